@@ -1,0 +1,93 @@
+#include "common/files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace zel {
+
+namespace {
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool FolderExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool MakeFolder(const std::string& path) {
+  std::error_code ec;
+  fs::create_directory(path, ec);
+  return FolderExists(path);
+}
+
+std::string WithSlash(const std::string& folder) {
+  if (folder.empty() || folder.back() == '/') return folder;
+  return folder + "/";
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t p = path.find_last_of('/');
+  return p == std::string::npos ? std::string() : path.substr(0, p + 1);
+}
+
+std::string FileNameOf(const std::string& path) {
+  const size_t p = path.find_last_of('/');
+  return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+bool FolderWritable(const std::string& folder) {
+  return FolderExists(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::optional<std::string> FindFile(const std::string& folder, const std::string& name) {
+  const std::string dir = WithSlash(folder);
+  if (FileExists(dir + name)) return dir + name;
+  const std::string want = Upper(name);
+  for (const std::string& f : ListFiles(dir)) {
+    if (Upper(f) == want) return dir + f;
+  }
+  return std::nullopt;
+}
+
+std::string ResolveFile(const std::string& folder, const std::string& name) {
+  if (auto found = FindFile(folder, name)) return *found;
+  return WithSlash(folder) + name;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ec2;
+    if (it->is_regular_file(ec2)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name != "." && name != ".." &&
+         name.find('\0') == std::string::npos;
+}
+
+std::optional<std::string> FindProgram(const std::string& folder, const std::string& windowsName) {
+  if (!IsPlainFileName(windowsName)) return std::nullopt;
+  std::string name = windowsName;
+  if (name.size() > 4 && Upper(name.substr(name.size() - 4)) == ".EXE") name.resize(name.size() - 4);
+  if (!IsPlainFileName(name)) return std::nullopt;
+  return FindFile(folder, name);
+}
+
+}  // namespace zel

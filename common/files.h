@@ -1,0 +1,40 @@
+// Folder and file helpers. Folders are texts ending in "/".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+bool FileExists(const std::string& path);    // a plain file
+bool FolderExists(const std::string& path);  // a folder
+// Creates one folder level; true when it exists afterwards.
+bool MakeFolder(const std::string& path);
+// Appends "/" when missing (an empty text stays empty).
+std::string WithSlash(const std::string& folder);
+// The folder part of a path, ending in "/" ("" when the path has none).
+std::string FolderOf(const std::string& path);
+// The file name part of a path.
+std::string FileNameOf(const std::string& path);
+// True when the folder can be written (a file can be created in it).
+bool FolderWritable(const std::string& folder);
+
+// Finds `name` in `folder`: the exact name first, then a case-insensitive
+// match (ASCII letters). The full path, or nothing.
+std::optional<std::string> FindFile(const std::string& folder, const std::string& name);
+// The full path of `name` in `folder` as found by FindFile, or the exact name
+// when no file matches (for writing a new file).
+std::string ResolveFile(const std::string& folder, const std::string& name);
+
+// Plain files of a folder, sorted by name.
+std::vector<std::string> ListFiles(const std::string& folder);
+
+// True for a bare file name: not empty, no "/" and not "." or "..".
+bool IsPlainFileName(const std::string& name);
+// Finds a program named as on Windows ("ZEL8_JIKU.EXE") in `folder`: the name
+// without ".exe", compared without regard to case. Nothing for a name that is
+// not a plain file name or names no file.
+std::optional<std::string> FindProgram(const std::string& folder, const std::string& windowsName);
+
+}  // namespace zel

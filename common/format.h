@@ -1,0 +1,53 @@
+// Number formatting shared by every calculator, and the numeric key filter.
+#pragma once
+
+#include <string>
+
+namespace zel {
+
+// Fixed pattern with one decimal always shown and further decimals only when
+// not zero ("#####0.0##"), rounding half away from zero, a blank in front of a
+// non-negative result. A magnitude below 1e-8 becomes 0 and a zero value sets
+// the decimals to 0; both changes reach the caller's variables.
+std::string FormatFixed(double& value, int& decimals);
+// Same pattern without the leading blank, a trailing ".0" cut.
+std::string FormatTrim(double& value, int& decimals);
+// About seven significant digits: 7 − (integer digits) decimals below six
+// integer digits, else one; leading blank.
+std::string FormatSignificant(double value);
+// As FormatSignificant, but a whole number gets no decimals.
+std::string FormatSignificantWhole(double value);
+// As FormatSignificant with a trailing ".0" cut; the leading blank stays.
+std::string FormatSignificantTrim(double value);
+
+// The value with exactly `decimals` places (0 or more), rounding half away
+// from zero; a minus sign only when the rounded value is not zero. No blank.
+std::string FormatDecimals(double value, int decimals);
+
+// Convenience forms that leave the caller's values alone.
+inline std::string FormatFixedValue(double value, int decimals) {
+  return FormatFixed(value, decimals);
+}
+inline std::string FormatTrimValue(double value, int decimals) {
+  return FormatTrim(value, decimals);
+}
+
+// Key codes of the classic key-press handlers.
+enum KeyCode : int {
+  kKeyCtrlC = 3,
+  kKeyBack = 8,
+  kKeyEnter = 13,
+  kKeyCtrlV = 22,
+  kKeyCtrlY = 25,
+  kKeyCtrlZ = 26,
+};
+
+// Key filter of the numeric boxes. Mode 0: digits; 1: digits and "-";
+// 2: digits and "."; 3: digits, "." and "-"; backspace always. A second "."
+// and a "-" in a text that begins with "-" are refused, and so is every key
+// but backspace while the box's value exceeds keyLimit (0 means 1e20, and is
+// replaced so). A refused key beeps and gives 0; an accepted key is returned.
+// A mode outside 0..3 drops every key silently.
+int FilterNumericKey(int key, int mode, const std::string& text, double& keyLimit);
+
+}  // namespace zel

@@ -1,0 +1,321 @@
+#include "common/textio.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iconv.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zel {
+
+namespace {
+
+// Length of the UTF-8 sequence that starts with byte b (1 for a stray byte).
+size_t Utf8SequenceLength(unsigned char b) {
+  if (b < 0x80) return 1;
+  if ((b & 0xE0) == 0xC0) return 2;
+  if ((b & 0xF0) == 0xE0) return 3;
+  if ((b & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
+// Length of the CP932 character that starts with byte b.
+size_t Cp932SequenceLength(unsigned char b) {
+  if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) return 2;
+  return 1;
+}
+
+std::string Convert(std::string_view in, const char* to, const char* from,
+                    size_t (*badLength)(unsigned char)) {
+  iconv_t cd = ::iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+  std::string out;
+  out.reserve(in.size() * 2 + 16);
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  char buf[4096];
+  while (srcLeft > 0) {
+    char* dst = buf;
+    size_t dstLeft = sizeof buf;
+    size_t r = ::iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buf, static_cast<size_t>(dst - buf));
+    if (r == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      // EILSEQ or EINVAL: replace the offending character by "?".
+      size_t skip = badLength(static_cast<unsigned char>(*src));
+      if (skip > srcLeft) skip = srcLeft;
+      src += skip;
+      srcLeft -= skip;
+      out.push_back('?');
+    }
+  }
+  ::iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string Utf8ToCp932(std::string_view utf8) {
+  return Convert(utf8, "CP932", "UTF-8", Utf8SequenceLength);
+}
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+  return Convert(cp932, "UTF-8", "CP932", Cp932SequenceLength);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return ss.str();
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  std::string tmpl = folder + "/.zeltmp_XXXXXX";
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return false;
+  bool ok = true;
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (ok && left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+    } else {
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  // Files of the suite are shared between programs of one user: the usual
+  // permissions of a new file, not mkstemp's private ones.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(tmpl.c_str());
+  return ok;
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+  auto bytes = ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return Cp932ToUtf8(*bytes);
+}
+
+std::vector<std::string> SplitLines(std::string_view content) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  size_t i = 0;
+  while (i < content.size()) {
+    const char c = content[i];
+    if (c == '\r' || c == '\n') {
+      lines.emplace_back(content.substr(start, i - start));
+      if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
+      ++i;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < content.size()) lines.emplace_back(content.substr(start));
+  return lines;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
+  auto text = ReadTextFile(path);
+  if (!text) return std::nullopt;
+  return SplitLines(*text);
+}
+
+// ---- numbers ---------------------------------------------------------------
+
+std::string NumberText(double value) {
+  if (value == 0.0) return "0";  // also turns -0 into 0
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15G", value);
+  std::string s = buf;
+  if (s.rfind("0.", 0) == 0) {
+    s.erase(0, 1);
+  } else if (s.rfind("-0.", 0) == 0) {
+    s.erase(1, 1);
+  }
+  return s;
+}
+
+std::string NumberStr(double value) {
+  std::string s = NumberText(value);
+  if (s[0] != '-') s.insert(0, " ");
+  return s;
+}
+
+std::string NumberItem(double value) { return NumberStr(value) + " "; }
+
+double Val(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s.push_back(c);
+  }
+  if (s.size() >= 2 && s[0] == '&') {
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+    int base = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
+    if (base != 0) {
+      long long v = 0;
+      for (size_t i = 2; i < s.size(); ++i) {
+        const int c = std::toupper(static_cast<unsigned char>(s[i]));
+        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
+        if (d >= base) break;
+        v = v * base + d;
+      }
+      return static_cast<double>(v);
+    }
+  }
+  // Take the longest prefix of the form [sign] digits [. digits] [E|D [sign] digits].
+  std::string num;
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+  bool digits = false;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+    num.push_back(s[i++]);
+    digits = true;
+  }
+  if (i < s.size() && s[i] == '.') {
+    num.push_back(s[i++]);
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+      num.push_back(s[i++]);
+      digits = true;
+    }
+  }
+  if (!digits) return 0.0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    size_t j = i + 1;
+    std::string exp = "E";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
+    bool expDigits = false;
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+      exp.push_back(s[j++]);
+      expDigits = true;
+    }
+    if (expDigits) num += exp;
+  }
+  return std::strtod(num.c_str(), nullptr);
+}
+
+// ---- fields ----------------------------------------------------------------
+
+std::vector<std::string> SplitFields(std::string& text, std::string_view sep, int count) {
+  std::vector<std::string> fields(static_cast<size_t>(count) + 1);
+  for (int i = 1; i <= count; ++i) {
+    const size_t p = sep.empty() ? std::string::npos : text.find(sep);
+    if (p != std::string::npos) {
+      fields[static_cast<size_t>(i)] = text.substr(0, p);
+      text.erase(0, p + sep.size());
+    } else {
+      fields[static_cast<size_t>(i)] = text;
+      text.clear();
+    }
+  }
+  return fields;
+}
+
+// ---- reading -----------------------------------------------------------------
+
+std::optional<TextReader> TextReader::Open(const std::string& path) {
+  auto text = ReadTextFile(path);
+  if (!text) return std::nullopt;
+  return TextReader(std::move(*text));
+}
+
+bool TextReader::AtLineEnd() const {
+  return pos_ >= text_.size() || text_[pos_] == '\r' || text_[pos_] == '\n';
+}
+
+void TextReader::SkipLineEnd() {
+  if (pos_ < text_.size() && text_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  } else if (pos_ < text_.size() && text_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
+std::string TextReader::LineInput() {
+  if (Eof()) throw TextReadError("input past end of file");
+  const size_t start = pos_;
+  while (!AtLineEnd()) ++pos_;
+  std::string line = text_.substr(start, pos_ - start);
+  SkipLineEnd();
+  return line;
+}
+
+std::string TextReader::InputItem() {
+  if (Eof()) throw TextReadError("input past end of file");
+  while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+  std::string item;
+  if (pos_ < text_.size() && text_[pos_] == '"') {
+    ++pos_;
+    const size_t close = text_.find('"', pos_);
+    const size_t end = close == std::string::npos ? text_.size() : close;
+    item = text_.substr(pos_, end - pos_);
+    pos_ = close == std::string::npos ? text_.size() : close + 1;
+    // Anything between the closing quote and the separator is dropped.
+    while (!AtLineEnd() && text_[pos_] != ',') ++pos_;
+  } else {
+    const size_t start = pos_;
+    while (!AtLineEnd() && text_[pos_] != ',') ++pos_;
+    item = text_.substr(start, pos_ - start);
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+  }
+  if (pos_ < text_.size() && text_[pos_] == ',') {
+    ++pos_;
+  } else {
+    SkipLineEnd();
+  }
+  return item;
+}
+
+// ---- writing -----------------------------------------------------------------
+
+std::string QuotedRecord(const std::vector<RecordField>& fields) {
+  std::string line;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i) line.push_back(',');
+    if (fields[i].quoted) {
+      line += '"' + fields[i].text + '"';
+    } else {
+      line += fields[i].text;
+    }
+  }
+  return line;
+}
+
+TextWriter& TextWriter::Line(std::string_view text) {
+  content_.append(text);
+  content_ += "\r\n";
+  return *this;
+}
+
+TextWriter& TextWriter::Item(double value) { return Line(NumberItem(value)); }
+
+TextWriter& TextWriter::Record(const std::vector<RecordField>& fields) {
+  return Line(QuotedRecord(fields));
+}
+
+bool TextWriter::Commit(const std::string& path) const {
+  return WriteFileAtomic(path, Utf8ToCp932(content_));
+}
+
+}  // namespace zel

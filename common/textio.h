@@ -1,0 +1,132 @@
+// Text files of the suite: CP932 with CR LF on disk, UTF-8 in memory.
+//
+// Reading: a file is read whole and decoded; TextReader then walks it with the
+// three classic read operations (a whole line, one comma item, end of file).
+// Bare LF line ends are accepted.
+// Writing: TextWriter composes the whole content and Commit() writes it to a
+// temporary file in the same folder and renames it over the target, so a
+// file is written whole or not at all.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zel {
+
+// ---- codec --------------------------------------------------------------
+// A character CP932 cannot hold becomes "?".
+std::string Utf8ToCp932(std::string_view utf8);
+// A byte sequence that is not CP932 becomes "?".
+std::string Cp932ToUtf8(std::string_view cp932);
+
+// ---- whole files ----------------------------------------------------------
+// Raw bytes of a file; nothing when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+// Writes bytes atomically (temporary file in the same folder, then rename).
+bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// Decoded content of a CP932 text file; nothing when it cannot be read.
+std::optional<std::string> ReadTextFile(const std::string& path);
+// The lines of a decoded content (CR LF, LF or CR); a final line end adds no
+// empty line.
+std::vector<std::string> SplitLines(std::string_view content);
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+
+// ---- numbers in the one-item-a-line form -----------------------------------
+// The number as text: up to 15 significant digits, no zero before the point
+// of a magnitude below 1 (".5", "-.25"), exponent form for very small or large
+// magnitudes ("1E-05", "1E+15"), no blanks.
+std::string NumberText(double value);
+// NumberText with a blank in front when the value is not negative (the form
+// of a number turned into text for display, such as " 12.5").
+std::string NumberStr(double value);
+// One item of a line: NumberStr followed by a blank (" 12.5 ", "-3 ").
+std::string NumberItem(double value);
+
+// The leading number of a text, read like the classic Val: blanks, tabs and
+// line feeds are skipped anywhere, then an optional sign, digits, a point,
+// digits and an exponent (E or D); "&H" and "&O" prefixes read hexadecimal and
+// octal. A text without a leading number gives 0.
+double Val(std::string_view text);
+
+// ---- fields ---------------------------------------------------------------
+// Splits `text` at `sep` into fields 1..count of the result (element 0 is
+// unused). The text is consumed: what stands after the count-th separator is
+// left in it. Fields past the last separator are empty.
+std::vector<std::string> SplitFields(std::string& text, std::string_view sep = ",",
+                                     int count = 15);
+
+// ---- reading --------------------------------------------------------------
+class TextReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TextReader {
+ public:
+  explicit TextReader(std::string content) : text_(std::move(content)) {}
+  // Reads and decodes a file; nothing when it cannot be read.
+  static std::optional<TextReader> Open(const std::string& path);
+
+  bool Eof() const { return pos_ >= text_.size(); }
+  // The rest of the current line, consuming its line end.
+  std::string LineInput();
+  // The next comma item: leading blanks skipped; a quoted item runs to its
+  // closing quote (quotes removed); an unquoted one to the next comma or line
+  // end, trailing blanks removed. The comma or the line end after the item is
+  // consumed. Throws TextReadError at the end of the file.
+  std::string InputItem();
+  // The next item read as a number (Val of the item).
+  double InputNumber() { return Val(InputItem()); }
+
+ private:
+  void SkipLineEnd();
+  bool AtLineEnd() const;
+  std::string text_;
+  size_t pos_ = 0;
+};
+
+// ---- writing --------------------------------------------------------------
+// One field of a quoted record.
+struct RecordField {
+  RecordField(std::string_view s) : text(s), quoted(true) {}
+  RecordField(const char* s) : text(s), quoted(true) {}
+  RecordField(const std::string& s) : text(s), quoted(true) {}
+  RecordField(int v) : text(NumberText(v)), quoted(false) {}
+  RecordField(long v) : text(NumberText(static_cast<double>(v))), quoted(false) {}
+  RecordField(double v) : text(NumberText(v)), quoted(false) {}
+  std::string text;
+  bool quoted;
+};
+
+// A record of comma-separated fields, texts in double quotes:
+// "name","prog.exe",3
+std::string QuotedRecord(const std::vector<RecordField>& fields);
+
+class TextWriter {
+ public:
+  // A line of text as it stands.
+  TextWriter& Line(std::string_view text = {});
+  // A number alone on a line, in the one-item-a-line form.
+  TextWriter& Item(double value);
+  // A text alone on a line (same as Line).
+  TextWriter& Item(std::string_view text) { return Line(text); }
+  TextWriter& Item(const char* text) { return Line(text); }
+  TextWriter& Item(const std::string& text) { return Line(text); }
+  // A quoted record on a line.
+  TextWriter& Record(const std::vector<RecordField>& fields);
+
+  // The content so far (UTF-8, CR LF line ends).
+  const std::string& Content() const { return content_; }
+  // Writes the content as CP932 atomically. False when the file could not be
+  // written; the old file is then unchanged.
+  bool Commit(const std::string& path) const;
+
+ private:
+  std::string content_;
+};
+
+}  // namespace zel

@@ -1,0 +1,39 @@
+#include "platform/fake_platform.h"
+
+namespace zel {
+
+int FakePlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  messages.push_back({prompt, style, title});
+  if (msgAnswers.empty()) return DefaultMsgAnswer(style);
+  const int answer = msgAnswers.front();
+  msgAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> FakePlatform::OpenFileDialog(const FileDialogRequest& request) {
+  fileDialogs.push_back(request);
+  if (fileAnswers.empty()) return std::nullopt;
+  auto answer = fileAnswers.front();
+  fileAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> FakePlatform::SaveFileDialog(const FileDialogRequest& request) {
+  return OpenFileDialog(request);
+}
+
+bool FakePlatform::StartProgram(const std::string& program, const std::vector<std::string>& args,
+                                const std::string& workingDir) {
+  started.push_back({program, args, workingDir});
+  return startSucceeds;
+}
+
+bool FakePlatform::OpenDocument(const std::string& path) {
+  opened.push_back(path);
+  return openSucceeds;
+}
+
+ScopedFakePlatform::ScopedFakePlatform() : previous_(CurrentPlatform()) { SetPlatform(&fake_); }
+ScopedFakePlatform::~ScopedFakePlatform() { SetPlatform(previous_); }
+
+}  // namespace zel

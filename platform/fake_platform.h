@@ -1,0 +1,82 @@
+// Test double of the platform layer: answers message boxes and file dialogs
+// from a script and records everything the program showed, started or opened.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace zel {
+
+class FakePlatform : public Platform {
+ public:
+  struct Message {
+    std::string prompt;
+    int style = 0;
+    std::string title;
+  };
+  struct Started {
+    std::string program;
+    std::vector<std::string> args;
+    std::string workingDir;
+  };
+
+  // Scripted answers, taken in order; an empty script accepts the first button.
+  std::deque<int> msgAnswers;
+  // Scripted file dialog answers (nullopt = cancelled); empty script cancels.
+  std::deque<std::optional<std::string>> fileAnswers;
+  bool startSucceeds = true;
+  bool openSucceeds = true;
+  bool otherInstance = false;
+  long pid = 4660;
+  double timerSeconds = 0.0;
+  int screenWidthTwips = 1920 * 15;
+  int screenHeightTwips = 1080 * 15;
+  PrinterInfo printer{true, "TestPrinter", 9, 7, 1};
+
+  // What happened.
+  std::vector<Message> messages;
+  std::vector<FileDialogRequest> fileDialogs;
+  std::vector<Started> started;
+  std::vector<std::string> opened;
+  std::string clipboard;
+  int beeps = 0;
+
+  int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+  bool StartProgram(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& workingDir) override;
+  bool OpenDocument(const std::string& path) override;
+  void SetClipboardText(const std::string& text) override { clipboard = text; }
+  std::string ClipboardText() override { return clipboard; }
+  void Beep() override { ++beeps; }
+  int ScreenWidthTwips() override { return screenWidthTwips; }
+  int ScreenHeightTwips() override { return screenHeightTwips; }
+  PrinterInfo DefaultPrinter() override { return printer; }
+  long ProcessId() override { return pid; }
+  bool OtherInstanceRunning() override { return otherInstance; }
+  double Timer() override { return timerSeconds; }
+
+  // The last message shown, or an empty one.
+  Message LastMessage() const { return messages.empty() ? Message{} : messages.back(); }
+};
+
+// Installs a FakePlatform for the lifetime of the object and restores the
+// previous platform afterwards.
+class ScopedFakePlatform {
+ public:
+  ScopedFakePlatform();
+  ~ScopedFakePlatform();
+  FakePlatform* operator->() { return &fake_; }
+  FakePlatform& operator*() { return fake_; }
+
+ private:
+  FakePlatform fake_;
+  Platform* previous_;
+};
+
+}  // namespace zel

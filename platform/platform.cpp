@@ -1,0 +1,87 @@
+#include "platform/platform.h"
+
+#include <chrono>
+#include <ctime>
+#include <dirent.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace zel {
+
+namespace {
+Platform* g_platform = nullptr;
+}
+
+Platform& platform() {
+  if (!g_platform) throw std::logic_error("no platform installed");
+  return *g_platform;
+}
+
+Platform* CurrentPlatform() { return g_platform; }
+
+void SetPlatform(Platform* p) { g_platform = p; }
+
+int DefaultMsgAnswer(int style) {
+  switch (style & 7) {
+    case vbOKOnly:
+    case vbOKCancel:
+      return vbOK;
+    case vbAbortRetryIgnore:
+      return vbAbort;
+    case vbYesNoCancel:
+    case vbYesNo:
+      return vbYes;
+    case vbRetryCancel:
+      return vbRetry;
+    default:
+      return vbOK;
+  }
+}
+
+namespace sys {
+
+long ProcessId() { return static_cast<long>(::getpid()); }
+
+static std::string ReadLink(const std::string& path) {
+  std::string buf(4096, '\0');
+  ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size() - 1);
+  if (n <= 0) return {};
+  buf.resize(static_cast<size_t>(n));
+  return buf;
+}
+
+std::string ExecutablePath() { return ReadLink("/proc/self/exe"); }
+
+bool OtherInstanceRunning() {
+  const std::string self = ExecutablePath();
+  if (self.empty()) return false;
+  const long me = ProcessId();
+  DIR* dir = ::opendir("/proc");
+  if (!dir) return false;
+  bool found = false;
+  while (dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (std::stol(name) == me) continue;
+    if (ReadLink("/proc/" + name + "/exe") == self) {
+      found = true;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+double SecondsSinceMidnight() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(now);
+  std::tm local{};
+  ::localtime_r(&t, &local);
+  const double frac =
+      duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000 / 1e6;
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + frac;
+}
+
+}  // namespace sys
+}  // namespace zel

@@ -1,0 +1,120 @@
+// The layer between the suite and the desktop it runs on.
+//
+// Everything modal or outside the program goes through here: message boxes,
+// file dialogs, starting programs, opening files, the clipboard, the beep, the
+// screen and printer defaults, the process id, the instance test and the
+// timer clock. Windows install the Qt implementation at start; tests install
+// FakePlatform, which answers message boxes from a script and records what was
+// shown, started and opened. All texts are UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+// Message box styles and answers, with the classic numeric values so that a
+// style can be written as a sum (vbOKCancel + vbQuestion).
+enum MsgStyle : int {
+  vbOKOnly = 0,
+  vbOKCancel = 1,
+  vbAbortRetryIgnore = 2,
+  vbYesNoCancel = 3,
+  vbYesNo = 4,
+  vbRetryCancel = 5,
+  vbCritical = 16,
+  vbQuestion = 32,
+  vbExclamation = 48,
+  vbInformation = 64,
+  vbDefaultButton1 = 0,
+  vbDefaultButton2 = 256,
+  vbDefaultButton3 = 512,
+};
+
+enum MsgResult : int {
+  vbOK = 1,
+  vbCancel = 2,
+  vbAbort = 3,
+  vbRetry = 4,
+  vbIgnore = 5,
+  vbYes = 6,
+  vbNo = 7,
+};
+
+// The answer a message box of this style gives when it is accepted without a
+// choice (its first button).
+int DefaultMsgAnswer(int style);
+
+struct FileDialogRequest {
+  std::string title;
+  // Filter in the classic form "description|pattern|description|pattern".
+  std::string filter;
+  int filterIndex = 1;
+  std::string initialDir;  // ends with "/" or is empty
+  std::string fileName;    // offered name, without folder
+  std::string defaultExt;  // without dot, added when the user typed none
+  bool overwritePrompt = true;
+};
+
+struct PrinterInfo {
+  bool present = false;  // false when the system has no printer
+  std::string name;
+  int paperSize = 9;     // 9 = A4
+  int paperBin = 7;      // 7 = automatic
+  int orientation = 1;   // 1 = portrait, 2 = landscape
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // A modal message box; returns one of MsgResult.
+  virtual int MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
+
+  // File dialogs: the chosen full path, or nothing when cancelled.
+  virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
+
+  // Starts a program directly (never through a shell). False when it could
+  // not be started.
+  virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& workingDir) = 0;
+
+  // Opens a file with the desktop's associated program.
+  virtual bool OpenDocument(const std::string& path) = 0;
+
+  virtual void SetClipboardText(const std::string& text) = 0;
+  virtual std::string ClipboardText() = 0;
+
+  virtual void Beep() = 0;
+
+  // Screen size in twips (15 twips a logical pixel).
+  virtual int ScreenWidthTwips() = 0;
+  virtual int ScreenHeightTwips() = 0;
+
+  virtual PrinterInfo DefaultPrinter() = 0;
+
+  virtual long ProcessId() = 0;
+
+  // True when another process runs the same program file as this one.
+  virtual bool OtherInstanceRunning() = 0;
+
+  // Seconds since midnight, with fractions (the classic Timer clock).
+  virtual double Timer() = 0;
+};
+
+// The platform the program runs on. Set once at start (or by a test).
+Platform& platform();
+Platform* CurrentPlatform();  // nullptr when none is installed
+void SetPlatform(Platform* p);
+
+// Linux facts shared by the real implementations.
+namespace sys {
+long ProcessId();
+bool OtherInstanceRunning();  // another process whose executable is ours
+double SecondsSinceMidnight();
+std::string ExecutablePath();  // full path of the running program
+}  // namespace sys
+
+}  // namespace zel

@@ -1,0 +1,116 @@
+#include "common/format.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake_platform.h"
+
+namespace zel {
+namespace {
+
+TEST(Formatters, ExampleTable) {
+  struct Case {
+    double value;
+    const char* fixed2;
+    const char* trim3;
+    const char* sig;
+    const char* sigWhole;
+    const char* sigTrim;
+  };
+  const Case cases[] = {
+      {12, " 12.0", "12", " 12.0", " 12", " 12"},
+      {12.3456, " 12.35", "12.346", " 12.3456", " 12.3456", " 12.3456"},
+      {3.1415927, " 3.14", "3.142", " 3.141593", " 3.141593", " 3.141593"},
+      {123456.78, " 123456.78", "123456.78", " 123456.8", " 123456.8", " 123456.8"},
+      {-1.5, "-1.5", "-1.5", "-1.5", "-1.5", "-1.5"},
+      {5e-9, " 0", "0", " 0", " 0", " 0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatFixedValue(c.value, 2), c.fixed2) << c.value;
+    EXPECT_EQ(FormatTrimValue(c.value, 3), c.trim3) << c.value;
+    EXPECT_EQ(FormatSignificant(c.value), c.sig) << c.value;
+    EXPECT_EQ(FormatSignificantWhole(c.value), c.sigWhole) << c.value;
+    EXPECT_EQ(FormatSignificantTrim(c.value), c.sigTrim) << c.value;
+  }
+}
+
+TEST(Formatters, EdgeCases) {
+  {
+    double v = 0;
+    int d = 3;
+    EXPECT_EQ(FormatFixed(v, d), " 0");
+    EXPECT_EQ(d, 0);  // the caller's decimals change
+  }
+  {
+    double v = -5e-9;
+    int d = 2;
+    EXPECT_EQ(FormatFixed(v, d), " 0");
+    EXPECT_EQ(v, 0.0);  // and so does a negligible value
+  }
+  EXPECT_EQ(FormatFixedValue(2.000001, 1), " 2.0");
+  EXPECT_EQ(FormatTrimValue(2.000001, 1), "2");
+  EXPECT_EQ(FormatTrimValue(10.04, 1), "10");
+  EXPECT_EQ(FormatSignificant(99999.99), " 99999.99");
+  EXPECT_EQ(FormatSignificant(100000), " 100000.0");
+  EXPECT_EQ(FormatSignificant(0.5), " 0.5");
+  EXPECT_EQ(FormatSignificant(-0.00012345), "-0.000123");
+  // Half away from zero, on the decimal form a designer reads.
+  EXPECT_EQ(FormatFixedValue(2.675, 2), " 2.68");
+  EXPECT_EQ(FormatFixedValue(-2.675, 2), "-2.68");
+  EXPECT_EQ(FormatFixedValue(1.005, 2), " 1.01");
+  EXPECT_EQ(FormatFixedValue(0.25, 0), " 0");  // 0 decimals: "#####0" → 0 when rounding .25
+  EXPECT_EQ(FormatFixedValue(2.5, 0), " 3");
+  EXPECT_EQ(FormatFixedValue(-2.5, -1), "-3");
+  EXPECT_EQ(FormatFixedValue(9.996, 2), " 10.0");
+  EXPECT_EQ(FormatFixedValue(12345678.9, 1), " 12345678.9");  // no separators, all digits
+  EXPECT_EQ(FormatFixedValue(-0.004, 2), " 0.0");  // rounds to zero: no minus sign
+  EXPECT_EQ(FormatDecimals(-3, 6), "-3.000000");
+  EXPECT_EQ(FormatDecimals(12.5, 6), "12.500000");
+  EXPECT_EQ(FormatDecimals(-1e-9, 6), "0.000000");
+}
+
+TEST(FilterNumericKey, Modes) {
+  ScopedFakePlatform fake;
+  struct Case {
+    int key;
+    int mode;
+    const char* text;
+    bool passes;
+  };
+  const Case cases[] = {
+      {'7', 0, "", true},     {'-', 0, "", false},   {'.', 0, "", false},  {8, 0, "12", true},
+      {'-', 1, "", true},     {'.', 1, "", false},   {'.', 2, "", true},   {'-', 2, "", false},
+      {'.', 2, "1.5", false}, {'-', 2, "1.5", false}, {'7', 2, "1.5", true},
+      {'-', 3, "-2", false},  {'-', 3, "2", true},   {'.', 3, "-2", true},
+      {'a', 3, "", false},    {'E', 3, "1", false},
+  };
+  for (const Case& c : cases) {
+    double limit = 1e7;
+    const int beepsBefore = fake->beeps;
+    const int got = FilterNumericKey(c.key, c.mode, c.text, limit);
+    EXPECT_EQ(got, c.passes ? c.key : 0) << c.key << " mode " << c.mode << " in " << c.text;
+    EXPECT_EQ(fake->beeps - beepsBefore, c.passes ? 0 : 1) << c.key;
+  }
+  for (int mode = 0; mode <= 3; ++mode) {
+    double limit = 1e7;
+    EXPECT_EQ(FilterNumericKey(kKeyEnter, mode, "1", limit), 0);
+    EXPECT_EQ(FilterNumericKey('x', mode, "1", limit), 0);
+  }
+}
+
+TEST(FilterNumericKey, LimitAndOddModes) {
+  ScopedFakePlatform fake;
+  double limit = 1e7;
+  EXPECT_EQ(FilterNumericKey('9', 3, "10000001", limit), 0);
+  EXPECT_EQ(FilterNumericKey(kKeyBack, 3, "10000001", limit), kKeyBack);
+  EXPECT_EQ(FilterNumericKey('9', 3, "9999999", limit), '9');  // one more digit still passes
+  EXPECT_EQ(FilterNumericKey('9', 0, "-20000000", limit), 0);  // magnitude counts
+  double zero = 0;
+  EXPECT_EQ(FilterNumericKey('9', 0, "10000001", zero), '9');
+  EXPECT_EQ(zero, 1e20);  // 0 means no practical limit, and stays replaced
+  const int beeps = fake->beeps;
+  EXPECT_EQ(FilterNumericKey('1', 7, "", limit), 0);
+  EXPECT_EQ(fake->beeps, beeps);  // an unknown mode drops silently
+}
+
+}  // namespace
+}  // namespace zel

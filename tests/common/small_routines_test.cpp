@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/drawfile.h"
+#include "common/geometry.h"
+#include "common/paths.h"
+#include "tests/common/temp_folder.h"
+
+namespace zel {
+namespace {
+
+TEST(Degrees, CosSinAndConversions) {
+  EXPECT_EQ(CosDeg(90), 0.0);
+  EXPECT_EQ(CosDeg(-90), 0.0);
+  EXPECT_NE(CosDeg(270), 0.0);  // only ±90 are special
+  EXPECT_NEAR(CosDeg(270), 0.0, 1e-13);
+  EXPECT_DOUBLE_EQ(CosDeg(60), std::cos(60.0 / 180.0 * 3.14159265358979));
+  EXPECT_DOUBLE_EQ(CosDeg(0), 1.0);
+  EXPECT_DOUBLE_EQ(SinDeg(30), std::sin(30.0 / 180.0 * 3.14159265358979));
+  EXPECT_EQ(DegToRad(180), 3.14159265358979);
+  EXPECT_EQ(RadToDeg(3.14159265358979), 180.0);
+}
+
+TEST(Paths, StripExtension) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {{"data.Z8JK", "data"}, {"a.txt", "a"},   {"abc.de", "abc.de"},
+                        {"a.b", "a.b"},        {".txt", ".txt"}, {"軸データ.csv", "軸データ"},
+                        {"データ.Z8JK", "データ"}, {"", ""}};
+  for (const Case& c : cases) {
+    std::string name = c.in;
+    EXPECT_EQ(StripExtension(name), c.out) << c.in;
+    EXPECT_EQ(name, c.out);  // the caller's variable changes too
+  }
+}
+
+TEST(Paths, GetLongPath) {
+  TempFolder dir;
+  EXPECT_EQ(GetLongPath(dir.path() + "missing.Z8JK"), "");
+  EXPECT_EQ(GetLongPath(""), "");
+  TextWriter().Line("x").Commit(dir.path() + "a.Z8JK");
+  const std::string lp = GetLongPath(dir.path() + "./a.Z8JK");
+  EXPECT_EQ(lp.substr(lp.size() - 7), "/a.Z8JK");
+  EXPECT_EQ(lp.find("/./"), std::string::npos);
+}
+
+TEST(DrawFile, LineRecords) {
+  {
+    TextWriter w;
+    WriteDrawLine(w, 0, 0, 0.00005, 0.00005);
+    DxfStyle style{"", "7"};
+    WriteDxfLine(w, style, 0, 0, 0.00005, 0.00005);
+    EXPECT_EQ(w.Content(), "");
+  }
+  {
+    TextWriter w;
+    WriteDrawLine(w, 0, 0, 12.5, -3);
+    EXPECT_EQ(w.Content(), "LINE\r\n 0 \r\n 0 \r\n 12.5 \r\n-3 \r\n");
+  }
+  {
+    TextWriter w;
+    WriteDxfLine(w, DxfStyle{"", "7"}, 0, 0, 12.5, -3);
+    EXPECT_EQ(w.Content(),
+              "  0\r\nLINE\r\n  8\r\n0\r\n 62\r\n7\r\n 10\r\n0.000000\r\n 20\r\n0.000000\r\n"
+              " 11\r\n12.500000\r\n 21\r\n-3.000000\r\n");
+  }
+  {
+    TextWriter w;
+    WriteDxfLine(w, DxfStyle{"外径", ""}, 1, 2, 3, 4);
+    EXPECT_EQ(w.Content(),
+              "  0\r\nLINE\r\n  8\r\n外径\r\n 10\r\n1.000000\r\n 20\r\n2.000000\r\n"
+              " 11\r\n3.000000\r\n 21\r\n4.000000\r\n");
+  }
+  {
+    TextWriter w;
+    WriteDrawLayer(w, "OUT", "");
+    EXPECT_EQ(w.Content(), "LAYER\r\nOUT\r\n\r\n");
+  }
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,151 @@
+#include "common/textio.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/common/temp_folder.h"
+
+namespace zel {
+namespace {
+
+TEST(Codec, Cp932RoundTripOfTheDataFileHeader) {
+  const std::string header = "Korvanaゼルヴァ・軸の応力計算 ①";
+  const std::string bytes = Utf8ToCp932(header);
+  // "ゼ" is 0x83 0x5B in CP932; "①" exists in CP932 only (not in plain Shift_JIS).
+  EXPECT_NE(bytes.find("\x83\x5B"), std::string::npos);
+  EXPECT_NE(bytes.find("\x87\x40"), std::string::npos);
+  EXPECT_EQ(Cp932ToUtf8(bytes), header);
+}
+
+TEST(Codec, UnrepresentableCharactersBecomeQuestionMarks) {
+  EXPECT_EQ(Utf8ToCp932("a😀b"), "a?b");
+  EXPECT_EQ(Cp932ToUtf8(std::string("a\xA0") + "b"), "a?b");
+}
+
+TEST(NumberForms, OneItemALine) {
+  struct Case {
+    double value;
+    const char* text;
+    const char* item;
+  };
+  const Case cases[] = {
+      {0, "0", " 0 "},          {12.5, "12.5", " 12.5 "},      {-3, "-3", "-3 "},
+      {0.5, ".5", " .5 "},      {-0.25, "-.25", "-.25 "},      {1e-5, "1E-05", " 1E-05 "},
+      {0.0001, ".0001", " .0001 "}, {1e15, "1E+15", " 1E+15 "}, {123456789012345.0, "123456789012345", " 123456789012345 "},
+      {1.0 / 3.0, ".333333333333333", " .333333333333333 "}, {-0.0, "0", " 0 "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+    EXPECT_EQ(NumberItem(c.value), c.item) << c.value;
+  }
+  EXPECT_EQ(NumberStr(7), " 7");
+}
+
+TEST(Val, LeadingNumber) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"12.5", 12.5},   {" 12.5 ", 12.5}, {"-3abc", -3},   {"1 2", 12},     {"abc", 0},
+      {"", 0},          {".5", 0.5},      {"1E-05", 1e-5}, {"2D3", 2000},   {"1e", 1},
+      {"&H1F", 31},     {"&O17", 15},     {"+4", 4},       {"1.2.3", 1.2},  {"-", 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+TEST(SplitFields, Cases) {
+  {
+    std::string t = "a,,b";
+    auto f = SplitFields(t, ",");
+    ASSERT_EQ(f.size(), 16u);
+    EXPECT_EQ(f[1], "a");
+    EXPECT_EQ(f[2], "");
+    EXPECT_EQ(f[3], "b");
+    for (int i = 4; i <= 15; ++i) EXPECT_EQ(f[i], "") << i;
+    EXPECT_EQ(t, "");
+  }
+  {
+    std::string t;
+    auto f = SplitFields(t, ",");
+    for (int i = 1; i <= 15; ++i) EXPECT_EQ(f[i], "");
+  }
+  {
+    // More than fifteen fields: the rest stays in the text.
+    std::string t = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17";
+    auto f = SplitFields(t, ",");
+    EXPECT_EQ(f[15], "15");
+    EXPECT_EQ(t, "16,17");
+  }
+  {
+    std::string t = "1,2,3";
+    auto f = SplitFields(t, ",", 20);
+    EXPECT_EQ(f.size(), 21u);
+    EXPECT_EQ(f[3], "3");
+  }
+}
+
+TEST(TextReader, ItemsLinesAndEnd) {
+  TextReader r("3\r\n\"CAD A\",\"a.exe\"\r\n \"B, with comma\" , plain  \nlast line\n");
+  EXPECT_EQ(r.InputNumber(), 3);
+  EXPECT_EQ(r.InputItem(), "CAD A");
+  EXPECT_EQ(r.InputItem(), "a.exe");
+  EXPECT_EQ(r.InputItem(), "B, with comma");
+  EXPECT_EQ(r.InputItem(), "plain");
+  EXPECT_FALSE(r.Eof());
+  EXPECT_EQ(r.LineInput(), "last line");
+  EXPECT_TRUE(r.Eof());
+  EXPECT_THROW(r.InputItem(), TextReadError);
+  EXPECT_THROW(r.LineInput(), TextReadError);
+}
+
+TEST(TextReader, EmptyLinesAreEmptyItems) {
+  TextReader r("a\r\n\r\nb");
+  EXPECT_EQ(r.LineInput(), "a");
+  EXPECT_EQ(r.LineInput(), "");
+  EXPECT_EQ(r.InputItem(), "b");
+  EXPECT_TRUE(r.Eof());
+}
+
+TEST(SplitLines, LineEnds) {
+  EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(SplitLines("a\r\n"), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_TRUE(SplitLines("").empty());
+}
+
+TEST(TextWriter, WritesCp932WithCrLfAtomically) {
+  TempFolder dir;
+  const std::string path = dir.path() + "out.txt";
+  TextWriter w;
+  w.Line("Korvanaゼルヴァ・").Item(0.5).Record({"名前", "prog", 3});
+  ASSERT_TRUE(w.Commit(path));
+  auto bytes = ReadFileBytes(path);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(*bytes, Utf8ToCp932("Korvanaゼルヴァ・\r\n .5 \r\n\"名前\",\"prog\",3\r\n"));
+  auto lines = ReadTextLines(path);
+  ASSERT_TRUE(lines);
+  EXPECT_EQ((*lines)[0], "Korvanaゼルヴァ・");
+  // Nothing but the target is left in the folder.
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+    (void)e;
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+}
+
+TEST(TextWriter, FailedWriteKeepsTheOldFile) {
+  TempFolder dir;
+  const std::string path = dir.path() + "keep.txt";
+  ASSERT_TRUE(TextWriter().Line("old").Commit(path));
+  EXPECT_FALSE(TextWriter().Line("new").Commit(dir.path() + "missing/keep.txt"));
+  // A target that is a folder cannot be replaced: the rename fails, nothing is left over.
+  std::filesystem::create_directory(dir.path() + "sub");
+  EXPECT_FALSE(TextWriter().Line("new").Commit(dir.path() + "sub"));
+  EXPECT_EQ(*ReadTextLines(path), std::vector<std::string>{"old"});
+}
+
+}  // namespace
+}  // namespace zel
