@@ -1,0 +1,58 @@
+// The report settings and section table that a calculator shares with its
+// report library. Start values come from the common start-up and the
+// calculator's load; the settings file keeps some of them.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace zel {
+
+struct ReportRect {
+  double Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+};
+
+struct ReportSettingsRecord {
+  std::string Title;
+  std::string Comment;  // lines joined by CR LF
+  std::string FileDateText;
+  int FileFlag = 0;
+  int DateFlag = 0;
+  std::array<std::string, 3> Delims;
+  std::string PdfFolder;
+  int ImgColor = 0;
+  double MarginTop = 0, MarginBottom = 0, MarginLeft = 0, MarginRight = 0;  // mm
+  std::string PrinterName;
+  int PaperSize = 0;
+  int PaperBin = 0;
+  int Orientation = 0;
+  int PrintLayout = 0;
+  double FontSize = 0;     // pt
+  double LineSpacing = 0;  // pt
+  int PdfPassFlag = 0;
+  std::string PdfPassword;  // held in memory only
+  std::array<int, 3> PdfPerms{};
+  ReportRect PreViewRect;
+  int ImgScale = 0;
+  int RowShading = 0;
+  std::string TemplateName;
+  std::string TemplateTitle;
+  std::string PrintDocName;
+  int ImgPos = 0;
+  std::string OutFileName;
+};
+
+struct ReportSectionTable {
+  static constexpr int kSections = 51;  // section numbers 0..50
+  static constexpr int kColumns = 21;   // columns 0..20
+  int CommentLines = 0;
+  double PageWidth = 0, PageHeight = 0, PrintableWidth = 0, WidthFactor = 0;
+  int CurSection = 0;
+  std::array<int, kSections> ColCount{};
+  std::array<std::string, kSections> Keys;
+  std::array<std::string, kSections> EndKeys;
+  std::array<std::array<int, kColumns>, kSections> ColWidth{};
+  std::array<int, kSections> Hidden{};
+};
+
+}  // namespace zel

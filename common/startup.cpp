@@ -1,0 +1,206 @@
+#include "common/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "common/files.h"
+#include "common/textio.h"
+#include "platform/platform.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kRestrictedTitle = "制限ユーザー用作業フォルダ設定";
+constexpr const char* kSetUpFailed = "作業フォルダの設定に失敗しました";
+
+// Creates (or empties) TEMP.DAT in the folder to prove it can be written.
+bool TouchTempDat(const std::string& folder) {
+  std::ofstream f(folder + "TEMP.DAT", std::ios::binary | std::ios::trunc);
+  return static_cast<bool>(f);
+}
+
+// The selection of the list as the rest of the program sees it.
+void ApplyCadSelection(CommonState& st) {
+  st.CadName = SelectedCadName(st.Cad);
+  st.CadProgram = SelectedCadProgram(st.Cad);
+}
+
+// The work folder when the program folder cannot be used: the folder named
+// on line 2 of WORKPATH.DAT, else the per-user standard folder. Returns false
+// when the program must end.
+bool SetUpWorkFolder(CommonState& st, const StartUpEnvironment& env) {
+  st.RestrictedUser = -1;
+
+  // Stage one: the folder named in WORKPATH.DAT, when it can be written.
+  st.WorkPath.clear();
+  if (auto file = FindFile(st.AppPath, "WORKPATH.DAT")) {
+    std::string asRead;
+    bool ok = false;
+    if (auto lines = ReadTextLines(*file)) {
+      ok = true;
+      if (lines->size() >= 2) asRead = (*lines)[1];
+      if (!asRead.empty()) {
+        st.WorkPath = WithSlash(asRead);
+        ok = TouchTempDat(st.WorkPath);
+      }
+    }
+    if (!ok) {
+      platform().MsgBox("WorkPath.datで設定されている作業フォルダ(" + asRead +
+                            ")が見つからないか書き込みできません。\r\n"
+                            "ユーザーフォルダ下の標準の作業フォルダを使用します。",
+                        vbExclamation, "作業フォルダ設定");
+      st.WorkPath.clear();
+    }
+  }
+
+  // Stage two: the standard per-user folder.
+  if (st.WorkPath.empty() || !FolderExists(st.WorkPath)) {
+    const std::string home = env.dataHome.empty() ? UserDataHome() : env.dataHome;
+    if (home.empty()) {
+      platform().MsgBox("Windowsの一時ファイルのパスが見つかりません", vbExclamation, kRestrictedTitle);
+      return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(home, ec);
+    std::string path = WithSlash(home);
+    bool ok = FolderExists(path);
+    for (const char* level : {"Korvana_Series/", "Zelva8/"}) {
+      path += level;
+      ok = ok && MakeFolder(path);
+    }
+    if (!ok) {
+      platform().MsgBox(kSetUpFailed, vbExclamation, kRestrictedTitle);
+      return false;
+    }
+    st.WorkPath = path;
+  }
+
+  // A list kept in the work folder wins over the program folder's.
+  if (auto file = FindFile(st.WorkPath, kCadListFile)) {
+    st.Cad = CadList{};
+    ReadCadList(*file, st.Cad);
+    ApplyCadSelection(st);
+  }
+  if (!WriteCadList(ResolveFile(st.WorkPath, kCadListFile), st.Cad)) {
+    platform().MsgBox(kSetUpFailed, vbExclamation, kRestrictedTitle);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CalculatorConstants ShaftConstants() {
+  CalculatorConstants c;
+  c.TemplateExt = "ZSJ";
+  c.ProgramId = "ZEL8JIKU";
+  c.ProgramTitle = "軸の応力計算";
+  c.startUpKind = StartUpKind::Shaft;
+  return c;
+}
+
+std::string UserDataHome() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return WithSlash(xdg);
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return WithSlash(home) + ".local/share/";
+  }
+  return {};
+}
+
+std::string HexText(long value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%lX", static_cast<unsigned long>(value));
+  return buf;
+}
+
+bool StartUpCommon(CommonState& st, QWidget* mainForm, const CalculatorConstants& constants,
+                   const StartUpEnvironment& env) {
+  st.MainForm = mainForm;
+  st.ProcessId = platform().ProcessId();
+  st.SnapshotPidPrefix = st.SnapshotPrefix + HexText(st.ProcessId);
+  st.AppPath = WithSlash(env.appPath.empty() ? FolderOf(sys::ExecutablePath()) : env.appPath);
+
+  st.ArcReverse = 0;
+  st.CadName.clear();
+  st.CadProgram.clear();
+  st.Cad = CadList{};
+  if (auto file = FindFile(st.AppPath, kCadListFile)) {
+    ReadCadList(*file, st.Cad);
+    ApplyCadSelection(st);
+  }
+  st.KeyLimit = 1e7;
+
+  st.EvalDangerColor = {255, 180, 180};
+  st.EvalCautionColor = {255, 255, 180};
+  ReportSettingsRecord& rs = st.ReportSettings;
+  rs.PreViewRect = {0, 0, static_cast<double>(platform().ScreenWidthTwips()),
+                    static_cast<double>(platform().ScreenHeightTwips() - 500)};
+  rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
+  rs.FontSize = 8;
+  rs.LineSpacing = 0.4;
+  const PrinterInfo printer = platform().DefaultPrinter();
+  rs.PrinterName = printer.present ? printer.name : std::string();
+  rs.PaperSize = printer.paperSize;
+  rs.PaperBin = printer.paperBin;
+  rs.Orientation = printer.orientation;
+  if (!constants.printJobName.empty()) rs.PrintDocName = constants.printJobName;
+  st.TemplateExt = constants.TemplateExt;
+  st.ProgramId = constants.ProgramId;
+  st.ProgramTitle = constants.ProgramTitle;
+  st.MemoFilledColor = {255, 220, 220};
+  st.MemoFilledActiveColor = {255, 120, 120};
+  st.MemoEmptyColor = {220, 220, 255};
+  st.MemoEmptyActiveColor = {120, 120, 255};
+  for (size_t i = 0; i < constants.sectionKeys.size(); ++i) {
+    st.ReportSections.Keys[i + 1] = constants.sectionKeys[i];
+    st.ReportSections.EndKeys[i + 1] = constants.sectionKeys[i] + "_END";
+  }
+
+  // The work folder: the program folder when it can be written, else the
+  // folder named in WORKPATH.DAT or the per-user standard folder.
+  st.WorkPath = st.AppPath;
+  if (!FolderWritable(st.AppPath) ||
+      !WriteCadList(ResolveFile(st.WorkPath, kCadListFile), st.Cad)) {
+    return SetUpWorkFolder(st, env);
+  }
+  st.RestrictedUser = 0;
+  return true;
+}
+
+std::string MemorySlotFileName(const std::string& memoPrefix, int slot) {
+  char num[8];
+  std::snprintf(num, sizeof num, "%02d", slot);
+  return memoPrefix + "_" + num + ".qv$";
+}
+
+void ScanMemorySlots(CommonState& st) {
+  st.MemoSlotUsed[0] = 0;
+  for (int i = 1; i <= kMemorySlots; ++i) {
+    const auto file = FindFile(st.WorkPath, MemorySlotFileName(st.MemoPrefix, i));
+    st.MemoSlotComment[static_cast<size_t>(i)].clear();
+    st.MemoSlotUsed[static_cast<size_t>(i)] = file ? 1 : 0;
+    if (!file) continue;
+    ++st.MemoSlotUsed[0];
+    // The memo is line 3 of the slot's data file; a shorter file has none.
+    if (auto lines = ReadTextLines(*file); lines && lines->size() >= 3) {
+      st.LineBuf = (*lines)[1];
+      st.MemoSlotComment[static_cast<size_t>(i)] = (*lines)[2];
+    }
+  }
+}
+
+bool StartWorkProgram(const std::string& folder, const std::string& name,
+                      const std::vector<std::string>& args, const std::string& title,
+                      const std::string& failText) {
+  const auto program = FindProgram(folder, name);
+  if (!program || !platform().StartProgram(*program, args, folder)) {
+    platform().MsgBox(failText, vbExclamation, title);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zel

@@ -1,0 +1,111 @@
+// Start of every calculator: the program-wide state that all windows of one
+// calculator share, the common start-up routine, the work-folder rule and the
+// calculation-memory slot scan.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/cadlist.h"
+#include "common/report_settings.h"
+
+class QWidget;
+
+namespace zel {
+
+struct RgbColor {
+  int r = 0, g = 0, b = 0;
+  bool operator==(const RgbColor&) const = default;
+};
+
+// Which buttons the start-up dialog offers.
+enum class StartUpKind {
+  Shaft,     // continue, from zero, open a file, from the drawing-aid settings
+  Linkage,   // as Shaft, the fourth button starting from DXF setting data
+  Standard,  // continue, from zero, open a file
+};
+
+// What each calculator compiles into its start-up.
+struct CalculatorConstants {
+  std::string TemplateExt;   // report template extension, "ZSJ"
+  std::string ProgramId;     // written into report templates, "ZEL8JIKU"
+  std::string ProgramTitle;  // used in template messages
+  bool memoryColours = true;
+  bool evaluationColours = true;
+  std::vector<std::string> sectionKeys;  // report sections set at start, if any
+  std::string printJobName;              // set when the calculator names its print jobs
+  StartUpKind startUpKind = StartUpKind::Standard;
+};
+
+CalculatorConstants ShaftConstants();
+
+inline constexpr int kMemorySlots = 10;
+
+// Program-wide variables of the start-up module. One per calculator process;
+// tests make a fresh one.
+struct CommonState {
+  QWidget* MainForm = nullptr;
+  long ProcessId = 0;
+  std::string SnapshotPrefix;     // set by the load handler before StartUpCommon
+  std::string SnapshotPidPrefix;  // SnapshotPrefix and the process id in hexadecimal
+  std::string MemoPrefix;         // set by the load handler before StartUpCommon
+  std::array<int, kMemorySlots + 1> MemoSlotUsed{};  // 1..10; element 0 counts filled slots
+  std::array<std::string, kMemorySlots + 1> MemoSlotComment;
+  std::string AppPath;   // program folder, ends in "/"
+  std::string WorkPath;  // work folder, ends in "/"
+  int RestrictedUser = 0;  // -1 when the work folder is not the program folder
+  CadList Cad;             // the CAD list and its selection
+  std::string CadName;
+  std::string CadProgram;
+  int ArcReverse = 0;
+  double KeyLimit = 1e7;
+  std::array<std::string, 11> LayerNames;
+  std::array<std::string, 11> LayerColors;
+  std::string LineBuf;
+  int DlgMode = 0;
+  int DlgResult = 0;
+  std::string TemplateExt;
+  std::string ProgramId;
+  std::string ProgramTitle;
+  RgbColor MemoFilledColor, MemoFilledActiveColor, MemoEmptyColor, MemoEmptyActiveColor;
+  RgbColor EvalDangerColor, EvalCautionColor;
+  ReportSettingsRecord ReportSettings;
+  ReportSectionTable ReportSections;
+};
+
+// Where the start-up looks for the program folder and the per-user folder.
+// Empty texts take the running program's folder and the environment.
+struct StartUpEnvironment {
+  std::string appPath;
+  std::string dataHome;  // the per-user data folder ($XDG_DATA_HOME or ~/.local/share)
+};
+
+// Runs the common start-up: process id and snapshot prefix, program folder,
+// CAD list, defaults, and the work folder. Returns false when the program
+// must end (its message was shown).
+bool StartUpCommon(CommonState& st, QWidget* mainForm, const CalculatorConstants& constants,
+                   const StartUpEnvironment& env = {});
+
+// The per-user data folder: $XDG_DATA_HOME, else $HOME/.local/share; empty
+// when neither is known.
+std::string UserDataHome();
+
+// Fills MemoSlotUsed and MemoSlotComment from the slot files in WorkPath.
+void ScanMemorySlots(CommonState& st);
+
+// The file name of a memory slot: MemoPrefix, "_", two digits, ".qv$".
+std::string MemorySlotFileName(const std::string& memoPrefix, int slot);
+
+// The process id in upper-case hexadecimal without leading zeros.
+std::string HexText(long value);
+
+// Starts a program of the work folder (a CAD adapter or value program named
+// in a list file) directly with the given arguments. The name must be a plain
+// file name, found case-insensitively without ".exe". Shows `failText` under
+// `title` and returns false when it cannot be started.
+bool StartWorkProgram(const std::string& folder, const std::string& name,
+                      const std::vector<std::string>& args, const std::string& title,
+                      const std::string& failText);
+
+}  // namespace zel

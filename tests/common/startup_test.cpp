@@ -1,0 +1,305 @@
+#include "common/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "common/files.h"
+#include "common/textio.h"
+#include "platform/fake_platform.h"
+#include "tests/common/temp_folder.h"
+
+namespace zel {
+namespace {
+
+void Write(const std::string& path, const std::string& utf8) {
+  ASSERT_TRUE(WriteFileAtomic(path, Utf8ToCp932(utf8))) << path;
+}
+
+std::string Read(const std::string& path) { return Cp932ToUtf8(ReadFileBytes(path).value_or("<missing>")); }
+
+const char* kThreeCads = "2\r\n\"CAD A\",\"qyDRAW.EXE\"\r\n\"CAD B\",\"b.exe\"\r\n\"CAD C\",\"c.exe\"\r\n";
+
+// ---- the CAD list ------------------------------------------------------------
+
+TEST(CadList, ReadingRules) {
+  TempFolder dir;
+  const std::string path = dir.path() + "CADDRAW.INI";
+  struct Case {
+    const char* content;
+    int index;
+    int count;
+    const char* name;
+    const char* program;
+  };
+  const Case cases[] = {
+      {kThreeCads, 2, 3, "CAD B", "b.exe"},
+      {"150\r\n\"A\",\"a.exe\"\r\n", 0, 1, "", ""},                   // above 100 reads as 0
+      {"5\r\n\"A\",\"a\"\r\n\"B\",\"b\"\r\n\"C\",\"c\"\r\n", 5, 3, "", ""},  // names no record
+      {"1\n\"A\",\"a.exe\"\n", 1, 1, "A", "a.exe"},                  // bare LF
+      {"1\r\n\"A\",\"a.exe\"\r\n\"B\"\r\n", 1, 1, "A", "a.exe"},     // record cut short
+      {"1\r\n\"A\",\"../../bin/sh\"\r\n", 1, 1, "A", ""},            // not a plain file name
+      {"0\r\n", 0, 0, "", ""},
+      {"1\r\n\"A\",\"a.exe\"\r\n\r\n", 1, 1, "A", "a.exe"},          // blank line at the end
+  };
+  for (const Case& c : cases) {
+    Write(path, c.content);
+    CadList list;
+    ASSERT_TRUE(ReadCadList(path, list));
+    EXPECT_EQ(list.CadIndex, c.index) << c.content;
+    EXPECT_EQ(list.CadCount(), c.count) << c.content;
+    EXPECT_EQ(SelectedCadName(list), c.name) << c.content;
+    EXPECT_EQ(SelectedCadProgram(list), c.program) << c.content;
+  }
+}
+
+TEST(CadList, MissingFileLeavesTheListAlone) {
+  TempFolder dir;
+  CadList list;
+  list.CadIndex = 1;
+  list.Add("A", "a");
+  EXPECT_FALSE(ReadCadList(dir.path() + "CADDRAW.INI", list));
+  EXPECT_EQ(list.CadCount(), 1);
+  EXPECT_EQ(list.CadIndex, 1);
+}
+
+TEST(CadList, HundredRecordLimitAndLauncherRules) {
+  TempFolder dir;
+  std::string content = "120\r\n";
+  for (int i = 1; i <= 105; ++i) content += "\"CAD" + std::to_string(i) + "\",\"p" + std::to_string(i) + "\"\r\n";
+  Write(dir.path() + "CADDRAW.INI", content);
+  CadList calc;
+  ReadCadList(dir.path() + "CADDRAW.INI", calc);
+  EXPECT_EQ(calc.CadCount(), 100);
+  EXPECT_EQ(calc.CadIndex, 0);
+  CadList launcher;
+  ReadCadList(dir.path() + "CADDRAW.INI", launcher, CadListReadRules{false});
+  EXPECT_EQ(launcher.CadCount(), 105);
+  EXPECT_EQ(launcher.CadIndex, 120);
+}
+
+TEST(CadList, WriteRoundTripIsByteForByte) {
+  TempFolder dir;
+  Write(dir.path() + "in.ini", std::string(kThreeCads));
+  CadList list;
+  ReadCadList(dir.path() + "in.ini", list);
+  ASSERT_TRUE(WriteCadList(dir.path() + "out.ini", list));
+  EXPECT_EQ(ReadFileBytes(dir.path() + "out.ini"), ReadFileBytes(dir.path() + "in.ini"));
+}
+
+// ---- start-up and the work folder ----------------------------------------------
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = root.path() + "app/";
+    home = root.path() + "home/";
+    std::filesystem::create_directories(app);
+    st.SnapshotPrefix = "JIKUTMP_";
+    st.MemoPrefix = "ClcMemoJiku";
+  }
+  bool Start() { return StartUpCommon(st, nullptr, ShaftConstants(), {app, home}); }
+  // Makes the program folder refuse the CAD list (a folder stands in its place).
+  void BlockProgramFolder() { std::filesystem::create_directory(app + "CADDRAW.INI"); }
+
+  TempFolder root;
+  std::string app, home;
+  ScopedFakePlatform fake;
+  CommonState st;
+};
+
+TEST_F(StartUpTest, WritableProgramFolderIsTheWorkFolder) {
+  Write(app + "CADDRAW.INI", kThreeCads);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(st.AppPath, app);
+  EXPECT_EQ(st.WorkPath, app);
+  EXPECT_EQ(st.RestrictedUser, 0);
+  EXPECT_EQ(st.CadName, "CAD B");
+  EXPECT_EQ(st.CadProgram, "b.exe");
+  EXPECT_EQ(Read(app + "CADDRAW.INI"), kThreeCads);  // rewritten unchanged
+  EXPECT_TRUE(fake->messages.empty());
+  EXPECT_EQ(st.SnapshotPidPrefix, "JIKUTMP_1234");  // process id 4660
+  EXPECT_EQ(st.TemplateExt, "ZSJ");
+  EXPECT_EQ(st.ProgramId, "ZEL8JIKU");
+  EXPECT_EQ(st.ReportSettings.FontSize, 8);
+  EXPECT_EQ(st.ReportSettings.PreViewRect.Height, 1080 * 15 - 500);
+  EXPECT_EQ(st.ReportSettings.PrinterName, "TestPrinter");
+  EXPECT_EQ(st.KeyLimit, 1e7);
+  EXPECT_EQ(st.MemoFilledColor, (RgbColor{255, 220, 220}));
+}
+
+TEST_F(StartUpTest, NoListAnywhereWritesAnEmptyOne) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(st.Cad.CadIndex, 0);
+  EXPECT_EQ(Read(app + "CADDRAW.INI"), "0\r\n");
+}
+
+TEST_F(StartUpTest, UnwritableProgramFolderUsesTheStandardFolder) {
+  Write(root.path() + "seed.ini", kThreeCads);
+  BlockProgramFolder();
+  // The program folder's list cannot be read (a folder is in its place), so
+  // the work folder starts with an empty list.
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(st.WorkPath, home + "Korvana_Series/Zelva8/");
+  EXPECT_TRUE(FolderExists(st.WorkPath));
+  EXPECT_EQ(st.RestrictedUser, -1);
+  EXPECT_EQ(Read(st.WorkPath + "CADDRAW.INI"), "0\r\n");
+  EXPECT_TRUE(fake->messages.empty());
+}
+
+TEST_F(StartUpTest, ReadOnlyProgramFolderListIsCopiedToTheWorkFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "a folder cannot be made read-only for root";
+  Write(app + "CADDRAW.INI", kThreeCads);
+  std::filesystem::permissions(app, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  ASSERT_TRUE(Start());
+  std::filesystem::permissions(app, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(st.WorkPath, home + "Korvana_Series/Zelva8/");
+  EXPECT_EQ(st.CadName, "CAD B");
+  EXPECT_EQ(Read(st.WorkPath + "CADDRAW.INI"), kThreeCads);
+}
+
+TEST_F(StartUpTest, WorkFolderListWinsOverTheProgramFolders) {
+  BlockProgramFolder();
+  std::filesystem::create_directories(home + "Korvana_Series/Zelva8/");
+  Write(home + "Korvana_Series/Zelva8/CADDRAW.INI", kThreeCads);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(st.CadName, "CAD B");
+  EXPECT_EQ(Read(st.WorkPath + "CADDRAW.INI"), kThreeCads);
+}
+
+TEST_F(StartUpTest, WorkPathDatNamesAWritableFolder) {
+  const std::string chosen = root.path() + "work";
+  std::filesystem::create_directories(chosen);
+  Write(app + "WORKPATH.DAT", "ignored\r\n" + chosen + "\r\n");
+  BlockProgramFolder();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(st.WorkPath, chosen + "/");
+  EXPECT_TRUE(FileExists(chosen + "/TEMP.DAT"));
+  EXPECT_EQ(st.RestrictedUser, -1);
+  EXPECT_TRUE(FileExists(chosen + "/CADDRAW.INI"));
+  EXPECT_TRUE(fake->messages.empty());
+}
+
+TEST_F(StartUpTest, WorkPathDatNamesAMissingFolder) {
+  const std::string missing = root.path() + "nowhere/";
+  Write(app + "WORKPATH.DAT", "x\r\n" + missing + "\r\n");
+  BlockProgramFolder();
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->messages[0].title, "作業フォルダ設定");
+  EXPECT_EQ(fake->messages[0].prompt,
+            "WorkPath.datで設定されている作業フォルダ(" + missing +
+                ")が見つからないか書き込みできません。\r\nユーザーフォルダ下の標準の作業フォルダを使用します。");
+  EXPECT_EQ(fake->messages[0].style, vbExclamation);
+  EXPECT_EQ(st.WorkPath, home + "Korvana_Series/Zelva8/");
+}
+
+TEST_F(StartUpTest, WorkPathDatWithEmptySecondLineIsSilent) {
+  Write(app + "WORKPATH.DAT", "only one line\r\n");
+  BlockProgramFolder();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(fake->messages.empty());
+  EXPECT_EQ(st.WorkPath, home + "Korvana_Series/Zelva8/");
+}
+
+TEST_F(StartUpTest, NoUserFolderEndsTheProgram) {
+  BlockProgramFolder();
+  home.clear();
+  const char* savedHome = std::getenv("HOME");
+  const char* savedXdg = std::getenv("XDG_DATA_HOME");
+  const std::string h = savedHome ? savedHome : "";
+  const std::string x = savedXdg ? savedXdg : "";
+  ::unsetenv("HOME");
+  ::unsetenv("XDG_DATA_HOME");
+  const bool ok = Start();
+  if (savedHome) ::setenv("HOME", h.c_str(), 1);
+  if (savedXdg) ::setenv("XDG_DATA_HOME", x.c_str(), 1);
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->messages[0].prompt, "Windowsの一時ファイルのパスが見つかりません");
+  EXPECT_EQ(fake->messages[0].title, "制限ユーザー用作業フォルダ設定");
+}
+
+TEST_F(StartUpTest, StandardFolderThatCannotBeMadeEndsTheProgram) {
+  BlockProgramFolder();
+  Write(root.path() + "file", "x");
+  home = root.path() + "file/";  // a file where the folder should be
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->messages[0].prompt, "作業フォルダの設定に失敗しました");
+}
+
+TEST(UserDataHome, XdgThenHome) {
+  const char* savedXdg = std::getenv("XDG_DATA_HOME");
+  const std::string x = savedXdg ? savedXdg : "";
+  ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+  EXPECT_EQ(UserDataHome(), "/tmp/xdg/");
+  ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
+  EXPECT_EQ(UserDataHome().substr(UserDataHome().size() - 13), ".local/share/");
+  if (savedXdg) ::setenv("XDG_DATA_HOME", x.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(HexText, ProcessIds) {
+  EXPECT_EQ(HexText(4660), "1234");
+  EXPECT_EQ(HexText(255), "FF");
+  EXPECT_EQ(HexText(0x1A2B3C), "1A2B3C");
+}
+
+// ---- memory slots --------------------------------------------------------------
+
+TEST(ScanMemorySlots, SlotsTwoAndTen) {
+  TempFolder dir;
+  CommonState st;
+  st.WorkPath = dir.path();
+  st.MemoPrefix = "ClcMemoJiku";
+  st.MemoSlotComment[5] = "stale";
+  Write(dir.path() + "ClcMemoJiku_02.qv$", "Korvanaゼルヴァ・軸の応力計算\r\nZ8JK\r\n段付き軸 案A\r\n 3 \r\n");
+  Write(dir.path() + "ClcMemoJiku_10.qv$", "h\r\nZ8JK\r\nmemo10\r\n 1 \r\n");
+  Write(dir.path() + "ClcMemoJiku_11.qv$", "h\r\nZ8JK\r\nnot a slot\r\n");
+  ScanMemorySlots(st);
+  const std::array<int, 11> used{2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+  EXPECT_EQ(st.MemoSlotUsed, used);
+  EXPECT_EQ(st.MemoSlotComment[2], "段付き軸 案A");
+  EXPECT_EQ(st.MemoSlotComment[10], "memo10");
+  EXPECT_EQ(st.MemoSlotComment[5], "");
+}
+
+TEST(ScanMemorySlots, ShortSlotFileHasNoMemo) {
+  TempFolder dir;
+  CommonState st;
+  st.WorkPath = dir.path();
+  st.MemoPrefix = "M";
+  Write(dir.path() + "M_01.qv$", "only\r\n");
+  ScanMemorySlots(st);
+  EXPECT_EQ(st.MemoSlotUsed[0], 1);
+  EXPECT_EQ(st.MemoSlotUsed[1], 1);
+  EXPECT_EQ(st.MemoSlotComment[1], "");
+  EXPECT_EQ(MemorySlotFileName("ClcMemoJiku", 7), "ClcMemoJiku_07.qv$");
+}
+
+// ---- starting programs of the work folder --------------------------------------------
+
+TEST(StartWorkProgram, PlainNamesOnlyFoundWithoutExe) {
+  TempFolder dir;
+  ScopedFakePlatform fake;
+  Write(dir.path() + "qyDraw", "#!/bin/sh\n");
+  EXPECT_TRUE(StartWorkProgram(dir.path(), "qyDRAW.EXE", {}, "ＣＡＤ作図", "x"));
+  ASSERT_EQ(fake->started.size(), 1u);
+  EXPECT_EQ(fake->started[0].program, dir.path() + "qyDraw");
+  EXPECT_EQ(fake->started[0].workingDir, dir.path());
+  for (const char* bad : {"../qyDraw", "/bin/sh", "", "sub/qyDraw", "missing.exe"}) {
+    EXPECT_FALSE(StartWorkProgram(dir.path(), bad, {}, "ＣＡＤ作図", "起動できません")) << bad;
+  }
+  EXPECT_EQ(fake->started.size(), 1u);
+  EXPECT_EQ(fake->LastMessage().title, "ＣＡＤ作図");
+  fake->startSucceeds = false;
+  EXPECT_FALSE(StartWorkProgram(dir.path(), "qydraw", {}, "t", "起動できません"));
+  EXPECT_EQ(fake->LastMessage().prompt, "起動できません");
+}
+
+}  // namespace
+}  // namespace zel
