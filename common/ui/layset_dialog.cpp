@@ -1,1 +1,123 @@
-// placeholder
+#include "common/ui/layset_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/files.h"
+#include "platform/platform.h"
+#include "platform/qt_text.h"
+
+namespace zel {
+
+namespace {
+constexpr size_t kMaxLineKinds = 11;
+}
+
+LaySet::LaySet(CommonState& st, const std::vector<std::string>& lineKinds, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      st_(st) {
+  setWindowTitle(Q("CAD・DXF出力設定"));
+  auto* layout = new QVBoxLayout(this);
+
+  auto* cadRow = new QHBoxLayout;
+  Label1 = new QLabel(Q("CAD通信設定"), this);
+  ComboCAD = new QComboBox(this);
+  ComboCAD->setMinimumWidth(TwipsToPixels(3600));
+  cadRow->addWidget(Label1);
+  cadRow->addWidget(ComboCAD, 1);
+  layout->addLayout(cadRow);
+
+  Frame4 = new QGroupBox(Q("出力レイヤ・色設定"), this);
+  auto* grid = new QGridLayout(Frame4);
+  grid->addWidget(new QLabel(Q("レイヤ名"), Frame4), 0, 1);
+  grid->addWidget(new QLabel(Q("色番号"), Frame4), 0, 2);
+  const size_t rows = std::min(lineKinds.size(), kMaxLineKinds);
+  for (size_t i = 0; i < rows; ++i) {
+    auto* label = new QLabel(Q(lineKinds[i]), Frame4);
+    auto* layer = new QLineEdit(QStringLiteral("0"), Frame4);
+    auto* color = new QLineEdit(Frame4);
+    layer->setMinimumWidth(TwipsToPixels(2400));
+    color->setMaximumWidth(TwipsToPixels(900));
+    const int row = static_cast<int>(i) + 1;
+    grid->addWidget(label, row, 0);
+    grid->addWidget(layer, row, 1);
+    grid->addWidget(color, row, 2);
+    LblLay.push_back(label);
+    TxtLayer.push_back(layer);
+    TxtCol.push_back(color);
+  }
+  layout->addWidget(Frame4);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  BtnOK = new QPushButton(Q("確定"), this);
+  BtnCancel = new QPushButton(Q("ｷｬﾝｾﾙ"), this);
+  BtnOK->setAutoDefault(false);
+  BtnCancel->setAutoDefault(false);
+  buttons->addWidget(BtnOK);
+  buttons->addWidget(BtnCancel);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  connect(BtnOK, &QPushButton::clicked, this, &LaySet::BtnOK_Click);
+  connect(BtnCancel, &QPushButton::clicked, this, &LaySet::BtnCancel_Click);
+
+  Form_Load();
+}
+
+void LaySet::Form_Load() {
+  Cad = CadList{};
+  SavedCadIndex = 0;
+  if (auto file = FindFile(st_.WorkPath, kCadListFile)) {
+    ReadCadList(*file, Cad);
+    SavedCadIndex = Cad.CadIndex;
+  }
+  ComboCAD->addItem(Q("使用しない"));
+  for (int n = 1; n <= Cad.CadCount(); ++n) ComboCAD->addItem(Q(Cad.CadNames[static_cast<size_t>(n)]));
+  ComboCAD->setCurrentIndex(SavedCadIndex >= 0 && Cad.CadCount() >= SavedCadIndex ? SavedCadIndex : -1);
+  for (size_t i = 0; i < TxtLayer.size(); ++i) {
+    TxtLayer[i]->setText(Q(st_.LayerNames[i]));
+    TxtCol[i]->setText(Q(st_.LayerColors[i]));
+  }
+  st_.DlgResult = -1;
+}
+
+void LaySet::BtnOK_Click() {
+  for (size_t i = 0; i < TxtLayer.size(); ++i) {
+    st_.LayerNames[i] = S(TxtLayer[i]->text());
+    st_.LayerColors[i] = S(TxtCol[i]->text());
+  }
+  // With nothing chosen (the file named no record) the choice is "no CAD".
+  Cad.CadIndex = std::max(ComboCAD->currentIndex(), 0);
+  st_.Cad = Cad;
+  st_.CadName = SelectedCadName(Cad);
+  st_.CadProgram = SelectedCadProgram(Cad);
+  if (!WriteCadList(ResolveFile(st_.WorkPath, kCadListFile), Cad)) {
+    platform().MsgBox("CAD設定ファイル（" + std::string(kCadListFile) + "）に書き込めませんでした．\r\n"
+                      "選択したCADはこのプログラムを終了するまで有効です．",
+                      vbExclamation, "CAD・DXF出力設定");
+  }
+  st_.DlgResult = 1;
+  accept();
+}
+
+void LaySet::BtnCancel_Click() {
+  st_.DlgResult = -1;
+  QDialog::reject();
+}
+
+void LaySet::reject() { BtnCancel_Click(); }
+
+int ShowLaySet(CommonState& st, const std::vector<std::string>& lineKinds, QWidget* owner) {
+  LaySet dialog(st, lineKinds, owner);
+  dialog.exec();
+  return st.DlgResult;
+}
+
+}  // namespace zel
