@@ -1,8 +1,10 @@
 #include "common/drawfile.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/format.h"
+#include "common/geometry.h"
 
 namespace zel {
 
@@ -10,6 +12,29 @@ namespace {
 bool TooShort(double x1, double y1, double x2, double y2) {
   return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)) < kMinDrawLength;
 }
+
+struct ArcShape {
+  double radius;
+  double start;  // degrees
+  double end;    // degrees
+};
+
+// Radius and angles of the arc from S to E around C; false when too small.
+bool ArcGeometry(double sx, double sy, double cx, double cy, double ex, double ey,
+                 bool arcReverse, ArcShape& arc) {
+  if (arcReverse) {
+    std::swap(sx, ex);
+    std::swap(sy, ey);
+  }
+  arc.radius = std::sqrt((cx - sx) * (cx - sx) + (cy - sy) * (cy - sy));
+  if (arc.radius < kMinDrawLength) return false;
+  double dsx = sx - cx, dsy = sy - cy;
+  double dex = ex - cx, dey = ey - cy;
+  arc.start = Atan2DegSnap(dsx, dsy);
+  arc.end = Atan2DegSnap(dex, dey);
+  return true;
+}
+
 }  // namespace
 
 void WriteDrawLine(TextWriter& out, double x1, double y1, double x2, double y2) {
@@ -19,6 +44,18 @@ void WriteDrawLine(TextWriter& out, double x1, double y1, double x2, double y2) 
 
 void WriteDrawLayer(TextWriter& out, const std::string& layer, const std::string& color) {
   out.Line("LAYER").Line(layer).Line(color);
+}
+
+void WriteDrawArc(TextWriter& out, double sx, double sy, double cx, double cy, double ex,
+                  double ey, bool arcReverse) {
+  ArcShape arc;
+  if (!ArcGeometry(sx, sy, cx, cy, ex, ey, arcReverse, arc)) return;
+  out.Line("ARC").Item(cx).Item(cy).Item(arc.radius).Item(arc.start).Item(arc.end);
+}
+
+void WriteDrawCircle(TextWriter& out, double cx, double cy, double r) {
+  if (r < kMinDrawLength) return;
+  out.Line("CIRCLE").Item(cx).Item(cy).Item(r);
 }
 
 std::string DxfNumber(double value) { return FormatDecimals(value, 6); }
@@ -34,6 +71,23 @@ void WriteDxfLine(TextWriter& out, const DxfStyle& style, double x1, double y1, 
   WriteDxfEntityHead(out, style, "LINE");
   out.Line(" 10").Line(DxfNumber(x1)).Line(" 20").Line(DxfNumber(y1));
   out.Line(" 11").Line(DxfNumber(x2)).Line(" 21").Line(DxfNumber(y2));
+}
+
+void WriteDxfArc(TextWriter& out, const DxfStyle& style, double sx, double sy, double cx,
+                 double cy, double ex, double ey, bool arcReverse) {
+  ArcShape arc;
+  if (!ArcGeometry(sx, sy, cx, cy, ex, ey, arcReverse, arc)) return;
+  WriteDxfEntityHead(out, style, "ARC");
+  out.Line(" 10").Line(DxfNumber(cx)).Line(" 20").Line(DxfNumber(cy));
+  out.Line(" 40").Line(DxfNumber(arc.radius));
+  out.Line(" 50").Line(DxfNumber(arc.start)).Line(" 51").Line(DxfNumber(arc.end));
+}
+
+void WriteDxfCircle(TextWriter& out, const DxfStyle& style, double cx, double cy, double r) {
+  if (r < kMinDrawLength) return;
+  WriteDxfEntityHead(out, style, "CIRCLE");
+  out.Line(" 10").Line(DxfNumber(cx)).Line(" 20").Line(DxfNumber(cy));
+  out.Line(" 40").Line(DxfNumber(r));
 }
 
 }  // namespace zel

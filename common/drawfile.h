@@ -15,6 +15,20 @@ inline constexpr double kMinDrawLength = 0.0001;
 // "LINE" and x1, y1, x2, y2 in the one-item-a-line number form.
 void WriteDrawLine(TextWriter& out, double x1, double y1, double x2, double y2);
 
+// Arcs run counter-clockwise from their start point S to their end point E
+// around the centre C. The radius is |C S|; E serves only for its direction.
+// With `arcReverse` (the start-up state's ArcReverse, set by a calculator
+// that mirrors its picture) S and E are exchanged, so that a mirrored arc
+// keeps its side. An arc of radius below kMinDrawLength is not written.
+
+// "ARC", cx, cy, radius, start angle, end angle, one item a line. The angles
+// are directions in degrees from −180 to 180, neither brought into 0..360 nor
+// ordered: a start angle above the end angle means the arc passes 180.
+void WriteDrawArc(TextWriter& out, double sx, double sy, double cx, double cy, double ex,
+                  double ey, bool arcReverse);
+// "CIRCLE", cx, cy, r, one item a line; nothing for r below kMinDrawLength.
+void WriteDrawCircle(TextWriter& out, double cx, double cy, double r);
+
 // "LAYER", the layer name and the colour number (may be empty).
 void WriteDrawLayer(TextWriter& out, const std::string& layer, const std::string& color);
 
@@ -31,6 +45,14 @@ std::string DxfNumber(double value);
 // " 11" x2 " 21" y2.
 void WriteDxfLine(TextWriter& out, const DxfStyle& style, double x1, double y1, double x2,
                   double y2);
+
+// A DXF ARC entity: the head, " 10" cx " 20" cy " 40" radius " 50" start
+// angle " 51" end angle, from the arc geometry of WriteDrawArc.
+void WriteDxfArc(TextWriter& out, const DxfStyle& style, double sx, double sy, double cx,
+                 double cy, double ex, double ey, bool arcReverse);
+// A DXF CIRCLE entity: the head, " 10" cx " 20" cy " 40" r; nothing for r
+// below kMinDrawLength.
+void WriteDxfCircle(TextWriter& out, const DxfStyle& style, double cx, double cy, double r);
 
 // The head of a DXF entity: "  0", the entity name, "  8", the layer and the
 // colour group when a colour is set.

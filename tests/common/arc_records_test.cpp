@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/drawfile.h"
+#include "tests/common/temp_folder.h"
+
+namespace zel {
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\r\n";
+  return s;
+}
+
+TEST(ArcRecords, DrawingFileArcs) {
+  struct Case {
+    const char* what;
+    double sx, sy, cx, cy, ex, ey;
+    bool reverse;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"first quadrant", 10, 0, 0, 0, 0, 10, false, {"ARC", " 0 ", " 0 ", " 10 ", " 0 ", " 90 "}},
+      {"reversed: three quarters", 10, 0, 0, 0, 0, 10, true, {"ARC", " 0 ", " 0 ", " 10 ", " 90 ", " 0 "}},
+      {"through 180, not reordered", -10, 0, 0, 0, 0, -10, false,
+       {"ARC", " 0 ", " 0 ", " 10 ", " 180 ", "-90 "}},
+      {"tiny Y below the negative X axis", -10, -1e-11, 0, 0, 0, -10, false,
+       {"ARC", " 0 ", " 0 ", " 10 ", " 180 ", "-90 "}},
+      {"off-centre", 7.5, 2, 5, 2, 5, -0.5, false, {"ARC", " 5 ", " 2 ", " 2.5 ", " 0 ", "-90 "}},
+      {"reversed: radius to the given end point", 0, 0, 0, 0, 0, 10, true,
+       {"ARC", " 0 ", " 0 ", " 10 ", " 90 ", " 0 "}},
+      {"start at the centre", 0, 0, 0, 0, 50, 50, false, {}},
+      {"start closer than the limit", 0.00009, 0, 0, 0, 50, 50, false, {}},
+      {"reversed: end at the centre", 10, 0, 0, 0, 0, 0, true, {}},
+  };
+  for (const Case& c : cases) {
+    TextWriter w;
+    WriteDrawArc(w, c.sx, c.sy, c.cx, c.cy, c.ex, c.ey, c.reverse);
+    EXPECT_EQ(w.Content(), Lines(c.lines)) << c.what;
+  }
+}
+
+TEST(ArcRecords, DrawingFileCircleLimit) {
+  TextWriter w;
+  WriteDrawCircle(w, 1, 2, 0.00009);
+  EXPECT_EQ(w.Content(), "");
+  WriteDrawCircle(w, 1, -2, 0.0001);
+  EXPECT_EQ(w.Content(), Lines({"CIRCLE", " 1 ", "-2 ", " .0001 "}));
+}
+
+TEST(ArcRecords, DxfCircleByteForByte) {
+  TempFolder dir;
+  TextWriter w;
+  WriteDxfCircle(w, DxfStyle{}, 12.5, -3, 1);
+  WriteDxfCircle(w, DxfStyle{}, 0, 0, 0.00009);  // below the limit: nothing
+  ASSERT_TRUE(w.Commit(dir.path() + "c.dxf"));
+  EXPECT_EQ(ReadFileBytes(dir.path() + "c.dxf"),
+            std::string("  0\r\nCIRCLE\r\n  8\r\n0\r\n 10\r\n12.500000\r\n 20\r\n-3.000000\r\n"
+                        " 40\r\n1.000000\r\n"));
+}
+
+TEST(ArcRecords, DxfArcWithLayerAndColour) {
+  TextWriter w;
+  WriteDxfArc(w, DxfStyle{"外径線", "3"}, 10, 0, 0, 0, 0, 10, false);
+  EXPECT_EQ(w.Content(), Lines({"  0", "ARC", "  8", "外径線", " 62", "3", " 10", "0.000000",
+                                " 20", "0.000000", " 40", "10.000000", " 50", "0.000000", " 51",
+                                "90.000000"}));
+  TextWriter r;
+  WriteDxfArc(r, DxfStyle{}, 10, 0, 0, 0, 0, 10, true);
+  EXPECT_EQ(r.Content(), Lines({"  0", "ARC", "  8", "0", " 10", "0.000000", " 20", "0.000000",
+                                " 40", "10.000000", " 50", "90.000000", " 51", "0.000000"}));
+  TextWriter none;
+  WriteDxfArc(none, DxfStyle{}, 0, 0, 0, 0, 10, 0, false);
+  EXPECT_EQ(none.Content(), "");
+}
+
+}  // namespace
+}  // namespace zel
