@@ -1,0 +1,102 @@
+#include "cad_adapter/dxf_stand_in.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cad_adapter/cad_draw.h"
+#include "common/drawfile.h"
+#include "common/files.h"
+#include "platform/fake_platform.h"
+#include "tests/common/temp_folder.h"
+
+namespace zel {
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\r\n";
+  return s;
+}
+
+const std::string kHead = Lines({"  0", "SECTION", "  2", "ENTITIES"});
+const std::string kTail = Lines({"  0", "ENDSEC", "  0", "EOF"});
+
+struct StandInTest : ::testing::Test {
+  TempFolder dir;
+  ScopedFakePlatform ui;
+  DxfStandIn cad{dir.path()};
+
+  void Drawing(const TextWriter& w) { ASSERT_TRUE(w.Commit(dir.path() + "CADDRAW.DAT")); }
+};
+
+// The shaft of one element, 100 long and 20 thick, as the shaft calculator
+// writes it into the drawing file with empty layer texts: the stand-in's DXF
+// is the one the calculator writes as its own DXF output.
+TEST_F(StandInTest, AShaftOutlineGivesTheCalculatorsOwnDxf) {
+  const double seg[4][4] = {{0, 10, 100, 10}, {0, -10, 100, -10}, {0, 10, 0, -10},
+                            {100, 10, 100, -10}};
+  TextWriter dat, dxf;
+  WriteDrawLayer(dat, "", "");
+  for (const auto& s : seg) {
+    WriteDrawLine(dat, s[0], s[1], s[2], s[3]);
+    WriteDxfLine(dxf, DxfStyle{}, s[0], s[1], s[2], s[3]);
+  }
+  WriteDrawLayer(dat, "", "");
+  Drawing(dat);
+
+  EXPECT_EQ(RunCadDraw(cad, dir.path()), CadDrawEnd::Drawn);
+  ASSERT_TRUE(cad.Publish());
+  const std::string path = dir.path() + "CADDRAW.DXF";
+  EXPECT_EQ(ReadFileBytes(path), kHead + dxf.Content() + kTail);
+  EXPECT_EQ(ui->opened, std::vector<std::string>{path});
+  EXPECT_EQ(ui->messages.size(), 1u);  // the placement prompt only
+}
+
+TEST_F(StandInTest, EntitiesFollowTheLayerAndKeepTheirGeometry) {
+  TextWriter dat;
+  dat.Line("LAYER").Line("2").Line("5");
+  for (const char* s : {"ARC", "5", "6", "10", "180", "-90"}) dat.Line(s);
+  for (const char* s : {"CIRCLE", "1", "2", "3"}) dat.Line(s);
+  for (const char* s : {"TEXT", "4", "5", "2.5", "軸"}) dat.Line(s);
+  // First axis 10 along X, second axis 20 along Y: DXF takes the longer one.
+  for (const char* s : {"ELLIPSE", "0", "0", "10", "0", "0", "20", "0", "360"}) dat.Line(s);
+  Drawing(dat);
+
+  EXPECT_EQ(RunCadDraw(cad, dir.path()), CadDrawEnd::Drawn);
+  EXPECT_EQ(cad.DxfContent(),
+            kHead +
+                Lines({"  0", "ARC", "  8", "2", " 10", "5.000000", " 20", "6.000000", " 40",
+                       "10.000000", " 50", "180.000000", " 51", "-90.000000",
+                       "  0", "CIRCLE", "  8", "2", " 10", "1.000000", " 20", "2.000000", " 40",
+                       "3.000000",
+                       "  0", "TEXT", "  8", "2", " 10", "4.000000", " 20", "5.000000", " 40",
+                       "2.500000", "  1", "軸",
+                       "  0", "ELLIPSE", "  8", "2", " 10", "0.000000", " 20", "0.000000", " 11",
+                       "0.000000", " 21", "20.000000", " 40", "0.500000", " 41", "-1.570796",
+                       " 42", "4.712389"}) +
+                kTail);
+}
+
+TEST_F(StandInTest, NothingIsWrittenWhenThereWasNothingToDraw) {
+  EXPECT_EQ(RunCadDraw(cad, dir.path()), CadDrawEnd::NoDrawingFile);
+  EXPECT_FALSE(cad.DrawingBegun());
+  EXPECT_TRUE(cad.Publish());
+  EXPECT_FALSE(FileExists(dir.path() + "CADDRAW.DXF"));
+  EXPECT_TRUE(ui->opened.empty());
+}
+
+TEST_F(StandInTest, AnUnwritableFolderIsReported) {
+  TextWriter dat;
+  dat.Line("CIRCLE").Line("0").Line("0").Line("1");
+  Drawing(dat);
+  EXPECT_EQ(RunCadDraw(cad, dir.path()), CadDrawEnd::Drawn);
+  DxfStandIn elsewhere(dir.path() + "missing/");
+  EXPECT_EQ(RunCadDraw(elsewhere, dir.path()), CadDrawEnd::Drawn);
+  EXPECT_FALSE(elsewhere.Publish());
+  EXPECT_TRUE(ui->opened.empty());
+}
+
+}  // namespace
+}  // namespace zel
