@@ -1,0 +1,41 @@
+#include "shaft/core/shaft_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/geometry.h"
+
+namespace zel {
+
+void CalcSectionProperties(ShaftModel& model, int e) {
+  const double dOut = model.DiaOut[e];
+  const double dIn = model.DiaIn[e];
+  if (dOut == 0 || dIn > dOut) {
+    model.SecA[e] = 0;
+    model.SecZ[e] = 0;
+    model.SecZp[e] = 0;
+    model.SecI[e] = 0;
+    model.SecIp[e] = 0;
+    return;
+  }
+  const double d4 = std::pow(dOut, 4) - std::pow(dIn, 4);
+  model.SecA[e] = (std::pow(dOut, 2) - std::pow(dIn, 2)) * (kPi / 4);
+  model.SecZ[e] = d4 * (kPi / 32) / dOut;
+  model.SecZp[e] = d4 * (kPi / 16) / dOut;
+  model.SecI[e] = d4 * (kPi / 64);
+  model.SecIp[e] = d4 * (kPi / 32);
+}
+
+double ShaftLengthOf(const ShaftModel& model) {
+  if (model.NodeCount < 2) return 0;
+  const auto first = model.NodeX.begin() + 1;
+  const auto last = first + model.NodeCount;
+  return *std::max_element(first, last) - *std::min_element(first, last);
+}
+
+ShaftUnitLabels UnitLabelsFor(int unitSystem) {
+  if (unitSystem == 0) return {"(mm)", "(rad)", "(N)", "(N･mm)", "(N/mm2)"};
+  return {"(mm)", "(deg)", "(kgf)", "(kgf･mm)", "(kgf/mm2)"};
+}
+
+}  // namespace zel

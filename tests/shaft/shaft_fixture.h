@@ -1,0 +1,54 @@
+// Small shafts for the tests of the shaft calculation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shaft/core/shaft_calc.h"
+#include "shaft/core/shaft_model.h"
+
+namespace zel::test {
+
+// Steel-like material in engineering units (kgf, mm).
+inline ShaftMaterialBoxes SteelBoxes() {
+  ShaftMaterialBoxes b;
+  b.TxtYang = "21000";
+  b.TxtYoko = "8100";
+  b.TxtMitudo = "7.85";
+  b.TxtKigou = "SS400";
+  b.TxtTuyosaM = "40";
+  b.TxtTuyosaS = "24";
+  b.TxtTuyosaT = "24";
+  return b;
+}
+
+// A shaft with nodes at xs, the given supports ("" = free), one solid
+// diameter for every element, engineering units, no loads.
+inline ShaftModel MakeShaft(const std::vector<double>& xs, const std::vector<std::string>& supports,
+                            double diameter = 50, int divSetting = 4) {
+  ShaftModel m;
+  m.UnitSystem = 1;
+  m.UnitFactor = 1.0;
+  m.DivSetting = divSetting;
+  m.NodeCount = static_cast<int>(xs.size());
+  for (int i = 1; i <= m.NodeCount; ++i) {
+    m.NodeX[i] = xs[i - 1];
+    const std::string& s = supports[i - 1];
+    m.NodeSupport[i] = s.empty() ? kSupportFree : s;
+    if (i < m.NodeCount) {
+      m.DiaOut[i] = diameter;
+      CalcSectionProperties(m, i);
+    }
+  }
+  return m;
+}
+
+// Runs the whole calculation, answering the long-calculation question Yes.
+inline ShaftCalcResult Run(ShaftModel& m, ShaftResults& r,
+                           const ShaftMaterialBoxes& boxes = SteelBoxes()) {
+  ShaftCalcHooks hooks;
+  hooks.Confirm = [](const ShaftMessage&) { return true; };
+  return CalculateShaft(m, boxes, r, hooks);
+}
+
+}  // namespace zel::test

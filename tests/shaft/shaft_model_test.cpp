@@ -1,0 +1,49 @@
+#include "shaft/core/shaft_model.h"
+
+#include <gtest/gtest.h>
+
+#include "common/format.h"
+
+namespace zel {
+namespace {
+
+struct SectionCase {
+  double dOut, dIn;
+  double a, z, zp, i;
+};
+
+TEST(CalcSectionProperties, HollowAndSolidSections) {
+  const SectionCase cases[] = {
+      {50, 0, 1963.495408, 12271.84630, 24543.69261, 306796.1576},
+      {50, 30, 1256.637061, 10681.41502, 21362.83004, 267035.3756},
+      // No section: inner as large as or larger than outer, or no outer.
+      {40, 40, 0, 0, 0, 0},
+      {20, 25, 0, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    ShaftModel m;
+    m.DiaOut[3] = c.dOut;
+    m.DiaIn[3] = c.dIn;
+    m.SecA[3] = m.SecZ[3] = m.SecZp[3] = m.SecI[3] = m.SecIp[3] = 99;  // stale values
+    CalcSectionProperties(m, 3);
+    SCOPED_TRACE(testing::Message() << c.dOut << "/" << c.dIn);
+    EXPECT_NEAR(m.SecA[3], c.a, 1e-6);
+    EXPECT_NEAR(m.SecZ[3], c.z, 1e-5);
+    EXPECT_NEAR(m.SecZp[3], c.zp, 1e-5);
+    EXPECT_NEAR(m.SecI[3], c.i, 1e-4);
+    EXPECT_NEAR(m.SecIp[3], 2 * c.i, 2e-4);
+  }
+}
+
+TEST(CalcSectionProperties, TableShowsTheSolidSectionToSevenDigits) {
+  ShaftModel m;
+  m.DiaOut[1] = 50;
+  CalcSectionProperties(m, 1);
+  EXPECT_EQ(FormatSignificantTrim(m.SecA[1]), " 1963.495");
+  EXPECT_EQ(FormatSignificantTrim(m.SecZ[1]), " 12271.85");
+  EXPECT_EQ(FormatSignificantTrim(m.SecZp[1]), " 24543.69");
+}
+
+}  // namespace
+}  // namespace zel
