@@ -1,1 +1,279 @@
 #include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "platform/qt_text.h"
+
+namespace zel {
+
+namespace {
+
+// A message box that can refuse Escape and the window's close button, for the
+// styles without a Cancel or OK answer.
+class ClassicMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool escapeAllowed = true;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!escapeAllowed && e->matches(QKeySequence::Cancel)) {
+      e->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (!escapeAllowed) {
+      e->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(e);
+  }
+};
+
+struct ButtonCode {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+
+constexpr ButtonCode kButtonCodes[] = {
+    {QMessageBox::Ok, vbOK},       {QMessageBox::Cancel, vbCancel}, {QMessageBox::Abort, vbAbort},
+    {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}, {QMessageBox::Yes, vbYes},
+    {QMessageBox::No, vbNo},
+};
+
+QList<QMessageBox::StandardButton> ButtonsOfStyle(int style) {
+  switch (style & 7) {
+    case vbOKCancel:
+      return {QMessageBox::Ok, QMessageBox::Cancel};
+    case vbAbortRetryIgnore:
+      return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+    case vbYesNoCancel:
+      return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case vbYesNo:
+      return {QMessageBox::Yes, QMessageBox::No};
+    case vbRetryCancel:
+      return {QMessageBox::Retry, QMessageBox::Cancel};
+    default:
+      return {QMessageBox::Ok};
+  }
+}
+
+QMessageBox::Icon IconOfStyle(int style) {
+  switch (style & 0x70) {
+    case vbCritical:
+      return QMessageBox::Critical;
+    case vbQuestion:
+      return QMessageBox::Question;
+    case vbExclamation:
+      return QMessageBox::Warning;
+    case vbInformation:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+// A classic pattern such as "*.dxf" as a pattern that ignores case
+// ("*.[dD][xX][fF]"). A pattern that already holds a set is left alone.
+QString CaseInsensitivePattern(const QString& pattern) {
+  if (pattern == QLatin1String("*.*")) return QStringLiteral("*");
+  if (pattern.contains(QLatin1Char('['))) return pattern;
+  QString out;
+  for (QChar c : pattern) {
+    if (c.unicode() < 128 && c.isLetter()) {
+      out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(DialogParent());
+  ConfigureFileDialog(dialog, request, save);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return S(files.first());
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> CreateMessageBox(const std::string& prompt, int style, const std::string& title,
+                                              QWidget* parent) {
+  auto box = std::make_unique<ClassicMessageBox>(parent);
+  box->setWindowTitle(Q(title));
+  box->setTextFormat(Qt::PlainText);
+  QString text = Q(prompt);
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  box->setText(text);
+  box->setIcon(IconOfStyle(style));
+
+  QList<QPushButton*> buttons;
+  for (QMessageBox::StandardButton b : ButtonsOfStyle(style)) buttons.append(box->addButton(b));
+  int defaultIndex = (style >> 8) & 3;
+  if (defaultIndex >= buttons.size()) defaultIndex = 0;
+  box->setDefaultButton(buttons[defaultIndex]);
+
+  if (QAbstractButton* cancel = box->button(QMessageBox::Cancel)) {
+    box->setEscapeButton(cancel);
+  } else if ((style & 7) == vbOKOnly) {
+    box->setEscapeButton(buttons.front());
+  } else {
+    box->escapeAllowed = false;
+  }
+  return box;
+}
+
+int MessageBoxAnswer(const QMessageBox& box, int style) {
+  if (QAbstractButton* clicked = box.clickedButton()) {
+    const QMessageBox::StandardButton b = box.standardButton(clicked);
+    for (const ButtonCode& bc : kButtonCodes) {
+      if (bc.button == b) return bc.answer;
+    }
+  }
+  return DefaultMsgAnswer(style);
+}
+
+QStringList ClassicFilterToQt(const std::string& classicFilter) {
+  QStringList result;
+  if (classicFilter.empty()) return result;
+  const QStringList parts = Q(classicFilter).split(QLatin1Char('|'));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      const QString trimmed = p.trimmed();
+      if (!trimmed.isEmpty()) patterns.append(CaseInsensitivePattern(trimmed));
+    }
+    if (patterns.isEmpty()) patterns.append(QStringLiteral("*"));
+    result.append(parts[i].trimmed() + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) +
+                  QLatin1Char(')'));
+  }
+  return result;
+}
+
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save) {
+  dialog.setWindowTitle(Q(request.title));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+
+  const QStringList filters = ClassicFilterToQt(request.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    const int index =
+        request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex - 1 : 0;
+    dialog.selectNameFilter(filters[index]);
+  }
+  if (!request.initialDir.empty()) dialog.setDirectory(Q(request.initialDir));
+  if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
+  dialog.setDefaultSuffix(Q(request.defaultExt));
+}
+
+int ClassicPaperSize(QPageSize::PageSizeId id) {
+  switch (id) {
+    case QPageSize::Letter:
+      return 1;
+    case QPageSize::Legal:
+      return 5;
+    case QPageSize::A3:
+      return 8;
+    case QPageSize::A4:
+      return 9;
+    case QPageSize::A5:
+      return 11;
+    case QPageSize::B4:
+    case QPageSize::JisB4:
+      return 12;
+    case QPageSize::B5:
+    case QPageSize::JisB5:
+      return 13;
+    default:
+      return 9;
+  }
+}
+
+int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  std::unique_ptr<QMessageBox> box = CreateMessageBox(prompt, style, title, DialogParent());
+  box->exec();
+  return MessageBoxAnswer(*box, style);
+}
+
+std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
+  return RunFileDialog(request, false);
+}
+
+std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
+  return RunFileDialog(request, true);
+}
+
+bool QtPlatform::StartProgram(const std::string& program, const std::vector<std::string>& args,
+                              const std::string& workingDir) {
+  QStringList arguments;
+  for (const std::string& a : args) arguments.append(Q(a));
+  return QProcess::startDetached(Q(program), arguments, Q(workingDir));
+}
+
+bool QtPlatform::OpenDocument(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+}
+
+void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
+
+std::string QtPlatform::ClipboardText() { return S(QGuiApplication::clipboard()->text()); }
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+int QtPlatform::ScreenWidthTwips() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? static_cast<int>(PixelsToTwips(screen->size().width())) : 0;
+}
+
+int QtPlatform::ScreenHeightTwips() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? static_cast<int>(PixelsToTwips(screen->size().height())) : 0;
+}
+
+PrinterInfo QtPlatform::DefaultPrinter() {
+  PrinterInfo info;
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull()) {
+    info.present = false;
+    return info;
+  }
+  info.present = true;
+  info.name = S(printer.printerName());
+  info.paperSize = ClassicPaperSize(printer.defaultPageSize().id());
+  info.paperBin = 7;
+  const QPrinter device(printer);
+  info.orientation = device.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+  return info;
+}
+
+long QtPlatform::ProcessId() { return sys::ProcessId(); }
+
+bool QtPlatform::OtherInstanceRunning() { return sys::OtherInstanceRunning(); }
+
+double QtPlatform::Timer() { return sys::SecondsSinceMidnight(); }
+
+}  // namespace zel

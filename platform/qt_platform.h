@@ -1,1 +1,64 @@
+// The platform layer on a Qt desktop: message boxes, file dialogs, programs,
+// documents, clipboard, screen and printer defaults.
 #pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/platform.h"
+
+class QFileDialog;
+class QMessageBox;
+class QWidget;
+
+namespace zel {
+
+class QtPlatform : public Platform {
+ public:
+  int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+  bool StartProgram(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& workingDir) override;
+  bool OpenDocument(const std::string& path) override;
+  void SetClipboardText(const std::string& text) override;
+  std::string ClipboardText() override;
+  void Beep() override;
+  int ScreenWidthTwips() override;
+  int ScreenHeightTwips() override;
+  PrinterInfo DefaultPrinter() override;
+  long ProcessId() override;
+  bool OtherInstanceRunning() override;
+  double Timer() override;
+};
+
+// The pieces of QtPlatform that can be checked without a modal loop.
+
+// A message box for a classic style (buttons = style & 7, icon 16/32/48/64,
+// default button 256/512). Escape and the window's close button answer Cancel
+// where the box has one and OK in an OK-only box; in Yes/No and
+// Abort/Retry/Ignore boxes they do nothing.
+std::unique_ptr<QMessageBox> CreateMessageBox(const std::string& prompt, int style, const std::string& title,
+                                              QWidget* parent);
+
+// The classic answer (vbOK .. vbNo) of a finished box made by CreateMessageBox.
+int MessageBoxAnswer(const QMessageBox& box, int style);
+
+// "description|pattern|description|pattern" to Qt name filters. Patterns are
+// separated by ";" in the classic form. The description is kept as it is
+// (it is what the dialog shows; the dialog hides the pattern part), and the
+// patterns match regardless of case, as on the desktop the files come from;
+// "*.*" matches every file, also one without an extension.
+QStringList ClassicFilterToQt(const std::string& classicFilter);
+
+// Sets up a dialog from a request: title, filters and the chosen one, folder,
+// offered name, default extension, overwrite prompt.
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save);
+
+// Classic paper code of a page size: Letter 1, Legal 5, A3 8, A4 9, A5 11,
+// B4 12, B5 13 (ISO or JIS alike); any other size gives A4 (9).
+int ClassicPaperSize(QPageSize::PageSizeId id);
+
+}  // namespace zel
