@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "common/files.h"
 #include "common/textio.h"
@@ -28,23 +29,20 @@ void ApplyCadSelection(CommonState& st) {
   st.CadProgram = SelectedCadProgram(st.Cad);
 }
 
-// The work folder when the program folder cannot be used: the folder named
-// on line 2 of WORKPATH.DAT, else the per-user standard folder. Returns false
-// when the program must end.
-bool SetUpWorkFolder(CommonState& st, const StartUpEnvironment& env) {
-  st.RestrictedUser = -1;
+}  // namespace
 
+std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, CadList& cad) {
   // Stage one: the folder named in WORKPATH.DAT, when it can be written.
-  st.WorkPath.clear();
-  if (auto file = FindFile(st.AppPath, "WORKPATH.DAT")) {
+  std::string workPath;
+  if (auto file = FindFile(options.appPath, "WORKPATH.DAT")) {
     std::string asRead;
     bool ok = false;
     if (auto lines = ReadTextLines(*file)) {
       ok = true;
       if (lines->size() >= 2) asRead = (*lines)[1];
       if (!asRead.empty()) {
-        st.WorkPath = WithSlash(asRead);
-        ok = TouchTempDat(st.WorkPath);
+        workPath = WithSlash(asRead);
+        ok = TouchTempDat(workPath);
       }
     }
     if (!ok) {
@@ -52,16 +50,17 @@ bool SetUpWorkFolder(CommonState& st, const StartUpEnvironment& env) {
                             ")が見つからないか書き込みできません。\r\n"
                             "ユーザーフォルダ下の標準の作業フォルダを使用します。",
                         vbExclamation, "作業フォルダ設定");
-      st.WorkPath.clear();
+      workPath.clear();
     }
   }
 
   // Stage two: the standard per-user folder.
-  if (st.WorkPath.empty() || !FolderExists(st.WorkPath)) {
-    const std::string home = env.dataHome.empty() ? UserDataHome() : env.dataHome;
+  if (workPath.empty() || !FolderExists(workPath)) {
+    const std::string home = options.dataHome.empty() ? UserDataHome() : options.dataHome;
     if (home.empty()) {
-      platform().MsgBox("Windowsの一時ファイルのパスが見つかりません", vbExclamation, kRestrictedTitle);
-      return false;
+      platform().MsgBox("Windowsの一時ファイルのパスが見つかりません", vbExclamation,
+                        options.missingHomeTitle);
+      return std::nullopt;
     }
     std::error_code ec;
     std::filesystem::create_directories(home, ec);
@@ -73,25 +72,26 @@ bool SetUpWorkFolder(CommonState& st, const StartUpEnvironment& env) {
     }
     if (!ok) {
       platform().MsgBox(kSetUpFailed, vbExclamation, kRestrictedTitle);
-      return false;
+      return std::nullopt;
     }
-    st.WorkPath = path;
+    workPath = path;
   }
 
   // A list kept in the work folder wins over the program folder's.
-  if (auto file = FindFile(st.WorkPath, kCadListFile)) {
-    st.Cad = CadList{};
-    ReadCadList(*file, st.Cad);
-    ApplyCadSelection(st);
+  if (auto file = FindFile(workPath, kCadListFile)) {
+    if (options.readCadList) {
+      options.readCadList(*file, cad);
+    } else {
+      cad = CadList{};
+      ReadCadList(*file, cad);
+    }
   }
-  if (!WriteCadList(ResolveFile(st.WorkPath, kCadListFile), st.Cad)) {
+  if (!WriteCadList(ResolveFile(workPath, kCadListFile), cad)) {
     platform().MsgBox(kSetUpFailed, vbExclamation, kRestrictedTitle);
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return workPath;
 }
-
-}  // namespace
 
 CalculatorConstants ShaftConstants() {
   CalculatorConstants c;
@@ -164,7 +164,15 @@ bool StartUpCommon(CommonState& st, QWidget* mainForm, const CalculatorConstants
   st.WorkPath = st.AppPath;
   if (!FolderWritable(st.AppPath) ||
       !WriteCadList(ResolveFile(st.WorkPath, kCadListFile), st.Cad)) {
-    return SetUpWorkFolder(st, env);
+    st.RestrictedUser = -1;
+    WorkFolderOptions options;
+    options.appPath = st.AppPath;
+    options.dataHome = env.dataHome;
+    auto workPath = SetUpWorkFolder(options, st.Cad);
+    if (!workPath) return false;
+    st.WorkPath = *workPath;
+    ApplyCadSelection(st);
+    return true;
   }
   st.RestrictedUser = 0;
   return true;

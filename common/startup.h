@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,23 @@ struct StartUpEnvironment {
 // must end (its message was shown).
 bool StartUpCommon(CommonState& st, QWidget* mainForm, const CalculatorConstants& constants,
                    const StartUpEnvironment& env = {});
+
+// The per-user path of the work-folder rule, entered when the program folder
+// cannot be used: the folder named on line 2 of WORKPATH.DAT in the program
+// folder when it can be written (a TEMP.DAT is left there as proof), else
+// the standard folder Korvana_Series/Zelva8/ below the per-user data folder,
+// each level created when missing. A CAD list in the chosen folder replaces
+// `cad`; the list is then written there. Nothing when the program must end
+// (its message was shown).
+struct WorkFolderOptions {
+  std::string appPath;
+  std::string dataHome;  // empty: UserDataHome()
+  // Title of the message about a missing per-user data folder.
+  std::string missingHomeTitle = "制限ユーザー用作業フォルダ設定";
+  // Reads the work folder's CAD list; empty: a fresh list by the calculators' rules.
+  std::function<void(const std::string& path, CadList& cad)> readCadList;
+};
+std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, CadList& cad);
 
 // The per-user data folder: $XDG_DATA_HOME, else $HOME/.local/share; empty
 // when neither is known.
