@@ -18,6 +18,21 @@ ShaftMessage Error(const char* title, std::string message, int tab) {
   return ShaftMessage{title, std::move(message), vbCritical, tab};
 }
 
+// A straight shaft stands when something holds it along its axis and it can
+// neither move across nor turn: two nodes held across, or one held across
+// that is also held against turning.
+bool SupportsHoldTheShaft(const ShaftModel& model) {
+  int held = 0;
+  bool clamped = false;
+  for (int i = 1; i <= model.NodeCount; ++i) {
+    const std::string& s = model.NodeSupport[i];
+    if (s == kSupportFree) continue;
+    ++held;
+    if (s != kSupportSimple) clamped = true;  // fixed, or an unknown text restraining all
+  }
+  return held >= 2 || (held >= 1 && clamped);
+}
+
 std::string Span(int i) { return std::to_string(i) + "-" + std::to_string(i + 1); }
 
 }  // namespace
@@ -188,6 +203,14 @@ ShaftMessage SolveShaft(ShaftModel& model, const ShaftMaterialBoxes& boxes, Shaf
   model.TotalWeight = total / 1000;
 
   fem.SolveFrame();
+  if (fem.FemError == 0 && !SupportsHoldTheShaft(model)) {
+    // A mechanism can slip through the elimination on round-off pivots and
+    // come out as a plausible-looking result; refuse it as singular.
+    fem.FemError = 1;
+    for (auto& d : fem.FemDisp) d.fill(0.0);
+    for (auto& f : fem.FemEndForce) f.fill(0.0);
+    for (auto& st : fem.FemStress) st.fill(0.0);
+  }
   if (fem.FemError == 2) {
     return Error(kDataCheckTitle, "要素の長さが０のものがありましたので計算を中止します．", -1);
   }

@@ -44,7 +44,7 @@ inline ShaftModel MakeShaft(const std::vector<double>& xs, const std::vector<std
 }
 
 // Runs the whole calculation, answering the long-calculation question Yes.
-inline ShaftCalcResult Run(ShaftModel& m, ShaftResults& r,
+inline ShaftCalcResult RunCalc(ShaftModel& m, ShaftResults& r,
                            const ShaftMaterialBoxes& boxes = SteelBoxes()) {
   ShaftCalcHooks hooks;
   hooks.Confirm = [](const ShaftMessage&) { return true; };
