@@ -33,6 +33,11 @@ bool FakePlatform::OpenDocument(const std::string& path) {
   return openSucceeds;
 }
 
+bool FakePlatform::OpenUrl(const std::string& url) {
+  openedUrls.push_back(url);
+  return openSucceeds;
+}
+
 ScopedFakePlatform::ScopedFakePlatform() : previous_(CurrentPlatform()) { SetPlatform(&fake_); }
 ScopedFakePlatform::~ScopedFakePlatform() { SetPlatform(previous_); }
 

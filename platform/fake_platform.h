@@ -42,6 +42,7 @@ class FakePlatform : public Platform {
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<Started> started;
   std::vector<std::string> opened;
+  std::vector<std::string> openedUrls;
   std::string clipboard;
   int beeps = 0;
 
@@ -51,6 +52,7 @@ class FakePlatform : public Platform {
   bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                     const std::string& workingDir) override;
   bool OpenDocument(const std::string& path) override;
+  bool OpenUrl(const std::string& url) override;
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   std::string ClipboardText() override { return clipboard; }
   void Beep() override { ++beeps; }

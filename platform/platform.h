@@ -84,6 +84,10 @@ class Platform {
   // Opens a file with the desktop's associated program.
   virtual bool OpenDocument(const std::string& path) = 0;
 
+  // Opens a web or mail address (http, https, mailto) with the desktop's
+  // program for it. False when it could not be handed over.
+  virtual bool OpenUrl(const std::string& url) { return false; }
+
   virtual void SetClipboardText(const std::string& text) = 0;
   virtual std::string ClipboardText() = 0;
 

@@ -238,6 +238,16 @@ bool QtPlatform::OpenDocument(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
 }
 
+bool QtPlatform::OpenUrl(const std::string& url) {
+  const QUrl address(Q(url));
+  const QString scheme = address.scheme().toLower();
+  if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+                             scheme != QLatin1String("mailto"))) {
+    return false;
+  }
+  return QDesktopServices::openUrl(address);
+}
+
 void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
 
 std::string QtPlatform::ClipboardText() { return S(QGuiApplication::clipboard()->text()); }

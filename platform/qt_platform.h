@@ -23,6 +23,7 @@ class QtPlatform : public Platform {
   bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                     const std::string& workingDir) override;
   bool OpenDocument(const std::string& path) override;
+  bool OpenUrl(const std::string& url) override;
   void SetClipboardText(const std::string& text) override;
   std::string ClipboardText() override;
   void Beep() override;

@@ -1,0 +1,297 @@
+#include "launcher/launcher_core.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "common/files.h"
+#include "common/textio.h"
+
+namespace fs = std::filesystem;
+
+namespace zel::launcher {
+
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A value read from a settings file as a 16-bit whole number.
+int SmallInt(double v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::lround(std::clamp(v, -32768.0, 32767.0)));
+}
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian).
+long DaysFromCivil(long y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const long era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<long>(doe) - 719468;
+}
+
+bool IsExeName(const std::string& name) {
+  return name.size() > 4 && Upper(name.substr(name.size() - 4)) == ".EXE";
+}
+
+// The program folder's copy of a shipped file: programs without ".exe",
+// every name found without regard to case.
+std::optional<std::string> FindShipped(const std::string& folder, const std::string& name) {
+  return IsExeName(name) ? FindProgram(folder, name) : FindFile(folder, name);
+}
+
+// Copies each listed file of `from` that `to` lacks (by name, without regard
+// to case). No limit on the number of files.
+bool CopyMissing(const std::string& from, const std::string& to,
+                 const std::function<bool(const std::string&)>& wanted) {
+  for (const std::string& name : ListFiles(from)) {
+    if (!wanted(name) || FindFile(to, name)) continue;
+    if (!CopyFileWhole(from + name, to + name)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---- dates ------------------------------------------------------------------
+
+DateTime LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::string DateTimeText(const DateTime& t) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return buf;
+}
+
+std::optional<DateTime> ParseDateTime(std::string_view text) {
+  size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  };
+  auto number = [&](int maxDigits) -> std::optional<int> {
+    int v = 0, n = 0;
+    while (i < text.size() && n < maxDigits && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      v = v * 10 + (text[i++] - '0');
+      ++n;
+    }
+    if (n == 0) return std::nullopt;
+    return v;
+  };
+  skipBlanks();
+  DateTime t;
+  const auto y = number(4);
+  if (!y || i >= text.size() || (text[i] != '/' && text[i] != '-')) return std::nullopt;
+  const char sep = text[i++];
+  const auto m = number(2);
+  if (!m || i >= text.size() || text[i] != sep) return std::nullopt;
+  ++i;
+  const auto d = number(2);
+  if (!d || *m < 1 || *m > 12 || *d < 1 || *d > 31 || *y < 100) return std::nullopt;
+  t.year = *y;
+  t.month = *m;
+  t.day = *d;
+  skipBlanks();
+  // An optional time of day.
+  const size_t mark = i;
+  const auto h = number(2);
+  if (h && i < text.size() && text[i] == ':') {
+    ++i;
+    const auto mi = number(2);
+    int s = 0;
+    if (mi && i < text.size() && text[i] == ':') {
+      ++i;
+      s = number(2).value_or(0);
+    }
+    if (mi && *h < 24 && *mi < 60 && s < 60) {
+      t.hour = *h;
+      t.minute = *mi;
+      t.second = s;
+    }
+  } else {
+    i = mark;
+  }
+  return t;
+}
+
+long CalendarDaysBetween(const DateTime& from, const DateTime& to) {
+  return DaysFromCivil(to.year, static_cast<unsigned>(to.month), static_cast<unsigned>(to.day)) -
+         DaysFromCivil(from.year, static_cast<unsigned>(from.month), static_cast<unsigned>(from.day));
+}
+
+// ---- UPDATE.INI ---------------------------------------------------------------
+
+int UpdateIntervalDays(int index) {
+  int days = index * 5;
+  if (days <= 0) days = 1;
+  if (days > 20) days = 30;
+  return days;
+}
+
+bool ReadUpdateIni(const std::string& path, UpdateSchedule& schedule) {
+  auto lines = ReadTextLines(path);
+  if (!lines) return false;
+  if (lines->size() >= 1) schedule.AutoUpdate = SmallInt(Val((*lines)[0]));
+  if (lines->size() >= 2) schedule.UpdateInterval = SmallInt(Val((*lines)[1]));
+  if (lines->size() >= 3) {
+    std::string last = (*lines)[2];
+    if (const size_t p = last.find('('); p != std::string::npos) last.resize(p);
+    schedule.LastUpdate = last;
+  }
+  return true;
+}
+
+bool WriteUpdateIni(const std::string& path, const UpdateSchedule& schedule) {
+  TextWriter w;
+  w.Line(NumberText(schedule.AutoUpdate));
+  w.Line(NumberText(schedule.UpdateInterval));
+  w.Line(schedule.LastUpdate);
+  return w.Commit(path);
+}
+
+bool UpdateDue(const UpdateSchedule& schedule, const DateTime& today) {
+  if (schedule.AutoUpdate != 1) return false;
+  const auto last = ParseDateTime(schedule.LastUpdate);
+  const DateTime from = last ? *last : today;
+  return CalendarDaysBetween(from, today) >= UpdateIntervalDays(schedule.UpdateInterval);
+}
+
+// ---- version ------------------------------------------------------------------
+
+std::string VersionText() {
+  return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+         std::to_string(kVersionRevision);
+}
+
+bool WriteVersionTxt(const std::string& path) {
+  TextWriter w;
+  w.Line("KorvanaZelva8");
+  w.Line("8.0.0");
+  w.Line(kMakerUrl);
+  w.Line(kUpdateDescriptionUrl);
+  return w.Commit(path);
+}
+
+// ---- ZELVA.MNU ----------------------------------------------------------------
+
+bool ReadMenuSettings(const std::string& path, MenuSettings& settings) {
+  auto lines = ReadTextLines(path);
+  if (!lines) return false;
+  int* values[] = {&settings.Left, &settings.Top, &settings.ChkEnd, &settings.ChkInfo};
+  for (size_t i = 0; i < 4 && i < lines->size(); ++i) *values[i] = SmallInt(Val((*lines)[i]));
+  return true;
+}
+
+bool WriteMenuSettings(const std::string& path, const MenuSettings& settings) {
+  TextWriter w;
+  for (int v : {settings.Left, settings.Top, settings.ChkEnd, settings.ChkInfo}) w.Line(NumberText(v));
+  return w.Commit(path);
+}
+
+void KeepOnScreen(MenuSettings& settings, int screenWidthTwips, int screenHeightTwips) {
+  if (settings.Left < 0 || settings.Left > screenWidthTwips) settings.Left = 0;
+  if (settings.Top < 0 || settings.Top > screenHeightTwips) settings.Top = 0;
+}
+
+// ---- CAD list -----------------------------------------------------------------
+
+void LoadLauncherCadList(const std::string& path, CadList& list) {
+  list.Clear();
+  list.CadIndex = 0;
+  // The launcher keeps the first line as it stands; the records stop at 100
+  // as in the calculators, which read no more.
+  ReadCadList(path, list, CadListReadRules{false});
+  if (list.CadCount() > kMaxCadRecords) {
+    list.CadNames.resize(kMaxCadRecords + 1);
+    list.CadPrograms.resize(kMaxCadRecords + 1);
+  }
+  std::array<bool, kDefaultCads.size()> present{};
+  for (int n = 1; n <= list.CadCount(); ++n) {
+    const std::string program = Upper(list.CadPrograms[static_cast<size_t>(n)]);
+    for (size_t d = 0; d < kDefaultCads.size(); ++d) {
+      if (program == Upper(kDefaultCads[d].program)) present[d] = true;
+    }
+  }
+  for (size_t d = 0; d < kDefaultCads.size(); ++d) {
+    if (!present[d] && list.CadCount() < kMaxCadRecords) {
+      list.Add(kDefaultCads[d].name, kDefaultCads[d].program);
+    }
+  }
+  list.CadNames[0] = kNoCadName;
+  list.CadPrograms[0].clear();
+}
+
+int CadSelection(const CadList& list) {
+  return list.CadIndex >= 0 && list.CadIndex <= list.CadCount() ? list.CadIndex : -1;
+}
+
+// ---- shipped files --------------------------------------------------------------
+
+bool CopyFileWhole(const std::string& from, const std::string& to) {
+  const std::string temp = to + ".copying";
+  std::error_code ec;
+  if (!fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec)) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  fs::permissions(temp, fs::status(from, ec).permissions(), fs::perm_options::replace, ec);
+  fs::rename(temp, to, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return false;
+  }
+  return true;
+}
+
+bool RestoreDataTables(const std::string& appPath, const std::string& target) {
+  const std::string shipped = appPath + "Default/";
+  for (const char* table : DataTableNames) {
+    const std::string file = std::string(table) + ".CSV";
+    if (FindFile(target, file)) continue;
+    const auto source = FindFile(shipped, file);
+    if (!source) continue;  // not shipped with this build
+    if (!CopyFileWhole(*source, target + file)) return false;
+  }
+  return true;
+}
+
+bool CopyShippedFiles(const std::string& appPath, const std::string& workPath) {
+  for (const char* name : RefreshFiles) {
+    const auto source = FindShipped(appPath, name);
+    if (!source) continue;
+    // The work folder's cam-curve file holds the user's registered curves.
+    if (Upper(name) == Upper(kCamCurveFile) && FindFile(workPath, kCamCurveFile)) continue;
+    const std::string fileName = FileNameOf(*source);
+    const std::string target = ResolveFile(workPath, fileName);
+    if (!CopyFileWhole(*source, target)) return false;
+  }
+
+  if (!RestoreDataTables(appPath, workPath)) return false;
+
+  const auto isTxt = [](const std::string& name) {
+    return name.size() > 4 && Upper(name.substr(name.size() - 4)) == ".TXT";
+  };
+  if (!CopyMissing(appPath, workPath, isTxt)) return false;
+
+  for (const char* folder : {"Sample/", "Template/"}) {
+    const std::string to = workPath + folder;
+    if (!FolderExists(to) && !MakeFolder(to)) return false;
+    if (!CopyMissing(appPath + folder, to, [](const std::string&) { return true; })) return false;
+  }
+  return true;
+}
+
+}  // namespace zel::launcher

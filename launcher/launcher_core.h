@@ -1,0 +1,141 @@
+// The launcher's files and rules without windows: dates of the update
+// schedule, UPDATE.INI, version.txt, ZELVA.MNU, the CAD list with its default
+// entries and the copying of the shipped files into the work folder.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/cadlist.h"
+
+namespace zel::launcher {
+
+// ---- dates ------------------------------------------------------------------
+struct DateTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+// The local time now; tests pass a clock of their own.
+using Clock = std::function<DateTime()>;
+DateTime LocalNow();
+// "2024/05/01 09:05:03", the form the update schedule is written in.
+std::string DateTimeText(const DateTime& t);
+// Reads a date ("2024/5/1", "2024-05-01", each optionally followed by a time).
+// Nothing when the text does not begin with a date.
+std::optional<DateTime> ParseDateTime(std::string_view text);
+// Calendar days from the date of `from` to the date of `to` (times ignored).
+long CalendarDaysBetween(const DateTime& from, const DateTime& to);
+
+// ---- UPDATE.INI ---------------------------------------------------------------
+inline constexpr const char* kUpdateFile = "UPDATE.INI";
+
+struct UpdateSchedule {
+  int AutoUpdate = 0;       // 1 = automatic update on
+  int UpdateInterval = 0;   // index 0..5 of the interval list
+  std::string LastUpdate;   // date text as read, without a "(" and what follows
+};
+
+// Days of an interval index: index × 5, where 0 (and below) gives 1 day and
+// more than 20 days give 30 (0..5 → 1, 5, 10, 15, 20, 30).
+int UpdateIntervalDays(int index);
+// Reads the schedule; lines the file lacks keep the values of `schedule`.
+// False when the file cannot be read.
+bool ReadUpdateIni(const std::string& path, UpdateSchedule& schedule);
+bool WriteUpdateIni(const std::string& path, const UpdateSchedule& schedule);
+// True when automatic update is on and the interval has passed in calendar
+// days. A last-update text that holds no date counts as today.
+bool UpdateDue(const UpdateSchedule& schedule, const DateTime& today);
+
+// ---- version ------------------------------------------------------------------
+inline constexpr int kVersionMajor = 8;
+inline constexpr int kVersionMinor = 0;
+inline constexpr int kVersionRevision = 17;
+// "8.0.17"
+std::string VersionText();
+
+inline constexpr const char* kMakerUrl = "https://korvana.example/";
+inline constexpr const char* kProductUrl = "https://korvana.example/zelva8/";
+inline constexpr const char* kSupportMail = "support@korvana.example";
+inline constexpr const char* kOnlineInfoUrl = "https://korvana.example/support/info/zel8/index.html";
+inline constexpr const char* kUpdateDescriptionUrl = "https://korvana.example/support/download/zelva8.txt";
+
+// Writes version.txt for the updater.
+bool WriteVersionTxt(const std::string& path);
+
+// ---- ZELVA.MNU ----------------------------------------------------------------
+inline constexpr const char* kMenuSettingsFile = "ZELVA.MNU";
+
+struct MenuSettings {
+  int Left = 0;  // twips
+  int Top = 0;   // twips
+  int ChkEnd = 0;
+  int ChkInfo = 1;
+};
+// Reads the number at the start of each line; a value whose line is missing
+// stays as it is. False when there is no file.
+bool ReadMenuSettings(const std::string& path, MenuSettings& settings);
+bool WriteMenuSettings(const std::string& path, const MenuSettings& settings);
+// A Left outside 0..screen width, or a Top outside 0..screen height, becomes 0.
+void KeepOnScreen(MenuSettings& settings, int screenWidthTwips, int screenHeightTwips);
+
+// ---- CAD list -----------------------------------------------------------------
+struct DefaultCad {
+  const char* name;
+  const char* program;
+};
+// Appended to the list when no record names their adapter.
+inline constexpr std::array<DefaultCad, 3> kDefaultCads{{
+    {"CADPAC 2D", "cpDRAW.EXE"},
+    {"IJCAD", "ijDRAW.EXE"},
+    {"CADSUPER 20XX", "csDRAW.EXE"},
+}};
+inline constexpr const char* kNoCadName = "使用しない";
+
+// The launcher's reading of CADDRAW.INI: up to 100 records with the first line
+// kept as it stands, then each default entry whose adapter no record names
+// (without regard to case) appended while the list has room. A missing file
+// gives selection 0 and the defaults alone.
+void LoadLauncherCadList(const std::string& path, CadList& list);
+// The list entry to select for an index: the index when it lies in
+// 0..count, else -1 (no selection).
+int CadSelection(const CadList& list);
+
+// ---- shipped files --------------------------------------------------------------
+// Data tables: name + ".CSV"; shipped copies lie in the program folder's
+// "Default/" folder.
+inline constexpr std::array<const char*, 13> DataTableNames{
+    "BELT",     "CHAIN",   "CHAIN_T",  "GD2_MAT",  "KOUSA_A",   "KOUSA_J",    "MAT_BANE",
+    "MAT_BANE3", "MAT_GEAR", "MAT_JIKU", "NEJI_NAMI", "NEJI_HOSO", "SENKEI_BANE"};
+
+// Files brought from the program folder into a per-user work folder at every
+// start when the program folder has them (programs are named as on Windows
+// and found without ".exe").
+inline constexpr std::array<const char*, 26> RefreshFiles{
+    "CadLink01.EXE",   "CadLink02.EXE",  "CadLinkCommon.DAT", "CadLink04.EXE",    "CadLink05.EXE",
+    "CadLink06.EXE",   "CadLink07.EXE",  "CadLink08.EXE",     "CadLink09.EXE",    "qyDRAW.EXE",
+    "CamCurve1.dat",   "CadLink12.EXE",  "CadLink13.EXE",     "AcadGetInfo.EXE",  "qyGetInfo.EXE",
+    "DxfGetInfo.EXE",  "brisken_logo4.gif", "foot_line01.gif", "mm_spacer.gif",   "topimg1.gif",
+    "topimg2.gif",     "style.css",      "cpDRAW.EXE",        "ijDRAW.EXE",       "CadLink25.EXE",
+    "csDRAW.EXE"};
+
+// The user's registered cam curves: copied only into a work folder that has none.
+inline constexpr const char* kCamCurveFile = "CamCurve1.dat";
+
+// For each data table missing in `target`, copies the shipped copy from
+// `appPath` "Default/" there. A table without a shipped copy is skipped.
+// False when a copy fails.
+bool RestoreDataTables(const std::string& appPath, const std::string& target);
+
+// The per-user copying, in order: the refresh files (replacing, except the
+// cam-curve file), the data tables, the program folder's "*.TXT" files and the
+// files of "Sample/" and "Template/", each when the work folder lacks it.
+// False on the first failure.
+bool CopyShippedFiles(const std::string& appPath, const std::string& workPath);
+
+// Copies one file whole: to a temporary name beside the target, then renamed
+// over it; the target keeps the source's permissions.
+bool CopyFileWhole(const std::string& from, const std::string& to);
+
+}  // namespace zel::launcher

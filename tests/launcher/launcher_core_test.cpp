@@ -1,0 +1,310 @@
+#include "launcher/launcher_core.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/files.h"
+#include "common/textio.h"
+#include "tests/common/temp_folder.h"
+
+namespace zel::launcher {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const std::string& path, const std::string& utf8) {
+  ASSERT_TRUE(WriteFileAtomic(path, Utf8ToCp932(utf8))) << path;
+}
+
+std::string Read(const std::string& path) { return Cp932ToUtf8(ReadFileBytes(path).value_or("<missing>")); }
+
+std::string Records(int from, int to) {
+  std::string s;
+  for (int i = from; i <= to; ++i) s += "\"CAD" + std::to_string(i) + "\",\"p" + std::to_string(i) + ".exe\"\r\n";
+  return s;
+}
+
+// ---- CAD list ------------------------------------------------------------------
+
+TEST(LauncherCadList, DefaultsMergedByAdapterNameWithoutCase) {
+  TempFolder dir;
+  const std::string path = dir.path() + "CADDRAW.INI";
+  struct Case {
+    const char* what;
+    std::string content;  // empty: no file
+    int index;
+    std::vector<std::string> names;  // entries 0..count
+  };
+  const Case cases[] = {
+      {"no file", "", 0, {"使用しない", "CADPAC 2D", "IJCAD", "CADSUPER 20XX"}},
+      {"two defaults named in other case",
+       "2\r\n\"Mine\",\"qyDRAW.EXE\"\r\n\"C2\",\"CPDRAW.exe\"\r\n\"C3\",\"csdraw.EXE\"\r\n",
+       2,
+       {"使用しない", "Mine", "C2", "C3", "IJCAD"}},
+      {"all three named", "1\r\n\"a\",\"ijdraw.exe\"\r\n\"b\",\"cpdraw.exe\"\r\n\"c\",\"CSDRAW.EXE\"\r\n", 1,
+       {"使用しない", "a", "b", "c"}},
+      {"index beyond the list kept", "7\r\n\"Mine\",\"qyDRAW.EXE\"\r\n", 7,
+       {"使用しない", "Mine", "CADPAC 2D", "IJCAD", "CADSUPER 20XX"}},
+      {"index above 100 kept", "150\r\n", 150, {"使用しない", "CADPAC 2D", "IJCAD", "CADSUPER 20XX"}},
+  };
+  for (const Case& c : cases) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (!c.content.empty()) Write(path, c.content);
+    CadList list;
+    list.Add("stale", "stale.exe");
+    LoadLauncherCadList(path, list);
+    EXPECT_EQ(list.CadIndex, c.index) << c.what;
+    EXPECT_EQ(list.CadNames, c.names) << c.what;
+    EXPECT_EQ(list.CadPrograms[0], "") << c.what;
+  }
+}
+
+TEST(LauncherCadList, HundredRecordsAndDefaultsOnlyWhileThereIsRoom) {
+  TempFolder dir;
+  const std::string path = dir.path() + "CADDRAW.INI";
+  struct Case {
+    int records;
+    int count;
+    const char* last;
+  };
+  const Case cases[] = {
+      {98, 100, "IJCAD"},   // room for two of the three defaults
+      {100, 100, "CAD100"},  // full: no default
+      {150, 100, "CAD100"},  // read no further than 100
+  };
+  for (const Case& c : cases) {
+    Write(path, "3\r\n" + Records(1, c.records));
+    CadList list;
+    LoadLauncherCadList(path, list);
+    EXPECT_EQ(list.CadCount(), c.count) << c.records;
+    EXPECT_EQ(list.CadNames.back(), c.last) << c.records;
+    EXPECT_EQ(list.CadIndex, 3);
+  }
+}
+
+TEST(LauncherCadList, SelectionOutsideTheListIsNone) {
+  CadList list;
+  list.Add("a", "a.exe");
+  list.Add("b", "b.exe");
+  const std::pair<int, int> cases[] = {{0, 0}, {2, 2}, {3, -1}, {-1, -1}, {-5, -1}, {32767, -1}};
+  for (auto [index, selection] : cases) {
+    list.CadIndex = index;
+    EXPECT_EQ(CadSelection(list), selection) << index;
+  }
+}
+
+// ---- update schedule -----------------------------------------------------------------
+
+TEST(UpdateSchedule, IntervalTable) {
+  const std::pair<int, int> cases[] = {{0, 1}, {1, 5}, {2, 10}, {3, 15}, {4, 20}, {5, 30},
+                                       {6, 30}, {-1, 1}};
+  for (auto [index, days] : cases) EXPECT_EQ(UpdateIntervalDays(index), days) << index;
+}
+
+TEST(UpdateSchedule, DueByCalendarDaysWithTheClock) {
+  const DateTime lateEvening{2024, 2, 28, 23, 50, 0};
+  struct Case {
+    const char* what;
+    UpdateSchedule schedule;
+    DateTime today;
+    bool due;
+  };
+  const Case cases[] = {
+      {"next calendar day, ten minutes later", {1, 0, "2024/02/28 23:50:00"}, {2024, 2, 29, 0, 0, 0}, true},
+      {"same day", {1, 0, "2024/02/28 00:00:01"}, lateEvening, false},
+      {"30 days wait: day 29", {1, 5, "2024/01/31 12:00:00"}, {2024, 2, 29, 12, 0, 0}, false},
+      {"30 days wait: day 30", {1, 5, "2024/01/31 12:00:00"}, {2024, 3, 1, 0, 0, 1}, true},
+      {"5 days over a year end", {1, 1, "2023/12/29"}, {2024, 1, 3, 8, 0, 0}, true},
+      {"automatic update off", {0, 0, "2000/01/01 00:00:00"}, lateEvening, false},
+      {"automatic update other than 1", {-1, 0, "2000/01/01 00:00:00"}, lateEvening, false},
+      {"no date in the text counts as today", {1, 0, "unknown"}, lateEvening, false},
+      {"dashes", {1, 2, "2024-02-18 10:00:00"}, lateEvening, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UpdateDue(c.schedule, c.today), c.due) << c.what;
+}
+
+TEST(UpdateSchedule, ReadCutsAtParenthesisAndKeepsMissingLines) {
+  TempFolder dir;
+  const std::string path = dir.path() + "UPDATE.INI";
+  Write(path, "1\r\n3\r\n2024/05/01 10:20:30(some note)\r\n");
+  UpdateSchedule s;
+  ASSERT_TRUE(ReadUpdateIni(path, s));
+  EXPECT_EQ(s.AutoUpdate, 1);
+  EXPECT_EQ(s.UpdateInterval, 3);
+  EXPECT_EQ(s.LastUpdate, "2024/05/01 10:20:30");
+  ASSERT_TRUE(ParseDateTime(s.LastUpdate).has_value());
+  EXPECT_EQ(ParseDateTime(s.LastUpdate)->day, 1);
+
+  Write(path, "1\r\n");
+  UpdateSchedule kept{0, 4, "2024/01/01 00:00:00"};
+  ASSERT_TRUE(ReadUpdateIni(path, kept));
+  EXPECT_EQ(kept.AutoUpdate, 1);
+  EXPECT_EQ(kept.UpdateInterval, 4);
+  EXPECT_EQ(kept.LastUpdate, "2024/01/01 00:00:00");
+
+  EXPECT_FALSE(ReadUpdateIni(dir.path() + "none.ini", kept));
+}
+
+TEST(UpdateSchedule, WrittenFileBytes) {
+  TempFolder dir;
+  const std::string path = dir.path() + "UPDATE.INI";
+  ASSERT_TRUE(WriteUpdateIni(path, {0, 0, DateTimeText({2024, 5, 1, 9, 5, 3})}));
+  EXPECT_EQ(Read(path), "0\r\n0\r\n2024/05/01 09:05:03\r\n");
+}
+
+TEST(DateText, ParseForms) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int y, m, d, h;
+  };
+  const Case cases[] = {
+      {"2024/5/1", true, 2024, 5, 1, 0},       {"2024/05/01 13:04:05", true, 2024, 5, 1, 13},
+      {" 2024-12-31 23:59", true, 2024, 12, 31, 23}, {"2024/13/01", false, 0, 0, 0, 0},
+      {"", false, 0, 0, 0, 0},                 {"5/1/2024", false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto t = ParseDateTime(c.text);
+    ASSERT_EQ(t.has_value(), c.ok) << c.text;
+    if (!t) continue;
+    EXPECT_EQ(t->year, c.y) << c.text;
+    EXPECT_EQ(t->month, c.m) << c.text;
+    EXPECT_EQ(t->day, c.d) << c.text;
+    EXPECT_EQ(t->hour, c.h) << c.text;
+  }
+}
+
+// ---- version and settings -------------------------------------------------------------
+
+TEST(Version, TextAndVersionFile) {
+  EXPECT_EQ(VersionText(), "8.0.17");
+  TempFolder dir;
+  ASSERT_TRUE(WriteVersionTxt(dir.path() + "version.txt"));
+  EXPECT_EQ(Read(dir.path() + "version.txt"),
+            "KorvanaZelva8\r\n8.0.0\r\nhttps://korvana.example/\r\n"
+            "https://korvana.example/support/download/zelva8.txt\r\n");
+}
+
+TEST(MenuSettings, ReadKeepsValuesPastTheEndAndNonNumbersAreZero) {
+  TempFolder dir;
+  const std::string path = dir.path() + "ZELVA.MNU";
+  Write(path, " 1500 \r\nabc\r\n");
+  MenuSettings m{7, 8, 1, 0};
+  ASSERT_TRUE(ReadMenuSettings(path, m));
+  EXPECT_EQ(m.Left, 1500);
+  EXPECT_EQ(m.Top, 0);
+  EXPECT_EQ(m.ChkEnd, 1);
+  EXPECT_EQ(m.ChkInfo, 0);
+  EXPECT_FALSE(ReadMenuSettings(dir.path() + "none", m));
+
+  ASSERT_TRUE(WriteMenuSettings(path, {-1200, 300, 0, 1}));
+  EXPECT_EQ(Read(path), "-1200\r\n300\r\n0\r\n1\r\n");
+}
+
+TEST(MenuSettings, KeepOnScreen) {
+  struct Case {
+    int left, top, wantLeft, wantTop;
+  };
+  const Case cases[] = {
+      {500, 600, 500, 600}, {20000, 600, 0, 600}, {500, -15, 500, 0}, {19200, 10800, 19200, 10800},
+      {-1, 10801, 0, 0},
+  };
+  for (const Case& c : cases) {
+    MenuSettings m{c.left, c.top, 0, 1};
+    KeepOnScreen(m, 19200, 10800);
+    EXPECT_EQ(m.Left, c.wantLeft) << c.left;
+    EXPECT_EQ(m.Top, c.wantTop) << c.top;
+  }
+}
+
+// ---- shipped files -----------------------------------------------------------------------
+
+class ShippedFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = appDir.path();
+    work = workDir.path();
+    MakeFolder(app + "Default/");
+  }
+  void Put(const std::string& path, const std::string& text) { Write(path, text); }
+  TempFolder appDir, workDir;
+  std::string app, work;
+};
+
+TEST_F(ShippedFiles, RefreshFilesReplacedButCamCurvesKept) {
+  Put(app + "qyDraw", "new adapter");
+  fs::permissions(app + "qyDraw", fs::perms::owner_all);
+  Put(app + "CamCurve1.dat", "shipped curves");
+  Put(app + "style.css", "new style");
+  Put(work + "qyDraw", "old adapter");
+  Put(work + "camcurve1.DAT", "user curves");
+  Put(work + "style.css", "old style");
+  ASSERT_TRUE(CopyShippedFiles(app, work));
+  EXPECT_EQ(Read(work + "qyDraw"), "new adapter");
+  EXPECT_TRUE((fs::status(work + "qyDraw").permissions() & fs::perms::owner_exec) != fs::perms::none);
+  EXPECT_EQ(Read(work + "style.css"), "new style");
+  EXPECT_EQ(Read(work + "camcurve1.DAT"), "user curves");
+  EXPECT_FALSE(FileExists(work + "CamCurve1.dat"));
+  EXPECT_FALSE(FileExists(work + "qyDraw.copying"));
+}
+
+TEST_F(ShippedFiles, CamCurvesCopiedIntoAFolderWithoutThem) {
+  Put(app + "CamCurve1.dat", "shipped curves");
+  ASSERT_TRUE(CopyShippedFiles(app, work));
+  EXPECT_EQ(Read(work + "CamCurve1.dat"), "shipped curves");
+}
+
+TEST_F(ShippedFiles, TablesTextsSamplesAndTemplatesOnlyWhenMissing) {
+  Put(app + "Default/MAT_JIKU.CSV", "shipped jiku");
+  Put(app + "Default/BELT.CSV", "shipped belt");
+  Put(work + "mat_jiku.csv", "user jiku");
+  Put(app + "JIKU_HTML_SET.TXT", "set");
+  Put(app + "Memo.txt", "memo");
+  Put(app + "notes.md", "not a text file of the pattern");
+  Put(work + "jiku_html_set.txt", "user set");
+  MakeFolder(app + "Sample/");
+  MakeFolder(app + "Template/");
+  Put(app + "Sample/a.Z8JK", "sample a");
+  Put(app + "Sample/b.Z8JK", "sample b");
+  Put(app + "Template/Default.ZSJ", "template");
+  MakeFolder(work + "Sample/");
+  Put(work + "Sample/a.Z8JK", "user a");
+
+  ASSERT_TRUE(CopyShippedFiles(app, work));
+  EXPECT_EQ(Read(work + "mat_jiku.csv"), "user jiku");
+  EXPECT_FALSE(FileExists(work + "MAT_JIKU.CSV"));
+  EXPECT_EQ(Read(work + "BELT.CSV"), "shipped belt");
+  EXPECT_FALSE(FileExists(work + "CHAIN.CSV"));  // not shipped in this build: skipped
+  EXPECT_EQ(Read(work + "jiku_html_set.txt"), "user set");
+  EXPECT_EQ(Read(work + "Memo.txt"), "memo");
+  EXPECT_FALSE(FileExists(work + "notes.md"));
+  EXPECT_EQ(Read(work + "Sample/a.Z8JK"), "user a");
+  EXPECT_EQ(Read(work + "Sample/b.Z8JK"), "sample b");
+  EXPECT_EQ(Read(work + "Template/Default.ZSJ"), "template");
+}
+
+TEST_F(ShippedFiles, FolderWithMoreThanHundredFiles) {
+  MakeFolder(app + "Sample/");
+  for (int i = 0; i < 130; ++i) Put(app + "Sample/s" + std::to_string(i) + ".dat", "x");
+  ASSERT_TRUE(CopyShippedFiles(app, work));
+  EXPECT_EQ(ListFiles(work + "Sample/").size(), 130u);
+}
+
+TEST_F(ShippedFiles, SampleFolderThatCannotBeMadeFails) {
+  Put(work + "Sample", "a file where the folder belongs");
+  EXPECT_FALSE(CopyShippedFiles(app, work));
+}
+
+TEST_F(ShippedFiles, RestoreTablesInsideTheProgramFolder) {
+  Put(app + "Default/GD2_MAT.CSV", "shipped gd2");
+  Put(app + "Default/KOUSA_A.CSV", "shipped kousa");
+  Put(app + "KOUSA_A.CSV", "edited kousa");
+  ASSERT_TRUE(RestoreDataTables(app, app));
+  EXPECT_EQ(Read(app + "GD2_MAT.CSV"), "shipped gd2");
+  EXPECT_EQ(Read(app + "KOUSA_A.CSV"), "edited kousa");
+}
+
+}  // namespace
+}  // namespace zel::launcher
