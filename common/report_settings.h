@@ -55,4 +55,33 @@ struct ReportSectionTable {
   std::array<int, kSections> Hidden{};
 };
 
+// The cells of the current report template as read: lines 0..120 and
+// fields 0..15 (line numbers from 1, fields as split at ",").
+struct TemplateGrid {
+  static constexpr int kLines = 121;
+  static constexpr int kFields = 16;
+  std::array<std::array<std::string, kFields>, kLines> Cells;
+  std::string& operator()(int line, int field) {
+    return Cells[static_cast<size_t>(line)][static_cast<size_t>(field)];
+  }
+  const std::string& operator()(int line, int field) const {
+    return Cells[static_cast<size_t>(line)][static_cast<size_t>(field)];
+  }
+  void Clear() { Cells = {}; }
+};
+
+// Values of DlgMode: the mode the preview window opens in and the outcome it
+// leaves. The calculators' small settings dialogs use it too: the caller
+// sets 0, their OK sets 1, Cancel -1.
+enum DlgModeValue : int {
+  kDlgPrintSettings = 0,         // print settings only: no report, no viewer
+  kDlgPrintSettingsPreview = 1,  // print settings with the report previewed beside them
+  kDlgPdfSettings = 2,           // PDF settings with the report previewed beside them
+  kDlgFullPreview = 3,           // the viewer fills the window
+  kDlgCancelled = -1,            // either cancel button
+  kDlgPdfWritten = 0,            // a PDF was written (the caller offers to open it)
+  kDlgTemplateSettings = 0,      // left by the template settings button
+  kDlgSmallOk = 1,               // a small settings dialog confirmed
+};
+
 }  // namespace zel

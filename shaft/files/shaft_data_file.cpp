@@ -1,0 +1,170 @@
+#include "shaft/files/shaft_data_file.h"
+
+#include <cmath>
+#include <memory>
+
+namespace zel {
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+constexpr const char* kV5Marker = "V5_DATA";
+}  // namespace
+
+DataFileKind ShaftDataKind() {
+  DataFileKind k;
+  k.BaseCaption = "軸の応力計算";
+  k.NameCheck = "軸の応力";
+  k.KindTag = "Z8JK";
+  k.PreviousExt = "JK1";
+  k.FileTypes =
+      "ゼルヴァ８データファイル(*.Z8JK)|*.Z8JK|ゼルヴァ７以前のデータファイル(*.JK1)|*.JK1";
+  return k;
+}
+
+ShaftShownTexts ShownTextsOf(const ShaftModel& m) {
+  return {m.MatName,   m.MatE,           m.MatG,             m.MatDensity,
+          m.MatSymbol, m.MatStrengthBend, m.MatStrengthShear, m.MatStrengthTorsion};
+}
+
+double ReadBackSecIp(double diaOut, double diaIn) {
+  return (std::pow(diaOut, 4) - std::pow(diaIn, 4)) * kPi / 32;
+}
+
+void WriteShaftBody(TextWriter& w, const ShaftModel& m, const ShaftShownTexts& shown) {
+  const int n = m.NodeCount;
+  w.Item(m.UnitSystem).Item(n);
+  for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
+    w.Item(m.NodeX[i]).Line(m.NodeSupport[i]);
+    w.Item(m.DiaOut[i]).Item(m.DiaIn[i]);
+    w.Item(m.LoadF[i]).Item(m.LoadD[i]).Item(m.LoadM[i]).Item(m.LoadT[i]);
+    w.Item(m.SecA[i]).Item(m.SecZ[i]).Item(m.SecZp[i]).Item(m.SecI[i]);
+  }
+  w.Line(shown.Material).Line(shown.Yang).Line(shown.Yoko).Line(shown.Mitudo);
+  w.Item(m.SelfWeightOn).Line(m.GravityText);
+  w.Line(kV5Marker);
+  for (size_t i = 1; i <= static_cast<size_t>(n); ++i) w.Item(m.LoadE[i]);
+  w.Line(shown.Kigou).Line(shown.TuyosaM).Line(shown.TuyosaS).Line(shown.TuyosaT);
+  w.Item(m.AccuracyIndex).Line(m.AccuracyText).Item(m.DivSetting);
+}
+
+void ConvertShaftUnits(ShaftModel& m, int unitSystem) {
+  if (unitSystem != m.UnitSystem && (unitSystem == 0 || unitSystem == 1)) {
+    auto conv = [&](double v) { return unitSystem == 1 ? v / kGravityFactor : v * kGravityFactor; };
+    for (size_t i = 1; i <= static_cast<size_t>(m.NodeCount); ++i) {
+      m.LoadF[i] = conv(m.LoadF[i]);
+      m.LoadD[i] = conv(m.LoadD[i]);
+      m.LoadT[i] = conv(m.LoadT[i]);
+      m.LoadM[i] = conv(m.LoadM[i]);
+      m.LoadE[i] = conv(m.LoadE[i]);
+    }
+    for (std::string* t : {&m.MatE, &m.MatG, &m.MatStrengthBend, &m.MatStrengthShear,
+                           &m.MatStrengthTorsion}) {
+      if (auto v = ParseNumberText(*t)) *t = NumberText(conv(*v));
+    }
+  }
+  m.UnitSystem = unitSystem;
+  m.UnitFactor = unitSystem == 1 ? 1.0 : kGravityFactor;
+}
+
+BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m) {
+  ConvertShaftUnits(m, in.WholeIn(0, 1));
+  const int n = in.WholeIn(0, kShaftMaxNodes);
+  m.NodeCount = n;
+  for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
+    m.NodeX[i] = in.Number();
+    m.NodeSupport[i] = in.Text();
+    m.DiaOut[i] = in.Number();
+    m.DiaIn[i] = in.Number();
+    m.LoadF[i] = in.Number();
+    m.LoadD[i] = in.Number();
+    m.LoadM[i] = in.Number();
+    m.LoadT[i] = in.Number();
+    m.SecA[i] = in.Number();
+    m.SecZ[i] = in.Number();
+    m.SecZp[i] = in.Number();
+    m.SecI[i] = in.Number();
+    m.SecIp[i] = ReadBackSecIp(m.DiaOut[i], m.DiaIn[i]);
+  }
+  m.MatName = in.Text();
+  if (in.AtEnd()) {
+    // The oldest layout ends here; the title and comment stay.
+    m.MatE.clear();
+    return BodyEnd::FileEnds;
+  }
+  m.MatE = in.Text();
+  m.MatG = in.Text();
+  m.MatDensity = in.Text();
+  m.SelfWeightOn = in.Whole();
+  m.GravityText = in.Text();
+  if (!in.AtEnd() && TrimBlanks(in.Peek()) == kV5Marker) {
+    in.Line();
+    for (size_t i = 1; i <= static_cast<size_t>(n); ++i) m.LoadE[i] = in.Number();
+    m.MatSymbol = in.Text();
+    m.MatStrengthBend = in.Text();
+    m.MatStrengthShear = in.Text();
+    m.MatStrengthTorsion = in.Text();
+    m.AccuracyIndex = in.Whole();
+    m.AccuracyText = in.Text();
+    m.DivSetting = in.Whole();
+  }
+  return BodyEnd::Full;
+}
+
+std::string ShaftDataFile::Compose(const std::string& fileName, const std::string& comment) const {
+  const ShaftShownTexts shown = Shown();
+  return ComposeDataFile(
+      ShaftDataKind(), fileName, comment,
+      [&](TextWriter& w, bool) { WriteShaftBody(w, model_, shown); }, report_.Title,
+      report_.Comment);
+}
+
+bool ShaftDataFile::WriteDataFile(const std::string& folder, std::string& name,
+                                  const std::string& comment) const {
+  const ShaftShownTexts shown = Shown();
+  return WriteDataFileFrame(
+      ShaftDataKind(), folder, name, comment,
+      [&](TextWriter& w, bool) { WriteShaftBody(w, model_, shown); }, report_.Title,
+      report_.Comment);
+}
+
+std::optional<PreparedData> ShaftDataFile::Prepare(const std::string& folder, std::string& name) {
+  auto data = std::make_shared<ShaftModel>(model_);
+  const auto frame = ReadDataFileFrame(ShaftDataKind(), folder, name,
+                                       [&](LineCursor& in, bool) { return ReadShaftBody(in, *data); });
+  if (!frame) return std::nullopt;
+  PreparedData prepared;
+  prepared.Memo = frame->Memo;
+  prepared.Commit = [this, data, frame = *frame]() {
+    model_ = *data;
+    if (frame.HasReport) {
+      report_.Title = frame.Title;
+      report_.Comment = frame.Comment;
+    }
+    if (AfterRead) AfterRead();
+  };
+  return prepared;
+}
+
+bool ShaftDataFile::ReadDataFile(const std::string& folder, std::string& name,
+                                 std::string& comment) {
+  auto prepared = Prepare(folder, name);
+  if (!prepared) return false;
+  prepared->Commit();
+  comment = prepared->Memo;
+  return true;
+}
+
+DataFileAccess ShaftDataFile::Access() {
+  DataFileAccess a;
+  a.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
+    std::string n = name;
+    return !n.empty() && WriteDataFile(folder, n, memo);
+  };
+  a.Prepare = [this](const std::string& folder, const std::string& name) {
+    std::string n = name;
+    return Prepare(folder, n);
+  };
+  return a;
+}
+
+}  // namespace zel

@@ -1,0 +1,96 @@
+// The shaft calculator's data file (kind "Z8JK", previous version "JK1"),
+// also the layout of its memory slots and undo snapshots.
+//
+// Body, after the frame's three head lines:
+//   UnitSystem, NodeCount n,
+//   12 lines a node: NodeX, NodeSupport, DiaOut, DiaIn, LoadF, LoadD, LoadM,
+//                    LoadT, SecA, SecZ, SecZp, SecI,
+//   material name, Young's modulus, shear modulus, density (texts),
+//   SelfWeightOn, GravityText,
+//   "V5_DATA", LoadE of nodes 1..n, symbol and the three strengths (texts),
+//   AccuracyIndex, AccuracyText, DivSetting.
+// A current file has 25 + 13n + c lines (c comment lines), a "JK1" file
+// 20 + 13n + c. Older files without the "V5_DATA" block, or ending right
+// after the material name, are still read; what they lack keeps its value.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/report_settings.h"
+#include "shaft/core/shaft_model.h"
+#include "shaft/frame/data_file_frame.h"
+
+namespace zel {
+
+// Caption, name check, tags and dialog types of the shaft calculator.
+DataFileKind ShaftDataKind();
+
+// What the window's material controls show; the file stores these rather
+// than the model's copies.
+struct ShaftShownTexts {
+  std::string Material;  // ComboZai
+  std::string Yang;      // TxtYang
+  std::string Yoko;      // TxtYoko
+  std::string Mitudo;    // TxtMitudo
+  std::string Kigou;     // TxtKigou
+  std::string TuyosaM;   // TxtTuyosaM
+  std::string TuyosaS;   // TxtTuyosaS
+  std::string TuyosaT;   // TxtTuyosaT
+};
+// The model's own material texts, for use without a window.
+ShaftShownTexts ShownTextsOf(const ShaftModel& model);
+
+void WriteShaftBody(TextWriter& w, const ShaftModel& model, const ShaftShownTexts& shown);
+// Parses the body into `data`, a copy of the current model. Throws
+// DataFileError when the body is not understood.
+BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& data);
+
+// Puts the model into another unit system: the loads of its nodes and the
+// numeric material texts are converted (kgf = 9.80665 N) when the system
+// changes, and UnitFactor follows.
+void ConvertShaftUnits(ShaftModel& model, int unitSystem);
+
+// SecIp of element i from its diameters, as the reader computes it.
+double ReadBackSecIp(double diaOut, double diaIn);
+
+class ShaftDataFile {
+ public:
+  ShaftDataFile(ShaftModel& model, ReportSettingsRecord& report) : model_(model), report_(report) {}
+
+  // The window's material controls; unset: the model's texts.
+  std::function<ShaftShownTexts()> ShownTexts;
+  // The window's refresh after data were read (busy flags released,
+  // ShowData, DrawShaftImage). The model then holds the file's unit system:
+  // the window sets its unit labels for it without converting.
+  std::function<void()> AfterRead;
+
+  // Writes folder & name; the comment goes on line 3. A name ending in
+  // "JK1" gets the previous layout. Empty folder or name: nothing written,
+  // name emptied, true. False when the file could not be written.
+  bool WriteDataFile(const std::string& folder, std::string& name,
+                     const std::string& comment) const;
+
+  // Parses folder & name whole. Nothing, name emptied, when it is refused
+  // (message "選択したファイルは軸の応力計算のデータではありません。" shown)
+  // or folder or name is empty.
+  std::optional<PreparedData> Prepare(const std::string& folder, std::string& name);
+
+  // Prepare and commit: the model, the report title and comment replaced,
+  // line 3 returned in `comment`. False, nothing changed and name emptied
+  // when the file is refused.
+  bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
+
+  // The file operations for undo snapshots and memory slots.
+  DataFileAccess Access();
+
+  std::string Compose(const std::string& fileName, const std::string& comment) const;
+
+ private:
+  ShaftShownTexts Shown() const { return ShownTexts ? ShownTexts() : ShownTextsOf(model_); }
+  ShaftModel& model_;
+  ReportSettingsRecord& report_;
+};
+
+}  // namespace zel

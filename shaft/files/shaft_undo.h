@@ -1,0 +1,72 @@
+// The shaft calculator's undo items, where each puts its value back, and its
+// undo engine and calculation memory wired to the shaft data file.
+#pragma once
+
+#include <string>
+
+#include "common/startup.h"
+#include "shaft/files/shaft_data_file.h"
+#include "shaft/frame/calc_memory.h"
+#include "shaft/frame/undo_engine.h"
+
+namespace zel {
+
+// Item numbers of the shaft window.
+enum ShaftUndoItem : int {
+  kUndoNodeX = 1,          // TxtPos
+  kUndoSupport = 2,        // ComboSup
+  kUndoLoadF = 3,          // TxtLoadF
+  kUndoLoadD = 4,          // TxtLoadD
+  kUndoLoadM = 5,          // TxtLoadM
+  kUndoLoadT = 6,          // TxtLoadT
+  kUndoDiaOut = 7,         // TxtDiaOut
+  kUndoDiaIn = 8,          // TxtDiaIn
+  kUndoLoadE = 9,          // TxtLoadE
+  kUndoMaterial = 10,      // ComboZai
+  kUndoTab = 11,           // TabMain
+  kUndoNodeRow = 21,       // node row added, inserted or deleted
+  kUndoMemoryRead = 90,    // memory-slot read (whole data)
+};
+
+// Where an item's value goes back.
+struct ShaftUndoTarget {
+  enum class Kind {
+    None,        // nothing is put back
+    NodeEditor,  // a node-row editor: tab 0, GridNode (Row, Column)
+    ElemEditor,  // an element-row editor: tab 1, GridElem (Row, Column)
+    Material,    // tab 1, element editors committed, ComboZai entry equal to the value
+    Tab,         // TabMain shows the tab whose number is the value
+    NodeRow,     // tab 0, node editors committed; "DEL" restores, "ADD"/"INS" delete row |index|
+    WholeData,   // the engine swaps snapshot files
+  };
+  Kind kind = Kind::None;
+  int Tab = -1;       // tab shown first, -1 none
+  int Row = -1;       // grid row (index - 1)
+  int Column = -1;    // grid column
+  const char* Control = "";  // the control that takes the value
+};
+ShaftUndoTarget ShaftUndoTargetOf(int item, int index);
+
+// Item 11 is recorded only when the tab left was 0 or 1 and no valid result
+// is shown.
+bool ShaftTabSwitchRecorded(int tabLeft, int resultValid);
+
+// Item numbers and limits of the shaft calculator.
+UndoConfig ShaftUndoConfig();
+
+// Snapshot files of the shaft calculator: "JIKUTMP_" & pid & "U"/"R" & n & ".qv$".
+inline constexpr const char* kShaftSnapshotPrefix = "JIKUTMP_";
+inline constexpr const char* kShaftMemoPrefix = "ClcMemoJiku";
+
+// The shaft window's undo hooks with the data file's operations filled in;
+// the window adds PutBack, the memo box, the buttons and its refresh.
+UndoHooks ShaftUndoHooks(ShaftDataFile& file);
+
+// An undo engine named from the program-wide state (work folder, snapshot
+// prefixes), UndoStep 100.
+void NameUndoEngine(UndoEngine& engine, const CommonState& st);
+
+// The memory's hooks for the shaft data file; the window adds Calculate.
+MemoryHooks ShaftMemoryHooks(ShaftDataFile& file);
+
+}  // namespace zel

@@ -1,0 +1,152 @@
+// The calculator data file: one value a line, CP932 with CR LF.
+//
+//   line 1   "Korvanaゼルヴァ・" and the window caption at load
+//   line 2   the kind tag ("Z8JK")
+//   line 3   a comment: "Ver8" from the save command, the memo in memory
+//            slots and undo snapshots
+//   body     the calculator's own values
+//   5 lines  "0" each, left out when the file name ends in the previous
+//            version's extension ("JK1")
+//   title    the report title
+//   rest     the report comment, one or more lines
+//
+// Each calculator supplies its kind (captions, tag, extensions) and a body
+// writer and reader. A file is parsed whole before anything changes: the
+// body reader fills a copy of the calculator's data, and the caller commits
+// the copy only when the whole file was understood.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/textio.h"
+
+namespace zel {
+
+inline constexpr const char* kDataFileHeadPrefix = "Korvanaゼルヴァ・";
+inline constexpr const char* kSavedFileComment = "Ver8";
+
+// What a calculator supplies to the frame.
+struct DataFileKind {
+  std::string BaseCaption;   // window caption at load, "軸の応力計算"
+  std::string NameCheck;     // text line 1 must contain, "軸の応力"
+  std::string KindTag;       // "Z8JK": line 2, default extension of the save dialog
+  std::string PreviousExt;   // "JK1": files named so have no reserved lines
+  std::string FileTypes;     // type list of the open and save dialogs
+};
+
+// True when `fileName` ends in the previous version's extension (its last
+// characters compared without regard to case).
+bool HasPreviousExtension(const DataFileKind& kind, const std::string& fileName);
+
+// The message of a refused file and its title.
+std::string RefusalMessage(const DataFileKind& kind);
+inline constexpr const char* kRefusalTitle = "既存データを開く";
+
+// ---- values of one line --------------------------------------------------------
+// A number written alone on a line: blanks at both ends ignored; sign, digits,
+// a point (".5", "-.25") and an exponent ("1E-05", "2.5E+20"). Nothing for
+// any other text, the empty text included.
+std::optional<double> ParseNumberText(const std::string& text);
+// A 16-bit whole number: a number as above, rounded half to even. Nothing
+// when it is not a number or out of range.
+std::optional<int> ParseWholeText(const std::string& text);
+// Blanks (and tabs) at both ends removed.
+std::string TrimBlanks(const std::string& text);
+
+// A file that is not understood.
+class DataFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Walks the lines of a file being parsed. Every read past the end or of a
+// value that is not what the layout asks for throws DataFileError.
+class LineCursor {
+ public:
+  explicit LineCursor(std::vector<std::string> lines, size_t start = 0)
+      : lines_(std::move(lines)), pos_(start) {}
+  bool AtEnd() const { return pos_ >= lines_.size(); }
+  size_t Position() const { return pos_; }
+  // The next line without taking it.
+  const std::string& Peek() const;
+  // The next line as it stands.
+  std::string Line();
+  // The next line less the blanks at its ends.
+  std::string Text() { return TrimBlanks(Line()); }
+  double Number();
+  int Whole();
+  // A whole number within [lo, hi].
+  int WholeIn(int lo, int hi);
+  void Skip(int count);
+  // All remaining lines.
+  std::vector<std::string> Rest();
+
+ private:
+  std::vector<std::string> lines_;
+  size_t pos_;
+};
+
+// How a body ended.
+enum class BodyEnd {
+  Full,       // the reserved lines, the title and the comment follow
+  FileEnds,   // the file ends here, as an older layout allows
+};
+
+using BodyWriter = std::function<void(TextWriter&, bool previousLayout)>;
+// Parses the body into the caller's copy of the data; throws DataFileError.
+using BodyReader = std::function<BodyEnd(LineCursor&, bool previousLayout)>;
+
+// What the frame holds around the body.
+struct DataFileFrame {
+  std::string Memo;        // line 3
+  bool HasReport = false;  // false when the file ended inside the body
+  std::string Title;
+  std::string Comment;     // lines joined by CR LF
+};
+
+// The content of a data file (UTF-8, CR LF).
+std::string ComposeDataFile(const DataFileKind& kind, const std::string& fileName,
+                            const std::string& memo, const BodyWriter& body,
+                            const std::string& title, const std::string& comment);
+
+// Writes folder & name whole. An empty folder or name writes nothing, empties
+// `name` and returns true (there was nothing to write). False when the file
+// could not be written; the old file then stays as it was.
+bool WriteDataFileFrame(const DataFileKind& kind, const std::string& folder, std::string& name,
+                        const std::string& memo, const BodyWriter& body,
+                        const std::string& title, const std::string& comment);
+
+// Parses the lines of a data file. Nothing when line 1 lacks the name check
+// or the file is not understood; the body reader's copy must then be dropped.
+std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
+                                           const std::vector<std::string>& lines,
+                                           const std::string& fileName, const BodyReader& body);
+
+// Reads and parses folder & name. An empty folder or name empties `name`
+// and gives nothing, silently. A file that cannot be read or is refused shows
+// the refusal message, empties `name` and gives nothing.
+std::optional<DataFileFrame> ReadDataFileFrame(const DataFileKind& kind, const std::string& folder,
+                                               std::string& name, const BodyReader& body);
+
+// A data file understood whole and ready to replace the current data.
+struct PreparedData {
+  std::string Memo;              // line 3 of the file
+  std::function<void()> Commit;  // puts the read data in place
+};
+
+// A calculator's data file operations, as the undo snapshots and the memory
+// slots use them.
+struct DataFileAccess {
+  // Writes the current data as folder & name with `memo` on line 3.
+  std::function<bool(const std::string& folder, const std::string& name, const std::string& memo)>
+      Write;
+  // Parses folder & name; nothing when refused (its message was shown).
+  std::function<std::optional<PreparedData>(const std::string& folder, const std::string& name)>
+      Prepare;
+};
+
+}  // namespace zel

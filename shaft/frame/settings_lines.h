@@ -1,0 +1,93 @@
+// The settings file of a calculator: one value a line in the work folder,
+// holding the state of the last run.
+//
+// Writing composes every line in memory and writes the file whole, so that a
+// value that cannot be given never shifts the lines after it; a failed write
+// leaves the old file.
+//
+// Reading takes what it can. The head (window place, folders, the data set)
+// is read in order; the lines after it, up to a cap, are the tail R1, R2 …,
+// each converted by its own rule. A line the file does not have leaves its
+// variable at the start value.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/textio.h"
+
+namespace zel {
+
+// A single-precision value as text: rounded to 7 significant digits, then in
+// the one-item-a-line form.
+std::string SingleItem(double value);
+
+class SettingsWriter {
+ public:
+  SettingsWriter& Number(double v) { w_.Item(v); return *this; }
+  SettingsWriter& Whole(int v) { w_.Item(static_cast<double>(v)); return *this; }
+  SettingsWriter& Single(double v) { w_.Line(SingleItem(v)); return *this; }
+  SettingsWriter& Text(const std::string& s) { w_.Line(s); return *this; }
+  const std::string& Content() const { return w_.Content(); }
+  bool Commit(const std::string& path) const { return w_.Commit(path); }
+
+ private:
+  TextWriter w_;
+};
+
+// The conversion rules of one settings line.
+namespace settings_rule {
+// The line converted to a whole number as a whole: a text that is not a
+// number (or out of the 16-bit range) gives nothing, so the variable keeps
+// its value.
+std::optional<int> StrictWhole(const std::string& line);
+// The line's leading numeric value (0 when it has none), rounded half to even
+// to a whole number; nothing when out of the 16-bit range.
+std::optional<int> LeadingWhole(const std::string& line);
+// The leading numeric value as a 32-bit whole number, for widths in twips.
+std::optional<long> LeadingLong(const std::string& line);
+double LeadingReal(const std::string& line);
+// Rounded to single precision.
+double LeadingSingle(const std::string& line);
+// The leading numeric value written back as text: "abc" becomes "0".
+std::string NumberAsText(const std::string& line);
+}  // namespace settings_rule
+
+class SettingsReader {
+ public:
+  explicit SettingsReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  // ---- head, read in order ----
+  bool AtEnd() const { return pos_ >= lines_.size(); }
+  size_t Position() const { return pos_; }
+  void Seek(size_t pos) { pos_ = pos; }
+  // The next line as it stands; nothing past the end.
+  std::optional<std::string> Next();
+
+  // ---- tail ----
+  // Takes the lines from here on, at most `cap` of them, as R1 … R`cap`.
+  void StartTail(int cap);
+  int TailCount() const { return static_cast<int>(tail_.size()); }
+  // Line R`r`, or nothing when the file does not have it.
+  const std::string* R(int r) const;
+
+  // Rule appliers: each leaves `v` as it was when line R`r` is missing.
+  void StrictWhole(int r, int& v) const;
+  void LeadingWhole(int r, int& v) const;
+  void LeadingReal(int r, double& v) const;
+  void LeadingSingle(int r, double& v) const;
+  void NumberAsText(int r, std::string& v) const;
+  void WholeLine(int r, std::string& v) const;
+  // A width: below `minimum` is taken as `minimum`.
+  void Width(int r, long& v, long minimum) const;
+  // R`r` and every later tail line, joined by CR LF.
+  void LinesFrom(int r, std::string& v) const;
+
+ private:
+  std::vector<std::string> lines_;
+  size_t pos_ = 0;
+  std::vector<std::string> tail_;
+};
+
+}  // namespace zel
