@@ -421,3 +421,33 @@ TEST_F(ShaftDataFileTest, CommitRunsTheWindowsRefresh) {
 
 }  // namespace
 }  // namespace zel
+
+#include "shaft/frame/data_file_commands.h"
+
+namespace zel {
+namespace {
+
+TEST(DataFileCommands, DialogRequestsAndChosenPaths) {
+  const DataFileKind k = ShaftDataKind();
+  const FileDialogRequest open = OpenDataRequest(k, "/w/Sample", "axle.Z8JK");
+  EXPECT_EQ(open.title, "既存データを開く");
+  EXPECT_EQ(open.filter,
+            "ゼルヴァ８データファイル(*.Z8JK)|*.Z8JK|ゼルヴァ７以前のデータファイル(*.JK1)|*.JK1");
+  EXPECT_EQ(open.filterIndex, 1);
+  EXPECT_EQ(open.initialDir, "/w/Sample/");
+  EXPECT_EQ(open.fileName, "axle");
+  const FileDialogRequest save = SaveDataRequest(k, "/w/Sample/", "old.JK1");
+  EXPECT_EQ(save.title, "現データを保存する");
+  EXPECT_EQ(save.defaultExt, "Z8JK");
+  EXPECT_EQ(save.fileName, "old");
+  EXPECT_TRUE(save.overwritePrompt);
+  // A folder named like the file stays whole.
+  const ChosenFile c = SplitChosenPath("/home/u/a.Z8JK/a.Z8JK");
+  EXPECT_EQ(c.Folder, "/home/u/a.Z8JK/");
+  EXPECT_EQ(c.Name, "a.Z8JK");
+  EXPECT_EQ(CaptionWithFile(k, "a.Z8JK"), "軸の応力計算 - [a.Z8JK]");
+  EXPECT_EQ(SavedMessage(c.Folder, c.Name), "/home/u/a.Z8JK/a.Z8JKにデータを保存しました．");
+}
+
+}  // namespace
+}  // namespace zel
