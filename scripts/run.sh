@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-exec build/bin/Zel8_Jiku "$@"
+exec build/bin/Zel8_Menu "$@"
