@@ -1,0 +1,30 @@
+// Painting a finished report: one page into a rectangle of any QPainter (a
+// widget, a QPrinter page, a QPdfWriter page, a QImage), and a whole report
+// into a PDF file.
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <string>
+
+#include "report/report_engine.h"
+
+class QPainter;
+
+namespace zel::report {
+
+// The IPA font standing in for the report font, sized in twips (its pixel
+// size is the point size × 20), for painting and measuring in page twips.
+QFont ReportQtFont(const Font& font);
+
+// Paints page `index` (0-based) of the report scaled into `target`, given in
+// the painter's current coordinates. The painter's state is restored after.
+void PaintReportPage(QPainter& painter, const FinishedReport& report, int index,
+                     const QRectF& target);
+
+// Writes every page to an A4 PDF file, one report page a PDF page. False
+// when the file could not be written.
+bool WriteReportPdf(const FinishedReport& report, const std::string& path,
+                    const std::string& title);
+
+}  // namespace zel::report

@@ -1,0 +1,98 @@
+#include "report/picture_file.h"
+
+#include "common/drawfile.h"
+
+namespace zel::report {
+
+PictureFileWriter::PictureFileWriter(const PictureHeader& h) {
+  out_.Line(h.Caption)
+      .Item(h.HeightTwips)
+      .Item(h.WidthTwips)
+      .Item(h.XMin)
+      .Item(h.XMax)
+      .Item(h.YMin)
+      .Item(h.YMax);
+}
+
+void PictureFileWriter::PenColor(int number) { out_.Line("PENCOLOR").Item(number); }
+
+void PictureFileWriter::RgbColor(int r, int g, int b) {
+  out_.Line("RGBCOLOR").Item(r).Item(g).Item(b);
+}
+
+void PictureFileWriter::PenWidth(double width) { out_.Line("PENWIDTH").Item(width); }
+
+void PictureFileWriter::FontSize(double points) { out_.Line("FONTSIZE").Item(points); }
+
+void PictureFileWriter::Line(double x1, double y1, double x2, double y2) {
+  WriteDrawLine(out_, x1, y1, x2, y2);
+}
+
+void PictureFileWriter::Circle(double cx, double cy, double r) { WriteDrawCircle(out_, cx, cy, r); }
+
+void PictureFileWriter::Arc(double sx, double sy, double cx, double cy, double ex, double ey,
+                            bool arcReverse) {
+  WriteDrawArc(out_, sx, sy, cx, cy, ex, ey, arcReverse);
+}
+
+void PictureFileWriter::Text(double x, double y, double h, const std::string& text) {
+  std::string oneLine = text;
+  for (char& c : oneLine) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  out_.Line("TEXT").Item(x).Item(y).Item(h).Line("\"" + oneLine + "\"");
+}
+
+std::string UnquoteLine(const std::string& line) {
+  size_t b = 0, e = line.size();
+  while (b < e && (line[b] == ' ' || line[b] == '\t')) ++b;
+  while (e > b && (line[e - 1] == ' ' || line[e - 1] == '\t')) --e;
+  if (e - b >= 2 && line[b] == '"' && line[e - 1] == '"') {
+    ++b;
+    --e;
+  }
+  return line.substr(b, e - b);
+}
+
+PictureHeader ReadPictureHeader(TextReader& in) {
+  PictureHeader h;
+  // The caption is a title text: read the line whole so that a comma stays.
+  h.Caption = UnquoteLine(in.LineInput());
+  h.HeightTwips = in.InputNumber();
+  h.WidthTwips = in.InputNumber();
+  h.XMin = in.InputNumber();
+  h.XMax = in.InputNumber();
+  h.YMin = in.InputNumber();
+  h.YMax = in.InputNumber();
+  return h;
+}
+
+bool ReadPictureRecord(TextReader& in, PictureRecord& record) {
+  using Kind = PictureRecord::Kind;
+  struct Keyword {
+    const char* name;
+    Kind kind;
+    int values;
+  };
+  static const Keyword kKeywords[] = {
+      {"PENCOLOR", Kind::PenColor, 1}, {"RGBCOLOR", Kind::RgbColor, 3},
+      {"PENWIDTH", Kind::PenWidth, 1}, {"FONTSIZE", Kind::FontSize, 1},
+      {"LINE", Kind::Line, 4},         {"CIRCLE", Kind::Circle, 3},
+      {"ARC", Kind::Arc, 5},           {"TEXT", Kind::Text, 3},
+  };
+  while (!in.Eof()) {
+    const std::string item = in.InputItem();
+    for (const Keyword& k : kKeywords) {
+      if (item != k.name) continue;
+      record.kind = k.kind;
+      record.values.clear();
+      record.text.clear();
+      for (int i = 0; i < k.values; ++i) record.values.push_back(in.InputNumber());
+      if (k.kind == Kind::Text) record.text = UnquoteLine(in.LineInput());
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace zel::report

@@ -1,0 +1,28 @@
+#include "report/report_steps.h"
+
+#include "platform/platform.h"
+
+namespace zel::report {
+
+std::string PrinterErrorMessage(int step) {
+  return "プリンタエラー　err=" + std::to_string(step);
+}
+
+bool RunReportSteps(int& PrtErrStep, const std::string& title,
+                    const std::vector<ReportStep>& steps) {
+  for (const ReportStep& step : steps) {
+    PrtErrStep = step.number;
+    try {
+      step.action();
+    } catch (...) {
+      const int failed = PrtErrStep;
+      PrtErrStep = 0;
+      platform().MsgBox(PrinterErrorMessage(failed), vbCritical, title);
+      return false;
+    }
+  }
+  PrtErrStep = 0;
+  return true;
+}
+
+}  // namespace zel::report

@@ -1,0 +1,27 @@
+// The step counter of a calculator's report buttons. Every step that can
+// fail first sets PrtErrStep to its number; a failure ends the button's work
+// with one message that names the step.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zel::report {
+
+// "プリンタエラー　err=" followed by the step number without blanks.
+std::string PrinterErrorMessage(int step);
+
+struct ReportStep {
+  int number;
+  std::function<void()> action;  // throws on failure
+};
+
+// Runs the steps in order, PrtErrStep set to each step's number before it
+// runs. When a step throws, the rest are skipped and the failure message is
+// shown (critical icon, `title`). PrtErrStep is 0 afterwards either way.
+// True when every step ran.
+bool RunReportSteps(int& PrtErrStep, const std::string& title,
+                    const std::vector<ReportStep>& steps);
+
+}  // namespace zel::report

@@ -1,0 +1,124 @@
+// The hand-off file pair of the shaft calculator (fixtures/shaft) through the
+// master report into a PDF, read back with poppler's tools. The PDFs and
+// their first pages as PNG stay in the build tree for looking at.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "report/page_paint.h"
+#include "report/picture_file.h"
+#include "report/template_report.h"
+#include "tests/common/temp_folder.h"
+
+namespace zel::report {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HaveTool(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The text without blanks (the layout of pdftotext spaces things out).
+std::string Compact(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c != ' ') out += c;
+  }
+  return out;
+}
+
+class ShaftReportPdf : public ::testing::Test {
+ protected:
+  ShaftReportPdf() {
+    for (const char* name : {kDataFileName, kPictureFileName, kPictureBitmapName}) {
+      fs::copy_file(fs::path(ZEL_REPORT_FIXTURES) / "shaft" / name, fs::path(folder.path()) / name);
+    }
+    settings.MarginTop = settings.MarginBottom = settings.MarginLeft = settings.MarginRight = 10;
+    settings.FontSize = 8;
+    settings.LineSpacing = 0.4;
+    settings.ImgScale = 100;
+    settings.RowShading = 1;
+    // The shaft calculator's sections, widths in mm as a template gives them.
+    const std::vector<std::pair<const char*, std::vector<int>>> table = {
+        {"BASE_DATA", {38, 38, 38, 38, 38}},
+        {"NODE_DATA", {14, 20, 20, 30, 30, 38, 38}},
+        {"MAT_DATA", {50, 26, 38, 38, 38}},
+        {"ELEM_DATA", {14, 16, 16, 26, 22, 26, 22, 26, 22}},
+        {"MAX_DATA", {50, 40, 60, 40}},
+        {"RES1_DATA", {12, 20, 22, 20, 22, 20, 18, 18, 20, 18}},
+        {"MIN_DATA", {60, 35, 60, 35}},
+        {"RES2_DATA", {10, 10, 18, 18, 16, 18, 18, 16, 16, 18, 16, 16}},
+    };
+    for (size_t i = 0; i < table.size(); ++i) {
+      const int s = static_cast<int>(i) + 1;
+      sections.Keys[s] = table[i].first;
+      sections.EndKeys[s] = std::string(table[i].first) + "_END";
+      sections.ColCount[s] = static_cast<int>(table[i].second.size());
+      for (size_t c = 0; c < table[i].second.size(); ++c) {
+        sections.ColWidth[s][c + 1] = table[i].second[c];
+      }
+    }
+    sections.CommentLines = 3;
+    fs::create_directories(ZEL_REPORT_OUTPUT);
+  }
+
+  // Runs the report, writes the PDF and returns the text poppler reads from it.
+  std::string Render(const std::string& name) {
+    ActRep1 report({folder.path(), &settings, &sections, ShaftHideFlags()});
+    report.Run();
+    const FinishedReport doc = report.TakeDocument();
+    pages = doc.PageCount();
+    const std::string pdf = std::string(ZEL_REPORT_OUTPUT) + "/" + name + ".pdf";
+    EXPECT_TRUE(WriteReportPdf(doc, pdf, "軸の応力計算"));
+    if (!HaveTool("pdftotext")) return {};
+    const std::string txt = folder.path() + name + ".txt";
+    EXPECT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
+    if (HaveTool("pdftoppm")) {
+      const std::string png = std::string(ZEL_REPORT_OUTPUT) + "/" + name;
+      EXPECT_EQ(std::system(("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
+      EXPECT_TRUE(fs::exists(png + ".png"));
+    }
+    return ReadAll(txt);
+  }
+
+  TempFolder folder;
+  ReportSettingsRecord settings;
+  ReportSectionTable sections;
+  int pages = 0;
+};
+
+TEST_F(ShaftReportPdf, BitmapPictureAndEveryTable) {
+  const std::string text = Render("shaft_report_bitmap");
+  EXPECT_EQ(pages, 1);
+  if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  for (const char* expected :
+       {"減速機 中間軸の強度計算, 第2版", "[中間軸.Z8JK]-2024/5/17", "軸の応力計算", "節点数= 6",
+        "機械構造用炭素鋼", "断面２次ﾓｰﾒﾝﾄ", "最大たわみ(mm)=.03724282", "相当曲げ",
+        "軸受は両端で単列深溝玉軸受, はめあいk5とする。"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  EXPECT_NE(Compact(text).find("1/1"), std::string::npos);
+}
+
+TEST_F(ShaftReportPdf, MonochromeDrawingFittedOnTheFirstPage) {
+  settings.ImgColor = 1;
+  const std::string text = Render("shaft_report_drawing");
+  if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  // 300 mm of shaft at 100 % with the 20 % allowance is 20412 twips, more
+  // than the 10772 of the printable width: K = 10772 / 20412 cut to 0.52.
+  EXPECT_NE(Compact(text).find("軸の応力計算倍率=0.52"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zel::report

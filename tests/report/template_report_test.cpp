@@ -1,0 +1,563 @@
+// The master report and the section subreport on hand-made hand-off files:
+// page set-up, heading, section places, table fields, shading and the
+// result picture, checked on the drawing operations of the finished pages.
+#include "report/template_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+
+#include "report/picture_file.h"
+#include "tests/common/temp_folder.h"
+
+namespace zel::report {
+namespace {
+
+constexpr double kPage = kA4WidthTwips;
+
+class TemplateReportTest : public ::testing::Test {
+ protected:
+  TemplateReportTest() {
+    settings.MarginTop = settings.MarginBottom = settings.MarginLeft = settings.MarginRight = 10;
+    settings.FontSize = 8;
+    settings.LineSpacing = 0.4;
+    settings.ImgScale = 100;
+    settings.ImgColor = 0;
+    const char* keys[] = {"", "BASE_DATA", "NODE_DATA", "MAT_DATA", "ELEM_DATA",
+                          "MAX_DATA", "RES1_DATA", "MIN_DATA", "RES2_DATA"};
+    const int cols[] = {0, 5, 7, 5, 9, 4, 10, 4, 12};
+    for (int s = 1; s <= 8; ++s) {
+      sections.Keys[s] = keys[s];
+      sections.EndKeys[s] = std::string(keys[s]) + "_END";
+      sections.ColCount[s] = cols[s];
+      for (int c = 1; c <= cols[s]; ++c) sections.ColWidth[s][c] = 15;
+    }
+    WriteData({});
+    WritePicture({"軸の応力計算", 1500, 3000, 0, 100, -10, 10}, [](PictureFileWriter&) {});
+    QImage bmp(200, 100, QImage::Format_RGB32);
+    bmp.fill(Qt::white);
+    bmp.save(QString::fromStdString(folder.path() + kPictureBitmapName), "BMP");
+  }
+
+  TemplateReportContext Context() {
+    return {folder.path(), &settings, &sections, ShaftHideFlags()};
+  }
+
+  // ZEL8DATA.TMP: the title line, then the given lines as they stand.
+  void WriteData(const std::vector<std::string>& lines,
+                 const std::string& title = "軸の計算") {
+    TextWriter w;
+    w.Line("\"計算タイトル\",\"" + title + "\",\"ファイル名，作成日付\",\"[a.Z8JK]-2024/5/17\"");
+    for (const auto& l : lines) w.Line(l);
+    ASSERT_TRUE(w.Commit(folder.path() + kDataFileName));
+  }
+
+  template <class F>
+  void WritePicture(const PictureHeader& head, F records) {
+    PictureFileWriter w(head);
+    records(w);
+    ASSERT_TRUE(w.Commit(folder.path() + kPictureFileName));
+  }
+
+  FinishedReport Run(ActRep1& r) {
+    r.Run();
+    return r.TakeDocument();
+  }
+  FinishedReport Run() {
+    ActRep1 r(Context());
+    return Run(r);
+  }
+
+  static std::vector<const TextOp*> TextsWith(const FinishedReport& doc, const std::string& text) {
+    std::vector<const TextOp*> out;
+    for (const auto& page : doc.Pages) {
+      for (const auto& op : page.Ops) {
+        if (auto* t = std::get_if<TextOp>(&op); t && t->Text == text) out.push_back(t);
+      }
+    }
+    return out;
+  }
+  static const TextOp& TextOf(const FinishedReport& doc, const std::string& text) {
+    auto found = TextsWith(doc, text);
+    if (found.empty()) throw std::runtime_error("no text " + text);
+    return *found.front();
+  }
+  static std::vector<LineOp> Lines(const FinishedReport& doc) {
+    std::vector<LineOp> out;
+    for (const auto& op : doc.Pages.at(0).Ops) {
+      if (auto* l = std::get_if<LineOp>(&op)) out.push_back(*l);
+    }
+    return out;
+  }
+  static std::vector<ClipOp> Clips(const FinishedReport& doc) {
+    std::vector<ClipOp> out;
+    for (const auto& op : doc.Pages.at(0).Ops) {
+      if (auto* c = std::get_if<ClipOp>(&op)) out.push_back(*c);
+    }
+    return out;
+  }
+
+  TempFolder folder;
+  ReportSettingsRecord settings;
+  ReportSectionTable sections;
+};
+
+// ---- page set-up and heading -------------------------------------------------
+
+TEST_F(TemplateReportTest, MarginsSetThePrintableWidthAndTheRightEdgeOfTheDateAndPageNumbers) {
+  struct Case {
+    double margin;
+    double printable;
+    double factor;
+  };
+  const Case cases[] = {{10, kPage - 1134, (kPage - 1134) / kPage}, {0, kPage, 1}};
+  for (const Case& c : cases) {
+    settings.MarginLeft = settings.MarginRight = c.margin;
+    const FinishedReport doc = Run();
+    EXPECT_DOUBLE_EQ(sections.PageWidth, kPage);
+    EXPECT_DOUBLE_EQ(sections.PageHeight, kA4HeightTwips);
+    EXPECT_NEAR(sections.PrintableWidth, c.printable, 1e-9);
+    EXPECT_NEAR(sections.WidthFactor, c.factor, 1e-12);
+    const TextOp& date = TextOf(doc, "[a.Z8JK]-2024/5/17");
+    EXPECT_NEAR(date.Left + date.Width, kPage - c.margin * 56.7, 1e-9) << c.margin;
+    // Page 1 of 1: the number and the count; the count stands right.
+    const auto ones = TextsWith(doc, "1");
+    ASSERT_EQ(ones.size(), 2u);
+    const TextOp& count = ones[0]->Left > ones[1]->Left ? *ones[0] : *ones[1];
+    EXPECT_NEAR(count.Left + count.Width, kPage - c.margin * 56.7, 1e-9);
+    EXPECT_EQ(TextOf(doc, "/").Left + 284 + 425, kPage - c.margin * 56.7);
+  }
+}
+
+TEST_F(TemplateReportTest, ATitleWithACommaReachesTheHeadingWhole) {
+  WriteData({}, "減速機, 中間軸");
+  const FinishedReport doc = Run();
+  const TextOp& title = TextOf(doc, "減速機, 中間軸");
+  EXPECT_DOUBLE_EQ(title.Left, 567);
+  EXPECT_DOUBLE_EQ(title.Top, 567);
+}
+
+TEST_F(TemplateReportTest, AMissingOrShortDataFileEndsTheRun) {
+  std::remove((folder.path() + kDataFileName).c_str());
+  ActRep1 missing(Context());
+  EXPECT_THROW(missing.Run(), ReportError);
+  TextWriter w;
+  w.Line("\"計算タイトル\",\"t\"");
+  ASSERT_TRUE(w.Commit(folder.path() + kDataFileName));
+  ActRep1 shortLine(Context());
+  EXPECT_THROW(shortLine.Run(), ReportError);
+}
+
+// ---- section places -----------------------------------------------------------
+
+TEST_F(TemplateReportTest, HiddenSectionsTakeNoRoomAndTheCounterStillEndsAtTen) {
+  for (int f = 1; f <= 8; ++f) sections.Hidden[f] = 1;
+  WriteData({"\"BASE_DATA\"", "\"a\",\"b\",\"c\",\"d\",\"e\"", "\"BASE_DATA_END\"",
+             "\"COM_DATA\"", "\"comment\""});
+  sections.CommentLines = 1;
+  ActRep1 r(Context());
+  const FinishedReport doc = Run(r);
+  for (int k = 1; k <= 9; ++k) {
+    const auto& sub = r.Detail.SubReport("SubReport" + std::to_string(k));
+    EXPECT_EQ(sub.Height, 0) << k;
+    EXPECT_EQ(sub.Top, 0) << k;
+  }
+  EXPECT_EQ(sections.CurSection, 10);
+  EXPECT_EQ(doc.PageCount(), 1);
+  EXPECT_TRUE(TextsWith(doc, "a").empty());
+  EXPECT_TRUE(TextsWith(doc, "comment").empty());
+}
+
+TEST_F(TemplateReportTest, WhichFlagHidesWhichSection) {
+  WriteData({"\"BASE_DATA\"", "\"base\",\"\",\"\",\"\",\"\"", "\"BASE_DATA_END\"",
+             "\"MIN_DATA\"", "\"min\",\"\",\"\",\"\"", "\"MIN_DATA_END\"",
+             "\"RES2_DATA\"", "\"res2\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"",
+             "\"RES2_DATA_END\"", "\"COM_DATA\"", "\"note\""});
+  sections.CommentLines = 1;
+  struct Case {
+    int flag;
+    int value;
+    bool base, min, res2, note;
+  };
+  const Case cases[] = {
+      {0, 0, true, true, true, true},    {1, 1, false, true, true, true},
+      {7, 1, true, false, false, true},  {8, 1, true, true, true, false},
+      {7, 2, true, true, true, true},    {1, -1, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    sections.Hidden = {};
+    if (c.flag) sections.Hidden[c.flag] = c.value;
+    const FinishedReport doc = Run();
+    EXPECT_EQ(!TextsWith(doc, "base").empty(), c.base) << c.flag << "=" << c.value;
+    EXPECT_EQ(!TextsWith(doc, "min").empty(), c.min) << c.flag << "=" << c.value;
+    EXPECT_EQ(!TextsWith(doc, "res2").empty(), c.res2) << c.flag << "=" << c.value;
+    EXPECT_EQ(!TextsWith(doc, "note").empty(), c.note) << c.flag << "=" << c.value;
+    EXPECT_EQ(sections.CurSection, 10);
+  }
+}
+
+TEST_F(TemplateReportTest, AMissingKeyPrintsNothingAndTheNextSectionIsStillFound) {
+  WriteData({"\"NODE_DATA\"", "1,0,\"支持\",0,0,0,0", "\"NODE_DATA_END\""});
+  const FinishedReport doc = Run();
+  EXPECT_EQ(TextsWith(doc, "支持").size(), 1u);
+  EXPECT_EQ(sections.CurSection, 10);
+}
+
+// ---- table fields ---------------------------------------------------------------
+
+TEST_F(TemplateReportTest, ColumnsAndTheFillerFillThePrintableWidth) {
+  sections.ColCount[1] = 3;
+  sections.ColWidth[1][1] = 20;
+  sections.ColWidth[1][2] = 30;
+  sections.ColWidth[1][3] = 40;
+  WriteData({"\"BASE_DATA\"", "\"A\",\"B\",\"C\"", "\"BASE_DATA_END\""});
+  const FinishedReport doc = Run();
+  const double f = (kPage - 1134) / kPage;
+  const TextOp& a = TextOf(doc, "A");
+  const TextOp& b = TextOf(doc, "B");
+  const TextOp& c = TextOf(doc, "C");
+  EXPECT_NEAR(a.Left, 567, 1e-9);
+  EXPECT_NEAR(a.Width, 20 * 56.7 * f, 1e-9);
+  EXPECT_NEAR(b.Left, 567 + 20 * 56.7 * f, 1e-9);
+  EXPECT_NEAR(c.Left, 567 + 50 * 56.7 * f, 1e-9);
+  EXPECT_NEAR(c.Width, 40 * 56.7 * f, 1e-9);
+  // The filler: an empty opaque field on the same row, 120 mm before scaling.
+  const TextOp* filler = nullptr;
+  for (const auto& op : doc.Pages[0].Ops) {
+    if (auto* t = std::get_if<TextOp>(&op); t && t->Text.empty() && t->Top == a.Top && t->Opaque &&
+                                                std::fabs(t->Left - (567 + 90 * 56.7 * f)) < 1e-9) {
+      filler = t;
+    }
+  }
+  ASSERT_TRUE(filler);
+  EXPECT_NEAR(filler->Width, 120 * 56.7 * f, 1e-9);
+  // Columns and filler together are the 210 mm paper scaled between the margins.
+  EXPECT_NEAR(filler->Left + filler->Width - 567, 210 * 56.7 * f, 1e-9);
+  // The row is (8 + 0.4) × 0.3528 × 56.7 twips high, one empty row above.
+  const double rh = 8.4 * 0.3528 * 56.7;
+  EXPECT_NEAR(a.Height, rh, 1e-9);
+  EXPECT_EQ(a.font.Name, "ＭＳ ゴシック");
+  EXPECT_EQ(a.font.Size, 8);
+}
+
+TEST_F(TemplateReportTest, TablesAsWideAsThePaperOrWiderLeaveTheFillerNoWidth) {
+  for (int total : {210, 240}) {
+    sections.ColCount[1] = 2;
+    sections.ColWidth[1][1] = 100;
+    sections.ColWidth[1][2] = total - 100;
+    WriteData({"\"BASE_DATA\"", "\"L\",\"R\"", "\"BASE_DATA_END\""});
+    const FinishedReport doc = Run();
+    const TextOp& r = TextOf(doc, "R");
+    bool fillerSeen = false;
+    for (const auto& op : doc.Pages[0].Ops) {
+      if (auto* t = std::get_if<TextOp>(&op); t && t->Text.empty() && t->Top == r.Top && t->Opaque) {
+        fillerSeen = true;
+        EXPECT_EQ(t->Width, 0) << total;
+      }
+    }
+    EXPECT_TRUE(fillerSeen) << total;
+  }
+}
+
+TEST_F(TemplateReportTest, RowsAreShadedFromTheFirstNumberedRowEveryOtherRowToTheMargin) {
+  sections.ColCount[2] = 3;
+  WriteData({"\"NODE_DATA\"", "\"節点No\",\"位置\",\"支持\"", "\"\",\"(mm)\",\"\"",
+             "1,0,\"a\"", "2,50,\"b\"", "3,100,\"c\"", "\"NODE_DATA_END\"",
+             "\"BASE_DATA\"", "\"label\",\"1\",\"x\",\"\",\"\"", "\"BASE_DATA_END\""});
+  struct Case {
+    int shading;
+    Color grey;
+  };
+  for (const Case& c : {Case{1, Rgb(240, 240, 240)}, Case{2, Rgb(220, 220, 220)}, Case{0, kWhite}}) {
+    settings.RowShading = c.shading;
+    const FinishedReport doc = Run();
+    auto rowColours = [&](const std::string& first) {
+      const double top = TextOf(doc, first).Top;
+      std::vector<Color> colours;
+      for (const auto& op : doc.Pages[0].Ops) {
+        if (auto* t = std::get_if<TextOp>(&op); t && t->Top == top) colours.push_back(t->BackColor);
+      }
+      return colours;
+    };
+    const Color g = c.grey;
+    const Color w = kWhite;
+    EXPECT_EQ(rowColours("節点No"), (std::vector<Color>{w, w, w, w})) << c.shading;
+    EXPECT_EQ(rowColours("(mm)"), (std::vector<Color>{w, w, w, w})) << c.shading;
+    EXPECT_EQ(rowColours("a"), (std::vector<Color>{g, g, g, g})) << c.shading;
+    EXPECT_EQ(rowColours("b"), (std::vector<Color>{w, w, w, w})) << c.shading;
+    EXPECT_EQ(rowColours("c"), (std::vector<Color>{g, g, g, g})) << c.shading;
+    // A label list whose first cell is never a positive number is never shaded.
+    for (Color col : rowColours("label")) EXPECT_EQ(col, kWhite) << c.shading;
+  }
+}
+
+TEST_F(TemplateReportTest, RowsAreItemsNotLines) {
+  sections.ColCount[2] = 3;
+  // A row on two lines fills one row; a row cut by the end key is not printed.
+  WriteData({"\"NODE_DATA\"", "1,\"a,b\"", "\"c\"", "2,\"cut\"", "\"NODE_DATA_END\""});
+  const FinishedReport doc = Run();
+  const TextOp& one = TextOf(doc, "1");
+  EXPECT_EQ(TextOf(doc, "a,b").Top, one.Top);
+  EXPECT_EQ(TextOf(doc, "c").Top, one.Top);
+  EXPECT_TRUE(TextsWith(doc, "cut").empty());
+  EXPECT_EQ(sections.CurSection, 10);
+}
+
+TEST_F(TemplateReportTest, ADataFileEndingInsideASectionEndsTheRun) {
+  WriteData({"\"NODE_DATA\"", "1,0,\"支持\",0,0,0,0"});
+  ActRep1 r(Context());
+  EXPECT_THROW(r.Run(), ReportError);
+}
+
+TEST_F(TemplateReportTest, TheCommentPrintsItsLinesWholeBelowTheTables) {
+  WriteData({"\"BASE_DATA\"", "\"b1\",\"\",\"\",\"\",\"\"", "\"BASE_DATA_END\"", "\"COM_DATA\"",
+             "\"軸受は両端, はめあいk5\"", "\"\"", "\"\"引用\"を含む\""});
+  sections.CommentLines = 3;
+  const FinishedReport doc = Run();
+  const TextOp& first = TextOf(doc, "軸受は両端, はめあいk5");
+  const TextOp& third = TextOf(doc, "\"引用\"を含む");
+  const double rh = 8.4 * 0.3528 * 56.7;
+  EXPECT_NEAR(third.Top - first.Top, 2 * rh, 1e-9);
+  EXPECT_GT(first.Top, TextOf(doc, "b1").Top);
+  EXPECT_NEAR(first.Width, sections.PrintableWidth, 1e-9);
+  EXPECT_NEAR(first.Left, 567, 1e-9);
+}
+
+TEST_F(TemplateReportTest, ACommentFlagOtherThanZeroOrOneShowsNoCommentAndEndsTheSection) {
+  WriteData({"\"COM_DATA\"", "\"note\""});
+  sections.CommentLines = 1;
+  sections.Hidden[8] = 2;
+  const FinishedReport doc = Run();
+  EXPECT_TRUE(TextsWith(doc, "note").empty());
+  EXPECT_EQ(sections.CurSection, 10);
+}
+
+TEST_F(TemplateReportTest, APlaceWithoutColumnsOrKeyGivesNoRows) {
+  // A calculator with fewer tables leaves places without key and columns;
+  // an empty cell of another table must not be taken for their key.
+  sections.ColCount[8] = 0;
+  sections.Keys[7] = "";
+  WriteData({"\"RES2_DATA\"", "\"\",\"\"", "\"RES2_DATA_END\""});
+  const FinishedReport doc = Run();
+  EXPECT_EQ(sections.CurSection, 10);
+  EXPECT_EQ(doc.PageCount(), 1);
+}
+
+// ---- the result picture ------------------------------------------------------------
+
+TEST_F(TemplateReportTest, TheBitmapKeepsItsSizeOrIsNarrowedToThePrintableWidth) {
+  struct Case {
+    double boxWidth, boxHeight;
+    int scale, pos;
+    double width, height, left;  // expected, in page twips
+  };
+  const double pw = kPage - 1134;
+  const Case cases[] = {
+      {9000, 3000, 100, 0, 9000, 3000, 567 + (pw - 9000) / 2},
+      {9000, 3000, 100, 1, 9000, 3000, 567},
+      {9000, 3000, 50, 0, 4500, 1500, 567 + (pw - 4500) / 2},
+      {12000, 4000, 100, 0, pw, pw / 12000 * 4000, 567},
+  };
+  for (const Case& c : cases) {
+    settings.ImgScale = c.scale;
+    settings.ImgPos = c.pos;
+    WritePicture({"軸の応力計算", c.boxHeight, c.boxWidth, 0, 100, -10, 10},
+                 [](PictureFileWriter& w) { w.Line(0, 0, 1, 1); });
+    ActRep1 r(Context());
+    const FinishedReport doc = Run(r);
+    const ImageOp* image = nullptr;
+    for (const auto& op : doc.Pages[0].Ops) {
+      if (auto* i = std::get_if<ImageOp>(&op)) image = i;
+    }
+    ASSERT_TRUE(image);
+    EXPECT_NEAR(image->Width, c.width, 1e-9) << c.boxWidth;
+    EXPECT_NEAR(image->Height, c.height, 1e-9) << c.boxWidth;
+    EXPECT_NEAR(image->Left, c.left, 1e-9) << c.boxWidth;
+    EXPECT_NEAR(image->Top, 567 + 567, 1e-9);
+    EXPECT_NEAR(r.ReportHeader.Height, 567 + c.height + 113.4, 1e-9);
+    EXPECT_EQ(TextOf(doc, "軸の応力計算").Top, 567 + 283);
+    EXPECT_TRUE(Lines(doc).empty());  // no records are drawn in bitmap mode
+  }
+}
+
+TEST_F(TemplateReportTest, InBitmapModeTheRecordsAreNotReadButTheBitmapMustBeThere) {
+  // A record cut short would end a drawing; the bitmap does not look at it.
+  TextWriter w;
+  w.Line("c").Item(1500.0).Item(3000.0).Item(0.0).Item(100.0).Item(-10.0).Item(10.0).Line("LINE").Item(1.0);
+  ASSERT_TRUE(w.Commit(folder.path() + kPictureFileName));
+  EXPECT_NO_THROW(Run());
+  settings.ImgColor = 1;
+  ActRep1 drawing(Context());
+  EXPECT_THROW(drawing.Run(), ReportError);
+  settings.ImgColor = 0;
+  std::remove((folder.path() + kPictureBitmapName).c_str());
+  ActRep1 noBitmap(Context());
+  EXPECT_THROW(noBitmap.Run(), ReportError);
+}
+
+TEST_F(TemplateReportTest, TheDrawingIsFittedBetweenTheMarginsAndIntoTheRestOfThePage) {
+  settings.ImgColor = 1;
+  const double aw = kPage - 1134;                          // 10772
+  const double ah = kA4HeightTwips - 1134 - 567;           // below the heading: 15137
+  const double y0 = 567 + 567;
+  struct Case {
+    const char* what;
+    double xext, yext;
+    int scale, pos;
+    const char* k;           // in the caption
+    double frameW, frameH;   // the frame the drawing is centred in
+  };
+  const double unit = 56.7 * 1.2;  // twips a drawing mm at K = 1, with the allowance
+  const Case cases[] = {
+      {"fits", 100, 40, 100, 0, "1", 100 * unit, 40 * unit},
+      {"fits at half", 100, 40, 50, 1, "0.5", 50 * unit, 20 * unit},
+      {"too wide", 200, 20, 100, 0, "0.79", aw, aw * 20 / 200},
+      {"too high", 20, 300, 100, 0, "0.74", aw, ah},
+      {"both, height tighter", 200, 400, 100, 0, "0.55", aw, ah},
+      {"both, width tighter", 400, 250, 100, 0, "0.39", aw, aw * 250 / 400},
+  };
+  for (const Case& c : cases) {
+    settings.ImgScale = c.scale;
+    settings.ImgPos = c.pos;
+    WritePicture({"軸", 1500, 3000, -c.xext / 2, c.xext / 2, 0, c.yext},
+                 [&](PictureFileWriter& w) { w.Line(-c.xext / 2, 0, c.xext / 2, c.yext); });
+    ActRep1 r(Context());
+    const FinishedReport doc = Run(r);
+    EXPECT_EQ(TextsWith(doc, std::string("軸  倍率=") + c.k).size(), 1u) << c.what;
+    EXPECT_NEAR(r.ReportHeader.Height, y0 - 567 + c.frameH + 113.4, 1e-6) << c.what;
+    // The drawing's centre lands on the frame's centre.
+    const LineOp l = Lines(doc).at(0);
+    const double left = c.pos == 0 ? 567 + (aw - c.frameW) / 2 : 567;
+    EXPECT_NEAR((l.X1 + l.X2) / 2, left + c.frameW / 2, 1) << c.what;
+    EXPECT_NEAR((l.Y1 + l.Y2) / 2, y0 + c.frameH / 2, 1) << c.what;
+    // The canvas is confined to the printable width from y0 down to the frame's bottom.
+    const auto clips = Clips(doc);
+    ASSERT_EQ(clips.size(), 3u) << c.what;
+    EXPECT_EQ(clips[0].Width, std::nearbyint(kPage));
+    EXPECT_EQ(clips[1].Left, 567);
+    EXPECT_EQ(clips[1].Top, y0);
+    EXPECT_EQ(clips[1].Width, std::nearbyint(aw));
+    EXPECT_EQ(clips[1].Height, std::nearbyint(c.frameH));
+    EXPECT_FALSE(clips[2].On);
+    EXPECT_TRUE(std::get_if<ImageOp>(&doc.Pages[0].Ops.back()) == nullptr);
+  }
+}
+
+TEST_F(TemplateReportTest, TheScaleIsCutToHundredthsWithASmallSlack) {
+  settings.ImgColor = 1;
+  const double aw = kPage - 1134;
+  // Too wide at 100 %: K becomes aw / (width × 56.7 × 1.2).
+  for (double k : {0.8567, 0.8499999, 0.85}) {
+    const double width = aw / (k * 56.7 * 1.2);
+    WritePicture({"軸の応力計算", 1500, 3000, 0, width, 0, 1}, [](PictureFileWriter&) {});
+    const FinishedReport doc = Run();
+    EXPECT_EQ(TextsWith(doc, "軸の応力計算  倍率=0.85").size(), 1u) << k;
+  }
+}
+
+TEST_F(TemplateReportTest, ArcsAndCirclesAreDrawnAsChords) {
+  settings.ImgColor = 1;
+  // 10 mm each way at K = 1 fits: the page point of (x, y) is
+  // X = x × 56.7 + mx, Y = −y × 56.7 + my with the extent centred at 0.
+  WritePicture({"軸", 1500, 3000, -10, 10, -10, 10}, [](PictureFileWriter&) {});
+  TextWriter w;
+  w.Line("軸").Item(1500.0).Item(3000.0).Item(-10.0).Item(10.0).Item(-10.0).Item(10.0);
+  w.Line("ARC").Item(0.0).Item(0.0).Item(5.0).Item(350.0).Item(10.0);
+  w.Line("ARC").Item(0.0).Item(0.0).Item(5.0).Item(30.0).Item(30.0);
+  w.Line("CIRCLE").Item(0.0).Item(0.0).Item(5.0);
+  ASSERT_TRUE(w.Commit(folder.path() + kPictureFileName));
+  const FinishedReport doc = Run();
+  const auto lines = Lines(doc);
+  ASSERT_EQ(lines.size(), 21u + 1u + 361u);
+  const double mx = 567 + (kPage - 1134) / 2, my = 1134 + 20 * 56.7 * 1.2 / 2;
+  const double R = 5 * 56.7;
+  auto near = [](double a, double b) { return std::fabs(a - b) <= 0.5; };
+  // The arc through 0 degrees: 21 chords of 20/21 degree from 350 to 370.
+  for (int j = 0; j < 21; ++j) {
+    const double t = (350 + j * 20.0 / 21) * 3.14159265358979 / 180;
+    EXPECT_TRUE(near(lines[j].X1, mx + R * std::cos(t))) << j;
+    EXPECT_TRUE(near(lines[j].Y1, my - R * std::sin(t))) << j;
+    EXPECT_EQ(lines[j].X1, std::nearbyint(lines[j].X1));  // whole twips
+  }
+  EXPECT_TRUE(near(lines[20].X2, mx + R * std::cos(10 * 3.14159265358979 / 180)));
+  // a1 = a2: one chord of length 0.
+  EXPECT_EQ(lines[21].X1, lines[21].X2);
+  EXPECT_EQ(lines[21].Y1, lines[21].Y2);
+  // The circle starts at the top (sine, cosine) and its last chord overlaps the first.
+  EXPECT_TRUE(near(lines[22].X1, mx));
+  EXPECT_TRUE(near(lines[22].Y1, my + R));
+  EXPECT_EQ(lines[22 + 360].X2, lines[22].X2);
+  EXPECT_EQ(lines[22 + 360].Y2, lines[22].Y2);
+}
+
+TEST_F(TemplateReportTest, PenWidthsColoursAndFontSizesOfTheRecords) {
+  TextWriter w;
+  w.Line("軸").Item(1500.0).Item(3000.0).Item(0.0).Item(10.0).Item(0.0).Item(10.0);
+  auto seg = [&w] { w.Line("LINE").Item(0.0).Item(0.0).Item(1.0).Item(1.0); };
+  seg();                                    // before any colour: red
+  w.Line("PENWIDTH").Item(2.0);   seg();      // 3
+  w.Line("PENWIDTH").Item(1.0);   seg();      // 1
+  w.Line("PENWIDTH").Item(1.5); seg();      // (0.5 × 3) to even: 2
+  w.Line("PENWIDTH").Item(0.5); seg();      // 1
+  w.Line("PENCOLOR").Item(1.0);   seg();
+  w.Line("PENCOLOR").Item(7.0);   seg();
+  w.Line("PENCOLOR").Item(99.0);  seg();
+  w.Line("RGBCOLOR").Item(0.0).Item(0.0).Item(255.0); seg();
+  w.Line("FONTSIZE").Item(12.0);
+  w.Line("FONTSIZE").Item(0.0);
+  w.Line("TEXT").Item(0.0).Item(10.0).Item(3.0).Line("\"R1, R2\"");
+  ASSERT_TRUE(w.Commit(folder.path() + kPictureFileName));
+
+  struct Case {
+    int imgColor;
+    std::vector<Color> colours;
+  };
+  const Color red = kRed, blue = Rgb(0, 0, 255);
+  const Case cases[] = {
+      {1, {red, red, red, red, red, 0, 0, 0, 0}},
+      {2, {red, red, red, red, red, red, 0, 0, blue}},
+  };
+  for (const Case& c : cases) {
+    settings.ImgColor = c.imgColor;
+    const FinishedReport doc = Run();
+    const auto lines = Lines(doc);
+    ASSERT_EQ(lines.size(), 9u);
+    const double widths[] = {1, 3, 1, 2, 1, 1, 1, 1, 1};
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].Width, widths[i] * 15) << i;
+      EXPECT_EQ(lines[i].color, c.colours[i]) << c.imgColor << " line " << i;
+    }
+    const TextOp& text = TextOf(doc, "R1, R2");
+    EXPECT_EQ(text.font.Size, 12);  // FONTSIZE 0 left it at 12
+    EXPECT_EQ(text.Width, std::nearbyint(6 * 12 * 56.7));
+    EXPECT_EQ(text.Height, std::nearbyint(12 * 56.7));
+    EXPECT_EQ(text.font.Name, "ＭＳ ゴシック");
+  }
+}
+
+TEST(PenColours, NumbersAndTriples) {
+  ReportSettingsRecord colour;
+  colour.ImgColor = 2;
+  const std::pair<int, Color> table[] = {
+      {1, Rgb(255, 0, 0)},     {2, Rgb(255, 255, 0)},   {3, Rgb(0, 255, 0)},
+      {4, Rgb(0, 255, 255)},   {5, Rgb(0, 0, 255)},     {6, Rgb(255, 0, 255)},
+      {7, 0},                  {8, Rgb(200, 200, 200)}, {9, Rgb(240, 240, 240)},
+      {0, 0},                  {-1, 0},                 {10, 0},
+  };
+  for (const auto& [n, c] : table) EXPECT_EQ(PenColorFromNumber(n, colour), c) << n;
+  ReportSettingsRecord mono;
+  mono.ImgColor = 1;
+  EXPECT_EQ(PenColorFromNumber(1, mono), kBlack);
+  EXPECT_EQ(PenColorFromRgb(10, 20, 30, mono), kBlack);
+  EXPECT_EQ(PenColorFromRgb(10, 20, 30, colour), 10u + 256u * 20 + 65536u * 30);
+}
+
+TEST(ScaleText, TwoDecimalsAtMostWithoutBlanks) {
+  const std::pair<double, const char*> cases[] = {
+      {1, "1"}, {0.85, "0.85"}, {0.5, "0.5"}, {0.1, "0.1"}, {0, "0"}};
+  for (const auto& [k, text] : cases) EXPECT_EQ(ScaleText(k), text) << k;
+}
+
+}  // namespace
+}  // namespace zel::report
