@@ -1,0 +1,104 @@
+// Calculates a stepped shaft with two bearings, a gear load, a belt pull, a
+// distributed load and a torque through it, and paints its picture off the
+// screen into PNG files, to look at:
+//   shaft_picture_render OUTPUT_FOLDER
+// writes shaft_model.png (before the calculation, node tab with grid) and
+// shaft_result.png (after it, result tab), and the same zoomed in.
+#include <QApplication>
+#include <QImage>
+#include <QString>
+#include <cstdio>
+#include <string>
+
+#include "common/ui/image_canvas.h"
+#include "fake_picture_host.h"
+#include "platform/qt_app.h"
+
+namespace {
+
+zel::ShaftMaterialBoxes Steel() {
+  zel::ShaftMaterialBoxes b;
+  b.TxtYang = "206000";
+  b.TxtYoko = "79000";
+  b.TxtMitudo = "7.85";
+  b.TxtKigou = "S45C";
+  b.TxtTuyosaM = "400";
+  b.TxtTuyosaS = "240";
+  b.TxtTuyosaT = "240";
+  return b;
+}
+
+void Shaft(zel::ShaftModel& m) {
+  using namespace zel;
+  m.UnitSystem = 0;
+  m.UnitFactor = kGravityFactor;
+  const double xs[] = {0, 60, 200, 320, 400, 480};
+  const double dOut[] = {30, 40, 45, 40, 30};
+  const double dIn[] = {0, 0, 15, 15, 0};
+  m.NodeCount = 6;
+  for (int i = 1; i <= 6; ++i) m.NodeX[i] = xs[i - 1];
+  for (int i = 1; i <= 5; ++i) {
+    m.DiaOut[i] = dOut[i - 1];
+    m.DiaIn[i] = dIn[i - 1];
+    CalcSectionProperties(m, i);
+  }
+  m.NodeSupport[2] = kSupportSimple;
+  m.NodeSupport[5] = kSupportSimple;
+  m.LoadT[1] = 200000;
+  m.LoadT[6] = -200000;
+  m.LoadF[3] = 3000;
+  m.LoadF[6] = -1200;
+  m.LoadM[4] = 40000;
+  m.LoadE[3] = 5;
+}
+
+bool Save(const zel::ImageCanvas& c, const std::string& path) {
+  if (!c.Image().save(QString::fromStdString(path), "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: shaft_picture_render OUTPUT_FOLDER\n");
+    return 2;
+  }
+  const std::string out = std::string(argv[1]) + "/";
+  zel::ImageCanvas canvas(QSize(960, 320), zel::JapaneseFont("ＭＳ Ｐゴシック", 12));
+  zel::test::FakePictureHost host;
+  zel::ShaftPicture picture(host, canvas);
+  host.picture = &picture;
+  Shaft(host.model);
+  host.settings.ElemNo = 1;
+
+  host.tab = 0;
+  picture.DrawShaftImage();
+  if (!Save(canvas, out + "shaft_model.png")) return 1;
+
+  zel::ShaftCalcHooks hooks;
+  hooks.Confirm = [](const zel::ShaftMessage&) { return true; };
+  const zel::ShaftCalcResult r = zel::CalculateShaft(host.model, Steel(), host.results, hooks);
+  if (r.Outcome != zel::ShaftCalcOutcome::Done) {
+    std::fprintf(stderr, "calculation failed: %s\n", r.Message.Message.c_str());
+    return 1;
+  }
+  host.tab = 2;
+  host.settings.ElemNo = 0;
+  host.settings.Units = 1;
+  picture.DrawShaftImage();
+  if (!Save(canvas, out + "shaft_result.png")) return 1;
+  std::printf("max deflection %s at %s, max moment %s at %s\n", host.labels.LblYMax.c_str(),
+              host.labels.LblYMaxPos.c_str(), host.labels.LblMMax.c_str(), host.labels.LblMMaxPos.c_str());
+
+  picture.ViewScale = 0.4;
+  picture.ViewPanX = -0.4;
+  picture.DrawShaftImage();
+  if (!Save(canvas, out + "shaft_result_zoomed.png")) return 1;
+  if (!canvas.SaveBmp(out + "shaft_result.bmp")) return 1;
+  return 0;
+}
