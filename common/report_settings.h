@@ -55,9 +55,9 @@ struct ReportSectionTable {
   std::array<int, kSections> Hidden{};
 };
 
-// The cells of the current report template as read: lines 0..120 and
+// The cells of the current report template (the template grid) as read: lines 0..120 and
 // fields 0..15 (line numbers from 1, fields as split at ",").
-struct TemplateGrid {
+struct TemplateCells {
   static constexpr int kLines = 121;
   static constexpr int kFields = 16;
   std::array<std::array<std::string, kFields>, kLines> Cells;

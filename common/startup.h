@@ -74,6 +74,13 @@ struct CommonState {
   RgbColor EvalDangerColor, EvalCautionColor;
   ReportSettingsRecord ReportSettings;
   ReportSectionTable ReportSections;
+  // Report library: the current template's cells, the step counter of the
+  // report buttons, and what the template dialogs hand over.
+  TemplateCells TemplateGrid;
+  int PrtErrStep = 0;
+  int TemplateDlgMode = 0;
+  std::string TemplateFileSel;
+  std::string TemplateTitleSel;
 };
 
 // Where the start-up looks for the program folder and the per-user folder.
