@@ -1,27 +1,380 @@
-// The shaft calculator's main window.
+// The shaft calculator's main window: the node and element tables with their
+// row editors, the material and unit system, the calculation with its result
+// tables and evaluation, the settings dialogs, data files, memory slots and
+// undo.
+//
+// Controls are public members named as the window's design names them, so
+// that tests drive the window through its handlers.
 #pragma once
 
+#include <QDialog>
+#include <QImage>
 #include <QMainWindow>
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/startup.h"
+#include "common/ui/wheel_hook.h"
+#include "shaft/app/settings_dialogs.h"
+#include "shaft/core/shaft_calc.h"
+#include "shaft/core/shaft_model.h"
+#include "shaft/core/shaft_tables.h"
+#include "shaft/files/shaft_data_file.h"
+#include "shaft/files/shaft_settings.h"
+#include "shaft/frame/calc_memory.h"
+#include "shaft/frame/undo_engine.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
 
 namespace zel {
 
-class Jiku : public QMainWindow {
+class FlexGrid;
+
+// A node row put aside by Delete, for Restore.
+struct DeletedRow {
+  int DelNode = 0;
+  double DelX = 0;
+  std::string DelSupport;
+  double DelF = 0, DelM = 0, DelD = 0, DelT = 0;
+  double DelDout = 0, DelDin = 0, DelE = 0;
+};
+
+class Jiku : public QMainWindow, public WheelZoomTarget {
   Q_OBJECT
  public:
   explicit Jiku(CommonState& st, QWidget* parent = nullptr);
+  ~Jiku() override;
 
-  // Runs the start of the program: the common start-up, the window, then the
-  // data file named on the command line or the start-up choice. False when
-  // the program must end.
+  // ---- start and end ----------------------------------------------------------
+  // The start of the program. False when the program must end.
   bool Form_Load(const std::string& commandLine);
+  // Asks to save changed data; true keeps the window open.
+  bool Form_Unload();
+  void MnuEnd_Click();
+  void Form_KeyPress(int& KeyAscii);
+  void Form_MouseMove();
+  void Form_Resize();
+
+  // Where the start-up looks for the program folder (tests give a folder).
+  StartUpEnvironment StartEnv;
+  // Runs a modal dialog; tests replace it to answer the dialog through its
+  // handlers. Returns the dialog's exec() result.
+  std::function<int(QDialog&)> RunModal;
+  // True once the program was asked to end (Form_Load failed or the window
+  // was unloaded).
+  bool Ended = false;
+
+  // ---- public operations called by name ------------------------------------------
+  void vbWheelzoomup() override;
+  void vbWheelzoomdown() override;
+  void SavePreViewData();
+
+  // ---- model and state ---------------------------------------------------------------
+  CommonState& St() { return st_; }
+  ShaftModel Model;
+  ShaftResults Results;
+  ShaftSettings Settings;
+  DialogExchange Dlg;
 
   std::string BaseCaption;
+  int DesignHeight = 0;  // twips, the designed client height
+  int DataChanged = 0;
+  int CurNodeRow = 0;
+  int CurElemRow = 0;
+  int RedrawHold = 0;
+  int ShowDataBusy = 0;
+  int LoadingHold = 0;
+  int NodeDragging = 0;
+  int NodeImgMode = 0;
+  int ZoomPanMode = 0;
+  int MouseOverPicture = 0;
+  double ViewPanX = 0, ViewPanY = 0, ViewZoom = 1.0, DrawScale = 1.0;
+  double DiaOutMax = 0;
+  std::string EditOldText;
+  std::string OpenFolder;
+  std::string CurrentFolder;
+
+  // Material table of MAT_JIKU.CSV.
+  std::vector<std::string> MatTblName, MatTblSymbol;
+  std::vector<double> MatTblE, MatTblG, MatTblDensity, MatTblStrengthM, MatTblStrengthS,
+      MatTblStrengthT;
+
+  // The deleted-row stack.
+  std::vector<DeletedRow> DeletedRows;
+  int DelCount() const { return static_cast<int>(DeletedRows.size()); }
+
+  // Report template cells, lines 0..120 by fields 0..15.
+  std::array<std::array<std::string, 16>, 121> TemplateGrid;
+
+  // Undo, the data file and the calculation memory.
+  ShaftDataFile DataFile;
+  UndoEngine Undo;
+  CalcMemory Memory;
+  ShaftResultTables ResultTables;
+
+  // ---- controls --------------------------------------------------------------------
+  QWidget* Central = nullptr;
+  // Top band.
+  QPushButton* BtnNew = nullptr;
+  QPushButton* BtnRead = nullptr;
+  QPushButton* BtnSave = nullptr;
+  QPushButton* BtnClc = nullptr;
+  QPushButton* BtnPreView = nullptr;
+  QPushButton* BtnPrintConfig = nullptr;
+  QPushButton* BtnPdfOut = nullptr;
+  QPushButton* BtnPrintOut = nullptr;
+  QPushButton* BtnCsvOut = nullptr;
+  QPushButton* BtnHtmlOut = nullptr;
+  QPushButton* BtnBmpOut = nullptr;
+  QPushButton* BtnDxfOut = nullptr;
+  QPushButton* BtnCadOut = nullptr;
+  QPushButton* BtnClipCopy = nullptr;
+  QPushButton* BtnExcelOut = nullptr;
+  QGroupBox* FrmMemory = nullptr;
+  QPushButton* BtnClcMemoAC = nullptr;
+  QPushButton* BtnClcMemoMC = nullptr;
+  std::array<QPushButton*, 2> OptClcMemoMode{};
+  QLineEdit* TxtClcMemoCom = nullptr;
+  std::array<QPushButton*, kMemorySlots + 1> BtnClcMemoNo{};  // 1..10
+  QGroupBox* FrmImgMode = nullptr;
+  QPushButton* BtnZMMode = nullptr;
+  std::array<QPushButton*, 2> OptImgMode{};
+  QPushButton* BtnZMBak = nullptr;
+  QPushButton* BtnZMClr = nullptr;
+  // Picture and its hidden unit labels.
+  QLabel* Pic1 = nullptr;
+  std::array<QLabel*, 1> LblYTan{};
+  QLabel* LblYaTan = nullptr;
+  QLabel* LblFTan = nullptr;
+  QLabel* LblMMTan = nullptr;
+  QLabel* LblMOTan = nullptr;
+  QLabel* ImgCorner = nullptr;
+  // Tabs.
+  QTabWidget* TabMain = nullptr;
+  std::array<QWidget*, 4> TabPage{};
+  // Tab 0: nodes.
+  FlexGrid* GridNode = nullptr;
+  QLineEdit* TxtPos = nullptr;
+  QComboBox* ComboSup = nullptr;
+  QLineEdit* TxtLoadF = nullptr;
+  QLineEdit* TxtLoadD = nullptr;
+  QLineEdit* TxtLoadM = nullptr;
+  QLineEdit* TxtLoadT = nullptr;
+  std::array<QPushButton*, 3> BtnGetSunpou{};
+  std::array<QPushButton*, 4> BtnGetSunpou2{};
+  QPushButton* BtnGetSunpou3 = nullptr;
+  std::array<QPushButton*, 5> BtnNodeCmd{};
+  QLabel* LblNodeCnt = nullptr;
+  QLabel* LblZentyo = nullptr;
+  QGroupBox* FrmNodeImg = nullptr;
+  std::array<QRadioButton*, 4> OptNodeImg{};
+  QPushButton* BtnLoadClr = nullptr;
+  QPushButton* BtnDspNodeNo = nullptr;
+  std::array<QPushButton*, 4> BtnUndoRedo{};
+  QLabel* LblLoadTan = nullptr;
+  std::array<QLabel*, 2> LblDistTan{};
+  std::array<QLabel*, 2> LblMomentTan{};
+  // Tab 1: material and elements.
+  QGroupBox* FrmZai = nullptr;
+  QComboBox* ComboZai = nullptr;
+  QLineEdit* TxtKigou = nullptr;
+  QLineEdit* TxtYang = nullptr;
+  QLineEdit* TxtYoko = nullptr;
+  QLineEdit* TxtMitudo = nullptr;
+  QLineEdit* TxtTuyosaM = nullptr;
+  QLineEdit* TxtTuyosaS = nullptr;
+  QLineEdit* TxtTuyosaT = nullptr;
+  std::array<QLabel*, 5> LblYangTan{};
+  FlexGrid* GridElem = nullptr;
+  QLineEdit* TxtDiaOut = nullptr;
+  QLineEdit* TxtDiaIn = nullptr;
+  QLineEdit* TxtLoadE = nullptr;
+  // Tab 2: results.
+  FlexGrid* GridRes = nullptr;
+  QLabel* LblYMax = nullptr;
+  QLabel* LblYMaxPos = nullptr;
+  QLabel* LblMMax = nullptr;
+  QLabel* LblMMaxPos = nullptr;
+  QLabel* LblMOMax = nullptr;
+  QLabel* LblMOMaxPos = nullptr;
+  QLabel* LblMSafeMin = nullptr;
+  QLabel* LblMSafeMinPos = nullptr;
+  QLabel* LblJuryo = nullptr;
+  QLabel* LblMMtan2 = nullptr;
+  QLabel* LblMOTan2 = nullptr;
+  std::array<QPushButton*, 2> BtnColWid{};
+  QPushButton* BtnDspMoment = nullptr;
+  QPushButton* BtnDspForce = nullptr;
+  // Tab 3: torsion and evaluation.
+  FlexGrid* GridTrq = nullptr;
+  QLabel* LblSTSafeMin = nullptr;
+  QLabel* LblSTSafeMinPos = nullptr;
+  QLabel* LblSMSafeMin = nullptr;
+  QLabel* LblSMSafeMinPos = nullptr;
+  QLabel* Img_GOOD = nullptr;
+  QLabel* Img_CAUTION = nullptr;
+  QLabel* Img_NG = nullptr;
+  QLabel* LblSafeCom = nullptr;
+  // Menus.
+  QAction* MnuNew = nullptr;
+  QAction* MnuRead = nullptr;
+  QAction* MnuSave = nullptr;
+  QAction* MnuPrintOut = nullptr;
+  QMenu* MnuFileOut = nullptr;
+  QAction* MnuPdfOut = nullptr;
+  QAction* MnuDxfOut = nullptr;
+  QAction* MnuBmpOut = nullptr;
+  QAction* MnuCsvOut = nullptr;
+  QAction* MnuHtmlOut = nullptr;
+  QAction* MnuCadOut = nullptr;
+  QAction* MnuExcelOut = nullptr;
+  QAction* MnuEnd = nullptr;
+  QAction* MnuClcConfig = nullptr;
+  QAction* MnuImgConfig = nullptr;
+  QAction* MnuDrawConfig = nullptr;
+  QAction* MnuPrintConfig = nullptr;
+  QAction* MnuTmpConfig = nullptr;
+  QAction* MnuLayerConfig = nullptr;
+  QAction* MnuTutorial = nullptr;
+  QAction* MnuTutorialKyotu = nullptr;
+
+  // ---- layout and tabs ------------------------------------------------------------------
+  void TabMain_Click(int previousTab);
+
+  // ---- tables -------------------------------------------------------------------------
+  void CommitNodeRow(int mode);
+  void CommitElementRow(int mode);
+  void CalcSectionProperties(int e);
+  void ShowData();
+  void MergeSameXNodes();
+  void ResetData();
+  void BtnNodeCmd_Click(int index);
+
+  // Editors.
+  void TxtPos_Change();
+  void TxtLoadF_Change();
+  void TxtLoadD_Change();
+  void TxtLoadM_Change();
+  void TxtLoadT_Change();
+  void ComboSup_Click();
+  void TxtDiaOut_Change();
+  void TxtDiaIn_Change();
+  void TxtLoadE_Change();
+  // Key press of a node editor or TxtLoadE (signed numbers).
+  void SignedEditor_KeyPress(QLineEdit* box, int& KeyAscii);
+  void TxtDia_KeyPress(QLineEdit* box, int& KeyAscii);
+  void ComboSup_KeyPress(int& KeyAscii);
+  void GridNode_Click();
+  void GridNode_RowColChange();
+  void GridNode_Scroll();
+  void GridElem_Click();
+  void GridElem_RowColChange();
+  void GridElem_Scroll();
+
+  void BtnLoadClr_Click();
+  void BtnNew_Click();
+  void OptNodeImg_Click(int index);
+  void BtnDspForce_Click();
+  void BtnDspMoment_Click();
+  void BtnDspNodeNo_Click();
+  void BtnColWid_Click(int index);
+
+  // ---- material and units ---------------------------------------------------------------
+  void ComboZai_Click();
+  void MaterialBox_Change();
+  void ApplyUnitSystem();
+  // The unit captions for `unitSystem`, nothing converted.
+  void SetUnitLabels(int unitSystem);
+  // True while the boxes and loads stand in engineering units.
+  bool ShownInEngineeringUnits() const;
+
+  // ---- calculation, picture, output enabling -----------------------------------------------
+  void BtnClc_Click();
+  void DrawShaftImage();
+  void UpdateOutputButtons();
+  void ShowResultTables();
+
+  // ---- settings dialogs ----------------------------------------------------------------
+  void MnuClcConfig_Click();
+  void MnuImgConfig_Click();
+  void MnuDrawConfig_Click();
+  void MnuLayerConfig_Click();
+  void MnuRead_Click();
+
+  // ---- files, undo and memory ----------------------------------------------------------
+  void BtnRead_Click();
+  void BtnSave_Click();
+  void SaveSettings();
+  void RecordUndo(int item, int index, const std::string& oldText, const std::string& newText);
+  void UndoRedo(char direction);
+  void BtnUndoRedo_Click(int index);
+  void OptClcMemoMode_Click(int index);
+  void BtnClcMemoNo_Click(int slot);
+  void BtnClcMemoMC_Click();
+  void BtnClcMemoAC_Click();
+
+  // The texts of the material boxes, as the calculation and the files read them.
+  ShaftMaterialBoxes MaterialBoxes() const;
+  // The picture: the shaft outline of the last redraw.
+  const QImage& PictureImage() const { return picture_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildMenus();
+  void BuildTopBand();
+  void BuildNodeTab();
+  void BuildElemTab();
+  void BuildResultTab();
+  void BuildTorsionTab();
+  void ConnectHandlers();
+  void SetupGridColumns();
+  void SetTabWidthFor(int tab);
+  void PlaceNodeEditors();
+  void PlaceElemEditors();
+  void ShowNodeEditors(bool visible);
+  void ShowElemEditors(bool visible);
+  void NodeEditorChange(QLineEdit* box, ShaftModel::PerIndex<double>& target, int item);
+  void CopyRow(int from, int to);
+  void WriteNodeRowCells(int node);
+  void SetRestoreEnabled(bool enabled);
+  void FillSupportList(bool withFixed);
+  void ReadMaterialTable();
+  bool ReadReportTemplate();
+  void ApplySettingsToWindow();
+  void StartUpChoice();
+  void ShowMemoryView();
+  void PutBack(int item, int index, const std::string& value, char direction);
+  void WireFiles();
+  UndoHooks MakeUndoHooks();
+  MemoryHooks MakeMemoryHooks();
+  ShaftShownTexts ShownTexts() const;
+  // Converts the five unit-bearing material boxes (and, when `withLoads`,
+  // the loads of the model) into the other unit system.
+  void ConvertShownValues(bool toEngineering, bool withLoads);
+  void DrawOutline(double length);
+  void ClearResultLabels();
+  void RefreshCaption(const std::string& fileName);
+
   CommonState& st_;
+  QImage picture_;
+  int shownTab_ = 0;
+  int busyClc_ = 0;
+  bool unloading_ = false;
 };
 
 }  // namespace zel

@@ -213,4 +213,29 @@ void UndoEngine::UpdateUndoButtons() {
   if (hooks_.ButtonsChanged) hooks_.ButtonsChanged(UndoEnabled(), RedoEnabled());
 }
 
+void UndoEngine::ShiftIndexes(int from, int delta) {
+  auto shift = [&](std::vector<UndoStepRecord>& list, int count) {
+    for (int s = 1; s <= count; ++s) {
+      UndoStepRecord& step = list[static_cast<size_t>(s)];
+      const int index = WholeOf(step.Index);
+      if (index >= from) step.Index = std::to_string(index + delta);
+    }
+  };
+  shift(undoList_, undoCount_);
+  shift(redoList_, redoCount_);
+}
+
+void UndoEngine::RemoveIndex(int index) {
+  auto remove = [&](std::vector<UndoStepRecord>& list, int& count) {
+    int kept = 0;
+    for (int s = 1; s <= count; ++s) {
+      if (WholeOf(list[static_cast<size_t>(s)].Index) == index) continue;
+      list[static_cast<size_t>(++kept)] = list[static_cast<size_t>(s)];
+    }
+    count = kept;
+  };
+  remove(undoList_, undoCount_);
+  remove(redoList_, redoCount_);
+}
+
 }  // namespace zel

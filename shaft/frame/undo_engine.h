@@ -92,6 +92,13 @@ class UndoEngine {
 
   void UpdateUndoButtons();
 
+  // Row commands of a table keep every step on its row: steps whose index is
+  // `from` or more get index + `delta`, in both lists.
+  void ShiftIndexes(int from, int delta);
+  // Removes every step whose index is `index` from both lists, the others
+  // keeping their order.
+  void RemoveIndex(int index);
+
   // The snapshot file name: SnapshotPidPrefix & kind & number & extension.
   std::string SnapshotName(char kind, int number) const;
 

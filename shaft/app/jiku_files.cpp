@@ -1,0 +1,309 @@
+// Data files, the settings file, undo and the calculation memory of the
+// shaft window.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "common/paths.h"
+#include "common/textio.h"
+#include "platform/platform.h"
+#include "platform/qt_text.h"
+#include "shaft/app/flex_grid.h"
+#include "shaft/app/jiku.h"
+#include "shaft/files/shaft_undo.h"
+#include "shaft/frame/data_file_commands.h"
+
+namespace zel {
+
+ShaftShownTexts Jiku::ShownTexts() const {
+  ShaftShownTexts t;
+  t.Material = S(ComboZai->currentText());
+  t.Yang = S(TxtYang->text());
+  t.Yoko = S(TxtYoko->text());
+  t.Mitudo = S(TxtMitudo->text());
+  t.Kigou = S(TxtKigou->text());
+  t.TuyosaM = S(TxtTuyosaM->text());
+  t.TuyosaS = S(TxtTuyosaS->text());
+  t.TuyosaT = S(TxtTuyosaT->text());
+  return t;
+}
+
+UndoHooks Jiku::MakeUndoHooks() {
+  UndoHooks h = ShaftUndoHooks(DataFile);
+  h.PutBack = [this](int item, int index, const std::string& value, char direction) {
+    PutBack(item, index, value, direction);
+  };
+  h.MemoText = [this] { return S(TxtClcMemoCom->text()); };
+  h.SetMemoText = [this](const std::string& text) {
+    TxtClcMemoCom->setText(Q(text));
+    Memory.View.MemoText = text;
+  };
+  h.ClearMemoHighlight = [this] {
+    Memory.ClearHighlight(true);
+    ShowMemoryView();
+  };
+  h.ButtonsChanged = [this](bool undoEnabled, bool redoEnabled) {
+    BtnUndoRedo[0]->setEnabled(undoEnabled);
+    BtnUndoRedo[2]->setEnabled(undoEnabled);
+    BtnUndoRedo[1]->setEnabled(redoEnabled);
+    BtnUndoRedo[3]->setEnabled(redoEnabled);
+  };
+  h.AfterUndoRedo = [this] {
+    Model.ResultValid = 0;
+    DrawShaftImage();
+    DataChanged = 1;
+  };
+  h.OnInit = [this] { DeletedRows.clear(); };
+  return h;
+}
+
+MemoryHooks Jiku::MakeMemoryHooks() {
+  MemoryHooks h = ShaftMemoryHooks(DataFile);
+  h.Calculate = [this] { BtnClc_Click(); };
+  return h;
+}
+
+void Jiku::WireFiles() {
+  DataFile.ShownTexts = [this] { return ShownTexts(); };
+  DataFile.AfterRead = [this] {
+    RedrawHold = 0;
+    ShowDataBusy = 0;
+    LoadingHold = 0;
+    // The model now holds the file's unit system; the material boxes follow.
+    const bool engineering = Model.UnitSystem != 0;
+    if (engineering != ShownInEngineeringUnits()) ConvertShownValues(engineering, false);
+    SetUnitLabels(Model.UnitSystem);
+    DataChanged = 1;
+    ShowData();
+    DrawShaftImage();
+  };
+  for (QPushButton* b : BtnUndoRedo) b->setEnabled(false);
+}
+
+void Jiku::RecordUndo(int item, int index, const std::string& oldText, const std::string& newText) {
+  Undo.RecordUndo(item, index, oldText, newText);
+}
+
+void Jiku::UndoRedo(char direction) { Undo.UndoRedo(direction); }
+
+void Jiku::BtnUndoRedo_Click(int index) {
+  if (!OptNodeImg[0]->isChecked()) OptNodeImg[0]->setChecked(true);
+  UndoRedo(index == 0 || index == 2 ? 'U' : 'R');
+}
+
+void Jiku::PutBack(int item, int index, const std::string& value, char direction) {
+  const ShaftUndoTarget t = ShaftUndoTargetOf(item, index);
+  using K = ShaftUndoTarget::Kind;
+  switch (t.kind) {
+    case K::NodeEditor: {
+      TabMain->setCurrentIndex(0);
+      GridNode->SetRow(t.Row);
+      GridNode->SetCol(t.Column);
+      if (index != CurNodeRow || TxtPos->isHidden()) CommitNodeRow(-1);
+      QWidget* control = nullptr;
+      switch (item) {
+        case kUndoNodeX: control = TxtPos; break;
+        case kUndoLoadF: control = TxtLoadF; break;
+        case kUndoLoadD: control = TxtLoadD; break;
+        case kUndoLoadM: control = TxtLoadM; break;
+        case kUndoLoadT: control = TxtLoadT; break;
+        default: break;
+      }
+      if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        box->setText(Q(value));
+        box->setFocus();
+      } else if (item == kUndoSupport) {
+        const int entry = ComboSup->findText(Q(value));
+        if (entry >= 0) ComboSup->setCurrentIndex(entry);
+        ComboSup->setFocus();
+      }
+      return;
+    }
+    case K::ElemEditor: {
+      TabMain->setCurrentIndex(1);
+      GridElem->SetRow(t.Row);
+      GridElem->SetCol(t.Column);
+      if (index != CurElemRow || TxtLoadE->isHidden()) CommitElementRow(-1);
+      QLineEdit* box = item == kUndoDiaOut ? TxtDiaOut : item == kUndoDiaIn ? TxtDiaIn : TxtLoadE;
+      box->setText(Q(value));
+      box->setFocus();
+      return;
+    }
+    case K::Material: {
+      TabMain->setCurrentIndex(1);
+      CommitElementRow(0);
+      ComboZai->setFocus();
+      const int entry = ComboZai->findText(Q(value));
+      if (entry >= 0) ComboZai->setCurrentIndex(entry);
+      return;
+    }
+    case K::Tab: {
+      const int tab = static_cast<int>(Val(value));
+      if (tab >= 0 && tab < TabMain->count()) TabMain->setCurrentIndex(tab);
+      return;
+    }
+    case K::NodeRow:
+      TabMain->setCurrentIndex(0);
+      CommitNodeRow(0);
+      if (value == "DEL") {
+        BtnNodeCmd_Click(3);
+      } else if (value == "ADD" || value == "INS") {
+        GridNode->SetRow(t.Row);
+        GridNode->SetCol(0);
+        CommitNodeRow(-1);
+        BtnNodeCmd_Click(2);
+      }
+      return;
+    default:
+      (void)direction;
+      return;
+  }
+}
+
+// ---- data files ----------------------------------------------------------------
+
+void Jiku::MnuRead_Click() { BtnRead_Click(); }
+
+void Jiku::BtnRead_Click() {
+  CommitNodeRow(0);
+  CommitElementRow(0);
+  OptNodeImg[0]->setChecked(true);
+  if (DataChanged == 1 &&
+      platform().MsgBox(kOpenChangedPrompt, vbOKCancel + vbExclamation, kOpenTitle) != vbOK) {
+    return;
+  }
+  std::string& outName = st_.ReportSettings.OutFileName;
+  const auto path = platform().OpenFileDialog(OpenDataRequest(ShaftDataKind(), Settings.DataFolder, outName));
+  if (!path || path->empty()) {
+    StripExtension(outName);
+    return;
+  }
+  const ChosenFile chosen = SplitChosenPath(*path);
+  if (chosen.Name.empty()) {
+    StripExtension(outName);
+    return;
+  }
+  CurrentFolder = chosen.Folder;
+  outName = chosen.Name;
+  Settings.DataFolder = chosen.Folder;
+  RedrawHold = 1;
+  SaveSettings();
+  std::string comment;
+  if (!DataFile.ReadDataFile(CurrentFolder, outName, comment)) {
+    RedrawHold = 0;
+    return;
+  }
+  Memory.ClearHighlight(false);
+  ShowMemoryView();
+  setWindowTitle(Q(CaptionWithFile(ShaftDataKind(), outName)));
+  platform().MsgBox(kOpenDoneMessage, vbInformation, kOpenDoneTitle);
+  DataChanged = 0;
+  BtnClc->setFocus();
+  Undo.UndoRecording = -1;
+  Undo.InitUndo();
+}
+
+void Jiku::BtnSave_Click() {
+  CommitNodeRow(0);
+  CommitElementRow(0);
+  OptNodeImg[0]->setChecked(true);
+  if (Model.NodeCount == 0) {
+    platform().MsgBox(kSaveNothingMessage, vbExclamation, kSaveTitle);
+    return;
+  }
+  std::string& outName = st_.ReportSettings.OutFileName;
+  const auto path = platform().SaveFileDialog(SaveDataRequest(ShaftDataKind(), Settings.DataFolder, outName));
+  if (!path || path->empty()) return;
+  const ChosenFile chosen = SplitChosenPath(*path);
+  if (chosen.Name.empty()) return;
+  CurrentFolder = chosen.Folder;
+  outName = chosen.Name;
+  Settings.DataFolder = chosen.Folder;
+  SaveSettings();
+  std::string name = outName;
+  if (!DataFile.WriteDataFile(CurrentFolder, name, kSavedFileComment) || name.empty()) {
+    platform().MsgBox(kSaveFailedMessage, vbCritical, kSaveTitle);
+    return;
+  }
+  setWindowTitle(Q(CaptionWithFile(ShaftDataKind(), name)));
+  platform().MsgBox(SavedMessage(CurrentFolder, name), vbInformation, kSaveTitle);
+  DataChanged = 0;
+}
+
+void Jiku::SaveSettings() {
+  const QRect g = geometry();
+  Settings.HasWindowRect = true;
+  Settings.WindowRect = {PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(width()),
+                         PixelsToTwips(height())};
+  Settings.MaterialBoxes = ShownTexts();
+  for (int c = 0; c < kGridResColumns; ++c) {
+    Settings.GridResWidths[static_cast<size_t>(c)] = GridRes->ColWidthTwips(c);
+  }
+  for (int c = 0; c < kGridTrqColumns; ++c) {
+    Settings.GridTrqWidths[static_cast<size_t>(c)] = GridTrq->ColWidthTwips(c);
+  }
+  const std::string caption = S(windowTitle());
+  const size_t open = caption.find(" - [");
+  Settings.CaptionFileName =
+      open == std::string::npos || caption.size() < open + 5 ? std::string()
+                                                             : caption.substr(open + 4, caption.size() - open - 5);
+  zel::SaveSettings(Settings, Model, st_);
+}
+
+// ---- calculation memory -------------------------------------------------------------
+
+void Jiku::ShowMemoryView() {
+  const MemoryFrameView& v = Memory.View;
+  for (int i = 1; i <= kMemorySlots; ++i) {
+    QPushButton* b = BtnClcMemoNo[static_cast<size_t>(i)];
+    const RgbColor& c = v.SlotColor[static_cast<size_t>(i)];
+    b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(%1,%2,%3); border: 1px solid #808080; }")
+                         .arg(c.r)
+                         .arg(c.g)
+                         .arg(c.b));
+    b->setEnabled(v.SlotEnabled[static_cast<size_t>(i)]);
+    b->setToolTip(Q(v.SlotToolTip[static_cast<size_t>(i)]));
+  }
+  OptClcMemoMode[0]->setEnabled(v.ReadModeEnabled);
+  OptClcMemoMode[1]->setEnabled(v.StoreModeEnabled);
+  OptClcMemoMode[0]->setChecked(Memory.MemoMode == 0);
+  OptClcMemoMode[1]->setChecked(Memory.MemoMode == 1);
+  BtnClcMemoMC->setEnabled(v.McEnabled);
+  BtnClcMemoAC->setEnabled(v.AcEnabled);
+  if (S(TxtClcMemoCom->text()) != v.MemoText) TxtClcMemoCom->setText(Q(v.MemoText));
+  TxtClcMemoCom->setEnabled(v.MemoEnabled);
+  if (v.FocusRequest == MemoryFrameView::Focus::Picture) Pic1->setFocus();
+  if (v.FocusRequest == MemoryFrameView::Focus::MemoBox) TxtClcMemoCom->setFocus();
+  Memory.View.FocusRequest = MemoryFrameView::Focus::None;
+}
+
+void Jiku::OptClcMemoMode_Click(int index) {
+  Memory.View.MemoText = S(TxtClcMemoCom->text());
+  Memory.OptClcMemoMode_Click(index);
+  ShowMemoryView();
+}
+
+void Jiku::BtnClcMemoNo_Click(int slot) {
+  Memory.View.MemoText = S(TxtClcMemoCom->text());
+  Memory.BtnClcMemoNo_Click(slot);
+  ShowMemoryView();
+}
+
+void Jiku::BtnClcMemoMC_Click() {
+  Memory.View.MemoText = S(TxtClcMemoCom->text());
+  Memory.BtnClcMemoMC_Click();
+  ShowMemoryView();
+}
+
+void Jiku::BtnClcMemoAC_Click() {
+  Memory.View.MemoText = S(TxtClcMemoCom->text());
+  Memory.BtnClcMemoAC_Click();
+  ShowMemoryView();
+}
+
+void Jiku::SavePreViewData() {}
+
+}  // namespace zel

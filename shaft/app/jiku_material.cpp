@@ -1,0 +1,118 @@
+// The material of the shaft window and its unit system.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/format.h"
+#include "common/textio.h"
+#include "platform/qt_text.h"
+#include "shaft/app/jiku.h"
+#include "shaft/files/shaft_undo.h"
+
+namespace zel {
+
+namespace {
+constexpr const char* kFreeEntry = "任意";
+constexpr const char* kEngineeringModulus = "kgf/mm2";
+constexpr const char* kSiModulus = "N/mm2";
+}  // namespace
+
+bool Jiku::ShownInEngineeringUnits() const { return S(LblYangTan[0]->text()) == kEngineeringModulus; }
+
+void Jiku::ComboZai_Click() {
+  const std::string old = Model.MatName;
+  CommitNodeRow(0);
+  CommitElementRow(0);
+  Model.ResultValid = 0;
+  const std::string text = S(ComboZai->currentText());
+  Model.MatName = text;
+  QLineEdit* const boxes[] = {TxtYang, TxtYoko, TxtMitudo, TxtTuyosaM, TxtTuyosaS, TxtTuyosaT, TxtKigou};
+  if (text == kFreeEntry) {
+    for (QLineEdit* b : boxes) b->setEnabled(true);
+    TxtKigou->setFocus();
+  } else {
+    const int k = ComboZai->currentIndex();
+    if (k >= 0 && k < static_cast<int>(MatTblName.size())) {
+      const size_t i = static_cast<size_t>(k);
+      const bool engineering = ShownInEngineeringUnits();
+      auto shown = [engineering](double v) {
+        return engineering ? FormatTrimValue(v / kGravityFactor, 0) : NumberText(v);
+      };
+      TxtYang->setText(Q(shown(MatTblE[i])));
+      TxtYoko->setText(Q(shown(MatTblG[i])));
+      TxtTuyosaM->setText(Q(shown(MatTblStrengthM[i])));
+      TxtTuyosaS->setText(Q(shown(MatTblStrengthS[i])));
+      TxtTuyosaT->setText(Q(shown(MatTblStrengthT[i])));
+      TxtMitudo->setText(Q(NumberText(MatTblDensity[i])));
+      TxtKigou->setText(Q(MatTblSymbol[i]));
+    }
+    for (QLineEdit* b : boxes) b->setEnabled(false);
+  }
+  DrawShaftImage();
+  RecordUndo(kUndoMaterial, 0, old, text);
+}
+
+void Jiku::MaterialBox_Change() {
+  Model.ResultValid = 0;
+  DrawShaftImage();
+  DataChanged = 1;
+}
+
+void Jiku::SetUnitLabels(int unitSystem) {
+  const bool eng = unitSystem != 0;
+  for (QLabel* l : LblYangTan) l->setText(Q(eng ? kEngineeringModulus : kSiModulus));
+  LblLoadTan->setText(Q(eng ? "(kgf)" : "(N)"));
+  LblDistTan[0]->setText(Q(eng ? "(kgf/mm)" : "(N/mm)"));
+  LblDistTan[1]->setText(Q(eng ? "(kgf/mm)" : "(N/mm)"));
+  LblMomentTan[0]->setText(Q(eng ? "(kgf･mm)" : "(N･mm)"));
+  LblMomentTan[1]->setText(Q(eng ? "(kgf･mm)" : "(N･mm)"));
+  LblMMtan2->setText(Q(eng ? "(kgf･mm)" : "(N･mm)"));
+  LblMOTan2->setText(Q(eng ? "(kgf/mm2)" : "(N/mm2)"));
+  LblYaTan->setText(Q(eng ? "(deg)" : "(rad)"));
+  LblFTan->setText(Q(eng ? "(kgf)" : "(N)"));
+  LblMMTan->setText(Q(eng ? "(kgf･mm)" : "(N･mm)"));
+  LblMOTan->setText(Q(eng ? "(kgf/mm2)" : "(N/mm2)"));
+  Model.UnitFactor = eng ? 1.0 : kGravityFactor;
+}
+
+void Jiku::ConvertShownValues(bool toEngineering, bool withLoads) {
+  auto conv = [toEngineering](double v) { return toEngineering ? v / kGravityFactor : v * kGravityFactor; };
+  // The material record follows the boxes, so that showing the data again
+  // never puts back values of the other unit system.
+  struct Pair {
+    QLineEdit* box;
+    std::string* record;
+  };
+  const Pair pairs[] = {{TxtYang, &Model.MatE},
+                        {TxtYoko, &Model.MatG},
+                        {TxtTuyosaM, &Model.MatStrengthBend},
+                        {TxtTuyosaS, &Model.MatStrengthShear},
+                        {TxtTuyosaT, &Model.MatStrengthTorsion}};
+  for (const Pair& p : pairs) {
+    const std::string text = NumberText(conv(Val(S(p.box->text()))));
+    p.box->setText(Q(text));
+    if (!p.record->empty()) *p.record = text;
+  }
+  if (withLoads) {
+    for (size_t i = 1; i <= static_cast<size_t>(Model.NodeCount); ++i) {
+      Model.LoadF[i] = conv(Model.LoadF[i]);
+      Model.LoadD[i] = conv(Model.LoadD[i]);
+      Model.LoadT[i] = conv(Model.LoadT[i]);
+      Model.LoadM[i] = conv(Model.LoadM[i]);
+      Model.LoadE[i] = conv(Model.LoadE[i]);
+    }
+  }
+}
+
+void Jiku::ApplyUnitSystem() {
+  if (Model.UnitSystem != 0) {
+    if (S(LblYangTan[0]->text()) == kSiModulus) ConvertShownValues(true, true);
+    SetUnitLabels(1);
+  } else {
+    if (S(LblYangTan[0]->text()) == kEngineeringModulus) ConvertShownValues(false, true);
+    SetUnitLabels(0);
+  }
+  DataChanged = 1;
+}
+
+}  // namespace zel

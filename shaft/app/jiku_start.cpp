@@ -1,0 +1,295 @@
+// Start and end of the shaft window: the load handler with the settings
+// file, the material table, the report template, the command line and the
+// start-up choice; closing with the question to save.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <cctype>
+#include <cmath>
+
+#include "common/files.h"
+#include "common/paths.h"
+#include "common/textio.h"
+#include "common/ui/startup_dialog.h"
+#include "platform/platform.h"
+#include "platform/qt_text.h"
+#include "shaft/app/flex_grid.h"
+#include "shaft/app/jiku.h"
+#include "shaft/files/shaft_undo.h"
+#include "shaft/frame/data_file_commands.h"
+
+namespace zel {
+
+namespace {
+
+constexpr int kMaterialRows = 101;
+constexpr int kTemplateLines = 120;
+
+// The whole number of a template cell: its leading number, halves to even.
+int TemplateWhole(const std::string& cell) { return static_cast<int>(std::nearbyint(Val(cell))); }
+
+std::string UpperAscii(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+bool Jiku::Form_Load(const std::string& commandLine) {
+  st_.SnapshotPrefix = kShaftSnapshotPrefix;
+  st_.MemoPrefix = kShaftMemoPrefix;
+  if (!StartUpCommon(st_, this, ShaftConstants(), StartEnv)) {
+    Ended = true;
+    return false;
+  }
+  InstallWheelHook(this, this);
+
+  // From here a step that fails is passed over.
+  BaseCaption = S(windowTitle());
+  const int screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
+  move(TwipsToPixels((screenW - width() * 15.0) / 2), TwipsToPixels((screenH - height() * 15.0) / 2));
+
+  Settings.SetStartFolders(st_);
+  NameUndoEngine(Undo, st_);
+  Undo.InitUndo();
+  Undo.UndoRecording = 0;
+  ViewPanX = ViewPanY = 0;
+  ViewZoom = DrawScale = 1.0;
+  Model.UnitSystem = 0;
+  st_.ReportSettings.FileFlag = 1;
+  st_.ReportSettings.DateFlag = 1;
+  st_.ReportSettings.Delims = {"[", "]", "-"};
+
+  LoadingHold = 1;
+  const bool hasSettings = ReadSettings(Settings, Model, st_);
+  // The saved values stand in the saved unit system: only the labels follow.
+  SetUnitLabels(Model.UnitSystem);
+  if (hasSettings) {
+    const ShaftShownTexts& b = Settings.MaterialBoxes;
+    TxtYang->setText(Q(b.Yang));
+    TxtYoko->setText(Q(b.Yoko));
+    TxtMitudo->setText(Q(b.Mitudo));
+    TxtKigou->setText(Q(b.Kigou));
+    TxtTuyosaM->setText(Q(b.TuyosaM));
+    TxtTuyosaS->setText(Q(b.TuyosaS));
+    TxtTuyosaT->setText(Q(b.TuyosaT));
+  }
+  if (Settings.HasWindowRect && Settings.WindowRect.Width > 0 && Settings.WindowRect.Height > 0) {
+    resize(TwipsToPixels(Settings.WindowRect.Width), TwipsToPixels(Settings.WindowRect.Height));
+    move(TwipsToPixels(Settings.WindowRect.Left), TwipsToPixels(Settings.WindowRect.Top));
+  }
+
+  ReadMaterialTable();
+  SetupGridColumns();
+
+  static const char* const kKeys[] = {"BASE_DATA", "NODE_DATA", "MAT_DATA", "ELEM_DATA",
+                                      "MAX_DATA",  "RES1_DATA", "MIN_DATA", "RES2_DATA"};
+  static const int kColCounts[] = {5, 7, 5, 9, 4, 10, 4, 12};
+  for (size_t k = 1; k <= 8; ++k) {
+    st_.ReportSections.Keys[k] = kKeys[k - 1];
+    st_.ReportSections.EndKeys[k] = std::string(kKeys[k - 1]) + "_END";
+    st_.ReportSections.ColCount[k] = kColCounts[k - 1];
+  }
+  if (!ReadReportTemplate()) {
+    Ended = true;
+    return false;
+  }
+  st_.ReportSettings.ImgScale = 100;
+  st_.ReportSettings.PrintDocName = "Korvanaゼルヴァ・" + BaseCaption;
+
+  Model.ResultValid = 0;
+  ApplyUnitSystem();
+  LoadingHold = 0;
+
+  Memory.Start();
+  ShowMemoryView();
+  BtnZMBak->setEnabled(false);
+  BtnNodeCmd[3]->setEnabled(false);
+
+  show();
+  DataChanged = 0;
+
+  // The data file named on the command line.
+  std::string arg = commandLine;
+  if (!arg.empty() && arg.front() == '"') arg.erase(0, 1);
+  if (!arg.empty() && arg.back() == '"') arg.pop_back();
+  arg = arg.empty() ? std::string() : GetLongPath(arg);
+  if (!arg.empty()) {
+    const size_t slash = arg.rfind('/');
+    st_.ReportSettings.OutFileName = slash == std::string::npos ? arg : arg.substr(slash + 1);
+    if (!st_.ReportSettings.OutFileName.empty()) {
+      OpenFolder = arg.substr(0, arg.size() - st_.ReportSettings.OutFileName.size());
+    }
+  }
+  std::string& name = st_.ReportSettings.OutFileName;
+  if (!name.empty()) {
+    if (name.size() < 4 || UpperAscii(name.substr(name.size() - 4)) != "Z8JK") {
+      name.clear();
+    } else {
+      // The file is read whole before anything changes: a damaged file is
+      // refused with its message and the start-up choice follows.
+      std::string comment;
+      DataFile.ReadDataFile(OpenFolder, name, comment);
+      st_.LineBuf = comment;
+      if (!name.empty()) {
+        setWindowTitle(Q(BaseCaption + " - [" + name + "]"));
+        platform().MsgBox(OpenFolder + name + "の読込が完了しました．", vbInformation, "既存データ読込");
+      }
+    }
+  }
+  if (name.empty()) {
+    StartUpChoice();
+    if (Ended) return false;
+  }
+  DataChanged = 0;
+  Undo.UndoRecording = -1;
+  Undo.UndoGuard = -1;
+  return true;
+}
+
+void Jiku::StartUpChoice() {
+  const bool hasSettings = FindFile(st_.WorkPath, kShaftSettingsFile).has_value();
+  auto startFromZero = [this] {
+    ResetData();
+    if (ComboZai->count() > 0) {
+      if (ComboZai->currentIndex() == 0) {
+        ComboZai_Click();
+      } else {
+        ComboZai->setCurrentIndex(0);
+      }
+    }
+    BtnNodeCmd[0]->setFocus();
+  };
+  for (;;) {
+    StartUp dialog(st_, StartUpKind::Shaft, this);
+    dialog.BtnStart[3]->setEnabled(hasSettings);
+    RunModal(dialog);
+    switch (st_.DlgResult) {
+      case 0:
+        startFromZero();
+        return;
+      case 1: {
+        st_.DlgResult = 0;
+        SizeSet sizeSet(st_, Settings, this);
+        RunModal(sizeSet);
+        if (st_.DlgResult != 1) break;
+        startFromZero();
+        ViewPanX = ViewPanY = 0;
+        ViewZoom = 1.0;
+        DrawShaftImage();
+        return;
+      }
+      case 2:
+        MnuRead_Click();
+        if (!st_.ReportSettings.OutFileName.empty()) return;
+        break;
+      case 3:
+        ShowDataBusy = 0;
+        LoadingHold = 0;
+        ShowData();
+        RedrawHold = 0;
+        DrawShaftImage();
+        DataChanged = 0;
+        return;
+      default:
+        Ended = true;
+        hide();
+        return;
+    }
+  }
+}
+
+void Jiku::ReadMaterialTable() {
+  MatTblName.clear();
+  MatTblSymbol.clear();
+  MatTblE.clear();
+  MatTblG.clear();
+  MatTblDensity.clear();
+  MatTblStrengthM.clear();
+  MatTblStrengthS.clear();
+  MatTblStrengthT.clear();
+  {
+    const QSignalBlocker block(ComboZai);
+    ComboZai->clear();
+    const auto file = FindFile(st_.WorkPath, "MAT_JIKU.CSV");
+    const auto lines = file ? ReadTextLines(*file) : std::nullopt;
+    if (!lines) {
+      platform().MsgBox("材質ファイル（MAT_JIKU.CSV）が見つかりません．", vbExclamation, "材質ファイルチェック");
+    } else {
+      for (size_t l = 1; l < lines->size() && static_cast<int>(MatTblName.size()) < kMaterialRows; ++l) {
+        std::string line = (*lines)[l];
+        if (TrimBlanks(line).empty()) continue;
+        const std::vector<std::string> f = SplitFields(line, ",", 15);
+        MatTblName.push_back(f[1]);
+        MatTblSymbol.push_back(f[2]);
+        MatTblE.push_back(Val(f[3]));
+        MatTblG.push_back(Val(f[4]));
+        MatTblDensity.push_back(Val(f[6]));
+        MatTblStrengthM.push_back(Val(f[7]));
+        MatTblStrengthS.push_back(Val(f[8]));
+        MatTblStrengthT.push_back(Val(f[9]));
+        ComboZai->addItem(Q(f[1]));
+      }
+    }
+    ComboZai->addItem(Q("任意"));
+    ComboZai->setCurrentIndex(-1);
+  }
+  const int match = ComboZai->findText(Q(Model.MatName));
+  if (match >= 0) ComboZai->setCurrentIndex(match);
+}
+
+bool Jiku::ReadReportTemplate() {
+  ReportSettingsRecord& rs = st_.ReportSettings;
+  if (rs.TemplateName.empty()) rs.TemplateName = "Default.ZSJ";
+  const std::string folder = st_.WorkPath + "Template/";
+  const auto file = FindFile(folder, rs.TemplateName);
+  const auto lines = file ? ReadTextLines(*file) : std::nullopt;
+  if (!lines) {
+    platform().MsgBox("印刷テンプレートファイル(" + folder + rs.TemplateName + ")が見つかりません", vbCritical,
+                      "印刷テンプレートファイルチェック");
+    return false;
+  }
+  for (size_t l = 0; l < lines->size() && l < static_cast<size_t>(kTemplateLines); ++l) {
+    std::string line = (*lines)[l];
+    const std::vector<std::string> f = SplitFields(line, ",", 15);
+    for (size_t c = 1; c <= 15; ++c) TemplateGrid[l + 1][c] = f[c];
+  }
+  rs.TemplateTitle = TemplateGrid[1][2];
+  ReportSectionTable& sec = st_.ReportSections;
+  const int flagLines[] = {2, 5, 8, 11, 14, 17, 20};
+  for (size_t k = 1; k <= 7; ++k) sec.Hidden[k] = TemplateWhole(TemplateGrid[static_cast<size_t>(flagLines[k - 1])][2]);
+  const int widthLines[] = {4, 7, 10, 13, 16, 19, 22, 24};
+  for (size_t k = 1; k <= 8; ++k) {
+    for (int c = 1; c <= sec.ColCount[k]; ++c) {
+      sec.ColWidth[k][static_cast<size_t>(c)] =
+          TemplateWhole(TemplateGrid[static_cast<size_t>(widthLines[k - 1])][static_cast<size_t>(c + 1)]);
+    }
+  }
+  sec.Hidden[8] = TemplateWhole(TemplateGrid[25][2]);
+  return true;
+}
+
+bool Jiku::Form_Unload() {
+  if (DataChanged == 1) {
+    CommitNodeRow(0);
+    CommitElementRow(0);
+    const int answer = platform().MsgBox("現データは変更されています。\r\n変更を保存しますか？",
+                                         vbYesNoCancel + vbExclamation, "終了確認");
+    if (answer == vbYes) {
+      BtnSave_Click();
+      return true;
+    }
+    if (answer != vbNo) return true;
+  }
+  Ended = true;
+  return false;
+}
+
+void Jiku::MnuEnd_Click() {
+  SaveSettings();
+  close();
+}
+
+}  // namespace zel
