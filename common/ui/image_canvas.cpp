@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt_text.h"

@@ -55,7 +55,8 @@ class ShaftPictureHost {
   virtual void SetZoomModeCaption(const std::string& caption) = 0;
   // Both OptImgMode buttons released.
   virtual void ReleaseImgModeButtons() = 0;
-  // Selects OptNodeImg(index), which runs OptNodeImg_Click(index).
+  // Selects OptNodeImg(index), which runs OptNodeImg_Click(index); choosing
+  // the option already chosen runs nothing.
   virtual void SelectNodeEditOption(int index) = 0;
 
   // ---- node and element tables ----

@@ -616,7 +616,9 @@ TEST(ShaftPictureResults, DiagramSwitches) {
     r.host.settings.Shear = c.shear;
     r.Draw();
     EXPECT_GE(r.pic.Lines(kRed).size(), c.redLinesAtLeast);
-    if (c.redLinesAtLeast == 0) EXPECT_TRUE(r.pic.Lines(kRed).empty());
+    if (c.redLinesAtLeast == 0) {
+      EXPECT_TRUE(r.pic.Lines(kRed).empty());
+    }
     EXPECT_EQ(r.pic.Select([](const CanvasOp& op) { return op.kind == Kind::Circle && op.pen.color == kRed; })
                   .size(),
               c.redCircles);

@@ -4,13 +4,22 @@
 //   shaft_picture_render OUTPUT_FOLDER
 // writes shaft_model.png (before the calculation, node tab with grid) and
 // shaft_result.png (after it, result tab), and the same zoomed in.
+//   shaft_picture_render --show SECONDS
+// shows the calculated shaft in a picture box on the screen for a while
+// instead, with the mouse at work (pan, zoom, wheel), to take a screenshot.
 #include <QApplication>
 #include <QImage>
 #include <QString>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "common/ui/image_canvas.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/wheel_hook.h"
 #include "fake_picture_host.h"
 #include "platform/qt_app.h"
 
@@ -62,8 +71,48 @@ bool Save(const zel::ImageCanvas& c, const std::string& path) {
 
 }  // namespace
 
+bool Calculate(zel::test::FakePictureHost& host) {
+  zel::ShaftCalcHooks hooks;
+  hooks.Confirm = [](const zel::ShaftMessage&) { return true; };
+  const zel::ShaftCalcResult r = zel::CalculateShaft(host.model, Steel(), host.results, hooks);
+  if (r.Outcome != zel::ShaftCalcOutcome::Done) {
+    std::fprintf(stderr, "calculation failed: %s\n", r.Message.Message.c_str());
+    return false;
+  }
+  return true;
+}
+
+int Show(QApplication& app, int seconds) {
+  QWidget window;
+  window.setWindowTitle("軸の応力計算");
+  auto* layout = new QVBoxLayout(&window);
+  auto* box = new zel::PictureBox(zel::JapaneseFont("ＭＳ Ｐゴシック", 12));
+  layout->addWidget(box);
+  window.resize(980, 360);
+  zel::test::FakePictureHost host;
+  zel::ShaftPicture picture(host, box->canvas());
+  host.picture = &picture;
+  QObject::connect(box, &zel::PictureBox::MouseDown,
+                   [&](int b, int s, double x, double y) { picture.Pic1_MouseDown(b, s, x, y); });
+  QObject::connect(box, &zel::PictureBox::MouseMove,
+                   [&](int b, int s, double x, double y) { picture.Pic1_MouseMove(b, s, x, y); });
+  QObject::connect(box, &zel::PictureBox::MouseUp,
+                   [&](int b, int s, double x, double y) { picture.Pic1_MouseUp(b, s, x, y); });
+  QObject::connect(box, &zel::PictureBox::Resized, [&] { picture.DrawShaftImage(); });
+  zel::InstallWheelHook(&window, &picture);
+  Shaft(host.model);
+  host.tab = 2;
+  host.settings.Units = 1;
+  if (!Calculate(host)) return 1;
+  window.show();
+  picture.DrawShaftImage();
+  QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+  return app.exec();
+}
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  if (argc >= 3 && std::string(argv[1]) == "--show") return Show(app, std::atoi(argv[2]));
   if (argc < 2) {
     std::fprintf(stderr, "usage: shaft_picture_render OUTPUT_FOLDER\n");
     return 2;
@@ -80,13 +129,7 @@ int main(int argc, char** argv) {
   picture.DrawShaftImage();
   if (!Save(canvas, out + "shaft_model.png")) return 1;
 
-  zel::ShaftCalcHooks hooks;
-  hooks.Confirm = [](const zel::ShaftMessage&) { return true; };
-  const zel::ShaftCalcResult r = zel::CalculateShaft(host.model, Steel(), host.results, hooks);
-  if (r.Outcome != zel::ShaftCalcOutcome::Done) {
-    std::fprintf(stderr, "calculation failed: %s\n", r.Message.Message.c_str());
-    return 1;
-  }
+  if (!Calculate(host)) return 1;
   host.tab = 2;
   host.settings.ElemNo = 0;
   host.settings.Units = 1;

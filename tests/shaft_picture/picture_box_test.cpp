@@ -1,0 +1,213 @@
+// The canvas painted into an image, and the picture box showing it: the
+// coordinate window, round circles, arcs, fills, text anchors, the overlay,
+// BMP output, mouse events in user coordinates, pointers and tooltips.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/ui/image_canvas.h"
+#include "common/ui/picture_box.h"
+#include "platform/qt_app.h"
+
+using namespace zel;
+
+namespace {
+
+bool Dark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 160; }
+
+// Any dark pixel in the rectangle.
+bool AnyDark(const QImage& img, QRect r) {
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      if (Dark(img, x, y)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+class PictureBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void coordinateWindowHasYUp();
+  void circlesAreRoundWhateverTheScales();
+  void arcsAndAspect();
+  void fillAndOwnColour();
+  void textHangsFromItsPoint();
+  void overlayIsRemovedByRefresh();
+  void bmpOfThePersistentImage();
+  void mouseEventsInUserCoordinates();
+  void pointerTooltipAndFocus();
+};
+
+void PictureBoxTest::coordinateWindowHasYUp() {
+  ImageCanvas c(QSize(100, 50), JapaneseFont("ＭＳ Ｐゴシック", 12));
+  c.Scale(0, 10, 100, 0);
+  c.SetDrawWidth(1);
+  c.Line(10, 1, 90, 1);  // near the bottom
+  QVERIFY(AnyDark(c.Image(), QRect(40, 44, 20, 2)));
+  QVERIFY(!AnyDark(c.Image(), QRect(0, 0, 100, 40)));
+  QCOMPARE(c.ToUserX(50), 50.0);
+  QCOMPARE(c.ToUserY(50), 0.0);
+  QCOMPARE(c.ToPixel(100, 10), QPointF(100, 0));
+  // Cls clears to the background.
+  c.Cls(Rgb(0, 0, 255));
+  QCOMPARE(c.Image().pixelColor(50, 45), QColor(0, 0, 255));
+}
+
+void PictureBoxTest::circlesAreRoundWhateverTheScales() {
+  ImageCanvas c(QSize(200, 100), QFont());
+  c.Scale(0, 10, 100, 0);  // 2 px an x unit, 10 px a y unit
+  c.SetDrawWidth(1);
+  c.Circle(50, 5, 10);  // 20 px round
+  const QImage& img = c.Image();
+  QVERIFY(AnyDark(img, QRect(118, 48, 4, 4)));   // right
+  QVERIFY(AnyDark(img, QRect(98, 28, 4, 4)));    // top: 20 px, not 100
+  QVERIFY(!AnyDark(img, QRect(95, 0, 10, 20)));
+  QVERIFY(!AnyDark(img, QRect(90, 40, 20, 20)));  // hollow
+}
+
+void PictureBoxTest::arcsAndAspect() {
+  ImageCanvas c(QSize(200, 200), QFont());
+  c.Scale(0, 100, 100, 0);  // 2 px a unit both ways
+  c.SetDrawWidth(1);
+  c.Arc(50, 50, 30, 90, 270, 1.5);  // left half; 60 px high, 40 px wide
+  const QImage& img = c.Image();
+  QVERIFY(AnyDark(img, QRect(58, 98, 4, 4)));    // leftmost at 100 - 40
+  QVERIFY(!AnyDark(img, QRect(38, 90, 15, 20)));  // not at 100 - 60
+  QVERIFY(AnyDark(img, QRect(98, 38, 4, 4)));    // top at 100 - 60
+  QVERIFY(!AnyDark(img, QRect(110, 30, 90, 140)));  // nothing right of the centre
+}
+
+void PictureBoxTest::fillAndOwnColour() {
+  ImageCanvas c(QSize(100, 100), QFont());
+  c.Scale(0, 100, 100, 0);
+  c.SetFillStyle(FillStyle::Solid);
+  c.SetFillColor(kBlack);
+  c.Circle(50, 50, 10);
+  QCOMPARE(c.Image().pixelColor(50, 50), QColor(Qt::black));
+  c.SetFillStyle(FillStyle::None);
+  c.SetForeColor(kBlack);
+  c.SetDrawWidth(3);
+  c.Line(0, 90, 100, 90, Rgb(255, 0, 0));
+  QCOMPARE(c.Image().pixelColor(20, 10), QColor(255, 0, 0));
+  QCOMPARE(c.ForeColor(), kBlack);
+}
+
+void PictureBoxTest::textHangsFromItsPoint() {
+  ImageCanvas c(QSize(300, 100), JapaneseFont("ＭＳ Ｐゴシック", 12));
+  c.Scale(0, 100, 300, 0);
+  c.SetFontSize(12);
+  c.Print(100, 50, "計算精度");
+  const QImage& img = c.Image();
+  QVERIFY(AnyDark(img, QRect(100, 50, 70, 18)));
+  QVERIFY(!AnyDark(img, QRect(0, 0, 300, 49)));
+  QVERIFY(!AnyDark(img, QRect(0, 0, 99, 100)));
+  // Smaller font, smaller text.
+  ImageCanvas small(QSize(300, 100), JapaneseFont("ＭＳ Ｐゴシック", 12));
+  small.Scale(0, 100, 300, 0);
+  small.SetFontSize(8);
+  small.Print(100, 50, "計算精度");
+  QVERIFY(!AnyDark(small.Image(), QRect(100, 64, 200, 36)));
+}
+
+void PictureBoxTest::overlayIsRemovedByRefresh() {
+  ImageCanvas c(QSize(100, 100), QFont());
+  c.Scale(0, 100, 100, 0);
+  c.Line(0, 50, 100, 50);
+  c.SetAutoRedraw(false);
+  c.Line(50, 0, 50, 100);
+  QVERIFY(!AnyDark(c.Image(), QRect(49, 10, 3, 20)));  // not in the persistent image
+  QVERIFY(AnyDark(c.Composed(), QRect(49, 10, 3, 20)));
+  c.Refresh();
+  QVERIFY(!AnyDark(c.Composed(), QRect(49, 10, 3, 20)));
+  QVERIFY(AnyDark(c.Composed(), QRect(10, 49, 20, 3)));
+  c.SetAutoRedraw(true);
+  c.Line(50, 0, 50, 100);
+  c.Refresh();
+  QVERIFY(AnyDark(c.Composed(), QRect(49, 10, 3, 20)));
+}
+
+void PictureBoxTest::bmpOfThePersistentImage() {
+  QTemporaryDir dir;
+  ImageCanvas c(QSize(64, 32), QFont());
+  c.Scale(0, 10, 10, 0);
+  c.SetDrawWidth(4);
+  c.Line(0, 5, 10, 5, Rgb(0, 128, 255));
+  c.SetAutoRedraw(false);
+  c.Line(5, 0, 5, 10, Rgb(255, 0, 0));
+  const std::string path = (dir.path() + "/ZEL8IMG.BMP").toStdString();
+  QVERIFY(c.SaveBmp(path));
+  QImage back(QString::fromStdString(path));
+  QCOMPARE(back.size(), QSize(64, 32));
+  QCOMPARE(back.pixelColor(10, 16), QColor(0, 128, 255));
+  QCOMPARE(back.pixelColor(32, 4), QColor(Qt::white));
+  QVERIFY(!c.SaveBmp("/nonexistent-folder/x.bmp"));
+}
+
+void PictureBoxTest::mouseEventsInUserCoordinates() {
+  PictureBox box(JapaneseFont("ＭＳ Ｐゴシック", 12));
+  box.resize(200, 100);
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  QCOMPARE(box.image().Size(), QSize(200, 100));
+  box.canvas().Scale(-50, 16, 550, -16);
+  QSignalSpy down(&box, &PictureBox::MouseDown);
+  QSignalSpy move(&box, &PictureBox::MouseMove);
+  QSignalSpy up(&box, &PictureBox::MouseUp);
+
+  QTest::mousePress(&box, Qt::RightButton, Qt::ShiftModifier, QPoint(100, 25));
+  QCOMPARE(down.count(), 1);
+  QCOMPARE(down[0][0].toInt(), kMouseRight);
+  QCOMPARE(down[0][1].toInt(), kShiftKey);
+  QCOMPARE(down[0][2].toDouble(), 250.0);
+  QCOMPARE(down[0][3].toDouble(), 8.0);
+  QTest::mouseRelease(&box, Qt::RightButton, Qt::NoModifier, QPoint(50, 75));
+  QCOMPARE(up[0][0].toInt(), kMouseRight);
+  QCOMPARE(up[0][2].toDouble(), 100.0);
+  QCOMPARE(up[0][3].toDouble(), -8.0);
+
+  QMouseEvent held(QEvent::MouseMove, QPointF(0, 50), box.mapToGlobal(QPointF(0, 50)), Qt::NoButton,
+                   Qt::LeftButton | Qt::MiddleButton, Qt::NoModifier);
+  QApplication::sendEvent(&box, &held);
+  QCOMPARE(move.count(), 1);
+  QCOMPARE(move[0][0].toInt(), kMouseLeft | kMouseMiddle);
+  QCOMPARE(move[0][2].toDouble(), -50.0);
+  QCOMPARE(move[0][3].toDouble(), 0.0);
+
+  // A new size: the canvas follows and the window says so.
+  QSignalSpy resized(&box, &PictureBox::Resized);
+  box.resize(300, 120);
+  QCOMPARE(resized.count(), 1);
+  QCOMPARE(box.image().Size(), QSize(300, 120));
+}
+
+void PictureBoxTest::pointerTooltipAndFocus() {
+  QWidget window;
+  auto* other = new QLineEdit(&window);
+  auto* box = new PictureBox(QFont(), &window);
+  box->setGeometry(0, 30, 100, 50);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  other->setFocus();
+  box->canvas().SetPointer(PicturePointer::GrabbingHand);
+  QCOMPARE(box->cursor().shape(), Qt::ClosedHandCursor);
+  box->canvas().SetPointer(PicturePointer::Zoom);
+  QCOMPARE(box->cursor().shape(), Qt::BitmapCursor);
+  box->canvas().SetPointer(PicturePointer::PointingHand);
+  QCOMPARE(box->cursor().shape(), Qt::PointingHandCursor);
+  box->canvas().SetPointer(PicturePointer::Default);
+  QVERIFY(!box->testAttribute(Qt::WA_SetCursor));
+  box->canvas().SetToolTipText("移動する節点をピック");
+  QCOMPARE(box->toolTip(), QString("移動する節点をピック"));
+  box->canvas().SetFocus();
+  QCOMPARE(window.focusWidget(), box);
+}
+
+QTEST_MAIN(PictureBoxTest)
+#include "picture_box_test.moc"
