@@ -1,0 +1,196 @@
+#include "report/template_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "common/files.h"
+#include "common/startup.h"
+#include "common/textio.h"
+
+namespace zel::report {
+
+namespace {
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// A shape without flags whose section k has its widths on line 2k + 1.
+TemplateShape PlainShape(const char* ext, const char* id, int lines, int fields, int sections) {
+  TemplateShape s;
+  s.Ext = ext;
+  s.ProgramId = id;
+  s.Lines = lines;
+  s.Fields = fields;
+  s.Sections = sections;
+  for (int k = 1; k <= sections; ++k) s.WidthLine[static_cast<size_t>(k)] = 2 * k + 1;
+  return s;
+}
+
+TemplateLine SplitTemplateLine(std::string line) {
+  const std::vector<std::string> f = SplitFields(line, ",", kTemplateReadFields);
+  TemplateLine out{};
+  for (int c = 1; c <= kTemplateReadFields; ++c) out[static_cast<size_t>(c)] = f[static_cast<size_t>(c)];
+  return out;
+}
+
+}  // namespace
+
+TemplateShape ShaftTemplateShape() {
+  TemplateShape s;
+  s.Ext = "ZSJ";
+  s.ProgramId = "ZEL8JIKU";
+  s.Lines = 25;
+  s.Fields = 12;
+  s.Sections = 8;
+  for (int k = 1; k <= 7; ++k) {
+    s.FlagLine[static_cast<size_t>(k)] = 3 * k - 1;
+    s.WidthLine[static_cast<size_t>(k)] = 3 * k + 1;
+  }
+  s.WidthLine[8] = 24;
+  s.FlagLine[8] = 25;
+  return s;
+}
+
+std::optional<TemplateShape> TemplateShapeFor(std::string_view templateExt) {
+  const std::string ext = Upper(templateExt);
+  if (ext == "ZSJ") return ShaftTemplateShape();
+  if (ext == "ZSC") return PlainShape("ZSC", "ZEL8CAM", 9, 11, 4);
+  if (ext == "ZSL") return PlainShape("ZSL", "ZEL8LINK", 7, 6, 2);
+  if (ext == "ZSG") return PlainShape("ZSG", "ZEL8GEAR", 7, 6, 3);
+  if (ext == "ZSB") return PlainShape("ZSB", "ZEL8BELT", 5, 10, 2);
+  if (ext == "ZSQ") return PlainShape("ZSQ", "ZEL8GD2", 11, 9, 5);
+  if (ext == "ZSP") return PlainShape("ZSP", "ZEL8POWER", 7, 6, 2);
+  return std::nullopt;
+}
+
+TemplateShape CurrentTemplateShape(const CommonState& st) {
+  if (auto shape = TemplateShapeFor(st.TemplateExt)) return *shape;
+  return ShaftTemplateShape();
+}
+
+int TemplateWhole(std::string_view cell) {
+  const double v = Val(cell);
+  if (!std::isfinite(v)) return 0;
+  const double r = std::nearbyint(v);  // the default rounding mode: halves to even
+  if (r > 32767) return 32767;
+  if (r < -32768) return -32768;
+  return static_cast<int>(r);
+}
+
+std::string TemplateFolder(const std::string& workPath) { return WithSlash(workPath) + "Template/"; }
+
+std::optional<std::vector<TemplateLine>> ReadTemplateLines(const std::string& path) {
+  auto lines = ReadTextLines(path);
+  if (!lines) return std::nullopt;
+  std::vector<TemplateLine> out;
+  for (const std::string& line : *lines) {
+    if (static_cast<int>(out.size()) >= kTemplateMaxLines) break;
+    out.push_back(SplitTemplateLine(line));
+  }
+  return out;
+}
+
+std::optional<TemplateHeader> ReadTemplateHeader(const std::string& path) {
+  auto content = ReadTextFile(path);
+  if (!content) return std::nullopt;
+  const std::vector<std::string> lines = SplitLines(*content);
+  if (lines.empty()) return std::nullopt;
+  const TemplateLine f = SplitTemplateLine(lines.front());
+  return TemplateHeader{f[2], f[4]};
+}
+
+bool ReadTemplateIntoGrid(const std::string& path, TemplateCells& grid) {
+  const auto lines = ReadTemplateLines(path);
+  if (!lines) return false;
+  for (size_t i = 0; i < lines->size(); ++i) {
+    for (int c = 1; c <= kTemplateReadFields; ++c) {
+      grid(static_cast<int>(i) + 1, c) = (*lines)[i][static_cast<size_t>(c)];
+    }
+  }
+  return true;
+}
+
+void ApplyTemplateGrid(const TemplateCells& grid, const TemplateShape& shape,
+                       ReportSettingsRecord& settings, ReportSectionTable& sections) {
+  settings.TemplateTitle = grid(1, 2);
+  for (size_t f = 1; f < shape.FlagLine.size(); ++f) {
+    if (shape.FlagLine[f] > 0) sections.Hidden[f] = TemplateWhole(grid(shape.FlagLine[f], 2));
+  }
+  for (int k = 1; k <= shape.Sections; ++k) {
+    const int line = shape.WidthLine[static_cast<size_t>(k)];
+    const int count = sections.ColCount[static_cast<size_t>(k)];
+    for (int c = 1; c <= count && c + 1 < TemplateCells::kFields && c < ReportSectionTable::kColumns; ++c) {
+      sections.ColWidth[static_cast<size_t>(k)][static_cast<size_t>(c)] = TemplateWhole(grid(line, c + 1));
+    }
+  }
+}
+
+std::vector<TemplateEntry> ListTemplateFiles(const std::string& workPath, const std::string& templateExt,
+                                             const std::string& programId) {
+  std::vector<TemplateEntry> out;
+  const std::string folder = TemplateFolder(workPath);
+  const std::string suffix = "." + Upper(templateExt);
+  for (const std::string& name : ListFiles(folder)) {
+    if (name.size() <= suffix.size() || Upper(name.substr(name.size() - suffix.size())) != suffix) continue;
+    const auto header = ReadTemplateHeader(folder + name);
+    if (!header || header->ProgramId != programId) continue;
+    out.push_back({name, header->Title});
+  }
+  return out;
+}
+
+std::vector<TemplateEntry> ListTemplateFiles(const CommonState& st) {
+  return ListTemplateFiles(st.WorkPath, st.TemplateExt, st.ProgramId);
+}
+
+bool ChooseTemplate(CommonState& st, const std::string& fileName) {
+  if (!IsPlainFileName(fileName)) return false;
+  TemplateCells grid = st.TemplateGrid;
+  if (!ReadTemplateIntoGrid(TemplateFolder(st.WorkPath) + fileName, grid)) return false;
+  st.TemplateGrid = grid;
+  st.ReportSettings.TemplateName = fileName;
+  ApplyTemplateGrid(st.TemplateGrid, CurrentTemplateShape(st), st.ReportSettings, st.ReportSections);
+  return true;
+}
+
+std::string ComposeTemplateFile(const TemplateCells& grid, const TemplateShape& shape) {
+  TextWriter w;
+  const int lines = std::min(shape.Lines, kTemplateMaxLines);
+  const int fields = std::min(shape.Fields, TemplateCells::kFields - 1);
+  for (int l = 1; l <= lines; ++l) {
+    // A line holds at least the shape's fields, and every filled cell: the
+    // widest section of a calculator may need one field more than the shape
+    // gives, and a width typed there must not be lost.
+    int last = fields;
+    for (int c = TemplateCells::kFields - 1; c > last; --c) {
+      if (!grid(l, c).empty()) {
+        last = c;
+        break;
+      }
+    }
+    std::string text;
+    for (int c = 1; c <= last; ++c) {
+      if (c > 1) text += ',';
+      for (char ch : grid(l, c)) {
+        if (ch == ',') {
+          text += "，";
+        } else if (ch != '\r' && ch != '\n') {
+          text += ch;
+        }
+      }
+    }
+    w.Line(text);
+  }
+  return w.Content();
+}
+
+bool WriteTemplateFile(const std::string& path, const TemplateCells& grid, const TemplateShape& shape) {
+  const std::string content = ComposeTemplateFile(grid, shape);
+  return WriteFileAtomic(path, Utf8ToCp932(content));
+}
+
+}  // namespace zel::report

@@ -1,0 +1,118 @@
+// Report template files: which result sections a calculator's report leaves
+// out and how wide each table column is.
+//
+// A template is a CP932 text file in the work folder's "Template/" folder,
+// named "<name>.<TemplateExt>", one record a line, fixed fields joined by ","
+// without quotes. Line 1: field 2 the title, field 4 the program identifier.
+// The other lines hold a not-output flag in field 2 or column widths in fields
+// 2 to ColCount + 1. Every cell no routine interprets is written back as read.
+//
+// Reading fills the calculator's template grid (lines from 1, fields 1 to 15);
+// applying copies the title, flags and widths into the report settings and the
+// section table by the calculator's template shape.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/report_settings.h"
+
+namespace zel {
+struct CommonState;
+}
+
+namespace zel::report {
+
+inline constexpr int kTemplateReadFields = 15;  // fields 1..15 of each line are read
+inline constexpr int kTemplateMaxLines = 120;   // grid lines 1..120
+
+// The shape of one calculator's template: how many lines and fields are
+// written, and which line feeds which flag and which section's widths.
+struct TemplateShape {
+  std::string Ext;        // "ZSJ"
+  std::string ProgramId;  // "ZEL8JIKU"
+  int Lines = 0;          // lines written
+  int Fields = 0;         // fields written per line
+  int Sections = 0;       // sections with a width line, 1..Sections
+  // WidthLine[k]: line of section k's widths (fields 2..ColCount(k)+1).
+  std::array<int, 10> WidthLine{};
+  // FlagLine[f]: line whose field 2 is ReportSections.Hidden(f); 0 = no flag.
+  std::array<int, 10> FlagLine{};
+};
+
+// The shaft calculator's: 25 lines of 12 fields, flags 1..7 on lines 3k-1,
+// flag 8 (the comment) on line 25, widths of sections 1..7 on lines 3k+1 and
+// of section 8 on line 24.
+TemplateShape ShaftTemplateShape();
+// The shape of the calculator whose templates carry this extension (ZSJ, ZSC,
+// ZSL, ZSG, ZSB, ZSQ, ZSP; any case); nothing for another extension.
+std::optional<TemplateShape> TemplateShapeFor(std::string_view templateExt);
+// The shape of the running calculator (by st.TemplateExt); the shaft's when
+// the extension is not one of the family's.
+TemplateShape CurrentTemplateShape(const CommonState& st);
+
+// The whole number of a template cell: its leading number (empty or
+// non-numeric text counts 0) rounded to the nearest integer, halves to even.
+int TemplateWhole(std::string_view cell);
+
+// The work folder's template folder ("<WorkPath>Template/").
+std::string TemplateFolder(const std::string& workPath);
+
+// The lines of a template file split into fields 1..15 (element 0 of each
+// line unused); at most 120 lines. Nothing when the file cannot be read.
+using TemplateLine = std::array<std::string, TemplateCells::kFields>;
+std::optional<std::vector<TemplateLine>> ReadTemplateLines(const std::string& path);
+
+// Line 1 of a template file: field 2 the title, field 4 the program
+// identifier. Nothing when the file cannot be read or has no first line.
+struct TemplateHeader {
+  std::string Title;
+  std::string ProgramId;
+};
+std::optional<TemplateHeader> ReadTemplateHeader(const std::string& path);
+
+// Reads a template file into the grid: lines 1..n of a file of n lines,
+// fields 1..15 each; lines past n keep what they held. False, with the grid
+// unchanged, when the file cannot be read.
+bool ReadTemplateIntoGrid(const std::string& path, TemplateCells& grid);
+
+// Applies the grid: TemplateTitle = cell (1, 2); ReportSections.Hidden(f)
+// from field 2 of each flag line; ReportSections.ColWidth(k, c) from field
+// c + 1 of section k's width line, c = 1..ColCount(k).
+void ApplyTemplateGrid(const TemplateCells& grid, const TemplateShape& shape,
+                       ReportSettingsRecord& settings, ReportSectionTable& sections);
+
+// The template files of a calculator, in name order: files of the folder
+// whose extension is "." + templateExt (any case), whose first line's field
+// 4 equals programId exactly. Files without a first line are skipped.
+struct TemplateEntry {
+  std::string FileName;  // with its extension, no folder
+  std::string Title;     // line 1, field 2
+};
+std::vector<TemplateEntry> ListTemplateFiles(const std::string& workPath,
+                                             const std::string& templateExt,
+                                             const std::string& programId);
+// The same for the running calculator (WorkPath, TemplateExt, ProgramId).
+std::vector<TemplateEntry> ListTemplateFiles(const CommonState& st);
+
+// The template choice: reads "<WorkPath>Template/<fileName>" into
+// st.TemplateGrid, sets ReportSettings.TemplateName to fileName and applies
+// the grid by the calculator's shape. False, with nothing changed, when the
+// name is not a plain file name or the file cannot be read.
+bool ChooseTemplate(CommonState& st, const std::string& fileName);
+
+// The file content of the grid's first shape.Lines lines, fields
+// 1..shape.Fields each (more when a later field of the line is filled, up to
+// 15), joined by "," (UTF-8, CR LF line ends). A "," inside
+// a cell is written as "，" and line breaks inside a cell are dropped, so a
+// typed title cannot shift the fields after it.
+std::string ComposeTemplateFile(const TemplateCells& grid, const TemplateShape& shape);
+// Writes ComposeTemplateFile as CP932, whole or not at all. False when the
+// file could not be written (the old file is then unchanged).
+bool WriteTemplateFile(const std::string& path, const TemplateCells& grid,
+                       const TemplateShape& shape);
+
+}  // namespace zel::report
