@@ -183,6 +183,17 @@ TEST(ShaftPictureDrawing, ShaftWithoutDiametersIsOneLine) {
   }
 }
 
+TEST(ShaftPictureDrawing, CentreLineLiesOnAShaftThatDoesNotStartAtZero) {
+  for (const double d : {40.0, 0.0}) {
+    PictureRig r;
+    r.host.gridMode = 0;
+    SetNodes(r.host.model, {100, 200, 300}, d);
+    r.Draw();
+    EXPECT_EQ(r.pic.CountLines(100, 0, 300, 0), 1) << d;
+    EXPECT_EQ(r.pic.CountLines(0, 0, 200, 0), 0) << d;
+  }
+}
+
 TEST(ShaftPictureDrawing, Supports) {
   struct Case {
     const char* name;
