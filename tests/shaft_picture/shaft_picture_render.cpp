@@ -3,7 +3,9 @@
 // screen into PNG files, to look at:
 //   shaft_picture_render OUTPUT_FOLDER
 // writes shaft_model.png (before the calculation, node tab with grid) and
-// shaft_result.png (after it, result tab), and the same zoomed in.
+// shaft_fixed.png (a wall at the last node, positions in the node numbers,
+// node 3 being edited), shaft_result.png (after the calculation, result tab)
+// and the same zoomed in.
 //   shaft_picture_render --show SECONDS
 // shows the calculated shaft in a picture box on the screen for a while
 // instead, with the mouse at work (pan, zoom, wheel), to take a screenshot.
@@ -128,6 +130,21 @@ int main(int argc, char** argv) {
   host.tab = 0;
   picture.DrawShaftImage();
   if (!Save(canvas, out + "shaft_model.png")) return 1;
+
+  // The same with a wall at the last node, positions in the node numbers
+  // and the row of node 3 open for editing.
+  {
+    zel::test::FakePictureHost h2;
+    zel::ShaftPicture p2(h2, canvas);
+    h2.picture = &p2;
+    Shaft(h2.model);
+    h2.model.NodeSupport[6] = zel::kSupportFixed;
+    h2.settings.NodeX = 1;
+    h2.currentNodeRow = 3;
+    h2.txtPosVisible = true;
+    p2.DrawShaftImage();
+    if (!Save(canvas, out + "shaft_fixed.png")) return 1;
+  }
 
   if (!Calculate(host)) return 1;
   host.tab = 2;
