@@ -723,11 +723,11 @@ void Jiku::SetTabWidthFor(int tab) {
 // ---- tabs ------------------------------------------------------------------------
 
 void Jiku::TabMain_Click(int previousTab) {
-  if (previousTab == 0 && TxtPos->isVisible()) {
+  if (previousTab == 0 && !TxtPos->isHidden()) {
     CommitNodeRow(0);
     BtnNodeCmd_Click(4);
   }
-  if (previousTab == 1 && TxtLoadE->isVisible()) CommitElementRow(0);
+  if (previousTab == 1 && !TxtLoadE->isHidden()) CommitElementRow(0);
   if ((previousTab == 0 || previousTab == 1) && Model.ResultValid == 0) {
     RecordUndo(kUndoTab, 0, std::to_string(previousTab), std::to_string(TabMain->currentIndex()));
   }

@@ -362,6 +362,7 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   void WireFiles();
   UndoHooks MakeUndoHooks();
   MemoryHooks MakeMemoryHooks();
+  DataFileAccess ClosingEditors(DataFileAccess access);
   ShaftShownTexts ShownTexts() const;
   // Converts the five unit-bearing material boxes (and, when `withLoads`,
   // the loads of the model) into the other unit system.

@@ -31,8 +31,30 @@ ShaftShownTexts Jiku::ShownTexts() const {
   return t;
 }
 
+DataFileAccess Jiku::ClosingEditors(DataFileAccess access) {
+  // Read data replaces the model only after the row editors are closed: an
+  // editor left open would otherwise write its row's old values into the
+  // data just read when the tables are shown again.
+  auto prepare = access.Prepare;
+  access.Prepare = [this, prepare](const std::string& folder,
+                                   const std::string& name) -> std::optional<PreparedData> {
+    auto prepared = prepare(folder, name);
+    if (prepared) {
+      auto commit = prepared->Commit;
+      prepared->Commit = [this, commit] {
+        CommitNodeRow(0);
+        CommitElementRow(0);
+        commit();
+      };
+    }
+    return prepared;
+  };
+  return access;
+}
+
 UndoHooks Jiku::MakeUndoHooks() {
   UndoHooks h = ShaftUndoHooks(DataFile);
+  h.Data = ClosingEditors(h.Data);
   h.PutBack = [this](int item, int index, const std::string& value, char direction) {
     PutBack(item, index, value, direction);
   };
@@ -62,6 +84,7 @@ UndoHooks Jiku::MakeUndoHooks() {
 
 MemoryHooks Jiku::MakeMemoryHooks() {
   MemoryHooks h = ShaftMemoryHooks(DataFile);
+  h.Data = ClosingEditors(h.Data);
   h.Calculate = [this] { BtnClc_Click(); };
   return h;
 }
