@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -81,6 +82,16 @@ struct CommonState {
   int TemplateDlgMode = 0;
   std::string TemplateFileSel;
   std::string TemplateTitleSel;
+  // Input assistants: what a ">" button hands over and gets back, and the
+  // choices the assistants keep between calls (also in the settings file).
+  double SunValue = 0.0;
+  std::string SunLabel;         // in: the value's label; out: "OK", "SOUSAI" or empty
+  int SunMinusOK = 0;           // -1 negative values allowed, 0 refused
+  std::array<std::string, 6> SunGot;  // 0..3 acquired values, 4 power, 5 speed
+  double SunCancelTorque = 0.0;
+  int SunCadIndex = 2;
+  int SunRoundIndex = 2;
+  std::uintptr_t ViewerWnd = 0;  // window of the running DXF viewer, 0 when none
 };
 
 // Where the start-up looks for the program folder and the per-user folder.

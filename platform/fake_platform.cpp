@@ -38,6 +38,22 @@ bool FakePlatform::OpenUrl(const std::string& url) {
   return openSucceeds;
 }
 
+Platform::WindowHandle FakePlatform::FindTopLevelWindow(const std::string& titlePrefix) {
+  WindowHandle found = 0;
+  for (const auto& [handle, title] : windows) {
+    if (title.compare(0, titlePrefix.size(), titlePrefix) == 0) found = handle;
+  }
+  return found;
+}
+
+bool FakePlatform::BringWindowToFront(WindowHandle window) {
+  broughtToFront.push_back(window);
+  for (const auto& w : windows) {
+    if (w.first == window) return true;
+  }
+  return false;
+}
+
 ScopedFakePlatform::ScopedFakePlatform() : previous_(CurrentPlatform()) { SetPlatform(&fake_); }
 ScopedFakePlatform::~ScopedFakePlatform() { SetPlatform(previous_); }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -36,6 +37,8 @@ class FakePlatform : public Platform {
   int screenWidthTwips = 1920 * 15;
   int screenHeightTwips = 1080 * 15;
   PrinterInfo printer{true, "TestPrinter", 9, 7, 1};
+  // Top-level windows of other programs that are open: handle and title.
+  std::vector<std::pair<WindowHandle, std::string>> windows;
 
   // What happened.
   std::vector<Message> messages;
@@ -43,6 +46,7 @@ class FakePlatform : public Platform {
   std::vector<Started> started;
   std::vector<std::string> opened;
   std::vector<std::string> openedUrls;
+  std::vector<WindowHandle> broughtToFront;
   std::string clipboard;
   int beeps = 0;
 
@@ -62,6 +66,8 @@ class FakePlatform : public Platform {
   long ProcessId() override { return pid; }
   bool OtherInstanceRunning() override { return otherInstance; }
   double Timer() override { return timerSeconds; }
+  WindowHandle FindTopLevelWindow(const std::string& titlePrefix) override;
+  bool BringWindowToFront(WindowHandle window) override;
 
   // The last message shown, or an empty one.
   Message LastMessage() const { return messages.empty() ? Message{} : messages.back(); }

@@ -8,6 +8,7 @@
 // shown, started and opened. All texts are UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,15 @@ class Platform {
 
   // Seconds since midnight, with fractions (the classic Timer clock).
   virtual double Timer() = 0;
+
+  // Top-level windows of other programs. A window is known by a handle;
+  // 0 means none.
+  using WindowHandle = std::uintptr_t;
+  // The window whose title begins with `titlePrefix` (the last such window
+  // in the desktop's order), or 0 when no such window is open.
+  virtual WindowHandle FindTopLevelWindow(const std::string& titlePrefix) { return 0; }
+  // Brings a window of another program to the front; false when it cannot.
+  virtual bool BringWindowToFront(WindowHandle window) { return false; }
 };
 
 // The platform the program runs on. Set once at start (or by a test).

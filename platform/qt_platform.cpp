@@ -286,4 +286,8 @@ bool QtPlatform::OtherInstanceRunning() { return sys::OtherInstanceRunning(); }
 
 double QtPlatform::Timer() { return sys::SecondsSinceMidnight(); }
 
+Platform::WindowHandle QtPlatform::FindTopLevelWindow(const std::string&) { return 0; }
+
+bool QtPlatform::BringWindowToFront(WindowHandle) { return false; }
+
 }  // namespace zel

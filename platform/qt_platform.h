@@ -33,6 +33,10 @@ class QtPlatform : public Platform {
   long ProcessId() override;
   bool OtherInstanceRunning() override;
   double Timer() override;
+  // Windows of other programs are not reachable from a Qt program on Linux:
+  // no window is ever found, and none is brought to the front.
+  WindowHandle FindTopLevelWindow(const std::string& titlePrefix) override;
+  bool BringWindowToFront(WindowHandle window) override;
 };
 
 // The pieces of QtPlatform that can be checked without a modal loop.

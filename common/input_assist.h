@@ -1,0 +1,117 @@
+// The rules of the input assistants that need no window: the one-operator
+// arithmetic entry of the value box, the step buttons, the window title, the
+// torque from power and speed, and what the ">" buttons of a calculator hand
+// over to an assistant and take back from it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/startup.h"
+
+namespace zel {
+
+// The rounding choices of the assistants: entry i keeps i + 1 decimals.
+inline constexpr int kRoundChoices = 7;
+
+// ---- arithmetic entry ---------------------------------------------------------
+
+// A box text split at its one arithmetic operator: `left` holds the first
+// operand and the operator sign, `right` what follows. Nothing when the text
+// has no operator (a "-" in the first place is a sign, not an operator).
+struct OperatorSplit {
+  std::string left;
+  std::string right;
+};
+std::optional<OperatorSplit> SplitAtOperator(std::string_view text);
+
+// The outcome of one key typed into the value box.
+struct ArithmeticKey {
+  int key = 0;                      // the key to type, 0 when it is dropped
+  std::optional<std::string> text;  // the box's new text, when the key replaced it
+  bool caretToEnd = false;          // put the caret after the last character
+};
+
+// One key for the value box whose text is `text` (before the key):
+// Ctrl+C copies the text, Ctrl+V replaces it by the clipboard's text; with no
+// operator yet an operator key passes and other keys are filtered as numbers
+// (a leading "-" allowed when minusOK is -1); with an operator a second one is
+// dropped silently, Enter evaluates, other keys are filtered against the
+// right operand. Evaluating updates `assistValue`. A refused key beeps.
+ArithmeticKey ArithmeticEntry(int key, const std::string& text, double& assistValue, int minusOK,
+                              int roundIndex, double& keyLimit);
+
+// Evaluates an operator standing in `text` as Enter does; nothing when the
+// text holds no operator (nothing is then pending).
+std::optional<std::string> EvaluatePending(const std::string& text, double& assistValue, int minusOK,
+                                           int roundIndex);
+
+// ---- other rules of the core window --------------------------------------------
+
+// The number text that a value is put back into a box with (up to 15
+// significant digits, no blanks).
+std::string GeneralText(double value);
+
+// Title of the assistant window: label, " 入力アシスタント", the original value
+// and, when negatives are refused, "　マイナス不可".
+std::string AssistTitle(const std::string& label, double value, int minusOK);
+
+// The box text after step button `index` (0..5: 1000 down to 0.01) up or
+// down; nothing when the result is no finite number.
+std::optional<std::string> StepValueText(std::string_view boxText, int index, bool up);
+
+// The value rounded for the value box with rounding choice `roundIndex`.
+std::string RoundedText(double& value, int roundIndex);
+
+// ---- torque from power and speed -----------------------------------------------
+
+// Torque of `powerText` kW at `speedText` rpm in N·mm, or in kgf·mm when
+// `unitCaption` contains "kgf"; nothing when the speed is 0 or the result is
+// not a finite number.
+std::optional<double> TorqueFromPower(std::string_view powerText, std::string_view speedText,
+                                      std::string_view unitCaption);
+
+// The torque that cancels the torque loads of all nodes 1..nodeCount but
+// `editedNode` (loadT[i] is node i's load), rounded to 8 decimals with halves
+// rounded up.
+double CancellingTorque(std::span<const double> loadT, int nodeCount, int editedNode);
+
+// ---- the ">" buttons of a calculator window -------------------------------------
+
+// Which assistant a button opens.
+enum class AssistantKind {
+  Length,  // with value acquisition from a CAD drawing
+  Plain,   // the core assistant
+  Torque,  // with torque from power and speed and the cancelling torque
+};
+
+// What a button hands over to its assistant.
+struct AssistHandOver {
+  AssistantKind kind = AssistantKind::Plain;
+  std::string label;
+  double value = 0.0;
+  int minusOK = -1;
+};
+
+// The shaft window's length buttons BtnGetSunpou(0..2): node X, outer and
+// inner diameter.
+AssistHandOver LengthButtonHandOver(int index, std::string_view boxText);
+// The shaft window's load buttons BtnGetSunpou2(0..3): concentrated load,
+// distributed load at the node, bending moment, distributed load of the
+// element; `unitCaption` is the caption of the row's unit label.
+AssistHandOver LoadButtonHandOver(int index, std::string_view boxText, std::string_view unitCaption);
+// The shaft window's torque button BtnGetSunpou3.
+AssistHandOver TorqueButtonHandOver(std::string_view boxText, std::string_view unitCaption);
+
+// Sets SunLabel, SunValue and SunMinusOK for the assistant; returns the old
+// text for the undo record (SunValue as general text).
+std::string HandOverToAssistant(CommonState& st, const AssistHandOver& handOver);
+
+// The box's new text after the assistant closed: nothing when it was
+// cancelled; SunValue after "OK"; after any other outcome of the torque
+// assistant ("SOUSAI") the cancelling torque.
+std::optional<std::string> AssistedBoxText(const CommonState& st, AssistantKind kind);
+
+}  // namespace zel
