@@ -86,7 +86,7 @@ InputAssistant::InputAssistant(CommonState& st, QWidget* owner)
   big.setBold(true);
   TxtKijun->setFont(big);
   TxtKijun->setAlignment(Qt::AlignCenter);
-  TxtKijun->setMinimumWidth(TwipsToPixels(4200));
+  TxtKijun->setMinimumWidth(TwipsToPixels(5700));
   frame->addWidget(TxtKijun);
   Label3 = new QLabel(Q("１つだけ四則演算記号を入力でき、Enterキーで計算を実行します。"), Frame1);
   Label3->setWordWrap(true);
