@@ -190,27 +190,71 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, 
   dialog.setDefaultSuffix(Q(request.defaultExt));
 }
 
-int ClassicPaperSize(QPageSize::PageSizeId id) {
-  switch (id) {
-    case QPageSize::Letter:
-      return 1;
-    case QPageSize::Legal:
-      return 5;
-    case QPageSize::A3:
-      return 8;
-    case QPageSize::A4:
-      return 9;
-    case QPageSize::A5:
-      return 11;
-    case QPageSize::B4:
-    case QPageSize::JisB4:
-      return 12;
-    case QPageSize::B5:
-    case QPageSize::JisB5:
-      return 13;
-    default:
-      return 9;
+const std::vector<ClassicPaper>& ClassicPaperTable() {
+  static const std::vector<ClassicPaper> table = {
+      {1, QPageSize::Letter, "レター (8.5 x 11 インチ)", false},
+      {5, QPageSize::Legal, "リーガル (8.5 x 14 インチ)", false},
+      {8, QPageSize::A3, "A3 (297 x 420 mm)", false},
+      {9, QPageSize::A4, "A4 (210 x 297 mm)", false},
+      {11, QPageSize::A5, "A5 (148 x 210 mm)", false},
+      {12, QPageSize::JisB4, "B4 (JIS) (257 x 364 mm)", false},
+      {13, QPageSize::JisB5, "B5 (JIS) (182 x 257 mm)", false},
+      {12, QPageSize::B4, "B4", true},
+      {13, QPageSize::B5, "B5", true},
+  };
+  return table;
+}
+
+const std::vector<ClassicBin>& ClassicBinTable() {
+  static const std::vector<ClassicBin> table = {
+      {1, QPrinter::OnlyOne, "上段トレイ"},
+      {2, QPrinter::Lower, "下段トレイ"},
+      {3, QPrinter::Middle, "中段トレイ"},
+      {4, QPrinter::Manual, "手差し"},
+      {5, QPrinter::Envelope, "封筒"},
+      {6, QPrinter::EnvelopeManual, "封筒手差し"},
+      {7, QPrinter::Auto, "自動選択"},
+      {8, QPrinter::Tractor, "トラクタ"},
+      {9, QPrinter::SmallFormat, "小サイズ"},
+      {10, QPrinter::LargeFormat, "大サイズ"},
+      {11, QPrinter::LargeCapacity, "大容量トレイ"},
+      {14, QPrinter::Cassette, "カセット"},
+      {15, QPrinter::FormSource, "用紙トレイ"},
+  };
+  return table;
+}
+
+const ClassicPaper* ClassicPaperOfCode(int code) {
+  for (const ClassicPaper& p : ClassicPaperTable()) {
+    if (p.code == code && !p.alias) return &p;
   }
+  return nullptr;
+}
+
+const ClassicPaper* ClassicPaperOfSize(QPageSize::PageSizeId id) {
+  for (const ClassicPaper& p : ClassicPaperTable()) {
+    if (p.id == id) return &p;
+  }
+  return nullptr;
+}
+
+const ClassicBin* ClassicBinOfCode(int code) {
+  for (const ClassicBin& b : ClassicBinTable()) {
+    if (b.code == code) return &b;
+  }
+  return nullptr;
+}
+
+const ClassicBin* ClassicBinOfSource(int qtSource) {
+  for (const ClassicBin& b : ClassicBinTable()) {
+    if (b.qtSource == qtSource) return &b;
+  }
+  return nullptr;
+}
+
+int ClassicPaperSize(QPageSize::PageSizeId id) {
+  const ClassicPaper* paper = ClassicPaperOfSize(id);
+  return paper ? paper->code : 9;
 }
 
 int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {

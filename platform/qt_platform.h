@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -61,6 +62,31 @@ QStringList ClassicFilterToQt(const std::string& classicFilter);
 // Sets up a dialog from a request: title, filters and the chosen one, folder,
 // offered name, default extension, overwrite prompt.
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save);
+
+// The printer codes of paper sizes and paper sources, and the Qt sizes and
+// sources they stand for. One table each; everything that turns a code into
+// a Qt value or back goes through them.
+struct ClassicPaper {
+  int code;                // paper size code of the printer settings
+  QPageSize::PageSizeId id;
+  const char* name;        // shown in paper lists
+  bool alias;              // another Qt size read as the same code; not listed
+};
+struct ClassicBin {
+  int code;  // paper source code of the printer settings
+  int qtSource;  // QPrinter::PaperSource
+  const char* name;
+};
+const std::vector<ClassicPaper>& ClassicPaperTable();
+const std::vector<ClassicBin>& ClassicBinTable();
+
+// The table row of a paper code (not an alias); nullptr for an unknown code.
+const ClassicPaper* ClassicPaperOfCode(int code);
+// The table row of a page size (aliases included); nullptr when none.
+const ClassicPaper* ClassicPaperOfSize(QPageSize::PageSizeId id);
+// The table row of a paper source code, or of a Qt paper source.
+const ClassicBin* ClassicBinOfCode(int code);
+const ClassicBin* ClassicBinOfSource(int qtSource);
 
 // Classic paper code of a page size: Letter 1, Legal 5, A3 8, A4 9, A5 11,
 // B4 12, B5 13 (ISO or JIS alike); any other size gives A4 (9).

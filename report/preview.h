@@ -1,0 +1,177 @@
+// The print-settings and preview window of every calculator's report: the
+// report settings, the printer and print layout, the report template, and
+// the viewer with the report, in four modes (DlgMode 0 to 3).
+//
+// The caller constructs the window, runs Load() (the load handler), hands a
+// finished report to arv1 (modes 1 to 3), calls Set_Prt_Init() (not in the
+// PDF mode) and shows it modally (Show()). The outcome is DlgMode and the
+// report settings of the common state.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/startup.h"
+#include "report/report_hooks.h"
+#include "report/viewer.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QSizeGrip;
+class QToolButton;
+
+namespace zel::report {
+
+class PrintProsses;
+
+// Window sizes in twips: the outer size of a window is its client area plus
+// this frame allowance.
+inline constexpr int kFrameWidthTwips = 150;
+inline constexpr int kFrameHeightTwips = 510;
+
+// The lists of the page settings.
+extern const std::array<const char*, 10> kFontSizeTexts;
+extern const std::array<const char*, 20> kLineSpacingTexts;
+
+class PreView : public QDialog {
+  Q_OBJECT
+ public:
+  PreView(CommonState& st, ReportHooks hooks, QWidget* owner = nullptr);
+  ~PreView() override;
+
+  // ---- controls ----
+  ReportViewer* arv1 = nullptr;
+  QPushButton* BtnFullPreView = nullptr;
+  QWidget* FrmSetMain = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  std::array<QLineEdit*, 3> TxtDeli{};
+  QCheckBox* ChkFile = nullptr;
+  QCheckBox* Chkdate = nullptr;
+  QLineEdit* TxtTitle = nullptr;
+  QPlainTextEdit* TxtComment = nullptr;
+  std::array<QPushButton*, 2> BtnClr{};
+  QGroupBox* Frame3 = nullptr;
+  std::array<QToolButton*, 2> OptImgColor{};
+  QComboBox* ComboImgScale = nullptr;
+  QGroupBox* FrmPageSet = nullptr;
+  QComboBox* ComboFontSize = nullptr;
+  QComboBox* ComboGyoukan = nullptr;
+  std::array<QLineEdit*, 6> TxtSheetSet{};  // 2 to 5: top, bottom, left, right
+  std::array<QScrollBar*, 4> VScrollMargin{};
+  QGroupBox* Frame6 = nullptr;
+  std::array<QToolButton*, 2> OptImgPos{};
+  QGroupBox* Frame4 = nullptr;
+  std::array<QToolButton*, 3> OptGyoCol{};
+  QGroupBox* Frame5 = nullptr;
+  QComboBox* ComboTemplate = nullptr;
+  QPushButton* BtnARSet = nullptr;
+  QPushButton* BtnArvRefresh = nullptr;
+  QWidget* FrmPrintOut = nullptr;
+  QGroupBox* FrmPrintSet = nullptr;
+  std::array<QLabel*, 4> LblPrtInfo{};
+  QPushButton* BtnPrtSetup = nullptr;
+  QGroupBox* FrmPrintLayout = nullptr;
+  std::array<QToolButton*, 4> OptPrintMode{};
+  QPushButton* BtnPrintOut = nullptr;
+  QPushButton* BtnSetOK = nullptr;
+  std::array<QPushButton*, 2> BtnCancel{};  // 0 of the PDF part, 1 of the print part
+  QWidget* FrmPdfOut = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QCheckBox* ChkPassWord = nullptr;
+  QLineEdit* TxtPass = nullptr;
+  QGroupBox* FrmPermissions = nullptr;
+  std::array<QCheckBox*, 3> ChkPermissions{};
+  QPushButton* BtnPdfOut = nullptr;
+  QSizeGrip* ImgCorner = nullptr;
+
+  // ---- window state ----
+  struct PrinterChoice {
+    std::string PrinterName;
+    int PaperSize = 0, PaperBin = 0, Orientation = 0, PrintLayout = 0;
+  };
+  int LoadHeight = 0;
+  PrinterChoice SavedPrinter;
+  int Loading = 0;
+  int SettingsChanged = 0;
+  std::vector<std::string> TemplateFiles;
+
+  CommonState& State() { return st_; }
+
+  // ---- handlers ----
+  void Load();  // the load handler; once
+  bool Loaded() const { return loaded_; }
+  // Shows the window modally (through the hooks); returns when it closed.
+  void Show();
+  // Closes the window by code (the unload handler runs).
+  void Unload();
+
+  void Form_Load();
+  void Form_Activate();
+  void Form_Resize();
+  void Form_Unload();
+
+  void Set_Prt_Init();
+  void ShowPrinterInfo();
+  void ListTemplates();
+  void ComboTemplate_Click();
+  void BtnARSet_Click();
+  void BtnPrtSetup_Click();
+
+  void arv1_ToolClick(int index);
+  void BtnFullPreView_Click();
+  void Setting_Change();
+  void OptGyoCol_Click(int index);
+  void OptImgColor_Click(int index);
+  void OptImgPos_Click(int index);
+  void UpdateRefreshButtons();
+  void ComboImgScale_LostFocus();
+  void VScrollMargin_Change(int index);
+  void BtnClr_Click(int index);
+  void ChkPassWord_Click();
+
+  void TakeSettings();
+  void BtnSetOK_Click();
+  void BtnArvRefresh_Click();
+  void BtnCancel_Click(int index);
+  void BtnPrintOut_Click();
+  void BtnPdfOut_Click();
+
+  // The PDF part's controls from the report settings (as the PDF mode loads).
+  void LoadPdfControls();
+  // Selected option of a set; -1 when none.
+  int SelectedPrintMode() const;
+
+  // Outer size in twips, and setting it.
+  int WindowWidthTwips() const;
+  int WindowHeightTwips() const;
+  void SetWindowSizeTwips(int width, int height);
+
+ protected:
+  void reject() override;  // Escape
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ShowModeSettings(int mode);
+  void SelectTemplateEntry(int index);
+  void ShowFullPreview();
+  CommonState& st_;
+  ReportHooks hooks_;
+  bool loaded_ = false;
+  bool unloaded_ = false;
+  bool printing_ = false;
+  bool resizing_ = false;
+};
+
+}  // namespace zel::report
