@@ -1,0 +1,365 @@
+// The template settings dialog and the template open and save dialog, driven
+// through their handlers: loading from the section table, the not-output
+// boxes and column positions, apply, save and read, and the file dialog's
+// listing, preselection and refusals.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "common/files.h"
+#include "common/textio.h"
+#include "platform/fake_platform.h"
+#include "report/template_dialogs.h"
+#include "tests/common/temp_folder.h"
+
+using namespace zel;
+using namespace zel::report;
+
+namespace {
+
+std::vector<std::string> ShaftLines(const std::string& title, const std::string& id = "ZEL8JIKU") {
+  return {"TITLE," + title + ",PROGRAM," + id + ",,,,,,,,x", "NOTOUT1,0,,,,,,,,,,",
+          "BASE_DATA,基本データ,,,,,,,,,,",  "WIDTH1,30,30,30,30,30,,,,,,",
+          "NOTOUT2,0,,,,,,,,,,",             "NODE_DATA,節点データ,,,,,,,,,,",
+          "WIDTH2,12,22,20,26,26,30,30,,,,", "NOTOUT3,0,,,,,,,,,,",
+          "MAT_DATA,材料条件,,,,,,,,,,",      "WIDTH3,40,30,36,36,36,,,,,,",
+          "NOTOUT4,0,,,,,,,,,,",             "ELEM_DATA,軸径・断面性能,,,,,,,,,,",
+          "WIDTH4,12,18,18,24,20,22,20,24,22,,", "NOTOUT5,0,,,,,,,,,,",
+          "MAX_DATA,最大値,,,,,,,,,,",        "WIDTH5,45,40,50,40,,,,,,,",
+          "NOTOUT6,0,,,,,,,,,,",             "RES1_DATA,たわみ・応力,,,,,,,,,,",
+          "WIDTH6,10,18,18,18,20,18,14,18,18,14,", "NOTOUT7,0,,,,,,,,,,",
+          "MIN_DATA,ねじり関係,,,,,,,,,,",    "WIDTH7,50,40,50,40,,,,,,,",
+          "RES2_DATA,ねじり関係,,,,,,,,,,",   "WIDTH8,10,10,16,16,16,16,16,16,14,16,16,16",
+          "COMMENT,0,,,,,,,,,,"};
+}
+
+void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  TextWriter w;
+  for (const auto& l : lines) w.Line(l);
+  QVERIFY(w.Commit(path));
+}
+
+QStringList Items(QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+}  // namespace
+
+class TemplateDialogsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<CommonState> st_;
+  std::unique_ptr<ScopedFakePlatform> fake_;
+
+  std::string T(const std::string& name) const { return folder_->path() + "Template/" + name; }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<TempFolder>();
+    MakeFolder(folder_->path() + "Template");
+    st_ = std::make_unique<CommonState>();
+    st_->WorkPath = folder_->path();
+    st_->TemplateExt = "ZSJ";
+    st_->ProgramId = "ZEL8JIKU";
+    st_->ProgramTitle = "軸の応力計算";
+    const int cols[] = {0, 5, 7, 5, 9, 4, 10, 4, 12};
+    for (int s = 1; s <= 8; ++s) st_->ReportSections.ColCount[s] = cols[s];
+    WriteLines(T("Default.ZSJ"), ShaftLines("標準テンプレート"));
+    QVERIFY(ChooseTemplate(*st_, "Default.ZSJ"));
+    fake_ = std::make_unique<ScopedFakePlatform>();
+  }
+  void cleanup() {
+    fake_.reset();
+    st_.reset();
+    folder_.reset();
+  }
+
+  // ---- PreViewSet ----
+
+  void loadShowsTheSectionTableAndHidesApplyFromTheMenu() {
+    st_->ReportSections.Hidden[2] = 1;
+    st_->ReportSections.ColWidth[1][1] = 33;
+    for (int mode : {0, 1}) {
+      st_->TemplateDlgMode = mode;
+      PreViewSet d(*st_);
+      QCOMPARE(d.windowTitle(), QString("出力テンプレート設定"));
+      QCOMPARE(d.TabInput->count(), 7);
+      QCOMPARE(d.TabInput->tabText(6), QString("ねじり関係"));
+      QCOMPARE(d.TxtARSetTitle->text(), QString("標準テンプレート"));
+      QVERIFY(!d.TxtARSetTitle->isEnabled());
+      QCOMPARE(d.ChkNotOutPut.size(), size_t{8});
+      QCOMPARE(d.ChkNotOutPut[7]->text(), QString("コメントは出力しない"));
+      QVERIFY(d.ChkNotOutPut[1]->isChecked());
+      QVERIFY(!d.TxtColW[2][0]->isEnabled());
+      QCOMPARE(d.TxtColW[1][0]->text(), QString("33"));
+      QCOMPARE(d.TxtColW[8].size(), size_t{12});
+      QCOMPARE(d.TxtColW[8][11]->text(), QString("16"));
+      QCOMPARE(d.BtnOK->isHidden(), mode == 1);
+    }
+  }
+
+  void positionsAreRunningSumsOfTheWidths() {
+    PreViewSet d(*st_);
+    d.TxtColW[2][0]->setText("10");
+    d.TxtColW[2][1]->setText("15");
+    d.TxtColW[2][2]->setText("20");
+    QStringList shown;
+    for (int c = 0; c < 4; ++c) shown << d.LblColX[2][c]->text();
+    QCOMPARE(shown, (QStringList{"0", "10", "25", "45"}));
+  }
+
+  void lastTabFlagGreysBothTorsionSections() {
+    PreViewSet d(*st_);
+    d.ChkNotOutPut[6]->setChecked(true);
+    for (int k : {7, 8}) {
+      QVERIFY(!d.TxtColW[k][0]->isEnabled());
+      QVERIFY(d.LblColX[k][0]->isHidden());
+    }
+    d.TxtColW[7][0]->setText("70");  // positions of hidden rows keep their captions
+    QCOMPARE(d.LblColX[7][1]->text(), QString("50"));
+    d.ChkNotOutPut[6]->setChecked(false);
+    QVERIFY(d.TxtColW[8][3]->isEnabled() && !d.LblColX[8][3]->isHidden());
+    QCOMPARE(d.LblColX[7][1]->text(), QString("70"));
+    d.ChkNotOutPut[7]->setChecked(true);  // the comment changes no box
+    QVERIFY(d.TxtColW[8][0]->isEnabled());
+  }
+
+  void widthBoxesTakeDigitsOnly() {
+    PreViewSet d(*st_);
+    for (const auto& [key, kept] : std::vector<std::pair<int, bool>>{{'7', true}, {'a', false}, {'.', false},
+                                                                     {'-', false}, {8, true}}) {
+      int k = key;
+      d.TxtColW_KeyPress(1, 0, k);
+      QCOMPARE(k != 0, kept);
+    }
+  }
+
+  void applyWithoutSavingChangesTheTableNotTheFile() {
+    const auto before = ReadFileBytes(T("Default.ZSJ"));
+    st_->TemplateFileSel = "x";
+    PreViewSet d(*st_);
+    d.ChkNotOutPut[3]->setChecked(true);
+    d.ChkNotOutPut[7]->setChecked(true);
+    d.TxtColW[8][11]->setText("21");
+    d.TxtColW[1][0]->setText("");
+    d.BtnOK_Click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(st_->TemplateFileSel.empty());
+    QCOMPARE(st_->ReportSections.Hidden[4], 1);
+    QCOMPARE(st_->ReportSections.Hidden[8], 1);
+    QCOMPARE(st_->ReportSections.ColWidth[8][12], 21);
+    QCOMPARE(st_->ReportSections.ColWidth[1][1], 0);
+    QCOMPARE(st_->ReportSettings.TemplateName, std::string("Default.ZSJ"));
+    QCOMPARE(ReadFileBytes(T("Default.ZSJ")), before);
+  }
+
+  void saveWritesTheFileKeepingUninterpretedCells() {
+    st_->TemplateDlgMode = 1;
+    PreViewSet d(*st_);
+    d.ChkNotOutPut[1]->setChecked(true);
+    d.TxtColW[1][0]->setText("025");
+    const int hiddenBefore = st_->ReportSections.Hidden[2];
+    d.RunModal = [this](QDialog& dlg) {
+      auto& io = dynamic_cast<PreViewFileIO&>(dlg);
+      [&] { QCOMPARE(io.windowTitle(), QString("テンプレートを保存する")); }();
+      io.TxtFile->setText("Mine");
+      io.TxtCom->setText("私の");
+      io.BtnOK_Click();
+      return io.result();
+    };
+    d.BtnSave_Click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(st_->TemplateFileSel, std::string("Mine.ZSJ"));
+    QCOMPARE(st_->ReportSettings.TemplateName, std::string("Mine.ZSJ"));
+    QCOMPARE(st_->ReportSettings.TemplateTitle, std::string("私の"));
+    QCOMPARE(st_->ReportSections.Hidden[2], hiddenBefore);  // applied only when chosen again
+    const auto lines = ReadTextLines(T("Mine.ZSJ"));
+    QVERIFY(lines);
+    QCOMPARE(lines->size(), size_t{25});
+    QCOMPARE((*lines)[0], std::string("TITLE,私の,PROGRAM,ZEL8JIKU,,,,,,,,x"));
+    QCOMPARE((*lines)[2], std::string("BASE_DATA,基本データ,,,,,,,,,,"));
+    QCOMPARE((*lines)[3], std::string("WIDTH1,025,30,30,30,30,,,,,,"));  // as typed
+    QCOMPARE((*lines)[4], std::string("NOTOUT2,1,,,,,,,,,,"));
+    QCOMPARE((*lines)[23], std::string("WIDTH8,10,10,16,16,16,16,16,16,14,16,16,16"));
+    QCOMPARE((*lines)[24], std::string("COMMENT,0,,,,,,,,,,"));
+    QVERIFY(ChooseTemplate(*st_, "Mine.ZSJ"));
+    QCOMPARE(st_->ReportSections.Hidden[2], 1);
+    QCOMPARE(st_->ReportSections.ColWidth[1][1], 25);
+  }
+
+  void cancelledFileDialogLeavesTheSettingsDialogOpen() {
+    PreViewSet d(*st_);
+    d.RunModal = [](QDialog& dlg) {
+      dynamic_cast<PreViewFileIO&>(dlg).BtnCancel_Click();
+      return 0;
+    };
+    d.BtnSave_Click();
+    d.BtnRead_Click();
+    QCOMPARE(d.result(), 0);
+    QCOMPARE(st_->DlgResult, -1);
+    QCOMPARE(st_->ReportSettings.TemplateName, std::string("Default.ZSJ"));
+    QCOMPARE(ListFiles(folder_->path() + "Template/").size(), size_t{1});
+  }
+
+  void readThenCancelKeepsTheReadNameButNotItsSettings() {
+    auto lines = ShaftLines("別の");
+    lines[3] = "WIDTH1,020,,x,30,30,,,,,,";
+    lines[13] = "NOTOUT5,1,,,,,,,,,,";
+    lines[2] = "BASE_DATA,uninterpreted,,,,,,,,,,";
+    WriteLines(T("Other.ZSJ"), lines);
+    st_->TemplateDlgMode = 0;
+    PreViewSet d(*st_);
+    d.RunModal = [](QDialog& dlg) {
+      auto& io = dynamic_cast<PreViewFileIO&>(dlg);
+      io.File1->setCurrentRow(1);  // Default.ZSJ, Other.ZSJ
+      io.BtnOK_Click();
+      return io.result();
+    };
+    d.BtnRead_Click();
+    QCOMPARE(d.TxtARSetTitle->text(), QString("別の"));
+    QCOMPARE(d.TxtColW[1][0]->text(), QString("20"));
+    QCOMPARE(d.TxtColW[1][1]->text(), QString("0"));
+    QCOMPARE(d.TxtColW[1][2]->text(), QString("0"));
+    QVERIFY(d.ChkNotOutPut[4]->isChecked());
+    QCOMPARE(st_->ReportSettings.TemplateName, std::string("Other.ZSJ"));
+    QCOMPARE(st_->TemplateGrid(3, 2), std::string("uninterpreted"));
+    d.BtnCancel_Click();
+    QCOMPARE(st_->TemplateDlgMode, -1);
+    QCOMPARE(st_->ReportSettings.TemplateTitle, std::string("標準テンプレート"));
+    QCOMPARE(st_->ReportSections.Hidden[5], 0);
+    QCOMPARE(st_->ReportSections.ColWidth[1][1], 30);
+  }
+
+  void closeBoxRunsNoButtonHandler() {
+    st_->TemplateDlgMode = 0;
+    st_->TemplateFileSel = "";
+    PreViewSet d(*st_);
+    d.show();
+    d.close();
+    QCOMPARE(st_->TemplateDlgMode, 0);
+    QVERIFY(st_->TemplateFileSel.empty());
+    PreViewSet e(*st_);
+    e.show();
+    QTest::keyClick(&e, Qt::Key_Escape);
+    QCOMPARE(st_->TemplateDlgMode, -1);
+  }
+
+  // ---- PreViewFileIO ----
+
+  void listShowsTheExtensionsFilesAndPreselects() {
+    WriteLines(T("Cam.zsj"), ShaftLines("カム", "ZEL8CAM"));
+    WriteLines(T("Mine.ZSJ"), ShaftLines("私の"));
+    WriteLines(T("notes.txt"), {"x"});
+    st_->DlgResult = 0;
+    st_->TemplateFileSel = "Mine.ZSJ";
+    PreViewFileIO io(*st_);
+    QCOMPARE(io.windowTitle(), QString("テンプレートを開く"));
+    QCOMPARE(io.BtnOK->text(), QString("開く(&O)"));
+    QVERIFY(!io.TxtFile->isEnabled() && !io.TxtCom->isEnabled());
+    QCOMPARE(Items(io.File1), (QStringList{"Cam.zsj", "Default.ZSJ", "Mine.ZSJ"}));
+    QCOMPARE(io.TxtFile->text(), QString("Mine.ZSJ"));
+    QCOMPARE(io.TxtCom->text(), QString("私の"));
+
+    io.File1->setCurrentRow(0);  // another calculator's template
+    QVERIFY(io.TxtFile->text().isEmpty());
+    io.BtnOK_Click();
+    QCOMPARE((*fake_)->LastMessage().prompt, std::string("ファイル名がありません．"));
+    QCOMPARE((*fake_)->LastMessage().title, std::string("テンプレートを開く"));
+    QCOMPARE(io.result(), 0);
+
+    st_->TemplateFileSel = "mine.zsj";  // preselection is exact
+    PreViewFileIO io2(*st_);
+    QVERIFY(io2.TxtFile->text().isEmpty());
+  }
+
+  void openRefusesAnotherCalculatorsFile() {
+    WriteLines(T("Cam.ZSJ"), ShaftLines("カム", "ZEL8CAM"));
+    st_->DlgResult = 0;
+    PreViewFileIO io(*st_);
+    io.TxtFile->blockSignals(true);  // a name that reached the box some other way
+    io.TxtFile->setText("Cam.ZSJ");
+    io.TxtFile->blockSignals(false);
+    io.BtnOK_Click();
+    QCOMPARE((*fake_)->LastMessage().prompt,
+             std::string("選択したファイルは軸の応力計算の出力テンプレートファイルではありません．"));
+    QCOMPARE((*fake_)->LastMessage().style, int(vbExclamation));
+    QCOMPARE(io.result(), 0);
+  }
+
+  void saveNamesAndTheShippedTemplate() {
+    WriteLines(T("Mine.ZSJ"), ShaftLines("私の"));
+    WriteLines(T("Cam.ZSJ"), ShaftLines("カム", "ZEL8CAM"));
+    struct Case {
+      const char* typed;
+      int answer;           // to the overwrite question
+      const char* message;  // "" = none
+      const char* chosen;   // "" = dialog stays open
+    } cases[] = {
+        {"New", vbOK, "", "New.ZSJ"},
+        {"new.zsj", vbOK, "", "new.zsj"},
+        {"Default", vbOK, "このファイル名には上書き保存はできできません．", ""},
+        {"DEFAULT.zsj", vbOK, "このファイル名には上書き保存はできできません．", ""},
+        {"dEfAuLt", vbOK, "このファイル名には上書き保存はできできません．", ""},
+        {"Mine", vbCancel, "同名のファイルがあります．上書きしてもよろしいですか？", ""},
+        {"mine", vbOK, "同名のファイルがあります．上書きしてもよろしいですか？", "Mine.ZSJ"},
+        {"Cam.ZSJ", vbOK, "ファイル名がありません．", ""},  // emptied as typed
+        {"../Mine", vbOK, "ファイル名がありません．", ""},
+        {"sub/New", vbOK, "ファイル名がありません．", ""},
+        {"..", vbOK, "ファイル名がありません．", ""},
+    };
+    for (const Case& c : cases) {
+      ScopedFakePlatform fake;
+      fake->msgAnswers = {c.answer};
+      st_->DlgResult = 1;
+      st_->TemplateFileSel = "Default.ZSJ";
+      st_->ReportSettings.TemplateTitle = "題";
+      PreViewFileIO io(*st_);
+      QCOMPARE(io.windowTitle(), QString("テンプレートを保存する"));
+      QCOMPARE(io.BtnOK->text(), QString("保存(&S)"));
+      io.TxtFile->setText(QString::fromUtf8(c.typed));
+      io.TxtCom->setText("");  // an empty title is accepted
+      io.BtnOK_Click();
+      const std::string shown = fake->messages.empty() ? "" : fake->messages.back().prompt;
+      QVERIFY2(shown == c.message, c.typed);
+      if (!fake->messages.empty()) QCOMPARE(fake->messages.back().title, std::string("テンプレートを保存する"));
+      if (*c.chosen) {
+        QCOMPARE(io.result(), int(QDialog::Accepted));
+        QCOMPARE(st_->TemplateFileSel, std::string(c.chosen));
+        QVERIFY(st_->TemplateTitleSel.empty());
+      } else {
+        QCOMPARE(io.result(), 0);
+        QCOMPARE(st_->TemplateFileSel, std::string("Default.ZSJ"));
+      }
+    }
+  }
+
+  void pathLikeNamesAreEmptiedWithABeep() {
+    st_->DlgResult = 1;
+    PreViewFileIO io(*st_);
+    io.TxtFile->setText("a/b");
+    QVERIFY(io.TxtFile->text().isEmpty());
+    QCOMPARE((*fake_)->beeps, 1);
+    QVERIFY(!IsTemplateFileName("x\\y") && !IsTemplateFileName("..ZSJ") && IsTemplateFileName("a.b.ZSJ"));
+  }
+
+  void cancelLeavesTheNameAlone() {
+    st_->DlgResult = 1;
+    st_->TemplateFileSel = "Default.ZSJ";
+    PreViewFileIO io(*st_);
+    io.TxtFile->setText("Other");
+    QTest::keyClick(&io, Qt::Key_Escape);
+    QCOMPARE(st_->DlgResult, -1);
+    QCOMPARE(st_->TemplateFileSel, std::string("Default.ZSJ"));
+  }
+};
+
+QTEST_MAIN(TemplateDialogsTest)
+#include "template_dialogs_test.moc"
