@@ -158,7 +158,7 @@ void PreViewSet::Build() {
         pos->setObjectName(QString("LblN%1ColX_%2").arg(k).arg(c));
         pos->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pos->setFixedWidth(TwipsToPixels(900));
+        pos->setFixedSize(TwipsToPixels(900), box->sizeHint().height());
         LblColX[k].push_back(pos);
         grid->addWidget(pos, 2, c + 1);
       }
