@@ -1,0 +1,587 @@
+// The preview window in its modes, driven through its handlers offscreen,
+// with a fake printer object, a small stand-in report and templates of its
+// own; and the calculator's report buttons with their step numbers.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QSizeGrip>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+#include <filesystem>
+
+#include "common/textio.h"
+#include "platform/fake_platform.h"
+#include "platform/qt_text.h"
+#include "report/preview.h"
+#include "report/report_path.h"
+#include "tests/common/temp_folder.h"
+#include "tests/report/fake_printer.h"
+
+using namespace zel;
+using namespace zel::report;
+
+namespace {
+
+// A template of the shaft calculator's shape: 25 lines, flag of section 2 on
+// line 5.
+void WriteTemplate(const std::string& path, const std::string& title, const std::string& program,
+                   int hideNodes) {
+  TextWriter w;
+  w.Line("TITLE," + title + ",PROGRAM," + program + ",,,,,,,,");
+  for (int line = 2; line <= 25; ++line) {
+    if (line == 5) w.Line("NOTOUT2," + std::to_string(hideNodes) + ",,,,,,,,,,");
+    else if ((line - 1) % 3 == 0) w.Line("WIDTH,20,20,20,20,20,20,20,20,20,20,20");
+    else w.Line("NOTOUT,0,,,,,,,,,,");
+  }
+  QVERIFY(w.Commit(path));
+}
+
+struct Fixture {
+  Fixture() {
+    st.WorkPath = work.path();
+    st.TemplateExt = "ZSJ";
+    st.ProgramId = "ZEL8JIKU";
+    ReportSettingsRecord& rs = st.ReportSettings;
+    rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
+    rs.FontSize = 8;
+    rs.LineSpacing = 0.4;
+    rs.PrinterName = "TestPrinter";
+    rs.PaperSize = 9;
+    rs.PaperBin = 7;
+    rs.Orientation = 1;
+    rs.ImgScale = 100;
+    rs.FileFlag = rs.DateFlag = 1;
+    rs.Delims = {"[", "]", "-"};
+    rs.TemplateName = "Default.ZSJ";
+    rs.PrintDocName = "Korvanaゼルヴァ・軸の応力計算";
+    rs.PreViewRect = {0, 0, 15000, 10110};
+    for (int s = 1; s <= 8; ++s) st.ReportSections.ColCount[s] = 5;
+    std::filesystem::create_directories(work.path() + "Template");
+    WriteTemplate(work.path() + "Template/Default.ZSJ", "標準テンプレート", "ZEL8JIKU", 0);
+    WriteTemplate(work.path() + "Template/NoNode.ZSJ", "節点なし", "ZEL8JIKU", 1);
+    WriteTemplate(work.path() + "Template/Other.ZSJ", "他の計算", "ZEL8CAM", 0);
+    WriteFileAtomic(work.path() + "Template/Empty.ZSJ", "");
+
+    hooks.SavePreViewData = [this] { ++saves; };
+    hooks.NewReport = [this] {
+      ++reports;
+      hiddenNodesAtRun = st.ReportSections.Hidden[2];
+      return NumberedReport(3);
+    };
+    hooks.NewPrinter = [this] {
+      auto p = std::make_unique<FakePrinter>();
+      printer = p.get();
+      return p;
+    };
+  }
+
+  // Loads the window in `mode` as the report buttons do.
+  std::unique_ptr<PreView> Open(int mode) {
+    st.DlgMode = mode;
+    auto w = std::make_unique<PreView>(st, hooks);
+    w->Load();
+    if (mode != kDlgPrintSettings) w->arv1->SetReport(NumberedReport(3));
+    if (mode != kDlgPdfSettings) w->Set_Prt_Init();
+    return w;
+  }
+
+  ScopedFakePlatform fake;
+  TempFolder work;
+  CommonState st;
+  ReportHooks hooks;
+  FakePrinter* printer = nullptr;
+  int saves = 0, reports = 0, hiddenNodesAtRun = -1;
+};
+
+}  // namespace
+
+class PreViewTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void modes_data();
+  void modes();
+  void modeSwitches();
+  void resizeBounds();
+  void refreshEnabling();
+  void optionsRefreshAtOnce();
+  void scaleClamp();
+  void fontSizeAndSpacing_data();
+  void fontSizeAndSpacing();
+  void marginsHeldToTheSpinRange();
+  void okTakesTheSettings();
+  void cancelRestoresThePrinter();
+  void printerPanel();
+  void templates();
+  void emptyTemplateListStillLoads();
+  void templateButtonKeepsTheMode();
+  void printButtonPrintsTheShownReport();
+  void reportButtons();
+};
+
+void PreViewTest::modes_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<bool>("settings");
+  QTest::addColumn<bool>("printPart");
+  QTest::addColumn<bool>("pdfPart");
+  QTest::addColumn<bool>("viewer");
+  QTest::addColumn<bool>("printButton");
+  QTest::addColumn<bool>("fullButton");
+  QTest::addColumn<int>("zoom");
+  QTest::newRow("0 settings only") << 0 << "印刷設定" << true << true << false << false << false << false << -2;
+  QTest::newRow("1 settings and report") << 1 << "印刷設定" << true << true << false << true << true << true << -2;
+  QTest::newRow("2 PDF settings") << 2 << "ＰＤＦ出力設定" << true << false << true << true << false << true << -2;
+  QTest::newRow("3 full preview") << 3 << "プレビュー" << false << false << false << true << false << false << -1;
+}
+
+void PreViewTest::modes() {
+  QFETCH(int, mode);
+  QFETCH(QString, title);
+  QFETCH(bool, settings);
+  QFETCH(bool, printPart);
+  QFETCH(bool, pdfPart);
+  QFETCH(bool, viewer);
+  QFETCH(bool, printButton);
+  QFETCH(bool, fullButton);
+  QFETCH(int, zoom);
+  Fixture f;
+  auto w = f.Open(mode);
+  QCOMPARE(w->windowTitle(), title);
+  QCOMPARE(w->FrmSetMain->isVisibleTo(w.get()), settings);
+  QCOMPARE(w->FrmPrintOut->isVisibleTo(w.get()), printPart);
+  QCOMPARE(w->FrmPdfOut->isVisibleTo(w.get()), pdfPart);
+  QCOMPARE(w->arv1->isVisibleTo(w.get()), viewer);
+  QCOMPARE(w->BtnPrintOut->isVisibleTo(w.get()), printButton);
+  QCOMPARE(w->BtnFullPreView->isVisibleTo(w.get()), fullButton);
+  QCOMPARE(w->arv1->Zoom(), zoom);
+  // The window's own tools show in full preview only; 0 to 7 and 18 to 20 never.
+  QCOMPARE(w->arv1->ToolCount(), 28);
+  for (int i : {2, 3, 21, 22, 23, 24, 25, 26, 27}) QCOMPARE(w->arv1->Tool(i).Visible(), mode == 3);
+  for (int i : {0, 1, 4, 5, 6, 7, 18, 19, 20}) QVERIFY(!w->arv1->Tool(i).Visible());
+  QCOMPARE(w->arv1->Tool(2).Caption(), std::string("印刷&P"));
+  QCOMPARE(w->arv1->Tool(2).ToolTip(), std::string("印刷(TestPrinter)"));
+  QCOMPARE(w->arv1->Tool(24).ToolTip(), std::string("PDF形式で出力(パスワード無し)"));
+  QCOMPARE(w->arv1->ZoomList()->itemText(1), QStringLiteral("ページの幅"));
+  QCOMPARE(w->arv1->ZoomList()->itemText(2), QStringLiteral("ページ全体"));
+  QCOMPARE(w->SettingsChanged, 0);
+}
+
+void PreViewTest::modeSwitches() {
+  Fixture f;
+  int pdfTools = 0;
+  f.hooks.PdfTool = [&](PreView&) { ++pdfTools; };
+  f.st.ReportSettings.PdfPassFlag = 1;
+  f.st.ReportSettings.PdfPassword = "abc";
+  f.st.ReportSettings.PdfPerms = {1, 0, 1};
+  auto w = f.Open(3);
+  w->arv1_ToolClick(24);
+  QCOMPARE(pdfTools, 1);
+  QCOMPARE(f.st.DlgMode, 3);
+  w->arv1_ToolClick(26);
+  QCOMPARE(f.st.DlgMode, 2);
+  QCOMPARE(w->windowTitle(), QStringLiteral("ＰＤＦ出力設定"));
+  QVERIFY(w->FrmPdfOut->isVisibleTo(w.get()) && !w->FrmPrintOut->isVisibleTo(w.get()));
+  QVERIFY(w->ChkPassWord->isChecked() && w->TxtPass->isEnabled() && w->FrmPermissions->isEnabled());
+  QCOMPARE(w->TxtPass->text(), QStringLiteral("abc"));
+  QVERIFY(w->ChkPermissions[0]->isChecked() && !w->ChkPermissions[1]->isChecked());
+  QVERIFY(!w->arv1->Tool(22).Visible());
+  QCOMPARE(w->arv1->Zoom(), kZoomPageWidth);  // back from full preview: zoom kept
+  w->BtnFullPreView_Click();
+  QCOMPARE(f.st.DlgMode, 3);
+  QCOMPARE(w->windowTitle(), QStringLiteral("プレビュー"));
+  QVERIFY(!w->FrmSetMain->isVisibleTo(w.get()) && !w->BtnFullPreView->isVisibleTo(w.get()));
+  w->arv1_ToolClick(22);
+  QCOMPARE(f.st.DlgMode, 1);
+  QCOMPARE(w->windowTitle(), QStringLiteral("印刷設定"));
+  QVERIFY(w->FrmPrintOut->isVisibleTo(w.get()) && w->BtnFullPreView->isVisibleTo(w.get()));
+  // Unticking the password box disables but keeps the password.
+  w->ChkPassWord->setChecked(false);
+  QVERIFY(!w->TxtPass->isEnabled() && !w->FrmPermissions->isEnabled());
+  QCOMPARE(w->TxtPass->text(), QStringLiteral("abc"));
+}
+
+void PreViewTest::resizeBounds() {
+  Fixture f;
+  {
+    auto w = f.Open(0);
+    QCOMPARE(w->LoadHeight, 8235);
+    w->SetWindowSizeTwips(15000, 12000);
+    w->Form_Resize();
+    QCOMPARE(w->WindowWidthTwips(), 6960);
+    QCOMPARE(w->WindowHeightTwips(), 8235);
+  }
+  for (int mode : {1, 2, 3}) {
+    auto w = f.Open(mode);
+    w->SetWindowSizeTwips(9000, 6000);
+    w->Form_Resize();
+    QCOMPARE(w->WindowWidthTwips(), 11565);
+    QCOMPARE(w->WindowHeightTwips(), 8235);
+    w->SetWindowSizeTwips(15000, 10110);
+    w->Form_Resize();
+    const QRect viewer = w->arv1->geometry();
+    QCOMPARE(viewer.top(), TwipsToPixels(120));
+    QCOMPARE(viewer.height(), TwipsToPixels(10110 - 8235 + 7455));
+    if (mode == 3) {
+      QCOMPARE(viewer.left(), TwipsToPixels(120));
+      QCOMPARE(viewer.width(), TwipsToPixels(15000 - 360));
+    } else {
+      QCOMPARE(viewer.left(), TwipsToPixels(6840));
+      QCOMPARE(viewer.width(), TwipsToPixels(15000 - 7110));
+    }
+    QCOMPARE(w->ImgCorner->pos(), QPoint(TwipsToPixels(15000 - 315), TwipsToPixels(10110 - 700)));
+  }
+}
+
+void PreViewTest::refreshEnabling() {
+  Fixture f;
+  auto w = f.Open(1);
+  QVERIFY(!w->BtnArvRefresh->isEnabled());
+  QVERIFY(w->BtnPrintOut->isEnabled() && w->BtnPdfOut->isEnabled() && w->BtnFullPreView->isEnabled());
+  const int before = f.reports;
+  f.st.ReportSettings.OutFileName = "SHAFT01.Z8JK";
+  w->TxtTitle->setText(QStringLiteral("中間軸"));
+  QVERIFY(w->BtnArvRefresh->isEnabled());
+  QVERIFY(!w->BtnPrintOut->isEnabled() && !w->BtnPdfOut->isEnabled() && !w->BtnFullPreView->isEnabled());
+  w->BtnArvRefresh_Click();
+  QCOMPARE(f.reports, before + 1);
+  QCOMPARE(f.saves, 1);
+  QCOMPARE(f.st.ReportSettings.Title, std::string("中間軸"));
+  const QDate d = QDate::currentDate();
+  QCOMPARE(Q(f.st.ReportSettings.FileDateText),
+           QStringLiteral("[SHAFT01.Z8JK]-%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day()));
+  QVERIFY(!w->BtnArvRefresh->isEnabled() && w->BtnPrintOut->isEnabled());
+
+  // A failed rebuild keeps the window usable and printing disabled.
+  f.hooks.NewReport = [] () -> FinishedReport { throw ReportError("missing"); };
+  auto w2 = f.Open(1);
+  w2->TxtComment->setPlainText(QStringLiteral("x"));
+  w2->BtnArvRefresh_Click();
+  QCOMPARE(f.fake->messages.size(), size_t{1});
+  QVERIFY(w2->BtnArvRefresh->isEnabled() && !w2->BtnPrintOut->isEnabled());
+}
+
+void PreViewTest::optionsRefreshAtOnce() {
+  Fixture f;
+  {
+    auto w = f.Open(1);
+    const int before = f.reports;
+    w->OptGyoCol[2]->click();
+    QCOMPARE(f.st.ReportSettings.RowShading, 2);
+    w->OptImgColor[1]->click();
+    w->OptImgPos[1]->click();
+    QCOMPARE(f.reports, before + 3);
+    QCOMPARE(f.st.ReportSettings.ImgColor, 1);
+    QCOMPARE(f.st.ReportSettings.ImgPos, 1);
+    QVERIFY(!w->BtnArvRefresh->isEnabled());
+  }
+  auto w = f.Open(0);  // no preview to rebuild
+  const int before = f.reports;
+  w->OptGyoCol[1]->click();
+  QCOMPARE(f.reports, before);
+  QCOMPARE(f.st.ReportSettings.RowShading, 1);
+}
+
+void PreViewTest::scaleClamp() {
+  Fixture f;
+  auto w = f.Open(1);
+  w->ComboImgScale->setEditText(QStringLiteral("150"));
+  w->ComboImgScale_LostFocus();
+  QCOMPARE(w->ComboImgScale->currentText(), QStringLiteral("100"));
+  w->ComboImgScale->setEditText(QStringLiteral("5"));
+  w->TakeSettings();
+  QCOMPARE(f.st.ReportSettings.ImgScale, 10);
+  w->ComboImgScale_LostFocus();
+  QCOMPARE(w->ComboImgScale->currentText(), QStringLiteral("10"));
+  w->ComboImgScale->setEditText(QStringLiteral("62.5"));
+  w->TakeSettings();
+  QCOMPARE(f.st.ReportSettings.ImgScale, 62);  // nearest, halves to even
+}
+
+void PreViewTest::fontSizeAndSpacing_data() {
+  QTest::addColumn<double>("font");
+  QTest::addColumn<double>("spacing");
+  QTest::addColumn<QString>("fontText");
+  QTest::addColumn<QString>("spacingText");
+  QTest::addColumn<double>("storedFont");
+  QTest::newRow("listed") << 8.5 << 1.2 << "8.5pt" << "1.2pt" << 8.5;
+  QTest::newRow("off the list: nearest") << 7.2 << 0.45 << "7 pt" << "0.5pt" << 7.0;
+  QTest::newRow("below the list") << 4.0 << 0.0 << "6 pt" << "0 pt" << 6.0;
+  QTest::newRow("above the list") << 12.0 << 5.0 << "10.5pt" << "5 pt" << 10.5;
+  QTest::newRow("never set") << 0.0 << 0.4 << "6 pt" << "0.4pt" << 6.0;
+}
+
+void PreViewTest::fontSizeAndSpacing() {
+  QFETCH(double, font);
+  QFETCH(double, spacing);
+  QFETCH(QString, fontText);
+  QFETCH(QString, spacingText);
+  QFETCH(double, storedFont);
+  Fixture f;
+  f.st.ReportSettings.FontSize = font;
+  f.st.ReportSettings.LineSpacing = spacing;
+  auto w = f.Open(0);
+  QCOMPARE(w->ComboFontSize->currentText(), fontText);
+  QCOMPARE(w->ComboGyoukan->currentText(), spacingText);
+  w->TakeSettings();
+  QCOMPARE(f.st.ReportSettings.FontSize, storedFont);
+  QCOMPARE(f.st.ReportSettings.LineSpacing, Val(S(spacingText)));
+}
+
+void PreViewTest::marginsHeldToTheSpinRange() {
+  Fixture f;
+  f.st.ReportSettings.MarginTop = 150;
+  f.st.ReportSettings.MarginLeft = -5;
+  f.st.ReportSettings.MarginRight = 12.5;
+  auto w = f.Open(0);
+  QCOMPARE(w->TxtSheetSet[2]->text(), QStringLiteral("100"));
+  QCOMPARE(w->VScrollMargin[0]->value(), 100);
+  QCOMPARE(w->TxtSheetSet[4]->text(), QStringLiteral("0"));
+  QCOMPARE(w->VScrollMargin[3]->value(), 12);
+  QCOMPARE(w->TxtSheetSet[5]->text(), QStringLiteral("12"));  // the spin bar writes its whole value
+  w->TxtSheetSet[3]->setText(QStringLiteral("250"));
+  w->TxtSheetSet[4]->setText(QStringLiteral("abc"));
+  w->VScrollMargin[0]->setValue(40);
+  QCOMPARE(w->TxtSheetSet[2]->text(), QStringLiteral("40"));
+  w->TakeSettings();
+  QCOMPARE(f.st.ReportSettings.MarginTop, 40.0);
+  QCOMPARE(f.st.ReportSettings.MarginBottom, 100.0);
+  QCOMPARE(f.st.ReportSettings.MarginLeft, 0.0);
+}
+
+void PreViewTest::okTakesTheSettings() {
+  Fixture f;
+  auto w = f.Open(1);
+  w->TxtTitle->setText(QStringLiteral("題"));
+  w->OptPrintMode[3]->setChecked(true);
+  w->move(30, 45);
+  w->BtnSetOK_Click();
+  QCOMPARE(f.st.DlgMode, 1);
+  QCOMPARE(f.st.ReportSettings.Title, std::string("題"));
+  QCOMPARE(f.st.ReportSettings.PrintLayout, 3);
+  const ReportRect r = f.st.ReportSettings.PreViewRect;
+  QCOMPARE(r.Width, 15000.0);
+  QCOMPARE(r.Height, 10110.0);
+  QCOMPARE(r.Left, 450.0);
+  QCOMPARE(r.Top, 675.0);
+}
+
+void PreViewTest::cancelRestoresThePrinter() {
+  for (int mode : {0, 1, 2}) {
+    Fixture f;
+    auto w = f.Open(mode);
+    f.printer->setupConfirms = true;
+    f.printer->setupChanges = [](FakePrinter& p) {
+      p.name = "OtherPrinter";
+      p.paper = 8;
+      p.orientation = 2;
+    };
+    w->BtnPrtSetup_Click();
+    QCOMPARE(f.st.ReportSettings.PrinterName, std::string("OtherPrinter"));
+    QCOMPARE(f.st.ReportSettings.PrintLayout, 0);
+    w->TxtTitle->setText(QStringLiteral("更新済み"));
+    if (mode != 0) w->BtnArvRefresh_Click();
+    w->BtnCancel_Click(mode == 2 ? 0 : 1);
+    QCOMPARE(f.st.DlgMode, -1);
+    const bool restored = mode != 2;
+    QCOMPARE(f.st.ReportSettings.PrinterName, std::string(restored ? "TestPrinter" : "OtherPrinter"));
+    QCOMPARE(f.st.ReportSettings.PaperSize, restored ? 9 : 8);
+    QCOMPARE(f.st.ReportSettings.Orientation, restored ? 1 : 2);
+    QCOMPARE(f.st.ReportSettings.Title, std::string(mode != 0 ? "更新済み" : ""));
+  }
+}
+
+void PreViewTest::printerPanel() {
+  Fixture f;
+  f.st.ReportSettings.Orientation = 2;
+  f.st.ReportSettings.PrintLayout = 0;
+  auto w = f.Open(1);
+  QCOMPARE(f.printer->orientation, 2);
+  QCOMPARE(w->LblPrtInfo[0]->text(), QStringLiteral("TestPrinter"));
+  QCOMPARE(w->LblPrtInfo[1]->text(), QStringLiteral("A4 (210 x 297 mm)"));
+  QCOMPARE(w->LblPrtInfo[2]->text(), QStringLiteral("自動選択"));
+  QCOMPARE(w->LblPrtInfo[3]->text(), QStringLiteral("横"));
+  QVERIFY(w->OptPrintMode[1]->isEnabled() && w->OptPrintMode[1]->isChecked());
+  for (int i : {0, 2, 3}) QVERIFY(!w->OptPrintMode[static_cast<size_t>(i)]->isEnabled());
+  QCOMPARE(f.st.ReportSettings.PrintLayout, 0);  // taken only by OK or printing
+
+  // Back to portrait with two a sheet stored: one a sheet is selected; a
+  // paper the printer does not list leaves its label.
+  f.st.ReportSettings.PrintLayout = 1;
+  f.printer->setupConfirms = true;
+  f.printer->setupChanges = [](FakePrinter& p) {
+    p.orientation = 1;
+    p.paper = 11;
+  };
+  w->BtnPrtSetup_Click();
+  QCOMPARE(f.st.ReportSettings.PaperSize, 11);
+  QCOMPARE(w->LblPrtInfo[1]->text(), QStringLiteral("A4 (210 x 297 mm)"));
+  QCOMPARE(w->LblPrtInfo[3]->text(), QStringLiteral("縦"));
+  QVERIFY(!w->OptPrintMode[1]->isEnabled() && w->OptPrintMode[0]->isChecked());
+  for (int i : {0, 2, 3}) QVERIFY(w->OptPrintMode[static_cast<size_t>(i)]->isEnabled());
+
+  // An unconfirmed setup changes nothing; a refused printer name is skipped.
+  f.printer->setupConfirms = false;
+  w->BtnPrtSetup_Click();
+  QCOMPARE(f.printer->setupShown, 2);
+  f.st.ReportSettings.PrinterName = "Gone";
+  f.st.ReportSettings.PaperBin = 1;
+  w->Set_Prt_Init();
+  QCOMPARE(w->LblPrtInfo[0]->text(), QStringLiteral("TestPrinter"));
+  QCOMPARE(w->LblPrtInfo[2]->text(), QStringLiteral("上段トレイ"));
+}
+
+void PreViewTest::templates() {
+  Fixture f;
+  auto w = f.Open(1);
+  QCOMPARE(w->TemplateFiles, (std::vector<std::string>{"Default.ZSJ", "NoNode.ZSJ"}));
+  QCOMPARE(w->ComboTemplate->count(), 2);
+  QCOMPARE(w->ComboTemplate->currentIndex(), 0);
+  QCOMPARE(f.st.ReportSettings.TemplateTitle, std::string("標準テンプレート"));
+  const int before = f.reports;
+  w->ComboTemplate->setCurrentIndex(1);
+  QCOMPARE(f.reports, before + 1);
+  QCOMPARE(f.hiddenNodesAtRun, 1);
+  QCOMPARE(f.st.ReportSettings.TemplateName, std::string("NoNode.ZSJ"));
+
+  // A stored name that is not listed selects the first entry.
+  f.st.ReportSettings.TemplateName = "Gone.ZSJ";
+  auto w2 = f.Open(1);
+  QCOMPARE(w2->ComboTemplate->currentIndex(), 0);
+  QCOMPARE(f.st.ReportSettings.TemplateName, std::string("Default.ZSJ"));
+}
+
+void PreViewTest::emptyTemplateListStillLoads() {
+  Fixture f;
+  std::filesystem::remove_all(f.work.path() + "Template");
+  auto w = f.Open(1);
+  QVERIFY(w->Loaded());
+  QCOMPARE(w->ComboTemplate->count(), 0);
+  QCOMPARE(w->ComboTemplate->currentIndex(), -1);
+  QCOMPARE(w->Loading, 0);
+  QVERIFY(w->BtnPrintOut->isEnabled());
+}
+
+void PreViewTest::templateButtonKeepsTheMode() {
+  Fixture f;
+  int modeInDialog = 99;
+  std::string fileSel = "x";
+  f.hooks.ShowPreViewSet = [&](PreView& w) {
+    modeInDialog = w.State().DlgMode;
+    QCOMPARE(w.State().TemplateDlgMode, 0);
+    fileSel = w.State().TemplateFileSel;
+  };
+  auto w = f.Open(2);
+  const int before = f.reports;
+  w->BtnARSet_Click();  // applied without saving
+  QCOMPARE(modeInDialog, 0);
+  QCOMPARE(fileSel, std::string());
+  QCOMPARE(f.st.DlgMode, 2);
+  QCOMPARE(w->ComboTemplate->currentIndex(), -1);
+  QCOMPARE(f.reports, before + 1);
+
+  // Saved as a new template: listed again and selected.
+  f.hooks.ShowPreViewSet = nullptr;
+  auto w2 = f.Open(1);
+  f.st.TemplateDlgMode = 0;
+  WriteTemplate(f.work.path() + "Template/Mine.ZSJ", "私の", "ZEL8JIKU", 0);
+  w2->State().ReportSettings.TemplateName = "Mine.ZSJ";
+  // The hook stands in for the dialog that saved the file.
+  w2->BtnARSet_Click();  // no dialog: TemplateFileSel stays empty
+  QCOMPARE(w2->ComboTemplate->currentIndex(), -1);
+  f.hooks.ShowPreViewSet = [&](PreView& win) { win.State().TemplateFileSel = "Mine.ZSJ"; };
+  auto w3 = f.Open(1);
+  f.st.ReportSettings.TemplateName = "Mine.ZSJ";
+  w3->BtnARSet_Click();
+  QCOMPARE(w3->ComboTemplate->count(), 3);
+  QCOMPARE(w3->ComboTemplate->currentText(), QStringLiteral("私の"));
+  QCOMPARE(f.st.DlgMode, 1);
+  // Cancelled: nothing more happens.
+  f.hooks.ShowPreViewSet = [&](PreView& win) { win.State().TemplateDlgMode = -1; };
+  auto w4 = f.Open(1);
+  const int count = f.reports;
+  w4->BtnARSet_Click();
+  QCOMPARE(f.reports, count);
+}
+
+void PreViewTest::printButtonPrintsTheShownReport() {
+  Fixture f;
+  {
+    auto w = f.Open(1);
+    w->OptPrintMode[3]->setChecked(true);
+    w->BtnPrintOut_Click();
+    QCOMPARE(f.st.ReportSettings.PrintLayout, 3);
+    QCOMPARE(f.printer->sheets.size(), size_t{1});
+    QCOMPARE(f.printer->PagesDrawn(), 3);
+    QCOMPARE(f.printer->docNames.front(), std::string("Korvanaゼルヴァ・軸の応力計算"));
+    QCOMPARE(f.st.DlgMode, 1);
+    QVERIFY(!w->isVisible());
+    QVERIFY(f.fake->messages.empty());
+  }
+  auto w = f.Open(1);
+  f.printer->failOp = "PrintPage";
+  f.printer->failAt = 2;
+  w->OptPrintMode[0]->setChecked(true);
+  w->BtnPrintOut_Click();
+  QCOMPARE(Q(f.fake->LastMessage().prompt), QStringLiteral("印刷に失敗しました.err= 7"));
+  QCOMPARE(Q(f.fake->LastMessage().title), QStringLiteral("印刷実行 "));
+}
+
+// The calculator's buttons: the mode the window opens in, and the step that a
+// failure names.
+void PreViewTest::reportButtons() {
+  Fixture f;
+  QString shownTitle;
+  int shownMode = -9;
+  f.hooks.ExecModal = [&](QDialog& d) {
+    shownTitle = d.windowTitle();
+    shownMode = f.st.DlgMode;
+    static_cast<PreView&>(d).BtnCancel_Click(1);
+    return 0;
+  };
+  PreViewButton(f.st, f.hooks, nullptr);
+  QCOMPARE(shownTitle, QStringLiteral("プレビュー"));
+  QCOMPARE(shownMode, 3);
+  PrintConfigButton(f.st, f.hooks, false, nullptr);
+  QCOMPARE(shownMode, 0);
+  QCOMPARE(f.st.DlgMode, -1);
+  QVERIFY(f.fake->messages.empty());
+  QCOMPARE(f.st.PrtErrStep, 0);
+
+  f.hooks.SavePreViewData = [] { throw ReportError("cannot write"); };
+  const struct {
+    std::function<void()> press;
+    const char* message;
+    const char* title;
+  } cases[] = {
+      {[&] { PreViewButton(f.st, f.hooks, nullptr); }, "プリンタエラー　err=2", "印刷設定"},
+      {[&] { PrintConfigButton(f.st, f.hooks, true, nullptr); }, "プリンタエラー　err=9", "印刷設定"},
+      {[&] { PrintButton(f.st, f.hooks, nullptr); }, "プリンタエラー　err=16", "印刷"},
+  };
+  for (const auto& c : cases) {
+    c.press();
+    QCOMPARE(Q(f.fake->LastMessage().prompt), Q(c.message));
+    QCOMPARE(Q(f.fake->LastMessage().title), Q(c.title));
+    QCOMPARE(f.st.PrtErrStep, 0);
+  }
+
+  // Direct printing prints by the settings after the confirmation.
+  f.hooks.SavePreViewData = [] {};
+  f.st.ReportSettings.PrintLayout = kLayoutTwoUp;
+  f.fake->messages.clear();
+  PrintButton(f.st, f.hooks, nullptr);
+  QCOMPARE(Q(f.fake->messages.front().prompt), QStringLiteral("TestPrinterで印刷を実行してもよろしいですか？"));
+  QCOMPARE(f.printer->sheets.size(), size_t{2});
+  QCOMPARE(f.st.DlgResult, 0);
+  f.fake->msgAnswers = {vbCancel};
+  const int reports = f.reports;
+  PrintButton(f.st, f.hooks, nullptr);
+  QCOMPARE(f.reports, reports);
+}
+
+QTEST_MAIN(PreViewTest)
+#include "preview_test.moc"
