@@ -23,7 +23,9 @@
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
 #include "report/direct_print.h"
+#include "report/pdf_output.h"
 #include "report/print_layout.h"
+#include "report/template_dialogs.h"
 #include "report/template_file.h"
 
 namespace zel::report {
@@ -622,6 +624,7 @@ void PreView::arv1_ToolClick(int index) {
     Form_Resize();
   } else if (caption == kToolPdfOut) {
     if (hooks_.PdfTool) hooks_.PdfTool(*this);
+    else PdfOutFromToolbar(st_, arv1->Pages(), this);
   }
 }
 
@@ -776,7 +779,15 @@ void PreView::BtnCancel_Click(int) {
 }
 
 void PreView::BtnPdfOut_Click() {
-  if (hooks_.PdfOut) hooks_.PdfOut(*this);
+  if (hooks_.PdfOut) {
+    hooks_.PdfOut(*this);
+    return;
+  }
+  PdfPartControls controls;
+  controls.PassWord = ChkPassWord->isChecked();
+  controls.Pass = S(TxtPass->text());
+  for (size_t i = 0; i < 3; ++i) controls.Permissions[i] = ChkPermissions[i]->isChecked();
+  if (PdfOutFromPart(st_, arv1->Pages(), controls, this, hooks_.ExecModal)) Unload();
 }
 
 // ---- printing one, two or four pages a sheet ----------------------------------------------
@@ -942,6 +953,7 @@ void PreView::BtnARSet_Click() {
   st_.DlgMode = kDlgTemplateSettings;
   st_.TemplateFileSel.clear();
   if (hooks_.ShowPreViewSet) hooks_.ShowPreViewSet(*this);
+  else report::ShowPreViewSet(st_, this, hooks_.ExecModal);
   st_.DlgMode = mode;
   if (st_.TemplateDlgMode == -1) return;
   if (st_.TemplateFileSel.empty()) {

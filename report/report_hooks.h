@@ -29,8 +29,9 @@ struct ReportHooks {
   // Shows a window modally and returns its result. Empty: exec().
   std::function<int(QDialog&)> ExecModal;
 
-  // The PDF output and the template settings dialog, provided by their own
-  // modules. An empty hook does nothing.
+  // In place of the PDF output and the template settings dialog (tests).
+  // Empty: PdfOutFromPart (closing the window after a written file),
+  // PdfOutFromToolbar and ShowPreViewSet.
   // "出力実行(&G)" of the PDF part: checks the password, asks for the file,
   // writes it, takes the PDF controls back, sets DlgMode to 0 and closes the
   // window (PreView::Unload) — or leaves everything when it does not write.

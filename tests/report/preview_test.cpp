@@ -120,6 +120,7 @@ class PreViewTest : public QObject {
   void emptyTemplateListStillLoads();
   void templateButtonKeepsTheMode();
   void printButtonPrintsTheShownReport();
+  void pdfPartWritesAndCloses();
   void reportButtons();
 };
 
@@ -485,14 +486,7 @@ void PreViewTest::templateButtonKeepsTheMode() {
   QCOMPARE(f.reports, before + 1);
 
   // Saved as a new template: listed again and selected.
-  f.hooks.ShowPreViewSet = nullptr;
-  auto w2 = f.Open(1);
-  f.st.TemplateDlgMode = 0;
   WriteTemplate(f.work.path() + "Template/Mine.ZSJ", "私の", "ZEL8JIKU", 0);
-  w2->State().ReportSettings.TemplateName = "Mine.ZSJ";
-  // The hook stands in for the dialog that saved the file.
-  w2->BtnARSet_Click();  // no dialog: TemplateFileSel stays empty
-  QCOMPARE(w2->ComboTemplate->currentIndex(), -1);
   f.hooks.ShowPreViewSet = [&](PreView& win) { win.State().TemplateFileSel = "Mine.ZSJ"; };
   auto w3 = f.Open(1);
   f.st.ReportSettings.TemplateName = "Mine.ZSJ";
@@ -529,6 +523,27 @@ void PreViewTest::printButtonPrintsTheShownReport() {
   w->BtnPrintOut_Click();
   QCOMPARE(Q(f.fake->LastMessage().prompt), QStringLiteral("印刷に失敗しました.err= 7"));
   QCOMPARE(Q(f.fake->LastMessage().title), QStringLiteral("印刷実行 "));
+}
+
+// Without hooks the PDF part goes to the PDF output: a ticked password box
+// without a password is refused; a written file closes the window with
+// DlgMode 0.
+void PreViewTest::pdfPartWritesAndCloses() {
+  Fixture f;
+  f.st.ReportSettings.PdfFolder = f.work.path();
+  f.st.ReportSettings.OutFileName = "SHAFT01.Z8JK";
+  auto w = f.Open(2);
+  w->ChkPassWord->setChecked(true);
+  w->BtnPdfOut_Click();
+  QCOMPARE(Q(f.fake->LastMessage().prompt), QStringLiteral("パスワードを入力して下さい"));
+  QCOMPARE(f.st.DlgMode, 2);
+  w->ChkPassWord->setChecked(false);
+  const std::string pdf = f.work.path() + "SHAFT01.pdf";
+  f.fake->fileAnswers = {pdf};
+  w->BtnPdfOut_Click();
+  QCOMPARE(f.st.DlgMode, 0);
+  QVERIFY(std::filesystem::exists(pdf));
+  QCOMPARE(f.st.ReportSettings.OutFileName, std::string("SHAFT01.pdf"));
 }
 
 // The calculator's buttons: the mode the window opens in, and the step that a
