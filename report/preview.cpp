@@ -218,8 +218,8 @@ void PreView::BuildControls() {
   auto* colorGroup = new QButtonGroup(this);
   OptImgColor[0] = Place(PictureOption(Frame3, Icon::ImgBitmap, colorGroup, 0), 120, 240, 615, 540);
   OptImgColor[1] = Place(PictureOption(Frame3, Icon::ImgDrawing, colorGroup, 1), 780, 240, 615, 540);
-  Caption("縮尺    (%)", Frame3, 120, 855, 735);
-  ComboImgScale = Place(new QComboBox(Frame3), 840, 810, 615, 315);
+  Caption("縮尺    (%)", Frame3, 90, 855, 765);
+  ComboImgScale = Place(new QComboBox(Frame3), 855, 810, 660, 315);
   ComboImgScale->setEditable(true);
   for (const char* s : {"30", "50", "75", "100"}) ComboImgScale->addItem(Q(s));
   ComboImgScale->setEditText(QStringLiteral("100"));

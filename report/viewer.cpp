@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -136,6 +137,7 @@ ReportViewer::ReportViewer(QWidget* parent, std::unique_ptr<PrinterObject> print
   canvas_ = new PageCanvasWidget(this);
   scroll_->setWidget(canvas_);
   scroll_->setBackgroundRole(QPalette::Dark);
+  scroll_->viewport()->installEventFilter(this);
   layout->addWidget(scroll_, 1);
 
   zoomList_ = new QComboBox(this);
@@ -300,6 +302,14 @@ void ReportViewer::UpdateView() {
 void ReportViewer::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (zoom_ < 0) UpdateView();
+}
+
+bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
+  // The fitting zooms follow the visible area.
+  if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Resize && zoom_ < 0) {
+    UpdateView();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ReportViewer::PrintReport() {

@@ -110,6 +110,7 @@ class ReportViewer : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Pressed(int index);

@@ -1,0 +1,77 @@
+// Opens the preview window on the shaft hand-off fixture, in print-settings
+// mode and in full preview, and saves each window as a PNG for looking at:
+//   preview_screens <output folder>
+#include <QApplication>
+#include <QThread>
+#include <filesystem>
+
+#include "common/startup.h"
+#include "platform/qt_app.h"
+#include "report/picture_file.h"
+#include "report/preview.h"
+#include "report/template_file.h"
+#include "tests/common/temp_folder.h"
+
+using namespace zel;
+using namespace zel::report;
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  InitApplication(app);
+  const std::string out = argc > 1 ? argv[1] : ".";
+  TempFolder work;
+  for (const char* name : {kDataFileName, kPictureFileName, kPictureBitmapName}) {
+    fs::copy_file(fs::path(ZEL_REPORT_FIXTURES) / "shaft" / name, fs::path(work.path()) / name);
+  }
+  fs::create_directories(work.path() + "Template");
+  fs::copy_file(fs::path(ZEL_DATA_FOLDER) / "Template" / "Default.ZSJ", work.path() + "Template/Default.ZSJ");
+
+  CommonState st;
+  st.WorkPath = work.path();
+  st.TemplateExt = "ZSJ";
+  st.ProgramId = "ZEL8JIKU";
+  ReportSettingsRecord& rs = st.ReportSettings;
+  rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
+  rs.FontSize = 8;
+  rs.LineSpacing = 0.4;
+  rs.ImgScale = 100;
+  rs.FileFlag = rs.DateFlag = 1;
+  rs.Delims = {"[", "]", "-"};
+  rs.Title = "減速機 中間軸の強度計算, 第2版";
+  rs.TemplateName = "Default.ZSJ";
+  rs.PrintDocName = "Korvanaゼルヴァ・軸の応力計算";
+  rs.PrinterName = "PDF";
+  rs.PaperSize = 9;
+  rs.PaperBin = 7;
+  rs.Orientation = 1;
+  rs.PreViewRect = {0, 0, 18000, 12000};
+  const char* keys[] = {"BASE_DATA", "NODE_DATA", "MAT_DATA", "ELEM_DATA",
+                        "MAX_DATA",  "RES1_DATA", "MIN_DATA", "RES2_DATA"};
+  const int cols[] = {5, 7, 5, 9, 4, 10, 4, 12};
+  for (int s = 1; s <= 8; ++s) {
+    st.ReportSections.Keys[s] = keys[s - 1];
+    st.ReportSections.EndKeys[s] = std::string(keys[s - 1]) + "_END";
+    st.ReportSections.ColCount[s] = cols[s - 1];
+  }
+  st.ReportSections.CommentLines = 3;
+
+  ReportHooks hooks;
+  hooks.NewPrinter = [&] { return QtPrinterObject::ForPdf(work.path() + "out.pdf"); };
+  for (int mode : {1, 3}) {
+    st.DlgMode = mode;
+    PreView w(st, hooks);
+    w.Load();
+    ActRep1 report({st.WorkPath, &st.ReportSettings, &st.ReportSections, hooks.HideFlags});
+    report.Run();
+    w.arv1->SetReport(report.TakeDocument());
+    w.Set_Prt_Init();
+    w.show();
+    for (int i = 0; i < 20; ++i) {
+      app.processEvents();
+      QThread::msleep(20);
+    }
+    w.grab().save(QString::fromStdString(out + "/preview_mode" + std::to_string(mode) + ".png"));
+  }
+  return 0;
+}
