@@ -3,6 +3,7 @@
 // object; direct printing with its progress window; and a four-up job
 // through a PDF-mode QPrinter, read back with poppler's tools.
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -74,6 +75,7 @@ class PrintLayoutTest : public QObject {
   void directPrintCancelledJob();
   void progressCancelStopsTheJob();
   void fourUpColumnOrderPdf();
+  void noPrinterFailsAtTheSheetSize();
 };
 
 void PrintLayoutTest::placements_data() {
@@ -349,6 +351,20 @@ void PrintLayoutTest::fourUpColumnOrderPdf() {
   }
   places.sort();
   QCOMPARE(places, (QStringList{"1:1@0,0", "1:2@0,1", "1:3@1,0", "1:4@1,1", "2:5@0,0"}));
+}
+
+// Without an installed printer the printer object still answers its
+// settings, and printing fails at the first step that needs the sheet.
+void PrintLayoutTest::noPrinterFailsAtTheSheetSize() {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed here");
+  QtPrinterObject printer;
+  QCOMPARE(printer.DeviceName(), std::string());
+  QVERIFY(!printer.SetDeviceName("NoSuchPrinter"));
+  QVERIFY(printer.PaperSizes().empty());
+  const FinishedReport report = NumberedReport(2);
+  int step = -1;
+  QCOMPARE(PrintSheets(printer, {&report, 0, "doc", {}, {}}, step), PrintOutcome::Failed);
+  QCOMPARE(step, 0);
 }
 
 QTEST_MAIN(PrintLayoutTest)
