@@ -59,8 +59,6 @@ class ActRep1 : public Report {
   void ReportHeaderFormat() override;
 
  private:
-  void DrawPictureRecord(const PictureRecord& rec, double K, double mx, double my,
-                         double dx, double dy);
   TemplateReportContext ctx_;
   const ReportSettingsRecord& settings_;
   ReportSectionTable& sections_;

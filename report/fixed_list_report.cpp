@@ -1,0 +1,130 @@
+#include "report/fixed_list_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "common/startup.h"
+#include "report/picture_file.h"
+
+namespace zel::report::fixed_list {
+
+namespace {
+
+std::string SubReportName(int k) { return "SubReport" + std::to_string(k); }
+
+// Rows are shaded from the first row that has a first item.
+bool HasFirstItem(const std::string& first) { return !first.empty(); }
+
+}  // namespace
+
+// ---- master report ----------------------------------------------------------------
+
+ActRep1::ActRep1(const ReportContext& context)
+    : ctx_(context), settings_(*context.Settings), sections_(*context.Sections) {
+  AddHeadingAndFooter(*this);
+  ReportHeader.Height = 810;
+  const double tops[kSections] = {0, 283, 567};
+  const double heights[kSections] = {283, 284, 283};
+  for (int k = 1; k <= kSections; ++k) {
+    SubReportControl& sub = Detail.AddSubReport(SubReportName(k));
+    sub.Left = 0;
+    sub.Top = tops[k - 1];
+    sub.Width = 16583;
+    sub.Height = heights[k - 1];
+  }
+  Detail.Height = 15;
+  PageFooter.Height = 255;
+}
+
+void ActRep1::DataInitialize() {
+  for (int k = 1; k <= kSections; ++k) {
+    Detail.SubReport(SubReportName(k)).report = std::make_unique<ActRepSub1>(ctx_);
+  }
+  sections_.CurSection = 1;
+  SubReportControl& sub1 = Detail.SubReport(SubReportName(1));
+  SubReportControl& sub2 = Detail.SubReport(SubReportName(2));
+  SubReportControl& sub3 = Detail.SubReport(SubReportName(3));
+  // An empty text section takes no room.
+  if (sections_.ColCount[kTextSection] == 0) sub2.Height = 0;
+  sub2.Top = sub1.Height;
+  sub3.Top = sub2.Top + sub2.Height;
+  ReadHeading(*this, ctx_.WorkPath);
+}
+
+void ActRep1::ReportStart() { StartMasterReport(*this, settings_, sections_); }
+
+void ActRep1::PageStart() {
+  Canvas.Width = std::nearbyint(sections_.PageWidth);
+  Canvas.Height = std::nearbyint(sections_.PageHeight);
+}
+
+void ActRep1::ReportHeaderFormat() {
+  FormatHeaderPicture(*this, ctx_.WorkPath, settings_, sections_, ScaleStyle::NoLeadingZero);
+}
+
+// ---- section subreport ------------------------------------------------------------
+
+ActRepSub1::ActRepSub1(const ReportContext& context)
+    : ctx_(context), settings_(*context.Settings), sections_(*context.Sections) {}
+
+void ActRepSub1::DataInitialize() {
+  const int s = sections_.CurSection;
+  section_ = s;
+  SectionDone = 0;
+  // 1. A hidden list or an empty text section delivers nothing.
+  if ((s == kListSection && sections_.Hidden[kListSection] == 1) ||
+      (s == kTextSection && sections_.ColCount[kTextSection] == 0) || s < kListSection ||
+      s > kCommentSection) {
+    SectionDone = 1;
+    return;
+  }
+  // 2. to 4.
+  Shade = {settings_.RowShading > 0, ShadingColor(settings_.RowShading), -1};
+  const double rh = RowHeight(settings_);
+  // 5. The comment lines in the group footer.
+  const int lines = std::max(sections_.CommentLines, 0);
+  if (s == kCommentSection && lines > 0) {
+    AddCommentLabels(*this, lines, kCommentTop, sections_.PrintableWidth, rh, settings_.FontSize);
+    GroupFooter.Height = rh * lines + kCommentTop;
+  }
+  // 6. The fields of the list and text sections, at the widths in mm.
+  if (s != kCommentSection) {
+    columns_ = std::clamp(sections_.ColCount[s], 0, ReportSectionTable::kColumns - 1);
+    AddRowFields(*this, sections_.ColWidth[s], columns_, 1.0, rh, settings_.FontSize);
+  }
+  // 7. to 9.
+  file_.emplace(OpenHandOff(ctx_.WorkPath + kDataFileName));
+  const std::string key = s == kCommentSection ? "COM_DATA" : sections_.Keys[s];
+  const bool found = !key.empty() && SeekItem(*file_, key);
+  if (found && s != kCommentSection && columns_ > 0) return;  // rows follow
+  // A section whose key is missing (or without columns) shows nothing; the
+  // comment shows the lines found and delivers no rows.
+  if (found && s == kCommentSection) ReadCommentLines(*file_, *this, lines);
+  file_.reset();
+  SectionDone = 1;
+}
+
+bool ActRepSub1::FetchData() {
+  if (SectionDone == 1) {
+    ++sections_.CurSection;
+    return true;
+  }
+  const int s = section_;
+  const std::string endKey =
+      sections_.EndKeys[s].empty() ? sections_.Keys[s] + "_END" : sections_.EndKeys[s];
+  if (FetchRow(*file_, *this, columns_, endKey, Shade, HasFirstItem)) {
+    ++sections_.CurSection;
+    file_.reset();
+    return true;
+  }
+  return false;
+}
+
+FinishedReport RunReport(CommonState& st) {
+  ActRep1 master({st.WorkPath, &st.ReportSettings, &st.ReportSections});
+  master.Run();
+  return master.TakeDocument();
+}
+
+}  // namespace zel::report::fixed_list

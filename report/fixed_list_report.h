@@ -1,0 +1,77 @@
+// The report designs of the calculators whose report is a fixed item/value
+// list (springs, chain, fit, screw, bearing): the master report ActRep1
+// (heading, result picture, three section places, page footer) and the
+// section subreport ActRepSub1: section 1 the item/value list (RES1_DATA),
+// section 2 one column of text (RES2_DATA), section 3 the comment lines.
+// Both read the hand-off files in the work folder and the calculator's
+// report settings and section table.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/report_settings.h"
+#include "common/textio.h"
+#include "report/report_engine.h"
+#include "report/report_parts.h"
+
+namespace zel {
+struct CommonState;
+}
+
+namespace zel::report::fixed_list {
+
+inline constexpr int kSections = 3;
+inline constexpr int kListSection = 1;     // item and value
+inline constexpr int kTextSection = 2;     // one column of text
+inline constexpr int kCommentSection = 3;  // the comment lines
+// The comment labels start this far below the top of their section.
+inline constexpr double kCommentTop = 160;
+
+struct ReportContext {
+  std::string WorkPath;  // ends in "/"
+  const ReportSettingsRecord* Settings = nullptr;
+  ReportSectionTable* Sections = nullptr;  // its run-time values are written
+};
+
+class ActRep1 : public Report {
+ public:
+  explicit ActRep1(const ReportContext& context);
+
+ protected:
+  void ReportStart() override;
+  void PageStart() override;
+  void DataInitialize() override;
+  void ReportHeaderFormat() override;
+
+ private:
+  ReportContext ctx_;
+  const ReportSettingsRecord& settings_;
+  ReportSectionTable& sections_;
+};
+
+class ActRepSub1 : public Report {
+ public:
+  explicit ActRepSub1(const ReportContext& context);
+
+  int SectionDone = 0;
+  RowShade Shade;
+
+ protected:
+  void DataInitialize() override;
+  bool FetchData() override;
+
+ private:
+  ReportContext ctx_;
+  const ReportSettingsRecord& settings_;
+  ReportSectionTable& sections_;
+  int section_ = 0;
+  int columns_ = 0;
+  std::optional<TextReader> file_;
+};
+
+// Runs a new master report over the work folder's hand-off files with the
+// state's settings and sections.
+FinishedReport RunReport(CommonState& st);
+
+}  // namespace zel::report::fixed_list

@@ -1,0 +1,361 @@
+#include "report/report_parts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/geometry.h"
+#include "report/template_report.h"
+
+namespace zel::report {
+
+namespace {
+
+constexpr const char* kGothic = "ＭＳ ゴシック";
+
+// Whole twips as the canvas takes them: to the nearest, halves to even.
+double Whole(double v) { return std::nearbyint(v); }
+
+// A value made a 16-bit whole number (halves to even), held to its range.
+int Whole16(double v) {
+  const double r = std::nearbyint(v);
+  if (std::isnan(r)) return 0;
+  return static_cast<int>(std::clamp(r, -32768.0, 32767.0));
+}
+
+// Where the drawing goes: page point of a drawing point is
+// ((x − dx) × K × 56.7 + mx, (dy − y) × K × 56.7 + my).
+struct DrawingPlace {
+  double K = 0, mx = 0, my = 0, dx = 0, dy = 0;
+};
+
+void DrawPictureRecord(PageCanvas& canvas, const PictureRecord& rec, const DrawingPlace& at,
+                       const ReportSettingsRecord& settings) {
+  using Kind = PictureRecord::Kind;
+  const std::vector<double>& v = rec.values;
+  auto X = [&](double x) { return (x - at.dx) * at.K * kTwipsPerMm + at.mx; };
+  auto Y = [&](double y) { return (at.dy - y) * at.K * kTwipsPerMm + at.my; };
+  auto line = [&](double xa, double ya, double xb, double yb) {
+    canvas.DrawLine(Whole(xa), Whole(ya), Whole(xb), Whole(yb));
+  };
+  switch (rec.kind) {
+    case Kind::PenColor:
+      canvas.PenColor = PenColorFromNumber(Whole16(v[0]), settings);
+      break;
+    case Kind::RgbColor: {
+      auto whole = [](double x) {
+        return static_cast<long>(std::clamp(std::nearbyint(x), -2147483648.0, 2147483647.0));
+      };
+      canvas.PenColor = PenColorFromRgb(whole(v[0]), whole(v[1]), whole(v[2]), settings);
+      break;
+    }
+    case Kind::PenWidth:
+      canvas.PenWidth = v[0] > 1 ? Whole16((v[0] - 1) * 3) : 1;
+      break;
+    case Kind::FontSize:
+      if (v[0] > 0) canvas.font.Size = v[0];
+      break;
+    case Kind::Line:
+      line(X(v[0]), Y(v[1]), X(v[2]), Y(v[3]));
+      break;
+    case Kind::Circle: {
+      const double cx = X(v[0]), cy = Y(v[1]), R = at.K * kTwipsPerMm * v[2];
+      for (int i = 0; i <= 360; ++i) {
+        line(cx + R * SinDeg(i), cy + R * CosDeg(i), cx + R * SinDeg(i + 1),
+             cy + R * CosDeg(i + 1));
+      }
+      break;
+    }
+    case Kind::Arc: {
+      const double cx = X(v[0]), cy = Y(v[1]), R = at.K * kTwipsPerMm * v[2];
+      const double a1 = v[3];
+      double a2 = v[4];
+      if (a2 < a1) a2 += 360;
+      const int n = std::clamp(Whole16(std::floor(a2 - a1)) + 1, 1, 32767);
+      const double step = (a2 - a1) / n;
+      for (int j = 0; j < n; ++j) {
+        const double t = a1 + j * step;
+        line(cx + R * CosDeg(t), cy - R * SinDeg(t), cx + R * CosDeg(t + step),
+             cy - R * SinDeg(t + step));
+      }
+      break;
+    }
+    case Kind::Text: {
+      const double s = std::nearbyint(canvas.font.Size * 10000) / 10000;
+      long chars = 0;  // characters, not bytes
+      for (unsigned char c : rec.text) chars += (c & 0xC0) != 0x80;
+      canvas.DrawText(rec.text, Whole(X(v[0])), Whole(Y(v[1])), Whole(chars * s * kTwipsPerMm),
+                      Whole(s * kTwipsPerMm));
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+// ---- master report ----------------------------------------------------------------
+
+void AddHeadingAndFooter(Report& report) {
+  auto place = [](auto& c, double l, double t, double w, double h) {
+    c.Left = l;
+    c.Top = t;
+    c.Width = w;
+    c.Height = h;
+  };
+  Band& header = report.ReportHeader;
+  TextControl& title = header.AddLabel("LblTitle");
+  place(title, 0, 0, 8646, 283);
+  title.Caption = "Title";
+  title.font = {kGothic, 12, true};
+  TextControl& date = header.AddLabel("LblDate");
+  place(date, 5386, 0, 4960, 283);
+  date.Caption = "Date";
+  date.font = {kGothic, 9, false};
+  date.Alignment = Align::Right;
+  TextControl& kind = header.AddLabel("LblDspKind");
+  place(kind, 0, 283, 10346, 284);
+  kind.font = {kGothic, 9, false};
+  ImageControl& image = header.AddImage("Image1");
+  place(image, 0, 567, 5953, 142);
+
+  Band& footer = report.PageFooter;
+  TextControl& page = footer.AddField("Txt1");
+  place(page, 1559, 0, 425, 283);
+  page.summary = TextControl::Summary::PageNumber;
+  page.Alignment = Align::Right;
+  TextControl& slash = footer.AddLabel("LblPage");
+  place(slash, 2409, 0, 284, 283);
+  slash.Caption = "/";
+  slash.Alignment = Align::Center;
+  TextControl& count = footer.AddField("Txt2");
+  place(count, 3118, 0, 425, 283);
+  count.summary = TextControl::Summary::PageCount;
+  for (TextControl* c : {&page, &slash, &count}) c->font = {kGothic, 9, false};
+}
+
+void ReadHeading(Report& report, const std::string& workPath) {
+  TextReader in = OpenHandOff(workPath + kDataFileName);
+  in.InputItem();  // "計算タイトル"
+  report.ReportHeader.Text("LblTitle").Caption = in.InputItem();
+  in.InputItem();  // "ファイル名，作成日付"
+  report.ReportHeader.Text("LblDate").Caption = in.InputItem();
+}
+
+void StartMasterReport(Report& report, const ReportSettingsRecord& settings,
+                       ReportSectionTable& sections) {
+  // Always A4 portrait; another paper is reached by scaling whole pages.
+  report.Printer.PaperSize = kPaperA4;
+  report.Printer.Orientation = kPortrait;
+  sections.PageWidth = report.Printer.PageWidth();
+  sections.PageHeight = report.Printer.PageHeight();
+  sections.PrintableWidth =
+      sections.PageWidth - settings.MarginLeft * kTwipsPerMm - settings.MarginRight * kTwipsPerMm;
+  PageMargins& m = report.Margins;
+  m.Bottom = settings.MarginBottom * kTwipsPerMm;
+  m.Top = settings.MarginTop * kTwipsPerMm;
+  m.Left = settings.MarginLeft * kTwipsPerMm;
+  m.Right = settings.MarginRight * kTwipsPerMm;
+
+  // The file-name and date line and the page number end at the right margin.
+  const double P = sections.PageWidth - m.Left - m.Right;
+  TextControl& date = report.ReportHeader.Text("LblDate");
+  TextControl& txt1 = report.PageFooter.Text("Txt1");
+  TextControl& slash = report.PageFooter.Text("LblPage");
+  TextControl& txt2 = report.PageFooter.Text("Txt2");
+  date.Left = P - date.Width;
+  txt1.Left = P - txt1.Width - slash.Width - txt2.Width;
+  slash.Left = P - slash.Width - txt2.Width;
+  txt2.Left = P - txt2.Width;
+}
+
+void FormatHeaderPicture(Report& report, const std::string& workPath,
+                         const ReportSettingsRecord& settings, const ReportSectionTable& sections,
+                         ScaleStyle style) {
+  PageCanvas& canvas = report.Canvas;
+  canvas.SetDrawRect(0, 0, canvas.Width, canvas.Height);
+  canvas.BeginDraw();
+  TextReader in = OpenHandOff(workPath + kPictureFileName);
+  const PictureHeader head = ReadPictureHeader(in);
+
+  Band& header = report.ReportHeader;
+  TextControl& title = header.Text("LblTitle");
+  TextControl& kind = header.Text("LblDspKind");
+  ImageControl& image = header.Image("Image1");
+  const PageMargins& m = report.Margins;
+  const double x0 = m.Left;
+  const double x1 = x0 + sections.PageWidth - m.Left - m.Right;
+  const double y0 = m.Top + kind.Height + title.Height;
+  double y1 = y0;
+  DrawingPlace at;
+
+  if (settings.ImgColor == 0) {
+    double pw = head.WidthTwips / 100 * settings.ImgScale;
+    double ph = head.HeightTwips / 100 * settings.ImgScale;
+    // A bitmap wider than the printable width is narrowed to it.
+    if (x1 - x0 < pw) {
+      pw = x1 - x0;
+      ph = pw / head.WidthTwips * head.HeightTwips;
+    }
+    const double cx = settings.ImgPos == 0 ? (x0 + x1) / 2 : x0 + pw / 2;
+    y1 = y0 + ph;
+    image.Height = ph;
+    image.Width = pw;
+    image.Left = cx - pw / 2 - m.Left;
+    const std::string bmp = workPath + kPictureBitmapName;
+    if (!image.Picture.load(QString::fromUtf8(bmp.c_str()))) {
+      throw ReportError("cannot read " + bmp);
+    }
+    kind.Caption = head.Caption;
+  } else {
+    image.Visible = false;
+    double K = settings.ImgScale / 100.0;
+    const double dw = std::fabs(head.XMin - head.XMax) * kTwipsPerMm * K * 1.2;
+    const double dh = std::fabs(head.YMin - head.YMax) * kTwipsPerMm * K * 1.2;
+    y1 = y0 + (sections.PageHeight - m.Top - kind.Height - title.Height - m.Bottom);
+    double aw = x1 - x0;
+    double ah = y1 - y0;
+    if (dw <= aw && dh <= ah) {
+      aw = dw;
+      ah = dh;
+    } else if (dw <= aw) {
+      K = ah * K / dh;
+    } else if (dh <= ah) {
+      K = K * aw / dw;
+      ah = aw * dh / dw;
+    } else if (aw / dw > ah / dh) {
+      K = ah * K / dh;
+    } else {
+      K = K * aw / dw;
+      ah = aw * dh / dw;
+    }
+    K = std::floor(K * 100 + 0.001) / 100;
+    const double cx = settings.ImgPos == 0 ? (x0 + x1) / 2 : x0 + aw / 2;
+    const double left = cx - aw / 2, right = cx + aw / 2;
+    y1 = y0 + ah;
+    at = {K, (left + right) / 2, (y0 + y1) / 2, (head.XMin + head.XMax) / 2,
+          (head.YMin + head.YMax) / 2};
+    std::string scale = ScaleText(K);
+    if (style == ScaleStyle::NoLeadingZero && scale.rfind("0.", 0) == 0) scale.erase(0, 1);
+    kind.Caption = head.Caption + "  倍率=" + scale;
+  }
+
+  header.Height = y1 - m.Top + 113.4;  // 2 mm below the picture
+
+  canvas.PenWidth = 1;
+  canvas.PenColor = kRed;
+  canvas.font.Name = kGothic;
+  canvas.SetDrawRect(Whole(m.Left), Whole(y0), Whole(sections.PageWidth - m.Left - m.Right),
+                     Whole(y1 - y0));
+
+  if (settings.ImgColor != 0) {
+    PictureRecord rec;
+    while (ReadPictureRecord(in, rec)) DrawPictureRecord(canvas, rec, at, settings);
+  }
+  canvas.PenColor = kBlack;
+  canvas.EndDraw();
+}
+
+// ---- section subreports --------------------------------------------------------------
+
+double RowHeight(const ReportSettingsRecord& settings) {
+  return (settings.LineSpacing + settings.FontSize) * kMmPerPoint * kTwipsPerMm;
+}
+
+Color ShadingColor(int rowShading) {
+  return rowShading == 1 ? Rgb(240, 240, 240) : rowShading == 2 ? Rgb(220, 220, 220) : kWhite;
+}
+
+void AddRowFields(Report& sub, const ColumnWidths& widthsMm, int columns, double widthFactor,
+                  double rowHeight, double fontSize) {
+  const int n = std::clamp(columns, 0, ReportSectionTable::kColumns - 1);
+  // w[k]: width of column k (w[0] = 0); c[k + 1]: where column k + 1 starts.
+  std::array<double, ReportSectionTable::kColumns + 1> w{}, c{};
+  for (int k = 1; k <= n; ++k) w[k] = widthsMm[k];
+  for (int k = 1; k <= n + 1; ++k) c[k] = c[k - 1] + w[k - 1];
+  for (int k = 0; k <= n; ++k) {
+    TextControl& field = sub.Detail.AddField("Field" + std::to_string(k));
+    field.Top = 0;
+    field.Left = c[k + 1] * kTwipsPerMm * widthFactor;
+    // The filler runs to 210 mm; a table wider than the paper leaves it no width.
+    const double mm = k < n ? w[k + 1] : std::max(0.0, 210 - c[n + 1]);
+    field.Width = mm * kTwipsPerMm * widthFactor;
+    field.Height = rowHeight;
+    field.font = {kGothic, fontSize, false};
+    field.CanGrow = false;
+    field.Tag = k;
+    field.Opaque = true;
+    field.BackColor = kWhite;
+    field.MultiLine = false;
+    sub.Fields[field.Name] = "";
+  }
+}
+
+void AddCommentLabels(Report& sub, int lines, double top, double width, double rowHeight,
+                      double fontSize) {
+  for (int i = 0; i < lines; ++i) {
+    TextControl& label = sub.GroupFooter.AddLabel("Label" + std::to_string(i));
+    label.Left = 0;
+    label.Top = rowHeight * i + top;
+    label.Width = width;
+    label.Height = rowHeight;
+    label.font = {kGothic, fontSize, false};
+    label.Tag = i;
+    label.MultiLine = false;
+  }
+}
+
+TextReader OpenHandOff(const std::string& path) {
+  std::optional<TextReader> in = TextReader::Open(path);
+  if (!in) throw ReportError("cannot read " + path);
+  return std::move(*in);
+}
+
+bool SeekItem(TextReader& in, const std::string& key) {
+  while (!in.Eof()) {
+    if (in.InputItem() == key) return true;
+  }
+  return false;
+}
+
+void ReadCommentLines(TextReader& in, Report& sub, int lines) {
+  for (int i = 0; i < lines && !in.Eof(); ++i) {
+    const std::string line = in.LineInput();
+    // The writer puts the comment line between double quotes.
+    sub.GroupFooter.Text("Label" + std::to_string(i)).Caption =
+        line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string();
+  }
+}
+
+bool FetchRow(TextReader& in, Report& sub, int columns, const std::string& endKey,
+              RowShade& shade, bool (*startsShading)(const std::string& firstItem)) {
+  auto paint = [&](TextControl& field) {
+    if (shade.Phase == 0) field.BackColor = shade.Shade;
+    if (shade.Phase == 1) field.BackColor = kWhite;
+  };
+  bool ended = false;
+  int a = 0;
+  for (; a < columns; ++a) {
+    std::string item = in.InputItem();
+    if (item == endKey) {
+      ended = true;
+      break;
+    }
+    TextControl& field = sub.Detail.Text("Field" + std::to_string(a));
+    field.ForeColor = kBlack;
+    if (shade.On) {
+      if (a == 0 && shade.Phase == -1 && startsShading(item)) shade.Phase = 0;
+      paint(field);
+    }
+    sub.Fields[field.Name] = std::move(item);
+  }
+  if (shade.On) {
+    paint(sub.Detail.Text("Field" + std::to_string(a)));
+    if (shade.Phase == 0) {
+      shade.Phase = 1;
+    } else if (shade.Phase == 1) {
+      shade.Phase = 0;
+    }
+  }
+  return ended;
+}
+
+}  // namespace zel::report
