@@ -19,12 +19,15 @@
 #include <cmath>
 
 #include "common/textio.h"
+#include "common/format.h"
+#include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
 #include "report/direct_print.h"
 #include "report/pdf_output.h"
 #include "report/print_layout.h"
+#include "report/report_path.h"
 #include "report/template_dialogs.h"
 #include "report/template_file.h"
 
@@ -257,9 +260,18 @@ void PreView::BuildControls() {
     OptGyoCol[static_cast<size_t>(i)] =
         Place(PictureOption(Frame4, shades[i], shadeGroup, i), 120 + i * 480, 240, 435, 435);
   }
-  Frame5 = Place(new QGroupBox(Q("出力テンプレート"), FrmSetMain), 3480, 4080, 3255, 735);
-  ComboTemplate = Place(new QComboBox(Frame5), 120, 300, 2295, 315);
-  BtnARSet = Place(new QPushButton(Q("設定"), Frame5), 2520, 270, 615, 375);
+  if (FixedList()) {
+    // The fixed list's item and value column widths in place of the templates.
+    FrmMojiPos = Place(new QGroupBox(Q("計算結果カラム幅"), FrmSetMain), 3480, 4080, 3255, 735);
+    Caption("項目幅", FrmMojiPos, 120, 330, 615);
+    TxtMojiPos[0] = Place(new QLineEdit(QStringLiteral("40"), FrmMojiPos), 735, 270, 690, 315);
+    Caption("値幅", FrmMojiPos, 1665, 330, 495);
+    TxtMojiPos[1] = Place(new QLineEdit(QStringLiteral("40"), FrmMojiPos), 2160, 270, 690, 315);
+  } else {
+    Frame5 = Place(new QGroupBox(Q("出力テンプレート"), FrmSetMain), 3480, 4080, 3255, 735);
+    ComboTemplate = Place(new QComboBox(Frame5), 120, 300, 2295, 315);
+    BtnARSet = Place(new QPushButton(Q("設定"), Frame5), 2520, 270, 615, 375);
+  }
 
   // Print part.
   FrmPrintOut = Place(new QWidget(FrmSetMain), 120, 4800, 6615, 3015);
@@ -345,8 +357,17 @@ void PreView::BuildControls() {
     connect(VScrollMargin[static_cast<size_t>(i)], &QScrollBar::valueChanged, this,
             [this, i] { VScrollMargin_Change(i); });
   }
-  connect(ComboTemplate, &QComboBox::currentIndexChanged, this, &PreView::ComboTemplate_Click);
-  connect(BtnARSet, &QPushButton::clicked, this, &PreView::BtnARSet_Click);
+  if (ComboTemplate) {
+    connect(ComboTemplate, &QComboBox::currentIndexChanged, this, &PreView::ComboTemplate_Click);
+    connect(BtnARSet, &QPushButton::clicked, this, &PreView::BtnARSet_Click);
+  }
+  for (int i = 0; i < 2; ++i) {
+    QLineEdit* box = TxtMojiPos[static_cast<size_t>(i)];
+    if (!box) continue;
+    connect(box, &QLineEdit::textChanged, this, &PreView::Setting_Change);
+    box->installEventFilter(this);
+    OnKeyPress(box, [this, i](int& KeyAscii) { TxtMojiPos_KeyPress(i, KeyAscii); });
+  }
   connect(BtnPrtSetup, &QPushButton::clicked, this, &PreView::BtnPrtSetup_Click);
   connect(BtnFullPreView, &QPushButton::clicked, this, &PreView::BtnFullPreView_Click);
   connect(BtnArvRefresh, &QPushButton::clicked, this, &PreView::BtnArvRefresh_Click);
@@ -461,7 +482,13 @@ void PreView::Form_Load() {
     ShowModeSettings(mode);
   }
 
-  // 8. An empty list leaves the choice empty; the window stays usable.
+  // 8. The fixed list's column widths, or the templates. An empty template
+  // list leaves the choice empty; the window stays usable.
+  if (FixedList()) {
+    for (size_t i = 0; i < 2; ++i) {
+      TxtMojiPos[i]->setText(QString::number(st_.ReportSections.ColWidth[1][i + 1]));
+    }
+  }
   ListTemplates();
   int entry = 0;
   for (size_t i = 0; i < TemplateFiles.size(); ++i) {
@@ -571,7 +598,12 @@ void PreView::changeEvent(QEvent* e) {
 
 void PreView::Form_Activate() {
   if (!loaded_ || st_.DlgMode < 1 || st_.DlgMode > 3) return;
-  Set_Prt_Init();
+  // Nobody above the window takes a printer failure here: the printer keeps
+  // what it refused and the panel shows what it holds.
+  try {
+    Set_Prt_Init();
+  } catch (const std::exception&) {
+  }
 }
 
 // ---- resize ---------------------------------------------------------------------
@@ -672,6 +704,11 @@ void PreView::ComboImgScale_LostFocus() {
 }
 
 bool PreView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (int i = 0; i < 2; ++i) {
+      if (watched == TxtMojiPos[static_cast<size_t>(i)]) TxtMojiPos_GotFocus(i);
+    }
+  }
   if (event->type() == QEvent::FocusOut &&
       (watched == ComboImgScale || watched == ComboImgScale->lineEdit()) && !ComboImgScale->hasFocus()) {
     ComboImgScale_LostFocus();
@@ -685,7 +722,15 @@ void PreView::VScrollMargin_Change(int index) {
   box->setFocus();
 }
 
+void PreView::TxtMojiPos_GotFocus(int index) { TxtMojiPos[static_cast<size_t>(index)]->selectAll(); }
+
+void PreView::TxtMojiPos_KeyPress(int index, int& KeyAscii) {
+  // Digits and backspace.
+  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtMojiPos[static_cast<size_t>(index)]->text()), st_.KeyLimit);
+}
+
 void PreView::BtnClr_Click(int index) {
+  if (FixedList()) return;  // the fixed list's "C" buttons have no action
   if (index == 0) TxtTitle->clear();
   else TxtComment->clear();
 }
@@ -720,6 +765,13 @@ void PreView::TakeSettings() {
   // 4.
   const double scale = std::nearbyint(Val(S(ComboImgScale->currentText())));
   rs.ImgScale = static_cast<int>(std::clamp(scale, 10.0, 100.0));
+  // 5. The fixed list's column widths, whole millimetres within 16 bits.
+  if (FixedList()) {
+    for (size_t i = 0; i < 2; ++i) {
+      const double mm = std::nearbyint(Val(S(TxtMojiPos[i]->text())));
+      st_.ReportSections.ColWidth[1][i + 1] = static_cast<int>(std::clamp(mm, 0.0, 32767.0));
+    }
+  }
 }
 
 int PreView::SelectedPrintMode() const {
@@ -742,16 +794,13 @@ void PreView::BtnArvRefresh_Click() {
   try {
     TakeSettings();
     if (hooks_.SavePreViewData) hooks_.SavePreViewData();
-    FinishedReport report;
-    if (hooks_.NewReport) {
-      report = hooks_.NewReport();
-    } else {
-      ActRep1 master({st_.WorkPath, &st_.ReportSettings, &st_.ReportSections, hooks_.HideFlags});
-      master.Run();
-      report = master.TakeDocument();
+    arv1->SetReport(RunMasterReport(st_, hooks_));
+    // The new report stands even when the printer refuses a setting; the
+    // panel then shows what the printer holds.
+    try {
+      Set_Prt_Init();
+    } catch (const PrinterError&) {
     }
-    arv1->SetReport(std::move(report));
-    Set_Prt_Init();
     SettingsChanged = 0;
     UpdateRefreshButtons();
     QApplication::restoreOverrideCursor();
@@ -838,16 +887,20 @@ void PreView::Set_Prt_Init() {
   Load();
   const ReportSettingsRecord& rs = st_.ReportSettings;
   PrinterObject& printer = arv1->Printer();
-  const auto attempt = [](auto&& set) {
+  // Each setting by itself: a refused one is skipped, or ends the routine
+  // for the caller to report.
+  const bool pass = hooks_.PrinterFailuresPass;
+  const auto attempt = [pass](const char* what, auto&& set) {
     try {
-      set();
+      if (!set() && pass) throw PrinterError(std::string("the printer refused the ") + what);
     } catch (const std::exception&) {
+      if (pass) throw;
     }
   };
-  attempt([&] { printer.SetDeviceName(rs.PrinterName); });
-  attempt([&] { printer.SetPaperSize(rs.PaperSize); });
-  attempt([&] { printer.SetPaperBin(rs.PaperBin); });
-  attempt([&] { printer.SetOrientation(rs.Orientation); });
+  attempt("printer name", [&] { return printer.SetDeviceName(rs.PrinterName); });
+  attempt("paper size", [&] { return printer.SetPaperSize(rs.PaperSize); });
+  attempt("paper source", [&] { return printer.SetPaperBin(rs.PaperBin); });
+  attempt("orientation", [&] { return printer.SetOrientation(rs.Orientation); });
   ShowPrinterInfo();
 }
 
@@ -860,8 +913,14 @@ void PreView::ShowPrinterInfo() {
     } catch (const std::exception&) {
     }
   };
-  attempt([&] { LblPrtInfo[0]->setText(Q(printer.DeviceName())); });
-  attempt([&] {
+  // The printer's name and paper size: a failure goes to the caller where
+  // printer failures pass.
+  const auto first = [&](auto&& step) {
+    if (hooks_.PrinterFailuresPass) step();
+    else attempt(step);
+  };
+  first([&] { LblPrtInfo[0]->setText(Q(printer.DeviceName())); });
+  first([&] {
     for (const PaperEntry& e : printer.PaperSizes()) {
       if (e.code == rs.PaperSize) {
         LblPrtInfo[1]->setText(Q(e.name));
@@ -909,7 +968,7 @@ void PreView::BtnPrtSetup_Click() {
   attempt([&] { rs.PaperSize = printer.PaperSize(); });
   attempt([&] { rs.PaperBin = printer.PaperBin(); });
   attempt([&] { rs.Orientation = printer.Orientation(); });
-  ShowPrinterInfo();
+  attempt([&] { ShowPrinterInfo(); });
   if (BtnPrintOut->isVisibleTo(this)) BtnPrintOut->setFocus();
   else BtnSetOK->setFocus();
 }
@@ -917,6 +976,7 @@ void PreView::BtnPrtSetup_Click() {
 // ---- templates ----------------------------------------------------------------------------
 
 void PreView::ListTemplates() {
+  if (!ComboTemplate) return;
   const QSignalBlocker block(ComboTemplate);
   ComboTemplate->clear();
   TemplateFiles.clear();
@@ -936,6 +996,7 @@ void PreView::SelectTemplateEntry(int index) {
 }
 
 void PreView::ComboTemplate_Click() {
+  if (!ComboTemplate) return;
   const int n = ComboTemplate->currentIndex();
   if (n >= 0 && n < static_cast<int>(TemplateFiles.size())) {
     // A file that cannot be read leaves the template in force.
@@ -945,6 +1006,7 @@ void PreView::ComboTemplate_Click() {
 }
 
 void PreView::BtnARSet_Click() {
+  if (!ComboTemplate) return;
   // The template dialog is opened with DlgMode 0; the window keeps its own
   // mode, so that it neither shrinks to the settings-only size nor reports a
   // written PDF to its caller.

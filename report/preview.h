@@ -2,6 +2,12 @@
 // report settings, the printer and print layout, the report template, and
 // the viewer with the report, in four modes (DlgMode 0 to 3).
 //
+// The fixed item/value-list family (ReportHooks::Family) has the frame
+// "計算結果カラム幅" with the item and value column widths (TxtMojiPos) in
+// place of the template frame, and its "C" buttons do nothing. With
+// ReportHooks::PrinterFailuresPass, Set_Prt_Init and the first two steps of
+// ShowPrinterInfo throw PrinterError where the printer refuses a setting.
+//
 // The caller constructs the window, runs Load() (the load handler), hands a
 // finished report to arv1 (modes 1 to 3), calls Set_Prt_Init() (not in the
 // PDF mode) and shows it modally (Show()). The outcome is DlgMode and the
@@ -73,6 +79,9 @@ class PreView : public QDialog {
   QGroupBox* Frame5 = nullptr;
   QComboBox* ComboTemplate = nullptr;
   QPushButton* BtnARSet = nullptr;
+  // The fixed-list family's column widths in mm: 0 item, 1 value.
+  QGroupBox* FrmMojiPos = nullptr;
+  std::array<QLineEdit*, 2> TxtMojiPos{};
   QPushButton* BtnArvRefresh = nullptr;
   QWidget* FrmPrintOut = nullptr;
   QGroupBox* FrmPrintSet = nullptr;
@@ -104,6 +113,7 @@ class PreView : public QDialog {
   std::vector<std::string> TemplateFiles;
 
   CommonState& State() { return st_; }
+  bool FixedList() const { return hooks_.Family == ReportFamily::FixedList; }
 
   // ---- handlers ----
   void Load();  // the load handler; once
@@ -136,6 +146,8 @@ class PreView : public QDialog {
   void VScrollMargin_Change(int index);
   void BtnClr_Click(int index);
   void ChkPassWord_Click();
+  void TxtMojiPos_GotFocus(int index);
+  void TxtMojiPos_KeyPress(int index, int& KeyAscii);
 
   void TakeSettings();
   void BtnSetOK_Click();

@@ -15,14 +15,25 @@ namespace zel::report {
 
 class PreView;
 
+// The report family of a calculator: template-driven reports, or the fixed
+// item/value list.
+enum class ReportFamily { Template, FixedList };
+
 struct ReportHooks {
+  // Which designs run and which preview window variant shows them: the
+  // fixed list has column-width boxes in place of the template frame.
+  ReportFamily Family = ReportFamily::Template;
+  // Set_Prt_Init and the printer panel report a printer setting that the
+  // printer refuses to their caller (the report button then shows its
+  // step); otherwise such a setting is skipped (the shaft calculator).
+  bool PrinterFailuresPass = false;
   // The calculator window's SavePreViewData: rewrites the hand-off files
   // from the current results. Throws on failure.
   std::function<void()> SavePreViewData;
   // Which section flags leave which section places out (ActRep1).
   SectionHideFlags HideFlags = ShaftHideFlags();
-  // Creates and runs a new master report. Empty: ActRep1 over the work
-  // folder's hand-off files with the state's settings and sections.
+  // Creates and runs a new master report. Empty: the family's ActRep1 over
+  // the work folder's hand-off files with the state's settings and sections.
   std::function<FinishedReport()> NewReport;
   // A printer object for a new viewer. Empty: the system's default printer.
   std::function<std::unique_ptr<PrinterObject>()> NewPrinter;
@@ -42,5 +53,11 @@ struct ReportHooks {
   // set TemplateDlgMode 0, DlgMode 0 and emptied TemplateFileSel before.
   std::function<void(PreView&)> ShowPreViewSet;
 };
+
+// A calculator of the fixed item/value-list family.
+inline void UseFixedListFamily(ReportHooks& hooks) {
+  hooks.Family = ReportFamily::FixedList;
+  hooks.PrinterFailuresPass = true;
+}
 
 }  // namespace zel::report

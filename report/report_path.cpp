@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "report/direct_print.h"
+#include "report/fixed_list_report.h"
 #include "report/preview.h"
 #include "report/report_steps.h"
 
@@ -74,6 +75,7 @@ bool OpenPreView(CommonState& st, const ReportHooks& hooks, QWidget* owner, int 
 
 FinishedReport RunMasterReport(CommonState& st, const ReportHooks& hooks) {
   if (hooks.NewReport) return hooks.NewReport();
+  if (hooks.Family == ReportFamily::FixedList) return fixed_list::RunReport(st);
   ActRep1 master({st.WorkPath, &st.ReportSettings, &st.ReportSections, hooks.HideFlags});
   master.Run();
   return master.TakeDocument();

@@ -23,8 +23,8 @@ void PdfButton(CommonState& st, const ReportHooks& hooks, QWidget* owner);
 // 20) by the report settings' printer and layout.
 void PrintButton(CommonState& st, const ReportHooks& hooks, QWidget* owner);
 
-// Creates and runs a new master report by the hooks (NewReport, else ActRep1
-// over the work folder).
+// Creates and runs a new master report by the hooks (NewReport, else the
+// family's ActRep1 over the work folder).
 FinishedReport RunMasterReport(CommonState& st, const ReportHooks& hooks);
 
 }  // namespace zel::report

@@ -1,0 +1,392 @@
+// The preview window as the fixed item/value-list family opens it, driven
+// through its handlers offscreen: a small stand-in calculator window writes
+// the hand-off files (the tension spring fixture under the window's heading
+// and title) and the real fixed-list designs run on every refresh.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+#include <filesystem>
+
+#include "common/textio.h"
+#include "platform/fake_platform.h"
+#include "platform/qt_text.h"
+#include "report/fixed_list_report.h"
+#include "report/picture_file.h"
+#include "report/preview.h"
+#include "report/report_path.h"
+#include "tests/common/temp_folder.h"
+#include "tests/report/fake_printer.h"
+
+using namespace zel;
+using namespace zel::report;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stands in for a calculator window of the family: its SavePreViewData
+// writes the three hand-off files from the fixture, with the heading line
+// from the report settings, and derives the text section's width.
+class SpringStandIn : public QWidget {
+ public:
+  explicit SpringStandIn(CommonState& st) : st_(st) {}
+
+  void SavePreViewData() {
+    ++saves;
+    const fs::path from = fs::path(ZEL_REPORT_FIXTURES) / "fixed_list";
+    for (const char* name : {kPictureFileName, kPictureBitmapName}) {
+      fs::copy_file(from / name, fs::path(st_.WorkPath) / name, fs::copy_options::overwrite_existing);
+    }
+    std::optional<TextReader> in = TextReader::Open((from / kDataFileName).string());
+    QVERIFY(in);
+    in->LineInput();  // the fixture's own heading
+    TextWriter out;
+    out.Line(QuotedRecord({"計算タイトル", st_.ReportSettings.Title, "ファイル名，作成日付",
+                           st_.ReportSettings.FileDateText}));
+    while (!in->Eof()) out.Line(in->LineInput());
+    QVERIFY(out.Commit(st_.WorkPath + kDataFileName));
+    ReportSectionTable& sec = st_.ReportSections;
+    const ReportSettingsRecord& rs = st_.ReportSettings;
+    sec.ColWidth[2][1] = std::min(sec.ColWidth[1][1] + sec.ColWidth[1][2],
+                                  static_cast<int>(210 - rs.MarginLeft - rs.MarginRight));
+  }
+
+  int saves = 0;
+
+ private:
+  CommonState& st_;
+};
+
+struct Fixture {
+  Fixture() : calculator(st) {
+    st.WorkPath = work.path();
+    ReportSettingsRecord& rs = st.ReportSettings;
+    rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
+    rs.FontSize = 8;
+    rs.LineSpacing = 0.4;
+    rs.PrinterName = "TestPrinter";
+    rs.PaperSize = 9;
+    rs.PaperBin = 7;
+    rs.Orientation = 1;
+    rs.ImgScale = 100;
+    rs.Title = "引張コイルばね";
+    rs.PreViewRect = {0, 0, 15000, 10110};
+    ReportSectionTable& sec = st.ReportSections;
+    sec.Keys[1] = "RES1_DATA";
+    sec.Keys[2] = "RES2_DATA";
+    sec.EndKeys[1] = "RES1_DATA_END";
+    sec.EndKeys[2] = "RES2_DATA_END";
+    sec.ColCount[1] = 2;
+    sec.ColCount[2] = 1;
+    sec.ColWidth[1][1] = 40;
+    sec.ColWidth[1][2] = 80;
+    sec.CommentLines = 2;
+    UseFixedListFamily(hooks);
+    hooks.SavePreViewData = [this] { calculator.SavePreViewData(); };
+    hooks.NewPrinter = [this] {
+      auto p = std::make_unique<FakePrinter>();
+      printer = p.get();
+      return p;
+    };
+  }
+
+  // Loads the window in `mode` as the report buttons do.
+  std::unique_ptr<PreView> Open(int mode) {
+    st.DlgMode = mode;
+    if (mode != kDlgPrintSettings) calculator.SavePreViewData();
+    auto w = std::make_unique<PreView>(st, hooks);
+    w->Load();
+    if (mode != kDlgPrintSettings) w->arv1->SetReport(RunMasterReport(st, hooks));
+    if (mode != kDlgPdfSettings) w->Set_Prt_Init();
+    return w;
+  }
+
+  // The texts of the viewer's report.
+  static std::vector<TextOp> Texts(PreView& w) {
+    std::vector<TextOp> out;
+    for (const auto& page : w.arv1->Pages().Pages) {
+      for (const auto& op : page.Ops) {
+        if (auto* t = std::get_if<TextOp>(&op)) out.push_back(*t);
+      }
+    }
+    return out;
+  }
+  static const TextOp* Find(PreView& w, const std::string& text) {
+    static std::vector<TextOp> kept;
+    kept = Texts(w);
+    for (const TextOp& t : kept) {
+      if (t.Text == text) return &t;
+    }
+    return nullptr;
+  }
+
+  ScopedFakePlatform fake;
+  TempFolder work;
+  CommonState st;
+  SpringStandIn calculator;
+  ReportHooks hooks;
+  FakePrinter* printer = nullptr;
+};
+
+std::string Today() {
+  const QDate d = QDate::currentDate();
+  return std::to_string(d.year()) + "/" + std::to_string(d.month()) + "/" + std::to_string(d.day());
+}
+
+}  // namespace
+
+class FixedListPreViewTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void columnWidthsInPlaceOfTheTemplates();
+  void fontSizeAndSpacing_data();
+  void fontSizeAndSpacing();
+  void heading();
+  void widthEditWaitsForTheRefresh();
+  void widthBoxesTakeDigitsOnly();
+  void scaleAndMarginClamps();
+  void modeMoves();
+  void settingsOnlyModeStoresOnOk();
+  void landscapeAllowsOnlyTwoUp();
+  void refusedPrinterSettingsReachTheCaller();
+  void reportButtonsRunTheFixedList();
+};
+
+void FixedListPreViewTest::columnWidthsInPlaceOfTheTemplates() {
+  Fixture f;
+  auto w = f.Open(1);
+  QVERIFY(w->FixedList());
+  QVERIFY(!w->Frame5 && !w->ComboTemplate && !w->BtnARSet);
+  QCOMPARE(w->FrmMojiPos->title(), QStringLiteral("計算結果カラム幅"));
+  QVERIFY(w->FrmMojiPos->isVisibleTo(w.get()));
+  QCOMPARE(w->TxtMojiPos[0]->text(), QStringLiteral("40"));
+  QCOMPARE(w->TxtMojiPos[1]->text(), QStringLiteral("80"));
+  QStringList captions;
+  for (QLabel* l : w->FrmMojiPos->findChildren<QLabel*>()) captions << l->text();
+  QCOMPARE(captions, QStringList({"項目幅", "値幅"}));
+  // The report shown is the fixed list: the item at the margin, the value 40 mm on.
+  const TextOp* item = Fixture::Find(*w, "線径 d (mm)");
+  QVERIFY(item);
+  QCOMPARE(item->Left, 567.0);
+  const TextOp* value = Fixture::Find(*w, "1.2");
+  QVERIFY(value);
+  QCOMPARE(value->Left, 567 + 2268.0);
+  // The "C" buttons do nothing here.
+  w->TxtTitle->setText("abc");
+  w->BtnClr[0]->click();
+  QCOMPARE(w->TxtTitle->text(), QStringLiteral("abc"));
+  // Selecting all on focus.
+  w->TxtMojiPos[1]->deselect();
+  w->TxtMojiPos_GotFocus(1);
+  QCOMPARE(w->TxtMojiPos[1]->selectedText(), QStringLiteral("80"));
+}
+
+void FixedListPreViewTest::fontSizeAndSpacing_data() {
+  QTest::addColumn<double>("font");
+  QTest::addColumn<double>("spacing");
+  QTest::addColumn<QString>("fontShown");
+  QTest::addColumn<double>("fontKept");
+  QTest::addColumn<QString>("spacingShown");
+  QTest::newRow("5 pt raised") << 5.0 << 0.4 << "6 pt" << 6.0 << "0.4pt";
+  QTest::newRow("12 pt lowered") << 12.0 << 1.0 << "10.5pt" << 10.5 << "1 pt";
+  QTest::newRow("spacing off the list") << 8.0 << 0.35 << "8 pt" << 8.0 << "0.5pt";
+}
+
+void FixedListPreViewTest::fontSizeAndSpacing() {
+  QFETCH(double, font);
+  QFETCH(double, spacing);
+  QFETCH(QString, fontShown);
+  QFETCH(double, fontKept);
+  QFETCH(QString, spacingShown);
+  Fixture f;
+  f.st.ReportSettings.FontSize = font;
+  f.st.ReportSettings.LineSpacing = spacing;
+  auto w = f.Open(1);
+  QCOMPARE(w->ComboFontSize->currentText(), fontShown);
+  QCOMPARE(f.st.ReportSettings.FontSize, fontKept);
+  QCOMPARE(w->ComboGyoukan->currentText(), spacingShown);
+}
+
+void FixedListPreViewTest::heading() {
+  Fixture f;
+  f.st.ReportSettings.OutFileName = "abc";
+  f.st.ReportSettings.Delims = {"[", "]", " "};
+  f.st.ReportSettings.FileFlag = f.st.ReportSettings.DateFlag = 1;
+  auto w = f.Open(1);
+  w->TxtTitle->setText("ばね 試作2");
+  w->BtnArvRefresh_Click();
+  const std::string both = "[abc] " + Today();
+  QCOMPARE(f.st.ReportSettings.FileDateText, both);
+  // The refresh rewrote the hand-off files and the report shows the heading.
+  QVERIFY(Fixture::Find(*w, both));
+  QVERIFY(Fixture::Find(*w, "ばね 試作2"));
+  w->ChkFile->setChecked(false);
+  w->BtnArvRefresh_Click();
+  QCOMPARE(f.st.ReportSettings.FileDateText, Today());
+  QVERIFY(Fixture::Find(*w, Today()));
+  QCOMPARE(f.calculator.saves, 3);
+}
+
+void FixedListPreViewTest::widthEditWaitsForTheRefresh() {
+  Fixture f;
+  auto w = f.Open(1);
+  QVERIFY(!w->BtnArvRefresh->isEnabled());
+  QTest::keyClick(w->TxtMojiPos[0], Qt::Key_Backspace);
+  QTest::keyClicks(w->TxtMojiPos[0], "5");
+  QCOMPARE(w->TxtMojiPos[0]->text(), QStringLiteral("45"));
+  QVERIFY(w->BtnArvRefresh->isEnabled());
+  QVERIFY(!w->BtnPrintOut->isEnabled() && !w->BtnPdfOut->isEnabled() && !w->BtnFullPreView->isEnabled());
+  QCOMPARE(f.st.ReportSections.ColWidth[1][1], 40);  // not before the refresh
+  w->BtnArvRefresh->click();
+  QCOMPARE(f.st.ReportSections.ColWidth[1][1], 45);
+  QCOMPARE(f.st.ReportSections.ColWidth[2][1], 125);
+  QVERIFY(!w->BtnArvRefresh->isEnabled() && w->BtnPrintOut->isEnabled() && w->BtnFullPreView->isEnabled());
+  const TextOp* value = Fixture::Find(*w, "1.2");
+  QVERIFY(value);
+  QCOMPARE(value->Left, 567 + 45 * 56.7);
+  // A width beyond 16 bits is held to it.
+  w->TxtMojiPos[1]->setText("99999");
+  w->BtnArvRefresh_Click();
+  QCOMPARE(f.st.ReportSections.ColWidth[1][2], 32767);
+}
+
+void FixedListPreViewTest::widthBoxesTakeDigitsOnly() {
+  Fixture f;
+  auto w = f.Open(1);
+  w->TxtMojiPos[0]->clear();
+  const int beeps = f.fake->beeps;
+  QTest::keyClicks(w->TxtMojiPos[0], "a-1.2");
+  QCOMPARE(w->TxtMojiPos[0]->text(), QStringLiteral("12"));
+  QCOMPARE(f.fake->beeps - beeps, 3);
+}
+
+void FixedListPreViewTest::scaleAndMarginClamps() {
+  Fixture f;
+  ReportSettingsRecord& rs = f.st.ReportSettings;
+  rs.MarginTop = -5;
+  rs.MarginLeft = 250;  // a stored margin outside the spin range still loads
+  auto w = f.Open(1);
+  QCOMPARE(rs.MarginTop, 0.0);
+  QCOMPARE(rs.MarginLeft, 100.0);
+  QCOMPARE(w->TxtSheetSet[4]->text(), QStringLiteral("100"));
+  QCOMPARE(w->VScrollMargin[2]->value(), 100);
+  w->TxtSheetSet[4]->setText("10");
+  for (const auto& [typed, kept] : {std::pair{"150", 100}, {"5", 10}, {"74.6", 75}}) {
+    w->ComboImgScale->setEditText(typed);
+    w->BtnArvRefresh_Click();
+    QCOMPARE(rs.ImgScale, kept);
+  }
+}
+
+void FixedListPreViewTest::modeMoves() {
+  Fixture f;
+  int pdfTools = 0;
+  f.hooks.PdfTool = [&](PreView&) { ++pdfTools; };
+  auto w = f.Open(3);
+  QVERIFY(!w->FrmSetMain->isVisibleTo(w.get()));
+  QCOMPARE(w->arv1->Zoom(), kZoomPageWidth);
+  const struct {
+    int tool;  // -1: the full preview button
+    int mode;
+    const char* title;
+  } moves[] = {{22, 1, "印刷設定"}, {-1, 3, "プレビュー"}, {26, 2, "ＰＤＦ出力設定"},
+               {-1, 3, "プレビュー"}, {24, 3, "プレビュー"}};
+  for (const auto& m : moves) {
+    if (m.tool < 0) w->BtnFullPreView_Click();
+    else w->arv1_ToolClick(m.tool);
+    QCOMPARE(f.st.DlgMode, m.mode);
+    QCOMPARE(w->windowTitle(), QString::fromUtf8(m.title));
+    QCOMPARE(w->FrmSetMain->isVisibleTo(w.get()), m.mode != 3);
+    QCOMPARE(w->FrmPrintOut->isVisibleTo(w.get()), m.mode == 1);
+    QCOMPARE(w->FrmPdfOut->isVisibleTo(w.get()), m.mode == 2);
+    QCOMPARE(w->FrmMojiPos->isVisibleTo(w.get()), m.mode != 3);
+    QCOMPARE(w->BtnFullPreView->isVisibleTo(w.get()), m.mode != 3);
+    QCOMPARE(w->arv1->Tool(22).Visible(), m.mode == 3);
+  }
+  QCOMPARE(pdfTools, 1);
+}
+
+void FixedListPreViewTest::settingsOnlyModeStoresOnOk() {
+  Fixture f;
+  auto w = f.Open(0);
+  QVERIFY(!w->arv1->isVisibleTo(w.get()) && !w->BtnArvRefresh->isVisibleTo(w.get()) &&
+          !w->BtnPrintOut->isVisibleTo(w.get()) && !w->BtnFullPreView->isVisibleTo(w.get()));
+  QVERIFY(w->FrmMojiPos->isVisibleTo(w.get()));
+  QCOMPARE(f.calculator.saves, 0);
+  w->TxtTitle->setText("設定のみ");
+  w->TxtMojiPos[1]->setText("90");
+  w->BtnSetOK_Click();
+  QCOMPARE(f.st.ReportSettings.Title, std::string("設定のみ"));
+  QCOMPARE(f.st.ReportSections.ColWidth[1][2], 90);
+  QCOMPARE(f.st.DlgMode, 0);
+}
+
+void FixedListPreViewTest::landscapeAllowsOnlyTwoUp() {
+  for (int layout : {0, 1, 2, 3}) {
+    Fixture f;
+    f.st.ReportSettings.Orientation = 2;
+    f.st.ReportSettings.PrintLayout = layout;
+    auto w = f.Open(1);
+    QCOMPARE(w->LblPrtInfo[3]->text(), QStringLiteral("横"));
+    for (int i = 0; i < 4; ++i) QCOMPARE(w->OptPrintMode[static_cast<size_t>(i)]->isEnabled(), i == 1);
+    QCOMPARE(w->SelectedPrintMode(), 1);
+  }
+  Fixture f;
+  f.st.ReportSettings.PrintLayout = 1;  // two-up stored, portrait sheet
+  auto w = f.Open(1);
+  QCOMPARE(w->LblPrtInfo[3]->text(), QStringLiteral("縦"));
+  QVERIFY(!w->OptPrintMode[1]->isEnabled());
+  QCOMPARE(w->SelectedPrintMode(), 0);
+}
+
+void FixedListPreViewTest::refusedPrinterSettingsReachTheCaller() {
+  Fixture f;
+  auto w = f.Open(1);
+  f.st.ReportSettings.PaperSize = 70;  // not offered by the printer
+  QVERIFY_THROWS_EXCEPTION(PrinterError, w->Set_Prt_Init());
+  // The window's own activation and refresh keep going.
+  w->Form_Activate();
+  w->TxtTitle->setText("x");
+  w->BtnArvRefresh_Click();
+  QCOMPARE(w->SettingsChanged, 0);
+  QVERIFY(f.fake->messages.empty());
+  // The template family's window skips the refused setting.
+  ReportHooks shaft = f.hooks;
+  shaft.Family = ReportFamily::Template;
+  shaft.PrinterFailuresPass = false;
+  shaft.NewReport = [] { return FinishedReport{}; };
+  PreView other(f.st, shaft);
+  other.Load();
+  other.Set_Prt_Init();
+  QCOMPARE(other.LblPrtInfo[0]->text(), QStringLiteral("TestPrinter"));
+}
+
+void FixedListPreViewTest::reportButtonsRunTheFixedList() {
+  Fixture f;
+  f.hooks.ExecModal = [&](QDialog& d) {
+    auto& w = static_cast<PreView&>(d);
+    // The window shows the fixed list.
+    if (!Fixture::Find(w, "線径 d (mm)")) return -2;
+    w.BtnCancel_Click(1);
+    return 0;
+  };
+  PreViewButton(f.st, f.hooks, nullptr);
+  QCOMPARE(f.st.DlgMode, kDlgCancelled);
+  QVERIFY(f.fake->messages.empty());
+  QCOMPARE(f.calculator.saves, 1);
+  // A printer that refuses the saved printer: the button reports its step.
+  f.st.ReportSettings.PrinterName = "GonePrinter";
+  PrintConfigButton(f.st, f.hooks, true, nullptr);
+  QCOMPARE(f.fake->messages.size(), size_t(1));
+  QVERIFY(f.fake->messages[0].prompt.find("err=") != std::string::npos);
+}
+
+QTEST_MAIN(FixedListPreViewTest)
+#include "fixed_list_preview_test.moc"
