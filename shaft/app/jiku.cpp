@@ -408,21 +408,21 @@ void Jiku::BuildElemTab() {
                               {"断面係数(mm3)", 6700, 1600},   {"ねじりの断面係数(mm3)", 8300, 2000}};
   for (const Heading& h : headings) {
     QLabel* l = Caption(p, h.caption);
-    l->setAlignment(Qt::AlignCenter | Qt::AlignBottom);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setWordWrap(true);
-    Tw(l, h.left, 1005, h.width, 450);
+    Tw(l, h.left, 990, h.width, 420);
   }
   LblDistTan[1] = Caption(p, "(kgf/mm)");
-  LblDistTan[1]->setAlignment(Qt::AlignCenter);
-  Tw(LblDistTan[1], 3700, 1440, 1500, 240);
-  Tw(GridElem, 120, 1650, 10500, 3100);
+  LblDistTan[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Tw(LblDistTan[1], 3700, 1200, 1500, 210);
+  Tw(GridElem, 120, 1425, 10500, 3100);
   TxtDiaOut = Editor(p);
   TxtDiaIn = Editor(p);
   TxtLoadE = Editor(p);
   BtnUndoRedo[2] = Button(p, "元に戻す", "元に戻す 入力");
   BtnUndoRedo[3] = Button(p, "やり直し", "やり直し 入力");
-  Tw(BtnUndoRedo[2], 10740, 1680, 1200, 360);
-  Tw(BtnUndoRedo[3], 10740, 2070, 1200, 360);
+  Tw(BtnUndoRedo[2], 10740, 1425, 1200, 360);
+  Tw(BtnUndoRedo[3], 10740, 1815, 1200, 360);
 }
 
 void Jiku::BuildResultTab() {
@@ -671,8 +671,8 @@ void Jiku::Form_Resize() {
   };
   setHeight(GridNode, tabH - 1680 - (barTwips - 375));
   setHeight(GridElem, tabH - 2040 - (barTwips - 375));
-  setHeight(GridRes, tabH - 1740 - (barTwips - 375) - 600);
-  setHeight(GridTrq, tabH - 1740 - (barTwips - 375) - 600);
+  setHeight(GridRes, tabH - 1740 - (barTwips - 375));
+  setHeight(GridTrq, tabH - 1740 - (barTwips - 375));
   SetTabWidthFor(TabMain->currentIndex());
   ImgCorner->move(TwipsToPixels(W - 315), TwipsToPixels(H - 300));
   DrawShaftImage();
