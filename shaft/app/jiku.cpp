@@ -115,6 +115,7 @@ Jiku::Jiku(CommonState& st, QWidget* parent)
   setWindowTitle(Q("軸の応力計算"));
   RunModal = [](QDialog& d) { return d.exec(); };
   Central = new QWidget(this);
+  Central->setMouseTracking(true);  // Form_MouseMove sees moves without a button
   setCentralWidget(Central);
   BuildMenus();
   BuildTopBand();
