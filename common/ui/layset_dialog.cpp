@@ -20,9 +20,15 @@ constexpr size_t kMaxLineKinds = 11;
 }
 
 LaySet::LaySet(CommonState& st, const std::vector<std::string>& lineKinds, QWidget* owner)
+    : LaySet(st, &lineKinds, owner) {}
+
+LaySet::LaySet(CommonState& st, OneRow, QWidget* owner) : LaySet(st, nullptr, owner) {}
+
+LaySet::LaySet(CommonState& st, const std::vector<std::string>* lineKinds, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::MSWindowsFixedSizeDialogHint),
-      st_(st) {
+      st_(st),
+      oneRow_(lineKinds == nullptr) {
   setWindowTitle(Q("CAD・DXF出力設定"));
   auto* layout = new QVBoxLayout(this);
 
@@ -34,26 +40,42 @@ LaySet::LaySet(CommonState& st, const std::vector<std::string>& lineKinds, QWidg
   cadRow->addWidget(ComboCAD, 1);
   layout->addLayout(cadRow);
 
-  Frame4 = new QGroupBox(Q("出力レイヤ・色設定"), this);
-  auto* grid = new QGridLayout(Frame4);
-  grid->addWidget(new QLabel(Q("レイヤ名"), Frame4), 0, 1);
-  grid->addWidget(new QLabel(Q("色番号"), Frame4), 0, 2);
-  const size_t rows = std::min(lineKinds.size(), kMaxLineKinds);
-  for (size_t i = 0; i < rows; ++i) {
-    auto* label = new QLabel(Q(lineKinds[i]), Frame4);
-    auto* layer = new QLineEdit(QStringLiteral("0"), Frame4);
-    auto* color = new QLineEdit(Frame4);
+  const auto boxes = [this](QWidget* parent) {
+    auto* layer = new QLineEdit(QStringLiteral("0"), parent);
+    auto* color = new QLineEdit(parent);
     layer->setMinimumWidth(TwipsToPixels(2400));
     color->setMaximumWidth(TwipsToPixels(900));
-    const int row = static_cast<int>(i) + 1;
-    grid->addWidget(label, row, 0);
-    grid->addWidget(layer, row, 1);
-    grid->addWidget(color, row, 2);
-    LblLay.push_back(label);
     TxtLayer.push_back(layer);
     TxtCol.push_back(color);
+  };
+  if (oneRow_) {
+    // One kind of line: the two boxes beside their captions, no frame.
+    auto* row = new QHBoxLayout;
+    Label3[0] = new QLabel(Q("レイヤ名"), this);
+    Label4[0] = new QLabel(Q("色番号"), this);
+    boxes(this);
+    row->addWidget(Label3[0]);
+    row->addWidget(TxtLayer[0], 1);
+    row->addWidget(Label4[0]);
+    row->addWidget(TxtCol[0]);
+    layout->addLayout(row);
+  } else {
+    Frame4 = new QGroupBox(Q("出力レイヤ・色設定"), this);
+    auto* grid = new QGridLayout(Frame4);
+    grid->addWidget(new QLabel(Q("レイヤ名"), Frame4), 0, 1);
+    grid->addWidget(new QLabel(Q("色番号"), Frame4), 0, 2);
+    const size_t rows = std::min(lineKinds->size(), kMaxLineKinds);
+    for (size_t i = 0; i < rows; ++i) {
+      auto* label = new QLabel(Q((*lineKinds)[i]), Frame4);
+      boxes(Frame4);
+      const int row = static_cast<int>(i) + 1;
+      grid->addWidget(label, row, 0);
+      grid->addWidget(TxtLayer[i], row, 1);
+      grid->addWidget(TxtCol[i], row, 2);
+      LblLay.push_back(label);
+    }
+    layout->addWidget(Frame4);
   }
-  layout->addWidget(Frame4);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -85,7 +107,7 @@ void LaySet::Form_Load() {
     TxtLayer[i]->setText(Q(st_.LayerNames[i]));
     TxtCol[i]->setText(Q(st_.LayerColors[i]));
   }
-  st_.DlgResult = -1;
+  if (!oneRow_) st_.DlgResult = -1;
 }
 
 void LaySet::BtnOK_Click() {
@@ -116,6 +138,12 @@ void LaySet::reject() { BtnCancel_Click(); }
 
 int ShowLaySet(CommonState& st, const std::vector<std::string>& lineKinds, QWidget* owner) {
   LaySet dialog(st, lineKinds, owner);
+  dialog.exec();
+  return st.DlgResult;
+}
+
+int ShowLaySet(CommonState& st, LaySet::OneRow oneRow, QWidget* owner) {
+  LaySet dialog(st, oneRow, owner);
   dialog.exec();
   return st.DlgResult;
 }

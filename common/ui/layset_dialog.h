@@ -1,8 +1,11 @@
 // CAD and DXF output settings: the CAD that drawings go to, and the layer
-// name and colour number of each kind of line a calculator draws.
+// name and colour number of each kind of line a calculator draws. The
+// one-row variant, of the calculators that draw one kind of line, holds a
+// single layer box and colour box (element 0) under their own captions.
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,9 @@ class LaySet : public QDialog {
  public:
   // `lineKinds` names the calculator's kinds of line (at most eleven).
   LaySet(CommonState& st, const std::vector<std::string>& lineKinds, QWidget* owner = nullptr);
+  // The one-row dialog; it leaves DlgResult alone until a button is pressed.
+  struct OneRow {};
+  LaySet(CommonState& st, OneRow, QWidget* owner = nullptr);
 
   QLabel* Label1 = nullptr;
   QComboBox* ComboCAD = nullptr;
@@ -28,6 +34,8 @@ class LaySet : public QDialog {
   std::vector<QLabel*> LblLay;
   std::vector<QLineEdit*> TxtLayer;
   std::vector<QLineEdit*> TxtCol;
+  std::array<QLabel*, 1> Label3{};  // one-row: "レイヤ名"
+  std::array<QLabel*, 1> Label4{};  // one-row: "色番号"
   QPushButton* BtnOK = nullptr;
   QPushButton* BtnCancel = nullptr;
 
@@ -42,11 +50,15 @@ class LaySet : public QDialog {
   void reject() override;  // Escape
 
  private:
+  LaySet(CommonState& st, const std::vector<std::string>* lineKinds, QWidget* owner);
   void Form_Load();
   CommonState& st_;
+  bool oneRow_ = false;
 };
 
 // Shows the dialog modally; returns DlgResult (1 after OK, -1 after Cancel).
 int ShowLaySet(CommonState& st, const std::vector<std::string>& lineKinds, QWidget* owner);
+// The same for the one-row dialog.
+int ShowLaySet(CommonState& st, LaySet::OneRow, QWidget* owner);
 
 }  // namespace zel
