@@ -14,6 +14,7 @@
 #include "report/print_layout.h"
 #include "report/printer.h"
 #include "tests/common/temp_folder.h"
+#include "tests/report/spring_report_state.h"
 
 namespace zel::report::fixed_list {
 namespace {
@@ -42,23 +43,10 @@ class FixedListReportPdf : public ::testing::Test {
       fs::copy_file(fs::path(ZEL_REPORT_FIXTURES) / "fixed_list" / name, fs::path(folder.path()) / name);
     }
     st.WorkPath = folder.path();
-    ReportSettingsRecord& rs = st.ReportSettings;
-    rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
-    rs.FontSize = 9;
-    rs.LineSpacing = 1;
-    rs.ImgScale = 100;
-    rs.RowShading = 1;
-    ReportSectionTable& sec = st.ReportSections;
-    sec.Keys[1] = "RES1_DATA";
-    sec.Keys[2] = "RES2_DATA";
-    sec.EndKeys[1] = "RES1_DATA_END";
-    sec.EndKeys[2] = "RES2_DATA_END";
-    sec.ColCount[1] = 2;
-    sec.ColCount[2] = 1;
-    sec.ColWidth[1][1] = 40;
-    sec.ColWidth[1][2] = 80;
-    sec.ColWidth[2][1] = 120;
-    sec.CommentLines = 2;
+    SetSpringReportState(st);
+    st.ReportSettings.FontSize = 9;
+    st.ReportSettings.LineSpacing = 1;
+    st.ReportSettings.RowShading = 1;
     fs::create_directories(ZEL_REPORT_OUTPUT);
   }
 

@@ -23,6 +23,7 @@
 #include "report/report_path.h"
 #include "tests/common/temp_folder.h"
 #include "tests/report/fake_printer.h"
+#include "tests/report/spring_report_state.h"
 
 using namespace zel;
 using namespace zel::report;
@@ -67,27 +68,16 @@ class SpringStandIn : public QWidget {
 struct Fixture {
   Fixture() : calculator(st) {
     st.WorkPath = work.path();
+    SetSpringReportState(st);
     ReportSettingsRecord& rs = st.ReportSettings;
-    rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
     rs.FontSize = 8;
     rs.LineSpacing = 0.4;
     rs.PrinterName = "TestPrinter";
     rs.PaperSize = 9;
     rs.PaperBin = 7;
     rs.Orientation = 1;
-    rs.ImgScale = 100;
     rs.Title = "引張コイルばね";
     rs.PreViewRect = {0, 0, 15000, 10110};
-    ReportSectionTable& sec = st.ReportSections;
-    sec.Keys[1] = "RES1_DATA";
-    sec.Keys[2] = "RES2_DATA";
-    sec.EndKeys[1] = "RES1_DATA_END";
-    sec.EndKeys[2] = "RES2_DATA_END";
-    sec.ColCount[1] = 2;
-    sec.ColCount[2] = 1;
-    sec.ColWidth[1][1] = 40;
-    sec.ColWidth[1][2] = 80;
-    sec.CommentLines = 2;
     UseFixedListFamily(hooks);
     hooks.SavePreViewData = [this] { calculator.SavePreViewData(); };
     hooks.NewPrinter = [this] {

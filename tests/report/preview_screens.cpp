@@ -1,16 +1,22 @@
 // Opens the preview window on the shaft hand-off fixture, in print-settings
 // mode and in full preview, and saves each window as a PNG for looking at:
 //   preview_screens <output folder>
+// With "fixed" after the folder: the tension spring fixture in the fixed
+// item/value-list window (fixed_preview_mode*.png), and the one-row CAD/DXF
+// output settings dialog (one_row_layset.png).
 #include <QApplication>
 #include <QThread>
 #include <filesystem>
 
 #include "common/startup.h"
+#include "common/ui/layset_dialog.h"
 #include "platform/qt_app.h"
 #include "report/picture_file.h"
 #include "report/preview.h"
+#include "report/report_path.h"
 #include "report/template_file.h"
 #include "tests/common/temp_folder.h"
+#include "tests/report/spring_report_state.h"
 
 using namespace zel;
 using namespace zel::report;
@@ -20,9 +26,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   InitApplication(app);
   const std::string out = argc > 1 ? argv[1] : ".";
+  const bool fixed = argc > 2 && std::string(argv[2]) == "fixed";
   TempFolder work;
   for (const char* name : {kDataFileName, kPictureFileName, kPictureBitmapName}) {
-    fs::copy_file(fs::path(ZEL_REPORT_FIXTURES) / "shaft" / name, fs::path(work.path()) / name);
+    fs::copy_file(fs::path(ZEL_REPORT_FIXTURES) / (fixed ? "fixed_list" : "shaft") / name,
+                  fs::path(work.path()) / name);
   }
   fs::create_directories(work.path() + "Template");
   fs::copy_file(fs::path(ZEL_DATA_FOLDER) / "Template" / "Default.ZSJ", work.path() + "Template/Default.ZSJ");
@@ -57,21 +65,37 @@ int main(int argc, char** argv) {
   st.ReportSections.CommentLines = 3;
 
   ReportHooks hooks;
+  if (fixed) {
+    UseFixedListFamily(hooks);
+    rs.Title = "引張コイルばね 設計例, 試作1";
+    rs.RowShading = 1;
+    SetSpringReportState(st);
+  }
   hooks.NewPrinter = [&] { return QtPrinterObject::ForPdf(work.path() + "out.pdf"); };
   for (int mode : {1, 3}) {
     st.DlgMode = mode;
     PreView w(st, hooks);
     w.Load();
-    ActRep1 report({st.WorkPath, &st.ReportSettings, &st.ReportSections, hooks.HideFlags});
-    report.Run();
-    w.arv1->SetReport(report.TakeDocument());
+    w.arv1->SetReport(RunMasterReport(st, hooks));
     w.Set_Prt_Init();
     w.show();
     for (int i = 0; i < 20; ++i) {
       app.processEvents();
       QThread::msleep(20);
     }
-    w.grab().save(QString::fromStdString(out + "/preview_mode" + std::to_string(mode) + ".png"));
+    w.grab().save(QString::fromStdString(out + (fixed ? "/fixed_preview_mode" : "/preview_mode") +
+                                         std::to_string(mode) + ".png"));
+  }
+  if (fixed) {
+    st.LayerNames[0] = "BANE";
+    st.LayerColors[0] = "7";
+    LaySet dialog(st, LaySet::OneRow{});
+    dialog.show();
+    for (int i = 0; i < 10; ++i) {
+      app.processEvents();
+      QThread::msleep(20);
+    }
+    dialog.grab().save(QString::fromStdString(out + "/one_row_layset.png"));
   }
   return 0;
 }
