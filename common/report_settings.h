@@ -16,6 +16,7 @@ struct ReportSettingsRecord {
   std::string Title;
   std::string Comment;  // lines joined by CR LF
   std::string FileDateText;
+  std::string HeadingFileName;  // the data file's name taken from the caption
   int FileFlag = 0;
   int DateFlag = 0;
   std::array<std::string, 3> Delims;

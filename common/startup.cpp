@@ -202,10 +202,10 @@ void ScanMemorySlots(CommonState& st) {
 
 bool StartWorkProgram(const std::string& folder, const std::string& name,
                       const std::vector<std::string>& args, const std::string& title,
-                      const std::string& failText) {
+                      const std::string& failText, int icon) {
   const auto program = FindProgram(folder, name);
   if (!program || !platform().StartProgram(*program, args, folder)) {
-    platform().MsgBox(failText, vbExclamation, title);
+    platform().MsgBox(failText, icon, title);
     return false;
   }
   return true;

@@ -140,9 +140,10 @@ std::string HexText(long value);
 // Starts a program of the work folder (a CAD adapter or value program named
 // in a list file) directly with the given arguments. The name must be a plain
 // file name, found case-insensitively without ".exe". Shows `failText` under
-// `title` and returns false when it cannot be started.
+// `title` (with the message box style `icon`, the exclamation mark unless
+// given) and returns false when it cannot be started.
 bool StartWorkProgram(const std::string& folder, const std::string& name,
                       const std::vector<std::string>& args, const std::string& title,
-                      const std::string& failText);
+                      const std::string& failText, int icon = 48);
 
 }  // namespace zel

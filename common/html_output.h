@@ -1,0 +1,80 @@
+// The HTML output's template pair, shared by every calculator with an HTML
+// page: the page template, whose keyword lines are replaced by the heading,
+// the title, the picture and the calculator's tables, and the table template
+// of exactly six pieces of markup (lines beginning with "//" not counted).
+// Template text is copied as it stands; user text is HTML-escaped.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zel {
+
+// Table start, row start, cell start, cell end, row end, table end.
+using HtmlTablePieces = std::array<std::string, 6>;
+
+struct HtmlTemplates {
+  std::vector<std::string> Page;  // the page template's lines
+  HtmlTablePieces Table;
+};
+
+// Reads the pair from `folder`. A missing page template, a missing table
+// template or a table template without exactly six pieces shows its message
+// under "HTML出力" and gives nothing.
+std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const std::string& pageName,
+                                               const std::string& tableName);
+
+// The pieces of a table template's lines: every line not beginning with "//",
+// empty lines included. Nothing unless there are exactly six.
+std::optional<HtmlTablePieces> TablePiecesOf(const std::vector<std::string>& lines);
+
+// & < > " ' as character references.
+std::string HtmlEscape(std::string_view text);
+
+// A text whose line breaks (CR LF, CR or LF) become "<BR>", each line escaped.
+std::string HtmlLinesWithBreaks(std::string_view text);
+
+// One cell of a generated table: its text is escaped unless it is markup
+// made by the program (such as HtmlLinesWithBreaks).
+struct HtmlCell {
+  HtmlCell(std::string_view s) : text(s) {}
+  HtmlCell(const char* s) : text(s) {}
+  HtmlCell(const std::string& s) : text(s) {}
+  static HtmlCell Markup(std::string s) {
+    HtmlCell c("");
+    c.text = std::move(s);
+    c.markup = true;
+    return c;
+  }
+  std::string text;
+  bool markup = false;
+};
+using HtmlRow = std::vector<HtmlCell>;
+
+// The lines of one generated table: piece 1; per row piece 2, a line per
+// cell (piece 3, the text, piece 4), piece 5; piece 6.
+void AppendHtmlTable(std::vector<std::string>& lines, const HtmlTablePieces& pieces,
+                     const std::vector<HtmlRow>& rows);
+
+struct HtmlPageContent {
+  std::string FileDateText;  // "ファイル名＋日付"; nothing when empty
+  std::string Title;         // "出力タイトル"; nothing when empty
+  std::string PictureName;   // "画像ファイル名": <IMG SRC="name">
+  // The lines that stand for a calculator's own keyword line; nothing when
+  // the line is no keyword of the calculator.
+  std::function<std::optional<std::vector<std::string>>(const std::string& line)> Keyword;
+};
+
+// The page: keyword lines replaced, empty lines and lines beginning with "//"
+// dropped, every other line copied.
+std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const HtmlPageContent& content);
+
+// The picture of a page: its file name with the extension replaced by ".bmp"
+// ("page.htm" and "page.html" both give "page.bmp").
+std::string HtmlPictureName(const std::string& pageFileName);
+
+}  // namespace zel

@@ -1,0 +1,85 @@
+// What every calculator's file outputs share: the output-file save dialog
+// with its folder and name rules, the offer to open a written file, the CSV
+// record style, the DXF framing and the CAD output through the drawing file.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/textio.h"
+
+namespace zel {
+
+struct CommonState;
+
+// Filter, default extension and dialog title of one kind of output file.
+struct OutputFileKind {
+  std::string Filter;
+  std::string DefaultExt;
+  std::string DialogTitle;
+};
+
+const OutputFileKind& BmpOutputKind();   // "BMP形式で保存"
+const OutputFileKind& DxfOutputKind();   // "DXF形式で保存"
+const OutputFileKind& CsvOutputKind();   // "CSV形式で保存"
+const OutputFileKind& HtmlOutputKind();  // "HTML形式で保存"
+
+// Shows the save dialog in `folder`, offering `outFileName` less its
+// extension (the stripped name is stored back), asking before an existing
+// file is replaced. On a choice, `outFileName` takes the chosen file name and
+// `folder` the folder of the chosen path (with its trailing "/"); the chosen
+// path is returned. Nothing when the dialog was cancelled or gave no name.
+std::optional<std::string> ChooseOutputFile(const OutputFileKind& kind, std::string& folder,
+                                             std::string& outFileName);
+
+// folder & name & " に出力が完了しました．ファイルを開きますか？" under `title`;
+// Yes opens the file with the desktop's program. False when opening failed.
+bool OfferToOpen(const std::string& path, const std::string& title);
+
+// The failure text of an output: `base` & the sentence about the output
+// folder's rights while the work folder is the per-user one, else `base` &
+// `otherwise`.
+std::string OutputFailureText(const std::string& base, int restrictedUser,
+                              const std::string& otherwise = {});
+
+// ---- CSV ---------------------------------------------------------------------------
+// One item of a CSV record: a quoted text (an embedded double quote doubled)
+// or an unquoted number.
+struct CsvItem {
+  CsvItem(std::string_view s) : text(s), quoted(true) {}
+  CsvItem(const char* s) : text(s), quoted(true) {}
+  CsvItem(const std::string& s) : text(s), quoted(true) {}
+  static CsvItem Number(double v) {
+    CsvItem item("");
+    item.text = NumberText(v);
+    item.quoted = false;
+    return item;
+  }
+  std::string text;
+  bool quoted;
+};
+// The text between double quotes, each embedded double quote doubled.
+std::string CsvQuote(std::string_view text);
+// The items joined by commas.
+std::string CsvRecord(const std::vector<CsvItem>& items);
+
+// ---- DXF ---------------------------------------------------------------------------
+// "  0" "SECTION" "  2" "ENTITIES", one a line.
+void BeginDxfEntities(TextWriter& out);
+// "  0" "ENDSEC" "  0" "EOF".
+void EndDxfEntities(TextWriter& out);
+
+// ---- CAD ---------------------------------------------------------------------------
+// The CAD output: asks CadName & "に作図します．" (OK ends the question),
+// writes CADDRAW.DAT in the work folder with what `draw` writes, and starts
+// the chosen CAD's adapter program from the work folder without waiting. A
+// drawing file that cannot be written or an adapter that cannot be started
+// gives CadName & "作図に失敗しました．". True when the adapter was started.
+bool CadDrawOutput(const CommonState& st, const std::function<void(TextWriter&)>& draw);
+
+inline constexpr const char* kCadDrawFileName = "CADDRAW.DAT";
+
+}  // namespace zel

@@ -1,0 +1,91 @@
+#include "common/workbook.h"
+
+#include <xlsxwriter.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/platform.h"
+
+namespace zel {
+
+std::vector<std::vector<std::string>> PasteCells(std::string_view text) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row(1);
+  bool open = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      rows.push_back(std::move(row));
+      row.assign(1, std::string());
+      open = false;
+    } else {
+      open = true;
+      if (c == '\t') row.emplace_back();
+      else row.back() += c;
+    }
+  }
+  if (open) rows.push_back(std::move(row));
+  return rows;
+}
+
+bool CellNumber(const std::string& cell, double& value) {
+  size_t b = 0, e = cell.size();
+  while (b < e && cell[b] == ' ') ++b;
+  while (e > b && cell[e - 1] == ' ') --e;
+  if (b == e) return false;
+  // Only decimal digits, a sign, a point and an exponent: no "inf", "nan" or hexadecimal.
+  for (size_t i = b; i < e; ++i) {
+    const char c = cell[i];
+    if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+' && c != 'E' &&
+        c != 'e') {
+      return false;
+    }
+  }
+  const std::string s = cell.substr(b, e - b);
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size()) return false;
+  value = v;
+  return true;
+}
+
+bool WriteWorkbook(const std::string& path, std::string_view text) {
+  const std::string temp = path + ".part";
+  lxw_workbook* book = workbook_new(temp.c_str());
+  if (!book) return false;
+  lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+  bool ok = sheet != nullptr;
+  const auto rows = PasteCells(text);
+  for (size_t r = 0; ok && r < rows.size(); ++r) {
+    for (size_t c = 0; ok && c < rows[r].size(); ++c) {
+      const std::string& cell = rows[r][c];
+      if (cell.empty()) continue;
+      double v = 0;
+      const lxw_row_t row = static_cast<lxw_row_t>(r);
+      const lxw_col_t col = static_cast<lxw_col_t>(c);
+      const lxw_error err = CellNumber(cell, v) ? worksheet_write_number(sheet, row, col, v, nullptr)
+                                                : worksheet_write_string(sheet, row, col, cell.c_str(), nullptr);
+      ok = err == LXW_NO_ERROR;
+    }
+  }
+  const bool closed = workbook_close(book) == LXW_NO_ERROR;
+  if (!ok || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool SpreadsheetOutput(const std::string& workPath, std::string_view text) {
+  const std::string path = workPath + kWorkbookFileName;
+  if (!WriteWorkbook(path, text) || !platform().OpenDocument(path)) {
+    platform().MsgBox("エクセルへの貼り付けに失敗しました.", vbExclamation, "エクセルへ貼り付け");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zel

@@ -1,0 +1,114 @@
+#include "report/handoff_data.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "common/startup.h"
+
+namespace zel::report {
+
+namespace {
+// Length in bytes of the UTF-8 character that begins at `s[i]`.
+size_t CharLength(const std::string& s, size_t i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+  return std::min(n, s.size() - i);
+}
+}  // namespace
+
+std::string HandoffQuote(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '\'';
+    else if (c == '\r' || c == '\n') out += ' ';
+    else out += c;
+  }
+  out += '"';
+  return out;
+}
+
+std::string HandoffRecord(const HandoffRow& row) {
+  std::string line;
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (i > 0) line += ',';
+    line += row[i].kind == HandoffCell::Kind::Text ? HandoffQuote(row[i].text) : row[i].text;
+  }
+  return line;
+}
+
+int CommentWidthMm(double marginLeft, double marginRight) {
+  return static_cast<int>(std::lround(297.0 - marginLeft - marginRight));
+}
+
+std::vector<std::string> CutCommentLines(const std::string& comment, double widthMm,
+                                         const TextWidthMm& measure) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < comment.size()) {
+    size_t end = start;  // end of the characters that fit
+    bool cut = false;
+    while (end < comment.size()) {
+      const char c = comment[end];
+      if (c == '\r' || c == '\n') {
+        lines.push_back(comment.substr(start, end - start));
+        end += (c == '\r' && end + 1 < comment.size() && comment[end + 1] == '\n') ? 2 : 1;
+        cut = true;
+        break;
+      }
+      const size_t next = end + CharLength(comment, end);
+      if (end > start && measure(comment.substr(start, next - start)) > widthMm) {
+        lines.push_back(comment.substr(start, end - start));
+        cut = true;
+        break;
+      }
+      end = next;
+    }
+    if (!cut) lines.push_back(comment.substr(start, end - start));
+    start = end;
+  }
+  return lines;
+}
+
+void WriteHandoffData(TextWriter& out, const std::string& title, const std::string& fileDateText,
+                      const std::vector<HandoffSection>& sections, const std::vector<std::string>& commentLines) {
+  out.Line(HandoffRecord({"計算タイトル", title, "ファイル名，作成日付", fileDateText}));
+  for (const HandoffSection& section : sections) {
+    out.Line(HandoffQuote(section.Key));
+    for (const HandoffRow& row : section.Rows) out.Line(HandoffRecord(row));
+    out.Line(HandoffQuote(section.Key + "_END"));
+  }
+  out.Line(HandoffQuote("COM_DATA"));
+  for (const std::string& line : commentLines) out.Line(HandoffQuote(line));
+}
+
+HeadingDate Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string HeadingFileNameOf(const std::string& caption) {
+  const size_t p = caption.find("- [");
+  if (p == std::string::npos) return {};
+  std::string rest = caption.substr(p + 3);
+  if (!rest.empty()) rest.pop_back();
+  return rest;
+}
+
+std::string FileDateHeading(const std::string& headingFileName, int fileFlag, int dateFlag,
+                            const std::array<std::string, 3>& delims, const HeadingDate& date) {
+  std::string text;
+  if (!headingFileName.empty() && fileFlag == 1) text = delims[0] + headingFileName + delims[1];
+  if (dateFlag != 1) return text;
+  if (!text.empty()) text += delims[2];
+  return text + std::to_string(date.year) + "/" + std::to_string(date.month) + "/" + std::to_string(date.day);
+}
+
+void Set_OutPut_FileDate(CommonState& st, const std::string& caption, const HeadingDate& date) {
+  ReportSettingsRecord& rs = st.ReportSettings;
+  rs.HeadingFileName = HeadingFileNameOf(caption);
+  rs.FileDateText = FileDateHeading(rs.HeadingFileName, rs.FileFlag, rs.DateFlag, rs.Delims, date);
+}
+
+}  // namespace zel::report

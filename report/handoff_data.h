@@ -1,0 +1,89 @@
+// The report data file ZEL8DATA.TMP that every calculator writes for its
+// report: a title line of four quoted texts, one section per table (key line,
+// rows of comma-separated items, key & "_END"), then "COM_DATA" and the report
+// comment cut into printable lines. Also the file-name and date heading that
+// the report, clipboard, CSV and HTML outputs print.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/textio.h"
+
+namespace zel {
+struct CommonState;
+}
+
+namespace zel::report {
+
+// One item of a report table: a quoted text, or a raw integer or number
+// written without quotes.
+struct HandoffCell {
+  enum class Kind { Text, Integer, Number };
+  HandoffCell(std::string_view s) : text(s) {}
+  HandoffCell(const char* s) : text(s) {}
+  HandoffCell(const std::string& s) : text(s) {}
+  static HandoffCell Int(int v) { return Raw(NumberText(v), Kind::Integer, v); }
+  static HandoffCell Num(double v) { return Raw(NumberText(v), Kind::Number, v); }
+  Kind kind = Kind::Text;
+  std::string text;  // the text, or the number's plain text
+  double value = 0;
+
+ private:
+  static HandoffCell Raw(std::string t, Kind k, double v) {
+    HandoffCell c("");
+    c.text = std::move(t);
+    c.kind = k;
+    c.value = v;
+    return c;
+  }
+};
+using HandoffRow = std::vector<HandoffCell>;
+
+struct HandoffSection {
+  std::string Key;  // "BASE_DATA"; the end line is Key & "_END"
+  std::vector<HandoffRow> Rows;
+};
+
+// A text as one quoted item: a double quote in it becomes "'" and a line
+// break a blank, since the record style escapes nothing.
+std::string HandoffQuote(std::string_view text);
+// The items of a row joined by commas, texts quoted.
+std::string HandoffRecord(const HandoffRow& row);
+
+// The width of a text as printed, in millimetres.
+using TextWidthMm = std::function<double(const std::string& text)>;
+
+// The printable width of a comment line: 297 mm less both margins, rounded.
+int CommentWidthMm(double marginLeft, double marginRight);
+
+// The comment cut into lines: at each line break (CR LF, CR or LF) and
+// before the first character that would make a line wider than `widthMm`.
+// A line holds at least one character; a final line break adds no line.
+std::vector<std::string> CutCommentLines(const std::string& comment, double widthMm,
+                                         const TextWidthMm& measure);
+
+// The whole content of ZEL8DATA.TMP.
+void WriteHandoffData(TextWriter& out, const std::string& title, const std::string& fileDateText,
+                      const std::vector<HandoffSection>& sections, const std::vector<std::string>& commentLines);
+
+// Year, month and day.
+struct HeadingDate {
+  int year = 0, month = 0, day = 0;
+};
+HeadingDate Today();
+
+// The data file's name of a caption "base - [name]" (empty without "- [").
+std::string HeadingFileNameOf(const std::string& caption);
+// The heading: the file name between Delims(0) and Delims(1) when FileFlag is
+// 1 and a file name exists; then, when DateFlag is 1, Delims(2) when
+// something stands before, and the date as "2023/2/17".
+std::string FileDateHeading(const std::string& headingFileName, int fileFlag, int dateFlag,
+                            const std::array<std::string, 3>& delims, const HeadingDate& date);
+// Sets ReportSettings.HeadingFileName and ReportSettings.FileDateText from the
+// window's caption and today's date.
+void Set_OutPut_FileDate(CommonState& st, const std::string& caption, const HeadingDate& date = Today());
+
+}  // namespace zel::report

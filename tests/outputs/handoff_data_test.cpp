@@ -1,0 +1,83 @@
+#include "report/handoff_data.h"
+
+#include <gtest/gtest.h>
+
+#include "common/startup.h"
+
+namespace zel::report {
+namespace {
+
+// One millimetre a character, whatever the character.
+double CharsWide(const std::string& s) {
+  double n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+TEST(CommentLines, CutAtLineBreaksAndAtThePrintableWidth) {
+  struct Case {
+    std::string comment;
+    double width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", 10, {}},
+      {"abc", 10, {"abc"}},
+      {"ab\r\n\r\ncd", 10, {"ab", "", "cd"}},  // a blank line gives an empty line
+      {"ab\r\n", 10, {"ab"}},                  // a final line end adds no line
+      {"abcdefg", 3, {"abc", "def", "g"}},     // cut at the last character that fits
+      {"軸の応力計算", 4, {"軸の応力", "計算"}},
+      {"ab\ncd\rx", 10, {"ab", "cd", "x"}},    // bare LF and CR lose no character
+      {"abc", 0.5, {"a", "b", "c"}},           // a line holds at least one character
+  };
+  for (const Case& c : cases) EXPECT_EQ(CutCommentLines(c.comment, c.width, CharsWide), c.lines) << c.comment;
+}
+
+TEST(CommentLines, WidthIsTheLandscapeA4LessTheMargins) {
+  EXPECT_EQ(CommentWidthMm(20, 20), 257);
+  EXPECT_EQ(CommentWidthMm(10.4, 10.3), 276);
+}
+
+TEST(FileDateHeading, FileNameAndDateByTheFlags) {
+  const std::array<std::string, 3> d{"[", "]", "-"};
+  const HeadingDate date{2023, 2, 17};
+  struct Case {
+    std::string caption;
+    int fileFlag, dateFlag;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"軸の応力計算 - [中間軸.Z8JK]", 1, 1, "[中間軸.Z8JK]-2023/2/17"},
+      {"軸の応力計算 - [中間軸.Z8JK]", 1, 0, "[中間軸.Z8JK]"},
+      {"軸の応力計算 - [中間軸.Z8JK]", 0, 1, "2023/2/17"},
+      {"軸の応力計算 - [中間軸.Z8JK]", 0, 0, ""},
+      {"軸の応力計算", 1, 1, "2023/2/17"},  // no data file: the date without a delimiter
+      {"軸の応力計算", 1, 0, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileDateHeading(HeadingFileNameOf(c.caption), c.fileFlag, c.dateFlag, d, date), c.text)
+        << c.caption << c.fileFlag << c.dateFlag;
+  }
+  CommonState st;
+  st.ReportSettings.FileFlag = 1;
+  st.ReportSettings.DateFlag = 1;
+  st.ReportSettings.Delims = {"<", ">", " "};
+  Set_OutPut_FileDate(st, "軸の応力計算 - [a.Z8JK]", {2024, 12, 1});
+  EXPECT_EQ(st.ReportSettings.HeadingFileName, "a.Z8JK");
+  EXPECT_EQ(st.ReportSettings.FileDateText, "<a.Z8JK> 2024/12/1");
+}
+
+TEST(HandoffData, TitleLineSectionsAndCommentLines) {
+  TextWriter out;
+  WriteHandoffData(out, "題 \"1\"", "2024/5/17",
+                   {{"A_DATA", {{"x", HandoffCell::Int(3), HandoffCell::Num(0.5)}}}, {"B_DATA", {}}},
+                   {"c1", ""});
+  EXPECT_EQ(out.Content(),
+            "\"計算タイトル\",\"題 '1'\",\"ファイル名，作成日付\",\"2024/5/17\"\r\n"
+            "\"A_DATA\"\r\n\"x\",3,.5\r\n\"A_DATA_END\"\r\n"
+            "\"B_DATA\"\r\n\"B_DATA_END\"\r\n"
+            "\"COM_DATA\"\r\n\"c1\"\r\n\"\"\r\n");
+}
+
+}  // namespace
+}  // namespace zel::report
