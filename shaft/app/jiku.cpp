@@ -19,12 +19,14 @@
 #include <QTabWidget>
 
 #include "common/format.h"
+#include "common/ui/picture_box.h"
 #include "platform/key_press_hook.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
 #include "shaft/app/flex_grid.h"
 #include "shaft/app/focus_hook.h"
 #include "shaft/files/shaft_undo.h"
+#include "shaft/picture/shaft_picture.h"
 
 namespace zel {
 
@@ -120,17 +122,7 @@ Jiku::Jiku(CommonState& st, QWidget* parent)
   BuildMenus();
   BuildTopBand();
 
-  Pic1 = new QLabel(Central);
-  Pic1->setAutoFillBackground(true);
-  {
-    QPalette p = Pic1->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    Pic1->setPalette(p);
-  }
-  Pic1->setFrameShape(QFrame::Panel);
-  Pic1->setFrameShadow(QFrame::Sunken);
-  Pic1->setFocusPolicy(Qt::StrongFocus);
-  Pic1->setFont(JapaneseFont("ＭＳ Ｐゴシック", 12));
+  BuildPicture();
   LblYTan[0] = new QLabel(Q("(mm)"), Pic1);
   LblYaTan = new QLabel(Q("(deg)"), Pic1);
   LblFTan = new QLabel(Q("(kgf)"), Pic1);
@@ -570,6 +562,29 @@ void Jiku::ConnectHandlers() {
     });
     connect(BtnUndoRedo[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { BtnUndoRedo_Click(i); });
   }
+  // The view buttons; the two mode buttons act as a pair of options.
+  connect(BtnZMBak, &QPushButton::clicked, this, [this] { BtnZMBak_Click(); });
+  connect(BtnZMClr, &QPushButton::clicked, this, [this] { BtnZMClr_Click(); });
+  connect(BtnZMMode, &QPushButton::clicked, this, [this] { BtnZMMode_Click(); });
+  for (size_t i = 0; i < OptImgMode.size(); ++i) {
+    connect(OptImgMode[i], &QPushButton::toggled, this, [this, i](bool on) {
+      if (!on) return;
+      OptImgMode[1 - i]->setChecked(false);
+      OptImgMode_Click(static_cast<int>(i));
+    });
+    // A click on the option already chosen leaves it chosen.
+    connect(OptImgMode[i], &QPushButton::clicked, this, [this, i](bool checked) {
+      if (!checked) OptImgMode[i]->setChecked(true);
+    });
+  }
+  // The input-assistant buttons.
+  for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
+    connect(BtnGetSunpou[i], &QPushButton::clicked, this, [this, i] { BtnGetSunpou_Click(static_cast<int>(i)); });
+  }
+  for (size_t i = 0; i < BtnGetSunpou2.size(); ++i) {
+    connect(BtnGetSunpou2[i], &QPushButton::clicked, this, [this, i] { BtnGetSunpou2_Click(static_cast<int>(i)); });
+  }
+  connect(BtnGetSunpou3, &QPushButton::clicked, this, [this] { BtnGetSunpou3_Click(); });
   connect(BtnLoadClr, &QPushButton::clicked, this, [this] { BtnLoadClr_Click(); });
   connect(BtnDspNodeNo, &QPushButton::clicked, this, [this] { BtnDspNodeNo_Click(); });
   connect(BtnDspMoment, &QPushButton::clicked, this, [this] { BtnDspMoment_Click(); });
@@ -733,10 +748,10 @@ void Jiku::TabMain_Click(int previousTab) {
     RecordUndo(kUndoTab, 0, std::to_string(previousTab), std::to_string(TabMain->currentIndex()));
   }
   SetTabWidthFor(TabMain->currentIndex());
-  ZoomPanMode = 0;
+  Picture().ImgMode = kImgNone;
   OptImgMode[0]->setChecked(false);
   OptImgMode[1]->setChecked(false);
-  Pic1->unsetCursor();
+  Pic1->canvas().SetPointer(PicturePointer::Default);
   DrawShaftImage();
 }
 
@@ -780,8 +795,6 @@ void Jiku::Form_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
   }
 }
-
-void Jiku::Form_MouseMove() { MouseOverPicture = 0; }
 
 void Jiku::closeEvent(QCloseEvent* event) {
   if (Form_Unload()) {

@@ -8,14 +8,16 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/startup.h"
+#include "common/ui/input_assist_buttons.h"
+#include "common/ui/picture_box.h"
 #include "common/ui/wheel_hook.h"
 #include "shaft/app/settings_dialogs.h"
 #include "shaft/core/shaft_calc.h"
@@ -25,6 +27,7 @@
 #include "shaft/files/shaft_settings.h"
 #include "shaft/frame/calc_memory.h"
 #include "shaft/frame/undo_engine.h"
+#include "shaft/picture/shaft_picture.h"
 
 class QAction;
 class QComboBox;
@@ -95,12 +98,6 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   int RedrawHold = 0;
   int ShowDataBusy = 0;
   int LoadingHold = 0;
-  int NodeDragging = 0;
-  int NodeImgMode = 0;
-  int ZoomPanMode = 0;
-  int MouseOverPicture = 0;
-  double ViewPanX = 0, ViewPanY = 0, ViewZoom = 1.0, DrawScale = 1.0;
-  double DiaOutMax = 0;
   std::string EditOldText;
   std::string OpenFolder;
   std::string CurrentFolder;
@@ -153,7 +150,7 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   QPushButton* BtnZMBak = nullptr;
   QPushButton* BtnZMClr = nullptr;
   // Picture and its hidden unit labels.
-  QLabel* Pic1 = nullptr;
+  PictureBox* Pic1 = nullptr;
   std::array<QLabel*, 1> LblYTan{};
   QLabel* LblYaTan = nullptr;
   QLabel* LblFTan = nullptr;
@@ -301,7 +298,14 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
 
   // ---- calculation, picture, output enabling -----------------------------------------------
   void BtnClc_Click();
+  // The drawing of Pic1, with its view, the view history and the node
+  // editing with the mouse; it keeps the picture's whole view state.
+  ShaftPicture& Picture() { return *picture_; }
   void DrawShaftImage();
+  void BtnZMBak_Click();
+  void BtnZMClr_Click();
+  void BtnZMMode_Click();
+  void OptImgMode_Click(int index);
   void UpdateOutputButtons();
   void ShowResultTables();
 
@@ -311,6 +315,16 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   void MnuDrawConfig_Click();
   void MnuLayerConfig_Click();
   void MnuRead_Click();
+
+  // ---- input assistants -----------------------------------------------------------------
+  // The ">" buttons: BtnGetSunpou (0 TxtPos, 1 TxtDiaOut, 2 TxtDiaIn),
+  // BtnGetSunpou2 (0 TxtLoadF, 1 TxtLoadD, 2 TxtLoadM, 3 TxtLoadE) and
+  // BtnGetSunpou3 (TxtLoadT).
+  void BtnGetSunpou_Click(int index);
+  void BtnGetSunpou2_Click(int index);
+  void BtnGetSunpou3_Click();
+  // Shows an assistant; tests answer it in place of the user.
+  AssistantRunner RunAssistant = ShowAssistant;
 
   // ---- files, undo and memory ----------------------------------------------------------
   void BtnRead_Click();
@@ -326,8 +340,6 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
 
   // The texts of the material boxes, as the calculation and the files read them.
   ShaftMaterialBoxes MaterialBoxes() const;
-  // The picture: the shaft outline of the last redraw.
-  const QImage& PictureImage() const { return picture_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -336,6 +348,7 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
 
  private:
   void BuildMenus();
+  void BuildPicture();
   void BuildTopBand();
   void BuildNodeTab();
   void BuildElemTab();
@@ -367,12 +380,15 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   // Converts the five unit-bearing material boxes (and, when `withLoads`,
   // the loads of the model) into the other unit system.
   void ConvertShownValues(bool toEngineering, bool withLoads);
-  void DrawOutline(double length);
+  // Puts node `node`'s row aside on the deleted-row stack for Restore.
+  void PushDeletedRow(int node);
+  class PictureHost;
   void ClearResultLabels();
   void RefreshCaption(const std::string& fileName);
 
   CommonState& st_;
-  QImage picture_;
+  std::unique_ptr<ShaftPictureHost> pictureHost_;
+  std::unique_ptr<ShaftPicture> picture_;
   int shownTab_ = 0;
   int busyClc_ = 0;
   bool unloading_ = false;

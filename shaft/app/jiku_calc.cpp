@@ -1,11 +1,10 @@
-// The calculation of the shaft window, the result tables and evaluation, the
-// picture's redraw and the enabling of the outputs.
+// The calculation of the shaft window, the result tables and evaluation and
+// the enabling of the outputs.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -13,6 +12,7 @@
 
 #include "common/textio.h"
 #include "platform/platform.h"
+#include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
 #include "shaft/app/flex_grid.h"
 #include "shaft/app/jiku.h"
@@ -129,96 +129,5 @@ void Jiku::ClearResultLabels() {
     l->clear();
   }
 }
-
-// The picture shows the shaft outline; the full picture with loads and
-// diagrams takes this place.
-void Jiku::DrawShaftImage() {
-  if (RedrawHold == 1 || ShowDataBusy == 1 || LoadingHold == 1) return;
-  const QSize size = Pic1->contentsRect().size().expandedTo(QSize(1, 1));
-  picture_ = QImage(size, QImage::Format_RGB32);
-  picture_.fill(Qt::white);
-  const int n = Model.NodeCount;
-  if (n >= 2) {
-    double xmin = Model.NodeX[1], xmax = Model.NodeX[1];
-    for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
-      xmin = std::min(xmin, Model.NodeX[i]);
-      xmax = std::max(xmax, Model.NodeX[i]);
-    }
-    const double length = xmax - xmin;
-    Model.ShaftLength = length;
-    if (length <= 0) {
-      LblZentyo->setText(QString());
-    } else {
-      LblZentyo->setText(Q(NumberText(length)));
-      UpdateOutputButtons();
-      DrawOutline(length);
-      if (Model.ResultValid == 1) {
-        const ShaftResultLabels r = CalcResultLabels(Model, Results);
-        LblYMax->setText(Q(r.LblYMax));
-        LblYMaxPos->setText(Q(r.LblYMaxPos));
-        LblMMax->setText(Q(r.LblMMax));
-        LblMMaxPos->setText(Q(r.LblMMaxPos));
-        LblMOMax->setText(Q(r.LblMOMax));
-        LblMOMaxPos->setText(Q(r.LblMOMaxPos));
-        LblMSafeMin->setText(Q(r.LblMSafeMin));
-        LblMSafeMinPos->setText(Q(r.LblMSafeMinPos));
-        LblSTSafeMin->setText(Q(r.LblSTSafeMin));
-        LblSTSafeMinPos->setText(Q(r.LblSTSafeMinPos));
-        LblSMSafeMin->setText(Q(r.LblSMSafeMin));
-        LblSMSafeMinPos->setText(Q(r.LblSMSafeMinPos));
-        LblJuryo->setText(Q(r.LblJuryo));
-      }
-    }
-  }
-  Pic1->setPixmap(QPixmap::fromImage(picture_));
-}
-
-void Jiku::DrawOutline(double length) {
-  const int n = Model.NodeCount;
-  const double s = ViewZoom;
-  const double mid = (Model.NodeX[1] + Model.NodeX[static_cast<size_t>(n)]) / 2;
-  const double h = 0.6 * length;
-  const double xMin = mid + h * ViewPanX - h * s, xMax = mid + h * ViewPanX + h * s;
-  const double yTop = 16 * s, yBottom = -16 * s;
-  const double w = picture_.width(), ht = picture_.height();
-  auto px = [&](double x) { return (x - xMin) / (xMax - xMin) * w; };
-  auto py = [&](double y) { return (yTop - y) / (yTop - yBottom) * ht; };
-  QPainter p(&picture_);
-  p.setRenderHint(QPainter::Antialiasing);
-  DiaOutMax = 0;
-  for (size_t i = 1; i + 1 <= static_cast<size_t>(n); ++i) DiaOutMax = std::max(DiaOutMax, Model.DiaOut[i]);
-  const double R = Val(Settings.ImageSettings.ShaftRef);
-  if (DiaOutMax <= 0 || R == 0) {
-    p.setPen(QPen(Qt::black, 2));
-    p.drawLine(QPointF(px(0), py(0)), QPointF(px(length), py(0)));
-    return;
-  }
-  for (int i = 1; i <= n - 1; ++i) {
-    const size_t k = static_cast<size_t>(i);
-    const double x1 = Model.NodeX[k], x2 = Model.NodeX[k + 1];
-    if (x2 <= x1) continue;
-    if (Model.DiaIn[k] > 0) {
-      const double r = Model.DiaIn[k] / DiaOutMax * R;
-      p.setPen(QPen(QColor(200, 200, 200), 1));
-      p.drawLine(QPointF(px(x1), py(r)), QPointF(px(x2), py(r)));
-      p.drawLine(QPointF(px(x1), py(-r)), QPointF(px(x2), py(-r)));
-    }
-    const double ro = Model.DiaOut[k] / DiaOutMax * R;
-    p.setPen(QPen(Qt::black, 2));
-    p.drawLine(QPointF(px(x1), py(ro)), QPointF(px(x2), py(ro)));
-    p.drawLine(QPointF(px(x1), py(-ro)), QPointF(px(x2), py(-ro)));
-    if (i == 1) p.drawLine(QPointF(px(x1), py(ro)), QPointF(px(x1), py(-ro)));
-    if (i == n - 1) p.drawLine(QPointF(px(x2), py(ro)), QPointF(px(x2), py(-ro)));
-    if (i < n - 1 && Model.DiaOut[k] != Model.DiaOut[k + 1]) {
-      const double r2 = std::max(ro, Model.DiaOut[k + 1] / DiaOutMax * R);
-      p.drawLine(QPointF(px(x2), py(r2)), QPointF(px(x2), py(-r2)));
-    }
-  }
-  p.setPen(QPen(Qt::black, 1, Qt::DashDotLine));
-  p.drawLine(QPointF(px(0), py(0)), QPointF(px(length), py(0)));
-}
-
-void Jiku::vbWheelzoomup() {}
-void Jiku::vbWheelzoomdown() {}
 
 }  // namespace zel

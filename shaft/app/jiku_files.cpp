@@ -273,6 +273,8 @@ void Jiku::SaveSettings() {
   Settings.CaptionFileName =
       open == std::string::npos || caption.size() < open + 5 ? std::string()
                                                              : caption.substr(open + 4, caption.size() - open - 5);
+  Settings.SunCadIndex = st_.SunCadIndex;
+  Settings.SunRoundIndex = st_.SunRoundIndex;
   zel::SaveSettings(Settings, Model, st_);
 }
 

@@ -18,6 +18,7 @@
 #include "shaft/app/flex_grid.h"
 #include "shaft/app/jiku.h"
 #include "shaft/files/shaft_undo.h"
+#include "shaft/picture/shaft_picture.h"
 #include "shaft/frame/data_file_commands.h"
 
 namespace zel {
@@ -55,8 +56,6 @@ bool Jiku::Form_Load(const std::string& commandLine) {
   NameUndoEngine(Undo, st_);
   Undo.InitUndo();
   Undo.UndoRecording = 0;
-  ViewPanX = ViewPanY = 0;
-  ViewZoom = DrawScale = 1.0;
   Model.UnitSystem = 0;
   st_.ReportSettings.FileFlag = 1;
   st_.ReportSettings.DateFlag = 1;
@@ -64,6 +63,8 @@ bool Jiku::Form_Load(const std::string& commandLine) {
 
   LoadingHold = 1;
   const bool hasSettings = ReadSettings(Settings, Model, st_);
+  st_.SunCadIndex = Settings.SunCadIndex;
+  st_.SunRoundIndex = Settings.SunRoundIndex;
   // The saved values stand in the saved unit system: only the labels follow.
   SetUnitLabels(Model.UnitSystem);
   if (hasSettings) {
@@ -176,8 +177,8 @@ void Jiku::StartUpChoice() {
         RunModal(sizeSet);
         if (st_.DlgResult != 1) break;
         startFromZero();
-        ViewPanX = ViewPanY = 0;
-        ViewZoom = 1.0;
+        Picture().ViewPanX = Picture().ViewPanY = 0;
+        Picture().ViewScale = 1.0;
         DrawShaftImage();
         return;
       }

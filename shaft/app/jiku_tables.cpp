@@ -17,7 +17,9 @@
 #include "platform/qt_text.h"
 #include "shaft/app/flex_grid.h"
 #include "shaft/app/jiku.h"
+#include "common/ui/picture_box.h"
 #include "shaft/files/shaft_undo.h"
+#include "shaft/picture/shaft_picture.h"
 
 namespace zel {
 
@@ -108,7 +110,7 @@ void Jiku::FillSupportList(bool withFixed) {
 // ---- row commit ------------------------------------------------------------------
 
 void Jiku::CommitNodeRow(int mode) {
-  if (NodeDragging == 1) return;
+  if (Picture().NodeDragging == 1) return;
   ShowNodeEditors(false);
   RedrawHold = 1;
   if (GridNode->Rows() >= 1) {
@@ -291,6 +293,23 @@ void Jiku::CopyRow(int from, int to) {
 
 void Jiku::SetRestoreEnabled(bool enabled) { BtnNodeCmd[3]->setEnabled(enabled); }
 
+void Jiku::PushDeletedRow(int node) {
+  const size_t k = static_cast<size_t>(node);
+  DeletedRow d;
+  d.DelNode = node;
+  d.DelX = Model.NodeX[k];
+  d.DelSupport = Model.NodeSupport[k];
+  d.DelF = Model.LoadF[k];
+  d.DelM = Model.LoadM[k];
+  d.DelD = Model.LoadD[k];
+  d.DelT = Model.LoadT[k];
+  d.DelDout = Model.DiaOut[k];
+  d.DelDin = Model.DiaIn[k];
+  d.DelE = Model.LoadE[k];
+  DeletedRows.push_back(d);
+  SetRestoreEnabled(true);
+}
+
 void Jiku::BtnNodeCmd_Click(int index) {
   auto commonEnd = [this] {
     RedrawHold = 0;
@@ -376,20 +395,7 @@ void Jiku::BtnNodeCmd_Click(int index) {
         return;
       }
       const int k = CurNodeRow;
-      const size_t ik = static_cast<size_t>(k);
-      DeletedRow d;
-      d.DelNode = k;
-      d.DelX = Model.NodeX[ik];
-      d.DelSupport = Model.NodeSupport[ik];
-      d.DelF = Model.LoadF[ik];
-      d.DelM = Model.LoadM[ik];
-      d.DelD = Model.LoadD[ik];
-      d.DelT = Model.LoadT[ik];
-      d.DelDout = Model.DiaOut[ik];
-      d.DelDin = Model.DiaIn[ik];
-      d.DelE = Model.LoadE[ik];
-      DeletedRows.push_back(d);
-      SetRestoreEnabled(true);
+      PushDeletedRow(k);
       for (int l = k; l <= Model.NodeCount - 1; ++l) {
         CopyRow(l + 1, l);
         zel::CalcSectionProperties(Model, l);
@@ -731,16 +737,16 @@ void Jiku::ResetData() {
 }
 
 void Jiku::OptNodeImg_Click(int index) {
-  Pic1->unsetCursor();
+  Pic1->canvas().SetPointer(PicturePointer::Default);
   CommitNodeRow(0);
-  ZoomPanMode = 0;
+  Picture().ImgMode = kImgNone;
   OptImgMode[0]->setChecked(false);
   OptImgMode[1]->setChecked(false);
-  NodeImgMode = index;
+  Picture().NodeEditMode = index;
   if (index == 0) {
     CommitNodeRow(0);
     MergeSameXNodes();
-    Pic1->setToolTip(QString());
+    Pic1->canvas().SetToolTipText("");
     ShowData();
   }
   RedrawHold = 0;
