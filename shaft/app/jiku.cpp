@@ -540,6 +540,7 @@ void Jiku::SetupGridColumns() {
 }
 
 void Jiku::ConnectHandlers() {
+  ConnectOutputs();
   // Menus and buttons.
   connect(MnuNew, &QAction::triggered, this, [this] { BtnNew->click(); });
   connect(MnuRead, &QAction::triggered, this, [this] { BtnRead->click(); });

@@ -28,6 +28,9 @@
 #include "shaft/frame/calc_memory.h"
 #include "shaft/frame/undo_engine.h"
 #include "shaft/picture/shaft_picture.h"
+#include "common/drawfile.h"
+#include "report/report_hooks.h"
+#include "shaft/outputs/shaft_outputs.h"
 
 class QAction;
 class QComboBox;
@@ -341,6 +344,34 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   // The texts of the material boxes, as the calculation and the files read them.
   ShaftMaterialBoxes MaterialBoxes() const;
 
+  // ---- outputs ----------------------------------------------------------------------------
+  // The report buttons, the print settings, the PDF and direct printing.
+  void BtnPreView_Click();
+  void BtnPrintConfig_Click();
+  void BtnPdfOut_Click();
+  void BtnPrintOut_Click();
+  void MnuTmpConfig_Click();
+  // What the report path is given besides SavePreViewData (tests give a
+  // printer and answer the preview window).
+  report::ReportHooks ReportPath;
+  // Rebuilds ReportSettings.FileDateText from the caption and today's date.
+  void Set_OutPut_FileDate();
+  void BuildClipboardText();
+  void BtnClipCopy_Click();
+  void BtnExcelOut_Click();
+  void BtnCsvOut_Click();
+  void BtnHtmlOut_Click();
+  void BtnBmpOut_Click();
+  void BtnDxfOut_Click();
+  void BtnCadOut_Click();
+  void MnuTutorial_Click();
+  void MnuTutorialKyotu_Click();
+  // The DXF output's layer and colour (the bore row's after an output).
+  DxfStyle Dxf;
+  // What the outputs read of the window.
+  ShaftOutputSource OutputSource() const;
+  ShaftOutputHeading OutputHeading() const;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -355,6 +386,9 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   void BuildResultTab();
   void BuildTorsionTab();
   void ConnectHandlers();
+  void ConnectOutputs();
+  report::ReportHooks OutputReportHooks();
+  void OpenTutorial(const std::string& relative);
   void SetupGridColumns();
   void SetTabWidthFor(int tab);
   void PlaceNodeEditors();

@@ -329,6 +329,5 @@ void Jiku::BtnClcMemoAC_Click() {
   ShowMemoryView();
 }
 
-void Jiku::SavePreViewData() {}
 
 }  // namespace zel

@@ -1,0 +1,290 @@
+// The shaft window's outputs: the report hand-off files and the report
+// buttons, clipboard and spreadsheet, CSV, HTML with its picture, BMP, DXF
+// and the CAD drawing, the menu items that press their buttons, and the
+// tutorials.
+#include <QAction>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "common/files.h"
+#include "common/html_output.h"
+#include "common/output_files.h"
+#include "common/workbook.h"
+#include "platform/platform.h"
+#include "platform/qt_app.h"
+#include "platform/qt_text.h"
+#include "report/handoff_data.h"
+#include "report/picture_file.h"
+#include "report/report_path.h"
+#include "report/template_dialogs.h"
+#include "shaft/app/flex_grid.h"
+#include "shaft/app/jiku.h"
+#include "shaft/outputs/shaft_outputs.h"
+
+namespace zel {
+
+namespace {
+
+// The window's pointer shows the hourglass while the object lives.
+class Hourglass {
+ public:
+  explicit Hourglass(QWidget* w) : w_(w) { w_->setCursor(Qt::WaitCursor); }
+  ~Hourglass() { w_->unsetCursor(); }
+
+ private:
+  QWidget* w_;
+};
+
+ShaftGrid GridTexts(const FlexGrid& grid, int columns) {
+  ShaftGrid texts(static_cast<size_t>(grid.Rows()));
+  for (int r = 0; r < grid.Rows(); ++r) {
+    for (int c = 0; c < columns; ++c) texts[static_cast<size_t>(r)].push_back(grid.TextMatrix(r, c));
+  }
+  return texts;
+}
+
+double MaxDiameterOf(const ShaftModel& m) {
+  double d = 0;
+  for (int i = 1; i < m.NodeCount; ++i) d = std::max(d, m.DiaOut[i]);
+  return d;
+}
+
+std::string Text(const QLabel* l) { return S(l->text()); }
+std::string Text(const QLineEdit* t) { return S(t->text()); }
+
+constexpr const char* kJikuHtmlPage = "JIKU_HTML_SET.TXT";
+constexpr const char* kJikuHtmlTable = "JIKU_HTML_TABLE.TXT";
+
+}  // namespace
+
+ShaftOutputSource Jiku::OutputSource() const {
+  ShaftOutputSource s;
+  s.Model = &Model;
+  s.AccuracyName = Model.AccuracyText;
+  s.Subdivisions = Model.SubDiv;
+  s.LoadTan = Text(LblLoadTan);
+  s.DistTan = Text(LblDistTan[0]);
+  s.MMTan = Text(LblMMTan);
+  s.YTan = Text(LblYTan[0]);
+  s.YaTan = Text(LblYaTan);
+  s.FTan = Text(LblFTan);
+  s.MOTan = Text(LblMOTan);
+  s.YangTan = Text(LblYangTan[0]);
+  s.ComboZai = S(ComboZai->currentText());
+  s.TxtKigou = Text(TxtKigou);
+  s.TxtYang = Text(TxtYang);
+  s.TxtYoko = Text(TxtYoko);
+  s.TxtMitudo = Text(TxtMitudo);
+  s.TxtTuyosaM = Text(TxtTuyosaM);
+  s.TxtTuyosaS = Text(TxtTuyosaS);
+  s.TxtTuyosaT = Text(TxtTuyosaT);
+  ShaftResultLabels& l = s.Labels;
+  l.LblYMax = Text(LblYMax);
+  l.LblYMaxPos = Text(LblYMaxPos);
+  l.LblMMax = Text(LblMMax);
+  l.LblMMaxPos = Text(LblMMaxPos);
+  l.LblMOMax = Text(LblMOMax);
+  l.LblMOMaxPos = Text(LblMOMaxPos);
+  l.LblMSafeMin = Text(LblMSafeMin);
+  l.LblMSafeMinPos = Text(LblMSafeMinPos);
+  l.LblSTSafeMin = Text(LblSTSafeMin);
+  l.LblSTSafeMinPos = Text(LblSTSafeMinPos);
+  l.LblSMSafeMin = Text(LblSMSafeMin);
+  l.LblSMSafeMinPos = Text(LblSMSafeMinPos);
+  s.GridRes = GridTexts(*GridRes, kGridResColumns);
+  s.GridTrq = GridTexts(*GridTrq, kGridTrqColumns);
+  return s;
+}
+
+ShaftOutputHeading Jiku::OutputHeading() const {
+  const ReportSettingsRecord& rs = st_.ReportSettings;
+  return {BaseCaption, rs.Title, rs.FileDateText, rs.Comment};
+}
+
+void Jiku::Set_OutPut_FileDate() { report::Set_OutPut_FileDate(st_, S(windowTitle())); }
+
+// ---- report hand-off files and report buttons ---------------------------------------------
+
+void Jiku::SavePreViewData() {
+  Set_OutPut_FileDate();
+  const std::string& work = st_.WorkPath;
+  if (!Pic1->SavePicture(work + report::kPictureBitmapName)) throw std::runtime_error("ZEL8IMG.BMP");
+  const report::PictureFileWriter picture =
+      ShaftPictureFile(Model, BaseCaption, Pic1->height() * 15.0, Pic1->width() * 15.0, MaxDiameterOf(Model));
+  if (!picture.Commit(work + report::kPictureFileName)) throw std::runtime_error("ZEL8IMG.TMP");
+
+  const ReportSettingsRecord& rs = st_.ReportSettings;
+  // The comment is measured in the report's gothic font at the report's size.
+  const QFont font = JapaneseFont("ＭＳ ゴシック", rs.FontSize > 0 ? rs.FontSize : 9);
+  const QImage device(1, 1, QImage::Format_RGB32);
+  const QFontMetricsF metrics(font, &device);
+  const double mmPerPixel = 25.4 / device.logicalDpiX();
+  const auto width = [&](const std::string& text) { return metrics.horizontalAdvance(Q(text)) * mmPerPixel; };
+  const std::vector<std::string> comment =
+      report::CutCommentLines(rs.Comment, report::CommentWidthMm(rs.MarginLeft, rs.MarginRight), width);
+  TextWriter data;
+  report::WriteHandoffData(data, rs.Title, rs.FileDateText, ShaftReportSections(OutputSource()), comment);
+  st_.ReportSections.CommentLines = static_cast<int>(comment.size());
+  if (!data.Commit(work + report::kDataFileName)) throw std::runtime_error("ZEL8DATA.TMP");
+}
+
+report::ReportHooks Jiku::OutputReportHooks() {
+  report::ReportHooks hooks = ReportPath;
+  if (!hooks.SavePreViewData) hooks.SavePreViewData = [this] { SavePreViewData(); };
+  return hooks;
+}
+
+void Jiku::BtnPreView_Click() { report::PreViewButton(st_, OutputReportHooks(), this); }
+
+void Jiku::BtnPrintConfig_Click() {
+  report::PrintConfigButton(st_, OutputReportHooks(), Model.ResultValid == 1, this);
+}
+
+void Jiku::BtnPdfOut_Click() { report::PdfButton(st_, OutputReportHooks(), this); }
+
+void Jiku::BtnPrintOut_Click() { report::PrintButton(st_, OutputReportHooks(), this); }
+
+void Jiku::MnuTmpConfig_Click() {
+  st_.TemplateDlgMode = 1;
+  report::ShowPreViewSet(st_, this, ReportPath.ExecModal);
+}
+
+// ---- clipboard and spreadsheet --------------------------------------------------------------
+
+void Jiku::BuildClipboardText() {
+  Set_OutPut_FileDate();
+  Hourglass busy(this);
+  platform().SetClipboardText(ShaftClipboardText(OutputSource(), OutputHeading()));
+}
+
+void Jiku::BtnClipCopy_Click() { BuildClipboardText(); }
+
+void Jiku::BtnExcelOut_Click() {
+  BuildClipboardText();
+  SpreadsheetOutput(st_.WorkPath, platform().ClipboardText());
+}
+
+// ---- CSV, HTML, BMP, DXF, CAD -------------------------------------------------------------
+
+void Jiku::BtnCsvOut_Click() {
+  ReportSettingsRecord& rs = st_.ReportSettings;
+  if (!ChooseOutputFile(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName)) return;
+  Set_OutPut_FileDate();
+  if (rs.OutFileName.empty() || Settings.CsvFolder.empty()) return;
+  const std::string path = Settings.CsvFolder + rs.OutFileName;
+  bool ok;
+  {
+    Hourglass busy(this);
+    TextWriter out;
+    WriteShaftCsv(out, OutputSource(), OutputHeading());
+    ok = out.Commit(path);
+  }
+  if (!ok || !OfferToOpen(path, "CSV出力")) {
+    platform().MsgBox(OutputFailureText("CSV出力に失敗しました．", st_.RestrictedUser,
+                                        "他のソフトでファイルが開かれていないか確認して下さい。"),
+                      vbCritical, "CSV出力");
+  }
+}
+
+void Jiku::BtnHtmlOut_Click() {
+  const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.WorkPath, kJikuHtmlPage, kJikuHtmlTable);
+  if (!templates) return;
+  ReportSettingsRecord& rs = st_.ReportSettings;
+  if (!ChooseOutputFile(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName)) return;
+  const std::string folder = Settings.HtmlFolder;
+  const std::string path = folder + rs.OutFileName;
+  const std::string pictureName = HtmlPictureName(rs.OutFileName);
+  bool ok = Pic1->SavePicture(folder + pictureName);
+  if (ok) {
+    Set_OutPut_FileDate();
+    const ShaftOutputSource src = OutputSource();
+    HtmlPageContent content;
+    content.FileDateText = rs.FileDateText;
+    content.Title = rs.Title;
+    content.PictureName = pictureName;
+    content.Keyword = [&](const std::string& line) {
+      return ShaftHtmlKeyword(line, src, rs.Comment, templates->Table);
+    };
+    TextWriter page;
+    for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
+    ok = page.Commit(path) && OfferToOpen(path, "HTML出力");
+  }
+  if (!ok) {
+    platform().MsgBox(OutputFailureText("HTML出力に失敗しました．", st_.RestrictedUser), vbCritical, "HTML出力");
+  }
+}
+
+void Jiku::BtnBmpOut_Click() {
+  ReportSettingsRecord& rs = st_.ReportSettings;
+  if (!ChooseOutputFile(BmpOutputKind(), Settings.BmpFolder, rs.OutFileName)) return;
+  if (rs.OutFileName.empty() || Settings.BmpFolder.empty()) return;
+  const std::string path = Settings.BmpFolder + rs.OutFileName;
+  if (!Pic1->SavePicture(path) || !OfferToOpen(path, "BMP出力")) {
+    platform().MsgBox(OutputFailureText("BMP出力に失敗しました．", st_.RestrictedUser), vbCritical, "BMPイメージ出力");
+  }
+}
+
+void Jiku::BtnDxfOut_Click() {
+  ReportSettingsRecord& rs = st_.ReportSettings;
+  if (!ChooseOutputFile(DxfOutputKind(), Settings.DxfFolder, rs.OutFileName)) return;
+  const std::string path = Settings.DxfFolder + rs.OutFileName;
+  bool ok;
+  {
+    Hourglass busy(this);
+    TextWriter out;
+    WriteShaftDxf(out, Model, st_.LayerNames, st_.LayerColors, Dxf);
+    ok = out.Commit(path);
+  }
+  if (!ok) {
+    platform().MsgBox(OutputFailureText("DXFファイルの出力に失敗しました．", st_.RestrictedUser), vbCritical, "DXF出力");
+    return;
+  }
+  platform().MsgBox(path + " に出力が完了しました．", vbInformation, "DXF出力");
+}
+
+void Jiku::BtnCadOut_Click() {
+  CadDrawOutput(st_, [this](TextWriter& out) { WriteShaftCadDrawing(out, Model, st_.LayerNames, st_.LayerColors); });
+}
+
+// ---- menus and tutorials ------------------------------------------------------------------
+
+void Jiku::MnuTutorial_Click() { OpenTutorial("tut_html/pdf/zel8_tut_jiku.pdf"); }
+
+void Jiku::MnuTutorialKyotu_Click() { OpenTutorial("tut_html/pdf/zel8_tut_common.pdf"); }
+
+void Jiku::OpenTutorial(const std::string& relative) {
+  const std::string path = st_.AppPath + relative;
+  if (FileExists(path)) platform().OpenDocument(path);
+}
+
+void Jiku::ConnectOutputs() {
+  const std::pair<QPushButton*, void (Jiku::*)()> buttons[] = {
+      {BtnPreView, &Jiku::BtnPreView_Click}, {BtnPrintConfig, &Jiku::BtnPrintConfig_Click},
+      {BtnPdfOut, &Jiku::BtnPdfOut_Click},   {BtnPrintOut, &Jiku::BtnPrintOut_Click},
+      {BtnCsvOut, &Jiku::BtnCsvOut_Click},   {BtnHtmlOut, &Jiku::BtnHtmlOut_Click},
+      {BtnBmpOut, &Jiku::BtnBmpOut_Click},   {BtnDxfOut, &Jiku::BtnDxfOut_Click},
+      {BtnCadOut, &Jiku::BtnCadOut_Click},   {BtnClipCopy, &Jiku::BtnClipCopy_Click},
+      {BtnExcelOut, &Jiku::BtnExcelOut_Click}};
+  for (const auto& [button, handler] : buttons) {
+    connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
+  }
+  // A menu item of a command with a button presses that button.
+  const std::pair<QAction*, QPushButton*> forwarders[] = {
+      {MnuPrintOut, BtnPrintOut}, {MnuPdfOut, BtnPdfOut}, {MnuDxfOut, BtnDxfOut},
+      {MnuBmpOut, BtnBmpOut},     {MnuCsvOut, BtnCsvOut}, {MnuHtmlOut, BtnHtmlOut},
+      {MnuCadOut, BtnCadOut},     {MnuExcelOut, BtnExcelOut}, {MnuPrintConfig, BtnPrintConfig}};
+  for (const auto& [item, button] : forwarders) {
+    connect(item, &QAction::triggered, button, [button = button] { button->click(); });
+  }
+  connect(MnuTmpConfig, &QAction::triggered, this, [this] { MnuTmpConfig_Click(); });
+  connect(MnuTutorial, &QAction::triggered, this, [this] { MnuTutorial_Click(); });
+  connect(MnuTutorialKyotu, &QAction::triggered, this, [this] { MnuTutorialKyotu_Click(); });
+}
+
+}  // namespace zel
