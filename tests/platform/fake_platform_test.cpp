@@ -28,7 +28,8 @@ TEST(FakePlatform, RestoresPreviousPlatform) {
 TEST(SystemFacts, ProcessAndInstance) {
   EXPECT_GT(sys::ProcessId(), 0);
   EXPECT_FALSE(sys::ExecutablePath().empty());
-  EXPECT_FALSE(sys::OtherInstanceRunning());
+  // Whether another instance runs depends on what else runs: ctest starts
+  // the cases of this executable side by side. A two-process test covers it.
   const double t = sys::SecondsSinceMidnight();
   EXPECT_GE(t, 0.0);
   EXPECT_LT(t, 86400.0);
