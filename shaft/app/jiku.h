@@ -114,9 +114,6 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   std::vector<DeletedRow> DeletedRows;
   int DelCount() const { return static_cast<int>(DeletedRows.size()); }
 
-  // Report template cells, lines 0..120 by fields 0..15.
-  std::array<std::array<std::string, 16>, 121> TemplateGrid;
-
   // Undo, the data file and the calculation memory.
   ShaftDataFile DataFile;
   UndoEngine Undo;

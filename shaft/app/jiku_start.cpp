@@ -15,6 +15,7 @@
 #include "common/ui/startup_dialog.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
+#include "report/template_file.h"
 #include "shaft/app/flex_grid.h"
 #include "shaft/app/jiku.h"
 #include "shaft/files/shaft_undo.h"
@@ -26,11 +27,6 @@ namespace zel {
 namespace {
 
 constexpr int kMaterialRows = 101;
-constexpr int kTemplateLines = 120;
-
-// The whole number of a template cell: its leading number, halves to even.
-int TemplateWhole(const std::string& cell) { return static_cast<int>(std::nearbyint(Val(cell))); }
-
 std::string UpperAscii(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -245,30 +241,15 @@ bool Jiku::ReadReportTemplate() {
   ReportSettingsRecord& rs = st_.ReportSettings;
   if (rs.TemplateName.empty()) rs.TemplateName = "Default.ZSJ";
   const std::string folder = st_.WorkPath + "Template/";
-  const auto file = FindFile(folder, rs.TemplateName);
-  const auto lines = file ? ReadTextLines(*file) : std::nullopt;
-  if (!lines) {
+  // A name from the settings file is looked up only as a file of the folder.
+  const auto file = IsPlainFileName(rs.TemplateName) ? FindFile(folder, rs.TemplateName) : std::nullopt;
+  st_.TemplateGrid.Clear();
+  if (!file || !report::ReadTemplateIntoGrid(*file, st_.TemplateGrid)) {
     platform().MsgBox("印刷テンプレートファイル(" + folder + rs.TemplateName + ")が見つかりません", vbCritical,
                       "印刷テンプレートファイルチェック");
     return false;
   }
-  for (size_t l = 0; l < lines->size() && l < static_cast<size_t>(kTemplateLines); ++l) {
-    std::string line = (*lines)[l];
-    const std::vector<std::string> f = SplitFields(line, ",", 15);
-    for (size_t c = 1; c <= 15; ++c) TemplateGrid[l + 1][c] = f[c];
-  }
-  rs.TemplateTitle = TemplateGrid[1][2];
-  ReportSectionTable& sec = st_.ReportSections;
-  const int flagLines[] = {2, 5, 8, 11, 14, 17, 20};
-  for (size_t k = 1; k <= 7; ++k) sec.Hidden[k] = TemplateWhole(TemplateGrid[static_cast<size_t>(flagLines[k - 1])][2]);
-  const int widthLines[] = {4, 7, 10, 13, 16, 19, 22, 24};
-  for (size_t k = 1; k <= 8; ++k) {
-    for (int c = 1; c <= sec.ColCount[k]; ++c) {
-      sec.ColWidth[k][static_cast<size_t>(c)] =
-          TemplateWhole(TemplateGrid[static_cast<size_t>(widthLines[k - 1])][static_cast<size_t>(c + 1)]);
-    }
-  }
-  sec.Hidden[8] = TemplateWhole(TemplateGrid[25][2]);
+  report::ApplyTemplateGrid(st_.TemplateGrid, report::ShaftTemplateShape(), rs, st_.ReportSections);
   return true;
 }
 
