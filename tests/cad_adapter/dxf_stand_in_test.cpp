@@ -9,16 +9,12 @@
 #include "common/drawfile.h"
 #include "common/files.h"
 #include "platform/fake_platform.h"
+#include "tests/common/crlf_lines.h"
 #include "tests/common/temp_folder.h"
 
 namespace zel {
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\r\n";
-  return s;
-}
 
 const std::string kHead = Lines({"  0", "SECTION", "  2", "ENTITIES"});
 const std::string kTail = Lines({"  0", "ENDSEC", "  0", "EOF"});

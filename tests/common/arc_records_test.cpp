@@ -4,16 +4,12 @@
 #include <vector>
 
 #include "common/drawfile.h"
+#include "tests/common/crlf_lines.h"
 #include "tests/common/temp_folder.h"
 
 namespace zel {
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\r\n";
-  return s;
-}
 
 TEST(ArcRecords, DrawingFileArcs) {
   struct Case {
