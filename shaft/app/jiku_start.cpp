@@ -19,6 +19,7 @@
 #include "shaft/app/flex_grid.h"
 #include "shaft/app/jiku.h"
 #include "shaft/files/shaft_undo.h"
+#include "shaft/outputs/shaft_outputs.h"
 #include "shaft/picture/shaft_picture.h"
 #include "shaft/frame/data_file_commands.h"
 
@@ -81,13 +82,11 @@ bool Jiku::Form_Load(const std::string& commandLine) {
   ReadMaterialTable();
   SetupGridColumns();
 
-  static const char* const kKeys[] = {"BASE_DATA", "NODE_DATA", "MAT_DATA", "ELEM_DATA",
-                                      "MAX_DATA",  "RES1_DATA", "MIN_DATA", "RES2_DATA"};
-  static const int kColCounts[] = {5, 7, 5, 9, 4, 10, 4, 12};
-  for (size_t k = 1; k <= 8; ++k) {
-    st_.ReportSections.Keys[k] = kKeys[k - 1];
-    st_.ReportSections.EndKeys[k] = std::string(kKeys[k - 1]) + "_END";
-    st_.ReportSections.ColCount[k] = kColCounts[k - 1];
+  for (size_t k = 1; k <= kShaftReportSections.size(); ++k) {
+    const ShaftSectionDef& def = kShaftReportSections[k - 1];
+    st_.ReportSections.Keys[k] = def.Key;
+    st_.ReportSections.EndKeys[k] = std::string(def.Key) + "_END";
+    st_.ReportSections.ColCount[k] = def.Columns;
   }
   if (!ReadReportTemplate()) {
     Ended = true;

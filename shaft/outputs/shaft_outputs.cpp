@@ -98,8 +98,10 @@ bool ShaftSelfWeightCounted(const ShaftModel& model) {
 
 std::vector<HandoffSection> ShaftReportSections(const ShaftOutputSource& src) {
   Sections t = BuildSections(src);
-  return {{"BASE_DATA", {t.base}}, {"NODE_DATA", t.node}, {"MAT_DATA", t.mat},  {"ELEM_DATA", t.elem},
-          {"MAX_DATA", t.max},     {"RES1_DATA", t.res1}, {"MIN_DATA", {t.min}}, {"RES2_DATA", t.res2}};
+  const std::array<std::vector<HandoffRow>, 8> rows{{{t.base}, t.node, t.mat, t.elem, t.max, t.res1, {t.min}, t.res2}};
+  std::vector<HandoffSection> sections;
+  for (size_t k = 0; k < rows.size(); ++k) sections.push_back({kShaftReportSections[k].Key, rows[k]});
+  return sections;
 }
 
 std::string ShaftClipboardText(const ShaftOutputSource& src, const ShaftOutputHeading& heading) {

@@ -44,6 +44,21 @@ struct ShaftOutputSource {
 // switch is on.
 bool ShaftSelfWeightCounted(const ShaftModel& model);
 
+// The shaft's report sections in their order: key and column count. The
+// window's section table and the report data file both come from it.
+struct ShaftSectionDef {
+  const char* Key;
+  int Columns;
+};
+inline constexpr std::array<ShaftSectionDef, 8> kShaftReportSections{{{"BASE_DATA", 5},
+                                                                        {"NODE_DATA", 7},
+                                                                        {"MAT_DATA", 5},
+                                                                        {"ELEM_DATA", 9},
+                                                                        {"MAX_DATA", 4},
+                                                                        {"RES1_DATA", 10},
+                                                                        {"MIN_DATA", 4},
+                                                                        {"RES2_DATA", 12}}};
+
 // The eight report sections BASE_DATA .. RES2_DATA.
 std::vector<report::HandoffSection> ShaftReportSections(const ShaftOutputSource& src);
 
