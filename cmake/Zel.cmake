@@ -14,14 +14,31 @@ function(zel_qt_library name)
   target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
 endfunction()
 
-# A GoogleTest executable for code without windows.
+# A calculator program: its main.cpp over the window library, with the
+# shipped files beside it in build/bin.
+#   zel_calculator(Zel8_Jiku LIBS zel_shaft_app)
+function(zel_calculator name)
+  cmake_parse_arguments(C "" "" "LIBS" ${ARGN})
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${C_LIBS})
+  add_dependencies(${name} zel_data)
+endfunction()
+
+# A GoogleTest executable for code without windows. QT_MAIN runs the tests
+# under a QGuiApplication on the offscreen platform (for code that measures
+# or paints text).
 function(zel_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE ZEL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(T_QT_MAIN)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_qt_main GTest::gtest)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_support GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # A QtTest executable for windows; runs offscreen.
@@ -29,8 +46,15 @@ function(zel_qtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test Qt6::Widgets)
-  target_compile_definitions(${name} PRIVATE ZEL_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_support Qt6::Test Qt6::Widgets)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# A program run by hand beside the tests (screenshots, fakes, renderings).
+function(zel_test_tool name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_support)
 endfunction()

@@ -13,35 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "common/message_style.h"
+
 namespace zel {
-
-// Message box styles and answers, with the classic numeric values so that a
-// style can be written as a sum (vbOKCancel + vbQuestion).
-enum MsgStyle : int {
-  vbOKOnly = 0,
-  vbOKCancel = 1,
-  vbAbortRetryIgnore = 2,
-  vbYesNoCancel = 3,
-  vbYesNo = 4,
-  vbRetryCancel = 5,
-  vbCritical = 16,
-  vbQuestion = 32,
-  vbExclamation = 48,
-  vbInformation = 64,
-  vbDefaultButton1 = 0,
-  vbDefaultButton2 = 256,
-  vbDefaultButton3 = 512,
-};
-
-enum MsgResult : int {
-  vbOK = 1,
-  vbCancel = 2,
-  vbAbort = 3,
-  vbRetry = 4,
-  vbIgnore = 5,
-  vbYes = 6,
-  vbNo = 7,
-};
 
 // The answer a message box of this style gives when it is accepted without a
 // choice (its first button).

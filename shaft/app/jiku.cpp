@@ -23,8 +23,8 @@
 #include "platform/key_press_hook.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
-#include "shaft/app/flex_grid.h"
-#include "shaft/app/focus_hook.h"
+#include "common/ui/flex_grid.h"
+#include "common/ui/focus_hook.h"
 #include "shaft/files/shaft_undo.h"
 #include "shaft/picture/shaft_picture.h"
 

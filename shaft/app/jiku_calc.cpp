@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 #include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
-#include "shaft/app/flex_grid.h"
+#include "common/ui/flex_grid.h"
 #include "shaft/app/jiku.h"
 
 namespace zel {

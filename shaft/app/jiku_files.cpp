@@ -11,10 +11,10 @@
 #include "common/textio.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
-#include "shaft/app/flex_grid.h"
+#include "common/ui/flex_grid.h"
 #include "shaft/app/jiku.h"
 #include "shaft/files/shaft_undo.h"
-#include "shaft/frame/data_file_commands.h"
+#include "frame/data_file_commands.h"
 
 namespace zel {
 

@@ -23,7 +23,7 @@
 #include "report/picture_file.h"
 #include "report/report_path.h"
 #include "report/template_dialogs.h"
-#include "shaft/app/flex_grid.h"
+#include "common/ui/flex_grid.h"
 #include "shaft/app/jiku.h"
 #include "shaft/outputs/shaft_outputs.h"
 

@@ -11,7 +11,7 @@
 #include "common/ui/picture_box.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
-#include "shaft/app/flex_grid.h"
+#include "common/ui/flex_grid.h"
 #include "shaft/app/jiku.h"
 #include "shaft/picture/shaft_picture.h"
 

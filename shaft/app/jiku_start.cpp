@@ -16,12 +16,12 @@
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "report/template_file.h"
-#include "shaft/app/flex_grid.h"
+#include "common/ui/flex_grid.h"
 #include "shaft/app/jiku.h"
 #include "shaft/files/shaft_undo.h"
 #include "shaft/outputs/shaft_outputs.h"
 #include "shaft/picture/shaft_picture.h"
-#include "shaft/frame/data_file_commands.h"
+#include "frame/data_file_commands.h"
 
 namespace zel {
 

@@ -15,7 +15,7 @@
 #include "common/textio.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
-#include "shaft/app/flex_grid.h"
+#include "common/ui/flex_grid.h"
 #include "shaft/app/jiku.h"
 #include "common/ui/picture_box.h"
 #include "shaft/files/shaft_undo.h"

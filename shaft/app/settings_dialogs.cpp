@@ -18,7 +18,7 @@
 #include "common/textio.h"
 #include "platform/key_press_hook.h"
 #include "platform/qt_text.h"
-#include "shaft/app/focus_hook.h"
+#include "common/ui/focus_hook.h"
 #include "shaft/files/shaft_settings.h"
 
 namespace zel {

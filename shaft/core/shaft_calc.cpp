@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/textio.h"
-#include "platform/platform.h"
+#include "common/message_style.h"
 
 namespace zel {
 

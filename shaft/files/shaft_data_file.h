@@ -20,7 +20,7 @@
 
 #include "common/report_settings.h"
 #include "shaft/core/shaft_model.h"
-#include "shaft/frame/data_file_frame.h"
+#include "frame/data_file_frame.h"
 
 namespace zel {
 

@@ -1,7 +1,7 @@
 #include "shaft/files/shaft_settings.h"
 
 #include "common/files.h"
-#include "shaft/frame/settings_lines.h"
+#include "frame/settings_lines.h"
 
 namespace zel {
 

@@ -6,8 +6,8 @@
 
 #include "common/startup.h"
 #include "shaft/files/shaft_data_file.h"
-#include "shaft/frame/calc_memory.h"
-#include "shaft/frame/undo_engine.h"
+#include "frame/calc_memory.h"
+#include "frame/undo_engine.h"
 
 namespace zel {
 

@@ -7,7 +7,7 @@
 
 #include "common/textio.h"
 #include "tests/cad_adapter/recording_cad.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel {
 namespace {

@@ -9,8 +9,8 @@
 #include "common/drawfile.h"
 #include "common/files.h"
 #include "platform/fake_platform.h"
-#include "tests/common/crlf_lines.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/crlf_lines.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/drawfile.h"
-#include "tests/common/crlf_lines.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/crlf_lines.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel {
 namespace {

@@ -5,7 +5,7 @@
 #include "common/drawfile.h"
 #include "common/geometry.h"
 #include "common/paths.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel {
 namespace {

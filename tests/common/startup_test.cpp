@@ -9,7 +9,8 @@
 #include "common/files.h"
 #include "common/textio.h"
 #include "platform/fake_platform.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel {
 namespace {
@@ -18,7 +19,7 @@ void Write(const std::string& path, const std::string& utf8) {
   ASSERT_TRUE(WriteFileAtomic(path, Utf8ToCp932(utf8))) << path;
 }
 
-std::string Read(const std::string& path) { return Cp932ToUtf8(ReadFileBytes(path).value_or("<missing>")); }
+std::string Read(const std::string& path) { return ReadCp932Text(path); }
 
 const char* kThreeCads = "2\r\n\"CAD A\",\"qyDRAW.EXE\"\r\n\"CAD B\",\"b.exe\"\r\n\"CAD C\",\"c.exe\"\r\n";
 

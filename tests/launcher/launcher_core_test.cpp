@@ -6,7 +6,8 @@
 
 #include "common/files.h"
 #include "common/textio.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel::launcher {
 namespace {
@@ -17,7 +18,7 @@ void Write(const std::string& path, const std::string& utf8) {
   ASSERT_TRUE(WriteFileAtomic(path, Utf8ToCp932(utf8))) << path;
 }
 
-std::string Read(const std::string& path) { return Cp932ToUtf8(ReadFileBytes(path).value_or("<missing>")); }
+std::string Read(const std::string& path) { return ReadCp932Text(path); }
 
 std::string Records(int from, int to) {
   std::string s;

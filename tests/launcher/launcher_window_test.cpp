@@ -17,7 +17,8 @@
 #include "launcher/zelva_menu.h"
 #include "platform/fake_platform.h"
 #include "platform/qt_text.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel {
 namespace {
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 void Write(const std::string& path, const std::string& utf8) {
   QVERIFY2(WriteFileAtomic(path, Utf8ToCp932(utf8)), path.c_str());
 }
-std::string Read(const std::string& path) { return Cp932ToUtf8(ReadFileBytes(path).value_or("<missing>")); }
+std::string Read(const std::string& path) { return ReadCp932Text(path); }
 std::string FirstLine(const std::string& path) {
   auto lines = ReadTextLines(path);
   return lines && !lines->empty() ? lines->front() : "<missing>";

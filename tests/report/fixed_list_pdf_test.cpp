@@ -13,8 +13,9 @@
 #include "report/fixed_list_report.h"
 #include "report/print_layout.h"
 #include "report/printer.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/report/spring_report_state.h"
+#include "tests/support/test_paths.h"
 
 namespace zel::report::fixed_list {
 namespace {
@@ -40,7 +41,7 @@ class FixedListReportPdf : public ::testing::Test {
  protected:
   FixedListReportPdf() {
     for (const char* name : {kDataFileName, kPictureFileName, kPictureBitmapName}) {
-      fs::copy_file(fs::path(ZEL_REPORT_FIXTURES) / "fixed_list" / name, fs::path(folder.path()) / name);
+      fs::copy_file(fs::path(testing_paths::Fixture("report/fixtures/fixed_list")) / name, fs::path(folder.path()) / name);
     }
     st.WorkPath = folder.path();
     SetSpringReportState(st);

@@ -21,9 +21,10 @@
 #include "report/picture_file.h"
 #include "report/preview.h"
 #include "report/report_path.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/report/fake_printer.h"
 #include "tests/report/spring_report_state.h"
+#include "tests/support/test_paths.h"
 
 using namespace zel;
 using namespace zel::report;
@@ -41,7 +42,7 @@ class SpringStandIn : public QWidget {
 
   void SavePreViewData() {
     ++saves;
-    const fs::path from = fs::path(ZEL_REPORT_FIXTURES) / "fixed_list";
+    const fs::path from = fs::path(zel::testing_paths::Fixture("report/fixtures/fixed_list"));
     for (const char* name : {kPictureFileName, kPictureBitmapName}) {
       fs::copy_file(from / name, fs::path(st_.WorkPath) / name, fs::copy_options::overwrite_existing);
     }

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "report/picture_file.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel::report::fixed_list {
 namespace {

@@ -18,7 +18,8 @@
 #include "report/pdf_output.h"
 #include "report/picture_file.h"
 #include "report/template_report.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 using namespace zel;
 using namespace zel::report;
@@ -85,7 +86,7 @@ class PdfOutputTest : public QObject {
     // The shaft hand-off fixture through the master report: Japanese text.
     TempFolder work;
     for (const char* name : {kDataFileName, kPictureFileName, kPictureBitmapName}) {
-      fs::copy_file(fs::path(ZEL_REPORT_FIXTURES) / "shaft" / name, fs::path(work.path()) / name);
+      fs::copy_file(fs::path(zel::testing_paths::Fixture("report/fixtures/shaft")) / name, fs::path(work.path()) / name);
     }
     ReportSettingsRecord settings;
     settings.MarginTop = settings.MarginBottom = settings.MarginLeft = settings.MarginRight = 10;

@@ -15,8 +15,9 @@
 #include "report/preview.h"
 #include "report/report_path.h"
 #include "report/template_file.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/report/spring_report_state.h"
+#include "tests/support/test_paths.h"
 
 using namespace zel;
 using namespace zel::report;
@@ -29,11 +30,11 @@ int main(int argc, char** argv) {
   const bool fixed = argc > 2 && std::string(argv[2]) == "fixed";
   TempFolder work;
   for (const char* name : {kDataFileName, kPictureFileName, kPictureBitmapName}) {
-    fs::copy_file(fs::path(ZEL_REPORT_FIXTURES) / (fixed ? "fixed_list" : "shaft") / name,
+    fs::copy_file(fs::path(testing_paths::Fixture("report/fixtures/")) / (fixed ? "fixed_list" : "shaft") / name,
                   fs::path(work.path()) / name);
   }
   fs::create_directories(work.path() + "Template");
-  fs::copy_file(fs::path(ZEL_DATA_FOLDER) / "Template" / "Default.ZSJ", work.path() + "Template/Default.ZSJ");
+  fs::copy_file(testing_paths::ShippedData("Template/Default.ZSJ"), work.path() + "Template/Default.ZSJ");
 
   CommonState st;
   st.WorkPath = work.path();

@@ -19,7 +19,7 @@
 #include "platform/qt_text.h"
 #include "report/preview.h"
 #include "report/report_path.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/report/fake_printer.h"
 
 using namespace zel;

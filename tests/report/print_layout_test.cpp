@@ -17,7 +17,7 @@
 #include "platform/qt_text.h"
 #include "report/direct_print.h"
 #include "report/print_layout.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/report/fake_printer.h"
 
 using namespace zel;

@@ -11,7 +11,8 @@
 #include "report/page_paint.h"
 #include "report/picture_file.h"
 #include "report/template_report.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace zel::report {
 namespace {
@@ -42,7 +43,7 @@ class ShaftReportPdf : public ::testing::Test {
  protected:
   ShaftReportPdf() {
     for (const char* name : {kDataFileName, kPictureFileName, kPictureBitmapName}) {
-      fs::copy_file(fs::path(ZEL_REPORT_FIXTURES) / "shaft" / name, fs::path(folder.path()) / name);
+      fs::copy_file(fs::path(testing_paths::Fixture("report/fixtures/shaft")) / name, fs::path(folder.path()) / name);
     }
     settings.MarginTop = settings.MarginBottom = settings.MarginLeft = settings.MarginRight = 10;
     settings.FontSize = 8;

@@ -15,7 +15,7 @@
 #include "common/textio.h"
 #include "platform/fake_platform.h"
 #include "report/template_dialogs.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace zel;
 using namespace zel::report;

@@ -7,7 +7,7 @@
 #include "common/files.h"
 #include "common/startup.h"
 #include "common/textio.h"
-#include "tests/common/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace zel::report {
 namespace {

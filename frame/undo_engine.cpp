@@ -1,0 +1,241 @@
+#include "frame/undo_engine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "common/files.h"
+#include "platform/platform.h"
+
+namespace zel {
+
+namespace {
+
+std::string UpperAscii(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+int WholeOf(const std::string& text) {
+  const auto v = ParseWholeText(text);
+  return v ? *v : 0;
+}
+
+// True when `name` is a snapshot file: prefix, then (unless `ownPid`) upper-case
+// hexadecimal digits, then "U" or "R", decimal digits and the extension.
+// Letters compare without regard to case, as the folder listing of the
+// system the files come from did.
+bool IsSnapshotName(const std::string& name, const std::string& prefix, bool prefixHasPid,
+                    const std::string& ext) {
+  const std::string n = UpperAscii(name), p = UpperAscii(prefix), e = UpperAscii(ext);
+  if (n.size() <= p.size() + e.size() || n.compare(0, p.size(), p) != 0 ||
+      n.compare(n.size() - e.size(), e.size(), e) != 0) {
+    return false;
+  }
+  const std::string mid = n.substr(p.size(), n.size() - p.size() - e.size());
+  size_t i = 0;
+  if (!prefixHasPid) {
+    while (i < mid.size() && std::isxdigit(static_cast<unsigned char>(mid[i]))) ++i;
+    if (i == 0) return false;
+  }
+  if (i >= mid.size() || (mid[i] != 'U' && mid[i] != 'R')) return false;
+  ++i;
+  if (i >= mid.size()) return false;
+  for (; i < mid.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(mid[i]))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+UndoEngine::UndoEngine(UndoConfig config, UndoHooks hooks)
+    : config_(std::move(config)), hooks_(std::move(hooks)) {}
+
+std::string UndoEngine::SnapshotName(char kind, int number) const {
+  return SnapshotPidPrefix + kind + std::to_string(number) + config_.SnapshotExt;
+}
+
+void UndoEngine::EnsureRoom(int count) {
+  const int step = UndoStep > 0 ? UndoStep : 1;
+  while (capacity_ < count) capacity_ += step;
+  undoList_.resize(static_cast<size_t>(capacity_) + 1);
+  redoList_.resize(static_cast<size_t>(capacity_) + 1);
+}
+
+void UndoEngine::PushUndo(const UndoStepRecord& step) {
+  if (undoCount_ >= config_.MaxSteps) {
+    // The oldest step goes, so that the newest ones stay undoable.
+    std::move(undoList_.begin() + 2, undoList_.begin() + undoCount_ + 1, undoList_.begin() + 1);
+    --undoCount_;
+  }
+  EnsureRoom(undoCount_ + 1);
+  undoList_[static_cast<size_t>(++undoCount_)] = step;
+}
+
+void UndoEngine::PushRedo(const UndoStepRecord& step) {
+  if (redoCount_ >= config_.MaxSteps) {
+    std::move(redoList_.begin() + 2, redoList_.begin() + redoCount_ + 1, redoList_.begin() + 1);
+    --redoCount_;
+  }
+  EnsureRoom(redoCount_ + 1);
+  redoList_[static_cast<size_t>(++redoCount_)] = step;
+}
+
+void UndoEngine::InitUndo() {
+  capacity_ = 0;
+  undoList_.clear();
+  redoList_.clear();
+  EnsureRoom(UndoStep > 0 ? UndoStep : 1);
+  undoCount_ = redoCount_ = snapUndo_ = snapRedo_ = 0;
+  DeleteStaleSnapshots();
+  if (hooks_.ButtonsChanged) hooks_.ButtonsChanged(false, false);
+  UpdateUndoButtons();
+  if (hooks_.OnInit) hooks_.OnInit();
+}
+
+void UndoEngine::DeleteStaleSnapshots() {
+  if (WorkPath.empty() || SnapshotPrefix.empty()) return;
+  // Snapshots of other processes belong to runs that ended only when no
+  // other instance of this program is running.
+  const bool others = platform().OtherInstanceRunning();
+  const std::string& prefix = others ? SnapshotPidPrefix : SnapshotPrefix;
+  if (prefix.empty()) return;
+  for (const std::string& name : ListFiles(WorkPath)) {
+    if (IsSnapshotName(name, prefix, others, config_.SnapshotExt)) {
+      std::remove((WorkPath + name).c_str());  // a failure is ignored
+    }
+  }
+}
+
+bool UndoEngine::RecordUndo(int item, int index, const std::string& oldText,
+                            const std::string& newText) {
+  if (!Flags()) return false;
+  if (TrimBlanks(oldText) == TrimBlanks(newText)) return false;
+  PushUndo({std::to_string(item), std::to_string(index), oldText, newText});
+  if (IsWholeData(item)) {
+    // The data the step replaces goes to a snapshot; without it the step
+    // could not be undone, so it is not kept.
+    const std::string memo = hooks_.MemoText ? hooks_.MemoText() : std::string();
+    const bool written =
+        hooks_.Data.Write && hooks_.Data.Write(WorkPath, SnapshotName('U', snapUndo_ + 1), memo);
+    if (!written) {
+      --undoCount_;
+      UpdateUndoButtons();
+      return false;
+    }
+    ++snapUndo_;
+  }
+  if (std::find(config_.KeepHighlightItems.begin(), config_.KeepHighlightItems.end(), item) ==
+          config_.KeepHighlightItems.end() &&
+      hooks_.ClearMemoHighlight) {
+    hooks_.ClearMemoHighlight();
+  }
+  UpdateUndoButtons();
+  return true;
+}
+
+void UndoEngine::WithdrawWholeDataStep() {
+  if (undoCount_ == 0 || !IsWholeData(WholeOf(undoList_[static_cast<size_t>(undoCount_)].Item))) {
+    return;
+  }
+  if (snapUndo_ > 0) {
+    std::remove((WorkPath + SnapshotName('U', snapUndo_)).c_str());
+    --snapUndo_;
+  }
+  --undoCount_;
+  UpdateUndoButtons();
+}
+
+bool UndoEngine::SwapSnapshot(char direction) {
+  // Undo reads "U" and keeps the current data as "R"; redo the other way.
+  int& readCount = direction == 'U' ? snapUndo_ : snapRedo_;
+  int& saveCount = direction == 'U' ? snapRedo_ : snapUndo_;
+  const char readKind = direction == 'U' ? 'U' : 'R';
+  const char saveKind = direction == 'U' ? 'R' : 'U';
+  if (readCount <= 0) return false;
+  const std::string readName = SnapshotName(readKind, readCount);
+  std::optional<PreparedData> data;
+  if (hooks_.Data.Prepare) data = hooks_.Data.Prepare(WorkPath, readName);
+  // The snapshot is used up either way; an unreadable one changes no data.
+  --readCount;
+  if (!data) return false;
+  const std::string memo = hooks_.MemoText ? hooks_.MemoText() : std::string();
+  const bool saved =
+      hooks_.Data.Write && hooks_.Data.Write(WorkPath, SnapshotName(saveKind, saveCount + 1), memo);
+  if (saved) ++saveCount;
+  if (data->Commit) data->Commit();
+  if (hooks_.SetMemoText) hooks_.SetMemoText(data->Memo);
+  // Without the saved data the step cannot be taken the other way.
+  return saved;
+}
+
+void UndoEngine::UndoRedo(char direction) {
+  const bool undo = direction != 'R';
+  if ((undo ? undoCount_ : redoCount_) == 0) {
+    UpdateUndoButtons();
+    return;
+  }
+  const UndoStepRecord step =
+      undo ? undoList_[static_cast<size_t>(undoCount_)] : redoList_[static_cast<size_t>(redoCount_)];
+  const int item = WholeOf(step.Item);
+  const int index = WholeOf(step.Index);
+  if (undo) {
+    --undoCount_;
+  } else {
+    --redoCount_;
+  }
+
+  UndoRecording = 0;
+  UndoGuard = 0;
+  if (IsWholeData(item)) {
+    if (SwapSnapshot(undo ? 'U' : 'R')) {
+      if (undo) {
+        PushRedo(step);
+      } else {
+        PushUndo(step);
+      }
+    }
+  } else {
+    if (undo && IsField(item)) PushRedo(step);
+    if (!undo) PushUndo(step);
+    if (hooks_.PutBack) {
+      hooks_.PutBack(item, index, TrimBlanks(undo ? step.Old : step.New), undo ? 'U' : 'R');
+    }
+  }
+  UndoRecording = -1;
+  UndoGuard = -1;
+  UpdateUndoButtons();
+  if (hooks_.AfterUndoRedo) hooks_.AfterUndoRedo();
+}
+
+void UndoEngine::UpdateUndoButtons() {
+  if (hooks_.ButtonsChanged) hooks_.ButtonsChanged(UndoEnabled(), RedoEnabled());
+}
+
+void UndoEngine::ShiftIndexes(int from, int delta) {
+  auto shift = [&](std::vector<UndoStepRecord>& list, int count) {
+    for (int s = 1; s <= count; ++s) {
+      UndoStepRecord& step = list[static_cast<size_t>(s)];
+      const int index = WholeOf(step.Index);
+      if (index >= from) step.Index = std::to_string(index + delta);
+    }
+  };
+  shift(undoList_, undoCount_);
+  shift(redoList_, redoCount_);
+}
+
+void UndoEngine::RemoveIndex(int index) {
+  auto remove = [&](std::vector<UndoStepRecord>& list, int& count) {
+    int kept = 0;
+    for (int s = 1; s <= count; ++s) {
+      if (WholeOf(list[static_cast<size_t>(s)].Index) == index) continue;
+      list[static_cast<size_t>(++kept)] = list[static_cast<size_t>(s)];
+    }
+    count = kept;
+  };
+  remove(undoList_, undoCount_);
+  remove(redoList_, redoCount_);
+}
+
+}  // namespace zel

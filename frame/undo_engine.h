@@ -1,0 +1,137 @@
+// Undo and redo of a calculator window.
+//
+// Every input change is a step (item, index, old text, new text). Undo puts
+// the step's old text back through the calculator, redo its new text. Steps
+// of whole-data items (a memory-slot read) also save the data they replace
+// as a snapshot data file in the work folder:
+//   SnapshotPidPrefix & "U" & n & ".qv$"   (data before a whole-data step)
+//   SnapshotPidPrefix & "R" & n & ".qv$"   (data an undo replaced)
+// where SnapshotPidPrefix is the snapshot prefix and the process id in
+// upper-case hexadecimal ("JIKUTMP_1A2CU1.qv$").
+//
+// Both lists have the same room, grown in steps of UndoStep. Steps are
+// recorded only while UndoRecording and UndoGuard are both non-zero (-1);
+// UndoGuard is switched off only while a step or a memory slot is put back.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/data_file_frame.h"
+
+namespace zel {
+
+struct UndoStepRecord {
+  std::string Item;   // item number as decimal text
+  std::string Index;  // index as decimal text
+  std::string Old;
+  std::string New;
+  bool operator==(const UndoStepRecord&) const = default;
+};
+
+// Item numbers and limits of one calculator.
+struct UndoConfig {
+  int FieldItemLimit = 20;      // items below are field steps and can be redone
+  int WholeDataItemFrom = 90;   // items from here on carry a snapshot file
+  std::vector<int> KeepHighlightItems{11};  // steps that keep the memory highlight (tab switch)
+  std::string SnapshotExt = ".qv$";
+  int MaxSteps = 32767;         // the counts are 16-bit: the oldest step goes beyond
+};
+
+// What the calculator window does for the engine.
+struct UndoHooks {
+  // Puts a field step's value back into its control (items below
+  // WholeDataItemFrom); direction 'U' or 'R'.
+  std::function<void(int item, int index, const std::string& value, char direction)> PutBack;
+  // Writes and parses snapshot data files (the calculator's data file with
+  // the memo box text on line 3).
+  DataFileAccess Data;
+  // The memo box: its text is written into snapshots and set from them.
+  std::function<std::string()> MemoText;
+  std::function<void(const std::string&)> SetMemoText;
+  // The highlighted memory slot returns to its plain colour; "MC" disabled.
+  std::function<void()> ClearMemoHighlight;
+  // Undo and redo buttons.
+  std::function<void(bool undoEnabled, bool redoEnabled)> ButtonsChanged;
+  // After a step was put back: result invalid, redraw, data changed.
+  std::function<void()> AfterUndoRedo;
+  // InitUndo: the window's own lists to empty (the deleted-row stack).
+  std::function<void()> OnInit;
+};
+
+class UndoEngine {
+ public:
+  UndoEngine(UndoConfig config, UndoHooks hooks);
+
+  // Names of the program: set before InitUndo.
+  std::string WorkPath;           // ends in "/"
+  std::string SnapshotPrefix;     // "JIKUTMP_"
+  std::string SnapshotPidPrefix;  // "JIKUTMP_" & process id in hexadecimal
+
+  int UndoStep = 100;
+  int UndoRecording = 0;
+  int UndoGuard = 0;
+
+  // Empties both lists with room for UndoStep steps, deletes stale snapshot
+  // files (every snapshot of the program when no other instance of it runs,
+  // else only this process's), refreshes the buttons and runs OnInit.
+  void InitUndo();
+
+  // Records a step while both switches are on and the texts differ other
+  // than in blanks at their ends. A whole-data step whose snapshot cannot be
+  // written is not recorded. True when the step was recorded.
+  bool RecordUndo(int item, int index, const std::string& oldText, const std::string& newText);
+
+  // Takes back the newest whole-data step (its data could not be replaced
+  // after all) and deletes its snapshot.
+  void WithdrawWholeDataStep();
+
+  // 'U' undo, 'R' redo.
+  void UndoRedo(char direction);
+
+  void UpdateUndoButtons();
+
+  // Row commands of a table keep every step on its row: steps whose index is
+  // `from` or more get index + `delta`, in both lists.
+  void ShiftIndexes(int from, int delta);
+  // Removes every step whose index is `index` from both lists, the others
+  // keeping their order.
+  void RemoveIndex(int index);
+
+  // The snapshot file name: SnapshotPidPrefix & kind & number & extension.
+  std::string SnapshotName(char kind, int number) const;
+
+  // ---- state ----
+  int UndoCount() const { return undoCount_; }
+  int RedoCount() const { return redoCount_; }
+  int UndoCapacity() const { return capacity_; }
+  int SnapshotUndoCount() const { return snapUndo_; }
+  int SnapshotRedoCount() const { return snapRedo_; }
+  // Step s (1 .. count) of each list.
+  const UndoStepRecord& UndoList(int s) const { return undoList_[static_cast<size_t>(s)]; }
+  const UndoStepRecord& RedoList(int s) const { return redoList_[static_cast<size_t>(s)]; }
+  bool UndoEnabled() const { return undoCount_ != 0 || snapUndo_ != 0; }
+  bool RedoEnabled() const { return redoCount_ != 0 || snapRedo_ != 0; }
+  const UndoConfig& Config() const { return config_; }
+
+ private:
+  void EnsureRoom(int count);
+  void PushUndo(const UndoStepRecord& step);
+  void PushRedo(const UndoStepRecord& step);
+  void DeleteStaleSnapshots();
+  bool IsWholeData(int item) const { return item >= config_.WholeDataItemFrom; }
+  bool IsField(int item) const { return item < config_.FieldItemLimit; }
+  // Puts back a whole-data step: saves the current data as `saveKind`, reads
+  // the snapshot `readKind`. False when nothing was replaced.
+  bool SwapSnapshot(char direction);
+  bool Flags() const { return UndoRecording != 0 && UndoGuard != 0; }
+
+  UndoConfig config_;
+  UndoHooks hooks_;
+  std::vector<UndoStepRecord> undoList_, redoList_;
+  int undoCount_ = 0, redoCount_ = 0, capacity_ = 0;
+  int snapUndo_ = 0, snapRedo_ = 0;
+};
+
+}  // namespace zel

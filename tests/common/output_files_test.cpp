@@ -1,0 +1,172 @@
+#include "common/output_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/startup.h"
+#include "platform/fake_platform.h"
+#include "tests/support/temp_folder.h"
+
+namespace zel {
+namespace {
+
+TEST(ChooseOutputFile, TakesTheFolderOfTheChosenPathAndItsName) {
+  struct Case {
+    std::string chosen, folder, name;
+  };
+  const Case cases[] = {
+      {"/data/out/result.csv", "/data/out/", "result.csv"},
+      // The name occurs inside the folder's path: the folder is still the chosen one.
+      {"/d/old result.dxf/result.dxf", "/d/old result.dxf/", "result.dxf"},
+      {"/d/result/result", "/d/result/", "result"},
+  };
+  for (const Case& c : cases) {
+    ScopedFakePlatform fake;
+    fake->fileAnswers.push_back(c.chosen);
+    std::string folder = "/start/", name = "before.bmp";
+    const auto path = ChooseOutputFile(DxfOutputKind(), folder, name);
+    ASSERT_TRUE(path) << c.chosen;
+    EXPECT_EQ(*path, c.chosen);
+    EXPECT_EQ(folder, c.folder) << c.chosen;
+    EXPECT_EQ(name, c.name) << c.chosen;
+  }
+}
+
+TEST(ChooseOutputFile, OffersTheLastNameWithoutExtensionInTheKindsDialog) {
+  ScopedFakePlatform fake;
+  fake->fileAnswers.push_back(std::nullopt);
+  std::string folder = "/w/Sample/", name = "result.csv";
+  EXPECT_FALSE(ChooseOutputFile(BmpOutputKind(), folder, name));
+  ASSERT_EQ(fake->fileDialogs.size(), 1u);
+  const FileDialogRequest& r = fake->fileDialogs[0];
+  EXPECT_EQ(r.fileName, "result");
+  EXPECT_EQ(r.initialDir, "/w/Sample/");
+  EXPECT_EQ(r.title, "BMP形式で保存");
+  EXPECT_EQ(r.filter, "BMPﾌｧｲﾙ(*.bmp)|*.bmp");
+  EXPECT_EQ(r.defaultExt, "bmp");
+  EXPECT_TRUE(r.overwritePrompt);
+  // Cancelled: the stripped name stays, the folder is untouched.
+  EXPECT_EQ(name, "result");
+  EXPECT_EQ(folder, "/w/Sample/");
+  EXPECT_TRUE(fake->messages.empty());
+}
+
+TEST(ChooseOutputFile, AnEmptyAnswerEndsLikeACancel) {
+  ScopedFakePlatform fake;
+  fake->fileAnswers.push_back(std::string());
+  std::string folder = "/w/", name = "a.htm";
+  EXPECT_FALSE(ChooseOutputFile(HtmlOutputKind(), folder, name));
+  EXPECT_EQ(folder, "/w/");
+}
+
+TEST(OfferToOpen, OpensOnlyOnYes) {
+  for (int answer : {vbYes, vbNo}) {
+    ScopedFakePlatform fake;
+    fake->msgAnswers.push_back(answer);
+    EXPECT_TRUE(OfferToOpen("/w/a.csv", "CSV出力"));
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].prompt, "/w/a.csv に出力が完了しました．ファイルを開きますか？");
+    EXPECT_EQ(fake->messages[0].style, vbYesNo + vbInformation);
+    EXPECT_EQ(fake->messages[0].title, "CSV出力");
+    EXPECT_EQ(fake->opened.size(), answer == vbYes ? 1u : 0u);
+  }
+}
+
+TEST(OutputFailureText, AddsTheRightsSentenceForTheRestrictedUser) {
+  EXPECT_EQ(OutputFailureText("CSV出力に失敗しました．", -1, "他"),
+            "CSV出力に失敗しました．出力先フォルダに書き込む権限があるか確認して下さい。");
+  EXPECT_EQ(OutputFailureText("CSV出力に失敗しました．", 0, "他"), "CSV出力に失敗しました．他");
+  EXPECT_EQ(OutputFailureText("DXFファイルの出力に失敗しました．", 0), "DXFファイルの出力に失敗しました．");
+}
+
+TEST(Csv, QuotesTextsDoublingEmbeddedQuotesAndLeavesNumbersBare) {
+  EXPECT_EQ(CsvQuote(""), "\"\"");
+  EXPECT_EQ(CsvQuote("a\"b\"\""), "\"a\"\"b\"\"\"\"\"");
+  EXPECT_EQ(CsvQuote("x,y\r\nz"), "\"x,y\r\nz\"");
+  EXPECT_EQ(CsvRecord({"節点No", CsvItem::Number(12.5), CsvItem::Number(-0.25), ""}), "\"節点No\",12.5,-.25,\"\"");
+}
+
+TEST(Dxf, AFileWithoutEntitiesIsTheEightFramingLines) {
+  TextWriter out;
+  BeginDxfEntities(out);
+  EndDxfEntities(out);
+  EXPECT_EQ(out.Content(), "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+}
+
+class CadOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    st.WorkPath = folder.path();
+    st.CadName = "qyDraw";
+    st.CadProgram = "qyDRAW.EXE";
+  }
+  void MakeAdapter() {
+    std::ofstream(folder.path() + "qyDraw") << "#!/bin/sh\n";
+    std::filesystem::permissions(folder.path() + "qyDraw", std::filesystem::perms::owner_all);
+  }
+  std::function<void(TextWriter&)> draw = [](TextWriter& out) { out.Line("LAYER").Line("").Line(""); };
+  TempFolder folder;
+  CommonState st;
+  ScopedFakePlatform fake;
+};
+
+TEST_F(CadOutput, CancelWritesNothingAndStartsNothing) {
+  MakeAdapter();
+  fake->msgAnswers.push_back(vbCancel);
+  EXPECT_FALSE(CadDrawOutput(st, draw));
+  EXPECT_EQ(fake->messages[0].prompt, "qyDrawに作図します．");
+  EXPECT_EQ(fake->messages[0].title, "ＣＡＤ作図");
+  EXPECT_EQ(fake->messages[0].style, vbOKCancel + vbInformation);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() + "CADDRAW.DAT"));
+  EXPECT_TRUE(fake->started.empty());
+}
+
+TEST_F(CadOutput, WritesTheDrawingFileAndStartsTheAdapterFromTheWorkFolder) {
+  MakeAdapter();
+  EXPECT_TRUE(CadDrawOutput(st, draw));
+  std::ifstream in(folder.path() + "CADDRAW.DAT", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "LAYER\r\n\r\n\r\n");
+  ASSERT_EQ(fake->started.size(), 1u);
+  EXPECT_EQ(fake->started[0].program, folder.path() + "qyDraw");
+  EXPECT_TRUE(fake->started[0].args.empty());
+  EXPECT_EQ(fake->started[0].workingDir, folder.path());
+  EXPECT_EQ(fake->messages.size(), 1u);  // no completion message
+}
+
+TEST_F(CadOutput, AnAdapterThatCannotBeStartedGetsTheFailureMessage) {
+  struct Case {
+    bool present;
+    bool starts;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    if (c.present) MakeAdapter();
+    fake->startSucceeds = c.starts;
+    fake->messages.clear();
+    EXPECT_FALSE(CadDrawOutput(st, draw));
+    ASSERT_EQ(fake->messages.size(), 2u);
+    EXPECT_EQ(fake->messages[1].prompt, "qyDraw作図に失敗しました．");
+    EXPECT_EQ(fake->messages[1].title, "qyDraw作図");
+    EXPECT_EQ(fake->messages[1].style, vbCritical);
+    // The drawing file already written stays.
+    EXPECT_TRUE(std::filesystem::exists(folder.path() + "CADDRAW.DAT"));
+  }
+}
+
+TEST_F(CadOutput, AnAdapterNameWithAFolderIsRefused) {
+  st.CadProgram = "../qyDraw";
+  EXPECT_FALSE(CadDrawOutput(st, draw));
+  EXPECT_TRUE(fake->started.empty());
+  EXPECT_EQ(fake->LastMessage().prompt, "qyDraw作図に失敗しました．");
+}
+
+TEST_F(CadOutput, AWorkFolderThatCannotBeWrittenGetsTheFailureMessage) {
+  st.WorkPath = folder.path() + "missing/";
+  EXPECT_FALSE(CadDrawOutput(st, draw));
+  EXPECT_EQ(fake->LastMessage().title, "qyDraw作図");
+  EXPECT_TRUE(fake->started.empty());
+}
+
+}  // namespace
+}  // namespace zel

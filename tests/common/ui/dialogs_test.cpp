@@ -1,0 +1,199 @@
+// The start-up choice and the CAD/DXF output settings dialog, driven offscreen.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <filesystem>
+
+#include "common/files.h"
+#include "common/textio.h"
+#include "common/ui/layset_dialog.h"
+#include "common/ui/startup_dialog.h"
+#include "platform/fake_platform.h"
+#include "platform/qt_text.h"
+#include "tests/support/temp_folder.h"
+
+using namespace zel;
+
+namespace {
+
+// Closes the next modal dialog as the window's close box would.
+void CloseNextModal() {
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+}
+
+void Write(const std::string& path, const std::string& utf8) {
+  QVERIFY(WriteFileAtomic(path, Utf8ToCp932(utf8)));
+}
+
+const char* kThreeCads = "2\r\n\"CAD A\",\"a.exe\"\r\n\"CAD B\",\"b.exe\"\r\n\"CAD C\",\"c.exe\"\r\n";
+
+}  // namespace
+
+class DialogsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void startUpClosedGivesMinusOne() {
+    CommonState st;
+    st.DlgResult = 5;
+    CloseNextModal();
+    QCOMPARE(ShowStartUp(st, StartUpKind::Shaft, true, nullptr), -1);
+  }
+
+  void startUpButtonSetsResult() {
+    CommonState st;
+    StartUp dialog(st, StartUpKind::Standard);
+    QCOMPARE(st.DlgResult, -1);
+    dialog.BtnStart[2]->click();
+    QCOMPARE(st.DlgResult, 2);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  }
+
+  void startUpButtonOrder_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("indexes");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("shaft") << int(StartUpKind::Shaft) << QList<int>{3, 0, 2, 1}
+                           << QStringList{"前回終了時の続きからスタート", "０からスタート",
+                                          "既存データを読み込んでスタート", "作業補助設定からスタート"};
+    QTest::newRow("linkage") << int(StartUpKind::Linkage) << QList<int>{3, 0, 2, 1}
+                             << QStringList{"前回終了時の続きからスタート", "０からスタート",
+                                            "既存データを読み込んでスタート",
+                                            "DXF設定データを読み込んでスタート"};
+    QTest::newRow("standard") << int(StartUpKind::Standard) << QList<int>{1, 0, 2}
+                              << QStringList{"前回終了時の続きからスタート", "０からスタート",
+                                             "既存データを読み込んでスタート"};
+  }
+
+  void startUpButtonOrder() {
+    QFETCH(int, kind);
+    QFETCH(QList<int>, indexes);
+    QFETCH(QStringList, captions);
+    CommonState st;
+    StartUp dialog(st, static_cast<StartUpKind>(kind));
+    QCOMPARE(dialog.windowTitle(), QString("スタートアップ"));
+    auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->count(), indexes.size());
+    for (int row = 0; row < layout->count(); ++row) {
+      auto* button = qobject_cast<QPushButton*>(layout->itemAt(row)->widget());
+      QVERIFY(button);
+      QCOMPARE(button, dialog.BtnStart[static_cast<size_t>(indexes[row])]);
+      QCOMPARE(button->text(), captions[row]);
+    }
+    if (indexes.size() == 3) QVERIFY(dialog.BtnStart[3] == nullptr);
+  }
+
+  void startUpContinueDisabled() {
+    CommonState st;
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<StartUp*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QVERIFY(!dialog->BtnStart[3]->isEnabled());
+      QVERIFY(dialog->BtnStart[0]->isEnabled());
+      dialog->BtnStart[0]->click();
+    });
+    QCOMPARE(ShowStartUp(st, StartUpKind::Shaft, false, nullptr), 0);
+  }
+
+  void laySetOpensOnTheSavedCadAndRewritesTheSameFile() {
+    TempFolder dir;
+    ScopedFakePlatform fake;
+    Write(dir.path() + "CADDRAW.INI", kThreeCads);
+    CommonState st;
+    st.WorkPath = dir.path();
+    st.LayerNames[0] = "OUTER";
+    st.LayerColors[0] = "7";
+    LaySet dialog(st, {"外径線", "内径線"});
+    QCOMPARE(dialog.windowTitle(), QString("CAD・DXF出力設定"));
+    QCOMPARE(dialog.ComboCAD->count(), 4);
+    QCOMPARE(dialog.ComboCAD->itemText(0), QString("使用しない"));
+    QCOMPARE(dialog.ComboCAD->currentIndex(), 2);
+    QCOMPARE(dialog.TxtLayer[0]->text(), QString("OUTER"));
+    QCOMPARE(dialog.TxtCol[0]->text(), QString("7"));
+    QCOMPARE(dialog.LblLay[1]->text(), QString("内径線"));
+    dialog.TxtLayer[1]->setText("INNER");
+    dialog.BtnOK_Click();
+    QCOMPARE(st.DlgResult, 1);
+    QCOMPARE(st.LayerNames[1], std::string("INNER"));
+    QCOMPARE(st.CadName, std::string("CAD B"));
+    QCOMPARE(st.CadProgram, std::string("b.exe"));
+    QCOMPARE(Cp932ToUtf8(*ReadFileBytes(dir.path() + "CADDRAW.INI")), std::string(kThreeCads));
+    QVERIFY(fake->messages.empty());
+  }
+
+  void laySetNoCadWritesZero() {
+    TempFolder dir;
+    ScopedFakePlatform fake;
+    Write(dir.path() + "CADDRAW.INI", kThreeCads);
+    CommonState st;
+    st.WorkPath = dir.path();
+    st.CadName = "CAD B";
+    st.CadProgram = "b.exe";
+    LaySet dialog(st, {"外径線"});
+    dialog.ComboCAD->setCurrentIndex(0);
+    dialog.BtnOK->click();
+    QCOMPARE(st.CadName, std::string());
+    QCOMPARE(st.CadProgram, std::string());
+    QCOMPARE(st.Cad.CadIndex, 0);
+    const auto lines = *ReadTextLines(dir.path() + "CADDRAW.INI");
+    QCOMPARE(lines.size(), size_t(4));
+    QCOMPARE(lines[0], std::string("0"));
+  }
+
+  void laySetCancelChangesNothing() {
+    TempFolder dir;
+    ScopedFakePlatform fake;
+    Write(dir.path() + "CADDRAW.INI", kThreeCads);
+    CommonState st;
+    st.WorkPath = dir.path();
+    st.LayerNames[0] = "A";
+    LaySet dialog(st, {"外径線"});
+    dialog.TxtLayer[0]->setText("changed");
+    dialog.ComboCAD->setCurrentIndex(3);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(st.DlgResult, -1);
+    QCOMPARE(st.LayerNames[0], std::string("A"));
+    QCOMPARE(Cp932ToUtf8(*ReadFileBytes(dir.path() + "CADDRAW.INI")), std::string(kThreeCads));
+  }
+
+  void laySetMissingListAndSelectionOutsideTheList() {
+    TempFolder dir;
+    ScopedFakePlatform fake;
+    CommonState st;
+    st.WorkPath = dir.path();
+    {
+      LaySet dialog(st, {"外径線"});
+      QCOMPARE(dialog.ComboCAD->count(), 1);
+      QCOMPARE(dialog.ComboCAD->currentIndex(), 0);
+    }
+    Write(dir.path() + "CADDRAW.INI", "5\r\n\"CAD A\",\"a.exe\"\r\n");
+    LaySet dialog(st, {"外径線"});
+    QCOMPARE(dialog.ComboCAD->currentIndex(), -1);
+    dialog.BtnOK_Click();  // nothing chosen: no CAD
+    QCOMPARE(st.Cad.CadIndex, 0);
+    QCOMPARE((*ReadTextLines(dir.path() + "CADDRAW.INI"))[0], std::string("0"));
+  }
+
+  void laySetFailedWriteIsReportedAndKeepsTheChoice() {
+    TempFolder dir;
+    ScopedFakePlatform fake;
+    CommonState st;
+    st.WorkPath = dir.path() + "gone/";  // the work folder has disappeared
+    LaySet dialog(st, {"外径線"});
+    dialog.BtnOK_Click();
+    QCOMPARE(st.DlgResult, 1);
+    QCOMPARE(fake->messages.size(), size_t(1));
+    QCOMPARE(fake->messages[0].title, std::string("CAD・DXF出力設定"));
+    QCOMPARE(fake->messages[0].style, int(vbExclamation));
+  }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

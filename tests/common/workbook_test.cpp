@@ -1,0 +1,64 @@
+#include "common/workbook.h"
+
+#include <gtest/gtest.h>
+
+#include "common/textio.h"
+#include "platform/fake_platform.h"
+#include "tests/support/temp_folder.h"
+
+namespace zel {
+namespace {
+
+TEST(Workbook, PastedTextSplitsAtTabsAndLineEnds) {
+  using Rows = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(PasteCells("a\tb\r\n\t\tc\r\n"), (Rows{{"a", "b"}, {"", "", "c"}}));
+  EXPECT_EQ(PasteCells("x\r\ny\nz"), (Rows{{"x"}, {"y"}, {"z"}}));
+  EXPECT_EQ(PasteCells("c\t\r\n\r\n"), (Rows{{"c", ""}, {""}}));
+}
+
+TEST(Workbook, NumbersAreRecognisedWhole) {
+  struct Case {
+    std::string cell;
+    bool number;
+    double value;
+  };
+  const Case cases[] = {{" 706.8583", true, 706.8583}, {".03724282", true, 0.03724282}, {"-.0001931492", true, -0.0001931492},
+                        {"1E-05", true, 1e-5},         {"12", true, 12},                {"", false, 0},
+                        {" ", false, 0},               {"節点数= 5", false, 0},         {"1-2", false, 0},
+                        {"inf", false, 0},             {"0x10", false, 0},              {"(mm)", false, 0}};
+  for (const Case& c : cases) {
+    double v = -99;
+    EXPECT_EQ(CellNumber(c.cell, v), c.number) << c.cell;
+    if (c.number) EXPECT_DOUBLE_EQ(v, c.value) << c.cell;
+  }
+}
+
+TEST(Workbook, WrittenToTheWorkFolderAndOpened) {
+  TempFolder folder;
+  ScopedFakePlatform fake;
+  EXPECT_TRUE(SpreadsheetOutput(folder.path(), "軸\t1.5\r\n"));
+  const auto bytes = ReadFileBytes(folder.path() + kWorkbookFileName);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->substr(0, 2), "PK");  // an .xlsx is a zip package
+  EXPECT_EQ(fake->opened, std::vector<std::string>{folder.path() + kWorkbookFileName});
+  EXPECT_TRUE(fake->messages.empty());
+}
+
+TEST(Workbook, FailuresGiveTheMessage) {
+  TempFolder folder;
+  struct Case {
+    std::string work;
+    bool opens;
+  };
+  for (const Case& c : {Case{folder.path() + "missing/", true}, Case{folder.path(), false}}) {
+    ScopedFakePlatform fake;
+    fake->openSucceeds = c.opens;
+    EXPECT_FALSE(SpreadsheetOutput(c.work, "a"));
+    EXPECT_EQ(fake->LastMessage().prompt, "エクセルへの貼り付けに失敗しました.");
+    EXPECT_EQ(fake->LastMessage().title, "エクセルへ貼り付け");
+    EXPECT_EQ(fake->LastMessage().style, vbExclamation);
+  }
+}
+
+}  // namespace
+}  // namespace zel

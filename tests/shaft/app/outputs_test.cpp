@@ -1,0 +1,250 @@
+// The shaft window's outputs from a calculated five-node shaft: each output
+// writes its file; the report path runs through the window's hand-off files.
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QtTest>
+#include <filesystem>
+
+#include "common/workbook.h"
+#include "report/preview.h"
+#include "report/printer.h"
+#include "report/viewer.h"
+#include "tests/shaft/app/shaft_window_rig.h"
+#include "tests/support/test_paths.h"
+
+using namespace zel;
+using namespace zel::testing_app;
+
+namespace {
+
+std::string Bytes(const std::string& path) { return ReadFileBytes(path).value_or(std::string()); }
+
+}  // namespace
+
+class ShaftOutputsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Rig> rig_;
+  Jiku* w_ = nullptr;
+  std::string out_;  // a folder for the user's output files
+
+  void Calculated() {
+    rig_.reset();  // its platform double goes before the next one comes
+    rig_ = std::make_unique<Rig>();
+    QVERIFY(rig_->Start());
+    w_ = rig_->w.get();
+    w_->show();
+    rig_->AddNode(0, "支持");
+    rig_->AddNode(50, "自由", 500);
+    rig_->AddNode(100, "自由", 1000);
+    rig_->AddNode(150, "自由");
+    rig_->AddNode(200, "支持");
+    for (int e = 1; e <= 4; ++e) rig_->SetDiameters(e, e == 4 ? 30 : 40, e == 4 ? 10 : 0);
+    w_->BtnClc_Click();
+    QCOMPARE(w_->Model.ResultValid, 1);
+    out_ = rig_->app + "out/";
+    std::filesystem::create_directory(out_);
+    rig_->fake->messages.clear();
+  }
+
+ private slots:
+  void handOffFiles() {
+    Calculated();
+    w_->St().ReportSettings.Comment = "一行目\r\n\r\n三行目\r\n";
+    w_->St().ReportSettings.Title = "中間軸";
+    w_->SavePreViewData();
+    const std::string work = w_->St().WorkPath;
+    const auto data = ReadTextLines(work + "ZEL8DATA.TMP");
+    QVERIFY(data);
+    QCOMPARE(data->front().rfind("\"計算タイトル\",\"中間軸\",\"ファイル名，作成日付\",", 0), size_t(0));
+    QCOMPARE(w_->St().ReportSections.CommentLines, 3);
+    QCOMPARE(data->back(), std::string("\"三行目\""));
+    const auto res1 = std::find(data->begin(), data->end(), "\"RES1_DATA\"");
+    const auto res1End = std::find(data->begin(), data->end(), "\"RES1_DATA_END\"");
+    QCOMPARE(res1End - res1 - 1, long(5 + 2));
+    const auto res2 = std::find(data->begin(), data->end(), "\"RES2_DATA\"");
+    const auto res2End = std::find(data->begin(), data->end(), "\"RES2_DATA_END\"");
+    QCOMPARE(res2End - res2 - 1, long(2 * 4 + 2));
+    const auto picture = ReadTextLines(work + "ZEL8IMG.TMP");
+    QVERIFY(picture);
+    QCOMPARE((*picture)[0], std::string("軸の応力計算"));
+    QCOMPARE((*picture)[4], std::string(" 200 "));  // xmax: the shaft's length
+    QCOMPARE((*picture)[6], std::string(" 20 "));   // ymax: half the largest diameter
+    QVERIFY(!QImage(QString::fromStdString(work + "ZEL8IMG.BMP")).isNull());
+  }
+
+  void previewShowsTheShaftsReport() {
+    Calculated();
+    int pages = 0;
+    std::string mode;
+    w_->ReportPath.NewPrinter = [this] { return report::QtPrinterObject::ForPdf(out_ + "printer.pdf"); };
+    w_->ReportPath.ExecModal = [&](QDialog& d) {
+      auto& p = static_cast<report::PreView&>(d);
+      pages = p.arv1->PageCount();
+      mode = std::to_string(w_->St().DlgMode);
+      p.BtnCancel_Click(1);
+      return 0;
+    };
+    w_->BtnPreView->click();
+    QCOMPARE(mode, std::string("3"));
+    QVERIFY(pages >= 1);
+    QCOMPARE(w_->St().PrtErrStep, 0);
+    QVERIFY(rig_->fake->messages.empty());
+    QVERIFY(std::filesystem::exists(w_->St().WorkPath + "ZEL8DATA.TMP"));
+  }
+
+  void reportFailureNamesItsStep() {
+    Calculated();
+    w_->ReportPath.NewReport = []() -> report::FinishedReport { throw std::runtime_error("no report"); };
+    w_->BtnPreView_Click();
+    QCOMPARE(rig_->fake->LastMessage().prompt, std::string("プリンタエラー　err=3"));
+    QCOMPARE(rig_->fake->LastMessage().title, std::string("印刷設定"));
+  }
+
+  void pdfWrittenAndOffered() {
+    Calculated();
+    w_->ReportPath.NewPrinter = [this] { return report::QtPrinterObject::ForPdf(out_ + "printer.pdf"); };
+    w_->ReportPath.ExecModal = [](QDialog& d) {
+      static_cast<report::PreView&>(d).BtnPdfOut_Click();
+      return 0;
+    };
+    rig_->fake->fileAnswers.push_back(out_ + "shaft.pdf");
+    rig_->fake->msgAnswers.push_back(vbNo);
+    w_->MnuPdfOut->trigger();
+    QCOMPARE(Bytes(out_ + "shaft.pdf").substr(0, 5), std::string("%PDF-"));
+    QCOMPARE(rig_->fake->LastMessage().title, std::string("PDF出力"));
+  }
+
+  void csvFile() {
+    Calculated();
+    rig_->fake->fileAnswers.push_back(out_ + "result.csv");
+    rig_->fake->msgAnswers.push_back(vbYes);
+    w_->BtnCsvOut->click();
+    const auto lines = ReadTextLines(out_ + "result.csv");
+    QVERIFY(lines);
+    QCOMPARE((*lines)[0], std::string("\"軸の応力計算\""));
+    QCOMPARE((*lines)[5], std::string("1,0,\"支持\",0,0,0,0"));
+    QCOMPARE(rig_->fake->opened, std::vector<std::string>{out_ + "result.csv"});
+    QCOMPARE(w_->Settings.CsvFolder, out_);
+    QCOMPARE(w_->St().ReportSettings.OutFileName, std::string("result.csv"));
+    // The next output proposes the name without its extension.
+    rig_->fake->fileAnswers.push_back(std::nullopt);
+    w_->BtnBmpOut_Click();
+    QCOMPARE(rig_->fake->fileDialogs.back().fileName, std::string("result"));
+  }
+
+  void csvIntoAFolderThatCannotBeWritten() {
+    Calculated();
+    rig_->fake->fileAnswers.push_back(out_ + "missing/result.csv");
+    w_->BtnCsvOut_Click();
+    QCOMPARE(rig_->fake->LastMessage().prompt,
+             std::string("CSV出力に失敗しました．他のソフトでファイルが開かれていないか確認して下さい。"));
+    QCOMPARE(rig_->fake->LastMessage().style, int(vbCritical));
+  }
+
+  void htmlWithItsPicture() {
+    Calculated();
+    // Without the templates in the work folder: the message, no dialog.
+    w_->BtnHtmlOut_Click();
+    QCOMPARE(rig_->fake->LastMessage().prompt, std::string("HTML設定ファイルが見つかりません．"));
+    QVERIFY(rig_->fake->fileDialogs.empty());
+    for (const char* f : {"JIKU_HTML_SET.TXT", "JIKU_HTML_TABLE.TXT"}) {
+      std::filesystem::copy_file(testing_paths::ShippedData(f), w_->St().WorkPath + f);
+    }
+    w_->St().ReportSettings.Title = "<試作>";
+    rig_->fake->fileAnswers.push_back(out_ + "page.html");
+    rig_->fake->msgAnswers.push_back(vbNo);
+    w_->MnuHtmlOut->trigger();
+    const std::string page = Cp932ToUtf8(Bytes(out_ + "page.html"));
+    QVERIFY(page.find("<IMG SRC=\"page.bmp\">") != std::string::npos);
+    QVERIFY(page.find("&lt;試作&gt;") != std::string::npos);
+    QVERIFY(page.find("<td>節点No</td>") != std::string::npos);
+    QVERIFY(page.find("TABLE_") == std::string::npos);
+    QVERIFY(!QImage(QString::fromStdString(out_ + "page.bmp")).isNull());
+    QCOMPARE(rig_->fake->LastMessage().title, std::string("HTML出力"));
+  }
+
+  void bmpFile() {
+    Calculated();
+    rig_->fake->fileAnswers.push_back(out_ + "shaft.bmp");
+    rig_->fake->msgAnswers.push_back(vbNo);
+    w_->MnuBmpOut->trigger();
+    const QImage image(QString::fromStdString(out_ + "shaft.bmp"));
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), w_->Pic1->size());
+    QCOMPARE(rig_->fake->LastMessage().title, std::string("BMP出力"));
+  }
+
+  void dxfFile() {
+    Calculated();
+    w_->St().LayerNames[0] = "外形";
+    rig_->fake->fileAnswers.push_back(out_ + "shaft.dxf");
+    w_->MnuDxfOut->trigger();
+    const auto lines = ReadTextLines(out_ + "shaft.dxf");
+    QVERIFY(lines);
+    QCOMPARE((*lines)[3], std::string("ENTITIES"));
+    QCOMPARE(lines->back(), std::string("EOF"));
+    QCOMPARE((*lines)[7], std::string("外形"));
+    // Outer contour: 4 elements × 2 lines, 2 end faces, the step face at 150; bore: 2 lines and its end face.
+    QCOMPARE(long(std::count(lines->begin(), lines->end(), "LINE")), long(11 + 3));
+    QCOMPARE(rig_->fake->LastMessage().prompt, out_ + "shaft.dxf に出力が完了しました．");
+  }
+
+  void cadDrawingFile() {
+    Calculated();
+    w_->St().CadName = "qyDraw";
+    w_->St().CadProgram = "qyDRAW.EXE";
+    w_->UpdateOutputButtons();
+    QVERIFY(w_->BtnCadOut->isEnabled());
+    // The adapter is missing: a message, no crash.
+    w_->MnuCadOut->trigger();
+    QCOMPARE(rig_->fake->LastMessage().prompt, std::string("qyDraw作図に失敗しました．"));
+    std::ofstream(w_->St().WorkPath + "qyDraw") << "#!/bin/sh\n";
+    w_->BtnCadOut_Click();
+    QCOMPARE(Bytes(w_->St().WorkPath + "CADDRAW.DAT").substr(0, 7), std::string("LAYER\r\n"));
+    QCOMPARE(rig_->fake->started.size(), size_t(1));
+    QCOMPARE(rig_->fake->started[0].program, w_->St().WorkPath + "qyDraw");
+  }
+
+  void clipboardAndSpreadsheet() {
+    Calculated();
+    w_->BtnClipCopy->click();
+    const std::string text = rig_->fake->clipboard;
+    QCOMPARE(text.rfind("軸の応力計算\r\n出力タイトル\t", 0), size_t(0));
+    QVERIFY(text.find("\r\n1\t0\t支持\t0\t0\t0\t0\r\n") != std::string::npos);
+    rig_->fake->clipboard.clear();
+    w_->MnuExcelOut->trigger();
+    QCOMPARE(rig_->fake->clipboard, text);
+    QCOMPARE(rig_->fake->opened, std::vector<std::string>{w_->St().WorkPath + kWorkbookFileName});
+    QCOMPARE(Bytes(w_->St().WorkPath + kWorkbookFileName).substr(0, 2), std::string("PK"));
+  }
+
+  void tutorials() {
+    Calculated();
+    w_->MnuTutorial->trigger();
+    QVERIFY(rig_->fake->opened.empty());
+    std::filesystem::create_directories(w_->St().AppPath + "tut_html/pdf");
+    std::ofstream(w_->St().AppPath + "tut_html/pdf/zel8_tut_common.pdf") << "%PDF-1.4\n";
+    w_->MnuTutorialKyotu->trigger();
+    QCOMPARE(rig_->fake->opened, std::vector<std::string>{w_->St().AppPath + "tut_html/pdf/zel8_tut_common.pdf"});
+    QVERIFY(rig_->fake->messages.empty());
+  }
+
+  void outputsGreyOutAfterAnInputChange() {
+    Calculated();
+    rig_->OpenNode(2);
+    w_->TxtPos->setText("60");
+    QCOMPARE(w_->Model.ResultValid, 0);
+    for (QPushButton* b : {w_->BtnCsvOut, w_->BtnHtmlOut, w_->BtnBmpOut, w_->BtnDxfOut, w_->BtnPdfOut, w_->BtnPreView}) {
+      QVERIFY(!b->isEnabled());
+    }
+    QVERIFY(w_->BtnPrintConfig->isEnabled());
+    // A disabled button's menu item presses nothing.
+    w_->MnuCsvOut->trigger();
+    QVERIFY(rig_->fake->fileDialogs.empty());
+  }
+};
+
+QTEST_MAIN(ShaftOutputsTest)
+#include "outputs_test.moc"

@@ -1,0 +1,367 @@
+// The shaft window's start-up, closing and layout.
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+#include <cmath>
+
+#include "common/files.h"
+#include "shaft/files/shaft_settings.h"
+#include "tests/shaft/app/shaft_window_rig.h"
+
+using namespace zel;
+using namespace zel::testing_app;
+
+namespace {
+
+// A data file of the current layout with three nodes, in SI units unless
+// `unitLine` says otherwise; `cut` drops lines from the end of the body.
+std::string DataFileText(const std::string& unitLine = "0") {
+  std::string t = "Korvanaゼルヴァ・軸の応力計算\r\nZ8JK\r\nVer8\r\n" + unitLine + "\r\n3\r\n";
+  const char* nodes[] = {"0", "100", "200"};
+  for (int i = 0; i < 3; ++i) {
+    t += std::string(nodes[i]) + "\r\n" + (i == 1 ? "自由" : "支持") + "\r\n20\r\n0\r\n" +
+         (i == 1 ? "1000" : "0") + "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+  }
+  t += "一般構造用鋼\r\n210000\r\n81000\r\n7.85\r\n0\r\n1\r\nV5_DATA\r\n0\r\n0\r\n0\r\n";
+  t += "SS400\r\n400\r\n231\r\n231\r\n1\r\n標準\r\n4\r\n0\r\n0\r\n0\r\n0\r\n0\r\nタイトル\r\nコメント\r\n";
+  return t;
+}
+
+}  // namespace
+
+class ShaftWindowStartTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void firstStartWithoutSettingsFile() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Jiku& w = *rig.w;
+    QCOMPARE(rig.startUpShown, 1);
+    QVERIFY(!rig.continueEnabled);
+    QCOMPARE(w.LblYangTan[0]->text(), Q("N/mm2"));
+    QCOMPARE(w.LblLoadTan->text(), Q("(N)"));
+    QCOMPARE(w.Model.UnitFactor, kGravityFactor);
+    QCOMPARE(w.Settings.DataFolder, rig.app + "Sample");
+    QCOMPARE(w.Settings.ImageSettings.NodeNo, 1);
+    QCOMPARE(w.Settings.ImageSettings.NodeX, 0);
+    QCOMPARE(w.GridRes->ColWidthTwips(3), 1455);  // 1450 twips in whole pixels
+    QCOMPARE(w.ComboZai->currentText(), Q("一般構造用鋼"));
+    QCOMPARE(w.TxtYang->text(), Q("210000"));
+    QVERIFY(!w.TxtYang->isEnabled());
+    QCOMPARE(w.DataChanged, 0);
+    QCOMPARE(w.Undo.UndoRecording, -1);
+    QCOMPARE(w.Undo.UndoGuard, -1);
+    QCOMPARE(rig.st.ReportSections.Keys[8], std::string("RES2_DATA"));
+    QCOMPARE(rig.st.ReportSections.ColCount[6], 10);
+  }
+
+  void missingTablesAndTemplate() {
+    {  // no material table: a warning, "任意" alone, start goes on
+      Rig rig(false, true);
+      QVERIFY(rig.Start({Choose(0)}));
+      QVERIFY(rig.MessageShown("材質ファイル（MAT_JIKU.CSV）が見つかりません．"));
+      QCOMPARE(rig.w->ComboZai->count(), 1);
+      QCOMPARE(rig.w->ComboZai->currentText(), Q("任意"));
+      QVERIFY(rig.w->TxtYang->isEnabled());
+    }
+    {  // no report template: the critical message ends the program
+      Rig rig(true, false);
+      QVERIFY(!rig.Start());
+      QVERIFY(rig.w->Ended);
+      QCOMPARE(rig.startUpShown, 0);
+      const auto m = rig.fake->LastMessage();
+      QCOMPARE(m.title, std::string("印刷テンプレートファイルチェック"));
+      QCOMPARE(m.prompt, "印刷テンプレートファイル(" + rig.app + "Template/Default.ZSJ)が見つかりません");
+      QCOMPARE(m.style, static_cast<int>(vbCritical));
+    }
+  }
+
+  void materialTableOf120RowsKeepsTheFirst101() {
+    Rig rig;
+    std::string csv = "name,symbol,E,G,nu,rho,sb,ss,st\r\n";
+    for (int i = 1; i <= 120; ++i) csv += "M" + std::to_string(i) + ",S,1,1,0,1,1,1,1\r\n";
+    rig.WriteText(rig.app + "MAT_JIKU.CSV", csv);
+    QVERIFY(rig.Start());
+    QCOMPARE(rig.w->ComboZai->count(), 102);
+    QCOMPARE(rig.w->ComboZai->itemText(100), Q("M101"));
+    QCOMPARE(rig.w->ComboZai->itemText(101), Q("任意"));
+    // "一般構造用鋼" is not in this table: the start from zero takes the first entry.
+    QCOMPARE(rig.w->ComboZai->currentText(), Q("M1"));
+  }
+
+  void templateWidthsAndFlagsAreApplied() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    const ReportSectionTable& sec = rig.st.ReportSections;
+    QCOMPARE(rig.st.ReportSettings.TemplateTitle, std::string("標準テンプレート"));
+    QCOMPARE(sec.ColCount[8], 12);
+    QCOMPARE(sec.ColWidth[1][1], 30);
+    QCOMPARE(sec.ColWidth[8][12], 14);
+    QCOMPARE(sec.Hidden[8], 0);
+    QCOMPARE(rig.st.ReportSettings.PrintDocName, std::string("Korvanaゼルヴァ・軸の応力計算"));
+  }
+
+  void settingsFileRestoresTheLastRunInItsUnits() {
+    Rig rig;
+    // First run: engineering units, three nodes, a free-entry material.
+    QVERIFY(rig.Start());
+    Jiku& w = *rig.w;
+    rig.AddNode(0, "支持");
+    rig.AddNode(100, "自由", 50);
+    rig.AddNode(200, "支持");
+    w.BtnNodeCmd_Click(4);
+    w.ComboZai->setCurrentIndex(w.ComboZai->findText(Q("任意")));
+    w.TxtYang->setText("21000");
+    rig.modal = {[](QDialog& d) {
+      auto& c = dynamic_cast<ClcSet&>(d);
+      c.OptTanni[1]->setChecked(true);
+      c.BtnOK_Click();
+    }};
+    w.MnuClcConfig_Click();
+    QCOMPARE(w.Model.UnitSystem, 1);
+    QVERIFY(std::fabs(w.Model.LoadF[2] - 50 / kGravityFactor) < 1e-12);
+    const std::string yang = S(w.TxtYang->text());
+    rig.st.ReportSettings.Comment = "一行目\r\n二行目\r\n三行目";
+    rig.st.ReportSettings.ImgPos = 1;
+    w.MnuEnd_Click();
+    QVERIFY(FileExists(rig.app + "ZEL8_JIKU.MNU"));
+
+    // Second run continues from the settings file.
+    CommonState st2;
+    Jiku w2(st2);
+    w2.StartEnv.appPath = rig.app;
+    bool continueEnabled = false;
+    w2.RunModal = [&](QDialog& d) {
+      auto& s = dynamic_cast<StartUp&>(d);
+      continueEnabled = s.BtnStart[3]->isEnabled();
+      s.BtnStart_Click(3);
+      return 1;
+    };
+    QVERIFY(w2.Form_Load(""));
+    QVERIFY(continueEnabled);
+    QCOMPARE(w2.LblYangTan[0]->text(), Q("kgf/mm2"));
+    QCOMPARE(w2.Model.NodeCount, 3);
+    QVERIFY(std::fabs(w2.Model.LoadF[2] - 50 / kGravityFactor) < 1e-9);
+    QCOMPARE(w2.GridNode->Rows(), 3);
+    QCOMPARE(w2.ComboZai->currentText(), Q("任意"));
+    QCOMPARE(S(w2.TxtYang->text()), yang);
+    QCOMPARE(st2.ReportSettings.Comment, std::string("一行目\r\n二行目\r\n三行目"));
+    QCOMPARE(st2.ReportSettings.ImgPos, 1);
+    QCOMPARE(w2.DataChanged, 0);
+  }
+
+  void settingsFileWithSmallWidthAndMissingTemplate() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.w->GridRes->setColumnWidth(2, 0);
+    rig.w->MnuEnd_Click();
+    std::vector<std::string> lines = *ReadTextLines(rig.app + "ZEL8_JIKU.MNU");
+    // 0 nodes: line 17 is T1; T36 is the width of GridRes column 2, T60 the template.
+    QCOMPARE(lines[16], std::string("一般構造用鋼"));
+    lines[16 + 35] = "5";
+    lines[16 + 59] = "";
+    TextWriter tw;
+    for (const auto& l : lines) tw.Line(l);
+    QVERIFY(tw.Commit(rig.app + "ZEL8_JIKU.MNU"));
+    {
+      CommonState st2;
+      Jiku w2(st2);
+      w2.StartEnv.appPath = rig.app;
+      w2.RunModal = [](QDialog& d) { Choose(0)(d); return 1; };
+      QVERIFY(w2.Form_Load(""));
+      QCOMPARE(w2.Settings.GridResWidths[2], 10L);
+      QCOMPARE(st2.ReportSettings.TemplateName, std::string("Default.ZSJ"));
+    }
+    lines[16 + 59] = "Nai.ZSJ";
+    TextWriter tw2;
+    for (const auto& l : lines) tw2.Line(l);
+    QVERIFY(tw2.Commit(rig.app + "ZEL8_JIKU.MNU"));
+    CommonState st3;
+    Jiku w3(st3);
+    w3.StartEnv.appPath = rig.app;
+    QVERIFY(!w3.Form_Load(""));
+    QCOMPARE(rig.fake->LastMessage().title, std::string("印刷テンプレートファイルチェック"));
+  }
+
+  void commandLineFiles() {
+    struct Case {
+      const char* file;
+      std::string arg;  // "%" stands for the folder
+      bool opened;
+    };
+    const Case cases[] = {
+        {"a.Z8JK", "\"%a.Z8JK\"", true},   // quoted path
+        {"b.z8jk", "%b.z8jk", true},       // kind tag in lower case
+        {"c.JK1", "%c.JK1", false},        // previous version: not from the command line
+        {"d.Z8JK", "%missing.Z8JK", false},  // no such file
+    };
+    for (const Case& c : cases) {
+      Rig rig;
+      rig.WriteText(rig.app + c.file, DataFileText());
+      std::string arg = c.arg;
+      arg.replace(arg.find('%'), 1, rig.app);
+      QVERIFY(rig.Start({Choose(0)}, arg));
+      QCOMPARE(rig.startUpShown, c.opened ? 0 : 1);
+      QCOMPARE(rig.w->Model.NodeCount, c.opened ? 3 : 0);
+      if (c.opened) {
+        QCOMPARE(rig.w->windowTitle(), Q(std::string("軸の応力計算 - [") + c.file + "]"));
+        QCOMPARE(rig.fake->LastMessage().prompt, rig.app + c.file + "の読込が完了しました．");
+        QCOMPARE(rig.w->GridNode->TextMatrix(1, 3), std::string(" 1000"));
+      } else {
+        QCOMPARE(rig.w->windowTitle(), Q("軸の応力計算"));
+        QVERIFY(rig.fake->messages.empty() || rig.fake->LastMessage().title != "既存データ読込");
+      }
+    }
+  }
+
+  void commandLineFileInEngineeringUnitsSwitchesTheWindow() {
+    Rig rig;
+    rig.WriteText(rig.app + "e.Z8JK", DataFileText("1"));
+    QVERIFY(rig.Start({}, rig.app + "e.Z8JK"));
+    QCOMPARE(rig.w->LblYangTan[0]->text(), Q("kgf/mm2"));
+    QCOMPARE(rig.w->LblLoadTan->text(), Q("(kgf)"));
+    QCOMPARE(rig.w->Model.LoadF[2], 1000.0);
+    // The table material shows its values in kgf/mm2.
+    QCOMPARE(rig.w->TxtTuyosaM->text(), Q("41"));
+  }
+
+  void damagedCommandLineFileIsNotReportedAsRead() {
+    Rig rig;
+    std::string text = DataFileText();
+    text.resize(text.find("一般構造用鋼") - 40);  // ends inside the node block
+    rig.WriteText(rig.app + "broken.Z8JK", text);
+    QVERIFY(rig.Start({Choose(0)}, rig.app + "broken.Z8JK"));
+    QVERIFY(rig.MessageShown("選択したファイルは軸の応力計算のデータではありません。"));
+    QVERIFY(!rig.MessageShown(rig.app + "broken.Z8JK" + "の読込が完了しました．"));
+    QCOMPARE(rig.startUpShown, 1);
+    QCOMPARE(rig.w->Model.NodeCount, 0);
+    QCOMPARE(rig.w->windowTitle(), Q("軸の応力計算"));
+  }
+
+  void startUpChoicesReturnToTheDialog() {
+    Rig rig;
+    // Work assistance cancelled, open dialog cancelled, then the work
+    // assistance confirmed.
+    QVERIFY(rig.Start({Choose(1), CancelDialog(), Choose(2), Choose(1), [](QDialog& d) {
+                         auto& s = dynamic_cast<SizeSet&>(d);
+                         s.OptGrid[2]->setChecked(true);
+                         s.TxtGridPitch->setText("50");
+                         s.BtnOK_Click();
+                       }}));
+    QCOMPARE(rig.startUpShown, 3);
+    QCOMPARE(rig.fake->fileDialogs.size(), size_t{1});
+    QCOMPARE(rig.w->Settings.GridMode, 2);
+    QCOMPARE(rig.w->Settings.GridPitch, 50.0);
+    QCOMPARE(rig.w->ComboZai->currentText(), Q("一般構造用鋼"));
+
+    Rig closed;
+    QVERIFY(!closed.Start({Choose(-1)}));
+    QVERIFY(closed.w->Ended);
+  }
+
+  void ctrlZInATextBoxUndoesThroughTheWindow() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Jiku& w = *rig.w;
+    w.show();
+    rig.AddNode(0, "支持");
+    QTest::keyClicks(w.TxtLoadF, "5");
+    QCOMPARE(w.TxtLoadF->text(), Q("05"));
+    QCOMPARE(w.Model.LoadF[1], 5.0);
+    QTest::keyClick(w.TxtLoadF, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.TxtLoadF->text(), Q("0"));
+    QCOMPARE(w.Model.LoadF[1], 0.0);
+    QTest::keyClick(w.TxtLoadF, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.TxtLoadF->text(), Q("05"));
+  }
+
+  void closingWithChangedData() {
+    {
+      Rig rig;
+      QVERIFY(rig.Start());
+      rig.AddNode(0, "支持");
+      rig.fake->msgAnswers = {vbYes};
+      QVERIFY(rig.w->Form_Unload());  // stays open
+      QCOMPARE(rig.fake->fileDialogs.size(), size_t{1});
+      QCOMPARE(rig.fake->fileDialogs[0].title, std::string("現データを保存する"));
+      rig.fake->msgAnswers = {vbCancel};
+      QVERIFY(rig.w->Form_Unload());
+      QVERIFY(!rig.w->Ended);
+    }
+    {
+      Rig rig;
+      QVERIFY(rig.Start());
+      rig.AddNode(0, "支持");
+      rig.fake->msgAnswers = {vbNo};
+      QVERIFY(!rig.w->Form_Unload());
+      QVERIFY(rig.w->Ended);
+      QCOMPARE(rig.fake->LastMessage().prompt, std::string("現データは変更されています。\r\n変更を保存しますか？"));
+      QVERIFY(!FileExists(rig.app + "ZEL8_JIKU.MNU"));
+    }
+  }
+
+  void layoutFollowsTheWindowSize() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Jiku& w = *rig.w;
+    w.show();
+    auto twips = [](int px) { return px * 15; };
+    // Too small: back to the minimum size, where the width limits the picture.
+    w.resize(800, 400);
+    QApplication::processEvents();
+    QCOMPARE(twips(w.Central->width()), 15585);
+    QCOMPARE(twips(w.Central->height()), w.DesignHeight);
+    QCOMPARE(w.Pic1->width(), TwipsToPixels(15225));
+    QCOMPARE(w.Pic1->height(), TwipsToPixels(15225 / 4.1638));
+    QCOMPARE(w.TabMain->width(), TwipsToPixels(12375));
+    // Much wider than high: the height limits the picture, its aspect stays.
+    w.resize(2200, w.height() + TwipsToPixels(1500) / 1);
+    QApplication::processEvents();
+    const double H = twips(w.Central->height());
+    const double picH = H - w.DesignHeight + 3657;
+    QCOMPARE(w.Pic1->height(), TwipsToPixels(picH));
+    QCOMPARE(w.Pic1->width(), TwipsToPixels(picH * 4.1638));
+    QVERIFY(w.Pic1->x() + w.Pic1->width() < w.Central->width() - 100);
+    QCOMPARE(w.TabMain->y(), TwipsToPixels(1245 + TwipsToPixels(picH) * 15.0 + 105) - 0);
+  }
+
+  void tabSwitchesSetTheWidthAndRecordUndo() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Jiku& w = *rig.w;
+    w.show();
+    QCOMPARE(w.Undo.UndoCount(), 0);
+    w.TabMain->setCurrentIndex(1);
+    QCOMPARE(w.Undo.UndoCount(), 1);
+    QCOMPARE(w.Undo.UndoList(1).Item, std::string("11"));
+    QCOMPARE(w.Undo.UndoList(1).Old, std::string("0"));
+    QCOMPARE(w.Undo.UndoList(1).New, std::string("1"));
+    w.UndoRedo('U');
+    QCOMPARE(w.TabMain->currentIndex(), 0);
+    QCOMPARE(w.Undo.UndoCount(), 0);
+    w.UndoRedo('R');
+    QCOMPARE(w.TabMain->currentIndex(), 1);
+
+    // With a result, the result tabs widen the tab control and switching is
+    // not recorded.
+    w.TabMain->setCurrentIndex(0);
+    rig.AddNode(0, "支持");
+    rig.AddNode(100, "自由", 100);
+    rig.AddNode(200, "支持");
+    rig.SetDiameters(1, 20);
+    rig.SetDiameters(2, 20);
+    w.BtnClc_Click();
+    QCOMPARE(w.Model.ResultValid, 1);
+    QVERIFY(w.TabMain->currentIndex() >= 2);
+    const int recorded = w.Undo.UndoCount();
+    QCOMPARE(w.TabMain->width(), w.Central->width() - TwipsToPixels(390));
+    w.TabMain->setCurrentIndex(0);
+    QCOMPARE(w.TabMain->width(), TwipsToPixels(12375));
+    w.TabMain->setCurrentIndex(1);
+    QCOMPARE(w.Undo.UndoCount(), recorded);
+  }
+};
+
+QTEST_MAIN(ShaftWindowStartTest)
+#include "start_test.moc"

@@ -1,0 +1,551 @@
+// The shaft window's tables, node commands, material and units, the
+// calculation and the settings dialogs, driven through their handlers.
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+#include "common/files.h"
+#include "tests/shaft/app/shaft_window_rig.h"
+
+using namespace zel;
+using namespace zel::testing_app;
+
+namespace {
+
+double CellValue(FlexGrid* g, int r, int c) { return Val(g->TextMatrix(r, c)); }
+
+}  // namespace
+
+class ShaftWindowTablesTest : public QObject {
+  Q_OBJECT
+
+  Rig* rig_ = nullptr;
+  Jiku* w_ = nullptr;
+
+  void Fresh() {
+    delete rig_;
+    rig_ = new Rig;
+    QVERIFY(rig_->Start());
+    w_ = rig_->w.get();
+    w_->show();
+  }
+
+  // Nodes at the given X, supports at both ends.
+  void Nodes(std::initializer_list<double> xs) {
+    int i = 0;
+    const int n = static_cast<int>(xs.size());
+    for (double x : xs) {
+      ++i;
+      rig_->AddNode(x, i == 1 || i == n ? "支持" : "自由");
+    }
+  }
+
+  std::vector<double> Xs() const {
+    std::vector<double> v;
+    for (int i = 1; i <= w_->Model.NodeCount; ++i) v.push_back(w_->Model.NodeX[static_cast<size_t>(i)]);
+    return v;
+  }
+
+ private slots:
+  void cleanup() {
+    delete rig_;
+    rig_ = nullptr;
+    w_ = nullptr;
+  }
+
+  void addOnAnEmptyTableMakesNodeOne() {
+    Fresh();
+    w_->BtnNodeCmd_Click(0);
+    QCOMPARE(w_->Model.NodeCount, 1);
+    QCOMPARE(w_->Model.NodeX[1], 0.0);
+    QCOMPARE(w_->Model.NodeSupport[1], std::string("自由"));
+    QCOMPARE(w_->CurNodeRow, 1);
+    QVERIFY(!w_->TxtPos->isHidden());
+    QCOMPARE(w_->LblNodeCnt->text(), Q("1"));
+    QCOMPARE(w_->Undo.UndoList(w_->Undo.UndoCount()).Old, std::string("ADD"));
+    QCOMPARE(w_->Undo.UndoList(w_->Undo.UndoCount()).Index, std::string("-1"));
+    // Undo of the addition removes the row again.
+    w_->UndoRedo('U');
+    QCOMPARE(w_->Model.NodeCount, 0);
+    QVERIFY(w_->TxtPos->isHidden());
+    QCOMPARE(w_->CurNodeRow, 0);
+  }
+
+  void addCopiesTheEditedRowAndFixedMovesToTheLast() {
+    Fresh();
+    Nodes({0, 100, 200});
+    w_->ComboSup->setCurrentIndex(w_->ComboSup->findText(Q("固定")));
+    QCOMPARE(w_->Model.NodeSupport[3], std::string("固定"));
+    w_->BtnNodeCmd_Click(0);
+    QCOMPARE(w_->Model.NodeCount, 4);
+    QCOMPARE(w_->Model.NodeSupport[4], std::string("固定"));
+    QCOMPARE(w_->Model.NodeSupport[3], std::string("支持"));
+    QCOMPARE(w_->Model.NodeX[4], 200.0);
+    // Add on row 2 of 4 copies row 2; Update removes the copy with one message.
+    rig_->OpenNode(2);
+    w_->BtnNodeCmd_Click(0);
+    QCOMPARE(w_->Model.NodeX[5], 100.0);
+    w_->BtnNodeCmd_Click(4);
+    QCOMPARE(Xs(), (std::vector<double>{0, 100, 200}));
+    QCOMPARE(rig_->fake->LastMessage().prompt, std::string("Ｘ座標が同じ節点が見つかりました。この節点を削除します."));
+    QVERIFY(w_->TxtPos->isHidden());
+    QCOMPARE(w_->CurNodeRow, 0);
+  }
+
+  void insertTakesTheMiddleXAndKeepsTheRowValues() {
+    Fresh();
+    Nodes({0, 100, 200, 300});
+    w_->BtnNodeCmd_Click(4);
+    for (int e = 1; e <= 3; ++e) rig_->SetDiameters(e, 10.0 * e);
+    w_->TabMain->setCurrentIndex(0);
+    rig_->OpenNode(4);
+    w_->TxtLoadF->setText("7");
+    w_->BtnNodeCmd_Click(1);
+    QCOMPARE(w_->Model.NodeCount, 5);
+    QCOMPARE(Xs(), (std::vector<double>{0, 100, 200, 250, 300}));
+    QCOMPARE(w_->Model.LoadF[4], 7.0);
+    QCOMPARE(w_->Model.LoadF[5], 7.0);
+    QCOMPARE(w_->Model.NodeSupport[4], std::string("支持"));
+    QCOMPARE(w_->Model.DiaOut[4], 0.0);
+    QCOMPARE(w_->Model.DiaOut[3], 30.0);
+    QCOMPARE(w_->GridNode->TextMatrix(3, 1), std::string(" 250"));
+    // The section of the moved element follows its diameters.
+    const ShaftModel m = w_->Model;
+    ShaftModel check = m;
+    CalcSectionProperties(check, 3);
+    QCOMPARE(m.SecA[3], check.SecA[3]);
+    // Insert on row 1 leaves two rows at X 0; Update removes the later.
+    rig_->OpenNode(1);
+    w_->BtnNodeCmd_Click(1);
+    QCOMPARE(w_->Model.NodeX[1], 0.0);
+    QCOMPARE(w_->Model.NodeX[2], 0.0);
+    w_->BtnNodeCmd_Click(4);
+    QCOMPARE(Xs(), (std::vector<double>{0, 100, 200, 250, 300}));
+  }
+
+  void nodeLimitOf99() {
+    Fresh();
+    w_->Model.NodeCount = 98;
+    for (int i = 1; i <= 98; ++i) w_->Model.NodeX[static_cast<size_t>(i)] = i;
+    w_->ShowData();
+    w_->BtnNodeCmd_Click(0);
+    QCOMPARE(w_->Model.NodeCount, 99);
+    for (const auto& [index, title] : {std::pair{0, "節点追加"}, std::pair{1, "節点挿入"}}) {
+      rig_->OpenNode(5);
+      const int undoBefore = w_->Undo.UndoCount();
+      w_->BtnNodeCmd_Click(index);
+      QCOMPARE(w_->Model.NodeCount, 99);
+      QCOMPARE(w_->Undo.UndoCount(), undoBefore);
+      const auto m = rig_->fake->LastMessage();
+      QCOMPARE(m.prompt, std::string("これ以上節点数は増やせません"));
+      QCOMPARE(m.title, std::string(title));
+      QCOMPARE(m.style, static_cast<int>(vbExclamation));
+    }
+    w_->BtnNodeCmd_Click(2);
+    QCOMPARE(w_->Model.NodeCount, 98);
+  }
+
+  void deleteAndRestore() {
+    Fresh();
+    Nodes({0, 100, 200, 300, 400});
+    w_->BtnNodeCmd_Click(4);
+    for (int e = 1; e <= 4; ++e) rig_->SetDiameters(e, 20.0 + e);
+    w_->TabMain->setCurrentIndex(0);
+    const ShaftModel before = w_->Model;
+    // Delete a middle row: the editors stay on the row that moved up.
+    rig_->OpenNode(2);
+    w_->BtnNodeCmd_Click(2);
+    QCOMPARE(Xs(), (std::vector<double>{0, 200, 300, 400}));
+    QCOMPARE(w_->CurNodeRow, 2);
+    QCOMPARE(w_->TxtPos->text(), Q("200"));
+    QVERIFY(w_->BtnNodeCmd[3]->isEnabled());
+    // Delete the last row: the editors go to the new last row.
+    rig_->OpenNode(4);
+    w_->BtnNodeCmd_Click(2);
+    QCOMPARE(w_->CurNodeRow, 3);
+    QCOMPARE(w_->TxtPos->text(), Q("300"));
+    // Two restores give back the table with matching sections.
+    w_->BtnNodeCmd_Click(3);
+    w_->BtnNodeCmd_Click(3);
+    QVERIFY(!w_->BtnNodeCmd[3]->isEnabled());
+    QCOMPARE(Xs(), (std::vector<double>{0, 100, 200, 300, 400}));
+    for (size_t i = 1; i <= 4; ++i) {
+      QCOMPARE(w_->Model.DiaOut[i], before.DiaOut[i]);
+      QCOMPARE(w_->Model.SecZ[i], before.SecZ[i]);
+    }
+    // After a delete, Add empties the stack: Restore then does nothing.
+    rig_->OpenNode(3);
+    w_->BtnNodeCmd_Click(2);
+    w_->BtnNodeCmd_Click(0);
+    QVERIFY(!w_->BtnNodeCmd[3]->isEnabled());
+    QCOMPARE(w_->DelCount(), 0);
+    const int n = w_->Model.NodeCount;
+    w_->BtnNodeCmd_Click(3);
+    QCOMPARE(w_->Model.NodeCount, n);
+  }
+
+  void deleteOfTheOnlyNodeAndUndoOfADelete() {
+    Fresh();
+    w_->BtnNodeCmd_Click(0);
+    w_->BtnNodeCmd_Click(2);
+    QCOMPARE(w_->Model.NodeCount, 0);
+    QCOMPARE(w_->CurNodeRow, 0);
+    QVERIFY(w_->TxtPos->isHidden());
+    // Undo of the delete restores the row; it cannot be redone.
+    w_->UndoRedo('U');
+    QCOMPARE(w_->Model.NodeCount, 1);
+    QCOMPARE(w_->Undo.RedoCount(), 0);
+  }
+
+  void undoStepsFollowTheirNodesThroughDelete() {
+    Fresh();
+    Nodes({0, 100, 200});
+    rig_->OpenNode(3, 3);
+    w_->TxtLoadF->setText("30");  // a step of node 3
+    rig_->OpenNode(2, 3);
+    w_->TxtLoadF->setText("20");  // a step of node 2
+    rig_->OpenNode(1);
+    w_->BtnNodeCmd_Click(2);      // node 1 goes: node 3 becomes node 2
+    w_->BtnNodeCmd_Click(4);
+    QCOMPARE(Xs(), (std::vector<double>{100, 200}));
+    w_->UndoRedo('U');  // the delete
+    w_->UndoRedo('U');  // the load of the former node 2
+    QCOMPARE(w_->Model.LoadF[2], 0.0);
+    QCOMPARE(w_->Model.LoadF[3], 30.0);
+    w_->UndoRedo('U');  // the load of the former node 3
+    QCOMPARE(w_->Model.LoadF[3], 0.0);
+  }
+
+  void updateSortsWithoutMessage() {
+    Fresh();
+    Nodes({0, 300, 100});
+    const size_t messages = rig_->fake->messages.size();
+    w_->BtnNodeCmd_Click(4);
+    QCOMPARE(Xs(), (std::vector<double>{0, 100, 300}));
+    QCOMPARE(rig_->fake->messages.size(), messages);
+  }
+
+  void rowEditors() {
+    Fresh();
+    Nodes({0, 100, 200});
+    // The support list offers "固定" only on the last row; a "固定" on
+    // another row is committed and shown as "支持".
+    rig_->OpenNode(3, 2);
+    QCOMPARE(w_->ComboSup->count(), 3);
+    w_->ComboSup->setCurrentIndex(2);
+    rig_->OpenNode(2, 2);
+    QCOMPARE(w_->ComboSup->count(), 2);
+    QCOMPARE(w_->Model.NodeSupport[3], std::string("固定"));
+    w_->CommitNodeRow(0);
+    w_->Model.NodeSupport[2] = "固定";
+    rig_->OpenNode(2);
+    QCOMPARE(w_->ComboSup->currentText(), Q("支持"));
+    // Enter in the torque box moves to the next row, from the last to the first.
+    rig_->OpenNode(3, 6);
+    int key = 13;
+    w_->SignedEditor_KeyPress(w_->TxtLoadT, key);
+    QCOMPARE(key, 0);
+    QCOMPARE(w_->CurNodeRow, 1);
+    QCOMPARE(w_->GridNode->Col(), 1);
+    QCOMPARE(rig_->fake->beeps, 0);
+    // "-" over a selected leading "-" is accepted; at the end it is refused.
+    w_->TxtLoadF->setText("-5");
+    w_->TxtLoadF->selectAll();
+    key = '-';
+    w_->SignedEditor_KeyPress(w_->TxtLoadF, key);
+    QCOMPARE(key, static_cast<int>('-'));
+    w_->TxtLoadF->deselect();
+    key = '-';
+    w_->SignedEditor_KeyPress(w_->TxtLoadF, key);
+    QCOMPARE(key, 0);
+    QCOMPARE(rig_->fake->beeps, 1);
+    // An inner diameter above the outer one becomes the outer one.
+    rig_->SetDiameters(1, 0);
+    w_->TxtDiaIn->setText("3");
+    QCOMPARE(w_->TxtDiaIn->text(), Q("0"));
+    QCOMPARE(w_->Model.DiaIn[1], w_->Model.DiaOut[1]);
+    // Section properties of a committed element row.
+    w_->TxtDiaOut->setText("50");
+    w_->TxtDiaIn->setText("30");
+    w_->CommitElementRow(0);
+    QVERIFY(std::fabs(w_->Model.SecA[1] - 1256.637061) < 1e-6);
+    QVERIFY(std::fabs(w_->Model.SecZp[1] - 21362.83004) < 1e-5);
+    QCOMPARE(w_->GridElem->TextMatrix(0, 5), std::string(" 1256.637"));
+  }
+
+  void loadClearKeepsTorques() {
+    Fresh();
+    Nodes({0, 100});
+    w_->TxtLoadT->setText("40");
+    w_->TxtLoadM->setText("3");
+    rig_->fake->msgAnswers = {vbOK};
+    w_->BtnLoadClr_Click();
+    QCOMPARE(w_->Model.LoadT[2], 40.0);
+    QCOMPARE(w_->Model.LoadM[2], 0.0);
+    QCOMPARE(rig_->fake->LastMessage().title, std::string("荷重条件全消去"));
+  }
+
+  void newDataAsksAndResets() {
+    Fresh();
+    w_->BtnNew_Click();
+    QCOMPARE(rig_->fake->LastMessage().prompt, std::string("消去するデータがありません。"));
+    Nodes({0, 100});
+    rig_->fake->msgAnswers = {vbCancel};
+    w_->BtnNew_Click();
+    QCOMPARE(w_->Model.NodeCount, 2);
+    rig_->fake->msgAnswers = {vbOK};
+    w_->BtnNew_Click();
+    QCOMPARE(w_->Model.NodeCount, 0);
+    QCOMPARE(w_->GridNode->Rows(), 0);
+    QCOMPARE(w_->Undo.UndoCount(), 0);
+    QCOMPARE(w_->ComboZai->currentText(), Q("一般構造用鋼"));
+  }
+
+  void materialChoiceAndUnits() {
+    Fresh();
+    // SI: table values as they stand; a material change records one step.
+    QCOMPARE(w_->TxtTuyosaM->text(), Q("400"));
+    QCOMPARE(w_->TxtMitudo->text(), Q("7.85"));
+    const int steps = w_->Undo.UndoCount();
+    w_->ComboZai->setCurrentIndex(w_->ComboZai->findText(Q("任意")));
+    QCOMPARE(w_->Undo.UndoCount(), steps + 1);
+    const UndoStepRecord& r = w_->Undo.UndoList(w_->Undo.UndoCount());
+    QCOMPARE(r.Item, std::string("10"));
+    QCOMPARE(r.Index, std::string("0"));
+    QCOMPARE(r.Old, std::string("一般構造用鋼"));
+    QCOMPARE(r.New, std::string("任意"));
+    // "任意" keeps the values in the now enabled boxes; a box change records nothing.
+    QVERIFY(w_->TxtYang->isEnabled());
+    QCOMPARE(w_->TxtYang->text(), Q("210000"));
+    w_->TxtYang->setText("200000");
+    QCOMPARE(w_->Undo.UndoCount(), steps + 1);
+    QCOMPARE(w_->DataChanged, 1);
+    w_->UndoRedo('U');
+    QCOMPARE(w_->ComboZai->currentText(), Q("一般構造用鋼"));
+
+    // Engineering units: strengths in whole kgf/mm2, density unchanged.
+    Nodes({0, 100});
+    w_->TxtLoadF->setText("98.0665");
+    w_->CommitNodeRow(0);
+    w_->Model.UnitSystem = 1;
+    w_->ApplyUnitSystem();
+    w_->ShowData();
+    QCOMPARE(w_->TxtTuyosaM->text(), Q("41"));
+    QCOMPARE(w_->TxtMitudo->text(), Q("7.85"));
+    QCOMPARE(w_->LblMomentTan[1]->text(), Q("(kgf･mm)"));
+    QCOMPARE(w_->LblYaTan->text(), Q("(deg)"));
+    QVERIFY(std::fabs(w_->Model.LoadF[2] - 10) < 1e-12);
+    QCOMPARE(w_->Model.UnitFactor, 1.0);
+    // And back: every load returns to its value.
+    w_->Model.UnitSystem = 0;
+    w_->ApplyUnitSystem();
+    QVERIFY(std::fabs(w_->Model.LoadF[2] - 98.0665) < 1e-9);
+    // Applying the same system again converts nothing.
+    w_->ApplyUnitSystem();
+    QVERIFY(std::fabs(w_->Model.LoadF[2] - 98.0665) < 1e-9);
+  }
+
+  void freeEntryMaterialFollowsAUnitSwitch() {
+    Fresh();
+    w_->ComboZai->setCurrentIndex(w_->ComboZai->findText(Q("任意")));
+    w_->TxtYang->setText("205000");
+    w_->TxtTuyosaM->setText("300");
+    // The record of an earlier calculation, in SI units.
+    w_->Model.MatE = "206000";
+    w_->Model.MatStrengthBend = "400";
+    rig_->modal = {[](QDialog& d) {
+      auto& c = dynamic_cast<ClcSet&>(d);
+      c.OptTanni[1]->setChecked(true);
+      c.BtnOK_Click();
+    }};
+    rig_->fake->msgAnswers = {vbOK};
+    w_->MnuClcConfig_Click();
+    QCOMPARE(w_->LblYangTan[0]->text(), Q("kgf/mm2"));
+    // The boxes hold the converted values, not the record of the old units.
+    QVERIFY(std::fabs(Val(S(w_->TxtYang->text())) - 205000 / kGravityFactor) < 1e-6);
+    QVERIFY(std::fabs(Val(S(w_->TxtTuyosaM->text())) - 300 / kGravityFactor) < 1e-9);
+    QVERIFY(std::fabs(Val(w_->Model.MatE) - 205000 / kGravityFactor) < 1e-6);
+  }
+
+  void calculationSettingsDialog() {
+    Fresh();
+    w_->Model.DivSetting = 6;
+    rig_->modal = {[](QDialog& d) {
+      auto& c = dynamic_cast<ClcSet&>(d);
+      QCOMPARE(c.ComboSeido->currentText(), Q("標準"));
+      QCOMPARE(c.TxtBunkatu->text(), Q("6"));
+      QVERIFY(!c.TxtBunkatu->isEnabled());
+      const char* presets[] = {"2", "4", "8"};
+      for (int i = 0; i < 3; ++i) {
+        c.ComboSeido->setCurrentIndex(i);
+        QCOMPARE(c.TxtBunkatu->text(), Q(presets[i]));
+        QVERIFY(!c.TxtBunkatu->isEnabled());
+      }
+      c.ComboSeido->setCurrentIndex(3);
+      QVERIFY(c.TxtBunkatu->isEnabled());
+      QCOMPARE(c.TxtBunkatu->text(), Q("8"));
+      c.ChkJiju->setChecked(true);
+      c.BtnOK_Click();
+    }};
+    Nodes({0, 100});
+    QVERIFY(w_->Undo.UndoCount() > 0);
+    w_->MnuClcConfig_Click();
+    QCOMPARE(w_->Model.AccuracyIndex, 3);
+    QCOMPARE(w_->Model.AccuracyText, std::string("任意"));
+    QCOMPARE(w_->Model.DivSetting, 8);
+    QCOMPARE(w_->Model.SelfWeightOn, 1);
+    QCOMPARE(w_->Undo.UndoCount(), 0);  // confirmed without a unit change: no question, undo emptied
+    QVERIFY(!rig_->MessageShown("単位を変更するとUNDO情報がクリアされますがよろしいですか？"));
+
+    // A unit change answered with Cancel takes nothing, the accuracy neither.
+    rig_->modal = {[](QDialog& d) {
+      auto& c = dynamic_cast<ClcSet&>(d);
+      c.OptTanni[1]->setChecked(true);
+      c.ComboSeido->setCurrentIndex(0);
+      c.BtnOK_Click();
+    }};
+    rig_->fake->msgAnswers = {vbCancel};
+    w_->MnuClcConfig_Click();
+    QCOMPARE(w_->Model.UnitSystem, 0);
+    QCOMPARE(w_->Model.AccuracyIndex, 3);
+    QCOMPARE(w_->Model.DivSetting, 8);
+    QCOMPARE(rig_->fake->LastMessage().title, std::string("計算条件・単位設定"));
+  }
+
+  void pictureAndWorkAssistDialogs() {
+    Fresh();
+    rig_->modal = {[](QDialog& d) {
+      auto& s = dynamic_cast<ImgSet&>(d);
+      QVERIFY(s.ChkNodeNo->isChecked());
+      QCOMPARE(s.TxtJMax->text(), Q("3"));
+      s.OptFont[2]->setChecked(true);
+      s.ChkElemNo->setChecked(true);
+      s.TxtDMax->setText("12");
+      s.BtnOK_Click();
+    }};
+    w_->MnuImgConfig_Click();
+    QCOMPARE(w_->Settings.ImageSettings.FontIndex, 2);
+    QCOMPARE(w_->Settings.ImageSettings.ElemNo, 1);
+    QCOMPARE(w_->Settings.ImageSettings.DeflectionRef, std::string("12"));
+    // Cancel keeps everything; the toggles set a value other than 0 or 1 to 1.
+    w_->MnuImgConfig_Click();
+    QCOMPARE(w_->Settings.ImageSettings.FontIndex, 2);
+    w_->Settings.ImageSettings.Shear = 5;
+    w_->BtnDspForce_Click();
+    QCOMPARE(w_->Settings.ImageSettings.Shear, 1);
+    w_->BtnDspNodeNo_Click();
+    QCOMPARE(w_->Settings.ImageSettings.NodeNo, 0);
+    // Work assistance: Cancel keeps the grid settings.
+    w_->MnuDrawConfig_Click();
+    QCOMPARE(w_->Settings.GridMode, 1);
+    QCOMPARE(w_->Settings.GridPitch, 100.0);
+  }
+
+  void textbookTwoSupportShaft() {
+    Fresh();
+    // Supports at 0 and 200 mm, F = 1000 N at the middle, solid 20 mm.
+    rig_->AddNode(0, "支持");
+    rig_->AddNode(100, "自由", 1000);
+    rig_->AddNode(200, "支持");
+    rig_->SetDiameters(1, 20);
+    rig_->SetDiameters(2, 20);
+    w_->BtnClc_Click();
+    QCOMPARE(w_->Model.ResultValid, 1);
+    QCOMPARE(w_->BtnClc->text(), Q("計算実行(G)"));
+    QVERIFY(w_->BtnClc->isEnabled());
+    QVERIFY(w_->TabMain->isTabEnabled(2));
+    QVERIFY(w_->BtnPreView->isEnabled());
+    QVERIFY(!w_->BtnCadOut->isEnabled());  // no CAD chosen
+    QCOMPARE(w_->GridRes->Rows(), 4);
+    QCOMPARE(w_->GridTrq->Rows(), 5);
+    const double I = 3.14159265358979 * std::pow(20.0, 4) / 64;
+    const double expected = 1000 * std::pow(200.0, 3) / (48 * 210000 * I);
+    QVERIFY(std::fabs(std::fabs(CellValue(w_->GridRes, 2, 1)) - expected) < 1e-6);
+    QVERIFY(std::fabs(std::fabs(CellValue(w_->GridRes, 2, 4)) - 50000) < 1e-2);   // F·L/4
+    QVERIFY(std::fabs(CellValue(w_->GridRes, 1, 4)) < 1e-6);                      // free end moment
+    QVERIFY(std::fabs(std::fabs(CellValue(w_->GridRes, 1, 3)) - 500) < 1e-6);     // reaction
+    QVERIFY(!w_->LblYMax->text().isEmpty());
+    QVERIFY(!w_->LblJuryo->text().isEmpty());
+    // One evaluation picture is shown, and the tab follows it.
+    const int shown = !w_->Img_GOOD->isHidden() + !w_->Img_CAUTION->isHidden() + !w_->Img_NG->isHidden();
+    QCOMPARE(shown, 1);
+    QCOMPARE(w_->TabMain->currentIndex(), w_->Img_GOOD->isHidden() ? 3 : 2);
+    QVERIFY(!w_->LblSafeCom->text().isEmpty());
+    // The settings file was written when the calculation started.
+    QVERIFY(FindFile(rig_->app, "ZEL8_JIKU.MNU").has_value());
+    // An input change invalidates the result: tab 0, outputs off.
+    w_->TabMain->setCurrentIndex(1);
+    w_->TxtDiaOut->setText("21");
+    QCOMPARE(w_->Model.ResultValid, 0);
+    QVERIFY(!w_->TabMain->isTabEnabled(2));
+    QVERIFY(!w_->BtnPreView->isEnabled());
+  }
+
+  void refusedCalculationShowsItsCheck() {
+    Fresh();
+    rig_->AddNode(0, "支持");
+    rig_->AddNode(100, "支持");
+    w_->BtnClc_Click();
+    const auto m = rig_->fake->LastMessage();
+    QCOMPARE(m.title, std::string("データチェック"));
+    QCOMPARE(m.prompt, std::string("節点間(1-2)の断面積が０になっています."));
+    QCOMPARE(w_->TabMain->currentIndex(), 1);
+    QCOMPARE(w_->Model.ResultValid, 0);
+  }
+
+  void saveAndOpenDataFile() {
+    Fresh();
+    rig_->AddNode(0, "支持");
+    rig_->AddNode(150, "支持", 12.5);
+    const std::string path = rig_->app + "shaft.Z8JK";
+    rig_->fake->fileAnswers = {path};
+    w_->BtnSave_Click();
+    QCOMPARE(rig_->fake->LastMessage().prompt, rig_->app + "shaft.Z8JKにデータを保存しました．");
+    QCOMPARE(w_->windowTitle(), Q("軸の応力計算 - [shaft.Z8JK]"));
+    QCOMPARE(w_->DataChanged, 0);
+    rig_->fake->msgAnswers = {vbOK};
+    w_->BtnNew_Click();
+    rig_->fake->fileAnswers = {path};
+    w_->BtnRead_Click();
+    QCOMPARE(w_->Model.NodeCount, 2);
+    QCOMPARE(w_->Model.LoadF[2], 12.5);
+    QCOMPARE(w_->GridNode->TextMatrix(1, 1), std::string(" 150"));
+    QCOMPARE(rig_->fake->LastMessage().prompt, std::string("データ読込が完了しました．"));
+    QCOMPARE(w_->DataChanged, 0);
+    // Nothing to save.
+    rig_->fake->msgAnswers = {vbOK};
+    w_->BtnNew_Click();
+    w_->BtnSave_Click();
+    QCOMPARE(rig_->fake->LastMessage().prompt, std::string("保存するデータがありません。"));
+  }
+
+  void memorySlotStoreAndRead() {
+    Fresh();
+    rig_->AddNode(0, "支持");
+    rig_->AddNode(100, "支持", 10);
+    rig_->SetDiameters(1, 20);
+    w_->TabMain->setCurrentIndex(0);
+    w_->TxtClcMemoCom->setText("first");
+    w_->OptClcMemoMode_Click(1);
+    w_->BtnClcMemoNo_Click(7);
+    QVERIFY(FileExists(rig_->app + "ClcMemoJiku_07.qv$"));
+    QCOMPARE(w_->BtnClcMemoNo[7]->toolTip(), Q("first"));
+    QVERIFY(!w_->BtnClcMemoNo[7]->isEnabled());
+    QVERIFY(w_->BtnClcMemoMC->isEnabled());
+    rig_->OpenNode(2);
+    w_->TxtPos->setText("300");
+    w_->OptClcMemoMode_Click(0);
+    w_->BtnClcMemoNo_Click(7);
+    QCOMPARE(w_->Model.NodeX[2], 100.0);
+    QCOMPARE(w_->Model.ResultValid, 1);  // the slot was calculated at once
+    QVERIFY(w_->BtnClcMemoMC->isEnabled());
+    // Undo brings back the data from before the read.
+    w_->UndoRedo('U');
+    QCOMPARE(w_->Model.NodeX[2], 300.0);
+  }
+};
+
+QTEST_MAIN(ShaftWindowTablesTest)
+#include "tables_test.moc"

@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/files.h"
+#include "platform/fake_platform.h"
+#include "shaft/files/shaft_data_file.h"
+#include "tests/shaft/files/files_fixture.h"
+
+namespace zel {
+namespace {
+
+using testing_files::SampleModel;
+
+// ---- values of one line ------------------------------------------------------------
+
+TEST(ParseNumberText, ForumsWrittenByTheSuiteAndOthers) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {" 12.5 ", 12.5}, {".5", .5},     {"-.25", -.25},       {"1E-05", 1e-05},
+      {"2.5E+20", 2.5e20}, {"3D2", 300}, {"+7", 7},           {"0", 0},
+      {"", std::nullopt},  {" ", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
+      {"1E", std::nullopt}, {".", std::nullopt}, {"1,5", std::nullopt}, {"1E999", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseNumberText(c.text), c.value) << c.text;
+  // Whole numbers round half to even and stay 16-bit.
+  EXPECT_EQ(ParseWholeText(" 2.5 "), 2);
+  EXPECT_EQ(ParseWholeText("3.5"), 4);
+  EXPECT_EQ(ParseWholeText("32767"), 32767);
+  EXPECT_EQ(ParseWholeText("32768"), std::nullopt);
+}
+
+TEST(DataFileKind, PreviousExtensionIsTheLastLettersInAnyCase) {
+  const DataFileKind k = ShaftDataKind();
+  EXPECT_TRUE(HasPreviousExtension(k, "a.JK1"));
+  EXPECT_TRUE(HasPreviousExtension(k, "a.jk1"));
+  EXPECT_TRUE(HasPreviousExtension(k, "aJK1"));
+  EXPECT_FALSE(HasPreviousExtension(k, "a.Z8JK"));
+  EXPECT_FALSE(HasPreviousExtension(k, "K1"));
+}
+
+// ---- shaft data file -------------------------------------------------------------------
+
+class ShaftDataFileTest : public ::testing::Test {
+ protected:
+  ShaftDataFileTest() : file(model, report) {}
+  ScopedFakePlatform fake;
+  TempFolder dir;
+  ShaftModel model;
+  ReportSettingsRecord report;
+  ShaftDataFile file;
+
+  std::vector<std::string> Lines(const std::string& name) {
+    return *ReadTextLines(dir.path() + name);
+  }
+  bool Read(std::string name, std::string* comment = nullptr) {
+    std::string c;
+    const bool ok = file.ReadDataFile(dir.path(), name, c);
+    if (comment) *comment = c;
+    return ok;
+  }
+};
+
+TEST_F(ShaftDataFileTest, RoundTripInBothLayoutsWithLineCounts) {
+  struct Case {
+    const char* name;
+    int nodes;
+    const char* comment;
+    int commentLines;
+    int expectedLines;
+  };
+  const Case cases[] = {
+      {"a.Z8JK", 3, "一行目\r\n二行目\r\n", 3, 25 + 13 * 3 + 3},
+      {"b.JK1", 3, "一行目", 1, 20 + 13 * 3 + 1},
+      {"c.jk1", 0, "", 1, 20 + 1},
+      {"d.Z8JK", 100, "x", 1, 25 + 1300 + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model = SampleModel(c.nodes);
+    report.Title = "タイトル, カンマ付き";
+    report.Comment = c.comment;
+    std::string name = c.name;
+    ASSERT_TRUE(file.WriteDataFile(dir.path(), name, "Ver8"));
+    const auto lines = Lines(c.name);
+    EXPECT_EQ(static_cast<int>(lines.size()), c.expectedLines);
+    EXPECT_EQ(lines[0], "Korvanaゼルヴァ・軸の応力計算");
+    EXPECT_EQ(lines[1], "Z8JK");
+    EXPECT_EQ(lines[2], "Ver8");
+
+    const ShaftModel written = model;
+    model = ShaftModel{};
+    report = {};
+    std::string comment;
+    ASSERT_TRUE(Read(c.name, &comment));
+    EXPECT_EQ(comment, "Ver8");
+    EXPECT_EQ(report.Title, "タイトル, カンマ付き");
+    EXPECT_EQ(report.Comment, c.comment);
+    ASSERT_EQ(model.NodeCount, c.nodes);
+    for (size_t i = 1; i <= static_cast<size_t>(c.nodes); ++i) {
+      EXPECT_EQ(model.NodeX[i], written.NodeX[i]);
+      EXPECT_EQ(model.NodeSupport[i], written.NodeSupport[i]);
+      EXPECT_EQ(model.DiaOut[i], written.DiaOut[i]);
+      EXPECT_EQ(model.DiaIn[i], written.DiaIn[i]);
+      EXPECT_EQ(model.LoadF[i], written.LoadF[i]);
+      EXPECT_EQ(model.LoadD[i], written.LoadD[i]);
+      EXPECT_EQ(model.LoadM[i], written.LoadM[i]);
+      EXPECT_EQ(model.LoadT[i], written.LoadT[i]);
+      EXPECT_EQ(model.LoadE[i], written.LoadE[i]);
+      EXPECT_EQ(model.SecA[i], written.SecA[i]);
+      EXPECT_EQ(model.SecZ[i], written.SecZ[i]);
+      EXPECT_EQ(model.SecZp[i], written.SecZp[i]);
+      EXPECT_EQ(model.SecI[i], written.SecI[i]);
+    }
+    EXPECT_EQ(model.MatName, written.MatName);
+    EXPECT_EQ(model.MatE, written.MatE);
+    EXPECT_EQ(model.MatG, written.MatG);
+    EXPECT_EQ(model.MatDensity, written.MatDensity);
+    EXPECT_EQ(model.MatSymbol, written.MatSymbol);
+    EXPECT_EQ(model.MatStrengthBend, written.MatStrengthBend);
+    EXPECT_EQ(model.MatStrengthShear, written.MatStrengthShear);
+    EXPECT_EQ(model.MatStrengthTorsion, written.MatStrengthTorsion);
+    EXPECT_EQ(model.SelfWeightOn, 1);
+    EXPECT_EQ(model.GravityText, "1.5");
+    EXPECT_EQ(model.AccuracyIndex, 3);
+    EXPECT_EQ(model.AccuracyText, "任意");
+    EXPECT_EQ(model.DivSetting, 8);
+  }
+  EXPECT_TRUE(fake->messages.empty());
+}
+
+TEST_F(ShaftDataFileTest, ReservedLinesOnlyInTheCurrentLayout) {
+  model = SampleModel(2);
+  report.Title = "T";
+  report.Comment = "C";
+  for (std::string name : {"x.Z8JK", "x.JK1"}) {
+    ASSERT_TRUE(file.WriteDataFile(dir.path(), name, "m"));
+  }
+  const auto cur = Lines("x.Z8JK");
+  const auto prev = Lines("x.JK1");
+  ASSERT_EQ(cur.size(), prev.size() + 5);
+  for (size_t i = cur.size() - 7; i < cur.size() - 2; ++i) EXPECT_EQ(cur[i], "0");
+  EXPECT_EQ(prev[prev.size() - 3], " 8 ");  // DivSetting right before the title
+  // Numbers stand in the one-item-a-line form.
+  EXPECT_EQ(cur[3], " 0 ");
+  EXPECT_EQ(cur[4], " 2 ");
+  EXPECT_EQ(cur[5], " 0 ");     // NodeX of node 1
+  EXPECT_EQ(cur[6], "支持");
+  EXPECT_EQ(cur[10], "-.25 ");  // LoadD
+  EXPECT_EQ(cur[11], " 1E-05 ");
+  EXPECT_EQ(cur[12], " 2.5E+20 ");
+}
+
+TEST_F(ShaftDataFileTest, ShownMaterialTextsAreStoredNotTheModelsCopies) {
+  model = SampleModel(1);
+  file.ShownTexts = [] {
+    return ShaftShownTexts{"任意", "2E5", "8E4", "7.8", "SS400", "245", "140", "130"};
+  };
+  std::string name = "s.Z8JK";
+  ASSERT_TRUE(file.WriteDataFile(dir.path(), name, "m"));
+  file.ShownTexts = nullptr;
+  model = {};
+  ASSERT_TRUE(Read("s.Z8JK"));
+  EXPECT_EQ(model.MatName, "任意");
+  EXPECT_EQ(model.MatE, "2E5");
+  EXPECT_EQ(model.MatSymbol, "SS400");
+  EXPECT_EQ(model.MatStrengthTorsion, "130");
+}
+
+TEST_F(ShaftDataFileTest, SecIpIsComputedNotRead) {
+  model = SampleModel(2);
+  model.DiaOut[1] = 20;
+  model.DiaIn[1] = 0;
+  model.DiaOut[2] = 30;
+  model.DiaIn[2] = 10;
+  model.SecIp[1] = model.SecIp[2] = 99;
+  std::string name = "ip.Z8JK";
+  ASSERT_TRUE(file.WriteDataFile(dir.path(), name, ""));
+  model = {};
+  ASSERT_TRUE(Read("ip.Z8JK"));
+  EXPECT_EQ(model.SecIp[1], std::pow(20.0, 4) * 3.14159265358979 / 32);
+  EXPECT_EQ(model.SecIp[2], (std::pow(30.0, 4) - std::pow(10.0, 4)) * 3.14159265358979 / 32);
+}
+
+TEST_F(ShaftDataFileTest, EmptyFolderOrNameWritesAndReadsNothing) {
+  model = SampleModel(2);
+  std::string name = "a.Z8JK";
+  std::string empty;
+  EXPECT_TRUE(file.WriteDataFile("", name, "m"));
+  EXPECT_EQ(name, "");
+  EXPECT_TRUE(file.WriteDataFile(dir.path(), empty, "m"));
+  std::string c;
+  name = "a.Z8JK";
+  EXPECT_FALSE(file.ReadDataFile("", name, c));
+  EXPECT_EQ(name, "");
+  EXPECT_TRUE(fake->messages.empty());
+  EXPECT_EQ(model.NodeCount, 2);
+}
+
+TEST_F(ShaftDataFileTest, FolderNamedLikeTheFileStaysWhole) {
+  const std::string sub = dir.path() + "a.Z8JK/";
+  ASSERT_TRUE(MakeFolder(sub));
+  model = SampleModel(2);
+  std::string name = "a.Z8JK";
+  ASSERT_TRUE(file.WriteDataFile(sub, name, "m"));
+  EXPECT_TRUE(FileExists(sub + "a.Z8JK"));
+  model = {};
+  std::string c;
+  ASSERT_TRUE(file.ReadDataFile(sub, name, c));
+  EXPECT_EQ(model.NodeCount, 2);
+}
+
+TEST_F(ShaftDataFileTest, FailedWriteKeepsTheOldFile) {
+  model = SampleModel(1);
+  std::string name = "k.Z8JK";
+  ASSERT_TRUE(file.WriteDataFile(dir.path(), name, "old"));
+  const std::string before = ReadBytes(dir.path() + "k.Z8JK");
+  std::string missing = "k.Z8JK";
+  EXPECT_FALSE(file.WriteDataFile(dir.path() + "no/such/", missing, "new"));
+  EXPECT_EQ(ReadBytes(dir.path() + "k.Z8JK"), before);
+}
+
+// A file made by hand in CP932: another calculator's kind tag on line 2, the
+// layout without the "V5_DATA" block, a material name whose second byte is a
+// backslash in CP932.
+TEST_F(ShaftDataFileTest, HandMadeCp932FileWithoutV5Block) {
+  const std::string head = "\x4b\x6f\x72\x76\x61\x6e\x61\x83\x5b\x83\x8b\x83\x94\x83\x40\x81\x45"
+                           "\x8e\xb2\x82\xcc\x89\x9e\x97\xcd\x8c\x76\x8e\x5a";  // Korvanaゼルヴァ・軸の応力計算
+  const std::string material = "\x88\xea\x94\xca\x8d\x5c\x91\xa2\x97\x70\x8d\x7c";  // 一般構造用鋼
+  const std::string memo = "\x92\x69\x95\x74\x82\xab\x8e\xb2";                      // 段付き軸
+  std::string f = head + "\r\nZ8S2\r\n" + memo + "\r\n 1 \r\n 2 \r\n";
+  for (const char* node : {" 0 ", "  100 "}) {
+    f += std::string(node) + "\r\n\x8e\x78\x8e\x9d\r\n";  // 支持
+    f += " 20 \r\n 0 \r\n 10 \r\n 0 \r\n 0 \r\n 0 \r\n 314.2 \r\n 785.4 \r\n 1570.8 \r\n 7854 \r\n";
+  }
+  f += material + "\r\n21000\r\n8100\r\n7.85\r\n 0 \r\n1\r\n";
+  f += "0\r\n0\r\n0\r\n0\r\n0\r\nTitle\r\nline1\nline2\r\n";  // a bare LF is a line end too
+  WriteBytes(dir.path() + "hand.Z8JK", f);
+
+  model.LoadE[1] = 7;
+  model.MatSymbol = "kept";
+  model.MatStrengthBend = "11";
+  model.UnitSystem = 1;
+  model.UnitFactor = 1;
+  std::string comment;
+  ASSERT_TRUE(Read("hand.Z8JK", &comment)) << fake->LastMessage().prompt;
+  EXPECT_EQ(comment, "段付き軸");
+  EXPECT_EQ(model.NodeCount, 2);
+  EXPECT_EQ(model.NodeX[2], 100);
+  EXPECT_EQ(model.NodeSupport[1], "支持");
+  EXPECT_EQ(model.LoadF[1], 10);
+  EXPECT_EQ(model.MatName, "一般構造用鋼");
+  EXPECT_EQ(model.MatE, "21000");
+  EXPECT_EQ(model.UnitSystem, 1);
+  // What the older layout lacks keeps its value.
+  EXPECT_EQ(model.LoadE[1], 7);
+  EXPECT_EQ(model.MatSymbol, "kept");
+  EXPECT_EQ(model.MatStrengthBend, "11");
+  EXPECT_EQ(report.Title, "Title");
+  EXPECT_EQ(report.Comment, "line1\r\nline2");
+}
+
+TEST_F(ShaftDataFileTest, KeptValuesFollowTheFilesUnitSystem) {
+  // An SI model read from an engineering-unit file of the older layout: the
+  // kept LoadE and strength are converted with the unit system.
+  model = SampleModel(1);
+  model.LoadE[1] = 98.0665;
+  model.MatStrengthBend = "98.0665";
+  ShaftModel eng = SampleModel(1);
+  eng.UnitSystem = 1;
+  ShaftDataFile other(eng, report);
+  std::string content = other.Compose("e.Z8JK", "m");
+  const size_t v5 = content.find("V5_DATA\r\n");
+  ASSERT_NE(v5, std::string::npos);
+  content = content.substr(0, v5) + "0\r\n0\r\n0\r\n0\r\n0\r\nT\r\nC\r\n";
+  WriteBytes(dir.path() + "e.Z8JK", Utf8ToCp932(content));
+  ASSERT_TRUE(Read("e.Z8JK"));
+  EXPECT_EQ(model.UnitSystem, 1);
+  EXPECT_EQ(model.UnitFactor, 1.0);
+  EXPECT_NEAR(model.LoadE[1], 10, 1e-12);
+  EXPECT_EQ(model.MatStrengthBend, "10");
+  EXPECT_EQ(model.LoadF[1], 1000);  // from the file, not converted
+}
+
+TEST_F(ShaftDataFileTest, FileEndingAfterTheMaterialName) {
+  ShaftModel old = SampleModel(2);
+  ShaftDataFile other(old, report);
+  const std::string content = other.Compose("o.Z8JK", "m");
+  const std::string cut = content.substr(0, content.find("205800"));
+  WriteBytes(dir.path() + "o.Z8JK", Utf8ToCp932(cut));
+  model.MatE = "1";
+  model.MatG = "2";
+  report.Title = "keep";
+  report.Comment = "keep too";
+  ASSERT_TRUE(Read("o.Z8JK"));
+  EXPECT_EQ(model.NodeCount, 2);
+  EXPECT_EQ(model.MatName, "S45C");
+  EXPECT_EQ(model.MatE, "");
+  EXPECT_EQ(model.MatG, "2");
+  EXPECT_EQ(report.Title, "keep");
+  EXPECT_EQ(report.Comment, "keep too");
+}
+
+TEST_F(ShaftDataFileTest, EmptyCommentIsOneEmptyLineAndMayBeMissing) {
+  model = SampleModel(1);
+  report.Title = "T";
+  report.Comment = "";
+  std::string name = "e.Z8JK";
+  ASSERT_TRUE(file.WriteDataFile(dir.path(), name, "m"));
+  const std::string bytes = ReadBytes(dir.path() + "e.Z8JK");
+  EXPECT_EQ(bytes.substr(bytes.size() - 5), "T\r\n\r\n");
+  report.Comment = "x";
+  ASSERT_TRUE(Read("e.Z8JK"));
+  EXPECT_EQ(report.Comment, "");
+  // An editor that dropped the last empty line leaves the file readable.
+  WriteBytes(dir.path() + "e.Z8JK", bytes.substr(0, bytes.size() - 2));
+  report.Comment = "x";
+  ASSERT_TRUE(Read("e.Z8JK"));
+  EXPECT_EQ(report.Title, "T");
+  EXPECT_EQ(report.Comment, "");
+}
+
+// Files that are not understood whole change nothing and show the refusal.
+TEST_F(ShaftDataFileTest, RefusedFilesLeaveEverythingUntouched) {
+  ShaftModel src = SampleModel(3);
+  ReportSettingsRecord srcReport;
+  srcReport.Title = "T";
+  srcReport.Comment = "C";
+  ShaftDataFile other(src, srcReport);
+  const auto lines = SplitLines(other.Compose("r.Z8JK", "m"));
+  auto join = [](const std::vector<std::string>& ls) {
+    std::string s;
+    for (const auto& l : ls) s += l + "\r\n";
+    return s;
+  };
+  auto withLine = [&](size_t i, const std::string& text) {
+    auto ls = lines;
+    ls[i] = text;
+    return join(ls);
+  };
+  auto truncated = [&](size_t keep) {
+    return join(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(keep)));
+  };
+  const struct {
+    const char* what;
+    std::string content;
+  } cases[] = {
+      {"other program", withLine(0, "Korvanaゼルヴァ・ばね計算")},
+      {"empty file", ""},
+      {"ends in a node", truncated(3 + 2 + 12 + 5)},
+      {"ends before the material name", truncated(3 + 2 + 36)},
+      {"ends inside the V5 block", truncated(3 + 2 + 36 + 6 + 1 + 2)},
+      {"ends in the reserved lines", truncated(lines.size() - 4)},
+      {"ends before the title", truncated(lines.size() - 2)},
+      {"node count above 100", withLine(4, " 101 ")},
+      {"negative node count", withLine(4, "-1")},
+      {"unit system 2", withLine(3, " 2 ")},
+      {"text for a number", withLine(5, "abc")},
+      {"empty number line", withLine(7, "")},
+      {"text for self weight", withLine(3 + 2 + 36 + 4, "on")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    model = SampleModel(2);
+    model.MatName = "before";
+    report.Title = "old title";
+    report.Comment = "old comment";
+    const ShaftModel before = model;
+    WriteBytes(dir.path() + "r.Z8JK", Utf8ToCp932(c.content));
+    fake->messages.clear();
+    std::string name = "r.Z8JK";
+    std::string comment = "unchanged";
+    EXPECT_FALSE(file.ReadDataFile(dir.path(), name, comment));
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(comment, "unchanged");
+    EXPECT_EQ(model.NodeCount, before.NodeCount);
+    EXPECT_EQ(model.NodeX, before.NodeX);
+    EXPECT_EQ(model.LoadF, before.LoadF);
+    EXPECT_EQ(model.MatName, "before");
+    EXPECT_EQ(model.UnitSystem, before.UnitSystem);
+    EXPECT_EQ(report.Title, "old title");
+    EXPECT_EQ(report.Comment, "old comment");
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].prompt, "選択したファイルは軸の応力計算のデータではありません。");
+    EXPECT_EQ(fake->messages[0].title, "既存データを開く");
+    EXPECT_EQ(fake->messages[0].style, vbExclamation);
+  }
+  // The untouched file itself reads.
+  WriteBytes(dir.path() + "r.Z8JK", Utf8ToCp932(join(lines)));
+  EXPECT_TRUE(Read("r.Z8JK"));
+}
+
+TEST_F(ShaftDataFileTest, MissingFileIsRefused) {
+  model = SampleModel(2);
+  std::string name = "none.Z8JK", c;
+  EXPECT_FALSE(file.ReadDataFile(dir.path(), name, c));
+  EXPECT_EQ(name, "");
+  EXPECT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(model.NodeCount, 2);
+}
+
+TEST_F(ShaftDataFileTest, CommitRunsTheWindowsRefresh) {
+  model = SampleModel(2);
+  std::string name = "w.Z8JK";
+  ASSERT_TRUE(file.WriteDataFile(dir.path(), name, "memo"));
+  int refreshed = 0;
+  file.AfterRead = [&] { ++refreshed; };
+  auto prepared = file.Prepare(dir.path(), name);
+  ASSERT_TRUE(prepared);
+  EXPECT_EQ(prepared->Memo, "memo");
+  EXPECT_EQ(refreshed, 0);
+  model.NodeCount = 0;
+  prepared->Commit();
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(model.NodeCount, 2);
+}
+
+}  // namespace
+}  // namespace zel
+
+#include "frame/data_file_commands.h"
+
+namespace zel {
+namespace {
+
+TEST(DataFileCommands, DialogRequestsAndChosenPaths) {
+  const DataFileKind k = ShaftDataKind();
+  const FileDialogRequest open = OpenDataRequest(k, "/w/Sample", "axle.Z8JK");
+  EXPECT_EQ(open.title, "既存データを開く");
+  EXPECT_EQ(open.filter,
+            "ゼルヴァ８データファイル(*.Z8JK)|*.Z8JK|ゼルヴァ７以前のデータファイル(*.JK1)|*.JK1");
+  EXPECT_EQ(open.filterIndex, 1);
+  EXPECT_EQ(open.initialDir, "/w/Sample/");
+  EXPECT_EQ(open.fileName, "axle");
+  const FileDialogRequest save = SaveDataRequest(k, "/w/Sample/", "old.JK1");
+  EXPECT_EQ(save.title, "現データを保存する");
+  EXPECT_EQ(save.defaultExt, "Z8JK");
+  EXPECT_EQ(save.fileName, "old");
+  EXPECT_TRUE(save.overwritePrompt);
+  // A folder named like the file stays whole.
+  const ChosenFile c = SplitChosenPath("/home/u/a.Z8JK/a.Z8JK");
+  EXPECT_EQ(c.Folder, "/home/u/a.Z8JK/");
+  EXPECT_EQ(c.Name, "a.Z8JK");
+  EXPECT_EQ(CaptionWithFile(k, "a.Z8JK"), "軸の応力計算 - [a.Z8JK]");
+  EXPECT_EQ(SavedMessage(c.Folder, c.Name), "/home/u/a.Z8JK/a.Z8JKにデータを保存しました．");
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include "common/files.h"
+#include "shaft/files/shaft_settings.h"
+#include "frame/settings_lines.h"
+#include "tests/shaft/files/files_fixture.h"
+
+namespace zel {
+namespace {
+
+using testing_files::SampleModel;
+
+TEST(SettingsRules, ConversionOfOneLine) {
+  using namespace settings_rule;
+  const struct {
+    const char* line;
+    std::optional<int> strict;
+    std::optional<int> leading;
+    double real;
+    const char* asText;
+  } cases[] = {
+      {" 12 ", 12, 12, 12, "12"},
+      {"2.5", 2, 2, 2.5, "2.5"},
+      {"3.5", 4, 4, 3.5, "3.5"},
+      {"abc", std::nullopt, 0, 0, "0"},
+      {"", std::nullopt, 0, 0, "0"},
+      {"12abc", std::nullopt, 12, 12, "12"},
+      {"-.5", 0, 0, -.5, "-.5"},
+      {"99999", std::nullopt, std::nullopt, 99999, "99999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(StrictWhole(c.line), c.strict);
+    EXPECT_EQ(LeadingWhole(c.line), c.leading);
+    EXPECT_EQ(LeadingReal(c.line), c.real);
+    EXPECT_EQ(NumberAsText(c.line), c.asText);
+  }
+  EXPECT_EQ(LeadingSingle("0.4"), static_cast<double>(0.4f));
+  EXPECT_EQ(SingleItem(static_cast<float>(0.4)), " .4 ");
+  EXPECT_EQ(SingleItem(10), " 10 ");
+  EXPECT_EQ(SingleItem(28800), " 28800 ");
+}
+
+TEST(SettingsReader, MissingLinesKeepTheirValueAndTheTailIsCapped) {
+  std::vector<std::string> lines{"head"};
+  for (int i = 1; i <= 305; ++i) lines.push_back(std::to_string(i));
+  SettingsReader in(lines);
+  EXPECT_EQ(in.Next(), "head");
+  in.StartTail(300);
+  EXPECT_EQ(in.TailCount(), 300);
+  std::string rest;
+  in.LinesFrom(299, rest);
+  EXPECT_EQ(rest, "299\r\n300");
+  int v = 7;
+  in.StrictWhole(301, v);
+  EXPECT_EQ(v, 7);
+  long w = 0;
+  SettingsReader small({"5", "-3", "12.6"});
+  small.StartTail(300);
+  small.Width(1, w, 10);
+  EXPECT_EQ(w, 10);
+  small.Width(2, w, 10);
+  EXPECT_EQ(w, 10);
+  small.Width(3, w, 10);
+  EXPECT_EQ(w, 13);
+}
+
+class ShaftSettingsTest : public ::testing::Test {
+ protected:
+  ShaftSettingsTest() {
+    st.WorkPath = dir.path();
+    st.ReportSettings.FileFlag = 1;
+    st.ReportSettings.DateFlag = 1;
+    st.ReportSettings.Delims = {"[", "]", "-"};
+    st.ReportSettings.FontSize = 8;
+    st.ReportSettings.LineSpacing = 0.4;
+    st.ReportSettings.MarginLeft = st.ReportSettings.MarginRight = 10;
+    st.ReportSettings.MarginTop = st.ReportSettings.MarginBottom = 10;
+    settings.SetStartFolders(st);
+  }
+  std::vector<std::string> Lines() {
+    return *ReadTextLines(dir.path() + kShaftSettingsFile);
+  }
+  TempFolder dir;
+  CommonState st;
+  ShaftSettings settings;
+  ShaftModel model;
+};
+
+TEST_F(ShaftSettingsTest, LineCountsFollowTheNodeCountAndTheComment) {
+  const struct {
+    int nodes;
+    const char* comment;
+    size_t lines;
+  } cases[] = {{0, "", 97}, {3, "", 136}, {3, "a\r\nb\r\nc", 138}, {100, "x", 1397}};
+  for (const auto& c : cases) {
+    model = SampleModel(c.nodes);
+    st.ReportSettings.Comment = c.comment;
+    ASSERT_TRUE(SaveSettings(settings, model, st));
+    EXPECT_EQ(Lines().size(), c.lines) << c.nodes;
+  }
+}
+
+TEST_F(ShaftSettingsTest, RoundTripWithoutUnitConversion) {
+  model = SampleModel(3);
+  model.UnitSystem = 0;
+  model.LoadF[2] = 1000;
+  model.AccuracyIndex = 2;
+  model.AccuracyText = "高";
+  model.DivSetting = 6;
+  settings.HasWindowRect = true;
+  settings.WindowRect = {1500, 900, 15000, 11000};
+  settings.DataFolder = "/home/u/データ, 2/";
+  settings.MaterialBoxes = {"S45C", "205800", "79380", "7.85", "記号", "abc", "180", "170"};
+  settings.GridMode = 2;
+  settings.GridPitch = 50.5;
+  settings.SnapOn = 1;
+  settings.SnapPitch = 25;
+  settings.ImageSettings.ElemNo = 1;
+  settings.ImageSettings.ShaftRef = "4";
+  settings.GridResWidths[3] = 777;
+  settings.GridTrqWidths[11] = 888;
+  settings.SunCadIndex = 1;
+  settings.ReservedText = "予備";
+  settings.CaptionFileName = "a.Z8JK";
+  settings.ReservedNumber = 5;
+  st.LayerNames[0] = "外形";
+  st.LayerColors[0] = "7";
+  st.LayerNames[1] = "内径";
+  st.LayerColors[1] = "3";
+  auto& rs = st.ReportSettings;
+  rs.PreViewRect = {0, 0, 28800, 15700};
+  rs.TemplateName = "Mine.ZSJ";
+  rs.RowShading = 2;
+  rs.ImgColor = 1;
+  rs.FontSize = 9.5;
+  rs.MarginLeft = 12.5;
+  rs.LineSpacing = 0.4;
+  rs.FileFlag = 0;
+  rs.Delims = {"<", ">", "/"};
+  rs.Title = "題名";
+  rs.Comment = "一\r\n二\r\n三";
+  ASSERT_TRUE(SaveSettings(settings, model, st));
+
+  CommonState st2;
+  st2.WorkPath = dir.path();
+  ShaftSettings s2;
+  ShaftModel m2;
+  ASSERT_TRUE(ReadSettings(s2, m2, st2));
+  EXPECT_TRUE(s2.HasWindowRect);
+  EXPECT_EQ(s2.WindowRect.Width, 15000);
+  EXPECT_EQ(s2.DataFolder, "/home/u/データ, 2/");
+  EXPECT_EQ(st2.ReportSettings.PdfFolder, dir.path() + "Sample");
+  EXPECT_EQ(m2.UnitSystem, 0);
+  EXPECT_EQ(m2.NodeCount, 3);
+  EXPECT_EQ(m2.LoadF[2], 1000);
+  EXPECT_EQ(m2.LoadE[3], model.LoadE[3]);
+  EXPECT_EQ(m2.SecI[3], model.SecI[3]);
+  EXPECT_EQ(m2.NodeSupport[3], "固定");
+  EXPECT_EQ(m2.MatName, "S45C");
+  EXPECT_EQ(s2.MaterialBoxes.TuyosaM, "abc");  // material boxes come back as text
+  EXPECT_EQ(s2.MaterialBoxes.Kigou, "記号");
+  EXPECT_EQ(m2.AccuracyIndex, 2);
+  EXPECT_EQ(m2.AccuracyText, "高");
+  EXPECT_EQ(m2.DivSetting, 6);
+  EXPECT_EQ(s2.GridMode, 2);
+  EXPECT_EQ(s2.GridPitch, 50.5);
+  EXPECT_EQ(s2.SnapOn, 1);
+  EXPECT_EQ(s2.SnapPitch, 25);
+  EXPECT_EQ(s2.ImageSettings.ElemNo, 1);
+  EXPECT_EQ(s2.ImageSettings.NodeNo, 1);
+  EXPECT_EQ(s2.ImageSettings.ShaftRef, "4");
+  EXPECT_EQ(m2.SelfWeightOn, 1);
+  EXPECT_EQ(m2.GravityText, "1.5");
+  EXPECT_EQ(s2.GridResWidths[3], 777);
+  EXPECT_EQ(s2.GridTrqWidths[11], 888);
+  EXPECT_EQ(st2.LayerNames[1], "内径");
+  EXPECT_EQ(st2.LayerColors[1], "3");
+  const auto& r2 = st2.ReportSettings;
+  EXPECT_EQ(r2.PreViewRect.Width, 28800);
+  EXPECT_EQ(r2.TemplateName, "Mine.ZSJ");
+  EXPECT_EQ(r2.RowShading, 2);
+  EXPECT_EQ(r2.ImgColor, 1);
+  EXPECT_EQ(r2.FontSize, 9.5);
+  EXPECT_EQ(r2.MarginLeft, 12.5);
+  EXPECT_EQ(r2.LineSpacing, static_cast<double>(0.4f));
+  EXPECT_EQ(s2.SunCadIndex, 1);
+  EXPECT_EQ(s2.ReservedText, "予備");
+  EXPECT_EQ(s2.CaptionFileName, "a.Z8JK");
+  EXPECT_EQ(s2.ReservedNumber, 5);
+  EXPECT_EQ(r2.FileFlag, 0);
+  EXPECT_EQ(r2.DateFlag, 1);
+  EXPECT_EQ(r2.Delims[2], "/");
+  EXPECT_EQ(r2.Title, "題名");
+  EXPECT_EQ(r2.Comment, "一\r\n二\r\n三");
+
+  // The file is CP932 with CR LF; its name is found in any case.
+  const std::string bytes = ReadBytes(dir.path() + kShaftSettingsFile);
+  EXPECT_NE(bytes.find("\x91\xe8\x96\xbc\r\n"), std::string::npos);  // 題名
+  ASSERT_EQ(std::rename((dir.path() + kShaftSettingsFile).c_str(),
+                        (dir.path() + "ZEL8_Jiku.MNU").c_str()),
+            0);
+  EXPECT_TRUE(ReadSettings(s2, m2, st2));
+}
+
+TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
+  model = SampleModel(0);
+  ASSERT_TRUE(SaveSettings(settings, model, st));
+  auto lines = Lines();
+  const size_t r0 = 16 - 1;  // R1 is line 17 with no nodes; index r0 + R
+  lines[r0 + 9] = "x";       // AccuracyIndex keeps its value
+  lines[r0 + 12] = "2.5";    // GridMode, halves to even
+  lines[r0 + 14] = "1.5";    // SnapOn
+  lines[r0 + 28] = "abc";    // DeflectionRef
+  lines[r0 + 33] = "9.8G";   // GravityText
+  lines[r0 + 34] = "5";      // a width below 10
+  lines[r0 + 60] = "";       // template name
+  lines[r0 + 75] = "yes";    // FileFlag keeps its value
+  std::string content;
+  for (const auto& l : lines) content += l + "\r\n";
+  WriteBytes(dir.path() + kShaftSettingsFile, Utf8ToCp932(content));
+  ShaftSettings s2;
+  ShaftModel m2;
+  m2.AccuracyIndex = 1;
+  st.ReportSettings.FileFlag = 1;
+  ASSERT_TRUE(ReadSettings(s2, m2, st));
+  EXPECT_EQ(m2.AccuracyIndex, 1);
+  EXPECT_EQ(s2.GridMode, 2);
+  EXPECT_EQ(s2.SnapOn, 2);
+  EXPECT_EQ(s2.ImageSettings.DeflectionRef, "0");
+  EXPECT_EQ(m2.GravityText, "9.8");
+  EXPECT_EQ(s2.GridResWidths[0], 10);
+  EXPECT_EQ(st.ReportSettings.TemplateName, "Default.ZSJ");
+  EXPECT_EQ(st.ReportSettings.FileFlag, 1);
+}
+
+TEST_F(ShaftSettingsTest, ShortOrDamagedFilesKeepStartValues) {
+  model = SampleModel(3);
+  st.ReportSettings.Title = "T";
+  ASSERT_TRUE(SaveSettings(settings, model, st));
+  const auto lines = Lines();
+  auto write = [&](std::vector<std::string> ls) {
+    std::string c;
+    for (const auto& l : ls) c += l + "\r\n";
+    WriteBytes(dir.path() + kShaftSettingsFile, Utf8ToCp932(c));
+  };
+
+  // Cut inside the tail: what is there is taken, the rest keeps its value.
+  write({lines.begin(), lines.begin() + 16 + 39 + 12});
+  ShaftSettings s2;
+  s2.SunCadIndex = 9;
+  ShaftModel m2;
+  CommonState st2;
+  st2.WorkPath = dir.path();
+  st2.ReportSettings.Delims = {"(", ")", "~"};
+  ASSERT_TRUE(ReadSettings(s2, m2, st2));
+  EXPECT_EQ(m2.NodeCount, 3);
+  EXPECT_EQ(s2.GridMode, 1);
+  EXPECT_EQ(s2.SunCadIndex, 9);
+  EXPECT_EQ(st2.ReportSettings.Delims[0], "(");
+
+  // A node block that is not understood leaves the model and the tail alone.
+  for (auto damage : {std::pair<size_t, std::string>{16, "abc"}, {15, " 101 "}, {14, " 5 "}}) {
+    auto ls = lines;
+    ls[damage.first] = damage.second;
+    write(ls);
+    ShaftModel m3 = SampleModel(1);
+    ShaftSettings s3;
+    s3.GridMode = 7;
+    ASSERT_TRUE(ReadSettings(s3, m3, st2));
+    EXPECT_EQ(m3.NodeCount, 1) << damage.first;
+    EXPECT_EQ(m3.MatName, "S45C");
+    EXPECT_EQ(s3.GridMode, 7);
+    EXPECT_EQ(s3.DataFolder, settings.DataFolder);  // the head before it was taken
+  }
+
+  // Cut inside the node block.
+  write({lines.begin(), lines.begin() + 30});
+  ShaftModel m4;
+  ShaftSettings s4;
+  ASSERT_TRUE(ReadSettings(s4, m4, st2));
+  EXPECT_EQ(m4.NodeCount, 0);
+
+  // No file at all.
+  std::remove((dir.path() + kShaftSettingsFile).c_str());
+  EXPECT_FALSE(ReadSettings(s4, m4, st2));
+}
+
+TEST_F(ShaftSettingsTest, LongCommentIsCutAtTheTailCap) {
+  model = SampleModel(1);
+  std::string comment;
+  for (int i = 1; i <= 250; ++i) comment += (i > 1 ? "\r\n" : "") + std::to_string(i);
+  st.ReportSettings.Comment = comment;
+  ASSERT_TRUE(SaveSettings(settings, model, st));
+  CommonState st2;
+  st2.WorkPath = dir.path();
+  ShaftSettings s2;
+  ShaftModel m2;
+  ASSERT_TRUE(ReadSettings(s2, m2, st2));
+  const std::string& c = st2.ReportSettings.Comment;
+  EXPECT_EQ(c.substr(c.size() - 5), "\r\n220");
+  EXPECT_EQ(std::count(c.begin(), c.end(), '\n'), 219);
+}
+
+TEST_F(ShaftSettingsTest, FailedWriteKeepsTheOldFile) {
+  model = SampleModel(1);
+  ASSERT_TRUE(SaveSettings(settings, model, st));
+  const std::string before = ReadBytes(dir.path() + kShaftSettingsFile);
+  CommonState other = st;
+  other.WorkPath = dir.path() + "missing/";
+  EXPECT_FALSE(SaveSettings(settings, SampleModel(4), other));
+  EXPECT_EQ(ReadBytes(dir.path() + kShaftSettingsFile), before);
+}
+
+}  // namespace
+}  // namespace zel
