@@ -8,6 +8,7 @@
 
 #include "common/format.h"
 #include "common/textio.h"
+#include "common/units.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -168,7 +169,7 @@ std::optional<double> TorqueFromPower(std::string_view powerText, std::string_vi
   const double n = Val(speedText);
   if (n == 0) return std::nullopt;
   double t = p * 1000 * 60 / 2 / 3.14159265 / n * 1000;
-  if (unitCaption.find("kgf") != std::string_view::npos) t = t / 9.80665;
+  if (unitCaption.find("kgf") != std::string_view::npos) t = ConvertForceValue(t, true);
   if (!std::isfinite(t)) return std::nullopt;
   return t;
 }

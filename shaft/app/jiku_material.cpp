@@ -5,6 +5,7 @@
 
 #include "common/format.h"
 #include "common/textio.h"
+#include "common/units.h"
 #include "platform/qt_text.h"
 #include "shaft/app/jiku.h"
 #include "shaft/files/shaft_undo.h"
@@ -36,7 +37,7 @@ void Jiku::ComboZai_Click() {
       const size_t i = static_cast<size_t>(k);
       const bool engineering = ShownInEngineeringUnits();
       auto shown = [engineering](double v) {
-        return engineering ? FormatTrimValue(v / kGravityFactor, 0) : NumberText(v);
+        return engineering ? FormatTrimValue(ConvertForceValue(v, true), 0) : NumberText(v);
       };
       TxtYang->setText(Q(shown(MatTblE[i])));
       TxtYoko->setText(Q(shown(MatTblG[i])));
@@ -72,11 +73,10 @@ void Jiku::SetUnitLabels(int unitSystem) {
   LblFTan->setText(Q(eng ? "(kgf)" : "(N)"));
   LblMMTan->setText(Q(eng ? "(kgf･mm)" : "(N･mm)"));
   LblMOTan->setText(Q(eng ? "(kgf/mm2)" : "(N/mm2)"));
-  Model.UnitFactor = eng ? 1.0 : kGravityFactor;
+  Model.UnitFactor = UnitFactorFor(eng);
 }
 
 void Jiku::ConvertShownValues(bool toEngineering, bool withLoads) {
-  auto conv = [toEngineering](double v) { return toEngineering ? v / kGravityFactor : v * kGravityFactor; };
   // The material record follows the boxes, so that showing the data again
   // never puts back values of the other unit system.
   struct Pair {
@@ -89,19 +89,11 @@ void Jiku::ConvertShownValues(bool toEngineering, bool withLoads) {
                         {TxtTuyosaS, &Model.MatStrengthShear},
                         {TxtTuyosaT, &Model.MatStrengthTorsion}};
   for (const Pair& p : pairs) {
-    const std::string text = NumberText(conv(Val(S(p.box->text()))));
+    const std::string text = ConvertForceText(S(p.box->text()), toEngineering);
     p.box->setText(Q(text));
     if (!p.record->empty()) *p.record = text;
   }
-  if (withLoads) {
-    for (size_t i = 1; i <= static_cast<size_t>(Model.NodeCount); ++i) {
-      Model.LoadF[i] = conv(Model.LoadF[i]);
-      Model.LoadD[i] = conv(Model.LoadD[i]);
-      Model.LoadT[i] = conv(Model.LoadT[i]);
-      Model.LoadM[i] = conv(Model.LoadM[i]);
-      Model.LoadE[i] = conv(Model.LoadE[i]);
-    }
-  }
+  if (withLoads) ConvertShaftLoads(Model, toEngineering);
 }
 
 void Jiku::ApplyUnitSystem() {

@@ -33,6 +33,27 @@ double ShaftLengthOf(const ShaftModel& model) {
   return *std::max_element(first, last) - *std::min_element(first, last);
 }
 
+void ConvertShaftLoads(ShaftModel& m, bool toEngineering) {
+  for (size_t i = 1; i <= static_cast<size_t>(m.NodeCount); ++i) {
+    for (double* v : {&m.LoadF[i], &m.LoadD[i], &m.LoadT[i], &m.LoadM[i], &m.LoadE[i]}) {
+      *v = ConvertForceValue(*v, toEngineering);
+    }
+  }
+}
+
+void ConvertShaftUnits(ShaftModel& m, int unitSystem) {
+  if (unitSystem != m.UnitSystem && (unitSystem == 0 || unitSystem == 1)) {
+    const bool toEngineering = unitSystem == 1;
+    ConvertShaftLoads(m, toEngineering);
+    for (std::string* t : {&m.MatE, &m.MatG, &m.MatStrengthBend, &m.MatStrengthShear,
+                           &m.MatStrengthTorsion}) {
+      if (!t->empty()) *t = ConvertForceText(*t, toEngineering);
+    }
+  }
+  m.UnitSystem = unitSystem;
+  m.UnitFactor = UnitFactorFor(unitSystem != 0);
+}
+
 ShaftUnitLabels UnitLabelsFor(int unitSystem) {
   if (unitSystem == 0) return {"(mm)", "(rad)", "(N)", "(N･mm)", "(N/mm2)"};
   return {"(mm)", "(deg)", "(kgf)", "(kgf･mm)", "(kgf/mm2)"};

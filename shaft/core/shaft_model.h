@@ -10,6 +10,8 @@
 #include <array>
 #include <string>
 
+#include "common/units.h"
+
 namespace zel {
 
 inline constexpr int kShaftMaxNodes = 100;
@@ -18,9 +20,6 @@ inline constexpr int kShaftMaxNodes = 100;
 inline constexpr const char* kSupportFree = "自由";
 inline constexpr const char* kSupportSimple = "支持";
 inline constexpr const char* kSupportFixed = "固定";
-
-// Force unit per kgf under SI units.
-inline constexpr double kGravityFactor = 9.80665;
 
 struct ShaftModel {
   template <typename T>
@@ -82,6 +81,16 @@ void CalcSectionProperties(ShaftModel& model, int e);
 
 // Largest minus smallest NodeX; 0 with fewer than two nodes.
 double ShaftLengthOf(const ShaftModel& model);
+
+// The loads of nodes 1 .. NodeCount (LoadF, LoadD, LoadT, LoadM and the
+// element load LoadE) put into the other unit system.
+void ConvertShaftLoads(ShaftModel& model, bool toEngineering);
+
+// Puts the model into another unit system (0 SI, 1 engineering units): when
+// the system changes, the loads and the five unit-bearing material texts
+// (E, G and the three strengths) are converted, an empty text staying empty;
+// UnitSystem and UnitFactor follow.
+void ConvertShaftUnits(ShaftModel& model, int unitSystem);
 
 // Captions of the unit labels for a unit system (0 SI, else engineering).
 struct ShaftUnitLabels {

@@ -47,26 +47,8 @@ void WriteShaftBody(TextWriter& w, const ShaftModel& m, const ShaftShownTexts& s
   w.Item(m.AccuracyIndex).Line(m.AccuracyText).Item(m.DivSetting);
 }
 
-void ConvertShaftUnits(ShaftModel& m, int unitSystem) {
-  if (unitSystem != m.UnitSystem && (unitSystem == 0 || unitSystem == 1)) {
-    auto conv = [&](double v) { return unitSystem == 1 ? v / kGravityFactor : v * kGravityFactor; };
-    for (size_t i = 1; i <= static_cast<size_t>(m.NodeCount); ++i) {
-      m.LoadF[i] = conv(m.LoadF[i]);
-      m.LoadD[i] = conv(m.LoadD[i]);
-      m.LoadT[i] = conv(m.LoadT[i]);
-      m.LoadM[i] = conv(m.LoadM[i]);
-      m.LoadE[i] = conv(m.LoadE[i]);
-    }
-    for (std::string* t : {&m.MatE, &m.MatG, &m.MatStrengthBend, &m.MatStrengthShear,
-                           &m.MatStrengthTorsion}) {
-      if (auto v = ParseNumberText(*t)) *t = NumberText(conv(*v));
-    }
-  }
-  m.UnitSystem = unitSystem;
-  m.UnitFactor = unitSystem == 1 ? 1.0 : kGravityFactor;
-}
-
 BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m) {
+  // What the file leaves out keeps its value, put into the file's units.
   ConvertShaftUnits(m, in.WholeIn(0, 1));
   const int n = in.WholeIn(0, kShaftMaxNodes);
   m.NodeCount = n;

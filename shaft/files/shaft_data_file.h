@@ -47,11 +47,6 @@ void WriteShaftBody(TextWriter& w, const ShaftModel& model, const ShaftShownText
 // DataFileError when the body is not understood.
 BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& data);
 
-// Puts the model into another unit system: the loads of its nodes and the
-// numeric material texts are converted (kgf = 9.80665 N) when the system
-// changes, and UnitFactor follows.
-void ConvertShaftUnits(ShaftModel& model, int unitSystem);
-
 // SecIp of element i from its diameters, as the reader computes it.
 double ReadBackSecIp(double diaOut, double diaIn);
 

@@ -97,7 +97,7 @@ bool ReadDataSet(SettingsReader& in, ShaftModel& model) {
     }
   }
   // The values stand in the file's unit system; they are not converted.
-  data.UnitFactor = data.UnitSystem == 1 ? 1.0 : kGravityFactor;
+  data.UnitFactor = UnitFactorFor(data.UnitSystem != 0);
   model = data;
   return true;
 }

@@ -45,5 +45,49 @@ TEST(CalcSectionProperties, TableShowsTheSolidSectionToSevenDigits) {
   EXPECT_EQ(FormatSignificantTrim(m.SecZp[1]), " 24543.69");
 }
 
+TEST(ConvertShaftUnits, LoadsAndUnitBearingTextsFollowTheSystem) {
+  ShaftModel m;  // SI units
+  m.NodeCount = 2;
+  for (size_t i = 1; i <= 3; ++i) {
+    m.LoadF[i] = m.LoadD[i] = m.LoadM[i] = m.LoadT[i] = m.LoadE[i] = 98.0665 * static_cast<double>(i);
+  }
+  m.MatE = "205939.65";
+  m.MatG = "";           // no record: stays empty
+  m.MatDensity = "7.85";  // g/cm³ in both systems
+  m.MatStrengthBend = "12abc";  // read as a box is read: its leading number
+  m.MatStrengthShear = "98.0665";
+  m.MatStrengthTorsion = "0";
+  const ShaftModel si = m;
+
+  ConvertShaftUnits(m, 1);
+  EXPECT_EQ(m.UnitSystem, 1);
+  EXPECT_EQ(m.UnitFactor, 1.0);
+  for (size_t i = 1; i <= 2; ++i) {
+    for (const double v : {m.LoadF[i], m.LoadD[i], m.LoadM[i], m.LoadT[i], m.LoadE[i]}) {
+      EXPECT_NEAR(v, 10.0 * static_cast<double>(i), 1e-12) << i;
+    }
+  }
+  EXPECT_EQ(m.LoadF[3], si.LoadF[3]);  // beyond the last node: not a load
+  EXPECT_EQ(m.MatE, "21000");
+  EXPECT_EQ(m.MatG, "");
+  EXPECT_EQ(m.MatDensity, "7.85");
+  EXPECT_EQ(m.MatStrengthBend, "1.22365945557351");
+  EXPECT_EQ(m.MatStrengthShear, "10");
+  EXPECT_EQ(m.MatStrengthTorsion, "0");
+
+  // The same system again converts nothing.
+  const ShaftModel eng = m;
+  ConvertShaftUnits(m, 1);
+  EXPECT_EQ(m.LoadF, eng.LoadF);
+  EXPECT_EQ(m.MatE, eng.MatE);
+
+  // And back: every load returns to its value.
+  ConvertShaftUnits(m, 0);
+  EXPECT_EQ(m.UnitFactor, kGravityFactor);
+  for (size_t i = 1; i <= 2; ++i) EXPECT_NEAR(m.LoadT[i], si.LoadT[i], 1e-12) << i;
+  EXPECT_EQ(m.MatE, "205939.65");
+  EXPECT_EQ(m.MatStrengthShear, "98.0665");
+}
+
 }  // namespace
 }  // namespace zel

@@ -1,0 +1,16 @@
+// The one conversion between SI and engineering units; see units.h.
+#include "common/units.h"
+
+#include "common/textio.h"
+
+namespace zel {
+
+double ConvertForceValue(double value, bool toEngineering) {
+  return toEngineering ? value / kGravityFactor : value * kGravityFactor;
+}
+
+std::string ConvertForceText(std::string_view text, bool toEngineering) {
+  return NumberText(ConvertForceValue(Val(text), toEngineering));
+}
+
+}  // namespace zel

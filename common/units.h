@@ -1,0 +1,31 @@
+// The two unit systems of the calculators' forces. Forces, moments,
+// distributed loads, moduli and stresses stand either in SI units (N, N·mm,
+// N/mm, N/mm²) or in engineering units (kgf, kgf·mm, kgf/mm, kgf/mm²); one
+// kgf is 9.80665 N. Every switch between the two, of a held value or of the
+// text of an input box, goes through these routines, so that all windows,
+// files and tables convert alike.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zel {
+
+// Newtons in one kilogram-force (standard gravity).
+inline constexpr double kGravityFactor = 9.80665;
+
+// The force of one kgf in the unit shown: kGravityFactor under SI units,
+// 1 under engineering units.
+constexpr double UnitFactorFor(bool engineering) { return engineering ? 1.0 : kGravityFactor; }
+
+// A force-bearing value put into the other unit system: divided by
+// kGravityFactor going to engineering units, multiplied going to SI units.
+double ConvertForceValue(double value, bool toEngineering);
+
+// The text of an input box put into the other unit system: the number at its
+// start (0 when there is none, as the calculation reads a box), converted and
+// written with up to 15 significant digits. An empty or non-numeric text
+// therefore becomes "0", and "12abc" the conversion of 12.
+std::string ConvertForceText(std::string_view text, bool toEngineering);
+
+}  // namespace zel
