@@ -22,6 +22,7 @@
 #include "shaft/app/settings_dialogs.h"
 #include "shaft/core/shaft_calc.h"
 #include "shaft/core/shaft_model.h"
+#include "shaft/core/shaft_node_table.h"
 #include "shaft/core/shaft_tables.h"
 #include "shaft/files/shaft_data_file.h"
 #include "shaft/files/shaft_settings.h"
@@ -46,15 +47,6 @@ class QWidget;
 namespace zel {
 
 class FlexGrid;
-
-// A node row put aside by Delete, for Restore.
-struct DeletedRow {
-  int DelNode = 0;
-  double DelX = 0;
-  std::string DelSupport;
-  double DelF = 0, DelM = 0, DelD = 0, DelT = 0;
-  double DelDout = 0, DelDin = 0, DelE = 0;
-};
 
 class Jiku : public QMainWindow, public WheelZoomTarget {
   Q_OBJECT
@@ -111,7 +103,7 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
       MatTblStrengthT;
 
   // The deleted-row stack.
-  std::vector<DeletedRow> DeletedRows;
+  DeletedRowStack DeletedRows;
   int DelCount() const { return static_cast<int>(DeletedRows.size()); }
 
   // Undo, the data file and the calculation memory.
@@ -393,7 +385,6 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   void ShowNodeEditors(bool visible);
   void ShowElemEditors(bool visible);
   void NodeEditorChange(QLineEdit* box, ShaftModel::PerIndex<double>& target, int item);
-  void CopyRow(int from, int to);
   void WriteNodeRowCells(int node);
   void SetRestoreEnabled(bool enabled);
   void FillSupportList(bool withFixed);
@@ -411,8 +402,6 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   // Converts the five unit-bearing material boxes (and, when `withLoads`,
   // the loads of the model) into the other unit system.
   void ConvertShownValues(bool toEngineering, bool withLoads);
-  // Puts node `node`'s row aside on the deleted-row stack for Restore.
-  void PushDeletedRow(int node);
   class PictureHost;
   void ClearResultLabels();
   void RefreshCaption(const std::string& fileName);

@@ -84,7 +84,8 @@ class Jiku::PictureHost : public ShaftPictureHost {
   }
   void TxtPos_Change() override { w_.TxtPos_Change(); }
   void ShowData() override { w_.ShowData(); }
-  void PushDeletedRow(int node) override { w_.PushDeletedRow(node); }
+  DeletedRowStack& DeletedRows() override { return w_.DeletedRows; }
+  void EnableRestore() override { w_.SetRestoreEnabled(true); }
 
   void SetUndoRecording(int v) override { w_.Undo.UndoRecording = v; }
   void RecordUndo(int item, int index, const std::string& oldText, const std::string& newText) override {

@@ -1,6 +1,6 @@
 // The node and element tables of the shaft window: row editors, row commit,
-// section properties, the model display, the node commands and the smaller
-// commands around the tables.
+// section properties, the model display, the node commands (their model side
+// is the core's node table) and the smaller commands around the tables.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,8 +8,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <algorithm>
-#include <numeric>
+#include <optional>
 
 #include "common/format.h"
 #include "common/textio.h"
@@ -17,6 +16,7 @@
 #include "platform/qt_text.h"
 #include "common/ui/flex_grid.h"
 #include "shaft/app/jiku.h"
+#include "shaft/core/shaft_node_table.h"
 #include "common/ui/picture_box.h"
 #include "shaft/files/shaft_undo.h"
 #include "shaft/picture/shaft_picture.h"
@@ -118,8 +118,7 @@ void Jiku::CommitNodeRow(int mode) {
       const int r = CurNodeRow;
       const size_t i = static_cast<size_t>(r);
       Model.NodeX[i] = Val(S(TxtPos->text()));
-      const std::string sup = S(ComboSup->currentText());
-      Model.NodeSupport[i] = sup == kSupportFixed && r < Model.NodeCount ? kSupportSimple : sup;
+      Model.NodeSupport[i] = SupportOfRow(S(ComboSup->currentText()), r, Model.NodeCount);
       Model.LoadF[i] = Val(S(TxtLoadF->text()));
       Model.LoadM[i] = Val(S(TxtLoadM->text()));
       Model.LoadD[i] = Val(S(TxtLoadD->text()));
@@ -139,8 +138,7 @@ void Jiku::CommitNodeRow(int mode) {
       PlaceNodeEditors();
       TxtPos->setText(Q(General(Model.NodeX[i])));
       FillSupportList(r == Model.NodeCount);
-      const std::string sup =
-          Model.NodeSupport[i] == kSupportFixed && r < Model.NodeCount ? kSupportSimple : Model.NodeSupport[i];
+      const std::string sup = SupportOfRow(Model.NodeSupport[i], r, Model.NodeCount);
       ComboSup->setCurrentIndex(ComboSup->findText(Q(sup)));
       TxtLoadF->setText(Q(General(Model.LoadF[i])));
       TxtLoadD->setText(Q(General(Model.LoadD[i])));
@@ -278,37 +276,7 @@ void Jiku::ShowData() {
 
 // ---- node commands ---------------------------------------------------------------
 
-void Jiku::CopyRow(int from, int to) {
-  const size_t f = static_cast<size_t>(from), t = static_cast<size_t>(to);
-  Model.NodeX[t] = Model.NodeX[f];
-  Model.NodeSupport[t] = Model.NodeSupport[f];
-  Model.LoadF[t] = Model.LoadF[f];
-  Model.LoadM[t] = Model.LoadM[f];
-  Model.LoadD[t] = Model.LoadD[f];
-  Model.LoadT[t] = Model.LoadT[f];
-  Model.DiaOut[t] = Model.DiaOut[f];
-  Model.DiaIn[t] = Model.DiaIn[f];
-  Model.LoadE[t] = Model.LoadE[f];
-}
-
 void Jiku::SetRestoreEnabled(bool enabled) { BtnNodeCmd[3]->setEnabled(enabled); }
-
-void Jiku::PushDeletedRow(int node) {
-  const size_t k = static_cast<size_t>(node);
-  DeletedRow d;
-  d.DelNode = node;
-  d.DelX = Model.NodeX[k];
-  d.DelSupport = Model.NodeSupport[k];
-  d.DelF = Model.LoadF[k];
-  d.DelM = Model.LoadM[k];
-  d.DelD = Model.LoadD[k];
-  d.DelT = Model.LoadT[k];
-  d.DelDout = Model.DiaOut[k];
-  d.DelDin = Model.DiaIn[k];
-  d.DelE = Model.LoadE[k];
-  DeletedRows.push_back(d);
-  SetRestoreEnabled(true);
-}
 
 void Jiku::BtnNodeCmd_Click(int index) {
   auto commonEnd = [this] {
@@ -317,7 +285,7 @@ void Jiku::BtnNodeCmd_Click(int index) {
   };
   switch (index) {
     case 0: {  // add at the end
-      if (Model.NodeCount >= 99) {
+      if (NodeTableFull(Model)) {
         platform().MsgBox("これ以上節点数は増やせません", vbExclamation, "節点追加");
         return;
       }
@@ -332,17 +300,12 @@ void Jiku::BtnNodeCmd_Click(int index) {
         TxtLoadD->setText(Q(General(Model.LoadD[last])));
         TxtLoadT->setText(Q(General(Model.LoadT[last])));
       }
-      const int n = ++Model.NodeCount;
-      const size_t i = static_cast<size_t>(n);
+      const int n = AddNodeRow(Model, DeletedRows,
+                               {Val(S(TxtPos->text())), S(ComboSup->currentText()), Val(S(TxtLoadF->text())),
+                                Val(S(TxtLoadM->text())), Val(S(TxtLoadD->text())), Val(S(TxtLoadT->text()))});
       LblNodeCnt->setText(Q(std::to_string(n)));
       DataChanged = 1;
       Model.ResultValid = 0;
-      Model.NodeX[i] = Val(S(TxtPos->text()));
-      Model.NodeSupport[i] = S(ComboSup->currentText());
-      Model.LoadF[i] = Val(S(TxtLoadF->text()));
-      Model.LoadM[i] = Val(S(TxtLoadM->text()));
-      Model.LoadD[i] = Val(S(TxtLoadD->text()));
-      Model.LoadT[i] = Val(S(TxtLoadT->text()));
       GridNode->SetRows(n);
       GridNode->SetTopRow(n - 1);
       GridNode->SetRow(n - 1);
@@ -352,7 +315,6 @@ void Jiku::BtnNodeCmd_Click(int index) {
       PlaceNodeEditors();
       CurNodeRow = n;
       SetRestoreEnabled(false);
-      DeletedRows.clear();
       Undo.UndoRecording = -1;
       RecordUndo(kUndoNodeRow, -n, "ADD", "");
       commonEnd();
@@ -361,49 +323,35 @@ void Jiku::BtnNodeCmd_Click(int index) {
     case 1: {  // insert above the current row
       const int k = CurNodeRow;
       if (k == 0) return;
-      if (Model.NodeCount >= 99) {
+      if (NodeTableFull(Model)) {
         platform().MsgBox("これ以上節点数は増やせません", vbExclamation, "節点挿入");
         return;
       }
-      for (int i = Model.NodeCount; i >= k; --i) {
-        CopyRow(i, i + 1);
-        zel::CalcSectionProperties(Model, i + 1);
-      }
+      InsertNodeRow(Model, DeletedRows, k);
       Undo.ShiftIndexes(k, +1);
       Undo.UndoRecording = 0;
-      if (k > 1) {
-        const size_t ik = static_cast<size_t>(k);
-        Model.NodeX[ik] = (Model.NodeX[ik] + Model.NodeX[ik - 1]) / 2;
-        TxtPos->setText(Q(General(Model.NodeX[ik])));
-      }
-      ++Model.NodeCount;
+      if (k > 1) TxtPos->setText(Q(General(Model.NodeX[static_cast<size_t>(k)])));
       LblNodeCnt->setText(Q(std::to_string(Model.NodeCount)));
       DataChanged = 1;
       Model.ResultValid = 0;
       GridNode->SetRows(Model.NodeCount);
       for (int r = k; r <= Model.NodeCount; ++r) WriteNodeRowCells(r);
       SetRestoreEnabled(false);
-      DeletedRows.clear();
       Undo.UndoRecording = -1;
       RecordUndo(kUndoNodeRow, -k, "INS", "");
       commonEnd();
       return;
     }
     case 2: {  // delete the current row
-      if (Model.NodeCount < 1 || CurNodeRow < 1) {
+      const int k = CurNodeRow;
+      if (!DeleteNodeRow(Model, DeletedRows, k)) {
         commonEnd();
         return;
       }
-      const int k = CurNodeRow;
-      PushDeletedRow(k);
-      for (int l = k; l <= Model.NodeCount - 1; ++l) {
-        CopyRow(l + 1, l);
-        zel::CalcSectionProperties(Model, l);
-      }
+      SetRestoreEnabled(true);
       Undo.RemoveIndex(k);
       Undo.ShiftIndexes(k + 1, -1);
       Undo.UndoRecording = 0;
-      --Model.NodeCount;
       LblNodeCnt->setText(Q(std::to_string(Model.NodeCount)));
       DataChanged = 1;
       Model.ResultValid = 0;
@@ -418,9 +366,7 @@ void Jiku::BtnNodeCmd_Click(int index) {
         const size_t c = static_cast<size_t>(CurNodeRow);
         TxtPos->setText(Q(General(Model.NodeX[c])));
         FillSupportList(CurNodeRow == Model.NodeCount);
-        const std::string sup = Model.NodeSupport[c] == kSupportFixed && CurNodeRow < Model.NodeCount
-                                    ? kSupportSimple
-                                    : Model.NodeSupport[c];
+        const std::string sup = SupportOfRow(Model.NodeSupport[c], CurNodeRow, Model.NodeCount);
         ComboSup->setCurrentIndex(ComboSup->findText(Q(sup)));
         TxtLoadF->setText(Q(General(Model.LoadF[c])));
         TxtLoadM->setText(Q(General(Model.LoadM[c])));
@@ -436,38 +382,23 @@ void Jiku::BtnNodeCmd_Click(int index) {
       return;
     }
     case 3: {  // restore the row deleted last
-      if (!DeletedRows.empty()) {
-        const DeletedRow d = DeletedRows.back();
-        const int k = d.DelNode;
+      if (const std::optional<DeletedRow> d = RestoreNodeRow(Model, DeletedRows)) {
+        const int k = d->DelNode;
         CurNodeRow = k;
-        for (int l = Model.NodeCount; l >= k; --l) CopyRow(l, l + 1);
         Undo.ShiftIndexes(k, +1);
         Undo.UndoRecording = 0;
-        ++Model.NodeCount;
         LblNodeCnt->setText(Q(std::to_string(Model.NodeCount)));
         DataChanged = 1;
         Model.ResultValid = 0;
-        const size_t ik = static_cast<size_t>(k);
-        Model.NodeX[ik] = d.DelX;
-        Model.NodeSupport[ik] = d.DelSupport;
-        Model.LoadF[ik] = d.DelF;
-        Model.LoadM[ik] = d.DelM;
-        Model.LoadD[ik] = d.DelD;
-        Model.LoadT[ik] = d.DelT;
-        Model.DiaOut[ik] = d.DelDout;
-        Model.DiaIn[ik] = d.DelDin;
-        Model.LoadE[ik] = d.DelE;
-        for (int e = k; e <= Model.NodeCount; ++e) zel::CalcSectionProperties(Model, e);
-        TxtPos->setText(Q(General(d.DelX)));
-        TxtLoadF->setText(Q(General(d.DelF)));
-        TxtLoadM->setText(Q(General(d.DelM)));
-        TxtLoadD->setText(Q(General(d.DelD)));
-        TxtLoadT->setText(Q(General(d.DelT)));
-        const int entry = ComboSup->findText(Q(d.DelSupport));
+        TxtPos->setText(Q(General(d->DelX)));
+        TxtLoadF->setText(Q(General(d->DelF)));
+        TxtLoadM->setText(Q(General(d->DelM)));
+        TxtLoadD->setText(Q(General(d->DelD)));
+        TxtLoadT->setText(Q(General(d->DelT)));
+        const int entry = ComboSup->findText(Q(d->DelSupport));
         if (entry >= 0) ComboSup->setCurrentIndex(entry);
         GridNode->SetRows(Model.NodeCount);
         for (int r = k; r <= Model.NodeCount; ++r) WriteNodeRowCells(r);
-        DeletedRows.pop_back();
         Undo.UndoRecording = -1;
       }
       if (DeletedRows.empty()) {
@@ -490,45 +421,7 @@ void Jiku::BtnNodeCmd_Click(int index) {
 }
 
 void Jiku::MergeSameXNodes() {
-  bool removed = false;
-  bool again = true;
-  while (again) {
-    again = false;
-    for (int b = 1; b <= Model.NodeCount - 1 && !again; ++b) {
-      for (int i = b + 1; i <= Model.NodeCount; ++i) {
-        if (Model.NodeX[static_cast<size_t>(i)] == Model.NodeX[static_cast<size_t>(b)]) {
-          for (int l = i; l <= Model.NodeCount - 1; ++l) CopyRow(l + 1, l);
-          --Model.NodeCount;
-          removed = true;
-          again = true;
-          break;
-        }
-      }
-    }
-  }
-  // Sort the rows by X; each row moves with its nine values.
-  const int n = Model.NodeCount;
-  if (n > 1) {
-    std::vector<int> order(static_cast<size_t>(n));
-    std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-      return Model.NodeX[static_cast<size_t>(a)] < Model.NodeX[static_cast<size_t>(b)];
-    });
-    const ShaftModel before = Model;
-    for (int r = 1; r <= n; ++r) {
-      const size_t t = static_cast<size_t>(r), f = static_cast<size_t>(order[static_cast<size_t>(r - 1)]);
-      Model.NodeX[t] = before.NodeX[f];
-      Model.NodeSupport[t] = before.NodeSupport[f];
-      Model.LoadF[t] = before.LoadF[f];
-      Model.LoadM[t] = before.LoadM[f];
-      Model.LoadD[t] = before.LoadD[f];
-      Model.LoadT[t] = before.LoadT[f];
-      Model.DiaOut[t] = before.DiaOut[f];
-      Model.DiaIn[t] = before.DiaIn[f];
-      Model.LoadE[t] = before.LoadE[f];
-    }
-  }
-  if (removed) {
+  if (zel::MergeSameXNodes(Model)) {
     platform().MsgBox("Ｘ座標が同じ節点が見つかりました。この節点を削除します.", vbInformation,
                       "節点座標チェック");
   }
@@ -670,12 +563,7 @@ void Jiku::BtnLoadClr_Click() {
                         "荷重条件全消去") != vbOK) {
     return;
   }
-  for (size_t i = 1; i <= static_cast<size_t>(kShaftMaxNodes); ++i) {
-    Model.LoadF[i] = 0;
-    Model.LoadM[i] = 0;
-    Model.LoadD[i] = 0;
-    Model.LoadE[i] = 0;
-  }
+  ClearBendingLoads(Model);
   Model.ResultValid = 0;
   ShowData();
   DrawShaftImage();
@@ -709,29 +597,12 @@ void Jiku::ResetData() {
   CommitNodeRow(0);
   CommitElementRow(0);
   OptNodeImg[0]->setChecked(true);
-  Model.NodeCount = 0;
-  for (size_t i = 0; i <= static_cast<size_t>(kShaftMaxNodes); ++i) {
-    Model.NodeX[i] = 0;
-    Model.DiaOut[i] = 0;
-    Model.DiaIn[i] = 0;
-    Model.LoadF[i] = 0;
-    Model.LoadD[i] = 0;
-    Model.LoadT[i] = 0;
-    Model.LoadM[i] = 0;
-    Model.LoadE[i] = 0;
-    Model.SecA[i] = 0;
-    Model.SecZ[i] = 0;
-    Model.SecZp[i] = 0;
-    Model.NodeSupport[i] = kSupportFree;
-  }
-  Model.ShaftLength = 0;
+  ResetShaftData(Model);
   FillSupportList(false);
-  Model.MatName = "一般構造用鋼";
   setWindowTitle(Q("軸の応力計算"));
   DeletedRows.clear();
   SetRestoreEnabled(false);
   BtnZMBak->setEnabled(false);
-  Model.ResultValid = 0;
   UpdateOutputButtons();
   DataChanged = 0;
 }

@@ -33,6 +33,29 @@ double ShaftLengthOf(const ShaftModel& model) {
   return *std::max_element(first, last) - *std::min_element(first, last);
 }
 
+void ResetShaftData(ShaftModel& m) {
+  m.NodeCount = 0;
+  for (size_t i = 0; i <= static_cast<size_t>(kShaftMaxNodes); ++i) {
+    for (double* v : {&m.NodeX[i], &m.DiaOut[i], &m.DiaIn[i], &m.LoadF[i], &m.LoadD[i], &m.LoadT[i],
+                      &m.LoadM[i], &m.LoadE[i], &m.SecA[i], &m.SecZ[i], &m.SecZp[i]}) {
+      *v = 0;
+    }
+    m.NodeSupport[i] = kSupportFree;
+  }
+  m.ShaftLength = 0;
+  m.MatName = kDefaultMaterial;
+  m.ResultValid = 0;
+}
+
+void ClearBendingLoads(ShaftModel& m) {
+  for (size_t i = 1; i <= static_cast<size_t>(kShaftMaxNodes); ++i) {
+    m.LoadF[i] = 0;
+    m.LoadM[i] = 0;
+    m.LoadD[i] = 0;
+    m.LoadE[i] = 0;
+  }
+}
+
 void ConvertShaftLoads(ShaftModel& m, bool toEngineering) {
   for (size_t i = 1; i <= static_cast<size_t>(m.NodeCount); ++i) {
     for (double* v : {&m.LoadF[i], &m.LoadD[i], &m.LoadT[i], &m.LoadM[i], &m.LoadE[i]}) {

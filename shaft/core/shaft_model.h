@@ -21,6 +21,9 @@ inline constexpr const char* kSupportFree = "自由";
 inline constexpr const char* kSupportSimple = "支持";
 inline constexpr const char* kSupportFixed = "固定";
 
+// The material of new data.
+inline constexpr const char* kDefaultMaterial = "一般構造用鋼";
+
 struct ShaftModel {
   template <typename T>
   using PerIndex = std::array<T, kShaftMaxNodes + 1>;
@@ -45,7 +48,7 @@ struct ShaftModel {
   PerIndex<double> SecIp{};   // mm⁴
 
   // ---- material, as texts ----
-  std::string MatName = "一般構造用鋼";
+  std::string MatName = kDefaultMaterial;
   std::string MatE;
   std::string MatG;
   std::string MatDensity;  // g/cm³
@@ -81,6 +84,15 @@ void CalcSectionProperties(ShaftModel& model, int e);
 
 // Largest minus smallest NodeX; 0 with fewer than two nodes.
 double ShaftLengthOf(const ShaftModel& model);
+
+// New data: no nodes, the node and element arrays cleared, every support
+// free, no shaft length, the default material, no results. SecI and SecIp
+// are left alone: every element shown derives its sections again.
+void ResetShaftData(ShaftModel& model);
+
+// Clears the concentrated, distributed and bending-moment loads of every
+// node and the element loads; the torsional moments stay.
+void ClearBendingLoads(ShaftModel& model);
 
 // The loads of nodes 1 .. NodeCount (LoadF, LoadD, LoadT, LoadM and the
 // element load LoadE) put into the other unit system.

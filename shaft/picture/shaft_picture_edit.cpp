@@ -14,34 +14,7 @@ namespace zel {
 namespace {
 
 constexpr int kNodeRowUndoItem = 21;
-constexpr int kMaxPickedNodes = 99;
 const char* const kAddTitle = "節点追加";
-
-// Copies node `from` with every per-node and per-element value to place `to`.
-void CopyNode(ShaftModel& m, int from, int to) {
-  m.NodeX[to] = m.NodeX[from];
-  m.NodeSupport[to] = m.NodeSupport[from];
-  m.LoadF[to] = m.LoadF[from];
-  m.LoadM[to] = m.LoadM[from];
-  m.LoadD[to] = m.LoadD[from];
-  m.LoadT[to] = m.LoadT[from];
-  m.DiaOut[to] = m.DiaOut[from];
-  m.DiaIn[to] = m.DiaIn[from];
-  m.LoadE[to] = m.LoadE[from];
-  m.SecA[to] = m.SecA[from];
-  m.SecZ[to] = m.SecZ[from];
-  m.SecZp[to] = m.SecZp[from];
-  m.SecI[to] = m.SecI[from];
-  m.SecIp[to] = m.SecIp[from];
-}
-
-void ClearNode(ShaftModel& m, int i) {
-  m.NodeX[i] = 0;
-  m.NodeSupport[i] = kSupportFree;
-  m.LoadF[i] = m.LoadM[i] = m.LoadD[i] = m.LoadT[i] = 0;
-  m.DiaOut[i] = m.DiaIn[i] = m.LoadE[i] = 0;
-  m.SecA[i] = m.SecZ[i] = m.SecZp[i] = m.SecI[i] = m.SecIp[i] = 0;
-}
 
 }  // namespace
 
@@ -99,7 +72,7 @@ void ShaftPicture::NodeEditPress(int button, double x) {
 void ShaftPicture::AddNodeAt(double x) {
   ShaftModel& m = host_.Model();
   const int n = m.NodeCount;
-  if (n >= kMaxPickedNodes) {
+  if (NodeTableFull(m)) {
     platform().MsgBox("これ以上、節点の追加はできません．", vbOKOnly + vbExclamation, kAddTitle);
     return;
   }
@@ -124,22 +97,11 @@ void ShaftPicture::AddNodeAt(double x) {
     return;
   }
   NodeInsertAt = at;
-  for (int i = n; i >= at; --i) CopyNode(m, i, i + 1);
-  const std::string text = FormatFixedTrimmed(x);
-  m.NodeX[at] = Val(text);
-  m.NodeSupport[at] = kSupportFree;
-  m.LoadF[at] = m.LoadM[at] = m.LoadD[at] = m.LoadT[at] = 0;
-  // Both halves of the split element keep its diameters. (A new first node
-  // of nodes out of order takes those of the element after it.)
-  const int source = at > 1 ? at - 1 : at + 1;
-  m.DiaOut[at] = m.DiaOut[source];
-  m.DiaIn[at] = m.DiaIn[source];
-  m.LoadE[at] = 0;
-  CalcSectionProperties(m, at);
+  // The node stands where the tooltip said: rounded to three decimals.
+  InsertPickedNode(m, at, Val(FormatFixedTrimmed(x)));
 
   host_.SetUndoRecording(-1);
   host_.RecordUndo(kNodeRowUndoItem, -at, "ADD", "");
-  m.NodeCount = n + 1;
   m.ResultValid = 0;
   host_.ShowData();
   DrawShaftImage();
@@ -160,13 +122,11 @@ void ShaftPicture::DeleteNodeAt(double x) {
   if (p == 0) return;
 
   host_.SetCurrentNodeRow(p);
-  host_.PushDeletedRow(p);
-  for (int i = p + 1; i <= n; ++i) CopyNode(m, i, i - 1);
-  ClearNode(m, n);
+  DeletePickedNode(m, host_.DeletedRows(), p);
+  host_.EnableRestore();
 
   host_.SetUndoRecording(-1);
   host_.RecordUndo(kNodeRowUndoItem, -p, "DEL", "");
-  m.NodeCount = n - 1;
   host_.SetCurrentNodeRow(0);
   host_.ShowData();
   m.ResultValid = 0;

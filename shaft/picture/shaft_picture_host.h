@@ -8,6 +8,7 @@
 
 #include "shaft/core/shaft_calc.h"
 #include "shaft/core/shaft_model.h"
+#include "shaft/core/shaft_node_table.h"
 #include "shaft/core/shaft_tables.h"
 #include "shaft/files/shaft_settings.h"
 
@@ -73,10 +74,10 @@ class ShaftPictureHost {
   // TxtPos's change handler.
   virtual void TxtPos_Change() = 0;
   virtual void ShowData() = 0;
-  // Pushes node `node`'s row (number and all its values, as they are now)
-  // onto the deleted-row stack and enables the restore button BtnNodeCmd(3)
-  // with its picture.
-  virtual void PushDeletedRow(int node) = 0;
+  // The node table's deleted-row stack, which a delete in the picture feeds.
+  virtual DeletedRowStack& DeletedRows() = 0;
+  // Enables the restore button BtnNodeCmd(3) with its picture.
+  virtual void EnableRestore() = 0;
 
   // ---- undo ----
   virtual void SetUndoRecording(int v) = 0;

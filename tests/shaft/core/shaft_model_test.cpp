@@ -45,6 +45,38 @@ TEST(CalcSectionProperties, TableShowsTheSolidSectionToSevenDigits) {
   EXPECT_EQ(FormatSignificantTrim(m.SecZp[1]), " 24543.69");
 }
 
+TEST(ShaftModelData, NewDataAndClearedLoads) {
+  ShaftModel m;
+  m.NodeCount = 3;
+  for (size_t i = 0; i <= static_cast<size_t>(kShaftMaxNodes); ++i) {
+    m.NodeX[i] = m.DiaOut[i] = m.DiaIn[i] = 1;
+    m.LoadF[i] = m.LoadD[i] = m.LoadM[i] = m.LoadT[i] = m.LoadE[i] = 2;
+    m.SecA[i] = m.SecZ[i] = m.SecZp[i] = 3;
+    m.NodeSupport[i] = kSupportFixed;
+  }
+  m.ShaftLength = 200;
+  m.MatName = "S45C";
+  m.ResultValid = 1;
+
+  ShaftModel cleared = m;
+  ClearBendingLoads(cleared);
+  for (size_t i = 1; i <= static_cast<size_t>(kShaftMaxNodes); ++i) {
+    EXPECT_EQ(cleared.LoadF[i] + cleared.LoadD[i] + cleared.LoadM[i] + cleared.LoadE[i], 0) << i;
+    EXPECT_EQ(cleared.LoadT[i], 2) << i;  // torsion stays
+  }
+  EXPECT_EQ(cleared.NodeX, m.NodeX);
+
+  ResetShaftData(m);
+  EXPECT_EQ(m.NodeCount, 0);
+  EXPECT_EQ(ShaftModel::PerIndex<double>{}, m.NodeX);
+  EXPECT_EQ(ShaftModel::PerIndex<double>{}, m.LoadT);
+  EXPECT_EQ(ShaftModel::PerIndex<double>{}, m.SecZp);
+  EXPECT_EQ(m.NodeSupport, ShaftModel().NodeSupport);
+  EXPECT_EQ(m.ShaftLength, 0);
+  EXPECT_EQ(m.MatName, "一般構造用鋼");
+  EXPECT_EQ(m.ResultValid, 0);
+}
+
 TEST(ConvertShaftUnits, LoadsAndUnitBearingTextsFollowTheSystem) {
   ShaftModel m;  // SI units
   m.NodeCount = 2;

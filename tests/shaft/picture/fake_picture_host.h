@@ -46,8 +46,8 @@ class FakePictureHost : public ShaftPictureHost {
   std::string txtPosText;
   int undoRecording = -1;
   std::vector<UndoRecord> undo;
-  std::vector<int> deletedRows;  // node numbers pushed
-  std::vector<double> deletedRowX;
+  DeletedRowStack deletedRows;
+  bool restoreEnabled = false;
   // Window operations called, in order.
   std::vector<std::string> calls;
 
@@ -136,10 +136,8 @@ class FakePictureHost : public ShaftPictureHost {
     RecordUndo(1, currentNodeRow, editOldText, txtPosText);
   }
   void ShowData() override { calls.push_back("ShowData"); }
-  void PushDeletedRow(int node) override {
-    deletedRows.push_back(node);
-    deletedRowX.push_back(model.NodeX[node]);
-  }
+  DeletedRowStack& DeletedRows() override { return deletedRows; }
+  void EnableRestore() override { restoreEnabled = true; }
 
   void SetUndoRecording(int v) override { undoRecording = v; }
   void RecordUndo(int item, int index, const std::string& oldText, const std::string& newText) override {

@@ -213,8 +213,9 @@ TEST(ShaftPictureNodes, DeletePickNeverReadsBeyondTheNodes) {
     }
     EXPECT_EQ(m.NodeCount, 2);
     ASSERT_EQ(r.host.deletedRows.size(), 1u);
-    EXPECT_EQ(r.host.deletedRows[0], c.deleted);
-    EXPECT_EQ(r.host.deletedRowX[0], (c.deleted - 1) * 100.0);
+    EXPECT_EQ(r.host.deletedRows[0].DelNode, c.deleted);
+    EXPECT_EQ(r.host.deletedRows[0].DelX, (c.deleted - 1) * 100.0);
+    EXPECT_TRUE(r.host.restoreEnabled);
     ASSERT_EQ(r.host.undo.size(), 1u);
     EXPECT_EQ(r.host.undo[0], (FakePictureHost::UndoRecord{21, -c.deleted, "DEL", ""}));
     EXPECT_EQ(r.host.currentNodeRow, 0);

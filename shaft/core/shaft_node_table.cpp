@@ -1,0 +1,154 @@
+// The node table's row commands on the model; see shaft_node_table.h for
+// which values move with a row and how the table and the picture differ.
+#include "shaft/core/shaft_node_table.h"
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+
+DeletedRow RowAt(const ShaftModel& m, int node) {
+  const size_t k = static_cast<size_t>(node);
+  return {node,         m.NodeX[k],  m.NodeSupport[k], m.LoadF[k], m.LoadM[k], m.LoadD[k],
+          m.LoadT[k],   m.DiaOut[k], m.DiaIn[k],       m.LoadE[k]};
+}
+
+void PutNodeValues(ShaftModel& m, int node, const NodeRowValues& v) {
+  const size_t k = static_cast<size_t>(node);
+  m.NodeX[k] = v.X;
+  m.NodeSupport[k] = v.Support;
+  m.LoadF[k] = v.LoadF;
+  m.LoadM[k] = v.LoadM;
+  m.LoadD[k] = v.LoadD;
+  m.LoadT[k] = v.LoadT;
+}
+
+void PutRow(ShaftModel& m, int node, const DeletedRow& r) {
+  PutNodeValues(m, node, {r.DelX, r.DelSupport, r.DelF, r.DelM, r.DelD, r.DelT});
+  const size_t k = static_cast<size_t>(node);
+  m.DiaOut[k] = r.DelDout;
+  m.DiaIn[k] = r.DelDin;
+  m.LoadE[k] = r.DelE;
+}
+
+// The nine values and the five sections.
+void CopyWholeNode(ShaftModel& m, int from, int to) {
+  CopyNodeRow(m, from, to);
+  const size_t f = static_cast<size_t>(from), t = static_cast<size_t>(to);
+  m.SecA[t] = m.SecA[f];
+  m.SecZ[t] = m.SecZ[f];
+  m.SecZp[t] = m.SecZp[f];
+  m.SecI[t] = m.SecI[f];
+  m.SecIp[t] = m.SecIp[f];
+}
+
+void ClearWholeNode(ShaftModel& m, int node) {
+  const size_t i = static_cast<size_t>(node);
+  PutRow(m, node, DeletedRow{node, 0, kSupportFree});
+  m.SecA[i] = m.SecZ[i] = m.SecZp[i] = m.SecI[i] = m.SecIp[i] = 0;
+}
+
+}  // namespace
+
+std::string SupportOfRow(const std::string& support, int node, int nodeCount) {
+  return support == kSupportFixed && node < nodeCount ? kSupportSimple : support;
+}
+
+bool NodeTableFull(const ShaftModel& model) { return model.NodeCount >= kNodeCommandLimit; }
+
+void CopyNodeRow(ShaftModel& m, int from, int to) { PutRow(m, to, RowAt(m, from)); }
+
+int AddNodeRow(ShaftModel& m, DeletedRowStack& deleted, const NodeRowValues& v) {
+  if (NodeTableFull(m)) return 0;
+  const int n = ++m.NodeCount;
+  PutNodeValues(m, n, v);
+  deleted.clear();
+  return n;
+}
+
+bool InsertNodeRow(ShaftModel& m, DeletedRowStack& deleted, int k) {
+  if (k < 1 || NodeTableFull(m)) return false;
+  for (int i = m.NodeCount; i >= k; --i) {
+    CopyNodeRow(m, i, i + 1);
+    CalcSectionProperties(m, i + 1);
+  }
+  if (k > 1) {
+    const size_t ik = static_cast<size_t>(k);
+    m.NodeX[ik] = (m.NodeX[ik] + m.NodeX[ik - 1]) / 2;
+  }
+  ++m.NodeCount;
+  deleted.clear();
+  return true;
+}
+
+bool DeleteNodeRow(ShaftModel& m, DeletedRowStack& deleted, int k) {
+  if (m.NodeCount < 1 || k < 1) return false;
+  deleted.push_back(RowAt(m, k));
+  for (int l = k; l <= m.NodeCount - 1; ++l) {
+    CopyNodeRow(m, l + 1, l);
+    CalcSectionProperties(m, l);
+  }
+  --m.NodeCount;
+  return true;
+}
+
+std::optional<DeletedRow> RestoreNodeRow(ShaftModel& m, DeletedRowStack& deleted) {
+  if (deleted.empty()) return std::nullopt;
+  const DeletedRow d = deleted.back();
+  deleted.pop_back();
+  const int k = d.DelNode;
+  for (int l = m.NodeCount; l >= k; --l) CopyNodeRow(m, l, l + 1);
+  ++m.NodeCount;
+  PutRow(m, k, d);
+  for (int e = k; e <= m.NodeCount; ++e) CalcSectionProperties(m, e);
+  return d;
+}
+
+bool MergeSameXNodes(ShaftModel& m) {
+  bool removed = false;
+  bool again = true;
+  while (again) {
+    again = false;
+    for (int b = 1; b <= m.NodeCount - 1 && !again; ++b) {
+      for (int i = b + 1; i <= m.NodeCount; ++i) {
+        if (m.NodeX[static_cast<size_t>(i)] == m.NodeX[static_cast<size_t>(b)]) {
+          for (int l = i; l <= m.NodeCount - 1; ++l) CopyNodeRow(m, l + 1, l);
+          --m.NodeCount;
+          removed = true;
+          again = true;
+          break;
+        }
+      }
+    }
+  }
+  const int n = m.NodeCount;
+  if (n > 1) {
+    std::vector<DeletedRow> rows;
+    for (int r = 1; r <= n; ++r) rows.push_back(RowAt(m, r));
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const DeletedRow& a, const DeletedRow& b) { return a.DelX < b.DelX; });
+    for (int r = 1; r <= n; ++r) PutRow(m, r, rows[static_cast<size_t>(r - 1)]);
+  }
+  return removed;
+}
+
+void InsertPickedNode(ShaftModel& m, int at, double x) {
+  for (int i = m.NodeCount; i >= at; --i) CopyWholeNode(m, i, i + 1);
+  const size_t a = static_cast<size_t>(at);
+  // Both halves of the split element keep its diameters.
+  const size_t source = at > 1 ? a - 1 : a + 1;
+  PutRow(m, at, DeletedRow{at, x, kSupportFree, 0, 0, 0, 0, m.DiaOut[source], m.DiaIn[source], 0});
+  CalcSectionProperties(m, at);
+  ++m.NodeCount;
+}
+
+void DeletePickedNode(ShaftModel& m, DeletedRowStack& deleted, int p) {
+  const int n = m.NodeCount;
+  deleted.push_back(RowAt(m, p));
+  for (int i = p + 1; i <= n; ++i) CopyWholeNode(m, i, i - 1);
+  ClearWholeNode(m, n);
+  m.NodeCount = n - 1;
+}
+
+}  // namespace zel
