@@ -25,6 +25,7 @@
 #include "shaft/core/shaft_node_table.h"
 #include "shaft/core/shaft_tables.h"
 #include "shaft/files/shaft_data_file.h"
+#include "shaft/files/shaft_material_table.h"
 #include "shaft/files/shaft_settings.h"
 #include "frame/calc_memory.h"
 #include "frame/undo_engine.h"
@@ -97,10 +98,8 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   std::string OpenFolder;
   std::string CurrentFolder;
 
-  // Material table of MAT_JIKU.CSV.
-  std::vector<std::string> MatTblName, MatTblSymbol;
-  std::vector<double> MatTblE, MatTblG, MatTblDensity, MatTblStrengthM, MatTblStrengthS,
-      MatTblStrengthT;
+  // Material table of MAT_JIKU.CSV; row k is entry k of ComboZai.
+  std::vector<ShaftMaterialRow> MatTbl;
 
   // The deleted-row stack.
   DeletedRowStack DeletedRows;

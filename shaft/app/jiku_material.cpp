@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/format.h"
 #include "common/textio.h"
 #include "common/units.h"
 #include "platform/qt_text.h"
@@ -33,19 +32,16 @@ void Jiku::ComboZai_Click() {
     TxtKigou->setFocus();
   } else {
     const int k = ComboZai->currentIndex();
-    if (k >= 0 && k < static_cast<int>(MatTblName.size())) {
-      const size_t i = static_cast<size_t>(k);
+    if (k >= 0 && k < static_cast<int>(MatTbl.size())) {
+      const ShaftMaterialRow& row = MatTbl[static_cast<size_t>(k)];
       const bool engineering = ShownInEngineeringUnits();
-      auto shown = [engineering](double v) {
-        return engineering ? FormatTrimValue(ConvertForceValue(v, true), 0) : NumberText(v);
-      };
-      TxtYang->setText(Q(shown(MatTblE[i])));
-      TxtYoko->setText(Q(shown(MatTblG[i])));
-      TxtTuyosaM->setText(Q(shown(MatTblStrengthM[i])));
-      TxtTuyosaS->setText(Q(shown(MatTblStrengthS[i])));
-      TxtTuyosaT->setText(Q(shown(MatTblStrengthT[i])));
-      TxtMitudo->setText(Q(NumberText(MatTblDensity[i])));
-      TxtKigou->setText(Q(MatTblSymbol[i]));
+      TxtYang->setText(Q(MaterialBoxText(row.E, engineering)));
+      TxtYoko->setText(Q(MaterialBoxText(row.G, engineering)));
+      TxtTuyosaM->setText(Q(MaterialBoxText(row.StrengthM, engineering)));
+      TxtTuyosaS->setText(Q(MaterialBoxText(row.StrengthS, engineering)));
+      TxtTuyosaT->setText(Q(MaterialBoxText(row.StrengthT, engineering)));
+      TxtMitudo->setText(Q(NumberText(row.Density)));
+      TxtKigou->setText(Q(row.Symbol));
     }
     for (QLineEdit* b : boxes) b->setEnabled(false);
   }

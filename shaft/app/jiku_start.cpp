@@ -27,7 +27,6 @@ namespace zel {
 
 namespace {
 
-constexpr int kMaterialRows = 101;
 std::string UpperAscii(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -198,37 +197,15 @@ void Jiku::StartUpChoice() {
 }
 
 void Jiku::ReadMaterialTable() {
-  MatTblName.clear();
-  MatTblSymbol.clear();
-  MatTblE.clear();
-  MatTblG.clear();
-  MatTblDensity.clear();
-  MatTblStrengthM.clear();
-  MatTblStrengthS.clear();
-  MatTblStrengthT.clear();
+  const auto rows = ReadShaftMaterialTable(st_.WorkPath);
+  MatTbl = rows ? *rows : std::vector<ShaftMaterialRow>();
   {
     const QSignalBlocker block(ComboZai);
     ComboZai->clear();
-    const auto file = FindFile(st_.WorkPath, "MAT_JIKU.CSV");
-    const auto lines = file ? ReadTextLines(*file) : std::nullopt;
-    if (!lines) {
+    if (!rows) {
       platform().MsgBox("材質ファイル（MAT_JIKU.CSV）が見つかりません．", vbExclamation, "材質ファイルチェック");
-    } else {
-      for (size_t l = 1; l < lines->size() && static_cast<int>(MatTblName.size()) < kMaterialRows; ++l) {
-        std::string line = (*lines)[l];
-        if (TrimBlanks(line).empty()) continue;
-        const std::vector<std::string> f = SplitFields(line, ",", 15);
-        MatTblName.push_back(f[1]);
-        MatTblSymbol.push_back(f[2]);
-        MatTblE.push_back(Val(f[3]));
-        MatTblG.push_back(Val(f[4]));
-        MatTblDensity.push_back(Val(f[6]));
-        MatTblStrengthM.push_back(Val(f[7]));
-        MatTblStrengthS.push_back(Val(f[8]));
-        MatTblStrengthT.push_back(Val(f[9]));
-        ComboZai->addItem(Q(f[1]));
-      }
     }
+    for (const ShaftMaterialRow& row : MatTbl) ComboZai->addItem(Q(row.Name));
     ComboZai->addItem(Q("任意"));
     ComboZai->setCurrentIndex(-1);
   }

@@ -1,0 +1,57 @@
+// The shaft calculator's material table without a window.
+#include "shaft/files/shaft_material_table.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace zel {
+namespace {
+
+TEST(ShaftMaterialTable, RowsInFileOrderWithoutHeadingAndBlankLines) {
+  const auto rows = ReadShaftMaterialTable(testing_paths::Fixture("shaft/files/fixtures/materials/"));
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 3u);
+  const ShaftMaterialRow& steel = (*rows)[0];
+  EXPECT_EQ(steel.Name, "一般構造用鋼");
+  EXPECT_EQ(steel.Symbol, "SS400");
+  EXPECT_EQ(steel.E, 210000);
+  EXPECT_EQ(steel.G, 81000);
+  EXPECT_EQ(steel.Density, 7.85);  // field 6: Poisson's ratio is passed over
+  EXPECT_EQ(steel.StrengthM, 400);
+  EXPECT_EQ(steel.StrengthS, 231);
+  EXPECT_EQ(steel.StrengthT, 231);
+  EXPECT_EQ((*rows)[1].Name, "炭素鋼 S45C 焼入焼戻し");
+  EXPECT_EQ((*rows)[1].StrengthM, 690);
+  // A short row: what it lacks reads as 0.
+  const ShaftMaterialRow& brass = (*rows)[2];
+  EXPECT_EQ(brass.E, 103000);
+  EXPECT_EQ(brass.G, 0);
+  EXPECT_EQ(brass.StrengthM, 200);
+  EXPECT_EQ(brass.StrengthS, 0);
+  EXPECT_EQ(brass.StrengthT, 0);
+}
+
+TEST(ShaftMaterialTable, MissingFileGivesNothing) {
+  TempFolder dir;
+  EXPECT_FALSE(ReadShaftMaterialTable(dir.path()).has_value());
+}
+
+TEST(ShaftMaterialTable, ShippedTableStartsWithTheDefaultMaterial) {
+  const auto rows = ReadShaftMaterialTable(testing_paths::ShippedData("Default/"));
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_FALSE(rows->empty());
+  EXPECT_EQ(rows->front().Name, "一般構造用鋼");
+  for (const ShaftMaterialRow& r : *rows) EXPECT_GT(r.E, r.G) << r.Name;
+}
+
+TEST(MaterialBoxText, WholeKgfUnderEngineeringUnits) {
+  EXPECT_EQ(MaterialBoxText(400, true), "41");  // 40.79
+  EXPECT_EQ(MaterialBoxText(400, false), "400");
+  EXPECT_EQ(MaterialBoxText(210000, true), "21414");
+  EXPECT_EQ(MaterialBoxText(7.85, false), "7.85");
+}
+
+}  // namespace
+}  // namespace zel
