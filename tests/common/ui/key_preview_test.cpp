@@ -2,6 +2,7 @@
 // to, with the classic key code, and may drop it; the Ctrl editing keys
 // reach it from a text box; a key a control leaves to its parents, or types
 // in place of another, is previewed once; other windows' keys are not seen.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -64,6 +65,21 @@ class KeyPreviewTest : public QObject {
     Window w;
     QTest::keyClick(w.button, Qt::Key_Q);  // a push button leaves letters to its window
     QCOMPARE(w.seen, std::vector<int>{'q'});
+  }
+
+  void keysFromTheWindowSystemArePreviewedOnce() {
+    Window w;
+    w.drop = 26;
+    w.widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.widget));
+    QApplication::setActiveWindow(&w.widget);
+    w.button->setFocus();
+    QTest::keyClick(w.widget.windowHandle(), Qt::Key_Q);
+    w.box->setFocus();
+    QTest::keyClick(w.widget.windowHandle(), Qt::Key_A);
+    QTest::keyClick(w.widget.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.seen, (std::vector<int>{'q', 'a', 26}));
+    QCOMPARE(w.box->text(), QStringLiteral("b"));
   }
 
   void otherWindowsAreNotPreviewed() {
