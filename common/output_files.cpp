@@ -8,19 +8,43 @@
 namespace zel {
 
 const OutputFileKind& BmpOutputKind() {
-  static const OutputFileKind kind{"BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp", "BMP形式で保存"};
+  static const OutputFileKind kind{.Filter = "BMPﾌｧｲﾙ(*.bmp)|*.bmp",
+                                   .DefaultExt = "bmp",
+                                   .DialogTitle = "BMP形式で保存",
+                                   .DoneTitle = "BMP出力",
+                                   .ShowsHourglass = false,
+                                   .FailureBase = "BMP出力に失敗しました．",
+                                   .FailureTitle = "BMPイメージ出力"};
   return kind;
 }
 const OutputFileKind& DxfOutputKind() {
-  static const OutputFileKind kind{"DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", "DXF形式で保存"};
+  static const OutputFileKind kind{.Filter = "DXFﾌｧｲﾙ(*.dxf)|*.dxf",
+                                   .DefaultExt = "dxf",
+                                   .DialogTitle = "DXF形式で保存",
+                                   .DoneTitle = "DXF出力",
+                                   .OffersToOpen = false,
+                                   .FailureBase = "DXFファイルの出力に失敗しました．",
+                                   .FailureTitle = "DXF出力"};
   return kind;
 }
 const OutputFileKind& CsvOutputKind() {
-  static const OutputFileKind kind{"CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", "CSV形式で保存"};
+  static const OutputFileKind kind{.Filter = "CSVﾌｧｲﾙ(*.csv)|*.csv",
+                                   .DefaultExt = "csv",
+                                   .DialogTitle = "CSV形式で保存",
+                                   .DoneTitle = "CSV出力",
+                                   .FailureBase = "CSV出力に失敗しました．",
+                                   .FailureOtherwise = "他のソフトでファイルが開かれていないか確認して下さい。",
+                                   .FailureTitle = "CSV出力"};
   return kind;
 }
 const OutputFileKind& HtmlOutputKind() {
-  static const OutputFileKind kind{"HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm", "HTML形式で保存"};
+  static const OutputFileKind kind{.Filter = "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html",
+                                   .DefaultExt = "htm",
+                                   .DialogTitle = "HTML形式で保存",
+                                   .DoneTitle = "HTML出力",
+                                   .ShowsHourglass = false,
+                                   .FailureBase = "HTML出力に失敗しました．",
+                                   .FailureTitle = "HTML出力"};
   return kind;
 }
 
@@ -52,6 +76,21 @@ bool OfferToOpen(const std::string& path, const std::string& title) {
 std::string OutputFailureText(const std::string& base, int restrictedUser, const std::string& otherwise) {
   if (restrictedUser == -1) return base + "出力先フォルダに書き込む権限があるか確認して下さい。";
   return base + otherwise;
+}
+
+bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser) {
+  if (written) {
+    if (kind.OffersToOpen) {
+      written = OfferToOpen(path, kind.DoneTitle);
+    } else {
+      platform().MsgBox(path + " に出力が完了しました．", vbInformation, kind.DoneTitle);
+    }
+  }
+  if (!written) {
+    platform().MsgBox(OutputFailureText(kind.FailureBase, restrictedUser, kind.FailureOtherwise), vbCritical,
+                      kind.FailureTitle);
+  }
+  return written;
 }
 
 std::string CsvQuote(std::string_view text) {

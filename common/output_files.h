@@ -15,11 +15,20 @@ namespace zel {
 
 struct CommonState;
 
-// Filter, default extension and dialog title of one kind of output file.
+// One kind of output file: its save dialog (filter, default extension,
+// title) and how its output ends: the open offer or a completion message
+// under DoneTitle, or the failure text (FailureBase and the restricted-user
+// sentence, else FailureBase and FailureOtherwise) under FailureTitle.
 struct OutputFileKind {
-  std::string Filter;
-  std::string DefaultExt;
-  std::string DialogTitle;
+  std::string Filter{};
+  std::string DefaultExt{};
+  std::string DialogTitle{};
+  std::string DoneTitle{};
+  bool OffersToOpen = true;   // false: folder & name & " に出力が完了しました．" only
+  bool ShowsHourglass = true;  // the pointer is the hourglass while the file is written
+  std::string FailureBase{};
+  std::string FailureOtherwise{};
+  std::string FailureTitle{};
 };
 
 const OutputFileKind& BmpOutputKind();   // "BMP形式で保存"
@@ -44,6 +53,11 @@ bool OfferToOpen(const std::string& path, const std::string& title);
 // `otherwise`.
 std::string OutputFailureText(const std::string& base, int restrictedUser,
                               const std::string& otherwise = {});
+
+// The end of an output of `kind` to `path`: when it was written, the open
+// offer (a failed opening counts as a failure) or the completion message;
+// otherwise the failure message. True when nothing failed.
+bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser);
 
 // ---- CSV ---------------------------------------------------------------------------
 // One item of a CSV record: a quoted text (an embedded double quote doubled)

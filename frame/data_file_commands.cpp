@@ -1,5 +1,7 @@
 #include "frame/data_file_commands.h"
 
+#include <strings.h>
+
 #include "common/files.h"
 #include "common/paths.h"
 
@@ -38,6 +40,130 @@ std::string CaptionWithFile(const DataFileKind& kind, const std::string& fileNam
 
 std::string SavedMessage(const std::string& folder, const std::string& name) {
   return folder + name + "にデータを保存しました．";
+}
+
+std::string CommandLineReadMessage(const std::string& folder, const std::string& name) {
+  return folder + name + "の読込が完了しました．";
+}
+
+bool HasKindTag(const DataFileKind& kind, const std::string& fileName) {
+  const std::string& tag = kind.KindTag;
+  return !tag.empty() && fileName.size() >= tag.size() &&
+         ::strcasecmp(fileName.c_str() + (fileName.size() - tag.size()), tag.c_str()) == 0;
+}
+
+std::string CommandLinePath(std::string argument) {
+  if (!argument.empty() && argument.front() == '"') argument.erase(0, 1);
+  if (!argument.empty() && argument.back() == '"') argument.pop_back();
+  return argument.empty() ? std::string() : GetLongPath(argument);
+}
+
+// ---- the commands ----------------------------------------------------------------
+
+DocumentCommands::DocumentCommands(DataFileKind kind, DocumentVariables vars, DocumentHooks hooks,
+                                   NewDataTexts newTexts)
+    : kind_(std::move(kind)), vars_(vars), hooks_(std::move(hooks)), newTexts_(std::move(newTexts)) {}
+
+bool DocumentCommands::TakeChosenPath(const std::optional<std::string>& path) {
+  if (!path || path->empty()) return false;
+  const ChosenFile chosen = SplitChosenPath(*path);
+  if (chosen.Name.empty()) return false;
+  *vars_.CurrentFolder = chosen.Folder;
+  *vars_.OutFileName = chosen.Name;
+  *vars_.DataFolder = chosen.Folder;
+  return true;
+}
+
+bool DocumentCommands::Open() {
+  Call(hooks_.CommitEditors);
+  if (*vars_.DataChanged == 1 &&
+      platform().MsgBox(kOpenChangedPrompt, vbOKCancel + vbExclamation, kOpenTitle) != vbOK) {
+    return false;
+  }
+  std::string& name = *vars_.OutFileName;
+  if (!TakeChosenPath(platform().OpenFileDialog(OpenDataRequest(kind_, *vars_.DataFolder, name)))) {
+    StripExtension(name);  // the name the dialog offered
+    return false;
+  }
+  Call(hooks_.SaveSettings);
+  std::string comment;
+  if (!hooks_.Read || !hooks_.Read(*vars_.CurrentFolder, name, comment)) return false;
+  Call(hooks_.AfterRead);
+  if (hooks_.SetCaption) hooks_.SetCaption(CaptionWithFile(kind_, name));
+  platform().MsgBox(kOpenDoneMessage, vbInformation, kOpenDoneTitle);
+  *vars_.DataChanged = 0;
+  Call(hooks_.AfterOpen);
+  return true;
+}
+
+bool DocumentCommands::Save() {
+  Call(hooks_.CommitEditors);
+  if (hooks_.HasData && !hooks_.HasData()) {
+    platform().MsgBox(kSaveNothingMessage, vbExclamation, kSaveTitle);
+    return false;
+  }
+  if (!TakeChosenPath(platform().SaveFileDialog(SaveDataRequest(kind_, *vars_.DataFolder, *vars_.OutFileName)))) {
+    return false;
+  }
+  Call(hooks_.SaveSettings);
+  const std::string& folder = *vars_.CurrentFolder;
+  std::string name = *vars_.OutFileName;
+  if (!hooks_.Write || !hooks_.Write(folder, name, kSavedFileComment) || name.empty()) {
+    platform().MsgBox(kSaveFailedMessage, vbCritical, kSaveTitle);
+    return false;
+  }
+  if (hooks_.SetCaption) hooks_.SetCaption(CaptionWithFile(kind_, name));
+  platform().MsgBox(SavedMessage(folder, name), vbInformation, kSaveTitle);
+  *vars_.DataChanged = 0;
+  return true;
+}
+
+bool DocumentCommands::New() {
+  Call(hooks_.CommitEditors);
+  if (!newTexts_.NothingMessage.empty() && hooks_.HasData && !hooks_.HasData()) {
+    platform().MsgBox(newTexts_.NothingMessage, vbExclamation, newTexts_.Title);
+    return false;
+  }
+  if (platform().MsgBox(newTexts_.Question, vbOKCancel + vbExclamation, newTexts_.Title) != vbOK) return false;
+  Call(hooks_.Reset);
+  return true;
+}
+
+bool DocumentCommands::CloseQuestion() {
+  if (*vars_.DataChanged != 1) return false;
+  Call(hooks_.BeforeCloseQuestion);
+  const int answer = platform().MsgBox(kCloseQuestion, vbYesNoCancel + vbExclamation, kCloseTitle);
+  if (answer == vbYes) {
+    Save();  // the user closes again after saving
+    return true;
+  }
+  return answer != vbNo;
+}
+
+void DocumentCommands::End() {
+  Call(hooks_.SaveSettings);
+  Call(hooks_.Close);
+}
+
+std::optional<std::string> DocumentCommands::OpenCommandLine(const std::string& argument, std::string& folder) {
+  std::string& name = *vars_.OutFileName;
+  const std::string path = CommandLinePath(argument);
+  if (!path.empty()) {
+    const ChosenFile chosen = SplitChosenPath(path);
+    name = chosen.Name;
+    if (!name.empty()) folder = chosen.Folder;
+  }
+  if (name.empty()) return std::nullopt;
+  // A file of the previous version, or of any other kind, is not taken.
+  if (!HasKindTag(kind_, name)) {
+    name.clear();
+    return std::nullopt;
+  }
+  std::string comment;
+  if (!hooks_.Read || !hooks_.Read(folder, name, comment) || name.empty()) return std::nullopt;
+  if (hooks_.SetCaption) hooks_.SetCaption(CaptionWithFile(kind_, name));
+  platform().MsgBox(CommandLineReadMessage(folder, name), vbInformation, kOpenDoneTitle);
+  return comment;
 }
 
 }  // namespace zel

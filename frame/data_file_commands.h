@@ -1,9 +1,13 @@
-// The open and save commands of a calculator window as data: their dialog
-// requests, the split of a chosen path and their message texts. The window
-// runs the dialogs through platform() and reads or writes through its data
-// file.
+// The document commands of a calculator window: open, save, new, the
+// question to save when the window closes, the end of the program and the
+// data file named on the command line. They run the dialogs and messages
+// through platform(); the window supplies its data file kind, the
+// variables the commands set and what reading, writing and erasing its data
+// mean (DocumentHooks).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -20,6 +24,8 @@ inline constexpr const char* kSaveDialogTitle = "現データを保存する";
 inline constexpr const char* kSaveTitle = "現データ保存";
 inline constexpr const char* kSaveNothingMessage = "保存するデータがありません。";
 inline constexpr const char* kSaveFailedMessage = "データ保存に失敗しました．";
+inline constexpr const char* kCloseQuestion = "現データは変更されています。\r\n変更を保存しますか？";
+inline constexpr const char* kCloseTitle = "終了確認";
 
 // The open dialog: the calculator's types, first selected; starting in
 // `dataFolder`; offering `outFileName` less its extension.
@@ -42,5 +48,98 @@ ChosenFile SplitChosenPath(const std::string& path);
 std::string CaptionWithFile(const DataFileKind& kind, const std::string& fileName);
 // folder & name & "にデータを保存しました．"
 std::string SavedMessage(const std::string& folder, const std::string& name);
+// folder & name & "の読込が完了しました．", after a command-line file.
+std::string CommandLineReadMessage(const std::string& folder, const std::string& name);
+
+// True when `fileName` ends in the kind tag, compared without regard to case
+// (the only files taken from the command line).
+bool HasKindTag(const DataFileKind& kind, const std::string& fileName);
+
+// The command-line argument as a path: one leading and one trailing double
+// quote removed, then its long form ("" when the file does not exist).
+std::string CommandLinePath(std::string argument);
+
+// The new-data command's texts, which differ between calculators.
+struct NewDataTexts {
+  std::string Title;           // of both messages
+  std::string Question;        // OK erases the data
+  std::string NothingMessage;  // when there is no data; empty: not asked
+};
+
+// The window's variables that the commands read and set.
+struct DocumentVariables {
+  int* DataChanged = nullptr;         // 1 after an input change
+  std::string* DataFolder = nullptr;  // folder of the dialogs (kept in the settings file)
+  std::string* CurrentFolder = nullptr;  // folder of the file last opened or saved
+  std::string* OutFileName = nullptr;    // name of that file (the report settings')
+};
+
+// What the window does for the commands. Hooks left unset do nothing.
+struct DocumentHooks {
+  // Takes the values of open editors in before open, save and new.
+  std::function<void()> CommitEditors;
+  // The same before the close question.
+  std::function<void()> BeforeCloseQuestion;
+  // False while there is no data: nothing to save or to erase.
+  std::function<bool()> HasData;
+  std::function<void()> SaveSettings;
+  // Reads folder & name whole into the window and gives its line 3; false,
+  // with name emptied and nothing changed, when the file is refused (the
+  // reader showed its message).
+  std::function<bool(const std::string& folder, std::string& name, std::string& comment)> Read;
+  // Writes folder & name with `comment` on line 3; false when not written.
+  std::function<bool(const std::string& folder, std::string& name, const std::string& comment)> Write;
+  std::function<void(const std::string& caption)> SetCaption;
+  // The open command after the file was read, before its caption and
+  // message (the highlighted memory slot returns to its plain colour).
+  std::function<void()> AfterRead;
+  // The end of the open command (focus, undo started afresh).
+  std::function<void()> AfterOpen;
+  // Erases the data once the new-data question was answered with OK.
+  std::function<void()> Reset;
+  // Closes the window, which asks the close question.
+  std::function<void()> Close;
+};
+
+class DocumentCommands {
+ public:
+  DocumentCommands(DataFileKind kind, DocumentVariables vars, DocumentHooks hooks, NewDataTexts newTexts = {});
+
+  // The open command (BtnRead_Click): the question over changed data, the
+  // open dialog, the settings file, the read, the caption and the message.
+  // True when a file was read.
+  bool Open();
+  // The save command (BtnSave_Click). True when the file was written.
+  bool Save();
+  // The new-data command (BtnNew_Click). True when the data were erased.
+  bool New();
+  // The question of Form_Unload over changed data: Yes runs the save command
+  // and keeps the window, Cancel keeps it, No lets it go; unchanged data let
+  // it go at once. True keeps the window open.
+  bool CloseQuestion();
+  // MnuEnd_Click: the settings file is written, then the window closed.
+  void End();
+  // The data file named on the command line: taken only when its name ends
+  // in the kind tag; `folder` takes its folder, the output file name its
+  // name (emptied when the file is not taken). After a read, the caption
+  // shows the name and the completion message is shown. The file's line 3
+  // when it was read, else nothing.
+  std::optional<std::string> OpenCommandLine(const std::string& argument, std::string& folder);
+
+  const DataFileKind& Kind() const { return kind_; }
+
+ private:
+  // The dialog's path split into CurrentFolder, OutFileName and DataFolder.
+  // False when it names no file.
+  bool TakeChosenPath(const std::optional<std::string>& path);
+  void Call(const std::function<void()>& hook) const {
+    if (hook) hook();
+  }
+
+  DataFileKind kind_;
+  DocumentVariables vars_;
+  DocumentHooks hooks_;
+  NewDataTexts newTexts_;
+};
 
 }  // namespace zel

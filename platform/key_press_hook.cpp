@@ -23,10 +23,11 @@ constexpr CtrlKey kCtrlKeys[] = {
 
 bool IsControlCode(int code) { return code < 0x20 || code == 0x7f; }
 
-// The codes of the characters a key press types; empty when it types none.
+}  // namespace
+
 // Ctrl gives only the five editing codes. A printable text with Alt or Meta
 // held is still typed by Qt's editors, so it counts as characters.
-QList<int> CodesOf(const QKeyEvent& e) {
+QList<int> KeyAsciiCodes(const QKeyEvent& e) {
   const Qt::KeyboardModifiers mods = e.modifiers();
   const Qt::KeyboardModifiers held = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (held == Qt::ControlModifier) {
@@ -46,6 +47,8 @@ QList<int> CodesOf(const QKeyEvent& e) {
   }
   return codes;
 }
+
+namespace {
 
 QString TextOf(int code) {
   const char32_t c = static_cast<char32_t>(code);
@@ -102,7 +105,7 @@ bool KeyPressHook::eventFilter(QObject* watched, QEvent* event) {
 // after the other, each after the handler has seen the text the ones before
 // it left.
 bool KeyPressHook::FilterKey(QObject* watched, QKeyEvent* event) {
-  const QList<int> codes = CodesOf(*event);
+  const QList<int> codes = KeyAsciiCodes(*event);
   if (codes.isEmpty()) return false;
   QPointer<QObject> target(watched);
   if (codes.size() == 1) {

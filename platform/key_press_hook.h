@@ -11,6 +11,7 @@
 // ones before it have been typed.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <functional>
 
@@ -42,5 +43,9 @@ class KeyPressHook : public QObject {
 
 // Installs `handler` on the key presses of `w`.
 KeyPressHook* OnKeyPress(QWidget* w, std::function<void(int&)> handler);
+
+// The codes of the characters a key press types, as a handler receives them
+// one by one; empty when the key types none.
+QList<int> KeyAsciiCodes(const QKeyEvent& event);
 
 }  // namespace zel

@@ -28,6 +28,10 @@
 #include "shaft/files/shaft_material_table.h"
 #include "shaft/files/shaft_settings.h"
 #include "frame/calc_memory.h"
+#include "frame/data_file_commands.h"
+#include "frame/ui/memory_frame.h"
+#include "frame/ui/standard_menus.h"
+#include "frame/ui/zoom_frame.h"
 #include "frame/undo_engine.h"
 #include "shaft/picture/shaft_picture.h"
 #include "common/drawfile.h"
@@ -39,7 +43,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -49,7 +52,10 @@ namespace zel {
 
 class FlexGrid;
 
-class Jiku : public QMainWindow, public WheelZoomTarget {
+class Jiku : public QMainWindow,
+             public WheelZoomTarget,
+             public ZoomButtonsTarget,
+             public StandardMenuItems {
   Q_OBJECT
  public:
   explicit Jiku(CommonState& st, QWidget* parent = nullptr);
@@ -105,10 +111,11 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   DeletedRowStack DeletedRows;
   int DelCount() const { return static_cast<int>(DeletedRows.size()); }
 
-  // Undo, the data file and the calculation memory.
+  // Undo, the data file, the calculation memory and the document commands.
   ShaftDataFile DataFile;
   UndoEngine Undo;
   CalcMemory Memory;
+  DocumentCommands Document;
   ShaftResultTables ResultTables;
 
   // ---- controls --------------------------------------------------------------------
@@ -129,13 +136,14 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   QPushButton* BtnCadOut = nullptr;
   QPushButton* BtnClipCopy = nullptr;
   QPushButton* BtnExcelOut = nullptr;
-  QGroupBox* FrmMemory = nullptr;
+  // The memory frame and the zoom buttons, with their controls.
+  MemoryFrame* FrmMemory = nullptr;
   QPushButton* BtnClcMemoAC = nullptr;
   QPushButton* BtnClcMemoMC = nullptr;
   std::array<QPushButton*, 2> OptClcMemoMode{};
   QLineEdit* TxtClcMemoCom = nullptr;
   std::array<QPushButton*, kMemorySlots + 1> BtnClcMemoNo{};  // 1..10
-  QGroupBox* FrmImgMode = nullptr;
+  ZoomFrame* FrmImgMode = nullptr;
   QPushButton* BtnZMMode = nullptr;
   std::array<QPushButton*, 2> OptImgMode{};
   QPushButton* BtnZMBak = nullptr;
@@ -214,28 +222,10 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   QLabel* Img_CAUTION = nullptr;
   QLabel* Img_NG = nullptr;
   QLabel* LblSafeCom = nullptr;
-  // Menus.
-  QAction* MnuNew = nullptr;
-  QAction* MnuRead = nullptr;
-  QAction* MnuSave = nullptr;
-  QAction* MnuPrintOut = nullptr;
-  QMenu* MnuFileOut = nullptr;
-  QAction* MnuPdfOut = nullptr;
-  QAction* MnuDxfOut = nullptr;
-  QAction* MnuBmpOut = nullptr;
-  QAction* MnuCsvOut = nullptr;
-  QAction* MnuHtmlOut = nullptr;
-  QAction* MnuCadOut = nullptr;
-  QAction* MnuExcelOut = nullptr;
-  QAction* MnuEnd = nullptr;
+  // Menus: the shared items (StandardMenuItems) and the shaft's settings.
   QAction* MnuClcConfig = nullptr;
   QAction* MnuImgConfig = nullptr;
   QAction* MnuDrawConfig = nullptr;
-  QAction* MnuPrintConfig = nullptr;
-  QAction* MnuTmpConfig = nullptr;
-  QAction* MnuLayerConfig = nullptr;
-  QAction* MnuTutorial = nullptr;
-  QAction* MnuTutorialKyotu = nullptr;
 
   // ---- layout and tabs ------------------------------------------------------------------
   void TabMain_Click(int previousTab);
@@ -293,10 +283,10 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   // editing with the mouse; it keeps the picture's whole view state.
   ShaftPicture& Picture() { return *picture_; }
   void DrawShaftImage();
-  void BtnZMBak_Click();
-  void BtnZMClr_Click();
-  void BtnZMMode_Click();
-  void OptImgMode_Click(int index);
+  void BtnZMBak_Click() override;
+  void BtnZMClr_Click() override;
+  void BtnZMMode_Click() override;
+  void OptImgMode_Click(int index) override;
   void UpdateOutputButtons();
   void ShowResultTables();
 
@@ -324,10 +314,10 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   void RecordUndo(int item, int index, const std::string& oldText, const std::string& newText);
   void UndoRedo(char direction);
   void BtnUndoRedo_Click(int index);
-  void OptClcMemoMode_Click(int index);
-  void BtnClcMemoNo_Click(int slot);
-  void BtnClcMemoMC_Click();
-  void BtnClcMemoAC_Click();
+  void OptClcMemoMode_Click(int index) { FrmMemory->OptClcMemoMode_Click(index); }
+  void BtnClcMemoNo_Click(int slot) { FrmMemory->BtnClcMemoNo_Click(slot); }
+  void BtnClcMemoMC_Click() { FrmMemory->BtnClcMemoMC_Click(); }
+  void BtnClcMemoAC_Click() { FrmMemory->BtnClcMemoAC_Click(); }
 
   // The texts of the material boxes, as the calculation and the files read them.
   ShaftMaterialBoxes MaterialBoxes() const;
@@ -362,8 +352,6 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
@@ -376,7 +364,6 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   void ConnectHandlers();
   void ConnectOutputs();
   report::ReportHooks OutputReportHooks();
-  void OpenTutorial(const std::string& relative);
   void SetupGridColumns();
   void SetTabWidthFor(int tab);
   void PlaceNodeEditors();
@@ -391,11 +378,11 @@ class Jiku : public QMainWindow, public WheelZoomTarget {
   bool ReadReportTemplate();
   void ApplySettingsToWindow();
   void StartUpChoice();
-  void ShowMemoryView();
   void PutBack(int item, int index, const std::string& value, char direction);
   void WireFiles();
   UndoHooks MakeUndoHooks();
   MemoryHooks MakeMemoryHooks();
+  DocumentCommands MakeDocument(CommonState& st);
   DataFileAccess ClosingEditors(DataFileAccess access);
   ShaftShownTexts ShownTexts() const;
   // Converts the five unit-bearing material boxes (and, when `withLoads`,

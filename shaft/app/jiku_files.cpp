@@ -1,5 +1,6 @@
 // Data files, the settings file, undo and the calculation memory of the
-// shaft window.
+// shaft window: what the shared document commands, undo and memory do for
+// the shaft.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,9 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "common/paths.h"
 #include "common/textio.h"
-#include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "common/ui/flex_grid.h"
 #include "shaft/app/jiku.h"
@@ -65,7 +64,7 @@ UndoHooks Jiku::MakeUndoHooks() {
   };
   h.ClearMemoHighlight = [this] {
     Memory.ClearHighlight(true);
-    ShowMemoryView();
+    FrmMemory->ShowMemoryView();
   };
   h.ButtonsChanged = [this](bool undoEnabled, bool redoEnabled) {
     BtnUndoRedo[0]->setEnabled(undoEnabled);
@@ -190,70 +189,50 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
 
 void Jiku::MnuRead_Click() { BtnRead_Click(); }
 
-void Jiku::BtnRead_Click() {
-  CommitNodeRow(0);
-  CommitElementRow(0);
-  OptNodeImg[0]->setChecked(true);
-  if (DataChanged == 1 &&
-      platform().MsgBox(kOpenChangedPrompt, vbOKCancel + vbExclamation, kOpenTitle) != vbOK) {
-    return;
-  }
-  std::string& outName = st_.ReportSettings.OutFileName;
-  const auto path = platform().OpenFileDialog(OpenDataRequest(ShaftDataKind(), Settings.DataFolder, outName));
-  if (!path || path->empty()) {
-    StripExtension(outName);
-    return;
-  }
-  const ChosenFile chosen = SplitChosenPath(*path);
-  if (chosen.Name.empty()) {
-    StripExtension(outName);
-    return;
-  }
-  CurrentFolder = chosen.Folder;
-  outName = chosen.Name;
-  Settings.DataFolder = chosen.Folder;
-  RedrawHold = 1;
-  SaveSettings();
-  std::string comment;
-  if (!DataFile.ReadDataFile(CurrentFolder, outName, comment)) {
-    RedrawHold = 0;
-    return;
-  }
-  Memory.ClearHighlight(false);
-  ShowMemoryView();
-  setWindowTitle(Q(CaptionWithFile(ShaftDataKind(), outName)));
-  platform().MsgBox(kOpenDoneMessage, vbInformation, kOpenDoneTitle);
-  DataChanged = 0;
-  BtnClc->setFocus();
-  Undo.UndoRecording = -1;
-  Undo.InitUndo();
-}
+void Jiku::BtnRead_Click() { Document.Open(); }
 
-void Jiku::BtnSave_Click() {
-  CommitNodeRow(0);
-  CommitElementRow(0);
-  OptNodeImg[0]->setChecked(true);
-  if (Model.NodeCount == 0) {
-    platform().MsgBox(kSaveNothingMessage, vbExclamation, kSaveTitle);
-    return;
-  }
-  std::string& outName = st_.ReportSettings.OutFileName;
-  const auto path = platform().SaveFileDialog(SaveDataRequest(ShaftDataKind(), Settings.DataFolder, outName));
-  if (!path || path->empty()) return;
-  const ChosenFile chosen = SplitChosenPath(*path);
-  if (chosen.Name.empty()) return;
-  CurrentFolder = chosen.Folder;
-  outName = chosen.Name;
-  Settings.DataFolder = chosen.Folder;
-  SaveSettings();
-  std::string name = outName;
-  if (!DataFile.WriteDataFile(CurrentFolder, name, kSavedFileComment) || name.empty()) {
-    platform().MsgBox(kSaveFailedMessage, vbCritical, kSaveTitle);
-    return;
-  }
-  setWindowTitle(Q(CaptionWithFile(ShaftDataKind(), name)));
-  platform().MsgBox(SavedMessage(CurrentFolder, name), vbInformation, kSaveTitle);
-  DataChanged = 0;
+void Jiku::BtnSave_Click() { Document.Save(); }
+
+// `st` stands for st_, which is not yet bound while the window is made.
+DocumentCommands Jiku::MakeDocument(CommonState& st) {
+  DocumentHooks h;
+  h.CommitEditors = [this] {
+    CommitNodeRow(0);
+    CommitElementRow(0);
+    OptNodeImg[0]->setChecked(true);
+  };
+  h.BeforeCloseQuestion = [this] {
+    CommitNodeRow(0);
+    CommitElementRow(0);
+  };
+  h.HasData = [this] { return Model.NodeCount != 0; };
+  h.SaveSettings = [this] { SaveSettings(); };
+  // The picture is not redrawn while the file is read; reading it releases
+  // the hold.
+  h.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
+    RedrawHold = 1;
+    if (DataFile.ReadDataFile(folder, name, comment)) return true;
+    RedrawHold = 0;
+    return false;
+  };
+  h.Write = [this](const std::string& folder, std::string& name, const std::string& comment) {
+    return DataFile.WriteDataFile(folder, name, comment);
+  };
+  h.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
+  h.AfterRead = [this] {
+    Memory.ClearHighlight(false);
+    FrmMemory->ShowMemoryView();
+  };
+  h.AfterOpen = [this] {
+    BtnClc->setFocus();
+    Undo.UndoRecording = -1;
+    Undo.InitUndo();
+  };
+  h.Close = [this] { close(); };
+  const DocumentVariables vars{&DataChanged, &Settings.DataFolder, &CurrentFolder, &st.ReportSettings.OutFileName};
+  const NewDataTexts newTexts{"新規（現データの消去）", "現データをすべて消去してもよろしいですか？",
+                              "消去するデータがありません。"};
+  return DocumentCommands(ShaftDataKind(), vars, std::move(h), newTexts);
 }
 
 void Jiku::SaveSettings() {
@@ -277,57 +256,5 @@ void Jiku::SaveSettings() {
   Settings.SunRoundIndex = st_.SunRoundIndex;
   zel::SaveSettings(Settings, Model, st_);
 }
-
-// ---- calculation memory -------------------------------------------------------------
-
-void Jiku::ShowMemoryView() {
-  const MemoryFrameView& v = Memory.View;
-  for (int i = 1; i <= kMemorySlots; ++i) {
-    QPushButton* b = BtnClcMemoNo[static_cast<size_t>(i)];
-    const RgbColor& c = v.SlotColor[static_cast<size_t>(i)];
-    b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(%1,%2,%3); border: 1px solid #808080; }")
-                         .arg(c.r)
-                         .arg(c.g)
-                         .arg(c.b));
-    b->setEnabled(v.SlotEnabled[static_cast<size_t>(i)]);
-    b->setToolTip(Q(v.SlotToolTip[static_cast<size_t>(i)]));
-  }
-  OptClcMemoMode[0]->setEnabled(v.ReadModeEnabled);
-  OptClcMemoMode[1]->setEnabled(v.StoreModeEnabled);
-  OptClcMemoMode[0]->setChecked(Memory.MemoMode == 0);
-  OptClcMemoMode[1]->setChecked(Memory.MemoMode == 1);
-  BtnClcMemoMC->setEnabled(v.McEnabled);
-  BtnClcMemoAC->setEnabled(v.AcEnabled);
-  if (S(TxtClcMemoCom->text()) != v.MemoText) TxtClcMemoCom->setText(Q(v.MemoText));
-  TxtClcMemoCom->setEnabled(v.MemoEnabled);
-  if (v.FocusRequest == MemoryFrameView::Focus::Picture) Pic1->setFocus();
-  if (v.FocusRequest == MemoryFrameView::Focus::MemoBox) TxtClcMemoCom->setFocus();
-  Memory.View.FocusRequest = MemoryFrameView::Focus::None;
-}
-
-void Jiku::OptClcMemoMode_Click(int index) {
-  Memory.View.MemoText = S(TxtClcMemoCom->text());
-  Memory.OptClcMemoMode_Click(index);
-  ShowMemoryView();
-}
-
-void Jiku::BtnClcMemoNo_Click(int slot) {
-  Memory.View.MemoText = S(TxtClcMemoCom->text());
-  Memory.BtnClcMemoNo_Click(slot);
-  ShowMemoryView();
-}
-
-void Jiku::BtnClcMemoMC_Click() {
-  Memory.View.MemoText = S(TxtClcMemoCom->text());
-  Memory.BtnClcMemoMC_Click();
-  ShowMemoryView();
-}
-
-void Jiku::BtnClcMemoAC_Click() {
-  Memory.View.MemoText = S(TxtClcMemoCom->text());
-  Memory.BtnClcMemoAC_Click();
-  ShowMemoryView();
-}
-
 
 }  // namespace zel

@@ -1,20 +1,18 @@
 // The shaft window's outputs: the report hand-off files and the report
-// buttons, clipboard and spreadsheet, CSV, HTML with its picture, BMP, DXF
-// and the CAD drawing, the menu items that press their buttons, and the
-// tutorials.
-#include <QAction>
+// buttons, clipboard and spreadsheet, what the shaft writes into its CSV,
+// HTML, BMP and DXF files, the CAD drawing, and the tutorials.
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <stdexcept>
 
-#include "common/files.h"
 #include "common/html_output.h"
 #include "common/output_files.h"
+#include "frame/ui/output_runner.h"
+#include "frame/ui/standard_menus.h"
 #include "common/workbook.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
@@ -173,79 +171,50 @@ void Jiku::BtnExcelOut_Click() {
 // ---- CSV, HTML, BMP, DXF, CAD -------------------------------------------------------------
 
 void Jiku::BtnCsvOut_Click() {
-  ReportSettingsRecord& rs = st_.ReportSettings;
-  if (!ChooseOutputFile(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName)) return;
-  Set_OutPut_FileDate();
-  if (rs.OutFileName.empty() || Settings.CsvFolder.empty()) return;
-  const std::string path = Settings.CsvFolder + rs.OutFileName;
-  bool ok;
-  {
-    Hourglass busy(this);
-    TextWriter out;
-    WriteShaftCsv(out, OutputSource(), OutputHeading());
-    ok = out.Commit(path);
-  }
-  if (!ok || !OfferToOpen(path, "CSV出力")) {
-    platform().MsgBox(OutputFailureText("CSV出力に失敗しました．", st_.RestrictedUser,
-                                        "他のソフトでファイルが開かれていないか確認して下さい。"),
-                      vbCritical, "CSV出力");
-  }
+  RunFileOutput(CsvOutputKind(), Settings.CsvFolder, st_.ReportSettings.OutFileName, st_.RestrictedUser,
+                [this](const std::string& path) {
+                  Set_OutPut_FileDate();
+                  TextWriter out;
+                  WriteShaftCsv(out, OutputSource(), OutputHeading());
+                  return out.Commit(path);
+                });
 }
 
 void Jiku::BtnHtmlOut_Click() {
   const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.WorkPath, kJikuHtmlPage, kJikuHtmlTable);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.ReportSettings;
-  if (!ChooseOutputFile(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName)) return;
-  const std::string folder = Settings.HtmlFolder;
-  const std::string path = folder + rs.OutFileName;
-  const std::string pictureName = HtmlPictureName(rs.OutFileName);
-  bool ok = Pic1->SavePicture(folder + pictureName);
-  if (ok) {
-    Set_OutPut_FileDate();
-    const ShaftOutputSource src = OutputSource();
-    HtmlPageContent content;
-    content.FileDateText = rs.FileDateText;
-    content.Title = rs.Title;
-    content.PictureName = pictureName;
-    content.Keyword = [&](const std::string& line) {
-      return ShaftHtmlKeyword(line, src, rs.Comment, templates->Table);
-    };
-    TextWriter page;
-    for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
-    ok = page.Commit(path) && OfferToOpen(path, "HTML出力");
-  }
-  if (!ok) {
-    platform().MsgBox(OutputFailureText("HTML出力に失敗しました．", st_.RestrictedUser), vbCritical, "HTML出力");
-  }
+  RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.RestrictedUser,
+                [&](const std::string& path) {
+                  const std::string pictureName = HtmlPictureName(rs.OutFileName);
+                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return false;
+                  Set_OutPut_FileDate();
+                  const ShaftOutputSource src = OutputSource();
+                  HtmlPageContent content;
+                  content.FileDateText = rs.FileDateText;
+                  content.Title = rs.Title;
+                  content.PictureName = pictureName;
+                  content.Keyword = [&](const std::string& line) {
+                    return ShaftHtmlKeyword(line, src, rs.Comment, templates->Table);
+                  };
+                  TextWriter page;
+                  for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
+                  return page.Commit(path);
+                });
 }
 
 void Jiku::BtnBmpOut_Click() {
-  ReportSettingsRecord& rs = st_.ReportSettings;
-  if (!ChooseOutputFile(BmpOutputKind(), Settings.BmpFolder, rs.OutFileName)) return;
-  if (rs.OutFileName.empty() || Settings.BmpFolder.empty()) return;
-  const std::string path = Settings.BmpFolder + rs.OutFileName;
-  if (!Pic1->SavePicture(path) || !OfferToOpen(path, "BMP出力")) {
-    platform().MsgBox(OutputFailureText("BMP出力に失敗しました．", st_.RestrictedUser), vbCritical, "BMPイメージ出力");
-  }
+  RunFileOutput(BmpOutputKind(), Settings.BmpFolder, st_.ReportSettings.OutFileName, st_.RestrictedUser,
+                [this](const std::string& path) { return Pic1->SavePicture(path); });
 }
 
 void Jiku::BtnDxfOut_Click() {
-  ReportSettingsRecord& rs = st_.ReportSettings;
-  if (!ChooseOutputFile(DxfOutputKind(), Settings.DxfFolder, rs.OutFileName)) return;
-  const std::string path = Settings.DxfFolder + rs.OutFileName;
-  bool ok;
-  {
-    Hourglass busy(this);
-    TextWriter out;
-    WriteShaftDxf(out, Model, st_.LayerNames, st_.LayerColors, Dxf);
-    ok = out.Commit(path);
-  }
-  if (!ok) {
-    platform().MsgBox(OutputFailureText("DXFファイルの出力に失敗しました．", st_.RestrictedUser), vbCritical, "DXF出力");
-    return;
-  }
-  platform().MsgBox(path + " に出力が完了しました．", vbInformation, "DXF出力");
+  RunFileOutput(DxfOutputKind(), Settings.DxfFolder, st_.ReportSettings.OutFileName, st_.RestrictedUser,
+                [this](const std::string& path) {
+                  TextWriter out;
+                  WriteShaftDxf(out, Model, st_.LayerNames, st_.LayerColors, Dxf);
+                  return out.Commit(path);
+                });
 }
 
 void Jiku::BtnCadOut_Click() {
@@ -254,14 +223,9 @@ void Jiku::BtnCadOut_Click() {
 
 // ---- menus and tutorials ------------------------------------------------------------------
 
-void Jiku::MnuTutorial_Click() { OpenTutorial("tut_html/pdf/zel8_tut_jiku.pdf"); }
+void Jiku::MnuTutorial_Click() { OpenTutorial(st_.AppPath, "tut_html/pdf/zel8_tut_jiku.pdf"); }
 
-void Jiku::MnuTutorialKyotu_Click() { OpenTutorial("tut_html/pdf/zel8_tut_common.pdf"); }
-
-void Jiku::OpenTutorial(const std::string& relative) {
-  const std::string path = st_.AppPath + relative;
-  if (FileExists(path)) platform().OpenDocument(path);
-}
+void Jiku::MnuTutorialKyotu_Click() { OpenTutorial(st_.AppPath, kCommonTutorial); }
 
 void Jiku::ConnectOutputs() {
   const std::pair<QPushButton*, void (Jiku::*)()> buttons[] = {
@@ -274,17 +238,6 @@ void Jiku::ConnectOutputs() {
   for (const auto& [button, handler] : buttons) {
     connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
   }
-  // A menu item of a command with a button presses that button.
-  const std::pair<QAction*, QPushButton*> forwarders[] = {
-      {MnuPrintOut, BtnPrintOut}, {MnuPdfOut, BtnPdfOut}, {MnuDxfOut, BtnDxfOut},
-      {MnuBmpOut, BtnBmpOut},     {MnuCsvOut, BtnCsvOut}, {MnuHtmlOut, BtnHtmlOut},
-      {MnuCadOut, BtnCadOut},     {MnuExcelOut, BtnExcelOut}, {MnuPrintConfig, BtnPrintConfig}};
-  for (const auto& [item, button] : forwarders) {
-    connect(item, &QAction::triggered, button, [button = button] { button->click(); });
-  }
-  connect(MnuTmpConfig, &QAction::triggered, this, [this] { MnuTmpConfig_Click(); });
-  connect(MnuTutorial, &QAction::triggered, this, [this] { MnuTutorial_Click(); });
-  connect(MnuTutorialKyotu, &QAction::triggered, this, [this] { MnuTutorialKyotu_Click(); });
 }
 
 }  // namespace zel

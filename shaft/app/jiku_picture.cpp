@@ -56,9 +56,7 @@ class Jiku::PictureHost : public ShaftPictureHost {
   void UpdateOutputButtons() override { w_.UpdateOutputButtons(); }
   void SetZoomBackButton(bool enabled) override { w_.BtnZMBak->setEnabled(enabled); }
   void SetZoomModeCaption(const std::string& caption) override { w_.BtnZMMode->setText(Q(caption)); }
-  void ReleaseImgModeButtons() override {
-    for (QPushButton* b : w_.OptImgMode) b->setChecked(false);
-  }
+  void ReleaseImgModeButtons() override { w_.FrmImgMode->ClearImgMode(); }
   // Checking the option runs OptNodeImg_Click; the option already chosen
   // fires nothing.
   void SelectNodeEditOption(int index) override {

@@ -6,11 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <cctype>
 #include <cmath>
 
 #include "common/files.h"
-#include "common/paths.h"
 #include "common/textio.h"
 #include "common/ui/startup_dialog.h"
 #include "platform/platform.h"
@@ -24,15 +22,6 @@
 #include "frame/data_file_commands.h"
 
 namespace zel {
-
-namespace {
-
-std::string UpperAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
 
 bool Jiku::Form_Load(const std::string& commandLine) {
   st_.SnapshotPrefix = kShaftSnapshotPrefix;
@@ -99,7 +88,7 @@ bool Jiku::Form_Load(const std::string& commandLine) {
   LoadingHold = 0;
 
   Memory.Start();
-  ShowMemoryView();
+  FrmMemory->ShowMemoryView();
   BtnZMBak->setEnabled(false);
   BtnNodeCmd[3]->setEnabled(false);
 
@@ -107,34 +96,8 @@ bool Jiku::Form_Load(const std::string& commandLine) {
   DataChanged = 0;
 
   // The data file named on the command line.
-  std::string arg = commandLine;
-  if (!arg.empty() && arg.front() == '"') arg.erase(0, 1);
-  if (!arg.empty() && arg.back() == '"') arg.pop_back();
-  arg = arg.empty() ? std::string() : GetLongPath(arg);
-  if (!arg.empty()) {
-    const size_t slash = arg.rfind('/');
-    st_.ReportSettings.OutFileName = slash == std::string::npos ? arg : arg.substr(slash + 1);
-    if (!st_.ReportSettings.OutFileName.empty()) {
-      OpenFolder = arg.substr(0, arg.size() - st_.ReportSettings.OutFileName.size());
-    }
-  }
-  std::string& name = st_.ReportSettings.OutFileName;
-  if (!name.empty()) {
-    if (name.size() < 4 || UpperAscii(name.substr(name.size() - 4)) != "Z8JK") {
-      name.clear();
-    } else {
-      // The file is read whole before anything changes: a damaged file is
-      // refused with its message and the start-up choice follows.
-      std::string comment;
-      DataFile.ReadDataFile(OpenFolder, name, comment);
-      st_.LineBuf = comment;
-      if (!name.empty()) {
-        setWindowTitle(Q(BaseCaption + " - [" + name + "]"));
-        platform().MsgBox(OpenFolder + name + "の読込が完了しました．", vbInformation, "既存データ読込");
-      }
-    }
-  }
-  if (name.empty()) {
+  if (const auto comment = Document.OpenCommandLine(commandLine, OpenFolder)) st_.LineBuf = *comment;
+  if (st_.ReportSettings.OutFileName.empty()) {
     StartUpChoice();
     if (Ended) return false;
   }
@@ -230,24 +193,11 @@ bool Jiku::ReadReportTemplate() {
 }
 
 bool Jiku::Form_Unload() {
-  if (DataChanged == 1) {
-    CommitNodeRow(0);
-    CommitElementRow(0);
-    const int answer = platform().MsgBox("現データは変更されています。\r\n変更を保存しますか？",
-                                         vbYesNoCancel + vbExclamation, "終了確認");
-    if (answer == vbYes) {
-      BtnSave_Click();
-      return true;
-    }
-    if (answer != vbNo) return true;
-  }
+  if (Document.CloseQuestion()) return true;
   Ended = true;
   return false;
 }
 
-void Jiku::MnuEnd_Click() {
-  SaveSettings();
-  close();
-}
+void Jiku::MnuEnd_Click() { Document.End(); }
 
 }  // namespace zel

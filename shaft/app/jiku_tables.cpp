@@ -571,18 +571,7 @@ void Jiku::BtnLoadClr_Click() {
 }
 
 void Jiku::BtnNew_Click() {
-  CommitNodeRow(0);
-  CommitElementRow(0);
-  OptNodeImg[0]->setChecked(true);
-  const char* title = "新規（現データの消去）";
-  if (Model.NodeCount == 0) {
-    platform().MsgBox("消去するデータがありません。", vbExclamation, title);
-    return;
-  }
-  if (platform().MsgBox("現データをすべて消去してもよろしいですか？", vbOKCancel + vbExclamation,
-                        title) != vbOK) {
-    return;
-  }
+  if (!Document.New()) return;
   RedrawHold = 1;
   Model.ResultValid = 0;
   TabMain->setCurrentIndex(0);

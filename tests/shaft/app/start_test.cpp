@@ -301,6 +301,24 @@ class ShaftWindowStartTest : public QObject {
     }
   }
 
+  void endMenuWritesTheSettingsAndClosesThroughTheQuestion() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Jiku& w = *rig.w;
+    w.show();
+    rig.AddNode(0, "支持");
+    rig.fake->msgAnswers = {vbCancel};
+    w.MnuEnd->trigger();
+    QVERIFY(FileExists(rig.app + "ZEL8_JIKU.MNU"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string("終了確認"));
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.Ended);
+    rig.fake->msgAnswers = {vbNo};
+    w.MnuEnd->trigger();
+    QVERIFY(!w.isVisible());
+    QVERIFY(w.Ended);
+  }
+
   void layoutFollowsTheWindowSize() {
     Rig rig;
     QVERIFY(rig.Start());

@@ -1,0 +1,30 @@
+// The building blocks of a calculator window laid out in twips, as its
+// design gives every control's place: the place itself, and the plain
+// button, caption, white result label and yellow table-row editor that the
+// windows make by the dozen.
+#pragma once
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace zel {
+
+// Puts `w` at left, top with width and height, all in twips.
+void PlaceTwips(QWidget* w, double left, double top, double width, double height);
+
+// A push button that is never the dialog default; `tip` may be null.
+QPushButton* NewButton(QWidget* parent, const char* caption, const char* tip = nullptr);
+
+// A caption label.
+QLabel* NewCaption(QWidget* parent, const char* text);
+
+// A white, right-aligned result label with a single border.
+QLabel* NewResultLabel(QWidget* parent);
+
+// The editor a table shows over its current row: yellow, in the gothic
+// font, holding "0", hidden until the table opens it.
+QLineEdit* NewRowEditor(QWidget* parent);
+
+}  // namespace zel

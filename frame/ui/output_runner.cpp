@@ -1,0 +1,23 @@
+#include "frame/ui/output_runner.h"
+
+#include <optional>
+
+#include "common/ui/hourglass.h"
+
+namespace zel {
+
+bool RunFileOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
+                   int restrictedUser, const OutputWriter& write) {
+  if (!ChooseOutputFile(kind, folder, outFileName)) return false;
+  if (outFileName.empty() || folder.empty()) return false;
+  const std::string path = folder + outFileName;
+  bool written;
+  {
+    std::optional<Hourglass> busy;
+    if (kind.ShowsHourglass) busy.emplace();
+    written = write(path);
+  }
+  return FinishFileOutput(kind, path, written, restrictedUser);
+}
+
+}  // namespace zel

@@ -1,0 +1,324 @@
+// The document commands of a calculator window, run for a made-up
+// calculator whose data are one number: open, save, new, the close
+// question, the end and the command-line file, answered through the fake
+// platform.
+#include "frame/data_file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/textio.h"
+#include "platform/fake_platform.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
+
+namespace zel {
+namespace {
+
+DataFileKind TestKind() {
+  return {"試験計算", "試験計算", "Z8TT", "TT1", "試験データ(*.Z8TT)|*.Z8TT|旧データ(*.TT1)|*.TT1"};
+}
+
+// A calculator window in miniature: one value, its variables, and a log of
+// what the commands asked of it.
+class Calculator {
+ public:
+  explicit Calculator(NewDataTexts newTexts = {})
+      : commands(TestKind(), {&DataChanged, &DataFolder, &CurrentFolder, &OutFileName}, Hooks(),
+                 std::move(newTexts)) {}
+
+  double value = 0;
+  int DataChanged = 0;
+  std::string DataFolder = "/start/";
+  std::string CurrentFolder;
+  std::string OutFileName;
+  std::string caption;
+  std::vector<std::string> log;
+  DocumentCommands commands;
+
+ private:
+  DocumentHooks Hooks() {
+    DocumentHooks h;
+    h.CommitEditors = [this] { log.push_back("commit"); };
+    h.BeforeCloseQuestion = [this] { log.push_back("commit before close"); };
+    h.HasData = [this] { return value != 0; };
+    h.SaveSettings = [this] { log.push_back("settings"); };
+    h.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
+      double read = value;
+      const auto frame = ReadDataFileFrame(TestKind(), folder, name, [&](LineCursor& in, bool) {
+        read = in.Number();
+        return BodyEnd::Full;
+      });
+      if (!frame) return false;
+      value = read;
+      comment = frame->Memo;
+      log.push_back("read " + name);
+      return true;
+    };
+    h.Write = [this](const std::string& folder, std::string& name, const std::string& comment) {
+      log.push_back("write " + name);
+      return WriteDataFileFrame(TestKind(), folder, name, comment,
+                                [this](TextWriter& w, bool) { w.Line(NumberItem(value)); }, "", "");
+    };
+    h.SetCaption = [this](const std::string& text) { caption = text; };
+    h.AfterRead = [this] { log.push_back("after read"); };
+    h.AfterOpen = [this] { log.push_back("after open"); };
+    h.Reset = [this] {
+      value = 0;
+      log.push_back("reset");
+    };
+    h.Close = [this] { log.push_back("close"); };
+    return h;
+  }
+};
+
+class DocumentCommandsTest : public ::testing::Test {
+ protected:
+  // A data file of the test kind holding `value`.
+  void WriteFile(const std::string& name, const std::string& value, const std::string& head = "試験計算") {
+    WriteCp932Text(dir.path() + name, "Korvanaゼルヴァ・" + head + "\r\nZ8TT\r\nメモ\r\n" + value +
+                                          "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n題\r\n注記\r\n");
+  }
+  std::vector<std::string> Prompts() {
+    std::vector<std::string> p;
+    for (const auto& m : fake->messages) p.push_back(m.prompt);
+    return p;
+  }
+
+  ScopedFakePlatform fake;
+  TempFolder dir;
+};
+
+TEST_F(DocumentCommandsTest, OpenReadsTheChosenFileAndSaysSo) {
+  WriteFile("a.Z8TT", "42");
+  Calculator c;
+  c.OutFileName = "last.csv";
+  fake->fileAnswers = {dir.path() + "a.Z8TT"};
+  ASSERT_TRUE(c.commands.Open());
+  const FileDialogRequest& r = fake->fileDialogs.at(0);
+  EXPECT_EQ(r.title, "既存データを開く");
+  EXPECT_EQ(r.filter, TestKind().FileTypes);
+  EXPECT_EQ(r.initialDir, "/start/");
+  EXPECT_EQ(r.fileName, "last");
+  EXPECT_FALSE(r.overwritePrompt);
+  EXPECT_EQ(c.value, 42);
+  EXPECT_EQ(c.CurrentFolder, dir.path());
+  EXPECT_EQ(c.DataFolder, dir.path());
+  EXPECT_EQ(c.OutFileName, "a.Z8TT");
+  EXPECT_EQ(c.caption, "試験計算 - [a.Z8TT]");
+  EXPECT_EQ(Prompts(), std::vector<std::string>{"データ読込が完了しました．"});
+  // The settings file keeps the state before the read.
+  EXPECT_EQ(c.log, (std::vector<std::string>{"commit", "settings", "read a.Z8TT", "after read", "after open"}));
+}
+
+TEST_F(DocumentCommandsTest, OpenOverChangedDataAsksFirst) {
+  WriteFile("a.Z8TT", "42");
+  for (int answer : {vbCancel, vbOK}) {
+    Calculator c;
+    c.DataChanged = 1;
+    fake->messages.clear();
+    fake->fileDialogs.clear();
+    fake->msgAnswers = {answer};
+    fake->fileAnswers = {dir.path() + "a.Z8TT"};
+    EXPECT_EQ(c.commands.Open(), answer == vbOK);
+    EXPECT_EQ(fake->messages.at(0).prompt,
+              "現データは修正されている可能性があります．既存データを読み込んでもよろしいですか？");
+    EXPECT_EQ(fake->messages.at(0).style, vbOKCancel + vbExclamation);
+    EXPECT_EQ(fake->fileDialogs.size(), answer == vbOK ? 1u : 0u);
+    EXPECT_EQ(c.DataChanged, answer == vbOK ? 0 : 1);
+  }
+}
+
+TEST_F(DocumentCommandsTest, OpenCancelledOrRefusedChangesNothing) {
+  {  // cancelled: the offered name loses its extension, nothing else happens
+    Calculator c;
+    c.OutFileName = "last.Z8TT";
+    fake->fileAnswers = {std::nullopt};
+    EXPECT_FALSE(c.commands.Open());
+    EXPECT_EQ(c.OutFileName, "last");
+    EXPECT_EQ(c.log, std::vector<std::string>{"commit"});
+  }
+  {  // another calculator's file: refused with the reader's message
+    WriteFile("other.Z8TT", "7", "別の計算");
+    Calculator c;
+    c.value = 3;
+    c.DataChanged = 0;
+    fake->fileAnswers = {dir.path() + "other.Z8TT"};
+    EXPECT_FALSE(c.commands.Open());
+    EXPECT_EQ(c.value, 3);
+    EXPECT_EQ(c.OutFileName, "");
+    EXPECT_EQ(c.caption, "");
+    EXPECT_EQ(fake->LastMessage().prompt, "選択したファイルは試験計算のデータではありません。");
+    EXPECT_EQ(c.DataFolder, dir.path());  // the dialog's folder is kept
+  }
+}
+
+TEST_F(DocumentCommandsTest, SaveWritesTheFileAndSaysWhere) {
+  Calculator c;
+  c.value = 2.5;
+  c.DataChanged = 1;
+  c.OutFileName = "last.csv";
+  fake->fileAnswers = {dir.path() + "b.Z8TT"};
+  ASSERT_TRUE(c.commands.Save());
+  const FileDialogRequest& r = fake->fileDialogs.at(0);
+  EXPECT_EQ(r.title, "現データを保存する");
+  EXPECT_EQ(r.defaultExt, "Z8TT");
+  EXPECT_EQ(r.fileName, "last");
+  EXPECT_TRUE(r.overwritePrompt);
+  const std::string text = ReadCp932Text(dir.path() + "b.Z8TT");
+  EXPECT_EQ(text.substr(0, text.find("\r\n0\r\n")), "Korvanaゼルヴァ・試験計算\r\nZ8TT\r\nVer8\r\n 2.5 ");
+  EXPECT_EQ(c.caption, "試験計算 - [b.Z8TT]");
+  EXPECT_EQ(fake->LastMessage().prompt, dir.path() + "b.Z8TTにデータを保存しました．");
+  EXPECT_EQ(c.DataChanged, 0);
+  EXPECT_EQ(c.log, (std::vector<std::string>{"commit", "settings", "write b.Z8TT"}));
+}
+
+TEST_F(DocumentCommandsTest, SaveWithoutDataCancelledOrFailing) {
+  {  // no data: no dialog
+    Calculator c;
+    EXPECT_FALSE(c.commands.Save());
+    EXPECT_TRUE(fake->fileDialogs.empty());
+    EXPECT_EQ(fake->LastMessage().prompt, "保存するデータがありません。");
+    EXPECT_EQ(fake->LastMessage().title, "現データ保存");
+  }
+  {  // cancelled: nothing written, nothing said
+    Calculator c;
+    c.value = 1;
+    fake->messages.clear();
+    fake->fileAnswers = {std::nullopt};
+    EXPECT_FALSE(c.commands.Save());
+    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_EQ(c.log, std::vector<std::string>{"commit"});
+  }
+  {  // a folder that does not exist: the failure message; the choice is kept
+    Calculator c;
+    c.value = 1;
+    c.DataChanged = 1;
+    fake->fileAnswers = {dir.path() + "missing/c.Z8TT"};
+    EXPECT_FALSE(c.commands.Save());
+    EXPECT_EQ(fake->LastMessage().prompt, "データ保存に失敗しました．");
+    EXPECT_EQ(fake->LastMessage().style, static_cast<int>(vbCritical));
+    EXPECT_EQ(c.DataChanged, 1);
+    EXPECT_EQ(c.caption, "");
+    EXPECT_EQ(c.DataFolder, dir.path() + "missing/");
+  }
+}
+
+TEST_F(DocumentCommandsTest, NewAsksBeforeErasing) {
+  const NewDataTexts texts{"データ消去", "消してよいですか？", "消すデータがありません。"};
+  struct Case {
+    double value;
+    int answer;
+    bool erased;
+    const char* said;
+  };
+  const Case cases[] = {
+      {0, vbOK, false, "消すデータがありません。"},
+      {5, vbCancel, false, "消してよいですか？"},
+      {5, vbOK, true, "消してよいですか？"},
+  };
+  for (const Case& k : cases) {
+    Calculator c(texts);
+    c.value = k.value;
+    fake->msgAnswers = {k.answer};
+    EXPECT_EQ(c.commands.New(), k.erased);
+    EXPECT_EQ(fake->LastMessage().prompt, k.said);
+    EXPECT_EQ(fake->LastMessage().title, "データ消去");
+    EXPECT_EQ(c.value, k.erased ? 0 : k.value);
+  }
+  // Without a text for empty data the question comes at once.
+  Calculator c(NewDataTexts{"データ消去", "消してよいですか？", ""});
+  fake->msgAnswers = {vbOK};
+  EXPECT_TRUE(c.commands.New());
+  EXPECT_EQ(fake->LastMessage().prompt, "消してよいですか？");
+}
+
+TEST_F(DocumentCommandsTest, CloseQuestionKeepsTheWindowOnYesAndCancel) {
+  struct Case {
+    int changed;
+    int answer;
+    bool keeps;
+    size_t saveDialogs;
+  };
+  const Case cases[] = {
+      {0, vbYes, false, 0},  // unchanged: no question
+      {1, vbYes, true, 1},   // Yes: the save command, and the window stays
+      {1, vbNo, false, 0},
+      {1, vbCancel, true, 0},
+  };
+  for (const Case& k : cases) {
+    Calculator c;
+    c.value = 1;
+    c.DataChanged = k.changed;
+    fake->messages.clear();
+    fake->fileDialogs.clear();
+    fake->msgAnswers = {k.answer};
+    EXPECT_EQ(c.commands.CloseQuestion(), k.keeps) << k.answer;
+    EXPECT_EQ(fake->fileDialogs.size(), k.saveDialogs);
+    if (k.changed == 0) {
+      EXPECT_TRUE(fake->messages.empty());
+      continue;
+    }
+    EXPECT_EQ(fake->messages.at(0).prompt, "現データは変更されています。\r\n変更を保存しますか？");
+    EXPECT_EQ(fake->messages.at(0).style, vbYesNoCancel + vbExclamation);
+    EXPECT_EQ(fake->messages.at(0).title, "終了確認");
+    EXPECT_EQ(c.log.at(0), "commit before close");
+  }
+}
+
+TEST_F(DocumentCommandsTest, EndWritesTheSettingsThenCloses) {
+  Calculator c;
+  c.commands.End();
+  EXPECT_EQ(c.log, (std::vector<std::string>{"settings", "close"}));
+}
+
+TEST_F(DocumentCommandsTest, CommandLineTakesOnlyFilesOfTheKind) {
+  namespace fs = std::filesystem;
+  fs::create_directory(dir.path() + "same.Z8TT");
+  WriteFile("same.Z8TT/same.Z8TT", "1");
+  WriteFile("lower.z8tt", "2");
+  WriteFile("with blank.Z8TT", "3");
+  WriteFile("old.TT1", "4");
+  WriteFile("other.txt", "5");
+  WriteFile("foreign.Z8TT", "6", "別の計算");
+  struct Case {
+    std::string argument;
+    double value;             // 0: not read
+    std::string folder, name;  // after the call
+  };
+  const std::string d = dir.path();
+  const Case cases[] = {
+      {"\"" + d + "with blank.Z8TT\"", 3, d, "with blank.Z8TT"},
+      {d + "lower.z8tt", 2, d, "lower.z8tt"},
+      // A folder named like the file: the folder is the path less the name.
+      {d + "same.Z8TT/same.Z8TT", 1, d + "same.Z8TT/", "same.Z8TT"},
+      {d + "old.TT1", 0, d, ""},
+      {d + "other.txt", 0, d, ""},
+      {d + "missing.Z8TT", 0, "", ""},
+      {d + "foreign.Z8TT", 0, d, ""},
+      {"", 0, "", ""},
+  };
+  for (const Case& k : cases) {
+    Calculator c;
+    fake->messages.clear();
+    std::string folder;
+    const auto comment = c.commands.OpenCommandLine(k.argument, folder);
+    EXPECT_EQ(comment.has_value(), k.value != 0) << k.argument;
+    EXPECT_EQ(c.value, k.value) << k.argument;
+    EXPECT_EQ(folder, k.folder) << k.argument;
+    EXPECT_EQ(c.OutFileName, k.name) << k.argument;
+    if (k.value != 0) {
+      EXPECT_EQ(*comment, "メモ");
+      EXPECT_EQ(c.caption, "試験計算 - [" + k.name + "]");
+      EXPECT_EQ(fake->LastMessage().prompt, k.folder + k.name + "の読込が完了しました．");
+      EXPECT_EQ(fake->LastMessage().title, "既存データ読込");
+    } else {
+      EXPECT_EQ(c.caption, "") << k.argument;
+      EXPECT_NE(fake->LastMessage().title, "既存データ読込") << k.argument;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zel
