@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_helpers.h"
 #include "common/textio.h"
 
 namespace zel {
@@ -45,17 +46,6 @@ bool HasPreviousExtension(const DataFileKind& kind, const std::string& fileName)
 // The message of a refused file and its title.
 std::string RefusalMessage(const DataFileKind& kind);
 inline constexpr const char* kRefusalTitle = "既存データを開く";
-
-// ---- values of one line --------------------------------------------------------
-// A number written alone on a line: blanks at both ends ignored; sign, digits,
-// a point (".5", "-.25") and an exponent ("1E-05", "2.5E+20"). Nothing for
-// any other text, the empty text included.
-std::optional<double> ParseNumberText(const std::string& text);
-// A 16-bit whole number: a number as above, rounded half to even. Nothing
-// when it is not a number or out of range.
-std::optional<int> ParseWholeText(const std::string& text);
-// Blanks (and tabs) at both ends removed.
-std::string TrimBlanks(const std::string& text);
 
 // A file that is not understood.
 class DataFileError : public std::runtime_error {

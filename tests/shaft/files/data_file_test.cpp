@@ -12,26 +12,6 @@ namespace {
 
 using testing_files::SampleModel;
 
-// ---- values of one line ------------------------------------------------------------
-
-TEST(ParseNumberText, ForumsWrittenByTheSuiteAndOthers) {
-  const struct {
-    const char* text;
-    std::optional<double> value;
-  } cases[] = {
-      {" 12.5 ", 12.5}, {".5", .5},     {"-.25", -.25},       {"1E-05", 1e-05},
-      {"2.5E+20", 2.5e20}, {"3D2", 300}, {"+7", 7},           {"0", 0},
-      {"", std::nullopt},  {" ", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
-      {"1E", std::nullopt}, {".", std::nullopt}, {"1,5", std::nullopt}, {"1E999", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ParseNumberText(c.text), c.value) << c.text;
-  // Whole numbers round half to even and stay 16-bit.
-  EXPECT_EQ(ParseWholeText(" 2.5 "), 2);
-  EXPECT_EQ(ParseWholeText("3.5"), 4);
-  EXPECT_EQ(ParseWholeText("32767"), 32767);
-  EXPECT_EQ(ParseWholeText("32768"), std::nullopt);
-}
-
 TEST(DataFileKind, PreviousExtensionIsTheLastLettersInAnyCase) {
   const DataFileKind k = ShaftDataKind();
   EXPECT_TRUE(HasPreviousExtension(k, "a.JK1"));
