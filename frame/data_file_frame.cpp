@@ -11,6 +11,11 @@ bool HasPreviousExtension(const DataFileKind& kind, const std::string& fileName)
          UpperAscii(ext);
 }
 
+std::string DataFileTypes(const std::string& kindTag, const std::string& previousExt) {
+  return "ゼルヴァ８データファイル(*." + kindTag + ")|*." + kindTag +
+         "|ゼルヴァ７以前のデータファイル(*." + previousExt + ")|*." + previousExt;
+}
+
 std::string RefusalMessage(const DataFileKind& kind) {
   return "選択したファイルは" + kind.BaseCaption + "のデータではありません。";
 }
@@ -55,6 +60,21 @@ std::vector<std::string> LineCursor::Rest() {
   return rest;
 }
 
+// ---- reserved lines -----------------------------------------------------------------
+
+namespace {
+constexpr int kReservedLineCount = 5;
+}  // namespace
+
+void WriteReservedLines(TextWriter& w, bool previousLayout) {
+  if (previousLayout) return;
+  for (int i = 0; i < kReservedLineCount; ++i) w.Line("0");
+}
+
+void SkipReservedLines(LineCursor& in, bool previousLayout) {
+  if (!previousLayout) in.Skip(kReservedLineCount);
+}
+
 // ---- writing ------------------------------------------------------------------------
 
 std::string ComposeDataFile(const DataFileKind& kind, const std::string& fileName,
@@ -66,9 +86,7 @@ std::string ComposeDataFile(const DataFileKind& kind, const std::string& fileNam
   w.Line(kind.KindTag);
   w.Line(memo);
   body(w, previous);
-  if (!previous) {
-    for (int i = 0; i < 5; ++i) w.Line("0");
-  }
+  if (kind.ReservedLines == ReservedLinesPlace::AfterBody) WriteReservedLines(w, previous);
   w.Line(title);
   w.Line(comment);  // its CR LF pairs make further lines
   return w.Content();
@@ -98,7 +116,7 @@ std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
     DataFileFrame frame;
     frame.Memo = in.Line();
     if (body(in, previous) == BodyEnd::FileEnds) return frame;
-    if (!previous) in.Skip(5);
+    if (kind.ReservedLines == ReservedLinesPlace::AfterBody) SkipReservedLines(in, previous);
     frame.HasReport = true;
     frame.Title = in.Line();
     // The comment is one line or more; a file whose empty last comment line
