@@ -1,20 +1,14 @@
 #include "common/files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <unistd.h>
+
+#include "common/text_helpers.h"
 
 namespace fs = std::filesystem;
 
 namespace zel {
-
-namespace {
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-}  // namespace
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
@@ -54,9 +48,9 @@ bool FolderWritable(const std::string& folder) {
 std::optional<std::string> FindFile(const std::string& folder, const std::string& name) {
   const std::string dir = WithSlash(folder);
   if (FileExists(dir + name)) return dir + name;
-  const std::string want = Upper(name);
+  const std::string want = UpperAscii(name);
   for (const std::string& f : ListFiles(dir)) {
-    if (Upper(f) == want) return dir + f;
+    if (UpperAscii(f) == want) return dir + f;
   }
   return std::nullopt;
 }
@@ -85,7 +79,7 @@ bool IsPlainFileName(const std::string& name) {
 std::optional<std::string> FindProgram(const std::string& folder, const std::string& windowsName) {
   if (!IsPlainFileName(windowsName)) return std::nullopt;
   std::string name = windowsName;
-  if (name.size() > 4 && Upper(name.substr(name.size() - 4)) == ".EXE") name.resize(name.size() - 4);
+  if (name.size() > 4 && UpperAscii(name.substr(name.size() - 4)) == ".EXE") name.resize(name.size() - 4);
   if (!IsPlainFileName(name)) return std::nullopt;
   return FindFile(folder, name);
 }

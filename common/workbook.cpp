@@ -2,10 +2,9 @@
 
 #include <xlsxwriter.h>
 
-#include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
+#include "common/text_helpers.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -32,23 +31,11 @@ std::vector<std::vector<std::string>> PasteCells(std::string_view text) {
 }
 
 bool CellNumber(const std::string& cell, double& value) {
-  size_t b = 0, e = cell.size();
-  while (b < e && cell[b] == ' ') ++b;
-  while (e > b && cell[e - 1] == ' ') --e;
-  if (b == e) return false;
-  // Only decimal digits, a sign, a point and an exponent: no "inf", "nan" or hexadecimal.
-  for (size_t i = b; i < e; ++i) {
-    const char c = cell[i];
-    if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+' && c != 'E' &&
-        c != 'e') {
-      return false;
-    }
-  }
-  const std::string s = cell.substr(b, e - b);
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size()) return false;
-  value = v;
+  // The sheet knows only E as the exponent letter: a "D" text stays a text.
+  if (cell.find_first_of("Dd") != std::string::npos) return false;
+  const auto v = ParseNumberText(cell);
+  if (!v) return false;
+  value = *v;
   return true;
 }
 

@@ -39,7 +39,7 @@ struct MemoryFrameView {
 struct MemoryHooks {
   DataFileAccess Data;              // the calculator's data file
   std::function<void()> Calculate;  // presses the calculate button
-  int WholeDataItem = 90;           // undo item of a slot read
+  int WholeDataItem = 0;            // the whole-data undo item of a slot read (the shaft's 90)
 };
 
 inline constexpr const char* kMemoryClearAllPrompt =

@@ -1,74 +1,23 @@
 #include "frame/data_file_frame.h"
 
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
-
 #include "platform/platform.h"
 
 namespace zel {
 
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-}  // namespace
-
 bool HasPreviousExtension(const DataFileKind& kind, const std::string& fileName) {
   const std::string& ext = kind.PreviousExt;
   if (ext.empty() || fileName.size() < ext.size()) return false;
-  const size_t off = fileName.size() - ext.size();
-  for (size_t i = 0; i < ext.size(); ++i) {
-    if (Upper(fileName[off + i]) != Upper(ext[i])) return false;
-  }
-  return true;
+  return UpperAscii(std::string_view(fileName).substr(fileName.size() - ext.size())) ==
+         UpperAscii(ext);
+}
+
+std::string DataFileTypes(const std::string& kindTag, const std::string& previousExt) {
+  return "ゼルヴァ８データファイル(*." + kindTag + ")|*." + kindTag +
+         "|ゼルヴァ７以前のデータファイル(*." + previousExt + ")|*." + previousExt;
 }
 
 std::string RefusalMessage(const DataFileKind& kind) {
   return "選択したファイルは" + kind.BaseCaption + "のデータではありません。";
-}
-
-std::string TrimBlanks(const std::string& text) {
-  size_t b = 0, e = text.size();
-  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  return text.substr(b, e - b);
-}
-
-std::optional<double> ParseNumberText(const std::string& text) {
-  const std::string s = TrimBlanks(text);
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-  }
-  if (digits == 0) return std::nullopt;
-  std::string c = s;
-  if (i < s.size() && (Upper(s[i]) == 'E' || Upper(s[i]) == 'D')) {
-    c[i] = 'E';
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t expDigits = 0;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++expDigits;
-    if (expDigits == 0) return std::nullopt;
-  }
-  if (i != s.size()) return std::nullopt;
-  const double v = std::strtod(c.c_str(), nullptr);
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
-std::optional<int> ParseWholeText(const std::string& text) {
-  const auto v = ParseNumberText(text);
-  if (!v) return std::nullopt;
-  const double r = std::nearbyint(*v);  // the default rounding: half to even
-  if (r < -32768.0 || r > 32767.0) return std::nullopt;
-  return static_cast<int>(r);
 }
 
 // ---- LineCursor ------------------------------------------------------------------
@@ -111,6 +60,21 @@ std::vector<std::string> LineCursor::Rest() {
   return rest;
 }
 
+// ---- reserved lines -----------------------------------------------------------------
+
+namespace {
+constexpr int kReservedLineCount = 5;
+}  // namespace
+
+void WriteReservedLines(TextWriter& w, bool previousLayout) {
+  if (previousLayout) return;
+  for (int i = 0; i < kReservedLineCount; ++i) w.Line("0");
+}
+
+void SkipReservedLines(LineCursor& in, bool previousLayout) {
+  if (!previousLayout) in.Skip(kReservedLineCount);
+}
+
 // ---- writing ------------------------------------------------------------------------
 
 std::string ComposeDataFile(const DataFileKind& kind, const std::string& fileName,
@@ -122,9 +86,7 @@ std::string ComposeDataFile(const DataFileKind& kind, const std::string& fileNam
   w.Line(kind.KindTag);
   w.Line(memo);
   body(w, previous);
-  if (!previous) {
-    for (int i = 0; i < 5; ++i) w.Line("0");
-  }
+  if (kind.ReservedLines == ReservedLinesPlace::AfterBody) WriteReservedLines(w, previous);
   w.Line(title);
   w.Line(comment);  // its CR LF pairs make further lines
   return w.Content();
@@ -154,7 +116,7 @@ std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
     DataFileFrame frame;
     frame.Memo = in.Line();
     if (body(in, previous) == BodyEnd::FileEnds) return frame;
-    if (!previous) in.Skip(5);
+    if (kind.ReservedLines == ReservedLinesPlace::AfterBody) SkipReservedLines(in, previous);
     frame.HasReport = true;
     frame.Title = in.Line();
     // The comment is one line or more; a file whose empty last comment line

@@ -1,19 +1,21 @@
 // The calculator data file: one value a line, CP932 with CR LF.
 //
 //   line 1   "Korvanaゼルヴァ・" and the window caption at load
-//   line 2   the kind tag ("Z8JK")
+//   line 2   the calculator's kind tag
 //   line 3   a comment: "Ver8" from the save command, the memo in memory
 //            slots and undo snapshots
 //   body     the calculator's own values
-//   5 lines  "0" each, left out when the file name ends in the previous
-//            version's extension ("JK1")
+//   5 lines  "0" each, the reserved lines: after the body, inside it or
+//            nowhere, as the calculator's kind places them; a file named
+//            with the previous version's extension has none
 //   title    the report title
 //   rest     the report comment, one or more lines
 //
-// Each calculator supplies its kind (captions, tag, extensions) and a body
-// writer and reader. A file is parsed whole before anything changes: the
-// body reader fills a copy of the calculator's data, and the caller commits
-// the copy only when the whole file was understood.
+// Each calculator supplies its kind (captions, tag, extensions, where the
+// reserved lines stand) and a body writer and reader. A file is parsed whole
+// before anything changes: the body reader fills a copy of the calculator's
+// data, and the caller commits the copy only when the whole file was
+// understood.
 #pragma once
 
 #include <functional>
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_helpers.h"
 #include "common/textio.h"
 
 namespace zel {
@@ -29,14 +32,27 @@ namespace zel {
 inline constexpr const char* kDataFileHeadPrefix = "Korvanaゼルヴァ・";
 inline constexpr const char* kSavedFileComment = "Ver8";
 
-// What a calculator supplies to the frame.
-struct DataFileKind {
-  std::string BaseCaption;   // window caption at load, "軸の応力計算"
-  std::string NameCheck;     // text line 1 must contain, "軸の応力"
-  std::string KindTag;       // "Z8JK": line 2, default extension of the save dialog
-  std::string PreviousExt;   // "JK1": files named so have no reserved lines
-  std::string FileTypes;     // type list of the open and save dialogs
+// Where the five reserved "0" lines stand in a calculator's data file.
+enum class ReservedLinesPlace {
+  AfterBody,  // between the body and the report title: the general layout (the shaft)
+  InBody,     // at a place inside the body, which writes and skips them with
+              // WriteReservedLines and SkipReservedLines (the springs)
+  None,       // nowhere (the free cam curve editor)
 };
+
+// What a calculator supplies to the frame (the shaft's values in brackets).
+struct DataFileKind {
+  std::string BaseCaption;   // window caption at load ("軸の応力計算")
+  std::string NameCheck;     // text line 1 must contain ("軸の応力")
+  std::string KindTag;       // line 2, default extension of the save dialog ("Z8JK")
+  std::string PreviousExt;   // files named so have the previous layout ("JK1")
+  std::string FileTypes;     // type list of the open and save dialogs, DataFileTypes
+  ReservedLinesPlace ReservedLines = ReservedLinesPlace::AfterBody;
+};
+
+// The type list of the open and save dialogs for a kind tag and its previous
+// version's extension: the current files first, then the previous ones.
+std::string DataFileTypes(const std::string& kindTag, const std::string& previousExt);
 
 // True when `fileName` ends in the previous version's extension (its last
 // characters compared without regard to case).
@@ -45,17 +61,6 @@ bool HasPreviousExtension(const DataFileKind& kind, const std::string& fileName)
 // The message of a refused file and its title.
 std::string RefusalMessage(const DataFileKind& kind);
 inline constexpr const char* kRefusalTitle = "既存データを開く";
-
-// ---- values of one line --------------------------------------------------------
-// A number written alone on a line: blanks at both ends ignored; sign, digits,
-// a point (".5", "-.25") and an exponent ("1E-05", "2.5E+20"). Nothing for
-// any other text, the empty text included.
-std::optional<double> ParseNumberText(const std::string& text);
-// A 16-bit whole number: a number as above, rounded half to even. Nothing
-// when it is not a number or out of range.
-std::optional<int> ParseWholeText(const std::string& text);
-// Blanks (and tabs) at both ends removed.
-std::string TrimBlanks(const std::string& text);
 
 // A file that is not understood.
 class DataFileError : public std::runtime_error {
@@ -95,6 +100,12 @@ enum class BodyEnd {
   Full,       // the reserved lines, the title and the comment follow
   FileEnds,   // the file ends here, as an older layout allows
 };
+
+// The five reserved lines where the body holds them (ReservedLinesPlace::
+// InBody): written at their place, and skipped there when read. The previous
+// version's layout has none, so both do nothing for it.
+void WriteReservedLines(TextWriter& w, bool previousLayout);
+void SkipReservedLines(LineCursor& in, bool previousLayout);
 
 using BodyWriter = std::function<void(TextWriter&, bool previousLayout)>;
 // Parses the body into the caller's copy of the data; throws DataFileError.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame/data_file_frame.h"
+#include "common/text_helpers.h"
 
 namespace zel {
 

@@ -5,16 +5,12 @@
 #include <cstdio>
 
 #include "common/files.h"
+#include "common/text_helpers.h"
 #include "platform/platform.h"
 
 namespace zel {
 
 namespace {
-
-std::string UpperAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 int WholeOf(const std::string& text) {
   const auto v = ParseWholeText(text);

@@ -30,13 +30,15 @@ struct UndoStepRecord {
   bool operator==(const UndoStepRecord&) const = default;
 };
 
-// Item numbers and limits of one calculator.
+// The undo item table of one calculator. The item numbers are the
+// calculator's own and have no values here: each calculator supplies its
+// table (the shaft's is ShaftUndoConfig in shaft/files).
 struct UndoConfig {
-  int FieldItemLimit = 20;      // items below are field steps and can be redone
-  int WholeDataItemFrom = 90;   // items from here on carry a snapshot file
-  std::vector<int> KeepHighlightItems{11};  // steps that keep the memory highlight (tab switch)
-  std::string SnapshotExt = ".qv$";
-  int MaxSteps = 32767;         // the counts are 16-bit: the oldest step goes beyond
+  int FieldItemLimit = 0;      // items below are field steps and can be redone
+  int WholeDataItemFrom = 0;   // items from here on carry a snapshot file
+  std::vector<int> KeepHighlightItems;  // steps that keep the memory highlight (a tab switch)
+  std::string SnapshotExt = ".qv$";     // the suite's snapshot files
+  int MaxSteps = 32767;        // the counts are 16-bit: the oldest step goes beyond
 };
 
 // What the calculator window does for the engine.

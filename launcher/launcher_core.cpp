@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/files.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 
 namespace fs = std::filesystem;
@@ -15,11 +16,6 @@ namespace fs = std::filesystem;
 namespace zel::launcher {
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // A value read from a settings file as a 16-bit whole number.
 int SmallInt(double v) {
@@ -38,7 +34,7 @@ long DaysFromCivil(long y, unsigned m, unsigned d) {
 }
 
 bool IsExeName(const std::string& name) {
-  return name.size() > 4 && Upper(name.substr(name.size() - 4)) == ".EXE";
+  return name.size() > 4 && UpperAscii(name.substr(name.size() - 4)) == ".EXE";
 }
 
 // The program folder's copy of a shipped file: programs without ".exe",
@@ -219,9 +215,9 @@ void LoadLauncherCadList(const std::string& path, CadList& list) {
   }
   std::array<bool, kDefaultCads.size()> present{};
   for (int n = 1; n <= list.CadCount(); ++n) {
-    const std::string program = Upper(list.CadPrograms[static_cast<size_t>(n)]);
+    const std::string program = UpperAscii(list.CadPrograms[static_cast<size_t>(n)]);
     for (size_t d = 0; d < kDefaultCads.size(); ++d) {
-      if (program == Upper(kDefaultCads[d].program)) present[d] = true;
+      if (program == UpperAscii(kDefaultCads[d].program)) present[d] = true;
     }
   }
   for (size_t d = 0; d < kDefaultCads.size(); ++d) {
@@ -273,7 +269,7 @@ bool CopyShippedFiles(const std::string& appPath, const std::string& workPath) {
     const auto source = FindShipped(appPath, name);
     if (!source) continue;
     // The work folder's cam-curve file holds the user's registered curves.
-    if (Upper(name) == Upper(kCamCurveFile) && FindFile(workPath, kCamCurveFile)) continue;
+    if (UpperAscii(name) == UpperAscii(kCamCurveFile) && FindFile(workPath, kCamCurveFile)) continue;
     const std::string fileName = FileNameOf(*source);
     const std::string target = ResolveFile(workPath, fileName);
     if (!CopyFileWhole(*source, target)) return false;
@@ -282,7 +278,7 @@ bool CopyShippedFiles(const std::string& appPath, const std::string& workPath) {
   if (!RestoreDataTables(appPath, workPath)) return false;
 
   const auto isTxt = [](const std::string& name) {
-    return name.size() > 4 && Upper(name.substr(name.size() - 4)) == ".TXT";
+    return name.size() > 4 && UpperAscii(name.substr(name.size() - 4)) == ".TXT";
   };
   if (!CopyMissing(appPath, workPath, isTxt)) return false;
 

@@ -1,6 +1,7 @@
 #include "report/picture_file.h"
 
 #include "common/drawfile.h"
+#include "common/text_helpers.h"
 
 namespace zel::report {
 
@@ -44,14 +45,9 @@ void PictureFileWriter::Text(double x, double y, double h, const std::string& te
 }
 
 std::string UnquoteLine(const std::string& line) {
-  size_t b = 0, e = line.size();
-  while (b < e && (line[b] == ' ' || line[b] == '\t')) ++b;
-  while (e > b && (line[e - 1] == ' ' || line[e - 1] == '\t')) --e;
-  if (e - b >= 2 && line[b] == '"' && line[e - 1] == '"') {
-    ++b;
-    --e;
-  }
-  return line.substr(b, e - b);
+  const std::string s = TrimBlanks(line);
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+  return s;
 }
 
 PictureHeader ReadPictureHeader(TextReader& in) {

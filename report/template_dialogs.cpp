@@ -14,11 +14,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cctype>
 #include <cmath>
 
 #include "common/files.h"
 #include "common/format.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
@@ -27,11 +27,6 @@
 namespace zel::report {
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 int RunDialog(const RunModalFn& run, QDialog& dialog) { return run ? run(dialog) : dialog.exec(); }
 
@@ -432,9 +427,9 @@ void PreViewFileIO::Form_Load() {
     TxtCom->setEnabled(false);
   }
   FolderPath = TemplateFolder(st_.WorkPath);
-  const std::string suffix = "." + Upper(st_.TemplateExt);
+  const std::string suffix = "." + UpperAscii(st_.TemplateExt);
   for (const std::string& name : ListFiles(FolderPath)) {
-    if (name.size() > suffix.size() && Upper(name.substr(name.size() - suffix.size())) == suffix) {
+    if (name.size() > suffix.size() && UpperAscii(name.substr(name.size() - suffix.size())) == suffix) {
       File1->addItem(Q(name));
     }
   }
@@ -493,11 +488,11 @@ void PreViewFileIO::BtnOK_Click() {
   } else {
     // The extension is added first, so that the shipped template is
     // recognised by the name the file would really get.
-    const std::string suffix = "." + Upper(st_.TemplateExt);
-    if (FileName.size() < suffix.size() || Upper(FileName.substr(FileName.size() - suffix.size())) != suffix) {
+    const std::string suffix = "." + UpperAscii(st_.TemplateExt);
+    if (FileName.size() < suffix.size() || UpperAscii(FileName.substr(FileName.size() - suffix.size())) != suffix) {
       FileName += "." + st_.TemplateExt;
     }
-    if (Upper(FileName) == "DEFAULT" + suffix) {
+    if (UpperAscii(FileName) == "DEFAULT" + suffix) {
       platform().MsgBox("このファイル名には上書き保存はできできません．", vbExclamation, caption);
       return;
     }

@@ -1,22 +1,16 @@
 #include "report/template_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "common/files.h"
 #include "common/startup.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 
 namespace zel::report {
 
 namespace {
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // A shape without flags whose section k has its widths on line 2k + 1.
 TemplateShape PlainShape(const char* ext, const char* id, int lines, int fields, int sections) {
@@ -56,7 +50,7 @@ TemplateShape ShaftTemplateShape() {
 }
 
 std::optional<TemplateShape> TemplateShapeFor(std::string_view templateExt) {
-  const std::string ext = Upper(templateExt);
+  const std::string ext = UpperAscii(templateExt);
   if (ext == "ZSJ") return ShaftTemplateShape();
   if (ext == "ZSC") return PlainShape("ZSC", "ZEL8CAM", 9, 11, 4);
   if (ext == "ZSL") return PlainShape("ZSL", "ZEL8LINK", 7, 6, 2);
@@ -133,9 +127,9 @@ std::vector<TemplateEntry> ListTemplateFiles(const std::string& workPath, const 
                                              const std::string& programId) {
   std::vector<TemplateEntry> out;
   const std::string folder = TemplateFolder(workPath);
-  const std::string suffix = "." + Upper(templateExt);
+  const std::string suffix = "." + UpperAscii(templateExt);
   for (const std::string& name : ListFiles(folder)) {
-    if (name.size() <= suffix.size() || Upper(name.substr(name.size() - suffix.size())) != suffix) continue;
+    if (name.size() <= suffix.size() || UpperAscii(name.substr(name.size() - suffix.size())) != suffix) continue;
     const auto header = ReadTemplateHeader(folder + name);
     if (!header || header->ProgramId != programId) continue;
     out.push_back({name, header->Title});

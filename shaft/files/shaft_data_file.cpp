@@ -16,8 +16,8 @@ DataFileKind ShaftDataKind() {
   k.NameCheck = "軸の応力";
   k.KindTag = "Z8JK";
   k.PreviousExt = "JK1";
-  k.FileTypes =
-      "ゼルヴァ８データファイル(*.Z8JK)|*.Z8JK|ゼルヴァ７以前のデータファイル(*.JK1)|*.JK1";
+  k.FileTypes = DataFileTypes(k.KindTag, k.PreviousExt);
+  k.ReservedLines = ReservedLinesPlace::AfterBody;
   return k;
 }
 

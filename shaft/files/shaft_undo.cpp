@@ -35,7 +35,7 @@ bool ShaftTabSwitchRecorded(int tabLeft, int resultValid) {
 
 UndoConfig ShaftUndoConfig() {
   UndoConfig c;
-  c.FieldItemLimit = 20;
+  c.FieldItemLimit = 20;  // items 1 to 11: the editors, the material and the tab
   c.WholeDataItemFrom = kUndoMemoryRead;
   c.KeepHighlightItems = {kUndoTab};
   c.SnapshotExt = ".qv$";

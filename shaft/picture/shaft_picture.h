@@ -5,49 +5,35 @@
 //
 // The window owns one ShaftPicture over its picture box's canvas, forwards
 // the picture box's mouse events and its own handlers named here, and
-// implements ShaftPictureHost.
+// implements ShaftPictureHost. The view state, the history and the view
+// buttons are the frame's ViewController; the shaft's own rules (the view
+// moves only along the shaft, with steps of its own, and node editing comes
+// first) override its mouse and wheel handlers.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "common/canvas.h"
 #include "common/ui/wheel_hook.h"
+#include "frame/view_controller.h"
 #include "shaft/picture/shaft_picture_host.h"
 
 namespace zel {
 
-// Picture mouse modes (ImgMode).
-enum ShaftImgMode : int { kImgNone = 0, kImgPan = 1, kImgZoom = 2 };
 // Node editing options (NodeEditMode, the index of OptNodeImg).
 enum ShaftNodeEditMode : int { kNodeEditOff = 0, kNodeEditMove = 1, kNodeEditAdd = 2, kNodeEditDelete = 3 };
-
-inline constexpr int kViewHistorySize = 11;
 
 // FormatFixed(x, 3) without its leading blank: the position text of a node
 // placed with the mouse ("130.0", "-12.345").
 std::string FormatFixedTrimmed(double x);
 
-class ShaftPicture : public WheelZoomTarget {
+// ViewHost comes first among the bases: the controller keeps a reference to
+// it from its construction on.
+class ShaftPicture : private ViewHost, public ViewController, public WheelZoomTarget {
  public:
   ShaftPicture(ShaftPictureHost& host, Canvas& pic);
 
-  // ---- view state ----
-  double ViewPanX = 0;   // in half view widths; 0 = centred on the shaft
-  double ViewPanY = 0;   // the shaft picture never moves vertically
-  double ViewScale = 1;  // 1 = whole shaft; larger = zoomed out
-  double ViewUnit = 1;   // shaft length / 100, from the last drawing
-  double DragStartX = 0, DragStartY = 0;
-  int ImgMode = kImgNone;
-  int ZoomClickMode = 0;  // 0 real-time, 1 click
-  std::array<double, kViewHistorySize> PanHistory{};
-  std::array<double, kViewHistorySize> ScaleHistory{};  // 0 = empty place
-  // -1 after the mouse moved over the picture, 0 after it moved over the
-  // window's own background (the window's Form_MouseMove sets it).
-  int MouseOverPic = 0;
-
-  // ---- values of the last drawing ----
-  double ViewXMin = 0, ViewXMax = 0, ViewYTop = 0, ViewYBottom = 0;
+  // ---- values of the last drawing besides the view's ----
   double ShaftXMin = 0, ShaftXMax = 0;
   double PickTolerance = 0;  // mm
   double DiaOutMax = 0;      // largest outer diameter (mm)
@@ -60,18 +46,16 @@ class ShaftPicture : public WheelZoomTarget {
   // Paints the whole picture from the model, the view and the settings.
   void DrawShaftImage();
 
-  // View history and the view buttons.
-  void PushZoomHistory();
-  void BtnZMBak_Click();
-  void BtnZMClr_Click();
-  void BtnZMMode_Click();
-  void OptImgMode_Click(int index);
+  // The mode button leaves the focus where it is; choosing pan or zoom ends
+  // node editing.
+  void BtnZMMode_Click() override;
+  void OptImgMode_Click(int index) override;
 
   // Mouse events of the picture box (button codes 1 left, 2 right, 4
   // middle; x and y in picture coordinates).
-  void Pic1_MouseDown(int button, int shift, double x, double y);
-  void Pic1_MouseMove(int button, int shift, double x, double y);
-  void Pic1_MouseUp(int button, int shift, double x, double y);
+  void Pic1_MouseDown(int button, int shift, double x, double y) override;
+  void Pic1_MouseMove(int button, int shift, double x, double y) override;
+  void Pic1_MouseUp(int button, int shift, double x, double y) override;
 
   // Wheel zoom; acts only while MouseOverPic is set.
   void vbWheelzoomup() override;
@@ -87,6 +71,18 @@ class ShaftPicture : public WheelZoomTarget {
   bool StrictlyNearest(int i, double x) const;
   void AddNodeAt(double x);
   void DeleteNodeAt(double x);
+
+  // ---- ViewHost: the view reaches the window and the picture box ----
+  void RedrawView() override { DrawShaftImage(); }
+  void SetZoomBackButton(bool enabled) override { host_.SetZoomBackButton(enabled); }
+  void SetZoomModeCaption(const std::string& caption) override {
+    host_.SetZoomModeCaption(caption);
+  }
+  void ReleaseImgModeButtons() override { host_.ReleaseImgModeButtons(); }
+  void FocusPicture() override { pic_.SetFocus(); }
+  void SetPicturePointer(PicturePointer pointer) override { pic_.SetPointer(pointer); }
+  void DrawGuide(const DragGuide& guide) override;
+  void ClearGuide() override;
 
   ShaftPictureHost& host_;
   Canvas& pic_;

@@ -42,7 +42,10 @@ struct Largest {
 
 }  // namespace
 
-ShaftPicture::ShaftPicture(ShaftPictureHost& host, Canvas& pic) : host_(host), pic_(pic) {}
+ShaftPicture::ShaftPicture(ShaftPictureHost& host, Canvas& pic)
+    : ViewController(static_cast<ViewHost&>(*this)), host_(host), pic_(pic) {
+  ViewUnit = 1;  // the step divisor until a shaft is drawn
+}
 
 void ShaftPicture::DrawShaftImage() {
   if (host_.BusyRebuilding() == 1 || host_.BusyShowing() == 1 || host_.BusyStarting() == 1) return;

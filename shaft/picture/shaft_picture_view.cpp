@@ -1,5 +1,7 @@
-// Pan, zoom, the view history and the wheel zoom of the shaft picture, and
-// the order of the picture's mouse handlers.
+// Pan, zoom and the wheel zoom of the shaft picture, and the order of the
+// picture's mouse handlers. The view state, its history and the view buttons
+// are the frame's ViewController; the shaft's view moves only along the
+// shaft, so its pans and zooms follow x alone, with steps of their own.
 #include <cmath>
 #include <string>
 
@@ -9,55 +11,33 @@
 namespace zel {
 
 namespace {
-constexpr Color kGuideColor = Rgb(200, 200, 0);
-constexpr double kMinScale = 0.01;
+// A live pan or zoom and the middle-button pan: distance / 80 / ViewUnit.
+constexpr double kLiveStep = 80;
+// The click-mode pan: distance / 60 / ViewUnit.
+constexpr double kClickPanStep = 60;
+// The click-mode zoom centres the dragged span: offset / 50 / ViewUnit; the
+// span counts only above 5 % of the view width.
+constexpr double kClickZoomStep = 50;
+constexpr double kLeastZoomShare = 0.05;
+// The wheel's correction about the pointer: offset / 320 / ViewUnit.
+constexpr double kWheelStep = 320;
 }  // namespace
 
-void ShaftPicture::PushZoomHistory() {
-  for (int i = kViewHistorySize - 1; i >= 1; --i) {
-    PanHistory[i] = PanHistory[i - 1];
-    ScaleHistory[i] = ScaleHistory[i - 1];
-  }
-  PanHistory[0] = ViewPanX;
-  ScaleHistory[0] = ViewScale;
-  host_.SetZoomBackButton(true);
+void ShaftPicture::DrawGuide(const DragGuide& guide) {
+  pic_.Refresh();
+  pic_.SetAutoRedraw(false);
+  DrawDragGuideLines(pic_, guide);
 }
 
-void ShaftPicture::BtnZMBak_Click() {
-  if (ScaleHistory[0] > 0) {
-    ViewScale = ScaleHistory[0];
-    ViewPanX = PanHistory[0];
-  }
-  for (int i = 1; i < kViewHistorySize; ++i) {
-    PanHistory[i - 1] = PanHistory[i];
-    ScaleHistory[i - 1] = ScaleHistory[i];
-  }
-  PanHistory[kViewHistorySize - 1] = 0;
-  ScaleHistory[kViewHistorySize - 1] = 0;
-  if (ScaleHistory[0] == 0) host_.SetZoomBackButton(false);
-  pic_.SetFocus();
-  DrawShaftImage();
+void ShaftPicture::ClearGuide() {
+  pic_.Refresh();
+  pic_.SetAutoRedraw(true);
 }
 
-void ShaftPicture::BtnZMClr_Click() {
-  ViewPanX = 0;
-  ViewPanY = 0;
-  ViewScale = 1.0;
-  DrawShaftImage();
-}
-
-void ShaftPicture::BtnZMMode_Click() {
-  if (ZoomClickMode == 0) {
-    ZoomClickMode = 1;
-    host_.SetZoomModeCaption("ｸﾘｯｸ");
-  } else {
-    ZoomClickMode = 0;
-    host_.SetZoomModeCaption("ﾘｱﾙﾀｲﾑ");
-  }
-}
+void ShaftPicture::BtnZMMode_Click() { ToggleZoomClickMode(); }
 
 void ShaftPicture::OptImgMode_Click(int index) {
-  ImgMode = index + 1;
+  ViewController::OptImgMode_Click(index);
   host_.SelectNodeEditOption(kNodeEditOff);
 }
 
@@ -67,24 +47,10 @@ void ShaftPicture::Pic1_MouseDown(int button, int shift, double x, double y) {
     NodeEditPress(button, x);
     return;
   }
-  if (ImgMode > 0) {
-    PushZoomHistory();
-    if (button == 2) {
-      ImgMode = kImgNone;
-      host_.ReleaseImgModeButtons();
-      return;
-    }
-    DragStartX = x;
-    DragStartY = y;
-    pic_.SetPointer(ImgMode == kImgPan ? PicturePointer::GrabbingHand : PicturePointer::Zoom);
-  }
-  if (ImgMode == kImgNone && button == 1) SelectionPress(x);
-  if (button == 4) {
-    PushZoomHistory();
-    DragStartX = x;
-    DragStartY = y;
-    pic_.SetPointer(PicturePointer::GrabbingHand);
-  }
+  // The press point is kept from the last move: the wheel zooms about it.
+  if (!PressInMode(button, x, y)) return;
+  if (ImgMode == kImgNone && button == kLeftButton) SelectionPress(x);
+  PressMiddle(button, x, y);
 }
 
 void ShaftPicture::Pic1_MouseMove(int button, int shift, double x, double y) {
@@ -103,49 +69,33 @@ void ShaftPicture::Pic1_MouseMove(int button, int shift, double x, double y) {
         pic_.SetToolTipText("削除する節点をピック");
       }
     }
-    if (NodeEditMode == kNodeEditMove && NodeDragging == 1 && button == 1) {
+    if (NodeEditMode == kNodeEditMove && NodeDragging == 1 && button == kLeftButton) {
       host_.SetTxtPosText(FormatFixedTrimmed(sx));
     }
   }
 
   if (!(ViewUnit > 0) || NodeEditMode != kNodeEditOff) return;
 
-  if (ImgMode == kImgPan) {
-    pic_.SetPointer(button == 1 ? PicturePointer::GrabbingHand : PicturePointer::OpenHand);
-  } else if (ImgMode == kImgZoom) {
-    pic_.SetPointer(PicturePointer::Zoom);
-  }
+  ShowModePointer(button);
 
-  if (ZoomClickMode == 0 && button == 1) {
+  if (ZoomClickMode == 0 && button == kLeftButton) {
     if (ImgMode == kImgPan) {
-      ViewPanX = ViewPanX - (x - DragStartX) / 80 / ViewUnit;
+      ViewPanX = ViewPanX - (x - DragStartX) / kLiveStep / ViewUnit;
       DrawShaftImage();
     } else if (ImgMode == kImgZoom) {
-      ViewScale = ViewScale - (x - DragStartX) / 80 / ViewUnit;
+      // Dragging right zooms in, left zooms out.
+      ViewScale = ViewScale - (x - DragStartX) / kLiveStep / ViewUnit;
       DragStartX = x;
-      if (ViewScale < kMinScale) ViewScale = kMinScale;
+      if (ViewScale < kMinViewScale) ViewScale = kMinViewScale;
       DrawShaftImage();
     }
   }
 
-  if (ZoomClickMode == 1 && button == 1 && (ImgMode == kImgPan || ImgMode == kImgZoom)) {
-    pic_.Refresh();
-    pic_.SetAutoRedraw(false);
-    pic_.SetDrawWidth(1);
-    pic_.SetForeColor(kGuideColor);
-    if (ImgMode == kImgPan) {
-      pic_.Line(DragStartX, DragStartY, x, y);
-    } else {
-      pic_.Line(DragStartX, DragStartY, x, DragStartY);
-      pic_.Line(x, DragStartY, x, y);
-      pic_.Line(x, y, DragStartX, y);
-      pic_.Line(DragStartX, y, DragStartX, DragStartY);
-    }
-  }
+  ShowDragGuide(button, x, y);
 
-  if (button == 4) {
+  if (button == kMiddleButton) {
     pic_.SetPointer(PicturePointer::GrabbingHand);
-    ViewPanX = ViewPanX - (x - DragStartX) / 80 / ViewUnit;
+    ViewPanX = ViewPanX - (x - DragStartX) / kLiveStep / ViewUnit;
     DrawShaftImage();
   } else if (ImgMode == kImgNone) {
     DragStartX = x;
@@ -162,15 +112,16 @@ void ShaftPicture::Pic1_MouseUp(int button, int shift, double x, double y) {
 
   if (ZoomClickMode == 1 && NodeEditMode == kNodeEditOff && ImgMode > 0) {
     if (ImgMode == kImgPan) {
-      ViewPanX = ViewPanX + (DragStartX - x) / 60 / ViewUnit;
+      ViewPanX = ViewPanX + (DragStartX - x) / kClickPanStep / ViewUnit;
       DrawShaftImage();
     } else if (ImgMode == kImgZoom) {
       const double w = ViewXMax - ViewXMin;
       // Nothing was drawn yet: no view to zoom in.
       if (w != 0) {
         const double r = std::abs((DragStartX - x) / w);
-        if (r > 0.05) {
-          ViewPanX = ViewPanX + ((x + DragStartX) / 2 - (ViewXMin + ViewXMax) / 2) / 50 / ViewUnit;
+        if (r > kLeastZoomShare) {
+          ViewPanX = ViewPanX +
+                     ((x + DragStartX) / 2 - (ViewXMin + ViewXMax) / 2) / kClickZoomStep / ViewUnit;
           const float from = static_cast<float>(DragStartX);
           const float to = static_cast<float>(x);
           if (from < to) {
@@ -185,26 +136,21 @@ void ShaftPicture::Pic1_MouseUp(int button, int shift, double x, double y) {
   }
 
   NodeDragging = 0;
-  pic_.Refresh();
-  pic_.SetAutoRedraw(true);
-  pic_.SetPointer(PicturePointer::Default);
+  EndDrag();
   host_.SetBusyRebuilding(0);
   host_.SetBusyShowing(0);
   DrawShaftImage();
 }
 
 void ShaftPicture::vbWheelzoomup() {
-  if (MouseOverPic == 0) return;
-  ViewScale = ViewScale * 1.2;
-  ViewPanX = ViewPanX - (DragStartX - (ViewXMin + ViewXMax) / 2) / 320 / ViewUnit;
+  if (!WheelScale(true)) return;
+  ViewPanX = ViewPanX - (DragStartX - (ViewXMin + ViewXMax) / 2) / kWheelStep / ViewUnit;
   DrawShaftImage();
 }
 
 void ShaftPicture::vbWheelzoomdown() {
-  if (MouseOverPic == 0) return;
-  ViewScale = ViewScale * 0.8;
-  if (ViewScale < kMinScale) ViewScale = kMinScale;
-  ViewPanX = ViewPanX + (DragStartX - (ViewXMin + ViewXMax) / 2) / 320 / ViewUnit;
+  if (!WheelScale(false)) return;
+  ViewPanX = ViewPanX + (DragStartX - (ViewXMin + ViewXMax) / 2) / kWheelStep / ViewUnit;
   DrawShaftImage();
 }
 

@@ -25,7 +25,8 @@ TEST(Workbook, NumbersAreRecognisedWhole) {
   const Case cases[] = {{" 706.8583", true, 706.8583}, {".03724282", true, 0.03724282}, {"-.0001931492", true, -0.0001931492},
                         {"1E-05", true, 1e-5},         {"12", true, 12},                {"", false, 0},
                         {" ", false, 0},               {"節点数= 5", false, 0},         {"1-2", false, 0},
-                        {"inf", false, 0},             {"0x10", false, 0},              {"(mm)", false, 0}};
+                        {"inf", false, 0},             {"0x10", false, 0},              {"(mm)", false, 0},
+                        {"+7", true, 7},               {"3D2", false, 0},               {"1e3", true, 1000}};
   for (const Case& c : cases) {
     double v = -99;
     EXPECT_EQ(CellNumber(c.cell, v), c.number) << c.cell;

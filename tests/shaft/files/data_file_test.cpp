@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "platform/fake_platform.h"
+#include "frame/data_file_commands.h"
 #include "shaft/files/shaft_data_file.h"
 #include "tests/shaft/files/files_fixture.h"
 
@@ -12,36 +13,22 @@ namespace {
 
 using testing_files::SampleModel;
 
-// ---- values of one line ------------------------------------------------------------
+// ---- shaft data file -------------------------------------------------------------------
 
-TEST(ParseNumberText, ForumsWrittenByTheSuiteAndOthers) {
-  const struct {
-    const char* text;
-    std::optional<double> value;
-  } cases[] = {
-      {" 12.5 ", 12.5}, {".5", .5},     {"-.25", -.25},       {"1E-05", 1e-05},
-      {"2.5E+20", 2.5e20}, {"3D2", 300}, {"+7", 7},           {"0", 0},
-      {"", std::nullopt},  {" ", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
-      {"1E", std::nullopt}, {".", std::nullopt}, {"1,5", std::nullopt}, {"1E999", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ParseNumberText(c.text), c.value) << c.text;
-  // Whole numbers round half to even and stay 16-bit.
-  EXPECT_EQ(ParseWholeText(" 2.5 "), 2);
-  EXPECT_EQ(ParseWholeText("3.5"), 4);
-  EXPECT_EQ(ParseWholeText("32767"), 32767);
-  EXPECT_EQ(ParseWholeText("32768"), std::nullopt);
-}
-
-TEST(DataFileKind, PreviousExtensionIsTheLastLettersInAnyCase) {
+TEST(ShaftDataKind, CaptionsTagsAndDialogTypes) {
   const DataFileKind k = ShaftDataKind();
+  EXPECT_EQ(k.BaseCaption, "軸の応力計算");
+  EXPECT_EQ(k.NameCheck, "軸の応力");
+  EXPECT_EQ(k.KindTag, "Z8JK");
+  EXPECT_EQ(k.FileTypes,
+            "ゼルヴァ８データファイル(*.Z8JK)|*.Z8JK|ゼルヴァ７以前のデータファイル(*.JK1)|*.JK1");
+  EXPECT_EQ(k.ReservedLines, ReservedLinesPlace::AfterBody);
   EXPECT_TRUE(HasPreviousExtension(k, "a.JK1"));
   EXPECT_TRUE(HasPreviousExtension(k, "a.jk1"));
-  EXPECT_TRUE(HasPreviousExtension(k, "aJK1"));
   EXPECT_FALSE(HasPreviousExtension(k, "a.Z8JK"));
-  EXPECT_FALSE(HasPreviousExtension(k, "K1"));
+  EXPECT_EQ(SaveDataRequest(k, "/w/", "old.JK1").defaultExt, "Z8JK");
+  EXPECT_EQ(CaptionWithFile(k, "a.Z8JK"), "軸の応力計算 - [a.Z8JK]");
 }
-
-// ---- shaft data file -------------------------------------------------------------------
 
 class ShaftDataFileTest : public ::testing::Test {
  protected:
@@ -184,44 +171,6 @@ TEST_F(ShaftDataFileTest, SecIpIsComputedNotRead) {
   EXPECT_EQ(model.SecIp[2], (std::pow(30.0, 4) - std::pow(10.0, 4)) * 3.14159265358979 / 32);
 }
 
-TEST_F(ShaftDataFileTest, EmptyFolderOrNameWritesAndReadsNothing) {
-  model = SampleModel(2);
-  std::string name = "a.Z8JK";
-  std::string empty;
-  EXPECT_TRUE(file.WriteDataFile("", name, "m"));
-  EXPECT_EQ(name, "");
-  EXPECT_TRUE(file.WriteDataFile(dir.path(), empty, "m"));
-  std::string c;
-  name = "a.Z8JK";
-  EXPECT_FALSE(file.ReadDataFile("", name, c));
-  EXPECT_EQ(name, "");
-  EXPECT_TRUE(fake->messages.empty());
-  EXPECT_EQ(model.NodeCount, 2);
-}
-
-TEST_F(ShaftDataFileTest, FolderNamedLikeTheFileStaysWhole) {
-  const std::string sub = dir.path() + "a.Z8JK/";
-  ASSERT_TRUE(MakeFolder(sub));
-  model = SampleModel(2);
-  std::string name = "a.Z8JK";
-  ASSERT_TRUE(file.WriteDataFile(sub, name, "m"));
-  EXPECT_TRUE(FileExists(sub + "a.Z8JK"));
-  model = {};
-  std::string c;
-  ASSERT_TRUE(file.ReadDataFile(sub, name, c));
-  EXPECT_EQ(model.NodeCount, 2);
-}
-
-TEST_F(ShaftDataFileTest, FailedWriteKeepsTheOldFile) {
-  model = SampleModel(1);
-  std::string name = "k.Z8JK";
-  ASSERT_TRUE(file.WriteDataFile(dir.path(), name, "old"));
-  const std::string before = ReadBytes(dir.path() + "k.Z8JK");
-  std::string missing = "k.Z8JK";
-  EXPECT_FALSE(file.WriteDataFile(dir.path() + "no/such/", missing, "new"));
-  EXPECT_EQ(ReadBytes(dir.path() + "k.Z8JK"), before);
-}
-
 // A file made by hand in CP932: another calculator's kind tag on line 2, the
 // layout without the "V5_DATA" block, a material name whose second byte is a
 // backslash in CP932.
@@ -303,25 +252,6 @@ TEST_F(ShaftDataFileTest, FileEndingAfterTheMaterialName) {
   EXPECT_EQ(report.Comment, "keep too");
 }
 
-TEST_F(ShaftDataFileTest, EmptyCommentIsOneEmptyLineAndMayBeMissing) {
-  model = SampleModel(1);
-  report.Title = "T";
-  report.Comment = "";
-  std::string name = "e.Z8JK";
-  ASSERT_TRUE(file.WriteDataFile(dir.path(), name, "m"));
-  const std::string bytes = ReadBytes(dir.path() + "e.Z8JK");
-  EXPECT_EQ(bytes.substr(bytes.size() - 5), "T\r\n\r\n");
-  report.Comment = "x";
-  ASSERT_TRUE(Read("e.Z8JK"));
-  EXPECT_EQ(report.Comment, "");
-  // An editor that dropped the last empty line leaves the file readable.
-  WriteBytes(dir.path() + "e.Z8JK", bytes.substr(0, bytes.size() - 2));
-  report.Comment = "x";
-  ASSERT_TRUE(Read("e.Z8JK"));
-  EXPECT_EQ(report.Title, "T");
-  EXPECT_EQ(report.Comment, "");
-}
-
 // Files that are not understood whole change nothing and show the refusal.
 TEST_F(ShaftDataFileTest, RefusedFilesLeaveEverythingUntouched) {
   ShaftModel src = SampleModel(3);
@@ -392,15 +322,6 @@ TEST_F(ShaftDataFileTest, RefusedFilesLeaveEverythingUntouched) {
   EXPECT_TRUE(Read("r.Z8JK"));
 }
 
-TEST_F(ShaftDataFileTest, MissingFileIsRefused) {
-  model = SampleModel(2);
-  std::string name = "none.Z8JK", c;
-  EXPECT_FALSE(file.ReadDataFile(dir.path(), name, c));
-  EXPECT_EQ(name, "");
-  EXPECT_EQ(fake->messages.size(), 1u);
-  EXPECT_EQ(model.NodeCount, 2);
-}
-
 TEST_F(ShaftDataFileTest, CommitRunsTheWindowsRefresh) {
   model = SampleModel(2);
   std::string name = "w.Z8JK";
@@ -420,32 +341,3 @@ TEST_F(ShaftDataFileTest, CommitRunsTheWindowsRefresh) {
 }  // namespace
 }  // namespace zel
 
-#include "frame/data_file_commands.h"
-
-namespace zel {
-namespace {
-
-TEST(DataFileCommands, DialogRequestsAndChosenPaths) {
-  const DataFileKind k = ShaftDataKind();
-  const FileDialogRequest open = OpenDataRequest(k, "/w/Sample", "axle.Z8JK");
-  EXPECT_EQ(open.title, "既存データを開く");
-  EXPECT_EQ(open.filter,
-            "ゼルヴァ８データファイル(*.Z8JK)|*.Z8JK|ゼルヴァ７以前のデータファイル(*.JK1)|*.JK1");
-  EXPECT_EQ(open.filterIndex, 1);
-  EXPECT_EQ(open.initialDir, "/w/Sample/");
-  EXPECT_EQ(open.fileName, "axle");
-  const FileDialogRequest save = SaveDataRequest(k, "/w/Sample/", "old.JK1");
-  EXPECT_EQ(save.title, "現データを保存する");
-  EXPECT_EQ(save.defaultExt, "Z8JK");
-  EXPECT_EQ(save.fileName, "old");
-  EXPECT_TRUE(save.overwritePrompt);
-  // A folder named like the file stays whole.
-  const ChosenFile c = SplitChosenPath("/home/u/a.Z8JK/a.Z8JK");
-  EXPECT_EQ(c.Folder, "/home/u/a.Z8JK/");
-  EXPECT_EQ(c.Name, "a.Z8JK");
-  EXPECT_EQ(CaptionWithFile(k, "a.Z8JK"), "軸の応力計算 - [a.Z8JK]");
-  EXPECT_EQ(SavedMessage(c.Folder, c.Name), "/home/u/a.Z8JK/a.Z8JKにデータを保存しました．");
-}
-
-}  // namespace
-}  // namespace zel

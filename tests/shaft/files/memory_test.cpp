@@ -8,7 +8,6 @@ namespace {
 
 using testing_files::SampleModel;
 using testing_files::ShaftWindowStandIn;
-using Focus = MemoryFrameView::Focus;
 
 class MemoryTest : public ::testing::Test {
  protected:
@@ -30,8 +29,6 @@ class MemoryTest : public ::testing::Test {
     ASSERT_TRUE(f.WriteDataFile(dir.path(), name, memo));
   }
   std::string SlotPath(int slot) { return dir.path() + MemorySlotFileName(kShaftMemoPrefix, slot); }
-  const RgbColor& Colour(int slot) { return mem.View.SlotColor[static_cast<size_t>(slot)]; }
-  bool Enabled(int slot) { return mem.View.SlotEnabled[static_cast<size_t>(slot)]; }
 
   ScopedFakePlatform fake;
   TempFolder dir;
@@ -40,195 +37,30 @@ class MemoryTest : public ::testing::Test {
   int calculations = 0;
 };
 
-TEST_F(MemoryTest, StartWithoutSlotsChoosesStoreMode) {
-  mem.Start();
-  EXPECT_EQ(mem.MemoMode, 1);
-  EXPECT_FALSE(mem.View.ReadModeEnabled);
-  EXPECT_TRUE(mem.View.StoreModeEnabled);
-  EXPECT_FALSE(mem.View.AcEnabled);
-  EXPECT_FALSE(mem.View.McEnabled);
-  EXPECT_TRUE(mem.View.MemoEnabled);
-  EXPECT_EQ(mem.View.FocusRequest, Focus::MemoBox);
-  for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(Colour(i), w.st.MemoEmptyColor);
-    EXPECT_TRUE(Enabled(i));
-  }
-}
-
-TEST_F(MemoryTest, StoreInSlotSevenAndFindItAtTheNextStart) {
-  w.model = SampleModel(3);
-  mem.Start();
-  mem.View.MemoText = "案Ｂ, 細軸";
-  mem.BtnClcMemoNo_Click(7);
-  ASSERT_TRUE(FileExists(SlotPath(7)));
-  EXPECT_EQ((*ReadTextLines(SlotPath(7)))[2], "案Ｂ, 細軸");
-  EXPECT_EQ(Colour(7), w.st.MemoFilledActiveColor);
-  EXPECT_FALSE(Enabled(7));
-  EXPECT_TRUE(mem.View.ReadModeEnabled);
-  EXPECT_TRUE(mem.View.AcEnabled);
-  EXPECT_TRUE(mem.View.McEnabled);
-  EXPECT_EQ(mem.View.SlotToolTip[7], "案Ｂ, 細軸");
-  EXPECT_EQ(w.st.MemoSlotUsed[7], 1);
-  EXPECT_EQ(mem.View.FocusRequest, Focus::MemoBox);
-  // A store leaves the model and the undo lists alone.
-  EXPECT_EQ(w.engine.UndoCount(), 0);
-  EXPECT_EQ(calculations, 0);
-
-  CalcMemory next(w.st, &w.engine, Hooks());
-  next.Start();
-  EXPECT_EQ(next.MemoMode, 0);
-  EXPECT_TRUE(next.View.AcEnabled);
-  EXPECT_EQ(next.View.SlotToolTip[7], "案Ｂ, 細軸");
-  EXPECT_TRUE(next.View.SlotEnabled[7]);
-  EXPECT_FALSE(next.View.SlotEnabled[6]);
-  EXPECT_FALSE(next.View.MemoEnabled);
-  EXPECT_EQ(next.View.FocusRequest, Focus::Picture);
-}
-
-TEST_F(MemoryTest, FailedStoreShowsAMessageAndLeavesTheSlotEmpty) {
-  w.model = SampleModel(2);
-  mem.Start();
-  w.st.WorkPath = dir.path() + "not/there/";
-  mem.View.MemoText = "m";
-  mem.BtnClcMemoNo_Click(4);
-  ASSERT_EQ(fake->messages.size(), 1u);
-  EXPECT_EQ(fake->messages[0].prompt, "データ保存に失敗しました．");
-  EXPECT_EQ(fake->messages[0].title, "現データ保存");
-  EXPECT_EQ(w.st.MemoSlotUsed[4], 0);
-  EXPECT_EQ(Colour(4), w.st.MemoEmptyColor);
-  EXPECT_TRUE(Enabled(4));
-  EXPECT_FALSE(mem.View.ReadModeEnabled);
-  EXPECT_FALSE(mem.View.McEnabled);
-  EXPECT_EQ(mem.View.SlotToolTip[4], "");
-}
-
-TEST_F(MemoryTest, AllTenUsedDisablesTheStoreMode) {
-  for (int i = 1; i <= 10; ++i) StoreSlot(i, 2, "m" + std::to_string(i));
-  mem.Start();
-  mem.OptClcMemoMode_Click(1);
-  EXPECT_FALSE(mem.View.StoreModeEnabled);
-  EXPECT_TRUE(mem.View.ReadModeEnabled);
-  for (int i = 1; i <= 10; ++i) EXPECT_FALSE(Enabled(i));
-}
-
-TEST_F(MemoryTest, ReadSlotThreeThenUndoAndMc) {
+// The shaft's memory: a read is the shaft's whole-data undo item 90, whose
+// undo brings the shaft data from before it back, and a store writes the
+// current shaft data as ClcMemoJiku_07.qv$ with the memo on line 3.
+TEST_F(MemoryTest, SlotsAreShaftDataFilesAndAReadIsItem90) {
   StoreSlot(3, 4, "slot three");
   w.model = SampleModel(2);
-  w.model.MatName = "current";
   w.Start();
-  mem.Start();
-  mem.View.MemoText = "typed memo";
-  ASSERT_EQ(mem.MemoMode, 0);
+  mem.Start();  // read mode: a slot is used
+  mem.View.MemoText = "typed";
   mem.BtnClcMemoNo_Click(3);
   EXPECT_EQ(w.model.NodeCount, 4);
   EXPECT_EQ(calculations, 1);
-  EXPECT_EQ(mem.View.MemoText, "slot three");
-  EXPECT_EQ(Colour(3), w.st.MemoFilledActiveColor);
-  EXPECT_TRUE(mem.View.McEnabled);
-  EXPECT_EQ(w.engine.UndoRecording, -1);
-  EXPECT_EQ(w.engine.UndoGuard, -1);
-  EXPECT_EQ(w.engine.UndoCount(), 1);
-  EXPECT_TRUE(w.undoButtons);
-
-  // Undo brings back the data and the memo from before the read and writes
-  // this process's first "R" snapshot.
+  ASSERT_EQ(w.engine.UndoCount(), 1);
+  EXPECT_EQ(w.engine.UndoList(1).Item, "90");
   w.engine.UndoRedo('U');
   EXPECT_EQ(w.model.NodeCount, 2);
-  EXPECT_EQ(w.model.MatName, "current");
-  EXPECT_EQ(mem.View.MemoText, "typed memo");
-  EXPECT_TRUE(FileExists(dir.path() + "JIKUTMP_1A2CR1.qv$"));
+  EXPECT_EQ(mem.View.MemoText, "typed");
 
-  // "MC" deletes the highlighted slot.
-  mem.BtnClcMemoMC_Click();
-  EXPECT_FALSE(FileExists(SlotPath(3)));
-  EXPECT_EQ(Colour(3), w.st.MemoEmptyActiveColor);
-  EXPECT_FALSE(Enabled(3));  // read mode
-  EXPECT_FALSE(mem.View.McEnabled);
-  EXPECT_EQ(w.st.MemoSlotUsed[3], 0);
-  EXPECT_EQ(mem.View.SlotToolTip[3], "");
-}
-
-TEST_F(MemoryTest, InputChangeRemovesTheHighlightButATabSwitchKeepsIt) {
-  StoreSlot(2, 2, "m");
-  w.Start();
-  mem.Start();
-  mem.BtnClcMemoNo_Click(2);
-  ASSERT_EQ(Colour(2), w.st.MemoFilledActiveColor);
-  // The window wires the engine's hook to ClearHighlight(true).
-  mem.ClearHighlight(false);  // an opened data file: "MC" stays
-  EXPECT_EQ(Colour(2), w.st.MemoFilledColor);
-  EXPECT_TRUE(mem.View.McEnabled);
-  mem.BtnClcMemoNo_Click(2);
-  const int before = w.highlightCleared;
-  w.engine.RecordUndo(kUndoTab, 0, "0", "1");
-  EXPECT_EQ(w.highlightCleared, before);
-  w.engine.RecordUndo(kUndoLoadF, 1, "0", "1");
-  EXPECT_EQ(w.highlightCleared, before + 1);
-  mem.ClearHighlight(true);
-  EXPECT_EQ(Colour(2), w.st.MemoFilledColor);
-  EXPECT_FALSE(mem.View.McEnabled);
-}
-
-TEST_F(MemoryTest, RefusedSlotChangesNothing) {
-  WriteBytes(SlotPath(5), "Korvanaゼルヴァ・ばね計算\r\nZ8S2\r\nspring\r\n");
-  w.model = SampleModel(2);
-  w.Start();
-  mem.Start();
-  mem.View.MemoText = "keep";
-  mem.View.SlotToolTip[5] = "tip";
-  mem.BtnClcMemoNo_Click(5);
-  EXPECT_EQ(fake->messages.size(), 1u);
-  EXPECT_EQ(w.model.NodeCount, 2);
-  EXPECT_EQ(mem.View.MemoText, "keep");
-  EXPECT_EQ(mem.View.SlotToolTip[5], "tip");
-  EXPECT_EQ(calculations, 0);
-  EXPECT_EQ(w.engine.UndoCount(), 0);
-  EXPECT_FALSE(FileExists(dir.path() + "JIKUTMP_1A2CU1.qv$"));
-  EXPECT_NE(Colour(5), w.st.MemoFilledActiveColor);
-}
-
-TEST_F(MemoryTest, SlotNotMatchingTheModeOnlyMovesTheFocus) {
-  StoreSlot(1, 2, "m");
-  mem.Start();
-  ASSERT_EQ(mem.MemoMode, 0);
-  mem.BtnClcMemoNo_Click(6);  // empty slot in read mode
-  EXPECT_FALSE(FileExists(SlotPath(6)));
   mem.OptClcMemoMode_Click(1);
-  w.model = SampleModel(3);
-  mem.BtnClcMemoNo_Click(1);  // used slot in store mode: never overwritten
-  EXPECT_EQ((*ReadTextLines(SlotPath(1)))[4], " 2 ");
-  EXPECT_EQ(calculations, 0);
-  EXPECT_EQ(mem.View.FocusRequest, Focus::MemoBox);
-}
-
-TEST_F(MemoryTest, AllClear) {
-  StoreSlot(1, 2, "a");
-  StoreSlot(9, 2, "b");
-  mem.Start();
-  mem.View.MemoText = "memo";
-  fake->msgAnswers = {vbCancel};
-  mem.BtnClcMemoAC_Click();
-  EXPECT_TRUE(FileExists(SlotPath(1)));
-  EXPECT_EQ(mem.MemoMode, 0);
-  EXPECT_EQ(fake->LastMessage().prompt,
-            "計算メモリを全てクリアします。一旦クリアすると元には戻せませんがよろしいですか？");
-  EXPECT_EQ(fake->LastMessage().title, "計算メモリＡＣ");
-  EXPECT_EQ(fake->LastMessage().style, vbOKCancel + vbExclamation);
-
-  fake->msgAnswers = {vbOK};
-  mem.BtnClcMemoAC_Click();
-  EXPECT_FALSE(FileExists(SlotPath(1)));
-  EXPECT_FALSE(FileExists(SlotPath(9)));
-  EXPECT_EQ(mem.MemoMode, 1);
-  EXPECT_FALSE(mem.View.ReadModeEnabled);
-  EXPECT_FALSE(mem.View.McEnabled);
-  EXPECT_FALSE(mem.View.AcEnabled);
-  EXPECT_EQ(mem.View.MemoText, "");
-  for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(Colour(i), w.st.MemoEmptyColor);
-    EXPECT_TRUE(Enabled(i));
-    EXPECT_EQ(w.st.MemoSlotUsed[static_cast<size_t>(i)], 0);
-  }
+  mem.BtnClcMemoNo_Click(7);
+  const auto lines = *ReadTextLines(dir.path() + "ClcMemoJiku_07.qv$");
+  EXPECT_EQ(lines[1], "Z8JK");
+  EXPECT_EQ(lines[2], "typed");
+  EXPECT_EQ(lines.size(), 25u + 26u + 1u);
 }
 
 }  // namespace

@@ -2,68 +2,12 @@
 
 #include "common/files.h"
 #include "shaft/files/shaft_settings.h"
-#include "frame/settings_lines.h"
 #include "tests/shaft/files/files_fixture.h"
 
 namespace zel {
 namespace {
 
 using testing_files::SampleModel;
-
-TEST(SettingsRules, ConversionOfOneLine) {
-  using namespace settings_rule;
-  const struct {
-    const char* line;
-    std::optional<int> strict;
-    std::optional<int> leading;
-    double real;
-    const char* asText;
-  } cases[] = {
-      {" 12 ", 12, 12, 12, "12"},
-      {"2.5", 2, 2, 2.5, "2.5"},
-      {"3.5", 4, 4, 3.5, "3.5"},
-      {"abc", std::nullopt, 0, 0, "0"},
-      {"", std::nullopt, 0, 0, "0"},
-      {"12abc", std::nullopt, 12, 12, "12"},
-      {"-.5", 0, 0, -.5, "-.5"},
-      {"99999", std::nullopt, std::nullopt, 99999, "99999"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    EXPECT_EQ(StrictWhole(c.line), c.strict);
-    EXPECT_EQ(LeadingWhole(c.line), c.leading);
-    EXPECT_EQ(LeadingReal(c.line), c.real);
-    EXPECT_EQ(NumberAsText(c.line), c.asText);
-  }
-  EXPECT_EQ(LeadingSingle("0.4"), static_cast<double>(0.4f));
-  EXPECT_EQ(SingleItem(static_cast<float>(0.4)), " .4 ");
-  EXPECT_EQ(SingleItem(10), " 10 ");
-  EXPECT_EQ(SingleItem(28800), " 28800 ");
-}
-
-TEST(SettingsReader, MissingLinesKeepTheirValueAndTheTailIsCapped) {
-  std::vector<std::string> lines{"head"};
-  for (int i = 1; i <= 305; ++i) lines.push_back(std::to_string(i));
-  SettingsReader in(lines);
-  EXPECT_EQ(in.Next(), "head");
-  in.StartTail(300);
-  EXPECT_EQ(in.TailCount(), 300);
-  std::string rest;
-  in.LinesFrom(299, rest);
-  EXPECT_EQ(rest, "299\r\n300");
-  int v = 7;
-  in.StrictWhole(301, v);
-  EXPECT_EQ(v, 7);
-  long w = 0;
-  SettingsReader small({"5", "-3", "12.6"});
-  small.StartTail(300);
-  small.Width(1, w, 10);
-  EXPECT_EQ(w, 10);
-  small.Width(2, w, 10);
-  EXPECT_EQ(w, 10);
-  small.Width(3, w, 10);
-  EXPECT_EQ(w, 13);
-}
 
 class ShaftSettingsTest : public ::testing::Test {
  protected:

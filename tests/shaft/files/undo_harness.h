@@ -1,43 +1,27 @@
 // A stand-in for the shaft window around the undo engine and the memory:
-// puts values back into the model as the window's editors would, keeps the
-// memo box text and the button states.
+// puts values back into the model as the window's editors would.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/fake_platform.h"
 #include "shaft/files/shaft_undo.h"
+#include "tests/frame/undo_window_stand_in.h"
 #include "tests/shaft/files/files_fixture.h"
 
 namespace zel::testing_files {
 
-struct PutBackCall {
-  int item, index;
-  std::string value;
-  char direction;
-};
-
-class ShaftWindowStandIn {
+class ShaftWindowStandIn : public testing_undo::UndoWindowStandIn {
  public:
   explicit ShaftWindowStandIn(const std::string& workPath)
       : file(model, st.ReportSettings), engine(ShaftUndoConfig(), Hooks()) {
-    st.WorkPath = workPath;
-    st.SnapshotPrefix = kShaftSnapshotPrefix;
-    st.MemoPrefix = kShaftMemoPrefix;
-    st.ProcessId = 0x1A2C;
-    st.SnapshotPidPrefix = st.SnapshotPrefix + HexText(st.ProcessId);
-    st.MemoFilledColor = {255, 220, 220};
-    st.MemoFilledActiveColor = {255, 120, 120};
-    st.MemoEmptyColor = {220, 220, 255};
-    st.MemoEmptyActiveColor = {120, 120, 255};
+    testing_undo::NameTestProgram(st, workPath, kShaftSnapshotPrefix, kShaftMemoPrefix, 0x1A2C);
     NameUndoEngine(engine, st);
   }
 
   UndoHooks Hooks() {
     UndoHooks h = ShaftUndoHooks(file);
-    h.PutBack = [this](int item, int index, const std::string& value, char direction) {
-      calls.push_back({item, index, value, direction});
+    AddWindowHooks(h, [this](int item, int index, const std::string& value) {
       const ShaftUndoTarget t = ShaftUndoTargetOf(item, index);
       const size_t i = static_cast<size_t>(index);
       switch (item) {
@@ -50,35 +34,17 @@ class ShaftWindowStandIn {
         default: break;
       }
       if (t.Tab >= 0) tab = t.Tab;
-    };
-    h.MemoText = [this] { return *memo; };
-    h.SetMemoText = [this](const std::string& s) { *memo = s; };
-    h.ClearMemoHighlight = [this] { ++highlightCleared; };
-    h.ButtonsChanged = [this](bool u, bool r) {
-      undoButtons = u;
-      redoButtons = r;
-    };
-    h.AfterUndoRedo = [this] { ++refreshes; };
-    h.OnInit = [this] { ++inits; };
+    });
     return h;
   }
 
   // Starts recording as the window's load leaves it.
-  void Start() {
-    engine.InitUndo();
-    engine.UndoRecording = -1;
-    engine.UndoGuard = -1;
-  }
+  void Start() { testing_undo::StartRecording(engine); }
 
   CommonState st;
   ShaftModel model;
   ShaftDataFile file;
   UndoEngine engine;
-  std::string memoBox;
-  std::string* memo = &memoBox;  // the memo box: the memory's, when there is one
-  std::vector<PutBackCall> calls;
-  int highlightCleared = 0, refreshes = 0, inits = 0, tab = 0;
-  bool undoButtons = false, redoButtons = false;
 };
 
 }  // namespace zel::testing_files

@@ -150,8 +150,8 @@ TEST(ShaftPictureView, TwelfthPressDropsTheOldestView) {
     r.picture.ViewScale = 1 + k;
     r.picture.Pic1_MouseDown(kLeft, 0, 100, 0);
   }
-  EXPECT_EQ(r.picture.ScaleHistory[0], 12);
-  EXPECT_EQ(r.picture.ScaleHistory[10], 2);
+  EXPECT_EQ(r.picture.ViewHistory[0].Scale, 12);
+  EXPECT_EQ(r.picture.ViewHistory[10].Scale, 2);
 }
 
 TEST(ShaftPictureView, WholeViewKeepsTheHistory) {
@@ -166,7 +166,7 @@ TEST(ShaftPictureView, WholeViewKeepsTheHistory) {
   EXPECT_EQ(r.picture.ViewPanY, 0);
   EXPECT_EQ(r.picture.ViewScale, 1);
   EXPECT_EQ(r.picture.ViewXMin, -50);
-  EXPECT_EQ(r.picture.ScaleHistory[0], 1);
+  EXPECT_EQ(r.picture.ViewHistory[0].Scale, 1);
 }
 
 TEST(ShaftPictureView, RightPressLeavesPanModeAfterRecordingTheView) {
@@ -177,8 +177,8 @@ TEST(ShaftPictureView, RightPressLeavesPanModeAfterRecordingTheView) {
   r.picture.Pic1_MouseDown(kRight, 0, 100, 0);
   EXPECT_EQ(r.picture.ImgMode, kImgNone);
   EXPECT_EQ(r.host.calls.back(), "ReleaseImgModeButtons");
-  EXPECT_EQ(r.picture.ScaleHistory[0], 2);
-  EXPECT_EQ(r.picture.PanHistory[0], 0.3);
+  EXPECT_EQ(r.picture.ViewHistory[0].Scale, 2);
+  EXPECT_EQ(r.picture.ViewHistory[0].PanX, 0.3);
   EXPECT_EQ(r.picture.ViewPanX, 0.3);
   EXPECT_EQ(r.picture.ViewScale, 2);
 }
@@ -196,8 +196,8 @@ TEST(ShaftPictureView, MiddleDragPansInEveryMode) {
     r.picture.ImgMode = c.imgMode;
     r.picture.Pic1_MouseDown(kMiddle, 0, 100, 0);
     EXPECT_EQ(r.pic.pointer, PicturePointer::GrabbingHand);
-    EXPECT_EQ(r.picture.ScaleHistory[c.pushes - 1], 1);
-    EXPECT_EQ(r.picture.ScaleHistory[c.pushes], 0);
+    EXPECT_EQ(r.picture.ViewHistory[c.pushes - 1].Scale, 1);
+    EXPECT_EQ(r.picture.ViewHistory[c.pushes].Scale, 0);
     r.picture.Pic1_MouseMove(kMiddle, 0, 140, 0);
     EXPECT_DOUBLE_EQ(r.picture.ViewPanX, -0.1);
     EXPECT_DOUBLE_EQ(r.picture.ViewScale, 1);

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "common/files.h"
-#include "tests/shaft/files/undo_harness.h"
+#include "tests/frame/toy_calculator.h"
 
 namespace zel {
 namespace {
@@ -68,12 +68,12 @@ TEST(SnapshotInstances, OtherInstanceKeepsItsSnapshots) {
   Platform* previous = CurrentPlatform();
   SetPlatform(&real);
   TempFolder dir;
-  testing_files::ShaftWindowStandIn w(dir.path());
+  toy::ToyWindow w(dir.path());
   w.st.ProcessId = sys::ProcessId();
   w.st.SnapshotPidPrefix = w.st.SnapshotPrefix + HexText(w.st.ProcessId);
-  NameUndoEngine(w.engine, w.st);
+  w.engine.SnapshotPidPrefix = w.st.SnapshotPidPrefix;
   const std::string own = w.st.SnapshotPidPrefix + "U1.qv$";
-  const std::string foreign = "JIKUTMP_" + HexText(w.st.ProcessId + 1) + "R2.qv$";
+  const std::string foreign = toy::kToySnapshotPrefix + HexText(w.st.ProcessId + 1) + "R2.qv$";
 
   // Alone: every snapshot of the program is stale.
   ASSERT_FALSE(sys::OtherInstanceRunning());

@@ -1,0 +1,63 @@
+#include "common/text_helpers.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace zel {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+}  // namespace
+
+std::string TrimBlanks(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+std::string UpperAscii(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) c = Upper(c);
+  return s;
+}
+
+std::optional<double> ParseNumberText(std::string_view text) {
+  std::string s = TrimBlanks(text);
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < s.size() && (Upper(s[i]) == 'E' || Upper(s[i]) == 'D')) {
+    s[i] = 'E';  // strtod knows no D exponent
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t expDigits = 0;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++expDigits;
+    if (expDigits == 0) return std::nullopt;
+  }
+  if (i != s.size()) return std::nullopt;
+  const double v = std::strtod(s.c_str(), nullptr);
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<int> ParseWholeText(std::string_view text) {
+  const auto v = ParseNumberText(text);
+  if (!v) return std::nullopt;
+  const double r = std::nearbyint(*v);  // the default rounding: half to even
+  if (r < -32768.0 || r > 32767.0) return std::nullopt;
+  return static_cast<int>(r);
+}
+
+}  // namespace zel

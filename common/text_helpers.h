@@ -1,0 +1,30 @@
+// Small text helpers every folder of the suite uses: trimming a value line,
+// the ASCII upper case for comparing file names and extensions without
+// regard to case, and reading a line that must hold a number and nothing
+// else. Kept in one place so that every reader trims and compares alike.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zel {
+
+// Blanks and tabs at both ends removed.
+std::string TrimBlanks(std::string_view text);
+
+// The text with its ASCII letters in upper case; other bytes (the UTF-8 of
+// Japanese text included) stay as they are.
+std::string UpperAscii(std::string_view text);
+
+// A number written alone on a line: blanks at both ends ignored; sign, digits,
+// a point (".5", "-.25") and an exponent with E or D ("1E-05", "2.5E+20",
+// "3D2"). Nothing for any other text, the empty text and an overflow
+// included. Val (textio.h) is the lenient reader that takes a leading number.
+std::optional<double> ParseNumberText(std::string_view text);
+
+// A 16-bit whole number: a number as above, rounded half to even. Nothing
+// when it is not a number or out of range.
+std::optional<int> ParseWholeText(std::string_view text);
+
+}  // namespace zel

@@ -1,0 +1,40 @@
+#include "common/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace zel {
+namespace {
+
+TEST(ParseNumberText, FormsWrittenByTheSuiteAndOthers) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {" 12.5 ", 12.5}, {".5", .5},     {"-.25", -.25},       {"1E-05", 1e-05},
+      {"2.5E+20", 2.5e20}, {"3D2", 300}, {"+7", 7},           {"0", 0},
+      {"", std::nullopt},  {" ", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
+      {"1E", std::nullopt}, {".", std::nullopt}, {"1,5", std::nullopt}, {"1E999", std::nullopt},
+      {"\t4\t", 4},        {"1e3", 1000},       {"inf", std::nullopt}, {"0x10", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseNumberText(c.text), c.value) << c.text;
+  // Whole numbers round half to even and stay 16-bit.
+  EXPECT_EQ(ParseWholeText(" 2.5 "), 2);
+  EXPECT_EQ(ParseWholeText("3.5"), 4);
+  EXPECT_EQ(ParseWholeText("32767"), 32767);
+  EXPECT_EQ(ParseWholeText("-32768"), -32768);
+  EXPECT_EQ(ParseWholeText("32768"), std::nullopt);
+  EXPECT_EQ(ParseWholeText("x"), std::nullopt);
+}
+
+TEST(TextHelpers, TrimBlanksAndUpperAscii) {
+  EXPECT_EQ(TrimBlanks(" \t軸 の 応力\t "), "軸 の 応力");
+  EXPECT_EQ(TrimBlanks("   "), "");
+  EXPECT_EQ(TrimBlanks("a\r"), "a\r");  // only blanks and tabs
+  // Only ASCII letters change: Japanese text in UTF-8 stays byte for byte.
+  EXPECT_EQ(UpperAscii("data.z8jk"), "DATA.Z8JK");
+  EXPECT_EQ(UpperAscii("軸a.ｊｋ1"), "軸A.ｊｋ1");
+  EXPECT_EQ(UpperAscii(""), "");
+}
+
+}  // namespace
+}  // namespace zel

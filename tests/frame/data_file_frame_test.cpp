@@ -1,0 +1,269 @@
+// The data-file frame with the toy calculator: the three places of the
+// reserved lines, the previous version's layout, refused files and failed
+// writes; the dialog requests of the open and save commands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/files.h"
+#include "frame/data_file_commands.h"
+#include "tests/frame/toy_calculator.h"
+
+namespace zel {
+namespace {
+
+using toy::ToyData;
+using toy::ToyFile;
+using toy::ToyKind;
+using Place = ReservedLinesPlace;
+using Lines = std::vector<std::string>;
+
+ToyData Sample() { return {2, .5, 7, "ラベル, カンマ付き"}; }
+
+TEST(DataFileFrame, ReservedLinesStandWhereTheKindPlacesThem) {
+  const Lines head{"Korvanaゼルヴァ・おもちゃ計算", "Z8TY", "memo"};
+  const Lines report{"題名", "一行目", "二行目"};
+  const Lines five(5, "0");
+  auto join = [](std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const Lines body{" 2 ", " .5 ", " 7 "};
+  const Lines label{"ラベル, カンマ付き"};
+  const Lines previous = join({head, {" 2 ", " .5 "}, label, report});
+  const struct {
+    const char* name;
+    Place place;
+    const char* fileName;
+    Lines lines;
+  } cases[] = {
+      {"after the body", Place::AfterBody, "a.Z8TY", join({head, body, label, five, report})},
+      {"inside the body", Place::InBody, "a.Z8TY", join({head, body, five, label, report})},
+      {"none", Place::None, "a.Z8TY", join({head, body, label, report})},
+      {"after the body, previous extension", Place::AfterBody, "a.TY1", previous},
+      {"inside the body, previous extension", Place::InBody, "a.ty1", previous},
+      {"none, previous extension", Place::None, "a.Ty1", previous},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToyFile file(c.place);
+    file.data = Sample();
+    const std::string content =
+        ComposeDataFile(file.kind, c.fileName, "memo", file.Writer(), "題名", "一行目\r\n二行目");
+    EXPECT_EQ(SplitLines(content), c.lines);
+
+    // Read back through the same kind: every value, the memo and the report.
+    ToyData read{};
+    const auto frame = ParseDataFile(file.kind, c.lines, c.fileName, [&](LineCursor& in, bool prev) {
+      return toy::ReadToyBody(in, read, c.place, prev);
+    });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->Memo, "memo");
+    EXPECT_TRUE(frame->HasReport);
+    EXPECT_EQ(frame->Title, "題名");
+    EXPECT_EQ(frame->Comment, "一行目\r\n二行目");
+    ToyData expected = Sample();
+    if (c.lines == previous) expected.Extra = 0;  // the previous layout has no Extra
+    EXPECT_EQ(read, expected);
+  }
+}
+
+TEST(DataFileFrame, KindNamesAndTypes) {
+  const DataFileKind k = ToyKind(Place::None);
+  EXPECT_TRUE(HasPreviousExtension(k, "a.TY1"));
+  EXPECT_TRUE(HasPreviousExtension(k, "a.ty1"));
+  EXPECT_TRUE(HasPreviousExtension(k, "aTY1"));
+  EXPECT_FALSE(HasPreviousExtension(k, "a.Z8TY"));
+  EXPECT_FALSE(HasPreviousExtension(k, "Y1"));
+  EXPECT_EQ(k.FileTypes,
+            "ゼルヴァ８データファイル(*.Z8TY)|*.Z8TY|ゼルヴァ７以前のデータファイル(*.TY1)|*.TY1");
+  EXPECT_EQ(RefusalMessage(k), "選択したファイルはおもちゃ計算のデータではありません。");
+  EXPECT_STREQ(kRefusalTitle, "既存データを開く");
+}
+
+class DataFileOnDisk : public ::testing::Test {
+ protected:
+  ScopedFakePlatform fake;
+  TempFolder dir;
+  ToyFile file{Place::InBody};
+
+  bool Write(std::string name, const std::string& memo = "m") {
+    return WriteDataFileFrame(file.kind, dir.path(), name, memo, file.Writer(), file.title,
+                              file.comment);
+  }
+  void WriteLines(const std::string& name, const Lines& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    WriteBytes(dir.path() + name, Utf8ToCp932(text));
+  }
+  // Reads through the toy's prepare and commit, as a window does.
+  bool Read(const std::string& name, std::string* memo = nullptr) {
+    auto prepared = file.Access().Prepare(dir.path(), name);
+    if (!prepared) return false;
+    prepared->Commit();
+    if (memo) *memo = prepared->Memo;
+    return true;
+  }
+};
+
+TEST_F(DataFileOnDisk, RoundTripInCp932WithTheMemoOnLineThree) {
+  file.data = Sample();
+  file.title = "題名";
+  file.comment = "一\r\n二\r\n";
+  ASSERT_TRUE(Write("r.Z8TY", "案Ｂ"));
+  const std::string bytes = ReadBytes(dir.path() + "r.Z8TY");
+  EXPECT_NE(bytes.find("\r\n\x88\xc4\x82\x61\r\n"), std::string::npos);  // 案Ｂ in CP932
+  file.data = {};
+  file.title = file.comment = "";
+  std::string memo;
+  ASSERT_TRUE(Read("r.Z8TY", &memo));
+  EXPECT_EQ(memo, "案Ｂ");
+  EXPECT_EQ(file.data, Sample());
+  EXPECT_EQ(file.title, "題名");
+  EXPECT_EQ(file.comment, "一\r\n二\r\n");
+  EXPECT_TRUE(fake->messages.empty());
+}
+
+TEST_F(DataFileOnDisk, EmptyCommentIsOneEmptyLineAndMayBeMissing) {
+  file.title = "T";
+  ASSERT_TRUE(Write("e.Z8TY"));
+  const std::string bytes = ReadBytes(dir.path() + "e.Z8TY");
+  EXPECT_EQ(bytes.substr(bytes.size() - 5), "T\r\n\r\n");
+  file.comment = "x";
+  ASSERT_TRUE(Read("e.Z8TY"));
+  EXPECT_EQ(file.comment, "");
+  // An editor that dropped the last empty line leaves the file readable.
+  WriteBytes(dir.path() + "e.Z8TY", bytes.substr(0, bytes.size() - 2));
+  file.comment = "x";
+  ASSERT_TRUE(Read("e.Z8TY"));
+  EXPECT_EQ(file.title, "T");
+  EXPECT_EQ(file.comment, "");
+}
+
+// A file that is not understood whole changes nothing and shows the refusal.
+TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
+  file.data = Sample();
+  file.title = "T";
+  file.comment = "C";
+  ASSERT_TRUE(Write("good.Z8TY"));
+  const Lines lines = *ReadTextLines(dir.path() + "good.Z8TY");
+  auto without = [&](size_t from, size_t count) {
+    Lines ls = lines;
+    ls.erase(ls.begin() + static_cast<long>(from), ls.begin() + static_cast<long>(from + count));
+    return ls;
+  };
+  auto with = [&](size_t i, const std::string& text) {
+    Lines ls = lines;
+    ls[i] = text;
+    return ls;
+  };
+  const struct {
+    const char* what;
+    Lines content;
+  } cases[] = {
+      {"another program's file", with(0, "Korvanaゼルヴァ・軸の応力計算")},
+      {"empty file", {}},
+      {"ends in the head", {lines[0], lines[1]}},
+      {"text for a number", with(4, "abc")},
+      {"mode out of range", with(3, " 4 ")},
+      {"ends in the reserved lines", Lines(lines.begin(), lines.begin() + 9)},
+      {"reserved lines missing", without(6, 5)},
+      {"ends before the title", Lines(lines.begin(), lines.begin() + 12)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteLines("bad.Z8TY", c.content);
+    file.data = {1, 3, 0, "before"};
+    file.title = "old title";
+    file.comment = "old comment";
+    fake->messages.clear();
+    std::string name = "bad.Z8TY";
+    EXPECT_FALSE(ReadDataFileFrame(file.kind, dir.path(), name, [&](LineCursor& in, bool p) {
+      ToyData scratch;
+      return toy::ReadToyBody(in, scratch, Place::InBody, p);
+    }));
+    EXPECT_EQ(name, "");
+    EXPECT_FALSE(Read("bad.Z8TY"));
+    EXPECT_EQ(file.data, (ToyData{1, 3, 0, "before"}));
+    EXPECT_EQ(file.title, "old title");
+    EXPECT_EQ(file.comment, "old comment");
+    ASSERT_EQ(fake->messages.size(), 2u);  // one for each reading
+    for (const auto& m : fake->messages) {
+      EXPECT_EQ(m.prompt, RefusalMessage(file.kind));
+      EXPECT_EQ(m.title, kRefusalTitle);
+      EXPECT_EQ(m.style, vbExclamation);
+    }
+  }
+  // A missing file is refused alike.
+  fake->messages.clear();
+  EXPECT_FALSE(Read("none.Z8TY"));
+  EXPECT_EQ(fake->messages.size(), 1u);
+  // Line 2 is not compared: another kind tag there is read.
+  WriteLines("tag.Z8TY", with(1, "Z8JK"));
+  EXPECT_TRUE(Read("tag.Z8TY"));
+  EXPECT_EQ(file.data, Sample());
+}
+
+TEST_F(DataFileOnDisk, EmptyFolderOrNameWritesAndReadsNothing) {
+  std::string name = "a.Z8TY";
+  std::string empty;
+  EXPECT_TRUE(WriteDataFileFrame(file.kind, "", name, "m", file.Writer(), "", ""));
+  EXPECT_EQ(name, "");
+  EXPECT_TRUE(WriteDataFileFrame(file.kind, dir.path(), empty, "m", file.Writer(), "", ""));
+  EXPECT_TRUE(ListFiles(dir.path()).empty());
+  name = "a.Z8TY";
+  EXPECT_FALSE(ReadDataFileFrame(file.kind, "", name, [](LineCursor&, bool) { return BodyEnd::Full; }));
+  EXPECT_EQ(name, "");
+  EXPECT_TRUE(fake->messages.empty());
+}
+
+TEST_F(DataFileOnDisk, FolderNamedLikeTheFileStaysWhole) {
+  const std::string sub = dir.path() + "a.Z8TY/";
+  ASSERT_TRUE(MakeFolder(sub));
+  file.data = Sample();
+  std::string name = "a.Z8TY";
+  ASSERT_TRUE(WriteDataFileFrame(file.kind, sub, name, "m", file.Writer(), "", ""));
+  EXPECT_TRUE(FileExists(sub + "a.Z8TY"));
+  file.data = {};
+  ASSERT_TRUE(file.Access().Prepare(sub, name));
+}
+
+TEST_F(DataFileOnDisk, FailedWriteKeepsTheOldFile) {
+  file.data = Sample();
+  ASSERT_TRUE(Write("k.Z8TY", "old"));
+  const std::string before = ReadBytes(dir.path() + "k.Z8TY");
+  file.data.Label = "new";
+  std::string missing = "k.Z8TY";
+  EXPECT_FALSE(WriteDataFileFrame(file.kind, dir.path() + "no/such/", missing, "new",
+                                  file.Writer(), "", ""));
+  // A target that cannot be replaced: the rename fails, no half file is left.
+  ASSERT_TRUE(MakeFolder(dir.path() + "d.Z8TY"));
+  EXPECT_FALSE(Write("d.Z8TY", "new"));
+  EXPECT_EQ(ReadBytes(dir.path() + "k.Z8TY"), before);
+  EXPECT_EQ(ListFiles(dir.path()), std::vector<std::string>{"k.Z8TY"});
+}
+
+TEST(DataFileCommands, DialogRequestsAndChosenPaths) {
+  const DataFileKind k = ToyKind(Place::AfterBody);
+  const FileDialogRequest open = OpenDataRequest(k, "/w/Sample", "axle.Z8TY");
+  EXPECT_EQ(open.title, "既存データを開く");
+  EXPECT_EQ(open.filter, k.FileTypes);
+  EXPECT_EQ(open.filterIndex, 1);
+  EXPECT_EQ(open.initialDir, "/w/Sample/");
+  EXPECT_EQ(open.fileName, "axle");
+  const FileDialogRequest save = SaveDataRequest(k, "/w/Sample/", "old.TY1");
+  EXPECT_EQ(save.title, "現データを保存する");
+  EXPECT_EQ(save.defaultExt, "Z8TY");
+  EXPECT_EQ(save.fileName, "old");
+  EXPECT_TRUE(save.overwritePrompt);
+  // A folder named like the file stays whole.
+  const ChosenFile c = SplitChosenPath("/home/u/a.Z8TY/a.Z8TY");
+  EXPECT_EQ(c.Folder, "/home/u/a.Z8TY/");
+  EXPECT_EQ(c.Name, "a.Z8TY");
+  EXPECT_EQ(CaptionWithFile(k, "a.Z8TY"), "おもちゃ計算 - [a.Z8TY]");
+  EXPECT_EQ(SavedMessage(c.Folder, c.Name), "/home/u/a.Z8TY/a.Z8TYにデータを保存しました．");
+}
+
+}  // namespace
+}  // namespace zel

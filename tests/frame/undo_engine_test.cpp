@@ -1,0 +1,263 @@
+// The undo engine with the toy window: recording, field steps, growth,
+// whole-data steps with their snapshot files and the clean-up of stale
+// snapshots.
+#include <gtest/gtest.h>
+
+#include "common/files.h"
+#include "tests/frame/toy_calculator.h"
+
+namespace zel {
+namespace {
+
+using namespace toy;
+
+using UndoTest = testing_undo::UndoFixture<ToyWindow>;
+
+TEST_F(UndoTest, RecordsOnlyWithBothSwitchesOnAndARealChange) {
+  w.Start();
+  const struct {
+    int recording, guard;
+    const char *oldText, *newText;
+    bool recorded;
+  } cases[] = {
+      {-1, -1, "10", "12", true},   {0, -1, "10", "12", false}, {-1, 0, "10", "12", false},
+      {-1, -1, " 10", "10 ", false}, {-1, -1, "", "  ", false}, {1, 1, "a", "b", true},
+  };
+  int expected = 0;
+  for (const auto& c : cases) {
+    e().UndoRecording = c.recording;
+    e().UndoGuard = c.guard;
+    EXPECT_EQ(e().RecordUndo(kToyLength, 2, c.oldText, c.newText), c.recorded)
+        << c.oldText << "|" << c.newText;
+    expected += c.recorded ? 1 : 0;
+    EXPECT_EQ(e().UndoCount(), expected);
+  }
+  // The step keeps the texts as given, blanks included.
+  EXPECT_EQ(e().UndoList(1), (UndoStepRecord{"3", "2", "10", "12"}));
+}
+
+TEST_F(UndoTest, ListsGrowInStepsAndKeepTheirSteps) {
+  w.Start();
+  EXPECT_EQ(e().UndoCapacity(), 100);
+  for (int i = 1; i <= 100; ++i) e().RecordUndo(kToyMode, 0, std::to_string(i), "x");
+  EXPECT_EQ(e().UndoCapacity(), 100);
+  e().RecordUndo(kToyMode, 0, "101", "x");
+  EXPECT_EQ(e().UndoCapacity(), 200);
+  EXPECT_EQ(e().UndoList(1).Old, "1");
+  EXPECT_EQ(e().UndoList(100).Old, "100");
+  EXPECT_EQ(e().UndoList(101).Old, "101");
+  // Undoing all of them and recording as many again overfills the redo list
+  // of a fixed room; both lists grow instead.
+  for (int i = 0; i < 101; ++i) e().UndoRedo('U');
+  for (int i = 1; i <= 101; ++i) e().RecordUndo(kToyMode, 0, std::to_string(i), "y");
+  for (int i = 0; i < 101; ++i) e().UndoRedo('U');
+  EXPECT_EQ(e().RedoCount(), 202);
+  EXPECT_GE(e().UndoCapacity(), 202);
+  EXPECT_EQ(e().RedoList(1).Old, "101");
+  // InitUndo empties and shrinks them.
+  e().InitUndo();
+  EXPECT_EQ(e().UndoCapacity(), 100);
+  EXPECT_EQ(e().UndoCount() + e().RedoCount(), 0);
+  EXPECT_EQ(w.inits, 2);
+}
+
+TEST_F(UndoTest, TheOldestStepGoesAtTheLimit) {
+  UndoConfig c = ToyUndoConfig();
+  c.MaxSteps = 3;
+  UndoEngine small(c, w.Hooks());
+  small.UndoStep = 2;
+  small.InitUndo();
+  small.UndoRecording = small.UndoGuard = -1;
+  for (int i = 1; i <= 5; ++i) small.RecordUndo(kToyMode, 0, std::to_string(i), "x");
+  EXPECT_EQ(small.UndoCount(), 3);
+  EXPECT_EQ(small.UndoList(1).Old, "3");
+  EXPECT_EQ(small.UndoList(3).Old, "5");
+}
+
+TEST_F(UndoTest, UndoAndRedoPutValuesBackWithRecordingOff) {
+  w.file.data.Length = 300;
+  w.Start();
+  e().RecordUndo(kToyLength, 3, " 250 ", "300");
+  e().UndoRedo('U');
+  ASSERT_EQ(w.calls.size(), 1u);
+  EXPECT_EQ(w.calls[0].item, kToyLength);
+  EXPECT_EQ(w.calls[0].index, 3);
+  EXPECT_EQ(w.calls[0].value, "250");  // blanks at the ends removed
+  EXPECT_EQ(w.calls[0].direction, 'U');
+  EXPECT_EQ(w.file.data.Length, 250);
+  EXPECT_EQ(e().UndoRecording, -1);
+  EXPECT_EQ(e().UndoGuard, -1);
+  EXPECT_FALSE(w.undoButtons);
+  EXPECT_TRUE(w.redoButtons);
+  EXPECT_EQ(w.refreshes, 1);
+
+  e().RecordUndo(kToyMode, 0, "1", "2");
+  e().UndoRedo('U');
+  EXPECT_EQ(e().RedoCount(), 2);
+
+  // A new change, then redo: the redo re-applies the undone step.
+  e().RecordUndo(kToyLabel, 0, "a", "b");
+  e().UndoRedo('R');
+  EXPECT_EQ(w.calls.back().item, kToyMode);
+  EXPECT_EQ(w.calls.back().value, "2");
+  EXPECT_EQ(w.calls.back().direction, 'R');
+  EXPECT_EQ(e().UndoCount(), 2);
+  EXPECT_EQ(e().UndoList(2).Item, "2");
+  e().UndoRedo('R');
+  EXPECT_EQ(w.file.data.Length, 300);
+  EXPECT_EQ(e().RedoCount(), 0);
+  EXPECT_FALSE(w.redoButtons);
+}
+
+TEST_F(UndoTest, PutBackDuringUndoCannotRecord) {
+  w.Start();
+  UndoHooks h = w.Hooks();
+  UndoEngine* self = nullptr;
+  h.PutBack = [&](int, int, const std::string&, char) {
+    // A window's editor switches recording on while it opens on a row.
+    self->UndoRecording = -1;
+    EXPECT_FALSE(self->RecordUndo(kToyMode, 0, "1", "2"));
+  };
+  UndoEngine eng(ToyUndoConfig(), h);
+  self = &eng;
+  eng.InitUndo();
+  eng.UndoRecording = eng.UndoGuard = -1;
+  eng.RecordUndo(kToyMode, 0, "0", "3");
+  eng.UndoRedo('U');
+  EXPECT_EQ(eng.UndoCount(), 0);
+  EXPECT_EQ(eng.RedoCount(), 1);
+}
+
+// The calculator's table decides: items below its field limit are redone,
+// items between the field limit and the whole-data items are not, and only
+// the items it names keep the memory highlight.
+TEST_F(UndoTest, TheItemTableDecidesRedoAndHighlight) {
+  const struct {
+    int item;
+    bool redone, keepsHighlight;
+  } cases[] = {{kToyTab, true, true}, {kToyLabel, true, false}, {kToyRow, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    w.Start();
+    const int cleared = w.highlightCleared;
+    e().RecordUndo(c.item, -4, "ADD", "");
+    EXPECT_EQ(w.highlightCleared - cleared, c.keepsHighlight ? 0 : 1);
+    e().UndoRedo('U');
+    EXPECT_EQ(w.calls.back().item, c.item);
+    EXPECT_EQ(w.calls.back().index, -4);
+    EXPECT_EQ(w.calls.back().value, "ADD");
+    EXPECT_EQ(e().RedoCount(), c.redone ? 1 : 0);
+    EXPECT_EQ(w.redoButtons, c.redone);
+  }
+  // Undo and redo of empty lists only refresh the buttons.
+  e().InitUndo();
+  const int refreshes = w.refreshes;
+  e().UndoRedo('U');
+  e().UndoRedo('R');
+  EXPECT_EQ(w.refreshes, refreshes);
+  EXPECT_FALSE(w.undoButtons);
+}
+
+TEST_F(UndoTest, RowCommandsKeepStepsOnTheirRows) {
+  w.Start();
+  for (int index : {1, 2, 3}) e().RecordUndo(kToyLength, index, "0", std::to_string(index));
+  e().UndoRedo('U');  // the step of row 3 goes to the redo list
+  e().ShiftIndexes(2, 1);
+  EXPECT_EQ(e().UndoList(1).Index, "1");
+  EXPECT_EQ(e().UndoList(2).Index, "3");
+  EXPECT_EQ(e().RedoList(1).Index, "4");
+  e().RemoveIndex(3);
+  EXPECT_EQ(e().UndoCount(), 1);
+  EXPECT_EQ(e().RedoCount(), 1);
+}
+
+// ---- whole-data steps and snapshot files ------------------------------------------
+
+TEST_F(UndoTest, WholeDataUndoAndRedoSwapSnapshots) {
+  w.file.data = {1, 2, 3, "before"};
+  w.memoBox = "memo before";
+  w.Start();
+  // A memory read: snapshot of the data before it, then new data.
+  ASSERT_TRUE(e().RecordUndo(kToyMemoryRead, 1, "0", "1"));
+  EXPECT_EQ(e().SnapshotUndoCount(), 1);
+  EXPECT_EQ(e().SnapshotName('U', 1), "TOYTMP_2BU1.qv$");
+  ASSERT_TRUE(FileExists(dir.path() + "TOYTMP_2BU1.qv$"));
+  const auto lines = *ReadTextLines(dir.path() + "TOYTMP_2BU1.qv$");
+  EXPECT_EQ(lines[1], "Z8TY");
+  EXPECT_EQ(lines[2], "memo before");
+  w.file.data = {3, 4, 5, "slot"};
+  w.memoBox = "slot memo";
+
+  e().UndoRedo('U');
+  EXPECT_EQ(w.file.data, (ToyData{1, 2, 3, "before"}));
+  EXPECT_EQ(w.memoBox, "memo before");
+  EXPECT_TRUE(FileExists(dir.path() + "TOYTMP_2BR1.qv$"));
+  EXPECT_EQ(e().SnapshotUndoCount(), 0);
+  EXPECT_EQ(e().SnapshotRedoCount(), 1);
+  EXPECT_TRUE(w.redoButtons);
+  EXPECT_TRUE(w.calls.empty());  // nothing went through the controls
+
+  // The step can be redone: the "R" snapshot comes back.
+  e().UndoRedo('R');
+  EXPECT_EQ(w.file.data, (ToyData{3, 4, 5, "slot"}));
+  EXPECT_EQ(w.memoBox, "slot memo");
+  EXPECT_EQ(e().SnapshotUndoCount(), 1);
+  EXPECT_EQ(e().SnapshotRedoCount(), 0);
+  EXPECT_EQ(e().UndoCount(), 1);
+  EXPECT_FALSE(w.redoButtons);
+  e().UndoRedo('U');
+  EXPECT_EQ(w.file.data.Label, "before");
+}
+
+TEST_F(UndoTest, UnreadableSnapshotLeavesTheDataAndIsNotRedone) {
+  w.Start();
+  ASSERT_TRUE(e().RecordUndo(kToyMemoryRead, 1, "0", "1"));
+  WriteBytes(dir.path() + "TOYTMP_2BU1.qv$", Utf8ToCp932("Korvanaゼルヴァ・おもちゃ計算\r\nZ8TY\r\nm\r\n 0 \r\n"));
+  w.file.data.Label = "now";
+  e().UndoRedo('U');
+  EXPECT_EQ(w.file.data.Label, "now");
+  EXPECT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(e().UndoCount(), 0);
+  EXPECT_EQ(e().RedoCount(), 0);
+  EXPECT_EQ(e().SnapshotRedoCount(), 0);
+  EXPECT_FALSE(FileExists(dir.path() + "TOYTMP_2BR1.qv$"));
+}
+
+TEST_F(UndoTest, WholeDataStepWithoutItsSnapshotIsNotRecorded) {
+  w.Start();
+  e().RecordUndo(kToyMode, 0, "0", "1");
+  e().WorkPath = dir.path() + "gone/";
+  EXPECT_FALSE(e().RecordUndo(kToyMemoryRead, 1, "0", "1"));
+  EXPECT_EQ(e().UndoCount(), 1);
+  EXPECT_EQ(e().SnapshotUndoCount(), 0);
+  e().WorkPath = dir.path();
+  // A step taken back removes its snapshot.
+  ASSERT_TRUE(e().RecordUndo(kToyMemoryRead, 1, "0", "1"));
+  e().WithdrawWholeDataStep();
+  EXPECT_EQ(e().UndoCount(), 1);
+  EXPECT_EQ(e().SnapshotUndoCount(), 0);
+  EXPECT_FALSE(FileExists(dir.path() + "TOYTMP_2BU1.qv$"));
+}
+
+// Stale snapshots: all of the program's when no other instance runs, else
+// only this process's. Files that only look alike stay.
+TEST_F(UndoTest, StaleSnapshotCleanUp) {
+  const std::vector<std::string> own{"TOYTMP_2BU1.qv$", "TOYTMP_2BR3.qv$", "toytmp_2bu2.QV$"};
+  const std::vector<std::string> others{"TOYTMP_2B5U1.qv$", "TOYTMP_FFU1.qv$"};
+  const std::vector<std::string> unrelated{"TOYTMP_notes.qv$", "TOYTMP_2BU1.txt",
+                                           "ClcMemoToy_01.qv$", "JIKUTMP_2BU1.qv$"};
+  for (bool otherInstance : {true, false}) {
+    SCOPED_TRACE(otherInstance);
+    for (const auto* group : {&own, &others, &unrelated}) {
+      for (const auto& n : *group) WriteBytes(dir.path() + n, "x");
+    }
+    fake->otherInstance = otherInstance;
+    e().InitUndo();
+    for (const auto& n : own) EXPECT_FALSE(FileExists(dir.path() + n)) << n;
+    for (const auto& n : others) EXPECT_EQ(FileExists(dir.path() + n), otherInstance) << n;
+    for (const auto& n : unrelated) EXPECT_TRUE(FileExists(dir.path() + n)) << n;
+  }
+}
+
+}  // namespace
+}  // namespace zel
