@@ -27,6 +27,11 @@ std::string UpperAscii(std::string_view text) {
   return s;
 }
 
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+  return !suffix.empty() && text.size() >= suffix.size() &&
+         UpperAscii(text.substr(text.size() - suffix.size())) == UpperAscii(suffix);
+}
+
 std::optional<double> ParseNumberText(std::string_view text) {
   std::string s = TrimBlanks(text);
   size_t i = 0;

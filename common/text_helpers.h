@@ -17,6 +17,10 @@ std::string TrimBlanks(std::string_view text);
 // Japanese text included) stay as they are.
 std::string UpperAscii(std::string_view text);
 
+// True when `text` ends in `suffix`, ASCII letters compared without regard
+// to case ("data.z8jk" ends in "Z8JK"). An empty suffix never matches.
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
+
 // A number written alone on a line: blanks at both ends ignored; sign, digits,
 // a point (".5", "-.25") and an exponent with E or D ("1E-05", "2.5E+20",
 // "3D2"). Nothing for any other text, the empty text and an overflow

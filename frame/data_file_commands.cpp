@@ -1,9 +1,8 @@
 #include "frame/data_file_commands.h"
 
-#include <strings.h>
-
 #include "common/files.h"
 #include "common/paths.h"
+#include "common/text_helpers.h"
 
 namespace zel {
 
@@ -47,9 +46,7 @@ std::string CommandLineReadMessage(const std::string& folder, const std::string&
 }
 
 bool HasKindTag(const DataFileKind& kind, const std::string& fileName) {
-  const std::string& tag = kind.KindTag;
-  return !tag.empty() && fileName.size() >= tag.size() &&
-         ::strcasecmp(fileName.c_str() + (fileName.size() - tag.size()), tag.c_str()) == 0;
+  return EndsWithIgnoringCase(fileName, kind.KindTag);
 }
 
 std::string CommandLinePath(std::string argument) {

@@ -5,10 +5,7 @@
 namespace zel {
 
 bool HasPreviousExtension(const DataFileKind& kind, const std::string& fileName) {
-  const std::string& ext = kind.PreviousExt;
-  if (ext.empty() || fileName.size() < ext.size()) return false;
-  return UpperAscii(std::string_view(fileName).substr(fileName.size() - ext.size())) ==
-         UpperAscii(ext);
+  return EndsWithIgnoringCase(fileName, kind.PreviousExt);
 }
 
 std::string DataFileTypes(const std::string& kindTag, const std::string& previousExt) {

@@ -7,13 +7,13 @@
 #include "common/format.h"
 #include "common/textio.h"
 #include "platform/platform.h"
+#include "shaft/files/shaft_undo.h"
 #include "shaft/picture/shaft_picture.h"
 
 namespace zel {
 
 namespace {
 
-constexpr int kNodeRowUndoItem = 21;
 const char* const kAddTitle = "節点追加";
 
 }  // namespace
@@ -101,7 +101,7 @@ void ShaftPicture::AddNodeAt(double x) {
   InsertPickedNode(m, at, Val(FormatFixedTrimmed(x)));
 
   host_.SetUndoRecording(-1);
-  host_.RecordUndo(kNodeRowUndoItem, -at, "ADD", "");
+  host_.RecordUndo(kUndoNodeRow, -at, "ADD", "");
   m.ResultValid = 0;
   host_.ShowData();
   DrawShaftImage();
@@ -126,7 +126,7 @@ void ShaftPicture::DeleteNodeAt(double x) {
   host_.EnableRestore();
 
   host_.SetUndoRecording(-1);
-  host_.RecordUndo(kNodeRowUndoItem, -p, "DEL", "");
+  host_.RecordUndo(kUndoNodeRow, -p, "DEL", "");
   host_.SetCurrentNodeRow(0);
   host_.ShowData();
   m.ResultValid = 0;

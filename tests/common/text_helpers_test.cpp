@@ -34,6 +34,10 @@ TEST(TextHelpers, TrimBlanksAndUpperAscii) {
   EXPECT_EQ(UpperAscii("data.z8jk"), "DATA.Z8JK");
   EXPECT_EQ(UpperAscii("軸a.ｊｋ1"), "軸A.ｊｋ1");
   EXPECT_EQ(UpperAscii(""), "");
+  EXPECT_TRUE(EndsWithIgnoringCase("data.z8jk", "Z8JK"));
+  EXPECT_TRUE(EndsWithIgnoringCase("Z8JK", "z8jk"));
+  EXPECT_FALSE(EndsWithIgnoringCase("8JK", "Z8JK"));
+  EXPECT_FALSE(EndsWithIgnoringCase("data.z8jk", ""));
 }
 
 }  // namespace
