@@ -13,7 +13,7 @@
 
 namespace zel {
 
-struct CommonState;
+struct StartUpState;
 
 // Filter, default extension and dialog title of one kind of output file.
 struct OutputFileKind {
@@ -78,7 +78,7 @@ void EndDxfEntities(TextWriter& out);
 // the chosen CAD's adapter program from the work folder without waiting. A
 // drawing file that cannot be written or an adapter that cannot be started
 // gives CadName & "作図に失敗しました．". True when the adapter was started.
-bool CadDrawOutput(const CommonState& st, const std::function<void(TextWriter&)>& draw);
+bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw);
 
 inline constexpr const char* kCadDrawFileName = "CADDRAW.DAT";
 

@@ -198,7 +198,7 @@ void Jiku::BtnRead_Click() {
       platform().MsgBox(kOpenChangedPrompt, vbOKCancel + vbExclamation, kOpenTitle) != vbOK) {
     return;
   }
-  std::string& outName = st_.ReportSettings.OutFileName;
+  std::string& outName = st_.Report.ReportSettings.OutFileName;
   const auto path = platform().OpenFileDialog(OpenDataRequest(ShaftDataKind(), Settings.DataFolder, outName));
   if (!path || path->empty()) {
     StripExtension(outName);
@@ -237,7 +237,7 @@ void Jiku::BtnSave_Click() {
     platform().MsgBox(kSaveNothingMessage, vbExclamation, kSaveTitle);
     return;
   }
-  std::string& outName = st_.ReportSettings.OutFileName;
+  std::string& outName = st_.Report.ReportSettings.OutFileName;
   const auto path = platform().SaveFileDialog(SaveDataRequest(ShaftDataKind(), Settings.DataFolder, outName));
   if (!path || path->empty()) return;
   const ChosenFile chosen = SplitChosenPath(*path);
@@ -273,8 +273,8 @@ void Jiku::SaveSettings() {
   Settings.CaptionFileName =
       open == std::string::npos || caption.size() < open + 5 ? std::string()
                                                              : caption.substr(open + 4, caption.size() - open - 5);
-  Settings.SunCadIndex = st_.SunCadIndex;
-  Settings.SunRoundIndex = st_.SunRoundIndex;
+  Settings.SunCadIndex = st_.Assist.SunCadIndex;
+  Settings.SunRoundIndex = st_.Assist.SunRoundIndex;
   zel::SaveSettings(Settings, Model, st_);
 }
 

@@ -15,6 +15,7 @@
 #include "common/files.h"
 #include "common/html_output.h"
 #include "common/output_files.h"
+#include "common/ui/hourglass.h"
 #include "common/workbook.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
@@ -26,20 +27,11 @@
 #include "common/ui/flex_grid.h"
 #include "shaft/app/jiku.h"
 #include "shaft/outputs/shaft_outputs.h"
+#include "shaft/outputs/shaft_report_profile.h"
 
 namespace zel {
 
 namespace {
-
-// The window's pointer shows the hourglass while the object lives.
-class Hourglass {
- public:
-  explicit Hourglass(QWidget* w) : w_(w) { w_->setCursor(Qt::WaitCursor); }
-  ~Hourglass() { w_->unsetCursor(); }
-
- private:
-  QWidget* w_;
-};
 
 ShaftGrid GridTexts(const FlexGrid& grid, int columns) {
   ShaftGrid texts(static_cast<size_t>(grid.Rows()));
@@ -103,23 +95,23 @@ ShaftOutputSource Jiku::OutputSource() const {
 }
 
 ShaftOutputHeading Jiku::OutputHeading() const {
-  const ReportSettingsRecord& rs = st_.ReportSettings;
+  const ReportSettingsRecord& rs = st_.Report.ReportSettings;
   return {BaseCaption, rs.Title, rs.FileDateText, rs.Comment};
 }
 
-void Jiku::Set_OutPut_FileDate() { report::Set_OutPut_FileDate(st_, S(windowTitle())); }
+void Jiku::Set_OutPut_FileDate() { report::Set_OutPut_FileDate(st_.Report.ReportSettings, S(windowTitle())); }
 
 // ---- report hand-off files and report buttons ---------------------------------------------
 
 void Jiku::SavePreViewData() {
   Set_OutPut_FileDate();
-  const std::string& work = st_.WorkPath;
+  const std::string& work = st_.StartUp.WorkPath;
   if (!Pic1->SavePicture(work + report::kPictureBitmapName)) throw std::runtime_error("ZEL8IMG.BMP");
   const report::PictureFileWriter picture =
       ShaftPictureFile(Model, BaseCaption, Pic1->height() * 15.0, Pic1->width() * 15.0, MaxDiameterOf(Model));
   if (!picture.Commit(work + report::kPictureFileName)) throw std::runtime_error("ZEL8IMG.TMP");
 
-  const ReportSettingsRecord& rs = st_.ReportSettings;
+  const ReportSettingsRecord& rs = st_.Report.ReportSettings;
   // The comment is measured in the report's gothic font at the report's size.
   const QFont font = JapaneseFont("ＭＳ ゴシック", rs.FontSize > 0 ? rs.FontSize : 9);
   const QImage device(1, 1, QImage::Format_RGB32);
@@ -130,36 +122,36 @@ void Jiku::SavePreViewData() {
       report::CutCommentLines(rs.Comment, report::CommentWidthMm(rs.MarginLeft, rs.MarginRight), width);
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, ShaftReportSections(OutputSource()), comment);
-  st_.ReportSections.CommentLines = static_cast<int>(comment.size());
+  st_.Report.ReportSections.CommentLines = static_cast<int>(comment.size());
   if (!data.Commit(work + report::kDataFileName)) throw std::runtime_error("ZEL8DATA.TMP");
 }
 
-report::ReportHooks Jiku::OutputReportHooks() {
-  report::ReportHooks hooks = ReportPath;
-  if (!hooks.SavePreViewData) hooks.SavePreViewData = [this] { SavePreViewData(); };
-  return hooks;
+report::ReportProfile Jiku::OutputReportProfile() {
+  return ShaftReportProfile([this] { SavePreViewData(); });
 }
 
-void Jiku::BtnPreView_Click() { report::PreViewButton(st_, OutputReportHooks(), this); }
+void Jiku::BtnPreView_Click() {
+  report::PreViewButton(ReportContextOf(st_), OutputReportProfile(), ReportPath, this);
+}
 
 void Jiku::BtnPrintConfig_Click() {
-  report::PrintConfigButton(st_, OutputReportHooks(), Model.ResultValid == 1, this);
+  report::PrintConfigButton(ReportContextOf(st_), OutputReportProfile(), ReportPath, Model.ResultValid == 1, this);
 }
 
-void Jiku::BtnPdfOut_Click() { report::PdfButton(st_, OutputReportHooks(), this); }
+void Jiku::BtnPdfOut_Click() { report::PdfButton(ReportContextOf(st_), OutputReportProfile(), ReportPath, this); }
 
-void Jiku::BtnPrintOut_Click() { report::PrintButton(st_, OutputReportHooks(), this); }
+void Jiku::BtnPrintOut_Click() { report::PrintButton(ReportContextOf(st_), OutputReportProfile(), ReportPath, this); }
 
 void Jiku::MnuTmpConfig_Click() {
-  st_.TemplateDlgMode = 1;
-  report::ShowPreViewSet(st_, this, ReportPath.ExecModal);
+  st_.Report.TemplateDlgMode = 1;
+  report::ShowPreViewSet(ReportContextOf(st_), ShaftTemplateLayout(), this);
 }
 
 // ---- clipboard and spreadsheet --------------------------------------------------------------
 
 void Jiku::BuildClipboardText() {
   Set_OutPut_FileDate();
-  Hourglass busy(this);
+  Hourglass busy;
   platform().SetClipboardText(ShaftClipboardText(OutputSource(), OutputHeading()));
 }
 
@@ -167,35 +159,36 @@ void Jiku::BtnClipCopy_Click() { BuildClipboardText(); }
 
 void Jiku::BtnExcelOut_Click() {
   BuildClipboardText();
-  SpreadsheetOutput(st_.WorkPath, platform().ClipboardText());
+  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
 }
 
 // ---- CSV, HTML, BMP, DXF, CAD -------------------------------------------------------------
 
 void Jiku::BtnCsvOut_Click() {
-  ReportSettingsRecord& rs = st_.ReportSettings;
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
   if (!ChooseOutputFile(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName)) return;
   Set_OutPut_FileDate();
   if (rs.OutFileName.empty() || Settings.CsvFolder.empty()) return;
   const std::string path = Settings.CsvFolder + rs.OutFileName;
   bool ok;
   {
-    Hourglass busy(this);
+    Hourglass busy;
     TextWriter out;
     WriteShaftCsv(out, OutputSource(), OutputHeading());
     ok = out.Commit(path);
   }
   if (!ok || !OfferToOpen(path, "CSV出力")) {
-    platform().MsgBox(OutputFailureText("CSV出力に失敗しました．", st_.RestrictedUser,
+    platform().MsgBox(OutputFailureText("CSV出力に失敗しました．", st_.StartUp.RestrictedUser,
                                         "他のソフトでファイルが開かれていないか確認して下さい。"),
                       vbCritical, "CSV出力");
   }
 }
 
 void Jiku::BtnHtmlOut_Click() {
-  const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.WorkPath, kJikuHtmlPage, kJikuHtmlTable);
+  const std::optional<HtmlTemplates> templates =
+      ReadHtmlTemplates(st_.StartUp.WorkPath, kJikuHtmlPage, kJikuHtmlTable);
   if (!templates) return;
-  ReportSettingsRecord& rs = st_.ReportSettings;
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
   if (!ChooseOutputFile(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName)) return;
   const std::string folder = Settings.HtmlFolder;
   const std::string path = folder + rs.OutFileName;
@@ -216,40 +209,45 @@ void Jiku::BtnHtmlOut_Click() {
     ok = page.Commit(path) && OfferToOpen(path, "HTML出力");
   }
   if (!ok) {
-    platform().MsgBox(OutputFailureText("HTML出力に失敗しました．", st_.RestrictedUser), vbCritical, "HTML出力");
+    platform().MsgBox(OutputFailureText("HTML出力に失敗しました．", st_.StartUp.RestrictedUser), vbCritical,
+                      "HTML出力");
   }
 }
 
 void Jiku::BtnBmpOut_Click() {
-  ReportSettingsRecord& rs = st_.ReportSettings;
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
   if (!ChooseOutputFile(BmpOutputKind(), Settings.BmpFolder, rs.OutFileName)) return;
   if (rs.OutFileName.empty() || Settings.BmpFolder.empty()) return;
   const std::string path = Settings.BmpFolder + rs.OutFileName;
   if (!Pic1->SavePicture(path) || !OfferToOpen(path, "BMP出力")) {
-    platform().MsgBox(OutputFailureText("BMP出力に失敗しました．", st_.RestrictedUser), vbCritical, "BMPイメージ出力");
+    platform().MsgBox(OutputFailureText("BMP出力に失敗しました．", st_.StartUp.RestrictedUser), vbCritical,
+                      "BMPイメージ出力");
   }
 }
 
 void Jiku::BtnDxfOut_Click() {
-  ReportSettingsRecord& rs = st_.ReportSettings;
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
   if (!ChooseOutputFile(DxfOutputKind(), Settings.DxfFolder, rs.OutFileName)) return;
   const std::string path = Settings.DxfFolder + rs.OutFileName;
   bool ok;
   {
-    Hourglass busy(this);
+    Hourglass busy;
     TextWriter out;
-    WriteShaftDxf(out, Model, st_.LayerNames, st_.LayerColors, Dxf);
+    WriteShaftDxf(out, Model, st_.StartUp.LayerNames, st_.StartUp.LayerColors, Dxf);
     ok = out.Commit(path);
   }
   if (!ok) {
-    platform().MsgBox(OutputFailureText("DXFファイルの出力に失敗しました．", st_.RestrictedUser), vbCritical, "DXF出力");
+    platform().MsgBox(OutputFailureText("DXFファイルの出力に失敗しました．", st_.StartUp.RestrictedUser), vbCritical,
+                      "DXF出力");
     return;
   }
   platform().MsgBox(path + " に出力が完了しました．", vbInformation, "DXF出力");
 }
 
 void Jiku::BtnCadOut_Click() {
-  CadDrawOutput(st_, [this](TextWriter& out) { WriteShaftCadDrawing(out, Model, st_.LayerNames, st_.LayerColors); });
+  CadDrawOutput(st_.StartUp, [this](TextWriter& out) {
+    WriteShaftCadDrawing(out, Model, st_.StartUp.LayerNames, st_.StartUp.LayerColors);
+  });
 }
 
 // ---- menus and tutorials ------------------------------------------------------------------
@@ -259,7 +257,7 @@ void Jiku::MnuTutorial_Click() { OpenTutorial("tut_html/pdf/zel8_tut_jiku.pdf");
 void Jiku::MnuTutorialKyotu_Click() { OpenTutorial("tut_html/pdf/zel8_tut_common.pdf"); }
 
 void Jiku::OpenTutorial(const std::string& relative) {
-  const std::string path = st_.AppPath + relative;
+  const std::string path = st_.StartUp.AppPath + relative;
   if (FileExists(path)) platform().OpenDocument(path);
 }
 

@@ -12,6 +12,7 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/textio.h"
+#include "common/ui/modal.h"
 #include "common/ui/startup_dialog.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -20,6 +21,7 @@
 #include "shaft/app/jiku.h"
 #include "shaft/files/shaft_undo.h"
 #include "shaft/outputs/shaft_outputs.h"
+#include "shaft/outputs/shaft_report_profile.h"
 #include "shaft/picture/shaft_picture.h"
 #include "frame/data_file_commands.h"
 
@@ -36,9 +38,9 @@ std::string UpperAscii(std::string s) {
 }  // namespace
 
 bool Jiku::Form_Load(const std::string& commandLine) {
-  st_.SnapshotPrefix = kShaftSnapshotPrefix;
-  st_.MemoPrefix = kShaftMemoPrefix;
-  if (!StartUpCommon(st_, this, ShaftConstants(), StartEnv)) {
+  st_.StartUp.SnapshotPrefix = kShaftSnapshotPrefix;
+  st_.StartUp.MemoPrefix = kShaftMemoPrefix;
+  if (!StartUpCommon(st_.StartUp, st_.Report, this, ShaftConstants(), StartEnv)) {
     Ended = true;
     return false;
   }
@@ -50,18 +52,18 @@ bool Jiku::Form_Load(const std::string& commandLine) {
   move(TwipsToPixels((screenW - width() * 15.0) / 2), TwipsToPixels((screenH - height() * 15.0) / 2));
 
   Settings.SetStartFolders(st_);
-  NameUndoEngine(Undo, st_);
+  NameUndoEngine(Undo, st_.StartUp);
   Undo.InitUndo();
   Undo.UndoRecording = 0;
   Model.UnitSystem = 0;
-  st_.ReportSettings.FileFlag = 1;
-  st_.ReportSettings.DateFlag = 1;
-  st_.ReportSettings.Delims = {"[", "]", "-"};
+  st_.Report.ReportSettings.FileFlag = 1;
+  st_.Report.ReportSettings.DateFlag = 1;
+  st_.Report.ReportSettings.Delims = {"[", "]", "-"};
 
   LoadingHold = 1;
   const bool hasSettings = ReadSettings(Settings, Model, st_);
-  st_.SunCadIndex = Settings.SunCadIndex;
-  st_.SunRoundIndex = Settings.SunRoundIndex;
+  st_.Assist.SunCadIndex = Settings.SunCadIndex;
+  st_.Assist.SunRoundIndex = Settings.SunRoundIndex;
   // The saved values stand in the saved unit system: only the labels follow.
   SetUnitLabels(Model.UnitSystem);
   if (hasSettings) {
@@ -84,16 +86,16 @@ bool Jiku::Form_Load(const std::string& commandLine) {
 
   for (size_t k = 1; k <= kShaftReportSections.size(); ++k) {
     const ShaftSectionDef& def = kShaftReportSections[k - 1];
-    st_.ReportSections.Keys[k] = def.Key;
-    st_.ReportSections.EndKeys[k] = std::string(def.Key) + "_END";
-    st_.ReportSections.ColCount[k] = def.Columns;
+    st_.Report.ReportSections.Keys[k] = def.Key;
+    st_.Report.ReportSections.EndKeys[k] = std::string(def.Key) + "_END";
+    st_.Report.ReportSections.ColCount[k] = def.Columns;
   }
   if (!ReadReportTemplate()) {
     Ended = true;
     return false;
   }
-  st_.ReportSettings.ImgScale = 100;
-  st_.ReportSettings.PrintDocName = "Korvanaゼルヴァ・" + BaseCaption;
+  st_.Report.ReportSettings.ImgScale = 100;
+  st_.Report.ReportSettings.PrintDocName = "Korvanaゼルヴァ・" + BaseCaption;
 
   Model.ResultValid = 0;
   ApplyUnitSystem();
@@ -114,12 +116,12 @@ bool Jiku::Form_Load(const std::string& commandLine) {
   arg = arg.empty() ? std::string() : GetLongPath(arg);
   if (!arg.empty()) {
     const size_t slash = arg.rfind('/');
-    st_.ReportSettings.OutFileName = slash == std::string::npos ? arg : arg.substr(slash + 1);
-    if (!st_.ReportSettings.OutFileName.empty()) {
-      OpenFolder = arg.substr(0, arg.size() - st_.ReportSettings.OutFileName.size());
+    st_.Report.ReportSettings.OutFileName = slash == std::string::npos ? arg : arg.substr(slash + 1);
+    if (!st_.Report.ReportSettings.OutFileName.empty()) {
+      OpenFolder = arg.substr(0, arg.size() - st_.Report.ReportSettings.OutFileName.size());
     }
   }
-  std::string& name = st_.ReportSettings.OutFileName;
+  std::string& name = st_.Report.ReportSettings.OutFileName;
   if (!name.empty()) {
     if (name.size() < 4 || UpperAscii(name.substr(name.size() - 4)) != "Z8JK") {
       name.clear();
@@ -128,7 +130,7 @@ bool Jiku::Form_Load(const std::string& commandLine) {
       // refused with its message and the start-up choice follows.
       std::string comment;
       DataFile.ReadDataFile(OpenFolder, name, comment);
-      st_.LineBuf = comment;
+      st_.StartUp.LineBuf = comment;
       if (!name.empty()) {
         setWindowTitle(Q(BaseCaption + " - [" + name + "]"));
         platform().MsgBox(OpenFolder + name + "の読込が完了しました．", vbInformation, "既存データ読込");
@@ -146,7 +148,7 @@ bool Jiku::Form_Load(const std::string& commandLine) {
 }
 
 void Jiku::StartUpChoice() {
-  const bool hasSettings = FindFile(st_.WorkPath, kShaftSettingsFile).has_value();
+  const bool hasSettings = FindFile(st_.StartUp.WorkPath, kShaftSettingsFile).has_value();
   auto startFromZero = [this] {
     ResetData();
     if (ComboZai->count() > 0) {
@@ -159,18 +161,18 @@ void Jiku::StartUpChoice() {
     BtnNodeCmd[0]->setFocus();
   };
   for (;;) {
-    StartUp dialog(st_, StartUpKind::Shaft, this);
+    StartUp dialog(st_.StartUp, StartUpKind::Shaft, this);
     dialog.BtnStart[3]->setEnabled(hasSettings);
     RunModal(dialog);
-    switch (st_.DlgResult) {
+    switch (st_.StartUp.DlgResult) {
       case 0:
         startFromZero();
         return;
       case 1: {
-        st_.DlgResult = 0;
+        st_.StartUp.DlgResult = 0;
         SizeSet sizeSet(st_, Settings, this);
         RunModal(sizeSet);
-        if (st_.DlgResult != 1) break;
+        if (st_.StartUp.DlgResult != 1) break;
         startFromZero();
         Picture().ViewPanX = Picture().ViewPanY = 0;
         Picture().ViewScale = 1.0;
@@ -179,7 +181,7 @@ void Jiku::StartUpChoice() {
       }
       case 2:
         MnuRead_Click();
-        if (!st_.ReportSettings.OutFileName.empty()) return;
+        if (!st_.Report.ReportSettings.OutFileName.empty()) return;
         break;
       case 3:
         ShowDataBusy = 0;
@@ -209,7 +211,7 @@ void Jiku::ReadMaterialTable() {
   {
     const QSignalBlocker block(ComboZai);
     ComboZai->clear();
-    const auto file = FindFile(st_.WorkPath, "MAT_JIKU.CSV");
+    const auto file = FindFile(st_.StartUp.WorkPath, "MAT_JIKU.CSV");
     const auto lines = file ? ReadTextLines(*file) : std::nullopt;
     if (!lines) {
       platform().MsgBox("材質ファイル（MAT_JIKU.CSV）が見つかりません．", vbExclamation, "材質ファイルチェック");
@@ -237,18 +239,18 @@ void Jiku::ReadMaterialTable() {
 }
 
 bool Jiku::ReadReportTemplate() {
-  ReportSettingsRecord& rs = st_.ReportSettings;
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
   if (rs.TemplateName.empty()) rs.TemplateName = "Default.ZSJ";
-  const std::string folder = st_.WorkPath + "Template/";
+  const std::string folder = st_.StartUp.WorkPath + "Template/";
   // A name from the settings file is looked up only as a file of the folder.
   const auto file = IsPlainFileName(rs.TemplateName) ? FindFile(folder, rs.TemplateName) : std::nullopt;
-  st_.TemplateGrid.Clear();
-  if (!file || !report::ReadTemplateIntoGrid(*file, st_.TemplateGrid)) {
+  st_.Report.TemplateGrid.Clear();
+  if (!file || !report::ReadTemplateIntoGrid(*file, st_.Report.TemplateGrid)) {
     platform().MsgBox("印刷テンプレートファイル(" + folder + rs.TemplateName + ")が見つかりません", vbCritical,
                       "印刷テンプレートファイルチェック");
     return false;
   }
-  report::ApplyTemplateGrid(st_.TemplateGrid, report::ShaftTemplateShape(), rs, st_.ReportSections);
+  report::ApplyTemplateGrid(st_.Report.TemplateGrid, ShaftTemplateShape(), rs, st_.Report.ReportSections);
   return true;
 }
 

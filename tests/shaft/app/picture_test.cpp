@@ -10,7 +10,9 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <cmath>
 
+#include "common/input_assist.h"
 #include "common/ui/image_canvas.h"
+#include "common/ui/input_assist.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 
 using namespace zel;
@@ -46,11 +48,11 @@ void Wheel(QWidget* w, QPoint at, int notch) {
 }
 
 // What one assistant was given, and the answer it gives.
+// What an assistant window showed: which one, its title (label, value
+// handed over, whether negatives are refused) and the torque unit.
 struct AssistantSeen {
   AssistantKind kind = AssistantKind::Plain;
-  std::string label;
-  double value = 0;
-  int minusOK = 0;
+  std::string title;
   std::string torqueUnit;
   int shown = 0;
 };
@@ -204,18 +206,33 @@ class ShaftWindowPictureTest : public QObject {
       }
       const double before = c.model(*w_);
       AssistantSeen seen;
-      w_->RunAssistant = [&](CommonState& st, AssistantKind kind, const std::string& unit, QWidget*) {
-        seen = {kind, st.SunLabel, st.SunValue, st.SunMinusOK, unit, seen.shown + 1};
-        st.SunLabel = c.answerLabel;
-        st.SunValue = c.answer;
-      };
+      // The assistant window answered as the user would: "OK" types the
+      // answer and applies it, "SOUSAI" applies the cancelling torque, ""
+      // cancels.
+      rig_->modal.push_back([&](QDialog& d) {
+        auto& assistant = dynamic_cast<InputAssistant&>(d);
+        auto* torque = dynamic_cast<SunpouMod3*>(&d);
+        seen.kind = dynamic_cast<SunpouMod*>(&d) ? AssistantKind::Length
+                    : torque                     ? AssistantKind::Torque
+                                                 : AssistantKind::Plain;
+        seen.title = S(assistant.windowTitle());
+        seen.torqueUnit = torque ? S(torque->LblMomentTan->text()) : "";
+        ++seen.shown;
+        const std::string outcome = c.answerLabel;
+        if (outcome == "OK") {
+          assistant.TxtKijun->setText(Q(GeneralText(c.answer)));
+          assistant.BtnRet_Click(2);
+        } else if (outcome == "SOUSAI") {
+          torque->BtnSousai_Click();
+        } else {
+          assistant.BtnCancel_Click();
+        }
+      });
       c.press(*w_);
       QLineEdit* box = w_->*c.box;
       QVERIFY2(seen.shown == 1, c.name);
       QVERIFY2(seen.kind == c.kind, c.name);
-      QVERIFY2(seen.label == c.label, c.name);
-      QVERIFY2(seen.value == c.handed, c.name);
-      QVERIFY2(seen.minusOK == c.minusOK, c.name);
+      QVERIFY2(seen.title == AssistTitle(c.label, c.handed, c.minusOK), c.name);
       QVERIFY2(seen.torqueUnit == (c.kind == AssistantKind::Torque ? "(N･mm)" : ""), c.name);
       QVERIFY2(box->text() == Q(c.boxAfter), c.name);
       QVERIFY2(box->hasFocus(), c.name);
@@ -231,14 +248,14 @@ class ShaftWindowPictureTest : public QObject {
 
   void assistantChoicesTravelWithTheSettingsFile() {
     CalculatedShaft();
-    rig_->st.SunCadIndex = 4;
-    rig_->st.SunRoundIndex = 0;
+    rig_->st.Assist.SunCadIndex = 4;
+    rig_->st.Assist.SunRoundIndex = 0;
     w_->SaveSettings();
     Rig next;
     std::filesystem::copy_file(rig_->app + kShaftSettingsFile, next.app + kShaftSettingsFile);
     QVERIFY(next.Start({Choose(3)}));
-    QCOMPARE(next.st.SunCadIndex, 4);
-    QCOMPARE(next.st.SunRoundIndex, 0);
+    QCOMPARE(next.st.Assist.SunCadIndex, 4);
+    QCOMPARE(next.st.Assist.SunRoundIndex, 0);
   }
 };
 

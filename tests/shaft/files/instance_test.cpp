@@ -69,11 +69,11 @@ TEST(SnapshotInstances, OtherInstanceKeepsItsSnapshots) {
   SetPlatform(&real);
   TempFolder dir;
   testing_files::ShaftWindowStandIn w(dir.path());
-  w.st.ProcessId = sys::ProcessId();
-  w.st.SnapshotPidPrefix = w.st.SnapshotPrefix + HexText(w.st.ProcessId);
-  NameUndoEngine(w.engine, w.st);
-  const std::string own = w.st.SnapshotPidPrefix + "U1.qv$";
-  const std::string foreign = "JIKUTMP_" + HexText(w.st.ProcessId + 1) + "R2.qv$";
+  w.st.StartUp.ProcessId = sys::ProcessId();
+  w.st.StartUp.SnapshotPidPrefix = w.st.StartUp.SnapshotPrefix + HexText(w.st.StartUp.ProcessId);
+  NameUndoEngine(w.engine, w.st.StartUp);
+  const std::string own = w.st.StartUp.SnapshotPidPrefix + "U1.qv$";
+  const std::string foreign = "JIKUTMP_" + HexText(w.st.StartUp.ProcessId + 1) + "R2.qv$";
 
   // Alone: every snapshot of the program is stale.
   ASSERT_FALSE(sys::OtherInstanceRunning());

@@ -12,7 +12,7 @@ using Focus = MemoryFrameView::Focus;
 
 class MemoryTest : public ::testing::Test {
  protected:
-  MemoryTest() : w(dir.path()), mem(w.st, &w.engine, Hooks()) {
+  MemoryTest() : w(dir.path()), mem(w.st.StartUp, &w.engine, Hooks()) {
     // One memo box: the engine writes and restores the memory's text.
     w.memo = &mem.View.MemoText;
   }
@@ -50,7 +50,7 @@ TEST_F(MemoryTest, StartWithoutSlotsChoosesStoreMode) {
   EXPECT_TRUE(mem.View.MemoEnabled);
   EXPECT_EQ(mem.View.FocusRequest, Focus::MemoBox);
   for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(Colour(i), w.st.MemoEmptyColor);
+    EXPECT_EQ(Colour(i), w.st.StartUp.MemoEmptyColor);
     EXPECT_TRUE(Enabled(i));
   }
 }
@@ -62,19 +62,19 @@ TEST_F(MemoryTest, StoreInSlotSevenAndFindItAtTheNextStart) {
   mem.BtnClcMemoNo_Click(7);
   ASSERT_TRUE(FileExists(SlotPath(7)));
   EXPECT_EQ((*ReadTextLines(SlotPath(7)))[2], "案Ｂ, 細軸");
-  EXPECT_EQ(Colour(7), w.st.MemoFilledActiveColor);
+  EXPECT_EQ(Colour(7), w.st.StartUp.MemoFilledActiveColor);
   EXPECT_FALSE(Enabled(7));
   EXPECT_TRUE(mem.View.ReadModeEnabled);
   EXPECT_TRUE(mem.View.AcEnabled);
   EXPECT_TRUE(mem.View.McEnabled);
   EXPECT_EQ(mem.View.SlotToolTip[7], "案Ｂ, 細軸");
-  EXPECT_EQ(w.st.MemoSlotUsed[7], 1);
+  EXPECT_EQ(w.st.StartUp.MemoSlotUsed[7], 1);
   EXPECT_EQ(mem.View.FocusRequest, Focus::MemoBox);
   // A store leaves the model and the undo lists alone.
   EXPECT_EQ(w.engine.UndoCount(), 0);
   EXPECT_EQ(calculations, 0);
 
-  CalcMemory next(w.st, &w.engine, Hooks());
+  CalcMemory next(w.st.StartUp, &w.engine, Hooks());
   next.Start();
   EXPECT_EQ(next.MemoMode, 0);
   EXPECT_TRUE(next.View.AcEnabled);
@@ -88,14 +88,14 @@ TEST_F(MemoryTest, StoreInSlotSevenAndFindItAtTheNextStart) {
 TEST_F(MemoryTest, FailedStoreShowsAMessageAndLeavesTheSlotEmpty) {
   w.model = SampleModel(2);
   mem.Start();
-  w.st.WorkPath = dir.path() + "not/there/";
+  w.st.StartUp.WorkPath = dir.path() + "not/there/";
   mem.View.MemoText = "m";
   mem.BtnClcMemoNo_Click(4);
   ASSERT_EQ(fake->messages.size(), 1u);
   EXPECT_EQ(fake->messages[0].prompt, "データ保存に失敗しました．");
   EXPECT_EQ(fake->messages[0].title, "現データ保存");
-  EXPECT_EQ(w.st.MemoSlotUsed[4], 0);
-  EXPECT_EQ(Colour(4), w.st.MemoEmptyColor);
+  EXPECT_EQ(w.st.StartUp.MemoSlotUsed[4], 0);
+  EXPECT_EQ(Colour(4), w.st.StartUp.MemoEmptyColor);
   EXPECT_TRUE(Enabled(4));
   EXPECT_FALSE(mem.View.ReadModeEnabled);
   EXPECT_FALSE(mem.View.McEnabled);
@@ -123,7 +123,7 @@ TEST_F(MemoryTest, ReadSlotThreeThenUndoAndMc) {
   EXPECT_EQ(w.model.NodeCount, 4);
   EXPECT_EQ(calculations, 1);
   EXPECT_EQ(mem.View.MemoText, "slot three");
-  EXPECT_EQ(Colour(3), w.st.MemoFilledActiveColor);
+  EXPECT_EQ(Colour(3), w.st.StartUp.MemoFilledActiveColor);
   EXPECT_TRUE(mem.View.McEnabled);
   EXPECT_EQ(w.engine.UndoRecording, -1);
   EXPECT_EQ(w.engine.UndoGuard, -1);
@@ -141,10 +141,10 @@ TEST_F(MemoryTest, ReadSlotThreeThenUndoAndMc) {
   // "MC" deletes the highlighted slot.
   mem.BtnClcMemoMC_Click();
   EXPECT_FALSE(FileExists(SlotPath(3)));
-  EXPECT_EQ(Colour(3), w.st.MemoEmptyActiveColor);
+  EXPECT_EQ(Colour(3), w.st.StartUp.MemoEmptyActiveColor);
   EXPECT_FALSE(Enabled(3));  // read mode
   EXPECT_FALSE(mem.View.McEnabled);
-  EXPECT_EQ(w.st.MemoSlotUsed[3], 0);
+  EXPECT_EQ(w.st.StartUp.MemoSlotUsed[3], 0);
   EXPECT_EQ(mem.View.SlotToolTip[3], "");
 }
 
@@ -153,10 +153,10 @@ TEST_F(MemoryTest, InputChangeRemovesTheHighlightButATabSwitchKeepsIt) {
   w.Start();
   mem.Start();
   mem.BtnClcMemoNo_Click(2);
-  ASSERT_EQ(Colour(2), w.st.MemoFilledActiveColor);
+  ASSERT_EQ(Colour(2), w.st.StartUp.MemoFilledActiveColor);
   // The window wires the engine's hook to ClearHighlight(true).
   mem.ClearHighlight(false);  // an opened data file: "MC" stays
-  EXPECT_EQ(Colour(2), w.st.MemoFilledColor);
+  EXPECT_EQ(Colour(2), w.st.StartUp.MemoFilledColor);
   EXPECT_TRUE(mem.View.McEnabled);
   mem.BtnClcMemoNo_Click(2);
   const int before = w.highlightCleared;
@@ -165,7 +165,7 @@ TEST_F(MemoryTest, InputChangeRemovesTheHighlightButATabSwitchKeepsIt) {
   w.engine.RecordUndo(kUndoLoadF, 1, "0", "1");
   EXPECT_EQ(w.highlightCleared, before + 1);
   mem.ClearHighlight(true);
-  EXPECT_EQ(Colour(2), w.st.MemoFilledColor);
+  EXPECT_EQ(Colour(2), w.st.StartUp.MemoFilledColor);
   EXPECT_FALSE(mem.View.McEnabled);
 }
 
@@ -184,7 +184,7 @@ TEST_F(MemoryTest, RefusedSlotChangesNothing) {
   EXPECT_EQ(calculations, 0);
   EXPECT_EQ(w.engine.UndoCount(), 0);
   EXPECT_FALSE(FileExists(dir.path() + "JIKUTMP_1A2CU1.qv$"));
-  EXPECT_NE(Colour(5), w.st.MemoFilledActiveColor);
+  EXPECT_NE(Colour(5), w.st.StartUp.MemoFilledActiveColor);
 }
 
 TEST_F(MemoryTest, SlotNotMatchingTheModeOnlyMovesTheFocus) {
@@ -225,9 +225,9 @@ TEST_F(MemoryTest, AllClear) {
   EXPECT_FALSE(mem.View.AcEnabled);
   EXPECT_EQ(mem.View.MemoText, "");
   for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(Colour(i), w.st.MemoEmptyColor);
+    EXPECT_EQ(Colour(i), w.st.StartUp.MemoEmptyColor);
     EXPECT_TRUE(Enabled(i));
-    EXPECT_EQ(w.st.MemoSlotUsed[static_cast<size_t>(i)], 0);
+    EXPECT_EQ(w.st.StartUp.MemoSlotUsed[static_cast<size_t>(i)], 0);
   }
 }
 

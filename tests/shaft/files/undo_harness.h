@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/program_state.h"
 #include "platform/fake_platform.h"
 #include "shaft/files/shaft_undo.h"
 #include "tests/shaft/files/files_fixture.h"
@@ -21,17 +22,17 @@ struct PutBackCall {
 class ShaftWindowStandIn {
  public:
   explicit ShaftWindowStandIn(const std::string& workPath)
-      : file(model, st.ReportSettings), engine(ShaftUndoConfig(), Hooks()) {
-    st.WorkPath = workPath;
-    st.SnapshotPrefix = kShaftSnapshotPrefix;
-    st.MemoPrefix = kShaftMemoPrefix;
-    st.ProcessId = 0x1A2C;
-    st.SnapshotPidPrefix = st.SnapshotPrefix + HexText(st.ProcessId);
-    st.MemoFilledColor = {255, 220, 220};
-    st.MemoFilledActiveColor = {255, 120, 120};
-    st.MemoEmptyColor = {220, 220, 255};
-    st.MemoEmptyActiveColor = {120, 120, 255};
-    NameUndoEngine(engine, st);
+      : file(model, st.Report.ReportSettings), engine(ShaftUndoConfig(), Hooks()) {
+    st.StartUp.WorkPath = workPath;
+    st.StartUp.SnapshotPrefix = kShaftSnapshotPrefix;
+    st.StartUp.MemoPrefix = kShaftMemoPrefix;
+    st.StartUp.ProcessId = 0x1A2C;
+    st.StartUp.SnapshotPidPrefix = st.StartUp.SnapshotPrefix + HexText(st.StartUp.ProcessId);
+    st.StartUp.MemoFilledColor = {255, 220, 220};
+    st.StartUp.MemoFilledActiveColor = {255, 120, 120};
+    st.StartUp.MemoEmptyColor = {220, 220, 255};
+    st.StartUp.MemoEmptyActiveColor = {120, 120, 255};
+    NameUndoEngine(engine, st.StartUp);
   }
 
   UndoHooks Hooks() {
@@ -70,7 +71,7 @@ class ShaftWindowStandIn {
     engine.UndoGuard = -1;
   }
 
-  CommonState st;
+  ProgramState st;
   ShaftModel model;
   ShaftDataFile file;
   UndoEngine engine;
