@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "common/program_state.h"
-#include "common/ui/input_assist_buttons.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/wheel_hook.h"
 #include "shaft/app/settings_dialogs.h"

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "common/input_assist.h"
+#include "common/ui/input_assist_buttons.h"
 #include "platform/qt_text.h"
 #include "shaft/app/jiku.h"
 #include "shaft/app/shaft_assist.h"

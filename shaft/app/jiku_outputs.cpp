@@ -144,7 +144,7 @@ void Jiku::BtnPrintOut_Click() { report::PrintButton(ReportContextOf(st_), Outpu
 
 void Jiku::MnuTmpConfig_Click() {
   st_.Report.TemplateDlgMode = 1;
-  report::ShowPreViewSet(ReportContextOf(st_), ShaftTemplateLayout(), this);
+  report::ShowPreViewSet(ReportContextOf(st_), OutputReportProfile().Template(), this);
 }
 
 // ---- clipboard and spreadsheet --------------------------------------------------------------

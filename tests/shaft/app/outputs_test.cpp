@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 #include <filesystem>
 
 #include "common/workbook.h"
 #include "report/preview.h"
 #include "report/printer.h"
+#include "report/template_dialogs.h"
 #include "report/viewer.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/test_paths.h"
@@ -110,6 +113,27 @@ class ShaftOutputsTest : public QObject {
     w_->MnuPdfOut->trigger();
     QCOMPARE(Bytes(out_ + "shaft.pdf").substr(0, 5), std::string("%PDF-"));
     QCOMPARE(rig_->fake->LastMessage().title, std::string("PDF出力"));
+  }
+
+  // The menu's template settings open the dialog with the shaft's seven tabs
+  // and eight flag boxes, without "保存しないで適用".
+  void templateSettingsFromTheMenu() {
+    Calculated();
+    int tabs = 0;
+    size_t flags = 0;
+    bool applyHidden = false;
+    rig_->modal.push_back([&](QDialog& d) {
+      auto& set = dynamic_cast<report::PreViewSet&>(d);
+      tabs = set.TabInput->count();
+      flags = set.ChkNotOutPut.size();
+      applyHidden = set.BtnOK->isHidden();
+      set.BtnCancel_Click();
+    });
+    w_->MnuTmpConfig->trigger();
+    QCOMPARE(tabs, 7);
+    QCOMPARE(flags, size_t{8});
+    QVERIFY(applyHidden);
+    QCOMPARE(w_->St().Report.TemplateDlgMode, -1);
   }
 
   void csvFile() {
