@@ -52,8 +52,15 @@ void CheckTemplateLayout(const TemplateLayout& layout) {
   for (int k = 1; k <= shape.Sections; ++k) {
     if (onTabs[static_cast<size_t>(k)] != 1) Refuse("section " + std::to_string(k) + " is not on exactly one tab");
   }
+  // Each flag hides something: a calculator with flags cannot leave its
+  // hide flags out.
+  std::vector<bool> used(static_cast<size_t>(flags) + 1, false);
   for (int flag : layout.HideFlags) {
     if (flag < 0 || flag > flags) Refuse("a section place is hidden by a flag that no flag line feeds");
+    used[static_cast<size_t>(flag)] = true;
+  }
+  for (int f = 1; f <= flags; ++f) {
+    if (!used[static_cast<size_t>(f)]) Refuse("flag " + std::to_string(f) + " hides no section place");
   }
 }
 

@@ -56,7 +56,8 @@ struct TemplateLayout {
 // shape without lines, fields or sections, a section without its width line,
 // flag lines that are not 1..n, a dialog whose flag boxes do not match the
 // flag lines, a section on no tab or on two, a tab naming a section or flag
-// that does not exist, or a hide flag that no flag line feeds.
+// that does not exist, a hide flag that no flag line feeds, or a flag that
+// hides no section place.
 void CheckTemplateLayout(const TemplateLayout& layout);
 
 class ReportProfile {

@@ -74,6 +74,12 @@ TEST(ReportProfileTest, IncompleteLayoutsAreRefused) {
   shaft = ShaftTemplateLayout();
   shaft.Shape.FlagLine[4] = 0;  // a gap in the flags
   EXPECT_THROW(CheckTemplateLayout(shaft), std::invalid_argument);
+  shaft = ShaftTemplateLayout();
+  shaft.HideFlags = {};  // the hide flags left out
+  EXPECT_THROW(CheckTemplateLayout(shaft), std::invalid_argument);
+  shaft = ShaftTemplateLayout();
+  shaft.HideFlags[9] = 0;  // the comment flag hides nothing
+  EXPECT_THROW(CheckTemplateLayout(shaft), std::invalid_argument);
 }
 
 }  // namespace

@@ -17,45 +17,23 @@
 #include "common/ui/modal.h"
 #include "platform/fake_platform.h"
 #include "platform/qt_text.h"
+#include "tests/support/assistant_answer.h"
 
 using namespace zel;
 
 namespace {
 
-// What the assistant showed when it opened: which window, its title (the
-// label, the value handed over and whether negatives are refused), and the
-// torque assistant's unit and cancelling torque.
-struct Seen {
-  AssistantKind kind = AssistantKind::Plain;
-  std::string title;
-  std::string torqueUnit;
-  std::string cancelTorque;
+// What the assistant showed, and how often one was shown.
+struct Seen : testing_window::AssistantShown {
   int shown = 0;
 };
 
-// Answers the assistant as the user would: "OK" types `value` and applies
-// it, "SOUSAI" applies the cancelling torque, "" cancels.
+// Answers the assistant as the user would (testing_window::AnswerAssistant).
 ModalRunner Answer(Seen& seen, const std::string& outcome, double value) {
   return [&seen, outcome, value](QDialog& d) {
-    auto& assistant = dynamic_cast<InputAssistant&>(d);
+    static_cast<testing_window::AssistantShown&>(seen) = testing_window::AnswerAssistant(d, outcome, value);
     ++seen.shown;
-    seen.kind = dynamic_cast<SunpouMod*>(&d)    ? AssistantKind::Length
-                : dynamic_cast<SunpouMod3*>(&d) ? AssistantKind::Torque
-                                                : AssistantKind::Plain;
-    seen.title = S(assistant.windowTitle());
-    if (auto* torque = dynamic_cast<SunpouMod3*>(&d)) {
-      seen.torqueUnit = S(torque->LblMomentTan->text());
-      seen.cancelTorque = S(torque->LblSousaiTrq->text());
-    }
-    if (outcome == "OK") {
-      assistant.TxtKijun->setText(Q(GeneralText(value)));
-      assistant.BtnRet_Click(2);
-    } else if (outcome == "SOUSAI") {
-      dynamic_cast<SunpouMod3&>(d).BtnSousai_Click();
-    } else {
-      assistant.BtnCancel_Click();
-    }
-    return assistant.result();
+    return d.result();
   };
 }
 

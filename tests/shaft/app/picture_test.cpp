@@ -10,10 +10,9 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <cmath>
 
-#include "common/input_assist.h"
 #include "common/ui/image_canvas.h"
-#include "common/ui/input_assist.h"
 #include "tests/shaft/app/shaft_window_rig.h"
+#include "tests/support/assistant_answer.h"
 
 using namespace zel;
 using namespace zel::testing_app;
@@ -46,16 +45,6 @@ void Wheel(QWidget* w, QPoint at, int notch) {
   QSpontaneKeyEvent::setSpontaneous(&e);
   qApp->notify(w, &e);
 }
-
-// What one assistant was given, and the answer it gives.
-// What an assistant window showed: which one, its title (label, value
-// handed over, whether negatives are refused) and the torque unit.
-struct AssistantSeen {
-  AssistantKind kind = AssistantKind::Plain;
-  std::string title;
-  std::string torqueUnit;
-  int shown = 0;
-};
 
 }  // namespace
 
@@ -205,32 +194,15 @@ class ShaftWindowPictureTest : public QObject {
         w_->GridElem_Click();
       }
       const double before = c.model(*w_);
-      AssistantSeen seen;
-      // The assistant window answered as the user would: "OK" types the
-      // answer and applies it, "SOUSAI" applies the cancelling torque, ""
-      // cancels.
+      testing_window::AssistantShown seen;
+      int shown = 0;
       rig_->modal.push_back([&](QDialog& d) {
-        auto& assistant = dynamic_cast<InputAssistant&>(d);
-        auto* torque = dynamic_cast<SunpouMod3*>(&d);
-        seen.kind = dynamic_cast<SunpouMod*>(&d) ? AssistantKind::Length
-                    : torque                     ? AssistantKind::Torque
-                                                 : AssistantKind::Plain;
-        seen.title = S(assistant.windowTitle());
-        seen.torqueUnit = torque ? S(torque->LblMomentTan->text()) : "";
-        ++seen.shown;
-        const std::string outcome = c.answerLabel;
-        if (outcome == "OK") {
-          assistant.TxtKijun->setText(Q(GeneralText(c.answer)));
-          assistant.BtnRet_Click(2);
-        } else if (outcome == "SOUSAI") {
-          torque->BtnSousai_Click();
-        } else {
-          assistant.BtnCancel_Click();
-        }
+        seen = testing_window::AnswerAssistant(d, c.answerLabel, c.answer);
+        ++shown;
       });
       c.press(*w_);
       QLineEdit* box = w_->*c.box;
-      QVERIFY2(seen.shown == 1, c.name);
+      QVERIFY2(shown == 1, c.name);
       QVERIFY2(seen.kind == c.kind, c.name);
       QVERIFY2(seen.title == AssistTitle(c.label, c.handed, c.minusOK), c.name);
       QVERIFY2(seen.torqueUnit == (c.kind == AssistantKind::Torque ? "(N･mm)" : ""), c.name);
