@@ -1,7 +1,6 @@
 #include "common/input_assist.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -183,40 +182,14 @@ double CancellingTorque(std::span<const double> loadT, int nodeCount, int edited
   return std::floor(-sum * 1e8 + 0.5) / 1e8;
 }
 
-namespace {
-
-struct ButtonRow {
-  const char* label;
-  int minusOK;
-};
-
-constexpr std::array<ButtonRow, 3> kLengthButtons{{{"Ｘ座標", -1}, {"軸外径", 0}, {"軸内径", 0}}};
-constexpr std::array<const char*, 4> kLoadButtons{"集中荷重", "分布荷重", "曲げﾓｰﾒﾝﾄ荷重", "節点間等分布荷重"};
-
-}  // namespace
-
-AssistHandOver LengthButtonHandOver(int index, std::string_view boxText) {
-  const ButtonRow& row = kLengthButtons.at(static_cast<size_t>(index));
-  return {AssistantKind::Length, row.label, Val(boxText), row.minusOK};
-}
-
-AssistHandOver LoadButtonHandOver(int index, std::string_view boxText, std::string_view unitCaption) {
-  return {AssistantKind::Plain, std::string(kLoadButtons.at(static_cast<size_t>(index))) + std::string(unitCaption),
-          Val(boxText), -1};
-}
-
-AssistHandOver TorqueButtonHandOver(std::string_view boxText, std::string_view unitCaption) {
-  return {AssistantKind::Torque, "ねじりﾓｰﾒﾝﾄ荷重" + std::string(unitCaption), Val(boxText), -1};
-}
-
-std::string HandOverToAssistant(CommonState& st, const AssistHandOver& handOver) {
+std::string HandOverToAssistant(InputAssistState& st, const AssistHandOver& handOver) {
   st.SunLabel = handOver.label;
   st.SunValue = handOver.value;
   st.SunMinusOK = handOver.minusOK;
   return GeneralText(st.SunValue);
 }
 
-std::optional<std::string> AssistedBoxText(const CommonState& st, AssistantKind kind) {
+std::optional<std::string> AssistedBoxText(const InputAssistState& st, AssistantKind kind) {
   if (st.SunLabel.empty()) return std::nullopt;
   if (kind == AssistantKind::Torque && st.SunLabel != "OK") return GeneralText(st.SunCancelTorque);
   return GeneralText(st.SunValue);

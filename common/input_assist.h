@@ -4,14 +4,37 @@
 // over to an assistant and take back from it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "common/startup.h"
-
 namespace zel {
+
+// Program-wide variables of the input assistants: what a ">" button hands
+// over and gets back, and the choices the assistants keep between calls
+// (also in the settings file). One per calculator process; tests make a
+// fresh one.
+struct InputAssistState {
+  double SunValue = 0.0;
+  std::string SunLabel;  // in: the value's label; out: "OK", "SOUSAI" or empty
+  int SunMinusOK = 0;    // -1 negative values allowed, 0 refused
+  std::array<std::string, 6> SunGot;  // 0..3 acquired values, 4 power, 5 speed
+  double SunCancelTorque = 0.0;
+  int SunCadIndex = 2;
+  int SunRoundIndex = 2;
+  std::uintptr_t ViewerWnd = 0;  // window of the running DXF viewer, 0 when none
+};
+
+// The assistant windows' view of a program: their own part, and the values of
+// the start-up part they use, by reference into that part (AssistContextOf).
+struct AssistContext {
+  InputAssistState& Assist;
+  const std::string& WorkPath;  // the value-exchange file and the CAD-side programs
+  double& KeyLimit;             // the numeric key filter's limit
+};
 
 // The rounding choices of the assistants: entry i keeps i + 1 decimals.
 inline constexpr int kRoundChoices = 7;
@@ -95,23 +118,13 @@ struct AssistHandOver {
   int minusOK = -1;
 };
 
-// The shaft window's length buttons BtnGetSunpou(0..2): node X, outer and
-// inner diameter.
-AssistHandOver LengthButtonHandOver(int index, std::string_view boxText);
-// The shaft window's load buttons BtnGetSunpou2(0..3): concentrated load,
-// distributed load at the node, bending moment, distributed load of the
-// element; `unitCaption` is the caption of the row's unit label.
-AssistHandOver LoadButtonHandOver(int index, std::string_view boxText, std::string_view unitCaption);
-// The shaft window's torque button BtnGetSunpou3.
-AssistHandOver TorqueButtonHandOver(std::string_view boxText, std::string_view unitCaption);
-
 // Sets SunLabel, SunValue and SunMinusOK for the assistant; returns the old
 // text for the undo record (SunValue as general text).
-std::string HandOverToAssistant(CommonState& st, const AssistHandOver& handOver);
+std::string HandOverToAssistant(InputAssistState& st, const AssistHandOver& handOver);
 
 // The box's new text after the assistant closed: nothing when it was
 // cancelled; SunValue after "OK"; after any other outcome of the torque
 // assistant ("SOUSAI") the cancelling torque.
-std::optional<std::string> AssistedBoxText(const CommonState& st, AssistantKind kind);
+std::optional<std::string> AssistedBoxText(const InputAssistState& st, AssistantKind kind);
 
 }  // namespace zel

@@ -116,7 +116,7 @@ void BeginDxfEntities(TextWriter& out) { out.Line("  0").Line("SECTION").Line(" 
 
 void EndDxfEntities(TextWriter& out) { out.Line("  0").Line("ENDSEC").Line("  0").Line("EOF"); }
 
-bool CadDrawOutput(const CommonState& st, const std::function<void(TextWriter&)>& draw) {
+bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw) {
   if (platform().MsgBox(st.CadName + "に作図します．", vbOKCancel + vbInformation, "ＣＡＤ作図") != vbOK) {
     return false;
   }

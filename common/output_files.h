@@ -13,7 +13,7 @@
 
 namespace zel {
 
-struct CommonState;
+struct StartUpState;
 
 // One kind of output file: its save dialog (filter, default extension,
 // title) and how its output ends: the open offer or a completion message
@@ -92,7 +92,7 @@ void EndDxfEntities(TextWriter& out);
 // the chosen CAD's adapter program from the work folder without waiting. A
 // drawing file that cannot be written or an adapter that cannot be started
 // gives CadName & "作図に失敗しました．". True when the adapter was started.
-bool CadDrawOutput(const CommonState& st, const std::function<void(TextWriter&)>& draw);
+bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw);
 
 inline constexpr const char* kCadDrawFileName = "CADDRAW.DAT";
 

@@ -1,6 +1,8 @@
-// The report settings and section table that a calculator shares with its
-// report library. Start values come from the common start-up and the
-// calculator's load; the settings file keeps some of them.
+// The report library's part of a program's state: the report settings and
+// section table that a calculator shares with its report windows, the
+// current template's cells, the mode and step values of the report path and
+// the template dialogs' hand-over. Start values come from the common start-up
+// and the calculator's load; the settings file keeps some of them.
 #pragma once
 
 #include <array>
@@ -83,6 +85,34 @@ enum DlgModeValue : int {
   kDlgPdfWritten = 0,            // a PDF was written (the caller offers to open it)
   kDlgTemplateSettings = 0,      // left by the template settings button
   kDlgSmallOk = 1,               // a small settings dialog confirmed
+};
+
+// Program-wide variables of the report library. One per calculator process;
+// tests make a fresh one.
+struct ReportState {
+  ReportSettingsRecord ReportSettings;
+  ReportSectionTable ReportSections;
+  TemplateCells TemplateGrid;  // the current template's cells
+  int DlgMode = 0;             // the preview window's mode and outcome (DlgModeValue)
+  int PrtErrStep = 0;          // step of the report buttons, shown in their failure message
+  int TemplateDlgMode = 0;     // 1 from the menu, 0 from the preview; -1 after a cancel
+  std::string TemplateFileSel;   // the template file handed to and returned by the template dialogs
+  std::string TemplateTitleSel;  // the title typed in the template file dialog
+  std::string TemplateExt;   // report template extension, set by the start-up
+  std::string ProgramId;     // written into report templates, set by the start-up
+  std::string ProgramTitle;  // the calculator's title in template messages
+};
+
+// The report library's view of a program: its own part, and the few values of
+// the start-up part it reads or hands over, by reference into that part so
+// that none can go stale. Made from the program's parts (ReportContextOf).
+struct ReportContext {
+  ReportState& Report;
+  const std::string& WorkPath;  // templates and hand-off files live here
+  const int& RestrictedUser;    // picks the wording of the PDF failure message
+  double& KeyLimit;             // the numeric key filter's limit
+  int& DlgResult;               // the template file dialog's mode and outcome; 0 after direct printing
+  std::string& LineBuf;         // carries the expected PDF password into its confirmation
 };
 
 }  // namespace zel

@@ -24,7 +24,7 @@ bool TouchTempDat(const std::string& folder) {
 }
 
 // The selection of the list as the rest of the program sees it.
-void ApplyCadSelection(CommonState& st) {
+void ApplyCadSelection(StartUpState& st) {
   st.CadName = SelectedCadName(st.Cad);
   st.CadProgram = SelectedCadProgram(st.Cad);
 }
@@ -93,15 +93,6 @@ std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, Cad
   return workPath;
 }
 
-CalculatorConstants ShaftConstants() {
-  CalculatorConstants c;
-  c.TemplateExt = "ZSJ";
-  c.ProgramId = "ZEL8JIKU";
-  c.ProgramTitle = "軸の応力計算";
-  c.startUpKind = StartUpKind::Shaft;
-  return c;
-}
-
 std::string UserDataHome() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return WithSlash(xdg);
   if (const char* home = std::getenv("HOME"); home && *home) {
@@ -116,8 +107,8 @@ std::string HexText(long value) {
   return buf;
 }
 
-bool StartUpCommon(CommonState& st, QWidget* mainForm, const CalculatorConstants& constants,
-                   const StartUpEnvironment& env) {
+bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
+                   const CalculatorConstants& constants, const StartUpEnvironment& env) {
   st.MainForm = mainForm;
   st.ProcessId = platform().ProcessId();
   st.SnapshotPidPrefix = st.SnapshotPrefix + HexText(st.ProcessId);
@@ -135,7 +126,7 @@ bool StartUpCommon(CommonState& st, QWidget* mainForm, const CalculatorConstants
 
   st.EvalDangerColor = {255, 180, 180};
   st.EvalCautionColor = {255, 255, 180};
-  ReportSettingsRecord& rs = st.ReportSettings;
+  ReportSettingsRecord& rs = report.ReportSettings;
   rs.PreViewRect = {0, 0, static_cast<double>(platform().ScreenWidthTwips()),
                     static_cast<double>(platform().ScreenHeightTwips() - 500)};
   rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
@@ -147,16 +138,16 @@ bool StartUpCommon(CommonState& st, QWidget* mainForm, const CalculatorConstants
   rs.PaperBin = printer.paperBin;
   rs.Orientation = printer.orientation;
   if (!constants.printJobName.empty()) rs.PrintDocName = constants.printJobName;
-  st.TemplateExt = constants.TemplateExt;
-  st.ProgramId = constants.ProgramId;
-  st.ProgramTitle = constants.ProgramTitle;
+  report.TemplateExt = constants.TemplateExt;
+  report.ProgramId = constants.ProgramId;
+  report.ProgramTitle = constants.ProgramTitle;
   st.MemoFilledColor = {255, 220, 220};
   st.MemoFilledActiveColor = {255, 120, 120};
   st.MemoEmptyColor = {220, 220, 255};
   st.MemoEmptyActiveColor = {120, 120, 255};
   for (size_t i = 0; i < constants.sectionKeys.size(); ++i) {
-    st.ReportSections.Keys[i + 1] = constants.sectionKeys[i];
-    st.ReportSections.EndKeys[i + 1] = constants.sectionKeys[i] + "_END";
+    report.ReportSections.Keys[i + 1] = constants.sectionKeys[i];
+    report.ReportSections.EndKeys[i + 1] = constants.sectionKeys[i] + "_END";
   }
 
   // The work folder: the program folder when it can be written, else the
@@ -184,7 +175,7 @@ std::string MemorySlotFileName(const std::string& memoPrefix, int slot) {
   return memoPrefix + "_" + num + ".qv$";
 }
 
-void ScanMemorySlots(CommonState& st) {
+void ScanMemorySlots(StartUpState& st) {
   st.MemoSlotUsed[0] = 0;
   for (int i = 1; i <= kMemorySlots; ++i) {
     const auto file = FindFile(st.WorkPath, MemorySlotFileName(st.MemoPrefix, i));

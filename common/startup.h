@@ -1,10 +1,10 @@
-// Start of every calculator: the program-wide state that all windows of one
-// calculator share, the common start-up routine, the work-folder rule and the
-// calculation-memory slot scan.
+// Start of every calculator: the start-up module's part of the program-wide
+// state that all windows of one calculator share, the constants each
+// calculator compiles into its start-up, the common start-up routine, the
+// work-folder rule and the calculation-memory slot scan.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,13 +41,11 @@ struct CalculatorConstants {
   StartUpKind startUpKind = StartUpKind::Standard;
 };
 
-CalculatorConstants ShaftConstants();
-
 inline constexpr int kMemorySlots = 10;
 
 // Program-wide variables of the start-up module. One per calculator process;
 // tests make a fresh one.
-struct CommonState {
+struct StartUpState {
   QWidget* MainForm = nullptr;
   long ProcessId = 0;
   std::string SnapshotPrefix;     // set by the load handler before StartUpCommon
@@ -66,32 +64,9 @@ struct CommonState {
   std::array<std::string, 11> LayerNames;
   std::array<std::string, 11> LayerColors;
   std::string LineBuf;
-  int DlgMode = 0;
-  int DlgResult = 0;
-  std::string TemplateExt;
-  std::string ProgramId;
-  std::string ProgramTitle;
+  int DlgResult = 0;  // outcome of the start-up dialog, LaySet and other small dialogs
   RgbColor MemoFilledColor, MemoFilledActiveColor, MemoEmptyColor, MemoEmptyActiveColor;
   RgbColor EvalDangerColor, EvalCautionColor;
-  ReportSettingsRecord ReportSettings;
-  ReportSectionTable ReportSections;
-  // Report library: the current template's cells, the step counter of the
-  // report buttons, and what the template dialogs hand over.
-  TemplateCells TemplateGrid;
-  int PrtErrStep = 0;
-  int TemplateDlgMode = 0;
-  std::string TemplateFileSel;
-  std::string TemplateTitleSel;
-  // Input assistants: what a ">" button hands over and gets back, and the
-  // choices the assistants keep between calls (also in the settings file).
-  double SunValue = 0.0;
-  std::string SunLabel;         // in: the value's label; out: "OK", "SOUSAI" or empty
-  int SunMinusOK = 0;           // -1 negative values allowed, 0 refused
-  std::array<std::string, 6> SunGot;  // 0..3 acquired values, 4 power, 5 speed
-  double SunCancelTorque = 0.0;
-  int SunCadIndex = 2;
-  int SunRoundIndex = 2;
-  std::uintptr_t ViewerWnd = 0;  // window of the running DXF viewer, 0 when none
 };
 
 // Where the start-up looks for the program folder and the per-user folder.
@@ -102,10 +77,11 @@ struct StartUpEnvironment {
 };
 
 // Runs the common start-up: process id and snapshot prefix, program folder,
-// CAD list, defaults, and the work folder. Returns false when the program
+// CAD list, defaults (the report settings' among them, and the calculator's
+// template identifiers), and the work folder. Returns false when the program
 // must end (its message was shown).
-bool StartUpCommon(CommonState& st, QWidget* mainForm, const CalculatorConstants& constants,
-                   const StartUpEnvironment& env = {});
+bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
+                   const CalculatorConstants& constants, const StartUpEnvironment& env = {});
 
 // The per-user path of the work-folder rule, entered when the program folder
 // cannot be used: the folder named on line 2 of WORKPATH.DAT in the program
@@ -129,7 +105,7 @@ std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, Cad
 std::string UserDataHome();
 
 // Fills MemoSlotUsed and MemoSlotComment from the slot files in WorkPath.
-void ScanMemorySlots(CommonState& st);
+void ScanMemorySlots(StartUpState& st);
 
 // The file name of a memory slot: MemoPrefix, "_", two digits, ".qv$".
 std::string MemorySlotFileName(const std::string& memoPrefix, int slot);

@@ -75,7 +75,7 @@ ExchangePoll::Outcome ExchangePoll::Poll() {
   return PollCount > kPollLimit ? Outcome::TimedOut : Outcome::Waiting;
 }
 
-bool FindViewerWindow(CommonState& st) {
+bool FindViewerWindow(InputAssistState& st) {
   st.ViewerWnd = platform().FindTopLevelWindow(kViewerTitlePrefix);
   return st.ViewerWnd != 0;
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/startup.h"
+#include "common/input_assist.h"
 
 namespace zel {
 
@@ -81,6 +81,6 @@ class ExchangePoll {
 
 // Looks for the DXF viewer's window: ViewerWnd becomes its handle, 0 when no
 // such window is open. True when found.
-bool FindViewerWindow(CommonState& st);
+bool FindViewerWindow(InputAssistState& st);
 
 }  // namespace zel

@@ -11,7 +11,7 @@ namespace {
 size_t Ix(int slot) { return static_cast<size_t>(slot); }
 }  // namespace
 
-CalcMemory::CalcMemory(CommonState& st, UndoEngine* undo, MemoryHooks hooks)
+CalcMemory::CalcMemory(StartUpState& st, UndoEngine* undo, MemoryHooks hooks)
     : st_(st), undo_(undo), hooks_(std::move(hooks)) {}
 
 void CalcMemory::Start() {

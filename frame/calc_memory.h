@@ -52,7 +52,7 @@ inline constexpr const char* kMemoryStoreFailedTitle = "現データ保存";
 class CalcMemory {
  public:
   // `undo` may be null (a calculator without undo).
-  CalcMemory(CommonState& st, UndoEngine* undo, MemoryHooks hooks);
+  CalcMemory(StartUpState& st, UndoEngine* undo, MemoryHooks hooks);
 
   MemoryFrameView View;
   int MemoMode = 0;  // 0 read, 1 store
@@ -74,7 +74,7 @@ class CalcMemory {
  private:
   void Highlight(int slot);
   void SetSlotEmpty(int slot, const RgbColor& colour);
-  CommonState& st_;
+  StartUpState& st_;
   UndoEngine* undo_;
   MemoryHooks hooks_;
 };

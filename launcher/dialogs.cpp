@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "common/files.h"
+#include "common/ui/modal.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
@@ -47,11 +48,6 @@ void StyleAsLink(ClickLabel* label) {
 }
 
 }  // namespace
-
-int RunModal(LauncherState& st, QDialog& dialog) {
-  if (st.ExecModal) return st.ExecModal(dialog);
-  return dialog.exec();
-}
 
 void ClickLabel::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) emit clicked();
@@ -245,7 +241,7 @@ void Version::BtnOK_Click() {
 void Version::BtnUpDate_Click() {
   TakeChoices();
   zel::update prompt(st_, this);
-  RunModal(st_, prompt);
+  RunModal(prompt);
   if (st_.Ended) done(1);
 }
 

@@ -17,9 +17,6 @@ class QGroupBox;
 
 namespace zel {
 
-// Runs a modal window through the state's hook, or exec().
-int RunModal(LauncherState& st, QDialog& dialog);
-
 // A label that reports clicks (link labels).
 class ClickLabel : public QLabel {
   Q_OBJECT

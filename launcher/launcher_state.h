@@ -1,14 +1,11 @@
 // Program-wide state of the launcher, shared by its windows.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "common/cadlist.h"
 #include "launcher/launcher_core.h"
-
-class QDialog;
 
 namespace zel {
 
@@ -35,8 +32,6 @@ struct LauncherState {
   // Set when the launcher is to end (update handed over, start with ChkEnd,
   // Cancel, a failed start-up).
   bool Ended = false;
-  // Runs a modal window of the launcher; tests answer it themselves.
-  std::function<int(QDialog&)> ExecModal;
 
   launcher::DateTime Now() const { return env.clock ? env.clock() : launcher::LocalNow(); }
 };

@@ -19,6 +19,7 @@
 #include "common/files.h"
 #include "common/startup.h"
 #include "common/textio.h"
+#include "common/ui/modal.h"
 #include "launcher/dialogs.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
@@ -250,7 +251,7 @@ bool ZelvaMenu::Form_Load() {
   StartInfoPanel();
   {
     ZelvaSplash splash(this);
-    RunModal(st_, splash);
+    RunModal(splash);
   }
   ApplyMenuSettings(st_.AppPath, true);
   if (auto file = FindFile(st_.AppPath, kCadListFile)) {
@@ -361,7 +362,7 @@ ZelvaMenu::Schedule ZelvaMenu::CheckUpdateSchedule(const std::string& folder) {
 
 bool ZelvaMenu::ShowUpdatePrompt() {
   zel::update prompt(st_, isVisible() ? this : nullptr);
-  RunModal(st_, prompt);
+  RunModal(prompt);
   if (!st_.Ended) return false;
   EndProgram();
   return true;
@@ -515,7 +516,7 @@ void ZelvaMenu::BtnTutori_Click() {
 
 void ZelvaMenu::BtnVersion_Click() {
   Version dialog(st_, this);
-  RunModal(st_, dialog);
+  RunModal(dialog);
   if (st_.Ended) EndProgram();
 }
 

@@ -79,9 +79,9 @@ void PrintProsses::reject() {
 
 // ---- direct printing -----------------------------------------------------------
 
-DirectPrint::DirectPrint(CommonState& st, PrintProsses& progress, std::unique_ptr<PrinterObject> printer,
+DirectPrint::DirectPrint(const ReportContext& ctx, PrintProsses& progress, std::unique_ptr<PrinterObject> printer,
                          QWidget* owner)
-    : QDialog(owner, kFixedToolFlags), st_(st), progress_(progress) {
+    : QDialog(owner, kFixedToolFlags), ctx_(ctx), progress_(progress) {
   setWindowTitle(Q("ダイレクト印刷"));
   setFixedSize(TwipsToPixels(4125 - 150), TwipsToPixels(1770 - 510));
   arv1 = new ReportViewer(this, std::move(printer));
@@ -91,7 +91,7 @@ DirectPrint::DirectPrint(CommonState& st, PrintProsses& progress, std::unique_pt
 void DirectPrint::PrintOut() {
   if (printing_) return;
   printing_ = true;
-  ReportSettingsRecord& rs = st_.ReportSettings;
+  const ReportSettingsRecord& rs = ctx_.Report.ReportSettings;
   PrinterObject& printer = arv1->Printer();
 
   progress_.ShowProgress();
@@ -125,7 +125,7 @@ void DirectPrint::PrintOut() {
 
   switch (outcome) {
     case PrintOutcome::Done:
-      st_.DlgResult = 0;
+      ctx_.DlgResult = 0;
       progress_.close();
       break;
     case PrintOutcome::Cancelled:

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <string>
 
-#include "common/startup.h"
+#include "common/report_settings.h"
 #include "report/viewer.h"
 
 class QLabel;
@@ -41,7 +41,7 @@ class PrintProsses : public QDialog {
 class DirectPrint : public QDialog {
   Q_OBJECT
  public:
-  DirectPrint(CommonState& st, PrintProsses& progress,
+  DirectPrint(const ReportContext& ctx, PrintProsses& progress,
               std::unique_ptr<PrinterObject> printer = nullptr, QWidget* owner = nullptr);
 
   ReportViewer* arv1 = nullptr;
@@ -52,7 +52,7 @@ class DirectPrint : public QDialog {
   void PrintOut();
 
  private:
-  CommonState& st_;
+  ReportContext ctx_;
   PrintProsses& progress_;
   bool printing_ = false;
 };

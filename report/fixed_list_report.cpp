@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "common/startup.h"
 #include "report/picture_file.h"
 
 namespace zel::report::fixed_list {
@@ -20,7 +19,7 @@ bool HasFirstItem(const std::string& first) { return !first.empty(); }
 
 // ---- master report ----------------------------------------------------------------
 
-ActRep1::ActRep1(const ReportContext& context)
+ActRep1::ActRep1(const FixedListReportContext& context)
     : ctx_(context), settings_(*context.Settings), sections_(*context.Sections) {
   AddHeadingAndFooter(*this);
   ReportHeader.Height = 810;
@@ -65,7 +64,7 @@ void ActRep1::ReportHeaderFormat() {
 
 // ---- section subreport ------------------------------------------------------------
 
-ActRepSub1::ActRepSub1(const ReportContext& context)
+ActRepSub1::ActRepSub1(const FixedListReportContext& context)
     : ctx_(context), settings_(*context.Settings), sections_(*context.Sections) {}
 
 void ActRepSub1::DataInitialize() {
@@ -121,8 +120,8 @@ bool ActRepSub1::FetchData() {
   return false;
 }
 
-FinishedReport RunReport(CommonState& st) {
-  ActRep1 master({st.WorkPath, &st.ReportSettings, &st.ReportSections});
+FinishedReport RunReport(const ReportContext& ctx) {
+  ActRep1 master({ctx.WorkPath, &ctx.Report.ReportSettings, &ctx.Report.ReportSections});
   master.Run();
   return master.TakeDocument();
 }

@@ -15,10 +15,6 @@
 #include "report/report_engine.h"
 #include "report/report_parts.h"
 
-namespace zel {
-struct CommonState;
-}
-
 namespace zel::report::fixed_list {
 
 inline constexpr int kSections = 3;
@@ -28,7 +24,7 @@ inline constexpr int kCommentSection = 3;  // the comment lines
 // The comment labels start this far below the top of their section.
 inline constexpr double kCommentTop = 160;
 
-struct ReportContext {
+struct FixedListReportContext {
   std::string WorkPath;  // ends in "/"
   const ReportSettingsRecord* Settings = nullptr;
   ReportSectionTable* Sections = nullptr;  // its run-time values are written
@@ -36,7 +32,7 @@ struct ReportContext {
 
 class ActRep1 : public Report {
  public:
-  explicit ActRep1(const ReportContext& context);
+  explicit ActRep1(const FixedListReportContext& context);
 
  protected:
   void ReportStart() override;
@@ -45,14 +41,14 @@ class ActRep1 : public Report {
   void ReportHeaderFormat() override;
 
  private:
-  ReportContext ctx_;
+  FixedListReportContext ctx_;
   const ReportSettingsRecord& settings_;
   ReportSectionTable& sections_;
 };
 
 class ActRepSub1 : public Report {
  public:
-  explicit ActRepSub1(const ReportContext& context);
+  explicit ActRepSub1(const FixedListReportContext& context);
 
   int SectionDone = 0;
   RowShade Shade;
@@ -62,7 +58,7 @@ class ActRepSub1 : public Report {
   bool FetchData() override;
 
  private:
-  ReportContext ctx_;
+  FixedListReportContext ctx_;
   const ReportSettingsRecord& settings_;
   ReportSectionTable& sections_;
   int section_ = 0;
@@ -71,7 +67,7 @@ class ActRepSub1 : public Report {
 };
 
 // Runs a new master report over the work folder's hand-off files with the
-// state's settings and sections.
-FinishedReport RunReport(CommonState& st);
+// report part's settings and sections.
+FinishedReport RunReport(const ReportContext& ctx);
 
 }  // namespace zel::report::fixed_list

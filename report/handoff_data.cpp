@@ -3,8 +3,6 @@
 #include <cmath>
 #include <ctime>
 
-#include "common/startup.h"
-
 namespace zel::report {
 
 namespace {
@@ -105,8 +103,7 @@ std::string FileDateHeading(const std::string& headingFileName, int fileFlag, in
   return text + std::to_string(date.year) + "/" + std::to_string(date.month) + "/" + std::to_string(date.day);
 }
 
-void Set_OutPut_FileDate(CommonState& st, const std::string& caption, const HeadingDate& date) {
-  ReportSettingsRecord& rs = st.ReportSettings;
+void Set_OutPut_FileDate(ReportSettingsRecord& rs, const std::string& caption, const HeadingDate& date) {
   rs.HeadingFileName = HeadingFileNameOf(caption);
   rs.FileDateText = FileDateHeading(rs.HeadingFileName, rs.FileFlag, rs.DateFlag, rs.Delims, date);
 }

@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/report_settings.h"
 #include "common/textio.h"
-
-namespace zel {
-struct CommonState;
-}
 
 namespace zel::report {
 
@@ -84,6 +81,6 @@ std::string FileDateHeading(const std::string& headingFileName, int fileFlag, in
                             const std::array<std::string, 3>& delims, const HeadingDate& date);
 // Sets ReportSettings.HeadingFileName and ReportSettings.FileDateText from the
 // window's caption and today's date.
-void Set_OutPut_FileDate(CommonState& st, const std::string& caption, const HeadingDate& date = Today());
+void Set_OutPut_FileDate(ReportSettingsRecord& rs, const std::string& caption, const HeadingDate& date = Today());
 
 }  // namespace zel::report

@@ -13,10 +13,10 @@
 
 namespace zel::report {
 
-PdfPassWordCheck::PdfPassWordCheck(CommonState& st, QWidget* owner)
+PdfPassWordCheck::PdfPassWordCheck(std::string& lineBuf, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      st_(st) {
+      lineBuf_(lineBuf) {
   setObjectName("PdfPassWordCheck");
   setWindowTitle(Q("ｐｄｆ出力：文書を開くパスワードの確認"));
   setModal(true);
@@ -74,7 +74,7 @@ PdfPassWordCheck::PdfPassWordCheck(CommonState& st, QWidget* owner)
 }
 
 void PdfPassWordCheck::BtnOK_Click() {
-  if (S(TxtPass->text()) != st_.LineBuf) {
+  if (S(TxtPass->text()) != lineBuf_) {
     platform().MsgBox("パスワードに間違いがありますので再入力してください。", vbExclamation,
                       "パスワードチェック");
     TxtPass->clear();
@@ -86,7 +86,7 @@ void PdfPassWordCheck::BtnOK_Click() {
 }
 
 void PdfPassWordCheck::BtnCancel_Click() {
-  st_.LineBuf.clear();
+  lineBuf_.clear();
   TxtPass->clear();
   QDialog::reject();
 }

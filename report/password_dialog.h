@@ -1,11 +1,11 @@
 // The confirmation of the PDF open password: the user types the password a
 // second time before the PDF is written. The expected password comes in the
-// shared line buffer and stays there when confirmed; Cancel empties it.
+// program's shared line buffer (LineBuf of the start-up part) and stays there
+// when confirmed; Cancel empties it.
 #pragma once
 
 #include <QDialog>
-
-#include "common/startup.h"
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ namespace zel::report {
 class PdfPassWordCheck : public QDialog {
   Q_OBJECT
  public:
-  explicit PdfPassWordCheck(CommonState& st, QWidget* owner = nullptr);
+  explicit PdfPassWordCheck(std::string& lineBuf, QWidget* owner = nullptr);
 
   QLabel* ImgKey = nullptr;
   QLabel* LblMessage = nullptr;
@@ -33,7 +33,7 @@ class PdfPassWordCheck : public QDialog {
   void reject() override;
 
  private:
-  CommonState& st_;
+  std::string& lineBuf_;
 };
 
 }  // namespace zel::report

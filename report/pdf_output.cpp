@@ -18,6 +18,7 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/textio.h"
+#include "common/ui/modal.h"
 #include "platform/platform.h"
 #include "report/page_paint.h"
 #include "report/password_dialog.h"
@@ -41,8 +42,7 @@ std::string RandomOwnerPassword() {
 
 // Steps 3 and 4 of both paths: the save dialog and the folder and name it
 // leaves in the settings. The full path, or nothing when cancelled.
-std::optional<std::string> AskPdfPath(CommonState& st) {
-  ReportSettingsRecord& rs = st.ReportSettings;
+std::optional<std::string> AskPdfPath(ReportSettingsRecord& rs) {
   StripExtension(rs.OutFileName);
   FileDialogRequest request;
   request.title = "PDF形式で保存";
@@ -60,8 +60,8 @@ std::optional<std::string> AskPdfPath(CommonState& st) {
   return rs.PdfFolder + rs.OutFileName;
 }
 
-void ShowFailure(const CommonState& st, const std::string& title) {
-  const char* text = st.RestrictedUser == -1
+void ShowFailure(int restrictedUser, const std::string& title) {
+  const char* text = restrictedUser == -1
                          ? "PDF出力に失敗しました．出力先フォルダに書き込む権限があるか確認して下さい。"
                          : "PDF出力に失敗しました.　出力ファイルが別のプロセスで使用中です．";
   platform().MsgBox(text, vbCritical, title);
@@ -131,26 +131,23 @@ std::optional<std::string> EncryptPdf(const QByteArray& pdf, const std::string& 
   }
 }
 
-bool PdfOutFromPart(CommonState& st, const FinishedReport& report, const PdfPartControls& controls,
-                    QWidget* owner, const RunModalFn& runModal) {
+bool PdfOutFromPart(const ReportContext& ctx, const FinishedReport& report, const PdfPartControls& controls,
+                    QWidget* owner) {
   if (controls.PassWord && controls.Pass.empty()) {
     platform().MsgBox("パスワードを入力して下さい", vbExclamation, "PDFセキュリティ設定");
     return false;
   }
   if (controls.PassWord) {
-    st.LineBuf = controls.Pass;
-    PdfPassWordCheck check(st, owner);
-    if (runModal) {
-      runModal(check);
-    } else {
-      check.exec();
-    }
-    if (st.LineBuf.empty()) return false;
+    ctx.LineBuf = controls.Pass;
+    PdfPassWordCheck check(ctx.LineBuf, owner);
+    RunModal(check);
+    if (ctx.LineBuf.empty()) return false;
   }
   // The confirmed password is not left in the shared line buffer.
-  st.LineBuf.clear();
+  ctx.LineBuf.clear();
 
-  const std::optional<std::string> path = AskPdfPath(st);
+  ReportSettingsRecord& rs = ctx.Report.ReportSettings;
+  const std::optional<std::string> path = AskPdfPath(rs);
   if (!path) return false;
 
   const std::array<int, 3> ticks = {controls.Permissions[0] ? 1 : 0, controls.Permissions[1] ? 1 : 0,
@@ -165,27 +162,27 @@ bool PdfOutFromPart(CommonState& st, const FinishedReport& report, const PdfPart
     }
   }
   if (!WritePdfFile(*path, bytes)) {
-    ShowFailure(st, "出力実行");
+    ShowFailure(ctx.RestrictedUser, "出力実行");
     return false;
   }
 
-  ReportSettingsRecord& rs = st.ReportSettings;
   rs.PdfPassFlag = controls.PassWord ? 1 : 0;
   rs.PdfPassword = controls.Pass;
   rs.PdfPerms = ticks;
-  st.DlgMode = kDlgPdfWritten;
+  ctx.Report.DlgMode = kDlgPdfWritten;
   return true;
 }
 
-bool PdfOutFromToolbar(CommonState& st, const FinishedReport& report, QWidget* owner) {
-  const std::optional<std::string> path = AskPdfPath(st);
+bool PdfOutFromToolbar(const ReportContext& ctx, const FinishedReport& report, QWidget* owner) {
+  const ReportSettingsRecord& rs = ctx.Report.ReportSettings;
+  const std::optional<std::string> path = AskPdfPath(ctx.Report.ReportSettings);
   if (!path) return false;
   const QByteArray pdf = ReportPdfBytes(report, "");
   if (!WritePdfFile(*path, pdf.isEmpty() ? std::nullopt : std::optional<std::string>(pdf.toStdString()))) {
-    ShowFailure(st, "PDF出力");
+    ShowFailure(ctx.RestrictedUser, "PDF出力");
     return false;
   }
-  platform().MsgBox(st.ReportSettings.PdfFolder + st.ReportSettings.OutFileName + " に出力が完了しました．",
+  platform().MsgBox(rs.PdfFolder + rs.OutFileName + " に出力が完了しました．",
                     vbInformation, "PDF出力");
   return true;
 }

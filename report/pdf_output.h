@@ -11,23 +11,17 @@
 
 #include <QByteArray>
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
-#include "common/startup.h"
+#include "common/report_settings.h"
 #include "report/report_engine.h"
 
 class QCheckBox;
-class QDialog;
 class QLineEdit;
 class QWidget;
 
 namespace zel::report {
-
-// Runs a modal window and returns its exec() result; tests replace it to
-// answer the window through its handlers.
-using RunModalFn = std::function<int(QDialog&)>;
 
 // The permission value of the three ticks: 4 printing, 8 changing and
 // assembling the document, 16 copying and extracting content and
@@ -58,8 +52,8 @@ struct PdfPartControls {
 
 // "出力実行(&G)" of the PDF part:
 //  1. password box ticked and no password: "パスワードを入力して下さい";
-//  2. password box ticked: the password is confirmed in PdfPassWordCheck
-//     (Cancel ends here);
+//  2. password box ticked: the password is confirmed in PdfPassWordCheck,
+//     shown through RunModal (Cancel ends here);
 //  3. the save dialog in ReportSettings.PdfFolder offering OutFileName less
 //     its extension (Cancel or an empty name ends here);
 //  4. PdfFolder and OutFileName take the chosen folder and name;
@@ -70,14 +64,14 @@ struct PdfPartControls {
 // True after step 6: the caller then closes the preview window. A failed
 // write shows the failure message (title "出力実行") and returns false with
 // the controls not written back and DlgMode unchanged.
-bool PdfOutFromPart(CommonState& st, const FinishedReport& report, const PdfPartControls& controls,
-                    QWidget* owner, const RunModalFn& runModal = {});
+bool PdfOutFromPart(const ReportContext& ctx, const FinishedReport& report, const PdfPartControls& controls,
+                    QWidget* owner);
 
 // The viewer's "PDF出力" tool: the save dialog (steps 3 and 4 above), the
 // PDF without password or permissions, then the message "<folder><name> に
 // 出力が完了しました．". DlgMode and the PDF part's settings do not change.
 // True when the file was written.
-bool PdfOutFromToolbar(CommonState& st, const FinishedReport& report, QWidget* owner);
+bool PdfOutFromToolbar(const ReportContext& ctx, const FinishedReport& report, QWidget* owner);
 
 // The password rule of the PDF part: with ChkPassWord ticked TxtPass is
 // enabled on white and the permission frame with its boxes enabled;

@@ -1,6 +1,5 @@
 #include "report/preview.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,6 +19,8 @@
 
 #include "common/textio.h"
 #include "common/format.h"
+#include "common/ui/hourglass.h"
+#include "common/ui/modal.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
@@ -179,11 +180,13 @@ int NearestEntry(const std::array<const char*, N>& texts, double value) {
 
 // ---- construction -------------------------------------------------------------
 
-PreView::PreView(CommonState& st, ReportHooks hooks, QWidget* owner)
+PreView::PreView(const ReportContext& ctx, ReportProfile profile, ReportSeams seams, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      st_(st),
-      hooks_(std::move(hooks)) {
+      ctx_(ctx),
+      st_(ctx.Report),
+      profile_(std::move(profile)),
+      seams_(std::move(seams)) {
   setWindowTitle(Q(kTitlePreview));
   BuildControls();
   resize(TwipsToPixels(kDesignClientWidth), TwipsToPixels(kDesignClientHeight));
@@ -192,7 +195,7 @@ PreView::PreView(CommonState& st, ReportHooks hooks, QWidget* owner)
 PreView::~PreView() = default;
 
 void PreView::BuildControls() {
-  std::unique_ptr<PrinterObject> printer = hooks_.NewPrinter ? hooks_.NewPrinter() : nullptr;
+  std::unique_ptr<PrinterObject> printer = seams_.NewPrinter ? seams_.NewPrinter() : nullptr;
   arv1 = Place(new ReportViewer(this, std::move(printer)), 6840, 120, 4455, 7455);
   connect(arv1, &ReportViewer::ToolClick, this, &PreView::arv1_ToolClick);
 
@@ -556,13 +559,7 @@ void PreView::ChkPassWord_Click() {
   FrmPermissions->setEnabled(on);
 }
 
-void PreView::Show() {
-  if (hooks_.ExecModal) {
-    hooks_.ExecModal(*this);
-  } else {
-    exec();
-  }
-}
+void PreView::Show() { RunModal(*this); }
 
 void PreView::Unload() {
   Form_Unload();
@@ -655,8 +652,8 @@ void PreView::arv1_ToolClick(int index) {
     st_.DlgMode = mode;
     Form_Resize();
   } else if (caption == kToolPdfOut) {
-    if (hooks_.PdfTool) hooks_.PdfTool(*this);
-    else PdfOutFromToolbar(st_, arv1->Pages(), this);
+    if (seams_.PdfTool) seams_.PdfTool(*this);
+    else PdfOutFromToolbar(ctx_, arv1->Pages(), this);
   }
 }
 
@@ -726,7 +723,7 @@ void PreView::TxtMojiPos_GotFocus(int index) { TxtMojiPos[static_cast<size_t>(in
 
 void PreView::TxtMojiPos_KeyPress(int index, int& KeyAscii) {
   // Digits and backspace.
-  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtMojiPos[static_cast<size_t>(index)]->text()), st_.KeyLimit);
+  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtMojiPos[static_cast<size_t>(index)]->text()), ctx_.KeyLimit);
 }
 
 void PreView::BtnClr_Click(int index) {
@@ -790,11 +787,11 @@ void PreView::BtnSetOK_Click() {
 
 void PreView::BtnArvRefresh_Click() {
   if (Loading != 0) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Hourglass busy;
   try {
     TakeSettings();
-    if (hooks_.SavePreViewData) hooks_.SavePreViewData();
-    arv1->SetReport(RunMasterReport(st_, hooks_));
+    profile_.SavePreViewData();
+    arv1->SetReport(RunMasterReport(ctx_, profile_, seams_));
     // The new report stands even when the printer refuses a setting; the
     // panel then shows what the printer holds.
     try {
@@ -803,11 +800,10 @@ void PreView::BtnArvRefresh_Click() {
     }
     SettingsChanged = 0;
     UpdateRefreshButtons();
-    QApplication::restoreOverrideCursor();
   } catch (const std::exception&) {
     // The preview keeps the report it showed; as it does not show the
     // settings, printing stays disabled until a refresh succeeds.
-    QApplication::restoreOverrideCursor();
+    busy.Reset();
     SettingsChanged = 1;
     UpdateRefreshButtons();
     platform().MsgBox("プレビューの更新に失敗しました．", vbCritical, kTitlePreview);
@@ -828,15 +824,15 @@ void PreView::BtnCancel_Click(int) {
 }
 
 void PreView::BtnPdfOut_Click() {
-  if (hooks_.PdfOut) {
-    hooks_.PdfOut(*this);
+  if (seams_.PdfOut) {
+    seams_.PdfOut(*this);
     return;
   }
   PdfPartControls controls;
   controls.PassWord = ChkPassWord->isChecked();
   controls.Pass = S(TxtPass->text());
   for (size_t i = 0; i < 3; ++i) controls.Permissions[i] = ChkPermissions[i]->isChecked();
-  if (PdfOutFromPart(st_, arv1->Pages(), controls, this, hooks_.ExecModal)) Unload();
+  if (PdfOutFromPart(ctx_, arv1->Pages(), controls, this)) Unload();
 }
 
 // ---- printing one, two or four pages a sheet ----------------------------------------------
@@ -889,7 +885,7 @@ void PreView::Set_Prt_Init() {
   PrinterObject& printer = arv1->Printer();
   // Each setting by itself: a refused one is skipped, or ends the routine
   // for the caller to report.
-  const bool pass = hooks_.PrinterFailuresPass;
+  const bool pass = profile_.PrinterFailuresPass();
   const auto attempt = [pass](const char* what, auto&& set) {
     try {
       if (!set() && pass) throw PrinterError(std::string("the printer refused the ") + what);
@@ -916,7 +912,7 @@ void PreView::ShowPrinterInfo() {
   // The printer's name and paper size: a failure goes to the caller where
   // printer failures pass.
   const auto first = [&](auto&& step) {
-    if (hooks_.PrinterFailuresPass) step();
+    if (profile_.PrinterFailuresPass()) step();
     else attempt(step);
   };
   first([&] { LblPrtInfo[0]->setText(Q(printer.DeviceName())); });
@@ -980,7 +976,7 @@ void PreView::ListTemplates() {
   const QSignalBlocker block(ComboTemplate);
   ComboTemplate->clear();
   TemplateFiles.clear();
-  for (const TemplateEntry& entry : ListTemplateFiles(st_)) {
+  for (const TemplateEntry& entry : ListTemplateFiles(ctx_)) {
     ComboTemplate->addItem(Q(entry.Title));
     TemplateFiles.push_back(entry.FileName);
   }
@@ -1000,7 +996,7 @@ void PreView::ComboTemplate_Click() {
   const int n = ComboTemplate->currentIndex();
   if (n >= 0 && n < static_cast<int>(TemplateFiles.size())) {
     // A file that cannot be read leaves the template in force.
-    ChooseTemplate(st_, TemplateFiles[static_cast<size_t>(n)]);
+    ChooseTemplate(ctx_, profile_.Template().Shape, TemplateFiles[static_cast<size_t>(n)]);
   }
   if (BtnArvRefresh->isVisibleTo(this)) BtnArvRefresh_Click();
 }
@@ -1014,8 +1010,8 @@ void PreView::BtnARSet_Click() {
   st_.TemplateDlgMode = 0;
   st_.DlgMode = kDlgTemplateSettings;
   st_.TemplateFileSel.clear();
-  if (hooks_.ShowPreViewSet) hooks_.ShowPreViewSet(*this);
-  else report::ShowPreViewSet(st_, this, hooks_.ExecModal);
+  if (seams_.ShowPreViewSet) seams_.ShowPreViewSet(*this);
+  else report::ShowPreViewSet(ctx_, profile_.Template(), this);
   st_.DlgMode = mode;
   if (st_.TemplateDlgMode == -1) return;
   if (st_.TemplateFileSel.empty()) {

@@ -2,16 +2,17 @@
 // report settings, the printer and print layout, the report template, and
 // the viewer with the report, in four modes (DlgMode 0 to 3).
 //
-// The fixed item/value-list family (ReportHooks::Family) has the frame
-// "計算結果カラム幅" with the item and value column widths (TxtMojiPos) in
-// place of the template frame, and its "C" buttons do nothing. With
-// ReportHooks::PrinterFailuresPass, Set_Prt_Init and the first two steps of
-// ShowPrinterInfo throw PrinterError where the printer refuses a setting.
+// What differs between calculators comes from the calculator's report
+// profile. The fixed item/value-list family has the frame "計算結果カラム幅"
+// with the item and value column widths (TxtMojiPos) in place of the template
+// frame, and its "C" buttons do nothing; there Set_Prt_Init and the first two
+// steps of ShowPrinterInfo throw PrinterError where the printer refuses a
+// setting (ReportProfile::PrinterFailuresPass).
 //
 // The caller constructs the window, runs Load() (the load handler), hands a
 // finished report to arv1 (modes 1 to 3), calls Set_Prt_Init() (not in the
 // PDF mode) and shows it modally (Show()). The outcome is DlgMode and the
-// report settings of the common state.
+// report settings of the report part.
 #pragma once
 
 #include <QDialog>
@@ -19,8 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "common/startup.h"
-#include "report/report_hooks.h"
+#include "common/report_settings.h"
+#include "report/report_profile.h"
+#include "report/report_seams.h"
 #include "report/viewer.h"
 
 class QCheckBox;
@@ -50,7 +52,7 @@ extern const std::array<const char*, 20> kLineSpacingTexts;
 class PreView : public QDialog {
   Q_OBJECT
  public:
-  PreView(CommonState& st, ReportHooks hooks, QWidget* owner = nullptr);
+  PreView(const ReportContext& ctx, ReportProfile profile, ReportSeams seams = {}, QWidget* owner = nullptr);
   ~PreView() override;
 
   // ---- controls ----
@@ -112,13 +114,13 @@ class PreView : public QDialog {
   int SettingsChanged = 0;
   std::vector<std::string> TemplateFiles;
 
-  CommonState& State() { return st_; }
-  bool FixedList() const { return hooks_.Family == ReportFamily::FixedList; }
+  ReportState& State() { return st_; }
+  bool FixedList() const { return profile_.Family() == ReportFamily::FixedList; }
 
   // ---- handlers ----
   void Load();  // the load handler; once
   bool Loaded() const { return loaded_; }
-  // Shows the window modally (through the hooks); returns when it closed.
+  // Shows the window modally (through RunModal); returns when it closed.
   void Show();
   // Closes the window by code (the unload handler runs).
   void Unload();
@@ -178,8 +180,10 @@ class PreView : public QDialog {
   void ShowModeSettings(int mode);
   void SelectTemplateEntry(int index);
   void ShowFullPreview();
-  CommonState& st_;
-  ReportHooks hooks_;
+  ReportContext ctx_;
+  ReportState& st_;
+  ReportProfile profile_;
+  ReportSeams seams_;
   bool loaded_ = false;
   bool unloaded_ = false;
   bool printing_ = false;

@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+#include "common/ui/modal.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_text.h"
 #include "report/page_paint.h"
@@ -127,7 +128,7 @@ bool QtPrinterObject::Setup(QWidget* owner) {
   QPrintDialog dialog(printer_.get(), owner);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  const bool confirmed = dialog.exec() == QDialog::Accepted;
+  const bool confirmed = RunModal(dialog) == QDialog::Accepted;
   printer_->setFullPage(true);
   return confirmed;
 }

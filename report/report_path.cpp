@@ -1,46 +1,32 @@
 #include "report/report_path.h"
 
 #include <QLabel>
-#include <QWidget>
 #include <memory>
 
+#include "common/ui/hourglass.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "report/direct_print.h"
 #include "report/fixed_list_report.h"
 #include "report/preview.h"
 #include "report/report_steps.h"
+#include "report/template_report.h"
 
 namespace zel::report {
 
 namespace {
 
-// The owner's pointer shows the hourglass while the object lives.
-class BusyPointer {
- public:
-  explicit BusyPointer(QWidget* owner) : owner_(owner) {
-    if (owner_) owner_->setCursor(Qt::WaitCursor);
-  }
-  ~BusyPointer() { Reset(); }
-  void Reset() {
-    if (owner_) owner_->unsetCursor();
-    owner_ = nullptr;
-  }
-
- private:
-  QWidget* owner_;
-};
-
-void Save(const ReportHooks& hooks) {
-  if (hooks.SavePreViewData) hooks.SavePreViewData();
+void Save(const ReportProfile& profile) {
+  profile.SavePreViewData();
   LetEventsThrough();
 }
 
 // The report path through the preview window in `mode`; `first` is the
 // number of the first step. Set_Prt_Init runs unless the mode is the PDF one.
-bool OpenPreView(CommonState& st, const ReportHooks& hooks, QWidget* owner, int mode, int first,
-                 const std::string& title) {
-  BusyPointer busy(owner);
+bool OpenPreView(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams, QWidget* owner,
+                 int mode, int first, const std::string& title) {
+  ReportState& st = ctx.Report;
+  Hourglass busy;
   std::unique_ptr<PreView> window;
   FinishedReport report;
   std::vector<ReportStep> steps;
@@ -49,17 +35,17 @@ bool OpenPreView(CommonState& st, const ReportHooks& hooks, QWidget* owner, int 
   if (mode == kDlgFullPreview) steps.push_back({n++, [&] { st.DlgMode = mode; }});
   else st.DlgMode = mode;
   if (withReport) {
-    steps.push_back({n++, [&] { Save(hooks); }});
-    steps.push_back({n++, [&] { report = RunMasterReport(st, hooks); }});
+    steps.push_back({n++, [&] { Save(profile); }});
+    steps.push_back({n++, [&] { report = RunMasterReport(ctx, profile, seams); }});
     steps.push_back({n++, [&] {
-                       window = std::make_unique<PreView>(st, hooks, owner);
+                       window = std::make_unique<PreView>(ctx, profile, seams, owner);
                        window->Load();
                      }});
     steps.push_back({n++, [&] { window->arv1->SetReport(std::move(report)); }});
   }
   if (mode != kDlgPdfSettings) {
     steps.push_back({n++, [&] {
-                       if (!window) window = std::make_unique<PreView>(st, hooks, owner);
+                       if (!window) window = std::make_unique<PreView>(ctx, profile, seams, owner);
                        window->Set_Prt_Init();
                      }});
   }
@@ -68,41 +54,45 @@ bool OpenPreView(CommonState& st, const ReportHooks& hooks, QWidget* owner, int 
                      window->Show();
                    }});
   if (mode == kDlgFullPreview) steps.push_back({n++, [&] { busy.Reset(); }});
-  return RunReportSteps(st.PrtErrStep, title, steps);
+  return RunReportSteps(st.PrtErrStep, title, steps, [&] { busy.Reset(); });
 }
 
 }  // namespace
 
-FinishedReport RunMasterReport(CommonState& st, const ReportHooks& hooks) {
-  if (hooks.NewReport) return hooks.NewReport();
-  if (hooks.Family == ReportFamily::FixedList) return fixed_list::RunReport(st);
-  ActRep1 master({st.WorkPath, &st.ReportSettings, &st.ReportSections, hooks.HideFlags});
+FinishedReport RunMasterReport(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams) {
+  if (seams.NewReport) return seams.NewReport();
+  if (profile.Family() == ReportFamily::FixedList) return fixed_list::RunReport(ctx);
+  ReportState& st = ctx.Report;
+  ActRep1 master({ctx.WorkPath, &st.ReportSettings, &st.ReportSections, profile.Template().HideFlags});
   master.Run();
   return master.TakeDocument();
 }
 
-void PreViewButton(CommonState& st, const ReportHooks& hooks, QWidget* owner) {
-  OpenPreView(st, hooks, owner, kDlgFullPreview, 1, "印刷設定");
+void PreViewButton(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams,
+                   QWidget* owner) {
+  OpenPreView(ctx, profile, seams, owner, kDlgFullPreview, 1, "印刷設定");
 }
 
-void PrintConfigButton(CommonState& st, const ReportHooks& hooks, bool resultValid, QWidget* owner) {
-  OpenPreView(st, hooks, owner, resultValid ? kDlgPrintSettingsPreview : kDlgPrintSettings,
+void PrintConfigButton(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams,
+                       bool resultValid, QWidget* owner) {
+  OpenPreView(ctx, profile, seams, owner, resultValid ? kDlgPrintSettingsPreview : kDlgPrintSettings,
               resultValid ? 9 : 13, "印刷設定");
 }
 
-void PdfButton(CommonState& st, const ReportHooks& hooks, QWidget* owner) {
+void PdfButton(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams, QWidget* owner) {
+  ReportState& st = ctx.Report;
   try {
-    BusyPointer busy(owner);
+    Hourglass busy;
     st.DlgMode = kDlgPdfSettings;
-    Save(hooks);
-    FinishedReport report = RunMasterReport(st, hooks);
-    PreView window(st, hooks, owner);
+    Save(profile);
+    FinishedReport report = RunMasterReport(ctx, profile, seams);
+    PreView window(ctx, profile, seams, owner);
     window.Load();
     window.arv1->SetReport(std::move(report));
     busy.Reset();
     window.Show();
   } catch (const std::exception&) {
-    if (st.RestrictedUser == -1) {
+    if (ctx.RestrictedUser == -1) {
       platform().MsgBox("PDF出力に失敗しました．出力先フォルダに書き込む権限があるか確認して下さい。", vbCritical,
                         "出力実行");
     } else {
@@ -118,12 +108,14 @@ void PdfButton(CommonState& st, const ReportHooks& hooks, QWidget* owner) {
   }
 }
 
-void PrintButton(CommonState& st, const ReportHooks& hooks, QWidget* owner) {
+void PrintButton(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams,
+                 QWidget* owner) {
+  ReportState& st = ctx.Report;
   ReportSettingsRecord& rs = st.ReportSettings;
   if (platform().MsgBox(rs.PrinterName + "で印刷を実行してもよろしいですか？", vbOKCancel, "印刷実行") != vbOK) {
     return;
   }
-  BusyPointer busy(owner);
+  Hourglass busy;
   PrintProsses progress(owner);
   std::unique_ptr<DirectPrint> printer;
   FinishedReport report;
@@ -134,14 +126,15 @@ void PrintButton(CommonState& st, const ReportHooks& hooks, QWidget* owner) {
                      progress.LblProsses->setText(Q("現在印刷ページを準備中です。"));
                      progress.ShowProgress();
                    }},
-                  {16, [&] { Save(hooks); }},
-                  {17, [&] { report = RunMasterReport(st, hooks); }},
+                  {16, [&] { Save(profile); }},
+                  {17, [&] { report = RunMasterReport(ctx, profile, seams); }},
                   {18, [&] {
-                     printer = std::make_unique<DirectPrint>(st, progress,
-                                                             hooks.NewPrinter ? hooks.NewPrinter() : nullptr, owner);
+                     printer = std::make_unique<DirectPrint>(ctx, progress,
+                                                             seams.NewPrinter ? seams.NewPrinter() : nullptr, owner);
                    }},
                   {19, [&] { printer->arv1->SetReport(std::move(report)); }},
-                  {20, [&] { printer->PrintOut(); }}});
+                  {20, [&] { printer->PrintOut(); }}},
+                 [&] { busy.Reset(); });
   progress.close();
 }
 

@@ -8,8 +8,8 @@ std::string PrinterErrorMessage(int step) {
   return "プリンタエラー　err=" + std::to_string(step);
 }
 
-bool RunReportSteps(int& PrtErrStep, const std::string& title,
-                    const std::vector<ReportStep>& steps) {
+bool RunReportSteps(int& PrtErrStep, const std::string& title, const std::vector<ReportStep>& steps,
+                    const std::function<void()>& beforeMessage) {
   for (const ReportStep& step : steps) {
     PrtErrStep = step.number;
     try {
@@ -17,6 +17,7 @@ bool RunReportSteps(int& PrtErrStep, const std::string& title,
     } catch (...) {
       const int failed = PrtErrStep;
       PrtErrStep = 0;
+      if (beforeMessage) beforeMessage();
       platform().MsgBox(PrinterErrorMessage(failed), vbCritical, title);
       return false;
     }

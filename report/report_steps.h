@@ -18,10 +18,11 @@ struct ReportStep {
 };
 
 // Runs the steps in order, PrtErrStep set to each step's number before it
-// runs. When a step throws, the rest are skipped and the failure message is
-// shown (critical icon, `title`). PrtErrStep is 0 afterwards either way.
-// True when every step ran.
-bool RunReportSteps(int& PrtErrStep, const std::string& title,
-                    const std::vector<ReportStep>& steps);
+// runs. When a step throws, the rest are skipped, `beforeMessage` runs (the
+// caller puts the normal pointer back) and the failure message is shown
+// (critical icon, `title`). PrtErrStep is 0 afterwards either way. True when
+// every step ran.
+bool RunReportSteps(int& PrtErrStep, const std::string& title, const std::vector<ReportStep>& steps,
+                    const std::function<void()>& beforeMessage = {});
 
 }  // namespace zel::report

@@ -20,6 +20,7 @@
 #include "common/format.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "common/ui/modal.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -28,7 +29,6 @@ namespace zel::report {
 
 namespace {
 
-int RunDialog(const RunModalFn& run, QDialog& dialog) { return run ? run(dialog) : dialog.exec(); }
 
 constexpr Qt::WindowFlags kFixedDialog =
     Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -47,43 +47,14 @@ bool IsTemplateFileName(const std::string& name) {
   return true;
 }
 
-// ---- layouts ------------------------------------------------------------------
-
-TemplateDialogLayout ShaftTemplateDialogLayout() {
-  TemplateDialogLayout l;
-  const char* tabs[] = {"基本データ", "節点データ", "材料条件", "軸径・断面性能", "最大値", "たわみ・応力"};
-  for (int i = 0; i < 6; ++i) l.Tabs.push_back({tabs[i], {i + 1}, {i}});
-  l.Tabs.push_back({"ねじり関係", {7, 8}, {6, 7}});
-  for (int i = 0; i < 7; ++i) l.FlagCaptions.push_back("全て出力しない");
-  l.FlagCaptions.push_back("コメントは出力しない");
-  l.FlagSections = {{1}, {2}, {3}, {4}, {5}, {6}, {7, 8}, {}};
-  l.Headings[1] = {"総節点数", "総重量", "自重条件", "Gv", "計算精度"};
-  l.Headings[2] = {"節点", "位置", "支持条件", "集中荷重", "分布荷重", "曲げﾓｰﾒﾝﾄ荷重", "ねじりﾓｰﾒﾝﾄ荷重"};
-  l.Headings[3] = {"材質", "記号", "縦弾性係数／曲げ基準強さ", "横弾性係数／せん断基準強さ",
-                   "密度／ねじり基準強さ"};
-  l.Headings[4] = {"要素",   "外径",         "内径",     "節点間等分布荷重", "断面積",
-                   "断面二次ﾓｰﾒﾝﾄ", "断面係数", "断面二次極ﾓｰﾒﾝﾄ",  "極断面係数"};
-  l.Headings[5] = {"最大たわみ／最大曲げ応力", "発生Ｘ座標", "最大曲げﾓｰﾒﾝﾄ／曲げ応力最小安全率", "発生Ｘ座標"};
-  l.Headings[6] = {"節点",   "たわみ",   "たわみ角",   "支持点反力", "曲げﾓｰﾒﾝﾄ",
-                   "曲げ応力", "曲げ応力安全率", "せん断力", "せん断応力", "せん断応力安全率"};
-  l.Headings[7] = {"相当ねじり応力最小安全率", "発生Ｘ座標", "相当曲げ応力最小安全率", "発生Ｘ座標"};
-  l.Headings[8] = {"要素",         "節点",         "ねじりﾓｰﾒﾝﾄ",       "ねじり角",
-                   "ねじり応力",   "曲げﾓｰﾒﾝﾄ",     "相当ねじりﾓｰﾒﾝﾄ",   "相当ねじり応力",
-                   "相当ねじり応力安全率", "相当曲げﾓｰﾒﾝﾄ", "相当曲げ応力", "相当曲げ応力安全率"};
-  return l;
-}
-
 // ---- PreViewSet ----------------------------------------------------------------
 
-PreViewSet::PreViewSet(CommonState& st, QWidget* owner)
-    : PreViewSet(st, ShaftTemplateDialogLayout(), CurrentTemplateShape(st), owner) {}
-
-PreViewSet::PreViewSet(CommonState& st, TemplateDialogLayout layout, TemplateShape shape, QWidget* owner)
+PreViewSet::PreViewSet(const ReportContext& ctx, const TemplateLayout& layout, QWidget* owner)
     : QDialog(owner, kFixedDialog | Qt::WindowCloseButtonHint),
-      st_(st),
-      layout_(std::move(layout)),
-      shape_(std::move(shape)) {
-  RunModal = [](QDialog& d) { return d.exec(); };
+      ctx_(ctx),
+      st_(ctx.Report),
+      layout_(layout.Dialog),
+      shape_(layout.Shape) {
   Build();
   Form_Load();
 }
@@ -257,7 +228,7 @@ void PreViewSet::TxtColW_GotFocus(int section, int index) {
 }
 
 void PreViewSet::TxtColW_KeyPress(int section, int index, int& KeyAscii) {
-  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtColW[section][index]->text()), st_.KeyLimit);
+  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtColW[section][index]->text()), ctx_.KeyLimit);
 }
 
 bool PreViewSet::eventFilter(QObject* watched, QEvent* event) {
@@ -284,11 +255,9 @@ void PreViewSet::BtnOK_Click() {
 
 void PreViewSet::BtnSave_Click() {
   st_.TemplateFileSel = st_.ReportSettings.TemplateName;
-  st_.DlgResult = 1;
+  ctx_.DlgResult = 1;
   st_.TemplateTitleSel = S(TxtARSetTitle->text());
-  PreViewFileIO files(st_, this);
-  RunDialog(RunModal, files);
-  if (st_.TemplateFileSel.empty() || st_.DlgResult == -1) return;
+  if (ShowPreViewFileIO(ctx_, this) == -1 || st_.TemplateFileSel.empty()) return;
   if (!IsTemplateFileName(st_.TemplateFileSel)) return;
 
   // The grid as it will be saved; it replaces the current one only when the
@@ -305,7 +274,7 @@ void PreViewSet::BtnSave_Click() {
       grid(line, static_cast<int>(c) + 2) = S(TxtColW[k][c]->text());
     }
   }
-  const std::string folder = TemplateFolder(st_.WorkPath);
+  const std::string folder = TemplateFolder(ctx_.WorkPath);
   MakeFolder(folder);
   const std::string path = folder + st_.TemplateFileSel;
   if (!WriteTemplateFile(path, grid, shape_)) {
@@ -323,13 +292,11 @@ void PreViewSet::BtnSave_Click() {
 
 void PreViewSet::BtnRead_Click() {
   st_.TemplateFileSel = st_.ReportSettings.TemplateName;
-  st_.DlgResult = 0;
-  PreViewFileIO files(st_, this);
-  RunDialog(RunModal, files);
-  if (st_.TemplateFileSel.empty() || st_.DlgResult == -1) return;
+  ctx_.DlgResult = 0;
+  if (ShowPreViewFileIO(ctx_, this) == -1 || st_.TemplateFileSel.empty()) return;
   if (!IsTemplateFileName(st_.TemplateFileSel)) return;
   TemplateCells grid = st_.TemplateGrid;
-  if (!ReadTemplateIntoGrid(TemplateFolder(st_.WorkPath) + st_.TemplateFileSel, grid)) return;
+  if (!ReadTemplateIntoGrid(TemplateFolder(ctx_.WorkPath) + st_.TemplateFileSel, grid)) return;
   st_.TemplateGrid = grid;
 
   TxtARSetTitle->setText(Q(grid(1, 2)));
@@ -365,15 +332,16 @@ void PreViewSet::closeEvent(QCloseEvent* event) {
   closing_ = false;
 }
 
-int ShowPreViewSet(CommonState& st, QWidget* owner, const RunModalFn& runModal) {
-  PreViewSet dialog(st, owner);
-  RunDialog(runModal, dialog);
-  return st.TemplateDlgMode;
+int ShowPreViewSet(const ReportContext& ctx, const TemplateLayout& layout, QWidget* owner) {
+  PreViewSet dialog(ctx, layout, owner);
+  RunModal(dialog);
+  return ctx.Report.TemplateDlgMode;
 }
 
 // ---- PreViewFileIO -------------------------------------------------------------
 
-PreViewFileIO::PreViewFileIO(CommonState& st, QWidget* owner) : QDialog(owner, kFixedDialog), st_(st) {
+PreViewFileIO::PreViewFileIO(const ReportContext& ctx, QWidget* owner)
+    : QDialog(owner, kFixedDialog), ctx_(ctx), st_(ctx.Report) {
   setObjectName("PreViewFileIO");
   setModal(true);
 
@@ -415,7 +383,7 @@ PreViewFileIO::PreViewFileIO(CommonState& st, QWidget* owner) : QDialog(owner, k
 }
 
 void PreViewFileIO::Form_Load() {
-  saveMode_ = st_.DlgResult == 1;
+  saveMode_ = ctx_.DlgResult == 1;
   if (saveMode_) {
     setWindowTitle(Q("テンプレートを保存する"));
     BtnOK->setText(Q("保存(&S)"));
@@ -426,7 +394,7 @@ void PreViewFileIO::Form_Load() {
     TxtFile->setEnabled(false);
     TxtCom->setEnabled(false);
   }
-  FolderPath = TemplateFolder(st_.WorkPath);
+  FolderPath = TemplateFolder(ctx_.WorkPath);
   const std::string suffix = "." + UpperAscii(st_.TemplateExt);
   for (const std::string& name : ListFiles(FolderPath)) {
     if (name.size() > suffix.size() && UpperAscii(name.substr(name.size() - suffix.size())) == suffix) {
@@ -510,16 +478,16 @@ void PreViewFileIO::BtnOK_Click() {
 }
 
 void PreViewFileIO::BtnCancel_Click() {
-  st_.DlgResult = -1;
+  ctx_.DlgResult = -1;
   QDialog::reject();
 }
 
 void PreViewFileIO::reject() { BtnCancel_Click(); }
 
-int ShowPreViewFileIO(CommonState& st, QWidget* owner, const RunModalFn& runModal) {
-  PreViewFileIO dialog(st, owner);
-  RunDialog(runModal, dialog);
-  return st.DlgResult;
+int ShowPreViewFileIO(const ReportContext& ctx, QWidget* owner) {
+  PreViewFileIO dialog(ctx, owner);
+  RunModal(dialog);
+  return ctx.DlgResult;
 }
 
 }  // namespace zel::report

@@ -3,7 +3,8 @@
 // applies them, saves them as a template file or reads another template;
 // PreViewFileIO picks the file name to read or save.
 //
-// Calling convention (program-wide values of CommonState):
+// Calling convention (values of the report part, and DlgResult of the
+// start-up part, reached through the ReportContext):
 //   PreViewSet: the caller sets TemplateDlgMode (1 from the calculator's menu,
 //   0 from the preview window, which also empties TemplateFileSel) and shows
 //   it with ShowPreViewSet. Afterwards TemplateDlgMode -1 = cancelled;
@@ -20,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "common/startup.h"
-#include "report/pdf_output.h"  // RunModalFn
+#include "common/report_settings.h"
+#include "report/report_profile.h"
 #include "report/template_file.h"
 
 class QCheckBox;
@@ -33,32 +34,12 @@ class QTabWidget;
 
 namespace zel::report {
 
-// How a calculator's template dialog is laid out: one tab per section group
-// with the width boxes of its sections, and the not-output boxes.
-struct TemplateDialogTab {
-  std::string Caption;
-  std::vector<int> Sections;  // sections whose width boxes stand on the tab
-  std::vector<int> Flags;     // ChkNotOutPut indexes shown on the tab
-};
-struct TemplateDialogLayout {
-  std::vector<TemplateDialogTab> Tabs;
-  // Captions of ChkNotOutPut(i); ReportSections.Hidden(i + 1) is its value.
-  std::vector<std::string> FlagCaptions;
-  // FlagSections[i]: the sections whose boxes ChkNotOutPut(i) greys out.
-  std::vector<std::vector<int>> FlagSections;
-  // Column headings above the width boxes, per section (index = section).
-  std::array<std::vector<std::string>, 10> Headings;
-};
-
-// The shaft calculator's: seven tabs, eight flags (the eighth the comment).
-TemplateDialogLayout ShaftTemplateDialogLayout();
-
 class PreViewSet : public QDialog {
   Q_OBJECT
  public:
-  PreViewSet(CommonState& st, QWidget* owner = nullptr);
-  PreViewSet(CommonState& st, TemplateDialogLayout layout, TemplateShape shape,
-             QWidget* owner = nullptr);
+  // The calculator's tabs, flag boxes and headings and its template shape
+  // come from `layout` (its report profile's).
+  PreViewSet(const ReportContext& ctx, const TemplateLayout& layout, QWidget* owner = nullptr);
 
   QLineEdit* TxtARSetTitle = nullptr;
   QPushButton* BtnRead = nullptr;
@@ -71,9 +52,6 @@ class PreViewSet : public QDialog {
   // LblColX[k]: the position labels under them (LblN1ColX .. LblN8ColX).
   std::array<std::vector<QLineEdit*>, 10> TxtColW;
   std::array<std::vector<QLabel*>, 10> LblColX;
-
-  // Runs the file dialog modally; tests answer it through its handlers.
-  RunModalFn RunModal;
 
   void ChkNotOutPut_Click(int index);
   void BtnOK_Click();
@@ -96,19 +74,20 @@ class PreViewSet : public QDialog {
   bool closing_ = false;
   void Form_Load();
   int FlagOfSection(int section) const;
-  CommonState& st_;
+  ReportContext ctx_;
+  ReportState& st_;
   TemplateDialogLayout layout_;
   TemplateShape shape_;
 };
 
-// Shows PreViewSet modally (TemplateDlgMode set by the caller); returns
-// TemplateDlgMode afterwards. `runModal` replaces exec() (tests).
-int ShowPreViewSet(CommonState& st, QWidget* owner, const RunModalFn& runModal = {});
+// Shows PreViewSet modally through RunModal (TemplateDlgMode set by the
+// caller); returns TemplateDlgMode afterwards.
+int ShowPreViewSet(const ReportContext& ctx, const TemplateLayout& layout, QWidget* owner);
 
 class PreViewFileIO : public QDialog {
   Q_OBJECT
  public:
-  explicit PreViewFileIO(CommonState& st, QWidget* owner = nullptr);
+  explicit PreViewFileIO(const ReportContext& ctx, QWidget* owner = nullptr);
 
   QListWidget* File1 = nullptr;
   QLineEdit* TxtFile = nullptr;
@@ -130,13 +109,14 @@ class PreViewFileIO : public QDialog {
 
  private:
   void Form_Load();
-  CommonState& st_;
+  ReportContext ctx_;
+  ReportState& st_;
   bool saveMode_ = false;
 };
 
-// Shows PreViewFileIO modally (DlgResult and TemplateFileSel set by the
-// caller); returns DlgResult afterwards.
-int ShowPreViewFileIO(CommonState& st, QWidget* owner, const RunModalFn& runModal = {});
+// Shows PreViewFileIO modally through RunModal (DlgResult and
+// TemplateFileSel set by the caller); returns DlgResult afterwards.
+int ShowPreViewFileIO(const ReportContext& ctx, QWidget* owner);
 
 // A template file name typed by the user is a bare name: no folder
 // separators, no "..", no control characters.

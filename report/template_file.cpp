@@ -4,25 +4,12 @@
 #include <cmath>
 
 #include "common/files.h"
-#include "common/startup.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 
 namespace zel::report {
 
 namespace {
-
-// A shape without flags whose section k has its widths on line 2k + 1.
-TemplateShape PlainShape(const char* ext, const char* id, int lines, int fields, int sections) {
-  TemplateShape s;
-  s.Ext = ext;
-  s.ProgramId = id;
-  s.Lines = lines;
-  s.Fields = fields;
-  s.Sections = sections;
-  for (int k = 1; k <= sections; ++k) s.WidthLine[static_cast<size_t>(k)] = 2 * k + 1;
-  return s;
-}
 
 TemplateLine SplitTemplateLine(std::string line) {
   const std::vector<std::string> f = SplitFields(line, ",", kTemplateReadFields);
@@ -33,37 +20,15 @@ TemplateLine SplitTemplateLine(std::string line) {
 
 }  // namespace
 
-TemplateShape ShaftTemplateShape() {
+TemplateShape PlainTemplateShape(int lines, int fields, int sections) {
   TemplateShape s;
-  s.Ext = "ZSJ";
-  s.ProgramId = "ZEL8JIKU";
-  s.Lines = 25;
-  s.Fields = 12;
-  s.Sections = 8;
-  for (int k = 1; k <= 7; ++k) {
-    s.FlagLine[static_cast<size_t>(k)] = 3 * k - 1;
-    s.WidthLine[static_cast<size_t>(k)] = 3 * k + 1;
+  s.Lines = lines;
+  s.Fields = fields;
+  s.Sections = sections;
+  for (int k = 1; k <= sections && k < static_cast<int>(s.WidthLine.size()); ++k) {
+    s.WidthLine[static_cast<size_t>(k)] = 2 * k + 1;
   }
-  s.WidthLine[8] = 24;
-  s.FlagLine[8] = 25;
   return s;
-}
-
-std::optional<TemplateShape> TemplateShapeFor(std::string_view templateExt) {
-  const std::string ext = UpperAscii(templateExt);
-  if (ext == "ZSJ") return ShaftTemplateShape();
-  if (ext == "ZSC") return PlainShape("ZSC", "ZEL8CAM", 9, 11, 4);
-  if (ext == "ZSL") return PlainShape("ZSL", "ZEL8LINK", 7, 6, 2);
-  if (ext == "ZSG") return PlainShape("ZSG", "ZEL8GEAR", 7, 6, 3);
-  if (ext == "ZSB") return PlainShape("ZSB", "ZEL8BELT", 5, 10, 2);
-  if (ext == "ZSQ") return PlainShape("ZSQ", "ZEL8GD2", 11, 9, 5);
-  if (ext == "ZSP") return PlainShape("ZSP", "ZEL8POWER", 7, 6, 2);
-  return std::nullopt;
-}
-
-TemplateShape CurrentTemplateShape(const CommonState& st) {
-  if (auto shape = TemplateShapeFor(st.TemplateExt)) return *shape;
-  return ShaftTemplateShape();
 }
 
 int TemplateWhole(std::string_view cell) {
@@ -137,17 +102,18 @@ std::vector<TemplateEntry> ListTemplateFiles(const std::string& workPath, const 
   return out;
 }
 
-std::vector<TemplateEntry> ListTemplateFiles(const CommonState& st) {
-  return ListTemplateFiles(st.WorkPath, st.TemplateExt, st.ProgramId);
+std::vector<TemplateEntry> ListTemplateFiles(const ReportContext& ctx) {
+  return ListTemplateFiles(ctx.WorkPath, ctx.Report.TemplateExt, ctx.Report.ProgramId);
 }
 
-bool ChooseTemplate(CommonState& st, const std::string& fileName) {
+bool ChooseTemplate(const ReportContext& ctx, const TemplateShape& shape, const std::string& fileName) {
   if (!IsPlainFileName(fileName)) return false;
+  ReportState& st = ctx.Report;
   TemplateCells grid = st.TemplateGrid;
-  if (!ReadTemplateIntoGrid(TemplateFolder(st.WorkPath) + fileName, grid)) return false;
+  if (!ReadTemplateIntoGrid(TemplateFolder(ctx.WorkPath) + fileName, grid)) return false;
   st.TemplateGrid = grid;
   st.ReportSettings.TemplateName = fileName;
-  ApplyTemplateGrid(st.TemplateGrid, CurrentTemplateShape(st), st.ReportSettings, st.ReportSections);
+  ApplyTemplateGrid(st.TemplateGrid, shape, st.ReportSettings, st.ReportSections);
   return true;
 }
 

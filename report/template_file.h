@@ -9,7 +9,8 @@
 //
 // Reading fills the calculator's template grid (lines from 1, fields 1 to 15);
 // applying copies the title, flags and widths into the report settings and the
-// section table by the calculator's template shape.
+// section table by the calculator's template shape, which each calculator
+// supplies in its report profile.
 #pragma once
 
 #include <array>
@@ -20,10 +21,6 @@
 
 #include "common/report_settings.h"
 
-namespace zel {
-struct CommonState;
-}
-
 namespace zel::report {
 
 inline constexpr int kTemplateReadFields = 15;  // fields 1..15 of each line are read
@@ -32,8 +29,6 @@ inline constexpr int kTemplateMaxLines = 120;   // grid lines 1..120
 // The shape of one calculator's template: how many lines and fields are
 // written, and which line feeds which flag and which section's widths.
 struct TemplateShape {
-  std::string Ext;        // "ZSJ"
-  std::string ProgramId;  // "ZEL8JIKU"
   int Lines = 0;          // lines written
   int Fields = 0;         // fields written per line
   int Sections = 0;       // sections with a width line, 1..Sections
@@ -43,16 +38,9 @@ struct TemplateShape {
   std::array<int, 10> FlagLine{};
 };
 
-// The shaft calculator's: 25 lines of 12 fields, flags 1..7 on lines 3k-1,
-// flag 8 (the comment) on line 25, widths of sections 1..7 on lines 3k+1 and
-// of section 8 on line 24.
-TemplateShape ShaftTemplateShape();
-// The shape of the calculator whose templates carry this extension (ZSJ, ZSC,
-// ZSL, ZSG, ZSB, ZSQ, ZSP; any case); nothing for another extension.
-std::optional<TemplateShape> TemplateShapeFor(std::string_view templateExt);
-// The shape of the running calculator (by st.TemplateExt); the shaft's when
-// the extension is not one of the family's.
-TemplateShape CurrentTemplateShape(const CommonState& st);
+// The shape of a calculator of the family that carries no flags: section k
+// has its widths on line 2k + 1.
+TemplateShape PlainTemplateShape(int lines, int fields, int sections);
 
 // The whole number of a template cell: its leading number (empty or
 // non-numeric text counts 0) rounded to the nearest integer, halves to even.
@@ -96,13 +84,13 @@ std::vector<TemplateEntry> ListTemplateFiles(const std::string& workPath,
                                              const std::string& templateExt,
                                              const std::string& programId);
 // The same for the running calculator (WorkPath, TemplateExt, ProgramId).
-std::vector<TemplateEntry> ListTemplateFiles(const CommonState& st);
+std::vector<TemplateEntry> ListTemplateFiles(const ReportContext& ctx);
 
 // The template choice: reads "<WorkPath>Template/<fileName>" into
-// st.TemplateGrid, sets ReportSettings.TemplateName to fileName and applies
-// the grid by the calculator's shape. False, with nothing changed, when the
-// name is not a plain file name or the file cannot be read.
-bool ChooseTemplate(CommonState& st, const std::string& fileName);
+// TemplateGrid, sets ReportSettings.TemplateName to fileName and applies the
+// grid by the calculator's shape. False, with nothing changed, when the name
+// is not a plain file name or the file cannot be read.
+bool ChooseTemplate(const ReportContext& ctx, const TemplateShape& shape, const std::string& fileName);
 
 // The file content of the grid's first shape.Lines lines, fields
 // 1..shape.Fields each (more when a later field of the line is filled, up to

@@ -20,8 +20,6 @@ std::string SubReportName(int k) { return "SubReport" + std::to_string(k); }
 
 }  // namespace
 
-SectionHideFlags ShaftHideFlags() { return {0, 1, 2, 3, 4, 5, 6, 7, 7, 8}; }
-
 Color PenColorFromRgb(long red, long green, long blue, const ReportSettingsRecord& settings) {
   if (settings.ImgColor == 1) return kBlack;
   auto part = [](long v) { return static_cast<int>(std::clamp(v, 0L, 255L)); };

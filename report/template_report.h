@@ -5,7 +5,6 @@
 // report settings and section table.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -13,20 +12,11 @@
 #include "common/textio.h"
 #include "report/picture_file.h"
 #include "report/report_engine.h"
+#include "report/report_profile.h"
 
 namespace zel::report {
 
-inline constexpr int kSectionPlaces = 9;
 inline constexpr int kCommentSection = 9;
-
-// HideFlag[s]: the flag of ReportSections.Hidden that leaves section place s
-// (1 to 9) out when it is exactly 1; 0 = no flag. Each calculator fixes its
-// own assignment.
-using SectionHideFlags = std::array<int, kSectionPlaces + 1>;
-
-// The shaft calculator's: flags 1 to 6 for sections 1 to 6, flag 7 for
-// sections 7 and 8, flag 8 for the comment.
-SectionHideFlags ShaftHideFlags();
 
 // What a report run reads. The section table's run-time values (page size,
 // printable width, width factor, CurSection) are written by the run.
@@ -34,7 +24,7 @@ struct TemplateReportContext {
   std::string WorkPath;  // ends in "/"
   const ReportSettingsRecord* Settings = nullptr;
   ReportSectionTable* Sections = nullptr;
-  SectionHideFlags HideFlags{};
+  SectionHideFlags HideFlags{};  // the calculator's (its report profile)
 };
 
 // Pen colour of a colour number of the picture file; the triple goes

@@ -20,7 +20,9 @@
 
 #include "common/format.h"
 #include "common/input_assist.h"
+#include "common/startup.h"
 #include "common/textio.h"
+#include "common/ui/modal.h"
 #include "common/ui/numeric_key_filter.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
@@ -70,11 +72,12 @@ std::string CannotWriteText(const std::string& workPath) {
 
 // ---- the core -------------------------------------------------------------------
 
-InputAssistant::InputAssistant(CommonState& st, QWidget* owner)
+InputAssistant::InputAssistant(const AssistContext& ctx, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       Wait(RealWait),
-      st_(st) {
+      ctx_(ctx),
+      st_(ctx.Assist) {
   setWindowTitle(Q(" 入力アシスタント"));
   auto* layout = new QVBoxLayout(this);
 
@@ -176,7 +179,7 @@ void InputAssistant::SetKijun(const std::string& text) { TxtKijun->setText(Q(tex
 
 void InputAssistant::TxtKijun_KeyPress(int& KeyAscii) {
   const ArithmeticKey result = ArithmeticEntry(KeyAscii, S(TxtKijun->text()), AssistValue, st_.SunMinusOK,
-                                               st_.SunRoundIndex, st_.KeyLimit);
+                                               st_.SunRoundIndex, ctx_.KeyLimit);
   if (result.text) SetKijun(*result.text);
   if (result.caretToEnd) TxtKijun->end(false);
   KeyAscii = result.key;
@@ -270,7 +273,7 @@ void InputAssistant::BringToFront() {
 
 // ---- the core assistant --------------------------------------------------------------
 
-SunpouMod2::SunpouMod2(CommonState& st, QWidget* owner) : InputAssistant(st, owner) {
+SunpouMod2::SunpouMod2(const AssistContext& ctx, QWidget* owner) : InputAssistant(ctx, owner) {
   LoadValue();
   LoadRounding();
   LoadDone();
@@ -278,8 +281,8 @@ SunpouMod2::SunpouMod2(CommonState& st, QWidget* owner) : InputAssistant(st, own
 
 // ---- the torque assistant ------------------------------------------------------------
 
-SunpouMod3::SunpouMod3(CommonState& st, const std::string& torqueUnit, QWidget* owner)
-    : InputAssistant(st, owner) {
+SunpouMod3::SunpouMod3(const AssistContext& ctx, const std::string& torqueUnit, QWidget* owner)
+    : InputAssistant(ctx, owner) {
   Frame2 = new QGroupBox(Q("動力計算"), this);
   auto* grid = new QGridLayout(Frame2);
   grid->addWidget(new QLabel(Q("伝達動力（kW)"), Frame2), 0, 0);
@@ -315,8 +318,8 @@ SunpouMod3::SunpouMod3(CommonState& st, const std::string& torqueUnit, QWidget* 
   BtnSousai = Button("相殺ねじりﾓｰﾒﾝﾄ荷重を適用して戻る", this);
   below_->addWidget(BtnSousai);
 
-  InstallNumericKeyFilter(TxtP, 2, &st_.KeyLimit);
-  InstallNumericKeyFilter(TxtN, 2, &st_.KeyLimit);
+  InstallNumericKeyFilter(TxtP, 2, &ctx_.KeyLimit);
+  InstallNumericKeyFilter(TxtN, 2, &ctx_.KeyLimit);
   SelectAllOnFocus(TxtP);
   SelectAllOnFocus(TxtN);
   connect(TxtP, &QLineEdit::textChanged, this, [this] { TxtP_Change(); });
@@ -369,7 +372,7 @@ void SunpouMod3::BtnSousai_Click() {
 
 // ---- the assistant with value acquisition -------------------------------------------
 
-SunpouMod::SunpouMod(CommonState& st, QWidget* owner) : InputAssistant(st, owner), Poll(st.WorkPath) {
+SunpouMod::SunpouMod(const AssistContext& ctx, QWidget* owner) : InputAssistant(ctx, owner), Poll(ctx.WorkPath) {
   auto* frame = new QGroupBox(Q("図面寸法から基準値取得"), this);
   auto* layout = new QVBoxLayout(frame);
   auto* cadRow = new QHBoxLayout;
@@ -469,12 +472,12 @@ void SunpouMod::BtnSunGet_Click(int index) {
   // A new request replaces a wait that is still running.
   Timer1->stop();
   if (!PauseWithEvents(100)) return;
-  if (!WriteExchangeFile(st_.WorkPath, RequestLine(viewer, index))) {
-    platform().MsgBox(CannotWriteText(st_.WorkPath), vbExclamation, kPickTitle);
+  if (!WriteExchangeFile(ctx_.WorkPath, RequestLine(viewer, index))) {
+    platform().MsgBox(CannotWriteText(ctx_.WorkPath), vbExclamation, kPickTitle);
     return;
   }
   Poll.Restart();
-  if (!viewer && !StartWorkProgram(st_.WorkPath, program, {}, kPickTitle, CannotStartText(program))) return;
+  if (!viewer && !StartWorkProgram(ctx_.WorkPath, program, {}, kPickTitle, CannotStartText(program))) return;
   Timer1->start();
 }
 
@@ -515,11 +518,11 @@ void SunpouMod::BtnSendSun_Click(int index) {
 }
 
 void SunpouMod::BtnDxfGetInfo_Click() {
-  if (!WriteExchangeFile(st_.WorkPath, NumberItem(1))) {
-    platform().MsgBox(CannotWriteText(st_.WorkPath), vbExclamation, kPickTitle);
+  if (!WriteExchangeFile(ctx_.WorkPath, NumberItem(1))) {
+    platform().MsgBox(CannotWriteText(ctx_.WorkPath), vbExclamation, kPickTitle);
     return;
   }
-  if (!StartWorkProgram(st_.WorkPath, kViewerStarter, {}, kPickTitle, CannotStartText(kViewerStarter))) return;
+  if (!StartWorkProgram(ctx_.WorkPath, kViewerStarter, {}, kPickTitle, CannotStartText(kViewerStarter))) return;
   BtnDxfGetInfo->hide();
   ViewerFound = -1;
 }
@@ -536,19 +539,19 @@ void SunpouMod::done(int result) {
 
 // ---- showing them -------------------------------------------------------------------
 
-void ShowSunpouMod2(CommonState& st, QWidget* owner) {
-  SunpouMod2 dialog(st, owner);
-  dialog.exec();
+void ShowSunpouMod2(const AssistContext& ctx, QWidget* owner) {
+  SunpouMod2 dialog(ctx, owner);
+  RunModal(dialog);
 }
 
-void ShowSunpouMod3(CommonState& st, const std::string& torqueUnit, QWidget* owner) {
-  SunpouMod3 dialog(st, torqueUnit, owner);
-  dialog.exec();
+void ShowSunpouMod3(const AssistContext& ctx, const std::string& torqueUnit, QWidget* owner) {
+  SunpouMod3 dialog(ctx, torqueUnit, owner);
+  RunModal(dialog);
 }
 
-void ShowSunpouMod(CommonState& st, QWidget* owner) {
-  SunpouMod dialog(st, owner);
-  dialog.exec();
+void ShowSunpouMod(const AssistContext& ctx, QWidget* owner) {
+  SunpouMod dialog(ctx, owner);
+  RunModal(dialog);
 }
 
 }  // namespace zel

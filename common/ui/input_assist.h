@@ -7,7 +7,8 @@
 //              torque (the shaft calculator's torque load);
 //  SunpouMod   the core with value acquisition from a CAD drawing.
 //
-// They meet their caller through the hand-over variables of CommonState:
+// They meet their caller through the hand-over variables of the program's
+// input-assistant part (InputAssistState):
 // SunLabel, SunValue and SunMinusOK in; SunLabel "OK" (SunValue applied),
 // "SOUSAI" (SunpouMod3: the cancelling torque applied) or empty (cancelled)
 // out; SunRoundIndex, SunCadIndex and SunGot keep the last choices.
@@ -19,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "common/startup.h"
+#include "common/input_assist.h"
 #include "common/value_exchange.h"
 
 class QComboBox;
@@ -70,7 +71,7 @@ class InputAssistant : public QDialog {
   void BtnCancel_Click();
 
  protected:
-  InputAssistant(CommonState& st, QWidget* owner);
+  InputAssistant(const AssistContext& ctx, QWidget* owner);
 
   // The core's loading, in three steps so that each assistant can put its
   // own steps between them: title, value box and working value; the rounding
@@ -92,7 +93,8 @@ class InputAssistant : public QDialog {
   // Selects a box's whole text when it gets the focus.
   void SelectAllOnFocus(QLineEdit* box);
 
-  CommonState& st_;
+  AssistContext ctx_;
+  InputAssistState& st_;
   QVBoxLayout* extras_ = nullptr;  // below the value frame, above the return buttons
   QVBoxLayout* below_ = nullptr;   // below the return buttons
   bool busy_ = false;              // a wait with events running
@@ -105,7 +107,7 @@ class InputAssistant : public QDialog {
 class SunpouMod2 final : public InputAssistant {
   Q_OBJECT
  public:
-  explicit SunpouMod2(CommonState& st, QWidget* owner = nullptr);
+  explicit SunpouMod2(const AssistContext& ctx, QWidget* owner = nullptr);
 };
 
 class SunpouMod3 final : public InputAssistant {
@@ -113,7 +115,7 @@ class SunpouMod3 final : public InputAssistant {
  public:
   // `torqueUnit` is the caption of the caller's torque unit label, such as
   // "(N･mm)"; a torque unit with "kgf" gives the torque in kgf·mm.
-  SunpouMod3(CommonState& st, const std::string& torqueUnit, QWidget* owner = nullptr);
+  SunpouMod3(const AssistContext& ctx, const std::string& torqueUnit, QWidget* owner = nullptr);
 
   QGroupBox* Frame2 = nullptr;
   QLineEdit* TxtP = nullptr;
@@ -137,7 +139,7 @@ class SunpouMod3 final : public InputAssistant {
 class SunpouMod final : public InputAssistant {
   Q_OBJECT
  public:
-  explicit SunpouMod(CommonState& st, QWidget* owner = nullptr);
+  explicit SunpouMod(const AssistContext& ctx, QWidget* owner = nullptr);
 
   std::array<QLabel*, 2> Label1{};  // index 1 only
   QComboBox* ComboCAD = nullptr;
@@ -168,8 +170,8 @@ class SunpouMod final : public InputAssistant {
 };
 
 // Shows an assistant modally; the outcome is in the hand-over variables.
-void ShowSunpouMod2(CommonState& st, QWidget* owner);
-void ShowSunpouMod3(CommonState& st, const std::string& torqueUnit, QWidget* owner);
-void ShowSunpouMod(CommonState& st, QWidget* owner);
+void ShowSunpouMod2(const AssistContext& ctx, QWidget* owner);
+void ShowSunpouMod3(const AssistContext& ctx, const std::string& torqueUnit, QWidget* owner);
+void ShowSunpouMod(const AssistContext& ctx, QWidget* owner);
 
 }  // namespace zel

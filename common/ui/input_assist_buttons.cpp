@@ -7,27 +7,27 @@
 
 namespace zel {
 
-void ShowAssistant(CommonState& st, AssistantKind kind, const std::string& torqueUnit, QWidget* owner) {
+void ShowAssistant(const AssistContext& ctx, AssistantKind kind, const std::string& torqueUnit, QWidget* owner) {
   switch (kind) {
     case AssistantKind::Length:
-      ShowSunpouMod(st, owner);
+      ShowSunpouMod(ctx, owner);
       break;
     case AssistantKind::Plain:
-      ShowSunpouMod2(st, owner);
+      ShowSunpouMod2(ctx, owner);
       break;
     case AssistantKind::Torque:
-      ShowSunpouMod3(st, torqueUnit, owner);
+      ShowSunpouMod3(ctx, torqueUnit, owner);
       break;
   }
 }
 
-void RunAssistButton(CommonState& st, const AssistHandOver& handOver, QLineEdit* box, std::string& editOldText,
-                     QWidget* owner, const std::string& torqueUnit, const AssistantRunner& runner) {
-  editOldText = HandOverToAssistant(st, handOver);
-  runner(st, handOver.kind, torqueUnit, owner);
+void RunAssistButton(const AssistContext& ctx, const AssistHandOver& handOver, QLineEdit* box,
+                     std::string& editOldText, QWidget* owner, const std::string& torqueUnit) {
+  editOldText = HandOverToAssistant(ctx.Assist, handOver);
+  ShowAssistant(ctx, handOver.kind, torqueUnit, owner);
   if (box == nullptr) return;
   box->setFocus(Qt::OtherFocusReason);
-  if (auto text = AssistedBoxText(st, handOver.kind)) box->setText(Q(*text));
+  if (auto text = AssistedBoxText(ctx.Assist, handOver.kind)) box->setText(Q(*text));
 }
 
 }  // namespace zel

@@ -4,22 +4,18 @@
 // handling then takes it into the model and records the undo step.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "common/input_assist.h"
-#include "common/startup.h"
 
 class QLineEdit;
 class QWidget;
 
 namespace zel {
 
-// Shows the assistant of a kind modally on the hand-over variables. The
-// default shows the real windows; tests put the user's answer in its place.
-using AssistantRunner = std::function<void(CommonState& st, AssistantKind kind, const std::string& torqueUnit,
-                                           QWidget* owner)>;
-void ShowAssistant(CommonState& st, AssistantKind kind, const std::string& torqueUnit, QWidget* owner);
+// Shows the assistant of a kind modally (through RunModal) on the hand-over
+// variables.
+void ShowAssistant(const AssistContext& ctx, AssistantKind kind, const std::string& torqueUnit, QWidget* owner);
 
 // One button press: SunLabel, SunValue and SunMinusOK from `handOver`,
 // `editOldText` = the box's value as text (the undo record's old value), the
@@ -27,8 +23,7 @@ void ShowAssistant(CommonState& st, AssistantKind kind, const std::string& torqu
 // assistant applied one (the cancelling torque after "SOUSAI").
 // For the torque assistant `torqueUnit` is the unit caption it shows and
 // SunCancelTorque must be set before.
-void RunAssistButton(CommonState& st, const AssistHandOver& handOver, QLineEdit* box, std::string& editOldText,
-                     QWidget* owner, const std::string& torqueUnit = {},
-                     const AssistantRunner& runner = ShowAssistant);
+void RunAssistButton(const AssistContext& ctx, const AssistHandOver& handOver, QLineEdit* box,
+                     std::string& editOldText, QWidget* owner, const std::string& torqueUnit = {});
 
 }  // namespace zel

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/files.h"
+#include "common/ui/modal.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 
@@ -19,12 +20,12 @@ namespace {
 constexpr size_t kMaxLineKinds = 11;
 }
 
-LaySet::LaySet(CommonState& st, const std::vector<std::string>& lineKinds, QWidget* owner)
+LaySet::LaySet(StartUpState& st, const std::vector<std::string>& lineKinds, QWidget* owner)
     : LaySet(st, &lineKinds, owner) {}
 
-LaySet::LaySet(CommonState& st, OneRow, QWidget* owner) : LaySet(st, nullptr, owner) {}
+LaySet::LaySet(StartUpState& st, OneRow, QWidget* owner) : LaySet(st, nullptr, owner) {}
 
-LaySet::LaySet(CommonState& st, const std::vector<std::string>* lineKinds, QWidget* owner)
+LaySet::LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       st_(st),
@@ -136,15 +137,15 @@ void LaySet::BtnCancel_Click() {
 
 void LaySet::reject() { BtnCancel_Click(); }
 
-int ShowLaySet(CommonState& st, const std::vector<std::string>& lineKinds, QWidget* owner) {
+int ShowLaySet(StartUpState& st, const std::vector<std::string>& lineKinds, QWidget* owner) {
   LaySet dialog(st, lineKinds, owner);
-  dialog.exec();
+  RunModal(dialog);
   return st.DlgResult;
 }
 
-int ShowLaySet(CommonState& st, LaySet::OneRow oneRow, QWidget* owner) {
+int ShowLaySet(StartUpState& st, LaySet::OneRow oneRow, QWidget* owner) {
   LaySet dialog(st, oneRow, owner);
-  dialog.exec();
+  RunModal(dialog);
   return st.DlgResult;
 }
 

@@ -23,10 +23,10 @@ class LaySet : public QDialog {
   Q_OBJECT
  public:
   // `lineKinds` names the calculator's kinds of line (at most eleven).
-  LaySet(CommonState& st, const std::vector<std::string>& lineKinds, QWidget* owner = nullptr);
+  LaySet(StartUpState& st, const std::vector<std::string>& lineKinds, QWidget* owner = nullptr);
   // The one-row dialog; it leaves DlgResult alone until a button is pressed.
   struct OneRow {};
-  LaySet(CommonState& st, OneRow, QWidget* owner = nullptr);
+  LaySet(StartUpState& st, OneRow, QWidget* owner = nullptr);
 
   QLabel* Label1 = nullptr;
   QComboBox* ComboCAD = nullptr;
@@ -50,15 +50,15 @@ class LaySet : public QDialog {
   void reject() override;  // Escape
 
  private:
-  LaySet(CommonState& st, const std::vector<std::string>* lineKinds, QWidget* owner);
+  LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, QWidget* owner);
   void Form_Load();
-  CommonState& st_;
+  StartUpState& st_;
   bool oneRow_ = false;
 };
 
 // Shows the dialog modally; returns DlgResult (1 after OK, -1 after Cancel).
-int ShowLaySet(CommonState& st, const std::vector<std::string>& lineKinds, QWidget* owner);
+int ShowLaySet(StartUpState& st, const std::vector<std::string>& lineKinds, QWidget* owner);
 // The same for the one-row dialog.
-int ShowLaySet(CommonState& st, LaySet::OneRow, QWidget* owner);
+int ShowLaySet(StartUpState& st, LaySet::OneRow, QWidget* owner);
 
 }  // namespace zel

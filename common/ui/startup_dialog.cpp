@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/modal.h"
 #include "platform/qt_text.h"
 
 namespace zel {
@@ -32,7 +33,7 @@ std::vector<std::pair<int, const char*>> ButtonsOf(StartUpKind kind) {
 
 }  // namespace
 
-StartUp::StartUp(CommonState& st, StartUpKind kind, QWidget* owner)
+StartUp::StartUp(StartUpState& st, StartUpKind kind, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       st_(st) {
@@ -65,11 +66,11 @@ void StartUp::BtnStart_Click(int index) {
   accept();
 }
 
-int ShowStartUp(CommonState& st, StartUpKind kind, bool continueEnabled, QWidget* owner) {
+int ShowStartUp(StartUpState& st, StartUpKind kind, bool continueEnabled, QWidget* owner) {
   StartUp dialog(st, kind, owner);
   const int continueIndex = kind == StartUpKind::Standard ? 1 : 3;
   dialog.BtnStart[static_cast<size_t>(continueIndex)]->setEnabled(continueEnabled);
-  dialog.exec();
+  RunModal(dialog);
   return st.DlgResult;
 }
 

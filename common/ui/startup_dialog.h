@@ -14,7 +14,7 @@ namespace zel {
 class StartUp : public QDialog {
   Q_OBJECT
  public:
-  StartUp(CommonState& st, StartUpKind kind, QWidget* owner = nullptr);
+  StartUp(StartUpState& st, StartUpKind kind, QWidget* owner = nullptr);
 
   // Buttons by their index; an index the calculator does not offer is null.
   std::array<QPushButton*, 4> BtnStart{};
@@ -23,11 +23,11 @@ class StartUp : public QDialog {
 
  private:
   void Form_Load();
-  CommonState& st_;
+  StartUpState& st_;
 };
 
 // Shows the dialog modally and returns DlgResult (-1 when it was closed).
 // `continueEnabled` false disables the start from the last run.
-int ShowStartUp(CommonState& st, StartUpKind kind, bool continueEnabled, QWidget* owner);
+int ShowStartUp(StartUpState& st, StartUpKind kind, bool continueEnabled, QWidget* owner);
 
 }  // namespace zel

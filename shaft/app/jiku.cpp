@@ -70,15 +70,14 @@ QPixmap EvaluationPicture(int kind) {
 
 }  // namespace
 
-Jiku::Jiku(CommonState& st, QWidget* parent)
+Jiku::Jiku(ProgramState& st, QWidget* parent)
     : QMainWindow(parent),
-      DataFile(Model, st.ReportSettings),
+      DataFile(Model, st.Report.ReportSettings),
       Undo(ShaftUndoConfig(), MakeUndoHooks()),
-      Memory(st, &Undo, MakeMemoryHooks()),
+      Memory(st.StartUp, &Undo, MakeMemoryHooks()),
       Document(MakeDocument(st)),
       st_(st) {
   setWindowTitle(Q("軸の応力計算"));
-  RunModal = [](QDialog& d) { return d.exec(); };
   Central = new QWidget(this);
   setCentralWidget(Central);
   BuildTopBand();
@@ -544,7 +543,7 @@ void Jiku::ConnectHandlers() {
   for (QLineEdit* box : {TxtYang, TxtYoko, TxtMitudo, TxtTuyosaM, TxtTuyosaS, TxtTuyosaT}) {
     connect(box, &QLineEdit::textChanged, this, [this] { MaterialBox_Change(); });
     OnGotFocus(box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
-    OnKeyPress(box, [this, box](int& k) { k = FilterNumericKey(k, 2, S(box->text()), st_.KeyLimit); });
+    OnKeyPress(box, [this, box](int& k) { k = FilterNumericKey(k, 2, S(box->text()), st_.StartUp.KeyLimit); });
   }
 }
 

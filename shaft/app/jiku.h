@@ -7,16 +7,13 @@
 // that tests drive the window through its handlers.
 #pragma once
 
-#include <QDialog>
 #include <QMainWindow>
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "common/startup.h"
-#include "common/ui/input_assist_buttons.h"
+#include "common/program_state.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/wheel_hook.h"
 #include "shaft/app/settings_dialogs.h"
@@ -35,7 +32,8 @@
 #include "frame/undo_engine.h"
 #include "shaft/picture/shaft_picture.h"
 #include "common/drawfile.h"
-#include "report/report_hooks.h"
+#include "report/report_profile.h"
+#include "report/report_seams.h"
 #include "shaft/outputs/shaft_outputs.h"
 
 class QAction;
@@ -58,7 +56,7 @@ class Jiku : public QMainWindow,
              public StandardMenuItems {
   Q_OBJECT
  public:
-  explicit Jiku(CommonState& st, QWidget* parent = nullptr);
+  explicit Jiku(ProgramState& st, QWidget* parent = nullptr);
   ~Jiku() override;
 
   // ---- start and end ----------------------------------------------------------
@@ -73,9 +71,6 @@ class Jiku : public QMainWindow,
 
   // Where the start-up looks for the program folder (tests give a folder).
   StartUpEnvironment StartEnv;
-  // Runs a modal dialog; tests replace it to answer the dialog through its
-  // handlers. Returns the dialog's exec() result.
-  std::function<int(QDialog&)> RunModal;
   // True once the program was asked to end (Form_Load failed or the window
   // was unloaded).
   bool Ended = false;
@@ -86,7 +81,7 @@ class Jiku : public QMainWindow,
   void SavePreViewData();
 
   // ---- model and state ---------------------------------------------------------------
-  CommonState& St() { return st_; }
+  ProgramState& St() { return st_; }
   ShaftModel Model;
   ShaftResults Results;
   ShaftSettings Settings;
@@ -304,8 +299,6 @@ class Jiku : public QMainWindow,
   void BtnGetSunpou_Click(int index);
   void BtnGetSunpou2_Click(int index);
   void BtnGetSunpou3_Click();
-  // Shows an assistant; tests answer it in place of the user.
-  AssistantRunner RunAssistant = ShowAssistant;
 
   // ---- files, undo and memory ----------------------------------------------------------
   void BtnRead_Click();
@@ -329,9 +322,9 @@ class Jiku : public QMainWindow,
   void BtnPdfOut_Click();
   void BtnPrintOut_Click();
   void MnuTmpConfig_Click();
-  // What the report path is given besides SavePreViewData (tests give a
-  // printer and answer the preview window).
-  report::ReportHooks ReportPath;
+  // Where tests plug into the report path (a printer, a report); the
+  // calculator leaves them empty.
+  report::ReportSeams ReportPath;
   // Rebuilds ReportSettings.FileDateText from the caption and today's date.
   void Set_OutPut_FileDate();
   void BuildClipboardText();
@@ -363,7 +356,7 @@ class Jiku : public QMainWindow,
   void BuildTorsionTab();
   void ConnectHandlers();
   void ConnectOutputs();
-  report::ReportHooks OutputReportHooks();
+  report::ReportProfile OutputReportProfile();
   void SetupGridColumns();
   void SetTabWidthFor(int tab);
   void PlaceNodeEditors();
@@ -382,7 +375,7 @@ class Jiku : public QMainWindow,
   void WireFiles();
   UndoHooks MakeUndoHooks();
   MemoryHooks MakeMemoryHooks();
-  DocumentCommands MakeDocument(CommonState& st);
+  DocumentCommands MakeDocument(ProgramState& st);
   DataFileAccess ClosingEditors(DataFileAccess access);
   ShaftShownTexts ShownTexts() const;
   // Converts the five unit-bearing material boxes (and, when `withLoads`,
@@ -392,7 +385,7 @@ class Jiku : public QMainWindow,
   void ClearResultLabels();
   void RefreshCaption(const std::string& fileName);
 
-  CommonState& st_;
+  ProgramState& st_;
   std::unique_ptr<ShaftPictureHost> pictureHost_;
   std::unique_ptr<ShaftPicture> picture_;
   int shownTab_ = 0;

@@ -6,30 +6,32 @@
 #include <QLineEdit>
 
 #include "common/input_assist.h"
+#include "common/ui/input_assist_buttons.h"
 #include "platform/qt_text.h"
 #include "shaft/app/jiku.h"
+#include "shaft/app/shaft_assist.h"
 
 namespace zel {
 
 void Jiku::BtnGetSunpou_Click(int index) {
   QLineEdit* const boxes[] = {TxtPos, TxtDiaOut, TxtDiaIn};
   QLineEdit* box = boxes[index];
-  RunAssistButton(st_, LengthButtonHandOver(index, S(box->text())), box, EditOldText, this, {}, RunAssistant);
+  RunAssistButton(AssistContextOf(st_), LengthButtonHandOver(index, S(box->text())), box, EditOldText, this);
 }
 
 void Jiku::BtnGetSunpou2_Click(int index) {
   QLineEdit* const boxes[] = {TxtLoadF, TxtLoadD, TxtLoadM, TxtLoadE};
   QLabel* const units[] = {LblLoadTan, LblDistTan[0], LblMomentTan[0], LblDistTan[1]};
   QLineEdit* box = boxes[index];
-  RunAssistButton(st_, LoadButtonHandOver(index, S(box->text()), S(units[index]->text())), box, EditOldText, this,
-                  {}, RunAssistant);
+  RunAssistButton(AssistContextOf(st_), LoadButtonHandOver(index, S(box->text()), S(units[index]->text())), box,
+                  EditOldText, this);
 }
 
 void Jiku::BtnGetSunpou3_Click() {
-  st_.SunCancelTorque = CancellingTorque(Model.LoadT, Model.NodeCount, CurNodeRow);
+  st_.Assist.SunCancelTorque = CancellingTorque(Model.LoadT, Model.NodeCount, CurNodeRow);
   const std::string unit = S(LblMomentTan[1]->text());
-  RunAssistButton(st_, TorqueButtonHandOver(S(TxtLoadT->text()), unit), TxtLoadT, EditOldText, this, unit,
-                  RunAssistant);
+  RunAssistButton(AssistContextOf(st_), TorqueButtonHandOver(S(TxtLoadT->text()), unit), TxtLoadT, EditOldText, this,
+                  unit);
 }
 
 }  // namespace zel

@@ -1,7 +1,6 @@
 // The calculation of the shaft window, the result tables and evaluation and
 // the enabling of the outputs.
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,8 +8,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <algorithm>
+#include <optional>
 
 #include "common/textio.h"
+#include "common/ui/hourglass.h"
 #include "platform/platform.h"
 #include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
@@ -37,13 +38,12 @@ void Jiku::BtnClc_Click() {
   CommitElementRow(0);
   if (!OptNodeImg[0]->isChecked()) OptNodeImg[0]->setChecked(true);
 
-  bool busy = false;
+  std::optional<Hourglass> busy;
   ShaftCalcHooks hooks;
   hooks.SaveSettings = [this] { SaveSettings(); };
   hooks.Confirm = [](const ShaftMessage& q) { return platform().MsgBox(q.Message, q.Style, q.Title) == vbYes; };
   hooks.BeginBusy = [this, &busy] {
-    busy = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    busy.emplace();
     BtnClc->setText(Q("計算中！"));
     BtnClc->setEnabled(false);
     TabMain->setTabEnabled(2, false);
@@ -53,10 +53,9 @@ void Jiku::BtnClc_Click() {
   busyClc_ = 0;
   auto endBusy = [this, &busy] {
     if (!busy) return;
-    QApplication::restoreOverrideCursor();
+    busy.reset();
     BtnClc->setText(Q("計算実行(G)"));
     BtnClc->setEnabled(true);
-    busy = false;
   };
   if (result.Outcome != ShaftCalcOutcome::Done) {
     endBusy();
@@ -93,8 +92,8 @@ void Jiku::ShowResultTables() {
   Img_NG->setVisible(ev.Picture == EvalPicture::Ng);
   LblSafeCom->setText(Q(ev.Comment));
   RgbColor bg{255, 255, 255};
-  if (ev.Background == EvalBackground::Caution) bg = st_.EvalCautionColor;
-  if (ev.Background == EvalBackground::Danger) bg = st_.EvalDangerColor;
+  if (ev.Background == EvalBackground::Caution) bg = st_.StartUp.EvalCautionColor;
+  if (ev.Background == EvalBackground::Danger) bg = st_.StartUp.EvalDangerColor;
   QPalette p = LblSafeCom->palette();
   p.setColor(QPalette::Window, QColor(bg.r, bg.g, bg.b));
   LblSafeCom->setPalette(p);
@@ -110,7 +109,7 @@ void Jiku::UpdateOutputButtons() {
                          BtnExcelOut, BtnDxfOut, BtnPreView}) {
     b->setEnabled(valid);
   }
-  const bool cad = valid && !st_.CadName.empty() && !st_.CadProgram.empty();
+  const bool cad = valid && !st_.StartUp.CadName.empty() && !st_.StartUp.CadProgram.empty();
   BtnCadOut->setEnabled(cad);
   MnuCadOut->setEnabled(cad);
   if (valid) {

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 
 #include "common/ui/layset_dialog.h"
+#include "common/ui/modal.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "shaft/app/jiku.h"
@@ -18,12 +19,12 @@ void Jiku::MnuClcConfig_Click() {
   Dlg.DlgValues[4] = Model.SelfWeightOn;
   Dlg.DlgTexts[1] = Model.AccuracyText;
   Dlg.DlgTexts[2] = Model.GravityText;
-  st_.DlgMode = 0;
+  st_.Report.DlgMode = 0;
   {
     ClcSet dialog(st_, Dlg, this);
     RunModal(dialog);
   }
-  if (st_.DlgMode != 1) return;
+  if (st_.Report.DlgMode != 1) return;
   if (Dlg.DlgValues[1] != Model.UnitSystem) {
     if (platform().MsgBox("単位を変更するとUNDO情報がクリアされますがよろしいですか？", vbOKCancel + vbExclamation,
                           "計算条件・単位設定") != vbOK) {
@@ -51,19 +52,19 @@ void Jiku::MnuImgConfig_Click() {
   std::string* const texts[] = {&im.DeflectionRef, &im.MomentRef, &im.ShearRef, &im.ShaftRef};
   for (size_t i = 0; i < 12; ++i) Dlg.DlgValues[i + 1] = *flags[i];
   for (size_t i = 0; i < 4; ++i) Dlg.DlgTexts[i + 1] = *texts[i];
-  st_.DlgMode = 0;
+  st_.Report.DlgMode = 0;
   {
     ImgSet dialog(st_, Dlg, this);
     RunModal(dialog);
   }
-  if (st_.DlgMode != 1) return;
+  if (st_.Report.DlgMode != 1) return;
   for (size_t i = 0; i < 12; ++i) *flags[i] = Dlg.DlgValues[i + 1];
   for (size_t i = 0; i < 4; ++i) *texts[i] = Dlg.DlgTexts[i + 1];
   DrawShaftImage();
 }
 
 void Jiku::MnuDrawConfig_Click() {
-  st_.DlgResult = 0;
+  st_.StartUp.DlgResult = 0;
   {
     SizeSet dialog(st_, Settings, this);
     RunModal(dialog);
@@ -73,7 +74,7 @@ void Jiku::MnuDrawConfig_Click() {
 
 void Jiku::MnuLayerConfig_Click() {
   {
-    LaySet dialog(st_, {"外径線", "内径線"}, this);
+    LaySet dialog(st_.StartUp, {"外径線", "内径線"}, this);
     RunModal(dialog);
   }
   if (Model.ResultValid == 1) DrawShaftImage();

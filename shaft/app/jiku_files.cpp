@@ -194,7 +194,7 @@ void Jiku::BtnRead_Click() { Document.Open(); }
 void Jiku::BtnSave_Click() { Document.Save(); }
 
 // `st` stands for st_, which is not yet bound while the window is made.
-DocumentCommands Jiku::MakeDocument(CommonState& st) {
+DocumentCommands Jiku::MakeDocument(ProgramState& st) {
   DocumentHooks h;
   h.CommitEditors = [this] {
     CommitNodeRow(0);
@@ -229,7 +229,7 @@ DocumentCommands Jiku::MakeDocument(CommonState& st) {
     Undo.InitUndo();
   };
   h.Close = [this] { close(); };
-  const DocumentVariables vars{&DataChanged, &Settings.DataFolder, &CurrentFolder, &st.ReportSettings.OutFileName};
+  const DocumentVariables vars{&DataChanged, &Settings.DataFolder, &CurrentFolder, &st.Report.ReportSettings.OutFileName};
   const NewDataTexts newTexts{"新規（現データの消去）", "現データをすべて消去してもよろしいですか？",
                               "消去するデータがありません。"};
   return DocumentCommands(ShaftDataKind(), vars, std::move(h), newTexts);
@@ -252,8 +252,8 @@ void Jiku::SaveSettings() {
   Settings.CaptionFileName =
       open == std::string::npos || caption.size() < open + 5 ? std::string()
                                                              : caption.substr(open + 4, caption.size() - open - 5);
-  Settings.SunCadIndex = st_.SunCadIndex;
-  Settings.SunRoundIndex = st_.SunRoundIndex;
+  Settings.SunCadIndex = st_.Assist.SunCadIndex;
+  Settings.SunRoundIndex = st_.Assist.SunRoundIndex;
   zel::SaveSettings(Settings, Model, st_);
 }
 

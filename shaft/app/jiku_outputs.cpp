@@ -11,6 +11,7 @@
 
 #include "common/html_output.h"
 #include "common/output_files.h"
+#include "common/ui/hourglass.h"
 #include "frame/ui/output_runner.h"
 #include "frame/ui/standard_menus.h"
 #include "common/workbook.h"
@@ -24,20 +25,11 @@
 #include "common/ui/flex_grid.h"
 #include "shaft/app/jiku.h"
 #include "shaft/outputs/shaft_outputs.h"
+#include "shaft/outputs/shaft_report_profile.h"
 
 namespace zel {
 
 namespace {
-
-// The window's pointer shows the hourglass while the object lives.
-class Hourglass {
- public:
-  explicit Hourglass(QWidget* w) : w_(w) { w_->setCursor(Qt::WaitCursor); }
-  ~Hourglass() { w_->unsetCursor(); }
-
- private:
-  QWidget* w_;
-};
 
 ShaftGrid GridTexts(const FlexGrid& grid, int columns) {
   ShaftGrid texts(static_cast<size_t>(grid.Rows()));
@@ -101,23 +93,23 @@ ShaftOutputSource Jiku::OutputSource() const {
 }
 
 ShaftOutputHeading Jiku::OutputHeading() const {
-  const ReportSettingsRecord& rs = st_.ReportSettings;
+  const ReportSettingsRecord& rs = st_.Report.ReportSettings;
   return {BaseCaption, rs.Title, rs.FileDateText, rs.Comment};
 }
 
-void Jiku::Set_OutPut_FileDate() { report::Set_OutPut_FileDate(st_, S(windowTitle())); }
+void Jiku::Set_OutPut_FileDate() { report::Set_OutPut_FileDate(st_.Report.ReportSettings, S(windowTitle())); }
 
 // ---- report hand-off files and report buttons ---------------------------------------------
 
 void Jiku::SavePreViewData() {
   Set_OutPut_FileDate();
-  const std::string& work = st_.WorkPath;
+  const std::string& work = st_.StartUp.WorkPath;
   if (!Pic1->SavePicture(work + report::kPictureBitmapName)) throw std::runtime_error("ZEL8IMG.BMP");
   const report::PictureFileWriter picture =
       ShaftPictureFile(Model, BaseCaption, Pic1->height() * 15.0, Pic1->width() * 15.0, MaxDiameterOf(Model));
   if (!picture.Commit(work + report::kPictureFileName)) throw std::runtime_error("ZEL8IMG.TMP");
 
-  const ReportSettingsRecord& rs = st_.ReportSettings;
+  const ReportSettingsRecord& rs = st_.Report.ReportSettings;
   // The comment is measured in the report's gothic font at the report's size.
   const QFont font = JapaneseFont("ＭＳ ゴシック", rs.FontSize > 0 ? rs.FontSize : 9);
   const QImage device(1, 1, QImage::Format_RGB32);
@@ -128,36 +120,36 @@ void Jiku::SavePreViewData() {
       report::CutCommentLines(rs.Comment, report::CommentWidthMm(rs.MarginLeft, rs.MarginRight), width);
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, ShaftReportSections(OutputSource()), comment);
-  st_.ReportSections.CommentLines = static_cast<int>(comment.size());
+  st_.Report.ReportSections.CommentLines = static_cast<int>(comment.size());
   if (!data.Commit(work + report::kDataFileName)) throw std::runtime_error("ZEL8DATA.TMP");
 }
 
-report::ReportHooks Jiku::OutputReportHooks() {
-  report::ReportHooks hooks = ReportPath;
-  if (!hooks.SavePreViewData) hooks.SavePreViewData = [this] { SavePreViewData(); };
-  return hooks;
+report::ReportProfile Jiku::OutputReportProfile() {
+  return ShaftReportProfile([this] { SavePreViewData(); });
 }
 
-void Jiku::BtnPreView_Click() { report::PreViewButton(st_, OutputReportHooks(), this); }
+void Jiku::BtnPreView_Click() {
+  report::PreViewButton(ReportContextOf(st_), OutputReportProfile(), ReportPath, this);
+}
 
 void Jiku::BtnPrintConfig_Click() {
-  report::PrintConfigButton(st_, OutputReportHooks(), Model.ResultValid == 1, this);
+  report::PrintConfigButton(ReportContextOf(st_), OutputReportProfile(), ReportPath, Model.ResultValid == 1, this);
 }
 
-void Jiku::BtnPdfOut_Click() { report::PdfButton(st_, OutputReportHooks(), this); }
+void Jiku::BtnPdfOut_Click() { report::PdfButton(ReportContextOf(st_), OutputReportProfile(), ReportPath, this); }
 
-void Jiku::BtnPrintOut_Click() { report::PrintButton(st_, OutputReportHooks(), this); }
+void Jiku::BtnPrintOut_Click() { report::PrintButton(ReportContextOf(st_), OutputReportProfile(), ReportPath, this); }
 
 void Jiku::MnuTmpConfig_Click() {
-  st_.TemplateDlgMode = 1;
-  report::ShowPreViewSet(st_, this, ReportPath.ExecModal);
+  st_.Report.TemplateDlgMode = 1;
+  report::ShowPreViewSet(ReportContextOf(st_), OutputReportProfile().Template(), this);
 }
 
 // ---- clipboard and spreadsheet --------------------------------------------------------------
 
 void Jiku::BuildClipboardText() {
   Set_OutPut_FileDate();
-  Hourglass busy(this);
+  Hourglass busy;
   platform().SetClipboardText(ShaftClipboardText(OutputSource(), OutputHeading()));
 }
 
@@ -165,13 +157,13 @@ void Jiku::BtnClipCopy_Click() { BuildClipboardText(); }
 
 void Jiku::BtnExcelOut_Click() {
   BuildClipboardText();
-  SpreadsheetOutput(st_.WorkPath, platform().ClipboardText());
+  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
 }
 
 // ---- CSV, HTML, BMP, DXF, CAD -------------------------------------------------------------
 
 void Jiku::BtnCsvOut_Click() {
-  RunFileOutput(CsvOutputKind(), Settings.CsvFolder, st_.ReportSettings.OutFileName, st_.RestrictedUser,
+  RunFileOutput(CsvOutputKind(), Settings.CsvFolder, st_.Report.ReportSettings.OutFileName, st_.StartUp.RestrictedUser,
                 [this](const std::string& path) {
                   Set_OutPut_FileDate();
                   TextWriter out;
@@ -181,10 +173,11 @@ void Jiku::BtnCsvOut_Click() {
 }
 
 void Jiku::BtnHtmlOut_Click() {
-  const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.WorkPath, kJikuHtmlPage, kJikuHtmlTable);
+  const std::optional<HtmlTemplates> templates =
+      ReadHtmlTemplates(st_.StartUp.WorkPath, kJikuHtmlPage, kJikuHtmlTable);
   if (!templates) return;
-  ReportSettingsRecord& rs = st_.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.RestrictedUser,
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
+  RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
                 [&](const std::string& path) {
                   const std::string pictureName = HtmlPictureName(rs.OutFileName);
                   if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return false;
@@ -204,28 +197,30 @@ void Jiku::BtnHtmlOut_Click() {
 }
 
 void Jiku::BtnBmpOut_Click() {
-  RunFileOutput(BmpOutputKind(), Settings.BmpFolder, st_.ReportSettings.OutFileName, st_.RestrictedUser,
+  RunFileOutput(BmpOutputKind(), Settings.BmpFolder, st_.Report.ReportSettings.OutFileName, st_.StartUp.RestrictedUser,
                 [this](const std::string& path) { return Pic1->SavePicture(path); });
 }
 
 void Jiku::BtnDxfOut_Click() {
-  RunFileOutput(DxfOutputKind(), Settings.DxfFolder, st_.ReportSettings.OutFileName, st_.RestrictedUser,
+  RunFileOutput(DxfOutputKind(), Settings.DxfFolder, st_.Report.ReportSettings.OutFileName, st_.StartUp.RestrictedUser,
                 [this](const std::string& path) {
                   TextWriter out;
-                  WriteShaftDxf(out, Model, st_.LayerNames, st_.LayerColors, Dxf);
+                  WriteShaftDxf(out, Model, st_.StartUp.LayerNames, st_.StartUp.LayerColors, Dxf);
                   return out.Commit(path);
                 });
 }
 
 void Jiku::BtnCadOut_Click() {
-  CadDrawOutput(st_, [this](TextWriter& out) { WriteShaftCadDrawing(out, Model, st_.LayerNames, st_.LayerColors); });
+  CadDrawOutput(st_.StartUp, [this](TextWriter& out) {
+    WriteShaftCadDrawing(out, Model, st_.StartUp.LayerNames, st_.StartUp.LayerColors);
+  });
 }
 
 // ---- menus and tutorials ------------------------------------------------------------------
 
-void Jiku::MnuTutorial_Click() { OpenTutorial(st_.AppPath, "tut_html/pdf/zel8_tut_jiku.pdf"); }
+void Jiku::MnuTutorial_Click() { OpenTutorial(st_.StartUp.AppPath, "tut_html/pdf/zel8_tut_jiku.pdf"); }
 
-void Jiku::MnuTutorialKyotu_Click() { OpenTutorial(st_.AppPath, kCommonTutorial); }
+void Jiku::MnuTutorialKyotu_Click() { OpenTutorial(st_.StartUp.AppPath, kCommonTutorial); }
 
 void Jiku::ConnectOutputs() {
   const std::pair<QPushButton*, void (Jiku::*)()> buttons[] = {

@@ -10,6 +10,7 @@
 
 #include "common/files.h"
 #include "common/textio.h"
+#include "common/ui/modal.h"
 #include "common/ui/startup_dialog.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -18,15 +19,16 @@
 #include "shaft/app/jiku.h"
 #include "shaft/files/shaft_undo.h"
 #include "shaft/outputs/shaft_outputs.h"
+#include "shaft/outputs/shaft_report_profile.h"
 #include "shaft/picture/shaft_picture.h"
 #include "frame/data_file_commands.h"
 
 namespace zel {
 
 bool Jiku::Form_Load(const std::string& commandLine) {
-  st_.SnapshotPrefix = kShaftSnapshotPrefix;
-  st_.MemoPrefix = kShaftMemoPrefix;
-  if (!StartUpCommon(st_, this, ShaftConstants(), StartEnv)) {
+  st_.StartUp.SnapshotPrefix = kShaftSnapshotPrefix;
+  st_.StartUp.MemoPrefix = kShaftMemoPrefix;
+  if (!StartUpCommon(st_.StartUp, st_.Report, this, ShaftConstants(), StartEnv)) {
     Ended = true;
     return false;
   }
@@ -38,18 +40,18 @@ bool Jiku::Form_Load(const std::string& commandLine) {
   move(TwipsToPixels((screenW - width() * 15.0) / 2), TwipsToPixels((screenH - height() * 15.0) / 2));
 
   Settings.SetStartFolders(st_);
-  NameUndoEngine(Undo, st_);
+  NameUndoEngine(Undo, st_.StartUp);
   Undo.InitUndo();
   Undo.UndoRecording = 0;
   Model.UnitSystem = 0;
-  st_.ReportSettings.FileFlag = 1;
-  st_.ReportSettings.DateFlag = 1;
-  st_.ReportSettings.Delims = {"[", "]", "-"};
+  st_.Report.ReportSettings.FileFlag = 1;
+  st_.Report.ReportSettings.DateFlag = 1;
+  st_.Report.ReportSettings.Delims = {"[", "]", "-"};
 
   LoadingHold = 1;
   const bool hasSettings = ReadSettings(Settings, Model, st_);
-  st_.SunCadIndex = Settings.SunCadIndex;
-  st_.SunRoundIndex = Settings.SunRoundIndex;
+  st_.Assist.SunCadIndex = Settings.SunCadIndex;
+  st_.Assist.SunRoundIndex = Settings.SunRoundIndex;
   // The saved values stand in the saved unit system: only the labels follow.
   SetUnitLabels(Model.UnitSystem);
   if (hasSettings) {
@@ -72,16 +74,16 @@ bool Jiku::Form_Load(const std::string& commandLine) {
 
   for (size_t k = 1; k <= kShaftReportSections.size(); ++k) {
     const ShaftSectionDef& def = kShaftReportSections[k - 1];
-    st_.ReportSections.Keys[k] = def.Key;
-    st_.ReportSections.EndKeys[k] = std::string(def.Key) + "_END";
-    st_.ReportSections.ColCount[k] = def.Columns;
+    st_.Report.ReportSections.Keys[k] = def.Key;
+    st_.Report.ReportSections.EndKeys[k] = std::string(def.Key) + "_END";
+    st_.Report.ReportSections.ColCount[k] = def.Columns;
   }
   if (!ReadReportTemplate()) {
     Ended = true;
     return false;
   }
-  st_.ReportSettings.ImgScale = 100;
-  st_.ReportSettings.PrintDocName = "Korvanaゼルヴァ・" + BaseCaption;
+  st_.Report.ReportSettings.ImgScale = 100;
+  st_.Report.ReportSettings.PrintDocName = "Korvanaゼルヴァ・" + BaseCaption;
 
   Model.ResultValid = 0;
   ApplyUnitSystem();
@@ -96,8 +98,8 @@ bool Jiku::Form_Load(const std::string& commandLine) {
   DataChanged = 0;
 
   // The data file named on the command line.
-  if (const auto comment = Document.OpenCommandLine(commandLine, OpenFolder)) st_.LineBuf = *comment;
-  if (st_.ReportSettings.OutFileName.empty()) {
+  if (const auto comment = Document.OpenCommandLine(commandLine, OpenFolder)) st_.StartUp.LineBuf = *comment;
+  if (st_.Report.ReportSettings.OutFileName.empty()) {
     StartUpChoice();
     if (Ended) return false;
   }
@@ -108,7 +110,7 @@ bool Jiku::Form_Load(const std::string& commandLine) {
 }
 
 void Jiku::StartUpChoice() {
-  const bool hasSettings = FindFile(st_.WorkPath, kShaftSettingsFile).has_value();
+  const bool hasSettings = FindFile(st_.StartUp.WorkPath, kShaftSettingsFile).has_value();
   auto startFromZero = [this] {
     ResetData();
     if (ComboZai->count() > 0) {
@@ -121,18 +123,18 @@ void Jiku::StartUpChoice() {
     BtnNodeCmd[0]->setFocus();
   };
   for (;;) {
-    StartUp dialog(st_, StartUpKind::Shaft, this);
+    StartUp dialog(st_.StartUp, StartUpKind::Shaft, this);
     dialog.BtnStart[3]->setEnabled(hasSettings);
     RunModal(dialog);
-    switch (st_.DlgResult) {
+    switch (st_.StartUp.DlgResult) {
       case 0:
         startFromZero();
         return;
       case 1: {
-        st_.DlgResult = 0;
+        st_.StartUp.DlgResult = 0;
         SizeSet sizeSet(st_, Settings, this);
         RunModal(sizeSet);
-        if (st_.DlgResult != 1) break;
+        if (st_.StartUp.DlgResult != 1) break;
         startFromZero();
         Picture().ViewPanX = Picture().ViewPanY = 0;
         Picture().ViewScale = 1.0;
@@ -141,7 +143,7 @@ void Jiku::StartUpChoice() {
       }
       case 2:
         MnuRead_Click();
-        if (!st_.ReportSettings.OutFileName.empty()) return;
+        if (!st_.Report.ReportSettings.OutFileName.empty()) return;
         break;
       case 3:
         ShowDataBusy = 0;
@@ -160,7 +162,7 @@ void Jiku::StartUpChoice() {
 }
 
 void Jiku::ReadMaterialTable() {
-  const auto rows = ReadShaftMaterialTable(st_.WorkPath);
+  const auto rows = ReadShaftMaterialTable(st_.StartUp.WorkPath);
   MatTbl = rows ? *rows : std::vector<ShaftMaterialRow>();
   {
     const QSignalBlocker block(ComboZai);
@@ -177,18 +179,18 @@ void Jiku::ReadMaterialTable() {
 }
 
 bool Jiku::ReadReportTemplate() {
-  ReportSettingsRecord& rs = st_.ReportSettings;
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
   if (rs.TemplateName.empty()) rs.TemplateName = "Default.ZSJ";
-  const std::string folder = st_.WorkPath + "Template/";
+  const std::string folder = st_.StartUp.WorkPath + "Template/";
   // A name from the settings file is looked up only as a file of the folder.
   const auto file = IsPlainFileName(rs.TemplateName) ? FindFile(folder, rs.TemplateName) : std::nullopt;
-  st_.TemplateGrid.Clear();
-  if (!file || !report::ReadTemplateIntoGrid(*file, st_.TemplateGrid)) {
+  st_.Report.TemplateGrid.Clear();
+  if (!file || !report::ReadTemplateIntoGrid(*file, st_.Report.TemplateGrid)) {
     platform().MsgBox("印刷テンプレートファイル(" + folder + rs.TemplateName + ")が見つかりません", vbCritical,
                       "印刷テンプレートファイルチェック");
     return false;
   }
-  report::ApplyTemplateGrid(st_.TemplateGrid, report::ShaftTemplateShape(), rs, st_.ReportSections);
+  report::ApplyTemplateGrid(st_.Report.TemplateGrid, ShaftTemplateShape(), rs, st_.Report.ReportSections);
   return true;
 }
 

@@ -516,7 +516,7 @@ void Jiku::SignedEditor_KeyPress(QLineEdit* box, int& KeyAscii) {
   const QString sel = box->selectedText();
   if (!sel.isEmpty() && sel.at(0) == QLatin1Char('-') && !text.empty()) text.erase(0, 1);
   const std::string before = S(box->text());
-  KeyAscii = FilterNumericKey(KeyAscii, 3, text, st_.KeyLimit);
+  KeyAscii = FilterNumericKey(KeyAscii, 3, text, st_.StartUp.KeyLimit);
   if (box != TxtLoadE) EditOldText = before;
 }
 
@@ -526,7 +526,7 @@ void Jiku::TxtDia_KeyPress(QLineEdit* box, int& KeyAscii) {
     (box == TxtDiaOut ? TxtDiaIn : TxtLoadE)->setFocus();
     return;
   }
-  KeyAscii = FilterNumericKey(KeyAscii, 2, S(box->text()), st_.KeyLimit);
+  KeyAscii = FilterNumericKey(KeyAscii, 2, S(box->text()), st_.StartUp.KeyLimit);
   EditOldText = S(box->text());
 }
 

@@ -8,7 +8,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zel::InitApplication(app);
-  zel::CommonState state;
+  zel::ProgramState state;
   zel::Jiku window(state);
   const std::string argument = argc > 1 ? argv[1] : "";
   if (!window.Form_Load(argument)) return 0;

@@ -58,7 +58,7 @@ std::string SignedFilterText(const QLineEdit* box) {
 
 // ---- ClcSet ------------------------------------------------------------------
 
-ClcSet::ClcSet(CommonState& st, DialogExchange& dx, QWidget* owner)
+ClcSet::ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
     : QDialog(owner, kFixedDialog), st_(st), dx_(dx) {
   setWindowTitle(Q("計算条件・単位設定"));
   auto* top = new QVBoxLayout(this);
@@ -133,13 +133,13 @@ void ClcSet::ComboSeido_Click() {
 void ClcSet::OptTanni_Click(int index) { UnitChoice = index; }
 
 void ClcSet::TxtBunkatu_KeyPress(int& KeyAscii) {
-  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtBunkatu->text()), st_.KeyLimit);
+  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtBunkatu->text()), st_.StartUp.KeyLimit);
 }
 
 void ClcSet::TxtGV_GotFocus() { SelectAll(TxtGV); }
 
 void ClcSet::TxtGV_KeyPress(int& KeyAscii) {
-  KeyAscii = FilterNumericKey(KeyAscii, 3, SignedFilterText(TxtGV), st_.KeyLimit);
+  KeyAscii = FilterNumericKey(KeyAscii, 3, SignedFilterText(TxtGV), st_.StartUp.KeyLimit);
 }
 
 void ClcSet::BtnOK_Click() {
@@ -152,12 +152,12 @@ void ClcSet::BtnOK_Click() {
   dx_.DlgValues[4] = ChkJiju->isChecked() ? 1 : 0;
   dx_.DlgTexts[1] = S(ComboSeido->currentText());
   dx_.DlgTexts[2] = S(TxtGV->text());
-  st_.DlgMode = 1;
+  st_.Report.DlgMode = 1;
   accept();
 }
 
 void ClcSet::BtnCancel_Click() {
-  st_.DlgMode = -1;
+  st_.Report.DlgMode = -1;
   QDialog::reject();
 }
 
@@ -165,7 +165,7 @@ void ClcSet::reject() { BtnCancel_Click(); }
 
 // ---- ImgSet ------------------------------------------------------------------
 
-ImgSet::ImgSet(CommonState& st, DialogExchange& dx, QWidget* owner)
+ImgSet::ImgSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
     : QDialog(owner, kFixedDialog), st_(st), dx_(dx) {
   setWindowTitle(Q("イメージ表示条件設定"));
   auto* top = new QVBoxLayout(this);
@@ -217,7 +217,7 @@ ImgSet::ImgSet(CommonState& st, DialogExchange& dx, QWidget* owner)
   for (QLineEdit* box : {TxtDMax, TxtMMax, TxtFMax}) {
     OnGotFocus(box, [box] { SelectAll(box); });
     OnKeyPress(box, [this, box](int& k) {
-      k = FilterNumericKey(k, 2, S(box->text()), st_.KeyLimit);
+      k = FilterNumericKey(k, 2, S(box->text()), st_.StartUp.KeyLimit);
     });
   }
 
@@ -268,12 +268,12 @@ void ImgSet::BtnOK_Click() {
   dx_.DlgTexts[2] = S(TxtMMax->text());
   dx_.DlgTexts[3] = S(TxtFMax->text());
   dx_.DlgTexts[4] = S(TxtJMax->text());
-  st_.DlgMode = 1;
+  st_.Report.DlgMode = 1;
   accept();
 }
 
 void ImgSet::BtnCancel_Click() {
-  st_.DlgMode = -1;
+  st_.Report.DlgMode = -1;
   QDialog::reject();
 }
 
@@ -281,7 +281,7 @@ void ImgSet::reject() { BtnCancel_Click(); }
 
 // ---- SizeSet -----------------------------------------------------------------
 
-SizeSet::SizeSet(CommonState& st, ShaftSettings& settings, QWidget* owner)
+SizeSet::SizeSet(ProgramState& st, ShaftSettings& settings, QWidget* owner)
     : QDialog(owner, kFixedDialog), st_(st), settings_(settings) {
   setWindowTitle(Q("作業補助設定"));
   auto* top = new QVBoxLayout(this);
@@ -352,12 +352,12 @@ void SizeSet::BtnOK_Click() {
   settings_.GridPitch = Val(S(TxtGridPitch->text()));
   settings_.SnapOn = SnapChoice;
   settings_.SnapPitch = Val(S(TxtSnapPitch->text()));
-  st_.DlgResult = 1;
+  st_.StartUp.DlgResult = 1;
   accept();
 }
 
 void SizeSet::BtnCancel_Click() {
-  st_.DlgResult = 0;
+  st_.StartUp.DlgResult = 0;
   QDialog::reject();
 }
 

@@ -2,16 +2,16 @@
 // units (ClcSet), picture contents (ImgSet) and work assistance (SizeSet).
 //
 // ClcSet and ImgSet exchange their values with the window through
-// DlgValues / DlgTexts and CommonState::DlgMode (0 in, 1 after OK, -1 after
-// Cancel); SizeSet writes the grid and snap settings itself and reports
-// through CommonState::DlgResult (1 OK, 0 Cancel).
+// DlgValues / DlgTexts and the report part's DlgMode (0 in, 1 after OK, -1
+// after Cancel); SizeSet writes the grid and snap settings itself and reports
+// through the start-up part's DlgResult (1 OK, 0 Cancel).
 #pragma once
 
 #include <QDialog>
 #include <array>
 #include <string>
 
-#include "common/startup.h"
+#include "common/program_state.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,7 +32,7 @@ struct DialogExchange {
 class ClcSet : public QDialog {
   Q_OBJECT
  public:
-  ClcSet(CommonState& st, DialogExchange& dx, QWidget* owner = nullptr);
+  ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner = nullptr);
 
   std::array<QRadioButton*, 2> OptTanni{};
   QComboBox* ComboSeido = nullptr;
@@ -57,14 +57,14 @@ class ClcSet : public QDialog {
   void reject() override;  // Esc presses Cancel
 
  private:
-  CommonState& st_;
+  ProgramState& st_;
   DialogExchange& dx_;
 };
 
 class ImgSet : public QDialog {
   Q_OBJECT
  public:
-  ImgSet(CommonState& st, DialogExchange& dx, QWidget* owner = nullptr);
+  ImgSet(ProgramState& st, DialogExchange& dx, QWidget* owner = nullptr);
 
   // Check boxes by slot 1..12 (slot 3 is the font choice: no box).
   QCheckBox* ChkNodeNo = nullptr;
@@ -99,14 +99,14 @@ class ImgSet : public QDialog {
  private:
   // The check box of a slot, null for slot 3.
   QCheckBox* Box(int slot) const;
-  CommonState& st_;
+  ProgramState& st_;
   DialogExchange& dx_;
 };
 
 class SizeSet : public QDialog {
   Q_OBJECT
  public:
-  SizeSet(CommonState& st, ShaftSettings& settings, QWidget* owner = nullptr);
+  SizeSet(ProgramState& st, ShaftSettings& settings, QWidget* owner = nullptr);
 
   std::array<QRadioButton*, 3> OptGrid{};
   QLineEdit* TxtGridPitch = nullptr;
@@ -128,7 +128,7 @@ class SizeSet : public QDialog {
   void reject() override;
 
  private:
-  CommonState& st_;
+  ProgramState& st_;
   ShaftSettings& settings_;
 };
 

@@ -5,15 +5,15 @@
 
 namespace zel {
 
-void ShaftSettings::SetStartFolders(CommonState& st) {
-  const std::string sample = st.WorkPath + "Sample";
+void ShaftSettings::SetStartFolders(ProgramState& st) {
+  const std::string sample = st.StartUp.WorkPath + "Sample";
   DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st.ReportSettings.PdfFolder = sample;
+  st.Report.ReportSettings.PdfFolder = sample;
 }
 
 std::string ComposeShaftSettings(const ShaftSettings& s, const ShaftModel& m,
-                                 const CommonState& st) {
-  const ReportSettingsRecord& rs = st.ReportSettings;
+                                 const ProgramState& st) {
+  const ReportSettingsRecord& rs = st.Report.ReportSettings;
   SettingsWriter w;
   w.Single(s.WindowRect.Left).Single(s.WindowRect.Top);
   w.Single(s.WindowRect.Width).Single(s.WindowRect.Height);
@@ -42,8 +42,8 @@ std::string ComposeShaftSettings(const ShaftSettings& s, const ShaftModel& m,
   w.Whole(m.SelfWeightOn).Text(m.GravityText);                                    // R32, R33
   for (long v : s.GridResWidths) w.Number(static_cast<double>(v));                // R34-R43
   for (long v : s.GridTrqWidths) w.Number(static_cast<double>(v));                // R44-R55
-  w.Text(st.LayerNames[0]).Text(st.LayerColors[0]);                               // R56, R57
-  w.Text(st.LayerNames[1]).Text(st.LayerColors[1]);                               // R58, R59
+  w.Text(st.StartUp.LayerNames[0]).Text(st.StartUp.LayerColors[0]);               // R56, R57
+  w.Text(st.StartUp.LayerNames[1]).Text(st.StartUp.LayerColors[1]);               // R58, R59
   w.Text(rs.TemplateName);                                                        // R60
   w.Whole(rs.RowShading).Whole(rs.ImgColor).Whole(rs.ImgPos);                     // R61-R63
   w.Single(rs.FontSize);                                                          // R64
@@ -59,9 +59,9 @@ std::string ComposeShaftSettings(const ShaftSettings& s, const ShaftModel& m,
   return w.Content();
 }
 
-bool SaveSettings(const ShaftSettings& s, const ShaftModel& model, const CommonState& st) {
-  if (st.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.WorkPath, kShaftSettingsFile),
+bool SaveSettings(const ShaftSettings& s, const ShaftModel& model, const ProgramState& st) {
+  if (st.StartUp.WorkPath.empty()) return false;
+  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, kShaftSettingsFile),
                          Utf8ToCp932(ComposeShaftSettings(s, model, st)));
 }
 
@@ -105,8 +105,8 @@ bool ReadDataSet(SettingsReader& in, ShaftModel& model) {
 }  // namespace
 
 void ApplyShaftSettings(const std::vector<std::string>& lines, ShaftSettings& s, ShaftModel& m,
-                        CommonState& st) {
-  ReportSettingsRecord& rs = st.ReportSettings;
+                        ProgramState& st) {
+  ReportSettingsRecord& rs = st.Report.ReportSettings;
   SettingsReader in(lines);
   // Lines 1 to 8: the two window rectangles.
   std::array<double, 8> rect{s.WindowRect.Left,     s.WindowRect.Top,    s.WindowRect.Width,
@@ -168,10 +168,10 @@ void ApplyShaftSettings(const std::vector<std::string>& lines, ShaftSettings& s,
   r = 34;
   for (long& v : s.GridResWidths) in.Width(r++, v, 10);
   for (long& v : s.GridTrqWidths) in.Width(r++, v, 10);
-  in.WholeLine(56, st.LayerNames[0]);
-  in.WholeLine(57, st.LayerColors[0]);
-  in.WholeLine(58, st.LayerNames[1]);
-  in.WholeLine(59, st.LayerColors[1]);
+  in.WholeLine(56, st.StartUp.LayerNames[0]);
+  in.WholeLine(57, st.StartUp.LayerColors[0]);
+  in.WholeLine(58, st.StartUp.LayerNames[1]);
+  in.WholeLine(59, st.StartUp.LayerColors[1]);
   in.WholeLine(60, rs.TemplateName);
   in.LeadingWhole(61, rs.RowShading);
   in.LeadingWhole(62, rs.ImgColor);
@@ -196,13 +196,13 @@ void ApplyShaftSettings(const std::vector<std::string>& lines, ShaftSettings& s,
   in.LinesFrom(81, rs.Comment);
 }
 
-bool ReadSettings(ShaftSettings& s, ShaftModel& model, CommonState& st) {
-  const auto file = FindFile(st.WorkPath, kShaftSettingsFile);
+bool ReadSettings(ShaftSettings& s, ShaftModel& model, ProgramState& st) {
+  const auto file = FindFile(st.StartUp.WorkPath, kShaftSettingsFile);
   if (!file) return false;
   const auto lines = ReadTextLines(*file);
   if (!lines) return false;
   ApplyShaftSettings(*lines, s, model, st);
-  if (st.ReportSettings.TemplateName.empty()) st.ReportSettings.TemplateName = "Default.ZSJ";
+  if (st.Report.ReportSettings.TemplateName.empty()) st.Report.ReportSettings.TemplateName = "Default.ZSJ";
   return true;
 }
 

@@ -17,7 +17,7 @@
 #include <array>
 #include <string>
 
-#include "common/startup.h"
+#include "common/program_state.h"
 #include "shaft/core/shaft_model.h"
 #include "shaft/files/shaft_data_file.h"
 
@@ -58,26 +58,26 @@ struct ShaftSettings {
   int ReservedNumber = 2;       // R74, kept as read
 
   // The folders of a first start: the work folder & "Sample".
-  void SetStartFolders(CommonState& st);
+  void SetStartFolders(ProgramState& st);
 };
 
 // The whole content of the settings file (UTF-8, CR LF).
 std::string ComposeShaftSettings(const ShaftSettings& s, const ShaftModel& model,
-                                 const CommonState& st);
+                                 const ProgramState& st);
 
 // Writes the settings file into st.WorkPath whole; false when it could not be
 // written (the old file then stays). Callers ignore the failure.
-bool SaveSettings(const ShaftSettings& s, const ShaftModel& model, const CommonState& st);
+bool SaveSettings(const ShaftSettings& s, const ShaftModel& model, const ProgramState& st);
 
 // Takes what it can of the lines of a settings file: a missing line leaves its
 // value as it was; a data set that is not understood whole leaves the model
 // and everything after it as they were. The model's values are in the file's
 // unit system (not converted).
 void ApplyShaftSettings(const std::vector<std::string>& lines, ShaftSettings& s,
-                        ShaftModel& model, CommonState& st);
+                        ShaftModel& model, ProgramState& st);
 
 // Reads the settings file of st.WorkPath (name compared without regard to
 // case). False when there is none.
-bool ReadSettings(ShaftSettings& s, ShaftModel& model, CommonState& st);
+bool ReadSettings(ShaftSettings& s, ShaftModel& model, ProgramState& st);
 
 }  // namespace zel

@@ -48,7 +48,7 @@ UndoHooks ShaftUndoHooks(ShaftDataFile& file) {
   return h;
 }
 
-void NameUndoEngine(UndoEngine& engine, const CommonState& st) {
+void NameUndoEngine(UndoEngine& engine, const StartUpState& st) {
   engine.WorkPath = st.WorkPath;
   engine.SnapshotPrefix = st.SnapshotPrefix;
   engine.SnapshotPidPrefix = st.SnapshotPidPrefix;

@@ -64,7 +64,7 @@ UndoHooks ShaftUndoHooks(ShaftDataFile& file);
 
 // An undo engine named from the program-wide state (work folder, snapshot
 // prefixes), UndoStep 100.
-void NameUndoEngine(UndoEngine& engine, const CommonState& st);
+void NameUndoEngine(UndoEngine& engine, const StartUpState& st);
 
 // The memory's hooks for the shaft data file; the window adds Calculate.
 MemoryHooks ShaftMemoryHooks(ShaftDataFile& file);

@@ -108,7 +108,7 @@ class CadOutput : public ::testing::Test {
   }
   std::function<void(TextWriter&)> draw = [](TextWriter& out) { out.Line("LAYER").Line("").Line(""); };
   TempFolder folder;
-  CommonState st;
+  StartUpState st;
   ScopedFakePlatform fake;
 };
 

@@ -101,14 +101,24 @@ class StartUpTest : public ::testing::Test {
     st.SnapshotPrefix = "JIKUTMP_";
     st.MemoPrefix = "ClcMemoJiku";
   }
-  bool Start() { return StartUpCommon(st, nullptr, ShaftConstants(), {app, home}); }
+  // A calculator of the template family with report sections of its own.
+  static CalculatorConstants Constants() {
+    CalculatorConstants c;
+    c.TemplateExt = "ZSX";
+    c.ProgramId = "ZEL8TEST";
+    c.ProgramTitle = "試験の計算";
+    c.sectionKeys = {"INP_DATA", "RES_DATA"};
+    return c;
+  }
+  bool Start() { return StartUpCommon(st, report, nullptr, Constants(), {app, home}); }
   // Makes the program folder refuse the CAD list (a folder stands in its place).
   void BlockProgramFolder() { std::filesystem::create_directory(app + "CADDRAW.INI"); }
 
   TempFolder root;
   std::string app, home;
   ScopedFakePlatform fake;
-  CommonState st;
+  StartUpState st;
+  ReportState report;
 };
 
 TEST_F(StartUpTest, WritableProgramFolderIsTheWorkFolder) {
@@ -122,11 +132,14 @@ TEST_F(StartUpTest, WritableProgramFolderIsTheWorkFolder) {
   EXPECT_EQ(Read(app + "CADDRAW.INI"), kThreeCads);  // rewritten unchanged
   EXPECT_TRUE(fake->messages.empty());
   EXPECT_EQ(st.SnapshotPidPrefix, "JIKUTMP_1234");  // process id 4660
-  EXPECT_EQ(st.TemplateExt, "ZSJ");
-  EXPECT_EQ(st.ProgramId, "ZEL8JIKU");
-  EXPECT_EQ(st.ReportSettings.FontSize, 8);
-  EXPECT_EQ(st.ReportSettings.PreViewRect.Height, 1080 * 15 - 500);
-  EXPECT_EQ(st.ReportSettings.PrinterName, "TestPrinter");
+  EXPECT_EQ(report.TemplateExt, "ZSX");
+  EXPECT_EQ(report.ProgramId, "ZEL8TEST");
+  EXPECT_EQ(report.ProgramTitle, "試験の計算");
+  EXPECT_EQ(report.ReportSections.Keys[2], "RES_DATA");
+  EXPECT_EQ(report.ReportSections.EndKeys[1], "INP_DATA_END");
+  EXPECT_EQ(report.ReportSettings.FontSize, 8);
+  EXPECT_EQ(report.ReportSettings.PreViewRect.Height, 1080 * 15 - 500);
+  EXPECT_EQ(report.ReportSettings.PrinterName, "TestPrinter");
   EXPECT_EQ(st.KeyLimit, 1e7);
   EXPECT_EQ(st.MemoFilledColor, (RgbColor{255, 220, 220}));
 }
@@ -254,7 +267,7 @@ TEST(HexText, ProcessIds) {
 
 TEST(ScanMemorySlots, SlotsTwoAndTen) {
   TempFolder dir;
-  CommonState st;
+  StartUpState st;
   st.WorkPath = dir.path();
   st.MemoPrefix = "ClcMemoJiku";
   st.MemoSlotComment[5] = "stale";
@@ -271,7 +284,7 @@ TEST(ScanMemorySlots, SlotsTwoAndTen) {
 
 TEST(ScanMemorySlots, ShortSlotFileHasNoMemo) {
   TempFolder dir;
-  CommonState st;
+  StartUpState st;
   st.WorkPath = dir.path();
   st.MemoPrefix = "M";
   Write(dir.path() + "M_01.qv$", "only\r\n");

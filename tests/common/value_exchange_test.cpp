@@ -129,7 +129,7 @@ TEST(ExchangePoll, AFileMissingMeanwhileOnlyCountsThePoll) {
 
 TEST(FindViewerWindow, TheLastWindowWithTheViewersTitleWins) {
   ScopedFakePlatform fake;
-  CommonState st;
+  InputAssistState st;
   st.ViewerWnd = 77;
   EXPECT_FALSE(FindViewerWindow(st));
   EXPECT_EQ(st.ViewerWnd, 0u);

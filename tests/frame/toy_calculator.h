@@ -153,7 +153,7 @@ class ToyWindow : public testing_undo::UndoWindowStandIn {
 
   void Start() { testing_undo::StartRecording(engine); }
 
-  CommonState st;
+  StartUpState st;
   ToyFile file;
   UndoEngine engine;
 };

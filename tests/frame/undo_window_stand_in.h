@@ -55,7 +55,7 @@ class UndoWindowStandIn {
 
 // The program-wide names and colours a window's start sets: the work folder,
 // the snapshot and memory prefixes, the process id and the slot colours.
-inline void NameTestProgram(CommonState& st, const std::string& workPath,
+inline void NameTestProgram(StartUpState& st, const std::string& workPath,
                             const std::string& snapshotPrefix, const std::string& memoPrefix,
                             long processId) {
   st.WorkPath = workPath;

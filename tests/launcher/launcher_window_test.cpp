@@ -13,6 +13,7 @@
 
 #include "common/files.h"
 #include "common/textio.h"
+#include "common/ui/modal.h"
 #include "launcher/dialogs.h"
 #include "launcher/zelva_menu.h"
 #include "platform/fake_platform.h"
@@ -52,6 +53,12 @@ struct Run {
   // What the update prompt does when it comes up; default: Cancel.
   std::function<void(zel::update&)> onPrompt = [](zel::update& p) { p.BtnCancel_Click(); };
   std::function<void(Version&)> onVersion = [](Version&) {};
+  ScopedModalRunner answers{[this](QDialog& d) {
+    modals.push_back(d.objectName().toStdString());
+    if (auto* p = qobject_cast<zel::update*>(&d)) onPrompt(*p);
+    if (auto* v = qobject_cast<Version*>(&d)) onVersion(*v);
+    return d.result();
+  }};
   std::unique_ptr<ZelvaMenu> menu;
 
   Run() {
@@ -59,12 +66,6 @@ struct Run {
     st.env.dataHome = home;
     st.env.clock = [] { return kNow; };
     st.env.onlineUrl.clear();
-    st.ExecModal = [this](QDialog& d) {
-      modals.push_back(d.objectName().toStdString());
-      if (auto* p = qobject_cast<zel::update*>(&d)) onPrompt(*p);
-      if (auto* v = qobject_cast<Version*>(&d)) onVersion(*v);
-      return d.result();
-    };
     menu = std::make_unique<ZelvaMenu>(st);
   }
   // A start without the first-start update prompt.

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/startup.h"
+#include "common/program_state.h"
 #include "report/fixed_list_report.h"
 #include "report/print_layout.h"
 #include "report/printer.h"
@@ -43,18 +43,18 @@ class FixedListReportPdf : public ::testing::Test {
     for (const char* name : {kDataFileName, kPictureFileName, kPictureBitmapName}) {
       fs::copy_file(fs::path(testing_paths::Fixture("report/fixtures/fixed_list")) / name, fs::path(folder.path()) / name);
     }
-    st.WorkPath = folder.path();
-    SetSpringReportState(st);
-    st.ReportSettings.FontSize = 9;
-    st.ReportSettings.LineSpacing = 1;
-    st.ReportSettings.RowShading = 1;
+    st.StartUp.WorkPath = folder.path();
+    SetSpringReportState(st.Report);
+    st.Report.ReportSettings.FontSize = 9;
+    st.Report.ReportSettings.LineSpacing = 1;
+    st.Report.ReportSettings.RowShading = 1;
     fs::create_directories(ZEL_REPORT_OUTPUT);
   }
 
   // Runs the report, prints it one page a sheet into a PDF and returns the
   // text poppler reads from it, without blanks.
   std::string Render(const std::string& name) {
-    const FinishedReport doc = RunReport(st);
+    const FinishedReport doc = RunReport(ReportContextOf(st));
     pages = doc.PageCount();
     const std::string pdf = std::string(ZEL_REPORT_OUTPUT) + "/" + name + ".pdf";
     {
@@ -78,7 +78,7 @@ class FixedListReportPdf : public ::testing::Test {
   }
 
   TempFolder folder;
-  CommonState st;
+  ProgramState st;
   int pages = 0;
 };
 
@@ -96,7 +96,7 @@ TEST_F(FixedListReportPdf, TheItemValueTableTheTextAndTheCommentUnderTheBitmap) 
 }
 
 TEST_F(FixedListReportPdf, TheLineDrawingWithItsScale) {
-  st.ReportSettings.ImgColor = 1;
+  st.Report.ReportSettings.ImgColor = 1;
   const std::string text = Render("fixed_list_report_drawing");
   if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
   // 46 mm of spring at 100 % with the 20 % allowance fits: scale 1.

@@ -14,7 +14,9 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "common/program_state.h"
 #include "common/textio.h"
+#include "common/ui/modal.h"
 #include "platform/fake_platform.h"
 #include "platform/qt_text.h"
 #include "report/fixed_list_report.h"
@@ -23,6 +25,7 @@
 #include "report/report_path.h"
 #include "tests/support/temp_folder.h"
 #include "tests/report/fake_printer.h"
+#include "tests/report/made_up_template.h"
 #include "tests/report/spring_report_state.h"
 #include "tests/support/test_paths.h"
 
@@ -38,24 +41,24 @@ namespace fs = std::filesystem;
 // from the report settings, and derives the text section's width.
 class SpringStandIn : public QWidget {
  public:
-  explicit SpringStandIn(CommonState& st) : st_(st) {}
+  explicit SpringStandIn(ProgramState& st) : st_(st) {}
 
   void SavePreViewData() {
     ++saves;
     const fs::path from = fs::path(zel::testing_paths::Fixture("report/fixtures/fixed_list"));
     for (const char* name : {kPictureFileName, kPictureBitmapName}) {
-      fs::copy_file(from / name, fs::path(st_.WorkPath) / name, fs::copy_options::overwrite_existing);
+      fs::copy_file(from / name, fs::path(st_.StartUp.WorkPath) / name, fs::copy_options::overwrite_existing);
     }
     std::optional<TextReader> in = TextReader::Open((from / kDataFileName).string());
     QVERIFY(in);
     in->LineInput();  // the fixture's own heading
     TextWriter out;
-    out.Line(QuotedRecord({"計算タイトル", st_.ReportSettings.Title, "ファイル名，作成日付",
-                           st_.ReportSettings.FileDateText}));
+    out.Line(QuotedRecord({"計算タイトル", st_.Report.ReportSettings.Title, "ファイル名，作成日付",
+                           st_.Report.ReportSettings.FileDateText}));
     while (!in->Eof()) out.Line(in->LineInput());
-    QVERIFY(out.Commit(st_.WorkPath + kDataFileName));
-    ReportSectionTable& sec = st_.ReportSections;
-    const ReportSettingsRecord& rs = st_.ReportSettings;
+    QVERIFY(out.Commit(st_.StartUp.WorkPath + kDataFileName));
+    ReportSectionTable& sec = st_.Report.ReportSections;
+    const ReportSettingsRecord& rs = st_.Report.ReportSettings;
     sec.ColWidth[2][1] = std::min(sec.ColWidth[1][1] + sec.ColWidth[1][2],
                                   static_cast<int>(210 - rs.MarginLeft - rs.MarginRight));
   }
@@ -63,14 +66,14 @@ class SpringStandIn : public QWidget {
   int saves = 0;
 
  private:
-  CommonState& st_;
+  ProgramState& st_;
 };
 
 struct Fixture {
-  Fixture() : calculator(st) {
-    st.WorkPath = work.path();
-    SetSpringReportState(st);
-    ReportSettingsRecord& rs = st.ReportSettings;
+  Fixture() : calculator(st), profile(ReportProfile::FixedListFamily([this] { calculator.SavePreViewData(); })) {
+    st.StartUp.WorkPath = work.path();
+    SetSpringReportState(st.Report);
+    ReportSettingsRecord& rs = st.Report.ReportSettings;
     rs.FontSize = 8;
     rs.LineSpacing = 0.4;
     rs.PrinterName = "TestPrinter";
@@ -79,9 +82,7 @@ struct Fixture {
     rs.Orientation = 1;
     rs.Title = "引張コイルばね";
     rs.PreViewRect = {0, 0, 15000, 10110};
-    UseFixedListFamily(hooks);
-    hooks.SavePreViewData = [this] { calculator.SavePreViewData(); };
-    hooks.NewPrinter = [this] {
+    seams.NewPrinter = [this] {
       auto p = std::make_unique<FakePrinter>();
       printer = p.get();
       return p;
@@ -90,11 +91,11 @@ struct Fixture {
 
   // Loads the window in `mode` as the report buttons do.
   std::unique_ptr<PreView> Open(int mode) {
-    st.DlgMode = mode;
+    st.Report.DlgMode = mode;
     if (mode != kDlgPrintSettings) calculator.SavePreViewData();
-    auto w = std::make_unique<PreView>(st, hooks);
+    auto w = std::make_unique<PreView>(Ctx(), profile, seams);
     w->Load();
-    if (mode != kDlgPrintSettings) w->arv1->SetReport(RunMasterReport(st, hooks));
+    if (mode != kDlgPrintSettings) w->arv1->SetReport(RunMasterReport(Ctx(), profile, seams));
     if (mode != kDlgPdfSettings) w->Set_Prt_Init();
     return w;
   }
@@ -118,11 +119,14 @@ struct Fixture {
     return nullptr;
   }
 
+  ReportContext Ctx() { return ReportContextOf(st); }
+
   ScopedFakePlatform fake;
   TempFolder work;
-  CommonState st;
+  ProgramState st;
   SpringStandIn calculator;
-  ReportHooks hooks;
+  ReportProfile profile;
+  ReportSeams seams;
   FakePrinter* printer = nullptr;
 };
 
@@ -197,30 +201,30 @@ void FixedListPreViewTest::fontSizeAndSpacing() {
   QFETCH(double, fontKept);
   QFETCH(QString, spacingShown);
   Fixture f;
-  f.st.ReportSettings.FontSize = font;
-  f.st.ReportSettings.LineSpacing = spacing;
+  f.st.Report.ReportSettings.FontSize = font;
+  f.st.Report.ReportSettings.LineSpacing = spacing;
   auto w = f.Open(1);
   QCOMPARE(w->ComboFontSize->currentText(), fontShown);
-  QCOMPARE(f.st.ReportSettings.FontSize, fontKept);
+  QCOMPARE(f.st.Report.ReportSettings.FontSize, fontKept);
   QCOMPARE(w->ComboGyoukan->currentText(), spacingShown);
 }
 
 void FixedListPreViewTest::heading() {
   Fixture f;
-  f.st.ReportSettings.OutFileName = "abc";
-  f.st.ReportSettings.Delims = {"[", "]", " "};
-  f.st.ReportSettings.FileFlag = f.st.ReportSettings.DateFlag = 1;
+  f.st.Report.ReportSettings.OutFileName = "abc";
+  f.st.Report.ReportSettings.Delims = {"[", "]", " "};
+  f.st.Report.ReportSettings.FileFlag = f.st.Report.ReportSettings.DateFlag = 1;
   auto w = f.Open(1);
   w->TxtTitle->setText("ばね 試作2");
   w->BtnArvRefresh_Click();
   const std::string both = "[abc] " + Today();
-  QCOMPARE(f.st.ReportSettings.FileDateText, both);
+  QCOMPARE(f.st.Report.ReportSettings.FileDateText, both);
   // The refresh rewrote the hand-off files and the report shows the heading.
   QVERIFY(Fixture::Find(*w, both));
   QVERIFY(Fixture::Find(*w, "ばね 試作2"));
   w->ChkFile->setChecked(false);
   w->BtnArvRefresh_Click();
-  QCOMPARE(f.st.ReportSettings.FileDateText, Today());
+  QCOMPARE(f.st.Report.ReportSettings.FileDateText, Today());
   QVERIFY(Fixture::Find(*w, Today()));
   QCOMPARE(f.calculator.saves, 3);
 }
@@ -234,10 +238,10 @@ void FixedListPreViewTest::widthEditWaitsForTheRefresh() {
   QCOMPARE(w->TxtMojiPos[0]->text(), QStringLiteral("45"));
   QVERIFY(w->BtnArvRefresh->isEnabled());
   QVERIFY(!w->BtnPrintOut->isEnabled() && !w->BtnPdfOut->isEnabled() && !w->BtnFullPreView->isEnabled());
-  QCOMPARE(f.st.ReportSections.ColWidth[1][1], 40);  // not before the refresh
+  QCOMPARE(f.st.Report.ReportSections.ColWidth[1][1], 40);  // not before the refresh
   w->BtnArvRefresh->click();
-  QCOMPARE(f.st.ReportSections.ColWidth[1][1], 45);
-  QCOMPARE(f.st.ReportSections.ColWidth[2][1], 125);
+  QCOMPARE(f.st.Report.ReportSections.ColWidth[1][1], 45);
+  QCOMPARE(f.st.Report.ReportSections.ColWidth[2][1], 125);
   QVERIFY(!w->BtnArvRefresh->isEnabled() && w->BtnPrintOut->isEnabled() && w->BtnFullPreView->isEnabled());
   const TextOp* value = Fixture::Find(*w, "1.2");
   QVERIFY(value);
@@ -245,7 +249,7 @@ void FixedListPreViewTest::widthEditWaitsForTheRefresh() {
   // A width beyond 16 bits is held to it.
   w->TxtMojiPos[1]->setText("99999");
   w->BtnArvRefresh_Click();
-  QCOMPARE(f.st.ReportSections.ColWidth[1][2], 32767);
+  QCOMPARE(f.st.Report.ReportSections.ColWidth[1][2], 32767);
 }
 
 void FixedListPreViewTest::widthBoxesTakeDigitsOnly() {
@@ -260,7 +264,7 @@ void FixedListPreViewTest::widthBoxesTakeDigitsOnly() {
 
 void FixedListPreViewTest::scaleAndMarginClamps() {
   Fixture f;
-  ReportSettingsRecord& rs = f.st.ReportSettings;
+  ReportSettingsRecord& rs = f.st.Report.ReportSettings;
   rs.MarginTop = -5;
   rs.MarginLeft = 250;  // a stored margin outside the spin range still loads
   auto w = f.Open(1);
@@ -279,7 +283,7 @@ void FixedListPreViewTest::scaleAndMarginClamps() {
 void FixedListPreViewTest::modeMoves() {
   Fixture f;
   int pdfTools = 0;
-  f.hooks.PdfTool = [&](PreView&) { ++pdfTools; };
+  f.seams.PdfTool = [&](PreView&) { ++pdfTools; };
   auto w = f.Open(3);
   QVERIFY(!w->FrmSetMain->isVisibleTo(w.get()));
   QCOMPARE(w->arv1->Zoom(), kZoomPageWidth);
@@ -292,7 +296,7 @@ void FixedListPreViewTest::modeMoves() {
   for (const auto& m : moves) {
     if (m.tool < 0) w->BtnFullPreView_Click();
     else w->arv1_ToolClick(m.tool);
-    QCOMPARE(f.st.DlgMode, m.mode);
+    QCOMPARE(f.st.Report.DlgMode, m.mode);
     QCOMPARE(w->windowTitle(), QString::fromUtf8(m.title));
     QCOMPARE(w->FrmSetMain->isVisibleTo(w.get()), m.mode != 3);
     QCOMPARE(w->FrmPrintOut->isVisibleTo(w.get()), m.mode == 1);
@@ -314,23 +318,23 @@ void FixedListPreViewTest::settingsOnlyModeStoresOnOk() {
   w->TxtTitle->setText("設定のみ");
   w->TxtMojiPos[1]->setText("90");
   w->BtnSetOK_Click();
-  QCOMPARE(f.st.ReportSettings.Title, std::string("設定のみ"));
-  QCOMPARE(f.st.ReportSections.ColWidth[1][2], 90);
-  QCOMPARE(f.st.DlgMode, 0);
+  QCOMPARE(f.st.Report.ReportSettings.Title, std::string("設定のみ"));
+  QCOMPARE(f.st.Report.ReportSections.ColWidth[1][2], 90);
+  QCOMPARE(f.st.Report.DlgMode, 0);
 }
 
 void FixedListPreViewTest::landscapeAllowsOnlyTwoUp() {
   for (int layout : {0, 1, 2, 3}) {
     Fixture f;
-    f.st.ReportSettings.Orientation = 2;
-    f.st.ReportSettings.PrintLayout = layout;
+    f.st.Report.ReportSettings.Orientation = 2;
+    f.st.Report.ReportSettings.PrintLayout = layout;
     auto w = f.Open(1);
     QCOMPARE(w->LblPrtInfo[3]->text(), QStringLiteral("横"));
     for (int i = 0; i < 4; ++i) QCOMPARE(w->OptPrintMode[static_cast<size_t>(i)]->isEnabled(), i == 1);
     QCOMPARE(w->SelectedPrintMode(), 1);
   }
   Fixture f;
-  f.st.ReportSettings.PrintLayout = 1;  // two-up stored, portrait sheet
+  f.st.Report.ReportSettings.PrintLayout = 1;  // two-up stored, portrait sheet
   auto w = f.Open(1);
   QCOMPARE(w->LblPrtInfo[3]->text(), QStringLiteral("縦"));
   QVERIFY(!w->OptPrintMode[1]->isEnabled());
@@ -340,7 +344,7 @@ void FixedListPreViewTest::landscapeAllowsOnlyTwoUp() {
 void FixedListPreViewTest::refusedPrinterSettingsReachTheCaller() {
   Fixture f;
   auto w = f.Open(1);
-  f.st.ReportSettings.PaperSize = 70;  // not offered by the printer
+  f.st.Report.ReportSettings.PaperSize = 70;  // not offered by the printer
   QVERIFY_THROWS_EXCEPTION(PrinterError, w->Set_Prt_Init());
   // The window's own activation and refresh keep going.
   w->Form_Activate();
@@ -349,11 +353,10 @@ void FixedListPreViewTest::refusedPrinterSettingsReachTheCaller() {
   QCOMPARE(w->SettingsChanged, 0);
   QVERIFY(f.fake->messages.empty());
   // The template family's window skips the refused setting.
-  ReportHooks shaft = f.hooks;
-  shaft.Family = ReportFamily::Template;
-  shaft.PrinterFailuresPass = false;
-  shaft.NewReport = [] { return FinishedReport{}; };
-  PreView other(f.st, shaft);
+  const ReportProfile templates = ReportProfile::TemplateFamily(MadeUpTemplateLayout(), [] {});
+  ReportSeams seams = f.seams;
+  seams.NewReport = [] { return FinishedReport{}; };
+  PreView other(f.Ctx(), templates, seams);
   other.Load();
   other.Set_Prt_Init();
   QCOMPARE(other.LblPrtInfo[0]->text(), QStringLiteral("TestPrinter"));
@@ -361,20 +364,20 @@ void FixedListPreViewTest::refusedPrinterSettingsReachTheCaller() {
 
 void FixedListPreViewTest::reportButtonsRunTheFixedList() {
   Fixture f;
-  f.hooks.ExecModal = [&](QDialog& d) {
+  ScopedModalRunner answer([&](QDialog& d) {
     auto& w = static_cast<PreView&>(d);
     // The window shows the fixed list.
     if (!Fixture::Find(w, "線径 d (mm)")) return -2;
     w.BtnCancel_Click(1);
     return 0;
-  };
-  PreViewButton(f.st, f.hooks, nullptr);
-  QCOMPARE(f.st.DlgMode, kDlgCancelled);
+  });
+  PreViewButton(f.Ctx(), f.profile, f.seams, nullptr);
+  QCOMPARE(f.st.Report.DlgMode, kDlgCancelled);
   QVERIFY(f.fake->messages.empty());
   QCOMPARE(f.calculator.saves, 1);
   // A printer that refuses the saved printer: the button reports its step.
-  f.st.ReportSettings.PrinterName = "GonePrinter";
-  PrintConfigButton(f.st, f.hooks, true, nullptr);
+  f.st.Report.ReportSettings.PrinterName = "GonePrinter";
+  PrintConfigButton(f.Ctx(), f.profile, f.seams, true, nullptr);
   QCOMPARE(f.fake->messages.size(), size_t(1));
   QVERIFY(f.fake->messages[0].prompt.find("err=") != std::string::npos);
 }

@@ -40,7 +40,7 @@ class FixedListReportTest : public ::testing::Test {
     WriteBitmap(200, 100);
   }
 
-  ReportContext Context() { return {folder.path(), &settings, &sections}; }
+  FixedListReportContext Context() { return {folder.path(), &settings, &sections}; }
 
   void WriteData(const std::vector<std::string>& lines) {
     TextWriter w;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/startup.h"
+#include "common/report_settings.h"
 
 namespace zel::report {
 namespace {
@@ -58,11 +58,11 @@ TEST(FileDateHeading, FileNameAndDateByTheFlags) {
     EXPECT_EQ(FileDateHeading(HeadingFileNameOf(c.caption), c.fileFlag, c.dateFlag, d, date), c.text)
         << c.caption << c.fileFlag << c.dateFlag;
   }
-  CommonState st;
+  ReportState st;
   st.ReportSettings.FileFlag = 1;
   st.ReportSettings.DateFlag = 1;
   st.ReportSettings.Delims = {"<", ">", " "};
-  Set_OutPut_FileDate(st, "軸の応力計算 - [a.Z8JK]", {2024, 12, 1});
+  Set_OutPut_FileDate(st.ReportSettings, "軸の応力計算 - [a.Z8JK]", {2024, 12, 1});
   EXPECT_EQ(st.ReportSettings.HeadingFileName, "a.Z8JK");
   EXPECT_EQ(st.ReportSettings.FileDateText, "<a.Z8JK> 2024/12/1");
 }

@@ -10,14 +10,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "common/files.h"
+#include "common/program_state.h"
 #include "common/textio.h"
+#include "common/ui/modal.h"
 #include "platform/fake_platform.h"
 #include "report/password_dialog.h"
 #include "report/pdf_output.h"
 #include "report/picture_file.h"
 #include "report/template_report.h"
+#include "shaft/outputs/shaft_report_profile.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -54,7 +58,7 @@ const char* kFailInUse = "PDF出力に失敗しました.　出力ファイル�
 struct ConfirmAnswer {
   std::string typed;
   int shown = 0;
-  RunModalFn Fn() {
+  ModalRunner Fn() {
     return [this](QDialog& d) {
       ++shown;
       auto& check = dynamic_cast<PdfPassWordCheck&>(d);
@@ -75,11 +79,18 @@ class PdfOutputTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<CommonState> st_;
+  std::unique_ptr<ProgramState> st_;
   std::unique_ptr<FinishedReport> report_;
   std::unique_ptr<ScopedFakePlatform> fake_;
 
   std::string Out() const { return folder_->path() + "out/"; }
+
+  // "出力実行(&G)" of the PDF part, the confirmation answered by `confirm`.
+  bool FromPart(const PdfPartControls& controls, ConfirmAnswer* confirm = nullptr) {
+    std::optional<ScopedModalRunner> answer;
+    if (confirm) answer.emplace(confirm->Fn());
+    return PdfOutFromPart(ReportContextOf(*st_), *report_, controls, nullptr);
+  }
 
  private slots:
   void initTestCase() {
@@ -104,7 +115,7 @@ class PdfOutputTest : public QObject {
       for (int c = 1; c <= cols[s]; ++c) sections.ColWidth[s][c] = 15;
     }
     sections.CommentLines = 3;
-    ActRep1 rep({work.path(), &settings, &sections, ShaftHideFlags()});
+    ActRep1 rep({work.path(), &settings, &sections, zel::ShaftHideFlags()});
     rep.Run();
     report_ = std::make_unique<FinishedReport>(rep.TakeDocument());
     QVERIFY(report_->PageCount() >= 1);
@@ -114,11 +125,11 @@ class PdfOutputTest : public QObject {
     folder_ = std::make_unique<TempFolder>();
     MakeFolder(Out());
     MakeFolder(folder_->path() + "Sample");
-    st_ = std::make_unique<CommonState>();
-    st_->WorkPath = folder_->path();
-    st_->ReportSettings.PdfFolder = folder_->path() + "Sample";
-    st_->ReportSettings.OutFileName = "SHAFT01.Z8JK";
-    st_->DlgMode = kDlgPdfSettings;
+    st_ = std::make_unique<ProgramState>();
+    st_->StartUp.WorkPath = folder_->path();
+    st_->Report.ReportSettings.PdfFolder = folder_->path() + "Sample";
+    st_->Report.ReportSettings.OutFileName = "SHAFT01.Z8JK";
+    st_->Report.DlgMode = kDlgPdfSettings;
     fake_ = std::make_unique<ScopedFakePlatform>();
   }
 
@@ -136,15 +147,15 @@ class PdfOutputTest : public QObject {
 
   void emptyPasswordIsRefusedBeforeAnyDialog() {
     ConfirmAnswer confirm{"x"};
-    QVERIFY(!PdfOutFromPart(*st_, *report_, {true, "", {true, false, false}}, nullptr, confirm.Fn()));
+    QVERIFY(!FromPart({true, "", {true, false, false}}, &confirm));
     QCOMPARE(confirm.shown, 0);
     QVERIFY((*fake_)->fileDialogs.empty());
     QCOMPARE((*fake_)->messages.size(), size_t{1});
     QCOMPARE((*fake_)->LastMessage().prompt, std::string("パスワードを入力して下さい"));
     QCOMPARE((*fake_)->LastMessage().style, int(vbExclamation));
     QCOMPARE((*fake_)->LastMessage().title, std::string("PDFセキュリティ設定"));
-    QCOMPARE(st_->DlgMode, int(kDlgPdfSettings));
-    QCOMPARE(st_->ReportSettings.PdfPassFlag, 0);
+    QCOMPARE(st_->Report.DlgMode, int(kDlgPdfSettings));
+    QCOMPARE(st_->Report.ReportSettings.PdfPassFlag, 0);
   }
 
   void confirmationComparesExactly() {
@@ -154,13 +165,13 @@ class PdfOutputTest : public QObject {
         {"Secret1", true}, {"secret1", false}, {"Ｓｅｃｒｅｔ１", false}, {"Secret1 ", false}, {"", false}};
     for (const auto& [typed, accepted] : cases) {
       ScopedFakePlatform fake;
-      st_->LineBuf = "Secret1";
-      PdfPassWordCheck check(*st_);
+      st_->StartUp.LineBuf = "Secret1";
+      PdfPassWordCheck check(st_->StartUp.LineBuf);
       QCOMPARE(check.TxtPass->echoMode(), QLineEdit::Password);
       check.TxtPass->setText(QString::fromUtf8(typed));
       check.BtnOK_Click();
       QCOMPARE(check.result() == QDialog::Accepted, accepted);
-      QCOMPARE(st_->LineBuf, std::string("Secret1"));
+      QCOMPARE(st_->StartUp.LineBuf, std::string("Secret1"));
       if (!accepted) {
         QCOMPARE(fake->messages.size(), size_t{1});
         QCOMPARE(fake->LastMessage().prompt, std::string("パスワードに間違いがありますので再入力してください。"));
@@ -175,19 +186,19 @@ class PdfOutputTest : public QObject {
 
   void confirmationCancelEscapeAndCloseBoxEmptyTheBuffer() {
     for (int way = 0; way < 3; ++way) {
-      st_->LineBuf = "Secret1";
-      PdfPassWordCheck check(*st_);
+      st_->StartUp.LineBuf = "Secret1";
+      PdfPassWordCheck check(st_->StartUp.LineBuf);
       check.show();
       if (way == 0) check.BtnCancel_Click();
       if (way == 1) QTest::keyClick(&check, Qt::Key_Escape);
       if (way == 2) check.close();
-      QVERIFY(st_->LineBuf.empty());
+      QVERIFY(st_->StartUp.LineBuf.empty());
       QCOMPARE(check.result(), int(QDialog::Rejected));
     }
   }
 
   void confirmationWindowTexts() {
-    PdfPassWordCheck check(*st_);
+    PdfPassWordCheck check(st_->StartUp.LineBuf);
     QCOMPARE(check.windowTitle(), QString("ｐｄｆ出力：文書を開くパスワードの確認"));
     QCOMPARE(check.BtnOK->text(), QString("OK"));
     QCOMPARE(check.BtnCancel->text(), QString("ｷｬﾝｾﾙ"));
@@ -197,17 +208,17 @@ class PdfOutputTest : public QObject {
 
   void cancelInTheConfirmationOpensNoSaveDialog() {
     ConfirmAnswer confirm{""};
-    QVERIFY(!PdfOutFromPart(*st_, *report_, {true, "Secret1", {true, false, false}}, nullptr, confirm.Fn()));
+    QVERIFY(!FromPart({true, "Secret1", {true, false, false}}, &confirm));
     QCOMPARE(confirm.shown, 1);
     QVERIFY((*fake_)->fileDialogs.empty());
-    QCOMPARE(st_->DlgMode, int(kDlgPdfSettings));
-    QVERIFY(st_->ReportSettings.PdfPassword.empty());
-    QVERIFY(st_->LineBuf.empty());
+    QCOMPARE(st_->Report.DlgMode, int(kDlgPdfSettings));
+    QVERIFY(st_->Report.ReportSettings.PdfPassword.empty());
+    QVERIFY(st_->StartUp.LineBuf.empty());
   }
 
   void saveDialogOffersTheDataFileNameAndKeepsTheChosenOne() {
     (*fake_)->fileAnswers = {Out() + "SHAFT01.pdf", Out() + "SHAFT01.pdf"};
-    QVERIFY(PdfOutFromPart(*st_, *report_, {}, nullptr));
+    QVERIFY(FromPart({}));
     QCOMPARE((*fake_)->fileDialogs.size(), size_t{1});
     const FileDialogRequest& r = (*fake_)->fileDialogs[0];
     QCOMPARE(r.title, std::string("PDF形式で保存"));
@@ -216,15 +227,15 @@ class PdfOutputTest : public QObject {
     QCOMPARE(r.initialDir, folder_->path() + "Sample/");
     QCOMPARE(r.fileName, std::string("SHAFT01"));
     QVERIFY(r.overwritePrompt);
-    QCOMPARE(st_->ReportSettings.PdfFolder, Out());
-    QCOMPARE(st_->ReportSettings.OutFileName, std::string("SHAFT01.pdf"));
-    QCOMPARE(st_->DlgMode, int(kDlgPdfWritten));
+    QCOMPARE(st_->Report.ReportSettings.PdfFolder, Out());
+    QCOMPARE(st_->Report.ReportSettings.OutFileName, std::string("SHAFT01.pdf"));
+    QCOMPARE(st_->Report.DlgMode, int(kDlgPdfWritten));
     QVERIFY((*fake_)->messages.empty());
     const auto bytes = ReadFileBytes(Out() + "SHAFT01.pdf");
     QVERIFY(bytes && bytes->rfind("%PDF-", 0) == 0);
 
-    st_->DlgMode = kDlgPdfSettings;
-    QVERIFY(PdfOutFromPart(*st_, *report_, {}, nullptr));
+    st_->Report.DlgMode = kDlgPdfSettings;
+    QVERIFY(FromPart({}));
     QCOMPARE((*fake_)->fileDialogs[1].fileName, std::string("SHAFT01"));
     QCOMPARE((*fake_)->fileDialogs[1].initialDir, Out());
   }
@@ -233,12 +244,12 @@ class PdfOutputTest : public QObject {
     for (const std::optional<std::string>& answer : {std::optional<std::string>{}, std::optional<std::string>{Out()}}) {
       ScopedFakePlatform fake;
       fake->fileAnswers = {answer};
-      st_->ReportSettings.OutFileName = "SHAFT01.Z8JK";
-      QVERIFY(!PdfOutFromPart(*st_, *report_, {}, nullptr));
+      st_->Report.ReportSettings.OutFileName = "SHAFT01.Z8JK";
+      QVERIFY(!FromPart({}));
       QVERIFY(fake->messages.empty());
-      QCOMPARE(st_->DlgMode, int(kDlgPdfSettings));
-      QCOMPARE(st_->ReportSettings.PdfFolder, folder_->path() + "Sample");
-      QCOMPARE(st_->ReportSettings.OutFileName, std::string("SHAFT01"));  // keeps the shortened name
+      QCOMPARE(st_->Report.DlgMode, int(kDlgPdfSettings));
+      QCOMPARE(st_->Report.ReportSettings.PdfFolder, folder_->path() + "Sample");
+      QCOMPARE(st_->Report.ReportSettings.OutFileName, std::string("SHAFT01"));  // keeps the shortened name
     }
     QVERIFY(ListFiles(Out()).empty());
   }
@@ -248,14 +259,14 @@ class PdfOutputTest : public QObject {
     const std::string pdf = Out() + "locked.pdf";
     (*fake_)->fileAnswers = {pdf};
     ConfirmAnswer confirm{password};
-    QVERIFY(PdfOutFromPart(*st_, *report_, {true, password, {true, false, false}}, nullptr, confirm.Fn()));
+    QVERIFY(FromPart({true, password, {true, false, false}}, &confirm));
     QCOMPARE(confirm.shown, 1);
     QVERIFY((*fake_)->messages.empty());
-    QCOMPARE(st_->ReportSettings.PdfPassFlag, 1);
-    QCOMPARE(st_->ReportSettings.PdfPassword, password);
-    QCOMPARE(st_->ReportSettings.PdfPerms, (std::array<int, 3>{1, 0, 0}));
-    QCOMPARE(st_->DlgMode, int(kDlgPdfWritten));
-    QVERIFY(st_->LineBuf.empty());
+    QCOMPARE(st_->Report.ReportSettings.PdfPassFlag, 1);
+    QCOMPARE(st_->Report.ReportSettings.PdfPassword, password);
+    QCOMPARE(st_->Report.ReportSettings.PdfPerms, (std::array<int, 3>{1, 0, 0}));
+    QCOMPARE(st_->Report.DlgMode, int(kDlgPdfWritten));
+    QVERIFY(st_->StartUp.LineBuf.empty());
 
     // The password itself is nowhere in the file.
     const auto bytes = ReadFileBytes(pdf);
@@ -307,33 +318,33 @@ class PdfOutputTest : public QObject {
     const std::string pdf = Out() + "open.pdf";
     (*fake_)->fileAnswers = {pdf};
     ConfirmAnswer confirm{"kept"};
-    QVERIFY(PdfOutFromPart(*st_, *report_, {false, "kept", {true, true, false}}, nullptr, confirm.Fn()));
+    QVERIFY(FromPart({false, "kept", {true, true, false}}, &confirm));
     QCOMPARE(confirm.shown, 0);
-    QCOMPARE(st_->ReportSettings.PdfPassFlag, 0);
-    QCOMPARE(st_->ReportSettings.PdfPassword, std::string("kept"));
-    QCOMPARE(st_->ReportSettings.PdfPerms, (std::array<int, 3>{1, 1, 0}));
+    QCOMPARE(st_->Report.ReportSettings.PdfPassFlag, 0);
+    QCOMPARE(st_->Report.ReportSettings.PdfPassword, std::string("kept"));
+    QCOMPARE(st_->Report.ReportSettings.PdfPerms, (std::array<int, 3>{1, 1, 0}));
     if (Run("command -v qpdf") != 0) QSKIP("qpdf is not installed");
     QCOMPARE(Run("qpdf --requires-password '" + pdf + "'"), 2);  // 2: not encrypted
   }
 
   void toolbarPdfLeavesModeAndPasswordSettingsAlone() {
-    st_->DlgMode = kDlgFullPreview;
-    st_->ReportSettings.PdfPassFlag = 1;
-    st_->ReportSettings.PdfPassword = "kept";
-    st_->ReportSettings.PdfPerms = {1, 0, 1};
+    st_->Report.DlgMode = kDlgFullPreview;
+    st_->Report.ReportSettings.PdfPassFlag = 1;
+    st_->Report.ReportSettings.PdfPassword = "kept";
+    st_->Report.ReportSettings.PdfPerms = {1, 0, 1};
     const std::string pdf = Out() + "SHAFT01.pdf";
     (*fake_)->fileAnswers = {pdf};
-    QVERIFY(PdfOutFromToolbar(*st_, *report_, nullptr));
+    QVERIFY(PdfOutFromToolbar(ReportContextOf(*st_), *report_, nullptr));
     QCOMPARE((*fake_)->fileDialogs.at(0).fileName, std::string("SHAFT01"));
     QCOMPARE((*fake_)->messages.size(), size_t{1});
     QCOMPARE((*fake_)->LastMessage().prompt, Out() + "SHAFT01.pdf に出力が完了しました．");
     QCOMPARE((*fake_)->LastMessage().style, int(vbInformation));
     QCOMPARE((*fake_)->LastMessage().title, std::string("PDF出力"));
-    QCOMPARE(st_->DlgMode, int(kDlgFullPreview));
-    QCOMPARE(st_->ReportSettings.PdfPassFlag, 1);
-    QCOMPARE(st_->ReportSettings.PdfPassword, std::string("kept"));
-    QCOMPARE(st_->ReportSettings.PdfPerms, (std::array<int, 3>{1, 0, 1}));
-    QCOMPARE(st_->ReportSettings.OutFileName, std::string("SHAFT01.pdf"));
+    QCOMPARE(st_->Report.DlgMode, int(kDlgFullPreview));
+    QCOMPARE(st_->Report.ReportSettings.PdfPassFlag, 1);
+    QCOMPARE(st_->Report.ReportSettings.PdfPassword, std::string("kept"));
+    QCOMPARE(st_->Report.ReportSettings.PdfPerms, (std::array<int, 3>{1, 0, 1}));
+    QCOMPARE(st_->Report.ReportSettings.OutFileName, std::string("SHAFT01.pdf"));
     if (Run("command -v qpdf") != 0) QSKIP("qpdf is not installed");
     QCOMPARE(Run("qpdf --requires-password '" + pdf + "'"), 2);
   }
@@ -352,21 +363,21 @@ class PdfOutputTest : public QObject {
       ScopedFakePlatform fake;
       const std::string missing = folder_->path() + "gone/";
       fake->fileAnswers = {missing + "r.pdf"};
-      st_->RestrictedUser = c.restricted;
-      st_->DlgMode = kDlgPdfSettings;
-      st_->ReportSettings.PdfPassword.clear();
-      const bool ok = c.toolbar ? PdfOutFromToolbar(*st_, *report_, nullptr)
-                                : PdfOutFromPart(*st_, *report_, {false, "x", {true, true, true}}, nullptr);
+      st_->StartUp.RestrictedUser = c.restricted;
+      st_->Report.DlgMode = kDlgPdfSettings;
+      st_->Report.ReportSettings.PdfPassword.clear();
+      const bool ok = c.toolbar ? PdfOutFromToolbar(ReportContextOf(*st_), *report_, nullptr)
+                                : FromPart({false, "x", {true, true, true}});
       QVERIFY(!ok);
       QCOMPARE(fake->messages.size(), size_t{1});
       QCOMPARE(fake->LastMessage().prompt, std::string(c.text));
       QCOMPARE(fake->LastMessage().style, int(vbCritical));
       QCOMPARE(fake->LastMessage().title, std::string(c.title));
-      QCOMPARE(st_->DlgMode, int(kDlgPdfSettings));
-      QVERIFY(st_->ReportSettings.PdfPassword.empty());  // not written back
-      QCOMPARE(st_->ReportSettings.PdfPerms, (std::array<int, 3>{0, 0, 0}));
-      QCOMPARE(st_->ReportSettings.PdfFolder, missing);
-      QCOMPARE(st_->ReportSettings.OutFileName, std::string("r.pdf"));
+      QCOMPARE(st_->Report.DlgMode, int(kDlgPdfSettings));
+      QVERIFY(st_->Report.ReportSettings.PdfPassword.empty());  // not written back
+      QCOMPARE(st_->Report.ReportSettings.PdfPerms, (std::array<int, 3>{0, 0, 0}));
+      QCOMPARE(st_->Report.ReportSettings.PdfFolder, missing);
+      QCOMPARE(st_->Report.ReportSettings.OutFileName, std::string("r.pdf"));
     }
   }
 
@@ -375,7 +386,7 @@ class PdfOutputTest : public QObject {
     QVERIFY(WriteFileAtomic(pdf, "old"));
     fs::permissions(Out(), fs::perms::owner_write, fs::perm_options::remove);
     (*fake_)->fileAnswers = {pdf};
-    const bool ok = PdfOutFromPart(*st_, *report_, {}, nullptr);
+    const bool ok = FromPart({});
     fs::permissions(Out(), fs::perms::owner_write, fs::perm_options::add);
     if (::geteuid() == 0) QSKIP("root writes into read-only folders");
     QVERIFY(!ok);

@@ -8,13 +8,14 @@
 #include <QThread>
 #include <filesystem>
 
-#include "common/startup.h"
+#include "common/program_state.h"
 #include "common/ui/layset_dialog.h"
 #include "platform/qt_app.h"
 #include "report/picture_file.h"
 #include "report/preview.h"
 #include "report/report_path.h"
 #include "report/template_file.h"
+#include "shaft/outputs/shaft_report_profile.h"
 #include "tests/support/temp_folder.h"
 #include "tests/report/spring_report_state.h"
 #include "tests/support/test_paths.h"
@@ -36,11 +37,11 @@ int main(int argc, char** argv) {
   fs::create_directories(work.path() + "Template");
   fs::copy_file(testing_paths::ShippedData("Template/Default.ZSJ"), work.path() + "Template/Default.ZSJ");
 
-  CommonState st;
-  st.WorkPath = work.path();
-  st.TemplateExt = "ZSJ";
-  st.ProgramId = "ZEL8JIKU";
-  ReportSettingsRecord& rs = st.ReportSettings;
+  ProgramState st;
+  st.StartUp.WorkPath = work.path();
+  st.Report.TemplateExt = "ZSJ";
+  st.Report.ProgramId = "ZEL8JIKU";
+  ReportSettingsRecord& rs = st.Report.ReportSettings;
   rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
   rs.FontSize = 8;
   rs.LineSpacing = 0.4;
@@ -59,25 +60,28 @@ int main(int argc, char** argv) {
                         "MAX_DATA",  "RES1_DATA", "MIN_DATA", "RES2_DATA"};
   const int cols[] = {5, 7, 5, 9, 4, 10, 4, 12};
   for (int s = 1; s <= 8; ++s) {
-    st.ReportSections.Keys[s] = keys[s - 1];
-    st.ReportSections.EndKeys[s] = std::string(keys[s - 1]) + "_END";
-    st.ReportSections.ColCount[s] = cols[s - 1];
+    st.Report.ReportSections.Keys[s] = keys[s - 1];
+    st.Report.ReportSections.EndKeys[s] = std::string(keys[s - 1]) + "_END";
+    st.Report.ReportSections.ColCount[s] = cols[s - 1];
   }
-  st.ReportSections.CommentLines = 3;
+  st.Report.ReportSections.CommentLines = 3;
 
-  ReportHooks hooks;
+  // The hand-off files are the fixtures': nothing to save.
+  const auto save = [] {};
+  const ReportProfile profile = fixed ? ReportProfile::FixedListFamily(save) : ShaftReportProfile(save);
   if (fixed) {
-    UseFixedListFamily(hooks);
     rs.Title = "引張コイルばね 設計例, 試作1";
     rs.RowShading = 1;
-    SetSpringReportState(st);
+    SetSpringReportState(st.Report);
   }
-  hooks.NewPrinter = [&] { return QtPrinterObject::ForPdf(work.path() + "out.pdf"); };
+  ReportSeams seams;
+  seams.NewPrinter = [&] { return QtPrinterObject::ForPdf(work.path() + "out.pdf"); };
+  const ReportContext ctx = ReportContextOf(st);
   for (int mode : {1, 3}) {
-    st.DlgMode = mode;
-    PreView w(st, hooks);
+    st.Report.DlgMode = mode;
+    PreView w(ctx, profile, seams);
     w.Load();
-    w.arv1->SetReport(RunMasterReport(st, hooks));
+    w.arv1->SetReport(RunMasterReport(ctx, profile, seams));
     w.Set_Prt_Init();
     w.show();
     for (int i = 0; i < 20; ++i) {
@@ -88,9 +92,9 @@ int main(int argc, char** argv) {
                                          std::to_string(mode) + ".png"));
   }
   if (fixed) {
-    st.LayerNames[0] = "BANE";
-    st.LayerColors[0] = "7";
-    LaySet dialog(st, LaySet::OneRow{});
+    st.StartUp.LayerNames[0] = "BANE";
+    st.StartUp.LayerColors[0] = "7";
+    LaySet dialog(st.StartUp, LaySet::OneRow{});
     dialog.show();
     for (int i = 0; i < 10; ++i) {
       app.processEvents();

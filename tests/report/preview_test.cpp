@@ -14,11 +14,14 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "common/program_state.h"
 #include "common/textio.h"
+#include "common/ui/modal.h"
 #include "platform/fake_platform.h"
 #include "platform/qt_text.h"
 #include "report/preview.h"
 #include "report/report_path.h"
+#include "shaft/outputs/shaft_report_profile.h"
 #include "tests/support/temp_folder.h"
 #include "tests/report/fake_printer.h"
 
@@ -42,11 +45,11 @@ void WriteTemplate(const std::string& path, const std::string& title, const std:
 }
 
 struct Fixture {
-  Fixture() {
-    st.WorkPath = work.path();
-    st.TemplateExt = "ZSJ";
-    st.ProgramId = "ZEL8JIKU";
-    ReportSettingsRecord& rs = st.ReportSettings;
+  Fixture() : profile(ShaftReportProfile([this] { save(); })) {
+    st.StartUp.WorkPath = work.path();
+    st.Report.TemplateExt = "ZSJ";
+    st.Report.ProgramId = "ZEL8JIKU";
+    ReportSettingsRecord& rs = st.Report.ReportSettings;
     rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
     rs.FontSize = 8;
     rs.LineSpacing = 0.4;
@@ -60,20 +63,20 @@ struct Fixture {
     rs.TemplateName = "Default.ZSJ";
     rs.PrintDocName = "Korvanaゼルヴァ・軸の応力計算";
     rs.PreViewRect = {0, 0, 15000, 10110};
-    for (int s = 1; s <= 8; ++s) st.ReportSections.ColCount[s] = 5;
+    for (int s = 1; s <= 8; ++s) st.Report.ReportSections.ColCount[s] = 5;
     std::filesystem::create_directories(work.path() + "Template");
     WriteTemplate(work.path() + "Template/Default.ZSJ", "標準テンプレート", "ZEL8JIKU", 0);
     WriteTemplate(work.path() + "Template/NoNode.ZSJ", "節点なし", "ZEL8JIKU", 1);
     WriteTemplate(work.path() + "Template/Other.ZSJ", "他の計算", "ZEL8CAM", 0);
     WriteFileAtomic(work.path() + "Template/Empty.ZSJ", "");
 
-    hooks.SavePreViewData = [this] { ++saves; };
-    hooks.NewReport = [this] {
+    save = [this] { ++saves; };
+    seams.NewReport = [this] {
       ++reports;
-      hiddenNodesAtRun = st.ReportSections.Hidden[2];
+      hiddenNodesAtRun = st.Report.ReportSections.Hidden[2];
       return NumberedReport(3);
     };
-    hooks.NewPrinter = [this] {
+    seams.NewPrinter = [this] {
       auto p = std::make_unique<FakePrinter>();
       printer = p.get();
       return p;
@@ -82,8 +85,8 @@ struct Fixture {
 
   // Loads the window in `mode` as the report buttons do.
   std::unique_ptr<PreView> Open(int mode) {
-    st.DlgMode = mode;
-    auto w = std::make_unique<PreView>(st, hooks);
+    st.Report.DlgMode = mode;
+    auto w = std::make_unique<PreView>(Ctx(), profile, seams);
     w->Load();
     if (mode != kDlgPrintSettings) w->arv1->SetReport(NumberedReport(3));
     if (mode != kDlgPdfSettings) w->Set_Prt_Init();
@@ -92,8 +95,12 @@ struct Fixture {
 
   ScopedFakePlatform fake;
   TempFolder work;
-  CommonState st;
-  ReportHooks hooks;
+  ReportContext Ctx() { return ReportContextOf(st); }
+
+  ProgramState st;
+  std::function<void()> save;  // the calculator's SavePreViewData
+  ReportProfile profile;
+  ReportSeams seams;
   FakePrinter* printer = nullptr;
   int saves = 0, reports = 0, hiddenNodesAtRun = -1;
 };
@@ -175,16 +182,16 @@ void PreViewTest::modes() {
 void PreViewTest::modeSwitches() {
   Fixture f;
   int pdfTools = 0;
-  f.hooks.PdfTool = [&](PreView&) { ++pdfTools; };
-  f.st.ReportSettings.PdfPassFlag = 1;
-  f.st.ReportSettings.PdfPassword = "abc";
-  f.st.ReportSettings.PdfPerms = {1, 0, 1};
+  f.seams.PdfTool = [&](PreView&) { ++pdfTools; };
+  f.st.Report.ReportSettings.PdfPassFlag = 1;
+  f.st.Report.ReportSettings.PdfPassword = "abc";
+  f.st.Report.ReportSettings.PdfPerms = {1, 0, 1};
   auto w = f.Open(3);
   w->arv1_ToolClick(24);
   QCOMPARE(pdfTools, 1);
-  QCOMPARE(f.st.DlgMode, 3);
+  QCOMPARE(f.st.Report.DlgMode, 3);
   w->arv1_ToolClick(26);
-  QCOMPARE(f.st.DlgMode, 2);
+  QCOMPARE(f.st.Report.DlgMode, 2);
   QCOMPARE(w->windowTitle(), QStringLiteral("ＰＤＦ出力設定"));
   QVERIFY(w->FrmPdfOut->isVisibleTo(w.get()) && !w->FrmPrintOut->isVisibleTo(w.get()));
   QVERIFY(w->ChkPassWord->isChecked() && w->TxtPass->isEnabled() && w->FrmPermissions->isEnabled());
@@ -193,11 +200,11 @@ void PreViewTest::modeSwitches() {
   QVERIFY(!w->arv1->Tool(22).Visible());
   QCOMPARE(w->arv1->Zoom(), kZoomPageWidth);  // back from full preview: zoom kept
   w->BtnFullPreView_Click();
-  QCOMPARE(f.st.DlgMode, 3);
+  QCOMPARE(f.st.Report.DlgMode, 3);
   QCOMPARE(w->windowTitle(), QStringLiteral("プレビュー"));
   QVERIFY(!w->FrmSetMain->isVisibleTo(w.get()) && !w->BtnFullPreView->isVisibleTo(w.get()));
   w->arv1_ToolClick(22);
-  QCOMPARE(f.st.DlgMode, 1);
+  QCOMPARE(f.st.Report.DlgMode, 1);
   QCOMPARE(w->windowTitle(), QStringLiteral("印刷設定"));
   QVERIFY(w->FrmPrintOut->isVisibleTo(w.get()) && w->BtnFullPreView->isVisibleTo(w.get()));
   // Unticking the password box disables but keeps the password.
@@ -244,21 +251,21 @@ void PreViewTest::refreshEnabling() {
   QVERIFY(!w->BtnArvRefresh->isEnabled());
   QVERIFY(w->BtnPrintOut->isEnabled() && w->BtnPdfOut->isEnabled() && w->BtnFullPreView->isEnabled());
   const int before = f.reports;
-  f.st.ReportSettings.OutFileName = "SHAFT01.Z8JK";
+  f.st.Report.ReportSettings.OutFileName = "SHAFT01.Z8JK";
   w->TxtTitle->setText(QStringLiteral("中間軸"));
   QVERIFY(w->BtnArvRefresh->isEnabled());
   QVERIFY(!w->BtnPrintOut->isEnabled() && !w->BtnPdfOut->isEnabled() && !w->BtnFullPreView->isEnabled());
   w->BtnArvRefresh_Click();
   QCOMPARE(f.reports, before + 1);
   QCOMPARE(f.saves, 1);
-  QCOMPARE(f.st.ReportSettings.Title, std::string("中間軸"));
+  QCOMPARE(f.st.Report.ReportSettings.Title, std::string("中間軸"));
   const QDate d = QDate::currentDate();
-  QCOMPARE(Q(f.st.ReportSettings.FileDateText),
+  QCOMPARE(Q(f.st.Report.ReportSettings.FileDateText),
            QStringLiteral("[SHAFT01.Z8JK]-%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day()));
   QVERIFY(!w->BtnArvRefresh->isEnabled() && w->BtnPrintOut->isEnabled());
 
   // A failed rebuild keeps the window usable and printing disabled.
-  f.hooks.NewReport = [] () -> FinishedReport { throw ReportError("missing"); };
+  f.seams.NewReport = [] () -> FinishedReport { throw ReportError("missing"); };
   auto w2 = f.Open(1);
   w2->TxtComment->setPlainText(QStringLiteral("x"));
   w2->BtnArvRefresh_Click();
@@ -272,19 +279,19 @@ void PreViewTest::optionsRefreshAtOnce() {
     auto w = f.Open(1);
     const int before = f.reports;
     w->OptGyoCol[2]->click();
-    QCOMPARE(f.st.ReportSettings.RowShading, 2);
+    QCOMPARE(f.st.Report.ReportSettings.RowShading, 2);
     w->OptImgColor[1]->click();
     w->OptImgPos[1]->click();
     QCOMPARE(f.reports, before + 3);
-    QCOMPARE(f.st.ReportSettings.ImgColor, 1);
-    QCOMPARE(f.st.ReportSettings.ImgPos, 1);
+    QCOMPARE(f.st.Report.ReportSettings.ImgColor, 1);
+    QCOMPARE(f.st.Report.ReportSettings.ImgPos, 1);
     QVERIFY(!w->BtnArvRefresh->isEnabled());
   }
   auto w = f.Open(0);  // no preview to rebuild
   const int before = f.reports;
   w->OptGyoCol[1]->click();
   QCOMPARE(f.reports, before);
-  QCOMPARE(f.st.ReportSettings.RowShading, 1);
+  QCOMPARE(f.st.Report.ReportSettings.RowShading, 1);
 }
 
 void PreViewTest::scaleClamp() {
@@ -295,12 +302,12 @@ void PreViewTest::scaleClamp() {
   QCOMPARE(w->ComboImgScale->currentText(), QStringLiteral("100"));
   w->ComboImgScale->setEditText(QStringLiteral("5"));
   w->TakeSettings();
-  QCOMPARE(f.st.ReportSettings.ImgScale, 10);
+  QCOMPARE(f.st.Report.ReportSettings.ImgScale, 10);
   w->ComboImgScale_LostFocus();
   QCOMPARE(w->ComboImgScale->currentText(), QStringLiteral("10"));
   w->ComboImgScale->setEditText(QStringLiteral("62.5"));
   w->TakeSettings();
-  QCOMPARE(f.st.ReportSettings.ImgScale, 62);  // nearest, halves to even
+  QCOMPARE(f.st.Report.ReportSettings.ImgScale, 62);  // nearest, halves to even
 }
 
 void PreViewTest::fontSizeAndSpacing_data() {
@@ -323,21 +330,21 @@ void PreViewTest::fontSizeAndSpacing() {
   QFETCH(QString, spacingText);
   QFETCH(double, storedFont);
   Fixture f;
-  f.st.ReportSettings.FontSize = font;
-  f.st.ReportSettings.LineSpacing = spacing;
+  f.st.Report.ReportSettings.FontSize = font;
+  f.st.Report.ReportSettings.LineSpacing = spacing;
   auto w = f.Open(0);
   QCOMPARE(w->ComboFontSize->currentText(), fontText);
   QCOMPARE(w->ComboGyoukan->currentText(), spacingText);
   w->TakeSettings();
-  QCOMPARE(f.st.ReportSettings.FontSize, storedFont);
-  QCOMPARE(f.st.ReportSettings.LineSpacing, Val(S(spacingText)));
+  QCOMPARE(f.st.Report.ReportSettings.FontSize, storedFont);
+  QCOMPARE(f.st.Report.ReportSettings.LineSpacing, Val(S(spacingText)));
 }
 
 void PreViewTest::marginsHeldToTheSpinRange() {
   Fixture f;
-  f.st.ReportSettings.MarginTop = 150;
-  f.st.ReportSettings.MarginLeft = -5;
-  f.st.ReportSettings.MarginRight = 12.5;
+  f.st.Report.ReportSettings.MarginTop = 150;
+  f.st.Report.ReportSettings.MarginLeft = -5;
+  f.st.Report.ReportSettings.MarginRight = 12.5;
   auto w = f.Open(0);
   QCOMPARE(w->TxtSheetSet[2]->text(), QStringLiteral("100"));
   QCOMPARE(w->VScrollMargin[0]->value(), 100);
@@ -349,9 +356,9 @@ void PreViewTest::marginsHeldToTheSpinRange() {
   w->VScrollMargin[0]->setValue(40);
   QCOMPARE(w->TxtSheetSet[2]->text(), QStringLiteral("40"));
   w->TakeSettings();
-  QCOMPARE(f.st.ReportSettings.MarginTop, 40.0);
-  QCOMPARE(f.st.ReportSettings.MarginBottom, 100.0);
-  QCOMPARE(f.st.ReportSettings.MarginLeft, 0.0);
+  QCOMPARE(f.st.Report.ReportSettings.MarginTop, 40.0);
+  QCOMPARE(f.st.Report.ReportSettings.MarginBottom, 100.0);
+  QCOMPARE(f.st.Report.ReportSettings.MarginLeft, 0.0);
 }
 
 void PreViewTest::okTakesTheSettings() {
@@ -361,10 +368,10 @@ void PreViewTest::okTakesTheSettings() {
   w->OptPrintMode[3]->setChecked(true);
   w->move(30, 45);
   w->BtnSetOK_Click();
-  QCOMPARE(f.st.DlgMode, 1);
-  QCOMPARE(f.st.ReportSettings.Title, std::string("題"));
-  QCOMPARE(f.st.ReportSettings.PrintLayout, 3);
-  const ReportRect r = f.st.ReportSettings.PreViewRect;
+  QCOMPARE(f.st.Report.DlgMode, 1);
+  QCOMPARE(f.st.Report.ReportSettings.Title, std::string("題"));
+  QCOMPARE(f.st.Report.ReportSettings.PrintLayout, 3);
+  const ReportRect r = f.st.Report.ReportSettings.PreViewRect;
   QCOMPARE(r.Width, 15000.0);
   QCOMPARE(r.Height, 10110.0);
   QCOMPARE(r.Left, 450.0);
@@ -382,24 +389,24 @@ void PreViewTest::cancelRestoresThePrinter() {
       p.orientation = 2;
     };
     w->BtnPrtSetup_Click();
-    QCOMPARE(f.st.ReportSettings.PrinterName, std::string("OtherPrinter"));
-    QCOMPARE(f.st.ReportSettings.PrintLayout, 0);
+    QCOMPARE(f.st.Report.ReportSettings.PrinterName, std::string("OtherPrinter"));
+    QCOMPARE(f.st.Report.ReportSettings.PrintLayout, 0);
     w->TxtTitle->setText(QStringLiteral("更新済み"));
     if (mode != 0) w->BtnArvRefresh_Click();
     w->BtnCancel_Click(mode == 2 ? 0 : 1);
-    QCOMPARE(f.st.DlgMode, -1);
+    QCOMPARE(f.st.Report.DlgMode, -1);
     const bool restored = mode != 2;
-    QCOMPARE(f.st.ReportSettings.PrinterName, std::string(restored ? "TestPrinter" : "OtherPrinter"));
-    QCOMPARE(f.st.ReportSettings.PaperSize, restored ? 9 : 8);
-    QCOMPARE(f.st.ReportSettings.Orientation, restored ? 1 : 2);
-    QCOMPARE(f.st.ReportSettings.Title, std::string(mode != 0 ? "更新済み" : ""));
+    QCOMPARE(f.st.Report.ReportSettings.PrinterName, std::string(restored ? "TestPrinter" : "OtherPrinter"));
+    QCOMPARE(f.st.Report.ReportSettings.PaperSize, restored ? 9 : 8);
+    QCOMPARE(f.st.Report.ReportSettings.Orientation, restored ? 1 : 2);
+    QCOMPARE(f.st.Report.ReportSettings.Title, std::string(mode != 0 ? "更新済み" : ""));
   }
 }
 
 void PreViewTest::printerPanel() {
   Fixture f;
-  f.st.ReportSettings.Orientation = 2;
-  f.st.ReportSettings.PrintLayout = 0;
+  f.st.Report.ReportSettings.Orientation = 2;
+  f.st.Report.ReportSettings.PrintLayout = 0;
   auto w = f.Open(1);
   QCOMPARE(f.printer->orientation, 2);
   QCOMPARE(w->LblPrtInfo[0]->text(), QStringLiteral("TestPrinter"));
@@ -408,18 +415,18 @@ void PreViewTest::printerPanel() {
   QCOMPARE(w->LblPrtInfo[3]->text(), QStringLiteral("横"));
   QVERIFY(w->OptPrintMode[1]->isEnabled() && w->OptPrintMode[1]->isChecked());
   for (int i : {0, 2, 3}) QVERIFY(!w->OptPrintMode[static_cast<size_t>(i)]->isEnabled());
-  QCOMPARE(f.st.ReportSettings.PrintLayout, 0);  // taken only by OK or printing
+  QCOMPARE(f.st.Report.ReportSettings.PrintLayout, 0);  // taken only by OK or printing
 
   // Back to portrait with two a sheet stored: one a sheet is selected; a
   // paper the printer does not list leaves its label.
-  f.st.ReportSettings.PrintLayout = 1;
+  f.st.Report.ReportSettings.PrintLayout = 1;
   f.printer->setupConfirms = true;
   f.printer->setupChanges = [](FakePrinter& p) {
     p.orientation = 1;
     p.paper = 11;
   };
   w->BtnPrtSetup_Click();
-  QCOMPARE(f.st.ReportSettings.PaperSize, 11);
+  QCOMPARE(f.st.Report.ReportSettings.PaperSize, 11);
   QCOMPARE(w->LblPrtInfo[1]->text(), QStringLiteral("A4 (210 x 297 mm)"));
   QCOMPARE(w->LblPrtInfo[3]->text(), QStringLiteral("縦"));
   QVERIFY(!w->OptPrintMode[1]->isEnabled() && w->OptPrintMode[0]->isChecked());
@@ -429,8 +436,8 @@ void PreViewTest::printerPanel() {
   f.printer->setupConfirms = false;
   w->BtnPrtSetup_Click();
   QCOMPARE(f.printer->setupShown, 2);
-  f.st.ReportSettings.PrinterName = "Gone";
-  f.st.ReportSettings.PaperBin = 1;
+  f.st.Report.ReportSettings.PrinterName = "Gone";
+  f.st.Report.ReportSettings.PaperBin = 1;
   w->Set_Prt_Init();
   QCOMPARE(w->LblPrtInfo[0]->text(), QStringLiteral("TestPrinter"));
   QCOMPARE(w->LblPrtInfo[2]->text(), QStringLiteral("上段トレイ"));
@@ -442,18 +449,18 @@ void PreViewTest::templates() {
   QCOMPARE(w->TemplateFiles, (std::vector<std::string>{"Default.ZSJ", "NoNode.ZSJ"}));
   QCOMPARE(w->ComboTemplate->count(), 2);
   QCOMPARE(w->ComboTemplate->currentIndex(), 0);
-  QCOMPARE(f.st.ReportSettings.TemplateTitle, std::string("標準テンプレート"));
+  QCOMPARE(f.st.Report.ReportSettings.TemplateTitle, std::string("標準テンプレート"));
   const int before = f.reports;
   w->ComboTemplate->setCurrentIndex(1);
   QCOMPARE(f.reports, before + 1);
   QCOMPARE(f.hiddenNodesAtRun, 1);
-  QCOMPARE(f.st.ReportSettings.TemplateName, std::string("NoNode.ZSJ"));
+  QCOMPARE(f.st.Report.ReportSettings.TemplateName, std::string("NoNode.ZSJ"));
 
   // A stored name that is not listed selects the first entry.
-  f.st.ReportSettings.TemplateName = "Gone.ZSJ";
+  f.st.Report.ReportSettings.TemplateName = "Gone.ZSJ";
   auto w2 = f.Open(1);
   QCOMPARE(w2->ComboTemplate->currentIndex(), 0);
-  QCOMPARE(f.st.ReportSettings.TemplateName, std::string("Default.ZSJ"));
+  QCOMPARE(f.st.Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));
 }
 
 void PreViewTest::emptyTemplateListStillLoads() {
@@ -471,7 +478,7 @@ void PreViewTest::templateButtonKeepsTheMode() {
   Fixture f;
   int modeInDialog = 99;
   std::string fileSel = "x";
-  f.hooks.ShowPreViewSet = [&](PreView& w) {
+  f.seams.ShowPreViewSet = [&](PreView& w) {
     modeInDialog = w.State().DlgMode;
     QCOMPARE(w.State().TemplateDlgMode, 0);
     fileSel = w.State().TemplateFileSel;
@@ -481,21 +488,21 @@ void PreViewTest::templateButtonKeepsTheMode() {
   w->BtnARSet_Click();  // applied without saving
   QCOMPARE(modeInDialog, 0);
   QCOMPARE(fileSel, std::string());
-  QCOMPARE(f.st.DlgMode, 2);
+  QCOMPARE(f.st.Report.DlgMode, 2);
   QCOMPARE(w->ComboTemplate->currentIndex(), -1);
   QCOMPARE(f.reports, before + 1);
 
   // Saved as a new template: listed again and selected.
   WriteTemplate(f.work.path() + "Template/Mine.ZSJ", "私の", "ZEL8JIKU", 0);
-  f.hooks.ShowPreViewSet = [&](PreView& win) { win.State().TemplateFileSel = "Mine.ZSJ"; };
+  f.seams.ShowPreViewSet = [&](PreView& win) { win.State().TemplateFileSel = "Mine.ZSJ"; };
   auto w3 = f.Open(1);
-  f.st.ReportSettings.TemplateName = "Mine.ZSJ";
+  f.st.Report.ReportSettings.TemplateName = "Mine.ZSJ";
   w3->BtnARSet_Click();
   QCOMPARE(w3->ComboTemplate->count(), 3);
   QCOMPARE(w3->ComboTemplate->currentText(), QStringLiteral("私の"));
-  QCOMPARE(f.st.DlgMode, 1);
+  QCOMPARE(f.st.Report.DlgMode, 1);
   // Cancelled: nothing more happens.
-  f.hooks.ShowPreViewSet = [&](PreView& win) { win.State().TemplateDlgMode = -1; };
+  f.seams.ShowPreViewSet = [&](PreView& win) { win.State().TemplateDlgMode = -1; };
   auto w4 = f.Open(1);
   const int count = f.reports;
   w4->BtnARSet_Click();
@@ -508,11 +515,11 @@ void PreViewTest::printButtonPrintsTheShownReport() {
     auto w = f.Open(1);
     w->OptPrintMode[3]->setChecked(true);
     w->BtnPrintOut_Click();
-    QCOMPARE(f.st.ReportSettings.PrintLayout, 3);
+    QCOMPARE(f.st.Report.ReportSettings.PrintLayout, 3);
     QCOMPARE(f.printer->sheets.size(), size_t{1});
     QCOMPARE(f.printer->PagesDrawn(), 3);
     QCOMPARE(f.printer->docNames.front(), std::string("Korvanaゼルヴァ・軸の応力計算"));
-    QCOMPARE(f.st.DlgMode, 1);
+    QCOMPARE(f.st.Report.DlgMode, 1);
     QVERIFY(!w->isVisible());
     QVERIFY(f.fake->messages.empty());
   }
@@ -525,25 +532,25 @@ void PreViewTest::printButtonPrintsTheShownReport() {
   QCOMPARE(Q(f.fake->LastMessage().title), QStringLiteral("印刷実行 "));
 }
 
-// Without hooks the PDF part goes to the PDF output: a ticked password box
+// Without a seam the PDF part goes to the PDF output: a ticked password box
 // without a password is refused; a written file closes the window with
 // DlgMode 0.
 void PreViewTest::pdfPartWritesAndCloses() {
   Fixture f;
-  f.st.ReportSettings.PdfFolder = f.work.path();
-  f.st.ReportSettings.OutFileName = "SHAFT01.Z8JK";
+  f.st.Report.ReportSettings.PdfFolder = f.work.path();
+  f.st.Report.ReportSettings.OutFileName = "SHAFT01.Z8JK";
   auto w = f.Open(2);
   w->ChkPassWord->setChecked(true);
   w->BtnPdfOut_Click();
   QCOMPARE(Q(f.fake->LastMessage().prompt), QStringLiteral("パスワードを入力して下さい"));
-  QCOMPARE(f.st.DlgMode, 2);
+  QCOMPARE(f.st.Report.DlgMode, 2);
   w->ChkPassWord->setChecked(false);
   const std::string pdf = f.work.path() + "SHAFT01.pdf";
   f.fake->fileAnswers = {pdf};
   w->BtnPdfOut_Click();
-  QCOMPARE(f.st.DlgMode, 0);
+  QCOMPARE(f.st.Report.DlgMode, 0);
   QVERIFY(std::filesystem::exists(pdf));
-  QCOMPARE(f.st.ReportSettings.OutFileName, std::string("SHAFT01.pdf"));
+  QCOMPARE(f.st.Report.ReportSettings.OutFileName, std::string("SHAFT01.pdf"));
 }
 
 // The calculator's buttons: the mode the window opens in, and the step that a
@@ -552,49 +559,49 @@ void PreViewTest::reportButtons() {
   Fixture f;
   QString shownTitle;
   int shownMode = -9;
-  f.hooks.ExecModal = [&](QDialog& d) {
+  ScopedModalRunner answer([&](QDialog& d) {
     shownTitle = d.windowTitle();
-    shownMode = f.st.DlgMode;
+    shownMode = f.st.Report.DlgMode;
     static_cast<PreView&>(d).BtnCancel_Click(1);
     return 0;
-  };
-  PreViewButton(f.st, f.hooks, nullptr);
+  });
+  PreViewButton(f.Ctx(), f.profile, f.seams, nullptr);
   QCOMPARE(shownTitle, QStringLiteral("プレビュー"));
   QCOMPARE(shownMode, 3);
-  PrintConfigButton(f.st, f.hooks, false, nullptr);
+  PrintConfigButton(f.Ctx(), f.profile, f.seams, false, nullptr);
   QCOMPARE(shownMode, 0);
-  QCOMPARE(f.st.DlgMode, -1);
+  QCOMPARE(f.st.Report.DlgMode, -1);
   QVERIFY(f.fake->messages.empty());
-  QCOMPARE(f.st.PrtErrStep, 0);
+  QCOMPARE(f.st.Report.PrtErrStep, 0);
 
-  f.hooks.SavePreViewData = [] { throw ReportError("cannot write"); };
+  f.save = [] { throw ReportError("cannot write"); };
   const struct {
     std::function<void()> press;
     const char* message;
     const char* title;
   } cases[] = {
-      {[&] { PreViewButton(f.st, f.hooks, nullptr); }, "プリンタエラー　err=2", "印刷設定"},
-      {[&] { PrintConfigButton(f.st, f.hooks, true, nullptr); }, "プリンタエラー　err=9", "印刷設定"},
-      {[&] { PrintButton(f.st, f.hooks, nullptr); }, "プリンタエラー　err=16", "印刷"},
+      {[&] { PreViewButton(f.Ctx(), f.profile, f.seams, nullptr); }, "プリンタエラー　err=2", "印刷設定"},
+      {[&] { PrintConfigButton(f.Ctx(), f.profile, f.seams, true, nullptr); }, "プリンタエラー　err=9", "印刷設定"},
+      {[&] { PrintButton(f.Ctx(), f.profile, f.seams, nullptr); }, "プリンタエラー　err=16", "印刷"},
   };
   for (const auto& c : cases) {
     c.press();
     QCOMPARE(Q(f.fake->LastMessage().prompt), Q(c.message));
     QCOMPARE(Q(f.fake->LastMessage().title), Q(c.title));
-    QCOMPARE(f.st.PrtErrStep, 0);
+    QCOMPARE(f.st.Report.PrtErrStep, 0);
   }
 
   // Direct printing prints by the settings after the confirmation.
-  f.hooks.SavePreViewData = [] {};
-  f.st.ReportSettings.PrintLayout = kLayoutTwoUp;
+  f.save = [] {};
+  f.st.Report.ReportSettings.PrintLayout = kLayoutTwoUp;
   f.fake->messages.clear();
-  PrintButton(f.st, f.hooks, nullptr);
+  PrintButton(f.Ctx(), f.profile, f.seams, nullptr);
   QCOMPARE(Q(f.fake->messages.front().prompt), QStringLiteral("TestPrinterで印刷を実行してもよろしいですか？"));
   QCOMPARE(f.printer->sheets.size(), size_t{2});
-  QCOMPARE(f.st.DlgResult, 0);
+  QCOMPARE(f.st.StartUp.DlgResult, 0);
   f.fake->msgAnswers = {vbCancel};
   const int reports = f.reports;
-  PrintButton(f.st, f.hooks, nullptr);
+  PrintButton(f.Ctx(), f.profile, f.seams, nullptr);
   QCOMPARE(f.reports, reports);
 }
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/program_state.h"
 #include "platform/fake_platform.h"
 #include "platform/qt_text.h"
 #include "report/direct_print.h"
@@ -215,18 +216,18 @@ void PrintLayoutTest::layoutOutsideTheListPrintsNothing() {
 namespace {
 struct DirectFixture {
   DirectFixture() {
-    st.ReportSettings.PrinterName = "TestPrinter";
-    st.ReportSettings.PaperSize = 9;
-    st.ReportSettings.PaperBin = 7;
-    st.ReportSettings.Orientation = 1;
-    st.ReportSettings.PrintDocName = "Korvanaゼルヴァ・軸の応力計算";
-    st.DlgResult = 42;
+    st.Report.ReportSettings.PrinterName = "TestPrinter";
+    st.Report.ReportSettings.PaperSize = 9;
+    st.Report.ReportSettings.PaperBin = 7;
+    st.Report.ReportSettings.Orientation = 1;
+    st.Report.ReportSettings.PrintDocName = "Korvanaゼルヴァ・軸の応力計算";
+    st.StartUp.DlgResult = 42;
     auto fake = std::make_unique<FakePrinter>();
     printer = fake.get();
-    window = std::make_unique<DirectPrint>(st, progress, std::move(fake), nullptr);
+    window = std::make_unique<DirectPrint>(ReportContextOf(st), progress, std::move(fake), nullptr);
   }
   ScopedFakePlatform fakePlatform;
-  CommonState st;
+  ProgramState st;
   PrintProsses progress;
   FakePrinter* printer = nullptr;
   std::unique_ptr<DirectPrint> window;
@@ -236,11 +237,11 @@ struct DirectFixture {
 void PrintLayoutTest::directPrintAppliesTheSettingsAndCloses() {
   DirectFixture f;
   // An unknown printer name is skipped; the paper, source and orientation go in.
-  f.st.ReportSettings.PrinterName = "NoSuchPrinter";
-  f.st.ReportSettings.PaperSize = 8;
-  f.st.ReportSettings.PaperBin = 1;
-  f.st.ReportSettings.Orientation = 2;
-  f.st.ReportSettings.PrintLayout = kLayoutTwoUp;
+  f.st.Report.ReportSettings.PrinterName = "NoSuchPrinter";
+  f.st.Report.ReportSettings.PaperSize = 8;
+  f.st.Report.ReportSettings.PaperBin = 1;
+  f.st.Report.ReportSettings.Orientation = 2;
+  f.st.Report.ReportSettings.PrintLayout = kLayoutTwoUp;
   f.window->arv1->SetReport(NumberedReport(5));
   QStringList seen;
   f.printer->onPage = [&](int) { seen << f.progress.LblProsses->text(); };
@@ -253,7 +254,7 @@ void PrintLayoutTest::directPrintAppliesTheSettingsAndCloses() {
   QCOMPARE(f.printer->sheets.size(), size_t{3});
   QCOMPARE(seen.first(), QStringLiteral("現在 1 /  5 を印刷中です。"));
   QCOMPARE(seen.last(), QStringLiteral("現在 5 /  5 を印刷中です。"));
-  QCOMPARE(f.st.DlgResult, 0);
+  QCOMPARE(f.st.StartUp.DlgResult, 0);
   QVERIFY(!f.progress.isVisible());
   QVERIFY(!f.window->isVisible());
   QVERIFY(f.fakePlatform->messages.empty());
@@ -272,7 +273,7 @@ void PrintLayoutTest::directPrintFailureMessage() {
   QCOMPARE(f.fakePlatform->LastMessage().style, int(vbCritical));
   QVERIFY(!f.progress.isVisible());
   QVERIFY(!f.window->isVisible());
-  QCOMPARE(f.st.DlgResult, 42);
+  QCOMPARE(f.st.StartUp.DlgResult, 42);
 }
 
 void PrintLayoutTest::directPrintCancelledJob() {
@@ -283,7 +284,7 @@ void PrintLayoutTest::directPrintCancelledJob() {
   f.window->PrintOut();
   QCOMPARE(f.printer->PagesDrawn(), 1);
   QCOMPARE(f.printer->jobsEnded, 0);
-  QCOMPARE(f.st.DlgResult, 42);
+  QCOMPARE(f.st.StartUp.DlgResult, 42);
   QVERIFY(!f.progress.isVisible());
   QVERIFY(!f.window->isVisible());
   QVERIFY(f.fakePlatform->messages.empty());
@@ -300,7 +301,7 @@ void PrintLayoutTest::progressCancelStopsTheJob() {
   QCOMPARE(f.printer->aborted, 1);
   QCOMPARE(f.printer->PagesDrawn(), 1);
   QCOMPARE(f.printer->jobsEnded, 0);
-  QCOMPARE(f.st.DlgResult, 42);
+  QCOMPARE(f.st.StartUp.DlgResult, 42);
 }
 
 // A five-page report four a sheet in column order through a PDF-mode

@@ -11,6 +11,7 @@
 #include "report/page_paint.h"
 #include "report/picture_file.h"
 #include "report/template_report.h"
+#include "shaft/outputs/shaft_report_profile.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -76,7 +77,7 @@ class ShaftReportPdf : public ::testing::Test {
 
   // Runs the report, writes the PDF and returns the text poppler reads from it.
   std::string Render(const std::string& name) {
-    ActRep1 report({folder.path(), &settings, &sections, ShaftHideFlags()});
+    ActRep1 report({folder.path(), &settings, &sections, zel::ShaftHideFlags()});
     report.Run();
     const FinishedReport doc = report.TakeDocument();
     pages = doc.PageCount();

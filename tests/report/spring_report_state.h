@@ -4,11 +4,11 @@
 // 120 mm, two comment lines).
 #pragma once
 
-#include "common/startup.h"
+#include "common/report_settings.h"
 
 namespace zel::report {
 
-inline void SetSpringReportState(CommonState& st) {
+inline void SetSpringReportState(ReportState& st) {
   ReportSettingsRecord& rs = st.ReportSettings;
   rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
   rs.ImgScale = 100;

@@ -12,9 +12,13 @@
 #include <memory>
 
 #include "common/files.h"
+#include "common/program_state.h"
 #include "common/textio.h"
+#include "common/ui/modal.h"
 #include "platform/fake_platform.h"
 #include "report/template_dialogs.h"
+#include "shaft/outputs/shaft_report_profile.h"
+#include "tests/report/made_up_template.h"
 #include "tests/support/temp_folder.h"
 
 using namespace zel;
@@ -56,24 +60,25 @@ class TemplateDialogsTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<CommonState> st_;
+  std::unique_ptr<ProgramState> st_;
   std::unique_ptr<ScopedFakePlatform> fake_;
 
   std::string T(const std::string& name) const { return folder_->path() + "Template/" + name; }
+  ReportContext Ctx() { return ReportContextOf(*st_); }
 
  private slots:
   void init() {
     folder_ = std::make_unique<TempFolder>();
     MakeFolder(folder_->path() + "Template");
-    st_ = std::make_unique<CommonState>();
-    st_->WorkPath = folder_->path();
-    st_->TemplateExt = "ZSJ";
-    st_->ProgramId = "ZEL8JIKU";
-    st_->ProgramTitle = "軸の応力計算";
+    st_ = std::make_unique<ProgramState>();
+    st_->StartUp.WorkPath = folder_->path();
+    st_->Report.TemplateExt = "ZSJ";
+    st_->Report.ProgramId = "ZEL8JIKU";
+    st_->Report.ProgramTitle = "軸の応力計算";
     const int cols[] = {0, 5, 7, 5, 9, 4, 10, 4, 12};
-    for (int s = 1; s <= 8; ++s) st_->ReportSections.ColCount[s] = cols[s];
+    for (int s = 1; s <= 8; ++s) st_->Report.ReportSections.ColCount[s] = cols[s];
     WriteLines(T("Default.ZSJ"), ShaftLines("標準テンプレート"));
-    QVERIFY(ChooseTemplate(*st_, "Default.ZSJ"));
+    QVERIFY(ChooseTemplate(Ctx(), ShaftTemplateShape(), "Default.ZSJ"));
     fake_ = std::make_unique<ScopedFakePlatform>();
   }
   void cleanup() {
@@ -85,11 +90,11 @@ class TemplateDialogsTest : public QObject {
   // ---- PreViewSet ----
 
   void loadShowsTheSectionTableAndHidesApplyFromTheMenu() {
-    st_->ReportSections.Hidden[2] = 1;
-    st_->ReportSections.ColWidth[1][1] = 33;
+    st_->Report.ReportSections.Hidden[2] = 1;
+    st_->Report.ReportSections.ColWidth[1][1] = 33;
     for (int mode : {0, 1}) {
-      st_->TemplateDlgMode = mode;
-      PreViewSet d(*st_);
+      st_->Report.TemplateDlgMode = mode;
+      PreViewSet d(Ctx(), ShaftTemplateLayout());
       QCOMPARE(d.windowTitle(), QString("出力テンプレート設定"));
       QCOMPARE(d.TabInput->count(), 7);
       QCOMPARE(d.TabInput->tabText(6), QString("ねじり関係"));
@@ -107,7 +112,7 @@ class TemplateDialogsTest : public QObject {
   }
 
   void positionsAreRunningSumsOfTheWidths() {
-    PreViewSet d(*st_);
+    PreViewSet d(Ctx(), ShaftTemplateLayout());
     d.TxtColW[2][0]->setText("10");
     d.TxtColW[2][1]->setText("15");
     d.TxtColW[2][2]->setText("20");
@@ -117,7 +122,7 @@ class TemplateDialogsTest : public QObject {
   }
 
   void lastTabFlagGreysBothTorsionSections() {
-    PreViewSet d(*st_);
+    PreViewSet d(Ctx(), ShaftTemplateLayout());
     d.ChkNotOutPut[6]->setChecked(true);
     for (int k : {7, 8}) {
       QVERIFY(!d.TxtColW[k][0]->isEnabled());
@@ -133,7 +138,7 @@ class TemplateDialogsTest : public QObject {
   }
 
   void widthBoxesTakeDigitsOnly() {
-    PreViewSet d(*st_);
+    PreViewSet d(Ctx(), ShaftTemplateLayout());
     for (const auto& [key, kept] : std::vector<std::pair<int, bool>>{{'7', true}, {'a', false}, {'.', false},
                                                                      {'-', false}, {8, true}}) {
       int k = key;
@@ -144,43 +149,43 @@ class TemplateDialogsTest : public QObject {
 
   void applyWithoutSavingChangesTheTableNotTheFile() {
     const auto before = ReadFileBytes(T("Default.ZSJ"));
-    st_->TemplateFileSel = "x";
-    PreViewSet d(*st_);
+    st_->Report.TemplateFileSel = "x";
+    PreViewSet d(Ctx(), ShaftTemplateLayout());
     d.ChkNotOutPut[3]->setChecked(true);
     d.ChkNotOutPut[7]->setChecked(true);
     d.TxtColW[8][11]->setText("21");
     d.TxtColW[1][0]->setText("");
     d.BtnOK_Click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QVERIFY(st_->TemplateFileSel.empty());
-    QCOMPARE(st_->ReportSections.Hidden[4], 1);
-    QCOMPARE(st_->ReportSections.Hidden[8], 1);
-    QCOMPARE(st_->ReportSections.ColWidth[8][12], 21);
-    QCOMPARE(st_->ReportSections.ColWidth[1][1], 0);
-    QCOMPARE(st_->ReportSettings.TemplateName, std::string("Default.ZSJ"));
+    QVERIFY(st_->Report.TemplateFileSel.empty());
+    QCOMPARE(st_->Report.ReportSections.Hidden[4], 1);
+    QCOMPARE(st_->Report.ReportSections.Hidden[8], 1);
+    QCOMPARE(st_->Report.ReportSections.ColWidth[8][12], 21);
+    QCOMPARE(st_->Report.ReportSections.ColWidth[1][1], 0);
+    QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));
     QCOMPARE(ReadFileBytes(T("Default.ZSJ")), before);
   }
 
   void saveWritesTheFileKeepingUninterpretedCells() {
-    st_->TemplateDlgMode = 1;
-    PreViewSet d(*st_);
+    st_->Report.TemplateDlgMode = 1;
+    PreViewSet d(Ctx(), ShaftTemplateLayout());
     d.ChkNotOutPut[1]->setChecked(true);
     d.TxtColW[1][0]->setText("025");
-    const int hiddenBefore = st_->ReportSections.Hidden[2];
-    d.RunModal = [this](QDialog& dlg) {
+    const int hiddenBefore = st_->Report.ReportSections.Hidden[2];
+    ScopedModalRunner answer([this](QDialog& dlg) {
       auto& io = dynamic_cast<PreViewFileIO&>(dlg);
       [&] { QCOMPARE(io.windowTitle(), QString("テンプレートを保存する")); }();
       io.TxtFile->setText("Mine");
       io.TxtCom->setText("私の");
       io.BtnOK_Click();
       return io.result();
-    };
+    });
     d.BtnSave_Click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(st_->TemplateFileSel, std::string("Mine.ZSJ"));
-    QCOMPARE(st_->ReportSettings.TemplateName, std::string("Mine.ZSJ"));
-    QCOMPARE(st_->ReportSettings.TemplateTitle, std::string("私の"));
-    QCOMPARE(st_->ReportSections.Hidden[2], hiddenBefore);  // applied only when chosen again
+    QCOMPARE(st_->Report.TemplateFileSel, std::string("Mine.ZSJ"));
+    QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Mine.ZSJ"));
+    QCOMPARE(st_->Report.ReportSettings.TemplateTitle, std::string("私の"));
+    QCOMPARE(st_->Report.ReportSections.Hidden[2], hiddenBefore);  // applied only when chosen again
     const auto lines = ReadTextLines(T("Mine.ZSJ"));
     QVERIFY(lines);
     QCOMPARE(lines->size(), size_t{25});
@@ -190,22 +195,22 @@ class TemplateDialogsTest : public QObject {
     QCOMPARE((*lines)[4], std::string("NOTOUT2,1,,,,,,,,,,"));
     QCOMPARE((*lines)[23], std::string("WIDTH8,10,10,16,16,16,16,16,16,14,16,16,16"));
     QCOMPARE((*lines)[24], std::string("COMMENT,0,,,,,,,,,,"));
-    QVERIFY(ChooseTemplate(*st_, "Mine.ZSJ"));
-    QCOMPARE(st_->ReportSections.Hidden[2], 1);
-    QCOMPARE(st_->ReportSections.ColWidth[1][1], 25);
+    QVERIFY(ChooseTemplate(Ctx(), ShaftTemplateShape(), "Mine.ZSJ"));
+    QCOMPARE(st_->Report.ReportSections.Hidden[2], 1);
+    QCOMPARE(st_->Report.ReportSections.ColWidth[1][1], 25);
   }
 
   void cancelledFileDialogLeavesTheSettingsDialogOpen() {
-    PreViewSet d(*st_);
-    d.RunModal = [](QDialog& dlg) {
+    PreViewSet d(Ctx(), ShaftTemplateLayout());
+    ScopedModalRunner answer([](QDialog& dlg) {
       dynamic_cast<PreViewFileIO&>(dlg).BtnCancel_Click();
       return 0;
-    };
+    });
     d.BtnSave_Click();
     d.BtnRead_Click();
     QCOMPARE(d.result(), 0);
-    QCOMPARE(st_->DlgResult, -1);
-    QCOMPARE(st_->ReportSettings.TemplateName, std::string("Default.ZSJ"));
+    QCOMPARE(st_->StartUp.DlgResult, -1);
+    QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));
     QCOMPARE(ListFiles(folder_->path() + "Template/").size(), size_t{1});
   }
 
@@ -215,41 +220,94 @@ class TemplateDialogsTest : public QObject {
     lines[13] = "NOTOUT5,1,,,,,,,,,,";
     lines[2] = "BASE_DATA,uninterpreted,,,,,,,,,,";
     WriteLines(T("Other.ZSJ"), lines);
-    st_->TemplateDlgMode = 0;
-    PreViewSet d(*st_);
-    d.RunModal = [](QDialog& dlg) {
+    st_->Report.TemplateDlgMode = 0;
+    PreViewSet d(Ctx(), ShaftTemplateLayout());
+    ScopedModalRunner answer([](QDialog& dlg) {
       auto& io = dynamic_cast<PreViewFileIO&>(dlg);
       io.File1->setCurrentRow(1);  // Default.ZSJ, Other.ZSJ
       io.BtnOK_Click();
       return io.result();
-    };
+    });
     d.BtnRead_Click();
     QCOMPARE(d.TxtARSetTitle->text(), QString("別の"));
     QCOMPARE(d.TxtColW[1][0]->text(), QString("20"));
     QCOMPARE(d.TxtColW[1][1]->text(), QString("0"));
     QCOMPARE(d.TxtColW[1][2]->text(), QString("0"));
     QVERIFY(d.ChkNotOutPut[4]->isChecked());
-    QCOMPARE(st_->ReportSettings.TemplateName, std::string("Other.ZSJ"));
-    QCOMPARE(st_->TemplateGrid(3, 2), std::string("uninterpreted"));
+    QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Other.ZSJ"));
+    QCOMPARE(st_->Report.TemplateGrid(3, 2), std::string("uninterpreted"));
     d.BtnCancel_Click();
-    QCOMPARE(st_->TemplateDlgMode, -1);
-    QCOMPARE(st_->ReportSettings.TemplateTitle, std::string("標準テンプレート"));
-    QCOMPARE(st_->ReportSections.Hidden[5], 0);
-    QCOMPARE(st_->ReportSections.ColWidth[1][1], 30);
+    QCOMPARE(st_->Report.TemplateDlgMode, -1);
+    QCOMPARE(st_->Report.ReportSettings.TemplateTitle, std::string("標準テンプレート"));
+    QCOMPARE(st_->Report.ReportSections.Hidden[5], 0);
+    QCOMPARE(st_->Report.ReportSections.ColWidth[1][1], 30);
   }
 
   void closeBoxRunsNoButtonHandler() {
-    st_->TemplateDlgMode = 0;
-    st_->TemplateFileSel = "";
-    PreViewSet d(*st_);
+    st_->Report.TemplateDlgMode = 0;
+    st_->Report.TemplateFileSel = "";
+    PreViewSet d(Ctx(), ShaftTemplateLayout());
     d.show();
     d.close();
-    QCOMPARE(st_->TemplateDlgMode, 0);
-    QVERIFY(st_->TemplateFileSel.empty());
-    PreViewSet e(*st_);
+    QCOMPARE(st_->Report.TemplateDlgMode, 0);
+    QVERIFY(st_->Report.TemplateFileSel.empty());
+    PreViewSet e(Ctx(), ShaftTemplateLayout());
     e.show();
     QTest::keyClick(&e, Qt::Key_Escape);
-    QCOMPARE(st_->TemplateDlgMode, -1);
+    QCOMPARE(st_->Report.TemplateDlgMode, -1);
+  }
+
+  // A calculator of the family with two sections and no flags: its tabs and
+  // boxes come from its profile, and save and apply use its shape.
+  void madeUpCalculatorTakesItsOwnTabsAndShape() {
+    ProgramState made;
+    made.StartUp.WorkPath = folder_->path();
+    made.Report.TemplateExt = "ZSX";
+    made.Report.ProgramId = "ZEL8TEST";
+    made.Report.ProgramTitle = "試験の計算";
+    for (int k = 1; k <= 2; ++k) made.Report.ReportSections.ColCount[k] = kMadeUpColumns[k];
+    made.Report.ReportSections.Hidden[1] = 1;  // no flag box may show or change it
+    WriteLines(T("Default.ZSX"), {"TITLE,試験用,PROGRAM,ZEL8TEST,,", "INP,入力,,,,", "W1,10,20,30,,",
+                                  "RES,結果,,,,", "W2,40,50,,,"});
+    const ReportContext ctx = ReportContextOf(made);
+    const TemplateLayout layout = MadeUpTemplateLayout();
+    QVERIFY(ChooseTemplate(ctx, layout.Shape, "Default.ZSX"));
+    QCOMPARE(made.Report.ReportSections.ColWidth[2][2], 50);
+
+    made.Report.TemplateDlgMode = 1;
+    PreViewSet d(ctx, layout);
+    QCOMPARE(d.TabInput->count(), 2);
+    QCOMPARE(d.TabInput->tabText(0), QString("入力条件"));
+    QCOMPARE(d.TabInput->tabText(1), QString("計算結果"));
+    QVERIFY(d.ChkNotOutPut.empty());
+    QCOMPARE(d.TxtColW[1].size(), size_t{3});
+    QCOMPARE(d.TxtColW[2].size(), size_t{2});
+    QVERIFY(d.TxtColW[3].empty());
+    QVERIFY(d.TxtColW[1][0]->isEnabled());
+    QCOMPARE(d.TxtColW[1][2]->text(), QString("30"));
+    QCOMPARE(d.LblColX[1][2]->text(), QString("30"));  // 10 + 20
+    QVERIFY(d.BtnOK->isHidden());
+
+    d.TxtColW[2][0]->setText("45");
+    ScopedModalRunner answer([](QDialog& dlg) {
+      auto& io = dynamic_cast<PreViewFileIO&>(dlg);
+      io.TxtFile->setText("Mine");
+      io.BtnOK_Click();
+      return io.result();
+    });
+    d.BtnSave_Click();
+    QCOMPARE(made.Report.ReportSettings.TemplateName, std::string("Mine.ZSX"));
+    const auto lines = ReadTextLines(T("Mine.ZSX"));
+    QVERIFY(lines);
+    QCOMPARE(*lines, (std::vector<std::string>{"TITLE,試験用,PROGRAM,ZEL8TEST,,", "INP,入力,,,,", "W1,10,20,30,,",
+                                               "RES,結果,,,,", "W2,45,50,,,"}));
+
+    made.Report.TemplateDlgMode = 0;
+    PreViewSet e(ctx, layout);
+    e.TxtColW[1][1]->setText("22");
+    e.BtnOK_Click();
+    QCOMPARE(made.Report.ReportSections.ColWidth[1][2], 22);
+    QCOMPARE(made.Report.ReportSections.Hidden[1], 1);
   }
 
   // ---- PreViewFileIO ----
@@ -258,9 +316,9 @@ class TemplateDialogsTest : public QObject {
     WriteLines(T("Cam.zsj"), ShaftLines("カム", "ZEL8CAM"));
     WriteLines(T("Mine.ZSJ"), ShaftLines("私の"));
     WriteLines(T("notes.txt"), {"x"});
-    st_->DlgResult = 0;
-    st_->TemplateFileSel = "Mine.ZSJ";
-    PreViewFileIO io(*st_);
+    st_->StartUp.DlgResult = 0;
+    st_->Report.TemplateFileSel = "Mine.ZSJ";
+    PreViewFileIO io(Ctx());
     QCOMPARE(io.windowTitle(), QString("テンプレートを開く"));
     QCOMPARE(io.BtnOK->text(), QString("開く(&O)"));
     QVERIFY(!io.TxtFile->isEnabled() && !io.TxtCom->isEnabled());
@@ -275,15 +333,15 @@ class TemplateDialogsTest : public QObject {
     QCOMPARE((*fake_)->LastMessage().title, std::string("テンプレートを開く"));
     QCOMPARE(io.result(), 0);
 
-    st_->TemplateFileSel = "mine.zsj";  // preselection is exact
-    PreViewFileIO io2(*st_);
+    st_->Report.TemplateFileSel = "mine.zsj";  // preselection is exact
+    PreViewFileIO io2(Ctx());
     QVERIFY(io2.TxtFile->text().isEmpty());
   }
 
   void openRefusesAnotherCalculatorsFile() {
     WriteLines(T("Cam.ZSJ"), ShaftLines("カム", "ZEL8CAM"));
-    st_->DlgResult = 0;
-    PreViewFileIO io(*st_);
+    st_->StartUp.DlgResult = 0;
+    PreViewFileIO io(Ctx());
     io.TxtFile->blockSignals(true);  // a name that reached the box some other way
     io.TxtFile->setText("Cam.ZSJ");
     io.TxtFile->blockSignals(false);
@@ -318,10 +376,10 @@ class TemplateDialogsTest : public QObject {
     for (const Case& c : cases) {
       ScopedFakePlatform fake;
       fake->msgAnswers = {c.answer};
-      st_->DlgResult = 1;
-      st_->TemplateFileSel = "Default.ZSJ";
-      st_->ReportSettings.TemplateTitle = "題";
-      PreViewFileIO io(*st_);
+      st_->StartUp.DlgResult = 1;
+      st_->Report.TemplateFileSel = "Default.ZSJ";
+      st_->Report.ReportSettings.TemplateTitle = "題";
+      PreViewFileIO io(Ctx());
       QCOMPARE(io.windowTitle(), QString("テンプレートを保存する"));
       QCOMPARE(io.BtnOK->text(), QString("保存(&S)"));
       io.TxtFile->setText(QString::fromUtf8(c.typed));
@@ -332,18 +390,18 @@ class TemplateDialogsTest : public QObject {
       if (!fake->messages.empty()) QCOMPARE(fake->messages.back().title, std::string("テンプレートを保存する"));
       if (*c.chosen) {
         QCOMPARE(io.result(), int(QDialog::Accepted));
-        QCOMPARE(st_->TemplateFileSel, std::string(c.chosen));
-        QVERIFY(st_->TemplateTitleSel.empty());
+        QCOMPARE(st_->Report.TemplateFileSel, std::string(c.chosen));
+        QVERIFY(st_->Report.TemplateTitleSel.empty());
       } else {
         QCOMPARE(io.result(), 0);
-        QCOMPARE(st_->TemplateFileSel, std::string("Default.ZSJ"));
+        QCOMPARE(st_->Report.TemplateFileSel, std::string("Default.ZSJ"));
       }
     }
   }
 
   void pathLikeNamesAreEmptiedWithABeep() {
-    st_->DlgResult = 1;
-    PreViewFileIO io(*st_);
+    st_->StartUp.DlgResult = 1;
+    PreViewFileIO io(Ctx());
     io.TxtFile->setText("a/b");
     QVERIFY(io.TxtFile->text().isEmpty());
     QCOMPARE((*fake_)->beeps, 1);
@@ -351,13 +409,13 @@ class TemplateDialogsTest : public QObject {
   }
 
   void cancelLeavesTheNameAlone() {
-    st_->DlgResult = 1;
-    st_->TemplateFileSel = "Default.ZSJ";
-    PreViewFileIO io(*st_);
+    st_->StartUp.DlgResult = 1;
+    st_->Report.TemplateFileSel = "Default.ZSJ";
+    PreViewFileIO io(Ctx());
     io.TxtFile->setText("Other");
     QTest::keyClick(&io, Qt::Key_Escape);
-    QCOMPARE(st_->DlgResult, -1);
-    QCOMPARE(st_->TemplateFileSel, std::string("Default.ZSJ"));
+    QCOMPARE(st_->StartUp.DlgResult, -1);
+    QCOMPARE(st_->Report.TemplateFileSel, std::string("Default.ZSJ"));
   }
 };
 

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "common/files.h"
-#include "common/startup.h"
+#include "common/program_state.h"
 #include "common/textio.h"
+#include "shaft/outputs/shaft_report_profile.h"
 #include "tests/support/temp_folder.h"
 
 namespace zel::report {
@@ -56,30 +57,29 @@ void ShaftSections(ReportSectionTable& sec) {
   for (int s = 1; s <= 8; ++s) sec.ColCount[s] = cols[s];
 }
 
+// The sizes of the family's calculators without flags (cam, linkage, gear,
+// belt, GD2, shaft power), and the shaft's own shape.
 TEST(TemplateShapeTest, FamilyShapes) {
   struct Case {
-    const char* ext;
-    const char* id;
+    const char* calculator;
     int lines, fields, sections;
-  } cases[] = {{"ZSC", "ZEL8CAM", 9, 11, 4},  {"ZSL", "ZEL8LINK", 7, 6, 2}, {"zsg", "ZEL8GEAR", 7, 6, 3},
-               {"ZSB", "ZEL8BELT", 5, 10, 2}, {"ZSQ", "ZEL8GD2", 11, 9, 5}, {"ZSP", "ZEL8POWER", 7, 6, 2}};
+  } cases[] = {{"cam", 9, 11, 4}, {"linkage", 7, 6, 2}, {"gear", 7, 6, 3},
+               {"belt", 5, 10, 2}, {"GD2", 11, 9, 5},   {"power", 7, 6, 2}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.ext);
-    const auto s = TemplateShapeFor(c.ext);
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->ProgramId, c.id);
-    EXPECT_EQ(s->Lines, c.lines);
-    EXPECT_EQ(s->Fields, c.fields);
-    EXPECT_EQ(s->Sections, c.sections);
-    for (int k = 1; k <= c.sections; ++k) EXPECT_EQ(s->WidthLine[k], 2 * k + 1);
-    for (int f : s->FlagLine) EXPECT_EQ(f, 0);
+    SCOPED_TRACE(c.calculator);
+    const TemplateShape s = PlainTemplateShape(c.lines, c.fields, c.sections);
+    EXPECT_EQ(s.Lines, c.lines);
+    EXPECT_EQ(s.Fields, c.fields);
+    EXPECT_EQ(s.Sections, c.sections);
+    for (int k = 1; k <= c.sections; ++k) EXPECT_EQ(s.WidthLine[k], 2 * k + 1);
+    for (int k = c.sections + 1; k < 10; ++k) EXPECT_EQ(s.WidthLine[k], 0);
+    for (int f : s.FlagLine) EXPECT_EQ(f, 0);
   }
   const TemplateShape j = ShaftTemplateShape();
   EXPECT_EQ(j.Lines, 25);
   EXPECT_EQ(j.Fields, 12);
   EXPECT_EQ(j.WidthLine, (std::array<int, 10>{0, 4, 7, 10, 13, 16, 19, 22, 24, 0}));
   EXPECT_EQ(j.FlagLine, (std::array<int, 10>{0, 2, 5, 8, 11, 14, 17, 20, 25, 0}));
-  EXPECT_FALSE(TemplateShapeFor("TXT"));
 }
 
 TEST(TemplateShapeTest, WholeNumberOfACell) {
@@ -91,50 +91,50 @@ TEST(TemplateShapeTest, WholeNumberOfACell) {
 class TemplateFileTest : public ::testing::Test {
  protected:
   TemplateFileTest() {
-    st.WorkPath = folder.path();
-    st.TemplateExt = "ZSJ";
-    st.ProgramId = "ZEL8JIKU";
+    st.StartUp.WorkPath = folder.path();
+    st.Report.TemplateExt = "ZSJ";
+    st.Report.ProgramId = "ZEL8JIKU";
     MakeFolder(folder.path() + "Template");
-    ShaftSections(st.ReportSections);
+    ShaftSections(st.Report.ReportSections);
   }
   std::string T(const std::string& name) { return folder.path() + "Template/" + name; }
   TempFolder folder;
-  CommonState st;
+  ProgramState st;
 };
 
 TEST_F(TemplateFileTest, ReadFillsLinesOfTheFileAndKeepsTheRest) {
-  st.TemplateGrid(30, 3) = "kept";
-  st.TemplateGrid(2, 14) = "overwritten";
+  st.Report.TemplateGrid(30, 3) = "kept";
+  st.Report.TemplateGrid(2, 14) = "overwritten";
   WriteLines(T("A.ZSJ"), ShaftLines("題名"));
-  ASSERT_TRUE(ReadTemplateIntoGrid(T("A.ZSJ"), st.TemplateGrid));
-  EXPECT_EQ(st.TemplateGrid(1, 2), "題名");
-  EXPECT_EQ(st.TemplateGrid(3, 1), "BASE_DATA");
-  EXPECT_EQ(st.TemplateGrid(24, 12), "16");
-  EXPECT_EQ(st.TemplateGrid(2, 14), "");
-  EXPECT_EQ(st.TemplateGrid(30, 3), "kept");
-  EXPECT_EQ(st.TemplateGrid(0, 0), "");
+  ASSERT_TRUE(ReadTemplateIntoGrid(T("A.ZSJ"), st.Report.TemplateGrid));
+  EXPECT_EQ(st.Report.TemplateGrid(1, 2), "題名");
+  EXPECT_EQ(st.Report.TemplateGrid(3, 1), "BASE_DATA");
+  EXPECT_EQ(st.Report.TemplateGrid(24, 12), "16");
+  EXPECT_EQ(st.Report.TemplateGrid(2, 14), "");
+  EXPECT_EQ(st.Report.TemplateGrid(30, 3), "kept");
+  EXPECT_EQ(st.Report.TemplateGrid(0, 0), "");
 
-  const TemplateCells before = st.TemplateGrid;
-  EXPECT_FALSE(ReadTemplateIntoGrid(T("missing.ZSJ"), st.TemplateGrid));
-  EXPECT_EQ(st.TemplateGrid.Cells, before.Cells);
+  const TemplateCells before = st.Report.TemplateGrid;
+  EXPECT_FALSE(ReadTemplateIntoGrid(T("missing.ZSJ"), st.Report.TemplateGrid));
+  EXPECT_EQ(st.Report.TemplateGrid.Cells, before.Cells);
 }
 
 TEST_F(TemplateFileTest, LongFileStopsAtTheGridsLastLine) {
   std::vector<std::string> lines(130, "x,1");
   WriteLines(T("Long.ZSJ"), lines);
-  ASSERT_TRUE(ReadTemplateIntoGrid(T("Long.ZSJ"), st.TemplateGrid));
-  EXPECT_EQ(st.TemplateGrid(120, 2), "1");
+  ASSERT_TRUE(ReadTemplateIntoGrid(T("Long.ZSJ"), st.Report.TemplateGrid));
+  EXPECT_EQ(st.Report.TemplateGrid(120, 2), "1");
 }
 
 TEST_F(TemplateFileTest, ApplyShaftFlagsAndWidths) {
   WriteLines(T("A.ZSJ"), ShaftLines("題名"));
-  ASSERT_TRUE(ReadTemplateIntoGrid(T("A.ZSJ"), st.TemplateGrid));
-  st.TemplateGrid(4, 3) = "020";
-  st.TemplateGrid(7, 2) = "12.5";  // halves to even
-  st.TemplateGrid(24, 13) = "18";  // section 8's twelfth column stands in field 13
-  ApplyTemplateGrid(st.TemplateGrid, ShaftTemplateShape(), st.ReportSettings, st.ReportSections);
-  const auto& sec = st.ReportSections;
-  EXPECT_EQ(st.ReportSettings.TemplateTitle, "題名");
+  ASSERT_TRUE(ReadTemplateIntoGrid(T("A.ZSJ"), st.Report.TemplateGrid));
+  st.Report.TemplateGrid(4, 3) = "020";
+  st.Report.TemplateGrid(7, 2) = "12.5";  // halves to even
+  st.Report.TemplateGrid(24, 13) = "18";  // section 8's twelfth column stands in field 13
+  ApplyTemplateGrid(st.Report.TemplateGrid, ShaftTemplateShape(), st.Report.ReportSettings, st.Report.ReportSections);
+  const auto& sec = st.Report.ReportSections;
+  EXPECT_EQ(st.Report.ReportSettings.TemplateTitle, "題名");
   EXPECT_EQ(sec.Hidden, (std::array<int, ReportSectionTable::kSections>{0, 0, 1, 0, 0, 0, 0, 1, 1}));
   EXPECT_EQ(sec.ColWidth[1][2], 20);
   EXPECT_EQ(sec.ColWidth[2][1], 12);
@@ -148,12 +148,12 @@ TEST_F(TemplateFileTest, ApplyShaftFlagsAndWidths) {
 
 TEST_F(TemplateFileTest, ApplyOtherCalculatorTakesWidthsFromOddLines) {
   for (int l = 1; l <= 9; ++l) {
-    for (int c = 1; c <= 11; ++c) st.TemplateGrid(l, c) = std::to_string(l * 100 + c);
+    for (int c = 1; c <= 11; ++c) st.Report.TemplateGrid(l, c) = std::to_string(l * 100 + c);
   }
   ReportSectionTable sec;
   sec.ColCount = {0, 3, 2, 10, 1};
   sec.Hidden[2] = 7;
-  ApplyTemplateGrid(st.TemplateGrid, *TemplateShapeFor("ZSC"), st.ReportSettings, sec);
+  ApplyTemplateGrid(st.Report.TemplateGrid, PlainTemplateShape(9, 11, 4), st.Report.ReportSettings, sec);
   EXPECT_EQ(sec.ColWidth[1][1], 302);
   EXPECT_EQ(sec.ColWidth[2][2], 503);
   EXPECT_EQ(sec.ColWidth[3][10], 711);
@@ -169,7 +169,7 @@ TEST_F(TemplateFileTest, ListFiltersByExtensionAndProgram) {
   WriteLines(T("Other.ZSC"), ShaftLines("別"));
   WriteLines(T("Empty.ZSJ"), {});
   WriteLines(T("ZSJ"), ShaftLines("名前だけ"));
-  const auto list = ListTemplateFiles(st);
+  const auto list = ListTemplateFiles(ReportContextOf(st));
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].FileName, "A.zsj");
   EXPECT_EQ(list[0].Title, "一番");
@@ -180,31 +180,31 @@ TEST_F(TemplateFileTest, ListFiltersByExtensionAndProgram) {
 
 TEST_F(TemplateFileTest, ChooseTemplateSetsNameAndApplies) {
   WriteLines(T("A.ZSJ"), ShaftLines("題名"));
-  ASSERT_TRUE(ChooseTemplate(st, "A.ZSJ"));
-  EXPECT_EQ(st.ReportSettings.TemplateName, "A.ZSJ");
-  EXPECT_EQ(st.ReportSettings.TemplateTitle, "題名");
-  EXPECT_EQ(st.ReportSections.Hidden[2], 1);
+  ASSERT_TRUE(ChooseTemplate(ReportContextOf(st), ShaftTemplateShape(), "A.ZSJ"));
+  EXPECT_EQ(st.Report.ReportSettings.TemplateName, "A.ZSJ");
+  EXPECT_EQ(st.Report.ReportSettings.TemplateTitle, "題名");
+  EXPECT_EQ(st.Report.ReportSections.Hidden[2], 1);
 
   WriteLines(folder.path() + "Outside.ZSJ", ShaftLines("外"));
   for (const char* bad : {"", "../Outside.ZSJ", "..", "sub/A.ZSJ", "missing.ZSJ"}) {
     SCOPED_TRACE(bad);
-    EXPECT_FALSE(ChooseTemplate(st, bad));
-    EXPECT_EQ(st.ReportSettings.TemplateName, "A.ZSJ");
-    EXPECT_EQ(st.ReportSettings.TemplateTitle, "題名");
+    EXPECT_FALSE(ChooseTemplate(ReportContextOf(st), ShaftTemplateShape(), bad));
+    EXPECT_EQ(st.Report.ReportSettings.TemplateName, "A.ZSJ");
+    EXPECT_EQ(st.Report.ReportSettings.TemplateTitle, "題名");
   }
 }
 
 TEST_F(TemplateFileTest, WriteKeepsUninterpretedCellsByteForByte) {
   WriteLines(T("A.ZSJ"), ShaftLines("題名"));
-  ASSERT_TRUE(ReadTemplateIntoGrid(T("A.ZSJ"), st.TemplateGrid));
-  ASSERT_TRUE(WriteTemplateFile(T("B.ZSJ"), st.TemplateGrid, ShaftTemplateShape()));
+  ASSERT_TRUE(ReadTemplateIntoGrid(T("A.ZSJ"), st.Report.TemplateGrid));
+  ASSERT_TRUE(WriteTemplateFile(T("B.ZSJ"), st.Report.TemplateGrid, ShaftTemplateShape()));
   EXPECT_EQ(ReadFileBytes(T("B.ZSJ")), ReadFileBytes(T("A.ZSJ")));
 }
 
 TEST_F(TemplateFileTest, WrittenCellsCannotShiftFields) {
-  st.TemplateGrid(1, 2) = "a,b\r\nc";
-  st.TemplateGrid(1, 4) = "ZEL8JIKU";
-  ASSERT_TRUE(WriteTemplateFile(T("C.ZSJ"), st.TemplateGrid, ShaftTemplateShape()));
+  st.Report.TemplateGrid(1, 2) = "a,b\r\nc";
+  st.Report.TemplateGrid(1, 4) = "ZEL8JIKU";
+  ASSERT_TRUE(WriteTemplateFile(T("C.ZSJ"), st.Report.TemplateGrid, ShaftTemplateShape()));
   const auto lines = ReadTextLines(T("C.ZSJ"));
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 25u);
@@ -218,9 +218,9 @@ TEST_F(TemplateFileTest, WrittenCellsCannotShiftFields) {
 TEST_F(TemplateFileTest, WriteKeepsCellsPastTheShapesFields) {
   // Twelve columns need field 13; a filled cell past the written fields is
   // not dropped, empty ones add nothing.
-  st.TemplateGrid(24, 13) = "18";
-  st.TemplateGrid(3, 15) = "x";
-  ASSERT_TRUE(WriteTemplateFile(T("D.ZSJ"), st.TemplateGrid, ShaftTemplateShape()));
+  st.Report.TemplateGrid(24, 13) = "18";
+  st.Report.TemplateGrid(3, 15) = "x";
+  ASSERT_TRUE(WriteTemplateFile(T("D.ZSJ"), st.Report.TemplateGrid, ShaftTemplateShape()));
   const auto lines = ReadTextLines(T("D.ZSJ"));
   ASSERT_TRUE(lines);
   EXPECT_EQ((*lines)[23], ",,,,,,,,,,,,18");
@@ -229,7 +229,7 @@ TEST_F(TemplateFileTest, WriteKeepsCellsPastTheShapesFields) {
 }
 
 TEST_F(TemplateFileTest, WriteIntoMissingFolderFails) {
-  EXPECT_FALSE(WriteTemplateFile(folder.path() + "nowhere/X.ZSJ", st.TemplateGrid, ShaftTemplateShape()));
+  EXPECT_FALSE(WriteTemplateFile(folder.path() + "nowhere/X.ZSJ", st.Report.TemplateGrid, ShaftTemplateShape()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "report/picture_file.h"
+#include "shaft/outputs/shaft_report_profile.h"
 #include "tests/support/temp_folder.h"
 
 namespace zel::report {
@@ -41,7 +42,7 @@ class TemplateReportTest : public ::testing::Test {
   }
 
   TemplateReportContext Context() {
-    return {folder.path(), &settings, &sections, ShaftHideFlags()};
+    return {folder.path(), &settings, &sections, zel::ShaftHideFlags()};
   }
 
   // ZEL8DATA.TMP: the title line, then the given lines as they stand.

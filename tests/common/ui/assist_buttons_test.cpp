@@ -1,6 +1,8 @@
 // The ">" buttons of a calculator window: what they hand to the assistant,
-// and what they put into their box afterwards.
+// and what they put into their box afterwards. The assistants are the real
+// windows, answered through the modal seam as the user would.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -8,31 +10,30 @@
 #include <QtTest>
 #include <array>
 
+#include "common/program_state.h"
+#include "common/textio.h"
 #include "common/ui/input_assist.h"
 #include "common/ui/input_assist_buttons.h"
+#include "common/ui/modal.h"
 #include "platform/fake_platform.h"
 #include "platform/qt_text.h"
+#include "tests/support/assistant_answer.h"
 
 using namespace zel;
 
 namespace {
 
-// What the assistant saw when it opened.
-struct Seen {
-  AssistantKind kind = AssistantKind::Plain;
-  std::string label;
-  double value = 0;
-  int minusOK = 1;
-  std::string torqueUnit;
-  double cancelTorque = 0;
+// What the assistant showed, and how often one was shown.
+struct Seen : testing_window::AssistantShown {
+  int shown = 0;
 };
 
-// An assistant that records what it was handed and answers as the user would.
-AssistantRunner Answer(Seen& seen, const std::string& outcome, double value) {
-  return [&seen, outcome, value](CommonState& st, AssistantKind kind, const std::string& unit, QWidget*) {
-    seen = {kind, st.SunLabel, st.SunValue, st.SunMinusOK, unit, st.SunCancelTorque};
-    st.SunLabel = outcome;
-    if (outcome == "OK") st.SunValue = value;
+// Answers the assistant as the user would (testing_window::AnswerAssistant).
+ModalRunner Answer(Seen& seen, const std::string& outcome, double value) {
+  return [&seen, outcome, value](QDialog& d) {
+    static_cast<testing_window::AssistantShown&>(seen) = testing_window::AnswerAssistant(d, outcome, value);
+    ++seen.shown;
+    return d.result();
   };
 }
 
@@ -42,58 +43,67 @@ class AssistButtonsTest : public QObject {
   Q_OBJECT
  private slots:
   void appliedValueGoesIntoTheBox_data() {
-    QTest::addColumn<int>("button");  // 0..2 length, 3..6 load
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("minusOK");
-    QTest::addColumn<int>("kind");
-    QTest::newRow("node X") << 0 << "Ｘ座標" << -1 << int(AssistantKind::Length);
-    QTest::newRow("outer diameter") << 1 << "軸外径" << 0 << int(AssistantKind::Length);
-    QTest::newRow("inner diameter") << 2 << "軸内径" << 0 << int(AssistantKind::Length);
-    QTest::newRow("concentrated load") << 3 << "集中荷重(N)" << -1 << int(AssistantKind::Plain);
-    QTest::newRow("distributed load") << 4 << "分布荷重(N)" << -1 << int(AssistantKind::Plain);
-    QTest::newRow("bending moment") << 5 << "曲げﾓｰﾒﾝﾄ荷重(N)" << -1 << int(AssistantKind::Plain);
-    QTest::newRow("element load") << 6 << "節点間等分布荷重(N)" << -1 << int(AssistantKind::Plain);
+    QTest::addColumn<double>("answer");
+    // The shaft window's length and load buttons.
+    const int length = int(AssistantKind::Length), plain = int(AssistantKind::Plain);
+    QTest::newRow("node X") << length << "Ｘ座標" << -1 << -62.5;
+    QTest::newRow("outer diameter") << length << "軸外径" << 0 << 62.5;  // negatives refused
+    QTest::newRow("inner diameter") << length << "軸内径" << 0 << 62.5;
+    QTest::newRow("concentrated load") << plain << "集中荷重(N)" << -1 << -62.5;
+    QTest::newRow("distributed load") << plain << "分布荷重(N)" << -1 << -62.5;
+    QTest::newRow("bending moment") << plain << "曲げﾓｰﾒﾝﾄ荷重(N)" << -1 << -62.5;
+    QTest::newRow("element load") << plain << "節点間等分布荷重(N)" << -1 << -62.5;
   }
 
   void appliedValueGoesIntoTheBox() {
-    QFETCH(int, button);
+    QFETCH(int, kind);
     QFETCH(QString, label);
     QFETCH(int, minusOK);
-    QFETCH(int, kind);
-    CommonState st;
+    QFETCH(double, answer);
+    ScopedFakePlatform fake;
+    ProgramState st;
     QLineEdit box("0.5");
     std::string editOldText = "stale";
     Seen seen;
-    const AssistHandOver handOver =
-        button < 3 ? LengthButtonHandOver(button, S(box.text())) : LoadButtonHandOver(button - 3, S(box.text()), "(N)");
-    RunAssistButton(st, handOver, &box, editOldText, nullptr, {}, Answer(seen, "OK", -62.5));
-    QCOMPARE(Q(seen.label), label);
-    QCOMPARE(seen.value, 0.5);
-    QCOMPARE(seen.minusOK, minusOK);
+    const ScopedModalRunner runner(Answer(seen, "OK", answer));
+    const AssistHandOver handOver{static_cast<AssistantKind>(kind), S(label), 0.5, minusOK};
+    RunAssistButton(AssistContextOf(st), handOver, &box, editOldText, nullptr);
+    QCOMPARE(seen.shown, 1);
     QCOMPARE(int(seen.kind), kind);
+    QCOMPARE(seen.title, AssistTitle(S(label), 0.5, minusOK));
     QCOMPARE(editOldText, std::string(".5"));
-    QCOMPARE(box.text(), QString("-62.5"));
+    QCOMPARE(box.text(), Q(GeneralText(answer)));
   }
 
   void cancelledAssistantLeavesTheBoxAlone() {
-    CommonState st;
+    ScopedFakePlatform fake;
+    ProgramState st;
     QLineEdit box("12");
     QSignalSpy changes(&box, &QLineEdit::textChanged);
     std::string editOldText;
     Seen seen;
-    RunAssistButton(st, LengthButtonHandOver(1, "12"), &box, editOldText, nullptr, {}, Answer(seen, "", 0));
+    const ScopedModalRunner runner(Answer(seen, "", 0));
+    RunAssistButton(AssistContextOf(st), {AssistantKind::Length, "軸外径", 12, 0}, &box, editOldText, nullptr);
+    QCOMPARE(seen.shown, 1);
     QCOMPARE(box.text(), QString("12"));
     QCOMPARE(changes.count(), 0);
   }
 
+  // A box without a number hands over 0 (the calculator's hand-over reads it
+  // so); the undo record's old text is "0".
   void noNumberInTheBoxOpensWithZero() {
-    CommonState st;
+    ScopedFakePlatform fake;
+    ProgramState st;
     QLineEdit box("abc");
     std::string editOldText;
     Seen seen;
-    RunAssistButton(st, LoadButtonHandOver(0, S(box.text()), "(kgf)"), &box, editOldText, nullptr, {},
-                    Answer(seen, "OK", 3));
-    QCOMPARE(seen.value, 0.0);
+    const ScopedModalRunner runner(Answer(seen, "OK", 3));
+    RunAssistButton(AssistContextOf(st), {AssistantKind::Plain, "集中荷重(kgf)", Val(S(box.text())), -1}, &box,
+                    editOldText, nullptr);
+    QCOMPARE(seen.title, AssistTitle("集中荷重(kgf)", 0, -1));
     QCOMPARE(editOldText, std::string("0"));
     QCOMPARE(box.text(), QString("3"));
   }
@@ -110,19 +120,20 @@ class AssistButtonsTest : public QObject {
   void torqueButton() {
     QFETCH(QString, outcome);
     QFETCH(QString, boxAfter);
-    CommonState st;
+    ScopedFakePlatform fake;
+    ProgramState st;
     const std::array<double, 4> loadT{0, 100, -30, 50};
     QLineEdit TxtLoadT("50");
     std::string editOldText;
     Seen seen;
-    st.SunCancelTorque = CancellingTorque(loadT, 3, 3);
-    RunAssistButton(st, TorqueButtonHandOver(S(TxtLoadT.text()), "(N･mm)"), &TxtLoadT, editOldText, nullptr,
-                    "(N･mm)", Answer(seen, S(outcome), 25));
+    st.Assist.SunCancelTorque = CancellingTorque(loadT, 3, 3);
+    const ScopedModalRunner runner(Answer(seen, S(outcome), 25));
+    RunAssistButton(AssistContextOf(st), {AssistantKind::Torque, "ねじりﾓｰﾒﾝﾄ荷重(N･mm)", 50, -1}, &TxtLoadT, editOldText,
+                    nullptr, "(N･mm)");
     QCOMPARE(int(seen.kind), int(AssistantKind::Torque));
-    QCOMPARE(seen.label, std::string("ねじりﾓｰﾒﾝﾄ荷重(N･mm)"));
+    QCOMPARE(seen.title, AssistTitle("ねじりﾓｰﾒﾝﾄ荷重(N･mm)", 50, -1));
     QCOMPARE(seen.torqueUnit, std::string("(N･mm)"));
-    QCOMPARE(seen.cancelTorque, -70.0);
-    QCOMPARE(seen.minusOK, -1);
+    QCOMPARE(seen.cancelTorque, std::string("-70"));
     QCOMPARE(editOldText, std::string("50"));
     QCOMPARE(TxtLoadT.text(), boxAfter);
   }
@@ -138,7 +149,7 @@ class AssistButtonsTest : public QObject {
   void realAssistantsEndToEnd() {
     QFETCH(int, kind);
     ScopedFakePlatform fake;
-    CommonState st;
+    ProgramState st;
     QLineEdit box("10");
     std::string editOldText;
     QTimer::singleShot(0, [] {
@@ -147,11 +158,10 @@ class AssistButtonsTest : public QObject {
       dialog->TxtKijun->setText("10*4");
       dialog->BtnRet[2]->click();
     });
-    AssistHandOver handOver = LengthButtonHandOver(0, "10");
-    handOver.kind = static_cast<AssistantKind>(kind);
-    RunAssistButton(st, handOver, &box, editOldText, nullptr, "(N･mm)");
+    const AssistHandOver handOver{static_cast<AssistantKind>(kind), "Ｘ座標", 10, -1};
+    RunAssistButton(AssistContextOf(st), handOver, &box, editOldText, nullptr, "(N･mm)");
     QCOMPARE(box.text(), QString("40"));
-    QCOMPARE(st.SunLabel, std::string("OK"));
+    QCOMPARE(st.Assist.SunLabel, std::string("OK"));
   }
 };
 

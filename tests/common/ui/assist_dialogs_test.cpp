@@ -14,6 +14,7 @@
 
 #include "common/files.h"
 #include "common/format.h"
+#include "common/program_state.h"
 #include "common/textio.h"
 #include "common/ui/input_assist.h"
 #include "platform/fake_platform.h"
@@ -34,11 +35,11 @@ void PressEnter(QLineEdit* box) { QTest::keyClick(box, Qt::Key_Return); }
 std::string Text(const QLineEdit* box) { return S(box->text()); }
 std::string Text(const QLabel* label) { return S(label->text()); }
 
-CommonState AssistState(const char* label, double value, int minusOK) {
-  CommonState st;
-  st.SunLabel = label;
-  st.SunValue = value;
-  st.SunMinusOK = minusOK;
+ProgramState AssistState(const char* label, double value, int minusOK) {
+  ProgramState st;
+  st.Assist.SunLabel = label;
+  st.Assist.SunValue = value;
+  st.Assist.SunMinusOK = minusOK;
   return st;
 }
 
@@ -61,26 +62,26 @@ class AssistDialogsTest : public QObject {
 
   void loadingShowsTheValueAndEmptiesTheLabel() {
     ScopedFakePlatform fake;
-    CommonState st = AssistState("軸外径", 12.345678, 0);
-    SunpouMod2 dialog(st);
+    ProgramState st = AssistState("軸外径", 12.345678, 0);
+    SunpouMod2 dialog(AssistContextOf(st));
     QCOMPARE(S(dialog.windowTitle()), std::string("軸外径 入力アシスタント (元の値= 12.345678 )　マイナス不可"));
     QCOMPARE(Text(dialog.TxtKijun), std::string("12.346"));
     QCOMPARE(dialog.ComboMarume->currentIndex(), 2);
     QCOMPARE(dialog.ComboMarume->count(), 7);
     QCOMPARE(dialog.AssistValue, 12.345678);
-    QVERIFY(st.SunLabel.empty());
+    QVERIFY(st.Assist.SunLabel.empty());
   }
 
   void loadingRoundsTinyValuesToZeroAndKeepsTheRoundingChoice() {
     ScopedFakePlatform fake;
-    CommonState st = AssistState("Ｘ座標", 5e-9, -1);
-    st.SunRoundIndex = 5;
-    SunpouMod2 dialog(st);
+    ProgramState st = AssistState("Ｘ座標", 5e-9, -1);
+    st.Assist.SunRoundIndex = 5;
+    SunpouMod2 dialog(AssistContextOf(st));
     QCOMPARE(Text(dialog.TxtKijun), std::string("0"));
-    QCOMPARE(st.SunValue, 0.0);
+    QCOMPARE(st.Assist.SunValue, 0.0);
     QCOMPARE(dialog.ComboMarume->currentIndex(), 5);
     dialog.ComboMarume->setCurrentIndex(0);
-    QCOMPARE(st.SunRoundIndex, 0);
+    QCOMPARE(st.Assist.SunRoundIndex, 0);
   }
 
   void typedArithmeticIsEvaluatedByEnter_data() {
@@ -107,9 +108,9 @@ class AssistDialogsTest : public QObject {
     QFETCH(double, assist);
     QFETCH(int, beeps);
     ScopedFakePlatform fake;
-    CommonState st = AssistState("値", 0, minusOK);
-    st.SunRoundIndex = round;
-    SunpouMod2 dialog(st);
+    ProgramState st = AssistState("値", 0, minusOK);
+    st.Assist.SunRoundIndex = round;
+    SunpouMod2 dialog(AssistContextOf(st));
     dialog.TxtKijun->clear();
     Type(dialog.TxtKijun, keys.toLatin1().constData());
     PressEnter(dialog.TxtKijun);
@@ -121,8 +122,8 @@ class AssistDialogsTest : public QObject {
 
   void aNegativeValueTurnsToZeroWhereRefused() {
     ScopedFakePlatform fake;
-    CommonState st = AssistState("軸内径", 1, 0);
-    SunpouMod2 dialog(st);
+    ProgramState st = AssistState("軸内径", 1, 0);
+    SunpouMod2 dialog(AssistContextOf(st));
     dialog.TxtKijun->clear();
     Type(dialog.TxtKijun, "-");
     QCOMPARE(Text(dialog.TxtKijun), std::string("-"));
@@ -132,8 +133,8 @@ class AssistDialogsTest : public QObject {
 
   void stepButtonsLeaveTheWorkingValueForTheRoundingChoice() {
     ScopedFakePlatform fake;
-    CommonState st = AssistState("値", 10, -1);
-    SunpouMod2 dialog(st);
+    ProgramState st = AssistState("値", 10, -1);
+    SunpouMod2 dialog(AssistContextOf(st));
     dialog.BtnUp[0]->click();
     QCOMPARE(Text(dialog.TxtKijun), std::string("1010"));
     dialog.BtnDn[5]->click();
@@ -149,19 +150,19 @@ class AssistDialogsTest : public QObject {
 
   void applyEvaluatesAPendingExpression() {
     ScopedFakePlatform fake;
-    CommonState st = AssistState("値", 1, 0);
-    SunpouMod2 dialog(st);
+    ProgramState st = AssistState("値", 1, 0);
+    SunpouMod2 dialog(AssistContextOf(st));
     dialog.TxtKijun->setText("12+3");
     dialog.BtnRet[2]->click();
-    QCOMPARE(st.SunLabel, std::string("OK"));
-    QCOMPARE(st.SunValue, 15.0);
+    QCOMPARE(st.Assist.SunLabel, std::string("OK"));
+    QCOMPARE(st.Assist.SunValue, 15.0);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
   }
 
   void leavingTheBoxActsAsEnter() {
     ScopedFakePlatform fake;
-    CommonState st = AssistState("値", 1, 0);
-    SunpouMod2 dialog(st);
+    ProgramState st = AssistState("値", 1, 0);
+    SunpouMod2 dialog(AssistContextOf(st));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     dialog.TxtKijun->setFocus();
@@ -181,7 +182,7 @@ class AssistDialogsTest : public QObject {
   void cancelCloseAndEscapeReturnAnEmptyLabel() {
     QFETCH(int, how);
     ScopedFakePlatform fake;
-    CommonState st = AssistState("軸外径", 50, 0);
+    ProgramState st = AssistState("軸外径", 50, 0);
     QTimer::singleShot(0, [how] {
       auto* dialog = qobject_cast<SunpouMod2*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
@@ -190,9 +191,9 @@ class AssistDialogsTest : public QObject {
       if (how == 1) dialog->close();
       if (how == 2) QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    ShowSunpouMod2(st, nullptr);
-    QVERIFY(st.SunLabel.empty());
-    QCOMPARE(st.SunValue, 50.0);
+    ShowSunpouMod2(AssistContextOf(st), nullptr);
+    QVERIFY(st.Assist.SunLabel.empty());
+    QCOMPARE(st.Assist.SunValue, 50.0);
   }
 
   // ---- the torque assistant ------------------------------------------------------
@@ -208,11 +209,11 @@ class AssistDialogsTest : public QObject {
     QFETCH(QString, unit);
     QFETCH(double, torque);
     ScopedFakePlatform fake;
-    CommonState st = AssistState("ねじりﾓｰﾒﾝﾄ荷重", 0, -1);
-    st.SunGot[4] = "0.75";
-    st.SunGot[5] = "1500";
-    st.SunCancelTorque = -0.666666666;
-    SunpouMod3 dialog(st, S(unit));
+    ProgramState st = AssistState("ねじりﾓｰﾒﾝﾄ荷重", 0, -1);
+    st.Assist.SunGot[4] = "0.75";
+    st.Assist.SunGot[5] = "1500";
+    st.Assist.SunCancelTorque = -0.666666666;
+    SunpouMod3 dialog(AssistContextOf(st), S(unit));
     QCOMPARE(dialog.LblMomentTan->text(), unit);
     QCOMPARE(Text(dialog.TxtP), std::string("0.75"));
     const double shown = Val(Text(dialog.LblTrq));
@@ -226,24 +227,24 @@ class AssistDialogsTest : public QObject {
 
     dialog.TxtN->setText("0");
     QVERIFY(dialog.LblTrq->text().isEmpty());
-    QCOMPARE(st.SunGot[5], std::string("0"));
+    QCOMPARE(st.Assist.SunGot[5], std::string("0"));
     const std::string before = Text(dialog.TxtKijun);
     dialog.BtnSendSun->click();  // nothing to take
     QCOMPARE(Text(dialog.TxtKijun), before);
 
     QTest::keyClicks(dialog.TxtP, "5x");  // the numeric filter drops the x
-    QCOMPARE(st.SunGot[4], std::string("0.755"));
+    QCOMPARE(st.Assist.SunGot[4], std::string("0.755"));
   }
 
   void cancellingTorqueButtonReturnsSousai() {
     ScopedFakePlatform fake;
-    CommonState st = AssistState("ねじりﾓｰﾒﾝﾄ荷重(N･mm)", 12, -1);
-    st.SunCancelTorque = -70;
-    SunpouMod3 dialog(st, "(N･mm)");
+    ProgramState st = AssistState("ねじりﾓｰﾒﾝﾄ荷重(N･mm)", 12, -1);
+    st.Assist.SunCancelTorque = -70;
+    SunpouMod3 dialog(AssistContextOf(st), "(N･mm)");
     dialog.TxtKijun->setText("30");
     dialog.BtnSousai->click();
-    QCOMPARE(st.SunLabel, std::string("SOUSAI"));
-    QCOMPARE(st.SunValue, 12.0);
+    QCOMPARE(st.Assist.SunLabel, std::string("SOUSAI"));
+    QCOMPARE(st.Assist.SunValue, 12.0);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
   }
 
@@ -252,10 +253,10 @@ class AssistDialogsTest : public QObject {
   void cadChoiceAndTheViewersButton() {
     ScopedFakePlatform fake;
     TempFolder work;
-    CommonState st = AssistState("軸外径", 1, 0);
-    st.WorkPath = work.path();
-    st.SunGot = {"1", "2", "3", "4", "", ""};
-    SunpouMod dialog(st);
+    ProgramState st = AssistState("軸外径", 1, 0);
+    st.StartUp.WorkPath = work.path();
+    st.Assist.SunGot = {"1", "2", "3", "4", "", ""};
+    SunpouMod dialog(AssistContextOf(st));
     QCOMPARE(dialog.ComboCAD->count(), 3);
     QCOMPARE(dialog.ComboCAD->itemText(1), QString("ミルダ2DCAD"));
     QCOMPARE(dialog.ComboCAD->currentIndex(), 2);  // the start value
@@ -265,12 +266,12 @@ class AssistDialogsTest : public QObject {
     QCOMPARE(dialog.ViewerFound, 0);
     dialog.ComboCAD->setCurrentIndex(0);
     QVERIFY(dialog.BtnDxfGetInfo->isHidden());
-    QCOMPARE(st.SunCadIndex, 0);
+    QCOMPARE(st.Assist.SunCadIndex, 0);
     fake->windows = {{5, "PELTRANOX for Korvanaゼルヴァ - part.dxf"}};
     dialog.ComboCAD->setCurrentIndex(2);
     QVERIFY(dialog.BtnDxfGetInfo->isHidden());
     QCOMPARE(dialog.ViewerFound, -1);
-    QCOMPARE(st.ViewerWnd, std::uintptr_t(5));
+    QCOMPARE(st.Assist.ViewerWnd, std::uintptr_t(5));
   }
 
   void pickRefusedWithoutACadOrWithoutTheViewer_data() {
@@ -285,10 +286,10 @@ class AssistDialogsTest : public QObject {
     QFETCH(QString, message);
     ScopedFakePlatform fake;
     TempFolder work;
-    CommonState st;
-    st.WorkPath = work.path();
-    st.SunCadIndex = cadIndex;
-    SunpouMod dialog(st);
+    ProgramState st;
+    st.StartUp.WorkPath = work.path();
+    st.Assist.SunCadIndex = cadIndex;
+    SunpouMod dialog(AssistContextOf(st));
     dialog.Wait = NoWait;
     dialog.BtnSunGet[0]->click();
     QCOMPARE(fake->messages.size(), size_t(1));
@@ -302,10 +303,10 @@ class AssistDialogsTest : public QObject {
   void pickInTheViewerBringsItToTheFront() {
     ScopedFakePlatform fake;
     TempFolder work;
-    CommonState st;
-    st.WorkPath = work.path();
+    ProgramState st;
+    st.StartUp.WorkPath = work.path();
     fake->windows = {{9, "PELTRANOX for Korvanaゼルヴァ"}};
-    SunpouMod dialog(st);
+    SunpouMod dialog(AssistContextOf(st));
     int waits = 0;
     dialog.Wait = [&waits](int ms) { waits += ms; };
     dialog.BtnSunGet[1]->click();
@@ -340,11 +341,11 @@ class AssistDialogsTest : public QObject {
     ScopedFakePlatform fake;
     TempFolder work;
     PutProgram(work.path(), "AcadGetInfo");
-    CommonState st;
-    st.WorkPath = work.path();
-    st.SunCadIndex = 0;
-    st.SunGot = {"a", "b", "c", "d", "", ""};
-    SunpouMod dialog(st);
+    ProgramState st;
+    st.StartUp.WorkPath = work.path();
+    st.Assist.SunCadIndex = 0;
+    st.Assist.SunGot = {"a", "b", "c", "d", "", ""};
+    SunpouMod dialog(AssistContextOf(st));
     dialog.Wait = NoWait;
     dialog.BtnSunGet[0]->click();
     QCOMPARE(fake->started.size(), size_t(1));
@@ -374,11 +375,11 @@ class AssistDialogsTest : public QObject {
     ScopedFakePlatform fake;
     TempFolder work;
     PutProgram(work.path(), "qyGetInfo");
-    CommonState st;
-    st.WorkPath = work.path();
-    st.SunCadIndex = 1;
-    st.SunGot = {"1", "2", "3", "4", "", ""};
-    SunpouMod dialog(st);
+    ProgramState st;
+    st.StartUp.WorkPath = work.path();
+    st.Assist.SunCadIndex = 1;
+    st.Assist.SunGot = {"1", "2", "3", "4", "", ""};
+    SunpouMod dialog(AssistContextOf(st));
     dialog.Wait = NoWait;
     dialog.BtnSunGet[1]->click();
     QCOMPARE(ExchangeContent(work.path()), std::string("GET_2P\r\n"));
@@ -398,10 +399,10 @@ class AssistDialogsTest : public QObject {
     ScopedFakePlatform fake;
     TempFolder work;
     PutProgram(work.path(), "AcadGetInfo");
-    CommonState st;
-    st.WorkPath = work.path();
-    st.SunCadIndex = 0;
-    SunpouMod dialog(st);
+    ProgramState st;
+    st.StartUp.WorkPath = work.path();
+    st.Assist.SunCadIndex = 0;
+    SunpouMod dialog(AssistContextOf(st));
     dialog.Wait = NoWait;
     dialog.BtnSunGet[0]->click();
     for (int n = 1; n <= 10; ++n) dialog.Timer1_Timer();
@@ -433,10 +434,10 @@ class AssistDialogsTest : public QObject {
     fake->startSucceeds = starts;
     TempFolder work;
     if (programThere) PutProgram(work.path(), "AcadGetInfo");
-    CommonState st;
-    st.WorkPath = writable ? work.path() : work.path() + "gone/";
-    st.SunCadIndex = 0;
-    SunpouMod dialog(st);
+    ProgramState st;
+    st.StartUp.WorkPath = writable ? work.path() : work.path() + "gone/";
+    st.Assist.SunCadIndex = 0;
+    SunpouMod dialog(AssistContextOf(st));
     dialog.Wait = NoWait;
     dialog.BtnSunGet[0]->click();
     QVERIFY(!dialog.Timer1->isActive());
@@ -454,10 +455,10 @@ class AssistDialogsTest : public QObject {
     ScopedFakePlatform fake;
     TempFolder work;
     PutProgram(work.path(), "AcadGetInfo");
-    CommonState st;
-    st.WorkPath = work.path();
-    st.SunCadIndex = 0;
-    SunpouMod dialog(st);
+    ProgramState st;
+    st.StartUp.WorkPath = work.path();
+    st.Assist.SunCadIndex = 0;
+    SunpouMod dialog(AssistContextOf(st));
     dialog.Wait = [&dialog](int) { dialog.BtnSunGet[1]->click(); };
     dialog.BtnSunGet[0]->click();
     QCOMPARE(fake->started.size(), size_t(1));
@@ -468,10 +469,10 @@ class AssistDialogsTest : public QObject {
     ScopedFakePlatform fake;
     TempFolder work;
     PutProgram(work.path(), "AcadGetInfo");
-    CommonState st;
-    st.WorkPath = work.path();
-    st.SunCadIndex = 0;
-    SunpouMod dialog(st);
+    ProgramState st;
+    st.StartUp.WorkPath = work.path();
+    st.Assist.SunCadIndex = 0;
+    SunpouMod dialog(AssistContextOf(st));
     dialog.Wait = [&dialog](int) { dialog.BtnCancel->click(); };
     dialog.BtnSunGet[0]->click();
     QVERIFY(fake->started.empty());
@@ -483,10 +484,10 @@ class AssistDialogsTest : public QObject {
     ScopedFakePlatform fake;
     TempFolder work;
     PutProgram(work.path(), "AcadGetInfo");
-    CommonState st;
-    st.WorkPath = work.path();
-    st.SunCadIndex = 0;
-    SunpouMod dialog(st);
+    ProgramState st;
+    st.StartUp.WorkPath = work.path();
+    st.Assist.SunCadIndex = 0;
+    SunpouMod dialog(AssistContextOf(st));
     dialog.Wait = NoWait;
     dialog.BtnSunGet[0]->click();
     FakeResponder cad{work.path(), 1, "COMPLETE,0,5,6,7,8"};
@@ -502,10 +503,10 @@ class AssistDialogsTest : public QObject {
 
   void takingAnAcquiredValue() {
     ScopedFakePlatform fake;
-    CommonState st;
-    st.SunRoundIndex = 0;
-    st.SunGot = {"66.34", "0", "", "12", "", ""};
-    SunpouMod dialog(st);
+    ProgramState st;
+    st.Assist.SunRoundIndex = 0;
+    st.Assist.SunGot = {"66.34", "0", "", "12", "", ""};
+    SunpouMod dialog(AssistContextOf(st));
     dialog.TxtKijun->setText("5");
     dialog.BtnSendSun[1]->click();  // 0 is not taken
     dialog.BtnSendSun[2]->click();  // nor an empty label
@@ -520,30 +521,30 @@ class AssistDialogsTest : public QObject {
   void applyKeepsTheAcquiredValuesCancelDoesNot() {
     ScopedFakePlatform fake;
     TempFolder work;
-    CommonState st;
-    st.WorkPath = work.path();
-    st.SunGot = {"1", "2", "3", "4", "", ""};
+    ProgramState st;
+    st.StartUp.WorkPath = work.path();
+    st.Assist.SunGot = {"1", "2", "3", "4", "", ""};
     {
-      SunpouMod dialog(st);
+      SunpouMod dialog(AssistContextOf(st));
       dialog.LblGetSun[0]->setText("9");
       dialog.BtnCancel->click();
     }
-    QCOMPARE(st.SunGot[0], std::string("1"));
+    QCOMPARE(st.Assist.SunGot[0], std::string("1"));
     {
-      SunpouMod dialog(st);
+      SunpouMod dialog(AssistContextOf(st));
       dialog.LblGetSun[0]->setText("9");
       dialog.BtnRet[2]->click();
     }
-    QCOMPARE(st.SunGot[0], std::string("9"));
-    QCOMPARE(st.SunLabel, std::string("OK"));
+    QCOMPARE(st.Assist.SunGot[0], std::string("9"));
+    QCOMPARE(st.Assist.SunLabel, std::string("OK"));
   }
 
   void startingTheViewer() {
     ScopedFakePlatform fake;
     TempFolder work;
-    CommonState st;
-    st.WorkPath = work.path();
-    SunpouMod dialog(st);
+    ProgramState st;
+    st.StartUp.WorkPath = work.path();
+    SunpouMod dialog(AssistContextOf(st));
     QVERIFY(!dialog.BtnDxfGetInfo->isHidden());
     // Its starter is missing: said, and the button stays.
     dialog.BtnDxfGetInfo->click();

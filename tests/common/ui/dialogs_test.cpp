@@ -40,14 +40,14 @@ class DialogsTest : public QObject {
   Q_OBJECT
  private slots:
   void startUpClosedGivesMinusOne() {
-    CommonState st;
+    StartUpState st;
     st.DlgResult = 5;
     CloseNextModal();
     QCOMPARE(ShowStartUp(st, StartUpKind::Shaft, true, nullptr), -1);
   }
 
   void startUpButtonSetsResult() {
-    CommonState st;
+    StartUpState st;
     StartUp dialog(st, StartUpKind::Standard);
     QCOMPARE(st.DlgResult, -1);
     dialog.BtnStart[2]->click();
@@ -75,7 +75,7 @@ class DialogsTest : public QObject {
     QFETCH(int, kind);
     QFETCH(QList<int>, indexes);
     QFETCH(QStringList, captions);
-    CommonState st;
+    StartUpState st;
     StartUp dialog(st, static_cast<StartUpKind>(kind));
     QCOMPARE(dialog.windowTitle(), QString("スタートアップ"));
     auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
@@ -91,7 +91,7 @@ class DialogsTest : public QObject {
   }
 
   void startUpContinueDisabled() {
-    CommonState st;
+    StartUpState st;
     QTimer::singleShot(0, [] {
       auto* dialog = qobject_cast<StartUp*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
@@ -106,7 +106,7 @@ class DialogsTest : public QObject {
     TempFolder dir;
     ScopedFakePlatform fake;
     Write(dir.path() + "CADDRAW.INI", kThreeCads);
-    CommonState st;
+    StartUpState st;
     st.WorkPath = dir.path();
     st.LayerNames[0] = "OUTER";
     st.LayerColors[0] = "7";
@@ -132,7 +132,7 @@ class DialogsTest : public QObject {
     TempFolder dir;
     ScopedFakePlatform fake;
     Write(dir.path() + "CADDRAW.INI", kThreeCads);
-    CommonState st;
+    StartUpState st;
     st.WorkPath = dir.path();
     st.CadName = "CAD B";
     st.CadProgram = "b.exe";
@@ -151,7 +151,7 @@ class DialogsTest : public QObject {
     TempFolder dir;
     ScopedFakePlatform fake;
     Write(dir.path() + "CADDRAW.INI", kThreeCads);
-    CommonState st;
+    StartUpState st;
     st.WorkPath = dir.path();
     st.LayerNames[0] = "A";
     LaySet dialog(st, {"外径線"});
@@ -166,7 +166,7 @@ class DialogsTest : public QObject {
   void laySetMissingListAndSelectionOutsideTheList() {
     TempFolder dir;
     ScopedFakePlatform fake;
-    CommonState st;
+    StartUpState st;
     st.WorkPath = dir.path();
     {
       LaySet dialog(st, {"外径線"});
@@ -184,7 +184,7 @@ class DialogsTest : public QObject {
   void laySetFailedWriteIsReportedAndKeepsTheChoice() {
     TempFolder dir;
     ScopedFakePlatform fake;
-    CommonState st;
+    StartUpState st;
     st.WorkPath = dir.path() + "gone/";  // the work folder has disappeared
     LaySet dialog(st, {"外径線"});
     dialog.BtnOK_Click();

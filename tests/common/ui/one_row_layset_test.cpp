@@ -37,7 +37,7 @@ struct Fixture {
 
   TempFolder dir;
   ScopedFakePlatform fake;
-  CommonState st;
+  StartUpState st;
 };
 
 }  // namespace

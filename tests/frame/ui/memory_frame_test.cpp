@@ -50,7 +50,7 @@ struct Calculator {
   }
 
   TempFolder dir;
-  CommonState st;
+  StartUpState st;
   double value = 0;
   int calculations = 0;
   CalcMemory memory;

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 #include <filesystem>
 
 #include "common/workbook.h"
 #include "report/preview.h"
 #include "report/printer.h"
+#include "report/template_dialogs.h"
 #include "report/viewer.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/test_paths.h"
@@ -51,14 +54,14 @@ class ShaftOutputsTest : public QObject {
  private slots:
   void handOffFiles() {
     Calculated();
-    w_->St().ReportSettings.Comment = "一行目\r\n\r\n三行目\r\n";
-    w_->St().ReportSettings.Title = "中間軸";
+    w_->St().Report.ReportSettings.Comment = "一行目\r\n\r\n三行目\r\n";
+    w_->St().Report.ReportSettings.Title = "中間軸";
     w_->SavePreViewData();
-    const std::string work = w_->St().WorkPath;
+    const std::string work = w_->St().StartUp.WorkPath;
     const auto data = ReadTextLines(work + "ZEL8DATA.TMP");
     QVERIFY(data);
     QCOMPARE(data->front().rfind("\"計算タイトル\",\"中間軸\",\"ファイル名，作成日付\",", 0), size_t(0));
-    QCOMPARE(w_->St().ReportSections.CommentLines, 3);
+    QCOMPARE(w_->St().Report.ReportSections.CommentLines, 3);
     QCOMPARE(data->back(), std::string("\"三行目\""));
     const auto res1 = std::find(data->begin(), data->end(), "\"RES1_DATA\"");
     const auto res1End = std::find(data->begin(), data->end(), "\"RES1_DATA_END\"");
@@ -79,19 +82,18 @@ class ShaftOutputsTest : public QObject {
     int pages = 0;
     std::string mode;
     w_->ReportPath.NewPrinter = [this] { return report::QtPrinterObject::ForPdf(out_ + "printer.pdf"); };
-    w_->ReportPath.ExecModal = [&](QDialog& d) {
-      auto& p = static_cast<report::PreView&>(d);
+    rig_->modal.push_back([&](QDialog& d) {
+      auto& p = dynamic_cast<report::PreView&>(d);
       pages = p.arv1->PageCount();
-      mode = std::to_string(w_->St().DlgMode);
+      mode = std::to_string(w_->St().Report.DlgMode);
       p.BtnCancel_Click(1);
-      return 0;
-    };
+    });
     w_->BtnPreView->click();
     QCOMPARE(mode, std::string("3"));
     QVERIFY(pages >= 1);
-    QCOMPARE(w_->St().PrtErrStep, 0);
+    QCOMPARE(w_->St().Report.PrtErrStep, 0);
     QVERIFY(rig_->fake->messages.empty());
-    QVERIFY(std::filesystem::exists(w_->St().WorkPath + "ZEL8DATA.TMP"));
+    QVERIFY(std::filesystem::exists(w_->St().StartUp.WorkPath + "ZEL8DATA.TMP"));
   }
 
   void reportFailureNamesItsStep() {
@@ -105,15 +107,33 @@ class ShaftOutputsTest : public QObject {
   void pdfWrittenAndOffered() {
     Calculated();
     w_->ReportPath.NewPrinter = [this] { return report::QtPrinterObject::ForPdf(out_ + "printer.pdf"); };
-    w_->ReportPath.ExecModal = [](QDialog& d) {
-      static_cast<report::PreView&>(d).BtnPdfOut_Click();
-      return 0;
-    };
+    rig_->modal.push_back([](QDialog& d) { dynamic_cast<report::PreView&>(d).BtnPdfOut_Click(); });
     rig_->fake->fileAnswers.push_back(out_ + "shaft.pdf");
     rig_->fake->msgAnswers.push_back(vbNo);
     w_->MnuPdfOut->trigger();
     QCOMPARE(Bytes(out_ + "shaft.pdf").substr(0, 5), std::string("%PDF-"));
     QCOMPARE(rig_->fake->LastMessage().title, std::string("PDF出力"));
+  }
+
+  // The menu's template settings open the dialog with the shaft's seven tabs
+  // and eight flag boxes, without "保存しないで適用".
+  void templateSettingsFromTheMenu() {
+    Calculated();
+    int tabs = 0;
+    size_t flags = 0;
+    bool applyHidden = false;
+    rig_->modal.push_back([&](QDialog& d) {
+      auto& set = dynamic_cast<report::PreViewSet&>(d);
+      tabs = set.TabInput->count();
+      flags = set.ChkNotOutPut.size();
+      applyHidden = set.BtnOK->isHidden();
+      set.BtnCancel_Click();
+    });
+    w_->MnuTmpConfig->trigger();
+    QCOMPARE(tabs, 7);
+    QCOMPARE(flags, size_t{8});
+    QVERIFY(applyHidden);
+    QCOMPARE(w_->St().Report.TemplateDlgMode, -1);
   }
 
   void csvFile() {
@@ -127,7 +147,7 @@ class ShaftOutputsTest : public QObject {
     QCOMPARE((*lines)[5], std::string("1,0,\"支持\",0,0,0,0"));
     QCOMPARE(rig_->fake->opened, std::vector<std::string>{out_ + "result.csv"});
     QCOMPARE(w_->Settings.CsvFolder, out_);
-    QCOMPARE(w_->St().ReportSettings.OutFileName, std::string("result.csv"));
+    QCOMPARE(w_->St().Report.ReportSettings.OutFileName, std::string("result.csv"));
     // The next output proposes the name without its extension.
     rig_->fake->fileAnswers.push_back(std::nullopt);
     w_->BtnBmpOut_Click();
@@ -150,9 +170,9 @@ class ShaftOutputsTest : public QObject {
     QCOMPARE(rig_->fake->LastMessage().prompt, std::string("HTML設定ファイルが見つかりません．"));
     QVERIFY(rig_->fake->fileDialogs.empty());
     for (const char* f : {"JIKU_HTML_SET.TXT", "JIKU_HTML_TABLE.TXT"}) {
-      std::filesystem::copy_file(testing_paths::ShippedData(f), w_->St().WorkPath + f);
+      std::filesystem::copy_file(testing_paths::ShippedData(f), w_->St().StartUp.WorkPath + f);
     }
-    w_->St().ReportSettings.Title = "<試作>";
+    w_->St().Report.ReportSettings.Title = "<試作>";
     rig_->fake->fileAnswers.push_back(out_ + "page.html");
     rig_->fake->msgAnswers.push_back(vbNo);
     w_->MnuHtmlOut->trigger();
@@ -178,7 +198,7 @@ class ShaftOutputsTest : public QObject {
 
   void dxfFile() {
     Calculated();
-    w_->St().LayerNames[0] = "外形";
+    w_->St().StartUp.LayerNames[0] = "外形";
     rig_->fake->fileAnswers.push_back(out_ + "shaft.dxf");
     w_->MnuDxfOut->trigger();
     const auto lines = ReadTextLines(out_ + "shaft.dxf");
@@ -193,18 +213,18 @@ class ShaftOutputsTest : public QObject {
 
   void cadDrawingFile() {
     Calculated();
-    w_->St().CadName = "qyDraw";
-    w_->St().CadProgram = "qyDRAW.EXE";
+    w_->St().StartUp.CadName = "qyDraw";
+    w_->St().StartUp.CadProgram = "qyDRAW.EXE";
     w_->UpdateOutputButtons();
     QVERIFY(w_->BtnCadOut->isEnabled());
     // The adapter is missing: a message, no crash.
     w_->MnuCadOut->trigger();
     QCOMPARE(rig_->fake->LastMessage().prompt, std::string("qyDraw作図に失敗しました．"));
-    std::ofstream(w_->St().WorkPath + "qyDraw") << "#!/bin/sh\n";
+    std::ofstream(w_->St().StartUp.WorkPath + "qyDraw") << "#!/bin/sh\n";
     w_->BtnCadOut_Click();
-    QCOMPARE(Bytes(w_->St().WorkPath + "CADDRAW.DAT").substr(0, 7), std::string("LAYER\r\n"));
+    QCOMPARE(Bytes(w_->St().StartUp.WorkPath + "CADDRAW.DAT").substr(0, 7), std::string("LAYER\r\n"));
     QCOMPARE(rig_->fake->started.size(), size_t(1));
-    QCOMPARE(rig_->fake->started[0].program, w_->St().WorkPath + "qyDraw");
+    QCOMPARE(rig_->fake->started[0].program, w_->St().StartUp.WorkPath + "qyDraw");
   }
 
   void clipboardAndSpreadsheet() {
@@ -216,18 +236,19 @@ class ShaftOutputsTest : public QObject {
     rig_->fake->clipboard.clear();
     w_->MnuExcelOut->trigger();
     QCOMPARE(rig_->fake->clipboard, text);
-    QCOMPARE(rig_->fake->opened, std::vector<std::string>{w_->St().WorkPath + kWorkbookFileName});
-    QCOMPARE(Bytes(w_->St().WorkPath + kWorkbookFileName).substr(0, 2), std::string("PK"));
+    QCOMPARE(rig_->fake->opened, std::vector<std::string>{w_->St().StartUp.WorkPath + kWorkbookFileName});
+    QCOMPARE(Bytes(w_->St().StartUp.WorkPath + kWorkbookFileName).substr(0, 2), std::string("PK"));
   }
 
   void tutorials() {
     Calculated();
     w_->MnuTutorial->trigger();
     QVERIFY(rig_->fake->opened.empty());
-    std::filesystem::create_directories(w_->St().AppPath + "tut_html/pdf");
-    std::ofstream(w_->St().AppPath + "tut_html/pdf/zel8_tut_common.pdf") << "%PDF-1.4\n";
+    std::filesystem::create_directories(w_->St().StartUp.AppPath + "tut_html/pdf");
+    std::ofstream(w_->St().StartUp.AppPath + "tut_html/pdf/zel8_tut_common.pdf") << "%PDF-1.4\n";
     w_->MnuTutorialKyotu->trigger();
-    QCOMPARE(rig_->fake->opened, std::vector<std::string>{w_->St().AppPath + "tut_html/pdf/zel8_tut_common.pdf"});
+    QCOMPARE(rig_->fake->opened,
+             std::vector<std::string>{w_->St().StartUp.AppPath + "tut_html/pdf/zel8_tut_common.pdf"});
     QVERIFY(rig_->fake->messages.empty());
   }
 

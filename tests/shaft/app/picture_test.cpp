@@ -12,6 +12,7 @@
 
 #include "common/ui/image_canvas.h"
 #include "tests/shaft/app/shaft_window_rig.h"
+#include "tests/support/assistant_answer.h"
 
 using namespace zel;
 using namespace zel::testing_app;
@@ -44,16 +45,6 @@ void Wheel(QWidget* w, QPoint at, int notch) {
   QSpontaneKeyEvent::setSpontaneous(&e);
   qApp->notify(w, &e);
 }
-
-// What one assistant was given, and the answer it gives.
-struct AssistantSeen {
-  AssistantKind kind = AssistantKind::Plain;
-  std::string label;
-  double value = 0;
-  int minusOK = 0;
-  std::string torqueUnit;
-  int shown = 0;
-};
 
 }  // namespace
 
@@ -203,19 +194,17 @@ class ShaftWindowPictureTest : public QObject {
         w_->GridElem_Click();
       }
       const double before = c.model(*w_);
-      AssistantSeen seen;
-      w_->RunAssistant = [&](CommonState& st, AssistantKind kind, const std::string& unit, QWidget*) {
-        seen = {kind, st.SunLabel, st.SunValue, st.SunMinusOK, unit, seen.shown + 1};
-        st.SunLabel = c.answerLabel;
-        st.SunValue = c.answer;
-      };
+      testing_window::AssistantShown seen;
+      int shown = 0;
+      rig_->modal.push_back([&](QDialog& d) {
+        seen = testing_window::AnswerAssistant(d, c.answerLabel, c.answer);
+        ++shown;
+      });
       c.press(*w_);
       QLineEdit* box = w_->*c.box;
-      QVERIFY2(seen.shown == 1, c.name);
+      QVERIFY2(shown == 1, c.name);
       QVERIFY2(seen.kind == c.kind, c.name);
-      QVERIFY2(seen.label == c.label, c.name);
-      QVERIFY2(seen.value == c.handed, c.name);
-      QVERIFY2(seen.minusOK == c.minusOK, c.name);
+      QVERIFY2(seen.title == AssistTitle(c.label, c.handed, c.minusOK), c.name);
       QVERIFY2(seen.torqueUnit == (c.kind == AssistantKind::Torque ? "(N･mm)" : ""), c.name);
       QVERIFY2(box->text() == Q(c.boxAfter), c.name);
       QVERIFY2(box->hasFocus(), c.name);
@@ -231,14 +220,14 @@ class ShaftWindowPictureTest : public QObject {
 
   void assistantChoicesTravelWithTheSettingsFile() {
     CalculatedShaft();
-    rig_->st.SunCadIndex = 4;
-    rig_->st.SunRoundIndex = 0;
+    rig_->st.Assist.SunCadIndex = 4;
+    rig_->st.Assist.SunRoundIndex = 0;
     w_->SaveSettings();
     Rig next;
     std::filesystem::copy_file(rig_->app + kShaftSettingsFile, next.app + kShaftSettingsFile);
     QVERIFY(next.Start({Choose(3)}));
-    QCOMPARE(next.st.SunCadIndex, 4);
-    QCOMPARE(next.st.SunRoundIndex, 0);
+    QCOMPARE(next.st.Assist.SunCadIndex, 4);
+    QCOMPARE(next.st.Assist.SunRoundIndex, 0);
   }
 };
 

@@ -1,63 +1,33 @@
-// A shaft window started in a fresh program folder, with the platform double
-// answering message boxes and file dialogs, and a script answering the
-// modal dialogs through their handlers.
+// A shaft window started in a fresh program folder (the material table and
+// the shipped report template unless left out) over the generic window rig:
+// the platform double answers message boxes and file dialogs, the rig's
+// script the modal dialogs.
 #pragma once
 
 #include <QComboBox>
-#include <QRadioButton>
-#include <QDialog>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <deque>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "common/textio.h"
-#include "common/ui/startup_dialog.h"
-#include "platform/fake_platform.h"
-#include "platform/qt_text.h"
 #include "common/ui/flex_grid.h"
+#include "platform/qt_text.h"
 #include "shaft/app/jiku.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/window_rig.h"
 
 namespace zel::testing_app {
 
-using ModalAnswer = std::function<void(QDialog&)>;
+using testing_window::CancelDialog;
+using testing_window::Choose;
+using testing_window::ModalAnswer;
 
-// The start-up dialog answered with button `index` (-1: closed).
-inline ModalAnswer Choose(int index) {
-  return [index](QDialog& d) {
-    auto* s = dynamic_cast<StartUp*>(&d);
-    if (!s) return;
-    if (index < 0) {
-      s->reject();
-    } else {
-      s->BtnStart_Click(index);
-    }
-  };
-}
-
-// Any dialog of this window closed with its Cancel.
-inline ModalAnswer CancelDialog() {
-  return [](QDialog& d) { d.reject(); };
-}
-
-class Rig {
+class Rig : public testing_window::WindowRig {
  public:
-  explicit Rig(bool withMaterials = true, bool withTemplate = true) {
-    app = folder.path();
-    namespace fs = std::filesystem;
-    if (withMaterials) fs::copy_file(testing_paths::ShippedData("Default/MAT_JIKU.CSV"), app + "MAT_JIKU.CSV");
-    if (withTemplate) {
-      fs::create_directory(app + "Template");
-      fs::copy_file(testing_paths::ShippedData("Template/Default.ZSJ"), app + "Template/Default.ZSJ");
-    }
-  }
+  explicit Rig(bool withMaterials = true, bool withTemplate = true)
+      : WindowRig(ShippedFiles(withMaterials, withTemplate)) {}
 
   // Creates the window and runs its load handler with the modal answers
   // given (unanswered start-up dialogs start from zero, other dialogs are
@@ -66,25 +36,11 @@ class Rig {
     modal = std::move(answers);
     w = std::make_unique<Jiku>(st);
     w->StartEnv.appPath = app;
-    w->RunModal = [this](QDialog& d) {
-      if (auto* s = dynamic_cast<StartUp*>(&d)) {
-        ++startUpShown;
-        continueEnabled = s->BtnStart[3]->isEnabled();
-      }
-      ModalAnswer answer;
-      if (!modal.empty()) {
-        answer = modal.front();
-        modal.pop_front();
-      } else if (dynamic_cast<StartUp*>(&d)) {
-        answer = Choose(0);
-      } else {
-        answer = CancelDialog();
-      }
-      answer(d);
-      return d.result();
-    };
     return w->Form_Load(commandLine);
   }
+
+  // Whether the start-up dialog last shown offered "前回終了時の続きからスタート".
+  bool ContinueEnabled() const { return startUpEnabled[3]; }
 
   // Adds a node at the end and types its X, support and concentrated load.
   void AddNode(double x, const char* support = "自由", double f = 0) {
@@ -113,25 +69,15 @@ class Rig {
 
   std::string Cell(FlexGrid* g, int r, int c) const { return g->TextMatrix(r, c); }
 
-  bool MessageShown(const std::string& prompt) {
-    for (const auto& m : fake->messages) {
-      if (m.prompt == prompt) return true;
-    }
-    return false;
-  }
-
-  void WriteText(const std::string& path, const std::string& utf8) {
-    std::ofstream(path, std::ios::binary) << Utf8ToCp932(utf8);
-  }
-
-  TempFolder folder;
-  std::string app;
-  ScopedFakePlatform fake;
-  CommonState st;
   std::unique_ptr<Jiku> w;
-  std::deque<ModalAnswer> modal;
-  int startUpShown = 0;
-  bool continueEnabled = true;
+
+ private:
+  static std::vector<testing_window::ShippedFile> ShippedFiles(bool withMaterials, bool withTemplate) {
+    std::vector<testing_window::ShippedFile> files;
+    if (withMaterials) files.push_back({"Default/MAT_JIKU.CSV", "MAT_JIKU.CSV"});
+    if (withTemplate) files.push_back({"Template/Default.ZSJ", "Template/Default.ZSJ"});
+    return files;
+  }
 };
 
 }  // namespace zel::testing_app

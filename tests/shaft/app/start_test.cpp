@@ -38,7 +38,7 @@ class ShaftWindowStartTest : public QObject {
     QVERIFY(rig.Start({Choose(0)}));
     Jiku& w = *rig.w;
     QCOMPARE(rig.startUpShown, 1);
-    QVERIFY(!rig.continueEnabled);
+    QVERIFY(!rig.ContinueEnabled());
     QCOMPARE(w.LblYangTan[0]->text(), Q("N/mm2"));
     QCOMPARE(w.LblLoadTan->text(), Q("(N)"));
     QCOMPARE(w.Model.UnitFactor, kGravityFactor);
@@ -52,8 +52,12 @@ class ShaftWindowStartTest : public QObject {
     QCOMPARE(w.DataChanged, 0);
     QCOMPARE(w.Undo.UndoRecording, -1);
     QCOMPARE(w.Undo.UndoGuard, -1);
-    QCOMPARE(rig.st.ReportSections.Keys[8], std::string("RES2_DATA"));
-    QCOMPARE(rig.st.ReportSections.ColCount[6], 10);
+    QCOMPARE(rig.st.Report.ReportSections.Keys[8], std::string("RES2_DATA"));
+    QCOMPARE(rig.st.Report.ReportSections.ColCount[6], 10);
+    // The shaft's template identifiers, compiled into its start-up.
+    QCOMPARE(rig.st.Report.TemplateExt, std::string("ZSJ"));
+    QCOMPARE(rig.st.Report.ProgramId, std::string("ZEL8JIKU"));
+    QCOMPARE(rig.st.Report.ProgramTitle, std::string("軸の応力計算"));
   }
 
   void missingTablesAndTemplate() {
@@ -93,13 +97,13 @@ class ShaftWindowStartTest : public QObject {
   void templateWidthsAndFlagsAreApplied() {
     Rig rig;
     QVERIFY(rig.Start());
-    const ReportSectionTable& sec = rig.st.ReportSections;
-    QCOMPARE(rig.st.ReportSettings.TemplateTitle, std::string("標準テンプレート"));
+    const ReportSectionTable& sec = rig.st.Report.ReportSections;
+    QCOMPARE(rig.st.Report.ReportSettings.TemplateTitle, std::string("標準テンプレート"));
     QCOMPARE(sec.ColCount[8], 12);
     QCOMPARE(sec.ColWidth[1][1], 30);
     QCOMPARE(sec.ColWidth[8][12], 14);
     QCOMPARE(sec.Hidden[8], 0);
-    QCOMPARE(rig.st.ReportSettings.PrintDocName, std::string("Korvanaゼルヴァ・軸の応力計算"));
+    QCOMPARE(rig.st.Report.ReportSettings.PrintDocName, std::string("Korvanaゼルヴァ・軸の応力計算"));
   }
 
   void settingsFileRestoresTheLastRunInItsUnits() {
@@ -122,22 +126,22 @@ class ShaftWindowStartTest : public QObject {
     QCOMPARE(w.Model.UnitSystem, 1);
     QVERIFY(std::fabs(w.Model.LoadF[2] - 50 / kGravityFactor) < 1e-12);
     const std::string yang = S(w.TxtYang->text());
-    rig.st.ReportSettings.Comment = "一行目\r\n二行目\r\n三行目";
-    rig.st.ReportSettings.ImgPos = 1;
+    rig.st.Report.ReportSettings.Comment = "一行目\r\n二行目\r\n三行目";
+    rig.st.Report.ReportSettings.ImgPos = 1;
     w.MnuEnd_Click();
     QVERIFY(FileExists(rig.app + "ZEL8_JIKU.MNU"));
 
     // Second run continues from the settings file.
-    CommonState st2;
+    ProgramState st2;
     Jiku w2(st2);
     w2.StartEnv.appPath = rig.app;
     bool continueEnabled = false;
-    w2.RunModal = [&](QDialog& d) {
+    const ScopedModalRunner answer([&](QDialog& d) {
       auto& s = dynamic_cast<StartUp&>(d);
       continueEnabled = s.BtnStart[3]->isEnabled();
       s.BtnStart_Click(3);
       return 1;
-    };
+    });
     QVERIFY(w2.Form_Load(""));
     QVERIFY(continueEnabled);
     QCOMPARE(w2.LblYangTan[0]->text(), Q("kgf/mm2"));
@@ -146,8 +150,8 @@ class ShaftWindowStartTest : public QObject {
     QCOMPARE(w2.GridNode->Rows(), 3);
     QCOMPARE(w2.ComboZai->currentText(), Q("任意"));
     QCOMPARE(S(w2.TxtYang->text()), yang);
-    QCOMPARE(st2.ReportSettings.Comment, std::string("一行目\r\n二行目\r\n三行目"));
-    QCOMPARE(st2.ReportSettings.ImgPos, 1);
+    QCOMPARE(st2.Report.ReportSettings.Comment, std::string("一行目\r\n二行目\r\n三行目"));
+    QCOMPARE(st2.Report.ReportSettings.ImgPos, 1);
     QCOMPARE(w2.DataChanged, 0);
   }
 
@@ -165,19 +169,18 @@ class ShaftWindowStartTest : public QObject {
     for (const auto& l : lines) tw.Line(l);
     QVERIFY(tw.Commit(rig.app + "ZEL8_JIKU.MNU"));
     {
-      CommonState st2;
+      ProgramState st2;
       Jiku w2(st2);
       w2.StartEnv.appPath = rig.app;
-      w2.RunModal = [](QDialog& d) { Choose(0)(d); return 1; };
       QVERIFY(w2.Form_Load(""));
       QCOMPARE(w2.Settings.GridResWidths[2], 10L);
-      QCOMPARE(st2.ReportSettings.TemplateName, std::string("Default.ZSJ"));
+      QCOMPARE(st2.Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));
     }
     lines[16 + 59] = "Nai.ZSJ";
     TextWriter tw2;
     for (const auto& l : lines) tw2.Line(l);
     QVERIFY(tw2.Commit(rig.app + "ZEL8_JIKU.MNU"));
-    CommonState st3;
+    ProgramState st3;
     Jiku w3(st3);
     w3.StartEnv.appPath = rig.app;
     QVERIFY(!w3.Form_Load(""));

@@ -11,7 +11,7 @@ using testing_files::ShaftWindowStandIn;
 
 class MemoryTest : public ::testing::Test {
  protected:
-  MemoryTest() : w(dir.path()), mem(w.st, &w.engine, Hooks()) {
+  MemoryTest() : w(dir.path()), mem(w.st.StartUp, &w.engine, Hooks()) {
     // One memo box: the engine writes and restores the memory's text.
     w.memo = &mem.View.MemoText;
   }

@@ -12,21 +12,21 @@ using testing_files::SampleModel;
 class ShaftSettingsTest : public ::testing::Test {
  protected:
   ShaftSettingsTest() {
-    st.WorkPath = dir.path();
-    st.ReportSettings.FileFlag = 1;
-    st.ReportSettings.DateFlag = 1;
-    st.ReportSettings.Delims = {"[", "]", "-"};
-    st.ReportSettings.FontSize = 8;
-    st.ReportSettings.LineSpacing = 0.4;
-    st.ReportSettings.MarginLeft = st.ReportSettings.MarginRight = 10;
-    st.ReportSettings.MarginTop = st.ReportSettings.MarginBottom = 10;
+    st.StartUp.WorkPath = dir.path();
+    st.Report.ReportSettings.FileFlag = 1;
+    st.Report.ReportSettings.DateFlag = 1;
+    st.Report.ReportSettings.Delims = {"[", "]", "-"};
+    st.Report.ReportSettings.FontSize = 8;
+    st.Report.ReportSettings.LineSpacing = 0.4;
+    st.Report.ReportSettings.MarginLeft = st.Report.ReportSettings.MarginRight = 10;
+    st.Report.ReportSettings.MarginTop = st.Report.ReportSettings.MarginBottom = 10;
     settings.SetStartFolders(st);
   }
   std::vector<std::string> Lines() {
     return *ReadTextLines(dir.path() + kShaftSettingsFile);
   }
   TempFolder dir;
-  CommonState st;
+  ProgramState st;
   ShaftSettings settings;
   ShaftModel model;
 };
@@ -39,7 +39,7 @@ TEST_F(ShaftSettingsTest, LineCountsFollowTheNodeCountAndTheComment) {
   } cases[] = {{0, "", 97}, {3, "", 136}, {3, "a\r\nb\r\nc", 138}, {100, "x", 1397}};
   for (const auto& c : cases) {
     model = SampleModel(c.nodes);
-    st.ReportSettings.Comment = c.comment;
+    st.Report.ReportSettings.Comment = c.comment;
     ASSERT_TRUE(SaveSettings(settings, model, st));
     EXPECT_EQ(Lines().size(), c.lines) << c.nodes;
   }
@@ -68,11 +68,11 @@ TEST_F(ShaftSettingsTest, RoundTripWithoutUnitConversion) {
   settings.ReservedText = "予備";
   settings.CaptionFileName = "a.Z8JK";
   settings.ReservedNumber = 5;
-  st.LayerNames[0] = "外形";
-  st.LayerColors[0] = "7";
-  st.LayerNames[1] = "内径";
-  st.LayerColors[1] = "3";
-  auto& rs = st.ReportSettings;
+  st.StartUp.LayerNames[0] = "外形";
+  st.StartUp.LayerColors[0] = "7";
+  st.StartUp.LayerNames[1] = "内径";
+  st.StartUp.LayerColors[1] = "3";
+  auto& rs = st.Report.ReportSettings;
   rs.PreViewRect = {0, 0, 28800, 15700};
   rs.TemplateName = "Mine.ZSJ";
   rs.RowShading = 2;
@@ -86,15 +86,15 @@ TEST_F(ShaftSettingsTest, RoundTripWithoutUnitConversion) {
   rs.Comment = "一\r\n二\r\n三";
   ASSERT_TRUE(SaveSettings(settings, model, st));
 
-  CommonState st2;
-  st2.WorkPath = dir.path();
+  ProgramState st2;
+  st2.StartUp.WorkPath = dir.path();
   ShaftSettings s2;
   ShaftModel m2;
   ASSERT_TRUE(ReadSettings(s2, m2, st2));
   EXPECT_TRUE(s2.HasWindowRect);
   EXPECT_EQ(s2.WindowRect.Width, 15000);
   EXPECT_EQ(s2.DataFolder, "/home/u/データ, 2/");
-  EXPECT_EQ(st2.ReportSettings.PdfFolder, dir.path() + "Sample");
+  EXPECT_EQ(st2.Report.ReportSettings.PdfFolder, dir.path() + "Sample");
   EXPECT_EQ(m2.UnitSystem, 0);
   EXPECT_EQ(m2.NodeCount, 3);
   EXPECT_EQ(m2.LoadF[2], 1000);
@@ -118,9 +118,9 @@ TEST_F(ShaftSettingsTest, RoundTripWithoutUnitConversion) {
   EXPECT_EQ(m2.GravityText, "1.5");
   EXPECT_EQ(s2.GridResWidths[3], 777);
   EXPECT_EQ(s2.GridTrqWidths[11], 888);
-  EXPECT_EQ(st2.LayerNames[1], "内径");
-  EXPECT_EQ(st2.LayerColors[1], "3");
-  const auto& r2 = st2.ReportSettings;
+  EXPECT_EQ(st2.StartUp.LayerNames[1], "内径");
+  EXPECT_EQ(st2.StartUp.LayerColors[1], "3");
+  const auto& r2 = st2.Report.ReportSettings;
   EXPECT_EQ(r2.PreViewRect.Width, 28800);
   EXPECT_EQ(r2.TemplateName, "Mine.ZSJ");
   EXPECT_EQ(r2.RowShading, 2);
@@ -166,7 +166,7 @@ TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
   ShaftSettings s2;
   ShaftModel m2;
   m2.AccuracyIndex = 1;
-  st.ReportSettings.FileFlag = 1;
+  st.Report.ReportSettings.FileFlag = 1;
   ASSERT_TRUE(ReadSettings(s2, m2, st));
   EXPECT_EQ(m2.AccuracyIndex, 1);
   EXPECT_EQ(s2.GridMode, 2);
@@ -174,13 +174,13 @@ TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
   EXPECT_EQ(s2.ImageSettings.DeflectionRef, "0");
   EXPECT_EQ(m2.GravityText, "9.8");
   EXPECT_EQ(s2.GridResWidths[0], 10);
-  EXPECT_EQ(st.ReportSettings.TemplateName, "Default.ZSJ");
-  EXPECT_EQ(st.ReportSettings.FileFlag, 1);
+  EXPECT_EQ(st.Report.ReportSettings.TemplateName, "Default.ZSJ");
+  EXPECT_EQ(st.Report.ReportSettings.FileFlag, 1);
 }
 
 TEST_F(ShaftSettingsTest, ShortOrDamagedFilesKeepStartValues) {
   model = SampleModel(3);
-  st.ReportSettings.Title = "T";
+  st.Report.ReportSettings.Title = "T";
   ASSERT_TRUE(SaveSettings(settings, model, st));
   const auto lines = Lines();
   auto write = [&](std::vector<std::string> ls) {
@@ -194,14 +194,14 @@ TEST_F(ShaftSettingsTest, ShortOrDamagedFilesKeepStartValues) {
   ShaftSettings s2;
   s2.SunCadIndex = 9;
   ShaftModel m2;
-  CommonState st2;
-  st2.WorkPath = dir.path();
-  st2.ReportSettings.Delims = {"(", ")", "~"};
+  ProgramState st2;
+  st2.StartUp.WorkPath = dir.path();
+  st2.Report.ReportSettings.Delims = {"(", ")", "~"};
   ASSERT_TRUE(ReadSettings(s2, m2, st2));
   EXPECT_EQ(m2.NodeCount, 3);
   EXPECT_EQ(s2.GridMode, 1);
   EXPECT_EQ(s2.SunCadIndex, 9);
-  EXPECT_EQ(st2.ReportSettings.Delims[0], "(");
+  EXPECT_EQ(st2.Report.ReportSettings.Delims[0], "(");
 
   // A node block that is not understood leaves the model and the tail alone.
   for (auto damage : {std::pair<size_t, std::string>{16, "abc"}, {15, " 101 "}, {14, " 5 "}}) {
@@ -234,14 +234,14 @@ TEST_F(ShaftSettingsTest, LongCommentIsCutAtTheTailCap) {
   model = SampleModel(1);
   std::string comment;
   for (int i = 1; i <= 250; ++i) comment += (i > 1 ? "\r\n" : "") + std::to_string(i);
-  st.ReportSettings.Comment = comment;
+  st.Report.ReportSettings.Comment = comment;
   ASSERT_TRUE(SaveSettings(settings, model, st));
-  CommonState st2;
-  st2.WorkPath = dir.path();
+  ProgramState st2;
+  st2.StartUp.WorkPath = dir.path();
   ShaftSettings s2;
   ShaftModel m2;
   ASSERT_TRUE(ReadSettings(s2, m2, st2));
-  const std::string& c = st2.ReportSettings.Comment;
+  const std::string& c = st2.Report.ReportSettings.Comment;
   EXPECT_EQ(c.substr(c.size() - 5), "\r\n220");
   EXPECT_EQ(std::count(c.begin(), c.end(), '\n'), 219);
 }
@@ -250,8 +250,8 @@ TEST_F(ShaftSettingsTest, FailedWriteKeepsTheOldFile) {
   model = SampleModel(1);
   ASSERT_TRUE(SaveSettings(settings, model, st));
   const std::string before = ReadBytes(dir.path() + kShaftSettingsFile);
-  CommonState other = st;
-  other.WorkPath = dir.path() + "missing/";
+  ProgramState other = st;
+  other.StartUp.WorkPath = dir.path() + "missing/";
   EXPECT_FALSE(SaveSettings(settings, SampleModel(4), other));
   EXPECT_EQ(ReadBytes(dir.path() + kShaftSettingsFile), before);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/program_state.h"
 #include "platform/fake_platform.h"
 #include "shaft/files/shaft_undo.h"
 #include "tests/frame/undo_window_stand_in.h"
@@ -14,9 +15,9 @@ namespace zel::testing_files {
 class ShaftWindowStandIn : public testing_undo::UndoWindowStandIn {
  public:
   explicit ShaftWindowStandIn(const std::string& workPath)
-      : file(model, st.ReportSettings), engine(ShaftUndoConfig(), Hooks()) {
-    testing_undo::NameTestProgram(st, workPath, kShaftSnapshotPrefix, kShaftMemoPrefix, 0x1A2C);
-    NameUndoEngine(engine, st);
+      : file(model, st.Report.ReportSettings), engine(ShaftUndoConfig(), Hooks()) {
+    testing_undo::NameTestProgram(st.StartUp, workPath, kShaftSnapshotPrefix, kShaftMemoPrefix, 0x1A2C);
+    NameUndoEngine(engine, st.StartUp);
   }
 
   UndoHooks Hooks() {
@@ -41,7 +42,7 @@ class ShaftWindowStandIn : public testing_undo::UndoWindowStandIn {
   // Starts recording as the window's load leaves it.
   void Start() { testing_undo::StartRecording(engine); }
 
-  CommonState st;
+  ProgramState st;
   ShaftModel model;
   ShaftDataFile file;
   UndoEngine engine;

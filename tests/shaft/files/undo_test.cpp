@@ -71,7 +71,7 @@ TEST(ShaftUndoTargets, ItemsGoToTheirEditors) {
 // ---- whole-data steps and snapshot files ------------------------------------------
 
 TEST_F(UndoTest, SnapshotNamesCarryThePidInHexadecimal) {
-  EXPECT_EQ(w.st.SnapshotPidPrefix, "JIKUTMP_1A2C");
+  EXPECT_EQ(w.st.StartUp.SnapshotPidPrefix, "JIKUTMP_1A2C");
   EXPECT_EQ(e().SnapshotName('U', 1), "JIKUTMP_1A2CU1.qv$");
   EXPECT_EQ(e().SnapshotName('R', 12), "JIKUTMP_1A2CR12.qv$");
   EXPECT_EQ(HexText(255), "FF");

@@ -1,0 +1,91 @@
+// What a calculator's report is: its family (template-driven or the fixed
+// item/value list), and for the template family the calculator's own data:
+// the shape of its template files, which not-output flag leaves which
+// section place out of the report, and the tabs, flag boxes and column
+// headings of its template settings dialog. The report library holds only
+// the mechanisms; each calculator supplies its profile, so a calculator
+// cannot run on another's values by forgetting its own.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/template_file.h"
+
+namespace zel::report {
+
+// The report family of a calculator: template-driven reports, or the fixed
+// item/value list.
+enum class ReportFamily { Template, FixedList };
+
+inline constexpr int kSectionPlaces = 9;
+
+// HideFlag[s]: the flag of ReportSections.Hidden that leaves section place s
+// (1 to 9) out when it is exactly 1; 0 = no flag.
+using SectionHideFlags = std::array<int, kSectionPlaces + 1>;
+
+// How a calculator's template dialog is laid out: one tab per section group
+// with the width boxes of its sections, and the not-output boxes.
+struct TemplateDialogTab {
+  std::string Caption;
+  std::vector<int> Sections;  // sections whose width boxes stand on the tab
+  std::vector<int> Flags;     // ChkNotOutPut indexes shown on the tab
+};
+struct TemplateDialogLayout {
+  std::vector<TemplateDialogTab> Tabs;
+  // Captions of ChkNotOutPut(i); ReportSections.Hidden(i + 1) is its value.
+  std::vector<std::string> FlagCaptions;
+  // FlagSections[i]: the sections whose boxes ChkNotOutPut(i) greys out.
+  std::vector<std::vector<int>> FlagSections;
+  // Column headings above the width boxes, per section (index = section).
+  std::array<std::vector<std::string>, 10> Headings;
+};
+
+// A calculator of the template family: its template file shape, the flags
+// that hide its section places, and its template settings dialog.
+struct TemplateLayout {
+  TemplateShape Shape;
+  SectionHideFlags HideFlags{};
+  TemplateDialogLayout Dialog;
+};
+
+// Throws std::invalid_argument naming the first part that does not fit: a
+// shape without lines, fields or sections, a section without its width line,
+// flag lines that are not 1..n, a dialog whose flag boxes do not match the
+// flag lines, a section on no tab or on two, a tab naming a section or flag
+// that does not exist, a hide flag that no flag line feeds, or a flag that
+// hides no section place.
+void CheckTemplateLayout(const TemplateLayout& layout);
+
+class ReportProfile {
+ public:
+  // The template family; `layout` is checked (CheckTemplateLayout).
+  // `savePreViewData` is the calculator window's SavePreViewData: it
+  // rewrites the hand-off files from the current results and throws on
+  // failure. Neither may be missing (std::invalid_argument).
+  static ReportProfile TemplateFamily(TemplateLayout layout, std::function<void()> savePreViewData);
+  // The fixed item/value-list family: the preview has column-width boxes in
+  // place of the template frame, and a printer setting that the printer
+  // refuses reaches the caller.
+  static ReportProfile FixedListFamily(std::function<void()> savePreViewData);
+
+  ReportFamily Family() const { return family_; }
+  // Set_Prt_Init and the printer panel report a printer setting that the
+  // printer refuses to their caller (the report button then shows its
+  // step); otherwise such a setting is skipped.
+  bool PrinterFailuresPass() const { return family_ == ReportFamily::FixedList; }
+  // The template family's data; std::logic_error for the fixed list.
+  const TemplateLayout& Template() const;
+  void SavePreViewData() const { savePreViewData_(); }
+
+ private:
+  ReportProfile(ReportFamily family, std::optional<TemplateLayout> layout, std::function<void()> save);
+  ReportFamily family_;
+  std::optional<TemplateLayout> template_;
+  std::function<void()> savePreViewData_;
+};
+
+}  // namespace zel::report
