@@ -30,7 +30,9 @@ TEST(Workbook, NumbersAreRecognisedWhole) {
   for (const Case& c : cases) {
     double v = -99;
     EXPECT_EQ(CellNumber(c.cell, v), c.number) << c.cell;
-    if (c.number) EXPECT_DOUBLE_EQ(v, c.value) << c.cell;
+    if (c.number) {
+      EXPECT_DOUBLE_EQ(v, c.value) << c.cell;
+    }
   }
 }
 
