@@ -3,17 +3,29 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "common/text_helpers.h"
 
 namespace zel {
 
-std::string SingleItem(double value) {
+namespace {
+
+// A value held in single precision, as the decimal of 7 significant digits
+// that the single stands for: 0.4 stays 0.4 rather than becoming the
+// binary single 0.4000000059604645, so that what is read back compares equal
+// to the value that was written.
+double SingleValue(double value) {
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return 0.0;
   const float f = static_cast<float>(value);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(f));
-  return NumberItem(std::strtod(buf, nullptr));
+  return std::strtod(buf, nullptr);
 }
+
+}  // namespace
+
+std::string SingleItem(double value) { return NumberItem(SingleValue(value)); }
 
 namespace settings_rule {
 
@@ -36,10 +48,7 @@ double LeadingReal(const std::string& line) {
   return std::isfinite(v) ? v : 0.0;
 }
 
-double LeadingSingle(const std::string& line) {
-  const float f = static_cast<float>(LeadingReal(line));
-  return std::isfinite(f) ? static_cast<double>(f) : 0.0;
-}
+double LeadingSingle(const std::string& line) { return SingleValue(LeadingReal(line)); }
 
 std::string NumberAsText(const std::string& line) { return NumberText(LeadingReal(line)); }
 

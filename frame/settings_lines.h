@@ -48,7 +48,8 @@ std::optional<int> LeadingWhole(const std::string& line);
 // The leading numeric value as a 32-bit whole number, for widths in twips.
 std::optional<long> LeadingLong(const std::string& line);
 double LeadingReal(const std::string& line);
-// Rounded to single precision.
+// Rounded to single precision, given as the decimal of 7 significant digits
+// that SingleItem writes for it (" .4 " reads back as 0.4).
 double LeadingSingle(const std::string& line);
 // The leading numeric value written back as text: "abc" becomes "0".
 std::string NumberAsText(const std::string& line);

@@ -34,7 +34,12 @@ TEST(SettingsRules, ConversionOfOneLine) {
     EXPECT_EQ(LeadingReal(c.line), c.real);
     EXPECT_EQ(NumberAsText(c.line), c.asText);
   }
-  EXPECT_EQ(LeadingSingle("0.4"), static_cast<double>(0.4f));
+  // A single comes back as the decimal that was written, not as its binary
+  // neighbour, and keeps only 7 significant digits.
+  EXPECT_EQ(LeadingSingle(" .4 "), 0.4);
+  EXPECT_EQ(LeadingSingle("12.3"), 12.3);
+  EXPECT_EQ(LeadingSingle("0.123456789"), 0.1234568);
+  EXPECT_EQ(LeadingSingle("1E+40"), 0.0);  // beyond a single
   EXPECT_EQ(SingleItem(static_cast<float>(0.4)), " .4 ");
   EXPECT_EQ(SingleItem(10), " 10 ");
   EXPECT_EQ(SingleItem(28800), " 28800 ");
@@ -113,7 +118,7 @@ TEST(SettingsLines, AToyLayoutWrittenAndReadBack) {
   ASSERT_TRUE(WriteFileAtomic(path, Utf8ToCp932(content)));
 
   const ToySettings r = Apply(*ReadTextLines(path));
-  EXPECT_EQ(r.WindowWidth, static_cast<double>(15585.4f));
+  EXPECT_EQ(r.WindowWidth, 15585.4);
   EXPECT_EQ(r.Folder, s.Folder);
   EXPECT_EQ(r.Index, 3);
   EXPECT_EQ(r.Flag, 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "common/files.h"
 #include "shaft/files/shaft_settings.h"
 #include "tests/shaft/files/files_fixture.h"
@@ -127,7 +129,7 @@ TEST_F(ShaftSettingsTest, RoundTripWithoutUnitConversion) {
   EXPECT_EQ(r2.ImgColor, 1);
   EXPECT_EQ(r2.FontSize, 9.5);
   EXPECT_EQ(r2.MarginLeft, 12.5);
-  EXPECT_EQ(r2.LineSpacing, static_cast<double>(0.4f));
+  EXPECT_EQ(r2.LineSpacing, 0.4);
   EXPECT_EQ(s2.SunCadIndex, 1);
   EXPECT_EQ(s2.ReservedText, "予備");
   EXPECT_EQ(s2.CaptionFileName, "a.Z8JK");
@@ -145,6 +147,68 @@ TEST_F(ShaftSettingsTest, RoundTripWithoutUnitConversion) {
                         (dir.path() + "ZEL8_Jiku.MNU").c_str()),
             0);
   EXPECT_TRUE(ReadSettings(s2, m2, st2));
+}
+
+// Every report setting the file keeps comes back as it was set after End
+// and a new start; the single-precision lines give back the decimal value
+// written (" .4 " is 0.4 again, which the print settings offer as "0.4pt").
+TEST_F(ShaftSettingsTest, EveryKeptReportSettingSurvivesARestart) {
+  model = SampleModel(2);
+  const struct {
+    double lineSpacing, fontSize;
+    std::array<double, 4> margins;  // left, right, top, bottom
+  } cases[] = {{0.4, 9.5, {12.3, 13.4, 14.5, 12.6}},
+               {0.1, 6.5, {0.7, 1.8, 2.9, 0.1}},
+               {0.3, 10.5, {25.4, 26.5, 27.6, 25.7}},
+               {1.2, 7.5, {3.3, 4.4, 5.5, 3.6}},
+               {0.7, 8.5, {19.9, 21.1, 22.2, 20.3}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lineSpacing);
+    ReportSettingsRecord& rs = st.Report.ReportSettings;
+    rs.Title = "軸の題名, 二";
+    rs.Comment = "一行目\r\n\r\n三行目";
+    rs.FileFlag = 0;
+    rs.DateFlag = 0;
+    rs.Delims = {"<<", ">>", "/"};
+    rs.MarginLeft = c.margins[0];
+    rs.MarginRight = c.margins[1];
+    rs.MarginTop = c.margins[2];
+    rs.MarginBottom = c.margins[3];
+    rs.FontSize = c.fontSize;
+    rs.LineSpacing = c.lineSpacing;
+    rs.RowShading = 1;
+    rs.ImgColor = 1;
+    rs.ImgPos = 1;
+    rs.TemplateName = "Mine.ZSJ";
+    rs.PreViewRect = {150.5, 300, 20000.25, 14000};
+    rs.PdfFolder = "/home/u/pdf/";
+    ASSERT_TRUE(SaveSettings(settings, model, st));
+
+    ProgramState st2;
+    st2.StartUp.WorkPath = dir.path();
+    ShaftSettings s2;
+    ShaftModel m2;
+    ASSERT_TRUE(ReadSettings(s2, m2, st2));
+    const ReportSettingsRecord& r2 = st2.Report.ReportSettings;
+    EXPECT_EQ(r2.Title, rs.Title);
+    EXPECT_EQ(r2.Comment, rs.Comment);
+    EXPECT_EQ(r2.FileFlag, 0);
+    EXPECT_EQ(r2.DateFlag, 0);
+    EXPECT_EQ(r2.Delims, rs.Delims);
+    EXPECT_EQ(r2.MarginLeft, rs.MarginLeft);
+    EXPECT_EQ(r2.MarginRight, rs.MarginRight);
+    EXPECT_EQ(r2.MarginTop, rs.MarginTop);
+    EXPECT_EQ(r2.MarginBottom, rs.MarginBottom);
+    EXPECT_EQ(r2.FontSize, rs.FontSize);
+    EXPECT_EQ(r2.LineSpacing, rs.LineSpacing);
+    EXPECT_EQ(r2.RowShading, 1);
+    EXPECT_EQ(r2.ImgColor, 1);
+    EXPECT_EQ(r2.ImgPos, 1);
+    EXPECT_EQ(r2.TemplateName, "Mine.ZSJ");
+    EXPECT_EQ(r2.PreViewRect.Left, 150.5);
+    EXPECT_EQ(r2.PreViewRect.Width, 20000.25);
+    EXPECT_EQ(r2.PdfFolder, "/home/u/pdf/");
+  }
 }
 
 TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
