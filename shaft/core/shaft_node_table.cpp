@@ -95,8 +95,11 @@ bool DeleteNodeRow(ShaftModel& m, DeletedRowStack& deleted, int k) {
 
 std::optional<DeletedRow> RestoreNodeRow(ShaftModel& m, DeletedRowStack& deleted) {
   if (deleted.empty()) return std::nullopt;
-  const DeletedRow d = deleted.back();
+  DeletedRow d = deleted.back();
   deleted.pop_back();
+  // Rows removed since the delete (the equal-X merge, a whole-data undo) can
+  // have left its place beyond the table; it then becomes the new last row.
+  d.DelNode = std::clamp(d.DelNode, 1, m.NodeCount + 1);
   const int k = d.DelNode;
   for (int l = m.NodeCount; l >= k; --l) CopyNodeRow(m, l, l + 1);
   ++m.NodeCount;

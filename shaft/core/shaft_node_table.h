@@ -74,8 +74,10 @@ bool DeleteNodeRow(ShaftModel& model, DeletedRowStack& deleted, int k);
 
 // Restore: the row on top of the stack goes back to the place it had, the
 // rows from there moving up one place, and the sections of every index from
-// there to the new NodeCount are derived anew. Returns the row taken from
-// the stack; nothing when the stack is empty.
+// there to the new NodeCount are derived anew. A place beyond the table (rows
+// were removed since the delete) becomes the new last row. Returns the row
+// taken from the stack with DelNode the place it was put back at; nothing
+// when the stack is empty.
 std::optional<DeletedRow> RestoreNodeRow(ShaftModel& model, DeletedRowStack& deleted);
 
 // The table's tidy-up: of two rows with exactly the same X the later one is

@@ -237,6 +237,25 @@ TEST(NodeTable, MergeRemovesLaterNodesOfEqualXAndSorts) {
   }
 }
 
+// Rows taken away after a delete (the equal-X merge of Update, a whole-data
+// undo step) can leave a deleted row's place beyond the table: it comes back
+// as the new last row, never past it with a row of stale values between.
+TEST(NodeTable, RestoreNeverLeavesAGapAfterTheLastRow) {
+  const ShaftModel before = Table({0, 100, 200, 300, 400});
+  ShaftModel m = before;
+  DeletedRowStack deleted;
+  ASSERT_TRUE(DeleteNodeRow(m, deleted, 5));
+  m.NodeX[4] = 200;  // node 4 typed onto node 3's X
+  ASSERT_TRUE(MergeSameXNodes(m));
+  ASSERT_EQ(m.NodeCount, 3);
+  const auto row = RestoreNodeRow(m, deleted);
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(row->DelNode, 4);  // where it was put back
+  EXPECT_EQ(Xs(m), (std::vector<double>{0, 100, 200, 400}));
+  ExpectRow(m, 4, before, 5);
+  ExpectDerivedSections(m, 4);
+}
+
 TEST(PickedNodes, AllArraysMoveAndTheFreedPlaceIsEmptied) {
   const ShaftModel before = Table({0, 100, 200, 300});
   // A stale section travels with its node in the picture's edits.
