@@ -421,7 +421,20 @@ void Jiku::BtnNodeCmd_Click(int index) {
 }
 
 void Jiku::MergeSameXNodes() {
-  if (zel::MergeSameXNodes(Model)) {
+  ShaftModel merged = Model;
+  const bool removed = zel::MergeSameXNodes(merged);
+  bool moved = merged.NodeCount != Model.NodeCount;
+  for (size_t i = 1; !moved && i <= static_cast<size_t>(Model.NodeCount); ++i) {
+    moved = merged.NodeX[i] != Model.NodeX[i];
+  }
+  if (moved) {
+    // The steps recorded so far name rows by their number, which the merge
+    // changes; the rows before it go to a snapshot, so that one undo brings
+    // back every removed node with its loads and the order the steps knew.
+    RecordUndo(kUndoNodeMerge, 1, "0", "1");
+    Model = merged;
+  }
+  if (removed) {
     platform().MsgBox("Ｘ座標が同じ節点が見つかりました。この節点を削除します.", vbInformation,
                       "節点座標チェック");
   }

@@ -26,6 +26,7 @@ enum ShaftUndoItem : int {
   kUndoTab = 11,           // TabMain
   kUndoNodeRow = 21,       // node row added, inserted or deleted
   kUndoMemoryRead = 90,    // memory-slot read (whole data)
+  kUndoNodeMerge = 91,     // Update's tidy-up: equal X removed, rows sorted (whole data)
 };
 
 // Where an item's value goes back.

@@ -218,6 +218,64 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.LoadF[3], 0.0);
   }
 
+  // Typing a node's X key by key, as the editor records it.
+  void TypeX(const std::string& text) {
+    for (size_t n = 1; n <= text.size(); ++n) {
+      int key = text[n - 1];
+      w_->SignedEditor_KeyPress(w_->TxtPos, key);
+      w_->TxtPos->setText(Q(text.substr(0, n)));
+    }
+  }
+
+  void undoOfTheEqualXMergeBringsBothNodesBack() {
+    Fresh();
+    Nodes({0, 60, 120, 180, 240});
+    rig_->OpenNode(4, 6);
+    w_->TxtLoadT->setText("50");
+    rig_->OpenNode(5, 3);
+    w_->TxtLoadF->setText("7");
+    rig_->OpenNode(4);
+    w_->TxtPos->selectAll();
+    TypeX("120");
+    w_->BtnNodeCmd_Click(4);  // 更新: node 4 goes, node 5 moves up
+    QCOMPARE(Xs(), (std::vector<double>{0, 60, 120, 240}));
+    QCOMPARE(w_->Model.LoadF[4], 7.0);
+
+    // One undo brings back both nodes with their loads and supports.
+    w_->BtnUndoRedo_Click(0);
+    QCOMPARE(Xs(), (std::vector<double>{0, 60, 120, 120, 240}));
+    QCOMPARE(w_->Model.LoadT[4], 50.0);
+    QCOMPARE(w_->Model.LoadF[5], 7.0);
+    QCOMPARE(w_->Model.NodeSupport[5], std::string("支持"));
+    QCOMPARE(w_->GridNode->Rows(), 5);
+    // The typing before it is undone on node 4, not on the node after it.
+    w_->BtnUndoRedo_Click(0);
+    QCOMPARE(Xs(), (std::vector<double>{0, 60, 120, 12, 240}));
+    // Redo gives back the typed X, then the merge.
+    w_->BtnUndoRedo_Click(1);
+    QCOMPARE(Xs(), (std::vector<double>{0, 60, 120, 120, 240}));
+    w_->BtnUndoRedo_Click(1);
+    QCOMPARE(Xs(), (std::vector<double>{0, 60, 120, 240}));
+    QCOMPARE(w_->Model.LoadF[4], 7.0);
+    QCOMPARE(w_->Model.NodeSupport[4], std::string("支持"));
+  }
+
+  void restoreAfterTheMergeStaysInTheTable() {
+    Fresh();
+    Nodes({0, 100, 200, 300, 400});
+    rig_->OpenNode(5);
+    w_->BtnNodeCmd_Click(2);  // the last row goes onto the stack
+    rig_->OpenNode(4);
+    w_->TxtPos->setText("200");
+    w_->BtnNodeCmd_Click(4);  // 更新 removes node 4
+    QCOMPARE(Xs(), (std::vector<double>{0, 100, 200}));
+    w_->BtnNodeCmd_Click(3);
+    QCOMPARE(Xs(), (std::vector<double>{0, 100, 200, 400}));
+    QCOMPARE(w_->GridNode->Rows(), 4);
+    QCOMPARE(w_->GridNode->TextMatrix(3, 1), std::string(" 400"));
+    QCOMPARE(w_->CurNodeRow, 4);
+  }
+
   void updateSortsWithoutMessage() {
     Fresh();
     Nodes({0, 300, 100});
