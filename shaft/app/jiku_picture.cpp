@@ -89,6 +89,8 @@ class Jiku::PictureHost : public ShaftPictureHost {
   void RecordUndo(int item, int index, const std::string& oldText, const std::string& newText) override {
     w_.RecordUndo(item, index, oldText, newText);
   }
+  void ShiftUndoIndexes(int from, int delta) override { w_.Undo.ShiftIndexes(from, delta); }
+  void RemoveUndoIndex(int index) override { w_.Undo.RemoveIndex(index); }
 
  private:
   Jiku& w_;

@@ -99,6 +99,7 @@ void ShaftPicture::AddNodeAt(double x) {
   NodeInsertAt = at;
   // The node stands where the tooltip said: rounded to three decimals.
   InsertPickedNode(m, at, Val(FormatFixedTrimmed(x)));
+  host_.ShiftUndoIndexes(at, +1);
 
   host_.SetUndoRecording(-1);
   host_.RecordUndo(kUndoNodeRow, -at, "ADD", "");
@@ -123,6 +124,8 @@ void ShaftPicture::DeleteNodeAt(double x) {
 
   host_.SetCurrentNodeRow(p);
   DeletePickedNode(m, host_.DeletedRows(), p);
+  host_.RemoveUndoIndex(p);
+  host_.ShiftUndoIndexes(p + 1, -1);
   host_.EnableRestore();
 
   host_.SetUndoRecording(-1);

@@ -82,6 +82,11 @@ class ShaftPictureHost {
   // ---- undo ----
   virtual void SetUndoRecording(int v) = 0;
   virtual void RecordUndo(int item, int index, const std::string& oldText, const std::string& newText) = 0;
+  // A node added or deleted keeps every recorded step on its node, as the
+  // node table's commands do: steps whose index is `from` or more get index
+  // + `delta`; the steps of a deleted node are removed.
+  virtual void ShiftUndoIndexes(int from, int delta) = 0;
+  virtual void RemoveUndoIndex(int index) = 0;
 };
 
 }  // namespace zel

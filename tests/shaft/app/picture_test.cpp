@@ -142,6 +142,35 @@ class ShaftWindowPictureTest : public QObject {
     QCOMPARE(w_->Model.NodeX[2], 130.0);
   }
 
+  // A node added or deleted with the mouse keeps the recorded steps on their
+  // nodes, as the table's commands do: undoing past the edit changes the node
+  // the step was made on.
+  void undoAfterANodeAddedOrDeletedInThePicture() {
+    const struct {
+      const char* name;
+      int option;  // OptNodeImg: 2 add, 3 delete
+      double x;
+    } cases[] = {{"add left of node 2", 2, 50}, {"delete node 2", 3, 100}};
+    for (const auto& c : cases) {
+      CalculatedShaft();
+      w_->TabMain->setCurrentIndex(0);
+      rig_->OpenNode(3, 3);
+      int key = '3';
+      w_->SignedEditor_KeyPress(w_->TxtLoadF, key);
+      w_->TxtLoadF->setText("30");  // a step of node 3
+      w_->OptNodeImg[static_cast<size_t>(c.option)]->setChecked(true);
+      Mouse(w_->Pic1, QEvent::MouseButtonPress, At(*w_, c.x), Qt::LeftButton, Qt::LeftButton);
+      Mouse(w_->Pic1, QEvent::MouseButtonRelease, At(*w_, c.x), Qt::LeftButton, Qt::NoButton);
+      QVERIFY2(w_->Model.NodeCount == (c.option == 2 ? 4 : 2), c.name);
+      w_->BtnUndoRedo_Click(0);  // the picture's edit
+      QVERIFY2(w_->Model.NodeCount == 3, c.name);
+      w_->BtnUndoRedo_Click(0);  // the load of node 3
+      QVERIFY2(w_->Model.LoadF[3] == 0, c.name);
+      QVERIFY2(w_->Model.LoadF[2] == 1000, c.name);
+      QVERIFY2(w_->Model.NodeX[2] == 100, c.name);
+    }
+  }
+
   void assistantButtonsHandOverAndWriteBack() {
     struct Case {
       const char* name;

@@ -143,6 +143,14 @@ class FakePictureHost : public ShaftPictureHost {
   void RecordUndo(int item, int index, const std::string& oldText, const std::string& newText) override {
     if (undoRecording != 0) undo.push_back({item, index, oldText, newText});
   }
+  void ShiftUndoIndexes(int from, int delta) override {
+    for (UndoRecord& r : undo) {
+      if (r.index >= from) r.index += delta;
+    }
+  }
+  void RemoveUndoIndex(int index) override {
+    std::erase_if(undo, [index](const UndoRecord& r) { return r.index == index; });
+  }
 };
 
 // A shaft with nodes at xs, one solid diameter on every element, no loads.

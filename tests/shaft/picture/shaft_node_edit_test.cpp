@@ -229,6 +229,25 @@ TEST(ShaftPictureNodes, DeletePickNeverReadsBeyondTheNodes) {
   }
 }
 
+// Steps recorded before an add or a delete stay on their nodes: the nodes
+// after the place move up or down, and the deleted node's steps go.
+TEST(ShaftPictureNodes, AddAndDeleteKeepRecordedStepsOnTheirNodes) {
+  using Step = FakePictureHost::UndoRecord;
+  const std::vector<Step> recorded = {{3, 1, "0", "1"}, {3, 2, "0", "2"}, {3, 3, "0", "3"}, {10, 0, "a", "b"}};
+  EditRig add;
+  add.host.undo = recorded;
+  add.picture.NodeEditMode = kNodeEditAdd;
+  add.picture.Pic1_MouseDown(kLeft, 0, 150, 0);  // the new node 3
+  EXPECT_EQ(add.host.undo, (std::vector<Step>{{3, 1, "0", "1"}, {3, 2, "0", "2"}, {3, 4, "0", "3"},
+                                              {10, 0, "a", "b"}, {21, -3, "ADD", ""}}));
+  EditRig del;
+  del.host.undo = recorded;
+  del.picture.NodeEditMode = kNodeEditDelete;
+  del.picture.Pic1_MouseDown(kLeft, 0, 100, 0);  // node 2
+  EXPECT_EQ(del.host.undo,
+            (std::vector<Step>{{3, 1, "0", "1"}, {3, 2, "0", "3"}, {10, 0, "a", "b"}, {21, -2, "DEL", ""}}));
+}
+
 TEST(ShaftPictureNodes, DeleteWithoutNodesDoesNothing) {
   PictureRig r;
   r.picture.NodeEditMode = kNodeEditDelete;
