@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -365,11 +366,12 @@ TEST(ShaftPictureDrawing, NodeTexts) {
   EXPECT_NE(r.pic.FindText(" 2"), nullptr);
   EXPECT_EQ(r.pic.FindText("2(12.5)"), nullptr);
   // Element numbers in magenta at -11·s, 1 mm left of the middle.
-  const CanvasOp* e1 = nullptr;
+  // Texts() gives a list of its own: the op is kept as a copy.
+  std::optional<CanvasOp> e1;
   for (const auto& op : r.pic.Texts()) {
-    if (op.pen.color == kMagenta && op.text == " 1") e1 = &op;
+    if (op.pen.color == kMagenta && op.text == " 1") e1 = op;
   }
-  ASSERT_NE(e1, nullptr);
+  ASSERT_TRUE(e1.has_value());
   EXPECT_EQ(e1->x1, 5.25);
   EXPECT_EQ(e1->y1, -11);
 
