@@ -59,6 +59,9 @@ void Jiku::BtnClc_Click() {
   };
   if (result.Outcome != ShaftCalcOutcome::Done) {
     endBusy();
+    // No new result (ResultValid is 0): the outputs and the result tabs of
+    // an earlier one go, as after any input change.
+    UpdateOutputButtons();
     if (!result.Message.Empty()) {
       if (result.Message.Tab >= 0) TabMain->setCurrentIndex(result.Message.Tab);
       platform().MsgBox(result.Message.Message, result.Message.Style, result.Message.Title);

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 
 #include "common/workbook.h"
 #include "report/preview.h"
@@ -250,6 +252,57 @@ class ShaftOutputsTest : public QObject {
     QCOMPARE(rig_->fake->opened,
              std::vector<std::string>{w_->St().StartUp.AppPath + "tut_html/pdf/zel8_tut_common.pdf"});
     QVERIFY(rig_->fake->messages.empty());
+  }
+
+  // A calculation that ends without a new result leaves nothing to output,
+  // however it ends, also when the data came from a memory slot.
+  void outputsGreyOutAfterACalculationWithoutResult() {
+    const struct {
+      const char* name;
+      int tab;  // the tab shown when the calculation starts
+      std::function<void(Jiku&)> prepare;  // then the calculation runs
+      std::vector<int> answers;
+    } cases[] = {
+        {"No to the long-calculation question", 3, [](Jiku& w) { w.Model.DivSetting = 17; }, {vbYes, vbNo}},
+        {"a slot whose mesh is refused", 0,
+         [](Jiku& w) {
+           w.Model.DivSetting = 20000;
+           w.OptClcMemoMode_Click(1);
+           w.BtnClcMemoNo_Click(1);
+           w.OptClcMemoMode_Click(0);
+         },
+         {}},
+        {"a singular shaft", 2, [](Jiku& w) { w.Model.NodeSupport[1] = "自由"; }, {}},
+        {"unbalanced torque", 0, [](Jiku& w) { w.Model.LoadT[2] = 10; }, {}},
+    };
+    for (const auto& c : cases) {
+      Calculated();
+      QVERIFY(w_->BtnCsvOut->isEnabled());
+      w_->TabMain->setCurrentIndex(c.tab);
+      rig_->fake->msgAnswers = {c.answers.begin(), c.answers.end()};
+      c.prepare(*w_);
+      if (c.answers.size() == 2) {
+        w_->BtnClc_Click();  // answered Yes: a result with the new subdivision
+        QVERIFY2(w_->Model.ResultValid == 1, c.name);
+      }
+      if (std::string(c.name).find("slot") != std::string::npos) {
+        w_->BtnClcMemoNo_Click(1);  // reading the slot calculates it
+      } else {
+        w_->BtnClc_Click();
+      }
+      QVERIFY2(w_->Model.ResultValid == 0, c.name);
+      for (QPushButton* b : {w_->BtnPdfOut, w_->BtnBmpOut, w_->BtnPrintOut, w_->BtnCsvOut, w_->BtnHtmlOut,
+                             w_->BtnClipCopy, w_->BtnExcelOut, w_->BtnDxfOut, w_->BtnCadOut, w_->BtnPreView}) {
+        QVERIFY2(!b->isEnabled(), qPrintable(QString::fromUtf8(c.name) + " " + b->text()));
+      }
+      for (QAction* a : {w_->MnuExcelOut, w_->MnuFileOut->menuAction(), w_->MnuPrintOut, w_->MnuCadOut}) {
+        QVERIFY2(!a->isEnabled(), c.name);
+      }
+      QVERIFY2(!w_->TabMain->isTabEnabled(2) && !w_->TabMain->isTabEnabled(3), c.name);
+      QVERIFY2(w_->TabMain->currentIndex() <= 1, c.name);
+      QVERIFY2(w_->BtnPrintConfig->isEnabled(), c.name);
+      QVERIFY2(w_->BtnClc->isEnabled() && w_->BtnClc->text() == Q("計算実行(G)"), c.name);
+    }
   }
 
   void outputsGreyOutAfterAnInputChange() {
