@@ -378,9 +378,11 @@ class Jiku : public QMainWindow,
   DocumentCommands MakeDocument(ProgramState& st);
   DataFileAccess ClosingEditors(DataFileAccess access);
   ShaftShownTexts ShownTexts() const;
-  // Converts the five unit-bearing material boxes (and, when `withLoads`,
-  // the loads of the model) into the other unit system.
-  void ConvertShownValues(bool toEngineering, bool withLoads);
+  // Converts the five unit-bearing material boxes into the other unit system
+  // and, when `withModel` (the user's switch), the model's loads and material
+  // record with them. Data just read pass false: the model already holds the
+  // file's values in the file's units.
+  void ConvertShownValues(bool toEngineering, bool withModel);
   class PictureHost;
   void ClearResultLabels();
   void RefreshCaption(const std::string& fileName);

@@ -94,7 +94,9 @@ void Jiku::WireFiles() {
     RedrawHold = 0;
     ShowDataBusy = 0;
     LoadingHold = 0;
-    // The model now holds the file's unit system; the material boxes follow.
+    // The model now holds the file's values in the file's unit system. The
+    // boxes follow it; the file's own material values then replace them
+    // (ShowData), and are not overwritten with the boxes' earlier texts.
     const bool engineering = Model.UnitSystem != 0;
     if (engineering != ShownInEngineeringUnits()) ConvertShownValues(engineering, false);
     SetUnitLabels(Model.UnitSystem);

@@ -72,9 +72,9 @@ void Jiku::SetUnitLabels(int unitSystem) {
   Model.UnitFactor = UnitFactorFor(eng);
 }
 
-void Jiku::ConvertShownValues(bool toEngineering, bool withLoads) {
-  // The material record follows the boxes, so that showing the data again
-  // never puts back values of the other unit system.
+void Jiku::ConvertShownValues(bool toEngineering, bool withModel) {
+  // On a switch the material record follows the boxes, so that showing the
+  // data again never puts back values of the other unit system.
   struct Pair {
     QLineEdit* box;
     std::string* record;
@@ -87,9 +87,9 @@ void Jiku::ConvertShownValues(bool toEngineering, bool withLoads) {
   for (const Pair& p : pairs) {
     const std::string text = ConvertForceText(S(p.box->text()), toEngineering);
     p.box->setText(Q(text));
-    if (!p.record->empty()) *p.record = text;
+    if (withModel && !p.record->empty()) *p.record = text;
   }
-  if (withLoads) ConvertShaftLoads(Model, toEngineering);
+  if (withModel) ConvertShaftLoads(Model, toEngineering);
 }
 
 void Jiku::ApplyUnitSystem() {

@@ -427,6 +427,54 @@ class ShaftWindowTablesTest : public QObject {
     QVERIFY(std::fabs(Val(w_->Model.MatE) - 205000 / kGravityFactor) < 1e-6);
   }
 
+  // A file or slot saved in the other unit system with "任意" shows its own
+  // values in its own units; the window's earlier texts are not converted
+  // over them.
+  void freeEntryMaterialOfAFileInTheOtherUnits() {
+    Fresh();
+    Nodes({0, 100});
+    w_->TxtLoadF->setText("10");
+    w_->CommitNodeRow(0);
+    rig_->SetDiameters(1, 20);
+    w_->ComboZai->setCurrentIndex(w_->ComboZai->findText(Q("任意")));
+    auto typeMaterial = [this](const char* e, const char* g, const char* m) {
+      w_->TxtYang->setText(Q(e));
+      w_->TxtYoko->setText(Q(g));
+      w_->TxtTuyosaM->setText(Q(m));
+    };
+    auto switchUnits = [this](int unitSystem) {
+      w_->Model.UnitSystem = unitSystem;
+      w_->ApplyUnitSystem();
+    };
+    switchUnits(1);
+    typeMaterial("21000", "8100", "30");
+    const std::string path = rig_->app + "kgf.Z8JK";
+    rig_->fake->fileAnswers = {path};
+    w_->BtnSave_Click();
+    w_->TxtClcMemoCom->setText("kgf");
+    w_->OptClcMemoMode_Click(1);
+    w_->BtnClcMemoNo_Click(1);
+
+    for (const char* source : {"file", "slot"}) {
+      switchUnits(0);
+      typeMaterial("100000", "40000", "500");
+      if (std::string(source) == "file") {
+        rig_->fake->msgAnswers = {vbOK};
+        rig_->fake->fileAnswers = {path};
+        w_->BtnRead_Click();
+      } else {
+        w_->OptClcMemoMode_Click(0);
+        w_->BtnClcMemoNo_Click(1);
+      }
+      QVERIFY2(w_->LblYangTan[0]->text() == Q("kgf/mm2"), source);
+      QVERIFY2(w_->TxtYang->text() == Q("21000"), source);
+      QVERIFY2(w_->TxtYoko->text() == Q("8100"), source);
+      QVERIFY2(w_->TxtTuyosaM->text() == Q("30"), source);
+      QVERIFY2(w_->Model.MatE == "21000", source);
+      QVERIFY2(std::fabs(w_->Model.LoadF[2] - 10 / kGravityFactor) < 1e-12, source);
+    }
+  }
+
   void calculationSettingsDialog() {
     Fresh();
     w_->Model.DivSetting = 6;
