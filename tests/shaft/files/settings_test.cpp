@@ -27,6 +27,17 @@ class ShaftSettingsTest : public ::testing::Test {
   std::vector<std::string> Lines() {
     return *ReadTextLines(dir.path() + kShaftSettingsFile);
   }
+  // What the next start of the program reads back from the settings file.
+  struct Restart {
+    explicit Restart(const std::string& workPath) {
+      st.StartUp.WorkPath = workPath;
+      read = ReadSettings(settings, model, st);
+    }
+    ProgramState st;
+    ShaftSettings settings;
+    ShaftModel model;
+    bool read = false;
+  };
   TempFolder dir;
   ProgramState st;
   ShaftSettings settings;
@@ -184,12 +195,9 @@ TEST_F(ShaftSettingsTest, EveryKeptReportSettingSurvivesARestart) {
     rs.PdfFolder = "/home/u/pdf/";
     ASSERT_TRUE(SaveSettings(settings, model, st));
 
-    ProgramState st2;
-    st2.StartUp.WorkPath = dir.path();
-    ShaftSettings s2;
-    ShaftModel m2;
-    ASSERT_TRUE(ReadSettings(s2, m2, st2));
-    const ReportSettingsRecord& r2 = st2.Report.ReportSettings;
+    const Restart next(dir.path());
+    ASSERT_TRUE(next.read);
+    const ReportSettingsRecord& r2 = next.st.Report.ReportSettings;
     EXPECT_EQ(r2.Title, rs.Title);
     EXPECT_EQ(r2.Comment, rs.Comment);
     EXPECT_EQ(r2.FileFlag, 0);
@@ -300,12 +308,9 @@ TEST_F(ShaftSettingsTest, LongCommentIsCutAtTheTailCap) {
   for (int i = 1; i <= 250; ++i) comment += (i > 1 ? "\r\n" : "") + std::to_string(i);
   st.Report.ReportSettings.Comment = comment;
   ASSERT_TRUE(SaveSettings(settings, model, st));
-  ProgramState st2;
-  st2.StartUp.WorkPath = dir.path();
-  ShaftSettings s2;
-  ShaftModel m2;
-  ASSERT_TRUE(ReadSettings(s2, m2, st2));
-  const std::string& c = st2.Report.ReportSettings.Comment;
+  const Restart next(dir.path());
+  ASSERT_TRUE(next.read);
+  const std::string& c = next.st.Report.ReportSettings.Comment;
   EXPECT_EQ(c.substr(c.size() - 5), "\r\n220");
   EXPECT_EQ(std::count(c.begin(), c.end(), '\n'), 219);
 }
