@@ -56,6 +56,7 @@ TEST(ShaftUndoTargets, ItemsGoToTheirEditors) {
       {10, 0, ShaftUndoTarget::Kind::Material, 1, -1, -1, "ComboZai"},
       {11, 0, ShaftUndoTarget::Kind::Tab, -1, -1, -1, "TabMain"},
       {90, 1, ShaftUndoTarget::Kind::WholeData, -1, -1, -1, ""},
+      {kUndoNodeMerge, 1, ShaftUndoTarget::Kind::WholeData, -1, -1, -1, ""},
       {15, 1, ShaftUndoTarget::Kind::None, -1, -1, -1, ""},
   };
   for (const auto& c : cases) {
