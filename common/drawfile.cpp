@@ -1,6 +1,7 @@
 #include "common/drawfile.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "common/format.h"
@@ -9,8 +10,20 @@
 namespace zel {
 
 namespace {
+
+// A value that is not a number has no place in either file: the drawing
+// file's reader would take it as 0 and a DXF reader refuses the file, so an
+// entity holding one is left out like one too small to draw.
+bool AllFinite(std::initializer_list<double> values) {
+  for (double v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
 bool TooShort(double x1, double y1, double x2, double y2) {
-  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)) < kMinDrawLength;
+  return !AllFinite({x1, y1, x2, y2}) ||
+         std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)) < kMinDrawLength;
 }
 
 struct ArcShape {
@@ -26,8 +39,9 @@ bool ArcGeometry(double sx, double sy, double cx, double cy, double ex, double e
     std::swap(sx, ex);
     std::swap(sy, ey);
   }
+  if (!AllFinite({sx, sy, cx, cy, ex, ey})) return false;
   arc.radius = std::sqrt((cx - sx) * (cx - sx) + (cy - sy) * (cy - sy));
-  if (arc.radius < kMinDrawLength) return false;
+  if (!std::isfinite(arc.radius) || arc.radius < kMinDrawLength) return false;
   double dsx = sx - cx, dsy = sy - cy;
   double dex = ex - cx, dey = ey - cy;
   arc.start = Atan2DegSnap(dsx, dsy);
@@ -54,7 +68,7 @@ void WriteDrawArc(TextWriter& out, double sx, double sy, double cx, double cy, d
 }
 
 void WriteDrawCircle(TextWriter& out, double cx, double cy, double r) {
-  if (r < kMinDrawLength) return;
+  if (!AllFinite({cx, cy, r}) || r < kMinDrawLength) return;
   out.Line("CIRCLE").Item(cx).Item(cy).Item(r);
 }
 
@@ -84,7 +98,7 @@ void WriteDxfArc(TextWriter& out, const DxfStyle& style, double sx, double sy, d
 }
 
 void WriteDxfCircle(TextWriter& out, const DxfStyle& style, double cx, double cy, double r) {
-  if (r < kMinDrawLength) return;
+  if (!AllFinite({cx, cy, r}) || r < kMinDrawLength) return;
   WriteDxfEntityHead(out, style, "CIRCLE");
   out.Line(" 10").Line(DxfNumber(cx)).Line(" 20").Line(DxfNumber(cy));
   out.Line(" 40").Line(DxfNumber(r));

@@ -9,7 +9,8 @@
 
 namespace zel {
 
-// Lines shorter than this are not written.
+// Lines shorter than this are not written. Neither is an entity with an
+// infinite or NaN value, in either file.
 inline constexpr double kMinDrawLength = 0.0001;
 
 // "LINE" and x1, y1, x2, y2 in the one-item-a-line number form.
@@ -38,7 +39,8 @@ struct DxfStyle {
   std::string color;  // empty writes no colour group
 };
 
-// Coordinates of DXF entities: "0.000000" (six decimals, no leading blank).
+// Coordinates of DXF entities: "0.000000" (six decimals, no leading blank);
+// "*****" for an infinite value or NaN, which the entity writers never pass.
 std::string DxfNumber(double value);
 
 // A DXF LINE entity: "  0" LINE "  8" layer [" 62" colour] " 10" x1 " 20" y1
