@@ -173,14 +173,17 @@ double Val(std::string_view text) {
     const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
     int base = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
     if (base != 0) {
-      long long v = 0;
+      // Digits add up in a double: a long number keeps its magnitude (past
+      // 2^53 rounded, past the double range infinite, as an overflowing
+      // decimal number reads) instead of overflowing an integer.
+      double v = 0;
       for (size_t i = 2; i < s.size(); ++i) {
         const int c = std::toupper(static_cast<unsigned char>(s[i]));
         int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
         if (d >= base) break;
         v = v * base + d;
       }
-      return static_cast<double>(v);
+      return v;
     }
   }
   // Take the longest prefix of the form [sign] digits [. digits] [E|D [sign] digits].

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "common/files.h"
 #include "common/textio.h"
@@ -44,6 +46,12 @@ TEST(CadList, ReadingRules) {
       {"1\r\n\"A\",\"../../bin/sh\"\r\n", 1, 1, "A", ""},            // not a plain file name
       {"0\r\n", 0, 0, "", ""},
       {"1\r\n\"A\",\"a.exe\"\r\n\r\n", 1, 1, "A", "a.exe"},          // blank line at the end
+      // A first line beyond any whole number is held in range, never wrapped
+      // round onto a record.
+      {"4294967297\r\n\"A\",\"a.exe\"\r\n", 0, 1, "", ""},
+      {"1E300\r\n\"A\",\"a.exe\"\r\n", 0, 1, "", ""},
+      {"-1E300\r\n\"A\",\"a.exe\"\r\n", -32768, 1, "", ""},
+      {"&H100000001\r\n\"A\",\"a.exe\"\r\n", 0, 1, "", ""},
   };
   for (const Case& c : cases) {
     Write(path, c.content);

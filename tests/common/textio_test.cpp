@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "tests/support/temp_folder.h"
 
@@ -53,6 +55,24 @@ TEST(Val, LeadingNumber) {
       {"&H1F", 31},     {"&O17", 15},     {"+4", 4},       {"1.2.3", 1.2},  {"-", 0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+// Numbers longer than any integer keep their magnitude; beyond a double they
+// are infinite, for hexadecimal and octal as for decimal.
+TEST(Val, LongNumbersStayInTheDoubleRange) {
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"&H" + std::string(20, 'F'), std::ldexp(1.0, 80)},
+      {"&h7FFFFFFFFFFFFFFF0", std::ldexp(1.0, 67)},
+      {"&O" + std::string(30, '7'), std::ldexp(1.0, 90)},
+      {"1" + std::string(30, '0'), 1e30},
+      {"&H" + std::string(300, 'F'), HUGE_VAL},
+      {"1E400", HUGE_VAL},
+      {"-1E400", -HUGE_VAL},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
 }
 
 TEST(SplitFields, Cases) {
