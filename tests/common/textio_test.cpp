@@ -120,6 +120,34 @@ TEST(TextReader, ItemsLinesAndEnd) {
   EXPECT_THROW(r.LineInput(), TextReadError);
 }
 
+// Each text of a written record reads back as its own item; a quote that no
+// form of the item can hold turns into an apostrophe rather than move the
+// fields after it.
+TEST(QuotedRecord, TextsReadBackAsTheyWere) {
+  struct Case {
+    std::string text;
+    std::string line;  // the record of the text and "next"
+    std::string back;
+  };
+  const Case cases[] = {
+      {"CAD A", "\"CAD A\",\"next\"", "CAD A"},
+      {" padded, comma ", "\" padded, comma \",\"next\"", " padded, comma "},
+      {"", "\"\",\"next\"", ""},
+      {"My \"CAD\"", "My \"CAD\",\"next\"", "My \"CAD\""},
+      {"\"lead", "\"'lead\",\"next\"", "'lead"},
+      {"a\"b, c", "\"a'b, c\",\"next\"", "a'b, c"},
+      {"tail\" ", "\"tail' \",\"next\"", "tail' "},
+  };
+  for (const Case& c : cases) {
+    const std::string line = QuotedRecord({c.text, "next"});
+    EXPECT_EQ(line, c.line) << c.text;
+    TextReader r(line + "\r\n");
+    EXPECT_EQ(r.InputItem(), c.back) << c.text;
+    EXPECT_EQ(r.InputItem(), "next") << c.text;
+    EXPECT_TRUE(r.Eof()) << c.text;
+  }
+}
+
 TEST(TextReader, EmptyLinesAreEmptyItems) {
   TextReader r("a\r\n\r\nb");
   EXPECT_EQ(r.LineInput(), "a");
