@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "common/format.h"
 #include "common/geometry.h"
+#include "common/text_helpers.h"
 
 namespace zel {
 
@@ -74,9 +76,23 @@ void WriteDrawCircle(TextWriter& out, double cx, double cy, double r) {
 
 std::string DxfNumber(double value) { return FormatDecimals(value, 6); }
 
+std::optional<int> DxfColorNumber(std::string_view text) {
+  const auto v = ParseNumberText(text);
+  if (!v || *v != std::floor(*v) || *v < 0 || *v > 256) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+bool IsDxfLayerName(std::string_view name) {
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 void WriteDxfEntityHead(TextWriter& out, const DxfStyle& style, const std::string& entity) {
-  out.Line("  0").Line(entity).Line("  8").Line(style.layer.empty() ? "0" : style.layer);
-  if (!style.color.empty()) out.Line(" 62").Line(style.color);
+  const bool layerFits = !style.layer.empty() && IsDxfLayerName(style.layer);
+  out.Line("  0").Line(entity).Line("  8").Line(layerFits ? style.layer : "0");
+  if (const auto color = DxfColorNumber(style.color)) out.Line(" 62").Line(std::to_string(*color));
 }
 
 void WriteDxfLine(TextWriter& out, const DxfStyle& style, double x1, double y1, double x2,

@@ -3,7 +3,9 @@
 // TextWriter, writes the framing and commits it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/textio.h"
 
@@ -39,6 +41,13 @@ struct DxfStyle {
   std::string color;  // empty writes no colour group
 };
 
+// The colour number a colour text stands for: a whole number 0..256 (0 by
+// block, 256 by layer), blanks around it allowed. Nothing for any other text.
+std::optional<int> DxfColorNumber(std::string_view text);
+// True when a layer name can stand on its line of a DXF file: no control
+// characters (line ends, tabs and the like).
+bool IsDxfLayerName(std::string_view name);
+
 // Coordinates of DXF entities: "0.000000" (six decimals, no leading blank);
 // "*****" for an infinite value or NaN, which the entity writers never pass.
 std::string DxfNumber(double value);
@@ -57,7 +66,10 @@ void WriteDxfArc(TextWriter& out, const DxfStyle& style, double sx, double sy, d
 void WriteDxfCircle(TextWriter& out, const DxfStyle& style, double cx, double cy, double r);
 
 // The head of a DXF entity: "  0", the entity name, "  8", the layer and the
-// colour group when a colour is set.
+// colour group when a colour is set. Layer and colour texts come from the
+// user and from settings files of any age: a layer name that cannot stand in
+// the file writes "0", and a colour that is no colour number writes no
+// colour group, as an empty one does; readers refuse a file with either.
 void WriteDxfEntityHead(TextWriter& out, const DxfStyle& style, const std::string& entity);
 
 }  // namespace zel

@@ -81,5 +81,38 @@ TEST(DrawFile, LineRecords) {
   }
 }
 
+// Layer and colour texts typed in earlier versions or edited in a settings
+// file: the entity head writes only what a DXF reader takes.
+TEST(DrawFile, DxfEntityHeadWritesOnlyValidLayersAndColours) {
+  struct Case {
+    const char* layer;
+    const char* color;
+    const char* layerWritten;
+    const char* colorWritten;  // nullptr: no colour group
+  };
+  const Case cases[] = {
+      {"外形線", "7", "外形線", "7"},
+      {"L", "0", "L", "0"},
+      {"L", "256", "L", "256"},
+      {"L", " 12 ", "L", "12"},
+      {"L", "red", "L", nullptr},
+      {"L", "赤", "L", nullptr},
+      {"L", "257", "L", nullptr},
+      {"L", "-1", "L", nullptr},
+      {"L", "7.5", "L", nullptr},
+      {"L", "7x", "L", nullptr},
+      {"two\r\nlines", "3", "0", "3"},
+      {"tab\there", "", "0", nullptr},
+      {"", "", "0", nullptr},
+  };
+  for (const Case& c : cases) {
+    TextWriter w;
+    WriteDxfEntityHead(w, DxfStyle{c.layer, c.color}, "LINE");
+    std::string want = std::string("  0\r\nLINE\r\n  8\r\n") + c.layerWritten + "\r\n";
+    if (c.colorWritten) want += std::string(" 62\r\n") + c.colorWritten + "\r\n";
+    EXPECT_EQ(w.Content(), want) << c.layer << " / " << c.color;
+  }
+}
+
 }  // namespace
 }  // namespace zel
