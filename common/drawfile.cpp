@@ -74,6 +74,16 @@ void WriteDrawCircle(TextWriter& out, double cx, double cy, double r) {
   out.Line("CIRCLE").Item(cx).Item(cy).Item(r);
 }
 
+void BeginDxfEntities(TextWriter& out) {
+  out.Line("  0").Line("SECTION").Line("  2").Line("HEADER");
+  out.Line("  9").Line("$ACADVER").Line("  1").Line("AC1009");
+  out.Line("  9").Line("$DWGCODEPAGE").Line("  3").Line("ANSI_932");
+  out.Line("  0").Line("ENDSEC");
+  out.Line("  0").Line("SECTION").Line("  2").Line("ENTITIES");
+}
+
+void EndDxfEntities(TextWriter& out) { out.Line("  0").Line("ENDSEC").Line("  0").Line("EOF"); }
+
 std::string DxfNumber(double value) { return FormatDecimals(value, 6); }
 
 std::optional<int> DxfColorNumber(std::string_view text) {

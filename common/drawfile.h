@@ -48,6 +48,16 @@ std::optional<int> DxfColorNumber(std::string_view text);
 // characters (line ends, tabs and the like).
 bool IsDxfLayerName(std::string_view name);
 
+// The opening of every DXF file of the suite, up to its entities: a HEADER
+// section naming the DXF version of files without handles (R12, "AC1009")
+// and the code page of their texts ("ANSI_932", CP932 as TextWriter writes
+// it), so that readers take Japanese layer names and texts as written; then
+// "  0" "SECTION" "  2" "ENTITIES". Layers are not declared: entities name
+// them.
+void BeginDxfEntities(TextWriter& out);
+// "  0" "ENDSEC" "  0" "EOF".
+void EndDxfEntities(TextWriter& out);
+
 // Coordinates of DXF entities: "0.000000" (six decimals, no leading blank);
 // "*****" for an infinite value or NaN, which the entity writers never pass.
 std::string DxfNumber(double value);

@@ -5,6 +5,7 @@
 #include "common/drawfile.h"
 #include "common/geometry.h"
 #include "common/paths.h"
+#include "tests/support/crlf_lines.h"
 #include "tests/support/temp_folder.h"
 
 namespace zel {
@@ -45,6 +46,17 @@ TEST(Paths, GetLongPath) {
   const std::string lp = GetLongPath(dir.path() + "./a.Z8JK");
   EXPECT_EQ(lp.substr(lp.size() - 7), "/a.Z8JK");
   EXPECT_EQ(lp.find("/./"), std::string::npos);
+}
+
+// Readers take the texts of a DXF file in the code page its header names;
+// without one they guess, and Japanese layer names come out garbled.
+TEST(DrawFile, DxfFramingDeclaresTheVersionAndTheCodePage) {
+  TextWriter out;
+  BeginDxfEntities(out);
+  EndDxfEntities(out);
+  EXPECT_EQ(out.Content(), Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9",
+                                  "$DWGCODEPAGE", "  3", "ANSI_932", "  0", "ENDSEC", "  0", "SECTION", "  2",
+                                  "ENTITIES", "  0", "ENDSEC", "  0", "EOF"}));
 }
 
 TEST(DrawFile, LineRecords) {
