@@ -77,9 +77,10 @@ void WriteDxfCircle(TextWriter& out, const DxfStyle& style, double cx, double cy
 
 // The head of a DXF entity: "  0", the entity name, "  8", the layer and the
 // colour group when a colour is set. Layer and colour texts come from the
-// user and from settings files of any age: a layer name that cannot stand in
-// the file writes "0", and a colour that is no colour number writes no
-// colour group, as an empty one does; readers refuse a file with either.
+// user and from settings files of any age: a layer name that cannot stand on
+// its line writes "0", and a colour that is no colour number writes no
+// colour group, as an empty one does, since readers refuse the whole file
+// for such a group.
 void WriteDxfEntityHead(TextWriter& out, const DxfStyle& style, const std::string& entity);
 
 }  // namespace zel
