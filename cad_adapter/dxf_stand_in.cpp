@@ -112,8 +112,8 @@ std::string DxfStandIn::DxfPath() const { return folder_ + kStandInDxfFile; }
 
 std::string DxfStandIn::DxfContent() const {
   TextWriter head, tail;
-  head.Line("  0").Line("SECTION").Line("  2").Line("ENTITIES");
-  tail.Line("  0").Line("ENDSEC").Line("  0").Line("EOF");
+  BeginDxfEntities(head);
+  EndDxfEntities(tail);
   return head.Content() + drawing_->entities.Content() + tail.Content();
 }
 

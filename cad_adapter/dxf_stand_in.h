@@ -1,6 +1,6 @@
 // The CAD the adapter drives on this desktop: everything it is asked to draw
-// goes into a DXF file (entities section only, as the calculators write
-// theirs) in the work folder, which is then opened with the desktop's
+// goes into a DXF file (framed as the calculators frame theirs) in the work
+// folder, which is then opened with the desktop's
 // default program. It is always installed and running, it has no message
 // line, and its picked point is the origin.
 #pragma once

@@ -1,8 +1,7 @@
 #include "common/cadlist.h"
 
-#include <cmath>
-
 #include "common/files.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 
 namespace zel {
@@ -13,7 +12,7 @@ bool ReadCadList(const std::string& path, CadList& list, CadListReadRules rules)
   list.Clear();
   list.CadIndex = 0;
   try {
-    list.CadIndex = static_cast<int>(std::lround(reader->InputNumber()));
+    list.CadIndex = HeldSmallInt(reader->InputNumber());
     if (rules.limitTo100 && list.CadIndex > kMaxCadRecords) list.CadIndex = 0;
     while (!reader->Eof() && (!rules.limitTo100 || list.CadCount() < kMaxCadRecords)) {
       std::string name = reader->InputItem();

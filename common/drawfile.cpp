@@ -1,16 +1,31 @@
 #include "common/drawfile.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "common/format.h"
 #include "common/geometry.h"
+#include "common/text_helpers.h"
 
 namespace zel {
 
 namespace {
+
+// A value that is not a number has no place in either file: the drawing
+// file's reader would take it as 0 and a DXF reader refuses the file, so an
+// entity holding one is left out like one too small to draw.
+bool AllFinite(std::initializer_list<double> values) {
+  for (double v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
 bool TooShort(double x1, double y1, double x2, double y2) {
-  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)) < kMinDrawLength;
+  return !AllFinite({x1, y1, x2, y2}) ||
+         std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)) < kMinDrawLength;
 }
 
 struct ArcShape {
@@ -26,8 +41,9 @@ bool ArcGeometry(double sx, double sy, double cx, double cy, double ex, double e
     std::swap(sx, ex);
     std::swap(sy, ey);
   }
+  if (!AllFinite({sx, sy, cx, cy, ex, ey})) return false;
   arc.radius = std::sqrt((cx - sx) * (cx - sx) + (cy - sy) * (cy - sy));
-  if (arc.radius < kMinDrawLength) return false;
+  if (!std::isfinite(arc.radius) || arc.radius < kMinDrawLength) return false;
   double dsx = sx - cx, dsy = sy - cy;
   double dex = ex - cx, dey = ey - cy;
   arc.start = Atan2DegSnap(dsx, dsy);
@@ -54,15 +70,39 @@ void WriteDrawArc(TextWriter& out, double sx, double sy, double cx, double cy, d
 }
 
 void WriteDrawCircle(TextWriter& out, double cx, double cy, double r) {
-  if (r < kMinDrawLength) return;
+  if (!AllFinite({cx, cy, r}) || r < kMinDrawLength) return;
   out.Line("CIRCLE").Item(cx).Item(cy).Item(r);
 }
 
+void BeginDxfEntities(TextWriter& out) {
+  out.Line("  0").Line("SECTION").Line("  2").Line("HEADER");
+  out.Line("  9").Line("$ACADVER").Line("  1").Line("AC1009");
+  out.Line("  9").Line("$DWGCODEPAGE").Line("  3").Line("ANSI_932");
+  out.Line("  0").Line("ENDSEC");
+  out.Line("  0").Line("SECTION").Line("  2").Line("ENTITIES");
+}
+
+void EndDxfEntities(TextWriter& out) { out.Line("  0").Line("ENDSEC").Line("  0").Line("EOF"); }
+
 std::string DxfNumber(double value) { return FormatDecimals(value, 6); }
 
+std::optional<int> DxfColorNumber(std::string_view text) {
+  const auto v = ParseNumberText(text);
+  if (!v || *v != std::floor(*v) || *v < 0 || *v > 256) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+bool IsDxfLayerName(std::string_view name) {
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 void WriteDxfEntityHead(TextWriter& out, const DxfStyle& style, const std::string& entity) {
-  out.Line("  0").Line(entity).Line("  8").Line(style.layer.empty() ? "0" : style.layer);
-  if (!style.color.empty()) out.Line(" 62").Line(style.color);
+  const bool layerFits = !style.layer.empty() && IsDxfLayerName(style.layer);
+  out.Line("  0").Line(entity).Line("  8").Line(layerFits ? style.layer : "0");
+  if (const auto color = DxfColorNumber(style.color)) out.Line(" 62").Line(std::to_string(*color));
 }
 
 void WriteDxfLine(TextWriter& out, const DxfStyle& style, double x1, double y1, double x2,
@@ -84,7 +124,7 @@ void WriteDxfArc(TextWriter& out, const DxfStyle& style, double sx, double sy, d
 }
 
 void WriteDxfCircle(TextWriter& out, const DxfStyle& style, double cx, double cy, double r) {
-  if (r < kMinDrawLength) return;
+  if (!AllFinite({cx, cy, r}) || r < kMinDrawLength) return;
   WriteDxfEntityHead(out, style, "CIRCLE");
   out.Line(" 10").Line(DxfNumber(cx)).Line(" 20").Line(DxfNumber(cy));
   out.Line(" 40").Line(DxfNumber(r));

@@ -3,13 +3,16 @@
 // TextWriter, writes the framing and commits it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/textio.h"
 
 namespace zel {
 
-// Lines shorter than this are not written.
+// Lines shorter than this are not written. Neither is an entity with an
+// infinite or NaN value, in either file.
 inline constexpr double kMinDrawLength = 0.0001;
 
 // "LINE" and x1, y1, x2, y2 in the one-item-a-line number form.
@@ -38,7 +41,25 @@ struct DxfStyle {
   std::string color;  // empty writes no colour group
 };
 
-// Coordinates of DXF entities: "0.000000" (six decimals, no leading blank).
+// The colour number a colour text stands for: a whole number 0..256 (0 by
+// block, 256 by layer), blanks around it allowed. Nothing for any other text.
+std::optional<int> DxfColorNumber(std::string_view text);
+// True when a layer name can stand on its line of a DXF file: no control
+// characters (line ends, tabs and the like).
+bool IsDxfLayerName(std::string_view name);
+
+// The opening of every DXF file of the suite, up to its entities: a HEADER
+// section naming the DXF version of files without handles (R12, "AC1009")
+// and the code page of their texts ("ANSI_932", CP932 as TextWriter writes
+// it), so that readers take Japanese layer names and texts as written; then
+// "  0" "SECTION" "  2" "ENTITIES". Layers are not declared: entities name
+// them.
+void BeginDxfEntities(TextWriter& out);
+// "  0" "ENDSEC" "  0" "EOF".
+void EndDxfEntities(TextWriter& out);
+
+// Coordinates of DXF entities: "0.000000" (six decimals, no leading blank);
+// "*****" for an infinite value or NaN, which the entity writers never pass.
 std::string DxfNumber(double value);
 
 // A DXF LINE entity: "  0" LINE "  8" layer [" 62" colour] " 10" x1 " 20" y1
@@ -55,7 +76,11 @@ void WriteDxfArc(TextWriter& out, const DxfStyle& style, double sx, double sy, d
 void WriteDxfCircle(TextWriter& out, const DxfStyle& style, double cx, double cy, double r);
 
 // The head of a DXF entity: "  0", the entity name, "  8", the layer and the
-// colour group when a colour is set.
+// colour group when a colour is set. Layer and colour texts come from the
+// user and from settings files of any age: a layer name that cannot stand on
+// its line writes "0", and a colour that is no colour number writes no
+// colour group, as an empty one does, since readers refuse the whole file
+// for such a group.
 void WriteDxfEntityHead(TextWriter& out, const DxfStyle& style, const std::string& entity);
 
 }  // namespace zel

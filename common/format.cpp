@@ -59,6 +59,7 @@ void RoundDecimal(double magnitude, int decimals, std::string& intPart, std::str
 }
 
 // Steps shared by FormatFixed and FormatTrim: the pattern "#####0.0##…".
+// The caller has made sure the value is finite.
 std::string Pattern(double& value, int& decimals) {
   if (std::fabs(value) < 1e-8) value = 0.0;
   if (value == 0.0) decimals = 0;
@@ -83,6 +84,7 @@ std::string Pattern(double& value, int& decimals) {
 }  // namespace
 
 std::string FormatDecimals(double value, int decimals) {
+  if (!std::isfinite(value)) return kNotFiniteText;
   const int places = decimals < 0 ? 0 : decimals;
   std::string intPart;
   std::string fracPart;
@@ -106,24 +108,28 @@ int IntegerDigits(double value) {
 }  // namespace
 
 std::string FormatFixed(double& value, int& decimals) {
+  if (!std::isfinite(value)) return kNotFiniteText;
   std::string text = Pattern(value, decimals);
   if (Val(text) >= 0) text.insert(0, " ");
   return text;
 }
 
 std::string FormatTrim(double& value, int& decimals) {
+  if (!std::isfinite(value)) return kNotFiniteText;
   std::string text = Pattern(value, decimals);
   if (EndsWithPointZero(text)) text.resize(text.size() - 2);
   return text;
 }
 
 std::string FormatSignificant(double value) {
+  if (!std::isfinite(value)) return kNotFiniteText;
   const int n = IntegerDigits(value);
   int decimals = n < 6 ? 7 - n : 1;
   return FormatFixed(value, decimals);
 }
 
 std::string FormatSignificantWhole(double value) {
+  if (!std::isfinite(value)) return kNotFiniteText;
   if (value == std::floor(value)) {
     int decimals = 0;
     return FormatFixed(value, decimals);

@@ -5,6 +5,11 @@
 
 namespace zel {
 
+// What every formatter below gives for an infinite value or NaN, as the
+// result tables show a value they cannot give. The caller's variables stay
+// as they are.
+inline constexpr const char* kNotFiniteText = "*****";
+
 // Fixed pattern with one decimal always shown and further decimals only when
 // not zero ("#####0.0##"), rounding half away from zero, a blank in front of a
 // non-negative result. A magnitude below 1e-8 becomes 0 and a zero value sets

@@ -112,10 +112,6 @@ std::string CsvRecord(const std::vector<CsvItem>& items) {
   return line;
 }
 
-void BeginDxfEntities(TextWriter& out) { out.Line("  0").Line("SECTION").Line("  2").Line("ENTITIES"); }
-
-void EndDxfEntities(TextWriter& out) { out.Line("  0").Line("ENDSEC").Line("  0").Line("EOF"); }
-
 bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw) {
   if (platform().MsgBox(st.CadName + "に作図します．", vbOKCancel + vbInformation, "ＣＡＤ作図") != vbOK) {
     return false;

@@ -1,6 +1,8 @@
 // What every calculator's file outputs share: the output-file save dialog
 // with its folder and name rules, the offer to open a written file, the CSV
-// record style, the DXF framing and the CAD output through the drawing file.
+// record style and the CAD output through the drawing file. The DXF framing
+// lives with the DXF entities in drawfile.h, which the drawing adapter's DXF
+// stand-in shares.
 #pragma once
 
 #include <functional>
@@ -79,12 +81,6 @@ struct CsvItem {
 std::string CsvQuote(std::string_view text);
 // The items joined by commas.
 std::string CsvRecord(const std::vector<CsvItem>& items);
-
-// ---- DXF ---------------------------------------------------------------------------
-// "  0" "SECTION" "  2" "ENTITIES", one a line.
-void BeginDxfEntities(TextWriter& out);
-// "  0" "ENDSEC" "  0" "EOF".
-void EndDxfEntities(TextWriter& out);
 
 // ---- CAD ---------------------------------------------------------------------------
 // The CAD output: asks CadName & "に作図します．" (OK ends the question),

@@ -65,4 +65,11 @@ std::optional<int> ParseWholeText(std::string_view text) {
   return static_cast<int>(r);
 }
 
+int HeldSmallInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= -32768.0) return -32768;
+  if (value >= 32767.0) return 32767;
+  return static_cast<int>(std::lround(value));
+}
+
 }  // namespace zel

@@ -31,4 +31,9 @@ std::optional<double> ParseNumberText(std::string_view text);
 // when it is not a number or out of range.
 std::optional<int> ParseWholeText(std::string_view text);
 
+// A number read from a file (Val) held as a 16-bit whole number: rounded
+// half away from zero, a value beyond -32768..32767 (an infinity included)
+// becomes the nearer end, NaN 0. Never converts out of range.
+int HeldSmallInt(double value);
+
 }  // namespace zel

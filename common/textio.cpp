@@ -173,14 +173,17 @@ double Val(std::string_view text) {
     const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
     int base = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
     if (base != 0) {
-      long long v = 0;
+      // Digits add up in a double: a long number keeps its magnitude (past
+      // 2^53 rounded, past the double range infinite, as an overflowing
+      // decimal number reads) instead of overflowing an integer.
+      double v = 0;
       for (size_t i = 2; i < s.size(); ++i) {
         const int c = std::toupper(static_cast<unsigned char>(s[i]));
         int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
         if (d >= base) break;
         v = v * base + d;
       }
-      return static_cast<double>(v);
+      return v;
     }
   }
   // Take the longest prefix of the form [sign] digits [. digits] [E|D [sign] digits].
@@ -289,15 +292,37 @@ std::string TextReader::InputItem() {
 
 // ---- writing -----------------------------------------------------------------
 
+namespace {
+
+// True when InputItem reads `text` back unchanged from a record in which it
+// stands without quotes.
+bool ReadsBackUnquoted(std::string_view text) {
+  if (text.empty() || text.front() == '"') return false;
+  if (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t') return false;
+  return text.find_first_of(",\r\n") == std::string_view::npos;
+}
+
+// A quoted item ends at its next double quote, so a text holding one cannot
+// stand in quotes. One read from an unquoted item goes back as it was read;
+// any other has its quotes turned into apostrophes, so that the record keeps
+// its fields.
+std::string TextItem(const std::string& text) {
+  if (text.find('"') == std::string::npos) return '"' + text + '"';
+  if (ReadsBackUnquoted(text)) return text;
+  std::string safe = text;
+  for (char& c : safe) {
+    if (c == '"') c = '\'';
+  }
+  return '"' + safe + '"';
+}
+
+}  // namespace
+
 std::string QuotedRecord(const std::vector<RecordField>& fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i) line.push_back(',');
-    if (fields[i].quoted) {
-      line += '"' + fields[i].text + '"';
-    } else {
-      line += fields[i].text;
-    }
+    line += fields[i].quoted ? TextItem(fields[i].text) : fields[i].text;
   }
   return line;
 }

@@ -49,7 +49,9 @@ std::string NumberItem(double value);
 // The leading number of a text, read like the classic Val: blanks, tabs and
 // line feeds are skipped anywhere, then an optional sign, digits, a point,
 // digits and an exponent (E or D); "&H" and "&O" prefixes read hexadecimal and
-// octal. A text without a leading number gives 0.
+// octal (never negative). A text without a leading number gives 0; a number
+// beyond the range of a double gives an infinity, so a caller that needs a
+// whole number holds the value in its range first.
 double Val(std::string_view text);
 
 // ---- fields ---------------------------------------------------------------
@@ -104,6 +106,10 @@ struct RecordField {
 
 // A record of comma-separated fields, texts in double quotes:
 // "name","prog.exe",3
+// so that TextReader::InputItem reads each text back as it was. A text that
+// holds a double quote cannot stand in quotes: it is written bare when it
+// reads back so (as a bare item it was read from), else with apostrophes
+// for its quotes.
 std::string QuotedRecord(const std::vector<RecordField>& fields);
 
 class TextWriter {

@@ -17,12 +17,6 @@ namespace zel::launcher {
 
 namespace {
 
-// A value read from a settings file as a 16-bit whole number.
-int SmallInt(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::lround(std::clamp(v, -32768.0, 32767.0)));
-}
-
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).
 long DaysFromCivil(long y, unsigned m, unsigned d) {
   y -= m <= 2;
@@ -139,8 +133,8 @@ int UpdateIntervalDays(int index) {
 bool ReadUpdateIni(const std::string& path, UpdateSchedule& schedule) {
   auto lines = ReadTextLines(path);
   if (!lines) return false;
-  if (lines->size() >= 1) schedule.AutoUpdate = SmallInt(Val((*lines)[0]));
-  if (lines->size() >= 2) schedule.UpdateInterval = SmallInt(Val((*lines)[1]));
+  if (lines->size() >= 1) schedule.AutoUpdate = HeldSmallInt(Val((*lines)[0]));
+  if (lines->size() >= 2) schedule.UpdateInterval = HeldSmallInt(Val((*lines)[1]));
   if (lines->size() >= 3) {
     std::string last = (*lines)[2];
     if (const size_t p = last.find('('); p != std::string::npos) last.resize(p);
@@ -186,7 +180,7 @@ bool ReadMenuSettings(const std::string& path, MenuSettings& settings) {
   auto lines = ReadTextLines(path);
   if (!lines) return false;
   int* values[] = {&settings.Left, &settings.Top, &settings.ChkEnd, &settings.ChkInfo};
-  for (size_t i = 0; i < 4 && i < lines->size(); ++i) *values[i] = SmallInt(Val((*lines)[i]));
+  for (size_t i = 0; i < 4 && i < lines->size(); ++i) *values[i] = HeldSmallInt(Val((*lines)[i]));
   return true;
 }
 
@@ -199,6 +193,14 @@ bool WriteMenuSettings(const std::string& path, const MenuSettings& settings) {
 void KeepOnScreen(MenuSettings& settings, int screenWidthTwips, int screenHeightTwips) {
   if (settings.Left < 0 || settings.Left > screenWidthTwips) settings.Left = 0;
   if (settings.Top < 0 || settings.Top > screenHeightTwips) settings.Top = 0;
+}
+
+// ---- NotNetInfo.dat ------------------------------------------------------------
+
+int ReadInfoSuppressValue(const std::string& path) {
+  const auto lines = ReadTextLines(path);
+  if (!lines || lines->empty()) return 0;
+  return HeldSmallInt(Val((*lines)[lines->size() >= 2 ? 1 : 0]));
 }
 
 // ---- CAD list -----------------------------------------------------------------

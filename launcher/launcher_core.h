@@ -1,6 +1,7 @@
 // The launcher's files and rules without windows: dates of the update
-// schedule, UPDATE.INI, version.txt, ZELVA.MNU, the CAD list with its default
-// entries and the copying of the shipped files into the work folder.
+// schedule, UPDATE.INI, version.txt, ZELVA.MNU, NotNetInfo.dat, the CAD list
+// with its default entries and the copying of the shipped files into the work
+// folder.
 #pragma once
 
 #include <array>
@@ -79,6 +80,14 @@ bool ReadMenuSettings(const std::string& path, MenuSettings& settings);
 bool WriteMenuSettings(const std::string& path, const MenuSettings& settings);
 // A Left outside 0..screen width, or a Top outside 0..screen height, becomes 0.
 void KeepOnScreen(MenuSettings& settings, int screenWidthTwips, int screenHeightTwips);
+
+// ---- NotNetInfo.dat ------------------------------------------------------------
+inline constexpr const char* kNotNetInfoFile = "NotNetInfo.dat";
+
+// The information panel's suppress value: the number at the start of line 2,
+// or of line 1 when the file has one line, held as a 16-bit whole number.
+// 0 (also for a missing or empty file) lets the online page be fetched.
+int ReadInfoSuppressValue(const std::string& path);
 
 // ---- CAD list -----------------------------------------------------------------
 struct DefaultCad {

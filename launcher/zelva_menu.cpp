@@ -21,6 +21,7 @@
 #include "common/textio.h"
 #include "common/ui/modal.h"
 #include "launcher/dialogs.h"
+#include "launcher/launcher_core.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
@@ -371,14 +372,7 @@ bool ZelvaMenu::ShowUpdatePrompt() {
 // ---- information panel -----------------------------------------------------------
 
 void ZelvaMenu::StartInfoPanel() {
-  int suppress = 0;
-  if (auto lines = ReadTextLines(st_.AppPath + "NotNetInfo.dat")) {
-    if (lines->size() >= 2) {
-      suppress = static_cast<int>(Val((*lines)[1]));
-    } else if (lines->size() == 1) {
-      suppress = static_cast<int>(Val((*lines)[0]));
-    }
-  }
+  const int suppress = launcher::ReadInfoSuppressValue(st_.AppPath + launcher::kNotNetInfoFile);
   WebBrowser1->setSearchPaths({Q(st_.AppPath)});
   WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(Q(st_.AppPath)));
   if (auto page = ReadTextFile(st_.AppPath + "infoindex.html")) WebBrowser1->setHtml(Q(*page));

@@ -1,11 +1,15 @@
 #include "common/ui/image_canvas.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "common/textio.h"
 #include "platform/qt_text.h"
 
 namespace zel {
@@ -59,7 +63,15 @@ QImage ImageCanvas::Composed() const {
   return out;
 }
 
-bool ImageCanvas::SaveBmp(const std::string& path) const { return image_.save(Q(path), "BMP"); }
+bool ImageCanvas::SaveBmp(const std::string& path) const {
+  // Encoded whole first: saving straight onto the file would leave a
+  // fragment of the user's old picture when the disk fills up.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image_.save(&buffer, "BMP")) return false;
+  return WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
 
 QPointF ImageCanvas::ToPixel(double x, double y) const {
   const double w = ScaleRight() - ScaleLeft();

@@ -28,7 +28,8 @@ class ImageCanvas : public Canvas {
   const QImage& Overlay() const { return overlay_; }
   // The image with the overlay on top.
   QImage Composed() const;
-  // Saves the persistent image as a Windows bitmap; false on failure.
+  // Saves the persistent image as a Windows bitmap, whole or not at all;
+  // false on failure, the old file then unchanged.
   bool SaveBmp(const std::string& path) const;
 
   // Conversions between pixels and the user coordinate window.

@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
 
+#include "common/drawfile.h"
 #include "common/files.h"
+#include "common/text_helpers.h"
 #include "common/ui/modal.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -18,7 +21,9 @@ namespace zel {
 
 namespace {
 constexpr size_t kMaxLineKinds = 11;
-}
+constexpr const char* kMsgBadLayer = "レイヤ名に制御文字は使えません．";
+constexpr const char* kMsgBadColor = "色番号は0～256の整数で入力してください．";
+}  // namespace
 
 LaySet::LaySet(StartUpState& st, const std::vector<std::string>& lineKinds, QWidget* owner)
     : LaySet(st, &lineKinds, owner) {}
@@ -111,10 +116,31 @@ void LaySet::Form_Load() {
   if (!oneRow_) st_.DlgResult = -1;
 }
 
+bool LaySet::RefuseBox(QLineEdit* box, const char* text) {
+  platform().MsgBox(text, vbExclamation, "CAD・DXF出力設定");
+  box->setFocus();
+  box->selectAll();
+  return false;
+}
+
+// A DXF reader refuses a file whose colour group is no colour number or whose
+// layer name breaks its line, while the output would report success: such a
+// box is refused here, before anything changes.
+bool LaySet::BoxesHoldDxfValues() {
+  for (size_t i = 0; i < TxtLayer.size(); ++i) {
+    if (!IsDxfLayerName(S(TxtLayer[i]->text()))) return RefuseBox(TxtLayer[i], kMsgBadLayer);
+    const std::string color = S(TxtCol[i]->text());
+    if (!TrimBlanks(color).empty() && !DxfColorNumber(color)) return RefuseBox(TxtCol[i], kMsgBadColor);
+  }
+  return true;
+}
+
 void LaySet::BtnOK_Click() {
+  if (!BoxesHoldDxfValues()) return;
   for (size_t i = 0; i < TxtLayer.size(); ++i) {
     st_.LayerNames[i] = S(TxtLayer[i]->text());
-    st_.LayerColors[i] = S(TxtCol[i]->text());
+    const auto color = DxfColorNumber(S(TxtCol[i]->text()));
+    st_.LayerColors[i] = color ? std::to_string(*color) : std::string();
   }
   // With nothing chosen (the file named no record) the choice is "no CAD".
   Cad.CadIndex = std::max(ComboCAD->currentIndex(), 0);

@@ -2,6 +2,9 @@
 // name and colour number of each kind of line a calculator draws. The
 // one-row variant, of the calculators that draw one kind of line, holds a
 // single layer box and colour box (element 0) under their own captions.
+// OK takes a colour only as a number 0..256 (or none) and a layer name only
+// without control characters; anything else is refused with a message and
+// the dialog stays open.
 #pragma once
 
 #include <QDialog>
@@ -52,6 +55,10 @@ class LaySet : public QDialog {
  private:
   LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, QWidget* owner);
   void Form_Load();
+  // False, after saying why, when a box holds a layer name or colour number
+  // that cannot go into a DXF file; the box gets the focus.
+  bool BoxesHoldDxfValues();
+  bool RefuseBox(QLineEdit* box, const char* text);
   StartUpState& st_;
   bool oneRow_ = false;
 };

@@ -29,7 +29,8 @@ class PictureBox : public QWidget {
   Canvas& canvas();
   ImageCanvas& image();
 
-  // Saves the persistent image as a Windows bitmap; false on failure.
+  // Saves the persistent image as a Windows bitmap, whole or not at all;
+  // false on failure, the old file then unchanged.
   bool SavePicture(const std::string& path) const;
 
  signals:

@@ -10,13 +10,15 @@
 #include "common/files.h"
 #include "platform/fake_platform.h"
 #include "tests/support/crlf_lines.h"
+#include "tests/support/ezdxf_reading.h"
 #include "tests/support/temp_folder.h"
 
 namespace zel {
 namespace {
 
-
-const std::string kHead = Lines({"  0", "SECTION", "  2", "ENTITIES"});
+const std::string kHead = Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9",
+                                 "$DWGCODEPAGE", "  3", "ANSI_932", "  0", "ENDSEC", "  0", "SECTION", "  2",
+                                 "ENTITIES"});
 const std::string kTail = Lines({"  0", "ENDSEC", "  0", "EOF"});
 
 struct StandInTest : ::testing::Test {
@@ -73,6 +75,33 @@ TEST_F(StandInTest, EntitiesFollowTheLayerAndKeepTheirGeometry) {
                        "0.000000", " 21", "20.000000", " 40", "0.500000", " 41", "-1.570796",
                        " 42", "4.712389"}) +
                 kTail);
+}
+
+// What the stand-in writes, an outside reader takes as written: Japanese
+// texts come back as they stood in the drawing file and the audit finds
+// nothing to mend.
+TEST_F(StandInTest, ItsDxfReadsBackInAnOutsideReader) {
+  TextWriter dat;
+  for (const char* s : {"LINE", "0", "0", "10", "0"}) dat.Line(s);
+  dat.Line("LAYER").Line("2").Line("5");
+  for (const char* s : {"ARC", "5", "6", "10", "180", "-90"}) dat.Line(s);
+  for (const char* s : {"CIRCLE", "1", "2", "3"}) dat.Line(s);
+  for (const char* s : {"TEXT", "4", "5", "2.5", "軸の応力計算"}) dat.Line(s);
+  for (const char* s : {"ELLIPSE", "0", "0", "10", "0", "0", "20", "0", "360"}) dat.Line(s);
+  Drawing(dat);
+  EXPECT_EQ(RunCadDraw(cad, dir.path()), CadDrawEnd::Drawn);
+  ASSERT_TRUE(cad.Publish());
+
+  const EzdxfReading r = ReadWithEzdxf(cad.DxfPath());
+  if (r.ReaderMissing()) {
+    GTEST_SKIP() << "No DXF reader to check with: /usr/bin/python3 lacks ezdxf (Debian package python3-ezdxf).\n"
+                 << r.output;
+  }
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.encoding, "cp932");
+  EXPECT_EQ(r.entities, (std::vector<std::string>{"LINE\t0\t", "ARC\t2\t", "CIRCLE\t2\t", "TEXT\t2\t軸の応力計算",
+                                                  "ELLIPSE\t2\t"}))
+      << r.output;
 }
 
 TEST_F(StandInTest, NothingIsWrittenWhenThereWasNothingToDraw) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 
 namespace zel {
 namespace {
-
 
 TEST(ArcRecords, DrawingFileArcs) {
   struct Case {
@@ -71,6 +71,35 @@ TEST(ArcRecords, DxfArcWithLayerAndColour) {
   TextWriter none;
   WriteDxfArc(none, DxfStyle{}, 0, 0, 0, 0, 10, 0, false);
   EXPECT_EQ(none.Content(), "");
+}
+
+// An infinite or NaN value in any place leaves the entity out of both files,
+// so that no reader meets a word where it expects a number.
+TEST(EntityRecords, NonFiniteValuesWriteNothing) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (double bad : {inf, -inf, nan}) {
+    for (int place = 0; place < 6; ++place) {
+      double v[6] = {10, 0, 0, 0, 0, 10};
+      v[place] = bad;
+      TextWriter w;
+      if (place < 4) {
+        WriteDrawLine(w, v[0], v[1], v[2], v[3]);
+        WriteDxfLine(w, DxfStyle{}, v[0], v[1], v[2], v[3]);
+      }
+      if (place < 3) {
+        WriteDrawCircle(w, v[0] + 1, v[1], v[2] + 1);
+        WriteDxfCircle(w, DxfStyle{}, v[0] + 1, v[1], v[2] + 1);
+      }
+      WriteDrawArc(w, v[0], v[1], v[2], v[3], v[4], v[5], false);
+      WriteDxfArc(w, DxfStyle{}, v[0], v[1], v[2], v[3], v[4], v[5], true);
+      EXPECT_EQ(w.Content(), "") << bad << " at " << place;
+    }
+  }
+  // A radius beyond the range of a double is not a number either.
+  TextWriter far;
+  WriteDxfArc(far, DxfStyle{}, 1e300, 1e300, -1e300, -1e300, 0, 0, false);
+  EXPECT_EQ(far.Content(), "");
 }
 
 }  // namespace

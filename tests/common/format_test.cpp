@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "common/drawfile.h"
+#include "common/textio.h"
 #include "platform/fake_platform.h"
 
 namespace zel {
@@ -66,6 +72,47 @@ TEST(Formatters, EdgeCases) {
   EXPECT_EQ(FormatDecimals(-3, 6), "-3.000000");
   EXPECT_EQ(FormatDecimals(12.5, 6), "12.500000");
   EXPECT_EQ(FormatDecimals(-1e-9, 6), "0.000000");
+}
+
+TEST(Formatters, InfinityAndNaNGiveTheStars) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // FormatFixed and FormatTrim leave the caller's variables as they are.
+  const auto fixed = [](double v) {
+    int d = 2;
+    const double before = v;
+    std::string text = FormatFixed(v, d);
+    EXPECT_EQ(d, 2);
+    EXPECT_TRUE(v == before || (std::isnan(v) && std::isnan(before)));
+    return text;
+  };
+  const auto trim = [](double v) {
+    int d = 3;
+    std::string text = FormatTrim(v, d);
+    EXPECT_EQ(d, 3);
+    return text;
+  };
+  const std::pair<const char*, std::function<std::string(double)>> formatters[] = {
+      {"FormatFixed", fixed},
+      {"FormatTrim", trim},
+      {"FormatFixedValue", [](double v) { return FormatFixedValue(v, 1); }},
+      {"FormatTrimValue", [](double v) { return FormatTrimValue(v, 0); }},
+      {"FormatSignificant", FormatSignificant},
+      {"FormatSignificantWhole", FormatSignificantWhole},
+      {"FormatSignificantTrim", FormatSignificantTrim},
+      {"FormatDecimals", [](double v) { return FormatDecimals(v, 6); }},
+      {"DxfNumber", DxfNumber},
+  };
+  for (const auto& [name, format] : formatters) {
+    for (double v : {inf, -inf, nan}) EXPECT_EQ(format(v), "*****") << name << " of " << v;
+  }
+  // The one-item-a-line form writes the C library's words, which read back
+  // as 0 (no leading number).
+  EXPECT_EQ(NumberText(inf), "INF");
+  EXPECT_EQ(NumberItem(inf), " INF ");
+  EXPECT_EQ(NumberItem(-inf), "-INF ");
+  EXPECT_EQ(NumberItem(nan), " NAN ");
+  for (double v : {inf, -inf, nan}) EXPECT_EQ(Val(NumberItem(v)), 0.0);
 }
 
 TEST(FilterNumericKey, Modes) {

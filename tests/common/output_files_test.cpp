@@ -88,13 +88,6 @@ TEST(Csv, QuotesTextsDoublingEmbeddedQuotesAndLeavesNumbersBare) {
   EXPECT_EQ(CsvRecord({"節点No", CsvItem::Number(12.5), CsvItem::Number(-0.25), ""}), "\"節点No\",12.5,-.25,\"\"");
 }
 
-TEST(Dxf, AFileWithoutEntitiesIsTheEightFramingLines) {
-  TextWriter out;
-  BeginDxfEntities(out);
-  EndDxfEntities(out);
-  EXPECT_EQ(out.Content(), "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
-}
-
 class CadOutput : public ::testing::Test {
  protected:
   void SetUp() override {

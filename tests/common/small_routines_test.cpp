@@ -5,6 +5,7 @@
 #include "common/drawfile.h"
 #include "common/geometry.h"
 #include "common/paths.h"
+#include "tests/support/crlf_lines.h"
 #include "tests/support/temp_folder.h"
 
 namespace zel {
@@ -47,6 +48,17 @@ TEST(Paths, GetLongPath) {
   EXPECT_EQ(lp.find("/./"), std::string::npos);
 }
 
+// Readers take the texts of a DXF file in the code page its header names;
+// without one they guess, and Japanese layer names come out garbled.
+TEST(DrawFile, DxfFramingDeclaresTheVersionAndTheCodePage) {
+  TextWriter out;
+  BeginDxfEntities(out);
+  EndDxfEntities(out);
+  EXPECT_EQ(out.Content(), Lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  9",
+                                  "$DWGCODEPAGE", "  3", "ANSI_932", "  0", "ENDSEC", "  0", "SECTION", "  2",
+                                  "ENTITIES", "  0", "ENDSEC", "  0", "EOF"}));
+}
+
 TEST(DrawFile, LineRecords) {
   {
     TextWriter w;
@@ -78,6 +90,39 @@ TEST(DrawFile, LineRecords) {
     TextWriter w;
     WriteDrawLayer(w, "OUT", "");
     EXPECT_EQ(w.Content(), "LAYER\r\nOUT\r\n\r\n");
+  }
+}
+
+// Layer and colour texts typed in earlier versions or edited in a settings
+// file: the entity head writes only what a DXF reader takes.
+TEST(DrawFile, DxfEntityHeadWritesOnlyValidLayersAndColours) {
+  struct Case {
+    const char* layer;
+    const char* color;
+    const char* layerWritten;
+    const char* colorWritten;  // nullptr: no colour group
+  };
+  const Case cases[] = {
+      {"外形線", "7", "外形線", "7"},
+      {"L", "0", "L", "0"},
+      {"L", "256", "L", "256"},
+      {"L", " 12 ", "L", "12"},
+      {"L", "red", "L", nullptr},
+      {"L", "赤", "L", nullptr},
+      {"L", "257", "L", nullptr},
+      {"L", "-1", "L", nullptr},
+      {"L", "7.5", "L", nullptr},
+      {"L", "7x", "L", nullptr},
+      {"two\r\nlines", "3", "0", "3"},
+      {"tab\there", "", "0", nullptr},
+      {"", "", "0", nullptr},
+  };
+  for (const Case& c : cases) {
+    TextWriter w;
+    WriteDxfEntityHead(w, DxfStyle{c.layer, c.color}, "LINE");
+    std::string want = std::string("  0\r\nLINE\r\n  8\r\n") + c.layerWritten + "\r\n";
+    if (c.colorWritten) want += std::string(" 62\r\n") + c.colorWritten + "\r\n";
+    EXPECT_EQ(w.Content(), want) << c.layer << " / " << c.color;
   }
 }
 

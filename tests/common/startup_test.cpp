@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "common/files.h"
 #include "common/textio.h"
@@ -44,6 +46,12 @@ TEST(CadList, ReadingRules) {
       {"1\r\n\"A\",\"../../bin/sh\"\r\n", 1, 1, "A", ""},            // not a plain file name
       {"0\r\n", 0, 0, "", ""},
       {"1\r\n\"A\",\"a.exe\"\r\n\r\n", 1, 1, "A", "a.exe"},          // blank line at the end
+      // A first line beyond any whole number is held in range, never wrapped
+      // round onto a record.
+      {"4294967297\r\n\"A\",\"a.exe\"\r\n", 0, 1, "", ""},
+      {"1E300\r\n\"A\",\"a.exe\"\r\n", 0, 1, "", ""},
+      {"-1E300\r\n\"A\",\"a.exe\"\r\n", -32768, 1, "", ""},
+      {"&H100000001\r\n\"A\",\"a.exe\"\r\n", 0, 1, "", ""},
   };
   for (const Case& c : cases) {
     Write(path, c.content);
@@ -79,6 +87,31 @@ TEST(CadList, HundredRecordLimitAndLauncherRules) {
   ReadCadList(dir.path() + "CADDRAW.INI", launcher, CadListReadRules{false});
   EXPECT_EQ(launcher.CadCount(), 105);
   EXPECT_EQ(launcher.CadIndex, 120);
+}
+
+// A double quote inside an unquoted item (a list edited by hand) is part of
+// the item; the rewritten list must read back to the same entries, and its
+// next rewrite must be the same bytes.
+TEST(CadList, AQuoteInsideAnUnquotedItemSurvivesRewrites) {
+  TempFolder dir;
+  Write(dir.path() + "CADDRAW.INI",
+        "2\r\nMy \"CAD\" 2,\"my.exe\"\r\n\"Plain, with comma\",\"p.exe\"\r\n"
+        "\"Q\",q\"x\".exe\r\n");
+  CadList first;
+  ASSERT_TRUE(ReadCadList(dir.path() + "CADDRAW.INI", first));
+  EXPECT_EQ(first.CadNames, (std::vector<std::string>{"", "My \"CAD\" 2", "Plain, with comma", "Q"}));
+  EXPECT_EQ(first.CadPrograms, (std::vector<std::string>{"", "my.exe", "p.exe", "q\"x\".exe"}));
+  ASSERT_TRUE(WriteCadList(dir.path() + "CADDRAW.INI", first));
+  const auto bytes = ReadFileBytes(dir.path() + "CADDRAW.INI");
+  CadList second;
+  ASSERT_TRUE(ReadCadList(dir.path() + "CADDRAW.INI", second));
+  EXPECT_EQ(second.CadIndex, first.CadIndex);
+  EXPECT_EQ(second.CadNames, first.CadNames);
+  EXPECT_EQ(second.CadPrograms, first.CadPrograms);
+  ASSERT_TRUE(WriteCadList(dir.path() + "CADDRAW.INI", second));
+  EXPECT_EQ(ReadFileBytes(dir.path() + "CADDRAW.INI"), bytes);
+  // Items without a quote keep their quoted form.
+  EXPECT_NE(bytes->find("\"Plain, with comma\",\"p.exe\""), std::string::npos);
 }
 
 TEST(CadList, WriteRoundTripIsByteForByte) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "tests/support/temp_folder.h"
 
@@ -55,6 +57,24 @@ TEST(Val, LeadingNumber) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
 }
 
+// Numbers longer than any integer keep their magnitude; beyond a double they
+// are infinite, for hexadecimal and octal as for decimal.
+TEST(Val, LongNumbersStayInTheDoubleRange) {
+  const struct {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"&H" + std::string(20, 'F'), std::ldexp(1.0, 80)},
+      {"&h7FFFFFFFFFFFFFFF0", std::ldexp(1.0, 67)},
+      {"&O" + std::string(30, '7'), std::ldexp(1.0, 90)},
+      {"1" + std::string(30, '0'), 1e30},
+      {"&H" + std::string(300, 'F'), HUGE_VAL},
+      {"1E400", HUGE_VAL},
+      {"-1E400", -HUGE_VAL},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
 TEST(SplitFields, Cases) {
   {
     std::string t = "a,,b";
@@ -98,6 +118,34 @@ TEST(TextReader, ItemsLinesAndEnd) {
   EXPECT_TRUE(r.Eof());
   EXPECT_THROW(r.InputItem(), TextReadError);
   EXPECT_THROW(r.LineInput(), TextReadError);
+}
+
+// Each text of a written record reads back as its own item; a quote that no
+// form of the item can hold turns into an apostrophe rather than move the
+// fields after it.
+TEST(QuotedRecord, TextsReadBackAsTheyWere) {
+  struct Case {
+    std::string text;
+    std::string line;  // the record of the text and "next"
+    std::string back;
+  };
+  const Case cases[] = {
+      {"CAD A", "\"CAD A\",\"next\"", "CAD A"},
+      {" padded, comma ", "\" padded, comma \",\"next\"", " padded, comma "},
+      {"", "\"\",\"next\"", ""},
+      {"My \"CAD\"", "My \"CAD\",\"next\"", "My \"CAD\""},
+      {"\"lead", "\"'lead\",\"next\"", "'lead"},
+      {"a\"b, c", "\"a'b, c\",\"next\"", "a'b, c"},
+      {"tail\" ", "\"tail' \",\"next\"", "tail' "},
+  };
+  for (const Case& c : cases) {
+    const std::string line = QuotedRecord({c.text, "next"});
+    EXPECT_EQ(line, c.line) << c.text;
+    TextReader r(line + "\r\n");
+    EXPECT_EQ(r.InputItem(), c.back) << c.text;
+    EXPECT_EQ(r.InputItem(), "next") << c.text;
+    EXPECT_TRUE(r.Eof()) << c.text;
+  }
 }
 
 TEST(TextReader, EmptyLinesAreEmptyItems) {

@@ -48,6 +48,8 @@ TEST(LauncherCadList, DefaultsMergedByAdapterNameWithoutCase) {
       {"index beyond the list kept", "7\r\n\"Mine\",\"qyDRAW.EXE\"\r\n", 7,
        {"使用しない", "Mine", "CADPAC 2D", "IJCAD", "CADSUPER 20XX"}},
       {"index above 100 kept", "150\r\n", 150, {"使用しない", "CADPAC 2D", "IJCAD", "CADSUPER 20XX"}},
+      {"index beyond a whole number held in range, not wrapped onto a record", "4294967297\r\n\"Mine\",\"qyDRAW.EXE\"\r\n",
+       32767, {"使用しない", "Mine", "CADPAC 2D", "IJCAD", "CADSUPER 20XX"}},
   };
   for (const Case& c : cases) {
     std::error_code ec;
@@ -93,6 +95,31 @@ TEST(LauncherCadList, SelectionOutsideTheListIsNone) {
   for (auto [index, selection] : cases) {
     list.CadIndex = index;
     EXPECT_EQ(CadSelection(list), selection) << index;
+  }
+}
+
+// ---- information panel -------------------------------------------------------------
+
+TEST(InfoSuppressValue, LineTwoOrTheOnlyLineHeldAsAWholeNumber) {
+  TempFolder dir;
+  const std::string path = dir.path() + kNotNetInfoFile;
+  struct Case {
+    const char* content;  // nullptr: no file
+    int value;
+  };
+  const Case cases[] = {
+      {nullptr, 0},         {"", 0},
+      {"x\r\n0\r\n", 0}, {"1\r\n", 1},
+      {"5\r\n0\r\n", 0},  {" 2 \r\n3\r\nignored\r\n", 3},
+      {"x\r\n1E300\r\n", 32767},   {"x\r\n-1E300\r\n", -32768},
+      {"x\r\n1E400\r\n", 32767},   {"x\r\n&H" "FFFFFFFFFFFFFFFFFFFF\r\n", 32767},
+      {"x\r\n4294967296\r\n", 32767}, {"x\r\n0.4\r\n", 0},
+  };
+  for (const Case& c : cases) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (c.content) Write(path, c.content);
+    EXPECT_EQ(ReadInfoSuppressValue(path), c.value) << (c.content ? c.content : "no file");
   }
 }
 

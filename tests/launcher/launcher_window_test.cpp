@@ -478,7 +478,9 @@ void LauncherWindowTest::onlinePageFailureWithoutNetwork() {
     const char* notNetInfo;  // nullptr: no file
     bool requested;
   };
-  const Case cases[] = {{"x\r\n0\r\n", true}, {"1\r\n", false}, {nullptr, true}, {"", true}, {"5\r\n0\r\n", true}};
+  const Case cases[] = {{"x\r\n0\r\n", true}, {"1\r\n", false},           {nullptr, true},
+                        {"", true},             {"5\r\n0\r\n", true},      {"x\r\n1E300\r\n", false},
+                        {"x\r\n4294967296\r\n", false}};
   for (const Case& c : cases) {
     Run r;
     r.NoPrompt(r.app);

@@ -181,6 +181,78 @@ class DialogsTest : public QObject {
     QCOMPARE((*ReadTextLines(dir.path() + "CADDRAW.INI"))[0], std::string("0"));
   }
 
+  // OK with a box that no DXF reader would take: the message, the dialog
+  // stays open and nothing changes, the list file included.
+  void laySetRefusesColoursAndLayersADxfCannotHold_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("layer");
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QString>("message");
+    const QString badColor = QString::fromUtf8("色番号は0～256の整数で入力してください．");
+    const QString badLayer = QString::fromUtf8("レイヤ名に制御文字は使えません．");
+    QTest::newRow("a colour name") << 1 << "INNER" << "red" << badColor;
+    QTest::newRow("a colour in Japanese") << 0 << "OUTER" << QString::fromUtf8("赤") << badColor;
+    QTest::newRow("above 256") << 1 << "INNER" << "257" << badColor;
+    QTest::newRow("negative") << 0 << "OUTER" << "-1" << badColor;
+    QTest::newRow("not whole") << 1 << "INNER" << "7.5" << badColor;
+    QTest::newRow("a tab in the layer") << 1 << "IN\tNER" << "5" << badLayer;
+    QTest::newRow("a line end in the layer") << 0 << "OUT\nER" << "5" << badLayer;
+  }
+  void laySetRefusesColoursAndLayersADxfCannotHold() {
+    QFETCH(int, row);
+    QFETCH(QString, layer);
+    QFETCH(QString, color);
+    QFETCH(QString, message);
+    TempFolder dir;
+    ScopedFakePlatform fake;
+    Write(dir.path() + "CADDRAW.INI", "2\n\"CAD A\",\"a.exe\"\n\"CAD B\",\"b.exe\"\n");
+    StartUpState st;
+    st.WorkPath = dir.path();
+    st.LayerNames = {"OUTER", "INNER"};
+    st.LayerColors = {"7", "5"};
+    LaySet dialog(st, {"外径線", "内径線"});
+    dialog.TxtLayer[static_cast<size_t>(row)]->setText(layer);
+    dialog.TxtCol[static_cast<size_t>(row)]->setText(color);
+    dialog.ComboCAD->setCurrentIndex(1);
+    dialog.BtnOK_Click();
+    QCOMPARE(fake->messages.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(fake->messages[0].prompt), message);
+    QCOMPARE(fake->messages[0].title, std::string("CAD・DXF出力設定"));
+    QCOMPARE(fake->messages[0].style, int(vbExclamation));
+    QCOMPARE(st.DlgResult, -1);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));  // not closed by OK
+    QCOMPARE(st.LayerNames[0], std::string("OUTER"));
+    QCOMPARE(st.LayerNames[1], std::string("INNER"));
+    QCOMPARE(st.LayerColors[0], std::string("7"));
+    QCOMPARE(st.LayerColors[1], std::string("5"));
+    QCOMPARE(st.CadName, std::string());
+    QCOMPARE(*ReadFileBytes(dir.path() + "CADDRAW.INI"), std::string("2\n\"CAD A\",\"a.exe\"\n\"CAD B\",\"b.exe\"\n"));
+    // Mended, the same OK goes through.
+    dialog.TxtLayer[static_cast<size_t>(row)]->setText("MENDED");
+    dialog.TxtCol[static_cast<size_t>(row)]->setText("256");
+    dialog.BtnOK_Click();
+    QCOMPARE(st.DlgResult, 1);
+    QCOMPARE(st.LayerNames[static_cast<size_t>(row)], std::string("MENDED"));
+    QCOMPARE(st.LayerColors[static_cast<size_t>(row)], std::string("256"));
+    QCOMPARE(st.CadName, std::string("CAD A"));
+    QCOMPARE(fake->messages.size(), size_t(1));
+  }
+
+  void laySetTakesColourNumbersAsNumbers() {
+    TempFolder dir;
+    ScopedFakePlatform fake;
+    StartUpState st;
+    st.WorkPath = dir.path();
+    LaySet dialog(st, {"外径線", "内径線"});
+    dialog.TxtCol[0]->setText(" 0 ");
+    dialog.TxtCol[1]->setText("  ");
+    dialog.BtnOK_Click();
+    QCOMPARE(st.DlgResult, 1);
+    QCOMPARE(st.LayerColors[0], std::string("0"));
+    QCOMPARE(st.LayerColors[1], std::string());  // blank: no colour
+    QVERIFY(fake->messages.empty());
+  }
+
   void laySetFailedWriteIsReportedAndKeepsTheChoice() {
     TempFolder dir;
     ScopedFakePlatform fake;

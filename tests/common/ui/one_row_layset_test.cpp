@@ -92,6 +92,26 @@ class OneRowLaySetTest : public QObject {
     QCOMPARE(f.List(), "0" + std::string(kThreeCadsRewritten).substr(1));
   }
 
+  void okRefusesAColourThatIsNoNumberAndChangesNothing() {
+    Fixture f;
+    f.WriteList(kThreeCads);
+    LaySet dialog(f.st, LaySet::OneRow{});
+    dialog.TxtLayer[0]->setText(QString::fromUtf8("外形線"));
+    dialog.TxtCol[0]->setText(QString::fromUtf8("赤"));
+    dialog.BtnOK_Click();
+    QCOMPARE(f.fake->messages.size(), size_t(1));
+    QCOMPARE(f.fake->messages[0].prompt, std::string("色番号は0～256の整数で入力してください．"));
+    QCOMPARE(f.st.DlgResult, 7);  // still open, still untouched
+    QCOMPARE(f.st.LayerNames[0], std::string("SPRING"));
+    QCOMPARE(f.st.LayerColors[0], std::string("3"));
+    QCOMPARE(f.List(), std::string(kThreeCads));
+    dialog.TxtCol[0]->setText("1");
+    dialog.BtnOK_Click();
+    QCOMPARE(f.st.DlgResult, 1);
+    QCOMPARE(f.st.LayerNames[0], std::string("外形線"));
+    QCOMPARE(f.st.LayerColors[0], std::string("1"));
+  }
+
   void cancelWritesNothing() {
     Fixture f;
     f.WriteList(kThreeCads);

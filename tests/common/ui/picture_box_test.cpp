@@ -2,11 +2,17 @@
 // coordinate window, round circles, arcs, fills, text anchors, the overlay,
 // BMP output, mouse events in user coordinates, pointers and tooltips.
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
 
 #include "common/ui/image_canvas.h"
 #include "common/ui/picture_box.h"
@@ -41,6 +47,7 @@ class PictureBoxTest : public QObject {
   void textHangsFromItsPoint();
   void overlayIsRemovedByRefresh();
   void bmpOfThePersistentImage();
+  void aBmpThatCannotBeWrittenWholeKeepsTheOldFile();
   void mouseEventsInUserCoordinates();
   void pointerTooltipAndFocus();
 };
@@ -148,6 +155,40 @@ void PictureBoxTest::bmpOfThePersistentImage() {
   QCOMPARE(back.pixelColor(10, 16), QColor(0, 128, 255));
   QCOMPARE(back.pixelColor(32, 4), QColor(Qt::white));
   QVERIFY(!c.SaveBmp("/nonexistent-folder/x.bmp"));
+}
+
+// The disk fills up while the bitmap is written: the file-size limit makes
+// every write past 16 KB fail as a full disk does. The user's old picture
+// stays whole and no temporary file is left beside it.
+void PictureBoxTest::aBmpThatCannotBeWrittenWholeKeepsTheOldFile() {
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/ZEL8IMG.BMP").toStdString();
+  const std::string old(1000, 'x');
+  std::ofstream(path, std::ios::binary) << old;
+  ImageCanvas c(QSize(200, 100), QFont());  // some 60 KB as a bitmap
+  c.Scale(0, 10, 10, 0);
+  c.Line(0, 5, 10, 5);
+
+  rlimit saved{};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+  rlimit full = saved;
+  full.rlim_cur = 16 * 1024;
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+  const bool saved1 = c.SaveBmp(path);
+  PictureBox box{QFont()};
+  box.resize(200, 100);
+  const bool saved2 = box.SavePicture(path);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  QVERIFY(!saved1);
+  QVERIFY(!saved2);
+  std::ifstream in(path, std::ios::binary);
+  QCOMPARE(std::string(std::istreambuf_iterator<char>(in), {}), old);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ZEL8IMG.BMP"});
+  QVERIFY(c.SaveBmp(path));  // with room again, the new picture replaces it
+  QCOMPARE(QImage(QString::fromStdString(path)).size(), QSize(200, 100));
 }
 
 void PictureBoxTest::mouseEventsInUserCoordinates() {

@@ -205,9 +205,9 @@ class ShaftOutputsTest : public QObject {
     w_->MnuDxfOut->trigger();
     const auto lines = ReadTextLines(out_ + "shaft.dxf");
     QVERIFY(lines);
-    QCOMPARE((*lines)[3], std::string("ENTITIES"));
+    QCOMPARE((*lines)[17], std::string("ENTITIES"));  // after the header
     QCOMPARE(lines->back(), std::string("EOF"));
-    QCOMPARE((*lines)[7], std::string("外形"));
+    QCOMPARE((*lines)[21], std::string("外形"));
     // Outer contour: 4 elements × 2 lines, 2 end faces, the step face at 150; bore: 2 lines and its end face.
     QCOMPARE(long(std::count(lines->begin(), lines->end(), "LINE")), long(11 + 3));
     QCOMPARE(rig_->fake->LastMessage().prompt, out_ + "shaft.dxf に出力が完了しました．");

@@ -4,6 +4,8 @@
 
 #include "common/format.h"
 #include "tests/shaft/core/shaft_fixture.h"
+#include "tests/support/ezdxf_reading.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace zel {
@@ -317,7 +319,9 @@ TEST(ShaftOutline, DxfOfOneElementByteForByte) {
     return std::string("  0\r\nLINE\r\n  8\r\nOUT\r\n 62\r\n3\r\n 10\r\n") + x1 + "\r\n 20\r\n" + y1 + "\r\n 11\r\n" + x2 +
            "\r\n 21\r\n" + y2 + "\r\n";
   };
-  EXPECT_EQ(out.Content(), "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" +
+  EXPECT_EQ(out.Content(), "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n"
+                           "  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_932\r\n  0\r\nENDSEC\r\n"
+                           "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" +
                                line("0.000000", "10.000000", "100.000000", "10.000000") +
                                line("0.000000", "-10.000000", "100.000000", "-10.000000") +
                                line("0.000000", "10.000000", "0.000000", "-10.000000") +
@@ -332,7 +336,29 @@ TEST(ShaftOutline, DxfOfOneElementByteForByte) {
   EXPECT_NE(bore.Content().find("  8\r\n0\r\n 10\r\n0.000000\r\n 20\r\n5.000000"), std::string::npos);
   TextWriter empty;
   WriteShaftDxf(empty, Shaft({0}, {}), names, colors, style);
-  EXPECT_EQ(SplitLines(empty.Content()).size(), 8u);
+  EXPECT_EQ(SplitLines(empty.Content()).size(), 14u + 8u);  // the header, then the eight framing lines
+}
+
+// An outside reader takes the shaft's DXF as written: the code page that the
+// header declares brings Japanese layer names back as typed, and its audit
+// finds nothing to mend.
+TEST(ShaftOutline, DxfReadsBackInAnOutsideReader) {
+  TempFolder dir;
+  std::array<std::string, 11> names{"外形線", "内径線"}, colors{"3", "256"};
+  DxfStyle style;
+  TextWriter out;
+  WriteShaftDxf(out, Shaft({0, 100}, {20}, {10}), names, colors, style);
+  ASSERT_TRUE(out.Commit(dir.path() + "shaft.dxf"));
+  const EzdxfReading r = ReadWithEzdxf(dir.path() + "shaft.dxf");
+  if (r.ReaderMissing()) {
+    GTEST_SKIP() << "No DXF reader to check with: /usr/bin/python3 lacks ezdxf (Debian package python3-ezdxf).\n"
+                 << r.output;
+  }
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.encoding, "cp932");
+  std::vector<std::string> want(4, "LINE\t外形線\t");
+  want.insert(want.end(), 4, "LINE\t内径線\t");
+  EXPECT_EQ(r.entities, want) << r.output;
 }
 
 TEST(ShaftOutline, PictureFileEndsWithTheGreyPenForASolidShaft) {
