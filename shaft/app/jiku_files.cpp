@@ -165,7 +165,7 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       return;
     }
     case K::Tab: {
-      const int tab = static_cast<int>(Val(value));
+      const int tab = HeldSmallInt(Val(value));
       if (tab >= 0 && tab < TabMain->count()) TabMain->setCurrentIndex(tab);
       return;
     }
