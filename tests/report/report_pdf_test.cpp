@@ -1,7 +1,8 @@
 // The hand-off file pair of the shaft calculator (fixtures/shaft) through the
 // master report into a PDF, read back with poppler's tools; the shipped
-// template measured against the cells it prints (fixtures/shaft_si and
-// shaft_kgf: a calculated shaft in either unit system). The PDFs and their first pages as PNG stay in the build tree for
+// template and the comment cut measured against the cells they print in
+// (fixtures/shaft_si and shaft_kgf: a calculated shaft in either unit
+// system). The PDFs and their first pages as PNG stay in the build tree for
 // looking at.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "common/textio.h"
+#include "report/handoff_data.h"
 #include "report/page_paint.h"
 #include "report/picture_file.h"
 #include "report/template_file.h"
@@ -119,6 +121,21 @@ class ShaftReportPdf : public ::testing::Test {
     sections.CommentLines = static_cast<int>(lines->end() - com - 1);
   }
 
+  // The data file with its comment replaced by `comment`.
+  void UseComment(const std::vector<std::string>& comment) {
+    const std::string path = folder.path() + kDataFileName;
+    const auto lines = ReadTextLines(path);
+    ASSERT_TRUE(lines);
+    TextWriter w;
+    for (const std::string& line : *lines) {
+      w.Line(line);
+      if (line == "\"COM_DATA\"") break;
+    }
+    for (const std::string& line : comment) w.Line(HandoffQuote(line));
+    ASSERT_TRUE(w.Commit(path));
+    sections.CommentLines = static_cast<int>(comment.size());
+  }
+
   // The shipped template's flags and widths, as the calculator's start
   // applies them.
   void UseShippedTemplate() {
@@ -204,6 +221,54 @@ TEST_F(ShaftReportPdf, TheShippedTemplateHoldsEveryHeadingAndValueAtFullSize) {
   for (int c = 3; c <= 5; ++c) sections.ColWidth[3][c] = 20;
   EXPECT_FALSE(TextsWiderThanTheirCells(Run()).empty());
   Render("shaft_report_narrow_columns");
+}
+
+// A long comment is cut where its printed line ends, the page between the
+// margins in the report font: every line prints whole in its label, a line is
+// cut only when its next character would not fit, and no character is lost.
+TEST_F(ShaftReportPdf, ALongCommentIsCutAtTheWidthItPrintsIn) {
+  std::string paragraph;
+  for (int i = 0; i < 6; ++i) {
+    paragraph += "中間軸の強度確認。歯車A, Bの取付け位置で荷重を受け、軸受は両端で単列深溝玉軸受(6208), "
+                 "はめあいはk5とする。";
+  }
+  const std::string comment = paragraph + "\r\n以上。";
+  struct Case {
+    double points, left, right;
+  };
+  for (const Case& c : {Case{8, 10, 10}, Case{10.5, 25, 15}, Case{6, 5, 5}}) {
+    SCOPED_TRACE(c.points);
+    settings.FontSize = c.points;
+    settings.MarginLeft = c.left;
+    settings.MarginRight = c.right;
+    const Font font{"ＭＳ ゴシック", c.points, false};
+    const auto mm = [&](const std::string& text) { return ReportTextWidth(font, text) / kTwipsPerMm; };
+    const double widthMm = CommentWidthMm(c.left, c.right);
+    const std::vector<std::string> lines = CutCommentLines(comment, widthMm, mm);
+    ASSERT_GE(lines.size(), 4u);
+    UseComment(lines);
+    const FinishedReport doc = Run();
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      joined += lines[i];
+      bool printed = false;
+      for (const PageOp& op : doc.Pages.back().Ops) {
+        const auto* t = std::get_if<TextOp>(&op);
+        if (!t || t->Text != lines[i]) continue;
+        printed = true;
+        EXPECT_NEAR(t->Width, widthMm * kTwipsPerMm, 0.01);
+        EXPECT_LE(ReportTextWidth(t->font, t->Text), t->Width) << lines[i];
+      }
+      EXPECT_TRUE(printed) << lines[i];
+      // Lines of the long paragraph but its last are full: one more character
+      // would not fit.
+      if (i + 2 < lines.size()) {
+        const std::string next = lines[i + 1].substr(0, lines[i + 1][0] & 0x80 ? 3 : 1);
+        EXPECT_GT(mm(lines[i] + next), widthMm) << lines[i];
+      }
+    }
+    EXPECT_EQ(joined, paragraph + "以上。");
+  }
 }
 
 }  // namespace
