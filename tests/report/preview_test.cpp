@@ -594,13 +594,21 @@ void PreViewTest::reportButtons() {
     QCOMPARE(f.st.Report.PrtErrStep, 0);
   }
 
-  // Direct printing prints by the settings after the confirmation.
+  // Direct printing prints by the settings after the confirmation. Its print
+  // window, and the printer with it, is gone when the button returns: the
+  // sheets are counted while it prints.
+  size_t sheets = 0;
+  f.seams.NewPrinter = [&sheets] {
+    auto p = std::make_unique<FakePrinter>();
+    p->onPage = [&sheets, printer = p.get()](int) { sheets = printer->sheets.size(); };
+    return p;
+  };
   f.save = [] {};
   f.st.Report.ReportSettings.PrintLayout = kLayoutTwoUp;
   f.fake->messages.clear();
   PrintButton(f.Ctx(), f.profile, f.seams, nullptr);
   QCOMPARE(Q(f.fake->messages.front().prompt), QStringLiteral("TestPrinterで印刷を実行してもよろしいですか？"));
-  QCOMPARE(f.printer->sheets.size(), size_t{2});
+  QCOMPARE(sheets, size_t{2});
   QCOMPARE(f.st.StartUp.DlgResult, 0);
   f.fake->msgAnswers = {vbCancel};
   const int reports = f.reports;
