@@ -3,6 +3,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "report/page_units.h"
+
 namespace zel::report {
 
 namespace {
@@ -34,8 +36,8 @@ std::string HandoffRecord(const HandoffRow& row) {
   return line;
 }
 
-int CommentWidthMm(double marginLeft, double marginRight) {
-  return static_cast<int>(std::lround(297.0 - marginLeft - marginRight));
+double CommentWidthMm(double marginLeft, double marginRight) {
+  return kA4WidthTwips / kTwipsPerMm - marginLeft - marginRight;
 }
 
 std::vector<std::string> CutCommentLines(const std::string& comment, double widthMm,

@@ -53,8 +53,9 @@ std::string HandoffRecord(const HandoffRow& row);
 // The width of a text as printed, in millimetres.
 using TextWidthMm = std::function<double(const std::string& text)>;
 
-// The printable width of a comment line: 297 mm less both margins, rounded.
-int CommentWidthMm(double marginLeft, double marginRight);
+// The width a comment line prints in, in millimetres: the report's comment
+// labels run across the A4 portrait page between the margins.
+double CommentWidthMm(double marginLeft, double marginRight);
 
 // The comment cut into lines: at each line break (CR LF, CR or LF) and
 // before the first character that would make a line wider than `widthMm`.

@@ -1,9 +1,11 @@
 #include "report/page_paint.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt_app.h"
@@ -26,6 +28,29 @@ Qt::Alignment ToQtAlign(Align a) {
   return Qt::AlignLeft;
 }
 
+// The font of a single-line text in a box `width` wide: the font itself when
+// the text fits, else the largest smaller size that fits. A number cut at the
+// edge of its cell would read as another number, so it is made smaller
+// instead. `drop` is how far the smaller text moves down to keep the
+// baseline of the full size.
+QFont FittedFont(const QFont& font, const QString& text, double width, double& drop) {
+  drop = 0;
+  const QFontMetricsF full(font);
+  const double natural = full.horizontalAdvance(text);
+  if (natural <= width || width <= 0 || font.pixelSize() <= 1) return font;
+  QFont fitted = font;
+  int size = std::max(1, static_cast<int>(std::floor(font.pixelSize() * width / natural)));
+  fitted.setPixelSize(size);
+  // Widths are nearly proportional to the size; the few steps cover rounding.
+  for (int step = 0; step < 16 && size > 1; ++step) {
+    if (QFontMetricsF(fitted).horizontalAdvance(text) <= width) break;
+    size = std::max(1, std::min(size - 1, static_cast<int>(size * 0.98)));
+    fitted.setPixelSize(size);
+  }
+  drop = full.ascent() - QFontMetricsF(fitted).ascent();
+  return fitted;
+}
+
 class OpPainter {
  public:
   OpPainter(QPainter& p, const QRectF& page) : p_(p), page_(page) {}
@@ -36,13 +61,23 @@ class OpPainter {
     if (op.Opaque && op.Width > 0 && op.Height > 0) p_.fillRect(box, ToQColor(op.BackColor));
     if (!op.Text.empty()) {
       if (op.Clip) p_.setClipRect(box, Qt::IntersectClip);
-      p_.setFont(ReportQtFont(op.font));
+      const QString text = QString::fromUtf8(op.Text.c_str());
+      QFont font = ReportQtFont(op.font);
+      QRectF textBox = box;
+      // A cell or label holds its text whole: a wider text is drawn smaller.
+      // A multi-line text wraps instead; an unclipped box only anchors it.
+      if (op.Clip && !op.MultiLine) {
+        double drop = 0;
+        font = FittedFont(font, text, op.Width, drop);
+        textBox.translate(0, drop);
+      }
+      p_.setFont(font);
       p_.setPen(ToQColor(op.ForeColor));
       int flags = ToQtAlign(op.Alignment) | Qt::AlignTop |
                   (op.MultiLine ? Qt::TextWordWrap : Qt::TextSingleLine);
       // An unclipped box only anchors the text; the text may run past it.
       if (!op.Clip) flags |= Qt::TextDontClip;
-      p_.drawText(box, flags, QString::fromUtf8(op.Text.c_str()));
+      p_.drawText(textBox, flags, text);
     }
     p_.restore();
   }
@@ -81,6 +116,10 @@ QFont ReportQtFont(const Font& font) {
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setKerning(false);
   return f;
+}
+
+double ReportTextWidth(const Font& font, const std::string& text) {
+  return QFontMetricsF(ReportQtFont(font)).horizontalAdvance(QString::fromUtf8(text.c_str()));
 }
 
 void PaintReportPage(QPainter& painter, const FinishedReport& report, int index,

@@ -16,9 +16,14 @@ namespace zel::report {
 // The IPA font standing in for the report font, sized in twips (its pixel
 // size is the point size × 20), for painting and measuring in page twips.
 QFont ReportQtFont(const Font& font);
+// The width of a single-line text in that font, in twips: the width a page
+// painter gives it at full size.
+double ReportTextWidth(const Font& font, const std::string& text);
 
 // Paints page `index` (0-based) of the report scaled into `target`, given in
 // the painter's current coordinates. The painter's state is restored after.
+// A single-line text of a cell or label that is wider than its box is drawn
+// smaller until it fits, on the baseline it would have had, never cut.
 void PaintReportPage(QPainter& painter, const FinishedReport& report, int index,
                      const QRectF& target);
 

@@ -27,15 +27,9 @@
 #include <variant>
 #include <vector>
 
-namespace zel::report {
+#include "report/page_units.h"
 
-inline constexpr double kTwipsPerMm = 56.7;    // report lengths: mm × 56.7
-inline constexpr double kMmPerPoint = 0.3528;  // points × 0.3528 = mm
-// A4 portrait as the report's printer gives it.
-inline constexpr double kA4WidthTwips = 11906;
-inline constexpr double kA4HeightTwips = 16838;
-inline constexpr int kPaperA4 = 9;
-inline constexpr int kPortrait = 1;
+namespace zel::report {
 
 // A colour value: red + 256 × green + 65536 × blue.
 using Color = std::uint32_t;

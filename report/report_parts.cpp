@@ -70,8 +70,11 @@ void DrawPictureRecord(PageCanvas& canvas, const PictureRecord& rec, const Drawi
       const double a1 = v[3];
       double a2 = v[4];
       if (a2 < a1) a2 += 360;
-      const int n = std::clamp(Whole16(std::floor(a2 - a1)) + 1, 1, 32767);
-      const double step = (a2 - a1) / n;
+      // No arc goes round more than once: a damaged file's huge angles would
+      // otherwise cost tens of thousands of chords a record.
+      const double sweep = std::min(a2 - a1, 360.0);
+      const int n = std::clamp(Whole16(std::floor(sweep)) + 1, 1, 361);
+      const double step = sweep / n;
       for (int j = 0; j < n; ++j) {
         const double t = a1 + j * step;
         line(cx + R * CosDeg(t), cy - R * SinDeg(t), cx + R * CosDeg(t + step),

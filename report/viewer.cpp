@@ -163,9 +163,14 @@ ReportViewer::ReportViewer(QWidget* parent, std::unique_ptr<PrinterObject> print
 }
 
 ReportViewer::~ReportViewer() {
-  // The canvas refers to this viewer while it is deleted with the scroll area.
-  delete scroll_;
+  // The canvas refers to this viewer, so the scroll area goes first. Its
+  // viewport still receives events while the scroll area is half destroyed:
+  // the filter leaves before anything of it goes.
+  QScrollArea* scroll = scroll_;
   scroll_ = nullptr;
+  canvas_ = nullptr;
+  scroll->viewport()->removeEventFilter(this);
+  delete scroll;
 }
 
 int ReportViewer::AddTool(const std::string& caption) {

@@ -33,9 +33,11 @@ TEST(CommentLines, CutAtLineBreaksAndAtThePrintableWidth) {
   for (const Case& c : cases) EXPECT_EQ(CutCommentLines(c.comment, c.width, CharsWide), c.lines) << c.comment;
 }
 
-TEST(CommentLines, WidthIsTheLandscapeA4LessTheMargins) {
-  EXPECT_EQ(CommentWidthMm(20, 20), 257);
-  EXPECT_EQ(CommentWidthMm(10.4, 10.3), 276);
+// The comment prints in labels across the A4 portrait page (11906 twips)
+// between the margins, not across a landscape sheet.
+TEST(CommentLines, WidthIsThePortraitA4LessTheMargins) {
+  EXPECT_NEAR(CommentWidthMm(20, 20), 169.98, 0.005);
+  EXPECT_NEAR(CommentWidthMm(10.4, 10.3), 189.28, 0.005);
 }
 
 TEST(FileDateHeading, FileNameAndDateByTheFlags) {

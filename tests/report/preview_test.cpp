@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <QtTest>
 #include <filesystem>
 
@@ -129,6 +131,7 @@ class PreViewTest : public QObject {
   void printButtonPrintsTheShownReport();
   void pdfPartWritesAndCloses();
   void reportButtons();
+  void viewerFilterLeavesBeforeItsScrollArea();
 };
 
 void PreViewTest::modes_data() {
@@ -591,18 +594,54 @@ void PreViewTest::reportButtons() {
     QCOMPARE(f.st.Report.PrtErrStep, 0);
   }
 
-  // Direct printing prints by the settings after the confirmation.
+  // Direct printing prints by the settings after the confirmation. Its print
+  // window, and the printer with it, is gone when the button returns: the
+  // sheets are counted while it prints.
+  size_t sheets = 0;
+  f.seams.NewPrinter = [&sheets] {
+    auto p = std::make_unique<FakePrinter>();
+    p->onPage = [&sheets, printer = p.get()](int) { sheets = printer->sheets.size(); };
+    return p;
+  };
   f.save = [] {};
   f.st.Report.ReportSettings.PrintLayout = kLayoutTwoUp;
   f.fake->messages.clear();
   PrintButton(f.Ctx(), f.profile, f.seams, nullptr);
   QCOMPARE(Q(f.fake->messages.front().prompt), QStringLiteral("TestPrinterで印刷を実行してもよろしいですか？"));
-  QCOMPARE(f.printer->sheets.size(), size_t{2});
+  QCOMPARE(sheets, size_t{2});
   QCOMPARE(f.st.StartUp.DlgResult, 0);
   f.fake->msgAnswers = {vbCancel};
   const int reports = f.reports;
   PrintButton(f.Ctx(), f.profile, f.seams, nullptr);
   QCOMPARE(f.reports, reports);
+}
+
+// Closing a viewer: once its scroll area is being destroyed, what the
+// viewport still receives (its Destroy event among others) must no longer
+// reach the viewer's filter, which would ask the half-destroyed scroll area
+// for its viewport. A resize sent then shows it: the filter would fit the
+// pages again and rewrite the page number.
+void PreViewTest::viewerFilterLeavesBeforeItsScrollArea() {
+  auto viewer = std::make_unique<ReportViewer>(nullptr, std::make_unique<FakePrinter>());
+  viewer->SetReport(NumberedReport(2));
+  viewer->SetZoom(kZoomPageWidth);
+  auto* action = qobject_cast<QWidgetAction*>(viewer->Tool(17).Action());
+  QVERIFY(action);
+  auto* pageNumber = qobject_cast<QLabel*>(action->defaultWidget());
+  QVERIFY(pageNumber);
+  QCOMPARE(pageNumber->text(), QStringLiteral("1 / 2"));
+  QWidget* viewport = viewer->ScrollArea()->viewport();
+  bool sent = false, reached = false;
+  connect(viewer->ScrollArea(), &QObject::destroyed, [&] {
+    pageNumber->setText(QStringLiteral("-"));
+    QResizeEvent resize(QSize(300, 200), viewport->size());
+    QCoreApplication::sendEvent(viewport, &resize);
+    reached = pageNumber->text() != QStringLiteral("-");
+    sent = true;
+  });
+  viewer.reset();
+  QVERIFY(sent);
+  QVERIFY(!reached);
 }
 
 QTEST_MAIN(PreViewTest)

@@ -287,5 +287,52 @@ TEST(PaintReportPage, MapsPageTwipsOntoTheTargetRectangle) {
   EXPECT_EQ(image.pixelColor(10 + 100, 5 + 110), QColor(Qt::white));
 }
 
+// The bounds of the dark pixels of an image.
+QRect Ink(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 160) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// A value wider than its cell is drawn smaller until it fits, on the row's
+// baseline, and never cut: cut at the cell's edge, 210000 would read 2100.
+TEST(PaintReportPage, ATextWiderThanItsCellIsDrawnSmallerAndWhole) {
+  // A4 at a tenth of a pixel a twip; the text at 30 pt is about 7500 twips wide.
+  auto paint = [](double cellWidth) {
+    FinishedReport doc;
+    doc.Pages.emplace_back();
+    TextOp cell;
+    cell.Left = 1000;
+    cell.Top = 1000;
+    cell.Width = cellWidth;
+    cell.Height = 800;
+    cell.Text = "縦弾性係数(N/mm2)= 210000";
+    cell.font.Size = 30;
+    doc.Pages[0].Ops.push_back(cell);
+    QImage image(1191, 1684, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    PaintReportPage(p, doc, 0, QRectF(0, 0, 1190.6, 1683.8));
+    p.end();
+    return Ink(image);
+  };
+  const QRect whole = paint(10000);
+  ASSERT_GT(whole.width(), 700);
+  for (const double width : {5000.0, 2600.0, 900.0}) {
+    SCOPED_TRACE(width);
+    const QRect narrow = paint(width);
+    const int right = static_cast<int>(100 + width / 10);
+    EXPECT_GE(narrow.left(), 100);
+    EXPECT_LE(narrow.right(), right);
+    EXPECT_GT(narrow.right(), right - 4);  // the last digit is there
+    EXPECT_LE(narrow.height(), whole.height() * width / 7000 + 2);  // smaller, not cut
+    EXPECT_GT(narrow.bottom(), whole.bottom() - whole.height() / 4);  // on the baseline
+  }
+}
+
 }  // namespace
 }  // namespace zel::report

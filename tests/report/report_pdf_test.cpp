@@ -1,15 +1,23 @@
 // The hand-off file pair of the shaft calculator (fixtures/shaft) through the
-// master report into a PDF, read back with poppler's tools. The PDFs and
-// their first pages as PNG stay in the build tree for looking at.
+// master report into a PDF, read back with poppler's tools; the shipped
+// template and the comment cut measured against the cells they print in
+// (fixtures/shaft_si and shaft_kgf: a calculated shaft in either unit
+// system). The PDFs and their first pages as PNG stay in the build tree for
+// looking at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "common/textio.h"
+#include "report/handoff_data.h"
 #include "report/page_paint.h"
 #include "report/picture_file.h"
+#include "report/template_file.h"
 #include "report/template_report.h"
 #include "shaft/outputs/shaft_report_profile.h"
 #include "tests/support/temp_folder.h"
@@ -38,6 +46,32 @@ std::string Compact(const std::string& text) {
     if (c != ' ') out += c;
   }
   return out;
+}
+
+// Every single-line text of a cell or label that is wider than its box at
+// full size, with the widths in mm.
+std::vector<std::string> TextsWiderThanTheirCells(const FinishedReport& doc) {
+  std::vector<std::string> out;
+  for (const ReportPage& page : doc.Pages) {
+    for (const PageOp& op : page.Ops) {
+      const auto* t = std::get_if<TextOp>(&op);
+      if (!t || !t->Clip || t->MultiLine || t->Text.empty()) continue;
+      const double width = ReportTextWidth(t->font, t->Text);
+      if (width > t->Width) {
+        out.push_back(t->Text + ": " + std::to_string(width / kTwipsPerMm) + " mm in " +
+                      std::to_string(t->Width / kTwipsPerMm));
+      }
+    }
+  }
+  return out;
+}
+
+int CountTexts(const FinishedReport& doc) {
+  int n = 0;
+  for (const ReportPage& page : doc.Pages) {
+    for (const PageOp& op : page.Ops) n += std::holds_alternative<TextOp>(op);
+  }
+  return n;
 }
 
 class ShaftReportPdf : public ::testing::Test {
@@ -75,11 +109,50 @@ class ShaftReportPdf : public ::testing::Test {
     fs::create_directories(ZEL_REPORT_OUTPUT);
   }
 
-  // Runs the report, writes the PDF and returns the text poppler reads from it.
-  std::string Render(const std::string& name) {
+  // Another fixture's data file; its comment lines are counted.
+  void UseData(const std::string& fixture) {
+    const std::string to = folder.path() + kDataFileName;
+    fs::copy_file(fs::path(testing_paths::Fixture("report/fixtures/" + fixture)) / kDataFileName, to,
+                  fs::copy_options::overwrite_existing);
+    const auto lines = ReadTextLines(to);
+    ASSERT_TRUE(lines);
+    const auto com = std::find(lines->begin(), lines->end(), "\"COM_DATA\"");
+    ASSERT_NE(com, lines->end());
+    sections.CommentLines = static_cast<int>(lines->end() - com - 1);
+  }
+
+  // The data file with its comment replaced by `comment`.
+  void UseComment(const std::vector<std::string>& comment) {
+    const std::string path = folder.path() + kDataFileName;
+    const auto lines = ReadTextLines(path);
+    ASSERT_TRUE(lines);
+    TextWriter w;
+    for (const std::string& line : *lines) {
+      w.Line(line);
+      if (line == "\"COM_DATA\"") break;
+    }
+    for (const std::string& line : comment) w.Line(HandoffQuote(line));
+    ASSERT_TRUE(w.Commit(path));
+    sections.CommentLines = static_cast<int>(comment.size());
+  }
+
+  // The shipped template's flags and widths, as the calculator's start
+  // applies them.
+  void UseShippedTemplate() {
+    auto grid = std::make_unique<TemplateCells>();
+    ASSERT_TRUE(ReadTemplateIntoGrid(testing_paths::ShippedData("Template/Default.ZSJ"), *grid));
+    ApplyTemplateGrid(*grid, ShaftTemplateShape(), settings, sections);
+  }
+
+  FinishedReport Run() {
     ActRep1 report({folder.path(), &settings, &sections, zel::ShaftHideFlags()});
     report.Run();
-    const FinishedReport doc = report.TakeDocument();
+    return report.TakeDocument();
+  }
+
+  // Runs the report, writes the PDF and returns the text poppler reads from it.
+  std::string Render(const std::string& name) {
+    const FinishedReport doc = Run();
     pages = doc.PageCount();
     const std::string pdf = std::string(ZEL_REPORT_OUTPUT) + "/" + name + ".pdf";
     EXPECT_TRUE(WriteReportPdf(doc, pdf, "軸の応力計算"));
@@ -120,6 +193,82 @@ TEST_F(ShaftReportPdf, MonochromeDrawingFittedOnTheFirstPage) {
   // 300 mm of shaft at 100 % with the 20 % allowance is 20412 twips, more
   // than the 10772 of the printable width: K = 10772 / 20412 cut to 0.52.
   EXPECT_NE(Compact(text).find("軸の応力計算倍率=0.52"), std::string::npos);
+}
+
+// The shipped template sizes every column for the headings and values of a
+// calculated shaft in either unit system (N and N/mm2, kgf and kgf/mm2, the
+// longest material name): at the default 8 pt with 10 mm margins nothing
+// needs to be drawn smaller, and no table runs past the right margin.
+TEST_F(ShaftReportPdf, TheShippedTemplateHoldsEveryHeadingAndValueAtFullSize) {
+  UseShippedTemplate();
+  for (int s = 1; s <= 8; ++s) {
+    int sum = 0;
+    for (int c = 1; c <= sections.ColCount[s]; ++c) sum += sections.ColWidth[s][c];
+    EXPECT_LE(sum, 210) << sections.Keys[s];
+  }
+  for (const char* fixture : {"shaft", "shaft_si", "shaft_kgf"}) {
+    UseData(fixture);
+    const FinishedReport doc = Run();
+    EXPECT_GT(CountTexts(doc), 300) << fixture;  // every table printed
+    EXPECT_EQ(TextsWiderThanTheirCells(doc), std::vector<std::string>{}) << fixture;
+  }
+  // For looking at: both unit systems, and columns made too narrow on purpose,
+  // whose texts are drawn smaller, never cut.
+  UseData("shaft_si");
+  Render("shaft_report_template_si");
+  UseData("shaft_kgf");
+  Render("shaft_report_template_kgf");
+  for (int c = 3; c <= 5; ++c) sections.ColWidth[3][c] = 20;
+  EXPECT_FALSE(TextsWiderThanTheirCells(Run()).empty());
+  Render("shaft_report_narrow_columns");
+}
+
+// A long comment is cut where its printed line ends, the page between the
+// margins in the report font: every line prints whole in its label, a line is
+// cut only when its next character would not fit, and no character is lost.
+TEST_F(ShaftReportPdf, ALongCommentIsCutAtTheWidthItPrintsIn) {
+  std::string paragraph;
+  for (int i = 0; i < 6; ++i) {
+    paragraph += "中間軸の強度確認。歯車A, Bの取付け位置で荷重を受け、軸受は両端で単列深溝玉軸受(6208), "
+                 "はめあいはk5とする。";
+  }
+  const std::string comment = paragraph + "\r\n以上。";
+  struct Case {
+    double points, left, right;
+  };
+  for (const Case& c : {Case{8, 10, 10}, Case{10.5, 25, 15}, Case{6, 5, 5}}) {
+    SCOPED_TRACE(c.points);
+    settings.FontSize = c.points;
+    settings.MarginLeft = c.left;
+    settings.MarginRight = c.right;
+    const Font font{"ＭＳ ゴシック", c.points, false};
+    const auto mm = [&](const std::string& text) { return ReportTextWidth(font, text) / kTwipsPerMm; };
+    const double widthMm = CommentWidthMm(c.left, c.right);
+    const std::vector<std::string> lines = CutCommentLines(comment, widthMm, mm);
+    ASSERT_GE(lines.size(), 4u);
+    UseComment(lines);
+    const FinishedReport doc = Run();
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      joined += lines[i];
+      bool printed = false;
+      for (const PageOp& op : doc.Pages.back().Ops) {
+        const auto* t = std::get_if<TextOp>(&op);
+        if (!t || t->Text != lines[i]) continue;
+        printed = true;
+        EXPECT_NEAR(t->Width, widthMm * kTwipsPerMm, 0.01);
+        EXPECT_LE(ReportTextWidth(t->font, t->Text), t->Width) << lines[i];
+      }
+      EXPECT_TRUE(printed) << lines[i];
+      // Lines of the long paragraph but its last are full: one more character
+      // would not fit.
+      if (i + 2 < lines.size()) {
+        const std::string next = lines[i + 1].substr(0, lines[i + 1][0] & 0x80 ? 3 : 1);
+        EXPECT_GT(mm(lines[i] + next), widthMm) << lines[i];
+      }
+    }
+    EXPECT_EQ(joined, paragraph + "以上。");
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <chrono>
 #include <cmath>
 
 #include "report/picture_file.h"
@@ -490,6 +491,39 @@ TEST_F(TemplateReportTest, ArcsAndCirclesAreDrawnAsChords) {
   EXPECT_TRUE(near(lines[22].Y1, my + R));
   EXPECT_EQ(lines[22 + 360].X2, lines[22].X2);
   EXPECT_EQ(lines[22 + 360].Y2, lines[22].Y2);
+}
+
+// A damaged picture file with huge angles: no arc goes round more than once,
+// so each record costs at most the 361 chords of a full circle, and the run
+// stays quick.
+TEST_F(TemplateReportTest, AnArcWithHugeAnglesDrawsAtMostAFullCircle) {
+  settings.ImgColor = 1;
+  const struct {
+    double a1, a2;
+    size_t chords;
+  } arcs[] = {
+      {0, 720, 361},        // two turns: the circle once
+      {-1e9, 1e9, 361},
+      {0, 1e300, 361},
+      {1e6, 5, 1},          // still below a1 after adding 360: one chord as before
+      {30, 390, 361},       // exactly one turn
+  };
+  for (const auto& arc : arcs) {
+    SCOPED_TRACE(arc.a2);
+    TextWriter w;
+    w.Line("軸").Item(1500.0).Item(3000.0).Item(-10.0).Item(10.0).Item(-10.0).Item(10.0);
+    for (int i = 0; i < 20; ++i) w.Line("ARC").Item(0.0).Item(0.0).Item(5.0).Item(arc.a1).Item(arc.a2);
+    ASSERT_TRUE(w.Commit(folder.path() + kPictureFileName));
+    const auto start = std::chrono::steady_clock::now();
+    const auto lines = Lines(Run());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_EQ(lines.size(), 20 * arc.chords);
+    if (arc.chords == 361 && std::fabs(arc.a1) < 1e3) {
+      // Once round: the last chord ends where the first began.
+      EXPECT_NEAR(lines[360].X2, lines[0].X1, 1);
+      EXPECT_NEAR(lines[360].Y2, lines[0].Y1, 1);
+    }
+  }
 }
 
 TEST_F(TemplateReportTest, PenWidthsColoursAndFontSizesOfTheRecords) {

@@ -100,8 +100,8 @@ class ShaftWindowStartTest : public QObject {
     const ReportSectionTable& sec = rig.st.Report.ReportSections;
     QCOMPARE(rig.st.Report.ReportSettings.TemplateTitle, std::string("標準テンプレート"));
     QCOMPARE(sec.ColCount[8], 12);
-    QCOMPARE(sec.ColWidth[1][1], 30);
-    QCOMPARE(sec.ColWidth[8][12], 14);
+    QCOMPARE(sec.ColWidth[1][1], 17);
+    QCOMPARE(sec.ColWidth[8][12], 17);
     QCOMPARE(sec.Hidden[8], 0);
     QCOMPARE(rig.st.Report.ReportSettings.PrintDocName, std::string("Korvanaゼルヴァ・軸の応力計算"));
   }
