@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/qt_app.h"
+#include "report/page_units.h"
 
 namespace zel::report {
 
@@ -120,6 +121,12 @@ QFont ReportQtFont(const Font& font) {
 
 double ReportTextWidth(const Font& font, const std::string& text) {
   return QFontMetricsF(ReportQtFont(font)).horizontalAdvance(QString::fromUtf8(text.c_str()));
+}
+
+TextWidthMm CommentLineMeasure(double fontSize) {
+  Font font;  // the report's gothic
+  font.Size = fontSize;
+  return [font](const std::string& text) { return ReportTextWidth(font, text) / kTwipsPerMm; };
 }
 
 void PaintReportPage(QPainter& painter, const FinishedReport& report, int index,

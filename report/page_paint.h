@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <string>
 
+#include "report/handoff_data.h"
 #include "report/report_engine.h"
 
 class QPainter;
@@ -19,6 +20,10 @@ QFont ReportQtFont(const Font& font);
 // The width of a single-line text in that font, in twips: the width a page
 // painter gives it at full size.
 double ReportTextWidth(const Font& font, const std::string& text);
+// The width in mm of a comment line as the report prints it: the report's
+// gothic at `fontSize` points. The measure a calculator hands to
+// CutCommentLines, so that every cut line fits the width it prints in.
+TextWidthMm CommentLineMeasure(double fontSize);
 
 // Paints page `index` (0-based) of the report scaled into `target`, given in
 // the painter's current coordinates. The painter's state is restored after.

@@ -2,7 +2,6 @@
 // buttons, clipboard and spreadsheet, what the shaft writes into its CSV,
 // HTML, BMP and DXF files, the CAD drawing, and the tutorials.
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
 #include "report/handoff_data.h"
+#include "report/page_paint.h"
 #include "report/picture_file.h"
 #include "report/report_path.h"
 #include "report/template_dialogs.h"
@@ -110,14 +110,11 @@ void Jiku::SavePreViewData() {
   if (!picture.Commit(work + report::kPictureFileName)) throw std::runtime_error("ZEL8IMG.TMP");
 
   const ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  // The comment is measured in the report's gothic font at the report's size.
-  const QFont font = JapaneseFont("ＭＳ ゴシック", rs.FontSize > 0 ? rs.FontSize : 9);
-  const QImage device(1, 1, QImage::Format_RGB32);
-  const QFontMetricsF metrics(font, &device);
-  const double mmPerPixel = 25.4 / device.logicalDpiX();
-  const auto width = [&](const std::string& text) { return metrics.horizontalAdvance(Q(text)) * mmPerPixel; };
+  // The comment is cut at the width the report prints it in, measured as
+  // the report measures it.
   const std::vector<std::string> comment =
-      report::CutCommentLines(rs.Comment, report::CommentWidthMm(rs.MarginLeft, rs.MarginRight), width);
+      report::CutCommentLines(rs.Comment, report::CommentWidthMm(rs.MarginLeft, rs.MarginRight),
+                              report::CommentLineMeasure(rs.FontSize > 0 ? rs.FontSize : 9));
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, ShaftReportSections(OutputSource()), comment);
   st_.Report.ReportSections.CommentLines = static_cast<int>(comment.size());

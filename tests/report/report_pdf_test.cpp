@@ -241,8 +241,7 @@ TEST_F(ShaftReportPdf, ALongCommentIsCutAtTheWidthItPrintsIn) {
     settings.FontSize = c.points;
     settings.MarginLeft = c.left;
     settings.MarginRight = c.right;
-    const Font font{"ＭＳ ゴシック", c.points, false};
-    const auto mm = [&](const std::string& text) { return ReportTextWidth(font, text) / kTwipsPerMm; };
+    const TextWidthMm mm = CommentLineMeasure(c.points);
     const double widthMm = CommentWidthMm(c.left, c.right);
     const std::vector<std::string> lines = CutCommentLines(comment, widthMm, mm);
     ASSERT_GE(lines.size(), 4u);
