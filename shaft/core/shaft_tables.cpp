@@ -1,6 +1,7 @@
 #include "shaft/core/shaft_tables.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/format.h"
@@ -117,12 +118,19 @@ ShaftResultLabels CalcResultLabels(const ShaftModel& model, const ShaftResults& 
 ShaftEvaluation EvaluateShaftSafety(const std::string& stSafeMin, const std::string& smSafeMin) {
   ShaftEvaluation ev;
   const auto blank = [](const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; };
-  // No stressed element: no factor to rate, so no rating rather than the
-  // worst one.
-  if (blank(stSafeMin) || blank(smSafeMin)) return ev;
-
-  const double a = Val(stSafeMin);
-  const double b = Val(smSafeMin);
+  // An empty caption means that no element carries that stress: the shaft is
+  // not weakened by it, rather than rated as if its factor were 0.
+  if (blank(stSafeMin) && blank(smSafeMin)) {
+    ev.Picture = EvalPicture::Good;
+    ev.Background = EvalBackground::White;
+    ev.Comment = "相当ねじり応力、相当曲げ応力が共に発生していないので破壊する恐れはありません。";
+    return ev;
+  }
+  const auto factor = [&](const std::string& s) {
+    return blank(s) ? std::numeric_limits<double>::infinity() : Val(s);
+  };
+  const double a = factor(stSafeMin);
+  const double b = factor(smSafeMin);
   const std::string both = "相当ねじり応力最小安全率、相当曲げ応力最小安全率が共に";
   if (a > 12 && b > 12) {
     ev.Picture = EvalPicture::Good;

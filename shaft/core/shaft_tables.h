@@ -44,7 +44,8 @@ struct ShaftEvaluation {
 };
 
 // Rates the shaft by the captions of LblSTSafeMin and LblSMSafeMin. A shaft
-// with no stressed element has empty captions and gets no rating.
+// with no stressed element has empty captions: it is shown as unstressed
+// (the good picture and a comment saying that no stress arises).
 ShaftEvaluation EvaluateShaftSafety(const std::string& stSafeMin, const std::string& smSafeMin);
 
 struct ShaftResultTables {

@@ -589,6 +589,22 @@ class ShaftWindowTablesTest : public QObject {
     QVERIFY(!w_->BtnPreView->isEnabled());
   }
 
+  // A shaft without loads and without self-weight: the evaluation tab says
+  // that no stress arises instead of staying empty.
+  void unloadedShaftShowsItsEvaluation() {
+    Fresh();
+    rig_->AddNode(0, "支持");
+    rig_->AddNode(200, "支持");
+    rig_->SetDiameters(1, 20);
+    w_->BtnClc_Click();
+    QCOMPARE(w_->Model.ResultValid, 1);
+    QVERIFY(w_->LblSTSafeMin->text().isEmpty());
+    QVERIFY(!w_->Img_GOOD->isHidden());
+    QVERIFY(w_->Img_CAUTION->isHidden() && w_->Img_NG->isHidden());
+    QCOMPARE(w_->LblSafeCom->text(), Q("相当ねじり応力、相当曲げ応力が共に発生していないので破壊する恐れはありません。"));
+    QCOMPARE(w_->LblSafeCom->palette().color(QPalette::Window), QColor(Qt::white));
+  }
+
   void refusedCalculationShowsItsCheck() {
     Fresh();
     rig_->AddNode(0, "支持");

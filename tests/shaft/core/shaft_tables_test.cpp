@@ -289,7 +289,7 @@ TEST(ShaftResultTables, EndNodesUseTheirOneSide) {
   EXPECT_EQ(t.GridRes[3][9], "*****");
 }
 
-TEST(ShaftResultTables, UnloadedShaftHasNoFactorsLabelsOrRating) {
+TEST(ShaftResultTables, UnloadedShaftHasNoFactorsOrLabelsAndSaysSo) {
   Shown s;
   s.model = MakeShaft({0, 100, 200}, {kSimple, kFree, kSimple});
   Show(s);
@@ -308,11 +308,10 @@ TEST(ShaftResultTables, UnloadedShaftHasNoFactorsLabelsOrRating) {
     EXPECT_EQ(*t, "");
   }
   EXPECT_EQ(l.LblJuryo, FormatSignificant(s.model.TotalWeight));
-  // Nothing is stressed, so there is nothing to rate.
-  EXPECT_EQ(s.tables.Evaluation.Picture, EvalPicture::None);
-  EXPECT_EQ(s.tables.Evaluation.Comment, "");
+  // Nothing is stressed: the evaluation says so rather than staying empty.
+  EXPECT_EQ(s.tables.Evaluation.Picture, EvalPicture::Good);
+  EXPECT_EQ(s.tables.Evaluation.Comment, "相当ねじり応力、相当曲げ応力が共に発生していないので破壊する恐れはありません。");
   EXPECT_EQ(s.tables.Evaluation.Background, EvalBackground::White);
-  EXPECT_FALSE(s.tables.Evaluation.ImgGoodVisible());
 }
 
 TEST(ShaftResultLabels, PureTorqueAndStrengthCases) {
@@ -357,14 +356,14 @@ TEST(ShaftResultLabels, BendingSafetyOfAZeroOrNegativeStrengthIsZero) {
 TEST(ShaftSafetyEvaluation, BandsAtTheirBoundaries) {
   const std::string both = "相当ねじり応力最小安全率、相当曲げ応力最小安全率が共に";
   const std::string text[6] = {
-      "",
+      "相当ねじり応力、相当曲げ応力が共に発生していないので破壊する恐れはありません。",
       both + "１２を越えているので衝撃荷重にも耐えられると考えられます。",
       both + "８を越えているので交番荷重にも耐えられると考えられます。",
       both + "５を越えているので片振り繰返し荷重には耐えられると考えられますが交番荷重では破壊する恐れがあります。",
       both + "３を越えてますが５以下なので静荷重にしか耐えられず繰返し荷重では破壊する恐れがあります。",
       both + "３以下なので静荷重でも破壊する恐れがあります。",
   };
-  const EvalPicture picture[6] = {EvalPicture::None, EvalPicture::Good,    EvalPicture::Good,
+  const EvalPicture picture[6] = {EvalPicture::Good, EvalPicture::Good,    EvalPicture::Good,
                                   EvalPicture::Caution, EvalPicture::Ng, EvalPicture::Ng};
   const EvalBackground back[6] = {EvalBackground::White,   EvalBackground::White,
                                   EvalBackground::White,   EvalBackground::Caution,
@@ -377,7 +376,9 @@ TEST(ShaftSafetyEvaluation, BandsAtTheirBoundaries) {
       {" 12.0001", " 20.0", 1}, {" 12.0", " 20.0", 2},  {" 20.0", " 12.0", 2}, {" 8.000001", " 9.0", 2},
       {" 8.0", " 20.0", 3},     {" 20.0", " 8.0", 3},   {" 5.0", " 20.0", 4},  {" 100.0", " 4.0", 4},
       {" 3.0", " 20.0", 5},     {" 20.0", " 3.0", 5},   {" 0", " 0", 5},       {"-2.5", " 20.0", 5},
-      {"", "", 0},              {"", " 20.0", 0},       {" 20.0", "", 0},
+      // Band 0: no stress at all. A stress that does not arise does not
+      // limit: the other factor alone decides.
+      {"", "", 0},              {"  ", "", 0},          {"", " 20.0", 1},      {" 4.0", "", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "[" << c.a << "] [" << c.b << "]");
@@ -385,7 +386,7 @@ TEST(ShaftSafetyEvaluation, BandsAtTheirBoundaries) {
     EXPECT_EQ(ev.Picture, picture[c.band]);
     EXPECT_EQ(ev.Background, back[c.band]);
     EXPECT_EQ(ev.Comment, text[c.band]);
-    EXPECT_EQ(ev.ImgGoodVisible(), c.band == 1 || c.band == 2);
+    EXPECT_EQ(ev.ImgGoodVisible(), c.band <= 2);
   }
 }
 
