@@ -238,10 +238,12 @@ DocumentCommands Jiku::MakeDocument(ProgramState& st) {
 }
 
 void Jiku::SaveSettings() {
+  // The client area's place and size, as the start gives them back: a frame
+  // position restored as the client's would move the window at every start.
   const QRect g = geometry();
   Settings.HasWindowRect = true;
-  Settings.WindowRect = {PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(width()),
-                         PixelsToTwips(height())};
+  Settings.WindowRect = {PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(g.width()),
+                         PixelsToTwips(g.height())};
   Settings.MaterialBoxes = ShownTexts();
   for (int c = 0; c < kGridResColumns; ++c) {
     Settings.GridResWidths[static_cast<size_t>(c)] = GridRes->ColWidthTwips(c);

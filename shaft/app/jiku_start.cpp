@@ -65,8 +65,9 @@ bool Jiku::Form_Load(const std::string& commandLine) {
     TxtTuyosaT->setText(Q(b.TuyosaT));
   }
   if (Settings.HasWindowRect && Settings.WindowRect.Width > 0 && Settings.WindowRect.Height > 0) {
-    resize(TwipsToPixels(Settings.WindowRect.Width), TwipsToPixels(Settings.WindowRect.Height));
-    move(TwipsToPixels(Settings.WindowRect.Left), TwipsToPixels(Settings.WindowRect.Top));
+    // The rectangle SaveSettings wrote: the client area's, not the frame's.
+    const ReportRect& r = Settings.WindowRect;
+    setGeometry(TwipsToPixels(r.Left), TwipsToPixels(r.Top), TwipsToPixels(r.Width), TwipsToPixels(r.Height));
   }
 
   ReadMaterialTable();

@@ -155,6 +155,34 @@ class ShaftWindowStartTest : public QObject {
     QCOMPARE(w2.DataChanged, 0);
   }
 
+  // The window comes back where it was closed, however often the program is
+  // started: the place written is the place restored.
+  void windowPlaceSurvivesRestarts() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.w->show();
+    rig.w->setGeometry(130, 170, 1100, 760);
+    QApplication::processEvents();
+    const QRect client = rig.w->geometry();
+    const QRect frame = rig.w->frameGeometry();
+    QVERIFY(frame != client);  // the platform draws a frame around the client
+    rig.w->MnuEnd_Click();
+    for (int start = 1; start <= 3; ++start) {
+      ProgramState st;
+      Jiku w(st);
+      w.StartEnv.appPath = rig.app;
+      const ScopedModalRunner answer([](QDialog& d) {
+        dynamic_cast<StartUp&>(d).BtnStart_Click(0);
+        return 1;
+      });
+      QVERIFY(w.Form_Load(""));
+      QApplication::processEvents();
+      QCOMPARE(w.geometry(), client);
+      QCOMPARE(w.frameGeometry(), frame);
+      w.MnuEnd_Click();
+    }
+  }
+
   void settingsFileWithSmallWidthAndMissingTemplate() {
     Rig rig;
     QVERIFY(rig.Start());
