@@ -50,6 +50,11 @@ void ViewController::BtnZMBak_Click() {
   window_.RedrawView();
 }
 
+void ViewController::ClearZoomHistory() {
+  ViewHistory = {};
+  window_.SetZoomBackButton(false);
+}
+
 void ViewController::BtnZMClr_Click() {
   ViewPanX = 0;
   ViewPanY = 0;

@@ -119,6 +119,9 @@ class ViewController {
   void BtnZMBak_Click();
   // "全表示": the whole picture; the history stays.
   void BtnZMClr_Click();
+  // New data: no earlier view to return to, "前画面" disabled. The view
+  // itself stays.
+  void ClearZoomHistory();
   // Toggles real time and click mode; the picture takes the focus.
   virtual void BtnZMMode_Click();
   virtual void OptImgMode_Click(int index);

@@ -604,7 +604,8 @@ void Jiku::ResetData() {
   setWindowTitle(Q("軸の応力計算"));
   DeletedRows.clear();
   SetRestoreEnabled(false);
-  BtnZMBak->setEnabled(false);
+  // The views kept belong to the old shaft.
+  Picture().ClearZoomHistory();
   UpdateOutputButtons();
   DataChanged = 0;
 }

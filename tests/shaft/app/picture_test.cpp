@@ -120,6 +120,38 @@ class ShaftWindowPictureTest : public QObject {
     QCOMPARE(p.ViewScale, 1.0);
   }
 
+  // "新規" forgets the views of the old shaft: "前画面" then returns only to
+  // views of the new one. The view itself stays as it was.
+  void newDataEmptiesTheViewHistory() {
+    CalculatedShaft();
+    ShaftPicture& p = w_->Picture();
+    w_->OptImgMode[1]->click();  // "拡縮"
+    for (double scale : {0.5, 0.25}) {
+      p.ViewScale = scale;
+      Mouse(w_->Pic1, QEvent::MouseButtonPress, At(*w_, 100), Qt::LeftButton, Qt::LeftButton);
+      Mouse(w_->Pic1, QEvent::MouseButtonRelease, At(*w_, 100), Qt::LeftButton, Qt::NoButton);
+    }
+    QVERIFY(w_->BtnZMBak->isEnabled());
+    rig_->fake->msgAnswers = {vbOK};
+    w_->BtnNew_Click();
+    QCOMPARE(w_->Model.NodeCount, 0);
+    QVERIFY(!w_->BtnZMBak->isEnabled());
+    for (const ViewHistoryEntry& e : p.ViewHistory) QCOMPARE(e.Scale, 0.0);
+    QCOMPARE(p.ViewScale, 0.25);
+
+    rig_->AddNode(0, "支持");
+    rig_->AddNode(300, "支持");
+    w_->OptImgMode[0]->click();  // "移動"
+    Mouse(w_->Pic1, QEvent::MouseButtonPress, At(*w_, 150), Qt::RightButton, Qt::RightButton);
+    QVERIFY(w_->BtnZMBak->isEnabled());
+    p.ViewScale = 3;
+    w_->BtnZMBak->click();
+    QCOMPARE(p.ViewScale, 0.25);
+    QVERIFY(!w_->BtnZMBak->isEnabled());
+    w_->BtnZMBak_Click();  // nothing older: the view stays
+    QCOMPARE(p.ViewScale, 0.25);
+  }
+
   void draggingANodeMovesItAsOneUndoStep() {
     CalculatedShaft();
     w_->Settings.SnapOn = 1;
