@@ -1,5 +1,7 @@
 #include "common/canvas.h"
 
+#include <cmath>
+
 namespace zel {
 
 void Canvas::Scale(double left, double top, double right, double bottom) {
@@ -34,6 +36,16 @@ void Canvas::Arc(double cx, double cy, double r, double startDeg, double endDeg,
 
 void Canvas::Print(double x, double y, const std::string& text) {
   DoText(CurrentPen(foreColor_), x, y, text, fontSize_);
+}
+
+double Canvas::TextWidth(const std::string& text) const {
+  const double pixels = DoPictureSize().width;
+  return pixels > 0 ? DoTextSize(text, fontSize_).width / pixels * std::fabs(right_ - left_) : 0;
+}
+
+double Canvas::TextHeight(const std::string& text) const {
+  const double pixels = DoPictureSize().height;
+  return pixels > 0 ? DoTextSize(text, fontSize_).height / pixels * std::fabs(bottom_ - top_) : 0;
 }
 
 }  // namespace zel

@@ -43,6 +43,12 @@ enum class PicturePointer {
   PointingHand,  // picking nodes or points
 };
 
+// A width and a height in pixels.
+struct PixelSize {
+  double width = 0;
+  double height = 0;
+};
+
 // The resolved pen of one primitive.
 struct CanvasPen {
   Color color = kBlack;
@@ -100,6 +106,11 @@ class Canvas {
   // A text in the drawing colour with its top-left corner at (x, y), on a
   // transparent background, at the current font size.
   void Print(double x, double y, const std::string& text);
+  // The width and the height `text` takes at the current font size, in the
+  // units of the coordinate window (both positive whatever the axes'
+  // directions), so that a picture can keep its texts apart.
+  double TextWidth(const std::string& text) const;
+  double TextHeight(const std::string& text) const;
 
   // ---- the picture box ----
   // Removes the overlay.
@@ -119,6 +130,9 @@ class Canvas {
   virtual void DoEllipse(const CanvasPen& pen, double cx, double cy, double r, double aspect, bool whole,
                          double startDeg, double endDeg, bool filled, Color fill) = 0;
   virtual void DoText(const CanvasPen& pen, double x, double y, const std::string& text, double fontSize) = 0;
+  // The size of `text` at `fontSize` points, and of the whole picture.
+  virtual PixelSize DoTextSize(const std::string& text, double fontSize) const = 0;
+  virtual PixelSize DoPictureSize() const = 0;
 
  private:
   double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;

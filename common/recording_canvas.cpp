@@ -61,6 +61,19 @@ void RecordingCanvas::DoText(const CanvasPen& pen, double x, double y, const std
   Add(op);
 }
 
+PixelSize RecordingCanvas::DoTextSize(const std::string& text, double fontSize) const {
+  const double em = fontSize * 96 / 72;
+  double ems = 0;
+  for (const unsigned char c : text) {
+    if (c < 0x80) {
+      ems += 0.6;
+    } else if ((c & 0xC0) != 0x80) {
+      ems += 1;  // the lead byte of a character beyond ASCII
+    }
+  }
+  return {ems * em, 1.2 * em};
+}
+
 std::vector<CanvasOp> RecordingCanvas::Select(const std::function<bool(const CanvasOp&)>& pred) const {
   std::vector<CanvasOp> out;
   for (const CanvasOp& op : ops) {

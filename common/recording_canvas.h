@@ -39,6 +39,11 @@ class RecordingCanvas : public Canvas {
   // Every tooltip text set, in order.
   std::vector<std::string> toolTipHistory;
 
+  // The picture's size in pixels, against which texts are measured. A text
+  // measures as in a fixed-pitch font: an ASCII character 0.6 em wide, any
+  // other 1 em, the line 1.2 em high (em: the font size in pixels at 96 dpi).
+  PixelSize pixels{1000, 240};
+
   void Refresh() override;
   void SetPointer(PicturePointer p) override { pointer = p; }
   void SetToolTipText(const std::string& text) override;
@@ -62,6 +67,8 @@ class RecordingCanvas : public Canvas {
   void DoEllipse(const CanvasPen& pen, double cx, double cy, double r, double aspect, bool whole,
                  double startDeg, double endDeg, bool filled, Color fill) override;
   void DoText(const CanvasPen& pen, double x, double y, const std::string& text, double fontSize) override;
+  PixelSize DoTextSize(const std::string& text, double fontSize) const override;
+  PixelSize DoPictureSize() const override { return pixels; }
 
  private:
   void Add(const CanvasOp& op);

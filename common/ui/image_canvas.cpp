@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
@@ -148,19 +149,28 @@ void ImageCanvas::DoEllipse(const CanvasPen& pen, double cx, double cy, double r
   Changed();
 }
 
-void ImageCanvas::DoText(const CanvasPen& pen, double x, double y, const std::string& text, double fontSize) {
+QFont ImageCanvas::FontAt(double points) const {
   QFont f = font_;
   // Points at 96 dots an inch.
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize * 96.0 / 72.0))));
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+  return f;
+}
+
+void ImageCanvas::DoText(const CanvasPen& pen, double x, double y, const std::string& text, double fontSize) {
   {
     QPainter p(&Target(pen));
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(f);
+    p.setFont(FontAt(fontSize));
     p.setPen(ToQColor(pen.color));
     const QPointF at = ToPixel(x, y);
     p.drawText(QRectF(at, QSizeF(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Q(text));
   }
   Changed();
+}
+
+PixelSize ImageCanvas::DoTextSize(const std::string& text, double fontSize) const {
+  const QFontMetricsF metrics(FontAt(fontSize));
+  return {metrics.horizontalAdvance(Q(text)), metrics.height()};
 }
 
 }  // namespace zel

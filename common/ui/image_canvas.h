@@ -53,10 +53,15 @@ class ImageCanvas : public Canvas {
   void DoEllipse(const CanvasPen& pen, double cx, double cy, double r, double aspect, bool whole,
                  double startDeg, double endDeg, bool filled, Color fill) override;
   void DoText(const CanvasPen& pen, double x, double y, const std::string& text, double fontSize) override;
+  PixelSize DoTextSize(const std::string& text, double fontSize) const override;
+  PixelSize DoPictureSize() const override {
+    return {static_cast<double>(image_.width()), static_cast<double>(image_.height())};
+  }
 
  private:
   QImage& Target(const CanvasPen& pen) { return pen.overlay ? overlay_ : image_; }
   double PixelsPerX() const;
+  QFont FontAt(double points) const;
 
   QImage image_;
   QImage overlay_;

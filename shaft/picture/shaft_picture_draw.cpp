@@ -2,7 +2,9 @@
 // the result diagrams and labels.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/format.h"
 #include "common/textio.h"
@@ -39,6 +41,38 @@ struct Largest {
   }
   bool Found() const { return magnitude >= 1e-8; }
 };
+
+// The place a text takes in the picture: its top-left corner and its size,
+// in picture units (y grows upwards, so the text runs down from its top).
+struct TextBox {
+  double left = 0, top = 0, width = 0, height = 0;
+  bool Overlaps(const TextBox& o) const {
+    return left < o.left + o.width && o.left < left + width && top - height < o.top && o.top - o.height < top;
+  }
+};
+
+TextBox BoxOf(const Canvas& pic, double left, double top, const std::string& text) {
+  return {left, top, pic.TextWidth(text), pic.TextHeight(text)};
+}
+
+// Which node numbers (boxes 1 … n) are drawn: the first and the last always,
+// each other one when it runs into none taken before, so that the numbers of
+// close nodes do not merge into one string.
+std::vector<bool> NodeNumbersApart(const std::vector<TextBox>& boxes) {
+  const size_t n = boxes.size() - 1;
+  std::vector<bool> drawn(boxes.size(), false);
+  std::vector<TextBox> taken;
+  const auto take = [&](size_t g) {
+    drawn[g] = true;
+    taken.push_back(boxes[g]);
+  };
+  take(1);
+  take(n);
+  for (size_t g = 2; g < n; ++g) {
+    if (std::none_of(taken.begin(), taken.end(), [&](const TextBox& t) { return t.Overlaps(boxes[g]); })) take(g);
+  }
+  return drawn;
+}
 
 }  // namespace
 
@@ -169,10 +203,17 @@ void ShaftPicture::DrawShaftImage() {
     pic_.SetForeColor(kBlack);
     const bool editing = host_.TxtPosVisible();
     const int editRow = host_.CurrentNodeRow();
+    std::vector<std::string> texts(static_cast<size_t>(n) + 1);
+    std::vector<TextBox> boxes(static_cast<size_t>(n) + 1);
     for (int g = 1; g <= n; ++g) {
-      const std::string text =
-          is.NodeX == 1 ? std::to_string(g) + "(" + NumberText(X[g]) + ")" : NumberShown(g);
-      pic_.Print(X[g] - s, -13 * s, text);
+      const auto i = static_cast<size_t>(g);
+      texts[i] = is.NodeX == 1 ? std::to_string(g) + "(" + NumberText(X[g]) + ")" : NumberShown(g);
+      boxes[i] = BoxOf(pic_, X[g] - s, -13 * s, texts[i]);
+    }
+    const std::vector<bool> apart = NodeNumbersApart(boxes);
+    for (int g = 1; g <= n; ++g) {
+      const auto i = static_cast<size_t>(g);
+      if (apart[i]) pic_.Print(boxes[i].left, boxes[i].top, texts[i]);
       if (g == editRow && editing) {
         pic_.SetDrawWidth(3);
         pic_.Circle(X[g], 0, u, kEditMarkColor);
@@ -320,6 +361,8 @@ void ShaftPicture::DrawResults(double s, double u) {
   pic_.SetForeColor(kRed);
   Largest v;
   for (int k = 1; k <= np; ++k) v.Offer(fem.FemDisp[k][2], x[k], k);
+  // Where the deflection's value stands, so that the moment's keeps clear of it.
+  std::optional<TextBox> deflectionText;
   if (v.Found() && is.Deflection == 1) {
     const auto y = [&](int k) { return -fem.FemDisp[k][2] / v.magnitude * dref; };
     for (int k = 1; k <= np - 1; ++k) pic_.Line(x[k], y(k), x[k + 1], y(k + 1));
@@ -327,7 +370,8 @@ void ShaftPicture::DrawResults(double s, double u) {
       pic_.Circle(x[v.k], y(v.k), u * s);
       std::string text = FormatSignificant(fem.FemDisp[v.k][2]);
       if (is.Units == 1) text += units.Length;
-      pic_.Print(x[v.k] - 6, 12 * s, text);
+      deflectionText = BoxOf(pic_, x[v.k] - 6, 12 * s, text);
+      pic_.Print(deflectionText->left, deflectionText->top, text);
     }
   }
 
@@ -350,7 +394,11 @@ void ShaftPicture::DrawResults(double s, double u) {
       pic_.Circle(mm.x, mm.value * k, u * s);
       std::string text = labels.LblMMax;
       if (is.Units == 1) text += units.Moment;
-      pic_.Print(mm.x - 6 * s, 14 * s, text);
+      TextBox at = BoxOf(pic_, mm.x - 6 * s, 14 * s, text);
+      // Both values at one place would run into each other: the moment's
+      // stands just above the deflection's.
+      if (deflectionText && at.Overlaps(*deflectionText)) at.top = deflectionText->top + at.height;
+      pic_.Print(at.left, at.top, text);
     }
   }
 

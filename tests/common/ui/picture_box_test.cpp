@@ -45,6 +45,7 @@ class PictureBoxTest : public QObject {
   void arcsAndAspect();
   void fillAndOwnColour();
   void textHangsFromItsPoint();
+  void textMeasuresWhatItPaints();
   void overlayIsRemovedByRefresh();
   void bmpOfThePersistentImage();
   void aBmpThatCannotBeWrittenWholeKeepsTheOldFile();
@@ -121,6 +122,38 @@ void PictureBoxTest::textHangsFromItsPoint() {
   small.SetFontSize(8);
   small.Print(100, 50, "計算精度");
   QVERIFY(!AnyDark(small.Image(), QRect(100, 64, 200, 36)));
+}
+
+// The measure a picture keeps its texts apart by covers the painted text
+// and no more than a little beyond it, in the window's units.
+void PictureBoxTest::textMeasuresWhatItPaints() {
+  for (const double points : {8.0, 12.0}) {
+    ImageCanvas c(QSize(400, 100), JapaneseFont("ＭＳ Ｐゴシック", 12));
+    c.Scale(0, 50, 200, -50);  // 2 pixels a unit, y upwards
+    c.SetFontSize(points);
+    const std::string text = " 125000.0(N･mm)";
+    c.Print(20, 30, text);
+    const double w = c.TextWidth(text) * 2, h = c.TextHeight(text) * 2;  // pixels
+    QVERIFY(w > 50 && h > 8);
+    const QImage& img = c.Image();
+    const QRect inside(40, 20, static_cast<int>(w), static_cast<int>(h));
+    // Any ink: the strokes of a small text are light grey at their edges.
+    const auto anyInk = [&img](QRect r) {
+      r = r.intersected(img.rect());
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+          if (qGray(img.pixel(x, y)) < 250) return true;
+        }
+      }
+      return false;
+    };
+    // The text reaches to the last tenth of its measure, and stays inside it.
+    QVERIFY(anyInk(inside.adjusted(static_cast<int>(w * 0.9), 0, 0, 0)));
+    for (const QRect& outside : {QRect(0, 0, 400, 19), QRect(0, 0, 39, 100), QRect(inside.right() + 2, 0, 400, 100),
+                                 QRect(0, inside.bottom() + 2, 400, 100)}) {
+      QVERIFY(!anyInk(outside));
+    }
+  }
 }
 
 void PictureBoxTest::overlayIsRemovedByRefresh() {

@@ -2,11 +2,13 @@
 // loads, grid, and the result diagrams with their labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/shaft/core/shaft_fixture.h"
 #include "common/format.h"
@@ -351,14 +353,14 @@ TEST(ShaftPictureDrawing, DisplaySwitchesForLoads) {
 
 TEST(ShaftPictureDrawing, NodeTexts) {
   PictureRig r;
-  SetNodes(r.host.model, {0, 12.5, 100, 100.25});
-  r.host.model.NodeX[4] = 0.5 + 100;
+  SetNodes(r.host.model, {0, 12.5, 100, 200.25});
+  r.host.model.NodeX[4] = 0.5 + 200;
   r.host.settings.NodeX = 1;
   r.Draw();
   EXPECT_NE(r.pic.FindText("1(0)"), nullptr);
   EXPECT_NE(r.pic.FindText("2(12.5)"), nullptr);
   EXPECT_NE(r.pic.FindText("3(100)"), nullptr);
-  EXPECT_NE(r.pic.FindText("4(100.5)"), nullptr);
+  EXPECT_NE(r.pic.FindText("4(200.5)"), nullptr);
 
   r.host.settings.NodeX = 0;
   r.host.settings.ElemNo = 1;
@@ -379,6 +381,63 @@ TEST(ShaftPictureDrawing, NodeTexts) {
   r.host.settings.ElemNo = 0;
   r.Draw();
   EXPECT_TRUE(r.pic.Texts().empty());
+}
+
+// Numbers of nodes too close for them are left out, so that the others stay
+// readable; the first and the last are always there.
+TEST(ShaftPictureDrawing, NodeNumbersKeepApart) {
+  struct Case {
+    const char* name;
+    std::vector<double> xs;
+    int nodeX;
+    std::vector<int> expected;  // the numbers drawn; empty: check the rules only
+  } cases[] = {
+      {"far apart: all", {0, 100, 200, 300}, 0, {1, 2, 3, 4}},
+      {"the one before the last gives way", {0, 100, 200, 296, 300}, 0, {1, 2, 3, 5}},
+      {"a close pair keeps the first", {0, 100, 102, 200}, 0, {1, 2, 4}},
+      {"100 nodes 10 mm apart", {}, 0, {}},
+      {"100 nodes with X", {}, 1, {}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.xs.empty()) {
+      for (int i = 0; i < 100; ++i) c.xs.push_back(10.0 * i);
+    }
+    PictureRig r;
+    SetNodes(r.host.model, c.xs);
+    r.host.settings.NodeX = c.nodeX;
+    r.Draw();
+    const int n = static_cast<int>(c.xs.size());
+    std::vector<int> drawn;
+    std::vector<std::pair<double, double>> spans;  // x from … to
+    for (const CanvasOp& op : r.pic.Texts()) {
+      const int g = std::stoi(op.text);
+      drawn.push_back(g);
+      EXPECT_EQ(op.x1, c.xs[static_cast<size_t>(g - 1)] - 1);
+      EXPECT_EQ(op.y1, -13);
+      spans.emplace_back(op.x1, op.x1 + r.pic.TextWidth(op.text));
+    }
+    if (!c.expected.empty()) {
+      EXPECT_EQ(drawn, c.expected);
+      continue;
+    }
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn.front(), 1);
+    EXPECT_EQ(drawn.back(), n);
+    EXPECT_LT(drawn.size(), static_cast<size_t>(n));
+    for (size_t i = 1; i < spans.size(); ++i) EXPECT_LE(spans[i - 1].second, spans[i].first) << drawn[i];
+    // A number is left out only where it would run into one drawn.
+    for (int g = 2; g < n; ++g) {
+      if (std::find(drawn.begin(), drawn.end(), g) != drawn.end()) continue;
+      const double x = c.xs[static_cast<size_t>(g - 1)];
+      const std::string text =
+          c.nodeX == 1 ? std::to_string(g) + "(" + NumberText(x) + ")" : " " + std::to_string(g);
+      const double left = x - 1;
+      const double right = left + r.pic.TextWidth(text);
+      const auto runsInto = [&](const auto& s) { return left < s.second && s.first < right; };
+      EXPECT_TRUE(std::any_of(spans.begin(), spans.end(), runsInto)) << g;
+    }
+  }
 }
 
 TEST(ShaftPictureDrawing, FontSizeFollowsTheSetting) {
@@ -524,7 +583,7 @@ TEST(ShaftPictureResults, SimpleBeamWithACentralLoad) {
   const CanvasOp* mtext = r.pic.FindText(r.host.labels.LblMMax);
   ASSERT_NE(mtext, nullptr);
   EXPECT_EQ(mtext->x1, 94);
-  EXPECT_EQ(mtext->y1, 14);
+  EXPECT_GE(mtext->y1, 14);  // above the deflection's value at the same node
 
   // Shear: at the load it steps from one side of y = -2 to the other.
   const auto jump = r.pic.Select([](const CanvasOp& op) {
@@ -562,6 +621,47 @@ TEST(ShaftPictureResults, UnitsAfterTheMarkedValues) {
   const int k = (r.host.results.Fem.FemNodeCount + 1) / 2;
   EXPECT_NE(r.pic.FindText(FormatSignificant(r.host.results.Fem.FemDisp[k][2]) + "(mm)"), nullptr);
   EXPECT_NE(r.pic.FindText(r.host.labels.LblMMax + "(kgf･mm)"), nullptr);
+}
+
+// The values of the largest moment and the largest deflection stand where
+// the picture puts them, unless both fall on one node: then the moment's
+// stands just above the deflection's instead of running into it.
+TEST(ShaftPictureResults, MarkedValuesKeepApart) {
+  ShaftModel cantilever = test::MakeShaft({0, 100, 200}, {"", "", kSupportFixed});
+  cantilever.LoadF[1] = 1000;
+  struct Case {
+    const char* name;
+    ShaftModel model;
+    int units;
+    int fontIndex;
+    bool lifted;
+  } cases[] = {
+      {"one node", CentralLoad(), 0, 0, true},
+      {"one node, with units", CentralLoad(), 1, 0, true},
+      {"one node, a small font leaves room", CentralLoad(), 0, 2, false},
+      {"free end and wall", cantilever, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Calculated r(c.model);
+    r.host.settings.Units = c.units;
+    r.host.settings.FontIndex = c.fontIndex;
+    r.Draw();
+    const auto red = r.pic.Select([](const CanvasOp& op) { return op.kind == Kind::Text && op.pen.color == kRed; });
+    const auto magenta =
+        r.pic.Select([](const CanvasOp& op) { return op.kind == Kind::Text && op.pen.color == kMagenta; });
+    ASSERT_EQ(red.size(), 1u);
+    ASSERT_EQ(magenta.size(), 1u);
+    const CanvasOp& d = red[0];
+    const CanvasOp& m = magenta[0];
+    EXPECT_EQ(d.y1, 12);
+    r.pic.SetFontSize(m.fontSize);
+    const double h = r.pic.TextHeight(m.text);
+    const bool sideBySide = m.x1 + r.pic.TextWidth(m.text) <= d.x1 || d.x1 + r.pic.TextWidth(d.text) <= m.x1;
+    EXPECT_TRUE(sideBySide || m.y1 - h >= d.y1 - 1e-9);  // no overlap
+    EXPECT_EQ(m.y1 != 14, c.lifted);
+    if (c.lifted) EXPECT_DOUBLE_EQ(m.y1, d.y1 + h);
+  }
 }
 
 TEST(ShaftPictureResults, UnloadedShaftHasNoDiagramsAndOnlyTheWeight) {
