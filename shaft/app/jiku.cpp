@@ -309,15 +309,17 @@ void Jiku::BuildElemTab() {
                        {&TxtYoko, "横弾性係数", LblYangTan[1], 1, 1},
                        {&TxtTuyosaS, "せん断基準強さ", LblYangTan[3], 2, 1},
                        {&TxtTuyosaT, "ねじり基準強さ", LblYangTan[4], 3, 1}};
+  // Each column holds its longest caption ("せん断基準強さ") and unit
+  // ("kgf/mm2") whole.
   for (const Box& b : boxes) {
     const int left = 120 + b.column * 2970;
     const int top = 255 + b.row * 345;
     QLabel* l = NewCaption(FrmZai, b.caption);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(l, left, top, 1320, 315);
+    PlaceTwips(l, left, top, 1230, 315);
     *b.box = new QLineEdit(FrmZai);
-    PlaceTwips(*b.box, left + 1380, top, b.unit ? 900 : 1500, 315);
-    if (b.unit) PlaceTwips(b.unit, left + 2310, top, 660, 315);
+    PlaceTwips(*b.box, left + 1275, top, b.unit ? 870 : 1500, 315);
+    if (b.unit) PlaceTwips(b.unit, left + 2175, top, 795, 315);
   }
 
   GridElem = new FlexGrid(8, false, p);
