@@ -48,7 +48,8 @@ struct ShaftSettings {
   int SnapOn = 0;
   double SnapPitch = 0;    // mm
   ShaftImageSettings ImageSettings;
-  std::array<long, 10> GridResWidths{500, 1000, 1250, 1450, 1650, 1650, 1500, 2000, 1750, 1650};
+  // The deflection column holds a small deflection whole ("-0.0179123").
+  std::array<long, 10> GridResWidths{500, 1200, 1250, 1450, 1650, 1650, 1500, 2000, 1750, 1650};
   std::array<long, 12> GridTrqWidths{500,  500,  1815, 1305, 1830, 1700,
                                      2200, 2200, 1900, 2000, 2000, 1700};
   int SunCadIndex = 2;

@@ -1,5 +1,6 @@
 // The shaft window's tables, node commands, material and units, the
 // calculation and the settings dialogs, driven through their handlers.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "common/files.h"
+#include "platform/qt_app.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 
 using namespace zel;
@@ -359,6 +361,48 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->GridNode->Rows(), 0);
     QCOMPARE(w_->Undo.UndoCount(), 0);
     QCOMPARE(w_->ComboZai->currentText(), Q("一般構造用鋼"));
+  }
+
+  // In either unit system every unit caption and the material frame's
+  // captions show whole in the program's font ("kgf/mm2" is the widest).
+  void unitCaptionsShowWhole() {
+    const QFont before = QApplication::font();
+    QApplication::setFont(JapaneseFont("ＭＳ Ｐゴシック", 9));  // as the program starts
+    Fresh();
+    std::vector<QLabel*> labels(w_->LblYangTan.begin(), w_->LblYangTan.end());
+    for (QLabel* l : {w_->LblLoadTan, w_->LblDistTan[0], w_->LblDistTan[1], w_->LblMomentTan[0],
+                      w_->LblMomentTan[1], w_->LblMMtan2, w_->LblMOTan2}) {
+      labels.push_back(l);
+    }
+    for (QObject* o : w_->FrmZai->children()) {
+      if (auto* l = qobject_cast<QLabel*>(o)) labels.push_back(l);
+    }
+    for (int system : {1, 0}) {
+      w_->Model.UnitSystem = system;
+      w_->ApplyUnitSystem();
+      for (QLabel* l : labels) {
+        const int needed = l->fontMetrics().horizontalAdvance(l->text());
+        QVERIFY2(needed <= l->contentsRect().width(), qPrintable(l->text()));
+      }
+    }
+    QApplication::setFont(before);
+  }
+
+  // The result grid's default widths show a realistic deflection whole, at
+  // the start and after "カラム幅リセット".
+  void defaultDeflectionColumnShowsTheValueWhole() {
+    const QFont before = QApplication::font();
+    QApplication::setFont(JapaneseFont("ＭＳ Ｐゴシック", 9));
+    Fresh();
+    FlexGrid* g = w_->GridRes;
+    g->SetRows(2);
+    g->SetTextMatrix(1, 1, "-0.0179123");
+    const auto needed = [g] { return g->sizeHintForIndex(g->model()->index(0, 1)).width(); };
+    QVERIFY(needed() <= g->columnWidth(1));
+    g->setColumnWidth(1, 20);
+    w_->BtnColWid_Click(0);
+    QVERIFY(needed() <= g->columnWidth(1));
+    QApplication::setFont(before);
   }
 
   void materialChoiceAndUnits() {
