@@ -103,7 +103,8 @@ void PdfButton(const ReportContext& ctx, const ReportProfile& profile, const Rep
   if (st.DlgMode != kDlgPdfWritten) return;
   const ReportSettingsRecord& rs = st.ReportSettings;
   const std::string path = rs.PdfFolder + rs.OutFileName;
-  if (platform().MsgBox(path + " に出力が完了しました．ファイルを開きますか？", vbYesNo, "PDF出力") == vbYes) {
+  if (platform().MsgBox(path + " に出力が完了しました．ファイルを開きますか？", vbYesNo + vbInformation, "PDF出力") ==
+      vbYes) {
     platform().OpenDocument(path);
   }
 }

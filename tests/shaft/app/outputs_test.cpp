@@ -114,7 +114,11 @@ class ShaftOutputsTest : public QObject {
     rig_->fake->msgAnswers.push_back(vbNo);
     w_->MnuPdfOut->trigger();
     QCOMPARE(Bytes(out_ + "shaft.pdf").substr(0, 5), std::string("%PDF-"));
-    QCOMPARE(rig_->fake->LastMessage().title, std::string("PDF出力"));
+    // The offer to open it, with the information icon as every output's offer.
+    const auto offer = rig_->fake->LastMessage();
+    QCOMPARE(offer.title, std::string("PDF出力"));
+    QCOMPARE(offer.prompt, out_ + "shaft.pdf に出力が完了しました．ファイルを開きますか？");
+    QCOMPARE(offer.style, static_cast<int>(vbYesNo + vbInformation));
   }
 
   // The menu's template settings open the dialog with the shaft's seven tabs
