@@ -219,13 +219,14 @@ void PreView::BuildControls() {
   TxtComment->setFont(boxFont);
   BtnClr[1] = Place(new QPushButton(QStringLiteral("C"), Frame1), 6120, 1440, 375, 315);
 
-  // Picture kind and scale.
-  Frame3 = Place(new QGroupBox(Q("イメージ設定"), FrmSetMain), 120, 2760, 1575, 1215);
+  // Picture kind and scale; the frame is wide enough for the scale's caption
+  // and an editable box that shows "100" whole.
+  Frame3 = Place(new QGroupBox(Q("イメージ設定"), FrmSetMain), 120, 2760, 1755, 1215);
   auto* colorGroup = new QButtonGroup(this);
-  OptImgColor[0] = Place(PictureOption(Frame3, Icon::ImgBitmap, colorGroup, 0), 120, 240, 615, 540);
-  OptImgColor[1] = Place(PictureOption(Frame3, Icon::ImgDrawing, colorGroup, 1), 780, 240, 615, 540);
-  Caption("縮尺    (%)", Frame3, 90, 855, 765);
-  ComboImgScale = Place(new QComboBox(Frame3), 855, 810, 660, 315);
+  OptImgColor[0] = Place(PictureOption(Frame3, Icon::ImgBitmap, colorGroup, 0), 210, 240, 615, 540);
+  OptImgColor[1] = Place(PictureOption(Frame3, Icon::ImgDrawing, colorGroup, 1), 870, 240, 615, 540);
+  Caption("縮尺    (%)", Frame3, 90, 855, 825);
+  ComboImgScale = Place(new QComboBox(Frame3), 915, 810, 780, 315);
   ComboImgScale->setEditable(true);
   for (const char* s : {"30", "50", "75", "100"}) ComboImgScale->addItem(Q(s));
   ComboImgScale->setEditText(QStringLiteral("100"));
@@ -233,18 +234,18 @@ void PreView::BuildControls() {
   if (ComboImgScale->lineEdit()) ComboImgScale->lineEdit()->installEventFilter(this);
 
   // Font, spacing and margins.
-  FrmPageSet = Place(new QGroupBox(Q("ページ設定"), FrmSetMain), 1800, 2760, 4935, 1215);
-  Caption("ﾌｫﾝﾄｻｲｽﾞ", FrmPageSet, 120, 330, 855);
-  ComboFontSize = Place(new QComboBox(FrmPageSet), 960, 270, 975, 315);
-  Caption("行間", FrmPageSet, 120, 750, 855);
-  ComboGyoukan = Place(new QComboBox(FrmPageSet), 960, 690, 975, 315);
+  FrmPageSet = Place(new QGroupBox(Q("ページ設定"), FrmSetMain), 1980, 2760, 4755, 1215);
+  Caption("ﾌｫﾝﾄｻｲｽﾞ", FrmPageSet, 120, 330, 780);
+  ComboFontSize = Place(new QComboBox(FrmPageSet), 900, 270, 975, 315);
+  Caption("行間", FrmPageSet, 120, 750, 780);
+  ComboGyoukan = Place(new QComboBox(FrmPageSet), 900, 690, 975, 315);
   const char* marginLabels[4] = {"上余白", "下余白", "左余白", "右余白"};
   for (int i = 0; i < 4; ++i) {
-    const int left = i < 2 ? 2040 : 3540;
+    const int left = i < 2 ? 1950 : 3345;
     const int top = i % 2 == 0 ? 270 : 690;
-    Caption(marginLabels[i], FrmPageSet, left, top + 30, 615);
-    TxtSheetSet[static_cast<size_t>(i + 2)] = Place(new QLineEdit(FrmPageSet), left + 600, top, 615, 315);
-    auto* bar = Place(new QScrollBar(Qt::Vertical, FrmPageSet), left + 1215, top, 195, 315);
+    Caption(marginLabels[i], FrmPageSet, left, top + 30, 570);
+    TxtSheetSet[static_cast<size_t>(i + 2)] = Place(new QLineEdit(FrmPageSet), left + 555, top, 585, 315);
+    auto* bar = Place(new QScrollBar(Qt::Vertical, FrmPageSet), left + 1140, top, 195, 315);
     bar->setRange(0, static_cast<int>(kMarginMax));
     bar->setInvertedAppearance(true);  // the up arrow increases
     bar->setInvertedControls(true);
@@ -252,11 +253,11 @@ void PreView::BuildControls() {
   }
 
   // Picture position, row shading, template.
-  Frame6 = Place(new QGroupBox(Q("イメージ位置"), FrmSetMain), 120, 4080, 1575, 735);
+  Frame6 = Place(new QGroupBox(Q("イメージ位置"), FrmSetMain), 120, 4080, 1755, 735);
   auto* posGroup = new QButtonGroup(this);
-  OptImgPos[1] = Place(PictureOption(Frame6, Icon::PosLeft, posGroup, 1), 120, 240, 615, 435);
-  OptImgPos[0] = Place(PictureOption(Frame6, Icon::PosCentre, posGroup, 0), 780, 240, 615, 435);
-  Frame4 = Place(new QGroupBox(Q("行色分け"), FrmSetMain), 1800, 4080, 1575, 735);
+  OptImgPos[1] = Place(PictureOption(Frame6, Icon::PosLeft, posGroup, 1), 210, 240, 615, 435);
+  OptImgPos[0] = Place(PictureOption(Frame6, Icon::PosCentre, posGroup, 0), 870, 240, 615, 435);
+  Frame4 = Place(new QGroupBox(Q("行色分け"), FrmSetMain), 1980, 4080, 1575, 735);
   auto* shadeGroup = new QButtonGroup(this);
   const Icon shades[3] = {Icon::Shade0, Icon::Shade1, Icon::Shade2};
   for (int i = 0; i < 3; ++i) {
@@ -265,15 +266,15 @@ void PreView::BuildControls() {
   }
   if (FixedList()) {
     // The fixed list's item and value column widths in place of the templates.
-    FrmMojiPos = Place(new QGroupBox(Q("計算結果カラム幅"), FrmSetMain), 3480, 4080, 3255, 735);
+    FrmMojiPos = Place(new QGroupBox(Q("計算結果カラム幅"), FrmSetMain), 3660, 4080, 3075, 735);
     Caption("項目幅", FrmMojiPos, 120, 330, 615);
     TxtMojiPos[0] = Place(new QLineEdit(QStringLiteral("40"), FrmMojiPos), 735, 270, 690, 315);
     Caption("値幅", FrmMojiPos, 1665, 330, 495);
     TxtMojiPos[1] = Place(new QLineEdit(QStringLiteral("40"), FrmMojiPos), 2160, 270, 690, 315);
   } else {
-    Frame5 = Place(new QGroupBox(Q("出力テンプレート"), FrmSetMain), 3480, 4080, 3255, 735);
-    ComboTemplate = Place(new QComboBox(Frame5), 120, 300, 2295, 315);
-    BtnARSet = Place(new QPushButton(Q("設定"), Frame5), 2520, 270, 615, 375);
+    Frame5 = Place(new QGroupBox(Q("出力テンプレート"), FrmSetMain), 3660, 4080, 3075, 735);
+    ComboTemplate = Place(new QComboBox(Frame5), 120, 300, 2115, 315);
+    BtnARSet = Place(new QPushButton(Q("設定"), Frame5), 2340, 270, 615, 375);
   }
 
   // Print part.

@@ -20,6 +20,7 @@
 #include "common/textio.h"
 #include "common/ui/modal.h"
 #include "platform/fake_platform.h"
+#include "platform/qt_app.h"
 #include "platform/qt_text.h"
 #include "report/preview.h"
 #include "report/report_path.h"
@@ -119,6 +120,7 @@ class PreViewTest : public QObject {
   void refreshEnabling();
   void optionsRefreshAtOnce();
   void scaleClamp();
+  void scaleBoxAndPageCaptionsShowWhole();
   void fontSizeAndSpacing_data();
   void fontSizeAndSpacing();
   void marginsHeldToTheSpinRange();
@@ -311,6 +313,30 @@ void PreViewTest::scaleClamp() {
   w->ComboImgScale->setEditText(QStringLiteral("62.5"));
   w->TakeSettings();
   QCOMPARE(f.st.Report.ReportSettings.ImgScale, 62);  // nearest, halves to even
+}
+
+// In the program's font the scale box shows "100" whole beside its caption,
+// and the captions of the picture and page frames are not cut.
+void PreViewTest::scaleBoxAndPageCaptionsShowWhole() {
+  const QFont before = QApplication::font();
+  QApplication::setFont(JapaneseFont("ＭＳ Ｐゴシック", 9));  // as the program starts
+  Fixture f;
+  auto w = f.Open(kDlgPdfSettings);
+  w->show();
+  QApplication::processEvents();
+  QCOMPARE(w->ComboImgScale->currentText(), QStringLiteral("100"));
+  const QLineEdit* edit = w->ComboImgScale->lineEdit();
+  // A line edit keeps 2 pixels free on either side of its text.
+  QVERIFY(edit->fontMetrics().horizontalAdvance(QStringLiteral("100")) + 4 <= edit->width());
+  for (QGroupBox* frame : {w->Frame3, w->FrmPageSet}) {
+    for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(c->geometry().right() < frame->width() - 1, qPrintable(frame->title()));  // inside the border
+      if (auto* l = qobject_cast<QLabel*>(c)) {
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
+      }
+    }
+  }
+  QApplication::setFont(before);
 }
 
 void PreViewTest::fontSizeAndSpacing_data() {
