@@ -1,5 +1,6 @@
 #include "common/ui/twips_layout.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -36,10 +37,23 @@ QLabel* NewResultLabel(QWidget* parent) {
 
 QLineEdit* NewRowEditor(QWidget* parent) {
   auto* e = new QLineEdit(Q("0"), parent);
-  e->setFont(JapaneseFont("ＭＳ ゴシック", 9));
-  e->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFFC0; border: 1px solid #808080; }"));
+  SetRowEditorLook(e);
   e->hide();
   return e;
+}
+
+void SetRowEditorLook(QWidget* editor) {
+  editor->setFont(JapaneseFont("ＭＳ ゴシック", 9));
+  // A style sheet's background would otherwise also colour the selected
+  // entry of a list's popup, under its white text.
+  const QString colours = QStringLiteral(
+      "background: #FFFFC0; selection-background-color: palette(highlight); "
+      "selection-color: palette(highlighted-text);");
+  if (qobject_cast<QComboBox*>(editor)) {
+    editor->setStyleSheet(QStringLiteral("QComboBox { %1 }").arg(colours));
+  } else {
+    editor->setStyleSheet(QStringLiteral("QLineEdit { %1 border: 1px solid #808080; }").arg(colours));
+  }
 }
 
 }  // namespace zel

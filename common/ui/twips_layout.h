@@ -27,4 +27,9 @@ QLabel* NewResultLabel(QWidget* parent);
 // font, holding "0", hidden until the table opens it.
 QLineEdit* NewRowEditor(QWidget* parent);
 
+// The look of a row editor, a text box or a drop-down list: pale yellow in
+// the gothic font, with a selected text or list entry in the highlight
+// colours, which stay readable on the yellow.
+void SetRowEditorLook(QWidget* editor);
+
 }  // namespace zel

@@ -17,7 +17,6 @@
 #include "common/format.h"
 #include "common/ui/picture_box.h"
 #include "platform/key_press_hook.h"
-#include "platform/qt_app.h"
 #include "platform/qt_text.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/focus_hook.h"
@@ -231,8 +230,7 @@ void Jiku::BuildNodeTab() {
 
   TxtPos = NewRowEditor(p);
   ComboSup = new QComboBox(p);
-  ComboSup->setFont(JapaneseFont("ＭＳ ゴシック", 9));
-  ComboSup->setStyleSheet(QStringLiteral("QComboBox { background: #FFFFC0; }"));
+  SetRowEditorLook(ComboSup);
   ComboSup->hide();
   TxtLoadF = NewRowEditor(p);
   TxtLoadD = NewRowEditor(p);

@@ -1,11 +1,14 @@
 // The shaft window's tables, node commands, material and units, the
 // calculation and the settings dialogs, driven through their handlers.
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "common/files.h"
 #include "platform/qt_app.h"
@@ -403,6 +406,35 @@ class ShaftWindowTablesTest : public QObject {
     w_->BtnColWid_Click(0);
     QVERIFY(needed() <= g->columnWidth(1));
     QApplication::setFont(before);
+  }
+
+  // The support list's selected entry stays readable on the yellow editor:
+  // its text stands out from its background.
+  void selectedSupportEntryIsReadable() {
+    Fresh();
+    Nodes({0, 100});
+    rig_->OpenNode(1, 2);
+    w_->ComboSup->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* view = w_->ComboSup->view();
+    // The popup highlights the list's current entry.
+    const QRect entry = view->visualRect(view->model()->index(w_->ComboSup->currentIndex(), 0))
+                            .intersected(view->viewport()->rect());
+    QVERIFY(!entry.isEmpty());
+    const QImage image = view->viewport()->grab(entry).toImage();
+    // The background is the commonest grey level, the text the one farthest from it.
+    std::map<int, int> count;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) ++count[qGray(image.pixel(x, y))];
+    }
+    const int background =
+        std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    int text = background;
+    for (const auto& [grey, n] : count) {
+      if (std::abs(grey - background) > std::abs(text - background)) text = grey;
+    }
+    QVERIFY2(std::abs(text - background) >= 100, qPrintable(QString("%1 on %2").arg(text).arg(background)));
+    w_->ComboSup->hidePopup();
   }
 
   void materialChoiceAndUnits() {
