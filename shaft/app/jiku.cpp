@@ -316,8 +316,8 @@ void Jiku::BuildElemTab() {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(l, left, top, 1230, 315);
     *b.box = new QLineEdit(FrmZai);
-    PlaceTwips(*b.box, left + 1275, top, b.unit ? 870 : 1500, 315);
-    if (b.unit) PlaceTwips(b.unit, left + 2175, top, 795, 315);
+    PlaceTwips(*b.box, left + 1275, top, b.unit ? 840 : 1500, 315);
+    if (b.unit) PlaceTwips(b.unit, left + 2130, top, 795, 315);
   }
 
   GridElem = new FlexGrid(8, false, p);
