@@ -3,13 +3,59 @@
 #include <chrono>
 #include <ctime>
 #include <dirent.h>
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <unistd.h>
 
 namespace zel {
 
 namespace {
+
 Platform* g_platform = nullptr;
+
+// Shows a dialog until it gives nothing or a path outside the system's
+// folders; a refused path is named in a message under the dialog's title
+// and offered again by its file name.
+std::optional<std::string> ChooseOutsideSystemFolders(
+    Platform& p, FileDialogRequest request,
+    const std::function<std::optional<std::string>(const FileDialogRequest&)>& show) {
+  if (!request.initialDir.empty() && !SystemFolderOf(request.initialDir).empty()) request.initialDir.clear();
+  for (;;) {
+    std::optional<std::string> chosen = show(request);
+    if (!chosen || chosen->empty()) return chosen;
+    const std::string folder = SystemFolderOf(*chosen);
+    if (folder.empty()) return chosen;
+    p.MsgBox(*chosen + "\r\nはシステムのフォルダ(" + folder + ")の中にあるため使用できません．\r\n別のフォルダを選んで下さい．",
+             vbExclamation, request.title);
+    request.fileName = std::filesystem::path(*chosen).filename().string();
+  }
+}
+
+}  // namespace
+
+std::string SystemFolderOf(const std::string& path) {
+  namespace fs = std::filesystem;
+  if (path.empty()) return {};
+  std::error_code ec;
+  fs::path p(path);
+  if (p.is_relative()) p = fs::current_path(ec) / p;
+  fs::path resolved = fs::weakly_canonical(p, ec);
+  if (ec) resolved = p.lexically_normal();
+  const std::string text = resolved.string();
+  for (const char* folder : {"/proc", "/sys", "/dev"}) {
+    const std::string f = folder;
+    if (text == f || text.rfind(f + "/", 0) == 0) return f;
+  }
+  return {};
+}
+
+std::optional<std::string> Platform::OpenFileDialog(const FileDialogRequest& request) {
+  return ChooseOutsideSystemFolders(*this, request, [this](const FileDialogRequest& r) { return ShowOpenFileDialog(r); });
+}
+
+std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& request) {
+  return ChooseOutsideSystemFolders(*this, request, [this](const FileDialogRequest& r) { return ShowSaveFileDialog(r); });
 }
 
 Platform& platform() {

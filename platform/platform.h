@@ -47,9 +47,14 @@ class Platform {
   // A modal message box; returns one of MsgResult.
   virtual int MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
 
-  // File dialogs: the chosen full path, or nothing when cancelled.
-  virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
-  virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
+  // File dialogs: the chosen full path, or nothing when cancelled. Every
+  // file the suite opens or saves through a dialog passes here: a path in
+  // the system's own folders (/proc, /sys, /dev, also reached through a
+  // link) is refused with a message and the dialog comes back, since reading
+  // or writing there can block the program for good; a dialog is never
+  // started in one of them either.
+  std::optional<std::string> OpenFileDialog(const FileDialogRequest& request);
+  std::optional<std::string> SaveFileDialog(const FileDialogRequest& request);
 
   // Starts a program directly (never through a shell). False when it could
   // not be started.
@@ -90,7 +95,17 @@ class Platform {
   virtual WindowHandle FindTopLevelWindow(const std::string& titlePrefix) { return 0; }
   // Brings a window of another program to the front; false when it cannot.
   virtual bool BringWindowToFront(WindowHandle window) { return false; }
+
+ protected:
+  // The desktop's own dialogs, shown by OpenFileDialog and SaveFileDialog.
+  virtual std::optional<std::string> ShowOpenFileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> ShowSaveFileDialog(const FileDialogRequest& request) = 0;
 };
+
+// The system folder ("/proc", "/sys" or "/dev") that holds `path` once its
+// links and "." and ".." are resolved (a relative path counts from the
+// current folder); empty for any other path. Nothing of the path is read.
+std::string SystemFolderOf(const std::string& path);
 
 // The platform the program runs on. Set once at start (or by a test).
 Platform& platform();

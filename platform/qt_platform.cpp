@@ -263,11 +263,11 @@ int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& 
   return MessageBoxAnswer(*box, style);
 }
 
-std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
+std::optional<std::string> QtPlatform::ShowOpenFileDialog(const FileDialogRequest& request) {
   return RunFileDialog(request, false);
 }
 
-std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
+std::optional<std::string> QtPlatform::ShowSaveFileDialog(const FileDialogRequest& request) {
   return RunFileDialog(request, true);
 }
 
