@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <memory>
 
+#include "common/open_written.h"
 #include "common/ui/hourglass.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -104,7 +105,7 @@ void PdfButton(const ReportContext& ctx, const ReportProfile& profile, const Rep
   const ReportSettingsRecord& rs = st.ReportSettings;
   const std::string path = rs.PdfFolder + rs.OutFileName;
   if (platform().MsgBox(path + " に出力が完了しました．ファイルを開きますか？", vbYesNo, "PDF出力") == vbYes) {
-    platform().OpenDocument(path);
+    OpenWrittenFile(path, "PDF出力");
   }
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/open_written.h"
 #include "common/workbook.h"
 #include "report/preview.h"
 #include "report/printer.h"
@@ -240,6 +241,41 @@ class ShaftOutputsTest : public QObject {
     QCOMPARE(rig_->fake->clipboard, text);
     QCOMPARE(rig_->fake->opened, std::vector<std::string>{w_->St().StartUp.WorkPath + kWorkbookFileName});
     QCOMPARE(Bytes(w_->St().StartUp.WorkPath + kWorkbookFileName).substr(0, 2), std::string("PK"));
+  }
+
+  // A desktop without a program for the file's type (no xdg-open): each
+  // output that offers to open its file says where it wrote it, and the file
+  // is there.
+  void writtenFilesTheDesktopCannotOpenAreReportedWhereTheyAre() {
+    const struct {
+      const char* title;
+      std::string file;  // in the output folder; empty: the workbook in the work folder
+      std::function<void(Jiku&)> press;
+    } cases[] = {
+        {"CSV出力", "r.csv", [](Jiku& w) { w.BtnCsvOut_Click(); }},
+        {"HTML出力", "r.html", [](Jiku& w) { w.BtnHtmlOut_Click(); }},
+        {"BMP出力", "r.bmp", [](Jiku& w) { w.BtnBmpOut_Click(); }},
+        {"PDF出力", "r.pdf", [](Jiku& w) { w.BtnPdfOut_Click(); }},
+        {"エクセルへ貼り付け", "", [](Jiku& w) { w.BtnExcelOut_Click(); }},
+    };
+    for (const auto& c : cases) {
+      Calculated();
+      for (const char* f : {"JIKU_HTML_SET.TXT", "JIKU_HTML_TABLE.TXT"}) {
+        std::filesystem::copy_file(testing_paths::ShippedData(f), w_->St().StartUp.WorkPath + f);
+      }
+      w_->ReportPath.NewPrinter = [this] { return report::QtPrinterObject::ForPdf(out_ + "printer.pdf"); };
+      rig_->modal.push_back([](QDialog& d) { dynamic_cast<report::PreView&>(d).BtnPdfOut_Click(); });
+      rig_->fake->openSucceeds = false;
+      const std::string path = c.file.empty() ? w_->St().StartUp.WorkPath + kWorkbookFileName : out_ + c.file;
+      rig_->fake->fileAnswers.push_back(path);
+      rig_->fake->msgAnswers.push_back(vbYes);
+      c.press(*w_);
+      QVERIFY2(std::filesystem::file_size(path) > 0, c.title);
+      QCOMPARE(rig_->fake->opened, std::vector<std::string>{path});
+      QCOMPARE(rig_->fake->LastMessage().prompt, WrittenNotOpenedText(path));
+      QCOMPARE(rig_->fake->LastMessage().title, std::string(c.title));
+      QCOMPARE(rig_->fake->LastMessage().style, int(vbExclamation));
+    }
   }
 
   void tutorials() {
