@@ -10,13 +10,17 @@
 #include <filesystem>
 #include <functional>
 
+#include "cad_adapter/cad_draw.h"
+#include "cad_adapter/dxf_stand_in.h"
 #include "common/open_written.h"
+#include "common/ui/layset_dialog.h"
 #include "common/workbook.h"
 #include "report/preview.h"
 #include "report/printer.h"
 #include "report/template_dialogs.h"
 #include "report/viewer.h"
 #include "tests/shaft/app/shaft_window_rig.h"
+#include "tests/support/ezdxf_reading.h"
 #include "tests/support/test_paths.h"
 
 using namespace zel;
@@ -228,6 +232,61 @@ class ShaftOutputsTest : public QObject {
     QCOMPARE(Bytes(w_->St().StartUp.WorkPath + "CADDRAW.DAT").substr(0, 7), std::string("LAYER\r\n"));
     QCOMPARE(rig_->fake->started.size(), size_t(1));
     QCOMPARE(rig_->fake->started[0].program, w_->St().StartUp.WorkPath + "qyDraw");
+  }
+
+  // A first start with the shipped CAD list: the layer settings offer the
+  // suite's own adapter, the CAD button then hands the drawing to it, and
+  // its DXF carries the shaft's layer names (and reads clean in an outside
+  // reader).
+  void cadOutputThroughTheShippedAdapter() {
+    rig_.reset();
+    rig_ = std::make_unique<Rig>();
+    rig_->Ship({"CADDRAW.INI", "CADDRAW.INI"});
+    QVERIFY(rig_->Start());
+    w_ = rig_->w.get();
+    rig_->AddNode(0, "支持");
+    rig_->AddNode(100, "自由", 1000);
+    rig_->AddNode(200, "支持");
+    rig_->SetDiameters(1, 40, 16);
+    rig_->SetDiameters(2, 30);
+    w_->BtnClc_Click();
+    QCOMPARE(w_->Model.ResultValid, 1);
+    QVERIFY(!w_->BtnCadOut->isEnabled());  // no CAD chosen yet
+
+    QStringList offered;
+    rig_->modal.push_back([&](QDialog& d) {
+      auto& set = dynamic_cast<LaySet&>(d);
+      for (int i = 0; i < set.ComboCAD->count(); ++i) offered << set.ComboCAD->itemText(i);
+      set.ComboCAD->setCurrentIndex(set.ComboCAD->findText("qyDraw"));
+      set.TxtLayer[0]->setText(Q("外形線"));
+      set.TxtCol[0]->setText("7");
+      set.TxtLayer[1]->setText(Q("穴"));
+      set.TxtCol[1]->setText("1");
+      set.BtnOK_Click();
+    });
+    w_->MnuLayerConfig->trigger();
+    QCOMPARE(offered, (QStringList{Q("使用しない"), "qyDraw", "CADPAC 2D", "IJCAD", "CADSUPER 20XX"}));
+    QVERIFY(w_->BtnCadOut->isEnabled());
+
+    const std::string work = w_->St().StartUp.WorkPath;
+    std::ofstream(work + "qyDraw") << "#!/bin/sh\n";
+    rig_->fake->messages.clear();
+    w_->BtnCadOut_Click();
+    QCOMPARE(rig_->fake->messages.at(0).prompt, std::string("qyDrawに作図します．"));
+    QCOMPARE(rig_->fake->started.size(), size_t(1));
+    QCOMPARE(rig_->fake->started[0].program, work + "qyDraw");
+
+    // What the adapter makes of the drawing file it was started for.
+    DxfStandIn cad(work);
+    QCOMPARE(int(RunCadDraw(cad, work)), int(CadDrawEnd::Drawn));
+    QVERIFY(cad.Publish());
+    const EzdxfReading r = ReadWithEzdxf(cad.DxfPath());
+    if (r.ReaderMissing()) QSKIP("No DXF reader to check with: /usr/bin/python3 lacks ezdxf (python3-ezdxf).");
+    QCOMPARE(r.status, 0);
+    QStringList layers;
+    for (const std::string& e : r.entities) layers << Q(e.substr(0, e.rfind('\t')));
+    layers.removeDuplicates();
+    QCOMPARE(layers, (QStringList{Q("LINE\t外形線"), Q("LINE\t穴")}));
   }
 
   void clipboardAndSpreadsheet() {
