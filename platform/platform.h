@@ -33,7 +33,7 @@ struct FileDialogRequest {
 };
 
 struct PrinterInfo {
-  bool present = false;  // false when the system has no printer
+  bool present = false;  // false when the system has no printer at all
   std::string name;
   int paperSize = 9;     // 9 = A4
   int paperBin = 7;      // 7 = automatic
@@ -77,6 +77,7 @@ class Platform {
   virtual int ScreenWidthTwips() = 0;
   virtual int ScreenHeightTwips() = 0;
 
+  // The default printer; the first printer when none is marked default.
   virtual PrinterInfo DefaultPrinter() = 0;
 
   virtual long ProcessId() = 0;

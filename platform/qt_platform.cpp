@@ -310,7 +310,12 @@ int QtPlatform::ScreenHeightTwips() {
 
 PrinterInfo QtPlatform::DefaultPrinter() {
   PrinterInfo info;
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  // A system whose printers are none of them marked default prints on its
+  // first one, as the printer settings would offer it.
+  QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull() && !QPrinterInfo::availablePrinters().isEmpty()) {
+    printer = QPrinterInfo::availablePrinters().first();
+  }
   if (printer.isNull()) {
     info.present = false;
     return info;

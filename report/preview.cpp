@@ -839,6 +839,7 @@ void PreView::BtnPdfOut_Click() {
 
 void PreView::BtnPrintOut_Click() {
   if (printing_) return;
+  if (!PrinterInstalled(kPrintFailureTitle)) return;
   printing_ = true;
   ReportSettingsRecord& rs = st_.ReportSettings;
   // 1.

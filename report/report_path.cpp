@@ -10,6 +10,7 @@
 #include "report/direct_print.h"
 #include "report/fixed_list_report.h"
 #include "report/preview.h"
+#include "report/print_layout.h"
 #include "report/report_steps.h"
 #include "report/template_report.h"
 
@@ -113,6 +114,7 @@ void PrintButton(const ReportContext& ctx, const ReportProfile& profile, const R
                  QWidget* owner) {
   ReportState& st = ctx.Report;
   ReportSettingsRecord& rs = st.ReportSettings;
+  if (!PrinterInstalled("印刷実行")) return;
   if (platform().MsgBox(rs.PrinterName + "で印刷を実行してもよろしいですか？", vbOKCancel, "印刷実行") != vbOK) {
     return;
   }

@@ -16,6 +16,7 @@
 #include "common/ui/layset_dialog.h"
 #include "common/workbook.h"
 #include "report/preview.h"
+#include "report/print_layout.h"
 #include "report/printer.h"
 #include "report/template_dialogs.h"
 #include "report/viewer.h"
@@ -118,6 +119,43 @@ class ShaftOutputsTest : public QObject {
     rig_->fake->fileAnswers.push_back(out_ + "shaft.pdf");
     rig_->fake->msgAnswers.push_back(vbNo);
     w_->MnuPdfOut->trigger();
+    QCOMPARE(Bytes(out_ + "shaft.pdf").substr(0, 5), std::string("%PDF-"));
+    QCOMPARE(rig_->fake->LastMessage().title, std::string("PDF出力"));
+  }
+
+  // A machine without a printer: printing says so before it asks anything,
+  // from the print button and from the preview's print tool and button,
+  // while the preview and the PDF output work as ever.
+  void withoutAPrinterPrintingSaysSoWhilePreviewAndPdfWork() {
+    Calculated();
+    rig_->fake->printer = PrinterInfo{};
+    w_->BtnPrintOut_Click();
+    QCOMPARE(rig_->fake->messages.size(), size_t(1));
+    QCOMPARE(rig_->fake->LastMessage().prompt, std::string(report::kNoPrinterText));
+    QCOMPARE(rig_->fake->LastMessage().title, std::string("印刷実行"));
+    QCOMPARE(rig_->fake->LastMessage().style, int(vbExclamation));
+
+    int pages = 0;
+    rig_->modal.push_back([&](QDialog& d) {
+      auto& p = dynamic_cast<report::PreView&>(d);
+      pages = p.arv1->PageCount();
+      p.arv1->PrintReport();  // the print tool
+      p.BtnPrintOut_Click();
+      p.BtnCancel_Click(1);
+    });
+    rig_->fake->messages.clear();
+    w_->BtnPreView_Click();
+    QVERIFY(pages >= 1);
+    QCOMPARE(rig_->fake->messages.size(), size_t(2));
+    for (const auto& m : rig_->fake->messages) {
+      QCOMPARE(m.prompt, std::string(report::kNoPrinterText));
+      QCOMPARE(m.title, std::string(report::kPrintFailureTitle));
+    }
+
+    rig_->modal.push_back([](QDialog& d) { dynamic_cast<report::PreView&>(d).BtnPdfOut_Click(); });
+    rig_->fake->fileAnswers.push_back(out_ + "shaft.pdf");
+    rig_->fake->msgAnswers.push_back(vbNo);
+    w_->BtnPdfOut_Click();
     QCOMPARE(Bytes(out_ + "shaft.pdf").substr(0, 5), std::string("%PDF-"));
     QCOMPARE(rig_->fake->LastMessage().title, std::string("PDF出力"));
   }
