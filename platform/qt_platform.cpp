@@ -6,8 +6,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -107,6 +109,25 @@ QString CaseInsensitivePattern(const QString& pattern) {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
+// Names a file's type by its name alone. The dialog's own provider reads the
+// first bytes of each file it lists, and some files of the system's folders
+// (the kernel's log in /proc) hold a read until something happens: browsing
+// into such a folder would stop the program for good.
+class TypeByNameProvider : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::type(info);
+    return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+  }
+};
+
+// One for every dialog, for the program's whole run (a dialog does not own
+// its provider).
+QAbstractFileIconProvider* FileTypesByName() {
+  static auto* provider = new TypeByNameProvider;
+  return provider;
+}
+
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool save) {
   QFileDialog dialog(DialogParent());
   ConfigureFileDialog(dialog, request, save);
@@ -177,6 +198,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, 
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+  dialog.setIconProvider(FileTypesByName());
 
   const QStringList filters = ClassicFilterToQt(request.filter);
   if (!filters.isEmpty()) {

@@ -62,7 +62,8 @@ int MessageBoxAnswer(const QMessageBox& box, int style);
 QStringList ClassicFilterToQt(const std::string& classicFilter);
 
 // Sets up a dialog from a request: title, filters and the chosen one, folder,
-// offered name, default extension, overwrite prompt.
+// offered name, default extension, overwrite prompt; the files it lists are
+// typed by their names, without reading them.
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save);
 
 // The printer codes of paper sizes and paper sources, and the Qt sizes and
