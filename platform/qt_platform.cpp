@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QMimeType>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -117,7 +118,10 @@ class TypeByNameProvider : public QFileIconProvider {
  public:
   QString type(const QFileInfo& info) const override {
     if (!info.isFile()) return QFileIconProvider::type(info);
-    return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    if (!mime.isDefault()) return mime.comment();
+    // The suite's own kinds (Z8JK, ZSJ, ...) are known by their extension.
+    return info.suffix().isEmpty() ? QStringLiteral("File") : info.suffix() + QStringLiteral(" File");
   }
 };
 
