@@ -119,6 +119,18 @@ long ProcessId();
 bool OtherInstanceRunning();  // another process whose executable is ours
 double SecondsSinceMidnight();
 std::string ExecutablePath();  // full path of the running program
+
+// What became of a file handed to the desktop's opener.
+enum class OpenOutcome {
+  Opened,    // the opener took it (it ended well, or still runs the program it found)
+  Failed,    // the opener ended with a failure: no program for the file's type
+  NoOpener,  // no xdg-open on the PATH
+};
+// Hands `target` to xdg-open, started directly and left to run on its own.
+// An opener without a program for the type ends at once with a failure, so
+// its exit status is awaited for up to `waitMs`; one that still runs by
+// then is running the program it found (some desktops' openers wait for it).
+OpenOutcome OpenWithDesktopOpener(const std::string& target, int waitMs);
 }  // namespace sys
 
 }  // namespace zel

@@ -110,6 +110,9 @@ QString CaseInsensitivePattern(const QString& pattern) {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
+// How long an opened file's opener is given to say that it found no program.
+constexpr int kOpenerWaitMs = 2000;
+
 // Names a file's type by its name alone. The dialog's own provider reads the
 // first bytes of each file it lists, and some files of the system's folders
 // (the kernel's log in /proc) hold a read until something happens: browsing
@@ -305,6 +308,16 @@ bool QtPlatform::StartProgram(const std::string& program, const std::vector<std:
 }
 
 bool QtPlatform::OpenDocument(const std::string& path) {
+  // Through xdg-open, whose answer tells a file opened from one the desktop
+  // has no program for; without it, whatever else Qt finds on the desktop.
+  switch (sys::OpenWithDesktopOpener(path, kOpenerWaitMs)) {
+    case sys::OpenOutcome::Opened:
+      return true;
+    case sys::OpenOutcome::Failed:
+      return false;
+    case sys::OpenOutcome::NoOpener:
+      break;
+  }
   return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/temp_folder.h"
@@ -91,6 +95,39 @@ TEST(FileDialogs, NoDialogStartsInASystemFolder) {
     EXPECT_EQ(fake->fileDialogs[0].initialDir, "");
     EXPECT_EQ(fake->fileDialogs[1].initialDir, "");
   }
+}
+
+// The desktop's opener, played by a script of the same name on a PATH of
+// its own: its exit status tells an opened file from one the desktop has no
+// program for, an opener still running (it runs the program it found) counts
+// as opened and is left running, and without an opener nothing is claimed.
+TEST(DesktopOpener, TellsOpenedFromNoProgramForTheType) {
+  TempFolder dir;
+  const char* old = std::getenv("PATH");
+  const std::string savedPath = old ? old : "";
+  const auto opener = [&](const std::string& body) {
+    const std::string path = dir.path() + "xdg-open";
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  };
+  ::setenv("PATH", dir.path().c_str(), 1);
+  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000), sys::OpenOutcome::NoOpener);
+  opener("exit 0");
+  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000), sys::OpenOutcome::Opened);
+  opener("exit 3");  // xdg-open: no method available for opening
+  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000), sys::OpenOutcome::Failed);
+  const std::string marker = dir.path() + "viewer-ran";
+  opener("/bin/sleep 1; echo \"$1\" > '" + marker + "'");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/b.pdf", 200), sys::OpenOutcome::Opened);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+  for (int i = 0; i < 100 && !std::filesystem::exists(marker); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ::setenv("PATH", savedPath.c_str(), 1);
+  std::string ran;
+  std::getline(std::ifstream(marker), ran);
+  EXPECT_EQ(ran, "/x/b.pdf");  // the opener went on after the wait
 }
 
 TEST(SystemFacts, ProcessAndInstance) {
