@@ -58,9 +58,12 @@ void Replay(TextReader& in, CadDocument& doc, double x0, double y0) {
     const std::string key = in.InputItem();
     if (key == "LAYER") {
       const std::string layer = in.InputItem();
-      in.InputItem();  // colour: the CAD's layer decides
-      const std::int32_t n = LayerNumber(layer);
-      if (n > 0) doc.SetModalLayer(n);
+      const std::string colour = in.InputItem();
+      if (!doc.SetNamedLayer(layer, colour)) {
+        // A numbered layer: the colour is the CAD's layer's own.
+        const std::int32_t n = LayerNumber(layer);
+        if (n > 0) doc.SetModalLayer(n);
+      }
     } else if (key == "LINE") {
       const double x1 = in.InputNumber(), y1 = in.InputNumber();
       const double x2 = in.InputNumber(), y2 = in.InputNumber();

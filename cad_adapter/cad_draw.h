@@ -2,7 +2,9 @@
 // folder into the running CAD at a point the user picks, then ends.
 //
 // The drawing file holds one item a line (commas also separate items, a
-// quoted item may hold commas). Records: LAYER layer colour; LINE x1 y1 x2 y2;
+// quoted item may hold commas). Records: LAYER layer colour (a CAD with named
+// layers takes both as written, any other the layer's leading number);
+// LINE x1 y1 x2 y2;
 // ARC cx cy r a1 a2; CIRCLE cx cy r; ELLIPSE cx cy p1x p1y p2x p2y a1 a2;
 // TEXT x y h text. Any other item is skipped on its own, so the values of a
 // record the adapter does not draw (POINT) are skipped one by one.

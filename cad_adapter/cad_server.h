@@ -28,6 +28,11 @@ class CadDocument {
   virtual void GetSnapPoint(double& x, double& y) = 0;
   // The following entities go to this layer (a number above 0).
   virtual void SetModalLayer(std::int32_t layer) = 0;
+  // A CAD whose layers have names takes a layer record as the calculator
+  // wrote it: the layer name and the colour number, either may be empty.
+  // False from a CAD whose layers are numbered, which is then given the
+  // record's number through SetModalLayer.
+  virtual bool SetNamedLayer(const std::string& /*layer*/, const std::string& /*colour*/) { return false; }
   virtual void AddLine(double x1, double y1, double x2, double y2) = 0;
   // Arc of centre (cx, cy) and radius r from angle a1 to angle a2.
   virtual void AddArc(double cx, double cy, double r, double a1, double a2) = 0;

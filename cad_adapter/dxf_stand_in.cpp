@@ -4,10 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "cad_adapter/cad_draw.h"
 #include "common/drawfile.h"
 #include "common/files.h"
 #include "common/geometry.h"
-#include "platform/platform.h"
+#include "common/open_written.h"
 
 namespace zel {
 
@@ -32,6 +33,12 @@ class DxfStandIn::Drawing : public CadApplication,
     y = 0.0;
   }
   void SetModalLayer(std::int32_t layer) override { style.layer = std::to_string(layer); }
+  // The layer names and colours the calculator wrote go into the DXF as its
+  // own DXF output writes them.
+  bool SetNamedLayer(const std::string& layer, const std::string& colour) override {
+    style = DxfStyle{layer, colour};
+    return true;
+  }
   void AddLine(double x1, double y1, double x2, double y2) override {
     WriteDxfLine(entities, style, x1, y1, x2, y2);
   }
@@ -120,7 +127,8 @@ std::string DxfStandIn::DxfContent() const {
 bool DxfStandIn::Publish() {
   if (!drawing_->begun) return true;
   if (!WriteFileAtomic(DxfPath(), Utf8ToCp932(DxfContent()))) return false;
-  return platform().OpenDocument(DxfPath());
+  OpenWrittenFile(DxfPath(), kQyDrawTitle);
+  return true;
 }
 
 }  // namespace zel

@@ -1,8 +1,8 @@
 // The CAD the adapter drives on this desktop: everything it is asked to draw
-// goes into a DXF file (framed as the calculators frame theirs) in the work
-// folder, which is then opened with the desktop's
-// default program. It is always installed and running, it has no message
-// line, and its picked point is the origin.
+// goes into a DXF file (framed as the calculators frame theirs, on the layers
+// and in the colours the calculator named) in the work folder, which is then
+// opened with the desktop's default program. It is always installed and
+// running, it has no message line, and its picked point is the origin.
 #pragma once
 
 #include <memory>
@@ -29,8 +29,9 @@ class DxfStandIn : public CadConnection {
   bool DrawingBegun() const;
   // The DXF file as drawn so far: framing and entities.
   std::string DxfContent() const;
-  // Writes the DXF file when a drawing began and opens it. False when it
-  // could not be written or opened; true also when there was nothing to do.
+  // Writes the DXF file when a drawing began and opens it; when the desktop
+  // has no program for it, says where it was written. False only when it
+  // could not be written; true also when there was nothing to do.
   bool Publish();
   std::string DxfPath() const;
 

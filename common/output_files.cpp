@@ -1,6 +1,7 @@
 #include "common/output_files.h"
 
 #include "common/files.h"
+#include "common/open_written.h"
 #include "common/paths.h"
 #include "common/startup.h"
 #include "platform/platform.h"
@@ -70,7 +71,7 @@ bool OfferToOpen(const std::string& path, const std::string& title) {
   if (platform().MsgBox(path + " に出力が完了しました．ファイルを開きますか？", vbYesNo + vbInformation, title) != vbYes) {
     return true;
   }
-  return platform().OpenDocument(path);
+  return OpenWrittenFile(path, title);
 }
 
 std::string OutputFailureText(const std::string& base, int restrictedUser, const std::string& otherwise) {
@@ -81,7 +82,7 @@ std::string OutputFailureText(const std::string& base, int restrictedUser, const
 bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser) {
   if (written) {
     if (kind.OffersToOpen) {
-      written = OfferToOpen(path, kind.DoneTitle);
+      OfferToOpen(path, kind.DoneTitle);
     } else {
       platform().MsgBox(path + " に出力が完了しました．", vbInformation, kind.DoneTitle);
     }

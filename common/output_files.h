@@ -47,7 +47,8 @@ std::optional<std::string> ChooseOutputFile(const OutputFileKind& kind, std::str
                                              std::string& outFileName);
 
 // folder & name & " に出力が完了しました．ファイルを開きますか？" under `title`;
-// Yes opens the file with the desktop's program. False when opening failed.
+// Yes opens the file with the desktop's program (OpenWrittenFile: when none
+// takes it, where it was written). False when opening failed.
 bool OfferToOpen(const std::string& path, const std::string& title);
 
 // The failure text of an output: `base` & the sentence about the output
@@ -57,8 +58,8 @@ std::string OutputFailureText(const std::string& base, int restrictedUser,
                               const std::string& otherwise = {});
 
 // The end of an output of `kind` to `path`: when it was written, the open
-// offer (a failed opening counts as a failure) or the completion message;
-// otherwise the failure message. True when nothing failed.
+// offer or the completion message; otherwise the failure message. True when
+// the file was written, also when it could not be opened afterwards.
 bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser);
 
 // ---- CSV ---------------------------------------------------------------------------

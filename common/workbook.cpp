@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "common/open_written.h"
 #include "common/text_helpers.h"
 #include "platform/platform.h"
 
@@ -68,11 +69,11 @@ bool WriteWorkbook(const std::string& path, std::string_view text) {
 
 bool SpreadsheetOutput(const std::string& workPath, std::string_view text) {
   const std::string path = workPath + kWorkbookFileName;
-  if (!WriteWorkbook(path, text) || !platform().OpenDocument(path)) {
+  if (!WriteWorkbook(path, text)) {
     platform().MsgBox("エクセルへの貼り付けに失敗しました.", vbExclamation, "エクセルへ貼り付け");
     return false;
   }
-  return true;
+  return OpenWrittenFile(path, "エクセルへ貼り付け");
 }
 
 }  // namespace zel

@@ -25,8 +25,9 @@ bool CellNumber(const std::string& cell, double& value);
 bool WriteWorkbook(const std::string& path, std::string_view text);
 
 // The workbook written as kWorkbookFileName in `workPath` and opened with the
-// desktop's program. On failure shows "エクセルへの貼り付けに失敗しました."
-// titled "エクセルへ貼り付け" and returns false.
+// desktop's program. When it cannot be written shows "エクセルへの貼り付けに失敗しました."
+// titled "エクセルへ貼り付け"; when it cannot be opened, where it was written
+// (OpenWrittenFile). False in both cases.
 bool SpreadsheetOutput(const std::string& workPath, std::string_view text);
 
 }  // namespace zel

@@ -10,7 +10,7 @@ int FakePlatform::MsgBox(const std::string& prompt, int style, const std::string
   return answer;
 }
 
-std::optional<std::string> FakePlatform::OpenFileDialog(const FileDialogRequest& request) {
+std::optional<std::string> FakePlatform::ShowOpenFileDialog(const FileDialogRequest& request) {
   fileDialogs.push_back(request);
   if (fileAnswers.empty()) return std::nullopt;
   auto answer = fileAnswers.front();
@@ -18,8 +18,8 @@ std::optional<std::string> FakePlatform::OpenFileDialog(const FileDialogRequest&
   return answer;
 }
 
-std::optional<std::string> FakePlatform::SaveFileDialog(const FileDialogRequest& request) {
-  return OpenFileDialog(request);
+std::optional<std::string> FakePlatform::ShowSaveFileDialog(const FileDialogRequest& request) {
+  return ShowOpenFileDialog(request);
 }
 
 bool FakePlatform::StartProgram(const std::string& program, const std::vector<std::string>& args,

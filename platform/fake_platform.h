@@ -51,8 +51,8 @@ class FakePlatform : public Platform {
   int beeps = 0;
 
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
-  std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
-  std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> ShowOpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> ShowSaveFileDialog(const FileDialogRequest& request) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                     const std::string& workingDir) override;
   bool OpenDocument(const std::string& path) override;

@@ -2,14 +2,68 @@
 
 #include <chrono>
 #include <ctime>
+#include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace zel {
 
 namespace {
+
 Platform* g_platform = nullptr;
+
+// Shows a dialog until it gives nothing or a path outside the system's
+// folders; a refused path is named in a message under the dialog's title
+// and offered again by its file name.
+std::optional<std::string> ChooseOutsideSystemFolders(
+    Platform& p, FileDialogRequest request,
+    const std::function<std::optional<std::string>(const FileDialogRequest&)>& show) {
+  if (!request.initialDir.empty() && !SystemFolderOf(request.initialDir).empty()) request.initialDir.clear();
+  for (;;) {
+    std::optional<std::string> chosen = show(request);
+    if (!chosen || chosen->empty()) return chosen;
+    const std::string folder = SystemFolderOf(*chosen);
+    if (folder.empty()) return chosen;
+    p.MsgBox(*chosen + "\r\nはシステムのフォルダ(" + folder + ")の中にあるため使用できません．\r\n別のフォルダを選んで下さい．",
+             vbExclamation, request.title);
+    request.fileName = std::filesystem::path(*chosen).filename().string();
+  }
+}
+
+}  // namespace
+
+std::string SystemFolderOf(const std::string& path) {
+  namespace fs = std::filesystem;
+  if (path.empty()) return {};
+  std::error_code ec;
+  fs::path p(path);
+  if (p.is_relative()) p = fs::current_path(ec) / p;
+  fs::path resolved = fs::weakly_canonical(p, ec);
+  if (ec) resolved = p.lexically_normal();
+  const std::string text = resolved.string();
+  for (const char* folder : {"/proc", "/sys", "/dev"}) {
+    const std::string f = folder;
+    if (text == f || text.rfind(f + "/", 0) == 0) return f;
+  }
+  return {};
+}
+
+std::optional<std::string> Platform::OpenFileDialog(const FileDialogRequest& request) {
+  return ChooseOutsideSystemFolders(*this, request, [this](const FileDialogRequest& r) { return ShowOpenFileDialog(r); });
+}
+
+std::optional<std::string> Platform::SaveFileDialog(const FileDialogRequest& request) {
+  return ChooseOutsideSystemFolders(*this, request, [this](const FileDialogRequest& r) { return ShowSaveFileDialog(r); });
 }
 
 Platform& platform() {
@@ -70,6 +124,87 @@ bool OtherInstanceRunning() {
   }
   ::closedir(dir);
   return found;
+}
+
+namespace {
+
+// The full path of an executable file `name` on the PATH; empty when none.
+std::string FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  if (!path) return {};
+  const std::string folders = path;
+  size_t start = 0;
+  while (start <= folders.size()) {
+    size_t end = folders.find(':', start);
+    if (end == std::string::npos) end = folders.size();
+    const std::string folder = end > start ? folders.substr(start, end - start) : ".";
+    const std::string full = folder + "/" + name;
+    struct stat st {};
+    if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(full.c_str(), X_OK) == 0) return full;
+    start = end + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+OpenOutcome OpenWithDesktopOpener(const std::string& target, int waitMs) {
+  const std::string opener = FindOnPath("xdg-open");
+  if (opener.empty()) return OpenOutcome::NoOpener;
+  std::vector<char*> argv{const_cast<char*>(opener.c_str()), const_cast<char*>(target.c_str()), nullptr};
+  int verdictPipe[2];
+  if (::pipe2(verdictPipe, O_CLOEXEC) != 0) return OpenOutcome::Failed;
+  const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  // A go-between starts the opener and waits for it a while, then reports
+  // and ends: an opener still running is then nobody's child of ours and
+  // runs on whatever the program does. Between fork and exec only calls
+  // that are safe in a copy of a threaded program are made.
+  const pid_t between = ::fork();
+  if (between == 0) {
+    char verdict = 'F';
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::setsid();
+      if (devNull >= 0) {
+        ::dup2(devNull, STDIN_FILENO);
+        ::dup2(devNull, STDOUT_FILENO);
+        ::dup2(devNull, STDERR_FILENO);
+      }
+      ::execve(argv[0], argv.data(), environ);
+      ::_exit(127);
+    }
+    if (child > 0) {
+      verdict = 'R';
+      const timespec pause{0, 20 * 1000 * 1000};
+      for (int waited = 0; waited < waitMs; waited += 20) {
+        int status = 0;
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child) {
+          verdict = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 'O' : 'F';
+          break;
+        }
+        if (done < 0 && errno != EINTR) break;
+        ::nanosleep(&pause, nullptr);
+      }
+    }
+    [[maybe_unused]] const ssize_t written = ::write(verdictPipe[1], &verdict, 1);
+    ::_exit(0);
+  }
+  ::close(verdictPipe[1]);
+  if (devNull >= 0) ::close(devNull);
+  char verdict = 'F';
+  if (between > 0) {
+    ssize_t n;
+    do {
+      n = ::read(verdictPipe[0], &verdict, 1);
+    } while (n < 0 && errno == EINTR);
+    if (n != 1) verdict = 'F';
+    int status = 0;
+    while (::waitpid(between, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  ::close(verdictPipe[0]);
+  return verdict == 'F' ? OpenOutcome::Failed : OpenOutcome::Opened;
 }
 
 double SecondsSinceMidnight() {

@@ -33,7 +33,7 @@ struct FileDialogRequest {
 };
 
 struct PrinterInfo {
-  bool present = false;  // false when the system has no printer
+  bool present = false;  // false when the system has no printer at all
   std::string name;
   int paperSize = 9;     // 9 = A4
   int paperBin = 7;      // 7 = automatic
@@ -47,9 +47,14 @@ class Platform {
   // A modal message box; returns one of MsgResult.
   virtual int MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
 
-  // File dialogs: the chosen full path, or nothing when cancelled.
-  virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
-  virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
+  // File dialogs: the chosen full path, or nothing when cancelled. Every
+  // file the suite opens or saves through a dialog passes here: a path in
+  // the system's own folders (/proc, /sys, /dev, also reached through a
+  // link) is refused with a message and the dialog comes back, since reading
+  // or writing there can block the program for good; a dialog is never
+  // started in one of them either.
+  std::optional<std::string> OpenFileDialog(const FileDialogRequest& request);
+  std::optional<std::string> SaveFileDialog(const FileDialogRequest& request);
 
   // Starts a program directly (never through a shell). False when it could
   // not be started.
@@ -72,6 +77,7 @@ class Platform {
   virtual int ScreenWidthTwips() = 0;
   virtual int ScreenHeightTwips() = 0;
 
+  // The default printer; the first printer when none is marked default.
   virtual PrinterInfo DefaultPrinter() = 0;
 
   virtual long ProcessId() = 0;
@@ -90,7 +96,17 @@ class Platform {
   virtual WindowHandle FindTopLevelWindow(const std::string& titlePrefix) { return 0; }
   // Brings a window of another program to the front; false when it cannot.
   virtual bool BringWindowToFront(WindowHandle window) { return false; }
+
+ protected:
+  // The desktop's own dialogs, shown by OpenFileDialog and SaveFileDialog.
+  virtual std::optional<std::string> ShowOpenFileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> ShowSaveFileDialog(const FileDialogRequest& request) = 0;
 };
+
+// The system folder ("/proc", "/sys" or "/dev") that holds `path` once its
+// links and "." and ".." are resolved (a relative path counts from the
+// current folder); empty for any other path. Nothing of the path is read.
+std::string SystemFolderOf(const std::string& path);
 
 // The platform the program runs on. Set once at start (or by a test).
 Platform& platform();
@@ -103,6 +119,18 @@ long ProcessId();
 bool OtherInstanceRunning();  // another process whose executable is ours
 double SecondsSinceMidnight();
 std::string ExecutablePath();  // full path of the running program
+
+// What became of a file handed to the desktop's opener.
+enum class OpenOutcome {
+  Opened,    // the opener took it (it ended well, or still runs the program it found)
+  Failed,    // the opener ended with a failure: no program for the file's type
+  NoOpener,  // no xdg-open on the PATH
+};
+// Hands `target` to xdg-open, started directly and left to run on its own.
+// An opener without a program for the type ends at once with a failure, so
+// its exit status is awaited for up to `waitMs`; one that still runs by
+// then is running the program it found (some desktops' openers wait for it).
+OpenOutcome OpenWithDesktopOpener(const std::string& target, int waitMs);
 }  // namespace sys
 
 }  // namespace zel

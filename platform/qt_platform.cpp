@@ -6,8 +6,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -107,6 +110,31 @@ QString CaseInsensitivePattern(const QString& pattern) {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
+// How long an opened file's opener is given to say that it found no program.
+constexpr int kOpenerWaitMs = 2000;
+
+// Names a file's type by its name alone. The dialog's own provider reads the
+// first bytes of each file it lists, and some files of the system's folders
+// (the kernel's log in /proc) hold a read until something happens: browsing
+// into such a folder would stop the program for good.
+class TypeByNameProvider : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::type(info);
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    if (!mime.isDefault()) return mime.comment();
+    // The suite's own kinds (Z8JK, ZSJ, ...) are known by their extension.
+    return info.suffix().isEmpty() ? QStringLiteral("File") : info.suffix() + QStringLiteral(" File");
+  }
+};
+
+// One for every dialog, for the program's whole run (a dialog does not own
+// its provider).
+QAbstractFileIconProvider* FileTypesByName() {
+  static auto* provider = new TypeByNameProvider;
+  return provider;
+}
+
 std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool save) {
   QFileDialog dialog(DialogParent());
   ConfigureFileDialog(dialog, request, save);
@@ -177,6 +205,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, 
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+  dialog.setIconProvider(FileTypesByName());
 
   const QStringList filters = ClassicFilterToQt(request.filter);
   if (!filters.isEmpty()) {
@@ -263,11 +292,11 @@ int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& 
   return MessageBoxAnswer(*box, style);
 }
 
-std::optional<std::string> QtPlatform::OpenFileDialog(const FileDialogRequest& request) {
+std::optional<std::string> QtPlatform::ShowOpenFileDialog(const FileDialogRequest& request) {
   return RunFileDialog(request, false);
 }
 
-std::optional<std::string> QtPlatform::SaveFileDialog(const FileDialogRequest& request) {
+std::optional<std::string> QtPlatform::ShowSaveFileDialog(const FileDialogRequest& request) {
   return RunFileDialog(request, true);
 }
 
@@ -279,6 +308,16 @@ bool QtPlatform::StartProgram(const std::string& program, const std::vector<std:
 }
 
 bool QtPlatform::OpenDocument(const std::string& path) {
+  // Through xdg-open, whose answer tells a file opened from one the desktop
+  // has no program for; without it, whatever else Qt finds on the desktop.
+  switch (sys::OpenWithDesktopOpener(path, kOpenerWaitMs)) {
+    case sys::OpenOutcome::Opened:
+      return true;
+    case sys::OpenOutcome::Failed:
+      return false;
+    case sys::OpenOutcome::NoOpener:
+      break;
+  }
   return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
 }
 
@@ -310,7 +349,12 @@ int QtPlatform::ScreenHeightTwips() {
 
 PrinterInfo QtPlatform::DefaultPrinter() {
   PrinterInfo info;
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  // A system whose printers are none of them marked default prints on its
+  // first one, as the printer settings would offer it.
+  QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull() && !QPrinterInfo::availablePrinters().isEmpty()) {
+    printer = QPrinterInfo::availablePrinters().first();
+  }
   if (printer.isNull()) {
     info.present = false;
     return info;

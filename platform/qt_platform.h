@@ -19,8 +19,6 @@ namespace zel {
 class QtPlatform : public Platform {
  public:
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
-  std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
-  std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                     const std::string& workingDir) override;
   bool OpenDocument(const std::string& path) override;
@@ -38,6 +36,10 @@ class QtPlatform : public Platform {
   // no window is ever found, and none is brought to the front.
   WindowHandle FindTopLevelWindow(const std::string& titlePrefix) override;
   bool BringWindowToFront(WindowHandle window) override;
+
+ protected:
+  std::optional<std::string> ShowOpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> ShowSaveFileDialog(const FileDialogRequest& request) override;
 };
 
 // The pieces of QtPlatform that can be checked without a modal loop.
@@ -60,7 +62,8 @@ int MessageBoxAnswer(const QMessageBox& box, int style);
 QStringList ClassicFilterToQt(const std::string& classicFilter);
 
 // Sets up a dialog from a request: title, filters and the chosen one, folder,
-// offered name, default extension, overwrite prompt.
+// offered name, default extension, overwrite prompt; the files it lists are
+// typed by their names, without reading them.
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save);
 
 // The printer codes of paper sizes and paper sources, and the Qt sizes and

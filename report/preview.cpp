@@ -840,6 +840,7 @@ void PreView::BtnPdfOut_Click() {
 
 void PreView::BtnPrintOut_Click() {
   if (printing_) return;
+  if (!PrinterInstalled(kPrintFailureTitle)) return;
   printing_ = true;
   ReportSettingsRecord& rs = st_.ReportSettings;
   // 1.

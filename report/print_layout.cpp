@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/platform.h"
+
 namespace zel::report {
 
 namespace {
@@ -71,6 +73,12 @@ std::string PrintingText(int page, int pageCount) {
 }
 
 std::string PrintFailureText(int step) { return "印刷に失敗しました.err=" + Signed(step); }
+
+bool PrinterInstalled(const std::string& title) {
+  if (platform().DefaultPrinter().present) return true;
+  platform().MsgBox(kNoPrinterText, vbExclamation, title);
+  return false;
+}
 
 PrintOutcome PrintSheets(PrinterObject& printer, const PrintRun& run, int& step) {
   const FinishedReport& report = *run.report;

@@ -41,6 +41,13 @@ std::string PrintingText(int page, int pageCount);
 std::string PrintFailureText(int step);
 inline constexpr const char* kPrintFailureTitle = "印刷実行 ";
 
+// Said before anything is printed when the system has no printer.
+inline constexpr const char* kNoPrinterText =
+    "印刷できるプリンタがありません．\r\nプリンタを設定してから印刷して下さい．（プレビューとPDF出力はそのまま使えます．）";
+// True when the system has a printer; otherwise shows kNoPrinterText under
+// `title` (exclamation icon) and returns false.
+bool PrinterInstalled(const std::string& title);
+
 enum class PrintOutcome { Done, Cancelled, Failed };
 
 struct PrintRun {

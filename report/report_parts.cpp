@@ -193,7 +193,8 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
   if (settings.ImgColor == 0) {
     double pw = head.WidthTwips / 100 * settings.ImgScale;
     double ph = head.HeightTwips / 100 * settings.ImgScale;
-    // A bitmap wider than the printable width is narrowed to it.
+    // A bitmap wider than the printable width is narrowed to it, in both
+    // families: at its full width it would run off the sheet.
     if (x1 - x0 < pw) {
       pw = x1 - x0;
       ph = pw / head.WidthTwips * head.HeightTwips;

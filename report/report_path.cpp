@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <memory>
 
+#include "common/open_written.h"
 #include "common/ui/hourglass.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "report/direct_print.h"
 #include "report/fixed_list_report.h"
 #include "report/preview.h"
+#include "report/print_layout.h"
 #include "report/report_steps.h"
 #include "report/template_report.h"
 
@@ -105,7 +107,7 @@ void PdfButton(const ReportContext& ctx, const ReportProfile& profile, const Rep
   const std::string path = rs.PdfFolder + rs.OutFileName;
   if (platform().MsgBox(path + " に出力が完了しました．ファイルを開きますか？", vbYesNo + vbInformation, "PDF出力") ==
       vbYes) {
-    platform().OpenDocument(path);
+    OpenWrittenFile(path, "PDF出力");
   }
 }
 
@@ -113,6 +115,7 @@ void PrintButton(const ReportContext& ctx, const ReportProfile& profile, const R
                  QWidget* owner) {
   ReportState& st = ctx.Report;
   ReportSettingsRecord& rs = st.ReportSettings;
+  if (!PrinterInstalled("印刷実行")) return;
   if (platform().MsgBox(rs.PrinterName + "で印刷を実行してもよろしいですか？", vbOKCancel, "印刷実行") != vbOK) {
     return;
   }

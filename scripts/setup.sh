@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   poppler-utils
   python3-ezdxf
+  xdg-utils
 )
 
 missing=()

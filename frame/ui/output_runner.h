@@ -17,7 +17,7 @@ using OutputWriter = std::function<bool(const std::string& path)>;
 
 // Runs one output. Nothing happens (and nothing is said) when the dialog is
 // cancelled or leaves the folder or the name empty. True when the file was
-// written and nothing failed afterwards.
+// written, also when the desktop could not open it afterwards.
 bool RunFileOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
                    int restrictedUser, const OutputWriter& write);
 

@@ -8,6 +8,7 @@
 #include "cad_adapter/cad_draw.h"
 #include "common/drawfile.h"
 #include "common/files.h"
+#include "common/open_written.h"
 #include "platform/fake_platform.h"
 #include "tests/support/crlf_lines.h"
 #include "tests/support/ezdxf_reading.h"
@@ -29,27 +30,44 @@ struct StandInTest : ::testing::Test {
   void Drawing(const TextWriter& w) { ASSERT_TRUE(w.Commit(dir.path() + "CADDRAW.DAT")); }
 };
 
-// The shaft of one element, 100 long and 20 thick, as the shaft calculator
-// writes it into the drawing file with empty layer texts: the stand-in's DXF
-// is the one the calculator writes as its own DXF output.
-TEST_F(StandInTest, AShaftOutlineGivesTheCalculatorsOwnDxf) {
-  const double seg[4][4] = {{0, 10, 100, 10}, {0, -10, 100, -10}, {0, 10, 0, -10},
-                            {100, 10, 100, -10}};
-  TextWriter dat, dxf;
-  WriteDrawLayer(dat, "", "");
-  for (const auto& s : seg) {
-    WriteDrawLine(dat, s[0], s[1], s[2], s[3]);
-    WriteDxfLine(dxf, DxfStyle{}, s[0], s[1], s[2], s[3]);
-  }
-  WriteDrawLayer(dat, "", "");
-  Drawing(dat);
+// A shaft of one element, 100 long, 20 thick with a bore of 8, as the shaft
+// calculator writes it into the drawing file: the stand-in's DXF is the one
+// the calculator writes as its own DXF output, with the layer names and
+// colours typed in the layer settings, and empty layer texts giving layer
+// "0" without a colour.
+TEST_F(StandInTest, AShaftOutlineGivesTheCalculatorsOwnDxfWithItsLayers) {
+  const double outer[4][4] = {{0, 10, 100, 10}, {0, -10, 100, -10}, {0, 10, 0, -10}, {100, 10, 100, -10}};
+  const double bore[4][4] = {{0, 4, 100, 4}, {0, -4, 100, -4}, {0, 4, 0, -4}, {100, 4, 100, -4}};
+  const struct {
+    DxfStyle outer, bore;
+  } cases[] = {
+      {{"外径線", "7"}, {"内径線", "1"}},
+      {{"2", "5"}, {"SHAFT", ""}},
+      {{"", ""}, {"", ""}},
+  };
+  for (const auto& c : cases) {
+    ui->opened.clear();
+    TextWriter dat, dxf;
+    WriteDrawLayer(dat, c.outer.layer, c.outer.color);
+    for (const auto& s : outer) {
+      WriteDrawLine(dat, s[0], s[1], s[2], s[3]);
+      WriteDxfLine(dxf, c.outer, s[0], s[1], s[2], s[3]);
+    }
+    WriteDrawLayer(dat, c.bore.layer, c.bore.color);
+    for (const auto& s : bore) {
+      WriteDrawLine(dat, s[0], s[1], s[2], s[3]);
+      WriteDxfLine(dxf, c.bore, s[0], s[1], s[2], s[3]);
+    }
+    Drawing(dat);
 
-  EXPECT_EQ(RunCadDraw(cad, dir.path()), CadDrawEnd::Drawn);
-  ASSERT_TRUE(cad.Publish());
-  const std::string path = dir.path() + "CADDRAW.DXF";
-  EXPECT_EQ(ReadFileBytes(path), kHead + dxf.Content() + kTail);
-  EXPECT_EQ(ui->opened, std::vector<std::string>{path});
-  EXPECT_EQ(ui->messages.size(), 1u);  // the placement prompt only
+    DxfStandIn fresh(dir.path());
+    EXPECT_EQ(RunCadDraw(fresh, dir.path()), CadDrawEnd::Drawn);
+    ASSERT_TRUE(fresh.Publish());
+    const std::string path = dir.path() + "CADDRAW.DXF";
+    EXPECT_EQ(ReadFileBytes(path), Utf8ToCp932(kHead + dxf.Content() + kTail)) << c.outer.layer;
+    EXPECT_EQ(ui->opened, std::vector<std::string>{path});
+  }
+  EXPECT_EQ(ui->messages.size(), 3u);  // the placement prompts only
 }
 
 TEST_F(StandInTest, EntitiesFollowTheLayerAndKeepTheirGeometry) {
@@ -65,25 +83,25 @@ TEST_F(StandInTest, EntitiesFollowTheLayerAndKeepTheirGeometry) {
   EXPECT_EQ(RunCadDraw(cad, dir.path()), CadDrawEnd::Drawn);
   EXPECT_EQ(cad.DxfContent(),
             kHead +
-                Lines({"  0", "ARC", "  8", "2", " 10", "5.000000", " 20", "6.000000", " 40",
+                Lines({"  0", "ARC", "  8", "2", " 62", "5", " 10", "5.000000", " 20", "6.000000", " 40",
                        "10.000000", " 50", "180.000000", " 51", "-90.000000",
-                       "  0", "CIRCLE", "  8", "2", " 10", "1.000000", " 20", "2.000000", " 40",
+                       "  0", "CIRCLE", "  8", "2", " 62", "5", " 10", "1.000000", " 20", "2.000000", " 40",
                        "3.000000",
-                       "  0", "TEXT", "  8", "2", " 10", "4.000000", " 20", "5.000000", " 40",
+                       "  0", "TEXT", "  8", "2", " 62", "5", " 10", "4.000000", " 20", "5.000000", " 40",
                        "2.500000", "  1", "軸",
-                       "  0", "ELLIPSE", "  8", "2", " 10", "0.000000", " 20", "0.000000", " 11",
+                       "  0", "ELLIPSE", "  8", "2", " 62", "5", " 10", "0.000000", " 20", "0.000000", " 11",
                        "0.000000", " 21", "20.000000", " 40", "0.500000", " 41", "-1.570796",
                        " 42", "4.712389"}) +
                 kTail);
 }
 
 // What the stand-in writes, an outside reader takes as written: Japanese
-// texts come back as they stood in the drawing file and the audit finds
-// nothing to mend.
+// layer names and texts come back as they stood in the drawing file and the
+// audit finds nothing to mend.
 TEST_F(StandInTest, ItsDxfReadsBackInAnOutsideReader) {
   TextWriter dat;
   for (const char* s : {"LINE", "0", "0", "10", "0"}) dat.Line(s);
-  dat.Line("LAYER").Line("2").Line("5");
+  dat.Line("LAYER").Line("外径線").Line("5");
   for (const char* s : {"ARC", "5", "6", "10", "180", "-90"}) dat.Line(s);
   for (const char* s : {"CIRCLE", "1", "2", "3"}) dat.Line(s);
   for (const char* s : {"TEXT", "4", "5", "2.5", "軸の応力計算"}) dat.Line(s);
@@ -99,8 +117,8 @@ TEST_F(StandInTest, ItsDxfReadsBackInAnOutsideReader) {
   }
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.encoding, "cp932");
-  EXPECT_EQ(r.entities, (std::vector<std::string>{"LINE\t0\t", "ARC\t2\t", "CIRCLE\t2\t", "TEXT\t2\t軸の応力計算",
-                                                  "ELLIPSE\t2\t"}))
+  EXPECT_EQ(r.entities, (std::vector<std::string>{"LINE\t0\t", "ARC\t外径線\t", "CIRCLE\t外径線\t",
+                                                  "TEXT\t外径線\t軸の応力計算", "ELLIPSE\t外径線\t"}))
       << r.output;
 }
 
@@ -110,6 +128,22 @@ TEST_F(StandInTest, NothingIsWrittenWhenThereWasNothingToDraw) {
   EXPECT_TRUE(cad.Publish());
   EXPECT_FALSE(FileExists(dir.path() + "CADDRAW.DXF"));
   EXPECT_TRUE(ui->opened.empty());
+}
+
+// A desktop without a program for DXF files: the drawing is there, and the
+// user is told where instead of being told that drawing failed.
+TEST_F(StandInTest, ADxfThatCannotBeOpenedIsReportedWhereItWasWritten) {
+  TextWriter dat;
+  dat.Line("CIRCLE").Line("0").Line("0").Line("1");
+  Drawing(dat);
+  ui->openSucceeds = false;
+  EXPECT_EQ(RunCadDraw(cad, dir.path()), CadDrawEnd::Drawn);
+  EXPECT_TRUE(cad.Publish());
+  EXPECT_TRUE(FileExists(cad.DxfPath()));
+  ASSERT_EQ(ui->messages.size(), 2u);  // the placement prompt, then where the file is
+  EXPECT_EQ(ui->messages[1].prompt, WrittenNotOpenedText(cad.DxfPath()));
+  EXPECT_EQ(ui->messages[1].title, "qyDraw");
+  EXPECT_EQ(ui->messages[1].style, vbExclamation);
 }
 
 TEST_F(StandInTest, AnUnwritableFolderIsReported) {

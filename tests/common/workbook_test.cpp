@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/open_written.h"
 #include "common/textio.h"
 #include "platform/fake_platform.h"
 #include "tests/support/temp_folder.h"
@@ -47,20 +48,29 @@ TEST(Workbook, WrittenToTheWorkFolderAndOpened) {
   EXPECT_TRUE(fake->messages.empty());
 }
 
-TEST(Workbook, FailuresGiveTheMessage) {
+TEST(Workbook, AWorkbookThatCannotBeWrittenGivesTheFailure) {
   TempFolder folder;
-  struct Case {
-    std::string work;
-    bool opens;
-  };
-  for (const Case& c : {Case{folder.path() + "missing/", true}, Case{folder.path(), false}}) {
-    ScopedFakePlatform fake;
-    fake->openSucceeds = c.opens;
-    EXPECT_FALSE(SpreadsheetOutput(c.work, "a"));
-    EXPECT_EQ(fake->LastMessage().prompt, "エクセルへの貼り付けに失敗しました.");
-    EXPECT_EQ(fake->LastMessage().title, "エクセルへ貼り付け");
-    EXPECT_EQ(fake->LastMessage().style, vbExclamation);
-  }
+  ScopedFakePlatform fake;
+  EXPECT_FALSE(SpreadsheetOutput(folder.path() + "missing/", "a"));
+  EXPECT_EQ(fake->LastMessage().prompt, "エクセルへの貼り付けに失敗しました.");
+  EXPECT_EQ(fake->LastMessage().title, "エクセルへ貼り付け");
+  EXPECT_EQ(fake->LastMessage().style, vbExclamation);
+  EXPECT_TRUE(fake->opened.empty());
+}
+
+// A desktop without a program for .xlsx files: the workbook is there, and
+// the user is told where rather than that the output failed.
+TEST(Workbook, AWrittenWorkbookThatCannotBeOpenedIsReportedWhereItIs) {
+  TempFolder folder;
+  ScopedFakePlatform fake;
+  fake->openSucceeds = false;
+  const std::string path = folder.path() + kWorkbookFileName;
+  EXPECT_FALSE(SpreadsheetOutput(folder.path(), "a"));
+  EXPECT_EQ(ReadFileBytes(path).value_or("").substr(0, 2), "PK");
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->LastMessage().prompt, WrittenNotOpenedText(path));
+  EXPECT_EQ(fake->LastMessage().title, "エクセルへ貼り付け");
+  EXPECT_EQ(fake->LastMessage().style, vbExclamation);
 }
 
 }  // namespace

@@ -203,6 +203,20 @@ TEST_F(DocumentCommandsTest, SaveWithoutDataCancelledOrFailing) {
     EXPECT_EQ(c.caption, "");
     EXPECT_EQ(c.DataFolder, dir.path() + "missing/");
   }
+  {  // a name in a system folder: refused before anything is written or
+     // remembered, and the dialog comes back; the data stay unsaved
+    Calculator c;
+    c.value = 1;
+    c.DataChanged = 1;
+    fake->messages.clear();
+    fake->fileAnswers = {"/proc/x.Z8TT", std::nullopt};
+    EXPECT_FALSE(c.commands.Save());
+    EXPECT_EQ(Prompts(), std::vector<std::string>{
+                             "/proc/x.Z8TT\r\nはシステムのフォルダ(/proc)の中にあるため使用できません．\r\n別のフォルダを選んで下さい．"});
+    EXPECT_EQ(c.log, std::vector<std::string>{"commit"});
+    EXPECT_EQ(c.DataFolder, "/start/");
+    EXPECT_EQ(c.DataChanged, 1);
+  }
 }
 
 TEST_F(DocumentCommandsTest, NewAsksBeforeErasing) {

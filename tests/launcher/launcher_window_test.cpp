@@ -20,6 +20,7 @@
 #include "platform/qt_text.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace zel {
 namespace {
@@ -79,6 +80,7 @@ class LauncherWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void firstStartOnTheProgramFolder();
+  void firstStartWithTheShippedFiles();
   void secondInstanceEndsSilently();
   void programFolderAtTheRootIsRefused();
   void savedPlaceAndOptions();
@@ -119,6 +121,32 @@ void LauncherWindowTest::firstStartOnTheProgramFolder() {
   QCOMPARE(r.menu->findChildren<QPushButton*>(QRegularExpression("^BtnCmd_")).size(), 21);
   QVERIFY(r.fake->messages.empty());
   QVERIFY(!r.st.Ended);
+}
+
+// The program folder as the build leaves it: the shipped CAD list offers the
+// suite's own adapter beside the other CADs, and a per-user work folder gets
+// the samples for the calculators' open dialogs.
+void LauncherWindowTest::firstStartWithTheShippedFiles() {
+  for (bool writable : {true, false}) {
+    Run r;
+    r.st.env.programFolderWritable = writable;
+    const fs::path data = testing_paths::ShippedData();
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+      const fs::path relative = fs::relative(entry.path(), data);
+      if (relative == "CMakeLists.txt" || relative == "README.md") continue;
+      if (entry.is_directory()) fs::create_directories(r.app / relative);
+      else fs::copy_file(entry.path(), r.app / relative);
+    }
+    QVERIFY(r.menu->Form_Load());
+    const std::string work = writable ? r.app : r.StandardFolder();
+    QCOMPARE(r.st.WorkPath, work);
+    QCOMPARE(r.menu->ComboCAD->count(), 5);
+    QCOMPARE(r.menu->ComboCAD->itemText(1), QString("qyDraw"));
+    QCOMPARE(r.menu->ComboCAD->currentIndex(), 0);
+    QCOMPARE(Read(work + "CADDRAW.INI"), std::string("0\r\n\"qyDraw\",\"qyDRAW.EXE\"\r\n") + kDefaults);
+    QCOMPARE(ListFiles(work + "Sample/"), ListFiles(testing_paths::ShippedData("Sample/")));
+    QVERIFY(!ListFiles(work + "Sample/").empty());
+  }
 }
 
 void LauncherWindowTest::secondInstanceEndsSilently() {

@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
 namespace zel {
 namespace {
 
@@ -23,6 +33,101 @@ TEST(FakePlatform, RestoresPreviousPlatform) {
     EXPECT_EQ(CurrentPlatform(), &*inner);
   }
   EXPECT_EQ(CurrentPlatform(), &*outer);
+}
+
+// Reading or writing in the system's own folders can block for good (a
+// kernel log read waits for the next message): a dialog that chose such a
+// path says so and comes back, offering the name, and nothing is returned.
+TEST(FileDialogs, PathsInTheSystemFoldersAreRefusedAndTheDialogComesBack) {
+  TempFolder dir;
+  std::filesystem::create_directory_symlink("/proc", dir.path() + "link");
+  const struct {
+    std::string path;
+    std::string folder;  // the system folder named, empty when the path is taken
+  } cases[] = {
+      {"/proc/x.html", "/proc"},
+      {"/sys/x.csv", "/sys"},
+      {"/dev/x.dxf", "/dev"},
+      {"/dev", "/dev"},
+      {dir.path() + "link/x.Z8JK", "/proc"},
+      {"/tmp/../proc/self/x.bmp", "/proc"},
+      {dir.path() + "x.csv", ""},
+      {"/devices/x.csv", ""},
+      {"/procedures/x.csv", ""},
+      {dir.path() + "dev/x.csv", ""},
+  };
+  for (const auto& c : cases) {
+    for (bool save : {true, false}) {
+      ScopedFakePlatform fake;
+      fake->fileAnswers = {c.path, std::nullopt};
+      FileDialogRequest request;
+      request.title = "CSV形式で保存";
+      request.initialDir = dir.path();
+      const auto chosen = save ? platform().SaveFileDialog(request) : platform().OpenFileDialog(request);
+      if (c.folder.empty()) {
+        EXPECT_EQ(chosen, c.path);
+        EXPECT_TRUE(fake->messages.empty()) << c.path;
+        continue;
+      }
+      EXPECT_EQ(chosen, std::nullopt) << c.path;
+      ASSERT_EQ(fake->messages.size(), 1u) << c.path;
+      EXPECT_EQ(fake->messages[0].prompt,
+                c.path + "\r\nはシステムのフォルダ(" + c.folder + ")の中にあるため使用できません．\r\n別のフォルダを選んで下さい．");
+      EXPECT_EQ(fake->messages[0].title, "CSV形式で保存");
+      EXPECT_EQ(fake->messages[0].style, vbExclamation);
+      ASSERT_EQ(fake->fileDialogs.size(), 2u) << c.path;
+      EXPECT_EQ(fake->fileDialogs[1].fileName, std::filesystem::path(c.path).filename().string());
+      EXPECT_EQ(fake->fileDialogs[1].initialDir, dir.path());
+    }
+  }
+}
+
+// A folder remembered from an earlier choice is not where a dialog starts
+// when it lies in a system folder: listing it would read its files.
+TEST(FileDialogs, NoDialogStartsInASystemFolder) {
+  for (const char* folder : {"/proc/", "/sys/kernel/", "/dev/"}) {
+    ScopedFakePlatform fake;
+    FileDialogRequest request;
+    request.initialDir = folder;
+    EXPECT_EQ(platform().SaveFileDialog(request), std::nullopt);
+    EXPECT_EQ(platform().OpenFileDialog(request), std::nullopt);
+    ASSERT_EQ(fake->fileDialogs.size(), 2u);
+    EXPECT_EQ(fake->fileDialogs[0].initialDir, "");
+    EXPECT_EQ(fake->fileDialogs[1].initialDir, "");
+  }
+}
+
+// The desktop's opener, played by a script of the same name on a PATH of
+// its own: its exit status tells an opened file from one the desktop has no
+// program for, an opener still running (it runs the program it found) counts
+// as opened and is left running, and without an opener nothing is claimed.
+TEST(DesktopOpener, TellsOpenedFromNoProgramForTheType) {
+  TempFolder dir;
+  const char* old = std::getenv("PATH");
+  const std::string savedPath = old ? old : "";
+  const auto opener = [&](const std::string& body) {
+    const std::string path = dir.path() + "xdg-open";
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  };
+  ::setenv("PATH", dir.path().c_str(), 1);
+  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000), sys::OpenOutcome::NoOpener);
+  opener("exit 0");
+  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000), sys::OpenOutcome::Opened);
+  opener("exit 3");  // xdg-open: no method available for opening
+  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000), sys::OpenOutcome::Failed);
+  const std::string marker = dir.path() + "viewer-ran";
+  opener("/bin/sleep 1; echo \"$1\" > '" + marker + "'");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/b.pdf", 200), sys::OpenOutcome::Opened);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+  for (int i = 0; i < 100 && !std::filesystem::exists(marker); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ::setenv("PATH", savedPath.c_str(), 1);
+  std::string ran;
+  std::getline(std::ifstream(marker), ran);
+  EXPECT_EQ(ran, "/x/b.pdf");  // the opener went on after the wait
 }
 
 TEST(SystemFacts, ProcessAndInstance) {

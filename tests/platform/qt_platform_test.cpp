@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QAbstractFileIconProvider>
 #include <QLineEdit>
+#include <QMimeDatabase>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,6 +84,7 @@ class QtPlatformTest : public QObject {
   void classicFilter();
   void fileDialogFromRequest_data();
   void fileDialogFromRequest();
+  void fileDialogTypesFilesByTheirNames();
   void startProgramPassesArgumentsLiterally();
   void startProgramThatCannotStart();
   void paperCodes_data();
@@ -233,6 +236,26 @@ void QtPlatformTest::fileDialogFromRequest() {
   QVERIFY(name);
   QCOMPARE(name->text(), QStringLiteral("shaft1"));
   QTRY_COMPARE(ListedFiles(dialog), listed);
+}
+
+// The dialog names a file's type by its name and never reads the file: a
+// file of the system's folders can hold a read for good (the kernel's log).
+void QtPlatformTest::fileDialogTypesFilesByTheirNames() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  for (const char* name : {"report.txt", "kmsg"}) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+  }
+  QFileDialog dialog;
+  ConfigureFileDialog(dialog, FileDialogRequest{}, true);
+  QVERIFY(dialog.iconProvider());
+  const QMimeDatabase db;
+  const QString pdf = db.mimeTypeForName(QStringLiteral("application/pdf")).comment();
+  const QString text = db.mimeTypeForName(QStringLiteral("text/plain")).comment();
+  QCOMPARE(dialog.iconProvider()->type(QFileInfo(dir.filePath(QStringLiteral("report.txt")))), text);
+  QVERIFY(dialog.iconProvider()->type(QFileInfo(dir.filePath(QStringLiteral("kmsg")))) != pdf);
 }
 
 void QtPlatformTest::startProgramPassesArgumentsLiterally() {

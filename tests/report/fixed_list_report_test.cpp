@@ -244,15 +244,24 @@ TEST_F(FixedListReportTest, BitmapBoxByTheScaleCentredOrAtTheLeftMargin) {
     EXPECT_EQ(TextsWith(doc, "引張コイルばね").size(), 1u);
     EXPECT_NEAR(r.ReportHeader.Height, 567 + 3000 + 113.4, 1e-9);
   }
-  // Wider than the printable width at 100 %: held to it, in proportion.
+}
+
+// A deliberate change: this family's design lets a bitmap wider than the
+// printable width run past the margins, off the sheet at the right; it is
+// narrowed to the printable width instead, in proportion, as the
+// template-driven family does.
+TEST_F(FixedListReportTest, DeliberateChangeABitmapWiderThanThePrintableWidthIsNarrowedToIt) {
+  const double printable = kPage - 2 * kLeft;
   settings.ImgScale = 100;
-  settings.ImgPos = 0;
-  WritePicture({"引張コイルばね", 6000, 16000, 0, 100, -10, 10}, [](PictureFileWriter&) {});
-  const auto images = OpsOf<ImageOp>(Run());
-  ASSERT_EQ(images.size(), 1u);
-  EXPECT_NEAR(images[0].Left, kLeft, 1e-9);
-  EXPECT_NEAR(images[0].Width, printable, 1e-9);
-  EXPECT_NEAR(images[0].Height, printable * 6000 / 16000, 1e-9);
+  for (int pos : {0, 1}) {
+    settings.ImgPos = pos;
+    WritePicture({"引張コイルばね", 6000, 16000, 0, 100, -10, 10}, [](PictureFileWriter&) {});
+    const auto images = OpsOf<ImageOp>(Run());
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_NEAR(images[0].Left, kLeft, 1e-9);
+    EXPECT_NEAR(images[0].Width, printable, 1e-9);
+    EXPECT_NEAR(images[0].Height, printable * 6000 / 16000, 1e-9);
+  }
 }
 
 TEST_F(FixedListReportTest, TheLineDrawingIsFittedAndItsScaleWrittenWithoutLeadingZero) {

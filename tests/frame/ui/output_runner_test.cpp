@@ -1,10 +1,12 @@
 // The runner of the file outputs, through the fake platform: a cancelled
-// dialog, the open offer, the completion message, the failure messages
-// with their restricted-user wording, and the hourglass while writing.
+// dialog, the open offer (and a written file the desktop cannot open), the
+// completion message, the failure messages with their restricted-user
+// wording, and the hourglass while writing.
 #include <QApplication>
 #include <QCursor>
 #include <QTest>
 
+#include "common/open_written.h"
 #include "frame/ui/output_runner.h"
 #include "platform/fake_platform.h"
 
@@ -29,7 +31,8 @@ class OutputRunnerTest : public QObject {
     const Case cases[] = {
         {&CsvOutputKind(), true, vbYes, true, 0, true, path + " に出力が完了しました．ファイルを開きますか？", "CSV出力", 1},
         {&CsvOutputKind(), true, vbNo, true, 0, true, path + " に出力が完了しました．ファイルを開きますか？", "CSV出力", 0},
-        {&BmpOutputKind(), true, vbYes, false, 0, false, "BMP出力に失敗しました．", "BMPイメージ出力", 1},
+        // Written, but the desktop has no program for it: where it is, not a failure.
+        {&BmpOutputKind(), true, vbYes, false, 0, true, WrittenNotOpenedText(path), "BMP出力", 1},
         {&CsvOutputKind(), false, vbYes, true, 0, false,
          "CSV出力に失敗しました．他のソフトでファイルが開かれていないか確認して下さい。", "CSV出力", 0},
         {&HtmlOutputKind(), false, vbYes, true, -1, false,

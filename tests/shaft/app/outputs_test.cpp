@@ -10,12 +10,18 @@
 #include <filesystem>
 #include <functional>
 
+#include "cad_adapter/cad_draw.h"
+#include "cad_adapter/dxf_stand_in.h"
+#include "common/open_written.h"
+#include "common/ui/layset_dialog.h"
 #include "common/workbook.h"
 #include "report/preview.h"
+#include "report/print_layout.h"
 #include "report/printer.h"
 #include "report/template_dialogs.h"
 #include "report/viewer.h"
 #include "tests/shaft/app/shaft_window_rig.h"
+#include "tests/support/ezdxf_reading.h"
 #include "tests/support/test_paths.h"
 
 using namespace zel;
@@ -119,6 +125,43 @@ class ShaftOutputsTest : public QObject {
     QCOMPARE(offer.title, std::string("PDF出力"));
     QCOMPARE(offer.prompt, out_ + "shaft.pdf に出力が完了しました．ファイルを開きますか？");
     QCOMPARE(offer.style, static_cast<int>(vbYesNo + vbInformation));
+  }
+
+  // A machine without a printer: printing says so before it asks anything,
+  // from the print button and from the preview's print tool and button,
+  // while the preview and the PDF output work as ever.
+  void withoutAPrinterPrintingSaysSoWhilePreviewAndPdfWork() {
+    Calculated();
+    rig_->fake->printer = PrinterInfo{};
+    w_->BtnPrintOut_Click();
+    QCOMPARE(rig_->fake->messages.size(), size_t(1));
+    QCOMPARE(rig_->fake->LastMessage().prompt, std::string(report::kNoPrinterText));
+    QCOMPARE(rig_->fake->LastMessage().title, std::string("印刷実行"));
+    QCOMPARE(rig_->fake->LastMessage().style, int(vbExclamation));
+
+    int pages = 0;
+    rig_->modal.push_back([&](QDialog& d) {
+      auto& p = dynamic_cast<report::PreView&>(d);
+      pages = p.arv1->PageCount();
+      p.arv1->PrintReport();  // the print tool
+      p.BtnPrintOut_Click();
+      p.BtnCancel_Click(1);
+    });
+    rig_->fake->messages.clear();
+    w_->BtnPreView_Click();
+    QVERIFY(pages >= 1);
+    QCOMPARE(rig_->fake->messages.size(), size_t(2));
+    for (const auto& m : rig_->fake->messages) {
+      QCOMPARE(m.prompt, std::string(report::kNoPrinterText));
+      QCOMPARE(m.title, std::string(report::kPrintFailureTitle));
+    }
+
+    rig_->modal.push_back([](QDialog& d) { dynamic_cast<report::PreView&>(d).BtnPdfOut_Click(); });
+    rig_->fake->fileAnswers.push_back(out_ + "shaft.pdf");
+    rig_->fake->msgAnswers.push_back(vbNo);
+    w_->BtnPdfOut_Click();
+    QCOMPARE(Bytes(out_ + "shaft.pdf").substr(0, 5), std::string("%PDF-"));
+    QCOMPARE(rig_->fake->LastMessage().title, std::string("PDF出力"));
   }
 
   // The menu's template settings open the dialog with the shaft's seven tabs
@@ -233,6 +276,61 @@ class ShaftOutputsTest : public QObject {
     QCOMPARE(rig_->fake->started[0].program, w_->St().StartUp.WorkPath + "qyDraw");
   }
 
+  // A first start with the shipped CAD list: the layer settings offer the
+  // suite's own adapter, the CAD button then hands the drawing to it, and
+  // its DXF carries the shaft's layer names (and reads clean in an outside
+  // reader).
+  void cadOutputThroughTheShippedAdapter() {
+    rig_.reset();
+    rig_ = std::make_unique<Rig>();
+    rig_->Ship({"CADDRAW.INI", "CADDRAW.INI"});
+    QVERIFY(rig_->Start());
+    w_ = rig_->w.get();
+    rig_->AddNode(0, "支持");
+    rig_->AddNode(100, "自由", 1000);
+    rig_->AddNode(200, "支持");
+    rig_->SetDiameters(1, 40, 16);
+    rig_->SetDiameters(2, 30);
+    w_->BtnClc_Click();
+    QCOMPARE(w_->Model.ResultValid, 1);
+    QVERIFY(!w_->BtnCadOut->isEnabled());  // no CAD chosen yet
+
+    QStringList offered;
+    rig_->modal.push_back([&](QDialog& d) {
+      auto& set = dynamic_cast<LaySet&>(d);
+      for (int i = 0; i < set.ComboCAD->count(); ++i) offered << set.ComboCAD->itemText(i);
+      set.ComboCAD->setCurrentIndex(set.ComboCAD->findText("qyDraw"));
+      set.TxtLayer[0]->setText(Q("外形線"));
+      set.TxtCol[0]->setText("7");
+      set.TxtLayer[1]->setText(Q("穴"));
+      set.TxtCol[1]->setText("1");
+      set.BtnOK_Click();
+    });
+    w_->MnuLayerConfig->trigger();
+    QCOMPARE(offered, (QStringList{Q("使用しない"), "qyDraw", "CADPAC 2D", "IJCAD", "CADSUPER 20XX"}));
+    QVERIFY(w_->BtnCadOut->isEnabled());
+
+    const std::string work = w_->St().StartUp.WorkPath;
+    std::ofstream(work + "qyDraw") << "#!/bin/sh\n";
+    rig_->fake->messages.clear();
+    w_->BtnCadOut_Click();
+    QCOMPARE(rig_->fake->messages.at(0).prompt, std::string("qyDrawに作図します．"));
+    QCOMPARE(rig_->fake->started.size(), size_t(1));
+    QCOMPARE(rig_->fake->started[0].program, work + "qyDraw");
+
+    // What the adapter makes of the drawing file it was started for.
+    DxfStandIn cad(work);
+    QCOMPARE(int(RunCadDraw(cad, work)), int(CadDrawEnd::Drawn));
+    QVERIFY(cad.Publish());
+    const EzdxfReading r = ReadWithEzdxf(cad.DxfPath());
+    if (r.ReaderMissing()) QSKIP("No DXF reader to check with: /usr/bin/python3 lacks ezdxf (python3-ezdxf).");
+    QCOMPARE(r.status, 0);
+    QStringList layers;
+    for (const std::string& e : r.entities) layers << Q(e.substr(0, e.rfind('\t')));
+    layers.removeDuplicates();
+    QCOMPARE(layers, (QStringList{Q("LINE\t外形線"), Q("LINE\t穴")}));
+  }
+
   void clipboardAndSpreadsheet() {
     Calculated();
     w_->BtnClipCopy->click();
@@ -244,6 +342,41 @@ class ShaftOutputsTest : public QObject {
     QCOMPARE(rig_->fake->clipboard, text);
     QCOMPARE(rig_->fake->opened, std::vector<std::string>{w_->St().StartUp.WorkPath + kWorkbookFileName});
     QCOMPARE(Bytes(w_->St().StartUp.WorkPath + kWorkbookFileName).substr(0, 2), std::string("PK"));
+  }
+
+  // A desktop without a program for the file's type (no xdg-open): each
+  // output that offers to open its file says where it wrote it, and the file
+  // is there.
+  void writtenFilesTheDesktopCannotOpenAreReportedWhereTheyAre() {
+    const struct {
+      const char* title;
+      std::string file;  // in the output folder; empty: the workbook in the work folder
+      std::function<void(Jiku&)> press;
+    } cases[] = {
+        {"CSV出力", "r.csv", [](Jiku& w) { w.BtnCsvOut_Click(); }},
+        {"HTML出力", "r.html", [](Jiku& w) { w.BtnHtmlOut_Click(); }},
+        {"BMP出力", "r.bmp", [](Jiku& w) { w.BtnBmpOut_Click(); }},
+        {"PDF出力", "r.pdf", [](Jiku& w) { w.BtnPdfOut_Click(); }},
+        {"エクセルへ貼り付け", "", [](Jiku& w) { w.BtnExcelOut_Click(); }},
+    };
+    for (const auto& c : cases) {
+      Calculated();
+      for (const char* f : {"JIKU_HTML_SET.TXT", "JIKU_HTML_TABLE.TXT"}) {
+        std::filesystem::copy_file(testing_paths::ShippedData(f), w_->St().StartUp.WorkPath + f);
+      }
+      w_->ReportPath.NewPrinter = [this] { return report::QtPrinterObject::ForPdf(out_ + "printer.pdf"); };
+      rig_->modal.push_back([](QDialog& d) { dynamic_cast<report::PreView&>(d).BtnPdfOut_Click(); });
+      rig_->fake->openSucceeds = false;
+      const std::string path = c.file.empty() ? w_->St().StartUp.WorkPath + kWorkbookFileName : out_ + c.file;
+      rig_->fake->fileAnswers.push_back(path);
+      rig_->fake->msgAnswers.push_back(vbYes);
+      c.press(*w_);
+      QVERIFY2(std::filesystem::file_size(path) > 0, c.title);
+      QCOMPARE(rig_->fake->opened, std::vector<std::string>{path});
+      QCOMPARE(rig_->fake->LastMessage().prompt, WrittenNotOpenedText(path));
+      QCOMPARE(rig_->fake->LastMessage().title, std::string(c.title));
+      QCOMPARE(rig_->fake->LastMessage().style, int(vbExclamation));
+    }
   }
 
   void tutorials() {
