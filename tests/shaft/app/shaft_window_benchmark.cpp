@@ -1,8 +1,9 @@
 // Timing of the shaft window (offscreen) on a 100-node shaft:
-// - the calculate button, from the node tab as after an edit, at the default
-//   subdivision (4) and at the highest (110); beside it the parts a click
-//   cannot do without, each once: the calculation with its labels, the
-//   result tables and one drawing of the picture;
+// - the calculate button at the default subdivision (4) and at the highest
+//   (110): again on the result it showed (edit:0), and after a load was
+//   typed into the node table (edit:1); beside it the parts a click cannot
+//   do without, each once: the calculation with its labels, the result
+//   tables and one drawing of the picture;
 // - the PDF of the report of a 5-node and of the 100-node shaft, as the
 //   window hands it over, and beside it a bare QPdfWriter drawing the same
 //   texts, boxes, lines and pictures with no state kept but pen and font.
@@ -91,8 +92,7 @@ testing_app::Rig& Window() {
   return *rig;
 }
 
-// The shaft shown in the window and calculated once; the node tab is
-// current.
+// The shaft shown in the window and calculated once, its result on show.
 Jiku& Loaded(const ShaftModel& model) {
   testing_app::Rig& r = Window();
   Jiku& w = *r.w;
@@ -105,7 +105,6 @@ Jiku& Loaded(const ShaftModel& model) {
   w.TxtTuyosaT->setText("36");
   w.ShowData();
   w.BtnClc_Click();
-  w.TabMain->setCurrentIndex(0);
   r.fake->messages.clear();
   QApplication::processEvents();
   return w;
@@ -115,12 +114,20 @@ Jiku& Loaded(int div) { return Loaded(HundredNodeShaft(div)); }
 
 void BM_CalculateButton(benchmark::State& state) {
   Jiku& w = Loaded(static_cast<int>(state.range(0)));
+  const bool edit = state.range(1) != 0;
   testing_heap::PeakScope heap;
+  int typed = 0;
   for (auto _ : state) {
+    if (edit) {
+      state.PauseTiming();
+      w.TabMain->setCurrentIndex(0);
+      Window().OpenNode(7, 3);
+      w.TxtLoadF->setText(++typed % 2 == 0 ? "150" : "160");
+      state.ResumeTiming();
+    }
     w.BtnClc_Click();
     state.PauseTiming();
     if (w.Model.ResultValid != 1) state.SkipWithError("calculation refused");
-    w.TabMain->setCurrentIndex(0);
     Window().fake->messages.clear();
     state.ResumeTiming();
   }
@@ -243,7 +250,13 @@ void BM_BarePdf(benchmark::State& state) {
   state.counters["peak_MB"] = heap.PeakMegabytes();
 }
 
-BENCHMARK(BM_CalculateButton)->ArgName("div")->Arg(4)->Arg(110)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateButton)
+    ->ArgNames({"div", "edit"})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Args({110, 0})
+    ->Args({110, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowCalculation)->ArgName("div")->Arg(4)->Arg(110)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultTables)->ArgName("div")->Arg(4)->Arg(110)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneDrawing)->ArgName("div")->Arg(4)->Arg(110)->Unit(benchmark::kMillisecond);
