@@ -334,5 +334,29 @@ TEST(PaintReportPage, ATextWiderThanItsCellIsDrawnSmallerAndWhole) {
   }
 }
 
+// A text whose glyphs reach out of its cell is still cut at the cell: here a
+// row lower than the text, which would otherwise run into the next row.
+TEST(PaintReportPage, ATextReachingOutOfItsCellIsCutAtIt) {
+  FinishedReport doc;
+  doc.Pages.emplace_back();
+  TextOp cell;
+  cell.Left = 1000;
+  cell.Top = 1000;
+  cell.Width = 10000;
+  cell.Height = 300;  // the text at 30 pt is about 600 twips high
+  cell.Text = "縦弾性係数 gjpqy";
+  cell.font.Size = 30;
+  doc.Pages[0].Ops.push_back(cell);
+  QImage image(1191, 1684, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  PaintReportPage(p, doc, 0, QRectF(0, 0, 1190.6, 1683.8));
+  p.end();
+  const QRect ink = Ink(image);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GE(ink.top(), 100);
+  EXPECT_LE(ink.bottom(), 130);  // the cell's bottom, 1300 twips
+}
+
 }  // namespace
 }  // namespace zel::report
