@@ -19,33 +19,13 @@
 
 #include "shaft/core/shaft_calc.h"
 #include "shaft/core/shaft_tables.h"
+#include "tests/shaft/core/shaft_fixture.h"
 #include "tests/support/heap_peak.h"
 
 namespace zel {
 namespace {
 
-ShaftModel HundredNodeShaft(int divSetting) {
-  ShaftModel m;
-  m.UnitSystem = 1;
-  m.UnitFactor = 1.0;
-  m.DivSetting = divSetting;
-  m.SelfWeightOn = 1;
-  m.NodeCount = kShaftMaxNodes;
-  for (int i = 1; i <= m.NodeCount; ++i) {
-    m.NodeX[i] = 12.5 * (i - 1);
-    m.NodeSupport[i] = (i == 1 || i % 25 == 0) ? kSupportSimple : kSupportFree;
-    m.LoadF[i] = (i % 7 == 0) ? 150 : 0;
-    if (i < m.NodeCount) {
-      m.DiaOut[i] = 40 + (i % 5) * 5;
-      m.DiaIn[i] = (i % 3 == 0) ? 10 : 0;
-      m.LoadE[i] = 0.1;
-      CalcSectionProperties(m, i);
-    }
-  }
-  m.LoadT[10] = 5000;
-  m.LoadT[90] = -5000;
-  return m;
-}
+using test::HundredNodeShaft;
 
 ShaftMaterialBoxes Steel() {
   return {"21000", "8100", "7.85", "S45C", "60", "36", "36"};
