@@ -9,6 +9,36 @@
 #include <cerrno>
 #include <cstdint>
 
+// A sanitizer brings its own allocator, which these forwarders would bypass:
+// under one nothing is counted.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZEL_COUNT_HEAP 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define ZEL_COUNT_HEAP 0
+#endif
+#endif
+#ifndef ZEL_COUNT_HEAP
+#define ZEL_COUNT_HEAP 1
+#endif
+
+namespace {
+
+std::atomic<std::size_t> inUse{0};
+std::atomic<std::size_t> peak{0};
+
+}  // namespace
+
+namespace zel::testing_heap {
+
+std::size_t InUse() { return inUse.load(std::memory_order_relaxed); }
+std::size_t Peak() { return peak.load(std::memory_order_relaxed); }
+void ResetPeak() { peak.store(InUse(), std::memory_order_relaxed); }
+
+}  // namespace zel::testing_heap
+
+#if ZEL_COUNT_HEAP
+
 extern "C" {
 void* __libc_malloc(size_t size);
 void __libc_free(void* p);
@@ -20,9 +50,6 @@ void* __libc_pvalloc(size_t size);
 }
 
 namespace {
-
-std::atomic<std::size_t> inUse{0};
-std::atomic<std::size_t> peak{0};
 
 void Added(void* p) {
   if (p == nullptr) return;
@@ -38,14 +65,6 @@ void Removed(void* p) {
 }
 
 }  // namespace
-
-namespace zel::testing_heap {
-
-std::size_t InUse() { return inUse.load(std::memory_order_relaxed); }
-std::size_t Peak() { return peak.load(std::memory_order_relaxed); }
-void ResetPeak() { peak.store(InUse(), std::memory_order_relaxed); }
-
-}  // namespace zel::testing_heap
 
 extern "C" {
 
@@ -106,3 +125,5 @@ void* pvalloc(size_t size) {
 }
 
 }  // extern "C"
+
+#endif  // ZEL_COUNT_HEAP

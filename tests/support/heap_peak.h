@@ -1,7 +1,8 @@
 // The peak of heap memory in use while a piece of code runs, for the
 // benchmarks. malloc and its kin are replaced by forwarders to the C
 // library that count the bytes of every block, so Qt's allocations count as
-// well as those of operator new.
+// well as those of operator new. In a build with a sanitizer, which has an
+// allocator of its own, nothing is counted (0).
 #pragma once
 
 #include <cstddef>
