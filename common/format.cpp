@@ -1,10 +1,12 @@
 #include "common/format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "common/textio.h"
 #include "platform/platform.h"
@@ -13,71 +15,82 @@ namespace zel {
 
 namespace {
 
-// Formats |value| with `decimals` places (0 or more), rounding half away from
-// zero on the value's 15-significant-digit decimal form, so that 2.675 rounds
-// to 2.68 as a designer reads it. Returns the integer digits and the decimal
-// digits separately.
-void RoundDecimal(double magnitude, int decimals, std::string& intPart, std::string& fracPart) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", magnitude);  // d.dddddddddddddde±XX
-  std::string digits;
-  digits.push_back(buf[0]);
-  digits.append(buf + 2, 14);
-  const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
-  // digits represent 0.d1d2...d15 × 10^(exponent+1); place the point.
+// Appends |magnitude| (finite) with `decimals` places (0 or more), rounding
+// half away from zero on the value's 15-significant-digit decimal form, so
+// that 2.675 rounds to 2.68 as a designer reads it: the integer digits
+// without leading zeros ("0" when none is left) and, with decimals, "." and
+// every decimal. Written straight into `out`, without a format string or a
+// buffer on the heap: the result tables format thousands of numbers.
+void AppendRounded(double magnitude, int decimals, std::string& out) {
+  // d.dddddddddddddde±XX, the digits of printf's "%.14e".
+  char buf[32];
+  const char* const end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14).ptr;
+  char sig[15];
+  sig[0] = buf[0];
+  std::memcpy(sig + 1, buf + 2, 14);
+  int exponent = 0;
+  for (const char* p = buf + 18; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+  if (buf[17] == '-') exponent = -exponent;
+  // The digits stand for 0.d1d2...d15 × 10^(exponent + 1): `lead` zeros
+  // before them when the point comes earlier, zeros after them as far as
+  // needed.
   int pointPos = exponent + 1;  // digits before the point
+  int lead = 0;
   if (pointPos < 0) {
-    digits.insert(0, static_cast<size_t>(-pointPos), '0');
+    lead = -pointPos;
     pointPos = 0;
   }
-  if (static_cast<int>(digits.size()) < pointPos + decimals + 1) {
-    digits.append(static_cast<size_t>(pointPos + decimals + 1 - static_cast<int>(digits.size())), '0');
-  }
+  const auto digit = [&](int k) { return k >= lead && k - lead < 15 ? sig[k - lead] : '0'; };
   const int keep = pointPos + decimals;
-  std::string kept = digits.substr(0, static_cast<size_t>(keep));
-  const bool roundUp = digits[static_cast<size_t>(keep)] >= '5';
+  // Rounding up adds one at the last kept digit that is not 9; the nines
+  // after it become zeros. With none, a leading 1 comes before them all.
+  const bool roundUp = digit(keep) >= '5';
+  int bumped = keep;
   if (roundUp) {
-    int i = keep - 1;
-    while (i >= 0) {
-      if (kept[static_cast<size_t>(i)] == '9') {
-        kept[static_cast<size_t>(i)] = '0';
-        --i;
-      } else {
-        ++kept[static_cast<size_t>(i)];
-        break;
-      }
-    }
-    if (i < 0) {
-      kept.insert(0, "1");
-      ++pointPos;
-    }
+    bumped = keep - 1;
+    while (bumped >= 0 && digit(bumped) == '9') --bumped;
   }
-  intPart = kept.substr(0, static_cast<size_t>(pointPos));
-  fracPart = kept.substr(static_cast<size_t>(pointPos));
-  const size_t nz = intPart.find_first_not_of('0');
-  intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
+  const auto rounded = [&](int k) -> char {
+    if (k < bumped) return digit(k);
+    return k == bumped ? static_cast<char>(digit(k) + 1) : '0';
+  };
+  bool any = false;
+  if (roundUp && bumped < 0) {
+    out.push_back('1');
+    any = true;
+  }
+  for (int k = 0; k < pointPos; ++k) {
+    const char c = rounded(k);
+    if (!any && c == '0') continue;
+    out.push_back(c);
+    any = true;
+  }
+  if (!any) out.push_back('0');
+  if (decimals >= 1) {
+    out.push_back('.');
+    for (int k = pointPos; k < keep; ++k) out.push_back(rounded(k));
+  }
 }
 
-// Steps shared by FormatFixed and FormatTrim: the pattern "#####0.0##…".
+// Whether a formatted number shows nothing but zeros.
+bool AllZero(std::string_view digits) { return digits.find_first_not_of("0.") == std::string_view::npos; }
+
+// Steps shared by FormatFixed and FormatTrim: the pattern "#####0.0##…",
+// after a leading blank, or "-" for a negative value that does not show as 0.
 // The caller has made sure the value is finite.
-std::string Pattern(double& value, int& decimals) {
+std::string SignedPattern(double& value, int& decimals) {
   if (std::fabs(value) < 1e-8) value = 0.0;
   if (value == 0.0) decimals = 0;
   const int places = decimals < 0 ? 0 : decimals;
-  std::string intPart;
-  std::string fracPart;
-  RoundDecimal(std::fabs(value), places, intPart, fracPart);
+  std::string text(1, ' ');
+  AppendRounded(std::fabs(value), places, text);
   if (places >= 1) {
     // The first decimal always shows; the others only when not trailing zeros.
-    size_t last = fracPart.find_last_not_of('0');
-    size_t len = last == std::string::npos ? 1 : last + 1;
-    if (len < 1) len = 1;
-    fracPart = fracPart.substr(0, len);
+    const size_t point = text.find('.');
+    const size_t last = text.find_last_not_of('0');
+    text.resize(std::max(last, point + 1) + 1);
   }
-  std::string text = intPart;
-  if (places >= 1) text += "." + fracPart;
-  const bool zero = text.find_first_not_of("0.") == std::string::npos;
-  if (value < 0 && !zero) text.insert(0, "-");
+  if (value < 0 && !AllZero(std::string_view(text).substr(1))) text[0] = '-';
   return text;
 }
 
@@ -86,12 +99,9 @@ std::string Pattern(double& value, int& decimals) {
 std::string FormatDecimals(double value, int decimals) {
   if (!std::isfinite(value)) return kNotFiniteText;
   const int places = decimals < 0 ? 0 : decimals;
-  std::string intPart;
-  std::string fracPart;
-  RoundDecimal(std::fabs(value), places, intPart, fracPart);
-  std::string text = places >= 1 ? intPart + "." + fracPart : intPart;
-  const bool zero = text.find_first_not_of("0.") == std::string::npos;
-  if (value < 0 && !zero) text.insert(0, "-");
+  std::string text(1, '-');
+  AppendRounded(std::fabs(value), places, text);
+  if (!(value < 0 && !AllZero(std::string_view(text).substr(1)))) text.erase(0, 1);
   return text;
 }
 
@@ -101,22 +111,27 @@ bool EndsWithPointZero(const std::string& s) {
   return s.size() >= 2 && s.compare(s.size() - 2, 2, ".0") == 0;
 }
 
+// The length of NumberText(floor(|value|)): the digits of a whole number
+// below 1e15, which it writes as they are.
 int IntegerDigits(double value) {
-  return static_cast<int>(NumberText(std::floor(std::fabs(value))).size());
+  const double whole = std::floor(std::fabs(value));
+  if (!(whole < 1e15)) return static_cast<int>(NumberText(whole).size());
+  int digits = 1;
+  for (auto n = static_cast<std::uint64_t>(whole); n >= 10; n /= 10) ++digits;
+  return digits;
 }
 
 }  // namespace
 
 std::string FormatFixed(double& value, int& decimals) {
   if (!std::isfinite(value)) return kNotFiniteText;
-  std::string text = Pattern(value, decimals);
-  if (Val(text) >= 0) text.insert(0, " ");
-  return text;
+  return SignedPattern(value, decimals);
 }
 
 std::string FormatTrim(double& value, int& decimals) {
   if (!std::isfinite(value)) return kNotFiniteText;
-  std::string text = Pattern(value, decimals);
+  std::string text = SignedPattern(value, decimals);
+  if (text[0] == ' ') text.erase(0, 1);
   if (EndsWithPointZero(text)) text.resize(text.size() - 2);
   return text;
 }

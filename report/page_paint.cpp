@@ -7,6 +7,8 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/qt_app.h"
 #include "report/page_units.h"
@@ -33,61 +35,111 @@ Qt::Alignment ToQtAlign(Align a) {
 // the text fits, else the largest smaller size that fits. A number cut at the
 // edge of its cell would read as another number, so it is made smaller
 // instead. `drop` is how far the smaller text moves down to keep the
-// baseline of the full size.
-QFont FittedFont(const QFont& font, const QString& text, double width, double& drop) {
+// baseline of the full size; `advance` is the text's width in the font
+// returned.
+QFont FittedFont(const QFont& font, const QFontMetricsF& full, const QString& text, double width, double& drop,
+                 double& advance) {
   drop = 0;
-  const QFontMetricsF full(font);
-  const double natural = full.horizontalAdvance(text);
-  if (natural <= width || width <= 0 || font.pixelSize() <= 1) return font;
+  advance = full.horizontalAdvance(text);
+  if (advance <= width || width <= 0 || font.pixelSize() <= 1) return font;
+  const double natural = advance;
   QFont fitted = font;
   int size = std::max(1, static_cast<int>(std::floor(font.pixelSize() * width / natural)));
   fitted.setPixelSize(size);
   // Widths are nearly proportional to the size; the few steps cover rounding.
   for (int step = 0; step < 16 && size > 1; ++step) {
-    if (QFontMetricsF(fitted).horizontalAdvance(text) <= width) break;
+    advance = QFontMetricsF(fitted).horizontalAdvance(text);
+    if (advance <= width) break;
     size = std::max(1, std::min(size - 1, static_cast<int>(size * 0.98)));
     fitted.setPixelSize(size);
   }
-  drop = full.ascent() - QFontMetricsF(fitted).ascent();
+  const QFontMetricsF small(fitted);
+  advance = small.horizontalAdvance(text);
+  drop = full.ascent() - small.ascent();
   return fitted;
 }
 
+// Paints the operations of a page. Every state change costs a PDF page its
+// own graphics state, so the painter is left as the last operation set it:
+// font and pen change only when an operation needs other ones, and a text is
+// clipped to its box only when it does not fit in it.
 class OpPainter {
  public:
   OpPainter(QPainter& p, const QRectF& page) : p_(p), page_(page) {}
 
   void operator()(const TextOp& op) {
     const QRectF box(op.Left, op.Top, op.Width, op.Height);
-    p_.save();
     if (op.Opaque && op.Width > 0 && op.Height > 0) p_.fillRect(box, ToQColor(op.BackColor));
-    if (!op.Text.empty()) {
-      if (op.Clip) p_.setClipRect(box, Qt::IntersectClip);
-      const QString text = QString::fromUtf8(op.Text.c_str());
-      QFont font = ReportQtFont(op.font);
-      QRectF textBox = box;
+    if (op.Text.empty()) return;
+    const QString text = QString::fromUtf8(op.Text.c_str());
+    if (!fontKnown_ || op.font.Name != font_.Name || op.font.Size != font_.Size || op.font.Bold != font_.Bold) {
+      font_ = op.font;
+      fontKnown_ = true;
+      qfont_ = ReportQtFont(op.font);
+      metrics_.emplace(qfont_);
+      ++fontGeneration_;
+      glyphs_.clear();
+    }
+    QFont font = qfont_;
+    QRectF textBox = box;
+    int flags = ToQtAlign(op.Alignment) | Qt::AlignTop | (op.MultiLine ? Qt::TextWordWrap : Qt::TextSingleLine);
+    bool clip = false;
+    if (op.Clip && !op.MultiLine) {
       // A cell or label holds its text whole: a wider text is drawn smaller.
-      // A multi-line text wraps instead; an unclipped box only anchors it.
-      if (op.Clip && !op.MultiLine) {
-        double drop = 0;
-        font = FittedFont(font, text, op.Width, drop);
+      // One well inside its cell by its characters' own advances is known
+      // to fit without laying it out.
+      Characters chars;
+      const bool plain = Measure(text, chars);
+      double drop = 0, advance = chars.advance;
+      if (!(plain && chars.advance <= op.Width * 0.99)) {
+        font = FittedFont(qfont_, *metrics_, text, op.Width, drop, advance);
         textBox.translate(0, drop);
       }
-      p_.setFont(font);
-      p_.setPen(ToQColor(op.ForeColor));
-      int flags = ToQtAlign(op.Alignment) | Qt::AlignTop |
-                  (op.MultiLine ? Qt::TextWordWrap : Qt::TextSingleLine);
-      // An unclipped box only anchors the text; the text may run past it.
-      if (!op.Clip) flags |= Qt::TextDontClip;
+      // The ink of the line as it is laid out: the baseline an ascent below
+      // the top, the start where the alignment puts the advance. A row is
+      // often lower than the font's line height, but its glyphs are not.
+      std::optional<QFontMetricsF> fitted;
+      if (font.pixelSize() != qfont_.pixelSize()) fitted.emplace(font);
+      const QFontMetricsF& m = fitted ? *fitted : *metrics_;
+      QRectF ink;
+      if (fitted || !plain) {
+        ink = m.tightBoundingRect(text);
+      } else if (chars.inked) {
+        ink = QRectF(0, chars.top, advance, chars.bottom - chars.top);
+      }
+      double x = op.Left;
+      if (op.Alignment == Align::Center) x += (op.Width - advance) / 2;
+      if (op.Alignment == Align::Right) x += op.Width - advance;
+      ink.translate(x, textBox.top() + m.ascent());
+      clip = !ink.isEmpty() && !box.contains(ink);
+    } else if (op.Clip) {
+      // A multi-line text wraps at the box width and may run below it.
+      clip = !box.contains(metrics_->boundingRect(box, flags, text));
+    }
+    // An unclipped box only anchors the text; the text may run past it.
+    if (!clip) flags |= Qt::TextDontClip;
+    SetFont(font);
+    SetTextPen(op.ForeColor);
+    if (clip) {
+      p_.save();
+      p_.setClipRect(box, Qt::IntersectClip);
+      p_.drawText(textBox, flags, text);
+      p_.restore();
+    } else {
       p_.drawText(textBox, flags, text);
     }
-    p_.restore();
   }
 
   void operator()(const LineOp& op) {
-    QPen pen(ToQColor(op.color));
-    pen.setWidthF(op.Width);
-    pen.setCapStyle(Qt::RoundCap);
-    p_.setPen(pen);
+    if (pen_ != Pen::Line || penColor_ != op.color || penWidth_ != op.Width) {
+      QPen pen(ToQColor(op.color));
+      pen.setWidthF(op.Width);
+      pen.setCapStyle(Qt::RoundCap);
+      p_.setPen(pen);
+      pen_ = Pen::Line;
+      penColor_ = op.color;
+      penWidth_ = op.Width;
+    }
     p_.drawLine(QPointF(op.X1, op.Y1), QPointF(op.X2, op.Y2));
   }
 
@@ -104,8 +156,84 @@ class OpPainter {
   }
 
  private:
+  enum class Pen { Unset, Text, Line };
+
+  // A line of text in the report font at full size, from its characters:
+  // the sum of their advances, which is the line's width (no kerning), and
+  // their ink up and down from the baseline, which lies within that width
+  // when no character's ink reaches outside its own advance. Each character
+  // is measured once a font.
+  struct Characters {
+    double advance = 0;
+    double top = 0, bottom = 0;  // y down
+    bool inked = false;
+  };
+  // False when a character could make the line other than that (a mark, a
+  // surrogate, a control character, ink outside its advance): the line is
+  // then measured as laid out.
+  bool Measure(const QString& text, Characters& out) {
+    for (const QChar c : text) {
+      auto it = glyphs_.find(c.unicode());
+      if (it == glyphs_.end()) {
+        // The character's ink as a line of it alone is measured, which is
+        // its part of the ink of any line.
+        Glyph g;
+        const QRectF ink = metrics_->tightBoundingRect(QString(c));
+        g.advance = metrics_->horizontalAdvance(c);
+        g.top = ink.top();
+        g.bottom = ink.bottom();
+        g.inked = !ink.isEmpty();
+        g.plain = !c.isSurrogate() && !c.isMark() && c.unicode() >= 0x20 &&
+                  (!g.inked || (ink.left() >= 0 && ink.right() <= g.advance));
+        it = glyphs_.emplace(c.unicode(), g).first;
+      }
+      const Glyph& g = it->second;
+      if (!g.plain) return false;
+      out.advance += g.advance;
+      if (!g.inked) continue;
+      out.top = out.inked ? std::min(out.top, g.top) : g.top;
+      out.bottom = out.inked ? std::max(out.bottom, g.bottom) : g.bottom;
+      out.inked = true;
+    }
+    return true;
+  }
+
+  // `font` is qfont_, perhaps at a smaller size.
+  void SetFont(const QFont& font) {
+    if (setGeneration_ == fontGeneration_ && font.pixelSize() == setPixels_) return;
+    p_.setFont(font);
+    setGeneration_ = fontGeneration_;
+    setPixels_ = font.pixelSize();
+  }
+
+  void SetTextPen(Color color) {
+    if (pen_ == Pen::Text && penColor_ == color) return;
+    p_.setPen(ToQColor(color));
+    pen_ = Pen::Text;
+    penColor_ = color;
+  }
+
   QPainter& p_;
   QRectF page_;
+  // The report font of the last text, as Qt's font and its metrics.
+  bool fontKnown_ = false;
+  Font font_;
+  QFont qfont_;
+  std::optional<QFontMetricsF> metrics_;
+  int fontGeneration_ = 0;
+  struct Glyph {
+    double advance = 0;
+    double top = 0, bottom = 0;  // ink from the baseline, y down
+    bool inked = false;
+    bool plain = false;
+  };
+  std::unordered_map<char16_t, Glyph> glyphs_;
+  // What the painter was last set to.
+  int setGeneration_ = 0;  // 0: no font set yet
+  int setPixels_ = 0;
+  Pen pen_ = Pen::Unset;
+  Color penColor_ = 0;
+  double penWidth_ = 0;
 };
 
 }  // namespace

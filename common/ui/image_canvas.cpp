@@ -17,6 +17,9 @@ namespace zel {
 
 namespace {
 
+// A font size in points as pixels at 96 dots an inch.
+int PixelsOfPoints(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 QPen ToQPen(const CanvasPen& pen) {
@@ -36,6 +39,22 @@ QImage NewOverlay(QSize size) {
 
 }  // namespace
 
+// A painter open on one image, with what it was last set to.
+class ImageCanvas::Painter {
+ public:
+  explicit Painter(QImage& target) : p(&target) { p.setRenderHint(QPainter::TextAntialiasing, true); }
+
+  QPainter p;
+  bool penSet = false;
+  CanvasPen pen;
+  bool textPen = false;
+  bool antialiased = false;
+  bool brushSet = false;
+  bool filled = false;
+  Color fill = 0;
+  int fontPixels = 0;  // 0: the font is not set yet
+};
+
 ImageCanvas::ImageCanvas(QSize size, const QFont& font)
     : image_(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32),
       overlay_(NewOverlay(size.expandedTo(QSize(1, 1)))),
@@ -43,9 +62,53 @@ ImageCanvas::ImageCanvas(QSize size, const QFont& font)
   image_.fill(ToQColor(background_));
 }
 
+ImageCanvas::~ImageCanvas() = default;
+
+const QImage& ImageCanvas::Image() const {
+  EndPainting();
+  return image_;
+}
+
+const QImage& ImageCanvas::Overlay() const {
+  EndPainting();
+  return overlay_;
+}
+
+void ImageCanvas::EndPainting() const {
+  imagePainter_.reset();
+  overlayPainter_.reset();
+}
+
+QPainter& ImageCanvas::PainterFor(const CanvasPen& pen, bool text, bool antialiased, bool& opened) {
+  std::unique_ptr<Painter>& slot = pen.overlay ? overlayPainter_ : imagePainter_;
+  opened = !slot;
+  if (opened) slot = std::make_unique<Painter>(pen.overlay ? overlay_ : image_);
+  Painter& s = *slot;
+  // A fresh painter draws without antialiasing; lines and ellipses turn it
+  // on, texts leave it off.
+  if (antialiased != s.antialiased) {
+    s.p.setRenderHint(QPainter::Antialiasing, antialiased);
+    s.antialiased = antialiased;
+  }
+  const bool samePen = s.penSet && s.textPen == text && s.pen.color == pen.color &&
+                       (text || (s.pen.width == pen.width && s.pen.style == pen.style));
+  if (!samePen) {
+    if (text) {
+      s.p.setPen(ToQColor(pen.color));
+    } else {
+      s.p.setPen(ToQPen(pen));
+    }
+    s.penSet = true;
+    s.pen = pen;
+    s.textPen = text;
+  }
+  return s.p;
+}
+
 void ImageCanvas::Resize(QSize size) {
   size = size.expandedTo(QSize(1, 1));
   if (size == image_.size()) return;
+  EndPainting();
   QImage grown(size, QImage::Format_RGB32);
   grown.fill(ToQColor(background_));
   {
@@ -58,6 +121,7 @@ void ImageCanvas::Resize(QSize size) {
 }
 
 QImage ImageCanvas::Composed() const {
+  EndPainting();
   QImage out = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter p(&out);
   p.drawImage(0, 0, overlay_);
@@ -70,7 +134,7 @@ bool ImageCanvas::SaveBmp(const std::string& path) const {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image_.save(&buffer, "BMP")) return false;
+  if (!Image().save(&buffer, "BMP")) return false;
   return WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
@@ -96,11 +160,13 @@ double ImageCanvas::PixelsPerX() const {
 }
 
 void ImageCanvas::Refresh() {
+  EndPainting();
   overlay_.fill(Qt::transparent);
   Changed();
 }
 
 void ImageCanvas::DoCls(Color background) {
+  EndPainting();
   background_ = background;
   image_.fill(ToQColor(background));
   overlay_.fill(Qt::transparent);
@@ -108,13 +174,9 @@ void ImageCanvas::DoCls(Color background) {
 }
 
 void ImageCanvas::DoLine(const CanvasPen& pen, double x1, double y1, double x2, double y2) {
-  {
-    QPainter p(&Target(pen));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(ToQPen(pen));
-    p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
-  }
-  Changed();
+  bool opened = false;
+  PainterFor(pen, false, true, opened).drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
+  if (opened) Changed();
 }
 
 void ImageCanvas::DoEllipse(const CanvasPen& pen, double cx, double cy, double r, double aspect, bool whole,
@@ -128,44 +190,48 @@ void ImageCanvas::DoEllipse(const CanvasPen& pen, double cx, double cy, double r
   }
   const QPointF c = ToPixel(cx, cy);
   const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
-  {
-    QPainter p(&Target(pen));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(ToQPen(pen));
-    if (whole) {
+  bool opened = false;
+  QPainter& p = PainterFor(pen, false, true, opened);
+  if (whole) {
+    Painter& s = pen.overlay ? *overlayPainter_ : *imagePainter_;
+    if (!s.brushSet || s.filled != filled || (filled && s.fill != fill)) {
       if (filled) {
         p.setBrush(ToQColor(fill));
       } else {
         p.setBrush(Qt::NoBrush);
       }
-      p.drawEllipse(box);
-    } else {
-      double span = endDeg - startDeg;
-      while (span < 0) span += 360;
-      while (span > 360) span -= 360;
-      p.drawArc(box, static_cast<int>(std::lround(startDeg * 16)), static_cast<int>(std::lround(span * 16)));
+      s.brushSet = true;
+      s.filled = filled;
+      s.fill = fill;
     }
+    p.drawEllipse(box);
+  } else {
+    double span = endDeg - startDeg;
+    while (span < 0) span += 360;
+    while (span > 360) span -= 360;
+    p.drawArc(box, static_cast<int>(std::lround(startDeg * 16)), static_cast<int>(std::lround(span * 16)));
   }
-  Changed();
+  if (opened) Changed();
 }
 
 QFont ImageCanvas::FontAt(double points) const {
   QFont f = font_;
-  // Points at 96 dots an inch.
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+  f.setPixelSize(PixelsOfPoints(points));
   return f;
 }
 
 void ImageCanvas::DoText(const CanvasPen& pen, double x, double y, const std::string& text, double fontSize) {
-  {
-    QPainter p(&Target(pen));
-    p.setRenderHint(QPainter::TextAntialiasing, true);
+  const int pixels = PixelsOfPoints(fontSize);
+  bool opened = false;
+  QPainter& p = PainterFor(pen, true, false, opened);
+  Painter& s = pen.overlay ? *overlayPainter_ : *imagePainter_;
+  if (s.fontPixels != pixels) {
     p.setFont(FontAt(fontSize));
-    p.setPen(ToQColor(pen.color));
-    const QPointF at = ToPixel(x, y);
-    p.drawText(QRectF(at, QSizeF(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Q(text));
+    s.fontPixels = pixels;
   }
-  Changed();
+  const QPointF at = ToPixel(x, y);
+  p.drawText(QRectF(at, QSizeF(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, Q(text));
+  if (opened) Changed();
 }
 
 PixelSize ImageCanvas::DoTextSize(const std::string& text, double fontSize) const {

@@ -1,13 +1,21 @@
 // The canvas painted with QPainter into a QImage (and an overlay image).
 // Used by the picture box on the screen and on its own to render a picture
 // off the screen.
+//
+// A picture is thousands of lines: each image keeps one painter open from
+// its first drawing until the image is read, resized or cleared, the
+// painter's pen, brush, font and antialiasing change only when a drawing
+// needs other ones, and the owner hears of the change once.
 #pragma once
 
 #include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
+#include <memory>
 #include <string>
+
+class QPainter;
 
 #include "common/canvas.h"
 
@@ -17,15 +25,16 @@ class ImageCanvas : public Canvas {
  public:
   // A white picture of the given size in pixels; texts in `font`'s family.
   ImageCanvas(QSize size, const QFont& font);
+  ~ImageCanvas() override;
 
   // New size in pixels; the picture keeps what fits and is white elsewhere.
   void Resize(QSize size);
   QSize Size() const { return image_.size(); }
 
   // The persistent image and the overlay (transparent where nothing was
-  // drawn on it).
-  const QImage& Image() const { return image_; }
-  const QImage& Overlay() const { return overlay_; }
+  // drawn on it), with every drawing so far.
+  const QImage& Image() const;
+  const QImage& Overlay() const;
   // The image with the overlay on top.
   QImage Composed() const;
   // Saves the persistent image as a Windows bitmap, whole or not at all;
@@ -45,7 +54,9 @@ class ImageCanvas : public Canvas {
   const std::string& ToolTip() const { return toolTip_; }
 
  protected:
-  // Called after every change of the image or the overlay.
+  // Called after a change of the image or the overlay: after every one that
+  // clears, resizes or removes, and after the first drawing since the images
+  // were last read (later drawings join it until they are read again).
   virtual void Changed() {}
 
   void DoCls(Color background) override;
@@ -59,12 +70,19 @@ class ImageCanvas : public Canvas {
   }
 
  private:
-  QImage& Target(const CanvasPen& pen) { return pen.overlay ? overlay_ : image_; }
+  // The painter of the image a pen draws on, with that pen (a text's pen
+  // only for its colour) and antialiasing as given; `opened` tells whether
+  // it was opened for this drawing.
+  class Painter;
+  QPainter& PainterFor(const CanvasPen& pen, bool text, bool antialiased, bool& opened);
+  // Ends both painters, so that the images can be read or changed directly.
+  void EndPainting() const;
   double PixelsPerX() const;
   QFont FontAt(double points) const;
 
   QImage image_;
   QImage overlay_;
+  mutable std::unique_ptr<Painter> imagePainter_, overlayPainter_;
   QFont font_;
   Color background_ = kWhite;
   PicturePointer pointer_ = PicturePointer::Default;

@@ -386,12 +386,19 @@ class Jiku : public QMainWindow,
   class PictureHost;
   void ClearResultLabels();
   void RefreshCaption(const std::string& fileName);
+  // The calculate button's steps each redraw the picture; while they run,
+  // the redraws are held and the picture is drawn once, when they end or
+  // before a message box shows it.
+  void DrawHeldPicture();
+  int ClickMessage(const ShaftMessage& message);
 
   ProgramState& st_;
   std::unique_ptr<ShaftPictureHost> pictureHost_;
   std::unique_ptr<ShaftPicture> picture_;
   int shownTab_ = 0;
   int busyClc_ = 0;
+  int drawingHeld_ = 0;
+  bool drawingPending_ = false;
   bool unloading_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "common/textio.h"
 #include "common/ui/hourglass.h"
@@ -32,16 +33,41 @@ ShaftMaterialBoxes Jiku::MaterialBoxes() const {
   return b;
 }
 
+// The picture is shown as the steps so far drew it, and draws at once while
+// the box is open.
+int Jiku::ClickMessage(const ShaftMessage& message) {
+  const int held = std::exchange(drawingHeld_, 0);
+  DrawHeldPicture();
+  const int answer = platform().MsgBox(message.Message, message.Style, message.Title);
+  drawingHeld_ = held;
+  return answer;
+}
+
 void Jiku::BtnClc_Click() {
   if (busyClc_ != 0) return;
+  // Committing the editors, the calculation's tab switches and the results
+  // each redraw the picture; it is drawn once, as the last of them would.
+  struct HeldDrawing {
+    Jiku& w;
+    explicit HeldDrawing(Jiku& window) : w(window) { ++w.drawingHeld_; }
+    ~HeldDrawing() {
+      if (--w.drawingHeld_ == 0) w.DrawHeldPicture();
+    }
+  } held(*this);
+  // With no editor open and node editing already off, the steps below change
+  // nothing the picture shows: their redraws would repeat the picture as it
+  // stands, so none of them is made even before the long-calculation
+  // question.
+  const bool nothingToCommit = CurNodeRow == 0 && CurElemRow == 0 && OptNodeImg[0]->isChecked();
   CommitNodeRow(0);
   CommitElementRow(0);
   if (!OptNodeImg[0]->isChecked()) OptNodeImg[0]->setChecked(true);
+  if (nothingToCommit) drawingPending_ = false;
 
   std::optional<Hourglass> busy;
   ShaftCalcHooks hooks;
   hooks.SaveSettings = [this] { SaveSettings(); };
-  hooks.Confirm = [](const ShaftMessage& q) { return platform().MsgBox(q.Message, q.Style, q.Title) == vbYes; };
+  hooks.Confirm = [this](const ShaftMessage& q) { return ClickMessage(q) == vbYes; };
   hooks.BeginBusy = [this, &busy] {
     busy.emplace();
     BtnClc->setText(Q("計算中！"));
@@ -64,7 +90,7 @@ void Jiku::BtnClc_Click() {
     UpdateOutputButtons();
     if (!result.Message.Empty()) {
       if (result.Message.Tab >= 0) TabMain->setCurrentIndex(result.Message.Tab);
-      platform().MsgBox(result.Message.Message, result.Message.Style, result.Message.Title);
+      ClickMessage(result.Message);
     }
     return;
   }

@@ -109,7 +109,19 @@ void Jiku::BuildPicture() {
   connect(Pic1, &PictureBox::Resized, this, [this] { DrawShaftImage(); });
 }
 
-void Jiku::DrawShaftImage() { picture_->DrawShaftImage(); }
+void Jiku::DrawShaftImage() {
+  if (drawingHeld_ == 0) {
+    picture_->DrawShaftImage();
+  } else if (RedrawHold != 1 && ShowDataBusy != 1 && LoadingHold != 1) {
+    drawingPending_ = true;  // a redraw the picture would make now
+  }
+}
+
+void Jiku::DrawHeldPicture() {
+  if (!drawingPending_) return;
+  drawingPending_ = false;
+  picture_->DrawShaftImage();
+}
 
 void Jiku::BtnZMBak_Click() { picture_->BtnZMBak_Click(); }
 void Jiku::BtnZMClr_Click() { picture_->BtnZMClr_Click(); }

@@ -7,6 +7,12 @@
 
 namespace zel {
 
+// Stiffness and transformation of each element are worked out where they are
+// used, from their non-zero terms only, and the band is eliminated in its own
+// rows when no row exchange is needed: the same operations as the plain
+// matrix products and the expanded elimination wherever a value can change,
+// so every result is the same to the bit, without the memory of a matrix per
+// element or of the expanded system.
 namespace {
 
 template <typename T>
@@ -14,7 +20,40 @@ void Reset(std::vector<T>& v, size_t size) {
   v.assign(size, T{});
 }
 
+FemElemStiffness LocalStiffness(double a, double l, double e, double i) {
+  FemElemStiffness k;
+  k.Axial = e * a / l;
+  k.Shear = 12 * e * i / (l * l * l);
+  k.Coupling = 6 * e * i / (l * l);
+  k.Bending = 4 * e * i / l;
+  return k;
+}
+
+// Below this magnitude no sum of two products with a direction cosine
+// overflows.
+constexpr double kSafeMagnitude = 1e300;
+
 }  // namespace
+
+double FemElemStiffness::At(int r, int c) const {
+  if (r < c) std::swap(r, c);  // symmetric: the lower triangle as set
+  switch (r * 10 + c) {
+    case 11: return Axial;
+    case 22: return Shear;
+    case 32: return Coupling;
+    case 33: return Bending;
+    case 41: return -Axial;
+    case 44: return Axial;
+    case 52: return -Shear;
+    case 53: return -Coupling;
+    case 55: return Shear;
+    case 62: return Coupling;
+    case 63: return Bending / 2;
+    case 65: return -Coupling;
+    case 66: return Bending;
+    default: return 0;
+  }
+}
 
 void FemEngine::AllocateFemArrays() {
   const size_t size = static_cast<size_t>(std::max(FemNodeCount, FemElemCount) + 10) + 1;
@@ -33,9 +72,16 @@ void FemEngine::AllocateFemArrays() {
   Reset(FemDisp, size);
   Reset(FemEndForce, size);
   Reset(FemStress, size);
-  Reset(FemElemDof, size);
-  Reset(FemElemT, size);
   Reset(FemElemK, size);
+}
+
+void FemEngine::ElementDofs(int e, std::array<int, 7>& d) const {
+  const int a = FemConn[e][1];
+  const int b = FemConn[e][2];
+  for (int j = 1; j <= 3; ++j) {
+    d[j] = FemDof[a][j];
+    d[j + 3] = FemDof[b][j];
+  }
 }
 
 void FemEngine::SolveFrame() {
@@ -50,37 +96,44 @@ void FemEngine::SolveFrame() {
   }
 
   int span = 0;
-  for (int e = 1; e <= FemElemCount; ++e) {
-    const int a = FemConn[e][1];
-    const int b = FemConn[e][2];
-    for (int j = 1; j <= 3; ++j) {
-      FemElemDof[e][j] = FemDof[a][j];
-      FemElemDof[e][j + 3] = FemDof[b][j];
-    }
-    span = std::max(span, std::abs(a - b));
-  }
+  for (int e = 1; e <= FemElemCount; ++e) span = std::max(span, std::abs(FemConn[e][1] - FemConn[e][2]));
 
-  FemBandWidth = 6 * span + 5;
+  // Two equations of one element are at most 3 · span + 2 apart.
+  FemBandWidth = 3 * span + 3;
   if (FemBandWidth > FemEqCount) FemBandWidth = FemEqCount;
   FemBandK.assign(static_cast<size_t>(FemEqCount + 1) * (FemBandWidth + 1), 0.0);
   FemRhs.assign(static_cast<size_t>(FemEqCount) + 1, 0.0);
 
+  std::array<int, 7> d{};
   for (int e = 1; e <= FemElemCount; ++e) {
     const int a = FemConn[e][1];
     const int b = FemConn[e][2];
-    FrameElementTransform(FemX[a], FemY[a], FemX[b], FemY[b], FemLen[e]);
-    if (FemError == 2) return;
-    FrameElementStiffness(FemA[e], FemLen[e], FemE[e], FemI[e]);
-    TransformStiffness();
-    FemElemK[e] = FemK;
-    FemElemT[e] = FemT;
+    // The length and direction as FrameElementTransform gives them.
+    const double dx = FemX[b] - FemX[a];
+    const double dy = FemY[b] - FemY[a];
+    const double l = std::sqrt(dx * dx + dy * dy);
+    FemLen[e] = l;
+    if (l == 0) {
+      FemError = 2;
+      return;
+    }
+    FemElemK[e] = LocalStiffness(FemA[e], l, FemE[e], FemI[e]);
+    if (!SparseGlobalStiffness(dx / l, dy / l, FemElemK[e])) {
+      FrameElementTransform(FemX[a], FemY[a], FemX[b], FemY[b], FemLen[e]);
+      FrameElementStiffness(FemA[e], l, FemE[e], FemI[e]);
+      TransformStiffness();
+    }
+    // The lower triangle: (J, L) at (J, FemBandWidth + L - J), which the
+    // band width always holds. An element adds one term to an entry, so the
+    // order within it does not matter.
+    ElementDofs(e, d);
     for (int j = 1; j <= 6; ++j) {
+      const int J = d[j];
+      if (J == 0) continue;
+      double* const row = &BandK(J, FemBandWidth - J);  // row[L]: entry (J, L)
       for (int k = 1; k <= 6; ++k) {
-        const int J = FemElemDof[e][j];
-        const int L = FemElemDof[e][k];
-        if (J == 0 || L == 0 || J < L) continue;
-        const int w = FemBandWidth + L - J;
-        if (w > 0) BandK(J, w) += FemKg[j][k];
+        const int L = d[k];
+        if (L != 0 && L <= J) row[L] += FemKg[j][k];
       }
     }
   }
@@ -103,14 +156,23 @@ void FemEngine::SolveFrame() {
   }
 
   for (int e = 1; e <= FemElemCount; ++e) {
-    FemK = FemElemK[e];
-    FemT = FemElemT[e];
+    const int a = FemConn[e][1];
+    const int b = FemConn[e][2];
+    ElementDofs(e, d);
     for (int j = 1; j <= 6; ++j) {
-      const int q = FemElemDof[e][j];
+      const int q = d[j];
       FemUe[j] = q != 0 ? FemRhs[q] : 0.0;
     }
-    ElementLocalDisp();
-    ElementEndForces();
+    const double l = FemLen[e];
+    if (!SparseEndForces((FemX[b] - FemX[a]) / l, (FemY[b] - FemY[a]) / l, FemElemK[e])) {
+      double length = 0;
+      FrameElementTransform(FemX[a], FemY[a], FemX[b], FemY[b], length);
+      for (int r = 1; r <= 6; ++r) {
+        for (int c = 1; c <= 6; ++c) FemK[r][c] = FemElemK[e].At(r, c);
+      }
+      ElementLocalDisp();
+      ElementEndForces();
+    }
     FemFe[3] *= FemMomentSign;
     FemFe[6] *= FemMomentSign;
     for (int j = 1; j <= 6; ++j) FemEndForce[e][j] = FemFe[j];
@@ -128,6 +190,117 @@ void FemEngine::SolveFrame() {
       s[5] = -FemFe[6] / FemZ[e];
     }
   }
+}
+
+// The sums of TransformStiffness (kt = K·T, Kg = Tᵀ·kt) over the terms whose
+// T entry is not structurally zero, in the order of the full sums. A skipped
+// term is a finite value times 0, ±0, which leaves a sum that starts from +0
+// as it was.
+bool FemEngine::SparseGlobalStiffness(double c, double s, const FemElemStiffness& k) {
+  const double ka = k.Axial, kb = k.Shear, kc = k.Coupling, kd = k.Bending, kh = kd / 2;
+  if (!(std::fabs(ka) < kSafeMagnitude && std::fabs(kb) < kSafeMagnitude && std::fabs(kc) < kSafeMagnitude &&
+        std::fabs(kd) < kSafeMagnitude && std::fabs(c) <= 2 && std::fabs(s) <= 2)) {
+    return false;
+  }
+  const double ms = -s;
+  // FemK as FrameElementStiffness fills it.
+  const double K[7][7] = {{0, 0, 0, 0, 0, 0, 0},        {0, ka, 0, 0, -ka, 0, 0},
+                          {0, 0, kb, kc, 0, -kb, kc},   {0, 0, kc, kd, 0, -kc, kh},
+                          {0, -ka, 0, 0, ka, 0, 0},     {0, 0, -kb, -kc, 0, kb, -kc},
+                          {0, 0, kc, kh, 0, -kc, kd}};
+  // T: (1,1) c, (1,2) s, (2,1) -s, (2,2) c, (3,3) 1, the same at 4..6.
+  double kt[7][7];
+  for (int r = 1; r <= 6; ++r) {
+    double t1 = 0, t2 = 0, t3 = 0, t4 = 0, t5 = 0, t6 = 0;
+    t1 += K[r][1] * c;
+    t1 += K[r][2] * ms;
+    t2 += K[r][1] * s;
+    t2 += K[r][2] * c;
+    t3 += K[r][3] * 1.0;
+    t4 += K[r][4] * c;
+    t4 += K[r][5] * ms;
+    t5 += K[r][4] * s;
+    t5 += K[r][5] * c;
+    t6 += K[r][6] * 1.0;
+    kt[r][1] = t1;
+    kt[r][2] = t2;
+    kt[r][3] = t3;
+    kt[r][4] = t4;
+    kt[r][5] = t5;
+    kt[r][6] = t6;
+  }
+  for (int col = 1; col <= 6; ++col) {
+    double g1 = 0, g2 = 0, g3 = 0, g4 = 0, g5 = 0, g6 = 0;
+    g1 += c * kt[1][col];
+    g1 += ms * kt[2][col];
+    g2 += s * kt[1][col];
+    g2 += c * kt[2][col];
+    g3 += 1.0 * kt[3][col];
+    g4 += c * kt[4][col];
+    g4 += ms * kt[5][col];
+    g5 += s * kt[4][col];
+    g5 += c * kt[5][col];
+    g6 += 1.0 * kt[6][col];
+    FemKg[1][col] = g1;
+    FemKg[2][col] = g2;
+    FemKg[3][col] = g3;
+    FemKg[4][col] = g4;
+    FemKg[5][col] = g5;
+    FemKg[6][col] = g6;
+  }
+  return true;
+}
+
+// ElementLocalDisp (De = T·Ue) and ElementEndForces (Fe = K·De) over the
+// terms whose matrix entry is not structurally zero, in the order of the full
+// sums; exact while Ue and De are finite.
+bool FemEngine::SparseEndForces(double c, double s, const FemElemStiffness& k) {
+  if (!(std::fabs(c) <= 2 && std::fabs(s) <= 2)) return false;
+  for (int j = 1; j <= 6; ++j) {
+    if (!std::isfinite(FemUe[j])) return false;
+  }
+  const double ms = -s;
+  const FemVec6& u = FemUe;
+  double d1 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0, d6 = 0;
+  d1 += c * u[1];
+  d1 += s * u[2];
+  d2 += ms * u[1];
+  d2 += c * u[2];
+  d3 += 1.0 * u[3];
+  d4 += c * u[4];
+  d4 += s * u[5];
+  d5 += ms * u[4];
+  d5 += c * u[5];
+  d6 += 1.0 * u[6];
+  if (!(std::isfinite(d1) && std::isfinite(d2) && std::isfinite(d3) && std::isfinite(d4) && std::isfinite(d5) &&
+        std::isfinite(d6))) {
+    return false;
+  }
+  FemDe = {0, d1, d2, d3, d4, d5, d6};
+  const double ka = k.Axial, kb = k.Shear, kc = k.Coupling, kd = k.Bending, kh = kd / 2;
+  double f1 = 0, f2 = 0, f3 = 0, f4 = 0, f5 = 0, f6 = 0;
+  f1 += ka * d1;
+  f1 += -ka * d4;
+  f2 += kb * d2;
+  f2 += kc * d3;
+  f2 += -kb * d5;
+  f2 += kc * d6;
+  f3 += kc * d2;
+  f3 += kd * d3;
+  f3 += -kc * d5;
+  f3 += kh * d6;
+  f4 += -ka * d1;
+  f4 += ka * d4;
+  f5 += -kb * d2;
+  f5 += -kc * d3;
+  f5 += kb * d5;
+  f5 += -kc * d6;
+  f6 += kc * d2;
+  f6 += kh * d3;
+  f6 += -kc * d5;
+  f6 += kd * d6;
+  FemFe = {0, f1, f2, f3, f4, f5, f6};
+  return true;
 }
 
 void FemEngine::FrameElementTransform(double x1, double y1, double x2, double y2, double& length) {
@@ -154,28 +327,9 @@ void FemEngine::FrameElementTransform(double x1, double y1, double x2, double y2
 }
 
 void FemEngine::FrameElementStiffness(double a, double l, double e, double i) {
-  const double ka = e * a / l;
-  const double kb = 12 * e * i / (l * l * l);
-  const double kc = 6 * e * i / (l * l);
-  const double kd = 4 * e * i / l;
-  const double kh = kd / 2;
-  for (auto& row : FemK) row.fill(0.0);
-  // Lower triangle, then mirrored.
-  FemK[1][1] = ka;
-  FemK[2][2] = kb;
-  FemK[3][2] = kc;
-  FemK[3][3] = kd;
-  FemK[4][1] = -ka;
-  FemK[4][4] = ka;
-  FemK[5][2] = -kb;
-  FemK[5][3] = -kc;
-  FemK[5][5] = kb;
-  FemK[6][2] = kc;
-  FemK[6][3] = kh;
-  FemK[6][5] = -kc;
-  FemK[6][6] = kd;
+  const FemElemStiffness k = LocalStiffness(a, l, e, i);
   for (int r = 1; r <= 6; ++r) {
-    for (int c = r + 1; c <= 6; ++c) FemK[r][c] = FemK[c][r];
+    for (int c = 1; c <= 6; ++c) FemK[r][c] = k.At(r, c);
   }
 }
 
@@ -198,6 +352,13 @@ void FemEngine::TransformStiffness() {
 }
 
 void FemEngine::AssembleBand() {
+  FindHalfBand();
+  if (EliminateInBand()) return;
+  ExpandBand();
+  GaussSolve();
+}
+
+void FemEngine::FindHalfBand() {
   const int n = FemEqCount;
   const int w = FemBandWidth;
   // The widest offset that holds a non-zero entry; everything beyond it is
@@ -211,6 +372,128 @@ void FemEngine::AssembleBand() {
       }
     }
   }
+}
+
+// GaussSolve without row exchanges, row by row: row r takes the updates of
+// the rows above it in their order (i ascending) before it is normalised,
+// which gives every entry the operations, and the order of them, that the
+// column-by-column elimination gives it. Those left out are the updates by
+// the zeros right of a pivot row's band, 0 · f: with f finite they leave an
+// entry as it was, since an entry under elimination is never -0 (it starts
+// as a band value that is not -0 and changes only by subtraction of a
+// product, and x - y is -0 only when x is). In the back substitution those
+// zeros (0 / pivot, signed) do count and are carried.
+namespace {
+
+struct BandRows {
+  int n, h, w;
+  const double* k;  // the band store, w + 1 a row
+  const double* rhs;
+  double* u;  // h + 1 a row
+  double* y;
+  double* a;  // the row under elimination: a[h + d] is column r + d
+};
+
+// Row r of the forward elimination; false when it cannot be done without a
+// row exchange or a value is not finite. kH is the half band when known at
+// compile time (0: b.h); kInside: the whole band of the row lies within the
+// system, so that no bound needs checking.
+template <int kH, bool kInside>
+bool ForwardRow(const BandRows& b, int r) {
+  const int h = kH > 0 ? kH : b.h;
+  const int n = b.n;
+  const size_t stride = static_cast<size_t>(b.w) + 1;
+  double* const a = b.a;
+  bool negativeZero = false;
+  for (int d = kInside ? h : std::min(h, r - 1); d >= 0; --d) {
+    const double v = b.k[static_cast<size_t>(r) * stride + static_cast<size_t>(b.w - d)];
+    negativeZero |= v == 0 && std::signbit(v);
+    a[h - d] = v;
+  }
+  for (int d = 1, last = kInside ? h : std::min(h, n - r); d <= last; ++d) {
+    const double v = b.k[static_cast<size_t>(r + d) * stride + static_cast<size_t>(b.w - d)];
+    negativeZero |= v == 0 && std::signbit(v);
+    a[h + d] = v;
+  }
+  if (negativeZero) return false;
+  const size_t uw = static_cast<size_t>(h) + 1;
+  double y = b.rhs[r];
+  bool finite = true;
+  for (int i = kInside ? r - h : std::max(1, r - h); i <= r - 1; ++i) {
+    const double f = a[h + i - r];
+    finite &= std::isfinite(f);
+    const double* const ui = b.u + static_cast<size_t>(i) * uw;
+    double* const ai = a + (h + i - r);  // ai[d]: column i + d
+    for (int d = 1, last = kInside ? h : std::min(h, n - i); d <= last; ++d) ai[d] = ai[d] - ui[d] * f;
+    y = y - b.y[i] * f;
+  }
+  // The pivot search of GaussSolve accepts the diagonal itself.
+  const double p = a[h];
+  if (!finite || std::fabs(p) < 1e-10 || p == 0 || !std::isfinite(p)) return false;
+  b.y[r] = y / p;
+  double* const ur = b.u + static_cast<size_t>(r) * uw;
+  for (int d = 1, last = kInside ? h : std::min(h, n - r); d <= last; ++d) ur[d] = a[h + d] / p;
+  ur[0] = 0.0 / p;
+  return true;
+}
+
+// Row r of the back substitution into x (the pivots are p / p = 1 exactly).
+template <int kH, bool kInside>
+void BackRow(const BandRows& b, int r, double* x) {
+  const int h = kH > 0 ? kH : b.h;
+  const double* const ur = b.u + static_cast<size_t>(r) * (static_cast<size_t>(h) + 1);
+  double y = b.y[r];
+  for (int m = kInside ? r + 2 * h : std::min(b.n, r + 2 * h); m > r + h; --m) y = y - x[m] * ur[0];
+  for (int m = kInside ? r + h : std::min(b.n, r + h); m >= r + 1; --m) y = y - x[m] * ur[m - r];
+  x[r] = y;
+}
+
+template <int kH>
+bool EliminateRows(const BandRows& b, double* x) {
+  const int n = b.n;
+  const int h = kH > 0 ? kH : b.h;
+  for (int r = 1; r <= n; ++r) {
+    const bool ok = r > h && r + h <= n ? ForwardRow<kH, true>(b, r) : ForwardRow<kH, false>(b, r);
+    if (!ok) return false;
+  }
+  for (int r = n; r >= 1; --r) {
+    if (r + 2 * h <= n) {
+      BackRow<kH, true>(b, r, x);
+    } else {
+      BackRow<kH, false>(b, r, x);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool FemEngine::EliminateInBand() {
+  const int n = FemEqCount;
+  const int h = FemHalfBand;
+  FemBandU.resize((static_cast<size_t>(n) + 1) * (static_cast<size_t>(h) + 1));
+  FemBandY.resize(static_cast<size_t>(n) + 1);
+  FemBandRow.resize(2 * static_cast<size_t>(h) + 1);
+  const BandRows b{n, h, FemBandWidth, FemBandK.data(), FemRhs.data(), FemBandU.data(), FemBandY.data(),
+                   FemBandRow.data()};
+  // The forward pass leaves FemRhs as it was; only a finished one writes it.
+  bool done = false;
+  switch (h) {
+    case 1: done = EliminateRows<1>(b, FemRhs.data()); break;
+    case 2: done = EliminateRows<2>(b, FemRhs.data()); break;
+    case 3: done = EliminateRows<3>(b, FemRhs.data()); break;
+    case 4: done = EliminateRows<4>(b, FemRhs.data()); break;
+    case 5: done = EliminateRows<5>(b, FemRhs.data()); break;
+    case 6: done = EliminateRows<6>(b, FemRhs.data()); break;
+    default: done = EliminateRows<0>(b, FemRhs.data()); break;
+  }
+  if (done) FemError = 0;
+  return done;
+}
+
+void FemEngine::ExpandBand() {
+  const int n = FemEqCount;
+  const int w = FemBandWidth;
   FemMatrix.assign((static_cast<size_t>(n) + 1) * RowWidth(), 0.0);
   for (int i = 0; i <= FemHalfBand && i < w; ++i) {
     for (int j = i + 1; j <= n; ++j) {
@@ -223,7 +506,6 @@ void FemEngine::AssembleBand() {
     MRhs(r) = FemRhs[r];
     FemRhs[r] = 0;
   }
-  GaussSolve();
 }
 
 void FemEngine::GaussSolve() {

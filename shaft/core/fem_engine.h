@@ -3,7 +3,8 @@
 //
 // The caller sets FemNodeCount and FemElemCount, calls AllocateFemArrays,
 // fills the inputs and FemMomentSign, calls SolveFrame and reads FemError and,
-// when it is 0, the outputs. Every array is used from index 1.
+// when it is 0, the outputs. Every array is used from index 1. The arrays
+// keep their memory from one solution to the next.
 #pragma once
 
 #include <array>
@@ -15,6 +16,24 @@ namespace zel {
 using FemVec3 = std::array<double, 4>;              // index 1..3
 using FemVec6 = std::array<double, 7>;              // index 1..6
 using FemMat6 = std::array<std::array<double, 7>, 7>;  // index 1..6 x 1..6
+
+// The local stiffness of a frame element, made of four values (the far-end
+// bending term is half of Bending); [r][c] reads entry (r, c) of the 6 × 6
+// matrix, 1-based, exactly as FrameElementStiffness fills FemK.
+struct FemElemStiffness {
+  double Axial = 0;     // E A / l
+  double Shear = 0;     // 12 E I / l³
+  double Coupling = 0;  // 6 E I / l²
+  double Bending = 0;   // 4 E I / l
+
+  double At(int r, int c) const;
+  struct Row {
+    const FemElemStiffness& k;
+    int r;
+    double operator[](int c) const { return k.At(r, c); }
+  };
+  Row operator[](int r) const { return {*this, r}; }
+};
 
 struct FemEngine {
   // ---- counts, set by the caller before AllocateFemArrays ----
@@ -47,20 +66,31 @@ struct FemEngine {
 
   // ---- work state ----
   int FemEqCount = 0;
-  std::vector<std::array<int, 7>> FemElemDof;
+  // Columns of the band store: one more than the widest offset two
+  // equations of one element can have.
   int FemBandWidth = 0;
   // Lower half of the global stiffness: (r, c) with c <= r at
   // (r, FemBandWidth - (r - c)); row-major, FemBandWidth + 1 columns a row.
+  // It still holds the stiffness after the solution.
   std::vector<double> FemBandK;
   std::vector<double> FemRhs;  // load vector; the solution after solving
-  // The expanded system of the elimination, kept as a band: row r holds
-  // columns r - FemHalfBand .. r + 2 * FemHalfBand (room for the fill-in that
-  // row exchanges bring) followed by its right-hand side. Everything outside
-  // that band is zero throughout the elimination.
-  std::vector<double> FemMatrix;
+  // The widest offset at which the stiffness holds a non-zero entry.
   int FemHalfBand = 0;
+  // The elimination in the band's own rows (EliminateInBand): row r of
+  // FemBandU holds, at 1 .. FemHalfBand, the normalised entries right of the
+  // diagonal and, at 0, the zero the entries beyond them became (0 / pivot,
+  // whose sign the back substitution carries on); FemBandY the normalised
+  // right-hand side. FemBandRow is the row being eliminated.
+  std::vector<double> FemBandU, FemBandY, FemBandRow;
+  // The expanded system of the elimination with row exchanges, kept as a
+  // band: row r holds columns r - FemHalfBand .. r + 2 * FemHalfBand (room
+  // for the fill-in that row exchanges bring) followed by its right-hand
+  // side. Everything outside that band is zero throughout the elimination.
+  std::vector<double> FemMatrix;
+  // Element matrices of the steps below, and the local stiffness of every
+  // element assembled so far.
   FemMat6 FemT{}, FemK{}, FemKg{};
-  std::vector<FemMat6> FemElemT, FemElemK;
+  std::vector<FemElemStiffness> FemElemK;
   FemVec6 FemUe{}, FemDe{}, FemFe{};
 
   // Band store access, 1-based like the rest.
@@ -72,17 +102,40 @@ struct FemEngine {
   // The whole solution; the outcome is in FemError and the outputs.
   void SolveFrame();
 
-  // Steps of SolveFrame.
+  // Steps of SolveFrame on the element matrices FemT, FemK and FemKg.
   void FrameElementTransform(double x1, double y1, double x2, double y2, double& length);
   void FrameElementStiffness(double a, double l, double e, double i);
   void TransformStiffness();
-  // Expands the band store into the elimination system and solves it.
+  // Solves the band store with FemRhs: EliminateInBand, or when that cannot,
+  // ExpandBand and GaussSolve. The solution replaces FemRhs.
   void AssembleBand();
+  // FemHalfBand from the band store.
+  void FindHalfBand();
+  // The elimination of GaussSolve for a system that needs no row exchange,
+  // done row by row in the band: every operation that can change a value is
+  // the same, in the same order, so the solution is the same to the bit.
+  // False, with FemRhs untouched, when a pivot falls below the threshold
+  // (a row exchange or a singular system) or a value is not finite; the
+  // expanded elimination then takes over.
+  bool EliminateInBand();
+  // Expands the band store into FemMatrix, moving FemRhs into it.
+  void ExpandBand();
   void GaussSolve();
   void ElementLocalDisp();
   void ElementEndForces();
 
  private:
+  // Equation numbers of element e's six degrees of freedom (0: restrained).
+  void ElementDofs(int e, std::array<int, 7>& d) const;
+  // FemKg, or FemFe (with FemDe) from FemUe, of an element with direction
+  // cosines c and s, from its terms that are not structurally zero. Each sum
+  // keeps its order and only loses terms that are exactly ±0, so the values
+  // are those of the full products; false, nothing computed, when a value
+  // that a skipped term multiplies could make it other than ±0 (not
+  // finite, or near overflow).
+  bool SparseGlobalStiffness(double c, double s, const FemElemStiffness& k);
+  bool SparseEndForces(double c, double s, const FemElemStiffness& k);
+
   double& M(int r, int c) { return FemMatrix[static_cast<std::size_t>(r) * RowWidth() + (c - r + FemHalfBand)]; }
   double& MRhs(int r) { return FemMatrix[static_cast<std::size_t>(r) * RowWidth() + 3 * FemHalfBand + 1]; }
   std::size_t RowWidth() const { return static_cast<std::size_t>(3 * FemHalfBand + 2); }

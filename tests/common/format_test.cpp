@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "common/drawfile.h"
 #include "common/textio.h"
@@ -113,6 +120,83 @@ TEST(Formatters, InfinityAndNaNGiveTheStars) {
   EXPECT_EQ(NumberItem(-inf), "-INF ");
   EXPECT_EQ(NumberItem(nan), " NAN ");
   for (double v : {inf, -inf, nan}) EXPECT_EQ(Val(NumberItem(v)), 0.0);
+}
+
+// The formatters' rule spelled out the plain way, through the C library's
+// "%.14e" and "%.15G" and a string of digits, as the reference the fast
+// formatting must match character for character.
+std::string ReferenceRounded(double magnitude, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+  std::string digits(1, buf[0]);
+  digits.append(buf + 2, 14);
+  int pointPos = std::atoi(std::strchr(buf, 'e') + 1) + 1;
+  if (pointPos < 0) {
+    digits.insert(0, static_cast<size_t>(-pointPos), '0');
+    pointPos = 0;
+  }
+  if (static_cast<int>(digits.size()) < pointPos + decimals + 1) digits.resize(pointPos + decimals + 1, '0');
+  std::string kept = digits.substr(0, static_cast<size_t>(pointPos + decimals));
+  if (digits[static_cast<size_t>(pointPos + decimals)] >= '5') {
+    int i = static_cast<int>(kept.size()) - 1;
+    while (i >= 0 && kept[static_cast<size_t>(i)] == '9') kept[static_cast<size_t>(i--)] = '0';
+    if (i >= 0) {
+      ++kept[static_cast<size_t>(i)];
+    } else {
+      kept.insert(0, "1");
+      ++pointPos;
+    }
+  }
+  std::string whole = kept.substr(0, static_cast<size_t>(pointPos));
+  const size_t nz = whole.find_first_not_of('0');
+  whole = nz == std::string::npos ? "0" : whole.substr(nz);
+  return decimals >= 1 ? whole + "." + kept.substr(static_cast<size_t>(pointPos)) : whole;
+}
+
+std::string ReferenceFixed(double value, int decimals) {
+  if (!std::isfinite(value)) return "*****";
+  if (std::fabs(value) < 1e-8) value = 0.0;
+  if (value == 0.0) decimals = 0;
+  const int places = std::max(0, decimals);
+  std::string text = ReferenceRounded(std::fabs(value), places);
+  if (places >= 1) {
+    const size_t point = text.find('.');
+    const size_t last = text.find_last_not_of('0');
+    text.resize(std::max(last, point + 1) + 1);
+  }
+  if (value < 0 && text.find_first_not_of("0.") != std::string::npos) text.insert(0, "-");
+  if (Val(text) >= 0) text.insert(0, " ");
+  return text;
+}
+
+std::string ReferenceSignificant(double value) {
+  if (!std::isfinite(value)) return "*****";
+  const int n = static_cast<int>(NumberText(std::floor(std::fabs(value))).size());
+  return ReferenceFixed(value, n < 6 ? 7 - n : 1);
+}
+
+TEST(Formatters, MatchThePlainDefinitionOnManyValues) {
+  std::mt19937_64 rng(20240917);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  std::uniform_int_distribution<int> exponent(-12, 22);
+  std::vector<double> values = {0.0, -0.0, 1e-8, -1e-8, 9.9999999e-9, 0.5, 2.675, 1.005, 99999.995, 999999.95,
+                                9999999.5, 1e15, 999999999999999.0, 1e15 + 2, 123456789012345678.0, 1e300,
+                                5e-324, 0.000123455, -0.000123455, 4.35, 0.045, 1234567.25};
+  for (int i = 0; i < 20000; ++i) {
+    double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+    if (i % 3 == 0) v = std::round(v * 1000) / 1000;  // ties of the rounding
+    if (i % 2 == 0) v = -v;
+    values.push_back(v);
+  }
+  for (double v : values) {
+    ASSERT_EQ(FormatSignificant(v), ReferenceSignificant(v)) << v;
+    for (int d : {0, 1, 2, 3, 6, 9}) {
+      ASSERT_EQ(FormatFixedValue(v, d), ReferenceFixed(v, d)) << v << " " << d;
+      std::string decimals = ReferenceRounded(std::fabs(v), d);
+      if (v < 0 && decimals.find_first_not_of("0.") != std::string::npos) decimals.insert(0, "-");
+      ASSERT_EQ(FormatDecimals(v, d), decimals) << v << " " << d;
+    }
+  }
 }
 
 TEST(FilterNumericKey, Modes) {

@@ -298,28 +298,32 @@ QRect Ink(const QImage& image) {
   return ink;
 }
 
+// The ink of a page holding one cell at (1000, 1000) twips with a text at
+// 30 pt, painted on A4 at a tenth of a pixel a twip.
+QRect InkOfCell(double width, double height, const std::string& text) {
+  FinishedReport doc;
+  doc.Pages.emplace_back();
+  TextOp cell;
+  cell.Left = 1000;
+  cell.Top = 1000;
+  cell.Width = width;
+  cell.Height = height;
+  cell.Text = text;
+  cell.font.Size = 30;
+  doc.Pages[0].Ops.push_back(cell);
+  QImage image(1191, 1684, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  PaintReportPage(p, doc, 0, QRectF(0, 0, 1190.6, 1683.8));
+  p.end();
+  return Ink(image);
+}
+
 // A value wider than its cell is drawn smaller until it fits, on the row's
 // baseline, and never cut: cut at the cell's edge, 210000 would read 2100.
 TEST(PaintReportPage, ATextWiderThanItsCellIsDrawnSmallerAndWhole) {
-  // A4 at a tenth of a pixel a twip; the text at 30 pt is about 7500 twips wide.
-  auto paint = [](double cellWidth) {
-    FinishedReport doc;
-    doc.Pages.emplace_back();
-    TextOp cell;
-    cell.Left = 1000;
-    cell.Top = 1000;
-    cell.Width = cellWidth;
-    cell.Height = 800;
-    cell.Text = "縦弾性係数(N/mm2)= 210000";
-    cell.font.Size = 30;
-    doc.Pages[0].Ops.push_back(cell);
-    QImage image(1191, 1684, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    PaintReportPage(p, doc, 0, QRectF(0, 0, 1190.6, 1683.8));
-    p.end();
-    return Ink(image);
-  };
+  // The text at 30 pt is about 7500 twips wide.
+  auto paint = [](double cellWidth) { return InkOfCell(cellWidth, 800, "縦弾性係数(N/mm2)= 210000"); };
   const QRect whole = paint(10000);
   ASSERT_GT(whole.width(), 700);
   for (const double width : {5000.0, 2600.0, 900.0}) {
@@ -332,6 +336,16 @@ TEST(PaintReportPage, ATextWiderThanItsCellIsDrawnSmallerAndWhole) {
     EXPECT_LE(narrow.height(), whole.height() * width / 7000 + 2);  // smaller, not cut
     EXPECT_GT(narrow.bottom(), whole.bottom() - whole.height() / 4);  // on the baseline
   }
+}
+
+// A text whose glyphs reach out of its cell is still cut at the cell: here a
+// row lower than the text, which would otherwise run into the next row.
+TEST(PaintReportPage, ATextReachingOutOfItsCellIsCutAtIt) {
+  // The text at 30 pt is about 600 twips high.
+  const QRect ink = InkOfCell(10000, 300, "縦弾性係数 gjpqy");
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GE(ink.top(), 100);
+  EXPECT_LE(ink.bottom(), 130);  // the cell's bottom, 1300 twips
 }
 
 }  // namespace

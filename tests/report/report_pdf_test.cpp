@@ -223,6 +223,30 @@ TEST_F(ShaftReportPdf, TheShippedTemplateHoldsEveryHeadingAndValueAtFullSize) {
   Render("shaft_report_narrow_columns");
 }
 
+// The shaft report's PDF clips no text that fits its cell: a clip path only
+// where the page or a clip of the report asks for one, not one for each of
+// its texts (each of them a graphics state and a path in the page).
+TEST_F(ShaftReportPdf, TextsThatFitTheirCellsAreNotClipped) {
+  if (!HaveTool("qpdf")) GTEST_SKIP() << "qpdf is not installed";
+  UseShippedTemplate();
+  UseData("shaft_si");
+  const FinishedReport doc = Run();
+  ASSERT_GT(CountTexts(doc), 300);
+  int clipOps = 0;
+  for (const ReportPage& page : doc.Pages) {
+    for (const PageOp& op : page.Ops) clipOps += std::holds_alternative<ClipOp>(op);
+  }
+  const std::string pdf = folder.path() + "clips.pdf";
+  const std::string plain = folder.path() + "clips_plain.pdf";
+  ASSERT_TRUE(WriteReportPdf(doc, pdf, "軸の応力計算"));
+  // The page contents uncompressed, one operator a line.
+  ASSERT_EQ(std::system(("qpdf --qdf --object-streams=disable '" + pdf + "' '" + plain + "'").c_str()), 0);
+  std::istringstream content(ReadAll(plain));
+  int clips = 0;
+  for (std::string line; std::getline(content, line);) clips += line == "W n" || line == "W* n";
+  EXPECT_LE(clips, doc.PageCount() + clipOps);
+}
+
 // A long comment is cut where its printed line ends, the page between the
 // margins in the report font: every line prints whole in its label, a line is
 // cut only when its next character would not fit, and no character is lost.

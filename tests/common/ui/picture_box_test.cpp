@@ -5,18 +5,21 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <sys/resource.h>
 
 #include "common/ui/image_canvas.h"
 #include "common/ui/picture_box.h"
 #include "platform/qt_app.h"
+#include "platform/qt_text.h"
 
 using namespace zel;
 
@@ -34,6 +37,94 @@ bool AnyDark(const QImage& img, QRect r) {
   return false;
 }
 
+// The image canvas as it painted before it kept its painters: a painter of
+// its own for every drawing, set up from scratch. The reference of pixels.
+class PainterPerDrawing : public Canvas {
+ public:
+  PainterPerDrawing(QSize size, const QFont& font)
+      : image(size, QImage::Format_RGB32), overlay(size, QImage::Format_ARGB32_Premultiplied), font_(font) {
+    image.fill(Qt::white);
+    overlay.fill(Qt::transparent);
+  }
+  void Refresh() override { overlay.fill(Qt::transparent); }
+  void SetPointer(PicturePointer) override {}
+  void SetToolTipText(const std::string&) override {}
+  void SetFocus() override {}
+
+  QImage image, overlay;
+
+ protected:
+  void DoCls(Color background) override {
+    image.fill(QColor(RedOf(background), GreenOf(background), BlueOf(background)));
+    overlay.fill(Qt::transparent);
+  }
+  void DoLine(const CanvasPen& pen, double x1, double y1, double x2, double y2) override {
+    QPainter p(&Target(pen));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Pen(pen));
+    p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
+  }
+  void DoEllipse(const CanvasPen& pen, double cx, double cy, double r, double aspect, bool whole, double startDeg,
+                 double endDeg, bool filled, Color fill) override {
+    const double longer = std::fabs(r) * std::fabs(image.width() / (ScaleRight() - ScaleLeft()));
+    double rx = longer, ry = longer;
+    if (aspect >= 1) {
+      rx = longer / aspect;
+    } else if (aspect > 0) {
+      ry = longer * aspect;
+    }
+    const QPointF c = ToPixel(cx, cy);
+    const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    QPainter p(&Target(pen));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Pen(pen));
+    if (whole) {
+      if (filled) {
+        p.setBrush(QColor(RedOf(fill), GreenOf(fill), BlueOf(fill)));
+      } else {
+        p.setBrush(Qt::NoBrush);
+      }
+      p.drawEllipse(box);
+    } else {
+      double span = endDeg - startDeg;
+      while (span < 0) span += 360;
+      while (span > 360) span -= 360;
+      p.drawArc(box, static_cast<int>(std::lround(startDeg * 16)), static_cast<int>(std::lround(span * 16)));
+    }
+  }
+  void DoText(const CanvasPen& pen, double x, double y, const std::string& text, double fontSize) override {
+    QFont f = font_;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize * 96.0 / 72.0))));
+    QPainter p(&Target(pen));
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(f);
+    p.setPen(QColor(RedOf(pen.color), GreenOf(pen.color), BlueOf(pen.color)));
+    p.drawText(QRectF(ToPixel(x, y), QSizeF(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+               Q(text));
+  }
+  // Measuring is not drawing: the reference only paints.
+  PixelSize DoTextSize(const std::string&, double) const override { return {}; }
+  PixelSize DoPictureSize() const override {
+    return {static_cast<double>(image.width()), static_cast<double>(image.height())};
+  }
+
+ private:
+  QImage& Target(const CanvasPen& pen) { return pen.overlay ? overlay : image; }
+  QPointF ToPixel(double x, double y) const {
+    return {(x - ScaleLeft()) / (ScaleRight() - ScaleLeft()) * image.width(),
+            (y - ScaleTop()) / (ScaleBottom() - ScaleTop()) * image.height()};
+  }
+  static QPen Pen(const CanvasPen& pen) {
+    QPen p(QColor(RedOf(pen.color), GreenOf(pen.color), BlueOf(pen.color)));
+    p.setWidth(pen.width);
+    p.setStyle(pen.style == LineStyle::DashDot ? Qt::DashDotLine : Qt::SolidLine);
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+  }
+  QFont font_;
+};
+
 }  // namespace
 
 class PictureBoxTest : public QObject {
@@ -42,6 +133,7 @@ class PictureBoxTest : public QObject {
  private slots:
   void coordinateWindowHasYUp();
   void circlesAreRoundWhateverTheScales();
+  void aKeptPainterPaintsWhatAPainterPerDrawingDid();
   void arcsAndAspect();
   void fillAndOwnColour();
   void textHangsFromItsPoint();
@@ -78,6 +170,61 @@ void PictureBoxTest::circlesAreRoundWhateverTheScales() {
   QVERIFY(AnyDark(img, QRect(98, 28, 4, 4)));    // top: 20 px, not 100
   QVERIFY(!AnyDark(img, QRect(95, 0, 10, 20)));
   QVERIFY(!AnyDark(img, QRect(90, 40, 20, 20)));  // hollow
+}
+
+// Random drawings in every state the canvas keeps (colours, widths, styles,
+// fills, font sizes, image or overlay), with the images read and cleared in
+// between: the same pixels as painting each drawing with a fresh painter.
+void PictureBoxTest::aKeptPainterPaintsWhatAPainterPerDrawingDid() {
+  const QSize size(320, 160);
+  const QFont font = JapaneseFont("ＭＳ Ｐゴシック", 12);
+  ImageCanvas kept(size, font);
+  PainterPerDrawing fresh(size, font);
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> x(-10, 110), y(-20, 20);
+  for (int round = 0; round < 3; ++round) {
+    for (Canvas* c : {static_cast<Canvas*>(&kept), static_cast<Canvas*>(&fresh)}) {
+      c->Cls(round == 1 ? Rgb(250, 250, 240) : kWhite);
+      c->Scale(0, 16, 100, -16);
+    }
+    for (int i = 0; i < 300; ++i) {
+      const int kind = static_cast<int>(rng() % 6);
+      const double a = x(rng), b = y(rng), c2 = x(rng), d = y(rng);
+      const bool onImage = rng() % 5 != 0;
+      const int width = 1 + static_cast<int>(rng() % 3);
+      const LineStyle style = rng() % 4 == 0 ? LineStyle::DashDot : LineStyle::Solid;
+      // Few colours, so that one drawing often finds the pen of another.
+      const Color palette[] = {kBlack, Rgb(255, 0, 255), Rgb(0, 0, 255)};
+      const Color fore = palette[rng() % 3];
+      const FillStyle fillStyle = rng() % 3 == 0 ? FillStyle::Solid : FillStyle::None;
+      const Color fill = palette[rng() % 2];
+      const double points = rng() % 3 == 0 ? 8 : 10 + 2 * (rng() % 2);
+      for (Canvas* c : {static_cast<Canvas*>(&kept), static_cast<Canvas*>(&fresh)}) {
+        c->SetAutoRedraw(onImage);
+        c->SetDrawWidth(width);
+        c->SetDrawStyle(style);
+        c->SetForeColor(fore);
+        c->SetFillStyle(fillStyle);
+        c->SetFillColor(fill);
+        c->SetFontSize(points);
+        switch (kind) {
+          case 0:
+          case 1: c->Line(a, b, c2, d); break;
+          case 2: c->Line(a, b, c2, d, Rgb(255, 0, 0)); break;
+          case 3: c->Circle(a, b, 0.5 + std::fabs(d) / 4); break;
+          case 4: c->Arc(a, b, 3, 90, 270, 1.5); break;
+          default: c->Print(a, b, i % 2 ? "節点 12(345.6)" : " 1.234567"); break;
+        }
+      }
+      if (i % 97 == 0) QVERIFY(kept.Image() == fresh.image);
+      if (i % 151 == 0) {
+        kept.Refresh();
+        fresh.Refresh();
+      }
+    }
+    QVERIFY(kept.Image() == fresh.image);
+    QVERIFY(kept.Overlay() == fresh.overlay);
+  }
 }
 
 void PictureBoxTest::arcsAndAspect() {

@@ -290,6 +290,53 @@ class ShaftWindowPictureTest : public QObject {
     QCOMPARE(next.st.Assist.SunCadIndex, 4);
     QCOMPARE(next.st.Assist.SunRoundIndex, 0);
   }
+
+  // The calculate button draws its picture once, at its end, yet shows it
+  // as each of its steps left it: behind the long-calculation question the
+  // shaft with the editor's value committed (its mark gone), and after a No
+  // on a result on show, that result's diagrams still.
+  void theCalculateButtonShowsThePictureItsStepsLeave() {
+    CalculatedShaft();
+    w_->Model.DivSetting = 20;  // asks the long-calculation question
+    // Answers the question after taking the picture as it is shown then and
+    // as a redraw makes it.
+    struct QuestionPlatform : FakePlatform {
+      Jiku* w = nullptr;
+      QImage shown, redrawn;
+      int MsgBox(const std::string& prompt, int style, const std::string& title) override {
+        shown = w->Pic1->image().Image().copy();
+        w->Picture().DrawShaftImage();
+        redrawn = w->Pic1->image().Image().copy();
+        return FakePlatform::MsgBox(prompt, style, title);
+      }
+    } platform;
+    platform.w = w_;
+    Platform* const rigPlatform = CurrentPlatform();
+    SetPlatform(&platform);
+
+    w_->TabMain->setCurrentIndex(0);
+    rig_->OpenNode(2, 3);
+    w_->TxtLoadF->setText("1200");
+    const QImage editing = w_->Pic1->image().Image().copy();
+    w_->BtnClc_Click();
+    QCOMPARE(w_->Model.ResultValid, 1);
+    QVERIFY(!platform.shown.isNull());
+    QVERIFY(platform.shown != editing);  // the editor's mark is gone
+    QVERIFY(platform.shown == platform.redrawn);
+    const QImage result = w_->Pic1->image().Image().copy();
+    w_->Picture().DrawShaftImage();
+    QVERIFY(w_->Pic1->image().Image() == result);
+
+    // Again from the node tab, answered No: nothing is drawn over the result.
+    w_->TabMain->setCurrentIndex(0);
+    const QImage onShow = w_->Pic1->image().Image().copy();
+    platform.msgAnswers.push_back(vbNo);
+    w_->BtnClc_Click();
+    SetPlatform(rigPlatform);
+    QCOMPARE(w_->Model.ResultValid, 0);
+    QVERIFY(platform.shown == onShow);
+    QVERIFY(w_->Pic1->image().Image() == onShow);
+  }
 };
 
 QTEST_MAIN(ShaftWindowPictureTest)

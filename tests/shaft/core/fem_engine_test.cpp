@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -256,6 +258,114 @@ TEST(FemEngine, BandEliminationEqualsDenseEliminationWithRowExchanges) {
   }
   EXPECT_GT(singular, 0);
   EXPECT_LT(singular, 150);
+}
+
+std::uint64_t Bits(double v) {
+  std::uint64_t u;
+  std::memcpy(&u, &v, sizeof u);
+  return u;
+}
+
+// The element arithmetic of SolveFrame, from non-zero terms only, gives the
+// band and the end forces that the full matrix products give, to the bit:
+// inclined and axis-parallel elements, a section without area (whose
+// stiffness holds -0 entries) and restrained ends.
+TEST(FemEngine, ElementArithmeticEqualsTheFullMatrixProductsToTheBit) {
+  std::mt19937 rng(99);
+  std::uniform_real_distribution<double> coord(-300, 300), load(-500, 500), unit(0.5, 2.0);
+  for (int trial = 0; trial < 40; ++trial) {
+    const int nodes = 3 + static_cast<int>(rng() % 12);
+    Frame fr(nodes, nodes - 1);
+    for (int n = 1; n <= nodes; ++n) {
+      // Node 3 holds the end of the element without area.
+      const bool fixed = n == 1 || n == 3 || rng() % 5 == 0;
+      const double x = trial % 2 == 0 ? 40.0 * n : coord(rng);
+      const double y = trial % 2 == 0 ? 0.0 : coord(rng);
+      fr.Node(n, x, y, fixed ? 0 : 1, fixed ? 0 : 1, fixed ? 0 : 1);
+      for (int j = 1; j <= 3; ++j) fr.fem.FemLoad[n][j] = load(rng);
+    }
+    for (int e = 1; e < nodes; ++e) {
+      fr.Element(e, e, e + 1, e == 2 ? 0.0 : 100 * unit(rng), 2000 * unit(rng), 21000 * unit(rng));
+    }
+    fr.fem.FemMomentSign = trial % 3 == 0 ? -1 : 1;
+    fr.fem.SolveFrame();
+    ASSERT_EQ(fr.fem.FemError, 0) << trial;
+
+    // The band and the end forces again, through the full products.
+    FemEngine ref = fr.fem;
+    std::fill(ref.FemBandK.begin(), ref.FemBandK.end(), 0.0);
+    for (int e = 1; e < nodes; ++e) {
+      const int a = ref.FemConn[e][1], b = ref.FemConn[e][2];
+      double length = 0;
+      ref.FrameElementTransform(ref.FemX[a], ref.FemY[a], ref.FemX[b], ref.FemY[b], length);
+      ref.FrameElementStiffness(ref.FemA[e], length, ref.FemE[e], ref.FemI[e]);
+      ref.TransformStiffness();
+      int d[7];
+      for (int j = 1; j <= 3; ++j) {
+        d[j] = ref.FemDof[a][j];
+        d[j + 3] = ref.FemDof[b][j];
+      }
+      for (int j = 1; j <= 6; ++j) {
+        for (int k = 1; k <= 6; ++k) {
+          if (d[j] != 0 && d[k] != 0 && d[k] <= d[j]) ref.BandK(d[j], ref.FemBandWidth + d[k] - d[j]) += ref.FemKg[j][k];
+        }
+        ref.FemUe[j] = d[j] != 0 ? fr.fem.FemRhs[d[j]] : 0.0;
+      }
+      ref.ElementLocalDisp();
+      ref.ElementEndForces();
+      ref.FemFe[3] *= ref.FemMomentSign;
+      ref.FemFe[6] *= ref.FemMomentSign;
+      for (int j = 1; j <= 6; ++j) {
+        ASSERT_EQ(Bits(fr.fem.FemEndForce[e][j]), Bits(ref.FemFe[j])) << trial << " element " << e << " " << j;
+      }
+    }
+    for (size_t i = 0; i < ref.FemBandK.size(); ++i) {
+      ASSERT_EQ(Bits(fr.fem.FemBandK[i]), Bits(ref.FemBandK[i])) << trial << " band entry " << i;
+    }
+  }
+}
+
+// A band system solved row by row in the band equals the expanded
+// elimination to the bit, signed zeros included (negative pivots, zero
+// right-hand sides); a pivot below the threshold or a -0 in the band leaves
+// it to the expanded elimination, FemRhs untouched.
+TEST(FemEngine, EliminationInTheBandEqualsTheExpandedOneToTheBit) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> value(-10, 10);
+  for (int trial = 0; trial < 300; ++trial) {
+    FemEngine fem;
+    fem.FemEqCount = 1 + static_cast<int>(rng() % 60);
+    fem.FemBandWidth = std::min(fem.FemEqCount, 1 + static_cast<int>(rng() % 9));
+    const int n = fem.FemEqCount;
+    const int w = fem.FemBandWidth;
+    fem.FemBandK.assign(static_cast<size_t>(n + 1) * (w + 1), 0.0);
+    for (int r = 1; r <= n; ++r) {
+      for (int c = 1; c < w; ++c) fem.BandK(r, c) = rng() % 4 == 0 ? 0.0 : value(rng);
+      fem.BandK(r, w) = (rng() % 2 == 0 ? 1 : -1) * (100 + value(rng));  // no exchange needed
+    }
+    fem.FemRhs.assign(n + 1, 0.0);
+    for (int r = 1; r <= n; ++r) fem.FemRhs[r] = rng() % 3 == 0 ? 0.0 : value(rng);
+    fem.FindHalfBand();
+    FemEngine expanded = fem;
+    ASSERT_TRUE(fem.EliminateInBand()) << trial;
+    expanded.ExpandBand();
+    expanded.GaussSolve();
+    ASSERT_EQ(expanded.FemError, 0);
+    for (int q = 1; q <= n; ++q) ASSERT_EQ(Bits(fem.FemRhs[q]), Bits(expanded.FemRhs[q])) << trial << " " << q;
+
+    if (n < 2 || w < 2 || fem.FemHalfBand < 1) continue;
+    for (const bool negativeZero : {false, true}) {
+      FemEngine left = expanded;
+      left.FemRhs = std::vector<double>(n + 1, 1.5);
+      if (negativeZero) {
+        left.BandK(2, w - 1) = -0.0;  // entry (2, 1)
+      } else {
+        left.BandK(1, w) = 4e-11;  // the first pivot, below the threshold
+      }
+      EXPECT_FALSE(left.EliminateInBand()) << trial;
+      EXPECT_EQ(left.FemRhs, std::vector<double>(n + 1, 1.5));
+    }
+  }
 }
 
 }  // namespace

@@ -43,6 +43,32 @@ inline ShaftModel MakeShaft(const std::vector<double>& xs, const std::vector<std
   return m;
 }
 
+// The shaft of the benchmarks: 100 nodes 12.5 mm apart, supported at node 1
+// and every 25th, point loads, bores, a uniform load, self-weight and a
+// torque carried from node 10 to node 90; engineering units.
+inline ShaftModel HundredNodeShaft(int divSetting) {
+  ShaftModel m;
+  m.UnitSystem = 1;
+  m.UnitFactor = 1.0;
+  m.DivSetting = divSetting;
+  m.SelfWeightOn = 1;
+  m.NodeCount = kShaftMaxNodes;
+  for (int i = 1; i <= m.NodeCount; ++i) {
+    m.NodeX[i] = 12.5 * (i - 1);
+    m.NodeSupport[i] = (i == 1 || i % 25 == 0) ? kSupportSimple : kSupportFree;
+    m.LoadF[i] = (i % 7 == 0) ? 150 : 0;
+    if (i < m.NodeCount) {
+      m.DiaOut[i] = 40 + (i % 5) * 5;
+      m.DiaIn[i] = (i % 3 == 0) ? 10 : 0;
+      m.LoadE[i] = 0.1;
+      CalcSectionProperties(m, i);
+    }
+  }
+  m.LoadT[10] = 5000;
+  m.LoadT[90] = -5000;
+  return m;
+}
+
 // Runs the whole calculation, answering the long-calculation question Yes.
 inline ShaftCalcResult RunCalc(ShaftModel& m, ShaftResults& r,
                            const ShaftMaterialBoxes& boxes = SteelBoxes()) {
