@@ -14,9 +14,11 @@ endif()
 
 # -O1 keeps the compilation short and the stack traces readable; asserts stay on.
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g")
-# A finding ends the run at once: no report is passed over.
+# A finding ends the run at once: no report is passed over. The library's
+# own checks catch an index past a std::array inside a larger object, where
+# AddressSanitizer sees no gap (the model's arrays, the template grid).
 add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all
-                    -fno-omit-frame-pointer)
+                    -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
 add_link_options(-fsanitize=address,undefined)
 
 # True in `out` when `target` links a Qt library, directly or through the
