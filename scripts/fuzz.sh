@@ -86,7 +86,7 @@ report() {
   local artifact
   artifact="$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)"
   echo "== FINDING in $t (log: $log)"
-  grep -E "ERROR:|fuzz check failed|runtime error|SUMMARY" "$log" | head -8 || true
+  grep -E "ERROR:|Assertion|fuzz check failed|runtime error|SUMMARY" "$log" | head -8 || true
   echo "reproducer: ${artifact:-none written, see the log}"
   [ -n "$artifact" ] && echo "replay: TMPDIR=/tmp $build/fuzz/${t}_fuzz $artifact"
   return 1
