@@ -77,10 +77,20 @@ class DxfStandIn::Drawing : public CadApplication,
     WriteDxfEntityHead(entities, style, "TEXT");
     Point(10, x, y);
     Group(40, height);
-    entities.Line("  1").Line(text);
+    entities.Line("  1").Line(OneLine(text));
   }
 
  private:
+  // A quoted text of the drawing file may run over line ends; a DXF value
+  // stands on one line, so each line break becomes a blank.
+  static std::string OneLine(const std::string& text) {
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+      line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return line;
+  }
   void Group(int code, double v) {
     std::string c = std::to_string(code);
     entities.Line(std::string(3 - c.size(), ' ') + c).Line(DxfNumber(v));

@@ -37,7 +37,8 @@ function(zel_gtest name)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_support GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    # The label picks the tests that the sanitized build runs (tests/fuzz/).
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS plain)
   endif()
 endfunction()
 

@@ -16,8 +16,9 @@ namespace zel {
 
 namespace {
 
-// Length of the UTF-8 sequence that starts with byte b (1 for a stray byte).
-size_t Utf8SequenceLength(unsigned char b) {
+// Length of the UTF-8 sequence that starts at p (1 for a stray byte).
+size_t Utf8SequenceLength(const char* p, size_t) {
+  const unsigned char b = static_cast<unsigned char>(*p);
   if (b < 0x80) return 1;
   if ((b & 0xE0) == 0xC0) return 2;
   if ((b & 0xF0) == 0xE0) return 3;
@@ -25,14 +26,18 @@ size_t Utf8SequenceLength(unsigned char b) {
   return 1;
 }
 
-// Length of the CP932 character that starts with byte b.
-size_t Cp932SequenceLength(unsigned char b) {
-  if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) return 2;
-  return 1;
+// Length of the CP932 character that starts at p. A first byte takes the
+// next byte along only when that can be a second byte, so that a line end
+// or a comma after a stray first byte stays what it is.
+size_t Cp932SequenceLength(const char* p, size_t left) {
+  const unsigned char b = static_cast<unsigned char>(p[0]);
+  if (!((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) || left < 2) return 1;
+  const unsigned char t = static_cast<unsigned char>(p[1]);
+  return (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC) ? 2 : 1;
 }
 
 std::string Convert(std::string_view in, const char* to, const char* from,
-                    size_t (*badLength)(unsigned char)) {
+                    size_t (*badLength)(const char*, size_t)) {
   iconv_t cd = ::iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
   std::string out;
@@ -48,7 +53,7 @@ std::string Convert(std::string_view in, const char* to, const char* from,
     if (r == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
       // EILSEQ or EINVAL: replace the offending character by "?".
-      size_t skip = badLength(static_cast<unsigned char>(*src));
+      size_t skip = badLength(src, srcLeft);
       if (skip > srcLeft) skip = srcLeft;
       src += skip;
       srcLeft -= skip;

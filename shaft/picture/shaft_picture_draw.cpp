@@ -142,7 +142,9 @@ void ShaftPicture::DrawShaftImage() {
   if (p > 0 && (gridMode == 2 || (gridMode == 1 && host_.CurrentTab() == 0))) {
     pic_.SetDrawWidth(1);
     if ((ViewXMax - ViewXMin) / p < 100) {
-      for (double x = (std::floor(ViewXMin / p) - 1) * p; x <= ViewXMax; x += p) {
+      // Far from the origin (a data file may place a shaft there) a pitch
+      // below the spacing of the numbers would not move x on.
+      for (double x = (std::floor(ViewXMin / p) - 1) * p; x <= ViewXMax && x + p > x; x += p) {
         pic_.Line(x, ViewYTop, x, ViewYBottom, kGridColor);
       }
     }

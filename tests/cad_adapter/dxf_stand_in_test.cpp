@@ -95,6 +95,22 @@ TEST_F(StandInTest, EntitiesFollowTheLayerAndKeepTheirGeometry) {
                 kTail);
 }
 
+// A quoted text item runs to its closing quote, over line ends too; in the
+// DXF file a text stands on its one value line, or every group after it
+// would shift.
+TEST_F(StandInTest, ALineBreakInATextBecomesABlank) {
+  TextWriter dat;
+  for (const char* s : {"TEXT", "4", "5", "2.5", "\"a", "  0", "LINE\""}) dat.Line(s);
+  Drawing(dat);
+
+  EXPECT_EQ(RunCadDraw(cad, dir.path()), CadDrawEnd::Drawn);
+  EXPECT_EQ(cad.DxfContent(),
+            kHead +
+                Lines({"  0", "TEXT", "  8", "0", " 10", "4.000000", " 20", "5.000000", " 40",
+                       "2.500000", "  1", "a   0 LINE"}) +
+                kTail);
+}
+
 // What the stand-in writes, an outside reader takes as written: Japanese
 // layer names and texts come back as they stood in the drawing file and the
 // audit finds nothing to mend.

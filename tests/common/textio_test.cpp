@@ -25,6 +25,16 @@ TEST(Codec, UnrepresentableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(Cp932ToUtf8(std::string("a\xA0") + "b"), "a?b");
 }
 
+// A first byte of a double-byte character followed by no second byte (a file
+// cut inside a character, or another encoding's text) stands for itself
+// only: the line end or comma after it still ends its line or item.
+TEST(Codec, AStrayFirstByteKeepsTheCharacterAfterIt) {
+  EXPECT_EQ(Cp932ToUtf8("1\x82\r\n2"), "1?\r\n2");
+  EXPECT_EQ(Cp932ToUtf8("\xF5\nx"), "?\nx");
+  EXPECT_EQ(Cp932ToUtf8("a\x9F,b"), "a?,b");
+  EXPECT_EQ(Cp932ToUtf8("end\x82"), "end?");
+}
+
 TEST(NumberForms, OneItemALine) {
   struct Case {
     double value;

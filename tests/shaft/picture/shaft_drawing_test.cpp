@@ -515,6 +515,17 @@ TEST(ShaftPictureDrawing, Grid) {
   }
 }
 
+// A shaft 2048 mm long at 1E+19 mm, where the numbers lie 2048 apart: a
+// 100 mm pitch adds nothing to a grid line's x, and the grid must still end.
+TEST(ShaftPictureDrawing, GridFarFromTheOriginEnds) {
+  PictureRig r;
+  SetNodes(r.host.model, {1e19, 1e19 + 2048}, 40);
+  r.host.gridMode = 2;
+  r.host.gridPitch = 100;
+  r.Draw();
+  EXPECT_LE(r.pic.Lines(kGridGrey).size(), 3u);
+}
+
 TEST(ShaftPictureDrawing, OneLineShaftTakesThePenTheGridLeft) {
   for (const auto& [mode, width] : std::initializer_list<std::pair<int, int>>{{2, 1}, {0, 2}}) {
     PictureRig r;

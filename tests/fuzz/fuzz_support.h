@@ -1,0 +1,71 @@
+// What the fuzz targets share: one folder of the process for the files the
+// readers open, the fake platform that takes the messages they show, and the
+// check that turns a broken promise into a finding.
+//
+// A target's entry point takes the bytes of one file, writes them where the
+// reader looks, runs the reader and checks what must hold. A failed check
+// aborts, so that libFuzzer keeps the input as a reproducer beside what the
+// sanitizers find (a crash, a read out of bounds, undefined behaviour, a
+// leak, a run over the time or memory limit).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/fake_platform.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
+
+namespace zel::fuzz {
+
+[[noreturn]] inline void Fail(const char* what, const char* file, int line) {
+  std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", what, file, line);
+  std::abort();
+}
+
+// Checked in every build, NDEBUG or not.
+#define ZEL_FUZZ_CHECK(cond) \
+  ((cond) ? (void)0 : ::zel::fuzz::Fail(#cond, __FILE__, __LINE__))
+
+// The input as text bytes.
+inline std::string_view Bytes(const uint8_t* data, size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+// The folder of this process (ends in "/"), below $TMPDIR, removed at exit.
+inline const std::string& Sandbox() {
+  static TempFolder folder;
+  return folder.path();
+}
+
+// A folder below the sandbox, created when missing (ends in "/").
+inline std::string SandboxFolder(const std::string& name) {
+  const std::string path = Sandbox() + name + "/";
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  return path;
+}
+
+// The fake platform, installed for the whole run; FreshPlatform() empties its
+// record of what was shown, opened and started before each input.
+inline FakePlatform& Fake() {
+  static ScopedFakePlatform fake;
+  return *fake;
+}
+inline FakePlatform& FreshPlatform() {
+  FakePlatform& f = Fake();
+  f.messages.clear();
+  f.opened.clear();
+  f.started.clear();
+  return f;
+}
+
+// Writes the input as the file `path`.
+inline void PutFile(const std::string& path, std::string_view bytes) {
+  WriteBytes(path, std::string(bytes));
+}
+
+}  // namespace zel::fuzz

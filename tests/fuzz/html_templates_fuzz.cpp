@@ -1,0 +1,60 @@
+// The HTML output's template pair (the page template and the table template,
+// JIKU_HTML_SET.TXT and JIKU_HTML_TABLE.TXT for the shaft), read and filled
+// with a page.
+//
+// The input holds both files: the page template, a line "//=== table" and
+// the table template. A seed is the shipped pair put together so.
+//
+// Holds: a table template without exactly six pieces is refused with its
+// one message; a pair taken has no comment among its pieces and gives a page
+// of at most the lines its keywords stand for, user text escaped.
+#include <algorithm>
+
+#include "common/html_output.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+constexpr std::string_view kSeparator = "//=== table";
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace zel;
+  const std::string_view bytes = fuzz::Bytes(data, size);
+  const size_t cut = bytes.find(kSeparator);
+  const std::string_view page = bytes.substr(0, cut);
+  const std::string_view table = cut == std::string_view::npos ? std::string_view() : bytes.substr(cut + kSeparator.size());
+  const std::string folder = fuzz::SandboxFolder("html");
+  fuzz::PutFile(folder + "PAGE.TXT", page);
+  fuzz::PutFile(folder + "TABLE.TXT", table);
+
+  FakePlatform& fake = fuzz::FreshPlatform();
+  const auto templates = ReadHtmlTemplates(folder, "PAGE.TXT", "TABLE.TXT");
+  const auto tableLines = ReadTextLines(folder + "TABLE.TXT");
+  ZEL_FUZZ_CHECK(tableLines.has_value());
+  ZEL_FUZZ_CHECK(templates.has_value() == TablePiecesOf(*tableLines).has_value());
+  if (!templates) {
+    ZEL_FUZZ_CHECK(fake.messages.size() == 1 && fake.messages[0].title == "HTML出力");
+    return 0;
+  }
+  ZEL_FUZZ_CHECK(fake.messages.empty());
+  for (const std::string& piece : templates->Table) ZEL_FUZZ_CHECK(piece.rfind("//", 0) != 0);
+
+  HtmlPageContent content;
+  content.FileDateText = "<data.Z8JK> 2024/5/1";
+  content.Title = "\"title\" & <more>";
+  content.PictureName = HtmlPictureName("page.htm");
+  content.Keyword = [&](const std::string& line) -> std::optional<std::vector<std::string>> {
+    if (line != "節点データ") return std::nullopt;
+    std::vector<std::string> lines;
+    AppendHtmlTable(lines, templates->Table, {{"1", HtmlCell::Markup(HtmlLinesWithBreaks("a\r\nb<"))}});
+    return lines;
+  };
+  const std::vector<std::string> composed = ComposeHtmlPage(*templates, content);
+  // A keyword line gives at most the six lines of a one-row table.
+  ZEL_FUZZ_CHECK(composed.size() <= 6 * templates->Page.size());
+  const auto count = [](const std::vector<std::string>& lines, const std::string& line) {
+    return std::count(lines.begin(), lines.end(), line);
+  };
+  ZEL_FUZZ_CHECK(count(composed, HtmlEscape(content.Title)) >= count(templates->Page, "出力タイトル"));
+  return 0;
+}

@@ -1,0 +1,217 @@
+// Writes the fuzz targets' seeds into seeds/<target>/: small valid files made
+// by the suite's own writers, and copies of the shipped tables, templates and
+// test fixtures. The seeds are kept in the repository; this program renews
+// them after a file layout changes:
+//   cmake --build build-fuzz --target make_fuzz_seeds
+//   build-fuzz/fuzz/make_fuzz_seeds tests/fuzz/seeds
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <functional>
+
+#include "common/cadlist.h"
+#include "common/drawfile.h"
+#include "common/program_state.h"
+#include "common/value_exchange.h"
+#include "launcher/launcher_core.h"
+#include "report/picture_file.h"
+#include "report/template_file.h"
+#include "shaft/files/shaft_data_file.h"
+#include "shaft/files/shaft_settings.h"
+#include "shaft/outputs/shaft_outputs.h"
+#include "shaft/outputs/shaft_report_profile.h"
+#include "tests/shaft/files/files_fixture.h"
+#include "tests/support/file_bytes.h"
+
+namespace {
+
+using namespace zel;
+namespace fs = std::filesystem;
+
+std::string root;  // the seeds folder, ends in "/"
+
+void Seed(const std::string& target, const std::string& name, const std::string& utf8) {
+  fs::create_directories(root + target);
+  WriteCp932Text(root + target + "/" + name, utf8);
+}
+
+void Copy(const std::string& target, const std::string& name, const std::string& source) {
+  fs::create_directories(root + target);
+  fs::copy_file(std::string(ZEL_SOURCE_DIR) + "/" + source, root + target + "/" + name,
+                fs::copy_options::overwrite_existing);
+}
+
+// What a writer of a whole file writes, as UTF-8.
+std::string Written(const std::function<bool(const std::string& path)>& write) {
+  const std::string path = fs::temp_directory_path() / "zel_seed_file";
+  if (!write(path)) std::abort();
+  const std::string text = ReadCp932Text(path);
+  fs::remove(path);
+  return text;
+}
+
+// The shaft files' test model of n nodes, in the given unit system.
+ShaftModel Shaft(int n, int unitSystem) {
+  ShaftModel m = testing_files::SampleModel(n);
+  ConvertShaftUnits(m, unitSystem);
+  return m;
+}
+
+std::string DataFile(const ShaftModel& model, const std::string& title, const std::string& comment,
+                     const std::string& memo) {
+  ShaftModel m = model;
+  ReportSettingsRecord rs;
+  rs.Title = title;
+  rs.Comment = comment;
+  return ShaftDataFile(m, rs).Compose("seed.Z8JK", memo);
+}
+
+// The first `lines` lines of a content, as an older layout ends.
+std::string FirstLines(const std::string& content, size_t lines) {
+  std::string out;
+  for (const std::string& line : SplitLines(content)) {
+    if (lines-- == 0) break;
+    out += line + "\r\n";
+  }
+  return out;
+}
+
+void ShaftDataSeeds() {
+  const std::string two = DataFile(Shaft(2, 0), "軸 1", "一行目\r\n二行目", "Ver8");
+  Seed("shaft_data", "two_nodes.Z8JK", two);
+  Seed("shaft_data", "five_nodes_kgf.Z8JK", DataFile(Shaft(5, 1), "title, with a comma", "", "メモ"));
+  Seed("shaft_data", "no_nodes.Z8JK", DataFile(ShaftModel(), "", "", "Ver8"));
+  // Without the "V5_DATA" block, and ending after the material name.
+  const size_t body = 3 + 2 + 12 * 2;
+  Seed("shaft_data", "before_v5.Z8JK", FirstLines(two, body + 6));
+  Seed("shaft_data", "oldest.Z8JK", FirstLines(two, body + 1));
+  Seed("textio", "two_nodes.Z8JK", two);
+}
+
+void ShaftSettingsSeeds() {
+  ProgramState st;
+  st.StartUp.WorkPath = "/home/user/.local/share/Korvana_Series/Zelva8/";
+  ShaftSettings s;
+  s.SetStartFolders(st);
+  Seed("shaft_settings", "first_start.MNU", ComposeShaftSettings(s, ShaftModel(), st));
+  st.Report.ReportSettings.Title = "軸の計算";
+  st.Report.ReportSettings.Comment = "コメント 1\r\nコメント 2";
+  st.Report.ReportSettings.TemplateName = "Default.ZSJ";
+  st.StartUp.LayerNames[0] = "外形";
+  st.StartUp.LayerColors[0] = "7";
+  s.GridMode = 2;
+  s.GridPitch = 25;
+  Seed("shaft_settings", "three_nodes.MNU", ComposeShaftSettings(s, Shaft(3, 1), st));
+}
+
+void ReportSeeds() {
+  Copy("report_template", "Default.ZSJ", "data/Template/Default.ZSJ");
+  TemplateCells grid;
+  const report::TemplateShape shape = ShaftTemplateShape();
+  grid(1, 1) = "TITLE";
+  grid(1, 2) = "幅の狭い表, コメントなし";
+  grid(1, 4) = "ZEL8JIKU";
+  for (int l = 2; l <= shape.Lines; ++l) grid(l, 2) = std::to_string(l % 3 == 0 ? 12 : 1);
+  Seed("report_template", "Narrow.ZSJ", report::ComposeTemplateFile(grid, shape));
+
+  Copy("picture_file", "shaft.TMP", "tests/report/fixtures/shaft/ZEL8IMG.TMP");
+  Copy("picture_file", "fixed_list.TMP", "tests/report/fixtures/fixed_list/ZEL8IMG.TMP");
+  Seed("picture_file", "outline.TMP", ShaftPictureFile(Shaft(3, 0), "軸形状", 4500, 9000, 40).Content());
+  report::PictureFileWriter w({"全記録", 3000, 6000, -10, 110, -50, 50});
+  w.PenColor(4);
+  w.RgbColor(200, 10, 20);
+  w.PenWidth(2.5);
+  w.FontSize(9);
+  w.Line(0, 0, 100, 0);
+  w.Circle(50, 0, 12.5);
+  w.Arc(60, 0, 50, 0, 40, 0, false);
+  w.Text(10, 20, 3.5, "最大 M, 位置");
+  Seed("picture_file", "every_record.TMP", w.Content());
+
+  Copy("textio", "ZEL8DATA.TMP", "tests/report/fixtures/shaft/ZEL8DATA.TMP");
+}
+
+void CadSeeds() {
+  std::array<std::string, 11> names, colors;
+  names[0] = "外形";
+  colors[0] = "1";
+  names[1] = "穴";
+  colors[1] = "";
+  TextWriter shaft;
+  WriteShaftCadDrawing(shaft, Shaft(3, 0), names, colors);
+  Seed("caddraw", "shaft.DAT", shaft.Content());
+  TextWriter all;
+  WriteDrawLayer(all, "2", "5");
+  WriteDrawLine(all, 0, 0, 10, 0);
+  WriteDrawArc(all, 10, 0, 0, 0, 0, 10, false);
+  WriteDrawCircle(all, 5, 5, 2.5);
+  // Records the adapter draws but no calculator writes yet.
+  for (const char* s : {"ELLIPSE", "0", "0", "10", "0", "0", "20", "0", "360", "TEXT", "4", "5", "2.5",
+                        "\"軸, 1\""}) {
+    all.Line(s);
+  }
+  Seed("caddraw", "every_record.DAT", all.Content());
+
+  CadList list;
+  list.CadIndex = 2;
+  list.Add("ミルダ2DCAD", "qyDRAW.EXE");
+  list.Add("CAD, \"quoted\"", "cadlink.exe");
+  list.Add("IJCAD", "ijDRAW.EXE");
+  const std::string cad = Written([&](const std::string& path) { return WriteCadList(path, list); });
+  Seed("cadlist", "CADDRAW.INI", cad);
+  Seed("textio", "CADDRAW.INI", cad);
+}
+
+void LauncherSeeds() {
+  Seed("launcher_files", "UPDATE.INI",
+       Written([](const std::string& path) { return launcher::WriteUpdateIni(path, {1, 2, "2024/05/01 09:05:03"}); }));
+  Seed("launcher_files", "ZELVA.MNU",
+       Written([](const std::string& path) { return launcher::WriteMenuSettings(path, {1200, 800, 1, 0}); }));
+  Seed("launcher_files", "NotNetInfo.dat", TextWriter().Line("0").Line("1").Content());
+  Seed("launcher_files", "WORKPATH.DAT", TextWriter().Line("作業フォルダ").Line("zelva").Content());
+}
+
+void ExchangeSeeds() {
+  Seed("value_exchange", "request.DAT", TextWriter().Line(RequestLine(false, 1)).Content());
+  Seed("value_exchange", "complete.DAT",
+       TextWriter().Record({"COMPLETE", 0, 100.123456789, -30, 40, 53.13}).Content());
+  Seed("value_exchange", "complete_lines.DAT",
+       TextWriter().Line("COMPLETE").Item(0.0).Item(12.5).Item(3.0).Item(4.0).Item(90.0).Content());
+  Seed("value_exchange", "error.DAT", TextWriter().Line("ERROR").Content());
+  Seed("value_exchange", "cancel.DAT", TextWriter().Line("CANCEL").Content());
+}
+
+void OtherSeeds() {
+  Copy("shaft_material", "MAT_JIKU.CSV", "data/Default/MAT_JIKU.CSV");
+  Copy("shaft_material", "fixture.CSV", "tests/shaft/files/fixtures/materials/MAT_JIKU.CSV");
+  // The HTML pair, put together as the target splits it.
+  const std::string page = ReadBytes(std::string(ZEL_SOURCE_DIR) + "/data/JIKU_HTML_SET.TXT");
+  const std::string table = ReadBytes(std::string(ZEL_SOURCE_DIR) + "/data/JIKU_HTML_TABLE.TXT");
+  fs::create_directories(root + "html_templates");
+  WriteBytes(root + "html_templates/JIKU_HTML.TXT", page + "//=== table" + table);
+
+  TextWriter numbers;
+  for (double v : {0.0, -0.25, 1E-05, 2.5E+20, 12345.678, 3.0}) numbers.Item(v);
+  numbers.Record({"name, with comma", "prog.exe", 3, 2.5, "say \"hi\"", "①軸"});
+  Seed("textio", "items.txt", numbers.Content());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <seeds folder>\n", argv[0]);
+    return 2;
+  }
+  root = std::string(argv[1]) + "/";
+  ShaftDataSeeds();
+  ShaftSettingsSeeds();
+  ReportSeeds();
+  CadSeeds();
+  LauncherSeeds();
+  ExchangeSeeds();
+  OtherSeeds();
+  return 0;
+}

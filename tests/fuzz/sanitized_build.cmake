@@ -1,0 +1,84 @@
+# The sanitized build (option ZEL_FUZZ): the plain-C++ libraries, their
+# GoogleTest tests and the fuzz targets of tests/fuzz, compiled by clang with
+# AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage, in a
+# build folder of its own (scripts/fuzz.sh uses build-fuzz/). Targets that
+# need Qt stay defined, so that the folders' build files read as usual, but
+# are left out of the build; their tests are not run (the sanitizer tests
+# carry the label "plain"). The PDF encryption unit is part of the Qt report
+# library, so qpdf's headers, which clang 14 cannot compile in C++20 with
+# libstdc++ 12, are never compiled here.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "ZEL_FUZZ needs clang (libFuzzer): configure with "
+                      "-DCMAKE_CXX_COMPILER=clang++-14, or run scripts/fuzz.sh")
+endif()
+
+# -O1 keeps the compilation short and the stack traces readable; asserts stay on.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g")
+# A finding ends the run at once: no report is passed over. The library's
+# own checks catch an index past a std::array inside a larger object, where
+# AddressSanitizer sees no gap (the model's arrays, the template grid).
+add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all
+                    -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+add_link_options(-fsanitize=address,undefined)
+
+# True in `out` when `target` links a Qt library, directly or through the
+# libraries it links.
+function(zel_fuzz_needs_qt target out)
+  get_property(known GLOBAL PROPERTY ZEL_FUZZ_QT_${target} SET)
+  if(known)
+    get_property(result GLOBAL PROPERTY ZEL_FUZZ_QT_${target})
+    set(${out} ${result} PARENT_SCOPE)
+    return()
+  endif()
+  set(result OFF)
+  set(links)
+  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(items ${target} ${property})
+    if(items)
+      list(APPEND links ${items})
+    endif()
+  endforeach()
+  foreach(item ${links})
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(item MATCHES "^Qt6::")
+      set(result ON)
+    elseif(TARGET ${item})
+      get_target_property(imported ${item} IMPORTED)
+      if(NOT imported)
+        zel_fuzz_needs_qt(${item} linked)
+        if(linked)
+          set(result ON)
+        endif()
+      endif()
+    endif()
+    if(result)
+      break()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY ZEL_FUZZ_QT_${target} ${result})
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Every target of `dir` and the folders below it that needs Qt is left out of
+# the build.
+function(zel_fuzz_leave_out_qt dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "LIBRARY|EXECUTABLE")
+      zel_fuzz_needs_qt(${target} qt)
+      if(qt)
+        set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+      endif()
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    zel_fuzz_leave_out_qt(${sub})
+  endforeach()
+endfunction()
+
+# The fuzz targets; they link the libraries by name, defined further on.
+add_subdirectory(tests/fuzz)
+# After the folders' build files, the Qt targets are left out.
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zel_fuzz_leave_out_qt ${CMAKE_SOURCE_DIR})

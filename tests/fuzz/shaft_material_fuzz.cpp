@@ -1,0 +1,22 @@
+// The shaft calculator's material table MAT_JIKU.CSV, read into the
+// window's material list.
+//
+// Holds: any table gives at most the rows the list can hold, and every value
+// shows in a material box in either unit system.
+#include "shaft/files/shaft_material_table.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace zel;
+  const std::string folder = fuzz::SandboxFolder("materials");
+  fuzz::PutFile(folder + kShaftMaterialFile, fuzz::Bytes(data, size));
+  const auto rows = ReadShaftMaterialTable(folder);
+  ZEL_FUZZ_CHECK(rows.has_value());
+  ZEL_FUZZ_CHECK(rows->size() <= static_cast<size_t>(kShaftMaterialRows));
+  for (const ShaftMaterialRow& row : *rows) {
+    for (double v : {row.E, row.G, row.StrengthM, row.StrengthS, row.StrengthT}) {
+      for (bool engineering : {false, true}) ZEL_FUZZ_CHECK(!MaterialBoxText(v, engineering).empty());
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,156 @@
+// The base of every reader: the CP932 decoder, the line splitter, the three
+// read operations of TextReader, the number readers and the field splitter,
+// on any bytes.
+//
+// Holds: the decoder gives valid UTF-8 and keeps every line end, comma and
+// quote, and text it gave is encoded and decoded back unchanged (so a file read and written again reads back the
+// same); LineInput walks the same lines as SplitLines; every read operation
+// moves on; a number written in the one-item-a-line form reads back as the
+// same text; every item InputItem gives stands in a QuotedRecord so that it
+// reads back unchanged.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/text_helpers.h"
+#include "common/textio.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+using zel::TextReader;
+using zel::TextReadError;
+
+bool IsUtf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+// A number read from a file, written back and read again: the text is stable.
+void CheckNumberText(double v) {
+  if (!std::isfinite(v)) return;
+  const std::string text = zel::NumberText(v);
+  const auto back = zel::ParseNumberText(text);
+  ZEL_FUZZ_CHECK(back.has_value());
+  ZEL_FUZZ_CHECK(zel::NumberText(*back) == text);
+  ZEL_FUZZ_CHECK(zel::ParseNumberText(zel::NumberItem(v)) == back);
+}
+
+void CheckLineNumbers(const std::string& line) {
+  if (const auto v = zel::ParseNumberText(line)) {
+    ZEL_FUZZ_CHECK(std::isfinite(*v));
+    CheckNumberText(*v);
+  }
+  if (const auto w = zel::ParseWholeText(line)) ZEL_FUZZ_CHECK(*w >= -32768 && *w <= 32767);
+  const int held = zel::HeldSmallInt(zel::Val(line));
+  ZEL_FUZZ_CHECK(held >= -32768 && held <= 32767);
+}
+
+// SplitFields keeps every character but the separators it consumed.
+void CheckSplitFields(const std::string& line) {
+  std::string rest = line;
+  const std::vector<std::string> f = zel::SplitFields(rest, ",", 15);
+  ZEL_FUZZ_CHECK(f.size() == 16);
+  size_t commas = 0;
+  for (char c : line) commas += c == ',';
+  size_t kept = rest.size() + (commas < 15 ? commas : 15);
+  for (size_t i = 1; i < f.size(); ++i) kept += f[i].size();
+  ZEL_FUZZ_CHECK(kept == line.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes = zel::fuzz::Bytes(data, size);
+
+  // ---- codec ----
+  const std::string text = zel::Cp932ToUtf8(bytes);
+  ZEL_FUZZ_CHECK(IsUtf8(text));
+  // Line ends, commas and quotes are never part of a double-byte character:
+  // whatever stands around them, they keep the file's lines and items.
+  for (char c : {'\r', '\n', ',', '"'}) {
+    ZEL_FUZZ_CHECK(std::count(bytes.begin(), bytes.end(), c) == std::count(text.begin(), text.end(), c));
+  }
+  ZEL_FUZZ_CHECK(zel::Cp932ToUtf8(zel::Utf8ToCp932(text)) == text);
+  // Text that is no UTF-8 at all (a window never hands such text over) is
+  // still written without harm.
+  ZEL_FUZZ_CHECK(zel::Utf8ToCp932(bytes).size() <= 2 * bytes.size());
+
+  // ---- lines ----
+  const std::vector<std::string> lines = zel::SplitLines(text);
+  std::string joined;
+  for (const std::string& line : lines) {
+    ZEL_FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
+    joined += line + "\r\n";
+    CheckLineNumbers(line);
+    CheckSplitFields(line);
+  }
+  ZEL_FUZZ_CHECK(zel::SplitLines(joined) == lines);
+
+  {
+    TextReader in(text);
+    size_t n = 0;
+    while (!in.Eof()) {
+      ZEL_FUZZ_CHECK(n < lines.size());
+      ZEL_FUZZ_CHECK(in.LineInput() == lines[n]);
+      ++n;
+    }
+    ZEL_FUZZ_CHECK(n == lines.size());
+  }
+
+  // ---- items ----
+  std::vector<std::string> items;
+  {
+    TextReader in(text);
+    try {
+      while (!in.Eof()) {
+        ZEL_FUZZ_CHECK(items.size() <= text.size());
+        items.push_back(in.InputItem());
+      }
+      in.InputItem();
+      ZEL_FUZZ_CHECK(!"InputItem past the end must throw");
+    } catch (const TextReadError&) {
+    }
+  }
+  for (const std::string& item : items) CheckNumberText(zel::Val(item));
+  // Items go back into records of up to four and read back unchanged.
+  for (size_t first = 0; first < items.size(); first += 4) {
+    std::vector<zel::RecordField> fields;
+    for (size_t i = first; i < items.size() && i < first + 4; ++i) fields.emplace_back(items[i]);
+    zel::TextWriter w;
+    w.Record(fields);
+    TextReader back(w.Content());
+    for (size_t i = first; i < items.size() && i < first + 4; ++i) {
+      ZEL_FUZZ_CHECK(back.InputItem() == items[i]);
+    }
+    ZEL_FUZZ_CHECK(back.Eof());
+  }
+
+  // ---- the three operations mixed, as the readers call them ----
+  {
+    TextReader in(text);
+    size_t steps = 0;
+    try {
+      while (!in.Eof()) {
+        ZEL_FUZZ_CHECK(++steps <= text.size() + 1);
+        switch (static_cast<unsigned char>(text[steps % text.size()]) % 3) {
+          case 0: in.LineInput(); break;
+          case 1: in.InputItem(); break;
+          default: in.InputNumber(); break;
+        }
+      }
+    } catch (const TextReadError&) {
+      ZEL_FUZZ_CHECK(!"a read before the end of the file threw");
+    }
+  }
+  return 0;
+}
