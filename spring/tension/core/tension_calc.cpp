@@ -39,10 +39,6 @@ double WireLength(int hookKind, double d, double meanDia, double innerDia, doubl
   }
 }
 
-int MaterialRow(const TensionSpringData& data) {
-  return data.MatIndex >= 0 && data.MatIndex <= kMaxMaterials ? data.MatIndex : 0;
-}
-
 // The search along the diameters without the list stops after this many
 // trials (10 m of wire range), so that a table row with an absurd largest
 // diameter cannot keep the window busy without end.
@@ -217,7 +213,7 @@ SpringMessage CalculateTension(TensionSpringData& data) {
   if (!message.Empty()) return message;
 
   const MaterialTable& mat = data.Materials;
-  const int row = MaterialRow(data);
+  const int row = MaterialRowOf(data);
   data.MatG = mat.MatTabG[row];
   data.MatCoef4 = mat.MatTabCoef4[row];
   data.MatCoef3 = mat.MatTabCoef3[row];
