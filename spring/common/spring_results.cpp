@@ -15,16 +15,16 @@ double RoundToDecimals(double value, int decimals) {
   return std::floor(scale * std::fabs(value) + 0.5) * sign / scale;
 }
 
-std::string LabelText(double value) {
+std::string ValueText(double value) {
   if (!std::isfinite(value)) return {};
   return NumberText(value);
 }
 
-std::string RoundedLabel(double value, int decimals) {
-  return LabelText(RoundToDecimals(value, decimals));
+std::string RoundedText(double value, int decimals) {
+  return ValueText(RoundToDecimals(value, decimals));
 }
 
-std::string FixedLabel(double value, int decimals) {
+std::string FixedText(double value, int decimals) {
   if (!std::isfinite(value)) return {};
   return FormatDecimals(value, decimals);
 }

@@ -43,12 +43,15 @@ double RoundToDecimals(double value, int decimals);
 // A value as a label shows it: up to 15 significant digits, no trailing
 // zeros (NumberText). An infinite or NaN value gives the empty text, so that
 // nothing that is not a number reaches a label.
-std::string LabelText(double value);
-// RoundToDecimals, then LabelText.
-std::string RoundedLabel(double value, int decimals);
+std::string ValueText(double value);
+// RoundToDecimals, then ValueText. Beside the input assistants'
+// RoundedText(double&, int) (common/input_assist.h) a call with a double
+// variable is ambiguous where both headers are seen: call zel::RoundedText
+// with a value there (RoundedText(double(x), 3)).
+std::string RoundedText(double value, int decimals);
 // A fixed number of decimals with trailing zeros kept (the "0.00" form);
 // empty for an infinite or NaN value.
-std::string FixedLabel(double value, int decimals);
+std::string FixedText(double value, int decimals);
 
 inline constexpr int kResultCapacity = 100;
 inline constexpr int kCommentCapacity = 10;

@@ -75,9 +75,9 @@ std::string MaterialGridText(const MaterialTable& table, int row, int col, int u
     case 2: return table.MatTabText2[row];
     case 3: return table.MatTabText3[row];
     case 4: return GColumnText(table.MatTabG[row], unitMode);
-    case 5: return LabelText(table.MatTabDensity[row]);
-    case 6: return LabelText(table.MatTabMinDia[row]);
-    case 7: return LabelText(table.MatTabMaxDia[row]);
+    case 5: return ValueText(table.MatTabDensity[row]);
+    case 6: return ValueText(table.MatTabMinDia[row]);
+    case 7: return ValueText(table.MatTabMaxDia[row]);
     default: return {};
   }
 }

@@ -30,8 +30,8 @@ SpringUnitSystem SpringUnitSystemFor(int unitMode) {
 }
 
 std::string GColumnText(double matTabG, int unitMode) {
-  if (unitMode != kUnitSI) return LabelText(matTabG);
-  return LabelText(std::floor(matTabG * kGravityFactor + 0.5));
+  if (unitMode != kUnitSI) return ValueText(matTabG);
+  return ValueText(std::floor(matTabG * kGravityFactor + 0.5));
 }
 
 void ConvertTypedForceTexts(const std::vector<std::string*>& texts, int fromMode, int toMode) {

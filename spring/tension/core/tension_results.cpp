@@ -9,7 +9,7 @@ namespace {
 
 // A percentage of the allowable stress, empty when that stress is 0.
 std::string PercentOfAllowable(double stress, double allow) {
-  return allow == 0 ? std::string() : RoundedLabel(stress / allow * 100, 1);
+  return allow == 0 ? std::string() : RoundedText(stress / allow * 100, 1);
 }
 
 }  // namespace
@@ -24,37 +24,37 @@ TensionResultView BuildTensionResults(TensionSpringData& data, bool rightHandCoi
 
   // 1. Result labels, held units multiplied by the unit factor.
   v.LblZai = mat.MatTabText1[row] + "  " + mat.MatTabText2[row];
-  v.LblG = RoundedLabel(mat.MatTabG[row] * uf, 0);
-  v.LbldSen = RoundedLabel(data.WireDia, 3);
-  v.LblLimitStress = RoundedLabel(uf * a, 1);
-  v.LblDNai = RoundedLabel(data.InnerDia, 3);
-  v.LblDGai = RoundedLabel(data.OuterDia, 3);
-  v.LblDAve = RoundedLabel(data.MeanDia, 3);
-  v.LblNSou = RoundedLabel(data.TotalTurns, 3);
-  v.LblK = RoundedLabel(data.SpringRate * uf, 6);
-  v.LblUseLen = LabelText(data.UseLen);
-  v.LblUseLoad = RoundedLabel(data.UseLoad * uf, 3);
-  v.LblUseStress = RoundedLabel(uf * u, 1);
+  v.LblG = RoundedText(mat.MatTabG[row] * uf, 0);
+  v.LbldSen = RoundedText(data.WireDia, 3);
+  v.LblLimitStress = RoundedText(uf * a, 1);
+  v.LblDNai = RoundedText(data.InnerDia, 3);
+  v.LblDGai = RoundedText(data.OuterDia, 3);
+  v.LblDAve = RoundedText(data.MeanDia, 3);
+  v.LblNSou = RoundedText(data.TotalTurns, 3);
+  v.LblK = RoundedText(data.SpringRate * uf, 6);
+  v.LblUseLen = ValueText(data.UseLen);
+  v.LblUseLoad = RoundedText(data.UseLoad * uf, 3);
+  v.LblUseStress = RoundedText(uf * u, 1);
   v.LblUseLimit = PercentOfAllowable(u, a);
-  v.LblInitLen = RoundedLabel(data.FreeLen, 1);
-  v.LblInitLoad = RoundedLabel(uf * data.InitTension, 3);
-  v.LblW = RoundedLabel(data.Weight, 1);
-  v.LblC = RoundedLabel(data.SpringIndex, 3);
-  v.LblCapper = RoundedLabel(data.WahlFactor, 3);
+  v.LblInitLen = RoundedText(data.FreeLen, 1);
+  v.LblInitLoad = RoundedText(uf * data.InitTension, 3);
+  v.LblW = RoundedText(data.Weight, 1);
+  v.LblC = RoundedText(data.SpringIndex, 3);
+  v.LblCapper = RoundedText(data.WahlFactor, 3);
 
   // 2. The set state; a spring without one leaves its labels empty rather
   // than showing those of an earlier spring.
   v.SetFrameVisible = data.SetLen != 0;
   if (v.SetFrameVisible) {
-    v.LblSetLen = LabelText(data.SetLen);
-    v.LblSetLoad = RoundedLabel(data.SetLoad * uf, 3);
-    v.LblSetStress = RoundedLabel(uf * data.SetStress, 1);
+    v.LblSetLen = ValueText(data.SetLen);
+    v.LblSetLoad = RoundedText(data.SetLoad * uf, 3);
+    v.LblSetStress = RoundedText(uf * data.SetStress, 1);
     v.LblSetLimit = PercentOfAllowable(data.SetStress, a);
   }
 
   // 3. The recommended band of the initial tension.
-  v.LblInitRange = "初張力推奨範囲 " + FixedLabel(uf * data.InitTensionMin, 2) + "<初張力<" +
-                   FixedLabel(uf * data.InitTensionMax, 2);
+  v.LblInitRange = "初張力推奨範囲 " + FixedText(uf * data.InitTensionMin, 2) + "<初張力<" +
+                   FixedText(uf * data.InitTensionMax, 2);
 
   // 4. Back colours and level; the level is only ever raised.
   int level = kLevelGood;
@@ -120,8 +120,8 @@ TensionResultView BuildTensionResults(TensionSpringData& data, bool rightHandCoi
   r.SetRow(20, "使用時許容応力％(%)", v.LblUseLimit);
   r.SetRow(21, "自由長さ(mm)", v.LblInitLen);
   r.SetRow(22, "初張力" + units.LoadLabel, v.LblInitLoad);
-  r.SetRow(23, "初張力推奨下限値" + units.LoadLabel, FixedLabel(uf * data.InitTensionMin, 3));
-  r.SetRow(24, "初張力推奨上限値" + units.LoadLabel, FixedLabel(uf * data.InitTensionMax, 3));
+  r.SetRow(23, "初張力推奨下限値" + units.LoadLabel, FixedText(uf * data.InitTensionMin, 3));
+  r.SetRow(24, "初張力推奨上限値" + units.LoadLabel, FixedText(uf * data.InitTensionMax, 3));
   r.SetRow(25, "重量(g)", v.LblW);
   r.SetRow(26, "ばね指数", v.LblC);
   r.SetRow(27, "ワール修正係数", v.LblCapper);

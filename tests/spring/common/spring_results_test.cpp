@@ -37,20 +37,20 @@ TEST(RoundToDecimals, HalfAwayFromZeroOnTheDoubleGiven) {
 }
 
 TEST(ShownValues, ShortestTextsAndFixedDecimals) {
-  EXPECT_EQ(RoundedLabel(2.50, 2), "2.5");
-  EXPECT_EQ(RoundedLabel(114.59155902616476, 1), "114.6");
-  EXPECT_EQ(RoundedLabel(-3.6877000457247373, 3), "-3.688");
-  EXPECT_EQ(RoundedLabel(0.3048315805517451, 6), ".304832");
-  EXPECT_EQ(FixedLabel(0.5, 2), "0.50");
-  EXPECT_EQ(FixedLabel(2.0, 3), "2.000");
-  EXPECT_EQ(FixedLabel(-0.0004, 3), "0.000");
+  EXPECT_EQ(RoundedText(2.50, 2), "2.5");
+  EXPECT_EQ(RoundedText(114.59155902616476, 1), "114.6");
+  EXPECT_EQ(RoundedText(-3.6877000457247373, 3), "-3.688");
+  EXPECT_EQ(RoundedText(0.3048315805517451, 6), ".304832");
+  EXPECT_EQ(FixedText(0.5, 2), "0.50");
+  EXPECT_EQ(FixedText(2.0, 3), "2.000");
+  EXPECT_EQ(FixedText(-0.0004, 3), "0.000");
   // Nothing that is not a number reaches a label.
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (double v : {inf, -inf, nan}) {
-    EXPECT_EQ(LabelText(v), "");
-    EXPECT_EQ(RoundedLabel(v, 3), "");
-    EXPECT_EQ(FixedLabel(v, 2), "");
+    EXPECT_EQ(ValueText(v), "");
+    EXPECT_EQ(RoundedText(v, 3), "");
+    EXPECT_EQ(FixedText(v, 2), "");
   }
 }
 

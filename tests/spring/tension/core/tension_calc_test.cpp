@@ -220,10 +220,10 @@ TEST(TensionCalculation, WorkedSprings) {
     EXPECT_DOUBLE_EQ(d.FreeLen, c.freeLen);
     EXPECT_DOUBLE_EQ(d.InitTension, c.initTension);
     EXPECT_DOUBLE_EQ(d.Weight, c.weight);
-    EXPECT_EQ(RoundedLabel(d.SpringRate, 6), c.lblK);
-    EXPECT_EQ(RoundedLabel(d.InitTension, 3), c.lblInitLoad);
-    EXPECT_EQ(RoundedLabel(d.UseStress, 1), c.lblUseStress);
-    EXPECT_EQ(RoundedLabel(d.SetLoad, 3), c.lblSetLoad);
+    EXPECT_EQ(RoundedText(d.SpringRate, 6), c.lblK);
+    EXPECT_EQ(RoundedText(d.InitTension, 3), c.lblInitLoad);
+    EXPECT_EQ(RoundedText(d.UseStress, 1), c.lblUseStress);
+    EXPECT_EQ(RoundedText(d.SetLoad, 3), c.lblSetLoad);
     // The invariants of a calculated spring.
     EXPECT_DOUBLE_EQ(d.MeanDia, d.InnerDia + d.WireDia);
     EXPECT_DOUBLE_EQ(d.MeanDia, d.OuterDia - d.WireDia);
