@@ -1,7 +1,8 @@
 // Paints the tension spring picture off the screen into PNG files, to look
 // at: every hook shape at every quarter fraction of the coils, at the free
 // length (coils close together) and stretched (back strands showing), and
-// a few left-hand and upright pictures:
+// each also left-handed and upright, zoomed in so that the spring fills
+// the picture:
 //   tension_picture_render OUTPUT_FOLDER
 // writes hook<kind>_f<fraction>_<free|open>.png and the variants
 // hook<kind>_f<fraction>_<left|upright>.png.
@@ -40,7 +41,18 @@ zel::TensionPictureInput Spring(int kind, double fraction, bool open) {
   return in;
 }
 
-bool Render(zel::ImageCanvas& canvas, const zel::TensionPictureInput& in, const std::string& path) {
+// Zooms in so that the spring fills the box with a small margin.
+void FitZoom(zel::TensionPictureInput& in) {
+  const zel::SpringView v = zel::BuildTensionSpringPicture(in).Picture.View;
+  const double ax = in.BoxAspect >= 1 ? in.BoxAspect : 1;
+  const double ay = in.BoxAspect >= 1 ? 1 : 1 / in.BoxAspect;
+  const double zx = 1.1 * (v.ViewMaxX - v.ViewMinX) / (2 * v.ViewHalf * ax);
+  const double zy = 1.1 * (v.ViewMaxY - v.ViewMinY) / (2 * v.ViewHalf * ay);
+  in.ZoomScale = zx > zy ? zx : zy;
+}
+
+bool Render(zel::ImageCanvas& canvas, zel::TensionPictureInput in, const std::string& path) {
+  FitZoom(in);
   zel::TensionSpringPicture picture;
   zel::DrawTensionSpring(canvas, in, picture);
   if (!canvas.Image().save(QString::fromStdString(path), "PNG")) {
@@ -55,6 +67,7 @@ bool Render(zel::ImageCanvas& canvas, const zel::TensionPictureInput& in, const 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: tension_picture_render OUTPUT_FOLDER\n");
@@ -77,9 +90,7 @@ int main(int argc, char** argv) {
       upright.ChkRot = 1;
       upright.BoxAspect = 360.0 / 800.0;
       zel::ImageCanvas tall(QSize(360, 800), zel::JapaneseFont("ＭＳ Ｐゴシック", 9));
-      zel::TensionSpringPicture picture;
-      zel::DrawTensionSpring(tall, upright, picture);
-      if (!tall.Image().save(QString::fromStdString(stem + "_upright.png"), "PNG")) return 1;
+      if (!Render(tall, upright, stem + "_upright.png")) return 1;
     }
   }
   return 0;
