@@ -58,8 +58,8 @@ void ReverseRoundHookKeyPoints(HookRun& run) {
   k.Lines(15, 18, 11, 14);
   k.Take(22);
   {
-    double x3 = k.X(20), y3 = k.Y(20), x4 = 2 * p + k.X(13), y4 = k.Y(13);
-    IntersectLines(k.found, k.ix, k.iy, k.X(16), k.Y(16), k.X(19), k.Y(19), x3, y3, x4, y4);
+    double x4 = 2 * p + k.X(13), y4 = k.Y(13);
+    IntersectLines(k.found, k.ix, k.iy, k.X(16), k.Y(16), k.X(19), k.Y(19), k.X(20), k.Y(20), x4, y4);
     k.Take(23);
   }
   k.P(24, 2 * p + k.X(12), k.Y(12));

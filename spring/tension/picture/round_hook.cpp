@@ -83,9 +83,9 @@ void RoundHookKeyPoints(HookRun& run) {
   k.Lines(15, 17, 11, 14);
   k.Take(18);
   {
-    double x1 = k.X(16), y1 = k.Y(16), x2 = 2 * p + k.X(8), y2 = k.Y(8);
+    double x2 = 2 * p + k.X(8), y2 = k.Y(8);
     double x3 = 2 * p + k.X(10), y3 = k.Y(10), x4 = 2 * p + k.X(13), y4 = k.Y(13);
-    IntersectLines(k.found, k.ix, k.iy, x1, y1, x2, y2, x3, y3, x4, y4);
+    IntersectLines(k.found, k.ix, k.iy, k.X(16), k.Y(16), x2, y2, x3, y3, x4, y4);
     k.Take(19);
   }
 
