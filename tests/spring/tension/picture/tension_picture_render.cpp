@@ -20,7 +20,7 @@ namespace {
 const char* const kHookNames[] = {"round", "reverse", "half", "square", "U", "V"};
 
 // Mean diameter 20, wire 2, n' = 6 + fraction coils; the square, U and V
-// hooks 10 long.
+// hooks 16 long.
 zel::TensionPictureInput Spring(int kind, double fraction, bool open) {
   zel::TensionPictureInput in;
   in.HookKind = kind;
@@ -29,7 +29,7 @@ zel::TensionPictureInput Spring(int kind, double fraction, bool open) {
   in.HalfOuter = 11;
   in.HalfWire = 1;
   in.CoilCount = 6 + fraction;
-  in.HookLen = kind <= zel::kHookReverseRound ? 18 : kind == zel::kHookHalfRound ? 9 : 10;
+  in.HookLen = kind <= zel::kHookReverseRound ? 18 : kind == zel::kHookHalfRound ? 9 : 16;
   const double totalTurns = in.CoilCount + 0.5;
   const double body = kind == zel::kHookReverseRound ? totalTurns + 0.5 : totalTurns;
   // Free length: the coils touch; open: a half pitch of 2.5.
