@@ -1,5 +1,6 @@
 # Checks the layers of the source tree by the includes of its files:
-#   - a calculation core (<calculator>/core/) includes neither Qt nor platform/;
+#   - a calculation core (<calculator>/core/ or a folder below it, such as
+#     spring/tension/core/) includes neither Qt nor platform/;
 #   - frame/ and common/ include no Qt outside their ui/ folders;
 #   - a program's folder includes no other program's folder, and the shared
 #     folders (platform/, common/, frame/, report/) include no program's.
@@ -25,7 +26,7 @@ foreach(f ${files})
     continue()  # tests, build trees and tools are not layered
   endif()
   set(is_core FALSE)
-  if(NOT program_index EQUAL -1 AND f MATCHES "^[^/]+/core/")
+  if(NOT program_index EQUAL -1 AND f MATCHES "^[^/]+/(.+/)?core/")
     set(is_core TRUE)
   endif()
   set(no_qt FALSE)
