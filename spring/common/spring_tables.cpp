@@ -1,0 +1,85 @@
+// Reading MAT_BANE.CSV and Senkei_Bane.CSV, and the texts of the material
+// grid; see spring_tables.h.
+#include "spring/common/spring_tables.h"
+
+#include "common/files.h"
+#include "common/textio.h"
+#include "spring/common/spring_units.h"
+
+namespace zel {
+
+MaterialTable ParseMaterialTable(const std::vector<std::string>& lines) {
+  MaterialTable t;
+  t.Titles[0] = "No";
+  if (!lines.empty()) {
+    std::string header = lines[0];
+    const std::vector<std::string> f = SplitFields(header, ",", 15);
+    for (int c = 1; c <= 12; ++c) t.Titles[c] = f[c];
+  }
+  for (size_t l = 1; l < lines.size() && t.MatCount < kMaxMaterials; ++l) {
+    std::string line = lines[l];
+    const std::vector<std::string> f = SplitFields(line, ",", 15);
+    const int i = ++t.MatCount;
+    t.MatTabText1[i] = f[1];
+    t.MatTabText2[i] = f[2];
+    t.MatTabText3[i] = f[3];
+    t.MatTabG[i] = Val(f[4]);
+    t.MatTabDensity[i] = Val(f[5]);
+    t.MatTabMinDia[i] = Val(f[6]);
+    t.MatTabMaxDia[i] = Val(f[7]);
+    t.MatTabCoef4[i] = Val(f[8]);
+    t.MatTabCoef3[i] = Val(f[9]);
+    t.MatTabCoef2[i] = Val(f[10]);
+    t.MatTabCoef1[i] = Val(f[11]);
+    t.MatTabCoef0[i] = Val(f[12]);
+  }
+  return t;
+}
+
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder) {
+  const auto file = FindFile(folder, kMaterialTableFile);
+  const auto lines = file ? ReadTextLines(*file) : std::nullopt;
+  if (!lines) return std::nullopt;
+  return ParseMaterialTable(*lines);
+}
+
+SpringMessage MissingMaterialTableMessage() {
+  return {"材料ファイルチェック", "材料ファイル（MAT_BANE.CSV）が見つかりません．", vbCritical, -1};
+}
+
+WireDiameterList ParseWireList(const std::vector<std::string>& lines) {
+  WireDiameterList w;
+  for (size_t l = 1; l < lines.size() && w.WireCount < kMaxWires; ++l) {
+    w.WireList[++w.WireCount] = Val(lines[l]);
+  }
+  return w;
+}
+
+WireDiameterList ReadWireList(const std::string& folder) {
+  const auto file = FindFile(folder, kWireListFile);
+  const auto lines = file ? ReadTextLines(*file) : std::nullopt;
+  return lines ? ParseWireList(*lines) : WireDiameterList{};
+}
+
+std::string MaterialGridTitle(const MaterialTable& table, int col, int unitMode) {
+  if (col < 0 || col >= kMaterialGridColumns) return {};
+  if (col == 4) return SpringUnitSystemFor(unitMode).GColumnTitle;
+  return table.Titles[col];
+}
+
+std::string MaterialGridText(const MaterialTable& table, int row, int col, int unitMode) {
+  if (row < 1 || row > table.MatCount) return {};
+  switch (col) {
+    case 0: return NumberText(row);
+    case 1: return table.MatTabText1[row];
+    case 2: return table.MatTabText2[row];
+    case 3: return table.MatTabText3[row];
+    case 4: return GColumnText(table.MatTabG[row], unitMode);
+    case 5: return ValueText(table.MatTabDensity[row]);
+    case 6: return ValueText(table.MatTabMinDia[row]);
+    case 7: return ValueText(table.MatTabMaxDia[row]);
+    default: return {};
+  }
+}
+
+}  // namespace zel

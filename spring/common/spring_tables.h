@@ -1,0 +1,95 @@
+// The two data tables of the spring calculators in the work folder: the
+// material table MAT_BANE.CSV (one header line of column titles, then one
+// material a line: symbol, name, a third text, shear modulus G in kgf/mm²,
+// density in g/cm³, smallest and largest wire diameter in mm and the
+// coefficients A4..A0 of the allowable torsional stress in kgf/mm² over the
+// wire diameter d in mm) and the wire-diameter list Senkei_Bane.CSV (one
+// header line, then one diameter in mm a line, expected in ascending order).
+//
+// The tension and compression springs read both at start; the material grid
+// shows the first eight columns of the material table. Reading needs no
+// window, so that a table can be checked on its own.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "spring/common/spring_results.h"
+
+namespace zel {
+
+inline constexpr const char* kMaterialTableFile = "MAT_BANE.CSV";
+inline constexpr const char* kWireListFile = "Senkei_Bane.CSV";
+
+// The tables hold at most this many rows; the rest of a longer file is not read.
+inline constexpr int kMaxMaterials = 100;
+inline constexpr int kMaxWires = 200;
+
+// The material table as parallel arrays indexed 1..MatCount (element 0 is
+// never filled). Titles holds the column titles 0..12 of the header line,
+// column 0 being "No".
+struct MaterialTable {
+  template <typename T>
+  using PerRow = std::array<T, kMaxMaterials + 1>;
+
+  int MatCount = 0;
+  std::array<std::string, 13> Titles;
+  PerRow<std::string> MatTabText1;  // material symbol, report item "材料記号"
+  PerRow<std::string> MatTabText2;  // material name, report item "材料名称"
+  PerRow<std::string> MatTabText3;  // shown in the material grid only
+  PerRow<double> MatTabG{};         // kgf/mm²
+  PerRow<double> MatTabDensity{};   // g/cm³
+  PerRow<double> MatTabMinDia{};    // mm
+  PerRow<double> MatTabMaxDia{};    // mm
+  PerRow<double> MatTabCoef4{};     // coefficients of d⁴ .. 1 of the allowable
+  PerRow<double> MatTabCoef3{};     // stress in kgf/mm²
+  PerRow<double> MatTabCoef2{};
+  PerRow<double> MatTabCoef1{};
+  PerRow<double> MatTabCoef0{};
+};
+
+// The wire-diameter list, diameters in mm at 1..WireCount in file order.
+struct WireDiameterList {
+  int WireCount = 0;
+  std::array<double, kMaxWires + 1> WireList{};
+};
+
+// The lines of a material table (line 1 the header) read into a table: each
+// line split with SplitFields, texts as they stand, numbers by their leading
+// number (0 when there is none). A blank line is a material with empty texts
+// and zero values; a short line leaves its missing fields empty and 0.
+MaterialTable ParseMaterialTable(const std::vector<std::string>& lines);
+
+// MAT_BANE.CSV of `folder`, its name compared without regard to case.
+// Nothing when the file is missing or cannot be read: the caller shows
+// MissingMaterialTableMessage and ends the program.
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder);
+SpringMessage MissingMaterialTableMessage();
+
+// The lines of a wire list (line 1 the header skipped): the leading number of
+// every further line, a blank line giving 0.
+WireDiameterList ParseWireList(const std::vector<std::string>& lines);
+
+// Senkei_Bane.CSV of `folder`, its name compared without regard to case; an
+// empty list when the file is missing or cannot be read (no message).
+WireDiameterList ReadWireList(const std::string& folder);
+
+// ---- the material grid GridZai ---------------------------------------------
+// Columns 0..7 are shown: row number, the three texts, G, density, smallest
+// and largest diameter. Column 4 (G) follows the unit system.
+inline constexpr int kMaterialGridColumns = 8;
+// Widths of columns 0..7 in twips.
+inline constexpr std::array<int, kMaterialGridColumns> kMaterialGridWidths = {
+    500, 900, 2700, 2000, 1500, 1500, 1500, 1500};
+
+// The title of column `col` (0..7) in the unit system `unitMode`
+// (0 SI, 1 engineering): the header's titles, column 4 "G(N/mm2)" or
+// "G(kgf/mm2)".
+std::string MaterialGridTitle(const MaterialTable& table, int col, int unitMode);
+
+// The text of row `row` (1..MatCount), column `col` (0..7) of the grid.
+std::string MaterialGridText(const MaterialTable& table, int row, int col, int unitMode);
+
+}  // namespace zel
