@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "common/input_assist.h"
 
 namespace zel {
 

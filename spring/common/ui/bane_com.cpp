@@ -32,7 +32,7 @@ BaneCom::BaneCom(QWidget* owner)
   connect(btRet, &QPushButton::clicked, this, [this] { btRet_Click(); });
 }
 
-void BaneCom::ShowComments(const std::vector<std::pair<std::string, RgbColor>>& comments) {
+void BaneCom::ShowComments(const std::vector<std::pair<std::string, Color>>& comments) {
   for (size_t i = 0; i < LblComment.size(); ++i) {
     QLabel* l = LblComment[i];
     if (i >= comments.size()) {
@@ -41,8 +41,8 @@ void BaneCom::ShowComments(const std::vector<std::pair<std::string, RgbColor>>& 
     }
     l->setText(Q(comments[i].first));
     QPalette p = l->palette();
-    const RgbColor& c = comments[i].second;
-    p.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
+    const Color c = comments[i].second;
+    p.setColor(QPalette::Window, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
     l->setPalette(p);
     l->show();
   }

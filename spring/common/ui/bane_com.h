@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/startup.h"
+#include "common/canvas.h"
 
 class QLabel;
 class QPushButton;
@@ -26,7 +26,7 @@ class BaneCom : public QDialog {
 
   // Comments 1 to 5 into the boxes with their back colours; the other boxes
   // hidden.
-  void ShowComments(const std::vector<std::pair<std::string, RgbColor>>& comments);
+  void ShowComments(const std::vector<std::pair<std::string, Color>>& comments);
   void btRet_Click();
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame/data_file_frame.h"
-#include "spring/common/chart/material_chart.h"
+#include "frame/undo_engine.h"
 
 namespace zel {
 
@@ -33,10 +33,5 @@ struct SpringFrameValues {
   double& WireDia;    // the last wire diameter, mm
 };
 
-// The texts and numbers of one material row as the grid shows them.
-struct MaterialRowTexts {
-  std::string Text1, Text2, Text3;
-  double G = 0, Density = 0, MinDia = 0, MaxDia = 0;
-};
 
 }  // namespace zel

@@ -298,27 +298,18 @@ void SpringWindow::MaterialFileMissing() {
   Ended = true;
 }
 
-void SpringWindow::FillMaterialGrid(const std::vector<std::string>& titles) {
-  const std::vector<MaterialRowTexts> rows = MaterialRows();
+void SpringWindow::FillMaterialGrid() {
+  const MaterialTable& table = Materials();
+  const int unitMode = FrameValues().UnitMode;
   const QSignalBlocker block(GridZai);
   ++GridGuard;
-  GridZai->SetRows(static_cast<int>(rows.size()) + 1);
-  const int widths[] = {500, 900, 2700, 2000, 1500, 1500, 1500, 1500};
-  for (int c = 0; c < 8; ++c) {
-    GridZai->SetColWidthTwips(c, widths[c]);
-    GridZai->SetTextMatrix(0, c, c == 0 ? "No" : (static_cast<size_t>(c) <= titles.size() ? titles[static_cast<size_t>(c) - 1] : ""));
+  GridZai->SetRows(table.MatCount + 1);
+  for (int c = 0; c < kMaterialGridColumns; ++c) {
+    GridZai->SetColWidthTwips(c, kMaterialGridWidths[static_cast<size_t>(c)]);
+    GridZai->SetTextMatrix(0, c, MaterialGridTitle(table, c, unitMode));
   }
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
-    const MaterialRowTexts& m = rows[i];
-    GridZai->SetTextMatrix(r, 0, std::to_string(r));
-    GridZai->SetTextMatrix(r, 1, m.Text1);
-    GridZai->SetTextMatrix(r, 2, m.Text2);
-    GridZai->SetTextMatrix(r, 3, m.Text3);
-    GridZai->SetTextMatrix(r, 4, GeneralText(m.G));
-    GridZai->SetTextMatrix(r, 5, GeneralText(m.Density));
-    GridZai->SetTextMatrix(r, 6, GeneralText(m.MinDia));
-    GridZai->SetTextMatrix(r, 7, GeneralText(m.MaxDia));
+  for (int r = 1; r <= table.MatCount; ++r) {
+    for (int c = 0; c < kMaterialGridColumns; ++c) GridZai->SetTextMatrix(r, c, MaterialGridText(table, r, c, unitMode));
   }
   --GridGuard;
 }
@@ -452,6 +443,7 @@ void SpringWindow::SwitchSpringView() {
     DrawSpringPicture();
   } else {
     LblImage->setText(Q("データ入力参考図"));
+    DrawSanko();
   }
   PicZai->setVisible(tab == 0);
   PicSanko->setVisible(tab == 1 || tab == 2);

@@ -32,6 +32,7 @@
 #include "frame/ui/zoom_frame.h"
 #include "frame/undo_engine.h"
 #include "frame/view_controller.h"
+#include "spring/common/spring_tables.h"
 #include "spring/common/ui/spring_frame_values.h"
 
 class QCheckBox;
@@ -48,6 +49,20 @@ namespace zel {
 class FlexGrid;
 class MemoryFrame;
 class PictureBox;
+
+// Sets a flag for the length of a block and puts its old value back on
+// every way out (the change guards around an option's own box updates).
+class FlagScope {
+ public:
+  FlagScope(int& flag, int value) : flag_(flag), old_(flag) { flag_ = value; }
+  ~FlagScope() { flag_ = old_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  int& flag_;
+  int old_;
+};
 
 class SpringWindow : public QMainWindow,
                      public WheelZoomTarget,
@@ -143,8 +158,8 @@ class SpringWindow : public QMainWindow,
   bool StartUpLoop(bool hasSettings);
   // The material table's missing-file message; the program then ends.
   void MaterialFileMissing();
-  // Fills GridZai from the material rows: titles, widths, texts and numbers.
-  void FillMaterialGrid(const std::vector<std::string>& titles);
+  // Fills GridZai from the material table: titles, widths, texts and numbers.
+  void FillMaterialGrid();
   // Selects material row `row` without running the grid handler.
   void SelectMaterialRow(int row);
   bool Form_Unload();
@@ -204,20 +219,22 @@ class SpringWindow : public QMainWindow,
   void ShowJudgement(int level);
   int JudgementLevel = -1;
   // The comments BtnComment shows: text and back colour.
-  std::vector<std::pair<std::string, RgbColor>> Comments;
+  std::vector<std::pair<std::string, Color>> Comments;
 
   // ---- the window's own procedures, called back ----------------------------------
   virtual void DrawSpringPicture() = 0;
+  // The input reference figure on PicSanko.
+  virtual void DrawSanko() {}
   virtual void ResetData() = 0;
   virtual void SaveSettings() {}
   virtual void UndoRedo(char direction);
   virtual SpringFrameValues FrameValues() = 0;
-  virtual std::vector<ChartMaterial> ChartMaterials() const = 0;
-  virtual std::vector<MaterialRowTexts> MaterialRows() const = 0;
-  virtual std::vector<double> WireSizes() const = 0;
-  // The boxes holding a force, spring constant or stress under the current
-  // options: the unit switch converts them.
-  virtual std::vector<QLineEdit*> ForceStressBoxes() const = 0;
+  // The material table and the wire-diameter list read at start.
+  virtual const MaterialTable& Materials() const = 0;
+  virtual const WireDiameterList& Wires() const = 0;
+  // The user's unit switch: the typed force, spring-constant and stress texts
+  // converted from `fromMode` into `toMode` and shown in their boxes.
+  virtual void ConvertTypedTexts(int fromMode, int toMode) = 0;
   // Puts an undo step's value back into its control.
   virtual void PutBack(int item, const std::string& value, char direction);
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -23,30 +24,11 @@
 #include "platform/qt_text.h"
 #include "spring/common/ui/bane_com.h"
 #include "spring/common/ui/spring_faces.h"
+#include "spring/common/chart/material_chart.h"
+#include "spring/common/spring_units.h"
 #include "spring/common/ui/spring_window.h"
 
 namespace zel {
-
-namespace {
-
-constexpr double kGravity = 9.80665;
-constexpr const char* kUnitQuestion = "単位を変更するとUNDO情報がクリアされますがよろしいですか？";
-constexpr const char* kUnitTitle = "単位変更";
-
-// Sets a flag for the length of a block and puts its old value back.
-class FlagScope {
- public:
-  FlagScope(int& flag, int value) : flag_(flag), old_(flag) { flag_ = value; }
-  ~FlagScope() { flag_ = old_; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  int& flag_;
-  int old_;
-};
-
-}  // namespace
 
 // ---- material grid and chart ---------------------------------------------------------------
 
@@ -55,12 +37,19 @@ void SpringWindow::DrawMaterialChart() {
   v.ResultsValid = 0;
   LblImage->setText(Q("ばね材の線径と最大許容応力"));
   v.MatIndex = GridZai->Row();
+  const MaterialTable& table = Materials();
   MaterialChartInput in;
-  in.Materials = ChartMaterials();
+  for (int i = 1; i <= table.MatCount; ++i) {
+    const auto k = static_cast<size_t>(i);
+    in.Materials.push_back({table.MatTabMinDia[k], table.MatTabMaxDia[k],
+                            {table.MatTabCoef4[k], table.MatTabCoef3[k], table.MatTabCoef2[k], table.MatTabCoef1[k],
+                             table.MatTabCoef0[k]}});
+  }
   in.Selected = v.MatIndex;
   in.UnitMode = v.UnitMode;
   in.UnitFactor = v.UnitFactor;
-  if (v.MatIndex >= 1 && v.MatIndex < GridZai->Rows()) {
+  const bool rowSelected = v.MatIndex >= 1 && v.MatIndex <= table.MatCount;
+  if (rowSelected) {
     in.Title = GridZai->TextMatrix(v.MatIndex, 1) + "  " + GridZai->TextMatrix(v.MatIndex, 2);
   }
   Canvas& pic = PicZai->canvas();
@@ -70,12 +59,10 @@ void SpringWindow::DrawMaterialChart() {
   // The wire sizes the selected material allows, while the list is in use.
   if (ComboSenkei == nullptr || ComboSenkei->isHidden()) return;
   const double target = v.WireDia > 0 ? v.WireDia : Val(S(ComboSenkei->currentText()));
-  double minDia = 0, maxDia = 0;
-  if (v.MatIndex >= 1 && static_cast<size_t>(v.MatIndex) <= in.Materials.size()) {
-    minDia = in.Materials[static_cast<size_t>(v.MatIndex) - 1].MinDia;
-    maxDia = in.Materials[static_cast<size_t>(v.MatIndex) - 1].MaxDia;
-  }
-  const WireChoice choice = FilterWireList(WireSizes(), minDia, maxDia, target);
+  const WireDiameterList& wires = Wires();
+  const std::vector<double> sizes(wires.WireList.begin() + 1, wires.WireList.begin() + 1 + wires.WireCount);
+  const auto k = static_cast<size_t>(rowSelected ? v.MatIndex : 0);
+  const WireChoice choice = FilterWireList(sizes, table.MatTabMinDia[k], table.MatTabMaxDia[k], target);
   {
     const QSignalBlocker block(ComboSenkei);
     ComboSenkei->clear();
@@ -107,20 +94,18 @@ void SpringWindow::GridZai_RowColChange() {
 
 void SpringWindow::ApplyUnitSystem(int unitMode) {
   SpringFrameValues v = FrameValues();
-  v.UnitFactor = unitMode == 0 ? kGravity : 1.0;
-  v.UnitMode = unitMode;
+  const SpringUnitSystem units = SpringUnitSystemFor(unitMode);
+  v.UnitFactor = units.UnitFactor;
+  v.UnitMode = units.UnitMode;
   DrawMaterialChart();
-  const bool si = unitMode == 0;
-  for (QLabel* l : LblTanStress) l->setText(Q(si ? "(N/mm2)" : "(kgf/mm2)"));
-  for (QLabel* l : LblTanLoad) l->setText(Q(si ? "(N)" : "(kgf)"));
-  for (QLabel* l : LblTanBaneK) l->setText(Q(si ? "(N/mm)" : "(kgf/mm)"));
+  for (QLabel* l : LblTanStress) l->setText(Q(units.StressLabel));
+  for (QLabel* l : LblTanLoad) l->setText(Q(units.LoadLabel));
+  for (QLabel* l : LblTanBaneK) l->setText(Q(units.RateLabel));
   const QSignalBlocker block(GridZai);
-  GridZai->SetTextMatrix(0, 4, si ? "G(N/mm2)" : "G(kgf/mm2)");
-  const std::vector<MaterialRowTexts> rows = MaterialRows();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const double g = rows[i].G;
-    GridZai->SetTextMatrix(static_cast<int>(i) + 1, 4,
-                           si ? GeneralText(std::floor(g * kGravity + 0.5)) : GeneralText(g));
+  const MaterialTable& table = Materials();
+  GridZai->SetTextMatrix(0, 4, units.GColumnTitle);
+  for (int r = 1; r <= table.MatCount; ++r) {
+    GridZai->SetTextMatrix(r, 4, GColumnText(table.MatTabG[static_cast<size_t>(r)], units.UnitMode));
   }
 }
 
@@ -132,7 +117,8 @@ void SpringWindow::OptTanni_Click(int index) {
     return;
   }
   if (Undo.UndoEnabled() || Undo.RedoEnabled()) {
-    if (platform().MsgBox(kUnitQuestion, vbOKCancel + vbExclamation, kUnitTitle) != vbOK) {
+    const SpringMessage q = UnitSwitchQuestion();
+    if (platform().MsgBox(q.Text, q.Icon, q.Title) != vbOK) {
       const QSignalBlocker block0(OptTanni[0]);
       const QSignalBlocker block1(OptTanni[1]);
       OptTanni[static_cast<size_t>(v.UnitMode)]->setChecked(true);
@@ -141,12 +127,9 @@ void SpringWindow::OptTanni_Click(int index) {
   }
   {
     const FlagScope quiet(ChangeGuard(0), 0);
-    ApplyUnitSystem(index);
     // Forces, spring constants and stresses typed by the user follow.
-    for (QLineEdit* box : ForceStressBoxes()) {
-      const double value = Val(S(box->text()));
-      box->setText(Q(GeneralText(index == 0 ? value * kGravity : value / kGravity)));
-    }
+    ConvertTypedTexts(v.UnitMode, index);
+    ApplyUnitSystem(index);
     v.ResultsValid = 0;
     DataChanged = 1;
     Undo.InitUndo();
@@ -237,7 +220,7 @@ void SpringWindow::ShowJudgement(int level) {
 
 void SpringWindow::BtnComment_Click() {
   BaneCom dialog(this);
-  std::vector<std::pair<std::string, RgbColor>> shown(Comments.begin(),
+  std::vector<std::pair<std::string, Color>> shown(Comments.begin(),
                                                       Comments.begin() + std::min<size_t>(Comments.size(), 5));
   dialog.ShowComments(shown);
   dialog.move(mapToGlobal(QPoint(0, 0)) + QPoint(TwipsToPixels(6700), TwipsToPixels(1270)));
