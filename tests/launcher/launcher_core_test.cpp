@@ -8,6 +8,7 @@
 #include "common/textio.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace zel::launcher {
 namespace {
@@ -323,6 +324,20 @@ TEST_F(ShippedFiles, FolderWithMoreThanHundredFiles) {
 TEST_F(ShippedFiles, SampleFolderThatCannotBeMadeFails) {
   Put(work + "Sample", "a file where the folder belongs");
   EXPECT_FALSE(CopyShippedFiles(app, work));
+}
+
+// The spring calculators' tables as data/Default/ ships them, one of them
+// spelled in mixed case: both reach a work folder that lacks them, unchanged.
+TEST_F(ShippedFiles, ShippedSpringTablesRestored) {
+  for (const char* name : {"MAT_BANE.CSV", "Senkei_Bane.CSV"}) {
+    fs::copy_file(testing_paths::ShippedData(std::string("Default/") + name), app + "Default/" + name);
+  }
+  ASSERT_TRUE(RestoreDataTables(app, work));
+  for (const char* name : {"MAT_BANE.CSV", "Senkei_Bane.CSV"}) {
+    const auto restored = FindFile(work, name);
+    ASSERT_TRUE(restored) << name;
+    EXPECT_EQ(ReadBytes(*restored), ReadBytes(app + "Default/" + name)) << name;
+  }
 }
 
 TEST_F(ShippedFiles, RestoreTablesInsideTheProgramFolder) {

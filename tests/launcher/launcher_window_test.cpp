@@ -146,6 +146,9 @@ void LauncherWindowTest::firstStartWithTheShippedFiles() {
     QCOMPARE(Read(work + "CADDRAW.INI"), std::string("0\r\n\"qyDraw\",\"qyDRAW.EXE\"\r\n") + kDefaults);
     QCOMPARE(ListFiles(work + "Sample/"), ListFiles(testing_paths::ShippedData("Sample/")));
     QVERIFY(!ListFiles(work + "Sample/").empty());
+    for (const char* table : {"MAT_JIKU.CSV", "MAT_BANE.CSV", "Senkei_Bane.CSV"}) {
+      QVERIFY2(FindFile(work, table).has_value(), table);
+    }
   }
 }
 
