@@ -269,6 +269,14 @@ void SpringWindow::ConnectHandlers() {
   connect(Pic1, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { Pic1_MouseDown(b, s, x, y); });
   connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
   connect(Pic1, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { Pic1_MouseUp(b, s, x, y); });
+  // A picture gets its size when it is first shown: its drawing follows.
+  connect(PicZai, &PictureBox::Resized, this, [this] {
+    if (Tab1->currentIndex() == 0) DrawMaterialChart();
+  });
+  connect(PicSanko, &PictureBox::Resized, this, [this] { DrawSanko(); });
+  connect(Pic1, &PictureBox::Resized, this, [this] {
+    if (Tab1->currentIndex() == 3) DrawSpringPicture();
+  });
 }
 
 // ---- start ---------------------------------------------------------------------------
