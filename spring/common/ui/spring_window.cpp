@@ -116,6 +116,12 @@ UndoHooks SpringWindow::MakeUndoHooks() {
     Memory.ClearHighlight(true);
     FrmMemory->ShowMemoryView();
   };
+  // A step put back leaves results to calculate again.
+  h.AfterUndoRedo = [this] {
+    FrameValues().ResultsValid = 0;
+    DataChanged = 1;
+    UpdateOutputButtons();
+  };
   h.ButtonsChanged = [this](bool undoEnabled, bool redoEnabled) {
     BtnUndoRedo[0]->setEnabled(undoEnabled);
     BtnUndoRedo[1]->setEnabled(redoEnabled);

@@ -148,6 +148,8 @@ class Zevo2 : public SpringWindow {
   const MaterialTable& Materials() const override { return Data.Materials; }
   const WireDiameterList& Wires() const override { return Data.Wires; }
   void ConvertTypedTexts(int fromMode, int toMode) override;
+  // An undo step's value back into its control, on the tab that shows it.
+  void PutBack(int item, const std::string& value, char direction) override;
 
   // The box texts into the data set, as the calculation reads them.
   void ReadBoxes();

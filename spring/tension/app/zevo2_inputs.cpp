@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
+#include "common/textio.h"
+#include "common/ui/flex_grid.h"
 #include "platform/qt_text.h"
 #include "spring/tension/app/zevo2.h"
 
@@ -283,6 +286,82 @@ void Zevo2::ConvertTypedTexts(int fromMode, int toMode) {
   SetBoxText(TxtStress, Data.TxtStress);
   SetBoxText(TxtBaneK, Data.TxtBaneK);
   SetBoxText(TxtLoad, Data.TxtLoad);
+}
+
+// ---- undo ----------------------------------------------------------------------------------
+
+void Zevo2::PutBack(int item, const std::string& value, char) {
+  const int n = static_cast<int>(Val(value));
+  if (item == kItemMaterial) {
+    Tab1->setCurrentIndex(0);
+  } else if (item >= kItemLoad && item <= kItemHook) {
+    Tab1->setCurrentIndex(1);
+  } else if (item >= kItemTxtDia) {
+    Tab1->setCurrentIndex(2);
+  }
+  auto option = [n](auto& set) {
+    if (n >= 0 && n < static_cast<int>(set.size())) set[static_cast<size_t>(n)]->setChecked(true);
+  };
+  auto text = [&value](QLineEdit* box) {
+    box->setText(Q(value));
+    if (box->isVisible()) box->setFocus();
+  };
+  switch (item) {
+    case kItemTab:
+      if (n >= 0 && n < Tab1->count()) Tab1->setCurrentIndex(n);
+      break;
+    case kItemMaterial:
+      GridZai->SetRow(n);
+      break;
+    case kItemLoad:
+      option(OptLoad);
+      break;
+    case kItemDia:
+      option(OptDia);
+      break;
+    case kItemStress:
+      option(OptStress);
+      break;
+    case kItemBaneK:
+      option(OptBaneK);
+      break;
+    case kItemHook:
+      option(OptHook);
+      break;
+    case kItemTxtDia:
+      text(TxtDia);
+      break;
+    case kItemTxtStress:
+      text(TxtStress);
+      break;
+    case kItemTxtBaneK:
+      text(TxtBaneK);
+      break;
+    case kItemTxtSetLen:
+      text(TxtSetLen);
+      break;
+    case kItemTxtLoad:
+      text(TxtLoad);
+      break;
+    case kItemTxtLoadLen:
+      text(TxtLoadLen);
+      break;
+    case kItemTxtHook:
+      text(TxtHook);
+      break;
+    case kItemYuko:
+      option(OptYuko);
+      break;
+    case kItemSenkei:
+      ChkSenkei->setChecked(n == 1);
+      break;
+    case kItemComboSenkei:
+      ComboSenkei->setCurrentIndex(ComboSenkei->findText(Q(value), Qt::MatchExactly));
+      ComboSenkei->setFocus();
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace zel
