@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "spring/common/picture/spring_picture.h"
@@ -163,8 +164,10 @@ class Zevo2 : public SpringWindow {
   void BuildResultTab();
   void BuildPictureOptions();
   void ConnectOwnHandlers();
-  // Common ends of the basis options: flags, buttons, one undo step.
-  void FinishBasisOption(int item, int oldIndex, int newIndex);
+  // The steps every basis option shares: the first change guard off while
+  // `relabel` sets the controls that depend on the choice, the index into
+  // `field`, results stale, data changed, the output buttons, one undo step.
+  void BasisOption(int item, int& field, int index, const std::function<void()>& relabel);
   void ShowStressBox(bool fromList);
   void SetBoxText(QLineEdit* box, const std::string& text);
   void ShowResultView(const TensionResultView& view);

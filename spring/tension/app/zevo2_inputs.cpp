@@ -29,39 +29,34 @@ std::string Shown(double value, int decimals) { return zel::RoundedText(double(v
 
 void Zevo2::SetBoxText(QLineEdit* box, const std::string& text) { box->setText(Q(text)); }
 
-void Zevo2::FinishBasisOption(int item, int oldIndex, int newIndex) {
+void Zevo2::BasisOption(int item, int& field, int index, const std::function<void()>& relabel) {
+  const int old = field;
+  {
+    // The boxes the relabelling fills record nothing and leave the buttons.
+    const FlagScope quiet(ChangeGuard(0), 0);
+    field = index;
+    relabel();
+    Data.ResultsValid = 0;
+    DataChanged = 1;
+  }
   UpdateOutputButtons();
-  RecordUndo(item, std::to_string(oldIndex), std::to_string(newIndex));
+  RecordUndo(item, std::to_string(old), std::to_string(index));
 }
 
 void Zevo2::OptLoad_Click(int index) {
-  int old = 0;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    old = Data.LoadKind;
-    Data.LoadKind = index;
+  BasisOption(kItemLoad, Data.LoadKind, index, [&] {
     LblLoad->setVisible(index == 1);
     LblWahle[0]->setVisible(index == 0);
     LblWahle[1]->setVisible(index == 1);
-    Data.ResultsValid = 0;
-    DataChanged = 1;
-  }
-  FinishBasisOption(kItemLoad, old, index);
+  });
 }
 
 void Zevo2::OptDia_Click(int index) {
-  int old = 0;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    old = Data.DiaBasis;
-    Data.DiaBasis = index;
+  BasisOption(kItemDia, Data.DiaBasis, index, [&] {
     LblDia->setText(OptDia[static_cast<size_t>(index)]->text() + Q("(mm)"));
     const double values[] = {Data.InnerDia, Data.OuterDia, Data.MeanDia};
     SetBoxText(TxtDia, Shown(values[index], 3));
-    Data.ResultsValid = 0;
-    DataChanged = 1;
-  }
-  FinishBasisOption(kItemDia, old, index);
+  });
 }
 
 void Zevo2::ShowStressBox(bool fromList) {
@@ -71,11 +66,7 @@ void Zevo2::ShowStressBox(bool fromList) {
 }
 
 void Zevo2::OptStress_Click(int index) {
-  int old = 0;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    old = Data.WireBasis;
-    Data.WireBasis = index;
+  BasisOption(kItemStress, Data.WireBasis, index, [&] {
     LblStress->setText(Q(StressCaption(index)));
     LblTanStress[0]->setVisible(index == kWireStress);
     if (index == kWireStressPercent) {
@@ -93,51 +84,27 @@ void Zevo2::OptStress_Click(int index) {
     } else {
       ShowStressBox(false);
     }
-    Data.ResultsValid = 0;
-    DataChanged = 1;
-  }
-  FinishBasisOption(kItemStress, old, index);
+  });
 }
 
 void Zevo2::OptBaneK_Click(int index) {
-  int old = 0;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    old = Data.RateBasis;
-    Data.RateBasis = index;
+  BasisOption(kItemBaneK, Data.RateBasis, index, [&] {
     LblBaneK->setText(Q(BaneKCaption(index)));
     LblTanLoad[0]->setVisible(index == kRateSetLoad || index == kRateInitTension);
     LblTanBaneK[0]->setVisible(index == kRateSpringRate);
     const double uf = Data.UnitFactor;
-    switch (index) {
-      case kRateSetLoad:
-        SetBoxText(TxtBaneK, Shown(Data.SetLoad * uf, 3));
-        break;
-      case kRateSpringRate:
-        SetBoxText(TxtBaneK, Shown(Data.SpringRate * uf, 6));
-        break;
-      case kRateTotalTurns:
-        SetBoxText(TxtBaneK, Shown(Data.TotalTurns, 3));
-        break;
-      case kRateInitTension:
-        SetBoxText(TxtBaneK, Shown(Data.InitTension * uf, 6));
-        break;
-      default:
-        SetBoxText(TxtBaneK, Shown(Data.FreeLen, 3));
-        break;
-    }
-    Data.ResultsValid = 0;
-    DataChanged = 1;
-  }
-  FinishBasisOption(kItemBaneK, old, index);
+    const std::pair<double, int> shown[] = {{Data.SetLoad * uf, 3},
+                                            {Data.SpringRate * uf, 6},
+                                            {Data.TotalTurns, 3},
+                                            {Data.InitTension * uf, 6},
+                                            {Data.FreeLen, 3}};
+    const auto& [value, decimals] = shown[index < 0 || index > 4 ? 4 : index];
+    SetBoxText(TxtBaneK, Shown(value, decimals));
+  });
 }
 
 void Zevo2::OptHook_Click(int index) {
-  int old = 0;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    old = Data.HookKind;
-    Data.HookKind = index;
+  BasisOption(kItemHook, Data.HookKind, index, [&] {
     const bool entered = index >= kHookSquare;
     LblHook[0]->setVisible(index == kHookRound || index == kHookReverseRound);
     if (index == kHookRound) LblHook[0]->setText(Q("丸フックの長さは内径と同じとする"));
@@ -147,18 +114,11 @@ void Zevo2::OptHook_Click(int index) {
     if (entered) LblHook[2]->setText(Q(FirstCharacter(OptHook[static_cast<size_t>(index)]) + "フック長さ(mm)"));
     TxtHook->setVisible(entered);
     BtnGetSunpou[6]->setVisible(!TxtHook->isHidden());
-    Data.ResultsValid = 0;
-    DataChanged = 1;
-  }
-  FinishBasisOption(kItemHook, old, index);
+  });
 }
 
 void Zevo2::OptYuko_Click(int index) {
-  const int old = Data.TurnsRounding;
-  Data.TurnsRounding = index;
-  Data.ResultsValid = 0;
-  DataChanged = 1;
-  FinishBasisOption(kItemYuko, old, index);
+  BasisOption(kItemYuko, Data.TurnsRounding, index, [] {});
 }
 
 void Zevo2::ChkSenkei_Click() {
