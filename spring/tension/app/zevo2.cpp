@@ -276,8 +276,9 @@ void Zevo2::BuildResultTab() {
   stateRows(FrameSet, &LblSetLen, &LblSetLoad, &LblSetStress, &LblSetLimit);
   stateRows(frameUse, &LblUseLen, &LblUseLoad, &LblUseStress, &LblUseLimit);
   stateRows(frameFree, &LblInitLen, &LblInitLoad, nullptr, nullptr);
-  // The set frame covers the note about a spring without a set state.
-  FrameSet->setAutoFillBackground(true);
+  // The set frame covers the note about a spring without a set state; the
+  // other two frames look alike.
+  for (QGroupBox* g : {FrameSet, frameUse, frameFree}) g->setAutoFillBackground(true);
   FrameSet->raise();
 
   LblInitRange = NewResultLabel(p);
