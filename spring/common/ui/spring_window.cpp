@@ -2,6 +2,7 @@
 // and its resize rule, the start-up and the close, the tabs and pictures.
 #include "spring/common/ui/spring_window.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -253,6 +254,20 @@ void SpringWindow::BuildPictures() {
   Pic1->setFocusPolicy(Qt::ClickFocus);
 
   FrameDraw = new QGroupBox(Q("ばねイメージ表示条件"), Central);
+  const char* len[] = {"自由時", "取付時", "使用時"};
+  auto* lenGroup = new QButtonGroup(this);
+  for (size_t i = 0; i < OptLen.size(); ++i) {
+    OptLen[i] = new QRadioButton(Q(len[i]), FrameDraw);
+    PlaceTwips(OptLen[i], 120 + 1020 * static_cast<double>(i), 300, 990, 285);
+    lenGroup->addButton(OptLen[i]);
+  }
+  const char* rot[] = {"右巻", "左巻"};
+  auto* rotGroup = new QButtonGroup(this);
+  for (size_t i = 0; i < OptRot.size(); ++i) {
+    OptRot[i] = new QRadioButton(Q(rot[i]), FrameDraw);
+    PlaceTwips(OptRot[i], 3300 + 960 * static_cast<double>(i), 300, 930, 285);
+    rotGroup->addButton(OptRot[i]);
+  }
   Frame7 = new QGroupBox(Q("出力条件"), Central);
   ChkRot = new QCheckBox(Q("ばねを垂直に作図"), Frame7);
   ChkYomoku = new QCheckBox(Q("CSVを要目表ﾃﾞｰﾀとする"), Frame7);
@@ -292,6 +307,17 @@ void SpringWindow::ConnectHandlers() {
       if (on) OptTanni_Click(i);
     });
   }
+  for (int i = 0; i < 3; ++i) {
+    connect(OptLen[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) OptLen_Click(i);
+    });
+  }
+  for (int i = 0; i < 2; ++i) {
+    connect(OptRot[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) OptRot_Click(i);
+    });
+  }
+  connect(ChkRot, &QCheckBox::toggled, this, [this] { ChkRot_Click(); });
   connect(Tab1, &QTabWidget::currentChanged, this, [this](int) {
     const int previous = shownTab_;
     shownTab_ = Tab1->currentIndex();

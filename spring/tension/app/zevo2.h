@@ -68,8 +68,6 @@ class Zevo2 : public SpringWindow {
   // The spring picture as the last drawing left it: its primitive list for
   // the outputs, its view for pan and zoom.
   SpringPicture Picture;
-  // Which length the spring picture shows: 0 free, 1 set, 2 working.
-  int LenChoice = 0;
 
   // ---- tab 1: design bases ----
   std::array<QRadioButton*, 2> OptLoad{};
@@ -119,8 +117,6 @@ class Zevo2 : public SpringWindow {
   QLabel* LblCapper = nullptr;
   std::array<QLabel*, 2> LblWahle{};
   // ---- picture options ----
-  std::array<QRadioButton*, 3> OptLen{};
-  std::array<QRadioButton*, 2> OptRot{};
   QCheckBox* ChkHook = nullptr;
 
   // ---- handlers ----
@@ -132,10 +128,7 @@ class Zevo2 : public SpringWindow {
   void OptYuko_Click(int index);
   void ChkSenkei_Click();
   void BtnGetSunpou_Click(int index);
-  void OptLen_Click(int index);
-  void OptRot_Click(int index);
   void ChkHook_Click();
-  void ChkRot_Click();
   void BtnClc_Click();
   void ShowTensionResults();
   void DrawTensionSpring();
@@ -154,9 +147,6 @@ class Zevo2 : public SpringWindow {
 
   // The box texts into the data set, as the calculation reads them.
   void ReadBoxes();
-
- protected:
-  void LayoutOwnControls() override;
 
  private:
   void BuildDesignTab();

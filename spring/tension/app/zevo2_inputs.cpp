@@ -183,33 +183,15 @@ void Zevo2::BtnGetSunpou_Click(int index) {
   }
 }
 
-// ---- picture options: they only redraw ----------------------------------------------------
-
-void Zevo2::OptLen_Click(int index) {
-  LenChoice = index;
-  DrawTensionSpring();
-}
-
-void Zevo2::OptRot_Click(int index) {
-  st_.StartUp.ArcReverse = index;
-  DrawTensionSpring();
-}
+// ---- picture options: they only redraw -------------------------------------------------------
 
 void Zevo2::ChkHook_Click() { DrawTensionSpring(); }
-
-void Zevo2::ChkRot_Click() { DrawTensionSpring(); }
 
 // ---- new data and the unit switch ---------------------------------------------------------
 
 void Zevo2::ResetData() {
   ResetTensionData(Data);
-  auto first = [](auto& set, auto handler) {
-    if (set[0]->isChecked()) {
-      handler(0);
-    } else {
-      set[0]->setChecked(true);
-    }
-  };
+  auto first = [](auto& set, auto handler) { SelectOption(set, 0, handler); };
   first(OptLoad, [this](int i) { OptLoad_Click(i); });
   first(OptDia, [this](int i) { OptDia_Click(i); });
   first(OptStress, [this](int i) { OptStress_Click(i); });

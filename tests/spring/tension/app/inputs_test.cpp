@@ -336,6 +336,13 @@ class Zevo2InputsTest : public QObject {
     }};
     w.BtnComment_Click();
     QVERIFY(checked);
+    // An input change while the results show: back to the first tab, the
+    // results tab and the outputs closed.
+    w.TxtLoad->setText("31");
+    QCOMPARE(w.Tab1->currentIndex(), 0);
+    QVERIFY(!w.Tab1->isTabEnabled(3));
+    QVERIFY(!w.BtnCsvOut->isEnabled());
+    QVERIFY(!w.MnuCsvOut->isEnabled());
   }
 };
 
