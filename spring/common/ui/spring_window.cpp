@@ -482,7 +482,6 @@ void SpringWindow::Form_Resize() {
   PlaceTwips(FrameDraw, kPictureLeft, framesTop, 5400, 1200);
   PlaceTwips(Frame7, kPictureLeft + 5460, framesTop, std::max(2775.0, picW - 5460), 1200);
   PlaceTwips(Tab1, 120, 1290, 6870, std::max(8700.0, framesTop + 1200 - 1290));
-  LayoutOwnControls();
   if (Tab1->currentIndex() == 3) {
     DrawSpringPicture();
   } else {

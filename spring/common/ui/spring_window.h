@@ -274,8 +274,6 @@ class SpringWindow : public QMainWindow,
   void ClearGuide() override;
 
   void resizeEvent(QResizeEvent* event) override;
-  // Lays the window's own controls after a resize (the picture options).
-  virtual void LayoutOwnControls() {}
 
   // The picture faces of the zoom buttons, normal or greyed.
   void ShowZoomFaces(bool enabled);
