@@ -55,6 +55,10 @@ class Zevo2InputsTest : public QObject {
       QVERIFY(!w.BtnCsvOut->isEnabled());
       previous = r.index;
     }
+    // The coil diameter basis puts the matching diameter of the results back.
+    w.OptDia[2]->setChecked(true);
+    QCOMPARE(S(w.TxtDia->text()), RoundedText(double(w.Data.MeanDia), 3));
+    QCOMPARE(w.LblDia->text(), Q("平均径(mm)"));
   }
 
   void otherOptionsRelabelAsTheirTablesSay() {
