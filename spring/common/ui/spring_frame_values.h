@@ -1,0 +1,37 @@
+// What a spring window tells the spring frame about itself: its constants
+// (captions, the undo items of the shared handlers, the snapshot and memory
+// prefixes, the data file kind) and, on demand, the fields of its data set
+// that the frame's handlers read and write.
+#pragma once
+
+#include <string>
+
+#include "frame/data_file_frame.h"
+#include "frame/undo_engine.h"
+
+namespace zel {
+
+struct SpringWindowSetup {
+  std::string Caption;         // the window caption, "引張コイルばね"
+  std::string SnapshotPrefix;  // "ZEVO2TMP_"
+  std::string MemoPrefix;      // "ClcMemoZevo2"
+  DataFileKind Kind;           // the data file kind (kind tag, previous extension)
+  UndoConfig Undo;             // the window's undo item table
+  int TabItem = 1;             // undo item of a tab change
+  int GridItem = 3;            // undo item of a material row change
+  int ListItem = 18;           // undo item of a wire size picked from the list
+  int MemoryItem = 90;         // the whole-data item of a memory read
+  std::string TutorialPdf;     // the window's own tutorial, relative to AppPath
+};
+
+// Fields of the window's data set, by reference.
+struct SpringFrameValues {
+  int& ResultsValid;  // 1 while the shown results belong to the inputs
+  int& UnitMode;      // 0 SI units, 1 engineering units
+  double& UnitFactor; // 9.80665 or 1
+  int& MatIndex;      // the selected material row, 1-based
+  double& WireDia;    // the last wire diameter, mm
+};
+
+
+}  // namespace zel

@@ -1,0 +1,298 @@
+// The spring calculator frame: what the tension, compression and torsion
+// spring windows share. The window base holds the top band (file, report,
+// calculate and comment buttons, the zoom frame, the output buttons, the
+// memory frame and the undo buttons), the tab control with its first page
+// (unit system and material grid), the three pictures in one place (the
+// spring picture, the input reference figure and the material chart), the
+// picture-option and output-option frames, and the handlers the spring
+// windows take over: start-up values, SwitchSpringView with pan and zoom,
+// the resize and tab rules, the material grid, the numeric boxes and their
+// assistants, the wire-size list, the unit switch, the material chart, the
+// comment dialog, the close question and the output buttons' state.
+//
+// Each window supplies its own procedures through the virtual members below
+// (its spring picture and reference figure, ResetData, its data set's flags
+// and tables, the typed texts the unit switch converts, the undo put-back)
+// and builds its own pages.
+//
+// Controls are public members named as the window's design names them, so
+// that tests drive the window through its handlers.
+#pragma once
+
+#include <QMainWindow>
+#include <QRadioButton>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/program_state.h"
+#include "common/ui/wheel_hook.h"
+#include "frame/calc_memory.h"
+#include "frame/data_file_commands.h"
+#include "frame/ui/standard_menus.h"
+#include "frame/ui/zoom_frame.h"
+#include "frame/undo_engine.h"
+#include "frame/view_controller.h"
+#include "spring/common/spring_tables.h"
+#include "spring/common/ui/spring_frame_values.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace zel {
+
+class FlexGrid;
+class MemoryFrame;
+class PictureBox;
+
+// Sets a flag for the length of a block and puts its old value back on
+// every way out (the change guards around an option's own box updates).
+class FlagScope {
+ public:
+  FlagScope(int& flag, int value) : flag_(flag), old_(flag) { flag_ = value; }
+  ~FlagScope() { flag_ = old_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  int& flag_;
+  int old_;
+};
+
+// Selects option `index` of a set (the first for an index out of range).
+// Selecting the option already selected runs its handler as well: the
+// option handlers set the controls that depend on the choice, which a start
+// or a reset relies on.
+template <size_t N, typename Handler>
+void SelectOption(const std::array<QRadioButton*, N>& set, int index, Handler handler) {
+  if (index < 0 || index >= static_cast<int>(N)) index = 0;
+  QRadioButton* b = set[static_cast<size_t>(index)];
+  if (b->isChecked()) {
+    handler(index);
+  } else {
+    b->setChecked(true);
+  }
+}
+
+class SpringWindow : public QMainWindow,
+                     public WheelZoomTarget,
+                     public ZoomButtonsTarget,
+                     public StandardMenuItems,
+                     public ViewHost {
+  Q_OBJECT
+ public:
+  SpringWindow(ProgramState& st, const SpringWindowSetup& setup, QWidget* parent = nullptr);
+  ~SpringWindow() override;
+
+  ProgramState& St() { return st_; }
+  const SpringWindowSetup& Setup() const { return setup_; }
+
+  // ---- window state ------------------------------------------------------------
+  std::string BaseCaption;
+  int MinWindowHeight = 0;  // twips: the window height at load, the resize floor
+  int DataChanged = 0;
+  int GridGuard = 0;
+  std::string DataFolder, BmpFolder, CsvFolder, HtmlFolder, DxfFolder;
+  std::string OutFolder;  // folder of the data file last opened or saved
+  // The old text of the next box change's undo step.
+  std::string PrevText;
+  // Where the start-up looks for the program folder (tests give a folder).
+  StartUpEnvironment StartEnv;
+  // True once the program was asked to end.
+  bool Ended = false;
+
+  // Undo (ChangeGuard(0) and (1) are its two switches), the memory slots,
+  // the document commands and the spring picture's view.
+  UndoEngine Undo;
+  CalcMemory Memory;
+  DocumentCommands Document;
+  ViewController View;
+  int& ChangeGuard(int index) { return index == 0 ? Undo.UndoRecording : Undo.UndoGuard; }
+
+  // ---- controls ----------------------------------------------------------------
+  QWidget* Central = nullptr;
+  QGroupBox* Frame6 = nullptr;
+  QPushButton* BtnNew = nullptr;
+  QPushButton* BtnRead = nullptr;
+  QPushButton* BtnSave = nullptr;
+  QPushButton* BtnPrintConfig = nullptr;
+  QPushButton* BtnPreView = nullptr;
+  QPushButton* BtnClc = nullptr;
+  QPushButton* BtnComment = nullptr;
+  ZoomFrame* FrmImgMode = nullptr;
+  QPushButton* BtnZMMode = nullptr;
+  std::array<QPushButton*, 2> OptImgMode{};
+  QPushButton* BtnZMBak = nullptr;
+  QPushButton* BtnZMClr = nullptr;
+  QGroupBox* Frame8 = nullptr;
+  QPushButton* BtnPrintOut = nullptr;
+  QPushButton* BtnPdfOut = nullptr;
+  QPushButton* BtnCadOut = nullptr;
+  QPushButton* BtnDxfOut = nullptr;
+  QPushButton* BtnBmpOut = nullptr;
+  QPushButton* BtnCsvOut = nullptr;
+  QPushButton* BtnHtmlOut = nullptr;
+  QPushButton* BtnClipCopy = nullptr;
+  QPushButton* BtnExcelOut = nullptr;
+  MemoryFrame* FrmMemory = nullptr;
+  std::array<QPushButton*, 2> BtnUndoRedo{};
+  // Tabs: 0 unit system and material, 1 design bases, 2 input, 3 results.
+  QTabWidget* Tab1 = nullptr;
+  std::array<QWidget*, 4> TabPage{};
+  QGroupBox* FrmUnit = nullptr;
+  std::array<QRadioButton*, 2> OptTanni{};
+  FlexGrid* GridZai = nullptr;
+  // Pictures in one place, their title and the corner mark.
+  PictureBox* Pic1 = nullptr;
+  PictureBox* PicSanko = nullptr;
+  PictureBox* PicZai = nullptr;
+  QLabel* LblImage = nullptr;
+  QLabel* ImgCorner = nullptr;
+  // The picture options (the window's own controls inside) and the output
+  // options.
+  QGroupBox* FrameDraw = nullptr;
+  std::array<QRadioButton*, 3> OptLen{};  // "自由時", "取付時", "使用時"
+  std::array<QRadioButton*, 2> OptRot{};  // "右巻", "左巻"
+  QGroupBox* Frame7 = nullptr;
+  QCheckBox* ChkRot = nullptr;
+  QCheckBox* ChkYomoku = nullptr;
+  // Made by the window's own pages; the frame's handlers use them.
+  QLineEdit* TxtStress = nullptr;
+  QComboBox* ComboSenkei = nullptr;
+  std::vector<QLabel*> LblTanStress, LblTanLoad, LblTanBaneK;
+
+  // ---- start and end -------------------------------------------------------------
+  // The spring start-up: prefixes, the common start-up, the spring's own
+  // report values, the wheel hook. False when the program must end.
+  bool StartUpCommon();
+  // The start-up dialog loop after the window is shown; false when it was
+  // closed (the program ends).
+  bool StartUpLoop(bool hasSettings);
+  // The material table's missing-file message; the program then ends.
+  void MaterialFileMissing();
+  // Fills GridZai from the material table: titles, widths, texts and numbers.
+  void FillMaterialGrid();
+  // Selects material row `row` without running the grid handler.
+  void SelectMaterialRow(int row);
+  bool Form_Unload();
+  void MnuEnd_Click();
+  void Form_Resize();
+  void Form_KeyPress(int& KeyAscii);
+  void Form_MouseMove();
+  void BtnNew_Click();
+  void BtnRead_Click();
+  void BtnSave_Click();
+  void MnuRead_Click() { BtnRead_Click(); }
+  void MnuLayerConfig_Click();
+  void MnuTutorial_Click();
+  void MnuTutorialKyotu_Click();
+
+  // ---- tabs, pictures, view --------------------------------------------------------
+  void Tab1_Click(int previousTab);
+  void SwitchSpringView();
+  void PushZoomHistory() { View.PushZoomHistory(); }
+  void BtnZMMode_Click() override { View.BtnZMMode_Click(); }
+  void OptImgMode_Click(int index) override { View.OptImgMode_Click(index); }
+  void BtnZMBak_Click() override { View.BtnZMBak_Click(); }
+  void BtnZMClr_Click() override { View.BtnZMClr_Click(); }
+  void vbWheelzoomup() override { View.vbWheelzoomup(); }
+  void vbWheelzoomdown() override { View.vbWheelzoomdown(); }
+  void Pic1_MouseDown(int button, int shift, double x, double y) { View.Pic1_MouseDown(button, shift, x, y); }
+  void Pic1_MouseMove(int button, int shift, double x, double y) { View.Pic1_MouseMove(button, shift, x, y); }
+  void Pic1_MouseUp(int button, int shift, double x, double y) { View.Pic1_MouseUp(button, shift, x, y); }
+  void FrameDraw_MouseMove() { View.MouseOverPic = 0; }
+  // The picture options only redraw: the length shown, the winding (also
+  // the arc direction of every later output) and the upright drawing.
+  void OptLen_Click(int index);
+  void OptRot_Click(int index);
+  void ChkRot_Click();
+  // Which length the spring picture shows: 0 free, 1 set, 2 working.
+  int LenChoice = 0;
+  // The material chart on PicZai; refills the wire-size list while it shows.
+  void DrawMaterialChart();
+
+  // ---- inputs ------------------------------------------------------------------------
+  void GridZai_RowColChange();
+  void OptTanni_Click(int index);
+  // The unit captions, the G column and the chart for `unitMode`, nothing
+  // converted: what a whole-data load and the start apply.
+  void ApplyUnitSystem(int unitMode);
+  void ComboSenkei_Click();
+  // A numeric box's keys: Ctrl+C copies, Ctrl+V replaces the whole text,
+  // other keys are filtered as numbers; PrevText keeps the text before.
+  void NumberBox_KeyPress(QLineEdit* box, int& KeyAscii);
+  // A numeric box's change: results stale, data changed, outputs updated,
+  // the change recorded with the box's item.
+  void NumberBox_Change(QLineEdit* box, int item);
+  // A ">" button: the box's value to the assistant and back.
+  void RunAssistant(QLineEdit* box, const std::string& label, bool lengthAssistant);
+  // Connects a numeric box: keys, change with its undo item, focus selects.
+  void WireNumberBox(QLineEdit* box, int item, bool selectOnFocus = true);
+
+  // ---- undo and outputs ------------------------------------------------------------------
+  void RecordUndo(int item, const std::string& oldText, const std::string& newText);
+  void BtnUndoRedo_Click(int index);
+  void UpdateOutputButtons();
+  void BtnComment_Click();
+  // Shows the judgement picture of level 0 GOOD, 1 CAUTION, 2 NG on BtnComment.
+  void ShowJudgement(int level);
+  int JudgementLevel = -1;
+  // The comments BtnComment shows: text and back colour.
+  std::vector<std::pair<std::string, Color>> Comments;
+
+  // ---- the window's own procedures, called back ----------------------------------
+  virtual void DrawSpringPicture() = 0;
+  // The input reference figure on PicSanko.
+  virtual void DrawSanko() {}
+  virtual void ResetData() = 0;
+  virtual void SaveSettings() {}
+  virtual void UndoRedo(char direction);
+  virtual SpringFrameValues FrameValues() = 0;
+  // The material table and the wire-diameter list read at start.
+  virtual const MaterialTable& Materials() const = 0;
+  virtual const WireDiameterList& Wires() const = 0;
+  // The user's unit switch: the typed force, spring-constant and stress texts
+  // converted from `fromMode` into `toMode` and shown in their boxes.
+  virtual void ConvertTypedTexts(int fromMode, int toMode) = 0;
+  // Puts an undo step's value back into its control.
+  virtual void PutBack(int item, const std::string& value, char direction);
+
+ protected:
+  // ViewHost: the spring picture's view.
+  void RedrawView() override { SwitchSpringView(); }
+  void SetZoomBackButton(bool enabled) override;
+  void SetZoomModeCaption(const std::string& caption) override;
+  void ReleaseImgModeButtons() override;
+  void FocusPicture() override;
+  void SetPicturePointer(PicturePointer pointer) override;
+  void DrawGuide(const DragGuide& guide) override;
+  void ClearGuide() override;
+
+  void resizeEvent(QResizeEvent* event) override;
+
+  // The picture faces of the zoom buttons, normal or greyed.
+  void ShowZoomFaces(bool enabled);
+
+  ProgramState& st_;
+  SpringWindowSetup setup_;
+  int shownTab_ = 0;
+
+ private:
+  void BuildTopBand();
+  void BuildTabs();
+  void BuildPictures();
+  void BuildMenus();
+  void ConnectHandlers();
+  UndoHooks MakeUndoHooks();
+  // Runs before setup_ is set: it takes the setup given.
+  DocumentCommands MakeDocument(ProgramState& st, const SpringWindowSetup& setup);
+  bool unloading_ = false;
+};
+
+}  // namespace zel

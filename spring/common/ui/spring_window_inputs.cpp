@@ -1,0 +1,246 @@
+// The spring window base's input handlers: the material grid and chart, the
+// unit switch, the wire-size list, the numeric boxes and their assistants,
+// the undo record, the output buttons' state and the comment dialog.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <cmath>
+
+#include "common/format.h"
+#include "common/textio.h"
+#include "common/ui/flex_grid.h"
+#include "common/ui/focus_hook.h"
+#include "common/ui/input_assist_buttons.h"
+#include "common/ui/modal.h"
+#include "common/ui/picture_box.h"
+#include "frame/ui/memory_frame.h"
+#include "platform/key_press_hook.h"
+#include "platform/platform.h"
+#include "platform/qt_text.h"
+#include "spring/common/ui/bane_com.h"
+#include "spring/common/ui/spring_faces.h"
+#include "spring/common/chart/material_chart.h"
+#include "spring/common/spring_units.h"
+#include "spring/common/ui/spring_window.h"
+
+namespace zel {
+
+// ---- material grid and chart ---------------------------------------------------------------
+
+void SpringWindow::DrawMaterialChart() {
+  SpringFrameValues v = FrameValues();
+  v.ResultsValid = 0;
+  LblImage->setText(Q("ばね材の線径と最大許容応力"));
+  v.MatIndex = GridZai->Row();
+  const MaterialTable& table = Materials();
+  MaterialChartInput in;
+  for (int i = 1; i <= table.MatCount; ++i) {
+    const auto k = static_cast<size_t>(i);
+    in.Materials.push_back({table.MatTabMinDia[k], table.MatTabMaxDia[k],
+                            {table.MatTabCoef4[k], table.MatTabCoef3[k], table.MatTabCoef2[k], table.MatTabCoef1[k],
+                             table.MatTabCoef0[k]}});
+  }
+  in.Selected = v.MatIndex;
+  in.UnitMode = v.UnitMode;
+  in.UnitFactor = v.UnitFactor;
+  const bool rowSelected = v.MatIndex >= 1 && v.MatIndex <= table.MatCount;
+  if (rowSelected) {
+    in.Title = GridZai->TextMatrix(v.MatIndex, 1) + "  " + GridZai->TextMatrix(v.MatIndex, 2);
+  }
+  Canvas& pic = PicZai->canvas();
+  pic.SetFontSize(12);
+  zel::DrawMaterialChart(pic, in);
+
+  // The wire sizes the selected material allows, while the list is in use.
+  if (ComboSenkei == nullptr || ComboSenkei->isHidden()) return;
+  const double target = v.WireDia > 0 ? v.WireDia : Val(S(ComboSenkei->currentText()));
+  const WireDiameterList& wires = Wires();
+  const std::vector<double> sizes(wires.WireList.begin() + 1, wires.WireList.begin() + 1 + wires.WireCount);
+  const auto k = static_cast<size_t>(rowSelected ? v.MatIndex : 0);
+  const WireChoice choice = FilterWireList(sizes, table.MatTabMinDia[k], table.MatTabMaxDia[k], target);
+  {
+    const QSignalBlocker block(ComboSenkei);
+    ComboSenkei->clear();
+    for (double size : choice.Sizes) ComboSenkei->addItem(Q(GeneralText(size)));
+    ComboSenkei->setCurrentIndex(-1);
+  }
+  // Selecting runs the list's click handler; an empty list selects nothing.
+  if (choice.Selected >= 0) ComboSenkei->setCurrentIndex(choice.Selected);
+}
+
+void SpringWindow::GridZai_RowColChange() {
+  if (GridGuard == 1) return;
+  SpringFrameValues v = FrameValues();
+  const int oldRow = v.MatIndex;
+  const int row = GridZai->Row();
+  GridGuard = 1;
+  GridZai->SetCol(0);
+  GridZai->clearSelection();
+  if (row >= 1) GridZai->setRangeSelected(QTableWidgetSelectionRange(row - 1, 0, row - 1, 4), true);
+  GridGuard = 0;
+  DrawMaterialChart();
+  RecordUndo(setup_.GridItem, std::to_string(oldRow), std::to_string(v.MatIndex));
+  v.ResultsValid = 0;
+  DataChanged = 1;
+  UpdateOutputButtons();
+}
+
+// ---- unit system -------------------------------------------------------------------------------
+
+void SpringWindow::ApplyUnitSystem(int unitMode) {
+  SpringFrameValues v = FrameValues();
+  const SpringUnitSystem units = SpringUnitSystemFor(unitMode);
+  v.UnitFactor = units.UnitFactor;
+  v.UnitMode = units.UnitMode;
+  DrawMaterialChart();
+  for (QLabel* l : LblTanStress) l->setText(Q(units.StressLabel));
+  for (QLabel* l : LblTanLoad) l->setText(Q(units.LoadLabel));
+  for (QLabel* l : LblTanBaneK) l->setText(Q(units.RateLabel));
+  const QSignalBlocker block(GridZai);
+  const MaterialTable& table = Materials();
+  GridZai->SetTextMatrix(0, 4, units.GColumnTitle);
+  for (int r = 1; r <= table.MatCount; ++r) {
+    GridZai->SetTextMatrix(r, 4, GColumnText(table.MatTabG[static_cast<size_t>(r)], units.UnitMode));
+  }
+}
+
+void SpringWindow::OptTanni_Click(int index) {
+  SpringFrameValues v = FrameValues();
+  // The system already shown: its captions again, no text converted.
+  if (index == v.UnitMode) {
+    ApplyUnitSystem(index);
+    return;
+  }
+  if (Undo.UndoEnabled() || Undo.RedoEnabled()) {
+    const SpringMessage q = UnitSwitchQuestion();
+    if (platform().MsgBox(q.Text, q.Icon, q.Title) != vbOK) {
+      const QSignalBlocker block0(OptTanni[0]);
+      const QSignalBlocker block1(OptTanni[1]);
+      OptTanni[static_cast<size_t>(v.UnitMode)]->setChecked(true);
+      return;
+    }
+  }
+  {
+    const FlagScope quiet(ChangeGuard(0), 0);
+    // Forces, spring constants and stresses typed by the user follow.
+    ConvertTypedTexts(v.UnitMode, index);
+    ApplyUnitSystem(index);
+    v.ResultsValid = 0;
+    DataChanged = 1;
+    Undo.InitUndo();
+  }
+  UpdateOutputButtons();
+}
+
+// ---- wire sizes and numeric boxes ----------------------------------------------------------------
+
+void SpringWindow::ComboSenkei_Click() {
+  FrameValues().ResultsValid = 0;
+  DataChanged = 1;
+  UpdateOutputButtons();
+  const std::string text = S(ComboSenkei->currentText());
+  RecordUndo(setup_.ListItem, S(TxtStress->text()), text);
+  TxtStress->setText(Q(text));
+}
+
+void SpringWindow::NumberBox_KeyPress(QLineEdit* box, int& KeyAscii) {
+  if (KeyAscii == kKeyCtrlC) {
+    platform().SetClipboardText(S(box->text()));
+    KeyAscii = 0;
+    return;
+  }
+  if (KeyAscii == kKeyCtrlV) {
+    PrevText = S(box->text());
+    box->setText(Q(platform().ClipboardText()));
+    KeyAscii = 0;
+    return;
+  }
+  KeyAscii = FilterNumericKey(KeyAscii, 2, S(box->text()), st_.StartUp.KeyLimit);
+  PrevText = S(box->text());
+}
+
+void SpringWindow::NumberBox_Change(QLineEdit* box, int item) {
+  if (box == TxtStress && box->isHidden()) return;
+  FrameValues().ResultsValid = 0;
+  DataChanged = 1;
+  UpdateOutputButtons();
+  RecordUndo(item, PrevText, S(box->text()));
+}
+
+void SpringWindow::WireNumberBox(QLineEdit* box, int item, bool selectOnFocus) {
+  connect(box, &QLineEdit::textChanged, this, [this, box, item] { NumberBox_Change(box, item); });
+  OnKeyPress(box, [this, box](int& k) { NumberBox_KeyPress(box, k); });
+  if (selectOnFocus) OnGotFocus(box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
+}
+
+void SpringWindow::RunAssistant(QLineEdit* box, const std::string& label, bool lengthAssistant) {
+  AssistHandOver handOver;
+  handOver.kind = lengthAssistant ? AssistantKind::Length : AssistantKind::Plain;
+  handOver.label = label;
+  handOver.value = Val(S(box->text()));
+  handOver.minusOK = 0;
+  RunAssistButton(AssistContextOf(st_), handOver, box, PrevText, this);
+}
+
+// ---- picture options ------------------------------------------------------------------------------
+
+void SpringWindow::OptLen_Click(int index) {
+  LenChoice = index;
+  DrawSpringPicture();
+}
+
+void SpringWindow::OptRot_Click(int index) {
+  st_.StartUp.ArcReverse = index;
+  DrawSpringPicture();
+}
+
+void SpringWindow::ChkRot_Click() { DrawSpringPicture(); }
+
+// ---- undo, outputs, comments ----------------------------------------------------------------------
+
+void SpringWindow::RecordUndo(int item, const std::string& oldText, const std::string& newText) {
+  Undo.RecordUndo(item, 0, oldText, newText);
+}
+
+void SpringWindow::UpdateOutputButtons() {
+  if (ChangeGuard(0) == 0 || ChangeGuard(1) == 0) return;
+  const bool valid = FrameValues().ResultsValid == 1;
+  // Stale results leave the results tab for the first tab (before the tab
+  // is disabled, which would move to its neighbour).
+  if (!valid && Tab1->currentIndex() == 3) Tab1->setCurrentIndex(0);
+  Tab1->setTabEnabled(3, valid);
+  for (QPushButton* b : {BtnPdfOut, BtnBmpOut, BtnPrintOut, BtnCsvOut, BtnHtmlOut, BtnClipCopy, BtnExcelOut,
+                         BtnDxfOut, BtnPreView}) {
+    b->setEnabled(valid);
+  }
+  for (QAction* a : {MnuCsvOut, MnuHtmlOut, MnuExcelOut, MnuPrintOut, MnuPdfOut, MnuDxfOut, MnuBmpOut}) {
+    if (a) a->setEnabled(valid);
+  }
+  if (MnuFileOut) MnuFileOut->setEnabled(valid);
+  const bool cad = valid && !st_.StartUp.CadName.empty() && !st_.StartUp.CadProgram.empty();
+  BtnCadOut->setEnabled(cad);
+  if (MnuCadOut) MnuCadOut->setEnabled(cad);
+}
+
+void SpringWindow::ShowJudgement(int level) {
+  JudgementLevel = level;
+  const QPixmap face = JudgementPicture(level, BtnComment->height() - 14);
+  BtnComment->setIcon(QIcon(face));
+  BtnComment->setIconSize(face.size());
+}
+
+void SpringWindow::BtnComment_Click() {
+  BaneCom dialog(this);
+  std::vector<std::pair<std::string, Color>> shown(Comments.begin(),
+                                                      Comments.begin() + std::min<size_t>(Comments.size(), 5));
+  dialog.ShowComments(shown);
+  dialog.move(mapToGlobal(QPoint(0, 0)) + QPoint(TwipsToPixels(6700), TwipsToPixels(1270)));
+  RunModal(dialog);
+}
+
+}  // namespace zel

@@ -1,0 +1,116 @@
+// The tension spring window's calculation: the calculate button, the result
+// tab with its coloured labels and judgement picture, the spring picture and
+// the input reference figure.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "common/ui/picture_box.h"
+#include "platform/platform.h"
+#include "platform/qt_text.h"
+#include "spring/tension/app/tension_reference_figure.h"
+#include "spring/tension/app/zevo2.h"
+#include "spring/tension/app/zevo2_picture.h"
+#include "spring/tension/core/tension_calc.h"
+#include "spring/tension/core/tension_results.h"
+
+namespace zel {
+
+namespace {
+
+void SetBack(QLabel* l, Color c) {
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+  l->setPalette(p);
+}
+
+}  // namespace
+
+void Zevo2::BtnClc_Click() {
+  ReadBoxes();
+  const SpringMessage message = CalculateTension(Data);
+  if (!message.Empty()) {
+    platform().MsgBox(message.Text, message.Icon, message.Title);
+    if (message.Tab >= 0) Tab1->setCurrentIndex(message.Tab);
+    QApplication::restoreOverrideCursor();
+    return;
+  }
+  ShowTensionResults();
+  DrawTensionSpring();
+  UpdateOutputButtons();
+}
+
+void Zevo2::ShowResultView(const TensionResultView& v) {
+  const std::pair<QLabel*, const std::string*> labels[] = {
+      {LblZai, &v.LblZai},           {LblG, &v.LblG},           {LbldSen, &v.LbldSen},
+      {LblLimitStress, &v.LblLimitStress}, {LblDNai, &v.LblDNai},   {LblDGai, &v.LblDGai},
+      {LblDAve, &v.LblDAve},         {LblNSou, &v.LblNSou},     {LblK, &v.LblK},
+      {LblUseLen, &v.LblUseLen},     {LblUseLoad, &v.LblUseLoad}, {LblUseStress, &v.LblUseStress},
+      {LblUseLimit, &v.LblUseLimit}, {LblInitLen, &v.LblInitLen}, {LblInitLoad, &v.LblInitLoad},
+      {LblW, &v.LblW},               {LblC, &v.LblC},           {LblCapper, &v.LblCapper},
+      {LblSetLen, &v.LblSetLen},     {LblSetLoad, &v.LblSetLoad}, {LblSetStress, &v.LblSetStress},
+      {LblSetLimit, &v.LblSetLimit}, {LblInitRange, &v.LblInitRange}};
+  for (const auto& [label, text] : labels) label->setText(Q(*text));
+  SetBack(LblInitLen, v.LblInitLenColor);
+  SetBack(LblUseLen, v.LblUseLenColor);
+  SetBack(LblUseStress, v.LblUseStressColor);
+  SetBack(LblInitLoad, v.LblInitLoadColor);
+  SetBack(LblNSou, v.LblNSouColor);
+  SetBack(LblC, v.LblCColor);
+  FrameSet->setVisible(v.SetFrameVisible);
+  OptLen[1]->setEnabled(v.SetFrameVisible);
+}
+
+void Zevo2::ShowTensionResults() {
+  const TensionResultView view = BuildTensionResults(Data, OptRot[0]->isChecked());
+  ShowResultView(view);
+  ShowJudgement(view.Level);
+  Comments.clear();
+  for (int i = 1; i <= Data.Results.CommentCount; ++i) {
+    const auto k = static_cast<size_t>(i);
+    Comments.emplace_back(Data.Results.CommentText[k], Data.Results.CommentColor[k]);
+  }
+  Tab1->setTabEnabled(3, true);
+  Tab1->setCurrentIndex(3);
+  BtnComment->setFocus();
+}
+
+void Zevo2::DrawTensionSpring() {
+  if (Data.ResultsValid != 1) return;
+  LblImage->setText(Q("ばねイメージ"));
+  TensionDrawValues v;
+  v.HookKind = Data.HookKind;
+  v.DrawLen = LenChoice == 1 ? Data.SetLen : (LenChoice == 2 ? Data.UseLen : Data.FreeLen);
+  v.MeanDia = Data.MeanDia;
+  v.InnerDia = Data.InnerDia;
+  v.OuterDia = Data.OuterDia;
+  v.WireDia = Data.WireDia;
+  v.HookLen = Data.HookLen;
+  v.TotalTurns = Data.TotalTurns;
+  v.ChkHook = ChkHook->isChecked() ? 1 : 0;
+  v.ChkRot = ChkRot->isChecked() ? 1 : 0;
+  v.ArcReverse = st_.StartUp.ArcReverse;
+  v.BoxAspect = Pic1->height() > 0 ? static_cast<float>(Pic1->width()) / static_cast<float>(Pic1->height()) : 1.0;
+  v.PanX = View.ViewPanX;
+  v.PanY = View.ViewPanY;
+  v.ZoomScale = View.ViewScale;
+  Picture = DrawTensionPicture(Pic1->canvas(), v);
+  // The view of this drawing, for the mouse, the wheel and the next pan.
+  const SpringView& view = Picture.View;
+  View.ViewHalf = view.ViewHalf;
+  View.ViewUnit = view.ViewUnit;
+  View.ViewXMin = view.ViewLeft;
+  View.ViewXMax = view.ViewRight;
+  View.ViewYTop = view.ViewTop;
+  View.ViewYBottom = view.ViewBottom;
+}
+
+void Zevo2::DrawSanko() { DrawTensionReferenceFigure(PicSanko->canvas()); }
+
+}  // namespace zel
