@@ -1,0 +1,61 @@
+// The user cam curves that the free cam curve editor registers in
+// CamCurve1.dat, and the constants of the cam programs' start-up.
+//
+// CamCurve1.dat holds records of eight lines: the name in double quotes, T1
+// to T6 one number a line, the comment in double quotes. The editor writes
+// twenty records, an empty row as an empty name, six "0" and an empty
+// comment. Records whose T6 is 0 are dropped; the kept ones are numbered
+// "U01".."U20" in file order and are curve index 6 + n of the segment lists.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/cam_laws.h"
+#include "common/startup.h"
+
+namespace zel::cam {
+
+inline constexpr int kMaxUserCurves = 20;
+inline constexpr const char* kUserCurveFile = "CamCurve1.dat";
+
+struct UserCurves {
+  int UserCurveCount = 0;
+  std::array<std::string, kMaxUserCurves + 1> UserCurveLabel;  // "U01" and the name
+  std::array<std::string, kMaxUserCurves + 1> UserCurveComment;
+  std::array<CamCurveShape, kMaxUserCurves + 1> UserCurveT;  // entry 0 unused
+};
+
+// The curve of a segment's list index: 0..6 the standard curves, 6 + n user
+// curve n; nothing for an index outside the lists.
+std::optional<CamCurveShape> CurveOfIndex(int index, const UserCurves& curves);
+
+enum class UserCurveRead {
+  Missing,  // no file: the list is unchanged
+  Read,     // the list is the file's
+  Broken,   // a record after twenty kept ones, a record cut off, or a T that
+            // is not a number: the list holds the good records before it
+};
+
+// Reads the decoded content of a curve file into `curves` (replacing it).
+UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves);
+// Reads `folder` (ending in "/") & "CamCurve1.dat".
+UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves);
+
+// The user curves at start-up: the program folder's file (a broken one keeps
+// its good records), then, when the start-up moved to another work folder,
+// that folder's file in place of it. A broken file in the work folder ends
+// the program: the message to show then.
+struct StartUpMessage {
+  std::string title, text;
+};
+std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
+                                                const std::string& workPath, int restrictedUser,
+                                                UserCurves& curves);
+
+// What the cam programs compile into the common start-up.
+CalculatorConstants CamConstants();
+
+}  // namespace zel::cam
