@@ -1,1 +1,149 @@
+// The user cam curves: CamCurve1.dat as the editor writes it, the dropping
+// and numbering of records, the work folder's file in place of the program
+// folder's, and damaged files (more than twenty records, a record cut off, a
+// breakpoint that is not a number). Also the shipped empty table.
+#include "cam/core/user_curves.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "common/textio.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace zel::cam {
+namespace {
+
+struct Row {
+  std::string name;
+  std::array<double, 6> t{};
+  std::string comment;
+};
+
+// The editor's twenty rows, the given ones filled, written as it writes them.
+std::string EditorFile(const std::map<int, Row>& used, int records = 20) {
+  TextWriter w;
+  for (int row = 1; row <= records; ++row) {
+    const auto it = used.find(row);
+    const Row r = it == used.end() ? Row{} : it->second;
+    w.Line("\"" + r.name + "\"");
+    for (double v : r.t) w.Line(NumberText(v));
+    w.Line("\"" + r.comment + "\"");
+  }
+  return w.Content();
+}
+
+void Write(const std::string& folder, const std::string& utf8) {
+  ASSERT_TRUE(WriteFileAtomic(folder + kUserCurveFile, Utf8ToCp932(utf8)));
+}
+
+const std::array<double, 6> kTrapezoid = {0.125, 0.375, 0.5, 0.5, 0.625, 0.875};
+
+TEST(UserCurves, EditorRowsAreNumberedInFileOrder) {
+  UserCurves u;
+  const auto read = ParseUserCurves(
+      EditorFile({{2, {"台形", kTrapezoid, "やわらかい"}},
+                  {5, {"", {0, 0, 0.5, 0.5, 1, 1}, ""}},   // no name: the number alone
+                  {6, {"空き", {0.1, 0.2, 0.3, 0.4, 0.5, 0}, "T6 = 0"}},  // dropped
+                  {7, {"サイン", {0.25, 0.25, 0.5, 0.5, 0.75, 0.75}, "c"}}}),
+      u);
+  EXPECT_EQ(read, UserCurveRead::Read);
+  ASSERT_EQ(u.UserCurveCount, 3);
+  EXPECT_EQ(u.UserCurveLabel[1], "U01台形");
+  EXPECT_EQ(u.UserCurveLabel[2], "U02");
+  EXPECT_EQ(u.UserCurveLabel[3], "U03サイン");
+  EXPECT_EQ(u.UserCurveComment[1], "やわらかい");
+  EXPECT_EQ(u.UserCurveT[1].T, kTrapezoid);
+  // Curve index 6 + n of the segment lists.
+  EXPECT_EQ(CurveOfIndex(7, u)->T, kTrapezoid);
+  EXPECT_EQ(CurveOfIndex(9, u)->T[0], 0.25);
+  EXPECT_FALSE(CurveOfIndex(10, u));
+  EXPECT_FALSE(CurveOfIndex(-1, u));
+  EXPECT_EQ(CurveOfIndex(4, u), StandardCamCurve(4));
+}
+
+TEST(UserCurves, ShippedTableHoldsNoCurve) {
+  const auto bytes = ReadFileBytes(testing_paths::ShippedData(kUserCurveFile));
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(*bytes, Utf8ToCp932(EditorFile({})));  // CP932 with CR LF, as the editor writes it
+  UserCurves u;
+  u.UserCurveCount = 5;
+  EXPECT_EQ(LoadUserCurves(testing_paths::ShippedData(), u), UserCurveRead::Read);
+  EXPECT_EQ(u.UserCurveCount, 0);
+}
+
+TEST(UserCurves, WorkFolderFileReplacesTheList) {
+  TempFolder app, work;
+  Write(app.path(), EditorFile({{1, {"本体", kTrapezoid, ""}}, {2, {"二", kTrapezoid, ""}}}));
+  UserCurves u;
+  // Without a file in the work folder the program folder's curves stay.
+  EXPECT_FALSE(LoadStartUpCurves(app.path(), work.path(), -1, u));
+  EXPECT_EQ(u.UserCurveCount, 2);
+  Write(work.path(), EditorFile({{3, {"作業", kTrapezoid, ""}}}));
+  EXPECT_FALSE(LoadStartUpCurves(app.path(), work.path(), -1, u));
+  ASSERT_EQ(u.UserCurveCount, 1);
+  EXPECT_EQ(u.UserCurveLabel[1], "U01作業");
+  // When the program folder is the work folder, it is read once.
+  EXPECT_FALSE(LoadStartUpCurves(app.path(), app.path(), 0, u));
+  EXPECT_EQ(u.UserCurveCount, 2);
+  // No file at all: the list keeps what it held.
+  TempFolder empty;
+  EXPECT_EQ(LoadUserCurves(empty.path(), u), UserCurveRead::Missing);
+  EXPECT_EQ(u.UserCurveCount, 2);
+}
+
+TEST(UserCurves, DamagedFiles) {
+  std::map<int, Row> full;
+  for (int row = 1; row <= 21; ++row) full[row] = {"c" + std::to_string(row), kTrapezoid, ""};
+  const std::string over = EditorFile(full, 21);
+  const std::string two = EditorFile({{1, {"a", kTrapezoid, ""}}, {2, {"b", kTrapezoid, ""}}}, 2);
+  struct Case {
+    const char* name;
+    std::string content;
+    int kept;
+  } cases[] = {
+      {"a twenty-first kept record", over, 20},
+      {"cut inside the breakpoints", two + "\"c\"\r\n0.1\r\n0.2\r\n", 2},
+      {"no comment line", two + "\"c\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", 2},
+      {"a breakpoint that is no number", two + "\"c\"\r\n0.1\r\nabc\r\n1\r\n1\r\n1\r\n1\r\n\"\"\r\n", 2},
+      {"a breakpoint beyond a double", two + "\"c\"\r\n1E999\r\n1\r\n1\r\n1\r\n1\r\n1\r\n\"\"\r\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserCurves u;
+    EXPECT_EQ(ParseUserCurves(c.content, u), UserCurveRead::Broken);
+    EXPECT_EQ(u.UserCurveCount, c.kept);
+    EXPECT_EQ(u.UserCurveLabel[1], "U01" + std::string(c.kept == 20 ? "c1" : "a"));
+    // In the program folder the good records serve; in the work folder the
+    // start-up fails with its message.
+    TempFolder app, work;
+    Write(app.path(), c.content);
+    Write(work.path(), c.content);
+    UserCurves s;
+    EXPECT_FALSE(LoadStartUpCurves(app.path(), app.path(), 0, s));
+    EXPECT_EQ(s.UserCurveCount, c.kept);
+    const auto message = LoadStartUpCurves(app.path(), work.path(), -1, s);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->title, "制限ユーザー用作業フォルダ設定");
+    EXPECT_EQ(message->text, "作業フォルダの設定に失敗しました");
+  }
+  // Twenty kept records and dropped ones after them are not too many.
+  std::map<int, Row> twenty;
+  for (int row = 1; row <= 20; ++row) twenty[row] = {"", kTrapezoid, ""};
+  UserCurves u;
+  EXPECT_EQ(ParseUserCurves(EditorFile(twenty, 20), u), UserCurveRead::Read);
+  EXPECT_EQ(u.UserCurveCount, 20);
+  EXPECT_EQ(u.UserCurveLabel[20], "U20");
+}
+
+TEST(UserCurves, StartUpConstants) {
+  const CalculatorConstants c = CamConstants();
+  EXPECT_EQ(c.TemplateExt, "ZSC");
+  EXPECT_EQ(c.ProgramId, "ZEL8CAM");
+  EXPECT_EQ(c.ProgramTitle, "板カムの計算");
+}
+
+}  // namespace
+}  // namespace zel::cam
