@@ -205,6 +205,14 @@ void OtherSeeds() {
   for (double v : {0.0, -0.25, 1E-05, 2.5E+20, 12345.678, 3.0}) numbers.Item(v);
   numbers.Record({"name, with comma", "prog.exe", 3, 2.5, "say \"hi\"", "①軸"});
   Seed("textio", "items.txt", numbers.Content());
+
+  Copy("cam_curves", "CamCurve1.dat", "data/CamCurve1.dat");
+  TextWriter cams;
+  for (const char* line : {"\"台形\"", ".125", ".375", ".5", ".5", ".625", ".875", "\"コメント\"",
+                           "\"\"", "0", "0", "0", "0", "0", "0", "\"\"",
+                           "\"\"", "0", "0", ".5", ".5", "1", "1", "\"\""})
+    cams.Line(line);
+  Seed("cam_curves", "three_rows.dat", cams.Content());
 }
 
 }  // namespace
