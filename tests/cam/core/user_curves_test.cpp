@@ -45,21 +45,25 @@ TEST(UserCurves, EditorRowsAreNumberedInFileOrder) {
   UserCurves u;
   const auto read = ParseUserCurves(
       EditorFile({{2, {"台形", kTrapezoid, "やわらかい"}},
+                  {4, {"加速のみ", {0, 0.5, 1, 1, 1, 1}, ""}},  // kept, though unusable
                   {5, {"", {0, 0, 0.5, 0.5, 1, 1}, ""}},   // no name: the number alone
                   {6, {"空き", {0.1, 0.2, 0.3, 0.4, 0.5, 0}, "T6 = 0"}},  // dropped
                   {7, {"サイン", {0.25, 0.25, 0.5, 0.5, 0.75, 0.75}, "c"}}}),
       u);
   EXPECT_EQ(read, UserCurveRead::Read);
-  ASSERT_EQ(u.UserCurveCount, 3);
+  ASSERT_EQ(u.UserCurveCount, 4);
   EXPECT_EQ(u.UserCurveLabel[1], "U01台形");
-  EXPECT_EQ(u.UserCurveLabel[2], "U02");
-  EXPECT_EQ(u.UserCurveLabel[3], "U03サイン");
+  EXPECT_EQ(u.UserCurveLabel[2], "U02加速のみ");
+  EXPECT_EQ(u.UserCurveLabel[3], "U03");
+  EXPECT_EQ(u.UserCurveLabel[4], "U04サイン");
+  // A curve without deceleration keeps its place; a calculation refuses it.
+  EXPECT_FALSE(CamCurveUsable(u.UserCurveT[2]));
   EXPECT_EQ(u.UserCurveComment[1], "やわらかい");
   EXPECT_EQ(u.UserCurveT[1].T, kTrapezoid);
   // Curve index 6 + n of the segment lists.
   EXPECT_EQ(CurveOfIndex(7, u)->T, kTrapezoid);
-  EXPECT_EQ(CurveOfIndex(9, u)->T[0], 0.25);
-  EXPECT_FALSE(CurveOfIndex(10, u));
+  EXPECT_EQ(CurveOfIndex(10, u)->T[0], 0.25);
+  EXPECT_FALSE(CurveOfIndex(11, u));
   EXPECT_FALSE(CurveOfIndex(-1, u));
   EXPECT_EQ(CurveOfIndex(4, u), StandardCamCurve(4));
 }
