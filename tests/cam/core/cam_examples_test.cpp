@@ -109,6 +109,48 @@ TEST(CamExamples, TranslatingLabels) {
   EXPECT_EQ(cw.evaluation.LblTotu, (Labels{"38.117 ", "215.8 ", "-59.2 "}));
 }
 
+// Inside a dwell on the base circle the translating follower's pressure
+// angle is the tilt of the radius against its line of motion.
+TEST(CamExamples, TranslatingDwellAndExtent) {
+  struct Case {
+    double c, rr, rc;
+    int rotation;
+    double press, extent;
+  } cases[] = {{0, 10, 12, 1, 0, 10 + 50 - 10 + 24},
+               {10, 10, 12, 1, -11.537, 74},
+               {10, 10, 12, 0, 11.537, 74},
+               {10, 0, 0, 1, -11.537, 1.2 * (10 + 50)}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.c * 10 + k.rotation + k.rr);
+    CamDims d;
+    d.R = 50, d.Rr = k.rr, d.C = k.c, d.Rc = k.rc;
+    const CamResult r = Calculate(
+        Input(CamFollower::Translating, d, {{10, 100, 10, 4}, {200, 300, -10, 4}}, k.rotation));
+    EXPECT_NEAR(r.tables.PressAngle[0], k.press, 5e-4);
+    EXPECT_DOUBLE_EQ(r.CamExtent, k.extent);
+    EXPECT_EQ(r.evaluation.ChkOutEnabled[1], k.rr != 0);
+  }
+}
+
+// The dimensions come from the follower's input boxes in its own order.
+TEST(CamExamples, DimensionsFromTheInputBoxes) {
+  const std::vector<std::string> texts = {"50", "10", "80", "60", "20mm", "30", ""};
+  const CamDims sine = DimsFromTexts(CamFollower::Sine, texts);
+  EXPECT_EQ(sine.La, 60);
+  EXPECT_EQ(sine.Lx, 20);
+  EXPECT_EQ(sine.Ly, 30);
+  EXPECT_EQ(sine.Rc, 0);
+  const CamDims link =
+      DimsFromTexts(CamFollower::Link, {"50", "10", "100", "80", "40", "60", "50", "30", "12"});
+  EXPECT_EQ(link.L3, 50);
+  EXPECT_EQ(link.C2, 30);
+  EXPECT_EQ(link.Rc, 12);
+  EXPECT_EQ(DimsFromTexts(CamFollower::Radian, {"", "", "", "", "25", "7"}).Rp, 25);
+  EXPECT_EQ(DimsFromTexts(CamFollower::Tangent, {"", "", "", "", "30", "20", "7"}).C2, 20);
+  EXPECT_EQ(DimsFromTexts(CamFollower::Translating, {"40", "10", "5", "9"}).Rc, 9);
+  EXPECT_EQ(DimsFromTexts(CamFollower::Plain, {"40", "10", "5", "9", "8"}).Rc, 8);
+}
+
 // R = 50, Rr = 10, C = 80, La = 60, at rest on displacement 0 around cam
 // angle 0, each swinging follower with dimensions that pass its checks.
 TEST(CamExamples, SwingCheckForAllFourTypes) {
