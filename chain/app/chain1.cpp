@@ -99,14 +99,20 @@ Chain1::Chain1(ProgramState& st, QWidget* parent)
       File(st.Report.ReportSettings),
       Undo(ChainUndoConfig(), MakeUndoHooks()),
       Memory(st.StartUp, &Undo, MemoryHooks{File.Access(), {}, kChainItemMemoryRead}),
-      Document(MakeDocument()),
+      Document(MakeDocument(st)),
       View(*this),
       st_(st) {
   setWindowTitle(Q(kChainCaption));
   setFont(JapaneseFont("ＭＳ Ｐゴシック", 9));
   File.Inputs = [this] { return CurrentInputs(); };
   File.Sizes = [this] { return ListSizes(); };
-  File.Apply = [this](const ChainInputs& in) { ApplyInputs(in); };
+  // A read puts the inputs back, selects again and tensions the chain again
+  // with the type read.
+  File.Apply = [this](const ChainInputs& in) {
+    ApplyInputs(in);
+    CalcChainSelection();
+    BtnTension_Click();
+  };
   Central = new QWidget(this);
   setCentralWidget(Central);
   BuildTopBand();

@@ -229,7 +229,8 @@ class Chain1 : public QMainWindow,
   // ---- files and undo ---------------------------------------------------------------------
   ChainInputs CurrentInputs() const;
   ChainListSizes ListSizes() const;
-  // Puts read inputs into the controls and recalculates (ReadDataFile 7-9).
+  // Puts inputs into the controls while LoadingData is 1 (ReadDataFile 7
+  // and 8, start-up step 18); an index a list does not have is passed over.
   void ApplyInputs(const ChainInputs& in);
   bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment);
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
@@ -265,7 +266,8 @@ class Chain1 : public QMainWindow,
   void BuildMenus();
   void ConnectHandlers();
   UndoHooks MakeUndoHooks();
-  DocumentCommands MakeDocument();
+  // Runs before st_ is set: it takes the state given.
+  DocumentCommands MakeDocument(ProgramState& st);
   // A list's click: the undo step from its PrevComboIndex entry.
   void RecordComboUndo(ChainCombo combo, int item, QComboBox* box);
   void StartUpChoice(bool hasSettings);

@@ -48,9 +48,9 @@ UndoHooks Chain1::MakeUndoHooks() {
   return h;
 }
 
-DocumentCommands Chain1::MakeDocument() {
+DocumentCommands Chain1::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileFolder,
-                         &st_.Report.ReportSettings.OutFileName};
+                         &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks;
   hooks.SaveSettings = [this] { SaveSettings(); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
