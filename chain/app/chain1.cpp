@@ -40,8 +40,8 @@ constexpr int kPicHeightAtDesign = 8895;  // Pic1 height = window height − Loa
 
 // Rows of the input frames: caption on the left, control or result on the right.
 constexpr int kRowTop = 270;
-constexpr int kRowStep = 330;
-constexpr int kRowHeight = 315;
+constexpr int kRowStep = 315;
+constexpr int kRowHeight = 300;
 constexpr int kCaptionLeft = 120;
 constexpr int kCaptionWidth = 2280;
 constexpr int kFieldLeft = 2460;
