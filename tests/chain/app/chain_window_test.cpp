@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include "chain/app/chain1.h"
 #include "chain/files/chain_settings.h"
 #include "common/format.h"
+#include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
 #include "tests/support/window_rig.h"
@@ -92,6 +94,35 @@ class ChainWindowTest : public QObject {
     QCOMPARE(rig.st.Report.ReportSections.ColWidth[1][2], 40);
     QCOMPARE(rig.st.Report.ReportSections.ColWidth[2][1], 140);
     QCOMPARE(rig.st.Report.ReportSettings.PrintDocName, std::string("Korvanaゼルヴァ・チェーンの計算"));
+    // Without a settings file: the least size, no continuation offered.
+    QCOMPARE(static_cast<int>(std::lround(PixelsToTwips(w.width()))), 15585);
+    QCOMPARE(static_cast<int>(std::lround(PixelsToTwips(w.height()))), w.LoadHeight);
+    QVERIFY(!rig.startUpEnabled[1]);
+    // A tab switch is undone but leaves the data unchanged.
+    w.Tab1->setCurrentIndex(1);
+    QCOMPARE(w.DataChanged, 0);
+    QCOMPARE(w.Undo.UndoCount(), 1);
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(w.Tab1->currentIndex(), 0);
+    QCOMPARE(w.DataChanged, 0);
+  }
+
+  void commandLineTakesOnlyItsKindTag() {
+    Rig rig;
+    std::string data = "Korvanaゼルヴァ・チェーンの計算\r\nZ8CH\r\nVer8\r\n";
+    for (int i = 0; i < 13; ++i) data += "-1\r\n";
+    data += "0\r\n0\r\n0\r\n0\r\n0\r\n";
+    rig.WriteText(rig.app + "lower.z8ch", data);
+    rig.WriteText(rig.app + "other.CH1", data);
+    QVERIFY(rig.Start({}, rig.app + "lower.z8ch"));
+    QCOMPARE(rig.startUpShown, 0);
+    Rig other;
+    other.WriteText(other.app + "other.CH1", data);
+    QVERIFY(other.Start({}, other.app + "other.CH1"));
+    QCOMPARE(other.startUpShown, 1);
+    Rig missing;
+    QVERIFY(missing.Start({}, missing.app + "none.Z8CH"));
+    QCOMPARE(missing.startUpShown, 1);
   }
 
   void tablesLongerThanFiftyRows() {
