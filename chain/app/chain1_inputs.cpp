@@ -15,6 +15,7 @@
 #include "chain/core/chain_text.h"
 #include "chain/files/chain_undo.h"
 #include "common/format.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -121,20 +122,7 @@ void Chain1::NumberBox_Change(QLineEdit* box, int item) {
 }
 
 void Chain1::NumberBox_KeyPress(QLineEdit* box, int& KeyAscii) {
-  if (KeyAscii == kKeyCtrlC) {
-    platform().SetClipboardText(S(box->text()));
-    KeyAscii = 0;
-    return;
-  }
-  if (KeyAscii == kKeyCtrlV) {
-    // Pasted text goes through the key filter as typed keys do.
-    LastText = S(box->text());
-    box->setText(Q(FilterNumericText(platform().ClipboardText(), 2, st_.StartUp.KeyLimit)));
-    KeyAscii = 0;
-    return;
-  }
-  KeyAscii = FilterNumericKey(KeyAscii, 2, S(box->text()), st_.StartUp.KeyLimit);
-  LastText = S(box->text());
+  NumberBoxKeyPress(box, KeyAscii, 2, st_.StartUp.KeyLimit, LastText);
 }
 
 void Chain1::Tab1_Click(int previousTab) {
