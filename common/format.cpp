@@ -182,4 +182,13 @@ int FilterNumericKey(int key, int mode, const std::string& text, double& keyLimi
   }
 }
 
+std::string FilterNumericText(std::string_view pasted, int mode, double& keyLimit) {
+  std::string text;
+  for (const char c : pasted) {
+    const int key = FilterNumericKey(static_cast<unsigned char>(c), mode, text, keyLimit);
+    if (key != 0 && key != kKeyBack) text.push_back(static_cast<char>(key));
+  }
+  return text;
+}
+
 }  // namespace zel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zel {
 
@@ -54,5 +55,10 @@ enum KeyCode : int {
 // replaced so). A refused key beeps and gives 0; an accepted key is returned.
 // A mode outside 0..3 drops every key silently.
 int FilterNumericKey(int key, int mode, const std::string& text, double& keyLimit);
+
+// A text pasted into a numeric box in place of its text: each character goes
+// through FilterNumericKey as if typed one after the other into an empty
+// box, and only the accepted ones stay.
+std::string FilterNumericText(std::string_view pasted, int mode, double& keyLimit);
 
 }  // namespace zel

@@ -243,5 +243,24 @@ TEST(FilterNumericKey, LimitAndOddModes) {
   EXPECT_EQ(fake->beeps, beeps);  // an unknown mode drops silently
 }
 
+TEST(FilterNumericText, PastedTextPassesTheKeyFilter) {
+  ScopedFakePlatform fake;
+  double limit = 1e7;
+  struct Case {
+    const char* pasted;
+    int mode;
+    const char* kept;
+  } cases[] = {
+      {"1a2.3.4-5", 2, "12.345"},   // one point, no minus sign
+      {"-1.5-2", 3, "-1.52"},       // a minus sign only in front
+      {"１２3", 2, "3"},             // full-width digits are not digits
+      {"", 2, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FilterNumericText(c.pasted, c.mode, limit), c.kept) << c.pasted;
+  // Past the key limit nothing more is taken.
+  double small = 100;
+  EXPECT_EQ(FilterNumericText("12345", 0, small), "123");
+}
+
 }  // namespace
 }  // namespace zel

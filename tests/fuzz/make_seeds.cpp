@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "chain/files/chain_data_file.h"
+#include "chain/files/chain_settings.h"
 #include "common/cadlist.h"
 #include "common/drawfile.h"
 #include "common/program_state.h"
@@ -215,6 +217,33 @@ void OtherSeeds() {
   Seed("cam_curves", "three_rows.dat", cams.Content());
 }
 
+void ChainSeeds() {
+  Copy("chain_tables", "CHAIN.CSV", "data/Default/CHAIN.CSV");
+  Copy("chain_tables", "CHAIN_T.CSV", "data/Default/CHAIN_T.CSV");
+  ReportSettingsRecord report;
+  report.Title = "チェーン";
+  report.Comment = "一行目\r\n二行目";
+  ChainDataFile file(report);
+  file.Inputs = [] { return ChainInputs{0, 1, "7.5", "1500", 6, 1, "1.2", 3, 17, "400", "0", 2, 5}; };
+  for (const char* name : {"drive.Z8CH", "drive.CH1"}) {
+    const std::string text = Written([&](const std::string& path) {
+      const fs::path p(path);
+      std::string n = std::string("seed_") + name;
+      const bool ok = file.WriteDataFile(p.parent_path().string() + "/", n, "Ver8");
+      fs::rename(p.parent_path() / n, p);
+      return ok;
+    });
+    Seed("chain_data", name, text);
+  }
+  ProgramState st;
+  st.Report.ReportSettings.Title = "題";
+  st.Report.ReportSettings.Comment = "一\r\n二\r\n三";
+  ChainSettings s;
+  s.Left = 1200;
+  s.DataFolder = "/data/";
+  Seed("chain_settings", "ZEL8_CHAIN.MNU", ComposeChainSettings(s, st));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,5 +259,6 @@ int main(int argc, char** argv) {
   LauncherSeeds();
   ExchangeSeeds();
   OtherSeeds();
+  ChainSeeds();
   return 0;
 }

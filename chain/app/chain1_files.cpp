@@ -1,0 +1,221 @@
+// The chain window's data: its inputs as the data file and the settings
+// file hold them, reading and writing data files, the settings file, new
+// data, and undo and redo of every input.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "chain/app/chain1.h"
+#include "chain/core/chain_text.h"
+#include "chain/files/chain_undo.h"
+#include "common/ui/twips_layout.h"
+#include "frame/ui/memory_frame.h"
+#include "platform/qt_text.h"
+
+namespace zel {
+
+namespace {
+
+constexpr const char* kNewTitle = "データ消去";
+constexpr const char* kNewQuestion = "現設定データを消去してもよろしいですか？";
+
+// Selects `index` when the list has it (−1: no selection); an index the list
+// does not have is passed over and the list keeps its selection.
+void SelectIndex(QComboBox* box, int index) {
+  if (index >= -1 && index < box->count()) box->setCurrentIndex(index);
+}
+
+}  // namespace
+
+UndoHooks Chain1::MakeUndoHooks() {
+  UndoHooks h;
+  h.PutBack = [this](int item, int, const std::string& value, char) { PutBack(item, value); };
+  h.Data = File.Access();
+  h.MemoText = [this] { return S(FrmMemory->TxtClcMemoCom->text()); };
+  h.SetMemoText = [this](const std::string& text) { FrmMemory->TxtClcMemoCom->setText(Q(text)); };
+  h.ClearMemoHighlight = [this] {
+    Memory.ClearHighlight(true);
+    FrmMemory->ShowMemoryView();
+  };
+  h.ButtonsChanged = [this](bool undoEnabled, bool redoEnabled) {
+    if (!BtnUndoRedo[0]) return;
+    BtnUndoRedo[0]->setEnabled(undoEnabled);
+    BtnUndoRedo[1]->setEnabled(redoEnabled);
+  };
+  return h;
+}
+
+DocumentCommands Chain1::MakeDocument(ProgramState& st) {
+  DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileFolder,
+                         &st.Report.ReportSettings.OutFileName};
+  DocumentHooks hooks;
+  hooks.SaveSettings = [this] { SaveSettings(); };
+  hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
+    return ReadDataFile(folder, name, comment);
+  };
+  hooks.Write = [this](const std::string& folder, std::string& name, const std::string& comment) {
+    return WriteDataFile(folder, name, comment);
+  };
+  hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
+  hooks.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
+    return folder + name + "の読込が完了しました．";
+  };
+  hooks.AfterRead = [this] {
+    Memory.ClearHighlight(true);
+    FrmMemory->ShowMemoryView();
+    Tab1->setCurrentIndex(0);
+  };
+  hooks.AfterOpen = [this] {
+    ChangeTracking() = -1;
+    Undo.InitUndo();
+  };
+  hooks.Reset = [this] {
+    ResetData();
+    Undo.InitUndo();
+  };
+  hooks.Close = [this] { close(); };
+  return DocumentCommands(ChainDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
+}
+
+// ---- inputs ---------------------------------------------------------------------------------
+
+ChainInputs Chain1::CurrentInputs() const {
+  ChainInputs in;
+  in.Kikai = ComboKikai->currentIndex();
+  in.Joken = ComboJoken->currentIndex();
+  in.Power = S(TxtPower->text());
+  in.Nrpm = S(txtNrpm->text());
+  in.T1 = ComboT1->currentIndex();
+  in.Retu = ComboRetu->currentIndex();
+  in.SRMin = S(TxtSRMin->text());
+  in.Yobi = ComboYobi->currentIndex();
+  in.T2 = ComboT2->currentIndex();
+  in.X2 = S(TxtX2->text());
+  in.Y2 = S(TxtY2->text());
+  in.KomaA = ComboKomaA->currentIndex();
+  in.Tension = ComboTension->currentIndex();
+  return in;
+}
+
+ChainListSizes Chain1::ListSizes() const {
+  return {static_cast<int>(Chains.size()), static_cast<int>(Tensioners.size())};
+}
+
+void Chain1::ApplyInputs(const ChainInputs& in) {
+  LoadingData = 1;
+  SelectIndex(ComboKikai, in.Kikai);
+  SelectIndex(ComboJoken, in.Joken);
+  TxtPower->setText(Q(in.Power));
+  txtNrpm->setText(Q(in.Nrpm));
+  // T1 before T2: choosing T1 rebuilds the T2 list.
+  SelectIndex(ComboT1, in.T1);
+  SelectIndex(ComboRetu, in.Retu);
+  TxtSRMin->setText(Q(in.SRMin));
+  SelectIndex(ComboYobi, in.Yobi);
+  SelectIndex(ComboT2, in.T2);
+  TxtX2->setText(Q(in.X2));
+  TxtY2->setText(Q(in.Y2));
+  SelectIndex(ComboKomaA, in.KomaA);
+  SelectIndex(ComboTension, in.Tension);
+  const auto combos = Combos();
+  for (size_t i = 0; i < combos.size(); ++i) PrevComboIndex[i] = combos[i]->currentIndex();
+  QCoreApplication::processEvents();
+  ComboT2->repaint();
+  // A read always ends here, so that the window never stops recalculating.
+  LoadingData = 0;
+}
+
+// ---- data files --------------------------------------------------------------------------
+
+bool Chain1::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) {
+  return File.WriteDataFile(folder, name, comment);
+}
+
+bool Chain1::ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
+  return File.ReadDataFile(folder, name, comment);
+}
+
+void Chain1::SaveSettings() {
+  Settings.Left = PixelsToTwips(x());
+  Settings.Top = PixelsToTwips(y());
+  Settings.Width = PixelsToTwips(width());
+  Settings.Height = PixelsToTwips(height());
+  Settings.Inputs = CurrentInputs();
+  Settings.DspKoma = ChkDspKoma->isChecked() ? 1 : 0;
+  SaveChainSettings(Settings, st_);
+}
+
+void Chain1::ResetData() {
+  LoadingData = 1;
+  for (QComboBox* box : {ComboKikai, ComboJoken}) box->setCurrentIndex(-1);
+  TxtPower->clear();
+  txtNrpm->clear();
+  ComboT1->setCurrentIndex(-1);
+  ComboRetu->setCurrentIndex(-1);
+  TxtSRMin->clear();
+  ComboYobi->setCurrentIndex(-1);
+  ComboT2->setCurrentIndex(-1);
+  TxtX2->clear();
+  TxtY2->clear();
+  ComboKomaA->setCurrentIndex(-1);
+  ComboTension->setCurrentIndex(-1);
+  LoadingData = 0;
+  CalcChainSelection();
+  Tab1->setCurrentIndex(0);
+  setWindowTitle(Q(kChainCaption));
+}
+
+// ---- undo --------------------------------------------------------------------------------
+
+void Chain1::RecordUndo(int item, const std::string& oldText, const std::string& newText) {
+  Undo.RecordUndo(item, 0, oldText, newText);
+}
+
+void Chain1::UndoRedo(char direction) { Undo.UndoRedo(direction); }
+
+void Chain1::PutBack(int item, const std::string& value) {
+  const int tab = ChainUndoTab(item);
+  if (tab >= 0) Tab1->setCurrentIndex(tab);
+  const int whole = ChainWhole(value);
+  QComboBox* combo = nullptr;
+  QLineEdit* box = nullptr;
+  switch (item) {
+    case kChainItemTab:
+      Tab1->setCurrentIndex(whole);
+      return;
+    case kChainItemKikai: combo = ComboKikai; break;
+    case kChainItemJoken: combo = ComboJoken; break;
+    case kChainItemT1: combo = ComboT1; break;
+    case kChainItemRetu: combo = ComboRetu; break;
+    case kChainItemYobi: combo = ComboYobi; break;
+    case kChainItemT2: combo = ComboT2; break;
+    case kChainItemKomaA: combo = ComboKomaA; break;
+    case kChainItemTension: combo = ComboTension; break;
+    case kChainItemPower: box = TxtPower; break;
+    case kChainItemNrpm: box = txtNrpm; break;
+    case kChainItemSRMin: box = TxtSRMin; break;
+    case kChainItemX2: box = TxtX2; break;
+    case kChainItemY2: box = TxtY2; break;
+    case kChainItemTensioned:
+      if (whole != 0) {
+        BtnKaijo_Click();
+      } else {
+        BtnTension_Click();
+      }
+      return;
+    default:
+      return;
+  }
+  if (combo) {
+    SelectIndex(combo, whole);
+    combo->setFocus();
+  } else if (box) {
+    box->setText(Q(value));
+    box->setFocus();
+  }
+}
+
+}  // namespace zel

@@ -1,0 +1,246 @@
+// The chain window's inputs: the list and box handlers with their undo
+// steps, the selection run and how its results are shown, the tensioning
+// buttons and the state of the output buttons.
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QStyle>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "chain/app/chain1.h"
+#include "chain/core/chain_lists.h"
+#include "chain/core/chain_text.h"
+#include "chain/files/chain_undo.h"
+#include "common/format.h"
+#include "common/ui/numeric_key_filter.h"
+#include "common/ui/picture_box.h"
+#include "platform/platform.h"
+#include "platform/qt_text.h"
+
+namespace zel {
+
+namespace {
+
+const QColor kLightRed(255, 128, 128);
+
+// A result label's back colour: light red, or the button face.
+void SetBackColour(QLabel* label, bool red) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::Window, red ? kLightRed : label->style()->standardPalette().color(QPalette::Button));
+  label->setPalette(p);
+}
+
+std::string TextOf(const QComboBox* box) { return box->currentIndex() < 0 ? std::string() : S(box->currentText()); }
+
+}  // namespace
+
+// ---- list handlers ---------------------------------------------------------------------
+
+void Chain1::RecordComboUndo(ChainCombo combo, int item, QComboBox* box) {
+  const std::string old = SignedText(PrevComboIndex[static_cast<size_t>(combo)]);
+  PrevComboIndex[static_cast<size_t>(combo)] = box->currentIndex();
+  RecordUndo(item, old, SignedText(box->currentIndex()));
+}
+
+void Chain1::ComboKikai_Click() {
+  DataChanged = 1;
+  CalcChainSelection();
+  RecordComboUndo(kComboKikai, kChainItemKikai, ComboKikai);
+}
+
+void Chain1::ComboJoken_Click() {
+  DataChanged = 1;
+  CalcChainSelection();
+  RecordComboUndo(kComboJoken, kChainItemJoken, ComboJoken);
+}
+
+void Chain1::ComboT1_Click() {
+  DataChanged = 1;
+  TensionState = 0;
+  UpdateOutputButtons();
+  // The driven list follows T1; the same number of teeth stays chosen.
+  const QString kept = ComboT2->currentIndex() < 0 ? QString() : ComboT2->currentText();
+  {
+    const QSignalBlocker block(ComboT2);
+    ComboT2->clear();
+    for (const std::string& e : DrivenTeethEntries(TextOf(ComboT1))) ComboT2->addItem(Q(e));
+    ComboT2->setCurrentIndex(-1);
+  }
+  const int match = kept.isEmpty() ? -1 : ComboT2->findText(kept);
+  ChangeTracking() = 0;
+  if (match >= 0) ComboT2->setCurrentIndex(match);
+  ChangeTracking() = -1;
+  CalcChainSelection();
+  RecordComboUndo(kComboT1, kChainItemT1, ComboT1);
+}
+
+void Chain1::ComboRetu_Click() {
+  DataChanged = 1;
+  CalcChainSelection();
+  RecordComboUndo(kComboRetu, kChainItemRetu, ComboRetu);
+}
+
+void Chain1::ComboYobi_Click() {
+  DataChanged = 1;
+  TensionState = 0;
+  UpdateOutputButtons();
+  CalcChainSelection();
+  RecordComboUndo(kComboYobi, kChainItemYobi, ComboYobi);
+}
+
+void Chain1::ComboT2_Click() {
+  DataChanged = 1;
+  TensionState = 0;
+  UpdateOutputButtons();
+  CalcChainSelection();
+  RecordComboUndo(kComboT2, kChainItemT2, ComboT2);
+}
+
+void Chain1::ComboKomaA_Click() {
+  DataChanged = 1;
+  CalcChainSelection();
+  RecordComboUndo(kComboKomaA, kChainItemKomaA, ComboKomaA);
+}
+
+void Chain1::ComboTension_Click() {
+  TensionState = 0;
+  UpdateOutputButtons();
+  DataChanged = 1;
+  LayoutChainPath();
+  RecordComboUndo(kComboTension, kChainItemTension, ComboTension);
+}
+
+// ---- number boxes ----------------------------------------------------------------------
+
+void Chain1::NumberBox_Change(QLineEdit* box, int item) {
+  DataChanged = 1;
+  CalcChainSelection();
+  RecordUndo(item, LastText, S(box->text()));
+}
+
+void Chain1::NumberBox_KeyPress(QLineEdit* box, int& KeyAscii) {
+  NumberBoxKeyPress(box, KeyAscii, 2, st_.StartUp.KeyLimit, LastText);
+}
+
+void Chain1::Tab1_Click(int previousTab) {
+  RecordUndo(kChainItemTab, SignedText(previousTab), SignedText(Tab1->currentIndex()));
+}
+
+// ---- the selection run -------------------------------------------------------------------
+
+void Chain1::CalcChainSelection() {
+  if (LoadingData == 1) return;
+  SelectionInputs in;
+  in.KikaiIndex = ComboKikai->currentIndex();
+  in.JokenIndex = ComboJoken->currentIndex();
+  in.YobiIndex = ComboYobi->currentIndex();
+  in.KikaiText = TextOf(ComboKikai);
+  in.JokenText = TextOf(ComboJoken);
+  in.YobiText = TextOf(ComboYobi);
+  in.PowerText = S(TxtPower->text());
+  in.NrpmText = S(txtNrpm->text());
+  in.SRMinText = S(TxtSRMin->text());
+  in.T1Text = TextOf(ComboT1);
+  in.RetuText = TextOf(ComboRetu);
+  in.T2Text = TextOf(ComboT2);
+  in.X2Text = S(TxtX2->text());
+  in.Y2Text = S(TxtY2->text());
+  in.KomaAText = TextOf(ComboKomaA);
+  Result = zel::CalcChainSelection(in, Chains, Selected);
+  ShowSelection();
+  if (Result.Warn41) platform().MsgBox(kChain41Message, vbExclamation, kChain41Title);
+  if (Result.Links.TooManyLinks) platform().MsgBox(kTooManyLinksMessage, vbCritical, kTooManyLinksTitle);
+  TensionState = SettleTensionState(TensionState, Result.Links.Slack);
+  UpdateOutputButtons();
+  LayoutChainPath();
+}
+
+void Chain1::ShowSelection() {
+  const SelectionResult& r = Result;
+  const std::pair<QLabel*, const std::string*> labels[] = {
+      {LblK1, &r.LblK1},           {LblHosei, &r.LblHosei},    {LblK2, &r.LblK2},
+      {LblYobi, &r.LblYobi},       {LblPit, &r.LblPit},        {LblFt, &r.LblFt},
+      {LblV, &r.LblV},             {LblFb, &r.LblFb},          {LblFc, &r.LblFc},
+      {LblSf, &r.LblSf},           {LblNmax, &r.LblNmax},      {LblT1, &r.LblT1},
+      {LblGensokuhi, &r.LblGensokuhi},
+      {LblKomaBase, &r.Sprockets.LblKomaBase}, {LblPCD1, &r.Sprockets.LblPCD1},
+      {LblPCD2, &r.Sprockets.LblPCD2},         {LblOD1, &r.Sprockets.LblOD1},
+      {LblOD2, &r.Sprockets.LblOD2},           {LblBD1, &r.Sprockets.LblBD1},
+      {LblBD2, &r.Sprockets.LblBD2},           {LblJikukan, &r.Sprockets.LblJikukan},
+      {LblYurumi, &r.Links.LblYurumi},         {LblOffset, &r.Links.LblOffset},
+      {LblSouKoma, &r.Links.LblSouKoma},       {LblShu, &r.Links.LblShu}};
+  for (const auto& [label, text] : labels) label->setText(Q(*text));
+  SetBackColour(LblNmax, r.NmaxRed);
+  SetBackColour(LblOffset, r.Links.OffsetLink);
+  // When ComboKomaA has no selection, its first entry is chosen.
+  if (r.Sprockets.BaseLinks > 0 && ComboKomaA->currentIndex() < 0 && ComboKomaA->count() > 0) {
+    ComboKomaA->setCurrentIndex(0);
+  }
+  if (!r.Links.MoveEntries.empty()) {
+    // The shift lists' handlers only redraw, which the run does at its end.
+    const QSignalBlocker blockMove(ComboMove);
+    const QSignalBlocker blockMove2(ComboMove2);
+    ComboMove->clear();
+    for (const std::string& e : r.Links.MoveEntries) ComboMove->addItem(Q(e));
+    ComboMove->setCurrentIndex(0);
+    ComboMove2->setCurrentIndex(kFineShiftZeroIndex);
+  }
+}
+
+// ---- tensioning --------------------------------------------------------------------------
+
+void Chain1::BtnTension_Click() {
+  if (Result.Sprockets.BaseLinks > kMaxBaseLinks) {
+    platform().MsgBox(kTooManyLinksMessage, vbCritical, kTooManyLinksTitle);
+    return;
+  }
+  if (ComboTension->currentIndex() < 0 || Result.Links.TotalLinks == 0) return;
+  ChangeTracking() = 0;
+  TensionState = 0;
+  UpdateOutputButtons();
+  RunTensioning(ComboTension->currentIndex());
+  DataChanged = 1;
+  ChangeTracking() = -1;
+  RecordUndo(kChainItemTensioned, "1", "0");
+}
+
+// The shaft move and the two tensioners join here; until then no
+// tensioning result exists and the outputs stay disabled.
+void Chain1::RunTensioning(int) {}
+
+void Chain1::BtnKaijo_Click() {
+  // A moved shaft gives its inputs back here once the shaft move exists;
+  // a placed tensioner goes with the state alone.
+  TensionState = 0;
+  UpdateOutputButtons();
+  LayoutChainPath();
+  DataChanged = 1;
+}
+
+void Chain1::UpdateOutputButtons() {
+  const bool on = TensionState != 0;
+  for (QPushButton* b : {BtnPdfOut, BtnBmpOut, BtnPrintOut, BtnCsvOut, BtnHtmlOut, BtnClipCopy, BtnExcelOut,
+                         BtnDxfOut, BtnPreView}) {
+    b->setEnabled(on);
+  }
+  for (QAction* a : {MnuCsvOut, MnuHtmlOut, MnuExcelOut, MnuPrintOut}) {
+    if (a) a->setEnabled(on);
+  }
+  if (MnuFileOut) MnuFileOut->setEnabled(on);
+  const bool cad = on && !st_.StartUp.CadName.empty() && !st_.StartUp.CadProgram.empty();
+  BtnCadOut->setEnabled(cad);
+  if (MnuCadOut) MnuCadOut->setEnabled(cad);
+  BtnPrintConfig->setEnabled(true);
+}
+
+// The chain path and its picture join here; until then the picture stays
+// white.
+void Chain1::LayoutChainPath() {
+  if (LoadingData == 1 || !Pic1) return;
+  Pic1->canvas().Cls(kWhite);
+}
+
+}  // namespace zel

@@ -1,0 +1,141 @@
+#include "chain/files/chain_data_file.h"
+
+#include <cmath>
+#include <memory>
+
+#include "common/text_helpers.h"
+#include "common/textio.h"
+
+namespace zel {
+
+namespace {
+
+// The fixed lists' sizes: ComboKikai, ComboJoken, ComboT1, ComboRetu, ComboKomaA.
+constexpr int kKikaiEntries = 3, kJokenEntries = 3, kT1Entries = 56, kRetuEntries = 6, kKomaAEntries = 8;
+constexpr int kFirstDriverTeeth = 11;
+
+// An item: the line up to a comma, blanks at its ends removed.
+std::string Item(LineCursor& in) {
+  const std::string line = in.Line();
+  return TrimBlanks(line.substr(0, line.find(',')));
+}
+
+int Index(LineCursor& in, int listSize) {
+  const auto v = ParseNumberText(Item(in));
+  if (!v || !std::isfinite(*v)) throw DataFileError("list index expected");
+  const double i = std::nearbyint(*v);
+  if (i < -1 || i >= listSize) throw DataFileError("list index outside its list");
+  return static_cast<int>(i);
+}
+
+bool Fits(int index, int size) { return index >= -1 && index < size; }
+
+}  // namespace
+
+int DrivenTeethListSize(int t1Index) {
+  // No T1: the list holds " 0" alone.
+  if (t1Index < 0) return 1;
+  return 9 * (t1Index + kFirstDriverTeeth) + 1;
+}
+
+bool IndexesFit(const ChainInputs& in, const ChainListSizes& s) {
+  return Fits(in.Kikai, kKikaiEntries) && Fits(in.Joken, kJokenEntries) && Fits(in.T1, kT1Entries) &&
+         Fits(in.Retu, kRetuEntries) && Fits(in.Yobi, s.ChainCount) && Fits(in.T2, DrivenTeethListSize(in.T1)) &&
+         Fits(in.KomaA, kKomaAEntries) && Fits(in.Tension, 2 + 2 * s.TensionerCount);
+}
+
+DataFileKind ChainDataKind() {
+  DataFileKind k;
+  k.BaseCaption = kChainCaption;
+  k.NameCheck = "チェーン";
+  k.KindTag = "Z8CH";
+  k.PreviousExt = "CH1";
+  k.FileTypes = DataFileTypes(k.KindTag, k.PreviousExt);
+  // The body writes and skips the five lines itself, so that a file ending
+  // right after them keeps the current title and comment.
+  k.ReservedLines = ReservedLinesPlace::InBody;
+  return k;
+}
+
+void WriteChainBody(TextWriter& w, const ChainInputs& in, bool previousLayout) {
+  auto index = [&](int v) { w.Line(NumberStr(v)); };
+  index(in.Kikai);
+  index(in.Joken);
+  w.Line(in.Power).Line(in.Nrpm);
+  index(in.T1);
+  index(in.Retu);
+  w.Line(in.SRMin);
+  index(in.Yobi);
+  index(in.T2);
+  w.Line(in.X2).Line(in.Y2);
+  index(in.KomaA);
+  index(in.Tension);
+  WriteReservedLines(w, previousLayout);
+}
+
+BodyEnd ReadChainBody(LineCursor& in, ChainInputs& d, const ChainListSizes& s, bool previousLayout) {
+  d.Kikai = Index(in, kKikaiEntries);
+  d.Joken = Index(in, kJokenEntries);
+  d.Power = Item(in);
+  d.Nrpm = Item(in);
+  d.T1 = Index(in, kT1Entries);
+  d.Retu = Index(in, kRetuEntries);
+  d.SRMin = Item(in);
+  d.Yobi = Index(in, s.ChainCount);
+  d.T2 = Index(in, DrivenTeethListSize(d.T1));
+  d.X2 = Item(in);
+  d.Y2 = Item(in);
+  d.KomaA = Index(in, kKomaAEntries);
+  d.Tension = Index(in, 2 + 2 * s.TensionerCount);
+  SkipReservedLines(in, previousLayout);
+  return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
+}
+
+bool ChainDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const {
+  const ChainInputs inputs = Inputs ? Inputs() : ChainInputs{};
+  return WriteDataFileFrame(
+      ChainDataKind(), folder, name, comment,
+      [&](TextWriter& w, bool previous) { WriteChainBody(w, inputs, previous); }, report_.Title, report_.Comment);
+}
+
+std::optional<PreparedData> ChainDataFile::Prepare(const std::string& folder, std::string& name) {
+  auto data = std::make_shared<ChainInputs>();
+  const ChainListSizes sizes = Sizes ? Sizes() : ChainListSizes{};
+  const auto frame = ReadDataFileFrame(ChainDataKind(), folder, name, [&](LineCursor& in, bool previous) {
+    return ReadChainBody(in, *data, sizes, previous);
+  });
+  if (!frame) return std::nullopt;
+  PreparedData prepared;
+  prepared.Memo = frame->Memo;
+  prepared.Commit = [this, data, frame = *frame]() {
+    if (frame.HasReport) {
+      report_.Title = frame.Title;
+      report_.Comment = frame.Comment;
+    }
+    if (Apply) Apply(*data);
+  };
+  return prepared;
+}
+
+bool ChainDataFile::ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
+  auto prepared = Prepare(folder, name);
+  if (!prepared) return false;
+  prepared->Commit();
+  comment = prepared->Memo;
+  return true;
+}
+
+DataFileAccess ChainDataFile::Access() {
+  DataFileAccess a;
+  a.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
+    std::string n = name;
+    return !n.empty() && WriteDataFile(folder, n, memo);
+  };
+  a.Prepare = [this](const std::string& folder, const std::string& name) {
+    std::string n = name;
+    return Prepare(folder, n);
+  };
+  return a;
+}
+
+}  // namespace zel

@@ -1,0 +1,81 @@
+// The chain calculator's data file (kind "Z8CH", previous version "CH1"),
+// also the layout of its memory slots and undo snapshots.
+//
+// Body, after the frame's three head lines, one item a line: the list
+// indexes of ComboKikai and ComboJoken, the texts of TxtPower and txtNrpm,
+// the indexes of ComboT1 and ComboRetu, the text of TxtSRMin, the indexes of
+// ComboYobi and ComboT2, the texts of TxtX2 and TxtY2, the indexes of
+// ComboKomaA and ComboTension; then five "0" lines (none in a "CH1" file),
+// the report title and the comment lines. A file that ends right after its
+// inputs (or after the five lines) is taken and keeps the current title and
+// comment.
+//
+// A list index must name an entry of its list (or be −1, no selection): a
+// file whose index lies outside is refused before anything changes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/report_settings.h"
+#include "frame/data_file_frame.h"
+
+namespace zel {
+
+inline constexpr const char* kChainCaption = "チェーンの計算";
+
+// The inputs of one chain calculation as the controls hold them.
+struct ChainInputs {
+  int Kikai = -1, Joken = -1;
+  std::string Power, Nrpm;
+  int T1 = -1, Retu = -1;
+  std::string SRMin;
+  int Yobi = -1, T2 = -1;
+  std::string X2, Y2;
+  int KomaA = -1, Tension = -1;
+  bool operator==(const ChainInputs&) const = default;
+};
+
+// What the lists hold beyond their fixed entries: the rows of the two
+// tables loaded at start.
+struct ChainListSizes {
+  int ChainCount = 0;
+  int TensionerCount = 0;
+};
+
+// The number of entries of each list for these inputs (ComboT2's follows
+// the T1 chosen); −1 and 0 .. size − 1 are the indexes a file may hold.
+int DrivenTeethListSize(int t1Index);
+bool IndexesFit(const ChainInputs& in, const ChainListSizes& sizes);
+
+// Caption, name check, tags and dialog types of the chain calculator.
+DataFileKind ChainDataKind();
+
+void WriteChainBody(TextWriter& w, const ChainInputs& in, bool previousLayout);
+// Parses the body into `data`. Throws DataFileError when it is not
+// understood or an index lies outside its list.
+BodyEnd ReadChainBody(LineCursor& in, ChainInputs& data, const ChainListSizes& sizes, bool previousLayout);
+
+class ChainDataFile {
+ public:
+  explicit ChainDataFile(ReportSettingsRecord& report) : report_(report) {}
+
+  // The window's inputs, written by WriteDataFile.
+  std::function<ChainInputs()> Inputs;
+  // The sizes of the lists at the time of a read.
+  std::function<ChainListSizes()> Sizes;
+  // Puts read inputs into the window (ReadDataFile steps 7 to 9).
+  std::function<void(const ChainInputs&)> Apply;
+
+  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const;
+  // Parses folder & name whole; nothing, name emptied and the refusal shown,
+  // when it is not taken.
+  std::optional<PreparedData> Prepare(const std::string& folder, std::string& name);
+  bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
+  DataFileAccess Access();
+
+ private:
+  ReportSettingsRecord& report_;
+};
+
+}  // namespace zel

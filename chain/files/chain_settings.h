@@ -1,0 +1,64 @@
+// The chain calculator's settings file ZEL8_CHAIN.MNU in the work folder:
+// window place, last folders, the last inputs, the link-shape box, the
+// layers, the report settings and the input assistants' choices.
+//
+//   1-4    window Left, Top, Width, Height (twips)
+//   5-8    ReportSettings.PreViewRect
+//   9-14   DataFolder, BmpFolder, ReportSettings.PdfFolder, CsvFolder,
+//          HtmlFolder, DxfFolder (whole lines)
+//   15-27  the 13 inputs in the order of the data file
+//   28     ChkDspKoma
+//   29-32  LayerNames(0), LayerColors(0), LayerNames(1), LayerColors(1)
+//   33-42  ImgColor, FontSize, MarginLeft, MarginRight, MarginTop,
+//          MarginBottom, LineSpacing, RowShading, ImgScale, ImgPos
+//   43-46  ColWidth(1, 1), ColWidth(1, 2), SunCadIndex, SunRoundIndex
+//   47-56  reserved text, HeadingFileName, reserved integer, FileFlag,
+//          DateFlag, Delims(0..2), Title, the first comment line
+//   57 on  further comment lines
+// Lines 1 to 46 are read one by one: a missing or unreadable one keeps its
+// value. Lines 47 on are kept (at most 100 of them) and taken only when
+// there are at least 10.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chain/files/chain_data_file.h"
+#include "common/program_state.h"
+
+namespace zel {
+
+inline constexpr const char* kChainSettingsFile = "ZEL8_CHAIN.MNU";
+inline constexpr int kChainSettingsTailCap = 100;
+inline constexpr int kChainSettingsTailMinimum = 10;
+
+// Window state the settings file keeps beside the program-wide state. The
+// values are those of a first start.
+struct ChainSettings {
+  // Window place in twips; what the file does not give stays unset.
+  std::optional<double> Left, Top, Width, Height;
+  std::string DataFolder, BmpFolder, CsvFolder, HtmlFolder, DxfFolder;
+  // Without a settings file every list takes its first entry.
+  ChainInputs Inputs{0, 0, "", "", 0, 0, "", 0, 0, "", "", 0, 0};
+  int DspKoma = 0;
+  std::string ReservedText;  // line 47, kept as read
+  int ReservedNumber = 2;    // line 49, kept as read
+
+  // The folders of a first start: the work folder & "Sample".
+  void SetStartFolders(ProgramState& st);
+};
+
+// The whole content of the settings file (UTF-8, CR LF).
+std::string ComposeChainSettings(const ChainSettings& s, const ProgramState& st);
+// Writes the settings file into the work folder whole; false when it could
+// not be written (the old file then stays).
+bool SaveChainSettings(const ChainSettings& s, const ProgramState& st);
+
+// Takes what it can of the lines of a settings file.
+void ApplyChainSettings(const std::vector<std::string>& lines, ChainSettings& s, ProgramState& st);
+// Reads the settings file of the work folder (its name compared without
+// regard to case). False when there is none.
+bool ReadChainSettings(ChainSettings& s, ProgramState& st);
+
+}  // namespace zel

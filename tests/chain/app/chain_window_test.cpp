@@ -1,0 +1,354 @@
+// The chain window driven through its handlers: the lists built from the
+// tables, the driven tooth list following T1, the selection on every input
+// change, the settings file's image scale, data files, undo and redo of the
+// inputs, a memory-slot read undone, pasting into a number box, and the
+// folder of a command-line file.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "chain/app/chain1.h"
+#include "chain/files/chain_settings.h"
+#include "common/format.h"
+#include "common/ui/twips_layout.h"
+#include "frame/ui/memory_frame.h"
+#include "platform/qt_text.h"
+#include "tests/support/window_rig.h"
+
+using namespace zel;
+using namespace zel::testing_window;
+
+namespace {
+
+class Rig : public WindowRig {
+ public:
+  explicit Rig(bool withTables = true)
+      : WindowRig(withTables ? std::vector<ShippedFile>{{"Default/CHAIN.CSV", "CHAIN.CSV"},
+                                                        {"Default/CHAIN_T.CSV", "CHAIN_T.CSV"}}
+                             : std::vector<ShippedFile>{}) {}
+
+  bool Start(std::deque<ModalAnswer> answers = {}, const std::string& commandLine = "") {
+    modal = std::move(answers);
+    w = std::make_unique<Chain1>(st);
+    w->StartEnv.appPath = app;
+    return w->Form_Load(commandLine);
+  }
+
+  // Chain 40 (row 4 of the shipped table), 17 and 34 teeth, 400 mm apart.
+  void EnterDrive() {
+    w->ComboKikai->setCurrentIndex(0);
+    w->ComboJoken->setCurrentIndex(1);
+    w->TxtPower->setText("1");
+    w->txtNrpm->setText("100");
+    w->ComboT1->setCurrentIndex(6);
+    w->ComboRetu->setCurrentIndex(0);
+    w->TxtSRMin->setText("1");
+    w->ComboYobi->setCurrentIndex(3);
+    w->ComboT2->setCurrentIndex(17);
+    w->TxtX2->setText("400");
+    w->TxtY2->setText("0");
+  }
+
+  // A key typed into a number box through its handlers, as the key filter
+  // sees it.
+  void Type(QLineEdit* box, char key) {
+    int k = key;
+    w->NumberBox_KeyPress(box, k);
+    if (k != 0) box->insert(QString(QChar(k)));
+  }
+
+  std::unique_ptr<Chain1> w;
+};
+
+std::string T(const QLabel* l) { return S(l->text()); }
+
+}  // namespace
+
+class ChainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startFromZero() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    QCOMPARE(w.ComboYobi->count(), 14);
+    QCOMPARE(w.ComboTension->count(), 2 + 2 * 9);
+    QCOMPARE(w.ComboKikai->currentIndex(), -1);
+    QCOMPARE(w.ComboT2->count(), 1);  // " 0" without T1
+    QCOMPARE(w.DataChanged, 0);
+    QCOMPARE(w.LoadingData, 0);
+    QCOMPARE(w.ChangeTracking(), -1);
+    QCOMPARE(w.WindowReady(), -1);
+    QVERIFY(!w.BtnPreView->isEnabled());
+    QVERIFY(!w.BtnCsvOut->isEnabled());
+    QVERIFY(w.BtnPrintConfig->isEnabled());
+    QCOMPARE(rig.st.Report.ReportSections.Keys[2], std::string("RES2_DATA"));
+    QCOMPARE(rig.st.Report.ReportSections.ColWidth[1][2], 40);
+    QCOMPARE(rig.st.Report.ReportSections.ColWidth[2][1], 140);
+    QCOMPARE(rig.st.Report.ReportSettings.PrintDocName, std::string("Korvanaゼルヴァ・チェーンの計算"));
+    // Without a settings file: the least size, no continuation offered.
+    QCOMPARE(static_cast<int>(std::lround(PixelsToTwips(w.width()))), 15585);
+    QCOMPARE(static_cast<int>(std::lround(PixelsToTwips(w.height()))), w.LoadHeight);
+    QVERIFY(!rig.startUpEnabled[1]);
+    // A tab switch is undone but leaves the data unchanged.
+    w.Tab1->setCurrentIndex(1);
+    QCOMPARE(w.DataChanged, 0);
+    QCOMPARE(w.Undo.UndoCount(), 1);
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(w.Tab1->currentIndex(), 0);
+    QCOMPARE(w.DataChanged, 0);
+  }
+
+  void commandLineTakesOnlyItsKindTag() {
+    Rig rig;
+    std::string data = "Korvanaゼルヴァ・チェーンの計算\r\nZ8CH\r\nVer8\r\n";
+    for (int i = 0; i < 13; ++i) data += "-1\r\n";
+    data += "0\r\n0\r\n0\r\n0\r\n0\r\n";
+    rig.WriteText(rig.app + "lower.z8ch", data);
+    rig.WriteText(rig.app + "other.CH1", data);
+    QVERIFY(rig.Start({}, rig.app + "lower.z8ch"));
+    QCOMPARE(rig.startUpShown, 0);
+    Rig other;
+    other.WriteText(other.app + "other.CH1", data);
+    QVERIFY(other.Start({}, other.app + "other.CH1"));
+    QCOMPARE(other.startUpShown, 1);
+    Rig missing;
+    QVERIFY(missing.Start({}, missing.app + "none.Z8CH"));
+    QCOMPARE(missing.startUpShown, 1);
+  }
+
+  void tablesLongerThanFiftyRows() {
+    Rig rig(false);
+    std::string chains = "a\r\nb\r\n", tensioners = "t\r\n";
+    for (int i = 0; i < 60; ++i) chains += "C" + std::to_string(i) + ",12.7\r\n";
+    for (const char* n : {"13T", "17T", "30φ"}) tensioners += std::string(n) + "\r\n";
+    rig.WriteText(rig.app + "CHAIN.CSV", chains);
+    rig.WriteText(rig.app + "CHAIN_T.CSV", tensioners);
+    QVERIFY(rig.Start());
+    QCOMPARE(rig.w->ComboYobi->count(), 50);
+    QCOMPARE(rig.w->ComboTension->count(), 8);
+    QCOMPARE(S(rig.w->ComboTension->itemText(7)), std::string("正転ﾃﾝｼｮﾅｰ30φ"));
+  }
+
+  void selectionFollowsEveryInput() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.EnterDrive();
+    Chain1& w = *rig.w;
+    QCOMPARE(T(w.LblK1), std::string(" 1.3"));
+    QCOMPARE(T(w.LblV), std::string(" 21.59"));
+    QCOMPARE(T(w.LblPit), std::string(" 12.7"));
+    QCOMPARE(T(w.LblPCD1), std::string(" 69.1158"));
+    QCOMPARE(T(w.LblOD1), std::string(" 75.559"));
+    QCOMPARE(T(w.LblKomaBase), std::string(" 89"));
+    QCOMPARE(T(w.LblYurumi), std::string(" 3.4964"));
+    QCOMPARE(T(w.LblSouKoma), std::string("89"));
+    QCOMPARE(T(w.LblOffset), std::string(" オフセットリンク必要"));
+    QCOMPARE(w.ComboKomaA->currentIndex(), 0);
+    QCOMPARE(w.ComboMove->count(), 90);
+    QCOMPARE(w.Result.ResultValues[40], std::string("必要"));
+    QCOMPARE(w.DataChanged, 1);
+    // Chain "41" in two strands warns on every change.
+    rig.fake->messages.clear();
+    w.ComboYobi->setCurrentIndex(2);
+    w.ComboRetu->setCurrentIndex(1);
+    w.TxtSRMin->setText("2");
+    int warnings = 0;
+    for (const auto& m : rig.fake->messages) warnings += m.prompt == kChain41Message;
+    QCOMPARE(warnings, 2);
+  }
+
+  void drivenTeethFollowDriverTeeth() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    w.ComboT1->setCurrentIndex(20 - 11);
+    w.ComboT2->setCurrentIndex(40 - 20);
+    w.ComboT1->setCurrentIndex(15 - 11);
+    QCOMPARE(w.ComboT2->count(), 136);
+    QCOMPARE(w.ComboT2->currentText(), Q(" 40"));
+    QCOMPARE(w.PrevComboIndex[kComboT2], 25);
+    // The re-selection records no step of its own.
+    QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Item, std::string("6"));
+
+    w.ComboT1->setCurrentIndex(20 - 11);
+    w.ComboT2->setCurrentIndex(150 - 20);
+    w.ComboT1->setCurrentIndex(0);
+    QCOMPARE(w.ComboT2->count(), 100);
+    QCOMPARE(w.ComboT2->currentIndex(), -1);
+  }
+
+  void imageScaleIsAHundredAfterAStart() {
+    Rig rig;
+    {
+      ProgramState st;
+      st.StartUp.WorkPath = rig.app;
+      st.Report.ReportSettings.ImgScale = 50;
+      ChainSettings s;
+      SaveChainSettings(s, st);
+    }
+    QVERIFY(rig.Start({Choose(1)}));
+    QCOMPARE(rig.st.Report.ReportSettings.ImgScale, 100);
+    QVERIFY(rig.startUpEnabled[1]);
+  }
+
+  void typedStepsUndoAndRedo() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.Type(w.TxtPower, '5');
+    rig.Type(w.TxtPower, '0');
+    QCOMPARE(w.TxtPower->text(), Q("50"));
+    QCOMPARE(w.Undo.UndoCount(), 2);
+    QCOMPARE(w.Undo.UndoList(1).Old, std::string(""));
+    QCOMPARE(w.Undo.UndoList(2).Old, std::string("5"));
+    w.BtnUndoRedo_Click(0);
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(w.TxtPower->text(), Q(""));
+    QCOMPARE(w.Undo.RedoCount(), 2);
+    // A new change keeps the redo steps.
+    rig.Type(w.txtNrpm, '7');
+    QCOMPARE(w.Undo.UndoCount(), 1);
+    QCOMPARE(w.Undo.RedoCount(), 2);
+    w.BtnUndoRedo_Click(1);
+    QCOMPARE(w.TxtPower->text(), Q("5"));
+    // The same value with blanks added records nothing.
+    w.LastText = "7";
+    w.txtNrpm->setText(" 7 ");
+    QCOMPARE(w.Undo.UndoCount(), 2);
+    // A combo step goes back to its list and its tab.
+    w.Tab1->setCurrentIndex(1);
+    w.ComboKikai->setCurrentIndex(2);
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(w.ComboKikai->currentIndex(), -1);
+    QCOMPARE(w.Tab1->currentIndex(), 0);
+  }
+
+  void undoListsGrowByAHundred() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    for (int i = 1; i <= 101; ++i) w.TxtX2->setText(QString::number(i));
+    QCOMPARE(w.Undo.UndoCount(), 101);
+    QCOMPARE(w.Undo.UndoCapacity(), 200);
+    QCOMPARE(w.Undo.UndoList(1).New, std::string("1"));
+    QCOMPARE(w.Undo.UndoList(100).New, std::string("100"));
+  }
+
+  void memorySlotReadUndone() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.EnterDrive();
+    w.Memory.MemoMode = 1;
+    w.FrmMemory->BtnClcMemoNo_Click(1);
+    QVERIFY(std::filesystem::exists(rig.app + "ClcMemoChain_01.qv$"));
+    w.TxtX2->setText("500");
+    w.Memory.MemoMode = 0;
+    w.FrmMemory->BtnClcMemoNo_Click(1);
+    QCOMPARE(w.TxtX2->text(), Q("400"));
+    QCOMPARE(w.LoadingData, 0);
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(w.TxtX2->text(), Q("500"));
+    const std::string prefix = rig.app + rig.st.StartUp.SnapshotPidPrefix;
+    QVERIFY(std::filesystem::exists(prefix + "U1.qv$"));
+    QVERIFY(std::filesystem::exists(prefix + "R1.qv$"));
+    w.BtnUndoRedo_Click(1);
+    QCOMPARE(w.TxtX2->text(), Q("400"));
+  }
+
+  void saveAndOpenPreviousLayout() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.EnterDrive();
+    rig.fake->fileAnswers = {rig.app + "drive.CH1"};
+    w.BtnSave_Click();
+    QCOMPARE(w.DataChanged, 0);
+    QCOMPARE(w.windowTitle(), Q("チェーンの計算 - [drive.CH1]"));
+    w.BtnNew_Click();
+    QCOMPARE(w.TxtX2->text(), Q(""));
+    rig.fake->fileAnswers = {rig.app + "drive.CH1"};
+    w.BtnRead_Click();
+    QCOMPARE(w.TxtX2->text(), Q("400"));
+    QCOMPARE(w.ComboT2->currentText(), Q(" 34"));
+    QCOMPARE(w.ComboYobi->currentText(), Q("40"));
+    QCOMPARE(T(w.LblYurumi), std::string(" 3.4964"));
+    QCOMPARE(w.DataChanged, 0);
+    QCOMPARE(w.LoadingData, 0);
+    QCOMPARE(w.Undo.UndoCount(), 0);
+    QVERIFY(rig.MessageShown(rig.app + "drive.CH1の読込が完了しました．"));
+  }
+
+  void refusedFilesLeaveTheWindowAsItWas() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.EnterDrive();
+    rig.WriteText(rig.app + "shaft.Z8CH", "Korvanaゼルヴァ・軸の応力計算\r\nZ8JK\r\nVer8\r\n 0\r\n");
+    std::string bad = "Korvanaゼルヴァ・チェーンの計算\r\nZ8CH\r\nVer8\r\n";
+    for (const char* l : {" 1", " 1", "9", "9", " 0", " 0", "9", " 40", " 0", "9", "9", " 0", " 0"}) {
+      bad += std::string(l) + "\r\n";
+    }
+    rig.WriteText(rig.app + "bad.Z8CH", bad + "0\r\n0\r\n0\r\n0\r\n0\r\n");
+    for (const char* name : {"shaft.Z8CH", "bad.Z8CH"}) {
+      rig.fake->fileAnswers = {rig.app + name};
+      rig.fake->msgAnswers = {vbOK};
+      w.BtnRead_Click();
+      QCOMPARE(w.TxtX2->text(), Q("400"));
+      QCOMPARE(w.ComboKikai->currentIndex(), 0);
+      QCOMPARE(w.LoadingData, 0);
+      QVERIFY(rig.MessageShown("選択したファイルはチェーンの計算のデータではありません。"));
+    }
+    // The window still recalculates.
+    w.TxtX2->setText("500");
+    QVERIFY(T(w.LblJikukan) == " 500.0");
+  }
+
+  void pastedTextIsFiltered() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.fake->clipboard = "1a2.3.4-5";
+    int k = kKeyCtrlV;
+    w.NumberBox_KeyPress(w.TxtPower, k);
+    QCOMPARE(k, 0);
+    QCOMPARE(w.TxtPower->text(), Q("12.345"));
+    QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).New, std::string("12.345"));
+    // Typed keys: no minus sign, no second point.
+    rig.Type(w.TxtX2, '-');
+    rig.Type(w.TxtX2, '1');
+    rig.Type(w.TxtX2, '.');
+    rig.Type(w.TxtX2, '.');
+    QCOMPARE(w.TxtX2->text(), Q("1."));
+  }
+
+  void commandLineFolderSplitAtTheLastSeparator() {
+    Rig rig;
+    // A folder whose name is the file's name.
+    const std::string folder = rig.app + "drive.Z8CH/";
+    std::filesystem::create_directories(folder);
+    std::string data = "Korvanaゼルヴァ・チェーンの計算\r\nZ8CH\r\nVer8\r\n";
+    for (const char* l : {" 0", " 0", "1", "100", " 6", " 0", "1", " 3", " 17", "400", "0", " 0", " 0"}) {
+      data += std::string(l) + "\r\n";
+    }
+    rig.WriteText(folder + "drive.Z8CH", data + "0\r\n0\r\n0\r\n0\r\n0\r\n題\r\n");
+    QVERIFY(rig.Start({}, "\"" + folder + "drive.Z8CH\""));
+    QCOMPARE(rig.startUpShown, 0);
+    QCOMPARE(rig.w->DataFileFolder, folder);
+    QCOMPARE(rig.w->TxtX2->text(), Q("400"));
+    QCOMPARE(rig.w->windowTitle(), Q("チェーンの計算 - [drive.Z8CH]"));
+    QCOMPARE(rig.st.Report.ReportSettings.Title, std::string("題"));
+  }
+};
+
+QTEST_MAIN(ChainWindowTest)
+#include "chain_window_test.moc"

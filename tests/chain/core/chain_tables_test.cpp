@@ -1,0 +1,76 @@
+// The chain and tensioner tables: the 50-row bound, short and long rows,
+// fields that are not numbers, the speed's rounding, and the shipped tables.
+#include <gtest/gtest.h>
+
+#include "chain/core/chain_tables.h"
+#include "common/textio.h"
+#include "tests/support/test_paths.h"
+
+using namespace zel;
+
+namespace {
+
+std::vector<std::string> WithTitles(int titles, std::vector<std::string> rows) {
+  std::vector<std::string> lines(static_cast<size_t>(titles), "title,x");
+  lines.insert(lines.end(), rows.begin(), rows.end());
+  return lines;
+}
+
+}  // namespace
+
+TEST(ChainTables, FiftyRowsAtMost) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < 60; ++i) rows.push_back("C" + std::to_string(i) + ",12.7");
+  const ChainTable t = ParseChainTable(WithTitles(2, rows));
+  ASSERT_EQ(t.size(), 50u);
+  EXPECT_EQ(t.back().Name, "C49");
+  std::vector<std::string> names(60, "13T");
+  EXPECT_EQ(ParseTensionerTable(WithTitles(1, names)).size(), 50u);
+}
+
+TEST(ChainTables, FieldsAsTheRowsGiveThem) {
+  const std::string twenty = "40,12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,2.5,1500.5,08A";
+  const std::string nineteen = twenty.substr(0, twenty.rfind(','));
+  const ChainTable t = ParseChainTable(WithTitles(2, {twenty, nineteen, "41,abc,7.77", "x,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,1501.5,20,21"}));
+  ASSERT_EQ(t.size(), 4u);
+  for (int i = 0; i < 2; ++i) {
+    const ChainRow& r = t[static_cast<size_t>(i)];
+    EXPECT_EQ(r.Name, "40");
+    EXPECT_EQ(r.Pitch, 12.7);
+    EXPECT_EQ(r.Dims[1], 7.92);
+    EXPECT_EQ(r.Dims[9], 12.07);
+    EXPECT_EQ(r.Dims[11], 3);
+    EXPECT_EQ(r.BreakLoad, 13.9);
+    EXPECT_EQ(r.FatigueLimit, 2.5);
+    EXPECT_EQ(r.MaxSpeed, 1500);  // half to even
+  }
+  EXPECT_EQ(t[2].Pitch, 0);  // not a number
+  EXPECT_EQ(t[2].Dims[1], 7.77);
+  EXPECT_EQ(t[2].Dims[2], 0);  // missing
+  EXPECT_EQ(t[2].BreakLoad, 0);
+  EXPECT_EQ(t[3].MaxSpeed, 1502);
+}
+
+TEST(ChainTables, ShippedTables) {
+  const auto chains = ReadTextLines(testing_paths::ShippedData("Default/CHAIN.CSV"));
+  ASSERT_TRUE(chains);
+  const ChainTable t = ParseChainTable(*chains);
+  ASSERT_EQ(t.size(), 14u);
+  EXPECT_EQ(t.front().Name, "25");
+  EXPECT_EQ(t.back().Name, "240");
+  for (const ChainRow& r : t) {
+    EXPECT_GT(r.Pitch, 0) << r.Name;
+    EXPECT_GT(r.Dims[1], 0) << r.Name;   // roller
+    EXPECT_GT(r.Dims[5], 0) << r.Name;   // pin
+    EXPECT_GT(r.Dims[9], 0) << r.Name;   // plate depth
+    EXPECT_GT(r.Dims[10], 0) << r.Name;  // intermediate plate depth
+    EXPECT_LT(r.Dims[5], r.Dims[1]) << r.Name;
+    EXPECT_GT(r.BreakLoad, 0) << r.Name;
+  }
+  const auto tensioners = ReadTextLines(testing_paths::ShippedData("Default/CHAIN_T.CSV"));
+  ASSERT_TRUE(tensioners);
+  const TensionerTable names = ParseTensionerTable(*tensioners);
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "13T");
+  EXPECT_EQ(names.back(), "60φ");
+}

@@ -1,0 +1,25 @@
+// The chain calculator's settings file ZEL8_CHAIN.MNU.
+//
+// Holds: the reader takes what it can without failing; written again and
+// read into a first start's state, the file is the same.
+#include "chain/files/chain_settings.h"
+#include "common/textio.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace zel;
+  const std::string folder = fuzz::SandboxFolder("chain_settings");
+  fuzz::PutFile(folder + kChainSettingsFile, std::string(fuzz::Bytes(data, size)));
+  fuzz::FreshPlatform();
+  ProgramState st;
+  st.StartUp.WorkPath = folder;
+  ChainSettings s;
+  if (!ReadChainSettings(s, st)) return 0;
+  const std::string written = ComposeChainSettings(s, st);
+  ProgramState st2;
+  st2.StartUp.WorkPath = folder;
+  ChainSettings s2;
+  ApplyChainSettings(SplitLines(written), s2, st2);
+  ZEL_FUZZ_CHECK(ComposeChainSettings(s2, st2) == written);
+  return 0;
+}
