@@ -478,8 +478,10 @@ void CamWindow::UpdateOutputButtons() {
   if (TrackInput(0) == 0 || TrackInput(1) == 0) return;
   const bool valid = ResultValid == 1;
   const bool cad = valid && !st_.StartUp.CadName.empty() && !st_.StartUp.CadProgram.empty();
-  Tab1->setTabEnabled(2, valid);
+  // Tab 0 first: a tab widget that loses its current tab moves to a
+  // neighbour of its own choosing.
   if (!valid && Tab1->currentIndex() == 2) Tab1->setCurrentIndex(0);
+  Tab1->setTabEnabled(2, valid);
   for (QPushButton* b : {BtnPdfOut, BtnBmpOut, BtnPrintOut, BtnCsvOut, BtnHtmlOut, BtnClipCopy,
                          BtnExcelOut, BtnDxfOut, BtnPreView}) {
     b->setEnabled(valid);
