@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cam/picture/follower_figure.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/numeric_key_filter.h"
@@ -51,6 +52,14 @@ constexpr std::array<const char*, 7> kStepTexts{"0.1", "0.2", "0.5", " 1 ", " 2 
 constexpr std::array<const char*, 16> kRowNumbers{"１", "２", "３", "４", "５", "６", "７", "８",
                                                   "９", "１０", "１１", "１２", "１３", "１４", "１５", "１６"};
 
+// Field steps below 90, whole-data steps (a memory slot read) from 90.
+UndoConfig CamUndoConfig() {
+  UndoConfig config;
+  config.FieldItemLimit = 90;
+  config.WholeDataItemFrom = 90;
+  return config;
+}
+
 QLineEdit* NewBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -65,7 +74,7 @@ std::string PrintDocNameOf(const CamProgramProfile& profile) {
 
 CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
     : QMainWindow(parent),
-      Undo(UndoConfig{.FieldItemLimit = 90, .WholeDataItemFrom = 90}, MakeUndoHooks()),
+      Undo(CamUndoConfig(), MakeUndoHooks()),
       Memory(st.StartUp, &Undo, MemoryHooks{}),
       Document(MakeDocument(st, program)),
       View(*this),
@@ -90,6 +99,10 @@ CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
   BuildPictures();
   BuildMenus();
   ConnectHandlers();
+  DrawSample = [this] {
+    DrawFollowerFigure(PicSamp->canvas(), profile_.Follower, PicSamp->width(), PicSamp->height());
+    PicSamp->update();
+  };
   Central->setMinimumSize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight));
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });

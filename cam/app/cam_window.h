@@ -96,8 +96,9 @@ class CamWindow : public QMainWindow,
   std::function<bool(const std::string& folder, std::string& name, std::string& comment)> ReadDataFile;
   // Writes the data file; unset: nothing is saved.
   std::function<bool(const std::string& folder, std::string& name, const std::string& comment)> WriteDataFile;
-  // Draws the cam shape on PicCam, the timing chart on PicKoutei, the
-  // reference figure on PicSamp; unset: the pictures stay blank.
+  // Draws the cam shape on PicCam and the timing chart on PicKoutei;
+  // unset: the pictures stay blank. DrawSample draws the reference figure
+  // of the program's follower on PicSamp.
   std::function<void()> DrawCamImage;
   std::function<void()> DrawTimingChart;
   std::function<void()> DrawSample;

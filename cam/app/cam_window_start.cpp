@@ -79,7 +79,7 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
   FillLists();
   SetCamLayerDefaults(su);
 
-  const bool hasSettings = ReadCamSettings(profile_, Settings, Data, st_);
+  ReadCamSettings(profile_, Settings, Data, st_);
   st_.Assist.SunCadIndex = Settings.SunCadIndex;
   st_.Assist.SunRoundIndex = Settings.SunRoundIndex;
   // The window keeps its own items whatever count the file gave.

@@ -1,5 +1,6 @@
 #include "cam/files/cam_settings.h"
 
+#include <cmath>
 #include <optional>
 
 #include "common/files.h"
@@ -18,6 +19,13 @@ constexpr std::array<const char*, kLayerCount> kLayerColors{"1", "5", "3", "6", 
 // A field of a line: the text up to its first comma, blanks around it dropped.
 std::string Field(const std::string& line) {
   return TrimBlanks(line.substr(0, line.find(',')));
+}
+
+// The leading number of a field; a number beyond the range of a double
+// cannot be read and leaves `old`.
+double Number(const std::string& field, double old) {
+  const double v = Val(field);
+  return std::isfinite(v) ? v : old;
 }
 
 }  // namespace
@@ -91,60 +99,51 @@ bool SaveCamSettings(const CamProgramProfile& profile, const CamSettings& s,
 
 namespace {
 
-enum class BlockRead { Whole, CutShort, BadCount };
-
-// Lines 15 to the last segment line into `data`. A count the model cannot
-// hold leaves `data` as it was; a file that ends inside the block keeps what
-// was read before its end.
-BlockRead ReadDataBlock(SettingsReader& in, CamData& data) {
+// Lines 15 to the last segment line into `data`, whole or not at all: a
+// count the model cannot hold, or a file that ends inside the block, leaves
+// `data` as it was (a data set cut short would leave rows that the next
+// writing could not place).
+bool ReadDataBlock(SettingsReader& in, CamData& data) {
   CamData d = data;
   auto field = [&]() -> std::optional<std::string> {
     const auto line = in.Next();
     if (!line) return std::nullopt;
     return Field(*line);
   };
-  auto count = [&](int& v, int lo, int hi) -> std::optional<bool> {
+  auto count = [&](int& v, int lo, int hi) {
     const auto f = field();
-    if (!f) return std::nullopt;
-    const auto x = ParseWholeText(*f);
+    const auto x = f ? ParseWholeText(*f) : std::nullopt;
     if (!x || *x < lo || *x > hi) return false;
     v = *x;
     return true;
   };
-  auto finish = [&](BlockRead how) {
-    data = d;
-    return how;
-  };
-  auto items = count(d.ItemCount, 0, kMaxItems);
-  if (!items) return BlockRead::CutShort;
-  if (!*items) return BlockRead::BadCount;
-  for (int i = 0; i < d.ItemCount; ++i) {
-    const auto f = field();
-    if (!f) return finish(BlockRead::CutShort);
-    d.ItemText[static_cast<size_t>(i)] = *f;
-  }
   auto whole = [&](int& v) {
     const auto f = field();
-    if (f) v = static_cast<int>(settings_rule::LeadingWhole(*f).value_or(v));
+    if (f) v = settings_rule::LeadingWhole(*f).value_or(v);
     return f.has_value();
   };
-  if (!whole(d.Rotation)) return finish(BlockRead::CutShort);
-  const auto segments = count(d.SegmentCount, 2, kMaxSegments);
-  if (!segments) return finish(BlockRead::CutShort);
-  if (!*segments) return BlockRead::BadCount;
-  const auto init = field();
-  if (!init) return finish(BlockRead::CutShort);
-  d.InitialDisp = Val(*init);
-  if (!whole(d.SameCurve)) return finish(BlockRead::CutShort);
-  for (size_t i = 1; i <= static_cast<size_t>(d.SegmentCount); ++i) {
-    for (double* v : {&d.SegStart[i], &d.SegEnd[i], &d.SegDisp[i]}) {
-      const auto f = field();
-      if (!f) return finish(BlockRead::CutShort);
-      *v = Val(*f);
-    }
-    if (!whole(d.SegCurve[i])) return finish(BlockRead::CutShort);
+  auto number = [&](double& v) {
+    const auto f = field();
+    if (f) v = Number(*f, v);
+    return f.has_value();
+  };
+  if (!count(d.ItemCount, 0, kMaxItems)) return false;
+  for (int i = 0; i < d.ItemCount; ++i) {
+    const auto f = field();
+    if (!f) return false;
+    d.ItemText[static_cast<size_t>(i)] = *f;
   }
-  return finish(BlockRead::Whole);
+  if (!whole(d.Rotation) || !count(d.SegmentCount, 2, kMaxSegments) || !number(d.InitialDisp) ||
+      !whole(d.SameCurve)) {
+    return false;
+  }
+  for (size_t i = 1; i <= static_cast<size_t>(d.SegmentCount); ++i) {
+    if (!number(d.SegStart[i]) || !number(d.SegEnd[i]) || !number(d.SegDisp[i]) || !whole(d.SegCurve[i])) {
+      return false;
+    }
+  }
+  data = d;
+  return true;
 }
 
 }  // namespace
@@ -169,7 +168,7 @@ void ApplyCamSettings(const std::vector<std::string>& lines, CamSettings& s, Cam
     if (!line) return;
     *folder = *line;
   }
-  if (ReadDataBlock(in, data) != BlockRead::Whole) return;
+  if (!ReadDataBlock(in, data)) return;
 
   for (size_t j = 0; j < kLayerCount; ++j) {
     for (std::string* v : {&st.StartUp.LayerNames[j], &st.StartUp.LayerColors[j]}) {
@@ -181,7 +180,7 @@ void ApplyCamSettings(const std::vector<std::string>& lines, CamSettings& s, Cam
   std::string buffer;
   auto buffered = [&]() {
     if (const auto line = in.Next()) buffer = Field(*line);
-    return Val(buffer);
+    return Number(buffer, 0);
   };
   for (double* v : {&s.ChartWidth, &s.ChartHeight, &s.ChartTextHeight}) *v = buffered();
   for (int& v : s.ChkOut) v = HeldSmallInt(buffered());

@@ -275,3 +275,27 @@ TEST(CamProfiles, ChartRangeTables) {
   EXPECT_EQ(&CamProfile(CamProgram::Cam02).ChartRanges(), &FineChartRanges());
   EXPECT_EQ(&CamProfile(CamProgram::Cam04).ChartRanges(), &PlateChartRanges());
 }
+
+TEST(CamSettingsFile, DataSetCutShortOrOutOfRangeNumbersAreNotTaken) {
+  const CamProgramProfile& p = CamProfile(CamProgram::Cam06);
+  Fixture w;
+  const std::vector<std::string> good = Lines(ComposeCamSettings(w.s, Shown(p, 2), w.st));
+  // Ending inside the data set: none of it is taken (the rows could not be
+  // written back).
+  std::vector<std::string> cut(good.begin(), good.begin() + 26);
+  Fixture r;
+  r.data = NewCamData(9);
+  ApplyCamSettings(cut, r.s, r.data, r.st);
+  EXPECT_EQ(r.data.ItemText[0], "0");
+  EXPECT_EQ(r.data.SegmentCount, 2);
+  // A number beyond the range of a double keeps the value it had.
+  std::vector<std::string> huge = good;
+  huge[28] = "1E999";  // segment 1's start angle
+  huge[42 + 8] = "-1E400";  // the chart width, line 43 + 4n
+  Fixture h;
+  ApplyCamSettings(huge, h.s, h.data, h.st);
+  EXPECT_EQ(h.data.SegmentCount, 2);
+  EXPECT_DOUBLE_EQ(h.data.SegStart[1], 0);
+  EXPECT_DOUBLE_EQ(h.data.SegEnd[1], 20);
+  EXPECT_DOUBLE_EQ(h.s.ChartWidth, 0);
+}
