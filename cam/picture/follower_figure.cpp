@@ -122,7 +122,9 @@ void DrawCam(Sketch& s) {
 void DrawRoller(Sketch& s, Point centre) {
   s.Circle(centre, 10, kFollowerColor, 2);
   s.DashedCircle(centre, 13, kDimColor);
-  s.Radius(centre, 10, 30, "Rr");
+  s.Line(centre, Along(centre, 10, 30), kDimColor);
+  s.Arrow(Along(centre, 10, 30), 30);
+  s.Label(Along(centre, 20, 40), "Rr", kDimColor);
   s.Label(Along(centre, 19, -40), "Rc", kDimColor);
 }
 
@@ -154,7 +156,7 @@ void Fit(Canvas& pic, double left, double right, double bottom, double top, doub
 void DrawFollowerFigure(Canvas& pic, CamFollower follower, double widthPixels, double heightPixels) {
   pic.Cls(kWhite);
   pic.SetFontSize(10);
-  Fit(pic, -95, 95, -62, 175, widthPixels, heightPixels);
+  Fit(pic, -95, 95, -62, 185, widthPixels, heightPixels);
   Sketch s(pic);
   DrawCam(s);
   constexpr double base = 40, c = 100;
@@ -182,7 +184,9 @@ void DrawFollowerFigure(Canvas& pic, CamFollower follower, double widthPixels, d
   s.Line(pivot, roller, kFollowerColor, 3);
   s.Pivot(pivot, "P");
   s.Dashed({0, 0}, pivot, kCentreColor);
-  s.Dimension({-12, 0}, {-12, c}, "C");
+  s.Line({3, c}, {60, c}, kDimColor);
+  s.Line({9, 0}, {60, 0}, kDimColor);
+  s.Dimension({55, 0}, {55, c}, "C", -6);
   const std::string armSymbol = follower == CamFollower::Plain ? "L" : "La";
   const double armDir = DirectionOf(pivot, roller);
   s.Label(Along(Along(pivot, arm * 0.5, armDir), 8, armDir + 90), armSymbol, kDimColor);
@@ -190,19 +194,20 @@ void DrawFollowerFigure(Canvas& pic, CamFollower follower, double widthPixels, d
   switch (follower) {
     case CamFollower::Link: {
       // Link 1 turns with the arm; link 2 takes the pin along the rod.
-      const Point joint = Along(pivot, 40, 150);
-      const double rodX = -30;
-      const Point pin{rodX, c + 50};
+      const Point joint = Along(pivot, 36, 135);
+      const double rodX = -48;
+      const Point pin{rodX, c + 62};
       s.Line(pivot, joint, kFollowerColor, 3);
       s.Line(joint, pin, kFollowerColor, 3);
       s.Circle(joint, 2, kBlack);
       s.Circle(pin, 2.5, kBlack, 2);
-      s.Line({rodX, c - 5}, {rodX, c + 72}, kBlack, 2);
-      s.Label(Along(Along(pivot, 20, 150), 6, 240), "L1", kDimColor);
-      s.Label(Along({(joint.x + pin.x) / 2, (joint.y + pin.y) / 2}, 7, 180), "L2", kDimColor);
-      s.Dimension({pivot.x, c + 2}, {rodX, c + 2}, "C2", -6);
-      s.Dimension({rodX + 8, c}, {rodX + 8, pin.y}, "L3", -7);
-      s.Label({rodX - 12, pin.y + 16}, "↑ s");
+      s.Line({rodX, c - 22}, {rodX, c + 80}, kBlack, 2);
+      s.Label(Along(Along(pivot, 18, 135), 7, 45), "L1", kDimColor);
+      s.Label(Along({(joint.x + pin.x) / 2, (joint.y + pin.y) / 2}, 8, 30), "L2", kDimColor);
+      s.Dimension({pivot.x, c - 16}, {rodX, c - 16}, "C2", -6);
+      s.Dimension({rodX - 8, c}, {rodX - 8, pin.y}, "L3", 8);
+      s.Line({rodX - 12, c}, {pivot.x - 4, c}, kDimColor);
+      s.Label({rodX + 14, pin.y + 12}, "↑ s");
       break;
     }
     case CamFollower::Sine: {
@@ -230,15 +235,16 @@ void DrawFollowerFigure(Canvas& pic, CamFollower follower, double widthPixels, d
     }
     case CamFollower::Tangent: {
       // A pin on a rod at C2 from the pivot slides along the arm's extension.
-      const double rodX = pivot.x - 40;
-      const Point pin{rodX, pivot.y + 30};
+      const double rodX = pivot.x - 22;
       const double dir = DirectionOf(roller, pivot);
-      s.Line(pivot, Along(pivot, 58, dir), kFollowerColor, 3);
-      s.Line({rodX, c - 10}, {rodX, c + 60}, kBlack, 2);
+      const Point pin = Along(pivot, (pivot.x - rodX) / -CosDeg(dir), dir);
+      s.Line(pivot, Along(pin, 14, dir), kFollowerColor, 3);
+      s.Line({rodX, c - 10}, {rodX, pin.y + 18}, kBlack, 2);
       s.Circle(pin, 2.5, kBlack, 2);
-      s.Dimension({pivot.x, c - 14}, {rodX, c - 14}, "C2", -6);
-      s.Dimension({rodX - 8, c}, {rodX - 8, pin.y}, "L1", 7);
-      s.Label({rodX - 14, c + 66}, "↑ s");
+      s.Dimension({pivot.x, c - 18}, {rodX, c - 18}, "C2", -6);
+      s.Line({rodX - 12, c}, {pivot.x - 4, c}, kDimColor);
+      s.Dimension({rodX - 8, c}, {rodX - 8, pin.y}, "L1", 8);
+      s.Label({rodX - 14, pin.y + 14}, "↑ s");
       break;
     }
     case CamFollower::Plain: {
