@@ -75,7 +75,9 @@ std::string PrintDocNameOf(const CamProgramProfile& profile) {
 CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
     : QMainWindow(parent),
       Undo(CamUndoConfig(), MakeUndoHooks()),
-      Memory(st.StartUp, &Undo, MemoryHooks{}),
+      // A slot read back is calculated at once; the slot files themselves
+      // join with the data file.
+      Memory(st.StartUp, &Undo, MemoryHooks{{}, [this] { BtnClc_Click(); }, 90}),
       Document(MakeDocument(st, program)),
       View(*this),
       st_(st),
