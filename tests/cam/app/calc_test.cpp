@@ -7,6 +7,7 @@
 
 #include "common/message_style.h"
 #include "common/textio.h"
+#include "cam/files/cam_profile.h"
 #include "tests/cam/app/cam_rig.h"
 
 using namespace zel;
@@ -136,6 +137,34 @@ class CamCalcTest : public QObject {
     QCOMPARE(w.ResultValid, 0);
     QCOMPARE(w.windowTitle(), Q(w.BaseCaption));
     VerifyOutputs(w, false, false);
+  }
+
+  void newDataAndTheStartLoopInEachProgram() {
+    for (CamProgram program : cam::AllCamPrograms()) {
+      {
+        Rig rig;
+        QVERIFY(!rig.Start(program, {Choose(2), Choose(-1)}));
+        QCOMPARE(rig.startUpShown, 2);
+        QVERIFY(rig.w->Ended);
+      }
+      Rig rig;
+      QVERIFY(rig.Start(program));
+      CamWindow& w = *rig.w;
+      w.TxtData[1]->setText("7");
+      w.ComboKcnt->setCurrentIndex(4);
+      rig.fake->msgAnswers.push_back(vbCancel);
+      w.BtnNew_Click();
+      QCOMPARE(w.Data.SegmentCount, 6);  // cancelled: nothing erased
+      rig.fake->msgAnswers.push_back(vbOK);
+      w.BtnNew_Click();
+      QCOMPARE(w.Data.SegmentCount, 2);
+      for (QLineEdit* box : w.TxtData) QCOMPARE(box->text(), Q("0"));
+      QVERIFY(!w.TxtData.back()->isEnabled());  // the cutter follows the roller
+      QVERIFY(w.OptRot[1]->isChecked());
+      QVERIFY(w.ChkType->isChecked());
+      QVERIFY(w.TxtSang[2]->isHidden());
+      VerifyOutputs(w, false, false);
+    }
   }
 };
 
