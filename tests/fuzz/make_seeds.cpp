@@ -13,6 +13,7 @@
 
 #include "chain/files/chain_data_file.h"
 #include "chain/files/chain_settings.h"
+#include "cam/files/cam_settings.h"
 #include "common/cadlist.h"
 #include "common/drawfile.h"
 #include "common/program_state.h"
@@ -111,6 +112,30 @@ void ShaftSettingsSeeds() {
   s.GridMode = 2;
   s.GridPitch = 25;
   Seed("shaft_settings", "three_nodes.MNU", ComposeShaftSettings(s, Shaft(3, 1), st));
+}
+
+void CamSettingsSeeds() {
+  using namespace zel::cam;
+  ProgramState st;
+  st.StartUp.WorkPath = "/home/user/.local/share/Korvana_Series/Zelva8/";
+  SetCamLayerDefaults(st.StartUp);
+  CamSettings s;
+  s.SetStartFolders(st);
+  st.Report.ReportSettings.TemplateName = "Default.ZSC";
+  CamShownData shown;
+  shown.ItemTexts = {"50", "10", "100", "80", "40", "60", "50", "30", "12"};
+  shown.Rotation = 1;
+  shown.SegmentCount = 3;
+  shown.Sang = {"0", "90", "180"};
+  shown.Eang = {"90", "180", "270"};
+  shown.Dist = {"10", "0", "-10"};
+  shown.Curve = {5, 0, 5};
+  Seed("cam_settings", "example_a.MNU", ComposeCamSettings(s, shown, st));
+  st.Report.ReportSettings.Title = "板カム";
+  st.Report.ReportSettings.Comment = "コメント 1\r\nコメント 2";
+  shown.ItemTexts = {"40", "10", "5", "10"};
+  shown.SegmentCount = 16;
+  Seed("cam_settings", "sixteen_segments.MNU", ComposeCamSettings(s, shown, st));
 }
 
 void ReportSeeds() {
@@ -254,6 +279,7 @@ int main(int argc, char** argv) {
   root = std::string(argv[1]) + "/";
   ShaftDataSeeds();
   ShaftSettingsSeeds();
+  CamSettingsSeeds();
   ReportSeeds();
   CadSeeds();
   LauncherSeeds();

@@ -1,0 +1,512 @@
+// The cam window: construction of the controls from the program's profile,
+// the layout and its resize rule, the tabs and pictures, the output
+// buttons' state and the zoom host.
+#include "cam/app/cam_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "cam/picture/follower_figure.h"
+#include "common/ui/focus_hook.h"
+#include "common/ui/key_preview.h"
+#include "common/ui/numeric_key_filter.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/twips_layout.h"
+#include "frame/ui/memory_frame.h"
+#include "frame/ui/window_glue.h"
+#include "platform/qt_app.h"
+#include "platform/qt_text.h"
+
+namespace zel::cam {
+
+namespace {
+
+// The window's design in twips: its smallest width, the height of its
+// central area, and the place of the pictures. The pictures fill the window
+// right of the tabs: width = window width − 6210, height = window height −
+// the load height + 8895.
+constexpr int kMinWidth = 15585;
+constexpr int kDesignHeight = 10515;
+constexpr int kPictureLeft = 6090;
+constexpr int kPictureTop = 1560;
+constexpr int kPictureWidthMargin = 6210;
+constexpr int kPictureHeightAtLoad = 8895;
+constexpr int kChartHeight = 8460;  // PicKoutei keeps its height; ChkCamCurve below it
+
+constexpr std::array<const char*, 7> kCurveNames{"等速度", "等加速度", "単弦", "サイクロイド",
+                                                 "変形台形", "変形正弦", "変形等速度"};
+constexpr std::array<const char*, 7> kStepTexts{"0.1", "0.2", "0.5", " 1 ", " 2 ", " 5 ", " 10 "};
+constexpr std::array<const char*, 16> kRowNumbers{"１", "２", "３", "４", "５", "６", "７", "８",
+                                                  "９", "１０", "１１", "１２", "１３", "１４", "１５", "１６"};
+
+// Field steps below 90, whole-data steps (a memory slot read) from 90.
+UndoConfig CamUndoConfig() {
+  UndoConfig config;
+  config.FieldItemLimit = 90;
+  config.WholeDataItemFrom = 90;
+  return config;
+}
+
+QLineEdit* NewBox(QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return box;
+}
+
+}  // namespace
+
+std::string PrintDocNameOf(const CamProgramProfile& profile) {
+  return profile.PrintDocPrefix + profile.Caption;
+}
+
+CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
+    : QMainWindow(parent),
+      Undo(CamUndoConfig(), MakeUndoHooks()),
+      // A slot read back is calculated at once; the slot files themselves
+      // join with the data file.
+      Memory(st.StartUp, &Undo, MemoryHooks{{}, [this] { BtnClc_Click(); }, 90}),
+      Document(MakeDocument(st, program)),
+      View(*this),
+      st_(st),
+      profile_(CamProfile(program)) {
+  setWindowTitle(Q(profile_.Caption));
+  setFont(JapaneseFont("ＭＳ Ｐゴシック", 9));
+  Data.ItemCount = profile_.ItemCount();
+  Central = new QWidget(this);
+  setCentralWidget(Central);
+  BuildTopBand();
+  Tab1 = new QTabWidget(Central);
+  const char* tabs[] = {"カムデータ", "行程データ", "評価データ/出力条件"};
+  for (size_t i = 0; i < TabPage.size(); ++i) {
+    TabPage[i] = new QWidget;
+    Tab1->addTab(TabPage[i], Q(tabs[i]));
+  }
+  PlaceTwips(Tab1, 120, 1290, 5880, 9120);
+  BuildCamDataPage();
+  BuildSegmentPage();
+  BuildEvaluationPage();
+  BuildPictures();
+  BuildMenus();
+  ConnectHandlers();
+  DrawSample = [this] {
+    DrawFollowerFigure(PicSamp->canvas(), profile_.Follower, PicSamp->width(), PicSamp->height());
+    PicSamp->update();
+  };
+  Central->setMinimumSize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight));
+  resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
+  PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
+  OnClose(this, [this] { return Form_Unload(); });
+  OnSurfaceMouseMove(Central, [this] { View.MouseOverPic = 0; });
+}
+
+CamWindow::~CamWindow() = default;
+
+UndoHooks CamWindow::MakeUndoHooks() {
+  UndoHooks h;
+  h.MemoText = [this] { return FrmMemory ? S(FrmMemory->TxtClcMemoCom->text()) : std::string(); };
+  h.SetMemoText = [this](const std::string& text) { FrmMemory->TxtClcMemoCom->setText(Q(text)); };
+  h.ClearMemoHighlight = [this] {
+    Memory.ClearHighlight(true);
+    FrmMemory->ShowMemoryView();
+  };
+  h.AfterUndoRedo = [this] { EditEffects(); };
+  h.ButtonsChanged = [this](bool undoEnabled, bool redoEnabled) {
+    if (!BtnUndoRedo[0]) return;
+    BtnUndoRedo[0]->setEnabled(undoEnabled);
+    BtnUndoRedo[1]->setEnabled(redoEnabled);
+  };
+  // Putting a step back into its control and the snapshot files join here
+  // with the undo item table and the data file.
+  return h;
+}
+
+DocumentCommands CamWindow::MakeDocument(ProgramState& st, CamProgram program) {
+  // Runs before profile_ is set: it takes the program given.
+  const CamProgramProfile& p = CamProfile(program);
+  const DataFileKind kind{p.Caption, "板カム", p.KindTag, p.PreviousExt, DataFileTypes(p.KindTag, p.PreviousExt),
+                          ReservedLinesPlace::AfterBody};
+  DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFilePath,
+                         &st.Report.ReportSettings.OutFileName};
+  DocumentHooks hooks;
+  hooks.SaveSettings = [this] { SaveSettings(); };
+  hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
+  hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
+    if (!ReadDataFile) {
+      name.clear();
+      return false;
+    }
+    return ReadDataFile(folder, name, comment);
+  };
+  hooks.Write = [this](const std::string& folder, std::string& name, const std::string& comment) {
+    return WriteDataFile && WriteDataFile(folder, name, comment);
+  };
+  hooks.Reset = [this] {
+    Undo.InitUndo();
+    ResetData();
+    ShowData();
+  };
+  hooks.Close = [this] { close(); };
+  return DocumentCommands(kind, vars, hooks,
+                          NewDataTexts{"データ消去", "現設定データを消去してもよろしいですか？", {}});
+}
+
+// ---- construction ------------------------------------------------------------------
+
+void CamWindow::BuildTopBand() {
+  QWidget* c = Central;
+  FrmFile = new QGroupBox(c);
+  PlaceTwips(FrmFile, 120, 0, 2355, 615);
+  BtnNew = NewButton(FrmFile, "新規", "現データを消去して新規に設定していきます");
+  BtnRead = NewButton(FrmFile, "開く", "既存データを開きます");
+  BtnSave = NewButton(FrmFile, "保存", "現データを保存します");
+  int x = 90;
+  for (QPushButton* b : {BtnNew, BtnRead, BtnSave}) {
+    PlaceTwips(b, x, 135, 720, 420);
+    x += 735;
+  }
+  BtnPrintConfig = NewButton(c, "設定&C",
+                             "計算書の印刷設定を行います。計算実行後はプレビューも表示されここから印刷も可能です。");
+  BtnPreView = NewButton(c, "プレビュー", "計算結果をフルプレビュー表示します");
+  PlaceTwips(BtnPrintConfig, 2565, 135, 780, 435);
+  PlaceTwips(BtnPreView, 3360, 135, 1080, 435);
+  BtnPreView->setEnabled(false);
+  BtnClc = NewButton(c, "計算実行(&G)", "計算を実行します");
+  QFont bold = BtnClc->font();
+  bold.setBold(true);
+  BtnClc->setFont(bold);
+  PlaceTwips(BtnClc, 4530, 75, 1950, 540);
+
+  FrmImgMode = new ZoomFrame(*this, c);
+  PlaceTwips(FrmImgMode, 6600, 0, 4800, 615);
+  BtnZMMode = FrmImgMode->BtnZMMode;
+  OptImgMode = FrmImgMode->OptImgMode;
+  BtnZMBak = FrmImgMode->BtnZMBak;
+  BtnZMClr = FrmImgMode->BtnZMClr;
+
+  BtnUndoRedo[0] = NewButton(c, "元に戻す", "元に戻す 入力");
+  BtnUndoRedo[1] = NewButton(c, "やり直し", "やり直し 入力");
+  PlaceTwips(BtnUndoRedo[0], 11580, 135, 1500, 435);
+  PlaceTwips(BtnUndoRedo[1], 13125, 135, 1500, 435);
+  BtnUndoRedo[0]->setEnabled(false);
+  BtnUndoRedo[1]->setEnabled(false);
+
+  FrmMemory = new MemoryFrame(Memory, c);
+  PlaceTwips(FrmMemory, 120, 630, 8820, 600);
+  FrmMemory->FocusPicture = [this] { FocusPicture(); };
+
+  FrmOutput = new QGroupBox(c);
+  PlaceTwips(FrmOutput, 9000, 630, 6345, 600);
+  BtnPrintOut = NewButton(FrmOutput, "印刷&P", "直ちに計算書を印刷します");
+  BtnPdfOut = NewButton(FrmOutput, "PD&F", "プレビューを表示して計算結果をPDF形式で出力します。");
+  BtnCadOut = NewButton(FrmOutput, "C&AD", "イメージ形状をＣＡＤに作図します");
+  BtnDxfOut = NewButton(FrmOutput, "&DXF", "イメージ形状をＤＸＦファイルに出力します");
+  BtnBmpOut = NewButton(FrmOutput, "&BMP", "イメージをＢＭＰファイルに出力します");
+  BtnCsvOut = NewButton(FrmOutput, "CS&V", "計算結果をＣＳＶテキストファイルに出力します");
+  BtnHtmlOut = NewButton(FrmOutput, "&HTML", "イメージ付き計算結果をＨＴＭＬ形式で出力します。");
+  BtnClipCopy = NewButton(FrmOutput, "COP&Y", "クリップボードにコピー");
+  BtnExcelOut = NewButton(FrmOutput, "E&XL", "計算結果をコピーしてからエクセルを起動して貼り付け");
+  // Right to left, as the design lists them.
+  x = 75 + 8 * 695;
+  for (QPushButton* b : {BtnPrintOut, BtnPdfOut, BtnCadOut, BtnDxfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut,
+                         BtnClipCopy, BtnExcelOut}) {
+    PlaceTwips(b, x, 135, 690, 420);
+    b->setEnabled(false);  // no result yet
+    x -= 695;
+  }
+}
+
+void CamWindow::BuildCamDataPage() {
+  QWidget* p = TabPage[0];
+  const int n = profile_.ItemCount();
+  for (int i = 0; i < n; ++i) {
+    const CamItem& item = profile_.Items[static_cast<size_t>(i)];
+    const double y = 270 + i * 450.0;
+    QLabel* label = NewCaption(p, item.Label.c_str());
+    PlaceTwips(label, 120, y + 30, 2700, 300);
+    QLineEdit* box = NewBox(p);
+    PlaceTwips(box, 2880, y, 1500, 330);
+    QPushButton* assist = NewButton(p, ">", "入力アシスタントを開きます");
+    PlaceTwips(assist, 4440, y, 330, 330);
+    QLabel* symbol = NewCaption(p, item.Symbol.c_str());
+    PlaceTwips(symbol, 4860, y + 30, 700, 300);
+    LblData.push_back(label);
+    TxtData.push_back(box);
+    BtnGetSunpou.push_back(assist);
+    InstallNumericKeyFilter(box, item.KeyMode, &st_.StartUp.KeyLimit);
+  }
+  const double below = 270 + n * 450.0 + 60;
+  ChkCutter = new QCheckBox(Q("カッタ半径はローラ半径と等しいとする"), p);
+  PlaceTwips(ChkCutter, 120, below, 5400, 300);
+  FrmRot = new QGroupBox(Q("カム回転方向(&F)"), p);
+  PlaceTwips(FrmRot, 120, below + 450, 4650, 720);
+  OptRot[0] = new QRadioButton(Q("時計まわり"), FrmRot);
+  OptRot[1] = new QRadioButton(Q("反時計まわり"), FrmRot);
+  PlaceTwips(OptRot[0], 240, 330, 1800, 285);
+  PlaceTwips(OptRot[1], 2280, 330, 1800, 285);
+  auto* group = new QButtonGroup(this);
+  group->addButton(OptRot[0]);
+  group->addButton(OptRot[1]);
+}
+
+void CamWindow::BuildSegmentPage() {
+  QWidget* p = TabPage[1];
+  PlaceTwips(NewCaption(p, "工程数"), 120, 210, 780, 300);
+  ComboKcnt = new QComboBox(p);
+  PlaceTwips(ComboKcnt, 900, 165, 900, 345);
+  ChkType = new QCheckBox(Q("全工程に同じカム曲線を使用(&A)"), p);
+  PlaceTwips(ChkType, 2040, 195, 3700, 300);
+  LblInit = NewCaption(p, profile_.InitialDispCaption().c_str());
+  PlaceTwips(LblInit, 120, 645, 1500, 300);
+  TxtInit = NewBox(p);
+  PlaceTwips(TxtInit, 1650, 600, 1200, 330);
+  BtnCamHelp = NewButton(p, "カム曲線解説");
+  PlaceTwips(BtnCamHelp, 3900, 585, 1560, 375);
+  PlaceTwips(NewCaption(p, "開始角度"), 540, 1080, 950, 270);
+  PlaceTwips(NewCaption(p, "終了角度"), 1540, 1080, 950, 270);
+  LblDistHead = NewCaption(p, profile_.SegmentDispCaption().c_str());
+  PlaceTwips(LblDistHead, 2540, 1080, 1150, 270);
+  PlaceTwips(NewCaption(p, "カム曲線"), 3750, 1080, 1500, 270);
+  for (size_t i = 0; i < kMaxSegments; ++i) {
+    const double y = 1380 + static_cast<double>(i) * 450;
+    LblKcnt[i] = NewCaption(p, kRowNumbers[i]);
+    LblKcnt[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(LblKcnt[i], 60, y, 420, 330);
+    TxtSang[i] = NewBox(p);
+    TxtEang[i] = NewBox(p);
+    TxtDist[i] = NewBox(p);
+    PlaceTwips(TxtSang[i], 540, y, 950, 330);
+    PlaceTwips(TxtEang[i], 1540, y, 950, 330);
+    PlaceTwips(TxtDist[i], 2540, y, 1150, 330);
+    InstallNumericKeyFilter(TxtSang[i], 2, &st_.StartUp.KeyLimit);
+    InstallNumericKeyFilter(TxtEang[i], 2, &st_.StartUp.KeyLimit);
+    InstallNumericKeyFilter(TxtDist[i], 3, &st_.StartUp.KeyLimit);
+    ComboType[i] = new QComboBox(p);
+    PlaceTwips(ComboType[i], 3750, y, 1950, 330);
+  }
+  InstallNumericKeyFilter(TxtInit, 3, &st_.StartUp.KeyLimit);
+}
+
+void CamWindow::BuildEvaluationPage() {
+  QWidget* p = TabPage[2];
+  FrmHyoka = new QGroupBox(Q("評価データ"), p);
+  PlaceTwips(FrmHyoka, 120, 120, 5640, 3660);
+  BtnHyoka = NewButton(FrmHyoka, "解説");
+  PlaceTwips(BtnHyoka, 4560, 210, 900, 360);
+  const char* heads[] = {"のぼり行程最大圧力角(゜)", "凸側最小曲率半径(mm)", "凹側最小曲率半径(mm)"};
+  std::array<std::array<QLabel*, 3>*, 3> rows{&LblPress, &LblTotu, &LblOu};
+  for (size_t k = 0; k < 3; ++k) {
+    const double y = 600 + static_cast<double>(k) * 1020;
+    QLabel* head = NewCaption(FrmHyoka, heads[k]);
+    QFont bold = head->font();
+    bold.setBold(true);
+    head->setFont(bold);
+    PlaceTwips(head, 180, y, 3300, 285);
+    std::array<QLabel*, 3>& row = *rows[k];
+    for (size_t j = 0; j < 3; ++j) row[j] = NewResultLabel(FrmHyoka);
+    PlaceTwips(row[0], 300, y + 330, 1260, 330);
+    PlaceTwips(NewCaption(FrmHyoka, "ﾀｲﾐﾝｸﾞ(゜)"), 1680, y + 360, 1020, 285);
+    PlaceTwips(row[1], 2640, y + 330, 900, 330);
+    PlaceTwips(NewCaption(FrmHyoka, "発生位置(゜)"), 3660, y + 360, 1020, 285);
+    PlaceTwips(row[2], 4620, y + 330, 900, 330);
+  }
+  for (size_t k = 0; k < 2; ++k) {
+    LblUC[k] = NewCaption(FrmHyoka, "切下げ発生！");
+    LblUC[k]->setStyleSheet("color: red; font-weight: bold;");
+    PlaceTwips(LblUC[k], 3540, 600 + static_cast<double>(k + 1) * 1020, 1500, 285);
+    LblUC[k]->hide();
+  }
+
+  FrmOut = new QGroupBox(Q("出力条件"), p);
+  PlaceTwips(FrmOut, 120, 3900, 5640, 3480);
+  auto* common = new QGroupBox(Q("共通出力条件"), FrmOut);
+  PlaceTwips(common, 120, 300, 5400, 720);
+  PlaceTwips(NewCaption(common, "出力間隔(゜）"), 180, 345, 1400, 285);
+  ComboStep = new QComboBox(common);
+  PlaceTwips(ComboStep, 1620, 300, 1000, 345);
+  auto* draw = new QGroupBox(Q("作図条件"), FrmOut);
+  PlaceTwips(draw, 120, 1140, 2640, 2220);
+  auto* text = new QGroupBox(Q("ﾃｷｽﾄ出力条件"), FrmOut);
+  PlaceTwips(text, 2880, 1140, 2640, 2220);
+  const char* drawCaptions[] = {"カム輪郭", "ローラ中心軌跡", "カッタ中心軌跡", "ローラ初期位置、他", "指定レイヤに作図"};
+  const char* textCaptions[] = {"カムデータ", "行程データ", "評価データ", "座標データ", "コメント"};
+  for (size_t i = 0; i < 5; ++i) {
+    ChkOut[i] = new QCheckBox(Q(drawCaptions[i]), draw);
+    ChkTxtOut[i] = new QCheckBox(Q(textCaptions[i]), text);
+    PlaceTwips(ChkOut[i], 180, 330 + static_cast<double>(i) * 360, 2400, 300);
+    PlaceTwips(ChkTxtOut[i], 180, 330 + static_cast<double>(i) * 360, 2400, 300);
+    ChkTxtOut[i]->setChecked(true);
+  }
+}
+
+void CamWindow::BuildPictures() {
+  LblImg = NewCaption(Central, "");
+  QFont big = LblImg->font();
+  big.setPointSizeF(big.pointSizeF() * 1.2);
+  big.setBold(true);
+  LblImg->setFont(big);
+  PlaceTwips(LblImg, kPictureLeft, 1290, 6000, 270);
+  const double w = kMinWidth - kPictureWidthMargin;
+  PicSamp = new PictureBox(JapaneseFont("ＭＳ Ｐゴシック", 9), Central);
+  PicKoutei = new PictureBox(JapaneseFont("ＭＳ Ｐゴシック", 9), Central);
+  PicCam = new PictureBox(JapaneseFont("ＭＳ Ｐゴシック", 9), Central);
+  PlaceTwips(PicSamp, kPictureLeft, kPictureTop, w, kPictureHeightAtLoad);
+  PlaceTwips(PicKoutei, kPictureLeft, kPictureTop, w, kChartHeight);
+  PlaceTwips(PicCam, kPictureLeft, kPictureTop, w, kPictureHeightAtLoad);
+  ChkCamCurve = new QCheckBox(Q("カム曲線を表示"), Central);
+  PlaceTwips(ChkCamCurve, kPictureLeft, kPictureTop + kChartHeight + 60, 2400, 300);
+  PicKoutei->hide();
+  ChkCamCurve->hide();
+  PicCam->hide();
+  PicCam->setFocusPolicy(Qt::ClickFocus);
+  ImgCorner = new QLabel(Central);
+  ImgCorner->resize(TwipsToPixels(240), TwipsToPixels(240));
+}
+
+void CamWindow::BuildMenus() {
+  StandardMenuTargets targets{.BtnNew = BtnNew,
+                              .BtnRead = BtnRead,
+                              .BtnSave = BtnSave,
+                              .BtnPrintOut = BtnPrintOut,
+                              .BtnPdfOut = BtnPdfOut,
+                              .BtnDxfOut = BtnDxfOut,
+                              .BtnBmpOut = BtnBmpOut,
+                              .BtnCsvOut = BtnCsvOut,
+                              .BtnHtmlOut = BtnHtmlOut,
+                              .BtnCadOut = BtnCadOut,
+                              .BtnExcelOut = BtnExcelOut,
+                              .BtnPrintConfig = BtnPrintConfig,
+                              .MnuEnd_Click = [this] { MnuEnd_Click(); },
+                              // The template settings and the program's tutorial join
+                              // here with the report path and the reference windows.
+                              .MnuTmpConfig_Click = [] {},
+                              .MnuLayerConfig_Click = [this] { MnuLayerConfig_Click(); },
+                              .MnuTutorial_Click = [] {},
+                              .MnuTutorialKyotu_Click = [this] { MnuTutorialKyotu_Click(); }};
+  BuildStandardMenus(menuBar(), *this, targets);
+}
+
+void CamWindow::FillLists() {
+  ComboKcnt->clear();
+  for (int n = 2; n <= kMaxSegments; ++n) ComboKcnt->addItem(Q(" " + std::to_string(n)));
+  for (QComboBox* combo : ComboType) {
+    combo->clear();
+    for (const char* name : kCurveNames) combo->addItem(Q(name));
+    for (int n = 1; n <= Curves.UserCurveCount; ++n) {
+      combo->addItem(Q(Curves.UserCurveLabel[static_cast<size_t>(n)]));
+    }
+    combo->setCurrentIndex(-1);
+  }
+  ComboStep->clear();
+  for (const char* step : kStepTexts) ComboStep->addItem(Q(step));
+  ComboStep->setCurrentIndex(3);
+  ComboKcnt->setCurrentIndex(-1);
+}
+
+// ---- layout ------------------------------------------------------------------------------
+
+void CamWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Form_Resize();
+}
+
+void CamWindow::Form_Resize() {
+  if (isMinimized() || LoadHeight == 0) return;
+  // The central area's minimum size keeps the window at least 15585 twips
+  // wide and as high as it started.
+  const double W = PixelsToTwips(Central->width());
+  const double H = PixelsToTwips(Central->height());
+  const double picW = std::round(std::max<double>(W, kMinWidth) - kPictureWidthMargin);
+  const double picH = std::round(std::max<double>(H, LoadHeight) - LoadHeight + kPictureHeightAtLoad);
+  PlaceTwips(PicCam, kPictureLeft, kPictureTop, picW, picH);
+  PlaceTwips(PicKoutei, kPictureLeft, kPictureTop, picW, kChartHeight);
+  ImgCorner->move(Central->width() - TwipsToPixels(315), Central->height() - TwipsToPixels(300));
+  if (Tab1->currentIndex() == 2) {
+    RedrawView();
+  } else if (Tab1->currentIndex() == 1 && DrawTimingChart) {
+    DrawTimingChart();
+  }
+}
+
+// ---- tabs and pictures ------------------------------------------------------------------
+
+void CamWindow::Tab1_Click() { SwitchCamView(); }
+
+void CamWindow::SwitchCamView() {
+  const int tab = Tab1->currentIndex();
+  const char* titles[] = {"データ入力参考図", "タイミングチャート", "カム形状イメージ"};
+  LblImg->setText(Q(titles[std::clamp(tab, 0, 2)]));
+  PicSamp->setVisible(tab == 0);
+  PicKoutei->setVisible(tab == 1);
+  ChkCamCurve->setVisible(tab == 1);
+  PicCam->setVisible(tab == 2);
+  const bool picture = tab == 2;
+  OptImgMode[0]->setEnabled(picture);
+  OptImgMode[1]->setEnabled(picture);
+  BtnZMClr->setEnabled(picture);
+  SetZoomBackButton(picture && View.ViewHistory[0].Scale > 0);
+  BtnUndoRedo[0]->setVisible(!picture);
+  BtnUndoRedo[1]->setVisible(!picture);
+  if (tab == 0 && DrawSample) DrawSample();
+  if (tab == 1 && DrawTimingChart) DrawTimingChart();
+  if (tab == 2) RedrawView();
+}
+
+void CamWindow::RedrawView() {
+  if (ResultValid == 1 && DrawCamImage) DrawCamImage();
+}
+
+void CamWindow::SetZoomBackButton(bool enabled) { BtnZMBak->setEnabled(enabled); }
+void CamWindow::SetZoomModeCaption(const std::string& caption) { BtnZMMode->setText(Q(caption)); }
+void CamWindow::ReleaseImgModeButtons() { FrmImgMode->ClearImgMode(); }
+void CamWindow::FocusPicture() {
+  if (PicCam->isVisible()) PicCam->setFocus();
+}
+void CamWindow::SetPicturePointer(PicturePointer pointer) { PicCam->canvas().SetPointer(pointer); }
+void CamWindow::DrawGuide(const DragGuide& guide) {
+  Canvas& pic = PicCam->canvas();
+  pic.Refresh();
+  pic.SetAutoRedraw(false);
+  DrawDragGuideLines(pic, guide);
+}
+void CamWindow::ClearGuide() {
+  Canvas& pic = PicCam->canvas();
+  pic.Refresh();
+  pic.SetAutoRedraw(true);
+}
+
+// ---- outputs ------------------------------------------------------------------------------
+
+void CamWindow::UpdateOutputButtons() {
+  if (TrackInput(0) == 0 || TrackInput(1) == 0) return;
+  const bool valid = ResultValid == 1;
+  const bool cad = valid && !st_.StartUp.CadName.empty() && !st_.StartUp.CadProgram.empty();
+  // Tab 0 first: a tab widget that loses its current tab moves to a
+  // neighbour of its own choosing.
+  if (!valid && Tab1->currentIndex() == 2) Tab1->setCurrentIndex(0);
+  Tab1->setTabEnabled(2, valid);
+  for (QPushButton* b : {BtnPdfOut, BtnBmpOut, BtnPrintOut, BtnCsvOut, BtnHtmlOut, BtnClipCopy,
+                         BtnExcelOut, BtnDxfOut, BtnPreView}) {
+    b->setEnabled(valid);
+  }
+  for (QAction* a : {MnuCsvOut, MnuHtmlOut, MnuExcelOut, MnuPdfOut, MnuDxfOut, MnuBmpOut, MnuPrintOut}) {
+    if (a) a->setEnabled(valid);
+  }
+  if (MnuFileOut) MnuFileOut->setEnabled(valid);
+  BtnCadOut->setEnabled(cad);
+  if (MnuCadOut) MnuCadOut->setEnabled(cad);
+}
+
+}  // namespace zel::cam

@@ -1,0 +1,254 @@
+// The main window of the six plate cam programs. One class serves all of
+// them: the program's profile (cam/files/cam_profile.h) gives the caption,
+// the dimension items, the file names and prefixes and every other
+// difference, and the window builds its controls from it.
+//
+// The window holds the top band of the suite frame (file, report and
+// calculate buttons, the zoom frame, the output buttons, the memory frame
+// and the undo buttons), the tab control with the cam data, the motion
+// programme and the evaluation with the output options, and the three
+// pictures in one place (input reference figure, timing chart, cam shape).
+// Its start-up (Form_Load), the defaults of new data (ResetData), the data
+// model into the controls (ShowData), the resize rule, the enabling of the
+// outputs (UpdateOutputButtons), the New button, End and the calculate
+// button are here; the data file, memory slots, undo, pictures and outputs
+// join through the seams named below.
+//
+// Controls are public members named as the window's design names them, so
+// that tests drive the window through its handlers.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cam/core/cam_calc.h"
+#include "cam/files/cam_profile.h"
+#include "cam/files/cam_settings.h"
+#include "common/program_state.h"
+#include "common/ui/wheel_hook.h"
+#include "frame/calc_memory.h"
+#include "frame/data_file_commands.h"
+#include "frame/ui/standard_menus.h"
+#include "frame/ui/zoom_frame.h"
+#include "frame/undo_engine.h"
+#include "frame/view_controller.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace zel {
+
+class MemoryFrame;
+class PictureBox;
+
+namespace cam {
+
+class CamWindow : public QMainWindow,
+                  public WheelZoomTarget,
+                  public ZoomButtonsTarget,
+                  public StandardMenuItems,
+                  public ViewHost {
+  Q_OBJECT
+ public:
+  CamWindow(ProgramState& st, CamProgram program, QWidget* parent = nullptr);
+  ~CamWindow() override;
+
+  const CamProgramProfile& Profile() const { return profile_; }
+  ProgramState& St() { return st_; }
+
+  // ---- window variables -------------------------------------------------------
+  CamData Data;          // ItemCount, ItemText, Rotation, SegmentCount, ...
+  int ResultValid = 0;   // a valid result exists: the outputs are enabled
+  int DataChanged = 0;   // closing asks whether to save
+  int FillingControls = 0;  // the window is writing its own controls
+  int LoadHeight = 0;    // twips: the window height at load, the minimum height
+  std::string BaseCaption;
+  std::string DataFilePath;  // folder of the current data file
+  std::string UndoOldText;
+  CamSettings Settings;  // window place, folders, chart sizes, options, ...
+  UserCurves Curves;
+  CamResult Result;      // the arrays and evaluation of the last calculation
+  int OutputStep = 10;   // tenths of a degree, from ComboStep
+  // Where the start-up looks for the program folder (tests give a folder).
+  StartUpEnvironment StartEnv;
+  // True once the program was asked to end.
+  bool Ended = false;
+
+  UndoEngine Undo;  // its two switches are the TrackInput pair
+  CalcMemory Memory;
+  DocumentCommands Document;
+  ViewController View;
+  int& TrackInput(int index) { return index == 0 ? Undo.UndoRecording : Undo.UndoGuard; }
+
+  // ---- seams of the parts that join later ---------------------------------------
+  // Reads a data file (folder, name; line 3 into the comment) into the
+  // window; false, with the name emptied, when it is refused. Unset: no file
+  // is read.
+  std::function<bool(const std::string& folder, std::string& name, std::string& comment)> ReadDataFile;
+  // Writes the data file; unset: nothing is saved.
+  std::function<bool(const std::string& folder, std::string& name, const std::string& comment)> WriteDataFile;
+  // Draws the cam shape on PicCam and the timing chart on PicKoutei;
+  // unset: the pictures stay blank. DrawSample draws the reference figure
+  // of the program's follower on PicSamp.
+  std::function<void()> DrawCamImage;
+  std::function<void()> DrawTimingChart;
+  std::function<void()> DrawSample;
+
+  // ---- controls ----------------------------------------------------------------
+  QWidget* Central = nullptr;
+  QGroupBox* FrmFile = nullptr;
+  QPushButton* BtnNew = nullptr;
+  QPushButton* BtnRead = nullptr;
+  QPushButton* BtnSave = nullptr;
+  QPushButton* BtnPrintConfig = nullptr;
+  QPushButton* BtnPreView = nullptr;
+  QPushButton* BtnClc = nullptr;
+  ZoomFrame* FrmImgMode = nullptr;
+  QPushButton* BtnZMMode = nullptr;
+  std::array<QPushButton*, 2> OptImgMode{};
+  QPushButton* BtnZMBak = nullptr;
+  QPushButton* BtnZMClr = nullptr;
+  QGroupBox* FrmOutput = nullptr;
+  QPushButton* BtnPrintOut = nullptr;
+  QPushButton* BtnPdfOut = nullptr;
+  QPushButton* BtnCadOut = nullptr;
+  QPushButton* BtnDxfOut = nullptr;
+  QPushButton* BtnBmpOut = nullptr;
+  QPushButton* BtnCsvOut = nullptr;
+  QPushButton* BtnHtmlOut = nullptr;
+  QPushButton* BtnClipCopy = nullptr;
+  QPushButton* BtnExcelOut = nullptr;
+  std::array<QPushButton*, 2> BtnUndoRedo{};
+  MemoryFrame* FrmMemory = nullptr;
+  QTabWidget* Tab1 = nullptr;
+  std::array<QWidget*, 3> TabPage{};
+  // Tab 0 "カムデータ": one row per item of the profile.
+  std::vector<QLabel*> LblData;
+  std::vector<QLineEdit*> TxtData;
+  std::vector<QPushButton*> BtnGetSunpou;
+  QCheckBox* ChkCutter = nullptr;
+  QGroupBox* FrmRot = nullptr;
+  std::array<QRadioButton*, 2> OptRot{};
+  // Tab 1 "行程データ".
+  QComboBox* ComboKcnt = nullptr;
+  QCheckBox* ChkType = nullptr;
+  QLabel* LblInit = nullptr;
+  QLineEdit* TxtInit = nullptr;
+  QPushButton* BtnCamHelp = nullptr;
+  QLabel* LblDistHead = nullptr;
+  std::array<QLabel*, kMaxSegments> LblKcnt{};
+  std::array<QLineEdit*, kMaxSegments> TxtSang{}, TxtEang{}, TxtDist{};
+  std::array<QComboBox*, kMaxSegments> ComboType{};
+  // Tab 2 "評価データ/出力条件".
+  QGroupBox* FrmHyoka = nullptr;
+  QPushButton* BtnHyoka = nullptr;
+  std::array<QLabel*, 3> LblPress{}, LblTotu{}, LblOu{};
+  std::array<QLabel*, 2> LblUC{};
+  QGroupBox* FrmOut = nullptr;
+  QComboBox* ComboStep = nullptr;
+  std::array<QCheckBox*, 5> ChkOut{};
+  std::array<QCheckBox*, 5> ChkTxtOut{};
+  // Pictures in one place, their title and the corner mark.
+  QLabel* LblImg = nullptr;
+  PictureBox* PicSamp = nullptr;
+  PictureBox* PicKoutei = nullptr;
+  QCheckBox* ChkCamCurve = nullptr;
+  PictureBox* PicCam = nullptr;
+  QLabel* ImgCorner = nullptr;
+
+  // ---- start and end ---------------------------------------------------------------
+  // The load handler; false when the program ends (closed start-up dialog,
+  // missing template, failed work folder).
+  bool Form_Load(const std::string& commandLine);
+  void ResetData();
+  void ShowData();
+  void Form_Resize();
+  void UpdateOutputButtons();
+  void BtnNew_Click();
+  void BtnRead_Click();
+  void BtnSave_Click();
+  void MnuRead_Click() { BtnRead_Click(); }
+  void MnuEnd_Click();
+  bool Form_Unload();
+  void SaveSettings();
+  // The controls' values as SaveSettings writes them.
+  CamShownData ShownData() const;
+
+  // ---- calculation -----------------------------------------------------------------
+  void BtnClc_Click();
+  // The calculation's input from the controls.
+  CamInput InputFromControls() const;
+
+  // ---- inputs (their undo recording joins with the undo item table) ----------------
+  void TxtData_Change(int index);
+  void ChkCutter_Click();
+  void OptRot_Click(int index);
+  void ComboKcnt_Click();
+  void ChkType_Click();
+  void ComboType_Click(int index);
+  void SegmentBox_Change();
+  void RecordUndo(int item, const std::string& oldText, const std::string& newText, int index);
+
+  // ---- tabs, pictures, view ------------------------------------------------------------
+  void Tab1_Click();
+  void SwitchCamView();
+  void Form_KeyPress(int& KeyAscii);
+  void BtnUndoRedo_Click(int index);
+  void MnuLayerConfig_Click();
+  void MnuTutorialKyotu_Click();
+  void BtnZMMode_Click() override { View.BtnZMMode_Click(); }
+  void OptImgMode_Click(int index) override { View.OptImgMode_Click(index); }
+  void BtnZMBak_Click() override { View.BtnZMBak_Click(); }
+  void BtnZMClr_Click() override { View.BtnZMClr_Click(); }
+  void vbWheelzoomup() override { View.vbWheelzoomup(); }
+  void vbWheelzoomdown() override { View.vbWheelzoomdown(); }
+
+ protected:
+  void RedrawView() override;
+  void SetZoomBackButton(bool enabled) override;
+  void SetZoomModeCaption(const std::string& caption) override;
+  void ReleaseImgModeButtons() override;
+  void FocusPicture() override;
+  void SetPicturePointer(PicturePointer pointer) override;
+  void DrawGuide(const DragGuide& guide) override;
+  void ClearGuide() override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildTopBand();
+  void BuildCamDataPage();
+  void BuildSegmentPage();
+  void BuildEvaluationPage();
+  void BuildPictures();
+  void BuildMenus();
+  void ConnectHandlers();
+  void FillLists();
+  // The default report template read into the template grid; false after
+  // the missing-template message (the program then ends).
+  bool ReadReportTemplate();
+  void StartUpChoice();
+  // The edit effects of every input: result stale, data changed, outputs.
+  void EditEffects();
+  void RowRule();
+  void CurveColumnRule();
+  UndoHooks MakeUndoHooks();
+  DocumentCommands MakeDocument(ProgramState& st, CamProgram program);
+
+  ProgramState& st_;
+  const CamProgramProfile& profile_;
+};
+
+// "Korvanaゼルヴァ７・" or "Korvanaゼルヴァ・" followed by the caption.
+std::string PrintDocNameOf(const CamProgramProfile& profile);
+
+}  // namespace cam
+}  // namespace zel

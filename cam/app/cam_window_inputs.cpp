@@ -1,0 +1,245 @@
+// The cam window's inputs and its calculate button: the handlers that keep
+// the data model in step with the controls and the rules that tie the
+// controls together (the cutter box following the roller box, the visible
+// segment rows, one curve for all segments), and the calculation wired to
+// the core with its evaluation shown.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "cam/app/cam_window.h"
+#include "common/textio.h"
+#include "common/ui/focus_hook.h"
+#include "common/ui/hourglass.h"
+#include "common/ui/picture_box.h"
+#include "platform/platform.h"
+#include "platform/qt_text.h"
+
+namespace zel::cam {
+
+void CamWindow::ConnectHandlers() {
+  connect(BtnNew, &QPushButton::clicked, this, [this] { BtnNew_Click(); });
+  connect(BtnRead, &QPushButton::clicked, this, [this] { BtnRead_Click(); });
+  connect(BtnSave, &QPushButton::clicked, this, [this] { BtnSave_Click(); });
+  connect(BtnClc, &QPushButton::clicked, this, [this] { BtnClc_Click(); });
+  for (int i = 0; i < 2; ++i) {
+    connect(BtnUndoRedo[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { BtnUndoRedo_Click(i); });
+    connect(OptRot[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) OptRot_Click(i);
+    });
+  }
+  for (size_t i = 0; i < TxtData.size(); ++i) {
+    const int index = static_cast<int>(i);
+    connect(TxtData[i], &QLineEdit::textChanged, this, [this, index] { TxtData_Change(index); });
+    OnGotFocus(TxtData[i], [this, i] {
+      UpdateOutputButtons();
+      TxtData[i]->selectAll();
+    });
+  }
+  connect(ChkCutter, &QCheckBox::toggled, this, [this] { ChkCutter_Click(); });
+  connect(ComboKcnt, &QComboBox::currentIndexChanged, this, [this] { ComboKcnt_Click(); });
+  connect(ChkType, &QCheckBox::toggled, this, [this] { ChkType_Click(); });
+  for (size_t i = 0; i < kMaxSegments; ++i) {
+    const int index = static_cast<int>(i);
+    connect(ComboType[i], &QComboBox::currentIndexChanged, this, [this, index] { ComboType_Click(index); });
+    for (QLineEdit* box : {TxtSang[i], TxtEang[i], TxtDist[i]}) {
+      connect(box, &QLineEdit::textChanged, this, [this, box, index] {
+        // With two segments the return stroke mirrors the rise.
+        if (box == TxtDist[0] && Data.SegmentCount == 2) {
+          const int old = TrackInput(0);
+          TrackInput(0) = 0;
+          TxtDist[1]->setText(Q(NumberText(-Val(S(TxtDist[0]->text())))));
+          TrackInput(0) = old;
+        }
+        (void)index;
+        SegmentBox_Change();
+      });
+      OnGotFocus(box, [box] { box->selectAll(); });
+    }
+  }
+  connect(TxtInit, &QLineEdit::textChanged, this, [this] {
+    if (Val(S(TxtInit->text())) > 1e8) {
+      TxtInit->setText("100000000");
+      TxtInit->end(false);
+    }
+    SegmentBox_Change();
+  });
+  OnGotFocus(TxtInit, [this] { TxtInit->selectAll(); });
+  connect(ComboStep, &QComboBox::currentIndexChanged, this, [this](int index) {
+    static const int steps[] = {1, 2, 5, 10, 20, 50, 100};
+    if (index >= 0 && index < 7) OutputStep = steps[index];
+  });
+  connect(Tab1, &QTabWidget::currentChanged, this, [this](int) { Tab1_Click(); });
+  connect(ChkCamCurve, &QCheckBox::toggled, this, [this] {
+    if (DrawTimingChart) DrawTimingChart();
+  });
+  connect(PicCam, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { View.Pic1_MouseDown(b, s, x, y); });
+  connect(PicCam, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { View.Pic1_MouseMove(b, s, x, y); });
+  connect(PicCam, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { View.Pic1_MouseUp(b, s, x, y); });
+  // A picture gets its size when it is first shown: its drawing follows.
+  connect(PicSamp, &PictureBox::Resized, this, [this] {
+    if (DrawSample) DrawSample();
+  });
+  connect(PicCam, &PictureBox::Resized, this, [this] { RedrawView(); });
+}
+
+// ---- edit effects ---------------------------------------------------------------------
+
+void CamWindow::EditEffects() {
+  ResultValid = 0;
+  DataChanged = 1;
+  UpdateOutputButtons();
+}
+
+// Recording joins here with the undo item table of the cam programs; until
+// then no step is kept.
+void CamWindow::RecordUndo(int, const std::string&, const std::string&, int) {}
+
+void CamWindow::TxtData_Change(int index) {
+  const size_t cutter = static_cast<size_t>(profile_.CutterIndex());
+  const bool coupled = ChkCutter->isChecked();
+  if (index == 1 && coupled) TxtData[cutter]->setText(TxtData[1]->text());
+  EditEffects();
+  if (index == static_cast<int>(cutter) && coupled) return;
+  RecordUndo(2, UndoOldText, S(TxtData[static_cast<size_t>(index)]->text()), index);
+}
+
+void CamWindow::ChkCutter_Click() {
+  const size_t cutter = static_cast<size_t>(profile_.CutterIndex());
+  const bool on = ChkCutter->isChecked();
+  if (on) {
+    TxtData[cutter]->setEnabled(false);
+    TxtData[cutter]->setText(TxtData[1]->text());
+    BtnGetSunpou[cutter]->hide();
+  } else {
+    TxtData[cutter]->setEnabled(true);
+    BtnGetSunpou[cutter]->show();
+  }
+  RecordUndo(3, on ? "0" : "1", on ? "1" : "0", 1);
+  EditEffects();
+}
+
+void CamWindow::OptRot_Click(int index) {
+  UndoOldText = std::to_string(Data.Rotation);
+  Data.Rotation = index;
+  EditEffects();
+  RecordUndo(4, UndoOldText, std::to_string(index), 1);
+}
+
+void CamWindow::ComboKcnt_Click() {
+  const int index = ComboKcnt->currentIndex();
+  if (index < 0) return;
+  UndoOldText = std::to_string(Data.SegmentCount);
+  Data.SegmentCount = index + 2;
+  RowRule();
+  if (FillingControls == 0 && DrawTimingChart) DrawTimingChart();
+  EditEffects();
+  RecordUndo(5, UndoOldText, std::to_string(Data.SegmentCount), 1);
+}
+
+void CamWindow::RowRule() {
+  const int n = Data.SegmentCount;
+  const bool perRow = !ChkType->isChecked();
+  for (int r = 1; r <= kMaxSegments; ++r) {
+    const size_t i = static_cast<size_t>(r - 1);
+    const bool shown = r <= n;
+    for (QWidget* w : std::initializer_list<QWidget*>{LblKcnt[i], TxtSang[i], TxtEang[i], TxtDist[i]}) {
+      w->setVisible(shown);
+    }
+    if (perRow) ComboType[i]->setVisible(shown);
+  }
+  TxtDist[1]->setEnabled(n != 2);
+}
+
+void CamWindow::ChkType_Click() {
+  UndoOldText = std::to_string(Data.SameCurve);
+  Data.SameCurve = ChkType->isChecked() ? 1 : 0;
+  CurveColumnRule();
+  if (FillingControls == 0 && DrawTimingChart) DrawTimingChart();
+  EditEffects();
+  RecordUndo(6, UndoOldText, std::to_string(Data.SameCurve), 1);
+}
+
+void CamWindow::CurveColumnRule() {
+  for (size_t i = 1; i < kMaxSegments; ++i) {
+    ComboType[i]->setVisible(Data.SameCurve != 1 && static_cast<int>(i) < Data.SegmentCount);
+  }
+  ComboType[0]->setVisible(true);
+}
+
+void CamWindow::ComboType_Click(int index) {
+  const size_t row = static_cast<size_t>(index + 1);
+  UndoOldText = std::to_string(Data.SegCurve[row]);
+  const int k = ComboType[static_cast<size_t>(index)]->currentIndex();
+  Data.SegCurve[row] = k;
+  const std::string tip = k >= 7 && k - 6 <= Curves.UserCurveCount
+                              ? Curves.UserCurveComment[static_cast<size_t>(k - 6)]
+                              : std::string("標準カム曲線");
+  ComboType[static_cast<size_t>(index)]->setToolTip(Q(tip));
+  if (FillingControls == 0 && DrawTimingChart) DrawTimingChart();
+  EditEffects();
+  RecordUndo(11, UndoOldText, std::to_string(k), index);
+}
+
+void CamWindow::SegmentBox_Change() {
+  if (FillingControls == 0 && DrawTimingChart) DrawTimingChart();
+  EditEffects();
+}
+
+// ---- calculation --------------------------------------------------------------------------
+
+CamInput CamWindow::InputFromControls() const {
+  CamInput in;
+  in.follower = profile_.Follower;
+  std::vector<std::string> texts;
+  for (QLineEdit* box : TxtData) texts.push_back(S(box->text()));
+  in.dims = DimsFromTexts(profile_.Follower, texts);
+  in.InitialDisp = Val(S(TxtInit->text()));
+  in.SegmentCount = Data.SegmentCount;
+  in.SameCurve = ChkType->isChecked() ? 1 : 0;
+  for (size_t i = 0; i < kMaxSegments; ++i) {
+    in.SegStart[i + 1] = Val(S(TxtSang[i]->text()));
+    in.SegEnd[i + 1] = Val(S(TxtEang[i]->text()));
+    in.SegDisp[i + 1] = Val(S(TxtDist[i]->text()));
+    in.SegCurve[i + 1] = ComboType[i]->currentIndex();
+  }
+  in.Rotation = Data.Rotation;
+  return in;
+}
+
+void CamWindow::BtnClc_Click() {
+  SaveSettings();
+  CamInput in = InputFromControls();
+  CamResult result;
+  {
+    const Hourglass wait;
+    const CamMessage message = CalculateCam(in, Curves, result);
+    if (!message.empty()) {
+      platform().MsgBox(message.text, vbExclamation, message.title);
+      return;
+    }
+  }
+  Result = std::move(result);
+  const CamEvaluation& ev = Result.evaluation;
+  for (size_t k = 0; k < 3; ++k) {
+    LblPress[k]->setText(Q(ev.LblPress[k]));
+    LblTotu[k]->setText(Q(ev.LblTotu[k]));
+    LblOu[k]->setText(Q(ev.LblOu[k]));
+  }
+  for (size_t k = 0; k < 2; ++k) LblUC[k]->setVisible(ev.LblUCVisible[k]);
+  for (size_t k = 1; k <= 2; ++k) {
+    ChkOut[k]->setEnabled(ev.ChkOutEnabled[k]);
+    if (!ev.ChkOutEnabled[k]) ChkOut[k]->setChecked(false);
+  }
+  ResultValid = 1;
+  Tab1->setTabEnabled(2, true);
+  Tab1->setCurrentIndex(2);
+  RedrawView();
+  UpdateOutputButtons();
+}
+
+}  // namespace zel::cam

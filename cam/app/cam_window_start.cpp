@@ -1,0 +1,287 @@
+// Start and end of the cam window: the load handler with the user cam
+// curves, the settings file, the report template, the command line and the
+// start-up choice; the defaults of new data, the data model into the
+// controls, New, End and the close question.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "cam/app/cam_window.h"
+#include "common/files.h"
+#include "common/textio.h"
+#include "common/ui/key_preview.h"
+#include "common/ui/layset_dialog.h"
+#include "common/ui/startup_dialog.h"
+#include "common/ui/twips_layout.h"
+#include "frame/ui/memory_frame.h"
+#include "frame/ui/window_glue.h"
+#include "platform/platform.h"
+#include "platform/qt_text.h"
+#include "report/template_file.h"
+
+namespace zel::cam {
+
+namespace {
+
+constexpr const char* kDefaultTemplate = "Default.ZSC";
+constexpr int kTemplateLines = 9;
+constexpr int kTemplateFields = 12;
+constexpr std::array<const char*, 4> kSectionKeys{"CAM_DATA", "KOUTEI_DATA", "HYOUKA_DATA", "ZAHYO_DATA"};
+constexpr std::array<int, 4> kSectionColumns{2, 5, 4, 11};
+
+// The cam template's shape: nine lines of twelve fields, the widths of
+// sections 1 to 4 on lines 3, 5, 7 and 9, no flags.
+report::TemplateShape CamTemplateShape() {
+  return report::PlainTemplateShape(kTemplateLines, kTemplateFields, 4);
+}
+
+}  // namespace
+
+bool CamWindow::Form_Load(const std::string& commandLine) {
+  StartUpState& su = st_.StartUp;
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
+  su.SnapshotPrefix = profile_.SnapshotPrefix;
+  su.MemoPrefix = profile_.MemoryPrefix;
+  if (!StartUpCommon(su, st_.Report, this, CamConstants(), StartEnv)) {
+    Ended = true;
+    return false;
+  }
+  if (const auto message = LoadStartUpCurves(su.AppPath, su.WorkPath, su.RestrictedUser, Curves)) {
+    platform().MsgBox(message->text, vbExclamation, message->title);
+    Ended = true;
+    return false;
+  }
+  InstallWheelHook(this, this);
+
+  // From here a step that fails is passed over.
+  LoadHeight = static_cast<int>(PixelsToTwips(Central->height()));
+  BaseCaption = profile_.Caption;
+  const int screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
+  move(TwipsToPixels((screenW - PixelsToTwips(width())) / 2), TwipsToPixels((screenH - PixelsToTwips(height())) / 2));
+
+  Settings.SetStartFolders(st_);
+  Undo.WorkPath = su.WorkPath;
+  Undo.SnapshotPrefix = su.SnapshotPrefix;
+  Undo.SnapshotPidPrefix = su.SnapshotPidPrefix;
+  Undo.UndoStep = 100;
+  Undo.InitUndo();
+  TrackInput(0) = 0;
+  TrackInput(1) = 0;
+  rs.FileFlag = 1;
+  rs.DateFlag = 1;
+  rs.Delims = {"[", "]", "-"};
+  Data.ItemCount = profile_.ItemCount();
+
+  FillLists();
+  SetCamLayerDefaults(su);
+
+  ReadCamSettings(profile_, Settings, Data, st_);
+  st_.Assist.SunCadIndex = Settings.SunCadIndex;
+  st_.Assist.SunRoundIndex = Settings.SunRoundIndex;
+  // The window keeps its own items whatever count the file gave.
+  Data.ItemCount = profile_.ItemCount();
+
+  for (size_t k = 0; k < kSectionKeys.size(); ++k) {
+    st_.Report.ReportSections.Keys[k + 1] = kSectionKeys[k];
+    st_.Report.ReportSections.EndKeys[k + 1] = std::string(kSectionKeys[k]) + "_END";
+    st_.Report.ReportSections.ColCount[k + 1] = kSectionColumns[k];
+  }
+  if (rs.TemplateName.empty()) rs.TemplateName = kDefaultTemplate;
+  if (!ReadReportTemplate()) {
+    Ended = true;
+    return false;
+  }
+  rs.ImgScale = 100;
+  rs.PrintDocName = PrintDocNameOf(profile_);
+
+  ChkCutter->setChecked(true);
+  for (size_t i = 0; i < ChkOut.size(); ++i) ChkOut[i]->setChecked(Settings.ChkOut[i] != 0);
+  for (size_t i = 0; i < ChkTxtOut.size(); ++i) {
+    if (i == 4 && !profile_.RestoreCommentOption) continue;
+    ChkTxtOut[i]->setChecked(Settings.ChkTxtOut[i] != 0);
+  }
+
+  if (Settings.HasWindowRect) {
+    const ReportRect& r = Settings.WindowRect;
+    resize(std::max(TwipsToPixels(r.Width), width()), std::max(TwipsToPixels(r.Height), height()));
+    move(TwipsToPixels(r.Left), TwipsToPixels(r.Top));
+  }
+  View.ViewPanX = View.ViewPanY = 0;
+  View.ViewScale = 1;
+
+  Memory.Start();
+  FrmMemory->ShowMemoryView();
+
+  Tab1->setTabEnabled(2, false);
+  Tab1->setCurrentIndex(0);
+  SwitchCamView();
+  BtnZMBak->setEnabled(false);
+
+  show();
+  DataChanged = 0;
+
+  const bool opened = Document.OpenCommandLine(commandLine, DataFilePath).has_value();
+  if (!opened) {
+    StartUpChoice();
+    if (Ended) return false;
+  }
+  DataChanged = 0;
+  TrackInput(0) = -1;
+  TrackInput(1) = -1;
+  UpdateOutputButtons();
+  return true;
+}
+
+bool CamWindow::ReadReportTemplate() {
+  StartUpState& su = st_.StartUp;
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
+  // The plain swinging follower checks its program folder first; a template
+  // the launcher left only in the work folder is taken from there rather
+  // than ending the program.
+  std::vector<std::string> folders;
+  if (profile_.TemplateInProgramFolder) folders.push_back(su.AppPath + "Template/");
+  folders.push_back(report::TemplateFolder(su.WorkPath));
+  st_.Report.TemplateGrid.Clear();
+  // A name from the settings file is looked up only as a file of the folder.
+  if (IsPlainFileName(rs.TemplateName)) {
+    for (const std::string& folder : folders) {
+      const auto file = FindFile(folder, rs.TemplateName);
+      if (file && report::ReadTemplateIntoGrid(*file, st_.Report.TemplateGrid)) {
+        report::ApplyTemplateGrid(st_.Report.TemplateGrid, CamTemplateShape(), rs, st_.Report.ReportSections);
+        return true;
+      }
+    }
+  }
+  platform().MsgBox("印刷テンプレートファイル(" + folders.front() + rs.TemplateName + ")が見つかりません", vbCritical,
+                    "印刷テンプレートファイルチェック");
+  return false;
+}
+
+void CamWindow::StartUpChoice() {
+  const bool hasSettings = FindFile(st_.StartUp.WorkPath, profile_.SettingsFile).has_value();
+  for (;;) {
+    switch (ShowStartUp(st_.StartUp, StartUpKind::Standard, hasSettings, this)) {
+      case 0:
+        ResetData();
+        DataChanged = 0;
+        return;
+      case 1:
+        ShowData();
+        DataChanged = 0;
+        return;
+      case 2:
+        MnuRead_Click();
+        if (!st_.Report.ReportSettings.OutFileName.empty()) return;
+        break;
+      default:
+        DataChanged = 0;
+        Ended = true;
+        hide();
+        return;
+    }
+  }
+}
+
+void CamWindow::ResetData() {
+  ResultValid = 0;
+  Data = NewCamData(profile_.ItemCount());
+  {
+    // Only the segment-count list follows; the boxes show the defaults
+    // after ShowData.
+    const int old = FillingControls;
+    FillingControls = 1;
+    ComboKcnt->setCurrentIndex(0);
+    FillingControls = old;
+  }
+  Tab1->setCurrentIndex(0);
+  SwitchCamView();
+  UpdateOutputButtons();
+  setWindowTitle(Q(BaseCaption));
+}
+
+void CamWindow::ShowData() {
+  const int n = std::min(profile_.ItemCount(), Data.ItemCount);
+  for (int i = 0; i < n; ++i) TxtData[static_cast<size_t>(i)]->setText(Q(Data.ItemText[static_cast<size_t>(i)]));
+  const size_t cutter = static_cast<size_t>(profile_.CutterIndex());
+  if (ChkCutter->isChecked()) {
+    TxtData[cutter]->setEnabled(false);
+    TxtData[cutter]->setText(TxtData[1]->text());
+  } else {
+    TxtData[cutter]->setEnabled(true);
+  }
+  FillingControls = 1;
+  if (Data.Rotation >= 0 && Data.Rotation <= 1) OptRot[static_cast<size_t>(Data.Rotation)]->setChecked(true);
+  ComboKcnt->setCurrentIndex(Data.SegmentCount >= 2 && Data.SegmentCount <= kMaxSegments ? Data.SegmentCount - 2 : -1);
+  ChkType->setChecked(Data.SameCurve != 0);
+  TxtInit->setText(Q(NumberText(Data.InitialDisp)));
+  for (size_t i = 0; i < kMaxSegments; ++i) {
+    TxtSang[i]->setText(Q(NumberText(Data.SegStart[i + 1])));
+    TxtEang[i]->setText(Q(NumberText(Data.SegEnd[i + 1])));
+    TxtDist[i]->setText(Q(NumberText(Data.SegDisp[i + 1])));
+    // A curve index saved while more user curves were registered shows as
+    // no choice; the rows after it are still written.
+    const int curve = Data.SegCurve[i + 1];
+    ComboType[i]->setCurrentIndex(curve >= -1 && curve < ComboType[i]->count() ? curve : -1);
+  }
+  FillingControls = 0;
+  if (DrawTimingChart) DrawTimingChart();
+}
+
+void CamWindow::BtnNew_Click() { Document.New(); }
+void CamWindow::BtnRead_Click() { Document.Open(); }
+void CamWindow::BtnSave_Click() { Document.Save(); }
+void CamWindow::MnuEnd_Click() { Document.End(); }
+
+bool CamWindow::Form_Unload() {
+  if (Document.CloseQuestion()) return true;
+  Ended = true;
+  return false;
+}
+
+CamShownData CamWindow::ShownData() const {
+  CamShownData d;
+  for (int i = 0; i < profile_.ItemCount(); ++i) d.ItemTexts.push_back(S(TxtData[static_cast<size_t>(i)]->text()));
+  d.Rotation = Data.Rotation;
+  d.SegmentCount = Data.SegmentCount;
+  d.InitialDisp = Val(S(TxtInit->text()));
+  d.SameCurve = ChkType->isChecked() ? 1 : 0;
+  for (size_t i = 0; i < kMaxSegments; ++i) {
+    d.Sang[i] = S(TxtSang[i]->text());
+    d.Eang[i] = S(TxtEang[i]->text());
+    d.Dist[i] = S(TxtDist[i]->text());
+    d.Curve[i] = ComboType[i]->currentIndex();
+  }
+  return d;
+}
+
+void CamWindow::SaveSettings() {
+  Settings.HasWindowRect = true;
+  Settings.WindowRect = {PixelsToTwips(x()), PixelsToTwips(y()), PixelsToTwips(width()), PixelsToTwips(height())};
+  for (size_t i = 0; i < ChkOut.size(); ++i) Settings.ChkOut[i] = ChkOut[i]->isChecked() ? 1 : 0;
+  for (size_t i = 0; i < ChkTxtOut.size(); ++i) Settings.ChkTxtOut[i] = ChkTxtOut[i]->isChecked() ? 1 : 0;
+  Settings.SunCadIndex = st_.Assist.SunCadIndex;
+  Settings.SunRoundIndex = st_.Assist.SunRoundIndex;
+  SaveCamSettings(profile_, Settings, ShownData(), st_);
+}
+
+void CamWindow::MnuLayerConfig_Click() {
+  // The chart sizes join this dialog with the cam's own layer dialog.
+  ShowLaySet(st_.StartUp,
+             {"カム輪郭", "ローラ中心軌跡", "カッタ中心軌跡", "ローラ初期位置、他", "目盛り", "行程", "カム曲線"},
+             this);
+  UpdateOutputButtons();
+}
+
+void CamWindow::MnuTutorialKyotu_Click() { OpenTutorial(st_.StartUp.AppPath, kCommonTutorial); }
+
+void CamWindow::Form_KeyPress(int& KeyAscii) {
+  UndoRedoKeyPress(KeyAscii, [this](char direction) { Undo.UndoRedo(direction); });
+}
+
+void CamWindow::BtnUndoRedo_Click(int index) { Undo.UndoRedo(index == 0 ? 'U' : 'R'); }
+
+}  // namespace zel::cam

@@ -1,0 +1,101 @@
+// The settings file of the cam programs (ZEL8_CAM06.MNU and its five
+// siblings) in the work folder: window place, preview rectangle, the six
+// folders, the whole last data set, the CAD/DXF layers, the timing chart's
+// sizes, the output options and the report settings. One layout serves all
+// six programs; only the name and the number of item lines differ.
+//
+//   1-4    window left, top, width, height (twips)   5-8  PreView rectangle
+//   9-14   folders: data, BMP, PDF, CSV, HTML, DXF
+//   15     item count N, then N item texts
+//   +1..4  rotation, segment count K, initial displacement, same curve
+//   4K     per segment: start, end, displacement (box texts), curve index
+//   14     layer names and colours 0..6     3  chart width, height, text height
+//   5 + 5  ChkOut 0..4, ChkTxtOut 0..4
+//   R1 …   the report block: template … title (R22), comment from R23 on
+// A file of K segments and a C-line comment has 68 + N + 4K + C lines.
+//
+// Reading takes what it can: a missing line keeps its value. A count that
+// the data model cannot hold (items above 11, segments outside 2..16) ends
+// the reading with the data set as it was, since nothing after it can be
+// placed. The report block is applied only when it has at least 20 lines and
+// is read whole however long the comment is.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cam/files/cam_profile.h"
+#include "common/program_state.h"
+
+namespace zel::cam {
+
+inline constexpr int kMaxItems = 11;  // ItemText 0..10
+inline constexpr int kLayerCount = 7;
+inline constexpr int kOutputOptions = 5;
+inline constexpr int kReportBlockMinLines = 20;
+
+// The window's data model (the values ShowData puts into the controls).
+struct CamData {
+  int ItemCount = 0;
+  std::array<std::string, kMaxItems> ItemText;
+  int Rotation = 0;      // 0 clockwise, 1 counter-clockwise
+  int SegmentCount = 0;  // 2..16 once set
+  double InitialDisp = 0;
+  int SameCurve = 0;
+  std::array<double, kSegmentSlots> SegStart{}, SegEnd{}, SegDisp{};
+  std::array<int, kSegmentSlots> SegCurve{};  // -1: none chosen
+};
+
+// The defaults of new data (ResetData): N items "0", counter-clockwise, two
+// segments of zeros with the first curve, one curve for all segments.
+CamData NewCamData(int itemCount);
+
+// What SaveSettings takes from the controls as they stand.
+struct CamShownData {
+  std::vector<std::string> ItemTexts;  // TxtData 0..N-1
+  int Rotation = 0;
+  int SegmentCount = 2;
+  double InitialDisp = 0;  // the number in TxtInit
+  int SameCurve = 0;       // ChkType
+  std::array<std::string, kMaxSegments> Sang, Eang, Dist;
+  std::array<int, kMaxSegments> Curve{};  // list positions, -1 when none
+};
+
+// Window state the file keeps beside the data and the program-wide state.
+// The values are those of a first start.
+struct CamSettings {
+  bool HasWindowRect = false;
+  ReportRect WindowRect;  // twips
+  std::string DataFolder, BmpFolder, CsvFolder, HtmlFolder, DxfFolder;
+  double ChartWidth = 120, ChartHeight = 40, ChartTextHeight = 3;
+  std::array<int, kOutputOptions> ChkOut{1, 1, 1, 1, 1};
+  std::array<int, kOutputOptions> ChkTxtOut{1, 1, 1, 1, 1};
+  int SunCadIndex = 2, SunRoundIndex = 2;
+  std::string OutputFolder, OutputFileName;  // restored, used by no start
+  int SpareValue = 2;
+
+  // The folders of a first start: the work folder & "Sample".
+  void SetStartFolders(ProgramState& st);
+};
+
+// The layer presets (CAM, ROLLER, CUTTER, CAM_ETC, CHART, STROKE, CAM_CURVE).
+void SetCamLayerDefaults(StartUpState& st);
+
+// The whole content of the file (UTF-8, CR LF).
+std::string ComposeCamSettings(const CamSettings& s, const CamShownData& shown,
+                               const ProgramState& st);
+// Writes WorkPath & the profile's settings file whole; false when it could
+// not be written (the old file then stays; callers show nothing).
+bool SaveCamSettings(const CamProgramProfile& profile, const CamSettings& s,
+                     const CamShownData& shown, const ProgramState& st);
+
+// Takes what it can of the lines of a settings file into `s`, `data`, the
+// layers and the report settings.
+void ApplyCamSettings(const std::vector<std::string>& lines, CamSettings& s, CamData& data,
+                      ProgramState& st);
+// Reads WorkPath & the profile's settings file; false when there is none.
+bool ReadCamSettings(const CamProgramProfile& profile, CamSettings& s, CamData& data,
+                     ProgramState& st);
+
+}  // namespace zel::cam
