@@ -23,6 +23,16 @@ bool AllFinite(std::initializer_list<double> values) {
   return true;
 }
 
+// A text on its own line of a one-item-a-line file: a line break in it would
+// shift every item after it, so control characters become blanks.
+std::string OneLineText(const std::string& text) {
+  std::string line = text;
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  return line;
+}
+
 bool TooShort(double x1, double y1, double x2, double y2) {
   return !AllFinite({x1, y1, x2, y2}) ||
          std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)) < kMinDrawLength;
@@ -67,6 +77,10 @@ void WriteDrawArc(TextWriter& out, double sx, double sy, double cx, double cy, d
   ArcShape arc;
   if (!ArcGeometry(sx, sy, cx, cy, ex, ey, arcReverse, arc)) return;
   out.Line("ARC").Item(cx).Item(cy).Item(arc.radius).Item(arc.start).Item(arc.end);
+}
+
+void WriteDrawText(TextWriter& out, double x, double y, double height, const std::string& text) {
+  out.Line("TEXT").Item(x).Item(y).Item(height).Line(OneLineText(text));
 }
 
 void WriteDrawCircle(TextWriter& out, double cx, double cy, double r) {
@@ -128,6 +142,14 @@ void WriteDxfCircle(TextWriter& out, const DxfStyle& style, double cx, double cy
   WriteDxfEntityHead(out, style, "CIRCLE");
   out.Line(" 10").Line(DxfNumber(cx)).Line(" 20").Line(DxfNumber(cy));
   out.Line(" 40").Line(DxfNumber(r));
+}
+
+void WriteDxfText(TextWriter& out, const DxfStyle& style, double x, double y, double height,
+                  const std::string& text) {
+  const std::string oneLine = OneLineText(text);
+  WriteDxfEntityHead(out, style, "TEXT");
+  out.Line(" 10").Line(DxfNumber(x)).Line(" 20").Line(DxfNumber(y));
+  out.Line(" 40").Line(DxfNumber(height)).Line("  1").Line(oneLine);
 }
 
 }  // namespace zel

@@ -32,6 +32,11 @@ void WriteDrawArc(TextWriter& out, double sx, double sy, double cx, double cy, d
 // "CIRCLE", cx, cy, r, one item a line; nothing for r below kMinDrawLength.
 void WriteDrawCircle(TextWriter& out, double cx, double cy, double r);
 
+// "TEXT", x, y, the text height and the text, one item a line. Control
+// characters of the text (a line break would shift every later item) become
+// blanks; nothing else is checked or left out.
+void WriteDrawText(TextWriter& out, double x, double y, double height, const std::string& text);
+
 // "LAYER", the layer name and the colour number (may be empty).
 void WriteDrawLayer(TextWriter& out, const std::string& layer, const std::string& color);
 
@@ -74,6 +79,12 @@ void WriteDxfArc(TextWriter& out, const DxfStyle& style, double sx, double sy, d
 // A DXF CIRCLE entity: the head, " 10" cx " 20" cy " 40" r; nothing for r
 // below kMinDrawLength.
 void WriteDxfCircle(TextWriter& out, const DxfStyle& style, double cx, double cy, double r);
+
+// A DXF TEXT entity: the head, " 10" x " 20" y " 40" height "  1" text, and
+// no other group; control characters of the text become blanks, as in
+// WriteDrawText.
+void WriteDxfText(TextWriter& out, const DxfStyle& style, double x, double y, double height,
+                  const std::string& text);
 
 // The head of a DXF entity: "  0", the entity name, "  8", the layer and the
 // colour group when a colour is set. Layer and colour texts come from the

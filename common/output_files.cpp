@@ -81,14 +81,18 @@ std::string OutputFailureText(const std::string& base, int restrictedUser, const
 
 bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser) {
   if (written) {
-    if (kind.OffersToOpen) {
+    if (!kind.DoneText.empty()) {
+      platform().MsgBox(kind.DoneText, vbInformation, kind.DoneTitle);
+    } else if (kind.OffersToOpen) {
       OfferToOpen(path, kind.DoneTitle);
     } else {
       platform().MsgBox(path + " に出力が完了しました．", vbInformation, kind.DoneTitle);
     }
   }
   if (!written) {
-    platform().MsgBox(OutputFailureText(kind.FailureBase, restrictedUser, kind.FailureOtherwise), vbCritical,
+    platform().MsgBox(OutputFailureText(kind.FailureBase, kind.FailureHint ? restrictedUser : 0,
+                                        kind.FailureOtherwise),
+                      vbCritical,
                       kind.FailureTitle);
   }
   return written;
@@ -114,13 +118,21 @@ std::string CsvRecord(const std::vector<CsvItem>& items) {
 }
 
 bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw) {
-  if (platform().MsgBox(st.CadName + "に作図します．", vbOKCancel + vbInformation, "ＣＡＤ作図") != vbOK) {
+  return CadDrawOutput(st, st.CadName + "に作図します．", [&draw](TextWriter& out) {
+    draw(out);
+    return true;
+  });
+}
+
+bool CadDrawOutput(const StartUpState& st, const std::string& question,
+                   const std::function<bool(TextWriter&)>& draw) {
+  if (platform().MsgBox(question, vbOKCancel + vbInformation, "ＣＡＤ作図") != vbOK) {
     return false;
   }
   const std::string title = st.CadName + "作図";
   const std::string failText = st.CadName + "作図に失敗しました．";
   TextWriter out;
-  draw(out);
+  if (!draw(out)) return false;
   if (!out.Commit(st.WorkPath + kCadDrawFileName)) {
     platform().MsgBox(failText, vbCritical, title);
     return false;

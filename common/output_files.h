@@ -31,6 +31,11 @@ struct OutputFileKind {
   std::string FailureBase{};
   std::string FailureOtherwise{};
   std::string FailureTitle{};
+  // When not empty, the completion message in place of the path and
+  // " に出力が完了しました．" (a writer that announces its own end).
+  std::string DoneText{};
+  // False: the failure text never adds the output-folder sentence.
+  bool FailureHint = true;
 };
 
 const OutputFileKind& BmpOutputKind();   // "BMP形式で保存"
@@ -90,6 +95,10 @@ std::string CsvRecord(const std::vector<CsvItem>& items);
 // drawing file that cannot be written or an adapter that cannot be started
 // gives CadName & "作図に失敗しました．". True when the adapter was started.
 bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw);
+// The same with the calculator's own question; a `draw` that gives false
+// (after its own message) ends the output with nothing written or started.
+bool CadDrawOutput(const StartUpState& st, const std::string& question,
+                   const std::function<bool(TextWriter&)>& draw);
 
 inline constexpr const char* kCadDrawFileName = "CADDRAW.DAT";
 

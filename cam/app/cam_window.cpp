@@ -101,6 +101,7 @@ CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
   BuildPictures();
   BuildMenus();
   ConnectHandlers();
+  ConnectPictureOutputs();
   DrawSample = [this] {
     DrawFollowerFigure(PicSamp->canvas(), profile_.Follower, PicSamp->width(), PicSamp->height());
     PicSamp->update();
@@ -441,8 +442,6 @@ void CamWindow::Form_Resize() {
 }
 
 // ---- tabs and pictures ------------------------------------------------------------------
-
-void CamWindow::Tab1_Click() { SwitchCamView(); }
 
 void CamWindow::SwitchCamView() {
   const int tab = Tab1->currentIndex();

@@ -27,7 +27,9 @@
 #include "cam/core/cam_calc.h"
 #include "cam/files/cam_profile.h"
 #include "cam/files/cam_settings.h"
+#include "cam/picture/cam_drawing.h"
 #include "common/program_state.h"
+#include "common/ui/layset_dialog.h"
 #include "common/ui/wheel_hook.h"
 #include "frame/calc_memory.h"
 #include "frame/data_file_commands.h"
@@ -77,6 +79,9 @@ class CamWindow : public QMainWindow,
   CamSettings Settings;  // window place, folders, chart sizes, options, ...
   UserCurves Curves;
   CamResult Result;      // the arrays and evaluation of the last calculation
+  CamInput LastInput;    // what that calculation took
+  int ShownTab = 0;      // Tab1's tab before a change
+  int OutputStatus = -1; // a DXF writer's result: -1 reported itself, 0 written, 1 failed
   int OutputStep = 10;   // tenths of a degree, from ComboStep
   // Where the start-up looks for the program folder (tests give a folder).
   StartUpEnvironment StartEnv;
@@ -102,6 +107,10 @@ class CamWindow : public QMainWindow,
   std::function<void()> DrawCamImage;
   std::function<void()> DrawTimingChart;
   std::function<void()> DrawSample;
+  // The timing chart's CAD and DXF writers, used while Tab1 shows the
+  // chart; unset: the chart is not given out.
+  std::function<void()> DrawChartToCad;
+  std::function<void(const std::string& path)> WriteChartDxf;
 
   // ---- controls ----------------------------------------------------------------
   QWidget* Central = nullptr;
@@ -199,11 +208,24 @@ class CamWindow : public QMainWindow,
   void RecordUndo(int item, const std::string& oldText, const std::string& newText, int index);
 
   // ---- tabs, pictures, view ------------------------------------------------------------
-  void Tab1_Click();
+  void Tab1_Click(int previousTab);
   void SwitchCamView();
   void Form_KeyPress(int& KeyAscii);
   void BtnUndoRedo_Click(int index);
   void MnuLayerConfig_Click();
+  // The cam shape on PicCam (the redraw of the view) and its outputs.
+  void DrawCamImageNow();
+  CamShape Shape() const;
+  CamOutputChoice OutputChoice() const;
+  CamLayers ShapeLayers() const;
+  void BtnBmpOut_Click();
+  void BtnCadOut_Click();
+  void BtnDxfOut_Click();
+  // Draws the cam shape into CADDRAW.DAT and starts the adapter (false
+  // after the no-choice warning, a refusal or a failure).
+  bool DrawCamToCad();
+  // Writes the cam-shape DXF to `path`; false when nothing was chosen.
+  bool WriteCamDxf(const std::string& path, bool& written);
   void MnuTutorialKyotu_Click();
   void BtnZMMode_Click() override { View.BtnZMMode_Click(); }
   void OptImgMode_Click(int index) override { View.OptImgMode_Click(index); }
@@ -231,6 +253,7 @@ class CamWindow : public QMainWindow,
   void BuildPictures();
   void BuildMenus();
   void ConnectHandlers();
+  void ConnectPictureOutputs();
   void FillLists();
   // The default report template read into the template grid; false after
   // the missing-template message (the program then ends).
@@ -246,6 +269,10 @@ class CamWindow : public QMainWindow,
   ProgramState& st_;
   const CamProgramProfile& profile_;
 };
+
+// The cam programs' layer dialog: the shape's four kinds, the chart's sizes
+// (edited in `settings`) and its three kinds.
+LaySetFrames CamLayerFrames(CamSettings& settings);
 
 // "Korvanaゼルヴァ７・" or "Korvanaゼルヴァ・" followed by the caption.
 std::string PrintDocNameOf(const CamProgramProfile& profile);

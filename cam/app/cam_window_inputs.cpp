@@ -73,7 +73,11 @@ void CamWindow::ConnectHandlers() {
     static const int steps[] = {1, 2, 5, 10, 20, 50, 100};
     if (index >= 0 && index < 7) OutputStep = steps[index];
   });
-  connect(Tab1, &QTabWidget::currentChanged, this, [this](int) { Tab1_Click(); });
+  connect(Tab1, &QTabWidget::currentChanged, this, [this](int tab) {
+    const int previous = ShownTab;
+    ShownTab = tab;
+    Tab1_Click(previous);
+  });
   connect(ChkCamCurve, &QCheckBox::toggled, this, [this] {
     if (DrawTimingChart) DrawTimingChart();
   });
@@ -224,6 +228,7 @@ void CamWindow::BtnClc_Click() {
     }
   }
   Result = std::move(result);
+  LastInput = in;
   const CamEvaluation& ev = Result.evaluation;
   for (size_t k = 0; k < 3; ++k) {
     LblPress[k]->setText(Q(ev.LblPress[k]));

@@ -269,10 +269,7 @@ void CamWindow::SaveSettings() {
 }
 
 void CamWindow::MnuLayerConfig_Click() {
-  // The chart sizes join this dialog with the cam's own layer dialog.
-  ShowLaySet(st_.StartUp,
-             {"カム輪郭", "ローラ中心軌跡", "カッタ中心軌跡", "ローラ初期位置、他", "目盛り", "行程", "カム曲線"},
-             this);
+  ShowLaySet(st_.StartUp, CamLayerFrames(Settings), this);
   UpdateOutputButtons();
 }
 

@@ -98,7 +98,8 @@ std::vector<CamProgramProfile> MakeProfiles() {
                .TemplateInProgramFolder = true,
                .UseFineChartRanges = true,
                .DisplacementUnit = "deg",
-               .FigureTitle = "揺動従節"});
+               .FigureTitle = "揺動従節",
+               .DxfReporting = DxfReportedBy::Button});
   return p;
 }
 

@@ -30,6 +30,15 @@ struct ChartRangeRow {
   int Step;
 };
 
+// Who reports the end of the cam-shape DXF output: the writer itself
+// ("ＤＸＦファイル出力が完了しました．" or its failure, under "ＤＸＦ出力"), or the
+// DXF button from the writer's OutputStatus (folder & name & " に出力が完了
+// しました．" or the failure with the output-folder hint, under "DXF出力").
+enum class DxfReportedBy { Writer, Button };
+inline constexpr const char* kDxfWriterDoneText = "ＤＸＦファイル出力が完了しました．";
+inline constexpr const char* kDxfWriterFailText = "ＤＸＦファイルの出力に失敗しました．";
+inline constexpr const char* kDxfWriterTitle = "ＤＸＦ出力";
+
 struct CamProgramProfile {
   CamProgram Program;
   std::string Form;         // "Cam06"
@@ -56,6 +65,9 @@ struct CamProgramProfile {
   bool RestoreCommentOption = true;
   // The reference figure's title line under PicSamp.
   std::string FigureTitle;
+  // How the cam-shape DXF output reports (the plain swinging follower's
+  // button, the others' writer).
+  DxfReportedBy DxfReporting = DxfReportedBy::Writer;
 
   int ItemCount() const { return static_cast<int>(Items.size()); }
   int CutterIndex() const { return ItemCount() - 1; }

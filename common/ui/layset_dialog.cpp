@@ -13,7 +13,9 @@
 #include "common/drawfile.h"
 #include "common/files.h"
 #include "common/text_helpers.h"
+#include "common/textio.h"
 #include "common/ui/modal.h"
+#include "common/ui/numeric_key_filter.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 
@@ -26,15 +28,43 @@ constexpr const char* kMsgBadColor = "色番号は0～256の整数で入力し�
 }  // namespace
 
 LaySet::LaySet(StartUpState& st, const std::vector<std::string>& lineKinds, QWidget* owner)
-    : LaySet(st, &lineKinds, owner) {}
+    : LaySet(st, &lineKinds, nullptr, owner) {}
 
-LaySet::LaySet(StartUpState& st, OneRow, QWidget* owner) : LaySet(st, nullptr, owner) {}
+LaySet::LaySet(StartUpState& st, OneRow, QWidget* owner) : LaySet(st, nullptr, nullptr, owner) {}
 
-LaySet::LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, QWidget* owner)
+LaySet::LaySet(StartUpState& st, const LaySetFrames& frames, QWidget* owner)
+    : LaySet(st, nullptr, &frames, owner) {}
+
+QGroupBox* LaySet::KindFrame(const std::string& title, const std::vector<LaySetKind>& kinds, QGridLayout*& grid) {
+  auto* frame = new QGroupBox(Q(title), this);
+  grid = new QGridLayout(frame);
+  grid->addWidget(new QLabel(Q("レイヤ名"), frame), 0, 1);
+  grid->addWidget(new QLabel(Q("色番号"), frame), 0, 2);
+  for (size_t i = 0; i < kinds.size() && TxtLayer.size() < kMaxLineKinds; ++i) {
+    auto* label = new QLabel(Q(kinds[i].Caption), frame);
+    const Color c = kinds[i].CaptionColor;
+    label->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c)));
+    auto* layer = new QLineEdit(frame);
+    auto* color = new QLineEdit(frame);
+    layer->setMinimumWidth(TwipsToPixels(2400));
+    color->setMaximumWidth(TwipsToPixels(900));
+    TxtLayer.push_back(layer);
+    TxtCol.push_back(color);
+    LblLay.push_back(label);
+    const int row = static_cast<int>(i) + 1;
+    grid->addWidget(label, row, 0);
+    grid->addWidget(layer, row, 1);
+    grid->addWidget(color, row, 2);
+  }
+  return frame;
+}
+
+LaySet::LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, const LaySetFrames* frames,
+               QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       st_(st),
-      oneRow_(lineKinds == nullptr) {
+      oneRow_(lineKinds == nullptr && frames == nullptr) {
   setWindowTitle(Q("CAD・DXF出力設定"));
   auto* layout = new QVBoxLayout(this);
 
@@ -65,6 +95,26 @@ LaySet::LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, QWid
     row->addWidget(Label4[0]);
     row->addWidget(TxtCol[0]);
     layout->addLayout(row);
+  } else if (frames) {
+    // The picture's kinds, then the chart's sizes and kinds.
+    QGridLayout* grid = nullptr;
+    Frame4 = KindFrame(frames->FirstTitle, frames->FirstKinds, grid);
+    layout->addWidget(Frame4);
+    Frame5 = KindFrame(frames->SecondTitle, frames->SecondKinds, grid);
+    auto* sizeRow = new QHBoxLayout;
+    for (size_t i = 0; i < frames->Sizes.size(); ++i) {
+      const std::string caption = i < frames->SizeCaptions.size() ? frames->SizeCaptions[i] : std::string();
+      auto* box = new QLineEdit(Frame5);
+      box->setMaximumWidth(TwipsToPixels(900));
+      InstallNumericKeyFilter(box, 2, &st_.KeyLimit);
+      sizeRow->addWidget(new QLabel(Q(caption), Frame5));
+      sizeRow->addWidget(box);
+      TxtTmChart.push_back(box);
+      sizes_.push_back(frames->Sizes[i]);
+    }
+    sizeRow->addStretch(1);
+    grid->addLayout(sizeRow, grid->rowCount(), 0, 1, 3);
+    layout->addWidget(Frame5);
   } else {
     Frame4 = new QGroupBox(Q("出力レイヤ・色設定"), this);
     auto* grid = new QGridLayout(Frame4);
@@ -113,6 +163,7 @@ void LaySet::Form_Load() {
     TxtLayer[i]->setText(Q(st_.LayerNames[i]));
     TxtCol[i]->setText(Q(st_.LayerColors[i]));
   }
+  for (size_t i = 0; i < TxtTmChart.size(); ++i) TxtTmChart[i]->setText(Q(TrimBlanks(NumberText(*sizes_[i]))));
   if (!oneRow_) st_.DlgResult = -1;
 }
 
@@ -136,6 +187,14 @@ bool LaySet::BoxesHoldDxfValues() {
 }
 
 void LaySet::BtnOK_Click() {
+  // A chart size must be above 0: a beep, and the dialog waits.
+  for (QLineEdit* box : TxtTmChart) {
+    if (!(Val(S(box->text())) > 0)) {
+      platform().Beep();
+      box->setFocus();
+      return;
+    }
+  }
   if (!BoxesHoldDxfValues()) return;
   for (size_t i = 0; i < TxtLayer.size(); ++i) {
     st_.LayerNames[i] = S(TxtLayer[i]->text());
@@ -152,6 +211,7 @@ void LaySet::BtnOK_Click() {
                       "選択したCADはこのプログラムを終了するまで有効です．",
                       vbExclamation, "CAD・DXF出力設定");
   }
+  for (size_t i = 0; i < TxtTmChart.size(); ++i) *sizes_[i] = Val(S(TxtTmChart[i]->text()));
   st_.DlgResult = 1;
   accept();
 }
@@ -165,6 +225,12 @@ void LaySet::reject() { BtnCancel_Click(); }
 
 int ShowLaySet(StartUpState& st, const std::vector<std::string>& lineKinds, QWidget* owner) {
   LaySet dialog(st, lineKinds, owner);
+  RunModal(dialog);
+  return st.DlgResult;
+}
+
+int ShowLaySet(StartUpState& st, const LaySetFrames& frames, QWidget* owner) {
+  LaySet dialog(st, frames, owner);
   RunModal(dialog);
   return st.DlgResult;
 }

@@ -12,15 +12,37 @@
 #include <string>
 #include <vector>
 
+#include "common/canvas.h"
 #include "common/startup.h"
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace zel {
+
+// A kind of line: its caption and the colour the caption is drawn in.
+struct LaySetKind {
+  std::string Caption;
+  Color CaptionColor = kBlack;
+};
+
+// The variant of a calculator that draws a picture and a chart: its kinds in
+// two frames (rows numbered on through both), and in the second frame the
+// chart's sizes, which OK takes only above 0 (else a beep and the dialog
+// stays open).
+struct LaySetFrames {
+  LaySetFrames() = default;  // no aggregate: a list of kind names means the one-frame dialog
+  std::string FirstTitle;
+  std::vector<LaySetKind> FirstKinds;
+  std::string SecondTitle;
+  std::vector<LaySetKind> SecondKinds;
+  std::vector<std::string> SizeCaptions;  // "幅", "高さ", "文字高さ"
+  std::vector<double*> Sizes;             // the values the size boxes edit
+};
 
 class LaySet : public QDialog {
   Q_OBJECT
@@ -30,6 +52,8 @@ class LaySet : public QDialog {
   // The one-row dialog; it leaves DlgResult alone until a button is pressed.
   struct OneRow {};
   LaySet(StartUpState& st, OneRow, QWidget* owner = nullptr);
+  // The two-frame dialog.
+  LaySet(StartUpState& st, const LaySetFrames& frames, QWidget* owner = nullptr);
 
   QLabel* Label1 = nullptr;
   QComboBox* ComboCAD = nullptr;
@@ -37,6 +61,8 @@ class LaySet : public QDialog {
   std::vector<QLabel*> LblLay;
   std::vector<QLineEdit*> TxtLayer;
   std::vector<QLineEdit*> TxtCol;
+  QGroupBox* Frame5 = nullptr;            // two-frame: the chart's frame
+  std::vector<QLineEdit*> TxtTmChart;      // two-frame: the chart's sizes
   std::array<QLabel*, 1> Label3{};  // one-row: "レイヤ名"
   std::array<QLabel*, 1> Label4{};  // one-row: "色番号"
   QPushButton* BtnOK = nullptr;
@@ -53,7 +79,10 @@ class LaySet : public QDialog {
   void reject() override;  // Escape
 
  private:
-  LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, QWidget* owner);
+  LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, const LaySetFrames* frames,
+         QWidget* owner);
+  // A frame of kinds under its column heads; rows continue TxtLayer.
+  QGroupBox* KindFrame(const std::string& title, const std::vector<LaySetKind>& kinds, QGridLayout*& grid);
   void Form_Load();
   // False, after saying why, when a box holds a layer name or colour number
   // that cannot go into a DXF file; the box gets the focus.
@@ -61,9 +90,11 @@ class LaySet : public QDialog {
   bool RefuseBox(QLineEdit* box, const char* text);
   StartUpState& st_;
   bool oneRow_ = false;
+  std::vector<double*> sizes_;
 };
 
 // Shows the dialog modally; returns DlgResult (1 after OK, -1 after Cancel).
+int ShowLaySet(StartUpState& st, const LaySetFrames& frames, QWidget* owner);
 int ShowLaySet(StartUpState& st, const std::vector<std::string>& lineKinds, QWidget* owner);
 // The same for the one-row dialog.
 int ShowLaySet(StartUpState& st, LaySet::OneRow, QWidget* owner);
