@@ -104,3 +104,24 @@ TEST(EntityRecords, NonFiniteValuesWriteNothing) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+// TEXT records of both files: the items in their order, the DXF entity with
+// no other group; a line break in the text stays on its line.
+TEST(TextRecords, DrawingFileAndDxf) {
+  TextWriter d;
+  WriteDrawText(d, 10, -2.5, 3, "0°");
+  WriteDrawText(d, 0, 0, 3, "a\r\nb");
+  EXPECT_EQ(d.Content(), Lines({"TEXT", " 10 ", "-2.5 ", " 3 ", "0°", "TEXT", " 0 ", " 0 ", " 3 ", "a  b"}));
+  TextWriter x;
+  WriteDxfText(x, DxfStyle{"CHART", "7"}, 10, -2.5, 3, "行程");
+  WriteDxfText(x, DxfStyle{}, 1, 2, 3, "x\ny");
+  EXPECT_EQ(x.Content(), Lines({"  0", "TEXT", "  8", "CHART", " 62", "7", " 10", "10.000000", " 20", "-2.500000",
+                                " 40", "3.000000", "  1", "行程", "  0", "TEXT", "  8", "0", " 10", "1.000000",
+                                " 20", "2.000000", " 40", "3.000000", "  1", "x y"}));
+}
+
+}  // namespace
+}  // namespace zel
