@@ -1,0 +1,63 @@
+// Screens of the cam window to look at by eye: the result tab of worked
+// example A of the link-type cam (Zel8_Cam06) or of the translating
+// example (Zel8_Cam01), shown on the display and saved as PNG files, then
+// the same after ten wheel steps into the picture.
+// It also writes the cam as a DXF file beside them.
+//   cam_screens Cam06|Cam01 <folder/>
+#include <QApplication>
+#include <QLineEdit>
+#include <QThread>
+
+#include "tests/cam/app/cam_rig.h"
+
+using namespace zel;
+using namespace zel::testing_cam;
+using namespace zel::cam;
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 3) return 2;
+  const std::string which = argv[1];
+  const std::string out = argv[2];
+  Rig rig;
+  const CamProgram program = which == "Cam01" ? CamProgram::Cam01 : CamProgram::Cam06;
+  if (!rig.Start(program)) return 1;
+  CamWindow& w = *rig.w;
+  w.show();
+  if (program == CamProgram::Cam01) {
+    const char* dims[] = {"40", "10", "5", "10"};
+    w.ChkCutter->setChecked(false);
+    for (size_t i = 0; i < 4; ++i) w.TxtData[i]->setText(dims[i]);
+    w.OptRot[1]->setChecked(true);
+    w.ComboKcnt->setCurrentIndex(1);
+    w.ChkType->setChecked(false);
+    const char* rows[3][3] = {{"0", "120", "20"}, {"120", "180", "0"}, {"180", "300", "-20"}};
+    const int curves[] = {3, 0, 3};
+    for (size_t r = 0; r < 3; ++r) {
+      w.TxtSang[r]->setText(rows[r][0]);
+      w.TxtEang[r]->setText(rows[r][1]);
+      w.TxtDist[r]->setText(rows[r][2]);
+      w.ComboType[r]->setCurrentIndex(curves[r]);
+    }
+  } else {
+    rig.EnterExampleA();
+  }
+  w.BtnClc_Click();
+  for (int i = 0; i < 20; ++i) {
+    app.processEvents();
+    QThread::msleep(20);
+  }
+  w.grab().save(QString::fromStdString(out + which + "_result.png"));
+  // The cam as DXF, every kind on its layer, to be read by an outside reader.
+  CamOutputChoice choice = w.OutputChoice();
+  choice.ChkOut = {true, true, true, true, true};
+  TextWriter dxf;
+  WriteCamDxfFile(dxf, w.Shape(), choice, w.ShapeLayers());
+  dxf.Commit(out + which + ".dxf");
+  const double cx = (w.View.ViewXMin + w.View.ViewXMax) / 2 + 20, cy = (w.View.ViewYTop + w.View.ViewYBottom) / 2;
+  w.View.Pic1_MouseMove(0, 0, cx, cy);
+  for (int i = 0; i < 4; ++i) w.vbWheelzoomdown();
+  app.processEvents();
+  w.grab().save(QString::fromStdString(out + which + "_zoomed.png"));
+  return 0;
+}
