@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,9 @@ class CamWindow : public QMainWindow,
   void DrawCamImageNow();
   CamShape Shape() const;
   CamOutputChoice OutputChoice() const;
+  // The choice with OutputStep set from it; nothing, after the warning
+  // "出力項目を選択してください．", when no kind is chosen.
+  std::optional<CamOutputChoice> ChosenOutput();
   CamLayers ShapeLayers() const;
   void BtnBmpOut_Click();
   void BtnCadOut_Click();

@@ -95,30 +95,32 @@ void CamWindow::BtnCadOut_Click() {
   DrawCamToCad();
 }
 
+std::optional<CamOutputChoice> CamWindow::ChosenOutput() {
+  const CamOutputChoice choice = OutputChoice();
+  OutputStep = choice.Step;
+  if (!choice.AnyKind()) {
+    platform().MsgBox(kNoChoiceText, vbExclamation, kNoChoiceTitle);
+    return std::nullopt;
+  }
+  return choice;
+}
+
 bool CamWindow::DrawCamToCad() {
   return CadDrawOutput(st_.StartUp, st_.StartUp.CadName + "に作図します．", [this](TextWriter& out) {
-    const CamOutputChoice choice = OutputChoice();
-    OutputStep = choice.Step;
-    if (!choice.AnyKind()) {
-      platform().MsgBox(kNoChoiceText, vbExclamation, kNoChoiceTitle);
-      return false;
-    }
+    const auto choice = ChosenOutput();
+    if (!choice) return false;
     const Hourglass busy;
-    WriteCamDrawFile(out, Shape(), choice, ShapeLayers());
+    WriteCamDrawFile(out, Shape(), *choice, ShapeLayers());
     return true;
   });
 }
 
 bool CamWindow::WriteCamDxf(const std::string& path, bool& written) {
-  const CamOutputChoice choice = OutputChoice();
-  OutputStep = choice.Step;
-  if (!choice.AnyKind()) {
-    platform().MsgBox(kNoChoiceText, vbExclamation, kNoChoiceTitle);
-    return false;
-  }
+  const auto choice = ChosenOutput();
+  if (!choice) return false;
   const Hourglass busy;
   TextWriter out;
-  WriteCamDxfFile(out, Shape(), choice, ShapeLayers());
+  WriteCamDxfFile(out, Shape(), *choice, ShapeLayers());
   written = out.Commit(path);
   return true;
 }

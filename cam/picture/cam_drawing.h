@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "cam/core/cam_calc.h"
 #include "common/canvas.h"
@@ -91,35 +92,39 @@ struct CamLayers {
   std::array<std::string, kCamShapeKinds> names, colors;
 };
 
-// The drawing file's records: with `byLayer` a LAYER record at each kind.
-class DrawFileSink : public CamDrawingSink {
+// A sink that writes into one file, each kind on its layer while `byLayer`.
+class FileSink : public CamDrawingSink {
  public:
-  DrawFileSink(TextWriter& out, bool byLayer, CamLayers layers) : out_(out), byLayer_(byLayer), layers_(layers) {}
-  void Kind(int kind) override;
-  void Line(double x1, double y1, double x2, double y2) override;
-  void Arc(double sx, double sy, double cx, double cy, double ex, double ey) override;
-  void Circle(double cx, double cy, double r) override;
+  FileSink(TextWriter& out, bool byLayer, CamLayers layers)
+      : out_(out), byLayer_(byLayer), layers_(std::move(layers)) {}
 
- private:
+ protected:
   TextWriter& out_;
   bool byLayer_;
   CamLayers layers_;
 };
 
+// The drawing file's records: with `byLayer` a LAYER record at each kind.
+class DrawFileSink : public FileSink {
+ public:
+  using FileSink::FileSink;
+  void Kind(int kind) override;
+  void Line(double x1, double y1, double x2, double y2) override;
+  void Arc(double sx, double sy, double cx, double cy, double ex, double ey) override;
+  void Circle(double cx, double cy, double r) override;
+};
+
 // DXF entities: with `byLayer` each kind on its layer and colour, else layer
 // "0" without colour.
-class DxfSink : public CamDrawingSink {
+class DxfSink : public FileSink {
  public:
-  DxfSink(TextWriter& out, bool byLayer, CamLayers layers) : out_(out), byLayer_(byLayer), layers_(layers) {}
+  using FileSink::FileSink;
   void Kind(int kind) override;
   void Line(double x1, double y1, double x2, double y2) override;
   void Arc(double sx, double sy, double cx, double cy, double ex, double ey) override;
   void Circle(double cx, double cy, double r) override;
 
  private:
-  TextWriter& out_;
-  bool byLayer_;
-  CamLayers layers_;
   DxfStyle style_;
 };
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -68,8 +69,24 @@ class Rig : public testing_window::WindowRig {
     w->ComboKcnt->setCurrentIndex(1);  // three segments
     w->ChkType->setChecked(false);
     w->TxtInit->setText("0");
-    const char* rows[3][3] = {{"0", "90", "10"}, {"90", "180", "0"}, {"180", "270", "-10"}};
-    const int curves[] = {5, 0, 5};
+    EnterThreeSegments({{{"0", "90", "10"}, {"90", "180", "0"}, {"180", "270", "-10"}}}, {5, 0, 5});
+  }
+
+  // The translating example: R 40, Rr 10, C 5, Rc 10, counter-clockwise,
+  // segments 0–120° +20 and 180–300° −20 (サイクロイド) with a dwell between.
+  void EnterTranslatingExample() {
+    const char* dims[] = {"40", "10", "5", "10"};
+    w->ChkCutter->setChecked(false);
+    for (size_t i = 0; i < 4; ++i) w->TxtData[i]->setText(dims[i]);
+    w->OptRot[1]->setChecked(true);
+    w->ComboKcnt->setCurrentIndex(1);  // three segments
+    w->ChkType->setChecked(false);
+    w->TxtInit->setText("0");
+    EnterThreeSegments({{{"0", "120", "20"}, {"120", "180", "0"}, {"180", "300", "-20"}}}, {3, 0, 3});
+  }
+
+  // Start, end and displacement texts and the curve of rows 1 to 3.
+  void EnterThreeSegments(const std::array<std::array<const char*, 3>, 3>& rows, const std::array<int, 3>& curves) {
     for (size_t r = 0; r < 3; ++r) {
       w->TxtSang[r]->setText(rows[r][0]);
       w->TxtEang[r]->setText(rows[r][1]);

@@ -25,20 +25,7 @@ int main(int argc, char** argv) {
   CamWindow& w = *rig.w;
   w.show();
   if (program == CamProgram::Cam01) {
-    const char* dims[] = {"40", "10", "5", "10"};
-    w.ChkCutter->setChecked(false);
-    for (size_t i = 0; i < 4; ++i) w.TxtData[i]->setText(dims[i]);
-    w.OptRot[1]->setChecked(true);
-    w.ComboKcnt->setCurrentIndex(1);
-    w.ChkType->setChecked(false);
-    const char* rows[3][3] = {{"0", "120", "20"}, {"120", "180", "0"}, {"180", "300", "-20"}};
-    const int curves[] = {3, 0, 3};
-    for (size_t r = 0; r < 3; ++r) {
-      w.TxtSang[r]->setText(rows[r][0]);
-      w.TxtEang[r]->setText(rows[r][1]);
-      w.TxtDist[r]->setText(rows[r][2]);
-      w.ComboType[r]->setCurrentIndex(curves[r]);
-    }
+    rig.EnterTranslatingExample();
   } else {
     rig.EnterExampleA();
   }

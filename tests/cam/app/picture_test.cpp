@@ -21,24 +21,6 @@ using namespace zel::testing_cam;
 
 namespace {
 
-void EnterTranslatingExample(CamWindow& w) {
-  const char* dims[] = {"40", "10", "5", "10"};
-  w.ChkCutter->setChecked(false);
-  for (size_t i = 0; i < 4; ++i) w.TxtData[i]->setText(dims[i]);
-  w.OptRot[1]->setChecked(true);
-  w.ComboKcnt->setCurrentIndex(1);
-  w.ChkType->setChecked(false);
-  w.TxtInit->setText("0");
-  const char* rows[3][3] = {{"0", "120", "20"}, {"120", "180", "0"}, {"180", "300", "-20"}};
-  const int curves[] = {3, 0, 3};
-  for (size_t r = 0; r < 3; ++r) {
-    w.TxtSang[r]->setText(rows[r][0]);
-    w.TxtEang[r]->setText(rows[r][1]);
-    w.TxtDist[r]->setText(rows[r][2]);
-    w.ComboType[r]->setCurrentIndex(curves[r]);
-  }
-}
-
 std::string FileText(const std::string& path) {
   const auto lines = ReadTextLines(path);
   std::string s;
@@ -67,7 +49,7 @@ class CamPictureTest : public QObject {
   static void Calculated(Rig& rig, CamProgram program = CamProgram::Cam06) {
     QVERIFY(rig.Start(program));
     if (program == CamProgram::Cam01) {
-      EnterTranslatingExample(*rig.w);
+      rig.EnterTranslatingExample();
     } else {
       rig.EnterExampleA();
     }
