@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QThread>
 
+#include "common/ui/layset_dialog.h"
 #include "tests/cam/app/cam_rig.h"
 
 using namespace zel;
@@ -46,5 +47,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 4; ++i) w.vbWheelzoomdown();
   app.processEvents();
   w.grab().save(QString::fromStdString(out + which + "_zoomed.png"));
+  // The cam layer dialog.
+  LaySet dialog(w.St().StartUp, CamLayerFrames(w.Settings), &w);
+  dialog.show();
+  app.processEvents();
+  dialog.grab().save(QString::fromStdString(out + which + "_layset.png"));
   return 0;
 }

@@ -267,11 +267,17 @@ class CamPictureTest : public QObject {
       QCOMPARE(dialog.TxtLayer[6]->text(), Q("CAM_CURVE"));
       QCOMPARE(dialog.TxtTmChart[0]->text(), Q("120"));
       QVERIFY(dialog.LblLay[0]->styleSheet().contains("255, 0, 0"));
+      // The sizes take digits and a point, no minus sign.
+      dialog.TxtTmChart[1]->clear();
+      QTest::keyClicks(dialog.TxtTmChart[1], "-12.5");
+      QCOMPARE(dialog.TxtTmChart[1]->text(), Q("12.5"));
+      dialog.TxtTmChart[1]->setText("40");
       // "120", "40", "0": a beep, the dialog stays open and nothing is kept.
       dialog.TxtTmChart[2]->setText("0");
       dialog.TxtLayer[0]->setText("KEEP");
+      const int beeps = rig.fake->beeps;
       dialog.BtnOK_Click();
-      QCOMPARE(rig.fake->beeps, 1);
+      QCOMPARE(rig.fake->beeps, beeps + 1);
       QCOMPARE(st.LayerNames[0], std::string("CAM"));
       QVERIFY(!std::filesystem::exists(ini));
       // Cancel writes nothing.
