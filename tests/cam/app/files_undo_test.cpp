@@ -319,7 +319,10 @@ class CamFilesUndoTest : public QObject {
          [&](CamWindow& w, FakePlatform&) {
            w.TxtDist[0]->setText("-5");
            w.TxtDist[0]->selectAll();
-           key(w, w.TxtDist[0], '-');
+           int k = '-';
+           w.TxtDist_KeyPress(0, k);
+           QCOMPARE(k, int('-'));
+           w.TxtDist[0]->insert(QString(QChar(k)));  // typed over the selection
          },
          dist(0), "-", 2},
         {"paste capped in TxtInit", CamProgram::Cam06,
