@@ -167,9 +167,14 @@ DocumentCommands CamWindow::MakeDocument(ProgramState& st, CamProgram program) {
     return WriteDataFile && WriteDataFile(folder, name, comment);
   };
   hooks.Reset = [this] {
-    Undo.InitUndo();
+    // New data start with an empty undo list: filling the boxes records nothing.
+    const int track = TrackInput(0);
+    TrackInput(0) = 0;
     ResetData();
     ShowData();
+    TrackInput(0) = track;
+    Undo.InitUndo();
+    UpdateOutputButtons();
   };
   hooks.Close = [this] { close(); };
   return DocumentCommands(kind, vars, hooks,

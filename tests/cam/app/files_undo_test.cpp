@@ -218,6 +218,12 @@ class CamFilesUndoTest : public QObject {
     w.BtnUndoRedo_Click(0);
     QCOMPARE(w.Data.SegmentCount, 2);
     QVERIFY(w.TxtSang[4]->isHidden());
+    // New data start with an empty list.
+    rig->fake->msgAnswers.push_back(vbOK);
+    w.BtnNew_Click();
+    QCOMPARE(w.TxtData[0]->text(), QString("0"));
+    QCOMPARE(w.Undo.UndoCount(), 0);
+    QCOMPARE(w.Undo.RedoCount(), 0);
   }
 
   void tablesGrowWithoutLosingSteps() {
