@@ -16,23 +16,6 @@ namespace {
 using namespace zel;
 using namespace zel::cam;
 
-// The controls as ShowData fills them from the data set.
-CamShownData ShownOf(const CamData& d) {
-  CamShownData shown;
-  for (int i = 0; i < d.ItemCount; ++i) shown.ItemTexts.push_back(d.ItemText[static_cast<size_t>(i)]);
-  shown.Rotation = d.Rotation;
-  shown.SegmentCount = d.SegmentCount;
-  shown.InitialDisp = d.InitialDisp;
-  shown.SameCurve = d.SameCurve;
-  for (size_t i = 0; i < kMaxSegments; ++i) {
-    shown.Sang[i] = NumberText(d.SegStart[i + 1]);
-    shown.Eang[i] = NumberText(d.SegEnd[i + 1]);
-    shown.Dist[i] = NumberText(d.SegDisp[i + 1]);
-    shown.Curve[i] = d.SegCurve[i + 1];
-  }
-  return shown;
-}
-
 // Equal to the bit, NaN included.
 template <typename T>
 bool SameBits(const T& a, const T& b) {
@@ -70,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZEL_FUZZ_CHECK(d.SegmentCount >= 2 && d.SegmentCount <= kMaxSegments);
 
   const std::string written =
-      ComposeCamDataFile(profile, name, read.Frame.Memo, ShownOf(d), read.Frame.Title, read.Frame.Comment);
+      ComposeCamDataFile(profile, name, read.Frame.Memo, ShownDataOf(d), read.Frame.Title, read.Frame.Comment);
   const CamFileContent again = ParseCamDataFile(profile, SplitLines(written), name, previous);
   ZEL_FUZZ_CHECK(again.Status == CamReadStatus::Read);
-  ZEL_FUZZ_CHECK(ComposeCamDataFile(profile, name, again.Frame.Memo, ShownOf(again.Data), again.Frame.Title,
+  ZEL_FUZZ_CHECK(ComposeCamDataFile(profile, name, again.Frame.Memo, ShownDataOf(again.Data), again.Frame.Title,
                                     again.Frame.Comment) == written);
   return 0;
 }
