@@ -212,6 +212,8 @@ class CamWindow : public QMainWindow,
   void TxtDist_Change(int index);
   void TxtInit_Change();
   void BtnGetSunpou_Click(int index);
+  void BtnCamHelp_Click();  // "カム曲線解説"
+  void BtnHyoka_Click();    // "解説"
 
   // ---- data file and memory (cam_window_files.cpp) -------------------------------------
   // The ReadDataFile and WriteDataFile seams: the file read whole into a copy

@@ -2,7 +2,8 @@
 // (copy, paste, the numeric key filter of each box's mode and the minus over
 // a selected leading minus), the change handlers of the segment boxes and of
 // the initial displacement (the two-segment mirror and the 1e8 cap) and the
-// ">" input assistant of the dimension boxes.
+// ">" input assistant of the dimension boxes; the buttons of the two
+// reference windows.
 //
 // The old text of an undo step is the text the box held after its previous
 // change, kept per box: a change that comes without a key press (Delete, a
@@ -15,10 +16,12 @@
 #include <QVariant>
 
 #include "cam/app/cam_window.h"
+#include "cam/app/cam_reference_windows.h"
 #include "cam/files/cam_undo.h"
 #include "common/format.h"
 #include "common/textio.h"
 #include "common/ui/input_assist_buttons.h"
+#include "common/ui/modal.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -85,6 +88,8 @@ void CamWindow::ConnectEditing() {
   }
   connect(TxtInit, &QLineEdit::textChanged, this, [this] { TxtInit_Change(); });
   OnKeyPress(TxtInit, [this](int& k) { TxtInit_KeyPress(k); });
+  connect(BtnCamHelp, &QPushButton::clicked, this, [this] { BtnCamHelp_Click(); });
+  connect(BtnHyoka, &QPushButton::clicked, this, [this] { BtnHyoka_Click(); });
 }
 
 // ---- key handlers ------------------------------------------------------------------------
@@ -162,6 +167,18 @@ void CamWindow::BtnGetSunpou_Click(int index) {
   handOver.value = Val(S(TxtData[i]->text()));
   handOver.minusOK = 0;
   RunAssistButton(AssistContextOf(st_), handOver, TxtData[i], UndoOldText, this);
+}
+
+// ---- reference windows ------------------------------------------------------------------
+
+void CamWindow::BtnCamHelp_Click() {
+  CamCurv dialog(this);
+  RunModal(dialog);
+}
+
+void CamWindow::BtnHyoka_Click() {
+  CamHyoka dialog(this);
+  RunModal(dialog);
 }
 
 }  // namespace zel::cam

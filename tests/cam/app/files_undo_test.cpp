@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 
+#include "cam/app/cam_reference_windows.h"
 #include "cam/files/cam_data_file.h"
 #include "common/files.h"
 #include "common/format.h"
@@ -133,6 +134,37 @@ class CamFilesUndoTest : public QObject {
       QCOMPARE(rig->st.Report.ReportSettings.OutFileName, std::string());
       QCOMPARE(w.DataChanged, 1);
     }
+  }
+
+  void failedSaveKeepsTheCaption() {
+    auto rig = Started(CamProgram::Cam05);
+    CamWindow& w = *rig->w;
+    rig->fake->fileAnswers.push_back(rig->app + "missing/x.Z8C5");
+    w.BtnSave_Click();
+    QCOMPARE(rig->fake->messages.back().prompt, std::string("データ保存に失敗しました．"));
+    QCOMPARE(w.windowTitle(), Q(CamProfile(CamProgram::Cam05).Caption));
+  }
+
+  void referenceWindowsCloseWithEnterOrEsc() {
+    auto rig = Started(CamProgram::Cam06);
+    CamWindow& w = *rig->w;
+    QString seen;
+    int rows = 0;
+    rig->modal.push_back([&](QDialog& d) {
+      seen = d.windowTitle();
+      rows = static_cast<int>(d.findChildren<QLabel*>().size());
+      QVERIFY(dynamic_cast<cam::CamCurv&>(d).BtnCancel->isDefault());
+      QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    w.BtnCamHelp_Click();
+    QCOMPARE(seen, Q("カム曲線解説"));
+    QCOMPARE(rows, 5 * 8);  // heads and the seven curves
+    rig->modal.push_back([&](QDialog& d) {
+      seen = d.windowTitle();
+      dynamic_cast<cam::CamHyoka&>(d).BtnCancel->click();
+    });
+    w.BtnHyoka_Click();
+    QCOMPARE(seen, Q("評価項目解説"));
   }
 
   void commandLineOpensOnlyTheKindTag() {
