@@ -22,9 +22,9 @@ int WholeValue(const std::string& text) {
   return v ? *v : 0;
 }
 
-void SetBoxText(QLineEdit* box, const std::string& text) {
+void SetBoxText(QLineEdit* box, const std::string& text, bool focus) {
   box->setText(Q(text));
-  box->setFocus();
+  if (focus) box->setFocus();
 }
 
 template <typename Array>
@@ -44,7 +44,7 @@ void CamWindow::PutBackUndo(int item, int index, const std::string& value) {
       if (v >= 0 && v < Tab1->count()) Tab1->setCurrentIndex(v);
       break;
     case CamUndoTarget::TxtData:
-      if (QLineEdit* box = At(TxtData, index)) SetBoxText(box, value);
+      if (QLineEdit* box = At(TxtData, index)) SetBoxText(box, value, row.TakesFocus);
       break;
     case CamUndoTarget::ChkCutter:
       ChkCutter->setChecked(v != 0);
@@ -59,16 +59,16 @@ void CamWindow::PutBackUndo(int item, int index, const std::string& value) {
       ChkType->setChecked(v != 0);
       break;
     case CamUndoTarget::TxtInit:
-      SetBoxText(TxtInit, value);
+      SetBoxText(TxtInit, value, row.TakesFocus);
       break;
     case CamUndoTarget::TxtSang:
-      if (QLineEdit* box = At(TxtSang, index)) SetBoxText(box, value);
+      if (QLineEdit* box = At(TxtSang, index)) SetBoxText(box, value, row.TakesFocus);
       break;
     case CamUndoTarget::TxtEang:
-      if (QLineEdit* box = At(TxtEang, index)) SetBoxText(box, value);
+      if (QLineEdit* box = At(TxtEang, index)) SetBoxText(box, value, row.TakesFocus);
       break;
     case CamUndoTarget::TxtDist:
-      if (QLineEdit* box = At(TxtDist, index)) SetBoxText(box, value);
+      if (QLineEdit* box = At(TxtDist, index)) SetBoxText(box, value, row.TakesFocus);
       break;
     case CamUndoTarget::ComboType:
       if (QComboBox* combo = At(ComboType, index)) {
