@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cam/files/cam_undo.h"
 #include "cam/picture/follower_figure.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
@@ -52,14 +53,6 @@ constexpr std::array<const char*, 7> kStepTexts{"0.1", "0.2", "0.5", " 1 ", " 2 
 constexpr std::array<const char*, 16> kRowNumbers{"１", "２", "３", "４", "５", "６", "７", "８",
                                                   "９", "１０", "１１", "１２", "１３", "１４", "１５", "１６"};
 
-// Field steps below 90, whole-data steps (a memory slot read) from 90.
-UndoConfig CamUndoConfig() {
-  UndoConfig config;
-  config.FieldItemLimit = 90;
-  config.WholeDataItemFrom = 90;
-  return config;
-}
-
 QLineEdit* NewBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -75,9 +68,8 @@ std::string PrintDocNameOf(const CamProgramProfile& profile) {
 CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
     : QMainWindow(parent),
       Undo(CamUndoConfig(), MakeUndoHooks()),
-      // A slot read back is calculated at once; the slot files themselves
-      // join with the data file.
-      Memory(st.StartUp, &Undo, MemoryHooks{{}, [this] { BtnClc_Click(); }, 90}),
+      // A slot read back is calculated at once.
+      Memory(st.StartUp, &Undo, MemoryHooks{FileAccess(), [this] { BtnClc_Click(); }, kUndoMemoryRead}),
       Document(MakeDocument(st, program)),
       View(*this),
       st_(st),
@@ -102,6 +94,13 @@ CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
   BuildMenus();
   ConnectHandlers();
   ConnectPictureOutputs();
+  ConnectEditing();
+  ReadDataFile = [this](const std::string& folder, std::string& name, std::string& comment) {
+    return ReadCamFile(folder, name, comment);
+  };
+  WriteDataFile = [this](const std::string& folder, std::string& name, const std::string& comment) {
+    return WriteCamFile(folder, name, comment);
+  };
   DrawSample = [this] {
     DrawFollowerFigure(PicSamp->canvas(), profile_.Follower, PicSamp->width(), PicSamp->height());
     PicSamp->update();
@@ -129,8 +128,8 @@ UndoHooks CamWindow::MakeUndoHooks() {
     BtnUndoRedo[0]->setEnabled(undoEnabled);
     BtnUndoRedo[1]->setEnabled(redoEnabled);
   };
-  // Putting a step back into its control and the snapshot files join here
-  // with the undo item table and the data file.
+  h.PutBack = [this](int item, int index, const std::string& value, char) { PutBackUndo(item, index, value); };
+  h.Data = FileAccess();
   return h;
 }
 
@@ -142,7 +141,21 @@ DocumentCommands CamWindow::MakeDocument(ProgramState& st, CamProgram program) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFilePath,
                          &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks;
-  hooks.SaveSettings = [this] { SaveSettings(); };
+  hooks.SaveSettings = [this] {
+    if (OpeningFile == 0) SaveSettings();  // the open command writes no settings file
+  };
+  hooks.AfterRead = [this] {
+    Tab1->setCurrentIndex(0);
+    Memory.ClearHighlight(false);
+    FrmMemory->ShowMemoryView();
+  };
+  hooks.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
+    return CommandLineReadMessage(folder, name);
+  };
+  hooks.AfterOpen = [this] {
+    TrackInput(0) = -1;
+    Undo.InitUndo();
+  };
   hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
     if (!ReadDataFile) {
@@ -155,9 +168,14 @@ DocumentCommands CamWindow::MakeDocument(ProgramState& st, CamProgram program) {
     return WriteDataFile && WriteDataFile(folder, name, comment);
   };
   hooks.Reset = [this] {
-    Undo.InitUndo();
+    // New data start with an empty undo list: filling the boxes records nothing.
+    const int track = TrackInput(0);
+    TrackInput(0) = 0;
     ResetData();
     ShowData();
+    TrackInput(0) = track;
+    Undo.InitUndo();
+    UpdateOutputButtons();
   };
   hooks.Close = [this] { close(); };
   return DocumentCommands(kind, vars, hooks,

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "cam/core/cam_calc.h"
+#include "cam/files/cam_data_file.h"
 #include "cam/files/cam_profile.h"
 #include "cam/files/cam_settings.h"
 #include "cam/picture/cam_drawing.h"
@@ -208,6 +209,34 @@ class CamWindow : public QMainWindow,
   void SegmentBox_Change();
   void RecordUndo(int item, const std::string& oldText, const std::string& newText, int index);
 
+  // ---- input editing (cam_window_editing.cpp) ----------------------------------------
+  // Key handlers: Ctrl+C copies the box, Ctrl+V pastes the clipboard's first
+  // line unfiltered, other keys pass the numeric key filter of the box's mode.
+  void TxtData_KeyPress(int index, int& KeyAscii);
+  void TxtSang_KeyPress(int index, int& KeyAscii);
+  void TxtEang_KeyPress(int index, int& KeyAscii);
+  void TxtDist_KeyPress(int index, int& KeyAscii);
+  void TxtInit_KeyPress(int& KeyAscii);
+  void TxtSang_Change(int index);
+  void TxtEang_Change(int index);
+  void TxtDist_Change(int index);
+  void TxtInit_Change();
+  void BtnGetSunpou_Click(int index);
+  void BtnCamHelp_Click();  // "カム曲線解説"
+  void BtnHyoka_Click();    // "解説"
+
+  // ---- data file and memory (cam_window_files.cpp) -------------------------------------
+  // The ReadDataFile and WriteDataFile seams: the file read whole into a copy
+  // of the data and shown, or refused with its message and nothing changed.
+  bool ReadCamFile(const std::string& folder, std::string& name, std::string& comment);
+  bool WriteCamFile(const std::string& folder, std::string& name, const std::string& comment);
+  // The data file as the memory slots and undo snapshots use it (silent).
+  DataFileAccess FileAccess();
+
+  // ---- undo (cam_window_undo.cpp) ----------------------------------------------------
+  // Puts an undo step's text back into its control (the cam undo item table).
+  void PutBackUndo(int item, int index, const std::string& value);
+
   // ---- tabs, pictures, view ------------------------------------------------------------
   void Tab1_Click(int previousTab);
   void SwitchCamView();
@@ -269,6 +298,14 @@ class CamWindow : public QMainWindow,
   void CurveColumnRule();
   UndoHooks MakeUndoHooks();
   DocumentCommands MakeDocument(ProgramState& st, CamProgram program);
+
+  // Editing, files and undo.
+  void ConnectEditing();
+  void CommitFile(const CamFileContent& content);
+  // The text `box` held after its last change (the old text of its undo
+  // step), replaced by the text it holds now.
+  std::string TakeOldText(QLineEdit* box);
+  int OpeningFile = 0;  // the open command runs: it writes no settings file
 
   ProgramState& st_;
   const CamProgramProfile& profile_;

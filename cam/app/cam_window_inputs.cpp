@@ -46,28 +46,10 @@ void CamWindow::ConnectHandlers() {
   for (size_t i = 0; i < kMaxSegments; ++i) {
     const int index = static_cast<int>(i);
     connect(ComboType[i], &QComboBox::currentIndexChanged, this, [this, index] { ComboType_Click(index); });
-    for (QLineEdit* box : {TxtSang[i], TxtEang[i], TxtDist[i]}) {
-      connect(box, &QLineEdit::textChanged, this, [this, box, index] {
-        // With two segments the return stroke mirrors the rise.
-        if (box == TxtDist[0] && Data.SegmentCount == 2) {
-          const int old = TrackInput(0);
-          TrackInput(0) = 0;
-          TxtDist[1]->setText(Q(NumberText(-Val(S(TxtDist[0]->text())))));
-          TrackInput(0) = old;
-        }
-        (void)index;
-        SegmentBox_Change();
-      });
-      OnGotFocus(box, [box] { box->selectAll(); });
-    }
+    for (QLineEdit* box : {TxtSang[i], TxtEang[i], TxtDist[i]}) OnGotFocus(box, [box] { box->selectAll(); });
   }
-  connect(TxtInit, &QLineEdit::textChanged, this, [this] {
-    if (Val(S(TxtInit->text())) > 1e8) {
-      TxtInit->setText("100000000");
-      TxtInit->end(false);
-    }
-    SegmentBox_Change();
-  });
+  // The change handlers of the segment boxes and TxtInit, with their key
+  // handlers, are connected with the other editing rules (ConnectEditing).
   OnGotFocus(TxtInit, [this] { TxtInit->selectAll(); });
   connect(ComboStep, &QComboBox::currentIndexChanged, this, [this](int index) {
     static const int steps[] = {1, 2, 5, 10, 20, 50, 100};
@@ -99,17 +81,19 @@ void CamWindow::EditEffects() {
   UpdateOutputButtons();
 }
 
-// Recording joins here with the undo item table of the cam programs; until
-// then no step is kept.
-void CamWindow::RecordUndo(int, const std::string&, const std::string&, int) {}
+void CamWindow::RecordUndo(int item, const std::string& oldText, const std::string& newText, int index) {
+  Undo.RecordUndo(item, index, oldText, newText);
+}
 
 void CamWindow::TxtData_Change(int index) {
   const size_t cutter = static_cast<size_t>(profile_.CutterIndex());
   const bool coupled = ChkCutter->isChecked();
+  QLineEdit* box = TxtData[static_cast<size_t>(index)];
+  const std::string old = TakeOldText(box);
   if (index == 1 && coupled) TxtData[cutter]->setText(TxtData[1]->text());
   EditEffects();
   if (index == static_cast<int>(cutter) && coupled) return;
-  RecordUndo(2, UndoOldText, S(TxtData[static_cast<size_t>(index)]->text()), index);
+  RecordUndo(2, old, S(box->text()), index);
 }
 
 void CamWindow::ChkCutter_Click() {

@@ -232,8 +232,16 @@ void CamWindow::ShowData() {
 }
 
 void CamWindow::BtnNew_Click() { Document.New(); }
-void CamWindow::BtnRead_Click() { Document.Open(); }
-void CamWindow::BtnSave_Click() { Document.Save(); }
+void CamWindow::BtnRead_Click() {
+  ++OpeningFile;
+  Document.Open();
+  --OpeningFile;
+}
+
+void CamWindow::BtnSave_Click() {
+  // The cam programs' caption after a save has no blank before "- [".
+  if (Document.Save()) setWindowTitle(Q(BaseCaption + "- [" + st_.Report.ReportSettings.OutFileName + "]"));
+}
 void CamWindow::MnuEnd_Click() { Document.End(); }
 
 bool CamWindow::Form_Unload() {

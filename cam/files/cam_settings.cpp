@@ -41,6 +41,22 @@ CamData NewCamData(int itemCount) {
   return d;
 }
 
+CamShownData ShownDataOf(const CamData& d) {
+  CamShownData shown;
+  for (int i = 0; i < d.ItemCount && i < kMaxItems; ++i) shown.ItemTexts.push_back(d.ItemText[static_cast<size_t>(i)]);
+  shown.Rotation = d.Rotation;
+  shown.SegmentCount = d.SegmentCount;
+  shown.InitialDisp = d.InitialDisp;
+  shown.SameCurve = d.SameCurve;
+  for (size_t i = 0; i < kMaxSegments; ++i) {
+    shown.Sang[i] = NumberText(d.SegStart[i + 1]);
+    shown.Eang[i] = NumberText(d.SegEnd[i + 1]);
+    shown.Dist[i] = NumberText(d.SegDisp[i + 1]);
+    shown.Curve[i] = d.SegCurve[i + 1];
+  }
+  return shown;
+}
+
 void CamSettings::SetStartFolders(ProgramState& st) {
   const std::string sample = st.StartUp.WorkPath + "Sample";
   DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;

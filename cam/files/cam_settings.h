@@ -62,6 +62,10 @@ struct CamShownData {
   std::array<int, kMaxSegments> Curve{};  // list positions, -1 when none
 };
 
+// The controls as ShowData fills them from a data set: the item texts as
+// they stand, the segment values in their number text.
+CamShownData ShownDataOf(const CamData& d);
+
 // Window state the file keeps beside the data and the program-wide state.
 // The values are those of a first start.
 struct CamSettings {

@@ -26,23 +26,6 @@ struct FirstStart {
   }
 };
 
-// The controls as ShowData would fill them from the data set.
-CamShownData ShownOf(const CamData& d) {
-  CamShownData shown;
-  for (int i = 0; i < d.ItemCount; ++i) shown.ItemTexts.push_back(d.ItemText[static_cast<size_t>(i)]);
-  shown.Rotation = d.Rotation;
-  shown.SegmentCount = d.SegmentCount;
-  shown.InitialDisp = d.InitialDisp;
-  shown.SameCurve = d.SameCurve;
-  for (size_t i = 0; i < kMaxSegments; ++i) {
-    shown.Sang[i] = NumberText(d.SegStart[i + 1]);
-    shown.Eang[i] = NumberText(d.SegEnd[i + 1]);
-    shown.Dist[i] = NumberText(d.SegDisp[i + 1]);
-    shown.Curve[i] = d.SegCurve[i + 1];
-  }
-  return shown;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                  (read.data.SegmentCount >= 2 && read.data.SegmentCount <= kMaxSegments));
   ZEL_FUZZ_CHECK(fuzz::Fake().messages.empty());
 
-  const std::string written = ComposeCamSettings(read.s, ShownOf(read.data), read.st);
+  const std::string written = ComposeCamSettings(read.s, ShownDataOf(read.data), read.st);
   FirstStart again(folder);
   ApplyCamSettings(SplitLines(written), again.s, again.data, again.st);
-  ZEL_FUZZ_CHECK(ComposeCamSettings(again.s, ShownOf(again.data), again.st) == written);
+  ZEL_FUZZ_CHECK(ComposeCamSettings(again.s, ShownDataOf(again.data), again.st) == written);
   return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "chain/files/chain_data_file.h"
 #include "chain/files/chain_settings.h"
+#include "cam/files/cam_data_file.h"
 #include "cam/files/cam_settings.h"
 #include "common/cadlist.h"
 #include "common/drawfile.h"
@@ -136,6 +137,28 @@ void CamSettingsSeeds() {
   shown.ItemTexts = {"40", "10", "5", "10"};
   shown.SegmentCount = 16;
   Seed("cam_settings", "sixteen_segments.MNU", ComposeCamSettings(s, shown, st));
+}
+
+void CamDataSeeds() {
+  using namespace zel::cam;
+  CamShownData shown;
+  shown.ItemTexts = {"50", "10", "100", "80", "40", "60", "50", "30", "12"};
+  shown.Rotation = 1;
+  shown.SegmentCount = 3;
+  shown.Sang = {"0", "90", "180"};
+  shown.Eang = {"90", "180", "270"};
+  shown.Dist = {"10", "0", "-10"};
+  shown.Curve = {5, 0, 5};
+  const CamProgramProfile& link = CamProfile(CamProgram::Cam06);
+  Seed("cam_data", "example_a.Z8C6", ComposeCamDataFile(link, "a.Z8C6", "Ver8", shown, "例A", "コメント 1\r\nコメント 2"));
+  Seed("cam_data", "example_a.C06", ComposeCamDataFile(link, "a.C06", "メモ", shown, "", ""));
+  shown.ItemTexts = {"40", "10", "5", "10"};
+  shown.SegmentCount = 16;
+  Seed("cam_data", "sixteen_segments.Z8C1",
+       ComposeCamDataFile(CamProfile(CamProgram::Cam01), "t.Z8C1", "Ver8", shown, "title, with a comma", ""));
+  shown.ItemTexts = {"50", "10", "80", "60", "20", "30", "10"};
+  shown.SegmentCount = 2;
+  Seed("cam_data", "sine.Z8C5", ComposeCamDataFile(CamProfile(CamProgram::Cam05), "s.Z8C5", "Ver8", shown, "", ""));
 }
 
 void ReportSeeds() {
@@ -280,6 +303,7 @@ int main(int argc, char** argv) {
   ShaftDataSeeds();
   ShaftSettingsSeeds();
   CamSettingsSeeds();
+  CamDataSeeds();
   ReportSeeds();
   CadSeeds();
   LauncherSeeds();

@@ -42,11 +42,13 @@ class Rig : public testing_window::WindowRig {
     w = std::make_unique<CamWindow>(st, program);
     w->StartEnv.appPath = app;
     w->StartEnv.dataHome = folder.path() + "home/";
-    w->ReadDataFile = [this](const std::string& f, std::string& name, std::string&) {
-      readFolder = f;
-      readName = name;
-      return true;
-    };
+    if (fakeRead) {
+      w->ReadDataFile = [this](const std::string& f, std::string& name, std::string&) {
+        readFolder = f;
+        readName = name;
+        return true;
+      };
+    }
     return w->Form_Load(commandLine);
   }
 
@@ -96,6 +98,9 @@ class Rig : public testing_window::WindowRig {
   }
 
   std::unique_ptr<CamWindow> w;
+  // The data-file seam is a fake that notes what it was asked to read;
+  // false keeps the window's own reader.
+  bool fakeRead = true;
   std::string readFolder, readName;
 };
 

@@ -1,0 +1,73 @@
+// The cam window's data file: the read and write seams of the open and save
+// commands and the command line, and the file access of the memory slots and
+// the undo snapshots. A file is parsed whole into a copy of the data; only a
+// file understood whole replaces the data, the boxes and the caption.
+#include "cam/app/cam_window.h"
+#include "frame/ui/memory_frame.h"
+#include "platform/platform.h"
+
+namespace zel::cam {
+
+void CamWindow::CommitFile(const CamFileContent& content) {
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
+  Data = content.Data;
+  if (content.Frame.HasReport) {
+    rs.Title = content.Frame.Title;
+    rs.Comment = content.Frame.Comment;
+  }
+  // The boxes' own change handlers run; with tracking off they record
+  // nothing (an opened file starts a new undo list anyway).
+  const int track0 = TrackInput(0), track1 = TrackInput(1);
+  TrackInput(0) = 0;
+  ShowData();
+  TrackInput(0) = track0;
+  TrackInput(1) = track1;
+  UpdateOutputButtons();
+}
+
+bool CamWindow::ReadCamFile(const std::string& folder, std::string& name, std::string& comment) {
+  if (folder.empty() || name.empty()) {
+    name.clear();
+    return false;
+  }
+  const CamFileContent content = ReadCamDataFile(profile_, folder, name, Data);
+  switch (content.Status) {
+    case CamReadStatus::NotThisKind:
+      platform().MsgBox(RefusalMessage(CamDataFileKind(profile_)), vbExclamation, kRefusalTitle);
+      name.clear();
+      return false;
+    case CamReadStatus::Broken:
+      platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
+      name.clear();
+      return false;
+    case CamReadStatus::Read:
+      break;
+  }
+  comment = content.Frame.Memo;
+  CommitFile(content);
+  return true;
+}
+
+bool CamWindow::WriteCamFile(const std::string& folder, std::string& name, const std::string& comment) {
+  const ReportSettingsRecord& rs = st_.Report.ReportSettings;
+  return WriteCamDataFile(profile_, folder, name, comment, ShownData(), rs.Title, rs.Comment);
+}
+
+DataFileAccess CamWindow::FileAccess() {
+  DataFileAccess access;
+  access.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
+    std::string n = name;
+    return WriteCamFile(folder, n, memo) && !n.empty();
+  };
+  // Slots and snapshots are read silently: one that is not understood
+  // changes nothing.
+  access.Prepare = [this](const std::string& folder, const std::string& name) -> std::optional<PreparedData> {
+    CamFileContent content = ReadCamDataFile(profile_, folder, name, Data);
+    if (content.Status != CamReadStatus::Read) return std::nullopt;
+    const std::string memo = content.Frame.Memo;
+    return PreparedData{memo, [this, content = std::move(content)] { CommitFile(content); }};
+  };
+  return access;
+}
+
+}  // namespace zel::cam

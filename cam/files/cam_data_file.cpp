@@ -1,0 +1,133 @@
+#include "cam/files/cam_data_file.h"
+
+#include "common/text_helpers.h"
+#include "common/textio.h"
+
+namespace zel::cam {
+
+namespace {
+
+// Thrown by the body reader for a file of another program; the frame's
+// parser lets it pass, since it is no DataFileError.
+struct NotThisKind {};
+
+// A value of the lines read as single fields: up to the first comma, blanks
+// around it dropped.
+std::string Field(LineCursor& in) {
+  std::string line = in.Line();
+  const size_t comma = line.find(',');
+  if (comma != std::string::npos) line.erase(comma);
+  return TrimBlanks(line);
+}
+
+int WholeField(LineCursor& in) {
+  const std::string f = Field(in);
+  if (f.empty()) return 0;
+  const auto v = ParseWholeText(f);
+  if (!v) throw DataFileError("whole number expected");
+  return *v;
+}
+
+// The segment texts were written as typed; their leading number counts, as
+// it does when the calculation reads the boxes.
+double NumberField(LineCursor& in) { return Val(Field(in)); }
+
+}  // namespace
+
+DataFileKind CamDataFileKind(const CamProgramProfile& profile) {
+  return DataFileKind{profile.Caption, kCamNameCheck, profile.KindTag, profile.PreviousExt,
+                      DataFileTypes(profile.KindTag, profile.PreviousExt), ReservedLinesPlace::InBody};
+}
+
+std::string ComposeCamDataFile(const CamProgramProfile& profile, const std::string& fileName,
+                               const std::string& memo, const CamShownData& shown,
+                               const std::string& title, const std::string& comment) {
+  const int n = profile.ItemCount();
+  const auto body = [&](TextWriter& w, bool previousLayout) {
+    w.Item(static_cast<double>(n));
+    for (int i = 0; i < n; ++i) {
+      w.Line(static_cast<size_t>(i) < shown.ItemTexts.size() ? shown.ItemTexts[static_cast<size_t>(i)] : "");
+    }
+    w.Item(static_cast<double>(shown.Rotation));
+    w.Item(static_cast<double>(shown.SegmentCount));
+    w.Item(shown.InitialDisp);
+    w.Item(static_cast<double>(shown.SameCurve));
+    for (int k = 0; k < shown.SegmentCount && k < kMaxSegments; ++k) {
+      const size_t i = static_cast<size_t>(k);
+      w.Line(shown.Sang[i]);
+      w.Line(shown.Eang[i]);
+      w.Line(shown.Dist[i]);
+      w.Item(static_cast<double>(shown.Curve[i]));
+    }
+    WriteReservedLines(w, previousLayout);
+  };
+  return ComposeDataFile(CamDataFileKind(profile), fileName, memo, body, title, comment);
+}
+
+bool WriteCamDataFile(const CamProgramProfile& profile, const std::string& folder, std::string& name,
+                      const std::string& memo, const CamShownData& shown, const std::string& title,
+                      const std::string& comment) {
+  if (folder.empty() || name.empty()) {
+    name.clear();
+    return true;
+  }
+  return WriteFileAtomic(folder + name,
+                         Utf8ToCp932(ComposeCamDataFile(profile, name, memo, shown, title, comment)));
+}
+
+CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vector<std::string>& lines,
+                                const std::string& fileName, const CamData& previous) {
+  CamFileContent out;
+  out.Data = previous;
+  if (lines.empty() || lines[0].find(kCamNameCheck) == std::string::npos) {
+    out.Status = CamReadStatus::NotThisKind;
+    return out;
+  }
+  CamData d = previous;
+  const int n = profile.ItemCount();
+  const auto body = [&](LineCursor& in, bool previousLayout) {
+    if (WholeField(in) != n) throw NotThisKind{};
+    d.ItemCount = n;
+    for (int i = 0; i < n; ++i) d.ItemText[static_cast<size_t>(i)] = in.Line();
+    d.Rotation = WholeField(in);
+    if (d.Rotation < 0 || d.Rotation > 1) throw DataFileError("rotation out of range");
+    // The segment-count list holds 2 to 16.
+    d.SegmentCount = WholeField(in);
+    if (d.SegmentCount < 2 || d.SegmentCount > kMaxSegments) throw DataFileError("segment count out of range");
+    d.InitialDisp = NumberField(in);
+    d.SameCurve = WholeField(in) != 0 ? 1 : 0;
+    for (int k = 1; k <= d.SegmentCount; ++k) {
+      const size_t s = static_cast<size_t>(k);
+      d.SegStart[s] = NumberField(in);
+      d.SegEnd[s] = NumberField(in);
+      d.SegDisp[s] = NumberField(in);
+      d.SegCurve[s] = WholeField(in);
+    }
+    SkipReservedLines(in, previousLayout);
+    // A file that ends here keeps the report title and comment.
+    return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
+  };
+  try {
+    const auto frame = ParseDataFile(CamDataFileKind(profile), lines, fileName, body);
+    if (!frame) return out;
+    out.Status = CamReadStatus::Read;
+    out.Data = d;
+    out.Frame = *frame;
+  } catch (const NotThisKind&) {
+    out.Status = CamReadStatus::NotThisKind;
+  }
+  return out;
+}
+
+CamFileContent ReadCamDataFile(const CamProgramProfile& profile, const std::string& folder,
+                               const std::string& name, const CamData& previous) {
+  const auto lines = ReadTextLines(folder + name);
+  if (!lines) {
+    CamFileContent out;
+    out.Data = previous;
+    return out;
+  }
+  return ParseCamDataFile(profile, *lines, name, previous);
+}
+
+}  // namespace zel::cam

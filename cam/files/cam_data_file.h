@@ -1,0 +1,71 @@
+// The data file of the six cam programs: one body on the frame's data-file
+// layout, the differences (caption, kind tag, previous extension, item
+// count) taken from the program's profile. The same writer and reader serve
+// open, save, the command line, the memory slots and the undo snapshots.
+//
+//   line 1..3  frame head: "Korvanaゼルヴァ・" & caption, kind tag, comment
+//   4          item count N (9, 4, 7, 6, 7 or 5)
+//   5..4+N     the dimension box texts as typed
+//   next 4     rotation, segment count K (2..16), initial displacement, ChkType
+//   4K lines   per segment: start, end, displacement (box texts as typed),
+//              curve list index
+//   5 lines    "0" each; none when the name ends in the previous extension
+//   title, comment lines
+//
+// Line 1 must contain "板カム" and the item count must be the program's own,
+// else the file belongs to another program and is refused; the kind tag is
+// not looked at, so the sine and tangent types (7 items each) open each
+// other's files. A file is parsed whole into a copy of the data before
+// anything changes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cam/files/cam_profile.h"
+#include "cam/files/cam_settings.h"
+#include "frame/data_file_frame.h"
+
+namespace zel::cam {
+
+inline constexpr const char* kCamNameCheck = "板カム";
+inline constexpr const char* kReadFailedMessage = "データ読込に失敗しました．";
+inline constexpr const char* kReadFailedTitle = "既存データ読込";
+
+// The frame's kind of a program's data file.
+DataFileKind CamDataFileKind(const CamProgramProfile& profile);
+
+// The whole file (UTF-8, CR LF) of the data as the controls show it.
+std::string ComposeCamDataFile(const CamProgramProfile& profile, const std::string& fileName,
+                               const std::string& memo, const CamShownData& shown,
+                               const std::string& title, const std::string& comment);
+
+// Writes folder & name whole (CP932). An empty folder or name writes
+// nothing and empties `name`. False when the file could not be written; an
+// old file of that name then stays as it was.
+bool WriteCamDataFile(const CamProgramProfile& profile, const std::string& folder, std::string& name,
+                      const std::string& memo, const CamShownData& shown, const std::string& title,
+                      const std::string& comment);
+
+enum class CamReadStatus {
+  Read,         // understood whole
+  NotThisKind,  // no cam file, or another program's item count
+  Broken,       // a cam file of this program that ends early or holds a value out of place
+};
+
+struct CamFileContent {
+  CamReadStatus Status = CamReadStatus::Broken;
+  CamData Data;         // the previous data with the file's values in place
+  DataFileFrame Frame;  // comment line, title and comment (HasReport false: keep the old ones)
+};
+
+// Parses the lines of a file named `fileName` over a copy of `previous`
+// (segment rows after the file's count keep their values).
+CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vector<std::string>& lines,
+                                const std::string& fileName, const CamData& previous);
+
+// Reads and parses folder & name; a file that cannot be read is Broken.
+CamFileContent ReadCamDataFile(const CamProgramProfile& profile, const std::string& folder,
+                               const std::string& name, const CamData& previous);
+
+}  // namespace zel::cam

@@ -1,0 +1,434 @@
+// The cam window's data file, memory and undo over the six programs: save
+// and open with their captions and messages, refused and broken files that
+// change nothing, the command line, a memory slot stored and recalled as one
+// undoable step, typing recorded key by key, the tables growing without
+// losing a step, the snapshot files a start deletes, and one table of the
+// input editing rules.
+#include <QTest>
+#include <functional>
+
+#include "cam/app/cam_reference_windows.h"
+#include "cam/files/cam_data_file.h"
+#include "common/files.h"
+#include "common/format.h"
+#include "common/textio.h"
+#include "frame/ui/memory_frame.h"
+#include "tests/cam/app/cam_rig.h"
+#include "tests/support/file_bytes.h"
+
+using namespace zel;
+using namespace zel::testing_cam;
+using zel::cam::AllCamPrograms;
+using zel::cam::CamProfile;
+using zel::cam::CamProgramProfile;
+
+namespace {
+
+// The box texts of the dimension items, each program's own ("5", "6", ...).
+void EnterItems(CamWindow& w) {
+  for (size_t i = 0; i < w.TxtData.size(); ++i) w.TxtData[i]->setText(QString::number(5 + i));
+}
+
+QString Texts(const CamWindow& w) {
+  QStringList t;
+  for (QLineEdit* b : w.TxtData) t << b->text();
+  for (int i = 0; i < 3; ++i) t << w.TxtSang[i]->text() << w.TxtEang[i]->text() << w.TxtDist[i]->text();
+  t << w.TxtInit->text() << QString::number(w.ComboKcnt->currentIndex());
+  return t.join("|");
+}
+
+// A start from zero with the window's own reader, tracking on.
+std::unique_ptr<Rig> Started(CamProgram program) {
+  auto rig = std::make_unique<Rig>();
+  rig->fakeRead = false;
+  if (!rig->Start(program)) return nullptr;
+  rig->w->ChkCutter->setChecked(false);
+  return rig;
+}
+
+}  // namespace
+
+class CamFilesUndoTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void saveAndOpenInEachProgram() {
+    for (CamProgram program : AllCamPrograms()) {
+      const CamProgramProfile& p = CamProfile(program);
+      auto rig = Started(program);
+      QVERIFY(rig);
+      CamWindow& w = *rig->w;
+      EnterItems(w);
+      w.ComboKcnt->setCurrentIndex(1);
+      for (int r = 0; r < 3; ++r) {
+        w.TxtSang[r]->setText(QString::number(r * 100));
+        w.TxtEang[r]->setText(QString::number(r * 100 + 50));
+        w.TxtDist[r]->setText(r == 1 ? "-4" : "4");
+      }
+      w.TxtInit->setText("1.5");
+      w.TxtSang[1]->setText("30.0");
+      rig->st.Report.ReportSettings.Comment = "一行目\r\n二行目";
+      const std::string name = "データ." + p.KindTag;
+      rig->fake->fileAnswers.push_back(rig->app + name);
+      w.BtnSave_Click();
+      QCOMPARE(w.windowTitle(), Q(p.Caption + "- [" + name + "]"));
+      QVERIFY(rig->MessageShown(rig->app + name + "にデータを保存しました．"));
+      QCOMPARE(w.DataChanged, 0);
+      QVERIFY(w.Undo.UndoCount() > 0);  // saving keeps the undo list
+      const QString saved = Texts(w);
+
+      w.TxtData[0]->setText("99");
+      w.TxtSang[1]->setText("45");
+      rig->st.Report.ReportSettings.Comment.clear();
+      rig->fake->msgAnswers.push_back(vbOK);  // the data changed: open anyway
+      rig->fake->fileAnswers.push_back(rig->app + name);
+      w.BtnRead_Click();
+      QCOMPARE(Texts(w), QString(saved).replace("30.0", "30"));  // "30.0" comes back as "30"
+      QCOMPARE(w.windowTitle(), Q(p.Caption + " - [" + name + "]"));
+      QVERIFY(rig->MessageShown(rig->app + name + "の読込が完了しました．"));
+      QCOMPARE(rig->st.Report.ReportSettings.Comment, std::string("一行目\r\n二行目"));
+      QCOMPARE(w.DataChanged, 0);
+      QCOMPARE(w.Undo.UndoCount(), 0);
+      QCOMPARE(w.Tab1->currentIndex(), 0);
+      // The old layout under the previous extension, in lower case.
+      std::string old = "old.";
+      for (char c : p.PreviousExt) old += static_cast<char>(std::tolower(c));
+      QVERIFY(w.WriteCamFile(rig->app, old, "Ver8"));
+      QCOMPARE(SplitLines(ReadCp932Text(rig->app + old)).size() + 5, SplitLines(ReadCp932Text(rig->app + name)).size());
+    }
+  }
+
+  void refusedOrBrokenFileChangesNothing() {
+    auto rig = Started(CamProgram::Cam06);
+    CamWindow& w = *rig->w;
+    rig->EnterExampleA();
+    w.setWindowTitle("before");
+    const QString shown = Texts(w);
+    // A translating-follower file (4 items) and a file cut inside the rows.
+    cam::CamShownData four;
+    four.ItemTexts = {"40", "10", "5", "10"};
+    WriteCp932Text(rig->app + "t.Z8C1", cam::ComposeCamDataFile(CamProfile(CamProgram::Cam01), "t.Z8C1", "Ver8", four, "", ""));
+    std::string good = "g.Z8C6";
+    QVERIFY(w.WriteCamFile(rig->app, good, "Ver8"));
+    auto lines = SplitLines(ReadCp932Text(rig->app + good));
+    lines.resize(20);
+    std::string cut;
+    for (const auto& l : lines) cut += l + "\r\n";
+    WriteCp932Text(rig->app + "b.Z8C6", cut);
+
+    const struct {
+      std::string file, message;
+      int style;
+    } cases[] = {{"t.Z8C1", "選択したファイルはリンク形揺動従節板カムのデータではありません。", vbExclamation},
+                 {"b.Z8C6", "データ読込に失敗しました．", vbCritical},
+                 {"missing.Z8C6", "データ読込に失敗しました．", vbCritical}};
+    for (const auto& c : cases) {
+      rig->fake->messages.clear();
+      rig->fake->msgAnswers.push_back(vbOK);
+      rig->fake->fileAnswers.push_back(rig->app + c.file);
+      w.BtnRead_Click();
+      QCOMPARE(Texts(w), shown);
+      QCOMPARE(w.windowTitle(), QString("before"));
+      QCOMPARE(rig->fake->messages.back().prompt, c.message);
+      QCOMPARE(rig->fake->messages.back().style & 0xF0, c.style);
+      QCOMPARE(rig->st.Report.ReportSettings.OutFileName, std::string());
+      QCOMPARE(w.DataChanged, 1);
+    }
+  }
+
+  void failedSaveKeepsTheCaption() {
+    auto rig = Started(CamProgram::Cam05);
+    CamWindow& w = *rig->w;
+    rig->fake->fileAnswers.push_back(rig->app + "missing/x.Z8C5");
+    w.BtnSave_Click();
+    QCOMPARE(rig->fake->messages.back().prompt, std::string("データ保存に失敗しました．"));
+    QCOMPARE(w.windowTitle(), Q(CamProfile(CamProgram::Cam05).Caption));
+  }
+
+  void referenceWindowsCloseWithEnterOrEsc() {
+    auto rig = Started(CamProgram::Cam06);
+    CamWindow& w = *rig->w;
+    QString seen;
+    int rows = 0;
+    rig->modal.push_back([&](QDialog& d) {
+      seen = d.windowTitle();
+      rows = static_cast<int>(d.findChildren<QLabel*>().size());
+      QVERIFY(dynamic_cast<cam::CamCurv&>(d).BtnCancel->isDefault());
+      QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    w.BtnCamHelp_Click();
+    QCOMPARE(seen, Q("カム曲線解説"));
+    QCOMPARE(rows, 5 * 8);  // heads and the seven curves
+    rig->modal.push_back([&](QDialog& d) {
+      seen = d.windowTitle();
+      dynamic_cast<cam::CamHyoka&>(d).BtnCancel->click();
+    });
+    w.BtnHyoka_Click();
+    QCOMPARE(seen, Q("評価項目解説"));
+  }
+
+  void commandLineOpensOnlyTheKindTag() {
+    Rig rig;
+    rig.fakeRead = false;
+    cam::CamShownData five;
+    five.ItemTexts = {"5", "6", "7", "8", "9"};
+    const std::string name = "cmd.Z8C2";
+    WriteCp932Text(rig.app + name, cam::ComposeCamDataFile(CamProfile(CamProgram::Cam02), name, "Ver8", five, "", ""));
+    QVERIFY(rig.Start(CamProgram::Cam02, {}, rig.app + name));
+    QCOMPARE(rig.startUpShown, 0);
+    QCOMPARE(rig.w->TxtData[0]->text(), QString("5"));
+    QCOMPARE(rig.w->windowTitle(), Q("揺動従節板カム - [cmd.Z8C2]"));
+    QCOMPARE(rig.w->Undo.UndoCount(), 0);
+  }
+
+  void memorySlotStoredRecalledAndUndone() {
+    auto rig = Started(CamProgram::Cam06);
+    CamWindow& w = *rig->w;
+    MemoryFrame& m = *w.FrmMemory;
+    rig->EnterExampleA();
+    m.OptClcMemoMode_Click(1);
+    m.TxtClcMemoCom->setText("test");
+    m.BtnClcMemoNo_Click(3);
+    const auto slot = SplitLines(ReadCp932Text(rig->app + "ClcMemoCam6_03.qv$"));
+    QVERIFY(slot.size() > 3);
+    QCOMPARE(slot[2], std::string("test"));
+    QVERIFY(!m.BtnClcMemoNo[3]->isEnabled());
+    const QString stored = Texts(w);
+
+    w.TxtData[0]->setText("60");
+    m.TxtClcMemoCom->setText("other");
+    const QString changed = Texts(w);
+    const int before = w.Undo.UndoCount();
+    m.OptClcMemoMode_Click(0);
+    m.BtnClcMemoNo_Click(3);
+    QCOMPARE(Texts(w), stored);
+    QCOMPARE(w.ResultValid, 1);  // recalculated
+    QCOMPARE(w.DataChanged, 1);
+    QCOMPARE(w.Undo.UndoCount(), before + 1);  // one step
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(Texts(w), changed);
+    QCOMPARE(m.TxtClcMemoCom->text(), QString("other"));
+    const std::string redo1 = rig->st.StartUp.SnapshotPidPrefix + "R1.qv$";
+    QCOMPARE(SplitLines(ReadCp932Text(rig->app + redo1))[4], std::string("50"));  // the recalled data
+    w.BtnUndoRedo_Click(1);
+    QCOMPARE(Texts(w), stored);
+    QCOMPARE(m.TxtClcMemoCom->text(), QString("test"));
+  }
+
+  void typingIsRecordedKeyByKey() {
+    auto rig = Started(CamProgram::Cam01);
+    CamWindow& w = *rig->w;
+    QLineEdit* box = w.TxtData[2];
+    w.TrackInput(0) = 0;
+    box->setText("");
+    w.TrackInput(0) = -1;
+    const int base = w.Undo.UndoCount();
+    w.Tab1->setCurrentIndex(0);
+    QTest::keyClicks(box, "12");
+    QCOMPARE(box->text(), QString("12"));
+    QCOMPARE(w.Undo.UndoCount(), base + 2);
+    box->setText(" 12 ");  // blanks only: not recorded
+    QCOMPARE(w.Undo.UndoCount(), base + 2);
+    w.Tab1->setCurrentIndex(1);
+    int key = kKeyCtrlZ;
+    w.Form_KeyPress(key);
+    QCOMPARE(key, 0);
+    QCOMPARE(box->text(), QString("1"));
+    QCOMPARE(w.Tab1->currentIndex(), 0);  // the box's tab
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(box->text(), QString(""));
+    key = kKeyCtrlY;
+    w.Form_KeyPress(key);
+    QCOMPARE(box->text(), QString("1"));
+    // A new change keeps the redo list.
+    w.TxtSang[0]->setText("7");
+    QCOMPARE(w.Undo.RedoCount(), 1);
+    QVERIFY(w.BtnUndoRedo[1]->isEnabled());
+    // Undoing a segment count hides the rows again through its handler.
+    w.ComboKcnt->setCurrentIndex(3);
+    QVERIFY(!w.TxtSang[4]->isHidden());
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(w.Data.SegmentCount, 2);
+    QVERIFY(w.TxtSang[4]->isHidden());
+    // New data start with an empty list.
+    rig->fake->msgAnswers.push_back(vbOK);
+    w.BtnNew_Click();
+    QCOMPARE(w.TxtData[0]->text(), QString("0"));
+    QCOMPARE(w.Undo.UndoCount(), 0);
+    QCOMPARE(w.Undo.RedoCount(), 0);
+  }
+
+  void tablesGrowWithoutLosingSteps() {
+    auto rig = Started(CamProgram::Cam04);
+    CamWindow& w = *rig->w;
+    w.Undo.InitUndo();
+    for (int i = 1; i <= 100; ++i) w.TxtInit->setText(QString::number(i));
+    QCOMPARE(w.Undo.UndoCapacity(), 100);
+    w.TxtInit->setText("101");
+    QCOMPARE(w.Undo.UndoCapacity(), 200);  // the 101st change
+    w.Undo.InitUndo();
+    for (int i = 1; i <= 100; ++i) w.TxtInit->setText(QString::number(i));
+    for (int i = 0; i < 100; ++i) w.BtnUndoRedo_Click(0);
+    QCOMPARE(w.TxtInit->text(), QString("101"));
+    w.TxtSang[0]->setText("5");
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(w.Undo.RedoCount(), 101);
+    for (int i = 0; i < 101; ++i) w.BtnUndoRedo_Click(1);
+    QCOMPARE(w.TxtInit->text(), QString("100"));
+    QCOMPARE(w.TxtSang[0]->text(), QString("5"));
+    QCOMPARE(w.Undo.UndoRecording, -1);
+  }
+
+  void failedSnapshotLeavesTrackingOn() {
+    auto rig = Started(CamProgram::Cam03);
+    CamWindow& w = *rig->w;
+    MemoryFrame& m = *w.FrmMemory;
+    m.OptClcMemoMode_Click(1);
+    m.BtnClcMemoNo_Click(1);
+    m.OptClcMemoMode_Click(0);
+    m.BtnClcMemoNo_Click(1);
+    // The undo snapshot is gone: the undo changes no data and tracking is on again.
+    std::remove((rig->app + rig->st.StartUp.SnapshotPidPrefix + "U1.qv$").c_str());
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(w.TrackInput(0), -1);
+    QCOMPARE(w.TrackInput(1), -1);
+    w.TxtData[0]->setText("77");
+    QVERIFY(w.BtnUndoRedo[0]->isEnabled());
+  }
+
+  void secondInstanceDeletesOnlyItsOwnSnapshots() {
+    auto rig = Started(CamProgram::Cam06);
+    CamWindow& w = *rig->w;
+    const std::string own = rig->st.StartUp.SnapshotPidPrefix + "U1.qv$";
+    const std::string others = "CAM6TMP_ABCDEFU1.qv$";
+    const std::string unrelated = "CAM1TMP_ABCDEFU1.qv$";
+    for (const std::string& f : {own, others, unrelated}) WriteCp932Text(rig->app + f, "x");
+    rig->fake->otherInstance = true;
+    w.Undo.InitUndo();
+    QVERIFY(!FileExists(rig->app + own));
+    QVERIFY(FileExists(rig->app + others));
+    rig->fake->otherInstance = false;
+    w.Undo.InitUndo();
+    QVERIFY(!FileExists(rig->app + others));
+    QVERIFY(FileExists(rig->app + unrelated));
+  }
+
+  // One table of the input editing rules: each case acts on a fresh window
+  // and names the box, its text and the undo steps it adds.
+  void inputEdgeCases() {
+    struct Case {
+      const char* what;
+      CamProgram program;
+      std::function<void(CamWindow&, FakePlatform&)> act;
+      std::function<QLineEdit*(CamWindow&)> box;
+      QString text;
+      int steps;  // undo steps added by act
+    };
+    auto key = [](CamWindow& w, QLineEdit* box, char c) {
+      box->setFocus();
+      QTest::keyClick(box, c);
+      (void)w;
+    };
+    auto data = [](int i) { return [i](CamWindow& w) { return w.TxtData[static_cast<size_t>(i)]; }; };
+    auto dist = [](int i) { return [i](CamWindow& w) { return w.TxtDist[static_cast<size_t>(i)]; }; };
+    const Case cases[] = {
+        {"minus refused in mode 2", CamProgram::Cam06,
+         [&](CamWindow& w, FakePlatform& f) {
+           w.TxtData[0]->setText("0");
+           key(w, w.TxtData[0], '-');
+           QCOMPARE(f.beeps, 1);
+         },
+         data(0), "0", 1},
+        {"minus taken in the sine type's Lx", CamProgram::Cam05,
+         [&](CamWindow& w, FakePlatform&) {
+           w.TxtData[4]->setText("");
+           key(w, w.TxtData[4], '-');
+         },
+         data(4), "-", 1},
+        {"second minus refused", CamProgram::Cam06,
+         [&](CamWindow& w, FakePlatform&) {
+           w.TxtDist[0]->setText("-5");
+           w.TxtDist[0]->deselect();
+           w.TxtDist[0]->end(false);
+           key(w, w.TxtDist[0], '-');
+         },
+         dist(0), "-5", 1},
+        {"minus over a selected -5", CamProgram::Cam06,
+         [&](CamWindow& w, FakePlatform&) {
+           w.TxtDist[0]->setText("-5");
+           w.TxtDist[0]->selectAll();
+           int k = '-';
+           w.TxtDist_KeyPress(0, k);
+           QCOMPARE(k, int('-'));
+           w.TxtDist[0]->insert(QString(QChar(k)));  // typed over the selection
+         },
+         dist(0), "-", 2},
+        {"paste capped in TxtInit", CamProgram::Cam06,
+         [&](CamWindow& w, FakePlatform& f) {
+           f.clipboard = "200000000";
+           int k = kKeyCtrlV;
+           w.TxtInit_KeyPress(k);
+           QCOMPARE(k, 0);
+           QCOMPARE(w.TxtInit->cursorPosition(), 9);
+         },
+         [](CamWindow& w) { return w.TxtInit; }, "100000000", 1},
+        {"paste takes the first line, unfiltered", CamProgram::Cam02,
+         [&](CamWindow& w, FakePlatform& f) {
+           f.clipboard = "12ab\r\n34";
+           int k = kKeyCtrlV;
+           w.TxtData_KeyPress(1, k);
+         },
+         data(1), "12ab", 1},
+        {"copy", CamProgram::Cam03,
+         [&](CamWindow& w, FakePlatform& f) {
+           w.TxtData[2]->setText("42");
+           int k = kKeyCtrlC;
+           w.TxtData_KeyPress(2, k);
+           QCOMPARE(f.clipboard, std::string("42"));
+         },
+         data(2), "42", 1},
+        {"count 3 to 2, then 5 mirrored", CamProgram::Cam06,
+         [&](CamWindow& w, FakePlatform&) {
+           w.ComboKcnt->setCurrentIndex(1);
+           w.TxtDist[1]->setText("8");
+           w.ComboKcnt->setCurrentIndex(0);
+           QVERIFY(!w.TxtDist[1]->isEnabled());
+           QCOMPARE(w.TxtDist[1]->text(), QString("8"));  // kept until the next change
+           w.TxtDist[0]->setText("5");
+           QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Item, std::string("10"));
+           QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Index, std::string("0"));
+         },
+         dist(1), "-5", 4},
+        {"Rr with the cutter tie", CamProgram::Cam01,
+         [&](CamWindow& w, FakePlatform&) {
+           w.ChkCutter->setChecked(true);
+           w.TxtData[1]->setText("7");
+           QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Item, std::string("2"));
+           QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Index, std::string("1"));
+         },
+         data(3), "7", 2},
+        {"Delete after a key in another box", CamProgram::Cam06,
+         [&](CamWindow& w, FakePlatform&) {
+           w.TxtData[2]->setText("30");
+           key(w, w.TxtData[0], '1');  // leaves "01" behind as the last key's text
+           w.TxtData[2]->setText("");  // a change without a key press
+           QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Old, std::string("30"));
+         },
+         data(2), "", 3},
+    };
+    for (const Case& c : cases) {
+      auto rig = Started(c.program);
+      QVERIFY2(rig, c.what);
+      CamWindow& w = *rig->w;
+      w.show();
+      const int before = w.Undo.UndoCount();
+      c.act(w, *rig->fake);
+      QVERIFY2(c.box(w)->text() == c.text, (std::string(c.what) + ": " + S(c.box(w)->text())).c_str());
+      QVERIFY2(w.Undo.UndoCount() - before == c.steps,
+               (std::string(c.what) + ": steps " + std::to_string(w.Undo.UndoCount() - before)).c_str());
+    }
+  }
+};
+
+QTEST_MAIN(CamFilesUndoTest)
+#include "files_undo_test.moc"

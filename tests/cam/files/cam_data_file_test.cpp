@@ -1,0 +1,226 @@
+// The cam data file over the six programs: the round trip, the previous
+// layout, the refusal of another program's file, the two 7-item programs
+// opening each other's files, files that end early or hold counts out of
+// place, the report lines and the bytes on disk; and the cam undo item table.
+#include <gtest/gtest.h>
+
+#include "cam/files/cam_data_file.h"
+#include "cam/files/cam_undo.h"
+#include "common/textio.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
+
+using namespace zel;
+using namespace zel::cam;
+
+namespace {
+
+// Data as the controls show it: item i is "1i.5", rows as typed with "30.0".
+CamShownData Shown(const CamProgramProfile& p, int segments = 3) {
+  CamShownData d;
+  for (int i = 0; i < p.ItemCount(); ++i) d.ItemTexts.push_back(std::to_string(10 + i) + ".5");
+  d.Rotation = 0;
+  d.SegmentCount = segments;
+  d.InitialDisp = -2.5;
+  d.SameCurve = 0;
+  for (int k = 0; k < segments; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    d.Sang[i] = std::to_string(k * 100) + ".0";
+    d.Eang[i] = std::to_string(k * 100 + 30);
+    d.Dist[i] = k % 2 ? "-5" : "5";
+    d.Curve[i] = k;
+  }
+  return d;
+}
+
+std::vector<std::string> Compose(const CamProgramProfile& p, const std::string& name,
+                                 const CamShownData& d, const std::string& comment = "line1\r\nline2") {
+  return SplitLines(ComposeCamDataFile(p, name, "Ver8", d, "タイトル", comment));
+}
+
+// The data a file would replace: recognisable values everywhere.
+CamData Previous(int items) {
+  CamData d = NewCamData(items);
+  for (size_t s = 0; s < kSegmentSlots; ++s) d.SegStart[s] = 777;
+  return d;
+}
+
+bool SameData(const CamData& a, const CamData& b) {
+  return a.ItemCount == b.ItemCount && a.ItemText == b.ItemText && a.Rotation == b.Rotation &&
+         a.SegmentCount == b.SegmentCount && a.InitialDisp == b.InitialDisp && a.SameCurve == b.SameCurve &&
+         a.SegStart == b.SegStart && a.SegEnd == b.SegEnd && a.SegDisp == b.SegDisp && a.SegCurve == b.SegCurve;
+}
+
+TEST(CamDataFile, RoundTripOverTheSixPrograms) {
+  for (CamProgram program : AllCamPrograms()) {
+    const CamProgramProfile& p = CamProfile(program);
+    SCOPED_TRACE(p.Form);
+    for (const std::string name : {"x." + p.KindTag, "x." + p.PreviousExt}) {
+      const bool previous = name.back() != p.KindTag.back() || name.find("Z8") == std::string::npos;
+      const auto lines = Compose(p, name, Shown(p));
+      // Head, items, 4 values, 3 rows of 4, reserved lines, title, 2 comment lines.
+      const size_t expected = 3 + 1 + p.ItemCount() + 4 + 12 + (previous ? 0 : 5) + 1 + 2;
+      ASSERT_EQ(lines.size(), expected) << name;
+      EXPECT_EQ(lines[0], "Korvanaゼルヴァ・" + p.Caption);
+      EXPECT_EQ(lines[1], p.KindTag);  // also under the previous extension
+      EXPECT_EQ(lines[3], " " + std::to_string(p.ItemCount()) + " ");
+
+      const CamFileContent c = ParseCamDataFile(p, lines, name, Previous(p.ItemCount()));
+      ASSERT_EQ(c.Status, CamReadStatus::Read) << name;
+      EXPECT_EQ(c.Frame.Memo, "Ver8");
+      EXPECT_TRUE(c.Frame.HasReport);
+      EXPECT_EQ(c.Frame.Title, "タイトル");
+      EXPECT_EQ(c.Frame.Comment, "line1\r\nline2");
+      EXPECT_EQ(c.Data.ItemText[0], "10.5");  // as typed
+      EXPECT_EQ(c.Data.ItemText[static_cast<size_t>(p.CutterIndex())], std::to_string(10 + p.CutterIndex()) + ".5");
+      EXPECT_EQ(c.Data.Rotation, 0);
+      EXPECT_EQ(c.Data.SegmentCount, 3);
+      EXPECT_EQ(c.Data.InitialDisp, -2.5);
+      EXPECT_EQ(c.Data.SameCurve, 0);
+      EXPECT_EQ(c.Data.SegStart[2], 100);  // "100.0" reads as the number 100 (shown "100")
+      EXPECT_EQ(c.Data.SegEnd[3], 230);
+      EXPECT_EQ(c.Data.SegDisp[2], -5);
+      EXPECT_EQ(c.Data.SegCurve[3], 2);
+      EXPECT_EQ(c.Data.SegStart[4], 777);  // rows after the count keep their values
+    }
+  }
+}
+
+TEST(CamDataFile, PreviousLayoutByTheLastThreeCharactersInAnyCase) {
+  const CamProgramProfile& p = CamProfile(CamProgram::Cam06);
+  const auto current = Compose(p, "x.Z8C6", Shown(p));
+  const auto old = Compose(p, "x.c06", Shown(p));
+  ASSERT_EQ(current.size(), old.size() + 5);
+  EXPECT_EQ(old[4 + 9 + 4 + 12], "タイトル");  // the title right after the last row
+  // The old layout read as the current one takes title and comment for
+  // reserved lines and fails short of them.
+  EXPECT_EQ(ParseCamDataFile(p, old, "x.c06", Previous(9)).Status, CamReadStatus::Read);
+  EXPECT_EQ(ParseCamDataFile(p, old, "x.Z8C6", Previous(9)).Status, CamReadStatus::Broken);
+}
+
+TEST(CamDataFile, ItemCountDecidesWhichProgramOpensAFile) {
+  // Every program's file against every program: only the same item count passes.
+  for (CamProgram from : AllCamPrograms()) {
+    const CamProgramProfile& pf = CamProfile(from);
+    const auto lines = Compose(pf, "x." + pf.KindTag, Shown(pf));
+    for (CamProgram to : AllCamPrograms()) {
+      const CamProgramProfile& pt = CamProfile(to);
+      SCOPED_TRACE(pf.Form + " in " + pt.Form);
+      const CamFileContent c = ParseCamDataFile(pt, lines, "x." + pf.KindTag, Previous(pt.ItemCount()));
+      EXPECT_EQ(c.Status, pf.ItemCount() == pt.ItemCount() ? CamReadStatus::Read : CamReadStatus::NotThisKind);
+    }
+  }
+  // The sine type's Lx and Ly become L1 and C2 of the tangent type.
+  const CamProgramProfile& sine = CamProfile(CamProgram::Cam05);
+  const CamFileContent c = ParseCamDataFile(CamProfile(CamProgram::Cam04), Compose(sine, "x.Z8C5", Shown(sine)),
+                                            "x.Z8C5", Previous(7));
+  EXPECT_EQ(c.Data.ItemText[4], "14.5");
+  EXPECT_EQ(RefusalMessage(CamDataFileKind(CamProfile(CamProgram::Cam06))),
+            "選択したファイルはリンク形揺動従節板カムのデータではありません。");
+}
+
+TEST(CamDataFile, RefusedAndBrokenFilesChangeNothing) {
+  const CamProgramProfile& p = CamProfile(CamProgram::Cam06);
+  const auto good = Compose(p, "x.Z8C6", Shown(p));
+  const CamData before = Previous(9);
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    CamReadStatus status;
+  };
+  auto with = [&](size_t line, const std::string& text) {
+    auto l = good;
+    l[line] = text;
+    return l;
+  };
+  auto cut = [&](size_t count) { return std::vector<std::string>(good.begin(), good.begin() + count); };
+  const size_t segCountLine = 4 + 9 + 1;
+  const Case cases[] = {
+      {"empty file", {}, CamReadStatus::NotThisKind},
+      {"no cam name", with(0, "Korvanaゼルヴァ・軸の応力計算"), CamReadStatus::NotThisKind},
+      {"4 items", with(3, " 4 "), CamReadStatus::NotThisKind},
+      {"segment count 1", with(segCountLine, " 1 "), CamReadStatus::Broken},
+      {"segment count 17", with(segCountLine, " 17 "), CamReadStatus::Broken},
+      {"rotation 2", with(segCountLine - 1, " 2 "), CamReadStatus::Broken},
+      {"count not a number", with(segCountLine, "abc"), CamReadStatus::Broken},
+      {"curve not a number", with(4 + 9 + 4 + 3, "x"), CamReadStatus::Broken},
+      {"ends inside the rows", cut(4 + 9 + 4 + 5), CamReadStatus::Broken},
+      {"ends inside the reserved lines", cut(4 + 9 + 4 + 12 + 2), CamReadStatus::Broken},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CamFileContent r = ParseCamDataFile(p, c.lines, "x.Z8C6", before);
+    EXPECT_EQ(r.Status, c.status);
+    EXPECT_TRUE(SameData(r.Data, before));
+  }
+}
+
+TEST(CamDataFile, ReportLinesAtTheEnd) {
+  const CamProgramProfile& p = CamProfile(CamProgram::Cam01);
+  const auto good = Compose(p, "x.Z8C1", Shown(p));
+  const size_t afterReserved = 4 + 4 + 4 + 12 + 5;
+  // Ending after the reserved lines keeps the report title and comment.
+  auto c = ParseCamDataFile(p, {good.begin(), good.begin() + afterReserved}, "x.Z8C1", Previous(4));
+  EXPECT_EQ(c.Status, CamReadStatus::Read);
+  EXPECT_FALSE(c.Frame.HasReport);
+  // Ending right after the title line gives an empty comment.
+  c = ParseCamDataFile(p, {good.begin(), good.begin() + afterReserved + 1}, "x.Z8C1", Previous(4));
+  EXPECT_EQ(c.Status, CamReadStatus::Read);
+  EXPECT_TRUE(c.Frame.HasReport);
+  EXPECT_EQ(c.Frame.Title, "タイトル");
+  EXPECT_EQ(c.Frame.Comment, "");
+  // A blank-padded number and a field cut at a comma read as the number.
+  auto lines = good;
+  lines[4 + 4 + 1] = "  3 , extra";
+  EXPECT_EQ(ParseCamDataFile(p, lines, "x.Z8C1", Previous(4)).Data.SegmentCount, 3);
+}
+
+TEST(CamDataFile, WrittenWholeAsCp932WithCrLf) {
+  TempFolder dir;
+  const CamProgramProfile& p = CamProfile(CamProgram::Cam03);
+  std::string name = "ラジアン.Z8C3";
+  CamShownData d = Shown(p, 2);
+  ASSERT_TRUE(WriteCamDataFile(p, dir.path(), name, "メモ", d, "題", "注記"));
+  const std::string bytes = ReadBytes(dir.path() + name);
+  const std::string head = Utf8ToCp932("Korvanaゼルヴァ・ラジアン形揺動従節板カム") + "\r\nZ8C3\r\n" + Utf8ToCp932("メモ") + "\r\n";
+  EXPECT_EQ(bytes.substr(0, head.size()), head);
+  const std::string tail = Utf8ToCp932("題") + "\r\n" + Utf8ToCp932("注記") + "\r\n";
+  EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+  const CamFileContent c = ReadCamDataFile(p, dir.path(), name, Previous(6));
+  EXPECT_EQ(c.Status, CamReadStatus::Read);
+  EXPECT_EQ(c.Frame.Memo, "メモ");
+  EXPECT_EQ(ReadCamDataFile(p, dir.path(), "missing.Z8C3", Previous(6)).Status, CamReadStatus::Broken);
+  // No folder or no name: nothing written, the name emptied.
+  std::string none = "y.Z8C3";
+  EXPECT_TRUE(WriteCamDataFile(p, "", none, "", d, "", ""));
+  EXPECT_EQ(none, "");
+}
+
+TEST(CamUndoTable, ItemsPutBackIntoTheirControlsOnTheirTabs) {
+  struct Row {
+    int id;
+    CamUndoTarget target;
+    int tab;
+    bool focus;
+  };
+  const Row rows[] = {{1, CamUndoTarget::Tab, -1, false},        {2, CamUndoTarget::TxtData, 0, true},
+                      {3, CamUndoTarget::ChkCutter, 0, false},   {4, CamUndoTarget::OptRot, 0, false},
+                      {5, CamUndoTarget::ComboKcnt, 1, false},   {6, CamUndoTarget::ChkType, 1, false},
+                      {7, CamUndoTarget::TxtInit, 1, true},      {8, CamUndoTarget::TxtSang, 1, true},
+                      {9, CamUndoTarget::TxtEang, 1, true},      {10, CamUndoTarget::TxtDist, 1, true},
+                      {11, CamUndoTarget::ComboType, 1, false},  {90, CamUndoTarget::Snapshot, -1, false},
+                      {95, CamUndoTarget::Snapshot, -1, false},  {12, CamUndoTarget::None, -1, false},
+                      {0, CamUndoTarget::None, -1, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    const CamUndoItem item = CamUndoItemOf(r.id);
+    EXPECT_EQ(item.Target, r.target);
+    EXPECT_EQ(item.TabFirst, r.tab);
+    EXPECT_EQ(item.TakesFocus, r.focus);
+  }
+  const UndoConfig config = CamUndoConfig();
+  EXPECT_EQ(config.WholeDataItemFrom, 90);
+  EXPECT_EQ(config.KeepHighlightItems, std::vector<int>{1});
+}
+
+}  // namespace
