@@ -229,8 +229,20 @@ class CamFilesUndoTest : public QObject {
     QCOMPARE(w.Undo.UndoCount(), base + 2);
     box->setText(" 12 ");  // blanks only: not recorded
     QCOMPARE(w.Undo.UndoCount(), base + 2);
+    // Without a result the tab switch is a step of its own, undone first.
     w.Tab1->setCurrentIndex(1);
+    QCOMPARE(w.Undo.UndoCount(), base + 3);
     int key = kKeyCtrlZ;
+    w.Form_KeyPress(key);
+    QCOMPARE(key, 0);
+    QCOMPARE(w.Tab1->currentIndex(), 0);
+    QCOMPARE(box->text(), QString(" 12 "));
+    {
+      // Another tab shown without a step: undoing the box turns back to it.
+      const QSignalBlocker quiet(w.Tab1);
+      w.Tab1->setCurrentIndex(1);
+    }
+    key = kKeyCtrlZ;
     w.Form_KeyPress(key);
     QCOMPARE(key, 0);
     QCOMPARE(box->text(), QString("1"));
@@ -240,9 +252,9 @@ class CamFilesUndoTest : public QObject {
     key = kKeyCtrlY;
     w.Form_KeyPress(key);
     QCOMPARE(box->text(), QString("1"));
-    // A new change keeps the redo list.
+    // A new change keeps the redo list (the box's "12" and the tab switch).
     w.TxtSang[0]->setText("7");
-    QCOMPARE(w.Undo.RedoCount(), 1);
+    QCOMPARE(w.Undo.RedoCount(), 2);
     QVERIFY(w.BtnUndoRedo[1]->isEnabled());
     // Undoing a segment count hides the rows again through its handler.
     w.ComboKcnt->setCurrentIndex(3);

@@ -114,7 +114,7 @@ class CamPictureTest : public QObject {
     const int edits = w.Undo.UndoCount();
     w.Tab1->setCurrentIndex(1);
     QCOMPARE(w.Undo.UndoCount(), edits + 1);
-    QCOMPARE(std::stoi(w.Undo.UndoList(edits).Item), 1);
+    QCOMPARE(std::stoi(w.Undo.UndoList(edits + 1).Item), 1);
     w.Tab1->setCurrentIndex(0);
     QCOMPARE(w.Undo.UndoCount(), edits + 2);
     // With a result, the switch records nothing.
