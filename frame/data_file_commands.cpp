@@ -87,7 +87,9 @@ bool DocumentCommands::Open() {
   if (!hooks_.Read || !hooks_.Read(*vars_.CurrentFolder, name, comment)) return false;
   Call(hooks_.AfterRead);
   if (hooks_.SetCaption) hooks_.SetCaption(CaptionWithFile(kind_, name));
-  platform().MsgBox(kOpenDoneMessage, vbInformation, kOpenDoneTitle);
+  platform().MsgBox(hooks_.OpenDoneMessage ? hooks_.OpenDoneMessage(*vars_.CurrentFolder, name)
+                                           : std::string(kOpenDoneMessage),
+                    vbInformation, kOpenDoneTitle);
   *vars_.DataChanged = 0;
   Call(hooks_.AfterOpen);
   return true;

@@ -93,6 +93,9 @@ struct DocumentHooks {
   // The open command after the file was read, before its caption and
   // message (the highlighted memory slot returns to its plain colour).
   std::function<void()> AfterRead;
+  // The open command's completion message for the file read; unset:
+  // kOpenDoneMessage.
+  std::function<std::string(const std::string& folder, const std::string& name)> OpenDoneMessage;
   // The end of the open command (focus, undo started afresh).
   std::function<void()> AfterOpen;
   // Erases the data once the new-data question was answered with OK.

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
+#include "spring/tension/files/tension_data_file.h"
 
 namespace zel {
 
@@ -60,13 +61,10 @@ QLabel* NewUnitLabel(QWidget* parent, const char* text) {
 SpringWindowSetup TensionWindowSetup() {
   SpringWindowSetup s;
   s.Caption = kTensionCaption;
-  s.SnapshotPrefix = "ZEVO2TMP_";
-  s.MemoPrefix = "ClcMemoZevo2";
-  s.Kind = DataFileKind{kTensionCaption, kTensionCaption, "Z8S2", "SP2", DataFileTypes("Z8S2", "SP2"),
-                        ReservedLinesPlace::InBody};
-  s.Undo.FieldItemLimit = kItemMemoryRead;
-  s.Undo.WholeDataItemFrom = kItemMemoryRead;
-  s.Undo.KeepHighlightItems = {kItemTab};
+  s.SnapshotPrefix = kTensionSnapshotPrefix;
+  s.MemoPrefix = kTensionMemoPrefix;
+  s.Kind = TensionDataKind();
+  s.Undo = TensionUndoConfig();
   s.TabItem = kItemTab;
   s.GridItem = kItemMaterial;
   s.ListItem = kItemComboSenkei;

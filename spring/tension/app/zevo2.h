@@ -13,6 +13,7 @@
 
 #include "spring/common/ui/spring_window.h"
 #include "spring/tension/core/tension_data.h"
+#include "spring/tension/files/tension_undo.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,28 +27,6 @@ class QRadioButton;
 namespace zel {
 
 struct TensionResultView;
-
-// Undo items of the tension spring's inputs: what a step puts back.
-enum TensionUndoItem : int {
-  kItemTab = 1,
-  kItemMaterial = 3,
-  kItemLoad = 4,
-  kItemDia = 5,
-  kItemStress = 6,
-  kItemBaneK = 7,
-  kItemHook = 8,
-  kItemTxtDia = 9,
-  kItemTxtStress = 10,
-  kItemTxtBaneK = 11,
-  kItemTxtSetLen = 12,
-  kItemTxtLoad = 13,
-  kItemTxtLoadLen = 14,
-  kItemTxtHook = 15,
-  kItemYuko = 16,
-  kItemSenkei = 17,
-  kItemComboSenkei = 18,
-  kItemMemoryRead = 90,
-};
 
 // What the tension spring gives the spring frame: caption, prefixes, data
 // file kind and undo item table.
