@@ -55,8 +55,8 @@ constexpr const char* kMaterialCheckTitle = "材料ファイルチェック";
 SpringWindow::SpringWindow(ProgramState& st, const SpringWindowSetup& setup, QWidget* parent)
     : QMainWindow(parent),
       Undo(setup.Undo, MakeUndoHooks()),
-      Memory(st.StartUp, &Undo, MemoryHooks{}),
-      Document(MakeDocument(st)),
+      Memory(st.StartUp, &Undo, MakeMemoryHooks(setup)),
+      Document(MakeDocument(st, setup)),
       View(*this),
       st_(st),
       setup_(setup) {
@@ -94,10 +94,12 @@ UndoHooks SpringWindow::MakeUndoHooks() {
     BtnUndoRedo[0]->setEnabled(undoEnabled);
     BtnUndoRedo[1]->setEnabled(redoEnabled);
   };
+  CompleteUndoHooks(h);
   return h;
 }
 
-DocumentCommands SpringWindow::MakeDocument(ProgramState& st) {
+// `setup` stands for setup_, which is made after the document commands.
+DocumentCommands SpringWindow::MakeDocument(ProgramState& st, const SpringWindowSetup& setup) {
   DocumentVariables vars{&DataChanged, &DataFolder, &OutFolder, &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks;
   hooks.SaveSettings = [this] { SaveSettings(); };
@@ -107,10 +109,8 @@ DocumentCommands SpringWindow::MakeDocument(ProgramState& st) {
     Undo.InitUndo();
   };
   hooks.Close = [this] { close(); };
-  // Reading and writing spring data files join here with the data file
-  // (Read, Write, AfterRead, AfterOpen); until then open and save write
-  // and read nothing.
-  return DocumentCommands(setup_.Kind, vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
+  CompleteDocumentHooks(hooks);
+  return DocumentCommands(setup.Kind, vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }
 
 // ---- construction ------------------------------------------------------------------
@@ -157,6 +157,7 @@ void SpringWindow::BuildTopBand() {
   BtnUndoRedo[1]->setEnabled(false);
 
   FrmMemory = new MemoryFrame(Memory, c);
+  FrmMemory->OptClcMemoMode[1]->setText(Q("MS"));
   PlaceTwips(FrmMemory, 120, 630, 8820, 600);
   FrmMemory->FocusPicture = [this] { FocusPicture(); };
 
@@ -369,8 +370,6 @@ void SpringWindow::MnuEnd_Click() { Document.End(); }
 
 void SpringWindow::BtnNew_Click() { Document.New(); }
 
-// Opening and saving data files join here with the data file; the
-// commands then read and write through the document's hooks.
 void SpringWindow::BtnRead_Click() { Document.Open(); }
 void SpringWindow::BtnSave_Click() { Document.Save(); }
 
@@ -395,8 +394,7 @@ void SpringWindow::UndoRedo(char direction) { Undo.UndoRedo(direction); }
 
 void SpringWindow::BtnUndoRedo_Click(int index) { UndoRedo(index == 0 ? 'U' : 'R'); }
 
-// Putting a step's value back into its control joins here with the
-// window's undo item table.
+// A window without an undo item table puts nothing back.
 void SpringWindow::PutBack(int, const std::string&, char) {}
 
 // ---- layout ------------------------------------------------------------------------------

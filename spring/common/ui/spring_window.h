@@ -237,6 +237,13 @@ class SpringWindow : public QMainWindow,
   virtual void ConvertTypedTexts(int fromMode, int toMode) = 0;
   // Puts an undo step's value back into its control.
   virtual void PutBack(int item, const std::string& value, char direction);
+  // The window's data file (spring_window_files.cpp): the open command's and
+  // the command line's read (false, nothing changed, when the file was not
+  // taken), the save command's write, and the operations of the undo
+  // snapshots and memory slots.
+  virtual bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
+  virtual bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment);
+  virtual DataFileAccess DataAccess() { return {}; }
 
  protected:
   // ViewHost: the spring picture's view.
@@ -267,7 +274,12 @@ class SpringWindow : public QMainWindow,
   void BuildMenus();
   void ConnectHandlers();
   UndoHooks MakeUndoHooks();
-  DocumentCommands MakeDocument(ProgramState& st);
+  DocumentCommands MakeDocument(ProgramState& st, const SpringWindowSetup& setup);
+  // What the data file gives undo, the memory and the document commands
+  // (spring_window_files.cpp).
+  void CompleteUndoHooks(UndoHooks& h);
+  MemoryHooks MakeMemoryHooks(const SpringWindowSetup& setup);
+  void CompleteDocumentHooks(DocumentHooks& h);
   bool unloading_ = false;
 };
 

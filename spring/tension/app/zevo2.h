@@ -13,6 +13,8 @@
 
 #include "spring/common/ui/spring_window.h"
 #include "spring/tension/core/tension_data.h"
+#include "spring/tension/files/tension_data_file.h"
+#include "spring/tension/files/tension_settings.h"
 #include "spring/tension/files/tension_undo.h"
 
 class QButtonGroup;
@@ -42,6 +44,10 @@ class Zevo2 : public SpringWindow {
   bool Form_Load(const std::string& commandLine);
 
   TensionSpringData Data;
+  // The data file of the window, also of its memory slots and snapshots,
+  // and what the settings file keeps beside the data set.
+  TensionDataFile DataFile{Data, st_.Report.ReportSettings};
+  TensionSettings Settings;
   // Which length the spring picture shows: 0 free, 1 set, 2 working.
   int LenChoice = 0;
 
@@ -127,6 +133,22 @@ class Zevo2 : public SpringWindow {
   // The box texts into the data set, as the calculation reads them.
   void ReadBoxes();
 
+  // ---- data files, settings, undo (zevo2_files.cpp) ----
+  // The data set into the controls: the options (each running its handler,
+  // the unit system applied as it stands), the box texts, the picture's
+  // free length and right winding, the material row. The start and every
+  // whole-data read run it.
+  void ShowDataSet(const TensionBoxTexts& texts, int materialRow);
+  // The settings file at start: false when there is none.
+  bool ReadSettings();
+  void SaveSettings() override;
+  bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment) override;
+  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) override;
+  DataFileAccess DataAccess() override { return DataFile.Access(); }
+  void PutBack(int item, const std::string& value, char direction) override;
+  // The boxes' texts as they stand.
+  TensionBoxTexts BoxTexts() const;
+
  protected:
   void LayoutOwnControls() override;
 
@@ -136,6 +158,7 @@ class Zevo2 : public SpringWindow {
   void BuildResultTab();
   void BuildPictureOptions();
   void ConnectOwnHandlers();
+  void WireFiles();
   // Common ends of the basis options: flags, buttons, one undo step.
   void FinishBasisOption(int item, int oldIndex, int newIndex);
   void ShowStressBox(bool fromList);

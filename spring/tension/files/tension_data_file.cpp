@@ -37,7 +37,9 @@ void SetBoxTexts(TensionSpringData& d, const TensionBoxTexts& t) {
 std::string OneField(const std::string& line) {
   if (TrimBlanks(line).empty()) return {};
   TextReader reader(line);
-  return reader.InputItem();
+  // Blanks inside quotes, or after a quote left open, mean nothing in a
+  // number box; without them the text reads back as it was written.
+  return TrimBlanks(reader.InputItem());
 }
 
 namespace {

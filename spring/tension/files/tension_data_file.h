@@ -34,8 +34,8 @@ using TensionBoxTexts = std::array<std::string, kTensionBoxCount>;
 TensionBoxTexts BoxTextsOf(const TensionSpringData& data);
 void SetBoxTexts(TensionSpringData& data, const TensionBoxTexts& texts);
 
-// A box text as the file gives it back: the line up to its first comma,
-// leading blanks skipped, a text in double quotes without them.
+// A box text as the file gives it back: the line up to its first comma, a
+// text in double quotes without them, blanks at both ends removed.
 std::string OneField(const std::string& line);
 
 void WriteTensionBody(TextWriter& w, const TensionSpringData& data, const TensionBoxTexts& boxes,

@@ -1,0 +1,140 @@
+// The tension spring window's data files, settings file and undo put-back:
+// the window's data file for the open and save commands, the memory slots
+// and the undo snapshots; what the settings file keeps of the window; and
+// where each undo item's value goes back (the item table of tension_undo.h).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "common/ui/flex_grid.h"
+#include "common/ui/twips_layout.h"
+#include "platform/qt_text.h"
+#include "spring/tension/app/zevo2.h"
+
+namespace zel {
+
+TensionBoxTexts Zevo2::BoxTexts() const {
+  return {S(TxtDia->text()),  S(TxtStress->text()),  S(TxtBaneK->text()), S(TxtSetLen->text()),
+          S(TxtLoad->text()), S(TxtLoadLen->text()), S(TxtHook->text())};
+}
+
+void Zevo2::WireFiles() {
+  DataFile.BoxTexts = [this] { return BoxTexts(); };
+  // Data read whole (a file, a memory slot, a snapshot) go into the controls
+  // with both change guards off, so that the handlers they set off record
+  // nothing. The unit system is the file's, applied without the question of
+  // a switch and without converting the texts read.
+  DataFile.AfterRead = [this] {
+    const FlagScope quietRecording(ChangeGuard(0), 0);
+    const FlagScope quietGuard(ChangeGuard(1), 0);
+    const TensionBoxTexts texts = BoxTextsOf(Data);
+    ShowDataSet(texts, Data.MatIndex);
+  };
+}
+
+bool Zevo2::ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
+  return DataFile.ReadDataFile(folder, name, comment);
+}
+
+bool Zevo2::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) {
+  return DataFile.WriteDataFile(folder, name, comment);
+}
+
+// ---- settings file ----------------------------------------------------------------------
+
+bool Zevo2::ReadSettings() {
+  // What the file does not hold keeps the start's values.
+  Settings.DataFolder = DataFolder;
+  Settings.BmpFolder = BmpFolder;
+  Settings.CsvFolder = CsvFolder;
+  Settings.HtmlFolder = HtmlFolder;
+  Settings.DxfFolder = DxfFolder;
+  if (!ReadTensionSettings(Settings, Data, st_)) return false;
+  DataFolder = Settings.DataFolder;
+  BmpFolder = Settings.BmpFolder;
+  CsvFolder = Settings.CsvFolder;
+  HtmlFolder = Settings.HtmlFolder;
+  DxfFolder = Settings.DxfFolder;
+  // The saved size (the resize rule raises it to the least size), then the
+  // saved place, else the centred one the start chose.
+  const QRect g = geometry();
+  setGeometry(Settings.Left ? TwipsToPixels(*Settings.Left) : g.x(),
+              Settings.Top ? TwipsToPixels(*Settings.Top) : g.y(), TwipsToPixels(Settings.Width),
+              TwipsToPixels(Settings.Height));
+  return true;
+}
+
+void Zevo2::SaveSettings() {
+  // The client area's place and size, as the start gives them back.
+  const QRect g = geometry();
+  Settings.Left = PixelsToTwips(g.x());
+  Settings.Top = PixelsToTwips(g.y());
+  Settings.Width = PixelsToTwips(g.width());
+  Settings.Height = PixelsToTwips(g.height());
+  Settings.DataFolder = DataFolder;
+  Settings.BmpFolder = BmpFolder;
+  Settings.CsvFolder = CsvFolder;
+  Settings.HtmlFolder = HtmlFolder;
+  Settings.DxfFolder = DxfFolder;
+  Settings.BoxTexts = BoxTexts();
+  Settings.RotChecked = ChkRot->isChecked() ? 1 : 0;
+  Settings.HookChecked = ChkHook->isChecked() ? 1 : 0;
+  SaveTensionSettings(Settings, Data, st_);  // a failure is not reported
+}
+
+// ---- undo put-back ----------------------------------------------------------------------
+
+void Zevo2::PutBack(int item, const std::string& value, char) {
+  const TensionUndoTarget t = TensionUndoTargetOf(item);
+  if (t.Tab >= 0) Tab1->setCurrentIndex(t.Tab);
+  const int n = UndoWholeValue(value);
+  auto select = [n](auto& set) {
+    if (n >= 0 && n < static_cast<int>(set.size())) set[static_cast<size_t>(n)]->setChecked(true);
+  };
+  using K = TensionUndoTarget::Kind;
+  switch (t.kind) {
+    case K::Tab:
+      if (n >= 0 && n < Tab1->count()) Tab1->setCurrentIndex(n);
+      break;
+    case K::MaterialRow:
+      if (n >= 1 && n < GridZai->Rows()) {
+        GridZai->SetRow(n);
+        GridZai->SetCol(0);
+      }
+      break;
+    case K::Option:
+      switch (item) {
+        case kItemLoad: select(OptLoad); break;
+        case kItemDia: select(OptDia); break;
+        case kItemStress: select(OptStress); break;
+        case kItemBaneK: select(OptBaneK); break;
+        case kItemHook: select(OptHook); break;
+        case kItemYuko: select(OptYuko); break;
+        default: break;
+      }
+      break;
+    case K::Box: {
+      QLineEdit* boxes[] = {TxtDia, TxtStress, TxtBaneK, TxtSetLen, TxtLoad, TxtLoadLen, TxtHook};
+      QLineEdit* box = boxes[t.Box];
+      box->setText(Q(value));
+      if (!t.FocusWhenVisible || box->isVisible()) box->setFocus();
+      break;
+    }
+    case K::Check:
+      ChkSenkei->setChecked(n == 1);
+      break;
+    case K::List: {
+      const int entry = ComboSenkei->findText(Q(value), Qt::MatchExactly);
+      if (entry >= 0) ComboSenkei->setCurrentIndex(entry);
+      ComboSenkei->setFocus();
+      break;
+    }
+    case K::WholeData:  // the snapshot puts the data back
+    case K::None:
+      break;
+  }
+}
+
+}  // namespace zel
