@@ -2,18 +2,21 @@
 // and its resize rule, the start-up and the close, the tabs and pictures.
 #include "spring/common/ui/spring_window.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
+#include <functional>
 
 #include "common/textio.h"
 #include "common/ui/flex_grid.h"
@@ -50,6 +53,30 @@ constexpr const char* kNewQuestion = "現設定データを消去してもよろ
 constexpr const char* kMaterialMissing = "材料ファイル（MAT_BANE.CSV）が見つかりません．";
 constexpr const char* kMaterialCheckTitle = "材料ファイルチェック";
 
+// Runs a handler when the mouse moves over a widget's own background. A move
+// over one of its controls reaches the widget too when the control leaves it
+// to its parent; such a move is not over the background, so that the wheel
+// keeps zooming the picture while the pointer crosses the controls.
+class BackgroundMouseMove : public QObject {
+ public:
+  BackgroundMouseMove(QWidget* surface, std::function<void()> handler)
+      : QObject(surface), surface_(surface), handler_(std::move(handler)) {
+    surface->setMouseTracking(true);
+    surface->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == surface_ && event->type() == QEvent::MouseMove) {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      if (surface_->childAt(at) == nullptr) handler_();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* surface_;
+  std::function<void()> handler_;
+};
+
 }  // namespace
 
 SpringWindow::SpringWindow(ProgramState& st, const SpringWindowSetup& setup, QWidget* parent)
@@ -75,7 +102,7 @@ SpringWindow::SpringWindow(ProgramState& st, const SpringWindowSetup& setup, QWi
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   OnClose(this, [this] { return Form_Unload(); });
-  OnSurfaceMouseMove(Central, [this] { Form_MouseMove(); });
+  new BackgroundMouseMove(Central, [this] { Form_MouseMove(); });
   OnSurfaceMouseMove(FrameDraw, [this] { FrameDraw_MouseMove(); });
 }
 
@@ -90,6 +117,12 @@ UndoHooks SpringWindow::MakeUndoHooks() {
     Memory.ClearHighlight(true);
     FrmMemory->ShowMemoryView();
   };
+  // A step put back leaves results to calculate again.
+  h.AfterUndoRedo = [this] {
+    FrameValues().ResultsValid = 0;
+    DataChanged = 1;
+    UpdateOutputButtons();
+  };
   h.ButtonsChanged = [this](bool undoEnabled, bool redoEnabled) {
     BtnUndoRedo[0]->setEnabled(undoEnabled);
     BtnUndoRedo[1]->setEnabled(redoEnabled);
@@ -98,7 +131,6 @@ UndoHooks SpringWindow::MakeUndoHooks() {
   return h;
 }
 
-// `setup` stands for setup_, which is made after the document commands.
 DocumentCommands SpringWindow::MakeDocument(ProgramState& st, const SpringWindowSetup& setup) {
   DocumentVariables vars{&DataChanged, &DataFolder, &OutFolder, &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks;
@@ -129,8 +161,8 @@ void SpringWindow::BuildTopBand() {
   }
   BtnPrintConfig = NewButton(c, "設定&C", "印刷の設定をします");
   BtnPreView = NewButton(c, "プレビュー", "印刷イメージを表示します");
-  PlaceTwips(BtnPrintConfig, 2565, 135, 900, 435);
-  PlaceTwips(BtnPreView, 3480, 135, 1200, 435);
+  PlaceTwips(BtnPrintConfig, 2565, 135, 780, 435);
+  PlaceTwips(BtnPreView, 3360, 135, 1080, 435);
   BtnPreView->setEnabled(false);
   BtnClc = NewButton(c, "計算実行(&G)", "計算を実行します");
   BtnComment = NewButton(c, "計算結果解説", "計算結果の解説を表示します");
@@ -138,8 +170,8 @@ void SpringWindow::BuildTopBand() {
   bold.setBold(true);
   BtnClc->setFont(bold);
   BtnComment->setFont(bold);
-  PlaceTwips(BtnClc, 4800, 75, 2190, 540);
-  PlaceTwips(BtnComment, 4800, 75, 2190, 540);
+  PlaceTwips(BtnClc, 4530, 75, 2490, 540);
+  PlaceTwips(BtnComment, 4530, 75, 2490, 540);
   BtnComment->hide();
 
   FrmImgMode = new ZoomFrame(*this, c);
@@ -222,6 +254,20 @@ void SpringWindow::BuildPictures() {
   Pic1->setFocusPolicy(Qt::ClickFocus);
 
   FrameDraw = new QGroupBox(Q("ばねイメージ表示条件"), Central);
+  const char* len[] = {"自由時", "取付時", "使用時"};
+  auto* lenGroup = new QButtonGroup(this);
+  for (size_t i = 0; i < OptLen.size(); ++i) {
+    OptLen[i] = new QRadioButton(Q(len[i]), FrameDraw);
+    PlaceTwips(OptLen[i], 120 + 1020 * static_cast<double>(i), 300, 990, 285);
+    lenGroup->addButton(OptLen[i]);
+  }
+  const char* rot[] = {"右巻", "左巻"};
+  auto* rotGroup = new QButtonGroup(this);
+  for (size_t i = 0; i < OptRot.size(); ++i) {
+    OptRot[i] = new QRadioButton(Q(rot[i]), FrameDraw);
+    PlaceTwips(OptRot[i], 3300 + 960 * static_cast<double>(i), 300, 930, 285);
+    rotGroup->addButton(OptRot[i]);
+  }
   Frame7 = new QGroupBox(Q("出力条件"), Central);
   ChkRot = new QCheckBox(Q("ばねを垂直に作図"), Frame7);
   ChkYomoku = new QCheckBox(Q("CSVを要目表ﾃﾞｰﾀとする"), Frame7);
@@ -261,6 +307,17 @@ void SpringWindow::ConnectHandlers() {
       if (on) OptTanni_Click(i);
     });
   }
+  for (int i = 0; i < 3; ++i) {
+    connect(OptLen[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) OptLen_Click(i);
+    });
+  }
+  for (int i = 0; i < 2; ++i) {
+    connect(OptRot[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) OptRot_Click(i);
+    });
+  }
+  connect(ChkRot, &QCheckBox::toggled, this, [this] { ChkRot_Click(); });
   connect(Tab1, &QTabWidget::currentChanged, this, [this](int) {
     const int previous = shownTab_;
     shownTab_ = Tab1->currentIndex();
@@ -422,7 +479,6 @@ void SpringWindow::Form_Resize() {
   PlaceTwips(FrameDraw, kPictureLeft, framesTop, 5400, 1200);
   PlaceTwips(Frame7, kPictureLeft + 5460, framesTop, std::max(2775.0, picW - 5460), 1200);
   PlaceTwips(Tab1, 120, 1290, 6870, std::max(8700.0, framesTop + 1200 - 1290));
-  LayoutOwnControls();
   if (Tab1->currentIndex() == 3) {
     DrawSpringPicture();
   } else {
@@ -465,8 +521,8 @@ void SpringWindow::ShowZoomFaces(bool enabled) {
   OptImgMode[0]->setEnabled(enabled);
   OptImgMode[1]->setEnabled(enabled);
   OptImgMode[1]->setIcon(ZoomFaceIcon(ZoomFace::ZoomMode, enabled));
-  BtnZMBak->setEnabled(enabled);
-  BtnZMBak->setIcon(ZoomFaceIcon(ZoomFace::PreviousView, enabled));
+  // "前画面" stays off while there is no earlier view to go back to.
+  SetZoomBackButton(enabled && View.ViewHistory[0].Scale > 0);
   BtnZMClr->setEnabled(enabled);
   BtnZMClr->setIcon(ZoomFaceIcon(ZoomFace::WholePicture, enabled));
 }

@@ -187,6 +187,20 @@ void SpringWindow::RunAssistant(QLineEdit* box, const std::string& label, bool l
   RunAssistButton(AssistContextOf(st_), handOver, box, PrevText, this);
 }
 
+// ---- picture options ------------------------------------------------------------------------------
+
+void SpringWindow::OptLen_Click(int index) {
+  LenChoice = index;
+  DrawSpringPicture();
+}
+
+void SpringWindow::OptRot_Click(int index) {
+  st_.StartUp.ArcReverse = index;
+  DrawSpringPicture();
+}
+
+void SpringWindow::ChkRot_Click() { DrawSpringPicture(); }
+
 // ---- undo, outputs, comments ----------------------------------------------------------------------
 
 void SpringWindow::RecordUndo(int item, const std::string& oldText, const std::string& newText) {
@@ -196,6 +210,9 @@ void SpringWindow::RecordUndo(int item, const std::string& oldText, const std::s
 void SpringWindow::UpdateOutputButtons() {
   if (ChangeGuard(0) == 0 || ChangeGuard(1) == 0) return;
   const bool valid = FrameValues().ResultsValid == 1;
+  // Stale results leave the results tab for the first tab (before the tab
+  // is disabled, which would move to its neighbour).
+  if (!valid && Tab1->currentIndex() == 3) Tab1->setCurrentIndex(0);
   Tab1->setTabEnabled(3, valid);
   for (QPushButton* b : {BtnPdfOut, BtnBmpOut, BtnPrintOut, BtnCsvOut, BtnHtmlOut, BtnClipCopy, BtnExcelOut,
                          BtnDxfOut, BtnPreView}) {
@@ -208,12 +225,11 @@ void SpringWindow::UpdateOutputButtons() {
   const bool cad = valid && !st_.StartUp.CadName.empty() && !st_.StartUp.CadProgram.empty();
   BtnCadOut->setEnabled(cad);
   if (MnuCadOut) MnuCadOut->setEnabled(cad);
-  if (!valid && Tab1->currentIndex() == 3) Tab1->setCurrentIndex(0);
 }
 
 void SpringWindow::ShowJudgement(int level) {
   JudgementLevel = level;
-  const QPixmap face = JudgementPicture(level, BtnComment->height() - 8);
+  const QPixmap face = JudgementPicture(level, BtnComment->height() - 14);
   BtnComment->setIcon(QIcon(face));
   BtnComment->setIconSize(face.size());
 }

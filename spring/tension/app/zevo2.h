@@ -9,8 +9,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
+#include "spring/common/picture/spring_picture.h"
 #include "spring/common/ui/spring_window.h"
 #include "spring/tension/core/tension_data.h"
 #include "spring/tension/files/tension_data_file.h"
@@ -44,12 +46,13 @@ class Zevo2 : public SpringWindow {
   bool Form_Load(const std::string& commandLine);
 
   TensionSpringData Data;
+  // The spring picture as the last drawing left it: its primitive list for
+  // the outputs, its view for pan and zoom.
+  SpringPicture Picture;
   // The data file of the window, also of its memory slots and snapshots,
   // and what the settings file keeps beside the data set.
   TensionDataFile DataFile{Data, st_.Report.ReportSettings};
   TensionSettings Settings;
-  // Which length the spring picture shows: 0 free, 1 set, 2 working.
-  int LenChoice = 0;
 
   // ---- tab 1: design bases ----
   std::array<QRadioButton*, 2> OptLoad{};
@@ -99,8 +102,6 @@ class Zevo2 : public SpringWindow {
   QLabel* LblCapper = nullptr;
   std::array<QLabel*, 2> LblWahle{};
   // ---- picture options ----
-  std::array<QRadioButton*, 3> OptLen{};
-  std::array<QRadioButton*, 2> OptRot{};
   QCheckBox* ChkHook = nullptr;
 
   // ---- handlers ----
@@ -112,10 +113,7 @@ class Zevo2 : public SpringWindow {
   void OptYuko_Click(int index);
   void ChkSenkei_Click();
   void BtnGetSunpou_Click(int index);
-  void OptLen_Click(int index);
-  void OptRot_Click(int index);
   void ChkHook_Click();
-  void ChkRot_Click();
   void BtnClc_Click();
   void ShowTensionResults();
   void DrawTensionSpring();
@@ -129,6 +127,8 @@ class Zevo2 : public SpringWindow {
   const MaterialTable& Materials() const override { return Data.Materials; }
   const WireDiameterList& Wires() const override { return Data.Wires; }
   void ConvertTypedTexts(int fromMode, int toMode) override;
+  // An undo step's value back into its control, on the tab that shows it.
+  void PutBack(int item, const std::string& value, char direction) override;
 
   // The box texts into the data set, as the calculation reads them.
   void ReadBoxes();
@@ -145,12 +145,8 @@ class Zevo2 : public SpringWindow {
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment) override;
   bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) override;
   DataFileAccess DataAccess() override { return DataFile.Access(); }
-  void PutBack(int item, const std::string& value, char direction) override;
   // The boxes' texts as they stand.
   TensionBoxTexts BoxTexts() const;
-
- protected:
-  void LayoutOwnControls() override;
 
  private:
   void BuildDesignTab();
@@ -159,8 +155,10 @@ class Zevo2 : public SpringWindow {
   void BuildPictureOptions();
   void ConnectOwnHandlers();
   void WireFiles();
-  // Common ends of the basis options: flags, buttons, one undo step.
-  void FinishBasisOption(int item, int oldIndex, int newIndex);
+  // The steps every basis option shares: the first change guard off while
+  // `relabel` sets the controls that depend on the choice, the index into
+  // `field`, results stale, data changed, the output buttons, one undo step.
+  void BasisOption(int item, int& field, int index, const std::function<void()>& relabel);
   void ShowStressBox(bool fromList);
   void SetBoxText(QLineEdit* box, const std::string& text);
   void ShowResultView(const TensionResultView& view);

@@ -1,14 +1,9 @@
-// The tension spring window's data files, settings file and undo put-back:
-// the window's data file for the open and save commands, the memory slots
-// and the undo snapshots; what the settings file keeps of the window; and
-// where each undo item's value goes back (the item table of tension_undo.h).
+// The tension spring window's data files and settings file: the window's
+// data file for the open and save commands, the memory slots and the undo
+// snapshots, and what the settings file keeps of the window.
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QTabWidget>
 
-#include "common/ui/flex_grid.h"
 #include "common/ui/twips_layout.h"
 #include "platform/qt_text.h"
 #include "spring/tension/app/zevo2.h"
@@ -82,59 +77,6 @@ void Zevo2::SaveSettings() {
   Settings.RotChecked = ChkRot->isChecked() ? 1 : 0;
   Settings.HookChecked = ChkHook->isChecked() ? 1 : 0;
   SaveTensionSettings(Settings, Data, st_);  // a failure is not reported
-}
-
-// ---- undo put-back ----------------------------------------------------------------------
-
-void Zevo2::PutBack(int item, const std::string& value, char) {
-  const TensionUndoTarget t = TensionUndoTargetOf(item);
-  if (t.Tab >= 0) Tab1->setCurrentIndex(t.Tab);
-  const int n = UndoWholeValue(value);
-  auto select = [n](auto& set) {
-    if (n >= 0 && n < static_cast<int>(set.size())) set[static_cast<size_t>(n)]->setChecked(true);
-  };
-  using K = TensionUndoTarget::Kind;
-  switch (t.kind) {
-    case K::Tab:
-      if (n >= 0 && n < Tab1->count()) Tab1->setCurrentIndex(n);
-      break;
-    case K::MaterialRow:
-      if (n >= 1 && n < GridZai->Rows()) {
-        GridZai->SetRow(n);
-        GridZai->SetCol(0);
-      }
-      break;
-    case K::Option:
-      switch (item) {
-        case kItemLoad: select(OptLoad); break;
-        case kItemDia: select(OptDia); break;
-        case kItemStress: select(OptStress); break;
-        case kItemBaneK: select(OptBaneK); break;
-        case kItemHook: select(OptHook); break;
-        case kItemYuko: select(OptYuko); break;
-        default: break;
-      }
-      break;
-    case K::Box: {
-      QLineEdit* boxes[] = {TxtDia, TxtStress, TxtBaneK, TxtSetLen, TxtLoad, TxtLoadLen, TxtHook};
-      QLineEdit* box = boxes[t.Box];
-      box->setText(Q(value));
-      if (!t.FocusWhenVisible || box->isVisible()) box->setFocus();
-      break;
-    }
-    case K::Check:
-      ChkSenkei->setChecked(n == 1);
-      break;
-    case K::List: {
-      const int entry = ComboSenkei->findText(Q(value), Qt::MatchExactly);
-      if (entry >= 0) ComboSenkei->setCurrentIndex(entry);
-      ComboSenkei->setFocus();
-      break;
-    }
-    case K::WholeData:  // the snapshot puts the data back
-    case K::None:
-      break;
-  }
 }
 
 }  // namespace zel
