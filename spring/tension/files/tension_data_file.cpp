@@ -37,9 +37,17 @@ void SetBoxTexts(TensionSpringData& d, const TensionBoxTexts& t) {
 std::string OneField(const std::string& line) {
   if (TrimBlanks(line).empty()) return {};
   TextReader reader(line);
-  // Blanks inside quotes, or after a quote left open, mean nothing in a
-  // number box; without them the text reads back as it was written.
-  return TrimBlanks(reader.InputItem());
+  std::string field = reader.InputItem();
+  // A number box's text holds no comma, no quotes and no blanks at its
+  // ends, even where a quoted field gave them: so it reads back as written.
+  field = field.substr(0, field.find(','));
+  for (std::string before; before != field;) {
+    before = field;
+    field = TrimBlanks(field);
+    if (!field.empty() && field.front() == '"') field.erase(0, 1);
+    if (!field.empty() && field.back() == '"') field.pop_back();
+  }
+  return field;
 }
 
 namespace {

@@ -35,7 +35,8 @@ TensionBoxTexts BoxTextsOf(const TensionSpringData& data);
 void SetBoxTexts(TensionSpringData& data, const TensionBoxTexts& texts);
 
 // A box text as the file gives it back: the line up to its first comma, a
-// text in double quotes without them, blanks at both ends removed.
+// text in double quotes without them, blanks at both ends removed; a quoted
+// field is cut at a comma too, so that the text reads back as written.
 std::string OneField(const std::string& line);
 
 void WriteTensionBody(TextWriter& w, const TensionSpringData& data, const TensionBoxTexts& boxes,

@@ -33,7 +33,7 @@ TEST(TensionDataKind, CaptionsTagsAndDialogTypes) {
 
 TEST(OneField, UpToTheFirstCommaWithoutQuotes) {
   const std::pair<const char*, const char*> cases[] = {
-      {" 12.5 ", "12.5"}, {"12,5", "12"}, {"\"7,5\"", "7,5"}, {"\" 8 \"", "8"}, {"\"9 ", "9"}, {"", ""}, {"   ", ""}, {"abc", "abc"}};
+      {" 12.5 ", "12.5"}, {"12,5", "12"}, {"\"7,5\"", "7"}, {"\"\"x\"", ""}, {"\" 8 \"", "8"}, {"\"9 ", "9"}, {"", ""}, {"   ", ""}, {"abc", "abc"}};
   for (const auto& [line, field] : cases) EXPECT_EQ(OneField(line), field) << line;
 }
 
