@@ -112,6 +112,23 @@ TEST_F(DocumentCommandsTest, OpenReadsTheChosenFileAndSaysSo) {
   EXPECT_EQ(c.log, (std::vector<std::string>{"commit", "settings", "read a.Z8TT", "after read", "after open"}));
 }
 
+TEST_F(DocumentCommandsTest, OpenNamesTheFileReadWhereTheCalculatorSaysSo) {
+  WriteFile("a.Z8TT", "42");
+  Calculator c;
+  c.commands = DocumentCommands(TestKind(), {&c.DataChanged, &c.DataFolder, &c.CurrentFolder, &c.OutFileName},
+                                [&] {
+                                  DocumentHooks h;
+                                  h.Read = [](const std::string&, std::string&, std::string&) { return true; };
+                                  h.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
+                                    return CommandLineReadMessage(folder, name);
+                                  };
+                                  return h;
+                                }());
+  fake->fileAnswers = {dir.path() + "a.Z8TT"};
+  ASSERT_TRUE(c.commands.Open());
+  EXPECT_EQ(Prompts(), std::vector<std::string>{dir.path() + "a.Z8TTの読込が完了しました．"});
+}
+
 TEST_F(DocumentCommandsTest, OpenOverChangedDataAsksFirst) {
   WriteFile("a.Z8TT", "42");
   for (int answer : {vbCancel, vbOK}) {

@@ -50,24 +50,13 @@ std::string OneField(const std::string& line) {
   return field;
 }
 
-namespace {
-
-// The fourteen held values in file order.
-template <typename Data>
-auto HeldValues(Data& d) -> std::array<decltype(&d.InnerDia), 14> {
-  return {&d.InnerDia, &d.OuterDia, &d.MeanDia,   &d.WireDia,    &d.SpringRate, &d.TotalTurns, &d.SetLen,
-          &d.UseLen,   &d.SetLoad,  &d.UseLoad,   &d.UseStress,  &d.AllowStress, &d.FreeLen,   &d.InitTension};
-}
-
-}  // namespace
-
 void WriteTensionBody(TextWriter& w, const TensionSpringData& d, const TensionBoxTexts& boxes,
                       bool previousLayout) {
-  for (int v : {d.MatIndex, d.UnitMode, d.LoadKind, d.DiaBasis, d.RateBasis, d.WireBasis, d.HookKind,
-                d.TurnsRounding}) {
-    w.Item(static_cast<double>(v));
+  w.Item(static_cast<double>(d.MatIndex));
+  for (const TensionOptionField& o : kTensionOptions) {
+    const bool wireChoice = o.Field == &TensionSpringData::WireFromList;
+    if (!wireChoice || !previousLayout) w.Item(static_cast<double>(d.*o.Field));
   }
-  if (!previousLayout) w.Item(static_cast<double>(d.WireFromList));
   WriteReservedLines(w, previousLayout);
   for (const std::string& text : boxes) w.Line(text);
   for (const double* v : HeldValues(d)) w.Item(*v);
@@ -78,16 +67,13 @@ BodyEnd ReadTensionBody(LineCursor& in, TensionSpringData& d, bool previousLayou
   // could not be selected: such a file is not understood.
   const int lastRow = d.Materials.MatCount > 0 ? d.Materials.MatCount : kSmallIntMax;
   d.MatIndex = in.WholeIn(0, lastRow);
-  // The texts stand in the file's own unit system.
-  ApplyTensionUnitSystem(d, in.WholeIn(0, 1));
-  d.LoadKind = in.WholeIn(0, 1);
-  d.DiaBasis = in.WholeIn(0, 2);
-  d.RateBasis = in.WholeIn(0, 4);
-  d.WireBasis = in.WholeIn(0, 2);
-  d.HookKind = in.WholeIn(0, 5);
-  d.TurnsRounding = in.WholeIn(0, 1);
   // A file of the previous version leaves the wire-list choice as it is.
-  if (!previousLayout) d.WireFromList = in.WholeIn(0, 1);
+  for (const TensionOptionField& o : kTensionOptions) {
+    const bool wireChoice = o.Field == &TensionSpringData::WireFromList;
+    if (!wireChoice || !previousLayout) d.*o.Field = in.WholeIn(0, o.Last);
+  }
+  // The texts stand in the file's own unit system.
+  ApplyTensionUnitSystem(d, d.UnitMode);
   SkipReservedLines(in, previousLayout);
   TensionBoxTexts boxes;
   for (std::string& text : boxes) text = OneField(in.Line());

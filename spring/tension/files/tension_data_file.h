@@ -34,6 +34,27 @@ using TensionBoxTexts = std::array<std::string, kTensionBoxCount>;
 TensionBoxTexts BoxTextsOf(const TensionSpringData& data);
 void SetBoxTexts(TensionSpringData& data, const TensionBoxTexts& texts);
 
+// The option indexes in the order of both files, with the last index of
+// each set; the wire-list choice, last, is not in a previous version's file.
+struct TensionOptionField {
+  int TensionSpringData::*Field;
+  int Last;
+};
+inline constexpr TensionOptionField kTensionOptions[] = {
+    {&TensionSpringData::UnitMode, 1},      {&TensionSpringData::LoadKind, 1},  {&TensionSpringData::DiaBasis, 2},
+    {&TensionSpringData::RateBasis, 4},     {&TensionSpringData::WireBasis, 2}, {&TensionSpringData::HookKind, 5},
+    {&TensionSpringData::TurnsRounding, 1}, {&TensionSpringData::WireFromList, 1},
+};
+
+// The fourteen held values in the order of the data file and the settings
+// file: InnerDia, OuterDia, MeanDia, WireDia, SpringRate, TotalTurns, SetLen,
+// UseLen, SetLoad, UseLoad, UseStress, AllowStress, FreeLen, InitTension.
+template <typename Data>
+auto HeldValues(Data& d) -> std::array<decltype(&d.InnerDia), 14> {
+  return {&d.InnerDia, &d.OuterDia, &d.MeanDia,   &d.WireDia,    &d.SpringRate, &d.TotalTurns, &d.SetLen,
+          &d.UseLen,   &d.SetLoad,  &d.UseLoad,   &d.UseStress,  &d.AllowStress, &d.FreeLen,   &d.InitTension};
+}
+
 // A box text as the file gives it back: the line up to its first comma, a
 // text in double quotes without them, blanks at both ends removed; a quoted
 // field is cut at a comma too, so that the text reads back as written.

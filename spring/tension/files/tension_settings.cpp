@@ -8,25 +8,6 @@ namespace zel {
 
 namespace {
 
-// The fourteen held values in the order of lines 31 to 44 (and of the data
-// file).
-template <typename Data>
-auto HeldValues(Data& d) -> std::array<decltype(&d.InnerDia), 14> {
-  return {&d.InnerDia, &d.OuterDia, &d.MeanDia,   &d.WireDia,    &d.SpringRate, &d.TotalTurns, &d.SetLen,
-          &d.UseLen,   &d.SetLoad,  &d.UseLoad,   &d.UseStress,  &d.AllowStress, &d.FreeLen,   &d.InitTension};
-}
-
-// Lines 16 to 23 with the range of each option.
-struct OptionLine {
-  int TensionSpringData::*Field;
-  int Last;
-};
-constexpr OptionLine kOptionLines[] = {
-    {&TensionSpringData::UnitMode, 1},  {&TensionSpringData::LoadKind, 1},      {&TensionSpringData::DiaBasis, 2},
-    {&TensionSpringData::RateBasis, 4}, {&TensionSpringData::WireBasis, 2},     {&TensionSpringData::HookKind, 5},
-    {&TensionSpringData::TurnsRounding, 1}, {&TensionSpringData::WireFromList, 1},
-};
-
 // The number of tail lines (62 on) that must all be there to be used.
 constexpr int kTailLinesNeeded = 12;
 
@@ -47,7 +28,7 @@ std::string ComposeTensionSettings(const TensionSettings& s, const TensionSpring
   w.Text(s.DataFolder).Text(s.BmpFolder).Text(rs.PdfFolder);
   w.Text(s.CsvFolder).Text(s.HtmlFolder).Text(s.DxfFolder);
   w.Whole(d.MatIndex);
-  for (const OptionLine& o : kOptionLines) w.Whole(d.*o.Field);
+  for (const TensionOptionField& o : kTensionOptions) w.Whole(d.*o.Field);
   for (const std::string& text : s.BoxTexts) w.Text(text);
   for (const double* v : HeldValues(d)) w.Number(*v);
   w.Whole(s.RotChecked).Whole(s.CarriedNumber).Whole(s.HookChecked);
@@ -115,7 +96,7 @@ void ApplyTensionSettings(const std::vector<std::string>& lines, TensionSettings
   s.MaterialRow = 0;
   whole(s.MaterialRow, 0);
   d.MatIndex = s.MaterialRow;
-  for (const OptionLine& o : kOptionLines) whole(d.*o.Field, 0, o.Last);
+  for (const TensionOptionField& o : kTensionOptions) whole(d.*o.Field, 0, o.Last);
   ApplyTensionUnitSystem(d, d.UnitMode);
   for (std::string& box : s.BoxTexts) {
     if (const auto line = in.Next()) box = OneField(*line);
