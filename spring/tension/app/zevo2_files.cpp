@@ -26,6 +26,9 @@ void Zevo2::WireFiles() {
     const FlagScope quietGuard(ChangeGuard(1), 0);
     const TensionBoxTexts texts = BoxTextsOf(Data);
     ShowDataSet(texts, Data.MatIndex);
+    // The chart was drawn while the options were set, for the row selected
+    // before; the picture shown follows the row read.
+    SwitchSpringView();
   };
 }
 

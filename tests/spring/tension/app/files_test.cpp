@@ -188,6 +188,8 @@ class Zevo2FilesTest : public QObject {
     w.TxtHook->setText("6");
     w.GridZai->SetRow(2);
     rig.st.Report.ReportSettings.Title = "続きの題";
+    w.setGeometry(120, 90, w.width() + 40, w.height() + 30);
+    const QRect place = w.geometry();
     w.MnuEnd_Click();
     QVERIFY(FindFile(rig.app, "ZEL8_ZEVO2.MNU"));
 
@@ -199,6 +201,7 @@ class Zevo2FilesTest : public QObject {
     again->StartEnv.appPath = rig.app;
     QVERIFY(again->Form_Load(""));
     QVERIFY(rig.startUpEnabled[1]);
+    QCOMPARE(again->geometry(), place);
     QCOMPARE(again->Data.HookKind, static_cast<int>(kHookSquare));
     QVERIFY(again->OptHook[3]->isChecked());
     QCOMPARE(S(again->TxtBaneK->text()), std::string("12"));
