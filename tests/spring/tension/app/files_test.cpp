@@ -131,6 +131,8 @@ class Zevo2FilesTest : public QObject {
     const std::string whole = ReadBytes(rig.app + "cut.Z8S2");
     WriteBytes(rig.app + "cut.Z8S2", whole.substr(0, whole.size() / 2));
     const int undoSteps = rig.UndoCount();
+    rig.st.Report.ReportSettings.OutFileName = "before.Z8S2";
+    w.OutFolder = rig.app;
     rig.fake->messages.clear();
     rig.fake->msgAnswers = {vbOK};
     rig.fake->fileAnswers.push_back(rig.app + "cut.Z8S2");
@@ -143,6 +145,19 @@ class Zevo2FilesTest : public QObject {
     QCOMPARE(S(w.windowTitle()), std::string("引張コイルばね"));
     QCOMPARE(w.DataChanged, 1);
     QCOMPARE(rig.UndoCount(), undoSteps);
+    QCOMPARE(rig.st.Report.ReportSettings.OutFileName, std::string("before.Z8S2"));
+  }
+
+  void startingFromAFileNotReadWholeShowsTheStartUpDialogAgain() {
+    Rig rig;
+    WriteSpringFile(rig.app, "cut.Z8S2");
+    const std::string whole = ReadBytes(rig.app + "cut.Z8S2");
+    WriteBytes(rig.app + "cut.Z8S2", whole.substr(0, whole.size() / 2));
+    rig.fake->fileAnswers.push_back(rig.app + "cut.Z8S2");
+    QVERIFY(rig.Start({Choose(2), Choose(0)}));
+    QCOMPARE(rig.startUpShown, 2);
+    QVERIFY(Shown(rig, "データ読込に失敗しました．"));
+    QCOMPARE(rig.st.Report.ReportSettings.OutFileName, std::string());
   }
 
   void aCancelledOpenChangesNothingNotEvenTheSettingsFile() {
