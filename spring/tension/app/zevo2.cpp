@@ -19,7 +19,6 @@
 #include "platform/platform.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
-#include "spring/tension/files/tension_data_file.h"
 
 namespace zel {
 
