@@ -210,8 +210,11 @@ void SpringWindow::BuildTopBand() {
     PlaceTwips(b, x, 135, 690, 420);
     x += 695;
   }
-  BtnPrintOut->setEnabled(false);
-  BtnPdfOut->setEnabled(false);
+  // No results yet: every output waits for the first calculation.
+  for (QPushButton* b : {BtnPrintOut, BtnPdfOut, BtnCadOut, BtnDxfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut,
+                         BtnClipCopy, BtnExcelOut}) {
+    b->setEnabled(false);
+  }
 }
 
 void SpringWindow::BuildTabs() {
