@@ -191,7 +191,7 @@ void SpringWindow::BuildTopBand() {
   FrmMemory = new MemoryFrame(Memory, c);
   FrmMemory->OptClcMemoMode[1]->setText(Q("MS"));
   PlaceTwips(FrmMemory, 120, 630, 8820, 600);
-  FrmMemory->FocusPicture = [this] { FocusPicture(); };
+  FrmMemory->FocusPicture = [this] { FocusShownPicture(); };
 
   Frame8 = new QGroupBox(c);
   PlaceTwips(Frame8, 9000, 630, 6345, 600);

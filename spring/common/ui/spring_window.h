@@ -269,6 +269,9 @@ class SpringWindow : public QMainWindow,
   virtual bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
   virtual bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment);
   virtual DataFileAccess DataAccess() { return {}; }
+  // The memory's read mode: the focus to the picture shown and enabled,
+  // looked for in the order Pic1, PicSanko, PicZai.
+  void FocusShownPicture();
 
  protected:
   // ViewHost: the spring picture's view.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "common/ui/picture_box.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
 #include "spring/common/ui/spring_window.h"
@@ -93,6 +94,15 @@ void SpringWindow::CompleteDocumentHooks(DocumentHooks& h) {
     ChangeGuard(0) = -1;
     Undo.InitUndo();
   };
+}
+
+void SpringWindow::FocusShownPicture() {
+  for (PictureBox* picture : {Pic1, PicSanko, PicZai}) {
+    if (picture->isVisible() && picture->isEnabled()) {
+      picture->setFocus();
+      return;
+    }
+  }
 }
 
 }  // namespace zel

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/files.h"
+#include "common/ui/picture_box.h"
 #include "frame/ui/memory_frame.h"
 #include "spring/tension/files/tension_data_file.h"
 #include "tests/spring/tension/app/zevo2_rig.h"
@@ -329,7 +330,10 @@ class Zevo2FilesTest : public QObject {
     // A recall in read mode: the data back, calculated at once.
     w.TxtDia->setText("20");
     QCOMPARE(w.Data.ResultsValid, 0);
+    QApplication::setActiveWindow(&w);
     m.OptClcMemoMode_Click(0);
+    // Read mode gives the picture shown the focus: here the material chart.
+    QVERIFY(w.PicZai->hasFocus());
     m.TxtClcMemoCom->setText(Q(""));
     m.BtnClcMemoNo_Click(3);
     QCOMPARE(S(w.TxtDia->text()), std::string("10"));
