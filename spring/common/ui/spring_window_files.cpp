@@ -86,6 +86,9 @@ void SpringWindow::CompleteDocumentHooks(DocumentHooks& h) {
   h.AfterRead = [this] {
     if (Tab1->currentIndex() == 3) Tab1->setCurrentIndex(0);
     SwitchSpringView();
+    // The results of the data before are not the file's: the outputs wait
+    // for the next calculation.
+    UpdateOutputButtons();
   };
   h.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
     return CommandLineReadMessage(folder, name);

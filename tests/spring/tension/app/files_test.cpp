@@ -94,11 +94,16 @@ class Zevo2FilesTest : public QObject {
     first.w->BtnSave_Click();
     QVERIFY(Shown(first, first.app + "kgf.Z8S2にデータを保存しました．"));
 
-    // Opened into a window in SI units that holds undo steps.
+    // Opened into a window in SI units that shows results and holds undo
+    // steps.
     Rig rig;
     QVERIFY(rig.Start());
     Zevo2& w = *rig.w;
+    rig.Calculate();
+    QVERIFY(w.BtnPdfOut->isEnabled());
     rig.TypeSpring("50", "90");
+    w.BtnClc_Click();
+    QCOMPARE(w.Tab1->currentIndex(), 3);
     QVERIFY(rig.UndoCount() > 0);
     fs::copy_file(first.app + "kgf.Z8S2", rig.app + "kgf.Z8S2");
     rig.fake->messages.clear();
@@ -117,6 +122,10 @@ class Zevo2FilesTest : public QObject {
     QCOMPARE(rig.UndoCount(), 0);
     QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
     QCOMPARE(S(w.windowTitle()), std::string("引張コイルばね - [kgf.Z8S2]"));
+    // The results shown before belong to other data: tab 0, outputs off.
+    QCOMPARE(w.Tab1->currentIndex(), 0);
+    QVERIFY(!w.BtnPdfOut->isEnabled());
+    QVERIFY(!w.Tab1->isTabEnabled(3));
     w.BtnClc_Click();
     QCOMPARE(w.Data.ResultsValid, 1);
     QCOMPARE(w.Data.WireDia, wire);
