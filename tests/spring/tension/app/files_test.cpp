@@ -350,6 +350,11 @@ class Zevo2FilesTest : public QObject {
     QCOMPARE(w.Data.WireDia, wire);
     QCOMPARE(S(m.TxtClcMemoCom->text()), std::string("ばねＡ"));
     QCOMPARE(w.Memory.View.SlotColor[3], rig.st.StartUp.MemoFilledActiveColor);
+    // Recalled again while the results tab hides the calculate button.
+    QCOMPARE(w.Tab1->currentIndex(), 3);
+    QVERIFY(w.BtnClc->isHidden());
+    m.BtnClcMemoNo_Click(3);
+    QCOMPARE(w.Data.ResultsValid, 1);
 
     // Ten used: "MS" off.
     m.OptClcMemoMode_Click(1);
