@@ -104,15 +104,25 @@ bool WriteDataFileFrame(const DataFileKind& kind, const std::string& folder, std
 
 std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
                                            const std::vector<std::string>& lines,
-                                           const std::string& fileName, const BodyReader& body) {
+                                           const std::string& fileName, const BodyReader& body,
+                                           DataFileStatus* status) {
   const bool previous = HasPreviousExtension(kind, fileName);
+  DataFileStatus ignored;
+  DataFileStatus& outcome = status ? *status : ignored;
+  outcome = DataFileStatus::NotUnderstood;
   try {
     LineCursor in(lines);
-    if (in.Line().find(kind.NameCheck) == std::string::npos) return std::nullopt;
+    if (in.AtEnd() || in.Line().find(kind.NameCheck) == std::string::npos) {
+      outcome = DataFileStatus::Refused;
+      return std::nullopt;
+    }
     in.Line();  // the kind tag is not compared
     DataFileFrame frame;
     frame.Memo = in.Line();
-    if (body(in, previous) == BodyEnd::FileEnds) return frame;
+    if (body(in, previous) == BodyEnd::FileEnds) {
+      outcome = DataFileStatus::Read;
+      return frame;
+    }
     if (kind.ReservedLines == ReservedLinesPlace::AfterBody) SkipReservedLines(in, previous);
     frame.HasReport = true;
     frame.Title = in.Line();
@@ -123,27 +133,38 @@ std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
       if (i > 0) frame.Comment += "\r\n";
       frame.Comment += rest[i];
     }
+    outcome = DataFileStatus::Read;
     return frame;
   } catch (const DataFileError&) {
     return std::nullopt;
   }
 }
 
+LoadedDataFile LoadDataFileFrame(const DataFileKind& kind, const std::string& folder,
+                                 const std::string& name, const BodyReader& body) {
+  LoadedDataFile loaded;
+  if (folder.empty() || name.empty()) return loaded;
+  const auto lines = ReadTextLines(folder + name);
+  if (!lines) {
+    loaded.Status = DataFileStatus::Unreadable;
+    return loaded;
+  }
+  loaded.Frame = ParseDataFile(kind, *lines, name, body, &loaded.Status);
+  return loaded;
+}
+
 std::optional<DataFileFrame> ReadDataFileFrame(const DataFileKind& kind, const std::string& folder,
                                                std::string& name, const BodyReader& body) {
-  if (folder.empty() || name.empty()) {
+  LoadedDataFile loaded = LoadDataFileFrame(kind, folder, name, body);
+  if (loaded.Status == DataFileStatus::NoName) {
     name.clear();
     return std::nullopt;
   }
-  std::optional<DataFileFrame> frame;
-  if (const auto lines = ReadTextLines(folder + name)) {
-    frame = ParseDataFile(kind, *lines, name, body);
-  }
-  if (!frame) {
+  if (!loaded.Frame) {
     platform().MsgBox(RefusalMessage(kind), vbExclamation, kRefusalTitle);
     name.clear();
   }
-  return frame;
+  return std::move(loaded.Frame);
 }
 
 }  // namespace zel

@@ -61,6 +61,19 @@ bool HasPreviousExtension(const DataFileKind& kind, const std::string& fileName)
 // The message of a refused file and its title.
 std::string RefusalMessage(const DataFileKind& kind);
 inline constexpr const char* kRefusalTitle = "既存データを開く";
+// The message of a file of the calculator's kind that could not be read
+// whole, where a calculator tells it apart from a refused file.
+inline constexpr const char* kReadFailedMessage = "データ読込に失敗しました．";
+inline constexpr const char* kReadFailedTitle = "既存データ読込";
+
+// What became of a data file that was to be read.
+enum class DataFileStatus {
+  Read,           // understood whole
+  NoName,         // the folder or the name was empty: nothing was tried
+  Unreadable,     // the file could not be opened or decoded
+  Refused,        // line 1 does not name the calculator
+  NotUnderstood,  // the calculator's file, but not understood whole
+};
 
 // A file that is not understood.
 class DataFileError : public std::runtime_error {
@@ -133,9 +146,19 @@ bool WriteDataFileFrame(const DataFileKind& kind, const std::string& folder, std
 
 // Parses the lines of a data file. Nothing when line 1 lacks the name check
 // or the file is not understood; the body reader's copy must then be dropped.
+// `status`, when given, tells the two apart.
 std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
                                            const std::vector<std::string>& lines,
-                                           const std::string& fileName, const BodyReader& body);
+                                           const std::string& fileName, const BodyReader& body,
+                                           DataFileStatus* status = nullptr);
+
+// Reads and parses folder & name without a message; `name` is left as it is.
+struct LoadedDataFile {
+  DataFileStatus Status = DataFileStatus::NoName;
+  std::optional<DataFileFrame> Frame;  // set exactly when Status is Read
+};
+LoadedDataFile LoadDataFileFrame(const DataFileKind& kind, const std::string& folder,
+                                 const std::string& name, const BodyReader& body);
 
 // Reads and parses folder & name. An empty folder or name empties `name`
 // and gives nothing, silently. A file that cannot be read or is refused shows

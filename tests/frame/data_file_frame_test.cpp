@@ -205,6 +205,41 @@ TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
   EXPECT_EQ(file.data, Sample());
 }
 
+// Read quietly, a file tells why it was not taken: a calculator that shows a
+// failed read apart from a refused file (the springs) needs the difference.
+TEST_F(DataFileOnDisk, LoadingTellsARefusedFileFromOneNotUnderstood) {
+  file.data = Sample();
+  ASSERT_TRUE(Write("good.Z8TY"));
+  const Lines lines = *ReadTextLines(dir.path() + "good.Z8TY");
+  auto reader = [](LineCursor& in, bool p) {
+    ToyData scratch;
+    return toy::ReadToyBody(in, scratch, Place::InBody, p);
+  };
+  WriteLines("cut.Z8TY", Lines(lines.begin(), lines.begin() + 5));
+  Lines other = lines;
+  other[0] = "Korvanaゼルヴァ・軸の応力計算";
+  WriteLines("other.Z8TY", other);
+  WriteLines("empty.Z8TY", {});
+  const struct {
+    const char* folder;
+    const char* name;
+    DataFileStatus status;
+  } cases[] = {
+      {"dir", "good.Z8TY", DataFileStatus::Read},       {"dir", "cut.Z8TY", DataFileStatus::NotUnderstood},
+      {"dir", "other.Z8TY", DataFileStatus::Refused},   {"dir", "empty.Z8TY", DataFileStatus::Refused},
+      {"dir", "none.Z8TY", DataFileStatus::Unreadable}, {"", "good.Z8TY", DataFileStatus::NoName},
+      {"dir", "", DataFileStatus::NoName},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = std::string(c.folder) == "dir" ? dir.path() : "";
+    const LoadedDataFile loaded = LoadDataFileFrame(file.kind, folder, c.name, reader);
+    EXPECT_EQ(loaded.Status, c.status);
+    EXPECT_EQ(loaded.Frame.has_value(), c.status == DataFileStatus::Read);
+  }
+  EXPECT_TRUE(fake->messages.empty());
+}
+
 TEST_F(DataFileOnDisk, EmptyFolderOrNameWritesAndReadsNothing) {
   std::string name = "a.Z8TY";
   std::string empty;

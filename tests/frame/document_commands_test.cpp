@@ -112,6 +112,47 @@ TEST_F(DocumentCommandsTest, OpenReadsTheChosenFileAndSaysSo) {
   EXPECT_EQ(c.log, (std::vector<std::string>{"commit", "settings", "read a.Z8TT", "after read", "after open"}));
 }
 
+TEST_F(DocumentCommandsTest, OpenNamesTheFileReadWhereTheCalculatorSaysSo) {
+  WriteFile("a.Z8TT", "42");
+  Calculator c;
+  c.commands = DocumentCommands(TestKind(), {&c.DataChanged, &c.DataFolder, &c.CurrentFolder, &c.OutFileName},
+                                [&] {
+                                  DocumentHooks h;
+                                  h.Read = [](const std::string&, std::string&, std::string&) { return true; };
+                                  h.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
+                                    return CommandLineReadMessage(folder, name);
+                                  };
+                                  return h;
+                                }());
+  fake->fileAnswers = {dir.path() + "a.Z8TT"};
+  ASSERT_TRUE(c.commands.Open());
+  EXPECT_EQ(Prompts(), std::vector<std::string>{dir.path() + "a.Z8TTの読込が完了しました．"});
+}
+
+TEST_F(DocumentCommandsTest, AFailedReadThatKeepsTheNameLeavesTheCurrentFile) {
+  Calculator c;
+  c.OutFileName = "before.Z8TT";
+  c.CurrentFolder = "/before/";
+  bool emptyName = false;
+  c.commands = DocumentCommands(TestKind(), {&c.DataChanged, &c.DataFolder, &c.CurrentFolder, &c.OutFileName},
+                                [&] {
+                                  DocumentHooks h;
+                                  h.Read = [&](const std::string&, std::string& name, std::string&) {
+                                    if (emptyName) name.clear();
+                                    return false;
+                                  };
+                                  return h;
+                                }());
+  fake->fileAnswers = {dir.path() + "cut.Z8TT"};
+  EXPECT_FALSE(c.commands.Open());
+  EXPECT_EQ(c.OutFileName, "before.Z8TT");
+  EXPECT_EQ(c.CurrentFolder, "/before/");
+  emptyName = true;
+  fake->fileAnswers = {dir.path() + "refused.Z8TT"};
+  EXPECT_FALSE(c.commands.Open());
+  EXPECT_EQ(c.OutFileName, "");
+}
+
 TEST_F(DocumentCommandsTest, OpenOverChangedDataAsksFirst) {
   WriteFile("a.Z8TT", "42");
   for (int answer : {vbCancel, vbOK}) {

@@ -27,6 +27,8 @@
 #include "shaft/outputs/shaft_outputs.h"
 #include "shaft/outputs/shaft_report_profile.h"
 #include "tests/shaft/files/files_fixture.h"
+#include "spring/tension/files/tension_settings.h"
+#include "tests/spring/tension/files/tension_files_fixture.h"
 #include "tests/support/file_bytes.h"
 
 namespace {
@@ -294,6 +296,29 @@ void ChainSeeds() {
 
 }  // namespace
 
+void TensionSeeds() {
+  TensionSpringData d = testing_files::SampleSpring();
+  ReportSettingsRecord rs;
+  rs.Title = "引張ばね, 1";
+  rs.Comment = "一行目\r\n二行目";
+  const std::string current = TensionDataFile(d, rs).Compose("seed.Z8S2", "Ver8");
+  Seed("tension_data", "sample.Z8S2", current);
+  Seed("tension_data", "previous.SP2", TensionDataFile(d, rs).Compose("seed.SP2", "メモ"));
+  Seed("tension_data", "values_only.Z8S2", FirstLines(current, 38));
+  Copy("tension_data", "hand_made.Z8S2", "tests/spring/tension/files/fixtures/hand_made.Z8S2");
+
+  ProgramState st;
+  st.StartUp.WorkPath = "/work/";
+  TensionSettings s;
+  s.SetStartFolders(st);
+  Seed("tension_settings", "first_start.MNU", ComposeTensionSettings(s, TensionSpringData(), st));
+  s.Left = 1500;
+  s.BoxTexts = {"12.5", "64", "0", "40", "8", "60", "7"};
+  st.Report.ReportSettings.Title = "題";
+  st.Report.ReportSettings.Comment = "一\r\n二";
+  Seed("tension_settings", "sample.MNU", ComposeTensionSettings(s, d, st));
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <seeds folder>\n", argv[0]);
@@ -304,6 +329,7 @@ int main(int argc, char** argv) {
   ShaftSettingsSeeds();
   CamSettingsSeeds();
   CamDataSeeds();
+  TensionSeeds();
   ReportSeeds();
   CadSeeds();
   LauncherSeeds();

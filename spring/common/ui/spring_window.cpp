@@ -82,7 +82,7 @@ class BackgroundMouseMove : public QObject {
 SpringWindow::SpringWindow(ProgramState& st, const SpringWindowSetup& setup, QWidget* parent)
     : QMainWindow(parent),
       Undo(setup.Undo, MakeUndoHooks()),
-      Memory(st.StartUp, &Undo, MemoryHooks{}),
+      Memory(st.StartUp, &Undo, MakeMemoryHooks(setup)),
       Document(MakeDocument(st, setup)),
       View(*this),
       st_(st),
@@ -127,6 +127,7 @@ UndoHooks SpringWindow::MakeUndoHooks() {
     BtnUndoRedo[0]->setEnabled(undoEnabled);
     BtnUndoRedo[1]->setEnabled(redoEnabled);
   };
+  CompleteUndoHooks(h);
   return h;
 }
 
@@ -140,9 +141,7 @@ DocumentCommands SpringWindow::MakeDocument(ProgramState& st, const SpringWindow
     Undo.InitUndo();
   };
   hooks.Close = [this] { close(); };
-  // Reading and writing spring data files join here with the data file
-  // (Read, Write, AfterRead, AfterOpen); until then open and save write
-  // and read nothing.
+  CompleteDocumentHooks(hooks);
   return DocumentCommands(setup.Kind, vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }
 
@@ -190,8 +189,9 @@ void SpringWindow::BuildTopBand() {
   BtnUndoRedo[1]->setEnabled(false);
 
   FrmMemory = new MemoryFrame(Memory, c);
+  FrmMemory->OptClcMemoMode[1]->setText(Q("MS"));
   PlaceTwips(FrmMemory, 120, 630, 8820, 600);
-  FrmMemory->FocusPicture = [this] { FocusPicture(); };
+  FrmMemory->FocusPicture = [this] { FocusShownPicture(); };
 
   Frame8 = new QGroupBox(c);
   PlaceTwips(Frame8, 9000, 630, 6345, 600);
@@ -430,8 +430,6 @@ void SpringWindow::MnuEnd_Click() { Document.End(); }
 
 void SpringWindow::BtnNew_Click() { Document.New(); }
 
-// Opening and saving data files join here with the data file; the
-// commands then read and write through the document's hooks.
 void SpringWindow::BtnRead_Click() { Document.Open(); }
 void SpringWindow::BtnSave_Click() { Document.Save(); }
 
@@ -456,8 +454,7 @@ void SpringWindow::UndoRedo(char direction) { Undo.UndoRedo(direction); }
 
 void SpringWindow::BtnUndoRedo_Click(int index) { UndoRedo(index == 0 ? 'U' : 'R'); }
 
-// Putting a step's value back into its control joins here with the
-// window's undo item table.
+// A window without an undo item table puts nothing back.
 void SpringWindow::PutBack(int, const std::string&, char) {}
 
 // ---- layout ------------------------------------------------------------------------------

@@ -262,6 +262,16 @@ class SpringWindow : public QMainWindow,
   virtual void ConvertTypedTexts(int fromMode, int toMode) = 0;
   // Puts an undo step's value back into its control.
   virtual void PutBack(int item, const std::string& value, char direction);
+  // The window's data file (spring_window_files.cpp): the open command's and
+  // the command line's read (false, nothing changed, when the file was not
+  // taken), the save command's write, and the operations of the undo
+  // snapshots and memory slots.
+  virtual bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
+  virtual bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment);
+  virtual DataFileAccess DataAccess() { return {}; }
+  // The memory's read mode: the focus to the picture shown and enabled,
+  // looked for in the order Pic1, PicSanko, PicZai.
+  void FocusShownPicture();
 
  protected:
   // ViewHost: the spring picture's view.
@@ -292,6 +302,11 @@ class SpringWindow : public QMainWindow,
   UndoHooks MakeUndoHooks();
   // Runs before setup_ is set: it takes the setup given.
   DocumentCommands MakeDocument(ProgramState& st, const SpringWindowSetup& setup);
+  // What the data file gives undo, the memory and the document commands
+  // (spring_window_files.cpp).
+  void CompleteUndoHooks(UndoHooks& h);
+  MemoryHooks MakeMemoryHooks(const SpringWindowSetup& setup);
+  void CompleteDocumentHooks(DocumentHooks& h);
   bool unloading_ = false;
 };
 

@@ -46,13 +46,10 @@ QLabel* NewUnitLabel(QWidget* parent, const char* text) {
 SpringWindowSetup TensionWindowSetup() {
   SpringWindowSetup s;
   s.Caption = kTensionCaption;
-  s.SnapshotPrefix = "ZEVO2TMP_";
-  s.MemoPrefix = "ClcMemoZevo2";
-  s.Kind = DataFileKind{kTensionCaption, kTensionCaption, "Z8S2", "SP2", DataFileTypes("Z8S2", "SP2"),
-                        ReservedLinesPlace::InBody};
-  s.Undo.FieldItemLimit = kItemMemoryRead;
-  s.Undo.WholeDataItemFrom = kItemMemoryRead;
-  s.Undo.KeepHighlightItems = {kItemTab};
+  s.SnapshotPrefix = kTensionSnapshotPrefix;
+  s.MemoPrefix = kTensionMemoPrefix;
+  s.Kind = TensionDataKind();
+  s.Undo = TensionUndoConfig();
   s.TabItem = kItemTab;
   s.GridItem = kItemMaterial;
   s.ListItem = kItemComboSenkei;
@@ -67,6 +64,7 @@ Zevo2::Zevo2(ProgramState& st, QWidget* parent) : SpringWindow(st, TensionWindow
   BuildResultTab();
   BuildPictureOptions();
   ConnectOwnHandlers();
+  WireFiles();
 }
 
 Zevo2::~Zevo2() = default;
@@ -316,6 +314,22 @@ void Zevo2::ConnectOwnHandlers() {
 
 // ---- start -------------------------------------------------------------------------------
 
+void Zevo2::ShowDataSet(const TensionBoxTexts& texts, int materialRow) {
+  SelectOption(OptTanni, Data.UnitMode, [this](int i) { OptTanni_Click(i); });
+  SelectOption(OptLoad, Data.LoadKind, [this](int i) { OptLoad_Click(i); });
+  SelectOption(OptDia, Data.DiaBasis, [this](int i) { OptDia_Click(i); });
+  SelectOption(OptStress, Data.WireBasis, [this](int i) { OptStress_Click(i); });
+  SelectOption(OptBaneK, Data.RateBasis, [this](int i) { OptBaneK_Click(i); });
+  SelectOption(OptHook, Data.HookKind, [this](int i) { OptHook_Click(i); });
+  SelectOption(OptYuko, Data.TurnsRounding, [this](int i) { OptYuko_Click(i); });
+  ChkSenkei->setChecked(Data.WireFromList == 1);
+  QLineEdit* boxes[] = {TxtDia, TxtStress, TxtBaneK, TxtSetLen, TxtLoad, TxtLoadLen, TxtHook};
+  for (size_t i = 0; i < texts.size(); ++i) boxes[i]->setText(Q(texts[i]));
+  SelectOption(OptLen, 0, [this](int i) { OptLen_Click(i); });
+  SelectOption(OptRot, 0, [this](int i) { OptRot_Click(i); });
+  SelectMaterialRow(materialRow);
+}
+
 bool Zevo2::Form_Load(const std::string& commandLine) {
   if (!StartUpCommon()) return false;
   // From here a step that fails is passed over.
@@ -345,11 +359,11 @@ bool Zevo2::Form_Load(const std::string& commandLine) {
   st_.StartUp.LayerNames[0].clear();
   st_.StartUp.LayerColors[0].clear();
 
-  // The settings file joins here: until it is read the window starts as
-  // without one (material row 4, the least size, no continuing).
-  const bool hasSettings = false;
-  const int materialRow = kFirstStartMaterialRow;
-  std::array<std::string, 7> savedTexts;
+  // The settings file: the place and size, the folders, the data set and
+  // the report settings of the last run.
+  const bool hasSettings = ReadSettings();
+  const int materialRow = hasSettings ? Settings.MaterialRow : kFirstStartMaterialRow;
+  const TensionBoxTexts savedTexts = Settings.BoxTexts;
   Form_Resize();
 
   auto table = ReadMaterialTable(st_.StartUp.WorkPath);
@@ -361,19 +375,7 @@ bool Zevo2::Form_Load(const std::string& commandLine) {
   FillMaterialGrid();
   Data.Wires = ReadWireList(st_.StartUp.WorkPath);
 
-  SelectOption(OptTanni, Data.UnitMode, [this](int i) { OptTanni_Click(i); });
-  SelectOption(OptLoad, Data.LoadKind, [this](int i) { OptLoad_Click(i); });
-  SelectOption(OptDia, Data.DiaBasis, [this](int i) { OptDia_Click(i); });
-  SelectOption(OptStress, Data.WireBasis, [this](int i) { OptStress_Click(i); });
-  SelectOption(OptBaneK, Data.RateBasis, [this](int i) { OptBaneK_Click(i); });
-  SelectOption(OptHook, Data.HookKind, [this](int i) { OptHook_Click(i); });
-  SelectOption(OptYuko, Data.TurnsRounding, [this](int i) { OptYuko_Click(i); });
-  ChkSenkei->setChecked(Data.WireFromList == 1);
-  QLineEdit* boxes[] = {TxtDia, TxtStress, TxtBaneK, TxtSetLen, TxtLoad, TxtLoadLen, TxtHook};
-  for (size_t i = 0; i < savedTexts.size(); ++i) boxes[i]->setText(Q(savedTexts[i]));
-  SelectOption(OptLen, 0, [this](int i) { OptLen_Click(i); });
-  SelectOption(OptRot, 0, [this](int i) { OptRot_Click(i); });
-  SelectMaterialRow(materialRow);
+  ShowDataSet(savedTexts, materialRow);
   View.ViewScale = 1;
   View.ViewPanX = View.ViewPanY = 0;
   rs.PrintDocName = "Korvanaゼルヴァ・" + BaseCaption;

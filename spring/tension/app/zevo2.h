@@ -15,6 +15,9 @@
 #include "spring/common/picture/spring_picture.h"
 #include "spring/common/ui/spring_window.h"
 #include "spring/tension/core/tension_data.h"
+#include "spring/tension/files/tension_data_file.h"
+#include "spring/tension/files/tension_settings.h"
+#include "spring/tension/files/tension_undo.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -28,28 +31,6 @@ class QRadioButton;
 namespace zel {
 
 struct TensionResultView;
-
-// Undo items of the tension spring's inputs: what a step puts back.
-enum TensionUndoItem : int {
-  kItemTab = 1,
-  kItemMaterial = 3,
-  kItemLoad = 4,
-  kItemDia = 5,
-  kItemStress = 6,
-  kItemBaneK = 7,
-  kItemHook = 8,
-  kItemTxtDia = 9,
-  kItemTxtStress = 10,
-  kItemTxtBaneK = 11,
-  kItemTxtSetLen = 12,
-  kItemTxtLoad = 13,
-  kItemTxtLoadLen = 14,
-  kItemTxtHook = 15,
-  kItemYuko = 16,
-  kItemSenkei = 17,
-  kItemComboSenkei = 18,
-  kItemMemoryRead = 90,
-};
 
 // What the tension spring gives the spring frame: caption, prefixes, data
 // file kind and undo item table.
@@ -68,6 +49,10 @@ class Zevo2 : public SpringWindow {
   // The spring picture as the last drawing left it: its primitive list for
   // the outputs, its view for pan and zoom.
   SpringPicture Picture;
+  // The data file of the window, also of its memory slots and snapshots,
+  // and what the settings file keeps beside the data set.
+  TensionDataFile DataFile{Data, st_.Report.ReportSettings};
+  TensionSettings Settings;
 
   // ---- tab 1: design bases ----
   std::array<QRadioButton*, 2> OptLoad{};
@@ -148,12 +133,28 @@ class Zevo2 : public SpringWindow {
   // The box texts into the data set, as the calculation reads them.
   void ReadBoxes();
 
+  // ---- data files, settings, undo (zevo2_files.cpp) ----
+  // The data set into the controls: the options (each running its handler,
+  // the unit system applied as it stands), the box texts, the picture's
+  // free length and right winding, the material row. The start and every
+  // whole-data read run it.
+  void ShowDataSet(const TensionBoxTexts& texts, int materialRow);
+  // The settings file at start: false when there is none.
+  bool ReadSettings();
+  void SaveSettings() override;
+  bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment) override;
+  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) override;
+  DataFileAccess DataAccess() override { return DataFile.Access(); }
+  // The boxes' texts as they stand.
+  TensionBoxTexts BoxTexts() const;
+
  private:
   void BuildDesignTab();
   void BuildInputTab();
   void BuildResultTab();
   void BuildPictureOptions();
   void ConnectOwnHandlers();
+  void WireFiles();
   // The steps every basis option shares: the first change guard off while
   // `relabel` sets the controls that depend on the choice, the index into
   // `field`, results stale, data changed, the output buttons, one undo step.
