@@ -78,13 +78,22 @@ bool DocumentCommands::Open() {
     return false;
   }
   std::string& name = *vars_.OutFileName;
+  const std::string previousName = name, previousFolder = *vars_.CurrentFolder;
   if (!TakeChosenPath(platform().OpenFileDialog(OpenDataRequest(kind_, *vars_.DataFolder, name)))) {
     StripExtension(name);  // the name the dialog offered
     return false;
   }
   Call(hooks_.SaveSettings);
   std::string comment;
-  if (!hooks_.Read || !hooks_.Read(*vars_.CurrentFolder, name, comment)) return false;
+  if (!hooks_.Read || !hooks_.Read(*vars_.CurrentFolder, name, comment)) {
+    // A file the reader kept the name of could not be read whole: the
+    // current file stays the one before (a refused file's name is emptied).
+    if (!name.empty()) {
+      name = previousName;
+      *vars_.CurrentFolder = previousFolder;
+    }
+    return false;
+  }
   Call(hooks_.AfterRead);
   if (hooks_.SetCaption) hooks_.SetCaption(CaptionWithFile(kind_, name));
   platform().MsgBox(hooks_.OpenDoneMessage ? hooks_.OpenDoneMessage(*vars_.CurrentFolder, name) : kOpenDoneMessage,

@@ -110,7 +110,10 @@ class DocumentCommands {
 
   // The open command (BtnRead_Click): the question over changed data, the
   // open dialog, the settings file, the read, the caption and the message.
-  // True when a file was read.
+  // True when a file was read. When Read fails and leaves the name (a file
+  // of the kind not read whole), the name and folder of the current file go
+  // back to what they were; when it empties the name (a refused file), the
+  // name stays empty.
   bool Open();
   // The save command (BtnSave_Click). True when the file was written.
   bool Save();
