@@ -11,7 +11,7 @@ QPixmap JudgementPicture(int level, int height) {
   static const char* const kWords[] = {"GOOD", "CAUTION", "NG"};
   static const QColor kColours[] = {QColor(0, 150, 60), QColor(225, 170, 0), QColor(215, 30, 30)};
   level = level < 0 ? 0 : (level > 2 ? 2 : level);
-  const int width = height * 2;
+  const int width = height * 3;
   QPixmap pm(width, height);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -39,7 +39,7 @@ QPixmap JudgementPicture(int level, int height) {
   // The word beside it.
   QFont f = JapaneseFont("ＭＳ Ｐゴシック", 9);
   f.setBold(true);
-  f.setPixelSize(std::max(8, static_cast<int>(height * (level == 1 ? 0.34 : 0.45))));
+  f.setPixelSize(std::max(8, static_cast<int>(height * 0.42)));
   p.setFont(f);
   p.setPen(c.darker(115));
   p.drawText(QRectF(height, 0, width - height, height), Qt::AlignCenter, kWords[level]);

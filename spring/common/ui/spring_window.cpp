@@ -129,8 +129,8 @@ void SpringWindow::BuildTopBand() {
   }
   BtnPrintConfig = NewButton(c, "設定&C", "印刷の設定をします");
   BtnPreView = NewButton(c, "プレビュー", "印刷イメージを表示します");
-  PlaceTwips(BtnPrintConfig, 2565, 135, 900, 435);
-  PlaceTwips(BtnPreView, 3480, 135, 1200, 435);
+  PlaceTwips(BtnPrintConfig, 2565, 135, 780, 435);
+  PlaceTwips(BtnPreView, 3360, 135, 1080, 435);
   BtnPreView->setEnabled(false);
   BtnClc = NewButton(c, "計算実行(&G)", "計算を実行します");
   BtnComment = NewButton(c, "計算結果解説", "計算結果の解説を表示します");
@@ -138,8 +138,8 @@ void SpringWindow::BuildTopBand() {
   bold.setBold(true);
   BtnClc->setFont(bold);
   BtnComment->setFont(bold);
-  PlaceTwips(BtnClc, 4800, 75, 2190, 540);
-  PlaceTwips(BtnComment, 4800, 75, 2190, 540);
+  PlaceTwips(BtnClc, 4530, 75, 2490, 540);
+  PlaceTwips(BtnComment, 4530, 75, 2490, 540);
   BtnComment->hide();
 
   FrmImgMode = new ZoomFrame(*this, c);
@@ -269,6 +269,14 @@ void SpringWindow::ConnectHandlers() {
   connect(Pic1, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { Pic1_MouseDown(b, s, x, y); });
   connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
   connect(Pic1, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { Pic1_MouseUp(b, s, x, y); });
+  // A picture gets its size when it is first shown: its drawing follows.
+  connect(PicZai, &PictureBox::Resized, this, [this] {
+    if (Tab1->currentIndex() == 0) DrawMaterialChart();
+  });
+  connect(PicSanko, &PictureBox::Resized, this, [this] { DrawSanko(); });
+  connect(Pic1, &PictureBox::Resized, this, [this] {
+    if (Tab1->currentIndex() == 3) DrawSpringPicture();
+  });
 }
 
 // ---- start ---------------------------------------------------------------------------

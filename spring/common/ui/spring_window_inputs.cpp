@@ -213,7 +213,7 @@ void SpringWindow::UpdateOutputButtons() {
 
 void SpringWindow::ShowJudgement(int level) {
   JudgementLevel = level;
-  const QPixmap face = JudgementPicture(level, BtnComment->height() - 8);
+  const QPixmap face = JudgementPicture(level, BtnComment->height() - 14);
   BtnComment->setIcon(QIcon(face));
   BtnComment->setIconSize(face.size());
 }

@@ -80,16 +80,23 @@ void DrawTensionReferenceFigure(Canvas& pic) {
   pic.Line(40, kAxisY, kWidth - 40, kAxisY, kBack);
   pic.SetDrawStyle(LineStyle::Solid);
 
-  // Coil diameters on the right of the body.
-  const double xd = kBodyRight - 40;
-  Dimension(pic, xd, kAxisY - kCoilR, xd, kAxisY + kCoilR);
-  Label(pic, xd + 4, kAxisY - 8, "Do");
-  const double xi = kBodyLeft + 40;
-  Dimension(pic, xi, kAxisY - kCoilR + kWire, xi, kAxisY + kCoilR - kWire);
-  Label(pic, xi + 4, kAxisY - 8, "Di");
-  const double xm = kBodyLeft + 110;
-  Dimension(pic, xm, kAxisY - kCoilR + kWire / 2, xm, kAxisY + kCoilR - kWire / 2);
-  Label(pic, xm + 4, kAxisY - 8, "D");
+  // The coil seen along its axis, top right: outer, mean and inner diameter
+  // and the wire between them.
+  const double ex = 440, ey = 58, eo = 38, ei = eo - kWire * 0.9;
+  pic.SetDrawWidth(2);
+  pic.Circle(ex, ey, eo, kInk);
+  pic.Circle(ex, ey, ei, kInk);
+  pic.SetDrawWidth(1);
+  pic.SetDrawStyle(LineStyle::DashDot);
+  pic.Circle(ex, ey, (eo + ei) / 2, kBack);
+  pic.SetDrawStyle(LineStyle::Solid);
+  Dimension(pic, ex - eo, ey + eo + 14, ex + eo, ey + eo + 14);
+  Label(pic, ex + eo + 6, ey + eo + 6, "Do");
+  Dimension(pic, ex - ei, ey, ex + ei, ey);
+  Label(pic, ex - 8, ey - 18, "Di");
+  pic.Line(ex - eo, ey + 4, ex - eo, ey + eo + 20, kBack);
+  pic.Line(ex + eo, ey + 4, ex + eo, ey + eo + 20, kBack);
+  Label(pic, ex - eo - 70, ey - 8, "D (中心)", kBack);
   // Wire diameter above the body.
   Dimension(pic, kBodyLeft + 60, kAxisY - kCoilR - 22, kBodyLeft + 60, kAxisY - kCoilR);
   Dimension(pic, kBodyLeft + 60 + kWire, kAxisY - kCoilR - 22, kBodyLeft + 60 + kWire, kAxisY - kCoilR);
@@ -105,12 +112,12 @@ void DrawTensionReferenceFigure(Canvas& pic) {
   Dimension(pic, leftInside, yDim, kBodyLeft, yDim);
   Label(pic, leftInside + 2, yDim + 4, "H");
   Dimension(pic, kBodyRight, yDim, rightInside, yDim);
-  Label(pic, kBodyRight + 4, yDim + 4, "H フック長さ");
+  Label(pic, kBodyRight + 4, yDim + 4, "H");
   Dimension(pic, leftInside, yDim + 50, rightInside, yDim + 50);
   Label(pic, (leftInside + rightInside) / 2 - 55, yDim + 30, "L0 自由長さ");
 
   // Set and working lengths with their loads, measured from the same hook.
-  const double setEnd = rightInside + 45, useEnd = rightInside + 95;
+  const double setEnd = rightInside + 20, useEnd = rightInside + 50;
   const double ySet = yDim + 105, yUse = yDim + 150;
   pic.Line(leftInside, yDim + 58, leftInside, yUse + 8, kBack);
   pic.Line(setEnd, ySet - 8, setEnd, ySet + 8, kBack);
@@ -126,8 +133,8 @@ void DrawTensionReferenceFigure(Canvas& pic) {
   pic.Line(useEnd, yUse, useEnd + 45, yUse, kLoad);
   Arrowhead(pic, useEnd + 45, yUse, 1, 0, kLoad);
   pic.SetDrawWidth(1);
-  Label(pic, setEnd + 4, ySet + 4, "取付荷重", kLoad);
-  Label(pic, useEnd + 4, yUse + 4, "使用時荷重", kLoad);
+  Label(pic, setEnd - 60, ySet - 20, "取付荷重", kLoad);
+  Label(pic, useEnd - 70, yUse - 20, "使用時荷重", kLoad);
   // The load pulling at the left end, drawn at the hook.
   pic.SetDrawWidth(2);
   pic.Line(leftHook - hookR, kAxisY, leftHook - hookR - 50, kAxisY, kLoad);
@@ -139,8 +146,9 @@ void DrawTensionReferenceFigure(Canvas& pic) {
   Label(pic, kWidth - 30, kAxisY - 24, "P", kLoad);
 
   // The key to the boxes.
-  Label(pic, 20, 20, "Di 内径　D 平均径　Do 外径　d 線径", kInk);
-  Label(pic, 20, 40, "H フック長さ（角・Ｕ・Ｖフック）", kInk);
+  Label(pic, 20, 16, "Di 内径　D 平均径　Do 外径", kInk);
+  Label(pic, 20, 36, "d 線径　H フック長さ", kInk);
+  Label(pic, 20, 56, "L0 自由長さ（フック内側間）", kInk);
   pic.SetForeColor(kInk);
 }
 

@@ -266,8 +266,9 @@ void Zevo2::BuildResultTab() {
   auto* frameFree = new QGroupBox(Q("自由時"), p);
   PlaceTwips(frameFree, 3570, 3840, 3120, 960);
   auto stateRows = [&](QGroupBox* f, QLabel** len, QLabel** load, QLabel** stress, QLabel** limit) {
-    row(f, "長さ", 90, 270, 1080, len, "(mm)", 1020);
-    LblTanLoad.push_back(row(f, "荷重", 90, 600, 1080, load, "(N)", 1020));
+    const bool free = stress == nullptr;
+    row(f, free ? "自由長さ" : "長さ", 90, 270, 1080, len, "(mm)", 1020);
+    LblTanLoad.push_back(row(f, free ? "初張力" : "荷重", 90, 600, 1080, load, "(N)", 1020));
     if (!stress) return;
     LblTanStress.push_back(row(f, "ねじり応力", 90, 930, 1080, stress, "(N/mm2)", 1020));
     row(f, "許容応力比", 90, 1260, 1080, limit, "(%)", 1020);
@@ -275,6 +276,8 @@ void Zevo2::BuildResultTab() {
   stateRows(FrameSet, &LblSetLen, &LblSetLoad, &LblSetStress, &LblSetLimit);
   stateRows(frameUse, &LblUseLen, &LblUseLoad, &LblUseStress, &LblUseLimit);
   stateRows(frameFree, &LblInitLen, &LblInitLoad, nullptr, nullptr);
+  // The set frame covers the note about a spring without a set state.
+  FrameSet->setAutoFillBackground(true);
   FrameSet->raise();
 
   LblInitRange = NewResultLabel(p);

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "spring/common/picture/spring_picture.h"
 #include "spring/common/ui/spring_window.h"
 #include "spring/tension/core/tension_data.h"
 
@@ -63,6 +64,9 @@ class Zevo2 : public SpringWindow {
   bool Form_Load(const std::string& commandLine);
 
   TensionSpringData Data;
+  // The spring picture as the last drawing left it: its primitive list for
+  // the outputs, its view for pan and zoom.
+  SpringPicture Picture;
   // Which length the spring picture shows: 0 free, 1 set, 2 working.
   int LenChoice = 0;
 

@@ -2,6 +2,7 @@
 // tab with its coloured labels and judgement picture, the spring picture and
 // the input reference figure.
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "platform/qt_text.h"
 #include "spring/tension/app/tension_reference_figure.h"
 #include "spring/tension/app/zevo2.h"
+#include "spring/tension/app/zevo2_picture.h"
 #include "spring/tension/core/tension_calc.h"
 #include "spring/tension/core/tension_results.h"
 
@@ -79,12 +81,34 @@ void Zevo2::ShowTensionResults() {
   BtnComment->setFocus();
 }
 
-// The spring picture joins here with the picture builder: the key points,
-// the primitive list and the view values of the current view, replayed onto
-// Pic1. Until then the picture shows its title only.
 void Zevo2::DrawTensionSpring() {
   if (Data.ResultsValid != 1) return;
   LblImage->setText(Q("ばねイメージ"));
+  TensionDrawValues v;
+  v.HookKind = Data.HookKind;
+  v.DrawLen = LenChoice == 1 ? Data.SetLen : (LenChoice == 2 ? Data.UseLen : Data.FreeLen);
+  v.MeanDia = Data.MeanDia;
+  v.InnerDia = Data.InnerDia;
+  v.OuterDia = Data.OuterDia;
+  v.WireDia = Data.WireDia;
+  v.HookLen = Data.HookLen;
+  v.TotalTurns = Data.TotalTurns;
+  v.ChkHook = ChkHook->isChecked() ? 1 : 0;
+  v.ChkRot = ChkRot->isChecked() ? 1 : 0;
+  v.ArcReverse = st_.StartUp.ArcReverse;
+  v.BoxAspect = Pic1->height() > 0 ? static_cast<float>(Pic1->width()) / static_cast<float>(Pic1->height()) : 1.0;
+  v.PanX = View.ViewPanX;
+  v.PanY = View.ViewPanY;
+  v.ZoomScale = View.ViewScale;
+  Picture = DrawTensionPicture(Pic1->canvas(), v);
+  // The view of this drawing, for the mouse, the wheel and the next pan.
+  const SpringView& view = Picture.View;
+  View.ViewHalf = view.ViewHalf;
+  View.ViewUnit = view.ViewUnit;
+  View.ViewXMin = view.ViewLeft;
+  View.ViewXMax = view.ViewRight;
+  View.ViewYTop = view.ViewTop;
+  View.ViewYBottom = view.ViewBottom;
 }
 
 void Zevo2::DrawSanko() { DrawTensionReferenceFigure(PicSanko->canvas()); }
