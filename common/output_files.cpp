@@ -113,11 +113,12 @@ std::string CsvRecord(const std::vector<CsvItem>& items) {
   return line;
 }
 
-bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw) {
+bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw,
+                   const std::string& failureTitle) {
   if (platform().MsgBox(st.CadName + "に作図します．", vbOKCancel + vbInformation, "ＣＡＤ作図") != vbOK) {
     return false;
   }
-  const std::string title = st.CadName + "作図";
+  const std::string title = failureTitle.empty() ? st.CadName + "作図" : failureTitle;
   const std::string failText = st.CadName + "作図に失敗しました．";
   TextWriter out;
   draw(out);

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "common/html_output.h"
+#include "common/textio.h"
 #include "platform/fake_platform.h"
 #include "tests/spring/common/outputs/fixed_measure.h"
 #include "tests/support/crlf_lines.h"
@@ -316,6 +317,35 @@ TEST(SpringTextOutputs, HtmlTableTemplatesOfFiveOrSevenLinesAreRefused) {
     EXPECT_EQ(rig.fake->messages[0].prompt, "HTML表設定ファイルに異常（行数が６行以外）があります。");
     EXPECT_EQ(rig.fake->messages[0].title, "HTML出力");
   }
+}
+
+TEST(SpringTextOutputs, TheShippedPairFillsEveryKeyword) {
+  ScopedFakePlatform fake;
+  const auto templates = ReadHtmlTemplates(testing_paths::ShippedData(), kSpringHtmlPage, kSpringHtmlTable);
+  ASSERT_TRUE(templates);
+  const auto raw = ReadFileBytes(testing_paths::ShippedData(kSpringHtmlPage));
+  ASSERT_TRUE(raw);
+  EXPECT_NE(raw->find("\r\n"), std::string::npos);
+  const SpringResults r = MadeResults(27, 2);
+  HtmlPageContent content;
+  content.FileDateText = "2024/5/3";
+  content.Title = "試作";
+  content.PictureName = "page.bmp";
+  content.Keyword = [&](const std::string& line) { return SpringHtmlKeyword(line, r, "", templates->Table); };
+  const std::vector<std::string> page = ComposeHtmlPage(*templates, content);
+  std::string all;
+  for (const std::string& line : page) all += line + "\n";
+  EXPECT_NE(all.find("charset=Shift_JIS"), std::string::npos);
+  for (const char* keyword : {"ファイル名＋日付", "出力タイトル", "画像ファイル名", "TABLE_ばねデータ", "TABLE_解説データ",
+                              "TABLE_コメント"}) {
+    EXPECT_EQ(std::count(page.begin(), page.end(), std::string(keyword)), 0) << keyword;
+  }
+  EXPECT_NE(all.find("<IMG SRC=\"page.bmp\">"), std::string::npos);
+  EXPECT_NE(all.find("<td>項目27</td>"), std::string::npos);
+  EXPECT_NE(all.find("<td>解説2</td>"), std::string::npos);
+  EXPECT_NE(all.find("無し"), std::string::npos);
+  EXPECT_TRUE(all.ends_with("</html>\n"));
+  EXPECT_TRUE(fake->messages.empty());
 }
 
 // ---- output buttons -------------------------------------------------------------------------
