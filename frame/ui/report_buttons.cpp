@@ -1,6 +1,7 @@
 #include "frame/ui/report_buttons.h"
 
 #include "platform/platform.h"
+#include "report/report_steps.h"
 
 namespace zel {
 

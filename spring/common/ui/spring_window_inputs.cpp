@@ -25,6 +25,7 @@
 #include "spring/common/ui/bane_com.h"
 #include "spring/common/ui/spring_faces.h"
 #include "spring/common/chart/material_chart.h"
+#include "spring/common/outputs/spring_outputs.h"
 #include "spring/common/spring_units.h"
 #include "spring/common/ui/spring_window.h"
 
@@ -194,8 +195,10 @@ void SpringWindow::RecordUndo(int item, const std::string& oldText, const std::s
 }
 
 void SpringWindow::UpdateOutputButtons() {
-  if (ChangeGuard(0) == 0 || ChangeGuard(1) == 0) return;
-  const bool valid = FrameValues().ResultsValid == 1;
+  const SpringOutputButtonState state = SpringOutputButtons(ChangeGuard(0), ChangeGuard(1), FrameValues().ResultsValid,
+                                                            st_.StartUp.CadName, st_.StartUp.CadProgram);
+  if (!state.Acts) return;
+  const bool valid = state.Results;
   Tab1->setTabEnabled(3, valid);
   for (QPushButton* b : {BtnPdfOut, BtnBmpOut, BtnPrintOut, BtnCsvOut, BtnHtmlOut, BtnClipCopy, BtnExcelOut,
                          BtnDxfOut, BtnPreView}) {
@@ -205,7 +208,7 @@ void SpringWindow::UpdateOutputButtons() {
     if (a) a->setEnabled(valid);
   }
   if (MnuFileOut) MnuFileOut->setEnabled(valid);
-  const bool cad = valid && !st_.StartUp.CadName.empty() && !st_.StartUp.CadProgram.empty();
+  const bool cad = state.Cad;
   BtnCadOut->setEnabled(cad);
   if (MnuCadOut) MnuCadOut->setEnabled(cad);
   if (!valid && Tab1->currentIndex() == 3) Tab1->setCurrentIndex(0);

@@ -148,6 +148,12 @@ class Zevo2 : public SpringWindow {
   const MaterialTable& Materials() const override { return Data.Materials; }
   const WireDiameterList& Wires() const override { return Data.Wires; }
   void ConvertTypedTexts(int fromMode, int toMode) override;
+  // Its outputs (zevo2_outputs.cpp): the result table, the picture, the
+  // fixed-list report and the spec-table CSV.
+  const SpringResults& Results() const override { return Data.Results; }
+  const SpringPicture& LastPicture() const override { return Picture; }
+  report::ReportProfile OutputReportProfile() override;
+  void WriteSpecTableCsv(TextWriter& out) override;
 
   // The box texts into the data set, as the calculation reads them.
   void ReadBoxes();
