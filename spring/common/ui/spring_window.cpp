@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
+#include <functional>
 
 #include "common/textio.h"
 #include "common/ui/flex_grid.h"
@@ -50,13 +52,37 @@ constexpr const char* kNewQuestion = "現設定データを消去してもよろ
 constexpr const char* kMaterialMissing = "材料ファイル（MAT_BANE.CSV）が見つかりません．";
 constexpr const char* kMaterialCheckTitle = "材料ファイルチェック";
 
+// Runs a handler when the mouse moves over a widget's own background. A move
+// over one of its controls reaches the widget too when the control leaves it
+// to its parent; such a move is not over the background, so that the wheel
+// keeps zooming the picture while the pointer crosses the controls.
+class BackgroundMouseMove : public QObject {
+ public:
+  BackgroundMouseMove(QWidget* surface, std::function<void()> handler)
+      : QObject(surface), surface_(surface), handler_(std::move(handler)) {
+    surface->setMouseTracking(true);
+    surface->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == surface_ && event->type() == QEvent::MouseMove) {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      if (surface_->childAt(at) == nullptr) handler_();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* surface_;
+  std::function<void()> handler_;
+};
+
 }  // namespace
 
 SpringWindow::SpringWindow(ProgramState& st, const SpringWindowSetup& setup, QWidget* parent)
     : QMainWindow(parent),
       Undo(setup.Undo, MakeUndoHooks()),
       Memory(st.StartUp, &Undo, MemoryHooks{}),
-      Document(MakeDocument(st)),
+      Document(MakeDocument(st, setup)),
       View(*this),
       st_(st),
       setup_(setup) {
@@ -76,7 +102,7 @@ SpringWindow::SpringWindow(ProgramState& st, const SpringWindowSetup& setup, QWi
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   OnClose(this, [this] { return Form_Unload(); });
-  OnSurfaceMouseMove(Central, [this] { Form_MouseMove(); });
+  new BackgroundMouseMove(Central, [this] { Form_MouseMove(); });
   OnSurfaceMouseMove(FrameDraw, [this] { FrameDraw_MouseMove(); });
 }
 
@@ -98,7 +124,7 @@ UndoHooks SpringWindow::MakeUndoHooks() {
   return h;
 }
 
-DocumentCommands SpringWindow::MakeDocument(ProgramState& st) {
+DocumentCommands SpringWindow::MakeDocument(ProgramState& st, const SpringWindowSetup& setup) {
   DocumentVariables vars{&DataChanged, &DataFolder, &OutFolder, &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks;
   hooks.SaveSettings = [this] { SaveSettings(); };
@@ -111,7 +137,7 @@ DocumentCommands SpringWindow::MakeDocument(ProgramState& st) {
   // Reading and writing spring data files join here with the data file
   // (Read, Write, AfterRead, AfterOpen); until then open and save write
   // and read nothing.
-  return DocumentCommands(setup_.Kind, vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
+  return DocumentCommands(setup.Kind, vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }
 
 // ---- construction ------------------------------------------------------------------
@@ -468,8 +494,8 @@ void SpringWindow::ShowZoomFaces(bool enabled) {
   OptImgMode[0]->setEnabled(enabled);
   OptImgMode[1]->setEnabled(enabled);
   OptImgMode[1]->setIcon(ZoomFaceIcon(ZoomFace::ZoomMode, enabled));
-  BtnZMBak->setEnabled(enabled);
-  BtnZMBak->setIcon(ZoomFaceIcon(ZoomFace::PreviousView, enabled));
+  // "前画面" stays off while there is no earlier view to go back to.
+  SetZoomBackButton(enabled && View.ViewHistory[0].Scale > 0);
   BtnZMClr->setEnabled(enabled);
   BtnZMClr->setIcon(ZoomFaceIcon(ZoomFace::WholePicture, enabled));
 }

@@ -301,7 +301,8 @@ class SpringWindow : public QMainWindow,
   void ConnectHandlers();
   void ConnectOutputs();
   UndoHooks MakeUndoHooks();
-  DocumentCommands MakeDocument(ProgramState& st);
+  // Runs before setup_ is set: it takes the setup given.
+  DocumentCommands MakeDocument(ProgramState& st, const SpringWindowSetup& setup);
   bool unloading_ = false;
 };
 

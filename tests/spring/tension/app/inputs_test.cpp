@@ -1,0 +1,312 @@
+// The tension spring window's inputs: the design-basis options relabel and
+// record one step, the boxes take keys, a paste and the assistants, the unit
+// switch converts only on the user's change and can be cancelled, and the
+// wire-size list offers the material's sizes.
+#include <QKeyEvent>
+#include <QTest>
+#include <cmath>
+
+#include "spring/tension/core/tension_results.h"
+#include "tests/spring/tension/app/zevo2_rig.h"
+
+using namespace zel;
+using namespace zel::testing_spring;
+
+class Zevo2InputsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void rateBasisShowsTheLastResultAndRecordsOneStep() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    rig.Calculate();
+    QCOMPARE(w.Data.ResultsValid, 1);
+    const double uf = w.Data.UnitFactor;
+    struct Row {
+      int index;
+      const char* caption;
+      bool loadUnit, rateUnit;
+      double value;
+      int decimals;
+    };
+    const Row rows[] = {{1, "ばね定数", false, true, w.Data.SpringRate * uf, 6},
+                        {2, "総巻数(巻)", false, false, w.Data.TotalTurns, 3},
+                        {3, "初張力", true, false, w.Data.InitTension * uf, 6},
+                        {4, "自由長さ(mm)", false, false, w.Data.FreeLen, 3},
+                        {0, "取付荷重", true, false, w.Data.SetLoad * uf, 3}};
+    int previous = 0;
+    for (const Row& r : rows) {
+      const int before = rig.UndoCount();
+      w.OptBaneK[static_cast<size_t>(r.index)]->setChecked(true);
+      QCOMPARE(w.LblBaneK->text(), Q(r.caption));
+      QCOMPARE(!w.LblTanLoad[0]->isHidden(), r.loadUnit);
+      QCOMPARE(!w.LblTanBaneK[0]->isHidden(), r.rateUnit);
+      QCOMPARE(S(w.TxtBaneK->text()), RoundedText(double(r.value), r.decimals));
+      QCOMPARE(w.Data.RateBasis, r.index);
+      // One step, item 7, old and new index; the box's own change is not one.
+      QCOMPARE(rig.UndoCount(), before + 1);
+      QCOMPARE(rig.LastStep().Item, std::string("7"));
+      QCOMPARE(rig.LastStep().Old, std::to_string(previous));
+      QCOMPARE(rig.LastStep().New, std::to_string(r.index));
+      QCOMPARE(w.Data.ResultsValid, 0);
+      QCOMPARE(w.DataChanged, 1);
+      QVERIFY(!w.Tab1->isTabEnabled(3));
+      QVERIFY(!w.BtnCsvOut->isEnabled());
+      previous = r.index;
+    }
+  }
+
+  void otherOptionsRelabelAsTheirTablesSay() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    // Wire basis 0 without a calculation keeps the text, relabelled.
+    w.TxtStress->setText("55");
+    w.OptStress[1]->setChecked(true);
+    QVERIFY(!w.LblTanStress[0]->isHidden());
+    QCOMPARE(w.TxtStress->text(), Q("0"));
+    QCOMPARE(rig.LastStep().Item, std::string("6"));
+    w.TxtStress->setText("55");
+    w.OptStress[0]->setChecked(true);
+    QCOMPARE(w.TxtStress->text(), Q("55"));
+    QVERIFY(w.LblTanStress[0]->isHidden());
+    w.OptStress[2]->setChecked(true);
+    QCOMPARE(w.LblStress->text(), Q("線径(mm)") + QString(8, QChar(0x3000)));
+
+    w.OptDia[1]->setChecked(true);
+    QCOMPARE(w.LblDia->text(), Q("外径(mm)"));
+    QCOMPARE(rig.LastStep().Item, std::string("5"));
+
+    w.OptLoad[1]->setChecked(true);
+    QVERIFY(!w.LblLoad->isHidden());
+    QVERIFY(w.LblWahle[0]->isHidden());
+    QVERIFY(!w.LblWahle[1]->isHidden());
+    QCOMPARE(rig.LastStep().Item, std::string("4"));
+
+    // Square hook: its length box and ">" show; round hooks hide both.
+    QVERIFY(w.TxtHook->isHidden());
+    w.OptHook[3]->setChecked(true);
+    QVERIFY(!w.TxtHook->isHidden());
+    QVERIFY(!w.BtnGetSunpou[6]->isHidden());
+    QCOMPARE(w.LblHook[2]->text(), Q("角フック長さ(mm)"));
+    w.OptHook[4]->setChecked(true);
+    QCOMPARE(w.LblHook[2]->text(), Q("Ｕフック長さ(mm)"));
+    w.OptHook[2]->setChecked(true);
+    QVERIFY(w.TxtHook->isHidden());
+    QVERIFY(w.BtnGetSunpou[6]->isHidden());
+    QVERIFY(!w.LblHook[1]->isHidden());
+    w.OptHook[1]->setChecked(true);
+    QCOMPARE(w.LblHook[0]->text(), Q("逆丸フックの長さは内径と同じとする"));
+    QCOMPARE(rig.LastStep().Item, std::string("8"));
+
+    w.OptYuko[1]->setChecked(true);
+    QCOMPARE(w.Data.TurnsRounding, 1);
+    QCOMPARE(rig.LastStep().Item, std::string("16"));
+
+    // The picture options redraw only.
+    const int steps = rig.UndoCount();
+    w.DataChanged = 0;
+    w.OptRot[1]->setChecked(true);
+    w.OptLen[2]->setChecked(true);
+    w.ChkHook->setChecked(true);
+    QCOMPARE(rig.st.StartUp.ArcReverse, 1);
+    QCOMPARE(w.LenChoice, 2);
+    QCOMPARE(rig.UndoCount(), steps);
+    QCOMPARE(w.DataChanged, 0);
+  }
+
+  void boxesTakeKeysPasteAndAssistants() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    // A typed key is one step with the text before it.
+    w.TxtDia->setFocus();
+    w.TxtDia->setText("12");
+    const int before = rig.UndoCount();
+    QTest::keyClick(w.TxtDia, Qt::Key_3);
+    QCOMPARE(w.TxtDia->text(), Q("123"));
+    QCOMPARE(rig.UndoCount(), before + 1);
+    QCOMPARE(rig.LastStep().Item, std::string("9"));
+    QCOMPARE(rig.LastStep().Old, std::string("12"));
+    QCOMPARE(rig.LastStep().New, std::string("123"));
+    // A letter is refused with a beep.
+    QTest::keyClick(w.TxtDia, Qt::Key_A);
+    QCOMPARE(w.TxtDia->text(), Q("123"));
+    QCOMPARE(rig.fake->beeps, 1);
+
+    // Ctrl+V replaces the whole text, whatever is selected, as one change.
+    rig.fake->clipboard = "7.5";
+    w.TxtLoad->setText("12.345");
+    w.TxtLoad->setFocus();
+    w.TxtLoad->setSelection(1, 2);
+    const int beforePaste = rig.UndoCount();
+    QTest::keyClick(w.TxtLoad, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.TxtLoad->text(), Q("7.5"));
+    QCOMPARE(rig.UndoCount(), beforePaste + 1);
+    QCOMPARE(rig.LastStep().Item, std::string("13"));
+    QCOMPARE(rig.LastStep().Old, std::string("12.345"));
+    QCOMPARE(rig.LastStep().New, std::string("7.5"));
+    // Ctrl+C copies the whole text.
+    rig.fake->clipboard.clear();
+    QTest::keyClick(w.TxtLoad, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(rig.fake->clipboard, std::string("7.5"));
+
+    // A cancelled assistant keeps "12.50"; the same value applied shows 12.5,
+    // marks the results stale and records nothing.
+    w.TxtSetLen->setText("12.50");
+    const int beforeAssist = rig.UndoCount();
+    rig.modal = {CancelDialog()};
+    w.BtnGetSunpou_Click(3);
+    QCOMPARE(w.TxtSetLen->text(), Q("12.50"));
+    QCOMPARE(rig.st.Assist.SunLabel, std::string());
+    QCOMPARE(rig.UndoCount(), beforeAssist);
+    w.Data.ResultsValid = 1;
+    rig.modal = {ApplyAssistant()};
+    w.BtnGetSunpou_Click(3);
+    QCOMPARE(w.TxtSetLen->text(), Q("12.5"));
+    QCOMPARE(w.Data.ResultsValid, 0);
+    QCOMPARE(rig.UndoCount(), beforeAssist);
+    // Another value is one step from the box's value.
+    rig.modal = {ApplyAssistant("20")};
+    w.BtnGetSunpou_Click(3);
+    QCOMPARE(w.TxtSetLen->text(), Q("20"));
+    QCOMPARE(rig.LastStep().Item, std::string("12"));
+    QCOMPARE(rig.LastStep().Old, std::string("12.5"));
+    // The labels the assistants get carry the unit shown.
+    rig.modal = {CancelDialog()};
+    w.BtnGetSunpou_Click(4);
+    QCOMPARE(rig.st.Assist.SunLabel, std::string());
+    rig.modal = {[](QDialog& d) {
+      auto& a = dynamic_cast<InputAssistant&>(d);
+      QVERIFY(a.windowTitle().startsWith(Q("使用時荷重(N)")));
+      a.BtnCancel_Click();
+    }};
+    w.BtnGetSunpou_Click(4);
+  }
+
+  void unitSwitchConvertsOnlyTheUsersChange() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    w.TxtLoad->setText("10");
+    w.TxtBaneK->setText("5");
+    w.OptBaneK[4]->setChecked(true);  // free length: not a force
+    w.TxtBaneK->setText("60");
+    // A step to undo: the switch asks; Cancel restores the option, nothing else.
+    const int steps = rig.UndoCount();
+    QVERIFY(steps > 0);
+    rig.fake->msgAnswers = {vbCancel};
+    w.OptTanni[1]->setChecked(true);
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("単位を変更するとUNDO情報がクリアされますがよろしいですか？"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string("単位変更"));
+    QVERIFY(w.OptTanni[0]->isChecked());
+    QCOMPARE(w.Data.UnitMode, 0);
+    QCOMPARE(w.TxtLoad->text(), Q("10"));
+    QCOMPARE(rig.UndoCount(), steps);
+    QCOMPARE(w.LblTanLoad[1]->text(), Q("(N)"));
+    // OK: forces converted, lengths kept, labels and G column follow, undo emptied.
+    rig.fake->msgAnswers = {vbOK};
+    w.OptTanni[1]->setChecked(true);
+    QCOMPARE(w.Data.UnitMode, 1);
+    QCOMPARE(w.Data.UnitFactor, 1.0);
+    QCOMPARE(w.TxtLoad->text(), Q(GeneralText(10 / 9.80665)));
+    QCOMPARE(w.TxtBaneK->text(), Q("60"));
+    QCOMPARE(w.LblTanLoad[1]->text(), Q("(kgf)"));
+    QCOMPARE(w.GridZai->TextMatrix(0, 4), std::string("G(kgf/mm2)"));
+    QCOMPARE(rig.UndoCount(), 0);
+    QCOMPARE(w.DataChanged, 1);
+    // Back without a step to undo: no question, the text returns.
+    const size_t shown = rig.fake->messages.size();
+    w.OptTanni[0]->setChecked(true);
+    QCOMPARE(rig.fake->messages.size(), shown);
+    QCOMPARE(w.TxtLoad->text(), Q("10"));
+    // Selecting the system already shown (a whole-data load, the start)
+    // converts nothing.
+    w.OptTanni_Click(0);
+    QCOMPARE(w.TxtLoad->text(), Q("10"));
+    QCOMPARE(w.LblTanLoad[1]->text(), Q("(N)"));
+  }
+
+  void wireListOffersTheMaterialsSizes() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    const MaterialTable& t = w.Data.Materials;
+    const double minDia = t.MatTabMinDia[4], maxDia = t.MatTabMaxDia[4];
+    std::vector<double> inRange;
+    for (int i = 1; i <= w.Data.Wires.WireCount; ++i) {
+      const double d = w.Data.Wires.WireList[static_cast<size_t>(i)];
+      if (minDia <= d && d <= maxDia) inRange.push_back(d);
+    }
+    QVERIFY(inRange.size() >= 3);
+    w.OptStress[2]->setChecked(true);
+    const int before = rig.UndoCount();
+    w.ChkSenkei->setChecked(true);
+    QVERIFY(!w.ComboSenkei->isHidden());
+    QVERIFY(w.TxtStress->isHidden());
+    QVERIFY(w.BtnGetSunpou[1]->isHidden());
+    QCOMPARE(w.ComboSenkei->count(), static_cast<int>(inRange.size()));
+    // No wire diameter yet and an empty list text: the first size.
+    QCOMPARE(w.ComboSenkei->currentIndex(), 0);
+    QCOMPARE(rig.UndoStepItem(before + 1), std::string("17"));
+    // A target between two sizes selects the larger.
+    w.Data.WireDia = (inRange[1] + inRange[2]) / 2;
+    w.DrawMaterialChart();
+    QCOMPARE(S(w.ComboSenkei->currentText()), GeneralText(inRange[2]));
+    // Picking a size is one step (item 18) and goes into TxtStress unrecorded.
+    const int steps = rig.UndoCount();
+    w.ComboSenkei->setCurrentIndex(0);
+    QCOMPARE(rig.UndoCount(), steps + 1);
+    QCOMPARE(rig.LastStep().Item, std::string("18"));
+    QCOMPARE(rig.LastStep().New, GeneralText(inRange[0]));
+    QCOMPARE(S(w.TxtStress->text()), GeneralText(inRange[0]));
+    // A material whose range holds no listed size leaves the list empty.
+    w.Data.WireDia = 0;
+    const_cast<MaterialTable&>(w.Data.Materials).MatTabMinDia[4] = 1000;
+    const_cast<MaterialTable&>(w.Data.Materials).MatTabMaxDia[4] = 2000;
+    w.DrawMaterialChart();
+    QCOMPARE(w.ComboSenkei->count(), 0);
+    QCOMPARE(w.ComboSenkei->currentIndex(), -1);
+  }
+
+  void calculationShowsResultsAndComments() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    // A failed check turns to the input tab with its message.
+    w.BtnClc_Click();
+    QCOMPARE(rig.fake->LastMessage().title, std::string("データチェック"));
+    QCOMPARE(w.Tab1->currentIndex(), 2);
+    rig.Calculate();
+    QCOMPARE(w.Tab1->currentIndex(), 3);
+    QVERIFY(w.Tab1->isTabEnabled(3));
+    QVERIFY(w.BtnComment->isVisible());
+    QVERIFY(!w.BtnClc->isVisible());
+    QVERIFY(w.BtnCsvOut->isEnabled());
+    QVERIFY(!w.LblNSou->text().isEmpty());
+    QCOMPARE(w.LblImage->text(), Q("ばねイメージ"));
+    QVERIFY(w.Picture.Drawn);
+    QVERIFY(w.Picture.List.PrimCount > 0);
+    QVERIFY(w.JudgementLevel >= 0);
+    QCOMPARE(static_cast<int>(w.Comments.size()), w.Data.Results.CommentCount);
+    // "計算結果解説" shows the comments in their colours.
+    bool checked = false;
+    rig.modal = {[&](QDialog& d) {
+      auto& c = dynamic_cast<BaneCom&>(d);
+      QCOMPARE(c.windowTitle(), Q("計算結果解説"));
+      for (size_t i = 0; i < c.LblComment.size(); ++i) {
+        const bool used = static_cast<int>(i) < w.Data.Results.CommentCount;
+        QCOMPARE(!c.LblComment[i]->isHidden(), used);
+        if (used) QCOMPARE(S(c.LblComment[i]->text()), w.Data.Results.CommentText[i + 1]);
+      }
+      checked = true;
+      c.btRet_Click();
+    }};
+    w.BtnComment_Click();
+    QVERIFY(checked);
+  }
+};
+
+QTEST_MAIN(Zevo2InputsTest)
+#include "inputs_test.moc"
