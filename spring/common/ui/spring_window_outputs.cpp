@@ -63,8 +63,9 @@ FixedListReportButtons ReportButtonsOf(SpringWindow& w, ProgramState& st) {
 void SpringWindow::BtnPreView_Click() { ReportButtonsOf(*this, st_).BtnPreView_Click(); }
 
 void SpringWindow::BtnPrintConfig_Click() {
-  // Results exist while the DXF button is enabled.
-  ReportButtonsOf(*this, st_).BtnPrintConfig_Click(BtnDxfOut->isEnabled());
+  // The report goes beside the settings only while there are results to
+  // report; the output buttons stand enabled at start before any.
+  ReportButtonsOf(*this, st_).BtnPrintConfig_Click(FrameValues().ResultsValid == 1);
 }
 
 void SpringWindow::BtnPdfOut_Click() { ReportButtonsOf(*this, st_).BtnPdfOut_Click(); }

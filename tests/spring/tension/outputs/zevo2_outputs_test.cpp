@@ -22,7 +22,7 @@
 #include "report/viewer.h"
 #include "spring/tension/app/zevo2.h"
 #include "tests/support/ezdxf_reading.h"
-#include "tests/support/window_rig.h"
+#include "tests/spring/tension/app/zevo2_rig.h"
 
 using namespace zel;
 
@@ -32,16 +32,7 @@ namespace fs = std::filesystem;
 
 std::string Bytes(const std::string& path) { return ReadFileBytes(path).value_or(std::string()); }
 
-class Rig : public testing_window::WindowRig {
- public:
-  Rig() : WindowRig(std::vector<testing_window::ShippedFile>{{"Default/MAT_BANE.CSV", "MAT_BANE.CSV"}}) {}
-  bool Start() {
-    w = std::make_unique<Zevo2>(st);
-    w->StartEnv.appPath = app;
-    return w->Form_Load("");
-  }
-  std::unique_ptr<Zevo2> w;
-};
+using testing_spring::Rig;
 
 }  // namespace
 
@@ -76,6 +67,19 @@ class Zevo2OutputsTest : public QObject {
 
   std::string Work() { return w_->St().StartUp.WorkPath; }
 
+  // The report prints into out/printer.pdf, and the saved printer values
+  // are the PDF printer's: the fixed list's Set_Prt_Init reports any value
+  // its printer refuses.
+  void UsePdfPrinter() {
+    out_ = rig_->app + "out/";
+    fs::create_directories(out_);
+    w_->ReportPath.NewPrinter = [this] { return report::QtPrinterObject::ForPdf(out_ + "printer.pdf"); };
+    ReportSettingsRecord& rs = w_->St().Report.ReportSettings;
+    const auto pdfPrinter = report::QtPrinterObject::ForPdf(out_ + "probe.pdf");
+    rs.PrinterName = pdfPrinter->DeviceName();
+    rs.PaperBin = pdfPrinter->PaperBins().front().code;
+  }
+
  private slots:
   void handOffFiles() {
     Calculated();
@@ -103,7 +107,7 @@ class Zevo2OutputsTest : public QObject {
 
   void previewAndPdfThroughThePrinter() {
     Calculated();
-    w_->ReportPath.NewPrinter = [this] { return report::QtPrinterObject::ForPdf(out_ + "printer.pdf"); };
+    UsePdfPrinter();
     int pages = 0;
     int mode = -9;
     rig_->modal.push_back([&](QDialog& d) {
@@ -155,7 +159,8 @@ class Zevo2OutputsTest : public QObject {
     rig_ = std::make_unique<Rig>();
     QVERIFY(rig_->Start());
     w_ = rig_->w.get();
-    QVERIFY(!w_->BtnDxfOut->isEnabled());
+    QCOMPARE(w_->Data.ResultsValid, 0);
+    UsePdfPrinter();
     int mode = -9;
     rig_->modal.push_back([&](QDialog& d) {
       mode = w_->St().Report.DlgMode;
