@@ -107,6 +107,8 @@ class Zevo2OutputsTest : public QObject {
 
   void previewAndPdfThroughThePrinter() {
     Calculated();
+    w_->St().Report.ReportSettings.Title = "引張コイルばね 試作1";
+    w_->St().Report.ReportSettings.Comment = "試作1号。取付け穴間 60 mm で使用する。\r\n表面処理：なし";
     UsePdfPrinter();
     int pages = 0;
     int mode = -9;
@@ -126,6 +128,10 @@ class Zevo2OutputsTest : public QObject {
     rig_->fake->msgAnswers.push_back(vbNo);
     w_->MnuPdfOut->trigger();
     QCOMPARE(Bytes(out_ + "spring.pdf").substr(0, 5), std::string("%PDF-"));
+    // Kept beside the other reports' PDFs to look at (pdftoppm).
+    fs::create_directories(ZEL_REPORT_OUTPUT);
+    fs::copy_file(out_ + "spring.pdf", std::string(ZEL_REPORT_OUTPUT) + "/zevo2_report.pdf",
+                  fs::copy_options::overwrite_existing);
     QCOMPARE(rig_->fake->LastMessage().prompt, out_ + "spring.pdf に出力が完了しました．ファイルを開きますか？");
     QCOMPARE(rig_->fake->LastMessage().title, std::string("PDF出力"));
     // Cancelling the PDF window asks nothing.
