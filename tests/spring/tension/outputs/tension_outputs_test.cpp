@@ -140,6 +140,10 @@ TEST(TensionDrawingFiles, EveryHookShapeReadsBackClean) {
         const std::string path =
             work.path() + "hook" + std::to_string(hook) + "_" + std::to_string(arcReverse) + std::to_string(chkRot) + ".dxf";
         ASSERT_TRUE(dxf.Commit(path));
+        // Kept beside the reports' PDFs to look at.
+        fs::create_directories(ZEL_REPORT_OUTPUT);
+        fs::copy_file(path, std::string(ZEL_REPORT_OUTPUT) + "/tension_" + fs::path(path).filename().string(),
+                      fs::copy_options::overwrite_existing);
         const EzdxfReading reading = ReadWithEzdxf(path);
         if (reading.ReaderMissing()) GTEST_SKIP() << "python3-ezdxf is not installed";
         EXPECT_EQ(reading.status, 0) << path << "\n" << reading.output;

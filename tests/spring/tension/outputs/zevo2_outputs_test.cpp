@@ -134,6 +134,15 @@ class Zevo2OutputsTest : public QObject {
                   fs::copy_options::overwrite_existing);
     QCOMPARE(rig_->fake->LastMessage().prompt, out_ + "spring.pdf に出力が完了しました．ファイルを開きますか？");
     QCOMPARE(rig_->fake->LastMessage().title, std::string("PDF出力"));
+    // With the vector picture in place of the bitmap (ZEL8IMG.TMP's records).
+    w_->St().Report.ReportSettings.ImgColor = 1;
+    rig_->modal.push_back([](QDialog& d) { dynamic_cast<report::PreView&>(d).BtnPdfOut_Click(); });
+    rig_->fake->fileAnswers.push_back(out_ + "vector.pdf");
+    rig_->fake->msgAnswers.push_back(vbNo);
+    w_->BtnPdfOut_Click();
+    QCOMPARE(Bytes(out_ + "vector.pdf").substr(0, 5), std::string("%PDF-"));
+    fs::copy_file(out_ + "vector.pdf", std::string(ZEL_REPORT_OUTPUT) + "/zevo2_report_vector.pdf",
+                  fs::copy_options::overwrite_existing);
     // Cancelling the PDF window asks nothing.
     rig_->fake->messages.clear();
     rig_->modal.push_back([](QDialog& d) { dynamic_cast<report::PreView&>(d).BtnCancel_Click(1); });
