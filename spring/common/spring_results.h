@@ -35,15 +35,19 @@ enum SpringLevel : int { kLevelGood = 0, kLevelCaution = 1, kLevelNG = 2 };
 
 // The value rounded half away from zero to `decimals` places:
 // floor(10^decimals·|value| + 0.5)·sign(value) / 10^decimals. So 2.375 to 2
-// gives 2.38 and −2.5 to 0 gives −3, while 2.345 to 2 gives 2.34, the double
-// nearest to 2.345 lying below it.
+// gives 2.38 and −2.5 to 0 gives −3. It rounds the double it is given: 1.005
+// to 2 gives 1, the double nearest to 1.005 lying below it, and 2.345 gives
+// 2.35, its double lying above.
 double RoundToDecimals(double value, int decimals);
 
 // A value as a label shows it: up to 15 significant digits, no trailing
 // zeros (NumberText). An infinite or NaN value gives the empty text, so that
 // nothing that is not a number reaches a label.
 std::string ValueText(double value);
-// RoundToDecimals, then ValueText.
+// RoundToDecimals, then ValueText. Beside the input assistants'
+// RoundedText(double&, int) (common/input_assist.h) a call with a double
+// variable is ambiguous where both headers are seen: call zel::RoundedText
+// with a value there (RoundedText(double(x), 3)).
 std::string RoundedText(double value, int decimals);
 // A fixed number of decimals with trailing zeros kept (the "0.00" form);
 // empty for an infinite or NaN value.

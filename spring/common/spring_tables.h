@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "spring/common/spring_results.h"
+#include "spring/common/spring_units.h"
 
 namespace zel {
 

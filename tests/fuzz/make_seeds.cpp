@@ -43,6 +43,11 @@ void Copy(const std::string& target, const std::string& name, const std::string&
                 fs::copy_options::overwrite_existing);
 }
 
+// As Copy, for a shipped file that another part of the build may not have yet.
+void CopyIfPresent(const std::string& target, const std::string& name, const std::string& source) {
+  if (fs::exists(std::string(ZEL_SOURCE_DIR) + "/" + source)) Copy(target, name, source);
+}
+
 // What a writer of a whole file writes, as UTF-8.
 std::string Written(const std::function<bool(const std::string& path)>& write) {
   const std::string path = fs::temp_directory_path() / "zel_seed_file";
@@ -186,6 +191,10 @@ void ExchangeSeeds() {
 void OtherSeeds() {
   Copy("shaft_material", "MAT_JIKU.CSV", "data/Default/MAT_JIKU.CSV");
   Copy("shaft_material", "fixture.CSV", "tests/shaft/files/fixtures/materials/MAT_JIKU.CSV");
+  Copy("spring_tables", "fixture_materials.CSV", "tests/spring/common/fixtures/tables/mat_bane.csv");
+  Copy("spring_tables", "fixture_wires.CSV", "tests/spring/common/fixtures/tables/senkei_bane.csv");
+  CopyIfPresent("spring_tables", "MAT_BANE.CSV", "data/Default/MAT_BANE.CSV");
+  CopyIfPresent("spring_tables", "Senkei_Bane.CSV", "data/Default/Senkei_Bane.CSV");
   // The HTML pair, put together as the target splits it.
   const std::string page = ReadBytes(std::string(ZEL_SOURCE_DIR) + "/data/JIKU_HTML_SET.TXT");
   const std::string table = ReadBytes(std::string(ZEL_SOURCE_DIR) + "/data/JIKU_HTML_TABLE.TXT");

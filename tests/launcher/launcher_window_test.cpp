@@ -93,6 +93,7 @@ class LauncherWindowTest : public QObject {
   void noUserFolderEndsTheProgram();
   void perUserCopyFailureEndsAndSavesSettings();
   void startButtonsWriteSettingsAndStartThePrograms();
+  void tensionSpringButtonStartsItsCalculator();
   void dataFileManagerMissingIsReported();
   void closingAndCancel();
   void informationPanel();
@@ -406,6 +407,17 @@ void LauncherWindowTest::startButtonsWriteSettingsAndStartThePrograms() {
   r.menu->BtnCmd_Click(9);
   QCOMPARE(r.fake->started.size(), size_t{3});
   QVERIFY(r.st.Ended);
+}
+
+void LauncherWindowTest::tensionSpringButtonStartsItsCalculator() {
+  Run r;
+  r.NoPrompt(r.app);
+  MakeProgram(r.app + "Zel8_Zevo2");
+  QVERIFY(r.menu->Form_Load());
+  r.menu->BtnCmd[2]->click();
+  QCOMPARE(r.fake->started.size(), size_t{1});
+  QCOMPARE(r.fake->started[0].program, r.app + "Zel8_Zevo2");
+  QVERIFY(r.fake->started[0].args.empty());
 }
 
 void LauncherWindowTest::dataFileManagerMissingIsReported() {

@@ -2,6 +2,7 @@
 // and its resize rule, the start-up and the close, the tabs and pictures.
 #include "spring/common/ui/spring_window.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -117,6 +118,12 @@ UndoHooks SpringWindow::MakeUndoHooks() {
     Memory.ClearHighlight(true);
     FrmMemory->ShowMemoryView();
   };
+  // A step put back leaves results to calculate again.
+  h.AfterUndoRedo = [this] {
+    FrameValues().ResultsValid = 0;
+    DataChanged = 1;
+    UpdateOutputButtons();
+  };
   h.ButtonsChanged = [this](bool undoEnabled, bool redoEnabled) {
     BtnUndoRedo[0]->setEnabled(undoEnabled);
     BtnUndoRedo[1]->setEnabled(redoEnabled);
@@ -204,8 +211,11 @@ void SpringWindow::BuildTopBand() {
     PlaceTwips(b, x, 135, 690, 420);
     x += 695;
   }
-  BtnPrintOut->setEnabled(false);
-  BtnPdfOut->setEnabled(false);
+  // No results yet: every output waits for the first calculation.
+  for (QPushButton* b : {BtnPrintOut, BtnPdfOut, BtnCadOut, BtnDxfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut,
+                         BtnClipCopy, BtnExcelOut}) {
+    b->setEnabled(false);
+  }
 }
 
 void SpringWindow::BuildTabs() {
@@ -248,6 +258,20 @@ void SpringWindow::BuildPictures() {
   Pic1->setFocusPolicy(Qt::ClickFocus);
 
   FrameDraw = new QGroupBox(Q("ばねイメージ表示条件"), Central);
+  const char* len[] = {"自由時", "取付時", "使用時"};
+  auto* lenGroup = new QButtonGroup(this);
+  for (size_t i = 0; i < OptLen.size(); ++i) {
+    OptLen[i] = new QRadioButton(Q(len[i]), FrameDraw);
+    PlaceTwips(OptLen[i], 120 + 1020 * static_cast<double>(i), 300, 990, 285);
+    lenGroup->addButton(OptLen[i]);
+  }
+  const char* rot[] = {"右巻", "左巻"};
+  auto* rotGroup = new QButtonGroup(this);
+  for (size_t i = 0; i < OptRot.size(); ++i) {
+    OptRot[i] = new QRadioButton(Q(rot[i]), FrameDraw);
+    PlaceTwips(OptRot[i], 3300 + 960 * static_cast<double>(i), 300, 930, 285);
+    rotGroup->addButton(OptRot[i]);
+  }
   Frame7 = new QGroupBox(Q("出力条件"), Central);
   ChkRot = new QCheckBox(Q("ばねを垂直に作図"), Frame7);
   ChkYomoku = new QCheckBox(Q("CSVを要目表ﾃﾞｰﾀとする"), Frame7);
@@ -287,6 +311,17 @@ void SpringWindow::ConnectHandlers() {
       if (on) OptTanni_Click(i);
     });
   }
+  for (int i = 0; i < 3; ++i) {
+    connect(OptLen[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) OptLen_Click(i);
+    });
+  }
+  for (int i = 0; i < 2; ++i) {
+    connect(OptRot[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) OptRot_Click(i);
+    });
+  }
+  connect(ChkRot, &QCheckBox::toggled, this, [this] { ChkRot_Click(); });
   connect(Tab1, &QTabWidget::currentChanged, this, [this](int) {
     const int previous = shownTab_;
     shownTab_ = Tab1->currentIndex();
@@ -451,7 +486,6 @@ void SpringWindow::Form_Resize() {
   PlaceTwips(FrameDraw, kPictureLeft, framesTop, 5400, 1200);
   PlaceTwips(Frame7, kPictureLeft + 5460, framesTop, std::max(2775.0, picW - 5460), 1200);
   PlaceTwips(Tab1, 120, 1290, 6870, std::max(8700.0, framesTop + 1200 - 1290));
-  LayoutOwnControls();
   if (Tab1->currentIndex() == 3) {
     DrawSpringPicture();
   } else {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRadioButton>
 #include <array>
 #include <memory>
 #include <string>
@@ -45,7 +46,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace zel {
@@ -68,6 +68,21 @@ class FlagScope {
   int& flag_;
   int old_;
 };
+
+// Selects option `index` of a set (the first for an index out of range).
+// Selecting the option already selected runs its handler as well: the
+// option handlers set the controls that depend on the choice, which a start
+// or a reset relies on.
+template <size_t N, typename Handler>
+void SelectOption(const std::array<QRadioButton*, N>& set, int index, Handler handler) {
+  if (index < 0 || index >= static_cast<int>(N)) index = 0;
+  QRadioButton* b = set[static_cast<size_t>(index)];
+  if (b->isChecked()) {
+    handler(index);
+  } else {
+    b->setChecked(true);
+  }
+}
 
 class SpringWindow : public QMainWindow,
                      public WheelZoomTarget,
@@ -146,6 +161,8 @@ class SpringWindow : public QMainWindow,
   // The picture options (the window's own controls inside) and the output
   // options.
   QGroupBox* FrameDraw = nullptr;
+  std::array<QRadioButton*, 3> OptLen{};  // "自由時", "取付時", "使用時"
+  std::array<QRadioButton*, 2> OptRot{};  // "右巻", "左巻"
   QGroupBox* Frame7 = nullptr;
   QCheckBox* ChkRot = nullptr;
   QCheckBox* ChkYomoku = nullptr;
@@ -194,6 +211,13 @@ class SpringWindow : public QMainWindow,
   void Pic1_MouseMove(int button, int shift, double x, double y) { View.Pic1_MouseMove(button, shift, x, y); }
   void Pic1_MouseUp(int button, int shift, double x, double y) { View.Pic1_MouseUp(button, shift, x, y); }
   void FrameDraw_MouseMove() { View.MouseOverPic = 0; }
+  // The picture options only redraw: the length shown, the winding (also
+  // the arc direction of every later output) and the upright drawing.
+  void OptLen_Click(int index);
+  void OptRot_Click(int index);
+  void ChkRot_Click();
+  // Which length the spring picture shows: 0 free, 1 set, 2 working.
+  int LenChoice = 0;
   // The material chart on PicZai; refills the wire-size list while it shows.
   void DrawMaterialChart();
 
@@ -283,8 +307,6 @@ class SpringWindow : public QMainWindow,
   void ClearGuide() override;
 
   void resizeEvent(QResizeEvent* event) override;
-  // Lays the window's own controls after a resize (the picture options).
-  virtual void LayoutOwnControls() {}
 
   // The picture faces of the zoom buttons, normal or greyed.
   void ShowZoomFaces(bool enabled);

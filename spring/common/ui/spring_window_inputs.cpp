@@ -188,6 +188,20 @@ void SpringWindow::RunAssistant(QLineEdit* box, const std::string& label, bool l
   RunAssistButton(AssistContextOf(st_), handOver, box, PrevText, this);
 }
 
+// ---- picture options ------------------------------------------------------------------------------
+
+void SpringWindow::OptLen_Click(int index) {
+  LenChoice = index;
+  DrawSpringPicture();
+}
+
+void SpringWindow::OptRot_Click(int index) {
+  st_.StartUp.ArcReverse = index;
+  DrawSpringPicture();
+}
+
+void SpringWindow::ChkRot_Click() { DrawSpringPicture(); }
+
 // ---- undo, outputs, comments ----------------------------------------------------------------------
 
 void SpringWindow::RecordUndo(int item, const std::string& oldText, const std::string& newText) {
@@ -199,6 +213,9 @@ void SpringWindow::UpdateOutputButtons() {
                                                             st_.StartUp.CadName, st_.StartUp.CadProgram);
   if (!state.Acts) return;
   const bool valid = state.Results;
+  // Stale results leave the results tab for the first tab (before the tab
+  // is disabled, which would move to its neighbour).
+  if (!valid && Tab1->currentIndex() == 3) Tab1->setCurrentIndex(0);
   Tab1->setTabEnabled(3, valid);
   for (QPushButton* b : {BtnPdfOut, BtnBmpOut, BtnPrintOut, BtnCsvOut, BtnHtmlOut, BtnClipCopy, BtnExcelOut,
                          BtnDxfOut, BtnPreView}) {
@@ -211,7 +228,6 @@ void SpringWindow::UpdateOutputButtons() {
   const bool cad = state.Cad;
   BtnCadOut->setEnabled(cad);
   if (MnuCadOut) MnuCadOut->setEnabled(cad);
-  if (!valid && Tab1->currentIndex() == 3) Tab1->setCurrentIndex(0);
 }
 
 void SpringWindow::ShowJudgement(int level) {

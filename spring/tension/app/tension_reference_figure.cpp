@@ -82,7 +82,7 @@ void DrawTensionReferenceFigure(Canvas& pic) {
 
   // The coil seen along its axis, top right: outer, mean and inner diameter
   // and the wire between them.
-  const double ex = 440, ey = 58, eo = 38, ei = eo - kWire * 0.9;
+  const double ex = 440, ey = 66, eo = 36, ei = eo - kWire * 0.9;
   pic.SetDrawWidth(2);
   pic.Circle(ex, ey, eo, kInk);
   pic.Circle(ex, ey, ei, kInk);
@@ -96,7 +96,11 @@ void DrawTensionReferenceFigure(Canvas& pic) {
   Label(pic, ex - 8, ey - 18, "Di");
   pic.Line(ex - eo, ey + 4, ex - eo, ey + eo + 20, kBack);
   pic.Line(ex + eo, ey + 4, ex + eo, ey + eo + 20, kBack);
-  Label(pic, ex - eo - 70, ey - 8, "D (中心)", kBack);
+  const double em = (eo + ei) / 2;
+  Dimension(pic, ex - em, ey - eo - 14, ex + em, ey - eo - 14);
+  pic.Line(ex - em, ey - eo - 20, ex - em, ey - 4, kBack);
+  pic.Line(ex + em, ey - eo - 20, ex + em, ey - 4, kBack);
+  Label(pic, ex + em + 6, ey - eo - 22, "D");
   // Wire diameter above the body.
   Dimension(pic, kBodyLeft + 60, kAxisY - kCoilR - 22, kBodyLeft + 60, kAxisY - kCoilR);
   Dimension(pic, kBodyLeft + 60 + kWire, kAxisY - kCoilR - 22, kBodyLeft + 60 + kWire, kAxisY - kCoilR);

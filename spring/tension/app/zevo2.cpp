@@ -35,20 +35,6 @@ void GroupOptions(QObject* owner, const std::array<QRadioButton*, N>& set) {
   for (QRadioButton* b : set) g->addButton(b);
 }
 
-// Selects option `index` of a set. Selecting the option already selected
-// runs its handler as well: the option handlers set the controls that
-// depend on the choice, which a start or a reset relies on.
-template <size_t N, typename Handler>
-void SelectOption(const std::array<QRadioButton*, N>& set, int index, Handler handler) {
-  if (index < 0 || index >= static_cast<int>(N)) index = 0;
-  QRadioButton* b = set[static_cast<size_t>(index)];
-  if (b->isChecked()) {
-    handler(index);
-  } else {
-    b->setChecked(true);
-  }
-}
-
 QLabel* NewUnitLabel(QWidget* parent, const char* text) {
   QLabel* l = NewCaption(parent, text);
   l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -276,8 +262,9 @@ void Zevo2::BuildResultTab() {
   stateRows(FrameSet, &LblSetLen, &LblSetLoad, &LblSetStress, &LblSetLimit);
   stateRows(frameUse, &LblUseLen, &LblUseLoad, &LblUseStress, &LblUseLimit);
   stateRows(frameFree, &LblInitLen, &LblInitLoad, nullptr, nullptr);
-  // The set frame covers the note about a spring without a set state.
-  FrameSet->setAutoFillBackground(true);
+  // The set frame covers the note about a spring without a set state; the
+  // other two frames look alike.
+  for (QGroupBox* g : {FrameSet, frameUse, frameFree}) g->setAutoFillBackground(true);
   FrameSet->raise();
 
   LblInitRange = NewResultLabel(p);
@@ -293,24 +280,9 @@ void Zevo2::BuildResultTab() {
 }
 
 void Zevo2::BuildPictureOptions() {
-  QGroupBox* f = FrameDraw;
-  const char* len[] = {"自由時", "取付時", "使用時"};
-  for (size_t i = 0; i < OptLen.size(); ++i) {
-    OptLen[i] = new QRadioButton(Q(len[i]), f);
-    PlaceTwips(OptLen[i], 120 + 1020 * static_cast<double>(i), 300, 990, 285);
-  }
-  const char* rot[] = {"右巻", "左巻"};
-  for (size_t i = 0; i < OptRot.size(); ++i) {
-    OptRot[i] = new QRadioButton(Q(rot[i]), f);
-    PlaceTwips(OptRot[i], 3300 + 960 * static_cast<double>(i), 300, 930, 285);
-  }
-  ChkHook = new QCheckBox(Q("フックの向きを旧ＪＩＳとする"), f);
+  ChkHook = new QCheckBox(Q("フックの向きを旧ＪＩＳとする"), FrameDraw);
   PlaceTwips(ChkHook, 120, 690, 5000, 285);
-  GroupOptions(this, OptLen);
-  GroupOptions(this, OptRot);
 }
-
-void Zevo2::LayoutOwnControls() {}
 
 void Zevo2::ConnectOwnHandlers() {
   auto options = [this](auto& set, auto handler) {
@@ -326,11 +298,8 @@ void Zevo2::ConnectOwnHandlers() {
   options(OptBaneK, &Zevo2::OptBaneK_Click);
   options(OptHook, &Zevo2::OptHook_Click);
   options(OptYuko, &Zevo2::OptYuko_Click);
-  options(OptLen, &Zevo2::OptLen_Click);
-  options(OptRot, &Zevo2::OptRot_Click);
   connect(ChkSenkei, &QCheckBox::toggled, this, [this] { ChkSenkei_Click(); });
   connect(ChkHook, &QCheckBox::toggled, this, [this] { ChkHook_Click(); });
-  connect(ChkRot, &QCheckBox::toggled, this, [this] { ChkRot_Click(); });
   connect(ComboSenkei, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) ComboSenkei_Click();
   });

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "spring/common/picture/spring_picture.h"
@@ -67,8 +68,6 @@ class Zevo2 : public SpringWindow {
   // The spring picture as the last drawing left it: its primitive list for
   // the outputs, its view for pan and zoom.
   SpringPicture Picture;
-  // Which length the spring picture shows: 0 free, 1 set, 2 working.
-  int LenChoice = 0;
 
   // ---- tab 1: design bases ----
   std::array<QRadioButton*, 2> OptLoad{};
@@ -118,8 +117,6 @@ class Zevo2 : public SpringWindow {
   QLabel* LblCapper = nullptr;
   std::array<QLabel*, 2> LblWahle{};
   // ---- picture options ----
-  std::array<QRadioButton*, 3> OptLen{};
-  std::array<QRadioButton*, 2> OptRot{};
   QCheckBox* ChkHook = nullptr;
 
   // ---- handlers ----
@@ -131,10 +128,7 @@ class Zevo2 : public SpringWindow {
   void OptYuko_Click(int index);
   void ChkSenkei_Click();
   void BtnGetSunpou_Click(int index);
-  void OptLen_Click(int index);
-  void OptRot_Click(int index);
   void ChkHook_Click();
-  void ChkRot_Click();
   void BtnClc_Click();
   void ShowTensionResults();
   void DrawTensionSpring();
@@ -148,6 +142,8 @@ class Zevo2 : public SpringWindow {
   const MaterialTable& Materials() const override { return Data.Materials; }
   const WireDiameterList& Wires() const override { return Data.Wires; }
   void ConvertTypedTexts(int fromMode, int toMode) override;
+  // An undo step's value back into its control, on the tab that shows it.
+  void PutBack(int item, const std::string& value, char direction) override;
   // Its outputs (zevo2_outputs.cpp): the result table, the picture, the
   // fixed-list report and the spec-table CSV.
   const SpringResults& Results() const override { return Data.Results; }
@@ -158,17 +154,16 @@ class Zevo2 : public SpringWindow {
   // The box texts into the data set, as the calculation reads them.
   void ReadBoxes();
 
- protected:
-  void LayoutOwnControls() override;
-
  private:
   void BuildDesignTab();
   void BuildInputTab();
   void BuildResultTab();
   void BuildPictureOptions();
   void ConnectOwnHandlers();
-  // Common ends of the basis options: flags, buttons, one undo step.
-  void FinishBasisOption(int item, int oldIndex, int newIndex);
+  // The steps every basis option shares: the first change guard off while
+  // `relabel` sets the controls that depend on the choice, the index into
+  // `field`, results stale, data changed, the output buttons, one undo step.
+  void BasisOption(int item, int& field, int index, const std::function<void()>& relabel);
   void ShowStressBox(bool fromList);
   void SetBoxText(QLineEdit* box, const std::string& text);
   void ShowResultView(const TensionResultView& view);

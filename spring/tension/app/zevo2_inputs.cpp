@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
+#include "common/textio.h"
+#include "common/ui/flex_grid.h"
 #include "platform/qt_text.h"
 #include "spring/tension/app/zevo2.h"
 
@@ -26,39 +29,34 @@ std::string Shown(double value, int decimals) { return zel::RoundedText(double(v
 
 void Zevo2::SetBoxText(QLineEdit* box, const std::string& text) { box->setText(Q(text)); }
 
-void Zevo2::FinishBasisOption(int item, int oldIndex, int newIndex) {
+void Zevo2::BasisOption(int item, int& field, int index, const std::function<void()>& relabel) {
+  const int old = field;
+  {
+    // The boxes the relabelling fills record nothing and leave the buttons.
+    const FlagScope quiet(ChangeGuard(0), 0);
+    field = index;
+    relabel();
+    Data.ResultsValid = 0;
+    DataChanged = 1;
+  }
   UpdateOutputButtons();
-  RecordUndo(item, std::to_string(oldIndex), std::to_string(newIndex));
+  RecordUndo(item, std::to_string(old), std::to_string(index));
 }
 
 void Zevo2::OptLoad_Click(int index) {
-  int old = 0;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    old = Data.LoadKind;
-    Data.LoadKind = index;
+  BasisOption(kItemLoad, Data.LoadKind, index, [&] {
     LblLoad->setVisible(index == 1);
     LblWahle[0]->setVisible(index == 0);
     LblWahle[1]->setVisible(index == 1);
-    Data.ResultsValid = 0;
-    DataChanged = 1;
-  }
-  FinishBasisOption(kItemLoad, old, index);
+  });
 }
 
 void Zevo2::OptDia_Click(int index) {
-  int old = 0;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    old = Data.DiaBasis;
-    Data.DiaBasis = index;
+  BasisOption(kItemDia, Data.DiaBasis, index, [&] {
     LblDia->setText(OptDia[static_cast<size_t>(index)]->text() + Q("(mm)"));
     const double values[] = {Data.InnerDia, Data.OuterDia, Data.MeanDia};
     SetBoxText(TxtDia, Shown(values[index], 3));
-    Data.ResultsValid = 0;
-    DataChanged = 1;
-  }
-  FinishBasisOption(kItemDia, old, index);
+  });
 }
 
 void Zevo2::ShowStressBox(bool fromList) {
@@ -68,11 +66,7 @@ void Zevo2::ShowStressBox(bool fromList) {
 }
 
 void Zevo2::OptStress_Click(int index) {
-  int old = 0;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    old = Data.WireBasis;
-    Data.WireBasis = index;
+  BasisOption(kItemStress, Data.WireBasis, index, [&] {
     LblStress->setText(Q(StressCaption(index)));
     LblTanStress[0]->setVisible(index == kWireStress);
     if (index == kWireStressPercent) {
@@ -90,51 +84,27 @@ void Zevo2::OptStress_Click(int index) {
     } else {
       ShowStressBox(false);
     }
-    Data.ResultsValid = 0;
-    DataChanged = 1;
-  }
-  FinishBasisOption(kItemStress, old, index);
+  });
 }
 
 void Zevo2::OptBaneK_Click(int index) {
-  int old = 0;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    old = Data.RateBasis;
-    Data.RateBasis = index;
+  BasisOption(kItemBaneK, Data.RateBasis, index, [&] {
     LblBaneK->setText(Q(BaneKCaption(index)));
     LblTanLoad[0]->setVisible(index == kRateSetLoad || index == kRateInitTension);
     LblTanBaneK[0]->setVisible(index == kRateSpringRate);
     const double uf = Data.UnitFactor;
-    switch (index) {
-      case kRateSetLoad:
-        SetBoxText(TxtBaneK, Shown(Data.SetLoad * uf, 3));
-        break;
-      case kRateSpringRate:
-        SetBoxText(TxtBaneK, Shown(Data.SpringRate * uf, 6));
-        break;
-      case kRateTotalTurns:
-        SetBoxText(TxtBaneK, Shown(Data.TotalTurns, 3));
-        break;
-      case kRateInitTension:
-        SetBoxText(TxtBaneK, Shown(Data.InitTension * uf, 6));
-        break;
-      default:
-        SetBoxText(TxtBaneK, Shown(Data.FreeLen, 3));
-        break;
-    }
-    Data.ResultsValid = 0;
-    DataChanged = 1;
-  }
-  FinishBasisOption(kItemBaneK, old, index);
+    const std::pair<double, int> shown[] = {{Data.SetLoad * uf, 3},
+                                            {Data.SpringRate * uf, 6},
+                                            {Data.TotalTurns, 3},
+                                            {Data.InitTension * uf, 6},
+                                            {Data.FreeLen, 3}};
+    const auto& [value, decimals] = shown[index < 0 || index > 4 ? 4 : index];
+    SetBoxText(TxtBaneK, Shown(value, decimals));
+  });
 }
 
 void Zevo2::OptHook_Click(int index) {
-  int old = 0;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    old = Data.HookKind;
-    Data.HookKind = index;
+  BasisOption(kItemHook, Data.HookKind, index, [&] {
     const bool entered = index >= kHookSquare;
     LblHook[0]->setVisible(index == kHookRound || index == kHookReverseRound);
     if (index == kHookRound) LblHook[0]->setText(Q("丸フックの長さは内径と同じとする"));
@@ -144,18 +114,11 @@ void Zevo2::OptHook_Click(int index) {
     if (entered) LblHook[2]->setText(Q(FirstCharacter(OptHook[static_cast<size_t>(index)]) + "フック長さ(mm)"));
     TxtHook->setVisible(entered);
     BtnGetSunpou[6]->setVisible(!TxtHook->isHidden());
-    Data.ResultsValid = 0;
-    DataChanged = 1;
-  }
-  FinishBasisOption(kItemHook, old, index);
+  });
 }
 
 void Zevo2::OptYuko_Click(int index) {
-  const int old = Data.TurnsRounding;
-  Data.TurnsRounding = index;
-  Data.ResultsValid = 0;
-  DataChanged = 1;
-  FinishBasisOption(kItemYuko, old, index);
+  BasisOption(kItemYuko, Data.TurnsRounding, index, [] {});
 }
 
 void Zevo2::ChkSenkei_Click() {
@@ -220,33 +183,15 @@ void Zevo2::BtnGetSunpou_Click(int index) {
   }
 }
 
-// ---- picture options: they only redraw ----------------------------------------------------
-
-void Zevo2::OptLen_Click(int index) {
-  LenChoice = index;
-  DrawTensionSpring();
-}
-
-void Zevo2::OptRot_Click(int index) {
-  st_.StartUp.ArcReverse = index;
-  DrawTensionSpring();
-}
+// ---- picture options: they only redraw -------------------------------------------------------
 
 void Zevo2::ChkHook_Click() { DrawTensionSpring(); }
-
-void Zevo2::ChkRot_Click() { DrawTensionSpring(); }
 
 // ---- new data and the unit switch ---------------------------------------------------------
 
 void Zevo2::ResetData() {
   ResetTensionData(Data);
-  auto first = [](auto& set, auto handler) {
-    if (set[0]->isChecked()) {
-      handler(0);
-    } else {
-      set[0]->setChecked(true);
-    }
-  };
+  auto first = [](auto& set, auto handler) { SelectOption(set, 0, handler); };
   first(OptLoad, [this](int i) { OptLoad_Click(i); });
   first(OptDia, [this](int i) { OptDia_Click(i); });
   first(OptStress, [this](int i) { OptStress_Click(i); });
@@ -283,6 +228,82 @@ void Zevo2::ConvertTypedTexts(int fromMode, int toMode) {
   SetBoxText(TxtStress, Data.TxtStress);
   SetBoxText(TxtBaneK, Data.TxtBaneK);
   SetBoxText(TxtLoad, Data.TxtLoad);
+}
+
+// ---- undo ----------------------------------------------------------------------------------
+
+void Zevo2::PutBack(int item, const std::string& value, char) {
+  const int n = static_cast<int>(Val(value));
+  if (item == kItemMaterial) {
+    Tab1->setCurrentIndex(0);
+  } else if (item >= kItemLoad && item <= kItemHook) {
+    Tab1->setCurrentIndex(1);
+  } else if (item >= kItemTxtDia) {
+    Tab1->setCurrentIndex(2);
+  }
+  auto option = [n](auto& set) {
+    if (n >= 0 && n < static_cast<int>(set.size())) set[static_cast<size_t>(n)]->setChecked(true);
+  };
+  auto text = [&value](QLineEdit* box) {
+    box->setText(Q(value));
+    if (box->isVisible()) box->setFocus();
+  };
+  switch (item) {
+    case kItemTab:
+      if (n >= 0 && n < Tab1->count()) Tab1->setCurrentIndex(n);
+      break;
+    case kItemMaterial:
+      GridZai->SetRow(n);
+      break;
+    case kItemLoad:
+      option(OptLoad);
+      break;
+    case kItemDia:
+      option(OptDia);
+      break;
+    case kItemStress:
+      option(OptStress);
+      break;
+    case kItemBaneK:
+      option(OptBaneK);
+      break;
+    case kItemHook:
+      option(OptHook);
+      break;
+    case kItemTxtDia:
+      text(TxtDia);
+      break;
+    case kItemTxtStress:
+      text(TxtStress);
+      break;
+    case kItemTxtBaneK:
+      text(TxtBaneK);
+      break;
+    case kItemTxtSetLen:
+      text(TxtSetLen);
+      break;
+    case kItemTxtLoad:
+      text(TxtLoad);
+      break;
+    case kItemTxtLoadLen:
+      text(TxtLoadLen);
+      break;
+    case kItemTxtHook:
+      text(TxtHook);
+      break;
+    case kItemYuko:
+      option(OptYuko);
+      break;
+    case kItemSenkei:
+      ChkSenkei->setChecked(n == 1);
+      break;
+    case kItemComboSenkei:
+      ComboSenkei->setCurrentIndex(ComboSenkei->findText(Q(value), Qt::MatchExactly));
+      ComboSenkei->setFocus();
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace zel

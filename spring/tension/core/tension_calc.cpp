@@ -39,10 +39,6 @@ double WireLength(int hookKind, double d, double meanDia, double innerDia, doubl
   }
 }
 
-int MaterialRow(const TensionSpringData& data) {
-  return data.MatIndex >= 0 && data.MatIndex <= kMaxMaterials ? data.MatIndex : 0;
-}
-
 // The search along the diameters without the list stops after this many
 // trials (10 m of wire range), so that a table row with an absurd largest
 // diameter cannot keep the window busy without end.
@@ -217,7 +213,7 @@ SpringMessage CalculateTension(TensionSpringData& data) {
   if (!message.Empty()) return message;
 
   const MaterialTable& mat = data.Materials;
-  const int row = MaterialRow(data);
+  const int row = MaterialRowOf(data);
   data.MatG = mat.MatTabG[row];
   data.MatCoef4 = mat.MatTabCoef4[row];
   data.MatCoef3 = mat.MatTabCoef3[row];
@@ -259,12 +255,17 @@ SpringMessage CalculateTension(TensionSpringData& data) {
         if (trial(data.Wires.WireList[i]) || !message.Empty()) break;
       }
     } else {
-      // The trials are the multiples of 0.01 mm from the smallest diameter,
-      // each computed from the smallest rather than summed, so that the trial
-      // at the smallest diameter is that diameter and the comparisons with
-      // the range see no sum's rounding.
+      // The trials are 0.01 mm apart from the smallest diameter, each
+      // computed rather than summed: the trial at the smallest diameter is
+      // that diameter, and a smallest diameter in hundredths gives trials
+      // that are the doubles of their decimals (1.07, not 1.0699999999999998),
+      // so the comparisons with the range see no sum's rounding.
+      const double hundredths = std::round(minDia * 100);
+      const bool onGrid = std::fabs(minDia * 100 - hundredths) < 1e-6;
       for (long j = -1; j < kMaxSearchTrials; ++j) {
-        double wireDia = minDia + static_cast<double>(j) / 100;
+        double wireDia = onGrid ? (hundredths + static_cast<double>(j)) / 100
+                                : minDia + static_cast<double>(j) / 100;
+        if (j == 0) wireDia = minDia;
         if (std::fabs(wireDia - maxDia) < 1e-9) wireDia = maxDia;
         if (wireDia > maxDia) break;
         if (trial(wireDia) || !message.Empty()) break;

@@ -11,12 +11,13 @@
 // is not a number end the calculation with a message instead.
 #pragma once
 
+#include "common/geometry.h"
 #include "spring/common/spring_results.h"
 #include "spring/tension/core/tension_data.h"
 
 namespace zel {
 
-inline constexpr double kPi = 3.14159265358979;
+// π is kPi (common/geometry.h), 3.14159265358979.
 
 inline constexpr const char* kCheckTitle = "データチェック";
 inline constexpr const char* kCalcTitle = "ばね計算";

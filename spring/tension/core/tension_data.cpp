@@ -6,6 +6,10 @@
 
 namespace zel {
 
+int MaterialRowOf(const TensionSpringData& data) {
+  return data.MatIndex >= 0 && data.MatIndex <= kMaxMaterials ? data.MatIndex : 0;
+}
+
 void ResetTensionData(TensionSpringData& data) {
   data.InnerDia = 0;
   data.OuterDia = 0;

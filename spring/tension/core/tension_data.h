@@ -116,6 +116,10 @@ struct TensionSpringData {
   SpringResults Results;
 };
 
+// The material row a calculation reads: MatIndex, or row 0 (never filled:
+// empty texts and zero values) when MatIndex lies outside the table's arrays.
+int MaterialRowOf(const TensionSpringData& data);
+
 // The data part of ResetData: the dimensions, loads and lengths of new data
 // set to 0, ResultsValid 0, the texts to their start values and the option
 // indexes LoadKind, DiaBasis, WireBasis, RateBasis, HookKind and

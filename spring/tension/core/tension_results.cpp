@@ -19,7 +19,7 @@ TensionResultView BuildTensionResults(TensionSpringData& data, bool rightHandCoi
   const double a = data.AllowStress;
   const double u = data.UseStress;
   const MaterialTable& mat = data.Materials;
-  const int row = data.MatIndex >= 0 && data.MatIndex <= kMaxMaterials ? data.MatIndex : 0;
+  const int row = MaterialRowOf(data);
   TensionResultView v;
 
   // 1. Result labels, held units multiplied by the unit factor.

@@ -61,6 +61,15 @@ void HalfRoundHookKeyPoints(HookRun& run) {
 
   // Step 3: far hook by the fraction of the coils.
   const double t = BendOffset(r, k.h);
+  // The last back strand from its bottom P23 up to the top P26: P24 where
+  // its left edge comes out from behind the front strand (Y20 as moved).
+  auto lastBackStrand = [&] {
+    k.P(24, k.X(23), k.Y(20));
+    k.P(25, k.X(23) + r * ch, k.Y(23) - r * sh);
+    k.P(26, p + k.X(23), R);
+    k.P(27, k.X(26) - r * ch, k.Y(26) + r * sh);
+    k.P(28, k.X(26) + r * ch, k.Y(26) - r * sh);
+  };
   if (k.Quarter(0)) {
     // The near hook mirrored end for end about X = L/2.
     for (int i = 23; i <= 31; ++i) k.P(i, L - k.X(32 - i), k.Y(32 - i));
@@ -100,11 +109,7 @@ void HalfRoundHookKeyPoints(HookRun& run) {
   if (k.Quarter(0.5)) {
     // Half a coil up the back to the top, a half circle of its own.
     k.P(23, L - Di / 2 - r - p, -R);
-    k.P(24, k.X(23), k.Y(20));
-    k.P(25, k.X(23) + r * ch, k.Y(23) - r * sh);
-    k.P(26, p + k.X(23), R);
-    k.P(27, k.X(26) - r * ch, k.Y(26) + r * sh);
-    k.P(28, k.X(26) + r * ch, k.Y(26) - r * sh);
+    lastBackStrand();
     k.P(29, k.X(26), k.Y(26) - r);
     k.P(30, k.X(26), k.Y(26) + r);
     k.P(31, r + k.X(26), k.Y(29));
@@ -119,11 +124,7 @@ void HalfRoundHookKeyPoints(HookRun& run) {
     // Half a coil up the back, over the top and a quarter coil down the
     // front to the axis, the hook edge-on, the bend above the axis.
     k.P(23, L - Di / 2 - r - 1.5 * p, -R);
-    k.P(24, k.X(23), k.Y(20));
-    k.P(25, k.X(23) + r * ch, k.Y(23) - r * sh);
-    k.P(26, p + k.X(23), R);
-    k.P(27, k.X(26) - r * ch, k.Y(26) + r * sh);
-    k.P(28, k.X(26) + r * ch, k.Y(26) - r * sh);
+    lastBackStrand();
     k.P(29, k.X(26) - r * ch, k.Y(26) - r * sh);
     k.P(30, k.X(26) + r * ch, k.Y(26) + r * sh);
     k.P(31, p / 2 + k.X(26), 0);

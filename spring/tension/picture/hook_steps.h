@@ -83,6 +83,14 @@ class HookRun {
 // along the axis.
 double BendOffset(double r, double h);
 
+// The round and reverse round hooks' near loop P1–P3 and the straight wire
+// P4–P8 into the first coil, entered at (R + along, across) from the loop
+// centre P1; sets the tangent angle a.
+void LoopAndStraightWire(HookRun& run, double along, double across);
+// Their near loop's primitives: the inner and outer arc, the cut end, the
+// straight wire's inner edge and, when it shows, its outer edge P5–P9.
+void LoopPrimitives(HookRun& run);
+
 void RoundHookKeyPoints(HookRun& run);
 void RoundHookPrimitives(HookRun& run);
 void ReverseRoundHookKeyPoints(HookRun& run);

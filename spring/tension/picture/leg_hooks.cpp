@@ -116,6 +116,15 @@ void LegHookKeyPoints(HookRun& run) {
 
   // Step 4: far hook by the fraction of the coils.
   const double t = BendOffset(r, k.h);
+  // The last rising strand from its bottom P30 up to the top P33: P31 where
+  // its left edge comes out from behind the falling strand (Y27 as moved).
+  auto lastRisingStrand = [&] {
+    k.P(31, k.X(30), k.Y(27));
+    k.P(32, k.X(30) + r * ch, k.Y(30) - r * sh);
+    k.P(33, p + k.X(30), R);
+    k.P(34, k.X(33) - r * ch, k.Y(33) + r * sh);
+    k.P(35, k.X(33) + r * ch, k.Y(33) - r * sh);
+  };
   if (k.Quarter(0)) {
     // The near hook mirrored end for end about X = L/2.
     for (int i = 30; i <= 45; ++i) k.P(i, L - k.X(46 - i), k.Y(46 - i));
@@ -156,11 +165,7 @@ void LegHookKeyPoints(HookRun& run) {
   if (k.Quarter(0.5)) {
     // Half a coil up to the top, the near hook turned through 180°.
     k.P(30, L - H - r - p, -R);
-    k.P(31, k.X(30), k.Y(27));
-    k.P(32, k.X(30) + r * ch, k.Y(30) - r * sh);
-    k.P(33, p + k.X(30), R);
-    k.P(34, k.X(33) - r * ch, k.Y(33) + r * sh);
-    k.P(35, k.X(33) + r * ch, k.Y(33) - r * sh);
+    lastRisingStrand();
     k.P(36, k.X(33), k.Y(33) - r);
     k.P(37, k.X(33), k.Y(33) + r);
     for (int i = 38; i <= 49; ++i) k.P(i, L - k.X(50 - i), -k.Y(50 - i));
@@ -171,11 +176,7 @@ void LegHookKeyPoints(HookRun& run) {
   if (k.Quarter(0.75)) {
     // Over the last top point and a quarter coil down, the bend above.
     k.P(30, L - H - r - 1.5 * p, -R);
-    k.P(31, k.X(30), k.Y(27));
-    k.P(32, k.X(30) + r * ch, k.Y(30) - r * sh);
-    k.P(33, p + k.X(30), R);
-    k.P(34, k.X(33) - r * ch, k.Y(33) + r * sh);
-    k.P(35, k.X(33) + r * ch, k.Y(33) - r * sh);
+    lastRisingStrand();
     k.P(36, k.X(33) - r * ch, k.Y(33) - r * sh);
     k.P(37, k.X(33) + r * ch, k.Y(33) + r * sh);
     k.P(38, p / 2 + k.X(33), 0);

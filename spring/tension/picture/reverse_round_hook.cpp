@@ -28,22 +28,10 @@ void ReverseRoundHookKeyPoints(HookRun& run) {
   k.p = (L - 2 * k.H - 2 * r) / (k.n + 0.5) / 2;
   const double p = k.p;
 
-  // Step 2: near loop.
-  k.P(1, Ri, 0);
-  k.P(2, Ri * CosDeg(67.5) + k.X(1), Ri * SinDeg(67.5));
-  k.P(3, Ro * CosDeg(67.5) + k.X(1), Ro * SinDeg(67.5));
-
-  // Step 3: the wire from the loop into the first coil, which starts at
-  // (R + p·0.125, R·0.75) from the loop centre.
-  const double s = std::sqrt((R * 0.75) * (R * 0.75) + (p * 0.125 + R) * (p * 0.125 + R));
-  const double c = Ri * s / (Ri + r);
-  k.a = AcosDeg(Ri / c) - Atan2Deg(R + p * 0.125, R * 0.75);
+  // Steps 2 and 3: near loop and the wire into the first coil, which
+  // starts at (R + p·0.125, R·0.75) from the loop centre.
+  LoopAndStraightWire(k, p * 0.125, R * 0.75);
   const double a = k.a;
-  k.P(4, Ri * CosDeg(a) + k.X(1), k.Y(1) - Ri * SinDeg(a));
-  k.P(5, Ro * CosDeg(a) + k.X(1), k.Y(1) - Ro * SinDeg(a));
-  k.P(6, (R + k.X(1)) + p * 0.125, R * 0.75);
-  k.P(7, k.X(6) - r * CosDeg(a), r * SinDeg(a) + k.Y(6));
-  k.P(8, r * CosDeg(a) + k.X(6), k.Y(6) - r * SinDeg(a));
 
   // Step 4: first strand and one body period.
   k.h = Atan2Deg(k.D, p);
@@ -70,8 +58,8 @@ void ReverseRoundHookKeyPoints(HookRun& run) {
   k.Lines(15, 18, 11, 14);
   k.Take(22);
   {
-    double x3 = k.X(20), y3 = k.Y(20), x4 = 2 * p + k.X(13), y4 = k.Y(13);
-    IntersectLines(k.found, k.ix, k.iy, k.X(16), k.Y(16), k.X(19), k.Y(19), x3, y3, x4, y4);
+    double x4 = 2 * p + k.X(13), y4 = k.Y(13);
+    IntersectLines(k.found, k.ix, k.iy, k.X(16), k.Y(16), k.X(19), k.Y(19), k.X(20), k.Y(20), x4, y4);
     k.Take(23);
   }
   k.P(24, 2 * p + k.X(12), k.Y(12));
@@ -173,11 +161,7 @@ void ReverseRoundHookKeyPoints(HookRun& run) {
 void ReverseRoundHookPrimitives(HookRun& run) {
   HookRun& k = run;
   // Near hook and the first front strand.
-  k.Arc(1, 2, 4);
-  k.Arc(1, 3, 5);
-  k.Line(2, 3);
-  k.Line(4, 7);
-  if (k.AlongGreater(9, 5)) k.Line(5, 9);
+  LoopPrimitives(k);
   k.Arc(6, 11, 10);
   k.Line(10, 13);
   k.Line(11, 14);

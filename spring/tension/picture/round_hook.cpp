@@ -18,6 +18,34 @@
 
 namespace zel::tension_hooks {
 
+void LoopAndStraightWire(HookRun& k, double along, double across) {
+  const double R = k.R, Ri = k.Ri, Ro = k.Ro, r = k.r;
+  // The loop with its cut end at 67.5°.
+  k.P(1, Ri, 0);
+  k.P(2, Ri * CosDeg(67.5) + k.X(1), Ri * SinDeg(67.5));
+  k.P(3, Ro * CosDeg(67.5) + k.X(1), Ro * SinDeg(67.5));
+  // The straight wire's inner edge is the inner common tangent of the
+  // loop's inner circle and the wire's circle of radius r about the entry
+  // point; c is where it crosses the line from P1 to the entry point.
+  const double s = std::sqrt(across * across + (along + R) * (along + R));
+  const double c = Ri * s / (Ri + r);
+  k.a = AcosDeg(Ri / c) - Atan2Deg(along + R, across);
+  const double a = k.a;
+  k.P(4, Ri * CosDeg(a) + k.X(1), k.Y(1) - Ri * SinDeg(a));
+  k.P(5, Ro * CosDeg(a) + k.X(1), k.Y(1) - Ro * SinDeg(a));
+  k.P(6, (R + k.X(1)) + along, across);
+  k.P(7, k.X(6) - r * CosDeg(a), r * SinDeg(a) + k.Y(6));
+  k.P(8, r * CosDeg(a) + k.X(6), k.Y(6) - r * SinDeg(a));
+}
+
+void LoopPrimitives(HookRun& k) {
+  k.Arc(1, 2, 4);
+  k.Arc(1, 3, 5);
+  k.Line(2, 3);
+  k.Line(4, 7);
+  if (k.AlongGreater(9, 5)) k.Line(5, 9);
+}
+
 void RoundHookKeyPoints(HookRun& run) {
   HookRun& k = run;
   const double R = k.R, Ri = k.Ri, Ro = k.Ro, r = k.r, L = k.L, Di = k.Di;
@@ -25,23 +53,10 @@ void RoundHookKeyPoints(HookRun& run) {
   k.p = (L - 2 * k.H - 2 * r) / k.n / 2;
   const double p = k.p;
 
-  // Step 2: near loop.
-  k.P(1, Ri, 0);
-  k.P(2, Ri * CosDeg(67.5) + k.X(1), Ri * SinDeg(67.5));
-  k.P(3, Ro * CosDeg(67.5) + k.X(1), Ro * SinDeg(67.5));
-
-  // Step 3: straight wire from the loop to the top of the first coil, the
-  // inner common tangent of the loop's inner circle and the wire's end
-  // circle at the entry point (R + p/2, R) from P1.
-  const double s = std::sqrt(R * R + (p / 2 + R) * (p / 2 + R));
-  const double c = Ri * s / (Ri + r);
-  k.a = AcosDeg(Ri / c) - Atan2Deg(p / 2 + R, R);
+  // Steps 2 and 3: near loop and the straight wire to the top of the first
+  // coil, entered at (R + p/2, R) from P1.
+  LoopAndStraightWire(k, p / 2, R);
   const double a = k.a;
-  k.P(4, Ri * CosDeg(a) + k.X(1), k.Y(1) - Ri * SinDeg(a));
-  k.P(5, Ro * CosDeg(a) + k.X(1), k.Y(1) - Ro * SinDeg(a));
-  k.P(6, (R + k.X(1)) + p / 2, R);
-  k.P(7, k.X(6) - r * CosDeg(a), r * SinDeg(a) + k.Y(6));
-  k.P(8, r * CosDeg(a) + k.X(6), k.Y(6) - r * SinDeg(a));
 
   // Step 4: first strand and one body period.
   k.h = Atan2Deg(k.D, p);
@@ -68,14 +83,23 @@ void RoundHookKeyPoints(HookRun& run) {
   k.Lines(15, 17, 11, 14);
   k.Take(18);
   {
-    double x1 = k.X(16), y1 = k.Y(16), x2 = 2 * p + k.X(8), y2 = k.Y(8);
+    double x2 = 2 * p + k.X(8), y2 = k.Y(8);
     double x3 = 2 * p + k.X(10), y3 = k.Y(10), x4 = 2 * p + k.X(13), y4 = k.Y(13);
-    IntersectLines(k.found, k.ix, k.iy, x1, y1, x2, y2, x3, y3, x4, y4);
+    IntersectLines(k.found, k.ix, k.iy, k.X(16), k.Y(16), x2, y2, x3, y3, x4, y4);
     k.Take(19);
   }
 
   // Step 5: far hook by the fraction of the coils.
   const double q = R / (1 - sh);
+  // The last back strand up to its top P20, seen between the front strands.
+  auto lastBackStrand = [&] {
+    k.P(21, k.X(20) - r * ch, r * sh + k.Y(20));
+    k.P(22, r * ch + k.X(20), k.Y(20) - r * sh);
+    k.P(23, k.X(20) - r * ch, k.Y(20) - r * sh);
+    k.P(24, r * ch + k.X(20), r * sh + k.Y(20));
+    k.P(25, k.X(21) - (k.X(17) - k.X(18)), k.Y(18));
+    k.P(26, k.X(22) - p, k.Y(16));
+  };
   if (k.Quarter(0)) {
     // The near hook turned through 180° about (L/2, 0).
     for (int i = 20; i <= 28; ++i) k.P(i, L - k.X(29 - i), -k.Y(29 - i));
@@ -83,12 +107,7 @@ void RoundHookKeyPoints(HookRun& run) {
   if (k.Quarter(0.25)) {
     // Loop edge-on, entered from the top of the last back strand.
     k.P(20, L - Di - r, R);
-    k.P(21, k.X(20) - r * ch, r * sh + k.Y(20));
-    k.P(22, r * ch + k.X(20), k.Y(20) - r * sh);
-    k.P(23, k.X(20) - r * ch, k.Y(20) - r * sh);
-    k.P(24, r * ch + k.X(20), r * sh + k.Y(20));
-    k.P(25, k.X(21) - (k.X(17) - k.X(18)), k.Y(18));
-    k.P(26, k.X(22) - p, k.Y(16));
+    lastBackStrand();
     // The bend of radius q about P27 passes through P20 and touches the axis.
     k.P(27, q * ch + k.X(20), q * sh + k.Y(20));
     k.P(28, k.X(27), r);
@@ -103,12 +122,7 @@ void RoundHookKeyPoints(HookRun& run) {
   if (k.Quarter(0.5)) {
     // The near hook mirrored end for end, its loop built afresh.
     k.P(20, L - Di - r - p / 2, R);
-    k.P(21, k.X(20) - r * ch, r * sh + k.Y(20));
-    k.P(22, r * ch + k.X(20), k.Y(20) - r * sh);
-    k.P(23, k.X(20) - r * ch, k.Y(20) - r * sh);
-    k.P(24, r * ch + k.X(20), r * sh + k.Y(20));
-    k.P(25, k.X(21) - (k.X(17) - k.X(18)), k.Y(18));
-    k.P(26, k.X(22) - p, k.Y(16));
+    lastBackStrand();
     k.P(27, L - k.X(1), 0);
     k.P(28, k.X(27) - Ri * CosDeg(a), k.Y(27) - Ri * SinDeg(a));
     k.P(29, k.X(27) - Ro * CosDeg(a), k.Y(27) - Ro * SinDeg(a));
@@ -151,12 +165,7 @@ void RoundHookKeyPoints(HookRun& run) {
 
 void RoundHookPrimitives(HookRun& run) {
   HookRun& k = run;
-  // Near hook.
-  k.Arc(1, 2, 4);
-  k.Arc(1, 3, 5);
-  k.Line(2, 3);
-  k.Line(4, 7);
-  if (k.AlongGreater(9, 5)) k.Line(5, 9);
+  LoopPrimitives(k);
 
   // Body: a bend over the top, the front strand, a bend at the bottom, and
   // between two front strands the visible edges of the back strand.

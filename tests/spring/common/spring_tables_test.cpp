@@ -1,1 +1,150 @@
+// The spring calculators' material table and wire-diameter list without a
+// window: what the readers fill, their limits and the material grid's texts.
+#include "spring/common/spring_tables.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace zel {
+namespace {
+
+const std::string kTables = testing_paths::Fixture("spring/common/fixtures/tables/");
+
+TEST(SpringMaterialTable, FixtureFoundWithoutRegardToCaseAndReadRowByRow) {
+  // The fixture is named in lower case; the reader asks for MAT_BANE.CSV.
+  const auto table = ReadMaterialTable(kTables);
+  ASSERT_TRUE(table.has_value());
+  const MaterialTable& t = *table;
+  ASSERT_EQ(t.MatCount, 3);
+  EXPECT_EQ(t.Titles[0], "No");
+  EXPECT_EQ(t.Titles[1], "材料記号");
+  EXPECT_EQ(t.Titles[12], "A0");
+
+  EXPECT_EQ(t.MatTabText1[1], "SWP-A");
+  EXPECT_EQ(t.MatTabText2[1], "ピアノ線Ａ種");
+  EXPECT_EQ(t.MatTabText3[1], "JIS G 3522");
+  EXPECT_EQ(t.MatTabG[1], 8000);
+  EXPECT_EQ(t.MatTabDensity[1], 7.85);
+  EXPECT_EQ(t.MatTabMinDia[1], 0.08);
+  EXPECT_EQ(t.MatTabMaxDia[1], 10);
+  EXPECT_EQ(t.MatTabCoef4[1], 0.01);
+  EXPECT_EQ(t.MatTabCoef3[1], -0.2);
+  EXPECT_EQ(t.MatTabCoef2[1], 1.5);
+  EXPECT_EQ(t.MatTabCoef1[1], -6);
+  EXPECT_EQ(t.MatTabCoef0[1], 80);
+
+  // A blank line is a material of empty texts and zero values.
+  EXPECT_EQ(t.MatTabText1[2], "");
+  EXPECT_EQ(t.MatTabG[2], 0);
+  EXPECT_EQ(t.MatTabCoef0[2], 0);
+
+  // A short line: a non-numeric field reads 0, missing ones empty and 0.
+  EXPECT_EQ(t.MatTabText1[3], "SUS304-WPB");
+  EXPECT_EQ(t.MatTabMinDia[3], 0.1);
+  EXPECT_EQ(t.MatTabMaxDia[3], 0);
+  EXPECT_EQ(t.MatTabCoef4[3], 3);
+  EXPECT_EQ(t.MatTabCoef3[3], 0);
+  EXPECT_EQ(t.MatTabCoef0[3], 0);
+}
+
+TEST(SpringWireList, FixtureReadInFileOrderWithItsLeadingNumbers) {
+  const WireDiameterList w = ReadWireList(kTables);
+  ASSERT_EQ(w.WireCount, 4);
+  EXPECT_EQ(w.WireList[1], 0.5);
+  EXPECT_EQ(w.WireList[2], 0);  // a blank line
+  EXPECT_EQ(w.WireList[3], 1.0);  // "1.0mm"
+  EXPECT_EQ(w.WireList[4], 1.2);
+}
+
+TEST(SpringTables, MissingFiles) {
+  TempFolder dir;
+  EXPECT_FALSE(ReadMaterialTable(dir.path()).has_value());
+  const SpringMessage m = MissingMaterialTableMessage();
+  EXPECT_EQ(m.Title, "材料ファイルチェック");
+  EXPECT_EQ(m.Text, "材料ファイル（MAT_BANE.CSV）が見つかりません．");
+  EXPECT_EQ(m.Icon, vbCritical);
+  // A missing wire list is an empty list, without a message.
+  EXPECT_EQ(ReadWireList(dir.path()).WireCount, 0);
+}
+
+// The header and `count` lines made by `line`.
+std::vector<std::string> TableLines(int count, const std::string& line) {
+  std::vector<std::string> lines{"header"};
+  for (int i = 0; i < count; ++i) lines.push_back(line);
+  return lines;
+}
+
+TEST(SpringTables, RowLimitsAndBlankLines) {
+  struct Case {
+    int lines;
+    std::string line;
+    int materials;
+    int wires;
+  };
+  const Case cases[] = {
+      {150, "M,N,T,8000,7.85,0.1,10,0,0,0,0,60", 100, 150},
+      {250, "1.5", 100, 200},
+      {100, "", 100, 100},
+      {3, "", 3, 3},  // blank lines are rows of zeros
+      {0, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const auto lines = TableLines(c.lines, c.line);
+    const MaterialTable t = ParseMaterialTable(lines);
+    EXPECT_EQ(t.MatCount, c.materials);
+    const WireDiameterList w = ParseWireList(lines);
+    EXPECT_EQ(w.WireCount, c.wires);
+    if (c.line.empty() && c.lines > 0) {
+      EXPECT_EQ(t.MatTabText1[c.materials], "");
+      EXPECT_EQ(t.MatTabG[c.materials], 0);
+      EXPECT_EQ(w.WireList[c.wires], 0);
+    }
+  }
+  EXPECT_EQ(ParseMaterialTable({}).MatCount, 0);
+  EXPECT_EQ(ParseWireList({}).WireCount, 0);
+}
+
+TEST(SpringTables, The101stMaterialOfAFileIsNotRead) {
+  TempFolder dir;
+  std::string content = "h\r\n";
+  for (int i = 1; i <= 150; ++i) content += "M" + std::to_string(i) + ",名前,,8000\r\n";
+  WriteCp932Text(dir.path() + "Mat_Bane.csv", content);
+  const auto t = ReadMaterialTable(dir.path());
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->MatCount, 100);
+  EXPECT_EQ(t->MatTabText1[100], "M100");
+  EXPECT_EQ(t->MatTabText2[100], "名前");
+}
+
+TEST(SpringMaterialGrid, TitlesAndCellsInBothUnitSystems) {
+  const auto t = ReadMaterialTable(kTables);
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(MaterialGridTitle(*t, 0, kUnitSI), "No");
+  EXPECT_EQ(MaterialGridTitle(*t, 3, kUnitSI), "規格");
+  EXPECT_EQ(MaterialGridTitle(*t, 4, kUnitSI), "G(N/mm2)");
+  EXPECT_EQ(MaterialGridTitle(*t, 4, kUnitEngineering), "G(kgf/mm2)");
+  EXPECT_EQ(MaterialGridTitle(*t, 7, kUnitSI), "最大線径(mm)");
+  EXPECT_EQ(MaterialGridTitle(*t, 8, kUnitSI), "");  // fields 8 to 12 are not shown
+
+  EXPECT_EQ(MaterialGridText(*t, 1, 0, kUnitSI), "1");
+  EXPECT_EQ(MaterialGridText(*t, 1, 1, kUnitSI), "SWP-A");
+  EXPECT_EQ(MaterialGridText(*t, 1, 4, kUnitSI), "78453");  // 8000 × 9.80665 = 78453.2
+  EXPECT_EQ(MaterialGridText(*t, 1, 4, kUnitEngineering), "8000");
+  EXPECT_EQ(MaterialGridText(*t, 1, 5, kUnitSI), "7.85");
+  EXPECT_EQ(MaterialGridText(*t, 1, 6, kUnitSI), ".08");
+  EXPECT_EQ(MaterialGridText(*t, 1, 7, kUnitSI), "10");
+  EXPECT_EQ(MaterialGridText(*t, 4, 1, kUnitSI), "");  // past MatCount
+  EXPECT_EQ(kMaterialGridWidths[0], 500);
+  EXPECT_EQ(kMaterialGridWidths[3], 2000);
+  EXPECT_EQ(kMaterialGridWidths[7], 1500);
+}
+
+}  // namespace
+}  // namespace zel

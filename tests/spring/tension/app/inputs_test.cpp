@@ -55,6 +55,10 @@ class Zevo2InputsTest : public QObject {
       QVERIFY(!w.BtnCsvOut->isEnabled());
       previous = r.index;
     }
+    // The coil diameter basis puts the matching diameter of the results back.
+    w.OptDia[2]->setChecked(true);
+    QCOMPARE(S(w.TxtDia->text()), RoundedText(double(w.Data.MeanDia), 3));
+    QCOMPARE(w.LblDia->text(), Q("平均径(mm)"));
   }
 
   void otherOptionsRelabelAsTheirTablesSay() {
@@ -270,6 +274,37 @@ class Zevo2InputsTest : public QObject {
     QCOMPARE(w.ComboSenkei->currentIndex(), -1);
   }
 
+  void undoPutsStepsBackOnTheirTab() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    w.TxtDia->setFocus();
+    QTest::keyClick(w.TxtDia, Qt::Key_5);
+    QCOMPARE(w.TxtDia->text(), Q("05"));
+    w.OptHook[3]->setChecked(true);
+    w.Tab1->setCurrentIndex(0);
+    // Ctrl+Z: the newest step first, the tab change to the chart.
+    int key = 26;
+    w.Form_KeyPress(key);
+    QCOMPARE(key, 0);
+    QCOMPARE(w.Tab1->currentIndex(), 1);
+    // The hook option: on the design tab, its box hidden again.
+    w.BtnUndoRedo_Click(0);
+    QVERIFY(w.OptHook[0]->isChecked());
+    QVERIFY(w.TxtHook->isHidden());
+    // The box: on the input tab, the text before the key.
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(w.Tab1->currentIndex(), 2);
+    QCOMPARE(w.TxtDia->text(), Q("0"));
+    QCOMPARE(w.DataChanged, 1);
+    // Redo brings the key back; nothing of this is recorded anew.
+    const int steps = rig.UndoCount();
+    w.BtnUndoRedo_Click(1);
+    QCOMPARE(w.TxtDia->text(), Q("05"));
+    QCOMPARE(rig.UndoCount(), steps + 1);
+    QVERIFY(w.BtnUndoRedo[1]->isEnabled());
+  }
+
   void calculationShowsResultsAndComments() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -305,6 +340,13 @@ class Zevo2InputsTest : public QObject {
     }};
     w.BtnComment_Click();
     QVERIFY(checked);
+    // An input change while the results show: back to the first tab, the
+    // results tab and the outputs closed.
+    w.TxtLoad->setText("31");
+    QCOMPARE(w.Tab1->currentIndex(), 0);
+    QVERIFY(!w.Tab1->isTabEnabled(3));
+    QVERIFY(!w.BtnCsvOut->isEnabled());
+    QVERIFY(!w.MnuCsvOut->isEnabled());
   }
 };
 

@@ -65,6 +65,8 @@ class Zevo2StartTest : public QObject {
     QVERIFY(w.OptHook[0]->isChecked());
     QVERIFY(!w.Tab1->isTabEnabled(3));
     QVERIFY(!w.BtnPreView->isEnabled());
+    QVERIFY(!w.BtnCsvOut->isEnabled());
+    QVERIFY(!w.BtnCadOut->isEnabled());
     QVERIFY(!w.BtnZMBak->isEnabled());
     QCOMPARE(w.DataChanged, 0);
     QCOMPARE(rig.UndoCount(), 0);

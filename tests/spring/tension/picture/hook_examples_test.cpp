@@ -227,3 +227,22 @@ TEST(TensionHookExamples, FractionOffTheQuarterTurnsDrawsNoFarHook) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST(TensionHookExamples, HookOptionAddsHalfACoilAndTurnsTheFarHook) {
+  // TotalTurns 10.5 draws 10 coils and the turned far loop (f = 0); with
+  // the option checked 10.5 coils and the mirrored one about L − X1 (f = 0.5).
+  EXPECT_EQ(TensionCoilCount(10.5, 0), 10);
+  EXPECT_EQ(TensionCoilCount(10.5, 1), 10.5);
+  TensionPictureInput in = test::TensionSpring(kHookRound, 59, TensionCoilCount(10.5, 1));
+  const TensionSpringPicture pic = BuildTensionSpringPicture(in);
+  EXPECT_NEAR(pic.HalfPitch, 1, 1e-12);  // shorter than the 1.05 without the option
+  EXPECT_EQ(pic.Picture.Built.KeyPtX[27], 50);
+  EXPECT_EQ(pic.Picture.Built.KeyPtY[27], 0);
+  EXPECT_EQ(pic.Picture.List.PrimCount, 4 + 58 + 8);
+}
+
+}  // namespace
+}  // namespace zel

@@ -4,8 +4,7 @@
 // each also left-handed and upright, zoomed in so that the spring fills
 // the picture:
 //   tension_picture_render OUTPUT_FOLDER
-// writes hook<kind>_f<fraction>_<free|open>.png and the variants
-// hook<kind>_f<fraction>_<left|upright>.png.
+// writes hook<kind>_<name>_f<fraction>_<free|open|left|upright>.png.
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
@@ -21,7 +20,7 @@ namespace {
 const char* const kHookNames[] = {"round", "reverse", "half", "square", "U", "V"};
 
 // Mean diameter 20, wire 2, n' = 6 + fraction coils; the square, U and V
-// hooks 10 long.
+// hooks 16 long.
 zel::TensionPictureInput Spring(int kind, double fraction, bool open) {
   zel::TensionPictureInput in;
   in.HookKind = kind;
@@ -30,7 +29,7 @@ zel::TensionPictureInput Spring(int kind, double fraction, bool open) {
   in.HalfOuter = 11;
   in.HalfWire = 1;
   in.CoilCount = 6 + fraction;
-  in.HookLen = kind <= zel::kHookReverseRound ? 18 : kind == zel::kHookHalfRound ? 9 : 10;
+  in.HookLen = kind <= zel::kHookReverseRound ? 18 : kind == zel::kHookHalfRound ? 9 : 16;
   const double totalTurns = in.CoilCount + 0.5;
   const double body = kind == zel::kHookReverseRound ? totalTurns + 0.5 : totalTurns;
   // Free length: the coils touch; open: a half pitch of 2.5.
@@ -79,9 +78,11 @@ int main(int argc, char** argv) {
   const char* const fractionNames[] = {"0", "025", "05", "075"};
   for (int kind = 0; kind <= 5; ++kind) {
     for (int i = 0; i < 4; ++i) {
-      const std::string stem = out + "hook" + std::to_string(kind) + "_" + kHookNames[kind] + "_f" + fractionNames[i];
+      const std::string stem =
+          out + "hook" + std::to_string(kind) + "_" + kHookNames[kind] + "_f" + fractionNames[i];
       for (bool open : {false, true}) {
-        if (!Render(canvas, Spring(kind, fractions[i], open), stem + (open ? "_open.png" : "_free.png"))) return 1;
+        const std::string path = stem + (open ? "_open.png" : "_free.png");
+        if (!Render(canvas, Spring(kind, fractions[i], open), path)) return 1;
       }
       zel::TensionPictureInput left = Spring(kind, fractions[i], true);
       left.ArcReverse = 1;
