@@ -11,8 +11,9 @@
 // comment dialog, the close question and the output buttons' state.
 //
 // Each window supplies its own procedures through the virtual members below
-// (its spring picture, ResetData, its data set's flags and tables, the boxes
-// the unit switch converts, the undo put-back) and builds its own pages.
+// (its spring picture and reference figure, ResetData, its data set's flags
+// and tables, the typed texts the unit switch converts, the undo put-back)
+// and builds its own pages.
 //
 // Controls are public members named as the window's design names them, so
 // that tests drive the window through its handlers.

@@ -303,6 +303,11 @@ class Zevo2InputsTest : public QObject {
     QCOMPARE(w.TxtDia->text(), Q("05"));
     QCOMPARE(rig.UndoCount(), steps + 1);
     QVERIFY(w.BtnUndoRedo[1]->isEnabled());
+    // Ctrl+Z typed in a box reaches the window first: an undo, no beep.
+    const int beeps = rig.fake->beeps;
+    QTest::keyClick(w.TxtDia, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.TxtDia->text(), Q("0"));
+    QCOMPARE(rig.fake->beeps, beeps);
   }
 
   void calculationShowsResultsAndComments() {
