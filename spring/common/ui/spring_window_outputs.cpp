@@ -146,6 +146,9 @@ void SpringWindow::BtnCadOut_Click() {
   CadDrawOutput(
       su,
       [&](TextWriter& out) {
+        // The hourglass while the drawing is composed; it is gone before
+        // any failure message.
+        Hourglass busy;
         WriteSpringCadDrawing(out, LastPicture().List, su.LayerNames[0], su.LayerColors[0], su.ArcReverse);
       },
       "ＣＡＤ作図");
