@@ -117,19 +117,23 @@ std::string CsvRecord(const std::vector<CsvItem>& items) {
   return line;
 }
 
-bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw) {
-  return CadDrawOutput(st, st.CadName + "に作図します．", [&draw](TextWriter& out) {
-    draw(out);
-    return true;
-  });
+bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw,
+                   const std::string& failureTitle) {
+  return CadDrawOutput(
+      st, st.CadName + "に作図します．",
+      [&draw](TextWriter& out) {
+        draw(out);
+        return true;
+      },
+      failureTitle);
 }
 
 bool CadDrawOutput(const StartUpState& st, const std::string& question,
-                   const std::function<bool(TextWriter&)>& draw) {
+                   const std::function<bool(TextWriter&)>& draw, const std::string& failureTitle) {
   if (platform().MsgBox(question, vbOKCancel + vbInformation, "ＣＡＤ作図") != vbOK) {
     return false;
   }
-  const std::string title = st.CadName + "作図";
+  const std::string title = failureTitle.empty() ? st.CadName + "作図" : failureTitle;
   const std::string failText = st.CadName + "作図に失敗しました．";
   TextWriter out;
   if (!draw(out)) return false;

@@ -93,12 +93,14 @@ std::string CsvRecord(const std::vector<CsvItem>& items);
 // writes CADDRAW.DAT in the work folder with what `draw` writes, and starts
 // the chosen CAD's adapter program from the work folder without waiting. A
 // drawing file that cannot be written or an adapter that cannot be started
-// gives CadName & "作図に失敗しました．". True when the adapter was started.
-bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw);
+// gives CadName & "作図に失敗しました．" under `failureTitle` (CadName &
+// "作図" when empty). True when the adapter was started.
+bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw,
+                   const std::string& failureTitle = {});
 // The same with the calculator's own question; a `draw` that gives false
 // (after its own message) ends the output with nothing written or started.
 bool CadDrawOutput(const StartUpState& st, const std::string& question,
-                   const std::function<bool(TextWriter&)>& draw);
+                   const std::function<bool(TextWriter&)>& draw, const std::string& failureTitle = {});
 
 inline constexpr const char* kCadDrawFileName = "CADDRAW.DAT";
 

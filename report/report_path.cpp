@@ -26,7 +26,7 @@ void Save(const ReportProfile& profile) {
 // The report path through the preview window in `mode`; `first` is the
 // number of the first step. Set_Prt_Init runs unless the mode is the PDF one.
 bool OpenPreView(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams, QWidget* owner,
-                 int mode, int first, const std::string& title) {
+                 int mode, int first, const std::string& title, const std::string& errorHead = kPrinterErrorHead) {
   ReportState& st = ctx.Report;
   Hourglass busy;
   std::unique_ptr<PreView> window;
@@ -56,7 +56,7 @@ bool OpenPreView(const ReportContext& ctx, const ReportProfile& profile, const R
                      window->Show();
                    }});
   if (mode == kDlgFullPreview) steps.push_back({n++, [&] { busy.Reset(); }});
-  return RunReportSteps(st.PrtErrStep, title, steps, [&] { busy.Reset(); });
+  return RunReportSteps(st.PrtErrStep, title, steps, [&] { busy.Reset(); }, errorHead);
 }
 
 }  // namespace
@@ -71,8 +71,8 @@ FinishedReport RunMasterReport(const ReportContext& ctx, const ReportProfile& pr
 }
 
 void PreViewButton(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams,
-                   QWidget* owner) {
-  OpenPreView(ctx, profile, seams, owner, kDlgFullPreview, 1, "印刷設定");
+                   QWidget* owner, const ReportButtonWording& wording) {
+  OpenPreView(ctx, profile, seams, owner, kDlgFullPreview, 1, wording.PreViewTitle, wording.PreViewErrorHead);
 }
 
 void PrintConfigButton(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams,
@@ -112,11 +112,12 @@ void PdfButton(const ReportContext& ctx, const ReportProfile& profile, const Rep
 }
 
 void PrintButton(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams,
-                 QWidget* owner) {
+                 QWidget* owner, const ReportButtonWording& wording) {
   ReportState& st = ctx.Report;
   ReportSettingsRecord& rs = st.ReportSettings;
   if (!PrinterInstalled("印刷実行")) return;
-  if (platform().MsgBox(rs.PrinterName + "で印刷を実行してもよろしいですか？", vbOKCancel, "印刷実行") != vbOK) {
+  if (platform().MsgBox(rs.PrinterName + "で印刷を実行してもよろしいですか？", vbOKCancel + wording.PrintQuestionIcon,
+                        "印刷実行") != vbOK) {
     return;
   }
   Hourglass busy;

@@ -4,12 +4,10 @@
 
 namespace zel::report {
 
-std::string PrinterErrorMessage(int step) {
-  return "プリンタエラー　err=" + std::to_string(step);
-}
+std::string PrinterErrorMessage(int step, const std::string& head) { return head + std::to_string(step); }
 
 bool RunReportSteps(int& PrtErrStep, const std::string& title, const std::vector<ReportStep>& steps,
-                    const std::function<void()>& beforeMessage) {
+                    const std::function<void()>& beforeMessage, const std::string& head) {
   for (const ReportStep& step : steps) {
     PrtErrStep = step.number;
     try {
@@ -18,7 +16,7 @@ bool RunReportSteps(int& PrtErrStep, const std::string& title, const std::vector
       const int failed = PrtErrStep;
       PrtErrStep = 0;
       if (beforeMessage) beforeMessage();
-      platform().MsgBox(PrinterErrorMessage(failed), vbCritical, title);
+      platform().MsgBox(PrinterErrorMessage(failed, head), vbCritical, title);
       return false;
     }
   }

@@ -9,8 +9,12 @@
 
 namespace zel::report {
 
-// "プリンタエラー　err=" followed by the step number without blanks.
-std::string PrinterErrorMessage(int step);
+inline constexpr const char* kPrinterErrorHead = "プリンタエラー　err=";
+inline constexpr const char* kPreViewErrorHead = "プレビューエラー　err=";
+
+// `head` ("プリンタエラー　err=" unless given) followed by the step number
+// without blanks.
+std::string PrinterErrorMessage(int step, const std::string& head = kPrinterErrorHead);
 
 struct ReportStep {
   int number;
@@ -20,9 +24,9 @@ struct ReportStep {
 // Runs the steps in order, PrtErrStep set to each step's number before it
 // runs. When a step throws, the rest are skipped, `beforeMessage` runs (the
 // caller puts the normal pointer back) and the failure message is shown
-// (critical icon, `title`). PrtErrStep is 0 afterwards either way. True when
-// every step ran.
+// (critical icon, `title`, the step after `head`). PrtErrStep is 0
+// afterwards either way. True when every step ran.
 bool RunReportSteps(int& PrtErrStep, const std::string& title, const std::vector<ReportStep>& steps,
-                    const std::function<void()>& beforeMessage = {});
+                    const std::function<void()>& beforeMessage = {}, const std::string& head = kPrinterErrorHead);
 
 }  // namespace zel::report

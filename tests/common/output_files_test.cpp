@@ -154,6 +154,17 @@ TEST_F(CadOutput, AnAdapterNameWithAFolderIsRefused) {
   EXPECT_EQ(fake->LastMessage().prompt, "qyDraw作図に失敗しました．");
 }
 
+TEST_F(CadOutput, ACalculatorMayTitleTheFailureItself) {
+  fake->startSucceeds = false;
+  MakeAdapter();
+  EXPECT_FALSE(CadDrawOutput(st, draw, "ＣＡＤ作図"));
+  EXPECT_EQ(fake->LastMessage().prompt, "qyDraw作図に失敗しました．");
+  EXPECT_EQ(fake->LastMessage().title, "ＣＡＤ作図");
+  st.WorkPath = folder.path() + "missing/";
+  EXPECT_FALSE(CadDrawOutput(st, draw, "ＣＡＤ作図"));
+  EXPECT_EQ(fake->LastMessage().title, "ＣＡＤ作図");
+}
+
 TEST_F(CadOutput, AWorkFolderThatCannotBeWrittenGetsTheFailureMessage) {
   st.WorkPath = folder.path() + "missing/";
   EXPECT_FALSE(CadDrawOutput(st, draw));

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
 
 #include "common/program_state.h"
@@ -22,7 +23,9 @@
 #include "report/fixed_list_report.h"
 #include "report/picture_file.h"
 #include "report/preview.h"
+#include "report/page_paint.h"
 #include "report/report_path.h"
+#include "spring/common/outputs/spring_outputs.h"
 #include "tests/support/temp_folder.h"
 #include "tests/report/fake_printer.h"
 #include "tests/report/made_up_template.h"
@@ -36,37 +39,91 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Stands in for a calculator window of the family: its SavePreViewData
-// writes the three hand-off files from the fixture, with the heading line
-// from the report settings, and derives the text section's width.
+// The texts of a fixture line of quoted items: "a","b" gives a and b.
+std::vector<std::string> QuotedItems(std::string line) {
+  std::vector<std::string> items;
+  if (line.size() < 2) return items;
+  line = line.substr(1, line.size() - 2);
+  for (size_t p = 0;;) {
+    const size_t next = line.find("\",\"", p);
+    items.push_back(line.substr(p, next == std::string::npos ? std::string::npos : next - p));
+    if (next == std::string::npos) break;
+    p = next + 3;
+  }
+  return items;
+}
+
+// Stands in for a calculator window of the family: the tension spring of the
+// fixture (its result table and comments, its picture's lines and arcs as a
+// primitive list, its bitmap), written by the springs' own SavePreViewData
+// under a caption naming the data file "abc".
 class SpringStandIn : public QWidget {
  public:
-  explicit SpringStandIn(ProgramState& st) : st_(st) {}
+  explicit SpringStandIn(ProgramState& st) : st_(st) {
+    const fs::path from = fs::path(zel::testing_paths::Fixture("report/fixtures/fixed_list"));
+    std::optional<TextReader> data = TextReader::Open((from / kDataFileName).string());
+    std::string section;
+    while (data && !data->Eof()) {
+      const std::vector<std::string> items = QuotedItems(data->LineInput());
+      if (items.size() == 1 && (items[0].starts_with("RES") || items[0] == "COM_DATA")) {
+        section = items[0];
+      } else if (section == "RES1_DATA" && items.size() == 2) {
+        results_.SetRow(results_.ResultRows + 1, items[0], items[1]);
+      } else if (section == "RES2_DATA" && items.size() == 1) {
+        results_.AddComment(items[0], ColorWhite);
+      } else if (section == "COM_DATA" && items.size() == 1) {
+        Comment += (Comment.empty() ? "" : "\r\n") + items[0];
+      }
+    }
+    std::optional<TextReader> pic = TextReader::Open((from / kPictureFileName).string());
+    const PictureHeader h = ReadPictureHeader(*pic);
+    picture_.View.ViewMinX = h.XMin;
+    picture_.View.ViewMaxX = h.XMax;
+    picture_.View.ViewMinY = h.YMin;
+    picture_.View.ViewMaxY = h.YMax;
+    PictureRecord r;
+    while (ReadPictureRecord(*pic, r)) {
+      const std::vector<double>& v = r.values;
+      if (r.kind == PictureRecord::Kind::Line) {
+        picture_.List.AddLine(v[0], v[1], v[2], v[3]);
+      } else if (r.kind == PictureRecord::Kind::Arc) {
+        const double a = v[3] * 3.14159265358979 / 180, b = v[4] * 3.14159265358979 / 180;
+        picture_.List.AddArc(v[0] + v[2] * std::cos(a), v[1] + v[2] * std::sin(a), v[0], v[1],
+                             v[0] + v[2] * std::cos(b), v[1] + v[2] * std::sin(b));
+      } else if (r.kind == PictureRecord::Kind::Circle) {
+        picture_.List.AddCircle(v[0], v[1], v[2]);
+      }
+    }
+  }
 
   void SavePreViewData() {
     ++saves;
-    const fs::path from = fs::path(zel::testing_paths::Fixture("report/fixtures/fixed_list"));
-    for (const char* name : {kPictureFileName, kPictureBitmapName}) {
-      fs::copy_file(from / name, fs::path(st_.StartUp.WorkPath) / name, fs::copy_options::overwrite_existing);
-    }
-    std::optional<TextReader> in = TextReader::Open((from / kDataFileName).string());
-    QVERIFY(in);
-    in->LineInput();  // the fixture's own heading
-    TextWriter out;
-    out.Line(QuotedRecord({"計算タイトル", st_.Report.ReportSettings.Title, "ファイル名，作成日付",
-                           st_.Report.ReportSettings.FileDateText}));
-    while (!in->Eof()) out.Line(in->LineInput());
-    QVERIFY(out.Commit(st_.StartUp.WorkPath + kDataFileName));
-    ReportSectionTable& sec = st_.Report.ReportSections;
-    const ReportSettingsRecord& rs = st_.Report.ReportSettings;
-    sec.ColWidth[2][1] = std::min(sec.ColWidth[1][1] + sec.ColWidth[1][2],
-                                  static_cast<int>(210 - rs.MarginLeft - rs.MarginRight));
+    SpringReportSource src;
+    src.BaseCaption = "引張コイルばね";
+    src.WindowCaption = "引張コイルばね - [abc]";
+    src.Results = &results_;
+    src.Picture = &picture_;
+    src.PictureHeightTwips = 4500;
+    src.PictureWidthTwips = 7500;
+    src.SaveBitmap = [](const std::string& path) {
+      const fs::path from = fs::path(zel::testing_paths::Fixture("report/fixtures/fixed_list")) / kPictureBitmapName;
+      std::error_code ec;
+      fs::copy_file(from, path, fs::copy_options::overwrite_existing, ec);
+      return !ec;
+    };
+    src.Measure = [](double size) { return CommentLineMeasure(size); };
+    src.Date = Today();
+    zel::SavePreViewData(st_.Report, st_.StartUp.WorkPath, src);
   }
 
   int saves = 0;
+  // The fixture's report comment.
+  std::string Comment;
 
  private:
   ProgramState& st_;
+  SpringResults results_;
+  SpringPicture picture_;
 };
 
 struct Fixture {
@@ -81,6 +138,7 @@ struct Fixture {
     rs.PaperBin = 7;
     rs.Orientation = 1;
     rs.Title = "引張コイルばね";
+    rs.Comment = calculator.Comment;
     rs.PreViewRect = {0, 0, 15000, 10110};
     seams.NewPrinter = [this] {
       auto p = std::make_unique<FakePrinter>();
@@ -130,7 +188,7 @@ struct Fixture {
   FakePrinter* printer = nullptr;
 };
 
-std::string Today() {
+std::string TodayText() {
   const QDate d = QDate::currentDate();
   return std::to_string(d.year()) + "/" + std::to_string(d.month()) + "/" + std::to_string(d.day());
 }
@@ -217,15 +275,15 @@ void FixedListPreViewTest::heading() {
   auto w = f.Open(1);
   w->TxtTitle->setText("ばね 試作2");
   w->BtnArvRefresh_Click();
-  const std::string both = "[abc] " + Today();
+  const std::string both = "[abc] " + TodayText();
   QCOMPARE(f.st.Report.ReportSettings.FileDateText, both);
   // The refresh rewrote the hand-off files and the report shows the heading.
   QVERIFY(Fixture::Find(*w, both));
   QVERIFY(Fixture::Find(*w, "ばね 試作2"));
   w->ChkFile->setChecked(false);
   w->BtnArvRefresh_Click();
-  QCOMPARE(f.st.Report.ReportSettings.FileDateText, Today());
-  QVERIFY(Fixture::Find(*w, Today()));
+  QCOMPARE(f.st.Report.ReportSettings.FileDateText, TodayText());
+  QVERIFY(Fixture::Find(*w, TodayText()));
   QCOMPARE(f.calculator.saves, 3);
 }
 

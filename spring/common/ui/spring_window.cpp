@@ -98,6 +98,7 @@ SpringWindow::SpringWindow(ProgramState& st, const SpringWindowSetup& setup, QWi
   ImgCorner = new QLabel(Central);
   ImgCorner->resize(TwipsToPixels(240), TwipsToPixels(240));
   ConnectHandlers();
+  ConnectOutputs();
   Central->setMinimumSize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight));
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });

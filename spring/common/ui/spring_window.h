@@ -34,6 +34,10 @@
 #include "frame/ui/zoom_frame.h"
 #include "frame/undo_engine.h"
 #include "frame/view_controller.h"
+#include "report/report_profile.h"
+#include "report/report_seams.h"
+#include "spring/common/picture/spring_picture.h"
+#include "spring/common/spring_results.h"
 #include "spring/common/spring_tables.h"
 #include "spring/common/ui/spring_frame_values.h"
 
@@ -49,6 +53,7 @@ namespace zel {
 
 class FlexGrid;
 class MemoryFrame;
+class TextWriter;
 class PictureBox;
 
 // Sets a flag for the length of a block and puts its old value back on
@@ -246,6 +251,27 @@ class SpringWindow : public QMainWindow,
   // The comments BtnComment shows: text and back colour.
   std::vector<std::pair<std::string, Color>> Comments;
 
+  // ---- report and file outputs (spring_window_outputs.cpp) ---------------------------
+  // Writes the report hand-off files from the result table, the comments
+  // and the picture's list; the report windows call it on every refresh.
+  void SavePreViewData();
+  void Set_OutPut_FileDate();
+  void BtnPreView_Click();
+  void BtnPrintConfig_Click();
+  void BtnPdfOut_Click();
+  void BtnPrintOut_Click();
+  void BtnCsvOut_Click();
+  void BtnHtmlOut_Click();
+  void BtnBmpOut_Click();
+  void BtnDxfOut_Click();
+  void BtnCadOut_Click();
+  void BtnClipCopy_Click() { BuildClipboardText(); }
+  void BtnExcelOut_Click();
+  // Puts the result text on the clipboard.
+  virtual void BuildClipboardText();
+  // Where tests plug a printer or report into the report buttons.
+  report::ReportSeams ReportPath;
+
   // ---- the window's own procedures, called back ----------------------------------
   virtual void DrawSpringPicture() = 0;
   // The input reference figure on PicSanko.
@@ -272,6 +298,13 @@ class SpringWindow : public QMainWindow,
   // The memory's read mode: the focus to the picture shown and enabled,
   // looked for in the order Pic1, PicSanko, PicZai.
   void FocusShownPicture();
+  // The result table and comments of the last calculation, the picture of
+  // the last drawing, the window's report (its SavePreViewData) and its
+  // spec-table CSV ("CSVを要目表ﾃﾞｰﾀとする").
+  virtual const SpringResults& Results() const = 0;
+  virtual const SpringPicture& LastPicture() const = 0;
+  virtual report::ReportProfile OutputReportProfile() = 0;
+  virtual void WriteSpecTableCsv(TextWriter& out) = 0;
 
  protected:
   // ViewHost: the spring picture's view.
@@ -299,6 +332,7 @@ class SpringWindow : public QMainWindow,
   void BuildPictures();
   void BuildMenus();
   void ConnectHandlers();
+  void ConnectOutputs();
   UndoHooks MakeUndoHooks();
   // Runs before setup_ is set: it takes the setup given.
   DocumentCommands MakeDocument(ProgramState& st, const SpringWindowSetup& setup);

@@ -25,6 +25,7 @@
 #include "spring/common/ui/bane_com.h"
 #include "spring/common/ui/spring_faces.h"
 #include "spring/common/chart/material_chart.h"
+#include "spring/common/outputs/spring_outputs.h"
 #include "spring/common/spring_units.h"
 #include "spring/common/ui/spring_window.h"
 
@@ -208,8 +209,10 @@ void SpringWindow::RecordUndo(int item, const std::string& oldText, const std::s
 }
 
 void SpringWindow::UpdateOutputButtons() {
-  if (ChangeGuard(0) == 0 || ChangeGuard(1) == 0) return;
-  const bool valid = FrameValues().ResultsValid == 1;
+  const SpringOutputButtonState state = SpringOutputButtons(ChangeGuard(0), ChangeGuard(1), FrameValues().ResultsValid,
+                                                            st_.StartUp.CadName, st_.StartUp.CadProgram);
+  if (!state.Acts) return;
+  const bool valid = state.Results;
   // Stale results leave the results tab for the first tab (before the tab
   // is disabled, which would move to its neighbour).
   if (!valid && Tab1->currentIndex() == 3) Tab1->setCurrentIndex(0);
@@ -222,7 +225,7 @@ void SpringWindow::UpdateOutputButtons() {
     if (a) a->setEnabled(valid);
   }
   if (MnuFileOut) MnuFileOut->setEnabled(valid);
-  const bool cad = valid && !st_.StartUp.CadName.empty() && !st_.StartUp.CadProgram.empty();
+  const bool cad = state.Cad;
   BtnCadOut->setEnabled(cad);
   if (MnuCadOut) MnuCadOut->setEnabled(cad);
 }

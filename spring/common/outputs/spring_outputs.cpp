@@ -1,0 +1,175 @@
+#include "spring/common/outputs/spring_outputs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "common/output_files.h"
+
+namespace zel {
+
+using report::HandoffRow;
+using report::HandoffSection;
+
+namespace {
+constexpr double kPageWidthMm = 210;
+}  // namespace
+
+void VisitSpringPrimitives(const SpringPrimitiveList& list, const SpringPrimitiveVisitor& visit) {
+  for (int i = 1; i <= list.PrimCount; ++i) {
+    const auto k = static_cast<size_t>(i);
+    const std::string& kind = list.PrimKind[k];
+    if (kind == "L") {
+      visit.Line(list.PrimX1[k], list.PrimY1[k], list.PrimX2[k], list.PrimY2[k]);
+    } else if (kind == "A") {
+      visit.Arc(list.PrimX1[k], list.PrimY1[k], list.PrimCX[k], list.PrimCY[k], list.PrimX2[k], list.PrimY2[k]);
+    } else if (kind == "C") {
+      visit.Circle(list.PrimCX[k], list.PrimCY[k], list.PrimR[k]);
+    }
+  }
+}
+
+void WriteSpringDxf(TextWriter& out, const SpringPrimitiveList& list, const DxfStyle& style, int arcReverse) {
+  BeginDxfEntities(out);
+  const bool reverse = arcReverse != 0;
+  VisitSpringPrimitives(list, {[&](double x1, double y1, double x2, double y2) { WriteDxfLine(out, style, x1, y1, x2, y2); },
+                               [&](double sx, double sy, double cx, double cy, double ex, double ey) {
+                                 WriteDxfArc(out, style, sx, sy, cx, cy, ex, ey, reverse);
+                               },
+                               [&](double cx, double cy, double r) { WriteDxfCircle(out, style, cx, cy, r); }});
+  EndDxfEntities(out);
+}
+
+void WriteSpringCadDrawing(TextWriter& out, const SpringPrimitiveList& list, const std::string& layerName,
+                           const std::string& layerColor, int arcReverse) {
+  WriteDrawLayer(out, layerName, layerColor);
+  const bool reverse = arcReverse != 0;
+  VisitSpringPrimitives(list, {[&](double x1, double y1, double x2, double y2) { WriteDrawLine(out, x1, y1, x2, y2); },
+                               [&](double sx, double sy, double cx, double cy, double ex, double ey) {
+                                 WriteDrawArc(out, sx, sy, cx, cy, ex, ey, reverse);
+                               },
+                               [&](double cx, double cy, double r) { WriteDrawCircle(out, cx, cy, r); }});
+}
+
+report::PictureFileWriter SpringPictureFile(const SpringPicture& picture, const std::string& caption,
+                                            double heightTwips, double widthTwips, int arcReverse) {
+  const SpringView& v = picture.View;
+  report::PictureFileWriter pic({caption, heightTwips, widthTwips, v.ViewMinX, v.ViewMaxX, v.ViewMinY, v.ViewMaxY});
+  pic.PenColor(7);
+  pic.PenWidth(1);
+  const bool reverse = arcReverse != 0;
+  VisitSpringPrimitives(picture.List,
+                        {[&](double x1, double y1, double x2, double y2) { pic.Line(x1, y1, x2, y2); },
+                         [&](double sx, double sy, double cx, double cy, double ex, double ey) {
+                           pic.Arc(sx, sy, cx, cy, ex, ey, reverse);
+                         },
+                         [&](double cx, double cy, double r) { pic.Circle(cx, cy, r); }});
+  return pic;
+}
+
+int PrintWidthOf(const ReportSettingsRecord& rs) {
+  return static_cast<int>(std::nearbyint(kPageWidthMm - rs.MarginLeft - rs.MarginRight));
+}
+
+int TextColumnWidthOf(const ReportSectionTable& sections, int printWidth) {
+  return std::min(sections.ColWidth[1][1] + sections.ColWidth[1][2], printWidth);
+}
+
+std::vector<HandoffSection> SpringReportSections(const SpringResults& r, double textWidthMm,
+                                                 const report::TextWidthMm& measure) {
+  HandoffSection list{"RES1_DATA", {}};
+  for (int i = 1; i <= r.ResultRows; ++i) {
+    const auto k = static_cast<size_t>(i);
+    list.Rows.push_back({r.ResultItem[k], r.ResultValue[k]});
+  }
+  HandoffSection text{"RES2_DATA", {}};
+  if (r.CommentCount > 0) text.Rows.push_back({""});
+  for (int i = 1; i <= r.CommentCount; ++i) {
+    for (const std::string& line : report::CutCommentLines(r.CommentText[static_cast<size_t>(i)], textWidthMm, measure)) {
+      text.Rows.push_back({line});
+    }
+  }
+  return {list, text};
+}
+
+void SavePreViewData(ReportState& report, const std::string& workPath, const SpringReportSource& src) {
+  ReportSettingsRecord& rs = report.ReportSettings;
+  ReportSectionTable& sections = report.ReportSections;
+  report::Set_OutPut_FileDate(rs, src.WindowCaption, src.Date);
+  if (!src.SaveBitmap || !src.SaveBitmap(workPath + report::kPictureBitmapName)) {
+    throw std::runtime_error(report::kPictureBitmapName);
+  }
+  const report::PictureFileWriter picture = SpringPictureFile(*src.Picture, src.BaseCaption, src.PictureHeightTwips,
+                                                              src.PictureWidthTwips, src.ArcReverse);
+  if (!picture.Commit(workPath + report::kPictureFileName)) throw std::runtime_error(report::kPictureFileName);
+
+  const report::TextWidthMm measure = src.Measure(rs.FontSize);
+  const int printWidth = PrintWidthOf(rs);
+  sections.ColWidth[2][1] = TextColumnWidthOf(sections, printWidth);
+  const std::vector<std::string> comment = report::CutCommentLines(rs.Comment, printWidth, measure);
+  TextWriter data;
+  report::WriteHandoffData(data, rs.Title, rs.FileDateText,
+                           SpringReportSections(*src.Results, sections.ColWidth[2][1], measure), comment);
+  sections.CommentLines = static_cast<int>(comment.size());
+  if (!data.Commit(workPath + report::kDataFileName)) throw std::runtime_error(report::kDataFileName);
+}
+
+std::string SpringClipboardText(const SpringResults& r, const SpringOutputHeading& heading) {
+  std::string text = "ばねの種類\t" + heading.Caption + "\r\n";
+  text += "出力タイトル\t" + heading.Title + "\r\n";
+  text += "ファイル名，作成日付\t" + heading.FileDateText + "\r\n";
+  for (int i = 2; i <= r.ResultRows; ++i) {
+    const auto k = static_cast<size_t>(i);
+    text += r.ResultItem[k] + "\t" + r.ResultValue[k] + "\r\n";
+  }
+  for (int i = 1; i <= r.CommentCount; ++i) text += r.CommentText[static_cast<size_t>(i)] + "\r\n";
+  return text + "出力コメント\t" + heading.Comment + "\r\n";
+}
+
+void WriteSpringCsvList(TextWriter& out, const SpringResults& r, const SpringOutputHeading& heading) {
+  out.Line(CsvRecord({"ばねの種類", heading.Caption}));
+  out.Line(CsvRecord({"出力タイトル", heading.Title}));
+  out.Line(CsvRecord({"ファイル名，作成日付", heading.FileDateText}));
+  for (int i = 2; i <= r.ResultRows; ++i) {
+    const auto k = static_cast<size_t>(i);
+    out.Line(CsvRecord({r.ResultItem[k], r.ResultValue[k]}));
+  }
+  for (int i = 1; i <= r.CommentCount; ++i) out.Line(CsvRecord({r.CommentText[static_cast<size_t>(i)]}));
+  out.Line(CsvRecord({"出力コメント", heading.Comment}));
+}
+
+std::optional<std::vector<std::string>> SpringHtmlKeyword(const std::string& line, const SpringResults& r,
+                                                          const std::string& comment,
+                                                          const HtmlTablePieces& pieces) {
+  std::vector<std::string> out;
+  if (line == "TABLE_ばねデータ") {
+    std::vector<HtmlRow> rows;
+    for (int i = 1; i <= r.ResultRows; ++i) {
+      const auto k = static_cast<size_t>(i);
+      rows.push_back({r.ResultItem[k], r.ResultValue[k]});
+    }
+    AppendHtmlTable(out, pieces, rows);
+  } else if (line == "TABLE_解説データ") {
+    std::vector<HtmlRow> rows;
+    for (int i = 1; i <= r.CommentCount; ++i) rows.push_back({r.CommentText[static_cast<size_t>(i)]});
+    AppendHtmlTable(out, pieces, rows);
+  } else if (line == "TABLE_コメント") {
+    if (comment.empty()) out.push_back("無し");
+    else AppendHtmlTable(out, pieces, {{HtmlCell::Markup(HtmlLinesWithBreaks(comment))}});
+  } else {
+    return std::nullopt;
+  }
+  return out;
+}
+
+SpringOutputButtonState SpringOutputButtons(int changeGuard0, int changeGuard1, int resultsValid,
+                                            const std::string& cadName, const std::string& cadProgram) {
+  SpringOutputButtonState s;
+  if (changeGuard0 == 0 || changeGuard1 == 0) return s;
+  s.Acts = true;
+  s.Results = resultsValid != 0;
+  s.Cad = s.Results && !cadName.empty() && !cadProgram.empty();
+  return s;
+}
+
+}  // namespace zel
