@@ -16,39 +16,16 @@ constexpr double kPageWidthMm = 210;
 }  // namespace
 
 void VisitSpringPrimitives(const SpringPrimitiveList& list, const SpringPrimitiveVisitor& visit) {
-  for (int i = 1; i <= list.PrimCount; ++i) {
-    const auto k = static_cast<size_t>(i);
-    const std::string& kind = list.PrimKind[k];
-    if (kind == "L") {
-      visit.Line(list.PrimX1[k], list.PrimY1[k], list.PrimX2[k], list.PrimY2[k]);
-    } else if (kind == "A") {
-      visit.Arc(list.PrimX1[k], list.PrimY1[k], list.PrimCX[k], list.PrimCY[k], list.PrimX2[k], list.PrimY2[k]);
-    } else if (kind == "C") {
-      visit.Circle(list.PrimCX[k], list.PrimCY[k], list.PrimR[k]);
-    }
-  }
+  VisitEntities(list, visit);
 }
 
 void WriteSpringDxf(TextWriter& out, const SpringPrimitiveList& list, const DxfStyle& style, int arcReverse) {
-  BeginDxfEntities(out);
-  const bool reverse = arcReverse != 0;
-  VisitSpringPrimitives(list, {[&](double x1, double y1, double x2, double y2) { WriteDxfLine(out, style, x1, y1, x2, y2); },
-                               [&](double sx, double sy, double cx, double cy, double ex, double ey) {
-                                 WriteDxfArc(out, style, sx, sy, cx, cy, ex, ey, reverse);
-                               },
-                               [&](double cx, double cy, double r) { WriteDxfCircle(out, style, cx, cy, r); }});
-  EndDxfEntities(out);
+  WriteEntityDxf(out, list, style, style, 0, arcReverse != 0);
 }
 
 void WriteSpringCadDrawing(TextWriter& out, const SpringPrimitiveList& list, const std::string& layerName,
                            const std::string& layerColor, int arcReverse) {
-  WriteDrawLayer(out, layerName, layerColor);
-  const bool reverse = arcReverse != 0;
-  VisitSpringPrimitives(list, {[&](double x1, double y1, double x2, double y2) { WriteDrawLine(out, x1, y1, x2, y2); },
-                               [&](double sx, double sy, double cx, double cy, double ex, double ey) {
-                                 WriteDrawArc(out, sx, sy, cx, cy, ex, ey, reverse);
-                               },
-                               [&](double cx, double cy, double r) { WriteDrawCircle(out, cx, cy, r); }});
+  WriteEntityCadDrawing(out, list, {layerName, layerColor}, {}, 0, arcReverse != 0);
 }
 
 report::PictureFileWriter SpringPictureFile(const SpringPicture& picture, const std::string& caption,

@@ -32,11 +32,7 @@ namespace zel {
 // What every reader of the list does with each entry, in list order. An arc
 // is handed over as built (start, centre, end); the writers swap its ends
 // while the spring is left-handed.
-struct SpringPrimitiveVisitor {
-  std::function<void(double x1, double y1, double x2, double y2)> Line;
-  std::function<void(double sx, double sy, double cx, double cy, double ex, double ey)> Arc;
-  std::function<void(double cx, double cy, double r)> Circle;
-};
+using SpringPrimitiveVisitor = EntityVisitor;
 // Entries of an unknown kind are passed over.
 void VisitSpringPrimitives(const SpringPrimitiveList& list, const SpringPrimitiveVisitor& visit);
 

@@ -6,39 +6,6 @@
 
 namespace zel {
 
-void SpringPrimitiveList::Clear(int size) {
-  for (auto* v : {&PrimX1, &PrimY1, &PrimX2, &PrimY2, &PrimCX, &PrimCY, &PrimR}) {
-    v->assign(1, 0.0);
-    v->reserve(size > 0 ? size + 1 : 1);
-  }
-  PrimKind.assign(1, std::string());
-  PrimKind.reserve(size > 0 ? size + 1 : 1);
-  PrimCount = 0;
-}
-
-void SpringPrimitiveList::Append(const char* kind, double x1, double y1, double x2, double y2,
-                                 double cx, double cy, double r) {
-  ++PrimCount;
-  PrimX1.push_back(x1);
-  PrimY1.push_back(y1);
-  PrimX2.push_back(x2);
-  PrimY2.push_back(y2);
-  PrimCX.push_back(cx);
-  PrimCY.push_back(cy);
-  PrimR.push_back(r);
-  PrimKind.emplace_back(kind);
-}
-
-void SpringPrimitiveList::AddLine(double x1, double y1, double x2, double y2) {
-  Append("L", x1, y1, x2, y2, 0, 0, 0);
-}
-
-void SpringPrimitiveList::AddArc(double sx, double sy, double cx, double cy, double ex, double ey) {
-  Append("A", sx, sy, ex, ey, cx, cy, 0);
-}
-
-void SpringPrimitiveList::AddCircle(double cx, double cy, double r) { Append("C", 0, 0, 0, 0, cx, cy, r); }
-
 SpringView SpringViewOf(const SpringKeyPoints& points, int count, const SpringViewInput& input) {
   SpringView v;
   const auto& x = points.KeyPtX;

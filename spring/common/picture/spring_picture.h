@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "common/entity_list.h"
 
 namespace zel {
 
@@ -34,27 +35,8 @@ struct SpringKeyPoints {
   SpringKeyPointArray KeyPtY{};
 };
 
-// The primitive list: parallel lists, entries 1 to PrimCount (index 0
-// unused). "L" a line from (X1, Y1) to (X2, Y2); "A" an arc counter-
-// clockwise from (X1, Y1) about (CX, CY) to (X2, Y2); "C" a circle of radius
-// R about (CX, CY). The lists grow as entries are appended, so a step may
-// append more than the size it was prepared for.
-struct SpringPrimitiveList {
-  std::vector<std::string> PrimKind{""};
-  std::vector<double> PrimX1{0}, PrimY1{0}, PrimX2{0}, PrimY2{0};
-  std::vector<double> PrimCX{0}, PrimCY{0}, PrimR{0};
-  int PrimCount = 0;
-
-  // Empties the list and makes room for `size` entries.
-  void Clear(int size);
-  void AddLine(double x1, double y1, double x2, double y2);
-  void AddArc(double sx, double sy, double cx, double cy, double ex, double ey);
-  void AddCircle(double cx, double cy, double r);
-
- private:
-  void Append(const char* kind, double x1, double y1, double x2, double y2, double cx, double cy,
-              double r);
-};
+// The primitive list is the suite's entity list (common/entity_list.h).
+using SpringPrimitiveList = EntityList;
 
 // The view of the last drawing: the extent of the key points, its centre,
 // half the larger extent times 1.2 (ViewHalf, one hundredth of it
