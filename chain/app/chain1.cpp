@@ -235,7 +235,7 @@ void Chain1::BuildTabs() {
   TxtX2 = TextRow(f, 1, "水平軸間寸法(mm)", 2340);
   TxtY2 = TextRow(f, 2, "垂直軸間寸法(mm)", 2340);
   for (int i = 0; i < 2; ++i) {
-    BtnGetSunpou[static_cast<size_t>(i)] = NewButton(f, ">", "入力アシスタント");
+    BtnGetSunpou[static_cast<size_t>(i)] = NewButton(f, ">", "入力アシスタントを開きます");
     PlaceTwips(BtnGetSunpou[static_cast<size_t>(i)], kFieldLeft + 2400, RowTop(1 + i), 420, kRowHeight);
   }
 
@@ -340,6 +340,7 @@ void Chain1::ConnectHandlers() {
   connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { View.Pic1_MouseMove(b, s, x, y); });
   connect(Pic1, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { View.Pic1_MouseUp(b, s, x, y); });
   connect(Pic1, &PictureBox::Resized, this, [this] { LayoutChainPath(); });
+  ConnectOutputs();
 }
 
 // ---- layout ------------------------------------------------------------------------------

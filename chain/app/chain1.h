@@ -19,6 +19,7 @@
 #include <array>
 #include <string>
 
+#include "chain/core/chain_layout.h"
 #include "chain/core/chain_selection.h"
 #include "chain/core/chain_tables.h"
 #include "chain/files/chain_data_file.h"
@@ -31,6 +32,7 @@
 #include "frame/ui/zoom_frame.h"
 #include "frame/undo_engine.h"
 #include "frame/view_controller.h"
+#include "report/report_seams.h"
 
 class QCheckBox;
 class QComboBox;
@@ -80,6 +82,15 @@ class Chain1 : public QMainWindow,
   std::string LastText;        // old text of the next box change's undo step
   std::string DataFileFolder;  // folder of the current data file
   int TensionState = 0;        // 0 none, 1 to 3 a tensioning result
+  double TensionerRadius = 0;  // Rt of the placed tensioner
+  std::string SavedX2Text, SavedY2Text;  // the boxes before the last shaft move
+  int SavedKomaA = -1;                   // ComboKomaA's index before it
+  ChainPathPoints BasePath;              // key points of the last tensioning
+  // The last complete layout: pins, fitted box and the entity list the
+  // picture, the report picture, the drawing file and the DXF file replay.
+  ChainLayout Layout;
+  // Where the report buttons print (tests put their own here).
+  report::ReportSeams ReportPath;
   ChainSettings Settings;
   ChainTable Chains;
   TensionerTable Tensioners;
@@ -225,6 +236,24 @@ class Chain1 : public QMainWindow,
   // The tensioning of list entry k of ComboTension (shaft move, reverse or
   // forward tensioner); sets TensionState when a result is found.
   virtual void RunTensioning(int k);
+  void TensionByShaftMove(int entry);
+  void PlaceTensioner(const std::string& name, bool reverse);
+
+  // ---- outputs (the report buttons, files, clipboard, CAD) ----------------------------
+  void SavePreViewData();
+  void BuildClipboardText();
+  void BtnPreView_Click();
+  void BtnPrintConfig_Click();
+  void BtnPdfOut_Click();
+  void BtnPrintOut_Click();
+  void BtnCsvOut_Click();
+  void BtnHtmlOut_Click();
+  void BtnBmpOut_Click();
+  void BtnDxfOut_Click();
+  void BtnCadOut_Click();
+  void BtnClipCopy_Click() { BuildClipboardText(); }
+  void BtnExcelOut_Click();
+  void BtnGetSunpou_Click(int index);
 
   // ---- files and undo ---------------------------------------------------------------------
   ChainInputs CurrentInputs() const;
@@ -264,6 +293,10 @@ class Chain1 : public QMainWindow,
   void BuildTabs();
   void BuildPictureOptions();
   void BuildMenus();
+  void ConnectOutputs();
+  // Draws the last layout into Pic1 with the view's window; an extreme
+  // zoom or pan leaves the picture white.
+  void DrawLayout();
   void ConnectHandlers();
   UndoHooks MakeUndoHooks();
   // Runs before st_ is set: it takes the state given.

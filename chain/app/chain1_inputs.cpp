@@ -1,7 +1,9 @@
 // The chain window's inputs: the list and box handlers with their undo
 // steps, the selection run and how its results are shown, the tensioning
 // buttons and the state of the output buttons.
+#include <QCheckBox>
 #include <QComboBox>
+#include <cmath>
 #include <QLabel>
 #include <QMenu>
 #include <QStyle>
@@ -12,8 +14,10 @@
 
 #include "chain/app/chain1.h"
 #include "chain/core/chain_lists.h"
+#include "chain/core/chain_tension.h"
 #include "chain/core/chain_text.h"
 #include "chain/files/chain_undo.h"
+#include "common/arc_primitive.h"
 #include "common/format.h"
 #include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
@@ -207,13 +211,68 @@ void Chain1::BtnTension_Click() {
   RecordUndo(kChainItemTensioned, "1", "0");
 }
 
-// The shaft move and the two tensioners join here; until then no
-// tensioning result exists and the outputs stay disabled.
-void Chain1::RunTensioning(int) {}
+void Chain1::RunTensioning(int k) {
+  if (k == 0 || k == 1) {
+    TensionByShaftMove(k);
+    return;
+  }
+  if (const auto entry = TensionerEntryOf(TextOf(ComboTension))) PlaceTensioner(entry->Name, entry->Reverse);
+}
+
+namespace {
+TensionInputs TensionInputsOf(const SelectionResult& r, const SelectedChain& c) {
+  TensionInputs in;
+  in.T1 = r.T1;
+  in.T2 = r.T2;
+  in.Pitch = c.Pitch;
+  in.ChainDim11 = c.ChainDim11;
+  in.X2 = r.X2;
+  in.Y2 = r.Y2;
+  in.R1 = r.Sprockets.R1;
+  in.R2 = r.Sprockets.R2;
+  in.TotalLinks = r.Links.TotalLinks;
+  return in;
+}
+}  // namespace
+
+void Chain1::TensionByShaftMove(int entry) {
+  SavedX2Text = S(TxtX2->text());
+  SavedY2Text = S(TxtY2->text());
+  SavedKomaA = ComboKomaA->currentIndex();
+  const TensionInputs in = TensionInputsOf(Result, Selected);
+  const std::optional<double> c = SearchShaftCentreDistance(in);
+  if (!c) return;
+  if (ComboKomaA->count() > 0) ComboKomaA->setCurrentIndex(0);
+  QLineEdit* box = entry == 0 ? TxtX2 : TxtY2;
+  LastText = S(box->text());
+  box->setText(Q(ShaftMoveFor(in, *c, entry).Text));
+  BasePath = ShaftMovePath(Result.X2, Result.Y2, Result.Sprockets.R1, Result.Sprockets.R2);
+  TensionState = 1;
+  LayoutChainPath();
+}
+
+void Chain1::PlaceTensioner(const std::string& name, bool reverse) {
+  const TensionerResult r = zel::PlaceTensioner(TensionInputsOf(Result, Selected), name, reverse);
+  TensionerRadius = r.Rt;
+  if (r.Outcome == TensionerOutcome::NoSize) return;
+  if (r.Outcome == TensionerOutcome::Failed) {
+    platform().MsgBox(kTensionFailedMessage, vbExclamation, kTensionFailedTitle);
+  } else {
+    BasePath = r.Points;
+    TensionState = reverse ? 2 : 3;
+  }
+  LayoutChainPath();
+}
 
 void Chain1::BtnKaijo_Click() {
-  // A moved shaft gives its inputs back here once the shaft move exists;
-  // a placed tensioner goes with the state alone.
+  if (TensionState == 1) {
+    ChangeTracking() = 0;
+    if (SavedKomaA >= 0 && SavedKomaA < ComboKomaA->count()) ComboKomaA->setCurrentIndex(SavedKomaA);
+    TxtX2->setText(Q(SavedX2Text));
+    TxtY2->setText(Q(SavedY2Text));
+    ChangeTracking() = -1;
+    RecordUndo(kChainItemTensioned, "0", "1");
+  }
   TensionState = 0;
   UpdateOutputButtons();
   LayoutChainPath();
@@ -236,11 +295,75 @@ void Chain1::UpdateOutputButtons() {
   BtnPrintConfig->setEnabled(true);
 }
 
-// The chain path and its picture join here; until then the picture stays
-// white.
+// ---- the chain picture --------------------------------------------------------------------------
+
 void Chain1::LayoutChainPath() {
   if (LoadingData == 1 || !Pic1) return;
   Pic1->canvas().Cls(kWhite);
+  LayoutInputs in;
+  in.T1 = Result.T1;
+  in.T2 = Result.T2;
+  in.X2 = Result.X2;
+  in.Y2 = Result.Y2;
+  in.Pitch = Selected.Pitch;
+  in.R1 = Result.Sprockets.R1;
+  in.R2 = Result.Sprockets.R2;
+  in.TotalLinks = Result.Links.TotalLinks;
+  in.TensionState = TensionState;
+  in.TensionerRadius = TensionerRadius;
+  in.Base = BasePath;
+  in.FineShift = ChainNumber(TextOf(ComboMove2));
+  in.LinkShift = ChainWhole(TextOf(ComboMove));
+  in.ShowLinks = ChkDspKoma->isChecked();
+  in.PlateDims = Selected.PlateDims;
+  ChainLayout laid = LayoutChain(in);
+  if (laid.Outcome == LayoutOutcome::Blank) return;
+  Layout = std::move(laid);
+  View.ViewHalf = Layout.ViewUnit;
+  View.ViewUnit = Layout.ViewStep;
+  DrawLayout();
+  if (Layout.Outcome == LayoutOutcome::Abandoned) {
+    platform().MsgBox(kLinkLayoutMessage, vbExclamation, kLinkLayoutTitle);
+    return;
+  }
+  UpdateOutputButtons();
+}
+
+void Chain1::DrawLayout() {
+  Canvas& pic = Pic1->canvas();
+  pic.SetForeColor(kBlack);
+  pic.SetDrawWidth(1);
+  const double w = Pic1->width(), h = Pic1->height();
+  const double aspect = h > 0 ? w / h : 1;
+  const double ax = aspect >= 1 ? aspect : 1, ay = aspect >= 1 ? 1 : 1 / aspect;
+  const double cx = Layout.CX + Layout.ViewUnit * View.ViewPanX;
+  const double cy = Layout.CY + Layout.ViewUnit * View.ViewPanY;
+  const double half = Layout.ViewUnit * View.ViewScale;
+  View.ViewXMin = cx - half * ax;
+  View.ViewXMax = cx + half * ax;
+  View.ViewYBottom = cy - half * ay;
+  View.ViewYTop = cy + half * ay;
+  for (double edge : {View.ViewXMin, View.ViewXMax, View.ViewYBottom, View.ViewYTop}) {
+    if (!(std::fabs(edge) <= 1000000)) return;  // an extreme zoom or pan only blanks the screen
+  }
+  pic.Scale(View.ViewXMin, View.ViewYTop, View.ViewXMax, View.ViewYBottom);
+  const EntityList& list = Layout.List;
+  for (int i = 1; i <= list.PrimCount; ++i) {
+    const std::string& kind = list.PrimKind[i];
+    // The path's pitch circles are magenta and its marks and spans blue; the
+    // link plates keep the picture's black.
+    const Color colour = i > Layout.PathEntries ? kBlack : kind == "C" ? Rgb(255, 0, 255) : Rgb(0, 0, 255);
+    pic.SetForeColor(colour);
+    if (kind == "L") {
+      pic.Line(list.PrimX1[i], list.PrimY1[i], list.PrimX2[i], list.PrimY2[i]);
+    } else if (kind == "A") {
+      DrawArcPrimitive(pic, list.PrimX1[i], list.PrimY1[i], list.PrimCX[i], list.PrimCY[i], list.PrimX2[i],
+                       list.PrimY2[i], 0);
+    } else if (kind == "C") {
+      pic.Circle(list.PrimCX[i], list.PrimCY[i], list.PrimR[i]);
+    }
+  }
+  pic.SetForeColor(kBlack);
 }
 
 }  // namespace zel

@@ -344,7 +344,10 @@ class ChainWindowTest : public QObject {
     QVERIFY(rig.Start({}, "\"" + folder + "drive.Z8CH\""));
     QCOMPARE(rig.startUpShown, 0);
     QCOMPARE(rig.w->DataFileFolder, folder);
-    QCOMPARE(rig.w->TxtX2->text(), Q("400"));
+    // Opening tensions the chain again with the type read: the X move.
+    QCOMPARE(rig.w->TxtX2->text(), Q("401.754665"));
+    QCOMPARE(rig.w->TensionState, 1);
+    QCOMPARE(rig.w->SavedX2Text, std::string("400"));
     QCOMPARE(rig.w->windowTitle(), Q("チェーンの計算 - [drive.Z8CH]"));
     QCOMPARE(rig.st.Report.ReportSettings.Title, std::string("題"));
   }
