@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "chain/app/chain1.h"
+#include "chain/core/chain_tension.h"
+#include "tests/support/file_bytes.h"
 #include "chain/files/chain_settings.h"
 #include "common/format.h"
 #include "common/ui/twips_layout.h"
@@ -350,6 +352,86 @@ class ChainWindowTest : public QObject {
     QCOMPARE(rig.w->SavedX2Text, std::string("400"));
     QCOMPARE(rig.w->windowTitle(), Q("チェーンの計算 - [drive.Z8CH]"));
     QCOMPARE(rig.st.Report.ReportSettings.Title, std::string("題"));
+  }
+
+  void shaftMoveTensionsAndReleaseGivesItBack() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.EnterDrive();
+    w.ComboKomaA->setCurrentIndex(0);
+    w.ComboTension->setCurrentIndex(0);
+    QVERIFY(!w.BtnDxfOut->isEnabled());
+    w.BtnTension_Click();
+    QCOMPARE(w.TxtX2->text(), Q("401.754665"));
+    QCOMPARE(w.TensionState, 1);
+    QVERIFY(w.BtnDxfOut->isEnabled());
+    QCOMPARE(w.Layout.PinCount, 89);
+    // With the plates: 8 path entries and 6 a link.
+    w.ChkDspKoma->setChecked(true);
+    QCOMPARE(w.Layout.List.PrimCount, 6 * 89 + 9);
+    w.BtnKaijo_Click();
+    QCOMPARE(w.TxtX2->text(), Q("400"));
+    QCOMPARE(w.TensionState, 0);
+    QVERIFY(!w.BtnDxfOut->isEnabled());
+    QCOMPARE(w.Layout.List.PrimCount, 6);
+    // The release is undone as a tensioning again.
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(w.TensionState, 1);
+    QCOMPARE(w.TxtX2->text(), Q("401.754665"));
+  }
+
+  void tensionerPlacedOrRefused() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.EnterDrive();
+    w.ComboKomaA->setCurrentIndex(1);  // one added link
+    w.ComboTension->setCurrentIndex(2 + 2);  // reverse 17T
+    w.BtnTension_Click();
+    QCOMPARE(w.TensionState, 2);
+    QCOMPARE(w.Layout.PinCount, 90);
+    QCOMPARE(w.Layout.PathEntries, 12);
+    // No added link leaves a forward tensioner nothing to take up.
+    w.ComboKomaA->setCurrentIndex(0);
+    w.ComboTension->setCurrentIndex(2 + 9 + 2);  // forward 17T
+    w.BtnTension_Click();
+    QCOMPARE(w.TensionState, 0);
+    QVERIFY(rig.MessageShown(kTensionFailedMessage));
+    QCOMPARE(rig.fake->LastMessage().title, std::string(kTensionFailedTitle));
+    QVERIFY(!w.BtnDxfOut->isEnabled());
+  }
+
+  void extremeZoomOnlyBlanksThePicture() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.EnterDrive();
+    w.ComboTension->setCurrentIndex(0);
+    w.BtnTension_Click();
+    w.View.ViewScale = 1e9;
+    w.LayoutChainPath();
+    QCOMPARE(w.Layout.PinCount, 89);
+    QCOMPARE(w.Layout.PathEntries, 8);
+    QVERIFY(w.BtnDxfOut->isEnabled());
+  }
+
+  void cadOutputThatCannotStartSaysSo() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.st.StartUp.CadName = "テストCAD";
+    rig.st.StartUp.CadProgram = "adapter";
+    rig.EnterDrive();
+    w.ComboTension->setCurrentIndex(0);
+    w.BtnTension_Click();
+    QVERIFY(w.BtnCadOut->isEnabled());
+    rig.fake->startSucceeds = false;
+    rig.fake->msgAnswers = {vbOK, vbOK};
+    w.BtnCadOut_Click();
+    QCOMPARE(rig.fake->LastMessage().title, std::string("ＣＡＤ作図"));
+    const std::string drawing = ReadCp932Text(rig.st.StartUp.WorkPath + "CADDRAW.DAT");
+    QVERIFY(drawing.find("LAYER") == 0);
   }
 };
 
