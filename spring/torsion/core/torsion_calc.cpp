@@ -6,15 +6,13 @@
 
 #include "common/geometry.h"
 #include "common/textio.h"
+#include "spring/common/wire_search.h"
 
 namespace zel {
 
 namespace {
 
 SpringMessage CalcFailure(const char* text) { return {kTorsionCalcTitle, text, vbCritical, -1}; }
-
-// Trials of the step search before it gives up on a range that never ends.
-constexpr long kMaxSearchTrials = 1000000;
 
 }  // namespace
 
@@ -121,45 +119,25 @@ SpringMessage CalculateTorsion(TorsionSpringData& data) {
     data.WireDia = Val(data.WireFromList == 1 ? data.ComboSenkeiText : data.TxtStress);
     if (!CalcTorsionSpring(data) || !(data.AllowStress > 0)) return CalcFailure(kTorsionNoWire);
   } else {
-    const double typed = Val(data.TxtStress);
-    double target = typed / data.UnitFactor;
-    bool tried = false;
-    bool exists = false;
-    // One trial: its spring and, under the percent basis, the target at its
-    // allowable stress. True when it meets the target; a spring that does not
-    // exist never does.
-    auto trial = [&](double wireDia) {
-      tried = true;
-      data.WireDia = wireDia;
-      exists = CalcTorsionSpring(data);
-      if (!exists) return false;
-      if (data.WireBasis == kStressPercent) target = typed * data.AllowStress / 100;
-      return data.BendStress > 0 && target > data.BendStress;
-    };
-    const double minDia = mat.MatTabMinDia[row];
-    const double maxDia = mat.MatTabMaxDia[row];
-    if (data.WireFromList == 1) {
-      for (int i = 1; i <= std::min(data.Wires.WireCount, kMaxWires); ++i) {
-        if (trial(data.Wires.WireList[i])) break;
-      }
-    } else {
-      // The trials are 0.01 mm apart from 0.01 below the smallest diameter,
-      // each computed rather than summed, so that a range given in
-      // hundredths is met exactly at both ends.
-      const double hundredths = std::round(minDia * 100);
-      const bool onGrid = std::fabs(minDia * 100 - hundredths) < 1e-6;
-      for (long j = -1; j < kMaxSearchTrials; ++j) {
-        double wireDia = onGrid ? (hundredths + static_cast<double>(j)) / 100
-                                : minDia + static_cast<double>(j) / 100;
-        if (j == 0) wireDia = minDia;
-        if (std::fabs(wireDia - maxDia) < 1e-9) wireDia = maxDia;
-        if (wireDia > maxDia) break;
-        if (trial(wireDia)) break;
-      }
-    }
-    const bool fits = tried && exists && data.AllowStress > 0 && minDia <= data.WireDia &&
-                      data.WireDia <= maxDia && target >= data.BendStress;
-    if (!fits) return CalcFailure(kTorsionNoWire);
+    WireSearchInput search;
+    search.FromList = data.WireFromList == 1;
+    search.Wires = &data.Wires;
+    search.MinDia = mat.MatTabMinDia[row];
+    search.MaxDia = mat.MatTabMaxDia[row];
+    search.TypedTarget = Val(data.TxtStress);
+    search.UnitFactor = data.UnitFactor;
+    search.TargetIsPercent = data.WireBasis == kStressPercent;
+    // A spring that does not exist, or whose material allows no stress at the
+    // diameter, never meets the target.
+    const WireSearchResult found = SearchWireDiameter(search, [&](double d) {
+      data.WireDia = d;
+      WireTrial t;
+      t.Eligible = CalcTorsionSpring(data) && data.BendStress > 0 && data.AllowStress > 0;
+      t.Stress = data.BendStress;
+      t.AllowStress = data.AllowStress;
+      return t;
+    });
+    if (!found.Accepted()) return found.Message;
   }
 
   if (data.ActiveTurns > kTorsionMaxTurns) return CalcFailure(kTorsionTooManyTurns);

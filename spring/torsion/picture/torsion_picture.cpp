@@ -107,13 +107,9 @@ SpringPicture BuildTorsionPicture(const TorsionPictureInput& in, const SpringVie
     line(7, 8);
     line(6, 8);
   };
-  SpringPicture picture = BuildSpringPicture(steps, view);
-  if (!picture.Drawn) {
-    // Out of range: the screen stays blank, the outputs still get the spring.
-    SpringKeyPoints points = picture.Final;
-    steps.primitives(points, picture.List);
-  }
-  return picture;
+  // Out of range the screen stays blank; the outputs still get the spring.
+  steps.listOutsideView = true;
+  return BuildSpringPicture(steps, view);
 }
 
 }  // namespace zel
