@@ -36,9 +36,11 @@
 #include "frame/view_controller.h"
 #include "report/report_profile.h"
 #include "report/report_seams.h"
+#include "spring/common/chart/material_chart.h"
 #include "spring/common/picture/spring_picture.h"
 #include "spring/common/spring_results.h"
 #include "spring/common/spring_tables.h"
+#include "spring/common/spring_units.h"
 #include "spring/common/ui/spring_frame_values.h"
 
 class QCheckBox;
@@ -221,6 +223,10 @@ class SpringWindow : public QMainWindow,
   int LenChoice = 0;
   // The material chart on PicZai; refills the wire-size list while it shows.
   void DrawMaterialChart();
+  // The chart's own drawing, from a cleared picture: the tension and
+  // compression springs' chart of torsional stress unless a window draws
+  // its own (the torsion spring's bending stress).
+  virtual void DrawChartPicture(Canvas& pic, const MaterialChartInput& in);
 
   // ---- inputs ------------------------------------------------------------------------
   void GridZai_RowColChange();
@@ -228,6 +234,10 @@ class SpringWindow : public QMainWindow,
   // The unit captions, the G column and the chart for `unitMode`, nothing
   // converted: what a whole-data load and the start apply.
   void ApplyUnitSystem(int unitMode);
+  // The captions of a unit system: the load and spring-constant units and the
+  // grid's modulus column, which a window whose quantities differ (torque,
+  // Young's modulus) gives its own.
+  virtual SpringUnitSystem UnitSystemFor(int unitMode) const { return SpringUnitSystemFor(unitMode); }
   void ComboSenkei_Click();
   // A numeric box's keys: Ctrl+C copies, Ctrl+V replaces the whole text,
   // other keys are filtered as numbers; PrevText keeps the text before.
