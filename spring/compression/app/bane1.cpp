@@ -273,18 +273,19 @@ void Bane1::BuildPictureOptions() {
   // Four lengths in place of the frame's three, and outline or section.
   for (QRadioButton* b : SpringWindow::OptLen) b->hide();
   const char* len[] = {"取付時", "最大荷重時", "密着時", "自由時"};
+  const double lenLeft[] = {120, 1080, 2460, 3420}, lenWidth[] = {940, 1360, 940, 940};
   for (size_t i = 0; i < OptLen.size(); ++i) {
     OptLen[i] = new QRadioButton(Q(len[i]), FrameDraw);
-    PlaceTwips(OptLen[i], 120 + 1080 * static_cast<double>(i), 300, 1060, 285);
+    PlaceTwips(OptLen[i], lenLeft[i], 300, lenWidth[i], 285);
   }
   const char* draw[] = {"外形図", "断面図"};
   for (size_t i = 0; i < OptDraw.size(); ++i) {
     OptDraw[i] = new QRadioButton(Q(draw[i]), FrameDraw);
-    PlaceTwips(OptDraw[i], 120 + 1080 * static_cast<double>(i), 640, 1060, 285);
+    PlaceTwips(OptDraw[i], lenLeft[i], 640, lenWidth[i], 285);
   }
   // The winding sits beside the outline and section choice.
   for (size_t i = 0; i < SpringWindow::OptRot.size(); ++i) {
-    PlaceTwips(SpringWindow::OptRot[i], 2400 + 960 * static_cast<double>(i), 640, 930, 285);
+    PlaceTwips(SpringWindow::OptRot[i], lenLeft[i + 2], 640, lenWidth[i + 2], 285);
   }
   GroupOptions(this, OptLen);
   GroupOptions(this, OptDraw);
