@@ -11,14 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <cmath>
 
 #include "common/ui/flex_grid.h"
-#include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
-#include "frame/ui/memory_frame.h"
-#include "platform/platform.h"
-#include "platform/qt_app.h"
 #include "platform/qt_text.h"
 
 namespace zel {
@@ -356,71 +351,15 @@ void Bane1::ShowDataSet(int materialRow) {
 bool Bane1::Form_Load(const std::string& commandLine) {
   if (!StartUpCommon()) return false;
   // From here a step that fails is passed over.
-  MinWindowHeight = static_cast<int>(std::lround(PixelsToTwips(height())));
-  BaseCaption = S(windowTitle());
-  const int screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
-  move(TwipsToPixels((screenW - PixelsToTwips(width())) / 2), TwipsToPixels((screenH - PixelsToTwips(height())) / 2));
-
-  const std::string sample = st_.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st_.Report.ReportSettings.PdfFolder = sample;
-  Undo.UndoStep = 100;
-  Undo.InitUndo();
-  ChangeGuard(0) = 0;
-
-  ReportSectionTable& sections = st_.Report.ReportSections;
-  sections.ColCount[1] = 2;
-  sections.ColCount[2] = 1;
-  sections.ColWidth[1][1] = 40;
-  sections.ColWidth[1][2] = 80;
-  st_.Assist.SunCadIndex = 2;
-  st_.Assist.SunRoundIndex = 2;
-  ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  rs.FileFlag = 1;
-  rs.DateFlag = 1;
-  rs.Delims = {"[", "]", "-"};
-  st_.StartUp.LayerNames[0].clear();
-  st_.StartUp.LayerColors[0].clear();
-
+  BeginLoad();
   // The settings file ("ZEL8_BANE1.MNU") is read by the compression
   // spring's files; until they come the first-start state stands: SI units,
   // the zero state, material row 4 and no "continue" choice.
   const bool hasSettings = false;
   Form_Resize();
-
-  auto table = ReadMaterialTable(st_.StartUp.WorkPath);
-  if (!table) {
-    MaterialFileMissing();
-    return false;
-  }
-  Data.Materials = std::move(*table);
-  FillMaterialGrid();
-  Data.Wires = ReadWireList(st_.StartUp.WorkPath);
-
+  if (!LoadTables(Data.Materials, Data.Wires)) return false;
   ShowDataSet(kFirstStartMaterialRow);
-  View.ViewScale = 1;
-  View.ViewPanX = View.ViewPanY = 0;
-  rs.PrintDocName = "Korvanaゼルヴァ・" + BaseCaption;
-
-  Memory.Start();
-  FrmMemory->ShowMemoryView();
-  Tab1->setTabEnabled(3, false);
-  {
-    const QSignalBlocker block(Tab1);
-    Tab1->setCurrentIndex(0);
-    shownTab_ = 0;
-  }
-  SwitchSpringView();
-  DataChanged = 0;
-  show();
-
-  std::string& outFileName = rs.OutFileName;
-  if (!Document.OpenCommandLine(commandLine, OutFolder)) outFileName.clear();
-  if (outFileName.empty() && !StartUpLoop(hasSettings)) return false;
-  DataChanged = 0;
-  ChangeGuard(0) = -1;
-  ChangeGuard(1) = -1;
-  return true;
+  return FinishLoad(commandLine, hasSettings);
 }
 
 }  // namespace zel

@@ -1,16 +1,13 @@
 // The compression spring window's calculation: the calculate button, the
 // result tab with its coloured labels and judgement picture, the spring
 // picture, and its report profile.
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include "common/ui/picture_box.h"
-#include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "spring/compression/app/bane1.h"
 #include "spring/compression/core/compression_calc.h"
@@ -18,23 +15,11 @@
 
 namespace zel {
 
-namespace {
-
-void SetBack(QLabel* l, Color c) {
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
-  l->setPalette(p);
-}
-
-}  // namespace
-
 void Bane1::BtnClc_Click() {
   ReadBoxes();
   const SpringMessage message = CalculateCompression(Data);
   if (!message.Empty()) {
-    platform().MsgBox(message.Text, message.Icon, message.Title);
-    if (message.Tab >= 0) Tab1->setCurrentIndex(message.Tab);
-    QApplication::restoreOverrideCursor();
+    ShowCalcMessage(message);
     return;
   }
   ShowCompressionResults();
@@ -63,21 +48,13 @@ void Bane1::ShowResultView(const CompressionResultView& v) {
       {LblSetLen, v.LblSetLenColor},     {LblMaxLen, v.LblMaxLenColor},     {LblStickLen, v.LblStickLenColor},
       {LblSetLimit, v.LblSetLimitColor}, {LblMaxLimit, v.LblMaxLimitColor}, {LblStickLimit, v.LblStickLimitColor},
       {LblZakutu, v.LblZakutuColor},     {LblNyuko, v.LblNyukoColor},       {LblC, v.LblCColor}};
-  for (const auto& [label, colour] : colours) SetBack(label, colour);
+  for (const auto& [label, colour] : colours) SetLabelBack(label, colour);
 }
 
 void Bane1::ShowCompressionResults() {
   const CompressionResultView view = BuildCompressionResults(Data, SpringWindow::OptRot[0]->isChecked());
   ShowResultView(view);
-  ShowJudgement(view.Level);
-  Comments.clear();
-  for (int i = 1; i <= Data.Results.CommentCount; ++i) {
-    const auto k = static_cast<size_t>(i);
-    Comments.emplace_back(Data.Results.CommentText[k], Data.Results.CommentColor[k]);
-  }
-  Tab1->setTabEnabled(3, true);
-  Tab1->setCurrentIndex(3);
-  BtnComment->setFocus();
+  ShowCalculated(view.Level, Data.Results);
 }
 
 void Bane1::DrawCompressionSpring() {
@@ -96,18 +73,12 @@ void Bane1::DrawCompressionSpring() {
   in.OptLen = LenChoice;
   in.ChkRot = ChkRot->isChecked() ? 1 : 0;
   in.ArcReverse = st_.StartUp.ArcReverse;
-  in.BoxAspect = Pic1->height() > 0 ? static_cast<float>(Pic1->width()) / static_cast<float>(Pic1->height()) : 1.0;
+  in.BoxAspect = PictureAspect();
   in.PanX = View.ViewPanX;
   in.PanY = View.ViewPanY;
   in.ZoomScale = View.ViewScale;
   zel::DrawCompressionSpring(Pic1->canvas(), in, Picture);
-  const SpringView& view = Picture.Picture.View;
-  View.ViewHalf = view.ViewHalf;
-  View.ViewUnit = view.ViewUnit;
-  View.ViewXMin = view.ViewLeft;
-  View.ViewXMax = view.ViewRight;
-  View.ViewYTop = view.ViewTop;
-  View.ViewYBottom = view.ViewBottom;
+  TakeDrawnView(Picture.Picture.View);
 }
 
 report::ReportProfile Bane1::OutputReportProfile() {

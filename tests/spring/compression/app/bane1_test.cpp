@@ -4,6 +4,8 @@
 // calculation, an extreme zoom and a missing material table.
 #include <QTest>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "common/textio.h"
 #include "common/ui/picture_box.h"
@@ -172,6 +174,21 @@ class Bane1Test : public QObject {
     QVERIFY(rig.Start({ChooseNoting(0, offered)}, "\"" + rig.app + "x.SP1\""));
     QCOMPARE(rig.startUpShown, 1);
     QVERIFY(rig.st.Report.ReportSettings.OutFileName.empty());
+  }
+
+  void commandLineFolderIsSplitAtTheLastSeparator() {
+    // A folder named like the file: the folder is what stands before the
+    // last separator, not before the name's first occurrence. The file is
+    // not read yet (the compression spring's files come later), so the
+    // start-up dialog follows.
+    Rig rig;
+    const std::string folder = rig.app + "k.Z8S1/";
+    std::filesystem::create_directories(folder);
+    { std::ofstream(folder + "k.Z8S1") << "x"; }
+    QVERIFY(rig.Start({Choose(0)}, "\"" + folder + "k.Z8S1\""));
+    QCOMPARE(rig.w->OutFolder, folder);
+    QCOMPARE(rig.startUpShown, 1);
+    QVERIFY(rig.fake->messages.empty());
   }
 };
 
