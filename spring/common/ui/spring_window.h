@@ -282,6 +282,32 @@ class SpringWindow : public QMainWindow,
   // Where tests plug a printer or report into the report buttons.
   report::ReportSeams ReportPath;
 
+  // ---- what the spring windows' own load, calculate and draw share -----------
+  // (spring_window_shared.cpp)
+  // After StartUpCommon: the least height and the caption kept, the window
+  // centred, the folders on "Sample", the undo list begun, and the report
+  // defaults of the springs (two columns of 40 and 80 mm, one text column,
+  // the assistants' indexes 2, file and date shown, "[", "]", "-").
+  void BeginLoad();
+  // The material table (false, after its message, when it is missing: the
+  // program ends), the material grid and the wire-diameter list.
+  bool LoadTables(MaterialTable& materials, WireDiameterList& wires);
+  // After the data set is shown: the view reset, the print name, the
+  // memory slots, the first tab, the window shown, then the command line's
+  // data file or the start-up dialog. False when the program must end.
+  bool FinishLoad(const std::string& commandLine, bool hasSettings);
+  // A refused calculation: its message box, and the tab it names.
+  void ShowCalcMessage(const SpringMessage& message);
+  // After a calculation: the judgement on BtnComment, the comments it
+  // shows, the results tab enabled and shown, the focus on BtnComment.
+  void ShowCalculated(int level, const SpringResults& results);
+  // The view of the last drawing, for the mouse, the wheel and the next pan.
+  void TakeDrawnView(const SpringView& view);
+  // Pic1's width over its height (1 while it has no height).
+  double PictureAspect() const;
+  // A result label's back colour.
+  static void SetLabelBack(QLabel* label, Color color);
+
   // ---- the window's own procedures, called back ----------------------------------
   virtual void DrawSpringPicture() = 0;
   // The input reference figure on PicSanko.
