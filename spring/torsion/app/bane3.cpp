@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -19,7 +18,6 @@
 #include "common/ui/flex_grid.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
-#include "frame/ui/memory_frame.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 
@@ -271,31 +269,7 @@ void Bane3::ConnectOwnHandlers() {
 
 bool Bane3::Form_Load(const std::string& commandLine) {
   if (!StartUpCommon()) return false;
-  MinWindowHeight = static_cast<int>(std::lround(PixelsToTwips(height())));
-  BaseCaption = S(windowTitle());
-  const int screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
-  move(TwipsToPixels((screenW - PixelsToTwips(width())) / 2), TwipsToPixels((screenH - PixelsToTwips(height())) / 2));
-
-  const std::string sample = st_.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st_.Report.ReportSettings.PdfFolder = sample;
-  Undo.UndoStep = 100;
-  Undo.InitUndo();
-  ChangeGuard(0) = 0;
-
-  ReportSectionTable& sections = st_.Report.ReportSections;
-  sections.ColCount[1] = 2;
-  sections.ColCount[2] = 1;
-  sections.ColWidth[1][1] = 40;
-  sections.ColWidth[1][2] = 80;
-  st_.Assist.SunCadIndex = 2;
-  st_.Assist.SunRoundIndex = 2;
-  ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  rs.FileFlag = 1;
-  rs.DateFlag = 1;
-  rs.Delims = {"[", "]", "-"};
-  st_.StartUp.LayerNames[0].clear();
-  st_.StartUp.LayerColors[0].clear();
+  BeginLoad();
   Form_Resize();
 
   auto table = ReadTorsionMaterials(st_.StartUp.WorkPath);
@@ -318,30 +292,8 @@ bool Bane3::Form_Load(const std::string& commandLine) {
   SelectOption(OptRot, 0, [this](int i) { OptRot_Click(i); });
   SelectMaterialRow(kFirstStartMaterialRow);
   Data.MaterialIndex = GridZai->Row();
-  View.ViewScale = 1;
-  View.ViewPanX = View.ViewPanY = 0;
-  rs.PrintDocName = "Korvanaゼルヴァ・" + BaseCaption;
-
-  Memory.Start();
-  FrmMemory->ShowMemoryView();
-  Tab1->setTabEnabled(3, false);
-  {
-    const QSignalBlocker block(Tab1);
-    Tab1->setCurrentIndex(0);
-    shownTab_ = 0;
-  }
-  SwitchSpringView();
-  DataChanged = 0;
-  show();
-
-  // This window reads no data file from its command line yet: every start
-  // goes through the start-up choice.
-  (void)commandLine;
-  if (!StartUpLoop(false)) return false;
-  DataChanged = 0;
-  ChangeGuard(0) = -1;
-  ChangeGuard(1) = -1;
-  return true;
+  // No settings file is read yet: the continue choice stays disabled.
+  return FinishLoad(commandLine, false);
 }
 
 }  // namespace zel

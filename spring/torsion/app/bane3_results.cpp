@@ -2,14 +2,11 @@
 // tab with its coloured labels and judgement picture, the material chart of
 // the allowable bending stress, the spring picture, and the window's part of
 // the outputs (the fixed-list report over SavePreViewData, the CSV list).
-#include <QApplication>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "common/ui/picture_box.h"
-#include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "spring/common/outputs/spring_outputs.h"
 #include "spring/torsion/app/bane3.h"
@@ -20,22 +17,11 @@
 
 namespace zel {
 
-namespace {
-
-void SetBack(QLabel* l, Color c) {
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
-  l->setPalette(p);
-}
-
-}  // namespace
-
 void Bane3::BtnClc_Click() {
   ReadBoxes();
   const SpringMessage message = CalculateTorsion(Data);
   if (!message.Empty()) {
-    platform().MsgBox(message.Text, message.Icon, message.Title);
-    if (message.Tab >= 0) Tab1->setCurrentIndex(message.Tab);
+    ShowCalcMessage(message);
     return;
   }
   ShowTorsionResults();
@@ -52,22 +38,14 @@ void Bane3::ShowResultLabels(const TorsionResultLabels& v) {
       {LblMaxStress, &v.LblMaxStress}, {LblMaxLimit, &v.LblMaxLimit}, {LblZaiLen, &v.LblZaiLen},
       {LblW, &v.LblW},               {LblJumyo, &v.LblJumyo}};
   for (const auto& [label, text] : labels) label->setText(Q(*text));
-  SetBack(LblJumyo, v.JumyoColor);
-  SetBack(LblNyuko, v.NyukoColor);
+  SetLabelBack(LblJumyo, v.JumyoColor);
+  SetLabelBack(LblNyuko, v.NyukoColor);
 }
 
 void Bane3::ShowTorsionResults() {
   const TorsionResultLabels labels = BuildTorsionResults(Data, BaseCaption, Results_);
   ShowResultLabels(labels);
-  ShowJudgement(labels.Judgement);
-  Comments.clear();
-  for (int i = 1; i <= Results_.CommentCount; ++i) {
-    const auto k = static_cast<size_t>(i);
-    Comments.emplace_back(Results_.CommentText[k], Results_.CommentColor[k]);
-  }
-  Tab1->setTabEnabled(3, true);
-  Tab1->setCurrentIndex(3);
-  BtnComment->setFocus();
+  ShowCalculated(labels.Judgement, Results_);
 }
 
 void Bane3::DrawChartPicture(Canvas& pic, const MaterialChartInput& in) { DrawTorsionMaterialChart(pic, in); }
@@ -85,20 +63,13 @@ void Bane3::DrawTorsionSpring() {
   in.PictureAngle = LenChoice == 1 ? 1 : 0;
   in.ArcReverse = st_.StartUp.ArcReverse;
   SpringViewInput view;
-  view.BoxAspect =
-      Pic1->height() > 0 ? static_cast<float>(Pic1->width()) / static_cast<float>(Pic1->height()) : 1.0;
+  view.BoxAspect = PictureAspect();
   view.PanX = View.ViewPanX;
   view.PanY = View.ViewPanY;
   view.ZoomScale = View.ViewScale;
   Picture = BuildTorsionPicture(in, view);
   ReplaySpringPicture(Pic1->canvas(), Picture, in.ArcReverse);
-  const SpringView& v = Picture.View;
-  View.ViewHalf = v.ViewHalf;
-  View.ViewUnit = v.ViewUnit;
-  View.ViewXMin = v.ViewLeft;
-  View.ViewXMax = v.ViewRight;
-  View.ViewYTop = v.ViewTop;
-  View.ViewYBottom = v.ViewBottom;
+  TakeDrawnView(Picture.View);
 }
 
 report::ReportProfile Bane3::OutputReportProfile() {
