@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "common/textio.h"
 #include "common/ui/flex_grid.h"
 #include "platform/qt_text.h"
 #include "spring/torsion/app/bane3.h"
@@ -159,6 +160,26 @@ class Bane3Test : public QObject {
       QCOMPARE(w.Data.Calculated, 0);
       QVERIFY(!w.BtnDxfOut->isEnabled());
     }
+  }
+
+  void wireListOffersTheMaterialsSizesAndAPickIsOneStep() {
+    Rig rig;
+    rig.WriteText(rig.app + "Senkei_Bane.CSV", "線径(mm)\r\n0.4\r\n0.5\r\n1\r\n3\r\n3.2\r\n");
+    QVERIFY(rig.Start());
+    Bane3& w = *rig.w;
+    w.OptStress[2]->setChecked(true);
+    w.ChkSenkei->setChecked(true);
+    QVERIFY(!w.ComboSenkei->isHidden());
+    QVERIFY(w.TxtStress->isHidden());
+    // Record 4 runs from 0.5 to 3 mm: both ends are offered.
+    QCOMPARE(w.ComboSenkei->count(), 3);
+    QCOMPARE(Val(S(w.ComboSenkei->itemText(0))), 0.5);
+    QCOMPARE(Val(S(w.ComboSenkei->itemText(2))), 3.0);
+    const int steps = w.Undo.UndoCount();
+    w.ComboSenkei->setCurrentIndex(2);
+    QCOMPARE(w.Undo.UndoCount(), steps + 1);
+    QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Item, std::string("15"));
+    QCOMPARE(w.TxtStress->text(), w.ComboSenkei->currentText());
   }
 
   void materialWithoutRangeStaysInTheGridOutOfTheChart() {
