@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Builds the spring calculators' shipped tables, data/Default/MAT_BANE.CSV and
-data/Default/Senkei_Bane.CSV, from the minimum tensile strengths of the JIS
-spring-wire tables (data/README.md names each source).
+"""Builds the spring calculators' shipped tables, data/Default/MAT_BANE.CSV,
+data/Default/MAT_BANE3.CSV and data/Default/Senkei_Bane.CSV, from the minimum
+tensile strengths of the JIS spring-wire tables (data/README.md names each
+source).
 
-Each material's largest allowable torsional stress is the minimum tensile
-strength times RATIO, in kgf/mm2; its polynomial A4..A0 over the wire diameter
-d (mm) is the least-squares fit through the standard sizes of the material's
-range. The script prints every fit's largest error and refuses to write when a
-curve leaves the material chart (0.1 to 50 mm, 0 to 140 kgf/mm2) anywhere in
-its range.
+In MAT_BANE.CSV (tension and compression springs) each material's largest
+allowable torsional stress is the minimum tensile strength times RATIO; in
+MAT_BANE3.CSV (torsion springs) the allowable bending stress is the minimum
+tensile strength times BENDING_RATIO; both in kgf/mm2. Each polynomial A4..A0
+over the wire diameter d (mm) is the least-squares fit through the standard
+sizes of the material's range. The script prints every fit's largest error and
+refuses to write when a curve leaves its material chart (0.1 to 50 mm and 0 to
+140 kgf/mm2; 0.1 to 20 mm and 0 to 2200 N/mm2 for the torsion springs)
+anywhere in its range.
 
     python3 scripts/spring_tables.py          # check and write both files
     python3 scripts/spring_tables.py --check  # check, compare with the files
@@ -20,12 +24,19 @@ import sys
 KGF = 9.80665            # N per kgf
 RATIO = 0.4              # allowable torsional stress / minimum tensile strength
 CHART_MIN_D, CHART_MAX_D, CHART_MAX_TAU = 0.1, 50.0, 140.0
+# JIS B 2704: the allowable bending stress of a torsion spring under static
+# load is 0.8 x the tensile strength (1.6 x the compression spring's 0.5).
+BENDING_RATIO = 0.8
+BENDING_CHART_MAX_D, BENDING_CHART_MAX_SIGMA = 20.0, 2200.0 / KGF
 MAX_RISE = 0.5           # kgf/mm2 a curve may climb at the end of its range
 WEIGHT_POWERS = (0, 0.5, 1)  # weights d ** power of the fit, tried in order
 
 # Shear moduli of JIS B 2704 (N/mm2), held in kgf/mm2 to one decimal so that
 # the grid's SI column (G * 9.80665 rounded) shows the standard's value.
 G_STEEL, G_STAINLESS, G_SUS631 = 78500, 68500, 73500
+# Young's moduli of JIS B 2704 (N/mm2), held in kgf/mm2 to as many decimals as
+# the grid's SI column needs to show the standard's value.
+E_STEEL, E_STAINLESS, E_SUS631 = 206000, 186000, 196000
 
 # Standard wire diameters (mm) of JIS G 3521 / G 3522 and G 4314, from 0.10 mm
 # (the material chart begins there) to 12.0 mm (the largest shipped).
@@ -113,6 +124,27 @@ MATERIALS = [
      SUS631_WPC),
 ]
 
+# The torsion springs' rows: the same wires with E; SWP-B from 0.29 mm, whose
+# thinner sizes bend above the chart's 2200 N/mm2 (0.8 x 2750 at 0.26 mm).
+TORSION_MATERIALS = [
+    ("SW-B", "硬鋼線B種", "JIS G 3521", E_STEEL, 7.85, SW_B),
+    ("SW-C", "硬鋼線C種", "JIS G 3521", E_STEEL, 7.85, SW_C),
+    ("SWP-B", "ピアノ線B種", "JIS G 3522", E_STEEL, 7.85, [p for p in SWP_B if p[0] >= 0.29]),
+    ("SWP-A", "ピアノ線A種", "JIS G 3522", E_STEEL, 7.85, SWP_A),
+    ("SWP-V", "弁ばね用ピアノ線", "JIS G 3522", E_STEEL, 7.85, SWP_V),
+    ("SWOSC-V", "弁ばね用シリコンクロム鋼オイルテンパー線", "JIS G 3561",
+     E_STEEL, 7.85, SWOSC_V),
+    ("SUS304-WPA", "ばね用ステンレス鋼線A種", "JIS G 4314 (SUS302/304N1/316-WPA同等)",
+     E_STAINLESS, 7.9, SUS_WPA),
+    ("SUS304-WPB", "ばね用ステンレス鋼線B種", "JIS G 4314 (SUS302/304N1-WPB同等)",
+     E_STAINLESS, 7.9, SUS_WPB),
+    ("SUS631J1-WPC", "ばね用ステンレス鋼線C種", "JIS G 4314", E_SUS631, 7.8,
+     SUS631_WPC),
+]
+
+TORSION_HEADER = ["材料記号", "材料名称", "規格", "E(kgf/mm2)", "比重(g/cm3)",
+                  "最小線径(mm)", "最大線径(mm)", "A4", "A3", "A2", "A1", "A0"]
+
 HEADER = ["材料記号", "材料名称", "規格", "G(kgf/mm2)", "比重(g/cm3)",
           "最小線径(mm)", "最大線径(mm)", "A4", "A3", "A2", "A1", "A0"]
 
@@ -161,10 +193,20 @@ def number(v):
     return "0" if abs(v) < 1e-9 else "%.10G" % v
 
 
-def build():
+def held_modulus(n_per_mm2):
+    """The modulus in kgf/mm2 with the fewest decimals (from one) whose grid
+    text under SI units, Int(value x 9.80665 + 0.5), is the standard's value."""
+    for decimals in range(1, 5):
+        value = round(n_per_mm2 / KGF, decimals)
+        if int(value * KGF + 0.5) == n_per_mm2:
+            return value
+    sys.exit("no held value shows %d" % n_per_mm2)
+
+
+def build(materials=MATERIALS, ratio=RATIO, max_d=CHART_MAX_D, max_stress=CHART_MAX_TAU):
     rows, report = [], []
-    for symbol, name, std, g_n, density, table in MATERIALS:
-        points = [(d, RATIO * s / KGF) for d, s in table]
+    for symbol, name, std, g_n, density, table in materials:
+        points = [(d, ratio * s / KGF) for d, s in table]
         degree = min(4, len(points) - 2)
         dmin, dmax = table[0][0], table[-1][0]
         low, high = math.log10(dmin), math.log10(dmax)
@@ -181,10 +223,9 @@ def build():
         else:
             sys.exit("%s climbs by %.2f kgf/mm2 within its range" % (symbol, rise))
         worst = max(((abs(poly(coef, d) - t), d, t) for d, t in points))
-        if dmin < CHART_MIN_D or dmax > CHART_MAX_D or min(values) < 0 or max(values) > CHART_MAX_TAU:
+        if dmin < CHART_MIN_D or dmax > max_d or min(values) < 0 or max(values) > max_stress:
             sys.exit("%s leaves the material chart (%.1f..%.1f kgf/mm2)" % (symbol, min(values), max(values)))
-        g = round(g_n / KGF, 1)
-        assert int(g * KGF + 0.5) == g_n, symbol
+        g = held_modulus(g_n)
         rows.append([symbol, name, std, number(g), number(density), number(dmin),
                      number(dmax)] + [number(c) for c in coef])
         report.append((symbol, g_n, g, dmin, dmax, len(points), degree, power, worst,
@@ -196,20 +237,30 @@ def encode(lines):
     return "".join(line + "\r\n" for line in lines).encode("cp932")
 
 
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    rows, report = build()
-    files = {
-        "MAT_BANE.CSV": encode([",".join(HEADER)] + [",".join(r) for r in rows]),
-        "Senkei_Bane.CSV": encode(["線径(mm)"] + [number(d) for d in STANDARD_SIZES]),
-    }
-    print("| Row | Symbol | G (N/mm²) | G (kgf/mm²) | d (mm) | sizes | degree, weight | largest error (kgf/mm²) | curve (kgf/mm²) |")
+def print_report(report, modulus):
+    print("| Row | Symbol | %s (N/mm²) | %s (kgf/mm²) | d (mm) | sizes | degree, weight | largest error (kgf/mm²) | curve (kgf/mm²) |"
+          % (modulus, modulus))
     print("|---|---|---|---|---|---|---|---|---|")
     for row, (symbol, g_n, g, dmin, dmax, n, deg, power, worst, lo, hi, rise) in enumerate(report, 1):
         err, d, t = worst
         print("| %d | %s | %d | %s | %s–%s | %d | %d, d^%s | %.2f (%.1f %%, at d = %s) | %.1f–%.1f |"
               % (row, symbol, g_n, number(g), number(dmin), number(dmax), n, deg, number(power),
                  err, 100 * err / t, number(d), lo, hi))
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    rows, report = build()
+    torsion_rows, torsion_report = build(TORSION_MATERIALS, BENDING_RATIO, BENDING_CHART_MAX_D,
+                                         BENDING_CHART_MAX_SIGMA)
+    files = {
+        "MAT_BANE.CSV": encode([",".join(HEADER)] + [",".join(r) for r in rows]),
+        "MAT_BANE3.CSV": encode([",".join(TORSION_HEADER)] + [",".join(r) for r in torsion_rows]),
+        "Senkei_Bane.CSV": encode(["線径(mm)"] + [number(d) for d in STANDARD_SIZES]),
+    }
+    print_report(report, "G")
+    print()
+    print_report(torsion_report, "E")
     stale = []
     for name, content in files.items():
         path = os.path.join(root, "data", "Default", name)

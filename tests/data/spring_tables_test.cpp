@@ -1,5 +1,5 @@
-// The spring calculators' shipped tables, data/Default/MAT_BANE.CSV and
-// data/Default/Senkei_Bane.CSV, read the way the calculators read them: CP932
+// The spring calculators' shipped tables, data/Default/MAT_BANE.CSV,
+// data/Default/MAT_BANE3.CSV (torsion springs) and data/Default/Senkei_Bane.CSV, read the way the calculators read them: CP932
 // with CR LF, a header line, comma fields split with SplitFields and numbers
 // taken by their leading number. A table that drifts from that layout, a
 // material whose allowable-stress curve leaves the material chart or a wire
@@ -58,8 +58,8 @@ std::vector<std::string> MaterialFields(std::string line, size_t row) {
   return f;
 }
 
-std::vector<Material> Materials() {
-  const std::vector<std::string> lines = TableLines("MAT_BANE.CSV");
+std::vector<Material> Materials(const std::string& name = "MAT_BANE.CSV") {
+  const std::vector<std::string> lines = TableLines(name);
   std::vector<Material> rows;
   if (lines.empty()) return rows;
   MaterialFields(lines[0], 0);  // the column titles
@@ -84,8 +84,9 @@ std::vector<double> Wires() {
   return wires;
 }
 
-TEST(ShippedSpringTables, MaterialsInTheLayoutAndInsideTheChart) {
-  const std::vector<Material> rows = Materials();
+// Every row of a material table in the layout, inside its chart, its curve
+// not climbing with the diameter.
+void CheckMaterials(const std::vector<Material>& rows, double maxDia, double maxStress) {
   // The first start selects row 4; the reader takes at most 100 rows.
   ASSERT_GE(rows.size(), 4u);
   EXPECT_LE(rows.size(), 100u);
@@ -95,7 +96,7 @@ TEST(ShippedSpringTables, MaterialsInTheLayoutAndInsideTheChart) {
     EXPECT_GT(m.g, 0);
     EXPECT_GT(m.density, 0);
     EXPECT_GE(m.minDia, kChartMinDia);
-    EXPECT_LE(m.maxDia, kChartMaxDia);
+    EXPECT_LE(m.maxDia, maxDia);
     EXPECT_LE(m.minDia, m.maxDia);
     // The chart plots each curve from its smallest to its largest diameter on
     // a logarithmic axis; sample it finer than the chart draws it.
@@ -105,13 +106,32 @@ TEST(ShippedSpringTables, MaterialsInTheLayoutAndInsideTheChart) {
       const double d = std::pow(10.0, low + (high - low) * k / 400);
       const double s = m.Stress(d);
       EXPECT_GT(s, 0) << "d " << d;
-      EXPECT_LE(s, kChartMaxStress) << "d " << d;
+      EXPECT_LE(s, maxStress) << "d " << d;
       // Thicker wire never gets a clearly higher allowable stress.
       EXPECT_LE(s, least + 0.5) << "d " << d;
       least = std::min(least, s);
     }
   }
 }
+
+TEST(ShippedSpringTables, MaterialsInTheLayoutAndInsideTheChart) {
+  CheckMaterials(Materials(), kChartMaxDia, kChartMaxStress);
+}
+
+// The torsion springs' chart runs to 20 mm and 2200 N/mm²; field 4 is E, the
+// grid's SI column showing the standard's 206000, 186000 or 196000 N/mm².
+TEST(ShippedSpringTables, TorsionMaterialsInsideTheirChart) {
+  const std::vector<Material> rows = Materials("MAT_BANE3.CSV");
+  CheckMaterials(rows, 20.0, 2200 / 9.80665);
+  for (const Material& m : rows) {
+    const long shown = static_cast<long>(std::floor(m.g * 9.80665 + 0.5));
+    EXPECT_TRUE(shown == 206000 || shown == 186000 || shown == 196000) << m.text[1] << " " << shown;
+  }
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(rows[3].text[1], "SWP-A");
+}
+
+void CheckWireCover(const std::vector<double>& wires, const Material& m);
 
 TEST(ShippedSpringTables, WireListAscendingAndCoveringEveryMaterial) {
   const std::vector<double> wires = Wires();
@@ -126,7 +146,12 @@ TEST(ShippedSpringTables, WireListAscendingAndCoveringEveryMaterial) {
   }
   // Picking from the list offers the diameters within the selected material's
   // range: each material has some, its range ends among them.
-  for (const Material& m : Materials()) {
+  for (const Material& m : Materials()) CheckWireCover(wires, m);
+  for (const Material& m : Materials("MAT_BANE3.CSV")) CheckWireCover(wires, m);
+}
+
+void CheckWireCover(const std::vector<double>& wires, const Material& m) {
+  {
     SCOPED_TRACE(m.text[1]);
     int inside = 0;
     bool minListed = false, maxListed = false;

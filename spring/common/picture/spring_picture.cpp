@@ -6,18 +6,31 @@
 
 namespace zel {
 
-SpringView SpringViewOf(const SpringKeyPoints& points, int count, const SpringViewInput& input) {
-  SpringView v;
+SpringExtent SpringExtentOf(const SpringKeyPoints& points, int count) {
+  SpringExtent e;
   const auto& x = points.KeyPtX;
   const auto& y = points.KeyPtY;
-  v.ViewMinX = v.ViewMaxX = x[1];
-  v.ViewMinY = v.ViewMaxY = y[1];
+  e.MinX = e.MaxX = x[1];
+  e.MinY = e.MaxY = y[1];
   for (int k = 2; k <= count; ++k) {
-    if (x[k] > v.ViewMaxX) v.ViewMaxX = x[k];
-    if (x[k] < v.ViewMinX) v.ViewMinX = x[k];
-    if (y[k] > v.ViewMaxY) v.ViewMaxY = y[k];
-    if (y[k] < v.ViewMinY) v.ViewMinY = y[k];
+    if (x[k] > e.MaxX) e.MaxX = x[k];
+    if (x[k] < e.MinX) e.MinX = x[k];
+    if (y[k] > e.MaxY) e.MaxY = y[k];
+    if (y[k] < e.MinY) e.MinY = y[k];
   }
+  return e;
+}
+
+SpringView SpringViewOf(const SpringKeyPoints& points, int count, const SpringViewInput& input) {
+  return SpringViewOfExtent(SpringExtentOf(points, count), input);
+}
+
+SpringView SpringViewOfExtent(const SpringExtent& extent, const SpringViewInput& input) {
+  SpringView v;
+  v.ViewMinX = extent.MinX;
+  v.ViewMaxX = extent.MaxX;
+  v.ViewMinY = extent.MinY;
+  v.ViewMaxY = extent.MaxY;
   v.ViewCX = (v.ViewMaxX + v.ViewMinX) / 2;
   v.ViewCY = (v.ViewMaxY + v.ViewMinY) / 2;
   const double spanX = v.ViewMaxX - v.ViewMinX;
@@ -85,10 +98,13 @@ SpringPicture BuildSpringPicture(const SpringPictureSteps& steps, const SpringVi
   picture.Built = points;
   if (steps.mirror) Mirror(points, count, steps.mirrorKind);
   if (steps.turn) Turn(points, count, steps.turnKind);
-  picture.View = SpringViewOf(points, count, view);
-  if (!hasPicture || !SpringViewInRange(picture.View)) return picture;
+  picture.View = steps.extent ? SpringViewOfExtent(steps.extent(points), view)
+                              : SpringViewOf(points, count, view);
+  if (!hasPicture) return picture;
+  const bool inRange = SpringViewInRange(picture.View);
+  if (!inRange && !steps.listOutsideView) return picture;
   if (steps.primitives) steps.primitives(points, picture.List);
-  picture.Drawn = true;
+  picture.Drawn = inRange;
   return picture;
 }
 

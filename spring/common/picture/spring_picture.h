@@ -48,6 +48,11 @@ struct SpringView {
   double ViewLeft = 0, ViewTop = 0, ViewRight = 0, ViewBottom = 0;
 };
 
+// The extent the view is centred on and scaled to.
+struct SpringExtent {
+  double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+};
+
 // What the view depends on besides the key points: the picture box's width
 // over its height, the pan in units of ViewHalf (0 centred) and the zoom
 // (1 the whole spring).
@@ -82,6 +87,13 @@ struct SpringPictureSteps {
   // Appends the primitives from the key points as mirrored and turned; may
   // move key points while it runs.
   std::function<void(SpringKeyPoints&, SpringPrimitiveList&)> primitives;
+  // The extent of the view from the key points as mirrored and turned; when
+  // not set, the smallest and largest X and Y of points 1..keyPointCount.
+  std::function<SpringExtent(const SpringKeyPoints&)> extent;
+  // True: the primitive list is built whatever the view, and a view out of
+  // range only leaves the picture box blank (Drawn false), so the drawing
+  // outputs never see an empty list for a calculated spring.
+  bool listOutsideView = false;
 };
 
 // The magnitude above which a view edge leaves the picture empty.
@@ -97,7 +109,8 @@ struct SpringPicture {
   SpringView View;
   SpringPrimitiveList List;
   // False when nothing was drawn: the spring has no picture or the view
-  // lies out of range; the list is then empty.
+  // lies out of range; the list is then empty unless the steps build it
+  // outside the view (listOutsideView).
   bool Drawn = false;
 };
 
@@ -108,6 +121,12 @@ SpringPicture BuildSpringPicture(const SpringPictureSteps& steps, const SpringVi
 
 // The view of key points 1 to `count` for a picture box and a pan and zoom.
 SpringView SpringViewOf(const SpringKeyPoints& points, int count, const SpringViewInput& input);
+// The smallest and largest X and Y of key points 1 to `count`.
+SpringExtent SpringExtentOf(const SpringKeyPoints& points, int count);
+// The view of an extent: its centre, ViewHalf 1.2 times half the larger span
+// (the Y span when equal), ViewUnit a hundredth of it, and the coordinate
+// window for the box's aspect (the wider side stretched), pan and zoom.
+SpringView SpringViewOfExtent(const SpringExtent& extent, const SpringViewInput& input);
 // True when no edge of the view exceeds kSpringViewLimit in magnitude.
 bool SpringViewInRange(const SpringView& view);
 

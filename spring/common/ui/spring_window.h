@@ -36,9 +36,11 @@
 #include "frame/view_controller.h"
 #include "report/report_profile.h"
 #include "report/report_seams.h"
+#include "spring/common/chart/material_chart.h"
 #include "spring/common/picture/spring_picture.h"
 #include "spring/common/spring_results.h"
 #include "spring/common/spring_tables.h"
+#include "spring/common/spring_units.h"
 #include "spring/common/ui/spring_frame_values.h"
 
 class QCheckBox;
@@ -221,6 +223,10 @@ class SpringWindow : public QMainWindow,
   int LenChoice = 0;
   // The material chart on PicZai; refills the wire-size list while it shows.
   void DrawMaterialChart();
+  // The chart's own drawing, from a cleared picture: the tension and
+  // compression springs' chart of torsional stress unless a window draws
+  // its own (the torsion spring's bending stress).
+  virtual void DrawChartPicture(Canvas& pic, const MaterialChartInput& in);
 
   // ---- inputs ------------------------------------------------------------------------
   void GridZai_RowColChange();
@@ -228,6 +234,10 @@ class SpringWindow : public QMainWindow,
   // The unit captions, the G column and the chart for `unitMode`, nothing
   // converted: what a whole-data load and the start apply.
   void ApplyUnitSystem(int unitMode);
+  // The captions of a unit system: the load and spring-constant units and the
+  // grid's modulus column, which a window whose quantities differ (torque,
+  // Young's modulus) gives its own.
+  virtual SpringUnitSystem UnitSystemFor(int unitMode) const { return SpringUnitSystemFor(unitMode); }
   void ComboSenkei_Click();
   // A numeric box's keys: Ctrl+C copies, Ctrl+V replaces the whole text,
   // other keys are filtered as numbers; PrevText keeps the text before.
@@ -271,6 +281,32 @@ class SpringWindow : public QMainWindow,
   virtual void BuildClipboardText();
   // Where tests plug a printer or report into the report buttons.
   report::ReportSeams ReportPath;
+
+  // ---- what the spring windows' own load, calculate and draw share -----------
+  // (spring_window_shared.cpp)
+  // After StartUpCommon: the least height and the caption kept, the window
+  // centred, the folders on "Sample", the undo list begun, and the report
+  // defaults of the springs (two columns of 40 and 80 mm, one text column,
+  // the assistants' indexes 2, file and date shown, "[", "]", "-").
+  void BeginLoad();
+  // The material table (false, after its message, when it is missing: the
+  // program ends), the material grid and the wire-diameter list.
+  bool LoadTables(MaterialTable& materials, WireDiameterList& wires);
+  // After the data set is shown: the view reset, the print name, the
+  // memory slots, the first tab, the window shown, then the command line's
+  // data file or the start-up dialog. False when the program must end.
+  bool FinishLoad(const std::string& commandLine, bool hasSettings);
+  // A refused calculation: its message box, and the tab it names.
+  void ShowCalcMessage(const SpringMessage& message);
+  // After a calculation: the judgement on BtnComment, the comments it
+  // shows, the results tab enabled and shown, the focus on BtnComment.
+  void ShowCalculated(int level, const SpringResults& results);
+  // The view of the last drawing, for the mouse, the wheel and the next pan.
+  void TakeDrawnView(const SpringView& view);
+  // Pic1's width over its height (1 while it has no height).
+  double PictureAspect() const;
+  // A result label's back colour.
+  static void SetLabelBack(QLabel* label, Color color);
 
   // ---- the window's own procedures, called back ----------------------------------
   virtual void DrawSpringPicture() = 0;

@@ -55,7 +55,7 @@ void SpringWindow::DrawMaterialChart() {
   }
   Canvas& pic = PicZai->canvas();
   pic.SetFontSize(12);
-  zel::DrawMaterialChart(pic, in);
+  DrawChartPicture(pic, in);
 
   // The wire sizes the selected material allows, while the list is in use.
   if (ComboSenkei == nullptr || ComboSenkei->isHidden()) return;
@@ -73,6 +73,8 @@ void SpringWindow::DrawMaterialChart() {
   // Selecting runs the list's click handler; an empty list selects nothing.
   if (choice.Selected >= 0) ComboSenkei->setCurrentIndex(choice.Selected);
 }
+
+void SpringWindow::DrawChartPicture(Canvas& pic, const MaterialChartInput& in) { zel::DrawMaterialChart(pic, in); }
 
 void SpringWindow::GridZai_RowColChange() {
   if (GridGuard == 1) return;
@@ -95,7 +97,7 @@ void SpringWindow::GridZai_RowColChange() {
 
 void SpringWindow::ApplyUnitSystem(int unitMode) {
   SpringFrameValues v = FrameValues();
-  const SpringUnitSystem units = SpringUnitSystemFor(unitMode);
+  const SpringUnitSystem units = UnitSystemFor(unitMode);
   v.UnitFactor = units.UnitFactor;
   v.UnitMode = units.UnitMode;
   DrawMaterialChart();

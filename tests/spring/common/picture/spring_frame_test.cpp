@@ -134,6 +134,44 @@ TEST(SpringFrame, RangeGuardLeavesTheListEmpty) {
   EXPECT_TRUE(canvas.ops.empty());
 }
 
+TEST(SpringFrame, AListBuiltOutsideTheViewOnlyBlanksTheBox) {
+  SpringPictureSteps steps = TwoPointSpring();
+  steps.listOutsideView = true;
+  SpringViewInput far;
+  far.ZoomScale = 1e6;
+  const SpringPicture pic = BuildSpringPicture(steps, far);
+  EXPECT_FALSE(pic.Drawn);
+  EXPECT_EQ(pic.List.PrimCount, 2);
+  RecordingCanvas canvas;
+  ReplaySpringPicture(canvas, pic, 0);
+  EXPECT_TRUE(canvas.ops.empty());
+  // Within range it draws as ever.
+  EXPECT_TRUE(BuildSpringPicture(steps, {}).Drawn);
+}
+
+TEST(SpringFrame, ASpringsOwnExtentCentresAndScalesTheView) {
+  SpringPictureSteps steps = TwoPointSpring();
+  steps.extent = [](const SpringKeyPoints&) { return SpringExtent{-50, -50, 50, 50}; };
+  const SpringPicture pic = BuildSpringPicture(steps, {});
+  EXPECT_EQ(pic.View.ViewCX, 0);
+  EXPECT_EQ(pic.View.ViewCY, 0);
+  EXPECT_DOUBLE_EQ(pic.View.ViewHalf, 60);
+  EXPECT_DOUBLE_EQ(pic.View.ViewUnit, 0.6);
+  EXPECT_DOUBLE_EQ(pic.View.ViewLeft, -60);
+  EXPECT_DOUBLE_EQ(pic.View.ViewTop, 60);
+
+  SpringViewInput wide;
+  wide.BoxAspect = 2;
+  wide.PanX = 0.5;
+  wide.ZoomScale = 0.5;
+  const SpringView v = SpringViewOfExtent({0, 0, 20, 10}, wide);
+  // Half the larger span 10, times 1.2: 12; pan 6; half width 12·0.5·2.
+  EXPECT_DOUBLE_EQ(v.ViewLeft, 10 + 6 - 12);
+  EXPECT_DOUBLE_EQ(v.ViewRight, 10 + 6 + 12);
+  EXPECT_DOUBLE_EQ(v.ViewTop, 5 + 6);
+  EXPECT_DOUBLE_EQ(v.ViewBottom, 5 - 6);
+}
+
 TEST(SpringFrame, SpringWithoutPictureStopsBeforeItsPrimitives) {
   SpringPictureSteps steps = TwoPointSpring();
   steps.keyPoints = [](SpringKeyPoints& p) {

@@ -1,0 +1,127 @@
+// What the spring windows' own load handlers, calculate buttons and spring
+// pictures share: the load's defaults and its close, the tables read at
+// start, a refused calculation's message, the results tab after a
+// calculation and the view of the last drawing. A window calls these from
+// its own procedures, between the steps that are its own.
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
+
+#include "common/ui/picture_box.h"
+#include "common/ui/twips_layout.h"
+#include "frame/ui/memory_frame.h"
+#include "platform/platform.h"
+#include "platform/qt_text.h"
+#include "spring/common/ui/spring_window.h"
+
+namespace zel {
+
+void SpringWindow::BeginLoad() {
+  MinWindowHeight = static_cast<int>(std::lround(PixelsToTwips(height())));
+  BaseCaption = S(windowTitle());
+  const int screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
+  move(TwipsToPixels((screenW - PixelsToTwips(width())) / 2), TwipsToPixels((screenH - PixelsToTwips(height())) / 2));
+
+  const std::string sample = st_.StartUp.WorkPath + "Sample";
+  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
+  st_.Report.ReportSettings.PdfFolder = sample;
+  Undo.UndoStep = 100;
+  Undo.InitUndo();
+  ChangeGuard(0) = 0;
+
+  ReportSectionTable& sections = st_.Report.ReportSections;
+  sections.ColCount[1] = 2;
+  sections.ColCount[2] = 1;
+  sections.ColWidth[1][1] = 40;
+  sections.ColWidth[1][2] = 80;
+  st_.Assist.SunCadIndex = 2;
+  st_.Assist.SunRoundIndex = 2;
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
+  rs.FileFlag = 1;
+  rs.DateFlag = 1;
+  rs.Delims = {"[", "]", "-"};
+  st_.StartUp.LayerNames[0].clear();
+  st_.StartUp.LayerColors[0].clear();
+}
+
+bool SpringWindow::LoadTables(MaterialTable& materials, WireDiameterList& wires) {
+  auto table = ReadMaterialTable(st_.StartUp.WorkPath);
+  if (!table) {
+    MaterialFileMissing();
+    return false;
+  }
+  materials = std::move(*table);
+  FillMaterialGrid();
+  wires = ReadWireList(st_.StartUp.WorkPath);
+  return true;
+}
+
+bool SpringWindow::FinishLoad(const std::string& commandLine, bool hasSettings) {
+  View.ViewScale = 1;
+  View.ViewPanX = View.ViewPanY = 0;
+  ReportSettingsRecord& rs = st_.Report.ReportSettings;
+  rs.PrintDocName = "Korvanaゼルヴァ・" + BaseCaption;
+
+  Memory.Start();
+  FrmMemory->ShowMemoryView();
+  Tab1->setTabEnabled(3, false);
+  {
+    const QSignalBlocker block(Tab1);
+    Tab1->setCurrentIndex(0);
+    shownTab_ = 0;
+  }
+  SwitchSpringView();
+  DataChanged = 0;
+  show();
+
+  // The data file named on the command line, else the start-up choice.
+  std::string& outFileName = rs.OutFileName;
+  if (!Document.OpenCommandLine(commandLine, OutFolder)) outFileName.clear();
+  if (outFileName.empty() && !StartUpLoop(hasSettings)) return false;
+  DataChanged = 0;
+  ChangeGuard(0) = -1;
+  ChangeGuard(1) = -1;
+  return true;
+}
+
+void SpringWindow::ShowCalcMessage(const SpringMessage& message) {
+  platform().MsgBox(message.Text, message.Icon, message.Title);
+  if (message.Tab >= 0) Tab1->setCurrentIndex(message.Tab);
+  QApplication::restoreOverrideCursor();
+}
+
+void SpringWindow::ShowCalculated(int level, const SpringResults& results) {
+  ShowJudgement(level);
+  Comments.clear();
+  for (int i = 1; i <= results.CommentCount; ++i) {
+    const auto k = static_cast<size_t>(i);
+    Comments.emplace_back(results.CommentText[k], results.CommentColor[k]);
+  }
+  Tab1->setTabEnabled(3, true);
+  Tab1->setCurrentIndex(3);
+  BtnComment->setFocus();
+}
+
+void SpringWindow::TakeDrawnView(const SpringView& view) {
+  View.ViewHalf = view.ViewHalf;
+  View.ViewUnit = view.ViewUnit;
+  View.ViewXMin = view.ViewLeft;
+  View.ViewXMax = view.ViewRight;
+  View.ViewYTop = view.ViewTop;
+  View.ViewYBottom = view.ViewBottom;
+}
+
+double SpringWindow::PictureAspect() const {
+  return Pic1->height() > 0 ? static_cast<float>(Pic1->width()) / static_cast<float>(Pic1->height()) : 1.0;
+}
+
+void SpringWindow::SetLabelBack(QLabel* label, Color color) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::Window, QColor(RedOf(color), GreenOf(color), BlueOf(color)));
+  label->setPalette(p);
+}
+
+}  // namespace zel

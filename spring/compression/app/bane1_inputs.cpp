@@ -1,0 +1,266 @@
+// The compression spring window's input handlers: the design-basis options
+// with the controls that depend on them, the half-turn and wire-list check
+// boxes, the ">" assistants, the outline or section choice, new data, the
+// unit switch's texts and the undo put-back.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "common/textio.h"
+#include "common/ui/flex_grid.h"
+#include "platform/qt_text.h"
+#include "spring/compression/app/bane1.h"
+
+namespace zel {
+
+namespace {
+
+// A held value put back into a box: rounded, in its shortest text.
+std::string Shown(double value, int decimals) { return zel::RoundedText(double(value), decimals); }
+
+}  // namespace
+
+void Bane1::BasisOption(int item, int& field, int index, const std::function<void()>& relabel) {
+  const int old = field;
+  {
+    const FlagScope quiet(ChangeGuard(0), 0);
+    field = index;
+    relabel();
+    Data.Calculated = 0;
+    DataChanged = 1;
+  }
+  UpdateOutputButtons();
+  RecordUndo(item, std::to_string(old), std::to_string(index));
+}
+
+void Bane1::OptLoad_Click(int index) {
+  BasisOption(kCompItemLoad, Data.LoadType, index, [&] {
+    LblLoad->setVisible(index == 1);
+    LblWahle[0]->setVisible(index == 0);
+    LblWahle[1]->setVisible(index == 1);
+  });
+}
+
+void Bane1::OptDia_Click(int index) {
+  BasisOption(kCompItemDia, Data.DiaBasis, index, [&] {
+    LblDia->setText(OptDia[static_cast<size_t>(index)]->text() + Q("(mm)"));
+    const double values[] = {Data.CoilDiaInner, Data.CoilDiaOuter, Data.CoilDiaMean};
+    TxtDia->setText(Q(Shown(values[index], 3)));
+  });
+}
+
+void Bane1::ShowStressBox(bool fromList) {
+  ComboSenkei->setVisible(fromList);
+  TxtStress->setVisible(!fromList);
+  BtnGetSunpou[1]->setVisible(!fromList);
+}
+
+void Bane1::OptStress_Click(int index) {
+  BasisOption(kCompItemStress, Data.WireBasis, index, [&] {
+    LblStress->setText(Q(CompressionStressCaption(index)));
+    LblTanStress[0]->setVisible(index == kCompWireStress);
+    if (index == kCompWirePercent) {
+      if (Data.AllowStress > 0) TxtStress->setText(Q(Shown(Data.MaxStress / Data.AllowStress * 100, 1)));
+    } else if (index == kCompWireStress) {
+      TxtStress->setText(Q(Shown(Data.MaxStress * Data.UnitFactor, 1)));
+    } else {
+      TxtStress->setText(Q(Shown(Data.WireDia, 3)));
+    }
+    if (index == kCompWireGiven && ChkSenkei->isChecked()) {
+      ComboSenkei->show();
+      DrawMaterialChart();
+      TxtStress->hide();
+      BtnGetSunpou[1]->hide();
+    } else {
+      ShowStressBox(false);
+    }
+  });
+}
+
+void Bane1::OptBaneK_Click(int index) {
+  BasisOption(kCompItemBaneK, Data.RateBasis, index, [&] {
+    LblBaneK->setText(Q(CompressionBaneKCaption(index)));
+    LblTanLoad[0]->setVisible(index == kCompRateSetLoad);
+    LblTanBaneK[0]->setVisible(index == kCompRateSpringRate);
+    const double uf = Data.UnitFactor;
+    if (index == kCompRateSetLoad) {
+      TxtBaneK->setText(Q(Shown(Data.SetLoad * uf, 3)));
+    } else if (index == kCompRateSpringRate) {
+      TxtBaneK->setText(Q(Shown(Data.SpringRate * uf, 6)));
+    } else {
+      TxtBaneK->setText(Q(Shown(Data.ActiveTurns, 3)));
+    }
+  });
+}
+
+void Bane1::OptZaken_Click(int index) {
+  BasisOption(kCompItemZaken, Data.GrindBasis, index, [&] {
+    const bool given = index == kGrindGiven;
+    LblZaken2->setVisible(index == kGrindQuarter);
+    LblZaken->setVisible(given);
+    TxtZaken->setVisible(given);
+    BtnGetSunpou[6]->setVisible(given);
+    if (given) TxtZaken->setText(Q(ValueText(Data.TipThickness)));
+    LblZaken3->setVisible(index == kGrindNone);
+  });
+}
+
+void Bane1::ChkYuko_Click() {
+  const int old = Data.HalfTurnFlag;
+  Data.HalfTurnFlag = ChkYuko->isChecked() ? 1 : 0;
+  RecordUndo(kCompItemYuko, std::to_string(old), std::to_string(Data.HalfTurnFlag));
+}
+
+void Bane1::ChkSenkei_Click() {
+  const bool fromList = Data.WireBasis == kCompWireGiven && ChkSenkei->isChecked();
+  ShowStressBox(fromList);
+  const int old = Data.WireFromList;
+  Data.WireFromList = ChkSenkei->isChecked() ? 1 : 0;
+  RecordUndo(kCompItemSenkei, std::to_string(old), std::to_string(Data.WireFromList));
+  if (fromList) DrawMaterialChart();
+}
+
+void Bane1::BtnGetSunpou_Click(int index) {
+  switch (index) {
+    case 0:
+      RunAssistant(TxtDia, S(LblDia->text()), true);
+      break;
+    case 1:
+      if (Data.WireBasis == kCompWirePercent) {
+        RunAssistant(TxtStress, "ねじり応力値の％", false);
+      } else if (Data.WireBasis == kCompWireStress) {
+        RunAssistant(TxtStress, "ねじり応力値" + S(LblTanStress[0]->text()), false);
+      } else {
+        RunAssistant(TxtStress, "線径(mm)", true);
+      }
+      break;
+    case 2:
+      if (Data.RateBasis == kCompRateSetLoad) {
+        RunAssistant(TxtBaneK, "取付荷重" + S(LblTanLoad[0]->text()), false);
+      } else if (Data.RateBasis == kCompRateSpringRate) {
+        RunAssistant(TxtBaneK, "ばね定数" + S(LblTanBaneK[0]->text()), false);
+      } else {
+        RunAssistant(TxtBaneK, "有効巻数(巻)", false);
+      }
+      break;
+    case 3:
+      RunAssistant(TxtSetLen, "取付長さ(mm)", true);
+      break;
+    case 4:
+      RunAssistant(TxtLoad, "最大荷重" + S(LblTanLoad[1]->text()), false);
+      break;
+    case 5:
+      RunAssistant(TxtLoadLen, "最大荷重時長さ(mm)", true);
+      break;
+    case 6:
+      RunAssistant(TxtZaken, "座研時先端厚さ(mm)", true);
+      break;
+    default:
+      break;
+  }
+}
+
+void Bane1::OptDraw_Click(int index) {
+  drawChoice_ = index;
+  DrawCompressionSpring();
+}
+
+// ---- new data and the unit switch ---------------------------------------------------------
+
+void Bane1::ResetData() {
+  ResetCompressionData(Data);
+  auto first = [](auto& set, auto handler) { SelectOption(set, 0, handler); };
+  ChkYuko->setChecked(true);
+  first(OptLoad, [this](int i) { OptLoad_Click(i); });
+  first(OptDia, [this](int i) { OptDia_Click(i); });
+  first(OptStress, [this](int i) { OptStress_Click(i); });
+  first(OptBaneK, [this](int i) { OptBaneK_Click(i); });
+  first(OptZaken, [this](int i) { OptZaken_Click(i); });
+  first(OptDraw, [this](int i) { OptDraw_Click(i); });
+  first(OptLen, [this](int i) { OptLen_Click(i); });
+  first(SpringWindow::OptRot, [this](int i) { OptRot_Click(i); });
+  // The texts last: an option's handler puts the last results into its box.
+  const std::pair<QLineEdit*, const std::string*> boxes[] = {
+      {TxtDia, &Data.TxtDia},     {TxtStress, &Data.TxtStress},   {TxtBaneK, &Data.TxtBaneK},
+      {TxtSetLen, &Data.TxtSetLen}, {TxtLoad, &Data.TxtLoad},     {TxtLoadLen, &Data.TxtLoadLen},
+      {TxtZamaki, &Data.TxtZamaki}, {TxtZaken, &Data.TxtZaken}};
+  for (const auto& [box, text] : boxes) box->setText(Q(*text));
+  UpdateOutputButtons();
+  setWindowTitle(Q(kCompressionCaption));
+}
+
+void Bane1::ReadBoxes() {
+  Data.TxtDia = S(TxtDia->text());
+  Data.TxtStress = S(TxtStress->text());
+  Data.TxtBaneK = S(TxtBaneK->text());
+  Data.TxtSetLen = S(TxtSetLen->text());
+  Data.TxtLoad = S(TxtLoad->text());
+  Data.TxtLoadLen = S(TxtLoadLen->text());
+  Data.TxtZamaki = S(TxtZamaki->text());
+  Data.TxtZaken = S(TxtZaken->text());
+  Data.ComboSenkeiText = S(ComboSenkei->currentText());
+  Data.HalfTurnFlag = ChkYuko->isChecked() ? 1 : 0;
+  Data.WireFromList = ChkSenkei->isChecked() ? 1 : 0;
+}
+
+void Bane1::ConvertTypedTexts(int fromMode, int toMode) {
+  ReadBoxes();
+  Data.UnitMode = fromMode;
+  if (!SwitchCompressionUnits(Data, toMode)) return;
+  TxtStress->setText(Q(Data.TxtStress));
+  TxtBaneK->setText(Q(Data.TxtBaneK));
+  TxtLoad->setText(Q(Data.TxtLoad));
+}
+
+// ---- undo ----------------------------------------------------------------------------------
+
+void Bane1::PutBack(int item, const std::string& value, char) {
+  const int n = static_cast<int>(Val(value));
+  if (item == kCompItemMaterial) {
+    Tab1->setCurrentIndex(0);
+  } else if (item >= kCompItemLoad && item <= kCompItemZaken) {
+    Tab1->setCurrentIndex(1);
+  } else if (item >= kCompItemTxtDia && item < kCompItemMemoryRead) {
+    Tab1->setCurrentIndex(2);
+  }
+  auto option = [n](auto& set) {
+    if (n >= 0 && n < static_cast<int>(set.size())) set[static_cast<size_t>(n)]->setChecked(true);
+  };
+  auto text = [&value](QLineEdit* box) {
+    box->setText(Q(value));
+    if (box->isVisible()) box->setFocus();
+  };
+  switch (item) {
+    case kCompItemTab:
+      if (n >= 0 && n < Tab1->count()) Tab1->setCurrentIndex(n);
+      break;
+    case kCompItemMaterial: GridZai->SetRow(n); break;
+    case kCompItemLoad: option(OptLoad); break;
+    case kCompItemDia: option(OptDia); break;
+    case kCompItemStress: option(OptStress); break;
+    case kCompItemBaneK: option(OptBaneK); break;
+    case kCompItemZaken: option(OptZaken); break;
+    case kCompItemTxtDia: text(TxtDia); break;
+    case kCompItemTxtStress: text(TxtStress); break;
+    case kCompItemTxtBaneK: text(TxtBaneK); break;
+    case kCompItemTxtSetLen: text(TxtSetLen); break;
+    case kCompItemTxtLoad: text(TxtLoad); break;
+    case kCompItemTxtLoadLen: text(TxtLoadLen); break;
+    case kCompItemTxtZamaki: text(TxtZamaki); break;
+    case kCompItemTxtZaken: text(TxtZaken); break;
+    case kCompItemYuko: ChkYuko->setChecked(n == 1); break;
+    case kCompItemSenkei: ChkSenkei->setChecked(n == 1); break;
+    case kCompItemComboSenkei:
+      ComboSenkei->setCurrentIndex(ComboSenkei->findText(Q(value), Qt::MatchExactly));
+      ComboSenkei->setFocus();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace zel

@@ -1,0 +1,15 @@
+// Zel8_Bane1: the compression coil spring calculator.
+#include <QApplication>
+
+#include "platform/qt_app.h"
+#include "spring/compression/app/bane1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  zel::InitApplication(app);
+  zel::ProgramState state;
+  zel::Bane1 window(state);
+  const std::string argument = argc > 1 ? argv[1] : "";
+  if (!window.Form_Load(argument)) return 0;
+  return app.exec();
+}

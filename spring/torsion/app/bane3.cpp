@@ -1,0 +1,299 @@
+// The torsion spring window: its pages, its picture options and its load
+// handler.
+#include "spring/torsion/app/bane3.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "common/ui/flex_grid.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/twips_layout.h"
+#include "platform/platform.h"
+#include "platform/qt_text.h"
+
+namespace zel {
+
+namespace {
+
+// The material record chosen when there is no settings file.
+constexpr int kFirstStartMaterialRow = 4;
+
+template <size_t N>
+void GroupOptions(QObject* owner, const std::array<QRadioButton*, N>& set) {
+  auto* g = new QButtonGroup(owner);
+  for (QRadioButton* b : set) g->addButton(b);
+}
+
+QLabel* NewUnitLabel(QWidget* parent, const char* text) {
+  QLabel* l = NewCaption(parent, text);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return l;
+}
+
+DataFileKind TorsionDataKind() {
+  DataFileKind k;
+  k.BaseCaption = kTorsionCaption;
+  k.NameCheck = kTorsionCaption;
+  k.KindTag = "Z8S3";
+  k.PreviousExt = "SP3";
+  k.FileTypes = DataFileTypes(k.KindTag, k.PreviousExt);
+  k.ReservedLines = ReservedLinesPlace::InBody;
+  return k;
+}
+
+}  // namespace
+
+SpringWindowSetup TorsionWindowSetup() {
+  SpringWindowSetup s;
+  s.Caption = kTorsionCaption;
+  s.SnapshotPrefix = "BANE3TMP_";
+  s.MemoPrefix = "ClcMemoBane3";
+  s.Kind = TorsionDataKind();
+  s.Undo.FieldItemLimit = kTorsionItemMemoryRead;
+  s.Undo.WholeDataItemFrom = kTorsionItemMemoryRead;
+  s.Undo.KeepHighlightItems = {kTorsionItemTab};
+  s.TabItem = kTorsionItemTab;
+  s.GridItem = kTorsionItemMaterial;
+  s.ListItem = kTorsionItemComboSenkei;
+  s.MemoryItem = kTorsionItemMemoryRead;
+  s.TutorialPdf = "tut_html/pdf/zel8_tut_bane3.pdf";
+  return s;
+}
+
+Bane3::Bane3(ProgramState& st, QWidget* parent) : SpringWindow(st, TorsionWindowSetup(), parent) {
+  BuildDesignTab();
+  BuildInputTab();
+  BuildResultTab();
+  BuildPictureOptions();
+  ConnectOwnHandlers();
+}
+
+Bane3::~Bane3() = default;
+
+SpringFrameValues Bane3::FrameValues() {
+  return {Data.Calculated, Data.UnitIndex, Data.UnitFactor, Data.MaterialIndex, Data.WireDia};
+}
+
+SpringUnitSystem Bane3::UnitSystemFor(int unitMode) const {
+  const TorsionUnitLabels labels = TorsionUnitLabelsFor(unitMode);
+  SpringUnitSystem u = SpringUnitSystemFor(unitMode);
+  u.StressLabel = labels.Stress;
+  u.LoadLabel = labels.Torque;
+  u.RateLabel = labels.Rate;
+  u.GColumnTitle = labels.EColumnTitle;
+  return u;
+}
+
+// ---- pages ----------------------------------------------------------------------------
+
+void Bane3::BuildDesignTab() {
+  QWidget* p = TabPage[1];
+  auto frame = [p](const char* caption, double top, double height) {
+    auto* f = new QGroupBox(Q(caption), p);
+    PlaceTwips(f, 120, top, 6540, height);
+    return f;
+  };
+  QGroupBox* f = frame("コイル径の設計基準を選択", 90, 660);
+  const char* dia[] = {"内径", "外径", "平均径"};
+  for (size_t i = 0; i < OptDia.size(); ++i) {
+    OptDia[i] = new QRadioButton(Q(dia[i]), f);
+    PlaceTwips(OptDia[i], 240 + 1680 * static_cast<double>(i), 270, 1500, 285);
+  }
+  f = frame("線径を決める設計基準を選択", 870, 1200);
+  const char* stress[] = {"許容応力に対する最大トルク時の曲げ応力の％を指定", "最大トルク時の曲げ応力値を指定",
+                          "線径を指定"};
+  for (size_t i = 0; i < OptStress.size(); ++i) {
+    OptStress[i] = new QRadioButton(Q(stress[i]), f);
+    PlaceTwips(OptStress[i], 240, 270 + 300 * static_cast<double>(i), 6180, 285);
+  }
+  f = frame("ばね定数を決める設計基準を選択", 2190, 1200);
+  const char* rate[] = {"最大トルクを指定", "ばね定数を指定", "巻数を指定"};
+  for (size_t i = 0; i < OptBaneK.size(); ++i) {
+    OptBaneK[i] = new QRadioButton(Q(rate[i]), f);
+    PlaceTwips(OptBaneK[i], 240, 270 + 300 * static_cast<double>(i), 6180, 285);
+  }
+  QLabel* note = NewCaption(p, "巻数を自由角度で調整しているので巻数やばね定数は入力値と異なります。");
+  note->setWordWrap(true);
+  note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  PlaceTwips(note, 240, 3510, 6300, 480);
+  GroupOptions(this, OptDia);
+  GroupOptions(this, OptStress);
+  GroupOptions(this, OptBaneK);
+}
+
+void Bane3::BuildInputTab() {
+  QWidget* p = TabPage[2];
+  constexpr double kCaptionLeft = 120, kBoxLeft = 3690, kUnitLeft = 5040, kButtonLeft = 6090;
+  auto rowTop = [](int row) { return 240.0 + 480.0 * row; };
+  auto caption = [&](const char* text, int row) {
+    QLabel* l = NewCaption(p, text);
+    PlaceTwips(l, kCaptionLeft, rowTop(row), kBoxLeft - kCaptionLeft - 60, 315);
+    return l;
+  };
+  auto box = [&](int row) {
+    auto* b = new QLineEdit(Q("0"), p);
+    b->setAlignment(Qt::AlignRight);
+    PlaceTwips(b, kBoxLeft, rowTop(row), kUnitLeft - kBoxLeft - 60, 315);
+    return b;
+  };
+  auto unit = [&](const char* text, int row) {
+    QLabel* l = NewUnitLabel(p, text);
+    PlaceTwips(l, kUnitLeft, rowTop(row), kButtonLeft - kUnitLeft - 30, 315);
+    return l;
+  };
+  LblDia = caption("内径(mm)", 0);
+  TxtDia = box(0);
+  LblStress = caption("許容応力に対する最大トルク時の曲げ応力値の％", 1);
+  TxtStress = box(1);
+  ComboSenkei = new QComboBox(p);
+  PlaceTwips(ComboSenkei, kBoxLeft, rowTop(1), kUnitLeft - kBoxLeft - 60, 315);
+  ComboSenkei->hide();
+  LblBaneK = caption("最大トルク", 2);
+  TxtBaneK = box(2);
+  caption("自由角度(deg)", 3);
+  TxtFreeAng = box(3);
+  caption("最大動作角(deg)", 4);
+  TxtMaxAng = box(4);
+  caption("アーム長さ１(mm)", 5);
+  TxtArmL1 = box(5);
+  caption("アーム長さ２(mm)", 6);
+  TxtArmL2 = box(6);
+
+  LblTanStress.push_back(unit("(N/mm2)", 1));
+  LblTanLoad.push_back(unit("(Nmm)", 2));
+  LblTanBaneK.push_back(unit("(Nmm/deg)", 2));
+  LblTanStress[0]->hide();
+  LblTanBaneK[0]->hide();
+  for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
+    BtnGetSunpou[i] = NewButton(p, ">", "入力アシスタントを開きます");
+    PlaceTwips(BtnGetSunpou[i], kButtonLeft, rowTop(static_cast<int>(i)), 390, 315);
+  }
+  ChkSenkei = new QCheckBox(Q("線径をデータファイルより選択"), p);
+  PlaceTwips(ChkSenkei, 240, rowTop(7) + 120, 5000, 285);
+}
+
+void Bane3::BuildResultTab() {
+  QWidget* p = TabPage[3];
+  constexpr double kLeft = 120, kCaptionW = 2400, kValueW = 1500;
+  double y = 150;
+  constexpr double kStep = 330;
+  auto row = [&](const char* text, QLabel** value, const char* unitText) -> QLabel* {
+    PlaceTwips(NewCaption(p, text), kLeft, y, kCaptionW, 300);
+    *value = NewResultLabel(p);
+    PlaceTwips(*value, kLeft + kCaptionW, y, kValueW, 300);
+    QLabel* u = nullptr;
+    if (unitText) {
+      u = NewUnitLabel(p, unitText);
+      PlaceTwips(u, kLeft + kCaptionW + kValueW + 45, y, 1500, 300);
+    }
+    y += kStep;
+    return u;
+  };
+  PlaceTwips(NewCaption(p, "材料"), kLeft, y, 1000, 300);
+  LblZai = NewResultLabel(p);
+  LblZai->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  PlaceTwips(LblZai, kLeft + 1000, y, 5400, 300);
+  y += kStep + 60;
+  // Stress units: 0 on the input page, 1 E, 2 allowable, 4 bending stress.
+  LblTanStress.push_back(row("縦弾性係数E", &LblE, "(N/mm2)"));
+  row("線径", &LbldSen, "(mm)");
+  LblTanStress.push_back(row("許容応力", &LblLimitStress, "(N/mm2)"));
+  row("内径", &LblDNai, "(mm)");
+  row("外径", &LblDGai, "(mm)");
+  row("平均径", &LblDAve, "(mm)");
+  row("巻数", &LblNyuko, "(巻)");
+  LblTanBaneK.push_back(row("ばね定数", &LblK, "(Nmm/deg)"));
+  row("自由角度", &LblFreeAng, "(deg)");
+  row("最大動作角", &LblMaxAng, "(deg)");
+  LblTanLoad.push_back(nullptr);
+  LblTanLoad.push_back(nullptr);
+  LblTanLoad.push_back(row("最大トルク", &LblMaxTorque, "(Nmm)"));
+  LblTanStress.push_back(nullptr);
+  LblTanStress.push_back(row("最大トルク時曲げ応力", &LblMaxStress, "(N/mm2)"));
+  row("許容応力に対する割合", &LblMaxLimit, "(%)");
+  row("材料長さ", &LblZaiLen, "(mm)");
+  row("重量", &LblW, "(g)");
+  row("推定寿命回数", &LblJumyo, nullptr);
+  // The frame's unit captions skip the places no label fills.
+  auto drop = [](std::vector<QLabel*>& v) { v.erase(std::remove(v.begin(), v.end(), nullptr), v.end()); };
+  drop(LblTanStress);
+  drop(LblTanLoad);
+  drop(LblTanBaneK);
+}
+
+void Bane3::BuildPictureOptions() {
+  // The frame's length options become the angle options: free and maximum.
+  OptAng = {OptLen[0], OptLen[1]};
+  OptAng[0]->setText(Q("自由時"));
+  OptAng[1]->setText(Q("最大動作時"));
+  OptLen[2]->hide();
+  OptAng[1]->resize(TwipsToPixels(1500), OptAng[1]->height());
+  // No upright drawing and no spec-table CSV for this spring.
+  Frame7->hide();
+}
+
+void Bane3::ConnectOwnHandlers() {
+  auto options = [this](auto& set, auto handler) {
+    for (size_t i = 0; i < set.size(); ++i) {
+      connect(set[i], &QRadioButton::toggled, this, [this, handler, i](bool on) {
+        if (on) (this->*handler)(static_cast<int>(i));
+      });
+    }
+  };
+  options(OptDia, &Bane3::OptDia_Click);
+  options(OptStress, &Bane3::OptStress_Click);
+  options(OptBaneK, &Bane3::OptBaneK_Click);
+  connect(ChkSenkei, &QCheckBox::toggled, this, [this] { ChkSenkei_Click(); });
+  connect(ComboSenkei, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) ComboSenkei_Click();
+  });
+  connect(BtnClc, &QPushButton::clicked, this, [this] { BtnClc_Click(); });
+  QLineEdit* boxes[] = {TxtDia, TxtStress, TxtBaneK, TxtFreeAng, TxtMaxAng, TxtArmL1, TxtArmL2};
+  for (size_t i = 0; i < std::size(boxes); ++i) WireNumberBox(boxes[i], kTorsionItemTxtDia + static_cast<int>(i));
+  for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
+    connect(BtnGetSunpou[i], &QPushButton::clicked, this, [this, i] { BtnGetSunpou_Click(static_cast<int>(i)); });
+  }
+}
+
+// ---- start -------------------------------------------------------------------------------
+
+bool Bane3::Form_Load(const std::string& commandLine) {
+  if (!StartUpCommon()) return false;
+  BeginLoad();
+  Form_Resize();
+
+  auto table = ReadTorsionMaterials(st_.StartUp.WorkPath);
+  if (!table) {
+    const SpringMessage m = MissingTorsionMaterialMessage();
+    platform().MsgBox(m.Text, m.Icon, m.Title);
+    Ended = true;
+    return false;
+  }
+  Data.Materials = std::move(*table);
+  FillMaterialGrid();
+  Data.Wires = ReadWireList(st_.StartUp.WorkPath);
+
+  SelectOption(OptTanni, Data.UnitIndex, [this](int i) { OptTanni_Click(i); });
+  SelectOption(OptDia, Data.DiaBasis, [this](int i) { OptDia_Click(i); });
+  SelectOption(OptStress, Data.WireBasis, [this](int i) { OptStress_Click(i); });
+  SelectOption(OptBaneK, Data.RateBasis, [this](int i) { OptBaneK_Click(i); });
+  ChkSenkei->setChecked(Data.WireFromList == 1);
+  SelectOption(OptAng, 0, [this](int i) { OptAng_Click(i); });
+  SelectOption(OptRot, 0, [this](int i) { OptRot_Click(i); });
+  SelectMaterialRow(kFirstStartMaterialRow);
+  Data.MaterialIndex = GridZai->Row();
+  // No settings file is read yet: the continue choice stays disabled.
+  return FinishLoad(commandLine, false);
+}
+
+}  // namespace zel

@@ -1,0 +1,196 @@
+// The compression spring window: the first start, new data, the worked
+// example calculated with its results, picture and outputs enabled, the
+// basis switches filling their boxes from the held results, a refused
+// calculation, an extreme zoom and a missing material table.
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "common/textio.h"
+#include "common/ui/picture_box.h"
+#include "platform/qt_text.h"
+#include "spring/common/outputs/spring_outputs.h"
+#include "tests/spring/compression/app/bane1_rig.h"
+
+using namespace zel;
+using namespace zel::testing_compression;
+
+namespace {
+
+int Twips(int pixels) { return static_cast<int>(std::lround(PixelsToTwips(pixels))); }
+
+std::vector<std::string> BoxTexts(Bane1& w) {
+  std::vector<std::string> t;
+  for (QLineEdit* b : {w.TxtDia, w.TxtStress, w.TxtBaneK, w.TxtSetLen, w.TxtLoad, w.TxtLoadLen, w.TxtZamaki,
+                       w.TxtZaken}) {
+    t.push_back(S(b->text()));
+  }
+  return t;
+}
+
+// A start-up answer that notes whether "前回終了時の続きからスタート" was offered.
+ModalAnswer ChooseNoting(int index, std::vector<bool>& continueOffered) {
+  return [index, &continueOffered](QDialog& d) {
+    auto& s = dynamic_cast<StartUp&>(d);
+    continueOffered.push_back(s.BtnStart[1]->isEnabled());
+    s.BtnStart_Click(index);
+  };
+}
+
+}  // namespace
+
+class Bane1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void firstStartAndNewData() {
+    Rig rig;
+    std::vector<bool> offered;
+    QVERIFY(rig.Start({ChooseNoting(0, offered)}));
+    Bane1& w = *rig.w;
+    QCOMPARE(offered, (std::vector<bool>{false}));
+    QCOMPARE(w.windowTitle(), Q("圧縮コイルばね"));
+    QCOMPARE(Twips(w.width()), 15585);
+    QCOMPARE(Twips(w.height()), w.MinWindowHeight);
+    QVERIFY(w.OptTanni[0]->isChecked());
+    QCOMPARE(w.Data.UnitFactor, 9.80665);
+    QCOMPARE(w.GridZai->Row(), 4);
+    QCOMPARE(w.Data.MatIndex, 4);
+    QCOMPARE(BoxTexts(w), (std::vector<std::string>{"0", "80", "0", "0", "0", "0", "1", "0"}));
+    QVERIFY(w.ChkYuko->isChecked());
+    QVERIFY(w.OptLoad[0]->isChecked() && w.OptDia[0]->isChecked() && w.OptStress[0]->isChecked());
+    QVERIFY(w.OptBaneK[0]->isChecked() && w.OptZaken[0]->isChecked());
+    QVERIFY(w.OptDraw[0]->isChecked() && w.OptLen[0]->isChecked());
+    QVERIFY(!w.Tab1->isTabEnabled(3));
+    QCOMPARE(w.DataChanged, 0);
+  }
+
+  void workedExampleCalculates() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    rig.TypeWorkedExample();
+    QVERIFY(!w.BtnPdfOut->isEnabled());
+    w.BtnClc_Click();
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(w.Data.Calculated, 1);
+    QCOMPARE(w.Tab1->currentIndex(), 3);
+    QCOMPARE(w.LbldSen->text(), Q("2"));
+    QCOMPARE(w.LblNyuko->text(), Q("4"));
+    QCOMPARE(w.LblNSou->text(), Q("6"));
+    QCOMPARE(w.LblStickLen->text(), Q("11"));
+    QCOMPARE(w.LblFreeLen->text(), Q("50"));
+    QCOMPARE(w.LblZakutu->text(), Q("*****"));
+    QCOMPARE(w.Data.Results.ResultRows, 31);
+    QCOMPARE(w.Data.Results.ResultValue[27], std::string("*****"));
+    QVERIFY(w.Picture.Picture.Drawn);
+    QVERIFY(w.Picture.Picture.List.PrimCount > 0);
+    QVERIFY(w.BtnPdfOut->isEnabled() && w.BtnDxfOut->isEnabled() && w.BtnPreView->isEnabled());
+    QVERIFY(!w.Comments.empty());
+
+    // The picture options redraw: section at the solid length.
+    const int outline = w.Picture.Picture.List.PrimCount;
+    w.OptDraw[1]->setChecked(true);
+    w.OptLen[2]->setChecked(true);
+    QCOMPARE(w.Picture.DrawLength, 11.0);
+    QVERIFY(w.Picture.Picture.List.PrimCount != outline);
+
+    // An extreme zoom blanks the box but keeps the list for the outputs.
+    w.View.ViewScale = 1e7;
+    w.DrawCompressionSpring();
+    QVERIFY(!w.Picture.Picture.Drawn);
+    QVERIFY(w.Picture.Picture.List.PrimCount > 0);
+  }
+
+  void basisSwitchesFillTheirBoxFromHeldResultsUnderSI() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    rig.TypeWorkedExample();
+    w.BtnClc_Click();
+    QCOMPARE(w.Data.Calculated, 1);
+    const double f = 9.80665;
+    const CompressionSpringData d = w.Data;
+    w.OptBaneK[1]->setChecked(true);
+    QCOMPARE(S(w.TxtBaneK->text()), RoundedText(d.SpringRate * f, 6));
+    QCOMPARE(w.LblBaneK->text(), Q("ばね定数"));
+    QCOMPARE(w.Data.Calculated, 0);
+    w.OptBaneK[2]->setChecked(true);
+    QCOMPARE(S(w.TxtBaneK->text()), std::string("4"));
+    w.OptBaneK[0]->setChecked(true);
+    QCOMPARE(S(w.TxtBaneK->text()), RoundedText(d.SetLoad * f, 3));
+    w.OptStress[1]->setChecked(true);
+    QCOMPARE(S(w.TxtStress->text()), RoundedText(d.MaxStress * f, 1));
+    w.OptStress[0]->setChecked(true);
+    QCOMPARE(S(w.TxtStress->text()), RoundedText(d.MaxStress / d.AllowStress * 100, 1));
+    w.OptDia[1]->setChecked(true);
+    QCOMPARE(S(w.TxtDia->text()), std::string("22"));
+    w.OptZaken[1]->setChecked(true);
+    QCOMPARE(S(w.TxtZaken->text()), std::string(".5"));
+    QVERIFY(w.TxtZaken->isVisibleTo(&w) || !w.TxtZaken->isHidden());
+    // One undo step each.
+    QVERIFY(w.Undo.UndoCount() >= 7);
+  }
+
+  void refusedCalculationShowsItsMessageOnTheInputTab() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    rig.TypeWorkedExample();
+    w.TxtZamaki->setText("11");
+    w.TxtSetLen->setText("");
+    w.BtnClc_Click();
+    const auto m = rig.fake->LastMessage();
+    QCOMPARE(m.prompt, std::string("座巻き数が過大です．"));
+    QCOMPARE(m.title, std::string("データチェック"));
+    QCOMPARE(w.Tab1->currentIndex(), 2);
+    QCOMPARE(w.Data.Calculated, 0);
+
+    // A coil no wider than its wire: refused, nothing shown.
+    w.TxtZamaki->setText("1");
+    w.TxtSetLen->setText("40");
+    w.TxtDia->setText("2");
+    w.BtnClc_Click();
+    QCOMPARE(rig.fake->LastMessage().title, std::string("データチェック"));
+    QCOMPARE(w.Data.Calculated, 0);
+    QVERIFY(!w.Tab1->isTabEnabled(3));
+  }
+
+  void missingMaterialTableEndsTheProgram() {
+    Rig rig(false);
+    QVERIFY(!rig.Start());
+    QVERIFY(rig.w->Ended);
+    QCOMPARE(rig.startUpShown, 0);
+    const auto m = rig.fake->LastMessage();
+    QCOMPARE(m.prompt, std::string("材料ファイル（MAT_BANE.CSV）が見つかりません．"));
+    QCOMPARE(m.title, std::string("材料ファイルチェック"));
+    QCOMPARE(m.style, static_cast<int>(vbCritical));
+  }
+
+  void commandLineFileOfAnotherKindIsIgnored() {
+    Rig rig;
+    std::vector<bool> offered;
+    QVERIFY(rig.Start({ChooseNoting(0, offered)}, "\"" + rig.app + "x.SP1\""));
+    QCOMPARE(rig.startUpShown, 1);
+    QVERIFY(rig.st.Report.ReportSettings.OutFileName.empty());
+  }
+
+  void commandLineFolderIsSplitAtTheLastSeparator() {
+    // A folder named like the file: the folder is what stands before the
+    // last separator, not before the name's first occurrence. The file is
+    // not read yet (the compression spring's files come later), so the
+    // start-up dialog follows.
+    Rig rig;
+    const std::string folder = rig.app + "k.Z8S1/";
+    std::filesystem::create_directories(folder);
+    { std::ofstream(folder + "k.Z8S1") << "x"; }
+    QVERIFY(rig.Start({Choose(0)}, "\"" + folder + "k.Z8S1\""));
+    QCOMPARE(rig.w->OutFolder, folder);
+    QCOMPARE(rig.startUpShown, 1);
+    QVERIFY(rig.fake->messages.empty());
+  }
+};
+
+QTEST_MAIN(Bane1Test)
+#include "bane1_test.moc"
