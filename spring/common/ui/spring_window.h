@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QRadioButton>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -307,6 +308,13 @@ class SpringWindow : public QMainWindow,
   double PictureAspect() const;
   // A result label's back colour.
   static void SetLabelBack(QLabel* label, Color color);
+  // The steps every design-basis option shares: the first change guard off
+  // while `relabel` sets the controls that depend on the choice, the index
+  // into `field`, results stale, data changed, the output buttons, one undo
+  // step of `item` (old and new index).
+  void BasisOption(int item, int& field, int index, const std::function<void()>& relabel);
+  // The wire-size list in place of TxtStress and its ">" button, or back.
+  void ShowWireList(bool fromList, QWidget* stressAssistant);
 
   // ---- the window's own procedures, called back ----------------------------------
   virtual void DrawSpringPicture() = 0;

@@ -4,6 +4,8 @@
 // calculation and the view of the last drawing. A window calls these from
 // its own procedures, between the steps that are its own.
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -122,6 +124,26 @@ void SpringWindow::SetLabelBack(QLabel* label, Color color) {
   QPalette p = label->palette();
   p.setColor(QPalette::Window, QColor(RedOf(color), GreenOf(color), BlueOf(color)));
   label->setPalette(p);
+}
+
+void SpringWindow::BasisOption(int item, int& field, int index, const std::function<void()>& relabel) {
+  const int old = field;
+  {
+    // The boxes the relabelling fills record nothing and leave the buttons.
+    const FlagScope quiet(ChangeGuard(0), 0);
+    field = index;
+    relabel();
+    FrameValues().ResultsValid = 0;
+    DataChanged = 1;
+  }
+  UpdateOutputButtons();
+  RecordUndo(item, std::to_string(old), std::to_string(index));
+}
+
+void SpringWindow::ShowWireList(bool fromList, QWidget* stressAssistant) {
+  ComboSenkei->setVisible(fromList);
+  TxtStress->setVisible(!fromList);
+  stressAssistant->setVisible(!fromList);
 }
 
 }  // namespace zel

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "spring/common/ui/spring_window.h"
@@ -147,8 +146,6 @@ class Bane1 : public SpringWindow {
   // The data set's options and texts into the controls, each option running
   // its handler; the picture options to their first choices.
   void ShowDataSet(int materialRow);
-  void BasisOption(int item, int& field, int index, const std::function<void()>& relabel);
-  void ShowStressBox(bool fromList);
   void ShowResultView(const CompressionResultView& view);
   int drawChoice_ = 0;
 };

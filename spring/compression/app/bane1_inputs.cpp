@@ -24,19 +24,6 @@ std::string Shown(double value, int decimals) { return zel::RoundedText(double(v
 
 }  // namespace
 
-void Bane1::BasisOption(int item, int& field, int index, const std::function<void()>& relabel) {
-  const int old = field;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    field = index;
-    relabel();
-    Data.Calculated = 0;
-    DataChanged = 1;
-  }
-  UpdateOutputButtons();
-  RecordUndo(item, std::to_string(old), std::to_string(index));
-}
-
 void Bane1::OptLoad_Click(int index) {
   BasisOption(kCompItemLoad, Data.LoadType, index, [&] {
     LblLoad->setVisible(index == 1);
@@ -51,12 +38,6 @@ void Bane1::OptDia_Click(int index) {
     const double values[] = {Data.CoilDiaInner, Data.CoilDiaOuter, Data.CoilDiaMean};
     TxtDia->setText(Q(Shown(values[index], 3)));
   });
-}
-
-void Bane1::ShowStressBox(bool fromList) {
-  ComboSenkei->setVisible(fromList);
-  TxtStress->setVisible(!fromList);
-  BtnGetSunpou[1]->setVisible(!fromList);
 }
 
 void Bane1::OptStress_Click(int index) {
@@ -76,7 +57,7 @@ void Bane1::OptStress_Click(int index) {
       TxtStress->hide();
       BtnGetSunpou[1]->hide();
     } else {
-      ShowStressBox(false);
+      ShowWireList(false, BtnGetSunpou[1]);
     }
   });
 }
@@ -117,7 +98,7 @@ void Bane1::ChkYuko_Click() {
 
 void Bane1::ChkSenkei_Click() {
   const bool fromList = Data.WireBasis == kCompWireGiven && ChkSenkei->isChecked();
-  ShowStressBox(fromList);
+  ShowWireList(fromList, BtnGetSunpou[1]);
   const int old = Data.WireFromList;
   Data.WireFromList = ChkSenkei->isChecked() ? 1 : 0;
   RecordUndo(kCompItemSenkei, std::to_string(old), std::to_string(Data.WireFromList));
