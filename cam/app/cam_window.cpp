@@ -94,6 +94,7 @@ CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
   BuildMenus();
   ConnectHandlers();
   ConnectPictureOutputs();
+  ConnectTextOutputs();
   ConnectEditing();
   ReadDataFile = [this](const std::string& folder, std::string& name, std::string& comment) {
     return ReadCamFile(folder, name, comment);

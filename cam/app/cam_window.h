@@ -56,6 +56,8 @@ class PictureBox;
 
 namespace cam {
 
+struct CamTextModel;
+
 class CamWindow : public QMainWindow,
                   public WheelZoomTarget,
                   public ZoomButtonsTarget,
@@ -260,6 +262,19 @@ class CamWindow : public QMainWindow,
   // Writes the cam-shape DXF to `path`; false when nothing was chosen.
   bool WriteCamDxf(const std::string& path, bool& written);
   void MnuTutorialKyotu_Click();
+
+  // ---- text outputs (cam_window_text_outputs.cpp) ------------------------------------
+  // The sections, inputs, evaluation labels and result arrays the clipboard,
+  // CSV and HTML outputs write, with OutputStep set from ComboStep.
+  CamTextModel TextModel();
+  // The clipboard text of the chosen sections (OutputStatus 0 once it is on
+  // the clipboard); the warning "出力項目を選択してください．" when no data
+  // section is chosen, the clipboard then untouched.
+  void BuildClipboardText();
+  void BtnClipCopy_Click();
+  void BtnExcelOut_Click();
+  void BtnCsvOut_Click();
+  void BtnHtmlOut_Click();
   void BtnZMMode_Click() override { View.BtnZMMode_Click(); }
   void OptImgMode_Click(int index) override { View.OptImgMode_Click(index); }
   void BtnZMBak_Click() override { View.BtnZMBak_Click(); }
@@ -287,6 +302,11 @@ class CamWindow : public QMainWindow,
   void BuildMenus();
   void ConnectHandlers();
   void ConnectPictureOutputs();
+  void ConnectTextOutputs();
+  // OutputStep from ComboStep; false after the no-section warning.
+  bool TextSectionChosen();
+  // ReportSettings.FileDateText rebuilt from the caption and today.
+  void RebuildFileDateText();
   void FillLists();
   // The default report template read into the template grid; false after
   // the missing-template message (the program then ends).
