@@ -21,6 +21,7 @@
 
 #include "cam/files/cam_undo.h"
 #include "cam/picture/follower_figure.h"
+#include "cam/text_outputs/cam_text_outputs.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/numeric_key_filter.h"
@@ -325,7 +326,8 @@ void CamWindow::BuildEvaluationPage() {
   PlaceTwips(FrmHyoka, 120, 120, 5640, 3660);
   BtnHyoka = NewButton(FrmHyoka, "解説");
   PlaceTwips(BtnHyoka, 4560, 210, 900, 360);
-  const char* heads[] = {"のぼり行程最大圧力角(゜)", "凸側最小曲率半径(mm)", "凹側最小曲率半径(mm)"};
+  // The captions the text outputs write beside the values (LblOut1..3).
+  const auto& heads = kEvaluationCaptions;
   std::array<std::array<QLabel*, 3>*, 3> rows{&LblPress, &LblTotu, &LblOu};
   for (size_t k = 0; k < 3; ++k) {
     const double y = 600 + static_cast<double>(k) * 1020;
@@ -337,9 +339,9 @@ void CamWindow::BuildEvaluationPage() {
     std::array<QLabel*, 3>& row = *rows[k];
     for (size_t j = 0; j < 3; ++j) row[j] = NewResultLabel(FrmHyoka);
     PlaceTwips(row[0], 300, y + 330, 1260, 330);
-    PlaceTwips(NewCaption(FrmHyoka, "ﾀｲﾐﾝｸﾞ(゜)"), 1680, y + 360, 1020, 285);
+    PlaceTwips(NewCaption(FrmHyoka, kTimingCaption), 1680, y + 360, 1020, 285);
     PlaceTwips(row[1], 2640, y + 330, 900, 330);
-    PlaceTwips(NewCaption(FrmHyoka, "発生位置(゜)"), 3660, y + 360, 1020, 285);
+    PlaceTwips(NewCaption(FrmHyoka, kPositionCaption), 3660, y + 360, 1020, 285);
     PlaceTwips(row[2], 4620, y + 330, 900, 330);
   }
   for (size_t k = 0; k < 2; ++k) {
