@@ -3,10 +3,12 @@
 // example (Zel8_Cam01), shown on the display and saved as PNG files, then
 // the same after ten wheel steps into the picture.
 // It also writes the cam as a DXF file beside them, and the HTML page (with
-// its bitmap) and CSV file of the text outputs.
+// its bitmap) and CSV file of the text outputs, and the page of the timing
+// chart's tab.
 //   cam_screens Cam06|Cam01 <folder/>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QThread>
 
 #include <filesystem>
@@ -61,6 +63,15 @@ int main(int argc, char** argv) {
   rig.fake->fileAnswers.push_back(out + which + ".csv");
   rig.fake->msgAnswers.push_back(vbNo);
   w.BtnCsvOut_Click();
+  // The page of the timing chart's tab, its picture the chart.
+  w.Tab1->setCurrentIndex(1);
+  app.processEvents();
+  rig.fake->msgAnswers.push_back(vbOK);
+  rig.fake->fileAnswers.push_back(out + which + "_chart.htm");
+  rig.fake->msgAnswers.push_back(vbNo);
+  w.BtnHtmlOut_Click();
+  w.Tab1->setCurrentIndex(2);
+  app.processEvents();
   const double cx = (w.View.ViewXMin + w.View.ViewXMax) / 2 + 20, cy = (w.View.ViewYTop + w.View.ViewYBottom) / 2;
   w.View.Pic1_MouseMove(0, 0, cx, cy);
   for (int i = 0; i < 4; ++i) w.vbWheelzoomdown();

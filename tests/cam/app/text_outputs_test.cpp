@@ -258,6 +258,12 @@ class CamTextOutputsTest : public QObject {
     const QImage picture(QString::fromStdString(out + "chart.bmp"));
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.size(), rig.w->PicKoutei->size());
+    // The chart as the window shows it, not a blank box.
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); y += 2) {
+      for (int x = 0; x < picture.width(); x += 2) drawn += picture.pixelColor(x, y) != Qt::white ? 1 : 0;
+    }
+    QVERIFY(drawn > 100);
   }
 
   void htmlIntoAFolderThatCannotBeWritten() {
