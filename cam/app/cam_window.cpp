@@ -21,6 +21,7 @@
 
 #include "cam/files/cam_undo.h"
 #include "cam/picture/follower_figure.h"
+#include "cam/text_outputs/cam_text_outputs.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/numeric_key_filter.h"
@@ -45,7 +46,7 @@ constexpr int kPictureLeft = 6090;
 constexpr int kPictureTop = 1560;
 constexpr int kPictureWidthMargin = 6210;
 constexpr int kPictureHeightAtLoad = 8895;
-constexpr int kChartHeight = 8460;  // PicKoutei keeps its height; ChkCamCurve below it
+constexpr int kChartHeight = 8460;  // PicKoutei keeps its height
 
 constexpr std::array<const char*, 7> kCurveNames{"等速度", "等加速度", "単弦", "サイクロイド",
                                                  "変形台形", "変形正弦", "変形等速度"};
@@ -94,6 +95,7 @@ CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
   BuildMenus();
   ConnectHandlers();
   ConnectPictureOutputs();
+  ConnectTextOutputs();
   ConnectEditing();
   ReadDataFile = [this](const std::string& folder, std::string& name, std::string& comment) {
     return ReadCamFile(folder, name, comment);
@@ -324,7 +326,8 @@ void CamWindow::BuildEvaluationPage() {
   PlaceTwips(FrmHyoka, 120, 120, 5640, 3660);
   BtnHyoka = NewButton(FrmHyoka, "解説");
   PlaceTwips(BtnHyoka, 4560, 210, 900, 360);
-  const char* heads[] = {"のぼり行程最大圧力角(゜)", "凸側最小曲率半径(mm)", "凹側最小曲率半径(mm)"};
+  // The captions the text outputs write beside the values (LblOut1..3).
+  const auto& heads = kEvaluationCaptions;
   std::array<std::array<QLabel*, 3>*, 3> rows{&LblPress, &LblTotu, &LblOu};
   for (size_t k = 0; k < 3; ++k) {
     const double y = 600 + static_cast<double>(k) * 1020;
@@ -336,9 +339,9 @@ void CamWindow::BuildEvaluationPage() {
     std::array<QLabel*, 3>& row = *rows[k];
     for (size_t j = 0; j < 3; ++j) row[j] = NewResultLabel(FrmHyoka);
     PlaceTwips(row[0], 300, y + 330, 1260, 330);
-    PlaceTwips(NewCaption(FrmHyoka, "ﾀｲﾐﾝｸﾞ(゜)"), 1680, y + 360, 1020, 285);
+    PlaceTwips(NewCaption(FrmHyoka, kTimingCaption), 1680, y + 360, 1020, 285);
     PlaceTwips(row[1], 2640, y + 330, 900, 330);
-    PlaceTwips(NewCaption(FrmHyoka, "発生位置(゜)"), 3660, y + 360, 1020, 285);
+    PlaceTwips(NewCaption(FrmHyoka, kPositionCaption), 3660, y + 360, 1020, 285);
     PlaceTwips(row[2], 4620, y + 330, 900, 330);
   }
   for (size_t k = 0; k < 2; ++k) {
@@ -384,8 +387,10 @@ void CamWindow::BuildPictures() {
   PlaceTwips(PicSamp, kPictureLeft, kPictureTop, w, kPictureHeightAtLoad);
   PlaceTwips(PicKoutei, kPictureLeft, kPictureTop, w, kChartHeight);
   PlaceTwips(PicCam, kPictureLeft, kPictureTop, w, kPictureHeightAtLoad);
-  ChkCamCurve = new QCheckBox(Q("カム曲線を表示"), Central);
-  PlaceTwips(ChkCamCurve, kPictureLeft, kPictureTop + kChartHeight + 60, 2400, 300);
+  // The real-curve switch lies on the chart, in the free band above its grid.
+  ChkCamCurve = new QCheckBox(Q("カム曲線を表示"), PicKoutei);
+  ChkCamCurve->setStyleSheet("QCheckBox { color: blue; background: white; }");
+  PlaceTwips(ChkCamCurve, 120, 90, 2400, 300);
   PicKoutei->hide();
   ChkCamCurve->hide();
   PicCam->hide();
@@ -412,7 +417,7 @@ void CamWindow::BuildMenus() {
                               // here with the report path and the reference windows.
                               .MnuTmpConfig_Click = [] {},
                               .MnuLayerConfig_Click = [this] { MnuLayerConfig_Click(); },
-                              .MnuTutorial_Click = [] {},
+                              .MnuTutorial_Click = [this] { MnuTutorial_Click(); },
                               .MnuTutorialKyotu_Click = [this] { MnuTutorialKyotu_Click(); }};
   BuildStandardMenus(menuBar(), *this, targets);
 }

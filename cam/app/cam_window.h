@@ -30,6 +30,7 @@
 #include "cam/files/cam_profile.h"
 #include "cam/files/cam_settings.h"
 #include "cam/picture/cam_drawing.h"
+#include "cam/picture/timing_chart.h"
 #include "common/program_state.h"
 #include "common/ui/layset_dialog.h"
 #include "common/ui/wheel_hook.h"
@@ -55,6 +56,8 @@ class MemoryFrame;
 class PictureBox;
 
 namespace cam {
+
+struct CamTextModel;
 
 class CamWindow : public QMainWindow,
                   public WheelZoomTarget,
@@ -85,6 +88,8 @@ class CamWindow : public QMainWindow,
   int ShownTab = 0;      // Tab1's tab before a change
   int OutputStatus = -1; // a DXF writer's result: -1 reported itself, 0 written, 1 failed
   int OutputStep = 10;   // tenths of a degree, from ComboStep
+  int ChartRange = 0;    // the last chart's half-height R; 0 until a chart is drawn
+  int ChartStep = 0;     // and its grid step
   // Where the start-up looks for the program folder (tests give a folder).
   StartUpEnvironment StartEnv;
   // True once the program was asked to end.
@@ -260,6 +265,35 @@ class CamWindow : public QMainWindow,
   // Writes the cam-shape DXF to `path`; false when nothing was chosen.
   bool WriteCamDxf(const std::string& path, bool& written);
   void MnuTutorialKyotu_Click();
+  // "個別チュートリアル(&T)": the cam tutorial when it is there, else nothing.
+  void MnuTutorial_Click();
+
+  // ---- timing chart (cam_window_chart.cpp) ---------------------------------------------
+  // The DrawTimingChart seam: the chart of the input boxes on PicKoutei
+  // (nothing while FillingControls is 1); sets ChartRange and ChartStep.
+  void DrawTimingChartNow();
+  // The chart of the stored data in the range of the last picture, with the
+  // real curve while ChkCamCurve is checked, as the files take it.
+  TimingChart StoredChart() const;
+  // The DrawChartToCad seam: asks, checks the chart sizes, writes the chart
+  // into CADDRAW.DAT and starts the adapter (true when started).
+  bool DrawChartToCadNow();
+  // The WriteChartDxf seam: the chart DXF to `path`, reported by itself.
+  void WriteChartDxfNow(const std::string& path);
+
+  // ---- text outputs (cam_window_text_outputs.cpp) ------------------------------------
+  // The sections, inputs, evaluation labels and result arrays the clipboard,
+  // CSV and HTML outputs write, with OutputStep set from ComboStep.
+  CamTextModel TextModel();
+  // The clipboard text of the chosen sections (OutputStatus 0 once it is on
+  // the clipboard); the warning "出力項目を選択してください．" when no data
+  // section is chosen, the clipboard then untouched.
+  void BuildClipboardText();
+  void BtnClipCopy_Click();
+  void BtnExcelOut_Click();
+  void BtnCsvOut_Click();
+  void BtnHtmlOut_Click();
+
   void BtnZMMode_Click() override { View.BtnZMMode_Click(); }
   void OptImgMode_Click(int index) override { View.OptImgMode_Click(index); }
   void BtnZMBak_Click() override { View.BtnZMBak_Click(); }
@@ -287,6 +321,16 @@ class CamWindow : public QMainWindow,
   void BuildMenus();
   void ConnectHandlers();
   void ConnectPictureOutputs();
+  void ConnectTextOutputs();
+  // OutputStep from ComboStep; false after the no-section warning.
+  bool TextSectionChosen();
+  // ReportSettings.FileDateText rebuilt from the caption and today.
+  void RebuildFileDateText();
+  void ConnectChart();
+  // The chart sizes and range checked; false after the settings warning.
+  bool ChartSettingsChecked() const;
+  // "ＤＸＦファイル出力が完了しました．" or the writer's failure, under "ＤＸＦ出力".
+  void FinishWriterDxf(const std::string& path, bool written);
   void FillLists();
   // The default report template read into the template grid; false after
   // the missing-template message (the program then ends).

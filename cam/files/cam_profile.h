@@ -60,6 +60,10 @@ struct CamProgramProfile {
   // The unit of the displacement captions: "mm", or "deg" where the
   // displacement is the swing itself.
   std::string DisplacementUnit = "mm";
+  // The second heading of the coordinate tables of the text outputs: the
+  // translating follower's displacement is a length, the others' keep the
+  // plate cam's "変位(deg)".
+  std::string CoordinateDispHeading = "変位(deg)";
   // ChkTxtOut(4) (the comment) takes its remembered value at start; the
   // link-type and translating programs leave it checked.
   bool RestoreCommentOption = true;

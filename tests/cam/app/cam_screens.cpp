@@ -2,14 +2,21 @@
 // example A of the link-type cam (Zel8_Cam06) or of the translating
 // example (Zel8_Cam01), shown on the display and saved as PNG files, then
 // the same after ten wheel steps into the picture.
-// It also writes the cam as a DXF file beside them.
+// It also writes the cam as a DXF file beside them, and the HTML page (with
+// its bitmap) and CSV file of the text outputs, and the page of the timing
+// chart's tab.
 //   cam_screens Cam06|Cam01 <folder/>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QThread>
 
+#include <filesystem>
+
+#include "cam/text_outputs/cam_text_outputs.h"
 #include "common/ui/layset_dialog.h"
 #include "tests/cam/app/cam_rig.h"
+#include "tests/support/test_paths.h"
 
 using namespace zel;
 using namespace zel::testing_cam;
@@ -42,6 +49,29 @@ int main(int argc, char** argv) {
   TextWriter dxf;
   WriteCamDxfFile(dxf, w.Shape(), choice, w.ShapeLayers());
   dxf.Commit(out + which + ".dxf");
+  // The HTML page with the cam's bitmap beside it ("x.html" gets "x..bmp")
+  // and the CSV file, from the shipped page templates.
+  for (const char* f : {kCamHtmlPage, kCamHtmlTable}) {
+    std::filesystem::copy_file(testing_paths::ShippedData(f), w.St().StartUp.WorkPath + f,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  w.St().Report.ReportSettings.Title = "例 <b>&";
+  w.St().Report.ReportSettings.Comment = "一行目\r\n二行目";
+  rig.fake->fileAnswers.push_back(out + which + ".html");
+  rig.fake->msgAnswers.push_back(vbNo);
+  w.BtnHtmlOut_Click();
+  rig.fake->fileAnswers.push_back(out + which + ".csv");
+  rig.fake->msgAnswers.push_back(vbNo);
+  w.BtnCsvOut_Click();
+  // The page of the timing chart's tab, its picture the chart.
+  w.Tab1->setCurrentIndex(1);
+  app.processEvents();
+  rig.fake->msgAnswers.push_back(vbOK);
+  rig.fake->fileAnswers.push_back(out + which + "_chart.htm");
+  rig.fake->msgAnswers.push_back(vbNo);
+  w.BtnHtmlOut_Click();
+  w.Tab1->setCurrentIndex(2);
+  app.processEvents();
   const double cx = (w.View.ViewXMin + w.View.ViewXMax) / 2 + 20, cy = (w.View.ViewYTop + w.View.ViewYBottom) / 2;
   w.View.Pic1_MouseMove(0, 0, cx, cy);
   for (int i = 0; i < 4; ++i) w.vbWheelzoomdown();

@@ -1,0 +1,22 @@
+# Lists the cells of a workbook's first sheet as an outside reader
+# (python3-openpyxl) takes them: "A1<TAB>str|num<TAB>value" per cell with a
+# value, numbers in their shortest form. Exit 3 when openpyxl is missing.
+import sys
+
+try:
+    import openpyxl
+except ImportError:
+    sys.exit(3)
+
+book = openpyxl.load_workbook(sys.argv[1])
+sheet = book.worksheets[0]
+for row in sheet.iter_rows():
+    for cell in row:
+        if cell.value is None:
+            continue
+        if isinstance(cell.value, (int, float)):
+            v = cell.value
+            text = str(int(v)) if float(v).is_integer() else repr(float(v))
+            print(f"{cell.coordinate}\tnum\t{text}")
+        else:
+            print(f"{cell.coordinate}\tstr\t{cell.value}")
