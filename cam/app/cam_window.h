@@ -39,6 +39,8 @@
 #include "frame/ui/zoom_frame.h"
 #include "frame/undo_engine.h"
 #include "frame/view_controller.h"
+#include "report/report_profile.h"
+#include "report/report_seams.h"
 
 class QCheckBox;
 class QComboBox;
@@ -260,6 +262,22 @@ class CamWindow : public QMainWindow,
   // Writes the cam-shape DXF to `path`; false when nothing was chosen.
   bool WriteCamDxf(const std::string& path, bool& written);
   void MnuTutorialKyotu_Click();
+
+  // ---- report (cam_window_report.cpp) --------------------------------------------------
+  // Writes ZEL8IMG.BMP, ZEL8IMG.TMP and ZEL8DATA.TMP for the report and sets
+  // the section flags from ChkTxtOut; throws when a file cannot be written.
+  // False, after the warning and with nothing changed, when the chart tab
+  // is shown and the chart settings are not usable.
+  bool SavePreViewData();
+  report::ReportProfile OutputReportProfile();
+  void BtnPreView_Click();
+  void BtnPrintConfig_Click();
+  void BtnPrintOut_Click();
+  void BtnPdfOut_Click();
+  void MnuTmpConfig_Click();
+  // The chart's grid range and step of the last chart drawing (0: none).
+  double ChartRange = 0, ChartStep = 0;
+  report::ReportSeams ReportPath;
   void BtnZMMode_Click() override { View.BtnZMMode_Click(); }
   void OptImgMode_Click(int index) override { View.OptImgMode_Click(index); }
   void BtnZMBak_Click() override { View.BtnZMBak_Click(); }
@@ -287,6 +305,7 @@ class CamWindow : public QMainWindow,
   void BuildMenus();
   void ConnectHandlers();
   void ConnectPictureOutputs();
+  void ConnectReportButtons();
   void FillLists();
   // The default report template read into the template grid; false after
   // the missing-template message (the program then ends).
