@@ -58,16 +58,17 @@ bool CamWindow::SavePreViewData() {
   if (!pic->SavePicture(work + report::kPictureBitmapName)) throw std::runtime_error("ZEL8IMG.BMP");
   const double heightTwips = pic->height() * 15.0, widthTwips = pic->width() * 15.0;
   const CamShape shape = Shape();
+  const CamInput in = InputFromControls();
   if (chart) {
     cs.Caption = BaseCaption + "　タイミングチャート";
     cs.HeightTwips = heightTwips;
     cs.WidthTwips = widthTwips;
     cs.ImgColor = rs.ImgColor;
-    cs.InitialDisp = Data.InitialDisp;
-    for (int k = 1; k <= Data.SegmentCount; ++k) {
-      cs.SegStart.push_back(Data.SegStart[static_cast<size_t>(k)]);
-      cs.SegEnd.push_back(Data.SegEnd[static_cast<size_t>(k)]);
-      cs.SegDisp.push_back(Data.SegDisp[static_cast<size_t>(k)]);
+    cs.InitialDisp = in.InitialDisp;
+    for (int k = 1; k <= in.SegmentCount; ++k) {
+      cs.SegStart.push_back(in.SegStart[static_cast<size_t>(k)]);
+      cs.SegEnd.push_back(in.SegEnd[static_cast<size_t>(k)]);
+      cs.SegDisp.push_back(in.SegDisp[static_cast<size_t>(k)]);
     }
     cs.CamCurve = ChkCamCurve->isChecked();
     cs.Tables = &Result.tables;
@@ -87,14 +88,14 @@ bool CamWindow::SavePreViewData() {
     src.ItemLabels.push_back(S(LblData[static_cast<size_t>(i)]->text()));
     src.ItemTexts.push_back(S(TxtData[static_cast<size_t>(i)]->text()));
   }
-  src.Rotation = Data.Rotation;
-  src.SegmentCount = Data.SegmentCount;
+  src.Rotation = in.Rotation;
+  src.SegmentCount = in.SegmentCount;
   src.InitText = S(TxtInit->text());
-  for (int k = 1; k <= Data.SegmentCount; ++k) {
-    src.SegStart.push_back(Data.SegStart[static_cast<size_t>(k)]);
-    src.SegEnd.push_back(Data.SegEnd[static_cast<size_t>(k)]);
-    src.SegDisp.push_back(Data.SegDisp[static_cast<size_t>(k)]);
-    const int curve = Data.SegCurve[static_cast<size_t>(k)];
+  for (int k = 1; k <= in.SegmentCount; ++k) {
+    src.SegStart.push_back(in.SegStart[static_cast<size_t>(k)]);
+    src.SegEnd.push_back(in.SegEnd[static_cast<size_t>(k)]);
+    src.SegDisp.push_back(in.SegDisp[static_cast<size_t>(k)]);
+    const int curve = in.SegCurve[static_cast<size_t>(k)];
     src.SegCurveNames.push_back(curve >= 0 && curve < ComboType[0]->count() ? S(ComboType[0]->itemText(curve)) : "");
   }
   for (size_t i = 0; i < 3; ++i) {
@@ -104,7 +105,9 @@ bool CamWindow::SavePreViewData() {
   }
   src.Tables = &Result.tables;
   src.Step = OutputStep;
-  src.DisplacementUnit = profile_.DisplacementUnit;
+  // The coordinate table heads the displacement of every follower but the
+  // translating one in degrees.
+  src.DisplacementUnit = profile_.Follower == CamFollower::Translating ? "mm" : "deg";
   // The comment is cut at the width the report prints it in, measured as
   // the report measures it.
   const std::vector<std::string> comment =
