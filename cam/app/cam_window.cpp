@@ -45,7 +45,7 @@ constexpr int kPictureLeft = 6090;
 constexpr int kPictureTop = 1560;
 constexpr int kPictureWidthMargin = 6210;
 constexpr int kPictureHeightAtLoad = 8895;
-constexpr int kChartHeight = 8460;  // PicKoutei keeps its height; ChkCamCurve below it
+constexpr int kChartHeight = 8460;  // PicKoutei keeps its height
 
 constexpr std::array<const char*, 7> kCurveNames{"等速度", "等加速度", "単弦", "サイクロイド",
                                                  "変形台形", "変形正弦", "変形等速度"};
@@ -385,8 +385,10 @@ void CamWindow::BuildPictures() {
   PlaceTwips(PicSamp, kPictureLeft, kPictureTop, w, kPictureHeightAtLoad);
   PlaceTwips(PicKoutei, kPictureLeft, kPictureTop, w, kChartHeight);
   PlaceTwips(PicCam, kPictureLeft, kPictureTop, w, kPictureHeightAtLoad);
-  ChkCamCurve = new QCheckBox(Q("カム曲線を表示"), Central);
-  PlaceTwips(ChkCamCurve, kPictureLeft, kPictureTop + kChartHeight + 60, 2400, 300);
+  // The real-curve switch lies on the chart, in the free band above its grid.
+  ChkCamCurve = new QCheckBox(Q("カム曲線を表示"), PicKoutei);
+  ChkCamCurve->setStyleSheet("QCheckBox { color: blue; background: white; }");
+  PlaceTwips(ChkCamCurve, 120, 90, 2400, 300);
   PicKoutei->hide();
   ChkCamCurve->hide();
   PicCam->hide();
@@ -413,7 +415,7 @@ void CamWindow::BuildMenus() {
                               // here with the report path and the reference windows.
                               .MnuTmpConfig_Click = [this] { MnuTmpConfig_Click(); },
                               .MnuLayerConfig_Click = [this] { MnuLayerConfig_Click(); },
-                              .MnuTutorial_Click = [] {},
+                              .MnuTutorial_Click = [this] { MnuTutorial_Click(); },
                               .MnuTutorialKyotu_Click = [this] { MnuTutorialKyotu_Click(); }};
   BuildStandardMenus(menuBar(), *this, targets);
 }

@@ -30,6 +30,7 @@
 #include "cam/files/cam_profile.h"
 #include "cam/files/cam_settings.h"
 #include "cam/picture/cam_drawing.h"
+#include "cam/picture/timing_chart.h"
 #include "common/program_state.h"
 #include "common/ui/layset_dialog.h"
 #include "common/ui/wheel_hook.h"
@@ -87,6 +88,8 @@ class CamWindow : public QMainWindow,
   int ShownTab = 0;      // Tab1's tab before a change
   int OutputStatus = -1; // a DXF writer's result: -1 reported itself, 0 written, 1 failed
   int OutputStep = 10;   // tenths of a degree, from ComboStep
+  int ChartRange = 0;    // the last chart's half-height R; 0 until a chart is drawn
+  int ChartStep = 0;     // and its grid step
   // Where the start-up looks for the program folder (tests give a folder).
   StartUpEnvironment StartEnv;
   // True once the program was asked to end.
@@ -262,6 +265,21 @@ class CamWindow : public QMainWindow,
   // Writes the cam-shape DXF to `path`; false when nothing was chosen.
   bool WriteCamDxf(const std::string& path, bool& written);
   void MnuTutorialKyotu_Click();
+  // "個別チュートリアル(&T)": the cam tutorial when it is there, else nothing.
+  void MnuTutorial_Click();
+
+  // ---- timing chart (cam_window_chart.cpp) ---------------------------------------------
+  // The DrawTimingChart seam: the chart of the input boxes on PicKoutei
+  // (nothing while FillingControls is 1); sets ChartRange and ChartStep.
+  void DrawTimingChartNow();
+  // The chart of the stored data in the range of the last picture, with the
+  // real curve while ChkCamCurve is checked, as the files take it.
+  TimingChart StoredChart() const;
+  // The DrawChartToCad seam: asks, checks the chart sizes, writes the chart
+  // into CADDRAW.DAT and starts the adapter (true when started).
+  bool DrawChartToCadNow();
+  // The WriteChartDxf seam: the chart DXF to `path`, reported by itself.
+  void WriteChartDxfNow(const std::string& path);
 
   // ---- report (cam_window_report.cpp) --------------------------------------------------
   // Writes ZEL8IMG.BMP, ZEL8IMG.TMP and ZEL8DATA.TMP for the report and sets
@@ -275,8 +293,6 @@ class CamWindow : public QMainWindow,
   void BtnPrintOut_Click();
   void BtnPdfOut_Click();
   void MnuTmpConfig_Click();
-  // The chart's grid range and step of the last chart drawing (0: none).
-  double ChartRange = 0, ChartStep = 0;
   report::ReportSeams ReportPath;
   void BtnZMMode_Click() override { View.BtnZMMode_Click(); }
   void OptImgMode_Click(int index) override { View.OptImgMode_Click(index); }
@@ -306,6 +322,11 @@ class CamWindow : public QMainWindow,
   void ConnectHandlers();
   void ConnectPictureOutputs();
   void ConnectReportButtons();
+  void ConnectChart();
+  // The chart sizes and range checked; false after the settings warning.
+  bool ChartSettingsChecked() const;
+  // "ＤＸＦファイル出力が完了しました．" or the writer's failure, under "ＤＸＦ出力".
+  void FinishWriterDxf(const std::string& path, bool written);
   void FillLists();
   // The default report template read into the template grid; false after
   // the missing-template message (the program then ends).

@@ -20,6 +20,7 @@ namespace zel::cam {
 
 void CamWindow::ConnectPictureOutputs() {
   DrawCamImage = [this] { DrawCamImageNow(); };
+  ConnectChart();
   connect(BtnBmpOut, &QPushButton::clicked, this, [this] { BtnBmpOut_Click(); });
   connect(BtnCadOut, &QPushButton::clicked, this, [this] { BtnCadOut_Click(); });
   connect(BtnDxfOut, &QPushButton::clicked, this, [this] { BtnDxfOut_Click(); });
@@ -85,11 +86,8 @@ void CamWindow::BtnBmpOut_Click() {
 
 void CamWindow::BtnCadOut_Click() {
   if (Tab1->currentIndex() == 1) {
-    if (platform().MsgBox("タイミングチャートを" + st_.StartUp.CadName + "に作図します．", vbOKCancel + vbInformation,
-                          "ＣＡＤ作図") == vbOK &&
-        DrawChartToCad) {
-      DrawChartToCad();
-    }
+    // The chart's writer asks its own question.
+    if (DrawChartToCad) DrawChartToCad();
     return;
   }
   DrawCamToCad();
@@ -147,13 +145,17 @@ void CamWindow::BtnDxfOut_Click() {
     return;
   }
   // The writer reports itself; OutputStatus stays -1.
+  FinishWriterDxf(*path, written);
+}
+
+void CamWindow::FinishWriterDxf(const std::string& path, bool written) {
   OutputFileKind own = DxfOutputKind();
   own.DoneText = kDxfWriterDoneText;
   own.DoneTitle = kDxfWriterTitle;
   own.FailureBase = kDxfWriterFailText;
   own.FailureTitle = kDxfWriterTitle;
   own.FailureHint = false;
-  FinishFileOutput(own, *path, written, st_.StartUp.RestrictedUser);
+  FinishFileOutput(own, path, written, st_.StartUp.RestrictedUser);
 }
 
 LaySetFrames CamLayerFrames(CamSettings& settings) {

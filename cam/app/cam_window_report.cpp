@@ -42,8 +42,8 @@ bool CamWindow::SavePreViewData() {
     cs.TextHeight = Settings.ChartTextHeight;
     cs.Range = ChartRange;
     cs.Step = ChartStep;
-    if (!ChartPictureValid(cs)) {
-      platform().MsgBox(kChartSettingText, vbExclamation, kChartSettingTitle);
+    if (!ChartSettingsValid(cs.Width, cs.Height, cs.TextHeight, ChartRange)) {
+      platform().MsgBox(kChartSettingsText, vbExclamation, kChartSettingsTitle);
       return false;
     }
   }
@@ -77,7 +77,7 @@ bool CamWindow::SavePreViewData() {
   } else {
     CamOutputChoice choice = OutputChoice();
     choice.Step = OutputStep;
-    if (!CamPictureFile(BaseCaption, heightTwips, widthTwips, shape, choice, ShapeLayers().colors)
+    if (!CamPictureFile(BaseCaption, heightTwips, widthTwips, shape, choice, ShapeLayers())
              .Commit(work + report::kPictureFileName)) {
       throw std::runtime_error("ZEL8IMG.TMP");
     }

@@ -268,6 +268,7 @@ void CamWindow::MnuLayerConfig_Click() {
 }
 
 void CamWindow::MnuTutorialKyotu_Click() { OpenTutorial(st_.StartUp.AppPath, kCommonTutorial); }
+void CamWindow::MnuTutorial_Click() { OpenTutorial(st_.StartUp.AppPath, "tut_html/pdf/zel8_tut_cam.pdf"); }
 
 void CamWindow::Form_KeyPress(int& KeyAscii) {
   UndoRedoKeyPress(KeyAscii, [this](char direction) { Undo.UndoRedo(direction); });

@@ -156,6 +156,9 @@ void DrawFileSink::Arc(double sx, double sy, double cx, double cy, double ex, do
   WriteDrawArc(out_, sx, sy, cx, cy, ex, ey, false);
 }
 void DrawFileSink::Circle(double cx, double cy, double r) { WriteDrawCircle(out_, cx, cy, r); }
+void DrawFileSink::Text(double x, double y, double height, const std::string& text) {
+  WriteDrawText(out_, x, y, height, text);
+}
 
 void DxfSink::Kind(int kind) {
   if (!byLayer_) return;
@@ -167,12 +170,20 @@ void DxfSink::Arc(double sx, double sy, double cx, double cy, double ex, double 
   WriteDxfArc(out_, style_, sx, sy, cx, cy, ex, ey, false);
 }
 void DxfSink::Circle(double cx, double cy, double r) { WriteDxfCircle(out_, style_, cx, cy, r); }
+void DxfSink::Text(double x, double y, double height, const std::string& text) {
+  WriteDxfText(out_, style_, x, y, height, text);
+}
 
 void CanvasSink::Kind(int kind) {
-  static const Color colors[] = {kContourColor, kRollerColor, kCutterColor, kMarksColor};
-  color_ = colors[kind >= 0 && kind < kCamShapeKinds ? kind : kMarksKind];
+  static const Color colors[] = {kContourColor, kRollerColor, kCutterColor, kMarksColor,
+                                 kBlack,        kContourColor, kRollerColor};
+  Pen(colors[kind >= 0 && kind < kCamLayerKinds ? kind : kMarksKind]);
+}
+void CanvasSink::Pen(Color color) {
+  color_ = color;
   pic_.SetForeColor(color_);
 }
+void CanvasSink::Text(double x, double y, double, const std::string& text) { pic_.Print(x, y, text); }
 void CanvasSink::Line(double x1, double y1, double x2, double y2) { pic_.Line(x1, y1, x2, y2, color_); }
 void CanvasSink::Arc(double sx, double sy, double cx, double cy, double ex, double ey) {
   DrawArcPrimitive(pic_, sx, sy, cx, cy, ex, ey, 0);

@@ -23,6 +23,8 @@ namespace zel::cam {
 // Line kinds of the cam shape; kinds 4 to 6 belong to the timing chart.
 enum CamLineKind : int { kContourKind = 0, kRollerPathKind = 1, kCutterPathKind = 2, kMarksKind = 3 };
 inline constexpr int kCamShapeKinds = 4;
+// All line kinds with a layer: the shape's four and the timing chart's three.
+inline constexpr int kCamLayerKinds = 7;
 
 // The geometry of one calculation that the picture and the drawings read.
 struct CamShape {
@@ -55,6 +57,13 @@ class CamDrawingSink {
   virtual void Line(double x1, double y1, double x2, double y2) = 0;
   virtual void Arc(double sx, double sy, double cx, double cy, double ex, double ey) = 0;
   virtual void Circle(double cx, double cy, double r) = 0;
+  // A text of height `height` (mm in the files; the picture prints it in its
+  // own font with its top-left corner at (x, y)). Sinks without texts drop it.
+  virtual void Text(double x, double y, double height, const std::string& text) {
+    (void)x, (void)y, (void)height, (void)text;
+  }
+  // The colour of what follows within a kind; only pictures show it.
+  virtual void Pen(Color color) { (void)color; }
 };
 
 // The path of kind 0, 1 or 2 at the step `step` (tenths of a degree, a
@@ -89,7 +98,7 @@ void WriteCamShape(CamDrawingSink& sink, const CamShape& shape, const CamOutputC
 
 // Layer names and colours of the line kinds (LayerNames, LayerColors).
 struct CamLayers {
-  std::array<std::string, kCamShapeKinds> names, colors;
+  std::array<std::string, kCamLayerKinds> names, colors;
 };
 
 // A sink that writes into one file, each kind on its layer while `byLayer`.
@@ -112,6 +121,7 @@ class DrawFileSink : public FileSink {
   void Line(double x1, double y1, double x2, double y2) override;
   void Arc(double sx, double sy, double cx, double cy, double ex, double ey) override;
   void Circle(double cx, double cy, double r) override;
+  void Text(double x, double y, double height, const std::string& text) override;
 };
 
 // DXF entities: with `byLayer` each kind on its layer and colour, else layer
@@ -123,13 +133,15 @@ class DxfSink : public FileSink {
   void Line(double x1, double y1, double x2, double y2) override;
   void Arc(double sx, double sy, double cx, double cy, double ex, double ey) override;
   void Circle(double cx, double cy, double r) override;
+  void Text(double x, double y, double height, const std::string& text) override;
 
  private:
   DxfStyle style_;
 };
 
 // The picture: each kind in its colour (contour red, roller path blue,
-// cutter path green, marks magenta).
+// cutter path green, marks magenta; chart grid black, diagram red, real
+// curve blue), changed within a kind by Pen().
 class CanvasSink : public CamDrawingSink {
  public:
   explicit CanvasSink(Canvas& pic) : pic_(pic) {}
@@ -137,6 +149,8 @@ class CanvasSink : public CamDrawingSink {
   void Line(double x1, double y1, double x2, double y2) override;
   void Arc(double sx, double sy, double cx, double cy, double ex, double ey) override;
   void Circle(double cx, double cy, double r) override;
+  void Text(double x, double y, double height, const std::string& text) override;
+  void Pen(Color color) override;
 
  private:
   Canvas& pic_;

@@ -98,7 +98,7 @@ std::vector<HandoffSection> CamReportSections(const CamReportSource& src) {
 // ---- picture file --------------------------------------------------------------------
 
 void PictureFileSink::Kind(int kind) {
-  if (kind >= 0 && kind < kCamShapeKinds) out_.PenColor(static_cast<int>(Val(colors_[static_cast<size_t>(kind)])));
+  if (kind >= 0 && kind < kCamLayerKinds) out_.PenColor(static_cast<int>(Val(layers_.colors[static_cast<size_t>(kind)])));
 }
 void PictureFileSink::Line(double x1, double y1, double x2, double y2) { out_.Line(x1, y1, x2, y2); }
 void PictureFileSink::Arc(double sx, double sy, double cx, double cy, double ex, double ey) {
@@ -108,24 +108,13 @@ void PictureFileSink::Circle(double cx, double cy, double r) { out_.Circle(cx, c
 
 report::PictureFileWriter CamPictureFile(const std::string& caption, double heightTwips, double widthTwips,
                                          const CamShape& shape, const CamOutputChoice& choice,
-                                         const std::array<std::string, kCamShapeKinds>& colors) {
+                                         const CamLayers& layers) {
   const double S = shape.S;
   report::PictureFileWriter out({caption, heightTwips, widthTwips, -S, S, -S, S}, report::ExtentOrder::Corners);
-  PictureFileSink sink(out, colors);
+  PictureFileSink sink(out, layers);
   WriteCamShape(sink, shape, choice);
   return out;
 }
-
-bool ChartPictureValid(const ChartPictureSource& src) {
-  return src.Width > 0 && src.Height > 0 && src.TextHeight > 0 && src.Range > 0;
-}
-
-namespace {
-
-// The label of a grid value: the whole number with a blank in place of the sign.
-std::string ChartLabel(int v) { return (v < 0 ? "" : " ") + std::to_string(v); }
-
-}  // namespace
 
 report::PictureFileWriter ChartPictureFile(const ChartPictureSource& src) {
   double xs = 0, ys = 0;

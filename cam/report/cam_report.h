@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cam/picture/cam_drawing.h"
+#include "cam/picture/timing_chart.h"
 #include "common/program_state.h"
 #include "report/handoff_data.h"
 #include "report/picture_file.h"
@@ -64,8 +65,7 @@ std::string GeneralNumberText(double value);
 // and its layer colour; no layers, pen widths or font sizes.
 class PictureFileSink : public CamDrawingSink {
  public:
-  PictureFileSink(report::PictureFileWriter& out, std::array<std::string, kCamShapeKinds> colors)
-      : out_(out), colors_(std::move(colors)) {}
+  PictureFileSink(report::PictureFileWriter& out, CamLayers layers) : out_(out), layers_(std::move(layers)) {}
   void Kind(int kind) override;
   void Line(double x1, double y1, double x2, double y2) override;
   void Arc(double sx, double sy, double cx, double cy, double ex, double ey) override;
@@ -73,14 +73,14 @@ class PictureFileSink : public CamDrawingSink {
 
  private:
   report::PictureFileWriter& out_;
-  std::array<std::string, kCamShapeKinds> colors_;
+  CamLayers layers_;
 };
 
 // ZEL8IMG.TMP of the cam shape: the caption, the picture box's height and
 // width (twips), the extents −S, −S, S, S, then the chosen kinds.
 report::PictureFileWriter CamPictureFile(const std::string& caption, double heightTwips, double widthTwips,
                                          const CamShape& shape, const CamOutputChoice& choice,
-                                         const std::array<std::string, kCamShapeKinds>& colors);
+                                         const CamLayers& layers);
 
 // What the chart's picture file reads.
 struct ChartPictureSource {
@@ -95,11 +95,9 @@ struct ChartPictureSource {
   const CamTables* Tables = nullptr;
   std::array<std::string, 3> Colors{"7", "1", "5"};  // LayerColors(4..6)
 };
-// The chart's settings are usable for the picture: sizes and range above 0.
-bool ChartPictureValid(const ChartPictureSource& src);
-inline constexpr const char* kChartSettingText = "タイミングチャートの作図設定に不正があります．";
-inline constexpr const char* kChartSettingTitle = "タイミングチャート出力";
-// ZEL8IMG.TMP of the timing chart: with ImgColor 0 the box size and four
+// ZEL8IMG.TMP of the timing chart (its own record order: a grey grid, the
+// axis and frame and every label again in the grid colour, labels above
+// their lines): with ImgColor 0 the box size and four
 // zeros, and every record at scale 0; otherwise the size, −10, −H, W, H and
 // the grid, labels, straight-line diagram and (when chosen) the cam curve.
 report::PictureFileWriter ChartPictureFile(const ChartPictureSource& src);

@@ -1,0 +1,86 @@
+// The timing chart of the "行程データ" tab: the picture PicKoutei, drawn from
+// the input boxes as they stand at every segment edit, resize, tab change
+// and ShowData, and its CAD and DXF outputs, written from the stored data
+// in the size of the layer dialog. The geometry is the chart walker of
+// cam/picture/timing_chart, the same for the picture and both files.
+#include <QCheckBox>
+
+#include "cam/app/cam_window.h"
+#include "cam/picture/timing_chart.h"
+#include "common/output_files.h"
+#include "common/ui/hourglass.h"
+#include "common/ui/picture_box.h"
+#include "platform/platform.h"
+
+namespace zel::cam {
+
+void CamWindow::ConnectChart() {
+  DrawTimingChart = [this] { DrawTimingChartNow(); };
+  DrawChartToCad = [this] { DrawChartToCadNow(); };
+  WriteChartDxf = [this](const std::string& path) { WriteChartDxfNow(path); };
+}
+
+void CamWindow::DrawTimingChartNow() {
+  if (FillingControls == 1) return;
+  const TimingChart chart =
+      ChartOf(InputFromControls(), profile_.ChartRanges(), ChkCamCurve->isChecked() ? &Curves : nullptr);
+  ChartRange = chart.Range;
+  ChartStep = chart.Step;
+  DrawTimingChartPicture(PicKoutei->canvas(), chart);
+  PicKoutei->update();
+}
+
+TimingChart CamWindow::StoredChart() const {
+  TimingChart chart;
+  CamInput& p = chart.Program;
+  p.follower = profile_.Follower;
+  p.InitialDisp = Data.InitialDisp;
+  p.SegmentCount = Data.SegmentCount;
+  p.SameCurve = Data.SameCurve;
+  p.SegStart = Data.SegStart;
+  p.SegEnd = Data.SegEnd;
+  p.SegDisp = Data.SegDisp;
+  p.SegCurve = Data.SegCurve;
+  p.Rotation = Data.Rotation;
+  // The files keep the range of the last picture.
+  chart.Range = ChartRange;
+  chart.Step = ChartStep;
+  if (ChkCamCurve->isChecked()) chart.Curve = ChartCurveTable(p, Curves);
+  return chart;
+}
+
+bool CamWindow::ChartSettingsChecked() const {
+  if (ChartSettingsValid(Settings.ChartWidth, Settings.ChartHeight, Settings.ChartTextHeight, ChartRange)) {
+    return true;
+  }
+  platform().MsgBox(kChartSettingsText, vbExclamation, kChartSettingsTitle);
+  return false;
+}
+
+bool CamWindow::DrawChartToCadNow() {
+  return CadDrawOutput(st_.StartUp, "タイミングチャートを" + st_.StartUp.CadName + "に作図します．",
+                       [this](TextWriter& out) {
+                         if (!ChartSettingsChecked()) return false;
+                         const Hourglass busy;
+                         WriteChartDrawFile(out, StoredChart(),
+                                            FileChartScale(Settings.ChartWidth, Settings.ChartHeight,
+                                                           Settings.ChartTextHeight, ChartRange),
+                                            ChkOut[4]->isChecked(), ShapeLayers());
+                         return true;
+                       });
+}
+
+void CamWindow::WriteChartDxfNow(const std::string& path) {
+  if (!ChartSettingsChecked()) return;
+  TextWriter out;
+  {
+    const Hourglass busy;
+    WriteChartDxfFile(out, StoredChart(),
+                      FileChartScale(Settings.ChartWidth, Settings.ChartHeight, Settings.ChartTextHeight, ChartRange),
+                      ChkOut[4]->isChecked(), ShapeLayers());
+  }
+  // The writer reports itself; OutputStatus stays -1.
+  FinishWriterDxf(path, out.Commit(path));
+}
+
+}  // namespace zel::cam
