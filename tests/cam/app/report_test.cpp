@@ -171,6 +171,13 @@ class CamReportTest : public QObject {
     }
     QCOMPARE(lines, 9);
     QVERIFY(content.find("幅，狭い") != std::string::npos);
+    rp.TemplateGrid(1, 4) = "ZEL8CAM";
+    const std::string folder = report::TemplateFolder(Work(rig));
+    QVERIFY(report::WriteTemplateFile(folder + "Narrow.ZSC", rp.TemplateGrid, layout.Shape));
+    const auto listed = report::ListTemplateFiles(Work(rig), "ZSC", "ZEL8CAM");
+    QVERIFY(std::any_of(listed.begin(), listed.end(), [](const report::TemplateEntry& e) {
+      return e.FileName == "Narrow.ZSC" && e.Title == "幅，狭い";
+    }));
   }
 
   void exampleAPdfThroughThePrinter() {
