@@ -207,6 +207,14 @@ class CamReportTest : public QObject {
     rig.w->BtnPrintOut_Click();
     fs::copy_file(out + "printer.pdf", std::string(ZEL_REPORT_OUTPUT) + "/cam_exampleA_no_tables.pdf",
                   fs::copy_options::overwrite_existing);
+    // The chart tab: the chart's picture, captioned without a scale.
+    rig.w->Tab1->setCurrentIndex(1);
+    QVERIFY(rig.w->ChartRange > 0);
+    rig.fake->msgAnswers.push_back(vbOK);
+    rig.w->BtnPrintOut_Click();
+    QCOMPARE(rig.w->St().Report.PrtErrStep, 0);
+    fs::copy_file(out + "printer.pdf", std::string(ZEL_REPORT_OUTPUT) + "/cam_exampleA_chart.pdf",
+                  fs::copy_options::overwrite_existing);
   }
 };
 
