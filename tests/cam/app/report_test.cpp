@@ -172,12 +172,17 @@ class CamReportTest : public QObject {
     QCOMPARE(lines, 9);
     QVERIFY(content.find("幅，狭い") != std::string::npos);
     rp.TemplateGrid(1, 4) = "ZEL8CAM";
+    rp.TemplateGrid(9, 12) = "17";  // the eleventh width of section 4
     const std::string folder = report::TemplateFolder(Work(rig));
     QVERIFY(report::WriteTemplateFile(folder + "Narrow.ZSC", rp.TemplateGrid, layout.Shape));
     const auto listed = report::ListTemplateFiles(Work(rig), "ZSC", "ZEL8CAM");
     QVERIFY(std::any_of(listed.begin(), listed.end(), [](const report::TemplateEntry& e) {
       return e.FileName == "Narrow.ZSC" && e.Title == "幅，狭い";
     }));
+    // Read back as the preview's choice and the start read it.
+    QVERIFY(report::ChooseTemplate(ReportContextOf(rig.w->St()), layout.Shape, "Narrow.ZSC"));
+    QCOMPARE(rp.ReportSections.ColWidth[4][11], 17);
+    QCOMPARE(rp.ReportSettings.TemplateTitle, std::string("幅，狭い"));
   }
 
   void exampleAPdfThroughThePrinter() {
