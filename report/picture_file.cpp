@@ -5,14 +5,13 @@
 
 namespace zel::report {
 
-PictureFileWriter::PictureFileWriter(const PictureHeader& h) {
-  out_.Line(h.Caption)
-      .Item(h.HeightTwips)
-      .Item(h.WidthTwips)
-      .Item(h.XMin)
-      .Item(h.XMax)
-      .Item(h.YMin)
-      .Item(h.YMax);
+PictureFileWriter::PictureFileWriter(const PictureHeader& h, ExtentOrder order) {
+  out_.Line(h.Caption).Item(h.HeightTwips).Item(h.WidthTwips);
+  if (order == ExtentOrder::Corners) {
+    out_.Item(h.XMin).Item(h.YMin).Item(h.XMax).Item(h.YMax);
+  } else {
+    out_.Item(h.XMin).Item(h.XMax).Item(h.YMin).Item(h.YMax);
+  }
 }
 
 void PictureFileWriter::PenColor(int number) { out_.Line("PENCOLOR").Item(number); }
@@ -50,16 +49,19 @@ std::string UnquoteLine(const std::string& line) {
   return s;
 }
 
-PictureHeader ReadPictureHeader(TextReader& in) {
+PictureHeader ReadPictureHeader(TextReader& in, ExtentOrder order) {
   PictureHeader h;
   // The caption is a title text: read the line whole so that a comma stays.
   h.Caption = UnquoteLine(in.LineInput());
   h.HeightTwips = in.InputNumber();
   h.WidthTwips = in.InputNumber();
-  h.XMin = in.InputNumber();
-  h.XMax = in.InputNumber();
-  h.YMin = in.InputNumber();
-  h.YMax = in.InputNumber();
+  double e[4];
+  for (double& v : e) v = in.InputNumber();
+  if (order == ExtentOrder::Corners) {
+    h.XMin = e[0], h.YMin = e[1], h.XMax = e[2], h.YMax = e[3];
+  } else {
+    h.XMin = e[0], h.XMax = e[1], h.YMin = e[2], h.YMax = e[3];
+  }
   return h;
 }
 

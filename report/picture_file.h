@@ -19,6 +19,11 @@ inline constexpr const char* kPictureFileName = "ZEL8IMG.TMP";
 inline constexpr const char* kPictureBitmapName = "ZEL8IMG.BMP";
 inline constexpr const char* kDataFileName = "ZEL8DATA.TMP";
 
+// The order of the four extents after the picture-box size: x min, x max,
+// y min, y max (the shaft's writer and design), or the corners x1, y1, x2, y2
+// (the cams': left, bottom, right, top).
+enum class ExtentOrder { MinMax, Corners };
+
 struct PictureHeader {
   std::string Caption;
   double HeightTwips = 0;  // picture box of the calculator
@@ -29,7 +34,7 @@ struct PictureHeader {
 // Writes a picture file: the header first, then the records in call order.
 class PictureFileWriter {
  public:
-  explicit PictureFileWriter(const PictureHeader& header);
+  explicit PictureFileWriter(const PictureHeader& header, ExtentOrder order = ExtentOrder::MinMax);
 
   void PenColor(int number);            // "PENCOLOR" n
   void RgbColor(int r, int g, int b);   // "RGBCOLOR" r g b
@@ -63,7 +68,7 @@ struct PictureRecord {
 };
 
 // Reads the seven header items. Throws TextReadError when the file ends first.
-PictureHeader ReadPictureHeader(TextReader& in);
+PictureHeader ReadPictureHeader(TextReader& in, ExtentOrder order = ExtentOrder::MinMax);
 // Reads the next record into `record`; an item that is no keyword is passed
 // over. False at the end of the file. Throws TextReadError when a record ends
 // before its last value.

@@ -172,12 +172,12 @@ void StartMasterReport(Report& report, const ReportSettingsRecord& settings,
 
 void FormatHeaderPicture(Report& report, const std::string& workPath,
                          const ReportSettingsRecord& settings, const ReportSectionTable& sections,
-                         ScaleStyle style) {
+                         const PictureRules& rules) {
   PageCanvas& canvas = report.Canvas;
   canvas.SetDrawRect(0, 0, canvas.Width, canvas.Height);
   canvas.BeginDraw();
   TextReader in = OpenHandOff(workPath + kPictureFileName);
-  const PictureHeader head = ReadPictureHeader(in);
+  const PictureHeader head = ReadPictureHeader(in, rules.Extents);
 
   Band& header = report.ReportHeader;
   TextControl& title = header.Text("LblTitle");
@@ -193,9 +193,9 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
   if (settings.ImgColor == 0) {
     double pw = head.WidthTwips / 100 * settings.ImgScale;
     double ph = head.HeightTwips / 100 * settings.ImgScale;
-    // A bitmap wider than the printable width is narrowed to it, in both
-    // families: at its full width it would run off the sheet.
-    if (x1 - x0 < pw) {
+    // A bitmap wider than the printable width is narrowed to it where the
+    // design does so: at its full width it would run off the sheet.
+    if (rules.ShrinkBitmap && x1 - x0 < pw) {
       pw = x1 - x0;
       ph = pw / head.WidthTwips * head.HeightTwips;
     }
@@ -212,8 +212,8 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
   } else {
     image.Visible = false;
     double K = settings.ImgScale / 100.0;
-    const double dw = std::fabs(head.XMin - head.XMax) * kTwipsPerMm * K * 1.2;
-    const double dh = std::fabs(head.YMin - head.YMax) * kTwipsPerMm * K * 1.2;
+    const double dw = std::fabs(head.XMin - head.XMax) * kTwipsPerMm * K * rules.DrawingEnlarge;
+    const double dh = std::fabs(head.YMin - head.YMax) * kTwipsPerMm * K * rules.DrawingEnlarge;
     y1 = y0 + (sections.PageHeight - m.Top - kind.Height - title.Height - m.Bottom);
     double aw = x1 - x0;
     double ah = y1 - y0;
@@ -238,8 +238,9 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
     at = {K, (left + right) / 2, (y0 + y1) / 2, (head.XMin + head.XMax) / 2,
           (head.YMin + head.YMax) / 2};
     std::string scale = ScaleText(K);
-    if (style == ScaleStyle::NoLeadingZero && scale.rfind("0.", 0) == 0) scale.erase(0, 1);
-    kind.Caption = head.Caption + "  倍率=" + scale;
+    if (rules.Style == ScaleStyle::NoLeadingZero && scale.rfind("0.", 0) == 0) scale.erase(0, 1);
+    const bool noScale = !rules.NoScaleWord.empty() && head.Caption.find(rules.NoScaleWord) != std::string::npos;
+    kind.Caption = noScale ? head.Caption : head.Caption + "  倍率=" + scale;
   }
 
   header.Height = y1 - m.Top + 113.4;  // 2 mm below the picture

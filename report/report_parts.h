@@ -43,9 +43,25 @@ enum class ScaleStyle {
 // as a line drawing fits the drawing below the heading and replays the
 // records on the page canvas. Sets LblDspKind's caption and the header's
 // height (2 mm below the picture). Throws ReportError for a missing file.
+// How a design sizes and captions the picture; the defaults are the shaft's
+// and the fixed list's.
+struct PictureRules {
+  ScaleStyle Style = ScaleStyle::LeadingZero;
+  ExtentOrder Extents = ExtentOrder::MinMax;
+  double DrawingEnlarge = 1.2;  // the line drawing's natural size × this
+  bool ShrinkBitmap = true;     // a bitmap wider than the printable width is narrowed
+  std::string NoScaleWord;      // a title holding it is captioned without the scale
+};
 void FormatHeaderPicture(Report& report, const std::string& workPath,
                          const ReportSettingsRecord& settings, const ReportSectionTable& sections,
-                         ScaleStyle style);
+                         const PictureRules& rules);
+inline void FormatHeaderPicture(Report& report, const std::string& workPath,
+                                const ReportSettingsRecord& settings, const ReportSectionTable& sections,
+                                ScaleStyle style) {
+  PictureRules rules;
+  rules.Style = style;
+  FormatHeaderPicture(report, workPath, settings, sections, rules);
+}
 
 // ---- section subreports ---------------------------------------------------------
 

@@ -65,7 +65,8 @@ FinishedReport RunMasterReport(const ReportContext& ctx, const ReportProfile& pr
   if (seams.NewReport) return seams.NewReport();
   if (profile.Family() == ReportFamily::FixedList) return fixed_list::RunReport(ctx);
   ReportState& st = ctx.Report;
-  ActRep1 master({ctx.WorkPath, &st.ReportSettings, &st.ReportSections, profile.Template().HideFlags});
+  ActRep1 master({ctx.WorkPath, &st.ReportSettings, &st.ReportSections, profile.Template().HideFlags,
+                 profile.Template().Design});
   master.Run();
   return master.TakeDocument();
 }

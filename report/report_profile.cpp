@@ -54,6 +54,15 @@ void CheckTemplateLayout(const TemplateLayout& layout) {
   }
   // Each flag hides something: a calculator with flags cannot leave its
   // hide flags out.
+  const TemplateDesign& design = layout.Design;
+  if (design.Places < 2 || design.Places > kSectionPlaces) Refuse("the design's section places are not 2..9");
+  if (design.HiddenByWindow) {
+    if (flags != 0) Refuse("a design whose window sets the flags has flag lines");
+    for (int flag : layout.HideFlags) {
+      if (flag < 0 || flag >= ReportSectionTable::kSections) Refuse("a hide flag is out of the section table");
+    }
+    return;
+  }
   std::vector<bool> used(static_cast<size_t>(flags) + 1, false);
   for (int flag : layout.HideFlags) {
     if (flag < 0 || flag > flags) Refuse("a section place is hidden by a flag that no flag line feeds");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "report/picture_file.h"
 #include "report/template_file.h"
 
 namespace zel::report {
@@ -44,12 +45,34 @@ struct TemplateDialogLayout {
   std::array<std::vector<std::string>, 10> Headings;
 };
 
+// Where the report designs of one calculator differ: how many section
+// places the master report stacks (the last one is the comment), how the
+// picture file's extents are ordered, how the line drawing and the bitmap are
+// sized, where the row shading starts, and which picture titles print
+// without a scale. The defaults are the shaft's designs.
+struct TemplateDesign {
+  int Places = kSectionPlaces;
+  ExtentOrder Extents = ExtentOrder::MinMax;
+  double DrawingEnlarge = 1.2;  // the line drawing's natural size × this
+  bool ShrinkBitmap = true;     // a bitmap wider than the printable width is narrowed
+  // Shading starts at the first row whose first cell is not empty (else:
+  // whose first cell has a value above 0).
+  bool ShadeFromAnyFirstCell = false;
+  // A picture title holding this word gets no "  倍率=" (empty: every title).
+  std::string NoScaleWord;
+  // The calculator window sets ReportSections.Hidden before every run; the
+  // template holds no flags.
+  bool HiddenByWindow = false;
+};
+
 // A calculator of the template family: its template file shape, the flags
-// that hide its section places, and its template settings dialog.
+// that hide its section places, its template settings dialog and its report
+// designs.
 struct TemplateLayout {
   TemplateShape Shape;
   SectionHideFlags HideFlags{};
   TemplateDialogLayout Dialog;
+  TemplateDesign Design{};
 };
 
 // Throws std::invalid_argument naming the first part that does not fit: a

@@ -66,7 +66,7 @@ ActRep1::ActRep1(const TemplateReportContext& context)
   ReportHeader.Height = 709;
 
   static const double kTops[kSectionPlaces] = {0, 283, 567, 850, 1134, 1417, 1701, 1984, 2268};
-  for (int k = 1; k <= kSectionPlaces; ++k) {
+  for (int k = 1; k <= ctx_.Design.Places; ++k) {
     SubReportControl& sub = Detail.AddSubReport(SubReportName(k));
     place(sub, 0, kTops[k - 1], 16583, k % 2 == 1 ? 283 : 284);
   }
@@ -85,17 +85,18 @@ void ActRep1::PageStart() {
 }
 
 void ActRep1::DataInitialize() {
-  for (int k = 1; k <= kSectionPlaces; ++k) {
+  const int places = ctx_.Design.Places;
+  for (int k = 1; k <= places; ++k) {
     Detail.SubReport(SubReportName(k)).report = std::make_unique<ActRepSub1>(ctx_);
   }
-  for (int k = 1; k <= kSectionPlaces; ++k) {
+  for (int k = 1; k <= places; ++k) {
     const int flag = ctx_.HideFlags[k];
     if (flag > 0 && flag < ReportSectionTable::kSections && sections_.Hidden[flag] == 1) {
       Detail.SubReport(SubReportName(k)).Height = 0;
     }
   }
   sections_.CurSection = 1;
-  for (int k = 2; k <= kSectionPlaces; ++k) {
+  for (int k = 2; k <= places; ++k) {
     const SubReportControl& before = Detail.SubReport(SubReportName(k - 1));
     Detail.SubReport(SubReportName(k)).Top = before.Top + before.Height;
   }
@@ -103,7 +104,12 @@ void ActRep1::DataInitialize() {
 }
 
 void ActRep1::ReportHeaderFormat() {
-  FormatHeaderPicture(*this, ctx_.WorkPath, settings_, sections_, ScaleStyle::LeadingZero);
+  PictureRules rules;
+  rules.Extents = ctx_.Design.Extents;
+  rules.DrawingEnlarge = ctx_.Design.DrawingEnlarge;
+  rules.ShrinkBitmap = ctx_.Design.ShrinkBitmap;
+  rules.NoScaleWord = ctx_.Design.NoScaleWord;
+  FormatHeaderPicture(*this, ctx_.WorkPath, settings_, sections_, rules);
 }
 
 // ---- section subreport ------------------------------------------------------
@@ -112,7 +118,7 @@ ActRepSub1::ActRepSub1(const TemplateReportContext& context)
     : ctx_(context), settings_(*context.Settings), sections_(*context.Sections) {}
 
 int ActRepSub1::Flag(int section) const {
-  if (section < 0 || section > kSectionPlaces) return 0;
+  if (section < 0 || section > ctx_.Design.Places) return 0;
   const int flag = ctx_.HideFlags[section];
   if (flag <= 0 || flag >= ReportSectionTable::kSections) return 0;
   return sections_.Hidden[flag];
@@ -133,7 +139,8 @@ void ActRepSub1::DataInitialize() {
   ShadePhase = -1;
   ShadeColor = ShadingColor(settings_.RowShading);
   const double rh = RowHeight(settings_);
-  const bool comment = s == kCommentSection && Flag(s) == 0;
+  const int commentPlace = ctx_.Design.Places;
+  const bool comment = s == commentPlace && Flag(s) == 0;
   if (comment) {
     AddCommentLabels(*this, sections_.CommentLines, 0, sections_.PrintableWidth, rh,
                      settings_.FontSize);
@@ -150,7 +157,7 @@ void ActRepSub1::DataInitialize() {
     file_.reset();
   };
 
-  if (s >= 1 && s < kCommentSection) {
+  if (s >= 1 && s < commentPlace) {
     // A section without columns or key has no rows to give.
     if (n == 0 || sections_.Keys[s].empty() || !SeekItem(*file_, sections_.Keys[s])) finish();
     return;
@@ -170,8 +177,10 @@ bool ActRepSub1::FetchData() {
   const std::string endKey =
       sections_.EndKeys[s].empty() ? sections_.Keys[s] + "_END" : sections_.EndKeys[s];
   RowShade shade{settings_.RowShading > 0, ShadeColor, ShadePhase};
-  const bool ended = FetchRow(*file_, *this, n, endKey, shade,
-                              [](const std::string& first) { return Val(first) > 0; });
+  const bool ended =
+      ctx_.Design.ShadeFromAnyFirstCell
+          ? FetchRow(*file_, *this, n, endKey, shade, [](const std::string& first) { return !first.empty(); })
+          : FetchRow(*file_, *this, n, endKey, shade, [](const std::string& first) { return Val(first) > 0; });
   ShadePhase = shade.Phase;
   if (ended) {
     ++sections_.CurSection;

@@ -16,7 +16,7 @@
 
 namespace zel::report {
 
-inline constexpr int kCommentSection = 9;
+inline constexpr int kCommentSection = 9;  // the shaft's: the last of its nine places
 
 // What a report run reads. The section table's run-time values (page size,
 // printable width, width factor, CurSection) are written by the run.
@@ -25,6 +25,7 @@ struct TemplateReportContext {
   const ReportSettingsRecord* Settings = nullptr;
   ReportSectionTable* Sections = nullptr;
   SectionHideFlags HideFlags{};  // the calculator's (its report profile)
+  TemplateDesign Design{};       // the calculator's (its report profile)
 };
 
 // Pen colour of a colour number of the picture file; the triple goes

@@ -96,6 +96,7 @@ CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
   ConnectHandlers();
   ConnectPictureOutputs();
   ConnectTextOutputs();
+  ConnectReportButtons();
   ConnectEditing();
   ReadDataFile = [this](const std::string& folder, std::string& name, std::string& comment) {
     return ReadCamFile(folder, name, comment);
@@ -415,7 +416,7 @@ void CamWindow::BuildMenus() {
                               .MnuEnd_Click = [this] { MnuEnd_Click(); },
                               // The template settings and the program's tutorial join
                               // here with the report path and the reference windows.
-                              .MnuTmpConfig_Click = [] {},
+                              .MnuTmpConfig_Click = [this] { MnuTmpConfig_Click(); },
                               .MnuLayerConfig_Click = [this] { MnuLayerConfig_Click(); },
                               .MnuTutorial_Click = [this] { MnuTutorial_Click(); },
                               .MnuTutorialKyotu_Click = [this] { MnuTutorialKyotu_Click(); }};

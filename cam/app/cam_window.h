@@ -40,6 +40,8 @@
 #include "frame/ui/zoom_frame.h"
 #include "frame/undo_engine.h"
 #include "frame/view_controller.h"
+#include "report/report_profile.h"
+#include "report/report_seams.h"
 
 class QCheckBox;
 class QComboBox;
@@ -294,6 +296,19 @@ class CamWindow : public QMainWindow,
   void BtnCsvOut_Click();
   void BtnHtmlOut_Click();
 
+  // ---- report (cam_window_report.cpp) --------------------------------------------------
+  // Writes ZEL8IMG.BMP, ZEL8IMG.TMP and ZEL8DATA.TMP for the report and sets
+  // the section flags from ChkTxtOut; throws when a file cannot be written.
+  // False, after the warning and with nothing changed, when the chart tab
+  // is shown and the chart settings are not usable.
+  bool SavePreViewData();
+  report::ReportProfile OutputReportProfile();
+  void BtnPreView_Click();
+  void BtnPrintConfig_Click();
+  void BtnPrintOut_Click();
+  void BtnPdfOut_Click();
+  void MnuTmpConfig_Click();
+  report::ReportSeams ReportPath;
   void BtnZMMode_Click() override { View.BtnZMMode_Click(); }
   void OptImgMode_Click(int index) override { View.OptImgMode_Click(index); }
   void BtnZMBak_Click() override { View.BtnZMBak_Click(); }
@@ -326,6 +341,7 @@ class CamWindow : public QMainWindow,
   bool TextSectionChosen();
   // ReportSettings.FileDateText rebuilt from the caption and today.
   void RebuildFileDateText();
+  void ConnectReportButtons();
   void ConnectChart();
   // The chart sizes and range checked; false after the settings warning.
   bool ChartSettingsChecked() const;

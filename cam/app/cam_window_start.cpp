@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "cam/report/cam_report.h"
 #include "cam/app/cam_window.h"
 #include "common/files.h"
 #include "common/textio.h"
@@ -28,17 +29,6 @@ namespace zel::cam {
 namespace {
 
 constexpr const char* kDefaultTemplate = "Default.ZSC";
-constexpr int kTemplateLines = 9;
-constexpr int kTemplateFields = 12;
-constexpr std::array<const char*, 4> kSectionKeys{"CAM_DATA", "KOUTEI_DATA", "HYOUKA_DATA", "ZAHYO_DATA"};
-constexpr std::array<int, 4> kSectionColumns{2, 5, 4, 11};
-
-// The cam template's shape: nine lines of twelve fields, the widths of
-// sections 1 to 4 on lines 3, 5, 7 and 9, no flags.
-report::TemplateShape CamTemplateShape() {
-  return report::PlainTemplateShape(kTemplateLines, kTemplateFields, 4);
-}
-
 }  // namespace
 
 bool CamWindow::Form_Load(const std::string& commandLine) {
@@ -85,11 +75,7 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
   // The window keeps its own items whatever count the file gave.
   Data.ItemCount = profile_.ItemCount();
 
-  for (size_t k = 0; k < kSectionKeys.size(); ++k) {
-    st_.Report.ReportSections.Keys[k + 1] = kSectionKeys[k];
-    st_.Report.ReportSections.EndKeys[k + 1] = std::string(kSectionKeys[k]) + "_END";
-    st_.Report.ReportSections.ColCount[k + 1] = kSectionColumns[k];
-  }
+  SetCamReportSections(st_.Report.ReportSections);
   if (rs.TemplateName.empty()) rs.TemplateName = kDefaultTemplate;
   if (!ReadReportTemplate()) {
     Ended = true;
