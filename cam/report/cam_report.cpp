@@ -1,5 +1,7 @@
 #include "cam/report/cam_report.h"
 
+#include "cam/text_outputs/cam_text_outputs.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -19,14 +21,6 @@ void SetCamReportSections(ReportSectionTable& sections) {
     sections.EndKeys[k] = std::string(kCamReportSections[i].Key) + "_END";
     sections.ColCount[k] = kCamReportSections[i].Columns;
   }
-}
-
-std::string GeneralNumberText(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", value);
-  std::string s = buf;
-  if (s == "-0") s = "0";
-  return s;
 }
 
 namespace {

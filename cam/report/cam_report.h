@@ -55,10 +55,6 @@ struct CamReportSource {
 // The four sections CAM_DATA, KOUTEI_DATA, HYOUKA_DATA, ZAHYO_DATA.
 std::vector<report::HandoffSection> CamReportSections(const CamReportSource& src);
 
-// A number turned back into text: up to 15 significant digits, no blanks
-// (12.5, 0.5, -3).
-std::string GeneralNumberText(double value);
-
 // ---- the picture file ------------------------------------------------------------------
 
 // The cam shape as picture-file records: each chosen kind after "PENCOLOR"
