@@ -109,6 +109,7 @@ CamHyoka::CamHyoka(QWidget* parent) : QDialog(parent) {
   auto* image1 = new QLabel(Q(kHyokaText), this);
   image1->setObjectName("Image1");
   image1->setWordWrap(true);
+  image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image1->setFrameStyle(QFrame::Box | QFrame::Plain);
   image1->setAutoFillBackground(true);
   image1->setStyleSheet("background: white; padding: 6px;");

@@ -6,6 +6,9 @@
 #include <QTest>
 #include <filesystem>
 
+#include <QLabel>
+
+#include "cam/app/cam_reference_windows.h"
 #include "common/textio.h"
 #include "common/ui/image_canvas.h"
 #include "common/ui/picture_box.h"
@@ -198,6 +201,33 @@ class CamChartTest : public QObject {
     const cam::TimingChart chart = w.StoredChart();
     QCOMPARE(chart.Curve[0], 3.0);
     QVERIFY(std::abs(chart.Curve[900] - 13) < 1e-9);
+  }
+
+  void referenceWindowsCloseOnEnterAndEscAndShowTheirTexts() {
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+      cam::CamCurv curv;
+      curv.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&curv));
+      QTest::keyClick(&curv, static_cast<Qt::Key>(key));
+      QVERIFY(!curv.isVisible());
+      cam::CamHyoka hyoka;
+      hyoka.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&hyoka));
+      QTest::keyClick(&hyoka, static_cast<Qt::Key>(key));
+      QVERIFY(!hyoka.isVisible());
+    }
+    // The two-line Jm cells and the values in IPAPGothic 12 pt.
+    cam::CamCurv curv;
+    QStringList texts;
+    for (const QLabel* l : curv.findChildren<QLabel*>()) {
+      texts << l->text();
+      if (l->text() == Q("±6.28")) {
+        QCOMPARE(l->font().family(), QString("IPAPGothic"));
+        QCOMPARE(l->font().pointSizeF(), 12.0);
+      }
+    }
+    for (const char* jm : {"+∞\n-15.5", " +69.5\n -23.2", "+201.4\n-67.1"}) QVERIFY2(texts.contains(Q(jm)), jm);
+    QVERIFY(texts.contains(Q("最大加速度       Am")));
   }
 
   void tutorialOpensOnlyWhenItIsThere() {
