@@ -74,10 +74,6 @@ class CamChartTest : public QObject {
     const QImage diagram = w.PicKoutei->image().Image();
     w.ChkCamCurve->setChecked(true);
     const QImage withCurve = w.PicKoutei->image().Image();
-    if (const char* keep = std::getenv("ZEL_KEEP_CHART_PNG")) {
-      diagram.save(QString(keep) + "-diagram.png");
-      withCurve.save(QString(keep) + "-curve.png");
-    }
     QVERIFY(diagram != withCurve);
     // Reddish diagram pixels in both, bluish ones only with the curve (the
     // lines are smoothed, so their pixels are shades).
@@ -153,8 +149,6 @@ class CamChartTest : public QObject {
     w.BtnDxfOut->click();
     QVERIFY(rig.MessageShown("ＤＸＦファイル出力が完了しました．"));
     QCOMPARE(w.OutputStatus, -1);
-    if (const char* keep = std::getenv("ZEL_KEEP_CHART_DXF")) std::filesystem::copy_file(path, keep,
-                                                                     std::filesystem::copy_options::overwrite_existing);
     const EzdxfReading r = ReadWithEzdxf(path);
     if (r.ReaderMissing()) QSKIP("No DXF reader to check with: /usr/bin/python3 lacks ezdxf (python3-ezdxf).");
     QVERIFY2(r.status == 0, r.output.c_str());
