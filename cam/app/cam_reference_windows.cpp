@@ -23,6 +23,8 @@ struct CurveRow {
 };
 
 // The coefficients of the normalised standard curves, as the window shows them.
+// Neither window carries a citation line: no published table was at hand to
+// check these values against, and a line naming one would claim that check.
 constexpr std::array<CurveRow, 7> kCurveRows{{
     {"等速度", " 1.00", "∞", "∞",
      "始端から終端までが同一速度を持つ。行程のタイミングはわかりやすいが始終端において加速度、速度が不連続になり大きな衝撃を生じ高速には使用できない。"},
@@ -109,6 +111,7 @@ CamHyoka::CamHyoka(QWidget* parent) : QDialog(parent) {
   auto* image1 = new QLabel(Q(kHyokaText), this);
   image1->setObjectName("Image1");
   image1->setWordWrap(true);
+  image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image1->setFrameStyle(QFrame::Box | QFrame::Plain);
   image1->setAutoFillBackground(true);
   image1->setStyleSheet("background: white; padding: 6px;");

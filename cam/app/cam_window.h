@@ -274,8 +274,9 @@ class CamWindow : public QMainWindow,
   // The DrawTimingChart seam: the chart of the input boxes on PicKoutei
   // (nothing while FillingControls is 1); sets ChartRange and ChartStep.
   void DrawTimingChartNow();
-  // The chart of the stored data in the range of the last picture, with the
-  // real curve while ChkCamCurve is checked, as the files take it.
+  // The chart of the stored data (the last calculation's inputs) in the
+  // range of the last picture, with the real curve while ChkCamCurve is
+  // checked, as the files take it.
   TimingChart StoredChart() const;
   // The DrawChartToCad seam: asks, checks the chart sizes, writes the chart
   // into CADDRAW.DAT and starts the adapter (true when started).

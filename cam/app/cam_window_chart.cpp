@@ -31,21 +31,14 @@ void CamWindow::DrawTimingChartNow() {
 }
 
 TimingChart CamWindow::StoredChart() const {
+  // The outputs are enabled only while a valid result exists, and then the
+  // inputs of the last calculation are the stored data.
   TimingChart chart;
-  CamInput& p = chart.Program;
-  p.follower = profile_.Follower;
-  p.InitialDisp = Data.InitialDisp;
-  p.SegmentCount = Data.SegmentCount;
-  p.SameCurve = Data.SameCurve;
-  p.SegStart = Data.SegStart;
-  p.SegEnd = Data.SegEnd;
-  p.SegDisp = Data.SegDisp;
-  p.SegCurve = Data.SegCurve;
-  p.Rotation = Data.Rotation;
+  chart.Program = LastInput;
   // The files keep the range of the last picture.
   chart.Range = ChartRange;
   chart.Step = ChartStep;
-  if (ChkCamCurve->isChecked()) chart.Curve = ChartCurveTable(p, Curves);
+  if (ChkCamCurve->isChecked()) chart.Curve = ChartCurveTable(chart.Program, Curves);
   return chart;
 }
 

@@ -1,10 +1,11 @@
 // Screens of the cam window to look at by eye: the result tab of worked
 // example A of the link-type cam (Zel8_Cam06) or of the translating
 // example (Zel8_Cam01), shown on the display and saved as PNG files, then
-// the same after ten wheel steps into the picture.
-// It also writes the cam as a DXF file beside them, and the HTML page (with
-// its bitmap) and CSV file of the text outputs, and the page of the timing
-// chart's tab.
+// the same after ten wheel steps into the picture, the timing chart with the
+// real curve, the layer dialog and the two reference windows.
+// It also writes the cam and the chart as DXF files beside them, and the HTML
+// page (with its bitmap) and CSV file of the text outputs, and the page of the
+// timing chart's tab.
 //   cam_screens Cam06|Cam01 <folder/>
 #include <QApplication>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <filesystem>
 
 #include "cam/text_outputs/cam_text_outputs.h"
+#include "cam/app/cam_reference_windows.h"
 #include "common/ui/layset_dialog.h"
 #include "tests/cam/app/cam_rig.h"
 #include "tests/support/test_paths.h"
@@ -82,5 +84,26 @@ int main(int argc, char** argv) {
   dialog.show();
   app.processEvents();
   dialog.grab().save(QString::fromStdString(out + which + "_layset.png"));
+  // The timing chart with the real curve, and its DXF on its layers.
+  w.Tab1->setCurrentIndex(1);
+  w.ChkCamCurve->setChecked(true);
+  w.ChkOut[4]->setChecked(true);
+  for (int i = 0; i < 10; ++i) {
+    app.processEvents();
+    QThread::msleep(20);
+  }
+  w.grab().save(QString::fromStdString(out + which + "_chart.png"));
+  w.WriteChartDxfNow(out + which + "_chart.dxf");
+  // The reference windows.
+  CamCurv curv(&w);
+  curv.show();
+  CamHyoka hyoka(&w);
+  hyoka.show();
+  for (int i = 0; i < 10; ++i) {
+    app.processEvents();
+    QThread::msleep(20);
+  }
+  curv.grab().save(QString::fromStdString(out + "CamCurv.png"));
+  hyoka.grab().save(QString::fromStdString(out + "CamHyoka.png"));
   return 0;
 }

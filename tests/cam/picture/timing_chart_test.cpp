@@ -49,8 +49,8 @@ class RecordingSink : public CamDrawingSink {
   void Line(double x1, double y1, double x2, double y2) override {
     entries.push_back({kind, "LINE", x1, y1, x2, y2, "", color});
   }
-  void Arc(double, double, double, double, double, double) override { entries.push_back({kind, "ARC"}); }
-  void Circle(double, double, double) override { entries.push_back({kind, "CIRCLE"}); }
+  void Arc(double, double, double, double, double, double) override { entries.push_back({kind, "ARC", 0, 0, 0, 0, "", color}); }
+  void Circle(double, double, double) override { entries.push_back({kind, "CIRCLE", 0, 0, 0, 0, "", color}); }
   void Text(double x, double y, double h, const std::string& t) override {
     entries.push_back({kind, "TEXT", x, y, h, 0, t, color});
   }
