@@ -19,6 +19,7 @@
 // that tests drive the window through its handlers.
 #pragma once
 
+#include <QButtonGroup>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <array>
@@ -87,6 +88,37 @@ void SelectOption(const std::array<QRadioButton*, N>& set, int index, Handler ha
     b->setChecked(true);
   }
 }
+
+// Puts radio buttons of one option set into a group of their own, so that
+// sets sharing a frame stay apart.
+template <size_t N>
+void GroupOptions(QObject* owner, const std::array<QRadioButton*, N>& set) {
+  auto* g = new QButtonGroup(owner);
+  for (QRadioButton* b : set) g->addButton(b);
+}
+
+// A unit caption: a caption aligned to the left.
+QLabel* NewUnitLabel(QWidget* parent, const char* text);
+
+// The spring windows' input page, one row a value: caption, box, unit and
+// ">" assistant at the same places in every spring window.
+class SpringInputRows {
+ public:
+  explicit SpringInputRows(QWidget* page) : page_(page) {}
+  static constexpr double kCaptionLeft = 120, kBoxLeft = 3690, kUnitLeft = 5040, kButtonLeft = 6090;
+  static double Top(int row) { return 240.0 + 480.0 * row; }
+  QLabel* Caption(const char* text, int row) const;
+  // A numeric box holding "0".
+  QLineEdit* Box(int row) const;
+  QLabel* Unit(const char* text, int row) const;
+  // The wire-size list, hidden, in the place of the box of `row`.
+  QComboBox* WireList(int row) const;
+  // A ">" assistant button with its tip.
+  QPushButton* Assistant(const char* tip, int row) const;
+
+ private:
+  QWidget* page_;
+};
 
 class SpringWindow : public QMainWindow,
                      public WheelZoomTarget,
@@ -315,6 +347,26 @@ class SpringWindow : public QMainWindow,
   void BasisOption(int item, int& field, int index, const std::function<void()>& relabel);
   // The wire-size list in place of TxtStress and its ">" button, or back.
   void ShowWireList(bool fromList, QWidget* stressAssistant);
+  // The wire-size check box's click: the list shown while the wire is
+  // given (`wireGiven`) and the box is ticked, the box's state into `flag`
+  // as one undo step of `item`, and the chart redrawn so that the list
+  // offers the selected material's sizes.
+  void WireListCheck(QCheckBox* check, bool wireGiven, int item, int& flag, QWidget* stressAssistant);
+  // Connects each option of a set to its window's handler with its index.
+  template <typename Window, size_t N>
+  void ConnectOptions(const std::array<QRadioButton*, N>& set, void (Window::*handler)(int)) {
+    auto* self = static_cast<Window*>(this);
+    for (size_t i = 0; i < N; ++i) {
+      connect(set[i], &QRadioButton::toggled, this, [self, handler, i](bool on) {
+        if (on) (self->*handler)(static_cast<int>(i));
+      });
+    }
+  }
+  // Connects what every spring window's input page has: the wire-size check
+  // box and list, the calculate button and the ">" assistants.
+  void ConnectInputPage(QCheckBox* wireCheck, const std::function<void()>& wireCheckClick,
+                        const std::function<void()>& calculate, const std::vector<QPushButton*>& assistants,
+                        const std::function<void(int)>& assistantClick);
 
   // ---- the window's own procedures, called back ----------------------------------
   virtual void DrawSpringPicture() = 0;

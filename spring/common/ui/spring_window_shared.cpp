@@ -1,9 +1,12 @@
 // What the spring windows' own load handlers, calculate buttons and spring
 // pictures share: the load's defaults and its close, the tables read at
 // start, a refused calculation's message, the results tab after a
-// calculation and the view of the last drawing. A window calls these from
-// its own procedures, between the steps that are its own.
+// calculation and the view of the last drawing, the wire-size check box, the
+// wiring of the options and of the input page, and the input page's rows.
+// A window calls these from its own procedures, between the steps that are
+// its own.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLabel>
@@ -144,6 +147,70 @@ void SpringWindow::ShowWireList(bool fromList, QWidget* stressAssistant) {
   ComboSenkei->setVisible(fromList);
   TxtStress->setVisible(!fromList);
   stressAssistant->setVisible(!fromList);
+}
+
+void SpringWindow::WireListCheck(QCheckBox* check, bool wireGiven, int item, int& flag, QWidget* stressAssistant) {
+  const bool fromList = wireGiven && check->isChecked();
+  ShowWireList(fromList, stressAssistant);
+  const int old = flag;
+  flag = check->isChecked() ? 1 : 0;
+  RecordUndo(item, std::to_string(old), std::to_string(flag));
+  // The list offers the sizes of the selected material as soon as it shows.
+  if (fromList) DrawMaterialChart();
+}
+
+void SpringWindow::ConnectInputPage(QCheckBox* wireCheck, const std::function<void()>& wireCheckClick,
+                                    const std::function<void()>& calculate,
+                                    const std::vector<QPushButton*>& assistants,
+                                    const std::function<void(int)>& assistantClick) {
+  connect(wireCheck, &QCheckBox::toggled, this, [wireCheckClick] { wireCheckClick(); });
+  connect(ComboSenkei, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) ComboSenkei_Click();
+  });
+  connect(BtnClc, &QPushButton::clicked, this, [calculate] { calculate(); });
+  for (size_t i = 0; i < assistants.size(); ++i) {
+    connect(assistants[i], &QPushButton::clicked, this, [assistantClick, i] { assistantClick(static_cast<int>(i)); });
+  }
+}
+
+// ---- the input page's rows ----------------------------------------------------------
+
+QLabel* NewUnitLabel(QWidget* parent, const char* text) {
+  QLabel* l = NewCaption(parent, text);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return l;
+}
+
+QLabel* SpringInputRows::Caption(const char* text, int row) const {
+  QLabel* l = NewCaption(page_, text);
+  PlaceTwips(l, kCaptionLeft, Top(row), kBoxLeft - kCaptionLeft - 60, 315);
+  return l;
+}
+
+QLineEdit* SpringInputRows::Box(int row) const {
+  auto* b = new QLineEdit(Q("0"), page_);
+  b->setAlignment(Qt::AlignRight);
+  PlaceTwips(b, kBoxLeft, Top(row), kUnitLeft - kBoxLeft - 60, 315);
+  return b;
+}
+
+QLabel* SpringInputRows::Unit(const char* text, int row) const {
+  QLabel* l = NewUnitLabel(page_, text);
+  PlaceTwips(l, kUnitLeft, Top(row), kButtonLeft - kUnitLeft - 30, 315);
+  return l;
+}
+
+QComboBox* SpringInputRows::WireList(int row) const {
+  auto* c = new QComboBox(page_);
+  PlaceTwips(c, kBoxLeft, Top(row), kUnitLeft - kBoxLeft - 60, 315);
+  c->hide();
+  return c;
+}
+
+QPushButton* SpringInputRows::Assistant(const char* tip, int row) const {
+  QPushButton* b = NewButton(page_, ">", tip);
+  PlaceTwips(b, kButtonLeft, Top(row), 390, 315);
+  return b;
 }
 
 }  // namespace zel

@@ -2,7 +2,6 @@
 // its picture options and its load handler.
 #include "spring/compression/app/bane1.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,18 +21,6 @@ namespace {
 
 // The material row chosen when there is no settings file.
 constexpr int kFirstStartMaterialRow = 4;
-
-template <size_t N>
-void GroupOptions(QObject* owner, const std::array<QRadioButton*, N>& set) {
-  auto* g = new QButtonGroup(owner);
-  for (QRadioButton* b : set) g->addButton(b);
-}
-
-QLabel* NewUnitLabel(QWidget* parent, const char* text) {
-  QLabel* l = NewCaption(parent, text);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return l;
-}
 
 UndoConfig CompressionUndoConfig() {
   UndoConfig c;
@@ -137,67 +124,47 @@ void Bane1::BuildDesignTab() {
 
 void Bane1::BuildInputTab() {
   QWidget* p = TabPage[2];
-  constexpr double kCaptionLeft = 120, kBoxLeft = 3690, kUnitLeft = 5040, kButtonLeft = 6090;
-  auto rowTop = [](int row) { return 240.0 + 480.0 * row; };
-  auto caption = [&](const char* text, int row) {
-    QLabel* l = NewCaption(p, text);
-    PlaceTwips(l, kCaptionLeft, rowTop(row), kBoxLeft - kCaptionLeft - 60, 315);
-    return l;
-  };
-  auto box = [&](int row) {
-    auto* b = new QLineEdit(Q("0"), p);
-    b->setAlignment(Qt::AlignRight);
-    PlaceTwips(b, kBoxLeft, rowTop(row), kUnitLeft - kBoxLeft - 60, 315);
-    return b;
-  };
-  auto unit = [&](const char* text, int row) {
-    QLabel* l = NewUnitLabel(p, text);
-    PlaceTwips(l, kUnitLeft, rowTop(row), kButtonLeft - kUnitLeft - 30, 315);
-    return l;
-  };
-  LblDia = caption("内径(mm)", 0);
-  TxtDia = box(0);
-  LblStress = caption(CompressionStressCaption(kCompWirePercent).c_str(), 1);
-  TxtStress = box(1);
-  ComboSenkei = new QComboBox(p);
-  PlaceTwips(ComboSenkei, kBoxLeft, rowTop(1), kUnitLeft - kBoxLeft - 60, 315);
-  ComboSenkei->hide();
-  LblBaneK = caption("取付荷重", 2);
-  TxtBaneK = box(2);
-  caption("取付長さ(mm)", 3);
-  TxtSetLen = box(3);
-  caption("最大荷重", 4);
-  TxtLoad = box(4);
-  caption("最大荷重時長さ(mm)", 5);
-  TxtLoadLen = box(5);
-  caption("座巻き数（片側）", 6);
-  TxtZamaki = box(6);
-  LblZaken = caption("座研時先端厚さ(mm)", 7);
-  TxtZaken = box(7);
-  LblZaken2 = caption("座研時先端厚さは線径の２５％とする", 7);
-  LblZaken3 = caption("座研なし", 7);
+  const SpringInputRows rows(p);
+  LblDia = rows.Caption("内径(mm)", 0);
+  TxtDia = rows.Box(0);
+  LblStress = rows.Caption(CompressionStressCaption(kCompWirePercent).c_str(), 1);
+  TxtStress = rows.Box(1);
+  ComboSenkei = rows.WireList(1);
+  LblBaneK = rows.Caption("取付荷重", 2);
+  TxtBaneK = rows.Box(2);
+  rows.Caption("取付長さ(mm)", 3);
+  TxtSetLen = rows.Box(3);
+  rows.Caption("最大荷重", 4);
+  TxtLoad = rows.Box(4);
+  rows.Caption("最大荷重時長さ(mm)", 5);
+  TxtLoadLen = rows.Box(5);
+  rows.Caption("座巻き数（片側）", 6);
+  TxtZamaki = rows.Box(6);
+  LblZaken = rows.Caption("座研時先端厚さ(mm)", 7);
+  TxtZaken = rows.Box(7);
+  LblZaken2 = rows.Caption("座研時先端厚さは線径の２５％とする", 7);
+  LblZaken3 = rows.Caption("座研なし", 7);
   for (QLabel* l : {LblZaken2, LblZaken3}) l->resize(TwipsToPixels(6000), l->height());
   LblZaken->hide();
   TxtZaken->hide();
   LblZaken3->hide();
 
-  LblTanStress.push_back(unit("(N/mm2)", 1));
-  LblTanLoad.push_back(unit("(N)", 2));
-  LblTanBaneK.push_back(unit("(N/mm)", 2));
-  LblTanLoad.push_back(unit("(N)", 4));
+  LblTanStress.push_back(rows.Unit("(N/mm2)", 1));
+  LblTanLoad.push_back(rows.Unit("(N)", 2));
+  LblTanBaneK.push_back(rows.Unit("(N/mm)", 2));
+  LblTanLoad.push_back(rows.Unit("(N)", 4));
   LblTanStress[0]->hide();
   LblTanBaneK[0]->hide();
   const int buttonRows[] = {0, 1, 2, 3, 4, 5, 7};
   for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
-    BtnGetSunpou[i] = NewButton(p, ">", "入力アシスタント");
-    PlaceTwips(BtnGetSunpou[i], kButtonLeft, rowTop(buttonRows[i]), 390, 315);
+    BtnGetSunpou[i] = rows.Assistant("入力アシスタント", buttonRows[i]);
   }
   BtnGetSunpou[6]->hide();
 
   ChkYuko = new QCheckBox(Q("有効巻数を０．５単位とする"), p);
-  PlaceTwips(ChkYuko, 240, rowTop(8) + 120, 5000, 285);
+  PlaceTwips(ChkYuko, 240, SpringInputRows::Top(8) + 120, 5000, 285);
   ChkSenkei = new QCheckBox(Q("線径をデータファイルより選択"), p);
-  PlaceTwips(ChkSenkei, 240, rowTop(9), 5000, 285);
+  PlaceTwips(ChkSenkei, 240, SpringInputRows::Top(9), 5000, 285);
 }
 
 void Bane1::BuildResultTab() {
@@ -292,38 +259,26 @@ void Bane1::BuildPictureOptions() {
 }
 
 void Bane1::ConnectOwnHandlers() {
-  auto options = [this](auto& set, auto handler) {
-    for (size_t i = 0; i < set.size(); ++i) {
-      connect(set[i], &QRadioButton::toggled, this, [this, handler, i](bool on) {
-        if (on) (this->*handler)(static_cast<int>(i));
-      });
-    }
-  };
-  options(OptLoad, &Bane1::OptLoad_Click);
-  options(OptDia, &Bane1::OptDia_Click);
-  options(OptStress, &Bane1::OptStress_Click);
-  options(OptBaneK, &Bane1::OptBaneK_Click);
-  options(OptZaken, &Bane1::OptZaken_Click);
-  options(OptDraw, &Bane1::OptDraw_Click);
+  ConnectOptions(OptLoad, &Bane1::OptLoad_Click);
+  ConnectOptions(OptDia, &Bane1::OptDia_Click);
+  ConnectOptions(OptStress, &Bane1::OptStress_Click);
+  ConnectOptions(OptBaneK, &Bane1::OptBaneK_Click);
+  ConnectOptions(OptZaken, &Bane1::OptZaken_Click);
+  ConnectOptions(OptDraw, &Bane1::OptDraw_Click);
   for (size_t i = 0; i < OptLen.size(); ++i) {
     connect(OptLen[i], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) OptLen_Click(static_cast<int>(i));
     });
   }
   connect(ChkYuko, &QCheckBox::toggled, this, [this] { ChkYuko_Click(); });
-  connect(ChkSenkei, &QCheckBox::toggled, this, [this] { ChkSenkei_Click(); });
-  connect(ComboSenkei, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0) ComboSenkei_Click();
-  });
-  connect(BtnClc, &QPushButton::clicked, this, [this] { BtnClc_Click(); });
   const std::pair<QLineEdit*, int> boxes[] = {
       {TxtDia, kCompItemTxtDia},         {TxtStress, kCompItemTxtStress}, {TxtBaneK, kCompItemTxtBaneK},
       {TxtSetLen, kCompItemTxtSetLen},   {TxtLoad, kCompItemTxtLoad},     {TxtLoadLen, kCompItemTxtLoadLen},
       {TxtZamaki, kCompItemTxtZamaki},   {TxtZaken, kCompItemTxtZaken}};
   for (const auto& [box, item] : boxes) WireNumberBox(box, item);
-  for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
-    connect(BtnGetSunpou[i], &QPushButton::clicked, this, [this, i] { BtnGetSunpou_Click(static_cast<int>(i)); });
-  }
+  ConnectInputPage(
+      ChkSenkei, [this] { ChkSenkei_Click(); }, [this] { BtnClc_Click(); },
+      {BtnGetSunpou.begin(), BtnGetSunpou.end()}, [this](int i) { BtnGetSunpou_Click(i); });
 }
 
 // ---- start -------------------------------------------------------------------------------

@@ -97,12 +97,7 @@ void Bane1::ChkYuko_Click() {
 }
 
 void Bane1::ChkSenkei_Click() {
-  const bool fromList = Data.WireBasis == kCompWireGiven && ChkSenkei->isChecked();
-  ShowWireList(fromList, BtnGetSunpou[1]);
-  const int old = Data.WireFromList;
-  Data.WireFromList = ChkSenkei->isChecked() ? 1 : 0;
-  RecordUndo(kCompItemSenkei, std::to_string(old), std::to_string(Data.WireFromList));
-  if (fromList) DrawMaterialChart();
+  WireListCheck(ChkSenkei, Data.WireBasis == kCompWireGiven, kCompItemSenkei, Data.WireFromList, BtnGetSunpou[1]);
 }
 
 void Bane1::BtnGetSunpou_Click(int index) {

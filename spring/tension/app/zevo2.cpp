@@ -2,7 +2,6 @@
 // handler.
 #include "spring/tension/app/zevo2.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,8 +14,6 @@
 #include "common/ui/flex_grid.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
-#include "frame/ui/memory_frame.h"
-#include "platform/platform.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
 
@@ -26,20 +23,6 @@ namespace {
 
 // The material row chosen when there is no settings file.
 constexpr int kFirstStartMaterialRow = 4;
-
-// Puts radio buttons of one option set into a group of their own, so that
-// sets sharing a frame stay apart.
-template <size_t N>
-void GroupOptions(QObject* owner, const std::array<QRadioButton*, N>& set) {
-  auto* g = new QButtonGroup(owner);
-  for (QRadioButton* b : set) g->addButton(b);
-}
-
-QLabel* NewUnitLabel(QWidget* parent, const char* text) {
-  QLabel* l = NewCaption(parent, text);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return l;
-}
 
 }  // namespace
 
@@ -132,69 +115,48 @@ void Zevo2::BuildDesignTab() {
 
 void Zevo2::BuildInputTab() {
   QWidget* p = TabPage[2];
-  // One row a box: caption, box, unit, ">".
-  constexpr double kCaptionLeft = 120, kBoxLeft = 3690, kUnitLeft = 5040, kButtonLeft = 6090;
-  auto rowTop = [](int row) { return 240.0 + 480.0 * row; };
-  auto caption = [&](const char* text, int row) {
-    QLabel* l = NewCaption(p, text);
-    PlaceTwips(l, kCaptionLeft, rowTop(row), kBoxLeft - kCaptionLeft - 60, 315);
-    return l;
-  };
-  auto box = [&](int row) {
-    auto* b = new QLineEdit(Q("0"), p);
-    b->setAlignment(Qt::AlignRight);
-    PlaceTwips(b, kBoxLeft, rowTop(row), kUnitLeft - kBoxLeft - 60, 315);
-    return b;
-  };
-  auto unit = [&](const char* text, int row) {
-    QLabel* l = NewUnitLabel(p, text);
-    PlaceTwips(l, kUnitLeft, rowTop(row), kButtonLeft - kUnitLeft - 30, 315);
-    return l;
-  };
-  LblDia = caption("内径(mm)", 0);
-  TxtDia = box(0);
-  LblStress = caption("許容応力に対する使用時のねじり応力値の％", 1);
-  TxtStress = box(1);
-  ComboSenkei = new QComboBox(p);
-  PlaceTwips(ComboSenkei, kBoxLeft, rowTop(1), kUnitLeft - kBoxLeft - 60, 315);
-  ComboSenkei->hide();
-  LblBaneK = caption("取付荷重", 2);
-  TxtBaneK = box(2);
-  caption("取付長さ(mm)", 3);
-  TxtSetLen = box(3);
-  caption("使用時荷重", 4);
-  TxtLoad = box(4);
-  caption("使用時長さ(mm)", 5);
-  TxtLoadLen = box(5);
-  LblHook[0] = caption("丸フックの長さは内径と同じとする", 6);
-  LblHook[1] = caption("半丸フックの長さは内径の半分とする", 6);
+  const SpringInputRows rows(p);
+  LblDia = rows.Caption("内径(mm)", 0);
+  TxtDia = rows.Box(0);
+  LblStress = rows.Caption("許容応力に対する使用時のねじり応力値の％", 1);
+  TxtStress = rows.Box(1);
+  ComboSenkei = rows.WireList(1);
+  LblBaneK = rows.Caption("取付荷重", 2);
+  TxtBaneK = rows.Box(2);
+  rows.Caption("取付長さ(mm)", 3);
+  TxtSetLen = rows.Box(3);
+  rows.Caption("使用時荷重", 4);
+  TxtLoad = rows.Box(4);
+  rows.Caption("使用時長さ(mm)", 5);
+  TxtLoadLen = rows.Box(5);
+  LblHook[0] = rows.Caption("丸フックの長さは内径と同じとする", 6);
+  LblHook[1] = rows.Caption("半丸フックの長さは内径の半分とする", 6);
   LblHook[0]->resize(TwipsToPixels(6000), LblHook[0]->height());
   LblHook[1]->resize(TwipsToPixels(6000), LblHook[1]->height());
-  LblHook[2] = caption("角フック長さ(mm)", 6);
-  TxtHook = box(6);
+  LblHook[2] = rows.Caption("角フック長さ(mm)", 6);
+  TxtHook = rows.Box(6);
   LblHook[1]->hide();
   LblHook[2]->hide();
   TxtHook->hide();
 
-  LblTanStress.push_back(unit("(N/mm2)", 1));
-  LblTanLoad.push_back(unit("(N)", 2));
-  LblTanBaneK.push_back(unit("(N/mm)", 2));
-  LblTanLoad.push_back(unit("(N)", 4));
+  LblTanStress.push_back(rows.Unit("(N/mm2)", 1));
+  LblTanLoad.push_back(rows.Unit("(N)", 2));
+  LblTanBaneK.push_back(rows.Unit("(N/mm)", 2));
+  LblTanLoad.push_back(rows.Unit("(N)", 4));
   LblTanStress[0]->hide();
   LblTanBaneK[0]->hide();
   for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
-    BtnGetSunpou[i] = NewButton(p, ">", "入力アシスタント");
-    PlaceTwips(BtnGetSunpou[i], kButtonLeft, rowTop(static_cast<int>(i)), 390, 315);
+    BtnGetSunpou[i] = rows.Assistant("入力アシスタント", static_cast<int>(i));
   }
   BtnGetSunpou[6]->hide();
 
   OptYuko[0] = new QRadioButton(Q("総巻数を *.0 か *.5 とする"), p);
   OptYuko[1] = new QRadioButton(Q("総巻数を *.25 か *.75 とする"), p);
-  PlaceTwips(OptYuko[0], 240, rowTop(7) + 120, 5000, 285);
-  PlaceTwips(OptYuko[1], 240, rowTop(7) + 450, 5000, 285);
+  PlaceTwips(OptYuko[0], 240, SpringInputRows::Top(7) + 120, 5000, 285);
+  PlaceTwips(OptYuko[1], 240, SpringInputRows::Top(7) + 450, 5000, 285);
   GroupOptions(this, OptYuko);
   ChkSenkei = new QCheckBox(Q("線径をデータファイルより選択"), p);
-  PlaceTwips(ChkSenkei, 240, rowTop(9), 5000, 285);
+  PlaceTwips(ChkSenkei, 240, SpringInputRows::Top(9), 5000, 285);
 }
 
 void Zevo2::BuildResultTab() {
@@ -283,33 +245,21 @@ void Zevo2::BuildPictureOptions() {
 }
 
 void Zevo2::ConnectOwnHandlers() {
-  auto options = [this](auto& set, auto handler) {
-    for (size_t i = 0; i < set.size(); ++i) {
-      connect(set[i], &QRadioButton::toggled, this, [this, handler, i](bool on) {
-        if (on) (this->*handler)(static_cast<int>(i));
-      });
-    }
-  };
-  options(OptLoad, &Zevo2::OptLoad_Click);
-  options(OptDia, &Zevo2::OptDia_Click);
-  options(OptStress, &Zevo2::OptStress_Click);
-  options(OptBaneK, &Zevo2::OptBaneK_Click);
-  options(OptHook, &Zevo2::OptHook_Click);
-  options(OptYuko, &Zevo2::OptYuko_Click);
-  connect(ChkSenkei, &QCheckBox::toggled, this, [this] { ChkSenkei_Click(); });
+  ConnectOptions(OptLoad, &Zevo2::OptLoad_Click);
+  ConnectOptions(OptDia, &Zevo2::OptDia_Click);
+  ConnectOptions(OptStress, &Zevo2::OptStress_Click);
+  ConnectOptions(OptBaneK, &Zevo2::OptBaneK_Click);
+  ConnectOptions(OptHook, &Zevo2::OptHook_Click);
+  ConnectOptions(OptYuko, &Zevo2::OptYuko_Click);
   connect(ChkHook, &QCheckBox::toggled, this, [this] { ChkHook_Click(); });
-  connect(ComboSenkei, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0) ComboSenkei_Click();
-  });
-  connect(BtnClc, &QPushButton::clicked, this, [this] { BtnClc_Click(); });
   const std::pair<QLineEdit*, int> boxes[] = {{TxtDia, kItemTxtDia},       {TxtStress, kItemTxtStress},
                                               {TxtBaneK, kItemTxtBaneK},   {TxtSetLen, kItemTxtSetLen},
                                               {TxtLoad, kItemTxtLoad},     {TxtLoadLen, kItemTxtLoadLen},
                                               {TxtHook, kItemTxtHook}};
   for (const auto& [box, item] : boxes) WireNumberBox(box, item, box != TxtHook);
-  for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
-    connect(BtnGetSunpou[i], &QPushButton::clicked, this, [this, i] { BtnGetSunpou_Click(static_cast<int>(i)); });
-  }
+  ConnectInputPage(
+      ChkSenkei, [this] { ChkSenkei_Click(); }, [this] { BtnClc_Click(); },
+      {BtnGetSunpou.begin(), BtnGetSunpou.end()}, [this](int i) { BtnGetSunpou_Click(i); });
 }
 
 // ---- start -------------------------------------------------------------------------------
@@ -333,31 +283,7 @@ void Zevo2::ShowDataSet(const TensionBoxTexts& texts, int materialRow) {
 bool Zevo2::Form_Load(const std::string& commandLine) {
   if (!StartUpCommon()) return false;
   // From here a step that fails is passed over.
-  MinWindowHeight = static_cast<int>(std::lround(PixelsToTwips(height())));
-  BaseCaption = S(windowTitle());
-  const int screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
-  move(TwipsToPixels((screenW - PixelsToTwips(width())) / 2), TwipsToPixels((screenH - PixelsToTwips(height())) / 2));
-
-  const std::string sample = st_.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st_.Report.ReportSettings.PdfFolder = sample;
-  Undo.UndoStep = 100;
-  Undo.InitUndo();
-  ChangeGuard(0) = 0;
-
-  ReportSectionTable& sections = st_.Report.ReportSections;
-  sections.ColCount[1] = 2;
-  sections.ColCount[2] = 1;
-  sections.ColWidth[1][1] = 40;
-  sections.ColWidth[1][2] = 80;
-  st_.Assist.SunCadIndex = 2;
-  st_.Assist.SunRoundIndex = 2;
-  ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  rs.FileFlag = 1;
-  rs.DateFlag = 1;
-  rs.Delims = {"[", "]", "-"};
-  st_.StartUp.LayerNames[0].clear();
-  st_.StartUp.LayerColors[0].clear();
+  BeginLoad();
 
   // The settings file: the place and size, the folders, the data set and
   // the report settings of the last run.
@@ -366,40 +292,9 @@ bool Zevo2::Form_Load(const std::string& commandLine) {
   const TensionBoxTexts savedTexts = Settings.BoxTexts;
   Form_Resize();
 
-  auto table = ReadMaterialTable(st_.StartUp.WorkPath);
-  if (!table) {
-    MaterialFileMissing();
-    return false;
-  }
-  Data.Materials = std::move(*table);
-  FillMaterialGrid();
-  Data.Wires = ReadWireList(st_.StartUp.WorkPath);
-
+  if (!LoadTables(Data.Materials, Data.Wires)) return false;
   ShowDataSet(savedTexts, materialRow);
-  View.ViewScale = 1;
-  View.ViewPanX = View.ViewPanY = 0;
-  rs.PrintDocName = "Korvanaゼルヴァ・" + BaseCaption;
-
-  Memory.Start();
-  FrmMemory->ShowMemoryView();
-  Tab1->setTabEnabled(3, false);
-  {
-    const QSignalBlocker block(Tab1);
-    Tab1->setCurrentIndex(0);
-    shownTab_ = 0;
-  }
-  SwitchSpringView();
-  DataChanged = 0;
-  show();
-
-  // The data file named on the command line, else the start-up choice.
-  std::string& outFileName = rs.OutFileName;
-  if (!Document.OpenCommandLine(commandLine, OutFolder)) outFileName.clear();
-  if (outFileName.empty() && !StartUpLoop(hasSettings)) return false;
-  DataChanged = 0;
-  ChangeGuard(0) = -1;
-  ChangeGuard(1) = -1;
-  return true;
+  return FinishLoad(commandLine, hasSettings);
 }
 
 }  // namespace zel

@@ -161,11 +161,6 @@ class Zevo2 : public SpringWindow {
   void BuildPictureOptions();
   void ConnectOwnHandlers();
   void WireFiles();
-  // The steps every basis option shares: the first change guard off while
-  // `relabel` sets the controls that depend on the choice, the index into
-  // `field`, results stale, data changed, the output buttons, one undo step.
-  void BasisOption(int item, int& field, int index, const std::function<void()>& relabel);
-  void ShowStressBox(bool fromList);
   void SetBoxText(QLineEdit* box, const std::string& text);
   void ShowResultView(const TensionResultView& view);
 };

@@ -29,20 +29,6 @@ std::string Shown(double value, int decimals) { return zel::RoundedText(double(v
 
 void Zevo2::SetBoxText(QLineEdit* box, const std::string& text) { box->setText(Q(text)); }
 
-void Zevo2::BasisOption(int item, int& field, int index, const std::function<void()>& relabel) {
-  const int old = field;
-  {
-    // The boxes the relabelling fills record nothing and leave the buttons.
-    const FlagScope quiet(ChangeGuard(0), 0);
-    field = index;
-    relabel();
-    Data.ResultsValid = 0;
-    DataChanged = 1;
-  }
-  UpdateOutputButtons();
-  RecordUndo(item, std::to_string(old), std::to_string(index));
-}
-
 void Zevo2::OptLoad_Click(int index) {
   BasisOption(kItemLoad, Data.LoadKind, index, [&] {
     LblLoad->setVisible(index == 1);
@@ -57,12 +43,6 @@ void Zevo2::OptDia_Click(int index) {
     const double values[] = {Data.InnerDia, Data.OuterDia, Data.MeanDia};
     SetBoxText(TxtDia, Shown(values[index], 3));
   });
-}
-
-void Zevo2::ShowStressBox(bool fromList) {
-  ComboSenkei->setVisible(fromList);
-  TxtStress->setVisible(!fromList);
-  BtnGetSunpou[1]->setVisible(!fromList);
 }
 
 void Zevo2::OptStress_Click(int index) {
@@ -82,7 +62,7 @@ void Zevo2::OptStress_Click(int index) {
       TxtStress->hide();
       BtnGetSunpou[1]->hide();
     } else {
-      ShowStressBox(false);
+      ShowWireList(false, BtnGetSunpou[1]);
     }
   });
 }
@@ -122,13 +102,7 @@ void Zevo2::OptYuko_Click(int index) {
 }
 
 void Zevo2::ChkSenkei_Click() {
-  const bool fromList = Data.WireBasis == kWireGiven && ChkSenkei->isChecked();
-  ShowStressBox(fromList);
-  const int old = Data.WireFromList;
-  Data.WireFromList = ChkSenkei->isChecked() ? 1 : 0;
-  RecordUndo(kItemSenkei, std::to_string(old), std::to_string(Data.WireFromList));
-  // The list offers the sizes of the selected material as soon as it shows.
-  if (fromList) DrawMaterialChart();
+  WireListCheck(ChkSenkei, Data.WireBasis == kWireGiven, kItemSenkei, Data.WireFromList, BtnGetSunpou[1]);
 }
 
 void Zevo2::BtnGetSunpou_Click(int index) {

@@ -1,18 +1,15 @@
 // The tension spring window's calculation: the calculate button, the result
 // tab with its coloured labels and judgement picture, the spring picture and
 // the input reference figure.
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include "common/ui/picture_box.h"
-#include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "spring/tension/app/tension_reference_figure.h"
 #include "spring/tension/app/zevo2.h"
@@ -22,23 +19,11 @@
 
 namespace zel {
 
-namespace {
-
-void SetBack(QLabel* l, Color c) {
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, QColor(RedOf(c), GreenOf(c), BlueOf(c)));
-  l->setPalette(p);
-}
-
-}  // namespace
-
 void Zevo2::BtnClc_Click() {
   ReadBoxes();
   const SpringMessage message = CalculateTension(Data);
   if (!message.Empty()) {
-    platform().MsgBox(message.Text, message.Icon, message.Title);
-    if (message.Tab >= 0) Tab1->setCurrentIndex(message.Tab);
-    QApplication::restoreOverrideCursor();
+    ShowCalcMessage(message);
     return;
   }
   ShowTensionResults();
@@ -57,12 +42,12 @@ void Zevo2::ShowResultView(const TensionResultView& v) {
       {LblSetLen, &v.LblSetLen},     {LblSetLoad, &v.LblSetLoad}, {LblSetStress, &v.LblSetStress},
       {LblSetLimit, &v.LblSetLimit}, {LblInitRange, &v.LblInitRange}};
   for (const auto& [label, text] : labels) label->setText(Q(*text));
-  SetBack(LblInitLen, v.LblInitLenColor);
-  SetBack(LblUseLen, v.LblUseLenColor);
-  SetBack(LblUseStress, v.LblUseStressColor);
-  SetBack(LblInitLoad, v.LblInitLoadColor);
-  SetBack(LblNSou, v.LblNSouColor);
-  SetBack(LblC, v.LblCColor);
+  SetLabelBack(LblInitLen, v.LblInitLenColor);
+  SetLabelBack(LblUseLen, v.LblUseLenColor);
+  SetLabelBack(LblUseStress, v.LblUseStressColor);
+  SetLabelBack(LblInitLoad, v.LblInitLoadColor);
+  SetLabelBack(LblNSou, v.LblNSouColor);
+  SetLabelBack(LblC, v.LblCColor);
   FrameSet->setVisible(v.SetFrameVisible);
   OptLen[1]->setEnabled(v.SetFrameVisible);
 }
@@ -70,15 +55,7 @@ void Zevo2::ShowResultView(const TensionResultView& v) {
 void Zevo2::ShowTensionResults() {
   const TensionResultView view = BuildTensionResults(Data, OptRot[0]->isChecked());
   ShowResultView(view);
-  ShowJudgement(view.Level);
-  Comments.clear();
-  for (int i = 1; i <= Data.Results.CommentCount; ++i) {
-    const auto k = static_cast<size_t>(i);
-    Comments.emplace_back(Data.Results.CommentText[k], Data.Results.CommentColor[k]);
-  }
-  Tab1->setTabEnabled(3, true);
-  Tab1->setCurrentIndex(3);
-  BtnComment->setFocus();
+  ShowCalculated(view.Level, Data.Results);
 }
 
 void Zevo2::DrawTensionSpring() {
@@ -96,19 +73,12 @@ void Zevo2::DrawTensionSpring() {
   v.ChkHook = ChkHook->isChecked() ? 1 : 0;
   v.ChkRot = ChkRot->isChecked() ? 1 : 0;
   v.ArcReverse = st_.StartUp.ArcReverse;
-  v.BoxAspect = Pic1->height() > 0 ? static_cast<float>(Pic1->width()) / static_cast<float>(Pic1->height()) : 1.0;
+  v.BoxAspect = PictureAspect();
   v.PanX = View.ViewPanX;
   v.PanY = View.ViewPanY;
   v.ZoomScale = View.ViewScale;
   Picture = DrawTensionPicture(Pic1->canvas(), v);
-  // The view of this drawing, for the mouse, the wheel and the next pan.
-  const SpringView& view = Picture.View;
-  View.ViewHalf = view.ViewHalf;
-  View.ViewUnit = view.ViewUnit;
-  View.ViewXMin = view.ViewLeft;
-  View.ViewXMax = view.ViewRight;
-  View.ViewYTop = view.ViewTop;
-  View.ViewYBottom = view.ViewBottom;
+  TakeDrawnView(Picture.View);
 }
 
 void Zevo2::DrawSanko() { DrawTensionReferenceFigure(PicSanko->canvas()); }

@@ -2,7 +2,6 @@
 // handler.
 #include "spring/torsion/app/bane3.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -27,18 +26,6 @@ namespace {
 
 // The material record chosen when there is no settings file.
 constexpr int kFirstStartMaterialRow = 4;
-
-template <size_t N>
-void GroupOptions(QObject* owner, const std::array<QRadioButton*, N>& set) {
-  auto* g = new QButtonGroup(owner);
-  for (QRadioButton* b : set) g->addButton(b);
-}
-
-QLabel* NewUnitLabel(QWidget* parent, const char* text) {
-  QLabel* l = NewCaption(parent, text);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return l;
-}
 
 DataFileKind TorsionDataKind() {
   DataFileKind k;
@@ -133,53 +120,33 @@ void Bane3::BuildDesignTab() {
 
 void Bane3::BuildInputTab() {
   QWidget* p = TabPage[2];
-  constexpr double kCaptionLeft = 120, kBoxLeft = 3690, kUnitLeft = 5040, kButtonLeft = 6090;
-  auto rowTop = [](int row) { return 240.0 + 480.0 * row; };
-  auto caption = [&](const char* text, int row) {
-    QLabel* l = NewCaption(p, text);
-    PlaceTwips(l, kCaptionLeft, rowTop(row), kBoxLeft - kCaptionLeft - 60, 315);
-    return l;
-  };
-  auto box = [&](int row) {
-    auto* b = new QLineEdit(Q("0"), p);
-    b->setAlignment(Qt::AlignRight);
-    PlaceTwips(b, kBoxLeft, rowTop(row), kUnitLeft - kBoxLeft - 60, 315);
-    return b;
-  };
-  auto unit = [&](const char* text, int row) {
-    QLabel* l = NewUnitLabel(p, text);
-    PlaceTwips(l, kUnitLeft, rowTop(row), kButtonLeft - kUnitLeft - 30, 315);
-    return l;
-  };
-  LblDia = caption("内径(mm)", 0);
-  TxtDia = box(0);
-  LblStress = caption("許容応力に対する最大トルク時の曲げ応力値の％", 1);
-  TxtStress = box(1);
-  ComboSenkei = new QComboBox(p);
-  PlaceTwips(ComboSenkei, kBoxLeft, rowTop(1), kUnitLeft - kBoxLeft - 60, 315);
-  ComboSenkei->hide();
-  LblBaneK = caption("最大トルク", 2);
-  TxtBaneK = box(2);
-  caption("自由角度(deg)", 3);
-  TxtFreeAng = box(3);
-  caption("最大動作角(deg)", 4);
-  TxtMaxAng = box(4);
-  caption("アーム長さ１(mm)", 5);
-  TxtArmL1 = box(5);
-  caption("アーム長さ２(mm)", 6);
-  TxtArmL2 = box(6);
+  const SpringInputRows rows(p);
+  LblDia = rows.Caption("内径(mm)", 0);
+  TxtDia = rows.Box(0);
+  LblStress = rows.Caption("許容応力に対する最大トルク時の曲げ応力値の％", 1);
+  TxtStress = rows.Box(1);
+  ComboSenkei = rows.WireList(1);
+  LblBaneK = rows.Caption("最大トルク", 2);
+  TxtBaneK = rows.Box(2);
+  rows.Caption("自由角度(deg)", 3);
+  TxtFreeAng = rows.Box(3);
+  rows.Caption("最大動作角(deg)", 4);
+  TxtMaxAng = rows.Box(4);
+  rows.Caption("アーム長さ１(mm)", 5);
+  TxtArmL1 = rows.Box(5);
+  rows.Caption("アーム長さ２(mm)", 6);
+  TxtArmL2 = rows.Box(6);
 
-  LblTanStress.push_back(unit("(N/mm2)", 1));
-  LblTanLoad.push_back(unit("(Nmm)", 2));
-  LblTanBaneK.push_back(unit("(Nmm/deg)", 2));
+  LblTanStress.push_back(rows.Unit("(N/mm2)", 1));
+  LblTanLoad.push_back(rows.Unit("(Nmm)", 2));
+  LblTanBaneK.push_back(rows.Unit("(Nmm/deg)", 2));
   LblTanStress[0]->hide();
   LblTanBaneK[0]->hide();
   for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
-    BtnGetSunpou[i] = NewButton(p, ">", "入力アシスタントを開きます");
-    PlaceTwips(BtnGetSunpou[i], kButtonLeft, rowTop(static_cast<int>(i)), 390, 315);
+    BtnGetSunpou[i] = rows.Assistant("入力アシスタントを開きます", static_cast<int>(i));
   }
   ChkSenkei = new QCheckBox(Q("線径をデータファイルより選択"), p);
-  PlaceTwips(ChkSenkei, 240, rowTop(7) + 120, 5000, 285);
+  PlaceTwips(ChkSenkei, 240, SpringInputRows::Top(7) + 120, 5000, 285);
 }
 
 void Bane3::BuildResultTab() {
@@ -243,26 +210,14 @@ void Bane3::BuildPictureOptions() {
 }
 
 void Bane3::ConnectOwnHandlers() {
-  auto options = [this](auto& set, auto handler) {
-    for (size_t i = 0; i < set.size(); ++i) {
-      connect(set[i], &QRadioButton::toggled, this, [this, handler, i](bool on) {
-        if (on) (this->*handler)(static_cast<int>(i));
-      });
-    }
-  };
-  options(OptDia, &Bane3::OptDia_Click);
-  options(OptStress, &Bane3::OptStress_Click);
-  options(OptBaneK, &Bane3::OptBaneK_Click);
-  connect(ChkSenkei, &QCheckBox::toggled, this, [this] { ChkSenkei_Click(); });
-  connect(ComboSenkei, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0) ComboSenkei_Click();
-  });
-  connect(BtnClc, &QPushButton::clicked, this, [this] { BtnClc_Click(); });
+  ConnectOptions(OptDia, &Bane3::OptDia_Click);
+  ConnectOptions(OptStress, &Bane3::OptStress_Click);
+  ConnectOptions(OptBaneK, &Bane3::OptBaneK_Click);
   QLineEdit* boxes[] = {TxtDia, TxtStress, TxtBaneK, TxtFreeAng, TxtMaxAng, TxtArmL1, TxtArmL2};
   for (size_t i = 0; i < std::size(boxes); ++i) WireNumberBox(boxes[i], kTorsionItemTxtDia + static_cast<int>(i));
-  for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
-    connect(BtnGetSunpou[i], &QPushButton::clicked, this, [this, i] { BtnGetSunpou_Click(static_cast<int>(i)); });
-  }
+  ConnectInputPage(
+      ChkSenkei, [this] { ChkSenkei_Click(); }, [this] { BtnClc_Click(); },
+      {BtnGetSunpou.begin(), BtnGetSunpou.end()}, [this](int i) { BtnGetSunpou_Click(i); });
 }
 
 // ---- start -------------------------------------------------------------------------------

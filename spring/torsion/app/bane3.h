@@ -117,11 +117,6 @@ class Bane3 : public SpringWindow {
   void BuildResultTab();
   void BuildPictureOptions();
   void ConnectOwnHandlers();
-  // The steps every basis option shares: change tracking off while
-  // `relabel` sets the controls that depend on the choice, the index into
-  // `field`, results stale, data changed, the output buttons, one undo step.
-  void BasisOption(int item, int& field, int index, const std::function<void()>& relabel);
-  void ShowStressBox(bool fromList);
   void ShowResultLabels(const TorsionResultLabels& labels);
 };
 

@@ -24,31 +24,12 @@ std::string Shown(double value, int decimals) { return zel::RoundedText(double(v
 
 }  // namespace
 
-void Bane3::BasisOption(int item, int& field, int index, const std::function<void()>& relabel) {
-  const int old = field;
-  {
-    const FlagScope quiet(ChangeGuard(0), 0);
-    field = index;
-    relabel();
-    Data.Calculated = 0;
-    DataChanged = 1;
-  }
-  UpdateOutputButtons();
-  RecordUndo(item, std::to_string(old), std::to_string(index));
-}
-
 void Bane3::OptDia_Click(int index) {
   BasisOption(kTorsionItemDia, Data.DiaBasis, index, [&] {
     LblDia->setText(OptDia[static_cast<size_t>(index)]->text() + Q("(mm)"));
     const double values[] = {Data.CoilDiaInner, Data.CoilDiaOuter, Data.CoilDiaMean};
     TxtDia->setText(Q(Shown(values[index], 3)));
   });
-}
-
-void Bane3::ShowStressBox(bool fromList) {
-  ComboSenkei->setVisible(fromList);
-  TxtStress->setVisible(!fromList);
-  BtnGetSunpou[1]->setVisible(!fromList);
 }
 
 void Bane3::OptStress_Click(int index) {
@@ -68,7 +49,7 @@ void Bane3::OptStress_Click(int index) {
       TxtStress->hide();
       BtnGetSunpou[1]->hide();
     } else {
-      ShowStressBox(false);
+      ShowWireList(false, BtnGetSunpou[1]);
     }
   });
 }
@@ -96,12 +77,7 @@ void Bane3::OptAng_Click(int index) {
 }
 
 void Bane3::ChkSenkei_Click() {
-  const bool fromList = Data.WireBasis == kWireDiameter && ChkSenkei->isChecked();
-  ShowStressBox(fromList);
-  const int old = Data.WireFromList;
-  Data.WireFromList = ChkSenkei->isChecked() ? 1 : 0;
-  RecordUndo(kTorsionItemSenkei, std::to_string(old), std::to_string(Data.WireFromList));
-  if (fromList) DrawMaterialChart();
+  WireListCheck(ChkSenkei, Data.WireBasis == kWireDiameter, kTorsionItemSenkei, Data.WireFromList, BtnGetSunpou[1]);
 }
 
 void Bane3::BtnGetSunpou_Click(int index) {
