@@ -347,6 +347,20 @@ class SpringWindow : public QMainWindow,
   void BasisOption(int item, int& field, int index, const std::function<void()>& relabel);
   // The wire-size list in place of TxtStress and its ">" button, or back.
   void ShowWireList(bool fromList, QWidget* stressAssistant);
+  // A coil-diameter choice's controls: the caption of the chosen `option`
+  // with "(mm)" and the held diameter in the box.
+  static void ShowDiaBasis(QRadioButton* option, QLabel* caption, QLineEdit* box, double value);
+  // A wire-basis choice's controls (`basis` 0 a percentage of the allowable
+  // stress, 1 a stress value, 2 the wire diameter): the caption, the stress
+  // unit for a stress value, the held value in TxtStress (the percentage of
+  // `stress` over `allowStress` unless that is 0, the stress in the unit
+  // system, the wire diameter), and the wire-size list in the box's place
+  // while the wire is given and `wireCheck` ticked.
+  void ShowWireBasis(int basis, QLabel* caption, const std::string& captionText, double stress, double allowStress,
+                     QCheckBox* wireCheck, QWidget* stressAssistant);
+  // TxtStress's ">" for wire basis `basis`: the percentage or the value of
+  // `stressName` ("ねじり応力値") or the wire diameter.
+  void RunStressAssistant(int basis, const std::string& stressName);
   // The wire-size check box's click: the list shown while the wire is
   // given (`wireGiven`) and the box is ticked, the box's state into `flag`
   // as one undo step of `item`, and the chart redrawn so that the list

@@ -173,6 +173,43 @@ void SpringWindow::ConnectInputPage(QCheckBox* wireCheck, const std::function<vo
   }
 }
 
+void SpringWindow::ShowDiaBasis(QRadioButton* option, QLabel* caption, QLineEdit* box, double value) {
+  caption->setText(option->text() + Q("(mm)"));
+  box->setText(Q(RoundedText(double(value), 3)));
+}
+
+void SpringWindow::ShowWireBasis(int basis, QLabel* caption, const std::string& captionText, double stress,
+                                 double allowStress, QCheckBox* wireCheck, QWidget* stressAssistant) {
+  caption->setText(Q(captionText));
+  LblTanStress[0]->setVisible(basis == 1);
+  const SpringFrameValues v = FrameValues();
+  if (basis == 0) {
+    if (allowStress > 0) TxtStress->setText(Q(RoundedText(double(stress / allowStress * 100), 1)));
+  } else if (basis == 1) {
+    TxtStress->setText(Q(RoundedText(double(stress * v.UnitFactor), 1)));
+  } else {
+    TxtStress->setText(Q(RoundedText(double(v.WireDia), 3)));
+  }
+  if (basis == 2 && wireCheck->isChecked()) {
+    ComboSenkei->show();
+    DrawMaterialChart();
+    TxtStress->hide();
+    stressAssistant->hide();
+  } else {
+    ShowWireList(false, stressAssistant);
+  }
+}
+
+void SpringWindow::RunStressAssistant(int basis, const std::string& stressName) {
+  if (basis == 0) {
+    RunAssistant(TxtStress, stressName + "の％", false);
+  } else if (basis == 1) {
+    RunAssistant(TxtStress, stressName + S(LblTanStress[0]->text()), false);
+  } else {
+    RunAssistant(TxtStress, "線径(mm)", true);
+  }
+}
+
 // ---- the input page's rows ----------------------------------------------------------
 
 QLabel* NewUnitLabel(QWidget* parent, const char* text) {

@@ -34,31 +34,14 @@ void Bane1::OptLoad_Click(int index) {
 
 void Bane1::OptDia_Click(int index) {
   BasisOption(kCompItemDia, Data.DiaBasis, index, [&] {
-    LblDia->setText(OptDia[static_cast<size_t>(index)]->text() + Q("(mm)"));
     const double values[] = {Data.CoilDiaInner, Data.CoilDiaOuter, Data.CoilDiaMean};
-    TxtDia->setText(Q(Shown(values[index], 3)));
+    ShowDiaBasis(OptDia[static_cast<size_t>(index)], LblDia, TxtDia, values[index]);
   });
 }
 
 void Bane1::OptStress_Click(int index) {
   BasisOption(kCompItemStress, Data.WireBasis, index, [&] {
-    LblStress->setText(Q(CompressionStressCaption(index)));
-    LblTanStress[0]->setVisible(index == kCompWireStress);
-    if (index == kCompWirePercent) {
-      if (Data.AllowStress > 0) TxtStress->setText(Q(Shown(Data.MaxStress / Data.AllowStress * 100, 1)));
-    } else if (index == kCompWireStress) {
-      TxtStress->setText(Q(Shown(Data.MaxStress * Data.UnitFactor, 1)));
-    } else {
-      TxtStress->setText(Q(Shown(Data.WireDia, 3)));
-    }
-    if (index == kCompWireGiven && ChkSenkei->isChecked()) {
-      ComboSenkei->show();
-      DrawMaterialChart();
-      TxtStress->hide();
-      BtnGetSunpou[1]->hide();
-    } else {
-      ShowWireList(false, BtnGetSunpou[1]);
-    }
+    ShowWireBasis(index, LblStress, CompressionStressCaption(index), Data.MaxStress, Data.AllowStress, ChkSenkei, BtnGetSunpou[1]);
   });
 }
 
@@ -106,13 +89,7 @@ void Bane1::BtnGetSunpou_Click(int index) {
       RunAssistant(TxtDia, S(LblDia->text()), true);
       break;
     case 1:
-      if (Data.WireBasis == kCompWirePercent) {
-        RunAssistant(TxtStress, "ねじり応力値の％", false);
-      } else if (Data.WireBasis == kCompWireStress) {
-        RunAssistant(TxtStress, "ねじり応力値" + S(LblTanStress[0]->text()), false);
-      } else {
-        RunAssistant(TxtStress, "線径(mm)", true);
-      }
+      RunStressAssistant(Data.WireBasis, "ねじり応力値");
       break;
     case 2:
       if (Data.RateBasis == kCompRateSetLoad) {

@@ -39,31 +39,14 @@ void Zevo2::OptLoad_Click(int index) {
 
 void Zevo2::OptDia_Click(int index) {
   BasisOption(kItemDia, Data.DiaBasis, index, [&] {
-    LblDia->setText(OptDia[static_cast<size_t>(index)]->text() + Q("(mm)"));
     const double values[] = {Data.InnerDia, Data.OuterDia, Data.MeanDia};
-    SetBoxText(TxtDia, Shown(values[index], 3));
+    ShowDiaBasis(OptDia[static_cast<size_t>(index)], LblDia, TxtDia, values[index]);
   });
 }
 
 void Zevo2::OptStress_Click(int index) {
   BasisOption(kItemStress, Data.WireBasis, index, [&] {
-    LblStress->setText(Q(StressCaption(index)));
-    LblTanStress[0]->setVisible(index == kWireStress);
-    if (index == kWireStressPercent) {
-      if (Data.AllowStress > 0) SetBoxText(TxtStress, Shown(Data.UseStress / Data.AllowStress * 100, 1));
-    } else if (index == kWireStress) {
-      SetBoxText(TxtStress, Shown(Data.UseStress * Data.UnitFactor, 1));
-    } else {
-      SetBoxText(TxtStress, Shown(Data.WireDia, 3));
-    }
-    if (index == kWireGiven && ChkSenkei->isChecked()) {
-      ComboSenkei->show();
-      DrawMaterialChart();
-      TxtStress->hide();
-      BtnGetSunpou[1]->hide();
-    } else {
-      ShowWireList(false, BtnGetSunpou[1]);
-    }
+    ShowWireBasis(index, LblStress, StressCaption(index), Data.UseStress, Data.AllowStress, ChkSenkei, BtnGetSunpou[1]);
   });
 }
 
@@ -111,13 +94,7 @@ void Zevo2::BtnGetSunpou_Click(int index) {
       RunAssistant(TxtDia, S(LblDia->text()), true);
       break;
     case 1:
-      if (Data.WireBasis == kWireStressPercent) {
-        RunAssistant(TxtStress, "ねじり応力値の％", false);
-      } else if (Data.WireBasis == kWireStress) {
-        RunAssistant(TxtStress, "ねじり応力値" + S(LblTanStress[0]->text()), false);
-      } else {
-        RunAssistant(TxtStress, "線径(mm)", true);
-      }
+      RunStressAssistant(Data.WireBasis, "ねじり応力値");
       break;
     case 2: {
       const std::string load = S(LblTanLoad[0]->text());

@@ -26,31 +26,14 @@ std::string Shown(double value, int decimals) { return zel::RoundedText(double(v
 
 void Bane3::OptDia_Click(int index) {
   BasisOption(kTorsionItemDia, Data.DiaBasis, index, [&] {
-    LblDia->setText(OptDia[static_cast<size_t>(index)]->text() + Q("(mm)"));
     const double values[] = {Data.CoilDiaInner, Data.CoilDiaOuter, Data.CoilDiaMean};
-    TxtDia->setText(Q(Shown(values[index], 3)));
+    ShowDiaBasis(OptDia[static_cast<size_t>(index)], LblDia, TxtDia, values[index]);
   });
 }
 
 void Bane3::OptStress_Click(int index) {
   BasisOption(kTorsionItemStress, Data.WireBasis, index, [&] {
-    LblStress->setText(Q(StressCaption(index)));
-    LblTanStress[0]->setVisible(index == kStressValue);
-    if (index == kStressPercent) {
-      if (Data.AllowStress > 0) TxtStress->setText(Q(Shown(Data.BendStress / Data.AllowStress * 100, 1)));
-    } else if (index == kStressValue) {
-      TxtStress->setText(Q(Shown(Data.BendStress * Data.UnitFactor, 1)));
-    } else {
-      TxtStress->setText(Q(Shown(Data.WireDia, 3)));
-    }
-    if (index == kWireDiameter && ChkSenkei->isChecked()) {
-      ComboSenkei->show();
-      DrawMaterialChart();
-      TxtStress->hide();
-      BtnGetSunpou[1]->hide();
-    } else {
-      ShowWireList(false, BtnGetSunpou[1]);
-    }
+    ShowWireBasis(index, LblStress, StressCaption(index), Data.BendStress, Data.AllowStress, ChkSenkei, BtnGetSunpou[1]);
   });
 }
 
@@ -86,13 +69,7 @@ void Bane3::BtnGetSunpou_Click(int index) {
       RunAssistant(TxtDia, S(LblDia->text()), true);
       break;
     case 1:
-      if (Data.WireBasis == kStressPercent) {
-        RunAssistant(TxtStress, "曲げ応力値の％", false);
-      } else if (Data.WireBasis == kStressValue) {
-        RunAssistant(TxtStress, "曲げ応力値" + S(LblTanStress[0]->text()), false);
-      } else {
-        RunAssistant(TxtStress, "線径(mm)", true);
-      }
+      RunStressAssistant(Data.WireBasis, "曲げ応力値");
       break;
     case 2:
       if (Data.RateBasis == kRateMaxTorque) {
