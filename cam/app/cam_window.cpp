@@ -28,6 +28,7 @@
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
+#include "frame/ui/top_band.h"
 #include "frame/ui/window_glue.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
@@ -189,21 +190,10 @@ DocumentCommands CamWindow::MakeDocument(ProgramState& st, CamProgram program) {
 
 void CamWindow::BuildTopBand() {
   QWidget* c = Central;
-  FrmFile = new QGroupBox(c);
-  PlaceTwips(FrmFile, 120, 0, 2355, 615);
-  BtnNew = NewButton(FrmFile, "新規", "現データを消去して新規に設定していきます");
-  BtnRead = NewButton(FrmFile, "開く", "既存データを開きます");
-  BtnSave = NewButton(FrmFile, "保存", "現データを保存します");
-  int x = 90;
-  for (QPushButton* b : {BtnNew, BtnRead, BtnSave}) {
-    PlaceTwips(b, x, 135, 720, 420);
-    x += 735;
-  }
-  BtnPrintConfig = NewButton(c, "設定&C",
-                             "計算書の印刷設定を行います。計算実行後はプレビューも表示されここから印刷も可能です。");
-  BtnPreView = NewButton(c, "プレビュー", "計算結果をフルプレビュー表示します");
-  PlaceTwips(BtnPrintConfig, 2565, 135, 780, 435);
-  PlaceTwips(BtnPreView, 3360, 135, 1080, 435);
+  BuildFileButtons(c, {FrmFile, BtnNew, BtnRead, BtnSave});
+  BuildReportButtons(c, BtnPrintConfig,
+                     "計算書の印刷設定を行います。計算実行後はプレビューも表示されここから印刷も可能です。",
+                     BtnPreView, "計算結果をフルプレビュー表示します");
   BtnPreView->setEnabled(false);
   BtnClc = NewButton(c, "計算実行(&G)", "計算を実行します");
   QFont bold = BtnClc->font();
@@ -211,19 +201,9 @@ void CamWindow::BuildTopBand() {
   BtnClc->setFont(bold);
   PlaceTwips(BtnClc, 4530, 75, 1950, 540);
 
-  FrmImgMode = new ZoomFrame(*this, c);
-  PlaceTwips(FrmImgMode, 6600, 0, 4800, 615);
-  BtnZMMode = FrmImgMode->BtnZMMode;
-  OptImgMode = FrmImgMode->OptImgMode;
-  BtnZMBak = FrmImgMode->BtnZMBak;
-  BtnZMClr = FrmImgMode->BtnZMClr;
+  FrmImgMode = BuildZoomFrame(*this, c, 6600, {BtnZMMode, OptImgMode, BtnZMBak, BtnZMClr});
 
-  BtnUndoRedo[0] = NewButton(c, "元に戻す", "元に戻す 入力");
-  BtnUndoRedo[1] = NewButton(c, "やり直し", "やり直し 入力");
-  PlaceTwips(BtnUndoRedo[0], 11580, 135, 1500, 435);
-  PlaceTwips(BtnUndoRedo[1], 13125, 135, 1500, 435);
-  BtnUndoRedo[0]->setEnabled(false);
-  BtnUndoRedo[1]->setEnabled(false);
+  BuildUndoButtons(c, 11580, BtnUndoRedo);
 
   FrmMemory = new MemoryFrame(Memory, c);
   PlaceTwips(FrmMemory, 120, 630, 8820, 600);
@@ -231,23 +211,18 @@ void CamWindow::BuildTopBand() {
 
   FrmOutput = new QGroupBox(c);
   PlaceTwips(FrmOutput, 9000, 630, 6345, 600);
-  BtnPrintOut = NewButton(FrmOutput, "印刷&P", "直ちに計算書を印刷します");
-  BtnPdfOut = NewButton(FrmOutput, "PD&F", "プレビューを表示して計算結果をPDF形式で出力します。");
-  BtnCadOut = NewButton(FrmOutput, "C&AD", "イメージ形状をＣＡＤに作図します");
-  BtnDxfOut = NewButton(FrmOutput, "&DXF", "イメージ形状をＤＸＦファイルに出力します");
-  BtnBmpOut = NewButton(FrmOutput, "&BMP", "イメージをＢＭＰファイルに出力します");
-  BtnCsvOut = NewButton(FrmOutput, "CS&V", "計算結果をＣＳＶテキストファイルに出力します");
-  BtnHtmlOut = NewButton(FrmOutput, "&HTML", "イメージ付き計算結果をＨＴＭＬ形式で出力します。");
-  BtnClipCopy = NewButton(FrmOutput, "COP&Y", "クリップボードにコピー");
-  BtnExcelOut = NewButton(FrmOutput, "E&XL", "計算結果をコピーしてからエクセルを起動して貼り付け");
-  // Right to left, as the design lists them.
-  x = 75 + 8 * 695;
-  for (QPushButton* b : {BtnPrintOut, BtnPdfOut, BtnCadOut, BtnDxfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut,
-                         BtnClipCopy, BtnExcelOut}) {
-    PlaceTwips(b, x, 135, 690, 420);
-    b->setEnabled(false);  // no result yet
-    x -= 695;
-  }
+  // Right to left, as the design lists them; no result yet.
+  static constexpr OutputButtonTips kCamOutputTips = {
+      "直ちに計算書を印刷します",
+      "プレビューを表示して計算結果をPDF形式で出力します。",
+      "イメージ形状をＣＡＤに作図します",
+      "イメージ形状をＤＸＦファイルに出力します",
+      "イメージをＢＭＰファイルに出力します",
+      "計算結果をＣＳＶテキストファイルに出力します",
+      "イメージ付き計算結果をＨＴＭＬ形式で出力します。",
+      "クリップボードにコピー",
+      "計算結果をコピーしてからエクセルを起動して貼り付け"};
+  BuildOutputButtons(FrmOutput, {75 + 8 * 695, -695, 690}, kCamOutputTips, {BtnPrintOut, BtnPdfOut, BtnCadOut, BtnDxfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut, BtnClipCopy, BtnExcelOut});
 }
 
 void CamWindow::BuildCamDataPage() {

@@ -21,6 +21,7 @@
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
+#include "frame/ui/top_band.h"
 #include "frame/ui/window_glue.h"
 #include "platform/key_press_hook.h"
 #include "platform/qt_app.h"
@@ -143,53 +144,17 @@ std::array<QComboBox*, kChainComboCount> Chain1::Combos() const {
 
 void Chain1::BuildTopBand() {
   QWidget* c = Central;
-  Frame6 = new QGroupBox(c);
-  PlaceTwips(Frame6, 120, 0, 2355, 615);
-  BtnNew = NewButton(Frame6, "新規", "現データを消去して新規に設定していきます");
-  BtnRead = NewButton(Frame6, "開く", "既存データを開きます");
-  BtnSave = NewButton(Frame6, "保存", "現データを保存します");
-  int x = 90;
-  for (QPushButton* b : {BtnNew, BtnRead, BtnSave}) {
-    PlaceTwips(b, x, 135, 720, 420);
-    x += 735;
-  }
-  BtnPrintConfig = NewButton(c, "設定&C", "印刷の設定をします");
-  BtnPreView = NewButton(c, "プレビュー", "印刷イメージを表示します");
-  PlaceTwips(BtnPrintConfig, 2565, 135, 780, 435);
-  PlaceTwips(BtnPreView, 3360, 135, 1080, 435);
+  BuildFileButtons(c, {Frame6, BtnNew, BtnRead, BtnSave});
+  BuildReportButtons(c, BtnPrintConfig, "印刷の設定をします", BtnPreView, "印刷イメージを表示します");
 
-  FrmImgMode = new ZoomFrame(*this, c);
-  PlaceTwips(FrmImgMode, 4530, 0, 4800, 615);
-  BtnZMMode = FrmImgMode->BtnZMMode;
-  OptImgMode = FrmImgMode->OptImgMode;
-  BtnZMBak = FrmImgMode->BtnZMBak;
-  BtnZMClr = FrmImgMode->BtnZMClr;
+  FrmImgMode = BuildZoomFrame(*this, c, 4530, {BtnZMMode, OptImgMode, BtnZMBak, BtnZMClr});
 
-  BtnUndoRedo[0] = NewButton(c, "元に戻す", "元に戻す 入力");
-  BtnUndoRedo[1] = NewButton(c, "やり直し", "やり直し 入力");
-  PlaceTwips(BtnUndoRedo[0], 9420, 135, 1500, 435);
-  PlaceTwips(BtnUndoRedo[1], 10965, 135, 1500, 435);
-  BtnUndoRedo[0]->setEnabled(false);
-  BtnUndoRedo[1]->setEnabled(false);
+  BuildUndoButtons(c, 9420, BtnUndoRedo);
 
   Frame8 = new QGroupBox(c);
   PlaceTwips(Frame8, 120, 630, 5640, 600);
-  BtnPrintOut = NewButton(Frame8, "印刷&P", "印刷します");
-  BtnPdfOut = NewButton(Frame8, "PD&F", "PDF形式で出力します");
-  BtnCadOut = NewButton(Frame8, "C&AD", "CADに作図します");
-  BtnDxfOut = NewButton(Frame8, "&DXF", "DXF形式で出力します");
-  BtnBmpOut = NewButton(Frame8, "&BMP", "BMP形式で出力します");
-  BtnCsvOut = NewButton(Frame8, "CS&V", "CSV形式で出力します");
-  BtnHtmlOut = NewButton(Frame8, "&HTML", "HTML形式で出力します");
-  BtnClipCopy = NewButton(Frame8, "COP&Y", "クリップボードにコピーします");
-  BtnExcelOut = NewButton(Frame8, "E&XL", "エクセルに貼り付けます");
-  x = 60;
-  for (QPushButton* b : {BtnPrintOut, BtnPdfOut, BtnCadOut, BtnDxfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut,
-                         BtnClipCopy, BtnExcelOut}) {
-    PlaceTwips(b, x, 135, 600, 420);
-    b->setEnabled(false);  // nothing to output before a chain is tensioned
-    x += 615;
-  }
+  // Nothing to output before a chain is tensioned.
+  BuildOutputButtons(Frame8, {60, 615, 600}, kOutputButtonTips, {BtnPrintOut, BtnPdfOut, BtnCadOut, BtnDxfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut, BtnClipCopy, BtnExcelOut});
 
   FrmMemory = new MemoryFrame(Memory, c);
   PlaceTwips(FrmMemory, kPicLeft, 630, 8820, 600);

@@ -27,6 +27,7 @@
 #include "common/ui/startup_dialog.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
+#include "frame/ui/top_band.h"
 #include "frame/ui/window_glue.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
@@ -150,20 +151,8 @@ DocumentCommands SpringWindow::MakeDocument(ProgramState& st, const SpringWindow
 
 void SpringWindow::BuildTopBand() {
   QWidget* c = Central;
-  Frame6 = new QGroupBox(c);
-  PlaceTwips(Frame6, 120, 0, 2355, 615);
-  BtnNew = NewButton(Frame6, "新規", "現データを消去して新規に設定していきます");
-  BtnRead = NewButton(Frame6, "開く", "既存データを開きます");
-  BtnSave = NewButton(Frame6, "保存", "現データを保存します");
-  int x = 90;
-  for (QPushButton* b : {BtnNew, BtnRead, BtnSave}) {
-    PlaceTwips(b, x, 135, 720, 420);
-    x += 735;
-  }
-  BtnPrintConfig = NewButton(c, "設定&C", "印刷の設定をします");
-  BtnPreView = NewButton(c, "プレビュー", "印刷イメージを表示します");
-  PlaceTwips(BtnPrintConfig, 2565, 135, 780, 435);
-  PlaceTwips(BtnPreView, 3360, 135, 1080, 435);
+  BuildFileButtons(c, {Frame6, BtnNew, BtnRead, BtnSave});
+  BuildReportButtons(c, BtnPrintConfig, "印刷の設定をします", BtnPreView, "印刷イメージを表示します");
   BtnPreView->setEnabled(false);
   BtnClc = NewButton(c, "計算実行(&G)", "計算を実行します");
   BtnComment = NewButton(c, "計算結果解説", "計算結果の解説を表示します");
@@ -175,19 +164,9 @@ void SpringWindow::BuildTopBand() {
   PlaceTwips(BtnComment, 4530, 75, 2490, 540);
   BtnComment->hide();
 
-  FrmImgMode = new ZoomFrame(*this, c);
-  PlaceTwips(FrmImgMode, 7110, 0, 4800, 615);
-  BtnZMMode = FrmImgMode->BtnZMMode;
-  OptImgMode = FrmImgMode->OptImgMode;
-  BtnZMBak = FrmImgMode->BtnZMBak;
-  BtnZMClr = FrmImgMode->BtnZMClr;
+  FrmImgMode = BuildZoomFrame(*this, c, 7110, {BtnZMMode, OptImgMode, BtnZMBak, BtnZMClr});
 
-  BtnUndoRedo[0] = NewButton(c, "元に戻す", "元に戻す 入力");
-  BtnUndoRedo[1] = NewButton(c, "やり直し", "やり直し 入力");
-  PlaceTwips(BtnUndoRedo[0], 12030, 135, 1500, 435);
-  PlaceTwips(BtnUndoRedo[1], 13575, 135, 1500, 435);
-  BtnUndoRedo[0]->setEnabled(false);
-  BtnUndoRedo[1]->setEnabled(false);
+  BuildUndoButtons(c, 12030, BtnUndoRedo);
 
   FrmMemory = new MemoryFrame(Memory, c);
   FrmMemory->OptClcMemoMode[1]->setText(Q("MS"));
@@ -196,26 +175,8 @@ void SpringWindow::BuildTopBand() {
 
   Frame8 = new QGroupBox(c);
   PlaceTwips(Frame8, 9000, 630, 6345, 600);
-  BtnPrintOut = NewButton(Frame8, "印刷&P", "印刷します");
-  BtnPdfOut = NewButton(Frame8, "PD&F", "PDF形式で出力します");
-  BtnCadOut = NewButton(Frame8, "C&AD", "CADに作図します");
-  BtnDxfOut = NewButton(Frame8, "&DXF", "DXF形式で出力します");
-  BtnBmpOut = NewButton(Frame8, "&BMP", "BMP形式で出力します");
-  BtnCsvOut = NewButton(Frame8, "CS&V", "CSV形式で出力します");
-  BtnHtmlOut = NewButton(Frame8, "&HTML", "HTML形式で出力します");
-  BtnClipCopy = NewButton(Frame8, "COP&Y", "クリップボードにコピーします");
-  BtnExcelOut = NewButton(Frame8, "E&XL", "エクセルに貼り付けます");
-  x = 75;
-  for (QPushButton* b : {BtnPrintOut, BtnPdfOut, BtnCadOut, BtnDxfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut,
-                         BtnClipCopy, BtnExcelOut}) {
-    PlaceTwips(b, x, 135, 690, 420);
-    x += 695;
-  }
   // No results yet: every output waits for the first calculation.
-  for (QPushButton* b : {BtnPrintOut, BtnPdfOut, BtnCadOut, BtnDxfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut,
-                         BtnClipCopy, BtnExcelOut}) {
-    b->setEnabled(false);
-  }
+  BuildOutputButtons(Frame8, {75, 695, 690}, kOutputButtonTips, {BtnPrintOut, BtnPdfOut, BtnCadOut, BtnDxfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut, BtnClipCopy, BtnExcelOut});
 }
 
 void SpringWindow::BuildTabs() {

@@ -1,0 +1,72 @@
+// The parts of the top band every calculator window with a picture builds
+// the same way: the file buttons in their frame, the print-settings and
+// preview buttons beside them, the zoom frame, the undo and redo buttons
+// and the frame of the nine output buttons. Where they stand along the band
+// and the output buttons' tips are each window's own, given as data; the
+// windows keep the controls as their own members.
+#pragma once
+
+#include <QGroupBox>
+#include <array>
+
+class QPushButton;
+
+namespace zel {
+
+class ZoomFrame;
+class ZoomButtonsTarget;
+
+// "新規", "開く", "保存" in a frame at the band's left.
+struct FileButtons {
+  QGroupBox*& Frame;
+  QPushButton*& New;
+  QPushButton*& Read;
+  QPushButton*& Save;
+};
+void BuildFileButtons(QWidget* parent, const FileButtons& out);
+
+// "設定&C" and "プレビュー" beside the file buttons, with their tips.
+void BuildReportButtons(QWidget* parent, QPushButton*& config, const char* configTip, QPushButton*& preview,
+                        const char* previewTip);
+
+// The zoom frame at `left` along the band, its buttons into the window's
+// members.
+struct ZoomButtons {
+  QPushButton*& Mode;
+  std::array<QPushButton*, 2>& ImgMode;
+  QPushButton*& Back;
+  QPushButton*& Clear;
+};
+ZoomFrame* BuildZoomFrame(ZoomButtonsTarget& target, QWidget* parent, double left, const ZoomButtons& out);
+
+// "元に戻す" at `left`, "やり直し" beside it, both disabled.
+void BuildUndoButtons(QWidget* parent, double left, std::array<QPushButton*, 2>& out);
+
+// The nine output buttons in their order: print, PDF, CAD, DXF, BMP, CSV,
+// HTML, clipboard, spreadsheet.
+struct OutputButtons {
+  QPushButton*& PrintOut;
+  QPushButton*& PdfOut;
+  QPushButton*& CadOut;
+  QPushButton*& DxfOut;
+  QPushButton*& BmpOut;
+  QPushButton*& CsvOut;
+  QPushButton*& HtmlOut;
+  QPushButton*& ClipCopy;
+  QPushButton*& ExcelOut;
+};
+// Where the buttons stand in their frame: the first one's left, the step to
+// the next (negative: right to left) and the width.
+struct OutputButtonPlaces {
+  double FirstLeft;
+  double Step;
+  double Width;
+};
+using OutputButtonTips = std::array<const char*, 9>;
+// The short tips most windows give.
+extern const OutputButtonTips kOutputButtonTips;
+// The buttons in `frame`, disabled: nothing is output before a result.
+void BuildOutputButtons(QGroupBox* frame, const OutputButtonPlaces& places, const OutputButtonTips& tips,
+                        const OutputButtons& out);
+
+}  // namespace zel
