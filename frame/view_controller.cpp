@@ -29,6 +29,17 @@ void DrawDragGuideLines(Canvas& pic, const DragGuide& g) {
   pic.Line(g.X1, g.Y2, g.X1, g.Y1);
 }
 
+void ShowDragGuide(Canvas& pic, const DragGuide& guide) {
+  pic.Refresh();
+  pic.SetAutoRedraw(false);
+  DrawDragGuideLines(pic, guide);
+}
+
+void HideDragGuide(Canvas& pic) {
+  pic.Refresh();
+  pic.SetAutoRedraw(true);
+}
+
 // ---- history and the view buttons ----------------------------------------------------
 
 void ViewController::PushZoomHistory() {

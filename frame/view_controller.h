@@ -56,6 +56,11 @@ struct DragGuide {
 // Draws a guide with the current overlay state of `pic`: pen width 1 in
 // RGB(200, 200, 0), the line or the rectangle's four sides.
 void DrawDragGuideLines(Canvas& pic, const DragGuide& guide);
+// A drag's guide over the finished drawing: the picture refreshed, further
+// drawing kept off its kept image, the guide drawn. HideDragGuide takes it
+// away again and keeps drawing once more.
+void ShowDragGuide(Canvas& pic, const DragGuide& guide);
+void HideDragGuide(Canvas& pic);
 
 // What the controller needs of the window.
 class ViewHost {

@@ -473,17 +473,8 @@ void CamWindow::FocusPicture() {
   if (PicCam->isVisible()) PicCam->setFocus();
 }
 void CamWindow::SetPicturePointer(PicturePointer pointer) { PicCam->canvas().SetPointer(pointer); }
-void CamWindow::DrawGuide(const DragGuide& guide) {
-  Canvas& pic = PicCam->canvas();
-  pic.Refresh();
-  pic.SetAutoRedraw(false);
-  DrawDragGuideLines(pic, guide);
-}
-void CamWindow::ClearGuide() {
-  Canvas& pic = PicCam->canvas();
-  pic.Refresh();
-  pic.SetAutoRedraw(true);
-}
+void CamWindow::DrawGuide(const DragGuide& guide) { ShowDragGuide(PicCam->canvas(), guide); }
+void CamWindow::ClearGuide() { HideDragGuide(PicCam->canvas()); }
 
 // ---- outputs ------------------------------------------------------------------------------
 

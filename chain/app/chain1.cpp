@@ -339,16 +339,7 @@ void Chain1::FocusPicture() {
   if (Pic1->isVisible()) Pic1->setFocus();
 }
 void Chain1::SetPicturePointer(PicturePointer pointer) { Pic1->canvas().SetPointer(pointer); }
-void Chain1::DrawGuide(const DragGuide& guide) {
-  Canvas& pic = Pic1->canvas();
-  pic.Refresh();
-  pic.SetAutoRedraw(false);
-  DrawDragGuideLines(pic, guide);
-}
-void Chain1::ClearGuide() {
-  Canvas& pic = Pic1->canvas();
-  pic.Refresh();
-  pic.SetAutoRedraw(true);
-}
+void Chain1::DrawGuide(const DragGuide& guide) { ShowDragGuide(Pic1->canvas(), guide); }
+void Chain1::ClearGuide() { HideDragGuide(Pic1->canvas()); }
 
 }  // namespace zel

@@ -507,17 +507,8 @@ void SpringWindow::FocusPicture() {
 
 void SpringWindow::SetPicturePointer(PicturePointer pointer) { Pic1->canvas().SetPointer(pointer); }
 
-void SpringWindow::DrawGuide(const DragGuide& guide) {
-  Canvas& pic = Pic1->canvas();
-  pic.Refresh();
-  pic.SetAutoRedraw(false);
-  DrawDragGuideLines(pic, guide);
-}
+void SpringWindow::DrawGuide(const DragGuide& guide) { ShowDragGuide(Pic1->canvas(), guide); }
 
-void SpringWindow::ClearGuide() {
-  Canvas& pic = Pic1->canvas();
-  pic.Refresh();
-  pic.SetAutoRedraw(true);
-}
+void SpringWindow::ClearGuide() { HideDragGuide(Pic1->canvas()); }
 
 }  // namespace zel
