@@ -376,25 +376,14 @@ void CamWindow::BuildPictures() {
 }
 
 void CamWindow::BuildMenus() {
-  StandardMenuTargets targets{.BtnNew = BtnNew,
-                              .BtnRead = BtnRead,
-                              .BtnSave = BtnSave,
-                              .BtnPrintOut = BtnPrintOut,
-                              .BtnPdfOut = BtnPdfOut,
-                              .BtnDxfOut = BtnDxfOut,
-                              .BtnBmpOut = BtnBmpOut,
-                              .BtnCsvOut = BtnCsvOut,
-                              .BtnHtmlOut = BtnHtmlOut,
-                              .BtnCadOut = BtnCadOut,
-                              .BtnExcelOut = BtnExcelOut,
-                              .BtnPrintConfig = BtnPrintConfig,
-                              .MnuEnd_Click = [this] { MnuEnd_Click(); },
-                              // The template settings and the program's tutorial join
-                              // here with the report path and the reference windows.
-                              .MnuTmpConfig_Click = [this] { MnuTmpConfig_Click(); },
-                              .MnuLayerConfig_Click = [this] { MnuLayerConfig_Click(); },
-                              .MnuTutorial_Click = [this] { MnuTutorial_Click(); },
-                              .MnuTutorialKyotu_Click = [this] { MnuTutorialKyotu_Click(); }};
+  StandardMenuTargets targets = ButtonMenuTargets();
+  targets.MnuEnd_Click = [this] { MnuEnd_Click(); };
+  // The template settings and the program's tutorial join
+  // here with the report path and the reference windows.
+  targets.MnuTmpConfig_Click = [this] { MnuTmpConfig_Click(); };
+  targets.MnuLayerConfig_Click = [this] { MnuLayerConfig_Click(); };
+  targets.MnuTutorial_Click = [this] { MnuTutorial_Click(); };
+  targets.MnuTutorialKyotu_Click = [this] { MnuTutorialKyotu_Click(); };
   BuildStandardMenus(menuBar(), *this, targets);
 }
 

@@ -37,6 +37,7 @@
 #include "frame/calc_memory.h"
 #include "frame/data_file_commands.h"
 #include "frame/ui/standard_menus.h"
+#include "frame/ui/top_band.h"
 #include "frame/ui/zoom_frame.h"
 #include "frame/undo_engine.h"
 #include "frame/view_controller.h"
@@ -65,6 +66,7 @@ class CamWindow : public QMainWindow,
                   public WheelZoomTarget,
                   public ZoomButtonsTarget,
                   public StandardMenuItems,
+                  public TopBandControls,
                   public ViewHost {
   Q_OBJECT
  public:
@@ -123,30 +125,10 @@ class CamWindow : public QMainWindow,
 
   // ---- controls ----------------------------------------------------------------
   QWidget* Central = nullptr;
+  // The top band's frames and own buttons; the shared ones are TopBandControls'.
   QGroupBox* FrmFile = nullptr;
-  QPushButton* BtnNew = nullptr;
-  QPushButton* BtnRead = nullptr;
-  QPushButton* BtnSave = nullptr;
-  QPushButton* BtnPrintConfig = nullptr;
-  QPushButton* BtnPreView = nullptr;
   QPushButton* BtnClc = nullptr;
-  ZoomFrame* FrmImgMode = nullptr;
-  QPushButton* BtnZMMode = nullptr;
-  std::array<QPushButton*, 2> OptImgMode{};
-  QPushButton* BtnZMBak = nullptr;
-  QPushButton* BtnZMClr = nullptr;
   QGroupBox* FrmOutput = nullptr;
-  QPushButton* BtnPrintOut = nullptr;
-  QPushButton* BtnPdfOut = nullptr;
-  QPushButton* BtnCadOut = nullptr;
-  QPushButton* BtnDxfOut = nullptr;
-  QPushButton* BtnBmpOut = nullptr;
-  QPushButton* BtnCsvOut = nullptr;
-  QPushButton* BtnHtmlOut = nullptr;
-  QPushButton* BtnClipCopy = nullptr;
-  QPushButton* BtnExcelOut = nullptr;
-  std::array<QPushButton*, 2> BtnUndoRedo{};
-  MemoryFrame* FrmMemory = nullptr;
   QTabWidget* Tab1 = nullptr;
   std::array<QWidget*, 3> TabPage{};
   // Tab 0 "カムデータ": one row per item of the profile.

@@ -13,6 +13,23 @@ const OutputButtonTips kOutputButtonTips = {
     "DXF形式で出力します",  "BMP形式で出力します",  "CSV形式で出力します",
     "HTML形式で出力します", "クリップボードにコピーします", "エクセルに貼り付けます"};
 
+StandardMenuTargets TopBandControls::ButtonMenuTargets() const {
+  StandardMenuTargets t;
+  t.BtnNew = BtnNew;
+  t.BtnRead = BtnRead;
+  t.BtnSave = BtnSave;
+  t.BtnPrintOut = BtnPrintOut;
+  t.BtnPdfOut = BtnPdfOut;
+  t.BtnDxfOut = BtnDxfOut;
+  t.BtnBmpOut = BtnBmpOut;
+  t.BtnCsvOut = BtnCsvOut;
+  t.BtnHtmlOut = BtnHtmlOut;
+  t.BtnCadOut = BtnCadOut;
+  t.BtnExcelOut = BtnExcelOut;
+  t.BtnPrintConfig = BtnPrintConfig;
+  return t;
+}
+
 void BuildFileButtons(QWidget* parent, const FileButtons& out) {
   out.Frame = new QGroupBox(parent);
   PlaceTwips(out.Frame, 120, 0, 2355, 615);

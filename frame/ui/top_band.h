@@ -9,12 +9,46 @@
 #include <QGroupBox>
 #include <array>
 
+#include "frame/ui/standard_menus.h"
+
 class QPushButton;
 
 namespace zel {
 
+class MemoryFrame;
 class ZoomFrame;
 class ZoomButtonsTarget;
+
+// The top band's controls every such window has, named as the windows'
+// design names them. A window keeps them as its own members by deriving
+// from this.
+struct TopBandControls {
+  QPushButton* BtnNew = nullptr;
+  QPushButton* BtnRead = nullptr;
+  QPushButton* BtnSave = nullptr;
+  QPushButton* BtnPrintConfig = nullptr;
+  QPushButton* BtnPreView = nullptr;
+  ZoomFrame* FrmImgMode = nullptr;
+  QPushButton* BtnZMMode = nullptr;
+  std::array<QPushButton*, 2> OptImgMode{};
+  QPushButton* BtnZMBak = nullptr;
+  QPushButton* BtnZMClr = nullptr;
+  QPushButton* BtnPrintOut = nullptr;
+  QPushButton* BtnPdfOut = nullptr;
+  QPushButton* BtnCadOut = nullptr;
+  QPushButton* BtnDxfOut = nullptr;
+  QPushButton* BtnBmpOut = nullptr;
+  QPushButton* BtnCsvOut = nullptr;
+  QPushButton* BtnHtmlOut = nullptr;
+  QPushButton* BtnClipCopy = nullptr;
+  QPushButton* BtnExcelOut = nullptr;
+  std::array<QPushButton*, 2> BtnUndoRedo{};
+  MemoryFrame* FrmMemory = nullptr;
+
+  // The standard menu's items that press these buttons; the window adds
+  // the handlers of the items without a button.
+  StandardMenuTargets ButtonMenuTargets() const;
+};
 
 // "新規", "開く", "保存" in a frame at the band's left.
 struct FileButtons {

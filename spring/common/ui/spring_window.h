@@ -33,6 +33,7 @@
 #include "frame/calc_memory.h"
 #include "frame/data_file_commands.h"
 #include "frame/ui/standard_menus.h"
+#include "frame/ui/top_band.h"
 #include "frame/ui/zoom_frame.h"
 #include "frame/undo_engine.h"
 #include "frame/view_controller.h"
@@ -124,6 +125,7 @@ class SpringWindow : public QMainWindow,
                      public WheelZoomTarget,
                      public ZoomButtonsTarget,
                      public StandardMenuItems,
+                     public TopBandControls,
                      public ViewHost {
   Q_OBJECT
  public:
@@ -157,31 +159,11 @@ class SpringWindow : public QMainWindow,
 
   // ---- controls ----------------------------------------------------------------
   QWidget* Central = nullptr;
+  // The top band's frames and own buttons; the shared ones are TopBandControls'.
   QGroupBox* Frame6 = nullptr;
-  QPushButton* BtnNew = nullptr;
-  QPushButton* BtnRead = nullptr;
-  QPushButton* BtnSave = nullptr;
-  QPushButton* BtnPrintConfig = nullptr;
-  QPushButton* BtnPreView = nullptr;
   QPushButton* BtnClc = nullptr;
   QPushButton* BtnComment = nullptr;
-  ZoomFrame* FrmImgMode = nullptr;
-  QPushButton* BtnZMMode = nullptr;
-  std::array<QPushButton*, 2> OptImgMode{};
-  QPushButton* BtnZMBak = nullptr;
-  QPushButton* BtnZMClr = nullptr;
   QGroupBox* Frame8 = nullptr;
-  QPushButton* BtnPrintOut = nullptr;
-  QPushButton* BtnPdfOut = nullptr;
-  QPushButton* BtnCadOut = nullptr;
-  QPushButton* BtnDxfOut = nullptr;
-  QPushButton* BtnBmpOut = nullptr;
-  QPushButton* BtnCsvOut = nullptr;
-  QPushButton* BtnHtmlOut = nullptr;
-  QPushButton* BtnClipCopy = nullptr;
-  QPushButton* BtnExcelOut = nullptr;
-  MemoryFrame* FrmMemory = nullptr;
-  std::array<QPushButton*, 2> BtnUndoRedo{};
   // Tabs: 0 unit system and material, 1 design bases, 2 input, 3 results.
   QTabWidget* Tab1 = nullptr;
   std::array<QWidget*, 4> TabPage{};
