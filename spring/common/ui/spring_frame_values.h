@@ -25,6 +25,32 @@ struct SpringWindowSetup {
 };
 
 // Fields of the window's data set, by reference.
+// The data file kind of a spring window: line 1 checked for the caption,
+// the kind tag and the previous version's extension, the reserved lines in
+// the body.
+inline DataFileKind SpringDataKind(const std::string& caption, const std::string& kindTag,
+                                   const std::string& previousExt) {
+  DataFileKind k;
+  k.BaseCaption = caption;
+  k.NameCheck = caption;
+  k.KindTag = kindTag;
+  k.PreviousExt = previousExt;
+  k.FileTypes = DataFileTypes(k.KindTag, k.PreviousExt);
+  k.ReservedLines = ReservedLinesPlace::InBody;
+  return k;
+}
+
+// The undo table of a spring window: the items below the memory read are
+// fields, the memory read and after it whole data sets, and a tab change
+// keeps the highlight.
+inline UndoConfig SpringUndoConfig(int tabItem, int memoryItem) {
+  UndoConfig c;
+  c.FieldItemLimit = memoryItem;
+  c.WholeDataItemFrom = memoryItem;
+  c.KeepHighlightItems = {tabItem};
+  return c;
+}
+
 struct SpringFrameValues {
   int& ResultsValid;  // 1 while the shown results belong to the inputs
   int& UnitMode;      // 0 SI units, 1 engineering units

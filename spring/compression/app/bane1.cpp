@@ -22,25 +22,6 @@ namespace {
 // The material row chosen when there is no settings file.
 constexpr int kFirstStartMaterialRow = 4;
 
-UndoConfig CompressionUndoConfig() {
-  UndoConfig c;
-  c.FieldItemLimit = kCompItemMemoryRead;
-  c.WholeDataItemFrom = kCompItemMemoryRead;
-  c.KeepHighlightItems = {kCompItemTab};
-  return c;
-}
-
-DataFileKind CompressionDataKind() {
-  DataFileKind k;
-  k.BaseCaption = kCompressionCaption;
-  k.NameCheck = kCompressionCaption;
-  k.KindTag = "Z8S1";
-  k.PreviousExt = "SP1";
-  k.FileTypes = DataFileTypes(k.KindTag, k.PreviousExt);
-  k.ReservedLines = ReservedLinesPlace::InBody;
-  return k;
-}
-
 }  // namespace
 
 SpringWindowSetup CompressionWindowSetup() {
@@ -48,8 +29,8 @@ SpringWindowSetup CompressionWindowSetup() {
   s.Caption = kCompressionCaption;
   s.SnapshotPrefix = kCompressionSnapshotPrefix;
   s.MemoPrefix = kCompressionMemoPrefix;
-  s.Kind = CompressionDataKind();
-  s.Undo = CompressionUndoConfig();
+  s.Kind = SpringDataKind(kCompressionCaption, "Z8S1", "SP1");
+  s.Undo = SpringUndoConfig(kCompItemTab, kCompItemMemoryRead);
   s.TabItem = kCompItemTab;
   s.GridItem = kCompItemMaterial;
   s.ListItem = kCompItemComboSenkei;

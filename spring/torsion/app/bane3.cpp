@@ -27,17 +27,6 @@ namespace {
 // The material record chosen when there is no settings file.
 constexpr int kFirstStartMaterialRow = 4;
 
-DataFileKind TorsionDataKind() {
-  DataFileKind k;
-  k.BaseCaption = kTorsionCaption;
-  k.NameCheck = kTorsionCaption;
-  k.KindTag = "Z8S3";
-  k.PreviousExt = "SP3";
-  k.FileTypes = DataFileTypes(k.KindTag, k.PreviousExt);
-  k.ReservedLines = ReservedLinesPlace::InBody;
-  return k;
-}
-
 }  // namespace
 
 SpringWindowSetup TorsionWindowSetup() {
@@ -45,10 +34,8 @@ SpringWindowSetup TorsionWindowSetup() {
   s.Caption = kTorsionCaption;
   s.SnapshotPrefix = "BANE3TMP_";
   s.MemoPrefix = "ClcMemoBane3";
-  s.Kind = TorsionDataKind();
-  s.Undo.FieldItemLimit = kTorsionItemMemoryRead;
-  s.Undo.WholeDataItemFrom = kTorsionItemMemoryRead;
-  s.Undo.KeepHighlightItems = {kTorsionItemTab};
+  s.Kind = SpringDataKind(kTorsionCaption, "Z8S3", "SP3");
+  s.Undo = SpringUndoConfig(kTorsionItemTab, kTorsionItemMemoryRead);
   s.TabItem = kTorsionItemTab;
   s.GridItem = kTorsionItemMaterial;
   s.ListItem = kTorsionItemComboSenkei;
