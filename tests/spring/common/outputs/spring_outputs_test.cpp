@@ -293,7 +293,8 @@ TEST(SpringTextOutputs, HtmlTablesFromTemplates) {
     content.FileDateText = "2024/5/3";
     content.Title = "R&D";
     content.PictureName = "page.bmp";
-    content.Keyword = [&](const std::string& line) { return SpringHtmlKeyword(line, r, comment, templates->Table); };
+    const std::string& text = comment;  // clang 14 cannot capture a structured binding
+    content.Keyword = [&](const std::string& line) { return SpringHtmlKeyword(line, r, text, templates->Table); };
     std::vector<std::string> page{"<HTML>", "2024/5/3", "R&amp;D", "<IMG SRC=\"page.bmp\">", "<TABLE>", "<TR>",
                                   "<TD>ばねの種類</TD>", "<TD>引張コイルばね</TD>", "</TR>", "<TR>", "<TD>項目2</TD>",
                                   "<TD>20</TD>", "</TR>", "</TABLE>", "<TABLE>", "<TR>", "<TD>解説1</TD>", "</TR>",
