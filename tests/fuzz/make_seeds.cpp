@@ -27,7 +27,9 @@
 #include "shaft/outputs/shaft_outputs.h"
 #include "shaft/outputs/shaft_report_profile.h"
 #include "tests/shaft/files/files_fixture.h"
+#include "spring/compression/files/compression_data_file.h"
 #include "spring/tension/files/tension_settings.h"
+#include "spring/torsion/files/torsion_data_file.h"
 #include "tests/spring/tension/files/tension_files_fixture.h"
 #include "tests/support/file_bytes.h"
 
@@ -319,6 +321,25 @@ void TensionSeeds() {
   Seed("tension_settings", "sample.MNU", ComposeTensionSettings(s, d, st));
 }
 
+void SpringSeeds() {
+  ReportSettingsRecord rs;
+  rs.Title = "ばね, 1";
+  rs.Comment = "一行目\r\n二行目\r\n三行目";
+  CompressionSpringData c;
+  c.TxtDia = "20";
+  c.WireDia = 2.6;
+  c.SetLoad = -0.5;
+  Seed("spring_data", "compression.Z8S1", CompressionDataFile(c, rs).Compose("seed.Z8S1", "Ver8"));
+  Seed("spring_data", "compression.SP1", CompressionDataFile(c, rs).Compose("seed.SP1", "メモ"));
+  TorsionSpringData t;
+  t.UnitIndex = kUnitEngineering;
+  t.UnitFactor = 1;
+  t.TxtMaxAng = "45";
+  t.MaxTorque = 12.5;
+  Seed("spring_data", "torsion.Z8S3", TorsionDataFile(t, rs).Compose("seed.Z8S3", "Ver8"));
+  Seed("spring_data", "torsion.SP3", TorsionDataFile(t, rs).Compose("seed.SP3", "メモ"));
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <seeds folder>\n", argv[0]);
@@ -330,6 +351,7 @@ int main(int argc, char** argv) {
   CamSettingsSeeds();
   CamDataSeeds();
   TensionSeeds();
+  SpringSeeds();
   ReportSeeds();
   CadSeeds();
   LauncherSeeds();

@@ -27,6 +27,20 @@ std::string OneField(const std::string& line);
 // another calculator's file or "データ読込に失敗しました．".
 void ShowDataFileFailure(DataFileStatus status, const DataFileKind& kind);
 
+// The data file kind of a spring: line 1 checked for the caption, the kind
+// tag and the previous version's extension, the reserved lines in the body.
+inline DataFileKind SpringDataKind(const std::string& caption, const std::string& kindTag,
+                                   const std::string& previousExt) {
+  DataFileKind k;
+  k.BaseCaption = caption;
+  k.NameCheck = caption;
+  k.KindTag = kindTag;
+  k.PreviousExt = previousExt;
+  k.FileTypes = DataFileTypes(k.KindTag, k.PreviousExt);
+  k.ReservedLines = ReservedLinesPlace::InBody;
+  return k;
+}
+
 // One option index of a spring's files and the last index of its set.
 template <typename Data>
 struct SpringOptionField {

@@ -90,8 +90,11 @@ void SpringWindow::CompleteDocumentHooks(DocumentHooks& h) {
     // for the next calculation.
     UpdateOutputButtons();
   };
-  h.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
-    return CommandLineReadMessage(folder, name);
+  h.OpenDoneMessage = [this](const std::string& folder, const std::string& name) {
+    return setup_.OpenDoneText.empty() ? CommandLineReadMessage(folder, name) : setup_.OpenDoneText;
+  };
+  h.SaveDoneMessage = [this](const std::string& folder, const std::string& name) {
+    return setup_.SaveDoneText.empty() ? SavedMessage(folder, name) : setup_.SaveDoneText;
   };
   h.AfterOpen = [this] {
     ChangeGuard(0) = -1;

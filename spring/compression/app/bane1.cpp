@@ -29,7 +29,7 @@ SpringWindowSetup CompressionWindowSetup() {
   s.Caption = kCompressionCaption;
   s.SnapshotPrefix = kCompressionSnapshotPrefix;
   s.MemoPrefix = kCompressionMemoPrefix;
-  s.Kind = SpringDataKind(kCompressionCaption, "Z8S1", "SP1");
+  s.Kind = CompressionDataKind();
   s.Undo = SpringUndoConfig(kCompItemTab, kCompItemMemoryRead);
   s.TabItem = kCompItemTab;
   s.GridItem = kCompItemMaterial;
@@ -45,6 +45,7 @@ Bane1::Bane1(ProgramState& st, QWidget* parent) : SpringWindow(st, CompressionWi
   BuildResultTab();
   BuildPictureOptions();
   ConnectOwnHandlers();
+  WireFiles();
 }
 
 Bane1::~Bane1() = default;

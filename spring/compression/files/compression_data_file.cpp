@@ -2,16 +2,7 @@
 
 namespace zel {
 
-DataFileKind CompressionDataKind() {
-  DataFileKind k;
-  k.BaseCaption = kCompressionCaption;
-  k.NameCheck = kCompressionCaption;
-  k.KindTag = "Z8S1";
-  k.PreviousExt = "SP1";
-  k.FileTypes = DataFileTypes(k.KindTag, k.PreviousExt);
-  k.ReservedLines = ReservedLinesPlace::InBody;
-  return k;
-}
+DataFileKind CompressionDataKind() { return SpringDataKind(kCompressionCaption, "Z8S1", "SP1"); }
 
 CompressionBoxTexts BoxTextsOf(const CompressionSpringData& d) {
   return {d.TxtDia, d.TxtStress, d.TxtBaneK, d.TxtSetLen, d.TxtLoad, d.TxtLoadLen, d.TxtZamaki, d.TxtZaken};

@@ -2,16 +2,7 @@
 
 namespace zel {
 
-DataFileKind TensionDataKind() {
-  DataFileKind k;
-  k.BaseCaption = kTensionCaption;
-  k.NameCheck = kTensionCaption;
-  k.KindTag = "Z8S2";
-  k.PreviousExt = "SP2";
-  k.FileTypes = DataFileTypes(k.KindTag, k.PreviousExt);
-  k.ReservedLines = ReservedLinesPlace::InBody;
-  return k;
-}
+DataFileKind TensionDataKind() { return SpringDataKind(kTensionCaption, "Z8S2", "SP2"); }
 
 TensionBoxTexts BoxTextsOf(const TensionSpringData& d) {
   return {d.TxtDia, d.TxtStress, d.TxtBaneK, d.TxtSetLen, d.TxtLoad, d.TxtLoadLen, d.TxtHook};

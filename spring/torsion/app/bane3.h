@@ -16,6 +16,7 @@
 #include "spring/common/picture/spring_picture.h"
 #include "spring/common/ui/spring_window.h"
 #include "spring/torsion/core/torsion_data.h"
+#include "spring/torsion/files/torsion_data_file.h"
 
 class QCheckBox;
 class QComboBox;
@@ -54,6 +55,9 @@ class Bane3 : public SpringWindow {
   bool Form_Load(const std::string& commandLine);
 
   TorsionSpringData Data;
+  // The data file of the open and save commands, the memory slots and the
+  // undo snapshots.
+  TorsionDataFile DataFile{Data, st_.Report.ReportSettings};
   SpringResults Results_;
   SpringPicture Picture;
 
@@ -111,12 +115,22 @@ class Bane3 : public SpringWindow {
   // The box texts into the data set, as the calculation reads them.
   void ReadBoxes();
 
+  bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment) override;
+  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) override;
+  DataFileAccess DataAccess() override { return DataFile.Access(); }
+  // The boxes as they stand, in the data file's order.
+  TorsionBoxTexts BoxTexts() const;
+
  private:
   void BuildDesignTab();
   void BuildInputTab();
   void BuildResultTab();
   void BuildPictureOptions();
   void ConnectOwnHandlers();
+  void WireFiles();
+  // The data set's options and texts into the controls, each option running
+  // its handler; the picture options to their first choices.
+  void ShowDataSet(int materialRow);
   void ShowResultLabels(const TorsionResultLabels& labels);
 };
 

@@ -2,16 +2,7 @@
 
 namespace zel {
 
-DataFileKind TorsionDataKind() {
-  DataFileKind k;
-  k.BaseCaption = kTorsionCaption;
-  k.NameCheck = kTorsionCaption;
-  k.KindTag = "Z8S3";
-  k.PreviousExt = "SP3";
-  k.FileTypes = DataFileTypes(k.KindTag, k.PreviousExt);
-  k.ReservedLines = ReservedLinesPlace::InBody;
-  return k;
-}
+DataFileKind TorsionDataKind() { return SpringDataKind(kTorsionCaption, "Z8S3", "SP3"); }
 
 TorsionBoxTexts BoxTextsOf(const TorsionSpringData& d) {
   return {d.TxtDia, d.TxtStress, d.TxtBaneK, d.TxtFreeAng, d.TxtMaxAng, d.TxtArmL1, d.TxtArmL2};

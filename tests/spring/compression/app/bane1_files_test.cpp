@@ -1,0 +1,136 @@
+// The compression spring window's data files, memory slots and undo
+// snapshots, driven through its handlers: the command line, save and open,
+// a file not read whole, and the undo of a memory-slot read.
+#include <QTest>
+#include <filesystem>
+
+#include "common/files.h"
+#include "frame/ui/memory_frame.h"
+#include "tests/spring/compression/app/bane1_rig.h"
+#include "tests/support/file_bytes.h"
+
+using namespace zel;
+using namespace zel::testing_compression;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The worked example in engineering units, calculated and saved as `name`
+// in the rig's program folder.
+void SaveEngineeringExample(Rig& rig, const std::string& name) {
+  rig.w->OptTanni[1]->setChecked(true);
+  rig.TypeWorkedExample();
+  rig.w->BtnClc_Click();
+  rig.fake->fileAnswers.push_back(rig.app + name);
+  rig.w->BtnSave_Click();
+}
+
+}  // namespace
+
+class Bane1FilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void commandLineTakesAQuotedLowerCaseCurrentFileNotAPreviousOne() {
+    Rig first;
+    QVERIFY(first.Start());
+    SaveEngineeringExample(first, "spring file.z8s1");
+    QVERIFY(first.MessageShown(first.app + "spring file.z8s1にデータを保存しました．"));
+    fs::copy_file(first.app + "spring file.z8s1", first.app + "old.SP1");
+    for (const auto& [arg, taken] : {std::pair{"\"" + first.app + "spring file.z8s1\"", true},
+                                     std::pair{first.app + "old.SP1", false}}) {
+      Rig rig;
+      QVERIFY(rig.Start({}, arg));
+      QCOMPARE(rig.startUpShown, taken ? 0 : 1);
+      if (taken) {
+        QCOMPARE(S(rig.w->windowTitle()), std::string("圧縮コイルばね - [spring file.z8s1]"));
+        QVERIFY(rig.w->OptTanni[1]->isChecked());
+        QCOMPARE(S(rig.w->TxtDia->text()), std::string("20"));
+      }
+    }
+  }
+
+  void anEngineeringFileOpenedUnderSiGivesTheSameSpring() {
+    Rig first;
+    QVERIFY(first.Start());
+    SaveEngineeringExample(first, "kgf.Z8S1");
+    const double wire = first.w->Data.WireDia, maxLoad = first.w->Data.MaxLoad;
+
+    Rig rig;
+    QVERIFY(rig.Start());
+    Bane1& w = *rig.w;
+    rig.TypeWorkedExample();
+    w.TxtDia->setText("25");
+    w.BtnClc_Click();
+    fs::copy_file(first.app + "kgf.Z8S1", rig.app + "kgf.Z8S1");
+    rig.fake->messages.clear();
+    rig.fake->msgAnswers = {vbOK};
+    rig.fake->fileAnswers.push_back(rig.app + "kgf.Z8S1");
+    w.BtnRead_Click();
+    QVERIFY(rig.MessageShown(rig.app + "kgf.Z8S1の読込が完了しました．"));
+    QVERIFY(w.OptTanni[1]->isChecked());
+    QCOMPARE(w.Data.UnitFactor, 1.0);
+    QCOMPARE(S(w.TxtDia->text()), std::string("20"));
+    QCOMPARE(S(w.TxtLoad->text()), std::string("10"));
+    QCOMPARE(w.Undo.UndoCount(), 0);
+    QCOMPARE(w.DataChanged, 0);
+    QCOMPARE(S(w.windowTitle()), std::string("圧縮コイルばね - [kgf.Z8S1]"));
+    w.BtnClc_Click();
+    QCOMPARE(w.Data.Calculated, 1);
+    QCOMPARE(w.Data.WireDia, wire);
+    QCOMPARE(w.Data.MaxLoad, maxLoad);
+  }
+
+  void aTruncatedFileChangesNothing() {
+    Rig first;
+    QVERIFY(first.Start());
+    SaveEngineeringExample(first, "cut.Z8S1");
+    Rig rig;
+    QVERIFY(rig.Start());
+    Bane1& w = *rig.w;
+    rig.TypeWorkedExample();
+    w.TxtDia->setText("25");
+    const std::string whole = ReadBytes(first.app + "cut.Z8S1");
+    WriteBytes(rig.app + "cut.Z8S1", whole.substr(0, whole.size() / 2));
+    const int undoSteps = w.Undo.UndoCount();
+    rig.fake->messages.clear();
+    rig.fake->msgAnswers = {vbOK};
+    rig.fake->fileAnswers.push_back(rig.app + "cut.Z8S1");
+    w.BtnRead_Click();
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("データ読込に失敗しました．"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string("既存データ読込"));
+    QCOMPARE(S(w.TxtDia->text()), std::string("25"));
+    QVERIFY(w.OptTanni[0]->isChecked());
+    QCOMPARE(w.Data.UnitMode, static_cast<int>(kUnitSI));
+    QCOMPARE(w.Undo.UndoCount(), undoSteps);
+    QCOMPARE(S(w.windowTitle()), std::string("圧縮コイルばね"));
+  }
+
+  void undoOfASlotReadRestoresFromU1AndWritesR1() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Bane1& w = *rig.w;
+    MemoryFrame& m = *w.FrmMemory;
+    rig.TypeWorkedExample();
+    m.TxtClcMemoCom->setText(Q("保存した"));
+    m.BtnClcMemoNo_Click(1);
+    w.PrevText = "20";
+    w.TxtDia->setText("24");
+    m.OptClcMemoMode_Click(0);
+    m.TxtClcMemoCom->setText(Q("前のメモ"));
+    w.Memory.View.MemoText = "前のメモ";
+    m.BtnClcMemoNo_Click(1);
+    QCOMPARE(S(w.TxtDia->text()), std::string("20"));
+    QVERIFY(FindFile(rig.app, "BANE1TMP_1234U1.qv$"));
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(S(w.TxtDia->text()), std::string("24"));
+    QCOMPARE(S(m.TxtClcMemoCom->text()), std::string("前のメモ"));
+    QVERIFY(FindFile(rig.app, "BANE1TMP_1234R1.qv$"));
+    w.BtnUndoRedo_Click(1);
+    QCOMPARE(S(w.TxtDia->text()), std::string("20"));
+  }
+};
+
+QTEST_MAIN(Bane1FilesTest)
+#include "bane1_files_test.moc"
