@@ -37,6 +37,7 @@
 #include "frame/ui/zoom_frame.h"
 #include "frame/undo_engine.h"
 #include "frame/view_controller.h"
+#include "platform/qt_text.h"
 #include "report/report_profile.h"
 #include "report/report_seams.h"
 #include "spring/common/chart/material_chart.h"
@@ -370,6 +371,42 @@ class SpringWindow : public QMainWindow,
   virtual void DrawSanko() {}
   virtual void ResetData() = 0;
   virtual void SaveSettings() {}
+  // The window's place and size (twips) and its folders into a settings
+  // record, before it is written.
+  template <typename Settings>
+  void PutWindowState(Settings& s) const {
+    const QRect g = geometry();
+    s.Left = PixelsToTwips(g.x());
+    s.Top = PixelsToTwips(g.y());
+    s.Width = PixelsToTwips(g.width());
+    s.Height = PixelsToTwips(g.height());
+    s.DataFolder = DataFolder;
+    s.BmpFolder = BmpFolder;
+    s.CsvFolder = CsvFolder;
+    s.HtmlFolder = HtmlFolder;
+    s.DxfFolder = DxfFolder;
+  }
+  // Reads a settings record with `read`: what the file does not hold keeps
+  // the start's folders; the saved size (the resize rule raises it to the
+  // least size), then the saved place, else the centred one the start chose.
+  template <typename Settings, typename Read>
+  bool TakeWindowState(Settings& s, Read read) {
+    s.DataFolder = DataFolder;
+    s.BmpFolder = BmpFolder;
+    s.CsvFolder = CsvFolder;
+    s.HtmlFolder = HtmlFolder;
+    s.DxfFolder = DxfFolder;
+    if (!read()) return false;
+    DataFolder = s.DataFolder;
+    BmpFolder = s.BmpFolder;
+    CsvFolder = s.CsvFolder;
+    HtmlFolder = s.HtmlFolder;
+    DxfFolder = s.DxfFolder;
+    const QRect g = geometry();
+    setGeometry(s.Left ? TwipsToPixels(*s.Left) : g.x(), s.Top ? TwipsToPixels(*s.Top) : g.y(),
+                TwipsToPixels(s.Width), TwipsToPixels(s.Height));
+    return true;
+  }
   virtual void UndoRedo(char direction);
   virtual SpringFrameValues FrameValues() = 0;
   // The material table and the wire-diameter list read at start.

@@ -289,13 +289,15 @@ bool Bane1::Form_Load(const std::string& commandLine) {
   if (!StartUpCommon()) return false;
   // From here a step that fails is passed over.
   BeginLoad();
-  // The settings file ("ZEL8_BANE1.MNU") is read by the compression
-  // spring's files; until they come the first-start state stands: SI units,
-  // the zero state, material row 4 and no "continue" choice.
-  const bool hasSettings = false;
+  // The settings file: the place and size, the folders, the data set and
+  // the report settings of the last run.
+  const bool hasSettings = ReadSettings();
+  const int materialRow = hasSettings ? Settings.MaterialRow : kFirstStartMaterialRow;
+  const CompressionBoxTexts savedTexts = Settings.BoxTexts;
   Form_Resize();
   if (!LoadTables(Data.Materials, Data.Wires)) return false;
-  ShowDataSet(kFirstStartMaterialRow);
+  if (hasSettings) SetBoxTexts(Data, savedTexts);
+  ShowDataSet(materialRow);
   return FinishLoad(commandLine, hasSettings);
 }
 

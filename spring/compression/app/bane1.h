@@ -13,7 +13,7 @@
 
 #include "spring/common/ui/spring_window.h"
 #include "spring/compression/core/compression_data.h"
-#include "spring/compression/files/compression_data_file.h"
+#include "spring/compression/files/compression_settings.h"
 #include "spring/compression/picture/compression_picture.h"
 
 class QCheckBox;
@@ -70,6 +70,8 @@ class Bane1 : public SpringWindow {
   // The data file of the open and save commands, the memory slots and the
   // undo snapshots.
   CompressionDataFile DataFile{Data, st_.Report.ReportSettings};
+  // What ZEL8_BANE1.MNU keeps beside the data set.
+  CompressionSettings Settings;
   // The last drawing: its list for the outputs, its view for pan and zoom.
   CompressionSpringPicture Picture;
 
@@ -144,6 +146,8 @@ class Bane1 : public SpringWindow {
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment) override;
   bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) override;
   DataFileAccess DataAccess() override { return DataFile.Access(); }
+  bool ReadSettings();
+  void SaveSettings() override;
   // The boxes as they stand, in the data file's order.
   CompressionBoxTexts BoxTexts() const;
 

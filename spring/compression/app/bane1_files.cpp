@@ -1,5 +1,6 @@
 // The compression spring window's data files: the window's data file for
-// the open and save commands, the memory slots and the undo snapshots.
+// the open and save commands, the memory slots and the undo snapshots, and
+// what the settings file keeps of the window.
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -33,6 +34,17 @@ bool Bane1::ReadDataFile(const std::string& folder, std::string& name, std::stri
 
 bool Bane1::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) {
   return DataFile.WriteDataFile(folder, name, comment);
+}
+
+bool Bane1::ReadSettings() {
+  return TakeWindowState(Settings, [this] { return ReadCompressionSettings(Settings, Data, st_); });
+}
+
+void Bane1::SaveSettings() {
+  PutWindowState(Settings);
+  Settings.BoxTexts = BoxTexts();
+  Settings.RotChecked = SpringWindow::ChkRot->isChecked() ? 1 : 0;
+  SaveCompressionSettings(Settings, Data, st_);  // a failure is not reported
 }
 
 }  // namespace zel

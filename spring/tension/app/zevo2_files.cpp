@@ -43,39 +43,11 @@ bool Zevo2::WriteDataFile(const std::string& folder, std::string& name, const st
 // ---- settings file ----------------------------------------------------------------------
 
 bool Zevo2::ReadSettings() {
-  // What the file does not hold keeps the start's values.
-  Settings.DataFolder = DataFolder;
-  Settings.BmpFolder = BmpFolder;
-  Settings.CsvFolder = CsvFolder;
-  Settings.HtmlFolder = HtmlFolder;
-  Settings.DxfFolder = DxfFolder;
-  if (!ReadTensionSettings(Settings, Data, st_)) return false;
-  DataFolder = Settings.DataFolder;
-  BmpFolder = Settings.BmpFolder;
-  CsvFolder = Settings.CsvFolder;
-  HtmlFolder = Settings.HtmlFolder;
-  DxfFolder = Settings.DxfFolder;
-  // The saved size (the resize rule raises it to the least size), then the
-  // saved place, else the centred one the start chose.
-  const QRect g = geometry();
-  setGeometry(Settings.Left ? TwipsToPixels(*Settings.Left) : g.x(),
-              Settings.Top ? TwipsToPixels(*Settings.Top) : g.y(), TwipsToPixels(Settings.Width),
-              TwipsToPixels(Settings.Height));
-  return true;
+  return TakeWindowState(Settings, [this] { return ReadTensionSettings(Settings, Data, st_); });
 }
 
 void Zevo2::SaveSettings() {
-  // The client area's place and size, as the start gives them back.
-  const QRect g = geometry();
-  Settings.Left = PixelsToTwips(g.x());
-  Settings.Top = PixelsToTwips(g.y());
-  Settings.Width = PixelsToTwips(g.width());
-  Settings.Height = PixelsToTwips(g.height());
-  Settings.DataFolder = DataFolder;
-  Settings.BmpFolder = BmpFolder;
-  Settings.CsvFolder = CsvFolder;
-  Settings.HtmlFolder = HtmlFolder;
-  Settings.DxfFolder = DxfFolder;
+  PutWindowState(Settings);
   Settings.BoxTexts = BoxTexts();
   Settings.RotChecked = ChkRot->isChecked() ? 1 : 0;
   Settings.HookChecked = ChkHook->isChecked() ? 1 : 0;

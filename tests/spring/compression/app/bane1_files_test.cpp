@@ -107,6 +107,35 @@ class Bane1FilesTest : public QObject {
     QCOMPARE(S(w.windowTitle()), std::string("圧縮コイルばね"));
   }
 
+  void theNextStartContinuesFromTheSettingsFile() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Bane1& w = *rig.w;
+    w.OptTanni[1]->setChecked(true);
+    w.OptZaken[2]->setChecked(true);
+    rig.TypeWorkedExample();
+    w.GridZai->SetRow(2);
+    rig.st.Report.ReportSettings.Title = "続きの題";
+    w.MnuEnd_Click();
+    QVERIFY(FindFile(rig.app, "ZEL8_BANE1.MNU"));
+
+    ProgramState next;
+    rig.st = next;
+    rig.modal = {Choose(1)};
+    auto again = std::make_unique<Bane1>(rig.st);
+    again->StartEnv.appPath = rig.app;
+    QVERIFY(again->Form_Load(""));
+    QVERIFY(rig.startUpEnabled[1]);
+    QVERIFY(again->OptTanni[1]->isChecked());
+    QCOMPARE(again->Data.UnitFactor, 1.0);
+    QVERIFY(again->OptZaken[2]->isChecked());
+    QCOMPARE(S(again->TxtDia->text()), std::string("20"));
+    QCOMPARE(S(again->TxtLoad->text()), std::string("10"));
+    QCOMPARE(again->GridZai->Row(), 2);
+    QCOMPARE(rig.st.Report.ReportSettings.Title, std::string("続きの題"));
+    QCOMPARE(again->Undo.UndoCount(), 0);
+  }
+
   void undoOfASlotReadRestoresFromU1AndWritesR1() {
     Rig rig;
     QVERIFY(rig.Start());
