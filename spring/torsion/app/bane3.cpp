@@ -231,6 +231,11 @@ void Bane3::ShowDataSet(int materialRow) {
 bool Bane3::Form_Load(const std::string& commandLine) {
   if (!StartUpCommon()) return false;
   BeginLoad();
+  // The settings file: the place and size, the folders, the data set and
+  // the report settings of the last run.
+  const bool hasSettings = ReadSettings();
+  const int materialRow = hasSettings ? Settings.MaterialRow : kFirstStartMaterialRow;
+  const TorsionBoxTexts savedTexts = Settings.BoxTexts;
   Form_Resize();
 
   auto table = ReadTorsionMaterials(st_.StartUp.WorkPath);
@@ -244,9 +249,9 @@ bool Bane3::Form_Load(const std::string& commandLine) {
   FillMaterialGrid();
   Data.Wires = ReadWireList(st_.StartUp.WorkPath);
 
-  ShowDataSet(kFirstStartMaterialRow);
-  // No settings file is read yet: the continue choice stays disabled.
-  return FinishLoad(commandLine, false);
+  if (hasSettings) SetBoxTexts(Data, savedTexts);
+  ShowDataSet(materialRow);
+  return FinishLoad(commandLine, hasSettings);
 }
 
 }  // namespace zel

@@ -16,7 +16,7 @@
 #include "spring/common/picture/spring_picture.h"
 #include "spring/common/ui/spring_window.h"
 #include "spring/torsion/core/torsion_data.h"
-#include "spring/torsion/files/torsion_data_file.h"
+#include "spring/torsion/files/torsion_settings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -58,6 +58,8 @@ class Bane3 : public SpringWindow {
   // The data file of the open and save commands, the memory slots and the
   // undo snapshots.
   TorsionDataFile DataFile{Data, st_.Report.ReportSettings};
+  // What ZEL8_BANE3.MNU keeps beside the data set.
+  TorsionSettings Settings;
   SpringResults Results_;
   SpringPicture Picture;
 
@@ -118,6 +120,8 @@ class Bane3 : public SpringWindow {
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment) override;
   bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) override;
   DataFileAccess DataAccess() override { return DataFile.Access(); }
+  bool ReadSettings();
+  void SaveSettings() override;
   // The boxes as they stand, in the data file's order.
   TorsionBoxTexts BoxTexts() const;
 

@@ -1,5 +1,6 @@
 // The torsion spring window's data files: the window's data file for
-// the open and save commands, the memory slots and the undo snapshots.
+// the open and save commands, the memory slots and the undo snapshots, and
+// what the settings file keeps of the window.
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -33,6 +34,16 @@ bool Bane3::ReadDataFile(const std::string& folder, std::string& name, std::stri
 
 bool Bane3::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) {
   return DataFile.WriteDataFile(folder, name, comment);
+}
+
+bool Bane3::ReadSettings() {
+  return TakeWindowState(Settings, [this] { return ReadTorsionSettings(Settings, Data, st_); });
+}
+
+void Bane3::SaveSettings() {
+  PutWindowState(Settings);
+  Settings.BoxTexts = BoxTexts();
+  SaveTorsionSettings(Settings, Data, st_);  // a failure is not reported
 }
 
 }  // namespace zel

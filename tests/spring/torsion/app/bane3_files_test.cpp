@@ -108,6 +108,32 @@ class Bane3FilesTest : public QObject {
     QCOMPARE(S(w.windowTitle()), std::string("ねじりコイルばね"));
   }
 
+  void theNextStartContinuesFromTheSettingsFile() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Bane3& w = *rig.w;
+    w.OptTanni[1]->setChecked(true);
+    rig.TypeWorkedSpring();
+    rig.st.Report.ReportSettings.Title = "続きの題";
+    w.MnuEnd_Click();
+    QVERIFY(FindFile(rig.app, "ZEL8_BANE3.MNU"));
+
+    ProgramState next;
+    rig.st = next;
+    rig.modal = {Choose(1)};
+    auto again = std::make_unique<Bane3>(rig.st);
+    again->StartEnv.appPath = rig.app;
+    QVERIFY(again->Form_Load(""));
+    QVERIFY(rig.startUpEnabled[1]);
+    QVERIFY(again->OptTanni[1]->isChecked());
+    QCOMPARE(again->Data.UnitFactor, 1.0);
+    QVERIFY(again->OptBaneK[2]->isChecked());
+    QCOMPARE(S(again->TxtMaxAng->text()), std::string("90"));
+    QCOMPARE(S(again->TxtArmL2->text()), std::string("20"));
+    QCOMPARE(rig.st.Report.ReportSettings.Title, std::string("続きの題"));
+    QCOMPARE(again->Undo.UndoCount(), 0);
+  }
+
   void undoOfASlotReadRestoresFromU1AndWritesR1() {
     Rig rig;
     QVERIFY(rig.Start());

@@ -15,6 +15,8 @@
 
 namespace zel::testing_torsion {
 
+using testing_window::Choose;
+
 // A program folder with a material table whose record 4 has E 21000 kgf/mm²
 // and the allowable bending stress 150 kgf/mm² from 0.5 to 3 mm.
 class Rig : public testing_window::WindowRig {
