@@ -134,6 +134,25 @@ class Bane3FilesTest : public QObject {
     QCOMPARE(again->Undo.UndoCount(), 0);
   }
 
+  void undoAndRedoOfABoxChangeAreKeptAfterANewChange() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Bane3& w = *rig.w;
+    w.Tab1->setCurrentIndex(2);
+    w.PrevText = S(w.TxtMaxAng->text());
+    const std::string before = S(w.TxtMaxAng->text());
+    w.TxtMaxAng->setText("30");
+    w.BtnUndoRedo_Click(0);
+    QCOMPARE(S(w.TxtMaxAng->text()), before);
+    QCOMPARE(w.Tab1->currentIndex(), 2);
+    QCOMPARE(w.DataChanged, 1);
+    w.PrevText = S(w.TxtDia->text());
+    w.TxtDia->setText("33");
+    w.BtnUndoRedo_Click(1);  // the undone entry, on top of the new change
+    QCOMPARE(S(w.TxtMaxAng->text()), std::string("30"));
+    QCOMPARE(S(w.TxtDia->text()), std::string("33"));
+  }
+
   void undoOfASlotReadRestoresFromU1AndWritesR1() {
     Rig rig;
     QVERIFY(rig.Start());
