@@ -4,6 +4,7 @@
 function(zel_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  zel_use_precompiled_headers(${name})
 endfunction()
 
 # A library of windows and dialogs (Qt, moc).
@@ -12,6 +13,7 @@ function(zel_qt_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
+  zel_use_precompiled_headers(${name})
 endfunction()
 
 # A calculator program: its main.cpp over the window library, with the
@@ -22,6 +24,7 @@ function(zel_calculator name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${C_LIBS})
   add_dependencies(${name} zel_data)
+  zel_use_precompiled_headers(${name})
 endfunction()
 
 # A GoogleTest executable for code without windows. QT_MAIN runs the tests
@@ -40,6 +43,7 @@ function(zel_gtest name)
     # The label picks the tests that the sanitized build runs (tests/fuzz/).
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS plain)
   endif()
+  zel_use_precompiled_headers(${name})
 endfunction()
 
 # A QtTest executable for windows; runs offscreen.
@@ -50,6 +54,7 @@ function(zel_qtest name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_support Qt6::Test Qt6::Widgets)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  zel_use_precompiled_headers(${name})
 endfunction()
 
 # A program run by hand beside the tests (screenshots, fakes, renderings).
@@ -58,4 +63,93 @@ function(zel_test_tool name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_support)
+  zel_use_precompiled_headers(${name})
 endfunction()
+
+# Precompiled headers. Parsing the standard library, Qt and GoogleTest is most
+# of the work of compiling a file of this suite, so four sets of headers
+# (cmake/pch/) are each compiled once and reused by every target of their
+# kind: plain code, plain tests, windows, window tests. GCC takes a
+# precompiled header only with the flags and the macros it was made with, so
+# a target takes the set whose flags it shares, decided once every target is
+# known: linking Qt brings -fPIC and the Qt macros, GoogleTest its own macros,
+# and QtTest's headers test QT_NETWORK_LIB. A file still includes what it uses.
+# ZEL_PRECOMPILED_HEADERS=OFF builds without them (the sanitized build does).
+option(ZEL_PRECOMPILED_HEADERS "Share precompiled headers between the targets" ON)
+
+function(zel_use_precompiled_headers target)
+  set_property(GLOBAL APPEND PROPERTY ZEL_PCH_TARGETS ${target})
+endfunction()
+
+# True in `out` when `target` links an item matching `pattern`, directly or
+# through the libraries it links.
+function(zel_links_matching target pattern out)
+  get_property(known GLOBAL PROPERTY "ZEL_LINKS_${pattern}_${target}" SET)
+  if(known)
+    get_property(result GLOBAL PROPERTY "ZEL_LINKS_${pattern}_${target}")
+    set(${out} ${result} PARENT_SCOPE)
+    return()
+  endif()
+  set(result OFF)
+  set(links)
+  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(items ${target} ${property})
+    if(items)
+      list(APPEND links ${items})
+    endif()
+  endforeach()
+  foreach(item ${links})
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(item MATCHES "${pattern}")
+      set(result ON)
+    elseif(TARGET ${item})
+      get_target_property(imported ${item} IMPORTED)
+      if(NOT imported)
+        zel_links_matching(${item} "${pattern}" linked)
+        if(linked)
+          set(result ON)
+        endif()
+      endif()
+    endif()
+    if(result)
+      break()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY "ZEL_LINKS_${pattern}_${target}" ${result})
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(zel_precompiled_header_set name header)
+  add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/donor.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${header})
+endfunction()
+
+function(zel_assign_precompiled_headers)
+  if(NOT ZEL_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  zel_precompiled_header_set(zel_pch_plain std.h)
+  zel_precompiled_header_set(zel_pch_plain_test plain_test.h GTest::gtest)
+  zel_precompiled_header_set(zel_pch_qt qt.h Qt6::Widgets Qt6::PrintSupport)
+  zel_precompiled_header_set(zel_pch_qt_test qt_test.h Qt6::Widgets Qt6::PrintSupport Qt6::Test)
+  get_property(targets GLOBAL PROPERTY ZEL_PCH_TARGETS)
+  foreach(target ${targets})
+    zel_links_matching(${target} "^Qt6::" qt)
+    get_target_property(direct ${target} LINK_LIBRARIES)
+    if(qt)
+      zel_links_matching(${target} "^Qt6::Network$" network)
+      if("Qt6::Test" IN_LIST direct AND NOT network)
+        set(set zel_pch_qt_test)
+      else()
+        set(set zel_pch_qt)
+      endif()
+    elseif("GTest::gtest" IN_LIST direct)
+      set(set zel_pch_plain_test)
+    else()
+      set(set zel_pch_plain)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${set})
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zel_assign_precompiled_headers)

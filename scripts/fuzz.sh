@@ -11,6 +11,7 @@
 #   SECONDS    per target (default 60); 0 builds (and tests) only
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/stage_timer.sh
 
 tests=0
 jobs=2
@@ -33,7 +34,7 @@ bash scripts/install_missing.sh clang-14 libclang-rt-14-dev
 build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DZEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$build"
+stage "sanitized build" cmake --build "$build"
 
 if command -v llvm-symbolizer-14 > /dev/null; then
   export ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer-14)"
@@ -41,8 +42,8 @@ fi
 export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
 
 if [ "$tests" -eq 1 ]; then
-  echo "== the plain-C++ libraries' tests under ASan and UBSan"
-  ctest --test-dir "$build" -L plain --output-on-failure -j "$(nproc)"
+  stage "the plain-C++ libraries' tests under ASan and UBSan" \
+    ctest --test-dir "$build" -L plain --output-on-failure -j "$(nproc)"
 fi
 [ "$seconds" -gt 0 ] || exit 0
 

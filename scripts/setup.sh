@@ -3,6 +3,7 @@
 # then configures and builds everything into build/ (programs in build/bin/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/stage_timer.sh
 
 PACKAGES=(
   g++ cmake ninja-build pkg-config
@@ -13,9 +14,10 @@ PACKAGES=(
   poppler-utils
   python3-ezdxf
   xdg-utils
+  ccache
 )
 
-bash scripts/install_missing.sh "${PACKAGES[@]}"
+stage "packages" bash scripts/install_missing.sh "${PACKAGES[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+stage "configure" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+stage "build" cmake --build build

@@ -2,13 +2,17 @@
 # Sets up, builds and runs every test. Windows are tested offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/stage_timer.sh
 bash scripts/setup.sh
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cd build
 # Benchmarks run once so that they keep working; their timings are not judged.
-for b in tests/*_benchmark; do
-  [ -x "$b" ] || continue
-  echo "== $b"
-  "$b" --benchmark_min_time=0.01
-done
-ctest --output-on-failure -j "$(nproc)"
+benchmarks() {
+  for b in tests/*_benchmark; do
+    [ -x "$b" ] || continue
+    echo "== $b"
+    "$b" --benchmark_min_time=0.01
+  done
+}
+stage "benchmarks" benchmarks
+stage "tests" ctest --output-on-failure -j "$(nproc)"
