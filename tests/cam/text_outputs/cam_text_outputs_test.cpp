@@ -375,11 +375,11 @@ TEST(CamHtml, ShippedPairIsAcceptedWithItsKeywords) {
   }
 }
 
-// The page's name less four characters: "x.html" keeps its point.
+// The page's name without its extension: "x.html" gives "x.bmp".
 TEST(CamHtml, PictureNameBesideThePage) {
   const std::pair<const char*, const char*> cases[] = {
-      {"x.htm", "x.bmp"}, {"x.html", "x..bmp"}, {"例A.htm", "例A.bmp"}, {"カム.ｈｔｍ", "カム.bmp"}, {"abc", ".bmp"}};
-  for (const auto& [page, picture] : cases) EXPECT_EQ(HtmlPictureNameLessFour(page), picture) << page;
+      {"x.htm", "x.bmp"}, {"x.html", "x.bmp"}, {"例A.htm", "例A.bmp"}, {"例A.html", "例A.bmp"}, {"abc", "abc.bmp"}};
+  for (const auto& [page, picture] : cases) EXPECT_EQ(HtmlPictureName(page), picture) << page;
 }
 
 }  // namespace

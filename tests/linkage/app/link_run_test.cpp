@@ -428,9 +428,9 @@ class LinkRunTest : public QObject {
     rig.fake->fileAnswers = {out + "page.html"};
     rig.fake->msgAnswers = {vbNo};
     w.BtnHtmlOut_Click();
-    QVERIFY(std::filesystem::exists(out + "page..bmp"));
+    QVERIFY(std::filesystem::exists(out + "page.bmp"));
     const std::string page = Cp932ToUtf8(ReadBytes(out + "page.html"));
-    QVERIFY(page.find("<IMG SRC=\"page..bmp\">") != std::string::npos);
+    QVERIFY(page.find("<IMG SRC=\"page.bmp\">") != std::string::npos);
     QVERIFY(page.find("無し") != std::string::npos);
 
     w.BtnClipCopy_Click();
