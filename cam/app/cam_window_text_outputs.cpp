@@ -63,7 +63,7 @@ CamTextModel CamWindow::TextModel() {
     m.LblTotu[k] = S(LblTotu[k]->text());
     m.LblOu[k] = S(LblOu[k]->text());
   }
-  m.DispHeading = profile_.CoordinateDispHeading;
+  m.DispHeading = profile_.CoordinateDispHeading();
   m.Tables = &Result.tables;
   return m;
 }
