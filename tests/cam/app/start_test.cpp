@@ -72,9 +72,11 @@ class CamStartTest : public QObject {
       QCOMPARE(w.ComboKcnt->itemText(0), Q(" 2"));
       QCOMPARE(w.ComboKcnt->count(), 15);
       QCOMPARE(w.ComboStep->currentText(), Q(" 1 "));
-      // From zero: the model's defaults, the boxes as created, the cutter coupled.
+      // From zero: the model's defaults, the boxes as created, the cutter
+      // coupled, the rotation the model holds shown.
       QCOMPARE(w.Data.SegmentCount, 2);
       QCOMPARE(w.Data.Rotation, 1);
+      QVERIFY(w.OptRot[1]->isChecked() && !w.OptRot[0]->isChecked());
       QCOMPARE(w.Data.ItemText[0], std::string("0"));
       QVERIFY(w.ChkCutter->isChecked());
       QVERIFY(!w.TxtData.back()->isEnabled());
