@@ -136,7 +136,7 @@ class Bane1Test : public QObject {
     w.OptDia[1]->setChecked(true);
     QCOMPARE(S(w.TxtDia->text()), std::string("22"));
     w.OptZaken[1]->setChecked(true);
-    QCOMPARE(S(w.TxtZaken->text()), std::string(".5"));
+    QCOMPARE(S(w.TxtZaken->text()), std::string("0.5"));
     QVERIFY(w.TxtZaken->isVisibleTo(&w) || !w.TxtZaken->isHidden());
     // One undo step each.
     QVERIFY(w.Undo.UndoCount() >= 7);

@@ -61,7 +61,7 @@ TEST(TorsionCalc, WorkedSpringInBothUnitSystems) {
     EXPECT_DOUBLE_EQ(s.CoilDiaOuter, 22);
     SpringResults r;
     TorsionResultLabels l = BuildTorsionResults(s, kTorsionCaption, r);
-    EXPECT_EQ(l.LblK, unit == kUnitSI ? "8.619878" : ".878983");
+    EXPECT_EQ(l.LblK, unit == kUnitSI ? "8.619878" : "0.878983");
     EXPECT_EQ(l.LblMaxTorque, unit == kUnitSI ? "775.789" : "79.108");
     EXPECT_EQ(l.LblMaxStress, unit == kUnitSI ? "1029.7" : "105");
     EXPECT_EQ(l.LblMaxLimit, "70");
