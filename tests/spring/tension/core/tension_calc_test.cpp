@@ -478,6 +478,51 @@ TEST(TensionWireSearch, AlongTheListTheFirstFittingEntryIsTaken) {
   EXPECT_EQ(d.WireDia, 1.0);
 }
 
+TEST(TensionWireSearch, TheSmallestDiameterInTheRangeIsTriedFirst) {
+  struct Case {
+    const char* name;
+    std::function<void(TensionSpringData&)> change;
+    double wire;
+  };
+  const Case cases[] = {
+      // A light spring: 0.5 mm meets 64 % of 100 at once (τ 20.4).
+      {"the smallest diameter fits",
+       [](TensionSpringData& d) {
+         d.Materials.MatTabMaxDia[1] = 5;
+         d.Materials.MatTabCoef0[1] = 100;
+         d.DiaBasis = 2;  // mean diameter
+         d.TxtDia = "10";
+         d.TxtLoad = "0.1";
+         d.TxtLoadLen = "60";
+       },
+       0.5},
+      {"a smallest diameter of 2 fits", [](TensionSpringData& d) { d.Materials.MatTabMinDia[1] = 2; }, 2},
+      // 1.2 would meet the target but lies below the range.
+      {"the list's first entry in the range",
+       [](TensionSpringData& d) {
+         d.WireFromList = 1;
+         d.Materials.MatTabMinDia[1] = 1.5;
+         d.Wires = ParseWireList({"h", "1.2", "1.6"});
+       },
+       1.6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TensionSpringData d = SearchSpring();
+    c.change(d);
+    const SpringMessage m = CalculateTension(d);
+    ASSERT_TRUE(m.Empty()) << m.Text;
+    EXPECT_EQ(d.WireDia, c.wire);
+    EXPECT_LT(d.UseStress, 0.64 * d.AllowStress);
+    EXPECT_EQ(d.ResultsValid, 1);
+  }
+  // The light spring's stress at 0.5 mm: 8·10·0.1 / (π·0.5³).
+  TensionSpringData d = SearchSpring();
+  cases[0].change(d);
+  ASSERT_TRUE(CalculateTension(d).Empty());
+  EXPECT_NEAR(d.UseStress, 20.3718, 1e-4);
+}
+
 TEST(TensionWireSearch, NoFittingDiameter) {
   struct Case {
     const char* name;
@@ -485,8 +530,6 @@ TEST(TensionWireSearch, NoFittingDiameter) {
     double lastWire;  // the last trial stays in the data set
   };
   const Case cases[] = {
-      {"the first trial already fits",
-       [](TensionSpringData& d) { d.Materials.MatTabMinDia[1] = 2; }, 1.99},
       {"past the largest diameter",
        [](TensionSpringData& d) { d.Materials.MatTabMaxDia[1] = 0.9; }, 0.9},
       {"an empty list",
@@ -501,13 +544,14 @@ TEST(TensionWireSearch, NoFittingDiameter) {
          d.Wires = ParseWireList({"h", "0.6", "0.8"});
        },
        0.8},
-      {"a list entry below the material's range fits",
+      {"list entries only outside the material's range",
        [](TensionSpringData& d) {
          d.WireFromList = 1;
+         d.WireDia = 0.25;
          d.Materials.MatTabMinDia[1] = 1.5;
-         d.Wires = ParseWireList({"h", "1.2", "1.6"});
+         d.Wires = ParseWireList({"h", "1.2", "3.5"});
        },
-       1.2},
+       0.25},
       {"an allowable stress of 0 is never met",
        [](TensionSpringData& d) { d.MatIndex = 3; }, 3},
   };
