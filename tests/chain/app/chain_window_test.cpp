@@ -58,6 +58,14 @@ class Rig : public WindowRig {
     w->TxtY2->setText("0");
   }
 
+  // The drive tensioned by moving the driven shaft along X, no link added.
+  void TensionByShaftMove() {
+    EnterDrive();
+    w->ComboKomaA->setCurrentIndex(0);
+    w->ComboTension->setCurrentIndex(0);
+    w->BtnTension_Click();
+  }
+
   // A key typed into a number box through its handlers, as the key filter
   // sees it.
   void Type(QLineEdit* box, char key) {
@@ -358,18 +366,17 @@ class ChainWindowTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start());
     Chain1& w = *rig.w;
-    rig.EnterDrive();
-    w.ComboKomaA->setCurrentIndex(0);
-    w.ComboTension->setCurrentIndex(0);
     QVERIFY(!w.BtnDxfOut->isEnabled());
-    w.BtnTension_Click();
+    rig.TensionByShaftMove();
     QCOMPARE(w.TxtX2->text(), Q("401.754665"));
     QCOMPARE(w.TensionState, 1);
     QVERIFY(w.BtnDxfOut->isEnabled());
     QCOMPARE(w.Layout.PinCount, 89);
-    // With the plates: 8 path entries and 6 a link.
+    // With the plates: 8 path entries and 6 a link, and the offset link's
+    // crank arc where the chain's row gives its dimension.
     w.ChkDspKoma->setChecked(true);
-    QCOMPARE(w.Layout.List.PrimCount, 6 * 89 + 9);
+    const int crank = w.Selected.PlateDims[6] > w.Selected.Pitch ? 1 : 0;
+    QCOMPARE(w.Layout.List.PrimCount, 6 * 89 + 8 + crank);
     w.BtnKaijo_Click();
     QCOMPARE(w.TxtX2->text(), Q("400"));
     QCOMPARE(w.TensionState, 0);
