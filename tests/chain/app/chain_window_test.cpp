@@ -388,6 +388,30 @@ class ChainWindowTest : public QObject {
     QCOMPARE(w.TxtX2->text(), Q("401.754665"));
   }
 
+  // Retyping the horizontal distance after a shaft move: the first key puts
+  // the sprockets on top of each other, which leaves no chain to lay. The
+  // wheels are drawn alone, no message stops the typing, the tension goes.
+  void retypingTheDistanceAfterAShaftMoveDropsTheTension() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.TensionByShaftMove();
+    QCOMPARE(w.TensionState, 1);
+    rig.fake->messages.clear();
+    QTest::mouseClick(w.TxtX2, Qt::LeftButton);
+    QTest::keyClick(w.TxtX2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.TxtX2, Qt::Key_3);
+    QCOMPARE(w.TxtX2->text(), Q("3"));
+    QCOMPARE(w.TensionState, 0);
+    QCOMPARE(w.Layout.List.PrimCount, 6);  // two pitch circles and their marks
+    QVERIFY(!w.BtnDxfOut->isEnabled());
+    QTest::keyClicks(w.TxtX2, "0000");
+    QCOMPARE(w.TxtX2->text(), Q("30000"));
+    QCOMPARE(w.TensionState, 0);
+    QVERIFY(!rig.MessageShown(kLinkLayoutMessage));
+    QVERIFY(rig.fake->messages.empty());
+  }
+
   void tensionerPlacedOrRefused() {
     Rig rig;
     QVERIFY(rig.Start());
