@@ -46,10 +46,10 @@ void RefCoilEndView(Canvas& pic, double cx, double cy, double outerR, double wir
   RefLabel(pic, cx + em + 6, cy - eo - 22, "D");
 }
 
-void BeginReferenceFigure(Canvas& pic, double width, double height) {
+void BeginReferenceFigure(Canvas& pic) {
   pic.SetAutoRedraw(true);
   pic.Cls(kWhite);
-  pic.Scale(0, 0, width, height);
+  pic.Scale(0, 0, kRefWidth, kRefHeight);
   pic.SetFontSize(9);
   pic.SetDrawWidth(1);
   pic.SetDrawStyle(LineStyle::Solid);

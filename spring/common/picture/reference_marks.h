@@ -9,6 +9,10 @@
 
 namespace zel {
 
+// The grid every reference figure is laid out on, y downwards; it fills the
+// picture box.
+inline constexpr double kRefWidth = 560, kRefHeight = 480;
+
 // Ink of the reference figures: the spring, its hidden strands, dimensions
 // and loads.
 inline constexpr Color kRefInk = Rgb(0, 0, 0);
@@ -26,8 +30,8 @@ void RefLabel(Canvas& pic, double x, double y, const char* text, Color c = kRefD
 // of a wire `wire` thick, the mean circle dash-dotted, and the dimensions Do
 // below, Di across the middle and D above.
 void RefCoilEndView(Canvas& pic, double cx, double cy, double outerR, double wire);
-// Clears `pic` to white and sets the figure's grid of `width` × `height`
-// (y downwards), its font and a thin solid pen.
-void BeginReferenceFigure(Canvas& pic, double width, double height);
+// Clears `pic` to white and sets the figures' grid, their font and a thin
+// solid pen.
+void BeginReferenceFigure(Canvas& pic);
 
 }  // namespace zel

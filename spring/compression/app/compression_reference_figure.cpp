@@ -8,8 +8,7 @@ namespace zel {
 
 namespace {
 
-// The figure is laid out on a 560 × 480 grid, y downwards.
-constexpr double kWidth = 560, kHeight = 480;
+// On the grid of the reference figures (kRefWidth × kRefHeight, y downwards).
 constexpr double kAxisY = 200;      // the spring's axis
 constexpr double kCoilR = 40;       // outer radius of the coils
 constexpr double kWire = 8;         // wire diameter
@@ -30,7 +29,7 @@ void Load(Canvas& pic, double x, double y, const char* text) {
 }  // namespace
 
 void DrawCompressionReferenceFigure(Canvas& pic) {
-  BeginReferenceFigure(pic, kWidth, kHeight);
+  BeginReferenceFigure(pic);
 
   // The seat: a wall hatched on its back.
   pic.SetDrawWidth(3);

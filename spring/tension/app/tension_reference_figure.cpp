@@ -6,8 +6,7 @@ namespace zel {
 
 namespace {
 
-// The figure is laid out on a 560 × 480 grid, y downwards.
-constexpr double kWidth = 560, kHeight = 480;
+// On the grid of the reference figures (kRefWidth × kRefHeight, y downwards).
 constexpr double kAxisY = 170;      // the spring's axis
 constexpr double kCoilR = 42;       // outer radius of the coils
 constexpr double kWire = 9;         // wire diameter
@@ -28,7 +27,7 @@ void Hook(Canvas& pic, double cx) {
 }  // namespace
 
 void DrawTensionReferenceFigure(Canvas& pic) {
-  BeginReferenceFigure(pic, kWidth, kHeight);
+  BeginReferenceFigure(pic);
 
   // The coiled body: close-wound turns, the back strands grey, the front black.
   const double aspect = kCoilR / (kWire * 0.6);
@@ -49,7 +48,7 @@ void DrawTensionReferenceFigure(Canvas& pic) {
   Hook(pic, rightHook);
   // Axis.
   pic.SetDrawStyle(LineStyle::DashDot);
-  pic.Line(40, kAxisY, kWidth - 40, kAxisY, kBack);
+  pic.Line(40, kAxisY, kRefWidth - 40, kAxisY, kBack);
   pic.SetDrawStyle(LineStyle::Solid);
 
   // The coil seen along its axis, top right: outer, mean and inner diameter
@@ -101,7 +100,7 @@ void DrawTensionReferenceFigure(Canvas& pic) {
   RefArrowhead(pic, rightHook + hookR + 50, kAxisY, 1, 0, kLoad);
   pic.SetDrawWidth(1);
   RefLabel(pic, 14, kAxisY - 24, "P", kLoad);
-  RefLabel(pic, kWidth - 30, kAxisY - 24, "P", kLoad);
+  RefLabel(pic, kRefWidth - 30, kAxisY - 24, "P", kLoad);
 
   // The key to the boxes.
   RefLabel(pic, 20, 16, "Di 内径　D 平均径　Do 外径", kInk);

@@ -7,9 +7,8 @@ namespace zel {
 
 namespace {
 
-// The figure is laid out on a 560 × 480 grid, y downwards; directions are
-// in degrees counter-clockwise as seen, from the right.
-constexpr double kWidth = 560, kHeight = 480;
+// On the grid of the reference figures (kRefWidth × kRefHeight, y downwards);
+// directions are in degrees counter-clockwise as seen, from the right.
 constexpr double kCX = 250, kCY = 300;   // the coil's centre
 constexpr double kCoilR = 44;            // outer radius of the coil
 constexpr double kWire = 9;
@@ -71,7 +70,7 @@ void ArmDimension(Canvas& pic, double deg, double length, double offset) {
 }  // namespace
 
 void DrawTorsionReferenceFigure(Canvas& pic) {
-  BeginReferenceFigure(pic, kWidth, kHeight);
+  BeginReferenceFigure(pic);
 
   // The coil along its axis with its arms: arm 2 free (black) and turned by
   // the operating angle (dash-dotted).
