@@ -160,6 +160,13 @@ std::string NumberText(double value) {
   return s;
 }
 
+std::string DisplayNumberText(double value) {
+  std::string s = NumberText(value);
+  if (s[0] == '.') return "0" + s;
+  if (s.size() >= 2 && s[0] == '-' && s[1] == '.') return "-0" + s.substr(1);
+  return s;
+}
+
 std::string NumberStr(double value) {
   std::string s = NumberText(value);
   if (s[0] != '-') s.insert(0, " ");

@@ -30,9 +30,9 @@ std::string FindRecommendedChain(const ChainTable& table, double power, double n
   return "";
 }
 
-int SettleTensionState(int tensionState, double slack) {
+int SettleTensionState(int tensionState, double slack, int totalLinks) {
   if (tensionState > 1) return 0;
-  if (tensionState == 1 && slack > 0) return 0;
+  if (tensionState == 1 && (slack > 0 || totalLinks <= 0)) return 0;
   return tensionState;
 }
 

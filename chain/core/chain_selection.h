@@ -80,7 +80,8 @@ std::string FindRecommendedChain(const ChainTable& table, double power, double n
 SelectionResult CalcChainSelection(const SelectionInputs& in, const ChainTable& table, SelectedChain& held);
 
 // The tensioning state after a run: a placed tensioner (above 1) is dropped,
-// a moved shaft (1) when the chain is slack again.
-int SettleTensionState(int tensionState, double slack);
+// a moved shaft (1) when the chain is slack again or when the inputs leave no
+// chain path (no links, as when the sprockets overlap).
+int SettleTensionState(int tensionState, double slack, int totalLinks);
 
 }  // namespace zel

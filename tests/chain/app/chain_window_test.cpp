@@ -58,6 +58,14 @@ class Rig : public WindowRig {
     w->TxtY2->setText("0");
   }
 
+  // The drive tensioned by moving the driven shaft along X, no link added.
+  void TensionByShaftMove() {
+    EnterDrive();
+    w->ComboKomaA->setCurrentIndex(0);
+    w->ComboTension->setCurrentIndex(0);
+    w->BtnTension_Click();
+  }
+
   // A key typed into a number box through its handlers, as the key filter
   // sees it.
   void Type(QLineEdit* box, char key) {
@@ -358,18 +366,17 @@ class ChainWindowTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start());
     Chain1& w = *rig.w;
-    rig.EnterDrive();
-    w.ComboKomaA->setCurrentIndex(0);
-    w.ComboTension->setCurrentIndex(0);
     QVERIFY(!w.BtnDxfOut->isEnabled());
-    w.BtnTension_Click();
+    rig.TensionByShaftMove();
     QCOMPARE(w.TxtX2->text(), Q("401.754665"));
     QCOMPARE(w.TensionState, 1);
     QVERIFY(w.BtnDxfOut->isEnabled());
     QCOMPARE(w.Layout.PinCount, 89);
-    // With the plates: 8 path entries and 6 a link.
+    // With the plates: 8 path entries and 6 a link, and the offset link's
+    // crank arc where the chain's row gives its dimension.
     w.ChkDspKoma->setChecked(true);
-    QCOMPARE(w.Layout.List.PrimCount, 6 * 89 + 9);
+    const int crank = w.Selected.PlateDims[6] > w.Selected.Pitch ? 1 : 0;
+    QCOMPARE(w.Layout.List.PrimCount, 6 * 89 + 8 + crank);
     w.BtnKaijo_Click();
     QCOMPARE(w.TxtX2->text(), Q("400"));
     QCOMPARE(w.TensionState, 0);
@@ -379,6 +386,30 @@ class ChainWindowTest : public QObject {
     w.BtnUndoRedo_Click(0);
     QCOMPARE(w.TensionState, 1);
     QCOMPARE(w.TxtX2->text(), Q("401.754665"));
+  }
+
+  // Retyping the horizontal distance after a shaft move: the first key puts
+  // the sprockets on top of each other, which leaves no chain to lay. The
+  // wheels are drawn alone, no message stops the typing, the tension goes.
+  void retypingTheDistanceAfterAShaftMoveDropsTheTension() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.TensionByShaftMove();
+    QCOMPARE(w.TensionState, 1);
+    rig.fake->messages.clear();
+    QTest::mouseClick(w.TxtX2, Qt::LeftButton);
+    QTest::keyClick(w.TxtX2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.TxtX2, Qt::Key_3);
+    QCOMPARE(w.TxtX2->text(), Q("3"));
+    QCOMPARE(w.TensionState, 0);
+    QCOMPARE(w.Layout.List.PrimCount, 6);  // two pitch circles and their marks
+    QVERIFY(!w.BtnDxfOut->isEnabled());
+    QTest::keyClicks(w.TxtX2, "0000");
+    QCOMPARE(w.TxtX2->text(), Q("30000"));
+    QCOMPARE(w.TensionState, 0);
+    QVERIFY(!rig.MessageShown(kLinkLayoutMessage));
+    QVERIFY(rig.fake->messages.empty());
   }
 
   void tensionerPlacedOrRefused() {

@@ -199,9 +199,13 @@ TEST(ChainSelection, ResultListRows) {
 }
 
 TEST(ChainSelection, TensionStateAfterARun) {
-  EXPECT_EQ(SettleTensionState(2, -1), 0);
-  EXPECT_EQ(SettleTensionState(3, 0), 0);
-  EXPECT_EQ(SettleTensionState(1, 0.5), 0);
-  EXPECT_EQ(SettleTensionState(1, 0), 1);
-  EXPECT_EQ(SettleTensionState(0, 0), 0);
+  EXPECT_EQ(SettleTensionState(2, -1, 90), 0);
+  EXPECT_EQ(SettleTensionState(3, 0, 90), 0);
+  EXPECT_EQ(SettleTensionState(1, 0.5, 90), 0);
+  EXPECT_EQ(SettleTensionState(1, 0, 90), 1);
+  EXPECT_EQ(SettleTensionState(1, -0.05, 90), 1);
+  EXPECT_EQ(SettleTensionState(0, 0, 90), 0);
+  // Sprockets that overlap leave no chain path (no links, no slack): the
+  // moved shaft's chain is gone.
+  EXPECT_EQ(SettleTensionState(1, 0, 0), 0);
 }

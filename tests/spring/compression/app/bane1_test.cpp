@@ -1,14 +1,18 @@
 // The compression spring window: the first start, new data, the worked
 // example calculated with its results, picture and outputs enabled, the
 // basis switches filling their boxes from the held results, a refused
-// calculation, an extreme zoom and a missing material table.
+// calculation, an extreme zoom, a missing material table and the reference
+// figure of the input tabs.
 #include <QTest>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "common/textio.h"
+#include "common/recording_canvas.h"
 #include "common/ui/picture_box.h"
+#include "spring/compression/app/compression_reference_figure.h"
+#include "tests/spring/common/reference_figure_check.h"
 #include "platform/qt_text.h"
 #include "tests/spring/common/cut_spring_captions.h"
 #include "spring/common/outputs/spring_outputs.h"
@@ -45,6 +49,21 @@ class Bane1Test : public QObject {
   Q_OBJECT
 
  private slots:
+  // The input tabs show the figure of the dimensions the boxes hold.
+  void inputTabsShowTheReferenceFigure() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    const QStringList shown = testing_window::InputTabsFigureProblems(w);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QStringLiteral(" / "))));
+    RecordingCanvas pic;
+    DrawCompressionReferenceFigure(pic);
+    const QStringList problems = testing_window::ReferenceFigureProblems(
+        pic, {"Di", "D", "Do", "d 線径", "座巻き", "L0 自由長さ", "L1 取付長さ", "取付荷重", "L2 最大荷重時長さ",
+              "最大荷重"});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" / "))));
+  }
+
   // Every caption of the pages is whole.
   void captionsFitTheirLabels() {
     Rig rig;
@@ -136,7 +155,7 @@ class Bane1Test : public QObject {
     w.OptDia[1]->setChecked(true);
     QCOMPARE(S(w.TxtDia->text()), std::string("22"));
     w.OptZaken[1]->setChecked(true);
-    QCOMPARE(S(w.TxtZaken->text()), std::string(".5"));
+    QCOMPARE(S(w.TxtZaken->text()), std::string("0.5"));
     QVERIFY(w.TxtZaken->isVisibleTo(&w) || !w.TxtZaken->isHidden());
     // One undo step each.
     QVERIFY(w.Undo.UndoCount() >= 7);
