@@ -133,5 +133,40 @@ TEST(FitTables, ShippedTablesHoldTheDefaultsAndTheStandardValues) {
   EXPECT_EQ(CalcFit({"20", t6, h7, &*shafts.Table, &*holes.Table}).LblHame[2], "公差データがありません");
 }
 
+TEST(FitTables, ShippedTablesGiveTheKindsOfTheMostUsedFits) {
+  const TableLoad shafts = LoadToleranceTable(testing_paths::ShippedData("Default/"), kShaftTableFile);
+  const TableLoad holes = LoadToleranceTable(testing_paths::ShippedData("Default/"), kHoleTableFile);
+  ASSERT_TRUE(shafts.Table && holes.Table);
+  auto find = [](const ToleranceTable& t, const std::string& name) {
+    for (size_t i = 0; i < t.Classes.size(); ++i) {
+      if (t.Classes[i].ClassName == name) return static_cast<int>(i) + 1;
+    }
+    return 0;
+  };
+  auto kind = [&](const char* size, const char* shaft, const char* hole) {
+    const int s = find(*shafts.Table, shaft), h = find(*holes.Table, hole);
+    EXPECT_GT(s * h, 0) << shaft << "/" << hole;
+    return CalcFit({size, s, h, &*shafts.Table, &*holes.Table});
+  };
+  // H7/h6 and H8/h7 close to a minimum clearance of 0 at every size.
+  for (const char* size : {"1", "3", "10", "30", "120", "315", "500"}) {
+    for (const auto& [shaft, hole] : {std::pair{"h6", "H7"}, std::pair{"h7", "H8"}}) {
+      const FitResult res = kind(size, shaft, hole);
+      EXPECT_EQ(res.LblMin, "0") << size << " " << hole << "/" << shaft;
+      EXPECT_EQ(res.LblHame[2], "すきまばめ") << size << " " << hole << "/" << shaft;
+    }
+  }
+  // H7/p6 from 3 to 10 mm and P7/h6 up to 3 mm open to a maximum clearance of 0.
+  for (const char* size : {"5", "10"}) {
+    const FitResult res = kind(size, "p6", "H7");
+    EXPECT_EQ(res.LblMax, "0") << size;
+    EXPECT_EQ(res.LblHame[0] + " " + res.LblHame[2], "最小しめしろ(μｍ) しまりばめ") << size;
+  }
+  EXPECT_EQ(kind("30", "p6", "H7").LblHame[2], "しまりばめ");
+  const FitResult p7 = kind("2", "h6", "P7");
+  EXPECT_EQ(p7.LblMax + " " + p7.LblHame[2], "0 しまりばめ");
+  EXPECT_EQ(kind("30", "k6", "H7").LblHame[2], "中間ばめ");
+}
+
 }  // namespace
 }  // namespace zel::fits
