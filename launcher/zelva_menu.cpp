@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "common/files.h"
+#include "common/shipped_files.h"
 #include "common/startup.h"
 #include "common/textio.h"
 #include "common/ui/modal.h"
@@ -278,7 +279,7 @@ bool ZelvaMenu::Form_Load() {
     if (s == Schedule::End) return false;
     normal = s == Schedule::Continue;
   }
-  if (normal) normal = launcher::RestoreDataTables(st_.AppPath, st_.AppPath);
+  if (normal) normal = RestoreDataTables(st_.AppPath, st_.AppPath);
   if (!normal && !PerUserPath()) return false;
   show();
   return true;
@@ -306,7 +307,7 @@ bool ZelvaMenu::PerUserPath() {
 
   const Schedule s = CheckUpdateSchedule(st_.WorkPath);
   if (s == Schedule::End) return false;
-  if (s == Schedule::Failed || !launcher::CopyShippedFiles(st_.AppPath, st_.WorkPath)) {
+  if (s == Schedule::Failed || !CopyShippedFiles(st_.AppPath, st_.WorkPath)) {
     platform().MsgBox("作業フォルダの設定に失敗しました", vbExclamation, "制限ユーザー用作業フォルダ設定");
     Form_Unload();
     return false;
