@@ -99,6 +99,8 @@ long CalendarDaysBetween(const DateTime& from, const DateTime& to) {
 
 // ---- UPDATE.INI ---------------------------------------------------------------
 
+bool UpdaterPresent(const std::string& appPath) { return FindProgram(appPath, kUpdaterName).has_value(); }
+
 int UpdateIntervalDays(int index) {
   int days = index * 5;
   if (days <= 0) days = 1;

@@ -38,6 +38,11 @@ struct UpdateSchedule {
   std::string LastUpdate;   // date text as read, without a "(" and what follows
 };
 
+// The updater, a program outside the suite found in the program folder.
+// Nothing is asked about an update when it is not there.
+inline constexpr const char* kUpdaterName = "brisken_ud.exe";
+bool UpdaterPresent(const std::string& appPath);
+
 // Days of an interval index: index × 5, where 0 (and below) gives 1 day and
 // more than 20 days give 30 (0..5 → 1, 5, 10, 15, 20, 30).
 int UpdateIntervalDays(int index);

@@ -1,5 +1,6 @@
 #include "launcher/zelva_menu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -239,9 +240,15 @@ int ZelvaMenu::ClientHeightTwips() const { return clientHeightTwips_; }
 
 bool ZelvaMenu::Form_Load() {
   if (platform().OtherInstanceRunning()) {
+    // The running launcher comes to the front; the user is told of it when
+    // it does not answer.
+    if (!platform().CallFirstInstance()) {
+      platform().MsgBox("Korvanaゼルヴァ８のメニューはすでに起動しています．", vbInformation, kCaption);
+    }
     st_.Ended = true;
     return false;
   }
+  platform().AnswerLaterInstances([this] { BringToFront(); });
   st_.AppPath = WithSlash(st_.env.appPath.empty() ? FolderOf(sys::ExecutablePath()) : st_.env.appPath);
   if (st_.AppPath == "/") {
     platform().MsgBox("ルートディレクトリにインストールされています．\r\n\r\nサブディレクトリに再インストールしてください．",
@@ -363,6 +370,8 @@ ZelvaMenu::Schedule ZelvaMenu::CheckUpdateSchedule(const std::string& folder) {
 }
 
 bool ZelvaMenu::ShowUpdatePrompt() {
+  // Nothing is asked about an updater that is not installed.
+  if (!launcher::UpdaterPresent(st_.AppPath)) return false;
   zel::update prompt(st_, isVisible() ? this : nullptr);
   RunModal(prompt);
   if (!st_.Ended) return false;
@@ -513,6 +522,18 @@ void ZelvaMenu::BtnVersion_Click() {
   Version dialog(st_, this);
   RunModal(dialog);
   if (st_.Ended) EndProgram();
+}
+
+void ZelvaMenu::BringToFront() {
+  // While the start-up shows a dialog, the dialog is what comes up.
+  QWidget* front = QApplication::activeModalWidget();
+  if (!front) {
+    if (!isVisible()) return;
+    front = this;
+  }
+  if (front->isMinimized()) front->showNormal();
+  front->raise();
+  front->activateWindow();
 }
 
 void ZelvaMenu::EndProgram() {
