@@ -13,6 +13,7 @@ PACKAGES=(
   poppler-utils
   python3-ezdxf
   xdg-utils
+  desktop-file-utils
   locales
 )
 
