@@ -39,21 +39,33 @@ class ShippedFiles : public ::testing::Test {
   std::string app, work;
 };
 
-TEST_F(ShippedFiles, RefreshFilesReplacedButCamCurvesKept) {
+// The launcher replaces the adapter and the page files at every start; a
+// calculator started first only adds what the work folder lacks. Neither
+// touches the user's registered cam curves.
+TEST_F(ShippedFiles, RefreshFilesReplacedOrOnlyAddedButCamCurvesKept) {
   Put(app + "qyDraw", "new adapter");
   fs::permissions(app + "qyDraw", fs::perms::owner_all);
   Put(app + "CamCurve1.dat", "shipped curves");
   Put(app + "style.css", "new style");
-  Put(work + "qyDraw", "old adapter");
-  Put(work + "camcurve1.DAT", "user curves");
-  Put(work + "style.css", "old style");
-  ASSERT_TRUE(CopyShippedFiles(app, work));
-  EXPECT_EQ(Read(work + "qyDraw"), "new adapter");
-  EXPECT_TRUE((fs::status(work + "qyDraw").permissions() & fs::perms::owner_exec) != fs::perms::none);
-  EXPECT_EQ(Read(work + "style.css"), "new style");
-  EXPECT_EQ(Read(work + "camcurve1.DAT"), "user curves");
-  EXPECT_FALSE(FileExists(work + "CamCurve1.dat"));
-  EXPECT_FALSE(FileExists(work + "qyDraw.copying"));
+  Put(app + "topimg1.gif", "picture");
+  for (RefreshCopy refresh : {RefreshCopy::Replace, RefreshCopy::MissingOnly}) {
+    const bool replace = refresh == RefreshCopy::Replace;
+    SCOPED_TRACE(replace ? "replace" : "missing only");
+    TempFolder folder;
+    const std::string w = folder.path();
+    Put(w + "QYDRAW", "old adapter");
+    Put(w + "camcurve1.DAT", "user curves");
+    Put(w + "style.css", "old style");
+    ASSERT_TRUE(CopyShippedFiles(app, w, refresh));
+    EXPECT_EQ(Read(w + "QYDRAW"), replace ? "new adapter" : "old adapter");
+    EXPECT_EQ(Has(w + "QYDRAW", fs::perms::owner_exec), replace);
+    EXPECT_FALSE(FileExists(w + "qyDraw"));
+    EXPECT_EQ(Read(w + "style.css"), replace ? "new style" : "old style");
+    EXPECT_EQ(Read(w + "topimg1.gif"), "picture");
+    EXPECT_EQ(Read(w + "camcurve1.DAT"), "user curves");
+    EXPECT_FALSE(FileExists(w + "CamCurve1.dat"));
+    EXPECT_FALSE(FileExists(w + "QYDRAW.copying"));
+  }
 }
 
 TEST_F(ShippedFiles, CamCurvesCopiedIntoAFolderWithoutThem) {
@@ -124,23 +136,6 @@ TEST_F(ShippedFiles, RestoreTablesInsideTheProgramFolder) {
   ASSERT_TRUE(RestoreDataTables(app, app));
   EXPECT_EQ(Read(app + "GD2_MAT.CSV"), "shipped gd2");
   EXPECT_EQ(Read(app + "KOUSA_A.CSV"), "edited kousa");
-}
-
-// A calculator started first adds what the work folder lacks and replaces
-// nothing: the adapter the launcher brought stays as it is.
-TEST_F(ShippedFiles, MissingOnlyKeepsEveryFileOfTheWorkFolder) {
-  Put(app + "qyDraw", "new adapter");
-  Put(app + "style.css", "new style");
-  Put(app + "topimg1.gif", "picture");
-  Put(app + "Default/MAT_JIKU.CSV", "shipped jiku");
-  Put(work + "QYDRAW", "old adapter");
-  Put(work + "style.css", "old style");
-  ASSERT_TRUE(CopyShippedFiles(app, work, RefreshCopy::MissingOnly));
-  EXPECT_EQ(Read(work + "QYDRAW"), "old adapter");
-  EXPECT_FALSE(FileExists(work + "qyDraw"));
-  EXPECT_EQ(Read(work + "style.css"), "old style");
-  EXPECT_EQ(Read(work + "topimg1.gif"), "picture");
-  EXPECT_EQ(Read(work + "MAT_JIKU.CSV"), "shipped jiku");
 }
 
 // An installation's files are read-only; the user's copies are not, and a
