@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/cam_curve_file.h"
 #include "common/files.h"
 #include "common/text_helpers.h"
 
@@ -72,7 +73,7 @@ bool CopyShippedFiles(const std::string& appPath, const std::string& workPath, R
     const std::string fileName = FileNameOf(*source);
     // The work folder's cam-curve file holds the user's registered curves.
     const bool keep = refresh == RefreshCopy::MissingOnly ||
-                      UpperAscii(name) == UpperAscii(kShippedCamCurveFile);
+                      UpperAscii(name) == UpperAscii(kCamCurveFileName);
     if (keep && FindFile(workPath, fileName)) continue;
     if (!CopyFileWhole(*source, ResolveFile(workPath, fileName))) return false;
   }

@@ -27,9 +27,6 @@ inline constexpr std::array<const char*, 26> RefreshFiles{
     "topimg2.gif",     "style.css",      "cpDRAW.EXE",        "ijDRAW.EXE",       "CadLink25.EXE",
     "csDRAW.EXE"};
 
-// The user's registered cam curves: copied only into a work folder that has none.
-inline constexpr const char* kShippedCamCurveFile = "CamCurve1.dat";
-
 // For each data table missing in `target`, copies the shipped copy from
 // `appPath` "Default/" there. A table without a shipped copy is skipped.
 // False when a copy fails.
@@ -40,7 +37,8 @@ bool RestoreDataTables(const std::string& appPath, const std::string& target);
 enum class RefreshCopy { Replace, MissingOnly };
 
 // The copying into a per-user work folder, in order: the refresh files (never
-// over the work folder's cam-curve file), the data tables, the program
+// over the work folder's cam-curve file, which holds the user's registered
+// curves), the data tables, the program
 // folder's "*.TXT" files and the files of "Sample/" and "Template/", each
 // when the work folder lacks it. False on the first failure.
 bool CopyShippedFiles(const std::string& appPath, const std::string& workPath,
