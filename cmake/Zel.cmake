@@ -14,6 +14,11 @@ function(zel_qt_library name)
   target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
 endfunction()
 
+# A program of the suite, installed into the program folder.
+function(zel_install_program name)
+  install(TARGETS ${name} RUNTIME DESTINATION ${ZEL_INSTALL_APPDIR} COMPONENT programs)
+endfunction()
+
 # A calculator program: its main.cpp over the window library, with the
 # shipped files beside it in build/bin.
 #   zel_calculator(Zel8_Jiku LIBS zel_shaft_app)
@@ -22,6 +27,7 @@ function(zel_calculator name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${C_LIBS})
   add_dependencies(${name} zel_data)
+  zel_install_program(${name})
 endfunction()
 
 # A GoogleTest executable for code without windows. QT_MAIN runs the tests

@@ -165,7 +165,13 @@ class CamStartTest : public QObject {
       QVERIFY(startApart(rig, CamProgram::Cam02, false));  // the program folder's own
     }
     {
+      // The start-up brings the program folder's template into the work folder.
       Rig rig;
+      QVERIFY(startApart(rig, CamProgram::Cam05, false));
+      QVERIFY(FileExists(rig.st.StartUp.WorkPath + "Template/Default.ZSC"));
+    }
+    {
+      Rig rig(false);
       QVERIFY(!startApart(rig, CamProgram::Cam05, false));
       QVERIFY(rig.MessageShown("印刷テンプレートファイル(" + rig.st.StartUp.WorkPath +
                                "Template/Default.ZSC)が見つかりません"));
