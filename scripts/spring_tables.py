@@ -107,12 +107,14 @@ SUS631_WPC = [p for p in bands([(0.20, 1950), (0.40, 1930), (0.60, 1850),
                                 (2.60, 1500), (4.00, 1400), (6.00, 1300)])
               if p[0] >= 0.20]
 
-# Rows in file order; row 4 is the one selected at first start.
+# Rows in file order; row 4 is the one selected at first start: the carbon
+# steel wire of the widest range, so that a first design of an ordinary
+# spring finds its wire there.
 MATERIALS = [
     ("SW-B", "硬鋼線B種", "JIS G 3521", G_STEEL, 7.85, SW_B),
     ("SW-C", "硬鋼線C種", "JIS G 3521", G_STEEL, 7.85, SW_C),
-    ("SWP-B", "ピアノ線B種", "JIS G 3522", G_STEEL, 7.85, SWP_B),
     ("SWP-A", "ピアノ線A種", "JIS G 3522", G_STEEL, 7.85, SWP_A),
+    ("SWP-B", "ピアノ線B種", "JIS G 3522", G_STEEL, 7.85, SWP_B),
     ("SWP-V", "弁ばね用ピアノ線", "JIS G 3522", G_STEEL, 7.85, SWP_V),
     ("SWOSC-V", "弁ばね用シリコンクロム鋼オイルテンパー線", "JIS G 3561",
      G_STEEL, 7.85, SWOSC_V),
@@ -129,8 +131,8 @@ MATERIALS = [
 TORSION_MATERIALS = [
     ("SW-B", "硬鋼線B種", "JIS G 3521", E_STEEL, 7.85, SW_B),
     ("SW-C", "硬鋼線C種", "JIS G 3521", E_STEEL, 7.85, SW_C),
-    ("SWP-B", "ピアノ線B種", "JIS G 3522", E_STEEL, 7.85, [p for p in SWP_B if p[0] >= 0.29]),
     ("SWP-A", "ピアノ線A種", "JIS G 3522", E_STEEL, 7.85, SWP_A),
+    ("SWP-B", "ピアノ線B種", "JIS G 3522", E_STEEL, 7.85, [p for p in SWP_B if p[0] >= 0.29]),
     ("SWP-V", "弁ばね用ピアノ線", "JIS G 3522", E_STEEL, 7.85, SWP_V),
     ("SWOSC-V", "弁ばね用シリコンクロム鋼オイルテンパー線", "JIS G 3561",
      E_STEEL, 7.85, SWOSC_V),
