@@ -18,9 +18,10 @@ evaluated outside its stated hardness range.
     python3 scripts/data_tables.py          # write the four files
     python3 scripts/data_tables.py --check  # compare the files with them
 """
-import os
 import sys
 from decimal import Decimal, ROUND_HALF_UP
+
+from shipped_tables import encode, write_or_check
 
 KGF = Decimal("9.80665")   # N per kgf
 LBF = Decimal("4.448222")  # N per lbf
@@ -282,30 +283,13 @@ def gd2_lines():
     return lines
 
 
-def encode(lines):
-    return "".join(line + "\r\n" for line in lines).encode("cp932")
-
-
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    files = {
+    write_or_check({
         "MAT_GEAR.CSV": encode(gear_lines()),
         "CHAIN.CSV": encode(chain_lines()),
         "BELT.CSV": encode(belt_lines()),
         "GD2_MAT.CSV": encode(gd2_lines()),
-    }
-    stale = []
-    for name, content in files.items():
-        path = os.path.join(root, "data", "Default", name)
-        if "--check" in sys.argv:
-            with open(path, "rb") as f:
-                if f.read() != content:
-                    stale.append(name)
-        else:
-            with open(path, "wb") as f:
-                f.write(content)
-    if stale:
-        sys.exit("out of date: " + ", ".join(stale))
+    })
 
 
 if __name__ == "__main__":

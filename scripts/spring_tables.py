@@ -18,8 +18,9 @@ anywhere in its range.
     python3 scripts/spring_tables.py --check  # check, compare with the files
 """
 import math
-import os
 import sys
+
+from shipped_tables import encode, write_or_check
 
 KGF = 9.80665            # N per kgf
 RATIO = 0.4              # allowable torsional stress / minimum tensile strength
@@ -235,10 +236,6 @@ def build(materials=MATERIALS, ratio=RATIO, max_d=CHART_MAX_D, max_stress=CHART_
     return rows, report
 
 
-def encode(lines):
-    return "".join(line + "\r\n" for line in lines).encode("cp932")
-
-
 def print_report(report, modulus):
     print("| Row | Symbol | %s (N/mm²) | %s (kgf/mm²) | d (mm) | sizes | degree, weight | largest error (kgf/mm²) | curve (kgf/mm²) |"
           % (modulus, modulus))
@@ -251,7 +248,6 @@ def print_report(report, modulus):
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     rows, report = build()
     torsion_rows, torsion_report = build(TORSION_MATERIALS, BENDING_RATIO, BENDING_CHART_MAX_D,
                                          BENDING_CHART_MAX_SIGMA)
@@ -263,19 +259,7 @@ def main():
     print_report(report, "G")
     print()
     print_report(torsion_report, "E")
-    stale = []
-    for name, content in files.items():
-        path = os.path.join(root, "data", "Default", name)
-        if "--check" in sys.argv:
-            with open(path, "rb") as f:
-                if f.read() != content:
-                    stale.append(name)
-        else:
-            with open(path, "wb") as f:
-                f.write(content)
-    if stale:
-        sys.exit("out of date: " + ", ".join(stale))
-
+    write_or_check(files)
 
 if __name__ == "__main__":
     main()

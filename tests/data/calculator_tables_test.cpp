@@ -15,6 +15,7 @@
 #include "common/textio.h"
 #include "gd2/core/gd2_table.h"
 #include "gear/core/gear_strength.h"
+#include "tests/gear/core/gear_worked_pair.h"
 #include "tests/support/test_paths.h"
 
 namespace zel {
@@ -26,18 +27,10 @@ std::string Shipped(const std::string& name) {
   return text.value_or("");
 }
 
-// The rating's worked pair: module 2, 16 and 32 teeth, face widths 20,
-// 1500 rpm, accuracy "非修正４" (Kv 1.3), 100 cSt, roughness 12 µm,
-// symmetric support, SF 1.2 and SH 1.15.
+// The rating's worked pair with accuracy "非修正４" (Kv 1.3), SF 1.2 and
+// SH 1.15, one material row for both gears.
 gear::StrengthInput WorkedPair(int row, int kamiai) {
-  gear::StrengthInput in;
-  in.pair.module = 2;
-  in.pair.teeth = {16, 32};
-  in.pair.shift = {0, 0};
-  in.workingAngleRad = 20 * 0.017453292519943278;
-  in.contactRatio = 1.5;
-  in.geometryValid = true;
-  in.speedText = "1500";
+  gear::StrengthInput in = gear::testing::WorkedPair();
   in.materialRow = {row, row};
   in.kamiai = kamiai;
   in.seido = 4;
