@@ -22,6 +22,9 @@ inline constexpr const char* kChain41Message = "呼び番号４１は単列だ�
 inline constexpr const char* kChain41Title = "チェーン仕様チェック";
 // The chain number that comes in one strand only.
 inline constexpr const char* kSingleStrandChain = "41";
+// The largest-speed label of a chain whose table row gives no largest speed
+// (0): the speed is then not judged.
+inline constexpr const char* kNmaxNotGiven = "－";
 
 // The inputs as the controls hold them: list indexes (−1 without a
 // selection) and texts.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -174,6 +175,45 @@ class ChainWindowTest : public QObject {
     int warnings = 0;
     for (const auto& m : rig.fake->messages) warnings += m.prompt == kChain41Message;
     QCOMPARE(warnings, 2);
+  }
+
+  // The shipped chains recommend a chain for an ordinary drive typed in:
+  // electric motor, smooth drive, 3.7 kW at 800 rpm on 17 teeth, one strand,
+  // minimum safety factor 7.
+  void recommendsAChainForAnOrdinaryDrive() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Chain1& w = *rig.w;
+    w.show();
+    const auto pick = [](QComboBox* combo, const QString& text) {
+      const int index = combo->findText(text);
+      QVERIFY(index >= 0);
+      combo->setFocus();
+      QTest::keyClick(combo, Qt::Key_Home);
+      for (int i = 0; i < index; ++i) QTest::keyClick(combo, Qt::Key_Down);
+      QCOMPARE(combo->currentIndex(), index);
+    };
+    const auto type = [](QLineEdit* box, const char* text) {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_End);
+      while (!box->text().isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+      QTest::keyClicks(box, text);
+      QCOMPARE(box->text(), QString::fromLatin1(text));
+    };
+    pick(w.ComboKikai, Q("電動機またはタービン"));
+    pick(w.ComboJoken, Q("平滑な伝動"));
+    type(w.TxtPower, "3.7");
+    type(w.txtNrpm, "800");
+    pick(w.ComboT1, Q(" 17"));
+    pick(w.ComboRetu, Q(" 1"));
+    type(w.TxtSRMin, "7");
+    QCOMPARE(T(w.LblYobi), std::string("60"));
+    // Chain 60 gives no largest speed: not judged, said so.
+    pick(w.ComboYobi, Q("60"));
+    QCOMPARE(T(w.LblSf), std::string(" 10.282"));
+    QCOMPARE(T(w.LblNmax), std::string("－"));
+    QCOMPARE(w.LblNmax->palette().color(QPalette::Window),
+             w.LblNmax->style()->standardPalette().color(QPalette::Button));
   }
 
   void drivenTeethFollowDriverTeeth() {

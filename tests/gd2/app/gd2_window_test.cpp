@@ -82,7 +82,7 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(rig.startUpShown, 1);
     QVERIFY(!rig.startUpEnabled[1]);  // no settings file: no continuing
     QCOMPARE(rig.w->windowTitle(), QString("ＧＤ＾２の計算"));
-    QCOMPARE(rig.w->Module.Materials.Count(), 6);
+    QCOMPARE(rig.w->Module.Materials.Count(), 18);  // the shipped list
     QVERIFY(!rig.w->BtnPdfOut->isEnabled());
     QVERIFY(rig.w->BtnPrintConfig->isEnabled());
     QVERIFY(!rig.w->BtnCadOut->isVisible());

@@ -292,6 +292,43 @@ class GearWindowTest : public QObject {
     QCOMPARE(T(w.LblNrpm2), std::string());
   }
 
+  // The shipped material table on the rating's worked pair: a material of
+  // it chosen for both gears rates bending and flank durability and enables
+  // the outputs.
+  void shippedMaterialRatesTheWorkedPair() {
+    Rig rig(false);
+    rig.Ship({"Default/MAT_GEAR.CSV", "MAT_GEAR.CSV"});
+    QVERIFY(rig.Start({Choose(0)}));
+    Gear1& w = *rig.w;
+    rig.EnterPair();
+    w.TxtN->setText("1500");
+    w.TxtB[0]->setText("20");
+    w.TxtB[1]->setText("20");
+    for (int g : {1, 2}) {
+      rig.modal.push_back([](QDialog& d) {
+        auto& m = dynamic_cast<MatSele&>(d);
+        m.GridMat->SetRow(4);  // S43C～S48C quenched, tempered and induction-hardened, σFlim 245
+        m.BtnOK_Click();
+      });
+      w.GridMat_Click(g);
+    }
+    QCOMPARE(w.MatIndex, (std::array<int, 2>{4, 4}));
+    w.Tab1->setCurrentIndex(2);
+    QCOMPARE(w.GridKeisuuF->TextMatrix(11, 1), std::string(" 245"));
+    QCOMPARE(w.GridKeisuuH->TextMatrix(18, 1), std::string(" 1010"));
+    // Both stages complete: the allowable forces of both gears and both
+    // powers of the metal gears (the figures themselves are the core's tests).
+    for (int row : {14, 15}) QVERIFY(std::stod(w.GridKeisuuF->TextMatrix(row, 1)) > 0);
+    for (int row : {20, 21}) QVERIFY(std::stod(w.GridKeisuuH->TextMatrix(row, 1)) > 0);
+    QVERIFY(std::stod(S(w.LblPower[0]->text())) > 0);
+    QVERIFY(std::stod(S(w.LblPower[1]->text())) > 0);
+    QCOMPARE(w.ResultsValid, 1);
+    for (QPushButton* b : {w.BtnPdfOut, w.BtnBmpOut, w.BtnPrintOut, w.BtnCsvOut, w.BtnHtmlOut, w.BtnClipCopy,
+                           w.BtnExcelOut, w.BtnDxfOut, w.BtnPreView}) {
+      QVERIFY(b->isEnabled());
+    }
+  }
+
   void materialChoice() {
     Rig rig;
     QVERIFY(rig.Start());

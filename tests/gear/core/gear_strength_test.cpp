@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/format.h"
+#include "tests/gear/core/gear_worked_pair.h"
 
 namespace zel::gear {
 namespace {
@@ -82,23 +83,7 @@ MaterialTable Table() {
       "SCM415 浸炭,SCM415,,,,,1500,,表面硬化歯車,206000,0.3\n");
 }
 
-StrengthInput WorkedPair() {
-  StrengthInput in;
-  in.pair.module = 2;
-  in.pair.teeth = {16, 32};
-  in.pair.shift = {0, 0};
-  in.workingAngleRad = 20 * 0.017453292519943278;
-  in.contactRatio = 1.5;
-  in.geometryValid = true;
-  in.speedText = "1500";
-  in.materialRow = {1, 1};
-  in.kamiai = 4;
-  in.seido = 3;  // Kv 1.2 at 2.5 m/s
-  in.dounendo = 4;
-  in.arasa = 11;
-  in.siji = 0;
-  return in;
-}
+using testing::WorkedPair;
 
 TEST(GearStrength, WorkedForcesAndPowers) {
   auto in = WorkedPair();

@@ -131,6 +131,34 @@ class Bane1Test : public QObject {
     QVERIFY(w.Picture.Picture.List.PrimCount > 0);
   }
 
+  // An ordinary spring typed on a first start: SI, inner diameter 20 mm,
+  // loads 300 and 600 N at 40 and 30 mm, 60 % of the allowable stress. The
+  // first start's material holds a wire that carries it.
+  void firstStartFindsTheWireOfAnOrdinarySpring() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    w.show();
+    QCOMPARE(w.Data.MatIndex, 4);
+    QVERIFY(w.OptTanni[0]->isChecked() && w.OptDia[0]->isChecked() && w.OptStress[0]->isChecked());
+    const std::pair<QLineEdit*, const char*> typed[] = {{w.TxtDia, "20"},    {w.TxtStress, "60"},
+                                                        {w.TxtBaneK, "300"}, {w.TxtSetLen, "40"},
+                                                        {w.TxtLoad, "600"},  {w.TxtLoadLen, "30"}};
+    for (const auto& [box, text] : typed) {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_End);
+      while (!box->text().isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+      QTest::keyClicks(box, text);
+      QCOMPARE(box->text(), QString::fromLatin1(text));
+    }
+    QTest::mouseClick(w.BtnClc, Qt::LeftButton);
+    QVERIFY2(rig.fake->messages.empty(), rig.fake->messages.empty() ? "" : rig.fake->messages[0].prompt.c_str());
+    QCOMPARE(w.Data.Calculated, 1);
+    const double d = w.LbldSen->text().toDouble();
+    QVERIFY(d >= w.Data.MatMinDia && d <= w.Data.MatMaxDia);
+    QVERIFY(d > 2 && d < 7);
+  }
+
   void basisSwitchesFillTheirBoxFromHeldResultsUnderSI() {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
