@@ -16,6 +16,11 @@ function(zel_qt_library name)
   zel_use_precompiled_headers(${name})
 endfunction()
 
+# A program of the suite, installed into the program folder.
+function(zel_install_program name)
+  install(TARGETS ${name} RUNTIME DESTINATION ${ZEL_INSTALL_APPDIR} COMPONENT programs)
+endfunction()
+
 # A calculator program: its main.cpp over the window library, with the
 # shipped files beside it in build/bin.
 #   zel_calculator(Zel8_Jiku LIBS zel_shaft_app)
@@ -24,7 +29,14 @@ function(zel_calculator name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${C_LIBS})
   add_dependencies(${name} zel_data)
+  zel_install_program(${name})
   zel_use_precompiled_headers(${name})
+endfunction()
+
+# The tests' own code is compiled for a quick build rather than quick code:
+# what they test is compiled, optimised, in the libraries they link.
+function(zel_test_code target)
+  target_compile_options(${target} PRIVATE -Og)
 endfunction()
 
 # A GoogleTest executable for code without windows. QT_MAIN runs the tests
@@ -43,6 +55,7 @@ function(zel_gtest name)
     # The label picks the tests that the sanitized build runs (tests/fuzz/).
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS plain)
   endif()
+  zel_test_code(${name})
   zel_use_precompiled_headers(${name})
 endfunction()
 
@@ -54,7 +67,12 @@ function(zel_qtest name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_support Qt6::Test Qt6::Widgets)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  zel_test_code(${name})
   zel_use_precompiled_headers(${name})
+  # A window test includes the moc output of its own classes, so the moc
+  # file of the target is empty: no precompiled header to load for it.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # A program run by hand beside the tests (screenshots, fakes, renderings).
@@ -81,41 +99,38 @@ function(zel_use_precompiled_headers target)
   set_property(GLOBAL APPEND PROPERTY ZEL_PCH_TARGETS ${target})
 endfunction()
 
-# True in `out` when `target` links an item matching `pattern`, directly or
-# through the libraries it links.
-function(zel_links_matching target pattern out)
-  get_property(known GLOBAL PROPERTY "ZEL_LINKS_${pattern}_${target}" SET)
-  if(known)
-    get_property(result GLOBAL PROPERTY "ZEL_LINKS_${pattern}_${target}")
-    set(${out} ${result} PARENT_SCOPE)
-    return()
-  endif()
+# True in `out` when `target` compiles with the usage requirements of an item
+# matching `pattern`: one it links itself, or one that the libraries it links
+# pass on (not those they link privately, which reach only the link line).
+function(zel_compiles_with target pattern out)
+  get_target_property(items ${target} LINK_LIBRARIES)
+  zel_any_passes_on("${items}" "${pattern}" result)
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(zel_any_passes_on items pattern out)
   set(result OFF)
-  set(links)
-  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
-    get_target_property(items ${target} ${property})
-    if(items)
-      list(APPEND links ${items})
-    endif()
-  endforeach()
-  foreach(item ${links})
-    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
-    if(item MATCHES "${pattern}")
+  foreach(item ${items})
+    if(item MATCHES "^\\$<LINK_ONLY:")
+      continue()
+    elseif(item MATCHES "${pattern}")
       set(result ON)
     elseif(TARGET ${item})
       get_target_property(imported ${item} IMPORTED)
       if(NOT imported)
-        zel_links_matching(${item} "${pattern}" linked)
-        if(linked)
-          set(result ON)
+        get_property(known GLOBAL PROPERTY "ZEL_PASSES_${pattern}_${item}" SET)
+        if(NOT known)
+          get_target_property(passed ${item} INTERFACE_LINK_LIBRARIES)
+          zel_any_passes_on("${passed}" "${pattern}" passes)
+          set_property(GLOBAL PROPERTY "ZEL_PASSES_${pattern}_${item}" ${passes})
         endif()
+        get_property(result GLOBAL PROPERTY "ZEL_PASSES_${pattern}_${item}")
       endif()
     endif()
     if(result)
       break()
     endif()
   endforeach()
-  set_property(GLOBAL PROPERTY "ZEL_LINKS_${pattern}_${target}" ${result})
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
@@ -123,6 +138,17 @@ function(zel_precompiled_header_set name header)
   add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/donor.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN})
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${header})
+  zel_quiet_standard_headers(${name})
+endfunction()
+
+# GCC 12 reports std::string's copies inlined from a precompiled <string> as
+# out of bounds (-Warray-bounds), where the same code read from the header
+# itself passes as the system header it is. clang's sanitized build, which
+# reads the headers, keeps the check for the suite's own code.
+function(zel_quiet_standard_headers target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-array-bounds)
+  endif()
 endfunction()
 
 function(zel_assign_precompiled_headers)
@@ -131,14 +157,16 @@ function(zel_assign_precompiled_headers)
   endif()
   zel_precompiled_header_set(zel_pch_plain std.h)
   zel_precompiled_header_set(zel_pch_plain_test plain_test.h GTest::gtest)
+  zel_test_code(zel_pch_plain_test)
   zel_precompiled_header_set(zel_pch_qt qt.h Qt6::Widgets Qt6::PrintSupport)
   zel_precompiled_header_set(zel_pch_qt_test qt_test.h Qt6::Widgets Qt6::PrintSupport Qt6::Test)
+  zel_test_code(zel_pch_qt_test)
   get_property(targets GLOBAL PROPERTY ZEL_PCH_TARGETS)
   foreach(target ${targets})
-    zel_links_matching(${target} "^Qt6::" qt)
+    zel_compiles_with(${target} "^Qt6::" qt)
     get_target_property(direct ${target} LINK_LIBRARIES)
     if(qt)
-      zel_links_matching(${target} "^Qt6::Network$" network)
+      zel_compiles_with(${target} "^Qt6::Network$" network)
       if("Qt6::Test" IN_LIST direct AND NOT network)
         set(set zel_pch_qt_test)
       else()
@@ -150,6 +178,7 @@ function(zel_assign_precompiled_headers)
       set(set zel_pch_plain)
     endif()
     target_precompile_headers(${target} REUSE_FROM ${set})
+    zel_quiet_standard_headers(${target})
   endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zel_assign_precompiled_headers)

@@ -57,19 +57,23 @@ std::string CamCurveNumberText(double value) {
   return std::string(buffer, result.ptr);
 }
 
-CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, bool strictQuotes) {
+CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, bool strictQuotes,
+                                 std::array<std::string, 6>* items) {
   if (in.Eof()) return CamRecordRead::End;
   CamCurveRecord r;
   try {
     const std::string nameLine = in.LineInput();
     if (strictQuotes && nameLine.size() < 2) return CamRecordRead::Broken;
     r.Name = CamCurveDropQuotes(nameLine);
-    for (double& value : r.Shape.T) {
+    std::array<std::string, 6> read;
+    for (size_t k = 0; k < read.size(); ++k) {
       if (in.Eof()) return CamRecordRead::Broken;
-      const auto v = CamCurveNumber(in.InputItem());
+      read[k] = in.InputItem();
+      const auto v = CamCurveNumber(read[k]);
       if (!v) return CamRecordRead::Broken;
-      value = *v;
+      r.Shape.T[k] = *v;
     }
+    if (items) *items = std::move(read);
     if (in.Eof()) return CamRecordRead::Broken;
     const std::string commentLine = in.LineInput();
     if (strictQuotes && commentLine.size() < 2) return CamRecordRead::Broken;
@@ -81,13 +85,8 @@ CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, bool st
   return CamRecordRead::Read;
 }
 
-void WriteCamCurveRecord(TextWriter& out, const CamCurveRecord& record) {
-  if (!record.HoldsCurve()) {
-    out.Line("\"\"");
-    for (int i = 0; i < 6; ++i) out.Line("0");
-    out.Line("\"\"");
-    return;
-  }
+void WriteCamCurveRecordLines(TextWriter& out, const std::string& name, const std::array<std::string, 6>& breakpoints,
+                              const std::string& comment) {
   // Names and comments are single-line texts; a quote inside stays as it is.
   auto oneLine = [](std::string s) {
     for (char& c : s) {
@@ -95,9 +94,19 @@ void WriteCamCurveRecord(TextWriter& out, const CamCurveRecord& record) {
     }
     return s;
   };
-  out.Line("\"" + oneLine(record.Name) + "\"");
-  for (double t : record.Shape.T) out.Line(CamCurveNumberText(t));
-  out.Line("\"" + oneLine(record.Comment) + "\"");
+  out.Line("\"" + oneLine(name) + "\"");
+  for (const std::string& t : breakpoints) out.Line(oneLine(t));
+  out.Line("\"" + oneLine(comment) + "\"");
+}
+
+void WriteCamCurveRecord(TextWriter& out, const CamCurveRecord& record) {
+  if (!record.HoldsCurve()) {
+    WriteCamCurveRecordLines(out, "", {"0", "0", "0", "0", "0", "0"}, "");
+    return;
+  }
+  std::array<std::string, 6> breakpoints;
+  for (size_t k = 0; k < breakpoints.size(); ++k) breakpoints[k] = CamCurveNumberText(record.Shape.T[k]);
+  WriteCamCurveRecordLines(out, record.Name, breakpoints, record.Comment);
 }
 
 int ReadCamCurveRows(std::string_view content, CamCurveRows& rows) {

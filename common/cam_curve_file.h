@@ -1,7 +1,8 @@
 // The cam-curve file CamCurve1.dat and its record, shared by the free cam
 // curve editor (which writes it and reads its twenty rows by position) and
 // the cam programs (which read it at start and keep only the curves). The
-// editor's own data file holds the same twenty records.
+// editor's own data file holds the same twenty records, where a row not
+// finished keeps its texts (cam_curve/files/cam_curve_data_file.h).
 //
 // A record is eight lines: the name in double quotes (read whole, so commas
 // and quotes inside stay), T1 to T6 one number a line, the comment in double
@@ -49,11 +50,17 @@ enum class CamRecordRead { Read, End, Broken };
 // Reads the next record. End: the content ended before the record's first
 // line; Broken: it ended inside the record or a breakpoint is no number.
 // `strictQuotes` refuses a name or comment line shorter than two characters
-// (the data file's rule).
-CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, bool strictQuotes = false);
+// (the data file's rule). `items`, when given, receives the six breakpoint
+// items as they stand in the record.
+CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, bool strictQuotes = false,
+                                 std::array<std::string, 6>* items = nullptr);
 
 // Writes the record, or the empty record when it holds no curve.
 void WriteCamCurveRecord(TextWriter& out, const CamCurveRecord& record);
+// Writes a record of the name, the six breakpoint lines as given and the
+// comment.
+void WriteCamCurveRecordLines(TextWriter& out, const std::string& name, const std::array<std::string, 6>& breakpoints,
+                              const std::string& comment);
 
 // The editor's view: up to twenty records by position; a row whose record
 // holds no curve stays empty. Rows past the last complete record stay empty.

@@ -76,6 +76,10 @@ bool IsPlainFileName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
+std::string TemplateNameOrDefault(const std::string& name, const std::string& templateExt) {
+  return IsPlainFileName(name) ? name : "Default." + templateExt;
+}
+
 std::optional<std::string> FindProgram(const std::string& folder, const std::string& windowsName) {
   if (!IsPlainFileName(windowsName)) return std::nullopt;
   std::string name = windowsName;

@@ -32,6 +32,10 @@ std::vector<std::string> ListFiles(const std::string& folder);
 
 // True for a bare file name: not empty, no "/" and not "." or "..".
 bool IsPlainFileName(const std::string& name);
+// A report template name read from a settings file, when it is a plain file
+// name, so that the template is read, and a template save writes, inside the
+// work folder's Template folder; else the default "Default." & extension.
+std::string TemplateNameOrDefault(const std::string& name, const std::string& templateExt);
 // Finds a program named as on Windows ("ZEL8_JIKU.EXE") in `folder`: the name
 // without ".exe", compared without regard to case. Nothing for a name that is
 // not a plain file name or names no file.

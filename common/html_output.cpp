@@ -121,14 +121,4 @@ std::string HtmlPictureName(const std::string& pageFileName) {
   return (dot == std::string::npos ? pageFileName : pageFileName.substr(0, dot)) + ".bmp";
 }
 
-std::string HtmlPictureNameLessFour(const std::string& pageFileName) {
-  // Step back over UTF-8 continuation bytes: four characters, not bytes.
-  size_t end = pageFileName.size();
-  for (int n = 0; n < 4 && end > 0; ++n) {
-    --end;
-    while (end > 0 && (static_cast<unsigned char>(pageFileName[end]) & 0xC0) == 0x80) --end;
-  }
-  return pageFileName.substr(0, end) + ".bmp";
-}
-
 }  // namespace zel

@@ -82,9 +82,4 @@ std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const H
 // ("page.htm" and "page.html" both give "page.bmp").
 std::string HtmlPictureName(const std::string& pageFileName);
 
-// The picture of a page for the calculators that name it the page's file name
-// less its last four characters, then ".bmp" ("page.htm" gives "page.bmp",
-// "page.html" "page..bmp"); characters, not bytes.
-std::string HtmlPictureNameLessFour(const std::string& pageFileName);
-
 }  // namespace zel

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/files.h"
+#include "common/shipped_files.h"
 #include "common/textio.h"
 #include "platform/platform.h"
 
@@ -178,10 +179,13 @@ bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
   ApplySectionDefaults(constants, report.ReportSections);
 
   // The work folder: the program folder when it can be written, else the
-  // folder named in WORKPATH.DAT or the per-user standard folder.
+  // folder named in WORKPATH.DAT or the per-user standard folder. Either way
+  // it gets what the installation ships and it lacks, as the launcher gives
+  // it, so that a calculator may be the first program a user starts.
   st.WorkPath = st.AppPath;
   if (!FolderWritable(st.AppPath) ||
-      !WriteCadList(ResolveFile(st.WorkPath, kCadListFile), st.Cad)) {
+      !WriteCadList(ResolveFile(st.WorkPath, kCadListFile), st.Cad) ||
+      !RestoreDataTables(st.AppPath, st.AppPath)) {
     st.RestrictedUser = -1;
     WorkFolderOptions options;
     options.appPath = st.AppPath;
@@ -190,6 +194,10 @@ bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
     if (!workPath) return false;
     st.WorkPath = *workPath;
     ApplyCadSelection(st);
+    if (!CopyShippedFiles(st.AppPath, st.WorkPath, RefreshCopy::MissingOnly)) {
+      platform().MsgBox(kSetUpFailed, vbExclamation, kRestrictedTitle);
+      return false;
+    }
     return true;
   }
   st.RestrictedUser = 0;

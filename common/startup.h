@@ -107,8 +107,9 @@ struct StartUpEnvironment {
 
 // Runs the common start-up: process id and snapshot prefix, program folder,
 // CAD list, defaults (the report settings' among them, and the calculator's
-// template identifiers), and the work folder. Returns false when the program
-// must end (its message was shown).
+// template identifiers), and the work folder, given the shipped files it
+// lacks (CopyShippedFiles). Returns false when the program must end (its
+// message was shown).
 bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
                    const CalculatorConstants& constants, const StartUpEnvironment& env = {});
 

@@ -1,6 +1,7 @@
 #include "common/text_helpers.h"
 
 #include <cctype>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 
@@ -13,6 +14,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 }  // namespace
+
+double CFormStrtod(const char* text, char** end) {
+  static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return ::strtod_l(text, end, cLocale);
+}
 
 std::string TrimBlanks(std::string_view text) {
   size_t b = 0, e = text.size();
@@ -65,7 +71,7 @@ std::optional<double> ParseNumberText(std::string_view text) {
     if (expDigits == 0) return std::nullopt;
   }
   if (i != s.size()) return std::nullopt;
-  const double v = std::strtod(s.c_str(), nullptr);
+  const double v = CFormStrtod(s.c_str());
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }

@@ -35,6 +35,11 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
 // included. Val (textio.h) is the lenient reader that takes a leading number.
 std::optional<double> ParseNumberText(std::string_view text);
 
+// strtod's reading of `text` (up to its first NUL) in the C form, the point
+// as the decimal sign, whatever the locale the desktop gave the program; the
+// position after the number in `end` when asked.
+double CFormStrtod(const char* text, char** end = nullptr);
+
 // A 16-bit whole number: a number as above, rounded half to even. Nothing
 // when it is not a number or out of range.
 std::optional<int> ParseWholeText(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "common/text_helpers.h"
 
 namespace zel {
 
@@ -149,14 +152,24 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
 
 std::string NumberText(double value) {
   if (value == 0.0) return "0";  // also turns -0 into 0
+  // printf's "%.15G" in the C form: the point whatever the locale.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15G", value);
-  std::string s = buf;
+  std::string s(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr);
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');  // "1E-05", "INF"
+  }
   if (s.rfind("0.", 0) == 0) {
     s.erase(0, 1);
   } else if (s.rfind("-0.", 0) == 0) {
     s.erase(1, 1);
   }
+  return s;
+}
+
+std::string DisplayNumberText(double value) {
+  std::string s = NumberText(value);
+  if (s[0] == '.') return "0" + s;
+  if (s.size() >= 2 && s[0] == '-' && s[1] == '.') return "-0" + s.substr(1);
   return s;
 }
 
@@ -219,7 +232,7 @@ double Val(std::string_view text) {
     }
     if (expDigits) num += exp;
   }
-  return std::strtod(num.c_str(), nullptr);
+  return CFormStrtod(num.c_str());
 }
 
 // ---- fields ----------------------------------------------------------------

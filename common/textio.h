@@ -40,6 +40,10 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 // of a magnitude below 1 (".5", "-.25"), exponent form for very small or large
 // magnitudes ("1E-05", "1E+15"), no blanks.
 std::string NumberText(double value);
+// The number as a label, a result table or a list shows it: NumberText's
+// digits with the zero before the point of a magnitude below 1 ("0.5",
+// "-0.25", "1E-05").
+std::string DisplayNumberText(double value);
 // NumberText with a blank in front when the value is not negative (the form
 // of a number turned into text for display, such as " 12.5").
 std::string NumberStr(double value);

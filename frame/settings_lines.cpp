@@ -1,8 +1,7 @@
 #include "frame/settings_lines.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "common/text_helpers.h"
@@ -19,8 +18,8 @@ double SingleValue(double value) {
   if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return 0.0;
   const float f = static_cast<float>(value);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(f));
-  return std::strtod(buf, nullptr);
+  *std::to_chars(buf, buf + sizeof buf - 1, static_cast<double>(f), std::chars_format::general, 7).ptr = '\0';
+  return CFormStrtod(buf);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kUpdateCaption = "Telmoraソフトウェアのライブアップデート";
 constexpr const char* kUpdateTip = "インターネットで最新ファイルにアップデートします";
-constexpr const char* kUpdaterName = "brisken_ud.exe";
 
 QRect Twips(int left, int top, int width, int height) {
   return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
@@ -130,7 +129,7 @@ void update::BtnUpDate_Click() {
   // The updater runs on its own; the launcher ends so that it can replace
   // the programs. Only a started updater ends the launcher and counts as an
   // update in the schedule.
-  const auto program = FindProgram(st_.AppPath, kUpdaterName);
+  const auto program = FindProgram(st_.AppPath, launcher::kUpdaterName);
   if (!program || !platform().StartProgram(*program, {}, st_.AppPath)) {
     platform().MsgBox("アップデートプログラム(brisken_ud)が見つからないか起動できません。", vbExclamation,
                       kUpdateCaption);
@@ -222,6 +221,7 @@ void Version::Form_Load() {
   LblVersion->setText(Q("Korvanaゼルヴァ ﾊﾞｰｼﾞｮﾝ " + launcher::VersionText()));
   LblVersion->adjustSize();
   ChkAutoUpdate->setChecked(st_.AutoUpdate == 1);
+  BtnUpDate->setEnabled(launcher::UpdaterPresent(st_.AppPath));
   // An index the list does not hold shows its nearest entry.
   ComboDate->setCurrentIndex(std::clamp(st_.UpdateInterval, 0, ComboDate->count() - 1));
 }
@@ -239,6 +239,7 @@ void Version::BtnOK_Click() {
 }
 
 void Version::BtnUpDate_Click() {
+  if (!launcher::UpdaterPresent(st_.AppPath)) return;  // the button is off
   TakeChoices();
   zel::update prompt(st_, this);
   RunModal(prompt);

@@ -5,13 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 
 #include "common/files.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
-
-namespace fs = std::filesystem;
 
 namespace zel::launcher {
 
@@ -25,27 +22,6 @@ long DaysFromCivil(long y, unsigned m, unsigned d) {
   const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
   const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   return era * 146097 + static_cast<long>(doe) - 719468;
-}
-
-bool IsExeName(const std::string& name) {
-  return name.size() > 4 && UpperAscii(name.substr(name.size() - 4)) == ".EXE";
-}
-
-// The program folder's copy of a shipped file: programs without ".exe",
-// every name found without regard to case.
-std::optional<std::string> FindShipped(const std::string& folder, const std::string& name) {
-  return IsExeName(name) ? FindProgram(folder, name) : FindFile(folder, name);
-}
-
-// Copies each listed file of `from` that `to` lacks (by name, without regard
-// to case). No limit on the number of files.
-bool CopyMissing(const std::string& from, const std::string& to,
-                 const std::function<bool(const std::string&)>& wanted) {
-  for (const std::string& name : ListFiles(from)) {
-    if (!wanted(name) || FindFile(to, name)) continue;
-    if (!CopyFileWhole(from + name, to + name)) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -122,6 +98,8 @@ long CalendarDaysBetween(const DateTime& from, const DateTime& to) {
 }
 
 // ---- UPDATE.INI ---------------------------------------------------------------
+
+bool UpdaterPresent(const std::string& appPath) { return FindProgram(appPath, kUpdaterName).has_value(); }
 
 int UpdateIntervalDays(int index) {
   int days = index * 5;
@@ -233,63 +211,6 @@ void LoadLauncherCadList(const std::string& path, CadList& list) {
 
 int CadSelection(const CadList& list) {
   return list.CadIndex >= 0 && list.CadIndex <= list.CadCount() ? list.CadIndex : -1;
-}
-
-// ---- shipped files --------------------------------------------------------------
-
-bool CopyFileWhole(const std::string& from, const std::string& to) {
-  const std::string temp = to + ".copying";
-  std::error_code ec;
-  if (!fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec)) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  fs::permissions(temp, fs::status(from, ec).permissions(), fs::perm_options::replace, ec);
-  fs::rename(temp, to, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return false;
-  }
-  return true;
-}
-
-bool RestoreDataTables(const std::string& appPath, const std::string& target) {
-  const std::string shipped = appPath + "Default/";
-  for (const char* table : DataTableNames) {
-    const std::string file = std::string(table) + ".CSV";
-    if (FindFile(target, file)) continue;
-    const auto source = FindFile(shipped, file);
-    if (!source) continue;  // not shipped with this build
-    if (!CopyFileWhole(*source, target + file)) return false;
-  }
-  return true;
-}
-
-bool CopyShippedFiles(const std::string& appPath, const std::string& workPath) {
-  for (const char* name : RefreshFiles) {
-    const auto source = FindShipped(appPath, name);
-    if (!source) continue;
-    // The work folder's cam-curve file holds the user's registered curves.
-    if (UpperAscii(name) == UpperAscii(kCamCurveFile) && FindFile(workPath, kCamCurveFile)) continue;
-    const std::string fileName = FileNameOf(*source);
-    const std::string target = ResolveFile(workPath, fileName);
-    if (!CopyFileWhole(*source, target)) return false;
-  }
-
-  if (!RestoreDataTables(appPath, workPath)) return false;
-
-  const auto isTxt = [](const std::string& name) {
-    return name.size() > 4 && UpperAscii(name.substr(name.size() - 4)) == ".TXT";
-  };
-  if (!CopyMissing(appPath, workPath, isTxt)) return false;
-
-  for (const char* folder : {"Sample/", "Template/"}) {
-    const std::string to = workPath + folder;
-    if (!FolderExists(to) && !MakeFolder(to)) return false;
-    if (!CopyMissing(appPath + folder, to, [](const std::string&) { return true; })) return false;
-  }
-  return true;
 }
 
 }  // namespace zel::launcher

@@ -1,7 +1,7 @@
 // The launcher's files and rules without windows: dates of the update
-// schedule, UPDATE.INI, version.txt, ZELVA.MNU, NotNetInfo.dat, the CAD list
-// with its default entries and the copying of the shipped files into the work
-// folder.
+// schedule, UPDATE.INI, version.txt, ZELVA.MNU, NotNetInfo.dat and the CAD
+// list with its default entries. The copying of the shipped files into the
+// work folder is common/shipped_files.h.
 #pragma once
 
 #include <array>
@@ -37,6 +37,11 @@ struct UpdateSchedule {
   int UpdateInterval = 0;   // index 0..5 of the interval list
   std::string LastUpdate;   // date text as read, without a "(" and what follows
 };
+
+// The updater, a program outside the suite found in the program folder.
+// Nothing is asked about an update when it is not there.
+inline constexpr const char* kUpdaterName = "brisken_ud.exe";
+bool UpdaterPresent(const std::string& appPath);
 
 // Days of an interval index: index × 5, where 0 (and below) gives 1 day and
 // more than 20 days give 30 (0..5 → 1, 5, 10, 15, 20, 30).
@@ -110,41 +115,5 @@ void LoadLauncherCadList(const std::string& path, CadList& list);
 // The list entry to select for an index: the index when it lies in
 // 0..count, else -1 (no selection).
 int CadSelection(const CadList& list);
-
-// ---- shipped files --------------------------------------------------------------
-// Data tables: name + ".CSV"; shipped copies lie in the program folder's
-// "Default/" folder.
-inline constexpr std::array<const char*, 13> DataTableNames{
-    "BELT",     "CHAIN",   "CHAIN_T",  "GD2_MAT",  "KOUSA_A",   "KOUSA_J",    "MAT_BANE",
-    "MAT_BANE3", "MAT_GEAR", "MAT_JIKU", "NEJI_NAMI", "NEJI_HOSO", "SENKEI_BANE"};
-
-// Files brought from the program folder into a per-user work folder at every
-// start when the program folder has them (programs are named as on Windows
-// and found without ".exe").
-inline constexpr std::array<const char*, 26> RefreshFiles{
-    "CadLink01.EXE",   "CadLink02.EXE",  "CadLinkCommon.DAT", "CadLink04.EXE",    "CadLink05.EXE",
-    "CadLink06.EXE",   "CadLink07.EXE",  "CadLink08.EXE",     "CadLink09.EXE",    "qyDRAW.EXE",
-    "CamCurve1.dat",   "CadLink12.EXE",  "CadLink13.EXE",     "AcadGetInfo.EXE",  "qyGetInfo.EXE",
-    "DxfGetInfo.EXE",  "brisken_logo4.gif", "foot_line01.gif", "mm_spacer.gif",   "topimg1.gif",
-    "topimg2.gif",     "style.css",      "cpDRAW.EXE",        "ijDRAW.EXE",       "CadLink25.EXE",
-    "csDRAW.EXE"};
-
-// The user's registered cam curves: copied only into a work folder that has none.
-inline constexpr const char* kCamCurveFile = "CamCurve1.dat";
-
-// For each data table missing in `target`, copies the shipped copy from
-// `appPath` "Default/" there. A table without a shipped copy is skipped.
-// False when a copy fails.
-bool RestoreDataTables(const std::string& appPath, const std::string& target);
-
-// The per-user copying, in order: the refresh files (replacing, except the
-// cam-curve file), the data tables, the program folder's "*.TXT" files and the
-// files of "Sample/" and "Template/", each when the work folder lacks it.
-// False on the first failure.
-bool CopyShippedFiles(const std::string& appPath, const std::string& workPath);
-
-// Copies one file whole: to a temporary name beside the target, then renamed
-// over it; the target keeps the source's permissions.
-bool CopyFileWhole(const std::string& from, const std::string& to);
 
 }  // namespace zel::launcher

@@ -1,5 +1,6 @@
 #include "launcher/zelva_menu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QUrl>
 
 #include "common/files.h"
+#include "common/shipped_files.h"
 #include "common/startup.h"
 #include "common/textio.h"
 #include "common/ui/modal.h"
@@ -238,9 +240,15 @@ int ZelvaMenu::ClientHeightTwips() const { return clientHeightTwips_; }
 
 bool ZelvaMenu::Form_Load() {
   if (platform().OtherInstanceRunning()) {
+    // The running launcher comes to the front; the user is told of it when
+    // it does not answer.
+    if (!platform().CallFirstInstance()) {
+      platform().MsgBox("Korvanaゼルヴァ８のメニューはすでに起動しています．", vbInformation, kCaption);
+    }
     st_.Ended = true;
     return false;
   }
+  platform().AnswerLaterInstances([this] { BringToFront(); });
   st_.AppPath = WithSlash(st_.env.appPath.empty() ? FolderOf(sys::ExecutablePath()) : st_.env.appPath);
   if (st_.AppPath == "/") {
     platform().MsgBox("ルートディレクトリにインストールされています．\r\n\r\nサブディレクトリに再インストールしてください．",
@@ -278,7 +286,7 @@ bool ZelvaMenu::Form_Load() {
     if (s == Schedule::End) return false;
     normal = s == Schedule::Continue;
   }
-  if (normal) normal = launcher::RestoreDataTables(st_.AppPath, st_.AppPath);
+  if (normal) normal = RestoreDataTables(st_.AppPath, st_.AppPath);
   if (!normal && !PerUserPath()) return false;
   show();
   return true;
@@ -306,7 +314,7 @@ bool ZelvaMenu::PerUserPath() {
 
   const Schedule s = CheckUpdateSchedule(st_.WorkPath);
   if (s == Schedule::End) return false;
-  if (s == Schedule::Failed || !launcher::CopyShippedFiles(st_.AppPath, st_.WorkPath)) {
+  if (s == Schedule::Failed || !CopyShippedFiles(st_.AppPath, st_.WorkPath)) {
     platform().MsgBox("作業フォルダの設定に失敗しました", vbExclamation, "制限ユーザー用作業フォルダ設定");
     Form_Unload();
     return false;
@@ -362,6 +370,8 @@ ZelvaMenu::Schedule ZelvaMenu::CheckUpdateSchedule(const std::string& folder) {
 }
 
 bool ZelvaMenu::ShowUpdatePrompt() {
+  // Nothing is asked about an updater that is not installed.
+  if (!launcher::UpdaterPresent(st_.AppPath)) return false;
   zel::update prompt(st_, isVisible() ? this : nullptr);
   RunModal(prompt);
   if (!st_.Ended) return false;
@@ -512,6 +522,18 @@ void ZelvaMenu::BtnVersion_Click() {
   Version dialog(st_, this);
   RunModal(dialog);
   if (st_.Ended) EndProgram();
+}
+
+void ZelvaMenu::BringToFront() {
+  // While the start-up shows a dialog, the dialog is what comes up.
+  QWidget* front = QApplication::activeModalWidget();
+  if (!front) {
+    if (!isVisible()) return;
+    front = this;
+  }
+  if (front->isMinimized()) front->showNormal();
+  front->raise();
+  front->activateWindow();
 }
 
 void ZelvaMenu::EndProgram() {

@@ -77,6 +77,7 @@ class ZelvaMenu : public QWidget {
   void FillComboCad();
   Schedule CheckUpdateSchedule(const std::string& folder);
   bool ShowUpdatePrompt();  // true when the launcher is to end
+  void BringToFront();      // a second launcher was started
   bool SaveMenuSettings();
   bool PerUserPath();
   void EndProgram();

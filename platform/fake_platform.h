@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,6 +33,7 @@ class FakePlatform : public Platform {
   bool startSucceeds = true;
   bool openSucceeds = true;
   bool otherInstance = false;
+  bool firstInstanceAnswers = true;  // what a call to the first instance gets
   long pid = 4660;
   double timerSeconds = 0.0;
   int screenWidthTwips = 1920 * 15;
@@ -47,6 +49,8 @@ class FakePlatform : public Platform {
   std::vector<std::string> opened;
   std::vector<std::string> openedUrls;
   std::vector<WindowHandle> broughtToFront;
+  int firstInstanceCalls = 0;
+  std::function<void()> laterInstanceCall;  // what this instance runs when a later one calls
   std::string clipboard;
   int beeps = 0;
 
@@ -65,6 +69,11 @@ class FakePlatform : public Platform {
   PrinterInfo DefaultPrinter() override { return printer; }
   long ProcessId() override { return pid; }
   bool OtherInstanceRunning() override { return otherInstance; }
+  void AnswerLaterInstances(std::function<void()> toFront) override { laterInstanceCall = std::move(toFront); }
+  bool CallFirstInstance() override {
+    ++firstInstanceCalls;
+    return firstInstanceAnswers;
+  }
   double Timer() override { return timerSeconds; }
   WindowHandle FindTopLevelWindow(const std::string& titlePrefix) override;
   bool BringWindowToFront(WindowHandle window) override;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,11 @@ class Platform {
 
   // True when another process runs the same program file as this one.
   virtual bool OtherInstanceRunning() = 0;
+  // The first instance of a program that runs once answers later ones:
+  // `toFront` runs in it when a later instance calls. The later instance's
+  // call is true when the first one answered.
+  virtual void AnswerLaterInstances(std::function<void()> toFront) {}
+  virtual bool CallFirstInstance() { return false; }
 
   // Seconds since midnight, with fractions (the classic Timer clock).
   virtual double Timer() = 0;

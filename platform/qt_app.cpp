@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <clocale>
 
 #include "platform/qt_platform.h"
 
@@ -13,6 +14,10 @@ constexpr double kApplicationFontPoints = 9.0;
 }
 
 void InitApplication(QApplication& app) {
+  // Qt gave the C library the desktop's locale; numbers in files, tables and
+  // typed texts keep the point as their decimal sign in every locale.
+  std::setlocale(LC_NUMERIC, "C");
+
   static QtPlatform qtPlatform;
   SetPlatform(&qtPlatform);
 

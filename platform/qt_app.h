@@ -1,5 +1,5 @@
-// Start-up of a Qt program of the suite: the platform layer, Qt's own dialog
-// texts in Japanese and the Japanese fonts.
+// Start-up of a Qt program of the suite: the platform layer, the number form,
+// Qt's own dialog texts in Japanese and the Japanese fonts.
 #pragma once
 
 #include <QFont>
@@ -9,9 +9,11 @@ class QApplication;
 
 namespace zel {
 
-// Installs the Qt platform layer for the rest of the run, loads Qt's Japanese
-// texts (standard buttons of message boxes and file dialogs) and sets the
-// application font to IPA P Gothic, 9 points.
+// Installs the Qt platform layer for the rest of the run, sets the C
+// library's number form back to the C locale's (the point as the decimal
+// sign) whatever the desktop's locale, loads Qt's Japanese texts (standard
+// buttons of message boxes and file dialogs) and sets the application font
+// to IPA P Gothic, 9 points.
 void InitApplication(QApplication& app);
 
 // The IPA font standing in for a classic Japanese font name:

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QKeyEvent>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QMimeType>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <unistd.h>
 
 #include "platform/qt_text.h"
 
@@ -371,6 +375,55 @@ PrinterInfo QtPlatform::DefaultPrinter() {
 long QtPlatform::ProcessId() { return sys::ProcessId(); }
 
 bool QtPlatform::OtherInstanceRunning() { return sys::OtherInstanceRunning(); }
+
+namespace {
+
+constexpr int kInstanceWaitMs = 2000;
+
+// The socket of a program's first instance: one per user and program file.
+QString InstanceSocketName() {
+  const QByteArray program = QByteArray::fromStdString(sys::ExecutablePath());
+  const QByteArray hash = QCryptographicHash::hash(program, QCryptographicHash::Sha256).toHex().left(16);
+  return QStringLiteral("Zelva8-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+}
+
+}  // namespace
+
+void QtPlatform::AnswerLaterInstances(std::function<void()> toFront) {
+  // The server lives as long as the application.
+  auto* server = new QLocalServer(QCoreApplication::instance());
+  server->setSocketOptions(QLocalServer::UserAccessOption);
+  const QString name = InstanceSocketName();
+  // This is the only instance: a socket left behind by one that ended
+  // abnormally is stale.
+  if (!server->listen(name)) {
+    QLocalServer::removeServer(name);
+    if (!server->listen(name)) {
+      delete server;
+      return;
+    }
+  }
+  QObject::connect(server, &QLocalServer::newConnection, server, [server, toFront] {
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
+      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, toFront] {
+        if (!socket->readAll().contains("front")) return;
+        toFront();
+        socket->write("ok\n");
+        socket->flush();
+      });
+    }
+  });
+}
+
+bool QtPlatform::CallFirstInstance() {
+  QLocalSocket socket;
+  socket.connectToServer(InstanceSocketName());
+  if (!socket.waitForConnected(kInstanceWaitMs)) return false;
+  socket.write("front\n");
+  if (!socket.waitForBytesWritten(kInstanceWaitMs) || !socket.waitForReadyRead(kInstanceWaitMs)) return false;
+  return socket.readAll().startsWith("ok");
+}
 
 double QtPlatform::Timer() { return sys::SecondsSinceMidnight(); }
 

@@ -31,6 +31,9 @@ class QtPlatform : public Platform {
   PrinterInfo DefaultPrinter() override;
   long ProcessId() override;
   bool OtherInstanceRunning() override;
+  // Through a local socket of the user's own, named after the program file.
+  void AnswerLaterInstances(std::function<void()> toFront) override;
+  bool CallFirstInstance() override;
   double Timer() override;
   // Windows of other programs are not reachable from a Qt program on Linux:
   // no window is ever found, and none is brought to the front.

@@ -635,8 +635,13 @@ void PreView::closeEvent(QCloseEvent* e) {
 }
 
 void PreView::reject() {
-  // Escape answers the print part's cancel button while it shows.
-  if (BtnCancel[1]->isVisibleTo(this)) BtnCancel_Click(1);
+  // Escape answers the print part's cancel button while it shows; otherwise
+  // it closes the window as the close box does.
+  if (BtnCancel[1]->isVisibleTo(this)) {
+    BtnCancel_Click(1);
+  } else {
+    close();
+  }
 }
 
 void PreView::changeEvent(QEvent* e) {

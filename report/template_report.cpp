@@ -1,8 +1,8 @@
 #include "report/template_report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "report/report_parts.h"
@@ -43,9 +43,8 @@ Color PenColorFromNumber(int number, const ReportSettingsRecord& settings) {
 }
 
 std::string ScaleText(double k) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", k);
-  std::string s = buf;
+  char buf[400];  // the longest double in fixed form
+  std::string s(buf, std::to_chars(buf, buf + sizeof buf, k, std::chars_format::fixed, 2).ptr);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
   if (s == "-0") s = "0";

@@ -14,10 +14,21 @@ PACKAGES=(
   poppler-utils
   python3-ezdxf
   xdg-utils
+  desktop-file-utils
+  locales
   ccache
 )
 
 stage "packages" bash scripts/install_missing.sh "${PACKAGES[@]}"
+
+# A desktop locale with a decimal comma, under which the tests run the
+# number routines a second time.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  # 1: written, with warnings.
+  $SUDO localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || [ $? -eq 1 ]
+fi
 
 stage "configure" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 stage "build" cmake --build build

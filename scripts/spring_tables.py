@@ -18,8 +18,9 @@ anywhere in its range.
     python3 scripts/spring_tables.py --check  # check, compare with the files
 """
 import math
-import os
 import sys
+
+from shipped_tables import encode, write_or_check
 
 KGF = 9.80665            # N per kgf
 RATIO = 0.4              # allowable torsional stress / minimum tensile strength
@@ -107,12 +108,14 @@ SUS631_WPC = [p for p in bands([(0.20, 1950), (0.40, 1930), (0.60, 1850),
                                 (2.60, 1500), (4.00, 1400), (6.00, 1300)])
               if p[0] >= 0.20]
 
-# Rows in file order; row 4 is the one selected at first start.
+# Rows in file order; row 4 is the one selected at first start: the carbon
+# steel wire of the widest range, so that a first design of an ordinary
+# spring finds its wire there.
 MATERIALS = [
     ("SW-B", "硬鋼線B種", "JIS G 3521", G_STEEL, 7.85, SW_B),
     ("SW-C", "硬鋼線C種", "JIS G 3521", G_STEEL, 7.85, SW_C),
-    ("SWP-B", "ピアノ線B種", "JIS G 3522", G_STEEL, 7.85, SWP_B),
     ("SWP-A", "ピアノ線A種", "JIS G 3522", G_STEEL, 7.85, SWP_A),
+    ("SWP-B", "ピアノ線B種", "JIS G 3522", G_STEEL, 7.85, SWP_B),
     ("SWP-V", "弁ばね用ピアノ線", "JIS G 3522", G_STEEL, 7.85, SWP_V),
     ("SWOSC-V", "弁ばね用シリコンクロム鋼オイルテンパー線", "JIS G 3561",
      G_STEEL, 7.85, SWOSC_V),
@@ -129,8 +132,8 @@ MATERIALS = [
 TORSION_MATERIALS = [
     ("SW-B", "硬鋼線B種", "JIS G 3521", E_STEEL, 7.85, SW_B),
     ("SW-C", "硬鋼線C種", "JIS G 3521", E_STEEL, 7.85, SW_C),
-    ("SWP-B", "ピアノ線B種", "JIS G 3522", E_STEEL, 7.85, [p for p in SWP_B if p[0] >= 0.29]),
     ("SWP-A", "ピアノ線A種", "JIS G 3522", E_STEEL, 7.85, SWP_A),
+    ("SWP-B", "ピアノ線B種", "JIS G 3522", E_STEEL, 7.85, [p for p in SWP_B if p[0] >= 0.29]),
     ("SWP-V", "弁ばね用ピアノ線", "JIS G 3522", E_STEEL, 7.85, SWP_V),
     ("SWOSC-V", "弁ばね用シリコンクロム鋼オイルテンパー線", "JIS G 3561",
      E_STEEL, 7.85, SWOSC_V),
@@ -233,10 +236,6 @@ def build(materials=MATERIALS, ratio=RATIO, max_d=CHART_MAX_D, max_stress=CHART_
     return rows, report
 
 
-def encode(lines):
-    return "".join(line + "\r\n" for line in lines).encode("cp932")
-
-
 def print_report(report, modulus):
     print("| Row | Symbol | %s (N/mm²) | %s (kgf/mm²) | d (mm) | sizes | degree, weight | largest error (kgf/mm²) | curve (kgf/mm²) |"
           % (modulus, modulus))
@@ -249,7 +248,6 @@ def print_report(report, modulus):
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     rows, report = build()
     torsion_rows, torsion_report = build(TORSION_MATERIALS, BENDING_RATIO, BENDING_CHART_MAX_D,
                                          BENDING_CHART_MAX_SIGMA)
@@ -261,19 +259,7 @@ def main():
     print_report(report, "G")
     print()
     print_report(torsion_report, "E")
-    stale = []
-    for name, content in files.items():
-        path = os.path.join(root, "data", "Default", name)
-        if "--check" in sys.argv:
-            with open(path, "rb") as f:
-                if f.read() != content:
-                    stale.append(name)
-        else:
-            with open(path, "wb") as f:
-                f.write(content)
-    if stale:
-        sys.exit("out of date: " + ", ".join(stale))
-
+    write_or_check(files)
 
 if __name__ == "__main__":
     main()

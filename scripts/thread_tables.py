@@ -16,9 +16,9 @@ designation, pitch P, major diameter d, minor diameter d1 (mm). Rows stand in
 ascending d and, for one d, ascending d1 (larger pitch first), so that the
 calculator's load search finds the smallest thread. CP932 with CR LF.
 """
-import sys
 from decimal import Decimal, ROUND_HALF_UP
-from pathlib import Path
+
+from shipped_tables import encode, write_or_check
 
 # d: (coarse pitch, fine pitches largest first)
 ISO_261 = [
@@ -82,22 +82,11 @@ def table(fine):
             name = f"M{d}×{p}" if fine else f"M{d}"
             lines.append(f"{name},{p},{d},{text(minor(d, p))}")
     assert len(lines) - 2 <= 301
-    return ("\r\n".join(lines) + "\r\n").encode("cp932")
+    return encode(lines)
 
 
 def main():
-    root = Path(__file__).resolve().parent.parent / "data" / "Default"
-    files = {"Neji_Nami.CSV": table(False), "Neji_Hoso.CSV": table(True)}
-    if "--check" in sys.argv:
-        bad = [n for n, b in files.items() if not (root / n).exists() or (root / n).read_bytes() != b]
-        if bad:
-            print("differ:", " ".join(bad))
-            return 1
-        return 0
-    for name, content in files.items():
-        (root / name).write_bytes(content)
-    return 0
-
+    write_or_check({"Neji_Nami.CSV": table(False), "Neji_Hoso.CSV": table(True)})
 
 if __name__ == "__main__":
-    sys.exit(main())
+    main()

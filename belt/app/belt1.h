@@ -70,7 +70,7 @@ class Belt1 : public QMainWindow,
   BeltSettings Settings;
   StartUpEnvironment StartEnv;
   bool Ended = false;
-  bool SavingDataFile = false;  // the save command runs (it writes the settings file)
+  bool OpeningDataFile = false;  // the open command runs (it writes no settings file)
 
   BeltDataFile File;
   UndoEngine Undo;

@@ -35,10 +35,10 @@ UndoHooks Belt1::MakeUndoHooks() {
 DocumentCommands Belt1::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &FileFolder, &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks;
-  // The belt writes its settings file when it saves a data file, not when it
-  // opens one.
+  // The belt writes its settings file when it saves a data file and when
+  // the user ends the program through the menu, not when it opens one.
   hooks.SaveSettings = [this] {
-    if (SavingDataFile) SaveSettings();
+    if (!OpeningDataFile) SaveSettings();
   };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
     return ReadDataFile(folder, name, comment);

@@ -36,12 +36,6 @@ constexpr const char* kTutorial = "tut_html/pdf/zel8_tut_belt.pdf";
 constexpr const char* kTemplateExt = "ZSB";
 constexpr const char* kProgramId = "ZEL8BELT";
 
-// The template of the settings file, or the default one when the name is
-// not a plain file name of the template folder.
-std::string TemplateNameOf(const std::string& name) {
-  if (name.empty() || !IsPlainFileName(name)) return std::string("Default.") + kTemplateExt;
-  return name;
-}
 
 }  // namespace
 
@@ -83,7 +77,7 @@ bool Belt1::Form_Load(const std::string& commandLine) {
   sections.ColCount[1] = 2;
   sections.ColCount[2] = 9;
 
-  rs.TemplateName = TemplateNameOf(rs.TemplateName);
+  rs.TemplateName = TemplateNameOrDefault(rs.TemplateName, kTemplateExt);
   const std::string folder = report::TemplateFolder(st_.StartUp.WorkPath);
   const auto file = FindFile(folder, rs.TemplateName);
   st_.Report.TemplateGrid.Clear();
@@ -163,21 +157,19 @@ void Belt1::ClearBeltStatus() {
 
 bool Belt1::Form_Unload() {
   // Yes to the question presses the save button, settings file and all.
-  SavingDataFile = true;
   const bool keep = Document.CloseQuestion();
-  SavingDataFile = false;
   if (keep) return true;
   Ended = true;
   return false;
 }
 
 void Belt1::MnuEnd_Click() { Document.End(); }
-void Belt1::BtnRead_Click() { Document.Open(); }
-void Belt1::BtnSave_Click() {
-  SavingDataFile = true;
-  Document.Save();
-  SavingDataFile = false;
+void Belt1::BtnRead_Click() {
+  OpeningDataFile = true;
+  Document.Open();
+  OpeningDataFile = false;
 }
+void Belt1::BtnSave_Click() { Document.Save(); }
 
 void Belt1::BtnNew_Click() {
   if (platform().MsgBox("現データをすべて消去します。よろしいですか？", vbYesNo + vbExclamation, "現データ消去") != vbYes)

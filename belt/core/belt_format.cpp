@@ -7,12 +7,7 @@
 
 namespace zel {
 
-std::string BeltNumberText(double value) {
-  std::string s = NumberText(value);
-  if (!s.empty() && s[0] == '.') return "0" + s;
-  if (s.size() >= 2 && s[0] == '-' && s[1] == '.') return "-0" + s.substr(1);
-  return s;
-}
+std::string BeltNumberText(double value) { return DisplayNumberText(value); }
 
 std::string FormatFixedWidth(double value, int width, int decimals) {
   const std::string t = BeltNumberText(value);

@@ -122,6 +122,21 @@ void ParseBeltKinds(std::string_view content, BeltModel& m) {
   m.BeltKindCount = static_cast<std::int16_t>(k);
 }
 
+int StoredKindIndex(int listIndex, int kindCount) {
+  if (listIndex < 0) return -1;
+  if (listIndex == kindCount) return kStoredFlatBelt;
+  return listIndex < kStoredFlatBelt ? listIndex : listIndex + 1;
+}
+
+std::optional<int> ListKindIndex(int stored, int kindCount) {
+  if (stored == -1) return -1;
+  if (stored < -1) return std::nullopt;
+  if (stored == kStoredFlatBelt) return kindCount;
+  const int list = stored < kStoredFlatBelt ? stored : stored - 1;
+  if (list >= kindCount) return std::nullopt;
+  return list;
+}
+
 bool ReadBeltKinds(const std::string& workPath, BeltModel& m) {
   m.BeltKindCount = 0;
   const auto path = FindFile(workPath, kBeltTableName);

@@ -5,6 +5,7 @@
 // "平ベルト" follows them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,21 @@ inline constexpr const char* kBeltTableName = "BELT.CSV";
 // Fills the model's kinds from the decoded table text; BeltKindCount is the
 // number of kinds taken (0 when none), which is also the flat belt's index.
 void ParseBeltKinds(std::string_view content, BeltModel& m);
+
+// The kind index a record stores means the same whatever the table's
+// length: the index of a table of 15 toothed kinds, the flat belt being 15.
+// A shorter table puts the flat belt earlier in the list, a longer one puts
+// its kinds from the 16th on behind the flat belt's index (list index l
+// stores l + 1).
+inline constexpr int kStoredFlatBelt = 15;
+
+// The index a record stores for list index `listIndex` (-1: none chosen) of
+// a list of `kindCount` toothed kinds followed by the flat belt.
+int StoredKindIndex(int listIndex, int kindCount);
+
+// The list index of a stored kind index (-1 for none), or nothing when it
+// names a kind the table does not have.
+std::optional<int> ListKindIndex(int stored, int kindCount);
 
 // Reads WorkPath & "BELT.CSV" (found without regard to case). False when
 // the file is missing or holds no usable line; the message is the window's.

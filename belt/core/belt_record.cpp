@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "belt/core/belt_format.h"
+#include "belt/core/belt_kinds.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 
@@ -28,7 +29,7 @@ std::array<BeltArray<std::string>*, 5> RowTexts(BeltModel& m) {
 
 BeltRecord PackBeltRecord(BeltModel& m, int moveTab) {
   BeltRecord rec;
-  rec[0] = BeltNumberText(m.KindIndex);
+  rec[0] = BeltNumberText(StoredKindIndex(m.KindIndex, m.BeltKindCount));
   for (int i = 1; i < kBeltRows; ++i) rec[static_cast<size_t>(i)] = BeltNumberText(m.PulleyRot[i]);
   rec[20] = "0";
   rec[21] = moveTab == 1 ? "1" : "0";
@@ -84,7 +85,9 @@ int UnpackBeltRecord(const BeltRecord& rec, BeltModel& m) {
   if (m.MoveDirection == 0) m.MoveDirectionText = "0.000";
   if (m.MoveCentreX == 0) m.MoveCentreXText = "0.000";
   if (m.MoveCentreY == 0) m.MoveCentreYText = "0.000";
-  m.KindIndex = HeldSmallInt(ValueOf(rec[0]));
+  // A toothed kind the table does not have leaves no kind chosen (a data
+  // file naming one is refused before it gets here).
+  m.KindIndex = ListKindIndex(HeldSmallInt(ValueOf(rec[0])), m.BeltKindCount).value_or(-1);
   for (int i = 1; i < kBeltRows; ++i) m.PulleyRot[i] = static_cast<std::int16_t>(HeldSmallInt(ValueOf(rec[static_cast<size_t>(i)])));
   return ValueOf(rec[21]) == 1 ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // The one record of 132 texts that carries a whole belt calculation in the
 // data file, the memory slots, the undo snapshots and the settings file:
-// item 0 the kind index, 1 to 19 the turning directions of pulleys 2 to 20,
+// item 0 the kind index (as StoredKindIndex gives it: the flat belt is 15
+// whatever the table's length), 1 to 19 the turning directions of pulleys 2 to 20,
 // 21 the move tab, 22 to 121 the five row texts by row (X, Y, teeth, back
 // pulley diameter, flat pulley diameter), 122 the thickness, 123 to 128 the
 // move texts (target length, pulley number, direction, radius, centre X and

@@ -1,9 +1,14 @@
 #include "belt/files/belt_data_file.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
+#include "belt/core/belt_kinds.h"
+#include "common/message_style.h"
 #include "common/text_helpers.h"
+#include "platform/platform.h"
 
 namespace zel {
 
@@ -15,6 +20,10 @@ std::string Field(LineCursor& in) { return FirstListField(in.Line()); }
 void CheckIndex(const std::string& text, int lo, int hi) {
   const double v = std::nearbyint(Val(text));
   if (!(v >= lo && v <= hi)) throw DataFileError("list index outside its list");
+}
+
+void ShowMissingKind(int stored) {
+  platform().MsgBox(MissingKindMessage(stored), vbCritical, kReadFailedTitle);
 }
 
 }  // namespace
@@ -39,7 +48,9 @@ void WriteBeltBody(TextWriter& w, const BeltRecord& record, bool previousLayout)
 
 BodyEnd ReadBeltBody(LineCursor& in, BeltRecord& record, int kindCount, bool previousLayout) {
   for (std::string& item : record) item = Field(in);
-  CheckIndex(record[0], -1, kindCount);
+  CheckIndex(record[0], -1, std::numeric_limits<std::int16_t>::max());
+  const int stored = static_cast<int>(std::nearbyint(Val(record[0])));
+  if (!ListKindIndex(stored, kindCount)) throw BeltKindMissing(stored);
   for (int i = 1; i < kBeltRows; ++i) CheckIndex(record[static_cast<size_t>(i)], kRotForward, kRotReversed);
   SkipReservedLines(in, previousLayout);
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
@@ -52,13 +63,23 @@ bool BeltDataFile::WriteDataFile(const std::string& folder, std::string& name, c
       [&](TextWriter& w, bool previous) { WriteBeltBody(w, record, previous); }, report_.Title, report_.Comment);
 }
 
+std::string MissingKindMessage(int stored) {
+  return "データのベルト種類（番号 " + std::to_string(stored) + "）がベルトデータファイル（" + kBeltTableName +
+         "）にありません．";
+}
+
 BeltDataFile::Prepared BeltDataFile::Prepare(const std::string& folder, const std::string& name) {
   auto record = std::make_shared<BeltRecord>();
   const int kinds = KindCount ? KindCount() : 0;
-  LoadedDataFile loaded = LoadDataFileFrame(BeltDataKind(), folder, name, [&](LineCursor& in, bool previous) {
-    return ReadBeltBody(in, *record, kinds, previous);
-  });
   Prepared prepared;
+  LoadedDataFile loaded = LoadDataFileFrame(BeltDataKind(), folder, name, [&](LineCursor& in, bool previous) {
+    try {
+      return ReadBeltBody(in, *record, kinds, previous);
+    } catch (const BeltKindMissing& missing) {
+      prepared.MissingKind = missing.Stored;
+      throw;
+    }
+  });
   prepared.Status = loaded.Status;
   if (!loaded.Frame) return prepared;
   PreparedData ready;
@@ -76,6 +97,10 @@ BeltDataFile::Prepared BeltDataFile::Prepare(const std::string& folder, const st
 
 bool BeltDataFile::ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
   Prepared prepared = Prepare(folder, name);
+  if (prepared.MissingKind) {
+    ShowMissingKind(*prepared.MissingKind);
+    return false;
+  }
   if (prepared.Status != DataFileStatus::Read) {
     ShowDataFileFailure(BeltDataKind(), prepared.Status, name);
     return false;
@@ -92,7 +117,10 @@ DataFileAccess BeltDataFile::Access() {
     return !n.empty() && WriteDataFile(folder, n, memo);
   };
   a.Prepare = [this](const std::string& folder, const std::string& name) {
-    return Prepare(folder, name).Data;
+    Prepared prepared = Prepare(folder, name);
+    // A slot saved with a longer table says which kind it lacks.
+    if (prepared.MissingKind) ShowMissingKind(*prepared.MissingKind);
+    return prepared.Data;
   };
   return a;
 }

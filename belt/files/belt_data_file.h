@@ -5,9 +5,11 @@
 // right after the record keeps the current title and comment.
 //
 // A file is taken only when it is understood whole: a short record, or a
-// kind index or turning direction its list does not hold, changes nothing
-// and shows "データ読込に失敗しました．"; a file of another calculator is
-// refused by its first line.
+// turning direction its list does not hold, changes nothing and shows
+// "データ読込に失敗しました．"; a stored kind index that names a kind the
+// table does not have (the flat belt is 15 whatever the table's length)
+// changes nothing and says which; a file of another calculator is refused by
+// its first line.
 #pragma once
 
 #include <functional>
@@ -25,8 +27,20 @@ inline constexpr const char* kBeltCaption = "ベルトの長さ計算";
 DataFileKind BeltDataKind();
 
 void WriteBeltBody(TextWriter& w, const BeltRecord& record, bool previousLayout);
-// Parses the record; throws DataFileError when it is short or an index lies
-// outside its list (kinds 0 to kindCount, the flat belt included, or −1).
+
+// A record whose stored kind index names a kind that a table of kindCount
+// toothed kinds does not have.
+class BeltKindMissing : public DataFileError {
+ public:
+  explicit BeltKindMissing(int stored) : DataFileError("belt kind not in the table"), Stored(stored) {}
+  int Stored;
+};
+// What the read says of such a record, naming the stored index.
+std::string MissingKindMessage(int stored);
+
+// Parses the record; throws DataFileError when it is short or a turning
+// direction lies outside its list, BeltKindMissing when the stored kind
+// index names a kind the table does not have.
 BodyEnd ReadBeltBody(LineCursor& in, BeltRecord& record, int kindCount, bool previousLayout);
 
 class BeltDataFile {
@@ -44,6 +58,7 @@ class BeltDataFile {
   struct Prepared {
     DataFileStatus Status = DataFileStatus::NoName;
     std::optional<PreparedData> Data;
+    std::optional<int> MissingKind;  // the stored kind index the table lacks
   };
   Prepared Prepare(const std::string& folder, const std::string& name);
   // Reads folder & name; shows the refusal (name emptied) or the failure.

@@ -93,6 +93,10 @@ class CamWindow : public QMainWindow,
   int OutputStep = 10;   // tenths of a degree, from ComboStep
   int ChartRange = 0;    // the last chart's half-height R; 0 until a chart is drawn
   int ChartStep = 0;     // and its grid step
+  // The drawing choices ChkOut as the user last set them: a box that a
+  // result makes unavailable is cleared, and takes this choice again when it
+  // comes back. The settings file keeps these.
+  std::array<bool, 5> ChkOutChoice{true, true, true, true, true};
   // Where the start-up looks for the program folder (tests give a folder).
   StartUpEnvironment StartEnv;
   // True once the program was asked to end.
@@ -335,6 +339,7 @@ class CamWindow : public QMainWindow,
   // step), replaced by the text it holds now.
   std::string TakeOldText(QLineEdit* box);
   int OpeningFile = 0;  // the open command runs: it writes no settings file
+  bool settingOutputAvailability_ = false;  // a result sets ChkOut: not the user's choice
 
   ProgramState& st_;
   const CamProgramProfile& profile_;

@@ -41,6 +41,11 @@ void CamWindow::ConnectHandlers() {
     });
   }
   connect(ChkCutter, &QCheckBox::toggled, this, [this] { ChkCutter_Click(); });
+  for (size_t k = 0; k < ChkOut.size(); ++k) {
+    connect(ChkOut[k], &QCheckBox::toggled, this, [this, k](bool on) {
+      if (!settingOutputAvailability_) ChkOutChoice[k] = on;
+    });
+  }
   connect(ComboKcnt, &QComboBox::currentIndexChanged, this, [this] { ComboKcnt_Click(); });
   connect(ChkType, &QCheckBox::toggled, this, [this] { ChkType_Click(); });
   for (size_t i = 0; i < kMaxSegments; ++i) {
@@ -220,10 +225,14 @@ void CamWindow::BtnClc_Click() {
     LblOu[k]->setText(Q(ev.LblOu[k]));
   }
   for (size_t k = 0; k < 2; ++k) LblUC[k]->setVisible(ev.LblUCVisible[k]);
+  // The roller and cutter paths: unavailable ones are cleared, available
+  // ones show the user's choice (also when they come back).
+  settingOutputAvailability_ = true;
   for (size_t k = 1; k <= 2; ++k) {
     ChkOut[k]->setEnabled(ev.ChkOutEnabled[k]);
-    if (!ev.ChkOutEnabled[k]) ChkOut[k]->setChecked(false);
+    ChkOut[k]->setChecked(ev.ChkOutEnabled[k] && ChkOutChoice[k]);
   }
+  settingOutputAvailability_ = false;
   ResultValid = 1;
   Tab1->setTabEnabled(2, true);
   Tab1->setCurrentIndex(2);

@@ -105,9 +105,8 @@ bool CamWindow::SavePreViewData() {
   }
   src.Tables = &Result.tables;
   src.Step = OutputStep;
-  // The coordinate table heads the displacement of every follower but the
-  // translating one in degrees.
-  src.DisplacementUnit = profile_.Follower == CamFollower::Translating ? "mm" : "deg";
+  // The coordinate table heads the displacement column with its unit.
+  src.DisplacementUnit = profile_.DisplacementUnit;
   // The comment is cut at the width the report prints it in, measured as
   // the report measures it.
   const std::vector<std::string> comment =

@@ -81,7 +81,10 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
   rs.PrintDocName = PrintDocNameOf(profile_);
 
   ChkCutter->setChecked(true);
-  for (size_t i = 0; i < ChkOut.size(); ++i) ChkOut[i]->setChecked(Settings.ChkOut[i] != 0);
+  for (size_t i = 0; i < ChkOut.size(); ++i) {
+    ChkOutChoice[i] = Settings.ChkOut[i] != 0;
+    ChkOut[i]->setChecked(ChkOutChoice[i]);
+  }
   for (size_t i = 0; i < ChkTxtOut.size(); ++i) {
     if (i == 4 && !profile_.RestoreCommentOption) continue;
     ChkTxtOut[i]->setChecked(Settings.ChkTxtOut[i] != 0);
@@ -148,6 +151,8 @@ void CamWindow::StartUpChoice() {
   RunStartUpChoice(st_.StartUp, hasSettings, this,
                    {[this] {
                       ResetData();
+                      // The boxes stay empty, but the rotation shows what the data hold.
+                      if (Data.Rotation >= 0 && Data.Rotation <= 1) OptRot[static_cast<size_t>(Data.Rotation)]->setChecked(true);
                       DataChanged = 0;
                     },
                     [this] {
@@ -184,8 +189,12 @@ void CamWindow::ResetData() {
 
 void CamWindow::ShowData() {
   const int n = std::min(profile_.ItemCount(), Data.ItemCount);
-  for (int i = 0; i < n; ++i) TxtData[static_cast<size_t>(i)]->setText(Q(Data.ItemText[static_cast<size_t>(i)]));
   const size_t cutter = static_cast<size_t>(profile_.CutterIndex());
+  // The data keep their own cutter radius: the tie to the roller holds only
+  // where the two texts are equal, so that the roller box's change does not
+  // overwrite the cutter.
+  if (static_cast<int>(cutter) < n) ChkCutter->setChecked(Data.ItemText[1] == Data.ItemText[cutter]);
+  for (int i = 0; i < n; ++i) TxtData[static_cast<size_t>(i)]->setText(Q(Data.ItemText[static_cast<size_t>(i)]));
   if (ChkCutter->isChecked()) {
     TxtData[cutter]->setEnabled(false);
     TxtData[cutter]->setText(TxtData[1]->text());
@@ -248,7 +257,7 @@ CamShownData CamWindow::ShownData() const {
 void CamWindow::SaveSettings() {
   Settings.HasWindowRect = true;
   Settings.WindowRect = {PixelsToTwips(x()), PixelsToTwips(y()), PixelsToTwips(width()), PixelsToTwips(height())};
-  for (size_t i = 0; i < ChkOut.size(); ++i) Settings.ChkOut[i] = ChkOut[i]->isChecked() ? 1 : 0;
+  for (size_t i = 0; i < ChkOut.size(); ++i) Settings.ChkOut[i] = ChkOutChoice[i] ? 1 : 0;
   for (size_t i = 0; i < ChkTxtOut.size(); ++i) Settings.ChkTxtOut[i] = ChkTxtOut[i]->isChecked() ? 1 : 0;
   Settings.SunCadIndex = st_.Assist.SunCadIndex;
   Settings.SunRoundIndex = st_.Assist.SunRoundIndex;

@@ -63,7 +63,7 @@ CamTextModel CamWindow::TextModel() {
     m.LblTotu[k] = S(LblTotu[k]->text());
     m.LblOu[k] = S(LblOu[k]->text());
   }
-  m.DispHeading = profile_.CoordinateDispHeading;
+  m.DispHeading = profile_.CoordinateDispHeading();
   m.Tables = &Result.tables;
   return m;
 }
@@ -124,7 +124,7 @@ void CamWindow::BtnHtmlOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
                 [&](const std::string& path) {
-                  const std::string pictureName = HtmlPictureNameLessFour(rs.OutFileName);
+                  const std::string pictureName = HtmlPictureName(rs.OutFileName);
                   if (!shown->SavePicture(Settings.HtmlFolder + pictureName)) return false;
                   // The heading of this output's day, as the CSV output has it.
                   RebuildFileDateText();

@@ -42,7 +42,6 @@ std::vector<CamProgramProfile> MakeProfiles() {
                .SettingsFile = "ZEL8_CAM01.MNU",
                .PrintDocPrefix = "Korvanaゼルヴァ・",
                .UseFineChartRanges = true,
-               .CoordinateDispHeading = "変位(mm)",
                .RestoreCommentOption = false,
                .FigureTitle = "直動従節"});
   p.push_back({.Program = CamProgram::Cam05,

@@ -57,13 +57,10 @@ struct CamProgramProfile {
   bool TemplateInProgramFolder = false;
   // Which range table the timing chart takes (the plate cam's or the finer one).
   bool UseFineChartRanges = false;
-  // The unit of the displacement captions: "mm", or "deg" where the
-  // displacement is the swing itself.
+  // The unit of the displacement captions and of the coordinate tables'
+  // displacement column: "mm", or "deg" where the displacement is the swing
+  // itself.
   std::string DisplacementUnit = "mm";
-  // The second heading of the coordinate tables of the text outputs: the
-  // translating follower's displacement is a length, the others' keep the
-  // plate cam's "変位(deg)".
-  std::string CoordinateDispHeading = "変位(deg)";
   // ChkTxtOut(4) (the comment) takes its remembered value at start; the
   // link-type and translating programs leave it checked.
   bool RestoreCommentOption = true;
@@ -78,6 +75,8 @@ struct CamProgramProfile {
   // "初期変位(mm)" / "初期変位(deg)", "相対変位(mm)" / "相対変位(deg)".
   std::string InitialDispCaption() const { return "初期変位(" + DisplacementUnit + ")"; }
   std::string SegmentDispCaption() const { return "相対変位(" + DisplacementUnit + ")"; }
+  // The coordinate tables' displacement heading: "変位(mm)" / "変位(deg)".
+  std::string CoordinateDispHeading() const { return "変位(" + DisplacementUnit + ")"; }
   const std::vector<ChartRangeRow>& ChartRanges() const;
 };
 

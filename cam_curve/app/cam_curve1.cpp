@@ -136,7 +136,7 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
   doc.Write = [this](const std::string& folder, std::string& name, const std::string&) {
     SaveSettings();
     const ReportSettingsRecord& rs = st_.Report.ReportSettings;
-    const std::string content = cam_curve::ComposeCamCurveDataFile(RowsOfBoxes(), rs.Title, rs.Comment);
+    const std::string content = cam_curve::ComposeCamCurveDataFile(RowTextsOfBoxes(), rs.Title, rs.Comment);
     return WriteFileAtomic(folder + name, Utf8ToCp932(content));
   };
   doc.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
@@ -347,7 +347,7 @@ bool CamCurve1::Form_Load(const std::string& argument) {
     return false;
   }
   ReadCamCurveRows(*content, RecordBuffer);
-  for (int i = 0; i < kRows; ++i) FillRow(i, RecordBuffer[static_cast<size_t>(i)]);
+  for (int i = 0; i < kRows; ++i) FillRow(i, cam_curve::TextsOfCurve(RecordBuffer[static_cast<size_t>(i)]));
   // 9.
   move(TwipsToPixels(Settings.Left.value_or(0)), TwipsToPixels(Settings.Top.value_or(0)));
   cam_curve::ScaleCamCurvePicture(Pic1->canvas());
@@ -395,16 +395,18 @@ bool CamCurve1::Form_Load(const std::string& argument) {
   return true;
 }
 
-void CamCurve1::FillRow(int index, const CamCurveRecord& record) {
+void CamCurve1::FillRow(int index, const cam_curve::CamCurveBoxTexts& texts) {
   const int saved = RecordEnabled0();
   RecordEnabled0() = 0;
   const auto i = static_cast<size_t>(index);
-  const bool curve = record.HoldsCurve();
-  TxtMeisho[i]->setText(curve ? Q(record.Name) : QString());
-  for (size_t k = 0; k < 6; ++k) {
-    TxtT[k][i]->setText(curve ? Q(CamCurveNumberText(record.Shape.T[k])) : QString());
+  std::array<QLineEdit*, 8> boxes{TxtMeisho[i]};
+  for (size_t k = 0; k < 6; ++k) boxes[k + 1] = TxtT[k][i];
+  boxes[7] = TxtCom[i];
+  for (size_t k = 0; k < boxes.size(); ++k) {
+    boxes[k]->setText(Q(texts[k]));
+    // A text longer than its box shows its beginning, not its end.
+    boxes[k]->setCursorPosition(0);
   }
-  TxtCom[i]->setText(curve ? Q(record.Comment) : QString());
   RecordEnabled0() = saved;
 }
 
@@ -566,13 +568,21 @@ void CamCurve1::UpdateOutputButtons() {
 
 // ---- documents and registration -------------------------------------------------------------
 
+cam_curve::CamCurveBoxRows CamCurve1::RowTextsOfBoxes() const {
+  cam_curve::CamCurveBoxRows rows{};
+  for (size_t r = 0; r < rows.size(); ++r) {
+    rows[r][0] = S(TxtMeisho[r]->text());
+    for (size_t k = 0; k < 6; ++k) rows[r][k + 1] = S(TxtT[k][r]->text());
+    rows[r][7] = S(TxtCom[r]->text());
+  }
+  return rows;
+}
+
 CamCurveRows CamCurve1::RowsOfBoxes() const {
   CamCurveRows rows{};
-  for (int i = 0; i < kRows; ++i) {
-    const auto r = static_cast<size_t>(i);
-    std::array<std::string, 6> texts;
-    for (size_t k = 0; k < 6; ++k) texts[k] = S(TxtT[k][r]->text());
-    CamCurveRecord record{S(TxtMeisho[r]->text()), cam_curve::ShapeOfTexts(texts), S(TxtCom[r]->text())};
+  const cam_curve::CamCurveBoxRows texts = RowTextsOfBoxes();
+  for (size_t r = 0; r < rows.size(); ++r) {
+    CamCurveRecord record = cam_curve::RecordOfTexts(texts[r]);
     if (record.HoldsCurve()) rows[r] = std::move(record);
   }
   return rows;
@@ -597,8 +607,11 @@ bool CamCurve1::ReadDataFile(const std::string& folder, std::string& name) {
     platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
     return false;
   }
-  RecordBuffer = read.Document.Rows;
-  for (int i = 0; i < kRows; ++i) FillRow(i, RecordBuffer[static_cast<size_t>(i)]);
+  for (int i = 0; i < kRows; ++i) {
+    const auto r = static_cast<size_t>(i);
+    RecordBuffer[r] = cam_curve::RecordOfTexts(read.Document.Rows[r]);
+    FillRow(i, read.Document.Rows[r]);
+  }
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   if (read.Document.Title) rs.Title = *read.Document.Title;
   if (read.Document.Comment) rs.Comment = *read.Document.Comment;

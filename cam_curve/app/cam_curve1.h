@@ -15,6 +15,7 @@
 #include <string>
 
 #include "cam_curve/core/cam_curve_plot.h"
+#include "cam_curve/files/cam_curve_data_file.h"
 #include "cam_curve/files/cam_curve_settings.h"
 #include "cam_curve/outputs/cam_curve_outputs.h"
 #include "common/cam_curve_file.h"
@@ -122,7 +123,9 @@ class CamCurve1 : public QMainWindow, public StandardMenuItems {
   void MnuEnd_Click();
   void MnuTutorial_Click();
   void MnuTutorialKyotu_Click();
-  // The rows as records, read from the boxes.
+  // The rows' texts as the boxes hold them, and the rows as records (a row
+  // without a curve as the empty record).
+  cam_curve::CamCurveBoxRows RowTextsOfBoxes() const;
   CamCurveRows RowsOfBoxes() const;
 
   // ---- undo -------------------------------------------------------------------------
@@ -158,9 +161,9 @@ class CamCurve1 : public QMainWindow, public StandardMenuItems {
   void ConnectHandlers();
   void SetRowEnabled(int index, bool on);
   void Deselect();
-  // Puts a record into row `index` with recording off (an empty record
-  // empties the row).
-  void FillRow(int index, const CamCurveRecord& record);
+  // Puts a row's eight texts into row `index` with recording off; each box
+  // shows the beginning of its text.
+  void FillRow(int index, const cam_curve::CamCurveBoxTexts& texts);
   bool ReadDataFile(const std::string& folder, std::string& name);
   QLineEdit* BoxOf(int item, int index) const;
   ProgramState& st_;

@@ -1,7 +1,46 @@
 // The free cam curve editor's data file (cam_curve_data_file.h).
 #include "cam_curve/files/cam_curve_data_file.h"
 
+#include <algorithm>
+
+#include "cam_curve/core/cam_curve_plot.h"
+
 namespace zel::cam_curve {
+
+CamCurveRecord RecordOfTexts(const CamCurveBoxTexts& texts) {
+  std::array<std::string, 6> breakpoints;
+  std::copy(texts.begin() + 1, texts.begin() + 7, breakpoints.begin());
+  return {texts[0], ShapeOfTexts(breakpoints), texts[7]};
+}
+
+CamCurveBoxTexts TextsOfCurve(const CamCurveRecord& record) {
+  CamCurveBoxTexts texts{};
+  if (!record.HoldsCurve()) return texts;
+  texts[0] = record.Name;
+  for (size_t k = 0; k < 6; ++k) texts[k + 1] = CamCurveNumberText(record.Shape.T[k]);
+  texts[7] = record.Comment;
+  return texts;
+}
+
+namespace {
+
+bool IsEmptyRow(const CamCurveBoxTexts& texts) {
+  return std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); });
+}
+
+// A row that is neither a curve nor empty, with its texts.
+void WriteUnfinishedRow(TextWriter& w, const CamCurveBoxTexts& texts) {
+  const CamCurveRecord record = RecordOfTexts(texts);
+  std::array<std::string, 6> breakpoints;
+  for (size_t k = 0; k < 6; ++k) {
+    const std::string& typed = texts[k + 1];
+    // A text the record's reader would not take as a number goes as its value.
+    breakpoints[k] = CamCurveNumber(typed) ? typed : CamCurveNumberText(record.Shape.T[k]);
+  }
+  WriteCamCurveRecordLines(w, texts[0], breakpoints, texts[7]);
+}
+
+}  // namespace
 
 DataFileKind CamCurveDataKind() {
   DataFileKind kind;
@@ -14,10 +53,17 @@ DataFileKind CamCurveDataKind() {
   return kind;
 }
 
-std::string ComposeCamCurveDataFile(const CamCurveRows& rows, const std::string& title,
+std::string ComposeCamCurveDataFile(const CamCurveBoxRows& rows, const std::string& title,
                                     const std::string& comment) {
   const BodyWriter body = [&rows](TextWriter& w, bool) {
-    for (const CamCurveRecord& row : rows) WriteCamCurveRecord(w, row);
+    for (const CamCurveBoxTexts& row : rows) {
+      const CamCurveRecord record = RecordOfTexts(row);
+      if (record.HoldsCurve() || IsEmptyRow(row)) {
+        WriteCamCurveRecord(w, record);
+      } else {
+        WriteUnfinishedRow(w, row);
+      }
+    }
   };
   // The kind tag is written whatever the file's extension.
   return ComposeDataFile(CamCurveDataKind(), "", kSavedFileComment, body, title, comment);
@@ -33,10 +79,17 @@ BodyReader ReaderInto(CamCurveDocument& doc) {
     std::string text;
     while (!in.AtEnd()) text += in.Line() + "\r\n";
     TextReader records(text);
-    for (CamCurveRecord& row : doc.Rows) {
+    for (CamCurveBoxTexts& row : doc.Rows) {
       CamCurveRecord r;
-      if (ReadCamCurveRecord(records, r, true) != CamRecordRead::Read) throw DataFileError("record");
-      row = r.HoldsCurve() ? r : CamCurveRecord{};
+      std::array<std::string, 6> items;
+      if (ReadCamCurveRecord(records, r, true, &items) != CamRecordRead::Read) throw DataFileError("record");
+      if (r.HoldsCurve()) {
+        row = TextsOfCurve(r);
+      } else if (r == CamCurveRecord{}) {
+        row = CamCurveBoxTexts{};  // the empty record
+      } else {
+        row = {r.Name, items[0], items[1], items[2], items[3], items[4], items[5], r.Comment};
+      }
     }
     if (records.Eof()) return BodyEnd::FileEnds;
     doc.Title = records.LineInput();

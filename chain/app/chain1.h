@@ -213,7 +213,10 @@ class Chain1 : public QMainWindow,
   void UpdateOutputButtons();
   void PushZoomHistory() { View.PushZoomHistory(); }
   // The redraw of the chain picture; it draws nothing while LoadingData is 1.
-  void LayoutChainPath();
+  // After a change of the inputs (`inputsChanged`) a tensioned chain that can
+  // no longer be laid is dropped without a message: the wheels are drawn
+  // alone, as they are before a tensioning.
+  void LayoutChainPath(bool inputsChanged = false);
   // The tensioning of list entry k of ComboTension (shaft move, reverse or
   // forward tensioner); sets TensionState when a result is found.
   virtual void RunTensioning(int k);

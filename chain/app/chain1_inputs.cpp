@@ -157,9 +157,9 @@ void Chain1::CalcChainSelection() {
   ShowSelection();
   if (Result.Warn41) platform().MsgBox(kChain41Message, vbExclamation, kChain41Title);
   if (Result.Links.TooManyLinks) platform().MsgBox(kTooManyLinksMessage, vbCritical, kTooManyLinksTitle);
-  TensionState = SettleTensionState(TensionState, Result.Links.Slack);
+  TensionState = SettleTensionState(TensionState, Result.Links.Slack, Result.Links.TotalLinks);
   UpdateOutputButtons();
-  LayoutChainPath();
+  LayoutChainPath(true);
 }
 
 void Chain1::ShowSelection() {
@@ -297,7 +297,7 @@ void Chain1::UpdateOutputButtons() {
 
 // ---- the chain picture --------------------------------------------------------------------------
 
-void Chain1::LayoutChainPath() {
+void Chain1::LayoutChainPath(bool inputsChanged) {
   if (LoadingData == 1 || !Pic1) return;
   Pic1->canvas().Cls(kWhite);
   LayoutInputs in;
@@ -317,6 +317,13 @@ void Chain1::LayoutChainPath() {
   in.ShowLinks = ChkDspKoma->isChecked();
   in.PlateDims = Selected.PlateDims;
   ChainLayout laid = LayoutChain(in);
+  if (laid.Outcome == LayoutOutcome::Abandoned && inputsChanged && TensionState != 0) {
+    // The user is still typing: no message in the way, the chain waits for
+    // the next tensioning.
+    TensionState = 0;
+    in.TensionState = 0;
+    laid = LayoutChain(in);
+  }
   if (laid.Outcome == LayoutOutcome::Blank) return;
   Layout = std::move(laid);
   View.ViewHalf = Layout.ViewUnit;

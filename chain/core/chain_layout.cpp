@@ -99,11 +99,12 @@ bool Finite(std::initializer_list<double> values) {
 
 // Appends only entries whose every value is a number: a broken construction
 // leaves a gap, never a NaN in a file.
+// A dimension the chain's row does not give (0) draws no circle or arc.
 void Circle(EntityList& list, const Pt& c, double r) {
-  if (Finite({c.x, c.y, r})) list.AddCircle(c.x, c.y, r);
+  if (Finite({c.x, c.y, r}) && r > 0) list.AddCircle(c.x, c.y, r);
 }
 void Arc(EntityList& list, const Pt& s, const Pt& c, const Pt& e) {
-  if (Finite({s.x, s.y, c.x, c.y, e.x, e.y})) list.AddArc(s.x, s.y, c.x, c.y, e.x, e.y);
+  if (Finite({s.x, s.y, c.x, c.y, e.x, e.y}) && Dist(s, c) > 0) list.AddArc(s.x, s.y, c.x, c.y, e.x, e.y);
 }
 void Line(EntityList& list, const Pt& a, const Pt& b) {
   if (Finite({a.x, a.y, b.x, b.y})) list.AddLine(a.x, a.y, b.x, b.y);
@@ -229,8 +230,10 @@ void DrawOffsetLink(EntityList& list, double pitch, const std::array<double, 7>&
   Arc(list, p[28], p[4], p[29]);
   Arc(list, p[30], p[4], p[31]);
   Line(list, p[31], p[26]);
-  // A crank circle that misses a side has no arc to draw.
-  if (crank33 && crank34) Arc(list, p[34], p[32], p[33]);
+  // A crank circle that misses a side has no arc to draw, and a row without
+  // the offset dimension (field 13 of 0) has no crank.
+  const bool cranked = plate[6] > pitch;
+  if (cranked && crank33 && crank34) Arc(list, p[34], p[32], p[33]);
 }
 
 // ---- the layout ----------------------------------------------------------------------------

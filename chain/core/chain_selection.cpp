@@ -30,9 +30,9 @@ std::string FindRecommendedChain(const ChainTable& table, double power, double n
   return "";
 }
 
-int SettleTensionState(int tensionState, double slack) {
+int SettleTensionState(int tensionState, double slack, int totalLinks) {
   if (tensionState > 1) return 0;
-  if (tensionState == 1 && slack > 0) return 0;
+  if (tensionState == 1 && (slack > 0 || totalLinks <= 0)) return 0;
   return tensionState;
 }
 
@@ -132,7 +132,7 @@ SelectionResult CalcChainSelection(const SelectionInputs& in, const ChainTable& 
     r.LblPit = FormatFixedValue(held.Pitch, 5);
     r.LblFb = FormatFixedValue(held.Fb, 2);
     r.LblFt = FormatFixedValue(held.Ft, 2);
-    r.LblNmax = SignedText(held.Nmax);
+    r.LblNmax = held.Nmax > 0 ? SignedText(held.Nmax) : kNmaxNotGiven;
     if (r.K1 * r.Kt > 0) {
       r.V = held.Pitch * r.Nrpm * r.T1 / 1000;
       if (r.V > 0) {
@@ -143,7 +143,8 @@ SelectionResult CalcChainSelection(const SelectionInputs& in, const ChainTable& 
           r.LblFc = FormatFixedValue(r.Fc, 3);
           r.LblSf = FormatFixedValue(r.Sf, 3);
         }
-        r.NmaxRed = r.Nrpm > held.Nmax;
+        // A chain whose largest speed the table does not give is not judged.
+        r.NmaxRed = held.Nmax > 0 && r.Nrpm > held.Nmax;
       }
     }
   }

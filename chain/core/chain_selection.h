@@ -22,6 +22,9 @@ inline constexpr const char* kChain41Message = "呼び番号４１は単列だ�
 inline constexpr const char* kChain41Title = "チェーン仕様チェック";
 // The chain number that comes in one strand only.
 inline constexpr const char* kSingleStrandChain = "41";
+// The largest-speed label of a chain whose table row gives no largest speed
+// (0): the speed is then not judged.
+inline constexpr const char* kNmaxNotGiven = "－";
 
 // The inputs as the controls hold them: list indexes (−1 without a
 // selection) and texts.
@@ -80,7 +83,8 @@ std::string FindRecommendedChain(const ChainTable& table, double power, double n
 SelectionResult CalcChainSelection(const SelectionInputs& in, const ChainTable& table, SelectedChain& held);
 
 // The tensioning state after a run: a placed tensioner (above 1) is dropped,
-// a moved shaft (1) when the chain is slack again.
-int SettleTensionState(int tensionState, double slack);
+// a moved shaft (1) when the chain is slack again or when the inputs leave no
+// chain path (no links, as when the sprockets overlap).
+int SettleTensionState(int tensionState, double slack, int totalLinks);
 
 }  // namespace zel

@@ -18,14 +18,7 @@ int ChainWhole(std::string_view text) {
   return static_cast<int>(std::nearbyint(v));
 }
 
-std::string PlainNumberText(double value) {
-  // NumberText writes ".5" and "-.5" as the one-item-a-line form does; a
-  // label shows the zero before the point.
-  std::string s = NumberText(value);
-  if (s.size() >= 1 && s[0] == '.') return "0" + s;
-  if (s.size() >= 2 && s[0] == '-' && s[1] == '.') return "-0" + s.substr(1);
-  return s;
-}
+std::string PlainNumberText(double value) { return DisplayNumberText(value); }
 
 std::string SignedText(double value) {
   const std::string s = PlainNumberText(value);

@@ -38,11 +38,14 @@ struct FitKind {
 };
 
 // The first matching row of the kind-of-fit table; nothing for any other pair.
+// As ISO 286-1 has it, a clearance fit may close to a minimum clearance of 0
+// (H7/h6) and an interference fit may open to a maximum clearance of 0
+// (P7/h6 up to 3 mm): only a pair that can fall either way is a transition fit.
 std::optional<FitKind> KindOf(float maxClearance, float minClearance) {
   if (maxClearance > 0 && minClearance > 0) return FitKind{"最大すきま(μｍ)", "最小すきま(μｍ)", "すきまばめ"};
-  if (maxClearance > 0 && minClearance == 0) return FitKind{"最大すきま(μｍ)", "最小すきま(μｍ)", "中間ばめ"};
+  if (maxClearance > 0 && minClearance == 0) return FitKind{"最大すきま(μｍ)", "最小すきま(μｍ)", "すきまばめ"};
   if (maxClearance > 0 && minClearance < 0) return FitKind{"最大すきま(μｍ)", "最大しめしろ(μｍ)", "中間ばめ"};
-  if (maxClearance == 0 && minClearance < 0) return FitKind{"最小しめしろ(μｍ)", "最大しめしろ(μｍ)", "中間ばめ"};
+  if (maxClearance == 0 && minClearance < 0) return FitKind{"最小しめしろ(μｍ)", "最大しめしろ(μｍ)", "しまりばめ"};
   if (maxClearance < 0 && minClearance < 0) return FitKind{"最小しめしろ(μｍ)", "最大しめしろ(μｍ)", "しまりばめ"};
   return std::nullopt;
 }

@@ -503,9 +503,9 @@ void GD2_Sele::BtnHtmlOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunFileOutput(HtmlOutputKind(), m_.LastHtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
                 [&](const std::string& path) {
-                  // The picture: the page's name less its last four characters, and ".bmp".
+                  // The picture: the page's name with ".bmp" in place of its extension.
                   const std::string name = path.substr(path.find_last_of('/') + 1);
-                  const std::string picture = HtmlPictureNameLessFour(name);
+                  const std::string picture = HtmlPictureName(name);
                   const std::string folder = path.substr(0, path.size() - name.size());
                   if (!SaveBitmapFile(ShapePicture(ShapeMode), folder + picture)) return false;
                   setOutputFileDate_();

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <stdexcept>
 
+#include "common/files.h"
 #include "common/format.h"
 #include "common/html_output.h"
 #include "common/output_files.h"
@@ -347,8 +348,9 @@ bool GD2::Form_Load(const std::string& commandLine) {
   rs.Title = s.ReportTitle;
   rs.Comment = s.Comment;
 
-  // The report template: its widths, or the end of the program.
-  if (rs.TemplateName.empty()) rs.TemplateName = std::string("Default.") + kTemplateExt;
+  // The report template: its widths, or the end of the program. A name that
+  // is not a plain file name of the template folder is not taken.
+  rs.TemplateName = TemplateNameOrDefault(rs.TemplateName, kTemplateExt);
   const std::string templatePath = report::TemplateFolder(st_.StartUp.WorkPath) + rs.TemplateName;
   if (!report::ReadTemplateIntoGrid(templatePath, r.TemplateGrid)) {
     platform().MsgBox("印刷テンプレートファイル(" + st_.StartUp.WorkPath + "Template/" + rs.TemplateName +
@@ -541,6 +543,9 @@ void GD2::TxtTitle_KeyPress(int& KeyAscii) {
 
 void GD2::TxtTitle_Change() {
   Module.PartRecord[0] = S(TxtTitle->text());
+  // The title belongs to the data: closing after typing one asks to save.
+  // Undo and redo leave the flag as it is.
+  if (Module.UndoNotReplaying != 0) DataChanged = 1;
   RecordUndo(20, Module.PartBefore, Module.PartRecord);
 }
 

@@ -43,6 +43,19 @@ constexpr int kLeftWidth = 6900;
 constexpr int kRowHeight = 285;
 constexpr int kRowStep = 300;
 
+// The frame's short tips, but the drawing and page outputs name what they
+// output: the gear shape of the picture, the results with their picture.
+constexpr OutputButtonTips kGearOutputTips = {
+    "印刷します",
+    "PDF形式で出力します",
+    "イメージ形状をＣＡＤに作図します",
+    "イメージ形状をＤＸＦファイルに出力します",
+    "BMP形式で出力します",
+    "CSV形式で出力します",
+    "イメージ付き計算結果をＨＴＭＬ形式で出力します。",
+    "クリップボードにコピーします",
+    "エクセルに貼り付けます"};
+
 QLineEdit* NewBox(QWidget* parent, double left, double top, double width) {
   auto* e = new QLineEdit(parent);
   e->setAlignment(Qt::AlignRight);
@@ -127,7 +140,7 @@ void Gear1::BuildTopBand() {
   BuildUndoButtons(c, 9420, BtnUndoRedo);
   Frame8 = new QGroupBox(c);
   PlaceTwips(Frame8, 120, 630, 5640, 600);
-  BuildOutputButtons(Frame8, {60, 615, 600}, kOutputButtonTips,
+  BuildOutputButtons(Frame8, {60, 615, 600}, kGearOutputTips,
                      {BtnPrintOut, BtnPdfOut, BtnCadOut, BtnDxfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut, BtnClipCopy,
                       BtnExcelOut});
   FrmMemory = new MemoryFrame(Memory, c);
@@ -203,7 +216,7 @@ void Gear1::BuildTabs() {
                      {"かみあい率", "ε", -1, -1, 35}});
   heads(Tab1Page[1], false);
   const double pinTop = rows(Tab1Page[1], {{"基準ピッチ円直径(mm)", "d1,d2", 12, 13, -1},
-                                           {"基準円直径(mm)", "db1,db2", 14, 15, -1},
+                                           {"基礎円直径（mm）", "db1,db2", 14, 15, -1},
                                            {"かみあいピッチ円直径(mm)", "dw1,dw2", 16, 17, -1},
                                            {"歯末のたけ(mm)", "ha1,ha2", 18, 19, -1},
                                            {"歯先円直径(mm)", "da1,da2", 21, 22, -1},

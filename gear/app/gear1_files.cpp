@@ -109,7 +109,7 @@ void Gear1::ApplyInputs(const GearInputs& in) {
     TxtC[i]->setText(Q(in.Relief[i]));
   }
   TxtN->setText(Q(in.Speed));
-  MatIndex = in.Mat;
+  for (size_t g = 0; g < 2; ++g) MatIndex[g] = gear::UsableMaterialRow(in.Mat[g], Materials);
   TxtSF->setText(Q(in.SF));
   TxtSH->setText(Q(in.SH));
   TxtDistHosei->setText(Q(in.DistHosei));

@@ -244,6 +244,8 @@ void Gear1::ShowMaterialRow(int gear) {
   for (int f = 1; f <= gear::kMaterialFields; ++f) {
     GridMat->SetTextMatrix(row, f, Materials.Field(MatIndex[static_cast<size_t>(gear)], f));
   }
+  // A table of its title line only: the grid says why no material shows.
+  if (Materials.Count() == 0) GridMat->SetTextMatrix(row, 1, gear::kNoMaterialRows);
 }
 
 void Gear1::GridMat_Click(int row) {
@@ -300,12 +302,13 @@ void Gear1::CalcGearGeometry() {
     if (S(TxtOverPin[i]->text()) != pins[i]) TxtOverPin[i]->setText(Q(pins[i]));
   }
   DrawGears();
+  // The outputs follow the geometry: a strength rating that stops (no speed
+  // yet, no materials) shows why on its page and leaves the outputs on.
+  ResultsValid = 1;
+  UpdateOutputButtons();
   if (Tab1->currentIndex() > 1) {
     calculating_ = false;
     CalcGearStrength();
-  } else {
-    ResultsValid = 1;
-    UpdateOutputButtons();
   }
 }
 

@@ -102,6 +102,9 @@ bool Gear1::Form_Load(const std::string& commandLine) {
     hide();
     return false;
   }
+  // A stored row the table does not have (the first start's row 100)
+  // selects row 1.
+  for (int& row : MatIndex) row = gear::UsableMaterialRow(row, Materials);
   GridMat->SetColWidthTwips(0, 700);
   for (int c = 1; c < kGearMatColumns; ++c) {
     GridMat->SetColWidthTwips(c, MatColWidths[static_cast<size_t>(c)]);

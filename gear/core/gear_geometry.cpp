@@ -52,6 +52,19 @@ void FormatResultTexts(const GearPairInput& in, const GearConstants& k, GearGeom
   }
 }
 
+// Why a pair that the shift checks let through still cannot be cut, or
+// nothing: the formulas give numbers for any shift, but a working pressure
+// angle outside (0°, 90°), a whole depth of 0 or less (the tip circle on or
+// inside the root circle) or flanks that cross below the tip circle describe
+// no gear, and rating them gives nonsense such as negative powers.
+std::string ImpossiblePairMessage(const GearGeometry& g) {
+  if (!(g.workingAngle > 0 && g.workingAngle < 90)) return kWorkingAngleOutOfRange;
+  if (!(g.tipDia[0] > g.rootDia[0]) || !(g.tipDia[1] > g.rootDia[1])) return kTipInsideRoot;
+  if (g.tipThickness[0] < 0) return kPinionTipNegative;
+  if (g.tipThickness[1] < 0) return kGearTipNegative;
+  return {};
+}
+
 }  // namespace
 
 GeometryRun CalcGearGeometry(const GearPairInput& in, const GearConstants& k, GearGeometry& g) {
@@ -190,7 +203,15 @@ GeometryRun CalcGearGeometry(const GearPairInput& in, const GearConstants& k, Ge
 
   if (g.error[0] == 1) run.message = "小歯車転位係数が過小です．";
   if (g.error[1] == 1) run.message = "大歯車転位係数が過小です．";
-  run.outcome = run.message.empty() ? GeometryOutcome::Published : GeometryOutcome::Refused;
+  if (run.message.empty()) run.message = ImpossiblePairMessage(g);
+  if (!run.message.empty()) {
+    run.outcome = GeometryOutcome::Refused;
+    return run;
+  }
+  // The boxes show the ideal pins to four decimals: the measurements are
+  // those over the pins as shown, however the window came to show them.
+  for (int i = 0; i < 2; ++i) ApplyOverPinText(in, k, i, g.resultText[static_cast<size_t>(42 + i)], g);
+  run.outcome = GeometryOutcome::Published;
   return run;
 }
 

@@ -57,15 +57,26 @@ struct GearGeometry {
 enum class GeometryOutcome {
   NotPositive,  // m × z1 × z2 not above 0: nothing computed or shown
   NoPinSum,     // 2 x + z is 0 for a gear: ended before any text
-  Refused,      // a shift too small: only the message changes
+  Refused,      // a shift too small or an impossible pair: only the message changes
   Published,    // every text is ready to show
 };
+
+// The messages of a pair refused as impossible, besides the two of a shift
+// too small.
+inline constexpr const char* kWorkingAngleOutOfRange = "かみあい圧力角が範囲外になります．転位係数を確認してください．";
+inline constexpr const char* kTipInsideRoot = "歯先円直径が歯底円直径以下になります．転位係数を確認してください．";
+inline constexpr const char* kPinionTipNegative = "小歯車の歯先歯厚が負になります．転位係数を確認してください．";
+inline constexpr const char* kGearTipNegative = "大歯車の歯先歯厚が負になります．転位係数を確認してください．";
 
 struct GeometryRun {
   GeometryOutcome outcome = GeometryOutcome::NotPositive;
   std::string message;  // MsgLbl after a Refused or Published run
 };
 
+// A published run also puts the over-pin measurements over the ideal pins as
+// their texts show them (four decimals) into the over-pin results, as a box
+// change would: what the labels and the outputs show does not depend on
+// whether the boxes' texts changed.
 GeometryRun CalcGearGeometry(const GearPairInput& in, const GearConstants& k, GearGeometry& g);
 
 // The over-pin measurement of gear `gear` over a pin of diameter `pin`. False

@@ -33,6 +33,11 @@ MaterialTable ParseMaterialTable(std::string_view content) {
   return table;
 }
 
+int UsableMaterialRow(int row, const MaterialTable& table) {
+  if (table.Count() == 0 || (row >= 1 && row <= table.Count())) return row;
+  return 1;
+}
+
 std::optional<MaterialValues> MaterialValuesOf(const MaterialTable& table, int row) {
   if (row < 1 || row > table.Count()) return std::nullopt;
   const auto f6 = ParseNumberText(table.Field(row, 6));

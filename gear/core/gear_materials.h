@@ -30,6 +30,15 @@ struct MaterialTable {
 // Parses the decoded content of the table file.
 MaterialTable ParseMaterialTable(std::string_view content);
 
+// What the material grid and the rating say when the table holds its title
+// line only.
+inline constexpr const char* kNoMaterialRows = "材料ファイルに材料がありません．";
+
+// The row a stored material index selects: the index itself when the table
+// has that row, else row 1 (the first start's row 100 with a shorter
+// table); the index unchanged when the table has no rows at all.
+int UsableMaterialRow(int row, const MaterialTable& table);
+
 // The values the rating needs from one row.
 struct MaterialValues {
   std::string designation;  // field 1

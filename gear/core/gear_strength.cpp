@@ -115,109 +115,87 @@ double LoadDistributionFactor(double ratio, int supportIndex) {
   return 0;
 }
 
-StrengthRating CalcGearStrength(const StrengthInput& in, const MaterialTable& materials) {
-  StrengthRating out;
-  auto text = [](double v) { return FormatSignificantTrim(v); };
-  // A rating needs a pair the geometry took and a path of contact.
-  if (!in.geometryValid || !(in.contactRatio > 0)) return out;
+namespace {
 
-  const double n1 = BoxNumber(in.speedText);
-  if (!(n1 > 0)) {
-    out.stop = StrengthStop::NoSpeed;
-    return out;
-  }
-  const double m = in.pair.module;
-  const std::array<double, 2> z = {static_cast<double>(in.pair.teeth[0]), static_cast<double>(in.pair.teeth[1])};
-  const std::array<double, 2> d = {z[0] * m, z[1] * m};
-  out.gearRpm = n1 * z[0] / z[1];
-  out.gearSpeed = TrimBlanks(text(out.gearRpm));
-  const double v = n1 * d[0] * kPi / 60 / 1000;
-  out.speed = v;
-  out.bending[0] = out.surface[0] = text(v);
+// What every stage takes from the page once speed and widths are known.
+struct StageBase {
+  double m = 0;
+  std::array<double, 2> z{}, d{}, b{}, c{}, bF{};
+  double v = 0;
+};
 
-  const std::array<double, 2> b = {BoxNumber(in.widthText[0]), BoxNumber(in.widthText[1])};
-  const std::array<double, 2> c = {BoxNumber(in.reliefText[0]), BoxNumber(in.reliefText[1])};
+std::string NumberText(double v) { return FormatSignificantTrim(v); }
+
+// The metal stages, tooth-root bending and flank durability, in one run;
+// gives where they stopped.
+StrengthStop RateMetal(const StrengthInput& in, const MaterialTable& materials, const StageBase& s,
+                       StrengthRating& out) {
+  const double m = s.m, v = s.v;
+  const std::array<double, 2>&z = s.z, &d = s.d, &b = s.b, &c = s.c, &bF = s.bF;
   const double ks = in.kajuHoko == 1 ? 2.0 / 3.0 : 1.0;
-
-  std::array<double, 2> bF = b;
-  if (std::fabs(b[0] - b[1]) > m) {
-    if (b[0] >= b[1]) {
-      bF = {b[1] + m, b[1]};
-    } else {
-      bF = {b[0], b[0] + m};
-    }
-  }
-  out.widthF = bF;
-  if (!(bF[0] > 0) || !(bF[1] > 0)) {
-    out.stop = StrengthStop::NoWidth;
-    return out;
-  }
-  out.bending[1] = text(bF[0]);
-  out.bending[2] = text(bF[1]);
+  out.bending[1] = NumberText(bF[0]);
+  out.bending[2] = NumberText(bF[1]);
 
   for (size_t i = 0; i < 2; ++i) {
     const auto yf = HagataKeisuu(z[i], in.pair.shift[i]);
     if (!yf) {
       out.bending[3 + i] = kOutOfRange;
       out.beep = true;
-      out.stop = StrengthStop::FormFactor;
-      return out;
+      return StrengthStop::FormFactor;
     }
     out.formFactor[i] = *yf;
-    out.bending[3 + i] = text(*yf);
+    out.bending[3 + i] = NumberText(*yf);
   }
   const double yEps = 1 / in.contactRatio;
-  out.bending[5] = text(yEps);
+  out.bending[5] = NumberText(yEps);
 
   const std::array<std::optional<MaterialValues>, 2> mat = {MaterialValuesOf(materials, in.materialRow[0]),
                                                             MaterialValuesOf(materials, in.materialRow[1])};
   std::array<double, 2> kl{1.0, 1.0};
   for (size_t i = 0; i < 2; ++i) {
     if (mat[i] && in.kamiai != 0 && in.kamiai != 4) kl[i] = LifeFactor(in.kamiai, HardnessClass(*mat[i]));
-    out.bending[6 + i] = text(kl[i]);
+    out.bending[6 + i] = NumberText(kl[i]);
   }
-  out.bending[8] = text(1.0);
+  out.bending[8] = NumberText(1.0);
 
   const double kv = DynamicLoadFactor(in.seido, v);
   if (kv == 0) {
     out.bending[9] = kOutOfRange;
     out.beep = true;
-    out.stop = StrengthStop::DynamicLoad;
-    return out;
+    return StrengthStop::DynamicLoad;
   }
-  out.bending[9] = text(kv);
+  out.bending[9] = NumberText(kv);
   const double ko = OverloadFactor(in.kafuka1, in.kafuka2);
-  out.bending[10] = text(ko);
-  // A row that is not in the table or holds no numbers where the rating
-  // needs them stops the rating like a factor out of its table.
+  out.bending[10] = NumberText(ko);
+  // A table of its title line only has nothing to rate a metal gear with:
+  // the material grid says so, and the allowable stresses stay blank.
+  if (materials.Count() == 0) return StrengthStop::NoMaterials;
+  // A row that holds no numbers where the rating needs them stops the
+  // rating like a factor out of its table.
   if (!mat[0] || !mat[1]) {
-    for (size_t i = 0; i < 2; ++i) out.bending[11 + i] = mat[i] ? text(mat[i]->sigmaFlim) : kOutOfRange;
+    for (size_t i = 0; i < 2; ++i) out.bending[11 + i] = mat[i] ? NumberText(mat[i]->sigmaFlim) : kOutOfRange;
     out.beep = true;
-    out.stop = StrengthStop::Material;
-    return out;
+    return StrengthStop::Material;
   }
-  out.bending[11] = text(mat[0]->sigmaFlim);
-  out.bending[12] = text(mat[1]->sigmaFlim);
-  out.bending[13] = text(ks);
+  out.bending[11] = NumberText(mat[0]->sigmaFlim);
+  out.bending[12] = NumberText(mat[1]->sigmaFlim);
+  out.bending[13] = NumberText(ks);
 
   const double sf = BoxNumber(in.safetyFText);
-  if (!(sf > 0)) {
-    out.stop = StrengthStop::BendingSafety;
-    return out;
-  }
+  if (!(sf > 0)) return StrengthStop::BendingSafety;
   for (size_t i = 0; i < 2; ++i) {
     out.forceF[i] = mat[i]->sigmaFlim * ks * m * bF[i] / out.formFactor[i] / yEps / 1.0 * kl[i] * 1.0 / kv / ko / sf;
-    out.bending[14 + i] = text(out.forceF[i]);
+    out.bending[14 + i] = NumberText(out.forceF[i]);
   }
 
   // Flank durability.
   const double dS = std::min(d[0], d[1]);
   const double bH = std::min(b[0] - 2 * c[0], b[1] - 2 * c[1]);
   const double u = z[0] < z[1] ? z[1] / z[0] : z[0] / z[1];
-  out.surface[1] = text(bH);
-  out.surface[2] = text(u);
+  out.surface[1] = NumberText(bH);
+  out.surface[2] = NumberText(u);
   const double khl = SurfaceLifeFactor(in.kamiai);
-  out.surface[6] = text(khl);
+  out.surface[6] = NumberText(khl);
   const double oil = BoxNumber(ListText(kDounendoList, in.dounendo));
   const double rough = BoxNumber(ListText(kArasaList, in.arasa));
   const double l = std::log(v);
@@ -232,63 +210,106 @@ StrengthRating CalcGearStrength(const StrengthInput& in, const MaterialTable& ma
       zr[i] = 0.0006 * rough * rough - 0.019 * rough + 1.0496;
       zv[i] = -0.0005 * l * l * l + 0.0034 * l * l + 0.0143 * l + 0.955;
     }
-    out.surface[7 + i] = text(zl[i]);
-    out.surface[9 + i] = text(zr[i]);
-    out.surface[11 + i] = text(zv[i]);
+    out.surface[7 + i] = NumberText(zl[i]);
+    out.surface[9 + i] = NumberText(zr[i]);
+    out.surface[11 + i] = NumberText(zv[i]);
   }
-  out.surface[13] = text(1.0);
-  out.surface[14] = text(1.0);
+  out.surface[13] = NumberText(1.0);
+  out.surface[14] = NumberText(1.0);
   const double zh = std::sqrt(2 / std::tan(in.workingAngleRad)) / std::cos(GearConstants().pressureAngleRad);
-  out.surface[3] = text(zh);
+  out.surface[3] = NumberText(zh);
   const double zm = std::sqrt((1 / kPi) / ((1 - mat[0]->poisson * mat[0]->poisson) / mat[0]->youngE +
                                            (1 - mat[1]->poisson * mat[1]->poisson) / mat[1]->youngE));
-  out.surface[4] = text(zm);
-  out.surface[5] = text(1.0);
+  out.surface[4] = NumberText(zm);
+  out.surface[5] = NumberText(1.0);
   const double khb = LoadDistributionFactor(bH / dS, in.siji);
   if (khb == 0) {
     out.surface[15] = kOutOfRange;
     out.beep = true;
-    out.stop = StrengthStop::LoadDistribution;
-    return out;
+    return StrengthStop::LoadDistribution;
   }
-  out.surface[15] = text(khb);
-  out.surface[16] = text(kv);
-  out.surface[17] = text(ko);
+  out.surface[15] = NumberText(khb);
+  out.surface[16] = NumberText(kv);
+  out.surface[17] = NumberText(ko);
   const double sh = BoxNumber(in.safetyHText);
-  if (!(sh > 0)) {
-    out.stop = StrengthStop::SurfaceSafety;
-    return out;
-  }
-  out.surface[18] = text(mat[0]->sigmaHlim);
-  out.surface[19] = text(mat[1]->sigmaHlim);
+  if (!(sh > 0)) return StrengthStop::SurfaceSafety;
+  out.surface[18] = NumberText(mat[0]->sigmaHlim);
+  out.surface[19] = NumberText(mat[1]->sigmaHlim);
   for (size_t i = 0; i < 2; ++i) {
     const double k = zl[i] * khl * zr[i] * zv[i] * 1.0 * 1.0 / zh / zm / 1.0 / 1.0;
     out.forceH[i] = mat[i]->sigmaHlim * mat[i]->sigmaHlim * dS * bH * u / (u + 1) * k * k / khb / kv / ko / (sh * sh);
-    out.surface[20 + i] = text(out.forceH[i]);
+    out.surface[20 + i] = NumberText(out.forceH[i]);
   }
   out.powerF = std::min(out.forceF[0], out.forceF[1]) * v / 1000;
   out.powerH = std::min(out.forceH[0], out.forceH[1]) * v / 1000;
-  out.power[0] = text(out.powerF);
-  out.power[1] = text(out.powerH);
+  out.power[0] = NumberText(out.powerF);
+  out.power[1] = NumberText(out.powerH);
+  return StrengthStop::Complete;
+}
 
-  // Cast nylon.
+// Cast nylon: speed, widths, temperature and lubrication are all it takes.
+void RateNylon(const StrengthInput& in, const StageBase& s, StrengthRating& out) {
   const double t = BoxNumber(ListText(kOndoNList, in.ondoN));
   const bool oiled = in.junkatuN == 0;
   out.sigmaB = oiled ? 0.0009 * t * t - 0.2325 * t + 26.888 : 0.0006 * t * t - 0.1325 * t + 15.611;
-  out.speedFactor = oiled ? (v > 12 ? 0.85 : 1.0) : (v > 5 ? 0.75 : 1.0);
-  out.nylon[0] = text(out.sigmaB);
-  out.nylon[1] = text(v);
-  out.nylon[2] = text(out.speedFactor);
+  out.speedFactor = oiled ? (s.v > 12 ? 0.85 : 1.0) : (s.v > 5 ? 0.75 : 1.0);
+  out.nylon[0] = NumberText(out.sigmaB);
+  out.nylon[1] = NumberText(s.v);
+  out.nylon[2] = NumberText(out.speedFactor);
   for (size_t i = 0; i < 2; ++i) {
-    out.nylon[3 + i] = text(bF[i]);
-    out.nylonY[i] = HagataKeisuuNylon(z[i]);
-    out.nylon[5 + i] = text(out.nylonY[i]);
-    out.forceN[i] = m * out.nylonY[i] * bF[i] * out.sigmaB * out.speedFactor;
-    out.nylon[7 + i] = text(out.forceN[i]);
+    out.nylon[3 + i] = NumberText(s.bF[i]);
+    out.nylonY[i] = HagataKeisuuNylon(s.z[i]);
+    out.nylon[5 + i] = NumberText(out.nylonY[i]);
+    out.forceN[i] = s.m * out.nylonY[i] * s.bF[i] * out.sigmaB * out.speedFactor;
+    out.nylon[7 + i] = NumberText(out.forceN[i]);
   }
-  out.powerN = std::min(out.forceN[0], out.forceN[1]) * v / 1000;
-  out.power[2] = text(out.powerN);
-  out.stop = StrengthStop::Complete;
+  out.powerN = std::min(out.forceN[0], out.forceN[1]) * s.v / 1000;
+  out.power[2] = NumberText(out.powerN);
+}
+
+}  // namespace
+
+StrengthRating CalcGearStrength(const StrengthInput& in, const MaterialTable& materials) {
+  StrengthRating out;
+  // A rating needs a pair the geometry took and a path of contact.
+  if (!in.geometryValid || !(in.contactRatio > 0)) return out;
+
+  StageBase s;
+  const double n1 = BoxNumber(in.speedText);
+  if (!(n1 > 0)) {
+    out.stop = StrengthStop::NoSpeed;
+    return out;
+  }
+  s.m = in.pair.module;
+  s.z = {static_cast<double>(in.pair.teeth[0]), static_cast<double>(in.pair.teeth[1])};
+  s.d = {s.z[0] * s.m, s.z[1] * s.m};
+  out.gearRpm = n1 * s.z[0] / s.z[1];
+  out.gearSpeed = TrimBlanks(NumberText(out.gearRpm));
+  s.v = n1 * s.d[0] * kPi / 60 / 1000;
+  out.speed = s.v;
+  out.bending[0] = out.surface[0] = NumberText(s.v);
+
+  s.b = {BoxNumber(in.widthText[0]), BoxNumber(in.widthText[1])};
+  s.c = {BoxNumber(in.reliefText[0]), BoxNumber(in.reliefText[1])};
+  s.bF = s.b;
+  if (std::fabs(s.b[0] - s.b[1]) > s.m) {
+    if (s.b[0] >= s.b[1]) {
+      s.bF = {s.b[1] + s.m, s.b[1]};
+    } else {
+      s.bF = {s.b[0], s.b[0] + s.m};
+    }
+  }
+  out.widthF = s.bF;
+  if (!(s.bF[0] > 0) || !(s.bF[1] > 0)) {
+    out.stop = StrengthStop::NoWidth;
+    return out;
+  }
+
+  // The nylon rating needs nothing of the metal stages: it is given whenever
+  // its own inputs are complete, wherever the metal rating stopped.
+  const StrengthStop metal = RateMetal(in, materials, s, out);
+  RateNylon(in, s, out);
+  out.stop = metal;
   return out;
 }
 

@@ -1,8 +1,11 @@
 // Strength rating of the spur gear pair in its three stages, always in this
 // order: tooth-root bending of metal gears, flank durability of metal gears,
-// and bending of cast nylon gears. One call rates the pair from the texts and
-// list indices of the strength page and returns every text the page shows,
-// where the run stopped and whether a lookup out of its table beeped.
+// and bending of cast nylon gears. The nylon stage needs no metal material
+// and no factor of the metal stages, so it runs whenever speed and widths
+// are given, wherever the metal stages stopped. One call rates the pair from
+// the texts and list indices of the strength page and returns every text the
+// page shows, where the run stopped and whether a lookup out of its table
+// beeped.
 #pragma once
 
 #include <array>
@@ -47,13 +50,16 @@ struct StrengthInput {
   int dounendo = 4, arasa = 11, siji = 0, junkatuN = 1, ondoN = 3;
 };
 
-// Where a rating stopped.
+// Where the metal rating stopped (NoGeometry, NoSpeed and NoWidth stop the
+// whole rating; from FormFactor on, the nylon rating has been given all the
+// same).
 enum class StrengthStop {
   NoGeometry,        // no published geometry or no contact ratio above 0
   NoSpeed,           // TxtN not above 0
   NoWidth,           // an effective width not above 0
   FormFactor,        // YF did not settle: "適用範囲外" in its row
   DynamicLoad,       // Kv out of the table
+  NoMaterials,       // the material table holds no rows
   Material,          // a material row that cannot be rated
   BendingSafety,     // SF not above 0
   LoadDistribution,  // KHβ out of the table

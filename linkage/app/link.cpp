@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
 
@@ -129,11 +128,6 @@ void Link::BuildTabs() {
     TabPage[i] = new QWidget;
     Tab1->addTab(TabPage[i], Q(captions[i]));
   }
-  // Five captions share the narrow panel: a smaller font and tight tabs
-  // keep them on one row without scroll arrows.
-  Tab1->setStyleSheet("QTabBar::tab { padding: 3px 3px; }");
-  Tab1->tabBar()->setFont(JapaneseFont("ＭＳ Ｐゴシック", 8));
-  Tab1->setUsesScrollButtons(false);
   PlaceTwips(Tab1, 120, kPicTop, kTabWidth, kPicHeightAtDesign);
   BuildShapeTab();
   BuildNodeTab();

@@ -278,6 +278,8 @@ void Link::UpdateOutputButtons() {
     b->setEnabled(result);
   for (QAction* a : {MnuPrintOut, MnuPdfOut, MnuCsvOut, MnuHtmlOut, MnuExcelOut})
     if (a) a->setEnabled(result);
+  // A result makes the link-element tab available; nothing here takes it away.
+  if (result) Tab1->setTabEnabled(2, true);
   const bool files = result || shapes;
   BtnBmpOut->setEnabled(files);
   BtnDxfOut->setEnabled(files);

@@ -122,7 +122,7 @@ void Link::BtnHtmlOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
                 [&](const std::string& path) {
-                  const std::string pictureName = HtmlPictureNameLessFour(rs.OutFileName);
+                  const std::string pictureName = HtmlPictureName(rs.OutFileName);
                   if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return false;
                   report::Set_OutPut_FileDate(rs, S(windowTitle()));
                   const LinkageOutputSource src = OutputSource();

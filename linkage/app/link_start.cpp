@@ -266,10 +266,8 @@ void Link::optDraw_Click(int index) {
 }
 
 void Link::txtStepTime_Change() {
-  if (!(Val(S(txtStepTime->text())) > 0)) {
-    txtStepTime->setText("1");  // raises the change again
-    return;
-  }
+  // The text stays as typed, so that "0.05" can be typed through "0" and
+  // "0."; the run reads a value not above 0 as one second.
   Model.Display.StepTime = S(txtStepTime->text());
   ResultState = 0;
   DrawLinkModel();

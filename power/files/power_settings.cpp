@@ -15,10 +15,8 @@ void PowerSettings::SetStartFolders(ProgramState& st) {
 std::string SafeTemplateName(const std::string& name, const std::string& templateExt) {
   // A name that could lead out of the template folder, or that a settings
   // line cannot carry back (a double quote), is not taken.
-  if (name.empty() || !IsPlainFileName(name) || name.find('"') != std::string::npos) {
-    return "Default." + templateExt;
-  }
-  return name;
+  if (name.find('"') != std::string::npos) return TemplateNameOrDefault({}, templateExt);
+  return TemplateNameOrDefault(name, templateExt);
 }
 
 std::string ComposePowerSettings(const PowerSettings& s, const ProgramState& st) {

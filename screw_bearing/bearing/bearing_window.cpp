@@ -62,6 +62,7 @@ void Bearing1::OptType_Click(int index) {
 
 void Bearing1::OptClc_Click(int index) {
   const std::string old = std::to_string(CalcMode);
+  const std::array<std::string, 3> before = BoxTexts();
   RecordEnabled0() = 0;
   CalcMode = index;
   const BearingModeCaptions captions = BearingCaptionsOf(index);
@@ -74,7 +75,7 @@ void Bearing1::OptClc_Click(int index) {
   for (int i = 0; i < 3; ++i) SetBoxText(i, boxes[static_cast<size_t>(i)]);
   Calculate();
   RecordEnabled0() = -1;
-  RecordUndo(kBearingItemMode, old, std::to_string(CalcMode));
+  RecordModeSwitch(kBearingItemMode, old, std::to_string(CalcMode), before);
 }
 
 void Bearing1::Calculate() {
@@ -115,8 +116,7 @@ void Bearing1::PutBackItem(int item, const std::string& value) {
 }
 
 std::array<std::string, 3> Bearing1::ConvertedBoxes(int toUnit) {
-  return ConvertBearingBoxes({S(TxtData[0]->text()), S(TxtData[1]->text()), S(TxtData[2]->text())}, toUnit,
-                             CalcMode);
+  return ConvertBearingBoxes(BoxTexts(), toUnit, CalcMode);
 }
 
 QLabel* Bearing1::UnitLabelOf(int index) { return index == 2 ? LblTan[4] : LblTan[static_cast<size_t>(index)]; }
@@ -134,7 +134,8 @@ void Bearing1::RestoreControls() {
 
 void Bearing1::CollectSettings() {
   Settings.Options = {UnitSystem, BearingType, CalcMode};
-  Settings.Texts = {S(TxtData[0]->text()), S(TxtData[1]->text()), S(TxtData[2]->text())};
+  const std::array<std::string, 3> texts = BoxTexts();
+  Settings.Texts = {texts.begin(), texts.end()};
 }
 
 }  // namespace zel

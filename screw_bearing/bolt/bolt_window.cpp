@@ -113,6 +113,7 @@ void Bolt1::OptType_Click(int index) {
 
 void Bolt1::OptClc_Click(int index) {
   const std::string old = std::to_string(CalcMode);
+  const std::array<std::string, 3> before = BoxTexts();
   RecordEnabled0() = 0;
   CalcMode = index;
   const BoltModeCaptions captions = BoltCaptionsOf(index);
@@ -134,7 +135,7 @@ void Bolt1::OptClc_Click(int index) {
   }
   Calculate();
   RecordEnabled0() = -1;
-  RecordUndo(kBoltItemMode, old, std::to_string(CalcMode));
+  RecordModeSwitch(kBoltItemMode, old, std::to_string(CalcMode), before);
 }
 
 void Bolt1::ChkNejiri_Click() {
@@ -211,13 +212,17 @@ void Bolt1::PutBackItem(int item, const std::string& value) {
 }
 
 std::array<std::string, 3> Bolt1::ConvertedBoxes(int toUnit) {
-  return ConvertBoltBoxes({S(TxtData[0]->text()), S(TxtData[1]->text()), S(TxtData[2]->text())}, toUnit, CalcMode);
+  return ConvertBoltBoxes(BoxTexts(), toUnit, CalcMode);
 }
 
 void Bolt1::ShowUnitSet(int unit) {
   for (size_t i = 0; i < LblStress1.size(); ++i) LblStress1[i]->setVisible((i >= 6) == (unit == 1));
   for (size_t i = 0; i < LblPress.size(); ++i) LblPress[i]->setVisible((i >= 8) == (unit == 1));
 }
+
+// σ, q and the load take a decimal point: the window's own reference
+// values (q 1.3 kgf/mm^2) and the texts of a unit switch ("6.118") have one.
+int Bolt1::KeyModeOf(int) const { return 2; }
 
 QWidget* Bolt1::FocusTargetOf(int index) {
   // In the designation mode the list stands where box 0 would.

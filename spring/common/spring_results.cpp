@@ -17,7 +17,7 @@ double RoundToDecimals(double value, int decimals) {
 
 std::string ValueText(double value) {
   if (!std::isfinite(value)) return {};
-  return NumberText(value);
+  return DisplayNumberText(value);
 }
 
 std::string RoundedText(double value, int decimals) {

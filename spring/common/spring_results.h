@@ -40,9 +40,10 @@ enum SpringLevel : int { kLevelGood = 0, kLevelCaution = 1, kLevelNG = 2 };
 // 2.35, its double lying above.
 double RoundToDecimals(double value, int decimals);
 
-// A value as a label shows it: up to 15 significant digits, no trailing
-// zeros (NumberText). An infinite or NaN value gives the empty text, so that
-// nothing that is not a number reaches a label.
+// A value as a label, the result table and the outputs built from it show
+// it: up to 15 significant digits, no trailing zeros, a zero before the
+// point ("0.428743"; DisplayNumberText). An infinite or NaN value gives the
+// empty text, so that nothing that is not a number reaches a label.
 std::string ValueText(double value);
 // RoundToDecimals, then ValueText. Beside the input assistants'
 // RoundedText(double&, int) (common/input_assist.h) a call with a double

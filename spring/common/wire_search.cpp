@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/textio.h"
+
 namespace zel {
 
 namespace {
@@ -14,7 +16,6 @@ constexpr const char* kSearchTitle = "ばね計算";
 }  // namespace
 
 double WireStepCandidate(double minDia, double maxDia, long j) {
-  // j = -1 is one step below the smallest diameter, 0 the smallest itself.
   const double hundredths = std::round(minDia * 100);
   const bool onGrid = std::fabs(minDia * 100 - hundredths) < 1e-6;
   double d = onGrid ? (hundredths + static_cast<double>(j)) / 100
@@ -24,45 +25,62 @@ double WireStepCandidate(double minDia, double maxDia, long j) {
   return d;
 }
 
+std::vector<double> WireListCandidates(const WireDiameterList& wires, double minDia, double maxDia) {
+  std::vector<double> sizes;
+  const int count = std::min(wires.WireCount, kMaxWires);
+  for (int i = 1; i <= count; ++i) {
+    const double w = wires.WireList[static_cast<size_t>(i)];
+    if (minDia <= w && w <= maxDia) sizes.push_back(w);
+  }
+  std::stable_sort(sizes.begin(), sizes.end());
+  return sizes;
+}
+
+WireSearchInput WireSearchOver(const MaterialTable& materials, int row, const WireDiameterList& wires, bool fromList,
+                               const std::string& typedTarget, double unitFactor, bool targetIsPercent) {
+  WireSearchInput in;
+  in.FromList = fromList;
+  in.Wires = &wires;
+  in.MinDia = materials.MatTabMinDia[static_cast<size_t>(row)];
+  in.MaxDia = materials.MatTabMaxDia[static_cast<size_t>(row)];
+  in.TypedTarget = Val(typedTarget);
+  in.UnitFactor = unitFactor;
+  in.TargetIsPercent = targetIsPercent;
+  return in;
+}
+
 WireSearchResult SearchWireDiameter(const WireSearchInput& input, const WireTrialFunction& trial) {
   WireSearchResult result;
   result.Target = input.TypedTarget / input.UnitFactor;
-  WireTrial last;
-  bool met = false;
   // One candidate: its spring and, under the percentage, the target at its
-  // allowable stress. True when the search ends here.
+  // allowable stress. The search ends at a trial's own message or at the
+  // first candidate that meets the target.
   auto run = [&](double d) {
     ++result.Trials;
     result.WireDia = d;
-    last = trial(d);
-    if (!last.Message.Empty()) return true;
-    if (input.TargetIsPercent) result.Target = input.TypedTarget * last.AllowStress / 100;
-    met = last.Eligible && result.Target > last.Stress;
-    return met;
+    const WireTrial t = trial(d);
+    if (!t.Message.Empty()) {
+      result.Message = t.Message;
+      return true;
+    }
+    if (input.TargetIsPercent) result.Target = input.TypedTarget * t.AllowStress / 100;
+    return t.Eligible && result.Target > t.Stress;
   };
+  bool ended = false;
   if (input.FromList) {
-    const int count = input.Wires ? std::min(input.Wires->WireCount, kMaxWires) : 0;
-    for (int i = 1; i <= count; ++i) {
-      if (run(input.Wires->WireList[i])) break;
+    const std::vector<double> sizes =
+        input.Wires ? WireListCandidates(*input.Wires, input.MinDia, input.MaxDia) : std::vector<double>{};
+    for (double d : sizes) {
+      if ((ended = run(d))) break;
     }
   } else {
-    for (long j = -1; j < kMaxWireSearchTrials; ++j) {
+    for (long j = 0; j < kMaxWireSearchTrials; ++j) {
       const double d = WireStepCandidate(input.MinDia, input.MaxDia, j);
-      if (d > input.MaxDia) break;
-      if (run(d)) break;
+      if (!(d <= input.MaxDia)) break;
+      if ((ended = run(d))) break;
     }
   }
-  if (!last.Message.Empty()) {
-    result.Message = last.Message;
-    return result;
-  }
-  // A step search that ran past the largest diameter has no candidate left
-  // (its next step lies beyond the range); a list's last entry may stand.
-  const bool ranOut = !input.FromList && !met;
-  const bool fits = !ranOut && result.Trials > 0 && last.Eligible && input.MinDia <= result.WireDia &&
-                    result.WireDia <= input.MaxDia && result.Target >= last.Stress &&
-                    std::isfinite(last.Stress);
-  if (!fits) result.Message = SpringMessage{kSearchTitle, kNoWireFoundText, vbCritical, -1};
+  if (!ended) result.Message = SpringMessage{kSearchTitle, kNoWireFoundText, vbCritical, -1};
   return result;
 }
 

@@ -1,7 +1,8 @@
 // The wire-diameter search of the compression and torsion springs: the
-// candidates (the material's range in 0.01 mm steps, or the wire-diameter
-// list in file order), the target stress (fixed, or a percentage of each
-// candidate's allowable stress) and the acceptance of the last candidate.
+// candidates (the material's range in 0.01 mm steps, or the sizes of the
+// wire-diameter list within that range), the target stress (fixed, or a
+// percentage of each candidate's allowable stress) and the first candidate
+// that meets it.
 //
 // Each spring hands in its own trial: the calculation of one spring for a
 // candidate diameter, reporting the stress the target is compared with and
@@ -10,6 +11,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "spring/common/spring_results.h"
 #include "spring/common/spring_tables.h"
@@ -43,6 +46,13 @@ struct WireSearchInput {
   bool TargetIsPercent = false;     // WireBasis 0: % of each allowable stress
 };
 
+// The search over the range of material row `row` of `materials`: from the
+// list `wires` when `fromList`, towards the target typed as `typedTarget`
+// (a percentage of each allowable stress when `targetIsPercent`, else a
+// stress in the unit system of `unitFactor`).
+WireSearchInput WireSearchOver(const MaterialTable& materials, int row, const WireDiameterList& wires, bool fromList,
+                               const std::string& typedTarget, double unitFactor, bool targetIsPercent);
+
 struct WireSearchResult {
   // Empty when a diameter was accepted; else the message of a trial that
   // ended the search, or "適合する線径が見つかりませんでした．" titled
@@ -54,22 +64,24 @@ struct WireSearchResult {
   bool Accepted() const { return Message.Empty(); }
 };
 
-// The step search starts 0.01 mm below the smallest diameter and stops
-// after at most this many trials.
+// The step search stops after at most this many trials.
 inline constexpr long kMaxWireSearchTrials = 1000000;
 
-// A candidate is met when it is eligible and the target lies strictly above
-// its stress. The step search stops before a candidate above the largest
-// diameter; the list search walks the whole list, whatever the range. The
-// last candidate stands when a trial was calculated, it is eligible, lies
-// within the range (ends included) and the target is not below its stress.
-// Trials 0.01 mm apart are computed from the hundredths rather than summed,
-// so the candidates are the doubles of their decimals.
+// Only diameters within the material's range (ends included) are tried, the
+// smallest first: the range in 0.01 mm steps from its smallest diameter, or
+// the list's entries that lie in the range, in increasing order. The first
+// candidate that is eligible and whose stress lies strictly below the target
+// is accepted; when none is, the search fails. Trials 0.01 mm apart are
+// computed from the hundredths rather than summed, so the candidates are the
+// doubles of their decimals.
 WireSearchResult SearchWireDiameter(const WireSearchInput& input, const WireTrialFunction& trial);
 
-// The candidates of the step search for a range, in order (at most
-// kMaxWireSearchTrials): the smallest diameter less 0.01, the smallest, then
-// 0.01 mm further each, up to the largest. For tests and for the search.
+// Step `j` (0 the smallest diameter) of the step search for a range: the
+// smallest diameter plus j hundredths of a millimetre, the largest diameter
+// itself where a step lands on it. For tests and for the search.
 double WireStepCandidate(double minDia, double maxDia, long j);
+
+// The list's entries within the range, in increasing order.
+std::vector<double> WireListCandidates(const WireDiameterList& wires, double minDia, double maxDia);
 
 }  // namespace zel

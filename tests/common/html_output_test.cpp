@@ -119,6 +119,8 @@ TEST(HtmlPictureName, ReplacesTheExtension) {
   EXPECT_EQ(HtmlPictureName("page.html"), "page.bmp");
   EXPECT_EQ(HtmlPictureName("a.b.htm"), "a.b.bmp");
   EXPECT_EQ(HtmlPictureName("page"), "page.bmp");
+  EXPECT_EQ(HtmlPictureName("mycam.html"), "mycam.bmp");
+  EXPECT_EQ(HtmlPictureName("例A.html"), "例A.bmp");
 }
 
 }  // namespace

@@ -292,6 +292,60 @@ TEST_F(StartUpTest, ReadOnlyProgramFolderListIsCopiedToTheWorkFolder) {
   EXPECT_EQ(Read(st.WorkPath + "CADDRAW.INI"), kThreeCads);
 }
 
+// A calculator started before the launcher on an installation it cannot
+// write: the per-user folder gets the tables, templates, samples, page
+// templates and the adapter, and a later start keeps the user's copies.
+TEST_F(StartUpTest, PerUserFolderGetsTheShippedFilesItLacks) {
+  BlockProgramFolder();
+  for (const char* folder : {"Default/", "Sample/", "Template/"}) std::filesystem::create_directories(app + folder);
+  Write(app + "Default/MAT_JIKU.CSV", "shipped table");
+  Write(app + "Template/Default.ZSX", "template");
+  Write(app + "Sample/shaft.Z8JK", "sample");
+  Write(app + "JIKU_HTML_SET.TXT", "page");
+  Write(app + "qyDraw", "adapter");
+  ASSERT_TRUE(Start());
+  const std::string work = home + "Korvana_Series/Zelva8/";
+  ASSERT_EQ(st.WorkPath, work);
+  EXPECT_EQ(Read(work + "MAT_JIKU.CSV"), "shipped table");
+  EXPECT_EQ(Read(work + "Template/Default.ZSX"), "template");
+  EXPECT_EQ(Read(work + "Sample/shaft.Z8JK"), "sample");
+  EXPECT_EQ(Read(work + "JIKU_HTML_SET.TXT"), "page");
+  EXPECT_EQ(Read(work + "qyDraw"), "adapter");
+  EXPECT_TRUE(fake->messages.empty());
+
+  Write(work + "MAT_JIKU.CSV", "shipped table and my rows");
+  Write(app + "qyDraw", "newer adapter");
+  st = StartUpState{};
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Read(work + "MAT_JIKU.CSV"), "shipped table and my rows");
+  EXPECT_EQ(Read(work + "qyDraw"), "adapter");  // the launcher replaces it
+}
+
+// On a program folder that can be written, a table gone missing comes back
+// from Default/ as the launcher brings it back.
+TEST_F(StartUpTest, ProgramFolderGetsMissingTablesFromDefault) {
+  std::filesystem::create_directories(app + "Default/");
+  Write(app + "Default/GD2_MAT.CSV", "shipped gd2");
+  Write(app + "Default/MAT_JIKU.CSV", "shipped jiku");
+  Write(app + "MAT_JIKU.CSV", "edited jiku");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(st.WorkPath, app);
+  EXPECT_EQ(Read(app + "GD2_MAT.CSV"), "shipped gd2");
+  EXPECT_EQ(Read(app + "MAT_JIKU.CSV"), "edited jiku");
+  EXPECT_FALSE(FolderExists(app + "Sample/"));
+}
+
+TEST_F(StartUpTest, ShippedFilesThatCannotBeCopiedEndTheProgram) {
+  BlockProgramFolder();
+  std::filesystem::create_directories(home + "Korvana_Series/Zelva8/");
+  Write(home + "Korvana_Series/Zelva8/Sample", "a file where the folder belongs");
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->messages[0].prompt, "作業フォルダの設定に失敗しました");
+  EXPECT_EQ(fake->messages[0].title, "制限ユーザー用作業フォルダ設定");
+  EXPECT_EQ(fake->messages[0].style, vbExclamation);
+}
+
 TEST_F(StartUpTest, WorkFolderListWinsOverTheProgramFolders) {
   BlockProgramFolder();
   std::filesystem::create_directories(home + "Korvana_Series/Zelva8/");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "tests/support/temp_folder.h"
 
@@ -52,6 +53,16 @@ TEST(NumberForms, OneItemALine) {
     EXPECT_EQ(NumberItem(c.value), c.item) << c.value;
   }
   EXPECT_EQ(NumberStr(7), " 7");
+}
+
+// What a label or a table shows keeps the zero before the point; the digits
+// are those of the one-item-a-line form.
+TEST(NumberForms, Shown) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "0"},       {0.428743, "0.428743"}, {-0.25, "-0.25"}, {0.2, "0.2"},  {12.5, "12.5"},
+      {-3, "-3"},     {1e-5, "1E-05"},        {1e15, "1E+15"},  {-0.0, "0"},   {1.0 / 3.0, "0.333333333333333"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(DisplayNumberText(value), text) << value;
 }
 
 TEST(Val, LeadingNumber) {

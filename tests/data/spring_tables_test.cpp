@@ -115,7 +115,15 @@ void CheckMaterials(const std::vector<Material>& rows, double maxDia, double max
 }
 
 TEST(ShippedSpringTables, MaterialsInTheLayoutAndInsideTheChart) {
-  CheckMaterials(Materials(), kChartMaxDia, kChartMaxStress);
+  const std::vector<Material> rows = Materials();
+  CheckMaterials(rows, kChartMaxDia, kChartMaxStress);
+  // The first start's row is the carbon steel wire of the widest range, so
+  // that a first design of an ordinary spring finds its wire there.
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(rows[3].text[1], "SWP-B");
+  for (const Material& m : rows) {
+    if (m.text[3].starts_with("JIS G 35")) EXPECT_LE(m.maxDia - m.minDia, rows[3].maxDia - rows[3].minDia) << m.text[1];
+  }
 }
 
 // The torsion springs' chart runs to 20 mm and 2200 N/mm²; field 4 is E, the
@@ -128,7 +136,7 @@ TEST(ShippedSpringTables, TorsionMaterialsInsideTheirChart) {
     EXPECT_TRUE(shown == 206000 || shown == 186000 || shown == 196000) << m.text[1] << " " << shown;
   }
   ASSERT_GE(rows.size(), 4u);
-  EXPECT_EQ(rows[3].text[1], "SWP-A");
+  EXPECT_EQ(rows[3].text[1], "SWP-B");
 }
 
 void CheckWireCover(const std::vector<double>& wires, const Material& m);

@@ -4,6 +4,7 @@
 
 #include "common/textio.h"
 #include "frame/settings_lines.h"
+#include "tests/support/comma_locale.h"
 #include "tests/support/temp_folder.h"
 
 namespace zel {
@@ -43,6 +44,15 @@ TEST(SettingsRules, ConversionOfOneLine) {
   EXPECT_EQ(SingleItem(static_cast<float>(0.4)), " .4 ");
   EXPECT_EQ(SingleItem(10), " 10 ");
   EXPECT_EQ(SingleItem(28800), " 28800 ");
+}
+
+// A single keeps its point under a desktop locale with a decimal comma.
+TEST(SettingsRules, SinglesUnderACommaLocale) {
+  testing_locale::ScopedCommaLocale locale;
+  ASSERT_TRUE(locale.ok()) << testing_locale::kMissingLocale;
+  EXPECT_EQ(SingleItem(static_cast<float>(0.4)), " .4 ");
+  EXPECT_EQ(SingleItem(12.5), " 12.5 ");
+  EXPECT_EQ(settings_rule::LeadingSingle("0.123456789"), 0.1234568);
 }
 
 TEST(SettingsReader, MissingLinesKeepTheirValueAndTheTailIsCapped) {

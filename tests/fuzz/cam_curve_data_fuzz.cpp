@@ -1,11 +1,11 @@
 // The free cam curve editor's readers of curve records: its data file
 // (*.Z8CC / *.CC1) and its positional view of CamCurve1.dat.
 //
-// Holds: no crash; a data file taken has twenty rows, each empty or with a
-// T6 above 0 and finite breakpoints, and written again it reads back into
-// the same rows, title and comment; the rows of the cam-curve file written
-// again read back the same; the law of every row gives a curve, guide lines
-// or nothing without a fault, with finite points.
+// Holds: no crash; a data file taken has twenty rows whose breakpoints have
+// finite values, and written again it reads back into the same row texts,
+// title and comment; the rows of the cam-curve file are each empty or hold
+// a T6 above 0, and written again read back the same; the law of every row
+// gives a curve, guide lines or nothing without a fault, with finite points.
 #include <cmath>
 
 #include "cam_curve/core/cam_curve_plot.h"
@@ -16,22 +16,27 @@
 
 namespace {
 
+void CheckLaw(const zel::CamCurveRecord& r) {
+  using namespace zel;
+  for (double t : r.Shape.T) ZEL_FUZZ_CHECK(std::isfinite(t));
+  const cam_curve::CamCurvePlot plot = cam_curve::ComputeCamCurvePlot(r.Shape);
+  if (plot.Outcome == cam_curve::PlotOutcome::Curve) {
+    for (size_t i = 0; i < plot.A.size(); ++i) {
+      ZEL_FUZZ_CHECK(std::isfinite(plot.A[i]) && std::isfinite(plot.V[i]) && std::isfinite(plot.S[i]));
+    }
+    ZEL_FUZZ_CHECK(!plot.LblAmax.empty());
+  } else {
+    ZEL_FUZZ_CHECK(plot.LblAmax.empty());
+  }
+}
+
 void CheckRows(const zel::CamCurveRows& rows) {
   using namespace zel;
   for (const CamCurveRecord& r : rows) {
-    if (!r.HoldsCurve()) {
-      ZEL_FUZZ_CHECK(r == CamCurveRecord{});
-      continue;
-    }
-    for (double t : r.Shape.T) ZEL_FUZZ_CHECK(std::isfinite(t));
-    const cam_curve::CamCurvePlot plot = cam_curve::ComputeCamCurvePlot(r.Shape);
-    if (plot.Outcome == cam_curve::PlotOutcome::Curve) {
-      for (size_t i = 0; i < plot.A.size(); ++i) {
-        ZEL_FUZZ_CHECK(std::isfinite(plot.A[i]) && std::isfinite(plot.V[i]) && std::isfinite(plot.S[i]));
-      }
-      ZEL_FUZZ_CHECK(!plot.LblAmax.empty());
+    if (r.HoldsCurve()) {
+      CheckLaw(r);
     } else {
-      ZEL_FUZZ_CHECK(plot.LblAmax.empty());
+      ZEL_FUZZ_CHECK(r == CamCurveRecord{});
     }
   }
 }
@@ -46,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const CamCurveDataRead read = ParseCamCurveDataFile(SplitLines(content));
   if (read.Status == DataFileStatus::Read) {
     const CamCurveDocument& doc = read.Document;
-    CheckRows(doc.Rows);
+    for (const CamCurveBoxTexts& row : doc.Rows) CheckLaw(RecordOfTexts(row));
     const std::string title = doc.Title.value_or("t");
     const std::string comment = doc.Comment.value_or("c");
     const CamCurveDataRead again = ParseCamCurveDataFile(SplitLines(ComposeCamCurveDataFile(doc.Rows, title, comment)));

@@ -2,8 +2,9 @@
 //
 // Holds: at most 300 rows, one for every line after the titles up to that
 // bound; a row is rated only when its four numbers are finite; the rating
-// of a pair on any row (or on a row beyond the table) ends without fault and
-// fills nothing after the row where it stopped.
+// of a pair on any row (or on a row beyond the table) ends without fault,
+// gives no metal power where it stopped, and rates the nylon gear, which
+// needs no material, in every case.
 #include <algorithm>
 #include <cmath>
 
@@ -37,9 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     in.materialRow = {r, 1};
     const StrengthRating rating = CalcGearStrength(in, table);
-    if (rating.stop != StrengthStop::Complete) {
-      ZEL_FUZZ_CHECK(rating.power[0].empty() && rating.power[2].empty() && rating.nylon[0].empty());
-    }
+    if (rating.stop != StrengthStop::Complete) ZEL_FUZZ_CHECK(rating.power[0].empty() && rating.power[1].empty());
+    ZEL_FUZZ_CHECK(!rating.power[2].empty() && !rating.nylon[0].empty());
     if (!v) ZEL_FUZZ_CHECK(rating.stop != StrengthStop::Complete);
   }
   return 0;

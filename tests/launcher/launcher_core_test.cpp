@@ -8,7 +8,6 @@
 #include "common/textio.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/test_paths.h"
 
 namespace zel::launcher {
 namespace {
@@ -246,107 +245,6 @@ TEST(MenuSettings, KeepOnScreen) {
     EXPECT_EQ(m.Left, c.wantLeft) << c.left;
     EXPECT_EQ(m.Top, c.wantTop) << c.top;
   }
-}
-
-// ---- shipped files -----------------------------------------------------------------------
-
-class ShippedFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    app = appDir.path();
-    work = workDir.path();
-    MakeFolder(app + "Default/");
-  }
-  void Put(const std::string& path, const std::string& text) { Write(path, text); }
-  TempFolder appDir, workDir;
-  std::string app, work;
-};
-
-TEST_F(ShippedFiles, RefreshFilesReplacedButCamCurvesKept) {
-  Put(app + "qyDraw", "new adapter");
-  fs::permissions(app + "qyDraw", fs::perms::owner_all);
-  Put(app + "CamCurve1.dat", "shipped curves");
-  Put(app + "style.css", "new style");
-  Put(work + "qyDraw", "old adapter");
-  Put(work + "camcurve1.DAT", "user curves");
-  Put(work + "style.css", "old style");
-  ASSERT_TRUE(CopyShippedFiles(app, work));
-  EXPECT_EQ(Read(work + "qyDraw"), "new adapter");
-  EXPECT_TRUE((fs::status(work + "qyDraw").permissions() & fs::perms::owner_exec) != fs::perms::none);
-  EXPECT_EQ(Read(work + "style.css"), "new style");
-  EXPECT_EQ(Read(work + "camcurve1.DAT"), "user curves");
-  EXPECT_FALSE(FileExists(work + "CamCurve1.dat"));
-  EXPECT_FALSE(FileExists(work + "qyDraw.copying"));
-}
-
-TEST_F(ShippedFiles, CamCurvesCopiedIntoAFolderWithoutThem) {
-  Put(app + "CamCurve1.dat", "shipped curves");
-  ASSERT_TRUE(CopyShippedFiles(app, work));
-  EXPECT_EQ(Read(work + "CamCurve1.dat"), "shipped curves");
-}
-
-TEST_F(ShippedFiles, TablesTextsSamplesAndTemplatesOnlyWhenMissing) {
-  Put(app + "Default/MAT_JIKU.CSV", "shipped jiku");
-  Put(app + "Default/BELT.CSV", "shipped belt");
-  Put(work + "mat_jiku.csv", "user jiku");
-  Put(app + "JIKU_HTML_SET.TXT", "set");
-  Put(app + "Memo.txt", "memo");
-  Put(app + "notes.md", "not a text file of the pattern");
-  Put(work + "jiku_html_set.txt", "user set");
-  MakeFolder(app + "Sample/");
-  MakeFolder(app + "Template/");
-  Put(app + "Sample/a.Z8JK", "sample a");
-  Put(app + "Sample/b.Z8JK", "sample b");
-  Put(app + "Template/Default.ZSJ", "template");
-  MakeFolder(work + "Sample/");
-  Put(work + "Sample/a.Z8JK", "user a");
-
-  ASSERT_TRUE(CopyShippedFiles(app, work));
-  EXPECT_EQ(Read(work + "mat_jiku.csv"), "user jiku");
-  EXPECT_FALSE(FileExists(work + "MAT_JIKU.CSV"));
-  EXPECT_EQ(Read(work + "BELT.CSV"), "shipped belt");
-  EXPECT_FALSE(FileExists(work + "CHAIN.CSV"));  // not shipped in this build: skipped
-  EXPECT_EQ(Read(work + "jiku_html_set.txt"), "user set");
-  EXPECT_EQ(Read(work + "Memo.txt"), "memo");
-  EXPECT_FALSE(FileExists(work + "notes.md"));
-  EXPECT_EQ(Read(work + "Sample/a.Z8JK"), "user a");
-  EXPECT_EQ(Read(work + "Sample/b.Z8JK"), "sample b");
-  EXPECT_EQ(Read(work + "Template/Default.ZSJ"), "template");
-}
-
-TEST_F(ShippedFiles, FolderWithMoreThanHundredFiles) {
-  MakeFolder(app + "Sample/");
-  for (int i = 0; i < 130; ++i) Put(app + "Sample/s" + std::to_string(i) + ".dat", "x");
-  ASSERT_TRUE(CopyShippedFiles(app, work));
-  EXPECT_EQ(ListFiles(work + "Sample/").size(), 130u);
-}
-
-TEST_F(ShippedFiles, SampleFolderThatCannotBeMadeFails) {
-  Put(work + "Sample", "a file where the folder belongs");
-  EXPECT_FALSE(CopyShippedFiles(app, work));
-}
-
-// The spring calculators' tables as data/Default/ ships them, one of them
-// spelled in mixed case: both reach a work folder that lacks them, unchanged.
-TEST_F(ShippedFiles, ShippedSpringTablesRestored) {
-  for (const char* name : {"MAT_BANE.CSV", "Senkei_Bane.CSV"}) {
-    fs::copy_file(testing_paths::ShippedData(std::string("Default/") + name), app + "Default/" + name);
-  }
-  ASSERT_TRUE(RestoreDataTables(app, work));
-  for (const char* name : {"MAT_BANE.CSV", "Senkei_Bane.CSV"}) {
-    const auto restored = FindFile(work, name);
-    ASSERT_TRUE(restored) << name;
-    EXPECT_EQ(ReadBytes(*restored), ReadBytes(app + "Default/" + name)) << name;
-  }
-}
-
-TEST_F(ShippedFiles, RestoreTablesInsideTheProgramFolder) {
-  Put(app + "Default/GD2_MAT.CSV", "shipped gd2");
-  Put(app + "Default/KOUSA_A.CSV", "shipped kousa");
-  Put(app + "KOUSA_A.CSV", "edited kousa");
-  ASSERT_TRUE(RestoreDataTables(app, app));
-  EXPECT_EQ(Read(app + "GD2_MAT.CSV"), "shipped gd2");
-  EXPECT_EQ(Read(app + "KOUSA_A.CSV"), "edited kousa");
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class LauncherWindowTest : public QObject {
  private slots:
   void firstStartOnTheProgramFolder();
   void firstStartWithTheShippedFiles();
-  void secondInstanceEndsSilently();
+  void secondInstanceBringsTheFirstToTheFront();
   void programFolderAtTheRootIsRefused();
   void savedPlaceAndOptions();
   void cadIndexOutsideTheListSelectsNothing();
@@ -107,7 +107,7 @@ class LauncherWindowTest : public QObject {
 void LauncherWindowTest::firstStartOnTheProgramFolder() {
   Run r;
   QVERIFY(r.menu->Form_Load());
-  QCOMPARE(r.modals, (std::vector<std::string>{"ZelvaSplash", "update"}));
+  QCOMPARE(r.modals, (std::vector<std::string>{"ZelvaSplash"}));  // no updater: nothing asked
   QCOMPARE(r.st.WorkPath, r.app);
   QCOMPARE(r.st.ProtectedInstall, 0);
   QCOMPARE(r.menu->pos(), QPoint(0, 0));
@@ -166,13 +166,40 @@ void LauncherWindowTest::firstStartWithTheShippedFiles() {
   }
 }
 
-void LauncherWindowTest::secondInstanceEndsSilently() {
-  Run r;
-  r.fake->otherInstance = true;
-  QVERIFY(!r.menu->Form_Load());
-  QVERIFY(r.modals.empty());
-  QVERIFY(r.fake->messages.empty());
-  QVERIFY(ListFiles(r.app).empty());
+// A second launcher brings the first one to the front and ends; when the
+// first does not answer, the user is told that it runs.
+void LauncherWindowTest::secondInstanceBringsTheFirstToTheFront() {
+  for (bool answers : {true, false}) {
+    Run r;
+    r.fake->otherInstance = true;
+    r.fake->firstInstanceAnswers = answers;
+    QVERIFY(!r.menu->Form_Load());
+    QVERIFY(r.st.Ended);
+    QCOMPARE(r.fake->firstInstanceCalls, 1);
+    QVERIFY(!r.fake->laterInstanceCall);
+    QVERIFY(r.modals.empty());
+    QVERIFY(ListFiles(r.app).empty());
+    if (answers) {
+      QVERIFY(r.fake->messages.empty());
+    } else {
+      QCOMPARE(r.fake->messages.size(), size_t{1});
+      QCOMPARE(r.fake->LastMessage().prompt, std::string("Korvanaゼルヴァ８のメニューはすでに起動しています．"));
+      QCOMPARE(r.fake->LastMessage().title, std::string("Korvanaゼルヴァ８"));
+      QCOMPARE(r.fake->LastMessage().style, int{vbInformation});
+    }
+  }
+
+  // The first launcher, minimised, comes back when a later one calls.
+  Run first;
+  first.NoPrompt(first.app);
+  QVERIFY(first.menu->Form_Load());
+  QCOMPARE(first.fake->firstInstanceCalls, 0);
+  QVERIFY(first.fake->laterInstanceCall);
+  first.menu->showMinimized();
+  QVERIFY(first.menu->isMinimized());
+  first.fake->laterInstanceCall();
+  QVERIFY(!first.menu->isMinimized());
+  QVERIFY(first.menu->isVisible());
 }
 
 void LauncherWindowTest::programFolderAtTheRootIsRefused() {
@@ -239,6 +266,7 @@ void LauncherWindowTest::updateOfferedByTheSchedule() {
   };
   for (const Case& c : cases) {
     Run r;
+    MakeProgram(r.app + "brisken_ud");
     Write(r.app + "UPDATE.INI", c.ini);
     QVERIFY(r.menu->Form_Load());
     QCOMPARE(r.modals.size() == 2, c.offered);
@@ -248,8 +276,24 @@ void LauncherWindowTest::updateOfferedByTheSchedule() {
 
 void LauncherWindowTest::updatePromptAtStartWithAndWithoutUpdater() {
   {
-    // Missing updater: told, the prompt stays until Cancel, nothing written.
+    // Missing updater: an update that is due, or a first start, asks nothing.
+    for (const std::string ini : {"1\r\n0\r\n2024/01/01 00:00:00\r\n", ""}) {
+      Run r;
+      if (!ini.empty()) Write(r.app + "UPDATE.INI", ini);
+      QVERIFY(r.menu->Form_Load());
+      QCOMPARE(r.modals, (std::vector<std::string>{"ZelvaSplash"}));
+      QVERIFY(r.fake->messages.empty());
+      QCOMPARE(Read(r.app + "UPDATE.INI"), ini.empty() ? std::string("0\r\n0\r\n") + kNowText + "\r\n" : ini);
+      QVERIFY(r.fake->started.empty());
+      QVERIFY(!r.st.Ended);
+    }
+  }
+  {
+    // An updater that cannot be started: told, the prompt stays until
+    // Cancel, nothing written.
     Run r;
+    MakeProgram(r.app + "brisken_ud");
+    r.fake->startSucceeds = false;
     const std::string ini = "1\r\n0\r\n2024/01/01 00:00:00\r\n";
     Write(r.app + "UPDATE.INI", ini);
     r.onPrompt = [](zel::update& p) {
@@ -258,10 +302,10 @@ void LauncherWindowTest::updatePromptAtStartWithAndWithoutUpdater() {
       p.BtnCancel_Click();
     };
     QVERIFY(r.menu->Form_Load());
+    QCOMPARE(r.modals, (std::vector<std::string>{"ZelvaSplash", "update"}));
     QCOMPARE(r.fake->messages.size(), size_t{1});
     QCOMPARE(r.fake->LastMessage().title, std::string("Telmoraソフトウェアのライブアップデート"));
     QCOMPARE(Read(r.app + "UPDATE.INI"), ini);
-    QVERIFY(r.fake->started.empty());
     QVERIFY(!r.st.Ended);
   }
   {
@@ -599,8 +643,18 @@ void LauncherWindowTest::updatePromptFromTheVersionDialog() {
   r.NoPrompt(r.app);
   const std::string ini = Read(r.app + "UPDATE.INI");
   QVERIFY(r.menu->Form_Load());
+  // Without the updater the manual update is off.
+  r.onVersion = [&](Version& v) {
+    QVERIFY(!v.BtnUpDate->isEnabled());
+    v.BtnUpDate_Click();
+  };
+  r.menu->BtnVersion_Click();
+  QCOMPARE(r.modals.back(), std::string("Version"));
+
+  MakeProgram(r.app + "brisken_ud");
   // Cancel returns to the dialog with the changed choices, nothing written.
   r.onVersion = [&](Version& v) {
+    QVERIFY(v.BtnUpDate->isEnabled());
     v.ChkAutoUpdate->setChecked(true);
     v.ComboDate->setCurrentIndex(3);
     v.BtnUpDate_Click();
@@ -614,7 +668,6 @@ void LauncherWindowTest::updatePromptFromTheVersionDialog() {
   QVERIFY(!r.st.Ended);
 
   // A start of the updater that fails: told, the launcher stays, date kept.
-  MakeProgram(r.app + "brisken_ud");
   r.fake->startSucceeds = false;
   r.onPrompt = [](zel::update& p) { p.BtnUpDate_Click(); };
   r.onVersion = [](Version& v) { v.BtnUpDate_Click(); };

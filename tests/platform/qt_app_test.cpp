@@ -1,5 +1,6 @@
-// Program start-up: the Qt platform layer, Japanese texts in Qt's own
-// dialogs, and the Japanese fonts installed on the machine.
+// Program start-up: the Qt platform layer, the C library's number form,
+// Japanese texts in Qt's own dialogs, and the Japanese fonts installed on the
+// machine. The test runs a second time under a locale with a decimal comma.
 #include "platform/qt_app.h"
 
 #include <QApplication>
@@ -7,8 +8,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/qt_platform.h"
+#include "tests/support/comma_locale.h"
 
 class QtAppTest : public QObject {
   Q_OBJECT
@@ -20,7 +25,18 @@ class QtAppTest : public QObject {
 };
 
 void QtAppTest::initApplication() {
+  // The application took the locale that LC_ALL names.
+  if (zel::testing_locale::CommaLocaleRun()) {
+    QVERIFY2(zel::testing_locale::DecimalCommaActive(), zel::testing_locale::kMissingLocale);
+  }
   zel::InitApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+
+  // Numbers of the C library in the C form, whatever the desktop's locale.
+  QCOMPARE(std::localeconv()->decimal_point, ".");
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", 80.5);
+  QCOMPARE(text, "80.50");
+  QCOMPARE(std::strtod("7.85", nullptr), 7.85);
 
   QVERIFY(dynamic_cast<zel::QtPlatform*>(zel::CurrentPlatform()));
 

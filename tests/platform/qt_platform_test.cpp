@@ -1,5 +1,6 @@
 // The Qt platform layer: message boxes of the classic styles, file dialog
-// set-up from a classic request, starting programs and paper codes.
+// set-up from a classic request, starting programs, paper codes and the call
+// from a later instance of a program to its first.
 #include "platform/qt_platform.h"
 
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "platform/qt_text.h"
 
@@ -92,6 +95,7 @@ class QtPlatformTest : public QObject {
   void startProgramThatCannotStart();
   void paperCodes_data();
   void paperCodes();
+  void laterInstanceCallsTheFirst();
 };
 
 void QtPlatformTest::messageBoxStyles_data() {
@@ -331,6 +335,23 @@ void QtPlatformTest::paperCodes() {
   QFETCH(int, pageSize);
   QFETCH(int, code);
   QCOMPARE(ClassicPaperSize(static_cast<QPageSize::PageSizeId>(pageSize)), code);
+}
+
+// The first instance answers on its socket while its event loop runs; the
+// later one, here another thread, waits for the answer.
+void QtPlatformTest::laterInstanceCallsTheFirst() {
+  QtPlatform later;
+  QVERIFY(!later.CallFirstInstance());  // nobody answers yet
+
+  QtPlatform first;
+  int calls = 0;
+  first.AnswerLaterInstances([&calls] { ++calls; });
+  std::atomic<int> answered{-1};
+  std::thread caller([&] { answered = later.CallFirstInstance() ? 1 : 0; });
+  QTRY_VERIFY_WITH_TIMEOUT(answered != -1, 10000);
+  caller.join();
+  QCOMPARE(answered.load(), 1);
+  QCOMPARE(calls, 1);
 }
 
 QTEST_MAIN(QtPlatformTest)

@@ -126,6 +126,7 @@ class PreViewTest : public QObject {
   void marginsHeldToTheSpinRange();
   void okTakesTheSettings();
   void cancelRestoresThePrinter();
+  void escapeClosesTheWindow();
   void printerPanel();
   void templates();
   void emptyTemplateListStillLoads();
@@ -429,6 +430,21 @@ void PreViewTest::cancelRestoresThePrinter() {
     QCOMPARE(f.st.Report.ReportSettings.PaperSize, restored ? 9 : 8);
     QCOMPARE(f.st.Report.ReportSettings.Orientation, restored ? 1 : 2);
     QCOMPARE(f.st.Report.ReportSettings.Title, std::string(mode != 0 ? "更新済み" : ""));
+  }
+}
+
+// Escape is the print part's cancel button while that part shows, and the
+// close box in the full preview and the PDF part.
+void PreViewTest::escapeClosesTheWindow() {
+  for (int mode : {1, 2, 3}) {
+    Fixture f;
+    auto w = f.Open(mode);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_Escape);
+    QVERIFY2(!w->isVisible(), std::to_string(mode).c_str());
+    QCOMPARE(f.st.Report.DlgMode, mode == 1 ? -1 : mode);
+    QCOMPARE(f.st.Report.ReportSettings.PreViewRect.Width, w->WindowWidthTwips());
   }
 }
 

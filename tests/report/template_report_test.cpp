@@ -11,6 +11,7 @@
 
 #include "report/picture_file.h"
 #include "shaft/outputs/shaft_report_profile.h"
+#include "tests/support/comma_locale.h"
 #include "tests/support/temp_folder.h"
 
 namespace zel::report {
@@ -592,6 +593,9 @@ TEST(ScaleText, TwoDecimalsAtMostWithoutBlanks) {
   const std::pair<double, const char*> cases[] = {
       {1, "1"}, {0.85, "0.85"}, {0.5, "0.5"}, {0.1, "0.1"}, {0, "0"}};
   for (const auto& [k, text] : cases) EXPECT_EQ(ScaleText(k), text) << k;
+  testing_locale::ScopedCommaLocale locale;
+  ASSERT_TRUE(locale.ok()) << testing_locale::kMissingLocale;
+  for (const auto& [k, text] : cases) EXPECT_EQ(ScaleText(k), text) << "comma locale: " << k;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ CalcWindow::CalcWindow(ProgramState& st, CalcWindowSetup setup, QWidget* parent)
   setWindowTitle(Q(Setup.Caption));
   Settings = DefaultCalcSettings(*Setup.Settings);
   UndoHooks hooks;
-  hooks.PutBack = [this](int item, int, const std::string& value, char) {
+  hooks.PutBack = [this](int item, int index, const std::string& value, char direction) {
     if (item >= kItemTxtData0 && item < kItemTxtData0 + 3) {
       const int box = item - kItemTxtData0;
       // A box that already holds the value is left alone.
@@ -64,7 +64,18 @@ CalcWindow::CalcWindow(ProgramState& st, CalcWindowSetup setup, QWidget* parent)
       return;
     }
     PutBackItem(item, value);
+    // A mode switch's step also puts back what its boxes held.
+    if (index >= 1 && index <= static_cast<int>(modeSwitches_.size())) {
+      const ModeSwitchBoxes& boxes = modeSwitches_[static_cast<size_t>(index - 1)];
+      const std::array<std::string, 3>& texts = direction == 'U' ? boxes.Before : boxes.After;
+      for (int i = 0; i < 3; ++i) {
+        if (S(TxtData[static_cast<size_t>(i)]->text()) != texts[static_cast<size_t>(i)]) {
+          SetBoxText(i, texts[static_cast<size_t>(i)]);
+        }
+      }
+    }
   };
+  hooks.OnInit = [this] { modeSwitches_.clear(); };
   hooks.ButtonsChanged = [this](bool undo, bool redo) {
     BtnUndoRedo[0]->setEnabled(undo);
     BtnUndoRedo[1]->setEnabled(redo);
@@ -209,7 +220,7 @@ const CalculatorConstants& ScrewBearingProfile() {
     CalculatorConstants c;
     c.memoryColours = false;
     c.evaluationColours = false;
-    c.sections = {{"INP_DATA", 2, {40, 40}}, {"RES_DATA", 2, {40, 40}}};
+    c.sections = {{"INP_DATA", 2, {kReportItemWidthMm, 40}}, {"RES_DATA", 2, {kReportItemWidthMm, 40}}};
     c.PrintDocName = "Korvanaゼルヴァ";
     return c;
   }();
@@ -288,6 +299,10 @@ void CalcWindow::UpdateOutputButtons() {
 
 void CalcWindow::SetBoxText(int index, const std::string& text) {
   TxtData[static_cast<size_t>(index)]->setText(Q(text));
+}
+
+std::array<std::string, 3> CalcWindow::BoxTexts() const {
+  return {S(TxtData[0]->text()), S(TxtData[1]->text()), S(TxtData[2]->text())};
 }
 
 void CalcWindow::TxtData_Change(int index) {

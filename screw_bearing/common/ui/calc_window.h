@@ -151,6 +151,8 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
 
   // True while a result shows (FrmClc visible).
   bool ResultShown() const;
+  // The three boxes' texts.
+  std::array<std::string, 3> BoxTexts() const;
   // The last committed text of a box: the undo step's old text.
   const std::string& CommittedText(int index) const { return committed_[static_cast<size_t>(index)]; }
 
@@ -187,6 +189,11 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   static void SelectQuietly(const std::vector<QRadioButton*>& set, int index);
   // Sets a box's text, which runs its change handler when the text differs.
   void SetBoxText(int index, const std::string& text);
+  // Records the undo step `item` of a mode switch, which rewrote the boxes
+  // (`boxesBefore` their texts before it): undo puts back the old mode and
+  // then these texts, redo the new mode and the texts the switch left.
+  void RecordModeSwitch(int item, const std::string& oldMode, const std::string& newMode,
+                        const std::array<std::string, 3>& boxesBefore);
 
   // The window becoming the program's active window runs Form_Activate.
   void changeEvent(QEvent* event) override;
@@ -201,14 +208,27 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   void ConnectOutputs();
 
   std::array<std::string, 3> committed_;
+  // The boxes on either side of each recorded mode switch; a switch's step
+  // carries its place here (1-based) as its index.
+  struct ModeSwitchBoxes {
+    std::array<std::string, 3> Before, After;
+  };
+  std::vector<ModeSwitchBoxes> modeSwitches_;
 };
 
 // The report profile both programs share: the fixed list without picture.
 report::ReportProfile CalcReportProfile(std::function<void()> savePreViewData);
 
+// The report's item column of a first start, in mm on the 210 mm line that
+// the report scales to the printable width: the longest captions, such as
+// "ねじの接触面圧力 ｑ(kgf/mm^2)", print about 41 mm wide at the default 8 pt,
+// more than the 36 mm a 40 mm column prints.
+inline constexpr int kReportItemWidthMm = 50;
+
 // The start-up profile both programs share: report sections "INP_DATA" and
-// "RES_DATA" of two columns of 40 mm, the print job name; no templates,
-// data file, snapshots or memory slots.
+// "RES_DATA" of two columns, the item column kReportItemWidthMm and the
+// value column 40 mm, the print job name; no templates, data file,
+// snapshots or memory slots.
 const CalculatorConstants& ScrewBearingProfile();
 
 // Connects each option of a set to `handler` with its index, fired when the

@@ -17,6 +17,12 @@ void CalcWindow::RecordUndo(int item, const std::string& oldText, const std::str
   Undo.RecordUndo(item, 0, oldText, newText);
 }
 
+void CalcWindow::RecordModeSwitch(int item, const std::string& oldMode, const std::string& newMode,
+                                  const std::array<std::string, 3>& boxesBefore) {
+  modeSwitches_.push_back({boxesBefore, BoxTexts()});
+  if (!Undo.RecordUndo(item, static_cast<int>(modeSwitches_.size()), oldMode, newMode)) modeSwitches_.pop_back();
+}
+
 void CalcWindow::UndoRedo(char direction) { Undo.UndoRedo(direction == 'U' ? 'U' : 'R'); }
 
 void CalcWindow::InitUndo() { Undo.InitUndo(); }

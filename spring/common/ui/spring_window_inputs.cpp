@@ -35,9 +35,11 @@ namespace zel {
 // ---- material grid and chart ---------------------------------------------------------------
 
 void SpringWindow::DrawMaterialChart() {
+  // Looking at the chart leaves a calculated result as it is: only a change
+  // of the material or of an input makes it stale, and those handlers say so.
+  // The heading names the chart only while the chart is the picture shown.
   SpringFrameValues v = FrameValues();
-  v.ResultsValid = 0;
-  LblImage->setText(Q("ばね材の線径と最大許容応力"));
+  if (Tab1->currentIndex() == 0) LblImage->setText(Q("ばね材の線径と最大許容応力"));
   v.MatIndex = GridZai->Row();
   const MaterialTable& table = Materials();
   MaterialChartInput in;

@@ -126,6 +126,8 @@ class Bane1 : public SpringWindow {
   void BtnClc_Click();
   void ShowCompressionResults();
   void DrawCompressionSpring();
+  // The input reference figure on PicSanko.
+  void DrawSanko() override;
 
   // ---- the window's own procedures for the spring frame ----
   void DrawSpringPicture() override { DrawCompressionSpring(); }

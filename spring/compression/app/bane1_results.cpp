@@ -11,6 +11,7 @@
 #include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
 #include "spring/compression/app/bane1.h"
+#include "spring/compression/app/compression_reference_figure.h"
 #include "spring/compression/core/compression_calc.h"
 #include "spring/compression/core/compression_results.h"
 #include "spring/compression/outputs/compression_outputs.h"
@@ -58,6 +59,8 @@ void Bane1::ShowCompressionResults() {
   ShowResultView(view);
   ShowCalculated(view.Level, Data.Results);
 }
+
+void Bane1::DrawSanko() { DrawCompressionReferenceFigure(PicSanko->canvas()); }
 
 void Bane1::DrawCompressionSpring() {
   if (Data.Calculated != 1) return;

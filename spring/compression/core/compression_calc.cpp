@@ -166,14 +166,8 @@ SpringMessage CalculateCompression(CompressionSpringData& data) {
     message = CalcCompressionSpring(data);
     if (!message.Empty()) return message;
   } else {
-    WireSearchInput in;
-    in.FromList = data.WireFromList == 1;
-    in.Wires = &data.Wires;
-    in.MinDia = data.MatMinDia;
-    in.MaxDia = data.MatMaxDia;
-    in.TypedTarget = Val(data.TxtStress);
-    in.UnitFactor = data.UnitFactor;
-    in.TargetIsPercent = data.WireBasis == kCompWirePercent;
+    const WireSearchInput in = WireSearchOver(mat, row, data.Wires, data.WireFromList == 1, data.TxtStress,
+                                              data.UnitFactor, data.WireBasis == kCompWirePercent);
     // A candidate that makes no spring, or whose allowable stress is not
     // above 0, never fits; the search goes on past it.
     auto trial = [&data](double d) {

@@ -2,10 +2,10 @@
 // initial-tension search and wire-diameter search; see tension_calc.h.
 #include "spring/tension/core/tension_calc.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/textio.h"
+#include "spring/common/wire_search.h"
 
 namespace zel {
 namespace {
@@ -38,11 +38,6 @@ double WireLength(int hookKind, double d, double meanDia, double innerDia, doubl
     default: return body + 1.625 * kPi * (hookLen + d);
   }
 }
-
-// The search along the diameters without the list stops after this many
-// trials (10 m of wire range), so that a table row with an absurd largest
-// diameter cannot keep the window busy without end.
-constexpr long kMaxSearchTrials = 1000000;
 
 }  // namespace
 
@@ -235,46 +230,19 @@ SpringMessage CalculateTension(TensionSpringData& data) {
     message = CalcTensionSpring(data);
     if (!message.Empty()) return message;
   } else {
-    const double typed = Val(data.TxtStress);
-    double target = typed / data.UnitFactor;
-    bool tried = false;
-    // One trial: its spring and, under the percent basis, the target at its
-    // allowable stress. True when it meets the target.
-    auto trial = [&](double wireDia) {
-      tried = true;
-      data.WireDia = wireDia;
-      message = CalcTensionSpring(data);
-      if (!message.Empty()) return false;
-      if (data.WireBasis == kWireStressPercent) target = typed * data.AllowStress / 100;
-      return target > data.UseStress;
-    };
-    const double minDia = mat.MatTabMinDia[row];
-    const double maxDia = mat.MatTabMaxDia[row];
-    if (data.WireFromList == 1) {
-      for (int i = 1; i <= std::min(data.Wires.WireCount, kMaxWires); ++i) {
-        if (trial(data.Wires.WireList[i]) || !message.Empty()) break;
-      }
-    } else {
-      // The trials are 0.01 mm apart from the smallest diameter, each
-      // computed rather than summed: the trial at the smallest diameter is
-      // that diameter, and a smallest diameter in hundredths gives trials
-      // that are the doubles of their decimals (1.07, not 1.0699999999999998),
-      // so the comparisons with the range see no sum's rounding.
-      const double hundredths = std::round(minDia * 100);
-      const bool onGrid = std::fabs(minDia * 100 - hundredths) < 1e-6;
-      for (long j = -1; j < kMaxSearchTrials; ++j) {
-        double wireDia = onGrid ? (hundredths + static_cast<double>(j)) / 100
-                                : minDia + static_cast<double>(j) / 100;
-        if (j == 0) wireDia = minDia;
-        if (std::fabs(wireDia - maxDia) < 1e-9) wireDia = maxDia;
-        if (wireDia > maxDia) break;
-        if (trial(wireDia) || !message.Empty()) break;
-      }
-    }
-    if (!message.Empty()) return message;
-    const bool fits = tried && minDia <= data.WireDia && data.WireDia <= maxDia &&
-                      target >= data.UseStress;
-    if (!fits) return CalcFailure(kNoWireFound);
+    const WireSearchInput in = WireSearchOver(mat, row, data.Wires, data.WireFromList == 1, data.TxtStress,
+                                              data.UnitFactor, data.WireBasis == kWireStressPercent);
+    // A candidate whose spring cannot be calculated ends the search with
+    // the calculation's message.
+    const WireSearchResult found = SearchWireDiameter(in, [&data](double d) {
+      WireTrial t;
+      data.WireDia = d;
+      t.Message = CalcTensionSpring(data);
+      t.Stress = data.UseStress;
+      t.AllowStress = data.AllowStress;
+      return t;
+    });
+    if (!found.Accepted()) return found.Message;
   }
 
   if (data.TotalTurns > kMaxTurns) return CalcFailure(kTooManyTurns);

@@ -21,7 +21,6 @@ namespace zel {
 
 inline constexpr const char* kCheckTitle = "データチェック";
 inline constexpr const char* kCalcTitle = "ばね計算";
-inline constexpr const char* kNoWireFound = "適合する線径が見つかりませんでした．";
 inline constexpr const char* kTooManyTurns = "総巻き数が１０００を越えました．";
 inline constexpr double kMaxTurns = 1000;
 // The tab the input-check message turns Tab1 to ("設計データ入力").

@@ -98,6 +98,8 @@ class Bane3 : public SpringWindow {
   void BtnClc_Click();
   void ShowTorsionResults();
   void DrawTorsionSpring();
+  // The input reference figure on PicSanko.
+  void DrawSanko() override;
 
   // ---- the window's own procedures for the spring frame ----
   void DrawSpringPicture() override { DrawTorsionSpring(); }

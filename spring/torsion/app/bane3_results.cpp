@@ -10,6 +10,7 @@
 #include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
 #include "spring/torsion/app/bane3.h"
+#include "spring/torsion/app/torsion_reference_figure.h"
 #include "spring/torsion/core/torsion_calc.h"
 #include "spring/torsion/core/torsion_results.h"
 #include "spring/torsion/outputs/torsion_outputs.h"
@@ -50,6 +51,8 @@ void Bane3::ShowTorsionResults() {
 }
 
 void Bane3::DrawChartPicture(Canvas& pic, const MaterialChartInput& in) { DrawTorsionMaterialChart(pic, in); }
+
+void Bane3::DrawSanko() { DrawTorsionReferenceFigure(PicSanko->canvas()); }
 
 void Bane3::DrawTorsionSpring() {
   if (Data.Calculated != 1) return;

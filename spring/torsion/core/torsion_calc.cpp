@@ -119,14 +119,8 @@ SpringMessage CalculateTorsion(TorsionSpringData& data) {
     data.WireDia = Val(data.WireFromList == 1 ? data.ComboSenkeiText : data.TxtStress);
     if (!CalcTorsionSpring(data) || !(data.AllowStress > 0)) return CalcFailure(kTorsionNoWire);
   } else {
-    WireSearchInput search;
-    search.FromList = data.WireFromList == 1;
-    search.Wires = &data.Wires;
-    search.MinDia = mat.MatTabMinDia[row];
-    search.MaxDia = mat.MatTabMaxDia[row];
-    search.TypedTarget = Val(data.TxtStress);
-    search.UnitFactor = data.UnitFactor;
-    search.TargetIsPercent = data.WireBasis == kStressPercent;
+    const WireSearchInput search = WireSearchOver(mat, row, data.Wires, data.WireFromList == 1, data.TxtStress,
+                                                  data.UnitFactor, data.WireBasis == kStressPercent);
     // A spring that does not exist, or whose material allows no stress at the
     // diameter, never meets the target.
     const WireSearchResult found = SearchWireDiameter(search, [&](double d) {

@@ -11,16 +11,20 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "belt/app/belt1.h"
+#include "belt/core/belt_kinds.h"
 #include "belt/core/belt_record.h"
+#include "belt/files/belt_data_file.h"
 #include "belt/outputs/belt_report_profile.h"
 #include "report/pdf_output.h"
 #include "report/report_path.h"
 #include "common/input_assist.h"
+#include "common/message_style.h"
 #include "common/textio.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
@@ -396,6 +400,7 @@ class BeltWindowTest : public QObject {
   void settingsContinueTheLastState() {
     Rig rig;
     BeltModel m;
+    m.BeltKindCount = 15;
     m.KindIndex = 15;
     m.BeltThicknessText = "2";
     m.PulleyXText[0] = "0";
@@ -423,6 +428,98 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(w.PLbl[1]), std::string(" 100.000"));
     QCOMPARE(T(w.BLenLbl[0]), std::string("  914.16"));
     QCOMPARE(w.DataChanged, 0);
+  }
+
+  // ファイル → 終了 writes the settings file: the next start's
+  // "前回終了時の続きから" brings back the last session, not the last save.
+  void endWritesTheSettingsForTheNextStart() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    rig.fake->fileAnswers.push_back(rig.app + "saved.Z8BL");
+    w.BtnSave_Click();
+    rig.Row(1, "350", "20", "30");
+    const std::string length = T(w.BLenLbl[0]);
+    rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
+    w.MnuEnd_Click();
+    QVERIFY(!w.isVisible());
+    rig.w.reset();
+    rig.st = ProgramState{};
+    QVERIFY(rig.Start({Choose(1)}));
+    QVERIFY(rig.startUpEnabled[1]);
+    QCOMPARE(T(rig.w->XTxt[1]), std::string("350"));
+    QCOMPARE(T(rig.w->YTxt[1]), std::string("20"));
+    QCOMPARE(T(rig.w->BLenLbl[0]), length);
+    // Opening a file still writes nothing.
+    const auto written = std::filesystem::last_write_time(rig.app + "Zel8_Belt.MNU");
+    std::filesystem::last_write_time(rig.app + "Zel8_Belt.MNU", written - std::chrono::hours(1));
+    rig.fake->fileAnswers.push_back(rig.app + "saved.Z8BL");
+    rig.w->DataChanged = 0;
+    rig.w->BtnRead_Click();
+    QCOMPARE(T(rig.w->XTxt[1]), std::string("300"));
+    QCOMPARE(std::filesystem::last_write_time(rig.app + "Zel8_Belt.MNU"), written - std::chrono::hours(1));
+  }
+
+  // With the shipped table, whatever its length below 15 kinds: a file of
+  // kind 15 opens as the flat belt, one of a toothed kind the table lacks is
+  // refused naming it, and the flat belt is saved as 15 again.
+  void storedKindsWithTheShippedTable() {
+    Rig rig(false);
+    rig.Ship({"Default/BELT.CSV", "BELT.CSV"});
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    const int kinds = w.Model.BeltKindCount;
+    QVERIFY(kinds > 0);
+    QCOMPARE(S(w.Belt1Cmb->itemText(kinds)), std::string("平ベルト"));
+    // Pulleys of 98 mm on a flat belt 2 mm thick, stored as kind 15.
+    BeltModel m;
+    m.BeltKindCount = 15;
+    m.KindIndex = 15;
+    m.BeltThicknessText = "2";
+    for (int r = 0; r < 2; ++r) {
+      m.PulleyXText[r] = r == 0 ? "0" : "300";
+      m.PulleyYText[r] = "0";
+      m.FlatPulleyODText[r] = "98";
+    }
+    const BeltRecord flat = PackBeltRecord(m, 0);
+    QCOMPARE(flat[0], std::string("15"));
+    auto writeFile = [&rig](const std::string& name, const BeltRecord& record) {
+      TextWriter w;
+      w.Line("Korvanaゼルヴァ・ベルトの長さ計算").Line("Z8BL").Line("Ver8");
+      for (const std::string& item : record) w.Line(item);
+      for (int i = 0; i < 5; ++i) w.Line("0");
+      w.Line("").Line("");
+      QVERIFY(w.Commit(rig.app + name));
+    };
+    writeFile("flat.Z8BL", flat);
+    rig.fake->fileAnswers.push_back(rig.app + "flat.Z8BL");
+    w.BtnRead_Click();
+    QVERIFY(rig.MessageShown(rig.app + "flat.Z8BLの読込が完了しました．"));
+    QCOMPARE(w.Belt1Cmb->currentIndex(), kinds);
+    QCOMPARE(S(w.Belt1Cmb->currentText()), std::string("平ベルト"));
+    QVERIFY(w.WTxt->isEnabled());
+    QCOMPARE(T(w.WTxt), std::string("2"));
+    QCOMPARE(T(w.PLbl[1]), std::string(" 100.000"));
+    QCOMPARE(T(w.BLenLbl[0]), std::string("  914.16"));
+
+    // The first toothed index this table does not have.
+    const int missing = kinds < kStoredFlatBelt ? kinds : kinds + 1;
+    BeltRecord toothed = flat;
+    toothed[0] = std::to_string(missing);
+    writeFile("toothed.Z8BL", toothed);
+    rig.fake->fileAnswers.push_back(rig.app + "toothed.Z8BL");
+    w.DataChanged = 0;
+    w.BtnRead_Click();
+    QCOMPARE(rig.fake->LastMessage().prompt, MissingKindMessage(missing));
+    QCOMPARE(w.Belt1Cmb->currentIndex(), kinds);  // nothing changed
+    QCOMPARE(w.windowTitle(), QString("ベルトの長さ計算 - [flat.Z8BL]"));
+
+    rig.fake->fileAnswers.push_back(rig.app + "again.Z8BL");
+    w.BtnSave_Click();
+    const auto lines = ReadTextLines(rig.app + "again.Z8BL");
+    QVERIFY(lines);
+    QCOMPARE((*lines)[3], std::string("15"));
   }
 
   void viewHistoryKeepsElevenViews() {

@@ -4,6 +4,7 @@
 // read whole; the settings file's lines, a cut file and a long comment.
 #include <gtest/gtest.h>
 
+#include "belt/core/belt_kinds.h"
 #include "belt/core/belt_record.h"
 #include "belt/files/belt_data_file.h"
 #include "belt/files/belt_settings.h"
@@ -96,6 +97,7 @@ TEST(BeltRecord, NumbersAreWrittenCutToTheFixedWidth) {
   EXPECT_EQ(r[129], "0");
 
   BeltModel back;
+  back.BeltKindCount = 15;
   EXPECT_EQ(UnpackBeltRecord(r, back), 0);
   EXPECT_EQ(back.PulleyTeeth[0], 24);
   EXPECT_EQ(back.PulleyX[0], 123.456);
@@ -156,7 +158,8 @@ TEST(BeltDataFile, FilesNotTakenChangeNothing) {
   const Case cases[] = {
       {"another calculator", other, "選択したファイルはベルトの長さ計算のデータではありません。", false},
       {"cut inside the record", shortFile, "データ読込に失敗しました．", true},
-      {"a kind the list lacks", badKind, "データ読込に失敗しました．", true},
+      {"a kind the table lacks", badKind, "データのベルト種類（番号 16）がベルトデータファイル（BELT.CSV）にありません．",
+       true},
       {"a turning direction the list lacks", badRot, "データ読込に失敗しました．", true},
   };
   for (const Case& c : cases) {
@@ -168,6 +171,70 @@ TEST(BeltDataFile, FilesNotTakenChangeNothing) {
     ASSERT_FALSE(f.fake->messages.empty());
     EXPECT_EQ(f.fake->LastMessage().prompt, c.message);
     EXPECT_EQ(!n.empty(), c.nameKept);
+  }
+}
+
+// The stored kind index means what it always meant, whatever the table's
+// length: 15 is the flat belt; a toothed kind the table lacks is refused by
+// name. Tables of 11, 15 and 20 toothed kinds.
+TEST(BeltKindIndex, StoredIndexKeepsItsMeaningWhateverTheTableLength) {
+  struct Case {
+    int kinds, list, stored;
+  };
+  const Case cases[] = {
+      {11, -1, -1}, {11, 0, 0}, {11, 10, 10}, {11, 11, 15},                 // flat belt at list 11
+      {15, 0, 0},   {15, 14, 14}, {15, 15, 15},                              // the Parts' own table
+      {20, 14, 14}, {20, 15, 16}, {20, 19, 20}, {20, 20, 15},                // kinds behind the flat belt's index
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kinds) + " kinds, list " + std::to_string(c.list));
+    EXPECT_EQ(StoredKindIndex(c.list, c.kinds), c.stored);
+    EXPECT_EQ(ListKindIndex(c.stored, c.kinds), c.list);
+  }
+  for (const auto& [kinds, stored] : {std::pair{11, 11}, std::pair{11, 14}, std::pair{11, 16}, std::pair{15, 16},
+                                      std::pair{20, 21}, std::pair{20, -2}}) {
+    EXPECT_FALSE(ListKindIndex(stored, kinds)) << kinds << " kinds, stored " << stored;
+  }
+  // A model of 11 kinds packs and unpacks the flat belt as 15.
+  BeltModel m;
+  m.BeltKindCount = 11;
+  m.KindIndex = 11;
+  const BeltRecord r = PackBeltRecord(m, 0);
+  EXPECT_EQ(r[0], "15");
+  BeltModel back;
+  back.BeltKindCount = 11;
+  UnpackBeltRecord(r, back);
+  EXPECT_EQ(back.KindIndex, 11);
+  EXPECT_TRUE(back.FlatKind());
+}
+
+TEST(BeltDataFile, AShorterTableReadsTheFlatBeltAndNamesAMissingKind) {
+  Fixture f;
+  std::string name = "belt.Z8BL";
+  ASSERT_TRUE(f.file.WriteDataFile(f.folder.path(), name, "Ver8"));
+  auto lines = f.Lines(name);
+  f.file.KindCount = [] { return 11; };
+  for (const char* stored : {"15", "10", "-1"}) {
+    SCOPED_TRACE(stored);
+    lines[3] = stored;
+    f.Write("x.Z8BL", lines);
+    std::string n = "x.Z8BL", memo;
+    EXPECT_TRUE(f.file.ReadDataFile(f.folder.path(), n, memo));
+    EXPECT_EQ(f.applied[0], stored);
+  }
+  EXPECT_TRUE(f.fake->messages.empty());
+  for (const int stored : {11, 14}) {
+    lines[3] = std::to_string(stored);
+    f.Write("x.Z8BL", lines);
+    std::string n = "x.Z8BL", memo;
+    const int applies = f.applies;
+    EXPECT_FALSE(f.file.ReadDataFile(f.folder.path(), n, memo));
+    EXPECT_EQ(f.applies, applies);
+    EXPECT_EQ(f.fake->LastMessage().prompt, MissingKindMessage(stored));
+    EXPECT_EQ(f.fake->LastMessage().title, "既存データ読込");
+    // A memory slot or snapshot of that file says the same and is not taken.
+    EXPECT_FALSE(f.file.Access().Prepare(f.folder.path(), "x.Z8BL"));
+    EXPECT_EQ(f.fake->LastMessage().prompt, MissingKindMessage(stored));
   }
 }
 

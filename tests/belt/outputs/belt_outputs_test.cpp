@@ -133,8 +133,8 @@ TEST(BeltOutputs, HtmlTables) {
   EXPECT_EQ((*belt)[11], "<td>3.868</td>");
   EXPECT_EQ(*BeltHtmlKeyword("TABLE_コメント", Toothed(), "", pieces), std::vector<std::string>{"無し"});
   EXPECT_FALSE(BeltHtmlKeyword("出力タイトル", Toothed(), "", pieces));
-  EXPECT_EQ(HtmlPictureNameLessFour("x.html"), "x..bmp");
-  EXPECT_EQ(HtmlPictureNameLessFour("x.htm"), "x.bmp");
+  EXPECT_EQ(HtmlPictureName("x.html"), "x.bmp");
+  EXPECT_EQ(HtmlPictureName("x.htm"), "x.bmp");
 }
 
 TEST(BeltOutputs, DrawingEntitiesInPathOrder) {

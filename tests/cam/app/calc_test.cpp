@@ -60,6 +60,44 @@ class CamCalcTest : public QObject {
     VerifyOutputs(w, false, false);
   }
 
+  // "カッタ中心軌跡" is unavailable while the cutter equals the roller, and
+  // comes back as the user last left it (checked unless they cleared it);
+  // the settings file keeps that choice, not the forced state.
+  void cutterPathOptionComesBackAsChosen() {
+    Rig rig;
+    QVERIFY(rig.Start(CamProgram::Cam06));
+    CamWindow& w = *rig.w;
+    rig.EnterExampleA();
+    auto calculateWithCutter = [&](const char* rc) {
+      w.TxtData[8]->setText(rc);
+      w.BtnClc_Click();
+      QCOMPARE(w.ResultValid, 1);
+    };
+    calculateWithCutter("10");
+    QVERIFY(!w.ChkOut[2]->isEnabled() && !w.ChkOut[2]->isChecked());
+    QVERIFY(!w.OutputChoice().ChkOut[2]);
+    calculateWithCutter("12");
+    QVERIFY(w.ChkOut[2]->isEnabled() && w.ChkOut[2]->isChecked());
+    QVERIFY(w.OutputChoice().ChkOut[2]);
+
+    // Cleared by the user, it stays cleared across the next round.
+    QCOMPARE(w.Tab1->currentIndex(), 2);
+    QTest::mouseClick(w.ChkOut[2], Qt::LeftButton, {}, QPoint(8, w.ChkOut[2]->height() / 2));
+    QVERIFY(!w.ChkOut[2]->isChecked());
+    calculateWithCutter("10");
+    calculateWithCutter("12");
+    QVERIFY(w.ChkOut[2]->isEnabled() && !w.ChkOut[2]->isChecked());
+    QTest::mouseClick(w.ChkOut[2], Qt::LeftButton, {}, QPoint(8, w.ChkOut[2]->height() / 2));
+    QVERIFY(w.ChkOut[2]->isChecked());
+
+    // Unavailable when the program ends: the next start offers it checked.
+    calculateWithCutter("10");
+    rig.fake->msgAnswers.push_back(vbNo);
+    w.MnuEnd_Click();
+    QVERIFY(rig.Restart(CamProgram::Cam06, {Choose(1)}));
+    QVERIFY(rig.w->ChkOut[2]->isChecked());
+  }
+
   void chosenCadEnablesTheCadOutput() {
     Rig rig;
     rig.WriteText(rig.app + "CADDRAW.INI", "1\r\n\"作図CAD\",\"qyDraw\"\r\n");

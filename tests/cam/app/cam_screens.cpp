@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   TextWriter dxf;
   WriteCamDxfFile(dxf, w.Shape(), choice, w.ShapeLayers());
   dxf.Commit(out + which + ".dxf");
-  // The HTML page with the cam's bitmap beside it ("x.html" gets "x..bmp")
+  // The HTML page with the cam's bitmap beside it ("x.html" gets "x.bmp")
   // and the CSV file, from the shipped page templates.
   for (const char* f : {kCamHtmlPage, kCamHtmlTable}) {
     std::filesystem::copy_file(testing_paths::ShippedData(f), w.St().StartUp.WorkPath + f,

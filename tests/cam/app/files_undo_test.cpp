@@ -181,6 +181,68 @@ class CamFilesUndoTest : public QObject {
     QCOMPARE(rig.w->Undo.UndoCount(), 0);
   }
 
+  // A design keeps its own cutter radius through every way it is read back
+  // (open, command line, memory slot, the last run), although each start
+  // ties the cutter to the roller; equal radii come back tied.
+  void storedCutterRadiusComesBackFromEveryRead() {
+    auto cutterOf = [](CamWindow& w) { return w.TxtData[8]->text(); };
+    Rig rig;
+    rig.fakeRead = false;
+    QVERIFY(rig.Start(CamProgram::Cam06));
+    rig.EnterExampleA();
+    rig.w->TxtData[8]->setText("16");
+    const std::string path = rig.app + "cutter16.Z8C6";
+    rig.fake->fileAnswers.push_back(path);
+    rig.w->BtnSave_Click();
+    MemoryFrame& m = *rig.w->FrmMemory;
+    m.OptClcMemoMode_Click(1);
+    m.BtnClcMemoNo_Click(2);
+    rig.fake->msgAnswers.push_back(vbNo);
+    rig.w->MnuEnd_Click();
+
+    // Open, after a start that tied the radii.
+    QVERIFY(rig.Restart(CamProgram::Cam06, {Choose(0)}));
+    QVERIFY(rig.w->ChkCutter->isChecked());
+    rig.fake->fileAnswers.push_back(path);
+    rig.w->BtnRead_Click();
+    QCOMPARE(cutterOf(*rig.w), QString("16"));
+    QVERIFY(!rig.w->ChkCutter->isChecked());
+    QVERIFY(rig.w->TxtData[8]->isEnabled());
+    QCOMPARE(rig.w->DataChanged, 0);
+    // Saved again, the file keeps 16.
+    rig.fake->fileAnswers.push_back(rig.app + "again.Z8C6");
+    rig.w->BtnSave_Click();
+    QCOMPARE(SplitLines(ReadCp932Text(rig.app + "again.Z8C6"))[12], std::string("16"));
+    // The memory slot over new data, whose radii are tied.
+    rig.fake->msgAnswers.push_back(vbOK);
+    rig.w->BtnNew_Click();
+    QVERIFY(rig.w->ChkCutter->isChecked());
+    rig.w->FrmMemory->OptClcMemoMode_Click(0);
+    rig.w->FrmMemory->BtnClcMemoNo_Click(2);
+    QCOMPARE(cutterOf(*rig.w), QString("16"));
+    QVERIFY(!rig.w->ChkCutter->isChecked());
+
+    // The command line and the last run.
+    rig.w.reset();
+    rig.st = ProgramState{};
+    QVERIFY(rig.Start(CamProgram::Cam06, {}, path));
+    QCOMPARE(cutterOf(*rig.w), QString("16"));
+    QVERIFY(rig.Restart(CamProgram::Cam06, {Choose(1)}));
+    QCOMPARE(cutterOf(*rig.w), QString("16"));
+    QVERIFY(!rig.w->ChkCutter->isChecked());
+
+    // Equal radii read back tied.
+    rig.w->TxtData[8]->setText("10");
+    rig.fake->fileAnswers.push_back(rig.app + "tied.Z8C6");
+    rig.w->BtnSave_Click();
+    rig.w.reset();
+    rig.st = ProgramState{};
+    QVERIFY(rig.Start(CamProgram::Cam06, {}, rig.app + "tied.Z8C6"));
+    QVERIFY(rig.w->ChkCutter->isChecked());
+    QVERIFY(!rig.w->TxtData[8]->isEnabled());
+    QCOMPARE(cutterOf(*rig.w), QString("10"));
+  }
+
   void memorySlotStoredRecalledAndUndone() {
     auto rig = Started(CamProgram::Cam06);
     CamWindow& w = *rig->w;

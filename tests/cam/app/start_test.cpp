@@ -72,9 +72,11 @@ class CamStartTest : public QObject {
       QCOMPARE(w.ComboKcnt->itemText(0), Q(" 2"));
       QCOMPARE(w.ComboKcnt->count(), 15);
       QCOMPARE(w.ComboStep->currentText(), Q(" 1 "));
-      // From zero: the model's defaults, the boxes as created, the cutter coupled.
+      // From zero: the model's defaults, the boxes as created, the cutter
+      // coupled, the rotation the model holds shown.
       QCOMPARE(w.Data.SegmentCount, 2);
       QCOMPARE(w.Data.Rotation, 1);
+      QVERIFY(w.OptRot[1]->isChecked() && !w.OptRot[0]->isChecked());
       QCOMPARE(w.Data.ItemText[0], std::string("0"));
       QVERIFY(w.ChkCutter->isChecked());
       QVERIFY(!w.TxtData.back()->isEnabled());
@@ -163,7 +165,13 @@ class CamStartTest : public QObject {
       QVERIFY(startApart(rig, CamProgram::Cam02, false));  // the program folder's own
     }
     {
+      // The start-up brings the program folder's template into the work folder.
       Rig rig;
+      QVERIFY(startApart(rig, CamProgram::Cam05, false));
+      QVERIFY(FileExists(rig.st.StartUp.WorkPath + "Template/Default.ZSC"));
+    }
+    {
+      Rig rig(false);
       QVERIFY(!startApart(rig, CamProgram::Cam05, false));
       QVERIFY(rig.MessageShown("印刷テンプレートファイル(" + rig.st.StartUp.WorkPath +
                                "Template/Default.ZSC)が見つかりません"));

@@ -202,7 +202,7 @@ class CamTextOutputsTest : public QObject {
   }
 
   // The page of example A beside its bitmap of the cam: "x.html" gets
-  // "x..bmp"; the heading is rebuilt for the page.
+  // "x.bmp"; the heading is rebuilt for the page.
   void htmlPageWithTheCam() {
     Rig rig;
     Calculated(rig);
@@ -224,17 +224,17 @@ class CamTextOutputsTest : public QObject {
     QCOMPARE(rig.fake->LastMessage().title, std::string("HTML出力"));
     QCOMPARE(rig.w->Settings.HtmlFolder, out);
     const std::string page = Cp932ToUtf8(Bytes(out + "exampleA.html"));
-    QVERIFY(page.find("<IMG SRC=\"exampleA..bmp\">") != std::string::npos);
+    QVERIFY(page.find("<IMG SRC=\"exampleA.bmp\">") != std::string::npos);
     QVERIFY(page.find("&lt;b&gt;&amp;") != std::string::npos);
     QVERIFY(page.find("古い見出し") == std::string::npos);
     QVERIFY(page.find(rs.FileDateText) != std::string::npos);
     QVERIFY(page.find("<td>ｶﾑ･ｱｰﾑ中心間距離(mm)</td>") != std::string::npos);
     QVERIFY(page.find("\r\n無し\r\n") != std::string::npos);
     QVERIFY(page.find("TABLE_") == std::string::npos);
-    const QImage picture(QString::fromStdString(out + "exampleA..bmp"));
+    const QImage picture(QString::fromStdString(out + "exampleA.bmp"));
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.size(), rig.w->PicCam->size());
-    QVERIFY(!fs::exists(out + "exampleA.bmp"));
+    QVERIFY(!fs::exists(out + "exampleA..bmp"));
   }
 
   // The timing chart's tab: the question first; Cancel ends the output, OK

@@ -79,7 +79,7 @@ struct Calculated {
     m.LblPress = result.evaluation.LblPress;
     m.LblTotu = result.evaluation.LblTotu;
     m.LblOu = result.evaluation.LblOu;
-    m.DispHeading = profile.CoordinateDispHeading;
+    m.DispHeading = profile.CoordinateDispHeading();
     m.Tables = &result.tables;
     return m;
   }
@@ -219,7 +219,7 @@ TEST(CamClipboard, CellsOfEachSection) {
   EXPECT_EQ(rows[26], "発生位置(゜)\t-53.1");
   EXPECT_EQ(rows[27], "凹側最小曲率半径(mm)\t凹部なし  ");  // trailing blanks kept
   EXPECT_EQ(rows[28], "座標データ");
-  EXPECT_EQ(rows[29], "θ\t変位(deg)\tカム輪郭距離Ｒ\t角度β\tローラ中心軌跡距離Ｒｒ\t角度βｒ\tカッタ中心軌跡Ｒｃ\t角度βｃ\t"
+  EXPECT_EQ(rows[29], "θ\t変位(mm)\tカム輪郭距離Ｒ\t角度β\tローラ中心軌跡距離Ｒｒ\t角度βｒ\tカッタ中心軌跡Ｒｃ\t角度βｃ\t"
                       "圧力角\tカム輪郭曲率\tローラ中心曲率");
   EXPECT_EQ(rows[30].substr(0, 2), "0\t");
   EXPECT_EQ(rows[31].substr(0, 4), "0.1\t");
@@ -269,7 +269,7 @@ TEST(CamHtml, PageCases) {
        [](CamTextModel& m) { m.Chosen[kCoordinateSection] = false; }, "", {"\r\nTABLE_座標データ\r\n"},
        {"<td>θ</td>"}},
       {"chosen coordinates", kSixPieces, none, "",
-       {"<td>θ</td>", "<td>変位(deg)</td>", "<td>360</td>"}, {"TABLE_"}},
+       {"<td>θ</td>", "<td>変位(mm)</td>", "<td>360</td>"}, {"TABLE_"}},
       {"an empty comment", kSixPieces, [](CamTextModel& m) { m.Comment.clear(); }, "", {"\r\n無し\r\n"}, {}},
       {"an unchosen comment is still written", kSixPieces,
        [](CamTextModel& m) {
@@ -375,11 +375,11 @@ TEST(CamHtml, ShippedPairIsAcceptedWithItsKeywords) {
   }
 }
 
-// The page's name less four characters: "x.html" keeps its point.
+// The page's name without its extension: "x.html" gives "x.bmp".
 TEST(CamHtml, PictureNameBesideThePage) {
   const std::pair<const char*, const char*> cases[] = {
-      {"x.htm", "x.bmp"}, {"x.html", "x..bmp"}, {"例A.htm", "例A.bmp"}, {"カム.ｈｔｍ", "カム.bmp"}, {"abc", ".bmp"}};
-  for (const auto& [page, picture] : cases) EXPECT_EQ(HtmlPictureNameLessFour(page), picture) << page;
+      {"x.htm", "x.bmp"}, {"x.html", "x.bmp"}, {"例A.htm", "例A.bmp"}, {"例A.html", "例A.bmp"}, {"abc", "abc.bmp"}};
+  for (const auto& [page, picture] : cases) EXPECT_EQ(HtmlPictureName(page), picture) << page;
 }
 
 }  // namespace

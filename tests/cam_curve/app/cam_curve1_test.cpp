@@ -291,6 +291,65 @@ class CamCurve1Test : public QObject {
     QCOMPARE(third.startUpShown, 1);
   }
 
+  // A row typed before its T6 is the user's work: the save keeps it, the
+  // end asks nothing since it is saved, and the next start shows it again.
+  void anUnfinishedRowSurvivesSaveEndAndRestart() {
+    Rig rig;
+    QVERIFY(rig.Start(0));
+    CamCurve1& w = *rig.w;
+    QTest::mouseClick(w.OptNo[1], Qt::LeftButton);
+    QCOMPARE(w.SelectedRow, 2);
+    const char* typed[] = {"half", "0.1", "0.2", "0.3", "0.4", "0.5"};
+    QLineEdit* boxes[] = {w.TxtMeisho[1], w.TxtT[0][1], w.TxtT[1][1], w.TxtT[2][1], w.TxtT[3][1], w.TxtT[4][1]};
+    for (size_t k = 0; k < 6; ++k) {
+      QTest::mouseClick(boxes[k], Qt::LeftButton);
+      rig.Type(boxes[k], typed[k]);
+    }
+    QTest::mouseClick(w.TxtCom[1], Qt::LeftButton);
+    rig.Type(w.TxtCom[1], "T6 later");
+    QVERIFY(w.LblAmax->text().isEmpty());  // no curve yet
+    const std::string path = rig.app + "half.Z8CC";
+    rig.fake->fileAnswers = {path};
+    QTest::mouseClick(w.BtnSave, Qt::LeftButton);
+    QCOMPARE(rig.fake->LastMessage().prompt, path + "にデータを保存しました．");
+    QCOMPARE(w.DataChanged, 0);
+    const size_t before = rig.fake->messages.size();
+    w.MnuEnd_Click();
+    QVERIFY(w.Ended);
+    QCOMPARE(rig.fake->messages.size(), before);  // no close question
+
+    Rig again;
+    QVERIFY(again.Start(1, path));
+    CamCurve1& v = *again.w;
+    QCOMPARE(S(v.TxtMeisho[1]->text()), std::string("half"));
+    for (size_t k = 0; k < 5; ++k) QCOMPARE(S(v.TxtT[k][1]->text()), std::string(typed[k + 1]));
+    QVERIFY(v.TxtT[5][1]->text().isEmpty());
+    QCOMPARE(S(v.TxtCom[1]->text()), std::string("T6 later"));
+    QCOMPARE(v.DataChanged, 0);
+    // Registered, the row stays out of the cam programs' list.
+    again.fake->msgAnswers = {vbOK};
+    v.BtnTouroku_Click();
+    CamCurveRows registered;
+    QCOMPARE(ReadCamCurveRows(*ReadTextFile(again.app + kCamCurveFileName), registered), kCamCurveRows);
+    QCOMPARE(registered[1], CamCurveRecord{});
+  }
+
+  // Names longer than their box show their beginning after a file is read.
+  void longNamesShowTheirBeginning() {
+    Rig rig;
+    rig.Ship({"Sample/標準カム曲線_例.Z8CC", "Sample/標準カム曲線_例.Z8CC"});
+    QVERIFY(rig.Start(1, rig.app + "Sample/標準カム曲線_例.Z8CC"));
+    CamCurve1& w = *rig.w;
+    QLineEdit* name = w.TxtMeisho[2];
+    QCOMPARE(S(name->text()), std::string("サイクロイド"));
+    QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) > name->width());
+    QCOMPARE(name->cursorPosition(), 0);
+    for (int i = 0; i < kCamCurveRows; ++i) {
+      QCOMPARE(w.TxtMeisho[static_cast<size_t>(i)]->cursorPosition(), 0);
+      QCOMPARE(w.TxtCom[static_cast<size_t>(i)]->cursorPosition(), 0);
+    }
+  }
+
   void settingsCommentAndTheCloseQuestion() {
     Rig rig;
     QVERIFY(rig.Start(1));

@@ -2,16 +2,18 @@
 // are refused or not understood, and the settings comment of several lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cam_curve/files/cam_curve_data_file.h"
 #include "cam_curve/files/cam_curve_settings.h"
 
 namespace zel::cam_curve {
 namespace {
 
-CamCurveRows SampleRows() {
-  CamCurveRows rows{};
-  rows[0] = {"変形正弦", {{0.125, 0.125, 0.5, 0.5, 0.875, 0.875}}, "標準, \"MS\""};
-  rows[4] = {"half", {{0, 0.5, 0.5, 0.5, 0.5, 1}}, ""};
+CamCurveBoxRows SampleRows() {
+  CamCurveBoxRows rows{};
+  rows[0] = {"変形正弦", "0.125", "0.125", "0.5", "0.5", "0.875", "0.875", "標準, \"MS\""};
+  rows[4] = {"half", "0", "0.5", "0.5", "0.5", "0.5", "1", ""};
   return rows;
 }
 
@@ -57,8 +59,49 @@ TEST(CamCurveDataFileTest, EndingsAndRefusals) {
   old[4] = "0.50";
   read = ParseCamCurveDataFile(old);
   ASSERT_EQ(read.Status, DataFileStatus::Read);
-  EXPECT_EQ(read.Document.Rows[0].Shape.T[0], 0.5);
-  EXPECT_EQ(CamCurveNumberText(read.Document.Rows[0].Shape.T[0]), "0.5");
+  EXPECT_EQ(read.Document.Rows[0][1], "0.5");
+}
+
+// A row typed without its T6 yet is the user's work: the data file keeps
+// its texts, while the cam-curve file registers it as the empty record.
+TEST(CamCurveDataFileTest, AnUnfinishedRowKeepsItsTexts) {
+  CamCurveBoxRows rows = SampleRows();
+  rows[1] = {"half", "0.1", "0.2", "0.3", "0.4", "0.5", "", "T6 は後で"};
+  rows[2] = {"", "0.50", "", "", "", "", "", ""};  // a breakpoint alone, as typed
+  rows[3] = {"", "", "", "", "", "", "", "コメントだけ"};
+  rows[4][1] = "00";  // a curve's breakpoints are written as their values
+  const std::vector<std::string> lines = SplitLines(ComposeCamCurveDataFile(rows, "t", ""));
+  ASSERT_EQ(lines.size(), 3u + 160u + 1u + 1u);
+  const std::vector<std::string> second(lines.begin() + 11, lines.begin() + 19);
+  EXPECT_EQ(second, (std::vector<std::string>{"\"half\"", "0.1", "0.2", "0.3", "0.4", "0.5", "", "\"T6 は後で\""}));
+  EXPECT_EQ(lines[3 + 4 * 8 + 1], "0");
+  const CamCurveDataRead read = ParseCamCurveDataFile(lines);
+  ASSERT_EQ(read.Status, DataFileStatus::Read);
+  for (size_t r : {0u, 1u, 2u, 3u}) EXPECT_EQ(read.Document.Rows[r], rows[r]) << r;
+  EXPECT_EQ(read.Document.Rows[4][1], "0");
+  EXPECT_EQ(read.Document.Rows[5], CamCurveBoxTexts{});
+
+  CamCurveRows registered{};
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const CamCurveRecord record = RecordOfTexts(rows[r]);
+    if (record.HoldsCurve()) registered[r] = record;
+  }
+  const std::vector<std::string> curves = SplitLines(ComposeCamCurveFile(registered));
+  EXPECT_EQ(std::vector<std::string>(curves.begin() + 8, curves.begin() + 16),
+            (std::vector<std::string>{"\"\"", "0", "0", "0", "0", "0", "0", "\"\""}));
+}
+
+// A record without a curve that holds a name (written by hand or by an
+// earlier save of an unfinished row) shows what it holds; the empty record
+// is an empty row.
+TEST(CamCurveDataFileTest, RecordsWithoutACurve) {
+  std::vector<std::string> lines = SplitLines(ComposeCamCurveDataFile(CamCurveBoxRows{}, "t", ""));
+  const std::vector<std::string> named{"\"名前\"", " 0.25 ", "0", "0", "0", "0", "0", "\"c\""};
+  std::copy(named.begin(), named.end(), lines.begin() + 3 + 8);
+  const CamCurveDataRead read = ParseCamCurveDataFile(lines);
+  ASSERT_EQ(read.Status, DataFileStatus::Read);
+  EXPECT_EQ(read.Document.Rows[0], CamCurveBoxTexts{});
+  EXPECT_EQ(read.Document.Rows[1], (CamCurveBoxTexts{"名前", "0.25", "0", "0", "0", "0", "0", "c"}));
 }
 
 TEST(CamCurveSettingsTest, ThreeLineCommentAndShortFiles) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -56,6 +57,14 @@ class Rig : public WindowRig {
     w->ComboT2->setCurrentIndex(17);
     w->TxtX2->setText("400");
     w->TxtY2->setText("0");
+  }
+
+  // The drive tensioned by moving the driven shaft along X, no link added.
+  void TensionByShaftMove() {
+    EnterDrive();
+    w->ComboKomaA->setCurrentIndex(0);
+    w->ComboTension->setCurrentIndex(0);
+    w->BtnTension_Click();
   }
 
   // A key typed into a number box through its handlers, as the key filter
@@ -166,6 +175,45 @@ class ChainWindowTest : public QObject {
     int warnings = 0;
     for (const auto& m : rig.fake->messages) warnings += m.prompt == kChain41Message;
     QCOMPARE(warnings, 2);
+  }
+
+  // The shipped chains recommend a chain for an ordinary drive typed in:
+  // electric motor, smooth drive, 3.7 kW at 800 rpm on 17 teeth, one strand,
+  // minimum safety factor 7.
+  void recommendsAChainForAnOrdinaryDrive() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Chain1& w = *rig.w;
+    w.show();
+    const auto pick = [](QComboBox* combo, const QString& text) {
+      const int index = combo->findText(text);
+      QVERIFY(index >= 0);
+      combo->setFocus();
+      QTest::keyClick(combo, Qt::Key_Home);
+      for (int i = 0; i < index; ++i) QTest::keyClick(combo, Qt::Key_Down);
+      QCOMPARE(combo->currentIndex(), index);
+    };
+    const auto type = [](QLineEdit* box, const char* text) {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_End);
+      while (!box->text().isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+      QTest::keyClicks(box, text);
+      QCOMPARE(box->text(), QString::fromLatin1(text));
+    };
+    pick(w.ComboKikai, Q("電動機またはタービン"));
+    pick(w.ComboJoken, Q("平滑な伝動"));
+    type(w.TxtPower, "3.7");
+    type(w.txtNrpm, "800");
+    pick(w.ComboT1, Q(" 17"));
+    pick(w.ComboRetu, Q(" 1"));
+    type(w.TxtSRMin, "7");
+    QCOMPARE(T(w.LblYobi), std::string("60"));
+    // Chain 60 gives no largest speed: not judged, said so.
+    pick(w.ComboYobi, Q("60"));
+    QCOMPARE(T(w.LblSf), std::string(" 10.282"));
+    QCOMPARE(T(w.LblNmax), std::string("－"));
+    QCOMPARE(w.LblNmax->palette().color(QPalette::Window),
+             w.LblNmax->style()->standardPalette().color(QPalette::Button));
   }
 
   void drivenTeethFollowDriverTeeth() {
@@ -358,18 +406,17 @@ class ChainWindowTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start());
     Chain1& w = *rig.w;
-    rig.EnterDrive();
-    w.ComboKomaA->setCurrentIndex(0);
-    w.ComboTension->setCurrentIndex(0);
     QVERIFY(!w.BtnDxfOut->isEnabled());
-    w.BtnTension_Click();
+    rig.TensionByShaftMove();
     QCOMPARE(w.TxtX2->text(), Q("401.754665"));
     QCOMPARE(w.TensionState, 1);
     QVERIFY(w.BtnDxfOut->isEnabled());
     QCOMPARE(w.Layout.PinCount, 89);
-    // With the plates: 8 path entries and 6 a link.
+    // With the plates: 8 path entries and 6 a link, and the offset link's
+    // crank arc where the chain's row gives its dimension.
     w.ChkDspKoma->setChecked(true);
-    QCOMPARE(w.Layout.List.PrimCount, 6 * 89 + 9);
+    const int crank = w.Selected.PlateDims[6] > w.Selected.Pitch ? 1 : 0;
+    QCOMPARE(w.Layout.List.PrimCount, 6 * 89 + 8 + crank);
     w.BtnKaijo_Click();
     QCOMPARE(w.TxtX2->text(), Q("400"));
     QCOMPARE(w.TensionState, 0);
@@ -379,6 +426,30 @@ class ChainWindowTest : public QObject {
     w.BtnUndoRedo_Click(0);
     QCOMPARE(w.TensionState, 1);
     QCOMPARE(w.TxtX2->text(), Q("401.754665"));
+  }
+
+  // Retyping the horizontal distance after a shaft move: the first key puts
+  // the sprockets on top of each other, which leaves no chain to lay. The
+  // wheels are drawn alone, no message stops the typing, the tension goes.
+  void retypingTheDistanceAfterAShaftMoveDropsTheTension() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.TensionByShaftMove();
+    QCOMPARE(w.TensionState, 1);
+    rig.fake->messages.clear();
+    QTest::mouseClick(w.TxtX2, Qt::LeftButton);
+    QTest::keyClick(w.TxtX2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.TxtX2, Qt::Key_3);
+    QCOMPARE(w.TxtX2->text(), Q("3"));
+    QCOMPARE(w.TensionState, 0);
+    QCOMPARE(w.Layout.List.PrimCount, 6);  // two pitch circles and their marks
+    QVERIFY(!w.BtnDxfOut->isEnabled());
+    QTest::keyClicks(w.TxtX2, "0000");
+    QCOMPARE(w.TxtX2->text(), Q("30000"));
+    QCOMPARE(w.TensionState, 0);
+    QVERIFY(!rig.MessageShown(kLinkLayoutMessage));
+    QVERIFY(rig.fake->messages.empty());
   }
 
   void tensionerPlacedOrRefused() {

@@ -171,6 +171,28 @@ TEST(ChainPlates, StraightRunOffsetLink) {
   EXPECT_NEAR(list.PrimCX[19] - std::hypot(list.PrimX2[19] - 50.8, list.PrimY2[19]), 35.1, 1e-9);
 }
 
+TEST(ChainPlates, DimensionsTheRowDoesNotGiveDrawNoArcOrCircle) {
+  const double xs[] = {0, 12.7, 25.4, 38.1, 50.8}, ys[] = {0, 0, 0, 0, 0};
+  // No offset dimension (field 13 of 0): the offset plate without its crank.
+  std::array<double, 7> plate = Plates();
+  plate[6] = kPitch;
+  EntityList list;
+  DrawOffsetLink(list, kPitch, plate, xs, ys);
+  ASSERT_EQ(list.PrimCount, 18);
+  for (int i = 1; i <= list.PrimCount; ++i) {
+    if (list.PrimKind[i] != "A") continue;
+    EXPECT_FALSE(list.PrimCX[i] == 50.8 && list.PrimCY[i] == 0) << "an arc about point 32, record " << i;
+    EXPECT_GT(std::hypot(list.PrimX1[i] - list.PrimCX[i], list.PrimY1[i] - list.PrimCY[i]), 0) << i;
+  }
+  // No roller dimension (field 7 of 0): no circles at the pins.
+  plate = Plates();
+  plate[1] = 0;
+  EntityList noPins;
+  DrawLinkPair(noPins, kPitch, plate, xs, ys);
+  EXPECT_EQ(noPins.PrimCount, 10);
+  for (int i = 1; i <= noPins.PrimCount; ++i) EXPECT_NE(noPins.PrimKind[i], "C");
+}
+
 TEST(ChainPlates, MissingCrossingsDrawTheEndsUncut) {
   // Equal end radii leave the crossing circles apart: the plates still come
   // out whole, with no NaN.

@@ -123,6 +123,26 @@ TEST(ChainSelection, SpeedEqualToTheMaximumIsNotRed) {
   EXPECT_TRUE(CalcChainSelection(in, table, held).NmaxRed);
 }
 
+// A table row without a largest speed (0) does not judge the speed: the
+// label says the limit is not given, never red, and the rest of the rating
+// and the recommendation go on.
+TEST(ChainSelection, ALargestSpeedOfZeroIsNotGiven) {
+  ChainTable table{Row("40", 12.7, 2.5, 0)};
+  SelectedChain held;
+  SelectionInputs in = Drive();
+  for (const char* rpm : {"0", "1", "100", "30000"}) {
+    in.NrpmText = rpm;
+    const SelectionResult r = CalcChainSelection(in, table, held);
+    EXPECT_EQ(r.LblNmax, "－") << rpm;
+    EXPECT_FALSE(r.NmaxRed) << rpm;
+    EXPECT_EQ(r.ResultValues[22], "－") << rpm;
+  }
+  in.NrpmText = "100";
+  const SelectionResult r = CalcChainSelection(in, table, held);
+  EXPECT_EQ(r.LblSf, " 1.176");
+  EXPECT_EQ(r.LblYobi, "40");
+}
+
 TEST(ChainSelection, SafetyFactorEqualToTheMinimumIsNotRecommended) {
   // Power 1, k1 1, kt 1, 100 rpm, 10 teeth: V = pitch, Fc = 60 / pitch, so
   // Sf = Ft × pitch / 60. Row "a" gives exactly 2, row "b" 2.5.
@@ -199,9 +219,13 @@ TEST(ChainSelection, ResultListRows) {
 }
 
 TEST(ChainSelection, TensionStateAfterARun) {
-  EXPECT_EQ(SettleTensionState(2, -1), 0);
-  EXPECT_EQ(SettleTensionState(3, 0), 0);
-  EXPECT_EQ(SettleTensionState(1, 0.5), 0);
-  EXPECT_EQ(SettleTensionState(1, 0), 1);
-  EXPECT_EQ(SettleTensionState(0, 0), 0);
+  EXPECT_EQ(SettleTensionState(2, -1, 90), 0);
+  EXPECT_EQ(SettleTensionState(3, 0, 90), 0);
+  EXPECT_EQ(SettleTensionState(1, 0.5, 90), 0);
+  EXPECT_EQ(SettleTensionState(1, 0, 90), 1);
+  EXPECT_EQ(SettleTensionState(1, -0.05, 90), 1);
+  EXPECT_EQ(SettleTensionState(0, 0, 90), 0);
+  // Sprockets that overlap leave no chain path (no links, no slack): the
+  // moved shaft's chain is gone.
+  EXPECT_EQ(SettleTensionState(1, 0, 0), 0);
 }

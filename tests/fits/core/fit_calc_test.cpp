@@ -90,10 +90,12 @@ TEST(FitCalc, KindsOfFitAndTheirColours) {
   };
   const Color blue = Rgb(200, 200, 255), green = Rgb(200, 255, 200), red = Rgb(255, 200, 200);
   const Case cases[] = {
-      // The hole's lower deviation equals the shaft's upper one: exactly 0.
-      {"25", "12", "40", "25", "最大すきま(μｍ)", "最小すきま(μｍ)", "中間ばめ", "28", "0", blue, green},
+      // The hole's lower deviation equals the shaft's upper one: a minimum
+      // clearance of exactly 0 is still a clearance fit.
+      {"25", "12", "40", "25", "最大すきま(μｍ)", "最小すきま(μｍ)", "すきまばめ", "28", "0", blue, green},
       {"15", "2", "21", "0", "最大すきま(μｍ)", "最大しめしろ(μｍ)", "中間ばめ", "19", "15", blue, red},
-      {"21", "8", "8", "-13", "最小しめしろ(μｍ)", "最大しめしろ(μｍ)", "中間ばめ", "0", "34", green, red},
+      // A maximum clearance of exactly 0 is still an interference fit.
+      {"21", "8", "8", "-13", "最小しめしろ(μｍ)", "最大しめしろ(μｍ)", "しまりばめ", "0", "34", green, red},
       {"48", "35", "21", "0", "最小しめしろ(μｍ)", "最大しめしろ(μｍ)", "しまりばめ", "14", "48", red, red},
       // Half micrometres: 4.5 + 2.8 shows with its decimals.
       {"4.5", "-2.8", "4.5", "0", "最大すきま(μｍ)", "最大しめしろ(μｍ)", "中間ばめ", "7.3", "4.5", blue, red},

@@ -74,6 +74,16 @@ TEST(FitTables, MissingAndEmptyTablesNameTheirFile) {
   EXPECT_NE(TableProblemText(kHoleTableFile, empty.Problem).find("KOUSA_A.csv"), std::string::npos);
 }
 
+TableLoad ShippedTable(const char* name) { return LoadToleranceTable(testing_paths::ShippedData("Default/"), name); }
+
+// The number of the class `name` in `t`, 0 when it has none.
+int FindClass(const ToleranceTable& t, const std::string& name) {
+  for (size_t i = 0; i < t.Classes.size(); ++i) {
+    if (t.Classes[i].ClassName == name) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
 TEST(FitTables, ShippedTablesHoldTheDefaultsAndTheStandardValues) {
   for (const char* name : {kShaftTableFile, kHoleTableFile}) {
     const auto content = ReadTextFile(testing_paths::ShippedData(std::string("Default/") + name));
@@ -89,16 +99,9 @@ TEST(FitTables, ShippedTablesHoldTheDefaultsAndTheStandardValues) {
     EXPECT_EQ(t.Classes.size(), (lines.size() - 1) / 2) << name;
     EXPECT_LE(t.Classes.size(), 100u);
   }
-  const TableLoad shafts = LoadToleranceTable(testing_paths::ShippedData("Default/"), kShaftTableFile);
-  const TableLoad holes = LoadToleranceTable(testing_paths::ShippedData("Default/"), kHoleTableFile);
+  const TableLoad shafts = ShippedTable(kShaftTableFile), holes = ShippedTable(kHoleTableFile);
   ASSERT_TRUE(shafts.Table && holes.Table);
-  auto find = [](const ToleranceTable& t, const std::string& name) {
-    for (size_t i = 0; i < t.Classes.size(); ++i) {
-      if (t.Classes[i].ClassName == name) return static_cast<int>(i) + 1;
-    }
-    return 0;
-  };
-  const int f6 = find(*shafts.Table, "f6"), h7 = find(*holes.Table, "H7");
+  const int f6 = FindClass(*shafts.Table, "f6"), h7 = FindClass(*holes.Table, "H7");
   ASSERT_GT(f6, 0);
   ASSERT_GT(h7, 0);
   const FitResult res = CalcFit({"30", f6, h7, &*shafts.Table, &*holes.Table});
@@ -122,15 +125,43 @@ TEST(FitTables, ShippedTablesHoldTheDefaultsAndTheStandardValues) {
       {&*holes.Table, "G7", 25, 83, 20},       {&*holes.Table, "S7", 12, -58, -93},
   };
   for (const Case& c : cases) {
-    const int n = find(*c.table, c.name);
+    const int n = FindClass(*c.table, c.name);
     ASSERT_GT(n, 0) << c.name;
     EXPECT_FLOAT_EQ(c.table->Class(n)->UpperDev[static_cast<size_t>(c.range)], c.upper) << c.name << " " << c.range;
     EXPECT_FLOAT_EQ(c.table->Class(n)->LowerDev[static_cast<size_t>(c.range)], c.lower) << c.name << " " << c.range;
   }
   // t6 has no values up to 24 mm.
-  const int t6 = find(*shafts.Table, "t6");
+  const int t6 = FindClass(*shafts.Table, "t6");
   ASSERT_GT(t6, 0);
   EXPECT_EQ(CalcFit({"20", t6, h7, &*shafts.Table, &*holes.Table}).LblHame[2], "公差データがありません");
+}
+
+TEST(FitTables, ShippedTablesGiveTheKindsOfTheMostUsedFits) {
+  const TableLoad shafts = ShippedTable(kShaftTableFile), holes = ShippedTable(kHoleTableFile);
+  ASSERT_TRUE(shafts.Table && holes.Table);
+  auto kind = [&](const char* size, const char* shaft, const char* hole) {
+    const int s = FindClass(*shafts.Table, shaft), h = FindClass(*holes.Table, hole);
+    EXPECT_GT(s * h, 0) << shaft << "/" << hole;
+    return CalcFit({size, s, h, &*shafts.Table, &*holes.Table});
+  };
+  // H7/h6 and H8/h7 close to a minimum clearance of 0 at every size.
+  for (const char* size : {"1", "3", "10", "30", "120", "315", "500"}) {
+    for (const auto& [shaft, hole] : {std::pair{"h6", "H7"}, std::pair{"h7", "H8"}}) {
+      const FitResult res = kind(size, shaft, hole);
+      EXPECT_EQ(res.LblMin, "0") << size << " " << hole << "/" << shaft;
+      EXPECT_EQ(res.LblHame[2], "すきまばめ") << size << " " << hole << "/" << shaft;
+    }
+  }
+  // H7/p6 from 3 to 10 mm and P7/h6 up to 3 mm open to a maximum clearance of 0.
+  for (const char* size : {"5", "10"}) {
+    const FitResult res = kind(size, "p6", "H7");
+    EXPECT_EQ(res.LblMax, "0") << size;
+    EXPECT_EQ(res.LblHame[0] + " " + res.LblHame[2], "最小しめしろ(μｍ) しまりばめ") << size;
+  }
+  EXPECT_EQ(kind("30", "p6", "H7").LblHame[2], "しまりばめ");
+  const FitResult p7 = kind("2", "h6", "P7");
+  EXPECT_EQ(p7.LblMax + " " + p7.LblHame[2], "0 しまりばめ");
+  EXPECT_EQ(kind("30", "k6", "H7").LblHame[2], "中間ばめ");
 }
 
 }  // namespace

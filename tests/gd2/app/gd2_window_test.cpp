@@ -18,6 +18,7 @@
 #include "common/textio.h"
 #include "gd2/app/gd2_sele.h"
 #include "gd2/app/gd2_window.h"
+#include "gd2/files/gd2_settings.h"
 #include "platform/qt_text.h"
 #include "frame/ui/report_buttons.h"
 #include "report/picture_file.h"
@@ -81,7 +82,7 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(rig.startUpShown, 1);
     QVERIFY(!rig.startUpEnabled[1]);  // no settings file: no continuing
     QCOMPARE(rig.w->windowTitle(), QString("ＧＤ＾２の計算"));
-    QCOMPARE(rig.w->Module.Materials.Count(), 6);
+    QCOMPARE(rig.w->Module.Materials.Count(), 18);  // the shipped list
     QVERIFY(!rig.w->BtnPdfOut->isEnabled());
     QVERIFY(rig.w->BtnPrintConfig->isEnabled());
     QVERIFY(!rig.w->BtnCadOut->isVisible());
@@ -222,6 +223,52 @@ class Gd2WindowTest : public QObject {
     rig.w->BtnRead_Click();
     QVERIFY(rig.MessageShown("選択したファイルはＧＤ＾２の計算のデータではありません。"));
     QCOMPARE(T(rig.w->Cells[kCellType][4]), std::string("円柱１"));
+  }
+
+  // The calculation title belongs to the data: typing one after an open
+  // makes the close ask to save; undoing it leaves the flag as it is.
+  void aTypedTitleMakesTheCloseAskToSave() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.EditRow(0, Rig::Cylinder);
+    const std::string path = rig.app + "Sample/t.Z8GD";
+    MakeFolder(rig.app + "Sample");
+    rig.fake->fileAnswers = {path};
+    rig.w->BtnSave_Click();
+    rig.fake->fileAnswers = {path};
+    rig.w->BtnRead_Click();
+    QCOMPARE(rig.w->DataChanged, 0);
+    rig.w->show();
+    QTest::mouseClick(rig.w->TxtTitle, Qt::LeftButton);
+    QTest::keyClicks(rig.w->TxtTitle, "Gear box");
+    QCOMPARE(S(rig.w->TxtTitle->text()), std::string("Gear box"));
+    QCOMPARE(rig.w->DataChanged, 1);
+    const size_t before = rig.fake->messages.size();
+    rig.fake->msgAnswers = {vbCancel};
+    QVERIFY(!rig.w->close());  // Cancel keeps the window and the title
+    QCOMPARE(rig.fake->messages.size(), before + 1);
+    QCOMPARE(S(rig.w->TxtTitle->text()), std::string("Gear box"));
+
+    rig.w->DataChanged = 0;
+    rig.w->UndoRedo('U');
+    QCOMPARE(rig.w->DataChanged, 0);
+  }
+
+  // A template name in the settings file that leads out of the Template
+  // folder is not taken: the default template is looked for instead.
+  void aTemplateNameOutsideItsFolderIsRefused() {
+    Rig rig;
+    std::filesystem::copy_file(rig.app + "Template/Default.ZSQ", rig.app + "evil.ZSQ");
+    Gd2Settings s;
+    s.TemplateName = "../evil.ZSQ";
+    rig.WriteText(rig.app + kSettingsFileName, ComposeGd2Settings(s));
+    QVERIFY(rig.Start());
+    QCOMPARE(rig.st.Report.ReportSettings.TemplateName, std::string("Default.ZSQ"));
+    rig.w.reset();
+
+    std::filesystem::remove(rig.app + "Template/Default.ZSQ");
+    QVERIFY(!rig.Start());
+    QVERIFY(rig.MessageShown("印刷テンプレートファイル(" + rig.app + "Template/Default.ZSQ)が見つかりません"));
   }
 
   void thePreviewShowsThePictureFramesOnlyForThePartsReport() {

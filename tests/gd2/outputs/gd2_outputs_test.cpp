@@ -121,11 +121,11 @@ TEST(Gd2PartOutputs, CsvClipboardAndSections) {
 TEST(Gd2PartOutputs, TheHtmlPage) {
   ReportSettingsRecord rs = Heading();
   const auto page = PartHtmlPage(Templates({"出力タイトル", "ファイル名＋日付", "画像ファイル名", "TABLE_個別部品データ"}),
-                                 SamplePart(), rs, "T", "part..bmp");
+                                 SamplePart(), rs, "T", "part.bmp");
   ASSERT_GE(page.size(), 5u);
   EXPECT_EQ(page[0], "個別部品(No=5)  報告");
   EXPECT_EQ(page[2], "<BR>T");
-  EXPECT_EQ(page[3], "<IMG SRC=\"part..bmp\">");
+  EXPECT_EQ(page[3], "<IMG SRC=\"part.bmp\">");
   std::string text;
   for (const auto& l : page) text += l + "\n";
   EXPECT_NE(text.find("<td>　</td>"), std::string::npos);  // the empty name

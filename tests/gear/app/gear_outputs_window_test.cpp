@@ -311,15 +311,15 @@ class GearOutputsWindowTest : public QObject {
     w.BtnExcelOut_Click();
     QVERIFY(rig.fake->opened.empty());
     QCOMPARE(rig.fake->clipboard, clip);
-    // HTML: result.html gives result..bmp; an empty title gives no line.
+    // HTML: result.html gives result.bmp; an empty title gives no line.
     w.Tab1->setCurrentIndex(0);
     rig.st.Report.ReportSettings.Title = "";
     rig.fake->fileAnswers = {out + "result.html"};
     rig.fake->msgAnswers = {vbNo};
     w.BtnHtmlOut_Click();
-    QVERIFY(fs::exists(out + "result..bmp"));
+    QVERIFY(fs::exists(out + "result.bmp"));
     const std::string page = Cp932ToUtf8(ReadBytes(out + "result.html"));
-    QVERIFY(page.find("<IMG SRC=\"result..bmp\">") != std::string::npos);
+    QVERIFY(page.find("<IMG SRC=\"result.bmp\">") != std::string::npos);
     QVERIFY(page.find("出力タイトル") == std::string::npos);
     QVERIFY(page.find("一行目<BR>二行目") != std::string::npos);
     QVERIFY(page.find("<td>　</td>") != std::string::npos);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "common/format.h"
+#include "common/message_style.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/image_canvas.h"
 #include "common/ui/picture_box.h"
@@ -109,8 +110,10 @@ class GearWindowTest : public QObject {
     QCOMPARE(rig.st.Report.ReportSections.ColWidth[3][2], 40);
     QCOMPARE(w.GridKeisuuF->TextMatrix(9, 0), std::string("動荷重係数Ｋv"));
     QCOMPARE(w.GridMat->TextMatrix(1, 0), std::string("小歯車"));
-    // Row 100 is not in the table: the grid row is empty.
-    QCOMPARE(w.GridMat->TextMatrix(1, 1), std::string());
+    // Row 100 is not in the table: row 1 is taken.
+    QCOMPARE(w.MatIndex, (std::array<int, 2>{1, 1}));
+    QCOMPARE(w.GridMat->TextMatrix(1, 1), std::string("S45C 調質"));
+    QCOMPARE(w.GridMat->TextMatrix(2, 2), std::string("S45C"));
     // The floors of the window size.
     w.resize(200, 200);
     QCOMPARE(static_cast<int>(std::lround(PixelsToTwips(w.width()))), 15585);
@@ -249,7 +252,6 @@ class GearWindowTest : public QObject {
     w.MatIndex = {1, 1};
     w.ShowMaterialRow(0);
     w.ShowMaterialRow(1);
-    QCOMPARE(T(w.LblPower[0]), std::string());
     const int before = w.Undo.UndoCount();
     w.Tab1->setCurrentIndex(2);
     QCOMPARE(w.Undo.UndoCount(), before + 1);
@@ -269,8 +271,9 @@ class GearWindowTest : public QObject {
     w.ComboSeido->setCurrentIndex(0);  // "修正１" at 2.5 m/s: out of the table
     QCOMPARE(w.GridKeisuuF->TextMatrix(9, 1), std::string("適用範囲外"));
     QCOMPARE(rig.fake->beeps, beeps + 1);
-    QCOMPARE(T(w.LblPower[2]), std::string());  // the nylon labels go too
-    QCOMPARE(T(w.LblKeisuuN[0]), std::string());
+    // The nylon gear needs no metal factor: it is rated all the same.
+    QVERIFY(!T(w.LblPower[2]).empty());
+    QCOMPARE(T(w.LblKeisuuN[0]), std::string(" 8.851"));
     const auto& step = w.Undo.UndoList(w.Undo.UndoCount());
     QCOMPARE(step.Item, std::string("21"));
     QCOMPARE(step.Old, std::string("4"));
@@ -289,6 +292,43 @@ class GearWindowTest : public QObject {
     QCOMPARE(T(w.LblNrpm2), std::string());
   }
 
+  // The shipped material table on the rating's worked pair: a material of
+  // it chosen for both gears rates bending and flank durability and enables
+  // the outputs.
+  void shippedMaterialRatesTheWorkedPair() {
+    Rig rig(false);
+    rig.Ship({"Default/MAT_GEAR.CSV", "MAT_GEAR.CSV"});
+    QVERIFY(rig.Start({Choose(0)}));
+    Gear1& w = *rig.w;
+    rig.EnterPair();
+    w.TxtN->setText("1500");
+    w.TxtB[0]->setText("20");
+    w.TxtB[1]->setText("20");
+    for (int g : {1, 2}) {
+      rig.modal.push_back([](QDialog& d) {
+        auto& m = dynamic_cast<MatSele&>(d);
+        m.GridMat->SetRow(4);  // S43C～S48C quenched, tempered and induction-hardened, σFlim 245
+        m.BtnOK_Click();
+      });
+      w.GridMat_Click(g);
+    }
+    QCOMPARE(w.MatIndex, (std::array<int, 2>{4, 4}));
+    w.Tab1->setCurrentIndex(2);
+    QCOMPARE(w.GridKeisuuF->TextMatrix(11, 1), std::string(" 245"));
+    QCOMPARE(w.GridKeisuuH->TextMatrix(18, 1), std::string(" 1010"));
+    // Both stages complete: the allowable forces of both gears and both
+    // powers of the metal gears (the figures themselves are the core's tests).
+    for (int row : {14, 15}) QVERIFY(std::stod(w.GridKeisuuF->TextMatrix(row, 1)) > 0);
+    for (int row : {20, 21}) QVERIFY(std::stod(w.GridKeisuuH->TextMatrix(row, 1)) > 0);
+    QVERIFY(std::stod(S(w.LblPower[0]->text())) > 0);
+    QVERIFY(std::stod(S(w.LblPower[1]->text())) > 0);
+    QCOMPARE(w.ResultsValid, 1);
+    for (QPushButton* b : {w.BtnPdfOut, w.BtnBmpOut, w.BtnPrintOut, w.BtnCsvOut, w.BtnHtmlOut, w.BtnClipCopy,
+                           w.BtnExcelOut, w.BtnDxfOut, w.BtnPreView}) {
+      QVERIFY(b->isEnabled());
+    }
+  }
+
   void materialChoice() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -298,8 +338,9 @@ class GearWindowTest : public QObject {
     rig.modal.push_back([](QDialog& d) {
       auto& m = dynamic_cast<MatSele&>(d);
       QCOMPARE(S(m.windowTitle()), std::string("大歯車材質選択"));
-      QCOMPARE(m.GridMat->Row(), -1);  // row 100 does not exist: nothing chosen
-      m.BtnOK_Click();                 // beeps and stays
+      QCOMPARE(m.GridMat->Row(), 1);  // the first start's row 100 became row 1
+      m.GridMat->setCurrentCell(-1, -1);
+      m.BtnOK_Click();  // no row chosen: beeps and stays
       QVERIFY(m.result() != QDialog::Accepted);
       m.GridMat->SetRow(2);
       m.GridMat->SetColWidthTwips(1, 6000);
@@ -330,12 +371,12 @@ class GearWindowTest : public QObject {
       dynamic_cast<MatSele&>(d).BtnCancel_Click();
     });
     w.GridMat_Click(0);
-    QCOMPARE(w.MatIndex[0], 100);
+    QCOMPARE(w.MatIndex[0], 1);
     QCOMPARE(w.Undo.UndoCount(), steps);
     // Undo puts the gear's row back and shows it.
     w.BtnUndoRedo_Click(0);
-    QCOMPARE(w.MatIndex[1], 100);
-    QCOMPARE(w.GridMat->TextMatrix(2, 2), std::string());
+    QCOMPARE(w.MatIndex[1], 1);
+    QCOMPARE(w.GridMat->TextMatrix(2, 2), std::string("S45C"));
   }
 
   void candidates() {
@@ -641,6 +682,116 @@ class GearWindowTest : public QObject {
     QCOMPARE(T(rig.w->TxtN), std::string("1,200"));
     QCOMPARE(T(rig.w->RLbl0[4]), std::string("48.0000"));
     QCOMPARE(rig.st.Report.ReportSettings.ImgScale, 100);
+  }
+
+  // The base-circle row of the dimensions page reads 基礎円直径, under the
+  // reference pitch diameter; the outputs keep their own caption.
+  void baseCircleRowIsLabelledAsTheBaseCircle() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    QStringList captions;
+    for (const QLabel* l : rig.w->Tab1Page[1]->findChildren<QLabel*>()) captions << l->text();
+    QVERIFY(captions.contains(Q("基礎円直径（mm）")));
+    QVERIFY(!captions.contains(Q("基準円直径(mm)")));
+    QVERIFY(captions.contains(Q("基準ピッチ円直径(mm)")));
+  }
+
+  // However the window got to a pair (a pair edit, a tab switch, an open),
+  // the measurements are those over the pins as shown.
+  void overPinMeasurementsDoNotDependOnTheWayThere() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    w.Tab1->setCurrentIndex(1);
+    w.DatTxt[0]->setText("2.5");
+    w.DatTxt[1]->setText("23");
+    w.DatTxt[2]->setText("55");
+    w.DatTxt[3]->setText("0.3");
+    const std::string afterEdit = T(w.RLbl0[44]) + "/" + T(w.RLbl0[45]);
+    const std::string pins = T(w.TxtOverPin[0]) + "/" + T(w.TxtOverPin[1]);
+    for (int i = 0; i < 2; ++i) {
+      double dm = 0;
+      QVERIFY(gear::OverPinForPin(w.Pair, w.Constants, i, std::stod(T(w.TxtOverPin[static_cast<size_t>(i)])), dm));
+      QCOMPARE(T(w.RLbl0[static_cast<size_t>(44 + i)]), gear::OverPinText(dm));
+    }
+    w.Tab1->setCurrentIndex(0);
+    w.Tab1->setCurrentIndex(1);
+    QCOMPARE(T(w.RLbl0[44]) + "/" + T(w.RLbl0[45]), afterEdit);
+    std::string name = "pins.Z8GR";
+    QVERIFY(w.WriteDataFile(rig.app, name, "Ver8"));
+    rig.fake->msgAnswers.push_back(vbOK);
+    rig.fake->fileAnswers.push_back(rig.app + "pins.Z8GR");
+    w.BtnRead_Click();
+    QCOMPARE(T(w.TxtOverPin[0]) + "/" + T(w.TxtOverPin[1]), pins);
+    QCOMPARE(T(w.RLbl0[44]) + "/" + T(w.RLbl0[45]), afterEdit);
+  }
+
+  // An absurd shift gives no geometry: the message names why, nothing is
+  // rated and nothing can be output.
+  void anImpossiblePairIsRefusedAndNotRated() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    w.show();
+    w.TxtN->setText("1500");
+    w.TxtB[0]->setText("20");
+    w.TxtB[1]->setText("20");
+    w.Tab1->setCurrentIndex(2);
+    w.DatTxt[0]->setText("1");
+    w.DatTxt[1]->setText("17");
+    w.DatTxt[2]->setText("10");
+    QVERIFY(!T(w.LblPower[2]).empty());
+    QVERIFY(w.BtnCsvOut->isEnabled());
+    QTest::mouseClick(w.DatTxt[3], Qt::LeftButton);
+    w.DatTxt[3]->selectAll();
+    QTest::keyClicks(w.DatTxt[3], "50");
+    QCOMPARE(T(w.DatTxt[3]), std::string("50"));
+    QCOMPARE(T(w.MsgLbl), std::string(gear::kTipInsideRoot));
+    QCOMPARE(T(w.RLbl0[4]), std::string());  // nothing of the pair is shown
+    for (const QLabel* l : w.LblPower) QCOMPARE(T(l), std::string());
+    QCOMPARE(w.GridKeisuuF->TextMatrix(0, 1), std::string());
+    QCOMPARE(w.ResultsValid, 0);
+    QVERIFY(!w.BtnCsvOut->isEnabled());
+    // A strength change meanwhile rates nothing either.
+    w.TxtN->setText("1000");
+    QCOMPARE(T(w.LblPower[2]), std::string());
+    QCOMPARE(w.ResultsValid, 0);
+  }
+
+  // A material table of its title line only: the grid says so, the metal
+  // rating leaves its stresses blank, the nylon gear is rated and the
+  // outputs follow the geometry.
+  void aTableWithoutMaterialsRatesTheNylonGear() {
+    Rig rig(false);
+    rig.WriteText(rig.app + "MAT_GEAR.CSV", "材質,記号,硬さ(HB),熱処理,歯面硬さ,σFlim,σHlim,備考,種別,E,ν\n");
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    QCOMPARE(w.GridMat->TextMatrix(1, 1), std::string(gear::kNoMaterialRows));
+    QCOMPARE(w.GridMat->TextMatrix(2, 1), std::string(gear::kNoMaterialRows));
+    rig.EnterPair();
+    w.TxtN->setText("1500");
+    w.TxtB[0]->setText("20");
+    w.TxtB[1]->setText("20");
+    const int beeps = rig.fake->beeps;
+    w.Tab1->setCurrentIndex(2);
+    QCOMPARE(rig.fake->beeps, beeps);
+    for (int r = 0; r < 16; ++r) QVERIFY(w.GridKeisuuF->TextMatrix(r, 1) != gear::kOutOfRange);
+    QCOMPARE(w.GridKeisuuF->TextMatrix(11, 1), std::string());
+    QCOMPARE(T(w.LblPower[0]), std::string());
+    QCOMPARE(T(w.LblKeisuuN[0]), std::string(" 8.851"));
+    QVERIFY(!T(w.LblPower[2]).empty());
+    QCOMPARE(w.ResultsValid, 1);
+    QVERIFY(w.BtnCsvOut->isEnabled() && w.BtnPdfOut->isEnabled() && w.BtnDxfOut->isEnabled());
+  }
+
+  void outputButtonsCarryTheGearsOwnTips() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    QCOMPARE(S(w.BtnCadOut->toolTip()), std::string("イメージ形状をＣＡＤに作図します"));
+    QCOMPARE(S(w.BtnDxfOut->toolTip()), std::string("イメージ形状をＤＸＦファイルに出力します"));
+    QCOMPARE(S(w.BtnHtmlOut->toolTip()), std::string("イメージ付き計算結果をＨＴＭＬ形式で出力します。"));
+    QCOMPARE(S(w.BtnCsvOut->toolTip()), std::string("CSV形式で出力します"));
   }
 };
 

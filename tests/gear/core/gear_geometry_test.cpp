@@ -32,7 +32,10 @@ TEST(GearGeometry, StandardPairGivesEveryDocumentedText) {
       {24, "59.0000"},  {25, "3.1416"},   {26, "3.1416"},  {27, "5.6250"},  {28, "2.8125"},  {29, "3.1365"},
       {30, "3.1403"},   {31, "2.0770"},   {32, "2.0385"},  {33, "5.9043"},  {34, "9.3476"},  {35, "1.5832"},
       {36, "1.3314"},   {37, "1.4861"},   {38, "2     "},  {39, "4     "},  {40, "9.3046"},  {41, "21.5613"},
-      {42, "3.4787"},   {43, "3.4068"},   {44, "36.8291"}, {45, "68.6506"}, {46, "0.0642"},  {47, "-0.8716"},
+      // The measurements over the pins as shown (3.4068, not the ideal
+      // 3.40677…): the gear's is one unit of the last decimal below the
+      // 68.6506 of the ideal pin.
+      {42, "3.4787"},   {43, "3.4068"},   {44, "36.8291"}, {45, "68.6505"}, {46, "0.0642"},  {47, "-0.8716"},
       {48, "  有り"},    {49, "  無し"},    {50, "  無し"},   {51, "  無し"},   {52, ""},        {53, ""}};
   for (const auto& [index, text] : expected) EXPECT_EQ(g.resultText[static_cast<size_t>(index)], text) << index;
 }
@@ -71,10 +74,67 @@ TEST(GearGeometry, OddToothNumberTakesTheCosineFactor) {
   GearGeometry even, odd;
   CalcGearGeometry(Pair(2, 16, 32), GearConstants(), even);
   CalcGearGeometry(Pair(2, 17, 32), GearConstants(), odd);
+  // The measurements are over the pins as shown, whose centres lie within
+  // a hair of the ideal pins' angle; the cosine factor (0.9957 at 17 teeth)
+  // moves the measurement by far more than that.
   const double z = 17, m = 2, cosA = std::cos(20 * kDegToRad);
   EXPECT_NEAR(odd.overPin[0],
-              z * m * cosA / std::cos(odd.pinCentreAngle[0]) * std::cos(90 / z * kDegToRad) + odd.pinDia[0], 1e-12);
-  EXPECT_NEAR(even.overPin[0], 16 * m * cosA / std::cos(even.pinCentreAngle[0]) + even.pinDia[0], 1e-12);
+              z * m * cosA / std::cos(odd.pinCentreAngle[0]) * std::cos(90 / z * kDegToRad) + odd.pinDia[0], 1e-3);
+  EXPECT_NEAR(even.overPin[0], 16 * m * cosA / std::cos(even.pinCentreAngle[0]) + even.pinDia[0], 1e-3);
+}
+
+TEST(GearGeometry, MeasurementsAreOverThePinsAsShown) {
+  // Whatever the pair, the published measurements are those a change of the
+  // pin boxes to the shown ideal pins gives: a recalculation that leaves the
+  // boxes' texts as they were shows the same digits as one that rewrote them.
+  for (const GearPairInput& in : {Pair(2, 16, 32), Pair(2, 17, 41, 0.25, -0.1), Pair(3, 21, 45, 0.4, 0.35),
+                                  Pair(0.5, 13, 90, 0.6, 0)}) {
+    GearGeometry g;
+    ASSERT_EQ(CalcGearGeometry(in, GearConstants(), g).outcome, GeometryOutcome::Published);
+    const std::string shown[2] = {g.resultText[44], g.resultText[45]};
+    for (int i = 0; i < 2; ++i) {
+      const std::string pin = g.resultText[static_cast<size_t>(42 + i)];
+      EXPECT_EQ(g.pinDia[static_cast<size_t>(i)], std::stod(pin));
+      double dm = 0;
+      ASSERT_TRUE(OverPinForPin(in, GearConstants(), i, std::stod(pin), dm));
+      EXPECT_EQ(OverPinText(dm), shown[i]) << in.teeth[0] << "/" << in.teeth[1] << " gear " << i;
+    }
+    // A second run on the same pair shows the same texts.
+    CalcGearGeometry(in, GearConstants(), g);
+    EXPECT_EQ(g.resultText[44] + " " + g.resultText[45], shown[0] + " " + shown[1]);
+  }
+}
+
+TEST(GearGeometry, ImpossiblePairsAreRefusedNamingTheCause) {
+  struct Case {
+    GearPairInput in;
+    const char* message;
+  };
+  const Case cases[] = {
+      // An absurd shift: the tip circle falls inside the root circle.
+      {Pair(1, 17, 10, 50, 0), kTipInsideRoot},
+      {Pair(1, 10, 17, 0, 50), kTipInsideRoot},
+      // A pinion shifted until its flanks cross below the tip circle.
+      {Pair(2, 12, 60, 1.5, 0), kPinionTipNegative},
+      {Pair(2, 60, 12, 0, 1.5), kGearTipNegative},
+      // Shifts whose sum is so negative that no working pressure angle
+      // above 0° has their involute, though every dimension comes out.
+      {Pair(1, 10, 17, -0.2, -0.4), kWorkingAngleOutOfRange},
+  };
+  for (const Case& c : cases) {
+    GearGeometry g;
+    const GeometryRun run = CalcGearGeometry(c.in, GearConstants(), g);
+    SCOPED_TRACE(std::to_string(c.in.teeth[0]) + "/" + std::to_string(c.in.teeth[1]) + " x " +
+                 std::to_string(c.in.shift[0]) + "/" + std::to_string(c.in.shift[1]));
+    EXPECT_EQ(run.outcome, GeometryOutcome::Refused);
+    EXPECT_EQ(run.message, c.message);
+  }
+  // A pointed tip exactly at the tip circle is the verdict, not a refusal;
+  // a tooth with a thin but positive tip is published as before.
+  GearGeometry g;
+  ASSERT_EQ(CalcGearGeometry(Pair(2, 12, 60, 0.6, 0), GearConstants(), g).outcome, GeometryOutcome::Published);
+  EXPECT_GT(g.tipThickness[0], 0);
+  EXPECT_EQ(g.resultText[50], "  無し");
 }
 
 TEST(GearGeometry, StandardCentreDistanceIsExactWhenShiftsCancel) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/format.h"
+#include "tests/gear/core/gear_worked_pair.h"
 
 namespace zel::gear {
 namespace {
@@ -82,23 +83,7 @@ MaterialTable Table() {
       "SCM415 浸炭,SCM415,,,,,1500,,表面硬化歯車,206000,0.3\n");
 }
 
-StrengthInput WorkedPair() {
-  StrengthInput in;
-  in.pair.module = 2;
-  in.pair.teeth = {16, 32};
-  in.pair.shift = {0, 0};
-  in.workingAngleRad = 20 * 0.017453292519943278;
-  in.contactRatio = 1.5;
-  in.geometryValid = true;
-  in.speedText = "1500";
-  in.materialRow = {1, 1};
-  in.kamiai = 4;
-  in.seido = 3;  // Kv 1.2 at 2.5 m/s
-  in.dounendo = 4;
-  in.arasa = 11;
-  in.siji = 0;
-  return in;
-}
+using testing::WorkedPair;
 
 TEST(GearStrength, WorkedForcesAndPowers) {
   auto in = WorkedPair();
@@ -224,8 +209,12 @@ TEST(GearStrength, StopsLeaveTheRowsBeforeThem) {
     EXPECT_EQ(r.beep, c.beep) << c.name;
     EXPECT_EQ(filled(r.bending), c.bending) << c.name;
     EXPECT_EQ(filled(r.surface), c.surface) << c.name;
-    EXPECT_EQ(filled(r.power), none) << c.name;
-    EXPECT_EQ(filled(r.nylon), none) << c.name;
+    // The nylon rating needs speed and widths only: it is given wherever
+    // the metal rating stopped after them.
+    const bool nylon = c.stop != StrengthStop::NoSpeed && c.stop != StrengthStop::NoGeometry &&
+                       c.stop != StrengthStop::NoWidth;
+    EXPECT_EQ(filled(r.power), nylon ? std::vector<int>{2} : none) << c.name;
+    EXPECT_EQ(filled(r.nylon).size(), nylon ? 9u : 0u) << c.name;
     EXPECT_EQ(r.gearSpeed.empty(), c.stop == StrengthStop::NoSpeed || c.stop == StrengthStop::NoGeometry) << c.name;
   }
   auto in = WorkedPair();
@@ -240,6 +229,39 @@ TEST(GearStrength, StopsLeaveTheRowsBeforeThem) {
   r = CalcGearStrength(in, table);
   EXPECT_EQ(r.bending[11], " 245");
   EXPECT_EQ(r.bending[12], kOutOfRange);
+}
+
+// A material table of its title line only rates no metal gear: the
+// allowable stresses stay blank rather than reading as a factor out of its
+// table, nothing beeps, and the nylon gear is rated as with any table.
+TEST(GearStrength, ATableWithoutRowsRatesTheNylonGearOnly) {
+  const MaterialTable empty = ParseMaterialTable("材料,記号,硬さHB,a,b,σFlim,σHlim,c,種別,E,ν\n");
+  ASSERT_EQ(empty.Count(), 0);
+  const StrengthInput in = WorkedPair();
+  const auto r = CalcGearStrength(in, empty);
+  EXPECT_EQ(r.stop, StrengthStop::NoMaterials);
+  EXPECT_FALSE(r.beep);
+  EXPECT_EQ(r.bending[11] + r.bending[12], "");
+  for (const std::string& row : r.bending) EXPECT_NE(row, kOutOfRange);
+  EXPECT_EQ(r.power[0] + r.power[1], "");
+  const auto full = CalcGearStrength(in, Table());
+  EXPECT_EQ(r.nylon, full.nylon);
+  EXPECT_EQ(r.power[2], full.power[2]);
+  EXPECT_EQ(Round(r.powerN, 5), Round(full.powerN, 5));
+}
+
+TEST(GearMaterials, AStoredRowBeyondTheTableSelectsRowOne) {
+  const MaterialTable two = Table();
+  const MaterialTable empty = ParseMaterialTable("t\n");
+  struct Case {
+    const MaterialTable* table;
+    int stored, used;
+  };
+  const Case cases[] = {{&two, 1, 1}, {&two, 2, 2}, {&two, 100, 1}, {&two, 3, 1}, {&two, 0, 1},
+                        {&two, -5, 1}, {&empty, 100, 100}, {&empty, 1, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(UsableMaterialRow(c.stored, *c.table), c.used) << c.stored << " of " << c.table->Count();
+  }
 }
 
 TEST(GearStrength, EffectiveWidths) {

@@ -136,10 +136,10 @@ TEST(GearResultsTest, HtmlTablesFillEmptyCellsOnThePageOnly) {
   EXPECT_FALSE(GearHtmlKeyword(" TABLE_コメント", t, nullptr, "", pieces));
 }
 
-TEST(GearResultsTest, PictureNameDropsFourCharacters) {
+TEST(GearResultsTest, PictureNameReplacesTheExtension) {
   const std::pair<const char*, const char*> cases[] = {
-      {"result.htm", "result.bmp"}, {"result.html", "result..bmp"}, {"a.HTM", "a.bmp"}};
-  for (const auto& [page, picture] : cases) EXPECT_EQ(HtmlPictureNameLessFour(page), picture) << page;
+      {"result.htm", "result.bmp"}, {"result.html", "result.bmp"}, {"a.HTM", "a.bmp"}};
+  for (const auto& [page, picture] : cases) EXPECT_EQ(HtmlPictureName(page), picture) << page;
 }
 
 TEST(GearResultsTest, TheStrengthQuestionOnlyOnTheStrengthPage) {

@@ -102,6 +102,17 @@ class Rig : public WindowRig {
     return *w;
   }
 
+  // The sample's crank 1–3 turned 10 degrees a step for 36 steps.
+  void DriveTheCrank() {
+    w->Tab1->setCurrentIndex(3);
+    w->txtDrvN1[0]->setText("1");
+    w->txtDrvN2[0]->setText("3");
+    w->cmbDrvKind[0]->setCurrentIndex(2);
+    w->txtDrvSS[0]->setText("1");
+    w->txtDrvES[0]->setText("36");
+    w->txtDrvVL[0]->setText("10");
+  }
+
   std::unique_ptr<Link> w;
   int yields = 0;
   std::function<void(int)> duringYield;
@@ -349,6 +360,45 @@ class LinkRunTest : public QObject {
     QCOMPARE(w.Drive.LastStep, 0);
   }
 
+  // A step time typed below one second scales the sample four-bar's speeds
+  // by its inverse and its accelerations by the inverse squared; a run
+  // makes the link-element tab available.
+  void typedStepTimeScalesSpeedsAndAccelerations() {
+    Rig rig;
+    Link& w = rig.StartSample();
+    rig.DriveTheCrank();
+    w.optJikko[0]->setChecked(true);
+    w.Tab1->setTabEnabled(2, false);
+    w.BtnClc_Click();
+    QCOMPARE(w.Drive.LastStep, 36);
+    QVERIFY(w.Tab1->isTabEnabled(2));
+    const StepTable oneSecond = w.Steps;
+
+    w.Tab1->setCurrentIndex(4);
+    QTest::mouseClick(w.txtStepTime, Qt::LeftButton);
+    QTest::keyClick(w.txtStepTime, Qt::Key_End);
+    QTest::keyClick(w.txtStepTime, Qt::Key_Backspace);
+    QTest::keyClicks(w.txtStepTime, "0.05");
+    QCOMPARE(S(w.txtStepTime->text()), std::string("0.05"));
+    w.BtnClc_Click();
+    QCOMPARE(w.Drive.LastStep, 36);
+    int compared = 0;
+    for (int s = 1; s <= 36; ++s) {
+      for (int k = 2; k <= w.Model.NodeCount(); ++k) {
+        const double v = oneSecond.Speed(s, k), a = oneSecond.AccelMagnitude(s, k);
+        if (v > 1e-6) {
+          QVERIFY(std::fabs(w.Steps.Speed(s, k) / v - 20) < 1e-9);
+          ++compared;
+        }
+        if (a > 1e-6) QVERIFY(std::fabs(w.Steps.AccelMagnitude(s, k) / a - 400) < 1e-6);
+      }
+    }
+    QVERIFY(compared > 36);
+    // The outputs write the time the run took.
+    w.BtnClipCopy_Click();
+    QVERIFY(rig.fake->ClipboardText().find("１ｽﾃｯﾌﾟ相当時間(sec)\t.05\r\n") != std::string::npos);
+  }
+
   // The sample four-bar's crank turned a full turn: a look by eye mid-run
   // and after a continuous "確定" run (only with ZEL_LINK_SHOTS set).
   void sampleRunScreens() {
@@ -358,13 +408,7 @@ class LinkRunTest : public QObject {
     Link& w = rig.StartSample();
     QCOMPARE(w.Model.NodeCount(), 4);
     w.resize(TwipsToPixels(20000), TwipsToPixels(12000));
-    w.Tab1->setCurrentIndex(3);
-    w.txtDrvN1[0]->setText("1");
-    w.txtDrvN2[0]->setText("3");
-    w.cmbDrvKind[0]->setCurrentIndex(2);
-    w.txtDrvSS[0]->setText("1");
-    w.txtDrvES[0]->setText("36");
-    w.txtDrvVL[0]->setText("10");
+    rig.DriveTheCrank();
     w.Model.Nodes[3].Trace = 1;
     w.Model.Nodes[2].Trace = 1;
     w.chkSokudo->setChecked(true);
@@ -428,9 +472,9 @@ class LinkRunTest : public QObject {
     rig.fake->fileAnswers = {out + "page.html"};
     rig.fake->msgAnswers = {vbNo};
     w.BtnHtmlOut_Click();
-    QVERIFY(std::filesystem::exists(out + "page..bmp"));
+    QVERIFY(std::filesystem::exists(out + "page.bmp"));
     const std::string page = Cp932ToUtf8(ReadBytes(out + "page.html"));
-    QVERIFY(page.find("<IMG SRC=\"page..bmp\">") != std::string::npos);
+    QVERIFY(page.find("<IMG SRC=\"page.bmp\">") != std::string::npos);
     QVERIFY(page.find("無し") != std::string::npos);
 
     w.BtnClipCopy_Click();

@@ -2,12 +2,14 @@
 // choices, the command line, a missing report template, the least width,
 // the tab switch's undo step, the drawing-mode option, the step-time box,
 // and data files that open, fail to open and save.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
@@ -87,6 +89,28 @@ class LinkWindowTest : public QObject {
     QVERIFY(rig.Start({Choose(0)}));
     const QStringList cut = testing_window::CutCaptions(rig.w.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" / "))));
+  }
+
+  // The five tabs are drawn by the style as in the other calculators, in the
+  // window's font: each, chosen, stands whole in the bar with its caption.
+  void tabsShowTheCurrentTabWhole() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Link& w = *rig.w;
+    QTabBar* bar = w.Tab1->tabBar();
+    QVERIFY(w.Tab1->styleSheet().isEmpty() && bar->styleSheet().isEmpty());
+    QCOMPARE(bar->font(), w.font());
+    for (int i = 0; i < w.Tab1->count(); ++i) {
+      w.Tab1->setCurrentIndex(i);
+      QApplication::processEvents();
+      const QRect r = bar->tabRect(i);
+      QVERIFY2(bar->rect().contains(r), qPrintable(w.Tab1->tabText(i)));
+      QVERIFY(r.width() > bar->fontMetrics().horizontalAdvance(w.Tab1->tabText(i)));
+    }
+    // A click on a tab chooses it.
+    w.Tab1->setCurrentIndex(0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QCOMPARE(w.Tab1->currentIndex(), 1);
   }
 
   void closingTheStartUpEnds() {
@@ -294,16 +318,24 @@ class LinkWindowTest : public QObject {
     QCOMPARE(w.DrawModelCount, draws + 1);
   }
 
-  void stepTimeZeroBecomesOne() {
+  // The step time is typed through "" and "0" without the box rewriting
+  // itself; the run counts a time not above 0 as one second.
+  void stepTimeKeepsWhatIsTyped() {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
     Link& w = *rig.w;
-    w.txtStepTime->setText("0");
-    QCOMPARE(S(w.txtStepTime->text()), std::string("1"));
-    w.txtStepTime->setText("");
-    QCOMPARE(S(w.txtStepTime->text()), std::string("1"));
-    w.txtStepTime->setText("2.5");
-    QCOMPARE(S(w.txtStepTime->text()), std::string("2.5"));
+    w.Tab1->setCurrentIndex(4);
+    QTest::mouseClick(w.txtStepTime, Qt::LeftButton);
+    QTest::keyClick(w.txtStepTime, Qt::Key_End);
+    QTest::keyClick(w.txtStepTime, Qt::Key_Backspace);
+    QCOMPARE(S(w.txtStepTime->text()), std::string(""));
+    QTest::keyClick(w.txtStepTime, Qt::Key_0);
+    QCOMPARE(S(w.txtStepTime->text()), std::string("0"));
+    QTest::keyClicks(w.txtStepTime, ".05");
+    QCOMPARE(S(w.txtStepTime->text()), std::string("0.05"));
+    QCOMPARE(w.Model.Display.StepTime, std::string("0.05"));
+    QTest::keyClicks(w.txtStepTime, "x-");  // refused by the key filter
+    QCOMPARE(S(w.txtStepTime->text()), std::string("0.05"));
   }
 
   void importTheSampleDrawing() {

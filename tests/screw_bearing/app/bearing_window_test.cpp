@@ -174,6 +174,40 @@ class BearingWindowTest : public QObject {
     QVERIFY(w.OptType[1]->isChecked());
   }
 
+  // A mode switch rewrites the boxes from the last results (C 10000 becomes
+  // Lh 16384, which gives back C 9943): undoing it brings back the mode and
+  // the typed texts, redoing it the switch's texts.
+  void undoOfAModeSwitchPutsBackTheTypedBoxes() {
+    BearingRig rig;
+    QVERIFY(rig.Start());
+    Bearing1& w = *rig.w;
+    w.show();
+    rig.Type(0, "10000");
+    rig.Type(1, "999.6");  // rounded to 1000 by the switch
+    rig.Type(2, "1000");
+    w.InitUndo();
+    QTest::mouseClick(w.OptClc[1], Qt::LeftButton);
+    QVERIFY(w.OptClc[1]->isChecked());
+    QCOMPARE(rig.Box(0) + " " + rig.Box(1), std::string("16384 1000"));
+    QCOMPARE(rig.UndoCount(), 1);
+    QTest::mouseClick(w.BtnUndoRedo[0], Qt::LeftButton);
+    QVERIFY(w.OptClc[0]->isChecked());
+    QCOMPARE(rig.Box(0) + " " + rig.Box(1) + " " + rig.Box(2), std::string("10000 999.6 1000"));
+    QCOMPARE(S(w.LblData[0]->text()), std::string("基本動定格荷重　Ｃ"));
+    QCOMPARE(rig.Result(1), std::string(" 3.2"));
+    QCOMPARE(rig.UndoCount(), 0);
+    QCOMPARE(rig.RedoCount(), 1);
+    QTest::mouseClick(w.BtnUndoRedo[1], Qt::LeftButton);
+    QVERIFY(w.OptClc[1]->isChecked());
+    QCOMPARE(rig.Box(0) + " " + rig.Box(1), std::string("16384 1000"));
+    QCOMPARE(rig.Result(0), std::string(" 9943"));
+    // Once undone again, later changes are recorded as before.
+    w.UndoRedo('U');
+    rig.Type(0, "12000");
+    QCOMPARE(rig.UndoCount(), 1);
+    QCOMPARE(w.Undo.UndoList(1).Old, std::string("10000"));
+  }
+
   void oldTextIsTheLastCommittedTextHoweverTheBoxChanged() {
     BearingRig rig;
     QVERIFY(rig.Start());

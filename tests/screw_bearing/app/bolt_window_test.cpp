@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include "common/format.h"
@@ -182,6 +183,70 @@ class BoltWindowTest : public QObject {
     w.UndoRedo('U');  // box 0, hidden
     QCOMPARE(rig.Box(0), std::string("5510"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.ComboNeji));
+  }
+
+  // σ, q and the load take a decimal point from the keyboard, once: the
+  // window's own reference value q 1.3 kgf/mm^2 types as 1.3, and the
+  // engagement length follows it.
+  void boxesTakeADecimalPoint() {
+    BoltRig rig;
+    QVERIFY(rig.Start());
+    Bolt1& w = *rig.w;
+    w.show();
+    w.OptTanni[1]->setChecked(true);
+    Pick(w, "M10");
+    auto type = [&w](int box, const char* keys) {
+      QLineEdit* edit = w.TxtData[static_cast<size_t>(box)];
+      QTest::mouseClick(edit, Qt::LeftButton);
+      edit->selectAll();
+      QTest::keyClicks(edit, QString::fromLatin1(keys));
+    };
+    type(1, "10");
+    type(2, "1.3.");
+    QCOMPARE(rig.Box(2), std::string("1.3"));
+    QVERIFY(w.ResultShown());
+    // n = 4 W / (π q (d² − d1²)) with W the allowable load of M10 at σ 10.
+    const double d = 10, d1 = 8.376, q = 1.3;
+    const double load = d1 * d1 * 3.14159265358979 / 4 * 10;
+    const double n = 4 * load / (3.14159265358979 * q * (d * d - d1 * d1));
+    QCOMPARE(rig.Result(1), FormatFixedValue(n, 1));
+    QCOMPARE(rig.Result(2), FormatFixedValue(n * 1.5, 3));
+    // A switch back to SI writes decimals, which type again as they stand.
+    w.OptTanni[0]->setChecked(true);
+    type(1, "62.5");
+    QCOMPARE(rig.Box(1), std::string("62.5"));
+    w.OptTanni[1]->setChecked(true);
+    const std::string converted = rig.Box(1);
+    QCOMPARE(converted, std::string("6.373"));
+    type(1, converted.c_str());
+    QCOMPARE(rig.Box(1), converted);
+    // The load of the load mode too.
+    w.OptClc[1]->setChecked(true);
+    type(0, "123.5");
+    QCOMPARE(rig.Box(0), std::string("123.5"));
+    type(0, "-1");
+    QCOMPARE(rig.Box(0), std::string("1"));
+  }
+
+  // Undoing a mode switch puts back the load the switch replaced.
+  void undoOfAModeSwitchPutsBackItsBoxes() {
+    BoltRig rig;
+    StartM10(rig);
+    Bolt1& w = *rig.w;
+    w.OptClc[1]->setChecked(true);
+    rig.Type(0, "6000.5");
+    w.InitUndo();
+    w.OptClc[0]->setChecked(true);
+    w.OptClc[1]->setChecked(true);
+    QCOMPARE(rig.Box(0), std::string("8021"));  // the found thread's allowable load
+    w.UndoRedo('U');
+    w.UndoRedo('U');
+    QVERIFY(w.OptClc[1]->isChecked());
+    QCOMPARE(rig.Box(0), std::string("6000.5"));
+    QCOMPARE(rig.Result(0), std::string("M12 "));
+    w.UndoRedo('R');
+    w.UndoRedo('R');
+    QCOMPARE(rig.Box(0), std::string("8021"));
   }
 
   void endKeepsDesignationBoxesAndReportValues() {

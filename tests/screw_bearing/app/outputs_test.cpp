@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "common/textio.h"
 #include "frame/ui/report_buttons.h"
 #include "report/fixed_list_report.h"
+#include "report/page_paint.h"
 #include "report/picture_file.h"
 #include "report/pdf_output.h"
 #include "report/preview.h"
@@ -250,6 +252,51 @@ class OutputsTest : public QObject {
     QVERIFY(rig.w->BtnPrintConfig->isEnabled());
   }
 
+  // Every item caption either window can print, in either unit system and
+  // every mode, fits the item column of a first start at the default font
+  // size, as the report prints it (scaled to the printable width).
+  void defaultItemColumnHoldsEveryCaption() {
+    const double printable = (210.0 - 10 - 10) / 210;
+    const report::TextWidthMm measure = report::CommentLineMeasure(8);
+    std::string widest;
+    double widestMm = 0;
+    auto check = [&](const CalcOutputRows& rows) {
+      std::vector<OutputRow> all = {rows.Kind};
+      all.insert(all.end(), rows.Inputs.begin(), rows.Inputs.end());
+      all.insert(all.end(), rows.Results.begin(), rows.Results.end());
+      all.insert(all.end(), rows.Reference.begin(), rows.Reference.end());
+      for (const OutputRow& r : all) {
+        const double mm = measure(r.Item);
+        if (mm > widestMm) widestMm = mm, widest = r.Item;
+      }
+    };
+    testing_calc::Rig<Bolt1> bolt;
+    QVERIFY(bolt.Start());
+    testing_calc::Rig<Bearing1> bearing;
+    QVERIFY(bearing.Start());
+    for (int unit : {0, 1}) {
+      bolt.w->InitUndo();  // no question on the unit switch
+      bearing.w->InitUndo();
+      bolt.w->OptTanni[static_cast<size_t>(unit)]->setChecked(true);
+      bearing.w->OptTanni[static_cast<size_t>(unit)]->setChecked(true);
+      for (QRadioButton* mode : bolt.w->OptClc) {
+        mode->setChecked(true);
+        check(bolt.w->OutputRowsOf());
+      }
+      for (QRadioButton* mode : bearing.w->OptClc) {
+        mode->setChecked(true);
+        check(bearing.w->OutputRowsOf());
+      }
+    }
+    for (auto* sec : {&bolt.st.Report.ReportSections, &bearing.st.Report.ReportSections}) {
+      QCOMPARE(sec->ColWidth[1][1], kReportItemWidthMm);
+      QCOMPARE(sec->ColWidth[2][1], kReportItemWidthMm);
+      QCOMPARE(sec->ColWidth[1][2], 40);
+    }
+    QVERIFY2(widestMm > 40 * printable, widest.c_str());  // the 40 mm column cut it
+    QVERIFY2(widestMm + 1 <= kReportItemWidthMm * printable, widest.c_str());
+  }
+
   void reportWindowStoresWidthsOnRefreshOnly() {
     testing_calc::Rig<Bearing1> rig;
     StartFirstBearingCase(rig);
@@ -259,7 +306,7 @@ class OutputsTest : public QObject {
     rig.modal = {[&](QDialog& d) {
       auto& p = dynamic_cast<report::PreView&>(d);
       fileHeadingShown = !p.ChkFile->isHidden() || !p.Frame3->isHidden();
-      QCOMPARE(S(p.TxtMojiPos[0]->text()), std::string("40"));
+      QCOMPARE(S(p.TxtMojiPos[0]->text()), std::to_string(kReportItemWidthMm));
       p.TxtMojiPos[0]->setText(QStringLiteral("60"));
       p.TxtMojiPos[1]->setText(QStringLiteral("50"));
       p.Chkdate->setChecked(false);
@@ -267,7 +314,7 @@ class OutputsTest : public QObject {
     }};
     rig.w->BtnPrintConfig_Click();
     QVERIFY(!fileHeadingShown);
-    QCOMPARE(sec.ColWidth[1][1], 40);  // OK does not store the widths
+    QCOMPARE(sec.ColWidth[1][1], kReportItemWidthMm);  // OK does not store the widths
     QCOMPARE(rig.st.Report.ReportSettings.FileDateText, std::string());
 
     rig.modal = {[&](QDialog& d) {

@@ -29,6 +29,7 @@ struct ShaftSample {
   std::vector<SampleElement> elements;  // element i from node i to node i + 1
   const char* title;
   const char* comment;
+  const char* weight = "";  // the shaft's mass as the result shows it (kg)
 };
 
 inline const std::vector<ShaftSample>& ShaftSamples() {
@@ -39,19 +40,22 @@ inline const std::vector<ShaftSample>& ShaftSamples() {
        {{40}, {40}, {35}},
        "歯車軸（二点支持）",
        "軸受2か所で支えた軸。歯車（X=80）の荷重 3000 N とトルク 150 N・m を受け、"
-       "軸端の継手（X=280）からトルクを取り出す。"},
+       "軸端の継手（X=280）からトルクを取り出す。",
+       " 2.623367"},
       {"段付き中空軸.Z8JK",
        "クロムモリブデン鋼 SCM440",
        {{0}, {30, "支持"}, {70}, {130, "自由", 8000}, {190}, {230, "支持"}, {260}},
        {{40, 20}, {45, 20}, {55, 20}, {55, 20}, {45, 20}, {40, 20}},
        "段付き中空軸",
-       "内径20 mm の貫通穴をもつ段付き軸。軸受間の中央（X=130）に 8000 N の荷重を受ける。"},
+       "内径20 mm の貫通穴をもつ段付き軸。軸受間の中央（X=130）に 8000 N の荷重を受ける。",
+       " 3.187499"},
       {"片持ち軸.Z8JK",
        "一般構造用鋼",
        {{0, "自由", 1500}, {100}, {200, "固定"}},
        {{30}, {40}},
        "片持ち軸",
-       "右端（X=200）を固定した片持ちの段付き軸。先端に 1500 N の荷重を受ける。"},
+       "右端（X=200）を固定した片持ちの段付き軸。先端に 1500 N の荷重を受ける。",
+       " 1.541344"},
   };
   return samples;
 }

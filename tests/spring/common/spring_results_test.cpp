@@ -40,7 +40,11 @@ TEST(ShownValues, ShortestTextsAndFixedDecimals) {
   EXPECT_EQ(RoundedText(2.50, 2), "2.5");
   EXPECT_EQ(RoundedText(114.59155902616476, 1), "114.6");
   EXPECT_EQ(RoundedText(-3.6877000457247373, 3), "-3.688");
-  EXPECT_EQ(RoundedText(0.3048315805517451, 6), ".304832");
+  // A label shows the zero before the point (the data files do not).
+  EXPECT_EQ(RoundedText(0.3048315805517451, 6), "0.304832");
+  EXPECT_EQ(ValueText(0.2), "0.2");
+  EXPECT_EQ(RoundedText(-0.04, 1), "0");
+  EXPECT_EQ(RoundedText(-0.06, 1), "-0.1");
   EXPECT_EQ(FixedText(0.5, 2), "0.50");
   EXPECT_EQ(FixedText(2.0, 3), "2.000");
   EXPECT_EQ(FixedText(-0.0004, 3), "0.000");

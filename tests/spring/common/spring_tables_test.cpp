@@ -138,7 +138,7 @@ TEST(SpringMaterialGrid, TitlesAndCellsInBothUnitSystems) {
   EXPECT_EQ(MaterialGridText(*t, 1, 4, kUnitSI), "78453");  // 8000 × 9.80665 = 78453.2
   EXPECT_EQ(MaterialGridText(*t, 1, 4, kUnitEngineering), "8000");
   EXPECT_EQ(MaterialGridText(*t, 1, 5, kUnitSI), "7.85");
-  EXPECT_EQ(MaterialGridText(*t, 1, 6, kUnitSI), ".08");
+  EXPECT_EQ(MaterialGridText(*t, 1, 6, kUnitSI), "0.08");
   EXPECT_EQ(MaterialGridText(*t, 1, 7, kUnitSI), "10");
   EXPECT_EQ(MaterialGridText(*t, 4, 1, kUnitSI), "");  // past MatCount
   EXPECT_EQ(kMaterialGridWidths[0], 500);

@@ -35,8 +35,8 @@ TEST(SpringUnitSystem, GColumnRoundsHalfUpUnderSIAndShowsTheTableValueOtherwise)
   const Case cases[] = {
       {8000, "78453", "8000"},     // 78453.2
       {7500, "73550", "7500"},     // 73549.875
-      {0.05, "0", ".05"},          // 0.49
-      {0.051, "1", ".051"},        // 0.5001
+      {0.05, "0", "0.05"},         // 0.49
+      {0.051, "1", "0.051"},       // 0.5001
       {0, "0", "0"},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // The shared wire-diameter search with a stand-in spring whose stress falls
-// as the wire grows: the step and list candidates, a percentage target, the
-// acceptance at the range ends, candidates that can never fit and a trial
-// that ends the search.
+// as the wire grows: the step and list candidates within the material's
+// range, a percentage target, the acceptance at the range ends, candidates
+// that can never fit and a trial that ends the search.
 #include "spring/common/wire_search.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ WireSearchInput Steps(double minDia, double maxDia, double target) {
   return in;
 }
 
-TEST(WireSearch, StepsFromOneBelowTheRangeToTheFirstDiameterThatMeetsTheTarget) {
+TEST(WireSearch, StepsFromTheSmallestDiameterToTheFirstThatMeetsTheTarget) {
   struct Case {
     double minDia, maxDia, target, unitFactor;
     bool accepted;
@@ -44,18 +44,18 @@ TEST(WireSearch, StepsFromOneBelowTheRangeToTheFirstDiameterThatMeetsTheTarget) 
   };
   const Case cases[] = {
       // 100/d < 40 from d 2.51 on (2.50 gives exactly 40: not met).
-      {2.0, 3.0, 40, 1, true, 2.51, 53},
+      {2.0, 3.0, 40, 1, true, 2.51, 52},
       // SI: 392.2 N/mm² is 39.99 kgf/mm² (392.266 would come out a hair
       // above 40 and accept 2.50).
-      {2.0, 3.0, 392.2, 9.80665, true, 2.51, 53},
-      // Met by the first candidate, below the range: refused.
-      {2.0, 3.0, 100, 1, false, 1.99, 1},
+      {2.0, 3.0, 392.2, 9.80665, true, 2.51, 52},
+      // Met at once: the smallest diameter is taken.
+      {2.0, 3.0, 100, 1, true, 2.0, 1},
       // Never met within the range: refused after the largest diameter.
-      {2.0, 3.0, 10, 1, false, 3.0, 102},
+      {2.0, 3.0, 10, 1, false, 3.0, 101},
       // Met exactly at the largest diameter.
-      {2.0, 2.5, 40.001, 1, true, 2.5, 52},
-      // No candidate at all: the largest lies below the first step.
-      {2.0, 1.98, 40, 1, false, 0, 0},
+      {2.0, 2.5, 40.001, 1, true, 2.5, 51},
+      // No candidate at all: the largest lies below the smallest.
+      {2.0, 1.99, 40, 1, false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.minDia << ".." << c.maxDia << " target " << c.target);
@@ -74,7 +74,6 @@ TEST(WireSearch, StepsFromOneBelowTheRangeToTheFirstDiameterThatMeetsTheTarget) 
 }
 
 TEST(WireSearch, StepCandidatesAreTheDoublesOfTheirHundredths) {
-  EXPECT_EQ(WireStepCandidate(1.0, 2.0, -1), 0.99);
   EXPECT_EQ(WireStepCandidate(1.0, 2.0, 0), 1.0);
   EXPECT_EQ(WireStepCandidate(1.0, 2.0, 7), 1.07);
   EXPECT_EQ(WireStepCandidate(1.0, 2.0, 100), 2.0);
@@ -92,22 +91,28 @@ TEST(WireSearch, APercentageTargetFollowsEachCandidatesAllowableStress) {
   EXPECT_DOUBLE_EQ(r.Target, 40 * (50 + 31.0) / 100);
 }
 
-TEST(WireSearch, TheListIsWalkedInFileOrderWhateverTheRange) {
+TEST(WireSearch, TheListsEntriesInTheRangeAreTriedSmallestFirst) {
   WireDiameterList list;
-  const double wires[] = {1.0, 3.0, 2.6, 2.0};
+  const double wires[] = {1.0, 3.0, 2.6, 2.0, 3.5};
   for (double w : wires) list.WireList[++list.WireCount] = w;
   struct Case {
     double minDia, target;
     bool accepted;
     double wireDia;
+    std::vector<double> tried;
   };
   const Case cases[] = {
-      {2.0, 40, true, 3.0},    // 1.0 is not met, 3.0 is
-      {1.5, 150, false, 1.0},  // 1.0 meets it but lies below the range
-      {2.0, 20, false, 2.0},   // none meets it; the last entry is not met
+      // 2.0 is not met, 2.6 is (before 3.0, which comes first in the file).
+      {2.0, 40, true, 2.6, {2.0, 2.6}},
+      // 1.0 would meet it but lies below the range; 2.0 is the first inside.
+      {1.5, 150, true, 2.0, {2.0}},
+      // None inside the range meets it; 3.5 lies above the range.
+      {2.0, 20, false, 3.0, {2.0, 2.6, 3.0}},
+      // No entry inside the range: nothing is tried.
+      {3.1, 150, false, 0, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
+    SCOPED_TRACE(c.minDia);
     FallingStress spring;
     WireSearchInput in = Steps(c.minDia, 3.0, c.target);
     in.FromList = true;
@@ -115,6 +120,7 @@ TEST(WireSearch, TheListIsWalkedInFileOrderWhateverTheRange) {
     const WireSearchResult r = SearchWireDiameter(in, std::ref(spring));
     EXPECT_EQ(r.Accepted(), c.accepted);
     EXPECT_EQ(r.WireDia, c.wireDia);
+    EXPECT_EQ(spring.tried, c.tried);
   }
   // An empty list tries nothing and finds nothing.
   WireDiameterList empty;
@@ -127,9 +133,9 @@ TEST(WireSearch, TheListIsWalkedInFileOrderWhateverTheRange) {
 }
 
 TEST(WireSearch, IneligibleCandidatesNeverMeetTheTargetAndATrialMessageEndsTheSearch) {
-  // Minimum 0.01: the first candidate is 0, which can never fit.
+  // Minimum 0: the first candidate is 0, which can never fit.
   FallingStress spring;
-  const WireSearchResult r = SearchWireDiameter(Steps(0.01, 5.0, 1e9), std::ref(spring));
+  const WireSearchResult r = SearchWireDiameter(Steps(0, 5.0, 1e9), std::ref(spring));
   ASSERT_TRUE(r.Accepted());
   EXPECT_EQ(r.WireDia, 0.01);
   EXPECT_EQ(spring.tried.front(), 0);

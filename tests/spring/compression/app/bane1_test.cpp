@@ -1,14 +1,18 @@
 // The compression spring window: the first start, new data, the worked
 // example calculated with its results, picture and outputs enabled, the
 // basis switches filling their boxes from the held results, a refused
-// calculation, an extreme zoom and a missing material table.
+// calculation, an extreme zoom, a missing material table and the reference
+// figure of the input tabs.
 #include <QTest>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "common/textio.h"
+#include "common/recording_canvas.h"
 #include "common/ui/picture_box.h"
+#include "spring/compression/app/compression_reference_figure.h"
+#include "tests/spring/common/reference_figure_check.h"
 #include "platform/qt_text.h"
 #include "tests/spring/common/cut_spring_captions.h"
 #include "spring/common/outputs/spring_outputs.h"
@@ -45,6 +49,21 @@ class Bane1Test : public QObject {
   Q_OBJECT
 
  private slots:
+  // The input tabs show the figure of the dimensions the boxes hold.
+  void inputTabsShowTheReferenceFigure() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    const QStringList shown = testing_window::InputTabsFigureProblems(w);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QStringLiteral(" / "))));
+    RecordingCanvas pic;
+    DrawCompressionReferenceFigure(pic);
+    const QStringList problems = testing_window::ReferenceFigureProblems(
+        pic, {"Di", "D", "Do", "d 線径", "座巻き", "L0 自由長さ", "L1 取付長さ", "取付荷重", "L2 最大荷重時長さ",
+              "最大荷重"});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" / "))));
+  }
+
   // Every caption of the pages is whole.
   void captionsFitTheirLabels() {
     Rig rig;
@@ -112,6 +131,34 @@ class Bane1Test : public QObject {
     QVERIFY(w.Picture.Picture.List.PrimCount > 0);
   }
 
+  // An ordinary spring typed on a first start: SI, inner diameter 20 mm,
+  // loads 300 and 600 N at 40 and 30 mm, 60 % of the allowable stress. The
+  // first start's material holds a wire that carries it.
+  void firstStartFindsTheWireOfAnOrdinarySpring() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    w.show();
+    QCOMPARE(w.Data.MatIndex, 4);
+    QVERIFY(w.OptTanni[0]->isChecked() && w.OptDia[0]->isChecked() && w.OptStress[0]->isChecked());
+    const std::pair<QLineEdit*, const char*> typed[] = {{w.TxtDia, "20"},    {w.TxtStress, "60"},
+                                                        {w.TxtBaneK, "300"}, {w.TxtSetLen, "40"},
+                                                        {w.TxtLoad, "600"},  {w.TxtLoadLen, "30"}};
+    for (const auto& [box, text] : typed) {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_End);
+      while (!box->text().isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+      QTest::keyClicks(box, text);
+      QCOMPARE(box->text(), QString::fromLatin1(text));
+    }
+    QTest::mouseClick(w.BtnClc, Qt::LeftButton);
+    QVERIFY2(rig.fake->messages.empty(), rig.fake->messages.empty() ? "" : rig.fake->messages[0].prompt.c_str());
+    QCOMPARE(w.Data.Calculated, 1);
+    const double d = w.LbldSen->text().toDouble();
+    QVERIFY(d >= w.Data.MatMinDia && d <= w.Data.MatMaxDia);
+    QVERIFY(d > 2 && d < 7);
+  }
+
   void basisSwitchesFillTheirBoxFromHeldResultsUnderSI() {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
@@ -136,7 +183,7 @@ class Bane1Test : public QObject {
     w.OptDia[1]->setChecked(true);
     QCOMPARE(S(w.TxtDia->text()), std::string("22"));
     w.OptZaken[1]->setChecked(true);
-    QCOMPARE(S(w.TxtZaken->text()), std::string(".5"));
+    QCOMPARE(S(w.TxtZaken->text()), std::string("0.5"));
     QVERIFY(w.TxtZaken->isVisibleTo(&w) || !w.TxtZaken->isHidden());
     // One undo step each.
     QVERIFY(w.Undo.UndoCount() >= 7);

@@ -228,8 +228,9 @@ TEST(CompressionCalc, TheSearchFindsTheWireAndSkipsCandidatesThatMakeNoSpring) {
       {"percent under SI (not converted)", kCompWirePercent, "80", kUnitSI, 0.1, 10, true, 1.86},
       {"stress", kCompWireStress, "80", kUnitEngineering, 0.1, 10, true, 1.86},
       {"stress in N/mm²", kCompWireStress, "784.532", kUnitSI, 0.1, 10, true, 1.86},
-      // The first candidate is 0, which makes no spring: passed over.
-      {"from 0.01", kCompWirePercent, "1e9", kUnitEngineering, 0.01, 30, true, 0.01},
+      // A smallest diameter of 0 makes no spring: passed over.
+      {"from 0", kCompWirePercent, "1e9", kUnitEngineering, 0, 30, true, 0.01},
+      {"met at the smallest diameter", kCompWirePercent, "80", kUnitEngineering, 2.5, 10, true, 2.5},
       {"no candidate", kCompWirePercent, "80", kUnitEngineering, 3, 2, false, 0},
       {"past the largest", kCompWirePercent, "80", kUnitEngineering, 0.1, 1.5, false, 0},
   };
@@ -253,18 +254,59 @@ TEST(CompressionCalc, TheSearchFindsTheWireAndSkipsCandidatesThatMakeNoSpring) {
   }
 }
 
-TEST(CompressionCalc, ListSearchMeetingBelowTheRangeFindsNothing) {
-  CompressionSpringData data = WorkedExample(kUnitEngineering);
-  data.Materials.MatTabMinDia[4] = 2.5;
-  data.WireBasis = kCompWirePercent;
-  data.TxtStress = "80";
-  data.WireFromList = 1;
-  for (double w : {1.0, 2.0, 3.0}) data.Wires.WireList[++data.Wires.WireCount] = w;
-  EXPECT_EQ(CalculateCompression(data).Text, "適合する線径が見つかりませんでした．");
-  data.Materials.MatTabMinDia[4] = 1.5;
-  const SpringMessage m = CalculateCompression(data);
-  ASSERT_TRUE(m.Empty()) << m.Text;
-  EXPECT_EQ(data.WireDia, 2.0);
+TEST(CompressionCalc, ListSearchTriesTheEntriesInTheRangeSmallestFirst) {
+  struct Case {
+    double minDia, maxDia;
+    bool found;
+    double wireDia;
+  };
+  const Case cases[] = {
+      // 1.0 and 2.0 lie below the range; 2.0 would meet the target.
+      {2.5, 10, true, 3.0},
+      {1.5, 10, true, 2.0},
+      // Only 1.0 lies in the range and it does not meet the target.
+      {0.5, 1.5, false, 1.0},
+      // No entry in the range: nothing is tried.
+      {3.5, 10, false, 0.25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.minDia << ".." << c.maxDia);
+    CompressionSpringData data = WorkedExample(kUnitEngineering);
+    data.Materials.MatTabMinDia[4] = c.minDia;
+    data.Materials.MatTabMaxDia[4] = c.maxDia;
+    data.WireBasis = kCompWirePercent;
+    data.TxtStress = "80";
+    data.WireFromList = 1;
+    data.WireDia = 0.25;
+    for (double w : {3.0, 1.0, 2.0}) data.Wires.WireList[++data.Wires.WireCount] = w;
+    const SpringMessage m = CalculateCompression(data);
+    EXPECT_EQ(m.Empty(), c.found) << m.Text;
+    EXPECT_EQ(data.WireDia, c.wireDia);
+  }
+}
+
+TEST(CompressionCalc, ALightSpringTakesTheSmallestDiameter) {
+  // Inner diameter 5, 1 N at 30 mm: 0.5 mm meets 60 % of 100 kgf/mm² at
+  // once (11.4 %), in steps and from the list.
+  for (int fromList : {0, 1}) {
+    SCOPED_TRACE(fromList);
+    CompressionSpringData data = WorkedExample(kUnitSI);
+    data.Materials.MatTabMinDia[4] = 0.5;
+    data.Materials.MatTabMaxDia[4] = 2.3;
+    data.WireBasis = kCompWirePercent;
+    data.TxtStress = "60";
+    data.DiaBasis = 0;
+    data.TxtDia = "5";
+    data.TxtBaneK = "0.5";
+    data.TxtLoad = "1";
+    data.WireFromList = fromList;
+    for (double w : {0.29, 0.45, 0.5, 0.55}) data.Wires.WireList[++data.Wires.WireCount] = w;
+    const SpringMessage m = CalculateCompression(data);
+    ASSERT_TRUE(m.Empty()) << m.Text;
+    EXPECT_EQ(data.WireDia, 0.5);
+    EXPECT_NEAR(data.MaxStress / data.AllowStress * 100, 8 * 5.5 / 9.80665 / (kPi * 0.125), 1e-9);
+    EXPECT_NEAR(data.MaxStress / data.AllowStress * 100, 11.43, 0.01);
+  }
 }
 
 }  // namespace

@@ -146,12 +146,14 @@ class Zevo2StartTest : public QObject {
     QCoreApplication::processEvents();
     QVERIFY(w.View.ViewXMax > right);
     QCOMPARE(w.Data.ResultsValid, 1);
-    // ...on any other tab the material chart, which takes the results as stale.
+    // ...on any other tab the material chart, which leaves the results and
+    // the heading of the picture shown as they are.
     w.Tab1->setCurrentIndex(2);
     QCOMPARE(w.Data.ResultsValid, 1);
     w.resize(w.width() - 60, w.height());
     QCoreApplication::processEvents();
-    QCOMPARE(w.Data.ResultsValid, 0);
+    QCOMPARE(w.Data.ResultsValid, 1);
+    QCOMPARE(w.LblImage->text(), Q("データ入力参考図"));
   }
 
   void closingChangedDataAsks() {

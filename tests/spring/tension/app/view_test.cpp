@@ -1,6 +1,9 @@
 // The spring picture's views: the press history, the click-mode zoom
-// rectangle, tab changes as undo steps, and where the wheel acts.
+// rectangle, tab changes as undo steps, the material chart that leaves a
+// result alive, and where the wheel acts.
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QTabBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -137,14 +140,62 @@ class Zevo2ViewTest : public QObject {
     w.Tab1->setCurrentIndex(1);  // results still valid: not recorded
     QCOMPARE(rig.UndoCount(), steps);
     QCOMPARE(w.Data.ResultsValid, 1);
-    w.Tab1->setCurrentIndex(0);  // the chart takes the results as stale
+    w.Tab1->setCurrentIndex(0);  // looking at the chart keeps the results
     QCOMPARE(rig.UndoCount(), steps);
-    QCOMPARE(w.Data.ResultsValid, 0);
+    QCOMPARE(w.Data.ResultsValid, 1);
     w.Tab1->setCurrentIndex(1);
-    QCOMPARE(rig.UndoCount(), steps + 1);
+    QCOMPARE(rig.UndoCount(), steps);
+    // A changed input makes them stale: tab changes are steps again.
+    QTest::keyClick(w.TxtLoad, Qt::Key_5);
+    QCOMPARE(w.Data.ResultsValid, 0);
+    const int typed = rig.UndoCount();
+    w.Tab1->setCurrentIndex(0);
+    QCOMPARE(rig.UndoCount(), typed + 1);
     // The zoom tools belong to the results tab.
     QVERIFY(!w.OptImgMode[0]->isEnabled());
     QVERIFY(!w.BtnZMClr->isEnabled());
+  }
+
+  // The material chart is only looked at: back on the results tab the
+  // picture is alive, its heading is its own and the wheel zooms it.
+  void theChartLeavesACalculatedResultAsItIs() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    rig.Calculate();
+    QTest::mouseClick(w.Tab1->tabBar(), Qt::LeftButton, {}, w.Tab1->tabBar()->tabRect(0).center());
+    QCOMPARE(w.Tab1->currentIndex(), 0);
+    QCOMPARE(w.LblImage->text(), Q("ばね材の線径と最大許容応力"));
+    QCOMPARE(w.Data.ResultsValid, 1);
+    QVERIFY(w.BtnPdfOut->isEnabled());
+    QVERIFY(w.Tab1->isTabEnabled(3));
+    QTest::mouseClick(w.Tab1->tabBar(), Qt::LeftButton, {}, w.Tab1->tabBar()->tabRect(3).center());
+    QCOMPARE(w.Tab1->currentIndex(), 3);
+    QCOMPARE(w.LblImage->text(), Q("ばねイメージ"));
+    const double width = ViewW(w);
+    MoveMouseOver(w.Pic1);
+    TurnWheel(&w, -120);
+    QVERIFY(std::abs(w.View.ViewScale - 1.2) < 1e-12);
+    QVERIFY(std::abs(ViewW(w) - width * 1.2) < 1e-9 * width);  // drawn at once
+  }
+
+  // Ticking the wire list on the input tab leaves the reference figure's
+  // heading; the results go stale only with the outputs.
+  void theWireListKeepsTheInputTabsHeading() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    rig.Calculate();
+    for (int basis : {0, 2}) {
+      w.OptStress[static_cast<size_t>(basis)]->click();
+      w.Tab1->setCurrentIndex(2);
+      QCOMPARE(w.LblImage->text(), Q("データ入力参考図"));
+      QTest::mouseClick(w.ChkSenkei, Qt::LeftButton, {}, QPoint(6, w.ChkSenkei->height() / 2));
+      QCOMPARE(w.LblImage->text(), Q("データ入力参考図"));
+      QCOMPARE(w.BtnPdfOut->isEnabled(), w.Data.ResultsValid == 1);
+      QCOMPARE(w.Tab1->isTabEnabled(3), w.Data.ResultsValid == 1);
+      w.ChkSenkei->setChecked(false);
+    }
   }
 
   void wheelZoomsUntilThePointerReachesTheBackgroundOrThePictureOptions() {

@@ -167,27 +167,27 @@ struct SpringCase {
 // Every diameter basis, hook, turns basis and load kind, both roundings.
 const SpringCase kSprings[] = {
     {"inner, round hooks, turns given", 0, "6", "1", 0, "0", 2, "10", 0, 0, "2", "27.8", "25",
-     10, 0.2915451895043732, 23.0, 0.6005830903790084, 1.5761604015970907, ".291545", ".601",
+     10, 0.2915451895043732, 23.0, 0.6005830903790084, 1.5761604015970907, "0.291545", "0.601",
      "35.7", "1.184"},
     {"outer, reverse round hooks, dynamic", 1, "8", "1", 1, "0", 2, "10", 1, 0, "2", "27.8",
-     "25", 10, 0.2915451895043732, 23.5, 0.746355685131195, 1.5761604015970907, ".291545",
-     ".746", "43.2", "1.184"},
+     "25", 10, 0.2915451895043732, 23.5, 0.746355685131195, 1.5761604015970907, "0.291545",
+     "0.746", "43.2", "1.184"},
     {"mean, half round hooks, rate given", 2, "7", "1", 2, "0", 1, ".3", 0, 1, "2", "40", "25",
-     9.75, 0.2990207071839725, 16.75, -4.952231442027361, 1.4575246724446214, ".299021",
+     9.75, 0.2990207071839725, 16.75, -4.952231442027361, 1.4575246724446214, "0.299021",
      "-4.952", "35.7", "-2.485"},
     {"square hooks, set load given", 0, "6", "1", 3, "5", 0, "1", 0, 0, "2", "40", "30", 29,
-     0.10053282396702523, 40.0, 2.0, 4.166211295480438, ".100533", "2", "35.7", ".995"},
+     0.10053282396702523, 40.0, 2.0, 4.166211295480438, "0.100533", "2", "35.7", "0.995"},
     {"U hooks, free length given, no set state", 0, "6", "1", 4, "7", 4, "60", 1, 0, "2", "70",
-     "0", 45, 0.06478781988986071, 60.0, 1.352121801101393, 6.286172765819739, ".064788",
+     "0", 45, 0.06478781988986071, 60.0, 1.352121801101393, 6.286172765819739, "0.064788",
      "1.352", "43.2", "-2.535"},
     {"V hooks, initial tension given", 0, "6", "1", 5, "6", 3, ".5", 0, 1, "2", "40", "30", 17.75,
-     0.16425081098837926, 30.75, 0.48067999835749187, 2.5996172903997183, ".164251", ".481",
-     "35.7", ".357"},
+     0.16425081098837926, 30.75, 0.48067999835749187, 2.5996172903997183, "0.164251", "0.481",
+     "35.7", "0.357"},
     {"round hooks, initial tension given", 0, "8", "1.2", 0, "0", 3, ".8", 0, 0, "3", "50", "35",
-     16, 0.16643379633434702, 36.4, 0.7365003698528803, 4.522607055377133, ".166434", ".737",
-     "40.7", ".503"},
+     16, 0.16643379633434702, 36.4, 0.7365003698528803, 4.522607055377133, "0.166434", "0.737",
+     "40.7", "0.503"},
     {"set length 0: the set load may be negative", 0, "8", "1", 0, "0", 1, ".5", 0, 0, "5", "50",
-     "0", 2.5, 0.5486968449931413, 19.5, -11.735253772290811, 0.7190777869037418, ".548697",
+     "0", 2.5, 0.5486968449931413, 19.5, -11.735253772290811, 0.7190777869037418, "0.548697",
      "-11.735", "114.6", "-22.435"},
 };
 
@@ -478,6 +478,51 @@ TEST(TensionWireSearch, AlongTheListTheFirstFittingEntryIsTaken) {
   EXPECT_EQ(d.WireDia, 1.0);
 }
 
+TEST(TensionWireSearch, TheSmallestDiameterInTheRangeIsTriedFirst) {
+  struct Case {
+    const char* name;
+    std::function<void(TensionSpringData&)> change;
+    double wire;
+  };
+  const Case cases[] = {
+      // A light spring: 0.5 mm meets 64 % of 100 at once (τ 20.4).
+      {"the smallest diameter fits",
+       [](TensionSpringData& d) {
+         d.Materials.MatTabMaxDia[1] = 5;
+         d.Materials.MatTabCoef0[1] = 100;
+         d.DiaBasis = 2;  // mean diameter
+         d.TxtDia = "10";
+         d.TxtLoad = "0.1";
+         d.TxtLoadLen = "60";
+       },
+       0.5},
+      {"a smallest diameter of 2 fits", [](TensionSpringData& d) { d.Materials.MatTabMinDia[1] = 2; }, 2},
+      // 1.2 would meet the target but lies below the range.
+      {"the list's first entry in the range",
+       [](TensionSpringData& d) {
+         d.WireFromList = 1;
+         d.Materials.MatTabMinDia[1] = 1.5;
+         d.Wires = ParseWireList({"h", "1.2", "1.6"});
+       },
+       1.6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TensionSpringData d = SearchSpring();
+    c.change(d);
+    const SpringMessage m = CalculateTension(d);
+    ASSERT_TRUE(m.Empty()) << m.Text;
+    EXPECT_EQ(d.WireDia, c.wire);
+    EXPECT_LT(d.UseStress, 0.64 * d.AllowStress);
+    EXPECT_EQ(d.ResultsValid, 1);
+  }
+  // The light spring's stress at 0.5 mm: 8·10·0.1 / (π·0.5³).
+  TensionSpringData d = SearchSpring();
+  cases[0].change(d);
+  ASSERT_TRUE(CalculateTension(d).Empty());
+  EXPECT_NEAR(d.UseStress, 20.3718, 1e-4);
+}
+
 TEST(TensionWireSearch, NoFittingDiameter) {
   struct Case {
     const char* name;
@@ -485,8 +530,6 @@ TEST(TensionWireSearch, NoFittingDiameter) {
     double lastWire;  // the last trial stays in the data set
   };
   const Case cases[] = {
-      {"the first trial already fits",
-       [](TensionSpringData& d) { d.Materials.MatTabMinDia[1] = 2; }, 1.99},
       {"past the largest diameter",
        [](TensionSpringData& d) { d.Materials.MatTabMaxDia[1] = 0.9; }, 0.9},
       {"an empty list",
@@ -501,13 +544,14 @@ TEST(TensionWireSearch, NoFittingDiameter) {
          d.Wires = ParseWireList({"h", "0.6", "0.8"});
        },
        0.8},
-      {"a list entry below the material's range fits",
+      {"list entries only outside the material's range",
        [](TensionSpringData& d) {
          d.WireFromList = 1;
+         d.WireDia = 0.25;
          d.Materials.MatTabMinDia[1] = 1.5;
-         d.Wires = ParseWireList({"h", "1.2", "1.6"});
+         d.Wires = ParseWireList({"h", "1.2", "3.5"});
        },
-       1.2},
+       0.25},
       {"an allowable stress of 0 is never met",
        [](TensionSpringData& d) { d.MatIndex = 3; }, 3},
   };

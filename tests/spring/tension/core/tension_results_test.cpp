@@ -85,13 +85,13 @@ TEST(TensionResults, WorkedSpringInEngineeringUnits) {
   EXPECT_EQ(v.LblDGai, "8");
   EXPECT_EQ(v.LblDAve, "7");
   EXPECT_EQ(v.LblNSou, "10");
-  EXPECT_EQ(v.LblK, ".291545");
+  EXPECT_EQ(v.LblK, "0.291545");
   EXPECT_EQ(v.LblUseLen, "27.8");
   EXPECT_EQ(v.LblUseLoad, "2");
   EXPECT_EQ(v.LblUseStress, "35.7");
   EXPECT_EQ(v.LblUseLimit, "59.4");
   EXPECT_EQ(v.LblInitLen, "23");
-  EXPECT_EQ(v.LblInitLoad, ".601");
+  EXPECT_EQ(v.LblInitLoad, "0.601");
   EXPECT_EQ(v.LblW, "1.6");
   EXPECT_EQ(v.LblC, "7");
   EXPECT_EQ(v.LblCapper, "1.213");
@@ -122,7 +122,7 @@ TEST(TensionResults, WorkedSpringInEngineeringUnits) {
       {"平均径(mm)", "7"},
       {"総巻数(巻)", "10"},
       {"巻方向", "右"},
-      {"ばね定数(kgf/mm)", ".291545"},
+      {"ばね定数(kgf/mm)", "0.291545"},
       {"取付長さ(mm)", "25"},
       {"取付荷重(kgf)", "1.184"},
       {"取付時ねじり応力(kgf/mm2)", "21.1"},
@@ -132,7 +132,7 @@ TEST(TensionResults, WorkedSpringInEngineeringUnits) {
       {"使用時ねじり応力(kgf/mm2)", "35.7"},
       {"使用時許容応力％(%)", "59.4"},
       {"自由長さ(mm)", "23"},
-      {"初張力(kgf)", ".601"},
+      {"初張力(kgf)", "0.601"},
       {"初張力推奨下限値(kgf)", "0.400"},
       {"初張力推奨上限値(kgf)", "0.825"},
       {"重量(g)", "1.6"},

@@ -16,7 +16,7 @@ TensionSpringData CalculatedTensionSpring(int hookKind, bool leftHand) {
   const auto materials = ReadMaterialTable(testing_paths::ShippedData("Default/"));
   if (!materials) throw std::runtime_error("MAT_BANE.CSV");
   d.Materials = *materials;
-  d.MatIndex = 3;
+  d.MatIndex = 4;  // SWP-B
   d.DiaBasis = 0;
   d.TxtDia = "10";
   d.WireBasis = kWireStressPercent;

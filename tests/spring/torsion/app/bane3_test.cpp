@@ -1,6 +1,7 @@
 // The torsion spring window: the start without a material table, the unit
 // switch (conversion, the E column, Cancel keeping everything), the input
-// checks and a calculation with its results, picture and output buttons.
+// checks and a calculation with its results, picture and output buttons, and
+// the reference figure of the input tabs.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,11 +12,15 @@
 #include <QTest>
 #include <memory>
 
+#include "common/recording_canvas.h"
 #include "common/textio.h"
+#include "common/ui/picture_box.h"
 #include "common/ui/flex_grid.h"
 #include "platform/qt_text.h"
 #include "tests/spring/common/cut_spring_captions.h"
 #include "spring/torsion/app/bane3.h"
+#include "spring/torsion/app/torsion_reference_figure.h"
+#include "tests/spring/common/reference_figure_check.h"
 #include "tests/spring/torsion/app/bane3_rig.h"
 
 using namespace zel;
@@ -26,6 +31,21 @@ class Bane3Test : public QObject {
   Q_OBJECT
 
  private slots:
+  // The input tabs show the figure of the dimensions the boxes hold.
+  void inputTabsShowTheReferenceFigure() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Bane3& w = *rig.w;
+    const QStringList shown = testing_window::InputTabsFigureProblems(w);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QStringLiteral(" / "))));
+    RecordingCanvas pic;
+    DrawTorsionReferenceFigure(pic);
+    const QStringList problems = testing_window::ReferenceFigureProblems(
+        pic, {"Di", "D", "Do", "d 線径", "L1 アーム長さ１", "L2 アーム長さ２", "θ0 自由角度", "θ 最大動作角",
+              "最大トルク"});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" / "))));
+  }
+
   // Every caption of the pages is whole.
   void captionsFitTheirLabels() {
     Rig rig;

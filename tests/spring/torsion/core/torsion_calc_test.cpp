@@ -61,7 +61,7 @@ TEST(TorsionCalc, WorkedSpringInBothUnitSystems) {
     EXPECT_DOUBLE_EQ(s.CoilDiaOuter, 22);
     SpringResults r;
     TorsionResultLabels l = BuildTorsionResults(s, kTorsionCaption, r);
-    EXPECT_EQ(l.LblK, unit == kUnitSI ? "8.619878" : ".878983");
+    EXPECT_EQ(l.LblK, unit == kUnitSI ? "8.619878" : "0.878983");
     EXPECT_EQ(l.LblMaxTorque, unit == kUnitSI ? "775.789" : "79.108");
     EXPECT_EQ(l.LblMaxStress, unit == kUnitSI ? "1029.7" : "105");
     EXPECT_EQ(l.LblMaxLimit, "70");
@@ -128,12 +128,15 @@ TEST(TorsionSearch, StepSearchFindsTheFirstFittingDiameter) {
   s.TxtStress = "100";  // σ = 52.5·d with 5 turns: fits below 1.905 mm
   s.TxtDia = "20";
   s.DiaBasis = kDiaMean;
-  // With the turns given σ grows with d: the first trial, 0.01 below the
-  // smallest diameter, already fits, and the search refuses it as the Part's
-  // step search does.
-  SpringMessage m = CalculateTorsion(s);
-  EXPECT_EQ(m.Text, "適合する線径が見つかりませんでした．");
-  EXPECT_DOUBLE_EQ(s.WireDia, 0.49);
+  // With the turns given σ grows with d: the smallest diameter of the
+  // material already fits and is taken.
+  ASSERT_TRUE(CalculateTorsion(s).Empty());
+  EXPECT_DOUBLE_EQ(s.WireDia, 0.5);
+  EXPECT_GT(100, s.BendStress);
+  // Above 1.905 mm nothing fits.
+  s.Materials.MatTabMinDia[1] = 2;
+  EXPECT_EQ(CalculateTorsion(s).Text, "適合する線径が見つかりませんでした．");
+  s.Materials.MatTabMinDia[1] = 0.5;
 
   // With a torque given, σ falls as d grows: the first fitting trial wins.
   s.RateBasis = kRateMaxTorque;
@@ -174,6 +177,13 @@ TEST(TorsionSearch, ListSearchAndEmptyList) {
   ASSERT_TRUE(CalculateTorsion(s).Empty());
   EXPECT_TRUE(s.WireDia == 1.6 || s.WireDia == 2 || s.WireDia == 2.5);
   EXPECT_GT(120, s.BendStress);
+  // With the turns given the stress grows with d: 0.4 would fit but lies
+  // below the range, so 1 is taken.
+  s.RateBasis = kRateTurns;
+  s.TxtBaneK = "5";
+  s.TxtStress = "100";
+  ASSERT_TRUE(CalculateTorsion(s).Empty());
+  EXPECT_EQ(s.WireDia, 1);
 }
 
 }  // namespace
