@@ -41,7 +41,9 @@ CamCurveBoxTexts TextsOfCurve(const CamCurveRecord& record);
 
 // What a data file holds.
 struct CamCurveDocument {
-  CamCurveBoxRows Rows{};
+  // Default-initialised (every text empty): clang 14 overflows its stack
+  // value-initialising the nested arrays with "{}".
+  CamCurveBoxRows Rows;
   // Nothing when the file ends right after the records: title and comment
   // then keep their values.
   std::optional<std::string> Title, Comment;
