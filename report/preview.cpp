@@ -19,6 +19,7 @@
 
 #include "common/textio.h"
 #include "common/format.h"
+#include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/modal.h"
 #include "platform/key_press_hook.h"
@@ -402,7 +403,7 @@ void PreView::BuildControls() {
     QLineEdit* box = TxtMojiPos[static_cast<size_t>(i)];
     if (!box) continue;
     connect(box, &QLineEdit::textChanged, this, &PreView::Setting_Change);
-    box->installEventFilter(this);
+    OnGotFocus(box, [this, i] { TxtMojiPos_GotFocus(i); });
     OnKeyPress(box, [this, i](int& KeyAscii) { TxtMojiPos_KeyPress(i, KeyAscii); });
   }
   connect(BtnPrtSetup, &QPushButton::clicked, this, &PreView::BtnPrtSetup_Click);
@@ -752,11 +753,6 @@ void PreView::ComboImgScale_LostFocus() {
 }
 
 bool PreView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    for (int i = 0; i < 3; ++i) {
-      if (watched && watched == TxtMojiPos[static_cast<size_t>(i)]) TxtMojiPos_GotFocus(i);
-    }
-  }
   if (event->type() == QEvent::FocusOut &&
       (watched == ComboImgScale || watched == ComboImgScale->lineEdit()) && !ComboImgScale->hasFocus()) {
     ComboImgScale_LostFocus();
