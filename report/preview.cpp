@@ -774,7 +774,6 @@ void PreView::TxtMojiPos_KeyPress(int index, int& KeyAscii) {
 }
 
 void PreView::BtnClr_Click(int index) {
-  if (FixedList()) return;  // the fixed list's "C" buttons have no action
   if (index == 0) TxtTitle->clear();
   else TxtComment->clear();
 }

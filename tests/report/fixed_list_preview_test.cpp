@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -231,10 +232,18 @@ void FixedListPreViewTest::columnWidthsInPlaceOfTheTemplates() {
   const TextOp* value = Fixture::Find(*w, "1.2");
   QVERIFY(value);
   QCOMPARE(value->Left, 567 + 2268.0);
-  // The "C" buttons do nothing here.
+  // The "C" buttons clear the title and the comment, each its own box; the
+  // refresh then prints neither.
   w->TxtTitle->setText("abc");
-  w->BtnClr[0]->click();
-  QCOMPARE(w->TxtTitle->text(), QStringLiteral("abc"));
+  w->TxtComment->setPlainText("def");
+  QTest::mouseClick(w->BtnClr[0], Qt::LeftButton);
+  QCOMPARE(w->TxtTitle->text(), QString());
+  QCOMPARE(w->TxtComment->toPlainText(), QStringLiteral("def"));
+  QTest::mouseClick(w->BtnClr[1], Qt::LeftButton);
+  QCOMPARE(w->TxtComment->toPlainText(), QString());
+  w->BtnArvRefresh_Click();
+  QCOMPARE(f.st.Report.ReportSettings.Title, std::string());
+  QCOMPARE(f.st.Report.ReportSettings.Comment, std::string());
   // Selecting all on focus.
   w->TxtMojiPos[1]->deselect();
   w->TxtMojiPos_GotFocus(1);
