@@ -938,13 +938,18 @@ void PreView::BtnPrintOut_Click() {
 
 // ---- printer panel ------------------------------------------------------------------------
 
+bool PreView::PrinterFailuresPass() const {
+  return profile_.PrinterFailuresPass() && platform().DefaultPrinter().present;
+}
+
 void PreView::Set_Prt_Init() {
   Load();
   const ReportSettingsRecord& rs = st_.ReportSettings;
   PrinterObject& printer = arv1->Printer();
   // Each setting by itself: a refused one is skipped, or ends the routine
-  // for the caller to report.
-  const bool pass = profile_.PrinterFailuresPass();
+  // for the caller to report. Without any printer there is nothing to take
+  // them: the preview and the PDF stand on their own page all the same.
+  const bool pass = PrinterFailuresPass();
   const auto attempt = [pass](const char* what, auto&& set) {
     try {
       if (!set() && pass) throw PrinterError(std::string("the printer refused the ") + what);
@@ -971,7 +976,7 @@ void PreView::ShowPrinterInfo() {
   // The printer's name and paper size: a failure goes to the caller where
   // printer failures pass.
   const auto first = [&](auto&& step) {
-    if (profile_.PrinterFailuresPass()) step();
+    if (PrinterFailuresPass()) step();
     else attempt(step);
   };
   first([&] { LblPrtInfo[0]->setText(Q(printer.DeviceName())); });

@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "common/program_state.h"
 #include "common/textio.h"
@@ -211,6 +212,7 @@ class FixedListPreViewTest : public QObject {
   void landscapeAllowsOnlyTwoUp();
   void refusedPrinterSettingsReachTheCaller();
   void reportButtonsRunTheFixedList();
+  void thePreviewOpensWithoutAPrinter();
 };
 
 void FixedListPreViewTest::columnWidthsInPlaceOfTheTemplates() {
@@ -447,6 +449,57 @@ void FixedListPreViewTest::reportButtonsRunTheFixedList() {
   PrintConfigButton(f.Ctx(), f.profile, f.seams, true, nullptr);
   QCOMPARE(f.fake->messages.size(), size_t(1));
   QVERIFY(f.fake->messages[0].prompt.find("err=") != std::string::npos);
+}
+
+// A desktop without any printer: the full preview of both families opens on
+// the report's own page, A4 portrait within the margins of the settings, as
+// the PDF output writes it; printing alone says that a printer is needed.
+void FixedListPreViewTest::thePreviewOpensWithoutAPrinter() {
+  Fixture f;
+  f.fake->printer = PrinterInfo{};
+  f.st.Report.ReportSettings.PrinterName.clear();
+  f.seams.NewPrinter = [&f] {
+    auto p = std::make_unique<FakePrinter>();
+    p->name.clear();
+    p->knownPrinters.clear();
+    p->sizes.clear();
+    p->bins.clear();
+    f.printer = p.get();
+    return p;
+  };
+  // The template family's window, here over the same pages.
+  const ReportProfile templates = ReportProfile::TemplateFamily(MadeUpTemplateLayout(), [] {});
+  ReportSeams templateSeams = f.seams;
+  templateSeams.NewReport = [&f] { return RunMasterReport(f.Ctx(), f.profile, f.seams); };
+  const std::pair<const ReportProfile*, const ReportSeams*> families[] = {{&f.profile, &f.seams},
+                                                                           {&templates, &templateSeams}};
+  for (const auto& [profile, seams] : families) {
+    int shown = 0, mode = -9;
+    FinishedReport pages;
+    std::optional<TextOp> item;
+    ScopedModalRunner answer([&](QDialog& d) {
+      auto& w = static_cast<PreView&>(d);
+      ++shown;
+      mode = f.st.Report.DlgMode;
+      pages = w.arv1->Pages();
+      if (const TextOp* t = Fixture::Find(w, "線径 d (mm)")) item = *t;
+      w.BtnCancel_Click(1);
+      return 0;
+    });
+    PreViewButton(f.Ctx(), *profile, *seams, nullptr);
+    for (const auto& m : f.fake->messages) qWarning("%s", m.prompt.c_str());
+    QVERIFY(f.fake->messages.empty());
+    QCOMPARE(shown, 1);
+    QCOMPARE(mode, kDlgFullPreview);
+    QVERIFY(pages.PageCount() >= 1);
+    QCOMPARE(pages.PageWidth, kA4WidthTwips);
+    QCOMPARE(pages.PageHeight, kA4HeightTwips);
+    QVERIFY(item);
+    QCOMPARE(item->Left, 567.0);  // the left margin of 10 mm
+  }
+  PrintButton(f.Ctx(), f.profile, f.seams, nullptr);
+  QCOMPARE(f.fake->messages.size(), size_t(1));
+  QCOMPARE(f.fake->messages[0].prompt, std::string(kNoPrinterText));
 }
 
 QTEST_MAIN(FixedListPreViewTest)
