@@ -73,5 +73,24 @@ TEST(Workbook, AWrittenWorkbookThatCannotBeOpenedIsReportedWhereItIs) {
   EXPECT_EQ(fake->LastMessage().style, vbExclamation);
 }
 
+// A desktop that says only after the output's wait that it has no program
+// for .xlsx: the same message comes when that answer does, for each output
+// its own.
+TEST(Workbook, ALateNoProgramAnswerStillSaysWhereTheWorkbookIs) {
+  TempFolder folder;
+  ScopedFakePlatform fake;
+  fake->openAnswersLate = true;
+  const std::string path = folder.path() + kWorkbookFileName;
+  EXPECT_TRUE(SpreadsheetOutput(folder.path(), "a"));
+  EXPECT_TRUE(SpreadsheetOutput(folder.path(), "b"));
+  EXPECT_TRUE(fake->messages.empty());
+  ASSERT_EQ(fake->openedLater.size(), 2u);
+  fake->openedLater[0]();
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->LastMessage().prompt, WrittenNotOpenedText(path));
+  EXPECT_EQ(fake->LastMessage().title, "エクセルへ貼り付け");
+  EXPECT_EQ(fake->LastMessage().style, vbExclamation);
+}
+
 }  // namespace
 }  // namespace zel
