@@ -30,6 +30,7 @@
 #include "report/printer.h"
 #include "report/template_dialogs.h"
 #include "common/ui/input_assist.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/ezdxf_reading.h"
 #include "tests/support/window_rig.h"
 
@@ -124,6 +125,26 @@ class LinkRunTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A user clicks into a drive box and types: the number replaces the one
+  // shown, and the run and the row take it.
+  void aClickedDriveBoxTakesTheTypedNumber() {
+    Rig rig;
+    Link& w = rig.Start();
+    w.Tab1->setCurrentIndex(3);
+    QVERIFY(ActivateWindowOf(w.txtDrvSS[1]));
+    QCOMPARE(S(w.txtDrvSS[1]->text()), std::string("0"));
+    ClickAndType(w.txtDrvSS[1], "1");
+    QCOMPARE(S(w.txtDrvSS[1]->text()), std::string("1"));
+    QCOMPARE(w.Model.Drives[1].StartStep, 1);
+    ClickAndType(w.txtDrvN1[1], "1");
+    QCOMPARE(S(w.txtDrvN1[1]->text()), std::string("1"));
+    QCOMPARE(w.Model.Drives[1].N1, 1);
+    ClickAndType(w.txtDrvSS[0], "5");  // row 0 starts at step 1
+    QCOMPARE(w.Model.Drives[0].StartStep, 5);
+    ClickAndType(w.txtClcStep, "3");
+    QCOMPARE(S(w.txtClcStep->text()), std::string("3"));
+  }
+
   void rowsCountAndNodesAreLimited() {
     Rig rig;
     Link& w = rig.Start();
