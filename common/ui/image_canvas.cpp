@@ -82,14 +82,28 @@ class ImageCanvas::Painter {
   int fontPixels = 0;  // 0: the font is not set yet
 };
 
-ImageCanvas::ImageCanvas(QSize size, const QFont& font)
-    : image_(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32), font_(font) {
-  image_.fill(ToQColor(background_));
-}
+ImageCanvas::ImageCanvas(QSize size, const QFont& font) : size_(size.expandedTo(QSize(1, 1))), font_(font) {}
 
 ImageCanvas::~ImageCanvas() = default;
 
+// The image at the picture's size: made when first needed after a change of
+// size, keeping what fits of the last one and white elsewhere, so that a
+// window laid out in several steps makes its picture once.
+void ImageCanvas::Realize() const {
+  if (image_.size() == size_) return;
+  EndPainting();
+  QImage made(size_, QImage::Format_RGB32);
+  made.fill(ToQColor(background_));
+  if (!image_.isNull()) {
+    QPainter p(&made);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = made;
+  under_ = QImage();
+}
+
 const QImage& ImageCanvas::Image() const {
+  Realize();
   EndPainting();
   if (covered_.isEmpty()) return image_;
   persistent_ = image_.copy();
@@ -99,11 +113,13 @@ const QImage& ImageCanvas::Image() const {
 
 QImage ImageCanvas::Composed() const {
   if (refreshDue_) return Image();
+  Realize();
   EndPainting();
   return image_;
 }
 
 const QImage& ImageCanvas::Shown() const {
+  Realize();
   EndPainting();
   reported_ = QRect();
   return image_;
@@ -141,6 +157,7 @@ ImageCanvas::Painter& ImageCanvas::PainterFor(std::unique_ptr<Painter>& slot, QI
 
 template <typename Paint>
 void ImageCanvas::Draw(const CanvasPen& pen, bool text, bool antialiased, QRect area, Paint&& paint) {
+  Realize();
   if (refreshDue_) Uncover();
   area &= image_.rect();
   if (pen.overlay) Cover(area);
@@ -176,19 +193,11 @@ void ImageCanvas::Report(const QRect& area) {
 
 void ImageCanvas::Resize(QSize size) {
   size = size.expandedTo(QSize(1, 1));
-  if (size == image_.size()) return;
+  if (size == size_) return;
   Uncover();
-  EndPainting();
-  QImage grown(size, QImage::Format_RGB32);
-  grown.fill(ToQColor(background_));
-  {
-    QPainter p(&grown);
-    p.drawImage(0, 0, image_);
-  }
-  image_ = grown;
-  under_ = QImage();
+  size_ = size;
   reported_ = QRect();
-  Report(image_.rect());
+  Report(QRect(QPoint(0, 0), size_));
 }
 
 bool ImageCanvas::SaveBmp(const std::string& path) const {
@@ -204,22 +213,22 @@ bool ImageCanvas::SaveBmp(const std::string& path) const {
 QPointF ImageCanvas::ToPixel(double x, double y) const {
   const double w = ScaleRight() - ScaleLeft();
   const double h = ScaleBottom() - ScaleTop();
-  const double px = w == 0 ? 0 : (x - ScaleLeft()) / w * image_.width();
-  const double py = h == 0 ? 0 : (y - ScaleTop()) / h * image_.height();
+  const double px = w == 0 ? 0 : (x - ScaleLeft()) / w * size_.width();
+  const double py = h == 0 ? 0 : (y - ScaleTop()) / h * size_.height();
   return {px, py};
 }
 
 double ImageCanvas::ToUserX(double px) const {
-  return ScaleLeft() + px / image_.width() * (ScaleRight() - ScaleLeft());
+  return ScaleLeft() + px / size_.width() * (ScaleRight() - ScaleLeft());
 }
 
 double ImageCanvas::ToUserY(double py) const {
-  return ScaleTop() + py / image_.height() * (ScaleBottom() - ScaleTop());
+  return ScaleTop() + py / size_.height() * (ScaleBottom() - ScaleTop());
 }
 
 double ImageCanvas::PixelsPerX() const {
   const double w = ScaleRight() - ScaleLeft();
-  return w == 0 ? 0 : std::fabs(image_.width() / w);
+  return w == 0 ? 0 : std::fabs(size_.width() / w);
 }
 
 void ImageCanvas::Refresh() { Uncover(); }
@@ -229,6 +238,10 @@ void ImageCanvas::RefreshLater() { refreshDue_ = !covered_.isEmpty(); }
 void ImageCanvas::DoCls(Color background) {
   EndPainting();
   background_ = background;
+  if (image_.size() != size_) {
+    image_ = QImage(size_, QImage::Format_RGB32);
+    under_ = QImage();
+  }
   image_.fill(ToQColor(background));
   covered_ = QRect();
   refreshDue_ = false;
@@ -237,7 +250,7 @@ void ImageCanvas::DoCls(Color background) {
 
 void ImageCanvas::DoLine(const CanvasPen& pen, double x1, double y1, double x2, double y2) {
   const QPointF a = ToPixel(x1, y1), b = ToPixel(x2, y2);
-  Draw(pen, false, true, InkArea(QRectF(a, b).normalized(), pen.width, image_.size()),
+  Draw(pen, false, true, InkArea(QRectF(a, b).normalized(), pen.width, size_),
        [&](Painter& s) { s.p.drawLine(a, b); });
 }
 
@@ -252,7 +265,7 @@ void ImageCanvas::DoEllipse(const CanvasPen& pen, double cx, double cy, double r
   }
   const QPointF c = ToPixel(cx, cy);
   const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
-  Draw(pen, false, true, InkArea(box, pen.width, image_.size()), [&](Painter& s) {
+  Draw(pen, false, true, InkArea(box, pen.width, size_), [&](Painter& s) {
     QPainter& p = s.p;
     if (whole) {
       if (!s.brushSet || s.filled != filled || (filled && s.fill != fill)) {
@@ -289,10 +302,10 @@ void ImageCanvas::DoText(const CanvasPen& pen, double x, double y, const std::st
   const QString q = Q(text);
   // A persistent text reports the whole picture rather than measure itself,
   // unless there are pixels put aside that it may reach.
-  QRect area = image_.rect();
+  QRect area(QPoint(0, 0), size_);
   if (pen.overlay || !covered_.isEmpty()) {
     const QRectF box = QFontMetricsF(FontAt(fontSize)).boundingRect(room, kFlags, q);
-    area = InkArea(box, pixels / 2, image_.size());
+    area = InkArea(box, pixels / 2, size_);
   }
   Draw(pen, true, false, area, [&](Painter& s) {
     if (s.fontPixels != pixels) {

@@ -37,7 +37,7 @@ class ImageCanvas : public Canvas {
   // New size in pixels; the picture keeps what fits and is white elsewhere.
   // Temporary drawings are removed.
   void Resize(QSize size);
-  QSize Size() const { return image_.size(); }
+  QSize Size() const { return size_; }
 
   // The persistent image, every persistent drawing so far in it.
   const QImage& Image() const;
@@ -79,7 +79,7 @@ class ImageCanvas : public Canvas {
   void DoText(const CanvasPen& pen, double x, double y, const std::string& text, double fontSize) override;
   PixelSize DoTextSize(const std::string& text, double fontSize) const override;
   PixelSize DoPictureSize() const override {
-    return {static_cast<double>(image_.width()), static_cast<double>(image_.height())};
+    return {static_cast<double>(size_.width()), static_cast<double>(size_.height())};
   }
 
  private:
@@ -102,11 +102,14 @@ class ImageCanvas : public Canvas {
   void Report(const QRect& area);
   // Ends both painters, so that the images can be read or changed directly.
   void EndPainting() const;
+  void Realize() const;
   double PixelsPerX() const;
   QFont FontAt(double points) const;
 
-  QImage image_;  // shown: persistent drawings and the temporary ones on top
-  QImage under_;  // in `covered_`: the persistent pixels under the temporary drawings
+  QSize size_;  // the picture's size; the images follow it when next used
+  // Made when first used at a new size (Realize), hence mutable.
+  mutable QImage image_;  // shown: persistent drawings and the temporary ones on top
+  mutable QImage under_;  // in `covered_`: the persistent pixels under the temporary drawings
   QRect covered_;
   bool refreshDue_ = false;
   mutable QRect reported_;  // reported since the picture was last shown

@@ -172,6 +172,15 @@ void PictureBoxTest::coordinateWindowHasYUp() {
   // Cls clears to the background.
   c.Cls(Rgb(0, 0, 255));
   QCOMPARE(c.Image().pixelColor(50, 45), QColor(0, 0, 255));
+  // Sizes passed through as a window is laid out: the picture keeps what
+  // fits of its last drawing and is the background where it grew.
+  c.Resize(QSize(30, 20));
+  c.Resize(QSize(120, 60));
+  QCOMPARE(c.Size(), QSize(120, 60));
+  QCOMPARE(c.Image().size(), QSize(120, 60));
+  QCOMPARE(c.Image().pixelColor(90, 45), QColor(0, 0, 255));
+  QCOMPARE(c.Image().pixelColor(110, 55), QColor(0, 0, 255));
+  QCOMPARE(c.ToPixel(100, 0), QPointF(120, 60));
 }
 
 void PictureBoxTest::circlesAreRoundWhateverTheScales() {
