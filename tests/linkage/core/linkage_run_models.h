@@ -4,6 +4,7 @@
 // RunLinkage with quiet hooks.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -100,6 +101,21 @@ inline LinkageModel ShippedFourBar(int steps = 360) {
   return m;
 }
 
+// The movement reference lists of slots 2..21 as the window fills them from
+// a build: each slot's base-node list, its first entry chosen.
+inline std::array<LayerRefList, kElementSlots - 1> RefListsOf(const ElementBuild& build) {
+  std::array<LayerRefList, kElementSlots - 1> lists;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    LayerRefList& l = lists[i];
+    for (int n : build.BaseNodeLists[i]) l.Entries.push_back(std::to_string(n));
+    if (!l.Entries.empty()) {
+      l.Text = l.Entries[0];
+      l.Selected = 0;
+    }
+  }
+  return lists;
+}
+
 // A model with its elements built, run to the end through quiet hooks.
 struct RunRig {
   LinkageModel Model;
@@ -112,15 +128,7 @@ struct RunRig {
   RunInputs Inputs;
 
   explicit RunRig(LinkageModel model) : Model(std::move(model)) {
-    const ElementBuild build = BuildLinkElements(Model, Elements, *Pairs);
-    for (int slot = 2; slot <= kElementSlots; ++slot) {
-      LayerRefList& l = Inputs.RefLists[static_cast<size_t>(slot - 2)];
-      for (int n : build.BaseNodeLists[static_cast<size_t>(slot - 2)]) l.Entries.push_back(std::to_string(n));
-      if (!l.Entries.empty()) {
-        l.Text = l.Entries[0];
-        l.Selected = 0;
-      }
-    }
+    Inputs.RefLists = RefListsOf(BuildLinkElements(Model, Elements, *Pairs));
     Inputs.ReleaseTexts.assign(static_cast<size_t>(Elements.Count()), "");
   }
 
