@@ -155,15 +155,18 @@ ImageCanvas::Painter& ImageCanvas::PainterFor(std::unique_ptr<Painter>& slot, QI
   return s;
 }
 
-template <typename Paint>
-void ImageCanvas::Draw(const CanvasPen& pen, bool text, bool antialiased, QRect area, Paint&& paint) {
+template <typename Area, typename Paint>
+void ImageCanvas::Draw(const CanvasPen& pen, bool text, bool antialiased, Area&& area, Paint&& paint) {
   Realize();
   if (refreshDue_) Uncover();
-  area &= image_.rect();
-  if (pen.overlay) Cover(area);
+  // A persistent drawing after the whole picture was reported (as a redraw
+  // after Cls is) need not measure itself.
+  const bool measured = pen.overlay || !reported_.contains(image_.rect());
+  const QRect ink = measured ? area() & image_.rect() : QRect();
+  if (pen.overlay) Cover(ink);
   paint(PainterFor(imagePainter_, image_, pen, text, antialiased));
   if (!pen.overlay && !covered_.isEmpty()) paint(PainterFor(underPainter_, under_, pen, text, antialiased));
-  Report(area);
+  Report(ink);
 }
 
 void ImageCanvas::Cover(const QRect& area) {
@@ -250,8 +253,9 @@ void ImageCanvas::DoCls(Color background) {
 
 void ImageCanvas::DoLine(const CanvasPen& pen, double x1, double y1, double x2, double y2) {
   const QPointF a = ToPixel(x1, y1), b = ToPixel(x2, y2);
-  Draw(pen, false, true, InkArea(QRectF(a, b).normalized(), pen.width, size_),
-       [&](Painter& s) { s.p.drawLine(a, b); });
+  Draw(
+      pen, false, true, [&] { return InkArea(QRectF(a, b).normalized(), pen.width, size_); },
+      [&](Painter& s) { s.p.drawLine(a, b); });
 }
 
 void ImageCanvas::DoEllipse(const CanvasPen& pen, double cx, double cy, double r, double aspect, bool whole,
@@ -265,7 +269,7 @@ void ImageCanvas::DoEllipse(const CanvasPen& pen, double cx, double cy, double r
   }
   const QPointF c = ToPixel(cx, cy);
   const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
-  Draw(pen, false, true, InkArea(box, pen.width, size_), [&](Painter& s) {
+  Draw(pen, false, true, [&] { return InkArea(box, pen.width, size_); }, [&](Painter& s) {
     QPainter& p = s.p;
     if (whole) {
       if (!s.brushSet || s.filled != filled || (filled && s.fill != fill)) {
@@ -302,11 +306,11 @@ void ImageCanvas::DoText(const CanvasPen& pen, double x, double y, const std::st
   const QString q = Q(text);
   // A persistent text reports the whole picture rather than measure itself,
   // unless there are pixels put aside that it may reach.
-  QRect area(QPoint(0, 0), size_);
-  if (pen.overlay || !covered_.isEmpty()) {
+  auto area = [&] {
+    if (!pen.overlay && covered_.isEmpty()) return QRect(QPoint(0, 0), size_);
     const QRectF box = QFontMetricsF(FontAt(fontSize)).boundingRect(room, kFlags, q);
-    area = InkArea(box, pixels / 2, size_);
-  }
+    return InkArea(box, pixels / 2, size_);
+  };
   Draw(pen, true, false, area, [&](Painter& s) {
     if (s.fontPixels != pixels) {
       s.p.setFont(FontAt(fontSize));

@@ -90,10 +90,10 @@ class ImageCanvas : public Canvas {
   Painter& PainterFor(std::unique_ptr<Painter>& slot, QImage& image, const CanvasPen& pen, bool text,
                       bool antialiased);
   // Draws with `paint` on the shown image and, for a persistent drawing
-  // while temporary ones are shown, on the pixels put aside; `area` is
-  // where the drawing may leave ink.
-  template <typename Paint>
-  void Draw(const CanvasPen& pen, bool text, bool antialiased, QRect area, Paint&& paint);
+  // while temporary ones are shown, on the pixels put aside; `area()` gives
+  // where the drawing may leave ink, asked for only when it matters.
+  template <typename Area, typename Paint>
+  void Draw(const CanvasPen& pen, bool text, bool antialiased, Area&& area, Paint&& paint);
   // Puts aside the persistent pixels of `area` not put aside yet.
   void Cover(const QRect& area);
   // Puts the pixels put aside back; the temporary drawings are gone.
