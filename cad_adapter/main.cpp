@@ -8,6 +8,10 @@
 #include "platform/platform.h"
 #include "platform/qt_app.h"
 
+namespace {
+constexpr int kAwaitOpeningMs = 15000;
+}
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zel::InitApplication(app);
@@ -16,5 +20,8 @@ int main(int argc, char** argv) {
   const zel::CadDrawEnd end = zel::RunCadDraw(cad, folder);
   // What was drawn stays drawn, also after a failure.
   if (!cad.Publish() && end != zel::CadDrawEnd::Failed) zel::ShowCadDrawFailure();
+  // A desktop slow to say that it has no program for the drawing still gets
+  // its message before the program ends.
+  zel::platform().AwaitOpenings(kAwaitOpeningMs);
   return 0;
 }

@@ -9,8 +9,9 @@ std::string WrittenNotOpenedText(const std::string& path) {
 }
 
 bool OpenWrittenFile(const std::string& path, const std::string& title) {
-  if (platform().OpenDocument(path)) return true;
-  platform().MsgBox(WrittenNotOpenedText(path), vbExclamation, title);
+  const auto notOpened = [path, title] { platform().MsgBox(WrittenNotOpenedText(path), vbExclamation, title); };
+  if (platform().OpenDocument(path, notOpened)) return true;
+  notOpened();
   return false;
 }
 

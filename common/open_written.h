@@ -15,6 +15,8 @@ std::string WrittenNotOpenedText(const std::string& path);
 
 // Opens `path` with the desktop's program. When that fails, shows
 // WrittenNotOpenedText under `title` (exclamation icon) and returns false.
+// A desktop that gives its answer only after a while is not waited for: the
+// message then comes when the answer does (true is returned meanwhile).
 bool OpenWrittenFile(const std::string& path, const std::string& title);
 
 }  // namespace zel

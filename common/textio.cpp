@@ -288,9 +288,14 @@ std::string TextReader::InputItem() {
   std::string item;
   if (pos_ < text_.size() && text_[pos_] == '"') {
     ++pos_;
-    const size_t close = text_.find('"', pos_);
+    size_t close = text_.find('"', pos_);
+    while (doubledQuotes_ && close != std::string::npos && close + 1 < text_.size() && text_[close + 1] == '"') {
+      item += text_.substr(pos_, close + 1 - pos_);
+      pos_ = close + 2;
+      close = text_.find('"', pos_);
+    }
     const size_t end = close == std::string::npos ? text_.size() : close;
-    item = text_.substr(pos_, end - pos_);
+    item += text_.substr(pos_, end - pos_);
     pos_ = close == std::string::npos ? text_.size() : close + 1;
     // Anything between the closing quote and the separator is dropped.
     while (!AtLineEnd() && text_[pos_] != ',') ++pos_;

@@ -87,12 +87,17 @@ class TextReader {
   std::string InputItem();
   // The next item read as a number (Val of the item).
   double InputNumber() { return Val(InputItem()); }
+  // From here on two double quotes inside a quoted item stand for one and do
+  // not end it (files that carry a typed quote so); otherwise a quoted item
+  // ends at its next double quote.
+  void ReadDoubledQuotes() { doubledQuotes_ = true; }
 
  private:
   void SkipLineEnd();
   bool AtLineEnd() const;
   std::string text_;
   size_t pos_ = 0;
+  bool doubledQuotes_ = false;
 };
 
 // ---- writing --------------------------------------------------------------

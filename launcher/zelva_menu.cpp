@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QNetworkAccessManager>
@@ -16,11 +17,13 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
+#include <utility>
 
 #include "common/files.h"
 #include "common/shipped_files.h"
 #include "common/startup.h"
 #include "common/textio.h"
+#include "common/ui/after_first_paint.h"
 #include "common/ui/modal.h"
 #include "launcher/dialogs.h"
 #include "launcher/launcher_core.h"
@@ -111,10 +114,41 @@ QColor GroupColour(int index) {
   }
 }
 
+// The picture of a start button, painted when the button is first shown
+// rather than as the window is built: the start shows its first window
+// sooner. Every mode and state is drawn from the one picture as before.
+class ButtonPictureEngine : public QIconEngine {
+ public:
+  ButtonPictureEngine(QSize size, QString title, QColor colour)
+      : size_(size), title_(std::move(title)), colour_(colour) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Picture().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Picture().pixmap(size, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Picture().actualSize(size, mode, state);
+  }
+  QIconEngine* clone() const override { return new ButtonPictureEngine(size_, title_, colour_); }
+
+ private:
+  const QIcon& Picture() {
+    if (picture_.isNull()) picture_ = QIcon(ButtonPicture(size_, title_, colour_));
+    return picture_;
+  }
+
+  QSize size_;
+  QString title_;
+  QColor colour_;
+  QIcon picture_;
+};
+
 QPushButton* PictureButton(QWidget* parent, const QRect& place, const QString& title, const QColor& colour) {
   auto* b = new QPushButton(parent);
   b->setGeometry(place);
-  b->setIcon(QIcon(ButtonPicture(place.size() - QSize(4, 4), title, colour)));
+  b->setIcon(QIcon(new ButtonPictureEngine(place.size() - QSize(4, 4), title, colour)));
   b->setIconSize(place.size() - QSize(4, 4));
   b->setFlat(true);
   b->setFocusPolicy(Qt::TabFocus);
@@ -387,7 +421,9 @@ void ZelvaMenu::StartInfoPanel() {
   WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(Q(st_.AppPath)));
   if (auto page = ReadTextFile(st_.AppPath + "infoindex.html")) WebBrowser1->setHtml(Q(*page));
   if (suppress == 0) {
-    FetchOnlinePage();
+    // Asked for once the first window is on the screen: setting up the
+    // network and its encryption would hold that window back.
+    AfterFirstPaint(this, [this] { FetchOnlinePage(); });
   } else {
     WebBrowser1->setVisible(true);
     WebBrowser2->setVisible(false);

@@ -28,8 +28,12 @@ bool FakePlatform::StartProgram(const std::string& program, const std::vector<st
   return startSucceeds;
 }
 
-bool FakePlatform::OpenDocument(const std::string& path) {
+bool FakePlatform::OpenDocument(const std::string& path, std::function<void()> failedLater) {
   opened.push_back(path);
+  if (openAnswersLate) {
+    openedLater.push_back(std::move(failedLater));
+    return true;
+  }
   return openSucceeds;
 }
 

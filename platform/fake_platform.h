@@ -32,6 +32,10 @@ class FakePlatform : public Platform {
   std::deque<std::optional<std::string>> fileAnswers;
   bool startSucceeds = true;
   bool openSucceeds = true;
+  // The desktop answers only after the wait: OpenDocument claims success and
+  // keeps the late-failure handler in openedLater (run it for a late "no
+  // program for the type").
+  bool openAnswersLate = false;
   bool otherInstance = false;
   bool firstInstanceAnswers = true;  // what a call to the first instance gets
   long pid = 4660;
@@ -47,6 +51,8 @@ class FakePlatform : public Platform {
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<Started> started;
   std::vector<std::string> opened;
+  std::vector<std::function<void()>> openedLater;
+  int openingsAwaited = 0;
   std::vector<std::string> openedUrls;
   std::vector<WindowHandle> broughtToFront;
   int firstInstanceCalls = 0;
@@ -59,7 +65,8 @@ class FakePlatform : public Platform {
   std::optional<std::string> ShowSaveFileDialog(const FileDialogRequest& request) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                     const std::string& workingDir) override;
-  bool OpenDocument(const std::string& path) override;
+  bool OpenDocument(const std::string& path, std::function<void()> failedLater = {}) override;
+  void AwaitOpenings(int maxMs) override { ++openingsAwaited; }
   bool OpenUrl(const std::string& url) override;
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   std::string ClipboardText() override { return clipboard; }

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -148,17 +150,19 @@ std::string FindOnPath(const std::string& name) {
 
 }  // namespace
 
-OpenOutcome OpenWithDesktopOpener(const std::string& target, int waitMs) {
+OpenOutcome OpenWithDesktopOpener(const std::string& target, int waitMs, OpenerWatch& watch) {
+  watch = {};
   const std::string opener = FindOnPath("xdg-open");
   if (opener.empty()) return OpenOutcome::NoOpener;
   std::vector<char*> argv{const_cast<char*>(opener.c_str()), const_cast<char*>(target.c_str()), nullptr};
-  int verdictPipe[2];
-  if (::pipe2(verdictPipe, O_CLOEXEC) != 0) return OpenOutcome::Failed;
+  int answerPipe[2];
+  if (::pipe2(answerPipe, O_CLOEXEC) != 0) return OpenOutcome::Failed;
   const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-  // A go-between starts the opener and waits for it a while, then reports
-  // and ends: an opener still running is then nobody's child of ours and
-  // runs on whatever the program does. Between fork and exec only calls
-  // that are safe in a copy of a threaded program are made.
+  // A go-between starts the opener, waits for it to end however long that
+  // takes (some desktops' openers run the program they found until it is
+  // closed), reports its verdict on the pipe and ends: the opener is never a
+  // child of ours. Between fork and exec only calls that are safe in a copy
+  // of a threaded program are made.
   const pid_t between = ::fork();
   if (between == 0) {
     char verdict = 'F';
@@ -174,37 +178,48 @@ OpenOutcome OpenWithDesktopOpener(const std::string& target, int waitMs) {
       ::_exit(127);
     }
     if (child > 0) {
-      verdict = 'R';
-      const timespec pause{0, 20 * 1000 * 1000};
-      for (int waited = 0; waited < waitMs; waited += 20) {
-        int status = 0;
-        const pid_t done = ::waitpid(child, &status, WNOHANG);
-        if (done == child) {
-          verdict = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 'O' : 'F';
-          break;
-        }
-        if (done < 0 && errno != EINTR) break;
-        ::nanosleep(&pause, nullptr);
-      }
+      int status = 0;
+      pid_t done;
+      do {
+        done = ::waitpid(child, &status, 0);
+      } while (done < 0 && errno == EINTR);
+      verdict = done == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 'O' : 'F';
     }
-    [[maybe_unused]] const ssize_t written = ::write(verdictPipe[1], &verdict, 1);
+    [[maybe_unused]] const ssize_t written = ::write(answerPipe[1], &verdict, 1);
     ::_exit(0);
   }
-  ::close(verdictPipe[1]);
+  ::close(answerPipe[1]);
   if (devNull >= 0) ::close(devNull);
-  char verdict = 'F';
-  if (between > 0) {
-    ssize_t n;
-    do {
-      n = ::read(verdictPipe[0], &verdict, 1);
-    } while (n < 0 && errno == EINTR);
-    if (n != 1) verdict = 'F';
-    int status = 0;
-    while (::waitpid(between, &status, 0) < 0 && errno == EINTR) {
-    }
+  if (between < 0) {
+    ::close(answerPipe[0]);
+    return OpenOutcome::Failed;
   }
-  ::close(verdictPipe[0]);
-  return verdict == 'F' ? OpenOutcome::Failed : OpenOutcome::Opened;
+  watch = {answerPipe[0], between};
+  pollfd wait{answerPipe[0], POLLIN, 0};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const int ready = ::poll(&wait, 1, static_cast<int>(std::max<long long>(0, left.count())));
+    if (ready > 0) return FinishOpenerWatch(watch) ? OpenOutcome::Opened : OpenOutcome::Failed;
+    if (ready == 0) return OpenOutcome::Undecided;
+    if (errno != EINTR) return OpenOutcome::Undecided;
+  }
+}
+
+bool FinishOpenerWatch(OpenerWatch& watch) {
+  if (watch.answerFd < 0) return false;
+  char verdict = 'F';
+  ssize_t n;
+  do {
+    n = ::read(watch.answerFd, &verdict, 1);
+  } while (n < 0 && errno == EINTR);
+  if (n != 1) verdict = 'F';
+  ::close(watch.answerFd);
+  int status = 0;
+  while (::waitpid(static_cast<pid_t>(watch.gobetween), &status, 0) < 0 && errno == EINTR) {
+  }
+  watch = {};
+  return verdict == 'O';
 }
 
 double SecondsSinceMidnight() {

@@ -62,8 +62,14 @@ class Platform {
   virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                             const std::string& workingDir) = 0;
 
-  // Opens a file with the desktop's associated program.
-  virtual bool OpenDocument(const std::string& path) = 0;
+  // Opens a file with the desktop's associated program. False when the
+  // desktop says within a short wait that it has none for the file. An
+  // answer that takes longer is not waited for: when it then says that no
+  // program was found, `failedLater` runs (from the event loop).
+  virtual bool OpenDocument(const std::string& path, std::function<void()> failedLater = {}) = 0;
+  // Waits up to `maxMs` for the answers of files still being opened, running
+  // their `failedLater`; for a program about to end.
+  virtual void AwaitOpenings(int maxMs) {}
 
   // Opens a web or mail address (http, https, mailto) with the desktop's
   // program for it. False when it could not be handed over.
@@ -128,15 +134,27 @@ std::string ExecutablePath();  // full path of the running program
 
 // What became of a file handed to the desktop's opener.
 enum class OpenOutcome {
-  Opened,    // the opener took it (it ended well, or still runs the program it found)
-  Failed,    // the opener ended with a failure: no program for the file's type
-  NoOpener,  // no xdg-open on the PATH
+  Opened,     // the opener ended well: it found a program for the file
+  Failed,     // the opener ended with a failure: no program for the file's type
+  NoOpener,   // no xdg-open on the PATH
+  Undecided,  // the opener still runs after the wait; its answer comes later
 };
-// Hands `target` to xdg-open, started directly and left to run on its own.
-// An opener without a program for the type ends at once with a failure, so
-// its exit status is awaited for up to `waitMs`; one that still runs by
-// then is running the program it found (some desktops' openers wait for it).
-OpenOutcome OpenWithDesktopOpener(const std::string& target, int waitMs);
+// An opener whose answer has not come yet: the pipe that brings it (readable
+// once the opener ended) and the go-between process to reap then.
+struct OpenerWatch {
+  int answerFd = -1;
+  long gobetween = 0;
+};
+// Hands `target` to xdg-open, started directly and left to run on its own,
+// and waits up to `waitMs` for its answer. An opener without a program for
+// the type ends with a failure, on a busy desktop only after seconds; one
+// that found a program may also run until that program ends. Undecided
+// fills `watch`: FinishOpenerWatch then takes the answer.
+OpenOutcome OpenWithDesktopOpener(const std::string& target, int waitMs, OpenerWatch& watch);
+// The answer of an undecided opener (waiting for it when it has not come
+// yet): true when it opened the file. Closes the pipe and reaps the
+// go-between; `watch` is empty afterwards.
+bool FinishOpenerWatch(OpenerWatch& watch);
 }  // namespace sys
 
 }  // namespace zel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 #include <string>
 
 class QApplication;
@@ -12,9 +13,22 @@ namespace zel {
 // Installs the Qt platform layer for the rest of the run, sets the C
 // library's number form back to the C locale's (the point as the decimal
 // sign) whatever the desktop's locale, loads Qt's Japanese texts (standard
-// buttons of message boxes and file dialogs) and sets the application font
-// to IPA P Gothic, 9 points.
+// buttons of message boxes and file dialogs), sets the application font to
+// IPA P Gothic, 9 points, and draws the captions of labels, buttons, frames,
+// tabs and headings through WholeGlyphText.
 void InitApplication(QApplication& app);
+
+// True when the glyph of `c` in `font` stands within its own place: its ink
+// does not reach over the character before it. A character the font lacks
+// counts as whole (another installed font draws it).
+bool GlyphStandsWhole(QChar c, const QFont& font);
+
+// A caption as it is drawn in `font`: a character whose glyph would not
+// stand whole is drawn as its stand-in. The proportional gothic's
+// semi-voiced mark "゜", which the captions use as the degree sign, sits
+// over the character before it and is drawn as "°". The caption itself (as
+// the program holds, copies and writes it) is not changed.
+QString WholeGlyphText(const QString& text, const QFont& font);
 
 // The IPA font standing in for a classic Japanese font name:
 // "ＭＳ ゴシック" → IPAGothic, "ＭＳ Ｐゴシック" → IPAPGothic,

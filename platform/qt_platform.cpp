@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QKeyEvent>
@@ -20,6 +21,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QUrl>
 #include <unistd.h>
 
@@ -114,8 +117,9 @@ QString CaseInsensitivePattern(const QString& pattern) {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
-// How long an opened file's opener is given to say that it found no program.
-constexpr int kOpenerWaitMs = 2000;
+// How long an output waits for the desktop's opener to say whether it
+// found a program for the file; a later answer is taken when it comes.
+constexpr int kOpenerWaitMs = 500;
 
 // Names a file's type by its name alone. The dialog's own provider reads the
 // first bytes of each file it lists, and some files of the system's folders
@@ -311,18 +315,44 @@ bool QtPlatform::StartProgram(const std::string& program, const std::vector<std:
   return QProcess::startDetached(Q(program), arguments, Q(workingDir));
 }
 
-bool QtPlatform::OpenDocument(const std::string& path) {
+bool QtPlatform::OpenDocument(const std::string& path, std::function<void()> failedLater) {
   // Through xdg-open, whose answer tells a file opened from one the desktop
   // has no program for; without it, whatever else Qt finds on the desktop.
-  switch (sys::OpenWithDesktopOpener(path, kOpenerWaitMs)) {
+  sys::OpenerWatch watch;
+  switch (sys::OpenWithDesktopOpener(path, kOpenerWaitMs, watch)) {
     case sys::OpenOutcome::Opened:
       return true;
     case sys::OpenOutcome::Failed:
       return false;
+    case sys::OpenOutcome::Undecided:
+      WatchOpening(watch, std::move(failedLater));
+      return true;
     case sys::OpenOutcome::NoOpener:
       break;
   }
   return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
+}
+
+void QtPlatform::WatchOpening(sys::OpenerWatch watch, std::function<void()> failedLater) {
+  auto* answer = new QSocketNotifier(static_cast<qintptr>(watch.answerFd), QSocketNotifier::Read, qApp);
+  ++openingsPending_;
+  QObject::connect(answer, &QSocketNotifier::activated, answer, [this, answer, watch, failedLater]() mutable {
+    answer->setEnabled(false);
+    answer->deleteLater();
+    const bool opened = sys::FinishOpenerWatch(watch);
+    --openingsPending_;
+    if (awaiting_ && openingsPending_ == 0) awaiting_->quit();
+    if (!opened && failedLater) failedLater();
+  });
+}
+
+void QtPlatform::AwaitOpenings(int maxMs) {
+  if (openingsPending_ == 0 || awaiting_) return;
+  QEventLoop loop;
+  QTimer::singleShot(maxMs, &loop, &QEventLoop::quit);
+  awaiting_ = &loop;
+  loop.exec();
+  awaiting_ = nullptr;
 }
 
 bool QtPlatform::OpenUrl(const std::string& url) {

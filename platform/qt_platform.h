@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 
+class QEventLoop;
 class QFileDialog;
 class QMessageBox;
 class QWidget;
@@ -21,7 +22,8 @@ class QtPlatform : public Platform {
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                     const std::string& workingDir) override;
-  bool OpenDocument(const std::string& path) override;
+  bool OpenDocument(const std::string& path, std::function<void()> failedLater = {}) override;
+  void AwaitOpenings(int maxMs) override;
   bool OpenUrl(const std::string& url) override;
   void SetClipboardText(const std::string& text) override;
   std::string ClipboardText() override;
@@ -43,6 +45,12 @@ class QtPlatform : public Platform {
  protected:
   std::optional<std::string> ShowOpenFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> ShowSaveFileDialog(const FileDialogRequest& request) override;
+
+ private:
+  // Takes the answer of an undecided opener when it comes.
+  void WatchOpening(sys::OpenerWatch watch, std::function<void()> failedLater);
+  int openingsPending_ = 0;
+  QEventLoop* awaiting_ = nullptr;  // AwaitOpenings' loop while it runs
 };
 
 // The pieces of QtPlatform that can be checked without a modal loop.

@@ -19,11 +19,22 @@ size_t CharLength(const std::string& s, size_t i) {
 std::string HandoffQuote(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
-    if (c == '"') out += '\'';
+    if (c == '"') out += "\"\"";
     else if (c == '\r' || c == '\n') out += ' ';
     else out += c;
   }
   out += '"';
+  return out;
+}
+
+std::string HandoffUnquoteLine(std::string_view line) {
+  if (line.size() < 2) return {};
+  const std::string_view inner = line.substr(1, line.size() - 2);
+  std::string out;
+  for (size_t i = 0; i < inner.size(); ++i) {
+    out += inner[i];
+    if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
+  }
   return out;
 }
 

@@ -44,9 +44,14 @@ struct HandoffSection {
   std::vector<HandoffRow> Rows;
 };
 
-// A text as one quoted item: a double quote in it becomes "'" and a line
-// break a blank, since the record style escapes nothing.
+// A text as one quoted item: a double quote in it is doubled, and a line
+// break becomes a blank. The report reads the file with doubled quotes
+// (OpenHandOff), so the text prints as typed; files of earlier versions,
+// which wrote "'" for a double quote, read as before.
 std::string HandoffQuote(std::string_view text);
+// The text of a line that holds one quoted item, read whole (a comment
+// line): the enclosing quotes dropped and doubled quotes made single.
+std::string HandoffUnquoteLine(std::string_view line);
 // The items of a row joined by commas, texts quoted.
 std::string HandoffRecord(const HandoffRow& row);
 

@@ -19,6 +19,7 @@
 
 #include "common/textio.h"
 #include "common/format.h"
+#include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/modal.h"
 #include "platform/key_press_hook.h"
@@ -402,7 +403,7 @@ void PreView::BuildControls() {
     QLineEdit* box = TxtMojiPos[static_cast<size_t>(i)];
     if (!box) continue;
     connect(box, &QLineEdit::textChanged, this, &PreView::Setting_Change);
-    box->installEventFilter(this);
+    OnGotFocus(box, [this, i] { TxtMojiPos_GotFocus(i); });
     OnKeyPress(box, [this, i](int& KeyAscii) { TxtMojiPos_KeyPress(i, KeyAscii); });
   }
   connect(BtnPrtSetup, &QPushButton::clicked, this, &PreView::BtnPrtSetup_Click);
@@ -757,11 +758,6 @@ void PreView::ComboImgScale_LostFocus() {
 }
 
 bool PreView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    for (int i = 0; i < 3; ++i) {
-      if (watched && watched == TxtMojiPos[static_cast<size_t>(i)]) TxtMojiPos_GotFocus(i);
-    }
-  }
   if (event->type() == QEvent::FocusOut &&
       (watched == ComboImgScale || watched == ComboImgScale->lineEdit()) && !ComboImgScale->hasFocus()) {
     ComboImgScale_LostFocus();
@@ -783,7 +779,6 @@ void PreView::TxtMojiPos_KeyPress(int index, int& KeyAscii) {
 }
 
 void PreView::BtnClr_Click(int index) {
-  if (FixedList()) return;  // the fixed list's "C" buttons have no action
   if (index == 0) TxtTitle->clear();
   else TxtComment->clear();
 }
@@ -948,13 +943,18 @@ void PreView::BtnPrintOut_Click() {
 
 // ---- printer panel ------------------------------------------------------------------------
 
+bool PreView::PrinterFailuresPass() const {
+  return profile_.PrinterFailuresPass() && platform().DefaultPrinter().present;
+}
+
 void PreView::Set_Prt_Init() {
   Load();
   const ReportSettingsRecord& rs = st_.ReportSettings;
   PrinterObject& printer = arv1->Printer();
   // Each setting by itself: a refused one is skipped, or ends the routine
-  // for the caller to report.
-  const bool pass = profile_.PrinterFailuresPass();
+  // for the caller to report. Without any printer there is nothing to take
+  // them: the preview and the PDF stand on their own page all the same.
+  const bool pass = PrinterFailuresPass();
   const auto attempt = [pass](const char* what, auto&& set) {
     try {
       if (!set() && pass) throw PrinterError(std::string("the printer refused the ") + what);
@@ -981,7 +981,7 @@ void PreView::ShowPrinterInfo() {
   // The printer's name and paper size: a failure goes to the caller where
   // printer failures pass.
   const auto first = [&](auto&& step) {
-    if (profile_.PrinterFailuresPass()) step();
+    if (PrinterFailuresPass()) step();
     else attempt(step);
   };
   first([&] { LblPrtInfo[0]->setText(Q(printer.DeviceName())); });

@@ -5,9 +5,12 @@
 // What differs between calculators comes from the calculator's report
 // profile. The fixed item/value-list family has the frame "計算結果カラム幅"
 // with the item and value column widths (TxtMojiPos) in place of the template
-// frame, and its "C" buttons do nothing; there Set_Prt_Init and the first two
-// steps of ShowPrinterInfo throw PrinterError where the printer refuses a
-// setting (ReportProfile::PrinterFailuresPass).
+// frame; there Set_Prt_Init and the first two steps of ShowPrinterInfo throw
+// PrinterError where the printer refuses a setting
+// (ReportProfile::PrinterFailuresPass), unless the system has no printer at
+// all: then the preview and the PDF output work as ever and only printing
+// says that a printer is needed. In every family the "C" buttons beside the
+// title and the comment clear their box.
 //
 // The caller constructs the window, runs Load() (the load handler), hands a
 // finished report to arv1 (modes 1 to 3), calls Set_Prt_Init() (not in the
@@ -117,6 +120,9 @@ class PreView : public QDialog {
 
   ReportState& State() { return st_; }
   bool FixedList() const { return profile_.Family() == ReportFamily::FixedList; }
+  // A printer setting the printer refuses reaches the caller: in the fixed
+  // list's family, and only while the system has a printer at all.
+  bool PrinterFailuresPass() const;
 
   // ---- handlers ----
   void Load();  // the load handler; once

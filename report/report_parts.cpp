@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/geometry.h"
+#include "report/handoff_data.h"
 #include "report/template_report.h"
 
 namespace zel::report {
@@ -312,6 +313,7 @@ void AddCommentLabels(Report& sub, int lines, double top, double width, double r
 TextReader OpenHandOff(const std::string& path) {
   std::optional<TextReader> in = TextReader::Open(path);
   if (!in) throw ReportError("cannot read " + path);
+  in->ReadDoubledQuotes();
   return std::move(*in);
 }
 
@@ -325,10 +327,8 @@ bool SeekItem(TextReader& in, const std::string& key) {
 void ReadCommentLines(TextReader& in, Report& sub, int lines, Band* band) {
   Band& from = band ? *band : sub.GroupFooter;
   for (int i = 0; i < lines && !in.Eof(); ++i) {
-    const std::string line = in.LineInput();
     // The writer puts the comment line between double quotes.
-    from.Text("Label" + std::to_string(i)).Caption =
-        line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string();
+    from.Text("Label" + std::to_string(i)).Caption = HandoffUnquoteLine(in.LineInput());
   }
 }
 

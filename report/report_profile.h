@@ -149,7 +149,9 @@ class ReportProfile {
   ReportFamily Family() const { return family_; }
   // Set_Prt_Init and the printer panel report a printer setting that the
   // printer refuses to their caller (the report button then shows its
-  // step); otherwise such a setting is skipped.
+  // step); otherwise such a setting is skipped. On a system without any
+  // printer the window skips them in either family
+  // (PreView::PrinterFailuresPass).
   bool PrinterFailuresPass() const { return family_ == ReportFamily::FixedList; }
   // The template family's data; std::logic_error for the fixed list.
   const TemplateLayout& Template() const;

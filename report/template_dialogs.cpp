@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -20,6 +19,7 @@
 #include "common/format.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "common/ui/focus_hook.h"
 #include "common/ui/modal.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
@@ -29,13 +29,8 @@ namespace zel::report {
 
 namespace {
 
-
 constexpr Qt::WindowFlags kFixedDialog =
     Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
-
-// A property marking which width box an event came from.
-constexpr const char* kSectionProp = "zelSection";
-constexpr const char* kIndexProp = "zelIndex";
 
 }  // namespace
 
@@ -112,9 +107,7 @@ void PreViewSet::Build() {
         box->setObjectName(QString("TxtN%1ColW_%2").arg(k).arg(c));
         box->setFixedWidth(TwipsToPixels(900));
         box->setAlignment(Qt::AlignRight);
-        box->setProperty(kSectionProp, k);
-        box->setProperty(kIndexProp, c);
-        box->installEventFilter(this);
+        OnGotFocus(box, [this, k, c] { TxtColW_GotFocus(k, c); });
         connect(box, &QLineEdit::textChanged, this, [this, k, c] { TxtColW_Change(k, c); });
         OnKeyPress(box, [this, k, c](int& key) { TxtColW_KeyPress(k, c, key); });
         TxtColW[k].push_back(box);
@@ -221,23 +214,11 @@ void PreViewSet::UpdateColumnPositions() {
 void PreViewSet::TxtColW_Change(int section, int index) { UpdateColumnPositions(); }
 
 void PreViewSet::TxtColW_GotFocus(int section, int index) {
-  QLineEdit* box = TxtColW[section][index];
-  // After the focus change settles, so that a mouse click does not undo it.
-  QTimer::singleShot(0, box, [box] { box->selectAll(); });
-  box->selectAll();
+  TxtColW[section][index]->selectAll();
 }
 
 void PreViewSet::TxtColW_KeyPress(int section, int index, int& KeyAscii) {
   KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtColW[section][index]->text()), ctx_.KeyLimit);
-}
-
-bool PreViewSet::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    const QVariant k = watched->property(kSectionProp);
-    const QVariant c = watched->property(kIndexProp);
-    if (k.isValid() && c.isValid()) TxtColW_GotFocus(k.toInt(), c.toInt());
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void PreViewSet::BtnOK_Click() {

@@ -64,7 +64,6 @@ class PreViewSet : public QDialog {
   void UpdateColumnPositions();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override;  // Escape presses the cancel button
   // The close box closes without running a button handler.
   void closeEvent(QCloseEvent* event) override;

@@ -16,6 +16,7 @@
 #include "cam_curve/files/cam_curve_data_file.h"
 #include "common/files.h"
 #include "common/format.h"
+#include "common/ui/focus_hook.h"
 #include "common/ui/modal.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/startup_dialog.h"
@@ -299,7 +300,7 @@ void CamCurve1::ConnectHandlers() {
       QLineEdit* box = TxtT[static_cast<size_t>(k)][r];
       connect(box, &QLineEdit::textChanged, this, [this, k, i] { TxtT_Change(k, i); });
       OnKeyPress(box, [this, k, i](int& KeyAscii) { TxtT_KeyPress(k, i, KeyAscii); });
-      box->installEventFilter(this);
+      OnGotFocus(box, [this, k, i] { TxtT_GotFocus(k, i); });
     }
   }
   connect(BtnTouroku, &QPushButton::clicked, this, [this] { BtnTouroku_Click(); });
@@ -508,17 +509,6 @@ void CamCurve1::TxtCom_KeyPress(int index, int& KeyAscii) {
 }
 
 void CamCurve1::TxtT_GotFocus(int k, int index) { TxtT[static_cast<size_t>(k)][static_cast<size_t>(index)]->selectAll(); }
-
-bool CamCurve1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    for (int k = 0; k < 6; ++k) {
-      for (int i = 0; i < kRows; ++i) {
-        if (watched == TxtT[static_cast<size_t>(k)][static_cast<size_t>(i)]) TxtT_GotFocus(k, i);
-      }
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
 
 void CamCurve1::BtnClr_Click(int index) {
   const auto i = static_cast<size_t>(index);

@@ -153,7 +153,6 @@ class CamCurve1 : public QMainWindow, public StandardMenuItems {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();

@@ -2,10 +2,17 @@
 // gives it up to another control of its window. A message box or another
 // window taking the focus for a while is no leaving: the box's own handler
 // may have opened it, and running the handler again would repeat its work.
+//
+// A text box whose focus handler selects its text keeps that selection also
+// when a mouse click gave it the focus: the click places the caret when its
+// button goes down, after the handler ran, so the selection is put back when
+// the button comes up (unless the user dragged out a selection of their
+// own). What is typed next then replaces the text, as after the Tab key.
 #pragma once
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QObject>
 #include <QWidget>
 #include <functional>
@@ -25,13 +32,41 @@ class FocusHook : public QObject {
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
       }
       handler_();
+      if (type_ == QEvent::FocusIn) NoteSelection(watched, static_cast<QFocusEvent*>(event)->reason());
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      RestoreSelection(watched);
+    } else if (event->type() == QEvent::FocusOut) {
+      clicked_ = false;
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  // After a focus handler that ran for a mouse click: what it selected.
+  void NoteSelection(QObject* watched, Qt::FocusReason reason) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    clicked_ = box && reason == Qt::MouseFocusReason && box->hasSelectedText();
+    if (!clicked_) return;
+    text_ = box->text();
+    start_ = box->selectionStart();
+    length_ = box->selectionLength();
+  }
+  // The button of that click came up: the handler's selection again, unless
+  // the click dragged out one of its own or the text changed meanwhile.
+  void RestoreSelection(QObject* watched) {
+    if (!clicked_) return;
+    clicked_ = false;
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || box->hasSelectedText() || box->text() != text_) return;
+    box->setSelection(start_, length_);
+  }
+
   std::function<void()> handler_;
   QEvent::Type type_;
+  bool clicked_ = false;
+  QString text_;
+  int start_ = 0;
+  int length_ = 0;
 };
 
 inline void OnGotFocus(QWidget* w, std::function<void()> handler) {

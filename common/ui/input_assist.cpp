@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +20,7 @@
 #include "common/input_assist.h"
 #include "common/startup.h"
 #include "common/textio.h"
+#include "common/ui/focus_hook.h"
 #include "common/ui/modal.h"
 #include "common/ui/numeric_key_filter.h"
 #include "platform/key_press_hook.h"
@@ -149,7 +148,10 @@ InputAssistant::InputAssistant(const AssistContext& ctx, QWidget* owner)
 
   OnKeyPress(TxtKijun, [this](int& key) { TxtKijun_KeyPress(key); });
   connect(TxtKijun, &QLineEdit::textChanged, this, [this] { TxtKijun_Change(); });
-  TxtKijun->installEventFilter(this);
+  OnGotFocus(TxtKijun, [this] { TxtKijun_GotFocus(); });
+  OnLostFocus(TxtKijun, [this] {
+    if (!closed_) TxtKijun_LostFocus();
+  });
   connect(ComboMarume, &QComboBox::currentIndexChanged, this, [this] { ComboMarume_Click(); });
   connect(BtnOrg, &QPushButton::clicked, this, [this] { BtnOrg_Click(); });
   connect(BtnClr, &QPushButton::clicked, this, [this] { BtnClr_Click(); });
@@ -236,18 +238,8 @@ void InputAssistant::showEvent(QShowEvent* event) {
   TxtKijun->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void InputAssistant::SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(this); }
-
-bool InputAssistant::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box && event->type() == QEvent::FocusIn) {
-    // After the mouse press that gave the focus has placed the caret.
-    QTimer::singleShot(0, box, [box] { box->selectAll(); });
-  } else if (box == TxtKijun && event->type() == QEvent::FocusOut && !closed_) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) TxtKijun_LostFocus();
-  }
-  return QDialog::eventFilter(watched, event);
+void InputAssistant::SelectAllOnFocus(QLineEdit* box) {
+  OnGotFocus(box, [box] { box->selectAll(); });
 }
 
 bool InputAssistant::PauseWithEvents(int ms) {

@@ -89,7 +89,6 @@ class InputAssistant : public QDialog {
   void reject() override;  // Escape and the close box
   void done(int result) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // Selects a box's whole text when it gets the focus.
   void SelectAllOnFocus(QLineEdit* box);
 

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolTip>
@@ -109,7 +110,7 @@ class PictureBox::Surface : public ImageCanvas {
   void SetFocus() override { box_->setFocus(Qt::OtherFocusReason); }
 
  protected:
-  void Changed() override { box_->update(); }
+  void Changed(const QRect& area) override { box_->update(area); }
 
  private:
   PictureBox* box_;
@@ -130,10 +131,10 @@ ImageCanvas& PictureBox::image() { return *surface_; }
 
 bool PictureBox::SavePicture(const std::string& path) const { return surface_->SaveBmp(path); }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.drawImage(0, 0, surface_->Image());
-  p.drawImage(0, 0, surface_->Overlay());
+  const QImage& shown = surface_->Shown();
+  for (const QRect& r : e->region()) p.drawImage(r.topLeft(), shown, r);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {

@@ -1,6 +1,7 @@
-// The picture box of a calculator window: shows a canvas (the persistent
-// image with the overlay on top), reports mouse events in the canvas's user
-// coordinates, and shows the canvas's pointer and tooltip.
+// The picture box of a calculator window: shows a canvas (its persistent
+// drawings with the temporary ones on top), repainting only what changed,
+// reports mouse events in the canvas's user coordinates, and shows the
+// canvas's pointer and tooltip.
 #pragma once
 
 #include <QWidget>

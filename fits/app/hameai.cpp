@@ -11,12 +11,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 #include "common/format.h"
 #include "common/text_helpers.h"
+#include "common/ui/focus_hook.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "fits/core/fit_diagram.h"
@@ -194,7 +194,7 @@ void Hameai::BuildControls() {
   ImgCorner->resize(TwipsToPixels(240), TwipsToPixels(240));
   c->setMouseTracking(true);
   c->installEventFilter(this);
-  TxtKei->installEventFilter(this);
+  OnGotFocus(TxtKei, [this] { TxtKei_GotFocus(); });
   // The panel drops down over the controls below the toolbar.
   PicOutPutBtn->raise();
 }
@@ -386,9 +386,6 @@ bool Hameai::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image1[0]) Image1_MouseMove(0);
     else if (watched == Image1[1]) Image1_MouseMove(1);
     else if (watched == Central || watched == Label3) Form_MouseMove();
-  } else if (event->type() == QEvent::FocusIn && watched == TxtKei) {
-    // After the mouse press that gave the focus has placed the caret.
-    QTimer::singleShot(0, TxtKei, [this] { TxtKei_GotFocus(); });
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 #include "common/html_output.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/input_assist_buttons.h"
 #include "common/ui/key_preview.h"
@@ -157,10 +158,12 @@ void GD2_Sele::Build() {
     QLineEdit* box = TxtL[static_cast<size_t>(i)];
     connect(box, &QLineEdit::textChanged, this, [this, i] { TxtL_Change(i); });
     OnKeyPress(box, [this, i](int& key) { TxtL_KeyPress(i, key); });
+    OnGotFocus(box, [this, i] { TxtL_GotFocus(i); });
     connect(BtnGetSunpou[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { BtnGetSunpou_Click(i); });
   }
   connect(TxtKosuu, &QLineEdit::textChanged, this, [this] { TxtKosuu_Change(); });
   OnKeyPress(TxtKosuu, [this](int& key) { TxtKosuu_KeyPress(key); });
+  OnGotFocus(TxtKosuu, [this] { TxtKosuu_GotFocus(); });
   connect(TxtMeisho, &QLineEdit::textChanged, this, [this] { TxtMeisho_Change(); });
   OnKeyPress(TxtMeisho, [this](int& key) { TxtMeisho_KeyPress(key); });
   connect(TxtMitudo, &QLineEdit::textChanged, this, [this] { TxtMitudo_Change(); });
@@ -318,12 +321,16 @@ void GD2_Sele::TxtKosuu_Change() {
   RecordUndo(10, UndoOldText, S(TxtKosuu->text()));
 }
 
+void GD2_Sele::TxtL_GotFocus(int index) { TxtL[static_cast<size_t>(index)]->selectAll(); }
+
 void GD2_Sele::TxtKosuu_KeyPress(int& KeyAscii) {
   KeyAscii = FilterNumericKey(KeyAscii, 1, S(TxtKosuu->text()), st_.StartUp.KeyLimit);
   UndoOldText = S(TxtKosuu->text());
 }
 
 void GD2_Sele::TxtMeisho_Change() { RecordUndo(2, UndoOldText, S(TxtMeisho->text())); }
+
+void GD2_Sele::TxtKosuu_GotFocus() { TxtKosuu->selectAll(); }
 
 void GD2_Sele::TxtMeisho_KeyPress(int& KeyAscii) {
   if (KeyAscii == kKeyCtrlC) {

@@ -77,8 +77,10 @@ class GD2_Sele : public QDialog {
   void ComboZai_Click();
   void TxtL_Change(int index);
   void TxtL_KeyPress(int index, int& KeyAscii);
+  void TxtL_GotFocus(int index);
   void TxtKosuu_Change();
   void TxtKosuu_KeyPress(int& KeyAscii);
+  void TxtKosuu_GotFocus();
   void TxtMeisho_Change();
   void TxtMeisho_KeyPress(int& KeyAscii);
   void TxtMitudo_Change();

@@ -27,6 +27,7 @@
 #include "common/textio.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
+#include "common/ui/image_canvas.h"
 #include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "frame/ui/zoom_frame.h"
@@ -338,9 +339,11 @@ RunHooks Link::MakeRunHooks() {
     pic.SetDrawWidth(1);
   };
   h.SetRunning = [this](bool running) { SetRunning(running); };
-  h.WaitAndYield = [this, &pic](int ms) {
+  // The refresh of a step takes the last step's shapes away as the next
+  // ones are drawn, so that the yield shows each step whole, in one paint.
+  h.WaitAndYield = [this](int ms) {
     YieldToWindow(ms);
-    pic.Refresh();
+    Pic1->image().RefreshLater();
     QCoreApplication::processEvents();
   };
   h.Finish = [this, &pic](int ms) {

@@ -8,6 +8,13 @@
 // (a, b), lower node first, and the direction cell (b, a), higher node first,
 // holding the direction from a to b in degrees. Node 0 is never used. The
 // tables are allocated once with the PairTable; a call allocates nothing.
+//
+// A call keeps beside the states which quantities are known, as bits per
+// node, so that the search goes straight to the triangles it can act on and
+// the element rotation looks only at elements that just learnt a direction;
+// both keep the order of the full scan, and with it every value, bit for
+// bit. Its cost grows with the pairs it completes, not with the triangles
+// and elements it would otherwise look at.
 #pragma once
 
 #include <algorithm>
@@ -49,6 +56,8 @@ class PairGrid {
   PairGrid() : cells_(kPairDim * kPairDim, T{}) {}
   T& operator()(int a, int b) { return cells_[a * kPairDim + b]; }
   const T& operator()(int a, int b) const { return cells_[a * kPairDim + b]; }
+  T* Row(int a) { return cells_.data() + a * kPairDim; }
+  const T* Row(int a) const { return cells_.data() + a * kPairDim; }
   void Fill(T v) { std::fill(cells_.begin(), cells_.end(), v); }
   bool operator==(const PairGrid&) const = default;
 
@@ -90,17 +99,67 @@ struct PairTable {
   void RestoreInitial();
 
  private:
+  // One bit a node: bit b of row a stands for the pair of nodes a and b.
+  using Word = std::uint64_t;
+  static constexpr int kWords = (kPairDim + 63) / 64;
+  using NodeBits = Word[kWords];
+
   // Examines and, when it can, solves the triangle c < d < e: 0 solved,
   // −1 passed over, above 0 a failure code.
   int ExamineTriangle(int c, int d, int e);
+  // The triangle P, Q, R whose sides PQ and QR are known and PR is not.
+  void SolveTwoSides(int P, int Q, int R);
+  double Length(int a, int b) const { return Value(std::min(a, b), std::max(a, b)); }
+  // The direction of the side in the sense from `from` to `to`, normalized.
+  double ReadDirection(int from, int to) const;
+  void StoreSide(int from, int to, double length, double direction);
+  // The direction of the side in the sense from `from` to `to`, stored in
+  // the sense of the lower node to the higher.
+  void WriteDirection(int from, int to, double direction);
+  // In the word of node row bits that holds `from`: the k from `from` on
+  // (k ≠ i) whose triangle with i and j has four or five of its six
+  // quantities known, the only triangles the search acts on; in
+  // `twoSides` those of them with two sides known and the third open.
+  Word ActedOn(int i, int j, int from, Word& twoSides) const;
+  // A length or direction of pair lo < hi becomes known for this call.
+  void MarkKnown(int lo, int hi, bool direction);
+  void CountDirection(int lo, int hi);
   // Turns the open directions of every element that has some directions
   // known, rigidly with its reference pair.
-  void ElementRotation(int elementCount);
+  void ElementRotation();
+  void RotateElement(int layer, int e);
+  // The elements' pairs in scan order and what they know, for the call.
+  void GatherElementPairs(int nodeCount, int elementCount);
   void Fail(std::int16_t code, int nodeCount);
 
+  // What is known during a call, kept beside State: a bit a known length
+  // and a bit a known direction for each pair, in both nodes' rows, and
+  // the number of unknown cells.
+  NodeBits lengthKnown_[kPairDim] = {};
+  NodeBits directionKnown_[kPairDim] = {};
+  int unknownCells_ = 0;
+
+  // Sines and cosines of directions, by the direction's bits: the known
+  // sides of a pivot's triangles are read again and again.
+  struct SinCos {
+    std::uint64_t Key;
+    double Sin, Cos;
+  };
+  static constexpr int kTrigSlots = 4096;
+  SinCos TrigOf(double degrees);
+  std::vector<SinCos> trig_;
+
   // Pairs of each element, gathered once per call in scan order.
-  std::vector<int> elementPairs_[2];     // a * kPairDim + b, grouped by element
-  std::vector<int> elementPairStart_[2]; // first index of element m, m = 1..elementCount + 1
+  int elementCount_ = 0;
+  std::vector<int> memberPairs_;  // pairs of any element, in scan order
+  std::vector<int> elementPairs_[2];  // a * kPairDim + b, grouped by element
+  int elementPairStart_[2][kMaxElements + 2] = {};  // first index of element e, e = 1..elementCount + 1
+  // Per layer and element: the pairs whose direction is known, and those
+  // the element would turn (direction unknown, length fixed). An element
+  // turns when it has both; the bits of `turnable_` say which have.
+  int directionsKnown_[2][kMaxElements + 2] = {};
+  int turnablePairs_[2][kMaxElements + 2] = {};
+  std::uint32_t turnable_[2] = {0, 0};
 };
 
 // A direction in degrees brought into (−180, 180]: minus 360 above 180, then

@@ -471,11 +471,14 @@ bool EliminateRows(const BandRows& b, double* x) {
 bool FemEngine::EliminateInBand() {
   const int n = FemEqCount;
   const int h = FemHalfBand;
-  FemBandU.resize((static_cast<size_t>(n) + 1) * (static_cast<size_t>(h) + 1));
-  FemBandY.resize(static_cast<size_t>(n) + 1);
-  FemBandRow.resize(2 * static_cast<size_t>(h) + 1);
-  const BandRows b{n, h, FemBandWidth, FemBandK.data(), FemRhs.data(), FemBandU.data(), FemBandY.data(),
-                   FemBandRow.data()};
+  const BandRows b{n,
+                   h,
+                   FemBandWidth,
+                   FemBandK.data(),
+                   FemRhs.data(),
+                   FemBandU.Ensure((static_cast<size_t>(n) + 1) * (static_cast<size_t>(h) + 1)),
+                   FemBandY.Ensure(static_cast<size_t>(n) + 1),
+                   FemBandRow.Ensure(2 * static_cast<size_t>(h) + 1)};
   // The forward pass leaves FemRhs as it was; only a finished one writes it.
   bool done = false;
   switch (h) {

@@ -9,9 +9,35 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace zel {
+
+// Working storage whose entries the solver writes before it reads them: it
+// grows to the size asked for and keeps its memory, and is never filled, so
+// that fresh memory is touched once, by the solution itself.
+class FemWorkBuffer {
+ public:
+  FemWorkBuffer() = default;
+  // Scratch: a copy starts empty.
+  FemWorkBuffer(const FemWorkBuffer&) {}
+  FemWorkBuffer& operator=(const FemWorkBuffer&) { return *this; }
+  FemWorkBuffer(FemWorkBuffer&&) = default;
+  FemWorkBuffer& operator=(FemWorkBuffer&&) = default;
+
+  double* Ensure(std::size_t size) {
+    if (size > capacity_) {
+      data_ = std::make_unique_for_overwrite<double[]>(size);
+      capacity_ = size;
+    }
+    return data_.get();
+  }
+
+ private:
+  std::unique_ptr<double[]> data_;
+  std::size_t capacity_ = 0;
+};
 
 using FemVec3 = std::array<double, 4>;              // index 1..3
 using FemVec6 = std::array<double, 7>;              // index 1..6
@@ -81,7 +107,7 @@ struct FemEngine {
   // diagonal and, at 0, the zero the entries beyond them became (0 / pivot,
   // whose sign the back substitution carries on); FemBandY the normalised
   // right-hand side. FemBandRow is the row being eliminated.
-  std::vector<double> FemBandU, FemBandY, FemBandRow;
+  FemWorkBuffer FemBandU, FemBandY, FemBandRow;
   // The expanded system of the elimination with row exchanges, kept as a
   // band: row r holds columns r - FemHalfBand .. r + 2 * FemHalfBand (room
   // for the fill-in that row exchanges bring) followed by its right-hand

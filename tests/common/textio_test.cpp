@@ -169,6 +169,18 @@ TEST(QuotedRecord, TextsReadBackAsTheyWere) {
   }
 }
 
+// Files that double a quote inside a quoted item: two quotes are one and do
+// not end the item; a reader of the classic files ends it at the first.
+TEST(TextReader, DoubledQuotesWhereTheFileWritesThem) {
+  const std::string line = R"("a ""b"", c","","""","""lead","x")" "\r\n";
+  TextReader doubled(line);
+  doubled.ReadDoubledQuotes();
+  for (const char* item : {"a \"b\", c", "", "\"", "\"lead", "x"}) EXPECT_EQ(doubled.InputItem(), item);
+  EXPECT_TRUE(doubled.Eof());
+  TextReader classic(R"("a ""b","","x")" "\r\n");
+  for (const char* item : {"a ", "", "x"}) EXPECT_EQ(classic.InputItem(), item);
+}
+
 TEST(TextReader, EmptyLinesAreEmptyItems) {
   TextReader r("a\r\n\r\nb");
   EXPECT_EQ(r.LineInput(), "a");

@@ -58,19 +58,28 @@ TEST(Workbook, AWorkbookThatCannotBeWrittenGivesTheFailure) {
   EXPECT_TRUE(fake->opened.empty());
 }
 
-// A desktop without a program for .xlsx files: the workbook is there, and
-// the user is told where rather than that the output failed.
+// A desktop without a program for .xlsx files, saying so at once or only
+// after the output's wait: the workbook is there, and the user is told
+// where (when the answer comes) rather than that the output failed.
 TEST(Workbook, AWrittenWorkbookThatCannotBeOpenedIsReportedWhereItIs) {
-  TempFolder folder;
-  ScopedFakePlatform fake;
-  fake->openSucceeds = false;
-  const std::string path = folder.path() + kWorkbookFileName;
-  EXPECT_FALSE(SpreadsheetOutput(folder.path(), "a"));
-  EXPECT_EQ(ReadFileBytes(path).value_or("").substr(0, 2), "PK");
-  ASSERT_EQ(fake->messages.size(), 1u);
-  EXPECT_EQ(fake->LastMessage().prompt, WrittenNotOpenedText(path));
-  EXPECT_EQ(fake->LastMessage().title, "エクセルへ貼り付け");
-  EXPECT_EQ(fake->LastMessage().style, vbExclamation);
+  for (const bool late : {false, true}) {
+    TempFolder folder;
+    ScopedFakePlatform fake;
+    fake->openSucceeds = false;
+    fake->openAnswersLate = late;
+    const std::string path = folder.path() + kWorkbookFileName;
+    EXPECT_EQ(SpreadsheetOutput(folder.path(), "a"), late);
+    EXPECT_EQ(ReadFileBytes(path).value_or("").substr(0, 2), "PK");
+    if (late) {
+      EXPECT_TRUE(fake->messages.empty());
+      ASSERT_EQ(fake->openedLater.size(), 1u);
+      fake->openedLater[0]();
+    }
+    ASSERT_EQ(fake->messages.size(), 1u) << late;
+    EXPECT_EQ(fake->LastMessage().prompt, WrittenNotOpenedText(path));
+    EXPECT_EQ(fake->LastMessage().title, "エクセルへ貼り付け");
+    EXPECT_EQ(fake->LastMessage().style, vbExclamation);
+  }
 }
 
 }  // namespace

@@ -7,13 +7,16 @@
 // same); LineInput walks the same lines as SplitLines; every read operation
 // moves on; a number written in the one-item-a-line form reads back as the
 // same text; every item InputItem gives stands in a QuotedRecord so that it
-// reads back unchanged.
+// reads back unchanged. Read as the report reads its hand-off files (doubled
+// quotes), every item moves on, and written by the hand-off writer reads
+// back unchanged, also as a line read whole.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "report/handoff_data.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -133,6 +136,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ZEL_FUZZ_CHECK(back.InputItem() == items[i]);
     }
     ZEL_FUZZ_CHECK(back.Eof());
+  }
+
+  // ---- items of the report's hand-off files: quotes doubled ----
+  {
+    TextReader in(text);
+    in.ReadDoubledQuotes();
+    std::vector<std::string> handoff;
+    try {
+      while (!in.Eof()) {
+        ZEL_FUZZ_CHECK(handoff.size() <= text.size());
+        handoff.push_back(in.InputItem());
+      }
+    } catch (const TextReadError&) {
+      ZEL_FUZZ_CHECK(!"a hand-off item before the end of the file threw");
+    }
+    for (const std::string& item : handoff) {
+      if (item.find_first_of("\r\n") != std::string::npos) continue;  // the writer makes line breaks blanks
+      const std::string quoted = zel::report::HandoffQuote(item);
+      TextReader back(quoted + "," + quoted + "\r\n");
+      back.ReadDoubledQuotes();
+      ZEL_FUZZ_CHECK(back.InputItem() == item);
+      ZEL_FUZZ_CHECK(back.InputItem() == item);
+      ZEL_FUZZ_CHECK(back.Eof());
+      ZEL_FUZZ_CHECK(zel::report::HandoffUnquoteLine(quoted) == item);
+    }
   }
 
   // ---- the three operations mixed, as the readers call them ----

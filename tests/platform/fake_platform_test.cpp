@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
+#include <sys/wait.h>
 #include <vector>
 
 #include "tests/support/temp_folder.h"
@@ -99,9 +99,10 @@ TEST(FileDialogs, NoDialogStartsInASystemFolder) {
 
 // The desktop's opener, played by a script of the same name on a PATH of
 // its own: its exit status tells an opened file from one the desktop has no
-// program for, an opener still running (it runs the program it found) counts
-// as opened and is left running, and without an opener nothing is claimed.
-TEST(DesktopOpener, TellsOpenedFromNoProgramForTheType) {
+// program for; an opener still running after the wait is left to run and
+// its answer taken when it comes, whichever it is; without an opener
+// nothing is claimed.
+TEST(DesktopOpener, TellsOpenedFromNoProgramForTheTypeAlsoWhenItAnswersLate) {
   TempFolder dir;
   const char* old = std::getenv("PATH");
   const std::string savedPath = old ? old : "";
@@ -111,23 +112,35 @@ TEST(DesktopOpener, TellsOpenedFromNoProgramForTheType) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   };
   ::setenv("PATH", dir.path().c_str(), 1);
-  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000), sys::OpenOutcome::NoOpener);
+  sys::OpenerWatch watch;
+  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000, watch), sys::OpenOutcome::NoOpener);
   opener("exit 0");
-  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000), sys::OpenOutcome::Opened);
+  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000, watch), sys::OpenOutcome::Opened);
+  EXPECT_EQ(watch.answerFd, -1);
   opener("exit 3");  // xdg-open: no method available for opening
-  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000), sys::OpenOutcome::Failed);
+  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/a.csv", 2000, watch), sys::OpenOutcome::Failed);
+
+  // Answers that come after the wait: a failure, and a viewer that ran.
   const std::string marker = dir.path() + "viewer-ran";
-  opener("/bin/sleep 1; echo \"$1\" > '" + marker + "'");
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(sys::OpenWithDesktopOpener("/x/b.pdf", 200), sys::OpenOutcome::Opened);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
-  for (int i = 0; i < 100 && !std::filesystem::exists(marker); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const struct {
+    std::string body;
+    bool opened;
+  } late[] = {{"/bin/sleep 1; exit 3", false}, {"/bin/sleep 1; echo \"$1\" > '" + marker + "'", true}};
+  for (const auto& c : late) {
+    opener(c.body);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(sys::OpenWithDesktopOpener("/x/b.pdf", 200, watch), sys::OpenOutcome::Undecided) << c.body;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900)) << c.body;
+    EXPECT_GE(watch.answerFd, 0);
+    EXPECT_EQ(sys::FinishOpenerWatch(watch), c.opened) << c.body;
+    EXPECT_EQ(watch.answerFd, -1);
   }
   ::setenv("PATH", savedPath.c_str(), 1);
   std::string ran;
   std::getline(std::ifstream(marker), ran);
   EXPECT_EQ(ran, "/x/b.pdf");  // the opener went on after the wait
+  int status = 0;
+  EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);  // no go-between left unreaped
 }
 
 TEST(SystemFacts, ProcessAndInstance) {

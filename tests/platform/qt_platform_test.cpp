@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -93,6 +94,7 @@ class QtPlatformTest : public QObject {
   void openDialogTakesTheOfferedNameWithItsExtension();
   void startProgramPassesArgumentsLiterally();
   void startProgramThatCannotStart();
+  void aLateAnswerOfTheOpenerIsTakenWhenItComes();
   void paperCodes_data();
   void paperCodes();
   void laterInstanceCallsTheFirst();
@@ -314,6 +316,48 @@ void QtPlatformTest::startProgramThatCannotStart() {
   QVERIFY(notExecutable.open(QIODevice::WriteOnly));
   notExecutable.close();
   QVERIFY(!QtPlatform().StartProgram(S(notExecutable.fileName()), {}, S(dir.path())));
+}
+
+// The desktop's opener (a script of that name on a PATH of its own) that
+// answers only after the wait: the window goes on at once, and a late "no
+// program for the type" runs the output's handler from the event loop, or
+// while a program about to end waits for it; a late success runs nothing.
+void QtPlatformTest::aLateAnswerOfTheOpenerIsTakenWhenItComes() {
+  QTemporaryDir dir;
+  const QByteArray savedPath = qgetenv("PATH");
+  const auto opener = [&](const char* body) {
+    QFile script(dir.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write(QByteArray("#!/bin/sh\n") + body + "\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  qputenv("PATH", dir.path().toUtf8());
+  QtPlatform p;
+  int late = 0;
+  const auto failed = [&late] { ++late; };
+
+  opener("/bin/sleep 1.5; exit 3");
+  QElapsedTimer clock;
+  clock.start();
+  QVERIFY(p.OpenDocument("/x/ZEL8BOOK.xlsx", failed));
+  QVERIFY(clock.elapsed() < 1200);
+  QCOMPARE(late, 0);
+  QTRY_COMPARE_WITH_TIMEOUT(late, 1, 5000);
+
+  opener("/bin/sleep 1; exit 0");
+  QVERIFY(p.OpenDocument("/x/ZEL8BOOK.xlsx", failed));
+  opener("/bin/sleep 1; exit 3");
+  QVERIFY(p.OpenDocument("/x/ZEL8BOOK.xlsx", failed));
+  clock.restart();
+  p.AwaitOpenings(5000);
+  QVERIFY(clock.elapsed() < 4000);
+  QCOMPARE(late, 2);
+
+  opener("exit 3");  // an answer within the wait
+  QVERIFY(!p.OpenDocument("/x/ZEL8BOOK.xlsx", failed));
+  QCOMPARE(late, 2);
+  qputenv("PATH", savedPath);
 }
 
 void QtPlatformTest::paperCodes_data() {

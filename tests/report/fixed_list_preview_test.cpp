@@ -9,11 +9,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "common/program_state.h"
 #include "common/textio.h"
@@ -210,6 +212,7 @@ class FixedListPreViewTest : public QObject {
   void landscapeAllowsOnlyTwoUp();
   void refusedPrinterSettingsReachTheCaller();
   void reportButtonsRunTheFixedList();
+  void thePreviewOpensWithoutAPrinter();
 };
 
 void FixedListPreViewTest::columnWidthsInPlaceOfTheTemplates() {
@@ -231,10 +234,18 @@ void FixedListPreViewTest::columnWidthsInPlaceOfTheTemplates() {
   const TextOp* value = Fixture::Find(*w, "1.2");
   QVERIFY(value);
   QCOMPARE(value->Left, 567 + 2268.0);
-  // The "C" buttons do nothing here.
+  // The "C" buttons clear the title and the comment, each its own box; the
+  // refresh then prints neither.
   w->TxtTitle->setText("abc");
-  w->BtnClr[0]->click();
-  QCOMPARE(w->TxtTitle->text(), QStringLiteral("abc"));
+  w->TxtComment->setPlainText("def");
+  QTest::mouseClick(w->BtnClr[0], Qt::LeftButton);
+  QCOMPARE(w->TxtTitle->text(), QString());
+  QCOMPARE(w->TxtComment->toPlainText(), QStringLiteral("def"));
+  QTest::mouseClick(w->BtnClr[1], Qt::LeftButton);
+  QCOMPARE(w->TxtComment->toPlainText(), QString());
+  w->BtnArvRefresh_Click();
+  QCOMPARE(f.st.Report.ReportSettings.Title, std::string());
+  QCOMPARE(f.st.Report.ReportSettings.Comment, std::string());
   // Selecting all on focus.
   w->TxtMojiPos[1]->deselect();
   w->TxtMojiPos_GotFocus(1);
@@ -438,6 +449,57 @@ void FixedListPreViewTest::reportButtonsRunTheFixedList() {
   PrintConfigButton(f.Ctx(), f.profile, f.seams, true, nullptr);
   QCOMPARE(f.fake->messages.size(), size_t(1));
   QVERIFY(f.fake->messages[0].prompt.find("err=") != std::string::npos);
+}
+
+// A desktop without any printer: the full preview of both families opens on
+// the report's own page, A4 portrait within the margins of the settings, as
+// the PDF output writes it; printing alone says that a printer is needed.
+void FixedListPreViewTest::thePreviewOpensWithoutAPrinter() {
+  Fixture f;
+  f.fake->printer = PrinterInfo{};
+  f.st.Report.ReportSettings.PrinterName.clear();
+  f.seams.NewPrinter = [&f] {
+    auto p = std::make_unique<FakePrinter>();
+    p->name.clear();
+    p->knownPrinters.clear();
+    p->sizes.clear();
+    p->bins.clear();
+    f.printer = p.get();
+    return p;
+  };
+  // The template family's window, here over the same pages.
+  const ReportProfile templates = ReportProfile::TemplateFamily(MadeUpTemplateLayout(), [] {});
+  ReportSeams templateSeams = f.seams;
+  templateSeams.NewReport = [&f] { return RunMasterReport(f.Ctx(), f.profile, f.seams); };
+  const std::pair<const ReportProfile*, const ReportSeams*> families[] = {{&f.profile, &f.seams},
+                                                                           {&templates, &templateSeams}};
+  for (const auto& [profile, seams] : families) {
+    int shown = 0, mode = -9;
+    FinishedReport pages;
+    std::optional<TextOp> item;
+    ScopedModalRunner answer([&](QDialog& d) {
+      auto& w = static_cast<PreView&>(d);
+      ++shown;
+      mode = f.st.Report.DlgMode;
+      pages = w.arv1->Pages();
+      if (const TextOp* t = Fixture::Find(w, "線径 d (mm)")) item = *t;
+      w.BtnCancel_Click(1);
+      return 0;
+    });
+    PreViewButton(f.Ctx(), *profile, *seams, nullptr);
+    for (const auto& m : f.fake->messages) qWarning("%s", m.prompt.c_str());
+    QVERIFY(f.fake->messages.empty());
+    QCOMPARE(shown, 1);
+    QCOMPARE(mode, kDlgFullPreview);
+    QVERIFY(pages.PageCount() >= 1);
+    QCOMPARE(pages.PageWidth, kA4WidthTwips);
+    QCOMPARE(pages.PageHeight, kA4HeightTwips);
+    QVERIFY(item);
+    QCOMPARE(item->Left, 567.0);  // the left margin of 10 mm
+  }
+  PrintButton(f.Ctx(), f.profile, f.seams, nullptr);
+  QCOMPARE(f.fake->messages.size(), size_t(1));
+  QCOMPARE(f.fake->messages[0].prompt, std::string(kNoPrinterText));
 }
 
 QTEST_MAIN(FixedListPreViewTest)

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "report/handoff_data.h"
 #include "report/picture_file.h"
 #include "tests/report/report_ops.h"
 #include "tests/support/temp_folder.h"
@@ -322,6 +323,37 @@ TEST_F(FixedListReportTest, ArcsCirclesPenWidthsAndFontSizesOfTheDrawing) {
   const TextOp ab = TextOf(doc, "ab");
   EXPECT_NEAR(ab.Height, std::nearbyint(12 * 56.7), 1e-9);
   EXPECT_NEAR(ab.Width, std::nearbyint(2 * 12 * 56.7), 1e-9);
+}
+
+// A double quote typed into the title, the comment or a table cell (a
+// material name) prints as typed: the hand-off writer doubles it and the
+// report's reader makes it single again, in items and in the comment lines
+// read whole. A file written the earlier way (an apostrophe for the quote)
+// prints as it did.
+TEST_F(FixedListReportTest, QuotesInTitleCellsAndCommentPrintAsTyped) {
+  const std::string texts[] = {"\"", "\"lead, comma", "tail\"", "SUS304 \"特\"", ""};
+  HandoffSection list{"RES1_DATA", {}};
+  for (const std::string& t : texts) list.Rows.push_back({t, HandoffCell::Num(1.5)});
+  TextWriter w;
+  WriteHandoffData(w, "型 \"A\"", "2024/5/17", {list}, {"注 \"B\", 以上", "\"\""});
+  ASSERT_TRUE(w.Commit(folder.path() + kDataFileName));
+  sections.ColCount[2] = 0;
+  sections.CommentLines = 2;
+  FinishedReport doc = Run();
+  EXPECT_EQ(TextsWith(doc, "型 \"A\"").size(), 1u);
+  for (const std::string& t : texts) {
+    if (!t.empty()) EXPECT_EQ(TextsWith(doc, t).size(), 1u) << t;
+  }
+  EXPECT_EQ(TextsWith(doc, "1.5").size(), std::size(texts));  // no item moved
+  EXPECT_EQ(TextsWith(doc, "注 \"B\", 以上").size(), 1u);
+  EXPECT_EQ(TextsWith(doc, "\"\"").size(), 1u);
+
+  TextWriter old;
+  old.Line("\"計算タイトル\",\"型 'A'\",\"ファイル名，作成日付\",\"\"");
+  old.Line("\"RES1_DATA\"").Line("\"材料 'C'\",\"\"").Line("\"RES1_DATA_END\"").Line("\"COM_DATA\"").Line("\"注 'B'\"");
+  ASSERT_TRUE(old.Commit(folder.path() + kDataFileName));
+  doc = Run();
+  for (const char* t : {"型 'A'", "材料 'C'", "注 'B'"}) EXPECT_EQ(TextsWith(doc, t).size(), 1u) << t;
 }
 
 TEST_F(FixedListReportTest, AMissingHandOffFileEndsTheRun) {

@@ -75,7 +75,7 @@ TEST(HandoffData, TitleLineSectionsAndCommentLines) {
                    {{"A_DATA", {{"x", HandoffCell::Int(3), HandoffCell::Num(0.5)}}}, {"B_DATA", {}}},
                    {"c1", ""});
   EXPECT_EQ(out.Content(),
-            "\"計算タイトル\",\"題 '1'\",\"ファイル名，作成日付\",\"2024/5/17\"\r\n"
+            "\"計算タイトル\",\"題 \"\"1\"\"\",\"ファイル名，作成日付\",\"2024/5/17\"\r\n"
             "\"A_DATA\"\r\n\"x\",3,.5\r\n\"A_DATA_END\"\r\n"
             "\"B_DATA\"\r\n\"B_DATA_END\"\r\n"
             "\"COM_DATA\"\r\n\"c1\"\r\n\"\"\r\n");

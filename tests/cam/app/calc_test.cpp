@@ -9,6 +9,7 @@
 #include "common/textio.h"
 #include "cam/files/cam_profile.h"
 #include "tests/cam/app/cam_rig.h"
+#include "tests/support/click_and_type.h"
 
 using namespace zel;
 using namespace zel::testing_cam;
@@ -120,6 +121,23 @@ class CamCalcTest : public QObject {
     QCOMPARE(rig.fake->messages[0].title, std::string("カムデータチェック"));
     QCOMPARE(w.LblPress[0]->text(), Q("21.203 "));
     QCOMPARE(w.ResultValid, 0);
+  }
+
+  // A user clicks into a dimension or a segment box and types: the number
+  // replaces the one shown.
+  void aClickedBoxTakesTheTypedNumber() {
+    Rig rig;
+    QVERIFY(rig.Start(CamProgram::Cam05));
+    CamWindow& w = *rig.w;
+    w.Tab1->setCurrentIndex(0);
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[2]));
+    w.TxtData[2]->setText("80");  // ｶﾑ･ｱｰﾑ中心間距離
+    testing_window::ClickAndType(w.TxtData[2], "90");
+    QCOMPARE(w.TxtData[2]->text(), Q("90"));
+    w.Tab1->setCurrentIndex(1);
+    w.TxtDist[0]->setText("10");
+    testing_window::ClickAndType(w.TxtDist[0], "12");
+    QCOMPARE(w.TxtDist[0]->text(), Q("12"));
   }
 
   void translatingFollowerExample() {

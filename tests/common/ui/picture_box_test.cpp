@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 #include "common/ui/image_canvas.h"
 #include "common/ui/picture_box.h"
@@ -38,31 +39,35 @@ bool AnyDark(const QImage& img, QRect r) {
 }
 
 // The image canvas as it painted before it kept its painters: a painter of
-// its own for every drawing, set up from scratch. The reference of pixels.
+// its own for every drawing, set up from scratch, on the persistent image
+// and the shown one (a temporary drawing on the shown one only, which a
+// Refresh makes the persistent one again). The reference of pixels.
 class PainterPerDrawing : public Canvas {
  public:
   PainterPerDrawing(QSize size, const QFont& font)
-      : image(size, QImage::Format_RGB32), overlay(size, QImage::Format_ARGB32_Premultiplied), font_(font) {
+      : image(size, QImage::Format_RGB32), shown(size, QImage::Format_RGB32), font_(font) {
     image.fill(Qt::white);
-    overlay.fill(Qt::transparent);
+    shown.fill(Qt::white);
   }
-  void Refresh() override { overlay.fill(Qt::transparent); }
+  void Refresh() override { shown = image.copy(); }
   void SetPointer(PicturePointer) override {}
   void SetToolTipText(const std::string&) override {}
   void SetFocus() override {}
 
-  QImage image, overlay;
+  QImage image, shown;
 
  protected:
   void DoCls(Color background) override {
     image.fill(QColor(RedOf(background), GreenOf(background), BlueOf(background)));
-    overlay.fill(Qt::transparent);
+    shown = image.copy();
   }
   void DoLine(const CanvasPen& pen, double x1, double y1, double x2, double y2) override {
-    QPainter p(&Target(pen));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Pen(pen));
-    p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
+    for (QImage* target : Targets(pen)) {
+      QPainter p(target);
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setPen(Pen(pen));
+      p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
+    }
   }
   void DoEllipse(const CanvasPen& pen, double cx, double cy, double r, double aspect, bool whole, double startDeg,
                  double endDeg, bool filled, Color fill) override {
@@ -75,32 +80,36 @@ class PainterPerDrawing : public Canvas {
     }
     const QPointF c = ToPixel(cx, cy);
     const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
-    QPainter p(&Target(pen));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Pen(pen));
-    if (whole) {
-      if (filled) {
-        p.setBrush(QColor(RedOf(fill), GreenOf(fill), BlueOf(fill)));
+    for (QImage* target : Targets(pen)) {
+      QPainter p(target);
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setPen(Pen(pen));
+      if (whole) {
+        if (filled) {
+          p.setBrush(QColor(RedOf(fill), GreenOf(fill), BlueOf(fill)));
+        } else {
+          p.setBrush(Qt::NoBrush);
+        }
+        p.drawEllipse(box);
       } else {
-        p.setBrush(Qt::NoBrush);
+        double span = endDeg - startDeg;
+        while (span < 0) span += 360;
+        while (span > 360) span -= 360;
+        p.drawArc(box, static_cast<int>(std::lround(startDeg * 16)), static_cast<int>(std::lround(span * 16)));
       }
-      p.drawEllipse(box);
-    } else {
-      double span = endDeg - startDeg;
-      while (span < 0) span += 360;
-      while (span > 360) span -= 360;
-      p.drawArc(box, static_cast<int>(std::lround(startDeg * 16)), static_cast<int>(std::lround(span * 16)));
     }
   }
   void DoText(const CanvasPen& pen, double x, double y, const std::string& text, double fontSize) override {
     QFont f = font_;
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize * 96.0 / 72.0))));
-    QPainter p(&Target(pen));
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(f);
-    p.setPen(QColor(RedOf(pen.color), GreenOf(pen.color), BlueOf(pen.color)));
-    p.drawText(QRectF(ToPixel(x, y), QSizeF(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-               Q(text));
+    for (QImage* target : Targets(pen)) {
+      QPainter p(target);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      p.setFont(f);
+      p.setPen(QColor(RedOf(pen.color), GreenOf(pen.color), BlueOf(pen.color)));
+      p.drawText(QRectF(ToPixel(x, y), QSizeF(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                 Q(text));
+    }
   }
   // Measuring is not drawing: the reference only paints.
   PixelSize DoTextSize(const std::string&, double) const override { return {}; }
@@ -109,7 +118,10 @@ class PainterPerDrawing : public Canvas {
   }
 
  private:
-  QImage& Target(const CanvasPen& pen) { return pen.overlay ? overlay : image; }
+  std::vector<QImage*> Targets(const CanvasPen& pen) {
+    if (pen.overlay) return {&shown};
+    return {&image, &shown};
+  }
   QPointF ToPixel(double x, double y) const {
     return {(x - ScaleLeft()) / (ScaleRight() - ScaleLeft()) * image.width(),
             (y - ScaleTop()) / (ScaleBottom() - ScaleTop()) * image.height()};
@@ -139,6 +151,8 @@ class PictureBoxTest : public QObject {
   void textHangsFromItsPoint();
   void textMeasuresWhatItPaints();
   void overlayIsRemovedByRefresh();
+  void aLaterRefreshKeepsTheShapesUntilTheNextDrawing();
+  void onlyTheChangedAreaIsRepainted();
   void bmpOfThePersistentImage();
   void aBmpThatCannotBeWrittenWholeKeepsTheOldFile();
   void mouseEventsInUserCoordinates();
@@ -158,6 +172,15 @@ void PictureBoxTest::coordinateWindowHasYUp() {
   // Cls clears to the background.
   c.Cls(Rgb(0, 0, 255));
   QCOMPARE(c.Image().pixelColor(50, 45), QColor(0, 0, 255));
+  // Sizes passed through as a window is laid out: the picture keeps what
+  // fits of its last drawing and is the background where it grew.
+  c.Resize(QSize(30, 20));
+  c.Resize(QSize(120, 60));
+  QCOMPARE(c.Size(), QSize(120, 60));
+  QCOMPARE(c.Image().size(), QSize(120, 60));
+  QCOMPARE(c.Image().pixelColor(90, 45), QColor(0, 0, 255));
+  QCOMPARE(c.Image().pixelColor(110, 55), QColor(0, 0, 255));
+  QCOMPARE(c.ToPixel(100, 0), QPointF(120, 60));
 }
 
 void PictureBoxTest::circlesAreRoundWhateverTheScales() {
@@ -173,8 +196,9 @@ void PictureBoxTest::circlesAreRoundWhateverTheScales() {
 }
 
 // Random drawings in every state the canvas keeps (colours, widths, styles,
-// fills, font sizes, image or overlay), with the images read and cleared in
-// between: the same pixels as painting each drawing with a fresh painter.
+// fills, font sizes, persistent or temporary), with the images read and
+// cleared in between: the same pixels as painting each drawing with a fresh
+// painter, in the persistent image and in the shown one.
 void PictureBoxTest::aKeptPainterPaintsWhatAPainterPerDrawingDid() {
   const QSize size(320, 160);
   const QFont font = JapaneseFont("ＭＳ Ｐゴシック", 12);
@@ -217,13 +241,14 @@ void PictureBoxTest::aKeptPainterPaintsWhatAPainterPerDrawingDid() {
         }
       }
       if (i % 97 == 0) QVERIFY(kept.Image() == fresh.image);
+      if (i % 61 == 0) QVERIFY(kept.Composed() == fresh.shown);
       if (i % 151 == 0) {
         kept.Refresh();
         fresh.Refresh();
       }
     }
     QVERIFY(kept.Image() == fresh.image);
-    QVERIFY(kept.Overlay() == fresh.overlay);
+    QVERIFY(kept.Composed() == fresh.shown);
   }
 }
 
@@ -318,6 +343,71 @@ void PictureBoxTest::overlayIsRemovedByRefresh() {
   c.Line(50, 0, 50, 100);
   c.Refresh();
   QVERIFY(AnyDark(c.Composed(), QRect(49, 10, 3, 20)));
+}
+
+// The run of an animation shows each step until the next one replaces it:
+// after RefreshLater the temporary shapes stay on show, but they are no
+// longer part of the picture, and the next drawing takes them away.
+void PictureBoxTest::aLaterRefreshKeepsTheShapesUntilTheNextDrawing() {
+  ImageCanvas c(QSize(100, 100), QFont());
+  c.Scale(0, 100, 100, 0);
+  c.Line(0, 50, 100, 50);  // persistent
+  c.SetAutoRedraw(false);
+  c.Line(50, 0, 50, 100);  // temporary
+  c.RefreshLater();
+  QVERIFY(AnyDark(c.Shown(), QRect(49, 10, 3, 20)));
+  QVERIFY(!AnyDark(c.Composed(), QRect(49, 10, 3, 20)));
+  QVERIFY(!AnyDark(c.Image(), QRect(49, 10, 3, 20)));
+  c.SetAutoRedraw(true);
+  c.Line(10, 0, 10, 100);  // the next step's drawing
+  QVERIFY(!AnyDark(c.Shown(), QRect(49, 10, 3, 20)));
+  QVERIFY(AnyDark(c.Shown(), QRect(10, 49, 20, 3)));
+  QVERIFY(AnyDark(c.Shown(), QRect(9, 10, 3, 20)));
+  // A persistent drawing under a temporary one stays when the temporary goes.
+  c.SetAutoRedraw(false);
+  c.Line(0, 30, 100, 30);
+  c.SetAutoRedraw(true);
+  c.Line(0, 30, 100, 30, Rgb(0, 0, 255));
+  c.Refresh();
+  const QColor under = c.Shown().pixelColor(70, 70);  // half a pixel of the line
+  QVERIFY(under.blue() == 255 && under.red() < 160 && under.red() == under.green());
+  QVERIFY(c.Shown() == c.Image());
+}
+
+// A short line in a corner repaints its corner of the picture box, not the
+// whole picture; a Refresh repaints where the temporary drawings were.
+void PictureBoxTest::onlyTheChangedAreaIsRepainted() {
+  class Recording : public PictureBox {
+   public:
+    using PictureBox::PictureBox;
+    QRegion painted;
+
+   protected:
+    void paintEvent(QPaintEvent* e) override {
+      painted += e->region();
+      PictureBox::paintEvent(e);
+    }
+  };
+  Recording box{QFont()};
+  box.resize(400, 300);
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  Canvas& c = box.canvas();
+  c.Scale(0, 300, 400, 0);
+  QApplication::processEvents();
+  box.painted = QRegion();
+  c.Line(10, 290, 20, 280);  // near the top-left corner
+  QApplication::processEvents();
+  QVERIFY(!box.painted.isEmpty());
+  QVERIFY(box.painted.boundingRect().right() < 64 && box.painted.boundingRect().bottom() < 64);
+  box.painted = QRegion();
+  c.SetAutoRedraw(false);
+  c.Circle(300, 50, 10);  // near the bottom-right corner
+  QApplication::processEvents();
+  c.Refresh();
+  QApplication::processEvents();
+  QVERIFY(box.painted.boundingRect().left() >= 224 && box.painted.boundingRect().top() >= 192);
+  QVERIFY(!AnyDark(box.grab().toImage(), QRect(280, 230, 40, 40)));
 }
 
 void PictureBoxTest::bmpOfThePersistentImage() {

@@ -24,6 +24,7 @@
 #include "report/picture_file.h"
 #include "report/preview.h"
 #include "report/printer.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -142,6 +143,32 @@ class Gd2WindowTest : public QObject {
     w.BtnSelect_Click(2);
     QCOMPARE(T(w.Cells[kCellL1][2]), std::string("100"));
     QCOMPARE(w.Undo.UndoCount(), 1);
+  }
+
+  // A user clicks into the part dialog's boxes and types: each number
+  // replaces the "0" shown, in two undo steps (0 → 1, 1 → 12), and the part
+  // is calculated and stored with it.
+  void clickedBoxesOfThePartDialogTakeTheTypedNumbers() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.EditRow(0, [](GD2_Sele& d) {
+      QVERIFY(ActivateWindowOf(d.TxtL[0]));
+      QCOMPARE(d.TxtL[0]->text(), QString("0"));
+      ClickAndType(d.TxtL[0], "12");
+      QCOMPARE(d.TxtL[0]->text(), QString("12"));
+      QCOMPARE(d.PartUndo.UndoCount(), 2);
+      d.UndoRedo('U');
+      QCOMPARE(d.TxtL[0]->text(), QString("1"));
+      d.UndoRedo('R');
+      ClickAndType(d.TxtL[1], "100");
+      d.ComboZai->setCurrentIndex(0);
+      ClickAndType(d.TxtKosuu, "2");
+      QCOMPARE(d.TxtKosuu->text(), QString("2"));
+      QVERIFY(d.BtnOK->isEnabled());
+    });
+    QCOMPARE(T(rig.w->Cells[kCellL1][0]), std::string("12"));
+    QCOMPARE(T(rig.w->Cells[kCellL1 + 1][0]), std::string("100"));
+    QCOMPARE(T(rig.w->Cells[kCellCount][0]), std::string("2"));
   }
 
   void theDialogsOwnUndoAndItsShapes() {

@@ -20,6 +20,8 @@
 
 #include "common/message_style.h"
 #include "common/textio.h"
+#include "common/ui/image_canvas.h"
+#include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "linkage/app/link.h"
 #include "linkage/app/run_dialogs.h"
@@ -30,6 +32,7 @@
 #include "report/printer.h"
 #include "report/template_dialogs.h"
 #include "common/ui/input_assist.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/ezdxf_reading.h"
 #include "tests/support/window_rig.h"
 
@@ -124,6 +127,26 @@ class LinkRunTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A user clicks into a drive box and types: the number replaces the one
+  // shown, and the run and the row take it.
+  void aClickedDriveBoxTakesTheTypedNumber() {
+    Rig rig;
+    Link& w = rig.Start();
+    w.Tab1->setCurrentIndex(3);
+    QVERIFY(ActivateWindowOf(w.txtDrvSS[1]));
+    QCOMPARE(S(w.txtDrvSS[1]->text()), std::string("0"));
+    ClickAndType(w.txtDrvSS[1], "1");
+    QCOMPARE(S(w.txtDrvSS[1]->text()), std::string("1"));
+    QCOMPARE(w.Model.Drives[1].StartStep, 1);
+    ClickAndType(w.txtDrvN1[1], "1");
+    QCOMPARE(S(w.txtDrvN1[1]->text()), std::string("1"));
+    QCOMPARE(w.Model.Drives[1].N1, 1);
+    ClickAndType(w.txtDrvSS[0], "5");  // row 0 starts at step 1
+    QCOMPARE(w.Model.Drives[0].StartStep, 5);
+    ClickAndType(w.txtClcStep, "3");
+    QCOMPARE(S(w.txtClcStep->text()), std::string("3"));
+  }
+
   void rowsCountAndNodesAreLimited() {
     Rig rig;
     Link& w = rig.Start();
@@ -397,6 +420,48 @@ class LinkRunTest : public QObject {
     // The outputs write the time the run took.
     w.BtnClipCopy_Click();
     QVERIFY(rig.fake->ClipboardText().find("１ｽﾃｯﾌﾟ相当時間(sec)\t.05\r\n") != std::string::npos);
+  }
+
+  // With no delay, the yield of each step shows the step before it whole,
+  // its moving shapes included, in one paint of the picture; the shapes go
+  // when the next step is drawn, and the end of the run takes the last ones.
+  void eachStepIsShownWholeInOnePaint() {
+    Rig rig;
+    Link& w = rig.Start();
+    w.resize(TwipsToPixels(20000), TwipsToPixels(12000));
+    w.optJikko[0]->setChecked(true);
+    w.optDraw[0]->setChecked(true);  // "仮表示": the shapes are temporary
+    QApplication::processEvents();
+    struct PaintWatch : QObject {
+      Link* w = nullptr;
+      int paints = 0, withShapes = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        ++paints;
+        // The crank pin's circle of the step last drawn, inked on show.
+        const int s = w->LblStep->text().toInt();
+        if (s >= 1) {
+          const auto& c = w->Steps.StepCircle(s, 0);
+          const QPoint at = w->Pic1->image().ToPixel(c[0] + 1.5, c[1]).toPoint();
+          const QImage& shown = w->Pic1->image().Shown();
+          bool inked = false;
+          for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) inked = inked || qGray(shown.pixel(at + QPoint(dx, dy))) < 224;
+          withShapes += inked;
+        }
+        return false;
+      }
+    } watch;
+    watch.w = &w;
+    w.Pic1->installEventFilter(&watch);
+    rig.duringYield = nullptr;  // the program's own yield: nothing but the events
+    w.YieldToWindow = [](int) {};
+    w.BtnClc_Click();
+    QCOMPARE(w.Drive.LastStep, 36);
+    QVERIFY(watch.paints >= 35 && watch.paints <= 38);
+    QVERIFY(watch.withShapes >= 35);
+    QApplication::processEvents();
+    QVERIFY(w.Pic1->image().Shown() == w.Pic1->image().Image());
   }
 
   // The sample four-bar's crank turned a full turn: a look by eye mid-run

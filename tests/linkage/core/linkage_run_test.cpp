@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/linkage/core/linkage_run_models.h"
+
 #include <cmath>
 #include <memory>
 
@@ -27,17 +29,26 @@ void CrankRocker(double crankDeg, double& bx, double& by, double& cx, double& cy
   cy = by + a * dy / d + h * dx / d;
 }
 
-struct Fixture {
-  LinkageModel Model = DefaultLinkageModel();
-  LinkElements Elements;
-  std::unique_ptr<PairTable> Pairs = std::make_unique<PairTable>();
-  CollectedDrive Drive;
-  StepTable Table;
-  DrawExtents Extents;
-  int ResultState = 0;
-  RunInputs Inputs;
-  ElementBuild Build;
+// The crank-rocker at crank angle `crankDeg` with node 5, its layers and a
+// shape of each kind.
+LinkageModel CrankRockerModel(double crankDeg) {
+  LinkageModel m = DefaultLinkageModel();
+  double bx, by, cx, cy;
+  CrankRocker(crankDeg, bx, by, cx, cy);
+  const double ex = (bx + cx) / 2 + 3, ey = (by + cy) / 2 + 8;
+  m.Nodes = {{0, 0, 0}, {bx, by, 1}, {cx, cy, 1}, {kGround, 0, 0}, {ex, ey, 1}};
+  const std::vector<std::vector<int>> slots = {{1, 4}, {1, 2}, {2, 3, 5}, {3, 4}, {3}};
+  for (size_t s = 0; s < slots.size(); ++s)
+    for (int k : slots[s])
+      m.Points.push_back({m.Layers[s].Name, static_cast<int>(s) + 1, m.Nodes[k - 1].X, m.Nodes[k - 1].Y, 0});
+  m.Lines.push_back({"LINK02", 3, bx + 2, by - 1, cx - 4, cy + 5});  // on the coupler
+  m.Lines.push_back({"LINK04", 5, cx + 1, cy + 1, cx + 6, cy - 2});  // the tag
+  m.Circles.push_back({"LINK01", 2, bx, by, 2});
+  m.Arcs.push_back({"LINK03", 4, cx, cy, 3, 0, 90, cx + 3, cy, cx, cy + 3});
+  return m;
+}
 
+struct Fixture : test_models::RunRig {
   // Hook answers and records.
   int StopAtStep = 0;           // the stop button during this step's yield
   std::vector<int> PauseAnswers;  // in order
@@ -54,31 +65,7 @@ struct Fixture {
   bool PersistentNow = true;
   int Yields = 0;
 
-  explicit Fixture(double crankDeg = 60) {
-    double bx, by, cx, cy;
-    CrankRocker(crankDeg, bx, by, cx, cy);
-    const double ex = (bx + cx) / 2 + 3, ey = (by + cy) / 2 + 8;
-    Model.Nodes = {{0, 0, 0}, {bx, by, 1}, {cx, cy, 1}, {kGround, 0, 0}, {ex, ey, 1}};
-    const std::vector<std::vector<int>> slots = {{1, 4}, {1, 2}, {2, 3, 5}, {3, 4}, {3}};
-    for (size_t s = 0; s < slots.size(); ++s)
-      for (int k : slots[s])
-        Model.Points.push_back({Model.Layers[s].Name, static_cast<int>(s) + 1, Model.Nodes[k - 1].X,
-                                Model.Nodes[k - 1].Y, 0});
-    Model.Lines.push_back({"LINK02", 3, bx + 2, by - 1, cx - 4, cy + 5});   // on the coupler
-    Model.Lines.push_back({"LINK04", 5, cx + 1, cy + 1, cx + 6, cy - 2});   // the tag
-    Model.Circles.push_back({"LINK01", 2, bx, by, 2});
-    Model.Arcs.push_back({"LINK03", 4, cx, cy, 3, 0, 90, cx + 3, cy, cx, cy + 3});
-    Build = BuildLinkElements(Model, Elements, *Pairs);
-    for (int slot = 2; slot <= kElementSlots; ++slot) {
-      LayerRefList& l = Inputs.RefLists[static_cast<size_t>(slot - 2)];
-      for (int n : Build.BaseNodeLists[static_cast<size_t>(slot - 2)]) l.Entries.push_back(std::to_string(n));
-      if (!l.Entries.empty()) {
-        l.Text = l.Entries[0];
-        l.Selected = 0;
-      }
-    }
-    Inputs.ReleaseTexts.assign(static_cast<size_t>(Elements.Count()), "");
-  }
+  explicit Fixture(double crankDeg = 60) : RunRig(CrankRockerModel(crankDeg)) {}
 
   RunHooks Hooks() {
     RunHooks h;

@@ -1,4 +1,6 @@
 // Timing of the shaft window (offscreen) on a 100-node shaft:
+// - the first calculate click in a window just started, at the highest
+//   subdivision, beside a second click there;
 // - the calculate button at the default subdivision (4) and at the highest
 //   (110): again on the result it showed (edit:0), and after a load was
 //   typed into the node table (edit:1); beside it the parts a click cannot
@@ -71,9 +73,8 @@ testing_app::Rig& Window() {
   return *rig;
 }
 
-// The shaft shown in the window and calculated once, its result on show.
-Jiku& Loaded(const ShaftModel& model) {
-  testing_app::Rig& r = Window();
+// The shaft shown in the rig's window with its material, not calculated.
+Jiku& Shown(testing_app::Rig& r, const ShaftModel& model) {
   Jiku& w = *r.w;
   w.Model = model;
   w.TxtYang->setText("21000");
@@ -83,6 +84,13 @@ Jiku& Loaded(const ShaftModel& model) {
   w.TxtTuyosaS->setText("36");
   w.TxtTuyosaT->setText("36");
   w.ShowData();
+  return w;
+}
+
+// The shaft shown in the window and calculated once, its result on show.
+Jiku& Loaded(const ShaftModel& model) {
+  testing_app::Rig& r = Window();
+  Jiku& w = Shown(r, model);
   w.BtnClc_Click();
   r.fake->messages.clear();
   QApplication::processEvents();
@@ -111,6 +119,31 @@ void BM_CalculateButton(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["peak_MB"] = heap.PeakMegabytes();
+}
+
+// The first click in a window just started, beside a click again on the
+// same shaft in that window.
+void BM_FirstCalculateButton(benchmark::State& state) {
+  const ShaftModel model = HundredNodeShaft(static_cast<int>(state.range(0)));
+  const bool again = state.range(1) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fresh = std::make_unique<testing_app::Rig>();
+    fresh->Start();
+    fresh->w->show();
+    Jiku& w = Shown(*fresh, model);
+    QApplication::processEvents();
+    if (again) {
+      w.BtnClc_Click();
+      QApplication::processEvents();
+    }
+    state.ResumeTiming();
+    w.BtnClc_Click();
+    state.PauseTiming();
+    if (w.Model.ResultValid != 1) state.SkipWithError("calculation refused");
+    fresh.reset();
+    state.ResumeTiming();
+  }
 }
 
 void BM_WindowCalculation(benchmark::State& state) {
@@ -233,6 +266,11 @@ BENCHMARK(BM_CalculateButton)
     ->ArgNames({"div", "edit"})
     ->Args({4, 0})
     ->Args({4, 1})
+    ->Args({110, 0})
+    ->Args({110, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstCalculateButton)
+    ->ArgNames({"div", "again"})
     ->Args({110, 0})
     ->Args({110, 1})
     ->Unit(benchmark::kMillisecond);

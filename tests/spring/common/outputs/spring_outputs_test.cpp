@@ -228,8 +228,8 @@ TEST(SpringHandoff, QuotesAndLineBreaksByTheHandoffRule) {
   rig.results.SetRow(2, "寸法 \"d\"", "1,2");
   rig.Save();
   const std::string data = rig.Data();
-  EXPECT_NE(data.find("\"計算タイトル\",\"'A' 型\""), std::string::npos) << data;
-  EXPECT_NE(data.find("\"寸法 'd'\",\"1,2\""), std::string::npos) << data;
+  EXPECT_NE(data.find("\"計算タイトル\",\"\"\"A\"\" 型\""), std::string::npos) << data;
+  EXPECT_NE(data.find("\"寸法 \"\"d\"\"\",\"1,2\""), std::string::npos) << data;
 }
 
 TEST(SpringHandoff, FailuresNameTheFile) {
