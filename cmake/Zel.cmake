@@ -142,12 +142,13 @@ function(zel_precompiled_header_set name header)
 endfunction()
 
 # GCC 12 reports std::string's copies inlined from a precompiled <string> as
-# out of bounds (-Warray-bounds), where the same code read from the header
-# itself passes as the system header it is. clang's sanitized build, which
-# reads the headers, keeps the check for the suite's own code.
+# out of bounds (-Warray-bounds, -Wstringop-overflow), where the same code
+# read from the header itself passes as the system header it is. clang's
+# sanitized build, which reads the headers, keeps the checks for the suite's
+# own code.
 function(zel_quiet_standard_headers target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-array-bounds)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
   endif()
 endfunction()
 
