@@ -90,8 +90,9 @@ endfunction()
 # kind: plain code, plain tests, windows, window tests. GCC takes a
 # precompiled header only with the flags and the macros it was made with, so
 # a target takes the set whose flags it shares, decided once every target is
-# known: linking Qt brings -fPIC and the Qt macros, GoogleTest its own macros,
-# and QtTest's headers test QT_NETWORK_LIB. A file still includes what it uses.
+# known: linking Qt brings -fPIC and the Qt macros (the windows' set is made
+# with the widgets and printing), GoogleTest its own macros, and QtTest's
+# headers test QT_NETWORK_LIB. A file still includes what it uses.
 # ZEL_PRECOMPILED_HEADERS=OFF builds without them (the sanitized build does).
 option(ZEL_PRECOMPILED_HEADERS "Share precompiled headers between the targets" ON)
 
@@ -167,8 +168,11 @@ function(zel_assign_precompiled_headers)
     zel_compiles_with(${target} "^Qt6::" qt)
     get_target_property(direct ${target} LINK_LIBRARIES)
     if(qt)
+      zel_compiles_with(${target} "^Qt6::PrintSupport$" printing)
       zel_compiles_with(${target} "^Qt6::Network$" network)
-      if("Qt6::Test" IN_LIST direct AND NOT network)
+      if(NOT printing)
+        continue()  # a bare Qt program: the windows' set would not match
+      elseif("Qt6::Test" IN_LIST direct AND NOT network)
         set(set zel_pch_qt_test)
       else()
         set(set zel_pch_qt)
