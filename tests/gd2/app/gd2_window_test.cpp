@@ -23,6 +23,7 @@
 #include "report/picture_file.h"
 #include "report/preview.h"
 #include "report/printer.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -141,6 +142,22 @@ class Gd2WindowTest : public QObject {
     w.BtnSelect_Click(2);
     QCOMPARE(T(w.Cells[kCellL1][2]), std::string("100"));
     QCOMPARE(w.Undo.UndoCount(), 1);
+  }
+
+  // A dimension box of the part dialog pastes what its keys take, through
+  // the paste key and the context menu alike.
+  void aDimensionPasteKeepsTheKeyRules() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    bool pasted = false;
+    rig.EditRow(0, [&](GD2_Sele& d) {
+      Rig::Cylinder(d);
+      pasted = ShowAndPaste(d.TxtL[0], "1.5e308", *rig.fake);
+      QCOMPARE(d.TxtL[0]->text(), QString("1.5308"));
+      d.hide();
+    });
+    QVERIFY(pasted);
+    QCOMPARE(T(rig.w->Cells[kCellL1][0]), std::string("1.5308"));
   }
 
   void theDialogsOwnUndoAndItsShapes() {
@@ -297,6 +314,17 @@ class Gd2WindowTest : public QObject {
       QVERIFY(rig.Start({Choose(0)}, rig.app + "Sample/c.GD1"));
       QCOMPARE(rig.startUpShown, shown + 1);
     }
+  }
+
+  void anEndWhoseSettingsFileCannotBeWrittenSaysSoAndEnds() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    // A folder in the settings file's place: no file can be written there.
+    QVERIFY(MakeFolder(rig.st.StartUp.WorkPath + kSettingsFileName));
+    rig.w->show();
+    rig.w->MnuEnd_Click();
+    QVERIFY(rig.MessageShown("設定ファイル（ZEL8_GD2.MNU）に書き込めませんでした．"));
+    QVERIFY(!rig.w->isVisible());
   }
 
   void theHtmlPageOfTheMainWindow() {
