@@ -625,14 +625,14 @@ void CamCurve1::MnuCurveOut_Click() {
   if (BtnTouroku->isEnabled()) BtnTouroku_Click();
 }
 
-void CamCurve1::SaveSettings() {
+bool CamCurve1::SaveSettings() {
   Settings.Left = PixelsToTwips(x());
   Settings.Top = PixelsToTwips(y());
-  cam_curve::SaveSettings(Settings, st_);
+  return cam_curve::SaveSettings(Settings, st_);
 }
 
 void CamCurve1::MnuEnd_Click() {
-  SaveSettings();
+  SayIfSettingsNotWritten(SaveSettings(), cam_curve::kSettingsFile);
   close();
 }
 

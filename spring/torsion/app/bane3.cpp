@@ -44,6 +44,7 @@ SpringWindowSetup TorsionWindowSetup() {
   s.ListItem = kTorsionItemComboSenkei;
   s.MemoryItem = kTorsionItemMemoryRead;
   s.TutorialPdf = "tut_html/pdf/zel8_tut_bane3.pdf";
+  s.SettingsFile = kTorsionSettingsFile;
   return s;
 }
 
