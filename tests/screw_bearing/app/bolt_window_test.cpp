@@ -71,13 +71,13 @@ class BoltWindowTest : public QObject {
   }
 
   // The context menu's paste is the paste key: the text the box's keys take
-  // (the stress box takes digits only).
+  // (the stress box takes digits and one decimal point, no sign).
   void aPasteKeepsTheKeyRules() {
     BoltRig rig;
     StartM10(rig);
     Bolt1& w = *rig.w;
     QVERIFY(testing_window::ShowAndPaste(w.TxtData[1], "-1.2e308", *rig.fake));
-    QCOMPARE(w.TxtData[1]->text(), QStringLiteral("12308"));
+    QCOMPARE(w.TxtData[1]->text(), QStringLiteral("1.2308"));
   }
 
   void modeSwitchesCarryThreadAndLoad() {
