@@ -1,0 +1,87 @@
+#include "docs/tutorials/tool/tutorial_scenes.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QWidget>
+
+#include "docs/tutorials/tool/tutorial_windows.h"
+#include "platform/qt_text.h"
+#include "shaft/app/jiku.h"
+
+namespace zel::tutorials {
+
+void Album::Take(const std::string& name, QWidget& w) {
+  Settle(w);
+  Keep(name, w.grab().toImage());
+}
+
+void Album::Keep(const std::string& name, const QImage& image) {
+  pictures_[name] = image;
+  if (!folder_.empty()) image.save(Q(folder_ + name));
+}
+
+const QImage* Album::Find(const std::string& name) const {
+  auto it = pictures_.find(name);
+  return it == pictures_.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+// A program opened on a shipped sample (or on nothing) in a fresh program
+// folder; a load that fails or shows a message other than the read's
+// completion is noted in the album.
+struct Scene {
+  Scene(Album& album, const std::string& program, const std::string& sample = "")
+      : album(album), entry(*FindProgram(program)) {
+    window = OpenWindow(entry, folder, sample.empty() ? "" : folder.Sample(sample));
+    if (!window) album.Fail(program + ": the window did not open");
+    Check(program + (sample.empty() ? "" : " " + sample) + " opening");
+  }
+
+  // Presses the calculation; notes a message or results that are not offered.
+  void Calculate() {
+    if (!window) return;
+    tutorials::Calculate(entry, *window);
+    Check(entry.program + " calculation");
+    if (!OutputsOffered(*window)) album.Fail(entry.program + ": the calculation gave no results");
+  }
+
+  void Check(const std::string& what) {
+    for (const auto& m : folder.fake->messages) {
+      if (m.prompt.find("完了しました") == std::string::npos) album.Fail(what + ": message \"" + m.prompt + "\"");
+    }
+    folder.fake->messages.clear();
+  }
+
+  template <typename W>
+  W& As() {
+    return static_cast<W&>(*window);
+  }
+
+  void Take(const std::string& name) {
+    if (window) album.Take(name, *window);
+  }
+
+  Album& album;
+  const ProgramEntry& entry;
+  ProgramFolder folder;
+  std::unique_ptr<QWidget> window;
+};
+
+void ShaftScenes(Album& album) {
+  Scene s(album, "Zel8_Jiku", "歯車軸_二点支持.Z8JK");
+  if (!s.window) return;
+  s.Take("jiku_opened.png");
+  s.Calculate();
+  Jiku& w = s.As<Jiku>();
+  w.TabMain->setCurrentIndex(2);
+  s.Take("jiku_result.png");
+}
+
+}  // namespace
+
+void TakePictures(Album& album) {
+  ShaftScenes(album);
+}
+
+}  // namespace zel::tutorials
