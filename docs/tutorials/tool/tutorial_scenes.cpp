@@ -1,11 +1,14 @@
 #include "docs/tutorials/tool/tutorial_scenes.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QWidget>
 
 #include "docs/tutorials/tool/tutorial_windows.h"
 #include "platform/qt_text.h"
+#include "chain/app/chain1.h"
 #include "shaft/app/jiku.h"
 
 namespace zel::tutorials {
@@ -78,10 +81,18 @@ void ShaftScenes(Album& album) {
   s.Take("jiku_result.png");
 }
 
+void ChainScenes(Album& album) {
+  Scene s(album, "Zel8_Chain", "ローラーチェーン_例.Z8CH");
+  if (!s.window) return;
+  s.Calculate();
+  s.Take("chain_opened.png");
+}
+
 }  // namespace
 
 void TakePictures(Album& album) {
   ShaftScenes(album);
+  ChainScenes(album);
 }
 
 }  // namespace zel::tutorials
