@@ -39,7 +39,13 @@ std::string Trim(const std::string& s) {
 std::string WithContents(const std::string& markdown, const TutorialOutline& outline) {
   if (outline.sections.empty()) return markdown;
   std::string contents = "**目次**\n\n";
-  for (const std::string& s : outline.sections) contents += "- " + s + "\n";
+  for (const std::string& s : outline.sections) {
+    // "1. …" would start a numbered list inside the item.
+    std::string item = s;
+    const size_t dot = item.find(". ");
+    if (dot != std::string::npos && dot > 0 && item.find_first_not_of("0123456789") == dot) item.insert(dot, "\\");
+    contents += "- " + item + "\n";
+  }
   contents += "\n";
   const size_t first = markdown.find("\n## ");
   if (first == std::string::npos) return markdown;
@@ -88,11 +94,16 @@ void StyleTable(QTextTable* table) {
   tf.setHeaderRowCount(1);
   tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
   table->setFormat(tf);
-  for (int c = 0; c < table->columns(); ++c) {
-    QTextTableCell cell = table->cellAt(0, c);
-    QTextTableCellFormat f = cell.format().toTableCellFormat();
-    f.setBackground(kHeaderCellColour);
-    cell.setFormat(f);
+  for (int r = 0; r < table->rows(); ++r) {
+    for (int c = 0; c < table->columns(); ++c) {
+      QTextTableCell cell = table->cellAt(r, c);
+      QTextTableCellFormat f = cell.format().toTableCellFormat();
+      f.setBorder(0.6);
+      f.setBorderBrush(kRuleColour);
+      f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+      if (r == 0) f.setBackground(kHeaderCellColour);
+      cell.setFormat(f);
+    }
   }
 }
 
@@ -142,9 +153,12 @@ bool WriteTutorialPdf(const std::string& markdown, const PictureLookup& pictures
       StyleHeading(cursor, block, level);
       continue;
     }
+    // Text lines get air; a picture's line keeps the picture's height.
+    bool picture = false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) picture = picture || it.fragment().charFormat().isImageFormat();
     QTextBlockFormat bf = block.blockFormat();
-    bf.setLineHeight(145, QTextBlockFormat::ProportionalHeight);
-    if (!block.textList() && !cursor.currentTable()) bf.setBottomMargin(5);
+    if (!picture) bf.setLineHeight(145, QTextBlockFormat::ProportionalHeight);
+    if (!block.textList()) bf.setBottomMargin(picture ? 10 : 5);
     cursor.setPosition(block.position());
     cursor.setBlockFormat(bf);
     // Pictures fill the text width at most, keeping their proportions.

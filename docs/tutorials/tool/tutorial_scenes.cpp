@@ -34,9 +34,23 @@ namespace {
 // folder; a load that fails or shows a message other than the read's
 // completion is noted in the album.
 struct Scene {
-  Scene(Album& album, const std::string& program, const std::string& sample = "")
+  // Opens `sample` from the command line; with `startUpPicture` it is
+  // opened instead as a new user does, through the start-up dialog's
+  // "既存データを読み込んでスタート", and the dialog is grabbed.
+  Scene(Album& album, const std::string& program, const std::string& sample = "",
+        const std::string& startUpPicture = "")
       : album(album), entry(*FindProgram(program)) {
-    window = OpenWindow(entry, folder, sample.empty() ? "" : folder.Sample(sample));
+    std::string argument = sample.empty() ? "" : folder.Sample(sample);
+    if (!startUpPicture.empty()) {
+      const int choice = sample.empty() ? 0 : 2;
+      folder.modal.push_back([&album, startUpPicture, choice](QDialog& d) {
+        album.Take(startUpPicture, d);
+        testing_window::Choose(choice)(d);
+      });
+      if (!argument.empty()) folder.fake->fileAnswers.push_back(argument);
+      argument.clear();
+    }
+    window = OpenWindow(entry, folder, argument);
     if (!window) album.Fail(program + ": the window did not open");
     Check(program + (sample.empty() ? "" : " " + sample) + " opening");
   }
@@ -72,13 +86,17 @@ struct Scene {
 };
 
 void ShaftScenes(Album& album) {
-  Scene s(album, "Zel8_Jiku", "歯車軸_二点支持.Z8JK");
+  Scene s(album, "Zel8_Jiku", "歯車軸_二点支持.Z8JK", "jiku_startup.png");
   if (!s.window) return;
-  s.Take("jiku_opened.png");
-  s.Calculate();
   Jiku& w = s.As<Jiku>();
+  s.Take("jiku_nodes.png");
+  w.TabMain->setCurrentIndex(1);
+  s.Take("jiku_material.png");
+  s.Calculate();
   w.TabMain->setCurrentIndex(2);
   s.Take("jiku_result.png");
+  w.TabMain->setCurrentIndex(3);
+  s.Take("jiku_torsion.png");
 }
 
 void ChainScenes(Album& album) {
