@@ -1,6 +1,8 @@
 #include "docs/tutorials/tool/tutorial_scenes.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <functional>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -9,6 +11,9 @@
 #include "docs/tutorials/tool/tutorial_windows.h"
 #include "platform/qt_text.h"
 #include "chain/app/chain1.h"
+#include "spring/compression/app/bane1.h"
+#include "spring/tension/app/zevo2.h"
+#include "spring/torsion/app/bane3.h"
 #include "shaft/app/jiku.h"
 
 namespace zel::tutorials {
@@ -79,6 +84,20 @@ struct Scene {
     if (window) album.Take(name, *window);
   }
 
+  // The modal dialog that `open` shows, grabbed and closed.
+  void TakeDialog(const std::string& name, const std::function<void()>& open) {
+    if (!window) return;
+    bool shown = false;
+    folder.modal.push_back([this, name, &shown](QDialog& d) {
+      album.Take(name, d);
+      shown = true;
+      d.reject();
+    });
+    open();
+    if (!shown) album.Fail(entry.program + ": no dialog for " + name);
+    Check(entry.program + " " + name);
+  }
+
   Album& album;
   const ProgramEntry& entry;
   ProgramFolder folder;
@@ -99,6 +118,22 @@ void ShaftScenes(Album& album) {
   s.Take("jiku_torsion.png");
 }
 
+// The four tabs of a spring window before and after the calculation, and
+// the comment dialog of its evaluation.
+void SpringScenes(Album& album, const std::string& program, const std::string& sample, const std::string& prefix) {
+  Scene s(album, program, sample);
+  if (!s.window) return;
+  auto& w = s.As<SpringWindow>();
+  const char* tabs[] = {"_material.png", "_basis.png", "_input.png"};
+  for (int t = 0; t < 3; ++t) {
+    w.Tab1->setCurrentIndex(t);
+    s.Take(prefix + tabs[t]);
+  }
+  s.Calculate();
+  s.Take(prefix + "_result.png");
+  s.TakeDialog(prefix + "_comment.png", [&w] { w.BtnComment_Click(); });
+}
+
 void ChainScenes(Album& album) {
   Scene s(album, "Zel8_Chain", "ローラーチェーン_例.Z8CH");
   if (!s.window) return;
@@ -110,6 +145,9 @@ void ChainScenes(Album& album) {
 
 void TakePictures(Album& album) {
   ShaftScenes(album);
+  SpringScenes(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "bane2");
+  SpringScenes(album, "Zel8_Bane1", "圧縮ばね_例.Z8S1", "bane1");
+  SpringScenes(album, "Zel8_Bane3", "ねじりばね_例.Z8S3", "bane3");
   ChainScenes(album);
 }
 
