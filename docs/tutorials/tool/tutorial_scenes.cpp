@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <functional>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -10,6 +11,8 @@
 
 #include "docs/tutorials/tool/tutorial_windows.h"
 #include "platform/qt_text.h"
+#include "cam/app/cam_window.h"
+#include "cam_curve/app/cam_curve1.h"
 #include "chain/app/chain1.h"
 #include "spring/compression/app/bane1.h"
 #include "spring/tension/app/zevo2.h"
@@ -134,6 +137,39 @@ void SpringScenes(Album& album, const std::string& program, const std::string& s
   s.TakeDialog(prefix + "_comment.png", [&w] { w.BtnComment_Click(); });
 }
 
+// The translating-follower cam worked through; the swinging and link-type
+// cams opened on their samples; the free cam curve editor on its sample.
+void CamScenes(Album& album) {
+  {
+    Scene s(album, "Zel8_Cam01", "直動従節カム_例.Z8C1");
+    if (!s.window) return;
+    auto& w = s.As<cam::CamWindow>();
+    s.Take("cam01_data.png");
+    w.Tab1->setCurrentIndex(1);
+    s.Take("cam01_segments.png");
+    s.TakeDialog("cam_curves.png", [&w] { w.BtnCamHelp_Click(); });
+    s.Calculate();
+    s.Take("cam01_result.png");
+    w.Tab1->setCurrentIndex(1);
+    w.ChkCamCurve->setChecked(true);
+    s.Take("cam01_chart.png");
+    s.TakeDialog("cam_evaluation.png", [&w] { w.BtnHyoka_Click(); });
+  }
+  const std::pair<const char*, const char*> others[] = {{"Zel8_Cam02", "揺動従節カム_例.Z8C2"},
+                                                        {"Zel8_Cam06", "リンク形揺動従節カム_例A.Z8C6"}};
+  for (const auto& [program, sample] : others) {
+    Scene s(album, program, sample);
+    if (!s.window) continue;
+    s.Calculate();
+    s.As<cam::CamWindow>().Tab1->setCurrentIndex(0);
+    s.Take(std::string(program == std::string("Zel8_Cam02") ? "cam02" : "cam06") + "_data.png");
+  }
+  Scene c(album, "Zel8_CamCurve", "標準カム曲線_例.Z8CC");
+  if (!c.window) return;
+  c.As<CamCurve1>().OptNo_Click(4);
+  c.Take("camcurve.png");
+}
+
 void ChainScenes(Album& album) {
   Scene s(album, "Zel8_Chain", "ローラーチェーン_例.Z8CH");
   if (!s.window) return;
@@ -148,6 +184,7 @@ void TakePictures(Album& album) {
   SpringScenes(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "bane2");
   SpringScenes(album, "Zel8_Bane1", "圧縮ばね_例.Z8S1", "bane1");
   SpringScenes(album, "Zel8_Bane3", "ねじりばね_例.Z8S3", "bane3");
+  CamScenes(album);
   ChainScenes(album);
 }
 
