@@ -14,6 +14,7 @@
 #include "cam/app/cam_window.h"
 #include "cam_curve/app/cam_curve1.h"
 #include "chain/app/chain1.h"
+#include "linkage/app/link.h"
 #include "spring/compression/app/bane1.h"
 #include "spring/tension/app/zevo2.h"
 #include "spring/torsion/app/bane3.h"
@@ -170,6 +171,35 @@ void CamScenes(Album& album) {
   c.Take("camcurve.png");
 }
 
+// The four-bar imported from its drawing through the start-up dialog, then
+// the saved linkage with its drive opened and run, tab by tab.
+void LinkScenes(Album& album) {
+  {
+    Scene s(album, "Zel8_Link", "", "link_startup.png");
+    if (!s.window) return;
+    auto& w = s.As<linkage::Link>();
+    s.folder.fake->fileAnswers.push_back(s.folder.Sample("四節リンク_例.dxf"));
+    w.BtnDXFIN_Click();
+    s.Check("Zel8_Link drawing import");
+    w.Tab1->setCurrentIndex(0);
+    s.Take("link_import.png");
+  }
+  Scene s(album, "Zel8_Link", "四節リンク_例.Z8LK");
+  if (!s.window) return;
+  auto& w = s.As<linkage::Link>();
+  w.Tab1->setCurrentIndex(1);
+  s.Take("link_nodes.png");
+  w.Tab1->setCurrentIndex(2);
+  s.Take("link_elements.png");
+  w.Tab1->setCurrentIndex(3);
+  s.Calculate();
+  s.Take("link_run.png");
+  w.Tab1->setCurrentIndex(4);
+  w.chkDspTrace->setChecked(true);
+  w.chkSokudo->setChecked(true);
+  s.Take("link_display.png");
+}
+
 void ChainScenes(Album& album) {
   Scene s(album, "Zel8_Chain", "ローラーチェーン_例.Z8CH");
   if (!s.window) return;
@@ -185,6 +215,7 @@ void TakePictures(Album& album) {
   SpringScenes(album, "Zel8_Bane1", "圧縮ばね_例.Z8S1", "bane1");
   SpringScenes(album, "Zel8_Bane3", "ねじりばね_例.Z8S3", "bane3");
   CamScenes(album);
+  LinkScenes(album);
   ChainScenes(album);
 }
 
