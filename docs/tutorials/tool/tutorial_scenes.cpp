@@ -14,6 +14,7 @@
 #include "cam/app/cam_window.h"
 #include "cam_curve/app/cam_curve1.h"
 #include "chain/app/chain1.h"
+#include "gear/app/gear1.h"
 #include "linkage/app/link.h"
 #include "spring/compression/app/bane1.h"
 #include "spring/tension/app/zevo2.h"
@@ -200,6 +201,21 @@ void LinkScenes(Album& album) {
   s.Take("link_display.png");
 }
 
+// The spur gear pair of the sample, tab by tab, and its tooth-number
+// candidates.
+void GearScenes(Album& album) {
+  Scene s(album, "Zel8_Gear", "平歯車_例.Z8GR");
+  if (!s.window) return;
+  auto& w = s.As<Gear1>();
+  for (int t = 0; t < 3; ++t) {
+    w.Tab1->setCurrentIndex(t);
+    const char* names[] = {"gear_basic.png", "gear_detail.png", "gear_strength.png"};
+    s.Take(names[t]);
+  }
+  w.Tab1->setCurrentIndex(0);
+  s.TakeDialog("gear_candidates.png", [&w] { w.BtnSeleZ_Click(); });
+}
+
 void ChainScenes(Album& album) {
   Scene s(album, "Zel8_Chain", "ローラーチェーン_例.Z8CH");
   if (!s.window) return;
@@ -216,6 +232,7 @@ void TakePictures(Album& album) {
   SpringScenes(album, "Zel8_Bane3", "ねじりばね_例.Z8S3", "bane3");
   CamScenes(album);
   LinkScenes(album);
+  GearScenes(album);
   ChainScenes(album);
 }
 
