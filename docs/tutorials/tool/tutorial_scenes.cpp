@@ -216,11 +216,18 @@ void GearScenes(Album& album) {
   s.TakeDialog("gear_candidates.png", [&w] { w.BtnSeleZ_Click(); });
 }
 
+// The chain drive of the sample, tensioned by its read: the selection tab,
+// the driven side and tensioning tab, and the links drawn.
 void ChainScenes(Album& album) {
-  Scene s(album, "Zel8_Chain", "ローラーチェーン_例.Z8CH");
+  Scene s(album, "Zel8_Chain", "ローラーチェーン_例.Z8CH", "chain_startup.png");
   if (!s.window) return;
+  auto& w = s.As<Chain1>();
   s.Calculate();
-  s.Take("chain_opened.png");
+  s.Take("chain_selection.png");
+  w.Tab1->setCurrentIndex(1);
+  s.Take("chain_tension.png");
+  w.ChkDspKoma->setChecked(true);
+  s.Take("chain_links.png");
 }
 
 }  // namespace
