@@ -13,6 +13,7 @@
 #include "platform/qt_text.h"
 #include "cam/app/cam_window.h"
 #include "cam_curve/app/cam_curve1.h"
+#include "belt/app/belt1.h"
 #include "chain/app/chain1.h"
 #include "gear/app/gear1.h"
 #include "linkage/app/link.h"
@@ -230,6 +231,30 @@ void ChainScenes(Album& album) {
   s.Take("chain_links.png");
 }
 
+// The crossed toothed belt, then the flat belt before and after moving its
+// driven pulley to a longer belt.
+void BeltScenes(Album& album) {
+  {
+    Scene s(album, "Zel8_Belt", "歯付きベルト_交差_例.Z8BL");
+    if (!s.window) return;
+    s.Take("belt_toothed.png");
+    auto& w = s.As<Belt1>();
+    s.TakeDialog("belt_help.png", [&w] { w.HlpBtn_Click(); });
+  }
+  Scene s(album, "Zel8_Belt", "平ベルト_例.Z8BL");
+  if (!s.window) return;
+  auto& w = s.As<Belt1>();
+  s.Take("belt_flat.png");
+  const char* move[] = {"2", "1950", "0"};
+  for (int i = 0; i < 3; ++i) {
+    w.Otxt[static_cast<size_t>(i)]->setText(QString::fromUtf8(move[i]));
+    w.CommitMoveInput(i);
+  }
+  w.BtnMove_Click(0);
+  s.Check("Zel8_Belt move");
+  s.Take("belt_moved.png");
+}
+
 }  // namespace
 
 void TakePictures(Album& album) {
@@ -241,6 +266,7 @@ void TakePictures(Album& album) {
   LinkScenes(album);
   GearScenes(album);
   ChainScenes(album);
+  BeltScenes(album);
 }
 
 }  // namespace zel::tutorials
