@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -15,7 +16,9 @@
 #include "cam_curve/app/cam_curve1.h"
 #include "belt/app/belt1.h"
 #include "chain/app/chain1.h"
+#include "gd2/app/gd2_window.h"
 #include "gear/app/gear1.h"
+#include "power/app/power1.h"
 #include "linkage/app/link.h"
 #include "spring/compression/app/bane1.h"
 #include "spring/tension/app/zevo2.h"
@@ -255,6 +258,28 @@ void BeltScenes(Album& album) {
   s.Take("belt_moved.png");
 }
 
+// The conveyor drum's parts and totals, and the part dialog of its shell.
+void Gd2Scenes(Album& album) {
+  Scene s(album, "Zel8_GD2", "GD2_コンベヤドラム_例.Z8GD");
+  if (!s.window) return;
+  auto& w = s.As<gd2::GD2>();
+  s.Take("gd2_parts.png");
+  w.SSTab1->setCurrentIndex(1);
+  s.Take("gd2_totals.png");
+  s.TakeDialog("gd2_part.png", [&w] { w.BtnSelect_Click(0); });
+}
+
+// The conveyor's drive train: engineering units and control times as
+// saved, then the moments of inertia in SI units.
+void PowerScenes(Album& album) {
+  Scene s(album, "Zel8_Power", "軸動力_コンベヤ_例.Z8PW");
+  if (!s.window) return;
+  s.Take("power_window.png");
+  s.As<power::Power1>().OptGD2[1]->click();
+  s.Check("Zel8_Power unit switch");
+  s.Take("power_si.png");
+}
+
 }  // namespace
 
 void TakePictures(Album& album) {
@@ -267,6 +292,8 @@ void TakePictures(Album& album) {
   GearScenes(album);
   ChainScenes(album);
   BeltScenes(album);
+  Gd2Scenes(album);
+  PowerScenes(album);
 }
 
 }  // namespace zel::tutorials
