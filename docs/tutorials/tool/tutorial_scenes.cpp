@@ -16,7 +16,10 @@
 #include "cam_curve/app/cam_curve1.h"
 #include "belt/app/belt1.h"
 #include "chain/app/chain1.h"
+#include "fits/app/hameai.h"
 #include "gd2/app/gd2_window.h"
+#include "screw_bearing/bearing/bearing_window.h"
+#include "screw_bearing/bolt/bolt_window.h"
 #include "gear/app/gear1.h"
 #include "power/app/power1.h"
 #include "linkage/app/link.h"
@@ -280,6 +283,63 @@ void PowerScenes(Album& album) {
   s.Take("power_si.png");
 }
 
+// Chooses the entry of `list` whose text, without blanks, is `text`.
+void Choose(QComboBox* list, const char* text) {
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->itemText(i).trimmed() == QString::fromUtf8(text)) {
+      list->setCurrentIndex(i);
+      return;
+    }
+  }
+}
+
+// The fit, screw and bearing calculators keep no data files: their
+// tutorials type the inputs, as done here.
+void FitScenes(Album& album) {
+  Scene s(album, "Zel8_Hameai");
+  if (!s.window) return;
+  auto& w = s.As<Hameai>();
+  s.Take("hameai_default.png");
+  w.TxtKei->setText("40");
+  Choose(w.ComboJiku, "k6");
+  Choose(w.ComboAna, "H7");
+  s.Check("Zel8_Hameai 40 H7/k6");
+  s.Take("hameai_k6.png");
+  Choose(w.ComboJiku, "p6");
+  s.Check("Zel8_Hameai 40 H7/p6");
+  s.Take("hameai_p6.png");
+}
+
+void BoltScenes(Album& album) {
+  Scene s(album, "Zel8_Bolt");
+  if (!s.window) return;
+  auto& w = s.As<Bolt1>();
+  Choose(w.ComboNeji, "M10");
+  w.TxtData[1]->setText("60");
+  w.TxtData[2]->setText("30");
+  s.Check("Zel8_Bolt M10");
+  s.Take("bolt_designation.png");
+  w.OptClc[1]->click();
+  w.TxtData[0]->setText("8000");
+  s.Check("Zel8_Bolt 8000 N");
+  s.Take("bolt_load.png");
+}
+
+void BearingScenes(Album& album) {
+  Scene s(album, "Zel8_Bearing");
+  if (!s.window) return;
+  auto& w = s.As<Bearing1>();
+  w.TxtData[0]->setText("19500");
+  w.TxtData[1]->setText("2000");
+  w.TxtData[2]->setText("1450");
+  s.Check("Zel8_Bearing rating");
+  s.Take("bearing_rating.png");
+  w.OptClc[1]->click();
+  w.TxtData[0]->setText("20000");
+  s.Check("Zel8_Bearing life");
+  s.Take("bearing_life.png");
+}
+
 }  // namespace
 
 void TakePictures(Album& album) {
@@ -294,6 +354,9 @@ void TakePictures(Album& album) {
   BeltScenes(album);
   Gd2Scenes(album);
   PowerScenes(album);
+  FitScenes(album);
+  BoltScenes(album);
+  BearingScenes(album);
 }
 
 }  // namespace zel::tutorials
