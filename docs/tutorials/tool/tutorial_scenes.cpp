@@ -22,7 +22,9 @@
 #include "screw_bearing/bolt/bolt_window.h"
 #include "gear/app/gear1.h"
 #include "power/app/power1.h"
+#include "launcher/zelva_menu.h"
 #include "linkage/app/link.h"
+#include "report/printer.h"
 #include "spring/compression/app/bane1.h"
 #include "spring/tension/app/zevo2.h"
 #include "spring/torsion/app/bane3.h"
@@ -340,9 +342,45 @@ void BearingScenes(Album& album) {
   s.Take("bearing_life.png");
 }
 
+// What every calculator shares, shown on the launcher, a spring and the
+// shaft: the start-up dialog, the memory slots, an input assistant, the
+// report's print settings, preview and PDF settings, and the CAD and DXF
+// layers.
+void CommonScenes(Album& album) {
+  {
+    ProgramFolder folder;
+    std::unique_ptr<ZelvaMenu> menu = OpenLauncher(folder);
+    if (!menu) {
+      album.Fail("Zel8_Menu: the launcher did not open");
+    } else {
+      album.Take("common_launcher.png", *menu);
+    }
+  }
+  {
+    Scene s(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "common_startup.png");
+    if (s.window) {
+      auto& w = s.As<Zevo2>();
+      w.Tab1->setCurrentIndex(2);
+      s.TakeDialog("common_assist.png", [&w] { w.BtnGetSunpou_Click(0); });
+    }
+  }
+  Scene s(album, "Zel8_Jiku", "歯車軸_二点支持.Z8JK");
+  if (!s.window) return;
+  Jiku& w = s.As<Jiku>();
+  const std::string scratch = s.folder.app + "printer.pdf";
+  w.ReportPath.NewPrinter = [scratch] { return report::QtPrinterObject::ForPdf(scratch); };
+  s.Calculate();
+  album.Take("common_memory.png", *w.FrmMemory);
+  s.TakeDialog("common_printconfig.png", [&w] { w.BtnPrintConfig_Click(); });
+  s.TakeDialog("common_preview.png", [&w] { w.BtnPreView_Click(); });
+  s.TakeDialog("common_pdf.png", [&w] { w.BtnPdfOut_Click(); });
+  s.TakeDialog("common_layset.png", [&w] { w.MnuLayerConfig_Click(); });
+}
+
 }  // namespace
 
 void TakePictures(Album& album) {
+  CommonScenes(album);
   ShaftScenes(album);
   SpringScenes(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "bane2");
   SpringScenes(album, "Zel8_Bane1", "圧縮ばね_例.Z8S1", "bane1");
