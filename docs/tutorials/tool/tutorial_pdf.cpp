@@ -21,8 +21,11 @@ namespace {
 
 constexpr const char* kBodyFamily = "IPAPGothic";
 constexpr double kBodyPoints = 10.0;
-// A4 less 20 mm margins each side, in the document's 96-dpi pixels.
+// A4 less 20 mm margins each side, in the document's 96-dpi pixels, and the
+// widest a picture is drawn: a little narrower, so that a picture and the
+// lines around it share pages more often.
 constexpr double kTextWidthPx = 170.0 / 25.4 * 96.0;
+constexpr double kPictureWidthPx = 0.85 * kTextWidthPx;
 const QColor kHeadingColour(0x1f, 0x3a, 0x68);
 const QColor kRuleColour(0x9a, 0xa8, 0xbc);
 const QColor kHeaderCellColour(0xe4, 0xea, 0xf3);
@@ -161,14 +164,14 @@ bool WriteTutorialPdf(const std::string& markdown, const PictureLookup& pictures
     if (!block.textList()) bf.setBottomMargin(picture ? 10 : 5);
     cursor.setPosition(block.position());
     cursor.setBlockFormat(bf);
-    // Pictures fill the text width at most, keeping their proportions.
+    // Pictures are drawn at most kPictureWidthPx wide, keeping their proportions.
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.charFormat().isImageFormat()) continue;
       QTextImageFormat image = fragment.charFormat().toImageFormat();
       const QImage* source = pictures(S(image.name()));
       if (!source) continue;
-      const double w = std::min<double>(source->width(), kTextWidthPx);
+      const double w = std::min<double>(source->width(), kPictureWidthPx);
       image.setWidth(w);
       image.setHeight(w * source->height() / source->width());
       QTextCursor c(&doc);
