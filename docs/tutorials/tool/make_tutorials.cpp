@@ -35,19 +35,39 @@ struct PageEntry {
 };
 constexpr PageEntry kPage[] = {
     {"zel8_tut_common", "すべてのプログラム（ランチャー、作業フォルダ、計算書、ファイル出力）"},
-    {"zel8_tut_jiku", "軸の強度計算"},
-    {"zel8_tut_bane", "圧縮ばね・引張ばね・ねじりばね"},
-    {"zel8_tut_cam", "直動・揺動・サイン形・ラジアン形・タンジェント形・リンク形の板カム、自由カム曲線"},
+    {"zel8_tut_jiku", "軸の応力"},
+    {"zel8_tut_bane", "圧縮コイルばね、引張コイルばね、ねじりコイルばね"},
+    {"zel8_tut_cam", "直動カム、揺動カム（ラジアン型、タンジェント型、サイン型、リンク型）、自由カム曲線"},
     {"zel8_tut_link", "リンク機構"},
     {"zel8_tut_gear", "平歯車"},
     {"zel8_tut_chain", "ローラーチェーン"},
     {"zel8_tut_belt", "ベルト長さ"},
-    {"zel8_tut_gd2", "GD²（慣性モーメント）"},
+    {"zel8_tut_gd2", "GD²"},
     {"zel8_tut_pw", "軸動力"},
     {"zel8_tut_hameai", "はめあい公差"},
     {"zel8_tut_neji", "ねじの締付け"},
-    {"zel8_tut_bearing", "軸受の寿命"},
+    {"zel8_tut_bearing", "軸受寿命"},
 };
+
+// HTML-escaped text in which a character the page's code page cannot hold
+// (such as "²") is written as a numeric character reference.
+std::string PageText(const std::string& utf8) {
+  std::string out;
+  const std::string escaped = HtmlEscape(utf8);
+  for (size_t i = 0; i < escaped.size();) {
+    const unsigned char c = static_cast<unsigned char>(escaped[i]);
+    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    const std::string ch = escaped.substr(i, n);
+    if (n > 1 && Utf8ToCp932(ch) == "?") {
+      const QString q = QString::fromUtf8(ch.data(), static_cast<int>(ch.size()));
+      out += "&#" + std::to_string(q.toUcs4().value(0)) + ";";
+    } else {
+      out += ch;
+    }
+    i += n;
+  }
+  return out;
+}
 
 bool WriteStartPage(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& titles) {
   std::string html =
@@ -66,7 +86,7 @@ bool WriteStartPage(const std::string& folder, const std::vector<std::pair<std::
     const PageEntry* entry =
         std::find_if(std::begin(kPage), std::end(kPage), [&](const PageEntry& e) { return name == e.name; });
     const std::string programs = entry != std::end(kPage) ? entry->programs : "";
-    html += "<tr><td><a href=\"pdf/" + name + ".pdf\">" + HtmlEscape(title) + "</a></td><td>" + HtmlEscape(programs) +
+    html += "<tr><td><a href=\"pdf/" + name + ".pdf\">" + PageText(title) + "</a></td><td>" + PageText(programs) +
             "</td></tr>\r\n";
   }
   html += "</table>\r\n<p>PDFはお使いのPDF閲覧ソフトで開きます。</p>\r\n</body>\r\n</html>\r\n";
