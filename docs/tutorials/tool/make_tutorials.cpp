@@ -125,7 +125,13 @@ int main(int argc, char** argv) {
   const std::string out = WithSlash(argv[2]);
   const std::string pictures = argc > 3 ? WithSlash(argv[3]) : "";
   fs::create_directories(out + "pdf");
-  if (!pictures.empty()) fs::create_directories(pictures);
+  if (!pictures.empty()) {
+    // Only this run's pictures stay there.
+    fs::create_directories(pictures);
+    for (const auto& entry : fs::directory_iterator(pictures)) {
+      if (entry.path().extension() == ".png") fs::remove(entry.path());
+    }
+  }
 
   Album album(pictures);
   TakePictures(album);

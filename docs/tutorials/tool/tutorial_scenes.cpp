@@ -132,20 +132,22 @@ void ShaftScenes(Album& album) {
   s.Take("jiku_torsion.png");
 }
 
-// The four tabs of a spring window before and after the calculation, and
-// the comment dialog of its evaluation.
-void SpringScenes(Album& album, const std::string& program, const std::string& sample, const std::string& prefix) {
+// The input and result tabs of a spring window; for the tension spring,
+// which its tutorial works through first, also the material and design
+// basis tabs and the comment dialog of its evaluation.
+void SpringScenes(Album& album, const std::string& program, const std::string& sample, const std::string& prefix,
+                  bool whole) {
   Scene s(album, program, sample);
   if (!s.window) return;
   auto& w = s.As<SpringWindow>();
   const char* tabs[] = {"_material.png", "_basis.png", "_input.png"};
-  for (int t = 0; t < 3; ++t) {
+  for (int t = whole ? 0 : 2; t < 3; ++t) {
     w.Tab1->setCurrentIndex(t);
     s.Take(prefix + tabs[t]);
   }
   s.Calculate();
   s.Take(prefix + "_result.png");
-  s.TakeDialog(prefix + "_comment.png", [&w] { w.BtnComment_Click(); });
+  if (whole) s.TakeDialog(prefix + "_comment.png", [&w] { w.BtnComment_Click(); });
 }
 
 // The translating-follower cam worked through; the swinging and link-type
@@ -228,7 +230,7 @@ void GearScenes(Album& album) {
 // The chain drive of the sample, tensioned by its read: the selection tab,
 // the driven side and tensioning tab, and the links drawn.
 void ChainScenes(Album& album) {
-  Scene s(album, "Zel8_Chain", "ローラーチェーン_例.Z8CH", "chain_startup.png");
+  Scene s(album, "Zel8_Chain", "ローラーチェーン_例.Z8CH");
   if (!s.window) return;
   auto& w = s.As<Chain1>();
   s.Calculate();
@@ -344,8 +346,7 @@ void BearingScenes(Album& album) {
 
 // What every calculator shares, shown on the launcher, a spring and the
 // shaft: the start-up dialog, the memory slots, an input assistant, the
-// report's print settings, preview and PDF settings, and the CAD and DXF
-// layers.
+// report's print settings and PDF settings, and the CAD and DXF layers.
 void CommonScenes(Album& album) {
   {
     ProgramFolder folder;
@@ -372,7 +373,6 @@ void CommonScenes(Album& album) {
   s.Calculate();
   album.Take("common_memory.png", *w.FrmMemory);
   s.TakeDialog("common_printconfig.png", [&w] { w.BtnPrintConfig_Click(); });
-  s.TakeDialog("common_preview.png", [&w] { w.BtnPreView_Click(); });
   s.TakeDialog("common_pdf.png", [&w] { w.BtnPdfOut_Click(); });
   s.TakeDialog("common_layset.png", [&w] { w.MnuLayerConfig_Click(); });
 }
@@ -382,9 +382,9 @@ void CommonScenes(Album& album) {
 void TakePictures(Album& album) {
   CommonScenes(album);
   ShaftScenes(album);
-  SpringScenes(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "bane2");
-  SpringScenes(album, "Zel8_Bane1", "圧縮ばね_例.Z8S1", "bane1");
-  SpringScenes(album, "Zel8_Bane3", "ねじりばね_例.Z8S3", "bane3");
+  SpringScenes(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "bane2", true);
+  SpringScenes(album, "Zel8_Bane1", "圧縮ばね_例.Z8S1", "bane1", false);
+  SpringScenes(album, "Zel8_Bane3", "ねじりばね_例.Z8S3", "bane3", false);
   CamScenes(album);
   LinkScenes(album);
   GearScenes(album);
