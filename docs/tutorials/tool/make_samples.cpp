@@ -10,7 +10,6 @@
 // The dimensions and loads are example values chosen for the tutorials, not
 // data of a standard.
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,20 +18,20 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "belt/app/belt1.h"
+#include "chain/app/chain1.h"
 #include "common/files.h"
 #include "common/ui/flex_grid.h"
 #include "docs/tutorials/tool/tutorial_windows.h"
-#include "linkage/app/link.h"
-#include "platform/qt_app.h"
-#include "tests/support/test_paths.h"
-#include "power/app/power1.h"
-#include "belt/app/belt1.h"
-#include "chain/app/chain1.h"
 #include "gd2/app/gd2_sele.h"
 #include "gd2/app/gd2_window.h"
+#include "linkage/app/link.h"
+#include "power/app/power1.h"
 #include "spring/compression/app/bane1.h"
 #include "spring/tension/app/zevo2.h"
 #include "spring/torsion/app/bane3.h"
+#include "tests/support/sample_folder_main.h"
+#include "tests/support/test_paths.h"
 
 using namespace zel;
 using namespace zel::tutorials;
@@ -301,17 +300,11 @@ bool Make(const SampleDesign& design, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  InitApplication(app);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-    return 2;
-  }
-  const std::string folder = WithSlash(std::filesystem::absolute(argv[1]).string());
-  std::filesystem::create_directories(folder);
-  int failed = 0;
-  for (const SampleDesign& design : Designs()) {
-    if (!Make(design, folder)) ++failed;
-  }
-  return failed == 0 ? 0 : 1;
+  return testing_samples::SampleFolderMain(argc, argv, [](const std::string& folder) {
+    int failed = 0;
+    for (const SampleDesign& design : Designs()) {
+      if (!Make(design, folder)) ++failed;
+    }
+    return failed == 0;
+  });
 }

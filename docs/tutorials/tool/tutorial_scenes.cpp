@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <QCheckBox>
 #include <QComboBox>
@@ -314,34 +315,25 @@ void FitScenes(Album& album) {
   s.Take("hameai_p6.png");
 }
 
-void BoltScenes(Album& album) {
-  Scene s(album, "Zel8_Bolt");
+// A screw or bearing window: its boxes typed (null: left as they are) and
+// grabbed, then its second calculation mode chosen with a value in its first
+// box, and grabbed again.
+void CalcWindowScenes(Album& album, const char* program, const std::function<void(CalcWindow&)>& prepare,
+                      const std::array<const char*, 3>& boxes, const std::string& picture, const char* secondValue,
+                      const std::string& secondPicture) {
+  Scene s(album, program);
   if (!s.window) return;
-  auto& w = s.As<Bolt1>();
-  Choose(w.ComboNeji, "M10");
-  w.TxtData[1]->setText("60");
-  w.TxtData[2]->setText("30");
-  s.Check("Zel8_Bolt M10");
-  s.Take("bolt_designation.png");
+  auto& w = s.As<CalcWindow>();
+  if (prepare) prepare(w);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i]) w.TxtData[i]->setText(QString::fromUtf8(boxes[i]));
+  }
+  s.Check(std::string(program) + " " + picture);
+  s.Take(picture);
   w.OptClc[1]->click();
-  w.TxtData[0]->setText("8000");
-  s.Check("Zel8_Bolt 8000 N");
-  s.Take("bolt_load.png");
-}
-
-void BearingScenes(Album& album) {
-  Scene s(album, "Zel8_Bearing");
-  if (!s.window) return;
-  auto& w = s.As<Bearing1>();
-  w.TxtData[0]->setText("19500");
-  w.TxtData[1]->setText("2000");
-  w.TxtData[2]->setText("1450");
-  s.Check("Zel8_Bearing rating");
-  s.Take("bearing_rating.png");
-  w.OptClc[1]->click();
-  w.TxtData[0]->setText("20000");
-  s.Check("Zel8_Bearing life");
-  s.Take("bearing_life.png");
+  w.TxtData[0]->setText(QString::fromUtf8(secondValue));
+  s.Check(std::string(program) + " " + secondPicture);
+  s.Take(secondPicture);
 }
 
 // What every calculator shares, shown on the launcher, a spring and the
@@ -393,8 +385,11 @@ void TakePictures(Album& album) {
   Gd2Scenes(album);
   PowerScenes(album);
   FitScenes(album);
-  BoltScenes(album);
-  BearingScenes(album);
+  CalcWindowScenes(
+      album, "Zel8_Bolt", [](CalcWindow& w) { Choose(static_cast<Bolt1&>(w).ComboNeji, "M10"); },
+      {nullptr, "60", "30"}, "bolt_designation.png", "8000", "bolt_load.png");
+  CalcWindowScenes(album, "Zel8_Bearing", nullptr, {"19500", "2000", "1450"}, "bearing_rating.png", "20000",
+                   "bearing_life.png");
 }
 
 }  // namespace zel::tutorials
