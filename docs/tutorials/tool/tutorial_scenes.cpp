@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <QCheckBox>
@@ -25,7 +26,9 @@
 #include "power/app/power1.h"
 #include "launcher/zelva_menu.h"
 #include "linkage/app/link.h"
+#include "report/preview.h"
 #include "report/printer.h"
+#include "report/viewer.h"
 #include "spring/compression/app/bane1.h"
 #include "spring/tension/app/zevo2.h"
 #include "spring/torsion/app/bane3.h"
@@ -99,12 +102,19 @@ struct Scene {
     if (window) album.Take(name, *window);
   }
 
-  // The modal dialog that `open` shows, grabbed and closed.
-  void TakeDialog(const std::string& name, const std::function<void()>& open) {
+  // The modal dialog that `open` shows, grabbed (or the part of it that
+  // `part` names) and closed.
+  void TakeDialog(const std::string& name, const std::function<void()>& open,
+                  const std::function<QRect(QDialog&)>& part = nullptr) {
     if (!window) return;
     bool shown = false;
-    folder.modal.push_back([this, name, &shown](QDialog& d) {
-      album.Take(name, d);
+    folder.modal.push_back([this, name, &shown, part](QDialog& d) {
+      if (part) {
+        Settle(d);
+        album.Keep(name, d.grab(part(d)).toImage());
+      } else {
+        album.Take(name, d);
+      }
       shown = true;
       d.reject();
     });
@@ -364,8 +374,20 @@ void CommonScenes(Album& album) {
   w.ReportPath.NewPrinter = [scratch] { return report::QtPrinterObject::ForPdf(scratch); };
   s.Calculate();
   album.Take("common_memory.png", *w.FrmMemory);
-  s.TakeDialog("common_printconfig.png", [&w] { w.BtnPrintConfig_Click(); });
-  s.TakeDialog("common_pdf.png", [&w] { w.BtnPdfOut_Click(); });
+  // The settings beside the report's pages, down to the lowest control.
+  const auto settings = [](QDialog& d) {
+    const auto& preview = static_cast<report::PreView&>(d);
+    const int right = preview.arv1->x();
+    int bottom = 0;
+    for (QWidget* c : d.findChildren<QWidget*>()) {
+      if (!c->isVisible() || c == preview.arv1 || preview.arv1->isAncestorOf(c)) continue;
+      const QRect r(c->mapTo(&d, QPoint(0, 0)), c->size());
+      if (r.left() < right) bottom = std::max(bottom, r.bottom());
+    }
+    return QRect(0, 0, right, bottom + 8);
+  };
+  s.TakeDialog("common_printconfig.png", [&w] { w.BtnPrintConfig_Click(); }, settings);
+  s.TakeDialog("common_pdf.png", [&w] { w.BtnPdfOut_Click(); }, settings);
   s.TakeDialog("common_layset.png", [&w] { w.MnuLayerConfig_Click(); });
 }
 
