@@ -146,8 +146,9 @@ int main(int argc, char** argv) {
     const auto markdown = ReadFileBytes(sources + name + ".md");
     std::string error;
     if (!markdown ||
-        !WriteTutorialPdf(*markdown, [&](const std::string& n) { return album.Find(n); }, out + "pdf/" + name + ".pdf",
-                          error)) {
+        !WriteTutorialPdf(
+            *markdown, [&](const std::string& n) { return album.Find(n); },
+            [&](const std::string& key) { return album.Value(key); }, out + "pdf/" + name + ".pdf", error)) {
       std::fprintf(stderr, "make_tutorials: %s.md: %s\n", name.c_str(), markdown ? error.c_str() : "cannot read");
       ++failures;
       continue;

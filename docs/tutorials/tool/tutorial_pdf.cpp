@@ -130,8 +130,29 @@ TutorialOutline ReadOutline(const std::string& markdown) {
   return outline;
 }
 
-bool WriteTutorialPdf(const std::string& markdown, const PictureLookup& pictures, const std::string& pdfPath,
-                      std::string& error) {
+bool FillValues(std::string& markdown, const ValueLookup& values, std::string& error) {
+  std::string out;
+  size_t from = 0;
+  for (size_t open = markdown.find("{{"); open != std::string::npos; open = markdown.find("{{", from)) {
+    const size_t close = markdown.find("}}", open);
+    if (close == std::string::npos) break;
+    const std::string key = markdown.substr(open + 2, close - open - 2);
+    const std::string* value = values(key);
+    if (!value) {
+      error = "no value \"" + key + "\"";
+      return false;
+    }
+    out += markdown.substr(from, open - from) + *value;
+    from = close + 2;
+  }
+  markdown = out + markdown.substr(from);
+  return true;
+}
+
+bool WriteTutorialPdf(const std::string& source, const PictureLookup& pictures, const ValueLookup& values,
+                      const std::string& pdfPath, std::string& error) {
+  std::string markdown = source;
+  if (!FillValues(markdown, values, error)) return false;
   const TutorialOutline outline = ReadOutline(markdown);
   QTextDocument doc;
   QFont body(QString::fromLatin1(kBodyFamily));

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 #include <functional>
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +52,11 @@ void Album::Keep(const std::string& name, const QImage& image) {
 const QImage* Album::Find(const std::string& name) const {
   auto it = pictures_.find(name);
   return it == pictures_.end() ? nullptr : &it->second;
+}
+
+const std::string* Album::Value(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
 }
 
 namespace {
@@ -146,8 +154,15 @@ void ShaftScenes(Album& album) {
 // The input and result tabs of a spring window; for the tension spring,
 // which its tutorial works through first, also the material and design
 // basis tabs and the comment dialog of its evaluation.
+// The results a tutorial quotes, noted as "<prefix>.<key>" with the text
+// their labels show.
+using LabelNotes = std::vector<std::pair<const char*, QLabel*>>;
+void NoteLabels(Album& album, const std::string& prefix, const LabelNotes& labels) {
+  for (const auto& [key, label] : labels) album.Note(prefix + "." + key, S(label->text().trimmed()));
+}
+
 void SpringScenes(Album& album, const std::string& program, const std::string& sample, const std::string& prefix,
-                  bool whole) {
+                  bool whole, const std::function<LabelNotes(QWidget&)>& quoted) {
   Scene s(album, program, sample);
   if (!s.window) return;
   auto& w = s.As<SpringWindow>();
@@ -157,6 +172,9 @@ void SpringScenes(Album& album, const std::string& program, const std::string& s
     s.Take(prefix + tabs[t]);
   }
   s.Calculate();
+  NoteLabels(album, prefix, quoted(*s.window));
+  const char* verdicts[] = {"GOOD", "CAUTION", "NG"};
+  album.Note(prefix + ".verdict", w.JudgementLevel >= 0 && w.JudgementLevel <= 2 ? verdicts[w.JudgementLevel] : "");
   s.Take(prefix + "_result.png");
   if (whole) s.TakeDialog(prefix + "_comment.png", [&w] { w.BtnComment_Click(); });
 }
@@ -396,9 +414,23 @@ void CommonScenes(Album& album) {
 void TakePictures(Album& album) {
   CommonScenes(album);
   ShaftScenes(album);
-  SpringScenes(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "bane2", true);
-  SpringScenes(album, "Zel8_Bane1", "圧縮ばね_例.Z8S1", "bane1", false);
-  SpringScenes(album, "Zel8_Bane3", "ねじりばね_例.Z8S3", "bane3", false);
+  SpringScenes(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "bane2", true, [](QWidget& widget) {
+    auto& w = static_cast<Zevo2&>(widget);
+    return LabelNotes{{"wire", w.LbldSen},      {"allow", w.LblLimitStress}, {"turns", w.LblNSou},
+                      {"rate", w.LblK},         {"setload", w.LblSetLoad},   {"useratio", w.LblUseLimit},
+                      {"initload", w.LblInitLoad}, {"initrange", w.LblInitRange}};
+  });
+  SpringScenes(album, "Zel8_Bane1", "圧縮ばね_例.Z8S1", "bane1", false, [](QWidget& widget) {
+    auto& w = static_cast<Bane1&>(widget);
+    return LabelNotes{{"wire", w.LbldSen},       {"active", w.LblNyuko},         {"total", w.LblNSou},
+                      {"rate", w.LblK},          {"free", w.LblFreeLen},         {"mean", w.LblDAve},
+                      {"solid", w.LblStickLen},  {"maxratio", w.LblMaxLimit},    {"solidratio", w.LblStickLimit}};
+  });
+  SpringScenes(album, "Zel8_Bane3", "ねじりばね_例.Z8S3", "bane3", false, [](QWidget& widget) {
+    auto& w = static_cast<Bane3&>(widget);
+    return LabelNotes{{"wire", w.LbldSen},    {"active", w.LblNyuko},   {"torque", w.LblMaxTorque},
+                      {"stress", w.LblMaxStress}, {"ratio", w.LblMaxLimit}, {"life", w.LblJumyo}};
+  });
   CamScenes(album);
   LinkScenes(album);
   GearScenes(album);

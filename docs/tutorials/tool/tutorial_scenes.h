@@ -1,6 +1,6 @@
 // The pictures of the tutorials: the programs' own windows, opened on the
 // shipped samples and grabbed, each under the name a tutorial's source
-// shows it by.
+// shows it by; and the values those windows showed that the sources quote.
 #pragma once
 
 #include <QImage>
@@ -22,6 +22,10 @@ class Album {
   void Keep(const std::string& name, const QImage& image);
   const QImage* Find(const std::string& name) const;
 
+  // A value a window showed, under the key a source quotes it by.
+  void Note(const std::string& key, const std::string& value) { values_[key] = value; }
+  const std::string* Value(const std::string& key) const;
+
   // A scene that could not be made as its tutorial tells it.
   void Fail(const std::string& why) { failures.push_back(why); }
   std::vector<std::string> failures;
@@ -29,6 +33,7 @@ class Album {
  private:
   std::string folder_;
   std::map<std::string, QImage> pictures_;
+  std::map<std::string, std::string> values_;
 };
 
 // Grabs the pictures of every tutorial into `album`.
