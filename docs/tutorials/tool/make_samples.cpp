@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "belt/app/belt1.h"
@@ -52,9 +53,16 @@ struct SampleDesign {
 void Put(QLineEdit* box, const char* text) { box->setText(QString::fromUtf8(text)); }
 
 // The springs share their frame: the unit system and the material row.
-void SpringBasics(SpringWindow& w, int unitMode, int materialRow) {
+// The unit system and the material of the row whose symbol is `material`.
+void SpringBasics(SpringWindow& w, int unitMode, const std::string& material) {
   w.OptTanni[static_cast<size_t>(unitMode)]->setChecked(true);
-  w.GridZai->SetRow(materialRow);
+  int row = 1;
+  while (row < w.GridZai->Rows() && w.GridZai->TextMatrix(row, 1) != material) ++row;
+  if (row == w.GridZai->Rows()) {
+    std::fprintf(stderr, "make_samples: no material %s in the table\n", material.c_str());
+    std::exit(1);
+  }
+  w.GridZai->SetRow(row);
   w.GridZai_RowColChange();
 }
 
@@ -116,7 +124,7 @@ std::vector<SampleDesign> Designs() {
        "外径12mm、取付長さ60mmで24N、使用時長さ75mmで40N。\r\n線径は許容応力の64%以下となる最小の線径を探す。",
        [](QWidget& widget, ProgramFolder&) {
          auto& w = static_cast<Zevo2&>(widget);
-         SpringBasics(w, 0, 4);
+         SpringBasics(w, 0, "SWP-A");
          w.OptLoad[0]->setChecked(true);
          w.OptDia[1]->setChecked(true);
          w.OptStress[0]->setChecked(true);
@@ -133,7 +141,7 @@ std::vector<SampleDesign> Designs() {
        "外径20mm、取付長さ40mmで100N、最大荷重200Nで長さ30mm。\r\n座巻各1巻、両端研削。",
        [](QWidget& widget, ProgramFolder&) {
          auto& w = static_cast<Bane1&>(widget);
-         SpringBasics(w, 0, 3);
+         SpringBasics(w, 0, "SWP-B");
          w.OptLoad[0]->setChecked(true);
          w.OptDia[1]->setChecked(true);
          w.OptStress[0]->setChecked(true);
@@ -152,7 +160,7 @@ std::vector<SampleDesign> Designs() {
        "内径10mm、腕の長さ25mmと30mm、自由角度180°から90°ねじって300N・mm。",
        [](QWidget& widget, ProgramFolder&) {
          auto& w = static_cast<Bane3&>(widget);
-         SpringBasics(w, 0, 4);
+         SpringBasics(w, 0, "SWP-A");
          w.OptDia[0]->setChecked(true);
          w.OptStress[0]->setChecked(true);
          w.OptBaneK[0]->setChecked(true);
