@@ -559,7 +559,7 @@ void CamCurve1::UpdateOutputButtons() {
 // ---- documents and registration -------------------------------------------------------------
 
 cam_curve::CamCurveBoxRows CamCurve1::RowTextsOfBoxes() const {
-  cam_curve::CamCurveBoxRows rows{};
+  cam_curve::CamCurveBoxRows rows;
   for (size_t r = 0; r < rows.size(); ++r) {
     rows[r][0] = S(TxtMeisho[r]->text());
     for (size_t k = 0; k < 6; ++k) rows[r][k + 1] = S(TxtT[k][r]->text());

@@ -575,7 +575,7 @@ void SpringSeeds() {
 
 void CamCurveSeeds() {
   Copy("cam_curve_data", "CamCurve1.dat", "data/CamCurve1.dat");
-  cam_curve::CamCurveBoxRows rows{};
+  cam_curve::CamCurveBoxRows rows;
   rows[0] = cam_curve::TextsOfCurve({"変形正弦, \"MS\"", StandardCamCurve(5), "コメント"});
   rows[2] = cam_curve::TextsOfCurve({"cyc", StandardCamCurve(3), ""});
   rows[4] = {"half", "0.1", "0.2", "0.3", "0.4", "0.5", "", "T6 not yet"};
