@@ -134,7 +134,7 @@ CadDrawEnd RunCadDraw(CadConnection& cad, const std::string& programFolder) {
     platform().MsgBox("配置点を指定してください。", vbOKOnly + kSystemModal, "配置点");
     v.doc->GetSnapPoint(v.X0, v.Y0);
 
-    std::optional<TextReader> in = TextReader::Open(*path);
+    std::optional<TextReader> in = TextReader::Open(*path, kDrawingFileLimit);
     if (!in) throw CadError("the drawing file cannot be read");
     Replay(*in, *v.doc, v.X0, v.Y0);
 

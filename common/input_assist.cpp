@@ -126,7 +126,19 @@ ArithmeticKey ArithmeticEntry(int key, const std::string& s, double& assistValue
     platform().SetClipboardText(s);
     return {};
   }
-  if (key == kKeyCtrlV) return Replace(platform().ClipboardText(), false);
+  if (key == kKeyCtrlV) {
+    // The clipboard's text as far as the box's key rules let it through, as
+    // if typed into the empty box; a line end in it evaluates nothing.
+    std::string pasted;
+    for (const char c : platform().ClipboardText()) {
+      const int typed = static_cast<unsigned char>(c);
+      if (typed < 0x20 || typed == kKeyCtrlV) continue;
+      const ArithmeticKey k = ArithmeticEntry(typed, pasted, assistValue, minusOK, roundIndex, keyLimit);
+      if (k.text) pasted = *k.text;
+      else if (k.key != 0) pasted.push_back(static_cast<char>(k.key));
+    }
+    return Replace(pasted, false);
+  }
   const auto split = SplitAtOperator(s);
   if (!split) {
     if (IsOperatorKey(key)) return Pass(key);

@@ -58,7 +58,8 @@ struct ArithmeticKey {
 };
 
 // One key for the value box whose text is `text` (before the key):
-// Ctrl+C copies the text, Ctrl+V replaces it by the clipboard's text; with no
+// Ctrl+C copies the text, Ctrl+V replaces it by the clipboard's text as far
+// as these rules let it through when typed into the empty box; with no
 // operator yet an operator key passes and other keys are filtered as numbers
 // (a leading "-" allowed when minusOK is -1); with an operator a second one is
 // dropped silently, Enter evaluates, other keys are filtered against the

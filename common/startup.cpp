@@ -30,8 +30,8 @@ void ApplyCadSelection(StartUpState& st) {
   st.CadProgram = SelectedCadProgram(st.Cad);
 }
 
-// Keys, end keys, column counts and widths of the profile's sections; the
-// table has room for sections 1 to 50 and columns 1 to 20.
+}  // namespace
+
 void ApplySectionDefaults(const CalculatorConstants& constants, ReportSectionTable& sections) {
   auto setKey = [&sections](size_t s, const std::string& key) {
     sections.Keys[s] = key;
@@ -51,8 +51,6 @@ void ApplySectionDefaults(const CalculatorConstants& constants, ReportSectionTab
     }
   }
 }
-
-}  // namespace
 
 std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, CadList& cad) {
   // Stage one: the folder named in WORKPATH.DAT, when it can be written.

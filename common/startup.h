@@ -113,6 +113,11 @@ struct StartUpEnvironment {
 bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
                    const CalculatorConstants& constants, const StartUpEnvironment& env = {});
 
+// The keys, end keys, column counts and widths of the calculator's report
+// sections put into the section table, as the start-up does; the table has
+// room for sections 1 to 50 and columns 1 to 20.
+void ApplySectionDefaults(const CalculatorConstants& constants, ReportSectionTable& sections);
+
 // The per-user path of the work-folder rule, entered when the program folder
 // cannot be used: the folder named on line 2 of WORKPATH.DAT in the program
 // folder when it can be written (a TEMP.DAT is left there as proof), else

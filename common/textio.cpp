@@ -7,9 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <iconv.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,18 +75,70 @@ std::string Cp932ToUtf8(std::string_view cp932) {
   return Convert(cp932, "UTF-8", "CP932", Cp932SequenceLength);
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit) {
+  // Without O_NONBLOCK opening a FIFO waits for a writer that never comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > limit) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+    // A file that grows while it is read is held to the same bound.
+    if (bytes.size() > limit) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return bytes;
+}
+
+namespace {
+
+// The permission bits a file written to `path` gets: those of the file it
+// replaces, else the usual ones of a new file. False when `path` exists and
+// the user may not write it, as opening it for writing would fail.
+bool PermissionsFor(const std::string& path, mode_t& mode) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+    return errno == ENOENT;
+  }
+  if (::access(path.c_str(), W_OK) != 0) return false;
+  mode = st.st_mode & 07777;
+  return true;
+}
+
+}  // namespace
+
+bool ReplaceFileWith(const std::string& temp, const std::string& path) {
+  mode_t mode = 0;
+  const bool ok = PermissionsFor(path, mode) && ::chmod(temp.c_str(), mode) == 0 &&
+                  ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
   const size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  // A target the user may not write is refused before anything is written.
+  mode_t mode = 0;
+  if (!PermissionsFor(path, mode)) return false;
   std::string tmpl = folder + "/.zeltmp_XXXXXX";
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
@@ -106,19 +156,16 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     }
   }
   if (ok && ::fsync(fd) != 0) ok = false;
-  // Files of the suite are shared between programs of one user: the usual
-  // permissions of a new file, not mkstemp's private ones.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
   if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(tmpl.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(tmpl.c_str());
+    return false;
+  }
+  return ReplaceFileWith(tmpl, path);
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-  auto bytes = ReadFileBytes(path);
+std::optional<std::string> ReadTextFile(const std::string& path, size_t limit) {
+  auto bytes = ReadFileBytes(path, limit);
   if (!bytes) return std::nullopt;
   return Cp932ToUtf8(*bytes);
 }
@@ -142,8 +189,8 @@ std::vector<std::string> SplitLines(std::string_view content) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
-  auto text = ReadTextFile(path);
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t limit) {
+  auto text = ReadTextFile(path, limit);
   if (!text) return std::nullopt;
   return SplitLines(*text);
 }
@@ -254,8 +301,8 @@ std::vector<std::string> SplitFields(std::string& text, std::string_view sep, in
 
 // ---- reading -----------------------------------------------------------------
 
-std::optional<TextReader> TextReader::Open(const std::string& path) {
-  auto text = ReadTextFile(path);
+std::optional<TextReader> TextReader::Open(const std::string& path, size_t limit) {
+  auto text = ReadTextFile(path, limit);
   if (!text) return std::nullopt;
   return TextReader(std::move(*text));
 }

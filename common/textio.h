@@ -1,6 +1,6 @@
 // Text files of the suite: CP932 with CR LF on disk, UTF-8 in memory.
 //
-// Reading: a file is read whole and decoded; TextReader then walks it with the
+// Reading: a regular file of a bounded size is read whole and decoded; TextReader then walks it with the
 // three classic read operations (a whole line, one comma item, end of file).
 // Bare LF line ends are accepted.
 // Writing: TextWriter composes the whole content and Commit() writes it to a
@@ -8,6 +8,7 @@
 // file is written whole or not at all.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,17 +24,34 @@ std::string Utf8ToCp932(std::string_view utf8);
 std::string Cp932ToUtf8(std::string_view cp932);
 
 // ---- whole files ----------------------------------------------------------
-// Raw bytes of a file; nothing when it cannot be read.
-std::optional<std::string> ReadFileBytes(const std::string& path);
-// Writes bytes atomically (temporary file in the same folder, then rename).
+// The largest file of each kind the suite reads, far above what a file of
+// the kind holds: a larger file under such a name (a disk image, a log) is
+// refused at once instead of being read whole into memory.
+// Settings, tables, templates, exchange and report hand-off files.
+inline constexpr size_t kTextFileLimit = size_t{4} << 20;
+// Calculator data files, memory slots and undo snapshots.
+inline constexpr size_t kDataFileLimit = size_t{16} << 20;
+// Drawings: CADDRAW.DAT, the report picture records, DXF files to import.
+inline constexpr size_t kDrawingFileLimit = size_t{64} << 20;
+
+// Raw bytes of a regular file of at most `limit` bytes; nothing when it
+// cannot be read, is larger, or is no regular file (a FIFO or a device would
+// block the reader or never end).
+std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit = kTextFileLimit);
+// Writes bytes atomically (temporary file in the same folder, then rename),
+// as a direct write would: refused when `path` exists and may not be written
+// by the user, and a replaced file keeps its permission bits.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+// Puts the finished file `temp` (in the folder of `path`) in the place of
+// `path` by the rules of WriteFileAtomic; `temp` is removed when refused.
+bool ReplaceFileWith(const std::string& temp, const std::string& path);
 
 // Decoded content of a CP932 text file; nothing when it cannot be read.
-std::optional<std::string> ReadTextFile(const std::string& path);
+std::optional<std::string> ReadTextFile(const std::string& path, size_t limit = kTextFileLimit);
 // The lines of a decoded content (CR LF, LF or CR); a final line end adds no
 // empty line.
 std::vector<std::string> SplitLines(std::string_view content);
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t limit = kTextFileLimit);
 
 // ---- numbers in the one-item-a-line form -----------------------------------
 // The number as text: up to 15 significant digits, no zero before the point
@@ -75,7 +93,7 @@ class TextReader {
  public:
   explicit TextReader(std::string content) : text_(std::move(content)) {}
   // Reads and decodes a file; nothing when it cannot be read.
-  static std::optional<TextReader> Open(const std::string& path);
+  static std::optional<TextReader> Open(const std::string& path, size_t limit = kTextFileLimit);
 
   bool Eof() const { return pos_ >= text_.size(); }
   // The rest of the current line, consuming its line end.

@@ -6,6 +6,7 @@
 
 #include "common/open_written.h"
 #include "common/text_helpers.h"
+#include "common/textio.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -60,11 +61,11 @@ bool WriteWorkbook(const std::string& path, std::string_view text) {
     }
   }
   const bool closed = workbook_close(book) == LXW_NO_ERROR;
-  if (!ok || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (!ok || !closed) {
     std::remove(temp.c_str());
     return false;
   }
-  return true;
+  return ReplaceFileWith(temp, path);
 }
 
 bool SpreadsheetOutput(const std::string& workPath, std::string_view text) {

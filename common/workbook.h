@@ -21,7 +21,9 @@ std::vector<std::vector<std::string>> PasteCells(std::string_view text);
 bool CellNumber(const std::string& cell, double& value);
 
 // Writes the cells into the first sheet of a new workbook at `path`, numbers
-// as numbers and everything else as text. False when it cannot be written.
+// as numbers and everything else as text. False when it cannot be written,
+// as when a workbook at `path` may not be written by the user (a replaced
+// workbook keeps its permission bits).
 bool WriteWorkbook(const std::string& path, std::string_view text);
 
 // The workbook written as kWorkbookFileName in `workPath` and opened with the

@@ -85,7 +85,7 @@ bool DocumentCommands::Open() {
     StripExtension(name);  // the name the dialog offered
     return false;
   }
-  Call(hooks_.SaveSettings);
+  WriteSettings();
   std::string comment;
   if (!hooks_.Read || !hooks_.Read(*vars_.CurrentFolder, name, comment)) {
     // A file the reader kept the name of could not be read whole: the
@@ -114,7 +114,7 @@ bool DocumentCommands::Save() {
   if (!TakeChosenPath(platform().SaveFileDialog(SaveDataRequest(kind_, *vars_.DataFolder, *vars_.OutFileName)))) {
     return false;
   }
-  Call(hooks_.SaveSettings);
+  WriteSettings();
   const std::string& folder = *vars_.CurrentFolder;
   std::string name = *vars_.OutFileName;
   if (!hooks_.Write || !hooks_.Write(folder, name, kSavedFileComment) || name.empty()) {
@@ -150,8 +150,22 @@ bool DocumentCommands::CloseQuestion() {
   return answer != vbNo;
 }
 
-void DocumentCommands::End() {
-  Call(hooks_.SaveSettings);
+// Open and save write the settings file on the way; a failure there is
+// passed over, as the data file is what the command is about.
+void DocumentCommands::WriteSettings() const {
+  if (hooks_.SaveSettings) hooks_.SaveSettings();
+}
+
+std::string SettingsNotWrittenMessage(const std::string& settingsFile) {
+  return "設定ファイル（" + settingsFile + "）に書き込めませんでした．";
+}
+
+void SayIfSettingsNotWritten(bool written, const std::string& settingsFile) {
+  if (!written) platform().MsgBox(SettingsNotWrittenMessage(settingsFile), vbExclamation, kSettingsNotWrittenTitle);
+}
+
+void DocumentCommands::End(const std::string& settingsFile) {
+  if (hooks_.SaveSettings) SayIfSettingsNotWritten(hooks_.SaveSettings(), settingsFile);
   Call(hooks_.Close);
 }
 

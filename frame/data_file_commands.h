@@ -83,7 +83,8 @@ struct DocumentHooks {
   std::function<void()> BeforeCloseQuestion;
   // False while there is no data: nothing to save or to erase.
   std::function<bool()> HasData;
-  std::function<void()> SaveSettings;
+  // Writes the settings file; false when it could not be written.
+  std::function<bool()> SaveSettings;
   // Reads folder & name whole into the window and gives its line 3; false,
   // with name emptied and nothing changed, when the file is refused (the
   // reader showed its message).
@@ -107,6 +108,13 @@ struct DocumentHooks {
   std::function<void()> Close;
 };
 
+// The End menu item's message when the settings file could not be written:
+// the program still ends, and its next start takes the settings last written.
+inline constexpr const char* kSettingsNotWrittenTitle = "終了";
+std::string SettingsNotWrittenMessage(const std::string& settingsFile);
+// Shows that message for `settingsFile` unless `written`.
+void SayIfSettingsNotWritten(bool written, const std::string& settingsFile);
+
 class DocumentCommands {
  public:
   DocumentCommands(DataFileKind kind, DocumentVariables vars, DocumentHooks hooks, NewDataTexts newTexts = {});
@@ -126,8 +134,9 @@ class DocumentCommands {
   // and keeps the window, Cancel keeps it, No lets it go; unchanged data let
   // it go at once. True keeps the window open.
   bool CloseQuestion();
-  // MnuEnd_Click: the settings file is written, then the window closed.
-  void End();
+  // MnuEnd_Click: the settings file `settingsFile` is written, then the
+  // window closed; a settings file that could not be written is said first.
+  void End(const std::string& settingsFile);
   // The data file named on the command line: taken only when its name ends
   // in the kind tag; `folder` takes its folder, the output file name its
   // name (emptied when the file is not taken). After a read, the caption
@@ -144,6 +153,7 @@ class DocumentCommands {
   void Call(const std::function<void()>& hook) const {
     if (hook) hook();
   }
+  void WriteSettings() const;
 
   DataFileKind kind_;
   DocumentVariables vars_;

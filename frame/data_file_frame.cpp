@@ -144,7 +144,7 @@ LoadedDataFile LoadDataFileFrame(const DataFileKind& kind, const std::string& fo
                                  const std::string& name, const BodyReader& body) {
   LoadedDataFile loaded;
   if (folder.empty() || name.empty()) return loaded;
-  const auto lines = ReadTextLines(folder + name);
+  const auto lines = ReadTextLines(folder + name, kDataFileLimit);
   if (!lines) {
     loaded.Status = DataFileStatus::Unreadable;
     return loaded;

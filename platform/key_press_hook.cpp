@@ -1,8 +1,18 @@
 #include "platform/key_press_hook.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,6 +22,7 @@ namespace {
 
 constexpr int kBack = 8;
 constexpr int kEnter = 13;
+constexpr int kCtrlV = 22;
 
 struct CtrlKey {
   Qt::Key key;
@@ -97,7 +108,96 @@ bool KeyPressHook::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::InputMethod) {
     return FilterInputMethod(watched, static_cast<QInputMethodEvent*>(event));
   }
-  return false;
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (!box || box->isReadOnly()) return false;
+  switch (event->type()) {
+    case QEvent::ContextMenu:
+      return ShowContextMenu(box, static_cast<QContextMenuEvent*>(event));
+    case QEvent::MouseButtonRelease: {
+      // The middle button pastes the selection where the system has one.
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QClipboard* clipboard = QGuiApplication::clipboard();
+      if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection() ||
+          !box->rect().contains(mouse->position().toPoint())) {
+        return false;
+      }
+      box->deselect();
+      TypeText(box, clipboard->text(QClipboard::Selection));
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (!drop->mimeData() || !drop->mimeData()->hasText()) return false;
+      box->deselect();
+      box->setCursorPosition(box->cursorPositionAt(drop->position().toPoint()));
+      // Copied, not moved: the text the drag came from stays where it was.
+      drop->setDropAction(Qt::CopyAction);
+      drop->accept();
+      TypeText(box, drop->mimeData()->text());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// The paste item of a line edit's standard context menu: Qt names the
+// items after their icons; the accelerator the item shows is the fallback.
+bool IsPasteItem(const QAction* action) {
+  if (action->objectName() == QLatin1String("edit-paste")) return true;
+  const QString accel = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  return !accel.isEmpty() && action->text().endsWith(QLatin1Char('\t') + accel);
+}
+
+}  // namespace
+
+bool KeyPressHook::ShowContextMenu(QLineEdit* box, const QContextMenuEvent* event) {
+  QMenu* menu = box->createStandardContextMenu();
+  if (!menu) return false;
+  QPointer<QLineEdit> target(box);
+  for (QAction* action : menu->actions()) {
+    if (!IsPasteItem(action)) continue;
+    action->disconnect(box);
+    // After the menu has done with the click: a handler may process events,
+    // which would delete the closed menu under its own feet.
+    connect(
+        action, &QAction::triggered, this,
+        [this, target] {
+          if (target) PasteAsKey(target);
+        },
+        Qt::QueuedConnection);
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+  return true;
+}
+
+void KeyPressHook::PasteAsKey(QLineEdit* box) {
+  QPointer<QLineEdit> target(box);
+  int code = kCtrlV;
+  handler_(code);
+  if (!target) return;
+  if (code == kCtrlV) {
+    box->paste();
+  } else if (code != 0 && !IsControlCode(code)) {
+    box->insert(TextOf(code));
+  }
+}
+
+// As several characters of one key: each through the handler after the ones
+// before it were typed in. Line ends and other control characters are no keys.
+void KeyPressHook::TypeText(QLineEdit* box, const QString& text) {
+  QPointer<QLineEdit> target(box);
+  for (uint c : text.toUcs4()) {
+    int code = static_cast<int>(c);
+    if (IsControlCode(code)) continue;
+    handler_(code);
+    if (!target) return;
+    if (code == 0 || IsControlCode(code)) continue;
+    box->insert(TextOf(code));
+  }
 }
 
 // One character: the handler decides, and the widget gets the original key,

@@ -9,14 +9,21 @@
 // the handler. Text committed by an input method, or several characters from
 // one key, go through the handler character by character, each after the
 // ones before it have been typed.
+//
+// Text that reaches a line edit other than by keys goes through the handler
+// too, so that a box's key rules hold for it: "Paste" of the context menu is
+// handed to it as Ctrl+V (22), as the paste key is; text pasted with the
+// middle button or dropped on the box is typed character by character.
 #pragma once
 
 #include <QList>
 #include <QObject>
 #include <functional>
 
+class QContextMenuEvent;
 class QInputMethodEvent;
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace zel {
@@ -34,6 +41,12 @@ class KeyPressHook : public QObject {
  private:
   bool FilterKey(QObject* watched, QKeyEvent* event);
   bool FilterInputMethod(QObject* watched, QInputMethodEvent* event);
+  // The line edit's own context menu, its "Paste" going through the handler.
+  bool ShowContextMenu(QLineEdit* box, const QContextMenuEvent* event);
+  // "Paste" of the context menu: the handler gets Ctrl+V, as from the key.
+  void PasteAsKey(QLineEdit* box);
+  // Text that comes otherwise than by keys, typed character by character.
+  void TypeText(QLineEdit* box, const QString& text);
   // Sends an event of this hook's own to `watched`, past this filter.
   void SendPast(QObject* watched, QEvent* event);
 

@@ -65,7 +65,7 @@ void ActRep1::ReportHeaderFormat() {
   if (!ctx_.Design.Picture) {
     // The kind line is the first item of the picture file's only line: a
     // title holding a comma shows up to that comma.
-    TextReader in = OpenHandOff(ctx_.WorkPath + kPictureFileName);
+    TextReader in = OpenHandOff(ctx_.WorkPath + kPictureFileName, kDrawingFileLimit);
     ReportHeader.Text("LblDspKind").Caption = in.Eof() ? std::string() : in.InputItem();
     return;
   }

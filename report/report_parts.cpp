@@ -177,7 +177,7 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
   PageCanvas& canvas = report.Canvas;
   canvas.SetDrawRect(0, 0, canvas.Width, canvas.Height);
   canvas.BeginDraw();
-  TextReader in = OpenHandOff(workPath + kPictureFileName);
+  TextReader in = OpenHandOff(workPath + kPictureFileName, kDrawingFileLimit);
   const PictureHeader head = ReadPictureHeader(in, rules.Extents);
 
   Band& header = report.ReportHeader;
@@ -310,8 +310,8 @@ void AddCommentLabels(Report& sub, int lines, double top, double width, double r
   }
 }
 
-TextReader OpenHandOff(const std::string& path) {
-  std::optional<TextReader> in = TextReader::Open(path);
+TextReader OpenHandOff(const std::string& path, size_t limit) {
+  std::optional<TextReader> in = TextReader::Open(path, limit);
   if (!in) throw ReportError("cannot read " + path);
   in->ReadDoubledQuotes();
   return std::move(*in);

@@ -83,7 +83,7 @@ void AddCommentLabels(Report& sub, int lines, double top, double width, double r
                       double fontSize, Band* band = nullptr);
 
 // Opens a hand-off file; throws ReportError when it cannot be read.
-TextReader OpenHandOff(const std::string& path);
+TextReader OpenHandOff(const std::string& path, size_t limit = kTextFileLimit);
 // Reads items up to and including `key`; false when the file ends first.
 bool SeekItem(TextReader& in, const std::string& key);
 // The next `lines` lines into the comment labels, without their quotes.

@@ -176,7 +176,7 @@ class Belt1 : public QMainWindow,
   void UnpackBeltRecord(const BeltRecord& record);
   bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment);
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
-  void SaveSettings();
+  bool SaveSettings();
   void ResetData();
   void RecordUndo(int item, const std::string& oldText, const std::string& newText, int index);
   void UndoRedo(char direction);

@@ -37,9 +37,7 @@ DocumentCommands Belt1::MakeDocument(ProgramState& st) {
   DocumentHooks hooks;
   // The belt writes its settings file when it saves a data file and when
   // the user ends the program through the menu, not when it opens one.
-  hooks.SaveSettings = [this] {
-    if (!OpeningDataFile) SaveSettings();
-  };
+  hooks.SaveSettings = [this] { return OpeningDataFile || SaveSettings(); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
     return ReadDataFile(folder, name, comment);
   };
@@ -111,13 +109,13 @@ bool Belt1::ReadDataFile(const std::string& folder, std::string& name, std::stri
   return File.ReadDataFile(folder, name, comment);
 }
 
-void Belt1::SaveSettings() {
+bool Belt1::SaveSettings() {
   Settings.Left = PixelsToTwips(x());
   Settings.Top = PixelsToTwips(y());
   Settings.Width = PixelsToTwips(width());
   Settings.Height = PixelsToTwips(height());
   Settings.Record = PackBeltRecord();
-  SaveBeltSettings(Settings, st_);
+  return SaveBeltSettings(Settings, st_);
 }
 
 void Belt1::ResetData() {

@@ -330,7 +330,8 @@ void Belt1::CoordTxt_KeyPress(int axis, int row, int& KeyAscii) {
       KeyAscii = 0;
       return;
     case kKeyCtrlV:
-      box->setText(Q(platform().ClipboardText()));
+      // The clipboard's text as far as the box's key rules let it through.
+      box->setText(Q(FilterNumericText(platform().ClipboardText(), 3, st_.StartUp.KeyLimit)));
       commit();
       KeyAscii = 0;
       return;

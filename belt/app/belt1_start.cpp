@@ -163,7 +163,7 @@ bool Belt1::Form_Unload() {
   return false;
 }
 
-void Belt1::MnuEnd_Click() { Document.End(); }
+void Belt1::MnuEnd_Click() { Document.End(kBeltSettingsFile); }
 void Belt1::BtnRead_Click() {
   OpeningDataFile = true;
   Document.Open();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/files.h"
+#include "common/table_fields.h"
 #include "common/textio.h"
 
 namespace zel {
@@ -108,12 +109,15 @@ void ParseBeltKinds(std::string_view content, BeltModel& m) {
   for (std::string line : SplitLines(content)) {
     if (k >= kBeltKindMax) break;
     const std::vector<std::string> f = SplitFields(line, ",", 3);
-    const double pitch = Val(f[2]);
-    if (!(pitch > 0) || !std::isfinite(pitch)) continue;
-    const double corr = Val(f[3]);
+    // A kind has a pitch above 0 and a correction that is a number or
+    // nothing: a line with a text there (a heading, another table's row) is
+    // passed over.
+    const std::optional<double> pitch = TableNumber(f[2]);
+    const std::optional<double> corr = TableNumberOrZero(f[3]);
+    if (!pitch || !(*pitch > 0) || !corr) continue;
     m.BeltKindName[static_cast<size_t>(k)] = ToFullWidth(f[1]);
-    m.BeltKindPitch[static_cast<size_t>(k)] = pitch;
-    m.BeltKindCorr[static_cast<size_t>(k)] = std::isfinite(corr) ? corr : 0;
+    m.BeltKindPitch[static_cast<size_t>(k)] = *pitch;
+    m.BeltKindCorr[static_cast<size_t>(k)] = *corr;
     ++k;
   }
   m.BeltKindName[static_cast<size_t>(k)] = kFlatBeltName;

@@ -17,6 +17,8 @@ inline constexpr const char* kBeltTableName = "BELT.CSV";
 
 // Fills the model's kinds from the decoded table text; BeltKindCount is the
 // number of kinds taken (0 when none), which is also the flat belt's index.
+// A line is a kind when field 2 is a number above 0 and field 3 a number or
+// empty; further fields are ignored.
 void ParseBeltKinds(std::string_view content, BeltModel& m);
 
 // The kind index a record stores means the same whatever the table's

@@ -137,9 +137,8 @@ DocumentCommands CamWindow::MakeDocument(ProgramState& st, CamProgram program) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFilePath,
                          &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks;
-  hooks.SaveSettings = [this] {
-    if (OpeningFile == 0) SaveSettings();  // the open command writes no settings file
-  };
+  // The open command writes no settings file.
+  hooks.SaveSettings = [this] { return OpeningFile != 0 || SaveSettings(); };
   hooks.AfterRead = [this] {
     Tab1->setCurrentIndex(0);
     Memory.ClearHighlight(false);

@@ -182,7 +182,7 @@ class CamWindow : public QMainWindow,
   void MnuRead_Click() { BtnRead_Click(); }
   void MnuEnd_Click();
   bool Form_Unload();
-  void SaveSettings();
+  bool SaveSettings();
   // The controls' values as SaveSettings writes them.
   CamShownData ShownData() const;
 

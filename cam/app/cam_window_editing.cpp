@@ -50,8 +50,9 @@ void CamNumberKey(QLineEdit* box, int& KeyAscii, int mode, bool minusOverSelecti
     return;
   }
   if (KeyAscii == kKeyCtrlV) {
+    // The clipboard's first line as far as the box's key rules let it through.
     undoOldText = S(box->text());
-    box->setText(Q(FirstLine(platform().ClipboardText())));
+    box->setText(Q(FilterNumericText(FirstLine(platform().ClipboardText()), mode, keyLimit)));
     KeyAscii = 0;
     return;
   }

@@ -230,7 +230,7 @@ void CamWindow::BtnSave_Click() {
   // The cam programs' caption after a save has no blank before "- [".
   if (Document.Save()) setWindowTitle(Q(BaseCaption + "- [" + st_.Report.ReportSettings.OutFileName + "]"));
 }
-void CamWindow::MnuEnd_Click() { Document.End(); }
+void CamWindow::MnuEnd_Click() { Document.End(profile_.SettingsFile); }
 
 bool CamWindow::Form_Unload() {
   if (Document.CloseQuestion()) return true;
@@ -254,14 +254,14 @@ CamShownData CamWindow::ShownData() const {
   return d;
 }
 
-void CamWindow::SaveSettings() {
+bool CamWindow::SaveSettings() {
   Settings.HasWindowRect = true;
   Settings.WindowRect = {PixelsToTwips(x()), PixelsToTwips(y()), PixelsToTwips(width()), PixelsToTwips(height())};
   for (size_t i = 0; i < ChkOut.size(); ++i) Settings.ChkOut[i] = ChkOutChoice[i] ? 1 : 0;
   for (size_t i = 0; i < ChkTxtOut.size(); ++i) Settings.ChkTxtOut[i] = ChkTxtOut[i]->isChecked() ? 1 : 0;
   Settings.SunCadIndex = st_.Assist.SunCadIndex;
   Settings.SunRoundIndex = st_.Assist.SunRoundIndex;
-  SaveCamSettings(profile_, Settings, ShownData(), st_);
+  return SaveCamSettings(profile_, Settings, ShownData(), st_);
 }
 
 void CamWindow::MnuLayerConfig_Click() {

@@ -67,6 +67,8 @@ constexpr size_t kLast = 3600;
 CamMessage SegmentMessage(const char* text) { return {kSegmentCheckTitle, text}; }
 CamMessage DataMessage(const char* text) { return {kCamDataCheckTitle, text}; }
 
+bool InRange(double v) { return std::fabs(v) <= kLargestInput; }  // false for NaN too
+
 // The segment checks; also the largest and the smallest running total of the
 // relative displacements.
 struct Lifts {
@@ -78,6 +80,9 @@ CamMessage CheckSegments(CamInput& in, const UserCurves& curves, Lifts& lifts) {
   if (n < 2 || n > kMaxSegments) return SegmentMessage(kSegmentCountText);
   ApplySameCurve(in);
   auto at = [](const auto& a, int i) { return a[static_cast<size_t>(i)]; };
+  for (int i = 1; i <= n; ++i)
+    if (!InRange(at(in.SegStart, i)) || !InRange(at(in.SegEnd, i)) || !InRange(at(in.SegDisp, i)))
+      return SegmentMessage(kInputRangeText);
   for (int i = 1; i <= n; ++i)
     if (at(in.SegStart, i) > at(in.SegEnd, i))
       return SegmentMessage("開始角度が終了角度より大きい工程があります．");
@@ -124,7 +129,11 @@ struct LinkGeometry {
 };
 
 CamMessage CheckDims(const CamInput& in, double s0, const Lifts& lifts) {
-  const CamDims& k = in.dims;
+  CamDims k = in.dims;
+  if (!InRange(s0)) return DataMessage(kInputRangeText);
+  for (const CamDim d : {CamDim::R, CamDim::Rr, CamDim::C, CamDim::La, CamDim::L1, CamDim::L2, CamDim::L3,
+                         CamDim::C2, CamDim::Lx, CamDim::Ly, CamDim::Rp, CamDim::Rc})
+    if (!InRange(k[d])) return DataMessage(kInputRangeText);
   if (std::fabs(k.R) < 1e-8) return DataMessage("カム基円半径が設定されていません．");
   if (HasArm(in.follower)) {
     // A pivot at the cam centre or an arm of no length leaves the start
@@ -231,6 +240,22 @@ double WithToolRadii(double e, double rr, double rc) {
   return rr > rc ? e + rr : e - rr + 2 * rc;
 }
 
+// Whether every value the pictures, labels and outputs read is a number.
+bool AllFinite(const CamResult& r) {
+  const CamTables& t = r.tables;
+  for (const std::vector<double>* a : {&t.CamDisp, &t.ArmAngle, &t.RollerPathR, &t.RollerPathAng, &t.PathSlope,
+                                       &t.ContourR, &t.ContourAng, &t.CutterPathR, &t.CutterPathAng, &t.PressAngle,
+                                       &t.RollerPathCurv, &t.ContourCurv})
+    for (double v : *a)
+      if (!std::isfinite(v)) return false;
+  const CamEvaluation& e = r.evaluation;
+  const CurvatureMinima& c = e.curvature;
+  for (double v : {r.ArmStartDir, r.CamExtent, r.FollowerBase, e.pressMax, e.pressPos, c.convex, c.convexPos,
+                   c.concave, c.concavePos})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 void SetRollerPoint(CamTables& t, size_t i, double x, double y, const std::function<double(double)>& radius) {
   double ang = Atan2Deg(x, y);
   RoundToDecimals(ang, 10);
@@ -333,6 +358,7 @@ CamMessage CalculateCam(CamInput& in, const UserCurves& curves, CamResult& resul
   e.LblUCVisible = {c.convex < k.Rr, c.concave < k.Rc};
   e.ChkOutEnabled = {true, k.Rr != 0, k.Rc != 0 && k.Rc != k.Rr};
 
+  if (!AllFinite(r)) return DataMessage(kNoResultText);
   result = std::move(r);
   return {};
 }

@@ -98,6 +98,15 @@ inline constexpr const char* kCurveUnbalancedText =
     "負の加速度のないユーザーカム曲線を選択している工程があります．";
 inline constexpr const char* kPinionRadiusText = "ピニオン・ピッチ半径を入力してください．";
 inline constexpr const char* kCentrePassText = "ローラ中心がカム中心を通ります．";
+// A value beyond what a number box takes (the key limit stops typing at ten
+// million, one digit past it at most), as a data file or a paste may bring
+// it, gives no cam the numbers can hold: it is refused before the
+// calculation, under the title of the checks of its kind.
+inline constexpr double kLargestInput = 1e8;
+inline constexpr const char* kInputRangeText = "数値が大き過ぎる入力があります．";
+// A calculation that still meets a value it cannot give (a division by
+// zero no check foresaw) shows nothing of it.
+inline constexpr const char* kNoResultText = "この入力ではカムの形状が求められません．";
 
 // Copies row 1's curve into rows 2..16 when SameCurve is 1.
 void ApplySameCurve(CamInput& in);

@@ -128,7 +128,7 @@ CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vec
 
 CamFileContent ReadCamDataFile(const CamProgramProfile& profile, const std::string& folder,
                                const std::string& name, const CamData& previous) {
-  const auto lines = ReadTextLines(folder + name);
+  const auto lines = ReadTextLines(folder + name, kDataFileLimit);
   if (!lines) {
     CamFileContent out;
     out.Data = previous;

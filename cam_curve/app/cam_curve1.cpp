@@ -559,7 +559,7 @@ void CamCurve1::UpdateOutputButtons() {
 // ---- documents and registration -------------------------------------------------------------
 
 cam_curve::CamCurveBoxRows CamCurve1::RowTextsOfBoxes() const {
-  cam_curve::CamCurveBoxRows rows{};
+  cam_curve::CamCurveBoxRows rows;
   for (size_t r = 0; r < rows.size(); ++r) {
     rows[r][0] = S(TxtMeisho[r]->text());
     for (size_t k = 0; k < 6; ++k) rows[r][k + 1] = S(TxtT[k][r]->text());
@@ -625,14 +625,14 @@ void CamCurve1::MnuCurveOut_Click() {
   if (BtnTouroku->isEnabled()) BtnTouroku_Click();
 }
 
-void CamCurve1::SaveSettings() {
+bool CamCurve1::SaveSettings() {
   Settings.Left = PixelsToTwips(x());
   Settings.Top = PixelsToTwips(y());
-  cam_curve::SaveSettings(Settings, st_);
+  return cam_curve::SaveSettings(Settings, st_);
 }
 
 void CamCurve1::MnuEnd_Click() {
-  SaveSettings();
+  SayIfSettingsNotWritten(SaveSettings(), cam_curve::kSettingsFile);
   close();
 }
 

@@ -119,7 +119,7 @@ class CamCurve1 : public QMainWindow, public StandardMenuItems {
   void BtnSave_Click();
   void BtnTouroku_Click();
   void MnuCurveOut_Click();
-  void SaveSettings();
+  bool SaveSettings();
   void MnuEnd_Click();
   void MnuTutorial_Click();
   void MnuTutorialKyotu_Click();

@@ -28,7 +28,9 @@ inline constexpr const char* kBaseCaption = "任意カム曲線";
 DataFileKind CamCurveDataKind();
 
 // The eight texts of an editor row as its boxes hold them: the name, T1 to
-// T6 and the comment.
+// T6 and the comment. Rows of them are default-initialised (every text
+// empty), never with "{}": clang 14 overflows its stack value-initialising
+// the nested arrays that way.
 using CamCurveBoxTexts = std::array<std::string, 8>;
 using CamCurveBoxRows = std::array<CamCurveBoxTexts, kCamCurveRows>;
 
@@ -41,8 +43,6 @@ CamCurveBoxTexts TextsOfCurve(const CamCurveRecord& record);
 
 // What a data file holds.
 struct CamCurveDocument {
-  // Default-initialised (every text empty): clang 14 overflows its stack
-  // value-initialising the nested arrays with "{}".
   CamCurveBoxRows Rows;
   // Nothing when the file ends right after the records: title and comment
   // then keep their values.

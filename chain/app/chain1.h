@@ -247,7 +247,7 @@ class Chain1 : public QMainWindow,
   void ApplyInputs(const ChainInputs& in);
   bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment);
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
-  void SaveSettings();
+  bool SaveSettings();
   void ResetData();
   void RecordUndo(int item, const std::string& oldText, const std::string& newText);
   void UndoRedo(char direction);

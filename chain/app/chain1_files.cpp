@@ -42,7 +42,7 @@ DocumentCommands Chain1::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileFolder,
                          &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks;
-  hooks.SaveSettings = [this] { SaveSettings(); };
+  hooks.SaveSettings = [this] { return SaveSettings(); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
     return ReadDataFile(folder, name, comment);
   };
@@ -126,14 +126,14 @@ bool Chain1::ReadDataFile(const std::string& folder, std::string& name, std::str
   return File.ReadDataFile(folder, name, comment);
 }
 
-void Chain1::SaveSettings() {
+bool Chain1::SaveSettings() {
   Settings.Left = PixelsToTwips(x());
   Settings.Top = PixelsToTwips(y());
   Settings.Width = PixelsToTwips(width());
   Settings.Height = PixelsToTwips(height());
   Settings.Inputs = CurrentInputs();
   Settings.DspKoma = ChkDspKoma->isChecked() ? 1 : 0;
-  SaveChainSettings(Settings, st_);
+  return SaveChainSettings(Settings, st_);
 }
 
 void Chain1::ResetData() {

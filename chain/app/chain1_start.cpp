@@ -148,7 +148,7 @@ bool Chain1::Form_Unload() {
   return false;
 }
 
-void Chain1::MnuEnd_Click() { Document.End(); }
+void Chain1::MnuEnd_Click() { Document.End(kChainSettingsFile); }
 void Chain1::BtnNew_Click() { Document.New(); }
 void Chain1::BtnRead_Click() { Document.Open(); }
 void Chain1::BtnSave_Click() { Document.Save(); }

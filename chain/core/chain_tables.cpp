@@ -2,19 +2,15 @@
 
 #include <cmath>
 
+#include "chain/core/chain_tension.h"
 #include "common/files.h"
+#include "common/table_fields.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 
 namespace zel {
 
 namespace {
-
-// A field as the table loads it: its number, 0 when it is not one.
-double FieldNumber(const std::string& field) {
-  const auto v = ParseNumberText(field);
-  return v && std::isfinite(*v) ? *v : 0.0;
-}
 
 std::optional<std::vector<std::string>> TableLines(const std::string& workPath, const char* name) {
   if (workPath.empty()) return std::nullopt;
@@ -23,22 +19,36 @@ std::optional<std::vector<std::string>> TableLines(const std::string& workPath, 
   return ReadTextLines(*path);
 }
 
+// The chain of one line: fields 2 to 17 numbers (the pitch above 0), the
+// fatigue limit and the speed numbers or empty. Nothing for a line of
+// another layout (a title, a short line, a text where a value belongs).
+std::optional<ChainRow> ChainRowOf(std::string text) {
+  const std::vector<std::string> f = SplitFields(text, ",", kChainTableFields);
+  if (TrimBlanks(f[1]).empty()) return std::nullopt;
+  std::array<double, kChainTableFields + 1> v{};
+  for (size_t k = 2; k <= 19; ++k) {
+    const std::optional<double> n = k <= 17 ? TableNumber(f[k]) : TableNumberOrZero(f[k]);
+    if (!n) return std::nullopt;
+    v[k] = *n;
+  }
+  if (!(v[2] > 0)) return std::nullopt;
+  ChainRow row;
+  row.Name = f[1];
+  row.Pitch = v[2];
+  for (int d = 1; d <= kChainDimCount; ++d) row.Dims[static_cast<size_t>(d)] = v[static_cast<size_t>(d + 2)];
+  row.BreakLoad = v[17];
+  row.FatigueLimit = v[18];
+  // The speed is a 16-bit whole number: a field beyond its range reads 0.
+  row.MaxSpeed = ParseWholeText(f[19]).value_or(0);
+  return row;
+}
+
 }  // namespace
 
 ChainTable ParseChainTable(const std::vector<std::string>& lines) {
   ChainTable rows;
   for (size_t i = 2; i < lines.size() && rows.size() < static_cast<size_t>(kChainTableMaxRows); ++i) {
-    std::string text = lines[i];
-    const std::vector<std::string> f = SplitFields(text, ",", kChainTableFields);
-    ChainRow row;
-    row.Name = f[1];
-    row.Pitch = FieldNumber(f[2]);
-    for (int d = 1; d <= kChainDimCount; ++d) row.Dims[static_cast<size_t>(d)] = FieldNumber(f[static_cast<size_t>(d + 2)]);
-    row.BreakLoad = FieldNumber(f[17]);
-    row.FatigueLimit = FieldNumber(f[18]);
-    // The speed is a 16-bit whole number: a field beyond its range reads 0.
-    row.MaxSpeed = ParseWholeText(f[19]).value_or(0);
-    rows.push_back(row);
+    if (std::optional<ChainRow> row = ChainRowOf(lines[i])) rows.push_back(std::move(*row));
   }
   return rows;
 }
@@ -47,7 +57,12 @@ TensionerTable ParseTensionerTable(const std::vector<std::string>& lines) {
   TensionerTable names;
   for (size_t i = 1; i < lines.size() && names.size() < static_cast<size_t>(kChainTableMaxRows); ++i) {
     std::string text = lines[i];
-    names.push_back(SplitFields(text, ",", kChainTableFields)[1]);
+    std::string name = SplitFields(text, ",", kChainTableFields)[1];
+    // The name gives the size, teeth ("13T") or an idler ("60φ"): a name
+    // that gives none is no tensioner.
+    const double size = TensionerSizeOf(name, 1, 0).Rt;
+    if (!(size > 0) || !std::isfinite(size)) continue;
+    names.push_back(std::move(name));
   }
   return names;
 }

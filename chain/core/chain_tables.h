@@ -34,11 +34,15 @@ struct ChainRow {
 using ChainTable = std::vector<ChainRow>;
 using TensionerTable = std::vector<std::string>;
 
-// The rows of the lines of CHAIN.CSV: the two title lines skipped, a field
-// that is not a number read as 0, rows after the 50th left out.
+// The rows of the lines of CHAIN.CSV: the two title lines skipped, rows
+// after the 50th left out. A line is a chain only when fields 2 to 17 hold
+// numbers (the pitch above 0) and fields 18 and 19 numbers or nothing; any
+// other line (short, a text where a value belongs, the row of another
+// table) is passed over.
 ChainTable ParseChainTable(const std::vector<std::string>& lines);
 // The names of the lines of CHAIN_T.CSV: the title line skipped, rows after
-// the 50th left out.
+// the 50th left out; a line whose name gives no tensioner size is passed
+// over.
 TensionerTable ParseTensionerTable(const std::vector<std::string>& lines);
 
 // The tables of the work folder (names compared without regard to case);

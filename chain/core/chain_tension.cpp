@@ -85,7 +85,8 @@ TensionerSize TensionerSizeOf(const std::string& name, double pitch, double chai
   if (name.empty()) return t;
   const double number = ChainNumber(WithoutLastCharacter(name));
   if (name.back() == 'T') {
-    t.Teeth = static_cast<int>(number);
+    // A count past a 16-bit whole number is no sprocket (and no int either).
+    t.Teeth = number > 0 && number < 32768 ? static_cast<int>(number) : 0;
     if (t.Teeth > 0) {
       t.Rt = pitch / SinDeg(180.0 / t.Teeth) / 2;
       t.nt = t.Teeth;

@@ -20,6 +20,7 @@
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "fits/core/fit_diagram.h"
+#include "frame/data_file_commands.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
@@ -390,7 +391,7 @@ bool Hameai::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void Hameai::SaveSettings() {
+bool Hameai::SaveSettings() {
   Settings.Left = PixelsToTwips(x());
   Settings.Top = PixelsToTwips(y());
   Settings.Width = PixelsToTwips(width());
@@ -398,11 +399,11 @@ void Hameai::SaveSettings() {
   Settings.SizeText = S(TxtKei->text());
   Settings.ShaftClassText = S(ComboJiku->currentText());
   Settings.HoleClassText = S(ComboAna->currentText());
-  fits::SaveSettings(Settings, st_);
+  return fits::SaveSettings(Settings, st_);
 }
 
 void Hameai::MnuEnd_Click() {
-  SaveSettings();
+  SayIfSettingsNotWritten(SaveSettings(), fits::kSettingsFile);
   close();
 }
 

@@ -103,7 +103,7 @@ class Hameai : public QMainWindow, public StandardMenuItems {
   void Form_Resize();
   void Form_MouseMove();  // also Pic1_MouseMove and Label3_MouseMove
   void Image1_MouseMove(int index);
-  void SaveSettings();
+  bool SaveSettings();
   void MnuEnd_Click();
   void MnuTutorial_Click();
   void MnuTutorialKyotu_Click();

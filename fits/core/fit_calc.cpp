@@ -16,6 +16,14 @@ int SizeRange(float size) {
 
 std::string DeviationText(double mm) { return FormatDecimalsBetween(mm, 3, 4); }
 
+std::string DeviationLabel(const std::string& prefix, float micrometres) {
+  return prefix + DeviationText(micrometres / 1000.0f);
+}
+
+double LabelDeviation(const std::string& prefix, float micrometres) {
+  return Val(DeviationLabel(prefix, micrometres));
+}
+
 std::string ClearanceText(float mm) {
   const float micrometres = std::fabs(mm) * 1000.0f;
   std::string text = FormatDecimalsBetween(static_cast<double>(micrometres), 1, 2);
@@ -70,10 +78,10 @@ FitResult CalcFit(const FitInputs& in) {
   res.RangeHighText = std::to_string(kRangeLimits[static_cast<size_t>(r)]);
 
   const auto ri = static_cast<size_t>(r);
-  res.LblUp[0] = shaft->UpperPrefix + DeviationText(shaft->UpperDev[ri] / 1000.0f);
-  res.LblLo[0] = shaft->LowerPrefix + DeviationText(shaft->LowerDev[ri] / 1000.0f);
-  res.LblUp[1] = hole->UpperPrefix + DeviationText(hole->UpperDev[ri] / 1000.0f);
-  res.LblLo[1] = hole->LowerPrefix + DeviationText(hole->LowerDev[ri] / 1000.0f);
+  res.LblUp[0] = DeviationLabel(shaft->UpperPrefix, shaft->UpperDev[ri]);
+  res.LblLo[0] = DeviationLabel(shaft->LowerPrefix, shaft->LowerDev[ri]);
+  res.LblUp[1] = DeviationLabel(hole->UpperPrefix, hole->UpperDev[ri]);
+  res.LblLo[1] = DeviationLabel(hole->LowerPrefix, hole->LowerDev[ri]);
   const double size = res.NominalSize;
   res.LblUp[2] = DeviationText(Val(res.LblUp[0]) + size);
   res.LblLo[2] = DeviationText(Val(res.LblLo[0]) + size);

@@ -78,6 +78,11 @@ FitResult CalcFit(const FitInputs& in);
 
 // A deviation or limit size (mm) as "0.000#".
 std::string DeviationText(double mm);
+// A limit deviation label: the class's prefix, then the deviation (µm) in
+// millimetres as DeviationText writes it; and the value the calculation
+// reads back from it (the leading number, so the prefix takes part).
+std::string DeviationLabel(const std::string& prefix, float micrometres);
+double LabelDeviation(const std::string& prefix, float micrometres);
 // A clearance or interference (mm) as its magnitude in micrometres, "0.0#"
 // with a trailing ".0" cut.
 std::string ClearanceText(float mm);

@@ -39,12 +39,20 @@ struct ToleranceTable {
   }
 };
 
+// True when a record has the layout of a tolerance class: a designation that
+// is a text (not a number), and in every range a lower deviation not above
+// the upper one as the result labels read them back (the prefix taking
+// part). The reader has made sure the deviations were numbers or empty.
+bool RecordHasClassLayout(const ToleranceClass& c);
+
 // The records of a decoded table file: line 1 skipped, then whole records
 // until the end or until 100 were read. A record the file cuts short is
-// dropped.
-ToleranceTable ParseToleranceTable(std::string content);
+// dropped. Nothing when a record read has not the layout of a class (a
+// deviation item that is no number included): the file is another table.
+std::optional<ToleranceTable> ParseToleranceTable(std::string content);
 
-// Why a table could not be taken, as the start-up tells it and ends.
+// Why a table could not be taken, as the start-up tells it and ends. A table
+// of another layout cannot be read as a tolerance table: Unreadable.
 enum class TableProblem { Missing, Unreadable, Empty };
 
 struct TableLoad {

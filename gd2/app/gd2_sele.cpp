@@ -307,8 +307,9 @@ void GD2_Sele::TxtL_KeyPress(int index, int& KeyAscii) {
     return;
   }
   if (KeyAscii == kKeyCtrlV) {
+    // The clipboard's text as far as the box's key rules let it through.
     UndoOldText = S(box->text());
-    box->setText(Q(platform().ClipboardText()));
+    box->setText(Q(FilterNumericText(platform().ClipboardText(), 3, st_.StartUp.KeyLimit)));
     KeyAscii = 0;
     return;
   }

@@ -72,10 +72,8 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
   vars.CurrentFolder = &DataFolder;
   vars.OutFileName = &st_.Report.ReportSettings.OutFileName;
   DocumentHooks hooks;
-  hooks.SaveSettings = [this] {
-    // The open command does not write the settings file; the save does.
-    if (saving_) SaveSettings();
-  };
+  // The open command does not write the settings file; the save does.
+  hooks.SaveSettings = [this] { return !saving_ || SaveSettings(); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string&) {
     return ReadDataFile(folder, name);
   };
@@ -442,15 +440,15 @@ Gd2Settings GD2::CurrentSettings() const {
   return s;
 }
 
-void GD2::SaveSettings() {
+bool GD2::SaveSettings() {
   const std::string content = ComposeGd2Settings(CurrentSettings());
-  WriteFileAtomic(st_.StartUp.WorkPath + kSettingsFileName, Utf8ToCp932(content));
+  return WriteFileAtomic(st_.StartUp.WorkPath + kSettingsFileName, Utf8ToCp932(content));
 }
 
 bool GD2::Form_Unload() { return Document->CloseQuestion(); }
 
 void GD2::MnuEnd_Click() {
-  SaveSettings();
+  SayIfSettingsNotWritten(SaveSettings(), kSettingsFileName);
   close();
 }
 

@@ -93,7 +93,7 @@ class GD2 : public QMainWindow, public StandardMenuItems, public TopBandControls
   void UndoRedo(char direction);
   void UpdateUndoButtons();
   void InitUndo();
-  void SaveSettings();
+  bool SaveSettings();
   // Reads folder & name into the window; false, name emptied, when refused.
   bool ReadDataFile(const std::string& folder, std::string& name);
 

@@ -1,6 +1,7 @@
 #include "gd2/core/gd2_table.h"
 
 #include "common/format.h"
+#include "common/table_fields.h"
 #include "common/textio.h"
 
 namespace zel::gd2 {
@@ -34,6 +35,11 @@ MaterialList ParseMaterialTable(const std::string& content) {
       // A record cut short at the end of the file is not a material.
       if (in.Eof()) break;
       std::string density = in.InputItem();
+      // Records run on item by item: one that is no material (a number as
+      // the name, a density that is no number above 0) makes the whole file
+      // another table.
+      const std::optional<double> value = TableNumber(density);
+      if (!IsTableName(name) || !value || !(*value > 0)) return {};
       out.Names.push_back(std::move(name));
       out.Densities.push_back(std::move(density));
     }

@@ -51,7 +51,9 @@ bool HasTotalResult(const std::string& totalGD2Text);
 
 // The material list: names and densities (g/cm³, kept as text) in file
 // order. GD2_MAT.CSV: a title line, then records of two comma-separated
-// items, name and density; at most 100 records are kept.
+// items, name and density; at most 100 records are kept. A file with a
+// record that is no material (a name that is a number or empty, a density
+// that is no number above 0) is another table: the list is empty.
 inline constexpr int kMaxMaterials = 100;
 struct MaterialList {
   std::vector<std::string> Names;

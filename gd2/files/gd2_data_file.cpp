@@ -55,7 +55,7 @@ LoadedGd2File ParseGd2DataFile(const std::vector<std::string>& lines, const std:
 LoadedGd2File LoadGd2DataFile(const std::string& folder, const std::string& name) {
   LoadedGd2File out;
   if (folder.empty() || name.empty()) return out;
-  const auto lines = ReadTextLines(folder + name);
+  const auto lines = ReadTextLines(folder + name, kDataFileLimit);
   if (!lines) {
     out.Status = DataFileStatus::Unreadable;
     return out;

@@ -230,7 +230,7 @@ class Gear1 : public QMainWindow,
   void ApplyInputs(const GearInputs& in);
   bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment);
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
-  void SaveSettings();
+  bool SaveSettings();
   void RecordUndo(int item, const std::string& oldText, const std::string& newText);
   void UndoRedo(char direction);
   void BtnUndoRedo_Click(int index) { UndoRedo(index == 0 ? 'U' : 'R'); }

@@ -43,7 +43,7 @@ UndoHooks Gear1::MakeUndoHooks() {
 DocumentCommands Gear1::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFolder, &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks;
-  hooks.SaveSettings = [this] { SaveSettings(); };
+  hooks.SaveSettings = [this] { return SaveSettings(); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
     return ReadDataFile(folder, name, comment);
   };
@@ -133,7 +133,7 @@ bool Gear1::ReadDataFile(const std::string& folder, std::string& name, std::stri
   return File.ReadDataFile(folder, name, comment);
 }
 
-void Gear1::SaveSettings() {
+bool Gear1::SaveSettings() {
   Settings.Left = PixelsToTwips(x());
   Settings.Top = PixelsToTwips(y());
   Settings.Width = PixelsToTwips(width());
@@ -143,7 +143,7 @@ void Gear1::SaveSettings() {
   Settings.DrawMode = DrawMode;
   Settings.Hasaki = ChkHasaki->isChecked() ? 1 : 0;
   Settings.Pitch = ChkPitch->isChecked() ? 1 : 0;
-  SaveGearSettings(Settings, st_);
+  return SaveGearSettings(Settings, st_);
 }
 
 void Gear1::ResetData() {

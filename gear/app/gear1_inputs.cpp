@@ -85,7 +85,7 @@ void Gear1::DatTxt_Change(int index) {
 
 void Gear1::DatTxt_KeyPress(int index, int& KeyAscii) {
   // The boxes take at most 5 (module, teeth) or 10 (shifts) typed
-  // characters; a pasted text is taken whole.
+  // characters; a pasted text is taken whole as far as the key rules let it.
   QLineEdit* box = DatTxt[static_cast<size_t>(index)];
   const int limit = index <= 2 ? 5 : 10;
   const bool typed = KeyAscii >= 32;
@@ -104,8 +104,9 @@ void Gear1::NumberBox_KeyPress(QLineEdit* box, int mode, int& KeyAscii) {
     return;
   }
   if (KeyAscii == kKeyCtrlV) {
+    // The clipboard's text as far as the box's key rules let it through.
     UndoOldText = S(box->text());
-    box->setText(Q(platform().ClipboardText()));
+    box->setText(Q(FilterNumericText(platform().ClipboardText(), mode, st_.StartUp.KeyLimit)));
     KeyAscii = 0;
     return;
   }
@@ -286,13 +287,17 @@ void Gear1::CalcGearGeometry() {
   QCoreApplication::processEvents();
 
   const gear::GeometryRun run = gear::CalcGearGeometry(Pair, Constants, Geometry);
+  // A pair the geometry does not take has no picture: the one of the
+  // previous inputs goes with their results.
   if (run.outcome == gear::GeometryOutcome::NotPositive || run.outcome == gear::GeometryOutcome::NoPinSum) {
     GeometryPublished = false;
+    DrawGears();
     return;
   }
   MsgLbl->setText(Q(run.message));
   if (run.outcome == gear::GeometryOutcome::Refused) {
     GeometryPublished = false;
+    DrawGears();
     return;
   }
   GeometryPublished = true;

@@ -217,7 +217,7 @@ bool Gear1::Form_Unload() {
   return false;
 }
 
-void Gear1::MnuEnd_Click() { Document.End(); }
+void Gear1::MnuEnd_Click() { Document.End(kGearSettingsFile); }
 void Gear1::BtnNew_Click() { Document.New(); }
 void Gear1::BtnRead_Click() { Document.Open(); }
 void Gear1::BtnSave_Click() { Document.Save(); }

@@ -1,5 +1,8 @@
 #include "gear/core/gear_materials.h"
 
+#include <cmath>
+
+#include "common/table_fields.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "gear/core/gear_math.h"
@@ -45,6 +48,10 @@ std::optional<MaterialValues> MaterialValuesOf(const MaterialTable& table, int r
   const auto f10 = ParseNumberText(table.Field(row, 10));
   const auto f11 = ParseNumberText(table.Field(row, 11));
   if (!f6 || !f7 || !f10 || !f11) return std::nullopt;
+  // A row of another table (a number as its designation) is no material, and
+  // the material constant needs a modulus above 0 and a Poisson's ratio
+  // below 1 in magnitude, or the Hertz rating has no finite value.
+  if (!IsTableName(table.Field(row, 1)) || !(*f10 > 0) || !(std::fabs(*f11) < 1)) return std::nullopt;
   MaterialValues v;
   v.designation = table.Field(row, 1);
   v.hardness = BoxNumber(table.Field(row, 3));

@@ -50,8 +50,10 @@ struct MaterialValues {
   double poisson = 0;       // field 11
 };
 
-// Nothing when the row lies outside the table or one of fields 6, 7, 10, 11
-// is not a number.
+// Nothing when the row lies outside the table or is no material: one of
+// fields 6, 7, 10, 11 is not a number, the designation (field 1) is empty or
+// a number (the row of another table), E is not above 0 or ν not within
+// −1 < ν < 1.
 std::optional<MaterialValues> MaterialValuesOf(const MaterialTable& table, int row);
 
 // The lists of the strength page, index 0 first.

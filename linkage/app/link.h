@@ -264,7 +264,7 @@ class Link : public QMainWindow,
   // The texts of cmbLayK and the release boxes, as the files keep them.
   ControlTexts CurrentControlTexts() const;
   bool ReadDataFile(const std::string& folder, std::string& name);
-  void SaveSettings();
+  bool SaveSettings();
   void UpdateOutputButtons();
 
   // ---- outputs ------------------------------------------------------------------------------

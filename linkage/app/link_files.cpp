@@ -326,14 +326,14 @@ bool Link::ReadDataFile(const std::string& folder, std::string& name) {
   return true;
 }
 
-void Link::SaveSettings() {
+bool Link::SaveSettings() {
   Settings.Left = PixelsToTwips(x());
   Settings.Top = PixelsToTwips(y());
   Settings.Width = PixelsToTwips(width());
   Settings.Height = PixelsToTwips(height());
   Settings.ChkLaySet = CheckValue(ChkLaySet);
   TakeDisplay(*this);
-  SaveLinkageSettings(Settings, Model, CurrentControlTexts(), st_);
+  return SaveLinkageSettings(Settings, Model, CurrentControlTexts(), st_);
 }
 
 // ---- undo ------------------------------------------------------------------------------------

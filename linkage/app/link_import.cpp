@@ -42,7 +42,7 @@ void Link::BtnDXFIN_Click() {
   Model.ShapeDxfFolder = chosen.Folder;
   Model.ShapeDxfName = chosen.Name;
   if (!FileExists(*path)) return;
-  const auto text = ReadTextFile(*path);
+  const auto text = ReadTextFile(*path, kDrawingFileLimit);
   if (!text) {
     platform().MsgBox(kDxfReadFailedMessage, vbCritical, kDxfReadTitle);
     return;

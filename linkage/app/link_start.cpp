@@ -185,7 +185,7 @@ bool Link::Form_Unload() {
   return false;
 }
 
-void Link::MnuEnd_Click() { Document.End(); }
+void Link::MnuEnd_Click() { Document.End(kLinkSettingsFile); }
 
 void Link::BtnNew_Click() { Document.New(); }
 
@@ -209,9 +209,7 @@ DocumentCommands Link::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileDir, &DataFileName};
   (void)st;
   DocumentHooks hooks;
-  hooks.SaveSettings = [this] {
-    if (!opening_) SaveSettings();
-  };
+  hooks.SaveSettings = [this] { return opening_ || SaveSettings(); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string&) {
     return ReadDataFile(folder, name);
   };

@@ -28,7 +28,7 @@ std::optional<DrivePart> ParseDrivePart(const std::vector<std::string>& lines) {
 }
 
 std::optional<DrivePart> ReadDrivePart(const std::string& path) {
-  const auto lines = ReadTextLines(path);
+  const auto lines = ReadTextLines(path, kDataFileLimit);
   if (!lines) return std::nullopt;
   return ParseDrivePart(*lines);
 }

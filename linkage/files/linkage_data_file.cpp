@@ -68,7 +68,7 @@ LinkageFileLoad LoadLinkageDataFile(const std::string& folder, const std::string
                                     const LinkageModel& current) {
   LinkageFileLoad load;
   if (folder.empty() || name.empty()) return load;
-  const auto lines = ReadTextLines(folder + name);
+  const auto lines = ReadTextLines(folder + name, kDataFileLimit);
   if (!lines) {
     load.Status = DataFileStatus::Unreadable;
     return load;

@@ -23,6 +23,7 @@
 #include "power/core/power_calc.h"
 #include "power/files/power_data_file.h"
 #include "power/files/power_settings.h"
+#include "power/outputs/power_report_profile.h"
 #include "report/report_profile.h"
 #include "report/report_seams.h"
 
@@ -36,12 +37,6 @@ class MemoryFrame;
 }
 
 namespace zel::power {
-
-// The shaft power calculator's start-up profile.
-CalculatorConstants PowerConstants();
-// Its report: templates of kind "ZSP" with the widths of section 1 on line 3
-// and of section 2 on line 5, no flags; the designs without picture.
-report::TemplateLayout PowerTemplateLayout();
 
 template <class T>
 using Rows = std::array<T, kRows>;
@@ -95,7 +90,7 @@ class Power1 : public QMainWindow, public StandardMenuItems, public TopBandContr
 
   // ---- start and end -------------------------------------------------------------------
   bool Form_Unload();
-  void MnuEnd_Click() { Document.End(); }
+  void MnuEnd_Click() { Document.End(kPowerSettingsFile); }
   void Form_KeyPress(int& KeyAscii);
   void BtnNew_Click() { Document.New(); }
   // The open command; unlike the save it leaves the settings file alone.
@@ -144,7 +139,7 @@ class Power1 : public QMainWindow, public StandardMenuItems, public TopBandContr
   void PutInputs(const PowerInputs& in);
   // A read data set: switches first, then the texts, then one calculation.
   void ApplyData(const PowerData& d);
-  void SaveSettings();
+  bool SaveSettings();
   void ResetData();
   void UndoRedo(char direction) { Undo.UndoRedo(direction); }
   void BtnUndoRedo_Click(int index) { UndoRedo(index == 0 ? 'U' : 'R'); }

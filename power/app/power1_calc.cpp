@@ -149,9 +149,11 @@ void Power1::Box_KeyPress(QLineEdit* box, bool numeric, int& KeyAscii) {
     return;
   }
   if (KeyAscii == kKeyCtrlV) {
-    // Any text may be pasted; the calculation reads its leading number.
+    // A number box takes the clipboard's text as far as its key rules let
+    // it through; the title takes it as it stands.
     UndoOldText = text;
-    box->setText(Q(platform().ClipboardText()));
+    const std::string pasted = platform().ClipboardText();
+    box->setText(Q(numeric ? FilterNumericText(pasted, 2, st_.StartUp.KeyLimit) : pasted));
     KeyAscii = 0;
     return;
   }

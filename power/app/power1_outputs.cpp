@@ -20,30 +20,12 @@
 #include "report/report_path.h"
 #include "report/template_dialogs.h"
 #include "report/template_file.h"
-#include "report/two_section_report.h"
 
 namespace zel::power {
 
 namespace {
 constexpr double kDefaultFontSize = 8;
 }  // namespace
-
-report::TwoSectionProfile PowerReportProfileData() {
-  report::TwoSectionProfile p;
-  p.Sections = {{"入力データ", {"", "名称", "回転数", "GD^2", "負荷トルク"}},
-                {"計算結果", {"", "等価GD^2", "等価負荷トルク", "起動時", "制動時", "変速時"}}};
-  p.TemplateLines = 7;
-  p.TemplateFields = 7;
-  p.AlignedSection = 0;
-  p.CentredFields = {};
-  return p;
-}
-
-report::TemplateLayout PowerTemplateLayout() {
-  report::TemplateLayout l = report::TwoSectionLayout(PowerReportProfileData());
-  l.Design.Picture = false;
-  return l;
-}
 
 report::ReportProfile Power1::OutputReportProfile() {
   return report::ReportProfile::TemplateFamily(PowerTemplateLayout(), [this] { SavePreViewData(); });

@@ -1,5 +1,4 @@
-// Start, data and end of the shaft power window: the start-up profile, the
-// load handler with the settings file, the report template, the command line
+// Start, data and end of the shaft power window: the load handler with the settings file, the report template, the command line
 // and the start-up choice; reading and writing data, new data, the settings
 // file and closing with the question to save.
 #include <QLineEdit>
@@ -25,20 +24,6 @@ constexpr const char* kNewTitle = "現データ消去";
 constexpr const char* kNewQuestion = "現設定データを消去してもよろしいですか？";
 
 }  // namespace
-
-CalculatorConstants PowerConstants() {
-  CalculatorConstants c;
-  c.TemplateExt = "ZSP";
-  c.ProgramId = "ZEL8POWER";
-  c.ProgramTitle = kPowerCaption;
-  c.SnapshotBase = kPowerSnapshotPrefix;
-  c.sections = {{"INP_DATA", 5, {30, 35, 35, 35, 35}}, {"RES_DATA", 6, {30, 35, 35, 35, 35, 35}}};
-  c.PrintDocName = "Korvanaゼルヴァ";
-  c.FileCheckText = kPowerCaption;
-  c.evaluationColours = false;  // no result grid to colour
-  c.startUpKind = StartUpKind::Standard;
-  return c;
-}
 
 bool Power1::Form_Load(const std::string& commandLine) {
   st_.StartUp.MemoPrefix = kPowerMemoPrefix;
@@ -168,11 +153,11 @@ void Power1::ApplyData(const PowerData& d) {
   CalcPower();
 }
 
-void Power1::SaveSettings() {
+bool Power1::SaveSettings() {
   Settings.Left = PixelsToTwips(x());
   Settings.Top = PixelsToTwips(y());
   Settings.Data = CurrentData();
-  SavePowerSettings(Settings, st_);
+  return SavePowerSettings(Settings, st_);
 }
 
 void Power1::ResetData() {
@@ -189,9 +174,7 @@ void Power1::ResetData() {
 DocumentCommands Power1::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileFolder, &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks;
-  hooks.SaveSettings = [this] {
-    if (!opening_) SaveSettings();
-  };
+  hooks.SaveSettings = [this] { return opening_ || SaveSettings(); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string& memo) {
     return File.ReadDataFile(folder, name, memo);
   };

@@ -1,7 +1,9 @@
 #include "screw_bearing/core/thread_table.h"
 
+#include <array>
 #include <cmath>
 
+#include "common/table_fields.h"
 #include "common/textio.h"
 
 namespace zel {
@@ -16,9 +18,20 @@ std::vector<ThreadRow> ParseThreadTable(const std::string& content) {
     while (!in.Eof() && static_cast<int>(rows.size()) < kThreadRowsMax) {
       ThreadRow row;
       row.Name = in.InputItem();
-      row.P = Val(in.InputItem());
-      row.D = Val(in.InputItem());
-      row.D1 = Val(in.InputItem());
+      std::array<double, 3> v{};
+      bool thread = IsTableName(row.Name);
+      for (double& x : v) {
+        const std::optional<double> n = TableNumber(in.InputItem());
+        thread = thread && n && *n > 0;
+        x = n.value_or(0);
+      }
+      // Records run on item by item: after one that is no thread (a text
+      // where a dimension belongs, a number as the designation) nothing can
+      // be told apart, so the file is another table.
+      if (!thread) return {};
+      row.P = v[0];
+      row.D = v[1];
+      row.D1 = v[2];
       rows.push_back(std::move(row));
     }
   } catch (const TextReadError&) {

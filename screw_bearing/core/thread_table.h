@@ -27,7 +27,9 @@ inline constexpr int kThreadRowsMax = 301;
 const char* ThreadFileName(int threadKind);
 
 // The records of a decoded table file. A last record with fewer than four
-// items is dropped; an item that is not a number reads as 0.
+// items is dropped. A record that is no thread (a designation that is a
+// number or empty, a dimension that is no number above 0) makes the file
+// another table: no records, as for a missing file.
 std::vector<ThreadRow> ParseThreadTable(const std::string& content);
 
 // The table file read from disk; nothing when it cannot be read.

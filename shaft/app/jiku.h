@@ -303,7 +303,7 @@ class Jiku : public QMainWindow,
   // ---- files, undo and memory ----------------------------------------------------------
   void BtnRead_Click();
   void BtnSave_Click();
-  void SaveSettings();
+  bool SaveSettings();
   void RecordUndo(int item, int index, const std::string& oldText, const std::string& newText);
   void UndoRedo(char direction);
   void BtnUndoRedo_Click(int index);

@@ -208,7 +208,7 @@ DocumentCommands Jiku::MakeDocument(ProgramState& st) {
     CommitElementRow(0);
   };
   h.HasData = [this] { return Model.NodeCount != 0; };
-  h.SaveSettings = [this] { SaveSettings(); };
+  h.SaveSettings = [this] { return SaveSettings(); };
   // The picture is not redrawn while the file is read; reading it releases
   // the hold.
   h.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
@@ -237,7 +237,7 @@ DocumentCommands Jiku::MakeDocument(ProgramState& st) {
   return DocumentCommands(ShaftDataKind(), vars, std::move(h), newTexts);
 }
 
-void Jiku::SaveSettings() {
+bool Jiku::SaveSettings() {
   // The client area's place and size, as the start gives them back: a frame
   // position restored as the client's would move the window at every start.
   const QRect g = geometry();
@@ -258,7 +258,7 @@ void Jiku::SaveSettings() {
                                                              : caption.substr(open + 4, caption.size() - open - 5);
   Settings.SunCadIndex = st_.Assist.SunCadIndex;
   Settings.SunRoundIndex = st_.Assist.SunRoundIndex;
-  zel::SaveSettings(Settings, Model, st_);
+  return zel::SaveSettings(Settings, Model, st_);
 }
 
 }  // namespace zel

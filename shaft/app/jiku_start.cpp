@@ -201,6 +201,6 @@ bool Jiku::Form_Unload() {
   return false;
 }
 
-void Jiku::MnuEnd_Click() { Document.End(); }
+void Jiku::MnuEnd_Click() { Document.End(kShaftSettingsFile); }
 
 }  // namespace zel

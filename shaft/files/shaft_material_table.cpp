@@ -2,8 +2,11 @@
 // table value in either unit system.
 #include "shaft/files/shaft_material_table.h"
 
+#include <array>
+
 #include "common/files.h"
 #include "common/format.h"
+#include "common/table_fields.h"
 #include "common/textio.h"
 #include "common/units.h"
 #include "frame/data_file_frame.h"
@@ -19,7 +22,17 @@ std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::s
     std::string line = (*lines)[l];
     if (TrimBlanks(line).empty()) continue;
     const std::vector<std::string> f = SplitFields(line, ",", 15);
-    rows.push_back({f[1], f[2], Val(f[3]), Val(f[4]), Val(f[6]), Val(f[7]), Val(f[8]), Val(f[9])});
+    // A row of another table (a number or nothing as the name or symbol, a
+    // text where a value belongs) is no material.
+    std::array<double, 10> v{};
+    bool numbers = IsTableName(f[1]) && IsTableName(f[2]);
+    for (const size_t k : {3, 4, 6, 7, 8, 9}) {
+      const std::optional<double> n = TableNumberOrZero(f[k]);
+      numbers = numbers && n.has_value();
+      v[k] = n.value_or(0);
+    }
+    if (!numbers) continue;
+    rows.push_back({f[1], f[2], v[3], v[4], v[6], v[7], v[8], v[9]});
   }
   return rows;
 }

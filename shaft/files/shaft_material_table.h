@@ -28,9 +28,11 @@ struct ShaftMaterialRow {
   double StrengthT = 0;  // torsion
 };
 
-// The rows of the table in `folder` in file order, blank lines passed over,
-// the first kShaftMaterialRows only; a missing number reads as 0. Nothing
-// when the file is missing or cannot be read.
+// The rows of the table in `folder` in file order, the first
+// kShaftMaterialRows only; a missing number reads as 0. A line that is no
+// material is passed over: a blank line, one whose name or symbol is a number
+// or empty, one with a text where a value belongs (a table of another layout).
+// Nothing when the file is missing or cannot be read.
 std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder);
 
 // A modulus or strength of the table as its material box shows it: the

@@ -2,7 +2,10 @@
 // grid; see spring_tables.h.
 #include "spring/common/spring_tables.h"
 
+#include <cmath>
+
 #include "common/files.h"
+#include "common/table_fields.h"
 #include "common/textio.h"
 #include "spring/common/spring_units.h"
 
@@ -19,19 +22,30 @@ MaterialTable ParseMaterialTable(const std::vector<std::string>& lines) {
   for (size_t l = 1; l < lines.size() && t.MatCount < kMaxMaterials; ++l) {
     std::string line = lines[l];
     const std::vector<std::string> f = SplitFields(line, ",", 15);
+    // A material has a symbol and a name (texts), and its values in fields 4
+    // to 12: a line without them, or with a text or nothing where a value
+    // belongs, is no material.
+    std::array<double, 13> v{};
+    bool material = IsTableName(f[1]) && IsTableName(f[2]);
+    for (size_t k = 4; k <= 12 && material; ++k) {
+      const std::optional<double> n = TableNumber(f[k]);
+      material = n.has_value();
+      v[k] = n.value_or(0);
+    }
+    if (!material) continue;
     const int i = ++t.MatCount;
     t.MatTabText1[i] = f[1];
     t.MatTabText2[i] = f[2];
     t.MatTabText3[i] = f[3];
-    t.MatTabG[i] = Val(f[4]);
-    t.MatTabDensity[i] = Val(f[5]);
-    t.MatTabMinDia[i] = Val(f[6]);
-    t.MatTabMaxDia[i] = Val(f[7]);
-    t.MatTabCoef4[i] = Val(f[8]);
-    t.MatTabCoef3[i] = Val(f[9]);
-    t.MatTabCoef2[i] = Val(f[10]);
-    t.MatTabCoef1[i] = Val(f[11]);
-    t.MatTabCoef0[i] = Val(f[12]);
+    t.MatTabG[i] = v[4];
+    t.MatTabDensity[i] = v[5];
+    t.MatTabMinDia[i] = v[6];
+    t.MatTabMaxDia[i] = v[7];
+    t.MatTabCoef4[i] = v[8];
+    t.MatTabCoef3[i] = v[9];
+    t.MatTabCoef2[i] = v[10];
+    t.MatTabCoef1[i] = v[11];
+    t.MatTabCoef0[i] = v[12];
   }
   return t;
 }
@@ -50,7 +64,14 @@ SpringMessage MissingMaterialTableMessage() {
 WireDiameterList ParseWireList(const std::vector<std::string>& lines) {
   WireDiameterList w;
   for (size_t l = 1; l < lines.size() && w.WireCount < kMaxWires; ++l) {
-    w.WireList[++w.WireCount] = Val(lines[l]);
+    // One value a line: a line of several fields belongs to another table,
+    // and one without a diameter above 0 (blank, a text) is no wire.
+    std::string line = lines[l];
+    const std::vector<std::string> f = SplitFields(line, ",", 1);
+    if (line.find_first_not_of(", \t") != std::string::npos) continue;
+    const double d = Val(f[1]);
+    if (!(d > 0) || !std::isfinite(d)) continue;
+    w.WireList[++w.WireCount] = d;
   }
   return w;
 }

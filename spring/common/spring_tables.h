@@ -58,9 +58,10 @@ struct WireDiameterList {
 };
 
 // The lines of a material table (line 1 the header) read into a table: each
-// line split with SplitFields, texts as they stand, numbers by their leading
-// number (0 when there is none). A blank line is a material with empty texts
-// and zero values; a short line leaves its missing fields empty and 0.
+// line split with SplitFields, texts as they stand. A line is a material only
+// when its symbol and name are texts (not empty, not numbers) and fields 4 to
+// 12 all hold numbers; any other line (blank, short, a text where a value
+// belongs, the row of another table) is passed over and takes no row.
 MaterialTable ParseMaterialTable(const std::vector<std::string>& lines);
 
 // MAT_BANE.CSV of `folder`, its name compared without regard to case.
@@ -70,7 +71,9 @@ std::optional<MaterialTable> ReadMaterialTable(const std::string& folder);
 SpringMessage MissingMaterialTableMessage();
 
 // The lines of a wire list (line 1 the header skipped): the leading number of
-// every further line, a blank line giving 0.
+// every further line that holds one field ("1.0mm" gives 1). A line without
+// a diameter above 0 (blank, a text) or of several fields (the row of
+// another table) is passed over.
 WireDiameterList ParseWireList(const std::vector<std::string>& lines);
 
 // Senkei_Bane.CSV of `folder`, its name compared without regard to case; an

@@ -143,10 +143,23 @@ TEST(ArithmeticEntry, CopyAndPasteGoThroughTheClipboard) {
   EXPECT_EQ(copy.key, 0);
   EXPECT_FALSE(copy.text.has_value());
   EXPECT_EQ(fake->clipboard, "12+3");
-  fake->clipboard = "abc";
-  ArithmeticKey paste = ArithmeticEntry(kKeyCtrlV, "7", assistValue, 0, 2, keyLimit);
-  EXPECT_EQ(paste.key, 0);
-  EXPECT_EQ(paste.text.value_or(""), "abc");
+  // A pasted text keeps what the key rules let through, as typed into the
+  // empty box: digits, one point, one operator; letters and a second
+  // operator are dropped, and the text replaces the box's.
+  struct Case {
+    const char* clipboard;
+    int minusOK;
+    const char* text;
+  };
+  const Case cases[] = {{"abc", 0, ""},          {"1e308", 0, "1308"},     {"12+3", 0, "12+3"},
+                        {"-2.5", -1, "-2.5"},    {"-2.5", 0, "-2.5"},      {"1.2.3*4/5", 0, "1.23*45"},
+                        {"12\r\n+3", 0, "12+3"}, {"１２", 0, ""}};
+  for (const Case& c : cases) {
+    fake->clipboard = c.clipboard;
+    const ArithmeticKey paste = ArithmeticEntry(kKeyCtrlV, "7", assistValue, c.minusOK, 2, keyLimit);
+    EXPECT_EQ(paste.key, 0) << c.clipboard;
+    EXPECT_EQ(paste.text.value_or("<none>"), c.text) << c.clipboard;
+  }
 }
 
 TEST(EvaluatePending, OnlyWhenAnOperatorStands) {

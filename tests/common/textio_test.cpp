@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace zel {
 namespace {
@@ -226,6 +232,87 @@ TEST(TextWriter, FailedWriteKeepsTheOldFile) {
   std::filesystem::create_directory(dir.path() + "sub");
   EXPECT_FALSE(TextWriter().Line("new").Commit(dir.path() + "sub"));
   EXPECT_EQ(*ReadTextLines(path), std::vector<std::string>{"old"});
+}
+
+TEST(TextWriter, AFileTheUserMayNotWriteIsRefusedAsADirectWriteWouldBe) {
+  // The folder may be written, the file not: renaming over it would replace
+  // it all the same.
+  TempFolder dir;
+  OpenToEveryone(dir.path());
+  const std::string path = dir.path() + "ZEL8_TEST.MNU";
+  ASSERT_TRUE(TextWriter().Line("old").Commit(path));
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_TRUE(UnprivilegedCheck([&] {
+    const bool refused = !TextWriter().Line("new").Commit(path) && !WriteFileAtomic(path, "new");
+    return refused && ReadFileBytes(path) == std::optional<std::string>("old\r\n");
+  }));
+  // Nothing of the refused writes is left behind.
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+    (void)e;
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+  // A file the user may write is replaced, as before.
+  const std::string other = dir.path() + "other.MNU";
+  ASSERT_TRUE(TextWriter().Line("old").Commit(other));
+  ASSERT_EQ(::chmod(other.c_str(), 0666), 0);
+  EXPECT_TRUE(UnprivilegedCheck([&] { return WriteFileAtomic(other, "new"); }));
+  EXPECT_EQ(ReadFileBytes(other).value_or(""), "new");
+}
+
+TEST(TextWriter, AReplacedFileKeepsItsPermissionBits) {
+  TempFolder dir;
+  const std::string path = dir.path() + "shared.MNU";
+  ASSERT_TRUE(WriteFileAtomic(path, "old"));
+  for (const mode_t mode : {0600, 0640, 0664, 0755}) {
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    ASSERT_TRUE(WriteFileAtomic(path, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
+  // A new file gets the usual permissions of a new file, not private ones.
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(WriteFileAtomic(dir.path() + "new.MNU", "x"));
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir.path() + "new.MNU").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST(ReadFileBytes, OnlyRegularFilesWithinTheirBound) {
+  TempFolder dir;
+  // A file just within its bound is read, one byte more is refused.
+  const std::string ten = dir.path() + "ten.dat";
+  ASSERT_TRUE(WriteFileAtomic(ten, "0123456789"));
+  EXPECT_EQ(ReadFileBytes(ten, 10).value_or(""), "0123456789");
+  EXPECT_FALSE(ReadFileBytes(ten, 9));
+  EXPECT_FALSE(ReadTextLines(ten, 9));
+  EXPECT_FALSE(TextReader::Open(ten, 9));
+
+  // 300 MB under a data file's name: refused at once, without reading it.
+  const std::string huge = dir.path() + "huge.Z8JK";
+  {
+    const int fd = ::open(huge.c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{300} << 20), 0);
+    ::close(fd);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(ReadFileBytes(huge));
+  EXPECT_FALSE(ReadTextLines(huge, kDataFileLimit));
+  EXPECT_FALSE(ReadTextFile(huge, kDrawingFileLimit));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+  // A FIFO would wait for a writer for good, a device never end, a folder
+  // is no file: none of them is opened as a file.
+  const std::string fifo = dir.path() + "ZEL8_JIKU.MNU";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_FALSE(ReadFileBytes(fifo));
+  EXPECT_FALSE(ReadTextLines(fifo));
+  EXPECT_FALSE(ReadFileBytes("/dev/zero"));
+  EXPECT_FALSE(ReadFileBytes(dir.path()));
 }
 
 }  // namespace

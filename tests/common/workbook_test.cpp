@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "common/open_written.h"
 #include "common/textio.h"
 #include "platform/fake_platform.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace zel {
 namespace {
@@ -56,6 +61,24 @@ TEST(Workbook, AWorkbookThatCannotBeWrittenGivesTheFailure) {
   EXPECT_EQ(fake->LastMessage().title, "エクセルへ貼り付け");
   EXPECT_EQ(fake->LastMessage().style, vbExclamation);
   EXPECT_TRUE(fake->opened.empty());
+}
+
+TEST(Workbook, AWorkbookTheUserMayNotWriteIsRefusedAndAReplacedOneKeepsItsBits) {
+  TempFolder folder;
+  OpenToEveryone(folder.path());
+  const std::string path = folder.path() + kWorkbookFileName;
+  ASSERT_TRUE(WriteFileAtomic(path, "old"));
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_TRUE(UnprivilegedCheck([&] { return !WriteWorkbook(path, "a\t1\r\n"); }));
+  EXPECT_EQ(ReadFileBytes(path).value_or(""), "old");
+  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(WriteWorkbook(path, "a\t1\r\n"));
+  EXPECT_EQ(ReadFileBytes(path).value_or("").substr(0, 2), "PK");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 // A desktop without a program for .xlsx files, saying so at once or only

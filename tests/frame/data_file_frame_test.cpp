@@ -3,6 +3,9 @@
 // writes; the dialog requests of the open and save commands.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 
 #include "common/files.h"
@@ -238,6 +241,26 @@ TEST_F(DataFileOnDisk, LoadingTellsARefusedFileFromOneNotUnderstood) {
     EXPECT_EQ(loaded.Frame.has_value(), c.status == DataFileStatus::Read);
   }
   EXPECT_TRUE(fake->messages.empty());
+}
+
+// A file named like a data file that no data file can be: one far beyond
+// any data file's size, a FIFO, a device. Each is refused at once with the
+// kind's message, without being read (a FIFO would wait for good).
+TEST_F(DataFileOnDisk, HugeFilesAndFifosNamedLikeADataFileAreRefusedAtOnce) {
+  const std::string huge = dir.path() + "huge.Z8TY";
+  WriteBytes(huge, "x");
+  std::filesystem::resize_file(huge, std::uintmax_t{300} << 20);
+  ASSERT_EQ(::mkfifo((dir.path() + "fifo.Z8TY").c_str(), 0644), 0);
+  auto reader = [](LineCursor&, bool) { return BodyEnd::Full; };
+  const auto start = std::chrono::steady_clock::now();
+  for (const char* name : {"huge.Z8TY", "fifo.Z8TY"}) {
+    EXPECT_EQ(LoadDataFileFrame(file.kind, dir.path(), name, reader).Status, DataFileStatus::Unreadable) << name;
+    std::string kept = name;
+    EXPECT_FALSE(ReadDataFileFrame(file.kind, dir.path(), kept, reader)) << name;
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  ASSERT_EQ(fake->messages.size(), 2u);
+  EXPECT_EQ(fake->messages[0].title, kRefusalTitle);
 }
 
 TEST_F(DataFileOnDisk, EmptyFolderOrNameWritesAndReadsNothing) {

@@ -35,6 +35,7 @@ class Calculator {
   std::string OutFileName;
   std::string caption;
   std::vector<std::string> log;
+  bool settingsWritten = true;  // what writing the settings file gives
   DocumentCommands commands;
 
  private:
@@ -43,7 +44,10 @@ class Calculator {
     h.CommitEditors = [this] { log.push_back("commit"); };
     h.BeforeCloseQuestion = [this] { log.push_back("commit before close"); };
     h.HasData = [this] { return value != 0; };
-    h.SaveSettings = [this] { log.push_back("settings"); };
+    h.SaveSettings = [this] {
+      log.push_back("settings");
+      return settingsWritten;
+    };
     h.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
       double read = value;
       const auto frame = ReadDataFileFrame(TestKind(), folder, name, [&](LineCursor& in, bool) {
@@ -324,8 +328,20 @@ TEST_F(DocumentCommandsTest, CloseQuestionKeepsTheWindowOnYesAndCancel) {
 
 TEST_F(DocumentCommandsTest, EndWritesTheSettingsThenCloses) {
   Calculator c;
-  c.commands.End();
+  c.commands.End("ZEL8_TEST.MNU");
   EXPECT_EQ(c.log, (std::vector<std::string>{"settings", "close"}));
+  EXPECT_TRUE(fake->messages.empty());
+}
+
+TEST_F(DocumentCommandsTest, EndSaysASettingsFileThatCouldNotBeWrittenThenCloses) {
+  Calculator c;
+  c.settingsWritten = false;
+  c.commands.End("ZEL8_TEST.MNU");
+  EXPECT_EQ(c.log, (std::vector<std::string>{"settings", "close"}));
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->messages[0].prompt, "設定ファイル（ZEL8_TEST.MNU）に書き込めませんでした．");
+  EXPECT_EQ(fake->messages[0].title, "終了");
+  EXPECT_EQ(fake->messages[0].style, vbExclamation);
 }
 
 TEST_F(DocumentCommandsTest, CommandLineTakesOnlyFilesOfTheKind) {

@@ -1,14 +1,16 @@
 // The chain calculator's two tables, CHAIN.CSV and CHAIN_T.CSV, read from
 // the same bytes.
 //
-// Holds: at most 50 chains and 50 tensioners, one row for every line after
-// the titles up to that bound, finite numbers, and the same tables when read
-// again; the tensioning list holds two entries and two per tensioner.
+// Holds: at most 50 chains and 50 tensioners, never more than the lines
+// after the titles; finite numbers and a pitch above 0, a size for every
+// tensioner, and the same tables when read again; the tensioning list holds
+// two entries and two per tensioner.
 #include <algorithm>
 #include <cmath>
 
 #include "chain/core/chain_lists.h"
 #include "chain/core/chain_tables.h"
+#include "chain/core/chain_tension.h"
 #include "common/textio.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -22,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const auto chains = ReadChainTable(folder);
   ZEL_FUZZ_CHECK(chains.has_value());
-  ZEL_FUZZ_CHECK(static_cast<long>(chains->size()) == std::clamp<long>(lines - 2, 0, kChainTableMaxRows));
+  ZEL_FUZZ_CHECK(static_cast<long>(chains->size()) <= std::clamp<long>(lines - 2, 0, kChainTableMaxRows));
   for (const ChainRow& r : *chains) {
+    ZEL_FUZZ_CHECK(r.Pitch > 0);
     ZEL_FUZZ_CHECK(std::isfinite(r.Pitch) && std::isfinite(r.BreakLoad) && std::isfinite(r.FatigueLimit));
     for (double d : r.Dims) ZEL_FUZZ_CHECK(std::isfinite(d));
     ZEL_FUZZ_CHECK(r.MaxSpeed >= -32768 && r.MaxSpeed <= 32767);
@@ -34,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const auto tensioners = ReadTensionerTable(folder);
   ZEL_FUZZ_CHECK(tensioners.has_value());
-  ZEL_FUZZ_CHECK(static_cast<long>(tensioners->size()) == std::clamp<long>(lines - 1, 0, kChainTableMaxRows));
+  ZEL_FUZZ_CHECK(static_cast<long>(tensioners->size()) <= std::clamp<long>(lines - 1, 0, kChainTableMaxRows));
+  for (const std::string& name : *tensioners) ZEL_FUZZ_CHECK(TensionerSizeOf(name, 1, 0).Rt > 0);
   ZEL_FUZZ_CHECK(TensionTypeEntries(*tensioners).size() == 2 + 2 * tensioners->size());
   return 0;
 }

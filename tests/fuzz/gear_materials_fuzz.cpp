@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (v) {
       ZEL_FUZZ_CHECK(std::isfinite(v->sigmaFlim) && std::isfinite(v->sigmaHlim));
       ZEL_FUZZ_CHECK(std::isfinite(v->youngE) && std::isfinite(v->poisson));
+      ZEL_FUZZ_CHECK(v->youngE > 0 && std::fabs(v->poisson) < 1);
     }
     in.materialRow = {r, 1};
     const StrengthRating rating = CalcGearStrength(in, table);

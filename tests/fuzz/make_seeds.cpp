@@ -182,8 +182,28 @@ void CamDataSeeds() {
   Seed("cam_data", "sine.Z8C5", ComposeCamDataFile(CamProfile(CamProgram::Cam05), "s.Z8C5", "Ver8", shown, "", ""));
 }
 
+// The design byte, ZEL8DATA.TMP, a form feed and ZEL8IMG.TMP (report_handoff).
+void HandoffSeed(const std::string& name, char design, const std::string& data, const std::string& picture) {
+  const std::string source = std::string(ZEL_SOURCE_DIR) + "/";
+  fs::create_directories(root + "report_handoff");
+  WriteBytes(root + "report_handoff/" + name,
+             std::string(1, design) + ReadBytes(source + data) + "\f" + ReadBytes(source + picture));
+}
+
 void ReportSeeds() {
   Copy("report_template", "Default.ZSJ", "data/Template/Default.ZSJ");
+  for (const char* ext : {"ZSC", "ZSG", "ZSB", "ZSL", "ZSQ", "ZSP"}) {
+    CopyIfPresent("report_template", std::string("Default.") + ext, std::string("data/Template/Default.") + ext);
+  }
+  // "0": the cam's design with the drawing, no comment lines; " " the same
+  // with the bitmap; "7": the power's, three comment lines.
+  HandoffSeed("cam.TMP", '0', "tests/cam/app/golden/exampleA_ZEL8DATA.TMP", "tests/cam/app/golden/exampleA_ZEL8IMG.TMP");
+  HandoffSeed("cam_bitmap.TMP", ' ', "tests/cam/app/golden/exampleA_ZEL8DATA.TMP",
+              "tests/cam/app/golden/exampleA_ZEL8IMG.TMP");
+  HandoffSeed("power_si.TMP", '7', "tests/power/outputs/golden/ZEL8DATA_si.TMP",
+              "tests/power/outputs/golden/ZEL8IMG_si.TMP");
+  HandoffSeed("power_eng.TMP", '1', "tests/power/outputs/golden/ZEL8DATA_eng.TMP",
+              "tests/power/outputs/golden/ZEL8IMG_eng.TMP");
   TemplateCells grid;
   const report::TemplateShape shape = ShaftTemplateShape();
   grid(1, 1) = "TITLE";
@@ -555,7 +575,7 @@ void SpringSeeds() {
 
 void CamCurveSeeds() {
   Copy("cam_curve_data", "CamCurve1.dat", "data/CamCurve1.dat");
-  cam_curve::CamCurveBoxRows rows{};
+  cam_curve::CamCurveBoxRows rows;
   rows[0] = cam_curve::TextsOfCurve({"変形正弦, \"MS\"", StandardCamCurve(5), "コメント"});
   rows[2] = cam_curve::TextsOfCurve({"cyc", StandardCamCurve(3), ""});
   rows[4] = {"half", "0.1", "0.2", "0.3", "0.4", "0.5", "", "T6 not yet"};

@@ -1,46 +1,87 @@
-// Report template files (Template/<name>.ZSJ of the shaft calculator): the
-// list of a calculator's templates, the choice of one into the template
-// grid and the report settings, and the file written back from the grid.
+// Report template files of every template shape the suite has: the shaft's
+// Template/<name>.ZSJ, the cam's .ZSC, the gear's .ZSG, the belt's .ZSB, the
+// linkage's .ZSL, the GD²'s .ZSQ and the shaft power's .ZSP. The same bytes
+// go through each: the list of a calculator's templates, the choice of one
+// into the template grid and the report settings, and the file written back
+// from the grid.
 //
 // Holds: a template is listed exactly when its first line names the
 // calculator; choosing it fills the grid, the title, the flags and widths
 // within their ranges; the grid written as the calculator's shape and read
 // again gives the same cells on every line the shape writes.
+#include <vector>
+
+#include "belt/outputs/belt_report_profile.h"
+#include "cam/report/cam_report.h"
 #include "common/program_state.h"
+#include "gd2/outputs/gd2_report_profile.h"
+#include "gear/outputs/gear_report.h"
+#include "linkage/outputs/linkage_report_profile.h"
+#include "power/outputs/power_report_profile.h"
 #include "report/template_file.h"
+#include "report/two_section_report.h"
 #include "shaft/outputs/shaft_report_profile.h"
 #include "tests/fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+struct TemplateKind {
+  std::string Ext;
+  zel::report::TemplateShape Shape;
+};
+
+const std::vector<TemplateKind>& Kinds() {
+  using namespace zel;
+  static const std::vector<TemplateKind> kinds = {
+      {"ZSJ", ShaftTemplateShape()},
+      {"ZSC", cam::CamTemplateShape()},
+      {"ZSG", report::TwoSectionLayout(gear::GearReportShape()).Shape},
+      {"ZSB", report::TwoSectionLayout(BeltTwoSectionProfile()).Shape},
+      {"ZSL", linkage::LinkTemplateLayout().Shape},
+      {"ZSQ", gd2::Gd2TemplateLayout().Shape},
+      {"ZSP", power::PowerTemplateLayout().Shape},
+  };
+  return kinds;
+}
+
+void CheckKind(const TemplateKind& kind, std::string_view bytes) {
   using namespace zel;
   using namespace zel::report;
   ProgramState st;
   st.StartUp.WorkPath = fuzz::Sandbox();
-  st.Report.TemplateExt = "ZSJ";
+  st.Report.TemplateExt = kind.Ext;
   const std::string folder = fuzz::SandboxFolder("Template");
-  fuzz::PutFile(folder + "FUZZ.ZSJ", fuzz::Bytes(data, size));
-  fuzz::FreshPlatform();
+  const std::string name = "FUZZ." + kind.Ext;
+  fuzz::PutFile(folder + name, bytes);
 
-  const auto header = ReadTemplateHeader(folder + "FUZZ.ZSJ");
-  st.Report.ProgramId = header ? header->ProgramId : "ZEL8JIKU";
+  const auto header = ReadTemplateHeader(folder + name);
+  st.Report.ProgramId = header ? header->ProgramId : "ZEL8";
   const auto listed = ListTemplateFiles(ReportContextOf(st));
   ZEL_FUZZ_CHECK(listed.size() == (header ? 1u : 0u));
-  if (header) ZEL_FUZZ_CHECK(listed[0].FileName == "FUZZ.ZSJ" && listed[0].Title == header->Title);
+  if (header) ZEL_FUZZ_CHECK(listed[0].FileName == name && listed[0].Title == header->Title);
 
-  const TemplateShape shape = ShaftTemplateShape();
+  const TemplateShape& shape = kind.Shape;
   for (int k = 1; k <= shape.Sections; ++k) st.Report.ReportSections.ColCount[static_cast<size_t>(k)] = 12;
-  ZEL_FUZZ_CHECK(ChooseTemplate(ReportContextOf(st), shape, "FUZZ.ZSJ"));
+  ZEL_FUZZ_CHECK(ChooseTemplate(ReportContextOf(st), shape, name));
   const TemplateCells& grid = st.Report.TemplateGrid;
   ZEL_FUZZ_CHECK(st.Report.ReportSettings.TemplateTitle == grid(1, 2));
   for (int w : st.Report.ReportSections.Hidden) ZEL_FUZZ_CHECK(w >= -32768 && w <= 32767);
 
-  const std::string backPath = fuzz::SandboxFolder("back") + "BACK.ZSJ";
+  const std::string backPath = fuzz::SandboxFolder("back") + "BACK." + kind.Ext;
   ZEL_FUZZ_CHECK(WriteTemplateFile(backPath, grid, shape));
   TemplateCells back;
   ZEL_FUZZ_CHECK(ReadTemplateIntoGrid(backPath, back));
   for (int l = 1; l <= shape.Lines; ++l) {
-    for (int c = 1; c < TemplateCells::kFields; ++c) ZEL_FUZZ_CHECK(back(l, c) == grid(l, c));
+    const int fields = shape.ExactFields ? shape.Fields : TemplateCells::kFields - 1;
+    for (int c = 1; c <= fields; ++c) ZEL_FUZZ_CHECK(back(l, c) == grid(l, c));
   }
-  ZEL_FUZZ_CHECK(fuzz::Fake().messages.empty());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  zel::fuzz::FreshPlatform();
+  for (const TemplateKind& kind : Kinds()) CheckKind(kind, zel::fuzz::Bytes(data, size));
+  ZEL_FUZZ_CHECK(zel::fuzz::Fake().messages.empty());
   return 0;
 }

@@ -4,9 +4,11 @@
 # build folder of its own (scripts/fuzz.sh uses build-fuzz/). Targets that
 # need Qt stay defined, so that the folders' build files read as usual, but
 # are left out of the build; their tests are not run (the sanitizer tests
-# carry the label "plain"). The PDF encryption unit is part of the Qt report
-# library, so qpdf's headers, which clang 14 cannot compile in C++20 with
-# libstdc++ 12, are never compiled here.
+# carry the label "plain"). A fuzz target marked QT (the report designs) is
+# the exception: it is built with the Qt libraries it links. The PDF
+# encryption unit is part of the report library zel_report, which no fuzz
+# target links, so qpdf's headers, which clang 14 cannot compile in C++20
+# with libstdc++ 12, are never compiled here.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "ZEL_FUZZ needs clang (libFuzzer): configure with "
                       "-DCMAKE_CXX_COMPILER=clang++-14, or run scripts/fuzz.sh")
@@ -61,11 +63,16 @@ function(zel_fuzz_needs_qt target out)
 endfunction()
 
 # Every target of `dir` and the folders below it that needs Qt is left out of
-# the build.
+# the build, but for the fuzz targets marked to read through Qt code; the Qt
+# libraries such a target links are built for it.
 function(zel_fuzz_leave_out_qt dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
+    get_target_property(withQt ${target} ZEL_FUZZ_WITH_QT)
+    if(withQt)
+      continue()
+    endif()
     if(type MATCHES "LIBRARY|EXECUTABLE")
       zel_fuzz_needs_qt(${target} qt)
       if(qt)

@@ -1,12 +1,15 @@
 // The spring calculators' two tables, MAT_BANE.CSV and Senkei_Bane.CSV, read
 // from the same bytes.
 //
-// Holds: at most 100 materials and 200 wire diameters, one row for every line
-// after the header up to those limits (a blank line too), the same table when
+// Holds: at most 100 materials and 200 wire diameters, never more than the
+// lines after the header; every material has a symbol that is a text and
+// finite values, every wire a finite diameter above 0; the same table when
 // read again, and every cell of the material grid can be formed in both unit
 // systems.
 #include <algorithm>
+#include <cmath>
 
+#include "common/table_fields.h"
 #include "common/textio.h"
 #include "spring/common/spring_tables.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -22,7 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const auto table = ReadMaterialTable(folder);
   ZEL_FUZZ_CHECK(table.has_value());
-  ZEL_FUZZ_CHECK(table->MatCount == std::min<long>(afterHeader, kMaxMaterials));
+  ZEL_FUZZ_CHECK(table->MatCount <= std::min<long>(afterHeader, kMaxMaterials));
+  for (int row = 1; row <= table->MatCount; ++row) {
+    ZEL_FUZZ_CHECK(IsTableName(table->MatTabText1[row]) && IsTableName(table->MatTabText2[row]));
+    for (double v : {table->MatTabG[row], table->MatTabMinDia[row], table->MatTabMaxDia[row], table->MatTabCoef0[row]})
+      ZEL_FUZZ_CHECK(std::isfinite(v));
+  }
   ZEL_FUZZ_CHECK(table->Titles[0] == "No");
   for (int row = 1; row <= table->MatCount; ++row) {
     for (int col = 0; col < kMaterialGridColumns; ++col) {
@@ -39,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const WireDiameterList wires = ReadWireList(folder);
-  ZEL_FUZZ_CHECK(wires.WireCount == std::min<long>(afterHeader, kMaxWires));
+  ZEL_FUZZ_CHECK(wires.WireCount <= std::min<long>(afterHeader, kMaxWires));
+  for (int i = 1; i <= wires.WireCount; ++i) ZEL_FUZZ_CHECK(wires.WireList[i] > 0 && std::isfinite(wires.WireList[i]));
   return 0;
 }

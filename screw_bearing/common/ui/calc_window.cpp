@@ -22,6 +22,7 @@
 #include "common/ui/input_assist_buttons.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/twips_layout.h"
+#include "frame/data_file_commands.h"
 #include "frame/ui/report_buttons.h"
 #include "frame/ui/window_glue.h"
 #include "platform/key_press_hook.h"
@@ -262,15 +263,15 @@ void CalcWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
 }
 
-void CalcWindow::SaveSettings() {
+bool CalcWindow::SaveSettings() {
   Settings.Left = PixelsToTwips(x());
   Settings.Top = PixelsToTwips(y());
   CollectSettings();
-  SaveCalcSettings(*Setup.Settings, Settings, St);  // a failure is passed over silently
+  return SaveCalcSettings(*Setup.Settings, Settings, St);
 }
 
 void CalcWindow::MnuEnd_Click() {
-  SaveSettings();
+  SayIfSettingsNotWritten(SaveSettings(), Setup.Settings->FileName);
   close();
 }
 
@@ -327,9 +328,9 @@ void CalcWindow::TxtData_KeyPress(int index, int& KeyAscii) {
       KeyAscii = 0;
       return;
     case kKeyCtrlV:
-      // The clipboard's text as it stands: its leading number is the value.
+      // The clipboard's text as far as the box's key rules let it through.
       PrevText = S(box->text());
-      box->setText(Q(platform().ClipboardText()));
+      box->setText(Q(FilterNumericText(platform().ClipboardText(), KeyModeOf(index), St.StartUp.KeyLimit)));
       KeyAscii = 0;
       return;
     case kKeyEnter:

@@ -118,7 +118,7 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   void BtnGetSunpou_Click(int index);
   void MnuEnd_Click();
   void MnuTutorial_Click();
-  void SaveSettings();
+  bool SaveSettings();
 
   // ---- outputs ----
   void BuildClipboardText();

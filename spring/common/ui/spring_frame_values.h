@@ -22,6 +22,7 @@ struct SpringWindowSetup {
   int ListItem = 18;           // undo item of a wire size picked from the list
   int MemoryItem = 90;         // the whole-data item of a memory read
   std::string TutorialPdf;     // the window's own tutorial, relative to AppPath
+  std::string SettingsFile;    // the settings file, "ZEL8_ZEVO2.MNU"
   // Fixed completion texts of the open and save commands; empty: the text
   // names the folder and file.
   std::string OpenDoneText, SaveDoneText;

@@ -129,7 +129,7 @@ UndoHooks SpringWindow::MakeUndoHooks() {
 DocumentCommands SpringWindow::MakeDocument(ProgramState& st, const SpringWindowSetup& setup) {
   DocumentVariables vars{&DataChanged, &DataFolder, &OutFolder, &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks;
-  hooks.SaveSettings = [this] { SaveSettings(); };
+  hooks.SaveSettings = [this] { return SaveSettings(); };
   hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
   hooks.Reset = [this] {
     ResetData();
@@ -359,7 +359,7 @@ bool SpringWindow::Form_Unload() {
   return false;
 }
 
-void SpringWindow::MnuEnd_Click() { Document.End(); }
+void SpringWindow::MnuEnd_Click() { Document.End(setup_.SettingsFile); }
 
 void SpringWindow::BtnNew_Click() { Document.New(); }
 

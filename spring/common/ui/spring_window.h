@@ -364,7 +364,8 @@ class SpringWindow : public QMainWindow,
   // The input reference figure on PicSanko.
   virtual void DrawSanko() {}
   virtual void ResetData() = 0;
-  virtual void SaveSettings() {}
+  // Writes the settings file; false when it could not be written.
+  virtual bool SaveSettings() { return true; }
   // The window's place and size (twips) and its folders into a settings
   // record, before it is written.
   template <typename Settings>

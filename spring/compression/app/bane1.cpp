@@ -36,6 +36,7 @@ SpringWindowSetup CompressionWindowSetup() {
   s.ListItem = kCompItemComboSenkei;
   s.MemoryItem = kCompItemMemoryRead;
   s.TutorialPdf = "tut_html/pdf/zel8_tut_bane.pdf";
+  s.SettingsFile = kCompressionSettingsFile;
   return s;
 }
 

@@ -146,7 +146,7 @@ class Bane1 : public SpringWindow {
   void ReadBoxes();
 
   bool ReadSettings();
-  void SaveSettings() override;
+  bool SaveSettings() override;
   // The boxes as they stand, in the data file's order.
   CompressionBoxTexts BoxTexts() const;
 

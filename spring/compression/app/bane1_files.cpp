@@ -22,11 +22,11 @@ bool Bane1::ReadSettings() {
   return TakeWindowState(Settings, [this] { return ReadCompressionSettings(Settings, Data, st_); });
 }
 
-void Bane1::SaveSettings() {
+bool Bane1::SaveSettings() {
   PutWindowState(Settings);
   Settings.BoxTexts = BoxTexts();
   Settings.RotChecked = SpringWindow::ChkRot->isChecked() ? 1 : 0;
-  SaveCompressionSettings(Settings, Data, st_);  // a failure is not reported
+  return SaveCompressionSettings(Settings, Data, st_);
 }
 
 }  // namespace zel

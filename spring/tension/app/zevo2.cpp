@@ -38,6 +38,7 @@ SpringWindowSetup TensionWindowSetup() {
   s.ListItem = kItemComboSenkei;
   s.MemoryItem = kItemMemoryRead;
   s.TutorialPdf = "tut_html/pdf/zel8_tut_bane.pdf";
+  s.SettingsFile = kTensionSettingsFile;
   return s;
 }
 

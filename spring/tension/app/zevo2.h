@@ -147,7 +147,7 @@ class Zevo2 : public SpringWindow {
   void ShowDataSet(const TensionBoxTexts& texts, int materialRow);
   // The settings file at start: false when there is none.
   bool ReadSettings();
-  void SaveSettings() override;
+  bool SaveSettings() override;
   // The boxes' texts as they stand.
   TensionBoxTexts BoxTexts() const;
 

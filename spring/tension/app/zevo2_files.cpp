@@ -30,12 +30,12 @@ bool Zevo2::ReadSettings() {
   return TakeWindowState(Settings, [this] { return ReadTensionSettings(Settings, Data, st_); });
 }
 
-void Zevo2::SaveSettings() {
+bool Zevo2::SaveSettings() {
   PutWindowState(Settings);
   Settings.BoxTexts = BoxTexts();
   Settings.RotChecked = ChkRot->isChecked() ? 1 : 0;
   Settings.HookChecked = ChkHook->isChecked() ? 1 : 0;
-  SaveTensionSettings(Settings, Data, st_);  // a failure is not reported
+  return SaveTensionSettings(Settings, Data, st_);
 }
 
 }  // namespace zel

@@ -43,7 +43,8 @@ SpringWindowSetup TorsionWindowSetup() {
   s.GridItem = kTorsionItemMaterial;
   s.ListItem = kTorsionItemComboSenkei;
   s.MemoryItem = kTorsionItemMemoryRead;
-  s.TutorialPdf = "tut_html/pdf/zel8_tut_bane3.pdf";
+  s.TutorialPdf = "tut_html/pdf/zel8_tut_bane.pdf";
+  s.SettingsFile = kTorsionSettingsFile;
   return s;
 }
 

@@ -120,7 +120,7 @@ class Bane3 : public SpringWindow {
   void ReadBoxes();
 
   bool ReadSettings();
-  void SaveSettings() override;
+  bool SaveSettings() override;
   // The boxes as they stand, in the data file's order.
   TorsionBoxTexts BoxTexts() const;
 

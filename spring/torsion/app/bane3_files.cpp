@@ -22,10 +22,10 @@ bool Bane3::ReadSettings() {
   return TakeWindowState(Settings, [this] { return ReadTorsionSettings(Settings, Data, st_); });
 }
 
-void Bane3::SaveSettings() {
+bool Bane3::SaveSettings() {
   PutWindowState(Settings);
   Settings.BoxTexts = BoxTexts();
-  SaveTorsionSettings(Settings, Data, st_);  // a failure is not reported
+  return SaveTorsionSettings(Settings, Data, st_);
 }
 
 }  // namespace zel

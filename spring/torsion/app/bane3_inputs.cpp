@@ -33,7 +33,7 @@ void Bane3::OptDia_Click(int index) {
 
 void Bane3::OptStress_Click(int index) {
   BasisOption(kTorsionItemStress, Data.WireBasis, index, [&] {
-    ShowWireBasis(index, LblStress, StressCaption(index), Data.BendStress, Data.AllowStress, ChkSenkei, BtnGetSunpou[1]);
+    ShowWireBasis(index, LblStress, TorsionStressCaption(index), Data.BendStress, Data.AllowStress, ChkSenkei, BtnGetSunpou[1]);
   });
 }
 

@@ -20,7 +20,7 @@ SpringMessage CheckTorsionInputs(const TorsionSpringData& data) {
   std::string text;
   if (Val(data.TxtMaxAng) <= 0) text = "最大動作角を入力してください．";
   if (Val(data.TxtBaneK) <= 0) text = RateCaption(data.RateBasis) + "を入力してください．";
-  if (Val(data.TxtStress) <= 0) text = StressCaption(data.WireBasis) + "を入力してください．";
+  if (Val(data.TxtStress) <= 0) text = TorsionStressCaption(data.WireBasis) + "を入力してください．";
   if (Val(data.TxtDia) <= 0) text = "コイル径を入力してください．";
   if (text.empty()) return {};
   return {kTorsionCheckTitle, text, vbCritical, kTorsionInputTab};

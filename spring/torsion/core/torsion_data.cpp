@@ -42,7 +42,7 @@ std::string RateCaption(int rateBasis) {
   }
 }
 
-std::string StressCaption(int wireBasis) {
+std::string TorsionStressCaption(int wireBasis) {
   switch (wireBasis) {
     case kStressValue: return "最大トルク時の曲げ応力値　　　　　　　";
     case kWireDiameter: return "線径(mm)　　　　　　　　";

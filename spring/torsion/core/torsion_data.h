@@ -81,6 +81,6 @@ std::string TorsionGridText(const MaterialTable& table, int row, int col, int un
 
 // Captions of the labels that name the quantity of TxtBaneK and TxtStress.
 std::string RateCaption(int rateBasis);
-std::string StressCaption(int wireBasis);
+std::string TorsionStressCaption(int wireBasis);
 
 }  // namespace zel

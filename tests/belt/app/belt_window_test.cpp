@@ -29,6 +29,7 @@
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
 #include "tests/support/cut_captions.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -195,6 +196,11 @@ class BeltWindowTest : public QObject {
     w.CommitMoveInput(0);
     QCOMPARE(rig.fake->LastMessage().prompt, std::string("移動プーリーNoが不正です．"));
     QCOMPARE(w.Model.MovePulleyNoText, std::string(""));
+    // The context menu's paste is the paste key: the text the box's keys
+    // take, committed at once.
+    QVERIFY(ShowAndPaste(w.XTxt[1], "3e308", *rig.fake));
+    QCOMPARE(T(w.XTxt[1]), std::string("3308"));
+    QCOMPARE(w.Model.PulleyX[1], 3308.0);
   }
 
   void anInvalidPathTurnsTheOutputsOff() {

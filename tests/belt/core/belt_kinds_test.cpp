@@ -34,6 +34,18 @@ TEST(BeltKinds, NoUsableLine) {
   EXPECT_EQ(m.BeltKindCount, 0);
 }
 
+TEST(BeltKinds, LinesWithTextsWhereNumbersBelongArePassedOver) {
+  // The chain table's title lines and a text as the correction take no kind;
+  // a pitch must be a number as a whole ("5mm" is not one).
+  BeltModel m;
+  ParseBeltKinds("ISO,p(mm),d1(mm)\r\nA,5mm,1\r\nB,5,p\r\nC,8,\r\nD, 2.5 ,0.6\r\n", m);
+  ASSERT_EQ(m.BeltKindCount, 2);
+  EXPECT_EQ(m.BeltKindName[0], "Ｃ");
+  EXPECT_EQ(m.BeltKindCorr[0], 0);
+  EXPECT_EQ(m.BeltKindPitch[1], 2.5);
+  EXPECT_EQ(m.BeltKindName[2], "平ベルト");
+}
+
 TEST(BeltKinds, FullWidthNames) {
   EXPECT_EQ(ToFullWidth("ﾀｲﾐﾝｸﾞﾍﾞﾙﾄ S8M-1"), "タイミングベルト　Ｓ８Ｍ－１");
   EXPECT_EQ(ToFullWidth("ﾊﾟﾜｰﾞ"), "パワー゛");

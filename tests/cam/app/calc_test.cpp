@@ -10,6 +10,7 @@
 #include "cam/files/cam_profile.h"
 #include "tests/cam/app/cam_rig.h"
 #include "tests/support/click_and_type.h"
+#include "tests/support/context_menu_paste.h"
 
 using namespace zel;
 using namespace zel::testing_cam;
@@ -97,6 +98,27 @@ class CamCalcTest : public QObject {
     w.MnuEnd_Click();
     QVERIFY(rig.Restart(CamProgram::Cam06, {Choose(1)}));
     QVERIFY(rig.w->ChkOut[2]->isChecked());
+  }
+
+  // The case: 1e308 pasted into the base radius through the box's
+  // context menu. The box takes what its keys would, and a base radius past
+  // what a box takes (from a data file) is refused with a message, the
+  // earlier result kept.
+  void aPastedOrReadBaseRadiusKeepsToWhatTheBoxTakes() {
+    Rig rig;
+    QVERIFY(rig.Start(CamProgram::Cam06));
+    CamWindow& w = *rig.w;
+    rig.EnterExampleA();
+    w.Tab1->setCurrentIndex(0);
+    QVERIFY(testing_window::ShowAndPaste(w.TxtData[0], "1e308", *rig.fake));
+    QCOMPARE(w.TxtData[0]->text(), Q("1308"));
+    w.TxtData[0]->setText("50");
+    w.BtnClc_Click();
+    QCOMPARE(w.LblPress[0]->text(), Q("21.203 "));
+    w.TxtData[0]->setText("1e308");  // as a data file may hold it
+    w.BtnClc_Click();
+    QVERIFY(rig.MessageShown(cam::kInputRangeText));
+    QCOMPARE(w.LblPress[0]->text(), Q("21.203 "));
   }
 
   void chosenCadEnablesTheCadOutput() {

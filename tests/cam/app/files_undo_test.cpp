@@ -437,22 +437,22 @@ class CamFilesUndoTest : public QObject {
            w.TxtDist[0]->insert(QString(QChar(k)));  // typed over the selection
          },
          dist(0), "-", 2},
-        {"paste capped in TxtInit", CamProgram::Cam06,
+        {"paste held to the key limit in TxtInit", CamProgram::Cam06,
          [&](CamWindow& w, FakePlatform& f) {
            f.clipboard = "200000000";
            int k = kKeyCtrlV;
            w.TxtInit_KeyPress(k);
            QCOMPARE(k, 0);
-           QCOMPARE(w.TxtInit->cursorPosition(), 9);
+           QCOMPARE(w.TxtInit->cursorPosition(), 8);
          },
-         [](CamWindow& w) { return w.TxtInit; }, "100000000", 1},
-        {"paste takes the first line, unfiltered", CamProgram::Cam02,
+         [](CamWindow& w) { return w.TxtInit; }, "20000000", 1},
+        {"paste takes the first line as far as the keys let it", CamProgram::Cam02,
          [&](CamWindow& w, FakePlatform& f) {
            f.clipboard = "12ab\r\n34";
            int k = kKeyCtrlV;
            w.TxtData_KeyPress(1, k);
          },
-         data(1), "12ab", 1},
+         data(1), "12", 1},
         {"copy", CamProgram::Cam03,
          [&](CamWindow& w, FakePlatform& f) {
            w.TxtData[2]->setText("42");

@@ -4,14 +4,12 @@
 // saved with the window's own save command.
 //
 //   QT_QPA_PLATFORM=offscreen build/tests/make_cam_samples data/Sample/
-#include <QApplication>
 #include <cstdio>
-#include <filesystem>
 
 #include "common/files.h"
-#include "platform/qt_app.h"
 #include "tests/cam/app/cam_rig.h"
 #include "tests/cam/app/cam_samples.h"
+#include "tests/support/sample_folder_main.h"
 
 using namespace zel;
 using namespace zel::testing_cam;
@@ -56,16 +54,10 @@ bool MakeSample(const CamSample& sample, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  InitApplication(app);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-    return 2;
-  }
-  const std::string folder = WithSlash(std::filesystem::absolute(argv[1]).string());
-  std::filesystem::create_directories(folder);
-  for (const CamSample& sample : CamSamples()) {
-    if (!MakeSample(sample, folder)) return 1;
-  }
-  return 0;
+  return testing_samples::SampleFolderMain(argc, argv, [](const std::string& folder) {
+    for (const CamSample& sample : CamSamples()) {
+      if (!MakeSample(sample, folder)) return false;
+    }
+    return true;
+  });
 }

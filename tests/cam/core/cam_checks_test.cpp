@@ -140,6 +140,20 @@ const CheckCase kCases[] = {
      [](CamInput& in) { in.follower = CamFollower::Tangent, in.dims.L1 = -20; }, nullptr, nullptr},
     {"plain has no own check", [](CamInput& in) { in.follower = CamFollower::Plain; }, nullptr,
      nullptr},
+    // Values beyond what a box takes, from a data file or a paste: refused
+    // before anything is computed, never shown as a result.
+    {"base radius 1e308", [](CamInput& in) { in.dims.R = 1e308, in.dims.C = 1e308, in.dims.La = 1e308; }, kDat,
+     kInputRangeText},
+    {"translating base radius 1e308",
+     [](CamInput& in) { in.follower = CamFollower::Translating, in.dims.R = 1e308; }, kDat, kInputRangeText},
+    {"infinite cutter", [](CamInput& in) { in.dims.Rc = -HUGE_VAL; }, kDat, kInputRangeText},
+    {"initial displacement 1e9", [](CamInput& in) { in.InitialDisp = 1e9; }, kDat, kInputRangeText},
+    {"an unused dimension counts too", [](CamInput& in) { in.dims.Rp = 2e8; }, kDat, kInputRangeText},
+    {"displacement 1e300", [](CamInput& in) { Rows(in, {{0, 90, 1e300}, {180, 270, -1e300}}); }, kSeg,
+     kInputRangeText},
+    {"angle infinite", [](CamInput& in) { in.SegStart[1] = -HUGE_VAL; }, kSeg, kInputRangeText},
+    {"translating base radius 1e8 passes",
+     [](CamInput& in) { in.follower = CamFollower::Translating, in.dims.R = 1e8; }, nullptr, nullptr},
 };
 
 TEST(CamChecks, InOrderWithTitlesAndTexts) {

@@ -19,6 +19,7 @@
 #include "platform/qt_text.h"
 #include "report/preview.h"
 #include "report/printer.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -143,6 +144,11 @@ class CamCurve1Test : public QObject {
     w.TxtT[0][0]->setText("0.25");
     rig.Type(w.TxtT[0][0], "1");
     QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Old, std::string("0.25"));
+    // A breakpoint box refuses the paste key, and so the context menu's paste.
+    const int entries = w.Undo.UndoCount();
+    QVERIFY(ShowAndPaste(w.TxtT[0][0], "1e308", *rig.fake));
+    QCOMPARE(S(w.TxtT[0][0]->text()), std::string("0.251"));
+    QCOMPARE(w.Undo.UndoCount(), entries);
   }
 
   void clearingARowIsOneEntryThatUndoRestoresWhole() {

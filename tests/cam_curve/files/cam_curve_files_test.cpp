@@ -11,7 +11,7 @@ namespace zel::cam_curve {
 namespace {
 
 CamCurveBoxRows SampleRows() {
-  CamCurveBoxRows rows{};
+  CamCurveBoxRows rows;
   rows[0] = {"変形正弦", "0.125", "0.125", "0.5", "0.5", "0.875", "0.875", "標準, \"MS\""};
   rows[4] = {"half", "0", "0.5", "0.5", "0.5", "0.5", "1", ""};
   return rows;
@@ -95,7 +95,8 @@ TEST(CamCurveDataFileTest, AnUnfinishedRowKeepsItsTexts) {
 // earlier save of an unfinished row) shows what it holds; the empty record
 // is an empty row.
 TEST(CamCurveDataFileTest, RecordsWithoutACurve) {
-  std::vector<std::string> lines = SplitLines(ComposeCamCurveDataFile(CamCurveBoxRows{}, "t", ""));
+  const CamCurveBoxRows empty;
+  std::vector<std::string> lines = SplitLines(ComposeCamCurveDataFile(empty, "t", ""));
   const std::vector<std::string> named{"\"名前\"", " 0.25 ", "0", "0", "0", "0", "0", "\"c\""};
   std::copy(named.begin(), named.end(), lines.begin() + 3 + 8);
   const CamCurveDataRead read = ParseCamCurveDataFile(lines);

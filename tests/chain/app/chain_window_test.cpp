@@ -23,6 +23,7 @@
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -139,7 +140,9 @@ class ChainWindowTest : public QObject {
   void tablesLongerThanFiftyRows() {
     Rig rig(false);
     std::string chains = "a\r\nb\r\n", tensioners = "t\r\n";
-    for (int i = 0; i < 60; ++i) chains += "C" + std::to_string(i) + ",12.7\r\n";
+    for (int i = 0; i < 60; ++i) {
+      chains += "C" + std::to_string(i) + ",12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9\r\n";
+    }
     for (const char* n : {"13T", "17T", "30φ"}) tensioners += std::string(n) + "\r\n";
     rig.WriteText(rig.app + "CHAIN.CSV", chains);
     rig.WriteText(rig.app + "CHAIN_T.CSV", tensioners);
@@ -379,6 +382,10 @@ class ChainWindowTest : public QObject {
     rig.Type(w.TxtX2, '.');
     rig.Type(w.TxtX2, '.');
     QCOMPARE(w.TxtX2->text(), Q("1."));
+    // The context menu's paste is the paste key.
+    QVERIFY(ShowAndPaste(w.TxtPower, "2.2e308", *rig.fake));
+    QCOMPARE(w.TxtPower->text(), Q("2.2308"));
+    QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).New, std::string("2.2308"));
   }
 
   void commandLineFolderSplitAtTheLastSeparator() {

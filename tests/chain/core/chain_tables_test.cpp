@@ -20,7 +20,7 @@ std::vector<std::string> WithTitles(int titles, std::vector<std::string> rows) {
 
 TEST(ChainTables, FiftyRowsAtMost) {
   std::vector<std::string> rows;
-  for (int i = 0; i < 60; ++i) rows.push_back("C" + std::to_string(i) + ",12.7");
+  for (int i = 0; i < 60; ++i) rows.push_back("C" + std::to_string(i) + ",12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9");
   const ChainTable t = ParseChainTable(WithTitles(2, rows));
   ASSERT_EQ(t.size(), 50u);
   EXPECT_EQ(t.back().Name, "C49");
@@ -31,7 +31,8 @@ TEST(ChainTables, FiftyRowsAtMost) {
 TEST(ChainTables, FieldsAsTheRowsGiveThem) {
   const std::string twenty = "40,12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,2.5,1500.5,08A";
   const std::string nineteen = twenty.substr(0, twenty.rfind(','));
-  const ChainTable t = ParseChainTable(WithTitles(2, {twenty, nineteen, "41,abc,7.77", "x,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,1501.5,20,21"}));
+  const std::string seventeen = "x,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16";
+  const ChainTable t = ParseChainTable(WithTitles(2, {twenty, nineteen, seventeen, "x,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,1501.5,20,21"}));
   ASSERT_EQ(t.size(), 4u);
   for (int i = 0; i < 2; ++i) {
     const ChainRow& r = t[static_cast<size_t>(i)];
@@ -44,11 +45,32 @@ TEST(ChainTables, FieldsAsTheRowsGiveThem) {
     EXPECT_EQ(r.FatigueLimit, 2.5);
     EXPECT_EQ(r.MaxSpeed, 1500);  // half to even
   }
-  EXPECT_EQ(t[2].Pitch, 0);  // not a number
-  EXPECT_EQ(t[2].Dims[1], 7.77);
-  EXPECT_EQ(t[2].Dims[2], 0);  // missing
-  EXPECT_EQ(t[2].BreakLoad, 0);
+  EXPECT_EQ(t[2].BreakLoad, 16);
+  EXPECT_EQ(t[2].FatigueLimit, 0);  // missing
+  EXPECT_EQ(t[2].MaxSpeed, 0);
   EXPECT_EQ(t[3].MaxSpeed, 1502);
+}
+
+TEST(ChainTables, LinesOfAnotherLayoutArePassedOver) {
+  const std::string good = "40,12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,2.5,1500,08A";
+  const ChainTable t = ParseChainTable(WithTitles(2, {
+      "41,abc,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",  // a text as the pitch
+      "41,12.7,7.77",                                                   // short
+      "41,0,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",     // no pitch
+      "41,12.7,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,p(mm),0",
+      ",12.7,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",    // no name
+      good}));
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].Name, "40");
+
+  // Other shipped tables under the chain table's name give no chain.
+  for (const char* other : {"KOUSA_J.CSV", "MAT_JIKU.CSV", "MAT_BANE.CSV", "BELT.CSV", "GD2_MAT.CSV", "Neji_Nami.CSV"}) {
+    const auto lines = ReadTextLines(testing_paths::ShippedData(std::string("Default/") + other));
+    ASSERT_TRUE(lines) << other;
+    EXPECT_TRUE(ParseChainTable(*lines).empty()) << other;
+  }
+  const TensionerTable names = ParseTensionerTable({"title", "13T", "60φ", "T", "abc", "0T", "", "40x"});
+  EXPECT_EQ(names, (TensionerTable{"13T", "60φ", "40x"}));
 }
 
 TEST(ChainTables, ShippedTables) {

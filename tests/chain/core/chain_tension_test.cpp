@@ -85,6 +85,11 @@ TEST(ChainTension, TensionerNames) {
   EXPECT_NEAR(idler.Rt, 36, 1e-12);
   EXPECT_NEAR(idler.nt, 180 / (std::asin(12.7 / 72) * 180 / 3.14159265358979), 1e-9);
   EXPECT_EQ(TensionerSizeOf("0T", 12.7, 12).Rt, 0);
+  // A count no sprocket has gives no size, whatever its magnitude.
+  for (const char* name : {"40000T", "6666666666666666666666666T", "-99999999999T"}) {
+    EXPECT_EQ(TensionerSizeOf(name, 12.7, 12).Rt, 0) << name;
+    EXPECT_EQ(TensionerSizeOf(name, 12.7, 12).Teeth, 0) << name;
+  }
   const auto e = TensionerEntryOf("逆転ﾃﾝｼｮﾅｰ17T");
   ASSERT_TRUE(e);
   EXPECT_EQ(e->Name, "17T");

@@ -8,9 +8,14 @@
 #include <QMap>
 #include <QTest>
 
+#include <QDropEvent>
+#include <QMimeData>
+#include <string>
+
 #include "common/ui/numeric_key_filter.h"
 #include "platform/fake_platform.h"
 #include "platform/key_press_hook.h"
+#include "tests/support/context_menu_paste.h"
 
 using zel::ScopedFakePlatform;
 
@@ -80,6 +85,8 @@ class KeyPressTest : public QObject {
   void numericFilter_data();
   void numericFilter();
   void numericFilterRefusesPasteKey();
+  void contextMenuPasteIsThePasteKey();
+  void droppedTextIsTyped();
 };
 
 void KeyPressTest::handlerSeesClassicCodes() {
@@ -226,6 +233,58 @@ void KeyPressTest::numericFilterRefusesPasteKey() {
   QCOMPARE(box.text(), QStringLiteral("1"));
   QCOMPARE(fake->beeps, 1);
   QCOMPARE(keyLimit, 1e20);
+}
+
+// "Paste" of a box's context menu reaches the handler as Ctrl+V: a box that
+// refuses the paste key refuses the menu's paste, a number box pastes what
+// its key rules let through, a box whose handler leaves Ctrl+V pastes as ever.
+void KeyPressTest::contextMenuPasteIsThePasteKey() {
+  ScopedFakePlatform fake;
+  double keyLimit = 0;
+  QWidget window;
+  auto* filtered = new QLineEdit(QStringLiteral("1"), &window);
+  auto* number = new QLineEdit(QStringLiteral("7"), &window);
+  auto* text = new QLineEdit(&window);
+  number->move(0, 40);
+  text->move(0, 80);
+  zel::InstallNumericKeyFilter(filtered, 3, &keyLimit);
+  std::string lastText;
+  zel::OnKeyPress(number, [&](int& k) { zel::NumberBoxKeyPress(number, k, 2, keyLimit, lastText); });
+  QList<int> seen;
+  zel::OnKeyPress(text, [&](int& k) { seen.append(k); });
+  window.resize(200, 120);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  QVERIFY(zel::testing_window::PasteByContextMenu(filtered, "1e308", *fake));
+  QCOMPARE(filtered->text(), QStringLiteral("1"));
+  QCOMPARE(fake->beeps, 1);
+  QVERIFY(zel::testing_window::PasteByContextMenu(number, "-1e308", *fake));
+  QCOMPARE(number->text(), QStringLiteral("1308"));
+  QCOMPARE(lastText, std::string("7"));
+  QVERIFY(zel::testing_window::PasteByContextMenu(text, "題名 1e308", *fake));
+  QCOMPARE(text->text(), QStringLiteral("題名 1e308"));
+  QCOMPARE(seen, QList<int>{22});
+}
+
+// Text dropped on a box goes through its handler as typed at the drop.
+void KeyPressTest::droppedTextIsTyped() {
+  ScopedFakePlatform fake;
+  double keyLimit = 0;
+  QLineEdit box(QStringLiteral("5"));
+  zel::InstallNumericKeyFilter(&box, 2, &keyLimit);
+  box.resize(200, 30);
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  // A drag enters the box, then drops on it at its end.
+  QMimeData mime;
+  mime.setText(QStringLiteral("-2.5e308"));
+  QDragEnterEvent enter(QPoint(190, 15), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&box, &enter);
+  QDropEvent drop(QPointF(190, 15), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&box, &drop);
+  QCOMPARE(box.text(), QStringLiteral("52.5308"));
+  QCOMPARE(fake->beeps, 2);  // "-" and "e"
 }
 
 QTEST_MAIN(KeyPressTest)

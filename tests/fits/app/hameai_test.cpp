@@ -22,6 +22,7 @@
 #include "report/printer.h"
 #include "report/viewer.h"
 #include "tests/support/assistant_answer.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -101,6 +102,26 @@ class HameaiTest : public QObject {
     QVERIFY(!rig.Start());
     QVERIFY(rig.w->Ended);
     QCOMPARE(rig.fake->LastMessage().prompt, std::string("公差データファイル（KOUSA_A.csv）が見つかりません．"));
+  }
+
+  void aTableOfAnotherLayoutIsRefusedAndEnds() {
+    Rig rig(false);
+    fs::copy_file(testing_paths::ShippedData("Default/CHAIN.CSV"), rig.app + "KOUSA_J.CSV");
+    rig.Ship({"Default/KOUSA_A.csv", "KOUSA_A.csv"});
+    QVERIFY(!rig.Start());
+    QVERIFY(rig.w->Ended);
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("公差データファイル（KOUSA_J.CSV）が読み込めません．"));
+  }
+
+  // The size box refuses the paste key, and so the context menu's paste.
+  void thePasteOfTheContextMenuIsThePasteKey() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Hameai& w = *rig.w;
+    QVERIFY(ShowAndPaste(w.TxtKei, "1e308", *rig.fake));
+    QCOMPARE(w.TxtKei->text(), Q("30"));
+    QCOMPARE(rig.fake->beeps, 1);
+    QCOMPARE(T(w.LblKubun), std::string("24をこえ30以下"));
   }
 
   void endWritesTheSettingsAndTheCloseBoxDoesNot() {

@@ -32,7 +32,7 @@ TEST(FitCalc, SizesFindTheirRangeAtTheEdges) {
     shaftFile += "\r\n";
     holeFile += "\r\n";
   }
-  const ToleranceTable shafts = ParseToleranceTable(shaftFile), holes = ParseToleranceTable(holeFile);
+  const ToleranceTable shafts = *ParseToleranceTable(shaftFile), holes = *ParseToleranceTable(holeFile);
   struct Case {
     const char* size;
     const char* kubun;
@@ -151,14 +151,14 @@ TEST(FitCalc, PrefixesTakePartInTheValue) {
   const Case cases[] = {{"", "0.033", 0.033},   {"+", "+0.033", 0.033}, {"-", "-0.033", -0.033},
                         {"±", "±0.033", 0},       {"a", "a0.033", 0}};
   for (const Case& c : cases) {
-    const ToleranceTable shafts = Table({{"k6", "33", "-10", c.prefix, ""}}, kRange24To30);
+    const ToleranceTable shafts = Table({{"k6", "33", "-40", c.prefix, ""}}, kRange24To30);
     const ToleranceTable holes = Table({{"H7", "21", "0"}}, kRange24To30);
     const FitResult res = Calc("30", shafts, holes);
     EXPECT_EQ(res.LblUp[0], c.caption) << c.prefix;
     EXPECT_DOUBLE_EQ(res.es, c.value) << c.prefix;
   }
   // A prefix of blanks reads as nothing: the reader drops leading blanks.
-  const ToleranceTable blanks = Table({{"k6", "33", "-10", "   ", ""}}, kRange24To30);
+  const ToleranceTable blanks = Table({{"k6", "33", "-40", "   ", ""}}, kRange24To30);
   EXPECT_EQ(Calc("30", blanks, Table({{"H7", "21", "0"}}, kRange24To30)).LblUp[0], "0.033");
 }
 

@@ -27,7 +27,7 @@ TEST(FitTables, RecordsAreReadItemByItem) {
                            "f6,," + Items(25, "-20") + "\r\nf6,," + Items(25, "-33") + "\r\n"
                            "\"g6\",+," + Items(25, "-7") + ",x,-," + Items(25, "20") + "\n"
                            "\"h7\",\"\",," + Items(24, "0") + "\r\nh7,," + Items(25, "-21") + "\r\n";
-  const ToleranceTable t = ParseToleranceTable(file);
+  const ToleranceTable t = ParseToleranceTable(file).value();
   ASSERT_EQ(t.Classes.size(), 3u);
   EXPECT_EQ(t.Class(1)->ClassName, "f6");
   EXPECT_FLOAT_EQ(t.Class(1)->UpperDev[7], -20);
@@ -48,7 +48,7 @@ TEST(FitTables, AtMostOneHundredClassesAndCutRecordsDropped) {
     file += "c" + std::to_string(n) + ",," + Items(25, std::to_string(n)) + "\r\n";
     file += "c,," + Items(25, "-1") + "\r\n";
   }
-  const ToleranceTable t = ParseToleranceTable(file);
+  const ToleranceTable t = ParseToleranceTable(file).value();
   ASSERT_EQ(t.Classes.size(), 100u);
   EXPECT_EQ(t.Class(100)->ClassName, "c100");
   EXPECT_FLOAT_EQ(t.Class(37)->UpperDev[3], 37);  // class number = position
@@ -57,9 +57,9 @@ TEST(FitTables, AtMostOneHundredClassesAndCutRecordsDropped) {
   std::string cut = "heading\r\n";
   for (int n = 1; n <= 2; ++n) cut += "c,," + Items(25, "1") + "\r\nc,," + Items(25, "-1") + "\r\n";
   cut += "c,," + Items(10, "1");
-  EXPECT_EQ(ParseToleranceTable(cut).Classes.size(), 2u);
-  EXPECT_TRUE(ParseToleranceTable("").Classes.empty());
-  EXPECT_TRUE(ParseToleranceTable("heading only\r\n").Classes.empty());
+  EXPECT_EQ(ParseToleranceTable(cut)->Classes.size(), 2u);
+  EXPECT_TRUE(ParseToleranceTable("")->Classes.empty());
+  EXPECT_TRUE(ParseToleranceTable("heading only\r\n")->Classes.empty());
 }
 
 TEST(FitTables, MissingAndEmptyTablesNameTheirFile) {
@@ -72,6 +72,42 @@ TEST(FitTables, MissingAndEmptyTablesNameTheirFile) {
   EXPECT_FALSE(empty.Table);
   EXPECT_EQ(empty.Problem, TableProblem::Empty);
   EXPECT_NE(TableProblemText(kHoleTableFile, empty.Problem).find("KOUSA_A.csv"), std::string::npos);
+}
+
+TEST(FitTables, ATableOfAnotherLayoutIsRefused) {
+  // Every other shipped table under the name of the shaft table: none is
+  // taken. The chain table gets the message of a table that cannot be read;
+  // the one-column tables end inside their first record and hold no class.
+  const std::string shipped = testing_paths::ShippedData("Default/");
+  for (const char* other : {"CHAIN.CSV", "CHAIN_T.CSV", "BELT.CSV", "MAT_JIKU.CSV", "MAT_BANE.CSV", "MAT_BANE3.CSV",
+                            "Senkei_Bane.CSV", "GD2_MAT.CSV", "Neji_Nami.CSV", "Neji_Hoso.CSV"}) {
+    TempFolder dir;
+    const auto bytes = ReadFileBytes(shipped + other);
+    ASSERT_TRUE(bytes) << other;
+    ASSERT_TRUE(WriteFileAtomic(dir.path() + kShaftTableFile, *bytes));
+    const TableLoad load = LoadToleranceTable(dir.path(), kShaftTableFile);
+    EXPECT_FALSE(load.Table) << other;
+    EXPECT_NE(load.Problem, TableProblem::Missing) << other;
+    if (std::string(other) == "CHAIN.CSV") {
+      EXPECT_EQ(TableProblemText(kShaftTableFile, load.Problem), "公差データファイル（KOUSA_J.CSV）が読み込めません．");
+    }
+  }
+  // Records of the layout but not of a class: a deviation that is no number,
+  // a designation that is a number, a lower deviation above the upper one
+  // (the prefix taking part as the labels read it).
+  const std::string good = "f6,," + Items(25, "-20") + "\r\nf6,," + Items(25, "-33") + "\r\n";
+  const std::string bad[] = {
+      "k6,," + Items(24, "1") + ",p(mm)\r\nk6,," + Items(25, "-1") + "\r\n",
+      "25,," + Items(25, "1") + "\r\n25,," + Items(25, "-1") + "\r\n",
+      "k6,," + Items(25, "1") + "\r\nk6,," + Items(25, "2") + "\r\n",
+      "k6,-," + Items(25, "1") + "\r\nk6,," + Items(25, "0") + "\r\n",
+      "k6,," + Items(25, "1e39") + "\r\nk6,," + Items(25, "0") + "\r\n",
+  };
+  for (const std::string& b : bad) {
+    EXPECT_FALSE(ParseToleranceTable("heading\r\n" + good + b)) << b;
+    EXPECT_FALSE(ParseToleranceTable("heading\r\n" + b + good)) << b;
+  }
+  EXPECT_EQ(ParseToleranceTable("heading\r\n" + good + good)->Classes.size(), 2u);
 }
 
 TableLoad ShippedTable(const char* name) { return LoadToleranceTable(testing_paths::ShippedData("Default/"), name); }
@@ -95,7 +131,7 @@ TEST(FitTables, ShippedTablesHoldTheDefaultsAndTheStandardValues) {
     for (size_t i = 1; i < lines.size(); ++i) {
       EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), ','), 26) << name << " line " << i + 1;
     }
-    const ToleranceTable t = ParseToleranceTable(*content);
+    const ToleranceTable t = ParseToleranceTable(*content).value();
     EXPECT_EQ(t.Classes.size(), (lines.size() - 1) / 2) << name;
     EXPECT_LE(t.Classes.size(), 100u);
   }

@@ -29,8 +29,9 @@ inline std::string TableFile(const std::vector<TestClass>& classes, int range) {
   return file;
 }
 
+// The table read from TableFile; empty when the reader refuses the file.
 inline ToleranceTable Table(const std::vector<TestClass>& classes, int range) {
-  return ParseToleranceTable(TableFile(classes, range));
+  return ParseToleranceTable(TableFile(classes, range)).value_or(ToleranceTable{});
 }
 
 }  // namespace zel::fits::testing

@@ -25,6 +25,7 @@
 #include "report/preview.h"
 #include "report/printer.h"
 #include "tests/support/click_and_type.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -169,6 +170,22 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(T(rig.w->Cells[kCellL1][0]), std::string("12"));
     QCOMPARE(T(rig.w->Cells[kCellL1 + 1][0]), std::string("100"));
     QCOMPARE(T(rig.w->Cells[kCellCount][0]), std::string("2"));
+  }
+
+  // A dimension box of the part dialog pastes what its keys take, through
+  // the paste key and the context menu alike.
+  void aDimensionPasteKeepsTheKeyRules() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    bool pasted = false;
+    rig.EditRow(0, [&](GD2_Sele& d) {
+      Rig::Cylinder(d);
+      pasted = ShowAndPaste(d.TxtL[0], "1.5e308", *rig.fake);
+      QCOMPARE(d.TxtL[0]->text(), QString("1.5308"));
+      d.hide();
+    });
+    QVERIFY(pasted);
+    QCOMPARE(T(rig.w->Cells[kCellL1][0]), std::string("1.5308"));
   }
 
   void theDialogsOwnUndoAndItsShapes() {
@@ -371,6 +388,17 @@ class Gd2WindowTest : public QObject {
       QVERIFY(rig.Start({Choose(0)}, rig.app + "Sample/c.GD1"));
       QCOMPARE(rig.startUpShown, shown + 1);
     }
+  }
+
+  void anEndWhoseSettingsFileCannotBeWrittenSaysSoAndEnds() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    // A folder in the settings file's place: no file can be written there.
+    QVERIFY(MakeFolder(rig.st.StartUp.WorkPath + kSettingsFileName));
+    rig.w->show();
+    rig.w->MnuEnd_Click();
+    QVERIFY(rig.MessageShown("設定ファイル（ZEL8_GD2.MNU）に書き込めませんでした．"));
+    QVERIFY(!rig.w->isVisible());
   }
 
   void theHtmlPageOfTheMainWindow() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gd2/core/gd2_undo.h"
+#include "tests/support/test_paths.h"
 
 namespace zel::gd2 {
 namespace {
@@ -35,6 +36,23 @@ TEST(Gd2Table, TheMaterialListSkipsItsTitleAndTakesAtMostAHundred) {
   std::string many = "t\r\n";
   for (int i = 0; i < 120; ++i) many += "m" + std::to_string(i) + ",1\r\n";
   EXPECT_EQ(ParseMaterialTable(many).Count(), kMaxMaterials);
+}
+
+TEST(Gd2Table, ATableOfAnotherLayoutGivesNoMaterial) {
+  // A record that is no material (a text as the density, a number as the
+  // name, no density above 0) leaves the list empty, as no record after it
+  // can be told apart: the start-up then says the table is missing.
+  for (const char* bad : {"炭素鋼,7.85\r\n一般構造用鋼,SS400\r\n", "25,6.35\r\n", "鉄,0\r\n", "鉄,-7.8\r\n"}) {
+    EXPECT_EQ(ParseMaterialTable(std::string("材質,密度\r\n") + bad).Count(), 0) << bad;
+  }
+  for (const char* other : {"CHAIN.CSV", "MAT_JIKU.CSV", "KOUSA_J.CSV", "BELT.CSV", "Neji_Nami.CSV", "MAT_BANE.CSV"}) {
+    const auto list = ReadMaterialTable(testing_paths::ShippedData(std::string("Default/") + other));
+    ASSERT_TRUE(list) << other;
+    EXPECT_EQ(list->Count(), 0) << other;
+  }
+  const auto shipped = ReadMaterialTable(testing_paths::ShippedData("Default/GD2_MAT.CSV"));
+  ASSERT_TRUE(shipped);
+  EXPECT_GT(shipped->Count(), 0);
 }
 
 TEST(Gd2Undo, NewStepsKeepTheRedoListAndTheRoomGrows) {

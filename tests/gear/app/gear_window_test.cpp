@@ -25,6 +25,7 @@
 #include "common/ui/layset_dialog.h"
 #include "gear/app/gear_dialogs.h"
 #include "platform/qt_text.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -157,22 +158,27 @@ class GearWindowTest : public QObject {
     QCOMPARE(T(w.RLbl0[44]), std::string("36.8291"));
     QCOMPARE(T(w.RLbl0[45]), std::string("68.6505"));
     QCOMPARE(T(w.MsgLbl), std::string());
-    // A fifth digit makes 9999; so does a pasted five-character number.
+    // A fifth digit makes 9999; so does a pasted five-digit number.
     w.DatTxt[1]->setText("1234");
     rig.TypePair(1, '5');
     QCOMPARE(T(w.DatTxt[1]), std::string("9999"));
-    rig.fake->clipboard = "123.4";
+    rig.fake->clipboard = "12345";
     int paste = kKeyCtrlV;
     w.DatTxt_KeyPress(2, paste);
     QCOMPARE(paste, 0);
     QCOMPARE(T(w.DatTxt[2]), std::string("9999"));
+    // A pasted text keeps what the box's key rules let through: no point in
+    // a tooth box, no exponent, and no digit once the value is past the
+    // key limit.
     rig.fake->clipboard = "12.7";
     w.DatTxt_KeyPress(2, paste = kKeyCtrlV);
-    QCOMPARE(T(w.DatTxt[2]), std::string("12"));
-    // A number beyond a double's range reads as 0.
+    QCOMPARE(T(w.DatTxt[2]), std::string("127"));
+    rig.fake->clipboard = "2.5e308";
+    w.DatTxt_KeyPress(0, paste = kKeyCtrlV);
+    QCOMPARE(T(w.DatTxt[0]), std::string("2.5308"));
     rig.fake->clipboard = "9" + std::string(400, '9');
     w.DatTxt_KeyPress(0, paste = kKeyCtrlV);
-    QCOMPARE(w.Pair.module, 0.0);
+    QCOMPARE(T(w.DatTxt[0]), std::string("99999999"));
     w.DatTxt[0]->setText("2");
     // Cleared boxes: a tooth or shift box becomes "0", the module box stays
     // empty and shows nothing.
@@ -215,6 +221,19 @@ class GearWindowTest : public QObject {
     w.DatTxt[3]->setText("-0.6");
     QCOMPARE(T(w.MsgLbl), std::string("小歯車転位係数が過小です．"));
     QCOMPARE(T(w.RLbl0[4]), std::string());
+  }
+
+  void aPasteThroughTheContextMenuKeepsTheKeyRules() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    rig.EnterPair();
+    w.Tab1->setCurrentIndex(0);
+    QVERIFY(ShowAndPaste(w.DatTxt[0], "2.5e308", *rig.fake));
+    QCOMPARE(T(w.DatTxt[0]), std::string("2.5308"));
+    QCOMPARE(w.Pair.module, 2.5308);
+    QVERIFY(ShowAndPaste(w.DatTxt[1], "-17.9", *rig.fake));
+    QCOMPARE(T(w.DatTxt[1]), std::string("179"));
   }
 
   void overPinBoxes() {
@@ -574,6 +593,12 @@ class GearWindowTest : public QObject {
     w.TxtDistHosei->setText("0.5");
     QCOMPARE(w.Geometry.centreDistA, 48.0);
     QCOMPARE(T(w.RLbl0[4]), std::string("48.0000"));
+    // Module 0 gives no pair: its results and its picture both go.
+    w.DatTxt[0]->setText("0");
+    QCOMPARE(T(w.RLbl0[4]), std::string());
+    QCOMPARE(bluePixels(), 0);
+    w.DatTxt[0]->setText("2");
+    QVERIFY(bluePixels() > 200);
     // All teeth of 1200 teeth: three teeth are drawn instead.
     w.DatTxt[2]->setText("1200");
     QVERIFY(w.OptDraw[1]->isChecked());

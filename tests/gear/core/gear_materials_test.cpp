@@ -37,6 +37,28 @@ TEST(MaterialTable, EmptyLineIsARowAndFieldsStandAsTheyAre) {
   EXPECT_EQ(ParseMaterialTable("").Count(), 0);
 }
 
+TEST(MaterialTable, RowsOfAnotherLayoutAreNotRated) {
+  // The chain table under the material table's name: its rows stand in the
+  // grid as texts, but none is a material to rate (numbers as designations,
+  // a modulus of 0).
+  const auto chain = ReadTextFile(testing_paths::ShippedData("Default/CHAIN.CSV"));
+  ASSERT_TRUE(chain);
+  const auto t = ParseMaterialTable(*chain);
+  ASSERT_GT(t.Count(), 10);
+  for (int r = 1; r <= t.Count(); ++r) EXPECT_FALSE(MaterialValuesOf(t, r)) << r;
+
+  const auto rows = ParseMaterialTable(
+      "t\n"
+      "25,,,,,245,490,,調質歯車,206000,0.3\n"
+      "A,,,,,245,490,,調質歯車,0,0.3\n"
+      "B,,,,,245,490,,調質歯車,206000,1\n"
+      "C,,,,,245,490,,調質歯車,206000,0.3\n");
+  EXPECT_FALSE(MaterialValuesOf(rows, 1));
+  EXPECT_FALSE(MaterialValuesOf(rows, 2));
+  EXPECT_FALSE(MaterialValuesOf(rows, 3));
+  EXPECT_TRUE(MaterialValuesOf(rows, 4));
+}
+
 TEST(MaterialTable, ShippedTableRatesEveryRow) {
   const auto text = ReadTextFile(testing_paths::ShippedData("Default/MAT_GEAR.CSV"));
   ASSERT_TRUE(text);

@@ -24,6 +24,7 @@
 #include "platform/qt_text.h"
 #include "tests/support/cut_captions.h"
 #include "tests/linkage/files/linkage_test_model.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -434,6 +435,18 @@ class LinkWindowTest : public QObject {
     box->setText("");
     QCOMPARE(S(box->text()), std::string("0"));
     QCOMPARE(w.Model.Layer(1).R, 0);
+  }
+
+  // A colour box refuses the paste key, and so the context menu's paste.
+  void thePasteOfTheContextMenuIsThePasteKey() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Link& w = *rig.w;
+    QLineEdit* box = w.txtLayR[0];
+    const QString before = box->text();
+    QVERIFY(ShowAndPaste(box, "1e308", *rig.fake));
+    QCOMPARE(box->text(), before);
+    QCOMPARE(rig.fake->beeps, 1);
   }
 
   void nodePagesOfTwentyRows() {

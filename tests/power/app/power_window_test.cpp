@@ -23,6 +23,7 @@
 #include "report/preview.h"
 #include "report/print_layout.h"
 #include "report/printer.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -110,7 +111,7 @@ class PowerWindowTest : public QObject {
     QVERIFY(rig.MessageShown("印刷テンプレートファイル(" + rig.app + "Template/Default.ZSP)が見つかりません"));
   }
 
-  void typingRecalculatesAndPastingIsNotFiltered() {
+  void typingRecalculatesAndPastingKeepsTheKeyRules() {
     Rig rig;
     QVERIFY(rig.Start());
     Power1& w = *rig.w;
@@ -127,13 +128,19 @@ class PowerWindowTest : public QObject {
     rig.Type(w.TxtGD2[2], '.');
     QCOMPARE(T(w.TxtGD2[2]), std::string("1."));
     QCOMPARE(rig.fake->beeps, 1);
-    // A pasted negative load is taken as it stands.
+    // A pasted text keeps what the box's keys take: no minus sign, no
+    // exponent; so through the paste key and the context menu alike.
     rig.fake->clipboard = "-5";
     int key = 22;
     w.Box_KeyPress(w.TxtFuka[1], true, key);
     QCOMPARE(key, 0);
-    QCOMPARE(T(w.TxtFuka[1]), std::string("-5"));
-    QCOMPARE(T(w.LblTouFuka[1]), std::string("-1.666667"));
+    QCOMPARE(T(w.TxtFuka[1]), std::string("5"));
+    QCOMPARE(T(w.LblTouFuka[1]), std::string(" 1.666667"));
+    QVERIFY(ShowAndPaste(w.TxtFuka[1], "-5e308", *rig.fake));
+    QCOMPARE(T(w.TxtFuka[1]), std::string("5308"));
+    // The title takes a pasted text as it stands.
+    QVERIFY(ShowAndPaste(w.TxtTitle, "-5e308", *rig.fake));
+    QCOMPARE(T(w.TxtTitle), std::string("-5e308"));
     // A name change marks the data but does not recalculate.
     const std::string before = T(w.LblPower[0]);
     w.Labels.LblPower[0] = "marker";

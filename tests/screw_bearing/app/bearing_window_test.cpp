@@ -238,7 +238,7 @@ class BearingWindowTest : public QObject {
       w.TxtData_KeyPress(c.box, key);
       QCOMPARE(key, c.kept);
     }
-    // A paste is taken as it stands; its leading number is the value.
+    // A paste keeps what the box's keys take: here digits only.
     w.OptClc[0]->setChecked(true);
     rig.Type(0, "10000");
     rig.Type(2, "1000");
@@ -246,7 +246,7 @@ class BearingWindowTest : public QObject {
     int key = kKeyCtrlV;
     w.TxtData_KeyPress(1, key);
     QCOMPARE(key, 0);
-    QCOMPARE(rig.Box(1), std::string("1000.4kg"));
+    QCOMPARE(rig.Box(1), std::string("10004"));
     QVERIFY(w.ResultShown());
     key = kKeyCtrlC;
     w.TxtData_KeyPress(0, key);

@@ -13,6 +13,7 @@
 #include "common/message_style.h"
 #include "screw_bearing/bolt/bolt_window.h"
 #include "tests/screw_bearing/app/calc_rig.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/support/cut_captions.h"
 
 using namespace zel;
@@ -67,6 +68,16 @@ class BoltWindowTest : public QObject {
     QVERIFY(w.BtnPdfOut->isEnabled());
     w.ChkNejiri->setChecked(true);
     QCOMPARE(rig.Result(0), std::string(" 4133"));
+  }
+
+  // The context menu's paste is the paste key: the text the box's keys take
+  // (the stress box takes digits and one decimal point, no sign).
+  void aPasteKeepsTheKeyRules() {
+    BoltRig rig;
+    StartM10(rig);
+    Bolt1& w = *rig.w;
+    QVERIFY(testing_window::ShowAndPaste(w.TxtData[1], "-1.2e308", *rig.fake));
+    QCOMPARE(w.TxtData[1]->text(), QStringLiteral("1.2308"));
   }
 
   void modeSwitchesCarryThreadAndLoad() {

@@ -11,11 +11,27 @@ namespace {
 
 TEST(ThreadTable, ReadsItemsAcrossCommasAndLineEnds) {
   const auto rows = ParseThreadTable(
-      "title\r\ncolumns, with, commas\r\n\"M8\",1.25,8,6.647\r\nM10,1.5\r\n10,8.376\nM12 , x , 12, 10.106\r\n");
+      "title\r\ncolumns, with, commas\r\n\"M8\",1.25,8,6.647\r\nM10,1.5\r\n10,8.376\nM12 , 1.75 , 12, 10.106\r\n");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], (ThreadRow{"M8", 1.25, 8, 6.647}));
   EXPECT_EQ(rows[1], (ThreadRow{"M10", 1.5, 10, 8.376}));
-  EXPECT_EQ(rows[2], (ThreadRow{"M12", 0, 12, 10.106}));  // "x" reads as 0
+  EXPECT_EQ(rows[2], (ThreadRow{"M12", 1.75, 12, 10.106}));
+}
+
+TEST(ThreadTable, ATableOfAnotherLayoutGivesNoRows) {
+  // One record that is no thread and the whole file is taken for another
+  // table: a text or nothing where a dimension belongs, a number as the
+  // designation.
+  const std::string good = "t\r\nt\r\nM8,1.25,8,6.647\r\n";
+  for (const char* bad : {"M12,x,12,10.106\r\n", "M12,,12,10.106\r\n", "12,1.75,12,10.106\r\n",
+                          "M12,1.75,12,0\r\n"}) {
+    EXPECT_TRUE(ParseThreadTable(good + bad).empty()) << bad;
+  }
+  for (const char* other : {"CHAIN.CSV", "MAT_JIKU.CSV", "KOUSA_J.CSV", "BELT.CSV", "GD2_MAT.CSV", "MAT_BANE.CSV"}) {
+    const auto rows = ReadThreadTable(testing_paths::ShippedData(std::string("Default/") + other));
+    ASSERT_TRUE(rows) << other;
+    EXPECT_TRUE(rows->empty()) << other;
+  }
 }
 
 TEST(ThreadTable, IncompleteLastRecordIsDropped) {

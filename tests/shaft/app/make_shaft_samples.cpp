@@ -4,19 +4,17 @@
 // settings, and saved with the window's own save command.
 //
 //   QT_QPA_PLATFORM=offscreen build/tests/make_shaft_samples data/Sample/
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <cstdio>
-#include <filesystem>
 
 #include "common/files.h"
-#include "platform/qt_app.h"
 #include "report/preview.h"
 #include "report/printer.h"
 #include "tests/shaft/app/shaft_samples.h"
 #include "tests/shaft/app/shaft_window_rig.h"
+#include "tests/support/sample_folder_main.h"
 
 using namespace zel;
 using namespace zel::testing_app;
@@ -63,16 +61,10 @@ bool MakeSample(const ShaftSample& sample, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  InitApplication(app);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-    return 2;
-  }
-  const std::string folder = WithSlash(std::filesystem::absolute(argv[1]).string());
-  std::filesystem::create_directories(folder);
-  for (const ShaftSample& sample : ShaftSamples()) {
-    if (!MakeSample(sample, folder)) return 1;
-  }
-  return 0;
+  return testing_samples::SampleFolderMain(argc, argv, [](const std::string& folder) {
+    for (const ShaftSample& sample : ShaftSamples()) {
+      if (!MakeSample(sample, folder)) return false;
+    }
+    return true;
+  });
 }

@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "shaft/files/shaft_settings.h"
 #include "tests/shaft/app/shaft_window_rig.h"
+#include "tests/support/context_menu_paste.h"
 
 using namespace zel;
 using namespace zel::testing_app;
@@ -305,6 +306,17 @@ class ShaftWindowStartTest : public QObject {
     QCOMPARE(w.Model.LoadF[1], 0.0);
     QTest::keyClick(w.TxtLoadF, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(w.TxtLoadF->text(), Q("05"));
+  }
+
+  // A load box refuses the paste key, and so the context menu's paste.
+  void thePasteOfTheContextMenuIsThePasteKey() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Jiku& w = *rig.w;
+    rig.AddNode(0, "支持");
+    QVERIFY(testing_window::ShowAndPaste(w.TxtLoadF, "1e308", *rig.fake));
+    QCOMPARE(w.TxtLoadF->text(), Q("0"));
+    QCOMPARE(w.Model.LoadF[1], 0.0);
   }
 
   void closingWithChangedData() {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/textio.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -31,6 +33,32 @@ TEST(ShaftMaterialTable, RowsInFileOrderWithoutHeadingAndBlankLines) {
   EXPECT_EQ(brass.StrengthM, 200);
   EXPECT_EQ(brass.StrengthS, 0);
   EXPECT_EQ(brass.StrengthT, 0);
+}
+
+TEST(ShaftMaterialTable, RowsOfAnotherLayoutArePassedOver) {
+  // Another shipped table under the material table's name gives no
+  // material: texts where values belong, numbers or nothing as names.
+  for (const char* other : {"CHAIN.CSV", "KOUSA_J.CSV", "KOUSA_A.csv", "MAT_BANE.CSV", "BELT.CSV", "GD2_MAT.CSV",
+                            "Neji_Nami.CSV", "MAT_GEAR.CSV"}) {
+    TempFolder dir;
+    const auto bytes = ReadFileBytes(testing_paths::ShippedData(std::string("Default/") + other));
+    ASSERT_TRUE(bytes) << other;
+    ASSERT_TRUE(WriteFileAtomic(dir.path() + kShaftMaterialFile, *bytes));
+    const auto none = ReadShaftMaterialTable(dir.path());
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->empty()) << other;
+  }
+
+  TempFolder mixed;
+  WriteCp932Text(mixed.path() + kShaftMaterialFile,
+                 "材質名,記号\r\n"
+                 "鋼,S45C,p(mm),81000,0.3,7.85,690,398,398\r\n"
+                 "25,6.35,3.3,3.1,4.8,4.85,2.31,9.1,6.4\r\n"
+                 "黄銅,C2600,103000,38000,0.35,8.5,200,115,115\r\n");
+  const auto rows = ReadShaftMaterialTable(mixed.path());
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 1u);
+  EXPECT_EQ(rows->front().Name, "黄銅");
 }
 
 TEST(ShaftMaterialTable, MissingFileGivesNothing) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/textio.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -21,7 +22,9 @@ TEST(SpringMaterialTable, FixtureFoundWithoutRegardToCaseAndReadRowByRow) {
   const auto table = ReadMaterialTable(kTables);
   ASSERT_TRUE(table.has_value());
   const MaterialTable& t = *table;
-  ASSERT_EQ(t.MatCount, 3);
+  // The blank line and the line with a text where a value belongs are no
+  // materials.
+  ASSERT_EQ(t.MatCount, 1);
   EXPECT_EQ(t.Titles[0], "No");
   EXPECT_EQ(t.Titles[1], "材料記号");
   EXPECT_EQ(t.Titles[12], "A0");
@@ -38,28 +41,48 @@ TEST(SpringMaterialTable, FixtureFoundWithoutRegardToCaseAndReadRowByRow) {
   EXPECT_EQ(t.MatTabCoef2[1], 1.5);
   EXPECT_EQ(t.MatTabCoef1[1], -6);
   EXPECT_EQ(t.MatTabCoef0[1], 80);
-
-  // A blank line is a material of empty texts and zero values.
   EXPECT_EQ(t.MatTabText1[2], "");
-  EXPECT_EQ(t.MatTabG[2], 0);
-  EXPECT_EQ(t.MatTabCoef0[2], 0);
+}
 
-  // A short line: a non-numeric field reads 0, missing ones empty and 0.
-  EXPECT_EQ(t.MatTabText1[3], "SUS304-WPB");
-  EXPECT_EQ(t.MatTabMinDia[3], 0.1);
-  EXPECT_EQ(t.MatTabMaxDia[3], 0);
-  EXPECT_EQ(t.MatTabCoef4[3], 3);
-  EXPECT_EQ(t.MatTabCoef3[3], 0);
-  EXPECT_EQ(t.MatTabCoef0[3], 0);
+TEST(SpringMaterialTable, RowsOfAnotherLayoutTakeNoRow) {
+  // A material needs its symbol and nine values; a table of another layout
+  // under the material table's name gives none of its rows.
+  const std::vector<std::string> lines = {
+      "header",
+      "SW-B,硬鋼線B種,JIS G 3521,8004.8,7.85,0.1,2,0,0,0,0,100",
+      "SS400,一般構造用鋼,210000,81000,0.3,7.85,400,231,231",      // MAT_JIKU: three values short
+      "25,6.35,3.3,3.1,4.8,4.85,2.31,9.1,6.4,0,6.02,5.21,0,0,0",  // CHAIN: a number as the symbol
+      "SWP-B,ピアノ線B種,JIS G 3522,8004.8,7.85,0.1,7,0,0,0,p(mm),100",
+      "H7,,0,21,25,30,35,40,46,52,57,63",                           // KOUSA: no name
+      "",
+      "SWP-A,ピアノ線A種,JIS G 3522,8004.8,7.85,0.5,2.3,0,0,0,0,90",
+  };
+  const MaterialTable t = ParseMaterialTable(lines);
+  ASSERT_EQ(t.MatCount, 2);
+  EXPECT_EQ(t.MatTabText1[1], "SW-B");
+  EXPECT_EQ(t.MatTabText1[2], "SWP-A");
+  EXPECT_EQ(t.MatTabCoef0[2], 90);
+
+  for (const char* other : {"CHAIN.CSV", "MAT_JIKU.CSV", "KOUSA_J.CSV", "KOUSA_A.csv", "BELT.CSV", "GD2_MAT.CSV",
+                            "Neji_Nami.CSV"}) {
+    const auto content = ReadTextFile(testing_paths::ShippedData(std::string("Default/") + other));
+    ASSERT_TRUE(content) << other;
+    EXPECT_EQ(ParseMaterialTable(SplitLines(*content)).MatCount, 0) << other;
+    EXPECT_EQ(ParseWireList(SplitLines(*content)).WireCount, 0) << other;
+  }
 }
 
 TEST(SpringWireList, FixtureReadInFileOrderWithItsLeadingNumbers) {
   const WireDiameterList w = ReadWireList(kTables);
-  ASSERT_EQ(w.WireCount, 4);
+  ASSERT_EQ(w.WireCount, 3);  // the blank line is no wire
   EXPECT_EQ(w.WireList[1], 0.5);
-  EXPECT_EQ(w.WireList[2], 0);  // a blank line
-  EXPECT_EQ(w.WireList[3], 1.0);  // "1.0mm"
-  EXPECT_EQ(w.WireList[4], 1.2);
+  EXPECT_EQ(w.WireList[2], 1.0);  // "1.0mm"
+  EXPECT_EQ(w.WireList[3], 1.2);
+  // Lines of several fields or without a diameter above 0 are passed over.
+  const WireDiameterList other = ParseWireList({"header", "0.8,", "25,6.35,3.3", "-1", "0", "abc", "2 ,,"});
+  ASSERT_EQ(other.WireCount, 2);
+  EXPECT_EQ(other.WireList[1], 0.8);
+  EXPECT_EQ(other.WireList[2], 2);
 }
 
 TEST(SpringTables, MissingFiles) {
@@ -88,10 +111,9 @@ TEST(SpringTables, RowLimitsAndBlankLines) {
     int wires;
   };
   const Case cases[] = {
-      {150, "M,N,T,8000,7.85,0.1,10,0,0,0,0,60", 100, 150},
-      {250, "1.5", 100, 200},
-      {100, "", 100, 100},
-      {3, "", 3, 3},  // blank lines are rows of zeros
+      {150, "M,N,T,8000,7.85,0.1,10,0,0,0,0,60", 100, 0},
+      {250, "1.5", 0, 200},
+      {100, "", 0, 0},  // blank lines are no rows
       {0, "", 0, 0},
   };
   for (const Case& c : cases) {
@@ -101,11 +123,6 @@ TEST(SpringTables, RowLimitsAndBlankLines) {
     EXPECT_EQ(t.MatCount, c.materials);
     const WireDiameterList w = ParseWireList(lines);
     EXPECT_EQ(w.WireCount, c.wires);
-    if (c.line.empty() && c.lines > 0) {
-      EXPECT_EQ(t.MatTabText1[c.materials], "");
-      EXPECT_EQ(t.MatTabG[c.materials], 0);
-      EXPECT_EQ(w.WireList[c.wires], 0);
-    }
   }
   EXPECT_EQ(ParseMaterialTable({}).MatCount, 0);
   EXPECT_EQ(ParseWireList({}).WireCount, 0);
@@ -114,7 +131,7 @@ TEST(SpringTables, RowLimitsAndBlankLines) {
 TEST(SpringTables, The101stMaterialOfAFileIsNotRead) {
   TempFolder dir;
   std::string content = "h\r\n";
-  for (int i = 1; i <= 150; ++i) content += "M" + std::to_string(i) + ",名前,,8000\r\n";
+  for (int i = 1; i <= 150; ++i) content += "M" + std::to_string(i) + ",名前,,8000,7.85,0.1,10,0,0,0,0,60\r\n";
   WriteCp932Text(dir.path() + "Mat_Bane.csv", content);
   const auto t = ReadMaterialTable(dir.path());
   ASSERT_TRUE(t.has_value());

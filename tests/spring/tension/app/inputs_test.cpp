@@ -8,6 +8,7 @@
 
 #include "spring/tension/core/tension_results.h"
 #include "tests/spring/tension/app/zevo2_rig.h"
+#include "tests/support/context_menu_paste.h"
 #include "tests/spring/common/cut_spring_captions.h"
 
 using namespace zel;
@@ -196,6 +197,21 @@ class Zevo2InputsTest : public QObject {
       a.BtnCancel_Click();
     }};
     w.BtnGetSunpou_Click(4);
+  }
+
+  // The context menu's paste is the paste key: one change, the text kept to
+  // what the box's keys take.
+  void contextMenuPasteKeepsTheKeyRules() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    w.TxtLoad->setText("12.345");
+    testing_window::ShowTabsOf(w.TxtLoad);  // a tab change is a step of its own
+    const int before = rig.UndoCount();
+    QVERIFY(testing_window::ShowAndPaste(w.TxtLoad, "-7.5e308", *rig.fake));
+    QCOMPARE(w.TxtLoad->text(), Q("7.5308"));
+    QCOMPARE(rig.UndoCount(), before + 1);
+    QCOMPARE(rig.LastStep().Old, std::string("12.345"));
   }
 
   void unitSwitchConvertsOnlyTheUsersChange() {

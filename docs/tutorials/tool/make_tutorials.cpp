@@ -1,0 +1,163 @@
+// Makes the tutorials that the launcher and the calculators' menus open:
+// grabs the programs' windows on the shipped samples, lays every Markdown
+// source of the tutorial folder out as a PDF with those pictures, and writes
+// the start page that links them.
+//
+//   make_tutorials <sources/> <tut_html/> [<pictures/>]
+//
+// Writes <tut_html/>pdf/<name>.pdf for each <sources/>zel8_tut_*.md and
+// <tut_html/>tut_top.htm; the grabbed pictures also go to <pictures/> as PNG
+// files, to be looked at. Ends with 1 when a picture or a document could not
+// be made as its source says.
+#include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "common/files.h"
+#include "common/html_output.h"
+#include "common/textio.h"
+#include "docs/tutorials/tool/tutorial_pdf.h"
+#include "docs/tutorials/tool/tutorial_scenes.h"
+#include "platform/qt_app.h"
+
+using namespace zel;
+using namespace zel::tutorials;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The documents in the order of the start page, with the programs each one
+// serves.
+struct PageEntry {
+  const char* name;
+  const char* programs;
+};
+constexpr PageEntry kPage[] = {
+    {"zel8_tut_common", "すべてのプログラム（ランチャー、作業フォルダ、計算書、ファイル出力）"},
+    {"zel8_tut_jiku", "軸の応力"},
+    {"zel8_tut_bane", "圧縮コイルばね、引張コイルばね、ねじりコイルばね"},
+    {"zel8_tut_cam", "直動カム、揺動カム（ラジアン型、タンジェント型、サイン型、リンク型）、自由カム曲線"},
+    {"zel8_tut_link", "リンク機構"},
+    {"zel8_tut_gear", "平歯車"},
+    {"zel8_tut_chain", "ローラーチェーン"},
+    {"zel8_tut_belt", "ベルト長さ"},
+    {"zel8_tut_gd2", "GD²"},
+    {"zel8_tut_pw", "軸動力"},
+    {"zel8_tut_hameai", "はめあい公差"},
+    {"zel8_tut_neji", "ねじの締付け"},
+    {"zel8_tut_bearing", "軸受寿命"},
+};
+
+// HTML-escaped text in which a character the page's code page cannot hold
+// (such as "²") is written as a numeric character reference.
+std::string PageText(const std::string& utf8) {
+  std::string out;
+  const std::string escaped = HtmlEscape(utf8);
+  for (size_t i = 0; i < escaped.size();) {
+    const unsigned char c = static_cast<unsigned char>(escaped[i]);
+    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    const std::string ch = escaped.substr(i, n);
+    if (n > 1 && Utf8ToCp932(ch) == "?") {
+      const QString q = QString::fromUtf8(ch.data(), static_cast<int>(ch.size()));
+      out += "&#" + std::to_string(q.toUcs4().value(0)) + ";";
+    } else {
+      out += ch;
+    }
+    i += n;
+  }
+  return out;
+}
+
+bool WriteStartPage(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& titles) {
+  std::string html =
+      "<!DOCTYPE html>\r\n<html lang=\"ja\">\r\n<head>\r\n"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">\r\n"
+      "<title>Korvanaゼルヴァ８ チュートリアル</title>\r\n"
+      "<style>\r\nbody{font-family:\"IPAPGothic\",sans-serif;margin:2em;color:#222}\r\n"
+      "h1{color:#1f3a68}table{border-collapse:collapse}\r\n"
+      "td,th{border:1px solid #9aa8bc;padding:.4em .8em;text-align:left}th{background:#e4eaf3}\r\n</style>\r\n"
+      "</head>\r\n<body>\r\n<h1>Korvanaゼルヴァ８ チュートリアル</h1>\r\n"
+      "<p>はじめての方は「共通操作」から読んでください。各計算プログラムの手引きは、同梱のサンプル"
+      "データを使って設計を一通り進める例です。各プログラムのメニュー「個別チュートリアル」と"
+      "「共通操作」からも同じ文書が開きます。</p>\r\n"
+      "<table>\r\n<tr><th>文書</th><th>対象のプログラム</th></tr>\r\n";
+  for (const auto& [name, title] : titles) {
+    const PageEntry* entry =
+        std::find_if(std::begin(kPage), std::end(kPage), [&](const PageEntry& e) { return name == e.name; });
+    const std::string programs = entry != std::end(kPage) ? entry->programs : "";
+    html += "<tr><td><a href=\"pdf/" + name + ".pdf\">" + PageText(title) + "</a></td><td>" + PageText(programs) +
+            "</td></tr>\r\n";
+  }
+  html += "</table>\r\n<p>PDFはお使いのPDF閲覧ソフトで開きます。</p>\r\n</body>\r\n</html>\r\n";
+  return WriteFileAtomic(folder + "tut_top.htm", Utf8ToCp932(html));
+}
+
+// The sources in the start page's order, then any other in name order.
+std::vector<std::string> Sources(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind("zel8_tut_", 0) == 0 && entry.path().extension() == ".md") names.push_back(entry.path().stem().string());
+  }
+  auto rank = [](const std::string& n) {
+    for (size_t i = 0; i < std::size(kPage); ++i) {
+      if (n == kPage[i].name) return i;
+    }
+    return std::size(kPage);
+  };
+  std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+    return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;
+  });
+  return names;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  InitApplication(app);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s <sources/> <tut_html/> [<pictures/>]\n", argv[0]);
+    return 2;
+  }
+  const std::string sources = WithSlash(argv[1]);
+  const std::string out = WithSlash(argv[2]);
+  const std::string pictures = argc > 3 ? WithSlash(argv[3]) : "";
+  fs::create_directories(out + "pdf");
+  if (!pictures.empty()) {
+    // Only this run's pictures stay there.
+    fs::create_directories(pictures);
+    for (const auto& entry : fs::directory_iterator(pictures)) {
+      if (entry.path().extension() == ".png") fs::remove(entry.path());
+    }
+  }
+
+  Album album(pictures);
+  TakePictures(album);
+  int failures = 0;
+  for (const std::string& why : album.failures) {
+    std::fprintf(stderr, "make_tutorials: %s\n", why.c_str());
+    ++failures;
+  }
+
+  std::vector<std::pair<std::string, std::string>> titles;
+  for (const std::string& name : Sources(sources)) {
+    const auto markdown = ReadFileBytes(sources + name + ".md");
+    std::string error;
+    if (!markdown ||
+        !WriteTutorialPdf(
+            *markdown, [&](const std::string& n) { return album.Find(n); },
+            [&](const std::string& key) { return album.Value(key); }, out + "pdf/" + name + ".pdf", error)) {
+      std::fprintf(stderr, "make_tutorials: %s.md: %s\n", name.c_str(), markdown ? error.c_str() : "cannot read");
+      ++failures;
+      continue;
+    }
+    titles.emplace_back(name, ReadOutline(*markdown).title);
+  }
+  if (!WriteStartPage(out, titles)) {
+    std::fprintf(stderr, "make_tutorials: cannot write %stut_top.htm\n", out.c_str());
+    ++failures;
+  }
+  return failures == 0 ? 0 : 1;
+}

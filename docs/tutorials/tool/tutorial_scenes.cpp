@@ -1,0 +1,449 @@
+#include "docs/tutorials/tool/tutorial_scenes.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+#include <functional>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWidget>
+
+#include "docs/tutorials/tool/tutorial_windows.h"
+#include "platform/qt_text.h"
+#include "cam/app/cam_window.h"
+#include "cam_curve/app/cam_curve1.h"
+#include "belt/app/belt1.h"
+#include "chain/app/chain1.h"
+#include "fits/app/hameai.h"
+#include "gd2/app/gd2_window.h"
+#include "screw_bearing/bearing/bearing_window.h"
+#include "screw_bearing/bolt/bolt_window.h"
+#include "gear/app/gear1.h"
+#include "power/app/power1.h"
+#include "launcher/zelva_menu.h"
+#include "linkage/app/link.h"
+#include "report/preview.h"
+#include "report/printer.h"
+#include "report/viewer.h"
+#include "spring/compression/app/bane1.h"
+#include "spring/tension/app/zevo2.h"
+#include "spring/torsion/app/bane3.h"
+#include "shaft/app/jiku.h"
+
+namespace zel::tutorials {
+
+void Album::Take(const std::string& name, QWidget& w) {
+  Settle(w);
+  Keep(name, w.grab().toImage());
+}
+
+void Album::Keep(const std::string& name, const QImage& image) {
+  pictures_[name] = image;
+  if (!folder_.empty()) image.save(Q(folder_ + name));
+}
+
+const QImage* Album::Find(const std::string& name) const {
+  auto it = pictures_.find(name);
+  return it == pictures_.end() ? nullptr : &it->second;
+}
+
+const std::string* Album::Value(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+// A program opened on a shipped sample (or on nothing) in a fresh program
+// folder; a load that fails or shows a message other than the read's
+// completion is noted in the album.
+struct Scene {
+  // Opens `sample` from the command line; with `startUpPicture` it is
+  // opened instead as a new user does, through the start-up dialog's
+  // "既存データを読み込んでスタート", and the dialog is grabbed.
+  Scene(Album& album, const std::string& program, const std::string& sample = "",
+        const std::string& startUpPicture = "")
+      : album(album), entry(*FindProgram(program)) {
+    std::string argument = sample.empty() ? "" : folder.Sample(sample);
+    if (!startUpPicture.empty()) {
+      const int choice = sample.empty() ? 0 : 2;
+      folder.modal.push_back([&album, startUpPicture, choice](QDialog& d) {
+        album.Take(startUpPicture, d);
+        testing_window::Choose(choice)(d);
+      });
+      if (!argument.empty()) folder.fake->fileAnswers.push_back(argument);
+      argument.clear();
+    }
+    window = OpenWindow(entry, folder, argument);
+    if (!window) album.Fail(program + ": the window did not open");
+    Check(program + (sample.empty() ? "" : " " + sample) + " opening");
+  }
+
+  // Presses the calculation; notes a message or results that are not offered.
+  void Calculate() {
+    if (!window) return;
+    tutorials::Calculate(entry, *window);
+    Check(entry.program + " calculation");
+    if (!OutputsOffered(*window)) album.Fail(entry.program + ": the calculation gave no results");
+  }
+
+  void Check(const std::string& what) {
+    for (const auto& m : folder.fake->messages) {
+      if (m.prompt.find("完了しました") == std::string::npos) album.Fail(what + ": message \"" + m.prompt + "\"");
+    }
+    folder.fake->messages.clear();
+  }
+
+  template <typename W>
+  W& As() {
+    return static_cast<W&>(*window);
+  }
+
+  void Take(const std::string& name) {
+    if (window) album.Take(name, *window);
+  }
+
+  // The modal dialog that `open` shows, grabbed (or the part of it that
+  // `part` names) and closed.
+  void TakeDialog(const std::string& name, const std::function<void()>& open,
+                  const std::function<QRect(QDialog&)>& part = nullptr) {
+    if (!window) return;
+    bool shown = false;
+    folder.modal.push_back([this, name, &shown, part](QDialog& d) {
+      if (part) {
+        Settle(d);
+        album.Keep(name, d.grab(part(d)).toImage());
+      } else {
+        album.Take(name, d);
+      }
+      shown = true;
+      d.reject();
+    });
+    open();
+    if (!shown) album.Fail(entry.program + ": no dialog for " + name);
+    Check(entry.program + " " + name);
+  }
+
+  Album& album;
+  const ProgramEntry& entry;
+  ProgramFolder folder;
+  std::unique_ptr<QWidget> window;
+};
+
+void ShaftScenes(Album& album) {
+  Scene s(album, "Zel8_Jiku", "歯車軸_二点支持.Z8JK", "jiku_startup.png");
+  if (!s.window) return;
+  Jiku& w = s.As<Jiku>();
+  s.Take("jiku_nodes.png");
+  w.TabMain->setCurrentIndex(1);
+  s.Take("jiku_material.png");
+  s.Calculate();
+  w.TabMain->setCurrentIndex(2);
+  s.Take("jiku_result.png");
+  w.TabMain->setCurrentIndex(3);
+  s.Take("jiku_torsion.png");
+}
+
+// The input and result tabs of a spring window; for the tension spring,
+// which its tutorial works through first, also the material and design
+// basis tabs and the comment dialog of its evaluation.
+// The results a tutorial quotes, noted as "<prefix>.<key>" with the text
+// their labels show.
+using LabelNotes = std::vector<std::pair<const char*, QLabel*>>;
+void NoteLabels(Album& album, const std::string& prefix, const LabelNotes& labels) {
+  for (const auto& [key, label] : labels) album.Note(prefix + "." + key, S(label->text().trimmed()));
+}
+
+void SpringScenes(Album& album, const std::string& program, const std::string& sample, const std::string& prefix,
+                  bool whole, const std::function<LabelNotes(QWidget&)>& quoted) {
+  Scene s(album, program, sample);
+  if (!s.window) return;
+  auto& w = s.As<SpringWindow>();
+  const char* tabs[] = {"_material.png", "_basis.png", "_input.png"};
+  for (int t = whole ? 0 : 2; t < 3; ++t) {
+    w.Tab1->setCurrentIndex(t);
+    s.Take(prefix + tabs[t]);
+  }
+  s.Calculate();
+  NoteLabels(album, prefix, quoted(*s.window));
+  const char* verdicts[] = {"GOOD", "CAUTION", "NG"};
+  album.Note(prefix + ".verdict", w.JudgementLevel >= 0 && w.JudgementLevel <= 2 ? verdicts[w.JudgementLevel] : "");
+  s.Take(prefix + "_result.png");
+  if (whole) s.TakeDialog(prefix + "_comment.png", [&w] { w.BtnComment_Click(); });
+}
+
+// The translating-follower cam worked through; the swinging and link-type
+// cams opened on their samples; the free cam curve editor on its sample.
+void CamScenes(Album& album) {
+  {
+    Scene s(album, "Zel8_Cam01", "直動従節カム_例.Z8C1");
+    if (!s.window) return;
+    auto& w = s.As<cam::CamWindow>();
+    s.Take("cam01_data.png");
+    w.Tab1->setCurrentIndex(1);
+    s.Take("cam01_segments.png");
+    s.TakeDialog("cam_curves.png", [&w] { w.BtnCamHelp_Click(); });
+    s.Calculate();
+    s.Take("cam01_result.png");
+    w.Tab1->setCurrentIndex(1);
+    w.ChkCamCurve->setChecked(true);
+    s.Take("cam01_chart.png");
+    s.TakeDialog("cam_evaluation.png", [&w] { w.BtnHyoka_Click(); });
+  }
+  const std::pair<const char*, const char*> others[] = {{"Zel8_Cam02", "揺動従節カム_例.Z8C2"},
+                                                        {"Zel8_Cam06", "リンク形揺動従節カム_例A.Z8C6"}};
+  for (const auto& [program, sample] : others) {
+    Scene s(album, program, sample);
+    if (!s.window) continue;
+    s.Calculate();
+    s.As<cam::CamWindow>().Tab1->setCurrentIndex(0);
+    s.Take(std::string(program == std::string("Zel8_Cam02") ? "cam02" : "cam06") + "_data.png");
+  }
+  Scene c(album, "Zel8_CamCurve", "標準カム曲線_例.Z8CC");
+  if (!c.window) return;
+  c.As<CamCurve1>().OptNo_Click(4);
+  c.Take("camcurve.png");
+}
+
+// The four-bar imported from its drawing through the start-up dialog, then
+// the saved linkage with its drive opened and run, tab by tab.
+void LinkScenes(Album& album) {
+  {
+    Scene s(album, "Zel8_Link", "", "link_startup.png");
+    if (!s.window) return;
+    auto& w = s.As<linkage::Link>();
+    s.folder.fake->fileAnswers.push_back(s.folder.Sample("四節リンク_例.dxf"));
+    w.BtnDXFIN_Click();
+    s.Check("Zel8_Link drawing import");
+    w.Tab1->setCurrentIndex(0);
+    s.Take("link_import.png");
+  }
+  Scene s(album, "Zel8_Link", "四節リンク_例.Z8LK");
+  if (!s.window) return;
+  auto& w = s.As<linkage::Link>();
+  w.Tab1->setCurrentIndex(1);
+  s.Take("link_nodes.png");
+  w.Tab1->setCurrentIndex(2);
+  s.Take("link_elements.png");
+  w.Tab1->setCurrentIndex(3);
+  s.Calculate();
+  s.Take("link_run.png");
+  w.Tab1->setCurrentIndex(4);
+  w.chkDspTrace->setChecked(true);
+  w.chkSokudo->setChecked(true);
+  s.Take("link_display.png");
+}
+
+// The spur gear pair of the sample, tab by tab, and its tooth-number
+// candidates.
+void GearScenes(Album& album) {
+  Scene s(album, "Zel8_Gear", "平歯車_例.Z8GR");
+  if (!s.window) return;
+  auto& w = s.As<Gear1>();
+  for (int t = 0; t < 3; ++t) {
+    w.Tab1->setCurrentIndex(t);
+    const char* names[] = {"gear_basic.png", "gear_detail.png", "gear_strength.png"};
+    s.Take(names[t]);
+  }
+  w.Tab1->setCurrentIndex(0);
+  s.TakeDialog("gear_candidates.png", [&w] { w.BtnSeleZ_Click(); });
+}
+
+// The chain drive of the sample, tensioned by its read: the selection tab,
+// the driven side and tensioning tab, and the links drawn.
+void ChainScenes(Album& album) {
+  Scene s(album, "Zel8_Chain", "ローラーチェーン_例.Z8CH");
+  if (!s.window) return;
+  auto& w = s.As<Chain1>();
+  s.Calculate();
+  s.Take("chain_selection.png");
+  w.Tab1->setCurrentIndex(1);
+  s.Take("chain_tension.png");
+  w.ChkDspKoma->setChecked(true);
+  s.Take("chain_links.png");
+}
+
+// The crossed toothed belt, then the flat belt before and after moving its
+// driven pulley to a longer belt.
+void BeltScenes(Album& album) {
+  {
+    Scene s(album, "Zel8_Belt", "歯付きベルト_交差_例.Z8BL");
+    if (!s.window) return;
+    s.Take("belt_toothed.png");
+    auto& w = s.As<Belt1>();
+    s.TakeDialog("belt_help.png", [&w] { w.HlpBtn_Click(); });
+  }
+  Scene s(album, "Zel8_Belt", "平ベルト_例.Z8BL");
+  if (!s.window) return;
+  auto& w = s.As<Belt1>();
+  s.Take("belt_flat.png");
+  const char* move[] = {"2", "1950", "0"};
+  for (int i = 0; i < 3; ++i) {
+    w.Otxt[static_cast<size_t>(i)]->setText(QString::fromUtf8(move[i]));
+    w.CommitMoveInput(i);
+  }
+  w.BtnMove_Click(0);
+  s.Check("Zel8_Belt move");
+  s.Take("belt_moved.png");
+}
+
+// The conveyor drum's parts and totals, and the part dialog of its shell.
+void Gd2Scenes(Album& album) {
+  Scene s(album, "Zel8_GD2", "GD2_コンベヤドラム_例.Z8GD");
+  if (!s.window) return;
+  auto& w = s.As<gd2::GD2>();
+  s.Take("gd2_parts.png");
+  w.SSTab1->setCurrentIndex(1);
+  s.Take("gd2_totals.png");
+  s.TakeDialog("gd2_part.png", [&w] { w.BtnSelect_Click(0); });
+}
+
+// The conveyor's drive train: engineering units and control times as
+// saved, then the moments of inertia in SI units.
+void PowerScenes(Album& album) {
+  Scene s(album, "Zel8_Power", "軸動力_コンベヤ_例.Z8PW");
+  if (!s.window) return;
+  s.Take("power_window.png");
+  s.As<power::Power1>().OptGD2[1]->click();
+  s.Check("Zel8_Power unit switch");
+  s.Take("power_si.png");
+}
+
+// Chooses the entry of `list` whose text, without blanks, is `text`.
+void Choose(QComboBox* list, const char* text) {
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->itemText(i).trimmed() == QString::fromUtf8(text)) {
+      list->setCurrentIndex(i);
+      return;
+    }
+  }
+}
+
+// The fit, screw and bearing calculators keep no data files: their
+// tutorials type the inputs, as done here.
+void FitScenes(Album& album) {
+  Scene s(album, "Zel8_Hameai");
+  if (!s.window) return;
+  auto& w = s.As<Hameai>();
+  s.Take("hameai_default.png");
+  w.TxtKei->setText("40");
+  Choose(w.ComboJiku, "k6");
+  Choose(w.ComboAna, "H7");
+  s.Check("Zel8_Hameai 40 H7/k6");
+  s.Take("hameai_k6.png");
+  Choose(w.ComboJiku, "p6");
+  s.Check("Zel8_Hameai 40 H7/p6");
+  s.Take("hameai_p6.png");
+}
+
+// A screw or bearing window: its boxes typed (null: left as they are) and
+// grabbed, then its second calculation mode chosen with a value in its first
+// box, and grabbed again.
+void CalcWindowScenes(Album& album, const char* program, const std::function<void(CalcWindow&)>& prepare,
+                      const std::array<const char*, 3>& boxes, const std::string& picture, const char* secondValue,
+                      const std::string& secondPicture) {
+  Scene s(album, program);
+  if (!s.window) return;
+  auto& w = s.As<CalcWindow>();
+  if (prepare) prepare(w);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i]) w.TxtData[i]->setText(QString::fromUtf8(boxes[i]));
+  }
+  s.Check(std::string(program) + " " + picture);
+  s.Take(picture);
+  w.OptClc[1]->click();
+  w.TxtData[0]->setText(QString::fromUtf8(secondValue));
+  s.Check(std::string(program) + " " + secondPicture);
+  s.Take(secondPicture);
+}
+
+// What every calculator shares, shown on the launcher, a spring and the
+// shaft: the start-up dialog, the memory slots, an input assistant, the
+// report's print settings and PDF settings, and the CAD and DXF layers.
+void CommonScenes(Album& album) {
+  {
+    ProgramFolder folder;
+    std::unique_ptr<ZelvaMenu> menu = OpenLauncher(folder);
+    if (!menu) {
+      album.Fail("Zel8_Menu: the launcher did not open");
+    } else {
+      album.Take("common_launcher.png", *menu);
+    }
+  }
+  {
+    Scene s(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "common_startup.png");
+    if (s.window) {
+      auto& w = s.As<Zevo2>();
+      w.Tab1->setCurrentIndex(2);
+      s.TakeDialog("common_assist.png", [&w] { w.BtnGetSunpou_Click(0); });
+    }
+  }
+  Scene s(album, "Zel8_Jiku", "歯車軸_二点支持.Z8JK");
+  if (!s.window) return;
+  Jiku& w = s.As<Jiku>();
+  const std::string scratch = s.folder.app + "printer.pdf";
+  w.ReportPath.NewPrinter = [scratch] { return report::QtPrinterObject::ForPdf(scratch); };
+  s.Calculate();
+  album.Take("common_memory.png", *w.FrmMemory);
+  // The settings beside the report's pages, down to the lowest control.
+  const auto settings = [](QDialog& d) {
+    const auto& preview = static_cast<report::PreView&>(d);
+    const int right = preview.arv1->x();
+    int bottom = 0;
+    for (QWidget* c : d.findChildren<QWidget*>()) {
+      if (!c->isVisible() || c == preview.arv1 || preview.arv1->isAncestorOf(c)) continue;
+      const QRect r(c->mapTo(&d, QPoint(0, 0)), c->size());
+      if (r.left() < right) bottom = std::max(bottom, r.bottom());
+    }
+    return QRect(0, 0, right, bottom + 8);
+  };
+  s.TakeDialog("common_printconfig.png", [&w] { w.BtnPrintConfig_Click(); }, settings);
+  s.TakeDialog("common_pdf.png", [&w] { w.BtnPdfOut_Click(); }, settings);
+  s.TakeDialog("common_layset.png", [&w] { w.MnuLayerConfig_Click(); });
+}
+
+}  // namespace
+
+void TakePictures(Album& album) {
+  CommonScenes(album);
+  ShaftScenes(album);
+  SpringScenes(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "bane2", true, [](QWidget& widget) {
+    auto& w = static_cast<Zevo2&>(widget);
+    return LabelNotes{{"wire", w.LbldSen},      {"allow", w.LblLimitStress}, {"turns", w.LblNSou},
+                      {"rate", w.LblK},         {"setload", w.LblSetLoad},   {"useratio", w.LblUseLimit},
+                      {"initload", w.LblInitLoad}, {"initrange", w.LblInitRange}};
+  });
+  SpringScenes(album, "Zel8_Bane1", "圧縮ばね_例.Z8S1", "bane1", false, [](QWidget& widget) {
+    auto& w = static_cast<Bane1&>(widget);
+    return LabelNotes{{"wire", w.LbldSen},       {"active", w.LblNyuko},         {"total", w.LblNSou},
+                      {"rate", w.LblK},          {"free", w.LblFreeLen},         {"mean", w.LblDAve},
+                      {"solid", w.LblStickLen},  {"maxratio", w.LblMaxLimit},    {"solidratio", w.LblStickLimit}};
+  });
+  SpringScenes(album, "Zel8_Bane3", "ねじりばね_例.Z8S3", "bane3", false, [](QWidget& widget) {
+    auto& w = static_cast<Bane3&>(widget);
+    return LabelNotes{{"wire", w.LbldSen},    {"active", w.LblNyuko},   {"torque", w.LblMaxTorque},
+                      {"stress", w.LblMaxStress}, {"ratio", w.LblMaxLimit}, {"life", w.LblJumyo}};
+  });
+  CamScenes(album);
+  LinkScenes(album);
+  GearScenes(album);
+  ChainScenes(album);
+  BeltScenes(album);
+  Gd2Scenes(album);
+  PowerScenes(album);
+  FitScenes(album);
+  CalcWindowScenes(
+      album, "Zel8_Bolt", [](CalcWindow& w) { Choose(static_cast<Bolt1&>(w).ComboNeji, "M10"); },
+      {nullptr, "60", "30"}, "bolt_designation.png", "8000", "bolt_load.png");
+  CalcWindowScenes(album, "Zel8_Bearing", nullptr, {"19500", "2000", "1450"}, "bearing_rating.png", "20000",
+                   "bearing_life.png");
+}
+
+}  // namespace zel::tutorials

@@ -1,0 +1,186 @@
+#include "docs/tutorials/tool/tutorial_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <filesystem>
+
+#include "belt/app/belt1.h"
+#include "cam/app/cam_window.h"
+#include "cam_curve/app/cam_curve1.h"
+#include "chain/app/chain1.h"
+#include "common/text_helpers.h"
+#include "fits/app/hameai.h"
+#include "gd2/app/gd2_window.h"
+#include "gear/app/gear1.h"
+#include "launcher/zelva_menu.h"
+#include "linkage/app/link.h"
+#include "platform/qt_text.h"
+#include "power/app/power1.h"
+#include "screw_bearing/bearing/bearing_window.h"
+#include "screw_bearing/bolt/bolt_window.h"
+#include "shaft/app/jiku.h"
+#include "spring/compression/app/bane1.h"
+#include "spring/tension/app/zevo2.h"
+#include "spring/torsion/app/bane3.h"
+
+namespace zel::tutorials {
+
+namespace fs = std::filesystem;
+
+ProgramFolder::ProgramFolder() {
+  // The shipped files keep their folders; the tables of Default/ lie beside
+  // the programs too, as the build puts them.
+  const fs::path data = testing_paths::ShippedData();
+  for (const auto& entry : fs::recursive_directory_iterator(data)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string relative = fs::relative(entry.path(), data).generic_string();
+    if (relative == "CMakeLists.txt" || relative == "README.md") continue;
+    Ship({relative, relative});
+    if (relative.rfind("Default/", 0) == 0 && UpperAscii(fs::path(relative).extension().string()) == ".CSV") {
+      Ship({relative, relative.substr(8)});
+    }
+  }
+}
+
+namespace {
+
+// A window of type W (made from the program state) loaded with a command line.
+template <typename W, typename... Extra>
+std::unique_ptr<QWidget> Load(ProgramFolder& folder, const std::string& argument, bool& loaded, Extra... extra) {
+  auto w = std::make_unique<W>(folder.st, extra...);
+  w->StartEnv.appPath = folder.app;
+  w->StartEnv.dataHome = folder.app + "home/";
+  if constexpr (requires { w->Form_Load(argument); }) {
+    loaded = w->Form_Load(argument);
+  } else {
+    loaded = w->Form_Load();
+  }
+  return w;
+}
+
+template <typename W, typename... Extra>
+ProgramEntry Entry(const char* program, const char* kind, std::function<void(QWidget&)> calculate,
+                   Extra... extra) {
+  return {program, kind,
+          [=](ProgramFolder& folder, const std::string& argument, bool& loaded) {
+            return Load<W>(folder, argument, loaded, extra...);
+          },
+          std::move(calculate)};
+}
+
+template <typename W>
+std::function<void(QWidget&)> Press() {
+  return [](QWidget& w) { static_cast<W&>(w).BtnClc_Click(); };
+}
+
+// The linkage takes its shape from a DXF drawing through the start-up
+// dialog's import choice; its own data files open from the command line.
+std::unique_ptr<QWidget> OpenLinkage(ProgramFolder& folder, const std::string& argument, bool& loaded) {
+  if (UpperAscii(fs::path(argument).extension().string()) != ".DXF") {
+    return Load<linkage::Link>(folder, argument, loaded);
+  }
+  folder.modal.push_front(testing_window::Choose(1));
+  folder.fake->fileAnswers.push_back(argument);
+  return Load<linkage::Link>(folder, "", loaded);
+}
+
+std::vector<ProgramEntry> MakePrograms() {
+  using cam::CamProgram;
+  using cam::CamWindow;
+  std::vector<ProgramEntry> programs = {
+      Entry<Jiku>("Zel8_Jiku", "Z8JK", Press<Jiku>()),
+      Entry<Zevo2>("Zel8_Zevo2", "Z8S2", Press<Zevo2>()),
+      Entry<Bane1>("Zel8_Bane1", "Z8S1", Press<Bane1>()),
+      Entry<Bane3>("Zel8_Bane3", "Z8S3", Press<Bane3>()),
+      Entry<CamWindow>("Zel8_Cam06", "Z8C6", Press<CamWindow>(), CamProgram::Cam06),
+      Entry<CamWindow>("Zel8_Cam01", "Z8C1", Press<CamWindow>(), CamProgram::Cam01),
+      Entry<CamWindow>("Zel8_Cam05", "Z8C5", Press<CamWindow>(), CamProgram::Cam05),
+      Entry<CamWindow>("Zel8_Cam03", "Z8C3", Press<CamWindow>(), CamProgram::Cam03),
+      Entry<CamWindow>("Zel8_Cam04", "Z8C4", Press<CamWindow>(), CamProgram::Cam04),
+      Entry<CamWindow>("Zel8_Cam02", "Z8C2", Press<CamWindow>(), CamProgram::Cam02),
+      Entry<CamCurve1>("Zel8_CamCurve", "Z8CC", {}),
+      {"Zel8_Link", "Z8LK", OpenLinkage, Press<linkage::Link>()},
+      Entry<Gear1>("Zel8_Gear", "Z8GR", {}),
+      Entry<Chain1>("Zel8_Chain", "Z8CH", {}),
+      Entry<Belt1>("Zel8_Belt", "Z8BL", {}),
+      Entry<gd2::GD2>("Zel8_GD2", "Z8GD", {}),
+      Entry<power::Power1>("Zel8_Power", "Z8PW", {}),
+      Entry<Hameai>("Zel8_Hameai", "", {}),
+      Entry<Bolt1>("Zel8_Bolt", "", {}),
+      Entry<Bearing1>("Zel8_Bearing", "", {}),
+  };
+  return programs;
+}
+
+}  // namespace
+
+const std::vector<ProgramEntry>& Programs() {
+  static const std::vector<ProgramEntry> programs = MakePrograms();
+  return programs;
+}
+
+const ProgramEntry* FindProgram(const std::string& program) {
+  for (const ProgramEntry& e : Programs()) {
+    if (e.program == program) return &e;
+  }
+  return nullptr;
+}
+
+const ProgramEntry* ProgramForFile(const std::string& fileName) {
+  const std::string upper = UpperAscii(fileName);
+  if (upper.size() > 4 && upper.substr(upper.size() - 4) == ".DXF") return FindProgram("Zel8_Link");
+  for (const ProgramEntry& e : Programs()) {
+    if (!e.kind.empty() && upper.size() > e.kind.size() &&
+        upper.compare(upper.size() - e.kind.size(), e.kind.size(), e.kind) == 0) {
+      return &e;
+    }
+  }
+  return nullptr;
+}
+
+std::unique_ptr<QWidget> OpenWindow(const ProgramEntry& entry, ProgramFolder& folder, const std::string& argument) {
+  bool loaded = false;
+  std::unique_ptr<QWidget> w = entry.open(folder, argument, loaded);
+  if (!loaded) return nullptr;
+  Settle(*w);
+  return w;
+}
+
+std::unique_ptr<ZelvaMenu> OpenLauncher(ProgramFolder& folder) {
+  LauncherState& st = folder.launcher;
+  st.env.appPath = folder.app;
+  st.env.dataHome = folder.app + "home/";
+  st.env.onlineUrl.clear();
+  auto menu = std::make_unique<ZelvaMenu>(st);
+  if (!menu->Form_Load()) return nullptr;
+  Settle(*menu);
+  return menu;
+}
+
+void Calculate(const ProgramEntry& entry, QWidget& window) {
+  if (entry.calculate) entry.calculate(window);
+  Settle(window);
+}
+
+QAction* MenuItem(QWidget& window, const std::string& caption) {
+  const QString text = Q(caption);
+  for (QAction* a : window.findChildren<QAction*>()) {
+    if (a->text() == text) return a;
+  }
+  return nullptr;
+}
+
+bool OutputsOffered(QWidget& window) {
+  QAction* print = MenuItem(window, "印刷(&P)");
+  return print && print->isEnabled();
+}
+
+void Settle(QWidget& window) {
+  window.show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+}  // namespace zel::tutorials

@@ -1,0 +1,73 @@
+// Every program of the suite opened in a scratch program folder that holds
+// the shipped files, as the build lays them out beside the programs: the
+// tutorials' picture tool opens them on the shipped samples to grab their
+// windows, and the tests open them to check that each sample calculates and
+// that each tutorial menu finds its document. The platform double answers
+// message boxes and file dialogs; the rig's script the modal dialogs.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "launcher/launcher_state.h"
+#include "tests/support/window_rig.h"
+
+class QAction;
+
+namespace zel {
+class ZelvaMenu;
+}
+
+namespace zel::tutorials {
+
+// A program folder holding every shipped file of data/ (the tables of
+// Default/ also beside the programs), with the per-user folder inside it.
+class ProgramFolder : public testing_window::WindowRig {
+ public:
+  ProgramFolder();
+  std::string Sample(const std::string& name) const { return app + "Sample/" + name; }
+  LauncherState launcher;  // the launcher's state, when it is opened here
+};
+
+// One program: its name, the kind tag that ends its data files' names
+// (empty: it takes none), how its window is made and loaded, and how the
+// calculation is pressed (empty: every input change recalculates).
+struct ProgramEntry {
+  std::string program;
+  std::string kind;
+  std::function<std::unique_ptr<QWidget>(ProgramFolder&, const std::string& argument, bool& loaded)> open;
+  std::function<void(QWidget&)> calculate;
+};
+
+// The calculators, in the launcher's order of families.
+const std::vector<ProgramEntry>& Programs();
+const ProgramEntry* FindProgram(const std::string& program);
+// The program that opens a file of this name (by the ending of its name).
+const ProgramEntry* ProgramForFile(const std::string& fileName);
+
+// Makes the window of `entry` in `folder` and runs its load handler with
+// `argument` as its command line. Null when the load handler ended the
+// program.
+std::unique_ptr<QWidget> OpenWindow(const ProgramEntry& entry, ProgramFolder& folder, const std::string& argument = "");
+
+// The launcher of `folder`, started without its online page; its splash and
+// first-start update prompt are closed. Null when it ended.
+std::unique_ptr<ZelvaMenu> OpenLauncher(ProgramFolder& folder);
+
+// Presses the calculation of `entry` (nothing where inputs recalculate).
+void Calculate(const ProgramEntry& entry, QWidget& window);
+
+// Whether the window's outputs are offered: its "印刷(&P)" menu item is
+// enabled once a calculation gave results.
+bool OutputsOffered(QWidget& window);
+
+// The menu item of `window` with this caption, or null.
+QAction* MenuItem(QWidget& window, const std::string& caption);
+
+// Lets the window lay itself out and paint.
+void Settle(QWidget& window);
+
+}  // namespace zel::tutorials

@@ -1,0 +1,145 @@
+// The tutorials as the build leaves them in build/bin/tut_html/, and what
+// opens them: every source became a PDF with a page for each section and
+// its pictures, the start page links them all, the launcher's button and
+// every calculator's two tutorial menu items open a document that is there,
+// and every shipped sample opens in its program and calculates without a
+// message.
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+#include <QAction>
+#include <QtTest>
+#include <filesystem>
+#include <set>
+
+#include "common/files.h"
+#include "common/text_helpers.h"
+#include "common/textio.h"
+#include "docs/tutorials/tool/tutorial_pdf.h"
+#include "docs/tutorials/tool/tutorial_windows.h"
+#include "launcher/zelva_menu.h"
+
+using namespace zel;
+using namespace zel::tutorials;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSources = std::string(ZEL_SOURCE_DIR) + "/docs/tutorials/";
+const std::string kBuilt = std::string(ZEL_BIN_DIR) + "/tut_html/";
+
+std::vector<std::string> SourceNames() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(kSources)) {
+    const std::string file = e.path().filename().string();
+    if (file.rfind("zel8_tut_", 0) == 0 && e.path().extension() == ".md") names.push_back(e.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct PdfFacts {
+  int pages = 0;
+  size_t images = 0;  // distinct image objects drawn on the pages
+};
+
+PdfFacts ReadPdf(const std::string& path) {
+  PdfFacts facts;
+  QPDF pdf;
+  pdf.processFile(path.c_str());
+  std::set<QPDFObjGen> images;
+  for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+    ++facts.pages;
+    for (auto& [name, image] : page.getImages()) images.insert(image.getObjGen());
+  }
+  facts.images = images.size();
+  return facts;
+}
+
+// The built tutorial folder, seen from a scratch program folder.
+void LinkTutorials(ProgramFolder& folder) { fs::create_directory_symlink(kBuilt, folder.app + "tut_html"); }
+
+}  // namespace
+
+class TutorialsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Every source is a PDF: the title page and a page or more for each
+  // section, every picture it names drawn; the start page links each one.
+  void everySourceIsADocumentWithItsPictures() {
+    const std::vector<std::string> names = SourceNames();
+    QCOMPARE(names.size(), size_t(13));
+    const std::string top = Cp932ToUtf8(ReadFileBytes(kBuilt + "tut_top.htm").value_or(""));
+    for (const std::string& name : names) {
+      const char* n = name.c_str();
+      const TutorialOutline outline = ReadOutline(ReadFileBytes(kSources + name + ".md").value_or(""));
+      QVERIFY2(!outline.title.empty() && !outline.sections.empty(), n);
+      const std::string pdf = kBuilt + "pdf/" + name + ".pdf";
+      QVERIFY2(FileExists(pdf), n);
+      const PdfFacts facts = ReadPdf(pdf);
+      QVERIFY2(facts.pages >= int(outline.sections.size()) + 1, n);
+      const std::set<std::string> pictures(outline.pictures.begin(), outline.pictures.end());
+      QVERIFY2(!pictures.empty(), n);
+      QVERIFY2(facts.images >= pictures.size(), n);
+      QVERIFY2(top.find("href=\"pdf/" + name + ".pdf\"") != std::string::npos, n);
+    }
+  }
+
+  // Each calculator's "個別チュートリアル" and "共通操作" open a document the
+  // build made; so does the launcher's tutorial button with the start page.
+  void everyTutorialMenuOpensADocument() {
+    for (const ProgramEntry& entry : Programs()) {
+      const char* n = entry.program.c_str();
+      ProgramFolder folder;
+      LinkTutorials(folder);
+      std::unique_ptr<QWidget> w = OpenWindow(entry, folder);
+      QVERIFY2(w, n);
+      for (const char* caption : {"個別チュートリアル(&T)", "共通操作(&K)"}) {
+        QAction* item = MenuItem(*w, caption);
+        QVERIFY2(item && item->isEnabled(), n);
+        folder.fake->opened.clear();
+        item->trigger();
+        QVERIFY2(folder.fake->opened.size() == 1, n);
+        const std::string& opened = folder.fake->opened[0];
+        QVERIFY2(opened.rfind(folder.app + "tut_html/pdf/zel8_tut_", 0) == 0, opened.c_str());
+        QVERIFY2(FileExists(opened), opened.c_str());
+      }
+    }
+    ProgramFolder folder;
+    LinkTutorials(folder);
+    std::unique_ptr<ZelvaMenu> menu = OpenLauncher(folder);
+    QVERIFY(menu);
+    menu->BtnTutori_Click();
+    QCOMPARE(folder.fake->opened, std::vector<std::string>{folder.app + "tut_html/tut_top.htm"});
+  }
+
+  // Every shipped sample opens in its program from the command line and
+  // calculates to results without a message; a shape drawing imports
+  // without one.
+  void everySampleOpensAndCalculates() {
+    int samples = 0;
+    for (const auto& e : fs::directory_iterator(testing_paths::ShippedData("Sample"))) {
+      const std::string file = e.path().filename().string();
+      const ProgramEntry* entry = ProgramForFile(file);
+      QVERIFY2(entry, file.c_str());
+      ProgramFolder folder;
+      std::unique_ptr<QWidget> w = OpenWindow(*entry, folder, folder.Sample(file));
+      QVERIFY2(w, file.c_str());
+      for (const auto& m : folder.fake->messages) {
+        QVERIFY2(m.prompt.find("完了しました") != std::string::npos, (file + ": " + m.prompt).c_str());
+      }
+      folder.fake->messages.clear();
+      ++samples;
+      if (UpperAscii(e.path().extension().string()) == ".DXF") continue;
+      Calculate(*entry, *w);
+      QVERIFY2(folder.fake->messages.empty(), (file + ": " + folder.fake->LastMessage().prompt).c_str());
+      QVERIFY2(OutputsOffered(*w), file.c_str());
+    }
+    QVERIFY(samples >= 20);
+  }
+};
+
+QTEST_MAIN(TutorialsTest)
+#include "tutorials_test.moc"
