@@ -34,9 +34,14 @@ function(zel_calculator name)
 endfunction()
 
 # The tests' own code is compiled for a quick build rather than quick code:
-# what they test is compiled, optimised, in the libraries they link.
+# what they test is compiled, optimised, in the libraries they link. Under
+# the sanitizers (clang) no optimisation at all compiles quickest.
 function(zel_test_code target)
-  target_compile_options(${target} PRIVATE -Og)
+  if(ZEL_FUZZ)
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
 endfunction()
 
 # A GoogleTest executable for code without windows. QT_MAIN runs the tests
@@ -92,8 +97,9 @@ endfunction()
 # a target takes the set whose flags it shares, decided once every target is
 # known: linking Qt brings -fPIC and the Qt macros (the windows' set is made
 # with the widgets and printing), GoogleTest its own macros, and QtTest's
-# headers test QT_NETWORK_LIB. A file still includes what it uses.
-# ZEL_PRECOMPILED_HEADERS=OFF builds without them (the sanitized build does).
+# headers test QT_NETWORK_LIB. The sanitized build (clang) has the plain sets
+# only. A file still includes what it uses; ZEL_PRECOMPILED_HEADERS=OFF
+# builds without them.
 option(ZEL_PRECOMPILED_HEADERS "Share precompiled headers between the targets" ON)
 
 function(zel_use_precompiled_headers target)
@@ -160,14 +166,18 @@ function(zel_assign_precompiled_headers)
   zel_precompiled_header_set(zel_pch_plain std.h)
   zel_precompiled_header_set(zel_pch_plain_test plain_test.h GTest::gtest)
   zel_test_code(zel_pch_plain_test)
-  zel_precompiled_header_set(zel_pch_qt qt.h Qt6::Widgets Qt6::PrintSupport)
-  zel_precompiled_header_set(zel_pch_qt_test qt_test.h Qt6::Widgets Qt6::PrintSupport Qt6::Test)
-  zel_test_code(zel_pch_qt_test)
+  if(NOT ZEL_FUZZ)
+    zel_precompiled_header_set(zel_pch_qt qt.h Qt6::Widgets Qt6::PrintSupport)
+    zel_precompiled_header_set(zel_pch_qt_test qt_test.h Qt6::Widgets Qt6::PrintSupport Qt6::Test)
+    zel_test_code(zel_pch_qt_test)
+  endif()
   get_property(targets GLOBAL PROPERTY ZEL_PCH_TARGETS)
   foreach(target ${targets})
     zel_compiles_with(${target} "^Qt6::" qt)
     get_target_property(direct ${target} LINK_LIBRARIES)
-    if(qt)
+    if(qt AND ZEL_FUZZ)
+      continue()  # left out of the sanitized build
+    elseif(qt)
       zel_compiles_with(${target} "^Qt6::PrintSupport$" printing)
       zel_compiles_with(${target} "^Qt6::Network$" network)
       if(NOT printing)

@@ -16,7 +16,6 @@ endif()
 
 # -O1 keeps the compilation short and the stack traces readable; asserts stay on.
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -gline-tables-only")
-set(ZEL_PRECOMPILED_HEADERS OFF)
 # A finding ends the run at once: no report is passed over. The library's
 # own checks catch an index past a std::array inside a larger object, where
 # AddressSanitizer sees no gap (the model's arrays, the template grid).
