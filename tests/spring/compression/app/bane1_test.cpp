@@ -155,7 +155,7 @@ class Bane1Test : public QObject {
     QVERIFY2(rig.fake->messages.empty(), rig.fake->messages.empty() ? "" : rig.fake->messages[0].prompt.c_str());
     QCOMPARE(w.Data.Calculated, 1);
     const double d = w.LbldSen->text().toDouble();
-    QVERIFY(d >= w.Data.MatMinDia && d <= w.Data.MatMaxDia);
+    QVERIFY(d >= w.Data.Material.MinDia && d <= w.Data.Material.MaxDia);
     QVERIFY(d > 2 && d < 7);
   }
 
