@@ -40,9 +40,7 @@ inline bool IsUtf8(std::string_view text) {
 }
 
 // A line as a person reads it in a failure message.
-inline std::string Readable(std::string_view line) {
-  return IsUtf8(line) ? std::string(line) : Cp932ToUtf8(line);
-}
+inline std::string Readable(std::string_view line) { return IsUtf8(line) ? std::string(line) : Cp932ToUtf8(line); }
 
 // Line `number` (from 1) of `bytes`, without its line end; empty past the end.
 inline std::string_view LineOf(std::string_view bytes, size_t number) {
@@ -80,8 +78,8 @@ inline std::string GoldenDifference(const std::string& bytes, const std::string&
   using golden_detail::LineOf;
   using golden_detail::Readable;
   return "differs from " + goldenPath + " (" + std::to_string(bytes.size()) + " bytes written, " +
-         std::to_string(golden->size()) + " golden) at line " + std::to_string(line) + ":\n  written: " +
-         Readable(LineOf(bytes, line)) + "\n  golden:  " + Readable(LineOf(*golden, line));
+         std::to_string(golden->size()) + " golden) at line " + std::to_string(line) +
+         ":\n  written: " + Readable(LineOf(bytes, line)) + "\n  golden:  " + Readable(LineOf(*golden, line));
 }
 
 }  // namespace zel::test

@@ -109,7 +109,9 @@ TEST(CompressionCsv, KeyValueLayoutHasARecordPerRowAndComment) {
     EXPECT_EQ(records[3], "\"" + c.data.Results.ResultItem[2] + "\",\"" + c.data.Results.ResultValue[2] + "\"");
     EXPECT_EQ(records[33], "\"" + c.data.Results.CommentText[1] + "\"");
     EXPECT_EQ(records.back(), "\"出力コメント\",\"一行目\r\n二行目\r\n三行目\"");
-    if (comments == 3) EXPECT_EQ(test::GoldenDifference(Written(out), Golden("key_value.csv")), "");
+    if (comments == 3) {
+      EXPECT_EQ(test::GoldenDifference(Written(out), Golden("key_value.csv")), "");
+    }
   }
 }
 
