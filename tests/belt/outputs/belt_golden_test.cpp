@@ -6,8 +6,6 @@
 // ZEL_UPDATE_GOLDEN=1 writes them anew from the current output.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "belt/core/belt_format.h"
 #include "belt/core/belt_results.h"

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "cam/picture/cam_drawing.h"
@@ -231,7 +229,9 @@ TEST(CamDrawing, MarksOfTheArmAndTheRodFollower) {
   // Clockwise: the arrow in the upper left quarter.
   EXPECT_EQ(Count(recs, "ARC"), 1);
   for (const Record& r : recs) {
-    if (r.key == "ARC") EXPECT_EQ(r.items, (std::vector<std::string>{" 0 ", " 0 ", " 16.5 ", " 90 ", " 180 "}));
+    if (r.key == "ARC") {
+      EXPECT_EQ(r.items, (std::vector<std::string>{" 0 ", " 0 ", " 16.5 ", " 90 ", " 180 "}));
+    }
   }
 }
 

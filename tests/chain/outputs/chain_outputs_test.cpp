@@ -6,7 +6,6 @@
 // rewrite the golden files after a deliberate change.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "chain/outputs/chain_outputs.h"

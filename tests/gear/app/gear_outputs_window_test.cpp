@@ -15,9 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 

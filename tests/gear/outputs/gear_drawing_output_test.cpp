@@ -2,7 +2,6 @@
 // in which order for the documented settings, the tooth shift of one whole
 // tooth, the layers' groups, and an outside reader's audit of a full pair.
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

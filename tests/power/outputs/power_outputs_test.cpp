@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "common/html_output.h"
 #include "common/textio.h"
