@@ -148,13 +148,12 @@ class Bane3Test : public QObject {
   void csvHasItsTwentyThreeRecordsFromTheLabels() {
     Rig rig;
     QVERIFY(rig.Start());
-    Bane3& w = *rig.w;
+    rig.st.Report.ReportSettings.Title = "試作1";
+    rig.st.Report.ReportSettings.Comment = "一行目\r\n二行目";
     rig.TypeWorkedSpring();
+    Bane3& w = *rig.w;
     w.BtnClc_Click();
     QCOMPARE(w.Data.Calculated, 1);
-    ReportSettingsRecord& rs = rig.st.Report.ReportSettings;
-    rs.Title = "試作1";
-    rs.Comment = "一行目\r\n二行目";
     const std::string csv = rig.app + "t.csv";
     rig.fake->fileAnswers.push_back(csv);
     rig.fake->msgAnswers.push_back(vbNo);
