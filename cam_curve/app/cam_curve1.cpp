@@ -626,8 +626,7 @@ void CamCurve1::MnuCurveOut_Click() {
 }
 
 bool CamCurve1::SaveSettings() {
-  Settings.Left = PixelsToTwips(x());
-  Settings.Top = PixelsToTwips(y());
+  StoreWindowPlace(Settings, WindowPlaceTwips(this));
   return cam_curve::SaveSettings(Settings, st_);
 }
 

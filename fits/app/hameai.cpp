@@ -21,6 +21,7 @@
 #include "common/ui/twips_layout.h"
 #include "fits/core/fit_diagram.h"
 #include "frame/data_file_commands.h"
+#include "frame/ui/window_glue.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
@@ -392,10 +393,7 @@ bool Hameai::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Hameai::SaveSettings() {
-  Settings.Left = PixelsToTwips(x());
-  Settings.Top = PixelsToTwips(y());
-  Settings.Width = PixelsToTwips(width());
-  Settings.Height = PixelsToTwips(height());
+  StoreWindowPlace(Settings, WindowPlaceTwips(this));
   Settings.SizeText = S(TxtKei->text());
   Settings.ShaftClassText = S(ComboJiku->currentText());
   Settings.HoleClassText = S(ComboAna->currentText());

@@ -411,8 +411,9 @@ void GD2::StartUpChoice(bool hasSettings) {
 Gd2Settings GD2::CurrentSettings() const {
   const ReportSettingsRecord& rs = st_.Report.ReportSettings;
   Gd2Settings s = Settings;
-  s.WindowLeft = PixelsToTwips(x());
-  s.WindowTop = PixelsToTwips(y());
+  const ReportRect place = WindowPlaceTwips(this);
+  s.WindowLeft = place.Left;
+  s.WindowTop = place.Top;
   s.PreViewRect = rs.PreViewRect;
   s.LastDataFolder = Module.LastDataFolder;
   s.PdfFolder = rs.PdfFolder;

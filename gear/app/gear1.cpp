@@ -125,6 +125,7 @@ Gear1::Gear1(ProgramState& st, QWidget* parent)
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignClientHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   OnClose(this, [this] { return Form_Unload(); });
+  OnResize(this, [this] { Form_Resize(); });
   OnSurfaceMouseMove(Central, [this] { Form_MouseMove(); });
 }
 
@@ -494,18 +495,10 @@ void Gear1::ConnectHandlers() {
   connect(TxtDistHosei, &QLineEdit::textChanged, this, [this] { TxtDistHosei_Change(); });
   OnKeyPress(TxtDistHosei, [this](int& k) { k = FilterNumericKey(k, 2, S(TxtDistHosei->text()), st_.StartUp.KeyLimit); });
   selectAll(TxtDistHosei);
-  connect(Pic1, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { View.Pic1_MouseDown(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { View.Pic1_MouseMove(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { View.Pic1_MouseUp(b, s, x, y); });
-  connect(Pic1, &PictureBox::Resized, this, [this] { DrawGears(); });
+  ConnectViewPicture(this, this, Pic1, View, [this] { DrawGears(); });
 }
 
 // ---- layout ------------------------------------------------------------------------
-
-void Gear1::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  Form_Resize();
-}
 
 void Gear1::Form_Resize() {
   if (isMinimized() || DesignHeight == 0) return;

@@ -264,7 +264,6 @@ class Gear1 : public QMainWindow,
 
  protected:
   void RedrawView() override { DrawGears(); }
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildTopBand();

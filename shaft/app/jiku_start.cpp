@@ -32,7 +32,6 @@ bool Jiku::Form_Load(const std::string& commandLine) {
     Ended = true;
     return false;
   }
-  InstallWheelHook(this, this);
 
   // From here a step that fails is passed over.
   BaseCaption = S(windowTitle());

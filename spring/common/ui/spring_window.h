@@ -34,6 +34,7 @@
 #include "frame/data_file_commands.h"
 #include "frame/ui/standard_menus.h"
 #include "frame/ui/top_band.h"
+#include "frame/ui/window_glue.h"
 #include "frame/ui/zoom_frame.h"
 #include "frame/undo_engine.h"
 #include "frame/view_controller.h"
@@ -370,11 +371,7 @@ class SpringWindow : public QMainWindow,
   // record, before it is written.
   template <typename Settings>
   void PutWindowState(Settings& s) const {
-    const QRect g = geometry();
-    s.Left = PixelsToTwips(g.x());
-    s.Top = PixelsToTwips(g.y());
-    s.Width = PixelsToTwips(g.width());
-    s.Height = PixelsToTwips(g.height());
+    StoreWindowPlace(s, ClientPlaceTwips(this));
     s.DataFolder = DataFolder;
     s.BmpFolder = BmpFolder;
     s.CsvFolder = CsvFolder;
@@ -439,12 +436,7 @@ class SpringWindow : public QMainWindow,
       show();
       SwitchSpringView();
     };
-    dataRead_ = [&file](const std::string& folder, std::string& name, std::string& comment) {
-      return file.ReadDataFile(folder, name, comment);
-    };
-    dataWrite_ = [&file](const std::string& folder, std::string& name, const std::string& comment) {
-      return file.WriteDataFile(folder, name, comment);
-    };
+    ReadWriteThrough(dataFile_, file);
     dataAccess_ = file.Access();
   }
   // The memory's read mode: the focus to the picture shown and enabled,
@@ -472,8 +464,6 @@ class SpringWindow : public QMainWindow,
   void RedrawView() override { SwitchSpringView(); }
   void SetZoomBackButton(bool enabled) override;
 
-  void resizeEvent(QResizeEvent* event) override;
-
   // The picture faces of the zoom buttons, normal or greyed.
   void ShowZoomFaces(bool enabled);
 
@@ -500,8 +490,8 @@ class SpringWindow : public QMainWindow,
   MemoryHooks MakeMemoryHooks(const SpringWindowSetup& setup);
   void CompleteDocumentHooks(DocumentHooks& h);
   bool unloading_ = false;
-  std::function<bool(const std::string&, std::string&, std::string&)> dataRead_;
-  std::function<bool(const std::string&, std::string&, const std::string&)> dataWrite_;
+  // The bound data file's read and write.
+  DocumentHooks dataFile_;
   DataFileAccess dataAccess_;
 };
 

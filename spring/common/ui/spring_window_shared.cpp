@@ -17,6 +17,7 @@
 
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
+#include "frame/settings_lines.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -30,9 +31,7 @@ void SpringWindow::BeginLoad() {
   const int screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
   move(TwipsToPixels((screenW - PixelsToTwips(width())) / 2), TwipsToPixels((screenH - PixelsToTwips(height())) / 2));
 
-  const std::string sample = st_.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st_.Report.ReportSettings.PdfFolder = sample;
+  SetSampleFolders(*this, st_);
   Undo.UndoStep = 100;
   Undo.InitUndo();
   ChangeGuard(0) = 0;
