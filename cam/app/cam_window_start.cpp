@@ -92,7 +92,7 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
   if (Settings.HasWindowRect) {
     const ReportRect& r = Settings.WindowRect;
     resize(std::max(TwipsToPixels(r.Width), width()), std::max(TwipsToPixels(r.Height), height()));
-    move(TwipsToPixels(r.Left), TwipsToPixels(r.Top));
+    MoveWindowTwips(this, r.Left, r.Top);
   }
   View.ViewPanX = View.ViewPanY = 0;
   View.ViewScale = 1;

@@ -350,7 +350,7 @@ bool CamCurve1::Form_Load(const std::string& argument) {
   ReadCamCurveRows(*content, RecordBuffer);
   for (int i = 0; i < kRows; ++i) FillRow(i, cam_curve::TextsOfCurve(RecordBuffer[static_cast<size_t>(i)]));
   // 9.
-  move(TwipsToPixels(Settings.Left.value_or(0)), TwipsToPixels(Settings.Top.value_or(0)));
+  MoveWindowTwips(this, Settings.Left.value_or(0), Settings.Top.value_or(0));
   cam_curve::ScaleCamCurvePicture(Pic1->canvas());
   // 10.
   RowsLoading = 0;

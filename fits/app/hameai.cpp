@@ -248,8 +248,8 @@ bool Hameai::Form_Load() {
 
   MinHeight = static_cast<int>(std::lround(PixelsToTwips(height())));
   BaseCaption = S(windowTitle());
-  const double left = (platform().ScreenWidthTwips() - PixelsToTwips(width())) / 2;
-  const double top = (platform().ScreenHeightTwips() - PixelsToTwips(height())) / 2;
+  // A side the settings file does not give centres the window at its design size.
+  const double designWidth = PixelsToTwips(width()), designHeight = PixelsToTwips(height());
   Settings.SetStartValues(st_);
   fits::ReadSettings(Settings, st_);
   ShaftClassText = Settings.ShaftClassText;
@@ -263,7 +263,8 @@ bool Hameai::Form_Load() {
 
   resize(TwipsToPixels(Settings.Width.value_or(0)), TwipsToPixels(Settings.Height.value_or(0)));
   Form_Resize();
-  move(TwipsToPixels(Settings.Left.value_or(left)), TwipsToPixels(Settings.Top.value_or(top)));
+  const TwipsPlace place = RestoredPlaceTwips(Settings.Left, Settings.Top, designWidth, designHeight);
+  move(TwipsToPixels(place.Left), TwipsToPixels(place.Top));
   TxtKei->setText(Q(Settings.SizeText));
   CalcFit();  // the box may already hold the text
   UpdateOutputButtons();

@@ -359,10 +359,11 @@ bool GD2::Form_Load(const std::string& commandLine) {
   }
   report::ApplyTemplateGrid(r.TemplateGrid, Gd2TemplateLayout().Shape, rs, r.ReportSections);
 
-  const double screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
-  const double left = s.HasWindowPlace ? s.WindowLeft : (screenW - PixelsToTwips(width())) / 2;
-  const double top = s.HasWindowPlace ? s.WindowTop : (screenH - PixelsToTwips(height())) / 2;
-  move(TwipsToPixels(left), TwipsToPixels(top));
+  if (s.HasWindowPlace) {
+    MoveWindowTwips(this, s.WindowLeft, s.WindowTop);
+  } else {
+    MoveWindowTwips(this, std::nullopt, std::nullopt);
+  }
 
   const auto materials = ReadMaterialTable(st_.StartUp.WorkPath + kMaterialFile);
   if (!materials || materials->Count() == 0) {

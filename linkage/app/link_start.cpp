@@ -80,12 +80,9 @@ bool Link::Form_Load(const std::string& commandLine) {
   ChkLaySet->setChecked(Settings.ChkLaySet != 0);
 
   // Without a settings file the window opens at its least size, centred.
-  const double screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
   resize(TwipsToPixels(Settings.Width.value_or(0)), TwipsToPixels(Settings.Height.value_or(0)));
   Form_Resize();
-  const double left = Settings.Left.value_or((screenW - PixelsToTwips(width())) / 2);
-  const double top = Settings.Top.value_or((screenH - PixelsToTwips(height())) / 2);
-  move(TwipsToPixels(left), TwipsToPixels(top));
+  MoveWindowTwips(this, Settings.Left, Settings.Top);
   for (QComboBox* box : cmbDrvKind) {
     const QSignalBlocker block(box);
     box->clear();

@@ -246,7 +246,7 @@ bool CalcWindow::Form_Load() {
 
   SuppressCalc = 1;
   RestoreControls();
-  move(TwipsToPixels(Settings.Left), TwipsToPixels(Settings.Top));
+  MoveWindowTwips(this, Settings.Left, Settings.Top);
   SuppressCalc = 0;
   Calculate();
   RecordEnabled0() = -1;
