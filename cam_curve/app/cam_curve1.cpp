@@ -129,7 +129,8 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
   vars.DataFolder = &DataFolder;
   vars.CurrentFolder = &DataFileFolder;
   vars.OutFileName = &st_.Report.ReportSettings.OutFileName;
-  DocumentHooks doc;
+  DocumentHooks doc = WindowDocumentHooks({.Window = this});
+  doc.Close = nullptr;  // the End item closes the window itself
   doc.Read = [this](const std::string& folder, std::string& name, std::string&) {
     Deselect();
     return ReadDataFile(folder, name);
@@ -139,10 +140,6 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
     const ReportSettingsRecord& rs = st_.Report.ReportSettings;
     const std::string content = cam_curve::ComposeCamCurveDataFile(RowTextsOfBoxes(), rs.Title, rs.Comment);
     return WriteFileAtomic(folder + name, Utf8ToCp932(content));
-  };
-  doc.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-  doc.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
-    return CommandLineReadMessage(folder, name);
   };
   doc.AfterOpen = [this] { InitUndo(); };
   doc.Reset = [this] {

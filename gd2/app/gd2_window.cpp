@@ -71,7 +71,7 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
   vars.DataFolder = &Module.LastDataFolder;
   vars.CurrentFolder = &DataFolder;
   vars.OutFileName = &st_.Report.ReportSettings.OutFileName;
-  DocumentHooks hooks;
+  DocumentHooks hooks = WindowDocumentHooks({.Window = this});
   // The open command does not write the settings file; the save does.
   hooks.SaveSettings = [this] { return !saving_ || SaveSettings(); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string&) {
@@ -83,10 +83,6 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
     const ReportSettingsRecord& rs = st_.Report.ReportSettings;
     return WriteFileAtomic(folder + name, Utf8ToCp932(ComposeGd2DataFile(data, rs.Title, rs.Comment)));
   };
-  hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-  hooks.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
-    return CommandLineReadMessage(folder, name);
-  };
   hooks.AfterOpen = [this] {
     Module.UndoReady = -1;
     InitUndo();
@@ -96,7 +92,6 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
     InitUndo();
     UpdateOutputButtons();
   };
-  hooks.Close = [this] { close(); };
   NewDataTexts texts{"データ消去", "現設定データを消去してもよろしいですか？", ""};
   Document = std::make_unique<DocumentCommands>(Gd2DataKind(), vars, hooks, texts);
 
