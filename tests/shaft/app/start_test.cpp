@@ -29,6 +29,17 @@ std::string DataFileText(const std::string& unitLine = "0") {
   return t;
 }
 
+// The program started again from `app`, the start-up dialog answered with
+// its first button. False when it ended.
+bool StartAgain(Jiku& w, const std::string& app) {
+  w.StartEnv.appPath = app;
+  const ScopedModalRunner answer([](QDialog& d) {
+    dynamic_cast<StartUp&>(d).BtnStart_Click(0);
+    return 1;
+  });
+  return w.Form_Load("");
+}
+
 }  // namespace
 
 class ShaftWindowStartTest : public QObject {
@@ -172,12 +183,7 @@ class ShaftWindowStartTest : public QObject {
     for (int start = 1; start <= 3; ++start) {
       ProgramState st;
       Jiku w(st);
-      w.StartEnv.appPath = rig.app;
-      const ScopedModalRunner answer([](QDialog& d) {
-        dynamic_cast<StartUp&>(d).BtnStart_Click(0);
-        return 1;
-      });
-      QVERIFY(w.Form_Load(""));
+      QVERIFY(StartAgain(w, rig.app));
       QApplication::processEvents();
       QCOMPARE(w.geometry(), client);
       QCOMPARE(w.frameGeometry(), frame);
@@ -214,12 +220,7 @@ class ShaftWindowStartTest : public QObject {
       rig.fake->screenHeightTwips = c.screenHeight * 15;
       ProgramState st;
       Jiku w(st);
-      w.StartEnv.appPath = rig.app;
-      const ScopedModalRunner answer([](QDialog& d) {
-        dynamic_cast<StartUp&>(d).BtnStart_Click(0);
-        return 1;
-      });
-      QVERIFY(w.Form_Load(""));
+      QVERIFY(StartAgain(w, rig.app));
       QCOMPARE(w.geometry(), QRect(c.place, QSize(width, height)));
       w.MnuEnd_Click();
     }
