@@ -46,13 +46,18 @@ endfunction()
 
 # A GoogleTest executable for code without windows. QT_MAIN runs the tests
 # under a QGuiApplication on the offscreen platform (for code that measures
-# or paints text).
+# or paints text); WIDGETS_MAIN under a QApplication, for windows tried by
+# GoogleTest cases (typed tests over several windows).
 function(zel_gtest name)
-  cmake_parse_arguments(T "QT_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT_MAIN;WIDGETS_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  if(T_QT_MAIN)
-    target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_qt_main GTest::gtest)
+  if(T_QT_MAIN OR T_WIDGETS_MAIN)
+    if(T_WIDGETS_MAIN)
+      target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_widgets_main GTest::gtest)
+    else()
+      target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_qt_main GTest::gtest)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()

@@ -108,6 +108,17 @@ struct DocumentHooks {
   std::function<void()> Close;
 };
 
+// Read and Write through `file`'s ReadDataFile and WriteDataFile.
+template <class File>
+void ReadWriteThrough(DocumentHooks& h, File& file) {
+  h.Read = [&file](const std::string& folder, std::string& name, std::string& comment) {
+    return file.ReadDataFile(folder, name, comment);
+  };
+  h.Write = [&file](const std::string& folder, std::string& name, const std::string& comment) {
+    return file.WriteDataFile(folder, name, comment);
+  };
+}
+
 // The End menu item's message when the settings file could not be written:
 // the program still ends, and its next start takes the settings last written.
 inline constexpr const char* kSettingsNotWrittenTitle = "終了";

@@ -190,4 +190,30 @@ struct DataFileAccess {
       Prepare;
 };
 
+// The DataFileAccess of a calculator's data file, whose
+// WriteDataFile(folder, name, memo) and Prepare(folder, name) take the name
+// by reference as the open and save commands do. A snapshot or a slot
+// without a name writes nothing. `prepare` parses where the file's own
+// Prepare says more than the undo and the memory need (which kind a table
+// lacks, why a file was not taken) and so has messages of its own to show.
+using AccessPrepare =
+    std::function<std::optional<PreparedData>(const std::string& folder, const std::string& name)>;
+template <class File>
+DataFileAccess DataFileAccessOf(File& file, AccessPrepare prepare) {
+  DataFileAccess a;
+  a.Write = [&file](const std::string& folder, const std::string& name, const std::string& memo) {
+    std::string n = name;
+    return !n.empty() && file.WriteDataFile(folder, n, memo);
+  };
+  a.Prepare = std::move(prepare);
+  return a;
+}
+template <class File>
+DataFileAccess DataFileAccessOf(File& file) {
+  return DataFileAccessOf(file, [&file](const std::string& folder, const std::string& name) {
+    std::string n = name;
+    return file.Prepare(folder, n);
+  });
+}
+
 }  // namespace zel

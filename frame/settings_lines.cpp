@@ -197,7 +197,12 @@ void ReadReportBlock(SettingsReader& in, ReportSettingsRecord& rs, int& sunCadIn
 
 void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs,
                      const ReportTailReserved& reserved) {
-  w.Text(reserved.Text).Text(rs.HeadingFileName).Whole(reserved.Number);
+  WriteReportTail(w, rs, reserved, rs.HeadingFileName);
+}
+
+void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs, const ReportTailReserved& reserved,
+                     const std::string& secondLine) {
+  w.Text(reserved.Text).Text(secondLine).Whole(reserved.Number);
   w.Whole(rs.FileFlag).Whole(rs.DateFlag);
   w.Text(rs.Delims[0]).Text(rs.Delims[1]).Text(rs.Delims[2]);
   w.Text(rs.Title);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/program_state.h"
 #include "common/report_settings.h"
 #include "common/textio.h"
 
@@ -23,6 +24,22 @@ namespace zel {
 // A single-precision value as text: rounded to 7 significant digits, then in
 // the one-item-a-line form.
 std::string SingleItem(double value);
+
+// Where the dialogs of a calculator open before its settings file names
+// their last folders: the "Sample" folder of the work folder. Sets the
+// folders `settings` keeps of DataFolder, BmpFolder, CsvFolder, HtmlFolder
+// and DxfFolder, and the report's PdfFolder, to it and gives it back.
+template <class Settings>
+std::string SetSampleFolders(Settings& settings, ProgramState& st) {
+  const std::string sample = st.StartUp.WorkPath + "Sample";
+  if constexpr (requires { settings.DataFolder; }) settings.DataFolder = sample;
+  if constexpr (requires { settings.BmpFolder; }) settings.BmpFolder = sample;
+  if constexpr (requires { settings.CsvFolder; }) settings.CsvFolder = sample;
+  if constexpr (requires { settings.HtmlFolder; }) settings.HtmlFolder = sample;
+  if constexpr (requires { settings.DxfFolder; }) settings.DxfFolder = sample;
+  st.Report.ReportSettings.PdfFolder = sample;
+  return sample;
+}
 
 class SettingsWriter {
  public:
@@ -154,6 +171,10 @@ void ReadReportBlock(SettingsReader& in, ReportSettingsRecord& rs, int& sunCadIn
 
 void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs,
                      const ReportTailReserved& reserved);
+// The same tail where the file keeps a value of its own on the heading
+// file's line (the shaft's caption file name, the cam's output file name).
+void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs, const ReportTailReserved& reserved,
+                     const std::string& secondLine);
 // Takes the tail from the reader's position, at most `cap` lines (the
 // linkage's kReportTailCap unless given; the gear reads to the end of the
 // file, so that a comment of any length comes back whole); with fewer than

@@ -22,6 +22,7 @@
 #include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/modal.h"
+#include "common/ui/twips_layout.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
@@ -559,7 +560,7 @@ void PreView::Form_Load() {
   SettingsChanged = 0;
   UpdateRefreshButtons();
   const ReportRect& r = rs.PreViewRect;
-  move(TwipsToPixels(r.Left), TwipsToPixels(r.Top));
+  MoveWindowTwips(this, r.Left, r.Top);
   if (r.Width > 0 && r.Height > 0) SetWindowSizeTwips(static_cast<int>(r.Width), static_cast<int>(r.Height));
   Form_Resize();
 }

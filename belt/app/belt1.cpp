@@ -110,6 +110,7 @@ Belt1::Belt1(ProgramState& st, QWidget* parent)
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   OnClose(this, [this] { return Form_Unload(); });
+  OnResize(this, [this] { Form_Resize(); });
   OnSurfaceMouseMove(Central, [this] { Form_MouseMove(); });
 }
 
@@ -288,19 +289,11 @@ void Belt1::ConnectHandlers() {
   OnKeyPress(WTxt, [this](int& k) { WTxt_KeyPress(k); });
   connect(WTxt, &QLineEdit::textChanged, this, [this] { WTxt_Change(); });
   OnLostFocus(WTxt, [this] { WTxt_LostFocus(); });
-  connect(Pic1, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { View.Pic1_MouseDown(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { View.Pic1_MouseMove(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { View.Pic1_MouseUp(b, s, x, y); });
-  connect(Pic1, &PictureBox::Resized, this, [this] { DrawBelt(); });
+  ConnectViewPicture(this, this, Pic1, View, [this] { DrawBelt(); });
   ConnectOutputs();
 }
 
 // ---- layout ------------------------------------------------------------------------------
-
-void Belt1::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  Form_Resize();
-}
 
 void Belt1::Form_Resize() {
   if (isMinimized() || LoadHeight == 0) return;

@@ -188,7 +188,6 @@ class Belt1 : public QMainWindow,
 
  protected:
   void RedrawView() override { DrawBelt(); }
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildTopBand();

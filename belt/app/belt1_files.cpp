@@ -13,6 +13,7 @@
 #include "common/textio.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
+#include "frame/ui/window_glue.h"
 #include "platform/qt_text.h"
 
 namespace zel {
@@ -34,31 +35,12 @@ UndoHooks Belt1::MakeUndoHooks() {
 
 DocumentCommands Belt1::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &FileFolder, &st.Report.ReportSettings.OutFileName};
-  DocumentHooks hooks;
+  DocumentHooks hooks = WindowDocumentHooks(
+      {.Window = this, .Undo = &Undo, .ResetData = [this] { ResetData(); }, .Memory = &Memory, .MemoryView = &FrmMemory});
   // The belt writes its settings file when it saves a data file and when
   // the user ends the program through the menu, not when it opens one.
   hooks.SaveSettings = [this] { return OpeningDataFile || SaveSettings(); };
-  hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
-    return ReadDataFile(folder, name, comment);
-  };
-  hooks.Write = [this](const std::string& folder, std::string& name, const std::string& comment) {
-    return WriteDataFile(folder, name, comment);
-  };
-  hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-  hooks.OpenDoneMessage = CommandLineReadMessage;
-  hooks.AfterRead = [this] {
-    Memory.ClearHighlight(false);
-    FrmMemory->ShowMemoryView();
-  };
-  hooks.AfterOpen = [this] {
-    UndoReady() = -1;
-    Undo.InitUndo();
-  };
-  hooks.Reset = [this] {
-    ResetData();
-    Undo.InitUndo();
-  };
-  hooks.Close = [this] { close(); };
+  ReadWriteThrough(hooks, File);
   return DocumentCommands(BeltDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }
 
@@ -110,10 +92,7 @@ bool Belt1::ReadDataFile(const std::string& folder, std::string& name, std::stri
 }
 
 bool Belt1::SaveSettings() {
-  Settings.Left = PixelsToTwips(x());
-  Settings.Top = PixelsToTwips(y());
-  Settings.Width = PixelsToTwips(width());
-  Settings.Height = PixelsToTwips(height());
+  StoreWindowPlace(Settings, WindowPlaceTwips(this));
   Settings.Record = PackBeltRecord();
   return SaveBeltSettings(Settings, st_);
 }

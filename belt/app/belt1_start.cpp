@@ -52,7 +52,6 @@ bool Belt1::Form_Load(const std::string& commandLine) {
     Ended = true;
     return false;
   }
-  InstallWheelHook(this, this);
 
   // From here a step that fails is passed over.
   LoadHeight = static_cast<int>(std::lround(PixelsToTwips(height())));

@@ -111,18 +111,12 @@ bool BeltDataFile::ReadDataFile(const std::string& folder, std::string& name, st
 }
 
 DataFileAccess BeltDataFile::Access() {
-  DataFileAccess a;
-  a.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
-    std::string n = name;
-    return !n.empty() && WriteDataFile(folder, n, memo);
-  };
-  a.Prepare = [this](const std::string& folder, const std::string& name) {
+  return DataFileAccessOf(*this, [this](const std::string& folder, const std::string& name) {
     Prepared prepared = Prepare(folder, name);
     // A slot saved with a longer table says which kind it lacks.
     if (prepared.MissingKind) ShowMissingKind(*prepared.MissingKind);
     return prepared.Data;
-  };
-  return a;
+  });
 }
 
 }  // namespace zel

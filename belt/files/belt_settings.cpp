@@ -14,11 +14,7 @@ constexpr size_t kRecordLine = 15;
 
 }  // namespace
 
-void BeltSettings::SetStartFolders(ProgramState& st) {
-  const std::string sample = st.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st.Report.ReportSettings.PdfFolder = sample;
-}
+void BeltSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
 std::string ComposeBeltSettings(const BeltSettings& s, const ProgramState& st) {
   const ReportSettingsRecord& rs = st.Report.ReportSettings;

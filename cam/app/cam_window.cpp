@@ -115,6 +115,7 @@ CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   OnClose(this, [this] { return Form_Unload(); });
+  OnResize(this, [this] { Form_Resize(); });
   OnSurfaceMouseMove(Central, [this] { View.MouseOverPic = 0; });
 }
 
@@ -136,22 +137,10 @@ DocumentCommands CamWindow::MakeDocument(ProgramState& st, CamProgram program) {
                           ReservedLinesPlace::AfterBody};
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFilePath,
                          &st.Report.ReportSettings.OutFileName};
-  DocumentHooks hooks;
+  DocumentHooks hooks = WindowDocumentHooks(
+      {.Window = this, .Undo = &Undo, .FirstTab = &Tab1, .Memory = &Memory, .MemoryView = &FrmMemory});
   // The open command writes no settings file.
   hooks.SaveSettings = [this] { return OpeningFile != 0 || SaveSettings(); };
-  hooks.AfterRead = [this] {
-    Tab1->setCurrentIndex(0);
-    Memory.ClearHighlight(false);
-    FrmMemory->ShowMemoryView();
-  };
-  hooks.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
-    return CommandLineReadMessage(folder, name);
-  };
-  hooks.AfterOpen = [this] {
-    TrackInput(0) = -1;
-    Undo.InitUndo();
-  };
-  hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
     if (!ReadDataFile) {
       name.clear();
@@ -172,7 +161,6 @@ DocumentCommands CamWindow::MakeDocument(ProgramState& st, CamProgram program) {
     Undo.InitUndo();
     UpdateOutputButtons();
   };
-  hooks.Close = [this] { close(); };
   return DocumentCommands(kind, vars, hooks,
                           NewDataTexts{"データ消去", "現設定データを消去してもよろしいですか？", {}});
 }
@@ -396,11 +384,6 @@ void CamWindow::FillLists() {
 }
 
 // ---- layout ------------------------------------------------------------------------------
-
-void CamWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  Form_Resize();
-}
 
 void CamWindow::Form_Resize() {
   if (isMinimized() || LoadHeight == 0) return;

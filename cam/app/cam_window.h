@@ -298,7 +298,6 @@ class CamWindow : public QMainWindow,
 
  protected:
   void RedrawView() override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildTopBand();

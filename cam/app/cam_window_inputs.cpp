@@ -16,6 +16,7 @@
 #include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/picture_box.h"
+#include "frame/ui/window_glue.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 
@@ -68,14 +69,11 @@ void CamWindow::ConnectHandlers() {
   connect(ChkCamCurve, &QCheckBox::toggled, this, [this] {
     if (DrawTimingChart) DrawTimingChart();
   });
-  connect(PicCam, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { View.Pic1_MouseDown(b, s, x, y); });
-  connect(PicCam, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { View.Pic1_MouseMove(b, s, x, y); });
-  connect(PicCam, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { View.Pic1_MouseUp(b, s, x, y); });
   // A picture gets its size when it is first shown: its drawing follows.
   connect(PicSamp, &PictureBox::Resized, this, [this] {
     if (DrawSample) DrawSample();
   });
-  connect(PicCam, &PictureBox::Resized, this, [this] { RedrawView(); });
+  ConnectViewPicture(this, this, PicCam, View, [this] { RedrawView(); });
 }
 
 // ---- edit effects ---------------------------------------------------------------------

@@ -45,7 +45,6 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
     Ended = true;
     return false;
   }
-  InstallWheelHook(this, this);
 
   // From here a step that fails is passed over.
   LoadHeight = static_cast<int>(PixelsToTwips(Central->height()));
@@ -93,7 +92,7 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
   if (Settings.HasWindowRect) {
     const ReportRect& r = Settings.WindowRect;
     resize(std::max(TwipsToPixels(r.Width), width()), std::max(TwipsToPixels(r.Height), height()));
-    move(TwipsToPixels(r.Left), TwipsToPixels(r.Top));
+    MoveWindowTwips(this, r.Left, r.Top);
   }
   View.ViewPanX = View.ViewPanY = 0;
   View.ViewScale = 1;
@@ -256,7 +255,7 @@ CamShownData CamWindow::ShownData() const {
 
 bool CamWindow::SaveSettings() {
   Settings.HasWindowRect = true;
-  Settings.WindowRect = {PixelsToTwips(x()), PixelsToTwips(y()), PixelsToTwips(width()), PixelsToTwips(height())};
+  Settings.WindowRect = WindowPlaceTwips(this);
   for (size_t i = 0; i < ChkOut.size(); ++i) Settings.ChkOut[i] = ChkOutChoice[i] ? 1 : 0;
   for (size_t i = 0; i < ChkTxtOut.size(); ++i) Settings.ChkTxtOut[i] = ChkTxtOut[i]->isChecked() ? 1 : 0;
   Settings.SunCadIndex = st_.Assist.SunCadIndex;

@@ -57,11 +57,7 @@ CamShownData ShownDataOf(const CamData& d) {
   return shown;
 }
 
-void CamSettings::SetStartFolders(ProgramState& st) {
-  const std::string sample = st.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st.Report.ReportSettings.PdfFolder = sample;
-}
+void CamSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
 void SetCamLayerDefaults(StartUpState& st) {
   for (size_t j = 0; j < kLayerCount; ++j) {
@@ -98,11 +94,7 @@ std::string ComposeCamSettings(const CamSettings& s, const CamShownData& shown,
   w.Single(rs.MarginTop).Single(rs.MarginBottom);                               // R9, R10
   w.Single(rs.LineSpacing);                                                     // R11
   w.Whole(s.SunCadIndex).Whole(s.SunRoundIndex);                                // R12, R13
-  w.Text(s.OutputFolder).Text(s.OutputFileName).Whole(s.SpareValue);           // R14-R16
-  w.Whole(rs.FileFlag).Whole(rs.DateFlag);                                      // R17, R18
-  w.Text(rs.Delims[0]).Text(rs.Delims[1]).Text(rs.Delims[2]);                   // R19-R21
-  w.Text(rs.Title);                                                             // R22
-  w.Text(rs.Comment);  // R23 on: its CR LF pairs make further lines
+  WriteReportTail(w, rs, {s.OutputFolder, s.SpareValue}, s.OutputFileName);   // R14 on
   return w.Content();
 }
 

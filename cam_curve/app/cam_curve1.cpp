@@ -129,7 +129,8 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
   vars.DataFolder = &DataFolder;
   vars.CurrentFolder = &DataFileFolder;
   vars.OutFileName = &st_.Report.ReportSettings.OutFileName;
-  DocumentHooks doc;
+  DocumentHooks doc = WindowDocumentHooks({.Window = this});
+  doc.Close = nullptr;  // the End item closes the window itself
   doc.Read = [this](const std::string& folder, std::string& name, std::string&) {
     Deselect();
     return ReadDataFile(folder, name);
@@ -139,10 +140,6 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
     const ReportSettingsRecord& rs = st_.Report.ReportSettings;
     const std::string content = cam_curve::ComposeCamCurveDataFile(RowTextsOfBoxes(), rs.Title, rs.Comment);
     return WriteFileAtomic(folder + name, Utf8ToCp932(content));
-  };
-  doc.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-  doc.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
-    return CommandLineReadMessage(folder, name);
   };
   doc.AfterOpen = [this] { InitUndo(); };
   doc.Reset = [this] {
@@ -350,7 +347,7 @@ bool CamCurve1::Form_Load(const std::string& argument) {
   ReadCamCurveRows(*content, RecordBuffer);
   for (int i = 0; i < kRows; ++i) FillRow(i, cam_curve::TextsOfCurve(RecordBuffer[static_cast<size_t>(i)]));
   // 9.
-  move(TwipsToPixels(Settings.Left.value_or(0)), TwipsToPixels(Settings.Top.value_or(0)));
+  MoveWindowTwips(this, Settings.Left.value_or(0), Settings.Top.value_or(0));
   cam_curve::ScaleCamCurvePicture(Pic1->canvas());
   // 10.
   RowsLoading = 0;
@@ -626,8 +623,7 @@ void CamCurve1::MnuCurveOut_Click() {
 }
 
 bool CamCurve1::SaveSettings() {
-  Settings.Left = PixelsToTwips(x());
-  Settings.Top = PixelsToTwips(y());
+  StoreWindowPlace(Settings, WindowPlaceTwips(this));
   return cam_curve::SaveSettings(Settings, st_);
 }
 

@@ -8,10 +8,8 @@
 namespace zel::cam_curve {
 
 void CamCurveSettings::SetStartValues(ProgramState& st) {
-  const std::string sample = st.StartUp.WorkPath + "Sample";
-  BmpFolder = CsvFolder = HtmlFolder = sample;
+  SetSampleFolders(*this, st);
   ReportSettingsRecord& rs = st.Report.ReportSettings;
-  rs.PdfFolder = sample;
   rs.DateFlag = 1;
   rs.FileFlag = 1;
   rs.Delims = {"[", "]", "-"};
@@ -25,11 +23,7 @@ std::string ComposeSettings(const CamCurveSettings& s, const ProgramState& st) {
   w.Single(rs.PreViewRect.Left).Single(rs.PreViewRect.Top);
   w.Single(rs.PreViewRect.Width).Single(rs.PreViewRect.Height);
   w.Text(s.BmpFolder).Text(rs.PdfFolder).Text(s.CsvFolder).Text(s.HtmlFolder);  // 7-10
-  w.Text(s.SpareText).Text(rs.HeadingFileName).Whole(s.SpareNumber);            // 11-13
-  w.Whole(rs.FileFlag).Whole(rs.DateFlag);                                      // 14-15
-  for (const std::string& d : rs.Delims) w.Text(d);                             // 16-18
-  w.Text(rs.Title);                                                             // 19
-  w.Text(rs.Comment);  // 20 on: its CR LF pairs make further lines
+  WriteReportTail(w, rs, {s.SpareText, s.SpareNumber});  // 11 on
   return w.Content();
 }
 

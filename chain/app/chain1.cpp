@@ -132,6 +132,7 @@ Chain1::Chain1(ProgramState& st, QWidget* parent)
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   OnClose(this, [this] { return Form_Unload(); });
+  OnResize(this, [this] { Form_Resize(); });
   OnSurfaceMouseMove(Central, [this] { Form_MouseMove(); });
   OnSurfaceMouseMove(Frame7, [this] { Frame7_MouseMove(); });
 }
@@ -291,19 +292,11 @@ void Chain1::ConnectHandlers() {
     shownTab_ = Tab1->currentIndex();
     Tab1_Click(previous);
   });
-  connect(Pic1, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { View.Pic1_MouseDown(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { View.Pic1_MouseMove(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { View.Pic1_MouseUp(b, s, x, y); });
-  connect(Pic1, &PictureBox::Resized, this, [this] { LayoutChainPath(); });
+  ConnectViewPicture(this, this, Pic1, View, [this] { LayoutChainPath(); });
   ConnectOutputs();
 }
 
 // ---- layout ------------------------------------------------------------------------------
-
-void Chain1::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  Form_Resize();
-}
 
 void Chain1::Form_Resize() {
   if (isMinimized() || LoadHeight == 0) return;

@@ -255,7 +255,6 @@ class Chain1 : public QMainWindow,
 
  protected:
   void RedrawView() override { LayoutChainPath(); }
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildTopBand();

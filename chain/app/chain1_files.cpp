@@ -13,6 +13,7 @@
 #include "chain/files/chain_undo.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
+#include "frame/ui/window_glue.h"
 #include "platform/qt_text.h"
 
 namespace zel {
@@ -41,30 +42,15 @@ UndoHooks Chain1::MakeUndoHooks() {
 DocumentCommands Chain1::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileFolder,
                          &st.Report.ReportSettings.OutFileName};
-  DocumentHooks hooks;
+  DocumentHooks hooks = WindowDocumentHooks({.Window = this,
+                                              .Undo = &Undo,
+                                              .ResetData = [this] { ResetData(); },
+                                              .FirstTab = &Tab1,
+                                              .Memory = &Memory,
+                                              .MemoryView = &FrmMemory,
+                                              .DisableMc = true});
   hooks.SaveSettings = [this] { return SaveSettings(); };
-  hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
-    return ReadDataFile(folder, name, comment);
-  };
-  hooks.Write = [this](const std::string& folder, std::string& name, const std::string& comment) {
-    return WriteDataFile(folder, name, comment);
-  };
-  hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-  hooks.OpenDoneMessage = CommandLineReadMessage;
-  hooks.AfterRead = [this] {
-    Memory.ClearHighlight(true);
-    FrmMemory->ShowMemoryView();
-    Tab1->setCurrentIndex(0);
-  };
-  hooks.AfterOpen = [this] {
-    ChangeTracking() = -1;
-    Undo.InitUndo();
-  };
-  hooks.Reset = [this] {
-    ResetData();
-    Undo.InitUndo();
-  };
-  hooks.Close = [this] { close(); };
+  ReadWriteThrough(hooks, File);
   return DocumentCommands(ChainDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }
 
@@ -127,10 +113,7 @@ bool Chain1::ReadDataFile(const std::string& folder, std::string& name, std::str
 }
 
 bool Chain1::SaveSettings() {
-  Settings.Left = PixelsToTwips(x());
-  Settings.Top = PixelsToTwips(y());
-  Settings.Width = PixelsToTwips(width());
-  Settings.Height = PixelsToTwips(height());
+  StoreWindowPlace(Settings, WindowPlaceTwips(this));
   Settings.Inputs = CurrentInputs();
   Settings.DspKoma = ChkDspKoma->isChecked() ? 1 : 0;
   return SaveChainSettings(Settings, st_);

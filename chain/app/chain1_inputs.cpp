@@ -241,7 +241,12 @@ void Chain1::TensionByShaftMove(int entry) {
   SavedKomaA = ComboKomaA->currentIndex();
   const TensionInputs in = TensionInputsOf(Result, Selected);
   const std::optional<double> c = SearchShaftCentreDistance(in);
-  if (!c) return;
+  if (!c) {
+    // The tension is already gone: say so, and let the picture show it.
+    platform().MsgBox(kTensionFailedMessage, vbExclamation, kTensionFailedTitle);
+    LayoutChainPath();
+    return;
+  }
   if (ComboKomaA->count() > 0) ComboKomaA->setCurrentIndex(0);
   QLineEdit* box = entry == 0 ? TxtX2 : TxtY2;
   LastText = S(box->text());

@@ -49,7 +49,6 @@ bool Chain1::Form_Load(const std::string& commandLine) {
     Ended = true;
     return false;
   }
-  InstallWheelHook(this, this);
 
   // From here a step that fails is passed over.
   LoadHeight = static_cast<int>(std::lround(PixelsToTwips(height())));

@@ -40,14 +40,17 @@ std::optional<double> SearchShaftCentreDistance(const TensionInputs& in) {
   double c = std::sqrt(in.X2 * in.X2 + in.Y2 * in.Y2);
   double step = 1000;
   const double target = in.TotalLinks * in.Pitch;
+  // A step that passes the target is not taken back by subtracting it: c + step − step
+  // can come back a hair below c, and a chain already tight (every step passes) would
+  // then end below its own shaft position.
   for (int level = 0; level < 10; ++level) {
     for (int k = 0; k < 10; ++k) {
-      c += step;
-      if (OpenPathLength(in, c) > target) {
-        c -= step;
+      const double tried = c + step;
+      if (OpenPathLength(in, tried) > target) {
         step /= 10;
         break;
       }
+      c = tried;
     }
   }
   if (!std::isfinite(c) || c < in.X2 || c < in.Y2) return std::nullopt;

@@ -37,8 +37,10 @@ struct TensionInputs {
 // The open path length around the two sprockets at centre distance C.
 double OpenPathLength(const TensionInputs& in, double c);
 
-// The shaft move's search of the centre distance; nothing when it ends
-// below the shaft's coordinates (nothing is then changed).
+// The shaft move's search of the centre distance. It only lengthens the
+// distance, so a chain already tight keeps its shaft where it is; nothing
+// when the distance cannot be carried (past the range of the numbers),
+// which the caller reports as a failed tensioning (kTensionFailedMessage).
 std::optional<double> SearchShaftCentreDistance(const TensionInputs& in);
 // The moved coordinate for the list entry (0 X, 1 Y) and its box text:
 // FormatFixed to six decimals without the leading blank.

@@ -125,17 +125,6 @@ bool ChainDataFile::ReadDataFile(const std::string& folder, std::string& name, s
   return true;
 }
 
-DataFileAccess ChainDataFile::Access() {
-  DataFileAccess a;
-  a.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
-    std::string n = name;
-    return !n.empty() && WriteDataFile(folder, n, memo);
-  };
-  a.Prepare = [this](const std::string& folder, const std::string& name) {
-    std::string n = name;
-    return Prepare(folder, n);
-  };
-  return a;
-}
+DataFileAccess ChainDataFile::Access() { return DataFileAccessOf(*this); }
 
 }  // namespace zel

@@ -6,11 +6,7 @@
 
 namespace zel {
 
-void ChainSettings::SetStartFolders(ProgramState& st) {
-  const std::string sample = st.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st.Report.ReportSettings.PdfFolder = sample;
-}
+void ChainSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
 std::string ComposeChainSettings(const ChainSettings& s, const ProgramState& st) {
   const ReportSettingsRecord& rs = st.Report.ReportSettings;

@@ -45,10 +45,23 @@ QLineEdit* NewRowEditor(QWidget* parent) {
   return e;
 }
 
-void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top) {
+TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height) {
   const double screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
-  window->move(TwipsToPixels(left.value_or((screenW - PixelsToTwips(window->width())) / 2)),
-               TwipsToPixels(top.value_or((screenH - PixelsToTwips(window->height())) / 2)));
+  const bool offScreen = (left && (*left < 0 || *left >= screenW)) || (top && (*top < 0 || *top >= screenH));
+  if (offScreen) left = top = std::nullopt;
+  return {left.value_or((screenW - width) / 2), top.value_or((screenH - height) / 2)};
+}
+
+void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top) {
+  const TwipsPlace p =
+      RestoredPlaceTwips(left, top, PixelsToTwips(window->width()), PixelsToTwips(window->height()));
+  window->move(TwipsToPixels(p.Left), TwipsToPixels(p.Top));
+}
+
+void SetClientPlaceTwips(QWidget* window, std::optional<double> left, std::optional<double> top, double width,
+                         double height) {
+  const TwipsPlace p = RestoredPlaceTwips(left, top, width, height);
+  window->setGeometry(TwipsToPixels(p.Left), TwipsToPixels(p.Top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
 bool FitPictureToWindow(QWidget* window, const PictureFill& fill, double designHeight, QWidget* picture,

@@ -16,9 +16,22 @@ namespace zel {
 // Puts `w` at left, top with width and height, all in twips.
 void PlaceTwips(QWidget* w, double left, double top, double width, double height);
 
-// Moves `window` to its place from the settings file, in twips; a side the
-// file did not give centres it on the screen that way.
+// The place, in twips, of a window `width` by `height` twips restored from
+// its settings file at `left`, `top`: a side the file did not give centres
+// it on the screen that way; a place that would put the window's top left
+// corner off the screen (a display unplugged or made smaller since it was
+// kept) is not taken, and the window comes back centred.
+struct TwipsPlace {
+  double Left, Top;
+};
+TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height);
+
+// Moves `window` (its frame) to that place.
 void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top);
+// Gives the client area of `window` that place and the size `width` by
+// `height` twips, for a window whose settings file keeps the client area's.
+void SetClientPlaceTwips(QWidget* window, std::optional<double> left, std::optional<double> top, double width,
+                         double height);
 
 // Where the picture of a window stands that takes the room the window's
 // size leaves, in twips: its place, the window width less the picture

@@ -21,6 +21,7 @@
 #include "common/ui/twips_layout.h"
 #include "fits/core/fit_diagram.h"
 #include "frame/data_file_commands.h"
+#include "frame/ui/window_glue.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
@@ -247,8 +248,8 @@ bool Hameai::Form_Load() {
 
   MinHeight = static_cast<int>(std::lround(PixelsToTwips(height())));
   BaseCaption = S(windowTitle());
-  const double left = (platform().ScreenWidthTwips() - PixelsToTwips(width())) / 2;
-  const double top = (platform().ScreenHeightTwips() - PixelsToTwips(height())) / 2;
+  // A side the settings file does not give centres the window at its design size.
+  const double designWidth = PixelsToTwips(width()), designHeight = PixelsToTwips(height());
   Settings.SetStartValues(st_);
   fits::ReadSettings(Settings, st_);
   ShaftClassText = Settings.ShaftClassText;
@@ -262,7 +263,8 @@ bool Hameai::Form_Load() {
 
   resize(TwipsToPixels(Settings.Width.value_or(0)), TwipsToPixels(Settings.Height.value_or(0)));
   Form_Resize();
-  move(TwipsToPixels(Settings.Left.value_or(left)), TwipsToPixels(Settings.Top.value_or(top)));
+  const TwipsPlace place = RestoredPlaceTwips(Settings.Left, Settings.Top, designWidth, designHeight);
+  move(TwipsToPixels(place.Left), TwipsToPixels(place.Top));
   TxtKei->setText(Q(Settings.SizeText));
   CalcFit();  // the box may already hold the text
   UpdateOutputButtons();
@@ -392,10 +394,7 @@ bool Hameai::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Hameai::SaveSettings() {
-  Settings.Left = PixelsToTwips(x());
-  Settings.Top = PixelsToTwips(y());
-  Settings.Width = PixelsToTwips(width());
-  Settings.Height = PixelsToTwips(height());
+  StoreWindowPlace(Settings, WindowPlaceTwips(this));
   Settings.SizeText = S(TxtKei->text());
   Settings.ShaftClassText = S(ComboJiku->currentText());
   Settings.HoleClassText = S(ComboAna->currentText());

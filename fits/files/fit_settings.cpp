@@ -7,9 +7,7 @@
 namespace zel::fits {
 
 void HameaiSettings::SetStartValues(ProgramState& st) {
-  const std::string sample = st.StartUp.WorkPath + "Sample";
-  BmpFolder = CsvFolder = HtmlFolder = sample;
-  st.Report.ReportSettings.PdfFolder = sample;
+  SetSampleFolders(*this, st);
   st.Assist.SunCadIndex = 2;
   st.Assist.SunRoundIndex = 2;
   st.Report.ReportSettings.DateFlag = 1;

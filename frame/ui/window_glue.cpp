@@ -2,7 +2,16 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QTabWidget>
 #include <QWidget>
+
+#include "common/ui/picture_box.h"
+#include "common/ui/wheel_hook.h"
+#include "frame/calc_memory.h"
+#include "frame/ui/memory_frame.h"
+#include "frame/undo_engine.h"
+#include "frame/view_controller.h"
+#include "platform/qt_text.h"
 
 namespace zel {
 
@@ -35,6 +44,25 @@ void OnClose(QWidget* window, std::function<bool()> formUnload) {
   });
 }
 
+void OnResize(QWidget* window, std::function<void()> formResize) {
+  new EventHook(window, QEvent::Resize, [formResize = std::move(formResize)](QEvent*) {
+    formResize();
+    return false;
+  });
+}
+
+void ConnectViewPicture(QWidget* window, WheelZoomTarget* wheel, PictureBox* picture, ViewController& view,
+                        std::function<void()> redraw) {
+  QObject::connect(picture, &PictureBox::MouseDown, window,
+                   [&view](int b, int s, double x, double y) { view.Pic1_MouseDown(b, s, x, y); });
+  QObject::connect(picture, &PictureBox::MouseMove, window,
+                   [&view](int b, int s, double x, double y) { view.Pic1_MouseMove(b, s, x, y); });
+  QObject::connect(picture, &PictureBox::MouseUp, window,
+                   [&view](int b, int s, double x, double y) { view.Pic1_MouseUp(b, s, x, y); });
+  QObject::connect(picture, &PictureBox::Resized, window, std::move(redraw));
+  InstallWheelHook(window, wheel);
+}
+
 void OnSurfaceMouseMove(QWidget* surface, std::function<void()> handler) {
   surface->setMouseTracking(true);  // moves without a button held count too
   new EventHook(surface, QEvent::MouseMove, [handler = std::move(handler)](QEvent*) {
@@ -51,6 +79,43 @@ void UndoRedoKeyPress(int& KeyAscii, const std::function<void(char direction)>& 
     undoRedo('R');
     KeyAscii = 0;
   }
+}
+
+DocumentHooks WindowDocumentHooks(const WindowDocumentParts& parts) {
+  DocumentHooks h;
+  QWidget* window = parts.Window;
+  h.SetCaption = [window](const std::string& caption) { window->setWindowTitle(Q(caption)); };
+  h.Close = [window] { window->close(); };
+  h.OpenDoneMessage = CommandLineReadMessage;
+  if (parts.Memory || parts.FirstTab) {
+    h.AfterRead = [parts] {
+      if (parts.FirstTab) (*parts.FirstTab)->setCurrentIndex(0);
+      if (!parts.Memory) return;
+      parts.Memory->ClearHighlight(parts.DisableMc);
+      (*parts.MemoryView)->ShowMemoryView();
+    };
+  }
+  if (UndoEngine* undo = parts.Undo) {
+    h.AfterOpen = [undo] {
+      undo->UndoRecording = -1;
+      undo->InitUndo();
+    };
+    h.Reset = [undo, reset = parts.ResetData] {
+      if (reset) reset();
+      undo->InitUndo();
+    };
+  }
+  return h;
+}
+
+ReportRect WindowPlaceTwips(const QWidget* window) {
+  return {PixelsToTwips(window->x()), PixelsToTwips(window->y()), PixelsToTwips(window->width()),
+          PixelsToTwips(window->height())};
+}
+
+ReportRect ClientPlaceTwips(const QWidget* window) {
+  const QRect g = window->geometry();
+  return {PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(g.width()), PixelsToTwips(g.height())};
 }
 
 }  // namespace zel

@@ -71,7 +71,7 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
   vars.DataFolder = &Module.LastDataFolder;
   vars.CurrentFolder = &DataFolder;
   vars.OutFileName = &st_.Report.ReportSettings.OutFileName;
-  DocumentHooks hooks;
+  DocumentHooks hooks = WindowDocumentHooks({.Window = this});
   // The open command does not write the settings file; the save does.
   hooks.SaveSettings = [this] { return !saving_ || SaveSettings(); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string&) {
@@ -83,10 +83,6 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
     const ReportSettingsRecord& rs = st_.Report.ReportSettings;
     return WriteFileAtomic(folder + name, Utf8ToCp932(ComposeGd2DataFile(data, rs.Title, rs.Comment)));
   };
-  hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-  hooks.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
-    return CommandLineReadMessage(folder, name);
-  };
   hooks.AfterOpen = [this] {
     Module.UndoReady = -1;
     InitUndo();
@@ -96,7 +92,6 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
     InitUndo();
     UpdateOutputButtons();
   };
-  hooks.Close = [this] { close(); };
   NewDataTexts texts{"データ消去", "現設定データを消去してもよろしいですか？", ""};
   Document = std::make_unique<DocumentCommands>(Gd2DataKind(), vars, hooks, texts);
 
@@ -359,10 +354,11 @@ bool GD2::Form_Load(const std::string& commandLine) {
   }
   report::ApplyTemplateGrid(r.TemplateGrid, Gd2TemplateLayout().Shape, rs, r.ReportSections);
 
-  const double screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
-  const double left = s.HasWindowPlace ? s.WindowLeft : (screenW - PixelsToTwips(width())) / 2;
-  const double top = s.HasWindowPlace ? s.WindowTop : (screenH - PixelsToTwips(height())) / 2;
-  move(TwipsToPixels(left), TwipsToPixels(top));
+  if (s.HasWindowPlace) {
+    MoveWindowTwips(this, s.WindowLeft, s.WindowTop);
+  } else {
+    MoveWindowTwips(this, std::nullopt, std::nullopt);
+  }
 
   const auto materials = ReadMaterialTable(st_.StartUp.WorkPath + kMaterialFile);
   if (!materials || materials->Count() == 0) {
@@ -411,8 +407,9 @@ void GD2::StartUpChoice(bool hasSettings) {
 Gd2Settings GD2::CurrentSettings() const {
   const ReportSettingsRecord& rs = st_.Report.ReportSettings;
   Gd2Settings s = Settings;
-  s.WindowLeft = PixelsToTwips(x());
-  s.WindowTop = PixelsToTwips(y());
+  const ReportRect place = WindowPlaceTwips(this);
+  s.WindowLeft = place.Left;
+  s.WindowTop = place.Top;
   s.PreViewRect = rs.PreViewRect;
   s.LastDataFolder = Module.LastDataFolder;
   s.PdfFolder = rs.PdfFolder;

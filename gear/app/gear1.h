@@ -264,7 +264,6 @@ class Gear1 : public QMainWindow,
 
  protected:
   void RedrawView() override { DrawGears(); }
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildTopBand();
@@ -273,6 +272,8 @@ class Gear1 : public QMainWindow,
   void BuildStrengthPage(QWidget* page);
   void BuildRightColumn();
   void BuildMenus();
+  // The least client size of the design, the window at it.
+  void SetDesignSize();
   void ConnectHandlers();
   void ConnectOutputs();
   gear::TextRows OutputRows(const std::optional<gear::GearStrengthTexts>& strength);

@@ -13,6 +13,7 @@
 #include "common/ui/flex_grid.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
+#include "frame/ui/window_glue.h"
 #include "gear/app/gear1.h"
 #include "gear/core/gear_math.h"
 #include "gear/files/gear_undo.h"
@@ -42,31 +43,18 @@ UndoHooks Gear1::MakeUndoHooks() {
 
 DocumentCommands Gear1::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFolder, &st.Report.ReportSettings.OutFileName};
-  DocumentHooks hooks;
+  DocumentHooks hooks = WindowDocumentHooks({.Window = this,
+                                              .Undo = &Undo,
+                                              .ResetData =
+                                                  [this] {
+                                                    ResetData();
+                                                    CalcGearGeometry();
+                                                  },
+                                              .FirstTab = &Tab1,
+                                              .Memory = &Memory,
+                                              .MemoryView = &FrmMemory});
   hooks.SaveSettings = [this] { return SaveSettings(); };
-  hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
-    return ReadDataFile(folder, name, comment);
-  };
-  hooks.Write = [this](const std::string& folder, std::string& name, const std::string& comment) {
-    return WriteDataFile(folder, name, comment);
-  };
-  hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-  hooks.OpenDoneMessage = CommandLineReadMessage;
-  hooks.AfterRead = [this] {
-    Tab1->setCurrentIndex(0);
-    Memory.ClearHighlight(false);
-    FrmMemory->ShowMemoryView();
-  };
-  hooks.AfterOpen = [this] {
-    Undo.InitUndo();
-    ChangeGuard0() = -1;
-  };
-  hooks.Reset = [this] {
-    ResetData();
-    CalcGearGeometry();
-    Undo.InitUndo();
-  };
-  hooks.Close = [this] { close(); };
+  ReadWriteThrough(hooks, File);
   return DocumentCommands(GearDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }
 
@@ -134,10 +122,7 @@ bool Gear1::ReadDataFile(const std::string& folder, std::string& name, std::stri
 }
 
 bool Gear1::SaveSettings() {
-  Settings.Left = PixelsToTwips(x());
-  Settings.Top = PixelsToTwips(y());
-  Settings.Width = PixelsToTwips(width());
-  Settings.Height = PixelsToTwips(height());
+  StoreWindowPlace(Settings, WindowPlaceTwips(this));
   Settings.Inputs = CurrentInputs();
   Settings.GearView = GearView;
   Settings.DrawMode = DrawMode;

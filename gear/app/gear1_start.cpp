@@ -56,7 +56,6 @@ bool Gear1::Form_Load(const std::string& commandLine) {
     Ended = true;
     return false;
   }
-  InstallWheelHook(this, this);
 
   // From here a step that fails is passed over.
   DesignHeight = static_cast<int>(std::lround(PixelsToTwips(height())));

@@ -150,17 +150,6 @@ bool GearDataFile::ReadDataFile(const std::string& folder, std::string& name, st
   return true;
 }
 
-DataFileAccess GearDataFile::Access() {
-  DataFileAccess a;
-  a.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
-    std::string n = name;
-    return !n.empty() && WriteDataFile(folder, n, memo);
-  };
-  a.Prepare = [this](const std::string& folder, const std::string& name) {
-    std::string n = name;
-    return Prepare(folder, n);
-  };
-  return a;
-}
+DataFileAccess GearDataFile::Access() { return DataFileAccessOf(*this); }
 
 }  // namespace zel

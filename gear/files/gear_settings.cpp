@@ -9,11 +9,7 @@
 
 namespace zel {
 
-void GearSettings::SetStartFolders(ProgramState& st) {
-  const std::string sample = st.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st.Report.ReportSettings.PdfFolder = sample;
-}
+void GearSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
 std::string ComposeGearSettings(const GearSettings& s, const ProgramState& st) {
   const ReportSettingsRecord& rs = st.Report.ReportSettings;

@@ -101,6 +101,7 @@ Link::Link(ProgramState& st, QWidget* parent)
          TwipsToPixels(kDesignClientHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   OnClose(this, [this] { return Form_Unload(); });
+  OnResize(this, [this] { Form_Resize(); });
 }
 
 Link::~Link() = default;
@@ -372,24 +373,13 @@ void Link::ConnectHandlers() {
     shownTab_ = Tab1->currentIndex();
     Tab1_Click(previous);
   });
-  connect(Pic1, &PictureBox::MouseDown, this,
-          [this](int b, int s, double x, double y) { View.Pic1_MouseDown(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseMove, this,
-          [this](int b, int s, double x, double y) { View.Pic1_MouseMove(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseUp, this,
-          [this](int b, int s, double x, double y) { View.Pic1_MouseUp(b, s, x, y); });
-  connect(Pic1, &PictureBox::Resized, this, [this] { DrawStepResult(); });
+  ConnectViewPicture(this, this, Pic1, View, [this] { DrawStepResult(); });
   ConnectInputs();
   ConnectDriveInputs();
   ConnectOutputs();
 }
 
 // ---- layout ------------------------------------------------------------------------------
-
-void Link::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  Form_Resize();
-}
 
 void Link::Form_Resize() {
   if (isMinimized() || DesignHeight == 0) return;

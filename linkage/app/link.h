@@ -321,7 +321,6 @@ class Link : public QMainWindow,
   void SetPicturePointer(PicturePointer pointer) override;
   void DrawGuide(const DragGuide& guide) override;
   void ClearGuide() override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildTopBand();

@@ -17,6 +17,7 @@
 #include "common/ui/hourglass.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
+#include "frame/ui/window_glue.h"
 #include "linkage/app/link.h"
 #include "linkage/files/linkage_data_file.h"
 #include "linkage/files/linkage_undo.h"
@@ -327,10 +328,7 @@ bool Link::ReadDataFile(const std::string& folder, std::string& name) {
 }
 
 bool Link::SaveSettings() {
-  Settings.Left = PixelsToTwips(x());
-  Settings.Top = PixelsToTwips(y());
-  Settings.Width = PixelsToTwips(width());
-  Settings.Height = PixelsToTwips(height());
+  StoreWindowPlace(Settings, WindowPlaceTwips(this));
   Settings.ChkLaySet = CheckValue(ChkLaySet);
   TakeDisplay(*this);
   return SaveLinkageSettings(Settings, Model, CurrentControlTexts(), st_);

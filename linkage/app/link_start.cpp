@@ -44,7 +44,6 @@ bool Link::Form_Load(const std::string& commandLine) {
     Ended = true;
     return false;
   }
-  InstallWheelHook(this, this);
 
   // From here a step that fails is passed over.
   DesignHeight = static_cast<int>(std::lround(PixelsToTwips(height())));
@@ -81,12 +80,9 @@ bool Link::Form_Load(const std::string& commandLine) {
   ChkLaySet->setChecked(Settings.ChkLaySet != 0);
 
   // Without a settings file the window opens at its least size, centred.
-  const double screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
   resize(TwipsToPixels(Settings.Width.value_or(0)), TwipsToPixels(Settings.Height.value_or(0)));
   Form_Resize();
-  const double left = Settings.Left.value_or((screenW - PixelsToTwips(width())) / 2);
-  const double top = Settings.Top.value_or((screenH - PixelsToTwips(height())) / 2);
-  move(TwipsToPixels(left), TwipsToPixels(top));
+  MoveWindowTwips(this, Settings.Left, Settings.Top);
   for (QComboBox* box : cmbDrvKind) {
     const QSignalBlocker block(box);
     box->clear();
@@ -208,7 +204,7 @@ void Link::Form_KeyPress(int& KeyAscii) {
 DocumentCommands Link::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileDir, &DataFileName};
   (void)st;
-  DocumentHooks hooks;
+  DocumentHooks hooks = WindowDocumentHooks({.Window = this, .Undo = &Undo, .ResetData = [this] { ResetData(); }});
   hooks.SaveSettings = [this] { return opening_ || SaveSettings(); };
   hooks.Read = [this](const std::string& folder, std::string& name, std::string&) {
     return ReadDataFile(folder, name);
@@ -217,20 +213,7 @@ DocumentCommands Link::MakeDocument(ProgramState& st) {
     return WriteLinkageDataFile(folder, name, Model, CurrentControlTexts(),
                                 st_.Report.ReportSettings.Title, st_.Report.ReportSettings.Comment);
   };
-  hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-  hooks.OpenDoneMessage = [](const std::string& folder, const std::string& name) {
-    return folder + name + "の読込が完了しました．";
-  };
   hooks.AfterRead = [this] { Tab1->setCurrentIndex(3); };
-  hooks.AfterOpen = [this] {
-    UndoRecording() = -1;
-    Undo.InitUndo();
-  };
-  hooks.Reset = [this] {
-    ResetData();
-    Undo.InitUndo();
-  };
-  hooks.Close = [this] { close(); };
   return DocumentCommands(LinkageDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }
 

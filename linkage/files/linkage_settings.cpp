@@ -6,10 +6,7 @@
 namespace zel::linkage {
 
 void LinkageSettings::SetStartFolders(ProgramState& st, LinkageModel& model) {
-  const std::string sample = st.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st.Report.ReportSettings.PdfFolder = sample;
-  model.ShapeDxfFolder = sample;
+  model.ShapeDxfFolder = SetSampleFolders(*this, st);
 }
 
 std::string ComposeLinkageSettings(const LinkageSettings& s, const LinkageModel& model,

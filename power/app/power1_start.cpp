@@ -154,8 +154,7 @@ void Power1::ApplyData(const PowerData& d) {
 }
 
 bool Power1::SaveSettings() {
-  Settings.Left = PixelsToTwips(x());
-  Settings.Top = PixelsToTwips(y());
+  StoreWindowPlace(Settings, WindowPlaceTwips(this));
   Settings.Data = CurrentData();
   return SavePowerSettings(Settings, st_);
 }
@@ -173,29 +172,14 @@ void Power1::ResetData() {
 
 DocumentCommands Power1::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileFolder, &st.Report.ReportSettings.OutFileName};
-  DocumentHooks hooks;
+  DocumentHooks hooks = WindowDocumentHooks({.Window = this,
+                                              .Undo = &Undo,
+                                              .ResetData = [this] { ResetData(); },
+                                              .Memory = &Memory,
+                                              .MemoryView = &FrmMemory,
+                                              .DisableMc = true});
   hooks.SaveSettings = [this] { return opening_ || SaveSettings(); };
-  hooks.Read = [this](const std::string& folder, std::string& name, std::string& memo) {
-    return File.ReadDataFile(folder, name, memo);
-  };
-  hooks.Write = [this](const std::string& folder, std::string& name, const std::string& memo) {
-    return File.WriteDataFile(folder, name, memo);
-  };
-  hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-  hooks.OpenDoneMessage = CommandLineReadMessage;
-  hooks.AfterRead = [this] {
-    Memory.ClearHighlight(true);
-    FrmMemory->ShowMemoryView();
-  };
-  hooks.AfterOpen = [this] {
-    UndoReady() = -1;
-    Undo.InitUndo();
-  };
-  hooks.Reset = [this] {
-    ResetData();
-    Undo.InitUndo();
-  };
-  hooks.Close = [this] { close(); };
+  ReadWriteThrough(hooks, File);
   return DocumentCommands(PowerDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }
 

@@ -126,12 +126,7 @@ bool PowerDataFile::ReadDataFile(const std::string& folder, std::string& name, s
 }
 
 DataFileAccess PowerDataFile::Access() {
-  DataFileAccess a;
-  a.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
-    std::string n = name;
-    return !n.empty() && WriteDataFile(folder, n, memo);
-  };
-  a.Prepare = [this](const std::string& folder, const std::string& name) -> std::optional<PreparedData> {
+  return DataFileAccessOf(*this, [this](const std::string& folder, const std::string& name) {
     Prepared p = Prepare(folder, name);
     if (p.Status == DataFileStatus::Refused) {
       platform().MsgBox(RefusalMessage(PowerDataKind()), vbExclamation, kRefusalTitle);
@@ -139,8 +134,7 @@ DataFileAccess PowerDataFile::Access() {
       platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
     }
     return std::move(p.Data);
-  };
-  return a;
+  });
 }
 
 }  // namespace zel::power

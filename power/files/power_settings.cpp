@@ -6,11 +6,7 @@
 
 namespace zel::power {
 
-void PowerSettings::SetStartFolders(ProgramState& st) {
-  const std::string sample = st.StartUp.WorkPath + "Sample";
-  DataFolder = CsvFolder = HtmlFolder = sample;
-  st.Report.ReportSettings.PdfFolder = sample;
-}
+void PowerSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
 std::string SafeTemplateName(const std::string& name, const std::string& templateExt) {
   // A name that could lead out of the template folder, or that a settings

@@ -99,11 +99,7 @@ std::string ComposeCalcSettings(const CalcSettingsLayout& layout, const CalcSett
   w.Single(rs.LineSpacing).Whole(rs.RowShading);
   w.Whole(sec.ColWidth[1][1]).Whole(sec.ColWidth[1][2]).Whole(sec.ColWidth[2][1]).Whole(sec.ColWidth[2][2]);
   w.Whole(st.Assist.SunRoundIndex);
-  w.Text(s.Spare1).Text(s.Spare2).Whole(s.SpareNumber);
-  w.Whole(rs.FileFlag).Whole(rs.DateFlag);
-  w.Text(rs.Delims[0]).Text(rs.Delims[1]).Text(rs.Delims[2]);
-  w.Text(rs.Title);
-  w.Text(rs.Comment);  // its CR LF pairs make further lines
+  WriteReportTail(w, rs, {s.Spare1, s.SpareNumber}, s.Spare2);
   return w.Content();
 }
 

@@ -115,6 +115,7 @@ Jiku::Jiku(ProgramState& st, QWidget* parent)
   WireFiles();
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   OnClose(this, [this] { return Form_Unload(); });
+  OnResize(this, [this] { Form_Resize(); });
   OnSurfaceMouseMove(Central, [this] { Form_MouseMove(); });
 }
 
@@ -548,11 +549,6 @@ void Jiku::ConnectHandlers() {
 }
 
 // ---- layout ----------------------------------------------------------------------
-
-void Jiku::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  Form_Resize();
-}
 
 void Jiku::Form_Resize() {
   if (isMinimized()) return;

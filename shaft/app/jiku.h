@@ -343,9 +343,6 @@ class Jiku : public QMainWindow,
   ShaftOutputSource OutputSource() const;
   ShaftOutputHeading OutputHeading() const;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void BuildMenus();
   void BuildPicture();

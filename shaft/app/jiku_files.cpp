@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "common/textio.h"
+#include "frame/ui/window_glue.h"
 #include "platform/qt_text.h"
 #include "common/ui/flex_grid.h"
 #include "shaft/app/jiku.h"
@@ -197,7 +198,7 @@ void Jiku::BtnSave_Click() { Document.Save(); }
 
 // `st` stands for st_, which is not yet bound while the window is made.
 DocumentCommands Jiku::MakeDocument(ProgramState& st) {
-  DocumentHooks h;
+  DocumentHooks h = WindowDocumentHooks({.Window = this, .Memory = &Memory, .MemoryView = &FrmMemory});
   h.CommitEditors = [this] {
     CommitNodeRow(0);
     CommitElementRow(0);
@@ -220,17 +221,13 @@ DocumentCommands Jiku::MakeDocument(ProgramState& st) {
   h.Write = [this](const std::string& folder, std::string& name, const std::string& comment) {
     return DataFile.WriteDataFile(folder, name, comment);
   };
-  h.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-  h.AfterRead = [this] {
-    Memory.ClearHighlight(false);
-    FrmMemory->ShowMemoryView();
-  };
+  // The open command's completion is the fixed message.
+  h.OpenDoneMessage = nullptr;
   h.AfterOpen = [this] {
     BtnClc->setFocus();
     Undo.UndoRecording = -1;
     Undo.InitUndo();
   };
-  h.Close = [this] { close(); };
   const DocumentVariables vars{&DataChanged, &Settings.DataFolder, &CurrentFolder, &st.Report.ReportSettings.OutFileName};
   const NewDataTexts newTexts{"新規（現データの消去）", "現データをすべて消去してもよろしいですか？",
                               "消去するデータがありません。"};
@@ -240,10 +237,8 @@ DocumentCommands Jiku::MakeDocument(ProgramState& st) {
 bool Jiku::SaveSettings() {
   // The client area's place and size, as the start gives them back: a frame
   // position restored as the client's would move the window at every start.
-  const QRect g = geometry();
   Settings.HasWindowRect = true;
-  Settings.WindowRect = {PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(g.width()),
-                         PixelsToTwips(g.height())};
+  Settings.WindowRect = ClientPlaceTwips(this);
   Settings.MaterialBoxes = ShownTexts();
   for (int c = 0; c < kGridResColumns; ++c) {
     Settings.GridResWidths[static_cast<size_t>(c)] = GridRes->ColWidthTwips(c);

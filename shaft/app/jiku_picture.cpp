@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "common/ui/picture_box.h"
+#include "frame/ui/window_glue.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
 #include "common/ui/flex_grid.h"
@@ -100,13 +101,7 @@ void Jiku::BuildPicture() {
   Pic1 = new PictureBox(JapaneseFont("ＭＳ Ｐゴシック", 12), Central);
   pictureHost_ = std::make_unique<PictureHost>(*this);
   picture_ = std::make_unique<ShaftPicture>(*pictureHost_, Pic1->canvas());
-  connect(Pic1, &PictureBox::MouseDown, this,
-          [this](int b, int s, double x, double y) { picture_->Pic1_MouseDown(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseMove, this,
-          [this](int b, int s, double x, double y) { picture_->Pic1_MouseMove(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseUp, this,
-          [this](int b, int s, double x, double y) { picture_->Pic1_MouseUp(b, s, x, y); });
-  connect(Pic1, &PictureBox::Resized, this, [this] { DrawShaftImage(); });
+  ConnectViewPicture(this, this, Pic1, *picture_, [this] { DrawShaftImage(); });
 }
 
 void Jiku::DrawShaftImage() {

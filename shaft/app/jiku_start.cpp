@@ -12,6 +12,7 @@
 #include "common/textio.h"
 #include "common/ui/modal.h"
 #include "common/ui/startup_dialog.h"
+#include "common/ui/twips_layout.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "report/template_file.h"
@@ -32,12 +33,10 @@ bool Jiku::Form_Load(const std::string& commandLine) {
     Ended = true;
     return false;
   }
-  InstallWheelHook(this, this);
 
   // From here a step that fails is passed over.
   BaseCaption = S(windowTitle());
-  const int screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
-  move(TwipsToPixels((screenW - width() * 15.0) / 2), TwipsToPixels((screenH - height() * 15.0) / 2));
+  MoveWindowTwips(this, std::nullopt, std::nullopt);
 
   Settings.SetStartFolders(st_);
   NameUndoEngine(Undo, st_.StartUp);
@@ -67,7 +66,7 @@ bool Jiku::Form_Load(const std::string& commandLine) {
   if (Settings.HasWindowRect && Settings.WindowRect.Width > 0 && Settings.WindowRect.Height > 0) {
     // The rectangle SaveSettings wrote: the client area's, not the frame's.
     const ReportRect& r = Settings.WindowRect;
-    setGeometry(TwipsToPixels(r.Left), TwipsToPixels(r.Top), TwipsToPixels(r.Width), TwipsToPixels(r.Height));
+    SetClientPlaceTwips(this, r.Left, r.Top, r.Width, r.Height);
   }
 
   ReadMaterialTable();

@@ -136,17 +136,6 @@ bool ShaftDataFile::ReadDataFile(const std::string& folder, std::string& name,
   return true;
 }
 
-DataFileAccess ShaftDataFile::Access() {
-  DataFileAccess a;
-  a.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
-    std::string n = name;
-    return !n.empty() && WriteDataFile(folder, n, memo);
-  };
-  a.Prepare = [this](const std::string& folder, const std::string& name) {
-    std::string n = name;
-    return Prepare(folder, n);
-  };
-  return a;
-}
+DataFileAccess ShaftDataFile::Access() { return DataFileAccessOf(*this); }
 
 }  // namespace zel

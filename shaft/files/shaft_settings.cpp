@@ -5,11 +5,7 @@
 
 namespace zel {
 
-void ShaftSettings::SetStartFolders(ProgramState& st) {
-  const std::string sample = st.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st.Report.ReportSettings.PdfFolder = sample;
-}
+void ShaftSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
 std::string ComposeShaftSettings(const ShaftSettings& s, const ShaftModel& m,
                                  const ProgramState& st) {
@@ -51,11 +47,7 @@ std::string ComposeShaftSettings(const ShaftSettings& s, const ShaftModel& m,
   w.Single(rs.MarginTop).Single(rs.MarginBottom);                                 // R67, R68
   w.Single(rs.LineSpacing);                                                       // R69
   w.Whole(s.SunCadIndex).Whole(s.SunRoundIndex);                                  // R70, R71
-  w.Text(s.ReservedText).Text(s.CaptionFileName).Whole(s.ReservedNumber);         // R72-R74
-  w.Whole(rs.FileFlag).Whole(rs.DateFlag);                                        // R75, R76
-  w.Text(rs.Delims[0]).Text(rs.Delims[1]).Text(rs.Delims[2]);                     // R77-R79
-  w.Text(rs.Title);                                                               // R80
-  w.Text(rs.Comment);  // R81 on: its CR LF pairs make further lines
+  WriteReportTail(w, rs, {s.ReservedText, s.ReservedNumber}, s.CaptionFileName);  // R72 on
   return w.Content();
 }
 

@@ -1,13 +1,16 @@
-// A DXF file as an outside reader takes it: Debian's python3-ezdxf (run by
-// /usr/bin/python3 with tests/support/ezdxf_read.py) reads and audits the
-// file and lists its entities. Tests of the DXF writers skip when that
-// reader is not installed.
+// DXF files as an outside reader takes them: Debian's python3-ezdxf (run by
+// /usr/bin/python3 with tests/support/ezdxf_read.py) reads and audits each
+// file and lists its entities. The reader starts once for all the files of
+// one call, which saves its start-up on a test of many drawings. Tests of
+// the DXF writers skip when that reader is not installed.
 #pragma once
 
-#include <array>
-#include <cstdio>
-#include <string>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "tests/support/test_paths.h"
@@ -21,31 +24,85 @@ struct EzdxfReading {
   std::string encoding;
   // "TYPE\tlayer\ttext" per entity of the model space, in file order.
   std::vector<std::string> entities;
-  // Everything the reader printed, for the failure message.
+  // Everything the reader printed about the file, for the failure message.
   std::string output;
   bool ReaderMissing() const { return status != 0 && status != 1 && status != 2; }
 };
 
-inline EzdxfReading ReadWithEzdxf(const std::string& path) {
-  EzdxfReading r;
+namespace ezdxf_detail {
+
+// Runs the reader on `paths` (no shell between) and gives what it printed
+// on both streams, and its exit status (-1 when it could not run).
+inline std::pair<std::string, int> RunReader(const std::vector<std::string>& paths) {
+  const std::string python = "/usr/bin/python3";
   const std::string script = testing_paths::Fixture("support/ezdxf_read.py");
-  const std::string command = "/usr/bin/python3 '" + script + "' '" + path + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buf{};
-  while (std::fgets(buf.data(), static_cast<int>(buf.size()), pipe)) r.output += buf.data();
-  const int wait = ::pclose(pipe);
-  r.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-  size_t start = 0;
-  while (start < r.output.size()) {
-    size_t end = r.output.find('\n', start);
-    if (end == std::string::npos) end = r.output.size();
-    const std::string line = r.output.substr(start, end - start);
-    if (line.rfind("ENCODING ", 0) == 0) r.encoding = line.substr(9);
-    if (line.rfind("ENTITY ", 0) == 0) r.entities.push_back(line.substr(7));
-    start = end + 1;
-  }
-  return r;
+  std::vector<std::string> args = {python, "-u", script};
+  args.insert(args.end(), paths.begin(), paths.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {"", -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+  pid_t pid = 0;
+  const int spawned = ::posix_spawn(&pid, python.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeEnds[1]);
+  std::string output;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buf, sizeof buf)) > 0;) output.append(buf, static_cast<size_t>(n));
+  ::close(pipeEnds[0]);
+  if (spawned != 0) return {output, -1};
+  int wait = 0;
+  if (::waitpid(pid, &wait, 0) != pid) return {output, -1};
+  return {output, WIFEXITED(wait) ? WEXITSTATUS(wait) : -1};
 }
+
+}  // namespace ezdxf_detail
+
+// One reading per path, in the order given. When the reader is missing,
+// every reading says so (ReaderMissing).
+inline std::vector<EzdxfReading> ReadManyWithEzdxf(const std::vector<std::string>& paths) {
+  std::vector<EzdxfReading> readings(paths.size());
+  const auto [output, exitStatus] = ezdxf_detail::RunReader(paths);
+  EzdxfReading* current = nullptr;
+  size_t start = 0;
+  while (start < output.size()) {
+    size_t end = output.find('\n', start);
+    if (end == std::string::npos) end = output.size();
+    const std::string line = output.substr(start, end - start);
+    start = end + 1;
+    if (line.rfind("FILE ", 0) == 0) {
+      const size_t number = std::strtoul(line.c_str() + 5, nullptr, 10);
+      current = number < readings.size() ? &readings[number] : nullptr;
+      continue;
+    }
+    if (!current) continue;
+    current->output += line + "\n";
+    if (line.rfind("ENCODING ", 0) == 0) current->encoding = line.substr(9);
+    if (line.rfind("ENTITY ", 0) == 0) current->entities.push_back(line.substr(7));
+    if (line.rfind("STATUS ", 0) == 0) {
+      current->status = std::atoi(line.c_str() + 7);
+      current = nullptr;
+    }
+  }
+  // A file the reader did not finish: no reader when python3 or ezdxf is
+  // missing, else not readable, with everything the reader printed.
+  for (EzdxfReading& r : readings) {
+    if (r.status < 0) {
+      r.status = exitStatus < 0 || exitStatus == 3 ? 3 : 2;
+      r.output += output;
+    }
+  }
+  return readings;
+}
+
+inline EzdxfReading ReadWithEzdxf(const std::string& path) { return ReadManyWithEzdxf({path}).front(); }
 
 }  // namespace zel

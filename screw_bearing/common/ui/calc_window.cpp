@@ -23,6 +23,7 @@
 #include "common/ui/key_preview.h"
 #include "common/ui/twips_layout.h"
 #include "frame/data_file_commands.h"
+#include "frame/settings_lines.h"
 #include "frame/ui/report_buttons.h"
 #include "frame/ui/window_glue.h"
 #include "platform/key_press_hook.h"
@@ -236,8 +237,7 @@ bool CalcWindow::Form_Load() {
   const double height = PixelsToTwips(sizeHint().height());
   Settings.Left = (platform().ScreenWidthTwips() - width) / 2;
   Settings.Top = (platform().ScreenHeightTwips() - height) / 2;
-  St.Report.ReportSettings.PdfFolder = St.StartUp.WorkPath + "Sample";
-  Settings.CsvFolder = St.StartUp.WorkPath + "Sample";
+  SetSampleFolders(Settings, St);
   Undo.UndoStep = 100;
   InitUndo();
   RecordEnabled0() = 0;
@@ -246,7 +246,7 @@ bool CalcWindow::Form_Load() {
 
   SuppressCalc = 1;
   RestoreControls();
-  move(TwipsToPixels(Settings.Left), TwipsToPixels(Settings.Top));
+  MoveWindowTwips(this, Settings.Left, Settings.Top);
   SuppressCalc = 0;
   Calculate();
   RecordEnabled0() = -1;
@@ -264,8 +264,7 @@ void CalcWindow::changeEvent(QEvent* event) {
 }
 
 bool CalcWindow::SaveSettings() {
-  Settings.Left = PixelsToTwips(x());
-  Settings.Top = PixelsToTwips(y());
+  StoreWindowPlace(Settings, WindowPlaceTwips(this));
   CollectSettings();
   return SaveCalcSettings(*Setup.Settings, Settings, St);
 }

@@ -174,12 +174,7 @@ class SpringDataFile {
   // failed read when the body says so, else passes silently. Nothing
   // changes in either case.
   DataFileAccess Access() {
-    DataFileAccess a;
-    a.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
-      std::string n = name;
-      return !n.empty() && WriteDataFile(folder, n, memo);
-    };
-    a.Prepare = [this](const std::string& folder, const std::string& name) -> std::optional<PreparedData> {
+    return DataFileAccessOf(*this, [this](const std::string& folder, const std::string& name) {
       Prepared prepared = Prepare(folder, name);
       const bool failed =
           prepared.Status == DataFileStatus::Unreadable || prepared.Status == DataFileStatus::NotUnderstood;
@@ -187,8 +182,7 @@ class SpringDataFile {
         ShowDataFileFailure(prepared.Status, body_.Kind());
       }
       return std::move(prepared.Data);
-    };
-    return a;
+    });
   }
 
   std::string Compose(const std::string& fileName, const std::string& comment) const {

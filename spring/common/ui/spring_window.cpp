@@ -106,6 +106,7 @@ SpringWindow::SpringWindow(ProgramState& st, const SpringWindowSetup& setup, QWi
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   OnClose(this, [this] { return Form_Unload(); });
+  OnResize(this, [this] { Form_Resize(); });
   new BackgroundMouseMove(Central, [this] { Form_MouseMove(); });
   OnSurfaceMouseMove(FrameDraw, [this] { FrameDraw_MouseMove(); });
 }
@@ -128,14 +129,8 @@ UndoHooks SpringWindow::MakeUndoHooks() {
 
 DocumentCommands SpringWindow::MakeDocument(ProgramState& st, const SpringWindowSetup& setup) {
   DocumentVariables vars{&DataChanged, &DataFolder, &OutFolder, &st.Report.ReportSettings.OutFileName};
-  DocumentHooks hooks;
+  DocumentHooks hooks = WindowDocumentHooks({.Window = this, .Undo = &Undo, .ResetData = [this] { ResetData(); }});
   hooks.SaveSettings = [this] { return SaveSettings(); };
-  hooks.SetCaption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-  hooks.Reset = [this] {
-    ResetData();
-    Undo.InitUndo();
-  };
-  hooks.Close = [this] { close(); };
   CompleteDocumentHooks(hooks);
   return DocumentCommands(setup.Kind, vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }
@@ -270,15 +265,12 @@ void SpringWindow::ConnectHandlers() {
     Tab1_Click(previous);
   });
   connect(GridZai, &QTableWidget::currentCellChanged, this, [this] { GridZai_RowColChange(); });
-  connect(Pic1, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { Pic1_MouseDown(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
-  connect(Pic1, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { Pic1_MouseUp(b, s, x, y); });
   // A picture gets its size when it is first shown: its drawing follows.
   connect(PicZai, &PictureBox::Resized, this, [this] {
     if (Tab1->currentIndex() == 0) DrawMaterialChart();
   });
   connect(PicSanko, &PictureBox::Resized, this, [this] { DrawSanko(); });
-  connect(Pic1, &PictureBox::Resized, this, [this] {
+  ConnectViewPicture(this, this, Pic1, View, [this] {
     if (Tab1->currentIndex() == 3) DrawSpringPicture();
   });
 }
@@ -299,7 +291,6 @@ bool SpringWindow::StartUpCommon() {
   st_.Report.ReportSettings.ImgScale = 100;
   st_.Report.ReportSettings.ImgPos = 0;
   NameUndoEngine(Undo, st_.StartUp);
-  InstallWheelHook(this, this);
   return true;
 }
 
@@ -398,11 +389,6 @@ void SpringWindow::PutBackWireSize(const std::string& value) {
 }
 
 // ---- layout ------------------------------------------------------------------------------
-
-void SpringWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  Form_Resize();
-}
 
 void SpringWindow::Form_Resize() {
   if (isMinimized() || MinWindowHeight == 0) return;

@@ -19,7 +19,6 @@
 // that tests drive the window through its handlers.
 #pragma once
 
-#include <QButtonGroup>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <array>
@@ -34,6 +33,7 @@
 #include "frame/data_file_commands.h"
 #include "frame/ui/standard_menus.h"
 #include "frame/ui/top_band.h"
+#include "frame/ui/window_glue.h"
 #include "frame/ui/zoom_frame.h"
 #include "frame/undo_engine.h"
 #include "frame/view_controller.h"
@@ -46,6 +46,7 @@
 #include "spring/common/spring_tables.h"
 #include "spring/common/spring_units.h"
 #include "spring/common/ui/spring_frame_values.h"
+#include "spring/common/ui/spring_page_controls.h"
 
 class QCheckBox;
 class QComboBox;
@@ -61,66 +62,6 @@ class FlexGrid;
 class MemoryFrame;
 class TextWriter;
 class PictureBox;
-
-// Sets a flag for the length of a block and puts its old value back on
-// every way out (the change guards around an option's own box updates).
-class FlagScope {
- public:
-  FlagScope(int& flag, int value) : flag_(flag), old_(flag) { flag_ = value; }
-  ~FlagScope() { flag_ = old_; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  int& flag_;
-  int old_;
-};
-
-// Selects option `index` of a set (the first for an index out of range).
-// Selecting the option already selected runs its handler as well: the
-// option handlers set the controls that depend on the choice, which a start
-// or a reset relies on.
-template <size_t N, typename Handler>
-void SelectOption(const std::array<QRadioButton*, N>& set, int index, Handler handler) {
-  if (index < 0 || index >= static_cast<int>(N)) index = 0;
-  QRadioButton* b = set[static_cast<size_t>(index)];
-  if (b->isChecked()) {
-    handler(index);
-  } else {
-    b->setChecked(true);
-  }
-}
-
-// Puts radio buttons of one option set into a group of their own, so that
-// sets sharing a frame stay apart.
-template <size_t N>
-void GroupOptions(QObject* owner, const std::array<QRadioButton*, N>& set) {
-  auto* g = new QButtonGroup(owner);
-  for (QRadioButton* b : set) g->addButton(b);
-}
-
-// A unit caption: a caption aligned to the left.
-QLabel* NewUnitLabel(QWidget* parent, const char* text);
-
-// The spring windows' input page, one row a value: caption, box, unit and
-// ">" assistant at the same places in every spring window.
-class SpringInputRows {
- public:
-  explicit SpringInputRows(QWidget* page) : page_(page) {}
-  static constexpr double kCaptionLeft = 120, kBoxLeft = 3690, kUnitLeft = 5040, kButtonLeft = 6090;
-  static double Top(int row) { return 240.0 + 480.0 * row; }
-  QLabel* Caption(const char* text, int row) const;
-  // A numeric box holding "0".
-  QLineEdit* Box(int row) const;
-  QLabel* Unit(const char* text, int row) const;
-  // The wire-size list, hidden, in the place of the box of `row`.
-  QComboBox* WireList(int row) const;
-  // A ">" assistant button with its tip.
-  QPushButton* Assistant(const char* tip, int row) const;
-
- private:
-  QWidget* page_;
-};
 
 class SpringWindow : public QMainWindow,
                      public ViewButtons,
@@ -366,42 +307,6 @@ class SpringWindow : public QMainWindow,
   virtual void ResetData() = 0;
   // Writes the settings file; false when it could not be written.
   virtual bool SaveSettings() { return true; }
-  // The window's place and size (twips) and its folders into a settings
-  // record, before it is written.
-  template <typename Settings>
-  void PutWindowState(Settings& s) const {
-    const QRect g = geometry();
-    s.Left = PixelsToTwips(g.x());
-    s.Top = PixelsToTwips(g.y());
-    s.Width = PixelsToTwips(g.width());
-    s.Height = PixelsToTwips(g.height());
-    s.DataFolder = DataFolder;
-    s.BmpFolder = BmpFolder;
-    s.CsvFolder = CsvFolder;
-    s.HtmlFolder = HtmlFolder;
-    s.DxfFolder = DxfFolder;
-  }
-  // Reads a settings record with `read`: what the file does not hold keeps
-  // the start's folders; the saved size (the resize rule raises it to the
-  // least size), then the saved place, else the centred one the start chose.
-  template <typename Settings, typename Read>
-  bool TakeWindowState(Settings& s, Read read) {
-    s.DataFolder = DataFolder;
-    s.BmpFolder = BmpFolder;
-    s.CsvFolder = CsvFolder;
-    s.HtmlFolder = HtmlFolder;
-    s.DxfFolder = DxfFolder;
-    if (!read()) return false;
-    DataFolder = s.DataFolder;
-    BmpFolder = s.BmpFolder;
-    CsvFolder = s.CsvFolder;
-    HtmlFolder = s.HtmlFolder;
-    DxfFolder = s.DxfFolder;
-    const QRect g = geometry();
-    setGeometry(s.Left ? TwipsToPixels(*s.Left) : g.x(), s.Top ? TwipsToPixels(*s.Top) : g.y(),
-                TwipsToPixels(s.Width), TwipsToPixels(s.Height));
-    return true;
-  }
   virtual void UndoRedo(char direction);
   virtual SpringFrameValues FrameValues() = 0;
   // The material table and the wire-diameter list read at start.
@@ -439,12 +344,7 @@ class SpringWindow : public QMainWindow,
       show();
       SwitchSpringView();
     };
-    dataRead_ = [&file](const std::string& folder, std::string& name, std::string& comment) {
-      return file.ReadDataFile(folder, name, comment);
-    };
-    dataWrite_ = [&file](const std::string& folder, std::string& name, const std::string& comment) {
-      return file.WriteDataFile(folder, name, comment);
-    };
+    ReadWriteThrough(dataFile_, file);
     dataAccess_ = file.Access();
   }
   // The memory's read mode: the focus to the picture shown and enabled,
@@ -472,8 +372,6 @@ class SpringWindow : public QMainWindow,
   void RedrawView() override { SwitchSpringView(); }
   void SetZoomBackButton(bool enabled) override;
 
-  void resizeEvent(QResizeEvent* event) override;
-
   // The picture faces of the zoom buttons, normal or greyed.
   void ShowZoomFaces(bool enabled);
 
@@ -500,8 +398,8 @@ class SpringWindow : public QMainWindow,
   MemoryHooks MakeMemoryHooks(const SpringWindowSetup& setup);
   void CompleteDocumentHooks(DocumentHooks& h);
   bool unloading_ = false;
-  std::function<bool(const std::string&, std::string&, std::string&)> dataRead_;
-  std::function<bool(const std::string&, std::string&, const std::string&)> dataWrite_;
+  // The bound data file's read and write.
+  DocumentHooks dataFile_;
   DataFileAccess dataAccess_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "common/ui/picture_box.h"
 #include "frame/ui/memory_frame.h"
+#include "frame/ui/window_glue.h"
 #include "platform/qt_text.h"
 #include "spring/common/ui/spring_window.h"
 
@@ -36,13 +37,13 @@ DataFileAccess LazyAccess(SpringWindow* w) {
 }  // namespace
 
 bool SpringWindow::ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
-  if (dataRead_) return dataRead_(folder, name, comment);
+  if (dataFile_.Read) return dataFile_.Read(folder, name, comment);
   name.clear();
   return false;
 }
 
 bool SpringWindow::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) {
-  return dataWrite_ && dataWrite_(folder, name, comment);
+  return dataFile_.Write && dataFile_.Write(folder, name, comment);
 }
 
 void SpringWindow::CompleteUndoHooks(UndoHooks& h) {
@@ -80,12 +81,7 @@ MemoryHooks SpringWindow::MakeMemoryHooks(const SpringWindowSetup& setup) {
 }
 
 void SpringWindow::CompleteDocumentHooks(DocumentHooks& h) {
-  h.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
-    return ReadDataFile(folder, name, comment);
-  };
-  h.Write = [this](const std::string& folder, std::string& name, const std::string& comment) {
-    return WriteDataFile(folder, name, comment);
-  };
+  ReadWriteThrough(h, *this);
   h.AfterRead = [this] {
     if (Tab1->currentIndex() == 3) Tab1->setCurrentIndex(0);
     SwitchSpringView();
@@ -98,10 +94,6 @@ void SpringWindow::CompleteDocumentHooks(DocumentHooks& h) {
   };
   h.SaveDoneMessage = [this](const std::string& folder, const std::string& name) {
     return setup_.SaveDoneText.empty() ? SavedMessage(folder, name) : setup_.SaveDoneText;
-  };
-  h.AfterOpen = [this] {
-    ChangeGuard(0) = -1;
-    Undo.InitUndo();
   };
 }
 

@@ -17,6 +17,7 @@
 
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
+#include "frame/settings_lines.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -27,12 +28,9 @@ namespace zel {
 void SpringWindow::BeginLoad() {
   MinWindowHeight = static_cast<int>(std::lround(PixelsToTwips(height())));
   BaseCaption = S(windowTitle());
-  const int screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
-  move(TwipsToPixels((screenW - PixelsToTwips(width())) / 2), TwipsToPixels((screenH - PixelsToTwips(height())) / 2));
+  MoveWindowTwips(this, std::nullopt, std::nullopt);
 
-  const std::string sample = st_.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st_.Report.ReportSettings.PdfFolder = sample;
+  SetSampleFolders(*this, st_);
   Undo.UndoStep = 100;
   Undo.InitUndo();
   ChangeGuard(0) = 0;
@@ -208,49 +206,6 @@ void SpringWindow::RunStressAssistant(int basis, const std::string& stressName) 
   } else {
     RunAssistant(TxtStress, "線径(mm)", true);
   }
-}
-
-// ---- the input page's rows ----------------------------------------------------------
-
-QLabel* NewUnitLabel(QWidget* parent, const char* text) {
-  QLabel* l = NewCaption(parent, text);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return l;
-}
-
-QLabel* SpringInputRows::Caption(const char* text, int row) const {
-  QLabel* l = NewCaption(page_, text);
-  // A long caption (the stress basis) takes two lines, centred on its box,
-  // within the gap to the rows above and below.
-  l->setWordWrap(true);
-  PlaceTwips(l, kCaptionLeft, Top(row) - 75, kBoxLeft - kCaptionLeft - 60, 465);
-  return l;
-}
-
-QLineEdit* SpringInputRows::Box(int row) const {
-  auto* b = new QLineEdit(Q("0"), page_);
-  b->setAlignment(Qt::AlignRight);
-  PlaceTwips(b, kBoxLeft, Top(row), kUnitLeft - kBoxLeft - 60, 315);
-  return b;
-}
-
-QLabel* SpringInputRows::Unit(const char* text, int row) const {
-  QLabel* l = NewUnitLabel(page_, text);
-  PlaceTwips(l, kUnitLeft, Top(row), kButtonLeft - kUnitLeft - 30, 315);
-  return l;
-}
-
-QComboBox* SpringInputRows::WireList(int row) const {
-  auto* c = new QComboBox(page_);
-  PlaceTwips(c, kBoxLeft, Top(row), kUnitLeft - kBoxLeft - 60, 315);
-  c->hide();
-  return c;
-}
-
-QPushButton* SpringInputRows::Assistant(const char* tip, int row) const {
-  QPushButton* b = NewButton(page_, ">", tip);
-  PlaceTwips(b, kButtonLeft, Top(row), 390, 315);
-  return b;
 }
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "platform/qt_text.h"
+#include "spring/common/ui/spring_window_state.h"
 #include "spring/compression/app/bane1.h"
 
 namespace zel {
@@ -19,11 +20,11 @@ void Bane1::WireFiles() {
 }
 
 bool Bane1::ReadSettings() {
-  return TakeWindowState(Settings, [this] { return ReadCompressionSettings(Settings, Data, st_); });
+  return TakeWindowState(*this, Settings, [this] { return ReadCompressionSettings(Settings, Data, st_); });
 }
 
 bool Bane1::SaveSettings() {
-  PutWindowState(Settings);
+  PutWindowState(*this, Settings);
   Settings.BoxTexts = BoxTexts();
   Settings.RotChecked = SpringWindow::ChkRot->isChecked() ? 1 : 0;
   return SaveCompressionSettings(Settings, Data, st_);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/geometry.h"
 #include "common/textio.h"
@@ -53,10 +54,9 @@ double RoundHalfTurns(double n) {
 SpringMessage CalcCompressionSpring(CompressionSpringData& data) {
   const double d = data.WireDia;
   const double uf = data.UnitFactor;
-  if (!(d > 0)) return CheckFailure(kCompWireZero);
-
-  data.AllowStress = data.MatCoef4 * std::pow(d, 4) + data.MatCoef3 * std::pow(d, 3) +
-                     data.MatCoef2 * std::pow(d, 2) + data.MatCoef1 * d + data.MatCoef0;
+  const std::optional<double> allowStress = AllowableStress(data.Material, d);
+  if (!allowStress) return CheckFailure(kCompWireZero);
+  data.AllowStress = *allowStress;
   const double v = Val(data.TxtDia);
   if (data.DiaBasis == 0) {
     data.CoilDiaInner = v;
@@ -78,7 +78,7 @@ SpringMessage CalcCompressionSpring(CompressionSpringData& data) {
   data.WahlFactor = (4 * c - 1) / (4 * c - 4) + 0.615 / c;
   const double w = data.LoadType == 1 ? data.WahlFactor : 1.0;
 
-  const double K = OneTurnRate(data.MatG, d, D);
+  const double K = OneTurnRate(data.Material.Modulus, d, D);
   const double P2 = data.MaxLoad;
   const double L1 = data.SetLength, L2 = data.MaxLength;
   const double baneK = Val(data.TxtBaneK);
@@ -125,7 +125,7 @@ SpringMessage CalcCompressionSpring(CompressionSpringData& data) {
   data.SolidStress = stressPerLoad * data.SolidLoad;
 
   data.SpringWeight = (kPi * d * d / 4) * (kPi * D) * (data.TotalTurns - (d - t) / d) *
-                      data.MatDensity / 1000;
+                      data.Material.Density / 1000;
 
   const double lambda = data.FreeLength / D;
   data.BucklingLoad = lambda > 5.2
@@ -147,15 +147,7 @@ SpringMessage CalculateCompression(CompressionSpringData& data) {
 
   const MaterialTable& mat = data.Materials;
   const int row = MaterialRowOf(data);
-  data.MatG = mat.MatTabG[row];
-  data.MatDensity = mat.MatTabDensity[row];
-  data.MatMinDia = mat.MatTabMinDia[row];
-  data.MatMaxDia = mat.MatTabMaxDia[row];
-  data.MatCoef4 = mat.MatTabCoef4[row];
-  data.MatCoef3 = mat.MatTabCoef3[row];
-  data.MatCoef2 = mat.MatTabCoef2[row];
-  data.MatCoef1 = mat.MatTabCoef1[row];
-  data.MatCoef0 = mat.MatTabCoef0[row];
+  data.Material = MaterialOfRow(mat, row);
   data.MaxLength = Val(data.TxtLoadLen);
   data.MaxLoad = Val(data.TxtLoad) / data.UnitFactor;
   data.SetLength = Val(data.TxtSetLen);

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "spring/common/spring_material.h"
 #include "spring/common/spring_results.h"
 #include "spring/common/spring_tables.h"
 #include "spring/common/spring_units.h"
@@ -62,8 +63,7 @@ struct CompressionSpringData {
   double UnitFactor = 9.80665;
 
   // ---- the selected material, copied before every calculation ----
-  double MatG = 0, MatDensity = 0, MatMinDia = 0, MatMaxDia = 0;
-  double MatCoef4 = 0, MatCoef3 = 0, MatCoef2 = 0, MatCoef1 = 0, MatCoef0 = 0;
+  SpringMaterial Material;  // Modulus: the shear modulus G
 
   // ---- calculated values (mm, kgf, kgf/mm², g) ----
   double WireDia = 0;

@@ -6,6 +6,7 @@
 
 #include "common/ui/twips_layout.h"
 #include "platform/qt_text.h"
+#include "spring/common/ui/spring_window_state.h"
 #include "spring/tension/app/zevo2.h"
 
 namespace zel {
@@ -27,11 +28,11 @@ void Zevo2::WireFiles() {
 // ---- settings file ----------------------------------------------------------------------
 
 bool Zevo2::ReadSettings() {
-  return TakeWindowState(Settings, [this] { return ReadTensionSettings(Settings, Data, st_); });
+  return TakeWindowState(*this, Settings, [this] { return ReadTensionSettings(Settings, Data, st_); });
 }
 
 bool Zevo2::SaveSettings() {
-  PutWindowState(Settings);
+  PutWindowState(*this, Settings);
   Settings.BoxTexts = BoxTexts();
   Settings.RotChecked = ChkRot->isChecked() ? 1 : 0;
   Settings.HookChecked = ChkHook->isChecked() ? 1 : 0;

@@ -3,6 +3,7 @@
 #include "spring/tension/core/tension_calc.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/textio.h"
 #include "spring/common/wire_search.h"
@@ -105,10 +106,9 @@ double InitialTensionTurns(double target, double g, double d, double meanDia, do
 SpringMessage CalcTensionSpring(TensionSpringData& data) {
   const double d = data.WireDia;
   const double uf = data.UnitFactor;
-  if (d == 0) return CalcFailure("線径が０のため計算できません．");
-
-  data.AllowStress = data.MatCoef4 * std::pow(d, 4) + data.MatCoef3 * std::pow(d, 3) +
-                     data.MatCoef2 * std::pow(d, 2) + data.MatCoef1 * d + data.MatCoef0;
+  const std::optional<double> allowStress = AllowableStress(data.Material, d);
+  if (!allowStress) return CalcFailure("線径が０のため計算できません．");
+  data.AllowStress = *allowStress;
 
   const double v = Val(data.TxtDia);
   if (data.DiaBasis == 0) {
@@ -142,7 +142,7 @@ SpringMessage CalcTensionSpring(TensionSpringData& data) {
   }
   const double h = data.HookLen;
   const double e = EndAllowance(data.HookKind);
-  const double g = data.MatG;
+  const double g = data.Material.Modulus;
 
   double n = 0;
   switch (data.RateBasis) {
@@ -184,7 +184,7 @@ SpringMessage CalcTensionSpring(TensionSpringData& data) {
   data.UseStress = 8 * meanDia * data.UseLoad / section * f;
 
   const double length = WireLength(data.HookKind, d, meanDia, data.InnerDia, h, n);
-  data.Weight = kPi / 4 * std::pow(d, 2) * length * data.MatDensity / 1000;
+  data.Weight = kPi / 4 * std::pow(d, 2) * length * data.Material.Density / 1000;
 
   data.InitTensionMin =
       section * (0.02831439393952 * c * c - 1.222840909093 * c + 14.297424242448) / (8 * meanDia);
@@ -209,13 +209,7 @@ SpringMessage CalculateTension(TensionSpringData& data) {
 
   const MaterialTable& mat = data.Materials;
   const int row = MaterialRowOf(data);
-  data.MatG = mat.MatTabG[row];
-  data.MatCoef4 = mat.MatTabCoef4[row];
-  data.MatCoef3 = mat.MatTabCoef3[row];
-  data.MatCoef2 = mat.MatTabCoef2[row];
-  data.MatCoef1 = mat.MatTabCoef1[row];
-  data.MatCoef0 = mat.MatTabCoef0[row];
-  data.MatDensity = mat.MatTabDensity[row];
+  data.Material = MaterialOfRow(mat, row);
 
   data.UseLen = Val(data.TxtLoadLen);
   data.UseLoad = Val(data.TxtLoad) / data.UnitFactor;

@@ -6,9 +6,10 @@
 // The calculate button of the window runs CalculateTension and, when it ends
 // with ResultsValid 1, BuildTensionResults, its spring picture and its output
 // buttons. Messages come back as data; the window shows them through the
-// platform layer. A division that would have a zero divisor (spring index 1,
-// wire or mean diameter 0, no turns from the free length) and a value that
-// is not a number end the calculation with a message instead.
+// platform layer. A wire not above 0, a division that would have a zero
+// divisor (spring index 1, mean diameter 0, no turns from the free length)
+// and a value that is not a number end the calculation with a message
+// instead.
 #pragma once
 
 #include "common/geometry.h"
@@ -37,8 +38,9 @@ SpringMessage CheckTensionInputs(const TensionSpringData& data);
 // their rounding, rate, loads, lengths, initial tension, stresses, weight and
 // the initial-tension band. Reads the option indexes, TxtDia, TxtBaneK,
 // TxtHook, UnitFactor, the material properties, WireDia, SetLen, UseLen and
-// UseLoad. A message titled "ばね計算" when a divisor is zero or a value is
-// not a finite number; the values reached so far stay.
+// UseLoad. A message titled "ばね計算" when the wire is not above 0, a
+// divisor is zero or a value is not a finite number; the values reached so
+// far stay.
 SpringMessage CalcTensionSpring(TensionSpringData& data);
 
 // The turns n rounded: under TurnsRounding 0 to whole or half turns (a

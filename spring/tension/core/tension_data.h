@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "spring/common/spring_material.h"
 #include "spring/common/spring_results.h"
 #include "spring/common/spring_tables.h"
 #include "spring/common/spring_units.h"
@@ -75,9 +76,7 @@ struct TensionSpringData {
   double UnitFactor = 9.80665;  // 9.80665 under SI units, exactly 1 under engineering units
 
   // ---- the selected material, copied before every calculation ----
-  double MatG = 0;        // kgf/mm²
-  double MatDensity = 0;  // g/cm³
-  double MatCoef4 = 0, MatCoef3 = 0, MatCoef2 = 0, MatCoef1 = 0, MatCoef0 = 0;
+  SpringMaterial Material;  // Modulus: the shear modulus G
 
   // ---- calculated values ----
   double AllowStress = 0;     // kgf/mm², at WireDia

@@ -25,11 +25,7 @@ struct TensionFields {
 
 }  // namespace
 
-void TensionSettings::SetStartFolders(ProgramState& st) {
-  const std::string sample = st.StartUp.WorkPath + "Sample";
-  DataFolder = BmpFolder = CsvFolder = HtmlFolder = DxfFolder = sample;
-  st.Report.ReportSettings.PdfFolder = sample;
-}
+void TensionSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
 std::string ComposeTensionSettings(const TensionSettings& s, const TensionSpringData& d, const ProgramState& st) {
   return ComposeSpringSettings(s, d, st, TensionFields{});

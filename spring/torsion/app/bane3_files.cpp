@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "platform/qt_text.h"
+#include "spring/common/ui/spring_window_state.h"
 #include "spring/torsion/app/bane3.h"
 
 namespace zel {
@@ -19,11 +20,11 @@ void Bane3::WireFiles() {
 }
 
 bool Bane3::ReadSettings() {
-  return TakeWindowState(Settings, [this] { return ReadTorsionSettings(Settings, Data, st_); });
+  return TakeWindowState(*this, Settings, [this] { return ReadTorsionSettings(Settings, Data, st_); });
 }
 
 bool Bane3::SaveSettings() {
-  PutWindowState(Settings);
+  PutWindowState(*this, Settings);
   Settings.BoxTexts = BoxTexts();
   return SaveTorsionSettings(Settings, Data, st_);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/geometry.h"
 #include "common/textio.h"
@@ -35,9 +36,10 @@ double FitTurnsToFreeAngle(double n, double freeAngle) {
 
 bool CalcTorsionSpring(TorsionSpringData& data) {
   const double d = data.WireDia;
-  const double e = data.YoungModulus;
-  const double* a = data.AllowCoef;
-  data.AllowStress = a[0] * d * d * d * d + a[1] * d * d * d + a[2] * d * d + a[3] * d + a[4];
+  const double e = data.Material.Modulus;
+  const std::optional<double> allowStress = AllowableStress(data.Material, d);
+  if (!allowStress) return false;
+  data.AllowStress = *allowStress;
 
   const double c = Val(data.TxtDia);
   switch (data.DiaBasis) {
@@ -83,7 +85,7 @@ bool CalcTorsionSpring(TorsionSpringData& data) {
   const double coil = meanDia * n;
   data.BendStress = coil > 0 ? e * d * data.MaxAngle / 360 / meanDia / n : kNoCoilStress;
   data.MaterialLength = kPi * meanDia * n + arms;
-  data.SpringWeight = d * d * data.MaterialLength * kPi / 4 * data.MaterialDensity / 1000;
+  data.SpringWeight = d * d * data.MaterialLength * kPi / 4 * data.Material.Density / 1000;
 
   for (double value : {data.AllowStress, data.CoilDiaInner, data.CoilDiaOuter, data.CoilDiaMean,
                        data.ActiveTurns, data.SpringRate, data.MaxTorque, data.BendStress,
@@ -99,13 +101,7 @@ SpringMessage CalculateTorsion(TorsionSpringData& data) {
 
   const MaterialTable& mat = data.Materials;
   const int row = std::clamp(data.MaterialIndex, 1, kMaxMaterials);
-  data.YoungModulus = mat.MatTabG[row];  // field 4 of MAT_BANE3.CSV
-  data.MaterialDensity = mat.MatTabDensity[row];
-  data.AllowCoef[0] = mat.MatTabCoef4[row];
-  data.AllowCoef[1] = mat.MatTabCoef3[row];
-  data.AllowCoef[2] = mat.MatTabCoef2[row];
-  data.AllowCoef[3] = mat.MatTabCoef1[row];
-  data.AllowCoef[4] = mat.MatTabCoef0[row];
+  data.Material = MaterialOfRow(mat, row);  // Young's modulus in field 4 of MAT_BANE3.CSV
 
   data.MaxAngle = Val(data.TxtMaxAng);
   data.FreeAngle = Val(data.TxtFreeAng);

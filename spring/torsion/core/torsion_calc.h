@@ -41,8 +41,9 @@ double FitTurnsToFreeAngle(double n, double freeAngle);
 // One spring for data.WireDia: allowable stress, coil diameters, first turns
 // by RateBasis, fitted turns, spring constant, torque, bending stress,
 // developed length and weight. Reads TxtDia and TxtBaneK, UnitFactor, the
-// material constants and the angles and arm lengths. False when a divisor is
-// zero or a value is not a finite number (the values reached stay).
+// material constants and the angles and arm lengths. False when the wire is
+// not above 0, a divisor is zero or a value is not a finite number (the
+// values reached stay).
 bool CalcTorsionSpring(TorsionSpringData& data);
 
 // The calculate button without the window: checks, material constants of

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "spring/common/spring_material.h"
 #include "spring/common/spring_results.h"
 #include "spring/common/spring_tables.h"
 #include "spring/common/spring_units.h"
@@ -44,9 +45,7 @@ struct TorsionSpringData {
   std::string ComboSenkeiText;  // the wire diameter picked from the list
 
   // ---- constants of the chosen material ----
-  double YoungModulus = 0;     // kgf/mm²
-  double MaterialDensity = 0;  // g/cm³
-  double AllowCoef[5] = {};    // A4..A0 of the allowable bending stress, kgf/mm²
+  SpringMaterial Material;  // Modulus: Young's modulus E; Coef: the allowable bending stress
 
   // ---- the torsion spring values ----
   double WireDia = 0, CoilDiaInner = 0, CoilDiaOuter = 0, CoilDiaMean = 0;

@@ -42,7 +42,7 @@ TorsionResultLabels BuildTorsionResults(const TorsionSpringData& data, const std
   const int row = data.MaterialIndex >= 1 && data.MaterialIndex <= kMaxMaterials ? data.MaterialIndex : 1;
   TorsionResultLabels l;
   l.LblZai = mat.MatTabText1[row] + "  " + mat.MatTabText2[row];
-  l.LblE = RoundedText(data.YoungModulus * uf, 0);
+  l.LblE = RoundedText(data.Material.Modulus * uf, 0);
   l.LbldSen = RoundedText(data.WireDia, 3);
   l.LblLimitStress = RoundedText(data.AllowStress * uf, 1);
   l.LblDNai = RoundedText(data.CoilDiaInner, 3);

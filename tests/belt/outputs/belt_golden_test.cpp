@@ -3,11 +3,9 @@
 // the drawing file, the DXF file (also as an outside reader takes it), the
 // CSV file, the clipboard text, ZEL8DATA.TMP and ZEL8IMG.TMP. The golden
 // files hold the UTF-8 text with CR LF line ends that is written as CP932.
-// Setting BELT_GOLDEN_WRITE writes them anew from the current output.
+// ZEL_UPDATE_GOLDEN=1 writes them anew from the current output.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "belt/core/belt_format.h"
 #include "belt/core/belt_results.h"
@@ -16,6 +14,7 @@
 #include "common/recording_canvas.h"
 #include "common/textio.h"
 #include "tests/support/ezdxf_reading.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -100,14 +99,7 @@ Layout Flat() {
 const BeltOutputHeading kHeading{"ベルトの長さ計算", "題", "[belt.Z8BL]-2024/3/5", "一行目\r\n二行目"};
 
 void Golden(const std::string& name, const std::string& content) {
-  const std::string path = testing_paths::Fixture("belt/outputs/golden/" + name);
-  if (std::getenv("BELT_GOLDEN_WRITE")) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    ASSERT_TRUE(WriteFileAtomic(path, content));
-  }
-  const auto bytes = ReadFileBytes(path);
-  ASSERT_TRUE(bytes) << path;
-  EXPECT_EQ(content, *bytes) << name;
+  EXPECT_EQ(test::GoldenDifference(content, testing_paths::Fixture("belt/outputs/golden/" + name)), "");
 }
 
 std::string Cad(const Layout& l) {

@@ -16,6 +16,7 @@
 #include "report/template_dialogs.h"
 #include "report/template_file.h"
 #include "tests/cam/app/cam_rig.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/test_paths.h"
 
 using namespace zel;
@@ -31,11 +32,9 @@ std::string Raw(const std::string& path) {
   return ss.str();
 }
 
-// Compares with tests/cam/app/golden/<name>; ZEL_WRITE_GOLDEN rewrites it.
-bool SameAsGolden(const std::string& name, const std::string& content) {
-  const std::string path = testing_paths::Fixture("cam/app/golden/" + name);
-  if (std::getenv("ZEL_WRITE_GOLDEN")) std::ofstream(path, std::ios::binary) << content;
-  return content == Raw(path);
+// What differs from tests/cam/app/golden/<name> (empty: nothing).
+std::string GoldenDifference(const std::string& name, const std::string& content) {
+  return test::GoldenDifference(content, testing_paths::Fixture("cam/app/golden/" + name));
 }
 
 std::vector<std::string> Lines(const std::string& path) {
@@ -75,8 +74,10 @@ class CamReportTest : public QObject {
     rig.w->ChkTxtOut[1]->setChecked(false);
     QVERIFY(rig.w->SavePreViewData());
     const std::string work = Work(rig);
-    QVERIFY(SameAsGolden("exampleA_ZEL8DATA.TMP", Raw(work + "ZEL8DATA.TMP")));
-    QVERIFY(SameAsGolden("exampleA_ZEL8IMG.TMP", Raw(work + "ZEL8IMG.TMP")));
+    for (const char* file : {"ZEL8DATA.TMP", "ZEL8IMG.TMP"}) {
+      const std::string diff = GoldenDifference(std::string("exampleA_") + file, Raw(work + file));
+      QVERIFY2(diff.empty(), diff.c_str());
+    }
     const auto data = Lines(work + "ZEL8DATA.TMP");
     const auto zahyo = std::find(data.begin(), data.end(), "\"ZAHYO_DATA\"");
     const auto zahyoEnd = std::find(data.begin(), data.end(), "\"ZAHYO_DATA_END\"");

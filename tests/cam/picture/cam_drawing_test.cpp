@@ -6,14 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "cam/picture/cam_drawing.h"
 #include "common/recording_canvas.h"
 #include "tests/support/crlf_lines.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/test_paths.h"
 
 namespace zel::cam {
@@ -96,19 +95,8 @@ int Count(const std::vector<Record>& recs, const std::string& key) {
 }
 double Num(const std::string& s) { return std::stod(s); }
 
-std::string Golden(const std::string& name) {
-  std::ifstream in(testing_paths::Fixture("cam/picture/golden/" + name), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// Regenerates a golden file when ZEL_WRITE_GOLDEN is set (to look at it).
 void CheckGolden(const std::string& name, const std::string& content) {
-  if (std::getenv("ZEL_WRITE_GOLDEN")) {
-    std::ofstream(testing_paths::Fixture("cam/picture/golden/" + name), std::ios::binary) << content;
-  }
-  EXPECT_EQ(content, Golden(name)) << name;
+  EXPECT_EQ(test::GoldenDifference(content, testing_paths::Fixture("cam/picture/golden/" + name)), "");
 }
 
 TEST(CamDrawing, GoldenDrawingFileAndDxfOfASmallCam) {
@@ -241,7 +229,9 @@ TEST(CamDrawing, MarksOfTheArmAndTheRodFollower) {
   // Clockwise: the arrow in the upper left quarter.
   EXPECT_EQ(Count(recs, "ARC"), 1);
   for (const Record& r : recs) {
-    if (r.key == "ARC") EXPECT_EQ(r.items, (std::vector<std::string>{" 0 ", " 0 ", " 16.5 ", " 90 ", " 180 "}));
+    if (r.key == "ARC") {
+      EXPECT_EQ(r.items, (std::vector<std::string>{" 0 ", " 0 ", " 16.5 ", " 90 ", " 180 "}));
+    }
   }
 }
 

@@ -6,28 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "report/template_report.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace zel::cam {
 namespace {
 
-std::string Golden(const std::string& name) {
-  std::ifstream in(testing_paths::Fixture("cam/report/golden/" + name), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 void CheckGolden(const std::string& name, const std::string& content) {
-  if (std::getenv("ZEL_WRITE_GOLDEN")) {
-    std::ofstream(testing_paths::Fixture("cam/report/golden/" + name), std::ios::binary) << content;
-  }
-  EXPECT_EQ(content, Golden(name)) << name;
+  EXPECT_EQ(test::GoldenDifference(content, testing_paths::Fixture("cam/report/golden/" + name)), "");
 }
 
 ChartPictureSource SmallChart(int imgColor) {

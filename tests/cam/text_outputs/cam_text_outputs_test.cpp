@@ -13,6 +13,7 @@
 #include "cam/files/cam_profile.h"
 #include "cam/text_outputs/cam_text_outputs.h"
 #include "platform/fake_platform.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -137,8 +138,7 @@ TEST(CamCsv, WorkedExampleAMatchesItsGoldenFile) {
   TempFolder folder;
   const std::string written = folder.path() + "exampleA.csv";
   ASSERT_TRUE(out.Commit(written));
-  if (std::getenv("ZEL_UPDATE_GOLDEN")) fs::copy_file(written, Golden("exampleA.csv"), fs::copy_options::overwrite_existing);
-  EXPECT_EQ(Bytes(written), Bytes(Golden("exampleA.csv")));
+  EXPECT_EQ(test::GoldenDifference(Bytes(written), Golden("exampleA.csv")), "");
   const std::string& text = out.Content();
   EXPECT_NE(text.find("\"出力タイトル\",\"リンク形揺動従節板カム \"\"例A\"\"\"\r\n"), std::string::npos);
   EXPECT_NE(text.find("\"出力コメント\",\"変形正弦で10mm上昇\r\n90°停留、10mm下降\"\r\n"), std::string::npos);

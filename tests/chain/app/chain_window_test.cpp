@@ -68,6 +68,15 @@ class Rig : public WindowRig {
     w->BtnTension_Click();
   }
 
+  // A fresh window with the drive tensioned by the shaft move, its messages
+  // forgotten; false when the start or the tensioning failed.
+  bool StartTensioned() {
+    if (!Start()) return false;
+    TensionByShaftMove();
+    fake->messages.clear();
+    return w->TensionState == 1;
+  }
+
   // A key typed into a number box through its handlers, as the key filter
   // sees it.
   void Type(QLineEdit* box, char key) {
@@ -80,6 +89,16 @@ class Rig : public WindowRig {
 };
 
 std::string T(const QLabel* l) { return S(l->text()); }
+
+// A data file of the drive with the driven shaft at `x2` along X, the X move
+// as its tensioning, before the report title.
+std::string DriveFile(const char* x2) {
+  std::string data = "Korvanaゼルヴァ・チェーンの計算\r\nZ8CH\r\nVer8\r\n";
+  for (const char* l : {" 0", " 0", "1", "100", " 6", " 0", "1", " 3", " 17", x2, "0", " 0", " 0"}) {
+    data += std::string(l) + "\r\n";
+  }
+  return data + "0\r\n0\r\n0\r\n0\r\n0\r\n";
+}
 
 }  // namespace
 
@@ -393,11 +412,7 @@ class ChainWindowTest : public QObject {
     // A folder whose name is the file's name.
     const std::string folder = rig.app + "drive.Z8CH/";
     std::filesystem::create_directories(folder);
-    std::string data = "Korvanaゼルヴァ・チェーンの計算\r\nZ8CH\r\nVer8\r\n";
-    for (const char* l : {" 0", " 0", "1", "100", " 6", " 0", "1", " 3", " 17", "400", "0", " 0", " 0"}) {
-      data += std::string(l) + "\r\n";
-    }
-    rig.WriteText(folder + "drive.Z8CH", data + "0\r\n0\r\n0\r\n0\r\n0\r\n題\r\n");
+    rig.WriteText(folder + "drive.Z8CH", DriveFile("400") + "題\r\n");
     QVERIFY(rig.Start({}, "\"" + folder + "drive.Z8CH\""));
     QCOMPARE(rig.startUpShown, 0);
     QCOMPARE(rig.w->DataFileFolder, folder);
@@ -435,16 +450,53 @@ class ChainWindowTest : public QObject {
     QCOMPARE(w.TxtX2->text(), Q("401.754665"));
   }
 
+  // "張り実行" pressed on a chain already tight, after a shaft move in the
+  // window and after opening a file saved tensioned: the shaft stays where
+  // it is, the chain stays tensioned and the outputs stay on.
+  void tensioningATightChainKeepsIt() {
+    for (const bool opened : {false, true}) {
+      Rig rig;
+      if (opened) {
+        rig.WriteText(rig.app + "tight.Z8CH", DriveFile("401.754665"));
+        QVERIFY(rig.Start({}, rig.app + "tight.Z8CH"));
+        rig.fake->messages.clear();
+      } else {
+        QVERIFY(rig.StartTensioned());
+      }
+      Chain1& w = *rig.w;
+      QCOMPARE(w.TxtX2->text(), Q("401.754665"));
+      QCOMPARE(w.TensionState, 1);
+      QTest::mouseClick(w.BtnTension, Qt::LeftButton);
+      QCOMPARE(w.TxtX2->text(), Q("401.754665"));
+      QCOMPARE(w.TensionState, 1);
+      QVERIFY(w.BtnDxfOut->isEnabled());
+      QCOMPARE(w.Layout.PinCount, 89);
+      QVERIFY(rig.fake->messages.empty());
+    }
+  }
+
+  // A shaft move the search cannot carry (a distance past the range of the
+  // numbers) says so, and the picture loses the chain with the tension.
+  void shaftMoveThatCannotBeDoneSaysSo() {
+    Rig rig;
+    QVERIFY(rig.StartTensioned());
+    Chain1& w = *rig.w;
+    w.Result.X2 = 1e200;
+    QTest::mouseClick(w.BtnTension, Qt::LeftButton);
+    QCOMPARE(w.TensionState, 0);
+    QVERIFY(!w.BtnDxfOut->isEnabled());
+    QVERIFY(rig.MessageShown(kTensionFailedMessage));
+    QCOMPARE(w.TxtX2->text(), Q("401.754665"));
+    QCOMPARE(w.Layout.List.PrimCount, 6);  // the wheels without the chain
+  }
+
   // Retyping the horizontal distance after a shaft move: the first key puts
   // the sprockets on top of each other, which leaves no chain to lay. The
   // wheels are drawn alone, no message stops the typing, the tension goes.
   void retypingTheDistanceAfterAShaftMoveDropsTheTension() {
     Rig rig;
-    QVERIFY(rig.Start());
+    QVERIFY(rig.StartTensioned());
     Chain1& w = *rig.w;
-    rig.TensionByShaftMove();
-    QCOMPARE(w.TensionState, 1);
-    rig.fake->messages.clear();
     QTest::mouseClick(w.TxtX2, Qt::LeftButton);
     QTest::keyClick(w.TxtX2, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w.TxtX2, Qt::Key_3);

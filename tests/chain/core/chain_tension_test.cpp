@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "chain/core/chain_sprockets.h"
 #include "chain/core/chain_tension.h"
@@ -13,19 +14,24 @@ using namespace zel;
 
 namespace {
 
-TensionInputs Drive(int addedLinks, double x2 = 400, double y2 = 0) {
+struct Sprockets {
+  int T1 = 17, T2 = 34;
+  double Pitch = 12.7;
+};
+
+TensionInputs Drive(int addedLinks, double x2 = 400, double y2 = 0, Sprockets k = {}) {
   SprocketInputs s;
-  s.T1 = 17;
-  s.T2 = 34;
-  s.Pitch = 12.7;
+  s.T1 = k.T1;
+  s.T2 = k.T2;
+  s.Pitch = k.Pitch;
   s.RollerDia = 7.92;
   s.X2 = x2;
   s.Y2 = y2;
   const SprocketResult r = CalcSprocketDimensions(s);
   TensionInputs in;
-  in.T1 = 17;
-  in.T2 = 34;
-  in.Pitch = 12.7;
+  in.T1 = k.T1;
+  in.T2 = k.T2;
+  in.Pitch = k.Pitch;
   in.ChainDim11 = 12.0;
   in.X2 = x2;
   in.Y2 = y2;
@@ -62,6 +68,41 @@ TEST(ChainTension, NoSlackKeepsTheDistance) {
   ASSERT_TRUE(kept);
   EXPECT_EQ(*kept, 500);
   EXPECT_EQ(ShaftMoveFor(in, *kept, 0).Text, "500.0");
+}
+
+// A chain already tight (its shaft moved and the box holding the written
+// text, as after opening a file saved tensioned) is tensioned again: every
+// step passes the target, and the shaft stays where it is, never a hair
+// below its own position.
+TEST(ChainTension, ShaftMoveOfATightChainKeepsTheShaft) {
+  struct Case {
+    Sprockets k;
+    int added;
+    double x2, y2;
+    int entry;
+  } cases[] = {
+      {{17, 34, 12.7}, 0, 400, 0, 0},    {{17, 34, 12.7}, 0, 0, 400, 1},
+      {{17, 34, 12.7}, 3, 400, 0, 0},    {{17, 34, 12.7}, 0, 400, 150, 0},
+      {{17, 34, 12.7}, 1, 150, 400, 1},  {{19, 38, 19.05}, 0, 500, 0, 0},
+      {{11, 17, 9.525}, 0, 311, 0, 0},   {{25, 60, 15.875}, 2, 700, 0, 0},
+  };
+  for (const Case& t : cases) {
+    const TensionInputs first = Drive(t.added, t.x2, t.y2, t.k);
+    const auto c = SearchShaftCentreDistance(first);
+    ASSERT_TRUE(c) << t.x2 << " " << t.y2;
+    const std::string text = ShaftMoveFor(first, *c, t.entry).Text;
+    const double moved = std::stod(text);
+    // The moved drive, all its links now base links.
+    const TensionInputs tight = Drive(0, t.entry == 0 ? moved : t.x2, t.entry == 1 ? moved : t.y2, t.k);
+    ASSERT_EQ(tight.TotalLinks, first.TotalLinks) << text;
+    const auto again = SearchShaftCentreDistance(tight);
+    EXPECT_TRUE(again) << text;
+    if (!again) continue;
+    EXPECT_GE(*again, std::hypot(tight.X2, tight.Y2)) << text;
+    // The same shaft position to the search's last step of a micrometre
+    // (a slanted centre line may take that step once more).
+    EXPECT_NEAR(std::stod(ShaftMoveFor(tight, *again, t.entry).Text), moved, 2e-6) << text;
+  }
 }
 
 TEST(ChainTension, ShaftMovePathTangents) {

@@ -6,13 +6,13 @@
 // rewrite the golden files after a deliberate change.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "chain/outputs/chain_outputs.h"
 #include "common/output_files.h"
 #include "tests/support/ezdxf_reading.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -23,8 +23,7 @@ namespace {
 std::string Golden(const std::string& name) { return testing_paths::Fixture("chain/outputs/golden/" + name); }
 
 void ExpectGolden(const std::string& name, const std::string& bytes) {
-  if (std::getenv("ZEL_UPDATE_GOLDEN")) WriteBytes(Golden(name), bytes);
-  EXPECT_EQ(bytes, ReadBytes(Golden(name))) << name;
+  EXPECT_EQ(test::GoldenDifference(bytes, Golden(name)), "");
 }
 
 // Rows as the selection gives them: 13, 23 and 28 without a name.

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <array>
+#include <string>
 
 namespace zel::gd2 {
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 TEST(Gd2Part, TheSolidCylinderOfTheWorkedExample) {
   // 円柱１, L1 = L2 = 100 mm, steel 7.85: V = 785.398 cm³, W = 6.1654 kg, GD² = W × 0.1² / 2.
@@ -25,44 +24,53 @@ TEST(Gd2Part, TheSolidCylinderOfTheWorkedExample) {
   EXPECT_EQ(t.Result[0], "0.277441901");
 }
 
-// Each shape's GD² against the formula worked by hand, one piece of density 1.
-TEST(Gd2Part, EachShapeFollowsItsFormula) {
+// Each shape's volume and GD² worked by hand from its geometry, one piece of
+// density 1 (W kg = V cm³ / 1000). GD² in kgf·m² is 4 I, I the moment of
+// inertia about the rotation axis in kg·m²: the textbook moment of the solid
+// about its own centre of gravity, plus W e² for the distance e of that
+// centre from the axis (parallel axes). Lengths in metres.
+TEST(Gd2Part, EachShapeGivesItsHandWorkedValues) {
   struct Case {
     int shape;
     std::array<double, 5> L;
     double volume, gd2;
   };
-  auto m = [](double mm) { return mm / 1000; };
-  const double wCyl = 100.0 * 100 * kPi / 4 * 200 / 1000 / 1000;  // 100 dia × 200 long
-  const double wTube = (100.0 * 100 - 60 * 60) * kPi / 4 * 50 / 1000 / 1000;
-  const double wBlock = 40.0 * 60 * 100 / 1000 / 1000;
-  const double wTri = 40.0 * 60 * 100 / 2 / 1000 / 1000;
   const Case cases[] = {
-      {kCylinderCross, {100, 200, 50, 0, 0}, wCyl * 1000,
-       wCyl * (m(100) * m(100) / 4 + m(200) * m(200) / 3) + 4 * wCyl * m(50) * m(50)},
-      {kTube, {100, 60, 50, 30, 0}, wTube * 1000,
-       wTube / 2 * (m(100) * m(100) + m(60) * m(60)) + 4 * wTube * m(30) * m(30)},
-      {kBlock, {40, 60, 100, 200, 0}, wBlock * 1000,
-       wBlock / 3 * (m(40) * m(40) + m(60) * m(60)) + 4 * wBlock * m(200) * m(200)},
-      {kTriangle, {40, 60, 100, 200, 0}, wTri * 1000,
-       wTri / 3 * (m(40) * m(40) / 2 + m(60) * m(60) * 2 / 3) + 4 * wTri * m(200) * m(200)},
+      // 円柱２, 100 dia × 200 long, its centre 50 off: V = π/4·10²·20 =
+      // 500π cm³. Across its length I = W (3 r² + L²) / 12 = W·0.0475/12,
+      // plus W·0.05²: GD² = W (0.0475/3 + 0.01) = 1.5707963 × 0.0258333.
+      {kCylinderCross, {100, 200, 50, 0, 0}, 1570.796327, 0.04057890511},
+      // 円筒 100/60 dia, 50 long, 30 off: V = π/4 (10² − 6²)·5 = 80π cm³.
+      // I = W (R² + r²) / 2 + W e² = W (0.0025 + 0.0009)/2 + W·0.0009 =
+      // W·0.0026: GD² = 0.25132741 × 0.0104.
+      {kTube, {100, 60, 50, 30, 0}, 251.3274123, 0.002613805088},
+      // 角柱 40 × 60 across the axis, 100 along it, 200 off: V = 240 cm³.
+      // I = W (a² + b²) / 12 + W e² = 0.24 (0.0052/12 + 0.04) = 0.009704.
+      {kBlock, {40, 60, 100, 200, 0}, 240, 0.038816},
+      // 三角柱, base 40 and height 60 with the apex over the middle of the
+      // base, 100 long, its centre of gravity 200 off: V = 40·60/2·100 mm³
+      // = 120 cm³. About the centre a triangle spreads h²/18 across its
+      // base and b²/24 along it: I = 0.12 (0.06²/18 + 0.04²/24 + 0.2²) =
+      // 0.12 × 0.04026667 = 0.004832.
+      {kTriangle, {40, 60, 100, 200, 0}, 120, 0.019328},
   };
   for (const Case& c : cases) {
     const auto p = CalcPiece(c.shape, c.L, 1.0);
     ASSERT_TRUE(p) << c.shape;
-    EXPECT_NEAR(p->Volume, c.volume, 1e-9) << c.shape;
-    EXPECT_NEAR(p->GD2, c.gd2, 1e-15) << c.shape;
+    EXPECT_NEAR(p->Volume, c.volume, 1e-6) << c.shape;
+    EXPECT_NEAR(p->GD2, c.gd2, 1e-11) << c.shape;
   }
 }
 
-TEST(Gd2Part, TheFrustumIsAConeLessItsTip) {
-  // Large 100, small 50, length 100: the tip is 100 high, the whole cone 200.
+TEST(Gd2Part, TheFrustumOfItsOwnFormulas) {
+  // Large 100, small 50, length 100, on the axis. Worked with the frustum's
+  // own formulas, not as a cone less its tip: V = π L/12 (D1² + D1 D2 + D2²)
+  // = π·100/12·17500 mm³ = 458.14893 cm³; I = 3W/10 (R1⁵ − R2⁵)/(R1³ − R2³)
+  // = 0.3 × 0.45814893 × 3.0273438e-7 / 1.09375e-4 = 3.8042724e-4.
   const auto p = CalcPiece(kFrustum, {100, 50, 100, 0, 0}, 1.0);
   ASSERT_TRUE(p);
-  const double v1 = 100.0 * 100 * kPi / 12 * 200 / 1000, v2 = 50.0 * 50 * kPi / 12 * 100 / 1000;
-  EXPECT_NEAR(p->Volume, v1 - v2, 1e-9);
-  const double g = v1 / 1000 * 0.3 * 0.01 - v2 / 1000 * 0.3 * 0.0025;
-  EXPECT_NEAR(p->GD2, g, 1e-15);
+  EXPECT_NEAR(p->Volume, 458.1489286, 1e-6);
+  EXPECT_NEAR(p->GD2, 0.001521708942, 1e-12);
   // Equal diameters or the small one first: no result.
   EXPECT_FALSE(CalcPiece(kFrustum, {50, 50, 100, 0, 0}, 1.0));
   EXPECT_FALSE(CalcPiece(kFrustum, {50, 100, 100, 0, 0}, 1.0));
@@ -75,14 +83,20 @@ TEST(Gd2Part, TheTrapezoidBetweenABlockAndATriangle) {
   ASSERT_TRUE(plate && block);
   EXPECT_NEAR(plate->Volume, block->Volume, 1e-12);
   EXPECT_NEAR(plate->GD2, block->GD2, 1e-15);
-  // L4 = 0: a triangle with its wide side far from the axis (centre L5 + 2 L2 / 3).
+  // L4 = 0: a triangle with its wide side far from the axis. The plate is 10
+  // thick and 30 deep, its far side 60 long, its near tip 100 off: V =
+  // 10·30·60/2 mm³ = 9 cm³. About the axis it spreads 0.01²/12 across its
+  // thickness and, a triangle 30 deep, 0.03²/18 radially about its centre,
+  // which lies 2/3 of the depth out, at 0.12: I = 0.009 (8.333e-6 + 5e-5 +
+  // 0.0144) = 1.30125e-4.
   const auto far = CalcPiece(kTrapezoid, {10, 30, 60, 0, 100}, 1.0);
   const auto nearSide = CalcPiece(kTrapezoid, {10, 30, 0, 60, 100}, 1.0);
   ASSERT_TRUE(far && nearSide);
-  EXPECT_NEAR(far->Volume, 10.0 * 30 * 60 / 2 / 1000, 1e-12);
-  EXPECT_GT(far->GD2, nearSide->GD2);
-  const double w = far->Mass;
-  EXPECT_NEAR(far->GD2, w / 3 * (1e-4 + 9e-4 * 2 / 3) + 4 * w * 0.12 * 0.12, 1e-15);
+  EXPECT_NEAR(far->Volume, 9, 1e-12);
+  EXPECT_NEAR(far->GD2, 5.205e-4, 1e-15);
+  // The wide side near the axis: its centre at 0.11, I = 0.009 (5.8333e-5 +
+  // 0.0121) = 1.0942500e-4.
+  EXPECT_NEAR(nearSide->GD2, 4.377e-4, 1e-15);
   EXPECT_FALSE(CalcPiece(kTrapezoid, {10, 30, 0, 0, 100}, 1.0));
 }
 

@@ -15,9 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -33,6 +31,7 @@
 #include "report/template_file.h"
 #include "report/viewer.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -46,16 +45,12 @@ const char* kTable =
     "S45C 調質,S45C,200,,,245,490,,調質歯車,206000,0.3\n"
     "SCM415 浸炭,SCM415,,,,400,1500,,表面硬化歯車,206000,0.3\n";
 
-// The file at `path` against the golden file `name`; with ZEL_UPDATE_GOLDEN
-// set the golden file is written from it.
+// The file at `path` against the golden file `name`; what differs is
+// printed.
 bool SameAsGolden(const std::string& path, const std::string& name) {
-  const std::string golden = std::string(ZEL_GOLDEN_DIR) + "/" + name;
-  const std::string content = ReadBytes(path);
-  if (std::getenv("ZEL_UPDATE_GOLDEN")) {
-    std::ofstream(golden, std::ios::binary) << content;
-    return true;
-  }
-  return !content.empty() && content == ReadBytes(golden);
+  const std::string diff = test::GoldenDifference(ReadBytes(path), std::string(ZEL_GOLDEN_DIR) + "/" + name);
+  if (!diff.empty()) qWarning("%s", diff.c_str());
+  return diff.empty();
 }
 
 class Rig : public WindowRig {

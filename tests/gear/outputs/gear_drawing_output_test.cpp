@@ -2,7 +2,6 @@
 // in which order for the documented settings, the tooth shift of one whole
 // tooth, the layers' groups, and an outside reader's audit of a full pair.
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "gear/core/gear_geometry.h"
 #include "gear/outputs/gear_drawing_output.h"
 #include "tests/support/ezdxf_reading.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace zel::gear {
@@ -153,11 +153,7 @@ TEST(GearDrawingGolden, PitchCirclesAndThreeTeeth) {
     const std::pair<std::string, const TextWriter*> files[] = {{std::string(c.name) + ".CADDRAW.DAT", &cad},
                                                                {std::string(c.name) + ".dxf", &dxf}};
     for (const auto& [file, writer] : files) {
-      const std::string golden = std::string(ZEL_GOLDEN_DIR) + "/" + file;
-      if (std::getenv("ZEL_UPDATE_GOLDEN")) ASSERT_TRUE(writer->Commit(golden));
-      const auto expected = ReadFileBytes(golden);
-      ASSERT_TRUE(expected) << file;
-      EXPECT_EQ(Utf8ToCp932(writer->Content()), *expected) << file;
+      EXPECT_EQ(test::GoldenDifference(Utf8ToCp932(writer->Content()), std::string(ZEL_GOLDEN_DIR) + "/" + file), "");
     }
   }
 }

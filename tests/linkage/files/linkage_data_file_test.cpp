@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "linkage/core/link_elements.h"
 #include "tests/linkage/files/linkage_test_model.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -59,8 +59,7 @@ TEST(LinkageDataFile, GoldenFileRoundTrips) {
   const std::string content = ComposeLinkageDataFile(m, ControlTextsOf(m, 4), "Four-bar, test",
                                                      "first line\r\n\"second\r\nthird, last");
   const std::string bytes = Utf8ToCp932(content);
-  if (std::getenv("ZEL_UPDATE_GOLDEN")) WriteBytes(Golden("fourbar.Z8LK"), bytes);
-  EXPECT_TRUE(bytes == ReadBytes(Golden("fourbar.Z8LK"))) << "differs from the golden file";
+  EXPECT_EQ(test::GoldenDifference(bytes, Golden("fourbar.Z8LK")), "");
 
   const auto load = Parse(Lines(Cp932ToUtf8(ReadBytes(Golden("fourbar.Z8LK")))),
                           DefaultLinkageModel());

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "common/html_output.h"
 #include "common/textio.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -142,8 +142,7 @@ TEST(PowerOutputs, HandOffFilesWithEmptyRecordsAndOneKindLine) {
 std::string Golden(const std::string& name) { return testing_paths::Fixture("power/outputs/golden/" + name); }
 
 void ExpectGolden(const std::string& name, const std::string& bytes) {
-  if (std::getenv("ZEL_UPDATE_GOLDEN")) WriteBytes(Golden(name), bytes);
-  EXPECT_EQ(bytes, ReadBytes(Golden(name))) << name;
+  EXPECT_EQ(test::GoldenDifference(bytes, Golden(name)), "");
 }
 
 // Every output of the worked example in both unit systems, byte for byte.

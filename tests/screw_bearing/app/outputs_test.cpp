@@ -26,6 +26,7 @@
 #include "screw_bearing/bolt/bolt_window.h"
 #include "tests/screw_bearing/app/calc_rig.h"
 #include "tests/support/assistant_answer.h"
+#include "tests/support/golden_file.h"
 
 using namespace zel;
 namespace fs = std::filesystem;
@@ -47,13 +48,9 @@ void Fix(testing_calc::Rig<Window>& rig) {
 // Compares a written file with its golden file byte for byte. With
 // ZEL_UPDATE_GOLDEN set the golden file is written instead (look at it!).
 void ExpectGolden(const std::string& written, const std::string& golden) {
-  const std::string path = testing_paths::Fixture("screw_bearing/app/golden/" + golden);
-  if (std::getenv("ZEL_UPDATE_GOLDEN")) {
-    fs::create_directories(fs::path(path).parent_path());
-    fs::copy_file(written, path, fs::copy_options::overwrite_existing);
-  }
-  QCOMPARE(Cp932ToUtf8(ReadBytes(written)), Cp932ToUtf8(ReadBytes(path)));
-  QCOMPARE(ReadBytes(written), ReadBytes(path));
+  const std::string diff =
+      test::GoldenDifference(ReadBytes(written), testing_paths::Fixture("screw_bearing/app/golden/" + golden));
+  QVERIFY2(diff.empty(), diff.c_str());
 }
 
 void ExpectGoldenText(const std::string& text, const std::string& folder, const std::string& golden) {

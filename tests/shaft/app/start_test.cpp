@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/files.h"
+#include "common/text_helpers.h"
 #include "shaft/files/shaft_settings.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/context_menu_paste.h"
@@ -26,6 +27,17 @@ std::string DataFileText(const std::string& unitLine = "0") {
   t += "一般構造用鋼\r\n210000\r\n81000\r\n7.85\r\n0\r\n1\r\nV5_DATA\r\n0\r\n0\r\n0\r\n";
   t += "SS400\r\n400\r\n231\r\n231\r\n1\r\n標準\r\n4\r\n0\r\n0\r\n0\r\n0\r\n0\r\nタイトル\r\nコメント\r\n";
   return t;
+}
+
+// The program started again from `app`, the start-up dialog answered with
+// its first button. False when it ended.
+bool StartAgain(Jiku& w, const std::string& app) {
+  w.StartEnv.appPath = app;
+  const ScopedModalRunner answer([](QDialog& d) {
+    dynamic_cast<StartUp&>(d).BtnStart_Click(0);
+    return 1;
+  });
+  return w.Form_Load("");
 }
 
 }  // namespace
@@ -171,15 +183,45 @@ class ShaftWindowStartTest : public QObject {
     for (int start = 1; start <= 3; ++start) {
       ProgramState st;
       Jiku w(st);
-      w.StartEnv.appPath = rig.app;
-      const ScopedModalRunner answer([](QDialog& d) {
-        dynamic_cast<StartUp&>(d).BtnStart_Click(0);
-        return 1;
-      });
-      QVERIFY(w.Form_Load(""));
+      QVERIFY(StartAgain(w, rig.app));
       QApplication::processEvents();
       QCOMPARE(w.geometry(), client);
       QCOMPARE(w.frameGeometry(), frame);
+      w.MnuEnd_Click();
+    }
+  }
+
+  // A place kept on a display that is no longer there (a monitor unplugged,
+  // a smaller screen) is not taken: the window comes back at its kept size,
+  // centred on the screen there is. On the screen it was kept on, it comes
+  // back where it was.
+  void windowKeptOffTheScreenComesBackCentred() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.w->MnuEnd_Click();
+    std::vector<std::string> lines = *ReadTextLines(rig.app + "ZEL8_JIKU.MNU");
+    lines[0] = " 28500 ";  // 1900 pixels from the left
+    lines[1] = " 2550 ";   // 170 pixels from the top
+    TextWriter kept;
+    for (const auto& l : lines) kept.Line(l);
+    const int width = static_cast<int>(Val(lines[2])) / 15, height = static_cast<int>(Val(lines[3])) / 15;
+    struct Case {
+      int screenWidth, screenHeight;
+      QPoint place;
+    };
+    const Case cases[] = {
+        {1920, 1080, QPoint(1900, 170)},
+        {1280, 1024, QPoint(qRound((1280 - width) / 2.0), qRound((1024 - height) / 2.0))},
+        {1900, 1080, QPoint(qRound((1900 - width) / 2.0), qRound((1080 - height) / 2.0))},
+    };
+    for (const Case& c : cases) {
+      QVERIFY(kept.Commit(rig.app + "ZEL8_JIKU.MNU"));
+      rig.fake->screenWidthTwips = c.screenWidth * 15;
+      rig.fake->screenHeightTwips = c.screenHeight * 15;
+      ProgramState st;
+      Jiku w(st);
+      QVERIFY(StartAgain(w, rig.app));
+      QCOMPARE(w.geometry(), QRect(c.place, QSize(width, height)));
       w.MnuEnd_Click();
     }
   }

@@ -5,7 +5,7 @@
 
 #include <QImage>
 #include <QStringList>
-#include <initializer_list>
+#include <vector>
 
 #include "common/recording_canvas.h"
 #include "common/ui/image_canvas.h"
@@ -15,7 +15,7 @@ namespace zel::testing_window {
 
 // The labels missing from `pic` and the primitives outside the figure's grid
 // (its scale from the origin; texts by their corner), as readable lines.
-inline QStringList ReferenceFigureProblems(const RecordingCanvas& pic, std::initializer_list<const char*> labels) {
+inline QStringList ReferenceFigureProblems(const RecordingCanvas& pic, const std::vector<const char*>& labels) {
   QStringList problems;
   const double width = pic.ScaleRight(), height = pic.ScaleBottom();
   for (const char* label : labels) {

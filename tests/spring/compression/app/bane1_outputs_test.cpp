@@ -1,9 +1,9 @@
 // The compression spring window's outputs from the worked example calculated
 // in it: the report hand-off with its 31 rows and picture, the report as PDF
 // through a PDF-mode printer, the DXF read back and audited by an outside
-// reader (also after a zoom that blanks the picture box), the CSV button in
-// both layouts, the clipboard text, and the ">" assistants' labels and
-// values.
+// reader (also after a zoom that blanks the picture box) and the CSV button
+// in both layouts. What it does as every spring window does:
+// tests/spring/kinds/window_outputs_test.cpp.
 #include <QtTest>
 #include <algorithm>
 #include <filesystem>
@@ -12,7 +12,6 @@
 #include "report/preview.h"
 #include "report/printer.h"
 #include "tests/spring/compression/app/bane1_rig.h"
-#include "tests/support/assistant_answer.h"
 #include "tests/support/ezdxf_reading.h"
 
 using namespace zel;
@@ -137,81 +136,6 @@ class Bane1OutputsTest : public QObject {
     QVERIFY(values.ends_with("\"" + S(w_->LblW->text()) + "\"\r\n"));
   }
 
-  void clipboardTextEndsWithTheCommentLines() {
-    Calculated();
-    ReportSettingsRecord& rs = w_->St().Report.ReportSettings;
-    rs.Comment = "一行目\r\n二行目";
-    rs.FileFlag = 0;
-    rs.DateFlag = 0;
-    w_->BtnClipCopy_Click();
-    const std::string& text = rig_->fake->clipboard;
-    QVERIFY(text.starts_with("ばねの種類\t圧縮コイルばね\r\n"));
-    QVERIFY(text.find("\r\n" + w_->Data.Results.ResultItem[2] + "\t" + w_->Data.Results.ResultValue[2] + "\r\n") !=
-            std::string::npos);
-    QVERIFY(text.ends_with("出力コメント\t一行目\r\n二行目\r\n"));
-    QCOMPARE(Lines(text), static_cast<size_t>(3 + 30 + w_->Data.Results.CommentCount + 2));
-  }
-
-  void assistantsGetTheirLabelAndGiveBackThePlainValue() {
-    Calculated();
-    using testing_window::AnswerAssistant;
-    using testing_window::AssistantShown;
-    AssistantShown shown;
-    auto answer = [&](const std::string& outcome, double value) {
-      rig_->modal.push_back([&shown, outcome, value](QDialog& d) { shown = AnswerAssistant(d, outcome, value); });
-    };
-    struct Case {
-      int button;
-      std::function<void()> basis;
-      const char* label;
-      AssistantKind kind;
-    };
-    const Case cases[] = {
-        {1, [this] { w_->OptStress[2]->setChecked(true); }, "線径(mm)", AssistantKind::Length},
-        {1, [this] { w_->OptStress[1]->setChecked(true); }, "ねじり応力値(N/mm2)", AssistantKind::Plain},
-        {1, [this] { w_->OptStress[0]->setChecked(true); }, "ねじり応力値の％", AssistantKind::Plain},
-        {2, [this] { w_->OptBaneK[0]->setChecked(true); }, "取付荷重(N)", AssistantKind::Plain},
-        {2, [this] { w_->OptBaneK[1]->setChecked(true); }, "ばね定数(N/mm)", AssistantKind::Plain},
-        {2, [this] { w_->OptBaneK[2]->setChecked(true); }, "有効巻数(巻)", AssistantKind::Plain},
-        {0, [this] { w_->OptDia[0]->setChecked(true); }, "内径(mm)", AssistantKind::Length},
-        {3, [] {}, "取付長さ(mm)", AssistantKind::Length},
-        {4, [] {}, "最大荷重(N)", AssistantKind::Plain},
-        {5, [] {}, "最大荷重時長さ(mm)", AssistantKind::Length},
-        {6, [] {}, "座研時先端厚さ(mm)", AssistantKind::Length},
-    };
-    for (const Case& c : cases) {
-      c.basis();
-      answer("cancel", 0);
-      w_->BtnGetSunpou_Click(c.button);
-      QVERIFY2(shown.title.starts_with(c.label), shown.title.c_str());
-      QVERIFY2(shown.kind == c.kind, c.label);
-    }
-    // 12.50 given back unchanged reads 12.5 and records nothing; another
-    // value is one step from the box's value.
-    w_->TxtSetLen->setText("12.50");
-    const int steps = w_->Undo.UndoCount();
-    answer("cancel", 0);
-    w_->BtnGetSunpou_Click(3);
-    QCOMPARE(w_->TxtSetLen->text(), Q("12.50"));
-    answer("OK", 12.5);
-    w_->BtnGetSunpou_Click(3);
-    QCOMPARE(w_->TxtSetLen->text(), Q("12.5"));
-    QCOMPARE(w_->Undo.UndoCount(), steps);
-    answer("OK", 20);
-    w_->BtnGetSunpou_Click(3);
-    QCOMPARE(w_->TxtSetLen->text(), Q("20"));
-    QCOMPARE(w_->Undo.UndoCount(), steps + 1);
-    QCOMPARE(w_->Undo.UndoList(steps + 1).Old, std::string("12.5"));
-    QCOMPARE(w_->Undo.UndoList(steps + 1).New, std::string("20"));
-  }
-
-  void pasteKeepsOnlyWhatTheNumberFilterTakes() {
-    Calculated();
-    rig_->fake->clipboard = "1,234.5x";
-    w_->TxtLoad->setFocus();
-    QTest::keyClick(w_->TxtLoad, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w_->TxtLoad->text(), Q("1234.5"));
-  }
 };
 
 QTEST_MAIN(Bane1OutputsTest)

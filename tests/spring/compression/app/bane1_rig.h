@@ -11,31 +11,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <deque>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "common/ui/flex_grid.h"
 #include "platform/qt_text.h"
 #include "spring/compression/app/bane1.h"
-#include "tests/support/window_rig.h"
+#include "tests/spring/common/spring_rig.h"
 
 namespace zel::testing_compression {
 
 using testing_window::Choose;
 using testing_window::ModalAnswer;
 
-class Rig : public testing_window::WindowRig {
+class Rig : public testing_window::SpringRig<Bane1> {
  public:
-  explicit Rig(bool withTables = true) : WindowRig(ShippedFiles(withTables)) {}
-
-  bool Start(std::deque<ModalAnswer> answers = {}, const std::string& commandLine = "") {
-    modal = std::move(answers);
-    w = std::make_unique<Bane1>(st);
-    w->StartEnv.appPath = app;
-    return w->Form_Load(commandLine);
-  }
+  explicit Rig(bool withTables = true) : SpringRig(testing_window::SpringTables(withTables)) {}
 
   // The worked example on new data (half turns on): wire 2 mm given, mean
   // diameter 20 mm, set length 40 and maximum-load length 30 mm, set load
@@ -50,14 +39,6 @@ class Rig : public testing_window::WindowRig {
     w->TxtLoadLen->setText("30");
     w->TxtBaneK->setText(Q(NumberText(5 * f)));
     w->TxtLoad->setText(Q(NumberText(10 * f)));
-  }
-
-  std::unique_ptr<Bane1> w;
-
- private:
-  static std::vector<testing_window::ShippedFile> ShippedFiles(bool withTables) {
-    if (!withTables) return {};
-    return {{"Default/MAT_BANE.CSV", "MAT_BANE.CSV"}, {"Default/Senkei_Bane.CSV", "Senkei_Bane.CSV"}};
   }
 };
 

@@ -4,23 +4,11 @@
 //   bane1_screens <folder/>
 #include <QApplication>
 #include <QCheckBox>
-#include <QThread>
 
 #include "tests/spring/compression/app/bane1_rig.h"
 
 using namespace zel;
 using namespace zel::testing_compression;
-
-namespace {
-
-void Settle(QApplication& app) {
-  for (int i = 0; i < 20; ++i) {
-    app.processEvents();
-    QThread::msleep(20);
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -32,16 +20,16 @@ int main(int argc, char** argv) {
   w.show();
   rig.TypeWorkedExample();
   w.BtnClc_Click();
-  Settle(app);
+  testing_window::Settle();
   w.grab().save(QString::fromStdString(out + "bane1_result.png"));
   w.OptDraw[1]->setChecked(true);
   w.OptLen[3]->setChecked(true);
   w.SpringWindow::OptRot[1]->setChecked(true);
-  Settle(app);
+  testing_window::Settle();
   w.grab().save(QString::fromStdString(out + "bane1_section_free_left.png"));
   w.ChkRot->setChecked(true);
   w.OptDraw[0]->setChecked(true);
-  Settle(app);
+  testing_window::Settle();
   w.grab().save(QString::fromStdString(out + "bane1_horizontal.png"));
   return 0;
 }

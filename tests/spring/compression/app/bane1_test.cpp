@@ -1,20 +1,16 @@
 // The compression spring window: the first start, new data, the worked
 // example calculated with its results, picture and outputs enabled, the
 // basis switches filling their boxes from the held results, a refused
-// calculation, an extreme zoom, a missing material table and the reference
-// figure of the input tabs.
+// calculation, an extreme zoom and a command-line folder named like its
+// file. What it does as every spring window does: tests/spring/kinds/.
 #include <QTest>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "common/textio.h"
-#include "common/recording_canvas.h"
 #include "common/ui/picture_box.h"
-#include "spring/compression/app/compression_reference_figure.h"
-#include "tests/spring/common/reference_figure_check.h"
 #include "platform/qt_text.h"
-#include "tests/spring/common/cut_spring_captions.h"
 #include "spring/common/outputs/spring_outputs.h"
 #include "tests/spring/compression/app/bane1_rig.h"
 
@@ -49,29 +45,6 @@ class Bane1Test : public QObject {
   Q_OBJECT
 
  private slots:
-  // The input tabs show the figure of the dimensions the boxes hold.
-  void inputTabsShowTheReferenceFigure() {
-    Rig rig;
-    QVERIFY(rig.Start({Choose(0)}));
-    Bane1& w = *rig.w;
-    const QStringList shown = testing_window::InputTabsFigureProblems(w);
-    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QStringLiteral(" / "))));
-    RecordingCanvas pic;
-    DrawCompressionReferenceFigure(pic);
-    const QStringList problems = testing_window::ReferenceFigureProblems(
-        pic, {"Di", "D", "Do", "d 線径", "座巻き", "L0 自由長さ", "L1 取付長さ", "取付荷重", "L2 最大荷重時長さ",
-              "最大荷重"});
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" / "))));
-  }
-
-  // Every caption of the pages is whole.
-  void captionsFitTheirLabels() {
-    Rig rig;
-    QVERIFY(rig.Start());
-    const QStringList cut = testing_window::CutSpringCaptions(*rig.w);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" / "))));
-  }
-
   void firstStartAndNewData() {
     Rig rig;
     std::vector<bool> offered;
@@ -155,7 +128,7 @@ class Bane1Test : public QObject {
     QVERIFY2(rig.fake->messages.empty(), rig.fake->messages.empty() ? "" : rig.fake->messages[0].prompt.c_str());
     QCOMPARE(w.Data.Calculated, 1);
     const double d = w.LbldSen->text().toDouble();
-    QVERIFY(d >= w.Data.MatMinDia && d <= w.Data.MatMaxDia);
+    QVERIFY(d >= w.Data.Material.MinDia && d <= w.Data.Material.MaxDia);
     QVERIFY(d > 2 && d < 7);
   }
 
@@ -211,25 +184,6 @@ class Bane1Test : public QObject {
     QCOMPARE(rig.fake->LastMessage().title, std::string("データチェック"));
     QCOMPARE(w.Data.Calculated, 0);
     QVERIFY(!w.Tab1->isTabEnabled(3));
-  }
-
-  void missingMaterialTableEndsTheProgram() {
-    Rig rig(false);
-    QVERIFY(!rig.Start());
-    QVERIFY(rig.w->Ended);
-    QCOMPARE(rig.startUpShown, 0);
-    const auto m = rig.fake->LastMessage();
-    QCOMPARE(m.prompt, std::string("材料ファイル（MAT_BANE.CSV）が見つかりません．"));
-    QCOMPARE(m.title, std::string("材料ファイルチェック"));
-    QCOMPARE(m.style, static_cast<int>(vbCritical));
-  }
-
-  void commandLineFileOfAnotherKindIsIgnored() {
-    Rig rig;
-    std::vector<bool> offered;
-    QVERIFY(rig.Start({ChooseNoting(0, offered)}, "\"" + rig.app + "x.SP1\""));
-    QCOMPARE(rig.startUpShown, 1);
-    QVERIFY(rig.st.Report.ReportSettings.OutFileName.empty());
   }
 
   void commandLineFolderIsSplitAtTheLastSeparator() {

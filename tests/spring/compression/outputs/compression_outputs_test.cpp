@@ -9,12 +9,18 @@
 #include "spring/common/outputs/spring_outputs.h"
 #include "spring/compression/core/compression_results.h"
 #include "spring/compression/outputs/compression_outputs.h"
-#include "tests/spring/common/outputs/golden_file.h"
 #include "tests/spring/compression/core/compression_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace zel {
 namespace {
+
+std::string Golden(const std::string& name) {
+  return testing_paths::Fixture("spring/compression/outputs/golden/" + name);
+}
 
 struct Calculated {
   explicit Calculated(int unitMode, bool rightHand = true) : data(WorkedExample(unitMode)) {
@@ -103,7 +109,9 @@ TEST(CompressionCsv, KeyValueLayoutHasARecordPerRowAndComment) {
     EXPECT_EQ(records[3], "\"" + c.data.Results.ResultItem[2] + "\",\"" + c.data.Results.ResultValue[2] + "\"");
     EXPECT_EQ(records[33], "\"" + c.data.Results.CommentText[1] + "\"");
     EXPECT_EQ(records.back(), "\"出力コメント\",\"一行目\r\n二行目\r\n三行目\"");
-    if (comments == 3) test::ExpectGoldenBytes(Written(out), "spring/compression/outputs/golden/key_value.csv");
+    if (comments == 3) {
+      EXPECT_EQ(test::GoldenDifference(Written(out), Golden("key_value.csv")), "");
+    }
   }
 }
 
@@ -125,7 +133,7 @@ TEST(CompressionCsv, DataSheetHasTwoRecordsOf25FieldsInEitherUnitSystem) {
                                               : "\"(kgf/mm)\",\"" + c.view.LblK + "\",\"(kgf)\",\"(kgf/mm2)\"";
     EXPECT_NE(records[1].find(std::string(k.rightHand ? "\"右\"," : "\"左\",") + units), std::string::npos)
         << records[1];
-    test::ExpectGoldenBytes(Written(out), std::string("spring/compression/outputs/golden/") + k.golden);
+    EXPECT_EQ(test::GoldenDifference(Written(out), Golden(k.golden)), "");
   }
 }
 

@@ -1,7 +1,9 @@
-// The tension spring window's data files, settings file, calculation memory
-// and undo, driven through its handlers: the command line, open and save,
-// the close question, the memory slots, undo and redo with their snapshot
-// files, and the next start continuing from the settings file.
+// The tension spring window's data files, calculation memory and undo,
+// driven through its handlers: a start from a file not read whole, a
+// cancelled open, the close question, undo of a box and the hundred and
+// first change, the memory slots and their modes, and the snapshots of
+// other instances. What it does as every spring window does:
+// tests/spring/kinds/window_files_test.cpp.
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
@@ -40,123 +42,7 @@ class Zevo2FilesTest : public QObject {
  private slots:
   // ---- command line --------------------------------------------------------------------
 
-  void commandLineTakesOnlyCurrentFiles() {
-    struct Case {
-      const char* name;
-      bool quoted;
-      bool taken;
-    };
-    for (const Case c : {Case{"spring.z8s2", false, true}, Case{"with blanks in it.Z8S2", true, true},
-                         Case{"old.SP2", false, false}, Case{"other.txt", false, false}}) {
-      Rig rig;
-      const std::string folder = rig.app + "data dir/";
-      fs::create_directories(folder);
-      WriteSpringFile(folder, c.name);
-      const std::string path = folder + c.name;
-      QVERIFY(rig.Start({}, c.quoted ? "\"" + path + "\"" : path));
-      Zevo2& w = *rig.w;
-      QVERIFY2(rig.startUpShown == (c.taken ? 0 : 1), c.name);
-      if (c.taken) {
-        QCOMPARE(S(w.windowTitle()), std::string("引張コイルばね - [") + c.name + "]");
-        QVERIFY(Shown(rig, folder + c.name + "の読込が完了しました．"));
-        QCOMPARE(w.Data.HookKind, static_cast<int>(kHookU));
-        QCOMPARE(S(w.TxtDia->text()), std::string("12.5"));
-        QCOMPARE(w.DataChanged, 0);
-      } else {
-        QVERIFY2(rig.fake->messages.empty(), c.name);
-        QCOMPARE(st_name(rig), std::string());
-      }
-    }
-  }
-
-  void commandLineForeignFileIsWarnedThenTheStartUpDialog() {
-    Rig rig;
-    rig.WriteText(rig.app + "cam.Z8S2", "Korvanaゼルヴァ・板カム\r\nZ8S2\r\n");
-    QVERIFY(rig.Start({}, rig.app + "cam.Z8S2"));
-    QVERIFY(Shown(rig, "選択したファイルは引張コイルばねのデータではありません。"));
-    QCOMPARE(rig.startUpShown, 1);
-    QCOMPARE(S(rig.w->windowTitle()), std::string("引張コイルばね"));
-    QCOMPARE(rig.fake->messages.size(), size_t{1});
-  }
-
   // ---- open and save ----------------------------------------------------------------------
-
-  void openingAnEngineeringFileIntoAnSiWindowGivesTheFilesSpring() {
-    // The spring calculated in engineering units, saved.
-    Rig first;
-    QVERIFY(first.Start());
-    first.w->OptTanni[1]->setChecked(true);
-    first.TypeSpring("1", "3");
-    first.w->BtnClc_Click();
-    QCOMPARE(first.w->Data.ResultsValid, 1);
-    const double wire = first.w->Data.WireDia, setLoad = first.w->Data.SetLoad;
-    first.fake->fileAnswers.push_back(first.app + "kgf.Z8S2");
-    first.w->BtnSave_Click();
-    QVERIFY(Shown(first, first.app + "kgf.Z8S2にデータを保存しました．"));
-
-    // Opened into a window in SI units that shows results and holds undo
-    // steps.
-    Rig rig;
-    QVERIFY(rig.Start());
-    Zevo2& w = *rig.w;
-    rig.Calculate();
-    QVERIFY(w.BtnPdfOut->isEnabled());
-    rig.TypeSpring("50", "90");
-    w.BtnClc_Click();
-    QCOMPARE(w.Tab1->currentIndex(), 3);
-    QVERIFY(rig.UndoCount() > 0);
-    fs::copy_file(first.app + "kgf.Z8S2", rig.app + "kgf.Z8S2");
-    rig.fake->messages.clear();
-    rig.fake->msgAnswers = {vbOK};
-    rig.fake->fileAnswers.push_back(rig.app + "kgf.Z8S2");
-    w.BtnRead_Click();
-    // The question over changed data, then the completion; no unit question.
-    QCOMPARE(rig.fake->messages.size(), size_t{2});
-    QCOMPARE(rig.fake->messages[1].prompt, rig.app + "kgf.Z8S2の読込が完了しました．");
-    QCOMPARE(rig.fake->messages[1].title, std::string("既存データ読込"));
-    QVERIFY(w.OptTanni[1]->isChecked());
-    QCOMPARE(w.Data.UnitFactor, 1.0);
-    QCOMPARE(S(w.LblTanLoad[0]->text()), std::string("(kgf)"));
-    QCOMPARE(S(w.TxtBaneK->text()), std::string("1"));
-    QCOMPARE(w.DataChanged, 0);
-    QCOMPARE(rig.UndoCount(), 0);
-    QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
-    QCOMPARE(S(w.windowTitle()), std::string("引張コイルばね - [kgf.Z8S2]"));
-    // The results shown before belong to other data: tab 0, outputs off.
-    QCOMPARE(w.Tab1->currentIndex(), 0);
-    QVERIFY(!w.BtnPdfOut->isEnabled());
-    QVERIFY(!w.Tab1->isTabEnabled(3));
-    w.BtnClc_Click();
-    QCOMPARE(w.Data.ResultsValid, 1);
-    QCOMPARE(w.Data.WireDia, wire);
-    QCOMPARE(w.Data.SetLoad, setLoad);
-  }
-
-  void aFileNotReadWholeChangesNothing() {
-    Rig rig;
-    QVERIFY(rig.Start());
-    Zevo2& w = *rig.w;
-    rig.TypeSpring();
-    WriteSpringFile(rig.app, "cut.Z8S2");
-    const std::string whole = ReadBytes(rig.app + "cut.Z8S2");
-    WriteBytes(rig.app + "cut.Z8S2", whole.substr(0, whole.size() / 2));
-    const int undoSteps = rig.UndoCount();
-    rig.st.Report.ReportSettings.OutFileName = "before.Z8S2";
-    w.OutFolder = rig.app;
-    rig.fake->messages.clear();
-    rig.fake->msgAnswers = {vbOK};
-    rig.fake->fileAnswers.push_back(rig.app + "cut.Z8S2");
-    w.BtnRead_Click();
-    QCOMPARE(rig.fake->LastMessage().prompt, std::string("データ読込に失敗しました．"));
-    QCOMPARE(rig.fake->LastMessage().style, vbCritical);
-    QCOMPARE(S(w.TxtDia->text()), std::string("10"));
-    QCOMPARE(w.Data.HookKind, static_cast<int>(kHookRound));
-    QVERIFY(w.OptTanni[0]->isChecked());
-    QCOMPARE(S(w.windowTitle()), std::string("引張コイルばね"));
-    QCOMPARE(w.DataChanged, 1);
-    QCOMPARE(rig.UndoCount(), undoSteps);
-    QCOMPARE(rig.st.Report.ReportSettings.OutFileName, std::string("before.Z8S2"));
-  }
 
   void startingFromAFileNotReadWholeShowsTheStartUpDialogAgain() {
     Rig rig;
@@ -203,43 +89,6 @@ class Zevo2FilesTest : public QObject {
 
   // ---- settings file -------------------------------------------------------------------------
 
-  void theNextStartContinuesFromTheSettingsFile() {
-    Rig rig;
-    QVERIFY(rig.Start());
-    Zevo2& w = *rig.w;
-    w.Tab1->setCurrentIndex(1);
-    w.OptHook[3]->setChecked(true);
-    rig.TypeSpring("12", "25");
-    w.TxtHook->setText("6");
-    w.GridZai->SetRow(2);
-    rig.st.Report.ReportSettings.Title = "続きの題";
-    w.setGeometry(120, 90, w.width() + 40, w.height() + 30);
-    const QRect place = w.geometry();
-    w.MnuEnd_Click();
-    QVERIFY(FindFile(rig.app, "ZEL8_ZEVO2.MNU"));
-
-    // The next run, from the same program folder, continues.
-    ProgramState next;
-    rig.st = next;
-    rig.modal = {Choose(1)};
-    auto again = std::make_unique<Zevo2>(rig.st);
-    again->StartEnv.appPath = rig.app;
-    QVERIFY(again->Form_Load(""));
-    QVERIFY(rig.startUpEnabled[1]);
-    QCOMPARE(again->geometry(), place);
-    QCOMPARE(again->Data.HookKind, static_cast<int>(kHookSquare));
-    QVERIFY(again->OptHook[3]->isChecked());
-    QCOMPARE(S(again->TxtBaneK->text()), std::string("12"));
-    QCOMPARE(S(again->TxtLoad->text()), std::string("25"));
-    QCOMPARE(S(again->TxtHook->text()), std::string("6"));
-    QCOMPARE(again->GridZai->Row(), 2);
-    QCOMPARE(again->Data.MatIndex, 2);
-    QCOMPARE(rig.st.Report.ReportSettings.Title, std::string("続きの題"));
-    QCOMPARE(again->Data.ResultsValid, 0);
-    QCOMPARE(again->DataChanged, 0);
-    QCOMPARE(again->Undo.UndoCount(), 0);
-  }
-
   // ---- undo and redo ------------------------------------------------------------------------
 
   void undoOfABoxChangeShowsTabTwoAndRestoresTextAndFocus() {
@@ -266,29 +115,6 @@ class Zevo2FilesTest : public QObject {
     QCOMPARE(w.Data.ResultsValid, 0);
     QCOMPARE(w.DataChanged, 1);
     QVERIFY(w.BtnUndoRedo[1]->isEnabled());
-  }
-
-  void undoThenANewChangeThenRedo() {
-    Rig rig;
-    QVERIFY(rig.Start());
-    Zevo2& w = *rig.w;
-    w.PrevText = "0";
-    w.TxtLoad->setText("30");
-    w.BtnUndoRedo_Click(0);
-    QCOMPARE(S(w.TxtLoad->text()), std::string("0"));
-    w.PrevText = "0";
-    w.TxtLoadLen->setText("70");
-    w.BtnUndoRedo_Click(1);  // the undone entry, on top of the new change
-    QCOMPARE(S(w.TxtLoad->text()), std::string("30"));
-    QCOMPARE(S(w.TxtLoadLen->text()), std::string("70"));
-    // Ctrl+Z and Ctrl+Y reach the same steps.
-    int key = 26;
-    w.Form_KeyPress(key);
-    QCOMPARE(key, 0);
-    QCOMPARE(S(w.TxtLoad->text()), std::string("0"));
-    key = 25;
-    w.Form_KeyPress(key);
-    QCOMPARE(S(w.TxtLoad->text()), std::string("30"));
   }
 
   void theHundredAndFirstChangeEnlargesBothLists() {
@@ -370,39 +196,6 @@ class Zevo2FilesTest : public QObject {
     QCOMPARE(w.Memory.MemoMode, 1);
     QVERIFY(!m.OptClcMemoMode[0]->isEnabled());
     QVERIFY(!m.BtnClcMemoAC->isEnabled());
-  }
-
-  void undoOfARecallRestoresDataAndMemoAndRedoBringsTheSlotBack() {
-    Rig rig;
-    QVERIFY(rig.Start());
-    Zevo2& w = *rig.w;
-    MemoryFrame& m = *w.FrmMemory;
-    rig.TypeSpring();
-    m.TxtClcMemoCom->setText(Q("保存した"));
-    m.BtnClcMemoNo_Click(1);
-    w.PrevText = "10";
-    w.TxtDia->setText("14");
-    m.OptClcMemoMode_Click(0);
-    m.TxtClcMemoCom->setText(Q("前のメモ"));
-    w.Memory.View.MemoText = "前のメモ";
-    m.BtnClcMemoNo_Click(1);
-    QCOMPARE(S(w.TxtDia->text()), std::string("10"));
-    const std::string snapshot = "ZEVO2TMP_1234U1.qv$";  // the fake's process 4660
-    QVERIFY(FindFile(rig.app, snapshot));
-    QCOMPARE(w.Undo.SnapshotUndoCount(), 1);
-
-    // The recall calculated: a tab change now is not recorded.
-    w.Tab1->setCurrentIndex(0);
-    w.BtnUndoRedo_Click(0);
-    QCOMPARE(w.Tab1->currentIndex(), 2);
-    QCOMPARE(S(w.TxtDia->text()), std::string("14"));
-    QCOMPARE(S(m.TxtClcMemoCom->text()), std::string("前のメモ"));
-    QCOMPARE(w.Data.ResultsValid, 0);
-    QVERIFY(FindFile(rig.app, "ZEVO2TMP_1234R1.qv$"));
-    QVERIFY(w.BtnUndoRedo[1]->isEnabled());
-    w.BtnUndoRedo_Click(1);
-    QCOMPARE(S(w.TxtDia->text()), std::string("10"));
-    QCOMPARE(S(m.TxtClcMemoCom->text()), std::string("保存した"));
   }
 
   void initUndoDeletesOthersSnapshotsOnlyWhenNoOtherInstanceRuns() {

@@ -9,7 +9,6 @@
 #include "spring/tension/core/tension_results.h"
 #include "tests/spring/tension/app/zevo2_rig.h"
 #include "tests/support/context_menu_paste.h"
-#include "tests/spring/common/cut_spring_captions.h"
 
 using namespace zel;
 using namespace zel::testing_spring;
@@ -18,14 +17,6 @@ class Zevo2InputsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Every caption of the pages is whole.
-  void captionsFitTheirLabels() {
-    Rig rig;
-    QVERIFY(rig.Start());
-    const QStringList cut = testing_window::CutSpringCaptions(*rig.w);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" / "))));
-  }
-
   void rateBasisShowsTheLastResultAndRecordsOneStep() {
     Rig rig;
     QVERIFY(rig.Start());

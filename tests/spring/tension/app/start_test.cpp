@@ -1,6 +1,7 @@
 // The tension spring window's start, layout and end: no settings file, the
-// missing material table, the start-up loop, the resize floor and redraw
-// rule, and the close question over changed data.
+// start-up loop, the resize floor and redraw rule, and the close question
+// over changed data. What it does as every spring window does:
+// tests/spring/kinds/window_test.cpp.
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,18 +82,6 @@ class Zevo2StartTest : public QObject {
     QCOMPARE(rig.st.StartUp.SnapshotPidPrefix, "ZEVO2TMP_" + HexText(rig.fake->pid));
     QCOMPARE(rig.st.Report.ReportSettings.PrintDocName, std::string("Korvanaゼルヴァ・引張コイルばね"));
     QCOMPARE(w.DataFolder, rig.app + "Sample");
-  }
-
-  void missingMaterialTableEndsTheProgram() {
-    Rig rig(false);
-    QVERIFY(!rig.Start());
-    QVERIFY(rig.w->Ended);
-    QCOMPARE(rig.startUpShown, 0);
-    QVERIFY(!rig.w->isVisible());
-    const auto m = rig.fake->LastMessage();
-    QCOMPARE(m.prompt, std::string("材料ファイル（MAT_BANE.CSV）が見つかりません．"));
-    QCOMPARE(m.title, std::string("材料ファイルチェック"));
-    QCOMPARE(m.style, static_cast<int>(vbCritical));
   }
 
   void startUpLoopFollowsTheAnswers() {

@@ -11,17 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <deque>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "common/ui/flex_grid.h"
 #include "common/ui/input_assist.h"
 #include "platform/qt_text.h"
 #include "spring/common/ui/bane_com.h"
 #include "spring/tension/app/zevo2.h"
-#include "tests/support/window_rig.h"
+#include "tests/spring/common/spring_rig.h"
 
 namespace zel::testing_spring {
 
@@ -39,18 +36,9 @@ inline ModalAnswer ApplyAssistant(const std::string& text = {}) {
   };
 }
 
-class Rig : public testing_window::WindowRig {
+class Rig : public testing_window::SpringRig<Zevo2> {
  public:
-  explicit Rig(bool withTables = true) : WindowRig(ShippedFiles(withTables)) {}
-
-  // Creates the window and runs its load handler with the modal answers
-  // given (unanswered start-up dialogs start from zero).
-  bool Start(std::deque<ModalAnswer> answers = {}, const std::string& commandLine = "") {
-    modal = std::move(answers);
-    w = std::make_unique<Zevo2>(st);
-    w->StartEnv.appPath = app;
-    return w->Form_Load(commandLine);
-  }
+  explicit Rig(bool withTables = true) : SpringRig(testing_window::SpringTables(withTables)) {}
 
   // Types the inputs of a spring that calculates under either unit system:
   // inner diameter 10 mm, 64 % of the allowable stress, set load, set and
@@ -73,14 +61,6 @@ class Rig : public testing_window::WindowRig {
   int UndoCount() const { return w->Undo.UndoCount(); }
   const UndoStepRecord& LastStep() const { return w->Undo.UndoList(w->Undo.UndoCount()); }
   std::string UndoStepItem(int step) const { return w->Undo.UndoList(step).Item; }
-
-  std::unique_ptr<Zevo2> w;
-
- private:
-  static std::vector<testing_window::ShippedFile> ShippedFiles(bool withTables) {
-    if (!withTables) return {};
-    return {{"Default/MAT_BANE.CSV", "MAT_BANE.CSV"}, {"Default/Senkei_Bane.CSV", "Senkei_Bane.CSV"}};
-  }
 };
 
 }  // namespace zel::testing_spring

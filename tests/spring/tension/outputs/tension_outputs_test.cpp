@@ -6,16 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "spring/common/outputs/spring_outputs.h"
 #include "spring/tension/core/tension_results.h"
 #include "spring/tension/outputs/tension_outputs.h"
 #include "tests/spring/common/outputs/fixed_measure.h"
-#include "tests/spring/common/outputs/golden_file.h"
 #include "tests/spring/tension/outputs/calculated_spring.h"
 #include "tests/support/crlf_lines.h"
 #include "tests/support/ezdxf_reading.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -25,7 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 void ExpectGolden(const std::string& written, const std::string& golden) {
-  test::ExpectGolden(written, "spring/tension/outputs/golden/" + golden);
+  EXPECT_EQ(test::GoldenDifference(ReadBytes(written), testing_paths::Fixture("spring/tension/outputs/golden/" + golden)),
+            "");
 }
 
 struct Handoff {
@@ -123,7 +126,14 @@ TEST(TensionCsv, ItemListOfTheCalculatedSpring) {
 }
 
 TEST(TensionDrawingFiles, EveryHookShapeReadsBackClean) {
+  // Six hooks, both windings, upright or turned: twenty-four drawings, read
+  // by one run of the reader.
+  struct Case {
+    std::string path;
+    size_t cadRecords = 0;
+  };
   TempFolder work;
+  std::vector<Case> cases;
   for (int hook = kHookRound; hook <= kHookV; ++hook) {
     for (int arcReverse : {0, 1}) {
       for (int chkRot : {0, 1}) {
@@ -132,28 +142,35 @@ TEST(TensionDrawingFiles, EveryHookShapeReadsBackClean) {
         ASSERT_TRUE(picture.Drawn);
         TextWriter dxf;
         WriteSpringDxf(dxf, picture.List, {"ばね", "5"}, arcReverse);
-        const std::string path =
-            work.path() + "hook" + std::to_string(hook) + "_" + std::to_string(arcReverse) + std::to_string(chkRot) + ".dxf";
-        ASSERT_TRUE(dxf.Commit(path));
+        Case c;
+        c.path = work.path() + "hook" + std::to_string(hook) + "_" + std::to_string(arcReverse) + std::to_string(chkRot) +
+                 ".dxf";
+        ASSERT_TRUE(dxf.Commit(c.path));
         // Kept beside the reports' PDFs to look at.
         fs::create_directories(ZEL_REPORT_OUTPUT);
-        fs::copy_file(path, std::string(ZEL_REPORT_OUTPUT) + "/tension_" + fs::path(path).filename().string(),
+        fs::copy_file(c.path, std::string(ZEL_REPORT_OUTPUT) + "/tension_" + fs::path(c.path).filename().string(),
                       fs::copy_options::overwrite_existing);
-        const EzdxfReading reading = ReadWithEzdxf(path);
-        if (reading.ReaderMissing()) GTEST_SKIP() << "python3-ezdxf is not installed";
-        EXPECT_EQ(reading.status, 0) << path << "\n" << reading.output;
-        EXPECT_GT(reading.entities.size(), 20u);
         // One drawing-file record per entity.
         TextWriter cad;
         WriteSpringCadDrawing(cad, picture.List, "ばね", "5", arcReverse);
-        const std::string& c = cad.Content();
-        size_t records = 0;
+        const std::string& content = cad.Content();
         for (const char* kind : {"\r\nLINE\r\n", "\r\nARC\r\n", "\r\nCIRCLE\r\n"}) {
-          for (size_t p = c.find(kind); p != std::string::npos; p = c.find(kind, p + 1)) ++records;
+          for (size_t p = content.find(kind); p != std::string::npos; p = content.find(kind, p + 1)) ++c.cadRecords;
         }
-        EXPECT_EQ(records, reading.entities.size()) << path;
+        cases.push_back(c);
       }
     }
+  }
+  std::vector<std::string> paths;
+  for (const Case& c : cases) paths.push_back(c.path);
+  const std::vector<EzdxfReading> readings = ReadManyWithEzdxf(paths);
+  ASSERT_EQ(readings.size(), cases.size());
+  if (readings.front().ReaderMissing()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const EzdxfReading& reading = readings[i];
+    EXPECT_EQ(reading.status, 0) << cases[i].path << "\n" << reading.output;
+    EXPECT_GT(reading.entities.size(), 20u) << cases[i].path;
+    EXPECT_EQ(cases[i].cadRecords, reading.entities.size()) << cases[i].path;
   }
 }
 

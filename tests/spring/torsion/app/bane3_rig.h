@@ -6,12 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <memory>
 #include <string>
 
 #include "platform/qt_text.h"
 #include "spring/torsion/app/bane3.h"
-#include "tests/support/window_rig.h"
+#include "tests/spring/common/spring_rig.h"
 
 namespace zel::testing_torsion {
 
@@ -19,7 +18,7 @@ using testing_window::Choose;
 
 // A program folder with a material table whose record 4 has E 21000 kgf/mm²
 // and the allowable bending stress 150 kgf/mm² from 0.5 to 3 mm.
-class Rig : public testing_window::WindowRig {
+class Rig : public testing_window::SpringRig<Bane3> {
  public:
   explicit Rig(bool withTable = true) {
     if (withTable) {
@@ -30,11 +29,6 @@ class Rig : public testing_window::WindowRig {
                 "BLANK,範囲なし,,21000,7.85,0,0,0,0,0,0,100\r\n"
                 "TEST,試験材,,21000,7.85,0.5,3,0,0,0,0,150\r\n");
     }
-  }
-  bool Start(const std::string& commandLine = "") {
-    w = std::make_unique<Bane3>(st);
-    w->StartEnv.appPath = app;
-    return w->Form_Load(commandLine);
   }
   // The worked spring: d 2 given, D 20 (mean), 5 turns, free angle 180,
   // arms 20, maximum angle 90.
@@ -50,7 +44,6 @@ class Rig : public testing_window::WindowRig {
     w->TxtArmL1->setText("20");
     w->TxtArmL2->setText("20");
   }
-  std::unique_ptr<Bane3> w;
 };
 
 }  // namespace zel::testing_torsion

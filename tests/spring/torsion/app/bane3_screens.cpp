@@ -5,57 +5,38 @@
 // the window's own buttons.
 //   bane3_screens <folder/>
 #include <QApplication>
+#include <cstdio>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QThread>
-#include <memory>
 
 #include "report/preview.h"
-#include "spring/torsion/app/bane3.h"
-#include "tests/support/window_rig.h"
+#include "tests/spring/torsion/app/bane3_rig.h"
 
 using namespace zel;
-
-namespace {
-
-void Settle(QApplication& app) {
-  for (int i = 0; i < 20; ++i) {
-    app.processEvents();
-    QThread::msleep(20);
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) return 2;
   const std::string out = argv[1];
-  testing_window::WindowRig rig({{"Default/MAT_BANE3.CSV", "MAT_BANE3.CSV"},
-                                 {"Default/Senkei_Bane.CSV", "Senkei_Bane.CSV"}});
-  auto w = std::make_unique<Bane3>(rig.st);
-  w->StartEnv.appPath = rig.app;
-  if (!w->Form_Load("")) return 1;
+  testing_torsion::Rig rig(false);
+  rig.Ship({"Default/MAT_BANE3.CSV", "MAT_BANE3.CSV"});
+  rig.Ship({"Default/Senkei_Bane.CSV", "Senkei_Bane.CSV"});
+  if (!rig.Start()) return 1;
+  Bane3* w = rig.w.get();
   w->show();
-  Settle(app);
+  testing_window::Settle();
   w->grab().save(QString::fromStdString(out + "bane3_chart.png"));
 
-  w->OptDia[2]->setChecked(true);
-  w->OptStress[2]->setChecked(true);
-  w->OptBaneK[2]->setChecked(true);
-  w->TxtDia->setText("20");
-  w->TxtStress->setText("2");
-  w->TxtBaneK->setText("5");
+  rig.TypeWorkedSpring();
   w->TxtFreeAng->setText("90");
   w->TxtMaxAng->setText("150");
   w->TxtArmL1->setText("30");
   w->TxtArmL2->setText("30");
   w->BtnClc_Click();
-  Settle(app);
+  testing_window::Settle();
   w->grab().save(QString::fromStdString(out + "bane3_results.png"));
   w->OptAng[1]->setChecked(true);
-  Settle(app);
+  testing_window::Settle();
   w->grab().save(QString::fromStdString(out + "bane3_results_max.png"));
 
   rig.fake->fileAnswers.push_back(out + "bane3.dxf");

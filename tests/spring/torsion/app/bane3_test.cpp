@@ -1,7 +1,8 @@
-// The torsion spring window: the start without a material table, the unit
-// switch (conversion, the E column, Cancel keeping everything), the input
-// checks and a calculation with its results, picture and output buttons, and
-// the reference figure of the input tabs.
+// The torsion spring window: the first start's material and E column, the
+// unit switch (conversion, the E column, Cancel keeping everything), the
+// input checks, a calculation with its results, picture and output buttons,
+// the CSV file of its own layout, the wire list and a material without a
+// range. What it does as every spring window does: tests/spring/kinds/.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,18 +11,17 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <utility>
 
-#include "common/recording_canvas.h"
 #include "common/textio.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/flex_grid.h"
 #include "platform/qt_text.h"
-#include "tests/spring/common/cut_spring_captions.h"
 #include "spring/torsion/app/bane3.h"
-#include "spring/torsion/app/torsion_reference_figure.h"
-#include "tests/spring/common/reference_figure_check.h"
 #include "tests/spring/torsion/app/bane3_rig.h"
+#include "tests/support/file_bytes.h"
 
 using namespace zel;
 
@@ -31,36 +31,6 @@ class Bane3Test : public QObject {
   Q_OBJECT
 
  private slots:
-  // The input tabs show the figure of the dimensions the boxes hold.
-  void inputTabsShowTheReferenceFigure() {
-    Rig rig;
-    QVERIFY(rig.Start());
-    Bane3& w = *rig.w;
-    const QStringList shown = testing_window::InputTabsFigureProblems(w);
-    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QStringLiteral(" / "))));
-    RecordingCanvas pic;
-    DrawTorsionReferenceFigure(pic);
-    const QStringList problems = testing_window::ReferenceFigureProblems(
-        pic, {"Di", "D", "Do", "d 線径", "L1 アーム長さ１", "L2 アーム長さ２", "θ0 自由角度", "θ 最大動作角",
-              "最大トルク"});
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" / "))));
-  }
-
-  // Every caption of the pages is whole.
-  void captionsFitTheirLabels() {
-    Rig rig;
-    QVERIFY(rig.Start());
-    const QStringList cut = testing_window::CutSpringCaptions(*rig.w);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" / "))));
-  }
-
-  void missingMaterialTableEndsTheProgram() {
-    Rig rig(false);
-    QVERIFY(!rig.Start());
-    QCOMPARE(rig.fake->LastMessage().prompt, std::string("材料ファイル（MAT_BANE3.CSV）が見つかりません．"));
-    QCOMPARE(rig.fake->LastMessage().title, std::string("材料ファイルチェック"));
-  }
-
   void firstStartSelectsRecordFourAndShowsEInTheUnitShown() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -171,6 +141,38 @@ class Bane3Test : public QObject {
     QCOMPARE(w.Undo.UndoCount(), steps + 1);
     QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Item, std::string("15"));
     QCOMPARE(w.TxtStress->text(), w.ComboSenkei->currentText());
+  }
+
+  // The CSV button's file of the worked spring: 23 records from the labels
+  // as shown, the evaluation comments left out.
+  void csvHasItsTwentyThreeRecordsFromTheLabels() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.st.Report.ReportSettings.Title = "試作1";
+    rig.st.Report.ReportSettings.Comment = "一行目\r\n二行目";
+    rig.TypeWorkedSpring();
+    Bane3& w = *rig.w;
+    w.BtnClc_Click();
+    QCOMPARE(w.Data.Calculated, 1);
+    const std::string csv = rig.app + "t.csv";
+    rig.fake->fileAnswers.push_back(csv);
+    rig.fake->msgAnswers.push_back(vbNo);
+    w.BtnCsvOut_Click();
+    QCOMPARE(rig.fake->LastMessage().prompt, csv + " に出力が完了しました．ファイルを開きますか？");
+    QCOMPARE(rig.fake->LastMessage().title, std::string("CSV出力"));
+    const std::string text = ReadCp932Text(csv);
+    // 23 records, the last over two lines.
+    QCOMPARE(std::count(text.begin(), text.end(), '\n'), 24L);
+    QVERIFY(text.starts_with("\"ばねの種類\",\"ねじりコイルばね\"\r\n\"出力タイトル\",\"試作1\"\r\n"));
+    QVERIFY(text.find("\r\n\"ファイルコメント\",\"\"\r\n\"材料記号\",\"TEST\"\r\n\"材料名称\",\"試験材\"\r\n") !=
+            std::string::npos);
+    for (const auto& [key, label] : {std::pair{"縦弾性係数E(N/mm2)", w.LblE}, std::pair{"ばね定数(Nmm/deg)", w.LblK},
+                                     std::pair{"最大トルク(Nmm)", w.LblMaxTorque}, std::pair{"推定寿命回数", w.LblJumyo}}) {
+      QVERIFY(text.find("\r\n\"" + std::string(key) + "\",\"" + S(label->text()) + "\"\r\n") != std::string::npos);
+    }
+    QVERIFY(text.ends_with("\"出力コメント\",\"一行目\r\n二行目\"\r\n"));
+    // The evaluation comments are not in it.
+    QVERIFY(text.find(w.Results_.CommentText[1]) == std::string::npos);
   }
 
   void materialWithoutRangeStaysInTheGridOutOfTheChart() {

@@ -9,12 +9,18 @@
 #include "spring/torsion/core/torsion_calc.h"
 #include "spring/torsion/core/torsion_results.h"
 #include "spring/torsion/outputs/torsion_outputs.h"
-#include "tests/spring/common/outputs/golden_file.h"
 #include "tests/spring/torsion/core/torsion_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace zel {
 namespace {
+
+std::string Golden(const std::string& name) {
+  return testing_paths::Fixture("spring/torsion/outputs/golden/" + name);
+}
 
 TorsionCsvValues ValuesOf(int unitIndex, const std::string& comment) {
   TorsionSpringData d = test::WorkedSpring(unitIndex);
@@ -73,7 +79,7 @@ TEST(TorsionCsv, GoldenFileWithACommentOfTwoLines) {
   EXPECT_TRUE(out.Content().ends_with("\"出力コメント\",\"一行目\r\n二行目\"\r\n"));
   TempFolder folder;
   ASSERT_TRUE(out.Commit(folder.path() + "t.csv"));
-  test::ExpectGolden(folder.path() + "t.csv", "spring/torsion/outputs/golden/torsion.csv");
+  EXPECT_EQ(test::GoldenDifference(ReadBytes(folder.path() + "t.csv"), Golden("torsion.csv")), "");
 }
 
 TEST(TorsionClipboard, GoldenTextWithACommentOfTwoLines) {
@@ -86,7 +92,7 @@ TEST(TorsionClipboard, GoldenTextWithACommentOfTwoLines) {
   // Three heading lines, rows 2..19, the comments, the comment's two lines.
   EXPECT_EQ(LineCount(text), static_cast<size_t>(3 + 18 + results.CommentCount + 2));
   EXPECT_TRUE(text.ends_with("出力コメント\t一行目\r\n二行目\r\n"));
-  test::ExpectGoldenBytes(Utf8ToCp932(text), "spring/torsion/outputs/golden/clipboard.txt");
+  EXPECT_EQ(test::GoldenDifference(Utf8ToCp932(text), Golden("clipboard.txt")), "");
 }
 
 }  // namespace

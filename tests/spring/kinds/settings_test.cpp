@@ -1,0 +1,255 @@
+// The settings file of each spring kind over the shared spring settings:
+// one run's file read by the next, the tail used only whole, lines carried
+// over as read, a long comment, short files and unreadable lines, and no
+// file at all.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/files.h"
+#include "platform/fake_platform.h"
+#include "tests/spring/kinds/file_kinds.h"
+#include "tests/support/temp_folder.h"
+
+namespace zel::testing_kinds {
+namespace {
+
+// The state a start has before it reads the file (the load handler's
+// defaults).
+void StartDefaults(ProgramState& st) {
+  ReportSettingsRecord& rs = st.Report.ReportSettings;
+  rs.FileFlag = 1;
+  rs.DateFlag = 1;
+  rs.Delims = {"[", "]", "-"};
+  rs.FontSize = 8;
+  rs.LineSpacing = 0.4;
+  rs.ImgScale = 100;
+  st.Report.ReportSections.ColWidth[1][1] = 40;
+  st.Report.ReportSections.ColWidth[1][2] = 80;
+}
+
+template <typename Kind>
+class SpringSettingsFile : public ::testing::Test {
+ protected:
+  SpringSettingsFile() {
+    st.StartUp.WorkPath = dir.path();
+    StartDefaults(st);
+  }
+  ScopedFakePlatform fake;
+  TempFolder dir;
+  ProgramState st;
+  typename Kind::Settings settings;
+  typename Kind::Data data;
+
+  std::vector<std::string> Composed() { return SplitLines(Kind::ComposeSettings(settings, data, st)); }
+};
+TYPED_TEST_SUITE(SpringSettingsFile, SpringFileKinds, KindName);
+
+TYPED_TEST(SpringSettingsFile, OneRunsFileReadByTheNextGivesTheSameState) {
+  using Kind = TypeParam;
+  const auto sample = Kind::SampleSpring();
+  auto& settings = this->settings;
+  settings.Left = 1500;
+  settings.Top = 750.5;
+  settings.Width = 16000;
+  settings.Height = 11000;
+  settings.DataFolder = "/d/データ/";
+  settings.BmpFolder = "/d/bmp/";
+  settings.CsvFolder = "/d/csv/";
+  settings.HtmlFolder = "/d/html/";
+  settings.DxfFolder = "/d/dxf/";
+  settings.MaterialRow = 5;
+  settings.BoxTexts = BoxTextsOf(sample);
+  const std::array<int, 3> slots = {1, 7, 1};
+  for (size_t i = 0; i < slots.size(); ++i) *Kind::Slots(settings)[i] = slots[i];
+  this->data = sample;
+  this->data.*Kind::Fields.MaterialRow = 5;
+  this->data.*Kind::Fields.Calculated = 1;
+  // Every value away from the start's defaults.
+  ProgramState& st = this->st;
+  ReportSettingsRecord& rs = st.Report.ReportSettings;
+  rs.PreViewRect = {100, 200, 12000, 9000};
+  rs.PdfFolder = "/d/pdf/";
+  rs.ImgColor = 1;
+  rs.FontSize = 10.5;
+  rs.MarginLeft = 12;
+  rs.MarginRight = 13;
+  rs.MarginTop = 14;
+  rs.MarginBottom = 15;
+  rs.LineSpacing = 0.6;
+  rs.RowShading = 1;
+  rs.ImgScale = 80;
+  rs.ImgPos = 2;
+  st.Report.ReportSections.ColWidth[1][1] = 45;
+  st.Report.ReportSections.ColWidth[1][2] = 85;
+  st.Assist.SunCadIndex = 1;
+  st.Assist.SunRoundIndex = 3;
+  rs.HeadingFileName = "ばね.Z8S2";
+  rs.FileFlag = 0;
+  rs.DateFlag = 0;
+  rs.Delims = {"<", ">", "/"};
+  st.StartUp.LayerNames[0] = "ばね";
+  st.StartUp.LayerColors[0] = "3";
+  rs.Title = "ばねの題";
+  rs.Comment = "一行目\r\n\r\n三行目";
+  ASSERT_TRUE(Kind::SaveSettings(settings, this->data, st));
+  const std::vector<std::string> written = *ReadTextLines(this->dir.path() + Kind::Facts.SettingsFile);
+  ASSERT_EQ(written.size(), Kind::Facts.TitleLine + 3);
+  EXPECT_EQ(written[14], " 5 ");  // the material row, line 15
+  EXPECT_EQ(written[Kind::Facts.FirstBoxLine - 1], settings.BoxTexts[0]);
+  EXPECT_EQ(written[Kind::Facts.FirstSlotLine - 1], " 1 ");
+  EXPECT_EQ(written[Kind::Facts.FirstSlotLine], " 7 ");
+  EXPECT_EQ(written[Kind::Facts.TitleLine - 1], "ばねの題");
+
+  ProgramState next;
+  next.StartUp.WorkPath = this->dir.path();
+  StartDefaults(next);
+  typename Kind::Settings s2;
+  typename Kind::Data d2;
+  ASSERT_TRUE(Kind::ReadSettings(s2, d2, next));
+  EXPECT_EQ(s2.Left, 1500);
+  EXPECT_EQ(s2.Top, 750.5);
+  EXPECT_EQ(s2.Width, 16000);
+  EXPECT_EQ(s2.Height, 11000);
+  EXPECT_EQ(s2.DataFolder, "/d/データ/");
+  EXPECT_EQ(s2.DxfFolder, "/d/dxf/");
+  EXPECT_EQ(next.Report.ReportSettings.PdfFolder, "/d/pdf/");
+  EXPECT_EQ(s2.MaterialRow, 5);
+  EXPECT_EQ(d2.*Kind::Fields.MaterialRow, 5);
+  EXPECT_EQ(s2.BoxTexts, settings.BoxTexts);
+  for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(*Kind::Slots(s2)[i], slots[i]) << i;
+  EXPECT_EQ(d2.*Kind::Fields.UnitSystem, kUnitEngineering);
+  EXPECT_EQ(d2.UnitFactor, 1.0);
+  for (const auto& option : Kind::Options) EXPECT_EQ(d2.*option.Field, this->data.*option.Field);
+  for (size_t i = 0; i < Kind::Held(sample).size(); ++i) EXPECT_EQ(*Kind::Held(d2)[i], *Kind::Held(sample)[i]) << i;
+  // The values are back, but they are not the results of the inputs shown.
+  EXPECT_EQ(d2.*Kind::Fields.Calculated, 0);
+  const ReportSettingsRecord& r2 = next.Report.ReportSettings;
+  EXPECT_EQ(r2.PreViewRect.Width, 12000);
+  EXPECT_EQ(r2.FontSize, 10.5);
+  EXPECT_EQ(r2.MarginBottom, 15);
+  EXPECT_EQ(r2.LineSpacing, 0.6);
+  EXPECT_EQ(r2.ImgScale, 80);
+  EXPECT_EQ(r2.ImgPos, 2);
+  EXPECT_EQ(next.Report.ReportSections.ColWidth[1][2], 85);
+  EXPECT_EQ(next.Assist.SunRoundIndex, 3);
+  EXPECT_EQ(r2.HeadingFileName, "ばね.Z8S2");
+  EXPECT_EQ(r2.FileFlag, 0);
+  EXPECT_EQ(r2.Delims[2], "/");
+  EXPECT_EQ(next.StartUp.LayerNames[0], "ばね");
+  EXPECT_EQ(r2.Title, "ばねの題");
+  EXPECT_EQ(r2.Comment, "一行目\r\n\r\n三行目");
+  // Written again, the same file.
+  EXPECT_EQ(SplitLines(Kind::ComposeSettings(s2, d2, next)), written);
+}
+
+// The tail (the carried text to the title) is used only when all eleven
+// lines and at least one comment line are there.
+TYPED_TEST(SpringSettingsFile, ATailOfElevenLinesIsNotUsed) {
+  using Kind = TypeParam;
+  this->st.Report.ReportSettings.Title = "題";
+  this->st.Report.ReportSettings.FileFlag = 0;
+  this->st.StartUp.LayerNames[0] = "L";
+  auto lines = this->Composed();
+  lines.resize(Kind::Facts.TitleLine);  // the comment line missing
+  ProgramState next;
+  StartDefaults(next);
+  typename Kind::Settings s2;
+  Kind::ApplySettings(lines, s2, this->data, next);
+  EXPECT_EQ(next.Report.ReportSettings.Title, "");
+  EXPECT_EQ(next.Report.ReportSettings.FileFlag, 1);
+  EXPECT_EQ(next.Report.ReportSettings.Delims[0], "[");
+  EXPECT_EQ(next.StartUp.LayerNames[0], "");
+  EXPECT_EQ(s2.ReservedNumber, 2);
+  // An empty comment line counts.
+  lines.push_back("");
+  Kind::ApplySettings(lines, s2, this->data, next);
+  EXPECT_EQ(next.Report.ReportSettings.Title, "題");
+  EXPECT_EQ(next.Report.ReportSettings.FileFlag, 0);
+}
+
+TYPED_TEST(SpringSettingsFile, LinesCarriedOverAreWrittenBackAsRead) {
+  using Kind = TypeParam;
+  this->data = Kind::SampleSpring();
+  auto lines = this->Composed();
+  ASSERT_EQ(lines.size(), Kind::Facts.TitleLine + 1);
+  // The second picture-option slot, the carried text (ten lines above the
+  // title) and the reserved number (eight above).
+  lines[Kind::Facts.FirstSlotLine] = " 7 ";
+  lines[Kind::Facts.TitleLine - 11] = "何かの文字";
+  lines[Kind::Facts.TitleLine - 9] = " 5 ";
+  typename Kind::Settings s2;
+  typename Kind::Data d2;
+  Kind::ApplySettings(lines, s2, d2, this->st);
+  EXPECT_EQ(*Kind::Slots(s2)[1], 7);
+  EXPECT_EQ(s2.CarriedText, "何かの文字");
+  EXPECT_EQ(s2.ReservedNumber, 5);
+  EXPECT_EQ(SplitLines(Kind::ComposeSettings(s2, d2, this->st)), lines);
+}
+
+TYPED_TEST(SpringSettingsFile, ACommentOfMoreThanEightyNineLinesComesBackWhole) {
+  using Kind = TypeParam;
+  std::string comment;
+  for (int i = 1; i <= 150; ++i) comment += (i > 1 ? "\r\n" : "") + std::to_string(i) + "行目";
+  this->st.Report.ReportSettings.Comment = comment;
+  const auto lines = this->Composed();
+  EXPECT_EQ(lines.size(), Kind::Facts.TitleLine + 150u);
+  ProgramState next;
+  typename Kind::Settings s2;
+  Kind::ApplySettings(lines, s2, this->data, next);
+  EXPECT_EQ(next.Report.ReportSettings.Comment, comment);
+}
+
+TYPED_TEST(SpringSettingsFile, ShortFilesAndUnreadableLinesKeepTheirValues) {
+  using Kind = TypeParam;
+  const auto sample = Kind::SampleSpring();
+  this->data = sample;
+  const auto lines = this->Composed();
+  struct Case {
+    size_t keep;
+    int materialRow;
+    bool hasPlace;
+  };
+  for (const Case c : {Case{0, 0, false}, Case{1, 0, true}, Case{14, 0, true}, Case{15, 3, true}}) {
+    typename Kind::Settings s2;
+    typename Kind::Data d2;
+    d2.*Kind::Fields.Option = 2;
+    Kind::ApplySettings({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(c.keep)}, s2, d2, this->st);
+    EXPECT_EQ(s2.MaterialRow, c.materialRow) << c.keep;
+    EXPECT_EQ(s2.Left.has_value(), c.hasPlace) << c.keep;
+    EXPECT_EQ(s2.Top.has_value(), c.keep >= 2) << c.keep;
+    EXPECT_EQ(d2.*Kind::Fields.Option, 2) << c.keep;
+  }
+  // A line that is not of its type, or an option beyond its set, is passed
+  // over; the lines after it are still read.
+  const size_t firstHeld = Kind::Facts.FirstBoxLine - 1 + BoxTextsOf(sample).size();
+  auto bad = lines;
+  bad[0] = "left";
+  bad[15] = " 7 ";  // the unit system
+  bad[Kind::Facts.OptionLine - 1] = " 9 ";
+  bad[firstHeld] = "x";
+  typename Kind::Settings s2;
+  typename Kind::Data d2;
+  *Kind::Held(d2)[0] = 3;
+  Kind::ApplySettings(bad, s2, d2, this->st);
+  EXPECT_FALSE(s2.Left.has_value());
+  EXPECT_EQ(s2.Top, 0);
+  EXPECT_EQ(d2.*Kind::Fields.UnitSystem, kUnitSI);
+  EXPECT_EQ(d2.UnitFactor, 9.80665);
+  EXPECT_EQ(d2.*Kind::Fields.Option, Kind::Fields.OptionFresh);
+  EXPECT_EQ(*Kind::Held(d2)[0], 3);
+  EXPECT_EQ(*Kind::Held(d2)[1], *Kind::Held(sample)[1]);
+  EXPECT_EQ(s2.MaterialRow, 3);
+}
+
+TYPED_TEST(SpringSettingsFile, NoFileReadsNothing) {
+  using Kind = TypeParam;
+  EXPECT_FALSE(Kind::ReadSettings(this->settings, this->data, this->st));
+  EXPECT_EQ(this->settings.MaterialRow, 4);
+  EXPECT_FALSE(this->settings.Left.has_value());
+}
+
+}  // namespace
+}  // namespace zel::testing_kinds

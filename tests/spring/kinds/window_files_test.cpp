@@ -1,0 +1,473 @@
+// Each spring window's data files, memory slots and undo, driven through
+// its handlers: the command line, an engineering file opened under SI, a
+// file not read whole or of another calculator, the next start from the
+// settings file, undo and redo of a box, a rate option and a wire size, a
+// memory slot read and undone, and slots or snapshots not read whole.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/files.h"
+#include "common/ui/flex_grid.h"
+#include "frame/ui/memory_frame.h"
+#include "tests/spring/kinds/window_kinds.h"
+#include "tests/support/file_bytes.h"
+
+namespace zel::testing_kinds {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename Kind>
+class SpringWindowFiles : public ::testing::Test {
+ protected:
+  using Rig = typename Kind::Rig;
+  using Window = typename Kind::Window;
+
+  static std::string Tag(const std::string& stem) { return stem + "." + Kind::Facts.KindTag; }
+
+  // The completion texts of the save and open commands.
+  static std::string Saved(const std::string& path) {
+    return *Kind::Shown.SaveDone ? Kind::Shown.SaveDone : path + "にデータを保存しました．";
+  }
+  static std::string Opened(const std::string& path) {
+    return *Kind::Shown.OpenDone ? Kind::Shown.OpenDone : path + "の読込が完了しました．";
+  }
+
+  // The worked spring in engineering units, calculated and saved as `name`
+  // in the rig's program folder.
+  static void SaveEngineeringSpring(Rig& rig, const std::string& name) {
+    rig.w->OptTanni[1]->setChecked(true);
+    Kind::TypeWorkedSpring(rig);
+    rig.w->BtnClc_Click();
+    ASSERT_EQ(rig.w->Data.*Kind::Fields.Calculated, 1);
+    rig.fake->fileAnswers.push_back(rig.app + name);
+    rig.w->BtnSave_Click();
+    ASSERT_TRUE(rig.MessageShown(Saved(rig.app + name)));
+  }
+
+  // A first window that saved the worked spring in engineering units as
+  // `name` in its program folder (SaveEngineeringSpring).
+  void SaveFirst(const std::string& name) {
+    first = std::make_unique<Rig>();
+    ASSERT_TRUE(first->Start());
+    SaveEngineeringSpring(*first, name);
+  }
+  std::unique_ptr<Rig> first;
+
+  // A window showing the worked spring under SI with another coil
+  // diameter, calculated.
+  static void OtherSpringUnderSi(Rig& rig) {
+    Kind::TypeWorkedSpring(rig);
+    rig.w->TxtDia->setText("25");
+    rig.w->BtnClc_Click();
+  }
+
+  // The open command on `path`, answering a question over changed data
+  // with OK.
+  static void Open(Rig& rig, const std::string& path) {
+    rig.fake->messages.clear();
+    rig.fake->msgAnswers = {vbOK};
+    rig.fake->fileAnswers.push_back(path);
+    rig.w->BtnRead_Click();
+  }
+
+  // Starts `rig` with the worked spring typed under SI; the coil diameter
+  // typed.
+  static std::string StartTyped(Rig& rig) {
+    EXPECT_TRUE(rig.Start());
+    Kind::TypeWorkedSpring(rig);
+    return S(rig.w->TxtDia->text());
+  }
+
+  std::string Text(QLineEdit* box) { return S(box->text()); }
+};
+TYPED_TEST_SUITE(SpringWindowFiles, SpringWindowKinds, KindName);
+
+TYPED_TEST(SpringWindowFiles, CommandLineTakesACurrentFileQuotedOrNotInAnyCaseNotAPreviousOne) {
+  using Kind = TypeParam;
+  using Rig = typename Kind::Rig;
+  const std::string saved = "spring." + Lower(Kind::Facts.KindTag);
+  this->SaveFirst(saved);
+  const auto& first = *this->first;
+  const auto boxes = first.w->BoxTexts();
+  const std::string folder = first.app + "data dir/";
+  fs::create_directories(folder);
+  struct Case {
+    std::string name;
+    bool quoted;
+    bool taken;
+  };
+  const Case cases[] = {{saved, false, true},
+                        {this->Tag("with blanks in it"), true, true},
+                        {std::string("old.") + Kind::Facts.PreviousExt, false, false},
+                        {"other.txt", false, false}};
+  for (const Case& c : cases) {
+    fs::copy_file(first.app + saved, folder + c.name);
+    const std::string path = folder + c.name;
+    Rig rig;
+    ASSERT_TRUE(rig.Start({}, c.quoted ? "\"" + path + "\"" : path));
+    EXPECT_EQ(rig.startUpShown, c.taken ? 0 : 1) << c.name;
+    if (c.taken) {
+      EXPECT_EQ(S(rig.w->windowTitle()), std::string(Kind::Facts.Caption) + " - [" + c.name + "]");
+      EXPECT_TRUE(rig.MessageShown(path + "の読込が完了しました．")) << c.name;
+      EXPECT_TRUE(rig.w->OptTanni[1]->isChecked());
+      EXPECT_EQ(rig.w->BoxTexts(), boxes);
+      EXPECT_EQ(rig.w->DataChanged, 0);
+    } else {
+      EXPECT_TRUE(rig.fake->messages.empty()) << c.name;
+      EXPECT_EQ(rig.st.Report.ReportSettings.OutFileName, "") << c.name;
+    }
+  }
+}
+
+TYPED_TEST(SpringWindowFiles, ACommandLineFileOfAnotherCalculatorIsWarnedThenTheStartUpDialog) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  rig.WriteText(rig.app + this->Tag("cam"), "Korvanaゼルヴァ・板カム\r\n" + std::string(Kind::Facts.KindTag) + "\r\n");
+  ASSERT_TRUE(rig.Start({}, rig.app + this->Tag("cam")));
+  EXPECT_TRUE(rig.MessageShown(std::string("選択したファイルは") + Kind::Facts.Caption + "のデータではありません。"));
+  EXPECT_EQ(rig.startUpShown, 1);
+  EXPECT_EQ(S(rig.w->windowTitle()), Kind::Facts.Caption);
+  EXPECT_EQ(rig.fake->messages.size(), 1u);
+}
+
+// A file of engineering units opened into a window under SI that shows
+// results and holds undo steps: the file's unit system and texts, nothing
+// to undo, the results of other data gone, the same spring calculated.
+TYPED_TEST(SpringWindowFiles, AnEngineeringFileOpenedUnderSiGivesTheFilesSpring) {
+  using Kind = TypeParam;
+  this->SaveFirst(this->Tag("kgf"));
+  const auto& first = *this->first;
+  const double wire = first.w->Data.WireDia, result = Kind::Result(*first.w);
+  const auto boxes = first.w->BoxTexts();
+
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  this->OtherSpringUnderSi(rig);
+  EXPECT_EQ(w.Tab1->currentIndex(), 3);
+  EXPECT_TRUE(w.BtnPdfOut->isEnabled());
+  EXPECT_GT(w.Undo.UndoCount(), 0);
+  fs::copy_file(first.app + this->Tag("kgf"), rig.app + this->Tag("kgf"));
+  this->Open(rig, rig.app + this->Tag("kgf"));
+  // The question over changed data, then the completion; no unit question.
+  ASSERT_EQ(rig.fake->messages.size(), 2u);
+  EXPECT_EQ(rig.fake->messages[1].prompt, this->Opened(rig.app + this->Tag("kgf")));
+  EXPECT_EQ(rig.fake->messages[1].title, "既存データ読込");
+  EXPECT_TRUE(w.OptTanni[1]->isChecked());
+  EXPECT_EQ(w.Data.UnitFactor, 1.0);
+  EXPECT_EQ(S(Kind::LoadUnit(w)->text()), Kind::Shown.LoadUnitEngineering);
+  EXPECT_EQ(w.BoxTexts(), boxes);
+  EXPECT_EQ(w.DataChanged, 0);
+  EXPECT_EQ(w.Undo.UndoCount(), 0);
+  EXPECT_FALSE(w.BtnUndoRedo[0]->isEnabled());
+  EXPECT_EQ(S(w.windowTitle()), std::string(Kind::Facts.Caption) + " - [" + this->Tag("kgf") + "]");
+  // The results shown before belong to other data: tab 0, outputs off.
+  EXPECT_EQ(w.Tab1->currentIndex(), 0);
+  EXPECT_FALSE(w.BtnPdfOut->isEnabled());
+  EXPECT_FALSE(w.Tab1->isTabEnabled(3));
+  w.BtnClc_Click();
+  EXPECT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+  EXPECT_EQ(w.Data.WireDia, wire);
+  EXPECT_EQ(Kind::Result(w), result);
+}
+
+TYPED_TEST(SpringWindowFiles, AFileNotReadWholeChangesNothing) {
+  using Kind = TypeParam;
+  this->SaveFirst(this->Tag("cut"));
+  const auto& first = *this->first;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  Kind::TypeWorkedSpring(rig);
+  w.TxtDia->setText("25");
+  const std::string whole = ReadBytes(first.app + this->Tag("cut"));
+  WriteBytes(rig.app + this->Tag("cut"), whole.substr(0, whole.size() / 2));
+  const int undoSteps = w.Undo.UndoCount();
+  rig.st.Report.ReportSettings.OutFileName = this->Tag("before");
+  w.OutFolder = rig.app;
+  this->Open(rig, rig.app + this->Tag("cut"));
+  EXPECT_EQ(rig.fake->LastMessage().prompt, "データ読込に失敗しました．");
+  EXPECT_EQ(rig.fake->LastMessage().title, "既存データ読込");
+  EXPECT_EQ(rig.fake->LastMessage().style, vbCritical);
+  EXPECT_EQ(this->Text(w.TxtDia), "25");
+  EXPECT_TRUE(w.OptTanni[0]->isChecked());
+  EXPECT_EQ(w.Data.*Kind::Fields.UnitSystem, kUnitSI);
+  EXPECT_EQ(w.Undo.UndoCount(), undoSteps);
+  EXPECT_EQ(S(w.windowTitle()), Kind::Facts.Caption);
+  EXPECT_EQ(w.DataChanged, 1);
+  EXPECT_EQ(rig.st.Report.ReportSettings.OutFileName, this->Tag("before"));
+}
+
+TYPED_TEST(SpringWindowFiles, AnotherCalculatorsFileIsRefusedAndChangesNothing) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  // Line 1 names another spring; the kind tag and the name are this one's.
+  rig.WriteText(rig.app + this->Tag("other"),
+                std::string(Kind::Facts.OtherHead) + "\r\n" + Kind::Facts.KindTag + "\r\nVer8\r\n 1 \r\n 1 \r\n");
+  Kind::LoadBox(w)->setText("33");
+  const int steps = w.Undo.UndoCount();
+  this->Open(rig, rig.app + this->Tag("other"));
+  EXPECT_EQ(rig.fake->LastMessage().prompt,
+            std::string("選択したファイルは") + Kind::Facts.Caption + "のデータではありません。");
+  EXPECT_EQ(rig.fake->LastMessage().title, "既存データを開く");
+  EXPECT_FALSE(rig.MessageShown("データ読込に失敗しました．"));
+  EXPECT_EQ(this->Text(Kind::LoadBox(w)), "33");
+  EXPECT_TRUE(w.OptTanni[0]->isChecked());
+  EXPECT_EQ(w.Undo.UndoCount(), steps);
+  EXPECT_EQ(w.DataChanged, 1);
+  EXPECT_EQ(S(w.windowTitle()), Kind::Facts.Caption);
+}
+
+TYPED_TEST(SpringWindowFiles, TheNextStartContinuesFromTheSettingsFile) {
+  using Kind = TypeParam;
+  using Window = typename Kind::Window;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start());
+  Window& w = *rig.w;
+  w.Tab1->setCurrentIndex(1);
+  w.OptTanni[1]->setChecked(true);
+  Kind::TypeWorkedSpring(rig);
+  Kind::ChooseOtherOptions(w);
+  w.GridZai->SetRow(2);
+  rig.st.Report.ReportSettings.Title = "続きの題";
+  w.setGeometry(120, 90, w.width() + 40, w.height() + 30);
+  const QRect place = w.geometry();
+  const auto boxes = w.BoxTexts();
+  w.MnuEnd_Click();
+  EXPECT_TRUE(FindFile(rig.app, Kind::Facts.SettingsFile));
+
+  // The next run, from the same program folder, continues.
+  ProgramState next;
+  rig.st = next;
+  rig.modal = {testing_window::Choose(1)};
+  auto again = std::make_unique<Window>(rig.st);
+  again->StartEnv.appPath = rig.app;
+  ASSERT_TRUE(again->Form_Load(""));
+  EXPECT_TRUE(rig.startUpEnabled[1]);
+  EXPECT_EQ(again->geometry(), place);
+  EXPECT_TRUE(again->OptTanni[1]->isChecked());
+  EXPECT_EQ(again->Data.UnitFactor, 1.0);
+  EXPECT_TRUE(Kind::OtherOptionsChosen(*again));
+  EXPECT_EQ(again->BoxTexts(), boxes);
+  EXPECT_EQ(again->GridZai->Row(), 2);
+  EXPECT_EQ(again->Data.*Kind::Fields.MaterialRow, 2);
+  EXPECT_EQ(rig.st.Report.ReportSettings.Title, "続きの題");
+  EXPECT_EQ(again->Data.*Kind::Fields.Calculated, 0);
+  EXPECT_EQ(again->DataChanged, 0);
+  EXPECT_EQ(again->Undo.UndoCount(), 0);
+}
+
+// A box change undone, then another change, then the undone one redone on
+// top of it; Ctrl+Z and Ctrl+Y reach the same steps.
+TYPED_TEST(SpringWindowFiles, UndoThenANewChangeThenRedo) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  QLineEdit* load = Kind::LoadBox(w);
+  w.Tab1->setCurrentIndex(2);
+  const std::string before = this->Text(load);
+  w.PrevText = before;
+  load->setText("30");
+  w.BtnUndoRedo_Click(0);
+  EXPECT_EQ(this->Text(load), before);
+  EXPECT_EQ(w.Tab1->currentIndex(), 2);
+  EXPECT_EQ(w.DataChanged, 1);
+  w.PrevText = this->Text(w.TxtDia);
+  w.TxtDia->setText("33");
+  w.BtnUndoRedo_Click(1);
+  EXPECT_EQ(this->Text(load), "30");
+  EXPECT_EQ(this->Text(w.TxtDia), "33");
+  int key = 26;
+  w.Form_KeyPress(key);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(this->Text(load), before);
+  key = 25;
+  w.Form_KeyPress(key);
+  EXPECT_EQ(this->Text(load), "30");
+}
+
+// A memory slot read in read mode is calculated at once, so that a tab
+// change after it is no step; its undo puts back the data and the memo
+// from snapshot U1 and writes R1, whose redo brings the slot back.
+TYPED_TEST(SpringWindowFiles, UndoOfASlotReadRestoresDataAndMemoAndRedoBringsTheSlotBack) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  const std::string typed = this->StartTyped(rig);
+  auto& w = *rig.w;
+  MemoryFrame& m = *w.FrmMemory;
+  m.TxtClcMemoCom->setText(Q("保存した"));
+  m.BtnClcMemoNo_Click(1);
+  w.PrevText = typed;
+  w.TxtDia->setText("24");
+  m.OptClcMemoMode_Click(0);
+  m.TxtClcMemoCom->setText(Q("前のメモ"));
+  w.Memory.View.MemoText = "前のメモ";
+  m.BtnClcMemoNo_Click(1);
+  EXPECT_EQ(this->Text(w.TxtDia), typed);
+  // The fake platform's process is 4660.
+  EXPECT_TRUE(FindFile(rig.app, std::string(Kind::Shown.SnapshotPrefix) + "1234U1.qv$"));
+  EXPECT_EQ(w.Undo.SnapshotUndoCount(), 1);
+
+  const int steps = w.Undo.UndoCount();
+  w.Tab1->setCurrentIndex(0);
+  EXPECT_EQ(w.Undo.UndoCount(), steps);
+  w.BtnUndoRedo_Click(0);
+  EXPECT_EQ(w.Tab1->currentIndex(), Kind::Shown.SlotUndoTab);
+  EXPECT_EQ(this->Text(w.TxtDia), "24");
+  EXPECT_EQ(S(m.TxtClcMemoCom->text()), "前のメモ");
+  EXPECT_EQ(w.Data.*Kind::Fields.Calculated, 0);
+  EXPECT_TRUE(FindFile(rig.app, std::string(Kind::Shown.SnapshotPrefix) + "1234R1.qv$"));
+  EXPECT_TRUE(w.BtnUndoRedo[1]->isEnabled());
+  w.BtnUndoRedo_Click(1);
+  EXPECT_EQ(this->Text(w.TxtDia), typed);
+  EXPECT_EQ(S(m.TxtClcMemoCom->text()), "保存した");
+}
+
+// A design-basis switch after a calculation fills the box from the held
+// results; its undo and redo choose the option and fill the box again.
+TYPED_TEST(SpringWindowFiles, UndoOfARateOptionRefillsTheBoxFromTheHeldResults) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  Kind::TypeWorkedSpring(rig);
+  w.OptBaneK[Kind::Shown.RateFrom]->setChecked(true);
+  w.BtnClc_Click();
+  ASSERT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+  const std::string from = Kind::RateFromText(w);
+  w.OptBaneK[Kind::Shown.RateTo]->setChecked(true);
+  EXPECT_EQ(this->Text(w.TxtBaneK), Kind::Shown.RateToText);
+  w.BtnUndoRedo_Click(0);
+  EXPECT_TRUE(w.OptBaneK[Kind::Shown.RateFrom]->isChecked());
+  EXPECT_EQ(w.Tab1->currentIndex(), 1);
+  EXPECT_EQ(this->Text(w.TxtBaneK), from);
+  w.BtnUndoRedo_Click(1);
+  EXPECT_TRUE(w.OptBaneK[Kind::Shown.RateTo]->isChecked());
+  EXPECT_EQ(this->Text(w.TxtBaneK), Kind::Shown.RateToText);
+}
+
+// A wire size picked from the list while the hidden box holds a size the
+// list does not have: its undo only moves the step back.
+TYPED_TEST(SpringWindowFiles, UndoOfAWireSizeTheListDoesNotHoldOnlyMovesTheStep) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  rig.WriteText(rig.app + "Senkei_Bane.CSV", "線径(mm)\r\n0.5\r\n1\r\n2\r\n3\r\n");
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  w.OptStress[2]->setChecked(true);
+  w.ChkSenkei->setChecked(true);
+  w.TxtStress->setText("2.05");
+  EXPECT_FALSE(w.ComboSenkei->isHidden());
+  ASSERT_EQ(w.ComboSenkei->count(), 4);
+  EXPECT_EQ(w.ComboSenkei->findText("2.05"), -1);
+  const int pick = w.ComboSenkei->currentIndex() == 1 ? 2 : 1;
+  w.ComboSenkei->setCurrentIndex(pick);
+  const std::string pickedText = S(w.ComboSenkei->currentText());
+  const int undo = w.Undo.UndoCount(), redo = w.Undo.RedoCount();
+  EXPECT_EQ(w.Undo.UndoList(undo).Item, Kind::Shown.ListItem);
+  EXPECT_EQ(w.Undo.UndoList(undo).Old, "2.05");
+  w.BtnUndoRedo_Click(0);
+  EXPECT_EQ(w.ComboSenkei->currentIndex(), pick);
+  EXPECT_EQ(this->Text(w.TxtStress), pickedText);
+  EXPECT_EQ(w.Undo.UndoCount(), undo - 1);
+  EXPECT_EQ(w.Undo.RedoCount(), redo + 1);
+}
+
+TYPED_TEST(SpringWindowFiles, AnEngineeringSlotReadUnderSiAndItsUndoKeepEachUnitWhole) {
+  using Kind = TypeParam;
+  this->SaveFirst(this->Tag("kgf"));
+  const auto& first = *this->first;
+  const std::string load = this->Text(Kind::LoadBox(*first.w));
+  const double wire = first.w->Data.WireDia, result = Kind::Result(*first.w);
+
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  this->OtherSpringUnderSi(rig);
+  const double siWire = w.Data.WireDia, siResult = Kind::Result(w), siStress = Kind::Stress(w);
+  fs::copy_file(first.app + this->Tag("kgf"), rig.app + Kind::Shown.MemoPrefix + "_01.qv$");
+  w.FrmMemory->OptClcMemoMode_Click(0);
+  w.FrmMemory->BtnClcMemoNo_Click(1);
+  // The slot's unit system in full, its texts as they stand, calculated.
+  EXPECT_TRUE(w.OptTanni[1]->isChecked());
+  EXPECT_EQ(w.Data.UnitFactor, 1.0);
+  EXPECT_EQ(S(Kind::LoadUnit(w)->text()), Kind::Shown.LoadUnitEngineering);
+  EXPECT_EQ(this->Text(Kind::LoadBox(w)), load);
+  EXPECT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+  EXPECT_EQ(w.Data.WireDia, wire);
+  EXPECT_EQ(Kind::Result(w), result);
+  // A box step taken back under the slot's unit gives its results again.
+  w.PrevText = load;
+  Kind::LoadBox(w)->setText("60");
+  w.BtnUndoRedo_Click(0);
+  EXPECT_EQ(this->Text(Kind::LoadBox(w)), load);
+  w.BtnClc_Click();
+  EXPECT_EQ(Kind::Result(w), result);
+  // The read taken back: SI again, the texts typed in N, the same spring.
+  w.BtnUndoRedo_Click(0);
+  EXPECT_TRUE(w.OptTanni[0]->isChecked());
+  EXPECT_EQ(w.Data.UnitFactor, 9.80665);
+  EXPECT_EQ(S(Kind::LoadUnit(w)->text()), Kind::Shown.LoadUnitSI);
+  EXPECT_EQ(this->Text(w.TxtDia), "25");
+  w.BtnClc_Click();
+  EXPECT_EQ(w.Data.WireDia, siWire);
+  EXPECT_EQ(Kind::Result(w), siResult);
+  EXPECT_EQ(Kind::Stress(w), siStress);
+}
+
+// A memory slot cut short, and an undo snapshot cut short: the failed read
+// is said where the kind says it, and the data and the undo list stay.
+TYPED_TEST(SpringWindowFiles, ASlotOrSnapshotNotReadWholeChangesNothing) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  const std::string typed = this->StartTyped(rig);
+  MemoryFrame& m = *rig.w->FrmMemory;
+  m.BtnClcMemoNo_Click(1);  // stored
+  auto& w = *rig.w;
+  const std::string slot = rig.app + Kind::Shown.MemoPrefix + "_01.qv$";
+  const std::string whole = ReadBytes(slot);
+  const size_t said = Kind::Facts.SlotFailureShown ? 1 : 0;
+  auto expectSaid = [&] {
+    ASSERT_EQ(rig.fake->messages.size(), said);
+    if (said) {
+      EXPECT_EQ(rig.fake->LastMessage().prompt, "データ読込に失敗しました．");
+      EXPECT_EQ(rig.fake->LastMessage().title, "既存データ読込");
+    }
+  };
+  WriteBytes(slot, whole.substr(0, whole.size() / 2));
+  w.PrevText = typed;
+  w.TxtDia->setText("24");
+  const int steps = w.Undo.UndoCount();
+  rig.fake->messages.clear();
+  m.OptClcMemoMode_Click(0);
+  m.BtnClcMemoNo_Click(1);
+  expectSaid();
+  EXPECT_EQ(this->Text(w.TxtDia), "24");
+  EXPECT_EQ(w.Undo.UndoCount(), steps);
+  // A whole slot read, then its snapshot cut short: the undo keeps the
+  // data read.
+  WriteBytes(slot, whole);
+  m.BtnClcMemoNo_Click(1);
+  EXPECT_EQ(this->Text(w.TxtDia), typed);
+  const auto snapshot = FindFile(rig.app, std::string(Kind::Shown.SnapshotPrefix) + "1234U1.qv$");
+  ASSERT_TRUE(snapshot);
+  const std::string snap = ReadBytes(*snapshot);
+  WriteBytes(*snapshot, snap.substr(0, snap.size() / 2));
+  rig.fake->messages.clear();
+  w.BtnUndoRedo_Click(0);
+  expectSaid();
+  EXPECT_EQ(this->Text(w.TxtDia), typed);
+}
+
+}  // namespace
+}  // namespace zel::testing_kinds
