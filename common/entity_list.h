@@ -48,7 +48,7 @@ struct EntityVisitor {
   std::function<void(double sx, double sy, double cx, double cy, double ex, double ey)> Arc;
   std::function<void(double cx, double cy, double r)> Circle;
   // Called before entry i is visited, when set.
-  std::function<void(int i)> Before;
+  std::function<void(int i)> Before{};
 };
 // Entries of an unknown kind are passed over.
 void VisitEntities(const EntityList& list, const EntityVisitor& visit);

@@ -69,7 +69,7 @@ struct HtmlPageContent {
   std::function<std::optional<std::vector<std::string>>(const std::string& line)> Keyword;
   // A line "<BR>" & note after the file-name and date line when not empty;
   // with NoteNeedsFileDate only while that line is not empty.
-  std::string FileDateNote;
+  std::string FileDateNote{};
   bool NoteNeedsFileDate = true;
   bool TitleWhenEmpty = false;  // the title line also when the title is empty
 };

@@ -54,7 +54,7 @@ struct WindowDocumentParts {
   // After an open: recording on and the lists afresh; new data: `ResetData`,
   // then the lists afresh. Without it neither hook is filled.
   UndoEngine* Undo = nullptr;
-  std::function<void()> ResetData;
+  std::function<void()> ResetData{};
   // After a read: `FirstTab` (when given) shows its first page, then the
   // slot a memory read highlighted returns to its plain colour (MC disabled
   // with `DisableMc`) and the memory frame shows it. Without `Memory` only

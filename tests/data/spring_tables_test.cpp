@@ -122,7 +122,9 @@ TEST(ShippedSpringTables, MaterialsInTheLayoutAndInsideTheChart) {
   ASSERT_GE(rows.size(), 4u);
   EXPECT_EQ(rows[3].text[1], "SWP-B");
   for (const Material& m : rows) {
-    if (m.text[3].starts_with("JIS G 35")) EXPECT_LE(m.maxDia - m.minDia, rows[3].maxDia - rows[3].minDia) << m.text[1];
+    if (m.text[3].starts_with("JIS G 35")) {
+      EXPECT_LE(m.maxDia - m.minDia, rows[3].maxDia - rows[3].minDia) << m.text[1];
+    }
   }
 }
 

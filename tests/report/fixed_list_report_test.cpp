@@ -342,7 +342,9 @@ TEST_F(FixedListReportTest, QuotesInTitleCellsAndCommentPrintAsTyped) {
   FinishedReport doc = Run();
   EXPECT_EQ(TextsWith(doc, "型 \"A\"").size(), 1u);
   for (const std::string& t : texts) {
-    if (!t.empty()) EXPECT_EQ(TextsWith(doc, t).size(), 1u) << t;
+    if (!t.empty()) {
+      EXPECT_EQ(TextsWith(doc, t).size(), 1u) << t;
+    }
   }
   EXPECT_EQ(TextsWith(doc, "1.5").size(), std::size(texts));  // no item moved
   EXPECT_EQ(TextsWith(doc, "注 \"B\", 以上").size(), 1u);

@@ -55,7 +55,7 @@ TEST(CamDataFile, RoundTripOverTheSixPrograms) {
   for (CamProgram program : AllCamPrograms()) {
     const CamProgramProfile& p = CamProfile(program);
     SCOPED_TRACE(p.Form);
-    for (const std::string name : {"x." + p.KindTag, "x." + p.PreviousExt}) {
+    for (const std::string& name : {"x." + p.KindTag, "x." + p.PreviousExt}) {
       const bool previous = name.back() != p.KindTag.back() || name.find("Z8") == std::string::npos;
       const auto lines = Compose(p, name, Shown(p));
       // Head, items, 4 values, 3 rows of 4, reserved lines, title, 2 comment lines.

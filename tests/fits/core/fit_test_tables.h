@@ -12,7 +12,7 @@ namespace zel::fits::testing {
 struct TestClass {
   std::string name;
   std::string upper, lower;  // items as they stand in the file at `range`
-  std::string upperPrefix, lowerPrefix;
+  std::string upperPrefix{}, lowerPrefix{};
 };
 
 // A table file whose classes hold their values at range `range` and 0

@@ -671,7 +671,9 @@ TEST(ShaftPictureResults, MarkedValuesKeepApart) {
     const bool sideBySide = m.x1 + r.pic.TextWidth(m.text) <= d.x1 || d.x1 + r.pic.TextWidth(d.text) <= m.x1;
     EXPECT_TRUE(sideBySide || m.y1 - h >= d.y1 - 1e-9);  // no overlap
     EXPECT_EQ(m.y1 != 14, c.lifted);
-    if (c.lifted) EXPECT_DOUBLE_EQ(m.y1, d.y1 + h);
+    if (c.lifted) {
+      EXPECT_DOUBLE_EQ(m.y1, d.y1 + h);
+    }
   }
 }
 

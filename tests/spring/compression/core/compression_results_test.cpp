@@ -153,7 +153,9 @@ TEST(CompressionResults, BucklingColoursAndComments) {
     for (int i = 1; i <= data.Results.CommentCount; ++i) {
       if (data.Results.CommentText[i].rfind("両端固定座屈荷重", 0) == 0) {
         seen = true;
-        if (*c.comment) EXPECT_EQ(data.Results.CommentText[i].rfind(c.comment, 0), 0u);
+        if (*c.comment) {
+          EXPECT_EQ(data.Results.CommentText[i].rfind(c.comment, 0), 0u);
+        }
       }
     }
     EXPECT_EQ(seen, *c.comment != 0);
