@@ -60,7 +60,10 @@ std::optional<double> SearchShaftCentreDistance(const TensionInputs& in) {
 ShaftMove ShaftMoveFor(const TensionInputs& in, double c, int entry) {
   ShaftMove m;
   const double other = entry == 0 ? in.Y2 : in.X2;
-  m.Coordinate = std::sqrt(c * c - other * other);
+  // The shaft moves away along its own axis: a shaft left of or below the
+  // driving one stays there.
+  const double own = entry == 0 ? in.X2 : in.Y2;
+  m.Coordinate = std::copysign(std::sqrt(c * c - other * other), own);
   m.Text = FormatFixedValue(m.Coordinate, 6);
   if (!m.Text.empty() && m.Text[0] == ' ') m.Text.erase(0, 1);
   return m;

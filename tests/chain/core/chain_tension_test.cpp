@@ -105,6 +105,24 @@ TEST(ChainTension, ShaftMoveOfATightChainKeepsTheShaft) {
   }
 }
 
+TEST(ChainTension, AShaftMoveKeepsTheShaftOnItsSide) {
+  const struct {
+    double x2, y2;
+    int entry;
+  } cases[] = {{-400, 0, 0}, {0, -400, 1}, {-400, 150, 0}, {150, -400, 1}, {-400, -150, 0}};
+  for (const auto& t : cases) {
+    const TensionInputs left = Drive(0, t.x2, t.y2);
+    const TensionInputs right = Drive(0, std::abs(t.x2), std::abs(t.y2));
+    const auto c = SearchShaftCentreDistance(left);
+    ASSERT_TRUE(c) << t.x2 << " " << t.y2;
+    const double moved = ShaftMoveFor(left, *c, t.entry).Coordinate;
+    const double own = t.entry == 0 ? t.x2 : t.y2;
+    EXPECT_LT(moved, own) << t.x2 << " " << t.y2;
+    // The mirror image of the same drive moves as far the other way.
+    EXPECT_EQ(moved, -ShaftMoveFor(right, *SearchShaftCentreDistance(right), t.entry).Coordinate);
+  }
+}
+
 TEST(ChainTension, ShaftMovePathTangents) {
   const TensionInputs in = Drive(0);
   const ChainPathPoints p = ShaftMovePath(400, 0, in.R1, in.R2);
