@@ -174,7 +174,7 @@ TYPED_TEST(SpringDataFile, ATruncatedFileLeavesEverythingAsItWas) {
     EXPECT_FALSE(this->Read(Tag<Kind>("t"))) << keep;
     EXPECT_EQ(BoxTextsOf(this->data), BoxTextsOf(before)) << keep;
     EXPECT_EQ(this->data.*Kind::Fields.MaterialRow, before.*Kind::Fields.MaterialRow);
-    EXPECT_EQ(this->data.*Kind::Fields.UnitSystem, before.*Kind::Fields.UnitSystem);
+    for (const auto& option : Kind::Options) EXPECT_EQ(this->data.*option.Field, before.*option.Field) << keep;
     EXPECT_EQ(this->data.UnitFactor, before.UnitFactor);
     EXPECT_EQ(*Kind::Held(this->data)[0], *Kind::Held(before)[0]);
     EXPECT_EQ(this->report.Title, "今の題");
@@ -197,19 +197,26 @@ TYPED_TEST(SpringDataFile, AnOptionTheWindowDoesNotHaveOrAValueThatIsNoNumberIsN
   for (const auto& option : Kind::Options) bad.push_back({line++, " " + std::to_string(option.Last + 1) + " "});
   const size_t firstHeld = Kind::Facts.CurrentLines - Kind::Held(this->data).size();
   bad.push_back({4, "x"});
+  // The first held value, one inside the list and the last.
   bad.push_back({firstHeld, "x"});
+  bad.push_back({firstHeld + 5, "x"});
   bad.push_back({Kind::Facts.CurrentLines - 1, "x"});
   for (const auto& [index, text] : bad) {
     auto broken = lines;
     broken[index] = text;
     this->WriteLines(Tag<Kind>("o"), broken);
     this->data = Data{};
+    this->report.Title = "今の題";
     this->fake->messages.clear();
     EXPECT_FALSE(this->Read(Tag<Kind>("o"))) << index;
+    EXPECT_EQ(this->data.*Kind::Fields.MaterialRow, Data{}.*Kind::Fields.MaterialRow) << index;
     for (const auto& option : Kind::Options) EXPECT_EQ(this->data.*option.Field, Data{}.*option.Field) << index;
+    EXPECT_EQ(this->data.UnitFactor, Data{}.UnitFactor) << index;
     EXPECT_EQ(BoxTextsOf(this->data), BoxTextsOf(Data{})) << index;
+    EXPECT_EQ(this->report.Title, "今の題") << index;
     ASSERT_EQ(this->fake->messages.size(), 1u) << index;
     EXPECT_EQ(this->fake->messages[0].prompt, "データ読込に失敗しました．");
+    EXPECT_EQ(this->fake->messages[0].title, "既存データ読込");
   }
 }
 

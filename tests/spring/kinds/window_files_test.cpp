@@ -39,11 +39,12 @@ class SpringWindowFiles : public ::testing::Test {
     return *Kind::Shown.OpenDone ? Kind::Shown.OpenDone : path + "の読込が完了しました．";
   }
 
-  // The worked spring in engineering units, calculated and saved as `name`
-  // in the rig's program folder.
-  static void SaveEngineeringSpring(Rig& rig, const std::string& name) {
+  // The worked spring in engineering units (with the kind's other options
+  // when asked), calculated and saved as `name` in the rig's program folder.
+  static void SaveEngineeringSpring(Rig& rig, const std::string& name, bool otherOptions = false) {
     rig.w->OptTanni[1]->setChecked(true);
     Kind::TypeWorkedSpring(rig);
+    if (otherOptions) Kind::ChooseOtherOptions(*rig.w);
     rig.w->BtnClc_Click();
     ASSERT_EQ(rig.w->Data.*Kind::Fields.Calculated, 1);
     rig.fake->fileAnswers.push_back(rig.app + name);
@@ -53,10 +54,10 @@ class SpringWindowFiles : public ::testing::Test {
 
   // A first window that saved the worked spring in engineering units as
   // `name` in its program folder (SaveEngineeringSpring).
-  void SaveFirst(const std::string& name) {
+  void SaveFirst(const std::string& name, bool otherOptions = false) {
     first = std::make_unique<Rig>();
     ASSERT_TRUE(first->Start());
-    SaveEngineeringSpring(*first, name);
+    SaveEngineeringSpring(*first, name, otherOptions);
   }
   std::unique_ptr<Rig> first;
 
@@ -93,7 +94,7 @@ TYPED_TEST(SpringWindowFiles, CommandLineTakesACurrentFileQuotedOrNotInAnyCaseNo
   using Kind = TypeParam;
   using Rig = typename Kind::Rig;
   const std::string saved = "spring." + Lower(Kind::Facts.KindTag);
-  this->SaveFirst(saved);
+  this->SaveFirst(saved, true);
   const auto& first = *this->first;
   const auto boxes = first.w->BoxTexts();
   const std::string folder = first.app + "data dir/";
@@ -117,6 +118,7 @@ TYPED_TEST(SpringWindowFiles, CommandLineTakesACurrentFileQuotedOrNotInAnyCaseNo
       EXPECT_EQ(S(rig.w->windowTitle()), std::string(Kind::Facts.Caption) + " - [" + c.name + "]");
       EXPECT_TRUE(rig.MessageShown(path + "の読込が完了しました．")) << c.name;
       EXPECT_TRUE(rig.w->OptTanni[1]->isChecked());
+      EXPECT_TRUE(Kind::OtherOptionsChosen(*rig.w)) << c.name;
       EXPECT_EQ(rig.w->BoxTexts(), boxes);
       EXPECT_EQ(rig.w->DataChanged, 0);
     } else {
@@ -180,13 +182,14 @@ TYPED_TEST(SpringWindowFiles, AnEngineeringFileOpenedUnderSiGivesTheFilesSpring)
 
 TYPED_TEST(SpringWindowFiles, AFileNotReadWholeChangesNothing) {
   using Kind = TypeParam;
-  this->SaveFirst(this->Tag("cut"));
+  this->SaveFirst(this->Tag("cut"), true);
   const auto& first = *this->first;
   typename Kind::Rig rig;
   ASSERT_TRUE(rig.Start());
   auto& w = *rig.w;
   Kind::TypeWorkedSpring(rig);
   w.TxtDia->setText("25");
+  const bool otherOptions = Kind::OtherOptionsChosen(w);
   const std::string whole = ReadBytes(first.app + this->Tag("cut"));
   WriteBytes(rig.app + this->Tag("cut"), whole.substr(0, whole.size() / 2));
   const int undoSteps = w.Undo.UndoCount();
@@ -199,6 +202,7 @@ TYPED_TEST(SpringWindowFiles, AFileNotReadWholeChangesNothing) {
   EXPECT_EQ(this->Text(w.TxtDia), "25");
   EXPECT_TRUE(w.OptTanni[0]->isChecked());
   EXPECT_EQ(w.Data.*Kind::Fields.UnitSystem, kUnitSI);
+  EXPECT_EQ(Kind::OtherOptionsChosen(w), otherOptions);
   EXPECT_EQ(w.Undo.UndoCount(), undoSteps);
   EXPECT_EQ(S(w.windowTitle()), Kind::Facts.Caption);
   EXPECT_EQ(w.DataChanged, 1);
