@@ -980,9 +980,10 @@ void PreView::ShowPrinterInfo() {
     }
   };
   // The printer's name and paper size: a failure goes to the caller where
-  // printer failures pass.
+  // printer failures pass (the system's printers asked once).
+  const bool pass = PrinterFailuresPass();
   const auto first = [&](auto&& step) {
-    if (PrinterFailuresPass()) step();
+    if (pass) step();
     else attempt(step);
   };
   first([&] { LblPrtInfo[0]->setText(Q(printer.DeviceName())); });
