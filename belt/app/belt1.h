@@ -174,8 +174,6 @@ class Belt1 : public QMainWindow,
   // ---- files and undo --------------------------------------------------------------------
   BeltRecord PackBeltRecord();
   void UnpackBeltRecord(const BeltRecord& record);
-  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment);
-  bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
   bool SaveSettings();
   void ResetData();
   void RecordUndo(int item, const std::string& oldText, const std::string& newText, int index);

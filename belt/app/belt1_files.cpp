@@ -83,14 +83,6 @@ void Belt1::UnpackBeltRecord(const BeltRecord& record) {
   TabMove->setCurrentIndex(tab);
 }
 
-bool Belt1::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) {
-  return File.WriteDataFile(folder, name, comment);
-}
-
-bool Belt1::ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
-  return File.ReadDataFile(folder, name, comment);
-}
-
 bool Belt1::SaveSettings() {
   StoreWindowPlace(Settings, WindowPlaceTwips(this));
   Settings.Record = PackBeltRecord();
