@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>

@@ -3,14 +3,11 @@
 #include "belt/app/belt1.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QTabWidget>
 #include <cmath>
 
