@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QTabWidget>
 #include <cmath>
 

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <cmath>
 
 #include "common/ui/flex_grid.h"
 #include "common/ui/picture_box.h"

@@ -30,8 +30,9 @@ struct MaterialTable {
 // Parses the decoded content of the table file.
 MaterialTable ParseMaterialTable(std::string_view content);
 
-// What the material grid and the rating say when the table holds its title
-// line only.
+// What the material grid says when the table holds its title line only (the
+// rating then stops at StrengthStop::NoMaterials with its allowable stresses
+// blank).
 inline constexpr const char* kNoMaterialRows = "材料ファイルに材料がありません．";
 
 // The row a stored material index selects: the index itself when the table

@@ -124,8 +124,6 @@ struct StageBase {
   double v = 0;
 };
 
-std::string NumberText(double v) { return FormatSignificantTrim(v); }
-
 // The metal stages, tooth-root bending and flank durability, in one run;
 // gives where they stopped.
 StrengthStop RateMetal(const StrengthInput& in, const MaterialTable& materials, const StageBase& s,
@@ -133,8 +131,8 @@ StrengthStop RateMetal(const StrengthInput& in, const MaterialTable& materials, 
   const double m = s.m, v = s.v;
   const std::array<double, 2>&z = s.z, &d = s.d, &b = s.b, &c = s.c, &bF = s.bF;
   const double ks = in.kajuHoko == 1 ? 2.0 / 3.0 : 1.0;
-  out.bending[1] = NumberText(bF[0]);
-  out.bending[2] = NumberText(bF[1]);
+  out.bending[1] = FormatSignificantTrim(bF[0]);
+  out.bending[2] = FormatSignificantTrim(bF[1]);
 
   for (size_t i = 0; i < 2; ++i) {
     const auto yf = HagataKeisuu(z[i], in.pair.shift[i]);
@@ -144,19 +142,19 @@ StrengthStop RateMetal(const StrengthInput& in, const MaterialTable& materials, 
       return StrengthStop::FormFactor;
     }
     out.formFactor[i] = *yf;
-    out.bending[3 + i] = NumberText(*yf);
+    out.bending[3 + i] = FormatSignificantTrim(*yf);
   }
   const double yEps = 1 / in.contactRatio;
-  out.bending[5] = NumberText(yEps);
+  out.bending[5] = FormatSignificantTrim(yEps);
 
   const std::array<std::optional<MaterialValues>, 2> mat = {MaterialValuesOf(materials, in.materialRow[0]),
                                                             MaterialValuesOf(materials, in.materialRow[1])};
   std::array<double, 2> kl{1.0, 1.0};
   for (size_t i = 0; i < 2; ++i) {
     if (mat[i] && in.kamiai != 0 && in.kamiai != 4) kl[i] = LifeFactor(in.kamiai, HardnessClass(*mat[i]));
-    out.bending[6 + i] = NumberText(kl[i]);
+    out.bending[6 + i] = FormatSignificantTrim(kl[i]);
   }
-  out.bending[8] = NumberText(1.0);
+  out.bending[8] = FormatSignificantTrim(1.0);
 
   const double kv = DynamicLoadFactor(in.seido, v);
   if (kv == 0) {
@@ -164,38 +162,38 @@ StrengthStop RateMetal(const StrengthInput& in, const MaterialTable& materials, 
     out.beep = true;
     return StrengthStop::DynamicLoad;
   }
-  out.bending[9] = NumberText(kv);
+  out.bending[9] = FormatSignificantTrim(kv);
   const double ko = OverloadFactor(in.kafuka1, in.kafuka2);
-  out.bending[10] = NumberText(ko);
+  out.bending[10] = FormatSignificantTrim(ko);
   // A table of its title line only has nothing to rate a metal gear with:
   // the material grid says so, and the allowable stresses stay blank.
   if (materials.Count() == 0) return StrengthStop::NoMaterials;
   // A row that holds no numbers where the rating needs them stops the
   // rating like a factor out of its table.
   if (!mat[0] || !mat[1]) {
-    for (size_t i = 0; i < 2; ++i) out.bending[11 + i] = mat[i] ? NumberText(mat[i]->sigmaFlim) : kOutOfRange;
+    for (size_t i = 0; i < 2; ++i) out.bending[11 + i] = mat[i] ? FormatSignificantTrim(mat[i]->sigmaFlim) : kOutOfRange;
     out.beep = true;
     return StrengthStop::Material;
   }
-  out.bending[11] = NumberText(mat[0]->sigmaFlim);
-  out.bending[12] = NumberText(mat[1]->sigmaFlim);
-  out.bending[13] = NumberText(ks);
+  out.bending[11] = FormatSignificantTrim(mat[0]->sigmaFlim);
+  out.bending[12] = FormatSignificantTrim(mat[1]->sigmaFlim);
+  out.bending[13] = FormatSignificantTrim(ks);
 
   const double sf = BoxNumber(in.safetyFText);
   if (!(sf > 0)) return StrengthStop::BendingSafety;
   for (size_t i = 0; i < 2; ++i) {
     out.forceF[i] = mat[i]->sigmaFlim * ks * m * bF[i] / out.formFactor[i] / yEps / 1.0 * kl[i] * 1.0 / kv / ko / sf;
-    out.bending[14 + i] = NumberText(out.forceF[i]);
+    out.bending[14 + i] = FormatSignificantTrim(out.forceF[i]);
   }
 
   // Flank durability.
   const double dS = std::min(d[0], d[1]);
   const double bH = std::min(b[0] - 2 * c[0], b[1] - 2 * c[1]);
   const double u = z[0] < z[1] ? z[1] / z[0] : z[0] / z[1];
-  out.surface[1] = NumberText(bH);
-  out.surface[2] = NumberText(u);
+  out.surface[1] = FormatSignificantTrim(bH);
+  out.surface[2] = FormatSignificantTrim(u);
   const double khl = SurfaceLifeFactor(in.kamiai);
-  out.surface[6] = NumberText(khl);
+  out.surface[6] = FormatSignificantTrim(khl);
   const double oil = BoxNumber(ListText(kDounendoList, in.dounendo));
   const double rough = BoxNumber(ListText(kArasaList, in.arasa));
   const double l = std::log(v);
@@ -210,40 +208,40 @@ StrengthStop RateMetal(const StrengthInput& in, const MaterialTable& materials, 
       zr[i] = 0.0006 * rough * rough - 0.019 * rough + 1.0496;
       zv[i] = -0.0005 * l * l * l + 0.0034 * l * l + 0.0143 * l + 0.955;
     }
-    out.surface[7 + i] = NumberText(zl[i]);
-    out.surface[9 + i] = NumberText(zr[i]);
-    out.surface[11 + i] = NumberText(zv[i]);
+    out.surface[7 + i] = FormatSignificantTrim(zl[i]);
+    out.surface[9 + i] = FormatSignificantTrim(zr[i]);
+    out.surface[11 + i] = FormatSignificantTrim(zv[i]);
   }
-  out.surface[13] = NumberText(1.0);
-  out.surface[14] = NumberText(1.0);
+  out.surface[13] = FormatSignificantTrim(1.0);
+  out.surface[14] = FormatSignificantTrim(1.0);
   const double zh = std::sqrt(2 / std::tan(in.workingAngleRad)) / std::cos(GearConstants().pressureAngleRad);
-  out.surface[3] = NumberText(zh);
+  out.surface[3] = FormatSignificantTrim(zh);
   const double zm = std::sqrt((1 / kPi) / ((1 - mat[0]->poisson * mat[0]->poisson) / mat[0]->youngE +
                                            (1 - mat[1]->poisson * mat[1]->poisson) / mat[1]->youngE));
-  out.surface[4] = NumberText(zm);
-  out.surface[5] = NumberText(1.0);
+  out.surface[4] = FormatSignificantTrim(zm);
+  out.surface[5] = FormatSignificantTrim(1.0);
   const double khb = LoadDistributionFactor(bH / dS, in.siji);
   if (khb == 0) {
     out.surface[15] = kOutOfRange;
     out.beep = true;
     return StrengthStop::LoadDistribution;
   }
-  out.surface[15] = NumberText(khb);
-  out.surface[16] = NumberText(kv);
-  out.surface[17] = NumberText(ko);
+  out.surface[15] = FormatSignificantTrim(khb);
+  out.surface[16] = FormatSignificantTrim(kv);
+  out.surface[17] = FormatSignificantTrim(ko);
   const double sh = BoxNumber(in.safetyHText);
   if (!(sh > 0)) return StrengthStop::SurfaceSafety;
-  out.surface[18] = NumberText(mat[0]->sigmaHlim);
-  out.surface[19] = NumberText(mat[1]->sigmaHlim);
+  out.surface[18] = FormatSignificantTrim(mat[0]->sigmaHlim);
+  out.surface[19] = FormatSignificantTrim(mat[1]->sigmaHlim);
   for (size_t i = 0; i < 2; ++i) {
     const double k = zl[i] * khl * zr[i] * zv[i] * 1.0 * 1.0 / zh / zm / 1.0 / 1.0;
     out.forceH[i] = mat[i]->sigmaHlim * mat[i]->sigmaHlim * dS * bH * u / (u + 1) * k * k / khb / kv / ko / (sh * sh);
-    out.surface[20 + i] = NumberText(out.forceH[i]);
+    out.surface[20 + i] = FormatSignificantTrim(out.forceH[i]);
   }
   out.powerF = std::min(out.forceF[0], out.forceF[1]) * v / 1000;
   out.powerH = std::min(out.forceH[0], out.forceH[1]) * v / 1000;
-  out.power[0] = NumberText(out.powerF);
-  out.power[1] = NumberText(out.powerH);
+  out.power[0] = FormatSignificantTrim(out.powerF);
+  out.power[1] = FormatSignificantTrim(out.powerH);
   return StrengthStop::Complete;
 }
 
@@ -253,18 +251,18 @@ void RateNylon(const StrengthInput& in, const StageBase& s, StrengthRating& out)
   const bool oiled = in.junkatuN == 0;
   out.sigmaB = oiled ? 0.0009 * t * t - 0.2325 * t + 26.888 : 0.0006 * t * t - 0.1325 * t + 15.611;
   out.speedFactor = oiled ? (s.v > 12 ? 0.85 : 1.0) : (s.v > 5 ? 0.75 : 1.0);
-  out.nylon[0] = NumberText(out.sigmaB);
-  out.nylon[1] = NumberText(s.v);
-  out.nylon[2] = NumberText(out.speedFactor);
+  out.nylon[0] = FormatSignificantTrim(out.sigmaB);
+  out.nylon[1] = FormatSignificantTrim(s.v);
+  out.nylon[2] = FormatSignificantTrim(out.speedFactor);
   for (size_t i = 0; i < 2; ++i) {
-    out.nylon[3 + i] = NumberText(s.bF[i]);
+    out.nylon[3 + i] = FormatSignificantTrim(s.bF[i]);
     out.nylonY[i] = HagataKeisuuNylon(s.z[i]);
-    out.nylon[5 + i] = NumberText(out.nylonY[i]);
+    out.nylon[5 + i] = FormatSignificantTrim(out.nylonY[i]);
     out.forceN[i] = s.m * out.nylonY[i] * s.bF[i] * out.sigmaB * out.speedFactor;
-    out.nylon[7 + i] = NumberText(out.forceN[i]);
+    out.nylon[7 + i] = FormatSignificantTrim(out.forceN[i]);
   }
   out.powerN = std::min(out.forceN[0], out.forceN[1]) * s.v / 1000;
-  out.power[2] = NumberText(out.powerN);
+  out.power[2] = FormatSignificantTrim(out.powerN);
 }
 
 }  // namespace
@@ -284,10 +282,10 @@ StrengthRating CalcGearStrength(const StrengthInput& in, const MaterialTable& ma
   s.z = {static_cast<double>(in.pair.teeth[0]), static_cast<double>(in.pair.teeth[1])};
   s.d = {s.z[0] * s.m, s.z[1] * s.m};
   out.gearRpm = n1 * s.z[0] / s.z[1];
-  out.gearSpeed = TrimBlanks(NumberText(out.gearRpm));
+  out.gearSpeed = TrimBlanks(FormatSignificantTrim(out.gearRpm));
   s.v = n1 * s.d[0] * kPi / 60 / 1000;
   out.speed = s.v;
-  out.bending[0] = out.surface[0] = NumberText(s.v);
+  out.bending[0] = out.surface[0] = FormatSignificantTrim(s.v);
 
   s.b = {BoxNumber(in.widthText[0]), BoxNumber(in.widthText[1])};
   s.c = {BoxNumber(in.reliefText[0]), BoxNumber(in.reliefText[1])};

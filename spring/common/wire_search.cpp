@@ -36,13 +36,13 @@ std::vector<double> WireListCandidates(const WireDiameterList& wires, double min
   return sizes;
 }
 
-WireSearchInput WireSearchOver(const MaterialTable& materials, int row, const WireDiameterList& wires, bool fromList,
+WireSearchInput WireSearchOver(const SpringMaterial& material, const WireDiameterList& wires, bool fromList,
                                const std::string& typedTarget, double unitFactor, bool targetIsPercent) {
   WireSearchInput in;
   in.FromList = fromList;
   in.Wires = &wires;
-  in.MinDia = materials.MatTabMinDia[static_cast<size_t>(row)];
-  in.MaxDia = materials.MatTabMaxDia[static_cast<size_t>(row)];
+  in.MinDia = material.MinDia;
+  in.MaxDia = material.MaxDia;
   in.TypedTarget = Val(typedTarget);
   in.UnitFactor = unitFactor;
   in.TargetIsPercent = targetIsPercent;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "spring/common/spring_material.h"
 #include "spring/common/spring_results.h"
 #include "spring/common/spring_tables.h"
 
@@ -46,11 +47,11 @@ struct WireSearchInput {
   bool TargetIsPercent = false;     // WireBasis 0: % of each allowable stress
 };
 
-// The search over the range of material row `row` of `materials`: from the
-// list `wires` when `fromList`, towards the target typed as `typedTarget`
-// (a percentage of each allowable stress when `targetIsPercent`, else a
-// stress in the unit system of `unitFactor`).
-WireSearchInput WireSearchOver(const MaterialTable& materials, int row, const WireDiameterList& wires, bool fromList,
+// The search over the wire-diameter range of `material`: from the list
+// `wires` when `fromList`, towards the target typed as `typedTarget` (a
+// percentage of each allowable stress when `targetIsPercent`, else a stress
+// in the unit system of `unitFactor`).
+WireSearchInput WireSearchOver(const SpringMaterial& material, const WireDiameterList& wires, bool fromList,
                                const std::string& typedTarget, double unitFactor, bool targetIsPercent);
 
 struct WireSearchResult {

@@ -46,6 +46,20 @@ void RefCoilEndView(Canvas& pic, double cx, double cy, double outerR, double wir
   RefLabel(pic, cx + em + 6, cy - eo - 22, "D");
 }
 
+void RefCoilSide(Canvas& pic, double left, double right, double axisY, double r, double wire) {
+  const double aspect = r / (wire * 0.6);
+  for (double x = left + wire / 2; x <= right - wire / 2 + 0.01; x += wire) {
+    pic.Arc(x, axisY, r, 90, 270, aspect, kRefBack);
+  }
+  pic.SetDrawWidth(2);
+  for (double x = left + wire / 2; x <= right - wire / 2 + 0.01; x += wire) {
+    pic.Arc(x, axisY, r, 270, 90, aspect, kRefInk);
+  }
+  pic.Line(left, axisY - r, right, axisY - r, kRefInk);
+  pic.Line(left, axisY + r, right, axisY + r, kRefInk);
+  pic.SetDrawWidth(1);
+}
+
 void BeginReferenceFigure(Canvas& pic) {
   pic.SetAutoRedraw(true);
   pic.Cls(kWhite);

@@ -1,6 +1,7 @@
 // The marks of the spring windows' input reference figures (PicSanko): an
-// arrowhead, a dimension line with arrowheads at both ends, a label and the
-// coil seen along its axis with its three diameters. The
+// arrowhead, a dimension line with arrowheads at both ends, a label, the
+// coil seen along its axis with its three diameters and a close-wound coil
+// from the side. The
 // figures are fixed drawings on a grid with y downwards; these marks keep
 // their look the same in every spring window.
 #pragma once
@@ -30,6 +31,11 @@ void RefLabel(Canvas& pic, double x, double y, const char* text, Color c = kRefD
 // of a wire `wire` thick, the mean circle dash-dotted, and the dimensions Do
 // below, Di across the middle and D above.
 void RefCoilEndView(Canvas& pic, double cx, double cy, double outerR, double wire);
+// A close-wound coil seen from the side, its turns `wire` apart from `left`
+// to `right` about the axis at `axisY` with an outer radius `r`: each
+// turn's back strand grey, its front strand and the body's outline above
+// and below in the thick ink; the pen is thin again after it.
+void RefCoilSide(Canvas& pic, double left, double right, double axisY, double r, double wire);
 // Clears `pic` to white and sets the figures' grid, their font and a thin
 // solid pen.
 void BeginReferenceFigure(Canvas& pic);

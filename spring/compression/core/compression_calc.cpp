@@ -145,9 +145,7 @@ SpringMessage CalculateCompression(CompressionSpringData& data) {
   SpringMessage message = CheckCompressionInputs(data);
   if (!message.Empty()) return message;
 
-  const MaterialTable& mat = data.Materials;
-  const int row = MaterialRowOf(data);
-  data.Material = MaterialOfRow(mat, row);
+  data.Material = MaterialOfRow(data.Materials, MaterialRowOf(data));
   data.MaxLength = Val(data.TxtLoadLen);
   data.MaxLoad = Val(data.TxtLoad) / data.UnitFactor;
   data.SetLength = Val(data.TxtSetLen);
@@ -158,7 +156,7 @@ SpringMessage CalculateCompression(CompressionSpringData& data) {
     message = CalcCompressionSpring(data);
     if (!message.Empty()) return message;
   } else {
-    const WireSearchInput in = WireSearchOver(mat, row, data.Wires, data.WireFromList == 1, data.TxtStress,
+    const WireSearchInput in = WireSearchOver(data.Material, data.Wires, data.WireFromList == 1, data.TxtStress,
                                               data.UnitFactor, data.WireBasis == kCompWirePercent);
     // A candidate that makes no spring, or whose allowable stress is not
     // above 0, never fits; the search goes on past it.

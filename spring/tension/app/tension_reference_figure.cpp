@@ -30,17 +30,7 @@ void DrawTensionReferenceFigure(Canvas& pic) {
   BeginReferenceFigure(pic);
 
   // The coiled body: close-wound turns, the back strands grey, the front black.
-  const double aspect = kCoilR / (kWire * 0.6);
-  for (double x = kBodyLeft + kWire / 2; x <= kBodyRight - kWire / 2 + 0.01; x += kWire) {
-    pic.Arc(x, kAxisY, kCoilR, 90, 270, aspect, kBack);
-  }
-  pic.SetDrawWidth(2);
-  for (double x = kBodyLeft + kWire / 2; x <= kBodyRight - kWire / 2 + 0.01; x += kWire) {
-    pic.Arc(x, kAxisY, kCoilR, 270, 90, aspect, kInk);
-  }
-  pic.Line(kBodyLeft, kAxisY - kCoilR, kBodyRight, kAxisY - kCoilR, kInk);
-  pic.Line(kBodyLeft, kAxisY + kCoilR, kBodyRight, kAxisY + kCoilR, kInk);
-  pic.SetDrawWidth(1);
+  RefCoilSide(pic, kBodyLeft, kBodyRight, kAxisY, kCoilR, kWire);
   // The round hooks at both ends.
   const double hookR = kCoilR - kWire / 2;
   const double leftHook = kBodyLeft - hookR, rightHook = kBodyRight + hookR;

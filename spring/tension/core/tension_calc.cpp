@@ -207,9 +207,7 @@ SpringMessage CalculateTension(TensionSpringData& data) {
   SpringMessage message = CheckTensionInputs(data);
   if (!message.Empty()) return message;
 
-  const MaterialTable& mat = data.Materials;
-  const int row = MaterialRowOf(data);
-  data.Material = MaterialOfRow(mat, row);
+  data.Material = MaterialOfRow(data.Materials, MaterialRowOf(data));
 
   data.UseLen = Val(data.TxtLoadLen);
   data.UseLoad = Val(data.TxtLoad) / data.UnitFactor;
@@ -224,7 +222,7 @@ SpringMessage CalculateTension(TensionSpringData& data) {
     message = CalcTensionSpring(data);
     if (!message.Empty()) return message;
   } else {
-    const WireSearchInput in = WireSearchOver(mat, row, data.Wires, data.WireFromList == 1, data.TxtStress,
+    const WireSearchInput in = WireSearchOver(data.Material, data.Wires, data.WireFromList == 1, data.TxtStress,
                                               data.UnitFactor, data.WireBasis == kWireStressPercent);
     // A candidate whose spring cannot be calculated ends the search with
     // the calculation's message.

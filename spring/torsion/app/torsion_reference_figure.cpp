@@ -116,13 +116,9 @@ void DrawTorsionReferenceFigure(Canvas& pic) {
   // side with the wire diameter, bottom right.
   RefCoilEndView(pic, 480, 84, 36, kWire);
   const double sideY = 410, sideR = 30, sideLeft = 400;
-  const double aspect = sideR / (kWire * 0.6);
-  for (int i = 0; i < 8; ++i) pic.Arc(sideLeft + kWire * (i + 0.5), sideY, sideR, 90, 270, aspect, kRefBack);
-  pic.SetDrawWidth(2);
-  for (int i = 0; i < 8; ++i) pic.Arc(sideLeft + kWire * (i + 0.5), sideY, sideR, 270, 90, aspect, kRefInk);
   const double sideRight = sideLeft + 8 * kWire;
-  pic.Line(sideLeft, sideY - sideR, sideRight, sideY - sideR, kRefInk);
-  pic.Line(sideLeft, sideY + sideR, sideRight, sideY + sideR, kRefInk);
+  RefCoilSide(pic, sideLeft, sideRight, sideY, sideR, kWire);
+  pic.SetDrawWidth(2);
   pic.Line(sideLeft, sideY + sideR, sideLeft - 40, sideY + sideR, kRefInk);
   pic.Line(sideRight, sideY - sideR, sideRight + 40, sideY - sideR, kRefInk);
   pic.SetDrawWidth(1);

@@ -99,9 +99,8 @@ SpringMessage CalculateTorsion(TorsionSpringData& data) {
   SpringMessage message = CheckTorsionInputs(data);
   if (!message.Empty()) return message;
 
-  const MaterialTable& mat = data.Materials;
-  const int row = std::clamp(data.MaterialIndex, 1, kMaxMaterials);
-  data.Material = MaterialOfRow(mat, row);  // Young's modulus in field 4 of MAT_BANE3.CSV
+  // Young's modulus in field 4 of MAT_BANE3.CSV.
+  data.Material = MaterialOfRow(data.Materials, std::clamp(data.MaterialIndex, 1, kMaxMaterials));
 
   data.MaxAngle = Val(data.TxtMaxAng);
   data.FreeAngle = Val(data.TxtFreeAng);
@@ -115,7 +114,7 @@ SpringMessage CalculateTorsion(TorsionSpringData& data) {
     data.WireDia = Val(data.WireFromList == 1 ? data.ComboSenkeiText : data.TxtStress);
     if (!CalcTorsionSpring(data) || !(data.AllowStress > 0)) return CalcFailure(kTorsionNoWire);
   } else {
-    const WireSearchInput search = WireSearchOver(mat, row, data.Wires, data.WireFromList == 1, data.TxtStress,
+    const WireSearchInput search = WireSearchOver(data.Material, data.Wires, data.WireFromList == 1, data.TxtStress,
                                                   data.UnitFactor, data.WireBasis == kStressPercent);
     // A spring that does not exist, or whose material allows no stress at the
     // diameter, never meets the target.
