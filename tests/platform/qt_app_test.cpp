@@ -23,6 +23,7 @@
 #include "common/textio.h"
 #include "platform/qt_platform.h"
 #include "tests/support/comma_locale.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -70,11 +71,11 @@ void AddLiteralCharacters(const QString& source, QSet<QChar>& into) {
 // tables, beyond ASCII.
 QList<QChar> CaptionCharacters() {
   QSet<QChar> found;
-  const QString root = QStringLiteral(ZEL_SOURCE_DIR);
+  const QString root = QString::fromStdString(zel::testing_paths::SourceRoot());
   QDirIterator files(root, {"*.cpp", "*.h", "*.CSV", "*.csv", "*.dat"}, QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     const QString path = files.next();
-    const QString relative = path.mid(root.size() + 1);
+    const QString relative = path.mid(root.size());
     if (relative.startsWith(u"tests/") || relative.startsWith(u"build") || relative.startsWith(u".")) continue;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) continue;

@@ -26,6 +26,7 @@
 #include "common/input_assist.h"
 #include "common/message_style.h"
 #include "common/textio.h"
+#include "frame/data_file_frame.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
 #include "tests/support/cut_captions.h"
@@ -490,13 +491,9 @@ class BeltWindowTest : public QObject {
     }
     const BeltRecord flat = PackBeltRecord(m, 0);
     QCOMPARE(flat[0], std::string("15"));
-    auto writeFile = [&rig](const std::string& name, const BeltRecord& record) {
-      TextWriter w;
-      w.Line("Korvanaゼルヴァ・ベルトの長さ計算").Line("Z8BL").Line("Ver8");
-      for (const std::string& item : record) w.Line(item);
-      for (int i = 0; i < 5; ++i) w.Line("0");
-      w.Line("").Line("");
-      QVERIFY(w.Commit(rig.app + name));
+    auto writeFile = [&rig](std::string name, const BeltRecord& record) {
+      const auto body = [&record](TextWriter& w, bool previousLayout) { WriteBeltBody(w, record, previousLayout); };
+      QVERIFY(WriteDataFileFrame(BeltDataKind(), rig.app, name, "Ver8", body, "", ""));
     };
     writeFile("flat.Z8BL", flat);
     rig.fake->fileAnswers.push_back(rig.app + "flat.Z8BL");

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "cam/report/cam_report.h"
@@ -16,6 +15,7 @@
 #include "report/template_dialogs.h"
 #include "report/template_file.h"
 #include "tests/cam/app/cam_rig.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/golden_file.h"
 #include "tests/support/test_paths.h"
 
@@ -24,13 +24,6 @@ using namespace zel::testing_cam;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Raw(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // What differs from tests/cam/app/golden/<name> (empty: nothing).
 std::string GoldenDifference(const std::string& name, const std::string& content) {
@@ -75,7 +68,7 @@ class CamReportTest : public QObject {
     QVERIFY(rig.w->SavePreViewData());
     const std::string work = Work(rig);
     for (const char* file : {"ZEL8DATA.TMP", "ZEL8IMG.TMP"}) {
-      const std::string diff = GoldenDifference(std::string("exampleA_") + file, Raw(work + file));
+      const std::string diff = GoldenDifference(std::string("exampleA_") + file, ReadBytes(work + file));
       QVERIFY2(diff.empty(), diff.c_str());
     }
     const auto data = Lines(work + "ZEL8DATA.TMP");
@@ -124,7 +117,7 @@ class CamReportTest : public QObject {
     Rig rig;
     Calculated(rig);
     QVERIFY(rig.w->SavePreViewData());
-    const std::string before = Raw(Work(rig) + "ZEL8DATA.TMP");
+    const std::string before = ReadBytes(Work(rig) + "ZEL8DATA.TMP");
     rig.w->Tab1->setCurrentIndex(1);
     rig.w->ChartRange = 10;
     rig.w->ChartStep = 2;
@@ -134,7 +127,7 @@ class CamReportTest : public QObject {
     QCOMPARE(rig.fake->LastMessage().prompt, std::string("タイミングチャートの作図設定に不正があります．"));
     QCOMPARE(rig.fake->LastMessage().title, std::string("タイミングチャート出力"));
     QCOMPARE(rig.w->St().Report.ReportSections.Hidden[1], 0);
-    QCOMPARE(Raw(Work(rig) + "ZEL8DATA.TMP"), before);
+    QCOMPARE(ReadBytes(Work(rig) + "ZEL8DATA.TMP"), before);
     // With usable settings the picture is the chart's.
     rig.w->Settings.ChartTextHeight = 3;
     rig.w->St().Report.ReportSettings.ImgColor = 1;
@@ -203,7 +196,7 @@ class CamReportTest : public QObject {
     rig.fake->msgAnswers.push_back(vbOK);
     rig.w->BtnPrintOut_Click();
     QCOMPARE(rig.w->St().Report.PrtErrStep, 0);
-    QCOMPARE(Raw(out + "printer.pdf").substr(0, 5), std::string("%PDF-"));
+    QCOMPARE(ReadBytes(out + "printer.pdf").substr(0, 5), std::string("%PDF-"));
     fs::create_directories(ZEL_REPORT_OUTPUT);
     fs::copy_file(out + "printer.pdf", std::string(ZEL_REPORT_OUTPUT) + "/cam_exampleA_report.pdf",
                   fs::copy_options::overwrite_existing);

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "cam/core/cam_calc.h"
 #include "cam/files/cam_profile.h"
 #include "cam/text_outputs/cam_text_outputs.h"
 #include "platform/fake_platform.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -118,11 +118,6 @@ std::vector<std::string> Rows(const std::string& text) {
 
 std::string Golden(const std::string& name) { return testing_paths::Fixture("cam/text_outputs/golden/" + name); }
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // ---- CSV --------------------------------------------------------------------------------
 
 // Worked example A at the interval " 10 " with every section; the title holds
@@ -138,7 +133,7 @@ TEST(CamCsv, WorkedExampleAMatchesItsGoldenFile) {
   TempFolder folder;
   const std::string written = folder.path() + "exampleA.csv";
   ASSERT_TRUE(out.Commit(written));
-  EXPECT_EQ(test::GoldenDifference(Bytes(written), Golden("exampleA.csv")), "");
+  EXPECT_EQ(test::GoldenDifference(ReadBytes(written), Golden("exampleA.csv")), "");
   const std::string& text = out.Content();
   EXPECT_NE(text.find("\"出力タイトル\",\"リンク形揺動従節板カム \"\"例A\"\"\"\r\n"), std::string::npos);
   EXPECT_NE(text.find("\"出力コメント\",\"変形正弦で10mm上昇\r\n90°停留、10mm下降\"\r\n"), std::string::npos);
@@ -369,7 +364,7 @@ TEST(CamHtml, ShippedPairIsAcceptedWithItsKeywords) {
   for (const std::string& line : t->Page) charset |= line.find("charset=Shift_JIS") != std::string::npos;
   EXPECT_TRUE(charset);
   for (const char* f : {kCamHtmlPage, kCamHtmlTable}) {
-    const std::string raw = Bytes(testing_paths::ShippedData(f));
+    const std::string raw = ReadBytes(testing_paths::ShippedData(f));
     EXPECT_EQ(std::count(raw.begin(), raw.end(), '\n'), std::count(raw.begin(), raw.end(), '\r')) << f;
     EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(Cp932ToUtf8(raw))), Cp932ToUtf8(raw)) << f;
   }

@@ -23,7 +23,9 @@
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
+#include "tests/support/crlf_lines.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -93,11 +95,8 @@ std::string T(const QLabel* l) { return S(l->text()); }
 // A data file of the drive with the driven shaft at `x2` along X, the X move
 // as its tensioning, before the report title.
 std::string DriveFile(const char* x2) {
-  std::string data = "Korvanaゼルヴァ・チェーンの計算\r\nZ8CH\r\nVer8\r\n";
-  for (const char* l : {" 0", " 0", "1", "100", " 6", " 0", "1", " 3", " 17", x2, "0", " 0", " 0"}) {
-    data += std::string(l) + "\r\n";
-  }
-  return data + "0\r\n0\r\n0\r\n0\r\n0\r\n";
+  return Lines({"Korvanaゼルヴァ・チェーンの計算", "Z8CH", "Ver8", " 0", " 0", "1", "100", " 6", " 0", "1", " 3", " 17", x2,
+                "0", " 0", " 0", "0", "0", "0", "0", "0"});
 }
 
 }  // namespace
@@ -206,7 +205,7 @@ class ChainWindowTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
     Chain1& w = *rig.w;
-    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtPower));
     const auto pick = [](QComboBox* combo, const QString& text) {
       const int index = combo->findText(text);
       QVERIFY(index >= 0);
@@ -215,11 +214,9 @@ class ChainWindowTest : public QObject {
       for (int i = 0; i < index; ++i) QTest::keyClick(combo, Qt::Key_Down);
       QCOMPARE(combo->currentIndex(), index);
     };
+    // A click gives a box the focus, which selects its text: the keys replace it.
     const auto type = [](QLineEdit* box, const char* text) {
-      box->setFocus();
-      QTest::keyClick(box, Qt::Key_End);
-      while (!box->text().isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-      QTest::keyClicks(box, text);
+      ClickAndType(box, QString::fromLatin1(text));
       QCOMPARE(box->text(), QString::fromLatin1(text));
     };
     pick(w.ComboKikai, Q("電動機またはタービン"));

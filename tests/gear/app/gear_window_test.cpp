@@ -25,6 +25,7 @@
 #include "common/ui/layset_dialog.h"
 #include "gear/app/gear_dialogs.h"
 #include "platform/qt_text.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
@@ -60,6 +61,14 @@ class Rig : public WindowRig {
     w->DatTxt[0]->setText("2");
     w->DatTxt[1]->setText("16");
     w->DatTxt[2]->setText("32");
+  }
+
+  // 1500 rpm and face widths of 20 mm typed into the strength boxes (a start
+  // from zero leaves 0 in them).
+  void EnterStrength() {
+    w->TxtN->setText("1500");
+    w->TxtB[0]->setText("20");
+    w->TxtB[1]->setText("20");
   }
 
   // A key typed into a box through its handler, as the key filter sees it.
@@ -265,9 +274,7 @@ class GearWindowTest : public QObject {
     QVERIFY(rig.Start());
     Gear1& w = *rig.w;
     rig.EnterPair();
-    w.TxtN->setText("1500");  // a start from zero leaves 0 in the strength boxes
-    w.TxtB[0]->setText("20");
-    w.TxtB[1]->setText("20");
+    rig.EnterStrength();
     w.MatIndex = {1, 1};
     w.ShowMaterialRow(0);
     w.ShowMaterialRow(1);
@@ -320,9 +327,7 @@ class GearWindowTest : public QObject {
     QVERIFY(rig.Start({Choose(0)}));
     Gear1& w = *rig.w;
     rig.EnterPair();
-    w.TxtN->setText("1500");
-    w.TxtB[0]->setText("20");
-    w.TxtB[1]->setText("20");
+    rig.EnterStrength();
     for (int g : {1, 2}) {
       rig.modal.push_back([](QDialog& d) {
         auto& m = dynamic_cast<MatSele&>(d);
@@ -758,18 +763,15 @@ class GearWindowTest : public QObject {
     QVERIFY(rig.Start());
     Gear1& w = *rig.w;
     w.show();
-    w.TxtN->setText("1500");
-    w.TxtB[0]->setText("20");
-    w.TxtB[1]->setText("20");
+    rig.EnterStrength();
     w.Tab1->setCurrentIndex(2);
     w.DatTxt[0]->setText("1");
     w.DatTxt[1]->setText("17");
     w.DatTxt[2]->setText("10");
     QVERIFY(!T(w.LblPower[2]).empty());
     QVERIFY(w.BtnCsvOut->isEnabled());
-    QTest::mouseClick(w.DatTxt[3], Qt::LeftButton);
-    w.DatTxt[3]->selectAll();
-    QTest::keyClicks(w.DatTxt[3], "50");
+    QVERIFY(ActivateWindowOf(w.DatTxt[3]));
+    ClickAndType(w.DatTxt[3], "50");
     QCOMPARE(T(w.DatTxt[3]), std::string("50"));
     QCOMPARE(T(w.MsgLbl), std::string(gear::kTipInsideRoot));
     QCOMPARE(T(w.RLbl0[4]), std::string());  // nothing of the pair is shown
@@ -794,9 +796,7 @@ class GearWindowTest : public QObject {
     QCOMPARE(w.GridMat->TextMatrix(1, 1), std::string(gear::kNoMaterialRows));
     QCOMPARE(w.GridMat->TextMatrix(2, 1), std::string(gear::kNoMaterialRows));
     rig.EnterPair();
-    w.TxtN->setText("1500");
-    w.TxtB[0]->setText("20");
-    w.TxtB[1]->setText("20");
+    rig.EnterStrength();
     const int beeps = rig.fake->beeps;
     w.Tab1->setCurrentIndex(2);
     QCOMPARE(rig.fake->beeps, beeps);

@@ -10,6 +10,7 @@
 #include "common/files.h"
 #include "common/report_settings.h"
 #include "platform/fake_platform.h"
+#include "tests/support/crlf_lines.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -29,9 +30,7 @@ class DataFileFixture : public ::testing::Test {
 
   std::vector<std::string> FileLines(const std::string& name) { return *ReadTextLines(dir.path() + name); }
   void WriteLines(const std::string& name, const std::vector<std::string>& lines) {
-    std::string content;
-    for (const auto& l : lines) content += l + "\r\n";
-    WriteCp932Text(dir.path() + name, content);
+    WriteCp932Text(dir.path() + name, Lines(lines));
   }
   bool Write(std::string name, const std::string& comment = "Ver8") {
     return file.WriteDataFile(dir.path(), name, comment);

@@ -13,6 +13,7 @@
 #include "platform/qt_text.h"
 #include "spring/common/outputs/spring_outputs.h"
 #include "tests/spring/compression/app/bane1_rig.h"
+#include "tests/support/click_and_type.h"
 
 using namespace zel;
 using namespace zel::testing_compression;
@@ -111,17 +112,15 @@ class Bane1Test : public QObject {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
     Bane1& w = *rig.w;
-    w.show();
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtDia));
     QCOMPARE(w.Data.MatIndex, 4);
     QVERIFY(w.OptTanni[0]->isChecked() && w.OptDia[0]->isChecked() && w.OptStress[0]->isChecked());
     const std::pair<QLineEdit*, const char*> typed[] = {{w.TxtDia, "20"},    {w.TxtStress, "60"},
                                                         {w.TxtBaneK, "300"}, {w.TxtSetLen, "40"},
                                                         {w.TxtLoad, "600"},  {w.TxtLoadLen, "30"}};
+    // A click gives a box the focus, which selects its text: the keys replace it.
     for (const auto& [box, text] : typed) {
-      box->setFocus();
-      QTest::keyClick(box, Qt::Key_End);
-      while (!box->text().isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-      QTest::keyClicks(box, text);
+      testing_window::ClickAndType(box, QString::fromLatin1(text));
       QCOMPARE(box->text(), QString::fromLatin1(text));
     }
     QTest::mouseClick(w.BtnClc, Qt::LeftButton);
