@@ -14,14 +14,6 @@ namespace zel {
 
 namespace {
 
-bool IsExeName(const std::string& name) { return EndsWithIgnoringCase(name, ".EXE"); }
-
-// The program folder's copy of a shipped file: programs without ".exe",
-// every name found without regard to case.
-std::optional<std::string> FindShipped(const std::string& folder, const std::string& name) {
-  return IsExeName(name) ? FindProgram(folder, name) : FindFile(folder, name);
-}
-
 // Copies each listed file of `from` that `to` lacks (by name, without regard
 // to case). No limit on the number of files.
 bool CopyMissing(const std::string& from, const std::string& to,
@@ -68,7 +60,8 @@ bool RestoreDataTables(const std::string& appPath, const std::string& target) {
 
 bool CopyShippedFiles(const std::string& appPath, const std::string& workPath, RefreshCopy refresh) {
   for (const char* name : RefreshFiles) {
-    const auto source = FindShipped(appPath, name);
+    // Programs are found without ".exe", every name without regard to case.
+    const auto source = FindProgram(appPath, name);
     if (!source) continue;
     const std::string fileName = FileNameOf(*source);
     // The work folder's cam-curve file holds the user's registered curves.
