@@ -14,19 +14,9 @@ namespace zel {
 
 namespace {
 
-// Copies each listed file of `from` that `to` lacks (by name, without regard
-// to case). No limit on the number of files.
-bool CopyMissing(const std::string& from, const std::string& to,
-                 const std::function<bool(const std::string&)>& wanted) {
-  for (const std::string& name : ListFiles(from)) {
-    if (!wanted(name) || FindFile(to, name)) continue;
-    if (!CopyFileWhole(from + name, to + name)) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
+// Copies one file whole: to a temporary name beside the target, then renamed
+// over it. The copy keeps the source's permissions and can be read and
+// written by its user, also when the installation's file is read-only.
 bool CopyFileWhole(const std::string& from, const std::string& to) {
   const std::string temp = to + ".copying";
   std::error_code ec;
@@ -45,6 +35,19 @@ bool CopyFileWhole(const std::string& from, const std::string& to) {
   }
   return true;
 }
+
+// Copies each listed file of `from` that `to` lacks (by name, without regard
+// to case). No limit on the number of files.
+bool CopyMissing(const std::string& from, const std::string& to,
+                 const std::function<bool(const std::string&)>& wanted) {
+  for (const std::string& name : ListFiles(from)) {
+    if (!wanted(name) || FindFile(to, name)) continue;
+    if (!CopyFileWhole(from + name, to + name)) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool RestoreDataTables(const std::string& appPath, const std::string& target) {
   const std::string shipped = appPath + "Default/";
