@@ -37,8 +37,9 @@ bool IsPlainFileName(const std::string& name);
 // work folder's Template folder; else the default "Default." & extension.
 std::string TemplateNameOrDefault(const std::string& name, const std::string& templateExt);
 // Finds a program named as on Windows ("ZEL8_JIKU.EXE") in `folder`: the name
-// without ".exe", compared without regard to case. Nothing for a name that is
-// not a plain file name or names no file.
+// without ".exe", compared without regard to case; a name without ".exe"
+// (a shipped "style.css") is looked up as it stands. Nothing for a name that
+// is not a plain file name or names no file.
 std::optional<std::string> FindProgram(const std::string& folder, const std::string& windowsName);
 
 }  // namespace zel

@@ -14,27 +14,9 @@ namespace zel {
 
 namespace {
 
-bool IsExeName(const std::string& name) { return EndsWithIgnoringCase(name, ".EXE"); }
-
-// The program folder's copy of a shipped file: programs without ".exe",
-// every name found without regard to case.
-std::optional<std::string> FindShipped(const std::string& folder, const std::string& name) {
-  return IsExeName(name) ? FindProgram(folder, name) : FindFile(folder, name);
-}
-
-// Copies each listed file of `from` that `to` lacks (by name, without regard
-// to case). No limit on the number of files.
-bool CopyMissing(const std::string& from, const std::string& to,
-                 const std::function<bool(const std::string&)>& wanted) {
-  for (const std::string& name : ListFiles(from)) {
-    if (!wanted(name) || FindFile(to, name)) continue;
-    if (!CopyFileWhole(from + name, to + name)) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
+// Copies one file whole: to a temporary name beside the target, then renamed
+// over it. The copy keeps the source's permissions and can be read and
+// written by its user, also when the installation's file is read-only.
 bool CopyFileWhole(const std::string& from, const std::string& to) {
   const std::string temp = to + ".copying";
   std::error_code ec;
@@ -54,6 +36,19 @@ bool CopyFileWhole(const std::string& from, const std::string& to) {
   return true;
 }
 
+// Copies each listed file of `from` that `to` lacks (by name, without regard
+// to case). No limit on the number of files.
+bool CopyMissing(const std::string& from, const std::string& to,
+                 const std::function<bool(const std::string&)>& wanted) {
+  for (const std::string& name : ListFiles(from)) {
+    if (!wanted(name) || FindFile(to, name)) continue;
+    if (!CopyFileWhole(from + name, to + name)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool RestoreDataTables(const std::string& appPath, const std::string& target) {
   const std::string shipped = appPath + "Default/";
   for (const char* table : DataTableNames) {
@@ -68,7 +63,8 @@ bool RestoreDataTables(const std::string& appPath, const std::string& target) {
 
 bool CopyShippedFiles(const std::string& appPath, const std::string& workPath, RefreshCopy refresh) {
   for (const char* name : RefreshFiles) {
-    const auto source = FindShipped(appPath, name);
+    // Programs are found without ".exe", every name without regard to case.
+    const auto source = FindProgram(appPath, name);
     if (!source) continue;
     const std::string fileName = FileNameOf(*source);
     // The work folder's cam-curve file holds the user's registered curves.

@@ -44,9 +44,4 @@ enum class RefreshCopy { Replace, MissingOnly };
 bool CopyShippedFiles(const std::string& appPath, const std::string& workPath,
                       RefreshCopy refresh = RefreshCopy::Replace);
 
-// Copies one file whole: to a temporary name beside the target, then renamed
-// over it. The copy keeps the source's permissions and can be read and
-// written by its user, also when the installation's file is read-only.
-bool CopyFileWhole(const std::string& from, const std::string& to);
-
 }  // namespace zel

@@ -123,14 +123,23 @@ bool PermissionsFor(const std::string& path, mode_t& mode) {
   return true;
 }
 
+// Gives the finished file `temp` the bits `mode` and renames it over `path`;
+// `temp` is removed when that fails.
+bool PutInPlace(const std::string& temp, const std::string& path, mode_t mode) {
+  const bool ok = ::chmod(temp.c_str(), mode) == 0 && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
 }  // namespace
 
 bool ReplaceFileWith(const std::string& temp, const std::string& path) {
   mode_t mode = 0;
-  const bool ok = PermissionsFor(path, mode) && ::chmod(temp.c_str(), mode) == 0 &&
-                  ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (!PermissionsFor(path, mode)) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return PutInPlace(temp, path, mode);
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
@@ -161,7 +170,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     ::unlink(tmpl.c_str());
     return false;
   }
-  return ReplaceFileWith(tmpl, path);
+  return PutInPlace(tmpl, path, mode);
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path, size_t limit) {

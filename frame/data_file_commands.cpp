@@ -156,12 +156,8 @@ void DocumentCommands::WriteSettings() const {
   if (hooks_.SaveSettings) hooks_.SaveSettings();
 }
 
-std::string SettingsNotWrittenMessage(const std::string& settingsFile) {
-  return "設定ファイル（" + settingsFile + "）に書き込めませんでした．";
-}
-
 void SayIfSettingsNotWritten(bool written, const std::string& settingsFile) {
-  if (!written) platform().MsgBox(SettingsNotWrittenMessage(settingsFile), vbExclamation, kSettingsNotWrittenTitle);
+  if (!written) platform().MsgBox("設定ファイル（" + settingsFile + "）に書き込めませんでした．", vbExclamation, "終了");
 }
 
 void DocumentCommands::End(const std::string& settingsFile) {

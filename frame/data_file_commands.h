@@ -119,11 +119,9 @@ void ReadWriteThrough(DocumentHooks& h, File& file) {
   };
 }
 
-// The End menu item's message when the settings file could not be written:
-// the program still ends, and its next start takes the settings last written.
-inline constexpr const char* kSettingsNotWrittenTitle = "終了";
-std::string SettingsNotWrittenMessage(const std::string& settingsFile);
-// Shows that message for `settingsFile` unless `written`.
+// Unless `written`, the End menu item's message that the settings file
+// `settingsFile` could not be written: the program still ends, and its next
+// start takes the settings last written.
 void SayIfSettingsNotWritten(bool written, const std::string& settingsFile);
 
 class DocumentCommands {

@@ -52,7 +52,6 @@ class FakePlatform : public Platform {
   std::vector<Started> started;
   std::vector<std::string> opened;
   std::vector<std::function<void()>> openedLater;
-  int openingsAwaited = 0;
   std::vector<std::string> openedUrls;
   std::vector<WindowHandle> broughtToFront;
   int firstInstanceCalls = 0;
@@ -66,7 +65,6 @@ class FakePlatform : public Platform {
   bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                     const std::string& workingDir) override;
   bool OpenDocument(const std::string& path, std::function<void()> failedLater = {}) override;
-  void AwaitOpenings(int maxMs) override { ++openingsAwaited; }
   bool OpenUrl(const std::string& url) override;
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   std::string ClipboardText() override { return clipboard; }
