@@ -85,7 +85,7 @@ bool DocumentCommands::Open() {
     StripExtension(name);  // the name the dialog offered
     return false;
   }
-  WriteSettings();
+  if (hooks_.OpenWritesSettings) WriteSettings();
   std::string comment;
   if (!hooks_.Read || !hooks_.Read(*vars_.CurrentFolder, name, comment)) {
     // A file the reader kept the name of could not be read whole: the

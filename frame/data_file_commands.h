@@ -85,6 +85,9 @@ struct DocumentHooks {
   std::function<bool()> HasData;
   // Writes the settings file; false when it could not be written.
   std::function<bool()> SaveSettings;
+  // False: the open command leaves the settings file as it is (save and end
+  // still write it).
+  bool OpenWritesSettings = true;
   // Reads folder & name whole into the window and gives its line 3; false,
   // with name emptied and nothing changed, when the file is refused (the
   // reader showed its message).

@@ -70,7 +70,6 @@ class Belt1 : public QMainWindow,
   BeltSettings Settings;
   StartUpEnvironment StartEnv;
   bool Ended = false;
-  bool OpeningDataFile = false;  // the open command runs (it writes no settings file)
 
   BeltDataFile File;
   UndoEngine Undo;

@@ -39,7 +39,8 @@ DocumentCommands Belt1::MakeDocument(ProgramState& st) {
       {.Window = this, .Undo = &Undo, .ResetData = [this] { ResetData(); }, .Memory = &Memory, .MemoryView = &FrmMemory});
   // The belt writes its settings file when it saves a data file and when
   // the user ends the program through the menu, not when it opens one.
-  hooks.SaveSettings = [this] { return OpeningDataFile || SaveSettings(); };
+  hooks.SaveSettings = [this] { return SaveSettings(); };
+  hooks.OpenWritesSettings = false;
   ReadWriteThrough(hooks, File);
   return DocumentCommands(BeltDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }

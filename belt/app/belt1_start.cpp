@@ -163,11 +163,7 @@ bool Belt1::Form_Unload() {
 }
 
 void Belt1::MnuEnd_Click() { Document.End(kBeltSettingsFile); }
-void Belt1::BtnRead_Click() {
-  OpeningDataFile = true;
-  Document.Open();
-  OpeningDataFile = false;
-}
+void Belt1::BtnRead_Click() { Document.Open(); }
 void Belt1::BtnSave_Click() { Document.Save(); }
 
 void Belt1::BtnNew_Click() {

@@ -138,8 +138,8 @@ DocumentCommands CamWindow::MakeDocument(ProgramState& st, CamProgram program) {
                          &st.Report.ReportSettings.OutFileName};
   DocumentHooks hooks = WindowDocumentHooks(
       {.Window = this, .Undo = &Undo, .FirstTab = &Tab1, .Memory = &Memory, .MemoryView = &FrmMemory});
-  // The open command writes no settings file.
-  hooks.SaveSettings = [this] { return OpeningFile != 0 || SaveSettings(); };
+  hooks.SaveSettings = [this] { return SaveSettings(); };
+  hooks.OpenWritesSettings = false;
   hooks.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
     if (!ReadDataFile) {
       name.clear();

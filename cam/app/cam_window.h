@@ -337,7 +337,6 @@ class CamWindow : public QMainWindow,
   // The text `box` held after its last change (the old text of its undo
   // step), replaced by the text it holds now.
   std::string TakeOldText(QLineEdit* box);
-  int OpeningFile = 0;  // the open command runs: it writes no settings file
   bool settingOutputAvailability_ = false;  // a result sets ChkOut: not the user's choice
 
   ProgramState& st_;

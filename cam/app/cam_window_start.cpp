@@ -219,11 +219,7 @@ void CamWindow::ShowData() {
 }
 
 void CamWindow::BtnNew_Click() { Document.New(); }
-void CamWindow::BtnRead_Click() {
-  ++OpeningFile;
-  Document.Open();
-  --OpeningFile;
-}
+void CamWindow::BtnRead_Click() { Document.Open(); }
 
 void CamWindow::BtnSave_Click() {
   // The cam programs' caption after a save has no blank before "- [".

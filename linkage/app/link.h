@@ -353,7 +353,6 @@ class Link : public QMainWindow,
 
   ProgramState& st_;
   int shownTab_ = 0;
-  bool opening_ = false;  // the open command writes no settings file
   bool readFailed_ = false;
   bool redrawAfterRun_ = false;
   bool closeAfterRun_ = false;

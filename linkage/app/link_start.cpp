@@ -185,12 +185,7 @@ void Link::MnuEnd_Click() { Document.End(kLinkSettingsFile); }
 
 void Link::BtnNew_Click() { Document.New(); }
 
-void Link::BtnRead_Click() {
-  // The open command leaves the settings file as it is.
-  opening_ = true;
-  Document.Open();
-  opening_ = false;
-}
+void Link::BtnRead_Click() { Document.Open(); }
 
 void Link::BtnSave_Click() { Document.Save(); }
 
@@ -205,7 +200,8 @@ DocumentCommands Link::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileDir, &DataFileName};
   (void)st;
   DocumentHooks hooks = WindowDocumentHooks({.Window = this, .Undo = &Undo, .ResetData = [this] { ResetData(); }});
-  hooks.SaveSettings = [this] { return opening_ || SaveSettings(); };
+  hooks.SaveSettings = [this] { return SaveSettings(); };
+  hooks.OpenWritesSettings = false;
   hooks.Read = [this](const std::string& folder, std::string& name, std::string&) {
     return ReadDataFile(folder, name);
   };

@@ -164,7 +164,6 @@ class Power1 : public QMainWindow, public StandardMenuItems, public TopBandContr
   QLineEdit* BoxOf(int item, int index) const;
 
   ProgramState& st_;
-  bool opening_ = false;  // the open command runs: its settings step writes nothing
   UnitCaptions captions_ = UnitCaptionsOf(0);
   std::array<std::string, 4> controlCaptions_ = ControlCaptionsOf(0);
 };

@@ -124,11 +124,7 @@ bool Power1::Form_Unload() {
   return false;
 }
 
-void Power1::BtnRead_Click() {
-  opening_ = true;
-  Document.Open();
-  opening_ = false;
-}
+void Power1::BtnRead_Click() { Document.Open(); }
 
 void Power1::Form_KeyPress(int& KeyAscii) {
   UndoRedoKeyPress(KeyAscii, [this](char direction) { UndoRedo(direction); });
@@ -178,7 +174,8 @@ DocumentCommands Power1::MakeDocument(ProgramState& st) {
                                               .Memory = &Memory,
                                               .MemoryView = &FrmMemory,
                                               .DisableMc = true});
-  hooks.SaveSettings = [this] { return opening_ || SaveSettings(); };
+  hooks.SaveSettings = [this] { return SaveSettings(); };
+  hooks.OpenWritesSettings = false;
   ReadWriteThrough(hooks, File);
   return DocumentCommands(PowerDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }
