@@ -21,7 +21,7 @@ evaluated outside its stated hardness range.
 import sys
 from decimal import Decimal, ROUND_HALF_UP
 
-from shipped_tables import encode, write_or_check
+from shipped_tables import encode, text, write_or_check
 
 KGF = Decimal("9.80665")   # N per kgf
 LBF = Decimal("4.448222")  # N per lbf
@@ -30,12 +30,6 @@ INCH = Decimal("25.4")     # mm per inch
 
 def half_up(value, places="1"):
     return Decimal(value).quantize(Decimal(places), rounding=ROUND_HALF_UP)
-
-
-def text(value):
-    """A Decimal without an exponent and without trailing zeros."""
-    s = format(value.normalize(), "f")
-    return s
 
 
 # ---------------------------------------------------------------------------
