@@ -21,7 +21,7 @@ evaluated outside its stated hardness range.
 import sys
 from decimal import Decimal, ROUND_HALF_UP
 
-from shipped_tables import encode, write_or_check
+from shipped_tables import encode, text, write_or_check
 
 KGF = Decimal("9.80665")   # N per kgf
 LBF = Decimal("4.448222")  # N per lbf
@@ -30,12 +30,6 @@ INCH = Decimal("25.4")     # mm per inch
 
 def half_up(value, places="1"):
     return Decimal(value).quantize(Decimal(places), rounding=ROUND_HALF_UP)
-
-
-def text(value):
-    """A Decimal without an exponent and without trailing zeros."""
-    s = format(value.normalize(), "f")
-    return s
 
 
 # ---------------------------------------------------------------------------
@@ -83,6 +77,14 @@ def iso(group, stress, hardness):
     return half_up(a * hardness + b)
 
 
+def iso_row(name, symbol, hb, treatment, flank, group, remark, kind, material):
+    """A row whose two stresses are both read off the ISO lines of group at
+    its flank hardness."""
+    hardness = flank[1]
+    return (name, symbol, hb, treatment, flank, iso(group, "F", hardness), iso(group, "H", hardness), remark, kind,
+            material)
+
+
 def jgma_hertz(kgf_per_mm2):
     """JGMA 402-01 allowable Hertz stress, tabulated in kgf/mm2."""
     return half_up(Decimal(kgf_per_mm2) * KGF)
@@ -111,40 +113,31 @@ GEAR_ROWS = [
      225, jgma_hertz("103"), "歯底まで焼入れ", SURFACE, STEEL),
     ("機械構造用炭素鋼 調質後高周波焼入れ", "S43C～S48C", 240, "調質＋高周波焼入れ", (HV, 560),
      245, jgma_hertz("103"), "歯底まで焼入れ", SURFACE, STEEL),
-    ("機械構造用炭素鋼 調質", "S45C", 180, "調質", (HV, 189),
-     iso("through carbon", "F", 189), iso("through carbon", "H", 189), "ISO 6336-5 MQ", THROUGH, STEEL),
-    ("機械構造用炭素鋼 調質", "S45C", 200, "調質", (HV, 210),
-     iso("through carbon", "F", 210), iso("through carbon", "H", 210), "ISO 6336-5 MQ", THROUGH, STEEL),
-    ("クロムモリブデン鋼 調質", "SCM435", 250, "調質", (HV, 263),
-     iso("through alloy", "F", 263), iso("through alloy", "H", 263), "ISO 6336-5 MQ", THROUGH, STEEL),
-    ("クロムモリブデン鋼 調質", "SCM440", 300, "調質", (HV, 316),
-     iso("through alloy", "F", 316), iso("through alloy", "H", 316), "ISO 6336-5 MQ", THROUGH, STEEL),
-    ("ニッケルクロムモリブデン鋼 調質", "SNCM439", 340, "調質", (HV, 358),
-     iso("through alloy", "F", 358), iso("through alloy", "H", 358), "ISO 6336-5 MQ", THROUGH, STEEL),
+    iso_row("機械構造用炭素鋼 調質", "S45C", 180, "調質", (HV, 189), "through carbon", "ISO 6336-5 MQ", THROUGH, STEEL),
+    iso_row("機械構造用炭素鋼 調質", "S45C", 200, "調質", (HV, 210), "through carbon", "ISO 6336-5 MQ", THROUGH, STEEL),
+    iso_row("クロムモリブデン鋼 調質", "SCM435", 250, "調質", (HV, 263), "through alloy", "ISO 6336-5 MQ", THROUGH, STEEL),
+    iso_row("クロムモリブデン鋼 調質", "SCM440", 300, "調質", (HV, 316), "through alloy", "ISO 6336-5 MQ", THROUGH, STEEL),
+    iso_row("ニッケルクロムモリブデン鋼 調質", "SNCM439", 340, "調質", (HV, 358), "through alloy", "ISO 6336-5 MQ",
+            THROUGH, STEEL),
     # Carburized: field 1 holds "浸炭" (hardness class 3 whatever field 3).
-    ("クロムモリブデン鋼 浸炭焼入れ", "SCM415", 260, "浸炭焼入れ焼戻し", (HV, 700),
-     iso("case hardened", "F", 700), iso("case hardened", "H", 700), "ISO 6336-5 MQ 心部25HRC以上", SURFACE, STEEL),
-    ("クロム鋼 浸炭焼入れ", "SCr420", 260, "浸炭焼入れ焼戻し", (HV, 700),
-     iso("case hardened", "F", 700), iso("case hardened", "H", 700), "ISO 6336-5 MQ 心部25HRC以上", SURFACE, STEEL),
-    ("ニッケルクロムモリブデン鋼 浸炭焼入れ", "SNCM420", 260, "浸炭焼入れ焼戻し", (HV, 700),
-     iso("case hardened", "F", 700), iso("case hardened", "H", 700), "ISO 6336-5 MQ 心部25HRC以上", SURFACE, STEEL),
-    ("アルミニウムクロムモリブデン鋼 窒化", "SACM645", 280, "調質＋窒化", (HV, 800),
-     iso("nitriding steel", "F", 800), iso("nitriding steel", "H", 800), "ISO 6336-5 MQ 窒化鋼", SURFACE, STEEL),
-    ("クロムモリブデン鋼 調質後窒化", "SCM440", 280, "調質＋窒化", (HV, 550),
-     iso("nitrided through", "F", 550), iso("nitrided through", "H", 550), "ISO 6336-5 MQ 調質鋼の窒化", SURFACE,
-     STEEL),
+    iso_row("クロムモリブデン鋼 浸炭焼入れ", "SCM415", 260, "浸炭焼入れ焼戻し", (HV, 700), "case hardened",
+            "ISO 6336-5 MQ 心部25HRC以上", SURFACE, STEEL),
+    iso_row("クロム鋼 浸炭焼入れ", "SCr420", 260, "浸炭焼入れ焼戻し", (HV, 700), "case hardened",
+            "ISO 6336-5 MQ 心部25HRC以上", SURFACE, STEEL),
+    iso_row("ニッケルクロムモリブデン鋼 浸炭焼入れ", "SNCM420", 260, "浸炭焼入れ焼戻し", (HV, 700), "case hardened",
+            "ISO 6336-5 MQ 心部25HRC以上", SURFACE, STEEL),
+    iso_row("アルミニウムクロムモリブデン鋼 窒化", "SACM645", 280, "調質＋窒化", (HV, 800), "nitriding steel",
+            "ISO 6336-5 MQ 窒化鋼", SURFACE, STEEL),
+    iso_row("クロムモリブデン鋼 調質後窒化", "SCM440", 280, "調質＋窒化", (HV, 550), "nitrided through",
+            "ISO 6336-5 MQ 調質鋼の窒化", SURFACE, STEEL),
     ("クロムモリブデン鋼 調質後高周波焼入れ", "SCM440", 260, "調質＋高周波焼入れ", (HV, 560),
      294, iso("induction ML", "H", 560), "歯底まで焼入れ σHlimはISO 6336-5 ML", SURFACE, STEEL),
     ("クロムモリブデン鋼 調質後高周波焼入れ", "SCM440", 300, "調質＋高周波焼入れ", (HV, 560),
      333, iso("induction ML", "H", 560), "歯底まで焼入れ σHlimはISO 6336-5 ML", SURFACE, STEEL),
-    ("ねずみ鋳鉄", "FC250", 200, "なし", ("HB", 200),
-     iso("grey iron", "F", 200), iso("grey iron", "H", 200), "ISO 6336-5 MQ", THROUGH, GREY_IRON),
-    ("ねずみ鋳鉄", "FC300", 230, "なし", ("HB", 230),
-     iso("grey iron", "F", 230), iso("grey iron", "H", 230), "ISO 6336-5 MQ", THROUGH, GREY_IRON),
-    ("球状黒鉛鋳鉄", "FCD500", 200, "なし", ("HB", 200),
-     iso("nodular iron", "F", 200), iso("nodular iron", "H", 200), "ISO 6336-5 MQ", THROUGH, NODULAR_IRON),
-    ("球状黒鉛鋳鉄", "FCD700", 250, "なし", ("HB", 250),
-     iso("nodular iron", "F", 250), iso("nodular iron", "H", 250), "ISO 6336-5 MQ", THROUGH, NODULAR_IRON),
+    iso_row("ねずみ鋳鉄", "FC250", 200, "なし", ("HB", 200), "grey iron", "ISO 6336-5 MQ", THROUGH, GREY_IRON),
+    iso_row("ねずみ鋳鉄", "FC300", 230, "なし", ("HB", 230), "grey iron", "ISO 6336-5 MQ", THROUGH, GREY_IRON),
+    iso_row("球状黒鉛鋳鉄", "FCD500", 200, "なし", ("HB", 200), "nodular iron", "ISO 6336-5 MQ", THROUGH, NODULAR_IRON),
+    iso_row("球状黒鉛鋳鉄", "FCD700", 250, "なし", ("HB", 250), "nodular iron", "ISO 6336-5 MQ", THROUGH, NODULAR_IRON),
 ]
 
 

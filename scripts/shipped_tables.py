@@ -1,10 +1,15 @@
 """What the table generators of scripts/ share: the shipped form of a table
-(CP932, a CR LF after every line) and writing the tables into data/Default/
+(CP932, a CR LF after every line), the text of a number in it, and writing the tables into data/Default/
 or, with --check on the command line, comparing the files there with them."""
 import sys
 from pathlib import Path
 
 DEFAULT_FOLDER = Path(__file__).resolve().parent.parent / "data" / "Default"
+
+
+def text(value):
+    """A Decimal without an exponent and without trailing zeros."""
+    return format(value.normalize(), "f")
 
 
 def encode(lines):

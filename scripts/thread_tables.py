@@ -18,7 +18,7 @@ calculator's load search finds the smallest thread. CP932 with CR LF.
 """
 from decimal import Decimal, ROUND_HALF_UP
 
-from shipped_tables import encode, write_or_check
+from shipped_tables import encode, text, write_or_check
 
 # d: (coarse pitch, fine pitches largest first)
 ISO_261 = [
@@ -67,11 +67,6 @@ MINOR_FACTOR = Decimal("1.082532")  # 2 x 5/8 x 0.866025
 
 def minor(d, p):
     return (Decimal(d) - MINOR_FACTOR * Decimal(p)).quantize(Decimal("0.001"), rounding=ROUND_HALF_UP)
-
-
-def text(value):
-    s = format(value.normalize(), "f")
-    return s
 
 
 def table(fine):

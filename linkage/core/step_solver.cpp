@@ -132,7 +132,6 @@ void PairTable::CountDirection(int lo, int hi) {
   for (int layer = 0; layer < 2; ++layer) {
     const int e = Element[layer](lo, hi);
     if (e < 1 || e > elementCount_) continue;
-    ++directionsKnown_[layer][e];
     if (fixedLength) --turnablePairs_[layer][e];
     if (turnablePairs_[layer][e] > 0) {
       turnable_[layer] |= 1u << e;
@@ -358,10 +357,9 @@ void PairTable::GatherElementPairs(int n, int m) {
   }
   for (int layer = 0; layer < 2; ++layer) {
     int* start = elementPairStart_[layer];
-    int* known = directionsKnown_[layer];
+    int known[kMaxElements + 2] = {};  // pairs of known direction
     int* turnable = turnablePairs_[layer];
     std::fill(start, start + kMaxElements + 2, 0);
-    std::fill(known, known + kMaxElements + 2, 0);
     std::fill(turnable, turnable + kMaxElements + 2, 0);
     // Counted first (element e's count in start[e + 1]), then placed: within
     // an element the pairs keep the scan order, a ascending, then b.

@@ -154,10 +154,9 @@ struct PairTable {
   std::vector<int> memberPairs_;  // pairs of any element, in scan order
   std::vector<int> elementPairs_[2];  // a * kPairDim + b, grouped by element
   int elementPairStart_[2][kMaxElements + 2] = {};  // first index of element e, e = 1..elementCount + 1
-  // Per layer and element: the pairs whose direction is known, and those
-  // the element would turn (direction unknown, length fixed). An element
-  // turns when it has both; the bits of `turnable_` say which have.
-  int directionsKnown_[2][kMaxElements + 2] = {};
+  // Per layer and element: the pairs the element would turn (direction
+  // unknown, length fixed). An element turns when it has such pairs and a
+  // pair of known direction; the bits of `turnable_` say which have.
   int turnablePairs_[2][kMaxElements + 2] = {};
   std::uint32_t turnable_[2] = {0, 0};
 };

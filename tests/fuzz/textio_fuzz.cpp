@@ -18,25 +18,13 @@
 #include "common/textio.h"
 #include "report/handoff_data.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/utf8_check.h"
 
 namespace {
 
 using zel::TextReader;
 using zel::TextReadError;
-
-bool IsUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    for (size_t k = 1; k < n; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += n;
-  }
-  return true;
-}
+using zel::test::IsUtf8;
 
 // A number read from a file, written back and read again: the text is stable.
 void CheckNumberText(double v) {

@@ -18,26 +18,13 @@
 #include <string_view>
 
 #include "common/textio.h"
+#include "tests/support/utf8_check.h"
 
 namespace zel::test {
 
 inline bool UpdatingGoldens() { return std::getenv("ZEL_UPDATE_GOLDEN") != nullptr; }
 
 namespace golden_detail {
-
-// Whether `text` is well-formed UTF-8 (a golden file holds UTF-8 or CP932).
-inline bool IsUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += length;
-  }
-  return true;
-}
 
 // A line as a person reads it in a failure message.
 inline std::string Readable(std::string_view line) { return IsUtf8(line) ? std::string(line) : Cp932ToUtf8(line); }

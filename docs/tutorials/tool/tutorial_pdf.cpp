@@ -1,6 +1,7 @@
 #include "docs/tutorials/tool/tutorial_pdf.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QTextBlock>
@@ -12,7 +13,9 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 
+#include "common/textio.h"
 #include "platform/qt_text.h"
 
 namespace zel::tutorials {
@@ -205,19 +208,20 @@ bool WriteTutorialPdf(const std::string& source, const PictureLookup& pictures, 
     if (auto* table = qobject_cast<QTextTable*>(frame)) StyleTable(table);
   }
 
-  // Written beside its place and put there whole.
-  const QString part = Q(pdfPath + ".part");
-  QFile::remove(part);
+  // Laid out in memory, then written whole.
+  QByteArray bytes;
   {
-    QPdfWriter writer(part);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setResolution(300);
     writer.setTitle(Q(outline.title));
     writer.setCreator(QStringLiteral("Korvanaゼルヴァ８"));
     doc.print(&writer);
   }
-  QFile::remove(Q(pdfPath));
-  if (!QFile::exists(part) || !QFile::rename(part, Q(pdfPath))) {
+  if (bytes.isEmpty() ||
+      !WriteFileAtomic(pdfPath, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
     error = "cannot write " + pdfPath;
     return false;
   }

@@ -130,13 +130,9 @@ const ProgramEntry* FindProgram(const std::string& program) {
 }
 
 const ProgramEntry* ProgramForFile(const std::string& fileName) {
-  const std::string upper = UpperAscii(fileName);
-  if (upper.size() > 4 && upper.substr(upper.size() - 4) == ".DXF") return FindProgram("Zel8_Link");
+  if (EndsWithIgnoringCase(fileName, ".DXF")) return FindProgram("Zel8_Link");
   for (const ProgramEntry& e : Programs()) {
-    if (!e.kind.empty() && upper.size() > e.kind.size() &&
-        upper.compare(upper.size() - e.kind.size(), e.kind.size(), e.kind) == 0) {
-      return &e;
-    }
+    if (EndsWithIgnoringCase(fileName, e.kind)) return &e;
   }
   return nullptr;
 }
