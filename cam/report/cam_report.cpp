@@ -43,7 +43,7 @@ std::vector<HandoffSection> CamReportSections(const CamReportSource& src) {
   cam.Rows.push_back({"カムデータ", ""});
   for (size_t i = 0; i < src.ItemLabels.size(); ++i) {
     const std::string text = i < src.ItemTexts.size() ? src.ItemTexts[i] : std::string();
-    cam.Rows.push_back({src.ItemLabels[i], GeneralNumberText(Val(text))});
+    cam.Rows.push_back({src.ItemLabels[i], DisplayNumberText(Val(text))});
   }
   cam.Rows.push_back({"カム回転方向", src.Rotation == 0 ? "時計回り" : "反時計回り"});
   out.push_back(std::move(cam));

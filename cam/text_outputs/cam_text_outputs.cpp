@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "common/output_files.h"
+#include "common/textio.h"
 
 namespace zel::cam {
 
@@ -58,15 +59,8 @@ std::vector<std::pair<std::string, std::string>> EvaluationPairs(const CamTextMo
 
 bool CamTextModel::NoConcave() const { return LblOu[0].find(kNoConcaveMark) != std::string::npos; }
 
-std::string GeneralNumberText(double value) {
-  std::string s = NumberText(value);
-  if (s.rfind(".", 0) == 0) s.insert(0, "0");
-  else if (s.rfind("-.", 0) == 0) s.insert(1, "0");
-  return s;
-}
-
 CamTextCell CamTextCell::Number(double v) {
-  CamTextCell cell(GeneralNumberText(v));
+  CamTextCell cell(DisplayNumberText(v));
   cell.number = true;
   return cell;
 }
@@ -152,15 +146,15 @@ std::optional<std::vector<std::string>> CamHtmlKeyword(const std::string& line, 
     }
     for (const char* h : {"カム回転方向", "行程数", "初期変位"}) heads.emplace_back(h);
     values.emplace_back(RotationText(m.Rotation));
-    values.emplace_back(GeneralNumberText(static_cast<double>(m.Segments.size())));
+    values.emplace_back(DisplayNumberText(static_cast<double>(m.Segments.size())));
     values.emplace_back(m.InitText);
     AppendHtmlTable(out, pieces, {heads, values});
   } else if (line == "TABLE_行程データ" && m.Chosen[kSegmentSection]) {
     std::vector<HtmlRow> rows{{"行程No", "開始角度", "終了角度", "相対変位", "カム曲線"}};
     for (size_t k = 0; k < m.Segments.size(); ++k) {
       const CamTextSegment& s = m.Segments[k];
-      rows.push_back({GeneralNumberText(static_cast<double>(k + 1)), GeneralNumberText(s.Start),
-                      GeneralNumberText(s.End), GeneralNumberText(s.Disp), s.Curve});
+      rows.push_back({DisplayNumberText(static_cast<double>(k + 1)), DisplayNumberText(s.Start),
+                      DisplayNumberText(s.End), DisplayNumberText(s.Disp), s.Curve});
     }
     AppendHtmlTable(out, pieces, rows);
   } else if (line == "TABLE_評価データ" && m.Chosen[kEvaluationSection]) {
@@ -179,7 +173,7 @@ std::optional<std::vector<std::string>> CamHtmlKeyword(const std::string& line, 
     std::vector<HtmlRow> rows(1);
     for (const std::string& h : CoordinateHeads(m)) rows[0].emplace_back(h);
     ForEachCoordinateRow(m, [&](int c, const std::array<std::string, 10>& cells) {
-      HtmlRow row{GeneralNumberText(c / 10.0)};
+      HtmlRow row{DisplayNumberText(c / 10.0)};
       for (const std::string& cell : cells) row.emplace_back(cell);
       rows.push_back(std::move(row));
     });

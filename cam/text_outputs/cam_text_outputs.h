@@ -92,10 +92,6 @@ struct CamTextCell {
 };
 using CamTextRow = std::vector<CamTextCell>;
 
-// The value as general number text: up to 15 significant digits, trailing
-// zeros dropped, a zero before the point of a magnitude below 1, no blank.
-std::string GeneralNumberText(double value);
-
 // The rows of the clipboard and the CSV file, in their order.
 std::vector<CamTextRow> CamTextRows(const CamTextModel& m);
 

@@ -15,6 +15,7 @@
 #include "common/format.h"
 #include "common/message_style.h"
 #include "common/output_files.h"
+#include "common/textio.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/layset_dialog.h"
@@ -201,8 +202,8 @@ void Gear1::BtnSeleZ_Click() {
   // The box writes and their recalculations record nothing of their own:
   // the whole application is one step.
   ChangeGuard1() = 0;
-  SetPairTexts({PlainNumber(p.module), std::to_string(p.teeth[0]), std::to_string(p.teeth[1]),
-                PlainNumber(p.shift[0]), PlainNumber(p.shift[1])});
+  SetPairTexts({DisplayNumberText(p.module), std::to_string(p.teeth[0]), std::to_string(p.teeth[1]),
+                DisplayNumberText(p.shift[0]), DisplayNumberText(p.shift[1])});
   CalcGearGeometry();
   ChangeGuard0() = -1;
   ChangeGuard1() = -1;

@@ -321,8 +321,7 @@ GearModule::GearModule(QWidget* owner) : QDialog(owner) {
   for (const Value& v : all) {
     const int block = v.v <= 3.25 ? 0 : 1;
     const double top = 420 + row[block]++ * 230;
-    QLabel* l = Caption(this, FullWidthNumber(NumberText(v.v).rfind(".", 0) == 0 ? "0" + NumberText(v.v)
-                                                                               : NumberText(v.v)).c_str(),
+    QLabel* l = Caption(this, FullWidthNumber(DisplayNumberText(v.v)).c_str(),
                         120 + block * 3500 + v.series * 1100, top, 1000);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }

@@ -34,13 +34,6 @@ int ListIndex(LineCursor& in, const std::vector<std::string>& list) {
 
 }  // namespace
 
-std::string PlainNumber(double value) {
-  std::string t = NumberText(value);
-  if (t.rfind(".", 0) == 0) t.insert(0, "0");
-  if (t.rfind("-.", 0) == 0) t.insert(1, "0");
-  return t;
-}
-
 DataFileKind GearDataKind() {
   DataFileKind k;
   k.BaseCaption = kGearCaption;
@@ -69,12 +62,12 @@ void WriteGearBody(TextWriter& w, const GearInputs& in, bool previousLayout) {
 }
 
 BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
-  d.Pair[0] = PlainNumber(NumberItemOf(in));
+  d.Pair[0] = DisplayNumberText(NumberItemOf(in));
   // Lines 5 to 8 are taken whole; a number shows in the boxes' form.
   for (size_t i = 1; i <= 4; ++i) {
     const std::string text = TrimBlanks(in.Line());
     const auto v = ParseNumberText(text);
-    d.Pair[i] = v && std::isfinite(*v) ? PlainNumber(*v) : text;
+    d.Pair[i] = v && std::isfinite(*v) ? DisplayNumberText(*v) : text;
   }
   d.Width[0] = in.Line();
   d.Width[1] = in.Line();

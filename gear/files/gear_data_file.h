@@ -42,10 +42,6 @@ struct GearInputs {
   bool operator==(const GearInputs&) const = default;
 };
 
-// A number in the form a box shows it: no blank, a zero before the point
-// ("0.5", "-0.25", "2").
-std::string PlainNumber(double value);
-
 // Caption, name check, tags and dialog types of the gear calculator.
 DataFileKind GearDataKind();
 

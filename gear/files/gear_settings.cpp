@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "common/text_helpers.h"
+#include "common/textio.h"
 #include "frame/settings_lines.h"
 #include "gear/core/gear_math.h"
 
@@ -62,13 +63,13 @@ void ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, P
   at.WholeLine(12, s.CsvFolder);
   at.WholeLine(13, s.HtmlFolder);
   at.WholeLine(14, s.DxfFolder);
-  if (const auto m = number(15)) in.Pair[0] = PlainNumber(*m);
+  if (const auto m = number(15)) in.Pair[0] = DisplayNumberText(*m);
   for (size_t i = 1; i <= 2; ++i) {
     // A tooth number goes into a 16-bit whole number.
-    if (const auto z = number(15 + i); z && std::fabs(*z) <= 32767) in.Pair[i] = PlainNumber(std::nearbyint(*z));
+    if (const auto z = number(15 + i); z && std::fabs(*z) <= 32767) in.Pair[i] = DisplayNumberText(std::nearbyint(*z));
   }
   for (size_t i = 3; i <= 4; ++i) {
-    if (const auto x = number(15 + i)) in.Pair[i] = PlainNumber(*x);
+    if (const auto x = number(15 + i)) in.Pair[i] = DisplayNumberText(*x);
   }
   at.Whole(20, s.GearView);
   at.WholeLine(21, in.Width[0]);

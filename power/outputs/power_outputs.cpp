@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/output_files.h"
+#include "common/text_helpers.h"
 
 namespace zel::power {
 
@@ -94,7 +95,7 @@ PowerOutputRows OutputRows(const PowerInputs& in, const PowerLabels& l, const Un
 void WritePowerCsv(TextWriter& out, const PowerOutputRows& rows, const PowerOutputHeading& h) {
   for (const OutputRow& row : AllLines(rows, h)) {
     std::vector<CsvItem> items;
-    for (const OutputCell& c : row) items.push_back(c.Number ? CsvItem::Number(std::stod(c.Text)) : CsvItem(c.Text));
+    for (const OutputCell& c : row) items.push_back(c.Number ? CsvItem::Number(CFormStrtod(c.Text.c_str())) : CsvItem(c.Text));
     out.Line(CsvRecord(items));
   }
 }

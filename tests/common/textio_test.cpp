@@ -67,6 +67,7 @@ TEST(NumberForms, Shown) {
   const std::pair<double, const char*> cases[] = {
       {0, "0"},       {0.428743, "0.428743"}, {-0.25, "-0.25"}, {0.2, "0.2"},  {12.5, "12.5"},
       {-3, "-3"},     {1e-5, "1E-05"},        {1e15, "1E+15"},  {-0.0, "0"},   {1.0 / 3.0, "0.333333333333333"},
+      {1, "1"},       {0.5, "0.5"},           {12.345, "12.345"}, {360, "360"}, {0.1, "0.1"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(DisplayNumberText(value), text) << value;
 }

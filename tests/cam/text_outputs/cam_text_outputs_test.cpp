@@ -157,12 +157,6 @@ TEST(CamCsv, EmptyBoxesAndLabelsWriteZero) {
   EXPECT_NE(out.Content().find("\"ﾀｲﾐﾝｸﾞ(゜)\",0\r\n"), std::string::npos);
 }
 
-TEST(GeneralNumberText, PlainDecimalWithTheLeadingZero) {
-  const std::pair<double, const char*> cases[] = {{1, "1"}, {0.5, "0.5"}, {12.345, "12.345"}, {-3, "-3"},
-                                                  {-0.25, "-0.25"}, {0, "0"}, {360, "360"}, {0.1, "0.1"}};
-  for (const auto& [v, text] : cases) EXPECT_EQ(GeneralNumberText(v), text) << v;
-}
-
 // ---- clipboard rows ---------------------------------------------------------------------
 
 TEST(CamClipboard, RowsPerChosenSection) {
