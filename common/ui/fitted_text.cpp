@@ -23,28 +23,30 @@ bool ShowWholeText(QEvent* event, const QString& text, QWidget* widget) {
   return true;
 }
 
-// Keeps a line edit at its text's start when the program sets the text: the
-// edit signal comes before the change signal, so a change without one was
-// not typed.
+// Whether the text of `box` fits in the room a line edit gives it: its width
+// less the frame and the small margins it keeps on either side.
+bool BoxFits(const QLineEdit* box) {
+  const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+  const QMargins m = box->textMargins();
+  return FitsIn(box->text(), box->font(), box->width() - 2 * frame - m.left() - m.right() - 4);
+}
+
+// Keeps a line edit at its text's start when the program sets a text too
+// wide for it: the edit signal comes before the change signal, so a change
+// without one was not typed.
 class BoxStart : public QObject {
  public:
   explicit BoxStart(QLineEdit* box) : QObject(box), box_(box) {
     connect(box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
     connect(box, &QLineEdit::textChanged, this, [this] {
-      if (!edited_ && !box_->hasFocus()) box_->setCursorPosition(0);
+      if (!edited_ && !box_->hasFocus() && !BoxFits(box_)) box_->setCursorPosition(0);
       edited_ = false;
     });
     box->installEventFilter(this);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != box_ || event->type() != QEvent::ToolTip) return false;
-    // The room of a line edit's text: its width less the frame and the
-    // small margins it keeps on either side.
-    const int frame = box_->hasFrame() ? box_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box_) : 0;
-    const QMargins m = box_->textMargins();
-    const int room = box_->width() - 2 * frame - m.left() - m.right() - 4;
-    if (FitsIn(box_->text(), box_->font(), room)) return false;
+    if (watched != box_ || event->type() != QEvent::ToolTip || BoxFits(box_)) return false;
     return ShowWholeText(event, box_->text(), box_);
   }
 
@@ -112,6 +114,15 @@ bool ResultLabel::event(QEvent* event) {
   return QLabel::event(event);
 }
 
-void ShowTextFromStart(QLineEdit* box) { new BoxStart(box); }
+void ShowTextFromStart(QLineEdit* box) {
+  // A box reached twice (a window and then its page) keeps one hook.
+  if (box->property("showsTextFromStart").toBool()) return;
+  box->setProperty("showsTextFromStart", true);
+  new BoxStart(box);
+}
+
+void ShowTextFromStart(QWidget* root) {
+  for (QLineEdit* box : root->findChildren<QLineEdit*>()) ShowTextFromStart(box);
+}
 
 }  // namespace zel

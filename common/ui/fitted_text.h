@@ -54,10 +54,12 @@ class ResultLabel : public QLabel {
   bool Fits() const;
 };
 
-// A line edit whose text the program sets while the user is not editing it
-// shows that text from its first character, not scrolled to its end; while
-// the text does not fit, its tooltip is the whole text. Typing and pasting
-// keep the caret where the user puts it.
+// A line edit whose text the program sets while the user is not in it shows
+// a text too wide for it from its first character, not scrolled to its end;
+// while the text does not fit, its tooltip is the whole text. Typing and
+// pasting keep the caret where the user puts it.
 void ShowTextFromStart(QLineEdit* box);
+// The same for every line edit of `root` and its children (once each).
+void ShowTextFromStart(QWidget* root);
 
 }  // namespace zel
