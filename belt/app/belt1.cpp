@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "belt/files/belt_undo.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/picture_box.h"
@@ -103,6 +104,7 @@ Belt1::Belt1(ProgramState& st, QWidget* parent)
   ImgCorner = new QLabel(Central);
   ImgCorner->resize(TwipsToPixels(240), TwipsToPixels(240));
   ConnectHandlers();
+  ShowTextFromStart(Central);
   Central->setMinimumSize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight));
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });

@@ -21,6 +21,7 @@
 #include "cam/files/cam_undo.h"
 #include "cam/picture/follower_figure.h"
 #include "cam/text_outputs/cam_text_outputs.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/numeric_key_filter.h"
@@ -100,6 +101,7 @@ CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
   ConnectTextOutputs();
   ConnectReportButtons();
   ConnectEditing();
+  ShowTextFromStart(Central);
   ReadDataFile = [this](const std::string& folder, std::string& name, std::string& comment) {
     return ReadCamFile(folder, name, comment);
   };

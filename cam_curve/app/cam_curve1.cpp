@@ -15,6 +15,7 @@
 #include "cam_curve/files/cam_curve_data_file.h"
 #include "common/files.h"
 #include "common/format.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/modal.h"
 #include "common/ui/picture_box.h"
@@ -154,6 +155,7 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
   BuildControls();
   BuildMenus();
   ConnectHandlers();
+  ShowTextFromStart(Central);
   setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight) + menuBar()->sizeHint().height());
 }
 

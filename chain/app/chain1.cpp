@@ -15,6 +15,7 @@
 
 #include "chain/core/chain_lists.h"
 #include "chain/files/chain_undo.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/picture_box.h"
@@ -127,6 +128,7 @@ Chain1::Chain1(ProgramState& st, QWidget* parent)
   ImgCorner = new QLabel(Central);
   ImgCorner->resize(TwipsToPixels(240), TwipsToPixels(240));
   ConnectHandlers();
+  ShowTextFromStart(Central);
   Central->setMinimumSize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight));
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });

@@ -1,12 +1,59 @@
 #include "common/ui/flex_grid.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
+#include "common/ui/fitted_text.h"
 #include "platform/qt_text.h"
 
 namespace zel {
+
+namespace {
+
+// Draws a cell's text through FitText, so that a number too wide for its
+// column is shown from its first digit, and gives the whole text as the
+// tooltip of a cell that does not show it whole.
+class FittingDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() == QEvent::ToolTip) {
+      QStyleOptionViewItem fitted = option;
+      initStyleOption(&fitted, index);
+      const QString text = index.data(Qt::DisplayRole).toString();
+      if (fitted.text != text) {
+        QToolTip::showText(event->globalPos(), text, view);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!option->features.testFlag(QStyleOptionViewItem::HasDisplay)) return;
+    // The style keeps this margin on either side of a cell's text.
+    const QWidget* view = option->widget;
+    const int margin = (view ? view->style() : QApplication::style())
+                           ->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const FittedText fitted = FitText(option->text, option->font, option->rect.width() - 2 * margin);
+    if (fitted.AsIs) return;
+    option->font = fitted.Font;
+    option->fontMetrics = QFontMetrics(fitted.Font);
+    option->text = fitted.Text;
+  }
+};
+
+}  // namespace
 
 FlexGrid::FlexGrid(int columns, bool headingRow, QWidget* parent)
     : QTableWidget(0, columns, parent), headingRow_(headingRow),
@@ -19,6 +66,7 @@ FlexGrid::FlexGrid(int columns, bool headingRow, QWidget* parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
+  setItemDelegate(new FittingDelegate(this));
   verticalHeader()->setDefaultSectionSize(TwipsToPixels(300));
   verticalHeader()->setMinimumSectionSize(TwipsToPixels(270));
   for (int c = 0; c < columns; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());

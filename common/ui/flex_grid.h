@@ -1,7 +1,8 @@
 // A table of cell texts addressed like the classic flex grid: rows counted
 // from 0 with an optional heading row 0 (shown as the column headings),
 // a current cell, widths in twips, and a row count that can be set without
-// moving the current cell by an event.
+// moving the current cell by an event. A cell's text too wide for its column
+// is shown from its first character (FitText), whole in its tooltip.
 #pragma once
 
 #include <QTableWidget>

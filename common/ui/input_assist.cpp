@@ -20,6 +20,7 @@
 #include "common/input_assist.h"
 #include "common/startup.h"
 #include "common/textio.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/modal.h"
 #include "common/ui/numeric_key_filter.h"
@@ -46,7 +47,7 @@ void RealWait(int ms) {
 
 // A label that shows a value, sunken like a read-only box.
 QLabel* ValueLabel(QWidget* parent, int widthTwips) {
-  auto* label = new QLabel(parent);
+  auto* label = new ResultLabel(parent);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setMinimumWidth(TwipsToPixels(widthTwips));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ui/fitted_text.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
@@ -28,7 +29,7 @@ QPushButton* NewButton(QWidget* parent, const char* caption, const char* tip) {
 QLabel* NewCaption(QWidget* parent, const char* text) { return new QLabel(Q(text), parent); }
 
 QLabel* NewResultLabel(QWidget* parent) {
-  auto* l = new QLabel(parent);
+  auto* l = new ResultLabel(parent);
   l->setFrameShape(QFrame::Box);
   l->setAutoFillBackground(true);
   QPalette p = l->palette();

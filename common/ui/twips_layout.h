@@ -53,7 +53,8 @@ QPushButton* NewButton(QWidget* parent, const char* caption, const char* tip = n
 // A caption label.
 QLabel* NewCaption(QWidget* parent, const char* text);
 
-// A white, right-aligned result label with a single border.
+// A white, right-aligned result label with a single border, which shows a
+// number too wide for it from its first digit (ResultLabel).
 QLabel* NewResultLabel(QWidget* parent);
 
 // The editor a table shows over its current row: yellow, in the gothic

@@ -16,6 +16,7 @@
 
 #include "common/format.h"
 #include "common/text_helpers.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
@@ -91,6 +92,7 @@ Hameai::Hameai(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st)
   BuildControls();
   BuildMenus();
   ConnectHandlers();
+  ShowTextFromStart(Central);
   resize(TwipsToPixels(kDesignWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
 }
 

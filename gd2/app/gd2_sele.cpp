@@ -14,6 +14,7 @@
 #include "common/html_output.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/input_assist_buttons.h"
@@ -49,6 +50,7 @@ GD2_Sele::GD2_Sele(ProgramState& st, Gd2Module& module, std::function<void()> se
       m_(module),
       setOutputFileDate_(std::move(setOutputFileDate)) {
   Build();
+  ShowTextFromStart(this);
   report_ = std::make_unique<FixedListReportButtons>(st_, Gd2ReportProfile([this] { SavePreViewData(); }), this);
 }
 

@@ -16,6 +16,7 @@
 #include "common/html_output.h"
 #include "common/output_files.h"
 #include "common/textio.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/modal.h"
@@ -51,7 +52,7 @@ constexpr const char* kTutorial = "tut_html/pdf/zel8_tut_gd2.pdf";
 constexpr double kRowTop = 390, kRowStep = 300, kRowHeight = 285;
 
 QLabel* CellLabel(QWidget* parent) {
-  auto* l = new QLabel(parent);
+  auto* l = new ResultLabel(parent);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setAutoFillBackground(true);
   QPalette p = l->palette();
@@ -64,6 +65,7 @@ QLabel* CellLabel(QWidget* parent) {
 
 GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
   Build();
+  ShowTextFromStart(this);
   report_ = std::make_unique<FixedListReportButtons>(st_, Gd2ReportProfile([this] { SavePreViewData(); }), this);
 
   DocumentVariables vars;

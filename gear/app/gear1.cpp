@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "common/format.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
@@ -47,6 +48,7 @@ Gear1::Gear1(ProgramState& st, QWidget* parent)
   BuildRightColumn();
   BuildMenus();
   ConnectHandlers();
+  ShowTextFromStart(Central);
   SetDesignSize();
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   OnClose(this, [this] { return Form_Unload(); });

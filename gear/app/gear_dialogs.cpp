@@ -14,6 +14,7 @@
 #include "common/format.h"
 #include "common/textio.h"
 #include "common/message_style.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/input_assist_buttons.h"
@@ -116,6 +117,8 @@ GearSelZ::GearSelZ(ProgramState& st, const gear::GearPairInput& pair, double cen
   connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtn_Click(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtn_Click(); });
   connect(BtnGetSunpou0, &QPushButton::clicked, this, [this] { BtnGetSunpou_Click(); });
+
+  ShowTextFromStart(this);
 
   // Form_Load: the ratio not above 1, the centre distance cut to three decimals.
   SelModule = pair.module;

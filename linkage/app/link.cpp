@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/numeric_key_filter.h"
@@ -96,6 +97,7 @@ Link::Link(ProgramState& st, QWidget* parent)
   ImgCorner = new QLabel(Central);
   ImgCorner->resize(TwipsToPixels(240), TwipsToPixels(240));
   ConnectHandlers();
+  ShowTextFromStart(Central);
   Central->setMinimumSize(TwipsToPixels(kMinWidthTwips), TwipsToPixels(kDesignClientHeight));
   resize(TwipsToPixels(kMinWidthTwips),
          TwipsToPixels(kDesignClientHeight) + menuBar()->sizeHint().height());

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/twips_layout.h"
@@ -105,6 +106,7 @@ Power1::Power1(ProgramState& st, QWidget* parent)
   BuildResults();
   BuildMenus();
   ConnectHandlers();
+  ShowTextFromStart(Central);
   ShowCaptions();
   Central->setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight) + menuBar()->sizeHint().height());

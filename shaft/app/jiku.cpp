@@ -15,6 +15,7 @@
 #include <QTabWidget>
 
 #include "common/format.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/picture_box.h"
 #include "platform/key_press_hook.h"
 #include "platform/qt_text.h"
@@ -113,6 +114,7 @@ Jiku::Jiku(ProgramState& st, QWidget* parent)
   resize(TwipsToPixels(kMinWidth), TwipsToPixels(kDesignHeight) + menuBar()->sizeHint().height());
   ConnectHandlers();
   WireFiles();
+  ShowTextFromStart(Central);
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   OnClose(this, [this] { return Form_Unload(); });
   OnResize(this, [this] { Form_Resize(); });

@@ -18,6 +18,7 @@
 #include "common/textio.h"
 #include "common/message_style.h"
 #include "common/startup.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/input_assist_buttons.h"
 #include "common/ui/key_preview.h"
@@ -87,6 +88,7 @@ CalcWindow::CalcWindow(ProgramState& st, CalcWindowSetup setup, QWidget* parent)
   BuildMenus();
   ConnectHandlers();
   ConnectOutputs();
+  ShowTextFromStart(Surface);
 }
 
 CalcWindow::~CalcWindow() = default;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "common/ui/fitted_text.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/twips_layout.h"
 #include "platform/qt_text.h"
@@ -47,6 +48,7 @@ Bane1::Bane1(ProgramState& st, QWidget* parent) : SpringWindow(st, CompressionWi
   BuildPictureOptions();
   ConnectOwnHandlers();
   WireFiles();
+  ShowTextFromStart(Central);
 }
 
 Bane1::~Bane1() = default;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "common/ui/fitted_text.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
@@ -49,6 +50,7 @@ Zevo2::Zevo2(ProgramState& st, QWidget* parent) : SpringWindow(st, TensionWindow
   BuildPictureOptions();
   ConnectOwnHandlers();
   WireFiles();
+  ShowTextFromStart(Central);
 }
 
 Zevo2::~Zevo2() = default;

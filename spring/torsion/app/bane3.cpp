@@ -14,6 +14,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "common/ui/fitted_text.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
@@ -55,6 +56,7 @@ Bane3::Bane3(ProgramState& st, QWidget* parent) : SpringWindow(st, TorsionWindow
   BuildPictureOptions();
   ConnectOwnHandlers();
   WireFiles();
+  ShowTextFromStart(Central);
 }
 
 Bane3::~Bane3() = default;

@@ -27,6 +27,7 @@
 #include "platform/qt_text.h"
 #include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
+#include "tests/support/painted_text.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -783,6 +784,40 @@ class GearWindowTest : public QObject {
     w.TxtN->setText("1000");
     QCOMPARE(T(w.LblPower[2]), std::string());
     QCOMPARE(w.ResultsValid, 0);
+  }
+
+  // A pair whose numbers are wider than the result columns, typed as a user
+  // does: every result label paints its number from the first digit and
+  // inside the label (not "2000.0000" for a centre distance of 12000), and
+  // the outputs still read the number whole.
+  void wideResultsShowTheirLeadingDigits() {
+    const struct {
+      const char *module, *z1, *z2, *distance;
+    } cases[] = {
+        {"20", "300", "900", "12000.0000"},
+        {"99999", "16", "32", "2399976.0000"},
+    };
+    for (const auto& c : cases) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      Gear1& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.DatTxt[0]));
+      ClickAndType(w.DatTxt[0], QString::fromLatin1(c.module));
+      ClickAndType(w.DatTxt[1], QString::fromLatin1(c.z1));
+      ClickAndType(w.DatTxt[2], QString::fromLatin1(c.z2));
+      QCOMPARE(T(w.RLbl0[4]), std::string(c.distance));
+      const PaintedRun distance = PaintedIn(w.RLbl0[4], w.RLbl0[4]->rect());
+      QVERIFY2(distance.Text.startsWith(QString::fromLatin1(c.distance).left(5)), qPrintable(distance.Text));
+      for (QLabel* label : w.RLbl0) {
+        const QString shown = label->text().trimmed();
+        if (shown.isEmpty()) continue;
+        const PaintedRun painted = PaintedIn(label, label->rect());
+        QString start = painted.Text.trimmed();
+        start.remove(QChar(0x2026));  // "…" where the label cut the rest
+        QVERIFY2(!start.isEmpty() && shown.startsWith(start), qPrintable(painted.Text + " of " + shown));
+        QVERIFY2(painted.Left >= 0 && painted.Right <= label->width(), qPrintable(painted.Text + " of " + shown));
+      }
+    }
   }
 
   // A material table of its title line only: the grid says so, the metal
