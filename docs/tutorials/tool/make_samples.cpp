@@ -31,8 +31,8 @@
 #include "spring/compression/app/bane1.h"
 #include "spring/tension/app/zevo2.h"
 #include "spring/torsion/app/bane3.h"
-#include "tests/support/sample_folder_main.h"
-#include "tests/support/test_paths.h"
+#include "window_rig/sample_folder_main.h"
+#include "window_rig/shipped_data.h"
 
 using namespace zel;
 using namespace zel::tutorials;
