@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+#include "chain/app/chain1.h"
 #include "common/files.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
@@ -142,6 +143,20 @@ class TutorialsTest : public QObject {
       QVERIFY2(OutputsOffered(*w), file.c_str());
     }
     QVERIFY(samples >= 20);
+  }
+
+  // The chain that the chain sample designs is the one its window
+  // recommends, and its safety factor is above the minimum it asks for.
+  void theChainSampleIsASoundDesign() {
+    ProgramFolder folder;
+    std::unique_ptr<QWidget> w = OpenWindow(*FindProgram("Zel8_Chain"), folder, folder.Sample("ローラーチェーン_例.Z8CH"));
+    QVERIFY(w);
+    auto& chain = static_cast<Chain1&>(*w);
+    QVERIFY(!chain.LblYobi->text().isEmpty());
+    QCOMPARE(chain.ComboYobi->currentText().trimmed(), chain.LblYobi->text().trimmed());
+    const double sf = Val(S(chain.LblSf->text()));
+    const double minimum = Val(S(chain.TxtSRMin->text()));
+    QVERIFY2(minimum > 0 && sf > minimum, S(chain.LblSf->text() + " / " + chain.TxtSRMin->text()).c_str());
   }
 
   // A quoted text is shown only where it stands whole: a number not as a
