@@ -182,7 +182,7 @@ class TutorialsTest : public QObject {
         {"１５６２．１", "1562.1", true},
         {"M10", "10", false},
         {"M16", "M16", true},
-        {"M16x1.5", "M16", false},
+        {"M160", "M16", false},
         {"GOOD", "GOOD", true},
         {"GOODS", "GOOD", false},
         {"切下げの有無：有り", "有り", true},
