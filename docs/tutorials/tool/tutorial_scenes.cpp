@@ -521,12 +521,13 @@ void CommonScenes(Album& album) {
   // An example typed in before the grab (the dialog is cancelled): the
   // suite's drawing adapter, and a layer and colour for each kind of line.
   s.TakeDialog("common_layset.png", [&w] { w.MnuLayerConfig_Click(); }, nullptr, [](QDialog& d) {
-    auto& lay = static_cast<LaySet&>(d);
-    lay.ComboCAD->setCurrentIndex(1);
+    auto* lay = dynamic_cast<LaySet*>(&d);
+    if (!lay) return;
+    lay->ComboCAD->setCurrentIndex(1);
     const char* example[][2] = {{"軸外形", "7"}, {"軸内径", "3"}};
-    for (size_t i = 0; i < lay.TxtLayer.size() && i < std::size(example); ++i) {
-      lay.TxtLayer[i]->setText(QString::fromUtf8(example[i][0]));
-      lay.TxtCol[i]->setText(QString::fromUtf8(example[i][1]));
+    for (size_t i = 0; i < lay->TxtLayer.size() && i < std::size(example); ++i) {
+      lay->TxtLayer[i]->setText(QString::fromUtf8(example[i][0]));
+      lay->TxtCol[i]->setText(QString::fromUtf8(example[i][1]));
     }
   });
 }
