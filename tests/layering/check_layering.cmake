@@ -3,7 +3,9 @@
 #     spring/tension/core/) includes neither Qt nor platform/;
 #   - frame/ and common/ include no Qt outside their ui/ folders;
 #   - a program's folder includes no other program's folder, and the shared
-#     folders (platform/, common/, frame/, report/) include no program's.
+#     folders (platform/, common/, frame/, report/) include no program's;
+#   - nothing outside tests/ includes a file of tests/ (what a tool shares
+#     with the tests lives outside them, as window_rig/ does).
 # Run as: cmake -DSOURCE_DIR=<tree> -P check_layering.cmake
 # Prints every violation and "layering: N violations"; fails when N > 0.
 if(NOT SOURCE_DIR)
@@ -20,10 +22,18 @@ file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
 set(count 0)
 foreach(f ${files})
   string(REGEX MATCH "^[^/]+" top "${f}")
+  if(top STREQUAL "tests" OR top MATCHES "^build")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${f} test_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]tests/")
+  foreach(line ${test_includes})
+    message("${f}: includes the tests' ${line}")
+    math(EXPR count "${count} + 1")
+  endforeach()
   list(FIND programs "${top}" program_index)
   list(FIND shared "${top}" shared_index)
   if(program_index EQUAL -1 AND shared_index EQUAL -1)
-    continue()  # tests, build trees and tools are not layered
+    continue()  # tools are not layered
   endif()
   set(is_core FALSE)
   if(NOT program_index EQUAL -1 AND f MATCHES "^[^/]+/(.+/)?core/")

@@ -3,7 +3,9 @@
 // its pictures, the start page links them all, the launcher's button and
 // every calculator's two tutorial menu items open a document that is there,
 // and every shipped sample opens in its program and calculates without a
-// message.
+// message. What keeps a source's quotes in step with the windows: a quoted
+// text must be shown whole, and a source whose quote is not shown is
+// refused.
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -11,14 +13,17 @@
 #include <QAction>
 #include <QtTest>
 #include <filesystem>
+#include <map>
 #include <set>
 
+#include "chain/app/chain1.h"
 #include "common/files.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "docs/tutorials/tool/tutorial_pdf.h"
 #include "docs/tutorials/tool/tutorial_windows.h"
 #include "launcher/zelva_menu.h"
+#include "platform/qt_text.h"
 
 using namespace zel;
 using namespace zel::tutorials;
@@ -138,6 +143,81 @@ class TutorialsTest : public QObject {
       QVERIFY2(OutputsOffered(*w), file.c_str());
     }
     QVERIFY(samples >= 20);
+  }
+
+  // The chain that the chain sample designs is the one its window
+  // recommends, and its safety factor is above the minimum it asks for.
+  void theChainSampleIsASoundDesign() {
+    ProgramFolder folder;
+    std::unique_ptr<QWidget> w = OpenWindow(*FindProgram("Zel8_Chain"), folder, folder.Sample("ローラーチェーン_例.Z8CH"));
+    QVERIFY(w);
+    auto& chain = static_cast<Chain1&>(*w);
+    QVERIFY(!chain.LblYobi->text().isEmpty());
+    QCOMPARE(chain.ComboYobi->currentText().trimmed(), chain.LblYobi->text().trimmed());
+    const double sf = Val(S(chain.LblSf->text()));
+    const double minimum = Val(S(chain.TxtSRMin->text()));
+    QVERIFY2(minimum > 0 && sf > minimum, S(chain.LblSf->text() + " / " + chain.TxtSRMin->text()).c_str());
+  }
+
+  // A quoted text is shown only where it stands whole: a number not as a
+  // part of a longer one nor without its sign, a name not inside a longer
+  // name; full-width characters and the minus sign compare as ASCII.
+  void aQuotedTextIsShownOnlyWhole() {
+    struct Case {
+      const char* shown;
+      const char* quoted;
+      bool found;
+    };
+    const Case cases[] = {
+        {"2.37", "2.37", true},
+        {" 3.717", "3.717", true},
+        {"(T1= 19)", "19", true},
+        {"0.022408 mm (X=115)", "115", true},
+        {"506.306838", "506.306838", true},
+        {"2.37", "2.3", false},
+        {"12.3", "2.3", false},
+        {"2.3.1", "2.3", false},
+        {"-0.000036", "0.000036", false},
+        {"-0.000036", "−0.000036", true},
+        {"１５６２．１", "1562.1", true},
+        {"M10", "10", false},
+        {"M16", "M16", true},
+        {"M160", "M16", false},
+        {"GOOD", "GOOD", true},
+        {"GOODS", "GOOD", false},
+        {"切下げの有無：有り", "有り", true},
+        {"16.027°", "16.027", true},
+        {"", "0", false},
+        {"7", "", false},
+    };
+    for (const Case& c : cases) {
+      QVERIFY2(ShowsQuoted(c.shown, c.quoted) == c.found, (std::string(c.shown) + " / " + c.quoted).c_str());
+    }
+  }
+
+  // "{{key}}" takes the window's value and "{{=text}}" the text as written;
+  // a key without a value and a quote no window shows are each named, and
+  // the source is refused.
+  void aSourceQuotingWhatItsWindowsDoNotShowIsRefused() {
+    const std::map<std::string, std::string> values = {{"chain.sf", "8.257"}};
+    const ValueLookup lookup = [&](const std::string& key) -> const std::string* {
+      auto it = values.find(key);
+      return it == values.end() ? nullptr : &it->second;
+    };
+    const QuoteCheck shown = [](const std::string& quoted) { return ShowsQuoted("V 96.52  Fc 1.778", quoted); };
+
+    std::string good = "Sf {{chain.sf}}, V {{=96.52}} m/min, Fc {{=1.778}} kN";
+    std::string error;
+    QVERIFY(FillValues(good, lookup, shown, error));
+    QCOMPARE(good, std::string("Sf 8.257, V 96.52 m/min, Fc 1.778 kN"));
+
+    std::string stale = "V {{=72.39}}, Sf {{chain.nmax}}, Fc {{=1.778}}";
+    const std::string source = stale;
+    QVERIFY(!FillValues(stale, lookup, shown, error));
+    QCOMPARE(stale, source);
+    QVERIFY2(error.find("\"72.39\" is not shown") != std::string::npos, error.c_str());
+    QVERIFY2(error.find("no value \"chain.nmax\"") != std::string::npos, error.c_str());
+    QVERIFY2(error.find("1.778") == std::string::npos, error.c_str());
   }
 };
 

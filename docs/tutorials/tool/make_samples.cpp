@@ -31,8 +31,8 @@
 #include "spring/compression/app/bane1.h"
 #include "spring/tension/app/zevo2.h"
 #include "spring/torsion/app/bane3.h"
-#include "tests/support/sample_folder_main.h"
-#include "tests/support/test_paths.h"
+#include "window_rig/sample_folder_main.h"
+#include "window_rig/shipped_data.h"
 
 using namespace zel;
 using namespace zel::tutorials;
@@ -183,11 +183,14 @@ std::vector<SampleDesign> Designs() {
          w.ComboT1->setCurrentIndex(w.ComboT1->findText(" 19"));
          w.ComboRetu->setCurrentIndex(0);
          Put(w.TxtSRMin, "7");
-         w.ComboYobi->setCurrentIndex(w.ComboYobi->findText("60"));
+         // The chain the window recommends: the smallest whose safety
+         // factor is above the minimum.
+         w.ComboYobi->setCurrentIndex(w.ComboYobi->findText(w.LblYobi->text().trimmed()));
          w.ComboT2->setCurrentIndex(w.ComboT2->findText(" 38"));
          Put(w.TxtX2, "500");
          Put(w.TxtY2, "0");
-         w.ComboKomaA->setCurrentIndex(0);
+         // One link added: an even number of links, no offset link.
+         w.ComboKomaA->setCurrentIndex(1);
          w.ComboTension->setCurrentIndex(0);
          w.BtnTension_Click();
        },
@@ -270,6 +273,9 @@ std::vector<SampleDesign> Designs() {
          Put(w.txtDrvN2[0], "3");
          Put(w.txtDrvVL[0], "10");
          w.optJikko[0]->setChecked(true);
+         // A step of 0.2 s, one turn in 7.2 s: speeds of a few ten mm/s,
+         // whose vectors show at the linkage's own size.
+         Put(w.txtStepTime, "0.2");
        }},
   };
 }

@@ -1,18 +1,21 @@
 // Makes the tutorials that the launcher and the calculators' menus open:
 // grabs the programs' windows on the shipped samples, lays every Markdown
 // source of the tutorial folder out as a PDF with those pictures, and writes
-// the start page that links them.
+// the start page that links them. Every text a source quotes from the
+// windows is taken from them or must be shown in a window it pictures.
 //
 //   make_tutorials <sources/> <tut_html/> [<pictures/>]
 //
 // Writes <tut_html/>pdf/<name>.pdf for each <sources/>zel8_tut_*.md and
 // <tut_html/>tut_top.htm; the grabbed pictures also go to <pictures/> as PNG
-// files, to be looked at. Ends with 1 when a picture or a document could not
-// be made as its source says.
+// files, to be looked at, each with the texts it shows ("<name>.png.txt"). Ends with 1 when a picture or a document could not
+// be made as its source says, or a source quotes what its windows no longer
+// show.
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "common/files.h"
 #include "common/html_output.h"
@@ -37,7 +40,7 @@ constexpr PageEntry kPage[] = {
     {"zel8_tut_common", "すべてのプログラム（ランチャー、作業フォルダ、計算書、ファイル出力）"},
     {"zel8_tut_jiku", "軸の応力"},
     {"zel8_tut_bane", "圧縮コイルばね、引張コイルばね、ねじりコイルばね"},
-    {"zel8_tut_cam", "直動カム、揺動カム（ラジアン型、タンジェント型、サイン型、リンク型）、自由カム曲線"},
+    {"zel8_tut_cam", "直動カム、揺動カム（ラジアン形、タンジェント形、サイン形、リンク形）、自由カム曲線"},
     {"zel8_tut_link", "リンク機構"},
     {"zel8_tut_gear", "平歯車"},
     {"zel8_tut_chain", "ローラーチェーン"},
@@ -129,7 +132,8 @@ int main(int argc, char** argv) {
     // Only this run's pictures stay there.
     fs::create_directories(pictures);
     for (const auto& entry : fs::directory_iterator(pictures)) {
-      if (entry.path().extension() == ".png") fs::remove(entry.path());
+      const std::string file = entry.path().filename().string();
+      if (file.ends_with(".png") || file.ends_with(".png.txt")) fs::remove(entry.path());
     }
   }
 
@@ -144,12 +148,19 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::string, std::string>> titles;
   for (const std::string& name : Sources(sources)) {
     const auto markdown = ReadFileBytes(sources + name + ".md");
-    std::string error;
+    std::string error = "cannot read";
+    const std::vector<std::string> pictured = markdown ? ReadOutline(*markdown).pictures : std::vector<std::string>();
+    const auto shown = [&](const std::string& quoted) {
+      return std::any_of(pictured.begin(), pictured.end(), [&](const std::string& p) { return album.Shows(p, quoted); });
+    };
     if (!markdown ||
         !WriteTutorialPdf(
             *markdown, [&](const std::string& n) { return album.Find(n); },
-            [&](const std::string& key) { return album.Value(key); }, out + "pdf/" + name + ".pdf", error)) {
-      std::fprintf(stderr, "make_tutorials: %s.md: %s\n", name.c_str(), markdown ? error.c_str() : "cannot read");
+            [&](const std::string& key) { return album.Value(key); }, shown, out + "pdf/" + name + ".pdf", error)) {
+      std::istringstream lines(error);
+      for (std::string line; std::getline(lines, line);) {
+        std::fprintf(stderr, "make_tutorials: %s.md: %s\n", name.c_str(), line.c_str());
+      }
       ++failures;
       continue;
     }

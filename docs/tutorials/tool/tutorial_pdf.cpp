@@ -133,29 +133,72 @@ TutorialOutline ReadOutline(const std::string& markdown) {
   return outline;
 }
 
-bool FillValues(std::string& markdown, const ValueLookup& values, std::string& error) {
+namespace {
+
+// The compatibility form of a text, with the minus sign as "-".
+QString Comparable(const std::string& text) {
+  return Q(text).normalized(QString::NormalizationForm_KC).replace(QChar(0x2212), QLatin1Char('-'));
+}
+
+bool IsAsciiAlnum(QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); }
+
+}  // namespace
+
+bool ShowsQuoted(const std::string& shown, const std::string& quoted) {
+  const QString text = Comparable(shown);
+  const QString q = Comparable(quoted);
+  if (q.isEmpty()) return false;
+  const QChar first = q.front();
+  const QChar last = q.back();
+  for (qsizetype at = text.indexOf(q); at >= 0; at = text.indexOf(q, at + 1)) {
+    const QChar before = at > 0 ? text[at - 1] : QChar();
+    const qsizetype end = at + q.size();
+    const QChar after = end < text.size() ? text[end] : QChar();
+    const QChar afterNext = end + 1 < text.size() ? text[end + 1] : QChar();
+    // A word or number runs on before the quote.
+    if (IsAsciiAlnum(first) && (IsAsciiAlnum(before) || before == QLatin1Char('.'))) continue;
+    if (first.isDigit() && (before == QLatin1Char('-') || before == QLatin1Char('+'))) continue;
+    // ... or after it.
+    if (last.isDigit() && (after.isDigit() || (after == QLatin1Char('.') && afterNext.isDigit()))) continue;
+    if (last.isLetter() && IsAsciiAlnum(last) && IsAsciiAlnum(after)) continue;
+    return true;
+  }
+  return false;
+}
+
+bool FillValues(std::string& markdown, const ValueLookup& values, const QuoteCheck& shown, std::string& error) {
   std::string out;
+  std::vector<std::string> problems;
   size_t from = 0;
   for (size_t open = markdown.find("{{"); open != std::string::npos; open = markdown.find("{{", from)) {
     const size_t close = markdown.find("}}", open);
     if (close == std::string::npos) break;
-    const std::string key = markdown.substr(open + 2, close - open - 2);
-    const std::string* value = values(key);
-    if (!value) {
-      error = "no value \"" + key + "\"";
-      return false;
+    const std::string inside = markdown.substr(open + 2, close - open - 2);
+    std::string value;
+    if (inside.rfind('=', 0) == 0) {
+      value = inside.substr(1);
+      if (!shown(value)) problems.push_back("\"" + value + "\" is not shown in the windows it pictures");
+    } else if (const std::string* shownValue = values(inside)) {
+      value = *shownValue;
+    } else {
+      problems.push_back("no value \"" + inside + "\"");
     }
-    out += markdown.substr(from, open - from) + *value;
+    out += markdown.substr(from, open - from) + value;
     from = close + 2;
+  }
+  if (!problems.empty()) {
+    error.clear();
+    for (const std::string& p : problems) error += (error.empty() ? "" : "\n") + p;
+    return false;
   }
   markdown = out + markdown.substr(from);
   return true;
 }
 
 bool WriteTutorialPdf(const std::string& source, const PictureLookup& pictures, const ValueLookup& values,
-                      const std::string& pdfPath, std::string& error) {
+                      const QuoteCheck& shown, const std::string& pdfPath, std::string& error) {
   std::string markdown = source;
-  if (!FillValues(markdown, values, error)) return false;
+  if (!FillValues(markdown, values, shown, error)) return false;
   const TutorialOutline outline = ReadOutline(markdown);
   QTextDocument doc;
   QFont body(QString::fromLatin1(kBodyFamily));

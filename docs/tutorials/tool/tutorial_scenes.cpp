@@ -1,26 +1,37 @@
 #include "docs/tutorials/tool/tutorial_scenes.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QLabel>
-#include <algorithm>
-#include <array>
-#include <utility>
-#include <vector>
-#include <functional>
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
 
+#include "docs/tutorials/tool/tutorial_pdf.h"
 #include "docs/tutorials/tool/tutorial_windows.h"
+#include "common/textio.h"
 #include "platform/qt_text.h"
 #include "cam/app/cam_window.h"
 #include "cam_curve/app/cam_curve1.h"
 #include "belt/app/belt1.h"
 #include "chain/app/chain1.h"
+#include "common/ui/layset_dialog.h"
 #include "fits/app/hameai.h"
 #include "gd2/app/gd2_window.h"
 #include "screw_bearing/bearing/bearing_window.h"
@@ -40,13 +51,72 @@
 namespace zel::tutorials {
 
 void Album::Take(const std::string& name, QWidget& w) {
-  Settle(w);
-  Keep(name, w.grab().toImage());
+  if (!Settle(w)) Fail(name + ": the window did not paint");
+  Keep(name, w.grab().toImage(), ShownTexts(w));
 }
 
-void Album::Keep(const std::string& name, const QImage& image) {
+void Album::Keep(const std::string& name, const QImage& image, std::vector<std::string> texts) {
   pictures_[name] = image;
-  if (!folder_.empty()) image.save(Q(folder_ + name));
+  if (!folder_.empty()) {
+    image.save(Q(folder_ + name));
+    // Beside it, the texts that a source may quote from it, one a line.
+    std::string lines;
+    for (const std::string& t : texts) lines += t + "\n";
+    WriteFileAtomic(folder_ + name + ".txt", lines);
+  }
+  texts_[name] = std::move(texts);
+}
+
+bool Album::Shows(const std::string& name, const std::string& quoted) const {
+  auto it = texts_.find(name);
+  if (it == texts_.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(),
+                     [&](const std::string& text) { return ShowsQuoted(text, quoted); });
+}
+
+std::vector<std::string> ShownTexts(QWidget& root, const QRect& part) {
+  std::vector<std::string> texts;
+  const auto add = [&texts](const QString& text) {
+    if (!text.trimmed().isEmpty()) texts.push_back(S(text));
+  };
+  if (root.isWindow()) add(root.windowTitle());
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(&root);
+  for (QWidget* w : widgets) {
+    if (w != &root && !w->isVisibleTo(&root)) continue;
+    if (!part.isNull() && !QRect(w->mapTo(&root, QPoint(0, 0)), w->size()).intersects(part)) continue;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      add(label->text());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      add(button->text());
+    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+      add(line->text());
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      add(combo->currentText());
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+      add(spin->text());
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      add(group->title());
+    } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+      for (int i = 0; i < bar->count(); ++i) add(bar->tabText(i));
+    } else if (auto* edit = qobject_cast<QTextEdit*>(w)) {
+      add(edit->toPlainText());
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+      add(plain->toPlainText());
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < list->count(); ++i) add(list->item(i)->text());
+    } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+      for (int c = 0; c < table->columnCount(); ++c) {
+        if (const QTableWidgetItem* h = table->horizontalHeaderItem(c); h && table->horizontalHeader()->isVisible()) {
+          add(h->text());
+        }
+        for (int r = 0; r < table->rowCount(); ++r) {
+          if (const QTableWidgetItem* item = table->item(r, c)) add(item->text());
+        }
+      }
+    }
+  }
+  return texts;
 }
 
 const QImage* Album::Find(const std::string& name) const {
@@ -83,6 +153,9 @@ struct Scene {
     }
     window = OpenWindow(entry, folder, argument);
     if (!window) album.Fail(program + ": the window did not open");
+    for (const auto& m : folder.fake->messages) {
+      if (m.prompt.find("完了しました") != std::string::npos) opened = m.prompt;
+    }
     Check(program + (sample.empty() ? "" : " " + sample) + " opening");
   }
 
@@ -101,6 +174,13 @@ struct Scene {
     folder.fake->messages.clear();
   }
 
+  // The message that the opening of the sample ended with, less the folder
+  // the sample lay in here.
+  std::string Opened() const {
+    const std::string sampleFolder = folder.Sample("");
+    return opened.rfind(sampleFolder, 0) == 0 ? opened.substr(sampleFolder.size()) : opened;
+  }
+
   template <typename W>
   W& As() {
     return static_cast<W&>(*window);
@@ -110,16 +190,19 @@ struct Scene {
     if (window) album.Take(name, *window);
   }
 
-  // The modal dialog that `open` shows, grabbed (or the part of it that
-  // `part` names) and closed.
+  // The modal dialog that `open` shows, filled in by `prepare` (when given),
+  // grabbed (or the part of it that `part` names) and closed.
   void TakeDialog(const std::string& name, const std::function<void()>& open,
-                  const std::function<QRect(QDialog&)>& part = nullptr) {
+                  const std::function<QRect(QDialog&)>& part = nullptr,
+                  const std::function<void(QDialog&)>& prepare = nullptr) {
     if (!window) return;
     bool shown = false;
-    folder.modal.push_back([this, name, &shown, part](QDialog& d) {
+    folder.modal.push_back([this, name, &shown, part, prepare](QDialog& d) {
+      if (prepare) prepare(d);
       if (part) {
-        Settle(d);
-        album.Keep(name, d.grab(part(d)).toImage());
+        if (!Settle(d)) album.Fail(name + ": the dialog did not paint");
+        const QRect shown = part(d);
+        album.Keep(name, d.grab(shown).toImage(), ShownTexts(d, shown));
       } else {
         album.Take(name, d);
       }
@@ -135,12 +218,15 @@ struct Scene {
   const ProgramEntry& entry;
   ProgramFolder folder;
   std::unique_ptr<QWidget> window;
+  std::string opened;  // the message that the opening of the sample ended with
 };
 
 void ShaftScenes(Album& album) {
   Scene s(album, "Zel8_Jiku", "歯車軸_二点支持.Z8JK", "jiku_startup.png");
   if (!s.window) return;
   Jiku& w = s.As<Jiku>();
+  album.Note("jiku.opened", s.Opened());
+  album.Note("jiku.title", s.folder.st.Report.ReportSettings.Title);
   s.Take("jiku_nodes.png");
   w.TabMain->setCurrentIndex(1);
   s.Take("jiku_material.png");
@@ -176,7 +262,16 @@ void SpringScenes(Album& album, const std::string& program, const std::string& s
   const char* verdicts[] = {"GOOD", "CAUTION", "NG"};
   album.Note(prefix + ".verdict", w.JudgementLevel >= 0 && w.JudgementLevel <= 2 ? verdicts[w.JudgementLevel] : "");
   s.Take(prefix + "_result.png");
-  if (whole) s.TakeDialog(prefix + "_comment.png", [&w] { w.BtnComment_Click(); });
+  if (!whole) return;
+  s.TakeDialog(prefix + "_comment.png", [&w] { w.BtnComment_Click(); });
+  // The same spring under dynamic load, as its tutorial has the reader try:
+  // its results as "<prefix>dyn.<key>" and the comments of its evaluation.
+  s.As<Zevo2>().OptLoad[1]->setChecked(true);
+  s.Calculate();
+  NoteLabels(album, prefix + "dyn", quoted(*s.window));
+  album.Note(prefix + "dyn.verdict",
+             w.JudgementLevel >= 0 && w.JudgementLevel <= 2 ? verdicts[w.JudgementLevel] : "");
+  s.TakeDialog(prefix + "_dynamic_comment.png", [&w] { w.BtnComment_Click(); });
 }
 
 // The translating-follower cam worked through; the swinging and link-type
@@ -268,6 +363,18 @@ void ChainScenes(Album& album) {
   s.Take("chain_tension.png");
   w.ChkDspKoma->setChecked(true);
   s.Take("chain_links.png");
+  // The chain as saved, before the read tensioned it.
+  w.BtnKaijo_Click();
+  s.Check("Zel8_Chain release");
+  NoteLabels(album, "chain.saved", {{"base", w.LblKomaBase}, {"total", w.LblSouKoma}, {"slack", w.LblYurumi}});
+  album.Note("chain.saved.added", S(w.ComboKomaA->currentText().trimmed()));
+  album.Note("chain.saved.x", S(w.TxtX2->text().trimmed()));
+  // Chain 60, one size below the recommendation: its speed, load and safety
+  // factor, and the recommendation it leaves as it was.
+  w.Tab1->setCurrentIndex(0);
+  w.ComboYobi->setCurrentIndex(w.ComboYobi->findText("60"));
+  s.Check("Zel8_Chain chain 60");
+  NoteLabels(album, "chain60", {{"v", w.LblV}, {"fc", w.LblFc}, {"sf", w.LblSf}, {"recommended", w.LblYobi}});
 }
 
 // The crossed toothed belt, then the flat belt before and after moving its
@@ -299,6 +406,8 @@ void Gd2Scenes(Album& album) {
   Scene s(album, "Zel8_GD2", "GD2_コンベヤドラム_例.Z8GD");
   if (!s.window) return;
   auto& w = s.As<gd2::GD2>();
+  // The total GD², which the shaft power's sample takes for its drum.
+  album.Note("gd2.total", S(w.LblSouResult[0]->text().trimmed()));
   s.Take("gd2_parts.png");
   w.SSTab1->setCurrentIndex(1);
   s.Take("gd2_totals.png");
@@ -381,12 +490,15 @@ void CommonScenes(Album& album) {
     Scene s(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "common_startup.png");
     if (s.window) {
       auto& w = s.As<Zevo2>();
+      // The springs' own caption of the memory's store button.
+      album.Note("common.springstore", S(w.FrmMemory->OptClcMemoMode[1]->text()));
       w.Tab1->setCurrentIndex(2);
       s.TakeDialog("common_assist.png", [&w] { w.BtnGetSunpou_Click(0); });
     }
   }
   Scene s(album, "Zel8_Jiku", "歯車軸_二点支持.Z8JK");
   if (!s.window) return;
+  album.Note("common.openedfile", s.Opened());
   Jiku& w = s.As<Jiku>();
   const std::string scratch = s.folder.app + "printer.pdf";
   w.ReportPath.NewPrinter = [scratch] { return report::QtPrinterObject::ForPdf(scratch); };
@@ -406,7 +518,18 @@ void CommonScenes(Album& album) {
   };
   s.TakeDialog("common_printconfig.png", [&w] { w.BtnPrintConfig_Click(); }, settings);
   s.TakeDialog("common_pdf.png", [&w] { w.BtnPdfOut_Click(); }, settings);
-  s.TakeDialog("common_layset.png", [&w] { w.MnuLayerConfig_Click(); });
+  // An example typed in before the grab (the dialog is cancelled): the
+  // suite's drawing adapter, and a layer and colour for each kind of line.
+  s.TakeDialog("common_layset.png", [&w] { w.MnuLayerConfig_Click(); }, nullptr, [](QDialog& d) {
+    auto* lay = dynamic_cast<LaySet*>(&d);
+    if (!lay) return;
+    lay->ComboCAD->setCurrentIndex(1);
+    const char* example[][2] = {{"軸外形", "7"}, {"軸内径", "3"}};
+    for (size_t i = 0; i < lay->TxtLayer.size() && i < std::size(example); ++i) {
+      lay->TxtLayer[i]->setText(QString::fromUtf8(example[i][0]));
+      lay->TxtCol[i]->setText(QString::fromUtf8(example[i][1]));
+    }
+  });
 }
 
 }  // namespace
@@ -416,9 +539,10 @@ void TakePictures(Album& album) {
   ShaftScenes(album);
   SpringScenes(album, "Zel8_Zevo2", "引張ばね_例.Z8S2", "bane2", true, [](QWidget& widget) {
     auto& w = static_cast<Zevo2&>(widget);
-    return LabelNotes{{"wire", w.LbldSen},      {"allow", w.LblLimitStress}, {"turns", w.LblNSou},
-                      {"rate", w.LblK},         {"setload", w.LblSetLoad},   {"useratio", w.LblUseLimit},
-                      {"initload", w.LblInitLoad}, {"initrange", w.LblInitRange}};
+    return LabelNotes{{"wire", w.LbldSen},         {"allow", w.LblLimitStress}, {"turns", w.LblNSou},
+                      {"rate", w.LblK},            {"setload", w.LblSetLoad},   {"useratio", w.LblUseLimit},
+                      {"initload", w.LblInitLoad}, {"initrange", w.LblInitRange}, {"index", w.LblC},
+                      {"wahl", w.LblCapper}};
   });
   SpringScenes(album, "Zel8_Bane1", "圧縮ばね_例.Z8S1", "bane1", false, [](QWidget& widget) {
     auto& w = static_cast<Bane1&>(widget);

@@ -1,9 +1,11 @@
 // The pictures of the tutorials: the programs' own windows, opened on the
 // shipped samples and grabbed, each under the name a tutorial's source
-// shows it by; and the values those windows showed that the sources quote.
+// shows it by, with the texts each picture shows; and the values those
+// windows showed that the sources quote by a key.
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,13 +16,18 @@ namespace zel::tutorials {
 
 class Album {
  public:
-  // Pictures are also saved as PNG files in `folder` (empty: not saved).
+  // Pictures are also saved as PNG files in `folder` (empty: not saved),
+  // each with its texts beside it ("<name>.txt", UTF-8, one a line).
   explicit Album(std::string folder) : folder_(std::move(folder)) {}
 
-  // The whole of `w` as it shows now.
+  // The whole of `w` as it shows now, and its texts. A window that does
+  // not paint is noted as a failure.
   void Take(const std::string& name, QWidget& w);
-  void Keep(const std::string& name, const QImage& image);
+  void Keep(const std::string& name, const QImage& image, std::vector<std::string> texts);
   const QImage* Find(const std::string& name) const;
+  // Whether the picture of this name shows `quoted` among its texts
+  // (ShowsQuoted).
+  bool Shows(const std::string& name, const std::string& quoted) const;
 
   // A value a window showed, under the key a source quotes it by.
   void Note(const std::string& key, const std::string& value) { values_[key] = value; }
@@ -33,8 +40,15 @@ class Album {
  private:
   std::string folder_;
   std::map<std::string, QImage> pictures_;
+  std::map<std::string, std::vector<std::string>> texts_;
   std::map<std::string, std::string> values_;
 };
+
+// The texts that `root` and the widgets inside it show to the eye: window
+// title, captions, box and list texts, tab names, table cells and headings;
+// only widgets shown, and of those only the ones that meet `part` (in the
+// coordinates of `root`; empty: all of it).
+std::vector<std::string> ShownTexts(QWidget& root, const QRect& part = QRect());
 
 // Grabs the pictures of every tutorial into `album`.
 void TakePictures(Album& album);

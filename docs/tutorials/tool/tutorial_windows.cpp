@@ -1,9 +1,9 @@
 #include "docs/tutorials/tool/tutorial_windows.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
 #include <algorithm>
 #include <filesystem>
 
@@ -140,8 +140,7 @@ const ProgramEntry* ProgramForFile(const std::string& fileName) {
 std::unique_ptr<QWidget> OpenWindow(const ProgramEntry& entry, ProgramFolder& folder, const std::string& argument) {
   bool loaded = false;
   std::unique_ptr<QWidget> w = entry.open(folder, argument, loaded);
-  if (!loaded) return nullptr;
-  Settle(*w);
+  if (!loaded || !Settle(*w)) return nullptr;
   return w;
 }
 
@@ -151,14 +150,13 @@ std::unique_ptr<ZelvaMenu> OpenLauncher(ProgramFolder& folder) {
   st.env.dataHome = folder.app + "home/";
   st.env.onlineUrl.clear();
   auto menu = std::make_unique<ZelvaMenu>(st);
-  if (!menu->Form_Load()) return nullptr;
-  Settle(*menu);
+  if (!menu->Form_Load() || !Settle(*menu)) return nullptr;
   return menu;
 }
 
-void Calculate(const ProgramEntry& entry, QWidget& window) {
+bool Calculate(const ProgramEntry& entry, QWidget& window) {
   if (entry.calculate) entry.calculate(window);
-  Settle(window);
+  return Settle(window);
 }
 
 QAction* MenuItem(QWidget& window, const std::string& caption) {
@@ -174,9 +172,43 @@ bool OutputsOffered(QWidget& window) {
   return print && print->isEnabled();
 }
 
-void Settle(QWidget& window) {
+namespace {
+
+// Notes the first paint of a widget or of a widget inside it.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget& root) : root_(root) { QCoreApplication::instance()->installEventFilter(this); }
+  ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool painted = false;
+
+  bool eventFilter(QObject* receiver, QEvent* e) override {
+    if (e->type() == QEvent::Paint && !painted && receiver->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(receiver);
+      painted = w == &root_ || root_.isAncestorOf(w);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& root_;
+};
+
+constexpr int kPaintWaitMs = 5000;
+
+}  // namespace
+
+bool Settle(QWidget& window) {
+  PaintWatch watch(window);
   window.show();
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  // Painted anew also when it was shown already: a tab or a value changed
+  // since, and the layout that follows is done before the paint.
+  window.update();
+  const QDeadlineTimer deadline(kPaintWaitMs);
+  while (!watch.painted && window.isVisible() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  QCoreApplication::sendPostedEvents();
+  return watch.painted;
 }
 
 }  // namespace zel::tutorials

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "launcher/launcher_state.h"
-#include "tests/support/window_rig.h"
+#include "window_rig/window_rig.h"
 
 class QAction;
 
@@ -49,16 +49,17 @@ const ProgramEntry* FindProgram(const std::string& program);
 const ProgramEntry* ProgramForFile(const std::string& fileName);
 
 // Makes the window of `entry` in `folder` and runs its load handler with
-// `argument` as its command line. Null when the load handler ended the
-// program.
+// `argument` as its command line, and shows it. Null when the load handler
+// ended the program or the window did not show and paint.
 std::unique_ptr<QWidget> OpenWindow(const ProgramEntry& entry, ProgramFolder& folder, const std::string& argument = "");
 
 // The launcher of `folder`, started without its online page; its splash and
 // first-start update prompt are closed. Null when it ended.
 std::unique_ptr<ZelvaMenu> OpenLauncher(ProgramFolder& folder);
 
-// Presses the calculation of `entry` (nothing where inputs recalculate).
-void Calculate(const ProgramEntry& entry, QWidget& window);
+// Presses the calculation of `entry` (nothing where inputs recalculate),
+// then lets the window paint what it shows now. False when it did not.
+bool Calculate(const ProgramEntry& entry, QWidget& window);
 
 // Whether the window's outputs are offered: its "印刷(&P)" menu item is
 // enabled once a calculation gave results.
@@ -67,7 +68,10 @@ bool OutputsOffered(QWidget& window);
 // The menu item of `window` with this caption, or null.
 QAction* MenuItem(QWidget& window, const std::string& caption);
 
-// Lets the window lay itself out and paint.
-void Settle(QWidget& window);
+// Shows the window (or the part of one) and waits until it has laid itself
+// out and painted what it shows now, then lets the events that the paint
+// posted run: what a grab of it needs. False when it did not paint within
+// a few seconds.
+bool Settle(QWidget& window);
 
 }  // namespace zel::tutorials

@@ -9,7 +9,7 @@
 #include "common/files.h"
 #include "tests/cam/app/cam_rig.h"
 #include "tests/cam/app/cam_samples.h"
-#include "tests/support/sample_folder_main.h"
+#include "window_rig/sample_folder_main.h"
 
 using namespace zel;
 using namespace zel::testing_cam;

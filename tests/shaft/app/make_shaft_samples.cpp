@@ -14,7 +14,7 @@
 #include "report/printer.h"
 #include "tests/shaft/app/shaft_samples.h"
 #include "tests/shaft/app/shaft_window_rig.h"
-#include "tests/support/sample_folder_main.h"
+#include "window_rig/sample_folder_main.h"
 
 using namespace zel;
 using namespace zel::testing_app;

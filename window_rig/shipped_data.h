@@ -1,0 +1,18 @@
+// Where the shipped files of data/ lie in the source tree, which the tests
+// and the tutorials' tool copy into their scratch program folders. The build
+// gives the one source folder (ZEL_SOURCE_DIR).
+#pragma once
+
+#include <string>
+
+namespace zel::testing_paths {
+
+// The source tree's root, ending in "/".
+inline std::string SourceRoot() { return std::string(ZEL_SOURCE_DIR) + "/"; }
+
+// A shipped file or folder: ShippedData("Template/Default.ZSJ").
+inline std::string ShippedData(const std::string& relative = "") {
+  return SourceRoot() + "data/" + relative;
+}
+
+}  // namespace zel::testing_paths
