@@ -13,4 +13,17 @@ std::optional<double> TableNumberOrZero(std::string_view field) {
 
 bool IsTableName(std::string_view field) { return !TrimBlanks(field).empty() && !ParseNumberText(field); }
 
+std::string TableProblemText(const TableNaming& naming, std::string_view name, TableProblem problem) {
+  const std::string file = std::string(naming.FileKind) + "（" + std::string(name) + "）";
+  switch (problem) {
+    case TableProblem::Missing:
+      return file + "が見つかりません．";
+    case TableProblem::Unreadable:
+      return file + "が読み込めません．";
+    case TableProblem::Empty:
+      break;
+  }
+  return file + "に" + naming.RowKind + "がありません．";
+}
+
 }  // namespace zel

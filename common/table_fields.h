@@ -4,10 +4,13 @@
 // numbers belong, numbers where names belong, or too few fields: such a row
 // is not a row of the table. A reader whose rows stand one a line passes
 // over it; one whose records run on item by item across lines refuses the
-// whole table, since nothing after a bad record can be told apart.
+// whole table, since nothing after a bad record can be told apart. Either
+// way a table left without a row is refused by name, in one message form
+// for every calculator.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zel {
@@ -22,5 +25,23 @@ std::optional<double> TableNumberOrZero(std::string_view field);
 // A name field: a text that is not empty and not a number ("SS400",
 // "炭素鋼・合金鋼", "M6"; not "25" or "").
 bool IsTableName(std::string_view field);
+
+// Why a table could not be used: no file, a file that cannot be read as the
+// table (an item reader meeting a record of another layout), or a file
+// without a single row of the table's layout (a title line alone, or another
+// table whose rows were all passed over).
+enum class TableProblem { Missing, Unreadable, Empty };
+
+// How a calculator speaks of one of its tables in its messages: the kind of
+// file, what one row of it is, and the title of the message box.
+struct TableNaming {
+  const char* FileKind;  // "公差データファイル"
+  const char* RowKind;   // "公差域クラス"
+  const char* Title;     // "公差データファイルチェック"
+};
+
+// The message naming the file: "<kind>（<name>）が見つかりません．",
+// "<kind>（<name>）が読み込めません．" or "<kind>（<name>）に<row>がありません．".
+std::string TableProblemText(const TableNaming& naming, std::string_view name, TableProblem problem);
 
 }  // namespace zel

@@ -109,12 +109,14 @@ void ParseBeltKinds(std::string_view content, BeltModel& m) {
   for (std::string line : SplitLines(content)) {
     if (k >= kBeltKindMax) break;
     const std::vector<std::string> f = SplitFields(line, ",", 3);
-    // A kind has a pitch above 0 and a correction that is a number or
-    // nothing: a line with a text there (a heading, another table's row) is
-    // passed over.
+    // A kind is a name, a pitch above 0 and a correction, and nothing more: a
+    // line with a number as its name, a text or nothing where a number
+    // belongs, or more fields (a heading, another table's row) is passed
+    // over. SplitFields leaves what follows the third field in `line`.
     const std::optional<double> pitch = TableNumber(f[2]);
-    const std::optional<double> corr = TableNumberOrZero(f[3]);
-    if (!pitch || !(*pitch > 0) || !corr) continue;
+    const std::optional<double> corr = TableNumber(f[3]);
+    const bool more = line.find_first_not_of(", \t") != std::string::npos;
+    if (!IsTableName(f[1]) || !pitch || !(*pitch > 0) || !corr || more) continue;
     m.BeltKindName[static_cast<size_t>(k)] = ToFullWidth(f[1]);
     m.BeltKindPitch[static_cast<size_t>(k)] = *pitch;
     m.BeltKindCorr[static_cast<size_t>(k)] = *corr;

@@ -1,8 +1,7 @@
 // The belt kind table BELT.CSV (work folder; lines of name, pitch in mm and
-// back-pulley correction in mm, further fields ignored) and the full-width
-// form its names are listed in. A line whose pitch is not a number above 0
-// is skipped, so a heading is; at most 100 kinds are taken and the flat belt
-// "平ベルト" follows them.
+// back-pulley correction in mm) and the full-width form its names are listed
+// in. A line that is not a kind is skipped, so a heading is; at most 100
+// kinds are taken and the flat belt "平ベルト" follows them.
 #pragma once
 
 #include <optional>
@@ -17,8 +16,11 @@ inline constexpr const char* kBeltTableName = "BELT.CSV";
 
 // Fills the model's kinds from the decoded table text; BeltKindCount is the
 // number of kinds taken (0 when none), which is also the flat belt's index.
-// A line is a kind when field 2 is a number above 0 and field 3 a number or
-// empty; further fields are ignored.
+// A line is a kind when it holds a name that is a text, a pitch that is a
+// number above 0 and a correction that is a number, and nothing more (empty
+// fields after them aside). The rows of the other tables are no kinds: the
+// chain table's name its chain number, the density table's rows no
+// correction.
 void ParseBeltKinds(std::string_view content, BeltModel& m);
 
 // The kind index a record stores means the same whatever the table's

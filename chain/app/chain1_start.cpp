@@ -93,11 +93,20 @@ bool Chain1::Form_Load(const std::string& commandLine) {
     const QSignalBlocker block(ComboKomaA);
     ComboKomaA->setCurrentIndex(0);
   }
-  Chains = ReadChainTable(st_.StartUp.WorkPath).value_or(ChainTable{});
+  // A missing table leaves its list empty; one that is there without a row
+  // of its layout (another table under its name) does too, but is said.
+  const auto warnEmpty = [](const TableNaming& naming, const char* file) {
+    platform().MsgBox(TableProblemText(naming, file, TableProblem::Empty), vbExclamation, naming.Title);
+  };
+  const std::optional<ChainTable> chains = ReadChainTable(st_.StartUp.WorkPath);
+  if (chains && chains->empty()) warnEmpty(kChainTableNaming, kChainTableFile);
+  Chains = chains.value_or(ChainTable{});
   std::vector<std::string> names;
   for (const ChainRow& row : Chains) names.push_back(row.Name);
   FillList(ComboYobi, names);
-  Tensioners = ReadTensionerTable(st_.StartUp.WorkPath).value_or(TensionerTable{});
+  const std::optional<TensionerTable> tensioners = ReadTensionerTable(st_.StartUp.WorkPath);
+  if (tensioners && tensioners->empty()) warnEmpty(kTensionerTableNaming, kTensionerTableFile);
+  Tensioners = tensioners.value_or(TensionerTable{});
   FillList(ComboTension, TensionTypeEntries(Tensioners));
 
   ApplyInputs(Settings.Inputs);

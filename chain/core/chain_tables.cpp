@@ -59,9 +59,10 @@ TensionerTable ParseTensionerTable(const std::vector<std::string>& lines) {
     std::string text = lines[i];
     std::string name = SplitFields(text, ",", kChainTableFields)[1];
     // The name gives the size, teeth ("13T") or an idler ("60φ"): a name
-    // that gives none is no tensioner.
+    // of another form (a chain number, a wire diameter, "M6") or one that
+    // gives no size is no tensioner.
     const double size = TensionerSizeOf(name, 1, 0).Rt;
-    if (!(size > 0) || !std::isfinite(size)) continue;
+    if (!IsTensionerName(name) || !(size > 0) || !std::isfinite(size)) continue;
     names.push_back(std::move(name));
   }
   return names;

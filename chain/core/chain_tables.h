@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/table_fields.h"
+
 namespace zel {
 
 inline constexpr const char* kChainTableFile = "CHAIN.CSV";
@@ -41,9 +43,14 @@ using TensionerTable = std::vector<std::string>;
 // table) is passed over.
 ChainTable ParseChainTable(const std::vector<std::string>& lines);
 // The names of the lines of CHAIN_T.CSV: the title line skipped, rows after
-// the 50th left out; a line whose name gives no tensioner size is passed
-// over.
+// the 50th left out; a line whose name is no size with its mark
+// (IsTensionerName) or gives no tensioner size is passed over.
 TensionerTable ParseTensionerTable(const std::vector<std::string>& lines);
+
+// How the chain calculator names its tables in a message.
+inline constexpr TableNaming kChainTableNaming{"チェーンデータファイル", "チェーン", "チェーンデータファイルチェック"};
+inline constexpr TableNaming kTensionerTableNaming{"チェーンデータファイル", "テンショナー",
+                                                    "チェーンデータファイルチェック"};
 
 // The tables of the work folder (names compared without regard to case);
 // nothing when the file is missing or cannot be read.

@@ -4,6 +4,7 @@
 
 #include "chain/core/chain_text.h"
 #include "common/format.h"
+#include "common/table_fields.h"
 #include "common/geometry.h"
 
 namespace zel {
@@ -105,6 +106,11 @@ TensionerSize TensionerSizeOf(const std::string& name, double pitch, double chai
     }
   }
   return t;
+}
+
+bool IsTensionerName(const std::string& name) {
+  const std::optional<double> size = TableNumber(WithoutLastCharacter(name));
+  return size && *size > 0 && !TableNumber(name);
 }
 
 TensionerResult PlaceTensioner(const TensionInputs& in, const std::string& name, bool reverse) {

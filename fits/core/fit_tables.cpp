@@ -98,15 +98,7 @@ TableLoad LoadToleranceTable(const std::string& folder, const std::string& name)
 }
 
 std::string TableProblemText(const std::string& name, TableProblem problem) {
-  switch (problem) {
-    case TableProblem::Missing:
-      return "公差データファイル（" + name + "）が見つかりません．";
-    case TableProblem::Unreadable:
-      return "公差データファイル（" + name + "）が読み込めません．";
-    case TableProblem::Empty:
-      break;
-  }
-  return "公差データファイル（" + name + "）に公差域クラスがありません．";
+  return zel::TableProblemText(kToleranceTableNaming, name, problem);
 }
 
 }  // namespace zel::fits

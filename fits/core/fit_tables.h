@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/table_fields.h"
+
 namespace zel::fits {
 
 inline constexpr const char* kShaftTableFile = "KOUSA_J.CSV";
@@ -53,7 +55,7 @@ std::optional<ToleranceTable> ParseToleranceTable(std::string content);
 
 // Why a table could not be taken, as the start-up tells it and ends. A table
 // of another layout cannot be read as a tolerance table: Unreadable.
-enum class TableProblem { Missing, Unreadable, Empty };
+using zel::TableProblem;
 
 struct TableLoad {
   std::optional<ToleranceTable> Table;
@@ -66,7 +68,8 @@ struct TableLoad {
 TableLoad LoadToleranceTable(const std::string& folder, const std::string& name);
 
 // The message of a table that cannot be used, naming its file, and its title.
+inline constexpr TableNaming kToleranceTableNaming{"公差データファイル", "公差域クラス", "公差データファイルチェック"};
 std::string TableProblemText(const std::string& name, TableProblem problem);
-inline constexpr const char* kTableProblemTitle = "公差データファイルチェック";
+inline constexpr const char* kTableProblemTitle = kToleranceTableNaming.Title;
 
 }  // namespace zel::fits

@@ -43,7 +43,6 @@ namespace zel::gd2 {
 
 namespace {
 
-constexpr const char* kMaterialFile = "GD2_MAT.CSV";
 constexpr const char* kHtmlPage = "GD2_HTML_SET.TXT";
 constexpr const char* kHtmlTable = "GD2_HTML_TABLE.TXT";
 constexpr const char* kTutorial = "tut_html/pdf/zel8_tut_gd2.pdf";
@@ -364,7 +363,11 @@ bool GD2::Form_Load(const std::string& commandLine) {
 
   const auto materials = ReadMaterialTable(st_.StartUp.WorkPath + kMaterialFile);
   if (!materials || materials->Count() == 0) {
-    platform().MsgBox("材質ファイルが見つかりません．", vbCritical, "材質データ読込");
+    // A file that is there but holds no material (another table under its
+    // name, a title line alone) is named, so the user knows which to mend.
+    const std::string text = materials ? TableProblemText(kMaterialTableNaming, kMaterialFile, TableProblem::Empty)
+                                       : "材質ファイルが見つかりません．";
+    platform().MsgBox(text, vbCritical, kMaterialTableNaming.Title);
     Ended = true;
     return false;
   }

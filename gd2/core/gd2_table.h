@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "common/table_fields.h"
+
 namespace zel::gd2 {
 
 inline constexpr int kRows = 20;
@@ -55,6 +57,9 @@ bool HasTotalResult(const std::string& totalGD2Text);
 // record that is no material (a name that is a number or empty, a density
 // that is no number above 0) is another table: the list is empty.
 inline constexpr int kMaxMaterials = 100;
+inline constexpr const char* kMaterialFile = "GD2_MAT.CSV";
+// How the calculator names the list in its messages.
+inline constexpr TableNaming kMaterialTableNaming{"材質ファイル", "材質", "材質データ読込"};
 struct MaterialList {
   std::vector<std::string> Names;
   std::vector<std::string> Densities;

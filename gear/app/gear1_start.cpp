@@ -175,6 +175,13 @@ bool Gear1::ReadMaterialTable() {
     return false;
   }
   Materials = gear::ParseMaterialTable(*text);
+  // A table without a material (another table under this name, or a title
+  // line alone) is said by name; the geometry and the nylon gear need none.
+  if (Materials.Count() == 0) {
+    const TableNaming& naming = gear::kMaterialTableNaming;
+    platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, TableProblem::Empty), vbExclamation,
+                      naming.Title);
+  }
   return true;
 }
 

@@ -16,11 +16,36 @@ std::string MaterialTable::Field(int row, int field) const {
 
 namespace {
 
-std::array<std::string, kMaterialFields + 1> FieldsOf(std::string line) {
+using MaterialFields = std::array<std::string, kMaterialFields + 1>;
+
+MaterialFields FieldsOf(std::string line) {
   const auto split = SplitFields(line, ",", kMaterialFields);
-  std::array<std::string, kMaterialFields + 1> fields;
+  MaterialFields fields;
   for (size_t f = 1; f <= kMaterialFields; ++f) fields[f] = split[f];
   return fields;
+}
+
+// The rating's values of one line's fields; nothing when the line is no
+// material.
+std::optional<MaterialValues> ValuesOf(const MaterialFields& fields) {
+  const auto f6 = ParseNumberText(fields[6]);
+  const auto f7 = ParseNumberText(fields[7]);
+  const auto f10 = ParseNumberText(fields[10]);
+  const auto f11 = ParseNumberText(fields[11]);
+  if (!f6 || !f7 || !f10 || !f11) return std::nullopt;
+  // A row of another table (a number as its designation) is no material, and
+  // the material constant needs a modulus above 0 and a Poisson's ratio
+  // below 1 in magnitude, or the Hertz rating has no finite value.
+  if (!IsTableName(fields[1]) || !(*f10 > 0) || !(std::fabs(*f11) < 1)) return std::nullopt;
+  MaterialValues v;
+  v.designation = fields[1];
+  v.hardness = BoxNumber(fields[3]);
+  v.sigmaFlim = *f6;
+  v.sigmaHlim = *f7;
+  v.gearKind = fields[9];
+  v.youngE = *f10;
+  v.poisson = *f11;
+  return v;
 }
 
 }  // namespace
@@ -28,11 +53,14 @@ std::array<std::string, kMaterialFields + 1> FieldsOf(std::string line) {
 MaterialTable ParseMaterialTable(std::string_view content) {
   MaterialTable table;
   const auto lines = SplitLines(content);
-  if (!lines.empty()) table.titles = FieldsOf(lines[0]);
-  table.titles[0] = "No";
   for (size_t i = 1; i < lines.size() && table.Count() < kMaxMaterialRows; ++i) {
-    table.rows.push_back(FieldsOf(lines[i]));
+    MaterialFields fields = FieldsOf(lines[i]);
+    if (ValuesOf(fields)) table.rows.push_back(std::move(fields));
   }
+  // Titles over no material would be another table's (the chain table's
+  // "呼び番号", "ピッチ", …): the grid then stays without them.
+  if (!lines.empty() && table.Count() > 0) table.titles = FieldsOf(lines[0]);
+  table.titles[0] = "No";
   return table;
 }
 
@@ -43,24 +71,7 @@ int UsableMaterialRow(int row, const MaterialTable& table) {
 
 std::optional<MaterialValues> MaterialValuesOf(const MaterialTable& table, int row) {
   if (row < 1 || row > table.Count()) return std::nullopt;
-  const auto f6 = ParseNumberText(table.Field(row, 6));
-  const auto f7 = ParseNumberText(table.Field(row, 7));
-  const auto f10 = ParseNumberText(table.Field(row, 10));
-  const auto f11 = ParseNumberText(table.Field(row, 11));
-  if (!f6 || !f7 || !f10 || !f11) return std::nullopt;
-  // A row of another table (a number as its designation) is no material, and
-  // the material constant needs a modulus above 0 and a Poisson's ratio
-  // below 1 in magnitude, or the Hertz rating has no finite value.
-  if (!IsTableName(table.Field(row, 1)) || !(*f10 > 0) || !(std::fabs(*f11) < 1)) return std::nullopt;
-  MaterialValues v;
-  v.designation = table.Field(row, 1);
-  v.hardness = BoxNumber(table.Field(row, 3));
-  v.sigmaFlim = *f6;
-  v.sigmaHlim = *f7;
-  v.gearKind = table.Field(row, 9);
-  v.youngE = *f10;
-  v.poisson = *f11;
-  return v;
+  return ValuesOf(table.rows[static_cast<size_t>(row - 1)]);
 }
 
 const std::vector<std::string> kKamiaiList = {"回数不詳", "１万回以下", "１０万回前後", "１００万回前後",

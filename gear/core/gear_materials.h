@@ -1,8 +1,9 @@
 // The material table MAT_GEAR.CSV and the fixed lists of the strength page.
 // The table is read once at start: a title line, then at most 300 material
-// rows of comma-separated fields taken as they stand. The rating takes a
-// row's σFlim, σHlim, E and ν strictly, so MaterialValues says whether a row
-// can be rated at all.
+// rows of comma-separated fields taken as they stand. Only a line the rating
+// can take is a material: a designation that is a text, and σFlim, σHlim, E
+// and ν numbers (E above 0, ν within ±1). Any other line (blank, a text
+// where a number belongs, the row of another table) takes no row.
 #pragma once
 
 #include <array>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/table_fields.h"
 
 namespace zel::gear {
 
@@ -27,13 +30,15 @@ struct MaterialTable {
   std::string Field(int row, int field) const;
 };
 
-// Parses the decoded content of the table file.
+// Parses the decoded content of the table file. A table without a material
+// keeps no titles either.
 MaterialTable ParseMaterialTable(std::string_view content);
 
-// What the material grid says when the table holds its title line only (the
-// rating then stops at StrengthStop::NoMaterials with its allowable stresses
-// blank).
+// What the material grid says when the table holds no material (the rating
+// then stops at StrengthStop::NoMaterials with its allowable stresses
+// blank), and how the start-up names the table then.
 inline constexpr const char* kNoMaterialRows = "材料ファイルに材料がありません．";
+inline constexpr TableNaming kMaterialTableNaming{"材料ファイル", "材料", "材料ファイルチェック"};
 
 // The row a stored material index selects: the index itself when the table
 // has that row, else row 1 (the first start's row 100 with a shorter
@@ -51,10 +56,8 @@ struct MaterialValues {
   double poisson = 0;       // field 11
 };
 
-// Nothing when the row lies outside the table or is no material: one of
-// fields 6, 7, 10, 11 is not a number, the designation (field 1) is empty or
-// a number (the row of another table), E is not above 0 or ν not within
-// −1 < ν < 1.
+// Nothing when the row lies outside the table, or is no material (in a
+// table put together otherwise than by the parser).
 std::optional<MaterialValues> MaterialValuesOf(const MaterialTable& table, int row);
 
 // The lists of the strength page, index 0 first.

@@ -88,6 +88,12 @@ void Bolt1::LoadThreadList() {
   Table.clear();
   if (const auto path = FindFile(St.StartUp.WorkPath, ThreadFileName(ThreadKind))) {
     if (auto rows = ReadThreadTable(*path)) Table = std::move(*rows);
+    // A missing table leaves the list empty without a word; one that is
+    // there without a thread (another table under its name) is said.
+    if (Table.empty()) {
+      platform().MsgBox(TableProblemText(kThreadTableNaming, ThreadFileName(ThreadKind), TableProblem::Empty),
+                        vbExclamation, kThreadTableNaming.Title);
+    }
   }
   for (const ThreadRow& row : Table) ComboNeji->addItem(Q(row.Name));
   ComboNeji->setCurrentIndex(-1);

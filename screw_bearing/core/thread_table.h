@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/table_fields.h"
+
 namespace zel {
 
 struct ThreadRow {
@@ -25,6 +27,8 @@ inline constexpr int kThreadRowsMax = 301;
 
 // The file of thread kind 0 (coarse) or 1 (fine).
 const char* ThreadFileName(int threadKind);
+// How the screw calculator names the tables in its messages.
+inline constexpr TableNaming kThreadTableNaming{"ねじデータファイル", "ねじ", "ねじデータファイルチェック"};
 
 // The records of a decoded table file. A last record with fewer than four
 // items is dropped. A record that is no thread (a designation that is a

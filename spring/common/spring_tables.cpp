@@ -61,17 +61,23 @@ SpringMessage MissingMaterialTableMessage() {
   return {"材料ファイルチェック", "材料ファイル（MAT_BANE.CSV）が見つかりません．", vbCritical, -1};
 }
 
+SpringMessage MaterialTableWithoutRowsMessage(const std::string& name) {
+  return {kMaterialTableNaming.Title, TableProblemText(kMaterialTableNaming, name, TableProblem::Empty), vbCritical,
+          -1};
+}
+
 WireDiameterList ParseWireList(const std::vector<std::string>& lines) {
   WireDiameterList w;
   for (size_t l = 1; l < lines.size() && w.WireCount < kMaxWires; ++l) {
-    // One value a line: a line of several fields belongs to another table,
-    // and one without a diameter above 0 (blank, a text) is no wire.
+    // A number alone a line: a line of several fields belongs to another
+    // table, and one without a diameter above 0 (blank, a text, a size with
+    // its mark such as "13T" or "30φ") is no wire.
     std::string line = lines[l];
     const std::vector<std::string> f = SplitFields(line, ",", 1);
     if (line.find_first_not_of(", \t") != std::string::npos) continue;
-    const double d = Val(f[1]);
-    if (!(d > 0) || !std::isfinite(d)) continue;
-    w.WireList[++w.WireCount] = d;
+    const std::optional<double> d = TableNumber(f[1]);
+    if (!d || !(*d > 0)) continue;
+    w.WireList[++w.WireCount] = *d;
   }
   return w;
 }
@@ -80,6 +86,12 @@ WireDiameterList ReadWireList(const std::string& folder) {
   const auto file = FindFile(folder, kWireListFile);
   const auto lines = file ? ReadTextLines(*file) : std::nullopt;
   return lines ? ParseWireList(*lines) : WireDiameterList{};
+}
+
+std::optional<SpringMessage> WireListProblem(const std::string& folder, const WireDiameterList& wires) {
+  if (wires.WireCount > 0 || !FindFile(folder, kWireListFile)) return std::nullopt;
+  return SpringMessage{kWireListNaming.Title, TableProblemText(kWireListNaming, kWireListFile, TableProblem::Empty),
+                       vbExclamation, -1};
 }
 
 std::string MaterialGridTitle(const MaterialTable& table, int col, int unitMode) {

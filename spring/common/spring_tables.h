@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/table_fields.h"
 #include "spring/common/spring_results.h"
 #include "spring/common/spring_units.h"
 
@@ -70,15 +71,30 @@ MaterialTable ParseMaterialTable(const std::vector<std::string>& lines);
 std::optional<MaterialTable> ReadMaterialTable(const std::string& folder);
 SpringMessage MissingMaterialTableMessage();
 
-// The lines of a wire list (line 1 the header skipped): the leading number of
-// every further line that holds one field ("1.0mm" gives 1). A line without
-// a diameter above 0 (blank, a text) or of several fields (the row of
-// another table) is passed over.
+// How the spring calculators name their tables in a message: the material
+// tables (MAT_BANE.CSV, MAT_BANE3.CSV) and the wire list.
+inline constexpr TableNaming kMaterialTableNaming{"材料ファイル", "材料", "材料ファイルチェック"};
+inline constexpr TableNaming kWireListNaming{"線径ファイル", "線径", "線径ファイルチェック"};
+
+// The message of a material table `name` that holds no material: the
+// program cannot go on without one and ends, as for a missing table.
+SpringMessage MaterialTableWithoutRowsMessage(const std::string& name);
+
+// The lines of a wire list (line 1 the header skipped): every further line
+// that is a number above 0 alone (blanks around it allowed). Any other line
+// (blank, a text, a number with a mark such as "1.0mm" or "13T", several
+// fields: the row of another table) is passed over.
 WireDiameterList ParseWireList(const std::vector<std::string>& lines);
 
 // Senkei_Bane.CSV of `folder`, its name compared without regard to case; an
 // empty list when the file is missing or cannot be read (no message).
 WireDiameterList ReadWireList(const std::string& folder);
+
+// The warning of a wire list that is there but gives no diameter (another
+// table under its name, a header alone): the calculators go on without the
+// list, as when it is missing, but say which file they could not use.
+// Nothing when the file is missing or gave diameters.
+std::optional<SpringMessage> WireListProblem(const std::string& folder, const WireDiameterList& wires);
 
 // ---- the material grid GridZai ---------------------------------------------
 // Columns 0..7 are shown: row number, the three texts, G, density, smallest

@@ -1,7 +1,8 @@
 // The belt calculator's kind table BELT.CSV.
 //
-// Holds: at most 100 kinds, each with a finite pitch above 0 and a finite
-// correction; the flat belt right after them; read again, the same table.
+// Holds: at most 100 kinds, each with a name, a finite pitch above 0 and a
+// finite correction; the flat belt right after them; read again, the same
+// table.
 #include <cmath>
 
 #include "belt/core/belt_kinds.h"
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int k = 0; k < m.BeltKindCount; ++k) {
     ZEL_FUZZ_CHECK(std::isfinite(m.BeltKindPitch[k]) && m.BeltKindPitch[k] > 0);
     ZEL_FUZZ_CHECK(std::isfinite(m.BeltKindCorr[k]));
+    ZEL_FUZZ_CHECK(!m.BeltKindName[k].empty());
   }
   if (taken) ZEL_FUZZ_CHECK(m.BeltKindName[m.BeltKindCount] == kFlatBeltName);
   BeltModel again;

@@ -2,8 +2,8 @@
 // the same bytes.
 //
 // Holds: at most 50 chains and 50 tensioners, never more than the lines
-// after the titles; finite numbers and a pitch above 0, a size for every
-// tensioner, and the same tables when read again; the tensioning list holds
+// after the titles; finite numbers and a pitch above 0, every tensioner a
+// size with its mark, and the same tables when read again; the tensioning list holds
 // two entries and two per tensioner.
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto tensioners = ReadTensionerTable(folder);
   ZEL_FUZZ_CHECK(tensioners.has_value());
   ZEL_FUZZ_CHECK(static_cast<long>(tensioners->size()) <= std::clamp<long>(lines - 1, 0, kChainTableMaxRows));
-  for (const std::string& name : *tensioners) ZEL_FUZZ_CHECK(TensionerSizeOf(name, 1, 0).Rt > 0);
+  for (const std::string& name : *tensioners) {
+    ZEL_FUZZ_CHECK(IsTensionerName(name) && TensionerSizeOf(name, 1, 0).Rt > 0);
+  }
   ZEL_FUZZ_CHECK(TensionTypeEntries(*tensioners).size() == 2 + 2 * tensioners->size());
   return 0;
 }

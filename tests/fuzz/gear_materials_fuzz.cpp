@@ -1,7 +1,8 @@
 // The spur gear calculator's material table MAT_GEAR.CSV.
 //
-// Holds: at most 300 rows, one for every line after the titles up to that
-// bound; a row is rated only when its four numbers are finite; the rating
+// Holds: at most 300 rows, never more than the lines after the titles, and
+// every row a material the rating takes (finite σFlim, σHlim, E and ν); no
+// titles without a material; the rating
 // of a pair on any row (or on a row beyond the table) ends without fault,
 // gives no metal power where it stopped, and rates the nylon gear, which
 // needs no material, in every case.
@@ -19,8 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = Cp932ToUtf8(bytes);
   const long lines = static_cast<long>(SplitLines(text).size());
   const MaterialTable table = ParseMaterialTable(text);
-  ZEL_FUZZ_CHECK(table.Count() == std::clamp<long>(lines - 1, 0, kMaxMaterialRows));
+  ZEL_FUZZ_CHECK(table.Count() <= std::clamp<long>(lines - 1, 0, kMaxMaterialRows));
   ZEL_FUZZ_CHECK(table.titles[0] == "No");
+  for (int r = 1; r <= table.Count(); ++r) ZEL_FUZZ_CHECK(MaterialValuesOf(table, r).has_value());
+  if (table.Count() == 0) {
+    for (int f = 1; f <= kMaterialFields; ++f) ZEL_FUZZ_CHECK(table.titles[static_cast<size_t>(f)].empty());
+  }
 
   StrengthInput in;
   in.pair.module = 2;

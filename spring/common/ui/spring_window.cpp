@@ -50,8 +50,6 @@ constexpr int kPic1HeightAtDesign = 7115;
 
 constexpr const char* kNewTitle = "データ消去";
 constexpr const char* kNewQuestion = "現設定データを消去してもよろしいですか？";
-constexpr const char* kMaterialMissing = "材料ファイル（MAT_BANE.CSV）が見つかりません．";
-constexpr const char* kMaterialCheckTitle = "材料ファイルチェック";
 
 // Runs a handler when the mouse moves over a widget's own background. A move
 // over one of its controls reaches the widget too when the control leaves it
@@ -291,11 +289,6 @@ bool SpringWindow::StartUpCommon() {
   st_.Report.ReportSettings.ImgPos = 0;
   NameUndoEngine(Undo, st_.StartUp);
   return true;
-}
-
-void SpringWindow::MaterialFileMissing() {
-  platform().MsgBox(kMaterialMissing, vbCritical, kMaterialCheckTitle);
-  Ended = true;
 }
 
 void SpringWindow::FillMaterialGrid() {

@@ -137,8 +137,6 @@ class SpringWindow : public QMainWindow,
   // The start-up dialog loop after the window is shown; false when it was
   // closed (the program ends).
   bool StartUpLoop(bool hasSettings);
-  // The material table's missing-file message; the program then ends.
-  void MaterialFileMissing();
   // Fills GridZai from the material table: titles, widths, texts and numbers.
   void FillMaterialGrid();
   // Selects material row `row` without running the grid handler.
@@ -240,9 +238,13 @@ class SpringWindow : public QMainWindow,
   // defaults of the springs (two columns of 40 and 80 mm, one text column,
   // the assistants' indexes 2, file and date shown, "[", "]", "-").
   void BeginLoad();
-  // The material table (false, after its message, when it is missing: the
-  // program ends), the material grid and the wire-diameter list.
-  bool LoadTables(MaterialTable& materials, WireDiameterList& wires);
+  // The material table (false, after its message, when it is missing or
+  // holds no material: the program ends), the material grid and the
+  // wire-diameter list (a list that is there but gives no diameter is
+  // said, and the program goes on without it). `table` is the material table
+  // read from `file`, nothing when it is missing; `missing` its message then.
+  bool LoadTables(std::optional<MaterialTable> table, const SpringMessage& missing, const std::string& file,
+                  MaterialTable& materials, WireDiameterList& wires);
   // After the data set is shown: the view reset, the print name, the
   // memory slots, the first tab, the window shown, then the command line's
   // data file or the start-up dialog. False when the program must end.

@@ -50,15 +50,18 @@ void SpringWindow::BeginLoad() {
   st_.StartUp.LayerColors[0].clear();
 }
 
-bool SpringWindow::LoadTables(MaterialTable& materials, WireDiameterList& wires) {
-  auto table = ReadMaterialTable(st_.StartUp.WorkPath);
-  if (!table) {
-    MaterialFileMissing();
+bool SpringWindow::LoadTables(std::optional<MaterialTable> table, const SpringMessage& missing,
+                              const std::string& file, MaterialTable& materials, WireDiameterList& wires) {
+  if (!table || table->MatCount == 0) {
+    const SpringMessage m = table ? MaterialTableWithoutRowsMessage(file) : missing;
+    platform().MsgBox(m.Text, m.Icon, m.Title);
+    Ended = true;
     return false;
   }
   materials = std::move(*table);
   FillMaterialGrid();
   wires = ReadWireList(st_.StartUp.WorkPath);
+  if (const auto m = WireListProblem(st_.StartUp.WorkPath, wires)) platform().MsgBox(m->Text, m->Icon, m->Title);
   return true;
 }
 

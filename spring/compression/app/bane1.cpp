@@ -288,7 +288,10 @@ bool Bane1::Form_Load(const std::string& commandLine) {
   const int materialRow = hasSettings ? Settings.MaterialRow : kFirstStartMaterialRow;
   const CompressionBoxTexts savedTexts = Settings.BoxTexts;
   Form_Resize();
-  if (!LoadTables(Data.Materials, Data.Wires)) return false;
+  if (!LoadTables(ReadMaterialTable(st_.StartUp.WorkPath), MissingMaterialTableMessage(), kMaterialTableFile,
+                  Data.Materials, Data.Wires)) {
+    return false;
+  }
   if (hasSettings) SetBoxTexts(Data, savedTexts);
   ShowDataSet(materialRow);
   return FinishLoad(commandLine, hasSettings);

@@ -289,7 +289,10 @@ bool Zevo2::Form_Load(const std::string& commandLine) {
   const TensionBoxTexts savedTexts = Settings.BoxTexts;
   Form_Resize();
 
-  if (!LoadTables(Data.Materials, Data.Wires)) return false;
+  if (!LoadTables(ReadMaterialTable(st_.StartUp.WorkPath), MissingMaterialTableMessage(), kMaterialTableFile,
+                  Data.Materials, Data.Wires)) {
+    return false;
+  }
   ShowDataSet(savedTexts, materialRow);
   return FinishLoad(commandLine, hasSettings);
 }

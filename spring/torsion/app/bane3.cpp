@@ -236,16 +236,10 @@ bool Bane3::Form_Load(const std::string& commandLine) {
   const TorsionBoxTexts savedTexts = Settings.BoxTexts;
   Form_Resize();
 
-  auto table = ReadTorsionMaterials(st_.StartUp.WorkPath);
-  if (!table) {
-    const SpringMessage m = MissingTorsionMaterialMessage();
-    platform().MsgBox(m.Text, m.Icon, m.Title);
-    Ended = true;
+  if (!LoadTables(ReadTorsionMaterials(st_.StartUp.WorkPath), MissingTorsionMaterialMessage(), kTorsionMaterialFile,
+                  Data.Materials, Data.Wires)) {
     return false;
   }
-  Data.Materials = std::move(*table);
-  FillMaterialGrid();
-  Data.Wires = ReadWireList(st_.StartUp.WorkPath);
 
   if (hasSettings) SetBoxTexts(Data, savedTexts);
   ShowDataSet(materialRow);

@@ -154,6 +154,25 @@ class BeltWindowTest : public QObject {
     QVERIFY(!noTemplate.w->isVisible());
   }
 
+  // The chain table or the density table saved as BELT.CSV has no kind
+  // line (a chain number is no name, a density row no correction): the
+  // program ends with the belt table's message instead of listing "２５" or
+  // "低密度ポリエチレン（ＬＤＰＥ）" as kinds.
+  void aTableOfAnotherLayoutEndsTheProgram() {
+    for (const char* other : {"Default/CHAIN.CSV", "Default/GD2_MAT.CSV"}) {
+      Rig rig(false);
+      rig.Ship({other, "BELT.CSV"});
+      QVERIFY2(!rig.Start(), other);
+      QCOMPARE(rig.fake->messages.size(), size_t{1});
+      QCOMPARE(rig.fake->LastMessage().prompt,
+               std::string("ベルトデータファイル（BELT.CSV）が見つからないかデータが不正です．"));
+      QCOMPARE(rig.fake->LastMessage().title, std::string("ベルトデータファイルチェック"));
+      QCOMPARE(rig.w->Model.BeltKindCount, 0);
+      QVERIFY(!rig.w->isVisible());
+      QCOMPARE(rig.startUpShown, 0);
+    }
+  }
+
   void teethMakeAndUnmakeABackPulley() {
     Rig rig;
     QVERIFY(rig.Start());

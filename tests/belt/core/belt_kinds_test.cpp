@@ -21,7 +21,7 @@ TEST(BeltKinds, HeadingSkippedAndFlatBeltAppended) {
 
 TEST(BeltKinds, AtMostAHundredKinds) {
   std::string csv;
-  for (int k = 0; k < 120; ++k) csv += "k,2\n";
+  for (int k = 0; k < 120; ++k) csv += "k,2,0\n";
   BeltModel m;
   ParseBeltKinds(csv, m);
   EXPECT_EQ(m.BeltKindCount, 100);
@@ -34,16 +34,38 @@ TEST(BeltKinds, NoUsableLine) {
   EXPECT_EQ(m.BeltKindCount, 0);
 }
 
-TEST(BeltKinds, LinesWithTextsWhereNumbersBelongArePassedOver) {
-  // The chain table's title lines and a text as the correction take no kind;
-  // a pitch must be a number as a whole ("5mm" is not one).
+// A kind line is a name that is a text, its pitch above 0 and its
+// correction, and nothing more; every other line takes no kind.
+TEST(BeltKinds, OnlyKindLinesAreKinds) {
+  const struct {
+    const char* line;
+    bool kind;
+  } cases[] = {
+      {"MXL,2.032,0.762", true},
+      {"HTD 5M, 5 ,2.296", true},                          // blanks around the numbers
+      {"T5,5,1.000,,", true},                               // empty fields after them
+      {"T10,10,-0.5", true},                                // any correction
+      {"ISO,p(mm),d1(mm)", false},                          // the chain table's title line
+      {"25,6.35,3.3", false},                               // a number as the name
+      {",6.35,3.3", false},                                 // no name
+      {"A,5mm,1", false},                                   // a pitch with its unit
+      {"B,5,p", false},                                     // a text as the correction
+      {"C,8,", false},                                      // no correction
+      {"低密度ポリエチレン（ＬＤＰＥ）,0.92", false},       // the density table's row
+      {"M6,1,6,4.917", false},                              // a thread's row: one field more
+      {"40,12.7,7.92,7.85,11.17,11.23,3.98", false},        // a chain's row
+      {"D,0,0.5", false},                                   // pitch not above 0
+  };
+  for (const auto& c : cases) {
+    BeltModel m;
+    ParseBeltKinds(std::string("名称,ピッチ,補正\r\n") + c.line + "\r\n", m);
+    EXPECT_EQ(m.BeltKindCount, c.kind ? 1 : 0) << c.line;
+  }
   BeltModel m;
-  ParseBeltKinds("ISO,p(mm),d1(mm)\r\nA,5mm,1\r\nB,5,p\r\nC,8,\r\nD, 2.5 ,0.6\r\n", m);
-  ASSERT_EQ(m.BeltKindCount, 2);
-  EXPECT_EQ(m.BeltKindName[0], "Ｃ");
-  EXPECT_EQ(m.BeltKindCorr[0], 0);
-  EXPECT_EQ(m.BeltKindPitch[1], 2.5);
-  EXPECT_EQ(m.BeltKindName[2], "平ベルト");
+  ParseBeltKinds("HTD 5M, 5 ,2.296\r\n", m);
+  EXPECT_EQ(m.BeltKindName[0], "ＨＴＤ　５Ｍ");
+  EXPECT_EQ(m.BeltKindPitch[0], 5);
+  EXPECT_EQ(m.BeltKindCorr[0], 2.296);
 }
 
 TEST(BeltKinds, FullWidthNames) {

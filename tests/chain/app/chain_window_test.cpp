@@ -20,6 +20,7 @@
 #include "tests/support/file_bytes.h"
 #include "chain/files/chain_settings.h"
 #include "common/format.h"
+#include "common/message_style.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
@@ -168,6 +169,31 @@ class ChainWindowTest : public QObject {
     QCOMPARE(rig.w->ComboYobi->count(), 50);
     QCOMPARE(rig.w->ComboTension->count(), 8);
     QCOMPARE(S(rig.w->ComboTension->itemText(7)), std::string("正転ﾃﾝｼｮﾅｰ30φ"));
+  }
+
+  // Tables of another layout under the chain tables' names: the spring
+  // materials give no chain, the wire list no tensioner (before, "0.12"
+  // became an idler). The lists stay as without the tables, and the start
+  // says which file it could not use; missing tables say nothing.
+  void tablesOfAnotherLayoutAreNamedAndGiveNoRows() {
+    Rig rig(false);
+    rig.Ship({"Default/MAT_BANE.CSV", "CHAIN.CSV"});
+    rig.Ship({"Default/Senkei_Bane.CSV", "CHAIN_T.CSV"});
+    QVERIFY(rig.Start());
+    QCOMPARE(rig.w->ComboYobi->count(), 0);
+    QCOMPARE(rig.w->ComboTension->count(), 2);
+    QCOMPARE(rig.fake->messages.size(), size_t{2});
+    QCOMPARE(rig.fake->messages[0].prompt, std::string("チェーンデータファイル（CHAIN.CSV）にチェーンがありません．"));
+    QCOMPARE(rig.fake->messages[1].prompt,
+             std::string("チェーンデータファイル（CHAIN_T.CSV）にテンショナーがありません．"));
+    for (const auto& m : rig.fake->messages) {
+      QCOMPARE(m.title, std::string("チェーンデータファイルチェック"));
+      QCOMPARE(m.style, static_cast<int>(vbExclamation));
+    }
+    Rig missing(false);
+    QVERIFY(missing.Start());
+    QCOMPARE(missing.w->ComboYobi->count(), 0);
+    QVERIFY(missing.fake->messages.empty());
   }
 
   void selectionFollowsEveryInput() {

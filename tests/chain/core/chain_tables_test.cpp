@@ -69,7 +69,10 @@ TEST(ChainTables, LinesOfAnotherLayoutArePassedOver) {
     ASSERT_TRUE(lines) << other;
     EXPECT_TRUE(ParseChainTable(*lines).empty()) << other;
   }
-  const TensionerTable names = ParseTensionerTable({"title", "13T", "60φ", "T", "abc", "0T", "", "40x"});
+  // A tensioner is a size and its mark: a chain number ("25"), a wire
+  // diameter ("1.2"), a thread ("M6") or a name without a size is none.
+  const TensionerTable names = ParseTensionerTable(
+      {"title", "13T", "60φ", "T", "abc", "0T", "", "40x", "25,6.35,3.3", "1.2", "M6", "HTD 5M", "-30φ"});
   EXPECT_EQ(names, (TensionerTable{"13T", "60φ", "40x"}));
 }
 

@@ -105,6 +105,22 @@ class Gd2WindowTest : public QObject {
     }
   }
 
+  // A material list of another layout (the chain table, the belt table)
+  // holds no material: the program ends as without the list, but names the
+  // file that is there and could not be used.
+  void aMaterialTableOfAnotherLayoutEndsTheProgramNamingIt() {
+    for (const char* other : {"Default/CHAIN.CSV", "Default/BELT.CSV"}) {
+      Rig rig(false);
+      rig.Ship({other, "GD2_MAT.CSV"});
+      QVERIFY2(!rig.Start(), other);
+      QCOMPARE(rig.fake->messages.size(), size_t{1});
+      QCOMPARE(rig.fake->LastMessage().prompt, std::string("材質ファイル（GD2_MAT.CSV）に材質がありません．"));
+      QCOMPARE(rig.fake->LastMessage().title, std::string("材質データ読込"));
+      QCOMPARE(rig.fake->LastMessage().style, static_cast<int>(vbCritical));
+      QCOMPARE(rig.w->Module.Materials.Count(), 0);
+    }
+  }
+
   void aPartEnteredInTheDialogFillsItsRowAndTheTotals() {
     Rig rig;
     QVERIFY(rig.Start());

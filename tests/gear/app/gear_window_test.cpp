@@ -35,8 +35,8 @@ using namespace zel::testing_window;
 
 namespace {
 
-// A material table of three rows: a through-hardened steel (row 1), a
-// carburised one, and a row without numbers.
+// A material table of two rows: a through-hardened steel (row 1) and a
+// carburised one; the line without numbers is no material and takes no row.
 const char* kTable =
     "材質,記号,硬さ(HB),熱処理,歯面硬さ,σFlim,σHlim,備考,種別,E,ν\n"
     "S45C 調質,S45C,200,,,245,490,,調質歯車,206000,0.3\n"
@@ -307,7 +307,7 @@ class GearWindowTest : public QObject {
     QCOMPARE(step.New, std::string("0"));
     w.ComboSeido->setCurrentIndex(4);
     QCOMPARE(T(w.LblPower[0]), power);
-    // A material row without numbers stops the rating in its σF row.
+    // A material row the table does not have stops the rating in its σF row.
     w.MatIndex[1] = 3;
     w.CalcGearStrength();
     QCOMPARE(w.GridKeisuuF->TextMatrix(12, 1), std::string("適用範囲外"));
@@ -842,6 +842,24 @@ class GearWindowTest : public QObject {
     QVERIFY(!T(w.LblPower[2]).empty());
     QCOMPARE(w.ResultsValid, 1);
     QVERIFY(w.BtnCsvOut->isEnabled() && w.BtnPdfOut->isEnabled() && w.BtnDxfOut->isEnabled());
+  }
+
+  // The chain table as the material table: no line of it is a material.
+  // The start names the file; the grid shows neither the chain table's
+  // titles nor its rows ("ISO", "p(mm)"), but says there is no material.
+  void aTableOfAnotherLayoutIsNamedAndGivesNoMaterial() {
+    Rig rig(false);
+    rig.Ship({"Default/CHAIN.CSV", "MAT_GEAR.CSV"});
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    QCOMPARE(w.Materials.Count(), 0);
+    QVERIFY(rig.MessageShown("材料ファイル（MAT_GEAR.CSV）に材料がありません．"));
+    QCOMPARE(rig.fake->messages.front().title, std::string("材料ファイルチェック"));
+    for (int c = 1; c < 12; ++c) QCOMPARE(w.GridMat->TextMatrix(0, c), std::string());
+    for (int r = 1; r <= 2; ++r) {
+      QCOMPARE(w.GridMat->TextMatrix(r, 1), std::string(gear::kNoMaterialRows));
+      for (int c = 2; c < 12; ++c) QCOMPARE(w.GridMat->TextMatrix(r, c), std::string());
+    }
   }
 
   void outputButtonsCarryTheGearsOwnTips() {

@@ -9,54 +9,61 @@
 namespace zel::gear {
 namespace {
 
+constexpr const char* kTitles = "材質,記号,硬さ(HB),熱処理,歯面硬さ,σFlim,σHlim,備考,歯車種別,E,ν\r\n";
+
 TEST(MaterialTable, ReadsAtMostThreeHundredRows) {
-  std::string content = "a,b,c,d,e\r\n";
-  for (int r = 1; r <= 301; ++r) content += "M" + std::to_string(r) + ",x\r\n";
+  std::string content = kTitles;
+  for (int r = 1; r <= 301; ++r) content += "M" + std::to_string(r) + ",,,,,245,490,,調質歯車,206000,0.3\r\n";
   const auto t = ParseMaterialTable(content);
   EXPECT_EQ(t.Count(), 300);
   EXPECT_EQ(t.Field(300, 1), "M300");
   EXPECT_EQ(t.titles[0], "No");
-  EXPECT_EQ(t.titles[5], "e");
-  EXPECT_EQ(t.titles[6], "");
-  EXPECT_EQ(t.titles[11], "");
+  EXPECT_EQ(t.titles[5], "歯面硬さ");
+  EXPECT_EQ(t.titles[11], "ν");
 }
 
-TEST(MaterialTable, EmptyLineIsARowAndFieldsStandAsTheyAre) {
-  const auto t = ParseMaterialTable("t\n\n \"A\" ,,,,,245,490,,調質歯車,206000,0.3,extra\n");
+// Only a line the rating can take is a material; the others take no row, so
+// the rows are numbered over the materials alone. Fields stand as they are,
+// and fields after the eleventh are not read.
+TEST(MaterialTable, LinesThatAreNoMaterialTakeNoRow) {
+  const auto t = ParseMaterialTable(std::string(kTitles) +
+                                    "\r\n"                                            // blank
+                                    "25,,,,,245,490,,調質歯車,206000,0.3\r\n"         // number as designation
+                                    ",,,,,245,490,,調質歯車,206000,0.3\r\n"           // no designation
+                                    "A,,,,,x,490,,調質歯車,206000,0.3\r\n"            // σFlim a text
+                                    "B,,,,,245,,,調質歯車,206000,0.3\r\n"             // σHlim empty
+                                    "C,,,,,245,490,,調質歯車,0,0.3\r\n"               // E not above 0
+                                    "D,,,,,245,490,,調質歯車,206000,1\r\n"            // ν not within ±1
+                                    "E,,,,,245,490,,調質歯車,206000\r\n"              // no ν
+                                    " \"F\" ,S45C,200,,,245,490,,調質歯車,206000,0.3,extra\r\n"
+                                    "G,,,,,208,535,,表面硬化歯車,206000,0.3\r\n");
   ASSERT_EQ(t.Count(), 2);
-  EXPECT_EQ(t.Field(1, 1), "");
-  EXPECT_EQ(t.Field(2, 1), " \"A\" ");
-  EXPECT_EQ(t.Field(2, 11), "0.3");
-  EXPECT_FALSE(MaterialValuesOf(t, 1));
-  EXPECT_FALSE(MaterialValuesOf(t, 3));
-  EXPECT_FALSE(MaterialValuesOf(t, 0));
-  const auto v = MaterialValuesOf(t, 2);
+  EXPECT_EQ(t.Field(1, 1), " \"F\" ");
+  EXPECT_EQ(t.Field(1, 11), "0.3");
+  EXPECT_EQ(t.Field(2, 1), "G");
+  const auto v = MaterialValuesOf(t, 1);
   ASSERT_TRUE(v);
+  EXPECT_EQ(v->hardness, 200);
   EXPECT_EQ(v->sigmaFlim, 245);
   EXPECT_EQ(v->gearKind, "調質歯車");
+  EXPECT_TRUE(MaterialValuesOf(t, 2));
+  EXPECT_FALSE(MaterialValuesOf(t, 0));
+  EXPECT_FALSE(MaterialValuesOf(t, 3));
   EXPECT_EQ(ParseMaterialTable("").Count(), 0);
 }
 
-TEST(MaterialTable, RowsOfAnotherLayoutAreNotRated) {
-  // The chain table under the material table's name: its rows stand in the
-  // grid as texts, but none is a material to rate (numbers as designations,
-  // a modulus of 0).
+// The chain table under the material table's name: no line of it is a
+// material, and its title lines ("呼び番号", "ISO", "p(mm)") are no titles of
+// the grid.
+TEST(MaterialTable, TheChainTableGivesNoRowAndNoTitles) {
   const auto chain = ReadTextFile(testing_paths::ShippedData("Default/CHAIN.CSV"));
   ASSERT_TRUE(chain);
   const auto t = ParseMaterialTable(*chain);
-  ASSERT_GT(t.Count(), 10);
-  for (int r = 1; r <= t.Count(); ++r) EXPECT_FALSE(MaterialValuesOf(t, r)) << r;
-
-  const auto rows = ParseMaterialTable(
-      "t\n"
-      "25,,,,,245,490,,調質歯車,206000,0.3\n"
-      "A,,,,,245,490,,調質歯車,0,0.3\n"
-      "B,,,,,245,490,,調質歯車,206000,1\n"
-      "C,,,,,245,490,,調質歯車,206000,0.3\n");
-  EXPECT_FALSE(MaterialValuesOf(rows, 1));
-  EXPECT_FALSE(MaterialValuesOf(rows, 2));
-  EXPECT_FALSE(MaterialValuesOf(rows, 3));
-  EXPECT_TRUE(MaterialValuesOf(rows, 4));
+  EXPECT_EQ(t.Count(), 0);
+  EXPECT_EQ(t.titles[0], "No");
+  for (int f = 1; f <= kMaterialFields; ++f) EXPECT_EQ(t.titles[static_cast<size_t>(f)], "") << f;
+  // A title line alone is no table of materials either.
+  EXPECT_EQ(ParseMaterialTable(kTitles).titles[1], "");
 }
 
 TEST(MaterialTable, ShippedTableRatesEveryRow) {
@@ -64,6 +71,7 @@ TEST(MaterialTable, ShippedTableRatesEveryRow) {
   ASSERT_TRUE(text);
   const auto t = ParseMaterialTable(*text);
   for (int f = 1; f <= kMaterialFields; ++f) EXPECT_NE(t.titles[static_cast<size_t>(f)], "") << f;
+  EXPECT_EQ(t.Count(), static_cast<int>(SplitLines(*text).size()) - 1);
   for (int r = 1; r <= t.Count(); ++r) EXPECT_TRUE(MaterialValuesOf(t, r)) << r;
 }
 

@@ -80,7 +80,7 @@ MaterialTable Table() {
   return ParseMaterialTable(
       "材料,記号,硬さHB,a,b,σFlim,σHlim,c,種別,E,ν\n"
       "S45C 調質,S45C,200,,,245,490,,調質歯車,206000,0.3\n"
-      "SCM415 浸炭,SCM415,,,,,1500,,表面硬化歯車,206000,0.3\n");
+      "SCM415 浸炭,SCM415,,,,400,1500,,表面硬化歯車,206000,0.3\n");
 }
 
 using testing::WorkedPair;
@@ -119,10 +119,10 @@ TEST(GearStrength, WorkedForcesAndPowers) {
 TEST(GearStrength, LubricantAndSpeedFits) {
   auto in = WorkedPair();
   in.dounendo = 0;  // 20 cSt
-  in.materialRow = {1, 2};
+  in.materialRow = {1, 3};
   in.siji = 0;
   const auto r = CalcGearStrength(in, Table());
-  ASSERT_EQ(r.stop, StrengthStop::Material);  // row 2 has no σFlim
+  ASSERT_EQ(r.stop, StrengthStop::Material);  // the table has no row 3
   in.materialRow = {1, 1};
   const auto t = CalcGearStrength(in, Table());
   EXPECT_EQ(Round(std::stod(t.surface[7]), 4), 0.8897);
@@ -221,11 +221,11 @@ TEST(GearStrength, StopsLeaveTheRowsBeforeThem) {
   in.seido = 0;
   EXPECT_EQ(CalcGearStrength(in, table).bending[9], kOutOfRange);
   in = WorkedPair();
-  in.materialRow = {2, 100};
+  in.materialRow = {3, 100};
   auto r = CalcGearStrength(in, table);
-  EXPECT_EQ(r.bending[11], kOutOfRange);  // field 6 empty
+  EXPECT_EQ(r.bending[11], kOutOfRange);  // no row 3
   EXPECT_EQ(r.bending[12], kOutOfRange);  // no row 100
-  in.materialRow = {1, 2};
+  in.materialRow = {1, 3};
   r = CalcGearStrength(in, table);
   EXPECT_EQ(r.bending[11], " 245");
   EXPECT_EQ(r.bending[12], kOutOfRange);

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
 
 #include "common/format.h"
 #include "common/message_style.h"
@@ -127,6 +128,25 @@ class BoltWindowTest : public QObject {
     w.OptTanni[0]->setChecked(true);
     QCOMPARE(rig.Box(1), std::string("1000.00"));
     QVERIFY(rig.fake->messages.empty());
+  }
+
+  // The chain table as the coarse thread table holds no thread: the list
+  // stays empty, as without the table, and the start names the file; the
+  // fine table, of its own layout, still fills the list.
+  void aThreadTableOfAnotherLayoutIsNamedAndGivesNoThread() {
+    BoltRig rig;
+    std::filesystem::copy_file(testing_paths::ShippedData("Default/CHAIN.CSV"), rig.app + "Neji_Nami.CSV",
+                               std::filesystem::copy_options::overwrite_existing);
+    QVERIFY(rig.Start());
+    Bolt1& w = *rig.w;
+    QCOMPARE(w.ComboNeji->count(), 0);
+    QCOMPARE(rig.fake->messages.size(), size_t{1});
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("ねじデータファイル（Neji_Nami.CSV）にねじがありません．"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string("ねじデータファイルチェック"));
+    QCOMPARE(rig.fake->LastMessage().style, static_cast<int>(vbExclamation));
+    w.OptType[1]->setChecked(true);
+    QCOMPARE(w.ComboNeji->count(), 88);
+    QCOMPARE(rig.fake->messages.size(), size_t{1});
   }
 
   void threadKindAsksWithUndoStepsAndReloads() {

@@ -72,17 +72,35 @@ TEST(SpringMaterialTable, RowsOfAnotherLayoutTakeNoRow) {
   }
 }
 
-TEST(SpringWireList, FixtureReadInFileOrderWithItsLeadingNumbers) {
+TEST(SpringWireList, FixtureReadInFileOrderWithNumbersAlone) {
   const WireDiameterList w = ReadWireList(kTables);
-  ASSERT_EQ(w.WireCount, 3);  // the blank line is no wire
+  ASSERT_EQ(w.WireCount, 2);  // the blank line and "1.0mm" are no wires
   EXPECT_EQ(w.WireList[1], 0.5);
-  EXPECT_EQ(w.WireList[2], 1.0);  // "1.0mm"
-  EXPECT_EQ(w.WireList[3], 1.2);
-  // Lines of several fields or without a diameter above 0 are passed over.
-  const WireDiameterList other = ParseWireList({"header", "0.8,", "25,6.35,3.3", "-1", "0", "abc", "2 ,,"});
+  EXPECT_EQ(w.WireList[2], 1.2);
+  // A wire line is a number above 0 alone: lines of several fields, with a
+  // mark after the number (the tensioner table's "13T", "30φ") or without a
+  // diameter above 0 are passed over.
+  const WireDiameterList other =
+      ParseWireList({"header", "0.8,", "25,6.35,3.3", "-1", "0", "abc", " 2 ,,", "13T", "30φ", "1.6 mm", "1e400"});
   ASSERT_EQ(other.WireCount, 2);
   EXPECT_EQ(other.WireList[1], 0.8);
   EXPECT_EQ(other.WireList[2], 2);
+}
+
+// The message of a wire list that is there but gives no diameter; none for
+// a missing list or one that gave diameters.
+TEST(SpringWireList, AListWithoutADiameterIsSaidByName) {
+  TempFolder dir;
+  EXPECT_FALSE(WireListProblem(dir.path(), ReadWireList(dir.path())));
+  WriteCp932Text(dir.path() + "senkei_bane.csv", "張りタイプ\r\n13T\r\n30φ\r\n");
+  const WireDiameterList none = ReadWireList(dir.path());
+  EXPECT_EQ(none.WireCount, 0);
+  const auto m = WireListProblem(dir.path(), none);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->Text, "線径ファイル（Senkei_Bane.CSV）に線径がありません．");
+  EXPECT_EQ(m->Title, "線径ファイルチェック");
+  EXPECT_EQ(m->Icon, vbExclamation);
+  EXPECT_FALSE(WireListProblem(kTables, ReadWireList(kTables)));
 }
 
 TEST(SpringTables, MissingFiles) {
@@ -94,6 +112,11 @@ TEST(SpringTables, MissingFiles) {
   EXPECT_EQ(m.Icon, vbCritical);
   // A missing wire list is an empty list, without a message.
   EXPECT_EQ(ReadWireList(dir.path()).WireCount, 0);
+  // A table there without a material ends the program as a missing one.
+  const SpringMessage none = MaterialTableWithoutRowsMessage("MAT_BANE3.CSV");
+  EXPECT_EQ(none.Title, "材料ファイルチェック");
+  EXPECT_EQ(none.Text, "材料ファイル（MAT_BANE3.CSV）に材料がありません．");
+  EXPECT_EQ(none.Icon, vbCritical);
 }
 
 // The header and `count` lines made by `line`.

@@ -1,8 +1,11 @@
 // Each spring window's start and pages: the reference figure of the input
-// tabs, every caption whole, a missing material table ending the program,
-// and a command-line file of another kind passed over.
+// tabs, every caption whole, a missing material table or one of another
+// layout ending the program, a wire list of another layout named, and a
+// command-line file of another kind passed over.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "tests/spring/common/cut_spring_captions.h"
@@ -52,6 +55,46 @@ TYPED_TEST(SpringWindowPages, MissingMaterialTableEndsTheProgram) {
   EXPECT_EQ(m.prompt, std::string("材料ファイル（") + Kind::Shown.MaterialFile + "）が見つかりません．");
   EXPECT_EQ(m.title, "材料ファイルチェック");
   EXPECT_EQ(m.style, static_cast<int>(vbCritical));
+}
+
+// A shipped table of another kind put where the table belongs.
+void PutShippedAs(testing_window::WindowRig& rig, const char* shipped, const char* as) {
+  std::filesystem::copy_file(testing_paths::ShippedData(std::string("Default/") + shipped), rig.app + as,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+// A material table of another layout gives no material: the program ends
+// as without a table, naming the file it could not use.
+TYPED_TEST(SpringWindowPages, AMaterialTableOfAnotherLayoutEndsTheProgramNamingIt) {
+  using Kind = TypeParam;
+  for (const char* other : {"CHAIN.CSV", "MAT_GEAR.CSV"}) {
+    SCOPED_TRACE(other);
+    typename Kind::Rig rig(false);
+    PutShippedAs(rig, other, Kind::Shown.MaterialFile);
+    EXPECT_FALSE(rig.Start());
+    EXPECT_TRUE(rig.w->Ended);
+    EXPECT_EQ(rig.startUpShown, 0);
+    EXPECT_FALSE(rig.w->isVisible());
+    ASSERT_EQ(rig.fake->messages.size(), 1u);
+    const auto m = rig.fake->LastMessage();
+    EXPECT_EQ(m.prompt, std::string("材料ファイル（") + Kind::Shown.MaterialFile + "）に材料がありません．");
+    EXPECT_EQ(m.title, "材料ファイルチェック");
+    EXPECT_EQ(m.style, static_cast<int>(vbCritical));
+  }
+}
+
+// The tensioner table as the wire list: "13T" and "30φ" are no diameters.
+// The program goes on without a list, as when it is missing, and says which
+// file it could not use.
+TYPED_TEST(SpringWindowPages, AWireListOfAnotherLayoutIsNamedAndLeftEmpty) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  PutShippedAs(rig, "CHAIN_T.CSV", "Senkei_Bane.CSV");
+  ASSERT_TRUE(rig.Start({testing_window::Choose(0)}));
+  EXPECT_EQ(rig.w->Data.Wires.WireCount, 0);
+  EXPECT_TRUE(rig.MessageShown("線径ファイル（Senkei_Bane.CSV）に線径がありません．"));
+  EXPECT_EQ(rig.fake->messages.front().style, static_cast<int>(vbExclamation));
+  EXPECT_EQ(rig.startUpShown, 1);
 }
 
 // A previous version's file on the command line is not opened: the start-up
