@@ -437,22 +437,34 @@ class CamFilesUndoTest : public QObject {
            w.TxtDist[0]->insert(QString(QChar(k)));  // typed over the selection
          },
          dist(0), "-", 2},
-        {"paste held to the key limit in TxtInit", CamProgram::Cam06,
+        {"paste past the key limit refused whole in TxtInit", CamProgram::Cam06,
          [&](CamWindow& w, FakePlatform& f) {
+           w.TxtInit->setText("5");
            f.clipboard = "200000000";
            int k = kKeyCtrlV;
            w.TxtInit_KeyPress(k);
            QCOMPARE(k, 0);
-           QCOMPARE(w.TxtInit->cursorPosition(), 8);
+           QCOMPARE(f.beeps, 1);
          },
-         [](CamWindow& w) { return w.TxtInit; }, "20000000", 1},
-        {"paste takes the first line as far as the keys let it", CamProgram::Cam02,
+         [](CamWindow& w) { return w.TxtInit; }, "5", 1},
+        {"paste of two lines refused whole", CamProgram::Cam02,
          [&](CamWindow& w, FakePlatform& f) {
-           f.clipboard = "12ab\r\n34";
+           w.TxtData[1]->setText("7");
+           f.clipboard = "12\r\n34";
            int k = kKeyCtrlV;
            w.TxtData_KeyPress(1, k);
          },
-         data(1), "12", 1},
+         data(1), "7", 1},
+        {"paste of a spreadsheet cell, recorded as one step", CamProgram::Cam02,
+         [&](CamWindow& w, FakePlatform& f) {
+           w.TxtData[1]->setText("7");
+           f.clipboard = "12.5\r\n";
+           int k = kKeyCtrlV;
+           w.TxtData_KeyPress(1, k);
+           QCOMPARE(w.TxtData[1]->cursorPosition(), 4);
+           QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Old, std::string("7"));
+         },
+         data(1), "12.5", 2},
         {"copy", CamProgram::Cam03,
          [&](CamWindow& w, FakePlatform& f) {
            w.TxtData[2]->setText("42");

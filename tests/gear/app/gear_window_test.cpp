@@ -232,17 +232,21 @@ class GearWindowTest : public QObject {
     QCOMPARE(T(w.RLbl0[4]), std::string());
   }
 
-  void aPasteThroughTheContextMenuKeepsTheKeyRules() {
+  // A paste, any way, goes in whole when the box's keys would take it and
+  // leaves the box as it was otherwise: the module box takes digits and a
+  // point, the teeth boxes digits only.
+  void aPasteIsTakenWholeOrNotAtAll() {
     Rig rig;
     QVERIFY(rig.Start());
     Gear1& w = *rig.w;
     rig.EnterPair();
     w.Tab1->setCurrentIndex(0);
-    QVERIFY(ShowAndPaste(w.DatTxt[0], "2.5e308", *rig.fake));
-    QCOMPARE(T(w.DatTxt[0]), std::string("2.5308"));
-    QCOMPARE(w.Pair.module, 2.5308);
-    QVERIFY(ShowAndPaste(w.DatTxt[1], "-17.9", *rig.fake));
-    QCOMPARE(T(w.DatTxt[1]), std::string("179"));
+    std::string failed = CheckPasteRule(w.DatTxt[0], Q("2"), {"1,5", "1e308", "2.5e308"}, "12.5", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
+    QCOMPARE(w.Pair.module, 12.5);
+    QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Old, std::string("2"));
+    failed = CheckPasteRule(w.DatTxt[1], Q("20"), {"-17.9", "17.9", "1,5"}, "17", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
   }
 
   void overPinBoxes() {
