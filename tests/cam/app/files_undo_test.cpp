@@ -243,6 +243,64 @@ class CamFilesUndoTest : public QObject {
     QCOMPARE(cutterOf(*rig.w), QString("10"));
   }
 
+  // A design whose cutter radius differs from the roller's (roller 14,
+  // cutter 10), opened; a click on the tie overwrites the cutter with 14. The
+  // undo button brings 10 back with the box free again, redo ties it again,
+  // and a save after the undo writes 10. Each program's cutter box.
+  void undoingTheCutterTieBringsTheCutterBack() {
+    auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); };
+    for (CamProgram program : AllCamPrograms()) {
+      const CamProgramProfile& p = CamProfile(program);
+      auto rig = Started(program);
+      QVERIFY(rig);
+      CamWindow& w = *rig->w;
+      const size_t cutter = static_cast<size_t>(p.CutterIndex());
+      QLineEdit* Rc = w.TxtData[cutter];
+      EnterItems(w);
+      w.TxtData[1]->setText("14");
+      Rc->setText("10");
+      const std::string name = "cutter." + p.KindTag;
+      rig->fake->fileAnswers.push_back(rig->app + name);
+      w.BtnSave_Click();
+      rig->fake->fileAnswers.push_back(rig->app + name);
+      w.BtnRead_Click();
+      QVERIFY(!w.ChkCutter->isChecked());
+      QCOMPARE(w.Undo.UndoCount(), 0);
+      w.show();
+      w.Tab1->setCurrentIndex(0);
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+      click(w.ChkCutter);
+      QVERIFY(w.ChkCutter->isChecked());
+      QCOMPARE(Rc->text(), Q("14"));
+      QVERIFY(!Rc->isEnabled());
+      QCOMPARE(w.Undo.UndoCount(), 1);  // one step: the tie and what it overwrote
+
+      click(w.BtnUndoRedo[0]);
+      QVERIFY(!w.ChkCutter->isChecked());
+      QCOMPARE(Rc->text(), Q("10"));
+      QVERIFY(Rc->isEnabled());
+      QVERIFY(w.BtnGetSunpou[cutter]->isVisibleTo(&w));
+      QCOMPARE(w.TxtData[1]->text(), Q("14"));
+      QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
+      QVERIFY(w.BtnUndoRedo[1]->isEnabled());
+
+      click(w.BtnUndoRedo[1]);
+      QVERIFY(w.ChkCutter->isChecked());
+      QCOMPARE(Rc->text(), Q("14"));
+      click(w.BtnUndoRedo[0]);
+      QCOMPARE(Rc->text(), Q("10"));
+
+      const std::string saved = "after-undo." + p.KindTag;
+      rig->fake->fileAnswers.push_back(rig->app + saved);
+      click(w.BtnSave);
+      const cam::CamFileContent content = cam::ReadCamDataFile(p, rig->app, saved, w.Data);
+      QVERIFY(content.Status == cam::CamReadStatus::Read);
+      QCOMPARE(content.Data.ItemText[cutter], std::string("10"));
+      QCOMPARE(content.Data.ItemText[1], std::string("14"));
+    }
+  }
+
   void memorySlotStoredRecalledAndUndone() {
     auto rig = Started(CamProgram::Cam06);
     CamWindow& w = *rig->w;
