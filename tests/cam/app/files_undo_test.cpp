@@ -485,14 +485,12 @@ class CamFilesUndoTest : public QObject {
            key(w, w.TxtDist[0], '-');
          },
          dist(0), "-5", 1},
-        {"minus over a selected -5", CamProgram::Cam06,
-         [&](CamWindow& w, FakePlatform&) {
+        {"minus typed over a selected -5", CamProgram::Cam06,
+         [&](CamWindow& w, FakePlatform& f) {
            w.TxtDist[0]->setText("-5");
            w.TxtDist[0]->selectAll();
-           int k = '-';
-           w.TxtDist_KeyPress(0, k);
-           QCOMPARE(k, int('-'));
-           w.TxtDist[0]->insert(QString(QChar(k)));  // typed over the selection
+           QTest::keyClick(w.TxtDist[0], '-');
+           QCOMPARE(f.beeps, 0);
          },
          dist(0), "-", 2},
         {"paste past the key limit refused whole in TxtInit", CamProgram::Cam06,
