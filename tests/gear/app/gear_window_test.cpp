@@ -176,19 +176,18 @@ class GearWindowTest : public QObject {
     w.DatTxt_KeyPress(2, paste);
     QCOMPARE(paste, 0);
     QCOMPARE(T(w.DatTxt[2]), std::string("9999"));
-    // A pasted text keeps what the box's key rules let through: no point in
-    // a tooth box, no exponent, and no digit once the value is past the
-    // key limit.
+    // A pasted text the box's key rules would not take whole leaves the box
+    // as it was: a point in a tooth box, an exponent, a digit once the value
+    // is past the key limit.
     rig.fake->clipboard = "12.7";
     w.DatTxt_KeyPress(2, paste = kKeyCtrlV);
-    QCOMPARE(T(w.DatTxt[2]), std::string("127"));
-    rig.fake->clipboard = "2.5e308";
-    w.DatTxt_KeyPress(0, paste = kKeyCtrlV);
-    QCOMPARE(T(w.DatTxt[0]), std::string("2.5308"));
-    rig.fake->clipboard = "9" + std::string(400, '9');
-    w.DatTxt_KeyPress(0, paste = kKeyCtrlV);
-    QCOMPARE(T(w.DatTxt[0]), std::string("99999999"));
+    QCOMPARE(T(w.DatTxt[2]), std::string("9999"));
     w.DatTxt[0]->setText("2");
+    for (const std::string& refused : {std::string("2.5e308"), "9" + std::string(400, '9')}) {
+      rig.fake->clipboard = refused;
+      w.DatTxt_KeyPress(0, paste = kKeyCtrlV);
+      QCOMPARE(T(w.DatTxt[0]), std::string("2"));
+    }
     // Cleared boxes: a tooth or shift box becomes "0", the module box stays
     // empty and shows nothing.
     w.DatTxt[1]->setText("");
