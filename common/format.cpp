@@ -200,11 +200,20 @@ int FilterNumericKey(int key, int mode, const std::string& text, double& keyLimi
   }
 }
 
-std::string FilterNumericText(std::string_view pasted, int mode, double& keyLimit) {
+std::string_view TrimPastedText(std::string_view pasted) {
+  constexpr std::string_view kAround = " \t\r\n";
+  const size_t first = pasted.find_first_not_of(kAround);
+  if (first == std::string_view::npos) return {};
+  return pasted.substr(first, pasted.find_last_not_of(kAround) - first + 1);
+}
+
+std::optional<std::string> NumericPasteText(std::string_view pasted, int mode, double& keyLimit) {
   std::string text;
-  for (const char c : pasted) {
-    const int key = FilterNumericKey(static_cast<unsigned char>(c), mode, text, keyLimit);
-    if (key != 0 && key != kKeyBack) text.push_back(static_cast<char>(key));
+  for (const char c : TrimPastedText(pasted)) {
+    const int key = static_cast<unsigned char>(c);
+    // The filter always takes backspace, a key but no character of a number.
+    if (key == kKeyBack || FilterNumericKey(key, mode, text, keyLimit) != key) return std::nullopt;
+    text.push_back(c);
   }
   return text;
 }

@@ -1,6 +1,7 @@
 // Number formatting shared by every calculator, and the numeric key filter.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,9 +67,15 @@ enum KeyCode : int {
 // A mode outside 0..3 drops every key silently.
 int FilterNumericKey(int key, int mode, const std::string& text, double& keyLimit);
 
-// A text pasted into a numeric box in place of its text: each character goes
-// through FilterNumericKey as if typed one after the other into an empty
-// box, and only the accepted ones stay.
-std::string FilterNumericText(std::string_view pasted, int mode, double& keyLimit);
+// A pasted text less the blanks and line ends around it: a spreadsheet
+// copies a cell with its line end, the suite's own numbers carry a leading
+// blank.
+std::string_view TrimPastedText(std::string_view pasted);
+
+// A text pasted into a numeric box in place of its text, taken whole or not
+// at all: every character of it (TrimPastedText) must pass FilterNumericKey
+// as if typed one after the other into the empty box, else nothing is taken
+// (and the refused key beeps), so that "1,5" never becomes 15.
+std::optional<std::string> NumericPasteText(std::string_view pasted, int mode, double& keyLimit);
 
 }  // namespace zel

@@ -127,15 +127,18 @@ ArithmeticKey ArithmeticEntry(int key, const std::string& s, double& assistValue
     return {};
   }
   if (key == kKeyCtrlV) {
-    // The clipboard's text as far as the box's key rules let it through, as
-    // if typed into the empty box; a line end in it evaluates nothing.
+    // The pasted text replaces the box's text when these rules take every
+    // character of it typed into the empty box; otherwise nothing changes
+    // (the refused key beeps). A line end inside evaluates nothing: it
+    // refuses the paste.
+    const std::string whole = PastedText();
     std::string pasted;
-    for (const char c : platform().ClipboardText()) {
+    for (const char c : TrimPastedText(whole)) {
       const int typed = static_cast<unsigned char>(c);
-      if (typed < 0x20 || typed == kKeyCtrlV) continue;
+      if (typed < 0x20) return {};
       const ArithmeticKey k = ArithmeticEntry(typed, pasted, assistValue, minusOK, roundIndex, keyLimit);
-      if (k.text) pasted = *k.text;
-      else if (k.key != 0) pasted.push_back(static_cast<char>(k.key));
+      if (k.key != typed || k.text) return {};
+      pasted.push_back(c);
     }
     return Replace(pasted, false);
   }

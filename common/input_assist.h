@@ -58,12 +58,13 @@ struct ArithmeticKey {
 };
 
 // One key for the value box whose text is `text` (before the key):
-// Ctrl+C copies the text, Ctrl+V replaces it by the clipboard's text as far
-// as these rules let it through when typed into the empty box; with no
-// operator yet an operator key passes and other keys are filtered as numbers
-// (a leading "-" allowed when minusOK is -1); with an operator a second one is
-// dropped silently, Enter evaluates, other keys are filtered against the
-// right operand. Evaluating updates `assistValue`. A refused key beeps.
+// Ctrl+C copies the text; a paste (Ctrl+V) replaces it by the pasted text
+// (PastedText) when these rules take all of it typed into the empty box, and
+// leaves it otherwise; with no operator yet an operator key passes and other
+// keys are filtered as numbers (a leading "-" allowed when minusOK is -1);
+// with an operator a second one is dropped silently, Enter evaluates, other
+// keys are filtered against the right operand. Evaluating updates
+// `assistValue`. A refused key beeps.
 ArithmeticKey ArithmeticEntry(int key, const std::string& text, double& assistValue, int minusOK,
                               int roundIndex, double& keyLimit);
 

@@ -57,6 +57,9 @@ class FakePlatform : public Platform {
   int firstInstanceCalls = 0;
   std::function<void()> laterInstanceCall;  // what this instance runs when a later one calls
   std::string clipboard;
+  // The desktop's selection (the middle button's paste); none by default,
+  // as on a desktop that keeps none.
+  std::optional<std::string> selection;
   int beeps = 0;
 
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
@@ -68,6 +71,7 @@ class FakePlatform : public Platform {
   bool OpenUrl(const std::string& url) override;
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   std::string ClipboardText() override { return clipboard; }
+  std::optional<std::string> SelectionText() override { return selection; }
   void Beep() override { ++beeps; }
   int ScreenWidthTwips() override { return screenWidthTwips; }
   int ScreenHeightTwips() override { return screenHeightTwips; }

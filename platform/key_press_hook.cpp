@@ -1,11 +1,9 @@
 #include "platform/key_press_hook.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -15,6 +13,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/qt_text.h"
 
 namespace zel {
 
@@ -39,6 +42,8 @@ bool IsControlCode(int code) { return code < 0x20 || code == 0x7f; }
 // Ctrl gives only the five editing codes. A printable text with Alt or Meta
 // held is still typed by Qt's editors, so it counts as characters.
 QList<int> KeyAsciiCodes(const QKeyEvent& e) {
+  // Every key the desktop pastes with (Shift+Insert too) is the paste key.
+  if (e.matches(QKeySequence::Paste)) return {kCtrlV};
   const Qt::KeyboardModifiers mods = e.modifiers();
   const Qt::KeyboardModifiers held = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (held == Qt::ControlModifier) {
@@ -114,15 +119,14 @@ bool KeyPressHook::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ContextMenu:
       return ShowContextMenu(box, static_cast<QContextMenuEvent*>(event));
     case QEvent::MouseButtonRelease: {
-      // The middle button pastes the selection where the system has one.
+      // The middle button pastes the selection where the desktop keeps one.
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      const QClipboard* clipboard = QGuiApplication::clipboard();
-      if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection() ||
-          !box->rect().contains(mouse->position().toPoint())) {
-        return false;
-      }
+      if (mouse->button() != Qt::MiddleButton || !box->rect().contains(mouse->position().toPoint())) return false;
+      Platform* desktop = CurrentPlatform();
+      const std::optional<std::string> selection = desktop ? desktop->SelectionText() : std::nullopt;
+      if (!selection) return false;
       box->deselect();
-      TypeText(box, clipboard->text(QClipboard::Selection));
+      PasteOtherText(box, Q(*selection));
       return true;
     }
     case QEvent::Drop: {
@@ -133,7 +137,7 @@ bool KeyPressHook::eventFilter(QObject* watched, QEvent* event) {
       // Copied, not moved: the text the drag came from stays where it was.
       drop->setDropAction(Qt::CopyAction);
       drop->accept();
-      TypeText(box, drop->mimeData()->text());
+      PasteOtherText(box, drop->mimeData()->text());
       return true;
     }
     default:
@@ -181,6 +185,21 @@ void KeyPressHook::PasteAsKey(QLineEdit* box) {
   if (!target) return;
   if (code == kCtrlV) {
     box->paste();
+  } else if (code != 0 && !IsControlCode(code)) {
+    box->insert(TextOf(code));
+  }
+}
+
+void KeyPressHook::PasteOtherText(QLineEdit* box, const QString& text) {
+  QPointer<QLineEdit> target(box);
+  int code = kCtrlV;
+  {
+    const PastedTextScope pasted(S(text));
+    handler_(code);
+  }
+  if (!target) return;
+  if (code == kCtrlV) {
+    TypeText(box, text);
   } else if (code != 0 && !IsControlCode(code)) {
     box->insert(TextOf(code));
   }

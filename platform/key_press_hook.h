@@ -11,9 +11,14 @@
 // ones before it have been typed.
 //
 // Text that reaches a line edit other than by keys goes through the handler
-// too, so that a box's key rules hold for it: "Paste" of the context menu is
-// handed to it as Ctrl+V (22), as the paste key is; text pasted with the
-// middle button or dropped on the box is typed character by character.
+// too, so that a box's key rules hold for it. Every paste is handed to it as
+// Ctrl+V (22), whichever way it comes: the paste keys (Ctrl+V, Shift+Insert),
+// "Paste" of the context menu, the middle button's paste of the selection
+// and text dropped on the box; the handler reads the pasted text with
+// PastedText (platform.h), and may take or refuse it whole. A handler that
+// leaves the code has the box paste as ever: the clipboard's text for the
+// keys and the menu; the selection or the dropped text typed character by
+// character.
 #pragma once
 
 #include <QList>
@@ -45,6 +50,9 @@ class KeyPressHook : public QObject {
   bool ShowContextMenu(QLineEdit* box, const QContextMenuEvent* event);
   // "Paste" of the context menu: the handler gets Ctrl+V, as from the key.
   void PasteAsKey(QLineEdit* box);
+  // A paste of other text than the clipboard's (the selection, a drop): the
+  // handler gets Ctrl+V with `text` as the pasted text.
+  void PasteOtherText(QLineEdit* box, const QString& text);
   // Text that comes otherwise than by keys, typed character by character.
   void TypeText(QLineEdit* box, const QString& text);
   // Sends an event of this hook's own to `watched`, past this filter.

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -23,6 +24,7 @@ namespace zel {
 namespace {
 
 Platform* g_platform = nullptr;
+const std::string* g_pastedText = nullptr;  // the paste being handed to a handler
 
 // Shows a dialog until it gives nothing or a path outside the system's
 // folders; a refused path is named in a message under the dialog's title
@@ -76,6 +78,17 @@ Platform& platform() {
 Platform* CurrentPlatform() { return g_platform; }
 
 void SetPlatform(Platform* p) { g_platform = p; }
+
+std::string PastedText() {
+  if (g_pastedText) return *g_pastedText;
+  return g_platform ? g_platform->ClipboardText() : std::string();
+}
+
+PastedTextScope::PastedTextScope(std::string text) : text_(std::move(text)), previous_(g_pastedText) {
+  g_pastedText = &text_;
+}
+
+PastedTextScope::~PastedTextScope() { g_pastedText = previous_; }
 
 int DefaultMsgAnswer(int style) {
   switch (style & 7) {

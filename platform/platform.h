@@ -77,6 +77,9 @@ class Platform {
 
   virtual void SetClipboardText(const std::string& text) = 0;
   virtual std::string ClipboardText() = 0;
+  // The text of the desktop's selection, which the middle button pastes;
+  // nothing where the desktop keeps no selection.
+  virtual std::optional<std::string> SelectionText() { return std::nullopt; }
 
   virtual void Beep() = 0;
 
@@ -119,6 +122,25 @@ class Platform {
 // links and "." and ".." are resolved (a relative path counts from the
 // current folder); empty for any other path. Nothing of the path is read.
 std::string SystemFolderOf(const std::string& path);
+
+// The text a paste brings into a box: the clipboard's, or, while a paste of
+// other text is handed to the box's key handler (the selection the middle
+// button pastes, a dropped text), that text. A box's handler of the paste
+// key reads its text here, whichever way the paste came.
+std::string PastedText();
+
+// Makes PastedText give `text` for the lifetime of the scope.
+class PastedTextScope {
+ public:
+  explicit PastedTextScope(std::string text);
+  ~PastedTextScope();
+  PastedTextScope(const PastedTextScope&) = delete;
+  PastedTextScope& operator=(const PastedTextScope&) = delete;
+
+ private:
+  std::string text_;
+  const std::string* previous_;
+};
 
 // The platform the program runs on. Set once at start (or by a test).
 Platform& platform();

@@ -369,6 +369,12 @@ void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::cl
 
 std::string QtPlatform::ClipboardText() { return S(QGuiApplication::clipboard()->text()); }
 
+std::optional<std::string> QtPlatform::SelectionText() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) return std::nullopt;
+  return S(clipboard->text(QClipboard::Selection));
+}
+
 void QtPlatform::Beep() { QApplication::beep(); }
 
 int QtPlatform::ScreenWidthTwips() {

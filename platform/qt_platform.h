@@ -27,6 +27,7 @@ class QtPlatform : public Platform {
   bool OpenUrl(const std::string& url) override;
   void SetClipboardText(const std::string& text) override;
   std::string ClipboardText() override;
+  std::optional<std::string> SelectionText() override;
   void Beep() override;
   int ScreenWidthTwips() override;
   int ScreenHeightTwips() override;

@@ -22,6 +22,7 @@
 #include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/modal.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/twips_layout.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
@@ -776,6 +777,7 @@ void PreView::TxtMojiPos_GotFocus(int index) { TxtMojiPos[static_cast<size_t>(in
 
 void PreView::TxtMojiPos_KeyPress(int index, int& KeyAscii) {
   // Digits and backspace.
+  if (TakeNumberPaste(TxtMojiPos[static_cast<size_t>(index)], KeyAscii, 0, ctx_.KeyLimit)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtMojiPos[static_cast<size_t>(index)]->text()), ctx_.KeyLimit);
 }
 

@@ -20,6 +20,7 @@
 #include "common/textio.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/modal.h"
+#include "common/ui/numeric_key_filter.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -217,6 +218,7 @@ void PreViewSet::TxtColW_GotFocus(int section, int index) {
 }
 
 void PreViewSet::TxtColW_KeyPress(int section, int index, int& KeyAscii) {
+  if (TakeNumberPaste(TxtColW[section][index], KeyAscii, 0, ctx_.KeyLimit)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtColW[section][index]->text()), ctx_.KeyLimit);
 }
 

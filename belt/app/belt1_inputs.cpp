@@ -20,6 +20,7 @@
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "common/ui/input_assist_buttons.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -330,9 +331,7 @@ void Belt1::CoordTxt_KeyPress(int axis, int row, int& KeyAscii) {
       KeyAscii = 0;
       return;
     case kKeyCtrlV:
-      // The clipboard's text as far as the box's key rules let it through.
-      box->setText(Q(FilterNumericText(platform().ClipboardText(), 3, st_.StartUp.KeyLimit)));
-      commit();
+      if (PasteNumber(box, 3, st_.StartUp.KeyLimit)) commit();
       KeyAscii = 0;
       return;
     default:
@@ -353,6 +352,7 @@ void Belt1::HTxt_KeyPress(int row, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
+  if (TakeNumberPaste(HTxt[row], KeyAscii, 0, st_.StartUp.KeyLimit)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 0, S(HTxt[row]->text()), st_.StartUp.KeyLimit);
 }
 
@@ -363,6 +363,7 @@ void Belt1::PTxt_KeyPress(int row, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
+  if (TakeNumberPaste(PTxt[row], KeyAscii, 3, st_.StartUp.KeyLimit)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 3, S(PTxt[row]->text()), st_.StartUp.KeyLimit);
 }
 
@@ -373,10 +374,13 @@ void Belt1::Otxt_KeyPress(int index, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  KeyAscii = FilterNumericKey(KeyAscii, index == 0 ? 0 : 3, S(Otxt[index]->text()), st_.StartUp.KeyLimit);
+  const int mode = index == 0 ? 0 : 3;
+  if (TakeNumberPaste(Otxt[index], KeyAscii, mode, st_.StartUp.KeyLimit)) return;
+  KeyAscii = FilterNumericKey(KeyAscii, mode, S(Otxt[index]->text()), st_.StartUp.KeyLimit);
 }
 
 void Belt1::WTxt_KeyPress(int& KeyAscii) {
+  if (TakeNumberPaste(WTxt, KeyAscii, 3, st_.StartUp.KeyLimit, &UndoOldText)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 3, S(WTxt->text()), st_.StartUp.KeyLimit);
   UndoOldText = S(WTxt->text());
 }

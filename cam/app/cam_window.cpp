@@ -24,7 +24,6 @@
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
-#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
@@ -222,7 +221,6 @@ void CamWindow::BuildCamDataPage() {
     LblData.push_back(label);
     TxtData.push_back(box);
     BtnGetSunpou.push_back(assist);
-    InstallNumericKeyFilter(box, item.KeyMode, &st_.StartUp.KeyLimit);
   }
   const double below = 270 + n * 450.0 + 60;
   ChkCutter = new QCheckBox(Q("カッタ半径はローラ半径と等しいとする"), p);
@@ -267,13 +265,9 @@ void CamWindow::BuildSegmentPage() {
     PlaceTwips(TxtSang[i], 540, y, 950, 330);
     PlaceTwips(TxtEang[i], 1540, y, 950, 330);
     PlaceTwips(TxtDist[i], 2540, y, 1150, 330);
-    InstallNumericKeyFilter(TxtSang[i], 2, &st_.StartUp.KeyLimit);
-    InstallNumericKeyFilter(TxtEang[i], 2, &st_.StartUp.KeyLimit);
-    InstallNumericKeyFilter(TxtDist[i], 3, &st_.StartUp.KeyLimit);
     ComboType[i] = new QComboBox(p);
     PlaceTwips(ComboType[i], 3750, y, 1950, 330);
   }
-  InstallNumericKeyFilter(TxtInit, 3, &st_.StartUp.KeyLimit);
 }
 
 void CamWindow::BuildEvaluationPage() {

@@ -1,9 +1,9 @@
 // The cam window's input editing: the key handlers of the number boxes
-// (copy, paste, the numeric key filter of each box's mode and the minus over
-// a selected leading minus), the change handlers of the segment boxes and of
-// the initial displacement (the two-segment mirror and the 1e8 cap) and the
-// ">" input assistant of the dimension boxes; the buttons of the two
-// reference windows.
+// (copy, a paste taken or refused whole, the numeric key filter of each
+// box's mode and the minus over a selected leading minus), the change
+// handlers of the segment boxes and of the initial displacement (the
+// two-segment mirror and the 1e8 cap) and the ">" input assistant of the
+// dimension boxes; the buttons of the two reference windows.
 //
 // The old text of an undo step is the text the box held after its previous
 // change, kept per box: a change that comes without a key press (Delete, a
@@ -22,6 +22,7 @@
 #include "common/textio.h"
 #include "common/ui/input_assist_buttons.h"
 #include "common/ui/modal.h"
+#include "common/ui/numeric_key_filter.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -33,13 +34,6 @@ namespace {
 constexpr const char* kCommittedText = "zelCommittedText";
 constexpr double kInitialDispCap = 1e8;
 
-// The clipboard's text up to its first line break: a number box holds one
-// line, and no line break may reach a data file.
-std::string FirstLine(const std::string& text) {
-  const size_t end = text.find_first_of("\r\n");
-  return end == std::string::npos ? text : text.substr(0, end);
-}
-
 // The key handling every number box of the cam window shares. `minusOverSelection`:
 // a "-" typed over a selected leading minus is taken (TxtDist, TxtInit).
 void CamNumberKey(QLineEdit* box, int& KeyAscii, int mode, bool minusOverSelection, double& keyLimit,
@@ -49,13 +43,7 @@ void CamNumberKey(QLineEdit* box, int& KeyAscii, int mode, bool minusOverSelecti
     KeyAscii = 0;
     return;
   }
-  if (KeyAscii == kKeyCtrlV) {
-    // The clipboard's first line as far as the box's key rules let it through.
-    undoOldText = S(box->text());
-    box->setText(Q(FilterNumericText(FirstLine(platform().ClipboardText()), mode, keyLimit)));
-    KeyAscii = 0;
-    return;
-  }
+  if (TakeNumberPaste(box, KeyAscii, mode, keyLimit, &undoOldText)) return;
   std::string text = S(box->text());
   undoOldText = text;
   if (minusOverSelection && box->hasSelectedText() && box->selectedText().startsWith(QLatin1Char('-'))) {

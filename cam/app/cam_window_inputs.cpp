@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "cam/app/cam_window.h"
+#include "cam/files/cam_undo.h"
 #include "common/textio.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
@@ -102,7 +103,11 @@ void CamWindow::TxtData_Change(int index) {
 void CamWindow::ChkCutter_Click() {
   const size_t cutter = static_cast<size_t>(profile_.CutterIndex());
   const bool on = ChkCutter->isChecked();
+  // The step of a tie keeps the cutter text the tie overwrites, so that its
+  // undo brings that text back; clearing the tie overwrites nothing.
+  CutterTieValue before{!on, std::nullopt};
   if (on) {
+    before.CutterText = S(TxtData[cutter]->text());
     TxtData[cutter]->setEnabled(false);
     TxtData[cutter]->setText(TxtData[1]->text());
     BtnGetSunpou[cutter]->hide();
@@ -110,7 +115,7 @@ void CamWindow::ChkCutter_Click() {
     TxtData[cutter]->setEnabled(true);
     BtnGetSunpou[cutter]->show();
   }
-  RecordUndo(3, on ? "0" : "1", on ? "1" : "0", 1);
+  RecordUndo(kUndoChkCutter, CutterTieText(before), CutterTieText({on, std::nullopt}), 1);
   EditEffects();
 }
 

@@ -18,6 +18,7 @@
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/modal.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/startup_dialog.h"
 #include "common/ui/twips_layout.h"
@@ -492,6 +493,7 @@ void CamCurve1::TxtT_KeyPress(int k, int index, int& KeyAscii) {
   Form_KeyPress(KeyAscii);
   if (KeyAscii == 0) return;
   QLineEdit* box = TxtT[static_cast<size_t>(k)][static_cast<size_t>(index)];
+  if (TakeNumberPaste(box, KeyAscii, 2, st_.StartUp.KeyLimit, &UndoOldText)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 2, S(box->text()), st_.StartUp.KeyLimit);
   UndoOldText = S(box->text());
 }

@@ -18,6 +18,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "fits/core/fit_diagram.h"
@@ -315,6 +316,7 @@ void Hameai::TxtKei_Change() { CalcFit(); }
 void Hameai::TxtKei_GotFocus() { TxtKei->selectAll(); }
 
 void Hameai::TxtKei_KeyPress(int& KeyAscii) {
+  if (TakeNumberPaste(TxtKei, KeyAscii, 2, st_.StartUp.KeyLimit)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 2, S(TxtKei->text()), st_.StartUp.KeyLimit);
 }
 

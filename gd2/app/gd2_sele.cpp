@@ -19,6 +19,7 @@
 #include "common/ui/hourglass.h"
 #include "common/ui/input_assist_buttons.h"
 #include "common/ui/key_preview.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/twips_layout.h"
 #include "common/workbook.h"
 #include "frame/ui/output_runner.h"
@@ -308,13 +309,7 @@ void GD2_Sele::TxtL_KeyPress(int index, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (KeyAscii == kKeyCtrlV) {
-    // The clipboard's text as far as the box's key rules let it through.
-    UndoOldText = S(box->text());
-    box->setText(Q(FilterNumericText(platform().ClipboardText(), 3, st_.StartUp.KeyLimit)));
-    KeyAscii = 0;
-    return;
-  }
+  if (TakeNumberPaste(box, KeyAscii, 3, st_.StartUp.KeyLimit, &UndoOldText)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 3, S(box->text()), st_.StartUp.KeyLimit);
   UndoOldText = S(box->text());
 }
@@ -327,6 +322,7 @@ void GD2_Sele::TxtKosuu_Change() {
 void GD2_Sele::TxtL_GotFocus(int index) { TxtL[static_cast<size_t>(index)]->selectAll(); }
 
 void GD2_Sele::TxtKosuu_KeyPress(int& KeyAscii) {
+  if (TakeNumberPaste(TxtKosuu, KeyAscii, 1, st_.StartUp.KeyLimit, &UndoOldText)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 1, S(TxtKosuu->text()), st_.StartUp.KeyLimit);
   UndoOldText = S(TxtKosuu->text());
 }
@@ -343,7 +339,7 @@ void GD2_Sele::TxtMeisho_KeyPress(int& KeyAscii) {
   }
   UndoOldText = S(TxtMeisho->text());
   if (KeyAscii == kKeyCtrlV) {
-    TxtMeisho->setText(Q(platform().ClipboardText()));
+    TxtMeisho->setText(Q(PastedText()));
     KeyAscii = 0;
   }
 }

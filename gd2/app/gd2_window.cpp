@@ -536,7 +536,7 @@ void GD2::TxtTitle_KeyPress(int& KeyAscii) {
   }
   Module.PartBefore[0] = S(TxtTitle->text());
   if (KeyAscii == kKeyCtrlV) {
-    TxtTitle->setText(Q(platform().ClipboardText()));
+    TxtTitle->setText(Q(PastedText()));
     KeyAscii = 0;
   }
 }

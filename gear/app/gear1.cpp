@@ -16,6 +16,7 @@
 #include "common/ui/flex_grid.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "frame/ui/window_glue.h"
 #include "gear/files/gear_undo.h"
@@ -134,7 +135,7 @@ void Gear1::ConnectHandlers() {
   connect(ChkPitch, &QCheckBox::toggled, this, [this] { DrawGears(); });
   connect(ComboZurasi, &QComboBox::currentIndexChanged, this, [this] { DrawGears(); });
   connect(TxtDistHosei, &QLineEdit::textChanged, this, [this] { TxtDistHosei_Change(); });
-  OnKeyPress(TxtDistHosei, [this](int& k) { k = FilterNumericKey(k, 2, S(TxtDistHosei->text()), st_.StartUp.KeyLimit); });
+  InstallNumericKeyFilter(TxtDistHosei, 2, &st_.StartUp.KeyLimit);
   selectAll(TxtDistHosei);
   ConnectViewPicture(this, this, Pic1, View, [this] { DrawGears(); });
 }

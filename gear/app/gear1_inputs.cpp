@@ -23,6 +23,7 @@
 #include "gear/outputs/gear_drawing_output.h"
 #include "common/ui/input_assist_buttons.h"
 #include "common/ui/modal.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "gear/app/gear1.h"
 #include "gear/app/gear_dialogs.h"
@@ -86,7 +87,7 @@ void Gear1::DatTxt_Change(int index) {
 
 void Gear1::DatTxt_KeyPress(int index, int& KeyAscii) {
   // The boxes take at most 5 (module, teeth) or 10 (shifts) typed
-  // characters; a pasted text is taken whole as far as the key rules let it.
+  // characters; a pasted text is not counted, only taken or refused whole.
   QLineEdit* box = DatTxt[static_cast<size_t>(index)];
   const int limit = index <= 2 ? 5 : 10;
   const bool typed = KeyAscii >= 32;
@@ -104,13 +105,7 @@ void Gear1::NumberBox_KeyPress(QLineEdit* box, int mode, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (KeyAscii == kKeyCtrlV) {
-    // The clipboard's text as far as the box's key rules let it through.
-    UndoOldText = S(box->text());
-    box->setText(Q(FilterNumericText(platform().ClipboardText(), mode, st_.StartUp.KeyLimit)));
-    KeyAscii = 0;
-    return;
-  }
+  if (TakeNumberPaste(box, KeyAscii, mode, st_.StartUp.KeyLimit, &UndoOldText)) return;
   KeyAscii = FilterNumericKey(KeyAscii, mode, S(box->text()), st_.StartUp.KeyLimit);
   UndoOldText = S(box->text());
 }

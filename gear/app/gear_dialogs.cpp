@@ -18,6 +18,7 @@
 #include "common/ui/flex_grid.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/input_assist_buttons.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/twips_layout.h"
 #include "gear/core/gear_math.h"
 #include "platform/key_press_hook.h"
@@ -150,7 +151,9 @@ void GearSelZ::TxtSelDt_Change(int) {
 }
 
 void GearSelZ::TxtSelDt_KeyPress(int index, int& KeyAscii) {
-  KeyAscii = FilterNumericKey(KeyAscii, 2, S(TxtSelDt[static_cast<size_t>(index)]->text()), st_.StartUp.KeyLimit);
+  QLineEdit* box = TxtSelDt[static_cast<size_t>(index)];
+  if (TakeNumberPaste(box, KeyAscii, 2, st_.StartUp.KeyLimit)) return;
+  KeyAscii = FilterNumericKey(KeyAscii, 2, S(box->text()), st_.StartUp.KeyLimit);
 }
 
 void GearSelZ::MakeToothNumberCandidates() {
@@ -189,6 +192,7 @@ void GearSelZ::TxtSelX1_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
+  if (TakeNumberPaste(TxtSelX1, KeyAscii, 3, st_.StartUp.KeyLimit)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 3, S(TxtSelX1->text()), st_.StartUp.KeyLimit);
 }
 
@@ -198,6 +202,7 @@ void GearSelZ::TxtSelX2_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
+  if (TakeNumberPaste(TxtSelX2, KeyAscii, 3, st_.StartUp.KeyLimit)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 3, S(TxtSelX2->text()), st_.StartUp.KeyLimit);
 }
 

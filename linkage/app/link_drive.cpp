@@ -160,6 +160,10 @@ void Link::txtDrv_KeyPress(int field, int row, int& KeyAscii) {
   QLineEdit* box = DriveBox(field, row);
   std::string text = Text(box);
   UndoOldText = text;
+  if (TakeNumberPaste(box, KeyAscii, field == 4 ? 3 : 0, st_.StartUp.KeyLimit, &UndoOldText,
+                      [field](const std::string& pasted) { return field > 1 || Val(pasted) <= kMaxStepNumber; })) {
+    return;
+  }
   if (field == 4) {
     // A selected leading minus can be typed over.
     if (S(box->selectedText()).rfind("-", 0) == 0 && !text.empty()) text.erase(0, 1);
@@ -198,6 +202,7 @@ void Link::txtDeley_Change() {
 
 void Link::txtDeley_KeyPress(int& KeyAscii) {
   UndoOldText = Text(txtDeley);
+  if (TakeNumberPaste(txtDeley, KeyAscii, 2, st_.StartUp.KeyLimit, &UndoOldText)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 2, Text(txtDeley), st_.StartUp.KeyLimit);
 }
 
@@ -210,6 +215,10 @@ void Link::txtClcStep_Change() {
 
 void Link::txtClcStep_KeyPress(int& KeyAscii) {
   UndoOldText = Text(txtClcStep);
+  if (TakeNumberPaste(txtClcStep, KeyAscii, 0, st_.StartUp.KeyLimit, &UndoOldText,
+                      [](const std::string& pasted) { return Val(pasted) <= kMaxStepNumber; })) {
+    return;
+  }
   KeyAscii = FilterNumericKey(KeyAscii, 0, Text(txtClcStep), st_.StartUp.KeyLimit);
   if (KeyAscii >= '0' && KeyAscii <= '9' && Val(TextAfterKey(txtClcStep, KeyAscii)) > kMaxStepNumber) {
     platform().Beep();

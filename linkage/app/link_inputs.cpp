@@ -14,6 +14,7 @@
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "common/ui/focus_hook.h"
+#include "common/ui/numeric_key_filter.h"
 #include "linkage/app/link.h"
 #include "linkage/files/linkage_undo.h"
 #include "platform/key_press_hook.h"
@@ -101,8 +102,10 @@ void Link::txtLayColor_Change(int component, int index) {
 }
 
 void Link::txtLayColor_KeyPress(int component, int index, int& KeyAscii) {
-  const std::string text = Text(ColourBoxes(component)[static_cast<size_t>(index)]);
+  QLineEdit* box = ColourBoxes(component)[static_cast<size_t>(index)];
+  const std::string text = Text(box);
   UndoOldText = text;
+  if (TakeNumberPaste(box, KeyAscii, 0, st_.StartUp.KeyLimit, &UndoOldText)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 0, text, st_.StartUp.KeyLimit);
 }
 
@@ -121,6 +124,7 @@ void Link::ChkLaySet_Click() {
 }
 
 void Link::txtFontSize_KeyPress(int& KeyAscii) {
+  if (TakeNumberPaste(txtFontSize, KeyAscii, 0, st_.StartUp.KeyLimit)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 0, Text(txtFontSize), st_.StartUp.KeyLimit);
 }
 
@@ -146,6 +150,7 @@ void Link::txtNode_Change(int axis, int row) {
 
 void Link::txtNode_KeyPress(int axis, int row, int& KeyAscii) {
   QLineEdit* box = (axis == 0 ? txtNodeX : txtNodeY)[static_cast<size_t>(row)];
+  if (TakeNumberPaste(box, KeyAscii, 3, st_.StartUp.KeyLimit, &UndoOldText)) return;
   std::string text = Text(box);
   // A selected leading minus can be typed over.
   if (S(box->selectedText()).rfind("-", 0) == 0 && !text.empty()) text.erase(0, 1);
@@ -202,8 +207,10 @@ void Link::txtKaijo_Change(int index) {
 }
 
 void Link::txtKaijo_KeyPress(int index, int& KeyAscii) {
-  const std::string text = Text(txtKaijo[static_cast<size_t>(index)]);
+  QLineEdit* box = txtKaijo[static_cast<size_t>(index)];
+  const std::string text = Text(box);
   UndoOldText = text;
+  if (TakeNumberPaste(box, KeyAscii, 0, st_.StartUp.KeyLimit, &UndoOldText)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 0, text, st_.StartUp.KeyLimit);
 }
 

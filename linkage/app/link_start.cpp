@@ -13,6 +13,7 @@
 #include "common/files.h"
 #include "common/format.h"
 #include "common/text_helpers.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/startup_dialog.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/window_glue.h"
@@ -251,6 +252,7 @@ void Link::txtStepTime_Change() {
 }
 
 void Link::txtStepTime_KeyPress(int& KeyAscii) {
+  if (TakeNumberPaste(txtStepTime, KeyAscii, 2, st_.StartUp.KeyLimit)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 2, S(txtStepTime->text()), st_.StartUp.KeyLimit);
 }
 

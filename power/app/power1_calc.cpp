@@ -10,6 +10,7 @@
 #include "common/format.h"
 #include "common/textio.h"
 #include "common/ui/input_assist_buttons.h"
+#include "common/ui/numeric_key_filter.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -148,12 +149,12 @@ void Power1::Box_KeyPress(QLineEdit* box, bool numeric, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
+  // A number box takes a pasted text whole or not at all; the title takes
+  // it as it stands.
+  if (numeric && TakeNumberPaste(box, KeyAscii, 2, st_.StartUp.KeyLimit, &UndoOldText)) return;
   if (KeyAscii == kKeyCtrlV) {
-    // A number box takes the clipboard's text as far as its key rules let
-    // it through; the title takes it as it stands.
     UndoOldText = text;
-    const std::string pasted = platform().ClipboardText();
-    box->setText(Q(numeric ? FilterNumericText(pasted, 2, st_.StartUp.KeyLimit) : pasted));
+    box->setText(Q(PastedText()));
     KeyAscii = 0;
     return;
   }

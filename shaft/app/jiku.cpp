@@ -22,6 +22,7 @@
 #include "common/ui/flex_grid.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/window_glue.h"
 #include "shaft/files/shaft_undo.h"
@@ -546,7 +547,7 @@ void Jiku::ConnectHandlers() {
   for (QLineEdit* box : {TxtYang, TxtYoko, TxtMitudo, TxtTuyosaM, TxtTuyosaS, TxtTuyosaT}) {
     connect(box, &QLineEdit::textChanged, this, [this] { MaterialBox_Change(); });
     OnGotFocus(box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
-    OnKeyPress(box, [this, box](int& k) { k = FilterNumericKey(k, 2, S(box->text()), st_.StartUp.KeyLimit); });
+    InstallNumericKeyFilter(box, 2, &st_.StartUp.KeyLimit);
   }
 }
 

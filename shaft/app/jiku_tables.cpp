@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "common/ui/flex_grid.h"
+#include "common/ui/numeric_key_filter.h"
 #include "shaft/app/jiku.h"
 #include "shaft/core/shaft_node_table.h"
 #include "common/ui/picture_box.h"
@@ -525,6 +526,7 @@ void Jiku::SignedEditor_KeyPress(QLineEdit* box, int& KeyAscii) {
     }
     return;
   }
+  if (TakeNumberPaste(box, KeyAscii, 3, st_.StartUp.KeyLimit, box != TxtLoadE ? &EditOldText : nullptr)) return;
   std::string text = S(box->text());
   const QString sel = box->selectedText();
   if (!sel.isEmpty() && sel.at(0) == QLatin1Char('-') && !text.empty()) text.erase(0, 1);
@@ -539,6 +541,7 @@ void Jiku::TxtDia_KeyPress(QLineEdit* box, int& KeyAscii) {
     (box == TxtDiaOut ? TxtDiaIn : TxtLoadE)->setFocus();
     return;
   }
+  if (TakeNumberPaste(box, KeyAscii, 2, st_.StartUp.KeyLimit, &EditOldText)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 2, S(box->text()), st_.StartUp.KeyLimit);
   EditOldText = S(box->text());
 }

@@ -19,6 +19,7 @@
 #include "platform/key_press_hook.h"
 #include "platform/qt_text.h"
 #include "common/ui/focus_hook.h"
+#include "common/ui/numeric_key_filter.h"
 #include "shaft/files/shaft_settings.h"
 
 namespace zel {
@@ -133,12 +134,14 @@ void ClcSet::ComboSeido_Click() {
 void ClcSet::OptTanni_Click(int index) { UnitChoice = index; }
 
 void ClcSet::TxtBunkatu_KeyPress(int& KeyAscii) {
+  if (TakeNumberPaste(TxtBunkatu, KeyAscii, 0, st_.StartUp.KeyLimit)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtBunkatu->text()), st_.StartUp.KeyLimit);
 }
 
 void ClcSet::TxtGV_GotFocus() { SelectAll(TxtGV); }
 
 void ClcSet::TxtGV_KeyPress(int& KeyAscii) {
+  if (TakeNumberPaste(TxtGV, KeyAscii, 3, st_.StartUp.KeyLimit)) return;
   KeyAscii = FilterNumericKey(KeyAscii, 3, SignedFilterText(TxtGV), st_.StartUp.KeyLimit);
 }
 
@@ -216,9 +219,7 @@ ImgSet::ImgSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
   top->addLayout(refs);
   for (QLineEdit* box : {TxtDMax, TxtMMax, TxtFMax}) {
     OnGotFocus(box, [box] { SelectAll(box); });
-    OnKeyPress(box, [this, box](int& k) {
-      k = FilterNumericKey(k, 2, S(box->text()), st_.StartUp.KeyLimit);
-    });
+    InstallNumericKeyFilter(box, 2, &st_.StartUp.KeyLimit);
   }
 
   top->addLayout(ButtonRow(BtnOK, BtnCancel, this));

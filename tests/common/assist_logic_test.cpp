@@ -143,22 +143,26 @@ TEST(ArithmeticEntry, CopyAndPasteGoThroughTheClipboard) {
   EXPECT_EQ(copy.key, 0);
   EXPECT_FALSE(copy.text.has_value());
   EXPECT_EQ(fake->clipboard, "12+3");
-  // A pasted text keeps what the key rules let through, as typed into the
-  // empty box: digits, one point, one operator; letters and a second
-  // operator are dropped, and the text replaces the box's.
+  // A pasted text replaces the box's when the key rules take all of it typed
+  // into the empty box (blanks and line ends around it aside): digits, one
+  // point, one operator. Any other text leaves the box as it was, with the
+  // refused key's beep: "1,5" never becomes 15.
   struct Case {
     const char* clipboard;
     int minusOK;
     const char* text;
   };
-  const Case cases[] = {{"abc", 0, ""},          {"1e308", 0, "1308"},     {"12+3", 0, "12+3"},
-                        {"-2.5", -1, "-2.5"},    {"-2.5", 0, "-2.5"},      {"1.2.3*4/5", 0, "1.23*45"},
-                        {"12\r\n+3", 0, "12+3"}, {"１２", 0, ""}};
+  const Case cases[] = {{"12+3", 0, "12+3"},      {"-2.5", -1, "-2.5"},      {"-2.5", 0, "-2.5"},
+                        {" 12.5\r\n", 0, "12.5"}, {"1,5", 0, "<none>"},     {"abc", 0, "<none>"},
+                        {"1e308", 0, "<none>"},   {"1.2.3*4/5", 0, "<none>"}, {"12\r\n+3", 0, "<none>"},
+                        {"１２", 0, "<none>"}};
   for (const Case& c : cases) {
     fake->clipboard = c.clipboard;
+    const int beeps = fake->beeps;
     const ArithmeticKey paste = ArithmeticEntry(kKeyCtrlV, "7", assistValue, c.minusOK, 2, keyLimit);
     EXPECT_EQ(paste.key, 0) << c.clipboard;
     EXPECT_EQ(paste.text.value_or("<none>"), c.text) << c.clipboard;
+    EXPECT_LE(fake->beeps - beeps, 1) << c.clipboard;
   }
 }
 

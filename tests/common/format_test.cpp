@@ -296,23 +296,45 @@ TEST(FilterNumericKey, LimitAndOddModes) {
   EXPECT_EQ(fake->beeps, beeps);  // an unknown mode drops silently
 }
 
-TEST(FilterNumericText, PastedTextPassesTheKeyFilter) {
+// A paste is taken whole or not at all: a text the key filter would not take
+// in full, typed into the empty box, gives nothing, with one beep.
+TEST(NumericPasteText, TakenWholeOrNotAtAll) {
   ScopedFakePlatform fake;
-  double limit = 1e7;
   struct Case {
     const char* pasted;
     int mode;
-    const char* kept;
+    const char* kept;  // nullptr: refused
+    int beeps;
   } cases[] = {
-      {"1a2.3.4-5", 2, "12.345"},   // one point, no minus sign
-      {"-1.5-2", 3, "-1.52"},       // a minus sign only in front
-      {"１２3", 2, "3"},             // full-width digits are not digits
-      {"", 2, ""},
+      {"12.5", 2, "12.5", 0},
+      {"-1.5", 3, "-1.5", 0},
+      {" 12.5\r\n", 2, "12.5", 0},  // a spreadsheet cell, a number of the suite's own
+      {"", 2, "", 0},
+      {"1,5", 2, nullptr, 1},        // a decimal comma is no point: never 15
+      {"1e308", 3, nullptr, 1},      // never 1308
+      {"1a2.3.4-5", 2, nullptr, 1},
+      {"-1.5-2", 3, nullptr, 1},     // a minus sign only in front
+      {"-1.5", 2, nullptr, 1},       // no minus sign in mode 2
+      {"1.5", 0, nullptr, 1},
+      {"1\n2", 0, nullptr, 1},       // two lines are not one number
+      {"１２", 2, nullptr, 1},         // full-width digits are not digits
+      {"12", 7, nullptr, 0},         // an unknown mode refuses silently
   };
-  for (const Case& c : cases) EXPECT_EQ(FilterNumericText(c.pasted, c.mode, limit), c.kept) << c.pasted;
-  // Past the key limit nothing more is taken.
+  for (const Case& c : cases) {
+    double limit = 1e7;
+    const int beeps = fake->beeps;
+    const std::optional<std::string> kept = NumericPasteText(c.pasted, c.mode, limit);
+    EXPECT_EQ(kept.has_value(), c.kept != nullptr) << c.pasted;
+    if (kept && c.kept) {
+      EXPECT_EQ(*kept, c.kept) << c.pasted;
+    }
+    EXPECT_EQ(fake->beeps - beeps, c.beeps) << c.pasted;
+  }
+  // The key limit holds as for typed keys: a digit typed while the value is
+  // past it is refused, and so is the paste that holds it.
   double small = 100;
-  EXPECT_EQ(FilterNumericText("12345", 0, small), "123");
+  EXPECT_EQ(NumericPasteText("123", 0, small).value_or("<none>"), "123");
+  EXPECT_FALSE(NumericPasteText("1234", 0, small).has_value());
 }
 
 }  // namespace

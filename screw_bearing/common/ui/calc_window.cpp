@@ -22,6 +22,7 @@
 #include "common/ui/focus_hook.h"
 #include "common/ui/input_assist_buttons.h"
 #include "common/ui/key_preview.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/twips_layout.h"
 #include "frame/data_file_commands.h"
 #include "frame/settings_lines.h"
@@ -329,10 +330,7 @@ void CalcWindow::TxtData_KeyPress(int index, int& KeyAscii) {
       KeyAscii = 0;
       return;
     case kKeyCtrlV:
-      // The clipboard's text as far as the box's key rules let it through.
-      PrevText = S(box->text());
-      box->setText(Q(FilterNumericText(platform().ClipboardText(), KeyModeOf(index), St.StartUp.KeyLimit)));
-      KeyAscii = 0;
+      TakeNumberPaste(box, KeyAscii, KeyModeOf(index), St.StartUp.KeyLimit, &PrevText);
       return;
     case kKeyEnter:
       if (QWidget* next = FocusTargetOf((index + 1) % 3)) next->setFocus();

@@ -216,11 +216,11 @@ class BeltWindowTest : public QObject {
     w.CommitMoveInput(0);
     QCOMPARE(rig.fake->LastMessage().prompt, std::string("移動プーリーNoが不正です．"));
     QCOMPARE(w.Model.MovePulleyNoText, std::string(""));
-    // The context menu's paste is the paste key: the text the box's keys
-    // take, committed at once.
-    QVERIFY(ShowAndPaste(w.XTxt[1], "3e308", *rig.fake));
-    QCOMPARE(T(w.XTxt[1]), std::string("3308"));
-    QCOMPARE(w.Model.PulleyX[1], 3308.0);
+    // A paste, any way, goes in whole when the box's keys would take it and
+    // is committed at once; "3e308" or "1,5" leave the box as it was.
+    const std::string failed = CheckPasteRule(w.XTxt[1], Q("100"), {"3e308", "1,5"}, "-330.5", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
+    QCOMPARE(w.Model.PulleyX[1], -330.5);
   }
 
   void anInvalidPathTurnsTheOutputsOff() {

@@ -100,18 +100,21 @@ class CamCalcTest : public QObject {
     QVERIFY(rig.w->ChkOut[2]->isChecked());
   }
 
-  // The case: 1e308 pasted into the base radius through the box's
-  // context menu. The box takes what its keys would, and a base radius past
-  // what a box takes (from a data file) is refused with a message, the
-  // earlier result kept.
+  // 1e308 or a decimal comma pasted into the link-type cam's base radius,
+  // any way: the box takes a paste its keys would take whole, and keeps its
+  // text otherwise. A base radius past what a box takes (from a data file)
+  // is refused with a message, the earlier result kept.
   void aPastedOrReadBaseRadiusKeepsToWhatTheBoxTakes() {
     Rig rig;
     QVERIFY(rig.Start(CamProgram::Cam06));
     CamWindow& w = *rig.w;
     rig.EnterExampleA();
     w.Tab1->setCurrentIndex(0);
-    QVERIFY(testing_window::ShowAndPaste(w.TxtData[0], "1e308", *rig.fake));
-    QCOMPARE(w.TxtData[0]->text(), Q("1308"));
+    const std::string failed =
+        testing_window::CheckPasteRule(w.TxtData[0], Q("50"), {"1,5", "1e308", "-50"}, "12.5", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
+    QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).New, std::string("12.5"));
+    QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Old, std::string("50"));
     w.TxtData[0]->setText("50");
     w.BtnClc_Click();
     QCOMPARE(w.LblPress[0]->text(), Q("21.203 "));

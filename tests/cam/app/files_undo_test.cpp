@@ -243,6 +243,64 @@ class CamFilesUndoTest : public QObject {
     QCOMPARE(cutterOf(*rig.w), QString("10"));
   }
 
+  // A design whose cutter radius differs from the roller's (roller 14,
+  // cutter 10), opened; a click on the tie overwrites the cutter with 14. The
+  // undo button brings 10 back with the box free again, redo ties it again,
+  // and a save after the undo writes 10. Each program's cutter box.
+  void undoingTheCutterTieBringsTheCutterBack() {
+    auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); };
+    for (CamProgram program : AllCamPrograms()) {
+      const CamProgramProfile& p = CamProfile(program);
+      auto rig = Started(program);
+      QVERIFY(rig);
+      CamWindow& w = *rig->w;
+      const size_t cutter = static_cast<size_t>(p.CutterIndex());
+      QLineEdit* Rc = w.TxtData[cutter];
+      EnterItems(w);
+      w.TxtData[1]->setText("14");
+      Rc->setText("10");
+      const std::string name = "cutter." + p.KindTag;
+      rig->fake->fileAnswers.push_back(rig->app + name);
+      w.BtnSave_Click();
+      rig->fake->fileAnswers.push_back(rig->app + name);
+      w.BtnRead_Click();
+      QVERIFY(!w.ChkCutter->isChecked());
+      QCOMPARE(w.Undo.UndoCount(), 0);
+      w.show();
+      w.Tab1->setCurrentIndex(0);
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+      click(w.ChkCutter);
+      QVERIFY(w.ChkCutter->isChecked());
+      QCOMPARE(Rc->text(), Q("14"));
+      QVERIFY(!Rc->isEnabled());
+      QCOMPARE(w.Undo.UndoCount(), 1);  // one step: the tie and what it overwrote
+
+      click(w.BtnUndoRedo[0]);
+      QVERIFY(!w.ChkCutter->isChecked());
+      QCOMPARE(Rc->text(), Q("10"));
+      QVERIFY(Rc->isEnabled());
+      QVERIFY(w.BtnGetSunpou[cutter]->isVisibleTo(&w));
+      QCOMPARE(w.TxtData[1]->text(), Q("14"));
+      QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
+      QVERIFY(w.BtnUndoRedo[1]->isEnabled());
+
+      click(w.BtnUndoRedo[1]);
+      QVERIFY(w.ChkCutter->isChecked());
+      QCOMPARE(Rc->text(), Q("14"));
+      click(w.BtnUndoRedo[0]);
+      QCOMPARE(Rc->text(), Q("10"));
+
+      const std::string saved = "after-undo." + p.KindTag;
+      rig->fake->fileAnswers.push_back(rig->app + saved);
+      click(w.BtnSave);
+      const cam::CamFileContent content = cam::ReadCamDataFile(p, rig->app, saved, w.Data);
+      QVERIFY(content.Status == cam::CamReadStatus::Read);
+      QCOMPARE(content.Data.ItemText[cutter], std::string("10"));
+      QCOMPARE(content.Data.ItemText[1], std::string("14"));
+    }
+  }
+
   void memorySlotStoredRecalledAndUndone() {
     auto rig = Started(CamProgram::Cam06);
     CamWindow& w = *rig->w;
@@ -427,32 +485,42 @@ class CamFilesUndoTest : public QObject {
            key(w, w.TxtDist[0], '-');
          },
          dist(0), "-5", 1},
-        {"minus over a selected -5", CamProgram::Cam06,
-         [&](CamWindow& w, FakePlatform&) {
+        {"minus typed over a selected -5", CamProgram::Cam06,
+         [&](CamWindow& w, FakePlatform& f) {
            w.TxtDist[0]->setText("-5");
            w.TxtDist[0]->selectAll();
-           int k = '-';
-           w.TxtDist_KeyPress(0, k);
-           QCOMPARE(k, int('-'));
-           w.TxtDist[0]->insert(QString(QChar(k)));  // typed over the selection
+           QTest::keyClick(w.TxtDist[0], '-');
+           QCOMPARE(f.beeps, 0);
          },
          dist(0), "-", 2},
-        {"paste held to the key limit in TxtInit", CamProgram::Cam06,
+        {"paste past the key limit refused whole in TxtInit", CamProgram::Cam06,
          [&](CamWindow& w, FakePlatform& f) {
+           w.TxtInit->setText("5");
            f.clipboard = "200000000";
            int k = kKeyCtrlV;
            w.TxtInit_KeyPress(k);
            QCOMPARE(k, 0);
-           QCOMPARE(w.TxtInit->cursorPosition(), 8);
+           QCOMPARE(f.beeps, 1);
          },
-         [](CamWindow& w) { return w.TxtInit; }, "20000000", 1},
-        {"paste takes the first line as far as the keys let it", CamProgram::Cam02,
+         [](CamWindow& w) { return w.TxtInit; }, "5", 1},
+        {"paste of two lines refused whole", CamProgram::Cam02,
          [&](CamWindow& w, FakePlatform& f) {
-           f.clipboard = "12ab\r\n34";
+           w.TxtData[1]->setText("7");
+           f.clipboard = "12\r\n34";
            int k = kKeyCtrlV;
            w.TxtData_KeyPress(1, k);
          },
-         data(1), "12", 1},
+         data(1), "7", 1},
+        {"paste of a spreadsheet cell, recorded as one step", CamProgram::Cam02,
+         [&](CamWindow& w, FakePlatform& f) {
+           w.TxtData[1]->setText("7");
+           f.clipboard = "12.5\r\n";
+           int k = kKeyCtrlV;
+           w.TxtData_KeyPress(1, k);
+           QCOMPARE(w.TxtData[1]->cursorPosition(), 4);
+           QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Old, std::string("7"));
+         },
+         data(1), "12.5", 2},
         {"copy", CamProgram::Cam03,
          [&](CamWindow& w, FakePlatform& f) {
            w.TxtData[2]->setText("42");

@@ -408,26 +408,31 @@ class ChainWindowTest : public QObject {
     QVERIFY(T(w.LblJikukan) == " 500.0");
   }
 
-  void pastedTextIsFiltered() {
+  void pastedTextIsTakenWholeOrNotAtAll() {
     Rig rig;
     QVERIFY(rig.Start());
     Chain1& w = *rig.w;
-    rig.fake->clipboard = "1a2.3.4-5";
+    rig.fake->clipboard = "12.345";
     int k = kKeyCtrlV;
     w.NumberBox_KeyPress(w.TxtPower, k);
     QCOMPARE(k, 0);
     QCOMPARE(w.TxtPower->text(), Q("12.345"));
     QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).New, std::string("12.345"));
+    rig.fake->clipboard = "1a2.3.4-5";
+    k = kKeyCtrlV;
+    w.NumberBox_KeyPress(w.TxtPower, k);
+    QCOMPARE(w.TxtPower->text(), Q("12.345"));
     // Typed keys: no minus sign, no second point.
     rig.Type(w.TxtX2, '-');
     rig.Type(w.TxtX2, '1');
     rig.Type(w.TxtX2, '.');
     rig.Type(w.TxtX2, '.');
     QCOMPARE(w.TxtX2->text(), Q("1."));
-    // The context menu's paste is the paste key.
-    QVERIFY(ShowAndPaste(w.TxtPower, "2.2e308", *rig.fake));
-    QCOMPARE(w.TxtPower->text(), Q("2.2308"));
-    QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).New, std::string("2.2308"));
+    // Every way of pasting: a number goes in whole, "1,5" or "2.2e308"
+    // leave the box as it was.
+    const std::string failed = CheckPasteRule(w.TxtPower, Q("12.345"), {"1,5", "2.2e308"}, "2.2", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
+    QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).New, std::string("2.2"));
   }
 
   void commandLineFolderSplitAtTheLastSeparator() {

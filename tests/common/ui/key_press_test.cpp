@@ -1,5 +1,6 @@
 // Classic key-press handlers on real widgets: the key codes a handler sees,
-// keys it drops or changes, and the numeric boxes' key filter.
+// keys it drops or changes, the numeric boxes' key filter, and every way of
+// pasting handed to the handler as the paste key.
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -11,10 +12,12 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <string>
+#include <vector>
 
 #include "common/ui/numeric_key_filter.h"
 #include "platform/fake_platform.h"
 #include "platform/key_press_hook.h"
+#include "platform/platform.h"
 #include "tests/support/context_menu_paste.h"
 
 using zel::ScopedFakePlatform;
@@ -66,6 +69,17 @@ void Enter(QWidget* w, const QString& s, Via via) {
   }
 }
 
+// A drag enters the box and drops `dropped` near its end.
+void DropOn(QLineEdit* box, const QString& dropped) {
+  QMimeData mime;
+  mime.setText(dropped);
+  const QPoint at(box->width() - 10, box->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &drop);
+}
+
 QString Ctrl(char letter) { return QString(QChar(letter - 'a' + 1)); }
 
 using Changes = QMap<int, int>;  // key code → the code the handler gives
@@ -84,9 +98,10 @@ class KeyPressTest : public QObject {
   void handlerChangesOrDropsKeys();
   void numericFilter_data();
   void numericFilter();
-  void numericFilterRefusesPasteKey();
-  void contextMenuPasteIsThePasteKey();
-  void droppedTextIsTyped();
+  void numberBoxTakesAPasteWholeOrNotAtAll();
+  void everyPasteReachesTheHandlerWithItsText();
+  void textBoxPastesAsEver();
+  void droppedText();
 };
 
 void KeyPressTest::handlerSeesClassicCodes() {
@@ -221,70 +236,115 @@ void KeyPressTest::numericFilter() {
   QCOMPARE(fake->beeps, beeps);
 }
 
-// Ctrl+V types code 22, which no mode accepts: the classic numeric box does
-// not paste from the keyboard.
-void KeyPressTest::numericFilterRefusesPasteKey() {
-  ScopedFakePlatform fake;
-  double keyLimit = 0;
-  QGuiApplication::clipboard()->setText(QStringLiteral("42"));
-  QLineEdit box(QStringLiteral("1"));
-  zel::InstallNumericKeyFilter(&box, 3, &keyLimit);
-  SendKey(&box, Qt::Key_V, Qt::ControlModifier, Ctrl('v'));
-  QCOMPARE(box.text(), QStringLiteral("1"));
-  QCOMPARE(fake->beeps, 1);
-  QCOMPARE(keyLimit, 1e20);
-}
-
-// "Paste" of a box's context menu reaches the handler as Ctrl+V: a box that
-// refuses the paste key refuses the menu's paste, a number box pastes what
-// its key rules let through, a box whose handler leaves Ctrl+V pastes as ever.
-void KeyPressTest::contextMenuPasteIsThePasteKey() {
+// Every way of pasting into a number box: a text the key filter would not
+// take whole leaves the box as it was, with a beep ("1,5" never becomes 15,
+// "1e308" never 1308); a number goes in whole, replacing the box's text.
+void KeyPressTest::numberBoxTakesAPasteWholeOrNotAtAll() {
   ScopedFakePlatform fake;
   double keyLimit = 0;
   QWidget window;
-  auto* filtered = new QLineEdit(QStringLiteral("1"), &window);
-  auto* number = new QLineEdit(QStringLiteral("7"), &window);
-  auto* text = new QLineEdit(&window);
-  number->move(0, 40);
-  text->move(0, 80);
-  zel::InstallNumericKeyFilter(filtered, 3, &keyLimit);
-  std::string lastText;
-  zel::OnKeyPress(number, [&](int& k) { zel::NumberBoxKeyPress(number, k, 2, keyLimit, lastText); });
-  QList<int> seen;
-  zel::OnKeyPress(text, [&](int& k) { seen.append(k); });
-  window.resize(200, 120);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-  QVERIFY(zel::testing_window::PasteByContextMenu(filtered, "1e308", *fake));
-  QCOMPARE(filtered->text(), QStringLiteral("1"));
-  QCOMPARE(fake->beeps, 1);
-  QVERIFY(zel::testing_window::PasteByContextMenu(number, "-1e308", *fake));
-  QCOMPARE(number->text(), QStringLiteral("1308"));
-  QCOMPARE(lastText, std::string("7"));
-  QVERIFY(zel::testing_window::PasteByContextMenu(text, "題名 1e308", *fake));
-  QCOMPARE(text->text(), QStringLiteral("題名 1e308"));
-  QCOMPARE(seen, QList<int>{22});
+  auto* box = new QLineEdit(&window);
+  zel::InstallNumericKeyFilter(box, 2, &keyLimit);
+  window.resize(200, 40);
+  const std::string failed = zel::testing_window::CheckPasteRule(
+      box, QStringLiteral("7"), {"1,5", "1e308", "-2", "1.2.3", "12\n34", "１２"}, "12.5", *fake);
+  QVERIFY2(failed.empty(), failed.c_str());
+  // A number copied from a spreadsheet cell or from a box of the suite
+  // comes with a line end or a leading blank: they are no part of it.
+  for (const char* pasted : {"12.5\r\n", " 12.5"}) {
+    box->setText(QStringLiteral("7"));
+    QVERIFY(zel::testing_window::PasteBy(zel::testing_window::PasteWay::CtrlV, box, pasted, *fake));
+    QCOMPARE(box->text(), QStringLiteral("12.5"));
+  }
+  // Typing keeps its rule key by key.
+  box->setText(QString());
+  Type(box, QStringLiteral("1,5"));
+  QCOMPARE(box->text(), QStringLiteral("15"));
 }
 
-// Text dropped on a box goes through its handler as typed at the drop.
-void KeyPressTest::droppedTextIsTyped() {
+// Each way of pasting hands the box's handler the paste key, once, with the
+// text that way brings: the clipboard's, the selection's, the dropped text.
+void KeyPressTest::everyPasteReachesTheHandlerWithItsText() {
+  using zel::testing_window::PasteBy;
+  using zel::testing_window::PasteWay;
+  ScopedFakePlatform fake;
+  QWidget window;
+  auto* box = new QLineEdit(QStringLiteral("x"), &window);
+  box->resize(200, 30);
+  QList<int> codes;
+  std::vector<std::string> texts;
+  zel::OnKeyPress(box, [&](int& k) {
+    codes.append(k);
+    if (k == 22) texts.push_back(zel::PastedText());
+    k = 0;
+  });
+  window.resize(200, 40);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  for (PasteWay way : zel::testing_window::kPasteWays) {
+    QVERIFY(PasteBy(way, box, zel::testing_window::PasteWayName(way), *fake));
+  }
+  DropOn(box, QStringLiteral("dropped"));
+  QCOMPARE(codes, QList<int>({22, 22, 22, 22, 22}));
+  const std::vector<std::string> expected{"Ctrl+V", "Shift+Insert", "context menu", "middle button", "dropped"};
+  QCOMPARE(texts, expected);
+  QCOMPARE(box->text(), QStringLiteral("x"));
+  // Where the desktop keeps no selection the middle button pastes nothing.
+  QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, box->rect().center());
+  QCOMPARE(codes.size(), 5);
+}
+
+// A box whose handler leaves the paste key pastes as a line edit does: the
+// clipboard's text for the keys and the menu, the selection typed through
+// the handler for the middle button.
+void KeyPressTest::textBoxPastesAsEver() {
+  using zel::testing_window::PasteBy;
+  using zel::testing_window::PasteWay;
+  ScopedFakePlatform fake;
+  QWidget window;
+  auto* box = new QLineEdit(&window);
+  box->resize(200, 30);
+  QList<int> seen;
+  zel::OnKeyPress(box, [&](int& k) {
+    seen.append(k);
+    if (k == 'x') k = 0;
+  });
+  window.resize(200, 40);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  for (PasteWay way : zel::testing_window::kPasteWays) {
+    box->clear();
+    seen.clear();
+    QVERIFY(PasteBy(way, box, "題名 1,5x", *fake));
+    const bool typed = way == PasteWay::MiddleButton;
+    QCOMPARE(box->text(), typed ? QStringLiteral("題名 1,5") : QStringLiteral("題名 1,5x"));
+    QCOMPARE(seen.size(), typed ? 8 : 1);  // the paste key, then each character
+    QCOMPARE(seen.front(), 22);
+  }
+}
+
+// Text dropped on a number box is a paste: taken whole or refused whole. On
+// a box that leaves the paste key it is typed at the drop.
+void KeyPressTest::droppedText() {
   ScopedFakePlatform fake;
   double keyLimit = 0;
-  QLineEdit box(QStringLiteral("5"));
-  zel::InstallNumericKeyFilter(&box, 2, &keyLimit);
-  box.resize(200, 30);
-  box.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&box));
-  // A drag enters the box, then drops on it at its end.
-  QMimeData mime;
-  mime.setText(QStringLiteral("-2.5e308"));
-  QDragEnterEvent enter(QPoint(190, 15), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&box, &enter);
-  QDropEvent drop(QPointF(190, 15), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&box, &drop);
-  QCOMPARE(box.text(), QStringLiteral("52.5308"));
-  QCOMPARE(fake->beeps, 2);  // "-" and "e"
+  QWidget window;
+  auto* number = new QLineEdit(QStringLiteral("5"), &window);
+  auto* text = new QLineEdit(QStringLiteral("ab"), &window);
+  number->resize(200, 30);
+  text->setGeometry(0, 40, 200, 30);
+  zel::InstallNumericKeyFilter(number, 2, &keyLimit);
+  zel::OnKeyPress(text, [](int&) {});
+  window.resize(200, 80);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  DropOn(number, QStringLiteral("-2.5e308"));
+  QCOMPARE(number->text(), QStringLiteral("5"));
+  QCOMPARE(fake->beeps, 1);
+  DropOn(number, QStringLiteral("2.5"));
+  QCOMPARE(number->text(), QStringLiteral("2.5"));
+  DropOn(text, QStringLiteral("cd"));
+  QCOMPARE(text->text(), QStringLiteral("abcd"));
 }
 
 QTEST_MAIN(KeyPressTest)

@@ -113,14 +113,18 @@ class HameaiTest : public QObject {
     QCOMPARE(rig.fake->LastMessage().prompt, std::string("公差データファイル（KOUSA_J.CSV）が読み込めません．"));
   }
 
-  // The size box refuses the paste key, and so the context menu's paste.
-  void thePasteOfTheContextMenuIsThePasteKey() {
+  // The size box has the paste rule of every number box, whichever way the
+  // paste comes: a size goes in whole and is calculated, "1,5" or "1e308"
+  // leave the box and the size range as they were.
+  void aPasteIsTakenWholeOrNotAtAll() {
     Rig rig;
     QVERIFY(rig.Start());
     Hameai& w = *rig.w;
-    QVERIFY(ShowAndPaste(w.TxtKei, "1e308", *rig.fake));
-    QCOMPARE(w.TxtKei->text(), Q("30"));
-    QCOMPARE(rig.fake->beeps, 1);
+    const std::string failed = CheckPasteRule(w.TxtKei, Q("30"), {"1,5", "1e308", "-30"}, "12.5", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
+    QCOMPARE(T(w.LblKubun), std::string("10をこえ14以下"));
+    w.TxtKei->setText("30");
+    QVERIFY(PasteBy(PasteWay::CtrlV, w.TxtKei, "1,5", *rig.fake));
     QCOMPARE(T(w.LblKubun), std::string("24をこえ30以下"));
   }
 

@@ -188,20 +188,19 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(T(rig.w->Cells[kCellCount][0]), std::string("2"));
   }
 
-  // A dimension box of the part dialog pastes what its keys take, through
-  // the paste key and the context menu alike.
-  void aDimensionPasteKeepsTheKeyRules() {
+  // A dimension box of the part dialog takes a paste whole when its keys
+  // would, whichever way it comes, and keeps its text otherwise.
+  void aDimensionPasteIsTakenWholeOrNotAtAll() {
     Rig rig;
     QVERIFY(rig.Start());
-    bool pasted = false;
+    std::string failed = "dialog not run";
     rig.EditRow(0, [&](GD2_Sele& d) {
       Rig::Cylinder(d);
-      pasted = ShowAndPaste(d.TxtL[0], "1.5e308", *rig.fake);
-      QCOMPARE(d.TxtL[0]->text(), QString("1.5308"));
+      failed = CheckPasteRule(d.TxtL[0], QString("10"), {"1,5", "1.5e308"}, "-1.5", *rig.fake);
       d.hide();
     });
-    QVERIFY(pasted);
-    QCOMPARE(T(rig.w->Cells[kCellL1][0]), std::string("1.5308"));
+    QVERIFY2(failed.empty(), failed.c_str());
+    QCOMPARE(T(rig.w->Cells[kCellL1][0]), std::string("-1.5"));
   }
 
   void theDialogsOwnUndoAndItsShapes() {

@@ -177,19 +177,18 @@ class GearWindowTest : public QObject {
     w.DatTxt_KeyPress(2, paste);
     QCOMPARE(paste, 0);
     QCOMPARE(T(w.DatTxt[2]), std::string("9999"));
-    // A pasted text keeps what the box's key rules let through: no point in
-    // a tooth box, no exponent, and no digit once the value is past the
-    // key limit.
+    // A pasted text the box's key rules would not take whole leaves the box
+    // as it was: a point in a tooth box, an exponent, a digit once the value
+    // is past the key limit.
     rig.fake->clipboard = "12.7";
     w.DatTxt_KeyPress(2, paste = kKeyCtrlV);
-    QCOMPARE(T(w.DatTxt[2]), std::string("127"));
-    rig.fake->clipboard = "2.5e308";
-    w.DatTxt_KeyPress(0, paste = kKeyCtrlV);
-    QCOMPARE(T(w.DatTxt[0]), std::string("2.5308"));
-    rig.fake->clipboard = "9" + std::string(400, '9');
-    w.DatTxt_KeyPress(0, paste = kKeyCtrlV);
-    QCOMPARE(T(w.DatTxt[0]), std::string("99999999"));
+    QCOMPARE(T(w.DatTxt[2]), std::string("9999"));
     w.DatTxt[0]->setText("2");
+    for (const std::string& refused : {std::string("2.5e308"), "9" + std::string(400, '9')}) {
+      rig.fake->clipboard = refused;
+      w.DatTxt_KeyPress(0, paste = kKeyCtrlV);
+      QCOMPARE(T(w.DatTxt[0]), std::string("2"));
+    }
     // Cleared boxes: a tooth or shift box becomes "0", the module box stays
     // empty and shows nothing.
     w.DatTxt[1]->setText("");
@@ -233,17 +232,21 @@ class GearWindowTest : public QObject {
     QCOMPARE(T(w.RLbl0[4]), std::string());
   }
 
-  void aPasteThroughTheContextMenuKeepsTheKeyRules() {
+  // A paste, any way, goes in whole when the box's keys would take it and
+  // leaves the box as it was otherwise: the module box takes digits and a
+  // point, the teeth boxes digits only.
+  void aPasteIsTakenWholeOrNotAtAll() {
     Rig rig;
     QVERIFY(rig.Start());
     Gear1& w = *rig.w;
     rig.EnterPair();
     w.Tab1->setCurrentIndex(0);
-    QVERIFY(ShowAndPaste(w.DatTxt[0], "2.5e308", *rig.fake));
-    QCOMPARE(T(w.DatTxt[0]), std::string("2.5308"));
-    QCOMPARE(w.Pair.module, 2.5308);
-    QVERIFY(ShowAndPaste(w.DatTxt[1], "-17.9", *rig.fake));
-    QCOMPARE(T(w.DatTxt[1]), std::string("179"));
+    std::string failed = CheckPasteRule(w.DatTxt[0], Q("2"), {"1,5", "1e308", "2.5e308"}, "12.5", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
+    QCOMPARE(w.Pair.module, 12.5);
+    QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Old, std::string("2"));
+    failed = CheckPasteRule(w.DatTxt[1], Q("20"), {"-17.9", "17.9", "1,5"}, "17", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
   }
 
   void overPinBoxes() {

@@ -437,16 +437,22 @@ class LinkWindowTest : public QObject {
     QCOMPARE(w.Model.Layer(1).R, 0);
   }
 
-  // A colour box refuses the paste key, and so the context menu's paste.
-  void thePasteOfTheContextMenuIsThePasteKey() {
+  // A paste keeps each box's own key rule, whichever way it comes: a drive
+  // row's start step takes digits up to the largest step, 32767, so a
+  // number past it is refused whole as a decimal comma is; a colour box
+  // takes digits.
+  void aPasteIsTakenWholeOrNotAtAll() {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
     Link& w = *rig.w;
-    QLineEdit* box = w.txtLayR[0];
-    const QString before = box->text();
-    QVERIFY(ShowAndPaste(box, "1e308", *rig.fake));
-    QCOMPARE(box->text(), before);
-    QCOMPARE(rig.fake->beeps, 1);
+    w.Tab1->setCurrentIndex(3);
+    std::string failed =
+        CheckPasteRule(w.txtDrvSS[1], Q("2"), {"1,5", "1e308", "40000", "12.5", "-12"}, "32767", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
+    QCOMPARE(w.Model.Drives[1].StartStep, 32767);
+    failed = CheckPasteRule(w.txtLayR[0], Q("30"), {"1,5", "1e308"}, "128", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
+    QCOMPARE(w.Model.Layer(1).R, 128);
   }
 
   void nodePagesOfTwentyRows() {

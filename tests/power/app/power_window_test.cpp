@@ -128,16 +128,17 @@ class PowerWindowTest : public QObject {
     rig.Type(w.TxtGD2[2], '.');
     QCOMPARE(T(w.TxtGD2[2]), std::string("1."));
     QCOMPARE(rig.fake->beeps, 1);
-    // A pasted text keeps what the box's keys take: no minus sign, no
-    // exponent; so through the paste key and the context menu alike.
-    rig.fake->clipboard = "-5";
+    // A pasted text goes in whole when the box's keys would take it (no
+    // minus sign, no exponent, no decimal comma), whichever way it comes,
+    // and leaves the box as it was otherwise.
+    rig.fake->clipboard = "5";
     int key = 22;
     w.Box_KeyPress(w.TxtFuka[1], true, key);
     QCOMPARE(key, 0);
     QCOMPARE(T(w.TxtFuka[1]), std::string("5"));
     QCOMPARE(T(w.LblTouFuka[1]), std::string(" 1.666667"));
-    QVERIFY(ShowAndPaste(w.TxtFuka[1], "-5e308", *rig.fake));
-    QCOMPARE(T(w.TxtFuka[1]), std::string("5308"));
+    const std::string failed = CheckPasteRule(w.TxtFuka[1], Q("5"), {"-5", "-5e308", "1,5"}, "5", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
     // The title takes a pasted text as it stands.
     QVERIFY(ShowAndPaste(w.TxtTitle, "-5e308", *rig.fake));
     QCOMPARE(T(w.TxtTitle), std::string("-5e308"));

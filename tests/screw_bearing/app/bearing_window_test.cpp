@@ -238,16 +238,22 @@ class BearingWindowTest : public QObject {
       w.TxtData_KeyPress(c.box, key);
       QCOMPARE(key, c.kept);
     }
-    // A paste keeps what the box's keys take: here digits only.
+    // A paste goes in whole when the box's keys take it, here digits only,
+    // and leaves the box as it was otherwise.
     w.OptClc[0]->setChecked(true);
     rig.Type(0, "10000");
     rig.Type(2, "1000");
-    rig.fake->clipboard = "1000.4kg";
+    rig.fake->clipboard = "10004";
     int key = kKeyCtrlV;
     w.TxtData_KeyPress(1, key);
     QCOMPARE(key, 0);
     QCOMPARE(rig.Box(1), std::string("10004"));
     QVERIFY(w.ResultShown());
+    for (const char* refused : {"1000.4kg", "1000.4", "1,5"}) {
+      rig.fake->clipboard = refused;
+      w.TxtData_KeyPress(1, key = kKeyCtrlV);
+      QCOMPARE(rig.Box(1), std::string("10004"));
+    }
     key = kKeyCtrlC;
     w.TxtData_KeyPress(0, key);
     QCOMPARE(rig.fake->clipboard, std::string("10000"));

@@ -71,14 +71,17 @@ class BoltWindowTest : public QObject {
     QCOMPARE(rig.Result(0), std::string(" 4133"));
   }
 
-  // The context menu's paste is the paste key: the text the box's keys take
-  // (the stress box takes digits and one decimal point, no sign).
-  void aPasteKeepsTheKeyRules() {
+  // Every way of pasting: the stress box (digits and one decimal point, no
+  // sign) takes a number whole and recalculates; "1,5",
+  // "1e308" or a sign leave it as it was.
+  void aPasteIsTakenWholeOrNotAtAll() {
     BoltRig rig;
     StartM10(rig);
     Bolt1& w = *rig.w;
-    QVERIFY(testing_window::ShowAndPaste(w.TxtData[1], "-1.2e308", *rig.fake));
-    QCOMPARE(w.TxtData[1]->text(), QStringLiteral("1.2308"));
+    const std::string failed = testing_window::CheckPasteRule(w.TxtData[1], QStringLiteral("100"),
+                                                              {"1,5", "1e308", "-1.2e308", "-12.5"}, "12.5", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
+    QCOMPARE(rig.Result(0), std::string(" 689"));
   }
 
   void modeSwitchesCarryThreadAndLoad() {

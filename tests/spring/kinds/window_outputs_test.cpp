@@ -71,15 +71,20 @@ TYPED_TEST(SpringWindowOutputs, AssistantsGetTheirLabelAndGiveBackThePlainValue)
   EXPECT_EQ(w.Undo.UndoList(steps + 1).New, "20");
 }
 
-// Ctrl+V takes what the number filter lets through, as one step.
-TYPED_TEST(SpringWindowOutputs, PasteKeepsOnlyWhatTheNumberFilterTakes) {
+// Ctrl+V takes a number whole, as one step; a text the number filter would
+// not take whole (a thousands separator, a letter) leaves the box as it was.
+TYPED_TEST(SpringWindowOutputs, PasteIsTakenWholeOrNotAtAll) {
   using Kind = TypeParam;
   auto& w = *this->w;
   QLineEdit* box = Kind::LoadBox(w);
   const std::string before = S(box->text());
-  this->rig->fake->clipboard = "1,234.5x";
   box->setFocus();
   const int steps = w.Undo.UndoCount();
+  this->rig->fake->clipboard = "1,234.5x";
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(S(box->text()), before);
+  EXPECT_EQ(w.Undo.UndoCount(), steps);
+  this->rig->fake->clipboard = "1234.5";
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(S(box->text()), "1234.5");
   ASSERT_EQ(w.Undo.UndoCount(), steps + 1);

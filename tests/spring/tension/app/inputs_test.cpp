@@ -190,9 +190,9 @@ class Zevo2InputsTest : public QObject {
     w.BtnGetSunpou_Click(4);
   }
 
-  // The context menu's paste is the paste key: one change, the text kept to
-  // what the box's keys take.
-  void contextMenuPasteKeepsTheKeyRules() {
+  // The context menu's paste is the paste key: one change when the box's
+  // keys take the text whole, none when they would not.
+  void contextMenuPasteIsTakenWholeOrNotAtAll() {
     Rig rig;
     QVERIFY(rig.Start());
     Zevo2& w = *rig.w;
@@ -200,7 +200,10 @@ class Zevo2InputsTest : public QObject {
     testing_window::ShowTabsOf(w.TxtLoad);  // a tab change is a step of its own
     const int before = rig.UndoCount();
     QVERIFY(testing_window::ShowAndPaste(w.TxtLoad, "-7.5e308", *rig.fake));
-    QCOMPARE(w.TxtLoad->text(), Q("7.5308"));
+    QCOMPARE(w.TxtLoad->text(), Q("12.345"));
+    QCOMPARE(rig.UndoCount(), before);
+    QVERIFY(testing_window::ShowAndPaste(w.TxtLoad, "7.5", *rig.fake));
+    QCOMPARE(w.TxtLoad->text(), Q("7.5"));
     QCOMPARE(rig.UndoCount(), before + 1);
     QCOMPARE(rig.LastStep().Old, std::string("12.345"));
   }
