@@ -12,10 +12,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <filesystem>
 #include <memory>
 
 #include "common/ui/layset_dialog.h"
+#include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "linkage/app/dxf_layset.h"
 #include "linkage/app/link.h"
@@ -90,6 +92,26 @@ class LinkWindowTest : public QObject {
     QVERIFY(rig.Start({Choose(0)}));
     const QStringList cut = testing_window::CutCaptions(rig.w.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" / "))));
+  }
+
+  // As the window shows at start, on its first tab, all five tabs stand
+  // whole in the bar with their captions, without scroll arrows.
+  void allTabsShowWholeAtStart() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Link& w = *rig.w;
+    QApplication::processEvents();
+    QCOMPARE(w.Tab1->currentIndex(), 0);
+    QTabBar* bar = w.Tab1->tabBar();
+    for (int i = 0; i < w.Tab1->count(); ++i) {
+      const QRect r = bar->tabRect(i);
+      QVERIFY2(bar->rect().contains(r), qPrintable(w.Tab1->tabText(i)));
+      QVERIFY2(r.width() > bar->fontMetrics().horizontalAdvance(w.Tab1->tabText(i)), qPrintable(w.Tab1->tabText(i)));
+    }
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
+    // The picture stands beside the wider panel, as wide as the window leaves it.
+    QVERIFY(w.Pic1->geometry().left() > w.Tab1->geometry().right());
+    QVERIFY(w.Pic1->geometry().right() < w.Central->width());
   }
 
   // The five tabs are drawn by the style as in the other calculators, in the
