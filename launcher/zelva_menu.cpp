@@ -273,9 +273,9 @@ int ZelvaMenu::ClientHeightTwips() const { return clientHeightTwips_; }
 // ---- start-up ---------------------------------------------------------------------
 
 bool ZelvaMenu::Form_Load() {
-  if (platform().OtherInstanceRunning()) {
-    // The running launcher comes to the front; the user is told of it when
-    // it does not answer.
+  if (platform().OtherInstanceRunning(InstanceOwners::ThisUser)) {
+    // The user's running launcher comes to the front; the user is told of
+    // it when it does not answer. Other users' launchers do not count.
     if (!platform().CallFirstInstance()) {
       platform().MsgBox("Korvanaゼルヴァ８のメニューはすでに起動しています．", vbInformation, kCaption);
     }
@@ -366,9 +366,9 @@ void ZelvaMenu::ApplyMenuSettings(const std::string& folder, bool fromProgramFol
     return;
   }
   launcher::ReadMenuSettings(*file, m);
-  // A saved place off the screen (another display, a smaller screen) would
-  // leave the window out of reach, from either folder.
-  launcher::KeepOnScreen(m, platform().ScreenWidthTwips(), platform().ScreenHeightTwips());
+  // A saved place on none of the screens (a display unplugged, a smaller
+  // screen) would leave the window out of reach, from either folder.
+  launcher::KeepOnScreen(m, platform().ScreensTwips());
   move(TwipsToPixels(m.Left), TwipsToPixels(m.Top));
   ChkEnd->setChecked(m.ChkEnd != 0);
   ChkInfo->setChecked(m.ChkInfo != 0);

@@ -23,7 +23,7 @@ namespace {
 class RealInstancePlatform : public FakePlatform {
  public:
   long ProcessId() override { return sys::ProcessId(); }
-  bool OtherInstanceRunning() override { return sys::OtherInstanceRunning(); }
+  bool OtherInstanceRunning(InstanceOwners owners) override { return sys::OtherInstanceRunning(owners); }
 };
 
 // A second copy of this executable that runs until its standard input closes.
@@ -76,7 +76,7 @@ TEST(SnapshotInstances, OtherInstanceKeepsItsSnapshots) {
   const std::string foreign = toy::kToySnapshotPrefix + HexText(w.st.ProcessId + 1) + "R2.qv$";
 
   // Alone: every snapshot of the program is stale.
-  ASSERT_FALSE(sys::OtherInstanceRunning());
+  ASSERT_FALSE(sys::OtherInstanceRunning(InstanceOwners::AnyUser));
   WriteBytes(dir.path() + own, "x");
   WriteBytes(dir.path() + foreign, "x");
   w.engine.InitUndo();
@@ -89,7 +89,7 @@ TEST(SnapshotInstances, OtherInstanceKeepsItsSnapshots) {
     ASSERT_TRUE(second.Started());
     bool seen = false;
     for (int i = 0; i < 500 && !seen; ++i) {
-      seen = sys::OtherInstanceRunning();
+      seen = sys::OtherInstanceRunning(InstanceOwners::AnyUser);
       if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(seen);
@@ -100,7 +100,7 @@ TEST(SnapshotInstances, OtherInstanceKeepsItsSnapshots) {
     EXPECT_TRUE(FileExists(dir.path() + foreign));
     second.Stop();
   }
-  EXPECT_FALSE(sys::OtherInstanceRunning());
+  EXPECT_FALSE(sys::OtherInstanceRunning(InstanceOwners::AnyUser));
   w.engine.InitUndo();
   EXPECT_FALSE(FileExists(dir.path() + foreign));
   SetPlatform(previous);

@@ -189,6 +189,18 @@ void LauncherWindowTest::secondInstanceBringsTheFirstToTheFront() {
     }
   }
 
+  // Another user's launcher (seen by root) does not keep this user's from
+  // starting.
+  {
+    Run r;
+    r.fake->otherUsersInstance = true;
+    r.NoPrompt(r.app);
+    QVERIFY(r.menu->Form_Load());
+    QVERIFY(!r.st.Ended);
+    QCOMPARE(r.fake->firstInstanceCalls, 0);
+    QVERIFY(r.fake->messages.empty());
+  }
+
   // The first launcher, minimised, comes back when a later one calls.
   Run first;
   first.NoPrompt(first.app);
@@ -237,6 +249,14 @@ void LauncherWindowTest::savedPlaceAndOptions() {
     QCOMPARE(r.menu->WebBrowser1->isHidden(), !c.info);
     if (!c.info) QVERIFY(r.menu->WebBrowser2->isHidden());
   }
+  // A place on a second screen, still connected to the right of the first,
+  // is kept.
+  Run r;
+  r.NoPrompt(r.app);
+  r.fake->otherScreens = {{1920 * 15, 0, 1920 * 15, 1080 * 15}};
+  Write(r.app + "ZELVA.MNU", "30000\r\n1500\r\n0\r\n1\r\n");
+  QVERIFY(r.menu->Form_Load());
+  QCOMPARE(r.menu->pos(), QPoint(2000, 100));
 }
 
 void LauncherWindowTest::cadIndexOutsideTheListSelectsNothing() {

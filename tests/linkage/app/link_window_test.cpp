@@ -226,6 +226,28 @@ class LinkWindowTest : public QObject {
     QCOMPARE(S(w.txtKaijo[1]->text()), std::string("2"));
   }
 
+  // A window closed on a second screen comes back there while that screen
+  // is connected, and centred on the first when it is not.
+  void aPlaceOnASecondScreenIsKept() {
+    Rig rig;
+    rig.fake->otherScreens = {{1920 * 15, 0, 1920 * 15, 1080 * 15}};
+    QVERIFY(rig.Start({Choose(0)}));
+    rig.w->move(2100, 60);
+    rig.w->MnuEnd_Click();
+    for (const bool connected : {true, false}) {
+      if (!connected) rig.fake->otherScreens.clear();
+      ProgramState next;
+      rig.st = next;
+      QVERIFY(rig.Start({Choose(0)}));
+      const QPoint centred((1920 - rig.w->width()) / 2, (1080 - rig.w->height()) / 2);
+      if (connected) {
+        QCOMPARE(rig.w->pos(), QPoint(2100, 60));
+      } else {
+        QVERIFY((rig.w->pos() - centred).manhattanLength() <= 2);
+      }
+    }
+  }
+
   void commandLines() {
     {
       Rig rig;
