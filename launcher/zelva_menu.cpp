@@ -25,6 +25,7 @@
 #include "common/textio.h"
 #include "common/ui/after_first_paint.h"
 #include "common/ui/modal.h"
+#include "frame/data_file_commands.h"
 #include "launcher/dialogs.h"
 #include "launcher/launcher_core.h"
 #include "platform/platform.h"
@@ -539,12 +540,14 @@ void ZelvaMenu::BtnCmd_Click(int index) {
 }
 
 void ZelvaMenu::BtnCancel_Click() {
-  SaveMenuSettings();
+  SayIfSettingsNotWritten(SaveMenuSettings(), launcher::kMenuSettingsFile);
   EndProgram();
 }
 
 void ZelvaMenu::Form_Unload() {
-  if (PixelsToTwips(x()) >= -100 && PixelsToTwips(y()) >= -100) SaveMenuSettings();
+  if (PixelsToTwips(x()) >= -100 && PixelsToTwips(y()) >= -100) {
+    SayIfSettingsNotWritten(SaveMenuSettings(), launcher::kMenuSettingsFile);
+  }
   EndProgram();
 }
 

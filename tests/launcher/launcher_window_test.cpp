@@ -541,6 +541,24 @@ void LauncherWindowTest::closingAndCancel() {
     QVERIFY(r.st.Ended);
     QVERIFY(Val(FirstLine(r.app + "ZELVA.MNU")) < -100);  // written all the same
   }
+  // A settings file that cannot be written is told of, by Cancel and by the
+  // close box alike; the launcher ends all the same.
+  for (bool cancel : {true, false}) {
+    Run r;
+    r.NoPrompt(r.app);
+    QVERIFY(r.menu->Form_Load());
+    MakeFolder(r.app + "ZELVA.MNU");
+    if (cancel) {
+      QTest::mouseClick(r.menu->BtnCancel, Qt::LeftButton);
+    } else {
+      r.menu->close();
+    }
+    QVERIFY(r.st.Ended);
+    QCOMPARE(r.fake->messages.size(), size_t{1});
+    QCOMPARE(r.fake->LastMessage().prompt, std::string("設定ファイル（ZELVA.MNU）に書き込めませんでした．"));
+    QCOMPARE(r.fake->LastMessage().title, std::string("終了"));
+    QCOMPARE(r.fake->LastMessage().style, int{vbExclamation});
+  }
 }
 
 void LauncherWindowTest::informationPanel() {
