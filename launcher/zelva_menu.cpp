@@ -340,6 +340,7 @@ bool ZelvaMenu::PerUserPath() {
   const auto workPath = SetUpWorkFolder(options, st_.Cad);
   if (!workPath) {
     // The work folder could not be prepared: nothing can be saved there.
+    st_.ExitStatus = kWorkFolderFailure;
     EndProgram();
     return false;
   }
@@ -350,7 +351,8 @@ bool ZelvaMenu::PerUserPath() {
   const Schedule s = CheckUpdateSchedule(st_.WorkPath);
   if (s == Schedule::End) return false;
   if (s == Schedule::Failed || !CopyShippedFiles(st_.AppPath, st_.WorkPath)) {
-    platform().MsgBox("作業フォルダの設定に失敗しました", vbExclamation, "制限ユーザー用作業フォルダ設定");
+    platform().MsgBox(WorkFolderFailureText(st_.WorkPath), vbExclamation, "制限ユーザー用作業フォルダ設定");
+    st_.ExitStatus = kWorkFolderFailure;
     Form_Unload();
     return false;
   }

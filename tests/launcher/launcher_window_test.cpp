@@ -122,6 +122,7 @@ void LauncherWindowTest::firstStartOnTheProgramFolder() {
   QCOMPARE(r.menu->findChildren<QPushButton*>(QRegularExpression("^BtnCmd_")).size(), 21);
   QVERIFY(r.fake->messages.empty());
   QVERIFY(!r.st.Ended);
+  QCOMPARE(r.st.ExitStatus, 0);
 }
 
 // The program folder as the build leaves it: the shipped CAD list offers the
@@ -432,6 +433,7 @@ void LauncherWindowTest::noUserFolderEndsTheProgram() {
   QVERIFY(!loaded);
   QCOMPARE(r.fake->LastMessage().title, std::string("作業フォルダ設定"));
   QCOMPARE(r.fake->LastMessage().prompt, std::string("Windowsの一時ファイルのパスが見つかりません"));
+  QCOMPARE(r.st.ExitStatus, kWorkFolderFailure);
 }
 
 void LauncherWindowTest::perUserCopyFailureEndsAndSavesSettings() {
@@ -442,7 +444,8 @@ void LauncherWindowTest::perUserCopyFailureEndsAndSavesSettings() {
   QVERIFY(!r.menu->Form_Load());
   QVERIFY(r.st.Ended);
   QCOMPARE(r.fake->LastMessage().title, std::string("制限ユーザー用作業フォルダ設定"));
-  QCOMPARE(r.fake->LastMessage().prompt, std::string("作業フォルダの設定に失敗しました"));
+  QCOMPARE(r.fake->LastMessage().prompt, "作業フォルダ（" + r.StandardFolder() + "）の設定に失敗しました");
+  QCOMPARE(r.st.ExitStatus, kWorkFolderFailure);
   QCOMPARE(Read(r.StandardFolder() + "ZELVA.MNU"), std::string("0\r\n0\r\n0\r\n1\r\n"));
 }
 
