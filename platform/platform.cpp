@@ -9,11 +9,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <string>
 #include <functional>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
