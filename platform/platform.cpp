@@ -80,10 +80,6 @@ Platform* CurrentPlatform() { return g_platform; }
 
 void SetPlatform(Platform* p) { g_platform = p; }
 
-bool OnAScreen(const std::vector<ScreenRect>& screens, double x, double y) {
-  return std::any_of(screens.begin(), screens.end(), [x, y](const ScreenRect& s) { return s.Contains(x, y); });
-}
-
 int DefaultMsgAnswer(int style) {
   switch (style & 7) {
     case vbOKOnly:
@@ -99,6 +95,10 @@ int DefaultMsgAnswer(int style) {
     default:
       return vbOK;
   }
+}
+
+bool OnAScreen(const std::vector<ScreenRect>& screens, double x, double y) {
+  return std::any_of(screens.begin(), screens.end(), [x, y](const ScreenRect& s) { return s.Contains(x, y); });
 }
 
 namespace sys {
