@@ -80,6 +80,12 @@ struct CsvItem {
     item.quoted = false;
     return item;
   }
+  // A number as a table shows it, with the zero before the point ("0.5").
+  static CsvItem Shown(double v) {
+    CsvItem item = Number(v);
+    item.text = DisplayNumberText(v);
+    return item;
+  }
   std::string text;
   bool quoted;
 };

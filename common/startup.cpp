@@ -16,7 +16,6 @@ namespace zel {
 namespace {
 
 constexpr const char* kRestrictedTitle = "制限ユーザー用作業フォルダ設定";
-constexpr const char* kSetUpFailed = "作業フォルダの設定に失敗しました";
 
 // Creates (or empties) TEMP.DAT in the folder to prove it can be written.
 bool TouchTempDat(const std::string& folder) {
@@ -92,7 +91,7 @@ std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, Cad
       ok = ok && MakeFolder(path);
     }
     if (!ok) {
-      platform().MsgBox(kSetUpFailed, vbExclamation, kRestrictedTitle);
+      platform().MsgBox(WorkFolderFailureText(path), vbExclamation, kRestrictedTitle);
       return std::nullopt;
     }
     workPath = path;
@@ -108,10 +107,14 @@ std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, Cad
     }
   }
   if (!WriteCadList(ResolveFile(workPath, kCadListFile), cad)) {
-    platform().MsgBox(kSetUpFailed, vbExclamation, kRestrictedTitle);
+    platform().MsgBox(WorkFolderFailureText(workPath), vbExclamation, kRestrictedTitle);
     return std::nullopt;
   }
   return workPath;
+}
+
+std::string WorkFolderFailureText(const std::string& folder) {
+  return "作業フォルダ（" + folder + "）の設定に失敗しました";
 }
 
 std::string UserDataHome() {
@@ -189,11 +192,15 @@ bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
     options.appPath = st.AppPath;
     options.dataHome = env.dataHome;
     auto workPath = SetUpWorkFolder(options, st.Cad);
-    if (!workPath) return false;
+    if (!workPath) {
+      st.ExitStatus = kWorkFolderFailure;
+      return false;
+    }
     st.WorkPath = *workPath;
     ApplyCadSelection(st);
     if (!CopyShippedFiles(st.AppPath, st.WorkPath, RefreshCopy::MissingOnly)) {
-      platform().MsgBox(kSetUpFailed, vbExclamation, kRestrictedTitle);
+      platform().MsgBox(WorkFolderFailureText(st.WorkPath), vbExclamation, kRestrictedTitle);
+      st.ExitStatus = kWorkFolderFailure;
       return false;
     }
     return true;

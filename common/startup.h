@@ -96,7 +96,14 @@ struct StartUpState {
   // free; free and current.
   RgbColor MemoFilledColor, MemoFilledActiveColor, MemoEmptyColor, MemoEmptyActiveColor;
   RgbColor EvalDangerColor, EvalCautionColor;
+  // The exit status of a program whose start ends it: 0 (the user closed
+  // the start) unless the start failed, as kWorkFolderFailure.
+  int ExitStatus = 0;
 };
+
+// The exit status of a program that ends because its work folder could not
+// be set up or filled.
+inline constexpr int kWorkFolderFailure = 1;
 
 // Where the start-up looks for the program folder and the per-user folder.
 // Empty texts take the running program's folder and the environment.
@@ -109,7 +116,8 @@ struct StartUpEnvironment {
 // CAD list, defaults (the report settings' among them, and the calculator's
 // template identifiers), and the work folder, given the shipped files it
 // lacks (CopyShippedFiles). Returns false when the program must end (its
-// message was shown).
+// message was shown); a work folder that cannot be set up or filled also
+// sets ExitStatus.
 bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
                    const CalculatorConstants& constants, const StartUpEnvironment& env = {});
 
@@ -134,6 +142,10 @@ struct WorkFolderOptions {
   std::function<void(const std::string& path, CadList& cad)> readCadList;
 };
 std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, CadList& cad);
+
+// The message that the work folder `folder` could not be made or filled
+// ("作業フォルダの設定に失敗しました", naming the folder).
+std::string WorkFolderFailureText(const std::string& folder);
 
 // The per-user data folder: $XDG_DATA_HOME, else $HOME/.local/share; empty
 // when neither is known.

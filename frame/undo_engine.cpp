@@ -93,8 +93,9 @@ void UndoEngine::InitUndo() {
 void UndoEngine::DeleteStaleSnapshots() {
   if (WorkPath.empty() || SnapshotPrefix.empty()) return;
   // Snapshots of other processes belong to runs that ended only when no
-  // other instance of this program is running.
-  const bool others = platform().OtherInstanceRunning();
+  // other instance of this program is running, whoever runs it: the work
+  // folder may be shared.
+  const bool others = platform().OtherInstanceRunning(InstanceOwners::AnyUser);
   const std::string& prefix = others ? SnapshotPidPrefix : SnapshotPrefix;
   if (prefix.empty()) return;
   for (const std::string& name : ListFiles(WorkPath)) {

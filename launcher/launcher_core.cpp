@@ -168,9 +168,11 @@ bool WriteMenuSettings(const std::string& path, const MenuSettings& settings) {
   return w.Commit(path);
 }
 
-void KeepOnScreen(MenuSettings& settings, int screenWidthTwips, int screenHeightTwips) {
-  if (settings.Left < 0 || settings.Left > screenWidthTwips) settings.Left = 0;
-  if (settings.Top < 0 || settings.Top > screenHeightTwips) settings.Top = 0;
+void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens) {
+  if (screens.empty() || OnAScreen(screens, settings.Left, settings.Top)) return;
+  const ScreenRect& primary = screens.front();
+  if (settings.Left < 0 || settings.Left > primary.width) settings.Left = 0;
+  if (settings.Top < 0 || settings.Top > primary.height) settings.Top = 0;
 }
 
 // ---- NotNetInfo.dat ------------------------------------------------------------

@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/cadlist.h"
+#include "platform/platform.h"
 
 namespace zel::launcher {
 
@@ -83,8 +85,10 @@ struct MenuSettings {
 // stays as it is. False when there is no file.
 bool ReadMenuSettings(const std::string& path, MenuSettings& settings);
 bool WriteMenuSettings(const std::string& path, const MenuSettings& settings);
-// A Left outside 0..screen width, or a Top outside 0..screen height, becomes 0.
-void KeepOnScreen(MenuSettings& settings, int screenWidthTwips, int screenHeightTwips);
+// A place on one of the connected screens (`screens`, the primary one
+// first) is kept; otherwise a Left outside 0..the primary screen's width,
+// or a Top outside 0..its height, becomes 0.
+void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens);
 
 // ---- NotNetInfo.dat ------------------------------------------------------------
 inline constexpr const char* kNotNetInfoFile = "NotNetInfo.dat";

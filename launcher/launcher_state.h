@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/cadlist.h"
+#include "common/startup.h"
 #include "launcher/launcher_core.h"
 
 namespace zel {
@@ -32,6 +33,9 @@ struct LauncherState {
   // Set when the launcher is to end (update handed over, start with ChkEnd,
   // Cancel, a failed start-up).
   bool Ended = false;
+  // The launcher's exit status: kWorkFolderFailure when its work folder
+  // could not be set up or filled, else 0.
+  int ExitStatus = 0;
 
   launcher::DateTime Now() const { return env.clock ? env.clock() : launcher::LocalNow(); }
 };

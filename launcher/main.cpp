@@ -9,6 +9,6 @@ int main(int argc, char* argv[]) {
   zel::InitApplication(app);
   zel::LauncherState state;
   zel::ZelvaMenu window(state);
-  if (!window.Form_Load()) return 0;
+  if (!window.Form_Load()) return state.ExitStatus;
   return app.exec();
 }

@@ -25,6 +25,7 @@
 #include "common/textio.h"
 #include "common/ui/after_first_paint.h"
 #include "common/ui/modal.h"
+#include "frame/data_file_commands.h"
 #include "launcher/dialogs.h"
 #include "launcher/launcher_core.h"
 #include "platform/platform.h"
@@ -273,9 +274,9 @@ int ZelvaMenu::ClientHeightTwips() const { return clientHeightTwips_; }
 // ---- start-up ---------------------------------------------------------------------
 
 bool ZelvaMenu::Form_Load() {
-  if (platform().OtherInstanceRunning()) {
-    // The running launcher comes to the front; the user is told of it when
-    // it does not answer.
+  if (platform().OtherInstanceRunning(InstanceOwners::ThisUser)) {
+    // The user's running launcher comes to the front; the user is told of
+    // it when it does not answer. Other users' launchers do not count.
     if (!platform().CallFirstInstance()) {
       platform().MsgBox("Korvanaゼルヴァ８のメニューはすでに起動しています．", vbInformation, kCaption);
     }
@@ -339,6 +340,7 @@ bool ZelvaMenu::PerUserPath() {
   const auto workPath = SetUpWorkFolder(options, st_.Cad);
   if (!workPath) {
     // The work folder could not be prepared: nothing can be saved there.
+    st_.ExitStatus = kWorkFolderFailure;
     EndProgram();
     return false;
   }
@@ -349,7 +351,8 @@ bool ZelvaMenu::PerUserPath() {
   const Schedule s = CheckUpdateSchedule(st_.WorkPath);
   if (s == Schedule::End) return false;
   if (s == Schedule::Failed || !CopyShippedFiles(st_.AppPath, st_.WorkPath)) {
-    platform().MsgBox("作業フォルダの設定に失敗しました", vbExclamation, "制限ユーザー用作業フォルダ設定");
+    platform().MsgBox(WorkFolderFailureText(st_.WorkPath), vbExclamation, "制限ユーザー用作業フォルダ設定");
+    st_.ExitStatus = kWorkFolderFailure;
     Form_Unload();
     return false;
   }
@@ -366,9 +369,9 @@ void ZelvaMenu::ApplyMenuSettings(const std::string& folder, bool fromProgramFol
     return;
   }
   launcher::ReadMenuSettings(*file, m);
-  // A saved place off the screen (another display, a smaller screen) would
-  // leave the window out of reach, from either folder.
-  launcher::KeepOnScreen(m, platform().ScreenWidthTwips(), platform().ScreenHeightTwips());
+  // A saved place on none of the screens (a display unplugged, a smaller
+  // screen) would leave the window out of reach, from either folder.
+  launcher::KeepOnScreen(m, platform().ScreensTwips());
   move(TwipsToPixels(m.Left), TwipsToPixels(m.Top));
   ChkEnd->setChecked(m.ChkEnd != 0);
   ChkInfo->setChecked(m.ChkInfo != 0);
@@ -539,12 +542,14 @@ void ZelvaMenu::BtnCmd_Click(int index) {
 }
 
 void ZelvaMenu::BtnCancel_Click() {
-  SaveMenuSettings();
+  SayIfSettingsNotWritten(SaveMenuSettings(), launcher::kMenuSettingsFile);
   EndProgram();
 }
 
 void ZelvaMenu::Form_Unload() {
-  if (PixelsToTwips(x()) >= -100 && PixelsToTwips(y()) >= -100) SaveMenuSettings();
+  if (PixelsToTwips(x()) >= -100 && PixelsToTwips(y()) >= -100) {
+    SayIfSettingsNotWritten(SaveMenuSettings(), launcher::kMenuSettingsFile);
+  }
   EndProgram();
 }
 

@@ -50,6 +50,13 @@ Platform::WindowHandle FakePlatform::FindTopLevelWindow(const std::string& title
   return found;
 }
 
+std::vector<ScreenRect> FakePlatform::ScreensTwips() {
+  std::vector<ScreenRect> screens{
+      {0, 0, static_cast<double>(screenWidthTwips), static_cast<double>(screenHeightTwips)}};
+  screens.insert(screens.end(), otherScreens.begin(), otherScreens.end());
+  return screens;
+}
+
 bool FakePlatform::BringWindowToFront(WindowHandle window) {
   broughtToFront.push_back(window);
   for (const auto& w : windows) {

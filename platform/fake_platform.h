@@ -36,12 +36,16 @@ class FakePlatform : public Platform {
   // keeps the late-failure handler in openedLater (run it for a late "no
   // program for the type").
   bool openAnswersLate = false;
-  bool otherInstance = false;
+  bool otherInstance = false;        // another instance of this user runs
+  bool otherUsersInstance = false;   // another user's instance runs
   bool firstInstanceAnswers = true;  // what a call to the first instance gets
   long pid = 4660;
   double timerSeconds = 0.0;
+  // The primary screen, at the desktop's origin, and further screens
+  // beside it.
   int screenWidthTwips = 1920 * 15;
   int screenHeightTwips = 1080 * 15;
+  std::vector<ScreenRect> otherScreens;
   PrinterInfo printer{true, "TestPrinter", 9, 7, 1};
   // Top-level windows of other programs that are open: handle and title.
   std::vector<std::pair<WindowHandle, std::string>> windows;
@@ -75,9 +79,12 @@ class FakePlatform : public Platform {
   void Beep() override { ++beeps; }
   int ScreenWidthTwips() override { return screenWidthTwips; }
   int ScreenHeightTwips() override { return screenHeightTwips; }
+  std::vector<ScreenRect> ScreensTwips() override;
   PrinterInfo DefaultPrinter() override { return printer; }
   long ProcessId() override { return pid; }
-  bool OtherInstanceRunning() override { return otherInstance; }
+  bool OtherInstanceRunning(InstanceOwners owners) override {
+    return otherInstance || (owners == InstanceOwners::AnyUser && otherUsersInstance);
+  }
   void AnswerLaterInstances(std::function<void()> toFront) override { laterInstanceCall = std::move(toFront); }
   bool CallFirstInstance() override {
     ++firstInstanceCalls;

@@ -8,9 +8,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,6 +110,10 @@ int DefaultMsgAnswer(int style) {
   }
 }
 
+bool OnAScreen(const std::vector<ScreenRect>& screens, double x, double y) {
+  return std::any_of(screens.begin(), screens.end(), [x, y](const ScreenRect& s) { return s.Contains(x, y); });
+}
+
 namespace sys {
 
 long ProcessId() { return static_cast<long>(::getpid()); }
@@ -121,10 +128,21 @@ static std::string ReadLink(const std::string& path) {
 
 std::string ExecutablePath() { return ReadLink("/proc/self/exe"); }
 
-bool OtherInstanceRunning() {
+// The real user id of a process, from its status; nothing when it has ended.
+static std::optional<long> ProcessUser(const std::string& pid) {
+  std::ifstream status("/proc/" + pid + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Uid:", 0) == 0) return std::strtol(line.c_str() + 4, nullptr, 10);
+  }
+  return std::nullopt;
+}
+
+bool OtherInstanceRunning(InstanceOwners owners) {
   const std::string self = ExecutablePath();
   if (self.empty()) return false;
   const long me = ProcessId();
+  const long user = static_cast<long>(::getuid());
   DIR* dir = ::opendir("/proc");
   if (!dir) return false;
   bool found = false;
@@ -132,10 +150,12 @@ bool OtherInstanceRunning() {
     const std::string name = e->d_name;
     if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
     if (std::stol(name) == me) continue;
-    if (ReadLink("/proc/" + name + "/exe") == self) {
-      found = true;
-      break;
-    }
+    if (ReadLink("/proc/" + name + "/exe") != self) continue;
+    // Another user's program file is seen only with the rights to trace
+    // its process (as root); it counts for AnyUser alone.
+    if (owners == InstanceOwners::ThisUser && ProcessUser(name) != user) continue;
+    found = true;
+    break;
   }
   ::closedir(dir);
   return found;

@@ -33,6 +33,25 @@ struct FileDialogRequest {
   bool overwritePrompt = true;
 };
 
+// A rectangle of the desktop in twips: a screen's place beside the others.
+struct ScreenRect {
+  double left = 0, top = 0, width = 0, height = 0;
+  // True when the point lies on the rectangle (its right and bottom edges
+  // belong to the next screen).
+  bool Contains(double x, double y) const {
+    return x >= left && x < left + width && y >= top && y < top + height;
+  }
+};
+
+// True when the point lies on one of the screens.
+bool OnAScreen(const std::vector<ScreenRect>& screens, double x, double y);
+
+// Whose processes count as other instances of a program.
+enum class InstanceOwners {
+  AnyUser,   // every process the system lets this one see
+  ThisUser,  // only those the user running this one runs
+};
+
 struct PrinterInfo {
   bool present = false;  // false when the system has no printer at all
   std::string name;
@@ -83,17 +102,21 @@ class Platform {
 
   virtual void Beep() = 0;
 
-  // Screen size in twips (15 twips a logical pixel).
+  // Screen size in twips (15 twips a logical pixel): the primary screen's.
   virtual int ScreenWidthTwips() = 0;
   virtual int ScreenHeightTwips() = 0;
+  // Every connected screen's place on the desktop in twips, the primary
+  // screen first.
+  virtual std::vector<ScreenRect> ScreensTwips() = 0;
 
   // The default printer; the first printer when none is marked default.
   virtual PrinterInfo DefaultPrinter() = 0;
 
   virtual long ProcessId() = 0;
 
-  // True when another process runs the same program file as this one.
-  virtual bool OtherInstanceRunning() = 0;
+  // True when another process of `owners` runs the same program file as
+  // this one.
+  virtual bool OtherInstanceRunning(InstanceOwners owners) = 0;
   // The first instance of a program that runs once answers later ones:
   // `toFront` runs in it when a later instance calls. The later instance's
   // call is true when the first one answered.
@@ -150,7 +173,8 @@ void SetPlatform(Platform* p);
 // Linux facts shared by the real implementations.
 namespace sys {
 long ProcessId();
-bool OtherInstanceRunning();  // another process whose executable is ours
+// Another process of `owners` whose executable is ours.
+bool OtherInstanceRunning(InstanceOwners owners);
 double SecondsSinceMidnight();
 std::string ExecutablePath();  // full path of the running program
 

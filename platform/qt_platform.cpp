@@ -24,6 +24,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <unistd.h>
 
 #include "platform/qt_text.h"
@@ -387,6 +388,18 @@ int QtPlatform::ScreenHeightTwips() {
   return screen ? static_cast<int>(PixelsToTwips(screen->size().height())) : 0;
 }
 
+std::vector<ScreenRect> QtPlatform::ScreensTwips() {
+  std::vector<ScreenRect> screens;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  QList<QScreen*> all = QGuiApplication::screens();
+  std::stable_partition(all.begin(), all.end(), [primary](const QScreen* s) { return s == primary; });
+  for (const QScreen* screen : all) {
+    const QRect g = screen->geometry();
+    screens.push_back({PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(g.width()), PixelsToTwips(g.height())});
+  }
+  return screens;
+}
+
 PrinterInfo QtPlatform::DefaultPrinter() {
   PrinterInfo info;
   // A system whose printers are none of them marked default prints on its
@@ -410,7 +423,7 @@ PrinterInfo QtPlatform::DefaultPrinter() {
 
 long QtPlatform::ProcessId() { return sys::ProcessId(); }
 
-bool QtPlatform::OtherInstanceRunning() { return sys::OtherInstanceRunning(); }
+bool QtPlatform::OtherInstanceRunning(InstanceOwners owners) { return sys::OtherInstanceRunning(owners); }
 
 namespace {
 

@@ -31,9 +31,10 @@ class QtPlatform : public Platform {
   void Beep() override;
   int ScreenWidthTwips() override;
   int ScreenHeightTwips() override;
+  std::vector<ScreenRect> ScreensTwips() override;
   PrinterInfo DefaultPrinter() override;
   long ProcessId() override;
-  bool OtherInstanceRunning() override;
+  bool OtherInstanceRunning(InstanceOwners owners) override;
   // Through a local socket of the user's own, named after the program file.
   void AnswerLaterInstances(std::function<void()> toFront) override;
   bool CallFirstInstance() override;

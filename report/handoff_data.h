@@ -24,6 +24,8 @@ struct HandoffCell {
   HandoffCell(const std::string& s) : text(s) {}
   static HandoffCell Int(int v) { return Raw(NumberText(v), Kind::Integer, v); }
   static HandoffCell Num(double v) { return Raw(NumberText(v), Kind::Number, v); }
+  // A number as the report shows it, with the zero before the point ("0.5").
+  static HandoffCell Shown(double v) { return Raw(DisplayNumberText(v), Kind::Number, v); }
   Kind kind = Kind::Text;
   std::string text;  // the text, or the number's plain text
   double value = 0;

@@ -31,25 +31,33 @@ Qt::Alignment ToQtAlign(Align a) {
   return Qt::AlignLeft;
 }
 
+// What a single-line text keeps clear of its box at the end its alignment
+// leaves open (both halves when centred), as a part of its em: two long
+// texts in cells side by side never run into each other.
+constexpr double kClearEm = 0.25;
+
+// True when a text `advance` wide at `pixelSize` leaves that room in `width`.
+bool FitsClear(double advance, int pixelSize, double width) { return advance + pixelSize * kClearEm <= width; }
+
 // The font of a single-line text in a box `width` wide: the font itself when
-// the text fits, else the largest smaller size that fits. A number cut at the
-// edge of its cell would read as another number, so it is made smaller
-// instead. `drop` is how far the smaller text moves down to keep the
-// baseline of the full size; `advance` is the text's width in the font
-// returned.
+// the text fits with the room above, else the largest smaller size that
+// does. A number cut at the edge of its cell would read as another number,
+// so it is made smaller instead. `drop` is how far the smaller text moves
+// down to keep the baseline of the full size; `advance` is the text's width
+// in the font returned.
 QFont FittedFont(const QFont& font, const QFontMetricsF& full, const QString& text, double width, double& drop,
                  double& advance) {
   drop = 0;
   advance = full.horizontalAdvance(text);
-  if (advance <= width || width <= 0 || font.pixelSize() <= 1) return font;
-  const double natural = advance;
+  if (width <= 0 || font.pixelSize() <= 1 || FitsClear(advance, font.pixelSize(), width)) return font;
+  const double perPixel = advance / font.pixelSize();
   QFont fitted = font;
-  int size = std::max(1, static_cast<int>(std::floor(font.pixelSize() * width / natural)));
+  int size = std::clamp(static_cast<int>(std::floor(width / (perPixel + kClearEm))), 1, font.pixelSize() - 1);
   fitted.setPixelSize(size);
   // Widths are nearly proportional to the size; the few steps cover rounding.
   for (int step = 0; step < 16 && size > 1; ++step) {
     advance = QFontMetricsF(fitted).horizontalAdvance(text);
-    if (advance <= width) break;
+    if (FitsClear(advance, size, width)) break;
     size = std::max(1, std::min(size - 1, static_cast<int>(size * 0.98)));
     fitted.setPixelSize(size);
   }
@@ -85,13 +93,13 @@ class OpPainter {
     int flags = ToQtAlign(op.Alignment) | Qt::AlignTop | (op.MultiLine ? Qt::TextWordWrap : Qt::TextSingleLine);
     bool clip = false;
     if (op.Clip && !op.MultiLine) {
-      // A cell or label holds its text whole: a wider text is drawn smaller.
-      // One well inside its cell by its characters' own advances is known
-      // to fit without laying it out.
+      // A cell or label holds its text whole and clear of its end: a wider
+      // text is drawn smaller. One well inside its cell by its characters'
+      // own advances is known to fit without laying it out.
       Characters chars;
       const bool plain = Measure(text, chars);
       double drop = 0, advance = chars.advance;
-      if (!(plain && chars.advance <= op.Width * 0.99)) {
+      if (!(plain && FitsClear(chars.advance, qfont_.pixelSize(), op.Width * 0.99))) {
         font = FittedFont(qfont_, *metrics_, text, op.Width, drop, advance);
         textBox.translate(0, drop);
       }

@@ -388,7 +388,12 @@ void Belt1::WTxt_KeyPress(int& KeyAscii) {
 // ---- move ----------------------------------------------------------------------------------
 
 void Belt1::BtnMove_Click(int index) {
-  const MoveOutcome out = MovePulley(Model, index, TabMove->currentIndex(), S(Otxt[3]->text()));
+  // The status shows while the search runs: painted at once, without
+  // letting other events in.
+  const MoveOutcome out = MovePulley(Model, index, TabMove->currentIndex(), S(Otxt[3]->text()), [this] {
+    ShowStatus();
+    StsLbl->repaint();
+  });
   BLenLbl[1]->setText(Q(Model.LimitText));
   if (!out.Message.empty()) {
     if (!out.BeepAfter) platform().Beep();

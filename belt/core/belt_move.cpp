@@ -136,7 +136,8 @@ void ShowMoveLengthLimit(BeltModel& m) {
   m.LimitText = row == 0 ? "" : "(>" + FormatFixedWidth(m.MinLength, 5, 3) + ")";
 }
 
-MoveOutcome MovePulley(BeltModel& m, int index, int tab, const std::string& radiusBoxText) {
+MoveOutcome MovePulley(BeltModel& m, int index, int tab, const std::string& radiusBoxText,
+                       const std::function<void()>& statusChanged) {
   MoveOutcome out;
   if (tab == kMoveArc && !(Val(radiusBoxText) > 0)) {
     out.Message = "回転半径を入力してください．";
@@ -167,6 +168,12 @@ MoveOutcome MovePulley(BeltModel& m, int index, int tab, const std::string& radi
   if (index == 1) {
     putBack = true;
   } else {
+    auto status = [&](const char* text, bool visible) {
+      m.StatusText = text;
+      m.StatusVisible = visible;
+      if (statusChanged) statusChanged();
+    };
+    status(kMoveSearchStatus, true);
     bool found = true;
     if (tab == kMoveStraight && !m.MoveDirectionText.empty()) {
       if (!StraightSearch(m, row, out.PathCalls)) {
@@ -181,6 +188,7 @@ MoveOutcome MovePulley(BeltModel& m, int index, int tab, const std::string& radi
         found = false;
       }
     }
+    status("", false);
     if (!found) {
       putBack = true;
     } else if (m.PathInvalid == 1) {

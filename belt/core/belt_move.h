@@ -7,6 +7,7 @@
 // failures, after it) and runs its recalculation.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "belt/core/belt_model.h"
@@ -26,9 +27,15 @@ struct MoveOutcome {
 // The move tabs of TabMove.
 enum MoveTab : int { kMoveStraight = 0, kMoveArc = 1 };
 
+// The status shown over the picture while the search runs.
+inline constexpr const char* kMoveSearchStatus = "プーリー座標計算中です";
+
 // index 0 "移動実行", 1 "移動解除". `radiusBoxText` is the text of the
-// radius box, checked first on the arc tab.
-MoveOutcome MovePulley(BeltModel& m, int index, int tab, const std::string& radiusBoxText);
+// radius box, checked first on the arc tab. A move puts kMoveSearchStatus
+// into the model's status (visible) before its search and empties and hides
+// it after; `statusChanged` runs at both, for the window to show it.
+MoveOutcome MovePulley(BeltModel& m, int index, int tab, const std::string& radiusBoxText,
+                       const std::function<void()>& statusChanged = {});
 
 // The limit "(>…)" after a recalculation: LimitText and MinLength are set
 // unless the trial path is invalid or holds a single pulley.

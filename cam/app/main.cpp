@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
   zel::ProgramState state;
   zel::cam::CamWindow window(state, zel::cam::CamProgram::ZEL_CAM_PROGRAM);
   const std::string argument = argc > 1 ? argv[1] : "";
-  if (!window.Form_Load(argument)) return 0;
+  if (!window.Form_Load(argument)) return state.StartUp.ExitStatus;
   return app.exec();
 }

@@ -9,6 +9,6 @@ int main(int argc, char* argv[]) {
   zel::InitApplication(app);
   zel::ProgramState state;
   zel::CamCurve1 window(state);
-  if (!window.Form_Load(argc > 1 ? argv[1] : "")) return 0;
+  if (!window.Form_Load(argc > 1 ? argv[1] : "")) return state.StartUp.ExitStatus;
   return app.exec();
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/ui/fitted_text.h"
 #include "platform/platform.h"
@@ -47,10 +48,15 @@ QLineEdit* NewRowEditor(QWidget* parent) {
 }
 
 TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height) {
-  const double screenW = platform().ScreenWidthTwips(), screenH = platform().ScreenHeightTwips();
-  const bool offScreen = (left && (*left < 0 || *left >= screenW)) || (top && (*top < 0 || *top >= screenH));
-  if (offScreen) left = top = std::nullopt;
-  return {left.value_or((screenW - width) / 2), top.value_or((screenH - height) / 2)};
+  Platform& p = platform();
+  std::vector<ScreenRect> screens = p.ScreensTwips();
+  if (screens.empty()) {
+    screens.push_back({0, 0, static_cast<double>(p.ScreenWidthTwips()), static_cast<double>(p.ScreenHeightTwips())});
+  }
+  const ScreenRect& primary = screens.front();
+  const TwipsPlace centred{primary.left + (primary.width - width) / 2, primary.top + (primary.height - height) / 2};
+  const TwipsPlace kept{left.value_or(centred.Left), top.value_or(centred.Top)};
+  return OnAScreen(screens, kept.Left, kept.Top) ? kept : centred;
 }
 
 void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top) {

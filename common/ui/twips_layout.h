@@ -18,9 +18,11 @@ void PlaceTwips(QWidget* w, double left, double top, double width, double height
 
 // The place, in twips, of a window `width` by `height` twips restored from
 // its settings file at `left`, `top`: a side the file did not give centres
-// it on the screen that way; a place that would put the window's top left
-// corner off the screen (a display unplugged or made smaller since it was
-// kept) is not taken, and the window comes back centred.
+// it on the primary screen that way. The place is kept while the window's
+// top left corner lies on one of the connected screens, wherever that
+// screen stands beside the primary one; a place on none of them (a display
+// unplugged or made smaller since it was kept) is not taken, and the window
+// comes back centred on the primary screen.
 struct TwipsPlace {
   double Left, Top;
 };

@@ -278,6 +278,8 @@ void Gear1::CalcGearGeometry() {
   for (int r = 0; r < 16; ++r) GridKeisuuF->SetTextMatrix(r, 1, "");
   for (int r = 0; r < 22; ++r) GridKeisuuH->SetTextMatrix(r, 1, "");
   LblPower[2]->clear();
+  // The gear speed belongs to the pair: a pair the geometry refuses has none.
+  LblNrpm2->clear();
   ResultsValid = 0;
   UpdateOutputButtons();
   QCoreApplication::processEvents();

@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "common/ui/fitted_text.h"
@@ -35,13 +37,16 @@ namespace zel::linkage {
 
 namespace {
 
-// The window's design in twips.
+// The window's design in twips. The tab panel is at least kTabWidth wide,
+// wider when its five tabs need it to stand whole side by side; the picture
+// stands beside it and takes the rest of the window's width.
 constexpr int kDesignClientHeight = 10545;
-constexpr int kPicLeft = 5700;
-constexpr int kPicTop = 1290;
-constexpr int kPicWidthMargin = 5730;     // Pic1 width = window width − this
-constexpr int kPicHeightAtDesign = 9135;  // Pic1 height = window height − DesignHeight + this
+constexpr int kTabLeft = 120;
 constexpr int kTabWidth = 5460;
+constexpr int kPicGap = 120;              // between the tab panel and Pic1
+constexpr int kPicRightMargin = 30;       // Pic1 width = window width − its left − this
+constexpr int kPicTop = 1290;
+constexpr int kPicHeightAtDesign = 9135;  // Pic1 height = window height − DesignHeight + this
 constexpr int kRow = 300;    // row step of the tables
 constexpr int kRowH = 285;   // row height
 
@@ -92,7 +97,7 @@ Link::Link(ProgramState& st, QWidget* parent)
   BuildTabs();
   BuildMenus();
   Pic1 = new PictureBox(JapaneseFont("ＭＳ Ｐゴシック", 9), Central);
-  PlaceTwips(Pic1, kPicLeft, kPicTop, kMinWidthTwips - kPicWidthMargin, kPicHeightAtDesign);
+  PlaceTwips(Pic1, PicLeftTwips(), kPicTop, kMinWidthTwips - PicLeftTwips() - kPicRightMargin, kPicHeightAtDesign);
   Pic1->setFocusPolicy(Qt::ClickFocus);
   ImgCorner = new QLabel(Central);
   ImgCorner->resize(TwipsToPixels(240), TwipsToPixels(240));
@@ -131,7 +136,10 @@ void Link::BuildTabs() {
     TabPage[i] = new QWidget;
     Tab1->addTab(TabPage[i], Q(captions[i]));
   }
-  PlaceTwips(Tab1, 120, kPicTop, kTabWidth, kPicHeightAtDesign);
+  // The tabs' captions are not cut and no scroll arrows hide a tab.
+  const double needed = std::ceil(PixelsToTwips(Tab1->tabBar()->sizeHint().width()) / 15) * 15;
+  tabWidthTwips_ = std::max<double>(kTabWidth, needed);
+  PlaceTwips(Tab1, kTabLeft, kPicTop, tabWidthTwips_, kPicHeightAtDesign);
   BuildShapeTab();
   BuildNodeTab();
   BuildElementTab();
@@ -383,6 +391,8 @@ void Link::ConnectHandlers() {
 
 // ---- layout ------------------------------------------------------------------------------
 
+double Link::PicLeftTwips() const { return kTabLeft + tabWidthTwips_ + kPicGap; }
+
 void Link::Form_Resize() {
   if (isMinimized() || DesignHeight == 0) return;
   const double W = PixelsToTwips(width());
@@ -392,7 +402,7 @@ void Link::Form_Resize() {
            std::max(height(), TwipsToPixels(DesignHeight)));
     return;
   }
-  PlaceTwips(Pic1, kPicLeft, kPicTop, std::round(W - kPicWidthMargin),
+  PlaceTwips(Pic1, PicLeftTwips(), kPicTop, std::round(W - PicLeftTwips() - kPicRightMargin),
              std::round(H - DesignHeight + kPicHeightAtDesign));
   ImgCorner->move(Central->width() - TwipsToPixels(315), Central->height() - TwipsToPixels(300));
   DrawStepResult();

@@ -351,7 +351,11 @@ class Link : public QMainWindow,
   void SetRunning(bool running);
   void EndRunHold();
 
+  // Where Pic1 stands, beside the tab panel (twips).
+  double PicLeftTwips() const;
+
   ProgramState& st_;
+  double tabWidthTwips_ = 0;  // the tab panel's width
   int shownTab_ = 0;
   bool readFailed_ = false;
   bool redrawAfterRun_ = false;

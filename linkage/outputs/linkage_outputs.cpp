@@ -190,7 +190,7 @@ void StepRows(const LinkageOutputSource& src, bool tracedOnly, const std::functi
 std::string RoundToDigits(double value, int digits) {
   const double scale = std::pow(10.0, digits);
   const double r = std::floor(value * scale + 0.5) / scale;
-  return NumberText(r == 0 ? 0.0 : r);
+  return DisplayNumberText(r == 0 ? 0.0 : r);
 }
 
 std::string StepLayerName(const std::string& head, int step, int lastStep) {
@@ -218,7 +218,7 @@ void WriteLinkageCsv(TextWriter& out, const LinkageOutputSource& src, const Link
   out.Line(CsvRecord({"出力タイトル", h.Title}));
   out.Line(CsvRecord({"ファイル名，作成日付", h.FileDateText}));
   out.Line(CsvRecord({kDxfPathCaption, m.ShapeDxfFolder + m.ShapeDxfName}));
-  out.Line(CsvRecord({kStepTimeCaption, CsvItem::Number(src.StepTime)}));
+  out.Line(CsvRecord({kStepTimeCaption, CsvItem::Shown(src.StepTime)}));
   std::vector<CsvItem> header;
   for (const char* c : kTableHeader) header.emplace_back(c);
   out.Line(CsvRecord(header));
@@ -239,7 +239,7 @@ std::string LinkageClipboardText(const LinkageOutputSource& src, const LinkageHe
   line({"出力タイトル", h.Title});
   line({"ファイル名，作成日付", h.FileDateText});
   line({kDxfPathCaption, m.ShapeDxfFolder + m.ShapeDxfName});
-  line({kStepTimeCaption, NumberText(src.StepTime)});
+  line({kStepTimeCaption, DisplayNumberText(src.StepTime)});
   line(std::vector<std::string>(std::begin(kTableHeader), std::end(kTableHeader)));
   StepRows<std::string>(
       src, false, [&](std::vector<std::string>&& r) { line(r); }, [](int v) { return std::to_string(v); },
@@ -254,7 +254,8 @@ std::optional<std::vector<std::string>> LinkageHtmlKeyword(const std::string& li
   const LinkageModel& m = *src.Model;
   if (line == "TABLE_リンクデータ") {
     AppendHtmlTable(lines, pieces,
-                    {{kDxfPathCaption, m.ShapeDxfFolder + m.ShapeDxfName}, {kStepTimeCaption, NumberText(src.StepTime)}});
+                    {{kDxfPathCaption, m.ShapeDxfFolder + m.ShapeDxfName},
+                     {kStepTimeCaption, DisplayNumberText(src.StepTime)}});
     return lines;
   }
   if (line == "TABLE_軌跡点データ") {
@@ -344,7 +345,7 @@ std::vector<report::HandoffSection> LinkageReportSections(const LinkageOutputSou
   const LinkageModel& m = *src.Model;
   report::HandoffSection link{"LINK_DATA",
                               {{kDxfPathCaption, m.ShapeDxfFolder + m.ShapeDxfName},
-                               {kStepTimeCaption, HandoffCell::Num(src.StepTime)}}};
+                               {kStepTimeCaption, HandoffCell::Shown(src.StepTime)}}};
   report::HandoffSection track{"KISEKI_DATA", {HandoffRow(std::begin(kTableHeader), std::end(kTableHeader))}};
   if (Last(src) >= 0)
     StepRows<HandoffCell>(

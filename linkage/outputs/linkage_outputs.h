@@ -22,8 +22,8 @@
 
 namespace zel::linkage {
 
-// The value rounded to `digits` places, halves upward, as plain number text
-// without a zero before the point (0.5 → ".5", 0.0006 → ".001").
+// The value rounded to `digits` places, halves upward, as a table shows it:
+// with the zero before the point (0.5 → "0.5", 0.0006 → "0.001").
 std::string RoundToDigits(double value, int digits);
 
 struct LinkageOutputSource {

@@ -9,6 +9,6 @@ int main(int argc, char* argv[]) {
   zel::InitApplication(app);
   zel::ProgramState state;
   zel::Bearing1 window(state);
-  if (!window.Form_Load()) return 0;
+  if (!window.Form_Load()) return state.StartUp.ExitStatus;
   return app.exec();
 }

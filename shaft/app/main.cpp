@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
   zel::ProgramState state;
   zel::Jiku window(state);
   const std::string argument = argc > 1 ? argv[1] : "";
-  if (!window.Form_Load(argument)) return 0;
+  if (!window.Form_Load(argument)) return state.StartUp.ExitStatus;
   return app.exec();
 }

@@ -335,15 +335,19 @@ TEST_F(StartUpTest, ProgramFolderGetsMissingTablesFromDefault) {
   EXPECT_FALSE(FolderExists(app + "Sample/"));
 }
 
+// The message names the folder that could not be filled, and the program
+// ends with a failure status.
 TEST_F(StartUpTest, ShippedFilesThatCannotBeCopiedEndTheProgram) {
   BlockProgramFolder();
   std::filesystem::create_directories(home + "Korvana_Series/Zelva8/");
   Write(home + "Korvana_Series/Zelva8/Sample", "a file where the folder belongs");
   EXPECT_FALSE(Start());
   ASSERT_EQ(fake->messages.size(), 1u);
-  EXPECT_EQ(fake->messages[0].prompt, "作業フォルダの設定に失敗しました");
+  EXPECT_EQ(fake->messages[0].prompt, "作業フォルダ（" + home + "Korvana_Series/Zelva8/）の設定に失敗しました");
   EXPECT_EQ(fake->messages[0].title, "制限ユーザー用作業フォルダ設定");
   EXPECT_EQ(fake->messages[0].style, vbExclamation);
+  EXPECT_EQ(st.ExitStatus, kWorkFolderFailure);
+  EXPECT_NE(kWorkFolderFailure, 0);
 }
 
 TEST_F(StartUpTest, WorkFolderListWinsOverTheProgramFolders) {
@@ -406,6 +410,7 @@ TEST_F(StartUpTest, NoUserFolderEndsTheProgram) {
   ASSERT_EQ(fake->messages.size(), 1u);
   EXPECT_EQ(fake->messages[0].prompt, "Windowsの一時ファイルのパスが見つかりません");
   EXPECT_EQ(fake->messages[0].title, "制限ユーザー用作業フォルダ設定");
+  EXPECT_EQ(st.ExitStatus, kWorkFolderFailure);
 }
 
 TEST_F(StartUpTest, StandardFolderThatCannotBeMadeEndsTheProgram) {
@@ -414,7 +419,8 @@ TEST_F(StartUpTest, StandardFolderThatCannotBeMadeEndsTheProgram) {
   home = root.path() + "file/";  // a file where the folder should be
   EXPECT_FALSE(Start());
   ASSERT_EQ(fake->messages.size(), 1u);
-  EXPECT_EQ(fake->messages[0].prompt, "作業フォルダの設定に失敗しました");
+  EXPECT_EQ(fake->messages[0].prompt, "作業フォルダ（" + home + "Korvana_Series/Zelva8/）の設定に失敗しました");
+  EXPECT_EQ(st.ExitStatus, kWorkFolderFailure);
 }
 
 TEST(UserDataHome, XdgThenHome) {

@@ -235,15 +235,29 @@ TEST(MenuSettings, KeepOnScreen) {
   struct Case {
     int left, top, wantLeft, wantTop;
   };
-  const Case cases[] = {
+  // The primary screen alone: what lies off it comes back to its edge.
+  const Case alone[] = {
       {500, 600, 500, 600}, {20000, 600, 0, 600}, {500, -15, 500, 0}, {19200, 10800, 19200, 10800},
       {-1, 10801, 0, 0},
   };
-  for (const Case& c : cases) {
+  for (const Case& c : alone) {
     MenuSettings m{c.left, c.top, 0, 1};
-    KeepOnScreen(m, 19200, 10800);
+    KeepOnScreen(m, {{0, 0, 19200, 10800}});
     EXPECT_EQ(m.Left, c.wantLeft) << c.left;
     EXPECT_EQ(m.Top, c.wantTop) << c.top;
+  }
+  // With a screen to the right and one to the left: a place on either is
+  // kept; one on neither follows the primary screen's rule.
+  const std::vector<ScreenRect> three{{0, 0, 19200, 10800}, {19200, 0, 28800, 16200}, {-19200, 1500, 19200, 10800}};
+  const Case several[] = {
+      {20000, 600, 20000, 600}, {30000, 15000, 30000, 15000}, {-3000, 2000, -3000, 2000},
+      {-3000, 600, 0, 600},     {50000, 600, 0, 600},         {500, 12000, 500, 0},
+  };
+  for (const Case& c : several) {
+    MenuSettings m{c.left, c.top, 0, 1};
+    KeepOnScreen(m, three);
+    EXPECT_EQ(m.Left, c.wantLeft) << c.left << "," << c.top;
+    EXPECT_EQ(m.Top, c.wantTop) << c.left << "," << c.top;
   }
 }
 

@@ -122,6 +122,7 @@ void LauncherWindowTest::firstStartOnTheProgramFolder() {
   QCOMPARE(r.menu->findChildren<QPushButton*>(QRegularExpression("^BtnCmd_")).size(), 21);
   QVERIFY(r.fake->messages.empty());
   QVERIFY(!r.st.Ended);
+  QCOMPARE(r.st.ExitStatus, 0);
 }
 
 // The program folder as the build leaves it: the shipped CAD list offers the
@@ -189,6 +190,18 @@ void LauncherWindowTest::secondInstanceBringsTheFirstToTheFront() {
     }
   }
 
+  // Another user's launcher (seen by root) does not keep this user's from
+  // starting.
+  {
+    Run r;
+    r.fake->otherUsersInstance = true;
+    r.NoPrompt(r.app);
+    QVERIFY(r.menu->Form_Load());
+    QVERIFY(!r.st.Ended);
+    QCOMPARE(r.fake->firstInstanceCalls, 0);
+    QVERIFY(r.fake->messages.empty());
+  }
+
   // The first launcher, minimised, comes back when a later one calls.
   Run first;
   first.NoPrompt(first.app);
@@ -237,6 +250,14 @@ void LauncherWindowTest::savedPlaceAndOptions() {
     QCOMPARE(r.menu->WebBrowser1->isHidden(), !c.info);
     if (!c.info) QVERIFY(r.menu->WebBrowser2->isHidden());
   }
+  // A place on a second screen, still connected to the right of the first,
+  // is kept.
+  Run r;
+  r.NoPrompt(r.app);
+  r.fake->otherScreens = {{1920 * 15, 0, 1920 * 15, 1080 * 15}};
+  Write(r.app + "ZELVA.MNU", "30000\r\n1500\r\n0\r\n1\r\n");
+  QVERIFY(r.menu->Form_Load());
+  QCOMPARE(r.menu->pos(), QPoint(2000, 100));
 }
 
 void LauncherWindowTest::cadIndexOutsideTheListSelectsNothing() {
@@ -412,6 +433,7 @@ void LauncherWindowTest::noUserFolderEndsTheProgram() {
   QVERIFY(!loaded);
   QCOMPARE(r.fake->LastMessage().title, std::string("作業フォルダ設定"));
   QCOMPARE(r.fake->LastMessage().prompt, std::string("Windowsの一時ファイルのパスが見つかりません"));
+  QCOMPARE(r.st.ExitStatus, kWorkFolderFailure);
 }
 
 void LauncherWindowTest::perUserCopyFailureEndsAndSavesSettings() {
@@ -422,7 +444,8 @@ void LauncherWindowTest::perUserCopyFailureEndsAndSavesSettings() {
   QVERIFY(!r.menu->Form_Load());
   QVERIFY(r.st.Ended);
   QCOMPARE(r.fake->LastMessage().title, std::string("制限ユーザー用作業フォルダ設定"));
-  QCOMPARE(r.fake->LastMessage().prompt, std::string("作業フォルダの設定に失敗しました"));
+  QCOMPARE(r.fake->LastMessage().prompt, "作業フォルダ（" + r.StandardFolder() + "）の設定に失敗しました");
+  QCOMPARE(r.st.ExitStatus, kWorkFolderFailure);
   QCOMPARE(Read(r.StandardFolder() + "ZELVA.MNU"), std::string("0\r\n0\r\n0\r\n1\r\n"));
 }
 
@@ -520,6 +543,24 @@ void LauncherWindowTest::closingAndCancel() {
     QTest::keyClick(r.menu.get(), Qt::Key_Escape);  // presses BtnCancel
     QVERIFY(r.st.Ended);
     QVERIFY(Val(FirstLine(r.app + "ZELVA.MNU")) < -100);  // written all the same
+  }
+  // A settings file that cannot be written is told of, by Cancel and by the
+  // close box alike; the launcher ends all the same.
+  for (bool cancel : {true, false}) {
+    Run r;
+    r.NoPrompt(r.app);
+    QVERIFY(r.menu->Form_Load());
+    MakeFolder(r.app + "ZELVA.MNU");
+    if (cancel) {
+      QTest::mouseClick(r.menu->BtnCancel, Qt::LeftButton);
+    } else {
+      r.menu->close();
+    }
+    QVERIFY(r.st.Ended);
+    QCOMPARE(r.fake->messages.size(), size_t{1});
+    QCOMPARE(r.fake->LastMessage().prompt, std::string("設定ファイル（ZELVA.MNU）に書き込めませんでした．"));
+    QCOMPARE(r.fake->LastMessage().title, std::string("終了"));
+    QCOMPARE(r.fake->LastMessage().style, int{vbExclamation});
   }
 }
 

@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +99,7 @@ class QtPlatformTest : public QObject {
   void paperCodes_data();
   void paperCodes();
   void laterInstanceCallsTheFirst();
+  void screensStartWithThePrimary();
 };
 
 void QtPlatformTest::messageBoxStyles_data() {
@@ -396,6 +398,19 @@ void QtPlatformTest::laterInstanceCallsTheFirst() {
   caller.join();
   QCOMPARE(answered.load(), 1);
   QCOMPARE(calls, 1);
+}
+
+// Every screen in twips, the primary one first, where the desktop puts it.
+void QtPlatformTest::screensStartWithThePrimary() {
+  QtPlatform p;
+  const std::vector<ScreenRect> screens = p.ScreensTwips();
+  QCOMPARE(screens.size(), static_cast<size_t>(QGuiApplication::screens().size()));
+  QVERIFY(!screens.empty());
+  const QRect primary = QGuiApplication::primaryScreen()->geometry();
+  QCOMPARE(screens.front().left, primary.x() * 15.0);
+  QCOMPARE(screens.front().top, primary.y() * 15.0);
+  QCOMPARE(screens.front().width, static_cast<double>(p.ScreenWidthTwips()));
+  QCOMPARE(screens.front().height, static_cast<double>(p.ScreenHeightTwips()));
 }
 
 QTEST_MAIN(QtPlatformTest)

@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <string>
+#include <vector>
 
 #include "report/page_paint.h"
 
@@ -298,25 +300,32 @@ QRect Ink(const QImage& image) {
   return ink;
 }
 
-// The ink of a page holding one cell at (1000, 1000) twips with a text at
-// 30 pt, painted on A4 at a tenth of a pixel a twip.
-QRect InkOfCell(double width, double height, const std::string& text) {
+// A page of cells in a row from (1000, 1000) twips, each `width` wide, with
+// texts at 30 pt, painted on A4 at a tenth of a pixel a twip.
+QImage PaintCells(double width, double height, const std::vector<std::string>& texts) {
   FinishedReport doc;
   doc.Pages.emplace_back();
-  TextOp cell;
-  cell.Left = 1000;
-  cell.Top = 1000;
-  cell.Width = width;
-  cell.Height = height;
-  cell.Text = text;
-  cell.font.Size = 30;
-  doc.Pages[0].Ops.push_back(cell);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    TextOp cell;
+    cell.Left = 1000 + width * static_cast<double>(i);
+    cell.Top = 1000;
+    cell.Width = width;
+    cell.Height = height;
+    cell.Text = texts[i];
+    cell.font.Size = 30;
+    doc.Pages[0].Ops.push_back(cell);
+  }
   QImage image(1191, 1684, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter p(&image);
   PaintReportPage(p, doc, 0, QRectF(0, 0, 1190.6, 1683.8));
   p.end();
-  return Ink(image);
+  return image;
+}
+
+// The ink of a page holding one such cell.
+QRect InkOfCell(double width, double height, const std::string& text) {
+  return Ink(PaintCells(width, height, {text}));
 }
 
 // A value wider than its cell is drawn smaller until it fits, on the row's
@@ -332,9 +341,26 @@ TEST(PaintReportPage, ATextWiderThanItsCellIsDrawnSmallerAndWhole) {
     const int right = static_cast<int>(100 + width / 10);
     EXPECT_GE(narrow.left(), 100);
     EXPECT_LE(narrow.right(), right);
-    EXPECT_GT(narrow.right(), right - 4);  // the last digit is there
+    EXPECT_GT(narrow.right(), right - 4 - narrow.height() / 2);  // the last digit is there
     EXPECT_LE(narrow.height(), whole.height() * width / 7000 + 2);  // smaller, not cut
     EXPECT_GT(narrow.bottom(), whole.bottom() - whole.height() / 4);  // on the baseline
+  }
+}
+
+// Two long texts in cells side by side, each made smaller to fit, stay
+// apart: the first keeps about a quarter of its height clear of its cell's
+// end, where the second begins.
+TEST(PaintReportPage, LongTextsInNeighbouringCellsStayApart) {
+  const std::string name = "機械構造用炭素鋼 焼ならし後高周波焼入れ";
+  for (const double width : {3000.0, 6000.0}) {
+    SCOPED_TRACE(width);
+    const QImage image = PaintCells(width, 800, {name, name});
+    const int edge = static_cast<int>(100 + width / 10);  // where the second cell begins, in pixels
+    const QRect first = Ink(image.copy(0, 0, edge, image.height()));
+    QRect second = Ink(image.copy(edge, 0, image.width() - edge, image.height()));
+    second.translate(edge, 0);
+    ASSERT_FALSE(first.isEmpty() || second.isEmpty());
+    EXPECT_GE(second.left() - first.right(), first.height() / 5);
   }
 }
 

@@ -4,6 +4,7 @@
 // redo, data files and the command line, memory slots, new data and the
 // input assistant.
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "belt/app/belt1.h"
 #include "belt/core/belt_kinds.h"
@@ -39,6 +41,21 @@ using namespace zel::testing_window;
 namespace {
 
 // A heading and 15 kinds K0 … K14 of pitch 5 and correction 1.
+// The texts a label had whenever it was painted.
+class PaintedTexts : public QObject {
+ public:
+  explicit PaintedTexts(QLabel* label) : label_(label) { label->installEventFilter(this); }
+  ~PaintedTexts() override { label_->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == label_ && e->type() == QEvent::Paint) texts.push_back(S(label_->text()));
+    return false;
+  }
+  std::vector<std::string> texts;
+
+ private:
+  QLabel* label_;
+};
+
 std::string FifteenKinds() {
   std::string csv = "名称,ピッチ,補正\r\n";
   for (int k = 0; k < 15; ++k) csv += "k" + std::to_string(k) + ",5,1\r\n";
@@ -240,10 +257,14 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(w.BLenLbl[0]), std::string(""));
   }
 
+  // "移動実行" moves the pulley to the target length, the status over the
+  // picture telling of the search while it runs; "移動解除" puts it back.
   void moveButtonsMoveAndPutBack() {
     Rig rig;
     QVERIFY(rig.Start());
     Belt1& w = *rig.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     rig.ThreePulleys();
     rig.Put(w.Otxt[0], "3");
     w.CommitMoveInput(0);
@@ -252,7 +273,10 @@ class BeltWindowTest : public QObject {
     w.CommitMoveInput(1);
     rig.Put(w.Otxt[2], "90");
     w.CommitMoveInput(2);
-    w.BtnMove_Click(0);
+    PaintedTexts status(w.StsLbl);
+    QTest::mouseClick(w.BtnMove[0], Qt::LeftButton);
+    QVERIFY(std::find(status.texts.begin(), status.texts.end(), "プーリー座標計算中です") != status.texts.end());
+    QVERIFY(T(w.StsLbl) != "プーリー座標計算中です");  // the path's own status again
     QCOMPARE(T(w.BLenLbl[0]), std::string(" 1000.00"));
     QVERIFY(T(w.YTxt[2]) != "100");
     w.BtnMove_Click(1);

@@ -1,6 +1,7 @@
 // Where a window restored from its settings file comes back: at the place
-// kept while that place is on the screen, else centred on the screen there
-// is (a monitor unplugged, a smaller display).
+// kept while that place is on one of the screens connected, wherever they
+// stand, else centred on the primary screen (a monitor unplugged, a smaller
+// display).
 #include <QTest>
 #include <QWidget>
 #include <optional>
@@ -39,9 +40,9 @@ class WindowPlaceTest : public QObject {
     QTest::newRow("not kept") << none << none << centred;
     QTest::newRow("left not kept") << none << QVariant(900) << QPointF(kCentreLeft, 900);
     QTest::newRow("top not kept") << QVariant(1500) << none << QPointF(1500, kCentreTop);
-    QTest::newRow("on a monitor to the right") << QVariant(28800) << QVariant(900) << centred;
+    QTest::newRow("on a monitor to the right, unplugged") << QVariant(28800) << QVariant(900) << centred;
     QTest::newRow("at the right edge") << QVariant(19200) << QVariant(900) << centred;
-    QTest::newRow("on a monitor to the left") << QVariant(-3000) << QVariant(900) << centred;
+    QTest::newRow("on a monitor to the left, unplugged") << QVariant(-3000) << QVariant(900) << centred;
     QTest::newRow("below a smaller screen") << QVariant(1500) << QVariant(16200) << centred;
     QTest::newRow("above the screen") << QVariant(1500) << QVariant(-15) << centred;
     QTest::newRow("only the left kept, off") << QVariant(28800) << none << centred;
@@ -55,6 +56,33 @@ class WindowPlaceTest : public QObject {
     fake->screenWidthTwips = kScreenWidth;
     fake->screenHeightTwips = kScreenHeight;
     const TwipsPlace p = RestoredPlaceTwips(Side(left), Side(top), kWidth, kHeight);
+    QCOMPARE(QPointF(p.Left, p.Top), place);
+  }
+
+  // A second screen to the right of the primary one (1920 by 1080 pixels,
+  // taller) and a third to its left, lower by 100 pixels.
+  void restoredPlaceOnSeveralScreens_data() {
+    QTest::addColumn<QPointF>("kept");
+    QTest::addColumn<QPointF>("place");
+    const QPointF centred(kCentreLeft, kCentreTop);
+    QTest::newRow("on the primary screen") << QPointF(1500, 900) << QPointF(1500, 900);
+    QTest::newRow("on the screen to the right") << QPointF(28800, 900) << QPointF(28800, 900);
+    QTest::newRow("at the right screen's left edge") << QPointF(19200, 0) << QPointF(19200, 0);
+    QTest::newRow("below the primary, on the taller right") << QPointF(28800, 15000) << QPointF(28800, 15000);
+    QTest::newRow("on the screen to the left") << QPointF(-3000, 2000) << QPointF(-3000, 2000);
+    QTest::newRow("above the left screen") << QPointF(-3000, 900) << centred;
+    QTest::newRow("right of every screen") << QPointF(48000, 900) << centred;
+    QTest::newRow("below the taller right") << QPointF(28800, 16200) << centred;
+  }
+
+  void restoredPlaceOnSeveralScreens() {
+    QFETCH(QPointF, kept);
+    QFETCH(QPointF, place);
+    ScopedFakePlatform fake;
+    fake->screenWidthTwips = kScreenWidth;
+    fake->screenHeightTwips = kScreenHeight;
+    fake->otherScreens = {{kScreenWidth, 0, 28800, 16200}, {-28800, 1500, 28800, 16200}};
+    const TwipsPlace p = RestoredPlaceTwips(kept.x(), kept.y(), kWidth, kHeight);
     QCOMPARE(QPointF(p.Left, p.Top), place);
   }
 
@@ -73,6 +101,10 @@ class WindowPlaceTest : public QObject {
     QCOMPARE(w.geometry(), QRect(200, 100, 500, 400));
     SetClientPlaceTwips(&w, 3000, 15000, 7500, 6000);
     QCOMPARE(w.geometry(), QRect(390, 280, 500, 400));
+    // With the screen to the right connected, the window goes there.
+    fake->otherScreens = {{kScreenWidth, 0, 28800, 16200}};
+    MoveWindowTwips(&w, 28800, 900);
+    QCOMPARE(w.pos(), QPoint(1920, 60));
   }
 };
 

@@ -773,12 +773,14 @@ class GearWindowTest : public QObject {
     w.DatTxt[1]->setText("17");
     w.DatTxt[2]->setText("10");
     QVERIFY(!T(w.LblPower[2]).empty());
+    QCOMPARE(T(w.LblNrpm2), std::string("2550"));
     QVERIFY(w.BtnCsvOut->isEnabled());
     QVERIFY(ActivateWindowOf(w.DatTxt[3]));
     ClickAndType(w.DatTxt[3], "50");
     QCOMPARE(T(w.DatTxt[3]), std::string("50"));
     QCOMPARE(T(w.MsgLbl), std::string(gear::kTipInsideRoot));
     QCOMPARE(T(w.RLbl0[4]), std::string());  // nothing of the pair is shown
+    QCOMPARE(T(w.LblNrpm2), std::string());  // not the speed of the pair before
     for (const QLabel* l : w.LblPower) QCOMPARE(T(l), std::string());
     QCOMPARE(w.GridKeisuuF->TextMatrix(0, 1), std::string());
     QCOMPARE(w.ResultsValid, 0);
@@ -786,6 +788,7 @@ class GearWindowTest : public QObject {
     // A strength change meanwhile rates nothing either.
     w.TxtN->setText("1000");
     QCOMPARE(T(w.LblPower[2]), std::string());
+    QCOMPARE(T(w.LblNrpm2), std::string());
     QCOMPARE(w.ResultsValid, 0);
   }
 

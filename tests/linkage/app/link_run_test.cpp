@@ -417,9 +417,9 @@ class LinkRunTest : public QObject {
       }
     }
     QVERIFY(compared > 36);
-    // The outputs write the time the run took.
+    // The outputs write the time the run took, with its zero before the point.
     w.BtnClipCopy_Click();
-    QVERIFY(rig.fake->ClipboardText().find("１ｽﾃｯﾌﾟ相当時間(sec)\t.05\r\n") != std::string::npos);
+    QVERIFY(rig.fake->ClipboardText().find("１ｽﾃｯﾌﾟ相当時間(sec)\t0.05\r\n") != std::string::npos);
   }
 
   // With no delay, the yield of each step shows the step before it whole,

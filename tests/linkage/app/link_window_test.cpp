@@ -12,10 +12,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <filesystem>
 #include <memory>
 
 #include "common/ui/layset_dialog.h"
+#include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "linkage/app/dxf_layset.h"
 #include "linkage/app/link.h"
@@ -90,6 +92,26 @@ class LinkWindowTest : public QObject {
     QVERIFY(rig.Start({Choose(0)}));
     const QStringList cut = testing_window::CutCaptions(rig.w.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" / "))));
+  }
+
+  // As the window shows at start, on its first tab, all five tabs stand
+  // whole in the bar with their captions, without scroll arrows.
+  void allTabsShowWholeAtStart() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Link& w = *rig.w;
+    QApplication::processEvents();
+    QCOMPARE(w.Tab1->currentIndex(), 0);
+    QTabBar* bar = w.Tab1->tabBar();
+    for (int i = 0; i < w.Tab1->count(); ++i) {
+      const QRect r = bar->tabRect(i);
+      QVERIFY2(bar->rect().contains(r), qPrintable(w.Tab1->tabText(i)));
+      QVERIFY2(r.width() > bar->fontMetrics().horizontalAdvance(w.Tab1->tabText(i)), qPrintable(w.Tab1->tabText(i)));
+    }
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
+    // The picture stands beside the wider panel, as wide as the window leaves it.
+    QVERIFY(w.Pic1->geometry().left() > w.Tab1->geometry().right());
+    QVERIFY(w.Pic1->geometry().right() < w.Central->width());
   }
 
   // The five tabs are drawn by the style as in the other calculators, in the
@@ -202,6 +224,28 @@ class LinkWindowTest : public QObject {
     QVERIFY(w.chkSokudo->isChecked());
     QCOMPARE(S(w.txtLayName[2]->text()), std::string("arm, left"));
     QCOMPARE(S(w.txtKaijo[1]->text()), std::string("2"));
+  }
+
+  // A window closed on a second screen comes back there while that screen
+  // is connected, and centred on the first when it is not.
+  void aPlaceOnASecondScreenIsKept() {
+    Rig rig;
+    rig.fake->otherScreens = {{1920 * 15, 0, 1920 * 15, 1080 * 15}};
+    QVERIFY(rig.Start({Choose(0)}));
+    rig.w->move(2100, 60);
+    rig.w->MnuEnd_Click();
+    for (const bool connected : {true, false}) {
+      if (!connected) rig.fake->otherScreens.clear();
+      ProgramState next;
+      rig.st = next;
+      QVERIFY(rig.Start({Choose(0)}));
+      const QPoint centred((1920 - rig.w->width()) / 2, (1080 - rig.w->height()) / 2);
+      if (connected) {
+        QCOMPARE(rig.w->pos(), QPoint(2100, 60));
+      } else {
+        QVERIFY((rig.w->pos() - centred).manhattanLength() <= 2);
+      }
+    }
   }
 
   void commandLines() {

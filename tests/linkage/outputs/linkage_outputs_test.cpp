@@ -80,13 +80,13 @@ std::vector<std::string> Records(const std::string& content) {
   return out;
 }
 
-TEST(LinkageOutputs, RoundToDigitsHasNoZeroBeforeThePoint) {
+TEST(LinkageOutputs, RoundToDigitsKeepsTheZeroBeforeThePoint) {
   struct Case {
     double v;
     int digits;
     const char* text;
-  } cases[] = {{0.5, 3, ".5"}, {0.0006, 3, ".001"}, {0.0004, 3, "0"}, {2.5, 0, "3"},
-               {-2.5, 0, "-2"}, {1.23456, 3, "1.235"}, {-0.25, 3, "-.25"}, {120, 3, "120"}};
+  } cases[] = {{0.5, 3, "0.5"},  {0.0006, 3, "0.001"}, {0.0004, 3, "0"},   {2.5, 0, "3"},     {-2.5, 0, "-2"},
+               {1.23456, 3, "1.235"}, {-0.25, 3, "-0.25"}, {120, 3, "120"}, {0.9914, 3, "0.991"}};
   for (const Case& c : cases) EXPECT_EQ(RoundToDigits(c.v, c.digits), c.text) << c.v;
 }
 
@@ -168,12 +168,15 @@ TEST(LinkageOutputs, CsvListsEveryNodeWithFourFieldsAtStepZero) {
   WriteLinkageCsv(out, f.src, {"リンク機構の計算", "題", "[a.Z8LK]", "一\r\n二"});
   EXPECT_EQ(out.Content(),
             Lines({"\"リンク機構の計算\"", "\"出力タイトル\",\"題\"", "\"ファイル名，作成日付\",\"[a.Z8LK]\"",
-                   "\"形状DXFﾊﾟｽ・ﾌｧｲﾙ名\",\"/d/a\"\"b.dxf\"", "\"１ｽﾃｯﾌﾟ相当時間(sec)\",.5",
+                   "\"形状DXFﾊﾟｽ・ﾌｧｲﾙ名\",\"/d/a\"\"b.dxf\"", "\"１ｽﾃｯﾌﾟ相当時間(sec)\",0.5",
                    "\"ｽﾃｯﾌﾟNo\",\"節点No\",\"X座標(mm)\",\"Y座標(mm)\",\"速度(mm/sec)\",\"加速度(mm/sec^2)\"",
                    "0,1,\"0\",\"0\"", "0,2,\"10\",\"0\"", "1,1,\"0\",\"0\",\"0\",\"0\"",
-                   "1,2,\"11\",\"0\",\"2\",\".5\"", "\"出力コメント\",\"一\r\n二\""}));
+                   "1,2,\"11\",\"0\",\"2\",\"0.5\"", "\"出力コメント\",\"一\r\n二\""}));
   const std::string clip = LinkageClipboardText(f.src, {"リンク機構の計算", "題", "", ""});
   EXPECT_NE(clip.find("0\t2\t10\t0\r\n1\t1\t0\t0\t0\t0\r\n"), std::string::npos);
+  // Numbers below 1 keep their zero before the point, the step time too.
+  EXPECT_NE(clip.find("１ｽﾃｯﾌﾟ相当時間(sec)\t0.5\r\n"), std::string::npos);
+  EXPECT_NE(clip.find("1\t2\t11\t0\t2\t0.5\r\n"), std::string::npos);
 }
 
 TEST(LinkageOutputs, HtmlTablesOfTracedNodesFromNodeTwo) {
@@ -195,6 +198,9 @@ TEST(LinkageOutputs, HtmlTablesOfTracedNodesFromNodeTwo) {
   EXPECT_EQ(rows, 4);
   EXPECT_EQ(cells, (std::vector<int>{6, 12, 12, 12}));
   EXPECT_EQ(blanks, 4);
+  const auto link = LinkageHtmlKeyword("TABLE_リンクデータ", f.src, "", p);
+  ASSERT_TRUE(link);
+  EXPECT_NE(std::find(link->begin(), link->end(), "<C>0.5</C>"), link->end());
   EXPECT_EQ(*LinkageHtmlKeyword("TABLE_コメント", f.src, "", p), std::vector<std::string>{"無し"});
   const auto comment = LinkageHtmlKeyword("TABLE_コメント", f.src, "一<\r\n二", p);
   EXPECT_EQ(*comment, (std::vector<std::string>{"<T>", "<R>", "<C>一&lt;<BR>二</C>", "</R>", "</T>"}));
@@ -207,7 +213,7 @@ TEST(LinkageOutputs, ReportSectionsListTracedNodesFromNodeOne) {
   const auto sections = LinkageReportSections(f.src);
   ASSERT_EQ(sections.size(), 2u);
   EXPECT_EQ(sections[0].Key, "LINK_DATA");
-  EXPECT_EQ(sections[0].Rows[1][1].text, ".5");
+  EXPECT_EQ(sections[0].Rows[1][1].text, "0.5");
   EXPECT_EQ(sections[1].Key, "KISEKI_DATA");
   ASSERT_EQ(sections[1].Rows.size(), 3u);  // the header and node 1 at steps 0 and 1
   EXPECT_EQ(sections[1].Rows[1].size(), 6u);
