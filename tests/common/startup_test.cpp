@@ -286,7 +286,7 @@ TEST_F(StartUpTest, ReadOnlyProgramFolderListIsCopiedToTheWorkFolder) {
   Write(app + "CADDRAW.INI", kThreeCads);
   OpenToEveryone(root.path());
   ReadOnlyForEveryone(app);
-  EXPECT_TRUE(UnprivilegedCheck([&] {
+  const bool passed = UnprivilegedCheck([&] {
     EXPECT_TRUE(Start());
     EXPECT_EQ(st.WorkPath, home + "Korvana_Series/Zelva8/");
     EXPECT_EQ(st.RestrictedUser, -1);
@@ -294,7 +294,8 @@ TEST_F(StartUpTest, ReadOnlyProgramFolderListIsCopiedToTheWorkFolder) {
     EXPECT_EQ(Read(st.WorkPath + "CADDRAW.INI"), kThreeCads);
     EXPECT_TRUE(fake->messages.empty());
     return !::testing::Test::HasFailure();
-  }));
+  });
+  EXPECT_TRUE(passed);
   EXPECT_EQ(Read(app + "CADDRAW.INI"), kThreeCads);
 }
 
