@@ -172,13 +172,16 @@ endfunction()
 # <string> as out of bounds (-Warray-bounds, -Wstringop-overflow), where the
 # same file read with the header itself warns of nothing: code of a header
 # read from a precompiled one loses the exemption of the system header it
-# is. Only the files where a build showed such a report have the warning
-# named switched off, and only when they are compiled with the headers.
+# is (the same copy may be reported by the second warning once the first
+# is off). Only the files where a build showed such a report have the
+# warnings named switched off, and only when they are compiled with the
+# headers.
 #   zel_quiet_precompiled_string_warnings(array-bounds FILES a.cpp b.cpp)
-function(zel_quiet_precompiled_string_warnings warning)
+function(zel_quiet_precompiled_string_warnings)
   cmake_parse_arguments(Q "" "" "FILES" ${ARGN})
   if(ZEL_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set_property(SOURCE ${Q_FILES} APPEND PROPERTY COMPILE_OPTIONS -Wno-${warning})
+    list(TRANSFORM Q_UNPARSED_ARGUMENTS PREPEND "-Wno-")
+    set_property(SOURCE ${Q_FILES} APPEND PROPERTY COMPILE_OPTIONS ${Q_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
 
