@@ -166,6 +166,7 @@ function(zel_precompiled_header_set name header)
   add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/donor.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN})
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${header})
+  zel_precompiled_header_launcher(${name})
 endfunction()
 
 # GCC 12 reports some of std::string's copies inlined from a precompiled
