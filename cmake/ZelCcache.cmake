@@ -14,9 +14,9 @@
 #   list rather than from a second preprocessing (depend mode), and keeps
 #   the hashes of unchanged headers from one compile to the next (inode
 #   cache).
-# A compile on an empty cache then costs what it costs without ccache (2 %
-# more over a sample, within what the load of a shared machine varies), a
-# hit 1 % of it. The checksum follows the header's bytes, as ccache's own
+# A compile on an empty cache then costs what it costs without ccache (98 %
+# of it over a sample of twelve files, within what the load of a shared
+# machine varies), a hit 1 % of it. The checksum follows the header's bytes, as ccache's own
 # hash did: GCC writes other bytes on every compile of a header, and ccache
 # hands back the first one made, so that a build folder made anew finds its
 # compilations again.
