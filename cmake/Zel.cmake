@@ -166,17 +166,23 @@ function(zel_precompiled_header_set name header)
   add_library(${name} STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/donor.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN})
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${header})
-  zel_quiet_standard_headers(${name})
+  zel_precompiled_header_launcher(${name})
 endfunction()
 
-# GCC 12 reports std::string's copies inlined from a precompiled <string> as
-# out of bounds (-Warray-bounds, -Wstringop-overflow), where the same code
-# read from the header itself passes as the system header it is. clang's
-# sanitized build, which reads the headers, keeps the checks for the suite's
-# own code.
-function(zel_quiet_standard_headers target)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+# GCC 12 reports some of std::string's copies inlined from a precompiled
+# <string> as out of bounds (-Warray-bounds, -Wstringop-overflow), where the
+# same file read with the header itself warns of nothing: code of a header
+# read from a precompiled one loses the exemption of the system header it
+# is (the same copy may be reported by the second warning once the first
+# is off). Only the files where a build showed such a report have the
+# warnings named switched off, and only when they are compiled with the
+# headers.
+#   zel_quiet_precompiled_string_warnings(array-bounds FILES a.cpp b.cpp)
+function(zel_quiet_precompiled_string_warnings)
+  cmake_parse_arguments(Q "" "" "FILES" ${ARGN})
+  if(ZEL_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(TRANSFORM Q_UNPARSED_ARGUMENTS PREPEND "-Wno-")
+    set_property(SOURCE ${Q_FILES} APPEND PROPERTY COMPILE_OPTIONS ${Q_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
 
@@ -214,7 +220,6 @@ function(zel_assign_precompiled_headers)
       set(set zel_pch_plain)
     endif()
     target_precompile_headers(${target} REUSE_FROM ${set})
-    zel_quiet_standard_headers(${target})
   endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zel_assign_precompiled_headers)

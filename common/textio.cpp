@@ -142,14 +142,21 @@ bool ReplaceFileWith(const std::string& temp, const std::string& path) {
   return PutInPlace(temp, path, mode);
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
+int CreateTempFileBeside(const std::string& path, std::string& temp) {
   const size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  temp = folder + "/.zeltmp_XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) temp.clear();
+  return fd;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
   // A target the user may not write is refused before anything is written.
   mode_t mode = 0;
   if (!PermissionsFor(path, mode)) return false;
-  std::string tmpl = folder + "/.zeltmp_XXXXXX";
-  int fd = ::mkstemp(tmpl.data());
+  std::string tmpl;
+  const int fd = CreateTempFileBeside(path, tmpl);
   if (fd < 0) return false;
   bool ok = true;
   const char* p = bytes.data();

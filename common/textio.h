@@ -42,6 +42,11 @@ std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit =
 // as a direct write would: refused when `path` exists and may not be written
 // by the user, and a replaced file keeps its permission bits.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+// Creates a file of a fresh name in the folder of `path`, exclusively (never
+// a name that was already there, nor through a link), for a writer that then
+// puts it in the place of `path`. Its open descriptor, or −1 when no file
+// could be made; `temp` is its name.
+int CreateTempFileBeside(const std::string& path, std::string& temp);
 // Puts the finished file `temp` (in the folder of `path`) in the place of
 // `path` by the rules of WriteFileAtomic; `temp` is removed when refused.
 bool ReplaceFileWith(const std::string& temp, const std::string& path);

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 #include "common/open_written.h"
 #include "common/text_helpers.h"
@@ -42,9 +43,16 @@ bool CellNumber(const std::string& cell, double& value) {
 }
 
 bool WriteWorkbook(const std::string& path, std::string_view text) {
-  const std::string temp = path + ".part";
+  // The library writes by name: it gets a name made for this write alone.
+  std::string temp;
+  const int fd = CreateTempFileBeside(path, temp);
+  if (fd < 0) return false;
+  ::close(fd);
   lxw_workbook* book = workbook_new(temp.c_str());
-  if (!book) return false;
+  if (!book) {
+    std::remove(temp.c_str());
+    return false;
+  }
   lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
   bool ok = sheet != nullptr;
   const auto rows = PasteCells(text);

@@ -14,6 +14,9 @@ PACKAGES=(
   poppler-utils
   python3-ezdxf
   xdg-utils
+  # Without a desktop environment xdg-utils asks this package's `mimetype`
+  # for a file's type (else `file`, which names a data file text/plain).
+  libfile-mimeinfo-perl
   desktop-file-utils
   locales
   ccache

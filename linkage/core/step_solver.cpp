@@ -134,9 +134,9 @@ void PairTable::CountDirection(int lo, int hi) {
     if (e < 1 || e > elementCount_) continue;
     if (fixedLength) --turnablePairs_[layer][e];
     if (turnablePairs_[layer][e] > 0) {
-      turnable_[layer] |= 1u << e;
+      turnable_[layer] |= ElementMask{1} << e;
     } else {
-      turnable_[layer] &= ~(1u << e);
+      turnable_[layer] &= ~(ElementMask{1} << e);
     }
   }
 }
@@ -385,7 +385,7 @@ void PairTable::GatherElementPairs(int n, int m) {
     }
     turnable_[layer] = 0;
     for (int e = 1; e <= m; ++e)
-      if (known[e] > 0 && turnable[e] > 0) turnable_[layer] |= 1u << e;
+      if (known[e] > 0 && turnable[e] > 0) turnable_[layer] |= ElementMask{1} << e;
   }
 }
 
@@ -505,7 +505,7 @@ void PairTable::ElementRotation() {
   // comes later in that order, else at the next solved triangle.
   for (int layer = 0; layer < 2; ++layer) {
     for (int e = 0;;) {
-      const std::uint32_t later = turnable_[layer] & ~((2u << e) - 1);
+      const ElementMask later = turnable_[layer] & ~((ElementMask{2} << e) - 1);
       if (later == 0) break;
       e = std::countr_zero(later);
       RotateElement(layer, e);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "linkage/core/linkage_model.h"
@@ -156,9 +157,13 @@ struct PairTable {
   int elementPairStart_[2][kMaxElements + 2] = {};  // first index of element e, e = 1..elementCount + 1
   // Per layer and element: the pairs the element would turn (direction
   // unknown, length fixed). An element turns when it has such pairs and a
-  // pair of known direction; the bits of `turnable_` say which have.
+  // pair of known direction; the bits of `turnable_` say which have, bit e
+  // for element e. The rotation's scan shifts by one past the last element.
   int turnablePairs_[2][kMaxElements + 2] = {};
-  std::uint32_t turnable_[2] = {0, 0};
+  using ElementMask = std::uint32_t;
+  static_assert(kMaxElements + 1 < std::numeric_limits<ElementMask>::digits,
+                "a bit per element and one above the last must fit the element mask");
+  ElementMask turnable_[2] = {0, 0};
 };
 
 // A direction in degrees brought into (−180, 180]: minus 360 above 180, then

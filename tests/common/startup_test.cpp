@@ -13,6 +13,7 @@
 #include "platform/fake_platform.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace zel {
 namespace {
@@ -279,17 +280,23 @@ TEST_F(StartUpTest, UnwritableProgramFolderUsesTheStandardFolder) {
   EXPECT_TRUE(fake->messages.empty());
 }
 
+// An installation the user may read but not write in (started as a user
+// without privileges, since root writes anywhere).
 TEST_F(StartUpTest, ReadOnlyProgramFolderListIsCopiedToTheWorkFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "a folder cannot be made read-only for root";
   Write(app + "CADDRAW.INI", kThreeCads);
-  std::filesystem::permissions(app, std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::remove);
-  ASSERT_TRUE(Start());
-  std::filesystem::permissions(app, std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add);
-  EXPECT_EQ(st.WorkPath, home + "Korvana_Series/Zelva8/");
-  EXPECT_EQ(st.CadName, "CAD B");
-  EXPECT_EQ(Read(st.WorkPath + "CADDRAW.INI"), kThreeCads);
+  OpenToEveryone(root.path());
+  ReadOnlyForEveryone(app);
+  const bool passed = UnprivilegedCheck([&] {
+    EXPECT_TRUE(Start());
+    EXPECT_EQ(st.WorkPath, home + "Korvana_Series/Zelva8/");
+    EXPECT_EQ(st.RestrictedUser, -1);
+    EXPECT_EQ(st.CadName, "CAD B");
+    EXPECT_EQ(Read(st.WorkPath + "CADDRAW.INI"), kThreeCads);
+    EXPECT_TRUE(fake->messages.empty());
+    return !::testing::Test::HasFailure();
+  });
+  EXPECT_TRUE(passed);
+  EXPECT_EQ(Read(app + "CADDRAW.INI"), kThreeCads);
 }
 
 // A calculator started before the launcher on an installation it cannot

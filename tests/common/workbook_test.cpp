@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "common/open_written.h"
 #include "common/textio.h"
@@ -14,6 +16,13 @@
 
 namespace zel {
 namespace {
+
+// The names in a folder: what a write left behind.
+std::set<std::string> FolderNames(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
 
 TEST(Workbook, PastedTextSplitsAtTabsAndLineEnds) {
   using Rows = std::vector<std::vector<std::string>>;
@@ -71,7 +80,7 @@ TEST(Workbook, AWorkbookTheUserMayNotWriteIsRefusedAndAReplacedOneKeepsItsBits) 
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
   EXPECT_TRUE(UnprivilegedCheck([&] { return !WriteWorkbook(path, "a\t1\r\n"); }));
   EXPECT_EQ(ReadFileBytes(path).value_or(""), "old");
-  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+  EXPECT_EQ(FolderNames(folder.path()), std::set<std::string>{kWorkbookFileName});
 
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   ASSERT_TRUE(WriteWorkbook(path, "a\t1\r\n"));
@@ -79,6 +88,32 @@ TEST(Workbook, AWorkbookTheUserMayNotWriteIsRefusedAndAReplacedOneKeepsItsBits) 
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// Whatever lies in the work folder under a name the writer might pick (a
+// file of the user's, a link to a file elsewhere) is neither written through
+// nor put in the workbook's place, nor removed.
+TEST(Workbook, NamesAlreadyInTheFolderAreLeftAlone) {
+  TempFolder folder;
+  TempFolder elsewhere;
+  const std::string path = folder.path() + kWorkbookFileName;
+  const std::string other = elsewhere.path() + "other.txt";
+  ASSERT_TRUE(WriteFileAtomic(other, "other"));
+  for (const bool link : {false, true}) {
+    const std::string part = path + ".part";
+    std::filesystem::remove(part);
+    if (link) {
+      std::filesystem::create_symlink(other, part);
+    } else {
+      ASSERT_TRUE(WriteFileAtomic(part, "mine"));
+    }
+    ASSERT_TRUE(WriteWorkbook(path, "a\t1\r\n")) << link;
+    EXPECT_EQ(ReadFileBytes(path).value_or("").substr(0, 2), "PK") << link;
+    EXPECT_EQ(ReadFileBytes(part).value_or(""), link ? "other" : "mine") << link;
+    EXPECT_EQ(std::filesystem::is_symlink(part), link);
+    EXPECT_EQ(ReadFileBytes(other).value_or(""), "other") << link;
+    EXPECT_EQ(FolderNames(folder.path()), (std::set<std::string>{kWorkbookFileName, kWorkbookFileName + std::string(".part")}));
+  }
 }
 
 // A desktop without a program for .xlsx files, saying so at once or only

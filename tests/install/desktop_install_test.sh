@@ -2,8 +2,9 @@
 # The desktop side of an installation: `cmake --install` of the shipped files
 # and the desktop entries into a fresh prefix; every entry passes
 # desktop-file-validate and starts a program the build makes and installs;
-# every shipped sample data file is of a type of the suite (by the compiled
-# type database of the prefix) that one of the entries opens with the file.
+# every shipped sample data file is of a type of the suite that one of the
+# entries opens, as xdg-utils finds them on a session without a desktop
+# environment (a plain window manager), where `xdg-open` asks `xdg-mime`.
 #
 #   desktop_install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -50,19 +51,30 @@ grep -q '^Exec=[^ ]*/Zel8_Menu$' "$applications/zelva8-menu.desktop" || fail "th
 globs="$prefix/share/mime/globs2"
 [ -f "$globs" ] || fail "no type database compiled (update-mime-database)"
 [ -f "$applications/mimeinfo.cache" ] || fail "no entry cache (update-desktop-database)"
+
+# A session with no desktop environment, whose types and programs are those
+# of the prefix and the system's (in a UTF-8 locale, as a session has: the
+# samples' names are Japanese).
+mkdir -p "$prefix/home" "$prefix/config"
+bare_session=(env -i PATH="$PATH" LANG=C.UTF-8 HOME="$prefix/home" XDG_CONFIG_DIRS="$prefix/config"
+  XDG_DATA_DIRS="$prefix/share:/usr/share")
+declare -A kinds=()
 checked=0
 for sample in "$source"/data/Sample/*.Z8*; do
-  ext="$(echo "${sample##*.}" | tr '[:upper:]' '[:lower:]')"
-  type="$(sed -n "s/^[0-9]*:\([^:]*\):\*\.$ext\$/\1/p" "$globs" | head -1)"
-  if [ -z "$type" ]; then
-    fail "$(basename "$sample"): no type for *.$ext"
+  name="$(basename "$sample")"
+  type="$("${bare_session[@]}" xdg-mime query filetype "$sample" 2>&1)" || true
+  if [ "${type#application/x-zelva8-}" = "$type" ]; then
+    fail "$name is \"$type\", not a type of the suite"
     continue
   fi
-  [ "${type#application/x-zelva8-}" != "$type" ] || fail "*.$ext is $type, not a type of the suite"
-  grep -qx "$type=zelva8-.*\.desktop;" "$applications/mimeinfo.cache" || fail "no entry opens $type"
+  program="$("${bare_session[@]}" xdg-mime query default "$type" 2>&1)" || true
+  [[ "$program" == zelva8-*.desktop ]] && grep -qx "MimeType=$type;" "$applications/$program" 2>/dev/null || fail "$name ($type) opens with \"$program\""
+  kinds["$type"]=1
   checked=$((checked + 1))
 done
-[ "$checked" -ge 8 ] || fail "only $checked sample files checked"
+# A sample of each kind of data file.
+declared="$(grep -c '<mime-type ' "$prefix/share/mime/packages/zelva8.xml")"
+[ "${#kinds[@]}" -eq "$declared" ] || fail "samples of ${#kinds[@]} of the $declared kinds of data file"
 # The previous version's files have the same types.
 for old in jk1 sp2 c06 cc1; do
   grep -q "^[0-9]*:application/x-zelva8-[a-z0-9]*:\*\.$old\$" "$globs" || fail "no type for *.$old"
@@ -72,4 +84,4 @@ if [ "$failures" -gt 0 ]; then
   echo "$failures failures"
   exit 1
 fi
-echo "desktop entries and types: ${#entries[@]} entries, $checked sample files"
+echo "desktop entries and types: ${#entries[@]} entries, $checked sample files of ${#kinds[@]} kinds"

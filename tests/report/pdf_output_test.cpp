@@ -24,6 +24,7 @@
 #include "shaft/outputs/shaft_report_profile.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/unprivileged.h"
 
 using namespace zel;
 using namespace zel::report;
@@ -381,15 +382,26 @@ class PdfOutputTest : public QObject {
     }
   }
 
+  // A folder the user may not write in, holding a file the user may write
+  // (written by a user without privileges, since root writes anywhere).
   void failedWriteKeepsTheOldFile() {
     const std::string pdf = Out() + "keep.pdf";
     QVERIFY(WriteFileAtomic(pdf, "old"));
-    fs::permissions(Out(), fs::perms::owner_write, fs::perm_options::remove);
+    OpenToEveryone(folder_->path());
+    WritableByEveryone(pdf);
+    ReadOnlyForEveryone(Out());
     (*fake_)->fileAnswers = {pdf};
-    const bool ok = FromPart({});
-    fs::permissions(Out(), fs::perms::owner_write, fs::perm_options::add);
-    if (::geteuid() == 0) QSKIP("root writes into read-only folders");
-    QVERIFY(!ok);
+    st_->StartUp.RestrictedUser = -1;
+    const bool refused = UnprivilegedCheck([&] {
+      [&] {
+        QVERIFY(!FromPart({}));
+        QCOMPARE((*fake_)->messages.size(), size_t{1});
+        QCOMPARE((*fake_)->LastMessage().prompt, std::string(kFailWritable));
+      }();
+      return !QTest::currentTestFailed();
+    });
+    fs::permissions(Out(), fs::perms::owner_all, fs::perm_options::add);
+    QVERIFY(refused);
     QCOMPARE(ReadFileBytes(pdf).value_or(""), std::string("old"));
   }
 

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 
 #include "common/recording_canvas.h"
 #include "common/textio.h"
@@ -15,6 +14,7 @@
 #include "common/ui/picture_box.h"
 #include "tests/cam/app/cam_rig.h"
 #include "tests/support/ezdxf_reading.h"
+#include "tests/support/unprivileged.h"
 
 using namespace zel;
 using namespace zel::testing_cam;
@@ -107,10 +107,9 @@ class CamPictureTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start(CamProgram::Cam06));
     CamWindow& w = *rig.w;
-    // Whether the window records undo steps at all yet.
     const int before = w.Undo.UndoCount();
     w.TxtData[0]->setText("51");
-    if (w.Undo.UndoCount() == before) QSKIP("The window records no undo steps yet.");
+    QVERIFY2(w.Undo.UndoCount() > before, "an edit records an undo step");
     const int edits = w.Undo.UndoCount();
     w.Tab1->setCurrentIndex(1);
     QCOMPARE(w.Undo.UndoCount(), edits + 1);
@@ -225,15 +224,25 @@ class CamPictureTest : public QObject {
     QVERIFY(!rig.MessageShown("ＤＸＦファイル出力が完了しました．"));
     QVERIFY(!std::filesystem::exists(rig.folder.path() + "gone/cam.dxf"));
     rig.fake->messages.clear();
+    // A folder the user may not write in, holding a file the user may write
+    // (written by a user without privileges, since root writes anywhere).
     const std::string dir = rig.folder.path() + "locked/";
     std::filesystem::create_directories(dir);
     rig.WriteText(dir + "old.dxf", "old\r\n");
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(dir.c_str(), W_OK) == 0) QSKIP("Running with rights that write into a read-only folder.");
+    OpenToEveryone(rig.folder.path());
+    WritableByEveryone(dir + "old.dxf");
+    ReadOnlyForEveryone(dir);
     rig.fake->fileAnswers = {dir + "old.dxf"};
-    w.BtnDxfOut->click();
+    const bool refused = UnprivilegedCheck([&] {
+      [&] {
+        w.BtnDxfOut->click();
+        QVERIFY(rig.MessageShown("ＤＸＦファイルの出力に失敗しました．"));
+        QVERIFY(!rig.MessageShown("ＤＸＦファイル出力が完了しました．"));
+      }();
+      return !QTest::currentTestFailed();
+    });
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-    QVERIFY(rig.MessageShown("ＤＸＦファイルの出力に失敗しました．"));
+    QVERIFY(refused);
     QCOMPARE(FileText(dir + "old.dxf"), std::string("old\n"));
   }
 
