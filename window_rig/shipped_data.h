@@ -11,8 +11,13 @@ namespace zel::testing_paths {
 inline std::string SourceRoot() { return std::string(ZEL_SOURCE_DIR) + "/"; }
 
 // A shipped file or folder: ShippedData("Template/Default.ZSJ").
+// Appended in place: GCC 12 takes the joined temporaries of `a + "x" + b`
+// inlined from the precompiled headers for an out-of-bounds copy.
 inline std::string ShippedData(const std::string& relative = "") {
-  return SourceRoot() + "data/" + relative;
+  std::string path = SourceRoot();
+  path += "data/";
+  path += relative;
+  return path;
 }
 
 }  // namespace zel::testing_paths
