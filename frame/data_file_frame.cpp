@@ -13,6 +13,14 @@ std::string DataFileTypes(const std::string& kindTag, const std::string& previou
          "|ゼルヴァ７以前のデータファイル(*." + previousExt + ")|*." + previousExt;
 }
 
+bool NamesAnotherKind(const DataFileKind& kind, const std::string& kindLine) {
+  const std::string tag = UpperAscii(TrimBlanks(kindLine));
+  for (const std::string& other : kind.OtherKindLines) {
+    if (tag == UpperAscii(other)) return true;
+  }
+  return false;
+}
+
 std::string RefusalMessage(const DataFileKind& kind) {
   return "選択したファイルは" + kind.BaseCaption + "のデータではありません。";
 }
@@ -116,7 +124,10 @@ std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
       outcome = DataFileStatus::Refused;
       return std::nullopt;
     }
-    in.Line();  // the kind tag is not compared
+    if (NamesAnotherKind(kind, in.Line())) {
+      outcome = DataFileStatus::Refused;
+      return std::nullopt;
+    }
     DataFileFrame frame;
     frame.Memo = in.Line();
     if (body(in, previous) == BodyEnd::FileEnds) {
