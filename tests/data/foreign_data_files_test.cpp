@@ -23,6 +23,7 @@
 #include "common/textio.h"
 #include "gd2/files/gd2_data_file.h"
 #include "gear/files/gear_data_file.h"
+#include "linkage/files/drive_part.h"
 #include "linkage/files/linkage_data_file.h"
 #include "platform/fake_platform.h"
 #include "power/files/power_data_file.h"
@@ -224,6 +225,20 @@ TEST(DataFilesOfAnotherCalculator, EachReaderTakesItsOwnFilesAndRefusesEveryOthe
     }
   }
   EXPECT_GE(samplesRead, 17);  // every kind has a sample
+}
+
+// The linkage's "駆動条件のみ読込" takes the drive part of a linkage file
+// without its head lines: no other calculator's file gives it one.
+TEST(DataFilesOfAnotherCalculator, OnlyALinkageFileGivesTheDrivePart) {
+  for (const DataFileCase& file : Files()) {
+    if (OwnFile(linkage::LinkageDataKind(), file.path)) continue;
+    const auto lines = ReadTextLines(file.path, kDataFileLimit);
+    ASSERT_TRUE(lines) << file.path;
+    EXPECT_FALSE(linkage::ParseDrivePart(*lines)) << file.path;
+  }
+  const auto sample = ReadTextLines(testing_paths::ShippedData("Sample/四節リンク_例.Z8LK"), kDataFileLimit);
+  ASSERT_TRUE(sample);
+  EXPECT_TRUE(linkage::ParseDrivePart(*sample));
 }
 
 }  // namespace
