@@ -120,7 +120,16 @@ std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
   outcome = DataFileStatus::NotUnderstood;
   try {
     LineCursor in(lines);
-    if (in.AtEnd() || in.Line().find(kind.NameCheck) == std::string::npos) {
+    if (in.AtEnd()) {
+      outcome = DataFileStatus::Refused;
+      return std::nullopt;
+    }
+    // A first line in double quotes is no caption but a quoted text (a
+    // curve name of the cam-curve file), whatever words it holds.
+    const std::string caption = in.Line();
+    const std::string trimmed = TrimBlanks(caption);
+    const bool quoted = trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"';
+    if (quoted || caption.find(kind.NameCheck) == std::string::npos) {
       outcome = DataFileStatus::Refused;
       return std::nullopt;
     }

@@ -154,8 +154,9 @@ bool WriteDataFileFrame(const DataFileKind& kind, const std::string& folder, std
                         const std::string& memo, const BodyWriter& body,
                         const std::string& title, const std::string& comment);
 
-// Parses the lines of a data file. Nothing when line 1 lacks the name check,
-// line 2 names another kind (both Refused) or the file is not understood; the body reader's copy must then be dropped.
+// Parses the lines of a data file. Nothing when line 1 lacks the name check
+// or is a text in double quotes, line 2 names another kind (all Refused) or
+// the file is not understood; the body reader's copy must then be dropped.
 // `status`, when given, tells the two apart.
 std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
                                            const std::vector<std::string>& lines,

@@ -4,7 +4,11 @@
 // the files of its own kind and refuses every other one with its own
 // refusal, so that no file is read as the data of another calculator, and a
 // file named with the reader's own extensions or as a memory slot is refused
-// all the same. New samples and seeds join the cases by themselves.
+// all the same. Every other file the suite ships or writes (tables, report
+// templates and hand-off files, pictures, CAD lists) is never taken either:
+// refused, or failed with the reader's message where its first line happens
+// to hold the reader's test word. New samples and seeds join the cases by
+// themselves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include "cam/files/cam_profile.h"
 #include "cam_curve/files/cam_curve_data_file.h"
 #include "chain/files/chain_data_file.h"
+#include "common/cam_curve_file.h"
 #include "common/files.h"
 #include "common/textio.h"
 #include "gd2/files/gd2_data_file.h"
@@ -174,19 +179,24 @@ bool OwnFile(const DataFileKind& kind, const std::string& name) {
 
 struct DataFileCase {
   std::string path;
-  bool sample;  // a shipped sample: its own reader must take it whole
+  bool sample;    // a shipped sample: its own reader must take it whole
+  bool dataKind;  // a data, memory-slot, settings or cam-curve file: refused by every other reader
 };
 
 std::vector<DataFileCase> Files() {
   std::vector<DataFileCase> files;
   for (const auto& e : fs::directory_iterator(testing_paths::ShippedData("Sample"))) {
-    if (UpperExtension(e.path().string()) != "DXF") files.push_back({e.path().string(), true});
+    const bool drawing = UpperExtension(e.path().string()) == "DXF";
+    files.push_back({e.path().string(), !drawing, !drawing});
+  }
+  for (const auto& e : fs::directory_iterator(testing_paths::ShippedData("Default"))) {
+    files.push_back({e.path().string(), false, false});
   }
   for (const auto& folder : fs::directory_iterator(testing_paths::Fixture("fuzz/seeds"))) {
+    if (!folder.is_directory()) continue;
     const std::string target = folder.path().filename().string();
     const bool ours = target.ends_with("_data") || target.ends_with("_settings") || target == "cam_curves";
-    if (!ours || !folder.is_directory()) continue;
-    for (const auto& e : fs::directory_iterator(folder.path())) files.push_back({e.path().string(), false});
+    for (const auto& e : fs::directory_iterator(folder.path())) files.push_back({e.path().string(), false, ours});
   }
   std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
   return files;
@@ -194,7 +204,7 @@ std::vector<DataFileCase> Files() {
 
 TEST(DataFilesOfAnotherCalculator, EachReaderTakesItsOwnFilesAndRefusesEveryOther) {
   const std::vector<DataFileCase> files = Files();
-  ASSERT_GE(files.size(), 40u);
+  ASSERT_GE(files.size(), 100u);
   const std::vector<DataReader> readers = Readers();
   int samplesRead = 0;
   TempFolder dir;
@@ -219,8 +229,12 @@ TEST(DataFilesOfAnotherCalculator, EachReaderTakesItsOwnFilesAndRefusesEveryOthe
            {"foreign." + tag, "foreign." + reader.kind.PreviousExt, std::string("ClcMemo_01.qv$")}) {
         WriteBytes(dir.path() + as, *bytes);
         ScopedFakePlatform fake;
-        EXPECT_EQ(Said(reader.open(dir.path(), as, *fake)), Said(Outcome::Refused))
-            << tag << " reading " << shown << " as " << as;
+        const Outcome outcome = reader.open(dir.path(), as, *fake);
+        if (file.dataKind) {
+          EXPECT_EQ(Said(outcome), Said(Outcome::Refused)) << tag << " reading " << shown << " as " << as;
+        } else {
+          EXPECT_NE(Said(outcome), Said(Outcome::Read)) << tag << " reading " << shown << " as " << as;
+        }
       }
     }
   }
@@ -239,6 +253,25 @@ TEST(DataFilesOfAnotherCalculator, OnlyALinkageFileGivesTheDrivePart) {
   const auto sample = ReadTextLines(testing_paths::ShippedData("Sample/四節リンク_例.Z8LK"), kDataFileLimit);
   ASSERT_TRUE(sample);
   EXPECT_TRUE(linkage::ParseDrivePart(*sample));
+}
+
+// The cam-curve file starts with a curve name in quotes, which may hold any
+// calculator's test word ("修正正弦曲線" holds the editor's): no reader takes
+// it for its caption, the editor's own data reader included.
+TEST(DataFilesOfAnotherCalculator, ACamCurveFileIsRefusedWhateverItsFirstCurveIsCalled) {
+  const auto seed = ReadTextFile(testing_paths::Fixture("fuzz/seeds/cam_curves/three_rows.dat"));
+  ASSERT_TRUE(seed);
+  CamCurveRows rows;
+  ASSERT_GT(ReadCamCurveRows(*seed, rows), 0);
+  TempFolder dir;
+  for (const DataReader& reader : Readers()) {
+    rows[0].Name = "修正" + reader.kind.NameCheck + "曲線";
+    for (const std::string& as : {"foreign." + reader.kind.KindTag, "foreign." + reader.kind.PreviousExt}) {
+      ASSERT_TRUE(WriteFileAtomic(dir.path() + as, Utf8ToCp932(ComposeCamCurveFile(rows))));
+      ScopedFakePlatform fake;
+      EXPECT_EQ(Said(reader.open(dir.path(), as, *fake)), Said(Outcome::Refused)) << rows[0].Name << " as " << as;
+    }
+  }
 }
 
 }  // namespace

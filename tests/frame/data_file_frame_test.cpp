@@ -237,6 +237,8 @@ TEST_F(DataFileOnDisk, LoadingTellsARefusedFileFromOneNotUnderstood) {
   Lines other = lines;
   other[0] = "Korvanaゼルヴァ・軸の応力計算";
   WriteLines("other.Z8TY", other);
+  other[0] = " \"おもちゃ曲線\"";  // a curve name of the cam-curve file holding the test word
+  WriteLines("quoted.Z8TY", other);
   WriteLines("empty.Z8TY", {});
   const struct {
     const char* folder;
@@ -245,6 +247,7 @@ TEST_F(DataFileOnDisk, LoadingTellsARefusedFileFromOneNotUnderstood) {
   } cases[] = {
       {"dir", "good.Z8TY", DataFileStatus::Read},       {"dir", "cut.Z8TY", DataFileStatus::NotUnderstood},
       {"dir", "other.Z8TY", DataFileStatus::Refused},   {"dir", "empty.Z8TY", DataFileStatus::Refused},
+      {"dir", "quoted.Z8TY", DataFileStatus::Refused},
       {"dir", "none.Z8TY", DataFileStatus::Unreadable}, {"", "good.Z8TY", DataFileStatus::NoName},
       {"dir", "", DataFileStatus::NoName},
   };
