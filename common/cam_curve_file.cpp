@@ -57,13 +57,20 @@ std::string CamCurveNumberText(double value) {
   return std::string(buffer, result.ptr);
 }
 
-CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, bool strictQuotes,
-                                 std::array<std::string, 6>* items) {
+namespace {
+
+// A name or comment line: a text in double quotes. A table's heading or a
+// number where the name belongs is no record.
+bool Quoted(const std::string& line) { return line.size() >= 2 && line.front() == '"' && line.back() == '"'; }
+
+}  // namespace
+
+CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, std::array<std::string, 6>* items) {
   if (in.Eof()) return CamRecordRead::End;
   CamCurveRecord r;
   try {
     const std::string nameLine = in.LineInput();
-    if (strictQuotes && nameLine.size() < 2) return CamRecordRead::Broken;
+    if (!Quoted(nameLine)) return CamRecordRead::Broken;
     r.Name = CamCurveDropQuotes(nameLine);
     std::array<std::string, 6> read;
     for (size_t k = 0; k < read.size(); ++k) {
@@ -76,7 +83,7 @@ CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, bool st
     if (items) *items = std::move(read);
     if (in.Eof()) return CamRecordRead::Broken;
     const std::string commentLine = in.LineInput();
-    if (strictQuotes && commentLine.size() < 2) return CamRecordRead::Broken;
+    if (!Quoted(commentLine)) return CamRecordRead::Broken;
     r.Comment = CamCurveDropQuotes(commentLine);
   } catch (const TextReadError&) {
     return CamRecordRead::Broken;

@@ -16,12 +16,15 @@
 #include <string_view>
 
 #include "common/cam_laws.h"
+#include "common/table_fields.h"
 #include "common/textio.h"
 
 namespace zel {
 
 inline constexpr int kCamCurveRows = 20;
 inline constexpr const char* kCamCurveFileName = "CamCurve1.dat";
+// How the editor and the cam programs name the file in their messages.
+inline constexpr TableNaming kCamCurveFileNaming{"任意カム曲線のデータファイル", "カム曲線", "データファイル読込"};
 
 struct CamCurveRecord {
   std::string Name;
@@ -48,12 +51,12 @@ std::string CamCurveNumberText(double value);
 
 enum class CamRecordRead { Read, End, Broken };
 // Reads the next record. End: the content ended before the record's first
-// line; Broken: it ended inside the record or a breakpoint is no number.
-// `strictQuotes` refuses a name or comment line shorter than two characters
-// (the data file's rule). `items`, when given, receives the six breakpoint
-// items as they stand in the record.
-CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, bool strictQuotes = false,
-                                 std::array<std::string, 6>* items = nullptr);
+// line; Broken: it ended inside the record, a breakpoint is no number, or
+// the name or comment line is not a text in double quotes (a table of
+// another layout under the file's name: its heading, a number as a name).
+// `items`, when given, receives the six breakpoint items as they stand in
+// the record.
+CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, std::array<std::string, 6>* items = nullptr);
 
 // Writes the record, or the empty record when it holds no curve.
 void WriteCamCurveRecord(TextWriter& out, const CamCurveRecord& record);
@@ -64,7 +67,8 @@ void WriteCamCurveRecordLines(TextWriter& out, const std::string& name, const st
 
 // The editor's view: up to twenty records by position; a row whose record
 // holds no curve stays empty. Rows past the last complete record stay empty.
-// Returns the number of complete records read.
+// Returns the number of complete records read: below twenty, the file could
+// not be read whole (cut short, or a file of another layout).
 int ReadCamCurveRows(std::string_view content, CamCurveRows& rows);
 
 // The content of CamCurve1.dat: the twenty rows, 160 lines.

@@ -48,9 +48,18 @@ bool FolderWritable(const std::string& folder) {
 std::optional<std::string> FindFile(const std::string& folder, const std::string& name) {
   const std::string dir = WithSlash(folder);
   if (FileExists(dir + name)) return dir + name;
+  const std::vector<std::string> files = ListFiles(dir);
+  if (const auto i = FindName(files, name)) return dir + files[*i];
+  return std::nullopt;
+}
+
+std::optional<size_t> FindName(const std::vector<std::string>& names, const std::string& name) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return i;
+  }
   const std::string want = UpperAscii(name);
-  for (const std::string& f : ListFiles(dir)) {
-    if (UpperAscii(f) == want) return dir + f;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (UpperAscii(names[i]) == want) return i;
   }
   return std::nullopt;
 }

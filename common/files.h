@@ -23,6 +23,9 @@ bool FolderWritable(const std::string& folder);
 // Finds `name` in `folder`: the exact name first, then a case-insensitive
 // match (ASCII letters). The full path, or nothing.
 std::optional<std::string> FindFile(const std::string& folder, const std::string& name);
+// The index in `names` (file names, such as a folder's listing) of `name` as
+// FindFile finds a file: the exact name first, then a case-insensitive match.
+std::optional<size_t> FindName(const std::vector<std::string>& names, const std::string& name);
 // The full path of `name` in `folder` as found by FindFile, or the exact name
 // when no file matches (for writing a new file).
 std::string ResolveFile(const std::string& folder, const std::string& name);

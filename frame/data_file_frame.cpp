@@ -13,6 +13,14 @@ std::string DataFileTypes(const std::string& kindTag, const std::string& previou
          "|ゼルヴァ７以前のデータファイル(*." + previousExt + ")|*." + previousExt;
 }
 
+bool NamesAnotherKind(const DataFileKind& kind, const std::string& kindLine) {
+  const std::string tag = UpperAscii(TrimBlanks(kindLine));
+  for (const std::string& other : kind.OtherKindLines) {
+    if (tag == UpperAscii(other)) return true;
+  }
+  return false;
+}
+
 std::string RefusalMessage(const DataFileKind& kind) {
   return "選択したファイルは" + kind.BaseCaption + "のデータではありません。";
 }
@@ -112,11 +120,23 @@ std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
   outcome = DataFileStatus::NotUnderstood;
   try {
     LineCursor in(lines);
-    if (in.AtEnd() || in.Line().find(kind.NameCheck) == std::string::npos) {
+    if (in.AtEnd()) {
       outcome = DataFileStatus::Refused;
       return std::nullopt;
     }
-    in.Line();  // the kind tag is not compared
+    // A first line in double quotes is no caption but a quoted text (a
+    // curve name of the cam-curve file), whatever words it holds.
+    const std::string caption = in.Line();
+    const std::string trimmed = TrimBlanks(caption);
+    const bool quoted = trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"';
+    if (quoted || caption.find(kind.NameCheck) == std::string::npos) {
+      outcome = DataFileStatus::Refused;
+      return std::nullopt;
+    }
+    if (NamesAnotherKind(kind, in.Line())) {
+      outcome = DataFileStatus::Refused;
+      return std::nullopt;
+    }
     DataFileFrame frame;
     frame.Memo = in.Line();
     if (body(in, previous) == BodyEnd::FileEnds) {

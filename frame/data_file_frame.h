@@ -48,7 +48,17 @@ struct DataFileKind {
   std::string PreviousExt;   // files named so have the previous layout ("JK1")
   std::string FileTypes;     // type list of the open and save dialogs, DataFileTypes
   ReservedLinesPlace ReservedLines = ReservedLinesPlace::AfterBody;
+  // The kind lines (line 2) of other calculators whose files pass the name
+  // check (every plate cam's line 1 holds "板カム", the link-type cam's also
+  // "リンク"): a file whose line 2 is one of them, in any case, is refused.
+  // Line 2 is not compared otherwise, so a file whose kind line is anything
+  // else (one made by hand, one of an older version) is still read.
+  std::vector<std::string> OtherKindLines = {};
 };
+
+// True when `kindLine`, less the blanks at its ends, is one of the kind's
+// OtherKindLines.
+bool NamesAnotherKind(const DataFileKind& kind, const std::string& kindLine);
 
 // The type list of the open and save dialogs for a kind tag and its previous
 // version's extension: the current files first, then the previous ones.
@@ -145,7 +155,8 @@ bool WriteDataFileFrame(const DataFileKind& kind, const std::string& folder, std
                         const std::string& title, const std::string& comment);
 
 // Parses the lines of a data file. Nothing when line 1 lacks the name check
-// or the file is not understood; the body reader's copy must then be dropped.
+// or is a text in double quotes, line 2 names another kind (all Refused) or
+// the file is not understood; the body reader's copy must then be dropped.
 // `status`, when given, tells the two apart.
 std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
                                            const std::vector<std::string>& lines,

@@ -419,10 +419,12 @@ bool ZelvaMenu::ShowUpdatePrompt() {
 // ---- information panel -----------------------------------------------------------
 
 void ZelvaMenu::StartInfoPanel() {
-  const int suppress = launcher::ReadInfoSuppressValue(st_.AppPath + launcher::kNotNetInfoFile);
+  const auto infoFile = FindFile(st_.AppPath, launcher::kNotNetInfoFile);
+  const int suppress = infoFile ? launcher::ReadInfoSuppressValue(*infoFile) : 0;
   WebBrowser1->setSearchPaths({Q(st_.AppPath)});
   WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(Q(st_.AppPath)));
-  if (auto page = ReadTextFile(st_.AppPath + "infoindex.html")) WebBrowser1->setHtml(Q(*page));
+  const auto pageFile = FindFile(st_.AppPath, "infoindex.html");
+  if (auto page = pageFile ? ReadTextFile(*pageFile) : std::nullopt) WebBrowser1->setHtml(Q(*page));
   if (suppress == 0) {
     // Asked for once the first window is on the screen: setting up the
     // network and its encryption would hold that window back.

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "common/files.h"
 #include "common/textio.h"
 #include "common/format.h"
 #include "common/ui/focus_hook.h"
@@ -547,13 +548,9 @@ void PreView::Form_Load() {
     }
   }
   ListTemplates();
-  int entry = 0;
-  for (size_t i = 0; i < TemplateFiles.size(); ++i) {
-    if (TemplateFiles[i] == rs.TemplateName) {
-      entry = static_cast<int>(i);
-      break;
-    }
-  }
+  // The template in force, found as the start found it (its name in another
+  // case too), so that the list does not put the first one in its place.
+  const int entry = static_cast<int>(FindName(TemplateFiles, rs.TemplateName).value_or(0));
   if (!TemplateFiles.empty()) SelectTemplateEntry(entry);
 
   // 9.
@@ -1092,13 +1089,7 @@ void PreView::BtnARSet_Click() {
     return;
   }
   ListTemplates();
-  int entry = 0;
-  for (size_t i = 0; i < TemplateFiles.size(); ++i) {
-    if (TemplateFiles[i] == st_.ReportSettings.TemplateName) {
-      entry = static_cast<int>(i);
-      break;
-    }
-  }
+  const int entry = static_cast<int>(FindName(TemplateFiles, st_.ReportSettings.TemplateName).value_or(0));
   SelectTemplateEntry(TemplateFiles.empty() ? -1 : entry);
 }
 

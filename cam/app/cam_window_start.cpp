@@ -42,8 +42,10 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
   }
   if (const auto message = LoadStartUpCurves(su.AppPath, su.WorkPath, su.RestrictedUser, Curves)) {
     platform().MsgBox(message->text, vbExclamation, message->title);
-    Ended = true;
-    return false;
+    if (message->ends) {
+      Ended = true;
+      return false;
+    }
   }
 
   // From here a step that fails is passed over.

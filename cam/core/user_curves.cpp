@@ -7,6 +7,7 @@
 
 #include "common/cam_curve_file.h"
 #include "common/files.h"
+#include "common/table_fields.h"
 #include "common/textio.h"
 
 namespace zel::cam {
@@ -68,10 +69,17 @@ UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves) {
 std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
                                                 const std::string& workPath, int restrictedUser,
                                                 UserCurves& curves) {
-  LoadUserCurves(appPath, curves);  // a broken file keeps its good records
-  if (restrictedUser != -1 || workPath.empty() || workPath == appPath) return std::nullopt;
-  if (LoadUserCurves(workPath, curves) == UserCurveRead::Broken)
-    return StartUpMessage{"制限ユーザー用作業フォルダ設定", "作業フォルダの設定に失敗しました"};
+  const auto broken = [](bool ends) {
+    const TableNaming& naming = kCamCurveFileNaming;
+    return StartUpMessage{naming.Title, TableProblemText(naming, kUserCurveFile, TableProblem::Unreadable), ends};
+  };
+  const UserCurveRead fromProgramFolder = LoadUserCurves(appPath, curves);  // a broken file keeps its good records
+  if (restrictedUser == -1 && !workPath.empty() && workPath != appPath) {
+    const UserCurveRead fromWorkFolder = LoadUserCurves(workPath, curves);
+    if (fromWorkFolder == UserCurveRead::Broken) return broken(true);
+    if (fromWorkFolder == UserCurveRead::Read) return std::nullopt;
+  }
+  if (fromProgramFolder == UserCurveRead::Broken) return broken(false);
   return std::nullopt;
 }
 

@@ -46,10 +46,13 @@ UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves);
 
 // The user curves at start-up: the program folder's file (a broken one keeps
 // its good records), then, when the start-up moved to another work folder,
-// that folder's file in place of it. A broken file in the work folder ends
-// the program: the message to show then.
+// that folder's file in place of it. A file that cannot be read whole (cut
+// short, or a table of another layout under its name) is named in a message:
+// in the work folder it ends the program; in the program folder, whose
+// curves are then the list, its good records serve and the start goes on.
 struct StartUpMessage {
   std::string title, text;
+  bool ends = false;
 };
 std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
                                                 const std::string& workPath, int restrictedUser,

@@ -42,8 +42,17 @@ double NumberField(LineCursor& in) {
 }  // namespace
 
 DataFileKind CamDataFileKind(const CamProgramProfile& profile) {
-  return DataFileKind{profile.Caption, kCamNameCheck, profile.KindTag, profile.PreviousExt,
-                      DataFileTypes(profile.KindTag, profile.PreviousExt), ReservedLinesPlace::InBody};
+  DataFileKind kind{profile.Caption, kCamNameCheck, profile.KindTag, profile.PreviousExt,
+                    DataFileTypes(profile.KindTag, profile.PreviousExt), ReservedLinesPlace::InBody};
+  // Every cam file passes the name check, and the sine and tangent types
+  // share their item count: the kind line tells another cam's file.
+  for (const CamProgram other : AllCamPrograms()) {
+    const CamProgramProfile& p = CamProfile(other);
+    if (p.KindTag == profile.KindTag) continue;
+    kind.OtherKindLines.push_back(p.KindTag);
+    kind.OtherKindLines.push_back(p.PreviousExt);
+  }
+  return kind;
 }
 
 std::string ComposeCamDataFile(const CamProgramProfile& profile, const std::string& fileName,
@@ -115,7 +124,9 @@ CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vec
     return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
   };
   try {
-    const auto frame = ParseDataFile(CamDataFileKind(profile), lines, fileName, body);
+    DataFileStatus status = DataFileStatus::NotUnderstood;
+    const auto frame = ParseDataFile(CamDataFileKind(profile), lines, fileName, body, &status);
+    if (status == DataFileStatus::Refused) out.Status = CamReadStatus::NotThisKind;
     if (!frame) return out;
     out.Status = CamReadStatus::Read;
     out.Data = d;

@@ -12,11 +12,13 @@
 //   5 lines    "0" each; none when the name ends in the previous extension
 //   title, comment lines
 //
-// Line 1 must contain "板カム" and the item count must be the program's own,
-// else the file belongs to another program and is refused; the kind tag is
-// not looked at, so the sine and tangent types (7 items each) open each
-// other's files. A file is parsed whole into a copy of the data before
-// anything changes.
+// Line 1 must contain "板カム", line 2 must not be another cam program's
+// kind tag or previous extension, and the item count must be the program's
+// own, else the file belongs to another program and is refused: the sine and
+// tangent types (7 items each) would otherwise take each other's pin
+// positions as their link dimensions. A kind line of any other text (a file
+// made by hand) is not looked at. A file is parsed whole into a copy of the
+// data before anything changes.
 #pragma once
 
 #include <string>
@@ -49,7 +51,7 @@ bool WriteCamDataFile(const CamProgramProfile& profile, const std::string& folde
 
 enum class CamReadStatus {
   Read,         // understood whole
-  NotThisKind,  // no cam file, or another program's item count
+  NotThisKind,  // no cam file, another cam program's kind line or item count
   Broken,       // a cam file of this program that ends early or holds a value out of place
 };
 

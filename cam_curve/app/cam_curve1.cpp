@@ -346,7 +346,13 @@ bool CamCurve1::Form_Load(const std::string& argument) {
     Ended = true;
     return false;
   }
-  ReadCamCurveRows(*content, RecordBuffer);
+  if (ReadCamCurveRows(*content, RecordBuffer) < kCamCurveRows) {
+    // Cut short, or a file of another layout under its name: the rows read
+    // are shown, and a registration writes the file anew.
+    const TableNaming& naming = kCamCurveFileNaming;
+    platform().MsgBox(TableProblemText(naming, kCamCurveFileName, TableProblem::Unreadable), vbExclamation,
+                      naming.Title);
+  }
   for (int i = 0; i < kRows; ++i) FillRow(i, cam_curve::TextsOfCurve(RecordBuffer[static_cast<size_t>(i)]));
   // 9.
   MoveWindowTwips(this, Settings.Left.value_or(0), Settings.Top.value_or(0));

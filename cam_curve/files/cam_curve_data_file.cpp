@@ -82,7 +82,7 @@ BodyReader ReaderInto(CamCurveDocument& doc) {
     for (CamCurveBoxTexts& row : doc.Rows) {
       CamCurveRecord r;
       std::array<std::string, 6> items;
-      if (ReadCamCurveRecord(records, r, true, &items) != CamRecordRead::Read) throw DataFileError("record");
+      if (ReadCamCurveRecord(records, r, &items) != CamRecordRead::Read) throw DataFileError("record");
       if (r.HoldsCurve()) {
         row = TextsOfCurve(r);
       } else if (r == CamCurveRecord{}) {

@@ -58,7 +58,7 @@ struct CamCurveDataRead {
 };
 // Parses the lines of a data file: Refused when line 1 lacks "曲線";
 // NotUnderstood when it ends inside the twenty records or right after the
-// title, or a name or comment line is shorter than its two quotes.
+// title, or a name or comment line is not a text in double quotes.
 CamCurveDataRead ParseCamCurveDataFile(const std::vector<std::string>& lines);
 CamCurveDataRead LoadCamCurveDataFile(const std::string& folder, const std::string& name);
 

@@ -316,7 +316,8 @@ bool GD2::Form_Load(const std::string& commandLine) {
   Settings.Delims = {"[", "]", "-"};
   Settings.SpareNumber = 2;
   Settings.HasWindowPlace = false;
-  const auto settingsLines = ReadTextLines(st_.StartUp.WorkPath + kSettingsFileName);
+  const auto settingsFile = FindFile(st_.StartUp.WorkPath, kSettingsFileName);
+  const auto settingsLines = settingsFile ? ReadTextLines(*settingsFile) : std::nullopt;
   if (settingsLines) ReadGd2Settings(*settingsLines, Settings);
   const Gd2Settings& s = Settings;
   rs.PreViewRect = s.PreViewRect;
@@ -345,8 +346,8 @@ bool GD2::Form_Load(const std::string& commandLine) {
   // The report template: its widths, or the end of the program. A name that
   // is not a plain file name of the template folder is not taken.
   rs.TemplateName = TemplateNameOrDefault(rs.TemplateName, kTemplateExt);
-  const std::string templatePath = report::TemplateFolder(st_.StartUp.WorkPath) + rs.TemplateName;
-  if (!report::ReadTemplateIntoGrid(templatePath, r.TemplateGrid)) {
+  const auto templateFile = FindFile(report::TemplateFolder(st_.StartUp.WorkPath), rs.TemplateName);
+  if (!templateFile || !report::ReadTemplateIntoGrid(*templateFile, r.TemplateGrid)) {
     platform().MsgBox("印刷テンプレートファイル(" + st_.StartUp.WorkPath + "Template/" + rs.TemplateName +
                           ")が見つかりません",
                       vbCritical, "印刷テンプレートファイルチェック");
@@ -361,7 +362,8 @@ bool GD2::Form_Load(const std::string& commandLine) {
     MoveWindowTwips(this, std::nullopt, std::nullopt);
   }
 
-  const auto materials = ReadMaterialTable(st_.StartUp.WorkPath + kMaterialFile);
+  const auto materialFile = FindFile(st_.StartUp.WorkPath, kMaterialFile);
+  const auto materials = materialFile ? ReadMaterialTable(*materialFile) : std::nullopt;
   if (!materials || materials->Count() == 0) {
     // A file that is there but holds no material (another table under its
     // name, a title line alone) is named, so the user knows which to mend.

@@ -30,6 +30,9 @@ DataFileKind LinkageDataKind() {
   k.PreviousExt = "LK1";
   k.FileTypes = DataFileTypes(k.KindTag, k.PreviousExt);
   k.ReservedLines = ReservedLinesPlace::None;
+  // The link-type plate cam's caption "リンク形揺動従節板カム" holds the test
+  // word too: its files are told by their kind line.
+  k.OtherKindLines = {"Z8C6", "C06"};
   return k;
 }
 

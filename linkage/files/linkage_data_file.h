@@ -23,7 +23,8 @@ inline constexpr const char* kSaveDoneTitle = "現データ保存";
 inline constexpr const char* kSaveFailedMessage = "データ保存に失敗しました．";
 
 // Caption, name check "リンク", kind tag, previous extension and dialog
-// types of the linkage calculator.
+// types of the linkage calculator; a file whose kind line is the link-type
+// cam's is refused.
 DataFileKind LinkageDataKind();
 
 // The whole content of a data file (UTF-8, CR LF).

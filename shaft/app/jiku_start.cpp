@@ -167,8 +167,13 @@ void Jiku::ReadMaterialTable() {
   {
     const QSignalBlocker block(ComboZai);
     ComboZai->clear();
-    if (!rows) {
-      platform().MsgBox("材質ファイル（MAT_JIKU.CSV）が見つかりません．", vbExclamation, "材質ファイルチェック");
+    // A table that is there but holds no material (another table under its
+    // name) is named as well; either way the start goes on with "任意".
+    if (!rows || rows->empty()) {
+      const TableNaming& naming = kShaftMaterialTableNaming;
+      platform().MsgBox(
+          TableProblemText(naming, kShaftMaterialFile, rows ? TableProblem::Empty : TableProblem::Missing),
+          vbExclamation, naming.Title);
     }
     for (const ShaftMaterialRow& row : MatTbl) ComboZai->addItem(Q(row.Name));
     ComboZai->addItem(Q("任意"));

@@ -13,13 +13,10 @@
 
 namespace zel {
 
-std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder) {
-  const auto file = FindFile(folder, kShaftMaterialFile);
-  const auto lines = file ? ReadTextLines(*file) : std::nullopt;
-  if (!lines) return std::nullopt;
+std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines) {
   std::vector<ShaftMaterialRow> rows;
-  for (size_t l = 1; l < lines->size() && static_cast<int>(rows.size()) < kShaftMaterialRows; ++l) {
-    std::string line = (*lines)[l];
+  for (size_t l = 1; l < lines.size() && static_cast<int>(rows.size()) < kShaftMaterialRows; ++l) {
+    std::string line = lines[l];
     if (TrimBlanks(line).empty()) continue;
     const std::vector<std::string> f = SplitFields(line, ",", 15);
     // A row of another table (a number or nothing as the name or symbol, a
@@ -35,6 +32,13 @@ std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::s
     rows.push_back({f[1], f[2], v[3], v[4], v[6], v[7], v[8], v[9]});
   }
   return rows;
+}
+
+std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder) {
+  const auto file = FindFile(folder, kShaftMaterialFile);
+  const auto lines = file ? ReadTextLines(*file) : std::nullopt;
+  if (!lines) return std::nullopt;
+  return ParseShaftMaterialTable(*lines);
 }
 
 std::string MaterialBoxText(double tableValue, bool engineering) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/table_fields.h"
+
 namespace zel {
 
 inline constexpr const char* kShaftMaterialFile = "MAT_JIKU.CSV";
@@ -28,11 +30,19 @@ struct ShaftMaterialRow {
   double StrengthT = 0;  // torsion
 };
 
-// The rows of the table in `folder` in file order, the first
-// kShaftMaterialRows only; a missing number reads as 0. A line that is no
-// material is passed over: a blank line, one whose name or symbol is a number
-// or empty, one with a text where a value belongs (a table of another layout).
-// Nothing when the file is missing or cannot be read.
+// How the calculator names the table in its messages: "材質ファイル
+// （MAT_JIKU.CSV）が見つかりません．" and, for a table without a material row
+// (another table under its name), "…に材質がありません．".
+inline constexpr TableNaming kShaftMaterialTableNaming{"材質ファイル", "材質", "材質ファイルチェック"};
+
+// The rows of the table's lines in file order, the heading (line 1) skipped,
+// the first kShaftMaterialRows only; a missing number reads as 0. A line that
+// is no material is passed over: a blank line, one whose name or symbol is a
+// number or empty, one with a text where a value belongs (a table of another
+// layout).
+std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines);
+// The rows of the table in `folder`; nothing when the file is missing or
+// cannot be read.
 std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder);
 
 // A modulus or strength of the table as its material box shows it: the

@@ -2,7 +2,8 @@
 // its own tables only, and from every other shipped table none, so that a
 // table saved under another table's name is refused by name instead of
 // giving rows of wrong numbers. New tables in data/Default join the cases by
-// themselves.
+// themselves. The cam-curve file and the tables take nothing from each
+// other either.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,12 +14,15 @@
 #include <vector>
 
 #include "belt/core/belt_kinds.h"
+#include "cam/core/user_curves.h"
 #include "chain/core/chain_tables.h"
+#include "common/cam_curve_file.h"
 #include "common/textio.h"
 #include "fits/core/fit_tables.h"
 #include "gd2/core/gd2_table.h"
 #include "gear/core/gear_materials.h"
 #include "screw_bearing/core/thread_table.h"
+#include "shaft/files/shaft_material_table.h"
 #include "spring/common/spring_tables.h"
 #include "tests/support/test_paths.h"
 
@@ -45,6 +49,8 @@ int Lines(const std::string& content, const std::function<int(const std::vector<
 
 const std::vector<TableReader>& Readers() {
   static const std::vector<TableReader> readers = {
+      {"shaft materials", {"MAT_JIKU.CSV"},
+       [](const std::string& c) { return static_cast<int>(ParseShaftMaterialTable(SplitLines(c)).size()); }},
       {"belt kinds", {"BELT.CSV"},
        [](const std::string& c) {
          BeltModel m;
@@ -113,6 +119,27 @@ TEST(ShippedTablesUnderAnotherName, EachReaderTakesRowsFromItsOwnTablesOnly) {
   for (const std::string& name : owned) {
     EXPECT_TRUE(std::find(tables.begin(), tables.end(), name) != tables.end()) << name;
   }
+}
+
+TEST(ShippedTablesUnderAnotherName, TheCamCurveFileAndTheTablesTakeNothingFromEachOther) {
+  // A table saved as CamCurve1.dat: no record, and the file is said to be
+  // unreadable (the wire list's numbers would otherwise make breakpoints).
+  for (const std::string& table : ShippedTables()) {
+    const auto content = ReadTextFile(testing_paths::ShippedData("Default/" + table));
+    ASSERT_TRUE(content) << table;
+    cam::UserCurves curves;
+    EXPECT_EQ(cam::ParseUserCurves(*content, curves), cam::UserCurveRead::Broken) << table;
+    EXPECT_EQ(curves.UserCurveCount, 0) << table;
+    CamCurveRows rows;
+    EXPECT_EQ(ReadCamCurveRows(*content, rows), 0) << table;
+    EXPECT_EQ(rows, CamCurveRows{}) << table;
+  }
+  // The shipped cam-curve file under a table's name: no row for any reader.
+  const auto curves = ReadTextFile(testing_paths::ShippedData(kCamCurveFileName));
+  ASSERT_TRUE(curves);
+  CamCurveRows rows;
+  EXPECT_EQ(ReadCamCurveRows(*curves, rows), kCamCurveRows);
+  for (const TableReader& r : Readers()) EXPECT_EQ(r.rows(*curves), 0) << r.reader;
 }
 
 }  // namespace

@@ -202,10 +202,25 @@ TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
   fake->messages.clear();
   EXPECT_FALSE(Read("none.Z8TY"));
   EXPECT_EQ(fake->messages.size(), 1u);
-  // Line 2 is not compared: another kind tag there is read.
+  // Line 2 is compared only with the kind lines of the other calculators
+  // whose files pass the name check: one of them refuses the file, in any
+  // case and with blanks around it; any other kind line is read.
   WriteLines("tag.Z8TY", with(1, "Z8JK"));
   EXPECT_TRUE(Read("tag.Z8TY"));
   EXPECT_EQ(file.data, Sample());
+  file.kind.OtherKindLines = {"Z8JK", "JK1"};
+  for (const char* kindLine : {"Z8JK", " z8jk ", "jk1"}) {
+    SCOPED_TRACE(kindLine);
+    WriteLines("tag.Z8TY", with(1, kindLine));
+    file.data = {1, 3, 0, "before"};
+    fake->messages.clear();
+    EXPECT_FALSE(Read("tag.Z8TY"));
+    EXPECT_EQ(file.data, (ToyData{1, 3, 0, "before"}));
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].prompt, RefusalMessage(file.kind));
+  }
+  WriteLines("tag.Z8TY", with(1, "Z8JK1"));
+  EXPECT_TRUE(Read("tag.Z8TY"));
 }
 
 // Read quietly, a file tells why it was not taken: a calculator that shows a
@@ -222,6 +237,8 @@ TEST_F(DataFileOnDisk, LoadingTellsARefusedFileFromOneNotUnderstood) {
   Lines other = lines;
   other[0] = "Korvanaゼルヴァ・軸の応力計算";
   WriteLines("other.Z8TY", other);
+  other[0] = " \"おもちゃ曲線\"";  // a curve name of the cam-curve file holding the test word
+  WriteLines("quoted.Z8TY", other);
   WriteLines("empty.Z8TY", {});
   const struct {
     const char* folder;
@@ -230,6 +247,7 @@ TEST_F(DataFileOnDisk, LoadingTellsARefusedFileFromOneNotUnderstood) {
   } cases[] = {
       {"dir", "good.Z8TY", DataFileStatus::Read},       {"dir", "cut.Z8TY", DataFileStatus::NotUnderstood},
       {"dir", "other.Z8TY", DataFileStatus::Refused},   {"dir", "empty.Z8TY", DataFileStatus::Refused},
+      {"dir", "quoted.Z8TY", DataFileStatus::Refused},
       {"dir", "none.Z8TY", DataFileStatus::Unreadable}, {"", "good.Z8TY", DataFileStatus::NoName},
       {"dir", "", DataFileStatus::NoName},
   };

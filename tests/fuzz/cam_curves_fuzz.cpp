@@ -4,7 +4,7 @@
 // Holds: at most twenty curves, each with a T6 that is not 0 and finite
 // breakpoints, labelled "U01".. in order; a broken file in the work folder
 // ends the start-up with its message, in the program folder it keeps the
-// good records; the kept curves written again as the editor writes them read
+// good records and is named in a message that does not end it; the kept curves written again as the editor writes them read
 // back into the same list; the motion-law engine takes every kept curve and
 // leaves a table of finite values.
 #include <cmath>
@@ -38,8 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UserCurves startUp;
   const auto message = LoadStartUpCurves(app, work, -1, startUp);
   ZEL_FUZZ_CHECK(message.has_value() == (read == UserCurveRead::Broken));
+  ZEL_FUZZ_CHECK(!message || message->ends);
+  // In the program folder a broken file is named and its good records serve.
   UserCurves programFolder;
-  ZEL_FUZZ_CHECK(!LoadStartUpCurves(app, app, 0, programFolder));
+  const auto warned = LoadStartUpCurves(app, app, 0, programFolder);
+  ZEL_FUZZ_CHECK(warned.has_value() == (read == UserCurveRead::Broken));
+  ZEL_FUZZ_CHECK(!warned || !warned->ends);
   ZEL_FUZZ_CHECK(programFolder.UserCurveCount == curves.UserCurveCount);
 
   // Written again as the editor writes them, the same list.

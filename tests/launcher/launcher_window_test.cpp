@@ -571,6 +571,13 @@ void LauncherWindowTest::informationPanel() {
   QVERIFY(r.menu->Form_Load());
   ZelvaMenu& m = *r.menu;
   QVERIFY(m.WebBrowser1->toPlainText().contains(QString::fromUtf8("ローカルの案内")));
+  {  // the page under another case of its name
+    Run other;
+    other.NoPrompt(other.app);
+    Write(other.app + "InfoIndex.HTML", "<html><body><p>ローカルの案内</p></body></html>");
+    QVERIFY(other.menu->Form_Load());
+    QVERIFY(other.menu->WebBrowser1->toPlainText().contains(QString::fromUtf8("ローカルの案内")));
+  }
   QVERIFY(m.Timer2.isActive());
   QCOMPARE(m.Timer2.interval(), 500);
   m.LblStatus->clear();  // pending
@@ -618,16 +625,17 @@ void LauncherWindowTest::onlinePageFailureWithoutNetwork() {
   struct Case {
     const char* notNetInfo;  // nullptr: no file
     bool requested;
+    bool upperCaseName = false;  // the file found under another case of its name
   };
-  const Case cases[] = {{"x\r\n0\r\n", true}, {"1\r\n", false},           {nullptr, true},
-                        {"", true},             {"5\r\n0\r\n", true},      {"x\r\n1E300\r\n", false},
-                        {"x\r\n4294967296\r\n", false}};
+  const Case cases[] = {{"x\r\n0\r\n", true},  {"1\r\n", false},      {nullptr, true},
+                        {"", true},              {"5\r\n0\r\n", true}, {"x\r\n1E300\r\n", false},
+                        {"x\r\n4294967296\r\n", false}, {"1\r\n", false, true}};
   for (const Case& c : cases) {
     Run r;
     r.NoPrompt(r.app);
     // A local address that refuses the connection.
     r.st.env.onlineUrl = "https://127.0.0.1:9/support/info/zel8/index.html";
-    if (c.notNetInfo) Write(r.app + "NotNetInfo.dat", c.notNetInfo);
+    if (c.notNetInfo) Write(r.app + (c.upperCaseName ? "NOTNETINFO.DAT" : "NotNetInfo.dat"), c.notNetInfo);
     QVERIFY(r.menu->Form_Load());
     if (c.requested) {
       QTRY_VERIFY_WITH_TIMEOUT(!r.menu->LblStatus->text().isEmpty(), 5000);

@@ -506,6 +506,11 @@ void PreViewTest::templates() {
   auto w2 = f.Open(1);
   QCOMPARE(w2->ComboTemplate->currentIndex(), 0);
   QCOMPARE(f.st.Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));
+  // One stored in another case, as the start found it, keeps its template.
+  f.st.Report.ReportSettings.TemplateName = "nonode.zsj";
+  auto w3 = f.Open(1);
+  QCOMPARE(w3->ComboTemplate->currentIndex(), 1);
+  QCOMPARE(f.st.Report.ReportSettings.TemplateName, std::string("NoNode.ZSJ"));
 }
 
 void PreViewTest::emptyTemplateListStillLoads() {

@@ -113,6 +113,10 @@ TEST(UserCurves, DamagedFiles) {
       {"no comment line", two + "\"c\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", 2},
       {"a breakpoint that is no number", two + "\"c\"\r\n0.1\r\nabc\r\n1\r\n1\r\n1\r\n1\r\n\"\"\r\n", 2},
       {"a breakpoint beyond a double", two + "\"c\"\r\n1E999\r\n1\r\n1\r\n1\r\n1\r\n1\r\n\"\"\r\n", 2},
+      // A list of numbers after the records (the wire list under the
+      // file's name) would give curves of its numbers.
+      {"a name without quotes", two + "0.1\r\n0.12\r\n0.14\r\n0.16\r\n0.18\r\n0.2\r\n0.22\r\n0.25\r\n", 2},
+      {"a comment without quotes", two + "\"c\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\nc\r\n", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,18 +124,26 @@ TEST(UserCurves, DamagedFiles) {
     EXPECT_EQ(ParseUserCurves(c.content, u), UserCurveRead::Broken);
     EXPECT_EQ(u.UserCurveCount, c.kept);
     EXPECT_EQ(u.UserCurveLabel[1], "U01" + std::string(c.kept == 20 ? "c1" : "a"));
-    // In the program folder the good records serve; in the work folder the
-    // start-up fails with its message.
+    // In the program folder the good records serve and the file is named;
+    // in the work folder the start-up ends naming it.
     TempFolder app, work;
     Write(app.path(), c.content);
     Write(work.path(), c.content);
     UserCurves s;
-    EXPECT_FALSE(LoadStartUpCurves(app.path(), app.path(), 0, s));
+    const auto warned = LoadStartUpCurves(app.path(), app.path(), 0, s);
+    ASSERT_TRUE(warned);
+    EXPECT_FALSE(warned->ends);
+    EXPECT_EQ(warned->title, "データファイル読込");
+    EXPECT_EQ(warned->text, "任意カム曲線のデータファイル（CamCurve1.dat）が読み込めません．");
     EXPECT_EQ(s.UserCurveCount, c.kept);
     const auto message = LoadStartUpCurves(app.path(), work.path(), -1, s);
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->title, "制限ユーザー用作業フォルダ設定");
-    EXPECT_EQ(message->text, "作業フォルダの設定に失敗しました");
+    EXPECT_TRUE(message->ends);
+    EXPECT_EQ(message->text, warned->text);
+    // A good file in the work folder takes the place of the broken one.
+    Write(work.path(), EditorFile({{1, {"作業", kTrapezoid, ""}}}));
+    EXPECT_FALSE(LoadStartUpCurves(app.path(), work.path(), -1, s));
+    EXPECT_EQ(s.UserCurveCount, 1);
   }
   // Twenty kept records and dropped ones after them are not too many.
   std::map<int, Row> twenty;

@@ -1,6 +1,6 @@
 // The cam data file over the six programs: the round trip, the previous
-// layout, the refusal of another program's file, the two 7-item programs
-// opening each other's files, files that end early or hold counts out of
+// layout, the refusal of another program's file (the two 7-item programs'
+// told by their kind line), files that end early or hold counts out of
 // place, the report lines and the bytes on disk; and the cam undo item table.
 #include <gtest/gtest.h>
 
@@ -98,23 +98,39 @@ TEST(CamDataFile, PreviousLayoutByTheLastThreeCharactersInAnyCase) {
   EXPECT_EQ(ParseCamDataFile(p, old, "x.Z8C6", Previous(9)).Status, CamReadStatus::Broken);
 }
 
-TEST(CamDataFile, ItemCountDecidesWhichProgramOpensAFile) {
-  // Every program's file against every program: only the same item count passes.
+TEST(CamDataFile, KindLineAndItemCountDecideWhichProgramOpensAFile) {
+  // Every program's file, in either layout, against every program: only the
+  // program's own passes, also where the item counts agree (sine and tangent).
   for (CamProgram from : AllCamPrograms()) {
     const CamProgramProfile& pf = CamProfile(from);
-    const auto lines = Compose(pf, "x." + pf.KindTag, Shown(pf));
-    for (CamProgram to : AllCamPrograms()) {
-      const CamProgramProfile& pt = CamProfile(to);
-      SCOPED_TRACE(pf.Form + " in " + pt.Form);
-      const CamFileContent c = ParseCamDataFile(pt, lines, "x." + pf.KindTag, Previous(pt.ItemCount()));
-      EXPECT_EQ(c.Status, pf.ItemCount() == pt.ItemCount() ? CamReadStatus::Read : CamReadStatus::NotThisKind);
+    for (const std::string& name : {"x." + pf.KindTag, "x." + pf.PreviousExt}) {
+      const auto lines = Compose(pf, name, Shown(pf));
+      for (CamProgram to : AllCamPrograms()) {
+        const CamProgramProfile& pt = CamProfile(to);
+        SCOPED_TRACE(pf.Form + " " + name + " in " + pt.Form);
+        const CamFileContent c = ParseCamDataFile(pt, lines, name, Previous(pt.ItemCount()));
+        EXPECT_EQ(c.Status, from == to ? CamReadStatus::Read : CamReadStatus::NotThisKind);
+        if (from != to) EXPECT_TRUE(SameData(c.Data, Previous(pt.ItemCount())));
+      }
     }
   }
-  // The sine type's Lx and Ly become L1 and C2 of the tangent type.
+  // The sine type's file would give its Lx and Ly to the tangent type as L1
+  // and C2: its kind line, in any case, refuses it. A kind line that names no
+  // cam program (a file made by hand) leaves the item count to decide.
   const CamProgramProfile& sine = CamProfile(CamProgram::Cam05);
-  const CamFileContent c = ParseCamDataFile(CamProfile(CamProgram::Cam04), Compose(sine, "x.Z8C5", Shown(sine)),
-                                            "x.Z8C5", Previous(7));
-  EXPECT_EQ(c.Data.ItemText[4], "14.5");
+  const CamProgramProfile& tangent = CamProfile(CamProgram::Cam04);
+  auto sineFile = Compose(sine, "x.Z8C4", Shown(sine));
+  for (const char* kindLine : {"z8c5", " C05 ", "c05"}) {
+    sineFile[1] = kindLine;
+    EXPECT_EQ(ParseCamDataFile(tangent, sineFile, "x.Z8C4", Previous(7)).Status, CamReadStatus::NotThisKind)
+        << kindLine;
+  }
+  for (const char* kindLine : {"Z8C4", "", "手作り"}) {
+    sineFile[1] = kindLine;
+    const CamFileContent c = ParseCamDataFile(tangent, sineFile, "x.Z8C4", Previous(7));
+    EXPECT_EQ(c.Status, CamReadStatus::Read) << kindLine;
+    EXPECT_EQ(c.Data.ItemText[4], "14.5");
+  }
   EXPECT_EQ(RefusalMessage(CamDataFileKind(CamProfile(CamProgram::Cam06))),
             "選択したファイルはリンク形揺動従節板カムのデータではありません。");
 }

@@ -123,6 +123,18 @@ class CamCurve1Test : public QObject {
       QVERIFY(!rig.Start(-1));
       QVERIFY(rig.w->Ended);
     }
+    {  // the wire list under the file's name: named, no row taken from it
+      Rig rig(StandardRows(), false);
+      rig.Ship({"Default/Senkei_Bane.CSV", kCamCurveFileName});
+      QVERIFY(rig.Start(0));
+      QVERIFY(rig.MessageShown("任意カム曲線のデータファイル（CamCurve1.dat）が読み込めません．"));
+      QCOMPARE(rig.fake->messages.front().title, std::string("データファイル読込"));
+      for (int i = 0; i < kCamCurveRows; ++i) {
+        QVERIFY2(rig.w->TxtMeisho[i]->text().isEmpty() && rig.w->TxtT[5][i]->text().isEmpty(),
+                 std::to_string(i).c_str());
+      }
+      QVERIFY(!rig.w->Ended);
+    }
   }
 
   void typingABreakpointRecordsEachChange() {

@@ -121,6 +121,25 @@ class Gd2WindowTest : public QObject {
     }
   }
 
+  // The material list, the report template and the settings file are found
+  // under another case of their names, as every calculator finds its files.
+  void itsFilesAreFoundWhateverTheCaseOfTheirNames() {
+    Rig rig;
+    namespace fs = std::filesystem;
+    fs::rename(rig.app + "GD2_MAT.CSV", rig.app + "gd2_mat.csv");
+    fs::rename(rig.app + "Template/Default.ZSQ", rig.app + "Template/default.zsq");
+    QVERIFY(rig.Start());
+    QCOMPARE(rig.w->Module.Materials.Count(), 18);
+    QCOMPARE(rig.st.Report.ReportSections.ColWidth[2][9], 12);
+    rig.w->TxtTitle->setText("前回");
+    rig.w->MnuEnd_Click();
+    rig.w.reset();
+    fs::rename(rig.app + "ZEL8_GD2.MNU", rig.app + "zel8_gd2.mnu");
+    QVERIFY(rig.Start({Choose(1)}));
+    QVERIFY(rig.startUpEnabled[1]);
+    QCOMPARE(S(rig.w->TxtTitle->text()), std::string("前回"));
+  }
+
   void aPartEnteredInTheDialogFillsItsRowAndTheTotals() {
     Rig rig;
     QVERIFY(rig.Start());

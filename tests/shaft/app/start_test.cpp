@@ -6,9 +6,11 @@
 
 #include "common/files.h"
 #include "common/text_helpers.h"
+#include "common/textio.h"
 #include "shaft/files/shaft_settings.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/context_menu_paste.h"
+#include "tests/support/test_paths.h"
 
 using namespace zel;
 using namespace zel::testing_app;
@@ -78,6 +80,17 @@ class ShaftWindowStartTest : public QObject {
       Rig rig(false, true);
       QVERIFY(rig.Start({Choose(0)}));
       QVERIFY(rig.MessageShown("材質ファイル（MAT_JIKU.CSV）が見つかりません．"));
+      QCOMPARE(rig.w->ComboZai->count(), 1);
+      QCOMPARE(rig.w->ComboZai->currentText(), Q("任意"));
+      QVERIFY(rig.w->TxtYang->isEnabled());
+    }
+    {  // the chain table under the material table's name: named, "任意" alone
+      Rig rig;
+      const auto chains = ReadFileBytes(testing_paths::ShippedData("Default/CHAIN.CSV"));
+      QVERIFY(chains);
+      QVERIFY(WriteFileAtomic(rig.app + "MAT_JIKU.CSV", *chains));
+      QVERIFY(rig.Start({Choose(0)}));
+      QVERIFY(rig.MessageShown("材質ファイル（MAT_JIKU.CSV）に材質がありません．"));
       QCOMPARE(rig.w->ComboZai->count(), 1);
       QCOMPARE(rig.w->ComboZai->currentText(), Q("任意"));
       QVERIFY(rig.w->TxtYang->isEnabled());
