@@ -110,7 +110,9 @@ TEST(CamDataFile, KindLineAndItemCountDecideWhichProgramOpensAFile) {
         SCOPED_TRACE(pf.Form + " " + name + " in " + pt.Form);
         const CamFileContent c = ParseCamDataFile(pt, lines, name, Previous(pt.ItemCount()));
         EXPECT_EQ(c.Status, from == to ? CamReadStatus::Read : CamReadStatus::NotThisKind);
-        if (from != to) EXPECT_TRUE(SameData(c.Data, Previous(pt.ItemCount())));
+        if (from != to) {
+          EXPECT_TRUE(SameData(c.Data, Previous(pt.ItemCount())));
+        }
       }
     }
   }
