@@ -109,7 +109,7 @@ bool UndoEngine::RecordUndo(int item, int index, const std::string& oldText,
                             const std::string& newText) {
   if (!Flags()) return false;
   if (TrimBlanks(oldText) == TrimBlanks(newText)) return false;
-  PushUndo({std::to_string(item), std::to_string(index), oldText, newText});
+  PushUndo({std::to_string(item), std::to_string(index), oldText, newText, {}, false});
   if (IsWholeData(item)) {
     // The data the step replaces goes to a snapshot; without it the step
     // could not be undone, so it is not kept.
@@ -124,6 +124,45 @@ bool UndoEngine::RecordUndo(int item, int index, const std::string& oldText,
     ++snapUndo_;
   }
   if (std::find(config_.KeepHighlightItems.begin(), config_.KeepHighlightItems.end(), item) ==
+          config_.KeepHighlightItems.end() &&
+      hooks_.ClearMemoHighlight) {
+    hooks_.ClearMemoHighlight();
+  }
+  UpdateUndoButtons();
+  return true;
+}
+
+namespace {
+
+bool SameText(const InputChange& c) { return TrimBlanks(c.Old) == TrimBlanks(c.New); }
+
+UndoStepRecord RecordOf(const InputChange& c) {
+  return {std::to_string(c.Item), std::to_string(c.Index), c.Old, c.New, {}, false};
+}
+
+}  // namespace
+
+bool UndoEngine::RecordUndo(const InputChange& change, const std::vector<InputChange>& writes) {
+  if (IsWholeData(change.Item)) return RecordUndo(change.Item, change.Index, change.Old, change.New);
+  if (SameText(change)) return RecordUndo(writes);
+  return RecordStep(change, writes, false);
+}
+
+bool UndoEngine::RecordUndo(const std::vector<InputChange>& changes) {
+  auto first = std::find_if(changes.begin(), changes.end(), [](const InputChange& c) { return !SameText(c); });
+  if (first == changes.end()) return false;
+  return RecordStep(*first, {first + 1, changes.end()}, true);
+}
+
+bool UndoEngine::RecordStep(const InputChange& lead, const std::vector<InputChange>& others, bool othersRedone) {
+  if (!Flags()) return false;
+  UndoStepRecord step = RecordOf(lead);
+  for (const InputChange& c : others) {
+    if (!othersRedone || !SameText(c)) step.With.push_back(RecordOf(c));
+  }
+  step.WithRedone = othersRedone;
+  PushUndo(step);
+  if (std::find(config_.KeepHighlightItems.begin(), config_.KeepHighlightItems.end(), lead.Item) ==
           config_.KeepHighlightItems.end() &&
       hooks_.ClearMemoHighlight) {
     hooks_.ClearMemoHighlight();
@@ -197,7 +236,16 @@ void UndoEngine::UndoRedo(char direction) {
     if (undo && IsField(item)) PushRedo(step);
     if (!undo) PushUndo(step);
     if (hooks_.PutBack) {
-      hooks_.PutBack(item, index, TrimBlanks(undo ? step.Old : step.New), undo ? 'U' : 'R');
+      const char d = undo ? 'U' : 'R';
+      hooks_.PutBack(item, index, TrimBlanks(undo ? step.Old : step.New), d);
+      // Redo makes the change again, and its handler makes the writes as it
+      // did then, from what the inputs hold now.
+      if (undo || step.WithRedone) {
+        const char w = step.WithRedone ? d : 'u';
+        for (const UndoStepRecord& other : step.With) {
+          hooks_.PutBack(WholeOf(other.Item), WholeOf(other.Index), TrimBlanks(undo ? other.Old : other.New), w);
+        }
+      }
     }
   }
   UndoRecording = -1;
@@ -233,6 +281,25 @@ void UndoEngine::RemoveIndex(int index) {
   };
   remove(undoList_, undoCount_);
   remove(redoList_, redoCount_);
+}
+
+InputWatch::InputWatch(std::vector<WatchedInput> inputs) : inputs_(std::move(inputs)) {
+  before_.reserve(inputs_.size());
+  for (const WatchedInput& input : inputs_) before_.push_back(input.Text ? input.Text() : std::string());
+}
+
+std::vector<InputChange> InputWatch::All() const {
+  std::vector<InputChange> inputs;
+  for (size_t i = 0; i < inputs_.size(); ++i) {
+    inputs.push_back({inputs_[i].Item, inputs_[i].Index, before_[i], inputs_[i].Text ? inputs_[i].Text() : std::string()});
+  }
+  return inputs;
+}
+
+std::vector<InputChange> InputWatch::Changes() const {
+  std::vector<InputChange> changes = All();
+  std::erase_if(changes, [](const InputChange& c) { return c.Old == c.New; });
+  return changes;
 }
 
 void NameUndoEngine(UndoEngine& engine, const StartUpState& st) {

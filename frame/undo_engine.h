@@ -12,6 +12,16 @@
 // Both lists have the same room, grown in steps of UndoStep. Steps are
 // recorded only while UndoRecording and UndoGuard are both non-zero (-1);
 // UndoGuard is switched off only while a step or a memory slot is put back.
+//
+// A change that also writes into other inputs (a tick that copies one box
+// into another, a list choice that fills boxes, a switch that puts computed
+// values into boxes) is recorded with those writes as one step. Undo puts
+// the change back first, then the other inputs' old texts, so that what the
+// change's handler fills in afresh gives way to the texts the inputs held.
+// Redo puts the change back and leaves the writes to its handler, which
+// makes them as it did when the user made the change, from what the inputs
+// hold now. Changes of several inputs made by one action without a change
+// of its own (a reset button, a move) are one step too, all redone.
 #pragma once
 
 #include <functional>
@@ -29,7 +39,44 @@ struct UndoStepRecord {
   std::string Index;  // index as decimal text
   std::string Old;
   std::string New;
+  // The other inputs the step changed, put back after it; redo puts them
+  // back too only when they are changes beside it (WithRedone), not writes
+  // its handler makes again. Their indexes are their own: row commands
+  // leave them alone.
+  std::vector<UndoStepRecord> With;
+  bool WithRedone = false;
   bool operator==(const UndoStepRecord&) const = default;
+};
+
+// One input's change: its item, index and texts before and after.
+struct InputChange {
+  int Item = 0;
+  int Index = 0;
+  std::string Old;
+  std::string New;
+};
+
+// The inputs a change may write into, each with its undo item and index and
+// how its text is read. The texts are taken when the watch is made; after
+// the change, Changes() gives the inputs whose text is no longer the same,
+// All() every input with its texts before and after. A change whose handler,
+// run again by undo, may write an input the change itself left alone (a
+// value from the newest result) gives All(), so that undo puts that input's
+// text back too.
+struct WatchedInput {
+  int Item = 0;
+  int Index = 0;
+  std::function<std::string()> Text;
+};
+class InputWatch {
+ public:
+  explicit InputWatch(std::vector<WatchedInput> inputs);
+  std::vector<InputChange> Changes() const;
+  std::vector<InputChange> All() const;
+
+ private:
+  std::vector<WatchedInput> inputs_;
+  std::vector<std::string> before_;
 };
 
 // The undo item table of one calculator. The item numbers are the
@@ -58,7 +105,9 @@ inline UndoConfig InMemoryUndoConfig() {
 // What the calculator window does for the engine.
 struct UndoHooks {
   // Puts a field step's value back into its control (items below
-  // WholeDataItemFrom); direction 'U' or 'R'.
+  // WholeDataItemFrom); direction 'U' or 'R', or 'u' for an input a change
+  // wrote, put back after the change itself: the window may leave the page
+  // and the focus with the change's own control.
   std::function<void(int item, int index, const std::string& value, char direction)> PutBack;
   // Writes and parses snapshot data files (the calculator's data file with
   // the memo box text on line 3).
@@ -99,6 +148,16 @@ class UndoEngine {
   // written is not recorded. True when the step was recorded.
   bool RecordUndo(int item, int index, const std::string& oldText, const std::string& newText);
 
+  // Records a field change with what it wrote into other inputs as one step
+  // (see above). Undo puts back the writes as given, unchanged texts too.
+  // When the change's texts are equal, blanks at their ends aside, the
+  // writes that changed are recorded side by side. True when anything was
+  // recorded.
+  bool RecordUndo(const InputChange& change, const std::vector<InputChange>& writes);
+  // Records changes of several inputs made by one action as one step; those
+  // whose texts are equal are left out.
+  bool RecordUndo(const std::vector<InputChange>& changes);
+
   // Takes back the newest whole-data step (its data could not be replaced
   // after all) and deletes its snapshot.
   void WithdrawWholeDataStep();
@@ -135,6 +194,7 @@ class UndoEngine {
   void EnsureRoom(int count);
   void PushUndo(const UndoStepRecord& step);
   void PushRedo(const UndoStepRecord& step);
+  bool RecordStep(const InputChange& lead, const std::vector<InputChange>& others, bool othersRedone);
   void DeleteStaleSnapshots();
   bool IsWholeData(int item) const { return item >= config_.WholeDataItemFrom; }
   bool IsField(int item) const { return item < config_.FieldItemLimit; }

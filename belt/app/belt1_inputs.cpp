@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <utility>
 
 #include "belt/app/belt1.h"
 #include "belt/core/belt_format.h"
@@ -170,9 +171,19 @@ void Belt1::CombRot_Click(int index) {
 
 // ---- commits -------------------------------------------------------------------------------
 
+namespace {
+
+// A coordinate or tooth number as its undo step holds it: empty while the
+// box is, so that an undo never turns an empty box into a pulley at 0.
+std::string StepText(const std::string& boxText, double value) {
+  return boxText.empty() ? std::string() : BeltNumberText(value);
+}
+
+}  // namespace
+
 void Belt1::CommitPulleyX(int row) {
   if (Refreshing == 1) return;
-  const std::string oldText = BeltNumberText(Model.PulleyX[row]);
+  const std::string oldText = StepText(Model.PulleyXText[row], Model.PulleyX[row]);
   if (!XTxt[row]->text().isEmpty()) {
     Model.PulleyX[row] = BoxValue(XTxt[row]);
     Model.PulleyXText[row] = FormatFixedWidth(Model.PulleyX[row], 4, 3);
@@ -181,12 +192,12 @@ void Belt1::CommitPulleyX(int row) {
     Model.PulleyX[row] = 0;
   }
   RunChain();
-  RecordUndo(kBeltItemX, oldText, BeltNumberText(Model.PulleyX[row]), row);
+  RecordUndo(kBeltItemX, oldText, StepText(Model.PulleyXText[row], Model.PulleyX[row]), row);
 }
 
 void Belt1::CommitPulleyY(int row) {
   if (Refreshing == 1) return;
-  const std::string oldText = BeltNumberText(Model.PulleyY[row]);
+  const std::string oldText = StepText(Model.PulleyYText[row], Model.PulleyY[row]);
   if (!YTxt[row]->text().isEmpty()) {
     Model.PulleyY[row] = BoxValue(YTxt[row]);
     Model.PulleyYText[row] = FormatFixedWidth(Model.PulleyY[row], 4, 3);
@@ -195,18 +206,26 @@ void Belt1::CommitPulleyY(int row) {
     Model.PulleyY[row] = 0;
   }
   RunChain();
-  RecordUndo(kBeltItemY, oldText, BeltNumberText(Model.PulleyY[row]), row);
+  RecordUndo(kBeltItemY, oldText, StepText(Model.PulleyYText[row], Model.PulleyY[row]), row);
 }
 
 void Belt1::CommitTeeth(int row) {
   if (Refreshing == 1 || Model.FlatKind()) return;
-  const std::string oldText = std::to_string(Model.PulleyTeeth[row]);
+  const std::string oldText = StepText(Model.PulleyTeethText[row], Model.PulleyTeeth[row]);
   const std::string text = S(HTxt[row]->text());
   const double value = BoxValue(HTxt[row]);
+  // A tooth number clears the back pulley's diameter and sets the turning
+  // direction; the step keeps both, so that its undo brings them back.
+  std::vector<WatchedInput> watched{{kBeltItemDiameter, row, [this, row] { return S(PTxt[row]->text()); }}};
+  if (row >= 1) {
+    watched.push_back({kBeltItemRotation, row - 1, [this, row] { return std::to_string(CombRot[row - 1]->currentIndex()); }});
+  }
+  const InputWatch watch(std::move(watched));
   {
     // The direction lists are set here; their handler must not run the
-    // chain in between.
+    // chain in between, nor record a step of its own.
     RefreshGuard guard(Refreshing);
+    const int recording = std::exchange(UndoReady(), 0);
     if (!text.empty() && value != 0) {
       Model.PulleyTeethText[row] = text;
       if (!Model.BackPulleyODText[row].empty()) {
@@ -237,9 +256,11 @@ void Belt1::CommitTeeth(int row) {
       PTxt[row]->clear();
       if (row >= 1) CombRot[row - 1]->setCurrentIndex(kRotForward);
     }
+    UndoReady() = recording;
   }
   RunChain();
-  RecordUndo(kBeltItemTeeth, oldText, std::to_string(Model.PulleyTeeth[row]), row);
+  Undo.RecordUndo({kBeltItemTeeth, row, oldText, StepText(Model.PulleyTeethText[row], Model.PulleyTeeth[row])},
+                  watch.Changes());
 }
 
 void Belt1::CommitPulleyOD(int row) {
@@ -388,6 +409,13 @@ void Belt1::WTxt_KeyPress(int& KeyAscii) {
 // ---- move ----------------------------------------------------------------------------------
 
 void Belt1::BtnMove_Click(int index) {
+  // A move, and its release, write the moved pulley's X and Y: one step.
+  std::vector<WatchedInput> coordinates;
+  for (int r = 0; r < kBeltRows; ++r) {
+    coordinates.push_back({kBeltItemX, r, [this, r] { return S(XTxt[r]->text()); }});
+    coordinates.push_back({kBeltItemY, r, [this, r] { return S(YTxt[r]->text()); }});
+  }
+  const InputWatch moved(std::move(coordinates));
   // The status shows while the search runs: painted at once, without
   // letting other events in.
   const MoveOutcome out = MovePulley(Model, index, TabMove->currentIndex(), S(Otxt[3]->text()), [this] {
@@ -409,6 +437,7 @@ void Belt1::BtnMove_Click(int index) {
   ShowMoveLengthLimit();
   ShowBeltResults();
   DataChanged = 1;
+  Undo.RecordUndo(moved.Changes());
 }
 
 // ---- assistants ----------------------------------------------------------------------------

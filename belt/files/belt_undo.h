@@ -1,7 +1,7 @@
 // The belt calculator's undo items and the undo table the frame's engine
 // runs. Item 90 is the memory-slot read, a whole-data step with a snapshot
-// file "BELTTMP_" & pid & "U"/"R" & n & ".qv$". The move inputs and the moves
-// themselves are not recorded.
+// file "BELTTMP_" & pid & "U"/"R" & n & ".qv$". The move inputs are not
+// recorded; a move, or its release, is one step of the X and Y it wrote.
 #pragma once
 
 #include "frame/undo_engine.h"

@@ -124,15 +124,20 @@ void CamWindow::TxtEang_Change(int index) {
 void CamWindow::TxtDist_Change(int index) {
   QLineEdit* box = TxtDist[static_cast<size_t>(index)];
   const std::string old = TakeOldText(box);
-  // With two segments the return stroke mirrors the rise, unrecorded.
+  // With two segments the return stroke mirrors the rise; the step keeps
+  // the return's text, which a return typed before the count went down to
+  // two may hold.
+  std::vector<InputChange> writes;
   if (index == 0 && Data.SegmentCount == 2) {
+    const std::string returnBefore = S(TxtDist[1]->text());
     const int track = TrackInput(0);
     TrackInput(0) = 0;
     TxtDist[1]->setText(Q(NumberText(-Val(S(box->text())))));
     TrackInput(0) = track;
+    if (S(TxtDist[1]->text()) != returnBefore) writes.push_back({kUndoTxtDist, 1, returnBefore, S(TxtDist[1]->text())});
   }
   SegmentBox_Change();
-  RecordUndo(kUndoTxtDist, old, S(box->text()), index);
+  Undo.RecordUndo({kUndoTxtDist, index, old, S(box->text())}, writes);
 }
 
 void CamWindow::TxtInit_Change() {

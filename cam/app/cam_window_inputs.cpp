@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <vector>
 
 #include "cam/app/cam_window.h"
 #include "cam/files/cam_undo.h"
@@ -103,11 +104,10 @@ void CamWindow::TxtData_Change(int index) {
 void CamWindow::ChkCutter_Click() {
   const size_t cutter = static_cast<size_t>(profile_.CutterIndex());
   const bool on = ChkCutter->isChecked();
-  // The step of a tie keeps the cutter text the tie overwrites, so that its
-  // undo brings that text back; clearing the tie overwrites nothing.
-  CutterTieValue before{!on, std::nullopt};
+  // The tie overwrites the cutter's text: its step keeps that text, so that
+  // undoing the tie brings it back.
+  const std::string cutterBefore = S(TxtData[cutter]->text());
   if (on) {
-    before.CutterText = S(TxtData[cutter]->text());
     TxtData[cutter]->setEnabled(false);
     TxtData[cutter]->setText(TxtData[1]->text());
     BtnGetSunpou[cutter]->hide();
@@ -115,7 +115,10 @@ void CamWindow::ChkCutter_Click() {
     TxtData[cutter]->setEnabled(true);
     BtnGetSunpou[cutter]->show();
   }
-  RecordUndo(kUndoChkCutter, CutterTieText(before), CutterTieText({on, std::nullopt}), 1);
+  std::vector<InputChange> writes;
+  const std::string cutterNow = S(TxtData[cutter]->text());
+  if (cutterNow != cutterBefore) writes.push_back({kUndoTxtData, static_cast<int>(cutter), cutterBefore, cutterNow});
+  Undo.RecordUndo({kUndoChkCutter, 1, on ? "0" : "1", on ? "1" : "0"}, writes);
   EditEffects();
 }
 

@@ -46,14 +46,9 @@ void CamWindow::PutBackUndo(int item, int index, const std::string& value) {
     case CamUndoTarget::TxtData:
       if (QLineEdit* box = At(TxtData, index)) SetBoxText(box, value, row.TakesFocus);
       break;
-    case CamUndoTarget::ChkCutter: {
-      // Undoing a tie also gives the cutter box back the text it had.
-      const CutterTieValue tie = ParseCutterTie(value);
-      ChkCutter->setChecked(tie.Tied);
-      const size_t cutter = static_cast<size_t>(profile_.CutterIndex());
-      if (!tie.Tied && tie.CutterText && cutter < TxtData.size()) TxtData[cutter]->setText(Q(*tie.CutterText));
+    case CamUndoTarget::ChkCutter:
+      ChkCutter->setChecked(v != 0);
       break;
-    }
     case CamUndoTarget::OptRot:
       if (QRadioButton* option = At(OptRot, v)) option->setChecked(true);
       break;

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "common/text_helpers.h"
-
 namespace zel::cam {
 
 namespace {
@@ -32,25 +30,6 @@ CamUndoItem CamUndoItemOf(int id) {
   if (id >= kUndoMemoryRead) return {CamUndoTarget::Snapshot, -1, false};
   if (id < 0 || id >= static_cast<int>(kItems.size())) return {};
   return kItems[static_cast<size_t>(id)];
-}
-
-namespace {
-constexpr char kCutterTextMark = '|';
-}  // namespace
-
-std::string CutterTieText(const CutterTieValue& value) {
-  std::string text = value.Tied ? "1" : "0";
-  if (value.CutterText) text += kCutterTextMark + *value.CutterText;
-  return text;
-}
-
-CutterTieValue ParseCutterTie(const std::string& text) {
-  CutterTieValue value;
-  const size_t mark = text.find(kCutterTextMark);
-  const std::optional<int> tick = ParseWholeText(text.substr(0, mark));
-  value.Tied = tick && *tick != 0;
-  if (mark != std::string::npos) value.CutterText = text.substr(mark + 1);
-  return value;
 }
 
 UndoConfig CamUndoConfig() {

@@ -9,9 +9,6 @@
 //   9 TxtEang(i)       10 TxtDist(i)  11 ComboType(i) 90 memory read
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "frame/undo_engine.h"
 
 namespace zel::cam {
@@ -57,16 +54,5 @@ CamUndoItem CamUndoItemOf(int id);
 // The engine's configuration: field items 1..11, whole-data items from 90,
 // a tab switch keeps the memory highlight.
 UndoConfig CamUndoConfig();
-
-// A value of the cutter tie's step (item 3): the tick, "1" or "0". Tying the
-// cutter box to the roller box overwrites the cutter's text, so the value
-// before a tie also keeps the text it overwrote ("0|10"), and undoing the
-// tie puts that text back.
-struct CutterTieValue {
-  bool Tied = false;
-  std::optional<std::string> CutterText;  // the cutter's text before the tie
-};
-std::string CutterTieText(const CutterTieValue& value);
-CutterTieValue ParseCutterTie(const std::string& text);
 
 }  // namespace zel::cam

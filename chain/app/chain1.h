@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "chain/core/chain_layout.h"
 #include "chain/core/chain_selection.h"
@@ -210,6 +211,9 @@ class Chain1 : public QMainWindow,
   void CalcChainSelection();
   void BtnTension_Click();
   void BtnKaijo_Click();
+  // The inputs a tensioning by a shaft move and its release write, for the
+  // undo step of the two buttons.
+  std::vector<WatchedInput> TensionedInputs();
   void UpdateOutputButtons();
   void PushZoomHistory() { View.PushZoomHistory(); }
   // The redraw of the chain picture; it draws nothing while LoadingData is 1.

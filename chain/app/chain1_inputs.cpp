@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <utility>
 
 #include "chain/app/chain1.h"
 #include "chain/core/chain_lists.h"
@@ -65,20 +66,28 @@ void Chain1::ComboT1_Click() {
   DataChanged = 1;
   TensionState = 0;
   UpdateOutputButtons();
-  // The driven list follows T1; the same number of teeth stays chosen.
-  const QString kept = ComboT2->currentIndex() < 0 ? QString() : ComboT2->currentText();
+  // The driven list follows T1; the same number of teeth stays chosen, and
+  // none when the new list lacks it. The step then keeps the driven choice,
+  // so that its undo brings it back.
+  const int drivenBefore = ComboT2->currentIndex();
+  const QString kept = drivenBefore < 0 ? QString() : ComboT2->currentText();
   {
     const QSignalBlocker block(ComboT2);
     ComboT2->clear();
     for (const std::string& e : DrivenTeethEntries(TextOf(ComboT1))) ComboT2->addItem(Q(e));
     ComboT2->setCurrentIndex(-1);
   }
+  PrevComboIndex[kComboT2] = -1;
   const int match = kept.isEmpty() ? -1 : ComboT2->findText(kept);
-  ChangeTracking() = 0;
+  const int tracking = std::exchange(ChangeTracking(), 0);
   if (match >= 0) ComboT2->setCurrentIndex(match);
-  ChangeTracking() = -1;
+  ChangeTracking() = tracking;
   CalcChainSelection();
-  RecordComboUndo(kComboT1, kChainItemT1, ComboT1);
+  const std::string old = SignedText(PrevComboIndex[kComboT1]);
+  PrevComboIndex[kComboT1] = ComboT1->currentIndex();
+  std::vector<InputChange> cleared;
+  if (drivenBefore >= 0 && match < 0) cleared.push_back({kChainItemT2, 0, SignedText(drivenBefore), SignedText(-1)});
+  Undo.RecordUndo({kChainItemT1, 0, old, SignedText(ComboT1->currentIndex())}, cleared);
 }
 
 void Chain1::ComboRetu_Click() {
@@ -202,13 +211,23 @@ void Chain1::BtnTension_Click() {
     return;
   }
   if (ComboTension->currentIndex() < 0 || Result.Links.TotalLinks == 0) return;
-  ChangeTracking() = 0;
+  // Moving the driven shaft writes its position and the base link: the step
+  // keeps what they held, so that its undo brings them back whatever has
+  // become of the tensioned state since.
+  const InputWatch moved(TensionedInputs());
+  const int tracking = std::exchange(ChangeTracking(), 0);
   TensionState = 0;
   UpdateOutputButtons();
   RunTensioning(ComboTension->currentIndex());
   DataChanged = 1;
-  ChangeTracking() = -1;
-  RecordUndo(kChainItemTensioned, "1", "0");
+  ChangeTracking() = tracking;
+  Undo.RecordUndo({kChainItemTensioned, 0, "1", "0"}, moved.Changes());
+}
+
+std::vector<WatchedInput> Chain1::TensionedInputs() {
+  return {{kChainItemX2, 0, [this] { return S(TxtX2->text()); }},
+          {kChainItemY2, 0, [this] { return S(TxtY2->text()); }},
+          {kChainItemKomaA, 0, [this] { return SignedText(ComboKomaA->currentIndex()); }}};
 }
 
 void Chain1::RunTensioning(int k) {
@@ -271,12 +290,13 @@ void Chain1::PlaceTensioner(const std::string& name, bool reverse) {
 
 void Chain1::BtnKaijo_Click() {
   if (TensionState == 1) {
-    ChangeTracking() = 0;
+    const InputWatch restored(TensionedInputs());
+    const int tracking = std::exchange(ChangeTracking(), 0);
     if (SavedKomaA >= 0 && SavedKomaA < ComboKomaA->count()) ComboKomaA->setCurrentIndex(SavedKomaA);
     TxtX2->setText(Q(SavedX2Text));
     TxtY2->setText(Q(SavedY2Text));
-    ChangeTracking() = -1;
-    RecordUndo(kChainItemTensioned, "0", "1");
+    ChangeTracking() = tracking;
+    Undo.RecordUndo({kChainItemTensioned, 0, "0", "1"}, restored.Changes());
   }
   TensionState = 0;
   UpdateOutputButtons();

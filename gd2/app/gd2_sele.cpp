@@ -286,6 +286,9 @@ void GD2_Sele::UpdateOutputButtons() {
 
 void GD2_Sele::ComboZai_Click() {
   const int index = ComboZai->currentIndex();
+  // A material of the table fills the density: the step keeps the density
+  // it replaced (one typed for "任意"), so that its undo brings it back.
+  const std::string densityBefore = S(TxtMitudo->text());
   if (ComboZai->currentText() != Q(kFreeMaterial)) {
     TxtMitudo->setEnabled(false);
     if (index < m_.Materials.Count()) TxtMitudo->setText(Q(m_.Materials.Densities[static_cast<size_t>(index)]));
@@ -294,7 +297,9 @@ void GD2_Sele::ComboZai_Click() {
   }
   const std::string old = std::to_string(m_.PrevMaterialIndex);
   m_.PrevMaterialIndex = index;
-  RecordUndo(8, old, std::to_string(index));
+  if (m_.UndoReady == 0 || m_.UndoNotReplaying == 0) return;
+  PartUndo.Record(8, {old, densityBefore}, {std::to_string(index), S(TxtMitudo->text())});
+  UpdateUndoButtons();
 }
 
 void GD2_Sele::TxtL_Change(int index) {
@@ -420,6 +425,9 @@ void GD2_Sele::UndoRedo(char direction) {
     focus = TxtL[static_cast<size_t>(item - 3)];
   } else if (item == 8) {
     ComboZai->setCurrentIndex(static_cast<int>(Val(S(value))));
+    // Undo also gives the density back the text the choice replaced; redo
+    // leaves it to the choice.
+    if (direction == 'U' && values.size() > 1) TxtMitudo->setText(Q(values[1]));
     focus = ComboZai;
   } else if (item == 9) {
     TxtMitudo->setText(value);

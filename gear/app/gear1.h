@@ -197,6 +197,9 @@ class Gear1 : public QMainWindow,
   // `mode`; UndoOldText keeps the text before the key.
   void NumberBox_KeyPress(QLineEdit* box, int mode, int& KeyAscii);
   void Tab1_Click(int previousTab);
+  // The two pin boxes, which the geometry fills, for the undo step of the
+  // action that ran it.
+  InputWatch WatchPins();
   void Tab2_Click(int previousTab);
   void BtnGetSunpou_Click(int index);
   void BtnKaisetu_Click();

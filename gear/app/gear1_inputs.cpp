@@ -11,6 +11,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
 
 #include "common/format.h"
 #include "common/message_style.h"
@@ -63,6 +67,10 @@ void Gear1::DatTxt_Change(int index) {
     ~Depth() { --depth; }
   } nest(datTxtDepth_);
   const bool outermost = datTxtDepth_ == 1;
+  // The geometry puts the ideal pins into the pin boxes: the step keeps the
+  // pins they held.
+  std::optional<InputWatch> pins;
+  if (outermost) pins.emplace(WatchPins());
   if (outermost) ChangeGuard0() = 0;
   View.ViewScale = 1.0;
   View.ViewPanX = View.ViewPanY = 0;
@@ -82,7 +90,7 @@ void Gear1::DatTxt_Change(int index) {
   DataChanged = 1;
   if (!outermost) return;
   ChangeGuard0() = -1;
-  RecordUndo(index + 1, UndoOldText, S(box->text()));
+  Undo.RecordUndo({index + 1, 0, UndoOldText, S(box->text())}, pins->Changes());
 }
 
 void Gear1::DatTxt_KeyPress(int index, int& KeyAscii) {
@@ -152,8 +160,20 @@ void Gear1::Combo_Click(int combo) {
 }
 
 void Gear1::Tab1_Click(int previousTab) {
+  // The geometry puts the ideal pins back into the pin boxes: the step keeps
+  // the pins they held, so that its undo brings back a pin typed.
+  const InputWatch pins = WatchPins();
   CalcGearGeometry();
-  RecordUndo(kGearItemTab1, std::to_string(previousTab), std::to_string(Tab1->currentIndex()));
+  Undo.RecordUndo({kGearItemTab1, 0, std::to_string(previousTab), std::to_string(Tab1->currentIndex())},
+                  pins.Changes());
+}
+
+InputWatch Gear1::WatchPins() {
+  std::vector<WatchedInput> boxes;
+  for (int i = 0; i < 2; ++i) {
+    boxes.push_back({kGearItemOverPin + i, 0, [this, i] { return S(TxtOverPin[static_cast<size_t>(i)]->text()); }});
+  }
+  return InputWatch(std::move(boxes));
 }
 
 void Gear1::Tab2_Click(int previousTab) {
@@ -194,6 +214,7 @@ void Gear1::BtnSeleZ_Click() {
   GearSelZ dialog(st_, Pair, Geometry.centreDistA, this);
   RunModal(dialog);
   const gear::GearPairInput p = dialog.Result;
+  const InputWatch pins = WatchPins();
   // The box writes and their recalculations record nothing of their own:
   // the whole application is one step.
   ChangeGuard1() = 0;
@@ -204,7 +225,7 @@ void Gear1::BtnSeleZ_Click() {
   ChangeGuard1() = -1;
   std::string now;
   for (size_t i = 0; i < 5; ++i) now += (i ? ";" : "") + S(DatTxt[i]->text());
-  RecordUndo(kGearItemCandidate, old, now);
+  Undo.RecordUndo({kGearItemCandidate, 0, old, now}, pins.Changes());
 }
 
 // ---- over-pin ----------------------------------------------------------------------
@@ -222,7 +243,9 @@ void Gear1::TxtOverPin_Change(int index) {
 }
 
 void Gear1::BtnOverPinReset_Click() {
+  const InputWatch pins = WatchPins();
   CalcGearGeometry();
+  Undo.RecordUndo(pins.Changes());
   FocusPicture();
 }
 
@@ -301,8 +324,14 @@ void Gear1::CalcGearGeometry() {
   GeometryPublished = true;
   for (size_t k = 0; k < RLbl0.size(); ++k) RLbl0[k]->setText(Q(Geometry.resultText[k]));
   const std::string pins[2] = {Geometry.resultText[42], Geometry.resultText[43]};
-  for (size_t i = 0; i < 2; ++i) {
-    if (S(TxtOverPin[i]->text()) != pins[i]) TxtOverPin[i]->setText(Q(pins[i]));
+  {
+    // The pins the geometry writes are recorded by the action that ran it,
+    // with the texts the boxes held.
+    const int recording = std::exchange(ChangeGuard0(), 0);
+    for (size_t i = 0; i < 2; ++i) {
+      if (S(TxtOverPin[i]->text()) != pins[i]) TxtOverPin[i]->setText(Q(pins[i]));
+    }
+    ChangeGuard0() = recording;
   }
   DrawGears();
   // The outputs follow the geometry: a strength rating that stops (no speed

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
+#include <vector>
 
 #include "common/format.h"
 #include "common/textio.h"
@@ -121,10 +123,15 @@ void Power1::OptGD2_Click(int index) {
 
 void Power1::OptSeigyo_Click(int index) {
   if (index == Model.ControlByTime) return;
-  UndoReady() = 0;
+  // The switch puts the values computed last into the control boxes: the
+  // step keeps what they held, so that its undo brings back the values typed.
+  std::vector<WatchedInput> boxes;
+  for (int k = 0; k < 3; ++k) boxes.push_back({kItemSeigyo, k, [this, k] { return S(TxtSeigyo[U(k)]->text()); }});
+  const InputWatch watch(std::move(boxes));
+  const int recording = std::exchange(UndoReady(), 0);
   ApplyControlMethod();
-  UndoReady() = -1;
-  Undo.RecordUndo(kItemMethod, 1, index == 1 ? "0" : "1", index == 1 ? "1" : "0");
+  UndoReady() = recording;
+  Undo.RecordUndo({kItemMethod, 1, index == 1 ? "0" : "1", index == 1 ? "1" : "0"}, watch.Changes());
 }
 
 // ---- boxes ---------------------------------------------------------------------------------------

@@ -62,7 +62,7 @@ void Bearing1::OptType_Click(int index) {
 
 void Bearing1::OptClc_Click(int index) {
   const std::string old = std::to_string(CalcMode);
-  const std::array<std::string, 3> before = BoxTexts();
+  const InputWatch written(BoxInputs());
   RecordEnabled0() = 0;
   CalcMode = index;
   const BearingModeCaptions captions = BearingCaptionsOf(index);
@@ -75,7 +75,7 @@ void Bearing1::OptClc_Click(int index) {
   for (int i = 0; i < 3; ++i) SetBoxText(i, boxes[static_cast<size_t>(i)]);
   Calculate();
   RecordEnabled0() = -1;
-  RecordModeSwitch(kBearingItemMode, old, std::to_string(CalcMode), before);
+  RecordModeSwitch(kBearingItemMode, old, std::to_string(CalcMode), written);
 }
 
 void Bearing1::Calculate() {

@@ -119,7 +119,10 @@ void Bolt1::OptType_Click(int index) {
 
 void Bolt1::OptClc_Click(int index) {
   const std::string old = std::to_string(CalcMode);
-  const std::array<std::string, 3> before = BoxTexts();
+  // The switch writes the load box or chooses the thread of the last result.
+  std::vector<WatchedInput> inputs = BoxInputs();
+  inputs.push_back({kBoltItemThread, 0, [this] { return std::to_string(ComboNeji->currentIndex()); }});
+  const InputWatch written(std::move(inputs));
   RecordEnabled0() = 0;
   CalcMode = index;
   const BoltModeCaptions captions = BoltCaptionsOf(index);
@@ -141,7 +144,7 @@ void Bolt1::OptClc_Click(int index) {
   }
   Calculate();
   RecordEnabled0() = -1;
-  RecordModeSwitch(kBoltItemMode, old, std::to_string(CalcMode), before);
+  RecordModeSwitch(kBoltItemMode, old, std::to_string(CalcMode), written);
 }
 
 void Bolt1::ChkNejiri_Click() {

@@ -266,6 +266,10 @@ class Jiku : public QMainWindow,
   // ---- material and units ---------------------------------------------------------------
   void ComboZai_Click();
   void MaterialBox_Change();
+  // The material boxes in the order of kShaftMaterialBoxes.
+  std::array<QLineEdit*, 7> MaterialBoxControls() const {
+    return {TxtYang, TxtYoko, TxtMitudo, TxtTuyosaM, TxtTuyosaS, TxtTuyosaT, TxtKigou};
+  }
   void ApplyUnitSystem();
   // The unit captions for `unitSystem`, nothing converted.
   void SetUnitLabels(int unitSystem);

@@ -165,6 +165,11 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       if (entry >= 0) ComboZai->setCurrentIndex(entry);
       return;
     }
+    case K::MaterialBox: {
+      TabMain->setCurrentIndex(1);
+      MaterialBoxControls()[static_cast<size_t>(t.Column)]->setText(Q(value));
+      return;
+    }
     case K::Tab: {
       const int tab = HeldSmallInt(Val(value));
       if (tab >= 0 && tab < TabMain->count()) TabMain->setCurrentIndex(tab);

@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
+#include <vector>
 
 #include "common/textio.h"
 #include "common/units.h"
@@ -26,7 +28,16 @@ void Jiku::ComboZai_Click() {
   Model.ResultValid = 0;
   const std::string text = S(ComboZai->currentText());
   Model.MatName = text;
-  QLineEdit* const boxes[] = {TxtYang, TxtYoko, TxtMitudo, TxtTuyosaM, TxtTuyosaS, TxtTuyosaT, TxtKigou};
+  const auto boxes = MaterialBoxControls();
+  static_assert(std::tuple_size_v<decltype(boxes)> == kShaftMaterialBoxCount);
+  // A material of the table fills the boxes: the step keeps what they held
+  // (the values of a material "任意" typed by the user), so that its undo
+  // brings them back.
+  std::vector<WatchedInput> watched;
+  for (int i = 0; i < kShaftMaterialBoxCount; ++i) {
+    watched.push_back({kUndoMaterialBox, i, [box = boxes[static_cast<size_t>(i)]] { return S(box->text()); }});
+  }
+  const InputWatch watch(std::move(watched));
   if (text == kFreeEntry) {
     for (QLineEdit* b : boxes) b->setEnabled(true);
     TxtKigou->setFocus();
@@ -46,7 +57,7 @@ void Jiku::ComboZai_Click() {
     for (QLineEdit* b : boxes) b->setEnabled(false);
   }
   DrawShaftImage();
-  RecordUndo(kUndoMaterial, 0, old, text);
+  Undo.RecordUndo({kUndoMaterial, 0, old, text}, watch.Changes());
 }
 
 void Jiku::MaterialBox_Change() {

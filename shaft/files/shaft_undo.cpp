@@ -20,6 +20,9 @@ ShaftUndoTarget ShaftUndoTargetOf(int item, int index) {
       return {K::Material, 1, -1, -1, "ComboZai"};
     case kUndoTab:
       return {K::Tab, -1, -1, -1, "TabMain"};
+    case kUndoMaterialBox:
+      if (index < 0 || index >= kShaftMaterialBoxCount) return {};
+      return {K::MaterialBox, 1, -1, index, kShaftMaterialBoxes[index]};
     case kUndoNodeRow:
       return {K::NodeRow, 0, std::abs(index) - 1, 0, "GridNode"};
     default:
@@ -35,7 +38,7 @@ bool ShaftTabSwitchRecorded(int tabLeft, int resultValid) {
 
 UndoConfig ShaftUndoConfig() {
   UndoConfig c;
-  c.FieldItemLimit = 20;  // items 1 to 11: the editors, the material and the tab
+  c.FieldItemLimit = 20;  // items 1 to 12: the editors, the material and its boxes, the tab
   c.WholeDataItemFrom = kUndoMemoryRead;
   c.KeepHighlightItems = {kUndoTab};
   c.SnapshotExt = ".qv$";

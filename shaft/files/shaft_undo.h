@@ -24,6 +24,7 @@ enum ShaftUndoItem : int {
   kUndoLoadE = 9,          // TxtLoadE
   kUndoMaterial = 10,      // ComboZai
   kUndoTab = 11,           // TabMain
+  kUndoMaterialBox = 12,   // a material box a material choice wrote (index: kShaftMaterialBoxes)
   kUndoNodeRow = 21,       // node row added, inserted or deleted
   kUndoMemoryRead = 90,    // memory-slot read (whole data)
   kUndoNodeMerge = 91,     // Update's tidy-up: equal X removed, rows sorted (whole data)
@@ -36,6 +37,7 @@ struct ShaftUndoTarget {
     NodeEditor,  // a node-row editor: tab 0, GridNode (Row, Column)
     ElemEditor,  // an element-row editor: tab 1, GridElem (Row, Column)
     Material,    // tab 1, element editors committed, ComboZai entry equal to the value
+    MaterialBox, // tab 1, the material box Column of kShaftMaterialBoxes takes the value
     Tab,         // TabMain shows the tab whose number is the value
     NodeRow,     // tab 0, node editors committed; "DEL" restores, "ADD"/"INS" delete row |index|
     WholeData,   // the engine swaps snapshot files
@@ -47,6 +49,12 @@ struct ShaftUndoTarget {
   const char* Control = "";  // the control that takes the value
 };
 ShaftUndoTarget ShaftUndoTargetOf(int item, int index);
+
+// The material boxes a material choice fills, in the order of their index in
+// item 12's steps.
+inline constexpr const char* kShaftMaterialBoxes[] = {"TxtYang",    "TxtYoko",    "TxtMitudo", "TxtTuyosaM",
+                                                      "TxtTuyosaS", "TxtTuyosaT", "TxtKigou"};
+inline constexpr int kShaftMaterialBoxCount = 7;
 
 // Item 11 is recorded only when the tab left was 0 or 1 and no valid result
 // is shown.

@@ -33,7 +33,7 @@ TEST_F(UndoTest, RecordsOnlyWithBothSwitchesOnAndARealChange) {
     EXPECT_EQ(e().UndoCount(), expected);
   }
   // The step keeps the texts as given, blanks included.
-  EXPECT_EQ(e().UndoList(1), (UndoStepRecord{"3", "2", "10", "12"}));
+  EXPECT_EQ(e().UndoList(1), (UndoStepRecord{"3", "2", "10", "12", {}, false}));
 }
 
 TEST_F(UndoTest, ListsGrowInStepsAndKeepTheirSteps) {
@@ -169,6 +169,100 @@ TEST_F(UndoTest, RowCommandsKeepStepsOnTheirRows) {
   e().RemoveIndex(3);
   EXPECT_EQ(e().UndoCount(), 1);
   EXPECT_EQ(e().RedoCount(), 1);
+}
+
+// ---- a change with what it wrote into other inputs ------------------------------------
+
+// A mode switch that put a computed length and label into their boxes is one
+// step: undo puts the mode back first and then the boxes' old texts, so the
+// texts the boxes held win over what the mode's handler fills in; redo puts
+// the mode back alone, whose handler fills the boxes as it did.
+TEST_F(UndoTest, AChangeAndWhatItWroteAreOneStep) {
+  w.Start();
+  EXPECT_TRUE(e().RecordUndo({kToyMode, 0, "1", "2"},
+                             {{kToyLength, 3, "250", "312.5"}, {kToyLabel, 0, "x", "x "}, {kToyLabel, 1, "a", "b"}}));
+  ASSERT_EQ(e().UndoCount(), 1);
+  // The writes are kept as given: the label of index 0, which only gained a
+  // blank, is put back too, as a handler run again by undo may have written it.
+  EXPECT_EQ(e().UndoList(1).With.size(), 3u);
+  EXPECT_FALSE(e().UndoList(1).WithRedone);
+  EXPECT_EQ(w.highlightCleared, 1);
+  e().RecordUndo(kToyLabel, 1, "b", "c");
+
+  auto calls = [&](size_t from) {
+    std::vector<std::string> seen;
+    for (size_t i = from; i < w.calls.size(); ++i) {
+      seen.push_back(std::to_string(w.calls[i].item) + ":" + w.calls[i].value + w.calls[i].direction);
+    }
+    return seen;
+  };
+  e().UndoRedo('U');
+  e().UndoRedo('U');
+  EXPECT_EQ(calls(0), (std::vector<std::string>{"4:bU", "2:1U", "3:250u", "4:xu", "4:au"}));
+  EXPECT_EQ(e().UndoCount(), 0);
+  EXPECT_EQ(e().RedoCount(), 2);
+  EXPECT_FALSE(w.undoButtons);
+  EXPECT_EQ(w.refreshes, 2);  // one refresh a press
+
+  e().UndoRedo('R');
+  EXPECT_EQ(calls(5), (std::vector<std::string>{"2:2R"}));
+  EXPECT_EQ(e().UndoCount(), 1);
+  EXPECT_EQ(e().RedoCount(), 1);
+  e().UndoRedo('U');
+  EXPECT_EQ(calls(6), (std::vector<std::string>{"2:1U", "3:250u", "4:xu", "4:au"}));
+
+  // Changes made side by side, without a change of their own, are one step
+  // of which redo puts back each. Nothing changed records nothing.
+  e().InitUndo();
+  EXPECT_TRUE(e().RecordUndo({kToyMode, 0, "2", "2"}, {{kToyLength, 3, "1", "2"}, {kToyLength, 4, "1", "3"}}));
+  EXPECT_EQ(e().UndoCount(), 1);
+  EXPECT_EQ(e().UndoList(1).Index, "3");
+  EXPECT_TRUE(e().UndoList(1).WithRedone);
+  EXPECT_FALSE(e().RecordUndo({kToyMode, 0, "2", " 2"}, {{kToyLength, 3, "1", "1"}}));
+  e().UndoRedo('U');
+  const size_t before = w.calls.size();
+  e().UndoRedo('R');
+  EXPECT_EQ(calls(before), (std::vector<std::string>{"3:2R", "3:3R"}));
+  e().UndoRecording = 0;
+  EXPECT_FALSE(e().RecordUndo({kToyMode, 0, "1", "2"}, {{kToyLength, 3, "1", "2"}}));
+  EXPECT_FALSE(e().RecordUndo({{kToyLength, 3, "1", "2"}}));
+  EXPECT_EQ(e().UndoCount(), 1);
+}
+
+// A row command moves or removes steps by their own index; the inputs a step
+// wrote keep theirs (a material choice's boxes are no rows).
+TEST_F(UndoTest, RowCommandsLeaveTheIndexesOfWritesAlone) {
+  w.Start();
+  e().RecordUndo({kToyLength, 2, "0", "2"}, {{kToyLabel, 2, "a", "b"}, {kToyLabel, 5, "c", "d"}});
+  e().RecordUndo({kToyMode, 0, "1", "2"}, {{kToyLabel, 3, "a", "b"}});
+  e().ShiftIndexes(2, 1);
+  EXPECT_EQ(e().UndoList(1).Index, "3");
+  EXPECT_EQ(e().UndoList(1).With[0].Index, "2");
+  e().RemoveIndex(3);
+  ASSERT_EQ(e().UndoCount(), 1);
+  EXPECT_EQ(e().UndoList(1).Item, std::to_string(kToyMode));
+  EXPECT_EQ(e().UndoList(1).With[0].Index, "3");
+}
+
+TEST(InputWatchTest, GivesTheInputsWhoseTextChanged) {
+  std::string a = "1", b = "x", c = "";
+  InputWatch watch({{5, 0, [&] { return a; }}, {6, 2, [&] { return b; }}, {7, 1, [&] { return c; }}, {8, 0, nullptr}});
+  a = "2";
+  c = " ";
+  const std::vector<InputChange> changes = watch.Changes();
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].Item, 5);
+  EXPECT_EQ(changes[0].Old, "1");
+  EXPECT_EQ(changes[0].New, "2");
+  EXPECT_EQ(changes[1].Item, 7);
+  EXPECT_EQ(changes[1].Index, 1);
+  EXPECT_EQ(changes[1].New, " ");
+  // All() gives every input, the unchanged ones with equal texts.
+  const std::vector<InputChange> all = watch.All();
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[1].Old, "x");
+  EXPECT_EQ(all[1].New, "x");
+  EXPECT_EQ(all[1].Index, 2);
 }
 
 // ---- whole-data steps and snapshot files ------------------------------------------

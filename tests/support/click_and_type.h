@@ -28,4 +28,18 @@ inline void ClickAndType(QLineEdit* box, const QString& keys) {
   QTest::keyClicks(box, keys);
 }
 
+// Clicks into `box`, goes to the end of its text, takes the text away with
+// Backspace key by key and types `keys`: each key is a change of its own.
+inline void ClickAndRetype(QLineEdit* box, const QString& keys) {
+  const QPoint at(box->width() / 4, box->height() / 2);
+  QTest::mouseClick(box, Qt::LeftButton, {}, at);
+  QTest::keyClick(box, Qt::Key_End);
+  for (qsizetype i = box->text().size(); i > 0; --i) QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, keys);
+}
+
+// A left click in the middle of `w` (a button, an option, a check box): on
+// its caption's first letters, where a click always lands on the control.
+inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+
 }  // namespace zel::testing_window

@@ -59,27 +59,17 @@ CalcWindow::CalcWindow(ProgramState& st, CalcWindowSetup setup, QWidget* parent)
   setWindowTitle(Q(Setup.Caption));
   Settings = DefaultCalcSettings(*Setup.Settings);
   UndoHooks hooks;
-  hooks.PutBack = [this](int item, int index, const std::string& value, char direction) {
+  hooks.PutBack = [this](int item, int, const std::string& value, char) {
     if (item >= kItemTxtData0 && item < kItemTxtData0 + 3) {
       const int box = item - kItemTxtData0;
-      // A box that already holds the value is left alone.
-      if (S(TxtData[static_cast<size_t>(box)]->text()) != value) SetBoxText(box, value);
+      // A box that already holds the value is left alone, the focus too.
+      if (S(TxtData[static_cast<size_t>(box)]->text()) == value) return;
+      SetBoxText(box, value);
       if (QWidget* target = FocusTargetOf(box)) target->setFocus();
       return;
     }
     PutBackItem(item, value);
-    // A mode switch's step also puts back what its boxes held.
-    if (index >= 1 && index <= static_cast<int>(modeSwitches_.size())) {
-      const ModeSwitchBoxes& boxes = modeSwitches_[static_cast<size_t>(index - 1)];
-      const std::array<std::string, 3>& texts = direction == 'U' ? boxes.Before : boxes.After;
-      for (int i = 0; i < 3; ++i) {
-        if (S(TxtData[static_cast<size_t>(i)]->text()) != texts[static_cast<size_t>(i)]) {
-          SetBoxText(i, texts[static_cast<size_t>(i)]);
-        }
-      }
-    }
   };
-  hooks.OnInit = [this] { modeSwitches_.clear(); };
   hooks.ButtonsChanged = [this](bool undo, bool redo) {
     BtnUndoRedo[0]->setEnabled(undo);
     BtnUndoRedo[1]->setEnabled(redo);

@@ -189,11 +189,13 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   static void SelectQuietly(const std::vector<QRadioButton*>& set, int index);
   // Sets a box's text, which runs its change handler when the text differs.
   void SetBoxText(int index, const std::string& text);
-  // Records the undo step `item` of a mode switch, which rewrote the boxes
-  // (`boxesBefore` their texts before it): undo puts back the old mode and
-  // then these texts, redo the new mode and the texts the switch left.
-  void RecordModeSwitch(int item, const std::string& oldMode, const std::string& newMode,
-                        const std::array<std::string, 3>& boxesBefore);
+  // The three boxes with their undo items, for the step of a switch that
+  // rewrites them.
+  std::vector<WatchedInput> BoxInputs();
+  // Records the undo step `item` of a mode switch, which rewrote what
+  // `written` watches: undo puts back the old mode and then the texts the
+  // switch wrote over, redo the new mode, whose handler writes them again.
+  void RecordModeSwitch(int item, const std::string& oldMode, const std::string& newMode, const InputWatch& written);
 
   // The window becoming the program's active window runs Form_Activate.
   void changeEvent(QEvent* event) override;
@@ -208,12 +210,6 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   void ConnectOutputs();
 
   std::array<std::string, 3> committed_;
-  // The boxes on either side of each recorded mode switch; a switch's step
-  // carries its place here (1-based) as its index.
-  struct ModeSwitchBoxes {
-    std::array<std::string, 3> Before, After;
-  };
-  std::vector<ModeSwitchBoxes> modeSwitches_;
 };
 
 // The report profile both programs share: the fixed list without picture.

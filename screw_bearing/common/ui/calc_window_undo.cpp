@@ -2,9 +2,11 @@
 // in memory, on the frame's undo engine without snapshot files.
 #include "screw_bearing/common/ui/calc_window.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "common/text_helpers.h"
+#include "platform/qt_text.h"
 
 namespace zel {
 
@@ -17,10 +19,17 @@ void CalcWindow::RecordUndo(int item, const std::string& oldText, const std::str
   Undo.RecordUndo(item, 0, oldText, newText);
 }
 
+std::vector<WatchedInput> CalcWindow::BoxInputs() {
+  std::vector<WatchedInput> boxes;
+  for (int i = 0; i < 3; ++i) {
+    boxes.push_back({kItemTxtData0 + i, 0, [this, i] { return S(TxtData[static_cast<size_t>(i)]->text()); }});
+  }
+  return boxes;
+}
+
 void CalcWindow::RecordModeSwitch(int item, const std::string& oldMode, const std::string& newMode,
-                                  const std::array<std::string, 3>& boxesBefore) {
-  modeSwitches_.push_back({boxesBefore, BoxTexts()});
-  if (!Undo.RecordUndo(item, static_cast<int>(modeSwitches_.size()), oldMode, newMode)) modeSwitches_.pop_back();
+                                  const InputWatch& written) {
+  Undo.RecordUndo({item, 0, oldMode, newMode}, written.All());
 }
 
 void CalcWindow::UndoRedo(char direction) { Undo.UndoRedo(direction == 'U' ? 'U' : 'R'); }

@@ -201,6 +201,9 @@ class SpringWindow : public QMainWindow,
 
   // ---- undo and outputs ------------------------------------------------------------------
   void RecordUndo(int item, const std::string& oldText, const std::string& newText);
+  // The inputs a choice may write into (the wire-size list first, then the
+  // numeric boxes), for the undo step that keeps what they held.
+  InputWatch WatchInputs();
   void BtnUndoRedo_Click(int index);
   void UpdateOutputButtons();
   void BtnComment_Click();
@@ -263,7 +266,8 @@ class SpringWindow : public QMainWindow,
   // The steps every design-basis option shares: the first change guard off
   // while `relabel` sets the controls that depend on the choice, the index
   // into `field`, results stale, data changed, the output buttons, one undo
-  // step of `item` (old and new index).
+  // step of `item` (old and new index) that keeps what the relabelling
+  // wrote over.
   void BasisOption(int item, int& field, int index, const std::function<void()>& relabel);
   // The wire-size list in place of TxtStress and its ">" button, or back.
   void ShowWireList(bool fromList, QWidget* stressAssistant);
@@ -383,6 +387,8 @@ class SpringWindow : public QMainWindow,
   ProgramState& st_;
   SpringWindowSetup setup_;
   int shownTab_ = 0;
+  // The numeric boxes with their undo items, as WireNumberBox connected them.
+  std::vector<std::pair<QLineEdit*, int>> numberBoxes_;
 
  private:
   void BuildTopBand();

@@ -89,8 +89,14 @@ void SpringWindow::GridZai_RowColChange() {
   GridZai->clearSelection();
   if (row >= 1) GridZai->setRangeSelected(QTableWidgetSelectionRange(row - 1, 0, row - 1, 4), true);
   GridGuard = 0;
-  DrawMaterialChart();
-  RecordUndo(setup_.GridItem, std::to_string(oldRow), std::to_string(v.MatIndex));
+  // The wire-size list follows the material: the step keeps the size it
+  // showed and what it put into TxtStress.
+  const InputWatch watch = WatchInputs();
+  {
+    const FlagScope quiet(ChangeGuard(0), 0);
+    DrawMaterialChart();
+  }
+  Undo.RecordUndo({setup_.GridItem, 0, std::to_string(oldRow), std::to_string(v.MatIndex)}, watch.Changes());
   v.ResultsValid = 0;
   DataChanged = 1;
   UpdateOutputButtons();
@@ -167,6 +173,7 @@ void SpringWindow::NumberBox_Change(QLineEdit* box, int item) {
 }
 
 void SpringWindow::WireNumberBox(QLineEdit* box, int item, bool selectOnFocus) {
+  numberBoxes_.emplace_back(box, item);
   connect(box, &QLineEdit::textChanged, this, [this, box, item] { NumberBox_Change(box, item); });
   OnKeyPress(box, [this, box](int& k) { NumberBox_KeyPress(box, k); });
   if (selectOnFocus) OnGotFocus(box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
@@ -199,6 +206,15 @@ void SpringWindow::ChkRot_Click() { DrawSpringPicture(); }
 
 void SpringWindow::RecordUndo(int item, const std::string& oldText, const std::string& newText) {
   Undo.RecordUndo(item, 0, oldText, newText);
+}
+
+InputWatch SpringWindow::WatchInputs() {
+  // The list first: putting its size back writes TxtStress, whose own text
+  // then follows.
+  std::vector<WatchedInput> inputs{
+      {setup_.ListItem, 0, [this] { return ComboSenkei ? S(ComboSenkei->currentText()) : std::string(); }}};
+  for (const auto& [box, item] : numberBoxes_) inputs.push_back({item, 0, [box = box] { return S(box->text()); }});
+  return InputWatch(std::move(inputs));
 }
 
 void SpringWindow::UpdateOutputButtons() {

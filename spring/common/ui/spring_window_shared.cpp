@@ -132,6 +132,9 @@ void SpringWindow::SetLabelBack(QLabel* label, Color color) {
 
 void SpringWindow::BasisOption(int item, int& field, int index, const std::function<void()>& relabel) {
   const int old = field;
+  // The relabelling puts held results into boxes: the step keeps what they
+  // held, so that its undo brings back the texts typed.
+  const InputWatch watch = WatchInputs();
   {
     // The boxes the relabelling fills record nothing and leave the buttons.
     const FlagScope quiet(ChangeGuard(0), 0);
@@ -141,7 +144,7 @@ void SpringWindow::BasisOption(int item, int& field, int index, const std::funct
     DataChanged = 1;
   }
   UpdateOutputButtons();
-  RecordUndo(item, std::to_string(old), std::to_string(index));
+  Undo.RecordUndo({item, 0, std::to_string(old), std::to_string(index)}, watch.Changes());
 }
 
 void SpringWindow::ShowWireList(bool fromList, QWidget* stressAssistant) {
@@ -152,12 +155,17 @@ void SpringWindow::ShowWireList(bool fromList, QWidget* stressAssistant) {
 
 void SpringWindow::WireListCheck(QCheckBox* check, bool wireGiven, int item, int& flag, QWidget* stressAssistant) {
   const bool fromList = wireGiven && check->isChecked();
+  const InputWatch watch = WatchInputs();
   ShowWireList(fromList, stressAssistant);
   const int old = flag;
   flag = check->isChecked() ? 1 : 0;
-  RecordUndo(item, std::to_string(old), std::to_string(flag));
-  // The list offers the sizes of the selected material as soon as it shows.
-  if (fromList) DrawMaterialChart();
+  // The list offers the sizes of the selected material as soon as it shows;
+  // the size it takes, and TxtStress with it, belong to this step.
+  if (fromList) {
+    const FlagScope quiet(ChangeGuard(0), 0);
+    DrawMaterialChart();
+  }
+  Undo.RecordUndo({item, 0, std::to_string(old), std::to_string(flag)}, watch.Changes());
 }
 
 void SpringWindow::ConnectInputPage(QCheckBox* wireCheck, const std::function<void()>& wireCheckClick,

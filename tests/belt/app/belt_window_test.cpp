@@ -31,6 +31,7 @@
 #include "frame/data_file_frame.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/cut_captions.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
@@ -106,6 +107,12 @@ class Rig : public WindowRig {
 
 std::string T(const QLabel* l) { return S(l->text()); }
 std::string T(const QLineEdit* l) { return S(l->text()); }
+
+// A typed entry and Enter, as a user commits a box.
+void Enter(QLineEdit* box, const QString& text) {
+  ClickAndRetype(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
 
 }  // namespace
 
@@ -322,6 +329,87 @@ class BeltWindowTest : public QObject {
       w.CommitPulleyX(3);
     }
     QCOMPARE(w.Undo.UndoCapacity(), 200);
+  }
+
+  // Teeth typed over a back pulley's 0 clear its diameter and turn it
+  // forward: one press of undo brings back the 0, the diameter and the
+  // reversed direction with the belt length they gave, redo takes them away
+  // again, and a save after the undo keeps the diameter. An X typed into a
+  // row whose X was empty is undone to an empty box, not to a pulley at 0.
+  void undoBringsBackWhatTheTeethClearedAndNoPulleyAtZero() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.HTxt[2]));
+    Enter(w.HTxt[2], "0");
+    QCOMPARE(w.CombRot[1]->currentIndex(), 2);
+    Enter(w.PTxt[2], "40");
+    const std::string diameter = T(w.PTxt[2]);
+    const std::string length = T(w.BLenLbl[0]);
+    Enter(w.HTxt[2], "24");
+    QCOMPARE(T(w.PTxt[2]), std::string(""));
+    QCOMPARE(w.CombRot[1]->currentIndex(), 0);
+
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.HTxt[2]), std::string("0"));
+    QCOMPARE(T(w.PTxt[2]), diameter);
+    QVERIFY(w.PTxt[2]->isEnabled());
+    QCOMPARE(w.CombRot[1]->currentIndex(), 2);
+    QCOMPARE(T(w.BLenLbl[0]), length);
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.HTxt[2]), std::string("24"));
+    QCOMPARE(T(w.PTxt[2]), std::string(""));
+    QCOMPARE(w.CombRot[1]->currentIndex(), 0);
+    Click(w.BtnUndoRedo[0]);
+    const std::string path = rig.app + "undone.Z8BL";
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnSave);
+    Enter(w.HTxt[2], "30");
+    rig.fake->msgAnswers = {vbOK};
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnRead);
+    QCOMPARE(T(w.HTxt[2]), std::string("0"));
+    QCOMPARE(T(w.PTxt[2]), diameter);
+    QCOMPARE(w.CombRot[1]->currentIndex(), 2);
+
+    Enter(w.YTxt[3], "50");
+    Enter(w.HTxt[3], "30");
+    const std::string three = T(w.BLenLbl[0]);
+    Enter(w.XTxt[3], "400");
+    QVERIFY(T(w.BLenLbl[0]) != three);
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.XTxt[3]), std::string(""));
+    QCOMPARE(w.Model.PulleyXText[3], std::string(""));
+    QCOMPARE(T(w.BLenLbl[0]), three);
+  }
+
+  // A move writes the moved pulley's coordinates: one press of undo puts
+  // them back with the belt length, redo moves it again.
+  void undoOfAMovePutsThePulleyBack() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    const std::pair<int, const char*> moveInputs[] = {{0, "3"}, {1, "1000"}, {2, "90"}};
+    for (const auto& [i, text] : moveInputs) {
+      rig.Put(w.Otxt[i], text);
+      w.CommitMoveInput(i);
+    }
+    w.show();
+    const std::string length = T(w.BLenLbl[0]);
+    Click(w.BtnMove[0]);
+    QCOMPARE(T(w.BLenLbl[0]), std::string(" 1000.00"));
+    const std::string moved = T(w.YTxt[2]);
+    QVERIFY(moved != "100");
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.YTxt[2]), std::string("100"));
+    QCOMPARE(T(w.XTxt[2]), std::string("150"));
+    QCOMPARE(T(w.BLenLbl[0]), length);
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.YTxt[2]), moved);
+    QCOMPARE(T(w.BLenLbl[0]), std::string(" 1000.00"));
   }
 
   void dataFileRoundTripAndCommandLine() {

@@ -14,6 +14,7 @@
 #include "common/textio.h"
 #include "frame/ui/memory_frame.h"
 #include "tests/cam/app/cam_rig.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/file_bytes.h"
 
 using namespace zel;
@@ -299,6 +300,58 @@ class CamFilesUndoTest : public QObject {
       QCOMPARE(content.Data.ItemText[cutter], std::string("10"));
       QCOMPARE(content.Data.ItemText[1], std::string("14"));
     }
+  }
+
+  // Three segments with their own strokes 10, 5, -15; the count goes down to
+  // two, and the rise typed anew as 20 overwrites the return with its mirror
+  // -20. Undoing the typing brings back the return's 5, and the count's undo
+  // shows it in the third segment's row again; redo mirrors once more; a
+  // save after the undos writes 5.
+  void undoingTheRiseBringsBackTheReturnItMirrored() {
+    auto rig = Started(CamProgram::Cam06);
+    QVERIFY(rig);
+    CamWindow& w = *rig->w;
+    w.show();
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtDist[0]));
+    w.Tab1->setCurrentIndex(1);
+    w.ComboKcnt->setFocus();
+    QTest::keyClick(w.ComboKcnt, Qt::Key_Down);
+    QCOMPARE(w.Data.SegmentCount, 3);
+    testing_window::ClickAndRetype(w.TxtDist[0], "10");
+    testing_window::ClickAndRetype(w.TxtDist[1], "5");
+    testing_window::ClickAndRetype(w.TxtDist[2], "-15");
+    w.ComboKcnt->setFocus();
+    QTest::keyClick(w.ComboKcnt, Qt::Key_Up);
+    QCOMPARE(w.Data.SegmentCount, 2);
+    QCOMPARE(w.TxtDist[1]->text(), Q("5"));
+
+    testing_window::ClickAndRetype(w.TxtDist[0], "20");  // two backspaces, two digits: four steps
+    QCOMPARE(w.TxtDist[1]->text(), Q("-20"));
+    auto press = [&](int button, int times) {
+      for (int i = 0; i < times; ++i) testing_window::Click(w.BtnUndoRedo[button]);
+    };
+    press(0, 4);
+    QCOMPARE(w.TxtDist[0]->text(), Q("10"));
+    QCOMPARE(w.TxtDist[1]->text(), Q("5"));
+    press(0, 1);
+    QCOMPARE(w.Data.SegmentCount, 3);
+    QCOMPARE(w.TxtDist[1]->text(), Q("5"));
+    QCOMPARE(w.TxtDist[2]->text(), Q("-15"));
+
+    press(1, 5);
+    QCOMPARE(w.Data.SegmentCount, 2);
+    QCOMPARE(w.TxtDist[0]->text(), Q("20"));
+    QCOMPARE(w.TxtDist[1]->text(), Q("-20"));
+    press(0, 5);
+    QCOMPARE(w.TxtDist[1]->text(), Q("5"));
+    const std::string saved = "return.Z8C6";
+    rig->fake->fileAnswers.push_back(rig->app + saved);
+    QTest::mouseClick(w.BtnSave, Qt::LeftButton);
+    const cam::CamFileContent content =
+        cam::ReadCamDataFile(CamProfile(CamProgram::Cam06), rig->app, saved, cam::NewCamData(9));
+    QVERIFY(content.Status == cam::CamReadStatus::Read);
+    QCOMPARE(content.Data.SegmentCount, 3);
+    QCOMPARE(content.Data.SegDisp[2], 5.0);
   }
 
   void memorySlotStoredRecalledAndUndone() {

@@ -327,6 +327,60 @@ class ChainWindowTest : public QObject {
     QCOMPARE(w.Tab1->currentIndex(), 0);
   }
 
+  // Changes that write other inputs, each undone and redone in one press:
+  // the driver's 66 teeth leave the driven list without the 34 chosen, and
+  // the undo brings 34 back (also into a save); the shaft move's undo
+  // brings back the distance even after a change that ended the tension.
+  void undoBringsBackWhatAChangeWroteOver() {
+    {
+      Rig rig;
+      QVERIFY(rig.Start());
+      Chain1& w = *rig.w;
+      rig.EnterDrive();
+      w.show();
+      QVERIFY(ActivateWindowOf(w.TxtPower));
+      w.ComboT1->setFocus();
+      QTest::keyClick(w.ComboT1, Qt::Key_End);
+      QCOMPARE(w.ComboT1->currentText(), Q(" 66"));
+      QCOMPARE(w.ComboT2->currentIndex(), -1);
+      Click(w.BtnUndoRedo[0]);
+      QCOMPARE(w.ComboT1->currentText(), Q(" 17"));
+      QCOMPARE(w.ComboT2->currentText(), Q(" 34"));
+      Click(w.BtnUndoRedo[1]);
+      QCOMPARE(w.ComboT1->currentText(), Q(" 66"));
+      QCOMPARE(w.ComboT2->currentIndex(), -1);
+      Click(w.BtnUndoRedo[0]);
+      QCOMPARE(w.ComboT2->currentText(), Q(" 34"));
+      const std::string path = rig.app + "undone.Z8CH";
+      rig.fake->fileAnswers = {path};
+      Click(w.BtnSave);
+      w.ComboT2->setFocus();
+      QTest::keyClick(w.ComboT2, Qt::Key_Down);
+      rig.fake->msgAnswers = {vbOK};
+      rig.fake->fileAnswers = {path};
+      Click(w.BtnRead);
+      QCOMPARE(w.ComboT2->currentText(), Q(" 34"));
+    }
+    {
+      Rig rig;
+      QVERIFY(rig.StartTensioned());
+      Chain1& w = *rig.w;
+      w.show();
+      QVERIFY(ActivateWindowOf(w.TxtPower));
+      QCOMPARE(w.TxtX2->text(), Q("401.754665"));
+      w.ComboYobi->setFocus();
+      QTest::keyClick(w.ComboYobi, Qt::Key_Down);
+      QCOMPARE(w.TensionState, 0);
+      Click(w.BtnUndoRedo[0]);
+      Click(w.BtnUndoRedo[0]);
+      QCOMPARE(w.TxtX2->text(), Q("400"));
+      QCOMPARE(w.TensionState, 0);
+      Click(w.BtnUndoRedo[1]);
+      QCOMPARE(w.TxtX2->text(), Q("401.754665"));
+      QCOMPARE(w.TensionState, 1);
+    }
+  }
+
   void undoListsGrowByAHundred() {
     Rig rig;
     QVERIFY(rig.Start());

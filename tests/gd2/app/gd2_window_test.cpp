@@ -257,6 +257,39 @@ class Gd2WindowTest : public QObject {
     rig.w->BtnSelect_Click(0);
   }
 
+  // A density typed for "任意" is replaced by the table's when a material
+  // of the table is chosen; one press of the dialog's undo brings back
+  // "任意" with the typed density, redo the table's, and the part stored
+  // after the undo has the typed density.
+  void undoingAMaterialChoiceBringsBackTheTypedDensity() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.EditRow(0, [](GD2_Sele& d) {
+      Rig::Cylinder(d);
+      QVERIFY(ActivateWindowOf(d.TxtMitudo));
+      d.ComboZai->setFocus();
+      QTest::keyClick(d.ComboZai, Qt::Key_End);
+      QCOMPARE(d.ComboZai->currentText(), QString("任意"));
+      ClickAndRetype(d.TxtMitudo, "3.2");
+      const QString result = d.LblResult[0]->text();
+      d.ComboZai->setFocus();
+      QTest::keyClick(d.ComboZai, Qt::Key_Home);
+      QCOMPARE(d.TxtMitudo->text(), QString("7.85"));
+      Click(d.BtnUndoRedo[0]);
+      QCOMPARE(d.ComboZai->currentText(), QString("任意"));
+      QCOMPARE(d.TxtMitudo->text(), QString("3.2"));
+      QVERIFY(d.TxtMitudo->isEnabled());
+      QCOMPARE(d.LblResult[0]->text(), result);
+      Click(d.BtnUndoRedo[1]);
+      QCOMPARE(d.ComboZai->currentIndex(), 0);
+      QCOMPARE(d.TxtMitudo->text(), QString("7.85"));
+      Click(d.BtnUndoRedo[0]);
+      QCOMPARE(d.TxtMitudo->text(), QString("3.2"));
+    });
+    QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string("任意"));
+    QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string("3.2"));
+  }
+
   void deletingAPartEmptiesItsRow() {
     Rig rig;
     QVERIFY(rig.Start());

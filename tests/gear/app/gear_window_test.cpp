@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
@@ -265,12 +266,59 @@ class GearWindowTest : public QObject {
     w.TxtOverPin[1]->setText("");
     QCOMPARE(T(w.RLbl0[45]), std::string());
     QCOMPARE(T(w.RLbl0[44]), std::string("36.8995"));
-    // Back to the ideal pin, as a step of its own.
+    // Back to the ideal pins, both boxes in one step of its own.
+    const int beforeReset = w.Undo.UndoCount();
     w.BtnOverPinReset_Click();
     QCOMPARE(T(w.TxtOverPin[0]), std::string("3.4787"));
     QCOMPARE(T(w.RLbl0[44]), std::string("36.8291"));
-    QVERIFY(w.Undo.UndoCount() >= steps + 2);
-    QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).New, std::string("3.4068"));
+    QCOMPARE(w.Undo.UndoCount(), beforeReset + 1);
+    const UndoStepRecord& reset = w.Undo.UndoList(w.Undo.UndoCount());
+    QCOMPARE(reset.New, std::string("3.4787"));
+    QCOMPARE(reset.With.size(), size_t{1});
+    QCOMPARE(reset.With[0].New, std::string("3.4068"));
+  }
+
+  // A pin typed on the dimensions page is put back to the ideal pin by a
+  // switch of the page, by the reset button and by a new module. Undoing
+  // each brings back the pin typed with its measurement, in as many presses
+  // as the action took keys; redo puts the ideal pin back.
+  void undoBringsBackThePinTyped() {
+    const struct {
+      const char* name;
+      int presses;  // undo presses that take the action back
+    } cases[] = {{"page", 1}, {"reset", 1}, {"module", 2}};
+    for (const auto& c : cases) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      Gear1& w = *rig.w;
+      w.Tab1->setCurrentIndex(1);
+      rig.EnterPair();
+      w.show();
+      QVERIFY(ActivateWindowOf(w.TxtOverPin[0]));
+      ClickAndRetype(w.TxtOverPin[0], "3.5");
+      QCOMPARE(T(w.RLbl0[44]), std::string("36.8995"));
+      const std::string name = c.name;
+      if (name == "page") {
+        QTabBar* bar = w.Tab1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        QCOMPARE(w.Tab1->currentIndex(), 0);
+      } else if (name == "reset") {
+        Click(w.BtnOverPinReset);
+      } else {
+        ClickAndRetype(w.DatTxt[0], "3");
+        QCOMPARE(T(w.DatTxt[0]), std::string("3"));
+      }
+      QVERIFY2(T(w.TxtOverPin[0]) != "3.5", c.name);
+      for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[0]);
+      QCOMPARE(w.Tab1->currentIndex(), 1);
+      QCOMPARE(T(w.DatTxt[0]), std::string("2"));
+      QCOMPARE(T(w.TxtOverPin[0]), std::string("3.5"));
+      QCOMPARE(T(w.RLbl0[44]), std::string("36.8995"));
+      for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[1]);
+      QVERIFY2(T(w.TxtOverPin[0]) != "3.5", c.name);
+      Click(w.BtnUndoRedo[0]);
+      if (c.presses == 1) QCOMPARE(T(w.TxtOverPin[0]), std::string("3.5"));
+    }
   }
 
   void strengthPage() {

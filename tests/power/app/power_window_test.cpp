@@ -23,6 +23,7 @@
 #include "report/preview.h"
 #include "report/print_layout.h"
 #include "report/printer.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
@@ -205,6 +206,47 @@ class PowerWindowTest : public QObject {
     QVERIFY(w.BtnUndoRedo[1]->isEnabled());
     w.BtnUndoRedo_Click(1);
     QCOMPARE(w.Model.ControlByTime, 1);
+  }
+
+  // The switch to the time method puts the times computed last into the
+  // control boxes over the torques typed (one with more decimals than the
+  // boxes show, one with a drive train that gives no time yet). Undo brings
+  // back the typed torques as typed, redo the times, and a save after the
+  // undo writes the typed torques.
+  void undoingTheMethodSwitchBringsBackTheTypedTorques() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    rig.EnterExample();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtSeigyo[0]));
+    ClickAndRetype(w.TxtSeigyo[0], "5.1234567");
+    ClickAndRetype(w.TxtSeigyo[1], "4");
+    const std::string torques[] = {"5.1234567", "4", ""};
+    Click(w.OptSeigyo[1]);
+    QVERIFY(w.OptSeigyo[1]->isChecked());
+    const std::string times[] = {T(w.TxtSeigyo[0]), T(w.TxtSeigyo[1]), T(w.TxtSeigyo[2])};
+    QVERIFY(times[0] != torques[0]);
+
+    Click(w.BtnUndoRedo[0]);
+    QVERIFY(w.OptSeigyo[0]->isChecked());
+    for (size_t k = 0; k < 3; ++k) QCOMPARE(T(w.TxtSeigyo[k]), torques[k]);
+    const std::string shown = T(w.LblPower[0]);
+    Click(w.BtnUndoRedo[1]);
+    QVERIFY(w.OptSeigyo[1]->isChecked());
+    for (size_t k = 0; k < 3; ++k) QCOMPARE(T(w.TxtSeigyo[k]), times[k]);
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.LblPower[0]), shown);
+
+    const std::string path = rig.app + "undone.Z8PW";
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnSave);
+    ClickAndRetype(w.TxtSeigyo[0], "1");
+    rig.fake->msgAnswers = {vbOK};
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnRead);
+    QCOMPARE(w.Model.ControlByTime, 0);
+    for (size_t k = 0; k < 3; ++k) QCOMPARE(T(w.TxtSeigyo[k]), torques[k]);
   }
 
   void dataFileRoundTripAndAnSIFileOpenedInEngineeringUnits() {

@@ -13,6 +13,7 @@
 #include "common/files.h"
 #include "platform/qt_app.h"
 #include "tests/shaft/app/shaft_window_rig.h"
+#include "tests/support/click_and_type.h"
 
 using namespace zel;
 using namespace zel::testing_app;
@@ -479,6 +480,54 @@ class ShaftWindowTablesTest : public QObject {
     // Applying the same system again converts nothing.
     w_->ApplyUnitSystem();
     QVERIFY(std::fabs(w_->Model.LoadF[2] - 98.0665) < 1e-9);
+  }
+
+  // Values typed for "任意" are replaced by the table's when a material of
+  // the table is chosen; one press of undo brings back "任意" with the
+  // typed values in its boxes, redo the table's, and a save after the undo
+  // keeps the typed values.
+  void undoingAMaterialChoiceBringsBackTheTypedValues() {
+    Fresh();
+    Nodes({0, 100});
+    w_->BtnNodeCmd_Click(4);
+    w_->TabMain->setCurrentIndex(1);
+    QVERIFY(testing_window::ActivateWindowOf(w_->TxtYang));
+    const int steel = w_->ComboZai->currentIndex();
+    w_->ComboZai->setFocus();
+    QTest::keyClick(w_->ComboZai, Qt::Key_End);
+    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+    testing_window::ClickAndRetype(w_->TxtYang, "205000");
+    testing_window::ClickAndRetype(w_->TxtTuyosaM, "300");
+    testing_window::ClickAndRetype(w_->TxtKigou, "X1");
+    w_->ComboZai->setFocus();
+    QTest::keyClick(w_->ComboZai, Qt::Key_Home);
+    QCOMPARE(w_->ComboZai->currentIndex(), steel);
+    QCOMPARE(w_->TxtYang->text(), Q("210000"));
+
+    testing_window::Click(w_->BtnUndoRedo[2]);
+    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+    QCOMPARE(w_->TxtYang->text(), Q("205000"));
+    QCOMPARE(w_->TxtTuyosaM->text(), Q("300"));
+    QCOMPARE(w_->TxtKigou->text(), Q("X1"));
+    QVERIFY(w_->TxtYang->isEnabled());
+    testing_window::Click(w_->BtnUndoRedo[3]);
+    QCOMPARE(w_->ComboZai->currentIndex(), steel);
+    QCOMPARE(w_->TxtYang->text(), Q("210000"));
+    QVERIFY(!w_->TxtYang->isEnabled());
+    testing_window::Click(w_->BtnUndoRedo[2]);
+
+    const std::string path = rig_->app + "undone.Z8JK";
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnSave);
+    w_->ComboZai->setFocus();
+    QTest::keyClick(w_->ComboZai, Qt::Key_Home);
+    rig_->fake->msgAnswers = {vbOK};
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnRead);
+    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+    QCOMPARE(w_->TxtYang->text(), Q("205000"));
+    QCOMPARE(w_->TxtTuyosaM->text(), Q("300"));
+    QCOMPARE(w_->TxtKigou->text(), Q("X1"));
   }
 
   void freeEntryMaterialFollowsAUnitSwitch() {

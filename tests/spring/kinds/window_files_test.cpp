@@ -16,6 +16,7 @@
 #include "common/ui/flex_grid.h"
 #include "frame/ui/memory_frame.h"
 #include "tests/spring/kinds/window_kinds.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/file_bytes.h"
 
 namespace zel::testing_kinds {
@@ -338,8 +339,10 @@ TYPED_TEST(SpringWindowFiles, UndoOfASlotReadRestoresDataAndMemoAndRedoBringsThe
 }
 
 // A design-basis switch after a calculation fills the box from the held
-// results; its undo and redo choose the option and fill the box again.
-TYPED_TEST(SpringWindowFiles, UndoOfARateOptionRefillsTheBoxFromTheHeldResults) {
+// results; its undo chooses the option again and brings back the text the
+// box held, the one typed, not the held result the option would show; redo
+// fills the box from the held results again.
+TYPED_TEST(SpringWindowFiles, UndoOfARateOptionBringsBackTheTextTheBoxHeld) {
   using Kind = TypeParam;
   typename Kind::Rig rig;
   ASSERT_TRUE(rig.Start());
@@ -348,16 +351,85 @@ TYPED_TEST(SpringWindowFiles, UndoOfARateOptionRefillsTheBoxFromTheHeldResults) 
   w.OptBaneK[Kind::Shown.RateFrom]->setChecked(true);
   w.BtnClc_Click();
   ASSERT_EQ(w.Data.*Kind::Fields.Calculated, 1);
-  const std::string from = Kind::RateFromText(w);
+  const std::string typed = this->Text(w.TxtBaneK);
   w.OptBaneK[Kind::Shown.RateTo]->setChecked(true);
   EXPECT_EQ(this->Text(w.TxtBaneK), Kind::Shown.RateToText);
   w.BtnUndoRedo_Click(0);
   EXPECT_TRUE(w.OptBaneK[Kind::Shown.RateFrom]->isChecked());
   EXPECT_EQ(w.Tab1->currentIndex(), 1);
-  EXPECT_EQ(this->Text(w.TxtBaneK), from);
+  EXPECT_EQ(this->Text(w.TxtBaneK), typed);
   w.BtnUndoRedo_Click(1);
   EXPECT_TRUE(w.OptBaneK[Kind::Shown.RateTo]->isChecked());
   EXPECT_EQ(this->Text(w.TxtBaneK), Kind::Shown.RateToText);
+}
+
+// A coil-diameter basis switched before any calculation puts the held
+// diameter over the one typed, and a material row picked while the
+// wire-size list shows moves the list to a size the new material has, and
+// TxtStress with it. One press of undo brings back what each wrote over,
+// redo makes the change again, and a save after the undo keeps the typed
+// diameter.
+TYPED_TEST(SpringWindowFiles, UndoBringsBackWhatAChoiceWroteOver) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  rig.WriteText(rig.app + "Senkei_Bane.CSV", "線径(mm)\r\n0.5\r\n1\r\n2\r\n3\r\n");
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  w.show();
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  w.Tab1->setCurrentIndex(2);
+  testing_window::ClickAndRetype(w.TxtDia, "21.5");
+  w.Tab1->setCurrentIndex(1);
+  size_t basis = 0;
+  while (!w.OptDia[basis]->isChecked()) ++basis;
+  const size_t other = (basis + 1) % w.OptDia.size();
+  testing_window::Click(w.OptDia[other]);
+  ASSERT_TRUE(w.OptDia[other]->isChecked());
+  EXPECT_NE(this->Text(w.TxtDia), "21.5");
+  testing_window::Click(w.BtnUndoRedo[0]);
+  EXPECT_TRUE(w.OptDia[basis]->isChecked());
+  EXPECT_EQ(this->Text(w.TxtDia), "21.5");
+  testing_window::Click(w.BtnUndoRedo[1]);
+  EXPECT_TRUE(w.OptDia[other]->isChecked());
+  EXPECT_NE(this->Text(w.TxtDia), "21.5");
+  testing_window::Click(w.BtnUndoRedo[0]);
+  EXPECT_EQ(this->Text(w.TxtDia), "21.5");
+  const std::string path = rig.app + this->Tag("undone");
+  rig.fake->fileAnswers.push_back(path);
+  testing_window::Click(w.BtnSave);
+  w.Tab1->setCurrentIndex(2);
+  testing_window::ClickAndRetype(w.TxtDia, "30");
+  this->Open(rig, path);
+  EXPECT_TRUE(w.OptDia[basis]->isChecked());
+  EXPECT_EQ(this->Text(w.TxtDia), "21.5");
+
+  // Wire 2 from the list of the first material (0.1 to 2 mm); the second
+  // goes up to 1.8 mm, so its list takes another size.
+  w.Tab1->setCurrentIndex(1);
+  testing_window::Click(w.OptStress[2]);
+  w.Tab1->setCurrentIndex(2);
+  if (!w.ChkSenkei->isChecked()) testing_window::Click(w.ChkSenkei);
+  ASSERT_FALSE(w.ComboSenkei->isHidden());
+  w.Tab1->setCurrentIndex(0);
+  w.GridZai->SetRow(1);
+  w.ComboSenkei->setCurrentIndex(w.ComboSenkei->findText("2"));
+  ASSERT_EQ(S(w.ComboSenkei->currentText()), "2");
+  const int steps = w.Undo.UndoCount();
+  w.GridZai->setFocus();
+  QTest::keyClick(w.GridZai, Qt::Key_Down);
+  ASSERT_EQ(w.GridZai->Row(), 2);
+  const std::string picked = S(w.ComboSenkei->currentText());
+  EXPECT_NE(picked, "2");
+  EXPECT_EQ(this->Text(w.TxtStress), picked);
+  testing_window::Click(w.BtnUndoRedo[0]);
+  EXPECT_EQ(w.GridZai->Row(), 1);
+  EXPECT_EQ(S(w.ComboSenkei->currentText()), "2");
+  EXPECT_EQ(this->Text(w.TxtStress), "2");
+  EXPECT_EQ(w.Undo.UndoCount(), steps);
+  testing_window::Click(w.BtnUndoRedo[1]);
+  EXPECT_EQ(w.GridZai->Row(), 2);
+  EXPECT_EQ(S(w.ComboSenkei->currentText()), picked);
+  EXPECT_EQ(this->Text(w.TxtStress), picked);
 }
 
 // A wire size picked from the list while the hidden box holds a size the

@@ -110,8 +110,6 @@ struct CompressionWindow : CompressionFiles {
   // Options of the design page that a next start takes from the settings.
   static void ChooseOtherOptions(Window& w) { w.OptZaken[2]->setChecked(true); }
   static bool OtherOptionsChosen(const Window& w) { return w.OptZaken[2]->isChecked(); }
-  // The box of the design-basis switch before it, for the worked spring.
-  static std::string RateFromText(const Window& w) { return RoundedText(w.Data.SetLoad * 9.80665, 3); }
   static std::vector<AssistantCase<Window>> Assistants() {
     return WithStressAssistants<Window>("ねじり応力値",
                                         {{2, Pick(&Window::OptBaneK, 0), "取付荷重(N)", AssistantKind::Plain},
@@ -152,7 +150,6 @@ struct TensionWindow : TensionFiles {
   static bool OtherOptionsChosen(const Window& w) {
     return w.OptHook[3]->isChecked() && w.Data.HookKind == kHookSquare && w.TxtHook->text() == "6";
   }
-  static std::string RateFromText(const Window& w) { return RoundedText(w.Data.SetLoad * 9.80665, 3); }
   static std::vector<AssistantCase<Window>> Assistants() {
     // The rate basis runs through all five, from the initial tension on.
     return WithStressAssistants<Window>("ねじり応力値",
@@ -188,7 +185,6 @@ struct TorsionWindow : TorsionFiles {
   static double Stress(const Window& w) { return w.Data.BendStress; }
   static void ChooseOtherOptions(Window& w) { w.OptBaneK[2]->setChecked(true); }
   static bool OtherOptionsChosen(const Window& w) { return w.OptBaneK[2]->isChecked() && w.OptDia[2]->isChecked(); }
-  static std::string RateFromText(const Window&) { return "5"; }
   static std::vector<AssistantCase<Window>> Assistants() {
     return WithStressAssistants<Window>("曲げ応力値",
                                         {{2, Pick(&Window::OptBaneK, 0), "最大トルク(Nmm)", AssistantKind::Plain},
