@@ -123,13 +123,17 @@ bool UndoEngine::RecordUndo(int item, int index, const std::string& oldText,
     }
     ++snapUndo_;
   }
+  StepRecorded(item);
+  return true;
+}
+
+void UndoEngine::StepRecorded(int item) {
   if (std::find(config_.KeepHighlightItems.begin(), config_.KeepHighlightItems.end(), item) ==
           config_.KeepHighlightItems.end() &&
       hooks_.ClearMemoHighlight) {
     hooks_.ClearMemoHighlight();
   }
   UpdateUndoButtons();
-  return true;
 }
 
 namespace {
@@ -162,12 +166,7 @@ bool UndoEngine::RecordStep(const InputChange& lead, const std::vector<InputChan
   }
   step.WithRedone = othersRedone;
   PushUndo(step);
-  if (std::find(config_.KeepHighlightItems.begin(), config_.KeepHighlightItems.end(), lead.Item) ==
-          config_.KeepHighlightItems.end() &&
-      hooks_.ClearMemoHighlight) {
-    hooks_.ClearMemoHighlight();
-  }
-  UpdateUndoButtons();
+  StepRecorded(lead.Item);
   return true;
 }
 

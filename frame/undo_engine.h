@@ -195,6 +195,9 @@ class UndoEngine {
   void PushUndo(const UndoStepRecord& step);
   void PushRedo(const UndoStepRecord& step);
   bool RecordStep(const InputChange& lead, const std::vector<InputChange>& others, bool othersRedone);
+  // After a step is recorded: the memory slot's highlight goes unless the
+  // item keeps it, and the buttons follow the lists.
+  void StepRecorded(int item);
   void DeleteStaleSnapshots();
   bool IsWholeData(int item) const { return item >= config_.WholeDataItemFrom; }
   bool IsField(int item) const { return item < config_.FieldItemLimit; }
