@@ -171,7 +171,9 @@ bool Gear1::ReadMaterialTable() {
   const auto file = FindFile(st_.StartUp.WorkPath, gear::kMaterialFileName);
   const auto text = file ? ReadTextFile(*file) : std::nullopt;
   if (!text) {
-    platform().MsgBox("材料ファイル（MAT_GEAR.CSV）が見つかりません．", vbCritical, "材料ファイルチェック");
+    const TableNaming& naming = gear::kMaterialTableNaming;
+    platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, TableProblem::Missing), vbCritical,
+                      naming.Title);
     return false;
   }
   Materials = gear::ParseMaterialTable(*text);

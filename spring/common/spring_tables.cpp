@@ -58,7 +58,8 @@ std::optional<MaterialTable> ReadMaterialTable(const std::string& folder) {
 }
 
 SpringMessage MissingMaterialTableMessage() {
-  return {"材料ファイルチェック", "材料ファイル（MAT_BANE.CSV）が見つかりません．", vbCritical, -1};
+  return {kMaterialTableNaming.Title, TableProblemText(kMaterialTableNaming, kMaterialTableFile, TableProblem::Missing),
+          vbCritical, -1};
 }
 
 SpringMessage MaterialTableWithoutRowsMessage(const std::string& name) {

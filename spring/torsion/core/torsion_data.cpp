@@ -20,7 +20,8 @@ std::optional<MaterialTable> ReadTorsionMaterials(const std::string& folder) {
 }
 
 SpringMessage MissingTorsionMaterialMessage() {
-  return {"材料ファイルチェック", "材料ファイル（MAT_BANE3.CSV）が見つかりません．", vbCritical, -1};
+  return {kMaterialTableNaming.Title, TableProblemText(kMaterialTableNaming, kTorsionMaterialFile, TableProblem::Missing),
+          vbCritical, -1};
 }
 
 std::string TorsionGridTitle(const MaterialTable& table, int col, int unitIndex) {
