@@ -40,6 +40,14 @@ std::string ListFieldLine(const std::string& field) {
   return field.find(',') == std::string::npos ? field : "\"" + field + "\"";
 }
 
+bool HoldsControlCharacter(std::string_view text) {
+  for (const char c : text) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && c != '\t') || b == 0x7F) return true;
+  }
+  return false;
+}
+
 std::string UpperAscii(std::string_view text) {
   std::string s(text);
   for (char& c : s) c = Upper(c);

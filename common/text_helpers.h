@@ -21,6 +21,12 @@ std::string FirstListField(const std::string& line);
 // back: quoted when it holds a comma.
 std::string ListFieldLine(const std::string& field);
 
+// True when `text` holds a control character (0x00 to 0x1F, or DEL) other
+// than the tab, which every reader takes as a blank. No box or list of a
+// window gives a value one, so a value line holding one ("1<NUL>0") is a
+// damaged line, not a number to take the digits of.
+bool HoldsControlCharacter(std::string_view text);
+
 // The text with its ASCII letters in upper case; other bytes (the UTF-8 of
 // Japanese text included) stay as they are.
 std::string UpperAscii(std::string_view text);

@@ -211,6 +211,63 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
   return SplitLines(*text);
 }
 
+// ---- data tables --------------------------------------------------------------
+
+bool IsUtf8(std::string_view bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    // The length of the sequence and the range its second byte must lie in
+    // (narrower after E0, ED, F0 and F4: overlong forms, surrogates and
+    // code points above U+10FFFF).
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+      length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      length = 3;
+      if (b == 0xE0) low = 0xA0;
+      if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      length = 4;
+      if (b == 0xF0) low = 0x90;
+      if (b == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (bytes.size() - i < length) return false;
+    for (size_t k = 1; k < length; ++k) {
+      const unsigned char c = static_cast<unsigned char>(bytes[i + k]);
+      if (k == 1 ? c < low || c > high : c < 0x80 || c > 0xBF) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::string TableTextToUtf8(std::string_view bytes) {
+  if (!IsUtf8(bytes)) return Cp932ToUtf8(bytes);
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
+  return std::string(bytes);
+}
+
+std::optional<std::string> ReadTableFile(const std::string& path, size_t limit) {
+  auto bytes = ReadFileBytes(path, limit);
+  if (!bytes) return std::nullopt;
+  return TableTextToUtf8(*bytes);
+}
+
+std::optional<std::vector<std::string>> ReadTableLines(const std::string& path, size_t limit) {
+  auto text = ReadTableFile(path, limit);
+  if (!text) return std::nullopt;
+  return SplitLines(*text);
+}
+
 // ---- numbers ---------------------------------------------------------------
 
 std::string NumberText(double value) {

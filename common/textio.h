@@ -58,6 +58,25 @@ std::optional<std::string> ReadTextFile(const std::string& path, size_t limit = 
 std::vector<std::string> SplitLines(std::string_view content);
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t limit = kTextFileLimit);
 
+// ---- data tables ------------------------------------------------------------
+// The data tables (the CSV tables and CamCurve1.dat) are the files a user
+// edits in an editor of his own, and today's editors save a CSV in UTF-8,
+// often with a byte-order mark. A table that is UTF-8 as a whole is read as
+// UTF-8, any other as CP932. CP932 text with kana or kanji is practically
+// never well-formed UTF-8 (the lead bytes 0x81-0x9F of kana and of the
+// common kanji cannot begin a UTF-8 character), and pure ASCII decodes the
+// same either way. What the suite writes stays CP932.
+
+// True when `bytes` is well-formed UTF-8 as a whole: no stray or missing
+// continuation byte, no overlong form, no surrogate, nothing above U+10FFFF.
+bool IsUtf8(std::string_view bytes);
+// The decoded content of a table's bytes: UTF-8 less its byte-order mark,
+// else CP932.
+std::string TableTextToUtf8(std::string_view bytes);
+// Decoded content and lines of a table file; nothing when it cannot be read.
+std::optional<std::string> ReadTableFile(const std::string& path, size_t limit = kTextFileLimit);
+std::optional<std::vector<std::string>> ReadTableLines(const std::string& path, size_t limit = kTextFileLimit);
+
 // ---- numbers in the one-item-a-line form -----------------------------------
 // The number as text: up to 15 significant digits, no zero before the point
 // of a magnitude below 1 (".5", "-.25"), exponent form for very small or large

@@ -37,14 +37,20 @@ std::string LineCursor::Line() {
   return lines_[pos_++];
 }
 
+std::string LineCursor::Value() {
+  std::string line = Line();
+  if (HoldsControlCharacter(line)) throw DataFileError("control character in a value line");
+  return line;
+}
+
 double LineCursor::Number() {
-  const auto v = ParseNumberText(Line());
+  const auto v = ParseNumberText(Value());
   if (!v) throw DataFileError("number expected");
   return *v;
 }
 
 int LineCursor::Whole() {
-  const auto v = ParseWholeText(Line());
+  const auto v = ParseWholeText(Value());
   if (!v) throw DataFileError("whole number expected");
   return *v;
 }

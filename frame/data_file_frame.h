@@ -101,10 +101,16 @@ class LineCursor {
   size_t Position() const { return pos_; }
   // The next line without taking it.
   const std::string& Peek() const;
-  // The next line as it stands.
+  // The next line as it stands (a name, a folder: the user's own text).
   std::string Line();
   // The next line less the blanks at its ends.
   std::string Text() { return TrimBlanks(Line()); }
+  // The next line holding a value (a number, a list index, the text of a
+  // number box or of a list) as it stands. One holding a control character
+  // is damaged: the file is not understood, so that the digits around the
+  // character are never taken for another number.
+  std::string Value();
+  // Value lines read as a number or a whole number and nothing else.
   double Number();
   int Whole();
   // A whole number within [lo, hi].

@@ -146,7 +146,7 @@ std::optional<int> ListKindIndex(int stored, int kindCount) {
 bool ReadBeltKinds(const std::string& workPath, BeltModel& m) {
   m.BeltKindCount = 0;
   const auto path = FindFile(workPath, kBeltTableName);
-  const auto content = path ? ReadTextFile(*path) : std::nullopt;
+  const auto content = path ? ReadTableFile(*path) : std::nullopt;
   if (!content) return false;
   ParseBeltKinds(*content, m);
   return m.BeltKindCount > 0;

@@ -15,7 +15,7 @@ namespace zel {
 namespace {
 
 // One field of a line, as a field list reads it.
-std::string Field(LineCursor& in) { return FirstListField(in.Line()); }
+std::string Field(LineCursor& in) { return FirstListField(in.Value()); }
 
 void CheckIndex(const std::string& text, int lo, int hi) {
   const double v = std::nearbyint(Val(text));

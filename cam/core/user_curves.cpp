@@ -58,7 +58,7 @@ UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves) {
 UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves) {
   const auto path = FindFile(folder, kUserCurveFile);
   if (!path) return UserCurveRead::Missing;
-  const auto content = ReadTextFile(*path);
+  const auto content = ReadTableFile(*path);
   if (!content) {
     curves = UserCurves{};
     return UserCurveRead::Broken;

@@ -16,7 +16,7 @@ struct NotThisKind {};
 // A value of the lines read as single fields: up to the first comma, blanks
 // around it dropped.
 std::string Field(LineCursor& in) {
-  std::string line = in.Line();
+  std::string line = in.Value();
   const size_t comma = line.find(',');
   if (comma != std::string::npos) line.erase(comma);
   return TrimBlanks(line);
@@ -104,7 +104,7 @@ CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vec
   const auto body = [&](LineCursor& in, bool previousLayout) {
     if (WholeField(in) != n) throw NotThisKind{};
     d.ItemCount = n;
-    for (int i = 0; i < n; ++i) d.ItemText[static_cast<size_t>(i)] = in.Line();
+    for (int i = 0; i < n; ++i) d.ItemText[static_cast<size_t>(i)] = in.Value();
     d.Rotation = WholeField(in);
     if (d.Rotation < 0 || d.Rotation > 1) throw DataFileError("rotation out of range");
     // The segment-count list holds 2 to 16.

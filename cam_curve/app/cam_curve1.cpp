@@ -340,7 +340,7 @@ bool CamCurve1::Form_Load(const std::string& argument) {
   // 7. and 8.
   RowsLoading = 1;
   const auto curveFile = FindFile(st_.StartUp.WorkPath, kCamCurveFileName);
-  const auto content = curveFile ? ReadTextFile(*curveFile) : std::nullopt;
+  const auto content = curveFile ? ReadTableFile(*curveFile) : std::nullopt;
   if (!content) {
     platform().MsgBox(kMissingCurves, vbCritical, "データファイル読込");
     Ended = true;

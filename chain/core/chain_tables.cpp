@@ -16,7 +16,7 @@ std::optional<std::vector<std::string>> TableLines(const std::string& workPath, 
   if (workPath.empty()) return std::nullopt;
   const auto path = FindFile(workPath, name);
   if (!path) return std::nullopt;
-  return ReadTextLines(*path);
+  return ReadTableLines(*path);
 }
 
 // The chain of one line: fields 2 to 17 numbers (the pitch above 0), the

@@ -16,7 +16,7 @@ constexpr int kFirstDriverTeeth = 11;
 
 // An item: the line up to a comma, blanks at its ends removed.
 std::string Item(LineCursor& in) {
-  const std::string line = in.Line();
+  const std::string line = in.Value();
   return TrimBlanks(line.substr(0, line.find(',')));
 }
 

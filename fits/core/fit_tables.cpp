@@ -79,7 +79,7 @@ TableLoad LoadToleranceTable(const std::string& folder, const std::string& name)
     load.Problem = TableProblem::Missing;
     return load;
   }
-  std::optional<std::string> content = ReadTextFile(*path);
+  std::optional<std::string> content = ReadTableFile(*path);
   if (!content) {
     load.Problem = TableProblem::Unreadable;
     return load;

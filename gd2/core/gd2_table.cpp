@@ -50,7 +50,7 @@ MaterialList ParseMaterialTable(const std::string& content) {
 }
 
 std::optional<MaterialList> ReadMaterialTable(const std::string& path) {
-  const auto content = ReadTextFile(path);
+  const auto content = ReadTableFile(path);
   if (!content) return std::nullopt;
   return ParseMaterialTable(*content);
 }

@@ -31,8 +31,13 @@ void WriteGd2Body(TextWriter& w, const Gd2Data& data) {
 BodyEnd ReadGd2Body(LineCursor& in, Gd2Data& data) {
   // Only the enclosing characters go: quotes and commas inside stay.
   data.Title = Unquoted(in.Line());
+  // The shape type, name and material are the user's texts; the other
+  // cells hold numbers.
   for (PartRow& row : data.Table) {
-    for (std::string& cell : row) cell = in.Line();
+    for (size_t k = 0; k < row.size(); ++k) {
+      const bool text = k == kCellType || k == kCellName || k == kCellMaterial;
+      row[k] = text ? in.Line() : in.Value();
+    }
   }
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }

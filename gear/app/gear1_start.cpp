@@ -168,15 +168,14 @@ bool Gear1::Form_Load(const std::string& commandLine) {
 }
 
 bool Gear1::ReadMaterialTable() {
-  const auto file = FindFile(st_.StartUp.WorkPath, gear::kMaterialFileName);
-  const auto text = file ? ReadTextFile(*file) : std::nullopt;
-  if (!text) {
+  auto table = gear::ReadMaterialTable(st_.StartUp.WorkPath);
+  if (!table) {
     const TableNaming& naming = gear::kMaterialTableNaming;
     platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, TableProblem::Missing), vbCritical,
                       naming.Title);
     return false;
   }
-  Materials = gear::ParseMaterialTable(*text);
+  Materials = std::move(*table);
   // A table without a material (another table under this name, or a title
   // line alone) is said by name; the geometry and the nylon gear need none.
   if (Materials.Count() == 0) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/files.h"
 #include "common/table_fields.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
@@ -62,6 +63,13 @@ MaterialTable ParseMaterialTable(std::string_view content) {
   if (!lines.empty() && table.Count() > 0) table.titles = FieldsOf(lines[0]);
   table.titles[0] = "No";
   return table;
+}
+
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder) {
+  const auto file = FindFile(folder, kMaterialFileName);
+  const auto content = file ? ReadTableFile(*file) : std::nullopt;
+  if (!content) return std::nullopt;
+  return ParseMaterialTable(*content);
 }
 
 int UsableMaterialRow(int row, const MaterialTable& table) {

@@ -33,6 +33,9 @@ struct MaterialTable {
 // Parses the decoded content of the table file. A table without a material
 // keeps no titles either.
 MaterialTable ParseMaterialTable(std::string_view content);
+// MAT_GEAR.CSV of `folder`, its name compared without regard to case;
+// nothing when the file is missing or cannot be read.
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder);
 
 // What the material grid says when the table holds no material (the rating
 // then stops at StrengthStop::NoMaterials with its allowable stresses

@@ -16,7 +16,7 @@ namespace {
 
 // A number item: the line up to a comma, blanks at its ends removed.
 double NumberItemOf(LineCursor& in) {
-  const std::string line = in.Line();
+  const std::string line = in.Value();
   const auto v = ParseNumberText(TrimBlanks(line.substr(0, line.find(','))));
   if (!v || !std::isfinite(*v)) throw DataFileError("number expected");
   return *v;
@@ -65,15 +65,15 @@ BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
   d.Pair[0] = DisplayNumberText(NumberItemOf(in));
   // Lines 5 to 8 are taken whole; a number shows in the boxes' form.
   for (size_t i = 1; i <= 4; ++i) {
-    const std::string text = TrimBlanks(in.Line());
+    const std::string text = TrimBlanks(in.Value());
     const auto v = ParseNumberText(text);
     d.Pair[i] = v && std::isfinite(*v) ? DisplayNumberText(*v) : text;
   }
-  d.Width[0] = in.Line();
-  d.Width[1] = in.Line();
-  d.Relief[0] = in.Line();
-  d.Relief[1] = in.Line();
-  d.Speed = in.Line();
+  d.Width[0] = in.Value();
+  d.Width[1] = in.Value();
+  d.Relief[0] = in.Value();
+  d.Relief[1] = in.Value();
+  d.Speed = in.Value();
   d.Mat[0] = WholeItem(in, -32768, 32767);
   d.Mat[1] = WholeItem(in, -32768, 32767);
   d.Kamiai = ListIndex(in, gear::kKamiaiList);
@@ -83,11 +83,11 @@ BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
   d.Seido = ListIndex(in, gear::kSeidoList);
   d.Dounendo = ListIndex(in, gear::kDounendoList);
   d.Arasa = ListIndex(in, gear::kArasaList);
-  d.SF = in.Line();
-  d.SH = in.Line();
+  d.SF = in.Value();
+  d.SH = in.Value();
   d.JunkatuN = ListIndex(in, gear::kJunkatuNList);
   d.OndoN = ListIndex(in, gear::kOndoNList);
-  d.DistHosei = in.Line();
+  d.DistHosei = in.Value();
   SkipReservedLines(in, previousLayout);
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }

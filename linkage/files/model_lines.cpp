@@ -31,12 +31,27 @@ class ValueReader {
     return line;
   }
 
+  // A line holding a value (a number, a box's text): one with a control
+  // character is damaged and no value, strictly refused.
+  std::optional<std::string> ValueLine() {
+    auto line = Line();
+    if (!line || !HoldsControlCharacter(*line)) return line;
+    Refuse("control character in a value line");
+    return std::nullopt;
+  }
+
+  // A name, as it stands.
   void Text(std::string& v) {
     if (auto line = Line()) v = *line;
   }
 
+  // A box's text.
+  void BoxText(std::string& v) {
+    if (auto line = ValueLine()) v = *line;
+  }
+
   void Real(double& v) {
-    const auto line = Line();
+    const auto line = ValueLine();
     if (!line) return;
     const std::string item = Item(*line);
     if (item.empty()) {
@@ -52,7 +67,7 @@ class ValueReader {
 
   // A 16-bit whole number within [lo, hi].
   void Whole(int& v, int lo = -32768, int hi = 32767) {
-    const auto line = Line();
+    const auto line = ValueLine();
     if (!line) return;
     const std::string item = Item(*line);
     if (item.empty()) {
@@ -174,10 +189,10 @@ ModelLinesRead ReadModelLines(const NextLine& next, LinkageModel& m, ModelLayout
                    &d.ShowDriveKind})
       in.Whole(*v);
   }
-  in.Text(d.FontSize);
-  in.Text(d.Delay);
-  in.Text(d.CalcStep);
-  in.Text(d.StepTime);
+  in.BoxText(d.FontSize);
+  in.BoxText(d.Delay);
+  in.BoxText(d.CalcStep);
+  in.BoxText(d.StepTime);
 
   ReadGroups(m.Lines, in.Count(static_cast<int>(m.Lines.size()), kMaxShapes), kMaxShapes,
              [&](LineShape& s) {

@@ -10,7 +10,7 @@ namespace zel::power {
 namespace {
 
 int SwitchValue(LineCursor& in) {
-  const auto v = ParseWholeText(ItemText(in.Line()));
+  const auto v = ParseWholeText(ItemText(in.Value()));
   if (!v) throw DataFileError("switch value expected");
   return *v;
 }
@@ -66,11 +66,11 @@ BodyEnd ReadPowerBody(LineCursor& in, PowerData& d, bool previousLayout) {
   for (int r = 0; r < kRows; ++r) {
     const size_t i = static_cast<size_t>(r);
     t.Name[i] = QuotedLineText(in.Line());
-    t.Nrpm[i] = BoxLineText(in.Line());
-    t.GD2[i] = BoxLineText(in.Line());
-    t.Fuka[i] = BoxLineText(in.Line());
+    t.Nrpm[i] = BoxLineText(in.Value());
+    t.GD2[i] = BoxLineText(in.Value());
+    t.Fuka[i] = BoxLineText(in.Value());
   }
-  for (std::string& s : t.Seigyo) s = BoxLineText(in.Line());
+  for (std::string& s : t.Seigyo) s = BoxLineText(in.Value());
   if (in.AtEnd()) return BodyEnd::FileEnds;
   SkipReservedLines(in, previousLayout);
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;

@@ -41,7 +41,7 @@ std::vector<ThreadRow> ParseThreadTable(const std::string& content) {
 }
 
 std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path) {
-  const auto content = ReadTextFile(path);
+  const auto content = ReadTableFile(path);
   if (!content) return std::nullopt;
   return ParseThreadTable(*content);
 }

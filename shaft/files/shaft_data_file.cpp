@@ -54,7 +54,7 @@ BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m) {
   m.NodeCount = n;
   for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
     m.NodeX[i] = in.Number();
-    m.NodeSupport[i] = in.Text();
+    m.NodeSupport[i] = TrimBlanks(in.Value());
     m.DiaOut[i] = in.Number();
     m.DiaIn[i] = in.Number();
     m.LoadF[i] = in.Number();
@@ -73,20 +73,20 @@ BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m) {
     m.MatE.clear();
     return BodyEnd::FileEnds;
   }
-  m.MatE = in.Text();
-  m.MatG = in.Text();
-  m.MatDensity = in.Text();
+  m.MatE = TrimBlanks(in.Value());
+  m.MatG = TrimBlanks(in.Value());
+  m.MatDensity = TrimBlanks(in.Value());
   m.SelfWeightOn = in.Whole();
-  m.GravityText = in.Text();
+  m.GravityText = TrimBlanks(in.Value());
   if (!in.AtEnd() && TrimBlanks(in.Peek()) == kV5Marker) {
     in.Line();
     for (size_t i = 1; i <= static_cast<size_t>(n); ++i) m.LoadE[i] = in.Number();
     m.MatSymbol = in.Text();
-    m.MatStrengthBend = in.Text();
-    m.MatStrengthShear = in.Text();
-    m.MatStrengthTorsion = in.Text();
+    m.MatStrengthBend = TrimBlanks(in.Value());
+    m.MatStrengthShear = TrimBlanks(in.Value());
+    m.MatStrengthTorsion = TrimBlanks(in.Value());
     m.AccuracyIndex = in.Whole();
-    m.AccuracyText = in.Text();
+    m.AccuracyText = TrimBlanks(in.Value());
     m.DivSetting = in.Whole();
   }
   return BodyEnd::Full;

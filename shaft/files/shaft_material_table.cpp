@@ -36,7 +36,7 @@ std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::str
 
 std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder) {
   const auto file = FindFile(folder, kShaftMaterialFile);
-  const auto lines = file ? ReadTextLines(*file) : std::nullopt;
+  const auto lines = file ? ReadTableLines(*file) : std::nullopt;
   if (!lines) return std::nullopt;
   return ParseShaftMaterialTable(*lines);
 }

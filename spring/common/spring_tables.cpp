@@ -52,7 +52,7 @@ MaterialTable ParseMaterialTable(const std::vector<std::string>& lines) {
 
 std::optional<MaterialTable> ReadMaterialTable(const std::string& folder) {
   const auto file = FindFile(folder, kMaterialTableFile);
-  const auto lines = file ? ReadTextLines(*file) : std::nullopt;
+  const auto lines = file ? ReadTableLines(*file) : std::nullopt;
   if (!lines) return std::nullopt;
   return ParseMaterialTable(*lines);
 }
@@ -85,7 +85,7 @@ WireDiameterList ParseWireList(const std::vector<std::string>& lines) {
 
 WireDiameterList ReadWireList(const std::string& folder) {
   const auto file = FindFile(folder, kWireListFile);
-  const auto lines = file ? ReadTextLines(*file) : std::nullopt;
+  const auto lines = file ? ReadTableLines(*file) : std::nullopt;
   return lines ? ParseWireList(*lines) : WireDiameterList{};
 }
 

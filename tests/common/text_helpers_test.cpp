@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace zel {
 namespace {
 
@@ -40,6 +42,18 @@ TEST(TextHelpers, TrimBlanksAndUpperAscii) {
   EXPECT_FALSE(EndsWithIgnoringCase("data.z8jk", ""));
 }
 
+
+// No box or list gives a value a control character; the tab is a blank to
+// every reader.
+TEST(TextHelpers, ControlCharactersOtherThanTheTab) {
+  EXPECT_FALSE(HoldsControlCharacter(" 12.5 "));
+  EXPECT_FALSE(HoldsControlCharacter("\t32\t"));
+  EXPECT_FALSE(HoldsControlCharacter("炭素鋼・合金鋼"));
+  EXPECT_FALSE(HoldsControlCharacter(""));
+  for (const char c : {'\0', '\x01', '\x08', '\x0A', '\x0D', '\x1B', '\x1F', '\x7F'}) {
+    EXPECT_TRUE(HoldsControlCharacter(std::string("1") + c + "0")) << static_cast<int>(c);
+  }
+}
 
 TEST(ListField, AQuotedFieldRunsToItsQuoteAndEveryFieldWrittenReadsBack) {
   const struct {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged.h"
@@ -40,6 +41,53 @@ TEST(Codec, AStrayFirstByteKeepsTheCharacterAfterIt) {
   EXPECT_EQ(Cp932ToUtf8("\xF5\nx"), "?\nx");
   EXPECT_EQ(Cp932ToUtf8("a\x9F,b"), "a?,b");
   EXPECT_EQ(Cp932ToUtf8("end\x82"), "end?");
+}
+
+// A table is UTF-8 when its bytes are well-formed UTF-8 as a whole; anything
+// else (CP932 text with kana or kanji, a broken or overlong sequence, a
+// surrogate) is CP932. Pure ASCII is the same text either way.
+TEST(TableText, Utf8AsAWholeElseCp932) {
+  const std::string cp932Name = Utf8ToCp932("炭素鋼・合金鋼,7.85");
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool utf8;
+    std::string text;
+  } cases[] = {
+      {"ASCII", "M6,1,5.35\r\n", true, "M6,1,5.35\r\n"},
+      {"UTF-8", "30φ,M6×0.75", true, "30φ,M6×0.75"},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF名称,密度", true, "名称,密度"},
+      {"a byte-order mark alone", "\xEF\xBB\xBF", true, ""},
+      {"CP932", cp932Name, false, "炭素鋼・合金鋼,7.85"},
+      {"CP932 after a byte-order mark", "\xEF\xBB\xBF" + cp932Name, false,
+       Cp932ToUtf8("\xEF\xBB\xBF" + cp932Name)},
+      {"a sequence cut at the end", "ab\xE7\x82", false, Cp932ToUtf8("ab\xE7\x82")},
+      {"an overlong form", "\xC0\xAF", false, Cp932ToUtf8("\xC0\xAF")},
+      {"an overlong three-byte form", "\xE0\x80\xAF", false, Cp932ToUtf8("\xE0\x80\xAF")},
+      {"a surrogate", "\xED\xA0\x80", false, Cp932ToUtf8("\xED\xA0\x80")},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", false, Cp932ToUtf8("\xF4\x90\x80\x80")},
+      {"the largest code point", "\xF4\x8F\xBF\xBF", true, "\xF4\x8F\xBF\xBF"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << c.what;
+    EXPECT_EQ(TableTextToUtf8(c.bytes), c.text) << c.what;
+  }
+  // Every ASCII byte is the same character in CP932 and in UTF-8.
+  std::string ascii;
+  for (int b = 0; b < 0x80; ++b) ascii.push_back(static_cast<char>(b));
+  EXPECT_EQ(Cp932ToUtf8(ascii), ascii);
+  EXPECT_EQ(TableTextToUtf8(ascii), ascii);
+}
+
+TEST(TableText, ReadTableLinesTakesEitherEncoding) {
+  TempFolder dir;
+  const std::vector<std::string> rows = {"呼び,ピッチ", "60φ,", "M6×0.75"};
+  const std::string utf8 = rows[0] + "\r\n" + rows[1] + "\r\n" + rows[2] + "\r\n";
+  for (const std::string& bytes : {Utf8ToCp932(utf8), utf8, "\xEF\xBB\xBF" + utf8}) {
+    ASSERT_TRUE(WriteFileAtomic(dir.path() + "T.CSV", bytes));
+    EXPECT_EQ(ReadTableLines(dir.path() + "T.CSV").value_or(std::vector<std::string>{}), rows);
+  }
+  EXPECT_FALSE(ReadTableLines(dir.path() + "none.CSV"));
 }
 
 TEST(NumberForms, OneItemALine) {

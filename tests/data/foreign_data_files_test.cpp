@@ -7,13 +7,16 @@
 // all the same. Every other file the suite ships or writes (tables, report
 // templates and hand-off files, pictures, CAD lists) is never taken either:
 // refused, or failed with the reader's message where its first line happens
-// to hold the reader's test word. New samples and seeds join the cases by
-// themselves.
+// to hold the reader's test word. A sample with a control character inside
+// one of its values is refused by its own reader. New samples and seeds join
+// the cases by themselves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "chain/files/chain_data_file.h"
 #include "common/cam_curve_file.h"
 #include "common/files.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "gd2/files/gd2_data_file.h"
 #include "gear/files/gear_data_file.h"
@@ -272,6 +276,66 @@ TEST(DataFilesOfAnotherCalculator, ACamCurveFileIsRefusedWhateverItsFirstCurveIs
       EXPECT_EQ(Said(reader.open(dir.path(), as, *fake)), Said(Outcome::Refused)) << rows[0].Name << " as " << as;
     }
   }
+}
+
+// What a reader made of a file: its outcome and the messages it showed.
+struct Reading {
+  std::string outcome;
+  std::vector<std::string> shown;
+  bool operator==(const Reading&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Reading& r) {
+  out << r.outcome;
+  for (const std::string& m : r.shown) out << " / " << m;
+  return out;
+}
+
+Reading ReadingOf(const DataReader& reader, const std::string& folder, const std::string& name,
+                  const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& line : lines) content += line + "\r\n";
+  WriteBytes(folder + name, Utf8ToCp932(content));
+  ScopedFakePlatform fake;
+  Reading r{Said(reader.open(folder, name, *fake)), {}};
+  for (const FakePlatform::Message& m : fake->messages) r.shown.push_back(m.prompt);
+  return r;
+}
+
+// A control character inside a value line of a sample ("1<NUL>0" where the
+// roller radius "10" stood) is damage, not a number to read the digits
+// around it as: the reader refuses the file as it refuses one cut short
+// inside its values, with the same outcome and message, and takes nothing.
+// Every line of every sample that holds a number of two characters or more
+// is tried.
+TEST(DamagedValueLines, AControlCharacterInsideAValueIsRefusedAsAFileCutShortIs) {
+  const std::vector<DataReader> readers = Readers();
+  const char controls[] = {'\0', '\x01', '\x1B', '\x7F'};
+  TempFolder dir;
+  int tried = 0;
+  for (const DataFileCase& file : Files()) {
+    if (!file.sample) continue;
+    const auto lines = ReadTextLines(file.path, kDataFileLimit);
+    ASSERT_TRUE(lines && lines->size() > 4) << file.path;
+    const std::string name = fs::path(file.path).filename().string();
+    for (const DataReader& reader : readers) {
+      if (!OwnFile(reader.kind, file.path)) continue;
+      // The caption, kind and memo lines and one value line.
+      const Reading cut = ReadingOf(reader, dir.path(), name, {lines->begin(), lines->begin() + 4});
+      ASSERT_NE(cut.outcome, Said(Outcome::Read)) << name;
+      for (size_t i = 3; i < lines->size(); ++i) {
+        const std::string& line = (*lines)[i];
+        const std::string value = TrimBlanks(line.substr(0, line.find(',')));
+        if (value.size() < 2 || !ParseNumberText(value)) continue;
+        std::vector<std::string> damaged = *lines;
+        const char control = controls[static_cast<size_t>(tried++) % std::size(controls)];
+        damaged[i].insert(line.find(value) + 1, 1, control);
+        EXPECT_EQ(ReadingOf(reader, dir.path(), name, damaged), cut)
+            << name << " line " << i + 1 << " \"" << line << "\" with character " << static_cast<int>(control);
+      }
+    }
+  }
+  EXPECT_GE(tried, 300);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 //
 // Holds: a file not taken shows one message and changes nothing (record,
 // report title and comment); a file taken holds a kind index and turning
-// directions inside their lists, reads the same under either path, unpacks
+// directions inside their lists and no control character in its items,
+// reads the same under either path, unpacks
 // into finite values the path engine takes, and written again reads back
 // into the same record.
 #include <cmath>
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     ZEL_FUZZ_CHECK(fake.messages.empty());
+    ZEL_FUZZ_CHECK(fuzz::ValuesClean(shown));
     const auto prepared = file.Access().Prepare(folder, fileName);
     ZEL_FUZZ_CHECK(prepared.has_value() && prepared->Memo == comment);
 

@@ -46,7 +46,8 @@ void CheckRows(const zel::CamCurveRows& rows) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zel;
   using namespace zel::cam_curve;
-  const std::string content = Cp932ToUtf8(fuzz::Bytes(data, size));
+  const std::string_view bytes = fuzz::Bytes(data, size);
+  const std::string content = Cp932ToUtf8(bytes);
 
   const CamCurveDataRead read = ParseCamCurveDataFile(SplitLines(content));
   if (read.Status == DataFileStatus::Read) {
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   CamCurveRows rows;
-  const int complete = ReadCamCurveRows(content, rows);
+  // The curve file is a table: UTF-8 when its bytes are.
+  const int complete = ReadCamCurveRows(TableTextToUtf8(bytes), rows);
   ZEL_FUZZ_CHECK(complete >= 0 && complete <= kCamCurveRows);
   CheckRows(rows);
   CamCurveRows back;

@@ -3,8 +3,8 @@
 // read them; the program and the layout are chosen by the input's length.
 //
 // Holds: a file not taken leaves the data as it was; a file taken holds the
-// program's item count, a rotation of 0 or 1 and two to sixteen segments;
-// what it took, written again and read back, gives the same file.
+// program's item count, item texts without a control character, a rotation
+// of 0 or 1 and two to sixteen segments; what it took, written again and read back, gives the same file.
 #include <cstring>
 
 #include "cam/files/cam_data_file.h"
@@ -51,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZEL_FUZZ_CHECK(d.ItemCount == profile.ItemCount());
   ZEL_FUZZ_CHECK(d.Rotation == 0 || d.Rotation == 1);
   ZEL_FUZZ_CHECK(d.SegmentCount >= 2 && d.SegmentCount <= kMaxSegments);
+  ZEL_FUZZ_CHECK(fuzz::ValuesClean(d.ItemText));
 
   const std::string written =
       ComposeCamDataFile(profile, name, read.Frame.Memo, ShownDataOf(d), read.Frame.Title, read.Frame.Comment);

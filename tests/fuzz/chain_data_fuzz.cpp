@@ -3,8 +3,8 @@
 //
 // Holds: a refused file shows one message and changes nothing (inputs,
 // report title and comment); a file taken holds list indexes inside their
-// lists, reads the same under either path, and written again reads back
-// into the same inputs.
+// lists and box texts without a control character, reads the same under
+// either path, and written again reads back into the same inputs.
 #include "chain/files/chain_data_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     ZEL_FUZZ_CHECK(fake.messages.empty());
     ZEL_FUZZ_CHECK(IndexesFit(shown, sizes));
+    ZEL_FUZZ_CHECK(fuzz::ValuesClean(shown.Power, shown.Nrpm, shown.SRMin, shown.X2, shown.Y2));
     const auto prepared = file.Access().Prepare(folder, fileName);
     ZEL_FUZZ_CHECK(prepared.has_value() && prepared->Memo == comment);
 

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(fuzz::Bytes(data, size));
   fuzz::PutFile(folder + kChainTableFile, bytes);
   fuzz::PutFile(folder + kTensionerTableFile, bytes);
-  const long lines = static_cast<long>(SplitLines(Cp932ToUtf8(bytes)).size());
+  const long lines = static_cast<long>(SplitLines(TableTextToUtf8(bytes)).size());
 
   const auto chains = ReadChainTable(folder);
   ZEL_FUZZ_CHECK(chains.has_value());

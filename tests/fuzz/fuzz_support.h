@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/text_helpers.h"
 #include "platform/fake_platform.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
@@ -61,6 +62,21 @@ inline FakePlatform& FreshPlatform() {
   f.opened.clear();
   f.started.clear();
   return f;
+}
+
+// True when no text (a text, or a list of texts) holds a control character:
+// a value line holding one is refused, so no value a reader took has one.
+inline bool Clean(const std::string& text) { return !HoldsControlCharacter(text); }
+template <typename Texts>
+bool Clean(const Texts& texts) {
+  for (const auto& text : texts) {
+    if (!Clean(text)) return false;
+  }
+  return true;
+}
+template <typename... Texts>
+bool ValuesClean(const Texts&... texts) {
+  return (Clean(texts) && ...);
 }
 
 // Writes the input as the file `path`.

@@ -3,8 +3,9 @@
 //
 // Holds: a file not taken shows one message (refusal or failed read) and
 // changes nothing (inputs, report title and comment); a file taken holds
-// list indexes inside their lists, reads the same under either path, and
-// written again reads back into the same inputs.
+// list indexes inside their lists and box texts without a control
+// character, reads the same under either path, and written again reads back
+// into the same inputs.
 #include "gear/core/gear_materials.h"
 #include "gear/files/gear_data_file.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -41,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     ZEL_FUZZ_CHECK(fake.messages.empty());
+    ZEL_FUZZ_CHECK(fuzz::ValuesClean(shown.Pair, shown.Width, shown.Relief, shown.Speed, shown.SF, shown.SH,
+                                     shown.DistHosei));
     ZEL_FUZZ_CHECK(Inside(shown.Kamiai, gear::kKamiaiList) && Inside(shown.Seido, gear::kSeidoList));
     ZEL_FUZZ_CHECK(Inside(shown.Dounendo, gear::kDounendoList) && Inside(shown.OndoN, gear::kOndoNList));
     const auto prepared = file.Access().Prepare(folder, fileName);

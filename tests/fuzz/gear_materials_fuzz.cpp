@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zel;
   using namespace zel::gear;
   const std::string bytes(fuzz::Bytes(data, size));
-  const std::string text = Cp932ToUtf8(bytes);
+  const std::string text = TableTextToUtf8(bytes);
   const long lines = static_cast<long>(SplitLines(text).size());
   const MaterialTable table = ParseMaterialTable(text);
   ZEL_FUZZ_CHECK(table.Count() <= std::clamp<long>(lines - 1, 0, kMaxMaterialRows));

@@ -2,8 +2,8 @@
 // command line read it.
 //
 // Holds: a file not taken yields no model (the current one stays); a file
-// taken keeps every list within its capacity, and written again it reads
-// back into the same file.
+// taken keeps every list within its capacity and its box texts without a
+// control character, and written again it reads back into the same file.
 #include "linkage/files/linkage_data_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZEL_FUZZ_CHECK(m.Lines.size() <= kMaxShapes && m.Points.size() <= kMaxShapes);
     ZEL_FUZZ_CHECK(m.Arcs.size() <= kMaxShapes && m.Circles.size() <= kMaxShapes);
     ZEL_FUZZ_CHECK(m.Nodes.size() <= kMaxNodes);
+    const DisplaySettings& d = m.Display;
+    ZEL_FUZZ_CHECK(fuzz::ValuesClean(d.FontSize, d.Delay, d.CalcStep, d.StepTime));
     for (const DriveRow& r : m.Drives) ZEL_FUZZ_CHECK(r.Kind >= kDriveNone && r.Kind <= kDriveRotate);
     for (int slot = 2; slot <= kElementSlots; ++slot)
       m.Layer(slot).MoveBaseNode = load.Read->BaseNodes[slot - 2];

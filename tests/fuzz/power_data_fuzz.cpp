@@ -3,8 +3,8 @@
 //
 // Holds: a file not taken shows one message (refusal or failed read) and
 // changes nothing (switches, boxes, report title and comment); a file taken
-// reads the same under either path and, written again, reads back into the
-// same data.
+// holds box texts without a control character, reads the same under either
+// path and, written again, reads back into the same data.
 #include "power/files/power_data_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     ZEL_FUZZ_CHECK(fake.messages.empty());
+    ZEL_FUZZ_CHECK(fuzz::ValuesClean(shown.Inputs.Nrpm, shown.Inputs.GD2, shown.Inputs.Fuka, shown.Inputs.Seigyo));
     const auto prepared = file.Prepare(folder, fileName);
     ZEL_FUZZ_CHECK(prepared.Data.has_value() && prepared.Data->Memo == memo);
 

@@ -5,9 +5,9 @@
 // Holds: a refused file shows the refusal message once and leaves the model
 // and the report's title and comment exactly as they were (also a slot or a
 // snapshot, which must not be taken either); a file taken is taken alike in
-// every place, and the window's picture of it is drawn as after opening; a
-// file taken and written again reads back into the very file that was
-// written.
+// every place, holds no control character in a box text, and the window's
+// picture of it is drawn as after opening; a file taken and written again
+// reads back into the very file that was written.
 #include <cstring>
 #include <memory>
 
@@ -107,6 +107,9 @@ Outcome Open(const std::string& folder, const std::string& fileName) {
   ZEL_FUZZ_CHECK(name == fileName);
   ZEL_FUZZ_CHECK(fake.messages.empty());
   ZEL_FUZZ_CHECK(out.model.NodeCount >= 0 && out.model.NodeCount <= kShaftMaxNodes);
+  const ShaftModel& m = out.model;
+  ZEL_FUZZ_CHECK(fuzz::ValuesClean(m.NodeSupport, m.MatE, m.MatG, m.MatDensity, m.GravityText, m.MatStrengthBend,
+                                   m.MatStrengthShear, m.MatStrengthTorsion, m.AccuracyText));
   test::PictureRig picture;
   picture.host.model = out.model;
   picture.Draw();

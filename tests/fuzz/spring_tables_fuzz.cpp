@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(fuzz::Bytes(data, size));
   fuzz::PutFile(folder + kMaterialTableFile, bytes);
   fuzz::PutFile(folder + kWireListFile, bytes);
-  const long lines = static_cast<long>(SplitLines(Cp932ToUtf8(bytes)).size());
+  const long lines = static_cast<long>(SplitLines(TableTextToUtf8(bytes)).size());
   const long afterHeader = lines > 0 ? lines - 1 : 0;
 
   const auto table = ReadMaterialTable(folder);

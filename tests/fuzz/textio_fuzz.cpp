@@ -3,10 +3,11 @@
 // on any bytes.
 //
 // Holds: the decoder gives valid UTF-8 and keeps every line end, comma and
-// quote, and text it gave is encoded and decoded back unchanged (so a file read and written again reads back the
-// same); LineInput walks the same lines as SplitLines; every read operation
-// moves on; a number written in the one-item-a-line form reads back as the
-// same text; every item InputItem gives stands in a QuotedRecord so that it
+// quote (so does the table decoder, which takes UTF-8 as it stands), and
+// text it gave is encoded and decoded back unchanged (so a file read and
+// written again reads back the same); LineInput walks the same lines as
+// SplitLines; every read operation moves on; a number written in the
+// one-item-a-line form reads back as the same text; every item InputItem gives stands in a QuotedRecord so that it
 // reads back unchanged. Read as the report reads its hand-off files (doubled
 // quotes), every item moves on, and written by the hand-off writer reads
 // back unchanged, also as a line read whole.
@@ -18,13 +19,11 @@
 #include "common/textio.h"
 #include "report/handoff_data.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/support/utf8_check.h"
 
 namespace {
 
 using zel::TextReader;
 using zel::TextReadError;
-using zel::test::IsUtf8;
 
 // A number read from a file, written back and read again: the text is stable.
 void CheckNumberText(double v) {
@@ -65,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // ---- codec ----
   const std::string text = zel::Cp932ToUtf8(bytes);
-  ZEL_FUZZ_CHECK(IsUtf8(text));
+  ZEL_FUZZ_CHECK(zel::IsUtf8(text));
   // Line ends, commas and quotes are never part of a double-byte character:
   // whatever stands around them, they keep the file's lines and items.
   for (char c : {'\r', '\n', ',', '"'}) {
@@ -75,6 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Text that is no UTF-8 at all (a window never hands such text over) is
   // still written without harm.
   ZEL_FUZZ_CHECK(zel::Utf8ToCp932(bytes).size() <= 2 * bytes.size());
+  // A table is its bytes when they are UTF-8 (less a byte-order mark), else
+  // their CP932 text; ASCII is the same either way, and either way the lines
+  // are the lines of the bytes.
+  const std::string table = zel::TableTextToUtf8(bytes);
+  ZEL_FUZZ_CHECK(zel::IsUtf8(table));
+  if (zel::IsUtf8(bytes)) {
+    ZEL_FUZZ_CHECK(table == (bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes));
+  } else {
+    ZEL_FUZZ_CHECK(table == text);
+  }
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+    ZEL_FUZZ_CHECK(table == text && table == bytes);
+  }
+  for (char c : {'\r', '\n', ',', '"'}) {
+    ZEL_FUZZ_CHECK(std::count(table.begin(), table.end(), c) == std::count(bytes.begin(), bytes.end(), c));
+  }
 
   // ---- lines ----
   const std::vector<std::string> lines = zel::SplitLines(text);

@@ -18,7 +18,6 @@
 #include <string_view>
 
 #include "common/textio.h"
-#include "tests/support/utf8_check.h"
 
 namespace zel::test {
 

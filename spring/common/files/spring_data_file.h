@@ -82,7 +82,7 @@ BodyEnd ReadSpringBody(LineCursor& in, Data& d, int Data::*materialRow, const Op
   }
   applyUnits(d);
   SkipReservedLines(in, previousLayout);
-  for (std::string& text : boxes) text = OneField(in.Line());
+  for (std::string& text : boxes) text = OneField(in.Value());
   for (double* v : held) *v = in.Number();
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }

@@ -14,7 +14,7 @@ TorsionUnitLabels TorsionUnitLabelsFor(int unitIndex) {
 
 std::optional<MaterialTable> ReadTorsionMaterials(const std::string& folder) {
   const auto file = FindFile(folder, kTorsionMaterialFile);
-  const auto lines = file ? ReadTextLines(*file) : std::nullopt;
+  const auto lines = file ? ReadTableLines(*file) : std::nullopt;
   if (!lines) return std::nullopt;
   return ParseMaterialTable(*lines);
 }

@@ -1,0 +1,254 @@
+// Every shipped table saved in UTF-8, as today's editors save a CSV, with
+// and without a byte-order mark: each table reader takes exactly the rows
+// of the CP932 original, names and all. The shipped tables themselves are
+// CP932 and are never taken for UTF-8. New tables in data/Default join the
+// cases by themselves (a table no reader claims fails the test).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "belt/core/belt_kinds.h"
+#include "cam/core/user_curves.h"
+#include "chain/core/chain_tables.h"
+#include "common/cam_curve_file.h"
+#include "common/textio.h"
+#include "fits/core/fit_tables.h"
+#include "gd2/core/gd2_table.h"
+#include "gear/core/gear_materials.h"
+#include "screw_bearing/core/thread_table.h"
+#include "shaft/files/shaft_material_table.h"
+#include "spring/common/spring_tables.h"
+#include "spring/torsion/core/torsion_data.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The rows a reader took, one line of fields each, compared as text so that
+// a difference shows the rows themselves.
+std::string Field(const std::string& text) { return text; }
+std::string Field(double value) { return NumberText(value); }
+
+template <typename... Fields>
+void Row(std::string& rows, const Fields&... fields) {
+  ((rows += Field(fields) + "|"), ...);
+  rows += "\n";
+}
+
+std::string SpringMaterialRows(const std::optional<MaterialTable>& t) {
+  std::string rows;
+  if (!t) return rows;
+  for (const std::string& title : t->Titles) rows += title + "|";
+  for (size_t i = 1; i <= static_cast<size_t>(t->MatCount); ++i) {
+    Row(rows, t->MatTabText1[i], t->MatTabText2[i], t->MatTabText3[i], t->MatTabG[i], t->MatTabDensity[i],
+        t->MatTabMinDia[i], t->MatTabMaxDia[i], t->MatTabCoef4[i], t->MatTabCoef3[i], t->MatTabCoef2[i],
+        t->MatTabCoef1[i], t->MatTabCoef0[i]);
+  }
+  return rows;
+}
+
+// A reader: the tables it reads and its rows of the table `name` in `folder`.
+struct TableReader {
+  const char* reader;
+  std::set<std::string> own;
+  std::function<std::string(const std::string& folder, const std::string& name)> rows;
+};
+
+const std::vector<TableReader>& Readers() {
+  static const std::vector<TableReader> readers = {
+      {"shaft materials", {"MAT_JIKU.CSV"},
+       [](const std::string& folder, const std::string&) {
+         std::string rows;
+         for (const ShaftMaterialRow& r : ReadShaftMaterialTable(folder).value_or(std::vector<ShaftMaterialRow>{}))
+           Row(rows, r.Name, r.Symbol, r.E, r.G, r.Density, r.StrengthM, r.StrengthS, r.StrengthT);
+         return rows;
+       }},
+      {"belt kinds", {"BELT.CSV"},
+       [](const std::string& folder, const std::string&) {
+         std::string rows;
+         BeltModel m;
+         ReadBeltKinds(folder, m);
+         for (size_t k = 0; k < static_cast<size_t>(m.BeltKindCount); ++k)
+           Row(rows, m.BeltKindName[k], m.BeltKindPitch[k], m.BeltKindCorr[k]);
+         return rows;
+       }},
+      {"gear materials", {"MAT_GEAR.CSV"},
+       [](const std::string& folder, const std::string&) {
+         std::string rows;
+         const auto table = gear::ReadMaterialTable(folder);
+         if (!table) return rows;
+         for (const std::string& title : table->titles) rows += title + "|";
+         for (const auto& row : table->rows) {
+           for (const std::string& field : row) rows += field + "|";
+           rows += "\n";
+         }
+         return rows;
+       }},
+      {"spring materials", {"MAT_BANE.CSV"},
+       [](const std::string& folder, const std::string&) { return SpringMaterialRows(ReadMaterialTable(folder)); }},
+      {"torsion spring materials", {"MAT_BANE3.CSV"},
+       [](const std::string& folder, const std::string&) {
+         return SpringMaterialRows(ReadTorsionMaterials(folder));
+       }},
+      {"spring wires", {"Senkei_Bane.CSV"},
+       [](const std::string& folder, const std::string&) {
+         std::string rows;
+         const WireDiameterList w = ReadWireList(folder);
+         for (size_t i = 1; i <= static_cast<size_t>(w.WireCount); ++i) Row(rows, w.WireList[i]);
+         return rows;
+       }},
+      {"chains", {"CHAIN.CSV"},
+       [](const std::string& folder, const std::string&) {
+         std::string rows;
+         for (const ChainRow& r : ReadChainTable(folder).value_or(ChainTable{})) {
+           Row(rows, r.Name, r.Pitch, r.BreakLoad, r.FatigueLimit, r.MaxSpeed);
+           for (double d : r.Dims) Row(rows, d);
+         }
+         return rows;
+       }},
+      {"chain tensioners", {"CHAIN_T.CSV"},
+       [](const std::string& folder, const std::string&) {
+         std::string rows;
+         for (const std::string& name : ReadTensionerTable(folder).value_or(TensionerTable{})) Row(rows, name);
+         return rows;
+       }},
+      {"GD2 materials", {"GD2_MAT.CSV"},
+       [](const std::string& folder, const std::string& name) {
+         std::string rows;
+         const auto list = gd2::ReadMaterialTable(folder + name);
+         for (int i = 0; list && i < list->Count(); ++i)
+           Row(rows, list->Names[static_cast<size_t>(i)], list->Densities[static_cast<size_t>(i)]);
+         return rows;
+       }},
+      {"threads", {"Neji_Nami.CSV", "Neji_Hoso.CSV"},
+       [](const std::string& folder, const std::string& name) {
+         std::string rows;
+         for (const ThreadRow& r : ReadThreadTable(folder + name).value_or(std::vector<ThreadRow>{}))
+           Row(rows, r.Name, r.P, r.D, r.D1);
+         return rows;
+       }},
+      {"tolerance classes", {"KOUSA_J.CSV", "KOUSA_A.csv"},
+       [](const std::string& folder, const std::string& name) {
+         std::string rows;
+         const fits::TableLoad load = fits::LoadToleranceTable(folder, name);
+         if (!load.Table) return rows;
+         for (const fits::ToleranceClass& c : load.Table->Classes) {
+           Row(rows, c.ClassName, c.UpperPrefix, c.LowerPrefix);
+           for (size_t k = 1; k <= fits::kSizeRanges; ++k) Row(rows, c.UpperDev[k], c.LowerDev[k]);
+         }
+         return rows;
+       }},
+  };
+  return readers;
+}
+
+// The shipped tables: every CSV file of data/Default.
+std::vector<std::string> ShippedTables() {
+  std::vector<std::string> paths;
+  for (const auto& entry : fs::directory_iterator(testing_paths::ShippedData("Default"))) {
+    std::string ext = entry.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    if (ext == ".CSV") paths.push_back(entry.path().string());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+TEST(TablesSavedInUtf8, EveryReaderTakesTheRowsOfTheCp932Original) {
+  const std::vector<std::string> tables = ShippedTables();
+  ASSERT_GE(tables.size(), 13u);
+  TempFolder cp932, utf8, marked;
+  int compared = 0;
+  for (const std::string& path : tables) {
+    const std::string name = fs::path(path).filename().string();
+    const auto bytes = ReadFileBytes(path);
+    ASSERT_TRUE(bytes) << name;
+    const std::string text = Cp932ToUtf8(*bytes);
+    WriteBytes(cp932.path() + name, *bytes);
+    WriteBytes(utf8.path() + name, text);
+    WriteBytes(marked.path() + name, "\xEF\xBB\xBF" + text);
+    int readers = 0;
+    for (const TableReader& r : Readers()) {
+      if (!r.own.count(name)) continue;
+      ++readers;
+      const std::string rows = r.rows(cp932.path(), name);
+      EXPECT_FALSE(rows.empty()) << r.reader << " reading the shipped " << name;
+      EXPECT_EQ(r.rows(utf8.path(), name), rows) << r.reader << " reading " << name << " in UTF-8";
+      EXPECT_EQ(r.rows(marked.path(), name), rows) << r.reader << " reading " << name << " in UTF-8 with its mark";
+      ++compared;
+    }
+    EXPECT_GE(readers, 1) << name << " has no reader here";
+  }
+  EXPECT_GE(compared, 13);
+}
+
+// The idler tensioners are the rows whose names carry "φ", whose UTF-8
+// bytes read as CP932 gave no size.
+TEST(TablesSavedInUtf8, TheChainTensionerTableKeepsItsIdlers) {
+  const auto bytes = ReadFileBytes(testing_paths::ShippedData("Default/CHAIN_T.CSV"));
+  ASSERT_TRUE(bytes);
+  TempFolder dir;
+  for (const std::string& mark : {"", "\xEF\xBB\xBF"}) {
+    WriteBytes(dir.path() + "CHAIN_T.CSV", mark + Cp932ToUtf8(*bytes));
+    const auto tensioners = ReadTensionerTable(dir.path());
+    ASSERT_TRUE(tensioners);
+    EXPECT_EQ(*tensioners,
+              (TensionerTable{"13T", "15T", "17T", "19T", "21T", "30φ", "40φ", "50φ", "60φ"}))
+        << (mark.empty() ? "without" : "with") << " a byte-order mark";
+  }
+}
+
+// The cam-curve file is a table the user may edit too: the cam calculators'
+// user curves and the curve editor's rows come out the same from it in
+// either encoding. (The shipped one holds no curve; this one holds curves
+// with Japanese names and comments.)
+TEST(TablesSavedInUtf8, TheCamCurveFileGivesTheSameCurves) {
+  const auto bytes = ReadFileBytes(testing_paths::Fixture("fuzz/seeds/cam_curves/three_rows.dat"));
+  ASSERT_TRUE(bytes);
+  ASSERT_FALSE(IsUtf8(*bytes));
+  auto read = [](const std::string& fileBytes) {
+    TempFolder dir;
+    WriteBytes(dir.path() + kCamCurveFileName, fileBytes);
+    std::string rows;
+    cam::UserCurves curves;
+    EXPECT_EQ(cam::LoadUserCurves(dir.path(), curves), cam::UserCurveRead::Read);
+    for (size_t k = 1; k <= static_cast<size_t>(curves.UserCurveCount); ++k) {
+      const auto& t = curves.UserCurveT[k].T;
+      Row(rows, curves.UserCurveLabel[k], curves.UserCurveComment[k], t[0], t[1], t[2], t[3], t[4], t[5]);
+    }
+    CamCurveRows editorRows;
+    ReadCamCurveRows(ReadTableFile(dir.path() + kCamCurveFileName).value_or(""), editorRows);
+    for (const CamCurveRecord& r : editorRows) Row(rows, r.Name, r.Comment, r.Shape.T[0], r.Shape.T[5]);
+    return rows;
+  };
+  const std::string rows = read(*bytes);
+  EXPECT_NE(rows.find("台形"), std::string::npos);
+  EXPECT_EQ(read(Cp932ToUtf8(*bytes)), rows);
+  EXPECT_EQ(read("\xEF\xBB\xBF" + Cp932ToUtf8(*bytes)), rows);
+}
+
+// A CP932 table with kana or kanji is no UTF-8, so it reads as before; one
+// of ASCII alone is the same text either way.
+TEST(TablesSavedInUtf8, TheShippedCp932TablesAreNotTakenForUtf8) {
+  std::vector<std::string> tables = ShippedTables();
+  tables.push_back(testing_paths::ShippedData(kCamCurveFileName));
+  for (const std::string& path : tables) {
+    const auto bytes = ReadFileBytes(path);
+    ASSERT_TRUE(bytes) << path;
+    const bool ascii = std::all_of(bytes->begin(), bytes->end(), [](char c) { return (c & 0x80) == 0; });
+    EXPECT_EQ(IsUtf8(*bytes), ascii) << path;
+    EXPECT_EQ(TableTextToUtf8(*bytes), Cp932ToUtf8(*bytes)) << path;
+  }
+}
+
+}  // namespace
+}  // namespace zel
