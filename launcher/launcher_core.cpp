@@ -168,11 +168,11 @@ bool WriteMenuSettings(const std::string& path, const MenuSettings& settings) {
   return w.Commit(path);
 }
 
-void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens) {
+void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens, double width, double height) {
   if (screens.empty() || OnAScreen(screens, settings.Left, settings.Top)) return;
-  const ScreenRect& primary = screens.front();
-  if (settings.Left < 0 || settings.Left > primary.width) settings.Left = 0;
-  if (settings.Top < 0 || settings.Top > primary.height) settings.Top = 0;
+  const ScreenPlace place = PlaceOnScreens(screens, std::nullopt, std::nullopt, width, height);
+  settings.Left = static_cast<int>(std::lround(place.left));
+  settings.Top = static_cast<int>(std::lround(place.top));
 }
 
 // ---- NotNetInfo.dat ------------------------------------------------------------

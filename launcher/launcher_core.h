@@ -85,10 +85,11 @@ struct MenuSettings {
 // stays as it is. False when there is no file.
 bool ReadMenuSettings(const std::string& path, MenuSettings& settings);
 bool WriteMenuSettings(const std::string& path, const MenuSettings& settings);
-// A place on one of the connected screens (`screens`, the primary one
-// first) is kept; otherwise a Left outside 0..the primary screen's width,
-// or a Top outside 0..its height, becomes 0.
-void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens);
+// The launcher, `width` by `height` twips, goes where the calculators go
+// (PlaceOnScreens): a place on one of the connected screens (`screens`, the
+// primary one first) is kept; a place on none of them (a screen unplugged
+// or made smaller) is centred on the primary screen, wherever it stands.
+void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens, double width, double height);
 
 // ---- NotNetInfo.dat ------------------------------------------------------------
 inline constexpr const char* kNotNetInfoFile = "NotNetInfo.dat";

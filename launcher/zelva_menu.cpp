@@ -369,12 +369,14 @@ void ZelvaMenu::ApplyMenuSettings(const std::string& folder, bool fromProgramFol
     return;
   }
   launcher::ReadMenuSettings(*file, m);
-  // A saved place on none of the screens (a display unplugged, a smaller
-  // screen) would leave the window out of reach, from either folder.
-  launcher::KeepOnScreen(m, platform().ScreensTwips());
-  move(TwipsToPixels(m.Left), TwipsToPixels(m.Top));
+  // The options first: the information panel's tick sets the window's
+  // height, which a place centred on the screen goes by.
   ChkEnd->setChecked(m.ChkEnd != 0);
   ChkInfo->setChecked(m.ChkInfo != 0);
+  // A saved place on none of the screens (a display unplugged, a smaller
+  // screen) would leave the window out of reach, from either folder.
+  launcher::KeepOnScreen(m, platform().ScreensTwips(), PixelsToTwips(width()), PixelsToTwips(height()));
+  move(TwipsToPixels(m.Left), TwipsToPixels(m.Top));
 }
 
 void ZelvaMenu::FillComboCad() {

@@ -52,7 +52,8 @@ Platform::WindowHandle FakePlatform::FindTopLevelWindow(const std::string& title
 
 std::vector<ScreenRect> FakePlatform::ScreensTwips() {
   std::vector<ScreenRect> screens{
-      {0, 0, static_cast<double>(screenWidthTwips), static_cast<double>(screenHeightTwips)}};
+      {static_cast<double>(screenLeftTwips), static_cast<double>(screenTopTwips), static_cast<double>(screenWidthTwips),
+       static_cast<double>(screenHeightTwips)}};
   screens.insert(screens.end(), otherScreens.begin(), otherScreens.end());
   return screens;
 }

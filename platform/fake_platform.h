@@ -41,8 +41,10 @@ class FakePlatform : public Platform {
   bool firstInstanceAnswers = true;  // what a call to the first instance gets
   long pid = 4660;
   double timerSeconds = 0.0;
-  // The primary screen, at the desktop's origin, and further screens
-  // beside it.
+  // The primary screen, at the desktop's origin unless moved, and further
+  // screens beside it.
+  int screenLeftTwips = 0;
+  int screenTopTwips = 0;
   int screenWidthTwips = 1920 * 15;
   int screenHeightTwips = 1080 * 15;
   std::vector<ScreenRect> otherScreens;

@@ -114,6 +114,14 @@ bool OnAScreen(const std::vector<ScreenRect>& screens, double x, double y) {
   return std::any_of(screens.begin(), screens.end(), [x, y](const ScreenRect& s) { return s.Contains(x, y); });
 }
 
+ScreenPlace PlaceOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
+                           std::optional<double> top, double width, double height) {
+  const ScreenRect primary = screens.empty() ? ScreenRect{} : screens.front();
+  const ScreenPlace centred{primary.left + (primary.width - width) / 2, primary.top + (primary.height - height) / 2};
+  const ScreenPlace kept{left.value_or(centred.left), top.value_or(centred.top)};
+  return OnAScreen(screens, kept.left, kept.top) ? kept : centred;
+}
+
 namespace sys {
 
 long ProcessId() { return static_cast<long>(::getpid()); }

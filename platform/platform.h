@@ -46,6 +46,16 @@ struct ScreenRect {
 // True when the point lies on one of the screens.
 bool OnAScreen(const std::vector<ScreenRect>& screens, double x, double y);
 
+// Where a window `width` by `height` goes that was kept at `left`, `top`
+// (all in twips): there while that corner lies on one of `screens` (the
+// primary one first), wherever that screen stands beside the primary one;
+// else centred on the primary screen. A side not given is centred too.
+struct ScreenPlace {
+  double left = 0, top = 0;
+};
+ScreenPlace PlaceOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
+                           std::optional<double> top, double width, double height);
+
 // Whose processes count as other instances of a program.
 enum class InstanceOwners {
   AnyUser,   // every process the system lets this one see

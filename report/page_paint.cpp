@@ -32,9 +32,10 @@ Qt::Alignment ToQtAlign(Align a) {
 }
 
 // What a single-line text keeps clear of its box at the end its alignment
-// leaves open (both halves when centred), as a part of its em: two long
-// texts in cells side by side never run into each other.
-constexpr double kClearEm = 0.25;
+// leaves open (both halves when centred), in its em: a full character, so
+// that two texts in cells side by side stand further apart than the words
+// of one text (a material name holds a blank) and never read as one.
+constexpr double kClearEm = 1.0;
 
 // True when a text `advance` wide at `pixelSize` leaves that room in `width`.
 bool FitsClear(double advance, int pixelSize, double width) { return advance + pixelSize * kClearEm <= width; }

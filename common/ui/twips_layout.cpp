@@ -53,10 +53,8 @@ TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> 
   if (screens.empty()) {
     screens.push_back({0, 0, static_cast<double>(p.ScreenWidthTwips()), static_cast<double>(p.ScreenHeightTwips())});
   }
-  const ScreenRect& primary = screens.front();
-  const TwipsPlace centred{primary.left + (primary.width - width) / 2, primary.top + (primary.height - height) / 2};
-  const TwipsPlace kept{left.value_or(centred.Left), top.value_or(centred.Top)};
-  return OnAScreen(screens, kept.Left, kept.Top) ? kept : centred;
+  const ScreenPlace place = PlaceOnScreens(screens, left, top, width, height);
+  return {place.left, place.top};
 }
 
 void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top) {

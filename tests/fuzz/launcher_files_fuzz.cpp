@@ -44,9 +44,9 @@ void CheckMenuSettings(const std::string& path) {
   ZEL_FUZZ_CHECK(ReadMenuSettings(backPath, back));
   ZEL_FUZZ_CHECK(back.Left == settings.Left && back.Top == settings.Top && back.ChkEnd == settings.ChkEnd &&
                  back.ChkInfo == settings.ChkInfo);
-  KeepOnScreen(settings, {{0, 0, 1920 * 15, 1080 * 15}});
-  ZEL_FUZZ_CHECK(settings.Left >= 0 && settings.Left <= 1920 * 15);
-  ZEL_FUZZ_CHECK(settings.Top >= 0 && settings.Top <= 1080 * 15);
+  KeepOnScreen(settings, {{0, 0, 1920 * 15, 1080 * 15}}, 10380, 6000);
+  ZEL_FUZZ_CHECK(settings.Left >= 0 && settings.Left < 1920 * 15);
+  ZEL_FUZZ_CHECK(settings.Top >= 0 && settings.Top < 1080 * 15);
 }
 
 // The input with its line 2 made a folder name below `base`.

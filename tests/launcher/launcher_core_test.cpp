@@ -235,27 +235,41 @@ TEST(MenuSettings, KeepOnScreen) {
   struct Case {
     int left, top, wantLeft, wantTop;
   };
-  // The primary screen alone: what lies off it comes back to its edge.
+  // A launcher of 9000 by 6000 twips. The primary screen alone: a place off
+  // it comes back centred on it (its right and bottom edges are off it).
   const Case alone[] = {
-      {500, 600, 500, 600}, {20000, 600, 0, 600}, {500, -15, 500, 0}, {19200, 10800, 19200, 10800},
-      {-1, 10801, 0, 0},
+      {500, 600, 500, 600},     {20000, 600, 5100, 2400},   {500, -15, 5100, 2400},
+      {19185, 10785, 19185, 10785}, {19200, 10800, 5100, 2400}, {-1, 10801, 5100, 2400},
   };
   for (const Case& c : alone) {
     MenuSettings m{c.left, c.top, 0, 1};
-    KeepOnScreen(m, {{0, 0, 19200, 10800}});
-    EXPECT_EQ(m.Left, c.wantLeft) << c.left;
-    EXPECT_EQ(m.Top, c.wantTop) << c.top;
+    KeepOnScreen(m, {{0, 0, 19200, 10800}}, 9000, 6000);
+    EXPECT_EQ(m.Left, c.wantLeft) << c.left << "," << c.top;
+    EXPECT_EQ(m.Top, c.wantTop) << c.left << "," << c.top;
   }
   // With a screen to the right and one to the left: a place on either is
-  // kept; one on neither follows the primary screen's rule.
+  // kept; one on none of them is centred on the primary screen.
   const std::vector<ScreenRect> three{{0, 0, 19200, 10800}, {19200, 0, 28800, 16200}, {-19200, 1500, 19200, 10800}};
   const Case several[] = {
       {20000, 600, 20000, 600}, {30000, 15000, 30000, 15000}, {-3000, 2000, -3000, 2000},
-      {-3000, 600, 0, 600},     {50000, 600, 0, 600},         {500, 12000, 500, 0},
+      {-3000, 600, 5100, 2400}, {50000, 600, 5100, 2400},     {500, 12000, 5100, 2400},
   };
   for (const Case& c : several) {
     MenuSettings m{c.left, c.top, 0, 1};
-    KeepOnScreen(m, three);
+    KeepOnScreen(m, three, 9000, 6000);
+    EXPECT_EQ(m.Left, c.wantLeft) << c.left << "," << c.top;
+    EXPECT_EQ(m.Top, c.wantTop) << c.left << "," << c.top;
+  }
+  // The primary screen right of a second screen that is gone (the primary
+  // at 1600 px): a place on the gone screen lands on the primary, not at
+  // the desktop's origin where no screen is any more.
+  const std::vector<ScreenRect> shifted{{24000, 0, 19200, 10800}};
+  const Case gone[] = {
+      {6000, 9000, 29100, 2400}, {0, 0, 29100, 2400}, {24000, 0, 24000, 0}, {30000, 5000, 30000, 5000},
+  };
+  for (const Case& c : gone) {
+    MenuSettings m{c.left, c.top, 0, 1};
+    KeepOnScreen(m, shifted, 9000, 6000);
     EXPECT_EQ(m.Left, c.wantLeft) << c.left << "," << c.top;
     EXPECT_EQ(m.Top, c.wantTop) << c.left << "," << c.top;
   }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,19 @@ QImage PaintCells(double width, double height, const std::vector<std::string>& t
   return image;
 }
 
+// The widest run of columns without ink inside `ink` (between its first
+// and last inked column): the blank between two words of a text.
+int WidestInnerBlank(const QImage& image, const QRect& ink) {
+  int widest = 0, run = 0;
+  for (int x = ink.left(); x <= ink.right(); ++x) {
+    bool inked = false;
+    for (int y = ink.top(); y <= ink.bottom() && !inked; ++y) inked = qGray(image.pixel(x, y)) < 160;
+    run = inked ? 0 : run + 1;
+    widest = std::max(widest, run);
+  }
+  return widest;
+}
+
 // The ink of a page holding one such cell.
 QRect InkOfCell(double width, double height, const std::string& text) {
   return Ink(PaintCells(width, height, {text}));
@@ -341,15 +355,15 @@ TEST(PaintReportPage, ATextWiderThanItsCellIsDrawnSmallerAndWhole) {
     const int right = static_cast<int>(100 + width / 10);
     EXPECT_GE(narrow.left(), 100);
     EXPECT_LE(narrow.right(), right);
-    EXPECT_GT(narrow.right(), right - 4 - narrow.height() / 2);  // the last digit is there
+    EXPECT_GT(narrow.right(), right - 4 - narrow.height() * 3 / 2);  // the last digit is there
     EXPECT_LE(narrow.height(), whole.height() * width / 7000 + 2);  // smaller, not cut
     EXPECT_GT(narrow.bottom(), whole.bottom() - whole.height() / 4);  // on the baseline
   }
 }
 
 // Two long texts in cells side by side, each made smaller to fit, stay
-// apart: the first keeps about a quarter of its height clear of its cell's
-// end, where the second begins.
+// further apart than the blank inside each: the first keeps a full
+// character clear of its cell's end, where the second begins.
 TEST(PaintReportPage, LongTextsInNeighbouringCellsStayApart) {
   const std::string name = "機械構造用炭素鋼 焼ならし後高周波焼入れ";
   for (const double width : {3000.0, 6000.0}) {
@@ -360,7 +374,7 @@ TEST(PaintReportPage, LongTextsInNeighbouringCellsStayApart) {
     QRect second = Ink(image.copy(edge, 0, image.width() - edge, image.height()));
     second.translate(edge, 0);
     ASSERT_FALSE(first.isEmpty() || second.isEmpty());
-    EXPECT_GE(second.left() - first.right(), first.height() / 5);
+    EXPECT_GT(second.left() - first.right(), WidestInnerBlank(image, first));
   }
 }
 

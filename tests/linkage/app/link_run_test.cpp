@@ -316,12 +316,17 @@ class LinkRunTest : public QObject {
   void aTimerStopsARunWithARealDelay() {
     Rig rig;
     Link& w = rig.Start();
-    w.YieldToWindow = [](int ms) { QTest::qWait(ms); };
+    // The stop is clicked while the run waits out its second step's delay,
+    // whatever the time the steps take on a loaded machine: a click at a
+    // fixed time could land before the first step was made.
+    int waits = 0;
+    w.YieldToWindow = [&w, &waits](int ms) {
+      if (++waits == 2) QTimer::singleShot(ms / 2, w.BtnClc, [&w] { w.BtnClc->click(); });
+      QTest::qWait(ms);
+    };
     w.txtDeley->setText(".02");
-    QTimer::singleShot(150, w.BtnClc, [&w] { w.BtnClc->click(); });
     w.BtnClc_Click();
-    QVERIFY(w.Drive.LastStep >= 1);
-    QVERIFY(w.Drive.LastStep < 36);
+    QCOMPARE(w.Drive.LastStep, 1);
     QCOMPARE(w.ResultState, 1);
     QCOMPARE(S(w.BtnClc->text()), std::string("計算実行"));
   }
