@@ -775,7 +775,7 @@ void PreView::TxtMojiPos_GotFocus(int index) { TxtMojiPos[static_cast<size_t>(in
 void PreView::TxtMojiPos_KeyPress(int index, int& KeyAscii) {
   // Digits and backspace.
   if (TakeNumberPaste(TxtMojiPos[static_cast<size_t>(index)], KeyAscii, 0, ctx_.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtMojiPos[static_cast<size_t>(index)]->text()), ctx_.KeyLimit);
+  KeyAscii = FilterBoxKey(TxtMojiPos[static_cast<size_t>(index)], KeyAscii, 0, ctx_.KeyLimit);
 }
 
 void PreView::BtnClr_Click(int index) {

@@ -219,7 +219,7 @@ void PreViewSet::TxtColW_GotFocus(int section, int index) {
 
 void PreViewSet::TxtColW_KeyPress(int section, int index, int& KeyAscii) {
   if (TakeNumberPaste(TxtColW[section][index], KeyAscii, 0, ctx_.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtColW[section][index]->text()), ctx_.KeyLimit);
+  KeyAscii = FilterBoxKey(TxtColW[section][index], KeyAscii, 0, ctx_.KeyLimit);
 }
 
 void PreViewSet::BtnOK_Click() {
