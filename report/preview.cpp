@@ -20,6 +20,7 @@
 #include "common/files.h"
 #include "common/textio.h"
 #include "common/format.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/modal.h"
@@ -194,6 +195,7 @@ PreView::PreView(const ReportContext& ctx, ReportProfile profile, ReportSeams se
       seams_(std::move(seams)) {
   setWindowTitle(Q(kTitlePreview));
   BuildControls();
+  ShowTextFromStart(this);
   resize(TwipsToPixels(kDesignClientWidth), TwipsToPixels(kDesignClientHeight));
 }
 

@@ -18,6 +18,7 @@
 #include "common/format.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/modal.h"
 #include "common/ui/numeric_key_filter.h"
@@ -51,6 +52,7 @@ PreViewSet::PreViewSet(const ReportContext& ctx, const TemplateLayout& layout, Q
       layout_(layout.Dialog),
       shape_(layout.Shape) {
   Build();
+  ShowTextFromStart(this);
   Form_Load();
 }
 

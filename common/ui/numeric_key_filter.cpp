@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/format.h"
+#include "common/ui/fitted_text.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -25,6 +26,7 @@ int EnteredLength(const QLineEdit* box) {
 }  // namespace
 
 void InstallNumericKeyFilter(QLineEdit* box, int mode, double* keyLimit) {
+  ShowTextFromStart(box);
   OnKeyPress(box, [box, mode, keyLimit](int& keyAscii) {
     if (TakeNumberPaste(box, keyAscii, mode, *keyLimit)) return;
     keyAscii = FilterBoxKey(box, keyAscii, mode, *keyLimit);

@@ -18,6 +18,7 @@
 #include "common/textio.h"
 #include "platform/key_press_hook.h"
 #include "platform/qt_text.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/numeric_key_filter.h"
 #include "shaft/files/shaft_settings.h"
@@ -97,6 +98,7 @@ ClcSet::ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
   connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOK_Click(); });
   connect(BtnCancel, &QPushButton::clicked, this, [this] { BtnCancel_Click(); });
   top->setSizeConstraint(QLayout::SetFixedSize);
+  ShowTextFromStart(this);
   Form_Load();
 }
 

@@ -146,6 +146,36 @@ class FittedTextTest : public QObject {
     box->setText(QStringLiteral("11111111111111111"));
     QCOMPARE(box->cursorPosition(), 17);
   }
+
+  // A number typed wider than its box: once the user leaves the box, by a
+  // click elsewhere or by Tab, it shows from its first digit, as a number
+  // the program put there.
+  void aTypedNumberShowsFromItsFirstDigitOnceLeft() {
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* box = new QLineEdit(&window);
+    box->setAlignment(Qt::AlignRight);
+    box->setFont(QFont(QStringLiteral("IPAGothic"), 9));
+    box->setGeometry(0, 30, 70, 19);
+    other->setGeometry(0, 0, 70, 19);
+    ShowTextFromStart(&window);
+    QVERIFY(ActivateWindowOf(other));
+    for (const bool byTab : {false, true}) {
+      box->clear();
+      ClickAndType(box, QStringLiteral("0.0000000000001"));
+      QVERIFY(PaintedIn(box, box->rect()).Left < 0);  // the caret's end in view while typing
+      if (byTab) {
+        QTest::keyClick(box, Qt::Key_Tab);
+      } else {
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(10, 9));
+      }
+      QVERIFY(!box->hasFocus());
+      const PaintedRun painted = PaintedIn(box, box->rect());
+      QVERIFY2(painted.Text.startsWith(QStringLiteral("0.000")), qPrintable(painted.Text));
+      QVERIFY2(painted.Left >= 0, qPrintable(QString::number(painted.Left)));
+      QCOMPARE(box->text(), QStringLiteral("0.0000000000001"));
+    }
+  }
 };
 
 QTEST_MAIN(FittedTextTest)
