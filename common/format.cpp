@@ -176,15 +176,33 @@ std::string FormatSignificantTrim(double value) {
   return text;
 }
 
-int FilterNumericKey(int key, int mode, const std::string& text, double& keyLimit) {
+namespace {
+
+void Beep() {
+  if (Platform* p = CurrentPlatform()) p->Beep();
+}
+
+}  // namespace
+
+int FilterNumericKey(int key, int mode, const std::string& text, double& keyLimit, size_t at, size_t replaced) {
   if (keyLimit == 0) keyLimit = 1e20;
   auto refuse = [] {
-    if (Platform* p = CurrentPlatform()) p->Beep();
+    Beep();
     return 0;
   };
   if (std::fabs(Val(text)) > keyLimit && key != kKeyBack) return refuse();
-  if (key == '.' && text.find('.') != std::string::npos) return refuse();
-  if (key == '-' && !text.empty() && text[0] == '-') return refuse();
+  // Backspace only takes away: it cannot put a sign behind a digit.
+  if (key != kKeyBack) {
+    at = std::min(at, text.size());
+    replaced = std::min(replaced, text.size() - at);
+    const std::string_view all(text);
+    const std::string_view before = all.substr(0, at);
+    const std::string_view after = all.substr(at + replaced);
+    const bool pointStays = before.find('.') != std::string_view::npos || after.find('.') != std::string_view::npos;
+    if (key == '.' && pointStays) return refuse();
+    if (key == '-' && !before.empty()) return refuse();
+    if (before.empty() && !after.empty() && after.front() == '-') return refuse();
+  }
   const bool digit = key >= '0' && key <= '9';
   switch (mode) {
     case 0:
@@ -214,6 +232,10 @@ std::optional<std::string> NumericPasteText(std::string_view pasted, int mode, d
     // The filter always takes backspace, a key but no character of a number.
     if (key == kKeyBack || FilterNumericKey(key, mode, text, keyLimit) != key) return std::nullopt;
     text.push_back(c);
+  }
+  if (text.find_first_of("0123456789") == std::string::npos) {
+    Beep();
+    return std::nullopt;
   }
   return text;
 }

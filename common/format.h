@@ -60,12 +60,18 @@ enum KeyCode : int {
 };
 
 // Key filter of the numeric boxes. Mode 0: digits; 1: digits and "-";
-// 2: digits and "."; 3: digits, "." and "-"; backspace always. A second "."
-// and a "-" in a text that begins with "-" are refused, and so is every key
-// but backspace while the box's value exceeds keyLimit (0 means 1e20, and is
-// replaced so). A refused key beeps and gives 0; an accepted key is returned.
-// A mode outside 0..3 drops every key silently.
-int FilterNumericKey(int key, int mode, const std::string& text, double& keyLimit);
+// 2: digits and "."; 3: digits, "." and "-"; backspace always. The key goes
+// where the user types it: in place of the `replaced` characters of `text`
+// from `at` (the selection), or in at `at` (the caret); an `at` past the
+// text's end is its end. What the key leaves must still read as one number:
+// a "-" only as the first character, one "." at most. So a "." beside a "."
+// that stays is refused, a "-" anywhere but in front of a text without one,
+// and any key typed in front of a leading "-". Every key but backspace is
+// refused while the value of the whole text exceeds keyLimit (0 means 1e20,
+// and is replaced so). A refused key beeps and gives 0; an accepted key is
+// returned. A mode outside 0..3 drops every key silently.
+int FilterNumericKey(int key, int mode, const std::string& text, double& keyLimit,
+                     size_t at = std::string::npos, size_t replaced = 0);
 
 // A pasted text less the blanks and line ends around it: a spreadsheet
 // copies a cell with its line end, the suite's own numbers carry a leading
@@ -74,8 +80,10 @@ std::string_view TrimPastedText(std::string_view pasted);
 
 // A text pasted into a numeric box in place of its text, taken whole or not
 // at all: every character of it (TrimPastedText) must pass FilterNumericKey
-// as if typed one after the other into the empty box, else nothing is taken
-// (and the refused key beeps), so that "1,5" never becomes 15.
+// as if typed one after the other into the empty box, and it must hold a
+// digit, else nothing is taken and a beep says so. So "1,5" never becomes
+// 15, "10-20" never 10, and a sign, a point, blanks or an empty clipboard
+// never empty the box.
 std::optional<std::string> NumericPasteText(std::string_view pasted, int mode, double& keyLimit);
 
 }  // namespace zel

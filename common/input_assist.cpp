@@ -130,10 +130,16 @@ ArithmeticKey ArithmeticEntry(int key, const std::string& s, double& assistValue
     // The pasted text replaces the box's text when these rules take every
     // character of it typed into the empty box; otherwise nothing changes
     // (the refused key beeps). A line end inside evaluates nothing: it
-    // refuses the paste.
+    // refuses the paste. Nothing to paste (blanks, an empty clipboard) keeps
+    // the box as it was too.
     const std::string whole = PastedText();
+    const std::string_view trimmed = TrimPastedText(whole);
+    if (trimmed.empty()) {
+      BeepOnce();
+      return {};
+    }
     std::string pasted;
-    for (const char c : TrimPastedText(whole)) {
+    for (const char c : trimmed) {
       const int typed = static_cast<unsigned char>(c);
       if (typed < 0x20) return {};
       const ArithmeticKey k = ArithmeticEntry(typed, pasted, assistValue, minusOK, roundIndex, keyLimit);

@@ -20,6 +20,7 @@
 #include "common/files.h"
 #include "common/textio.h"
 #include "common/format.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/modal.h"
@@ -194,6 +195,7 @@ PreView::PreView(const ReportContext& ctx, ReportProfile profile, ReportSeams se
       seams_(std::move(seams)) {
   setWindowTitle(Q(kTitlePreview));
   BuildControls();
+  ShowTextFromStart(this);
   resize(TwipsToPixels(kDesignClientWidth), TwipsToPixels(kDesignClientHeight));
 }
 
@@ -775,7 +777,7 @@ void PreView::TxtMojiPos_GotFocus(int index) { TxtMojiPos[static_cast<size_t>(in
 void PreView::TxtMojiPos_KeyPress(int index, int& KeyAscii) {
   // Digits and backspace.
   if (TakeNumberPaste(TxtMojiPos[static_cast<size_t>(index)], KeyAscii, 0, ctx_.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtMojiPos[static_cast<size_t>(index)]->text()), ctx_.KeyLimit);
+  KeyAscii = FilterBoxKey(TxtMojiPos[static_cast<size_t>(index)], KeyAscii, 0, ctx_.KeyLimit);
 }
 
 void PreView::BtnClr_Click(int index) {

@@ -18,6 +18,7 @@
 #include "common/format.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/modal.h"
 #include "common/ui/numeric_key_filter.h"
@@ -51,6 +52,7 @@ PreViewSet::PreViewSet(const ReportContext& ctx, const TemplateLayout& layout, Q
       layout_(layout.Dialog),
       shape_(layout.Shape) {
   Build();
+  ShowTextFromStart(this);
   Form_Load();
 }
 
@@ -219,7 +221,7 @@ void PreViewSet::TxtColW_GotFocus(int section, int index) {
 
 void PreViewSet::TxtColW_KeyPress(int section, int index, int& KeyAscii) {
   if (TakeNumberPaste(TxtColW[section][index], KeyAscii, 0, ctx_.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtColW[section][index]->text()), ctx_.KeyLimit);
+  KeyAscii = FilterBoxKey(TxtColW[section][index], KeyAscii, 0, ctx_.KeyLimit);
 }
 
 void PreViewSet::BtnOK_Click() {

@@ -358,11 +358,7 @@ void Belt1::CoordTxt_KeyPress(int axis, int row, int& KeyAscii) {
     default:
       break;
   }
-  std::string text = S(box->text());
-  // A selected leading "-" may be typed over: the filter sees the text
-  // without it.
-  if (S(box->selectedText()).rfind('-', 0) == 0 && !text.empty()) text = text.substr(1);
-  KeyAscii = FilterNumericKey(KeyAscii, 3, text, st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, 3, st_.StartUp.KeyLimit);
   DataChanged = 1;
 }
 
@@ -374,7 +370,7 @@ void Belt1::HTxt_KeyPress(int row, int& KeyAscii) {
     return;
   }
   if (TakeNumberPaste(HTxt[row], KeyAscii, 0, st_.StartUp.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 0, S(HTxt[row]->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(HTxt[row], KeyAscii, 0, st_.StartUp.KeyLimit);
 }
 
 void Belt1::PTxt_KeyPress(int row, int& KeyAscii) {
@@ -385,7 +381,7 @@ void Belt1::PTxt_KeyPress(int row, int& KeyAscii) {
     return;
   }
   if (TakeNumberPaste(PTxt[row], KeyAscii, 3, st_.StartUp.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 3, S(PTxt[row]->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(PTxt[row], KeyAscii, 3, st_.StartUp.KeyLimit);
 }
 
 void Belt1::Otxt_KeyPress(int index, int& KeyAscii) {
@@ -397,12 +393,12 @@ void Belt1::Otxt_KeyPress(int index, int& KeyAscii) {
   }
   const int mode = index == 0 ? 0 : 3;
   if (TakeNumberPaste(Otxt[index], KeyAscii, mode, st_.StartUp.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, mode, S(Otxt[index]->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(Otxt[index], KeyAscii, mode, st_.StartUp.KeyLimit);
 }
 
 void Belt1::WTxt_KeyPress(int& KeyAscii) {
   if (TakeNumberPaste(WTxt, KeyAscii, 3, st_.StartUp.KeyLimit, &UndoOldText)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 3, S(WTxt->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(WTxt, KeyAscii, 3, st_.StartUp.KeyLimit);
   UndoOldText = S(WTxt->text());
 }
 

@@ -34,22 +34,16 @@ namespace {
 constexpr const char* kCommittedText = "zelCommittedText";
 constexpr double kInitialDispCap = 1e8;
 
-// The key handling every number box of the cam window shares. `minusOverSelection`:
-// a "-" typed over a selected leading minus is taken (TxtDist, TxtInit).
-void CamNumberKey(QLineEdit* box, int& KeyAscii, int mode, bool minusOverSelection, double& keyLimit,
-                  std::string& undoOldText) {
+// The key handling every number box of the cam window shares.
+void CamNumberKey(QLineEdit* box, int& KeyAscii, int mode, double& keyLimit, std::string& undoOldText) {
   if (KeyAscii == kKeyCtrlC) {
     platform().SetClipboardText(S(box->text()));
     KeyAscii = 0;
     return;
   }
   if (TakeNumberPaste(box, KeyAscii, mode, keyLimit, &undoOldText)) return;
-  std::string text = S(box->text());
-  undoOldText = text;
-  if (minusOverSelection && box->hasSelectedText() && box->selectedText().startsWith(QLatin1Char('-'))) {
-    text.erase(0, 1);
-  }
-  KeyAscii = FilterNumericKey(KeyAscii, mode, text, keyLimit);
+  undoOldText = S(box->text());
+  KeyAscii = FilterBoxKey(box, KeyAscii, mode, keyLimit);
 }
 
 }  // namespace
@@ -85,24 +79,23 @@ void CamWindow::ConnectEditing() {
 
 void CamWindow::TxtData_KeyPress(int index, int& KeyAscii) {
   const CamItem& item = profile_.Items[static_cast<size_t>(index)];
-  CamNumberKey(TxtData[static_cast<size_t>(index)], KeyAscii, item.KeyMode, false, st_.StartUp.KeyLimit,
-               UndoOldText);
+  CamNumberKey(TxtData[static_cast<size_t>(index)], KeyAscii, item.KeyMode, st_.StartUp.KeyLimit, UndoOldText);
 }
 
 void CamWindow::TxtSang_KeyPress(int index, int& KeyAscii) {
-  CamNumberKey(TxtSang[static_cast<size_t>(index)], KeyAscii, 2, false, st_.StartUp.KeyLimit, UndoOldText);
+  CamNumberKey(TxtSang[static_cast<size_t>(index)], KeyAscii, 2, st_.StartUp.KeyLimit, UndoOldText);
 }
 
 void CamWindow::TxtEang_KeyPress(int index, int& KeyAscii) {
-  CamNumberKey(TxtEang[static_cast<size_t>(index)], KeyAscii, 2, false, st_.StartUp.KeyLimit, UndoOldText);
+  CamNumberKey(TxtEang[static_cast<size_t>(index)], KeyAscii, 2, st_.StartUp.KeyLimit, UndoOldText);
 }
 
 void CamWindow::TxtDist_KeyPress(int index, int& KeyAscii) {
-  CamNumberKey(TxtDist[static_cast<size_t>(index)], KeyAscii, 3, true, st_.StartUp.KeyLimit, UndoOldText);
+  CamNumberKey(TxtDist[static_cast<size_t>(index)], KeyAscii, 3, st_.StartUp.KeyLimit, UndoOldText);
 }
 
 void CamWindow::TxtInit_KeyPress(int& KeyAscii) {
-  CamNumberKey(TxtInit, KeyAscii, 3, true, st_.StartUp.KeyLimit, UndoOldText);
+  CamNumberKey(TxtInit, KeyAscii, 3, st_.StartUp.KeyLimit, UndoOldText);
 }
 
 // ---- change handlers -----------------------------------------------------------------------

@@ -500,7 +500,7 @@ void CamCurve1::TxtT_KeyPress(int k, int index, int& KeyAscii) {
   if (KeyAscii == 0) return;
   QLineEdit* box = TxtT[static_cast<size_t>(k)][static_cast<size_t>(index)];
   if (TakeNumberPaste(box, KeyAscii, 2, st_.StartUp.KeyLimit, &UndoOldText)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 2, S(box->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, 2, st_.StartUp.KeyLimit);
   UndoOldText = S(box->text());
 }
 

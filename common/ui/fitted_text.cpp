@@ -1,6 +1,7 @@
 #include "common/ui/fitted_text.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -33,7 +34,10 @@ bool BoxFits(const QLineEdit* box) {
 
 // Keeps a line edit at its text's start when the program sets a text too
 // wide for it: the edit signal comes before the change signal, so a change
-// without one was not typed.
+// without one was not typed. When the user leaves the box, it goes back to
+// the start of what was typed, which the caret had scrolled away: a popup
+// (the box's menu) or another window taking the focus is no leaving, and
+// the caret stays for the user's return.
 class BoxStart : public QObject {
  public:
   explicit BoxStart(QLineEdit* box) : QObject(box), box_(box) {
@@ -46,7 +50,13 @@ class BoxStart : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != box_ || event->type() != QEvent::ToolTip || BoxFits(box_)) return false;
+    if (watched != box_) return false;
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) box_->setCursorPosition(0);
+      return false;
+    }
+    if (event->type() != QEvent::ToolTip || BoxFits(box_)) return false;
     return ShowWholeText(event, box_->text(), box_);
   }
 

@@ -148,6 +148,7 @@ InputAssistant::InputAssistant(const AssistContext& ctx, QWidget* owner)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   OnKeyPress(TxtKijun, [this](int& key) { TxtKijun_KeyPress(key); });
+  ShowTextFromStart(TxtKijun);
   connect(TxtKijun, &QLineEdit::textChanged, this, [this] { TxtKijun_Change(); });
   OnGotFocus(TxtKijun, [this] { TxtKijun_GotFocus(); });
   OnLostFocus(TxtKijun, [this] {

@@ -9,18 +9,30 @@ class QLineEdit;
 
 namespace zel {
 
-// Filters the keys typed into `box` with FilterNumericKey: mode 0 digits,
+// Filters the keys typed into `box` with FilterBoxKey: mode 0 digits,
 // 1 digits and "-", 2 digits and ".", 3 digits, "." and "-"; a paste goes
 // through TakeNumberPaste. `keyLimit` is the program's key limit (0 until the
 // first key sets it); it must outlive the box.
 void InstallNumericKeyFilter(QLineEdit* box, int mode, double* keyLimit);
 
+// The most characters the user may put into `box`, by keys or by a paste.
+// Unlike QLineEdit's own limit it leaves the texts the program sets (a
+// stored file's, an undo step's) whole, so that a box never shows a number
+// cut short.
+void LimitEnteredLength(QLineEdit* box, int length);
+
+// FilterNumericKey for `key` typed into `box`, where the user types it: in
+// place of the selection, else at the caret. A character that would make the
+// text longer than the box takes (LimitEnteredLength, QLineEdit's own limit)
+// is dropped without a beep, as the box would drop it.
+int FilterBoxKey(const QLineEdit* box, int key, int mode, double& keyLimit);
+
 // A paste into a number box: the pasted text (PastedText) replaces the box's
 // text when the key filter in `mode` takes it whole, typed into the empty box
-// (NumericPasteText), and `accepts`, when given, takes the result; `oldText`,
-// when given, takes the box's text first, the old text of the change's undo
-// step. Otherwise the box keeps its text, and a beep says so. True when the
-// text went in.
+// (NumericPasteText), it fits in the length the box takes, and `accepts`,
+// when given, takes the result; `oldText`, when given, takes the box's text
+// first, the old text of the change's undo step. Otherwise the box keeps its
+// text, and a beep says so. True when the text went in.
 bool PasteNumber(QLineEdit* box, int mode, double& keyLimit, std::string* oldText = nullptr,
                  const std::function<bool(const std::string&)>& accepts = {});
 
@@ -32,8 +44,8 @@ bool TakeNumberPaste(QLineEdit* box, int& KeyAscii, int mode, double& keyLimit, 
 
 // The key-press handler of a calculator's number box: Ctrl+C copies the
 // box's text, a paste replaces it when the key filter takes the pasted text
-// whole (TakeNumberPaste), and every other key goes through FilterNumericKey
-// in `mode`. `lastText` takes the text as it was before the key or the
+// whole (TakeNumberPaste), and every other key goes through FilterBoxKey in
+// `mode`. `lastText` takes the text as it was before the key or the
 // paste, the old text of the box's undo step.
 void NumberBoxKeyPress(QLineEdit* box, int& KeyAscii, int mode, double& keyLimit, std::string& lastText);
 

@@ -317,7 +317,7 @@ void Hameai::TxtKei_GotFocus() { TxtKei->selectAll(); }
 
 void Hameai::TxtKei_KeyPress(int& KeyAscii) {
   if (TakeNumberPaste(TxtKei, KeyAscii, 2, st_.StartUp.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 2, S(TxtKei->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(TxtKei, KeyAscii, 2, st_.StartUp.KeyLimit);
 }
 
 void Hameai::CalcFit() {

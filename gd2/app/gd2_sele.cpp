@@ -315,7 +315,7 @@ void GD2_Sele::TxtL_KeyPress(int index, int& KeyAscii) {
     return;
   }
   if (TakeNumberPaste(box, KeyAscii, 3, st_.StartUp.KeyLimit, &UndoOldText)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 3, S(box->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, 3, st_.StartUp.KeyLimit);
   UndoOldText = S(box->text());
 }
 
@@ -328,7 +328,7 @@ void GD2_Sele::TxtL_GotFocus(int index) { TxtL[static_cast<size_t>(index)]->sele
 
 void GD2_Sele::TxtKosuu_KeyPress(int& KeyAscii) {
   if (TakeNumberPaste(TxtKosuu, KeyAscii, 1, st_.StartUp.KeyLimit, &UndoOldText)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 1, S(TxtKosuu->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(TxtKosuu, KeyAscii, 1, st_.StartUp.KeyLimit);
   UndoOldText = S(TxtKosuu->text());
 }
 

@@ -74,6 +74,8 @@ void Gear1::ConnectHandlers() {
     QLineEdit* box = DatTxt[static_cast<size_t>(i)];
     connect(box, &QLineEdit::textChanged, this, [this, i] { DatTxt_Change(i); });
     OnKeyPress(box, [this, i](int& k) { DatTxt_KeyPress(i, k); });
+    // Module and teeth take 5 characters, the shifts 10.
+    LimitEnteredLength(box, i <= 2 ? 5 : 10);
     selectAll(box);
   }
   for (int i = 0; i < 2; ++i) {

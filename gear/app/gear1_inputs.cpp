@@ -94,15 +94,6 @@ void Gear1::DatTxt_Change(int index) {
 }
 
 void Gear1::DatTxt_KeyPress(int index, int& KeyAscii) {
-  // The boxes take at most 5 (module, teeth) or 10 (shifts) typed
-  // characters; a pasted text is not counted, only taken or refused whole.
-  QLineEdit* box = DatTxt[static_cast<size_t>(index)];
-  const int limit = index <= 2 ? 5 : 10;
-  const bool typed = KeyAscii >= 32;
-  if (typed && box->text().size() - box->selectedText().size() >= limit) {
-    KeyAscii = 0;
-    return;
-  }
   const int mode = index == 0 ? 2 : index <= 2 ? 0 : 3;
   NumberBox_KeyPress(DatTxt[static_cast<size_t>(index)], mode, KeyAscii);
 }
@@ -114,7 +105,7 @@ void Gear1::NumberBox_KeyPress(QLineEdit* box, int mode, int& KeyAscii) {
     return;
   }
   if (TakeNumberPaste(box, KeyAscii, mode, st_.StartUp.KeyLimit, &UndoOldText)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, mode, S(box->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, mode, st_.StartUp.KeyLimit);
   UndoOldText = S(box->text());
 }
 

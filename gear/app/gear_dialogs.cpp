@@ -153,7 +153,7 @@ void GearSelZ::TxtSelDt_Change(int) {
 void GearSelZ::TxtSelDt_KeyPress(int index, int& KeyAscii) {
   QLineEdit* box = TxtSelDt[static_cast<size_t>(index)];
   if (TakeNumberPaste(box, KeyAscii, 2, st_.StartUp.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 2, S(box->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, 2, st_.StartUp.KeyLimit);
 }
 
 void GearSelZ::MakeToothNumberCandidates() {
@@ -193,7 +193,7 @@ void GearSelZ::TxtSelX1_KeyPress(int& KeyAscii) {
     return;
   }
   if (TakeNumberPaste(TxtSelX1, KeyAscii, 3, st_.StartUp.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 3, S(TxtSelX1->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(TxtSelX1, KeyAscii, 3, st_.StartUp.KeyLimit);
 }
 
 void GearSelZ::TxtSelX2_KeyPress(int& KeyAscii) {
@@ -203,7 +203,7 @@ void GearSelZ::TxtSelX2_KeyPress(int& KeyAscii) {
     return;
   }
   if (TakeNumberPaste(TxtSelX2, KeyAscii, 3, st_.StartUp.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 3, S(TxtSelX2->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(TxtSelX2, KeyAscii, 3, st_.StartUp.KeyLimit);
 }
 
 void GearSelZ::TxtSelX1_LostFocus() { SplitShiftSum(TxtSelX1, TxtSelX2); }

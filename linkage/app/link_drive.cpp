@@ -158,19 +158,16 @@ void Link::txtDrv_Change(int field, int row) {
 
 void Link::txtDrv_KeyPress(int field, int row, int& KeyAscii) {
   QLineEdit* box = DriveBox(field, row);
-  std::string text = Text(box);
-  UndoOldText = text;
+  UndoOldText = Text(box);
   if (TakeNumberPaste(box, KeyAscii, field == 4 ? 3 : 0, st_.StartUp.KeyLimit, &UndoOldText,
                       [field](const std::string& pasted) { return field > 1 || Val(pasted) <= kMaxStepNumber; })) {
     return;
   }
   if (field == 4) {
-    // A selected leading minus can be typed over.
-    if (S(box->selectedText()).rfind("-", 0) == 0 && !text.empty()) text.erase(0, 1);
-    KeyAscii = FilterNumericKey(KeyAscii, 3, text, st_.StartUp.KeyLimit);
+    KeyAscii = FilterBoxKey(box, KeyAscii, 3, st_.StartUp.KeyLimit);
     return;
   }
-  KeyAscii = FilterNumericKey(KeyAscii, 0, text, st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, 0, st_.StartUp.KeyLimit);
   // Steps are 16-bit: a digit that would go beyond is refused.
   if (field <= 1 && KeyAscii >= '0' && KeyAscii <= '9' && Val(TextAfterKey(box, KeyAscii)) > kMaxStepNumber) {
     platform().Beep();
@@ -203,7 +200,7 @@ void Link::txtDeley_Change() {
 void Link::txtDeley_KeyPress(int& KeyAscii) {
   UndoOldText = Text(txtDeley);
   if (TakeNumberPaste(txtDeley, KeyAscii, 2, st_.StartUp.KeyLimit, &UndoOldText)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 2, Text(txtDeley), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(txtDeley, KeyAscii, 2, st_.StartUp.KeyLimit);
 }
 
 void Link::txtClcStep_Change() {
@@ -219,7 +216,7 @@ void Link::txtClcStep_KeyPress(int& KeyAscii) {
                       [](const std::string& pasted) { return Val(pasted) <= kMaxStepNumber; })) {
     return;
   }
-  KeyAscii = FilterNumericKey(KeyAscii, 0, Text(txtClcStep), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(txtClcStep, KeyAscii, 0, st_.StartUp.KeyLimit);
   if (KeyAscii >= '0' && KeyAscii <= '9' && Val(TextAfterKey(txtClcStep, KeyAscii)) > kMaxStepNumber) {
     platform().Beep();
     KeyAscii = 0;

@@ -106,7 +106,7 @@ void Link::txtLayColor_KeyPress(int component, int index, int& KeyAscii) {
   const std::string text = Text(box);
   UndoOldText = text;
   if (TakeNumberPaste(box, KeyAscii, 0, st_.StartUp.KeyLimit, &UndoOldText)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 0, text, st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, 0, st_.StartUp.KeyLimit);
 }
 
 void Link::cmbLayK_Click(int index) {
@@ -125,7 +125,7 @@ void Link::ChkLaySet_Click() {
 
 void Link::txtFontSize_KeyPress(int& KeyAscii) {
   if (TakeNumberPaste(txtFontSize, KeyAscii, 0, st_.StartUp.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 0, Text(txtFontSize), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(txtFontSize, KeyAscii, 0, st_.StartUp.KeyLimit);
 }
 
 // ---- nodes -----------------------------------------------------------------------------
@@ -151,10 +151,7 @@ void Link::txtNode_Change(int axis, int row) {
 void Link::txtNode_KeyPress(int axis, int row, int& KeyAscii) {
   QLineEdit* box = (axis == 0 ? txtNodeX : txtNodeY)[static_cast<size_t>(row)];
   if (TakeNumberPaste(box, KeyAscii, 3, st_.StartUp.KeyLimit, &UndoOldText)) return;
-  std::string text = Text(box);
-  // A selected leading minus can be typed over.
-  if (S(box->selectedText()).rfind("-", 0) == 0 && !text.empty()) text.erase(0, 1);
-  KeyAscii = FilterNumericKey(KeyAscii, 3, text, st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, 3, st_.StartUp.KeyLimit);
   UndoOldText = Text(box);
 }
 
@@ -211,7 +208,7 @@ void Link::txtKaijo_KeyPress(int index, int& KeyAscii) {
   const std::string text = Text(box);
   UndoOldText = text;
   if (TakeNumberPaste(box, KeyAscii, 0, st_.StartUp.KeyLimit, &UndoOldText)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 0, text, st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, 0, st_.StartUp.KeyLimit);
 }
 
 void Link::txtKaijo_LostFocus(int index) {

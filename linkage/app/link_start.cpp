@@ -253,7 +253,7 @@ void Link::txtStepTime_Change() {
 
 void Link::txtStepTime_KeyPress(int& KeyAscii) {
   if (TakeNumberPaste(txtStepTime, KeyAscii, 2, st_.StartUp.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 2, S(txtStepTime->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(txtStepTime, KeyAscii, 2, st_.StartUp.KeyLimit);
 }
 
 }  // namespace zel::linkage

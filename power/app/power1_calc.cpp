@@ -165,7 +165,7 @@ void Power1::Box_KeyPress(QLineEdit* box, bool numeric, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (numeric) KeyAscii = FilterNumericKey(KeyAscii, 2, text, st_.StartUp.KeyLimit);
+  if (numeric) KeyAscii = FilterBoxKey(box, KeyAscii, 2, st_.StartUp.KeyLimit);
   UndoOldText = text;
 }
 

@@ -527,11 +527,8 @@ void Jiku::SignedEditor_KeyPress(QLineEdit* box, int& KeyAscii) {
     return;
   }
   if (TakeNumberPaste(box, KeyAscii, 3, st_.StartUp.KeyLimit, box != TxtLoadE ? &EditOldText : nullptr)) return;
-  std::string text = S(box->text());
-  const QString sel = box->selectedText();
-  if (!sel.isEmpty() && sel.at(0) == QLatin1Char('-') && !text.empty()) text.erase(0, 1);
   const std::string before = S(box->text());
-  KeyAscii = FilterNumericKey(KeyAscii, 3, text, st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, 3, st_.StartUp.KeyLimit);
   if (box != TxtLoadE) EditOldText = before;
 }
 
@@ -542,7 +539,7 @@ void Jiku::TxtDia_KeyPress(QLineEdit* box, int& KeyAscii) {
     return;
   }
   if (TakeNumberPaste(box, KeyAscii, 2, st_.StartUp.KeyLimit, &EditOldText)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 2, S(box->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, 2, st_.StartUp.KeyLimit);
   EditOldText = S(box->text());
 }
 

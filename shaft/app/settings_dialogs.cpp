@@ -18,6 +18,7 @@
 #include "common/textio.h"
 #include "platform/key_press_hook.h"
 #include "platform/qt_text.h"
+#include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/numeric_key_filter.h"
 #include "shaft/files/shaft_settings.h"
@@ -45,15 +46,6 @@ QHBoxLayout* ButtonRow(QPushButton*& ok, QPushButton*& cancel, QWidget* owner) {
 }
 
 void SelectAll(QLineEdit* box) { box->setSelection(0, static_cast<int>(box->text().size())); }
-
-// The key rule of the signed boxes: a "-" typed over a selected leading "-"
-// is judged against the text without that sign.
-std::string SignedFilterText(const QLineEdit* box) {
-  std::string text = S(box->text());
-  const QString sel = box->selectedText();
-  if (!sel.isEmpty() && sel.at(0) == QLatin1Char('-') && !text.empty()) text.erase(0, 1);
-  return text;
-}
 
 }  // namespace
 
@@ -106,6 +98,7 @@ ClcSet::ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
   connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOK_Click(); });
   connect(BtnCancel, &QPushButton::clicked, this, [this] { BtnCancel_Click(); });
   top->setSizeConstraint(QLayout::SetFixedSize);
+  ShowTextFromStart(this);
   Form_Load();
 }
 
@@ -135,14 +128,14 @@ void ClcSet::OptTanni_Click(int index) { UnitChoice = index; }
 
 void ClcSet::TxtBunkatu_KeyPress(int& KeyAscii) {
   if (TakeNumberPaste(TxtBunkatu, KeyAscii, 0, st_.StartUp.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 0, S(TxtBunkatu->text()), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(TxtBunkatu, KeyAscii, 0, st_.StartUp.KeyLimit);
 }
 
 void ClcSet::TxtGV_GotFocus() { SelectAll(TxtGV); }
 
 void ClcSet::TxtGV_KeyPress(int& KeyAscii) {
   if (TakeNumberPaste(TxtGV, KeyAscii, 3, st_.StartUp.KeyLimit)) return;
-  KeyAscii = FilterNumericKey(KeyAscii, 3, SignedFilterText(TxtGV), st_.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(TxtGV, KeyAscii, 3, st_.StartUp.KeyLimit);
 }
 
 void ClcSet::BtnOK_Click() {

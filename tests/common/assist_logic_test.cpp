@@ -146,7 +146,8 @@ TEST(ArithmeticEntry, CopyAndPasteGoThroughTheClipboard) {
   // A pasted text replaces the box's when the key rules take all of it typed
   // into the empty box (blanks and line ends around it aside): digits, one
   // point, one operator. Any other text leaves the box as it was, with the
-  // refused key's beep: "1,5" never becomes 15.
+  // refused key's beep: "1,5" never becomes 15, an empty clipboard or a
+  // copied empty cell never empties the box.
   struct Case {
     const char* clipboard;
     int minusOK;
@@ -155,7 +156,7 @@ TEST(ArithmeticEntry, CopyAndPasteGoThroughTheClipboard) {
   const Case cases[] = {{"12+3", 0, "12+3"},      {"-2.5", -1, "-2.5"},      {"-2.5", 0, "-2.5"},
                         {" 12.5\r\n", 0, "12.5"}, {"1,5", 0, "<none>"},     {"abc", 0, "<none>"},
                         {"1e308", 0, "<none>"},   {"1.2.3*4/5", 0, "<none>"}, {"12\r\n+3", 0, "<none>"},
-                        {"１２", 0, "<none>"}};
+                        {"１２", 0, "<none>"},      {"", 0, "<none>"},         {" \r\n", -1, "<none>"}};
   for (const Case& c : cases) {
     fake->clipboard = c.clipboard;
     const int beeps = fake->beeps;

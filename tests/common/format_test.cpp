@@ -252,26 +252,43 @@ TEST(Formatters, MatchThePlainDefinitionOnManyValues) {
   }
 }
 
+// What each mode lets through, and where: a key goes in where the user
+// types it (at the caret, or over the selection), and what it leaves must
+// still read as one number, a "-" only in front and one ".".
 TEST(FilterNumericKey, Modes) {
   ScopedFakePlatform fake;
+  constexpr size_t kEnd = std::string::npos;
   struct Case {
     int key;
     int mode;
     const char* text;
+    size_t at;        // the caret, or the selection's start
+    size_t replaced;  // the selection's length
     bool passes;
   };
   const Case cases[] = {
-      {'7', 0, "", true},     {'-', 0, "", false},   {'.', 0, "", false},  {8, 0, "12", true},
-      {'-', 1, "", true},     {'.', 1, "", false},   {'.', 2, "", true},   {'-', 2, "", false},
-      {'.', 2, "1.5", false}, {'-', 2, "1.5", false}, {'7', 2, "1.5", true},
-      {'-', 3, "-2", false},  {'-', 3, "2", true},   {'.', 3, "-2", true},
-      {'a', 3, "", false},    {'E', 3, "1", false},
+      {'7', 0, "", kEnd, 0, true},      {'-', 0, "", kEnd, 0, false},    {'.', 0, "", kEnd, 0, false},
+      {8, 0, "12", kEnd, 0, true},      {'-', 1, "", kEnd, 0, true},     {'.', 1, "", kEnd, 0, false},
+      {'.', 2, "", kEnd, 0, true},      {'-', 2, "", kEnd, 0, false},    {'.', 2, "1.5", kEnd, 0, false},
+      {'-', 2, "1.5", 0, 0, false},     {'7', 2, "1.5", kEnd, 0, true},  {'a', 3, "", kEnd, 0, false},
+      {'E', 3, "1", kEnd, 0, false},
+      // a minus sign only in front, and only one
+      {'-', 3, "2", 0, 0, true},        {'-', 3, "-2", 0, 0, false},     {'-', 3, "2", kEnd, 0, false},
+      {'-', 1, "10", kEnd, 0, false},   {'-', 3, "10", 1, 0, false},     {'-', 3, "-2", 0, 1, true},
+      {'-', 3, "-2", 1, 1, false},      {'-', 3, "12", 0, 2, true},      {'-', 3, "", kEnd, 0, true},
+      // nothing in front of a minus sign
+      {'7', 3, "-2", 0, 0, false},      {'.', 3, "-2", 0, 0, false},     {'7', 3, "-2", 0, 1, true},
+      {'.', 3, "-2", kEnd, 0, true},    {'.', 3, "-", kEnd, 0, true},    {'5', 1, "-", kEnd, 0, true},
+      // one point: a point over the selected point is taken
+      {'.', 3, "1.5", 0, 3, true},      {'.', 3, "1.5", 1, 1, true},     {'.', 2, "15", 1, 0, true},
+      {'.', 2, "1.5", 0, 1, false},
   };
   for (const Case& c : cases) {
     double limit = 1e7;
     const int beepsBefore = fake->beeps;
-    const int got = FilterNumericKey(c.key, c.mode, c.text, limit);
-    EXPECT_EQ(got, c.passes ? c.key : 0) << c.key << " mode " << c.mode << " in " << c.text;
+    const int got = FilterNumericKey(c.key, c.mode, c.text, limit, c.at, c.replaced);
+    EXPECT_EQ(got, c.passes ? c.key : 0)
+        << char(c.key) << " mode " << c.mode << " in " << c.text << " at " << c.at << "+" << c.replaced;
     EXPECT_EQ(fake->beeps - beepsBefore, c.passes ? 0 : 1) << c.key;
   }
   for (int mode = 0; mode <= 3; ++mode) {
@@ -297,7 +314,8 @@ TEST(FilterNumericKey, LimitAndOddModes) {
 }
 
 // A paste is taken whole or not at all: a text the key filter would not take
-// in full, typed into the empty box, gives nothing, with one beep.
+// in full, typed into the empty box, gives nothing, with one beep; so does a
+// text that is no number at all (a sign, a point, blanks, nothing).
 TEST(NumericPasteText, TakenWholeOrNotAtAll) {
   ScopedFakePlatform fake;
   struct Case {
@@ -308,13 +326,27 @@ TEST(NumericPasteText, TakenWholeOrNotAtAll) {
   } cases[] = {
       {"12.5", 2, "12.5", 0},
       {"-1.5", 3, "-1.5", 0},
+      {"-5", 1, "-5", 0},
+      {"-.5", 3, "-.5", 0},
+      {".5", 2, ".5", 0},
+      {"5.", 2, "5.", 0},
       {" 12.5\r\n", 2, "12.5", 0},  // a spreadsheet cell, a number of the suite's own
-      {"", 2, "", 0},
       {"1,5", 2, nullptr, 1},        // a decimal comma is no point: never 15
       {"1e308", 3, nullptr, 1},      // never 1308
       {"1a2.3.4-5", 2, nullptr, 1},
       {"-1.5-2", 3, nullptr, 1},     // a minus sign only in front
+      {"10-20", 3, nullptr, 1},      // never 10
+      {"10-20", 1, nullptr, 1},
+      {"12-34-56", 3, nullptr, 1},
+      {"5-", 3, nullptr, 1},
+      {"--5", 3, nullptr, 1},
+      {"-", 3, nullptr, 1},          // a sign or a point alone is no number
+      {".", 3, nullptr, 1},
+      {"-.", 3, nullptr, 1},
+      {"", 2, nullptr, 1},           // an empty clipboard
+      {" \r\n", 2, nullptr, 1},      // an empty spreadsheet cell
       {"-1.5", 2, nullptr, 1},       // no minus sign in mode 2
+      {".5", 1, nullptr, 1},         // no point in mode 1
       {"1.5", 0, nullptr, 1},
       {"1\n2", 0, nullptr, 1},       // two lines are not one number
       {"１２", 2, nullptr, 1},         // full-width digits are not digits

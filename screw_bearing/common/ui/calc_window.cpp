@@ -330,7 +330,7 @@ void CalcWindow::TxtData_KeyPress(int index, int& KeyAscii) {
       break;
   }
   const std::string before = S(box->text());
-  KeyAscii = FilterNumericKey(KeyAscii, KeyModeOf(index), before, St.StartUp.KeyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, KeyModeOf(index), St.StartUp.KeyLimit);
   PrevText = before;
 }
 

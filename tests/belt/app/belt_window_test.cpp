@@ -241,10 +241,17 @@ class BeltWindowTest : public QObject {
     QCOMPARE(rig.fake->LastMessage().prompt, std::string("移動プーリーNoが不正です．"));
     QCOMPARE(w.Model.MovePulleyNoText, std::string(""));
     // A paste, any way, goes in whole when the box's keys would take it and
-    // is committed at once; "3e308" or "1,5" leave the box as it was.
-    const std::string failed = CheckPasteRule(w.XTxt[1], Q("100"), {"3e308", "1,5"}, "-330.5", *rig.fake);
+    // is committed at once; "3e308", "1,5", what is not one number, a blank
+    // cell or more than the box's 9 characters leave the box as it was.
+    const std::string failed =
+        CheckPasteRule(w.XTxt[1], Q("100"),
+                       {"3e308", "1,5", "10-20", "12-34-56", "5-", "-", ".", " ", "\r\n", "-1234.5678"}, "-330.5",
+                       *rig.fake);
     QVERIFY2(failed.empty(), failed.c_str());
     QCOMPARE(w.Model.PulleyX[1], -330.5);
+    // Typed key by key, a minus sign goes in front only.
+    ClickAndRetype(w.YTxt[1], QStringLiteral("10-20"));
+    QCOMPARE(T(w.YTxt[1]), std::string("1020"));
   }
 
   void anInvalidPathTurnsTheOutputsOff() {

@@ -165,6 +165,28 @@ class CamCalcTest : public QObject {
     QCOMPARE(w.TxtDist[0]->text(), Q("12"));
   }
 
+  // The displacement and the initial value take a sign: typed in front
+  // only, so "10-20" key by key is refused at its minus; pasted only as one
+  // number, so "10-20", a sign, a point or a blank cell keep the box.
+  void aSignedBoxTakesOneNumber() {
+    Rig rig;
+    QVERIFY(rig.Start(CamProgram::Cam05));
+    CamWindow& w = *rig.w;
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtDist[0]));
+    for (QLineEdit* box : {w.TxtDist[0], w.TxtInit}) {
+      testing_window::ShowTabsOf(box);
+      box->setText("10");
+      testing_window::ClickAndRetype(box, "10-20");
+      QCOMPARE(box->text(), Q("1020"));
+      QTest::keyClick(box, Qt::Key_Home);
+      QTest::keyClick(box, '-');
+      QCOMPARE(box->text(), Q("-1020"));
+      const std::string failed = testing_window::CheckPasteRule(
+          box, Q("10"), {"10-20", "12-34-56", "5-", "-", ".", " ", "\r\n"}, "-20.5", *rig.fake);
+      QVERIFY2(failed.empty(), failed.c_str());
+    }
+  }
+
   void translatingFollowerExample() {
     Rig rig;
     QVERIFY(rig.Start(CamProgram::Cam01));

@@ -27,6 +27,7 @@
 #include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/crlf_lines.h"
+#include "tests/support/painted_text.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -487,6 +488,23 @@ class ChainWindowTest : public QObject {
     const std::string failed = CheckPasteRule(w.TxtPower, Q("12.345"), {"1,5", "2.2e308"}, "2.2", *rig.fake);
     QVERIFY2(failed.empty(), failed.c_str());
     QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).New, std::string("2.2"));
+  }
+
+  // 伝達動力 typed wider than its box: once the user goes on to the next
+  // box, it shows from its first digit, not "0000000001".
+  void aWideTypedPowerShowsFromItsFirstDigitOnceLeft() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Chain1& w = *rig.w;
+    QVERIFY(ActivateWindowOf(w.TxtPower));
+    ClickAndType(w.TxtPower, QStringLiteral("0.0000000000001"));
+    QCOMPARE(w.TxtPower->text(), Q("0.0000000000001"));
+    QVERIFY(PaintedIn(w.TxtPower, w.TxtPower->rect()).Left < 0);  // wider than the box
+    QTest::mouseClick(w.txtNrpm, Qt::LeftButton, {}, QPoint(w.txtNrpm->width() / 4, w.txtNrpm->height() / 2));
+    QVERIFY(w.txtNrpm->hasFocus());
+    const PaintedRun painted = PaintedIn(w.TxtPower, w.TxtPower->rect());
+    QVERIFY2(painted.Text.startsWith(QStringLiteral("0.000")), qPrintable(painted.Text));
+    QVERIFY2(painted.Left >= 0, qPrintable(QString::number(painted.Left)));
   }
 
   void commandLineFolderSplitAtTheLastSeparator() {

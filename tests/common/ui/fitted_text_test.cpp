@@ -74,6 +74,18 @@ void CheckPainted(const Case& c, const PaintedRun& painted, const QRect& area, d
   }
 }
 
+// A window with a narrow right-aligned number box below another box.
+struct TwoBoxes : QWidget {
+  QLineEdit* other = new QLineEdit(this);
+  QLineEdit* box = new QLineEdit(this);
+  TwoBoxes() {
+    box->setAlignment(Qt::AlignRight);
+    box->setFont(QFont(QStringLiteral("IPAGothic"), 9));
+    box->setGeometry(0, 30, 70, 19);
+    other->setGeometry(0, 0, 70, 19);
+  }
+};
+
 }  // namespace
 
 class FittedTextTest : public QObject {
@@ -118,16 +130,11 @@ class FittedTextTest : public QObject {
   // A box the program fills shows the number from its start; what the user
   // types keeps the caret, and so the view, where the typing put it.
   void aBoxShowsAProgramsNumberFromItsFirstDigit() {
-    QWidget window;
-    auto* other = new QLineEdit(&window);
-    auto* box = new QLineEdit(&window);
-    box->setAlignment(Qt::AlignRight);
-    box->setFont(QFont(QStringLiteral("IPAGothic"), 9));
-    box->setGeometry(0, 30, 70, 19);
-    other->setGeometry(0, 0, 70, 19);
+    TwoBoxes window;
+    QLineEdit* box = window.box;
     ShowTextFromStart(box);
-    QVERIFY(ActivateWindowOf(other));
-    other->setFocus();
+    QVERIFY(ActivateWindowOf(window.other));
+    window.other->setFocus();
 
     box->setText(QStringLiteral("123456789012.0000"));
     const PaintedRun painted = PaintedIn(box, box->rect());
@@ -145,6 +152,32 @@ class FittedTextTest : public QObject {
     // Set while the user is in the box: the program leaves the caret alone.
     box->setText(QStringLiteral("11111111111111111"));
     QCOMPARE(box->cursorPosition(), 17);
+  }
+
+  // A number typed wider than its box: once the user leaves the box, by a
+  // click elsewhere or by Tab, it shows from its first digit, as a number
+  // the program put there.
+  void aTypedNumberShowsFromItsFirstDigitOnceLeft() {
+    TwoBoxes window;
+    QLineEdit* box = window.box;
+    QLineEdit* other = window.other;
+    ShowTextFromStart(&window);
+    QVERIFY(ActivateWindowOf(other));
+    for (const bool byTab : {false, true}) {
+      box->clear();
+      ClickAndType(box, QStringLiteral("0.0000000000001"));
+      QVERIFY(PaintedIn(box, box->rect()).Left < 0);  // the caret's end in view while typing
+      if (byTab) {
+        QTest::keyClick(box, Qt::Key_Tab);
+      } else {
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(10, 9));
+      }
+      QVERIFY(!box->hasFocus());
+      const PaintedRun painted = PaintedIn(box, box->rect());
+      QVERIFY2(painted.Text.startsWith(QStringLiteral("0.000")), qPrintable(painted.Text));
+      QVERIFY2(painted.Left >= 0, qPrintable(QString::number(painted.Left)));
+      QCOMPARE(box->text(), QStringLiteral("0.0000000000001"));
+    }
   }
 };
 

@@ -98,7 +98,10 @@ class KeyPressTest : public QObject {
   void handlerChangesOrDropsKeys();
   void numericFilter_data();
   void numericFilter();
+  void numericFilterWhereTheKeyGoes_data();
+  void numericFilterWhereTheKeyGoes();
   void numberBoxTakesAPasteWholeOrNotAtAll();
+  void pasteIsOneNumberWithinTheBoxLength();
   void everyPasteReachesTheHandlerWithItsText();
   void textBoxPastesAsEver();
   void droppedText();
@@ -205,6 +208,10 @@ void KeyPressTest::numericFilter_data() {
   QTest::newRow("point refused in mode 1") << 1 << 0.0 << "" << "-1.5" << Via::Keys << "-15" << 1;
   QTest::newRow("mode 2 box holding 1.5") << 2 << 0.0 << "1.5" << ".-7" << Via::Keys << "1.57" << 2;
   QTest::newRow("second minus refused") << 3 << 0.0 << "-2" << "-" << Via::Keys << "-2" << 1;
+  QTest::newRow("10-20 refused at the minus") << 3 << 0.0 << "" << "10-20" << Via::Keys << "1020" << 1;
+  QTest::newRow("12-34-56 in mode 1") << 1 << 0.0 << "" << "12-34-56" << Via::Keys << "123456" << 2;
+  QTest::newRow("a sign, then a point, then digits") << 3 << 0.0 << "" << "-.5-" << Via::Keys << "-.5" << 1;
+  QTest::newRow("committed 10-20") << 3 << 0.0 << "" << "10-20" << Via::InputMethod << "1020" << 1;
   QTest::newRow("letters and Enter refused") << 0 << 0.0 << "" << "a1\r" << Via::Keys << "1" << 2;
   QTest::newRow("backspace passes") << 2 << 0.0 << "1.5" << "\b\b" << Via::Keys << "1" << 0;
   QTest::newRow("full-width digit refused") << 3 << 0.0 << "" << "１" << Via::Keys << "" << 1;
@@ -236,6 +243,49 @@ void KeyPressTest::numericFilter() {
   QCOMPARE(fake->beeps, beeps);
 }
 
+// A key goes where the caret is, or over the selection, and the rule holds
+// for the text it leaves: a minus sign only in front, one point.
+void KeyPressTest::numericFilterWhereTheKeyGoes_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<int>("from");    // the caret, or the selection's start
+  QTest::addColumn<int>("length");  // the selection's length
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("result");
+
+  QTest::newRow("minus in front") << "25" << 0 << 0 << "-" << "-25";
+  QTest::newRow("minus in the middle") << "25" << 1 << 0 << "-" << "25";
+  QTest::newRow("minus at the end") << "25" << 2 << 0 << "-" << "25";
+  QTest::newRow("minus over a selected minus") << "-25" << 0 << 1 << "-" << "-25";
+  QTest::newRow("minus over the selected text") << "-25" << 0 << 3 << "-4" << "-4";
+  QTest::newRow("minus over selected digits behind") << "125" << 1 << 2 << "-" << "125";
+  QTest::newRow("digit in front of a minus") << "-25" << 0 << 0 << "7" << "-25";
+  QTest::newRow("point in front of a minus") << "-25" << 0 << 0 << "." << "-25";
+  QTest::newRow("digit behind a minus") << "-25" << 1 << 0 << "7" << "-725";
+  QTest::newRow("point over the selected point") << "1.5" << 1 << 1 << "." << "1.5";
+  QTest::newRow("point beside a point") << "1.5" << 3 << 0 << "." << "1.5";
+  QTest::newRow("point over digits with the point") << "1.25" << 0 << 3 << ".7" << ".75";
+}
+
+void KeyPressTest::numericFilterWhereTheKeyGoes() {
+  QFETCH(QString, start);
+  QFETCH(int, from);
+  QFETCH(int, length);
+  QFETCH(QString, typed);
+  QFETCH(QString, result);
+
+  ScopedFakePlatform fake;
+  double keyLimit = 0;
+  QLineEdit box(start);
+  zel::InstallNumericKeyFilter(&box, 3, &keyLimit);
+  if (length > 0) {
+    box.setSelection(from, length);
+  } else {
+    box.setCursorPosition(from);
+  }
+  QTest::keyClicks(&box, typed);
+  QCOMPARE(box.text(), result);
+}
+
 // Every way of pasting into a number box: a text the key filter would not
 // take whole leaves the box as it was, with a beep ("1,5" never becomes 15,
 // "1e308" never 1308); a number goes in whole, replacing the box's text.
@@ -260,6 +310,47 @@ void KeyPressTest::numberBoxTakesAPasteWholeOrNotAtAll() {
   box->setText(QString());
   Type(box, QStringLiteral("1,5"));
   QCOMPARE(box->text(), QStringLiteral("15"));
+}
+
+// A paste is one number the box's rule allows, or nothing: a minus sign
+// only in front, a digit at least; it fits in the characters the box takes
+// from the user; a blank clipboard or an empty one leaves the box alone.
+void KeyPressTest::pasteIsOneNumberWithinTheBoxLength() {
+  using zel::testing_window::CheckPasteRule;
+  using zel::testing_window::PasteBy;
+  using zel::testing_window::PasteWay;
+  ScopedFakePlatform fake;
+  double keyLimit = 0;
+  QWidget window;
+  auto* signedBox = new QLineEdit(&window);
+  auto* shortBox = new QLineEdit(&window);
+  signedBox->resize(200, 30);
+  shortBox->setGeometry(0, 40, 200, 30);
+  zel::InstallNumericKeyFilter(signedBox, 3, &keyLimit);
+  zel::InstallNumericKeyFilter(shortBox, 2, &keyLimit);
+  zel::LimitEnteredLength(shortBox, 5);
+  window.resize(200, 80);
+  std::string failed = CheckPasteRule(signedBox, QStringLiteral("7"),
+                                      {"10-20", "12-34-56", "5-", "-", ".", "-.", " ", "\r\n", " \t\r\n"}, "-.5",
+                                      *fake);
+  QVERIFY2(failed.empty(), failed.c_str());
+  failed = CheckPasteRule(shortBox, QStringLiteral("7"), {"12345678", "123456", " 123456\r\n"}, "12.45", *fake);
+  QVERIFY2(failed.empty(), failed.c_str());
+  // An empty clipboard: the box's menu offers no paste; the keys paste nothing.
+  for (PasteWay way : {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::MiddleButton}) {
+    signedBox->setText(QStringLiteral("7"));
+    QVERIFY(PasteBy(way, signedBox, "", *fake));
+    QCOMPARE(signedBox->text(), QStringLiteral("7"));
+  }
+  // Typed keys stop at the box's length; the program may set a longer text.
+  shortBox->clear();
+  QTest::keyClicks(shortBox, QStringLiteral("1234567"));
+  QCOMPARE(shortBox->text(), QStringLiteral("12345"));
+  shortBox->selectAll();
+  QTest::keyClicks(shortBox, QStringLiteral("9"));
+  QCOMPARE(shortBox->text(), QStringLiteral("9"));
+  shortBox->setText(QStringLiteral("1.23456"));
+  QCOMPARE(shortBox->text(), QStringLiteral("1.23456"));
 }
 
 // Each way of pasting hands the box's handler the paste key, once, with the

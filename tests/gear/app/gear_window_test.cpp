@@ -235,19 +235,61 @@ class GearWindowTest : public QObject {
 
   // A paste, any way, goes in whole when the box's keys would take it and
   // leaves the box as it was otherwise: the module box takes digits and a
-  // point, the teeth boxes digits only.
+  // point, the teeth boxes digits only, each at most 5 characters as typed
+  // (never module 12345678); the shift boxes 10 characters with a sign in
+  // front. A blank cell or a sign alone keeps the box too.
   void aPasteIsTakenWholeOrNotAtAll() {
     Rig rig;
     QVERIFY(rig.Start());
     Gear1& w = *rig.w;
     rig.EnterPair();
     w.Tab1->setCurrentIndex(0);
-    std::string failed = CheckPasteRule(w.DatTxt[0], Q("2"), {"1,5", "1e308", "2.5e308"}, "12.5", *rig.fake);
+    std::string failed = CheckPasteRule(w.DatTxt[0], Q("2"),
+                                        {"1,5", "1e308", "2.5e308", "12345678", "123.45", " ", "\r\n", "."},
+                                        "12.5", *rig.fake);
     QVERIFY2(failed.empty(), failed.c_str());
     QCOMPARE(w.Pair.module, 12.5);
     QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Old, std::string("2"));
-    failed = CheckPasteRule(w.DatTxt[1], Q("20"), {"-17.9", "17.9", "1,5"}, "17", *rig.fake);
+    failed = CheckPasteRule(w.DatTxt[1], Q("20"), {"-17.9", "17.9", "1,5", "123456"}, "17", *rig.fake);
     QVERIFY2(failed.empty(), failed.c_str());
+    failed = CheckPasteRule(w.DatTxt[3], Q("0"), {"10-20", "0.1-", "-", "-0.12345678"}, "-0.1234567", *rig.fake);
+    QVERIFY2(failed.empty(), failed.c_str());
+    // Typed keys stop at the same length.
+    QVERIFY(ActivateWindowOf(w.DatTxt[0]));
+    ClickAndType(w.DatTxt[0], QStringLiteral("12345678"));
+    QCOMPARE(T(w.DatTxt[0]), std::string("12345"));
+    ClickAndType(w.DatTxt[3], QStringLiteral("-0.12345678"));
+    QCOMPARE(T(w.DatTxt[3]), std::string("-0.1234567"));
+  }
+
+  // The shift boxes of the candidates dialog: a sign typed in front only, so
+  // "0.1-2" key by key is refused at its minus; a paste only as one number.
+  void candidateShiftBoxesTakeOneNumber() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    rig.EnterPair();
+    rig.modal.push_back([&rig](QDialog& d) {
+      auto& s = dynamic_cast<GearSelZ&>(d);
+      s.OptSel_Click(6);
+      for (QLineEdit* box : {s.TxtSelX1, s.TxtSelX2}) {
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("0.1-2"));
+        QCOMPARE(T(box), std::string("0.12"));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, '-');
+        QCOMPARE(T(box), std::string("-0.12"));
+        for (const char* pasted : {"10-20", "12-34-56", "5-", "-", ".", " \r\n"}) {
+          QVERIFY(PasteBy(PasteWay::CtrlV, box, pasted, *rig.fake));
+          QCOMPARE(T(box), std::string("-0.12"));
+        }
+        QVERIFY(PasteBy(PasteWay::CtrlV, box, "0.25", *rig.fake));
+        QCOMPARE(T(box), std::string("0.25"));
+      }
+      s.CancelBtn_Click();
+    });
+    w.BtnSeleZ_Click();
+    QVERIFY(rig.modal.empty());
   }
 
   void overPinBoxes() {

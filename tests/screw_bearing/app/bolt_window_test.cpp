@@ -14,8 +14,10 @@
 #include "common/message_style.h"
 #include "screw_bearing/bolt/bolt_window.h"
 #include "tests/screw_bearing/app/calc_rig.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/cut_captions.h"
+#include "tests/support/painted_text.h"
 
 using namespace zel;
 using BoltRig = testing_calc::Rig<Bolt1>;
@@ -82,6 +84,25 @@ class BoltWindowTest : public QObject {
                                                               {"1,5", "1e308", "-1.2e308", "-12.5"}, "12.5", *rig.fake);
     QVERIFY2(failed.empty(), failed.c_str());
     QCOMPARE(rig.Result(0), std::string(" 689"));
+  }
+
+  // q typed wider than its box: once the user goes on to another box, it
+  // shows from its first digit, not its tail.
+  void aWideTypedPressureShowsFromItsFirstDigitOnceLeft() {
+    BoltRig rig;
+    StartM10(rig);
+    Bolt1& w = *rig.w;
+    QLineEdit* q = w.TxtData[2];
+    QVERIFY(testing_window::ActivateWindowOf(q));
+    testing_window::ClickAndType(q, QStringLiteral("0.0000000000001"));
+    QCOMPARE(q->text(), QStringLiteral("0.0000000000001"));
+    QVERIFY(testing_window::PaintedIn(q, q->rect()).Left < 0);  // wider than the box
+    QLineEdit* sigma = w.TxtData[1];
+    QTest::mouseClick(sigma, Qt::LeftButton, {}, QPoint(sigma->width() / 4, sigma->height() / 2));
+    QVERIFY(sigma->hasFocus());
+    const testing_window::PaintedRun painted = testing_window::PaintedIn(q, q->rect());
+    QVERIFY2(painted.Text.startsWith(QStringLiteral("0.000")), qPrintable(painted.Text));
+    QVERIFY2(painted.Left >= 0, qPrintable(QString::number(painted.Left)));
   }
 
   void modeSwitchesCarryThreadAndLoad() {

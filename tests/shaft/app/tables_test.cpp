@@ -14,6 +14,7 @@
 #include "platform/qt_app.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/click_and_type.h"
+#include "tests/support/context_menu_paste.h"
 
 using namespace zel;
 using namespace zel::testing_app;
@@ -289,6 +290,26 @@ class ShaftWindowTablesTest : public QObject {
     w_->BtnNodeCmd_Click(4);
     QCOMPARE(Xs(), (std::vector<double>{0, 100, 300}));
     QCOMPARE(rig_->fake->messages.size(), messages);
+  }
+
+  // The signed row editors (load, position): a minus sign typed in front
+  // only, so "10-20" key by key is refused at its minus; a paste only as one
+  // number, so "10-20", a sign, a point or a blank cell keep the editor.
+  void signedEditorsTakeOneNumber() {
+    Fresh();
+    Nodes({0, 100, 200});
+    rig_->OpenNode(2, 3);
+    QLineEdit* box = w_->TxtLoadF;
+    QVERIFY(box->isVisible());
+    QVERIFY(testing_window::ActivateWindowOf(box));
+    testing_window::ClickAndRetype(box, QStringLiteral("10-20"));
+    QCOMPARE(box->text(), QStringLiteral("1020"));
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, '-');
+    QCOMPARE(box->text(), QStringLiteral("-1020"));
+    const std::string failed = testing_window::CheckPasteRule(
+        box, QStringLiteral("-7"), {"10-20", "12-34-56", "5-", "-", ".", " ", "\r\n"}, "-2.5", *rig_->fake);
+    QVERIFY2(failed.empty(), failed.c_str());
   }
 
   void rowEditors() {
