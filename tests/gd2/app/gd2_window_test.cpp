@@ -290,6 +290,70 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string("3.2"));
   }
 
+  // Undo after a redo after a new change puts back the new value: in the
+  // part dialog a density typed after the material's undo (the redo chose
+  // the table's material again) and a dimension typed after its undo. The
+  // part keeps what was put back.
+  void undoAfterARedoOfThePartDialogPutsBackTheNewValue() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.EditRow(0, [](GD2_Sele& d) {
+      Rig::Cylinder(d);
+      QVERIFY(ActivateWindowOf(d.TxtMitudo));
+      d.ComboZai->setFocus();
+      QTest::keyClick(d.ComboZai, Qt::Key_End);
+      ClickAndRetype(d.TxtMitudo, "3.2");
+      d.ComboZai->setFocus();
+      QTest::keyClick(d.ComboZai, Qt::Key_Home);
+      Click(d.BtnUndoRedo[0]);
+      QCOMPARE(d.TxtMitudo->text(), QString("3.2"));
+      ClickAndRetype(d.TxtMitudo, "5");
+      Click(d.BtnUndoRedo[1]);
+      QCOMPARE(d.ComboZai->currentIndex(), 0);
+      QCOMPARE(d.TxtMitudo->text(), QString("7.85"));
+      Click(d.BtnUndoRedo[0]);
+      QCOMPARE(d.ComboZai->currentText(), QString("任意"));
+      QCOMPARE(d.TxtMitudo->text(), QString("5"));
+      // The plain case: a dimension 100 → 1, undone, 7 typed, redo, undo.
+      ClickAndRetype(d.TxtL[0], "1");
+      Click(d.BtnUndoRedo[0]);
+      ClickAndRetype(d.TxtL[0], "7");
+      Click(d.BtnUndoRedo[1]);
+      QCOMPARE(d.TxtL[0]->text(), QString("1"));
+      Click(d.BtnUndoRedo[0]);
+      QCOMPARE(d.TxtL[0]->text(), QString("7"));
+    });
+    GD2& w = *rig.w;
+    QCOMPARE(T(w.Cells[kCellDensity][0]), std::string("5"));
+    QCOMPARE(T(w.Cells[kCellL1][0]), std::string("7"));
+  }
+
+  // The same in the main window: a row edited after its undo is what the
+  // undo after the redo puts back, and a save writes it.
+  void undoAfterARedoOfARowPutsBackTheRowEditedSince() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.EditRow(0, Rig::Cylinder);
+    GD2& w = *rig.w;
+    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtTitle));
+    rig.EditRow(0, [](GD2_Sele& d) { d.TxtKosuu->setText("2"); });
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.Cells[kCellCount][0]), std::string("1"));
+    rig.EditRow(0, [](GD2_Sele& d) { d.TxtKosuu->setText("3"); });
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.Cells[kCellCount][0]), std::string("2"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.Cells[kCellCount][0]), std::string("3"));
+    const std::string path = rig.app + "redone.Z8GD";
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnSave);
+    rig.fake->msgAnswers = {vbOK};
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnRead);
+    QCOMPARE(T(w.Cells[kCellCount][0]), std::string("3"));
+  }
+
   void deletingAPartEmptiesItsRow() {
     Rig rig;
     QVERIFY(rig.Start());
