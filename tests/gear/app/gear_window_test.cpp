@@ -321,6 +321,43 @@ class GearWindowTest : public QObject {
     }
   }
 
+  // The same actions undone, a pin of 3.6 typed, the actions redone: the
+  // undo after the redo brings back the 3.6 the redo replaced.
+  void undoAfterARedoBringsBackThePinTypedSince() {
+    const struct {
+      const char* name;
+      int presses;
+    } cases[] = {{"page", 1}, {"reset", 1}, {"module", 2}};
+    for (const auto& c : cases) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      Gear1& w = *rig.w;
+      w.Tab1->setCurrentIndex(1);
+      rig.EnterPair();
+      w.show();
+      QVERIFY(ActivateWindowOf(w.TxtOverPin[0]));
+      ClickAndRetype(w.TxtOverPin[0], "3.5");
+      const std::string name = c.name;
+      if (name == "page") {
+        QTabBar* bar = w.Tab1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+      } else if (name == "reset") {
+        Click(w.BtnOverPinReset);
+      } else {
+        ClickAndRetype(w.DatTxt[0], "3");
+      }
+      for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[0]);
+      QCOMPARE(T(w.TxtOverPin[0]), std::string("3.5"));
+      ClickAndRetype(w.TxtOverPin[0], "3.6");
+      const std::string measured = T(w.RLbl0[44]);
+      for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[1]);
+      QVERIFY2(T(w.TxtOverPin[0]) != "3.6", c.name);
+      for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[0]);
+      QVERIFY2(T(w.TxtOverPin[0]) == "3.6", c.name);
+      QCOMPARE(T(w.RLbl0[44]), measured);
+    }
+  }
+
   void strengthPage() {
     Rig rig;
     QVERIFY(rig.Start());

@@ -530,6 +530,52 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->TxtKigou->text(), Q("X1"));
   }
 
+  // "任意" chosen and its values typed, which are no steps of their own:
+  // undo brings back the table's material with its values, redo "任意" with
+  // the typed values, again and again, and a save after the redo keeps them.
+  void undoAndRedoOfFreeEntryKeepTheTypedValues() {
+    Fresh();
+    Nodes({0, 100});
+    w_->BtnNodeCmd_Click(4);
+    w_->TabMain->setCurrentIndex(1);
+    QVERIFY(testing_window::ActivateWindowOf(w_->TxtYang));
+    const int steel = w_->ComboZai->currentIndex();
+    w_->ComboZai->setFocus();
+    QTest::keyClick(w_->ComboZai, Qt::Key_End);
+    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+    const auto boxes = w_->MaterialBoxControls();
+    const char* typed[] = {"205000", "80000", "7.9", "300", "200", "150", "X1"};
+    for (size_t i = 0; i < boxes.size(); ++i) testing_window::ClickAndRetype(boxes[i], typed[i]);
+    auto shown = [&] {
+      QStringList t;
+      for (QLineEdit* b : boxes) t << b->text();
+      return t.join("|");
+    };
+    const QString free = shown();
+    QCOMPARE(free, Q("205000|80000|7.9|300|200|150|X1"));
+    for (int round = 0; round < 2; ++round) {
+      testing_window::Click(w_->BtnUndoRedo[2]);
+      QCOMPARE(w_->ComboZai->currentIndex(), steel);
+      QCOMPARE(w_->TxtYang->text(), Q("210000"));
+      QVERIFY(!w_->TxtYang->isEnabled());
+      testing_window::Click(w_->BtnUndoRedo[3]);
+      QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+      QCOMPARE(shown(), free);
+      QVERIFY(w_->TxtYang->isEnabled());
+    }
+
+    const std::string path = rig_->app + "redone.Z8JK";
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnSave);
+    w_->ComboZai->setFocus();
+    QTest::keyClick(w_->ComboZai, Qt::Key_Home);
+    rig_->fake->msgAnswers = {vbOK};
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnRead);
+    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+    QCOMPARE(shown(), free);
+  }
+
   void freeEntryMaterialFollowsAUnitSwitch() {
     Fresh();
     w_->ComboZai->setCurrentIndex(w_->ComboZai->findText(Q("任意")));

@@ -432,6 +432,41 @@ TYPED_TEST(SpringWindowFiles, UndoBringsBackWhatAChoiceWroteOver) {
   EXPECT_EQ(this->Text(w.TxtStress), picked);
 }
 
+// The basis switch undone, 23 typed into the diameter, the switch redone:
+// the undo after the redo brings back the 23 the redo replaced, and a save
+// writes it.
+TYPED_TEST(SpringWindowFiles, UndoAfterARedoBringsBackWhatTheRedoReplaced) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  w.show();
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  w.Tab1->setCurrentIndex(2);
+  testing_window::ClickAndRetype(w.TxtDia, "21.5");
+  w.Tab1->setCurrentIndex(1);
+  size_t basis = 0;
+  while (!w.OptDia[basis]->isChecked()) ++basis;
+  const size_t other = (basis + 1) % w.OptDia.size();
+  testing_window::Click(w.OptDia[other]);
+  testing_window::Click(w.BtnUndoRedo[0]);
+  EXPECT_EQ(this->Text(w.TxtDia), "21.5");
+  w.Tab1->setCurrentIndex(2);
+  testing_window::ClickAndRetype(w.TxtDia, "23");
+  testing_window::Click(w.BtnUndoRedo[1]);
+  EXPECT_TRUE(w.OptDia[other]->isChecked());
+  EXPECT_NE(this->Text(w.TxtDia), "23");
+  testing_window::Click(w.BtnUndoRedo[0]);
+  EXPECT_TRUE(w.OptDia[basis]->isChecked());
+  EXPECT_EQ(this->Text(w.TxtDia), "23");
+  const std::string path = rig.app + this->Tag("redone");
+  rig.fake->fileAnswers.push_back(path);
+  testing_window::Click(w.BtnSave);
+  testing_window::ClickAndRetype(w.TxtDia, "30");
+  this->Open(rig, path);
+  EXPECT_EQ(this->Text(w.TxtDia), "23");
+}
+
 // A wire size picked from the list while the hidden box holds a size the
 // list does not have: its undo only moves the step back.
 TYPED_TEST(SpringWindowFiles, UndoOfAWireSizeTheListDoesNotHoldOnlyMovesTheStep) {
