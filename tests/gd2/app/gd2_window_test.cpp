@@ -259,8 +259,8 @@ class Gd2WindowTest : public QObject {
 
   // A density typed for "任意" is replaced by the table's when a material
   // of the table is chosen; one press of the dialog's undo brings back
-  // "任意" with the typed density, redo the table's, and the part stored
-  // after the undo has the typed density.
+  // "任意" with the typed density, redo the table's, the undo after a redo
+  // a density typed since, and the part stored after the undo has it.
   void undoingAMaterialChoiceBringsBackTheTypedDensity() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -285,36 +285,14 @@ class Gd2WindowTest : public QObject {
       QCOMPARE(d.TxtMitudo->text(), QString("7.85"));
       Click(d.BtnUndoRedo[0]);
       QCOMPARE(d.TxtMitudo->text(), QString("3.2"));
-    });
-    QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string("任意"));
-    QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string("3.2"));
-  }
-
-  // Undo after a redo after a new change puts back the new value: in the
-  // part dialog a density typed after the material's undo (the redo chose
-  // the table's material again) and a dimension typed after its undo. The
-  // part keeps what was put back.
-  void undoAfterARedoOfThePartDialogPutsBackTheNewValue() {
-    Rig rig;
-    QVERIFY(rig.Start());
-    rig.EditRow(0, [](GD2_Sele& d) {
-      Rig::Cylinder(d);
-      QVERIFY(ActivateWindowOf(d.TxtMitudo));
-      d.ComboZai->setFocus();
-      QTest::keyClick(d.ComboZai, Qt::Key_End);
-      ClickAndRetype(d.TxtMitudo, "3.2");
-      d.ComboZai->setFocus();
-      QTest::keyClick(d.ComboZai, Qt::Key_Home);
-      Click(d.BtnUndoRedo[0]);
-      QCOMPARE(d.TxtMitudo->text(), QString("3.2"));
+      // 5 typed, the choice redone: the undo after the redo brings back 5.
       ClickAndRetype(d.TxtMitudo, "5");
       Click(d.BtnUndoRedo[1]);
-      QCOMPARE(d.ComboZai->currentIndex(), 0);
       QCOMPARE(d.TxtMitudo->text(), QString("7.85"));
       Click(d.BtnUndoRedo[0]);
       QCOMPARE(d.ComboZai->currentText(), QString("任意"));
       QCOMPARE(d.TxtMitudo->text(), QString("5"));
-      // The plain case: a dimension 100 → 1, undone, 7 typed, redo, undo.
+      // The same with a dimension: 100 → 1, undone, 7 typed, redo, undo.
       ClickAndRetype(d.TxtL[0], "1");
       Click(d.BtnUndoRedo[0]);
       ClickAndRetype(d.TxtL[0], "7");
@@ -323,13 +301,13 @@ class Gd2WindowTest : public QObject {
       Click(d.BtnUndoRedo[0]);
       QCOMPARE(d.TxtL[0]->text(), QString("7"));
     });
-    GD2& w = *rig.w;
-    QCOMPARE(T(w.Cells[kCellDensity][0]), std::string("5"));
-    QCOMPARE(T(w.Cells[kCellL1][0]), std::string("7"));
+    QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string("任意"));
+    QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string("5"));
+    QCOMPARE(T(rig.w->Cells[kCellL1][0]), std::string("7"));
   }
 
-  // The same in the main window: a row edited after its undo is what the
-  // undo after the redo puts back, and a save writes it.
+  // A row edited after its undo is what the undo after the redo puts back,
+  // and a save writes it.
   void undoAfterARedoOfARowPutsBackTheRowEditedSince() {
     Rig rig;
     QVERIFY(rig.Start());

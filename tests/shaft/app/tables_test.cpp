@@ -48,6 +48,20 @@ class ShaftWindowTablesTest : public QObject {
     }
   }
 
+  // Two nodes, the element tab shown in the active window and "任意"
+  // chosen by key; `before` is the table's material shown until then.
+  bool FreeEntryChosen(int& before) {
+    Fresh();
+    Nodes({0, 100});
+    w_->BtnNodeCmd_Click(4);
+    w_->TabMain->setCurrentIndex(1);
+    if (!testing_window::ActivateWindowOf(w_->TxtYang)) return false;
+    before = w_->ComboZai->currentIndex();
+    w_->ComboZai->setFocus();
+    QTest::keyClick(w_->ComboZai, Qt::Key_End);
+    return w_->ComboZai->currentText() == Q("任意");
+  }
+
   std::vector<double> Xs() const {
     std::vector<double> v;
     for (int i = 1; i <= w_->Model.NodeCount; ++i) v.push_back(w_->Model.NodeX[static_cast<size_t>(i)]);
@@ -487,15 +501,8 @@ class ShaftWindowTablesTest : public QObject {
   // typed values in its boxes, redo the table's, and a save after the undo
   // keeps the typed values.
   void undoingAMaterialChoiceBringsBackTheTypedValues() {
-    Fresh();
-    Nodes({0, 100});
-    w_->BtnNodeCmd_Click(4);
-    w_->TabMain->setCurrentIndex(1);
-    QVERIFY(testing_window::ActivateWindowOf(w_->TxtYang));
-    const int steel = w_->ComboZai->currentIndex();
-    w_->ComboZai->setFocus();
-    QTest::keyClick(w_->ComboZai, Qt::Key_End);
-    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+    int steel = -1;
+    QVERIFY(FreeEntryChosen(steel));
     testing_window::ClickAndRetype(w_->TxtYang, "205000");
     testing_window::ClickAndRetype(w_->TxtTuyosaM, "300");
     testing_window::ClickAndRetype(w_->TxtKigou, "X1");
@@ -534,15 +541,8 @@ class ShaftWindowTablesTest : public QObject {
   // undo brings back the table's material with its values, redo "任意" with
   // the typed values, again and again, and a save after the redo keeps them.
   void undoAndRedoOfFreeEntryKeepTheTypedValues() {
-    Fresh();
-    Nodes({0, 100});
-    w_->BtnNodeCmd_Click(4);
-    w_->TabMain->setCurrentIndex(1);
-    QVERIFY(testing_window::ActivateWindowOf(w_->TxtYang));
-    const int steel = w_->ComboZai->currentIndex();
-    w_->ComboZai->setFocus();
-    QTest::keyClick(w_->ComboZai, Qt::Key_End);
-    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+    int steel = -1;
+    QVERIFY(FreeEntryChosen(steel));
     const auto boxes = w_->MaterialBoxControls();
     const char* typed[] = {"205000", "80000", "7.9", "300", "200", "150", "X1"};
     for (size_t i = 0; i < boxes.size(); ++i) testing_window::ClickAndRetype(boxes[i], typed[i]);
