@@ -62,6 +62,19 @@ class ShaftWindowTablesTest : public QObject {
     return w_->ComboZai->currentText() == Q("任意");
   }
 
+  // The data saved as `name`, the table's first material chosen over it,
+  // and the file opened again.
+  void SavedAndReadBack(const std::string& name) {
+    const std::string path = rig_->app + name;
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnSave);
+    w_->ComboZai->setFocus();
+    QTest::keyClick(w_->ComboZai, Qt::Key_Home);
+    rig_->fake->msgAnswers = {vbOK};
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnRead);
+  }
+
   std::vector<double> Xs() const {
     std::vector<double> v;
     for (int i = 1; i <= w_->Model.NodeCount; ++i) v.push_back(w_->Model.NodeX[static_cast<size_t>(i)]);
@@ -523,14 +536,7 @@ class ShaftWindowTablesTest : public QObject {
     QVERIFY(!w_->TxtYang->isEnabled());
     testing_window::Click(w_->BtnUndoRedo[2]);
 
-    const std::string path = rig_->app + "undone.Z8JK";
-    rig_->fake->fileAnswers = {path};
-    testing_window::Click(w_->BtnSave);
-    w_->ComboZai->setFocus();
-    QTest::keyClick(w_->ComboZai, Qt::Key_Home);
-    rig_->fake->msgAnswers = {vbOK};
-    rig_->fake->fileAnswers = {path};
-    testing_window::Click(w_->BtnRead);
+    SavedAndReadBack("undone.Z8JK");
     QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
     QCOMPARE(w_->TxtYang->text(), Q("205000"));
     QCOMPARE(w_->TxtTuyosaM->text(), Q("300"));
@@ -564,14 +570,7 @@ class ShaftWindowTablesTest : public QObject {
       QVERIFY(w_->TxtYang->isEnabled());
     }
 
-    const std::string path = rig_->app + "redone.Z8JK";
-    rig_->fake->fileAnswers = {path};
-    testing_window::Click(w_->BtnSave);
-    w_->ComboZai->setFocus();
-    QTest::keyClick(w_->ComboZai, Qt::Key_Home);
-    rig_->fake->msgAnswers = {vbOK};
-    rig_->fake->fileAnswers = {path};
-    testing_window::Click(w_->BtnRead);
+    SavedAndReadBack("redone.Z8JK");
     QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
     QCOMPARE(shown(), free);
   }
