@@ -84,6 +84,7 @@ void UndoEngine::InitUndo() {
   redoList_.clear();
   EnsureRoom(UndoStep > 0 ? UndoStep : 1);
   undoCount_ = redoCount_ = snapUndo_ = snapRedo_ = 0;
+  known_.clear();
   DeleteStaleSnapshots();
   if (hooks_.ButtonsChanged) hooks_.ButtonsChanged(false, false);
   UpdateUndoButtons();
@@ -107,9 +108,14 @@ void UndoEngine::DeleteStaleSnapshots() {
 
 bool UndoEngine::RecordUndo(int item, int index, const std::string& oldText,
                             const std::string& newText) {
+  Hear({item, index, oldText, newText}, true, false);
+  return RecordSingle(item, index, oldText, newText);
+}
+
+bool UndoEngine::RecordSingle(int item, int index, const std::string& oldText, const std::string& newText) {
   if (!Flags()) return false;
   if (TrimBlanks(oldText) == TrimBlanks(newText)) return false;
-  PushUndo({std::to_string(item), std::to_string(index), oldText, newText, {}, false});
+  PushUndo({std::to_string(item), std::to_string(index), oldText, newText, {}, false, {}});
   if (IsWholeData(item)) {
     // The data the step replaces goes to a snapshot; without it the step
     // could not be undone, so it is not kept.
@@ -122,6 +128,8 @@ bool UndoEngine::RecordUndo(int item, int index, const std::string& oldText,
       return false;
     }
     ++snapUndo_;
+    // The data is about to be replaced as a whole.
+    known_.clear();
   }
   StepRecorded(item);
   return true;
@@ -141,18 +149,33 @@ namespace {
 bool SameText(const InputChange& c) { return TrimBlanks(c.Old) == TrimBlanks(c.New); }
 
 UndoStepRecord RecordOf(const InputChange& c) {
-  return {std::to_string(c.Item), std::to_string(c.Index), c.Old, c.New, {}, false};
+  return {std::to_string(c.Item), std::to_string(c.Index), c.Old, c.New, {}, false, {}};
+}
+
+// The record of the same input as `input` in `records`.
+std::vector<UndoStepRecord>::iterator FindInput(std::vector<UndoStepRecord>& records, const UndoStepRecord& input) {
+  return std::find_if(records.begin(), records.end(),
+                      [&](const UndoStepRecord& r) { return r.Item == input.Item && r.Index == input.Index; });
 }
 
 }  // namespace
 
 bool UndoEngine::RecordUndo(const InputChange& change, const std::vector<InputChange>& writes) {
-  if (IsWholeData(change.Item)) return RecordUndo(change.Item, change.Index, change.Old, change.New);
-  if (SameText(change)) return RecordUndo(writes);
+  Hear(change, true, false);
+  for (const InputChange& w : writes) Hear(w, false, true);
+  if (IsWholeData(change.Item)) return RecordSingle(change.Item, change.Index, change.Old, change.New);
+  if (SameText(change)) return RecordChanges(writes);
   return RecordStep(change, writes, false);
 }
 
 bool UndoEngine::RecordUndo(const std::vector<InputChange>& changes) {
+  // Changes side by side made by a handler that an undo or redo runs are
+  // its writes.
+  for (size_t i = 0; i < changes.size(); ++i) Hear(changes[i], i == 0, true);
+  return RecordChanges(changes);
+}
+
+bool UndoEngine::RecordChanges(const std::vector<InputChange>& changes) {
   auto first = std::find_if(changes.begin(), changes.end(), [](const InputChange& c) { return !SameText(c); });
   if (first == changes.end()) return false;
   return RecordStep(*first, {first + 1, changes.end()}, true);
@@ -199,6 +222,7 @@ bool UndoEngine::SwapSnapshot(char direction) {
   const bool saved =
       hooks_.Data.Write && hooks_.Data.Write(WorkPath, SnapshotName(saveKind, saveCount + 1), memo);
   if (saved) ++saveCount;
+  known_.clear();
   if (data->Commit) data->Commit();
   if (hooks_.SetMemoText) hooks_.SetMemoText(data->Memo);
   // Without the saved data the step cannot be taken the other way.
@@ -214,7 +238,6 @@ void UndoEngine::UndoRedo(char direction) {
   const UndoStepRecord step =
       undo ? undoList_[static_cast<size_t>(undoCount_)] : redoList_[static_cast<size_t>(redoCount_)];
   const int item = WholeOf(step.Item);
-  const int index = WholeOf(step.Index);
   if (undo) {
     --undoCount_;
   } else {
@@ -232,25 +255,123 @@ void UndoEngine::UndoRedo(char direction) {
       }
     }
   } else {
-    if (undo && IsField(item)) PushRedo(step);
-    if (!undo) PushUndo(step);
-    if (hooks_.PutBack) {
-      const char d = undo ? 'U' : 'R';
-      hooks_.PutBack(item, index, TrimBlanks(undo ? step.Old : step.New), d);
-      // Redo makes the change again, and its handler makes the writes as it
-      // did then, from what the inputs hold now.
-      if (undo || step.WithRedone) {
-        const char w = step.WithRedone ? d : 'u';
-        for (const UndoStepRecord& other : step.With) {
-          hooks_.PutBack(WholeOf(other.Item), WholeOf(other.Index), TrimBlanks(undo ? other.Old : other.New), w);
-        }
-      }
+    replaying_ = true;
+    heard_.clear();
+    if (undo) {
+      Undo(step);
+    } else {
+      Redo(step);
     }
+    replaying_ = false;
+    heard_.clear();
   }
   UndoRecording = -1;
   UndoGuard = -1;
   UpdateUndoButtons();
   if (hooks_.AfterUndoRedo) hooks_.AfterUndoRedo();
+}
+
+void UndoEngine::Undo(const UndoStepRecord& step) {
+  const int item = WholeOf(step.Item);
+  const int index = WholeOf(step.Index);
+  // The redo gives back what the change's input holds now.
+  UndoStepRecord back = step;
+  back.New = Known(item, index).value_or(step.New);
+  PutBack(item, index, step.Old, 'U', true);
+  // What the change's handler wrote over goes with the step: its redo gives
+  // back what the handler there leaves alone.
+  for (const UndoStepRecord& written : Heard()) {
+    if (WholeOf(written.Item) == item && WholeOf(written.Index) == index) continue;
+    if (TrimBlanks(written.Old) != TrimBlanks(written.New)) back.Replaced.push_back(written);
+  }
+  const char w = step.WithRedone ? 'U' : 'u';
+  for (const UndoStepRecord& other : step.With) {
+    PutBack(WholeOf(other.Item), WholeOf(other.Index), other.Old, w, false);
+  }
+  if (IsField(item)) PushRedo(back);
+}
+
+void UndoEngine::Redo(const UndoStepRecord& step) {
+  const int item = WholeOf(step.Item);
+  const int index = WholeOf(step.Index);
+  // The step is recorded anew with what the redo replaces, so that its next
+  // undo puts back what the inputs hold now, not what they held the first
+  // time.
+  UndoStepRecord again = step;
+  again.Replaced.clear();
+  again.Old = Known(item, index).value_or(step.Old);
+  PutBack(item, index, step.New, 'R', true);
+  if (step.WithRedone) {
+    for (UndoStepRecord& other : again.With) {
+      const int otherItem = WholeOf(other.Item), otherIndex = WholeOf(other.Index);
+      const std::string before = Known(otherItem, otherIndex).value_or(other.Old);
+      PutBack(otherItem, otherIndex, other.New, 'R', false);
+      other.Old = before;
+    }
+    PushUndo(again);
+    return;
+  }
+  // The change's handler makes the writes again from what the inputs hold
+  // now and reports them: they are the step's writes.
+  again.With.clear();
+  for (const UndoStepRecord& written : Heard()) {
+    if (WholeOf(written.Item) != item || WholeOf(written.Index) != index) again.With.push_back(written);
+  }
+  for (const UndoStepRecord& replaced : step.Replaced) {
+    const int otherItem = WholeOf(replaced.Item), otherIndex = WholeOf(replaced.Index);
+    if (otherItem == item && otherIndex == index) continue;
+    auto written = FindInput(again.With, replaced);
+    if (written != again.With.end() && TrimBlanks(written->Old) != TrimBlanks(written->New)) continue;
+    const std::string before = Known(otherItem, otherIndex).value_or(replaced.New);
+    PutBack(otherItem, otherIndex, replaced.Old, 'u', false);
+    if (written != again.With.end()) {
+      written->New = replaced.Old;
+    } else {
+      again.With.push_back({replaced.Item, replaced.Index, before, replaced.Old, {}, false, {}});
+    }
+  }
+  // An input of the first time the handler did not report keeps its place,
+  // with what it holds now.
+  for (const UndoStepRecord& first : step.With) {
+    if (FindInput(again.With, first) != again.With.end()) continue;
+    UndoStepRecord kept = first;
+    kept.Old = Known(WholeOf(first.Item), WholeOf(first.Index)).value_or(first.Old);
+    again.With.push_back(kept);
+  }
+  PushUndo(again);
+}
+
+void UndoEngine::PutBack(int item, int index, const std::string& text, char direction, bool rowed) {
+  if (hooks_.PutBack) hooks_.PutBack(item, index, TrimBlanks(text), direction);
+  Hear({item, index, text, text}, rowed, false);
+}
+
+void UndoEngine::Hear(const InputChange& change, bool rowed, bool write) {
+  if (!IsField(change.Item) || IsWholeData(change.Item)) return;
+  KnownText& known = known_[{change.Item, change.Index}];
+  known.Text = change.New;
+  known.Rowed = known.Rowed || rowed;
+  if (write && replaying_) heard_.push_back(change);
+}
+
+std::optional<std::string> UndoEngine::Known(int item, int index) const {
+  const auto it = known_.find({item, index});
+  if (it == known_.end()) return std::nullopt;
+  return it->second.Text;
+}
+
+std::vector<UndoStepRecord> UndoEngine::Heard() const {
+  std::vector<UndoStepRecord> writes;
+  for (const InputChange& c : heard_) {
+    auto same = [&](const UndoStepRecord& r) { return WholeOf(r.Item) == c.Item && WholeOf(r.Index) == c.Index; };
+    auto it = std::find_if(writes.begin(), writes.end(), same);
+    if (it == writes.end()) {
+      writes.push_back(RecordOf(c));
+    } else {
+      it->New = c.New;
+    }
+  }
+  return writes;
 }
 
 void UndoEngine::UpdateUndoButtons() {
@@ -267,6 +388,12 @@ void UndoEngine::ShiftIndexes(int from, int delta) {
   };
   shift(undoList_, undoCount_);
   shift(redoList_, redoCount_);
+  std::map<std::pair<int, int>, KnownText> known;
+  for (auto& [key, text] : known_) {
+    const bool moves = text.Rowed && key.second >= from;
+    known.insert_or_assign({key.first, moves ? key.second + delta : key.second}, std::move(text));
+  }
+  known_ = std::move(known);
 }
 
 void UndoEngine::RemoveIndex(int index) {
@@ -280,6 +407,7 @@ void UndoEngine::RemoveIndex(int index) {
   };
   remove(undoList_, undoCount_);
   remove(redoList_, redoCount_);
+  std::erase_if(known_, [&](const auto& entry) { return entry.second.Rowed && entry.first.second == index; });
 }
 
 InputWatch::InputWatch(std::vector<WatchedInput> inputs) : inputs_(std::move(inputs)) {

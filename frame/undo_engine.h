@@ -22,11 +22,25 @@
 // makes them as it did when the user made the change, from what the inputs
 // hold now. Changes of several inputs made by one action without a change
 // of its own (a reset button, a move) are one step too, all redone.
+//
+// Undo and redo give back exactly what was there. The inputs of a step may
+// have changed since it was recorded (a step undone, a box typed into, then
+// redo): the engine keeps the newest text it has seen of each input, from
+// the steps recorded and put back and from every report of a handler, and a
+// redone step records anew what the redo replaced: the change's text just
+// before, and the writes its handler reports while it runs again with what
+// they held just before. What an undo's handler wrote over (values typed
+// that are no steps of their own, such as a free-entry material's values)
+// goes with the step to the redo list, and the redo gives it back where its
+// own handler leaves the input alone.
 #pragma once
 
 #include <functional>
 #include <limits>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/startup.h"
@@ -45,6 +59,10 @@ struct UndoStepRecord {
   // leave them alone.
   std::vector<UndoStepRecord> With;
   bool WithRedone = false;
+  // On the redo list: the inputs the undo's handler wrote over, with the
+  // text each held (Old) and the text written (New); the redo puts Old back
+  // where its own handler leaves the input alone.
+  std::vector<UndoStepRecord> Replaced;
   bool operator==(const UndoStepRecord&) const = default;
 };
 
@@ -145,7 +163,10 @@ class UndoEngine {
 
   // Records a step while both switches are on and the texts differ other
   // than in blanks at their ends. A whole-data step whose snapshot cannot be
-  // written is not recorded. True when the step was recorded.
+  // written is not recorded. True when the step was recorded. Every call,
+  // recorded or not, tells the engine an input's newest text; during an undo
+  // or redo the writes a handler reports are what the step puts back or
+  // records anew.
   bool RecordUndo(int item, int index, const std::string& oldText, const std::string& newText);
 
   // Records a field change with what it wrote into other inputs as one step
@@ -168,10 +189,11 @@ class UndoEngine {
   void UpdateUndoButtons();
 
   // Row commands of a table keep every step on its row: steps whose index is
-  // `from` or more get index + `delta`, in both lists.
+  // `from` or more get index + `delta`, in both lists. The newest texts known
+  // of inputs that steps name by row follow.
   void ShiftIndexes(int from, int delta);
   // Removes every step whose index is `index` from both lists, the others
-  // keeping their order.
+  // keeping their order, and forgets the texts known of that row.
   void RemoveIndex(int index);
 
   // The snapshot file name: SnapshotPidPrefix & kind & number & extension.
@@ -194,7 +216,21 @@ class UndoEngine {
   void EnsureRoom(int count);
   void PushUndo(const UndoStepRecord& step);
   void PushRedo(const UndoStepRecord& step);
+  bool RecordSingle(int item, int index, const std::string& oldText, const std::string& newText);
+  bool RecordChanges(const std::vector<InputChange>& changes);
   bool RecordStep(const InputChange& lead, const std::vector<InputChange>& others, bool othersRedone);
+  // Notes an input's newest text, `rowed` when a step names it by its row
+  // (its index follows row commands). A write reported during an undo or
+  // redo is kept for the step too.
+  void Hear(const InputChange& change, bool rowed, bool write);
+  std::optional<std::string> Known(int item, int index) const;
+  // Puts a text back through the window and notes it as the input's newest.
+  void PutBack(int item, int index, const std::string& text, char direction, bool rowed);
+  // The writes reported during this undo or redo so far, one per input: the
+  // text it held first (Old) and the text it holds last (New).
+  std::vector<UndoStepRecord> Heard() const;
+  void Undo(const UndoStepRecord& step);
+  void Redo(const UndoStepRecord& step);
   // After a step is recorded: the memory slot's highlight goes unless the
   // item keeps it, and the buttons follow the lists.
   void StepRecorded(int item);
@@ -211,6 +247,13 @@ class UndoEngine {
   std::vector<UndoStepRecord> undoList_, redoList_;
   int undoCount_ = 0, redoCount_ = 0, capacity_ = 0;
   int snapUndo_ = 0, snapRedo_ = 0;
+  struct KnownText {
+    std::string Text;
+    bool Rowed = false;
+  };
+  std::map<std::pair<int, int>, KnownText> known_;
+  bool replaying_ = false;
+  std::vector<InputChange> heard_;  // writes reported during an undo or redo
 };
 
 // An undo engine named from the program-wide state (work folder, snapshot

@@ -215,7 +215,9 @@ void Belt1::CommitTeeth(int row) {
   const std::string text = S(HTxt[row]->text());
   const double value = BoxValue(HTxt[row]);
   // A tooth number clears the back pulley's diameter and sets the turning
-  // direction; the step keeps both, so that its undo brings them back.
+  // direction, and an emptied box turns the row forward: the step keeps
+  // both, changed or not, so that its undo, which runs this again, brings
+  // back what they held.
   std::vector<WatchedInput> watched{{kBeltItemDiameter, row, [this, row] { return S(PTxt[row]->text()); }}};
   if (row >= 1) {
     watched.push_back({kBeltItemRotation, row - 1, [this, row] { return std::to_string(CombRot[row - 1]->currentIndex()); }});
@@ -260,7 +262,7 @@ void Belt1::CommitTeeth(int row) {
   }
   RunChain();
   Undo.RecordUndo({kBeltItemTeeth, row, oldText, StepText(Model.PulleyTeethText[row], Model.PulleyTeeth[row])},
-                  watch.Changes());
+                  watch.All());
 }
 
 void Belt1::CommitPulleyOD(int row) {

@@ -409,7 +409,16 @@ void GD2_Sele::RecordUndo(int item, const std::string& oldText, const std::strin
 void GD2_Sele::UndoRedo(char direction) {
   int item = 0;
   std::vector<std::string> values;
-  if (!PartUndo.Step(direction, item, values)) {
+  // What the box or the choice holds now moves with the step.
+  const auto current = [this](int it) -> std::vector<std::string> {
+    if (it == 2) return {S(TxtMeisho->text())};
+    if (it >= 3 && it <= 7) return {S(TxtL[static_cast<size_t>(it - 3)]->text())};
+    if (it == 8) return {std::to_string(ComboZai->currentIndex()), S(TxtMitudo->text())};
+    if (it == 9) return {S(TxtMitudo->text())};
+    if (it == 10) return {S(TxtKosuu->text())};
+    return {};
+  };
+  if (!PartUndo.Step(direction, item, values, current)) {
     UpdateUndoButtons();
     return;
   }

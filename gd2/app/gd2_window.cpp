@@ -562,7 +562,14 @@ void GD2::RecordUndo(int item, const PartRow& before, const PartRow& after) {
 void GD2::UndoRedo(char direction) {
   int item = 0;
   std::vector<std::string> values;
-  if (!Undo.Step(direction, item, values)) {
+  // What the row or the title holds now moves with the step.
+  const auto current = [this](int it) -> std::vector<std::string> {
+    if (it == 20) return {S(TxtTitle->text())};
+    if (it < 0 || it >= kRows) return {};
+    const PartRow row = Row(it);
+    return {row.begin(), row.end()};
+  };
+  if (!Undo.Step(direction, item, values, current)) {
     UpdateUndoButtons();
     return;
   }

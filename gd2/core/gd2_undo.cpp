@@ -13,13 +13,15 @@ void UndoList::Record(int item, std::vector<std::string> oldValues, std::vector<
   undo_.push_back({item, std::move(oldValues), std::move(newValues)});
 }
 
-bool UndoList::Step(char direction, int& item, std::vector<std::string>& values) {
+bool UndoList::Step(char direction, int& item, std::vector<std::string>& values,
+                    const std::function<std::vector<std::string>(int item)>& current) {
   if (direction == 'U') {
     if (undo_.empty()) return false;
     UndoEntry e = std::move(undo_.back());
     undo_.pop_back();
     item = e.Item;
     values = e.Old;
+    e.New = current(item);
     redo_.push_back(std::move(e));
     return true;
   }
@@ -29,6 +31,9 @@ bool UndoList::Step(char direction, int& item, std::vector<std::string>& values)
     redo_.pop_back();
     item = e.Item;
     values = e.New;
+    // Changes made since the undo (a box typed into) are what the next undo
+    // puts back, not the values the entry had the first time.
+    e.Old = current(item);
     undo_.push_back(std::move(e));
     return true;
   }

@@ -131,7 +131,7 @@ TEST_F(MemoryTest, ReadSlotThreeThenUndoAndMc) {
   EXPECT_EQ(w.engine.UndoRecording, -1);
   EXPECT_EQ(w.engine.UndoGuard, -1);
   ASSERT_EQ(w.engine.UndoCount(), 1);
-  EXPECT_EQ(w.engine.UndoList(1), (UndoStepRecord{"80", "1", "0", "1", {}, false}));
+  EXPECT_EQ(w.engine.UndoList(1), (UndoStepRecord{"80", "1", "0", "1", {}, false, {}}));
   EXPECT_TRUE(w.undoButtons);
 
   // Undo brings back the data and the memo from before the read and writes

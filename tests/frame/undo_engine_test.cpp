@@ -3,6 +3,10 @@
 // snapshots.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <utility>
+
 #include "common/files.h"
 #include "tests/frame/toy_calculator.h"
 
@@ -33,7 +37,7 @@ TEST_F(UndoTest, RecordsOnlyWithBothSwitchesOnAndARealChange) {
     EXPECT_EQ(e().UndoCount(), expected);
   }
   // The step keeps the texts as given, blanks included.
-  EXPECT_EQ(e().UndoList(1), (UndoStepRecord{"3", "2", "10", "12", {}, false}));
+  EXPECT_EQ(e().UndoList(1), (UndoStepRecord{"3", "2", "10", "12", {}, false, {}}));
 }
 
 TEST_F(UndoTest, ListsGrowInStepsAndKeepTheirSteps) {
@@ -218,7 +222,7 @@ TEST_F(UndoTest, AChangeAndWhatItWroteAreOneStep) {
   EXPECT_EQ(e().UndoCount(), 1);
   EXPECT_EQ(e().UndoList(1).Index, "3");
   EXPECT_TRUE(e().UndoList(1).WithRedone);
-  EXPECT_FALSE(e().RecordUndo({kToyMode, 0, "2", " 2"}, {{kToyLength, 3, "1", "1"}}));
+  EXPECT_FALSE(e().RecordUndo({kToyMode, 0, "2", " 2"}, {{kToyLength, 3, "2", "2"}}));
   e().UndoRedo('U');
   const size_t before = w.calls.size();
   e().UndoRedo('R');
@@ -242,6 +246,184 @@ TEST_F(UndoTest, RowCommandsLeaveTheIndexesOfWritesAlone) {
   ASSERT_EQ(e().UndoCount(), 1);
   EXPECT_EQ(e().UndoList(1).Item, std::to_string(kToyMode));
   EXPECT_EQ(e().UndoList(1).With[0].Index, "3");
+}
+
+// ---- undo and redo give back exactly what was there ----------------------------------
+
+// A form of boxes keyed by item and index whose handlers run whenever a box
+// changes, the user's typing and the engine's put-backs alike, and report to
+// the engine as a window's do. A tie (kToyMode) copies the roller (length 1)
+// into the cutter (length 2) and reports that write; a choice (kToyTab)
+// fills the material boxes (labels 0 and 1) with the table's values unless
+// it is "free". The material boxes record no steps of their own.
+class ToyForm {
+ public:
+  explicit ToyForm(UndoEngine*& engine) : engine_(engine) {}
+
+  UndoHooks Hooks() {
+    UndoHooks h;
+    h.PutBack = [this](int item, int index, const std::string& value, char) { Set(item, index, value); };
+    return h;
+  }
+  void Type(int item, int index, const std::string& text) { Set(item, index, text); }
+  void Set(int item, int index, const std::string& text) {
+    std::string& box = boxes[{item, index}];
+    if (box == text) return;  // a control fires no change for the same text
+    const std::string old = std::exchange(box, text);
+    if (item == kToyMode) {
+      InputWatch watch({{kToyLength, 2, [this] { return boxes[{kToyLength, 2}]; }}});
+      if (text == "1") Set(kToyLength, 2, boxes[{kToyLength, 1}]);
+      engine_->RecordUndo({item, index, old, text}, watch.Changes());
+    } else if (item == kToyTab) {
+      InputWatch watch({{kToyLabel, 0, [this] { return boxes[{kToyLabel, 0}]; }},
+                        {kToyLabel, 1, [this] { return boxes[{kToyLabel, 1}]; }}});
+      if (text != "free") {
+        boxes[{kToyLabel, 0}] = text + "-E";
+        boxes[{kToyLabel, 1}] = text + "-G";
+      }
+      engine_->RecordUndo({item, index, old, text}, watch.All());
+    } else if (item != kToyLabel) {
+      engine_->RecordUndo(item, index, old, text);
+    }
+  }
+  std::string At(int item, int index) { return boxes[{item, index}]; }
+
+  std::map<std::pair<int, int>, std::string> boxes;
+
+ private:
+  UndoEngine*& engine_;
+};
+
+class GiveBackTest : public ::testing::Test {
+ protected:
+  GiveBackTest() : form(self), engine(ToyUndoConfig(), form.Hooks()) {
+    self = &engine;
+    engine.InitUndo();
+    engine.UndoRecording = engine.UndoGuard = -1;
+  }
+  UndoEngine* self = nullptr;
+  ToyForm form;
+  UndoEngine engine;
+};
+
+// Undo after a redo after a new change puts back the new value: the redo
+// records anew what it replaced, the change's own text and its writes alike.
+TEST_F(GiveBackTest, UndoAfterRedoAfterANewChangePutsBackTheNewValue) {
+  const struct {
+    const char* name;
+    std::function<void(ToyForm&, UndoEngine&)> steps;
+    int item, index;
+    const char* expected;
+  } cases[] = {
+      {"box 1 to 2, undo, 3, redo, undo",
+       [](ToyForm& f, UndoEngine& e) {
+         f.Type(kToyLength, 1, "2");
+         e.UndoRedo('U');
+         f.Type(kToyLength, 1, "3");
+         e.UndoRedo('R');
+         e.UndoRedo('U');
+       },
+       kToyLength, 1, "3"},
+      {"cutter 12, tie, undo, 15, redo, undo",
+       [](ToyForm& f, UndoEngine& e) {
+         f.Type(kToyLength, 2, "12");
+         f.Type(kToyMode, 0, "1");
+         e.UndoRedo('U');
+         f.Type(kToyLength, 2, "15");
+         e.UndoRedo('R');
+         e.UndoRedo('U');
+       },
+       kToyLength, 2, "15"},
+      // The tie wrote nothing the first time: the cutter held the roller's
+      // value. The redo's write is recorded all the same.
+      {"cutter 10, tie, undo, 15, redo, undo",
+       [](ToyForm& f, UndoEngine& e) {
+         f.Type(kToyMode, 0, "1");
+         e.UndoRedo('U');
+         f.Type(kToyLength, 2, "15");
+         e.UndoRedo('R');
+         e.UndoRedo('U');
+       },
+       kToyLength, 2, "15"},
+      // Changes side by side, all redone: each gets back its newest text.
+      {"two boxes at once, undo, 7, redo, undo",
+       [](ToyForm& f, UndoEngine& e) {
+         e.RecordUndo({{kToyLength, 3, "1", "2"}, {kToyLength, 4, "1", "2"}});
+         f.boxes[{kToyLength, 3}] = f.boxes[{kToyLength, 4}] = "2";
+         e.UndoRedo('U');
+         f.Type(kToyLength, 4, "7");
+         e.UndoRedo('R');
+         e.UndoRedo('U');
+       },
+       kToyLength, 4, "7"},
+      // Undo twice, redo twice: the texts known before are what comes back.
+      {"box 1 to 2 to 3, undo, undo, redo, redo, undo",
+       [](ToyForm& f, UndoEngine& e) {
+         f.Type(kToyLength, 1, "2");
+         f.Type(kToyLength, 1, "3");
+         e.UndoRedo('U');
+         e.UndoRedo('U');
+         e.UndoRedo('R');
+         e.UndoRedo('R');
+         e.UndoRedo('U');
+       },
+       kToyLength, 1, "2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.InitUndo();
+    form.boxes = {{{kToyLength, 1}, "10"}, {{kToyLength, 2}, "10"}, {{kToyMode, 0}, "0"},
+                  {{kToyLength, 3}, "1"},  {{kToyLength, 4}, "1"}};
+    c.steps(form, engine);
+    EXPECT_EQ(form.At(c.item, c.index), c.expected);
+    EXPECT_EQ(engine.UndoRecording, -1);
+  }
+}
+
+// Values an undo's handler wrote over without a step of their own (a
+// free-entry material's values typed in) come back with the redo, and go
+// again with the next undo.
+TEST_F(GiveBackTest, RedoGivesBackWhatTheUndoWroteOver) {
+  form.boxes = {{{kToyTab, 0}, "steel"}, {{kToyLabel, 0}, "steel-E"}, {{kToyLabel, 1}, "steel-G"}};
+  form.Type(kToyTab, 0, "free");
+  form.Type(kToyLabel, 0, "206");
+  form.Type(kToyLabel, 1, "79");
+  ASSERT_EQ(engine.UndoCount(), 1);
+  engine.UndoRedo('U');
+  EXPECT_EQ(form.At(kToyTab, 0), "steel");
+  EXPECT_EQ(form.At(kToyLabel, 0), "steel-E");
+  engine.UndoRedo('R');
+  EXPECT_EQ(form.At(kToyTab, 0), "free");
+  EXPECT_EQ(form.At(kToyLabel, 0), "206");
+  EXPECT_EQ(form.At(kToyLabel, 1), "79");
+  engine.UndoRedo('U');
+  EXPECT_EQ(form.At(kToyLabel, 1), "steel-G");
+  engine.UndoRedo('R');
+  EXPECT_EQ(form.At(kToyLabel, 1), "79");
+  // A choice whose handler writes the boxes itself keeps its own values.
+  form.Type(kToyTab, 0, "brass");
+  engine.UndoRedo('U');
+  EXPECT_EQ(form.At(kToyLabel, 0), "206");
+  engine.UndoRedo('R');
+  EXPECT_EQ(form.At(kToyLabel, 0), "brass-E");
+}
+
+// The newest texts follow row commands as the steps do, and a whole-data
+// swap or InitUndo leaves only the steps' own texts.
+TEST_F(GiveBackTest, KnownTextsFollowRowCommands) {
+  form.boxes = {{{kToyLength, 2}, "1"}};
+  form.Type(kToyLength, 2, "2");
+  engine.UndoRedo('U');
+  form.Type(kToyLength, 2, "3");
+  // A row goes in above: row 2 becomes row 3, with its steps.
+  engine.ShiftIndexes(1, 1);
+  form.boxes[{kToyLength, 3}] = form.boxes[{kToyLength, 2}];
+  form.boxes[{kToyLength, 2}] = "new";
+  engine.UndoRedo('R');
+  EXPECT_EQ(form.At(kToyLength, 3), "2");
+  engine.UndoRedo('U');
+  EXPECT_EQ(form.At(kToyLength, 3), "3");
+  EXPECT_EQ(form.At(kToyLength, 2), "new");
 }
 
 TEST(InputWatchTest, GivesTheInputsWhoseTextChanged) {

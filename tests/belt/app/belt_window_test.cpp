@@ -392,6 +392,64 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(w.BLenLbl[0]), three);
   }
 
+  // A row set to reverse before its tooth number is typed: the undo of the
+  // tooth number empties the box, whose handler turns the row forward; the
+  // step brings the reversed direction back, into the path and a save, and
+  // redo keeps it. After a redo that cleared a back pulley again, undo puts
+  // back the diameter typed since, not the one of the first time.
+  void undoOfTeethKeepsTheDirectionAndWhatTheRedoReplaced() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.XTxt[3]));
+    Enter(w.XTxt[3], "300");
+    Enter(w.YTxt[3], "100");
+    w.CombRot[2]->setFocus();
+    QTest::keyClick(w.CombRot[2], Qt::Key_End);
+    QCOMPARE(w.CombRot[2]->currentIndex(), int(kRotReversed));
+    Enter(w.HTxt[3], "30");
+    QCOMPARE(w.CombRot[2]->currentIndex(), int(kRotReversed));
+    const std::string reversed = T(w.BLenLbl[0]);
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.HTxt[3]), std::string(""));
+    QCOMPARE(w.CombRot[2]->currentIndex(), int(kRotReversed));
+    QCOMPARE(int(w.Model.PulleyRot[3]), int(kRotReversed));
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.HTxt[3]), std::string("30"));
+    QCOMPARE(w.CombRot[2]->currentIndex(), int(kRotReversed));
+    QCOMPARE(T(w.BLenLbl[0]), reversed);
+    Click(w.BtnUndoRedo[0]);
+    const std::string path = rig.app + "reversed.Z8BL";
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnSave);
+    w.CombRot[2]->setFocus();
+    QTest::keyClick(w.CombRot[2], Qt::Key_Home);
+    rig.fake->msgAnswers = {vbOK};
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnRead);
+    QCOMPARE(w.CombRot[2]->currentIndex(), int(kRotReversed));
+
+    // Row 2 as a back pulley of 40, made toothed again by 24 and undone;
+    // 44 typed into its diameter, redo, undo: 44 comes back.
+    Enter(w.HTxt[2], "0");
+    Enter(w.PTxt[2], "40");
+    const std::string forty = T(w.PTxt[2]);
+    Enter(w.HTxt[2], "24");
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.PTxt[2]), forty);
+    Enter(w.PTxt[2], "44");
+    const std::string fortyFour = T(w.PTxt[2]);
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.HTxt[2]), std::string("24"));
+    QCOMPARE(T(w.PTxt[2]), std::string(""));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.HTxt[2]), std::string("0"));
+    QCOMPARE(T(w.PTxt[2]), fortyFour);
+    QCOMPARE(w.CombRot[1]->currentIndex(), int(kRotReversed));
+  }
+
   // A move writes the moved pulley's coordinates: one press of undo puts
   // them back with the belt length, redo moves it again.
   void undoOfAMovePutsThePulleyBack() {

@@ -302,6 +302,52 @@ class CamFilesUndoTest : public QObject {
     }
   }
 
+  // The link-type sample (roller 10, cutter 12): the tie makes the cutter
+  // 10, undo brings 12 back, 15 is typed into it, redo ties it again, and
+  // the undo after that brings back the 15 the redo replaced, which a save
+  // writes; redo and undo once more give the same.
+  void undoAfterARedoBringsBackWhatTheRedoReplaced() {
+    using testing_window::Click;
+    Rig rig;
+    rig.fakeRead = false;
+    const std::string sample = "Sample/リンク形揺動従節カム_例A.Z8C6";
+    rig.Ship({sample, sample});
+    rig.fake->fileAnswers.push_back(rig.app + sample);
+    QVERIFY(rig.Start(CamProgram::Cam06, {Choose(2)}));
+    CamWindow& w = *rig.w;
+    QLineEdit* cutter = w.TxtData[8];
+    QCOMPARE(w.TxtData[1]->text(), Q("10"));
+    QCOMPARE(cutter->text(), Q("12"));
+    QVERIFY(!w.ChkCutter->isChecked());
+    w.Tab1->setCurrentIndex(0);
+    QVERIFY(testing_window::ActivateWindowOf(cutter));
+
+    Click(w.ChkCutter);
+    QCOMPARE(cutter->text(), Q("10"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(cutter->text(), Q("12"));
+    testing_window::ClickAndRetype(cutter, "15");
+    Click(w.BtnUndoRedo[1]);
+    QVERIFY(w.ChkCutter->isChecked());
+    QCOMPARE(cutter->text(), Q("10"));
+    Click(w.BtnUndoRedo[0]);
+    QVERIFY(!w.ChkCutter->isChecked());
+    QCOMPARE(cutter->text(), Q("15"));
+    QVERIFY(cutter->isEnabled());
+
+    const std::string saved = "after-redo.Z8C6";
+    rig.fake->fileAnswers.push_back(rig.app + saved);
+    Click(w.BtnSave);
+    const cam::CamFileContent content = cam::ReadCamDataFile(CamProfile(CamProgram::Cam06), rig.app, saved, w.Data);
+    QVERIFY(content.Status == cam::CamReadStatus::Read);
+    QCOMPARE(content.Data.ItemText[8], std::string("15"));
+
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(cutter->text(), Q("10"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(cutter->text(), Q("15"));
+  }
+
   // Three segments with their own strokes 10, 5, -15; the count goes down to
   // two, and the rise typed anew as 20 overwrites the return with its mirror
   // -20. Undoing the typing brings back the return's 5, and the count's undo

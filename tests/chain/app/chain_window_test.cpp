@@ -330,7 +330,8 @@ class ChainWindowTest : public QObject {
 
   // Changes that write other inputs, each undone and redone in one press:
   // the driver's 66 teeth leave the driven list without the 34 chosen, and
-  // the undo brings 34 back (also into a save); the shaft move's undo
+  // the undo brings 34 back; the driven 35 chosen after it, the undo after
+  // the redo brings back the 35 (also into a save). The shaft move's undo
   // brings back the distance even after a change that ended the tension.
   void undoBringsBackWhatAChangeWroteOver() {
     {
@@ -352,6 +353,14 @@ class ChainWindowTest : public QObject {
       QCOMPARE(w.ComboT2->currentIndex(), -1);
       Click(w.BtnUndoRedo[0]);
       QCOMPARE(w.ComboT2->currentText(), Q(" 34"));
+      w.ComboT2->setFocus();
+      QTest::keyClick(w.ComboT2, Qt::Key_Down);
+      QCOMPARE(w.ComboT2->currentText(), Q(" 35"));
+      Click(w.BtnUndoRedo[1]);
+      QCOMPARE(w.ComboT2->currentIndex(), -1);
+      Click(w.BtnUndoRedo[0]);
+      QCOMPARE(w.ComboT1->currentText(), Q(" 17"));
+      QCOMPARE(w.ComboT2->currentText(), Q(" 35"));
       const std::string path = rig.app + "undone.Z8CH";
       rig.fake->fileAnswers = {path};
       Click(w.BtnSave);
@@ -360,7 +369,7 @@ class ChainWindowTest : public QObject {
       rig.fake->msgAnswers = {vbOK};
       rig.fake->fileAnswers = {path};
       Click(w.BtnRead);
-      QCOMPARE(w.ComboT2->currentText(), Q(" 34"));
+      QCOMPARE(w.ComboT2->currentText(), Q(" 35"));
     }
     {
       Rig rig;
@@ -380,6 +389,24 @@ class ChainWindowTest : public QObject {
       QCOMPARE(w.TxtX2->text(), Q("401.754665"));
       QCOMPARE(w.TensionState, 1);
     }
+  }
+
+  // The shaft move undone, 410 typed into the distance, the move redone:
+  // the undo after the redo brings back the 410.
+  void undoAfterARedoOfTheShaftMoveBringsBackTheDistanceTypedSince() {
+    Rig rig;
+    QVERIFY(rig.StartTensioned());
+    Chain1& w = *rig.w;
+    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtX2));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(w.TxtX2->text(), Q("400"));
+    ClickAndRetype(w.TxtX2, "410");
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(w.TensionState, 1);
+    QVERIFY(w.TxtX2->text() != Q("410"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(w.TxtX2->text(), Q("410"));
   }
 
   void undoListsGrowByAHundred() {

@@ -259,8 +259,8 @@ class Gd2WindowTest : public QObject {
 
   // A density typed for "任意" is replaced by the table's when a material
   // of the table is chosen; one press of the dialog's undo brings back
-  // "任意" with the typed density, redo the table's, and the part stored
-  // after the undo has the typed density.
+  // "任意" with the typed density, redo the table's, the undo after a redo
+  // a density typed since, and the part stored after the undo has it.
   void undoingAMaterialChoiceBringsBackTheTypedDensity() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -285,9 +285,51 @@ class Gd2WindowTest : public QObject {
       QCOMPARE(d.TxtMitudo->text(), QString("7.85"));
       Click(d.BtnUndoRedo[0]);
       QCOMPARE(d.TxtMitudo->text(), QString("3.2"));
+      // 5 typed, the choice redone: the undo after the redo brings back 5.
+      ClickAndRetype(d.TxtMitudo, "5");
+      Click(d.BtnUndoRedo[1]);
+      QCOMPARE(d.TxtMitudo->text(), QString("7.85"));
+      Click(d.BtnUndoRedo[0]);
+      QCOMPARE(d.ComboZai->currentText(), QString("任意"));
+      QCOMPARE(d.TxtMitudo->text(), QString("5"));
+      // The same with a dimension: 100 → 1, undone, 7 typed, redo, undo.
+      ClickAndRetype(d.TxtL[0], "1");
+      Click(d.BtnUndoRedo[0]);
+      ClickAndRetype(d.TxtL[0], "7");
+      Click(d.BtnUndoRedo[1]);
+      QCOMPARE(d.TxtL[0]->text(), QString("1"));
+      Click(d.BtnUndoRedo[0]);
+      QCOMPARE(d.TxtL[0]->text(), QString("7"));
     });
     QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string("任意"));
-    QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string("3.2"));
+    QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string("5"));
+    QCOMPARE(T(rig.w->Cells[kCellL1][0]), std::string("7"));
+  }
+
+  // A row edited after its undo is what the undo after the redo puts back,
+  // and a save writes it.
+  void undoAfterARedoOfARowPutsBackTheRowEditedSince() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.EditRow(0, Rig::Cylinder);
+    GD2& w = *rig.w;
+    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtTitle));
+    rig.EditRow(0, [](GD2_Sele& d) { d.TxtKosuu->setText("2"); });
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.Cells[kCellCount][0]), std::string("1"));
+    rig.EditRow(0, [](GD2_Sele& d) { d.TxtKosuu->setText("3"); });
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.Cells[kCellCount][0]), std::string("2"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.Cells[kCellCount][0]), std::string("3"));
+    const std::string path = rig.app + "redone.Z8GD";
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnSave);
+    rig.fake->msgAnswers = {vbOK};
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnRead);
+    QCOMPARE(T(w.Cells[kCellCount][0]), std::string("3"));
   }
 
   void deletingAPartEmptiesItsRow() {

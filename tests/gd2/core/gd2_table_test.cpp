@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "gd2/core/gd2_undo.h"
 #include "tests/support/test_paths.h"
 
@@ -57,18 +59,28 @@ TEST(Gd2Table, ATableOfAnotherLayoutGivesNoMaterial) {
 
 TEST(Gd2Undo, NewStepsKeepTheRedoListAndTheRoomGrows) {
   UndoList u(100);
-  u.Record(3, {"0"}, {"1"});
-  u.Record(3, {"1"}, {"12"});
+  // The items' values as the window holds them: each step puts its values in.
+  std::map<int, std::string> held{{3, "0"}, {2, ""}, {1, "x"}};
+  auto current = [&](int item) { return std::vector<std::string>{held[item]}; };
   int item = 0;
   std::vector<std::string> v;
-  ASSERT_TRUE(u.Step('U', item, v));
+  auto step = [&](char direction) {
+    const bool done = u.Step(direction, item, v, current);
+    if (done) held[item] = v[0];
+    return done;
+  };
+  u.Record(3, {"0"}, {"1"});
+  u.Record(3, {"1"}, {"12"});
+  held[3] = "12";
+  ASSERT_TRUE(step('U'));
   EXPECT_EQ(v[0], "1");
-  ASSERT_TRUE(u.Step('U', item, v));
+  ASSERT_TRUE(step('U'));
   EXPECT_EQ(v[0], "0");
-  EXPECT_FALSE(u.Step('U', item, v));
+  EXPECT_FALSE(step('U'));
   u.Record(2, {""}, {"a"});  // a new step: the two undone ones stay redoable
+  held[2] = "a";
   EXPECT_EQ(u.RedoCount(), 2);
-  ASSERT_TRUE(u.Step('R', item, v));
+  ASSERT_TRUE(step('R'));
   EXPECT_EQ(item, 3);
   EXPECT_EQ(v[0], "1");
   for (int i = 0; i < 150; ++i) u.Record(1, {"x"}, {"y"});
@@ -76,7 +88,36 @@ TEST(Gd2Undo, NewStepsKeepTheRedoListAndTheRoomGrows) {
   EXPECT_EQ(u.UndoCount(), 152);
   u.Init();
   EXPECT_EQ(u.UndoCount() + u.RedoCount(), 0);
-  EXPECT_FALSE(u.Step('R', item, v));
+  EXPECT_FALSE(step('R'));
+}
+
+// An entry moving between the lists takes what its item holds then: undo
+// after a redo after a new change puts back the new value, not the old one.
+TEST(Gd2Undo, AStepBackPutsBackWhatWasThere) {
+  UndoList u(100);
+  std::map<int, std::string> held{{3, "1"}};
+  auto current = [&](int item) { return std::vector<std::string>{held[item]}; };
+  int item = 0;
+  std::vector<std::string> v;
+  auto step = [&](char direction) {
+    ASSERT_TRUE(u.Step(direction, item, v, current));
+    held[item] = v[0];
+  };
+  u.Record(3, {"1"}, {"2"});
+  held[3] = "2";
+  step('U');
+  EXPECT_EQ(held[3], "1");
+  u.Record(3, {"1"}, {"3"});
+  held[3] = "3";
+  step('R');
+  EXPECT_EQ(held[3], "2");
+  step('U');
+  EXPECT_EQ(held[3], "3");
+  step('U');
+  EXPECT_EQ(held[3], "1");
+  step('R');
+  step('R');
+  EXPECT_EQ(held[3], "2");
 }
 
 }  // namespace

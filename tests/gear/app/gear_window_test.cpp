@@ -323,7 +323,8 @@ class GearWindowTest : public QObject {
   // A pin typed on the dimensions page is put back to the ideal pin by a
   // switch of the page, by the reset button and by a new module. Undoing
   // each brings back the pin typed with its measurement, in as many presses
-  // as the action took keys; redo puts the ideal pin back.
+  // as the action took keys; redo puts the ideal pin back, and the undo
+  // after it a pin typed since.
   void undoBringsBackThePinTyped() {
     const struct {
       const char* name;
@@ -358,8 +359,17 @@ class GearWindowTest : public QObject {
       QCOMPARE(T(w.RLbl0[44]), std::string("36.8995"));
       for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[1]);
       QVERIFY2(T(w.TxtOverPin[0]) != "3.5", c.name);
-      Click(w.BtnUndoRedo[0]);
-      if (c.presses == 1) QCOMPARE(T(w.TxtOverPin[0]), std::string("3.5"));
+      for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[0]);
+      QCOMPARE(T(w.TxtOverPin[0]), std::string("3.5"));
+      // A pin of 3.6 typed, the action redone: the undo after the redo
+      // brings back the 3.6 the redo replaced.
+      ClickAndRetype(w.TxtOverPin[0], "3.6");
+      const std::string measured = T(w.RLbl0[44]);
+      for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[1]);
+      QVERIFY2(T(w.TxtOverPin[0]) != "3.6", c.name);
+      for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[0]);
+      QVERIFY2(T(w.TxtOverPin[0]) == "3.6", c.name);
+      QCOMPARE(T(w.RLbl0[44]), measured);
     }
   }
 

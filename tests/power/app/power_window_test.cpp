@@ -249,6 +249,36 @@ class PowerWindowTest : public QObject {
     for (size_t k = 0; k < 3; ++k) QCOMPARE(T(w.TxtSeigyo[k]), torques[k]);
   }
 
+  // The switch undone, a torque of 6 typed, the switch redone: the undo
+  // after the redo brings back the 6 the redo replaced, and a save writes it.
+  void undoAfterARedoOfTheSwitchBringsBackTheTorqueTypedSince() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    rig.EnterExample();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtSeigyo[1]));
+    ClickAndRetype(w.TxtSeigyo[1], "4");
+    Click(w.OptSeigyo[1]);
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.TxtSeigyo[1]), std::string("4"));
+    ClickAndRetype(w.TxtSeigyo[1], "6");
+    Click(w.BtnUndoRedo[1]);
+    QVERIFY(w.OptSeigyo[1]->isChecked());
+    QVERIFY(T(w.TxtSeigyo[1]) != "6");
+    Click(w.BtnUndoRedo[0]);
+    QVERIFY(w.OptSeigyo[0]->isChecked());
+    QCOMPARE(T(w.TxtSeigyo[1]), std::string("6"));
+    const std::string path = rig.app + "redone.Z8PW";
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnSave);
+    ClickAndRetype(w.TxtSeigyo[1], "1");
+    rig.fake->msgAnswers = {vbOK};
+    rig.fake->fileAnswers = {path};
+    Click(w.BtnRead);
+    QCOMPARE(T(w.TxtSeigyo[1]), std::string("6"));
+  }
+
   void dataFileRoundTripAndAnSIFileOpenedInEngineeringUnits() {
     Rig rig;
     QVERIFY(rig.Start());

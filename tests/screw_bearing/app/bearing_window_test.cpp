@@ -10,6 +10,7 @@
 #include "common/message_style.h"
 #include "screw_bearing/bearing/bearing_window.h"
 #include "tests/screw_bearing/app/calc_rig.h"
+#include "tests/support/click_and_type.h"
 
 using namespace zel;
 using BearingRig = testing_calc::Rig<Bearing1>;
@@ -206,6 +207,28 @@ class BearingWindowTest : public QObject {
     rig.Type(0, "12000");
     QCOMPARE(rig.UndoCount(), 1);
     QCOMPARE(w.Undo.UndoList(1).Old, std::string("10000"));
+  }
+
+  // The mode switch undone, 800 typed into the speed, the switch redone: the
+  // undo after the redo brings back the 800 the redo replaced.
+  void undoAfterARedoOfTheModeSwitchBringsBackTheTextTypedSince() {
+    BearingRig rig;
+    QVERIFY(rig.Start());
+    Bearing1& w = *rig.w;
+    rig.Type(0, "10000");
+    rig.Type(1, "1000");
+    rig.Type(2, "1000");
+    w.show();
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[1]));
+    testing_window::Click(w.OptClc[1]);
+    testing_window::Click(w.BtnUndoRedo[0]);
+    QCOMPARE(rig.Box(1), std::string("1000"));
+    testing_window::ClickAndRetype(w.TxtData[1], "800");
+    testing_window::Click(w.BtnUndoRedo[1]);
+    QVERIFY(w.OptClc[1]->isChecked());
+    testing_window::Click(w.BtnUndoRedo[0]);
+    QVERIFY(w.OptClc[0]->isChecked());
+    QCOMPARE(rig.Box(1) + " " + rig.Box(0), std::string("800 10000"));
   }
 
   void oldTextIsTheLastCommittedTextHoweverTheBoxChanged() {

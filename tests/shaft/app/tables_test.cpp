@@ -49,6 +49,33 @@ class ShaftWindowTablesTest : public QObject {
     }
   }
 
+  // Two nodes, the element tab shown in the active window and "任意"
+  // chosen by key; `before` is the table's material shown until then.
+  bool FreeEntryChosen(int& before) {
+    Fresh();
+    Nodes({0, 100});
+    w_->BtnNodeCmd_Click(4);
+    w_->TabMain->setCurrentIndex(1);
+    if (!testing_window::ActivateWindowOf(w_->TxtYang)) return false;
+    before = w_->ComboZai->currentIndex();
+    w_->ComboZai->setFocus();
+    QTest::keyClick(w_->ComboZai, Qt::Key_End);
+    return w_->ComboZai->currentText() == Q("任意");
+  }
+
+  // The data saved as `name`, the table's first material chosen over it,
+  // and the file opened again.
+  void SavedAndReadBack(const std::string& name) {
+    const std::string path = rig_->app + name;
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnSave);
+    w_->ComboZai->setFocus();
+    QTest::keyClick(w_->ComboZai, Qt::Key_Home);
+    rig_->fake->msgAnswers = {vbOK};
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnRead);
+  }
+
   std::vector<double> Xs() const {
     std::vector<double> v;
     for (int i = 1; i <= w_->Model.NodeCount; ++i) v.push_back(w_->Model.NodeX[static_cast<size_t>(i)]);
@@ -508,15 +535,8 @@ class ShaftWindowTablesTest : public QObject {
   // typed values in its boxes, redo the table's, and a save after the undo
   // keeps the typed values.
   void undoingAMaterialChoiceBringsBackTheTypedValues() {
-    Fresh();
-    Nodes({0, 100});
-    w_->BtnNodeCmd_Click(4);
-    w_->TabMain->setCurrentIndex(1);
-    QVERIFY(testing_window::ActivateWindowOf(w_->TxtYang));
-    const int steel = w_->ComboZai->currentIndex();
-    w_->ComboZai->setFocus();
-    QTest::keyClick(w_->ComboZai, Qt::Key_End);
-    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+    int steel = -1;
+    QVERIFY(FreeEntryChosen(steel));
     testing_window::ClickAndRetype(w_->TxtYang, "205000");
     testing_window::ClickAndRetype(w_->TxtTuyosaM, "300");
     testing_window::ClickAndRetype(w_->TxtKigou, "X1");
@@ -537,18 +557,43 @@ class ShaftWindowTablesTest : public QObject {
     QVERIFY(!w_->TxtYang->isEnabled());
     testing_window::Click(w_->BtnUndoRedo[2]);
 
-    const std::string path = rig_->app + "undone.Z8JK";
-    rig_->fake->fileAnswers = {path};
-    testing_window::Click(w_->BtnSave);
-    w_->ComboZai->setFocus();
-    QTest::keyClick(w_->ComboZai, Qt::Key_Home);
-    rig_->fake->msgAnswers = {vbOK};
-    rig_->fake->fileAnswers = {path};
-    testing_window::Click(w_->BtnRead);
+    SavedAndReadBack("undone.Z8JK");
     QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
     QCOMPARE(w_->TxtYang->text(), Q("205000"));
     QCOMPARE(w_->TxtTuyosaM->text(), Q("300"));
     QCOMPARE(w_->TxtKigou->text(), Q("X1"));
+  }
+
+  // "任意" chosen and its values typed, which are no steps of their own:
+  // undo brings back the table's material with its values, redo "任意" with
+  // the typed values, again and again, and a save after the redo keeps them.
+  void undoAndRedoOfFreeEntryKeepTheTypedValues() {
+    int steel = -1;
+    QVERIFY(FreeEntryChosen(steel));
+    const auto boxes = w_->MaterialBoxControls();
+    const char* typed[] = {"205000", "80000", "7.9", "300", "200", "150", "X1"};
+    for (size_t i = 0; i < boxes.size(); ++i) testing_window::ClickAndRetype(boxes[i], typed[i]);
+    auto shown = [&] {
+      QStringList t;
+      for (QLineEdit* b : boxes) t << b->text();
+      return t.join("|");
+    };
+    const QString free = shown();
+    QCOMPARE(free, Q("205000|80000|7.9|300|200|150|X1"));
+    for (int round = 0; round < 2; ++round) {
+      testing_window::Click(w_->BtnUndoRedo[2]);
+      QCOMPARE(w_->ComboZai->currentIndex(), steel);
+      QCOMPARE(w_->TxtYang->text(), Q("210000"));
+      QVERIFY(!w_->TxtYang->isEnabled());
+      testing_window::Click(w_->BtnUndoRedo[3]);
+      QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+      QCOMPARE(shown(), free);
+      QVERIFY(w_->TxtYang->isEnabled());
+    }
+
+    SavedAndReadBack("redone.Z8JK");
+    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+    QCOMPARE(shown(), free);
   }
 
   void freeEntryMaterialFollowsAUnitSwitch() {

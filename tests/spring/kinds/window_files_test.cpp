@@ -367,8 +367,8 @@ TYPED_TEST(SpringWindowFiles, UndoOfARateOptionBringsBackTheTextTheBoxHeld) {
 // diameter over the one typed, and a material row picked while the
 // wire-size list shows moves the list to a size the new material has, and
 // TxtStress with it. One press of undo brings back what each wrote over,
-// redo makes the change again, and a save after the undo keeps the typed
-// diameter.
+// redo makes the change again, the undo after a redo brings back a diameter
+// typed since, and a save after the undo keeps the typed diameter.
 TYPED_TEST(SpringWindowFiles, UndoBringsBackWhatAChoiceWroteOver) {
   using Kind = TypeParam;
   typename Kind::Rig rig;
@@ -394,6 +394,15 @@ TYPED_TEST(SpringWindowFiles, UndoBringsBackWhatAChoiceWroteOver) {
   EXPECT_NE(this->Text(w.TxtDia), "21.5");
   testing_window::Click(w.BtnUndoRedo[0]);
   EXPECT_EQ(this->Text(w.TxtDia), "21.5");
+  // 23 typed, the switch redone: the undo after the redo brings back the 23.
+  w.Tab1->setCurrentIndex(2);
+  testing_window::ClickAndRetype(w.TxtDia, "23");
+  testing_window::Click(w.BtnUndoRedo[1]);
+  EXPECT_TRUE(w.OptDia[other]->isChecked());
+  EXPECT_NE(this->Text(w.TxtDia), "23");
+  testing_window::Click(w.BtnUndoRedo[0]);
+  EXPECT_TRUE(w.OptDia[basis]->isChecked());
+  EXPECT_EQ(this->Text(w.TxtDia), "23");
   const std::string path = rig.app + this->Tag("undone");
   rig.fake->fileAnswers.push_back(path);
   testing_window::Click(w.BtnSave);
@@ -401,7 +410,7 @@ TYPED_TEST(SpringWindowFiles, UndoBringsBackWhatAChoiceWroteOver) {
   testing_window::ClickAndRetype(w.TxtDia, "30");
   this->Open(rig, path);
   EXPECT_TRUE(w.OptDia[basis]->isChecked());
-  EXPECT_EQ(this->Text(w.TxtDia), "21.5");
+  EXPECT_EQ(this->Text(w.TxtDia), "23");
 
   // Wire 2 from the list of the first material (0.1 to 2 mm); the second
   // goes up to 1.8 mm, so its list takes another size.
