@@ -26,10 +26,6 @@ if ($kind eq 'wayland') {
 # [protocol/][host]:number[.screen], as X clients read it.
 exit 1 unless $name =~ m{^(?:([^/:]+)/)?(.*):(\d+)(?:\.\d+)?$};
 my ($protocol, $host, $number) = ($1 // '', $2, $3);
-if ($host =~ m{^/}) {
-  # A socket path of its own (as some session managers give).
-  exit(local_socket("$host:$number") ? 0 : 1);
-}
 if ($host eq '' || $host eq 'unix' || $protocol eq 'unix') {
   # Linux servers listen on an abstract socket and on one in /tmp/.X11-unix.
   exit(local_socket("\0/tmp/.X11-unix/X$number") || local_socket("/tmp/.X11-unix/X$number") ? 0 : 1);
