@@ -12,7 +12,9 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   poppler-utils
-  python3-ezdxf
+  # The outside readers that the tests read written DXF files and workbooks
+  # back with (with poppler-utils and qpdf for the PDF files).
+  python3-ezdxf python3-openpyxl
   xdg-utils
   # Without a desktop environment xdg-utils asks this package's `mimetype`
   # for a file's type (else `file`, which names a data file text/plain).

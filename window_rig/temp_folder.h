@@ -1,4 +1,5 @@
-// A fresh folder below the system's temporary folder, removed afterwards.
+// A fresh folder below the system's temporary folder (or below a parent
+// given), removed afterwards.
 #pragma once
 
 #include <cstdlib>
@@ -9,14 +10,24 @@ namespace zel {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zeltest_XXXXXX").string();
+  TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+  explicit TempFolder(const std::filesystem::path& parent) {
+    std::string tmpl = (parent / "zeltest_XXXXXX").string();
     path_ = std::string(::mkdtemp(tmpl.data())) + "/";
   }
   ~TempFolder() {
+    // A test may leave folders that their owner may not write in (a
+    // read-only installation): root removes them all the same, any other
+    // user only after giving them back the owner's rights.
     std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
+    const auto owner = std::filesystem::perms::owner_all;
+    const auto add = std::filesystem::perm_options::add;
+    std::filesystem::permissions(path_, owner, add, ec);
+    for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      std::error_code entry;
+      if (it->is_directory(entry) && !it->is_symlink(entry)) std::filesystem::permissions(it->path(), owner, add, entry);
+    }
     std::filesystem::remove_all(path_, ec);
   }
   TempFolder(const TempFolder&) = delete;

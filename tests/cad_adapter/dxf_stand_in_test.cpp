@@ -127,10 +127,7 @@ TEST_F(StandInTest, ItsDxfReadsBackInAnOutsideReader) {
   ASSERT_TRUE(cad.Publish());
 
   const EzdxfReading r = ReadWithEzdxf(cad.DxfPath());
-  if (r.ReaderMissing()) {
-    GTEST_SKIP() << "No DXF reader to check with: /usr/bin/python3 lacks ezdxf (Debian package python3-ezdxf).\n"
-                 << r.output;
-  }
+  ASSERT_FALSE(r.ReaderMissing()) << r.output;
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.encoding, "cp932");
   EXPECT_EQ(r.entities, (std::vector<std::string>{"LINE\t0\t", "ARC\t外径線\t", "CIRCLE\t外径線\t",

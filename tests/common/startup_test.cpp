@@ -148,7 +148,7 @@ class StartUpTest : public ::testing::Test {
   // Makes the program folder refuse the CAD list (a folder stands in its place).
   void BlockProgramFolder() { std::filesystem::create_directory(app + "CADDRAW.INI"); }
 
-  TempFolder root;
+  ReachableTempFolder root;  // the user without privileges reads the program folder
   std::string app, home;
   ScopedFakePlatform fake;
   StartUpState st;
@@ -286,7 +286,7 @@ TEST_F(StartUpTest, ReadOnlyProgramFolderListIsCopiedToTheWorkFolder) {
   Write(app + "CADDRAW.INI", kThreeCads);
   OpenToEveryone(root.path());
   ReadOnlyForEveryone(app);
-  const bool passed = UnprivilegedCheck([&] {
+  const bool passed = UnprivilegedCheck(app + "CADDRAW.INI", [&] {
     EXPECT_TRUE(Start());
     EXPECT_EQ(st.WorkPath, home + "Korvana_Series/Zelva8/");
     EXPECT_EQ(st.RestrictedUser, -1);

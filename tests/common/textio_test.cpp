@@ -286,12 +286,12 @@ TEST(TextWriter, FailedWriteKeepsTheOldFile) {
 TEST(TextWriter, AFileTheUserMayNotWriteIsRefusedAsADirectWriteWouldBe) {
   // The folder may be written, the file not: renaming over it would replace
   // it all the same.
-  TempFolder dir;
+  ReachableTempFolder dir;
   OpenToEveryone(dir.path());
   const std::string path = dir.path() + "ZEL8_TEST.MNU";
   ASSERT_TRUE(TextWriter().Line("old").Commit(path));
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  EXPECT_TRUE(UnprivilegedCheck([&] {
+  EXPECT_TRUE(UnprivilegedCheck(path, [&] {
     const bool refused = !TextWriter().Line("new").Commit(path) && !WriteFileAtomic(path, "new");
     return refused && ReadFileBytes(path) == std::optional<std::string>("old\r\n");
   }));
@@ -306,7 +306,7 @@ TEST(TextWriter, AFileTheUserMayNotWriteIsRefusedAsADirectWriteWouldBe) {
   const std::string other = dir.path() + "other.MNU";
   ASSERT_TRUE(TextWriter().Line("old").Commit(other));
   ASSERT_EQ(::chmod(other.c_str(), 0666), 0);
-  EXPECT_TRUE(UnprivilegedCheck([&] { return WriteFileAtomic(other, "new"); }));
+  EXPECT_TRUE(UnprivilegedCheck(other, [&] { return WriteFileAtomic(other, "new"); }));
   EXPECT_EQ(ReadFileBytes(other).value_or(""), "new");
 }
 

@@ -73,12 +73,12 @@ TEST(Workbook, AWorkbookThatCannotBeWrittenGivesTheFailure) {
 }
 
 TEST(Workbook, AWorkbookTheUserMayNotWriteIsRefusedAndAReplacedOneKeepsItsBits) {
-  TempFolder folder;
+  ReachableTempFolder folder;
   OpenToEveryone(folder.path());
   const std::string path = folder.path() + kWorkbookFileName;
   ASSERT_TRUE(WriteFileAtomic(path, "old"));
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  EXPECT_TRUE(UnprivilegedCheck([&] { return !WriteWorkbook(path, "a\t1\r\n"); }));
+  EXPECT_TRUE(UnprivilegedCheck(path, [&] { return !WriteWorkbook(path, "a\t1\r\n"); }));
   EXPECT_EQ(ReadFileBytes(path).value_or(""), "old");
   EXPECT_EQ(FolderNames(folder.path()), std::set<std::string>{kWorkbookFileName});
 

@@ -85,7 +85,7 @@ class FixedListReportPdf : public ::testing::Test {
 TEST_F(FixedListReportPdf, TheItemValueTableTheTextAndTheCommentUnderTheBitmap) {
   const std::string text = Render("fixed_list_report_bitmap");
   EXPECT_EQ(pages, 1);
-  if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_FALSE(text.empty()) << "pdftotext gave no text: is poppler-utils installed (scripts/setup.sh installs it)?";
   for (const char* expected :
        {"引張コイルばね設計例,試作1", "[ばね1.Z8TB]-2024/6/3", "引張コイルばね", "線径d(mm)1.2",
         "ばね定数k(N/mm)1.3127", "ねじり応力τ(N/mm2)346.6", "フック形状丸フック",
@@ -98,7 +98,7 @@ TEST_F(FixedListReportPdf, TheItemValueTableTheTextAndTheCommentUnderTheBitmap) 
 TEST_F(FixedListReportPdf, TheLineDrawingWithItsScale) {
   st.Report.ReportSettings.ImgColor = 1;
   const std::string text = Render("fixed_list_report_drawing");
-  if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_FALSE(text.empty()) << "pdftotext gave no text: is poppler-utils installed (scripts/setup.sh installs it)?";
   // 46 mm of spring at 100 % with the 20 % allowance fits: scale 1.
   EXPECT_NE(text.find("引張コイルばね倍率=1"), std::string::npos);
   EXPECT_NE(text.find("L0=37.4"), std::string::npos);

@@ -79,7 +79,7 @@ struct ConfirmAnswer {
 class PdfOutputTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<ReachableTempFolder> folder_;  // the failed write's user without privileges works in it
   std::unique_ptr<ProgramState> st_;
   std::unique_ptr<FinishedReport> report_;
   std::unique_ptr<ScopedFakePlatform> fake_;
@@ -123,7 +123,7 @@ class PdfOutputTest : public QObject {
   }
 
   void init() {
-    folder_ = std::make_unique<TempFolder>();
+    folder_ = std::make_unique<ReachableTempFolder>();
     MakeFolder(Out());
     MakeFolder(folder_->path() + "Sample");
     st_ = std::make_unique<ProgramState>();
@@ -275,7 +275,7 @@ class PdfOutputTest : public QObject {
     QVERIFY(!Contains(*bytes, password));
     QVERIFY(!Contains(*bytes, "pass7"));
 
-    if (Run("command -v qpdf") != 0) QSKIP("qpdf is not installed");
+    QVERIFY2(Run("command -v qpdf") == 0, "qpdf is not installed (scripts/setup.sh installs it)");
     // 0: a password is required.
     QCOMPARE(Run("qpdf --requires-password '" + pdf + "'"), 0);
     QVERIFY(Run("qpdf --check --password=wrong '" + pdf + "'") != 0);
@@ -290,14 +290,14 @@ class PdfOutputTest : public QObject {
                              "stream encryption method: AESv3", "file encryption method: AESv3"}) {
       QVERIFY2(Contains(shown, line), line);
     }
-    if (Run("command -v pdftotext") != 0) QSKIP("pdftotext is not installed");
+    QVERIFY2(Run("command -v pdftotext") == 0, "pdftotext is not installed (poppler-utils; scripts/setup.sh installs it)");
     QVERIFY(Run("pdftotext '" + pdf + "' -") != 0);
     const std::string text = Capture("pdftotext -upw '" + password + "' '" + pdf + "' -");
     QVERIFY2(Contains(text, "軸の応力計算"), text.c_str());
   }
 
   void everyTickGrantsItsPermissions() {
-    if (Run("command -v qpdf") != 0) QSKIP("qpdf is not installed");
+    QVERIFY2(Run("command -v qpdf") == 0, "qpdf is not installed (scripts/setup.sh installs it)");
     QByteArray plain = ReportPdfBytes(*report_, "");
     QVERIFY(!plain.isEmpty());
     const auto encrypted = EncryptPdf(plain, "pw", kPdfPermModify | kPdfPermCopy);
@@ -324,7 +324,7 @@ class PdfOutputTest : public QObject {
     QCOMPARE(st_->Report.ReportSettings.PdfPassFlag, 0);
     QCOMPARE(st_->Report.ReportSettings.PdfPassword, std::string("kept"));
     QCOMPARE(st_->Report.ReportSettings.PdfPerms, (std::array<int, 3>{1, 1, 0}));
-    if (Run("command -v qpdf") != 0) QSKIP("qpdf is not installed");
+    QVERIFY2(Run("command -v qpdf") == 0, "qpdf is not installed (scripts/setup.sh installs it)");
     QCOMPARE(Run("qpdf --requires-password '" + pdf + "'"), 2);  // 2: not encrypted
   }
 
@@ -346,7 +346,7 @@ class PdfOutputTest : public QObject {
     QCOMPARE(st_->Report.ReportSettings.PdfPassword, std::string("kept"));
     QCOMPARE(st_->Report.ReportSettings.PdfPerms, (std::array<int, 3>{1, 0, 1}));
     QCOMPARE(st_->Report.ReportSettings.OutFileName, std::string("SHAFT01.pdf"));
-    if (Run("command -v qpdf") != 0) QSKIP("qpdf is not installed");
+    QVERIFY2(Run("command -v qpdf") == 0, "qpdf is not installed (scripts/setup.sh installs it)");
     QCOMPARE(Run("qpdf --requires-password '" + pdf + "'"), 2);
   }
 
@@ -392,7 +392,7 @@ class PdfOutputTest : public QObject {
     ReadOnlyForEveryone(Out());
     (*fake_)->fileAnswers = {pdf};
     st_->StartUp.RestrictedUser = -1;
-    const bool refused = UnprivilegedCheck([&] {
+    const bool refused = UnprivilegedCheck(pdf, [&] {
       [&] {
         QVERIFY(!FromPart({}));
         QCOMPARE((*fake_)->messages.size(), size_t{1});

@@ -319,7 +319,7 @@ void PrintLayoutTest::fourUpColumnOrderPdf() {
   int step = 0;
   QCOMPARE(PrintSheets(*printer, {&report, kLayoutFourUpColumns, "four up", {}, {}}, step), PrintOutcome::Done);
   QVERIFY(fs::exists(pdf));
-  if (!HaveTool("pdftotext") || !HaveTool("pdftoppm")) QSKIP("poppler-utils are not installed");
+  QVERIFY2(HaveTool("pdftotext") && HaveTool("pdftoppm"), "poppler-utils are not installed (scripts/setup.sh installs them)");
 
   const std::string png = std::string(ZEL_REPORT_OUTPUT) + "/four_up_columns";
   QCOMPARE(std::system(("pdftoppm -png -r 50 '" + pdf + "' '" + png + "'").c_str()), 0);

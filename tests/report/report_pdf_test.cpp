@@ -176,7 +176,7 @@ class ShaftReportPdf : public ::testing::Test {
 TEST_F(ShaftReportPdf, BitmapPictureAndEveryTable) {
   const std::string text = Render("shaft_report_bitmap");
   EXPECT_EQ(pages, 1);
-  if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_FALSE(text.empty()) << "pdftotext gave no text: is poppler-utils installed (scripts/setup.sh installs it)?";
   for (const char* expected :
        {"減速機 中間軸の強度計算, 第2版", "[中間軸.Z8JK]-2024/5/17", "軸の応力計算", "節点数= 6",
         "機械構造用炭素鋼", "断面２次ﾓｰﾒﾝﾄ", "最大たわみ(mm)=.03724282", "相当曲げ",
@@ -189,7 +189,7 @@ TEST_F(ShaftReportPdf, BitmapPictureAndEveryTable) {
 TEST_F(ShaftReportPdf, MonochromeDrawingFittedOnTheFirstPage) {
   settings.ImgColor = 1;
   const std::string text = Render("shaft_report_drawing");
-  if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_FALSE(text.empty()) << "pdftotext gave no text: is poppler-utils installed (scripts/setup.sh installs it)?";
   // 300 mm of shaft at 100 % with the 20 % allowance is 20412 twips, more
   // than the 10772 of the printable width: K = 10772 / 20412 cut to 0.52.
   EXPECT_NE(Compact(text).find("軸の応力計算倍率=0.52"), std::string::npos);
@@ -227,7 +227,7 @@ TEST_F(ShaftReportPdf, TheShippedTemplateHoldsEveryHeadingAndValueAtFullSize) {
 // where the page or a clip of the report asks for one, not one for each of
 // its texts (each of them a graphics state and a path in the page).
 TEST_F(ShaftReportPdf, TextsThatFitTheirCellsAreNotClipped) {
-  if (!HaveTool("qpdf")) GTEST_SKIP() << "qpdf is not installed";
+  ASSERT_TRUE(HaveTool("qpdf")) << "qpdf is not installed (scripts/setup.sh installs it)";
   UseShippedTemplate();
   UseData("shaft_si");
   const FinishedReport doc = Run();

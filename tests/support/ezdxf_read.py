@@ -14,7 +14,7 @@ sys.stdout.reconfigure(encoding="utf-8", errors="backslashreplace")
 try:
     import ezdxf
 except ImportError:
-    print("ezdxf is not installed for", sys.executable)
+    print("ezdxf is not installed for", sys.executable, "(Debian package python3-ezdxf)")
     sys.exit(3)
 
 

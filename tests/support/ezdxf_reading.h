@@ -1,8 +1,9 @@
 // DXF files as an outside reader takes them: Debian's python3-ezdxf (run by
 // /usr/bin/python3 with tests/support/ezdxf_read.py) reads and audits each
 // file and lists its entities. The reader starts once for all the files of
-// one call, which saves its start-up on a test of many drawings. Tests of
-// the DXF writers skip when that reader is not installed.
+// one call, which saves its start-up on a test of many drawings. The setup
+// installs that reader, so a test of a DXF writer fails without it: a skip
+// would report a check that never ran as passed.
 #pragma once
 
 #include <spawn.h>
@@ -94,10 +95,12 @@ inline std::vector<EzdxfReading> ReadManyWithEzdxf(const std::vector<std::string
   }
   // A file the reader did not finish: no reader when python3 or ezdxf is
   // missing, else not readable, with everything the reader printed.
+  const std::string said =
+      exitStatus < 0 && output.empty() ? "/usr/bin/python3 could not be run (Debian package python3-ezdxf)\n" : output;
   for (EzdxfReading& r : readings) {
     if (r.status < 0) {
       r.status = exitStatus < 0 || exitStatus == 3 ? 3 : 2;
-      r.output += output;
+      r.output += said;
     }
   }
   return readings;

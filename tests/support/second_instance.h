@@ -2,6 +2,12 @@
 // instances of a program. Started in its waiting mode, the copy says on its
 // standard output that it runs and then waits until its standard input
 // closes; the test's main is InstanceTestMain, which tells the two apart.
+//
+// A copy of another user is started as this one and becomes that user only
+// once it runs: started as that user, it could not reach its own program
+// file in a build folder that only its owner may enter (a clone in root's
+// home), and it would be the same process to the instance test either way,
+// the same program file run by another user.
 #pragma once
 
 #include <grp.h>
@@ -10,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -20,10 +27,15 @@ namespace zel::testing_instances {
 
 inline constexpr const char* kWaitFlag = "--wait-on-stdin";
 
-// The main of such a test: in the copy, the wait; else the tests.
+// The main of such a test: in the copy, the wait (as the user whose id
+// follows the flag, when one does); else the tests.
 inline int InstanceTestMain(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], kWaitFlag) == 0) {
     ::alarm(60);  // never outlive a test run
+    if (argc >= 3) {
+      const auto user = static_cast<uid_t>(std::strtoul(argv[2], nullptr, 10));
+      if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) return 126;
+    }
     char c = 'r';
     if (::write(STDOUT_FILENO, &c, 1) != 1) return 1;
     while (::read(STDIN_FILENO, &c, 1) > 0) {
@@ -35,8 +47,8 @@ inline int InstanceTestMain(int argc, char** argv) {
 }
 
 // The copy, run by `user` when given (which only root can do). It counts as
-// started once it has said so: before, the forked process may still be the
-// test's own user's.
+// started once it has said so: before, it may still be the test's own
+// user's.
 class SecondInstance {
  public:
   explicit SecondInstance(std::optional<uid_t> user = std::nullopt) {
@@ -48,13 +60,14 @@ class SecondInstance {
       return;
     }
     const std::string self = sys::ExecutablePath();
+    const std::string userId = user ? std::to_string(*user) : std::string();
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(in[0], STDIN_FILENO);
       ::dup2(out[1], STDOUT_FILENO);
       for (int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
-      if (user && (::setgroups(0, nullptr) != 0 || ::setgid(*user) != 0 || ::setuid(*user) != 0)) ::_exit(126);
-      char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(kWaitFlag), nullptr};
+      char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(kWaitFlag),
+                      user ? const_cast<char*>(userId.c_str()) : nullptr, nullptr};
       ::execv(self.c_str(), argv);
       ::_exit(127);
     }

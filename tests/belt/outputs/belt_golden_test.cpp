@@ -167,7 +167,7 @@ TEST(BeltGolden, TheDxfFileReadsCleanInAnOutsideReader) {
   WriteBeltDxf(out, BeltEntities(l.Model, l.View.ImgHalf), {"BELT", "3"});
   ASSERT_TRUE(out.Commit(path));
   const EzdxfReading r = ReadWithEzdxf(path);
-  if (r.ReaderMissing()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  ASSERT_FALSE(r.ReaderMissing()) << r.output;
   EXPECT_EQ(r.status, 0) << r.output;
   ASSERT_EQ(r.entities.size(), 12u) << r.output;
   EXPECT_EQ(r.entities[0].substr(0, 12), "CIRCLE\tBELT\t");

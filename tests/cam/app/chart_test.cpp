@@ -150,7 +150,7 @@ class CamChartTest : public QObject {
     QVERIFY(rig.MessageShown("ＤＸＦファイル出力が完了しました．"));
     QCOMPARE(w.OutputStatus, -1);
     const EzdxfReading r = ReadWithEzdxf(path);
-    if (r.ReaderMissing()) QSKIP("No DXF reader to check with: /usr/bin/python3 lacks ezdxf (python3-ezdxf).");
+    QVERIFY2(!r.ReaderMissing(), r.output.c_str());
     QVERIFY2(r.status == 0, r.output.c_str());
     QStringList layers;
     int texts = 0, curve = 0;

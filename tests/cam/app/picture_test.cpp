@@ -180,7 +180,7 @@ class CamPictureTest : public QObject {
     QVERIFY(rig.MessageShown("ＤＸＦファイル出力が完了しました．"));
     QCOMPARE(w.OutputStatus, -1);
     const EzdxfReading r = ReadWithEzdxf(path);
-    if (r.ReaderMissing()) QSKIP("No DXF reader to check with: /usr/bin/python3 lacks ezdxf (python3-ezdxf).");
+    QVERIFY2(!r.ReaderMissing(), r.output.c_str());
     QVERIFY2(r.status == 0, r.output.c_str());
     QStringList layers;
     for (const std::string& e : r.entities) layers << Q(e.substr(e.find('\t') + 1, e.rfind('\t') - e.find('\t') - 1));
@@ -226,14 +226,15 @@ class CamPictureTest : public QObject {
     rig.fake->messages.clear();
     // A folder the user may not write in, holding a file the user may write
     // (written by a user without privileges, since root writes anywhere).
-    const std::string dir = rig.folder.path() + "locked/";
+    ReachableTempFolder shared;
+    const std::string dir = shared.path() + "locked/";
     std::filesystem::create_directories(dir);
     rig.WriteText(dir + "old.dxf", "old\r\n");
-    OpenToEveryone(rig.folder.path());
+    OpenToEveryone(shared.path());
     WritableByEveryone(dir + "old.dxf");
     ReadOnlyForEveryone(dir);
     rig.fake->fileAnswers = {dir + "old.dxf"};
-    const bool refused = UnprivilegedCheck([&] {
+    const bool refused = UnprivilegedCheck(dir + "old.dxf", [&] {
       [&] {
         w.BtnDxfOut->click();
         QVERIFY(rig.MessageShown("ＤＸＦファイルの出力に失敗しました．"));

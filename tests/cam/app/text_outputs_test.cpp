@@ -33,23 +33,31 @@ size_t RowCount(const std::string& text) {
   return n;
 }
 
-// The cells of the first sheet as openpyxl reads them: "A1\tstr\tカムの種類"
-// per cell; nothing when python3-openpyxl is not there.
-std::vector<std::string> SheetCells(const std::string& path) {
+// The first sheet as openpyxl reads it: "A1\tstr\tカムの種類" per cell when
+// the reader read the workbook; else what it said (it may be missing:
+// python3-openpyxl, which the setup installs).
+struct SheetReading {
+  bool read = false;
+  std::vector<std::string> cells;
+  std::string output;
+};
+
+SheetReading SheetCells(const std::string& path) {
   const std::string script = testing_paths::Fixture("cam/app/xlsx_cells.py");
   const std::string command = "/usr/bin/python3 '" + script + "' '" + path + "' 2>&1";
-  std::vector<std::string> cells;
+  SheetReading reading;
   FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return cells;
+  if (!pipe) return reading;
   std::array<char, 4096> buf{};
   while (std::fgets(buf.data(), static_cast<int>(buf.size()), pipe)) {
     std::string line = buf.data();
+    reading.output += line;
     if (!line.empty() && line.back() == '\n') line.pop_back();
-    cells.push_back(line);
+    reading.cells.push_back(line);
   }
   const int wait = ::pclose(pipe);
-  if (!WIFEXITED(wait) || WEXITSTATUS(wait) != 0) cells.clear();
-  return cells;
+  reading.read = WIFEXITED(wait) && WEXITSTATUS(wait) == 0;
+  return reading;
 }
 
 bool Has(const std::vector<std::string>& cells, const std::string& cell) {
@@ -153,8 +161,9 @@ class CamTextOutputsTest : public QObject {
     const std::string book = rig.w->St().StartUp.WorkPath + kWorkbookFileName;
     QCOMPARE(rig.fake->opened, std::vector<std::string>{book});
     QVERIFY(rig.fake->messages.empty());
-    const auto cells = SheetCells(book);
-    if (cells.empty()) QSKIP("python3-openpyxl is not installed");
+    const SheetReading sheet = SheetCells(book);
+    QVERIFY2(sheet.read, ("The outside reader did not read the workbook:\n" + sheet.output).c_str());
+    const std::vector<std::string>& cells = sheet.cells;
     QVERIFY(Has(cells, "A1\tstr\tカムの種類"));
     QVERIFY(Has(cells, "B1\tstr\tリンク形揺動従節板カム"));
     QVERIFY(Has(cells, "A5\tstr\tカム基円半径(mm)"));

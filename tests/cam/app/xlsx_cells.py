@@ -6,6 +6,7 @@ import sys
 try:
     import openpyxl
 except ImportError:
+    print("openpyxl is not installed for", sys.executable, "(Debian package python3-openpyxl)")
     sys.exit(3)
 
 book = openpyxl.load_workbook(sys.argv[1])

@@ -190,6 +190,5 @@ TEST(ChainOutputs, DrawingFileAndDxfOnTwoLayers) {
   ExpectGolden("chain.dxf", ReadBytes(f.Path("chain.dxf")));
   EXPECT_EQ(last.layer, "");
   const EzdxfReading r = ReadWithEzdxf(f.Path("chain.dxf"));
-  if (r.status == 3) GTEST_SKIP() << "python3-ezdxf missing";
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 0) << r.output;
 }

@@ -127,7 +127,7 @@ TEST(GearDxf, LayersColoursAndAnOutsideReader) {
   const std::string path = folder.path() + "pair.dxf";
   ASSERT_TRUE(out.Commit(path));
   const EzdxfReading r = ReadWithEzdxf(path);
-  if (r.ReaderMissing()) GTEST_SKIP() << "python3-ezdxf missing";
+  ASSERT_FALSE(r.ReaderMissing()) << r.output;
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.entities.size(), static_cast<size_t>(96 * 48 + 4 + 7));
 }

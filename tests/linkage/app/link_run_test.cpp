@@ -537,7 +537,7 @@ class LinkRunTest : public QObject {
     w.BtnDxfOut_Click();
     QVERIFY(rig.MessageShown(out + "link.dxf に出力が完了しました．"));
     const EzdxfReading r = ReadWithEzdxf(out + "link.dxf");
-    if (!r.ReaderMissing()) QCOMPARE(r.status, 0);
+    QVERIFY2(r.status == 0, r.output.c_str());
 
     rig.fake->fileAnswers = {out + "page.html"};
     rig.fake->msgAnswers = {vbNo};

@@ -155,7 +155,7 @@ TEST(LinkageOutputs, DxfIsReadWithACleanAudit) {
   WriteLinkageDxf(out, f.src, {true, "STEP"}, state);
   ASSERT_TRUE(out.Commit(dir.path() + "link.dxf"));
   const EzdxfReading r = ReadWithEzdxf(dir.path() + "link.dxf");
-  if (r.ReaderMissing()) GTEST_SKIP() << "python3-ezdxf missing";
+  ASSERT_FALSE(r.ReaderMissing()) << r.output;
   EXPECT_EQ(r.status, 0) << r.output;
   ASSERT_FALSE(r.entities.empty());
   EXPECT_EQ(r.entities.front(), "LINE\tSTEP0\t");

@@ -501,7 +501,8 @@ class PowerWindowTest : public QObject {
       int step = 0;
       QVERIFY(report::PrintSheets(*printer, run, step) == report::PrintOutcome::Done);
     }
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) QSKIP("pdftotext is not installed");
+    QVERIFY2(std::system("command -v pdftotext >/dev/null 2>&1") == 0,
+             "pdftotext is not installed (poppler-utils; scripts/setup.sh installs it)");
     const std::string txt = pdf + ".txt";
     QCOMPARE(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
     std::ifstream in(txt);

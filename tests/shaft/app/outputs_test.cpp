@@ -329,7 +329,7 @@ class ShaftOutputsTest : public QObject {
     QCOMPARE(int(RunCadDraw(cad, work)), int(CadDrawEnd::Drawn));
     QVERIFY(cad.Publish());
     const EzdxfReading r = ReadWithEzdxf(cad.DxfPath());
-    if (r.ReaderMissing()) QSKIP("No DXF reader to check with: /usr/bin/python3 lacks ezdxf (python3-ezdxf).");
+    QVERIFY2(!r.ReaderMissing(), r.output.c_str());
     QCOMPARE(r.status, 0);
     QStringList layers;
     for (const std::string& e : r.entities) layers << Q(e.substr(0, e.rfind('\t')));

@@ -350,10 +350,7 @@ TEST(ShaftOutline, DxfReadsBackInAnOutsideReader) {
   WriteShaftDxf(out, Shaft({0, 100}, {20}, {10}), names, colors, style);
   ASSERT_TRUE(out.Commit(dir.path() + "shaft.dxf"));
   const EzdxfReading r = ReadWithEzdxf(dir.path() + "shaft.dxf");
-  if (r.ReaderMissing()) {
-    GTEST_SKIP() << "No DXF reader to check with: /usr/bin/python3 lacks ezdxf (Debian package python3-ezdxf).\n"
-                 << r.output;
-  }
+  ASSERT_FALSE(r.ReaderMissing()) << r.output;
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.encoding, "cp932");
   std::vector<std::string> want(4, "LINE\t外形線\t");

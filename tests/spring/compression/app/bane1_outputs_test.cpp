@@ -89,7 +89,7 @@ class Bane1OutputsTest : public QObject {
       w_->BtnDxfOut_Click();
       QCOMPARE(rig_->fake->LastMessage().prompt, out_ + name + " に出力が完了しました．");
       const EzdxfReading r = ReadWithEzdxf(out_ + name);
-      if (r.ReaderMissing()) QSKIP("python3-ezdxf is not installed");
+      QVERIFY2(!r.ReaderMissing(), r.output.c_str());
       QCOMPARE(r.status, 0);
       QCOMPARE(static_cast<int>(r.entities.size()), w_->LastPicture().List.PrimCount);
       fs::create_directories(ZEL_REPORT_OUTPUT);

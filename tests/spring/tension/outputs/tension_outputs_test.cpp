@@ -165,7 +165,7 @@ TEST(TensionDrawingFiles, EveryHookShapeReadsBackClean) {
   for (const Case& c : cases) paths.push_back(c.path);
   const std::vector<EzdxfReading> readings = ReadManyWithEzdxf(paths);
   ASSERT_EQ(readings.size(), cases.size());
-  if (readings.front().ReaderMissing()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  ASSERT_FALSE(readings.front().ReaderMissing()) << readings.front().output;
   for (size_t i = 0; i < cases.size(); ++i) {
     const EzdxfReading& reading = readings[i];
     EXPECT_EQ(reading.status, 0) << cases[i].path << "\n" << reading.output;

@@ -245,7 +245,7 @@ class Zevo2OutputsTest : public QObject {
     QCOMPARE(rig_->fake->LastMessage().prompt, out_ + "spring.dxf に出力が完了しました．");
     QCOMPARE(rig_->fake->LastMessage().title, std::string("DXF出力"));
     const EzdxfReading r = ReadWithEzdxf(out_ + "spring.dxf");
-    if (r.ReaderMissing()) QSKIP("python3-ezdxf is not installed");
+    QVERIFY2(!r.ReaderMissing(), r.output.c_str());
     QCOMPARE(r.status, 0);
     QVERIFY(r.entities.size() > 20);
   }
