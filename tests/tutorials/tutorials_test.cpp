@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kSources = std::string(ZEL_SOURCE_DIR) + "/docs/tutorials/";
+const std::string kSources = testing_paths::SourceRoot() + "docs/tutorials/";
 const std::string kBuilt = std::string(ZEL_BIN_DIR) + "/tut_html/";
 
 std::vector<std::string> SourceNames() {
