@@ -577,14 +577,20 @@ void Gd2Scenes(Album& album) {
 }
 
 // The conveyor's drive train: engineering units and control times as
-// saved, then the moments of inertia in SI units.
+// saved, then the moments of inertia in SI units; the captions of the
+// control boxes once control by torque is chosen, noted as
+// "power.torque.<start|stop|shift>".
 void PowerScenes(Album& album) {
   Scene s(album, "Zel8_Power", "軸動力_コンベヤ_例.Z8PW");
   if (!s.window) return;
   s.Take("power_window.png");
-  s.As<power::Power1>().OptGD2[1]->click();
+  auto& w = s.As<power::Power1>();
+  w.OptGD2[1]->click();
   s.Check("Zel8_Power unit switch");
   s.Take("power_si.png");
+  w.OptSeigyo[0]->click();
+  s.Check("Zel8_Power control by torque");
+  NoteLabels(album, "power.torque", {{"start", w.LblSeigyo[0]}, {"stop", w.LblSeigyo[1]}, {"shift", w.LblSeigyo[2]}});
 }
 
 // Chooses the entry of `list` whose text, without blanks, is `text`.
