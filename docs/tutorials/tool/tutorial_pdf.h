@@ -32,10 +32,11 @@ using QuoteCheck = std::function<bool(const std::string& caption, const std::str
 // kana and the minus sign "−" match their ASCII or full-width forms.
 bool ShowsQuoted(const std::string& shown, const std::string& quoted);
 
-// A text that a window shows, with the captions that name the field showing
-// it (a box, a result, a list's choice, a table cell): the captions beside
-// it and above it, its group's title, the headings of a cell. Empty for a
-// text that stands on its own (a caption, a button, a message, a title).
+// A text that a window shows, with the names of the field showing it (a
+// box, a result, a list's choice, the chosen option, a table cell; a caption
+// too, by what lies beside it): the captions beside it and above it, the
+// first value of its row, its group's title, the headings of a cell. Empty
+// for a text that names nothing of its own (a button, a title, a tab).
 struct ShownText {
   std::string text;
   std::vector<std::string> captions;

@@ -28,7 +28,7 @@ class Album {
   void Keep(const std::string& name, const QImage& image, std::vector<ShownText> texts);
   const QImage* Find(const std::string& name) const;
   // Whether the picture of this name shows `quoted` in the field that
-  // `caption` names, or (no caption) as a text of its own (ShowsQuote).
+  // `caption` names (no caption: anywhere; see ShowsQuote).
   bool Shows(const std::string& name, const std::string& caption, const std::string& quoted) const;
 
   // A value a window showed, under the key a source quotes it by.
@@ -50,9 +50,8 @@ class Album {
 // title, captions, box and list texts, tab names, table cells and headings;
 // only widgets shown, and of those only the ones that meet `part` (in the
 // coordinates of `root`; empty: all of it), and of a table or list the
-// cells in its view. A box, a result, a list's choice or a cell comes with
-// the captions that name it: the captions beside it and above it, the
-// title of its group box, the headings of a cell's column and row.
+// cells in its view. A box, a result, a list's choice, the chosen option, a
+// cell or a caption comes with what names it (ShownText).
 std::vector<ShownText> ShownTexts(QWidget& root, const QRect& part = QRect());
 
 // Grabs the pictures of every tutorial into `album`.
