@@ -8,4 +8,10 @@ std::string SourceRoot() {
   return root;
 }
 
+std::string BuildRoot() {
+  std::string root = ZEL_BINARY_DIR;
+  root += '/';
+  return root;
+}
+
 }  // namespace zel::testing_paths

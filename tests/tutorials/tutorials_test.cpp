@@ -23,6 +23,7 @@
 #include <set>
 
 #include "chain/app/chain1.h"
+#include "tests/support/test_paths.h"
 #include "common/files.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
@@ -39,7 +40,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kSources = testing_paths::SourceRoot() + "docs/tutorials/";
-const std::string kBuilt = std::string(ZEL_BIN_DIR) + "/tut_html/";
+const std::string kBuilt = zel::testing_paths::BuildRoot() + "bin/tut_html/";
 
 std::vector<std::string> SourceNames() {
   std::vector<std::string> names;
