@@ -11,8 +11,6 @@ namespace zel::report {
 
 namespace {
 
-constexpr const char* kGothic = "ＭＳ ゴシック";
-
 // Whole twips as the canvas takes them: to the nearest, halves to even.
 double Whole(double v) { return std::nearbyint(v); }
 

@@ -20,9 +20,18 @@ double ValueOf(const std::string& text) {
   return std::isfinite(v) ? v : 0.0;
 }
 
-// The row text arrays in record order.
-std::array<BeltArray<std::string>*, 5> RowTexts(BeltModel& m) {
-  return {&m.PulleyXText, &m.PulleyYText, &m.PulleyTeethText, &m.BackPulleyODText, &m.FlatPulleyODText};
+// A row text array and the record item that holds its first row.
+struct RowBlock {
+  int first;
+  BeltArray<std::string>* texts;
+};
+
+std::array<RowBlock, 5> RowBlocks(BeltModel& m) {
+  return {{{kXItem, &m.PulleyXText},
+           {kYItem, &m.PulleyYText},
+           {kTeethItem, &m.PulleyTeethText},
+           {kBackItem, &m.BackPulleyODText},
+           {kFlatItem, &m.FlatPulleyODText}}};
 }
 
 }  // namespace
@@ -33,12 +42,11 @@ BeltRecord PackBeltRecord(BeltModel& m, int moveTab) {
   for (int i = 1; i < kBeltRows; ++i) rec[static_cast<size_t>(i)] = BeltNumberText(m.PulleyRot[i]);
   rec[20] = "0";
   rec[21] = moveTab == 1 ? "1" : "0";
-  const auto texts = RowTexts(m);
-  for (size_t k = 0; k < texts.size(); ++k) {
+  for (const RowBlock& block : RowBlocks(m)) {
     for (int r = 0; r < kBeltRows; ++r) {
-      std::string& t = (*texts[k])[r];
+      std::string& t = (*block.texts)[r];
       if (!t.empty()) t = FormatFixedWidth(ValueOf(t), 4, 3);
-      rec[static_cast<size_t>(kXItem + 20 * static_cast<int>(k) + r)] = t;
+      rec[static_cast<size_t>(block.first + r)] = t;
     }
   }
   rec[kThicknessItem] = m.BeltThicknessText;
@@ -55,10 +63,8 @@ BeltRecord PackBeltRecord(BeltModel& m, int moveTab) {
 }
 
 int UnpackBeltRecord(const BeltRecord& rec, BeltModel& m) {
-  const auto texts = RowTexts(m);
-  for (size_t k = 0; k < texts.size(); ++k)
-    for (int r = 0; r < kBeltRows; ++r)
-      (*texts[k])[r] = rec[static_cast<size_t>(kXItem + 20 * static_cast<int>(k) + r)];
+  for (const RowBlock& block : RowBlocks(m))
+    for (int r = 0; r < kBeltRows; ++r) (*block.texts)[r] = rec[static_cast<size_t>(block.first + r)];
   for (int r = 0; r < kBeltRows; ++r) {
     m.PulleyX[r] = ValueOf(m.PulleyXText[r]);
     m.PulleyY[r] = ValueOf(m.PulleyYText[r]);

@@ -47,6 +47,7 @@
 #include "spring/torsion/files/torsion_settings.h"
 #include "tests/spring/tension/files/tension_files_fixture.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/test_paths.h"
 #include "gear/files/gear_data_file.h"
 #include "gear/files/gear_settings.h"
 
@@ -64,13 +65,13 @@ void Seed(const std::string& target, const std::string& name, const std::string&
 
 void Copy(const std::string& target, const std::string& name, const std::string& source) {
   fs::create_directories(root + target);
-  fs::copy_file(std::string(ZEL_SOURCE_DIR) + "/" + source, root + target + "/" + name,
+  fs::copy_file(testing_paths::SourceRoot() + source, root + target + "/" + name,
                 fs::copy_options::overwrite_existing);
 }
 
 // As Copy, for a shipped file that another part of the build may not have yet.
 void CopyIfPresent(const std::string& target, const std::string& name, const std::string& source) {
-  if (fs::exists(std::string(ZEL_SOURCE_DIR) + "/" + source)) Copy(target, name, source);
+  if (fs::exists(testing_paths::SourceRoot() + source)) Copy(target, name, source);
 }
 
 // What a writer of a whole file writes, as UTF-8.
@@ -184,7 +185,7 @@ void CamDataSeeds() {
 
 // The design byte, ZEL8DATA.TMP, a form feed and ZEL8IMG.TMP (report_handoff).
 void HandoffSeed(const std::string& name, char design, const std::string& data, const std::string& picture) {
-  const std::string source = std::string(ZEL_SOURCE_DIR) + "/";
+  const std::string source = testing_paths::SourceRoot();
   fs::create_directories(root + "report_handoff");
   WriteBytes(root + "report_handoff/" + name,
              std::string(1, design) + ReadBytes(source + data) + "\f" + ReadBytes(source + picture));
@@ -287,8 +288,8 @@ void OtherSeeds() {
   CopyIfPresent("spring_tables", "MAT_BANE.CSV", "data/Default/MAT_BANE.CSV");
   CopyIfPresent("spring_tables", "Senkei_Bane.CSV", "data/Default/Senkei_Bane.CSV");
   // The HTML pair, put together as the target splits it.
-  const std::string page = ReadBytes(std::string(ZEL_SOURCE_DIR) + "/data/JIKU_HTML_SET.TXT");
-  const std::string table = ReadBytes(std::string(ZEL_SOURCE_DIR) + "/data/JIKU_HTML_TABLE.TXT");
+  const std::string page = ReadBytes(testing_paths::ShippedData("JIKU_HTML_SET.TXT"));
+  const std::string table = ReadBytes(testing_paths::ShippedData("JIKU_HTML_TABLE.TXT"));
   fs::create_directories(root + "html_templates");
   WriteBytes(root + "html_templates/JIKU_HTML.TXT", page + "//=== table" + table);
 

@@ -48,7 +48,7 @@ class FixedListReportPdf : public ::testing::Test {
     st.Report.ReportSettings.FontSize = 9;
     st.Report.ReportSettings.LineSpacing = 1;
     st.Report.ReportSettings.RowShading = 1;
-    fs::create_directories(ZEL_REPORT_OUTPUT);
+    fs::create_directories(zel::testing_paths::ReportOutput());
   }
 
   // Runs the report, prints it one page a sheet into a PDF and returns the
@@ -56,7 +56,7 @@ class FixedListReportPdf : public ::testing::Test {
   std::string Render(const std::string& name) {
     const FinishedReport doc = RunReport(ReportContextOf(st));
     pages = doc.PageCount();
-    const std::string pdf = std::string(ZEL_REPORT_OUTPUT) + "/" + name + ".pdf";
+    const std::string pdf = zel::testing_paths::ReportOutput() + name + ".pdf";
     {
       auto printer = QtPrinterObject::ForPdf(pdf);
       PrintRun run;
@@ -70,7 +70,7 @@ class FixedListReportPdf : public ::testing::Test {
     const std::string txt = folder.path() + name + ".txt";
     EXPECT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
     if (HaveTool("pdftoppm")) {
-      const std::string png = std::string(ZEL_REPORT_OUTPUT) + "/" + name;
+      const std::string png = zel::testing_paths::ReportOutput() + name;
       EXPECT_EQ(std::system(("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
       EXPECT_TRUE(fs::exists(png + ".png"));
     }

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "common/program_state.h"
+#include "tests/support/test_paths.h"
 #include "platform/fake_platform.h"
 #include "platform/qt_text.h"
 #include "report/direct_print.h"
@@ -309,8 +310,8 @@ void PrintLayoutTest::progressCancelStopsTheJob() {
 // page 5 alone at the top left of the second sheet.
 void PrintLayoutTest::fourUpColumnOrderPdf() {
   namespace fs = std::filesystem;
-  fs::create_directories(ZEL_REPORT_OUTPUT);
-  const std::string pdf = std::string(ZEL_REPORT_OUTPUT) + "/four_up_columns.pdf";
+  fs::create_directories(zel::testing_paths::ReportOutput());
+  const std::string pdf = zel::testing_paths::ReportOutput("four_up_columns.pdf");
   auto printer = QtPrinterObject::ForPdf(pdf);
   QCOMPARE(printer->DeviceName(), std::string("PDF"));
   QVERIFY(printer->SetPaperSize(9));
@@ -321,7 +322,7 @@ void PrintLayoutTest::fourUpColumnOrderPdf() {
   QVERIFY(fs::exists(pdf));
   QVERIFY2(HaveTool("pdftotext") && HaveTool("pdftoppm"), "poppler-utils are not installed (scripts/setup.sh installs them)");
 
-  const std::string png = std::string(ZEL_REPORT_OUTPUT) + "/four_up_columns";
+  const std::string png = zel::testing_paths::ReportOutput("four_up_columns");
   QCOMPARE(std::system(("pdftoppm -png -r 50 '" + pdf + "' '" + png + "'").c_str()), 0);
   QVERIFY(fs::exists(png + "-1.png") && fs::exists(png + "-2.png") && !fs::exists(png + "-3.png"));
 

@@ -106,7 +106,7 @@ class ShaftReportPdf : public ::testing::Test {
       }
     }
     sections.CommentLines = 3;
-    fs::create_directories(ZEL_REPORT_OUTPUT);
+    fs::create_directories(zel::testing_paths::ReportOutput());
   }
 
   // Another fixture's data file; its comment lines are counted.
@@ -154,13 +154,13 @@ class ShaftReportPdf : public ::testing::Test {
   std::string Render(const std::string& name) {
     const FinishedReport doc = Run();
     pages = doc.PageCount();
-    const std::string pdf = std::string(ZEL_REPORT_OUTPUT) + "/" + name + ".pdf";
+    const std::string pdf = zel::testing_paths::ReportOutput() + name + ".pdf";
     EXPECT_TRUE(WriteReportPdf(doc, pdf, "軸の応力計算"));
     if (!HaveTool("pdftotext")) return {};
     const std::string txt = folder.path() + name + ".txt";
     EXPECT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
     if (HaveTool("pdftoppm")) {
-      const std::string png = std::string(ZEL_REPORT_OUTPUT) + "/" + name;
+      const std::string png = zel::testing_paths::ReportOutput() + name;
       EXPECT_EQ(std::system(("pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
       EXPECT_TRUE(fs::exists(png + ".png"));
     }

@@ -4,23 +4,31 @@
 // every calculator's two tutorial menu items open a document that is there,
 // and every shipped sample opens in its program and calculates without a
 // message. What keeps a source's quotes in step with the windows: a quoted
-// text must be shown whole, and a source whose quote is not shown is
-// refused.
+// text must be shown whole, in the field its caption names, and a source
+// whose quote is not shown there is refused.
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "chain/app/chain1.h"
+#include "tests/support/test_paths.h"
 #include "common/files.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "docs/tutorials/tool/tutorial_pdf.h"
+#include "docs/tutorials/tool/tutorial_scenes.h"
 #include "docs/tutorials/tool/tutorial_windows.h"
 #include "launcher/zelva_menu.h"
 #include "platform/qt_text.h"
@@ -31,8 +39,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kSources = std::string(ZEL_SOURCE_DIR) + "/docs/tutorials/";
-const std::string kBuilt = std::string(ZEL_BIN_DIR) + "/tut_html/";
+const std::string kSources = testing_paths::SourceRoot() + "docs/tutorials/";
+const std::string kBuilt = zel::testing_paths::BuildRoot() + "bin/tut_html/";
 
 std::vector<std::string> SourceNames() {
   std::vector<std::string> names;
@@ -195,28 +203,146 @@ class TutorialsTest : public QObject {
     }
   }
 
-  // "{{key}}" takes the window's value and "{{=text}}" the text as written;
-  // a key without a value and a quote no window shows are each named, and
-  // the source is refused.
+  // A quote holds where the field it names shows it: a field is named by
+  // the captions it carries (joined by "&": all of them), or by a caption
+  // and the value written in one text. A number must name its field: the
+  // memory button "10" or a title is no field; a word may stand alone.
+  void aQuoteIsShownOnlyInTheFieldItNames() {
+    const std::vector<ShownText> texts = {
+        {"チェーンの計算 - [7.Z8CH]", {}},
+        {"10", {}},
+        {"M+", {}},
+        {"7", {"最小安全率", "伝動条件"}},
+        {" 96.52", {"ﾁｪｰﾝ速度V(m/min)", "チェーン仕様"}},
+        {"0", {"(mm)", "Ｘ座標", "1"}},
+        {"80", {"(mm)", "Ｘ座標", "2"}},
+        {"切下げの有無：有り", {}},
+    };
+    struct Case {
+      const char* caption;
+      const char* quoted;
+      bool shown;
+    };
+    const Case cases[] = {
+        {"最小安全率", "7", true},
+        {"最小安全率", "10", false},
+        {"伝動条件", "7", true},
+        {"", "7", false},
+        {"", "10", false},
+        {"", "M+", true},
+        {"チェーン速度", "96.52", true},
+        {"チェーン速度V", "96.5", false},
+        {"安全率", "96.52", false},
+        {"1&X座標", "0", true},
+        {"2&X座標", "80", true},
+        {"2&X座標", "0", false},
+        {"1&(N)", "0", false},
+        {"切下げの有無", "有り", true},
+        {"歯先尖りの有無", "有り", false},
+    };
+    for (const Case& c : cases) {
+      QVERIFY2(ShowsQuote(texts, c.caption, c.quoted) == c.shown, (std::string(c.caption) + " = " + c.quoted).c_str());
+    }
+  }
+
+  // A box or a result is named by the caption on its left and the one
+  // above it, a cell of a grid also by the first value of its row, the
+  // chosen option by the title of its group; only the cells in a table's
+  // view are shown; a button or a window title names no field.
+  void aFieldIsNamedByTheCaptionsBesideAndAboveIt() {
+    QWidget window;
+    window.setWindowTitle("計算 7");
+    window.resize(600, 400);
+    const auto place = [&window](QWidget* w, int x, int y, int width) {
+      w->setParent(&window);
+      w->setGeometry(x, y, width, 20);
+      return w;
+    };
+    place(new QLabel("最小安全率"), 10, 10, 80);
+    place(new QLineEdit("7"), 100, 10, 60);
+    place(new QPushButton("10"), 170, 10, 40);
+    place(new QLabel("Ｘ座標"), 100, 40, 60);
+    place(new QLabel("Ｙ座標"), 170, 40, 60);
+    for (int row = 0; row < 2; ++row) {
+      place(new QLabel(QString::number(row + 1)), 10, 70 + 30 * row, 20);
+      place(new QLineEdit(QString::fromUtf8(row == 0 ? "円筒" : "角柱")), 30, 70 + 30 * row, 60);
+      place(new QLineEdit(QString::number(row * 80)), 100, 70 + 30 * row, 60);
+      place(new QLineEdit(QString::number(row * 80 + 5)), 170, 70 + 30 * row, 60);
+    }
+    auto* group = new QGroupBox("回転方向");
+    place(group, 250, 10, 200)->resize(200, 60);
+    auto* left = new QRadioButton("時計まわり", group);
+    auto* right = new QRadioButton("反時計まわり", group);
+    left->setGeometry(10, 20, 90, 20);
+    right->setGeometry(100, 20, 90, 20);
+    right->setChecked(true);
+    auto* table = new QTableWidget(40, 1);
+    place(table, 250, 100, 200)->resize(200, 120);
+    table->setHorizontalHeaderLabels({"たわみ"});
+    for (int r = 0; r < 40; ++r) table->setItem(r, 0, new QTableWidgetItem(QString::number(1000 + r)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const std::vector<ShownText> texts = ShownTexts(window);
+    const auto namesOf = [&texts](const char* text) {
+      std::vector<std::string> names;
+      for (const ShownText& t : texts) {
+        if (t.text == text) names.insert(names.end(), t.captions.begin(), t.captions.end());
+      }
+      return names;
+    };
+    const auto named = [&](const char* text, const char* name) {
+      const std::vector<std::string> names = namesOf(text);
+      return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    QVERIFY(named("7", "最小安全率"));
+    QVERIFY(named("80", "Ｘ座標"));
+    QVERIFY(named("80", "2"));
+    QVERIFY(named("80", "角柱"));
+    QVERIFY(named("85", "Ｙ座標"));
+    QVERIFY(!named("85", "Ｘ座標"));
+    QVERIFY(!named("0", "2"));
+    QVERIFY(named("反時計まわり", "回転方向"));
+    QVERIFY(namesOf("時計まわり").empty());
+    QVERIFY(namesOf("10").empty());
+    QVERIFY(namesOf("計算 7").empty());
+    QVERIFY(named("1000", "たわみ"));
+    QVERIFY(std::none_of(texts.begin(), texts.end(), [](const ShownText& t) { return t.text == "1039"; }));
+
+    QVERIFY(ShowsQuote(texts, "2&Ｘ座標", "80"));
+    QVERIFY(!ShowsQuote(texts, "最小安全率", "10"));
+    QVERIFY(!ShowsQuote(texts, "たわみ", "1039"));
+  }
+
+  // "{{key}}" takes the window's value and "{{caption=text}}" the text as
+  // written; a key without a value, a quote its field does not show and a
+  // number quoted without its field are each named, and the source is
+  // refused.
   void aSourceQuotingWhatItsWindowsDoNotShowIsRefused() {
     const std::map<std::string, std::string> values = {{"chain.sf", "8.257"}};
     const ValueLookup lookup = [&](const std::string& key) -> const std::string* {
       auto it = values.find(key);
       return it == values.end() ? nullptr : &it->second;
     };
-    const QuoteCheck shown = [](const std::string& quoted) { return ShowsQuoted("V 96.52  Fc 1.778", quoted); };
+    const std::vector<ShownText> texts = {
+        {"10", {}}, {"7", {"最小安全率"}}, {"96.52", {"ﾁｪｰﾝ速度V(m/min)"}}, {"1.778", {"ﾁｪｰﾝ荷重Fc(kN)"}}};
+    const QuoteCheck shown = [&texts](const std::string& caption, const std::string& quoted) {
+      return ShowsQuote(texts, caption, quoted);
+    };
 
-    std::string good = "Sf {{chain.sf}}, V {{=96.52}} m/min, Fc {{=1.778}} kN";
+    std::string good = "Sf {{chain.sf}}, V {{チェーン速度=96.52}} m/min, Fc {{チェーン荷重=1.778}} kN, {{最小安全率=7}}";
     std::string error;
-    QVERIFY(FillValues(good, lookup, shown, error));
-    QCOMPARE(good, std::string("Sf 8.257, V 96.52 m/min, Fc 1.778 kN"));
+    QVERIFY2(FillValues(good, lookup, shown, error), error.c_str());
+    QCOMPARE(good, std::string("Sf 8.257, V 96.52 m/min, Fc 1.778 kN, 7"));
 
-    std::string stale = "V {{=72.39}}, Sf {{chain.nmax}}, Fc {{=1.778}}";
+    std::string stale = "V {{チェーン速度=72.39}}, Sf {{chain.nmax}}, Fc {{チェーン荷重=1.778}}, {{最小安全率=10}}, {{=10}}";
     const std::string source = stale;
     QVERIFY(!FillValues(stale, lookup, shown, error));
     QCOMPARE(stale, source);
-    QVERIFY2(error.find("\"72.39\" is not shown") != std::string::npos, error.c_str());
+    QVERIFY2(error.find("\"72.39\" is not shown as \"チェーン速度\"") != std::string::npos, error.c_str());
     QVERIFY2(error.find("no value \"chain.nmax\"") != std::string::npos, error.c_str());
+    QVERIFY2(error.find("\"10\" is not shown as \"最小安全率\"") != std::string::npos, error.c_str());
+    QVERIFY2(error.find("\"10\" is a number quoted without the field it reads") != std::string::npos, error.c_str());
     QVERIFY2(error.find("1.778") == std::string::npos, error.c_str());
   }
 };

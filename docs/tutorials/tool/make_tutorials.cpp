@@ -150,8 +150,9 @@ int main(int argc, char** argv) {
     const auto markdown = ReadFileBytes(sources + name + ".md");
     std::string error = "cannot read";
     const std::vector<std::string> pictured = markdown ? ReadOutline(*markdown).pictures : std::vector<std::string>();
-    const auto shown = [&](const std::string& quoted) {
-      return std::any_of(pictured.begin(), pictured.end(), [&](const std::string& p) { return album.Shows(p, quoted); });
+    const auto shown = [&](const std::string& caption, const std::string& quoted) {
+      return std::any_of(pictured.begin(), pictured.end(),
+                         [&](const std::string& p) { return album.Shows(p, caption, quoted); });
     };
     if (!markdown ||
         !WriteTutorialPdf(

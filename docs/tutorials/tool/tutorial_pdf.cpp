@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -142,6 +143,12 @@ QString Comparable(const std::string& text) {
 
 bool IsAsciiAlnum(QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); }
 
+// A number, or a text with one in it ("M10", "1,2"): a quote of it is told
+// apart from the other texts of a window only by the field it stands in.
+bool HoldsDigit(const std::string& text) {
+  return Comparable(text).contains(QRegularExpression(QStringLiteral("\\d")));
+}
+
 }  // namespace
 
 bool ShowsQuoted(const std::string& shown, const std::string& quoted) {
@@ -166,6 +173,33 @@ bool ShowsQuoted(const std::string& shown, const std::string& quoted) {
   return false;
 }
 
+bool ShowsQuote(const std::vector<ShownText>& texts, const std::string& caption, const std::string& quoted) {
+  if (caption.empty()) {
+    if (HoldsDigit(quoted)) return false;
+    return std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) { return ShowsQuoted(t.text, quoted); });
+  }
+  std::vector<std::string> parts;
+  for (size_t from = 0;;) {
+    const size_t amp = caption.find('&', from);
+    parts.push_back(caption.substr(from, amp == std::string::npos ? std::string::npos : amp - from));
+    if (amp == std::string::npos) break;
+    from = amp + 1;
+  }
+  return std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) {
+    const bool named = std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
+      return std::any_of(t.captions.begin(), t.captions.end(),
+                         [&](const std::string& c) { return ShowsQuoted(c, part); });
+    });
+    if (named && ShowsQuoted(t.text, quoted)) return true;
+    // The caption and the value in one text.
+    if (parts.size() > 1) return false;
+    const QString text = Comparable(t.text);
+    const QString name = Comparable(caption);
+    const qsizetype at = text.indexOf(name);
+    return at >= 0 && ShowsQuoted(S(text.mid(at + name.size())), quoted);
+  });
+}
+
 bool FillValues(std::string& markdown, const ValueLookup& values, const QuoteCheck& shown, std::string& error) {
   std::string out;
   std::vector<std::string> problems;
@@ -175,9 +209,16 @@ bool FillValues(std::string& markdown, const ValueLookup& values, const QuoteChe
     if (close == std::string::npos) break;
     const std::string inside = markdown.substr(open + 2, close - open - 2);
     std::string value;
-    if (inside.rfind('=', 0) == 0) {
-      value = inside.substr(1);
-      if (!shown(value)) problems.push_back("\"" + value + "\" is not shown in the windows it pictures");
+    if (const size_t equals = inside.find('='); equals != std::string::npos) {
+      const std::string caption = inside.substr(0, equals);
+      value = inside.substr(equals + 1);
+      if (caption.empty() && HoldsDigit(value)) {
+        problems.push_back("\"" + value + "\" is a number quoted without the field it reads: write {{caption=" +
+                           value + "}}");
+      } else if (!shown(caption, value)) {
+        problems.push_back("\"" + value + "\" is not shown" + (caption.empty() ? "" : " as \"" + caption + "\"") +
+                           " in the windows it pictures");
+      }
     } else if (const std::string* shownValue = values(inside)) {
       value = *shownValue;
     } else {

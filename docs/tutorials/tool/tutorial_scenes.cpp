@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -19,18 +20,22 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "docs/tutorials/tool/tutorial_pdf.h"
 #include "docs/tutorials/tool/tutorial_windows.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "platform/qt_text.h"
 #include "cam/app/cam_window.h"
 #include "cam_curve/app/cam_curve1.h"
 #include "belt/app/belt1.h"
 #include "chain/app/chain1.h"
+#include "common/ui/flex_grid.h"
 #include "common/ui/layset_dialog.h"
 #include "fits/app/hameai.h"
 #include "gd2/app/gd2_window.h"
@@ -55,63 +60,210 @@ void Album::Take(const std::string& name, QWidget& w) {
   Keep(name, w.grab().toImage(), ShownTexts(w));
 }
 
-void Album::Keep(const std::string& name, const QImage& image, std::vector<std::string> texts) {
+void Album::Keep(const std::string& name, const QImage& image, std::vector<ShownText> texts) {
   pictures_[name] = image;
   if (!folder_.empty()) {
     image.save(Q(folder_ + name));
     // Beside it, the texts that a source may quote from it, one a line.
     std::string lines;
-    for (const std::string& t : texts) lines += t + "\n";
+    for (const ShownText& t : texts) {
+      lines += t.text;
+      for (const std::string& c : t.captions) lines += "\t<" + c + ">";
+      lines += "\n";
+    }
     WriteFileAtomic(folder_ + name + ".txt", lines);
   }
   texts_[name] = std::move(texts);
 }
 
-bool Album::Shows(const std::string& name, const std::string& quoted) const {
+bool Album::Shows(const std::string& name, const std::string& caption, const std::string& quoted) const {
   auto it = texts_.find(name);
-  if (it == texts_.end()) return false;
-  return std::any_of(it->second.begin(), it->second.end(),
-                     [&](const std::string& text) { return ShowsQuoted(text, quoted); });
+  return it != texts_.end() && ShowsQuote(it->second, caption, quoted);
 }
 
-std::vector<std::string> ShownTexts(QWidget& root, const QRect& part) {
-  std::vector<std::string> texts;
-  const auto add = [&texts](const QString& text) {
-    if (!text.trimmed().isEmpty()) texts.push_back(S(text));
-  };
-  if (root.isWindow()) add(root.windowTitle());
+namespace {
+
+// A widget of a picture with its place in the picture's coordinates.
+struct Placed {
+  QWidget* widget;
+  QRect rect;
+};
+
+// A caption names the field beside it: a label without a frame. (A result
+// label has one; so does a picture box.)
+bool IsCaption(const QWidget* w) {
+  const auto* label = qobject_cast<const QLabel*>(w);
+  return label && label->frameShape() == QFrame::NoFrame && !label->text().trimmed().isEmpty();
+}
+
+// The value a field shows: a box, a list's choice, a result label, the
+// chosen one of a set of options. Null for a widget that is no field.
+std::optional<QString> FieldText(const QWidget* w) {
+  if (const auto* label = qobject_cast<const QLabel*>(w)) {
+    if (!IsCaption(w)) return label->text();
+  } else if (const auto* option = qobject_cast<const QRadioButton*>(w)) {
+    if (option->isChecked()) return option->text();
+  } else if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
+    return line->text();
+  } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+    return combo->currentText();
+  } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) {
+    return spin->text();
+  }
+  return std::nullopt;
+}
+
+// The title of the group box that holds `w` (or is it), or "".
+std::string GroupTitle(const QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    if (const auto* group = qobject_cast<const QGroupBox*>(w)) return S(group->title().trimmed());
+  }
+  return {};
+}
+
+// The captions and the fields that a picture shows, and what names a field.
+class Layout {
+ public:
+  explicit Layout(const std::vector<Placed>& shown) {
+    for (const Placed& p : shown) {
+      if (IsCaption(p.widget)) captions_.push_back(p);
+      if (FieldText(p.widget)) fields_.push_back(p);
+    }
+  }
+
+  // The names of a field at `field` (in the picture's coordinates) among
+  // what is shown beside it in `parent`: on its row, the nearest caption to
+  // its left, that of the field before it ("最大曲げﾓｰﾒﾝﾄ" for the X of a
+  // value and its X side by side), the first caption and the value of the
+  // first field (a grid's row is named by its first column); in its column,
+  // the nearest caption above it and the top one; and the title of the
+  // group box around it.
+  std::vector<std::string> Names(const QWidget* parent, const QRect& field, const QWidget* itself = nullptr) const {
+    const auto sibling = [&](const Placed& c) { return c.widget != itself && c.widget->parentWidget() == parent; };
+    // A field alone in its parent (a cell of a ruled table, each in a
+    // holder of its own) is named by what its parent's parent holds.
+    const QWidget* scope = parent && parent->parentWidget() && std::none_of(captions_.begin(), captions_.end(), sibling)
+                               ? parent->parentWidget()
+                               : nullptr;
+    const auto near = [&](const Placed& c) {
+      return scope ? c.widget != itself && scope->isAncestorOf(c.widget) : sibling(c);
+    };
+    // Of `placed`, the nearest to the left of `at` on its row and the first.
+    const auto left = [&](const std::vector<Placed>& placed, const QRect& at) {
+      std::pair<const Placed*, const Placed*> found{nullptr, nullptr};
+      for (const Placed& p : placed) {
+        const QRect& r = p.rect;
+        if (!near(p) || std::abs(r.center().y() - at.center().y()) * 2 > std::max(r.height(), at.height()) ||
+            r.center().x() >= at.left()) {
+          continue;
+        }
+        if (!found.first || r.right() > found.first->rect.right()) found.first = &p;
+        if (!found.second || r.left() < found.second->rect.left()) found.second = &p;
+      }
+      return found;
+    };
+    const auto [nearestLeft, firstLeft] = left(captions_, field);
+    const auto [fieldBefore, firstField] = left(fields_, field);
+    const Placed* beforeCaption = fieldBefore ? left(captions_, fieldBefore->rect).first : nullptr;
+    const Placed* nearestAbove = nullptr;
+    const Placed* topAbove = nullptr;
+    for (const Placed& c : captions_) {
+      const QRect& r = c.rect;
+      if (!near(c) || r.center().y() >= field.top()) continue;
+      if ((r.center().x() >= field.left() && r.center().x() <= field.right()) ||
+          (field.center().x() >= r.left() && field.center().x() <= r.right())) {
+        if (!nearestAbove || r.bottom() > nearestAbove->rect.bottom()) nearestAbove = &c;
+        if (!topAbove || r.top() < topAbove->rect.top()) topAbove = &c;
+      }
+    }
+    std::vector<std::string> names;
+    const auto add = [&names](const QString& text) {
+      const std::string t = S(text.trimmed());
+      if (!t.empty() && std::find(names.begin(), names.end(), t) == names.end()) names.push_back(t);
+    };
+    for (const Placed* c : {nearestLeft, beforeCaption, firstLeft, nearestAbove, topAbove}) {
+      if (c) add(static_cast<const QLabel*>(c->widget)->text());
+    }
+    if (firstField) add(*FieldText(firstField->widget));
+    add(Q(GroupTitle(parent)));
+    return names;
+  }
+
+ private:
+  std::vector<Placed> captions_;
+  std::vector<Placed> fields_;
+};
+
+}  // namespace
+
+std::vector<ShownText> ShownTexts(QWidget& root, const QRect& part) {
+  // What the picture shows of each widget: shown, inside the part, and not
+  // scrolled out of its parent's view.
+  std::vector<Placed> shown;
   QList<QWidget*> widgets = root.findChildren<QWidget*>();
   widgets.prepend(&root);
   for (QWidget* w : widgets) {
     if (w != &root && !w->isVisibleTo(&root)) continue;
-    if (!part.isNull() && !QRect(w->mapTo(&root, QPoint(0, 0)), w->size()).intersects(part)) continue;
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-      add(label->text());
+    const QRect rect(w->mapTo(&root, QPoint(0, 0)), w->size());
+    if (!part.isNull() && !rect.intersects(part)) continue;
+    if (w != &root && w->visibleRegion().isEmpty()) continue;
+    shown.push_back({w, rect});
+  }
+  const Layout layout(shown);
+
+  std::vector<ShownText> texts;
+  const auto add = [&texts](const QString& text, std::vector<std::string> names = {}) {
+    if (!text.trimmed().isEmpty()) texts.push_back({S(text), std::move(names)});
+  };
+  if (root.isWindow()) add(root.windowTitle());
+  for (const auto& [w, rect] : shown) {
+    const auto named = [&, w = w, rect = rect](const QWidget* itself = nullptr) {
+      return layout.Names(w->parentWidget(), rect, itself);
+    };
+    if (const std::optional<QString> value = FieldText(w)) {
+      add(*value, named(w));
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      // A caption is named as a field is: a number that labels a button
+      // ("1000" beside the steps of the input assistant) is quoted by its
+      // group.
+      add(label->text(), named(label));
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       add(button->text());
-    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
-      add(line->text());
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      add(combo->currentText());
-    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
-      add(spin->text());
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
       add(group->title());
     } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
       for (int i = 0; i < bar->count(); ++i) add(bar->tabText(i));
     } else if (auto* edit = qobject_cast<QTextEdit*>(w)) {
-      add(edit->toPlainText());
+      add(edit->toPlainText(), named());
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-      add(plain->toPlainText());
+      add(plain->toPlainText(), named());
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-      for (int i = 0; i < list->count(); ++i) add(list->item(i)->text());
+      for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        if (list->visualItemRect(item).intersects(list->viewport()->rect())) add(item->text(), named());
+      }
     } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+      // A cell is named as a field at its place, and by its column's
+      // heading, its row's heading and the first cell of its row; only the
+      // cells in the table's view show.
+      const QHeaderView* columns = table->horizontalHeader();
+      const QHeaderView* rows = table->verticalHeader();
       for (int c = 0; c < table->columnCount(); ++c) {
-        if (const QTableWidgetItem* h = table->horizontalHeaderItem(c); h && table->horizontalHeader()->isVisible()) {
-          add(h->text());
-        }
+        const QTableWidgetItem* heading = table->horizontalHeaderItem(c);
+        if (heading && columns->isVisible() && !table->isColumnHidden(c)) add(heading->text());
         for (int r = 0; r < table->rowCount(); ++r) {
-          if (const QTableWidgetItem* item = table->item(r, c)) add(item->text());
+          const QTableWidgetItem* item = table->item(r, c);
+          const QRect place = item ? table->visualItemRect(item) : QRect();
+          if (!item || !place.intersects(table->viewport()->rect())) continue;
+          const QRect cell(table->viewport()->mapTo(&root, place.topLeft()), place.size());
+          std::vector<std::string> names = layout.Names(table->parentWidget(), cell);
+          const auto name = [&names](const QTableWidgetItem* by) {
+            if (by && !by->text().trimmed().isEmpty()) names.push_back(S(by->text().trimmed()));
+          };
+          if (columns->isVisible()) name(heading);
+          if (rows->isVisible()) name(table->verticalHeaderItem(r));
+          if (c > 0) name(table->item(r, 0));
+          add(item->text(), std::move(names));
         }
       }
     }
@@ -337,11 +489,21 @@ void LinkScenes(Album& album) {
 }
 
 // The spur gear pair of the sample, tab by tab, and its tooth-number
-// candidates.
+// candidates; the pinion's material values that its table shows only when
+// scrolled, noted as "gear.<key>".
 void GearScenes(Album& album) {
   Scene s(album, "Zel8_Gear", "平歯車_例.Z8GR");
   if (!s.window) return;
   auto& w = s.As<Gear1>();
+  const std::pair<const char*, const char*> material[] = {
+      {"hardness", "歯面硬さ"}, {"sflim", "許容曲げ応力σFlim(MPa)"}, {"shlim", "許容ヘルツ応力σHlim(MPa)"}};
+  for (const auto& [key, heading] : material) {
+    for (int c = 0; c < w.GridMat->columnCount(); ++c) {
+      if (w.GridMat->TextMatrix(0, c) == heading) {
+        album.Note(std::string("gear.") + key, TrimBlanks(w.GridMat->TextMatrix(1, c)));
+      }
+    }
+  }
   for (int t = 0; t < 3; ++t) {
     w.Tab1->setCurrentIndex(t);
     const char* names[] = {"gear_basic.png", "gear_detail.png", "gear_strength.png"};
@@ -415,14 +577,20 @@ void Gd2Scenes(Album& album) {
 }
 
 // The conveyor's drive train: engineering units and control times as
-// saved, then the moments of inertia in SI units.
+// saved, then the moments of inertia in SI units; the captions of the
+// control boxes once control by torque is chosen, noted as
+// "power.torque.<start|stop|shift>".
 void PowerScenes(Album& album) {
   Scene s(album, "Zel8_Power", "軸動力_コンベヤ_例.Z8PW");
   if (!s.window) return;
   s.Take("power_window.png");
-  s.As<power::Power1>().OptGD2[1]->click();
+  auto& w = s.As<power::Power1>();
+  w.OptGD2[1]->click();
   s.Check("Zel8_Power unit switch");
   s.Take("power_si.png");
+  w.OptSeigyo[0]->click();
+  s.Check("Zel8_Power control by torque");
+  NoteLabels(album, "power.torque", {{"start", w.LblSeigyo[0]}, {"stop", w.LblSeigyo[1]}, {"shift", w.LblSeigyo[2]}});
 }
 
 // Chooses the entry of `list` whose text, without blanks, is `text`.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "docs/tutorials/tool/tutorial_pdf.h"
+
 class QWidget;
 
 namespace zel::tutorials {
@@ -23,11 +25,11 @@ class Album {
   // The whole of `w` as it shows now, and its texts. A window that does
   // not paint is noted as a failure.
   void Take(const std::string& name, QWidget& w);
-  void Keep(const std::string& name, const QImage& image, std::vector<std::string> texts);
+  void Keep(const std::string& name, const QImage& image, std::vector<ShownText> texts);
   const QImage* Find(const std::string& name) const;
-  // Whether the picture of this name shows `quoted` among its texts
-  // (ShowsQuoted).
-  bool Shows(const std::string& name, const std::string& quoted) const;
+  // Whether the picture of this name shows `quoted` in the field that
+  // `caption` names (no caption: anywhere; see ShowsQuote).
+  bool Shows(const std::string& name, const std::string& caption, const std::string& quoted) const;
 
   // A value a window showed, under the key a source quotes it by.
   void Note(const std::string& key, const std::string& value) { values_[key] = value; }
@@ -40,15 +42,17 @@ class Album {
  private:
   std::string folder_;
   std::map<std::string, QImage> pictures_;
-  std::map<std::string, std::vector<std::string>> texts_;
+  std::map<std::string, std::vector<ShownText>> texts_;
   std::map<std::string, std::string> values_;
 };
 
 // The texts that `root` and the widgets inside it show to the eye: window
 // title, captions, box and list texts, tab names, table cells and headings;
 // only widgets shown, and of those only the ones that meet `part` (in the
-// coordinates of `root`; empty: all of it).
-std::vector<std::string> ShownTexts(QWidget& root, const QRect& part = QRect());
+// coordinates of `root`; empty: all of it), and of a table or list the
+// cells in its view. A box, a result, a list's choice, the chosen option, a
+// cell or a caption comes with what names it (ShownText).
+std::vector<ShownText> ShownTexts(QWidget& root, const QRect& part = QRect());
 
 // Grabs the pictures of every tutorial into `album`.
 void TakePictures(Album& album);

@@ -197,14 +197,14 @@ class CamReportTest : public QObject {
     rig.w->BtnPrintOut_Click();
     QCOMPARE(rig.w->St().Report.PrtErrStep, 0);
     QCOMPARE(ReadBytes(out + "printer.pdf").substr(0, 5), std::string("%PDF-"));
-    fs::create_directories(ZEL_REPORT_OUTPUT);
-    fs::copy_file(out + "printer.pdf", std::string(ZEL_REPORT_OUTPUT) + "/cam_exampleA_report.pdf",
+    fs::create_directories(zel::testing_paths::ReportOutput());
+    fs::copy_file(out + "printer.pdf", zel::testing_paths::ReportOutput("cam_exampleA_report.pdf"),
                   fs::copy_options::overwrite_existing);
     // All four tables unchecked: the heading, the picture and the comment.
     for (QCheckBox* box : rig.w->ChkTxtOut) box->setChecked(false);
     rig.fake->msgAnswers.push_back(vbOK);
     rig.w->BtnPrintOut_Click();
-    fs::copy_file(out + "printer.pdf", std::string(ZEL_REPORT_OUTPUT) + "/cam_exampleA_no_tables.pdf",
+    fs::copy_file(out + "printer.pdf", zel::testing_paths::ReportOutput("cam_exampleA_no_tables.pdf"),
                   fs::copy_options::overwrite_existing);
     // The chart tab: the chart's picture, captioned without a scale.
     rig.w->Tab1->setCurrentIndex(1);
@@ -212,7 +212,7 @@ class CamReportTest : public QObject {
     rig.fake->msgAnswers.push_back(vbOK);
     rig.w->BtnPrintOut_Click();
     QCOMPARE(rig.w->St().Report.PrtErrStep, 0);
-    fs::copy_file(out + "printer.pdf", std::string(ZEL_REPORT_OUTPUT) + "/cam_exampleA_chart.pdf",
+    fs::copy_file(out + "printer.pdf", zel::testing_paths::ReportOutput("cam_exampleA_chart.pdf"),
                   fs::copy_options::overwrite_existing);
   }
 };

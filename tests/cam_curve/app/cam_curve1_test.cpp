@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "cam_curve/app/cam_curve1.h"
+#include "tests/support/test_paths.h"
 #include "cam_curve/files/cam_curve_data_file.h"
 #include "common/cam_curve_file.h"
 #include "common/files.h"
@@ -494,14 +495,14 @@ class CamCurve1Test : public QObject {
     rig.fake->msgAnswers.push_back(vbNo);
     w.BtnPdfOut_Click();
     QVERIFY(fs::exists(rig.out + "camcurve.pdf"));
-    fs::create_directories(ZEL_REPORT_OUTPUT);
-    fs::copy_file(rig.out + "camcurve.pdf", std::string(ZEL_REPORT_OUTPUT) + "/camcurve_report.pdf",
+    fs::create_directories(zel::testing_paths::ReportOutput());
+    fs::copy_file(rig.out + "camcurve.pdf", zel::testing_paths::ReportOutput("camcurve_report.pdf"),
                   fs::copy_options::overwrite_existing);
     rig.fake->fileAnswers.push_back(rig.out + "camcurve.htm");
     rig.fake->msgAnswers.push_back(vbNo);
     w.BtnHtmlOut_Click();
     for (const char* name : {"camcurve.htm", "camcurve.bmp"}) {
-      fs::copy_file(rig.out + name, std::string(ZEL_REPORT_OUTPUT) + "/" + name, fs::copy_options::overwrite_existing);
+      fs::copy_file(rig.out + name, zel::testing_paths::ReportOutput() + name, fs::copy_options::overwrite_existing);
     }
     // A failing preview step names its step.
     rig.w->ReportPath.NewReport = []() -> report::FinishedReport { throw std::runtime_error("no report"); };

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "common/ui/input_assist.h"
+#include "tests/support/test_paths.h"
 #include "fits/app/hameai.h"
 #include "fits/files/fit_settings.h"
 #include "platform/qt_text.h"
@@ -236,9 +237,9 @@ class HameaiTest : public QObject {
     QVERIFY(page->find("<IMG SRC=\"fit.bmp\">") != std::string::npos);
     QCOMPARE(rig.fake->LastMessage().title, std::string("BMP出力"));
     // Kept beside the reports' PDFs to look at (a browser, xmllint).
-    fs::create_directories(ZEL_REPORT_OUTPUT);
+    fs::create_directories(zel::testing_paths::ReportOutput());
     for (const char* name : {"fit.htm", "fit.bmp"}) {
-      fs::copy_file(out + name, std::string(ZEL_REPORT_OUTPUT) + "/hameai_" + name, fs::copy_options::overwrite_existing);
+      fs::copy_file(out + name, zel::testing_paths::ReportOutput("hameai_") + name, fs::copy_options::overwrite_existing);
     }
     // A table template with a seventh line is refused before the dialog.
     rig.WriteText(rig.app + "Hameai_HTML_TABLE.TXT", "// c\n<T>\n<R>\n<C>\n</C>\n</R>\n</T>\n\n");
@@ -265,8 +266,8 @@ class HameaiTest : public QObject {
       boxes = S(p.TxtMojiPos[0]->text()) + "," + S(p.TxtMojiPos[1]->text()) + "," + S(p.TxtMojiPos[2]->text());
       fontText = S(p.ComboFontSize->currentText());
       fileBoxVisible = !p.ChkFile->isHidden();
-      fs::create_directories(ZEL_REPORT_OUTPUT);
-      p.grab().save(QString::fromStdString(std::string(ZEL_REPORT_OUTPUT) + "/hameai_print_settings.png"));
+      fs::create_directories(zel::testing_paths::ReportOutput());
+      p.grab().save(QString::fromStdString(zel::testing_paths::ReportOutput("hameai_print_settings.png")));
       p.TxtMojiPos[2]->setText("25");
       p.BtnSetOK_Click();  // without a refresh the widths stay
     });
@@ -314,8 +315,8 @@ class HameaiTest : public QObject {
     rig.fake->msgAnswers.push_back(vbNo);
     w.BtnPdfOut_Click();
     QVERIFY(fs::exists(rig.out + "fit.pdf"));
-    fs::create_directories(ZEL_REPORT_OUTPUT);
-    fs::copy_file(rig.out + "fit.pdf", std::string(ZEL_REPORT_OUTPUT) + "/hameai_report.pdf",
+    fs::create_directories(zel::testing_paths::ReportOutput());
+    fs::copy_file(rig.out + "fit.pdf", zel::testing_paths::ReportOutput("hameai_report.pdf"),
                   fs::copy_options::overwrite_existing);
   }
 };

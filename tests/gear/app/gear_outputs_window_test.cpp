@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "common/message_style.h"
+#include "tests/support/test_paths.h"
 #include "common/textio.h"
 #include "gear/app/gear1.h"
 #include "gear/outputs/gear_report.h"
@@ -48,7 +49,7 @@ const char* kTable =
 // The file at `path` against the golden file `name`; what differs is
 // printed.
 bool SameAsGolden(const std::string& path, const std::string& name) {
-  const std::string diff = test::GoldenDifference(ReadBytes(path), std::string(ZEL_GOLDEN_DIR) + "/" + name);
+  const std::string diff = test::GoldenDifference(ReadBytes(path), zel::testing_paths::Fixture("gear/app/golden/") + name);
   if (!diff.empty()) qWarning("%s", diff.c_str());
   return diff.empty();
 }
@@ -376,8 +377,8 @@ class GearOutputsWindowTest : public QObject {
     QCOMPARE(rig.fake->messages.at(1).title, std::string("印刷実行"));
     QCOMPARE(rig.st.Report.PrtErrStep, 0);
     QCOMPARE(ReadBytes(out + "printer.pdf").substr(0, 5), std::string("%PDF-"));
-    fs::create_directories(ZEL_REPORT_OUTPUT);
-    fs::copy_file(out + "printer.pdf", std::string(ZEL_REPORT_OUTPUT) + "/gear_metal_report.pdf",
+    fs::create_directories(zel::testing_paths::ReportOutput());
+    fs::copy_file(out + "printer.pdf", zel::testing_paths::ReportOutput("gear_metal_report.pdf"),
                   fs::copy_options::overwrite_existing);
     // The print question cancelled: the hand-off files were written already.
     fs::remove(rig.Work() + "ZEL8DATA.TMP");

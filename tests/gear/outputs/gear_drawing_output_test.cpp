@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/format.h"
+#include "tests/support/test_paths.h"
 #include "common/textio.h"
 #include "gear/core/gear_geometry.h"
 #include "gear/outputs/gear_drawing_output.h"
@@ -153,7 +154,7 @@ TEST(GearDrawingGolden, PitchCirclesAndThreeTeeth) {
     const std::pair<std::string, const TextWriter*> files[] = {{std::string(c.name) + ".CADDRAW.DAT", &cad},
                                                                {std::string(c.name) + ".dxf", &dxf}};
     for (const auto& [file, writer] : files) {
-      EXPECT_EQ(test::GoldenDifference(Utf8ToCp932(writer->Content()), std::string(ZEL_GOLDEN_DIR) + "/" + file), "");
+      EXPECT_EQ(test::GoldenDifference(Utf8ToCp932(writer->Content()), zel::testing_paths::Fixture("gear/outputs/golden/") + file), "");
     }
   }
 }

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "frame/ui/memory_frame.h"
+#include "tests/support/test_paths.h"
 #include "platform/qt_text.h"
 #include "power/app/power1.h"
 #include "power/files/power_undo.h"
@@ -490,8 +491,8 @@ class PowerWindowTest : public QObject {
     const report::FinishedReport doc =
         report::fixed_list::RunReport(ReportContextOf(rig.st), report::fixed_list::DesignWithoutPicture());
     QCOMPARE(doc.PageCount(), 1);
-    std::filesystem::create_directories(ZEL_POWER_OUTPUT);
-    const std::string pdf = std::string(ZEL_POWER_OUTPUT) + "/power_report.pdf";
+    std::filesystem::create_directories(zel::testing_paths::PowerOutput());
+    const std::string pdf = zel::testing_paths::PowerOutput("power_report.pdf");
     {
       auto printer = report::QtPrinterObject::ForPdf(pdf);
       report::PrintRun run;

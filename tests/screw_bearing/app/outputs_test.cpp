@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "common/message_style.h"
+#include "tests/support/test_paths.h"
 #include "common/textio.h"
 #include "frame/ui/report_buttons.h"
 #include "report/fixed_list_report.h"
@@ -137,8 +138,8 @@ class OutputsTest : public QObject {
         report::fixed_list::RunReport(ReportContextOf(rig.st), report::fixed_list::DesignWithoutPicture());
     const QByteArray pdf = report::ReportPdfBytes(doc, "bearing");
     QVERIFY(!pdf.isEmpty());
-    fs::create_directories(ZEL_REPORT_OUTPUT);
-    WriteBytes(std::string(ZEL_REPORT_OUTPUT) + "/bearing_report.pdf", pdf.toStdString());
+    fs::create_directories(zel::testing_paths::ReportOutput());
+    WriteBytes(zel::testing_paths::ReportOutput("bearing_report.pdf"), pdf.toStdString());
   }
 
   void boltGoldenFilesInBothModes() {

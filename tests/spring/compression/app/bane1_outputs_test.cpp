@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "common/textio.h"
+#include "tests/support/test_paths.h"
 #include "report/preview.h"
 #include "report/printer.h"
 #include "tests/spring/compression/app/bane1_rig.h"
@@ -77,8 +78,8 @@ class Bane1OutputsTest : public QObject {
     rig_->fake->msgAnswers.push_back(vbNo);
     w_->BtnPdfOut_Click();
     QCOMPARE(Bytes(out_ + "spring.pdf").substr(0, 5), std::string("%PDF-"));
-    fs::create_directories(ZEL_REPORT_OUTPUT);
-    fs::copy_file(out_ + "spring.pdf", std::string(ZEL_REPORT_OUTPUT) + "/bane1_report.pdf",
+    fs::create_directories(zel::testing_paths::ReportOutput());
+    fs::copy_file(out_ + "spring.pdf", zel::testing_paths::ReportOutput("bane1_report.pdf"),
                   fs::copy_options::overwrite_existing);
   }
 
@@ -92,8 +93,8 @@ class Bane1OutputsTest : public QObject {
       QVERIFY2(!r.ReaderMissing(), r.output.c_str());
       QCOMPARE(r.status, 0);
       QCOMPARE(static_cast<int>(r.entities.size()), w_->LastPicture().List.PrimCount);
-      fs::create_directories(ZEL_REPORT_OUTPUT);
-      fs::copy_file(out_ + name, std::string(ZEL_REPORT_OUTPUT) + "/bane1_" + name,
+      fs::create_directories(zel::testing_paths::ReportOutput());
+      fs::copy_file(out_ + name, zel::testing_paths::ReportOutput("bane1_") + name,
                     fs::copy_options::overwrite_existing);
       // A zoom far out blanks the box; the drawing keeps its entities.
       w_->View.ViewScale = 1e7;

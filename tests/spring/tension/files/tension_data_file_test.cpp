@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "spring/tension/files/tension_data_file.h"
+#include "tests/support/test_paths.h"
 #include "tests/spring/kinds/data_file_fixture.h"
 #include "tests/spring/kinds/file_kinds.h"
 
@@ -21,7 +22,7 @@ TEST(OneField, UpToTheFirstCommaWithoutQuotes) {
 using TensionDataFileTest = testing_kinds::DataFileFixture<testing_kinds::TensionFiles>;
 
 TEST_F(TensionDataFileTest, AHandMadeCp932FileInEngineeringUnits) {
-  std::filesystem::copy_file(std::string(TENSION_FIXTURES) + "hand_made.Z8S2", dir.path() + "hand_made.Z8S2");
+  std::filesystem::copy_file(zel::testing_paths::Fixture("spring/tension/files/fixtures/") + "hand_made.Z8S2", dir.path() + "hand_made.Z8S2");
   // An SI data set: the file's unit system is applied, its texts not converted.
   data.UnitMode = kUnitSI;
   data.UnitFactor = 9.80665;

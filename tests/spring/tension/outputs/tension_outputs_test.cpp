@@ -147,8 +147,8 @@ TEST(TensionDrawingFiles, EveryHookShapeReadsBackClean) {
                  ".dxf";
         ASSERT_TRUE(dxf.Commit(c.path));
         // Kept beside the reports' PDFs to look at.
-        fs::create_directories(ZEL_REPORT_OUTPUT);
-        fs::copy_file(c.path, std::string(ZEL_REPORT_OUTPUT) + "/tension_" + fs::path(c.path).filename().string(),
+        fs::create_directories(zel::testing_paths::ReportOutput());
+        fs::copy_file(c.path, zel::testing_paths::ReportOutput("tension_") + fs::path(c.path).filename().string(),
                       fs::copy_options::overwrite_existing);
         // One drawing-file record per entity.
         TextWriter cad;

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "common/ui/picture_box.h"
+#include "tests/support/test_paths.h"
 #include "common/workbook.h"
 #include "report/preview.h"
 #include "report/printer.h"
@@ -129,8 +130,8 @@ class Zevo2OutputsTest : public QObject {
     w_->MnuPdfOut->trigger();
     QCOMPARE(Bytes(out_ + "spring.pdf").substr(0, 5), std::string("%PDF-"));
     // Kept beside the other reports' PDFs to look at (pdftoppm).
-    fs::create_directories(ZEL_REPORT_OUTPUT);
-    fs::copy_file(out_ + "spring.pdf", std::string(ZEL_REPORT_OUTPUT) + "/zevo2_report.pdf",
+    fs::create_directories(zel::testing_paths::ReportOutput());
+    fs::copy_file(out_ + "spring.pdf", zel::testing_paths::ReportOutput("zevo2_report.pdf"),
                   fs::copy_options::overwrite_existing);
     QCOMPARE(rig_->fake->LastMessage().prompt, out_ + "spring.pdf に出力が完了しました．ファイルを開きますか？");
     QCOMPARE(rig_->fake->LastMessage().title, std::string("PDF出力"));
@@ -141,7 +142,7 @@ class Zevo2OutputsTest : public QObject {
     rig_->fake->msgAnswers.push_back(vbNo);
     w_->BtnPdfOut_Click();
     QCOMPARE(Bytes(out_ + "vector.pdf").substr(0, 5), std::string("%PDF-"));
-    fs::copy_file(out_ + "vector.pdf", std::string(ZEL_REPORT_OUTPUT) + "/zevo2_report_vector.pdf",
+    fs::copy_file(out_ + "vector.pdf", zel::testing_paths::ReportOutput("zevo2_report_vector.pdf"),
                   fs::copy_options::overwrite_existing);
     // Cancelling the PDF window asks nothing.
     rig_->fake->messages.clear();
