@@ -197,7 +197,7 @@ TEST(TablesSavedInUtf8, TheChainTensionerTableKeepsItsIdlers) {
   const auto bytes = ReadFileBytes(testing_paths::ShippedData("Default/CHAIN_T.CSV"));
   ASSERT_TRUE(bytes);
   TempFolder dir;
-  for (const std::string& mark : {"", "\xEF\xBB\xBF"}) {
+  for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
     WriteBytes(dir.path() + "CHAIN_T.CSV", mark + Cp932ToUtf8(*bytes));
     const auto tensioners = ReadTensionerTable(dir.path());
     ASSERT_TRUE(tensioners);
