@@ -110,6 +110,8 @@ class LineCursor {
   // is damaged: the file is not understood, so that the digits around the
   // character are never taken for another number.
   std::string Value();
+  // The next value line less the blanks at its ends.
+  std::string TrimmedValue() { return TrimBlanks(Value()); }
   // Value lines read as a number or a whole number and nothing else.
   double Number();
   int Whole();

@@ -152,6 +152,11 @@ UndoStepRecord RecordOf(const InputChange& c) {
   return {std::to_string(c.Item), std::to_string(c.Index), c.Old, c.New, {}, false, {}};
 }
 
+// True when `r` is a step of the input `item` (at `index`).
+bool IsInput(const UndoStepRecord& r, int item, int index) {
+  return WholeOf(r.Item) == item && WholeOf(r.Index) == index;
+}
+
 // The record of the same input as `input` in `records`.
 std::vector<UndoStepRecord>::iterator FindInput(std::vector<UndoStepRecord>& records, const UndoStepRecord& input) {
   return std::find_if(records.begin(), records.end(),
@@ -281,7 +286,7 @@ void UndoEngine::Undo(const UndoStepRecord& step) {
   // What the change's handler wrote over goes with the step: its redo gives
   // back what the handler there leaves alone.
   for (const UndoStepRecord& written : Heard()) {
-    if (WholeOf(written.Item) == item && WholeOf(written.Index) == index) continue;
+    if (IsInput(written, item, index)) continue;
     if (TrimBlanks(written.Old) != TrimBlanks(written.New)) back.Replaced.push_back(written);
   }
   const char w = step.WithRedone ? 'U' : 'u';
@@ -315,11 +320,11 @@ void UndoEngine::Redo(const UndoStepRecord& step) {
   // now and reports them: they are the step's writes.
   again.With.clear();
   for (const UndoStepRecord& written : Heard()) {
-    if (WholeOf(written.Item) != item || WholeOf(written.Index) != index) again.With.push_back(written);
+    if (!IsInput(written, item, index)) again.With.push_back(written);
   }
   for (const UndoStepRecord& replaced : step.Replaced) {
+    if (IsInput(replaced, item, index)) continue;
     const int otherItem = WholeOf(replaced.Item), otherIndex = WholeOf(replaced.Index);
-    if (otherItem == item && otherIndex == index) continue;
     auto written = FindInput(again.With, replaced);
     if (written != again.With.end() && TrimBlanks(written->Old) != TrimBlanks(written->New)) continue;
     const std::string before = Known(otherItem, otherIndex).value_or(replaced.New);
@@ -363,7 +368,7 @@ std::optional<std::string> UndoEngine::Known(int item, int index) const {
 std::vector<UndoStepRecord> UndoEngine::Heard() const {
   std::vector<UndoStepRecord> writes;
   for (const InputChange& c : heard_) {
-    auto same = [&](const UndoStepRecord& r) { return WholeOf(r.Item) == c.Item && WholeOf(r.Index) == c.Index; };
+    auto same = [&](const UndoStepRecord& r) { return IsInput(r, c.Item, c.Index); };
     auto it = std::find_if(writes.begin(), writes.end(), same);
     if (it == writes.end()) {
       writes.push_back(RecordOf(c));

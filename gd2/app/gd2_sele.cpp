@@ -411,11 +411,8 @@ void GD2_Sele::UndoRedo(char direction) {
   std::vector<std::string> values;
   // What the box or the choice holds now moves with the step.
   const auto current = [this](int it) -> std::vector<std::string> {
-    if (it == 2) return {S(TxtMeisho->text())};
-    if (it >= 3 && it <= 7) return {S(TxtL[static_cast<size_t>(it - 3)]->text())};
     if (it == 8) return {std::to_string(ComboZai->currentIndex()), S(TxtMitudo->text())};
-    if (it == 9) return {S(TxtMitudo->text())};
-    if (it == 10) return {S(TxtKosuu->text())};
+    if (const QLineEdit* box = UndoBox(it)) return {S(box->text())};
     return {};
   };
   if (!PartUndo.Step(direction, item, values, current)) {
@@ -426,30 +423,29 @@ void GD2_Sele::UndoRedo(char direction) {
   m_.UndoNotReplaying = 0;
   const QString value = Q(TrimBlanks(values.empty() ? std::string() : values[0]));
   QWidget* focus = nullptr;
-  if (item == 2) {
-    TxtMeisho->setText(value);
-    focus = TxtMeisho;
-  } else if (item >= 3 && item <= 7) {
-    TxtL[static_cast<size_t>(item - 3)]->setText(value);
-    focus = TxtL[static_cast<size_t>(item - 3)];
-  } else if (item == 8) {
+  if (item == 8) {
     ComboZai->setCurrentIndex(static_cast<int>(Val(S(value))));
     // Undo also gives the density back the text the choice replaced; redo
     // leaves it to the choice.
     if (direction == 'U' && values.size() > 1) TxtMitudo->setText(Q(values[1]));
     focus = ComboZai;
-  } else if (item == 9) {
-    TxtMitudo->setText(value);
-    focus = TxtMitudo;
-  } else if (item == 10) {
-    TxtKosuu->setText(value);
-    focus = TxtKosuu;
+  } else if (QLineEdit* box = UndoBox(item)) {
+    box->setText(value);
+    focus = box;
   }
   // A disabled density box cannot take the focus; it is passed over.
   if (focus && focus->isEnabled() && focus->isVisible()) focus->setFocus();
   m_.UndoReady = -1;
   m_.UndoNotReplaying = -1;
   UpdateUndoButtons();
+}
+
+QLineEdit* GD2_Sele::UndoBox(int item) const {
+  if (item == 2) return TxtMeisho;
+  if (item >= 3 && item <= 7) return TxtL[static_cast<size_t>(item - 3)];
+  if (item == 9) return TxtMitudo;
+  if (item == 10) return TxtKosuu;
+  return nullptr;
 }
 
 void GD2_Sele::UpdateUndoButtons() {

@@ -108,6 +108,9 @@ class GD2_Sele : public QDialog {
 
  private:
   void Build();
+  // The box of an undo item: 2 the name, 3..7 the dimensions, 9 the
+  // density, 10 the count; null for the material choice (8) and others.
+  QLineEdit* UndoBox(int item) const;
   ProgramState& st_;
   Gd2Module& m_;
   std::function<void()> setOutputFileDate_;

@@ -65,7 +65,7 @@ BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
   d.Pair[0] = DisplayNumberText(NumberItemOf(in));
   // Lines 5 to 8 are taken whole; a number shows in the boxes' form.
   for (size_t i = 1; i <= 4; ++i) {
-    const std::string text = TrimBlanks(in.Value());
+    const std::string text = in.TrimmedValue();
     const auto v = ParseNumberText(text);
     d.Pair[i] = v && std::isfinite(*v) ? DisplayNumberText(*v) : text;
   }

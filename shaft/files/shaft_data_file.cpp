@@ -54,7 +54,7 @@ BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m) {
   m.NodeCount = n;
   for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
     m.NodeX[i] = in.Number();
-    m.NodeSupport[i] = TrimBlanks(in.Value());
+    m.NodeSupport[i] = in.TrimmedValue();
     m.DiaOut[i] = in.Number();
     m.DiaIn[i] = in.Number();
     m.LoadF[i] = in.Number();
@@ -73,20 +73,20 @@ BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m) {
     m.MatE.clear();
     return BodyEnd::FileEnds;
   }
-  m.MatE = TrimBlanks(in.Value());
-  m.MatG = TrimBlanks(in.Value());
-  m.MatDensity = TrimBlanks(in.Value());
+  m.MatE = in.TrimmedValue();
+  m.MatG = in.TrimmedValue();
+  m.MatDensity = in.TrimmedValue();
   m.SelfWeightOn = in.Whole();
-  m.GravityText = TrimBlanks(in.Value());
+  m.GravityText = in.TrimmedValue();
   if (!in.AtEnd() && TrimBlanks(in.Peek()) == kV5Marker) {
     in.Line();
     for (size_t i = 1; i <= static_cast<size_t>(n); ++i) m.LoadE[i] = in.Number();
     m.MatSymbol = in.Text();
-    m.MatStrengthBend = TrimBlanks(in.Value());
-    m.MatStrengthShear = TrimBlanks(in.Value());
-    m.MatStrengthTorsion = TrimBlanks(in.Value());
+    m.MatStrengthBend = in.TrimmedValue();
+    m.MatStrengthShear = in.TrimmedValue();
+    m.MatStrengthTorsion = in.TrimmedValue();
     m.AccuracyIndex = in.Whole();
-    m.AccuracyText = TrimBlanks(in.Value());
+    m.AccuracyText = in.TrimmedValue();
     m.DivSetting = in.Whole();
   }
   return BodyEnd::Full;

@@ -178,17 +178,11 @@ bool ShowsQuote(const std::vector<ShownText>& texts, const std::string& caption,
     if (HoldsDigit(quoted)) return false;
     return std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) { return ShowsQuoted(t.text, quoted); });
   }
-  std::vector<std::string> parts;
-  for (size_t from = 0;;) {
-    const size_t amp = caption.find('&', from);
-    parts.push_back(caption.substr(from, amp == std::string::npos ? std::string::npos : amp - from));
-    if (amp == std::string::npos) break;
-    from = amp + 1;
-  }
+  const QStringList parts = Q(caption).split(QLatin1Char('&'));
   return std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) {
-    const bool named = std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
+    const bool named = std::all_of(parts.begin(), parts.end(), [&](const QString& part) {
       return std::any_of(t.captions.begin(), t.captions.end(),
-                         [&](const std::string& c) { return ShowsQuoted(c, part); });
+                         [&](const std::string& c) { return ShowsQuoted(c, S(part)); });
     });
     if (named && ShowsQuoted(t.text, quoted)) return true;
     // The caption and the value in one text.

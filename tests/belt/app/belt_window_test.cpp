@@ -32,6 +32,7 @@
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
 #include "tests/support/click_and_type.h"
+#include "tests/support/save_and_read_back.h"
 #include "tests/support/cut_captions.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
@@ -370,13 +371,7 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(w.PTxt[2]), std::string(""));
     QCOMPARE(w.CombRot[1]->currentIndex(), 0);
     Click(w.BtnUndoRedo[0]);
-    const std::string path = rig.app + "undone.Z8BL";
-    rig.fake->fileAnswers = {path};
-    Click(w.BtnSave);
-    Enter(w.HTxt[2], "30");
-    rig.fake->msgAnswers = {vbOK};
-    rig.fake->fileAnswers = {path};
-    Click(w.BtnRead);
+    SaveChangeAndReadBack(rig, "undone.Z8BL", w.BtnSave, w.BtnRead, [&] { Enter(w.HTxt[2], "30"); });
     QCOMPARE(T(w.HTxt[2]), std::string("0"));
     QCOMPARE(T(w.PTxt[2]), diameter);
     QCOMPARE(w.CombRot[1]->currentIndex(), 2);
@@ -421,14 +416,10 @@ class BeltWindowTest : public QObject {
     QCOMPARE(w.CombRot[2]->currentIndex(), int(kRotReversed));
     QCOMPARE(T(w.BLenLbl[0]), reversed);
     Click(w.BtnUndoRedo[0]);
-    const std::string path = rig.app + "reversed.Z8BL";
-    rig.fake->fileAnswers = {path};
-    Click(w.BtnSave);
-    w.CombRot[2]->setFocus();
-    QTest::keyClick(w.CombRot[2], Qt::Key_Home);
-    rig.fake->msgAnswers = {vbOK};
-    rig.fake->fileAnswers = {path};
-    Click(w.BtnRead);
+    SaveChangeAndReadBack(rig, "reversed.Z8BL", w.BtnSave, w.BtnRead, [&] {
+      w.CombRot[2]->setFocus();
+      QTest::keyClick(w.CombRot[2], Qt::Key_Home);
+    });
     QCOMPARE(w.CombRot[2]->currentIndex(), int(kRotReversed));
 
     // Row 2 as a back pulley of 40, made toothed again by 24 and undone;

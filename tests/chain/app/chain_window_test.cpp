@@ -25,6 +25,7 @@
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
 #include "tests/support/click_and_type.h"
+#include "tests/support/save_and_read_back.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/crlf_lines.h"
 #include "tests/support/painted_text.h"
@@ -361,14 +362,10 @@ class ChainWindowTest : public QObject {
       Click(w.BtnUndoRedo[0]);
       QCOMPARE(w.ComboT1->currentText(), Q(" 17"));
       QCOMPARE(w.ComboT2->currentText(), Q(" 35"));
-      const std::string path = rig.app + "undone.Z8CH";
-      rig.fake->fileAnswers = {path};
-      Click(w.BtnSave);
-      w.ComboT2->setFocus();
-      QTest::keyClick(w.ComboT2, Qt::Key_Down);
-      rig.fake->msgAnswers = {vbOK};
-      rig.fake->fileAnswers = {path};
-      Click(w.BtnRead);
+      SaveChangeAndReadBack(rig, "undone.Z8CH", w.BtnSave, w.BtnRead, [&] {
+        w.ComboT2->setFocus();
+        QTest::keyClick(w.ComboT2, Qt::Key_Down);
+      });
       QCOMPARE(w.ComboT2->currentText(), Q(" 35"));
     }
     {

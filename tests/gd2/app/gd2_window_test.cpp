@@ -25,6 +25,7 @@
 #include "report/preview.h"
 #include "report/printer.h"
 #include "tests/support/click_and_type.h"
+#include "tests/support/save_and_read_back.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
@@ -323,12 +324,7 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(T(w.Cells[kCellCount][0]), std::string("2"));
     Click(w.BtnUndoRedo[0]);
     QCOMPARE(T(w.Cells[kCellCount][0]), std::string("3"));
-    const std::string path = rig.app + "redone.Z8GD";
-    rig.fake->fileAnswers = {path};
-    Click(w.BtnSave);
-    rig.fake->msgAnswers = {vbOK};
-    rig.fake->fileAnswers = {path};
-    Click(w.BtnRead);
+    SaveChangeAndReadBack(rig, "redone.Z8GD", w.BtnSave, w.BtnRead, [] {});
     QCOMPARE(T(w.Cells[kCellCount][0]), std::string("3"));
   }
 

@@ -25,6 +25,7 @@
 #include "report/print_layout.h"
 #include "report/printer.h"
 #include "tests/support/click_and_type.h"
+#include "tests/support/save_and_read_back.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
@@ -239,13 +240,7 @@ class PowerWindowTest : public QObject {
     Click(w.BtnUndoRedo[0]);
     QCOMPARE(T(w.LblPower[0]), shown);
 
-    const std::string path = rig.app + "undone.Z8PW";
-    rig.fake->fileAnswers = {path};
-    Click(w.BtnSave);
-    ClickAndRetype(w.TxtSeigyo[0], "1");
-    rig.fake->msgAnswers = {vbOK};
-    rig.fake->fileAnswers = {path};
-    Click(w.BtnRead);
+    SaveChangeAndReadBack(rig, "undone.Z8PW", w.BtnSave, w.BtnRead, [&] { ClickAndRetype(w.TxtSeigyo[0], "1"); });
     QCOMPARE(w.Model.ControlByTime, 0);
     for (size_t k = 0; k < 3; ++k) QCOMPARE(T(w.TxtSeigyo[k]), torques[k]);
   }
@@ -270,13 +265,7 @@ class PowerWindowTest : public QObject {
     Click(w.BtnUndoRedo[0]);
     QVERIFY(w.OptSeigyo[0]->isChecked());
     QCOMPARE(T(w.TxtSeigyo[1]), std::string("6"));
-    const std::string path = rig.app + "redone.Z8PW";
-    rig.fake->fileAnswers = {path};
-    Click(w.BtnSave);
-    ClickAndRetype(w.TxtSeigyo[1], "1");
-    rig.fake->msgAnswers = {vbOK};
-    rig.fake->fileAnswers = {path};
-    Click(w.BtnRead);
+    SaveChangeAndReadBack(rig, "redone.Z8PW", w.BtnSave, w.BtnRead, [&] { ClickAndRetype(w.TxtSeigyo[1], "1"); });
     QCOMPARE(T(w.TxtSeigyo[1]), std::string("6"));
   }
 

@@ -14,6 +14,7 @@
 #include "platform/qt_app.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/click_and_type.h"
+#include "tests/support/save_and_read_back.h"
 #include "tests/support/context_menu_paste.h"
 
 using namespace zel;
@@ -66,14 +67,10 @@ class ShaftWindowTablesTest : public QObject {
   // The data saved as `name`, the table's first material chosen over it,
   // and the file opened again.
   void SavedAndReadBack(const std::string& name) {
-    const std::string path = rig_->app + name;
-    rig_->fake->fileAnswers = {path};
-    testing_window::Click(w_->BtnSave);
-    w_->ComboZai->setFocus();
-    QTest::keyClick(w_->ComboZai, Qt::Key_Home);
-    rig_->fake->msgAnswers = {vbOK};
-    rig_->fake->fileAnswers = {path};
-    testing_window::Click(w_->BtnRead);
+    testing_window::SaveChangeAndReadBack(*rig_, name, w_->BtnSave, w_->BtnRead, [this] {
+      w_->ComboZai->setFocus();
+      QTest::keyClick(w_->ComboZai, Qt::Key_Home);
+    });
   }
 
   std::vector<double> Xs() const {
