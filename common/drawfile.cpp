@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "common/control_code.h"
 #include "common/format.h"
 #include "common/geometry.h"
 #include "common/text_helpers.h"
@@ -28,7 +29,7 @@ bool AllFinite(std::initializer_list<double> values) {
 std::string OneLineText(const std::string& text) {
   std::string line = text;
   for (char& c : line) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    if (IsControlByte(c)) c = ' ';
   }
   return line;
 }
@@ -113,7 +114,7 @@ std::optional<int> DxfColorNumber(std::string_view text) {
 
 bool IsDxfLayerName(std::string_view name) {
   for (char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    if (IsControlByte(c)) return false;
   }
   return true;
 }

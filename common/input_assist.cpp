@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/control_code.h"
 #include "common/format.h"
 #include "common/textio.h"
 #include "common/units.h"
@@ -141,7 +142,7 @@ ArithmeticKey ArithmeticEntry(int key, const std::string& s, double& assistValue
     std::string pasted;
     for (const char c : trimmed) {
       const int typed = static_cast<unsigned char>(c);
-      if (typed < 0x20) return {};
+      if (IsControlCode(static_cast<char32_t>(typed))) return {};
       const ArithmeticKey k = ArithmeticEntry(typed, pasted, assistValue, minusOK, roundIndex, keyLimit);
       if (k.key != typed || k.text) return {};
       pasted.push_back(c);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/control_code.h"
+
 namespace zel {
 
 namespace {
@@ -42,8 +44,7 @@ std::string ListFieldLine(const std::string& field) {
 
 bool HoldsControlCharacter(std::string_view text) {
   for (const char c : text) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    if ((b < 0x20 && c != '\t') || b == 0x7F) return true;
+    if (c != '\t' && IsControlByte(c)) return true;
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/control_code.h"
 #include "common/format.h"
 #include "common/ui/fitted_text.h"
 #include "platform/key_press_hook.h"
@@ -39,7 +40,7 @@ int FilterBoxKey(const QLineEdit* box, int key, int mode, double& keyLimit) {
   const QString text = box->text();
   const int from = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
   const int replaced = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
-  const bool character = key >= 0x20 && key != 0x7f;
+  const bool character = key >= 0 && !IsControlCode(static_cast<char32_t>(key));
   if (character && text.size() - replaced >= EnteredLength(box)) return 0;
   return FilterNumericKey(key, mode, S(text), keyLimit, S(text.left(from)).size(),
                           S(text.mid(from, replaced)).size());
