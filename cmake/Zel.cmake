@@ -69,20 +69,41 @@ function(zel_gtest name)
   zel_use_precompiled_headers(${name})
 endfunction()
 
-# A QtTest executable for windows; runs offscreen.
+# A QtTest executable for windows; runs offscreen. With RUNS the test runs
+# once for each of those arguments, as a test named <name>_<argument>.
 function(zel_qtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;RUNS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_LIBS} zel_test_support Qt6::Test Qt6::Widgets)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(T_RUNS)
+    foreach(run ${T_RUNS})
+      add_test(NAME ${name}_${run} COMMAND ${name} ${run})
+      set_tests_properties(${name}_${run} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
   zel_test_code(${name})
   zel_use_precompiled_headers(${name})
   # A window test includes the moc output of its own classes, so the moc
   # file of the target is empty: no precompiled header to load for it.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# A window test that the sanitized build (ZEL_FUZZ) builds too, with the Qt
+# libraries it links, and runs with its plain tests (label "sanitized"):
+# one that drives widgets whose lifetime is easy to get wrong, such as a
+# menu that a handler could free under its own click.
+function(zel_sanitized_window_test name)
+  if(ZEL_FUZZ)
+    set_target_properties(${name} PROPERTIES ZEL_FUZZ_WITH_QT ON)
+    # Qt and the fonts keep memory to the end of the process: no leak report.
+    set_tests_properties(${name} PROPERTIES LABELS sanitized
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  endif()
 endfunction()
 
 # A program run by hand beside the tests (screenshots, fakes, renderings).

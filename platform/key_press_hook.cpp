@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "common/control_code.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 
@@ -23,27 +24,63 @@ namespace zel {
 
 namespace {
 
+constexpr int kCtrlC = 3;
 constexpr int kBack = 8;
 constexpr int kEnter = 13;
 constexpr int kCtrlV = 22;
+constexpr int kCtrlX = 24;
+constexpr int kCtrlY = 25;
+constexpr int kCtrlZ = 26;
 
 struct CtrlKey {
   Qt::Key key;
   int code;
 };
 constexpr CtrlKey kCtrlKeys[] = {
-    {Qt::Key_C, 3}, {Qt::Key_V, 22}, {Qt::Key_X, 24}, {Qt::Key_Z, 26}, {Qt::Key_Y, 25},
+    {Qt::Key_C, kCtrlC}, {Qt::Key_V, kCtrlV}, {Qt::Key_X, kCtrlX}, {Qt::Key_Z, kCtrlZ}, {Qt::Key_Y, kCtrlY},
 };
 
-bool IsControlCode(int code) { return code < 0x20 || code == 0x7f; }
+bool IsControlKey(int code) { return code >= 0 && IsControlCode(static_cast<char32_t>(code)); }
+
+// The desktop's keys for the editing commands, whatever their keys are
+// (Shift+Delete cuts, Ctrl+Shift+Z redoes), and the keys that take text away
+// as Backspace does.
+struct EditingKey {
+  QKeySequence::StandardKey key;
+  int code;
+};
+constexpr EditingKey kEditingKeys[] = {
+    {QKeySequence::Paste, kCtrlV},
+    {QKeySequence::Cut, kCtrlX},
+    {QKeySequence::Copy, kCtrlC},
+    {QKeySequence::Undo, kCtrlZ},
+    {QKeySequence::Redo, kCtrlY},
+    {QKeySequence::Delete, kBack},
+    {QKeySequence::DeleteStartOfWord, kBack},
+    {QKeySequence::DeleteEndOfWord, kBack},
+    {QKeySequence::DeleteEndOfLine, kBack},
+    {QKeySequence::DeleteCompleteLine, kBack},
+};
+
+// A key that a context menu item presses on its box.
+class MenuKeyEvent : public QKeyEvent {
+ public:
+  MenuKeyEvent(const QObject* box, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+      : QKeyEvent(QEvent::KeyPress, key, modifiers, text), box_(box) {}
+  const QObject* Box() const { return box_; }
+
+ private:
+  const QObject* box_;
+};
 
 }  // namespace
 
 // Ctrl gives only the five editing codes. A printable text with Alt or Meta
 // held is still typed by Qt's editors, so it counts as characters.
 QList<int> KeyAsciiCodes(const QKeyEvent& e) {
-  // Every key the desktop pastes with (Shift+Insert too) is the paste key.
-  if (e.matches(QKeySequence::Paste)) return {kCtrlV};
+  for (const EditingKey& k : kEditingKeys) {
+    if (e.matches(k.key)) return {k.code};
+  }
   const Qt::KeyboardModifiers mods = e.modifiers();
   const Qt::KeyboardModifiers held = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (held == Qt::ControlModifier) {
@@ -58,7 +95,7 @@ QList<int> KeyAsciiCodes(const QKeyEvent& e) {
   }
   QList<int> codes;
   for (uint c : e.text().toUcs4()) {
-    if (IsControlCode(static_cast<int>(c))) return {};
+    if (IsControlKey(static_cast<int>(c))) return {};
     codes.append(static_cast<int>(c));
   }
   return codes;
@@ -145,14 +182,83 @@ bool KeyPressHook::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+bool IsMenuKey(const QObject* watched, const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = dynamic_cast<const MenuKeyEvent*>(static_cast<const QKeyEvent*>(event));
+  return key && key->Box() == watched;
+}
+
 namespace {
 
-// The paste item of a line edit's standard context menu: Qt names the
-// items after their icons; the accelerator the item shows is the fallback.
-bool IsPasteItem(const QAction* action) {
-  if (action->objectName() == QLatin1String("edit-paste")) return true;
-  const QString accel = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-  return !accel.isEmpty() && action->text().endsWith(QLatin1Char('\t') + accel);
+// The items of a line edit's standard context menu, known by their texts
+// (the line edit's own, translated as it translates them) or by the key
+// each shows.
+enum class MenuItem { Undo, Redo, Cut, Copy, Paste, Delete, Other };
+
+MenuItem ItemOf(const QAction* action) {
+  struct Known {
+    const char* text;
+    QKeySequence::StandardKey key;
+    MenuItem item;
+  };
+  static constexpr Known kKnown[] = {
+      {"&Undo", QKeySequence::Undo, MenuItem::Undo},   {"&Redo", QKeySequence::Redo, MenuItem::Redo},
+      {"Cu&t", QKeySequence::Cut, MenuItem::Cut},      {"&Copy", QKeySequence::Copy, MenuItem::Copy},
+      {"&Paste", QKeySequence::Paste, MenuItem::Paste}, {"Delete", QKeySequence::UnknownKey, MenuItem::Delete},
+  };
+  const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+  const QString shown = action->text().section(QLatin1Char('\t'), 1);
+  for (const Known& k : kKnown) {
+    if (caption == QLineEdit::tr(k.text)) return k.item;
+    if (k.key != QKeySequence::UnknownKey && !shown.isEmpty() &&
+        shown == QKeySequence(k.key).toString(QKeySequence::NativeText)) {
+      return k.item;
+    }
+  }
+  return MenuItem::Other;
+}
+
+// Presses a key on `box` as its menu item: the window's key preview and the
+// box's handler see it as typed.
+void PressKey(QLineEdit* box, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  MenuKeyEvent press(box, key, modifiers, text);
+  QCoreApplication::sendEvent(box, &press);
+}
+
+void PutSelectionOnClipboard(const QLineEdit* box) {
+  if (!box->hasSelectedText()) return;
+  if (Platform* desktop = CurrentPlatform()) {
+    desktop->SetClipboardText(S(box->selectedText()));
+  } else {
+    const_cast<QLineEdit*>(box)->copy();
+  }
+}
+
+void RunMenuItem(QLineEdit* box, MenuItem item) {
+  switch (item) {
+    case MenuItem::Undo:
+      PressKey(box, Qt::Key_Z, Qt::ControlModifier, TextOf(kCtrlZ));
+      break;
+    case MenuItem::Redo:
+      PressKey(box, Qt::Key_Y, Qt::ControlModifier, TextOf(kCtrlY));
+      break;
+    case MenuItem::Paste:
+      PressKey(box, Qt::Key_V, Qt::ControlModifier, TextOf(kCtrlV));
+      break;
+    case MenuItem::Cut:
+      if (!box->hasSelectedText()) break;
+      PutSelectionOnClipboard(box);
+      PressKey(box, Qt::Key_Delete, Qt::NoModifier, QString());
+      break;
+    case MenuItem::Delete:
+      if (box->hasSelectedText()) PressKey(box, Qt::Key_Delete, Qt::NoModifier, QString());
+      break;
+    case MenuItem::Copy:
+      PutSelectionOnClipboard(box);
+      break;
+    case MenuItem::Other:
+      break;
+  }
 }
 
 }  // namespace
@@ -162,32 +268,29 @@ bool KeyPressHook::ShowContextMenu(QLineEdit* box, const QContextMenuEvent* even
   if (!menu) return false;
   QPointer<QLineEdit> target(box);
   for (QAction* action : menu->actions()) {
-    if (!IsPasteItem(action)) continue;
+    const MenuItem item = ItemOf(action);
+    if (item == MenuItem::Other) continue;
+    // The line edit's own handling: the box's slots and its line control's.
     action->disconnect(box);
-    // After the menu has done with the click: a handler may process events,
-    // which would delete the closed menu under its own feet.
+    for (QObject* part : box->children()) {
+      if (part != menu) action->disconnect(part);
+    }
+    // The window's undo keys work whatever the box's own history holds.
+    if (item == MenuItem::Undo || item == MenuItem::Redo) action->setEnabled(true);
+    // After the menu has done with the click: the key's handlers may
+    // process events or close the window.
     connect(
         action, &QAction::triggered, this,
-        [this, target] {
-          if (target) PasteAsKey(target);
+        [target, item] {
+          if (target) RunMenuItem(target, item);
         },
         Qt::QueuedConnection);
   }
-  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The menu before is closed and done with its click by now.
+  if (menu_) menu_->deleteLater();
+  menu_ = menu;
   menu->popup(event->globalPos());
   return true;
-}
-
-void KeyPressHook::PasteAsKey(QLineEdit* box) {
-  QPointer<QLineEdit> target(box);
-  int code = kCtrlV;
-  handler_(code);
-  if (!target) return;
-  if (code == kCtrlV) {
-    box->paste();
-  } else if (code != 0 && !IsControlCode(code)) {
-    box->insert(TextOf(code));
-  }
 }
 
 void KeyPressHook::PasteOtherText(QLineEdit* box, const QString& text) {
@@ -200,7 +303,7 @@ void KeyPressHook::PasteOtherText(QLineEdit* box, const QString& text) {
   if (!target) return;
   if (code == kCtrlV) {
     TypeText(box, text);
-  } else if (code != 0 && !IsControlCode(code)) {
+  } else if (code != 0 && !IsControlKey(code)) {
     box->insert(TextOf(code));
   }
 }
@@ -211,10 +314,10 @@ void KeyPressHook::TypeText(QLineEdit* box, const QString& text) {
   QPointer<QLineEdit> target(box);
   for (uint c : text.toUcs4()) {
     int code = static_cast<int>(c);
-    if (IsControlCode(code)) continue;
+    if (IsControlKey(code)) continue;
     handler_(code);
     if (!target) return;
-    if (code == 0 || IsControlCode(code)) continue;
+    if (code == 0 || IsControlKey(code)) continue;
     box->insert(TextOf(code));
   }
 }
@@ -264,7 +367,7 @@ bool KeyPressHook::FilterInputMethod(QObject* watched, QInputMethodEvent* event)
     if (!target) return true;
     if (code == static_cast<int>(chars.front())) return false;
     QInputMethodEvent replacement(event->preeditString(), event->attributes());
-    if (code != 0 && !IsControlCode(code)) {
+    if (code != 0 && !IsControlKey(code)) {
       replacement.setCommitString(TextOf(code), event->replacementStart(), event->replacementLength());
     }
     SendPast(watched, &replacement);
@@ -276,7 +379,7 @@ bool KeyPressHook::FilterInputMethod(QObject* watched, QInputMethodEvent* event)
     int code = static_cast<int>(c);
     handler_(code);
     if (!target) return true;
-    if (code == 0 || IsControlCode(code)) continue;
+    if (code == 0 || IsControlKey(code)) continue;
     QInputMethodEvent piece;
     if (first) {
       piece.setCommitString(TextOf(code), event->replacementStart(), event->replacementLength());

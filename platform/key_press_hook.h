@@ -2,11 +2,16 @@
 //
 // A handler receives the code of the character a key press types (KeyAscii):
 // the character's code (for characters beyond ASCII, its Unicode code), 8 for
-// Backspace, 13 for Enter, and 3, 22, 24, 26, 25 for Ctrl+C, V, X, Z, Y. It
-// may set the code to 0 to drop the key, or to another code to type that
-// character instead. Keys that type nothing (arrows, Delete, Home, function
-// keys, Tab, Escape, other Ctrl combinations) reach the widget without calling
-// the handler. Text committed by an input method, or several characters from
+// Backspace, 13 for Enter, and 3, 22, 24, 26, 25 for Ctrl+C, V, X, Z, Y. The
+// desktop's other keys for those commands give the same codes (Shift+Insert
+// pastes, Shift+Delete cuts, Ctrl+Shift+Z redoes, Ctrl+Insert copies), and
+// every key that takes text away gives 8 as Backspace does (Delete,
+// Ctrl+Backspace, Ctrl+Delete), so that a handler hears of every edit before
+// it is made. A handler may set the code to 0 to drop the key, or to another
+// code to type that character instead; a key it leaves does what it does.
+// Keys that neither type nor take away (arrows, Home, function keys, Tab,
+// Escape, other Ctrl combinations) reach the widget without calling the
+// handler. Text committed by an input method, or several characters from
 // one key, go through the handler character by character, each after the
 // ones before it have been typed.
 //
@@ -19,16 +24,26 @@
 // leaves the code has the box paste as ever: the clipboard's text for the
 // keys and the menu; the selection or the dropped text typed character by
 // character.
+//
+// The line edit's context menu edits as its keys do. After the menu has
+// closed, "Undo" and "Redo" press Ctrl+Z and Ctrl+Y, "Paste" Ctrl+V and
+// "Delete" the Delete key, "Cut" copies the selection and then presses
+// Delete: each goes to the window's key preview (key_preview.h) and to the
+// handler as the key would, so a calculator's undo and its recording take
+// them as they take the keys. "Copy" puts the selection on the desktop's
+// clipboard. No item runs while the menu is still handling its click.
 #pragma once
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QContextMenuEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 namespace zel {
@@ -46,10 +61,8 @@ class KeyPressHook : public QObject {
  private:
   bool FilterKey(QObject* watched, QKeyEvent* event);
   bool FilterInputMethod(QObject* watched, QInputMethodEvent* event);
-  // The line edit's own context menu, its "Paste" going through the handler.
+  // The line edit's own context menu, its items pressing the keys they stand for.
   bool ShowContextMenu(QLineEdit* box, const QContextMenuEvent* event);
-  // "Paste" of the context menu: the handler gets Ctrl+V, as from the key.
-  void PasteAsKey(QLineEdit* box);
   // A paste of other text than the clipboard's (the selection, a drop): the
   // handler gets Ctrl+V with `text` as the pasted text.
   void PasteOtherText(QLineEdit* box, const QString& text);
@@ -60,6 +73,9 @@ class KeyPressHook : public QObject {
 
   Handler handler_;
   const QEvent* replacement_ = nullptr;  // the event this hook sends itself
+  // The newest context menu: kept until the next one opens, so that no menu
+  // is freed while it handles its own click.
+  QPointer<QMenu> menu_;
 };
 
 // Installs `handler` on the key presses of `w`.
@@ -68,5 +84,9 @@ KeyPressHook* OnKeyPress(QWidget* w, std::function<void(int&)> handler);
 // The codes of the characters a key press types, as a handler receives them
 // one by one; empty when the key types none.
 QList<int> KeyAsciiCodes(const QKeyEvent& event);
+
+// True when `event`, arriving at `watched`, is a key that a context menu
+// item pressed on that box: the window's key preview takes it as typed.
+bool IsMenuKey(const QObject* watched, const QEvent* event);
 
 }  // namespace zel

@@ -39,8 +39,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   }
   // A key from the keyboard is spontaneous where it first arrives; Qt hands
   // it on to the parents as a sent event, and a control's handler sends the
-  // character it types in place of a key. Neither is previewed again.
-  if (!event->spontaneous() || !Inside(watched)) return false;
+  // character it types in place of a key. Neither is previewed again. A key
+  // that a box's context menu presses for its item is typed on that box.
+  const bool typed = event->spontaneous() || IsMenuKey(watched, event);
+  if (!typed || !Inside(watched)) return false;
   const QList<int> codes = KeyAsciiCodes(*static_cast<QKeyEvent*>(event));
   // A key that types several characters is dropped when any of them is.
   bool dropped = false;

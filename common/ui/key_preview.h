@@ -7,7 +7,9 @@
 // a control would take them as its own shortcut, so that the window's undo
 // keys work in a text box too. A key that a control leaves to its parents is
 // previewed once; a key the program sends itself (a control's handler typing
-// another character in place of a key) is not previewed again.
+// another character in place of a key) is not previewed again. The keys a
+// text box's context menu presses for its items (Undo is Ctrl+Z) are
+// previewed as typed.
 #pragma once
 
 #include <QObject>

@@ -1,3 +1,5 @@
+// A line edit's context menu as a user works it: a right click on the box
+// opens it and a click on an item chooses it (ChooseFromMenu).
 // Pasting into a line edit as a user does: with the mouse, a right click on
 // the box opens its context menu and a click on "Paste" (貼り付け) pastes,
 // or the middle button pastes the desktop's selection; with the keys,
@@ -24,37 +26,77 @@
 
 namespace zel::testing_window {
 
-// The menu's paste item; nullptr when the menu has none.
-inline QAction* PasteItem(QMenu* menu) {
-  const QString accel = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+// The items of a line edit's context menu, by the line edit's own captions
+// (translated as it translates them: 元に戻す, 切り取り, …).
+enum class MenuChoice { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
+inline constexpr MenuChoice kEditingChoices[] = {MenuChoice::Undo, MenuChoice::Redo, MenuChoice::Cut,
+                                                 MenuChoice::Paste, MenuChoice::Delete};
+
+inline const char* MenuChoiceCaption(MenuChoice choice) {
+  switch (choice) {
+    case MenuChoice::Undo: return "&Undo";
+    case MenuChoice::Redo: return "&Redo";
+    case MenuChoice::Cut: return "Cu&t";
+    case MenuChoice::Copy: return "&Copy";
+    case MenuChoice::Paste: return "&Paste";
+    case MenuChoice::Delete: return "Delete";
+    case MenuChoice::SelectAll: return "Select All";
+  }
+  return "";
+}
+
+// The menu's item; nullptr when the menu has none.
+inline QAction* ContextMenuItem(QMenu* menu, MenuChoice choice) {
+  const QString caption = QLineEdit::tr(MenuChoiceCaption(choice));
   for (QAction* a : menu->actions()) {
-    if (a->objectName() == QLatin1String("edit-paste") || a->text().endsWith(QLatin1Char('\t') + accel)) return a;
+    if (a->text().section(QLatin1Char('\t'), 0, 0) == caption) return a;
   }
   return nullptr;
 }
 
-// True when the menu opened and its paste item was clicked. The offscreen
-// platform turns no right click into a context menu request, so the request
-// a desktop sends for the click is sent here.
-inline bool PasteByContextMenu(QLineEdit* box, const std::string& text, FakePlatform& fake) {
-  fake.clipboard = text;
-  QGuiApplication::clipboard()->setText(Q(text));
+// Opens the box's context menu with a right click. The offscreen platform
+// turns no right click into a context menu request, so the request a
+// desktop sends for the click is sent here. Null when no menu opened.
+inline QMenu* OpenContextMenu(QLineEdit* box) {
   const QPoint at = box->rect().center();
   QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, at);
   if (!QApplication::activePopupWidget()) {
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &request);
   }
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Opens the box's menu and clicks `choice`, then lets what follows the
+// closing menu run. False when the menu did not open or the item was not
+// there or not enabled (the menu is closed then). As on a desktop, the
+// window is active again when the menu has closed, the focus where it was:
+// the offscreen platform leaves no window active after a popup.
+inline bool ChooseFromMenu(QLineEdit* box, MenuChoice choice) {
+  QWidget* window = box->window();
+  const bool active = window->isActiveWindow();
+  QMenu* menu = OpenContextMenu(box);
   if (!menu) return false;
-  QAction* paste = PasteItem(menu);
-  if (!paste || !paste->isEnabled()) {
+  QAction* item = ContextMenuItem(menu, choice);
+  const bool chosen = item && item->isEnabled();
+  if (chosen) {
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+  } else {
     menu->close();
-    return false;
   }
-  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
-  QCoreApplication::processEvents();  // the paste follows the closing menu
-  return true;
+  QCoreApplication::processEvents();
+  if (active && !window->isActiveWindow()) {
+    QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+  }
+  return chosen;
+}
+
+// True when the menu opened and its paste item was clicked.
+inline bool PasteByContextMenu(QLineEdit* box, const std::string& text, FakePlatform& fake) {
+  fake.clipboard = text;
+  QGuiApplication::clipboard()->setText(Q(text));
+  return ChooseFromMenu(box, MenuChoice::Paste);
 }
 
 // Puts the tab pages the widget stands on in front.

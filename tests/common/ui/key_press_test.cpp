@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/key_preview.h"
 #include "common/ui/numeric_key_filter.h"
 #include "platform/fake_platform.h"
 #include "platform/key_press_hook.h"
@@ -94,6 +95,8 @@ class KeyPressTest : public QObject {
  private slots:
   void handlerSeesClassicCodes();
   void keysWithoutCharacterPassUntouched();
+  void keysThatTakeAwayAreBackspace();
+  void contextMenuItemsPressTheirKeys();
   void handlerChangesOrDropsKeys_data();
   void handlerChangesOrDropsKeys();
   void numericFilter_data();
@@ -144,10 +147,8 @@ void KeyPressTest::keysWithoutCharacterPassUntouched() {
   QCOMPARE(box.cursorPosition(), 0);
   SendKey(&box, Qt::Key_Right, Qt::NoModifier, QString());
   QCOMPARE(box.cursorPosition(), 1);
-  SendKey(&box, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
-  QCOMPARE(box.text(), QStringLiteral("ac"));
   SendKey(&box, Qt::Key_A, Qt::ControlModifier, Ctrl('a'));  // select all
-  QCOMPARE(box.selectedText(), QStringLiteral("ac"));
+  QCOMPARE(box.selectedText(), QStringLiteral("abc"));
   for (int key : {int(Qt::Key_F2), int(Qt::Key_Tab), int(Qt::Key_Escape), int(Qt::Key_Left)}) {
     SendKey(&box, key, Qt::NoModifier,
             key == Qt::Key_Tab      ? QStringLiteral("\t")
@@ -155,7 +156,102 @@ void KeyPressTest::keysWithoutCharacterPassUntouched() {
                                     : QString());
   }
   QCOMPARE(calls, 0);
-  QCOMPARE(box.text(), QStringLiteral("ac"));
+  QCOMPARE(box.text(), QStringLiteral("abc"));
+}
+
+// Every key that takes text away reaches the handler as Backspace, so that
+// a box hears of the edit first; left alone, it does what it does. The
+// desktop's other keys for cut, copy and redo give those codes.
+void KeyPressTest::keysThatTakeAwayAreBackspace() {
+  struct Key {
+    int key;
+    Qt::KeyboardModifiers mods;
+    int code;
+    const char* after;  // "abc def" with the caret after "abc "
+  };
+  const Key keys[] = {
+      {Qt::Key_Delete, Qt::NoModifier, 8, "abc ef"},
+      {Qt::Key_Backspace, Qt::ControlModifier, 8, "def"},
+      {Qt::Key_Delete, Qt::ControlModifier, 8, "abc "},
+      {Qt::Key_Delete, Qt::ShiftModifier, 24, "abc def"},
+      {Qt::Key_Insert, Qt::ControlModifier, 3, "abc def"},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 25, "abc def"},
+  };
+  for (const Key& k : keys) {
+    for (bool dropped : {false, true}) {
+      QLineEdit box(QStringLiteral("abc def"));
+      box.setCursorPosition(4);
+      QList<int> seen;
+      zel::OnKeyPress(&box, [&](int& code) {
+        seen.append(code);
+        if (dropped || code != 8) code = 0;
+      });
+      SendKey(&box, k.key, k.mods, QString());
+      QCOMPARE(seen, QList<int>{k.code});
+      QCOMPARE(box.text(), dropped ? QStringLiteral("abc def") : QString::fromUtf8(k.after));
+    }
+  }
+}
+
+// The items of a box's context menu edit as their keys do, after the menu
+// has closed: the window's key preview and the box's handler see Delete
+// (for "Delete", and for "Cut" after the selection went to the clipboard),
+// Ctrl+V, and the window's undo keys Ctrl+Z and Ctrl+Y, which it takes
+// whatever the box's own history holds. A change handler that lets deferred
+// deletions happen, as a handler that processes events does, finds no menu
+// still at work (it freed the menu under its own feet before; the sanitized
+// build catches that).
+void KeyPressTest::contextMenuItemsPressTheirKeys() {
+  using zel::testing_window::ChooseFromMenu;
+  using zel::testing_window::MenuChoice;
+  ScopedFakePlatform fake;
+  QWidget window;
+  auto* box = new QLineEdit(&window);
+  box->resize(200, 30);
+  window.resize(200, 40);
+  QList<int> previewed, handled;
+  zel::PreviewKeys(&window, [&](int& k) {
+    previewed.append(k);
+    if (k == 26 || k == 25) k = 0;  // the window's undo and redo
+  });
+  zel::OnKeyPress(box, [&](int& k) { handled.append(k); });
+  int changedInsideMenu = 0;
+  QObject::connect(box, &QLineEdit::textChanged, box, [&] {
+    if (QApplication::activePopupWidget()) ++changedInsideMenu;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  struct Case {
+    const char* name;
+    MenuChoice choice;
+    QList<int> codes;  // seen by the preview and then by the box
+    const char* after;
+  };
+  const Case cases[] = {
+      {"delete", MenuChoice::Delete, {8}, ""},
+      {"delete again", MenuChoice::Delete, {8}, ""},
+      {"cut", MenuChoice::Cut, {8}, ""},
+      {"paste", MenuChoice::Paste, {22}, "pasted"},
+      {"undo", MenuChoice::Undo, {26}, "12"},
+      {"redo", MenuChoice::Redo, {25}, "12"},
+  };
+  for (const Case& c : cases) {
+    box->setText(QStringLiteral("12"));
+    box->selectAll();
+    fake->clipboard = "pasted";
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    previewed.clear();
+    handled.clear();
+    QVERIFY2(ChooseFromMenu(box, c.choice), c.name);
+    QCOMPARE(previewed, c.codes);
+    const bool windowTakes = c.choice == MenuChoice::Undo || c.choice == MenuChoice::Redo;
+    QCOMPARE(handled, windowTakes ? QList<int>{} : c.codes);
+    QCOMPARE(box->text(), QString::fromUtf8(c.after));
+    if (c.choice == MenuChoice::Cut) QCOMPARE(fake->clipboard, std::string("12"));
+  }
+  QCOMPARE(changedInsideMenu, 0);
 }
 
 void KeyPressTest::handlerChangesOrDropsKeys_data() {

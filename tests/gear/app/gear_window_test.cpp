@@ -325,6 +325,50 @@ class GearWindowTest : public QObject {
   // each brings back the pin typed with its measurement, in as many presses
   // as the action took keys; redo puts the ideal pin back, and the undo
   // after it a pin typed since.
+  // The module box's own menu: a digit typed over the module and taken
+  // away with 削除 or 切り取り, twice, ends the program no more (the menu was
+  // freed under its own click), and each menu edit is one step of the
+  // program's undo, as the same edit by keys: the undo puts back the digit,
+  // the menu's 元に戻す and やり直し are the program's, and the cut digit is
+  // on the clipboard.
+  void moduleBoxMenuEditsAsKeys() {
+    for (const MenuChoice choice : {MenuChoice::Delete, MenuChoice::Cut}) {
+      const char* name = MenuChoiceCaption(choice);
+      Rig rig;
+      QVERIFY(rig.Start());
+      Gear1& w = *rig.w;
+      rig.EnterPair();
+      QLineEdit* module = w.DatTxt[0];
+      QVERIFY(ActivateWindowOf(module));
+      for (const char* digit : {"4", "5"}) {
+        ClickAndType(module, QString());
+        QTest::keyClick(module, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(module, QString::fromLatin1(digit));
+        QTest::keyClick(module, Qt::Key_A, Qt::ControlModifier);
+        rig.fake->clipboard.clear();
+        QVERIFY2(ChooseFromMenu(module, choice), name);
+        QCOMPARE(T(module), std::string());
+        QCOMPARE(rig.fake->clipboard, choice == MenuChoice::Cut ? std::string(digit) : std::string());
+        QTest::keyClick(module, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(T(module), std::string(digit));
+      }
+      QVERIFY2(ChooseFromMenu(module, MenuChoice::Redo), name);
+      QCOMPARE(T(module), std::string());
+      QVERIFY2(ChooseFromMenu(module, MenuChoice::Undo), name);
+      QCOMPARE(T(module), std::string("5"));
+      QVERIFY2(ChooseFromMenu(module, MenuChoice::Undo), name);
+      QCOMPARE(T(module), std::string("4"));
+      // A paste from the menu is a step too.
+      rig.fake->clipboard = "2.5";
+      QGuiApplication::clipboard()->setText(QStringLiteral("2.5"));
+      QTest::keyClick(module, Qt::Key_A, Qt::ControlModifier);
+      QVERIFY2(ChooseFromMenu(module, MenuChoice::Paste), name);
+      QCOMPARE(T(module), std::string("2.5"));
+      Click(w.BtnUndoRedo[0]);
+      QCOMPARE(T(module), std::string("4"));
+    }
+  }
+
   void undoBringsBackThePinTyped() {
     const struct {
       const char* name;
