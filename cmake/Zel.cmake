@@ -106,6 +106,25 @@ function(zel_sanitized_window_test name)
   endif()
 endfunction()
 
+# A window test's function run once more under valgrind's memcheck, as the
+# test <name>_memcheck: a widget used after it was freed inside Qt's own
+# code (a menu freed under its own click) is seen there, where the sanitized
+# build, which instruments only the suite's code, sees nothing. Without
+# valgrind the test fails and says so.
+find_program(ZEL_VALGRIND valgrind)
+function(zel_memcheck_test name function)
+  if(ZEL_FUZZ)
+    return()
+  endif()
+  if(ZEL_VALGRIND)
+    add_test(NAME ${name}_memcheck COMMAND ${ZEL_VALGRIND} --error-exitcode=99 --leak-check=no -q
+             $<TARGET_FILE:${name}> ${function})
+  else()
+    add_test(NAME ${name}_memcheck COMMAND sh -c "echo 'valgrind is not installed' >&2; exit 1")
+  endif()
+  set_tests_properties(${name}_memcheck PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
 # A program run by hand beside the tests (screenshots, fakes, renderings).
 function(zel_test_tool name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})

@@ -1,8 +1,5 @@
 #include "report/pdf_output.h"
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
-
 #include <QBuffer>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -11,7 +8,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPdfWriter>
-#include <exception>
 #include <cstdint>
 #include <random>
 
@@ -21,6 +17,7 @@
 #include "common/ui/modal.h"
 #include "platform/platform.h"
 #include "report/page_paint.h"
+#include "report/pdf_encryption.h"
 #include "report/password_dialog.h"
 
 namespace zel::report {
@@ -109,26 +106,8 @@ std::optional<std::string> EncryptPdf(const QByteArray& pdf, const std::string& 
   const bool print = (permissionValue & kPdfPermPrint) != 0;
   const bool modify = (permissionValue & kPdfPermModify) != 0;
   const bool copy = (permissionValue & kPdfPermCopy) != 0;
-  try {
-    QPDF doc;
-    doc.setSuppressWarnings(true);
-    doc.processMemoryFile("report.pdf", pdf.constData(), static_cast<size_t>(pdf.size()));
-    QPDFWriter writer(doc);
-    writer.setOutputMemory();
-    const std::string owner = RandomOwnerPassword();
-    writer.setR6EncryptionParameters(password.c_str(), owner.c_str(),
-                                     /*allow_accessibility=*/copy, /*allow_extract=*/copy,
-                                     /*allow_assemble=*/modify, /*allow_annotate_and_form=*/true,
-                                     /*allow_form_filling=*/true, /*allow_modify_other=*/modify,
-                                     print ? qpdf_r3p_full : qpdf_r3p_none,
-                                     /*encrypt_metadata_aes=*/true);
-    writer.write();
-    const auto buffer = writer.getBufferSharedPointer();
-    if (!buffer || buffer->getSize() == 0) return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  return EncryptPdfDocument(std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), password,
+                            RandomOwnerPassword(), {print, modify, copy});
 }
 
 bool PdfOutFromPart(const ReportContext& ctx, const FinishedReport& report, const PdfPartControls& controls,

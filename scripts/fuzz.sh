@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the plain-C++ libraries, their tests and the fuzz targets with clang's
-# sanitizers into build-fuzz/, then runs every fuzz target (or those named)
-# for SECONDS each, a few side by side. Stops at the first finding and prints
+# Builds the plain-C++ libraries, their tests, a few window tests and the
+# fuzz targets with clang's sanitizers into build-fuzz/, then runs every fuzz
+# target (or those named) for SECONDS each, a few side by side. Stops at the first finding and prints
 # the path of its reproducer. See tests/fuzz/README.md.
 #
 #   bash scripts/fuzz.sh [--tests] [--jobs N] [SECONDS] [TARGET...]
 #
-#   --tests    first run the libraries' tests under the same sanitizers
+#   --tests    first run the libraries' tests and those window tests under
+#              the same sanitizers
 #   --jobs N   targets run side by side (default 2)
 #   SECONDS    per target (default 60); 0 builds (and tests) only
 set -euo pipefail
@@ -42,8 +43,8 @@ fi
 export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
 
 if [ "$tests" -eq 1 ]; then
-  stage "the plain-C++ libraries' tests under ASan and UBSan" \
-    ctest --test-dir "$build" -L plain --output-on-failure -j "$(nproc)"
+  stage "the plain-C++ libraries' tests and the marked window tests under ASan and UBSan" \
+    ctest --test-dir "$build" -L 'plain|sanitized' --output-on-failure -j "$(nproc)"
 fi
 [ "$seconds" -gt 0 ] || exit 0
 

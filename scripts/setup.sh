@@ -22,6 +22,9 @@ PACKAGES=(
   desktop-file-utils
   locales
   ccache
+  # The window tests that drive the text boxes' menu run once more under
+  # memcheck (cmake/Zel.cmake: zel_memcheck_test).
+  valgrind
 )
 
 stage "packages" bash scripts/install_missing.sh "${PACKAGES[@]}"

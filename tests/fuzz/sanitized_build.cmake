@@ -4,11 +4,11 @@
 # build folder of its own (scripts/fuzz.sh uses build-fuzz/). Targets that
 # need Qt stay defined, so that the folders' build files read as usual, but
 # are left out of the build; their tests are not run (the sanitizer tests
-# carry the label "plain"). A fuzz target marked QT (the report designs) is
-# the exception: it is built with the Qt libraries it links. The PDF
-# encryption unit is part of the report library zel_report, which no fuzz
-# target links, so qpdf's headers, which clang 14 cannot compile in C++20
-# with libstdc++ 12, are never compiled here.
+# carry the label "plain"). A fuzz target marked QT (the report designs) and
+# the window tests marked with zel_sanitized_window_test are the exceptions:
+# they are built with the Qt libraries they link. qpdf's headers, which
+# clang 14 cannot compile in C++20 with libstdc++ 12, are compiled as C++17
+# in the one unit that includes them (report/CMakeLists.txt).
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "ZEL_FUZZ needs clang (libFuzzer): configure with "
                       "-DCMAKE_CXX_COMPILER=clang++-14, or run scripts/fuzz.sh")
