@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -275,8 +276,13 @@ class Chain1 : public QMainWindow,
   DocumentCommands MakeDocument(ProgramState& st);
   // A list's click: the undo step from its PrevComboIndex entry.
   void RecordComboUndo(ChainCombo combo, int item, QComboBox* box);
+  // What an undo item's control shows, in the form its steps hold.
+  std::optional<std::string> UndoText(int item) const;
   void StartUpChoice(bool hasSettings);
   void PutBack(int item, const std::string& value);
+  // The control an undo item puts its value into; none for the tab and the
+  // tensioning buttons.
+  QWidget* UndoControl(int item) const;
   void ShowSelection();
   std::array<QComboBox*, kChainComboCount> Combos() const;
 
