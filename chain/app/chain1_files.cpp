@@ -11,6 +11,7 @@
 #include "chain/app/chain1.h"
 #include "chain/core/chain_text.h"
 #include "chain/files/chain_undo.h"
+#include "common/text_helpers.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
 #include "frame/ui/window_glue.h"
@@ -27,6 +28,21 @@ constexpr const char* kNewQuestion = "現設定データを消去してもよろ
 // does not have is passed over and the list keeps its selection.
 void SelectIndex(QComboBox* box, int index) {
   if (index >= -1 && index < box->count()) box->setCurrentIndex(index);
+}
+
+// Selects the entry whose text is `text`, blanks at the ends aside (""
+// selects none); a text the list does not have is passed over.
+void SelectText(QComboBox* box, const std::string& text) {
+  if (TrimBlanks(text).empty()) {
+    box->setCurrentIndex(-1);
+    return;
+  }
+  for (int i = 0; i < box->count(); ++i) {
+    if (TrimBlanks(S(box->itemText(i))) == TrimBlanks(text)) {
+      box->setCurrentIndex(i);
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -95,8 +111,7 @@ void Chain1::ApplyInputs(const ChainInputs& in) {
   TxtY2->setText(Q(in.Y2));
   SelectIndex(ComboKomaA, in.KomaA);
   SelectIndex(ComboTension, in.Tension);
-  const auto combos = Combos();
-  for (size_t i = 0; i < combos.size(); ++i) PrevComboIndex[i] = combos[i]->currentIndex();
+  RememberListChoices();
   QCoreApplication::processEvents();
   ComboT2->repaint();
   // A read always ends here, so that the window never stops recalculating.
@@ -189,7 +204,11 @@ void Chain1::PutBack(int item, const std::string& value) {
   if (auto* box = qobject_cast<QLineEdit*>(control)) {
     box->setText(Q(value));
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    SelectIndex(combo, whole);
+    if (item == kChainItemT2) {
+      SelectText(combo, value);
+    } else {
+      SelectIndex(combo, whole);
+    }
   }
   if (control) control->setFocus();
 }
@@ -198,7 +217,10 @@ std::optional<std::string> Chain1::UndoText(int item) const {
   if (item == kChainItemTab) return SignedText(Tab1->currentIndex());
   const QWidget* control = UndoControl(item);
   if (const auto* box = qobject_cast<const QLineEdit*>(control)) return S(box->text());
-  if (const auto* combo = qobject_cast<const QComboBox*>(control)) return SignedText(combo->currentIndex());
+  if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+    if (item != kChainItemT2) return SignedText(combo->currentIndex());
+    return combo->currentIndex() < 0 ? std::string() : S(combo->currentText());
+  }
   // The tensioning buttons are actions, no inputs.
   return std::nullopt;
 }
