@@ -84,7 +84,6 @@ void UndoEngine::InitUndo() {
   redoList_.clear();
   EnsureRoom(UndoStep > 0 ? UndoStep : 1);
   undoCount_ = redoCount_ = snapUndo_ = snapRedo_ = 0;
-  known_.clear();
   DeleteStaleSnapshots();
   if (hooks_.ButtonsChanged) hooks_.ButtonsChanged(false, false);
   UpdateUndoButtons();
@@ -108,7 +107,6 @@ void UndoEngine::DeleteStaleSnapshots() {
 
 bool UndoEngine::RecordUndo(int item, int index, const std::string& oldText,
                             const std::string& newText) {
-  Hear({item, index, oldText, newText}, true, false);
   return RecordSingle(item, index, oldText, newText);
 }
 
@@ -128,8 +126,6 @@ bool UndoEngine::RecordSingle(int item, int index, const std::string& oldText, c
       return false;
     }
     ++snapUndo_;
-    // The data is about to be replaced as a whole.
-    known_.clear();
   }
   StepRecorded(item);
   return true;
@@ -159,15 +155,22 @@ bool IsInput(const UndoStepRecord& r, int item, int index) {
 
 // The record of the same input as `input` in `records`.
 std::vector<UndoStepRecord>::iterator FindInput(std::vector<UndoStepRecord>& records, const UndoStepRecord& input) {
-  return std::find_if(records.begin(), records.end(),
-                      [&](const UndoStepRecord& r) { return r.Item == input.Item && r.Index == input.Index; });
+  return std::find_if(records.begin(), records.end(), [&](const UndoStepRecord& r) {
+    return IsInput(r, WholeOf(input.Item), WholeOf(input.Index));
+  });
+}
+
+// What `shown` holds of `input`, else `fallback`.
+std::string ShownOr(const std::map<std::pair<int, int>, std::string>& shown, const UndoStepRecord& input,
+                    const std::string& fallback) {
+  const auto it = shown.find({WholeOf(input.Item), WholeOf(input.Index)});
+  return it == shown.end() ? fallback : it->second;
 }
 
 }  // namespace
 
 bool UndoEngine::RecordUndo(const InputChange& change, const std::vector<InputChange>& writes) {
-  Hear(change, true, false);
-  for (const InputChange& w : writes) Hear(w, false, true);
+  Hear(writes);
   if (IsWholeData(change.Item)) return RecordSingle(change.Item, change.Index, change.Old, change.New);
   if (SameText(change)) return RecordChanges(writes);
   return RecordStep(change, writes, false);
@@ -176,7 +179,7 @@ bool UndoEngine::RecordUndo(const InputChange& change, const std::vector<InputCh
 bool UndoEngine::RecordUndo(const std::vector<InputChange>& changes) {
   // Changes side by side made by a handler that an undo or redo runs are
   // its writes.
-  for (size_t i = 0; i < changes.size(); ++i) Hear(changes[i], i == 0, true);
+  Hear(changes);
   return RecordChanges(changes);
 }
 
@@ -227,7 +230,6 @@ bool UndoEngine::SwapSnapshot(char direction) {
   const bool saved =
       hooks_.Data.Write && hooks_.Data.Write(WorkPath, SnapshotName(saveKind, saveCount + 1), memo);
   if (saved) ++saveCount;
-  known_.clear();
   if (data->Commit) data->Commit();
   if (hooks_.SetMemoText) hooks_.SetMemoText(data->Memo);
   // Without the saved data the step cannot be taken the other way.
@@ -249,29 +251,22 @@ void UndoEngine::UndoRedo(char direction) {
     --redoCount_;
   }
 
-  UndoRecording = 0;
-  UndoGuard = 0;
-  if (IsWholeData(item)) {
-    if (SwapSnapshot(undo ? 'U' : 'R')) {
-      if (undo) {
-        PushRedo(step);
-      } else {
-        PushUndo(step);
+  {
+    const Replay replay(*this);
+    if (IsWholeData(item)) {
+      if (SwapSnapshot(undo ? 'U' : 'R')) {
+        if (undo) {
+          PushRedo(step);
+        } else {
+          PushUndo(step);
+        }
       }
-    }
-  } else {
-    replaying_ = true;
-    heard_.clear();
-    if (undo) {
+    } else if (undo) {
       Undo(step);
     } else {
       Redo(step);
     }
-    replaying_ = false;
-    heard_.clear();
   }
-  UndoRecording = -1;
-  UndoGuard = -1;
   UpdateUndoButtons();
   if (hooks_.AfterUndoRedo) hooks_.AfterUndoRedo();
 }
@@ -279,10 +274,10 @@ void UndoEngine::UndoRedo(char direction) {
 void UndoEngine::Undo(const UndoStepRecord& step) {
   const int item = WholeOf(step.Item);
   const int index = WholeOf(step.Index);
-  // The redo gives back what the change's input holds now.
+  // The redo gives back what the change's input shows now.
   UndoStepRecord back = step;
-  back.New = Known(item, index).value_or(step.New);
-  PutBack(item, index, step.Old, 'U', true);
+  back.New = Shown(item, index).value_or(step.New);
+  PutBack(item, index, step.Old, 'U');
   // What the change's handler wrote over goes with the step: its redo gives
   // back what the handler there leaves alone.
   for (const UndoStepRecord& written : Heard()) {
@@ -291,7 +286,7 @@ void UndoEngine::Undo(const UndoStepRecord& step) {
   }
   const char w = step.WithRedone ? 'U' : 'u';
   for (const UndoStepRecord& other : step.With) {
-    PutBack(WholeOf(other.Item), WholeOf(other.Index), other.Old, w, false);
+    PutBack(WholeOf(other.Item), WholeOf(other.Index), other.Old, w);
   }
   if (IsField(item)) PushRedo(back);
 }
@@ -299,19 +294,18 @@ void UndoEngine::Undo(const UndoStepRecord& step) {
 void UndoEngine::Redo(const UndoStepRecord& step) {
   const int item = WholeOf(step.Item);
   const int index = WholeOf(step.Index);
-  // The step is recorded anew with what the redo replaces, so that its next
-  // undo puts back what the inputs hold now, not what they held the first
-  // time.
+  // The step is recorded anew with what its inputs show before the redo,
+  // so that its next undo puts back exactly that, whatever wrote it since
+  // the step was first recorded.
+  const std::map<std::pair<int, int>, std::string> before = ShownInputs(step);
   UndoStepRecord again = step;
   again.Replaced.clear();
-  again.Old = Known(item, index).value_or(step.Old);
-  PutBack(item, index, step.New, 'R', true);
+  again.Old = ShownOr(before, step, step.Old);
+  PutBack(item, index, step.New, 'R');
   if (step.WithRedone) {
     for (UndoStepRecord& other : again.With) {
-      const int otherItem = WholeOf(other.Item), otherIndex = WholeOf(other.Index);
-      const std::string before = Known(otherItem, otherIndex).value_or(other.Old);
-      PutBack(otherItem, otherIndex, other.New, 'R', false);
-      other.Old = before;
+      PutBack(WholeOf(other.Item), WholeOf(other.Index), other.New, 'R');
+      other.Old = ShownOr(before, other, other.Old);
     }
     PushUndo(again);
     return;
@@ -319,50 +313,74 @@ void UndoEngine::Redo(const UndoStepRecord& step) {
   // The change's handler makes the writes again from what the inputs hold
   // now and reports them: they are the step's writes.
   again.With.clear();
-  for (const UndoStepRecord& written : Heard()) {
-    if (!IsInput(written, item, index)) again.With.push_back(written);
+  for (UndoStepRecord written : Heard()) {
+    if (IsInput(written, item, index)) continue;
+    written.Old = ShownOr(before, written, written.Old);
+    again.With.push_back(written);
   }
   for (const UndoStepRecord& replaced : step.Replaced) {
     if (IsInput(replaced, item, index)) continue;
-    const int otherItem = WholeOf(replaced.Item), otherIndex = WholeOf(replaced.Index);
     auto written = FindInput(again.With, replaced);
     if (written != again.With.end() && TrimBlanks(written->Old) != TrimBlanks(written->New)) continue;
-    const std::string before = Known(otherItem, otherIndex).value_or(replaced.New);
-    PutBack(otherItem, otherIndex, replaced.Old, 'u', false);
+    PutBack(WholeOf(replaced.Item), WholeOf(replaced.Index), replaced.Old, 'u');
     if (written != again.With.end()) {
       written->New = replaced.Old;
     } else {
-      again.With.push_back({replaced.Item, replaced.Index, before, replaced.Old, {}, false, {}});
+      const std::string shown = ShownOr(before, replaced, replaced.New);
+      again.With.push_back({replaced.Item, replaced.Index, shown, replaced.Old, {}, false, {}});
     }
   }
   // An input of the first time the handler did not report keeps its place,
-  // with what it holds now.
+  // with what it showed before the redo.
   for (const UndoStepRecord& first : step.With) {
     if (FindInput(again.With, first) != again.With.end()) continue;
     UndoStepRecord kept = first;
-    kept.Old = Known(WholeOf(first.Item), WholeOf(first.Index)).value_or(first.Old);
+    kept.Old = ShownOr(before, first, first.Old);
     again.With.push_back(kept);
   }
   PushUndo(again);
 }
 
-void UndoEngine::PutBack(int item, int index, const std::string& text, char direction, bool rowed) {
+void UndoEngine::PutBack(int item, int index, const std::string& text, char direction) {
   if (hooks_.PutBack) hooks_.PutBack(item, index, TrimBlanks(text), direction);
-  Hear({item, index, text, text}, rowed, false);
 }
 
-void UndoEngine::Hear(const InputChange& change, bool rowed, bool write) {
-  if (!IsField(change.Item) || IsWholeData(change.Item)) return;
-  KnownText& known = known_[{change.Item, change.Index}];
-  known.Text = change.New;
-  known.Rowed = known.Rowed || rowed;
-  if (write && replaying_) heard_.push_back(change);
+void UndoEngine::Hear(const std::vector<InputChange>& writes) {
+  if (!replaying_) return;
+  for (const InputChange& w : writes) {
+    if (IsField(w.Item) && !IsWholeData(w.Item)) heard_.push_back(w);
+  }
 }
 
-std::optional<std::string> UndoEngine::Known(int item, int index) const {
-  const auto it = known_.find({item, index});
-  if (it == known_.end()) return std::nullopt;
-  return it->second.Text;
+std::optional<std::string> UndoEngine::Shown(int item, int index) const {
+  if (!hooks_.Text || !IsField(item) || IsWholeData(item)) return std::nullopt;
+  return hooks_.Text(item, index);
+}
+
+std::map<std::pair<int, int>, std::string> UndoEngine::ShownInputs(const UndoStepRecord& step) const {
+  std::map<std::pair<int, int>, std::string> shown;
+  auto read = [&](const UndoStepRecord& input) {
+    const int item = WholeOf(input.Item), index = WholeOf(input.Index);
+    if (auto text = Shown(item, index)) shown.emplace(std::pair{item, index}, std::move(*text));
+  };
+  read(step);
+  for (const UndoStepRecord& other : step.With) read(other);
+  for (const UndoStepRecord& replaced : step.Replaced) read(replaced);
+  return shown;
+}
+
+UndoEngine::Replay::Replay(UndoEngine& engine) : engine_(engine) {
+  engine_.UndoRecording = 0;
+  engine_.UndoGuard = 0;
+  engine_.replaying_ = true;
+  engine_.heard_.clear();
+}
+
+UndoEngine::Replay::~Replay() {
+  engine_.replaying_ = false;
+  engine_.heard_.clear();
+  engine_.UndoRecording = -1;
+  engine_.UndoGuard = -1;
 }
 
 std::vector<UndoStepRecord> UndoEngine::Heard() const {
@@ -393,12 +411,6 @@ void UndoEngine::ShiftIndexes(int from, int delta) {
   };
   shift(undoList_, undoCount_);
   shift(redoList_, redoCount_);
-  std::map<std::pair<int, int>, KnownText> known;
-  for (auto& [key, text] : known_) {
-    const bool moves = text.Rowed && key.second >= from;
-    known.insert_or_assign({key.first, moves ? key.second + delta : key.second}, std::move(text));
-  }
-  known_ = std::move(known);
 }
 
 void UndoEngine::RemoveIndex(int index) {
@@ -412,7 +424,6 @@ void UndoEngine::RemoveIndex(int index) {
   };
   remove(undoList_, undoCount_);
   remove(redoList_, redoCount_);
-  std::erase_if(known_, [&](const auto& entry) { return entry.second.Rowed && entry.first.second == index; });
 }
 
 InputWatch::InputWatch(std::vector<WatchedInput> inputs) : inputs_(std::move(inputs)) {

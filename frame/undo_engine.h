@@ -24,15 +24,16 @@
 // of its own (a reset button, a move) are one step too, all redone.
 //
 // Undo and redo give back exactly what was there. The inputs of a step may
-// have changed since it was recorded (a step undone, a box typed into, then
-// redo): the engine keeps the newest text it has seen of each input, from
-// the steps recorded and put back and from every report of a handler, and a
-// redone step records anew what the redo replaced: the change's text just
-// before, and the writes its handler reports while it runs again with what
-// they held just before. What an undo's handler wrote over (values typed
-// that are no steps of their own, such as a free-entry material's values)
-// goes with the step to the redo list, and the redo gives it back where its
-// own handler leaves the input alone.
+// have changed since it was recorded (a step undone, a box typed into or
+// written by a handler that reports nothing, then redo): the engine reads
+// what each input of the step shows, through the window's Text hook, when
+// it moves the step from one list to the other. An undone step goes to the
+// redo list with what its input showed before the undo; a redone step is
+// recorded anew with what its inputs showed before the redo, the writes its
+// handler reports while it runs again included. What an undo's handler
+// wrote over (values typed that are no steps of their own, such as a
+// free-entry material's values) goes with the step to the redo list, and
+// the redo gives it back where its own handler leaves the input alone.
 #pragma once
 
 #include <functional>
@@ -127,6 +128,12 @@ struct UndoHooks {
   // wrote, put back after the change itself: the window may leave the page
   // and the focus with the change's own control.
   std::function<void(int item, int index, const std::string& value, char direction)> PutBack;
+  // The text a field item's control shows now, in the form its steps hold
+  // (a list's number or entry text, a tick's "0" or "1"); nullopt for an
+  // item that is no input (a button's action, a row command) or an index
+  // without a control. The window's inverse of PutBack. Without it a step
+  // keeps its own texts.
+  std::function<std::optional<std::string>(int item, int index)> Text;
   // Writes and parses snapshot data files (the calculator's data file with
   // the memo box text on line 3).
   DataFileAccess Data;
@@ -163,17 +170,16 @@ class UndoEngine {
 
   // Records a step while both switches are on and the texts differ other
   // than in blanks at their ends. A whole-data step whose snapshot cannot be
-  // written is not recorded. True when the step was recorded. Every call,
-  // recorded or not, tells the engine an input's newest text; during an undo
-  // or redo the writes a handler reports are what the step puts back or
-  // records anew.
+  // written is not recorded. True when the step was recorded.
   bool RecordUndo(int item, int index, const std::string& oldText, const std::string& newText);
 
   // Records a field change with what it wrote into other inputs as one step
   // (see above). Undo puts back the writes as given, unchanged texts too.
   // When the change's texts are equal, blanks at their ends aside, the
   // writes that changed are recorded side by side. True when anything was
-  // recorded.
+  // recorded. Called, recorded or not, by a handler that an undo or redo
+  // runs, it tells the engine the writes that handler made (as the form of
+  // several changes does).
   bool RecordUndo(const InputChange& change, const std::vector<InputChange>& writes);
   // Records changes of several inputs made by one action as one step; those
   // whose texts are equal are left out.
@@ -189,11 +195,10 @@ class UndoEngine {
   void UpdateUndoButtons();
 
   // Row commands of a table keep every step on its row: steps whose index is
-  // `from` or more get index + `delta`, in both lists. The newest texts known
-  // of inputs that steps name by row follow.
+  // `from` or more get index + `delta`, in both lists.
   void ShiftIndexes(int from, int delta);
   // Removes every step whose index is `index` from both lists, the others
-  // keeping their order, and forgets the texts known of that row.
+  // keeping their order.
   void RemoveIndex(int index);
 
   // The snapshot file name: SnapshotPidPrefix & kind & number & extension.
@@ -219,13 +224,14 @@ class UndoEngine {
   bool RecordSingle(int item, int index, const std::string& oldText, const std::string& newText);
   bool RecordChanges(const std::vector<InputChange>& changes);
   bool RecordStep(const InputChange& lead, const std::vector<InputChange>& others, bool othersRedone);
-  // Notes an input's newest text, `rowed` when a step names it by its row
-  // (its index follows row commands). A write reported during an undo or
-  // redo is kept for the step too.
-  void Hear(const InputChange& change, bool rowed, bool write);
-  std::optional<std::string> Known(int item, int index) const;
-  // Puts a text back through the window and notes it as the input's newest.
-  void PutBack(int item, int index, const std::string& text, char direction, bool rowed);
+  // Keeps the writes a handler reports while an undo or redo runs it.
+  void Hear(const std::vector<InputChange>& writes);
+  // What a field input shows now, read through the window.
+  std::optional<std::string> Shown(int item, int index) const;
+  // What each input a step names (the change, its writes, what it replaced)
+  // shows now, for those the window can read.
+  std::map<std::pair<int, int>, std::string> ShownInputs(const UndoStepRecord& step) const;
+  void PutBack(int item, int index, const std::string& text, char direction);
   // The writes reported during this undo or redo so far, one per input: the
   // text it held first (Old) and the text it holds last (New).
   std::vector<UndoStepRecord> Heard() const;
@@ -247,11 +253,18 @@ class UndoEngine {
   std::vector<UndoStepRecord> undoList_, redoList_;
   int undoCount_ = 0, redoCount_ = 0, capacity_ = 0;
   int snapUndo_ = 0, snapRedo_ = 0;
-  struct KnownText {
-    std::string Text;
-    bool Rowed = false;
+  // Recording off and the handlers' writes heard while a step is put back;
+  // recording on again on every way out.
+  class Replay {
+   public:
+    explicit Replay(UndoEngine& engine);
+    ~Replay();
+    Replay(const Replay&) = delete;
+    Replay& operator=(const Replay&) = delete;
+
+   private:
+    UndoEngine& engine_;
   };
-  std::map<std::pair<int, int>, KnownText> known_;
   bool replaying_ = false;
   std::vector<InputChange> heard_;  // writes reported during an undo or redo
 };

@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "belt/core/belt_model.h"
@@ -197,6 +198,10 @@ class Belt1 : public QMainWindow,
   DocumentCommands MakeDocument(ProgramState& st);
   void StartUpChoice(bool hasSettings);
   void PutBack(int item, int index, const std::string& value);
+  // What an undo item's control shows, in the form its steps hold.
+  std::optional<std::string> UndoText(int item, int index) const;
+  // The pulley row's box of an undo item, or none.
+  QLineEdit* RowBoxOf(int item, int index) const;
   void ShowStatus();
   void GetSunpou(int axis, int row);
   QLineEdit* CoordBox(int axis, int row) const { return axis == 0 ? XTxt[row] : YTxt[row]; }

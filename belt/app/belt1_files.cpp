@@ -28,6 +28,7 @@ constexpr const char* kNewQuestion = "現データをすべて消去します。
 UndoHooks Belt1::MakeUndoHooks() {
   UndoHooks h;
   h.PutBack = [this](int item, int index, const std::string& value, char) { PutBack(item, index, value); };
+  h.Text = [this](int item, int index) { return UndoText(item, index); };
   h.Data = File.Access();
   FillUndoHooks(h, Memory);
   return h;
@@ -161,6 +162,33 @@ void Belt1::PutBack(int item, int index, const std::string& value) {
     default:
       break;
   }
+}
+
+QLineEdit* Belt1::RowBoxOf(int item, int index) const {
+  if (index < 0 || index >= kBeltRows) return nullptr;
+  switch (item) {
+    case kBeltItemX: return XTxt[index];
+    case kBeltItemY: return YTxt[index];
+    case kBeltItemTeeth: return HTxt[index];
+    case kBeltItemDiameter: return PTxt[index];
+    default: return nullptr;
+  }
+}
+
+std::optional<std::string> Belt1::UndoText(int item, int index) const {
+  if (const QLineEdit* box = RowBoxOf(item, index)) return S(box->text());
+  switch (item) {
+    case kBeltItemKind:
+      return std::to_string(Belt1Cmb->currentIndex());
+    case kBeltItemThickness:
+      return S(WTxt->text());
+    case kBeltItemRotation:
+      if (index >= 0 && index < kBeltRows - 1) return std::to_string(CombRot[index]->currentIndex());
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace zel

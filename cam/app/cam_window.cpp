@@ -126,6 +126,7 @@ UndoHooks CamWindow::MakeUndoHooks() {
   FillUndoHooks(h, Memory);
   h.AfterUndoRedo = [this] { EditEffects(); };
   h.PutBack = [this](int item, int index, const std::string& value, char) { PutBackUndo(item, index, value); };
+  h.Text = [this](int item, int index) { return UndoText(item, index); };
   h.Data = FileAccess();
   return h;
 }

@@ -228,6 +228,10 @@ class CamWindow : public QMainWindow,
   // ---- undo (cam_window_undo.cpp) ----------------------------------------------------
   // Puts an undo step's text back into its control (the cam undo item table).
   void PutBackUndo(int item, int index, const std::string& value);
+  // What an undo item's control shows, in the form its steps hold.
+  std::optional<std::string> UndoText(int item, int index) const;
+  // The text box an undo item names, or none.
+  QLineEdit* UndoBox(int item, int index) const;
 
   // ---- tabs, pictures, view ------------------------------------------------------------
   void Tab1_Click(int previousTab);

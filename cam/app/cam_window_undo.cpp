@@ -1,7 +1,8 @@
 // The cam window's undo put-back: an undo or redo step's text goes back into
 // the control the cam undo item table names, after its tab page is shown;
-// the control's own handler then updates the data model. Recording runs
-// through RecordUndo in the input handlers.
+// the control's own handler then updates the data model. The engine reads
+// the same controls in the same form. Recording runs through RecordUndo in
+// the input handlers.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,11 +23,6 @@ int WholeValue(const std::string& text) {
   return v ? *v : 0;
 }
 
-void SetBoxText(QLineEdit* box, const std::string& text, bool focus) {
-  box->setText(Q(text));
-  if (focus) box->setFocus();
-}
-
 template <typename Array>
 auto At(const Array& controls, int index) -> decltype(controls[0]) {
   static typename std::remove_reference_t<decltype(controls[0])> none = nullptr;
@@ -35,16 +31,29 @@ auto At(const Array& controls, int index) -> decltype(controls[0]) {
 
 }  // namespace
 
+QLineEdit* CamWindow::UndoBox(int item, int index) const {
+  switch (CamUndoItemOf(item).Target) {
+    case CamUndoTarget::TxtData: return At(TxtData, index);
+    case CamUndoTarget::TxtInit: return TxtInit;
+    case CamUndoTarget::TxtSang: return At(TxtSang, index);
+    case CamUndoTarget::TxtEang: return At(TxtEang, index);
+    case CamUndoTarget::TxtDist: return At(TxtDist, index);
+    default: return nullptr;
+  }
+}
+
 void CamWindow::PutBackUndo(int item, int index, const std::string& value) {
   const CamUndoItem row = CamUndoItemOf(item);
   if (row.TabFirst >= 0) Tab1->setCurrentIndex(row.TabFirst);
+  if (QLineEdit* box = UndoBox(item, index)) {
+    box->setText(Q(value));
+    if (row.TakesFocus) box->setFocus();
+    return;
+  }
   const int v = WholeValue(value);
   switch (row.Target) {
     case CamUndoTarget::Tab:
       if (v >= 0 && v < Tab1->count()) Tab1->setCurrentIndex(v);
-      break;
-    case CamUndoTarget::TxtData:
-      if (QLineEdit* box = At(TxtData, index)) SetBoxText(box, value, row.TakesFocus);
       break;
     case CamUndoTarget::ChkCutter:
       ChkCutter->setChecked(v != 0);
@@ -58,26 +67,34 @@ void CamWindow::PutBackUndo(int item, int index, const std::string& value) {
     case CamUndoTarget::ChkType:
       ChkType->setChecked(v != 0);
       break;
-    case CamUndoTarget::TxtInit:
-      SetBoxText(TxtInit, value, row.TakesFocus);
-      break;
-    case CamUndoTarget::TxtSang:
-      if (QLineEdit* box = At(TxtSang, index)) SetBoxText(box, value, row.TakesFocus);
-      break;
-    case CamUndoTarget::TxtEang:
-      if (QLineEdit* box = At(TxtEang, index)) SetBoxText(box, value, row.TakesFocus);
-      break;
-    case CamUndoTarget::TxtDist:
-      if (QLineEdit* box = At(TxtDist, index)) SetBoxText(box, value, row.TakesFocus);
-      break;
     case CamUndoTarget::ComboType:
       if (QComboBox* combo = At(ComboType, index)) {
         if (v >= -1 && v < combo->count()) combo->setCurrentIndex(v);
       }
       break;
-    case CamUndoTarget::None:
-    case CamUndoTarget::Snapshot:
+    default:
       break;
+  }
+}
+
+std::optional<std::string> CamWindow::UndoText(int item, int index) const {
+  if (const QLineEdit* box = UndoBox(item, index)) return S(box->text());
+  switch (CamUndoItemOf(item).Target) {
+    case CamUndoTarget::Tab:
+      return std::to_string(Tab1->currentIndex());
+    case CamUndoTarget::ChkCutter:
+      return ChkCutter->isChecked() ? "1" : "0";
+    case CamUndoTarget::OptRot:
+      return std::to_string(OptRot[1]->isChecked() ? 1 : 0);
+    case CamUndoTarget::ComboKcnt:
+      return std::to_string(ComboKcnt->currentIndex() + 2);
+    case CamUndoTarget::ChkType:
+      return ChkType->isChecked() ? "1" : "0";
+    case CamUndoTarget::ComboType:
+      if (const QComboBox* combo = At(ComboType, index)) return std::to_string(combo->currentIndex());
+      return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <optional>
+#include <string>
 
 #include "cam_curve/files/cam_curve_data_file.h"
 #include "common/files.h"
@@ -118,6 +120,17 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
       box->setText(Q(value));
       if (box->isEnabled()) box->setFocus();
     }
+  };
+  hooks.Text = [this](int item, int index) -> std::optional<std::string> {
+    if (item == kItemRow) return std::to_string(SelectedRow);
+    if (index < 0 || index >= kRows) return std::nullopt;
+    if (item == kItemClear) {
+      // A row's clearing holds its texts, and nothing for a row left empty.
+      const std::string joined = JoinRow(RowTexts(index));
+      return joined == JoinRow({}) ? std::string() : joined;
+    }
+    if (const QLineEdit* box = BoxOf(item, index)) return S(box->text());
+    return std::nullopt;
   };
   hooks.ButtonsChanged = [this](bool undo, bool redo) {
     BtnUndoRedo[0]->setEnabled(undo);
@@ -418,6 +431,14 @@ void CamCurve1::FillRow(int index, const cam_curve::CamCurveBoxTexts& texts) {
 
 // ---- rows -------------------------------------------------------------------------------------
 
+std::array<std::string, 8> CamCurve1::RowTexts(int index) const {
+  const auto i = static_cast<size_t>(index);
+  std::array<std::string, 8> texts{S(TxtMeisho[i]->text())};
+  for (size_t k = 0; k < 6; ++k) texts[k + 1] = S(TxtT[k][i]->text());
+  texts[7] = S(TxtCom[i]->text());
+  return texts;
+}
+
 QLineEdit* CamCurve1::BoxOf(int item, int index) const {
   if (index < 0 || index >= kRows) return nullptr;
   const auto i = static_cast<size_t>(index);
@@ -518,10 +539,7 @@ void CamCurve1::TxtT_GotFocus(int k, int index) { TxtT[static_cast<size_t>(k)][s
 
 void CamCurve1::BtnClr_Click(int index) {
   const auto i = static_cast<size_t>(index);
-  std::array<std::string, 8> texts{S(TxtMeisho[i]->text())};
-  for (size_t k = 0; k < 6; ++k) texts[k + 1] = S(TxtT[k][i]->text());
-  texts[7] = S(TxtCom[i]->text());
-  UndoOldText = JoinRow(texts);
+  UndoOldText = JoinRow(RowTexts(index));
   RecordUndo(kItemClear, UndoOldText, "", index);
   RecordEnabled0() = 0;
   TxtMeisho[i]->clear();

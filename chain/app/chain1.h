@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ class Chain1 : public QMainWindow,
   int DataChanged = 0;
   int LoadHeight = 0;  // twips: the window height at load, the resize floor
   std::array<int, kChainComboCount> PrevComboIndex{};
+  // The driven teeth chosen ("" none): T2's steps keep the teeth, as T1
+  // rebuilds the list and moves them to another position.
+  std::string PrevDrivenTeeth;
   std::string LastText;        // old text of the next box change's undo step
   std::string DataFileFolder;  // folder of the current data file
   int TensionState = 0;        // 0 none, 1 to 3 a tensioning result
@@ -275,8 +279,15 @@ class Chain1 : public QMainWindow,
   DocumentCommands MakeDocument(ProgramState& st);
   // A list's click: the undo step from its PrevComboIndex entry.
   void RecordComboUndo(ChainCombo combo, int item, QComboBox* box);
+  // PrevComboIndex and PrevDrivenTeeth from what the lists show.
+  void RememberListChoices();
+  // What an undo item's control shows, in the form its steps hold.
+  std::optional<std::string> UndoText(int item) const;
   void StartUpChoice(bool hasSettings);
   void PutBack(int item, const std::string& value);
+  // The control an undo item puts its value into; none for the tab and the
+  // tensioning buttons.
+  QWidget* UndoControl(int item) const;
   void ShowSelection();
   std::array<QComboBox*, kChainComboCount> Combos() const;
 

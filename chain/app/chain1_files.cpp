@@ -11,6 +11,7 @@
 #include "chain/app/chain1.h"
 #include "chain/core/chain_text.h"
 #include "chain/files/chain_undo.h"
+#include "common/text_helpers.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
 #include "frame/ui/window_glue.h"
@@ -29,11 +30,27 @@ void SelectIndex(QComboBox* box, int index) {
   if (index >= -1 && index < box->count()) box->setCurrentIndex(index);
 }
 
+// Selects the entry whose text is `text`, blanks at the ends aside (""
+// selects none); a text the list does not have is passed over.
+void SelectText(QComboBox* box, const std::string& text) {
+  if (TrimBlanks(text).empty()) {
+    box->setCurrentIndex(-1);
+    return;
+  }
+  for (int i = 0; i < box->count(); ++i) {
+    if (TrimBlanks(S(box->itemText(i))) == TrimBlanks(text)) {
+      box->setCurrentIndex(i);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 UndoHooks Chain1::MakeUndoHooks() {
   UndoHooks h;
   h.PutBack = [this](int item, int, const std::string& value, char) { PutBack(item, value); };
+  h.Text = [this](int item, int) { return UndoText(item); };
   h.Data = File.Access();
   FillUndoHooks(h, Memory);
   return h;
@@ -94,8 +111,7 @@ void Chain1::ApplyInputs(const ChainInputs& in) {
   TxtY2->setText(Q(in.Y2));
   SelectIndex(ComboKomaA, in.KomaA);
   SelectIndex(ComboTension, in.Tension);
-  const auto combos = Combos();
-  for (size_t i = 0; i < combos.size(); ++i) PrevComboIndex[i] = combos[i]->currentIndex();
+  RememberListChoices();
   QCoreApplication::processEvents();
   ComboT2->repaint();
   // A read always ends here, so that the window never stops recalculating.
@@ -147,29 +163,33 @@ void Chain1::RecordUndo(int item, const std::string& oldText, const std::string&
 
 void Chain1::UndoRedo(char direction) { Undo.UndoRedo(direction); }
 
+QWidget* Chain1::UndoControl(int item) const {
+  switch (item) {
+    case kChainItemKikai: return ComboKikai;
+    case kChainItemJoken: return ComboJoken;
+    case kChainItemT1: return ComboT1;
+    case kChainItemRetu: return ComboRetu;
+    case kChainItemYobi: return ComboYobi;
+    case kChainItemT2: return ComboT2;
+    case kChainItemKomaA: return ComboKomaA;
+    case kChainItemTension: return ComboTension;
+    case kChainItemPower: return TxtPower;
+    case kChainItemNrpm: return txtNrpm;
+    case kChainItemSRMin: return TxtSRMin;
+    case kChainItemX2: return TxtX2;
+    case kChainItemY2: return TxtY2;
+    default: return nullptr;
+  }
+}
+
 void Chain1::PutBack(int item, const std::string& value) {
   const int tab = ChainUndoTab(item);
   if (tab >= 0) Tab1->setCurrentIndex(tab);
   const int whole = ChainWhole(value);
-  QComboBox* combo = nullptr;
-  QLineEdit* box = nullptr;
   switch (item) {
     case kChainItemTab:
       Tab1->setCurrentIndex(whole);
       return;
-    case kChainItemKikai: combo = ComboKikai; break;
-    case kChainItemJoken: combo = ComboJoken; break;
-    case kChainItemT1: combo = ComboT1; break;
-    case kChainItemRetu: combo = ComboRetu; break;
-    case kChainItemYobi: combo = ComboYobi; break;
-    case kChainItemT2: combo = ComboT2; break;
-    case kChainItemKomaA: combo = ComboKomaA; break;
-    case kChainItemTension: combo = ComboTension; break;
-    case kChainItemPower: box = TxtPower; break;
-    case kChainItemNrpm: box = txtNrpm; break;
-    case kChainItemSRMin: box = TxtSRMin; break;
-    case kChainItemX2: box = TxtX2; break;
-    case kChainItemY2: box = TxtY2; break;
     case kChainItemTensioned:
       if (whole != 0) {
         BtnKaijo_Click();
@@ -178,15 +198,31 @@ void Chain1::PutBack(int item, const std::string& value) {
       }
       return;
     default:
-      return;
+      break;
   }
-  if (combo) {
-    SelectIndex(combo, whole);
-    combo->setFocus();
-  } else if (box) {
+  QWidget* control = UndoControl(item);
+  if (auto* box = qobject_cast<QLineEdit*>(control)) {
     box->setText(Q(value));
-    box->setFocus();
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    if (item == kChainItemT2) {
+      SelectText(combo, value);
+    } else {
+      SelectIndex(combo, whole);
+    }
   }
+  if (control) control->setFocus();
+}
+
+std::optional<std::string> Chain1::UndoText(int item) const {
+  if (item == kChainItemTab) return SignedText(Tab1->currentIndex());
+  const QWidget* control = UndoControl(item);
+  if (const auto* box = qobject_cast<const QLineEdit*>(control)) return S(box->text());
+  if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+    if (item != kChainItemT2) return SignedText(combo->currentIndex());
+    return combo->currentIndex() < 0 ? std::string() : S(combo->currentText());
+  }
+  // The tensioning buttons are actions, no inputs.
+  return std::nullopt;
 }
 
 }  // namespace zel

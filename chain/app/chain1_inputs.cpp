@@ -85,8 +85,9 @@ void Chain1::ComboT1_Click() {
   CalcChainSelection();
   const std::string old = SignedText(PrevComboIndex[kComboT1]);
   PrevComboIndex[kComboT1] = ComboT1->currentIndex();
+  PrevDrivenTeeth = TextOf(ComboT2);
   std::vector<InputChange> cleared;
-  if (drivenBefore >= 0 && match < 0) cleared.push_back({kChainItemT2, 0, SignedText(drivenBefore), SignedText(-1)});
+  if (drivenBefore >= 0 && match < 0) cleared.push_back({kChainItemT2, 0, S(kept), PrevDrivenTeeth});
   Undo.RecordUndo({kChainItemT1, 0, old, SignedText(ComboT1->currentIndex())}, cleared);
 }
 
@@ -109,7 +110,15 @@ void Chain1::ComboT2_Click() {
   TensionState = 0;
   UpdateOutputButtons();
   CalcChainSelection();
-  RecordComboUndo(kComboT2, kChainItemT2, ComboT2);
+  PrevComboIndex[kComboT2] = ComboT2->currentIndex();
+  const std::string old = std::exchange(PrevDrivenTeeth, TextOf(ComboT2));
+  RecordUndo(kChainItemT2, old, PrevDrivenTeeth);
+}
+
+void Chain1::RememberListChoices() {
+  const auto combos = Combos();
+  for (size_t i = 0; i < combos.size(); ++i) PrevComboIndex[i] = combos[i]->currentIndex();
+  PrevDrivenTeeth = TextOf(ComboT2);
 }
 
 void Chain1::ComboKomaA_Click() {

@@ -286,6 +286,13 @@ class Gear1 : public QMainWindow,
   bool ReadReportTemplate();
   void StartUpChoice(bool hasSettings);
   void PutBack(int item, const std::string& value);
+  // What an undo item's control shows, in the form its steps hold.
+  std::optional<std::string> UndoText(int item) const;
+  // The box or the strength list an undo item puts its value into, or none.
+  QLineEdit* UndoBox(int item) const;
+  QComboBox* UndoCombo(int item) const;
+  // The five pair boxes' texts joined by ";", as a candidate's step holds them.
+  std::string PairTexts() const;
   void ShowStrength();
   void SetPairTexts(const std::array<std::string, 5>& texts);
 

@@ -36,6 +36,7 @@ int WholeOf(const std::string& value) { return static_cast<int>(std::lround(gear
 UndoHooks Gear1::MakeUndoHooks() {
   UndoHooks h;
   h.PutBack = [this](int item, int, const std::string& value, char) { PutBack(item, value); };
+  h.Text = [this](int item, int) { return UndoText(item); };
   h.Data = File.Access();
   FillUndoHooks(h, Memory);
   return h;
@@ -151,19 +152,29 @@ void Gear1::RecordUndo(int item, const std::string& oldText, const std::string& 
 
 void Gear1::UndoRedo(char direction) { Undo.UndoRedo(direction); }
 
+QLineEdit* Gear1::UndoBox(int item) const {
+  if (item >= kGearItemModule && item <= 5) return DatTxt[static_cast<size_t>(item - 1)];
+  if (item == 7 || item == 8) return TxtOverPin[static_cast<size_t>(item - 7)];
+  if (item == 9 || item == 10) return TxtB[static_cast<size_t>(item - 9)];
+  if (item == 11 || item == 12) return TxtC[static_cast<size_t>(item - 11)];
+  if (item == kGearItemSpeed) return TxtN;
+  if (item == kGearItemSF) return TxtSF;
+  if (item == kGearItemSH) return TxtSH;
+  return nullptr;
+}
+
+QComboBox* Gear1::UndoCombo(int item) const {
+  for (size_t k = 0; k < kGearComboCount; ++k) {
+    if (kGearComboItems[k] == item) return Combo[k];
+  }
+  return nullptr;
+}
+
 void Gear1::PutBack(int item, const std::string& value) {
   const GearUndoPages pages = GearUndoPagesOf(item);
   if (pages.Tab1 >= 0) Tab1->setCurrentIndex(pages.Tab1);
   if (pages.Tab2 >= 0) Tab2->setCurrentIndex(pages.Tab2);
-  QLineEdit* box = nullptr;
-  if (item >= kGearItemModule && item <= 5) box = DatTxt[static_cast<size_t>(item - 1)];
-  if (item == 7 || item == 8) box = TxtOverPin[static_cast<size_t>(item - 7)];
-  if (item == 9 || item == 10) box = TxtB[static_cast<size_t>(item - 9)];
-  if (item == 11 || item == 12) box = TxtC[static_cast<size_t>(item - 11)];
-  if (item == kGearItemSpeed) box = TxtN;
-  if (item == kGearItemSF) box = TxtSF;
-  if (item == kGearItemSH) box = TxtSH;
-  if (box) {
+  if (QLineEdit* box = UndoBox(item)) {
     box->setText(Q(value));
     box->setFocus();
     return;
@@ -192,12 +203,27 @@ void Gear1::PutBack(int item, const std::string& value) {
     default:
       break;
   }
-  const int combos[kGearComboCount] = {17, 18, 19, 20, 21, 22, 23, 24, 27, 28};
-  for (size_t k = 0; k < kGearComboCount; ++k) {
-    if (combos[k] == item) {
-      SelectIndex(Combo[k], WholeOf(value));
-      Combo[k]->setFocus();
-    }
+  if (QComboBox* combo = UndoCombo(item)) {
+    SelectIndex(combo, WholeOf(value));
+    combo->setFocus();
+  }
+}
+
+std::optional<std::string> Gear1::UndoText(int item) const {
+  if (const QLineEdit* box = UndoBox(item)) return S(box->text());
+  if (const QComboBox* combo = UndoCombo(item)) return std::to_string(combo->currentIndex());
+  switch (item) {
+    case kGearItemTab1:
+      return std::to_string(Tab1->currentIndex());
+    case kGearItemTab2:
+      return std::to_string(Tab2->currentIndex());
+    case 15:
+    case 16:
+      return std::to_string(MatIndex[static_cast<size_t>(item - 15)]);
+    case kGearItemCandidate:
+      return PairTexts();
+    default:
+      return std::nullopt;
   }
 }
 

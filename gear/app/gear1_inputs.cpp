@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,8 +43,7 @@ namespace {
 
 constexpr const char* kTutorial = "tut_html/pdf/zel8_tut_gear.pdf";
 
-// Undo items of the ten strength lists.
-constexpr int kComboItems[kGearComboCount] = {17, 18, 19, 20, 21, 22, 23, 24, 27, 28};
+static_assert(std::size(kGearComboItems) == kGearComboCount);
 
 // A tooth number held as a 32-bit whole number.
 std::int32_t WholeTeeth(const std::string& text) {
@@ -147,7 +147,7 @@ void Gear1::Combo_Click(int combo) {
   ComboIndex[k] = Combo[k]->currentIndex();
   DataChanged = 1;
   CalcGearStrength();
-  RecordUndo(kComboItems[k], old, std::to_string(ComboIndex[k]));
+  RecordUndo(kGearComboItems[k], old, std::to_string(ComboIndex[k]));
 }
 
 void Gear1::Tab1_Click(int previousTab) {
@@ -199,9 +199,14 @@ void Gear1::SetPairTexts(const std::array<std::string, 5>& texts) {
   }
 }
 
+std::string Gear1::PairTexts() const {
+  std::string joined;
+  for (size_t i = 0; i < 5; ++i) joined += (i ? ";" : "") + S(DatTxt[i]->text());
+  return joined;
+}
+
 void Gear1::BtnSeleZ_Click() {
-  std::string old;
-  for (size_t i = 0; i < 5; ++i) old += (i ? ";" : "") + S(DatTxt[i]->text());
+  const std::string old = PairTexts();
   GearSelZ dialog(st_, Pair, Geometry.centreDistA, this);
   RunModal(dialog);
   const gear::GearPairInput p = dialog.Result;
@@ -214,9 +219,7 @@ void Gear1::BtnSeleZ_Click() {
   CalcGearGeometry();
   ChangeGuard0() = -1;
   ChangeGuard1() = -1;
-  std::string now;
-  for (size_t i = 0; i < 5; ++i) now += (i ? ";" : "") + S(DatTxt[i]->text());
-  Undo.RecordUndo({kGearItemCandidate, 0, old, now}, pins.Changes());
+  Undo.RecordUndo({kGearItemCandidate, 0, old, PairTexts()}, pins.Changes());
 }
 
 // ---- over-pin ----------------------------------------------------------------------

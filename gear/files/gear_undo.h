@@ -33,6 +33,12 @@ enum GearUndoItem : int {
   kGearItemMemoryRead = 90,
 };
 
+// The items of the ten strength lists, in the order of the window's lists
+// (Combo(0) to Combo(9)); their steps hold the list index.
+inline constexpr int kGearComboItems[] = {kGearItemKamiai, kGearItemKajuHoko, kGearItemKafuka1, kGearItemKafuka2,
+                                          kGearItemSeido,  kGearItemDounendo, kGearItemArasa,   kGearItemSiji,
+                                          kGearItemJunkatuN, kGearItemOndoN};
+
 inline constexpr const char* kGearSnapshotPrefix = "GEARNTMP_";
 inline constexpr const char* kGearMemoPrefix = "ClcMemoGear";
 

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/program_state.h"
@@ -338,6 +339,11 @@ class Link : public QMainWindow,
   void StartUpChoice(bool hasSettings);
   void ContinueLastRun();
   void PutBack(int item, int index, const std::string& value);
+  // What an undo item's control shows, in the form its steps hold.
+  std::optional<std::string> UndoText(int item, int index) const;
+  // The text box or the tick an undo item puts its value into, or none.
+  QLineEdit* UndoBox(int item, int index) const;
+  QCheckBox* UndoCheck(int item, int index) const;
   void ShowNodeRows(int last);
   void ConnectInputs();
   std::array<QLineEdit*, kLayerSlots>& ColourBoxes(int component);

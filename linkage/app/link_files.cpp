@@ -343,6 +343,7 @@ void Link::RecordUndo(int item, const std::string& oldText, const std::string& n
 UndoHooks Link::MakeUndoHooks() {
   UndoHooks h;
   h.PutBack = [this](int item, int index, const std::string& value, char) { PutBack(item, index, value); };
+  h.Text = [this](int item, int index) { return UndoText(item, index); };
   h.ButtonsChanged = [this](bool undoEnabled, bool redoEnabled) {
     if (!BtnUndoRedo[0]) return;
     BtnUndoRedo[0]->setEnabled(undoEnabled);
@@ -351,22 +352,62 @@ UndoHooks Link::MakeUndoHooks() {
   return h;
 }
 
+namespace {
+
+template <typename Array>
+auto At(const Array& controls, size_t i) -> typename Array::value_type {
+  return i < controls.size() ? controls[i] : nullptr;
+}
+
+}  // namespace
+
+QLineEdit* Link::UndoBox(int item, int index) const {
+  const size_t i = static_cast<size_t>(std::max(index, 0));
+  switch (item) {
+    case kItemLayerName: return At(txtLayName, i);
+    case kItemLayerR: return At(txtLayR, i);
+    case kItemLayerG: return At(txtLayG, i);
+    case kItemLayerB: return At(txtLayB, i);
+    case kItemNodeX: return At(txtNodeX, i);
+    case kItemNodeY: return At(txtNodeY, i);
+    case kItemRelease: return At(txtKaijo, i);
+    case kItemDriveTitle: return txtDrvTitle;
+    case kItemStartStep: return At(txtDrvSS, i);
+    case kItemEndStep: return At(txtDrvES, i);
+    case kItemDriveN1: return At(txtDrvN1, i);
+    case kItemDriveN2: return At(txtDrvN2, i);
+    case kItemDriveAmount: return At(txtDrvVL, i);
+    case kItemDelay: return txtDeley;
+    case kItemCalcStep: return txtClcStep;
+    default: return nullptr;
+  }
+}
+
+QCheckBox* Link::UndoCheck(int item, int index) const {
+  const size_t i = static_cast<size_t>(std::max(index, 0));
+  switch (item) {
+    case kItemLayerShown: return At(chkDsp, i);
+    case kItemLaySetBox: return ChkLaySet;
+    case kItemTrace: return At(chkTrace, i);
+    default: return nullptr;
+  }
+}
+
 void Link::PutBack(int item, int index, const std::string& value) {
   const int tab = item == kItemTab ? static_cast<int>(Val(value)) : LinkageUndoTab(item);
   if (tab >= 0 && tab < 5) Tab1->setCurrentIndex(tab);
   if (item == kItemTab) return;
   const size_t i = static_cast<size_t>(std::max(index, 0));
-  const bool on = Val(value) != 0;
-  auto text = [&](QLineEdit* box) {
+  if (QLineEdit* box = UndoBox(item, index)) {
     box->setText(Q(value));
     box->setFocus();
-  };
+    return;
+  }
+  if (QCheckBox* check = UndoCheck(item, index)) {
+    check->setChecked(Val(value) != 0);
+    return;
+  }
   switch (item) {
-    case kItemLayerName: if (i < kLayerSlots) text(txtLayName[i]); break;
-    case kItemLayerR: if (i < kLayerSlots) text(txtLayR[i]); break;
-    case kItemLayerG: if (i < kLayerSlots) text(txtLayG[i]); break;
-    case kItemLayerB: if (i < kLayerSlots) text(txtLayB[i]); break;
-    case kItemLayerShown: if (i < kElementSlots) chkDsp[i]->setChecked(on); break;
     case kItemBaseNode:
       if (i >= 1 && i < kElementSlots) {
         const int j = cmbLayK[i]->findText(Q(value));
@@ -374,24 +415,11 @@ void Link::PutBack(int item, int index, const std::string& value) {
         cmbLayK[i]->setFocus();
       }
       break;
-    case kItemLaySetBox: ChkLaySet->setChecked(on); break;
     case kItemNodePage: btnNodePage_Click(static_cast<int>(Val(value))); break;
-    case kItemNodeX: if (i < kNodeRows) text(txtNodeX[i]); break;
-    case kItemNodeY: if (i < kNodeRows) text(txtNodeY[i]); break;
-    case kItemTrace: if (i < kNodeRows) chkTrace[i]->setChecked(on); break;
-    case kItemRelease: if (i < kMaxElements) text(txtKaijo[i]); break;
     case kItemDrivePage: btnDrvPage_Click(static_cast<int>(Val(value))); break;
-    case kItemDriveTitle: text(txtDrvTitle); break;
-    case kItemStartStep: if (i < kDriveRowsPerPage) text(txtDrvSS[i]); break;
-    case kItemEndStep: if (i < kDriveRowsPerPage) text(txtDrvES[i]); break;
     case kItemDriveKind:
       if (i < kDriveRowsPerPage) cmbDrvKind[i]->setCurrentIndex(static_cast<int>(Val(value)));
       break;
-    case kItemDriveN1: if (i < kDriveRowsPerPage) text(txtDrvN1[i]); break;
-    case kItemDriveN2: if (i < kDriveRowsPerPage) text(txtDrvN2[i]); break;
-    case kItemDriveAmount: if (i < kDriveRowsPerPage) text(txtDrvVL[i]); break;
-    case kItemDelay: text(txtDeley); break;
-    case kItemCalcStep: text(txtClcStep); break;
     case kItemDrawMode:
     case kItemRunMode: {
       const int v = static_cast<int>(Val(value));
@@ -401,6 +429,28 @@ void Link::PutBack(int item, int index, const std::string& value) {
     }
     default:
       break;
+  }
+}
+
+std::optional<std::string> Link::UndoText(int item, int index) const {
+  if (const QLineEdit* box = UndoBox(item, index)) return S(box->text());
+  if (const QCheckBox* check = UndoCheck(item, index)) return std::to_string(CheckValue(check));
+  const size_t i = static_cast<size_t>(std::max(index, 0));
+  switch (item) {
+    case kItemTab:
+      return std::to_string(Tab1->currentIndex());
+    case kItemBaseNode:
+      if (i >= 1 && i < kElementSlots) return std::to_string(Model.Layers[i].MoveBaseNode);
+      return std::nullopt;
+    case kItemDriveKind:
+      if (i < kDriveRowsPerPage) return std::to_string(cmbDrvKind[i]->currentIndex());
+      return std::nullopt;
+    case kItemDrawMode:
+    case kItemRunMode:
+      return std::to_string((item == kItemDrawMode ? optDraw : optJikko)[1]->isChecked() ? 1 : 0);
+    default:
+      // The page buttons are actions, no inputs.
+      return std::nullopt;
   }
 }
 

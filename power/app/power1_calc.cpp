@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -203,6 +205,11 @@ void Power1::BtnGetSunpou_Click(AssistBox kind, int index) {
 UndoHooks Power1::MakeUndoHooks() {
   UndoHooks h;
   h.PutBack = [this](int item, int index, const std::string& value, char) { PutBack(item, index, value); };
+  h.Text = [this](int item, int index) -> std::optional<std::string> {
+    if (item == kItemMethod) return OptSeigyo[1]->isChecked() ? "1" : "0";
+    if (const QLineEdit* box = BoxOf(item, index)) return S(box->text());
+    return std::nullopt;
+  };
   h.Data = File.Access();
   FillUndoHooks(h, Memory);
   return h;

@@ -115,6 +115,12 @@ void Bearing1::PutBackItem(int item, const std::string& value) {
   }
 }
 
+std::optional<std::string> Bearing1::ItemText(int item) const {
+  if (item == kBearingItemType) return SelectedOptionText({OptType.begin(), OptType.end()});
+  if (item == kBearingItemMode) return SelectedOptionText(OptClc);
+  return std::nullopt;
+}
+
 std::array<std::string, 3> Bearing1::ConvertedBoxes(int toUnit) {
   return ConvertBearingBoxes(BoxTexts(), toUnit, CalcMode);
 }

@@ -31,6 +31,7 @@ class Bearing1 : public CalcWindow {
 
  protected:
   void PutBackItem(int item, const std::string& value) override;
+  std::optional<std::string> ItemText(int item) const override;
   std::array<std::string, 3> ConvertedBoxes(int toUnit) override;
   QLabel* UnitLabelOf(int index) override;
   int KeyModeOf(int index) const override;

@@ -220,6 +220,17 @@ void Bolt1::PutBackItem(int item, const std::string& value) {
   }
 }
 
+std::optional<std::string> Bolt1::ItemText(int item) const {
+  switch (item) {
+    case kBoltItemMode: return SelectedOptionText(OptClc);
+    case kBoltItemTorsion: return ChkNejiri->isChecked() ? "1" : "0";
+    // The thread list changes only with the thread kind, which empties the
+    // undo lists: its position stands for its thread.
+    case kBoltItemThread: return std::to_string(ComboNeji->currentIndex());
+    default: return std::nullopt;
+  }
+}
+
 std::array<std::string, 3> Bolt1::ConvertedBoxes(int toUnit) {
   return ConvertBoltBoxes(BoxTexts(), toUnit, CalcMode);
 }

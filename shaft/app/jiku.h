@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -373,6 +374,11 @@ class Jiku : public QMainWindow,
   void ApplySettingsToWindow();
   void StartUpChoice();
   void PutBack(int item, int index, const std::string& value, char direction);
+  // What an undo item's control shows for row `index`, in the form its steps
+  // hold; nullopt for the row commands and the whole data.
+  std::optional<std::string> UndoText(int item, int index) const;
+  // The row editor box of a node or element item (none for the support list).
+  QLineEdit* RowEditorOf(int item) const;
   void WireFiles();
   UndoHooks MakeUndoHooks();
   MemoryHooks MakeMemoryHooks();

@@ -58,6 +58,7 @@ UndoHooks Jiku::MakeUndoHooks() {
   h.PutBack = [this](int item, int index, const std::string& value, char direction) {
     PutBack(item, index, value, direction);
   };
+  h.Text = [this](int item, int index) { return UndoText(item, index); };
   h.MemoText = [this] { return S(TxtClcMemoCom->text()); };
   h.SetMemoText = [this](const std::string& text) {
     TxtClcMemoCom->setText(Q(text));
@@ -128,16 +129,7 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       GridNode->SetRow(t.Row);
       GridNode->SetCol(t.Column);
       if (index != CurNodeRow || TxtPos->isHidden()) CommitNodeRow(-1);
-      QWidget* control = nullptr;
-      switch (item) {
-        case kUndoNodeX: control = TxtPos; break;
-        case kUndoLoadF: control = TxtLoadF; break;
-        case kUndoLoadD: control = TxtLoadD; break;
-        case kUndoLoadM: control = TxtLoadM; break;
-        case kUndoLoadT: control = TxtLoadT; break;
-        default: break;
-      }
-      if (auto* box = qobject_cast<QLineEdit*>(control)) {
+      if (QLineEdit* box = RowEditorOf(item)) {
         box->setText(Q(value));
         box->setFocus();
       } else if (item == kUndoSupport) {
@@ -152,7 +144,7 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       GridElem->SetRow(t.Row);
       GridElem->SetCol(t.Column);
       if (index != CurElemRow || TxtLoadE->isHidden()) CommitElementRow(-1);
-      QLineEdit* box = item == kUndoDiaOut ? TxtDiaOut : item == kUndoDiaIn ? TxtDiaIn : TxtLoadE;
+      QLineEdit* box = RowEditorOf(item);
       box->setText(Q(value));
       box->setFocus();
       return;
@@ -190,6 +182,57 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
     default:
       (void)direction;
       return;
+  }
+}
+
+QLineEdit* Jiku::RowEditorOf(int item) const {
+  switch (item) {
+    case kUndoNodeX: return TxtPos;
+    case kUndoLoadF: return TxtLoadF;
+    case kUndoLoadD: return TxtLoadD;
+    case kUndoLoadM: return TxtLoadM;
+    case kUndoLoadT: return TxtLoadT;
+    case kUndoDiaOut: return TxtDiaOut;
+    case kUndoDiaIn: return TxtDiaIn;
+    case kUndoLoadE: return TxtLoadE;
+    default: return nullptr;
+  }
+}
+
+std::optional<std::string> Jiku::UndoText(int item, int index) const {
+  using K = ShaftUndoTarget::Kind;
+  switch (ShaftUndoTargetOf(item, index).kind) {
+    case K::NodeEditor:
+    case K::ElemEditor: {
+      // A row whose editors are open shows them; any other row shows what
+      // its editors would open with.
+      const bool node = item <= kUndoLoadT;
+      const bool open = node ? index == CurNodeRow && !TxtPos->isHidden()
+                             : index == CurElemRow && !TxtLoadE->isHidden();
+      if (open) return S(item == kUndoSupport ? ComboSup->currentText() : RowEditorOf(item)->text());
+      const int rows = node ? Model.NodeCount : Model.NodeCount - 1;
+      if (index < 1 || index > rows) return std::nullopt;
+      const size_t i = static_cast<size_t>(index);
+      switch (item) {
+        case kUndoNodeX: return NumberText(Model.NodeX[i]);
+        case kUndoSupport: return Model.NodeSupport[i];
+        case kUndoLoadF: return NumberText(Model.LoadF[i]);
+        case kUndoLoadD: return NumberText(Model.LoadD[i]);
+        case kUndoLoadM: return NumberText(Model.LoadM[i]);
+        case kUndoLoadT: return NumberText(Model.LoadT[i]);
+        case kUndoDiaOut: return NumberText(Model.DiaOut[i]);
+        case kUndoDiaIn: return NumberText(Model.DiaIn[i]);
+        default: return NumberText(Model.LoadE[i]);
+      }
+    }
+    case K::Material:
+      return S(ComboZai->currentText());
+    case K::MaterialBox:
+      return S(MaterialBoxControls()[static_cast<size_t>(index)]->text());
+    case K::Tab:
+      return std::to_string(TabMain->currentIndex());
+    default:
+      return std::nullopt;
   }
 }
 

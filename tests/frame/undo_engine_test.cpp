@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "common/files.h"
@@ -252,10 +254,12 @@ TEST_F(UndoTest, RowCommandsLeaveTheIndexesOfWritesAlone) {
 
 // A form of boxes keyed by item and index whose handlers run whenever a box
 // changes, the user's typing and the engine's put-backs alike, and report to
-// the engine as a window's do. A tie (kToyMode) copies the roller (length 1)
-// into the cutter (length 2) and reports that write; a choice (kToyTab)
-// fills the material boxes (labels 0 and 1) with the table's values unless
-// it is "free". The material boxes record no steps of their own.
+// the engine as a window's do; the engine reads the boxes through Text. A
+// tie (kToyMode) copies the roller (length 1) into the cutter (length 2) and
+// reports that write; while it holds, the roller's handler copies itself
+// into the cutter and reports nothing. A choice (kToyTab) fills the material
+// boxes (labels 0 and 1) with the table's values unless it is "free". The
+// material boxes record no steps of their own.
 class ToyForm {
  public:
   explicit ToyForm(UndoEngine*& engine) : engine_(engine) {}
@@ -263,6 +267,11 @@ class ToyForm {
   UndoHooks Hooks() {
     UndoHooks h;
     h.PutBack = [this](int item, int index, const std::string& value, char) { Set(item, index, value); };
+    h.Text = [this](int item, int index) -> std::optional<std::string> {
+      const auto box = boxes.find({item, index});
+      if (box == boxes.end()) return std::nullopt;
+      return box->second;
+    };
     return h;
   }
   void Type(int item, int index, const std::string& text) { Set(item, index, text); }
@@ -283,6 +292,7 @@ class ToyForm {
       }
       engine_->RecordUndo({item, index, old, text}, watch.All());
     } else if (item != kToyLabel) {
+      if (item == kToyLength && index == 1 && boxes[{kToyMode, 0}] == "1") boxes[{kToyLength, 2}] = text;
       engine_->RecordUndo(item, index, old, text);
     }
   }
@@ -307,7 +317,8 @@ class GiveBackTest : public ::testing::Test {
 };
 
 // Undo after a redo after a new change puts back the new value: the redo
-// records anew what it replaced, the change's own text and its writes alike.
+// records anew what it replaced, the change's own text and its writes alike,
+// also when the new value came from a write no handler reported.
 TEST_F(GiveBackTest, UndoAfterRedoAfterANewChangePutsBackTheNewValue) {
   const struct {
     const char* name;
@@ -345,6 +356,20 @@ TEST_F(GiveBackTest, UndoAfterRedoAfterANewChangePutsBackTheNewValue) {
          e.UndoRedo('U');
        },
        kToyLength, 2, "15"},
+      // The tie held while the roller was typed: the cutter followed it
+      // unreported.
+      {"cutter 13, undo, tie, roller 14, untie, redo, undo",
+       [](ToyForm& f, UndoEngine& e) {
+         f.Type(kToyLength, 2, "13");
+         e.UndoRedo('U');
+         f.Type(kToyMode, 0, "1");
+         f.Type(kToyLength, 1, "14");
+         f.Type(kToyMode, 0, "0");
+         e.UndoRedo('R');
+         EXPECT_EQ(f.At(kToyLength, 2), "13");
+         e.UndoRedo('U');
+       },
+       kToyLength, 2, "14"},
       // Changes side by side, all redone: each gets back its newest text.
       {"two boxes at once, undo, 7, redo, undo",
        [](ToyForm& f, UndoEngine& e) {
@@ -408,9 +433,9 @@ TEST_F(GiveBackTest, RedoGivesBackWhatTheUndoWroteOver) {
   EXPECT_EQ(form.At(kToyLabel, 0), "brass-E");
 }
 
-// The newest texts follow row commands as the steps do, and a whole-data
-// swap or InitUndo leaves only the steps' own texts.
-TEST_F(GiveBackTest, KnownTextsFollowRowCommands) {
+// A row command moves the steps with their rows: the redo reads the row's
+// input where it stands now.
+TEST_F(GiveBackTest, RedoReadsTheRowWhereItStandsNow) {
   form.boxes = {{{kToyLength, 2}, "1"}};
   form.Type(kToyLength, 2, "2");
   engine.UndoRedo('U');

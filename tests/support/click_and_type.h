@@ -3,7 +3,9 @@
 // the text's start in a right-aligned box, where the caret would go.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -41,5 +43,21 @@ inline void ClickAndRetype(QLineEdit* box, const QString& keys) {
 // A left click in the middle of `w` (a button, an option, a check box): on
 // its caption's first letters, where a click always lands on the control.
 inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+
+// Opens the list of `box` (shown in an active window) with Alt+Down and
+// clicks its entry `text`: one choice, as the mouse makes it. False when the
+// list has no such entry or the click chose another.
+inline bool ChooseEntry(QComboBox* box, const QString& text) {
+  const int row = box->findText(text);
+  if (row < 0 || !box->isVisible()) return false;
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+  QAbstractItemView* list = box->view();
+  if (!list->isVisible()) return false;
+  const QModelIndex entry = list->model()->index(row, box->modelColumn());
+  list->scrollTo(entry);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+  return !list->isVisible() && box->currentIndex() == row;
+}
 
 }  // namespace zel::testing_window

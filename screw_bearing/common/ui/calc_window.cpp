@@ -70,6 +70,10 @@ CalcWindow::CalcWindow(ProgramState& st, CalcWindowSetup setup, QWidget* parent)
     }
     PutBackItem(item, value);
   };
+  hooks.Text = [this](int item, int) -> std::optional<std::string> {
+    if (item >= kItemTxtData0 && item < kItemTxtData0 + 3) return S(TxtData[static_cast<size_t>(item - kItemTxtData0)]->text());
+    return ItemText(item);
+  };
   hooks.ButtonsChanged = [this](bool undo, bool redo) {
     BtnUndoRedo[0]->setEnabled(undo);
     BtnUndoRedo[1]->setEnabled(redo);

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
 
 #include "common/text_helpers.h"
 #include "platform/qt_text.h"
@@ -30,6 +32,12 @@ std::vector<WatchedInput> CalcWindow::BoxInputs() {
 void CalcWindow::RecordModeSwitch(int item, const std::string& oldMode, const std::string& newMode,
                                   const InputWatch& written) {
   Undo.RecordUndo({item, 0, oldMode, newMode}, written.All());
+}
+
+std::optional<std::string> CalcWindow::SelectedOptionText(const std::vector<QRadioButton*>& set) {
+  const auto selected = std::find_if(set.begin(), set.end(), [](const QRadioButton* b) { return b->isChecked(); });
+  if (selected == set.end()) return std::nullopt;
+  return std::to_string(selected - set.begin());
 }
 
 void CalcWindow::UndoRedo(char direction) { Undo.UndoRedo(direction == 'U' ? 'U' : 'R'); }

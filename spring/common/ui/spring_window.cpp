@@ -126,6 +126,7 @@ UndoHooks SpringWindow::MakeUndoHooks() {
     Tab1->setCurrentIndex(tab);
     if (focus) focus->setFocus();
   };
+  h.Text = [this](int item, int) { return UndoText(item); };
   FillUndoHooks(h, Memory);
   // A step put back leaves results to calculate again.
   h.AfterUndoRedo = [this] {
@@ -385,6 +386,16 @@ void SpringWindow::BtnUndoRedo_Click(int index) { UndoRedo(index == 0 ? 'U' : 'R
 
 // A window without an undo item table puts nothing back.
 void SpringWindow::PutBack(int, const std::string&, char) {}
+
+std::optional<std::string> SpringWindow::UndoText(int item) {
+  if (item == setup_.TabItem) return std::to_string(Tab1->currentIndex());
+  if (item == setup_.GridItem) return std::to_string(FrameValues().MatIndex);
+  if (item == setup_.ListItem) return ComboSenkei ? S(ComboSenkei->currentText()) : std::string();
+  for (const auto& [box, boxItem] : numberBoxes_) {
+    if (boxItem == item) return S(box->text());
+  }
+  return std::nullopt;
+}
 
 void SpringWindow::PutBackWireSize(const std::string& value) {
   const int index = ComboSenkei->findText(Q(value), Qt::MatchExactly);

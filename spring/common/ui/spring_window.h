@@ -24,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,10 @@ class SpringWindow : public QMainWindow,
   virtual void ConvertTypedTexts(int fromMode, int toMode) = 0;
   // Puts an undo step's value back into its control.
   virtual void PutBack(int item, const std::string& value, char direction);
+  // What an undo item's control shows, in the form its steps hold: here the
+  // tab, the material row, the wire-size list and the number boxes; a
+  // window adds its options and ticks.
+  virtual std::optional<std::string> UndoText(int item);
   // The wire-size list's step put back: the first entry whose text is
   // `value` chosen, with the focus; a value the list does not hold changes
   // nothing.

@@ -137,6 +137,7 @@ class Bane1 : public SpringWindow {
   const WireDiameterList& Wires() const override { return Data.Wires; }
   void ConvertTypedTexts(int fromMode, int toMode) override;
   void PutBack(int item, const std::string& value, char direction) override;
+  std::optional<std::string> UndoText(int item) override;
   const SpringResults& Results() const override { return Data.Results; }
   const SpringPicture& LastPicture() const override { return Picture.Picture; }
   report::ReportProfile OutputReportProfile() override;

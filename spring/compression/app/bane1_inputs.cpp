@@ -215,4 +215,17 @@ void Bane1::PutBack(int item, const std::string& value, char) {
   }
 }
 
+std::optional<std::string> Bane1::UndoText(int item) {
+  switch (item) {
+    case kCompItemLoad: return SelectedOptionText(OptLoad);
+    case kCompItemDia: return SelectedOptionText(OptDia);
+    case kCompItemStress: return SelectedOptionText(OptStress);
+    case kCompItemBaneK: return SelectedOptionText(OptBaneK);
+    case kCompItemZaken: return SelectedOptionText(OptZaken);
+    case kCompItemYuko: return ChkYuko->isChecked() ? "1" : "0";
+    case kCompItemSenkei: return ChkSenkei->isChecked() ? "1" : "0";
+    default: return SpringWindow::UndoText(item);
+  }
+}
+
 }  // namespace zel

@@ -129,6 +129,7 @@ class Zevo2 : public SpringWindow {
   void ConvertTypedTexts(int fromMode, int toMode) override;
   // An undo step's value back into its control, on the tab that shows it.
   void PutBack(int item, const std::string& value, char direction) override;
+  std::optional<std::string> UndoText(int item) override;
   // Its outputs (zevo2_outputs.cpp): the result table, the picture, the
   // fixed-list report and the data-sheet CSV.
   const SpringResults& Results() const override { return Data.Results; }

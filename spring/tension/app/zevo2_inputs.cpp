@@ -256,4 +256,17 @@ void Zevo2::PutBack(int item, const std::string& value, char) {
   }
 }
 
+std::optional<std::string> Zevo2::UndoText(int item) {
+  switch (item) {
+    case kItemLoad: return SelectedOptionText(OptLoad);
+    case kItemDia: return SelectedOptionText(OptDia);
+    case kItemStress: return SelectedOptionText(OptStress);
+    case kItemBaneK: return SelectedOptionText(OptBaneK);
+    case kItemHook: return SelectedOptionText(OptHook);
+    case kItemYuko: return SelectedOptionText(OptYuko);
+    case kItemSenkei: return ChkSenkei->isChecked() ? "1" : "0";
+    default: return SpringWindow::UndoText(item);
+  }
+}
+
 }  // namespace zel

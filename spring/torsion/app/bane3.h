@@ -111,6 +111,7 @@ class Bane3 : public SpringWindow {
   const WireDiameterList& Wires() const override { return Data.Wires; }
   void ConvertTypedTexts(int fromMode, int toMode) override;
   void PutBack(int item, const std::string& value, char direction) override;
+  std::optional<std::string> UndoText(int item) override;
   const SpringResults& Results() const override { return Results_; }
   const SpringPicture& LastPicture() const override { return Picture; }
   report::ReportProfile OutputReportProfile() override;

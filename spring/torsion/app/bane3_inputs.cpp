@@ -186,4 +186,14 @@ void Bane3::PutBack(int item, const std::string& value, char) {
   }
 }
 
+std::optional<std::string> Bane3::UndoText(int item) {
+  switch (item) {
+    case kTorsionItemDia: return SelectedOptionText(OptDia);
+    case kTorsionItemStress: return SelectedOptionText(OptStress);
+    case kTorsionItemBaneK: return SelectedOptionText(OptBaneK);
+    case kTorsionItemSenkei: return ChkSenkei->isChecked() ? "1" : "0";
+    default: return SpringWindow::UndoText(item);
+  }
+}
+
 }  // namespace zel

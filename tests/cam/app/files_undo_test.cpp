@@ -22,6 +22,7 @@ using namespace zel::testing_cam;
 using zel::cam::AllCamPrograms;
 using zel::cam::CamProfile;
 using zel::cam::CamProgramProfile;
+using zel::testing_window::Click;
 
 namespace {
 
@@ -36,6 +37,28 @@ QString Texts(const CamWindow& w) {
   for (int i = 0; i < 3; ++i) t << w.TxtSang[i]->text() << w.TxtEang[i]->text() << w.TxtDist[i]->text();
   t << w.TxtInit->text() << QString::number(w.ComboKcnt->currentIndex());
   return t.join("|");
+}
+
+// The link-type sample (roller 10, cutter 12) opened at the start, the
+// first tab shown in an active window; null when that failed.
+std::unique_ptr<Rig> StartedWithLinkSample() {
+  auto rig = std::make_unique<Rig>();
+  rig->fakeRead = false;
+  const std::string sample = "Sample/リンク形揺動従節カム_例A.Z8C6";
+  rig->Ship({sample, sample});
+  rig->fake->fileAnswers.push_back(rig->app + sample);
+  if (!rig->Start(CamProgram::Cam06, {Choose(2)})) return nullptr;
+  rig->w->Tab1->setCurrentIndex(0);
+  if (!testing_window::ActivateWindowOf(rig->w->TxtData[8])) return nullptr;
+  return rig;
+}
+
+// The window's data saved as `name` with a click on the save button, and
+// the file read back.
+cam::CamFileContent SavedByClick(Rig& rig, CamProgram program, const std::string& name) {
+  rig.fake->fileAnswers.push_back(rig.app + name);
+  Click(rig.w->BtnSave);
+  return cam::ReadCamDataFile(CamProfile(program), rig.app, name, rig.w->Data);
 }
 
 // A start from zero with the window's own reader, tracking on.
@@ -307,20 +330,14 @@ class CamFilesUndoTest : public QObject {
   // the undo after that brings back the 15 the redo replaced, which a save
   // writes; redo and undo once more give the same.
   void undoAfterARedoBringsBackWhatTheRedoReplaced() {
-    using testing_window::Click;
-    Rig rig;
-    rig.fakeRead = false;
-    const std::string sample = "Sample/リンク形揺動従節カム_例A.Z8C6";
-    rig.Ship({sample, sample});
-    rig.fake->fileAnswers.push_back(rig.app + sample);
-    QVERIFY(rig.Start(CamProgram::Cam06, {Choose(2)}));
+    auto started = StartedWithLinkSample();
+    QVERIFY(started);
+    Rig& rig = *started;
     CamWindow& w = *rig.w;
     QLineEdit* cutter = w.TxtData[8];
     QCOMPARE(w.TxtData[1]->text(), Q("10"));
     QCOMPARE(cutter->text(), Q("12"));
     QVERIFY(!w.ChkCutter->isChecked());
-    w.Tab1->setCurrentIndex(0);
-    QVERIFY(testing_window::ActivateWindowOf(cutter));
 
     Click(w.ChkCutter);
     QCOMPARE(cutter->text(), Q("10"));
@@ -335,10 +352,7 @@ class CamFilesUndoTest : public QObject {
     QCOMPARE(cutter->text(), Q("15"));
     QVERIFY(cutter->isEnabled());
 
-    const std::string saved = "after-redo.Z8C6";
-    rig.fake->fileAnswers.push_back(rig.app + saved);
-    Click(w.BtnSave);
-    const cam::CamFileContent content = cam::ReadCamDataFile(CamProfile(CamProgram::Cam06), rig.app, saved, w.Data);
+    const cam::CamFileContent content = SavedByClick(rig, CamProgram::Cam06, "after-redo.Z8C6");
     QVERIFY(content.Status == cam::CamReadStatus::Read);
     QCOMPARE(content.Data.ItemText[8], std::string("15"));
 
@@ -346,6 +360,41 @@ class CamFilesUndoTest : public QObject {
     QCOMPARE(cutter->text(), Q("10"));
     Click(w.BtnUndoRedo[0]);
     QCOMPARE(cutter->text(), Q("15"));
+  }
+
+  // The link-type sample: 13 typed into the cutter and its last key undone
+  // (1); the tie makes the cutter 10, 14 typed into the roller goes on into
+  // the cutter without a step of the cutter's own, and the tie is undone by
+  // a click. Redo gives the cutter 13; the undo after it gives back the 14
+  // the cutter showed before the redo, which a save writes.
+  void undoAfterARedoBringsBackWhatTheTieWroteUnrecorded() {
+    auto started = StartedWithLinkSample();
+    QVERIFY(started);
+    Rig& rig = *started;
+    CamWindow& w = *rig.w;
+    QLineEdit* roller = w.TxtData[1];
+    QLineEdit* cutter = w.TxtData[8];
+
+    testing_window::ClickAndRetype(cutter, "13");
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(cutter->text(), Q("1"));
+    Click(w.ChkCutter);
+    QCOMPARE(cutter->text(), Q("10"));
+    testing_window::ClickAndRetype(roller, "14");
+    QCOMPARE(cutter->text(), Q("14"));
+    Click(w.ChkCutter);
+    QVERIFY(!w.ChkCutter->isChecked());
+    QCOMPARE(cutter->text(), Q("14"));
+
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(cutter->text(), Q("13"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(cutter->text(), Q("14"));
+    QCOMPARE(roller->text(), Q("14"));
+
+    const cam::CamFileContent content = SavedByClick(rig, CamProgram::Cam06, "after-tie.Z8C6");
+    QVERIFY(content.Status == cam::CamReadStatus::Read);
+    QCOMPARE(content.Data.ItemText[8], std::string("14"));
   }
 
   // Three segments with their own strokes 10, 5, -15; the count goes down to

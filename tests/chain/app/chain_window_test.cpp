@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QStyle>
 #include <QTest>
@@ -63,6 +64,15 @@ class Rig : public WindowRig {
     w->ComboT2->setCurrentIndex(17);
     w->TxtX2->setText("400");
     w->TxtY2->setText("0");
+  }
+
+  // A fresh window with the drive entered, shown and active; false when the
+  // start failed or the window could not be made active.
+  bool StartWithDriveShown() {
+    if (!Start()) return false;
+    EnterDrive();
+    w->show();
+    return ActivateWindowOf(w->TxtPower);
   }
 
   // The drive tensioned by moving the driven shaft along X, no link added.
@@ -337,11 +347,8 @@ class ChainWindowTest : public QObject {
   void undoBringsBackWhatAChangeWroteOver() {
     {
       Rig rig;
-      QVERIFY(rig.Start());
+      QVERIFY(rig.StartWithDriveShown());
       Chain1& w = *rig.w;
-      rig.EnterDrive();
-      w.show();
-      QVERIFY(ActivateWindowOf(w.TxtPower));
       w.ComboT1->setFocus();
       QTest::keyClick(w.ComboT1, Qt::Key_End);
       QCOMPARE(w.ComboT1->currentText(), Q(" 66"));
@@ -386,6 +393,47 @@ class ChainWindowTest : public QObject {
       QCOMPARE(w.TxtX2->text(), Q("401.754665"));
       QCOMPARE(w.TensionState, 1);
     }
+  }
+
+  // The driven list follows T1, so undo and redo keep the driven teeth, not
+  // their place in the list. The driver's 19 teeth changed to 40 (the driven
+  // 34 goes, the list of 40 lacks it) and undone, the driven 45 chosen, the
+  // change redone (45 stays) and undone: the driven teeth are the 45 chosen,
+  // also after a save and an open. Then 50 chosen and undone, the driver
+  // changed to 40 and the choice redone: 50 again.
+  void undoAndRedoKeepTheDrivenTeethChosen() {
+    Rig rig;
+    QVERIFY(rig.StartWithDriveShown());
+    Chain1& w = *rig.w;
+    const auto showTab = [&](int tab) {
+      QTest::mouseClick(w.Tab1->tabBar(), Qt::LeftButton, {}, w.Tab1->tabBar()->tabRect(tab).center());
+    };
+    // The driver's and the driven teeth shown.
+    const auto teeth = [&] { return w.ComboT1->currentText() + "/" + w.ComboT2->currentText(); };
+    QVERIFY(ChooseEntry(w.ComboT1, " 19"));
+    QCOMPARE(teeth(), Q(" 19/ 34"));
+    QVERIFY(ChooseEntry(w.ComboT1, " 40"));
+    QCOMPARE(teeth(), Q(" 40/"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(teeth(), Q(" 19/ 34"));
+    showTab(1);
+    QVERIFY(ChooseEntry(w.ComboT2, " 45"));
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(teeth(), Q(" 40/ 45"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(teeth(), Q(" 19/ 45"));
+    SaveChangeAndReadBack(rig, "driven.Z8CH", w.BtnSave, w.BtnRead, [&] { QVERIFY(ChooseEntry(w.ComboT2, " 50")); });
+    QCOMPARE(teeth(), Q(" 19/ 45"));
+
+    showTab(1);
+    QVERIFY(ChooseEntry(w.ComboT2, " 50"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(teeth(), Q(" 19/ 45"));
+    showTab(0);
+    QVERIFY(ChooseEntry(w.ComboT1, " 40"));
+    QCOMPARE(teeth(), Q(" 40/ 45"));
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(teeth(), Q(" 40/ 50"));
   }
 
   // The shaft move undone, 410 typed into the distance, the move redone:
