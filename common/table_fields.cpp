@@ -26,4 +26,20 @@ std::string TableProblemText(const TableNaming& naming, std::string_view name, T
   return file + "に" + naming.RowKind + "がありません．";
 }
 
+std::string RowNumberText(int n) { return "番号 " + std::to_string(n); }
+
+std::string InsteadChosen(std::string_view chosen) { return "代わりに" + std::string(chosen) + "を選びました．"; }
+
+std::string NoneChosen(std::string_view item) { return std::string(item) + "を未選択にしました．"; }
+
+std::string MissingRowsText(const std::vector<MissingRow>& rows) {
+  std::string text;
+  for (const MissingRow& row : rows) {
+    if (!text.empty()) text += "\r\n";
+    text += "データの" + row.Item + "（" + row.Stored + "）が" + row.Naming.FileKind + "（" + row.Table + "）にありません．" +
+            row.Instead;
+  }
+  return text;
+}
+
 }  // namespace zel

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zel {
 
@@ -43,5 +44,28 @@ struct TableNaming {
 // The message naming the file: "<kind>（<name>）が見つかりません．",
 // "<kind>（<name>）が読み込めません．" or "<kind>（<name>）に<row>がありません．".
 std::string TableProblemText(const TableNaming& naming, std::string_view name, TableProblem problem);
+
+// A row that read data name and the table at hand does not hold (a
+// colleague's file, a renamed or shortened table), and what the window took
+// in its place. Such data are not damaged: they are taken, and the read says
+// in one message what the table lacked.
+struct MissingRow {
+  TableNaming Naming;   // how the calculator speaks of the table
+  std::string Table;    // its file name: "MAT_GEAR.CSV"
+  std::string Item;     // what the data name: "小歯車の材料"
+  std::string Stored;   // how they name it: "S45C", RowNumberText(5)
+  std::string Instead;  // what took its place, a sentence: InsteadChosen(…), NoneChosen(…)
+};
+
+// "番号 <n>": a row the data name by its number.
+std::string RowNumberText(int n);
+// "代わりに<chosen>を選びました．"
+std::string InsteadChosen(std::string_view chosen);
+// "<item>を未選択にしました．"
+std::string NoneChosen(std::string_view item);
+
+// "データの<item>（<stored>）が<file kind>（<file>）にありません．<instead>",
+// a line a row (CR LF between them); empty for no rows.
+std::string MissingRowsText(const std::vector<MissingRow>& rows);
 
 }  // namespace zel

@@ -197,6 +197,31 @@ void ShowDataFileFailure(const DataFileKind& kind, DataFileStatus status, std::s
   }
 }
 
+void MissingRowsNotice::Tell(const std::string& missingRows, ReadPath path) {
+  if (missingRows.empty()) {
+    said_.clear();
+    return;
+  }
+  if (path == ReadPath::Restored && missingRows == said_) return;
+  said_ = missingRows;
+  platform().MsgBox(missingRows, vbExclamation, kMissingRowsTitle);
+}
+
+void MissingRowsNotice::TellOnCommit(PreparedData& data, ReadPath path) {
+  data.Commit = [this, path, commit = std::move(data.Commit), missing = data.MissingRows] {
+    if (commit) commit();
+    Tell(missing, path);
+  };
+}
+
+bool CommitOpened(std::optional<PreparedData>& prepared, std::string& comment, MissingRowsNotice& notice) {
+  if (!prepared) return false;
+  notice.TellOnCommit(*prepared, ReadPath::Opened);
+  prepared->Commit();
+  comment = prepared->Memo;
+  return true;
+}
+
 std::optional<DataFileFrame> ReadDataFileFrame(const DataFileKind& kind, const std::string& folder,
                                                std::string& name, const BodyReader& body) {
   LoadedDataFile loaded = LoadDataFileFrame(kind, folder, name, body);

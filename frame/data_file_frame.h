@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "common/table_fields.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 
@@ -196,7 +197,37 @@ std::optional<DataFileFrame> ReadDataFileFrame(const DataFileKind& kind, const s
 struct PreparedData {
   std::string Memo;              // line 3 of the file
   std::function<void()> Commit;  // puts the read data in place
+  // The rows the file names that the calculator's tables do not hold, and
+  // what took their place (MissingRowsText); empty when they hold them all.
+  std::string MissingRows = {};
 };
+
+// Which read brings data in: the open command or the command line, or a
+// memory slot or an undo snapshot.
+enum class ReadPath { Opened, Restored };
+
+inline constexpr const char* kMissingRowsTitle = "既存データ読込";
+
+// The one message of a read whose data name rows the tables lack, shown once
+// the data are in place. An opened file says it always. A memory slot or an
+// undo snapshot does not say again what the last read said: such data were
+// mostly written from the window while it showed the same rows (a material
+// kept under "任意" is written under its own name), and the user has been
+// told. A read whose rows are all there ends the repeat.
+class MissingRowsNotice {
+ public:
+  void Tell(const std::string& missingRows, ReadPath path);
+  // `data`'s commit then tells its MissingRows.
+  void TellOnCommit(PreparedData& data, ReadPath path);
+
+ private:
+  std::string said_;
+};
+
+// The open command's read: `prepared` committed and its missing rows told,
+// line 3 in `comment`. False, nothing changed, when there is nothing to
+// commit.
+bool CommitOpened(std::optional<PreparedData>& prepared, std::string& comment, MissingRowsNotice& notice);
 
 // A calculator's data file operations, as the undo snapshots and the memory
 // slots use them.
@@ -232,6 +263,17 @@ DataFileAccess DataFileAccessOf(File& file) {
   return DataFileAccessOf(file, [&file](const std::string& folder, const std::string& name) {
     std::string n = name;
     return file.Prepare(folder, n);
+  });
+}
+// The same for a file whose data may name rows its tables lack: a slot or a
+// snapshot taken tells them through `notice`.
+template <class File>
+DataFileAccess DataFileAccessOf(File& file, MissingRowsNotice& notice) {
+  return DataFileAccessOf(file, [&file, &notice](const std::string& folder, const std::string& name) {
+    std::string n = name;
+    auto prepared = file.Prepare(folder, n);
+    if (prepared) notice.TellOnCommit(*prepared, ReadPath::Restored);
+    return prepared;
   });
 }
 

@@ -70,11 +70,25 @@ class WindowRig {
     fs::copy_file(testing_paths::ShippedData(file.from), to);
   }
 
-  bool MessageShown(const std::string& prompt) {
-    for (const auto& m : fake->messages) {
-      if (m.prompt == prompt) return true;
+  // The shipped table `file.from` put in the program folder cut after its
+  // first `lines` lines (its title lines counted): a table shorter than the
+  // one a data file was made with.
+  void ShipFirstLines(const ShippedFile& file, size_t lines) {
+    std::string bytes = ReadFileBytes(testing_paths::ShippedData(file.from)).value_or("");
+    size_t end = 0;
+    for (size_t kept = 0; kept < lines && end < bytes.size(); ++kept) {
+      const size_t lf = bytes.find('\n', end);
+      end = lf == std::string::npos ? bytes.size() : lf + 1;
     }
-    return false;
+    bytes.resize(end);
+    WriteFileAtomic(app + file.to, bytes);
+  }
+
+  bool MessageShown(const std::string& prompt) { return TimesShown(prompt) > 0; }
+  size_t TimesShown(const std::string& prompt) {
+    size_t times = 0;
+    for (const auto& m : fake->messages) times += m.prompt == prompt ? 1 : 0;
+    return times;
   }
 
   // UTF-8 text written as a CP932 file.

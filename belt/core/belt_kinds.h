@@ -9,10 +9,13 @@
 #include <string_view>
 
 #include "belt/core/belt_model.h"
+#include "common/table_fields.h"
 
 namespace zel {
 
 inline constexpr const char* kBeltTableName = "BELT.CSV";
+// How the belt calculator names its table in a message.
+inline constexpr TableNaming kBeltTableNaming{"ベルトデータファイル", "ベルト種類", "ベルトデータファイルチェック"};
 
 // Fills the model's kinds from the decoded table text; BeltKindCount is the
 // number of kinds taken (0 when none), which is also the flat belt's index.

@@ -22,10 +22,6 @@ void CheckIndex(const std::string& text, int lo, int hi) {
   if (!(v >= lo && v <= hi)) throw DataFileError("list index outside its list");
 }
 
-void ShowMissingKind(int stored) {
-  platform().MsgBox(MissingKindMessage(stored), vbCritical, kReadFailedTitle);
-}
-
 }  // namespace
 
 DataFileKind BeltDataKind() {
@@ -46,11 +42,9 @@ void WriteBeltBody(TextWriter& w, const BeltRecord& record, bool previousLayout)
   WriteReservedLines(w, previousLayout);
 }
 
-BodyEnd ReadBeltBody(LineCursor& in, BeltRecord& record, int kindCount, bool previousLayout) {
+BodyEnd ReadBeltBody(LineCursor& in, BeltRecord& record, bool previousLayout) {
   for (std::string& item : record) item = Field(in);
   CheckIndex(record[0], -1, std::numeric_limits<std::int16_t>::max());
-  const int stored = static_cast<int>(std::nearbyint(Val(record[0])));
-  if (!ListKindIndex(stored, kindCount)) throw BeltKindMissing(stored);
   for (int i = 1; i < kBeltRows; ++i) CheckIndex(record[static_cast<size_t>(i)], kRotForward, kRotReversed);
   SkipReservedLines(in, previousLayout);
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
@@ -63,27 +57,24 @@ bool BeltDataFile::WriteDataFile(const std::string& folder, std::string& name, c
       [&](TextWriter& w, bool previous) { WriteBeltBody(w, record, previous); }, report_.Title, report_.Comment);
 }
 
-std::string MissingKindMessage(int stored) {
-  return "データのベルト種類（番号 " + std::to_string(stored) + "）がベルトデータファイル（" + kBeltTableName +
-         "）にありません．";
+std::vector<MissingRow> TakeListedKind(BeltRecord& record, int kindCount) {
+  const int stored = static_cast<int>(std::nearbyint(Val(record[0])));
+  if (ListKindIndex(stored, kindCount)) return {};
+  record[0] = std::to_string(-1);
+  return {{kBeltTableNaming, kBeltTableName, "ベルト種類", RowNumberText(stored), NoneChosen("ベルト種類")}};
 }
 
 BeltDataFile::Prepared BeltDataFile::Prepare(const std::string& folder, const std::string& name) {
   auto record = std::make_shared<BeltRecord>();
-  const int kinds = KindCount ? KindCount() : 0;
   Prepared prepared;
   LoadedDataFile loaded = LoadDataFileFrame(BeltDataKind(), folder, name, [&](LineCursor& in, bool previous) {
-    try {
-      return ReadBeltBody(in, *record, kinds, previous);
-    } catch (const BeltKindMissing& missing) {
-      prepared.MissingKind = missing.Stored;
-      throw;
-    }
+    return ReadBeltBody(in, *record, previous);
   });
   prepared.Status = loaded.Status;
   if (!loaded.Frame) return prepared;
   PreparedData ready;
   ready.Memo = loaded.Frame->Memo;
+  ready.MissingRows = MissingRowsText(TakeListedKind(*record, KindCount ? KindCount() : 0));
   ready.Commit = [this, record, frame = *loaded.Frame]() {
     if (frame.HasReport) {
       report_.Title = frame.Title;
@@ -97,24 +88,18 @@ BeltDataFile::Prepared BeltDataFile::Prepare(const std::string& folder, const st
 
 bool BeltDataFile::ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
   Prepared prepared = Prepare(folder, name);
-  if (prepared.MissingKind) {
-    ShowMissingKind(*prepared.MissingKind);
-    return false;
-  }
   if (prepared.Status != DataFileStatus::Read) {
     ShowDataFileFailure(BeltDataKind(), prepared.Status, name);
     return false;
   }
-  prepared.Data->Commit();
-  comment = prepared.Data->Memo;
-  return true;
+  return CommitOpened(prepared.Data, comment, notice_);
 }
 
 DataFileAccess BeltDataFile::Access() {
   return DataFileAccessOf(*this, [this](const std::string& folder, const std::string& name) {
     Prepared prepared = Prepare(folder, name);
     // A slot saved with a longer table says which kind it lacks.
-    if (prepared.MissingKind) ShowMissingKind(*prepared.MissingKind);
+    if (prepared.Data) notice_.TellOnCommit(*prepared.Data, ReadPath::Restored);
     return prepared.Data;
   });
 }

@@ -6,18 +6,20 @@
 //
 // A file is taken only when it is understood whole: a short record, or a
 // turning direction its list does not hold, changes nothing and shows
-// "データ読込に失敗しました．"; a stored kind index that names a kind the
-// table does not have (the flat belt is 15 whatever the table's length)
-// changes nothing and says which; a file of another calculator is refused by
-// its first line.
+// "データ読込に失敗しました．"; a file of another calculator is refused by
+// its first line. A stored kind index that names a kind the table at hand
+// does not have (the flat belt is 15 whatever the table's length) is taken
+// as no kind chosen, and the read says which kind the table lacked.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "belt/core/belt_record.h"
 #include "common/report_settings.h"
+#include "common/table_fields.h"
 #include "frame/data_file_frame.h"
 
 namespace zel {
@@ -28,20 +30,14 @@ DataFileKind BeltDataKind();
 
 void WriteBeltBody(TextWriter& w, const BeltRecord& record, bool previousLayout);
 
-// A record whose stored kind index names a kind that a table of kindCount
-// toothed kinds does not have.
-class BeltKindMissing : public DataFileError {
- public:
-  explicit BeltKindMissing(int stored) : DataFileError("belt kind not in the table"), Stored(stored) {}
-  int Stored;
-};
-// What the read says of such a record, naming the stored index.
-std::string MissingKindMessage(int stored);
+// Parses the record; throws DataFileError when it is short, its kind index
+// is no 16-bit index from −1 on or a turning direction lies outside its list.
+BodyEnd ReadBeltBody(LineCursor& in, BeltRecord& record, bool previousLayout);
 
-// Parses the record; throws DataFileError when it is short or a turning
-// direction lies outside its list, BeltKindMissing when the stored kind
-// index names a kind the table does not have.
-BodyEnd ReadBeltBody(LineCursor& in, BeltRecord& record, int kindCount, bool previousLayout);
+// A record's stored kind index that names a kind a table of kindCount
+// toothed kinds does not have becomes −1, no kind chosen; what was missing
+// is returned for the read's message.
+std::vector<MissingRow> TakeListedKind(BeltRecord& record, int kindCount);
 
 class BeltDataFile {
  public:
@@ -55,18 +51,21 @@ class BeltDataFile {
   std::function<void(const BeltRecord&)> Unpack;
 
   bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const;
+  // Parses folder & name whole, without a message; a kind the table lacks
+  // is taken as none (TakeListedKind) and said in the data's MissingRows.
   struct Prepared {
     DataFileStatus Status = DataFileStatus::NoName;
     std::optional<PreparedData> Data;
-    std::optional<int> MissingKind;  // the stored kind index the table lacks
   };
   Prepared Prepare(const std::string& folder, const std::string& name);
-  // Reads folder & name; shows the refusal (name emptied) or the failure.
+  // Reads folder & name; shows the refusal (name emptied) or the failure,
+  // or once read, the kind the table lacked.
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
   DataFileAccess Access();
 
  private:
   ReportSettingsRecord& report_;
+  MissingRowsNotice notice_;
 };
 
 }  // namespace zel

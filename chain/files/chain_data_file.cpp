@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "chain/core/chain_tables.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 
@@ -13,6 +14,8 @@ namespace {
 // The fixed lists' sizes: ComboKikai, ComboJoken, ComboT1, ComboRetu, ComboKomaA.
 constexpr int kKikaiEntries = 3, kJokenEntries = 3, kT1Entries = 56, kRetuEntries = 6, kKomaAEntries = 8;
 constexpr int kFirstDriverTeeth = 11;
+// A row of a table is any 16-bit index until the tables are at hand.
+constexpr int kAnyRow = 32768;
 
 // An item: the line up to a comma, blanks at its ends removed.
 std::string Item(LineCursor& in) {
@@ -73,7 +76,7 @@ void WriteChainBody(TextWriter& w, const ChainInputs& in, bool previousLayout) {
   WriteReservedLines(w, previousLayout);
 }
 
-BodyEnd ReadChainBody(LineCursor& in, ChainInputs& d, const ChainListSizes& s, bool previousLayout) {
+BodyEnd ReadChainBody(LineCursor& in, ChainInputs& d, bool previousLayout) {
   d.Kikai = Index(in, kKikaiEntries);
   d.Joken = Index(in, kJokenEntries);
   d.Power = Item(in);
@@ -81,14 +84,28 @@ BodyEnd ReadChainBody(LineCursor& in, ChainInputs& d, const ChainListSizes& s, b
   d.T1 = Index(in, kT1Entries);
   d.Retu = Index(in, kRetuEntries);
   d.SRMin = Item(in);
-  d.Yobi = Index(in, s.ChainCount);
+  d.Yobi = Index(in, kAnyRow);
   d.T2 = Index(in, DrivenTeethListSize(d.T1));
   d.X2 = Item(in);
   d.Y2 = Item(in);
   d.KomaA = Index(in, kKomaAEntries);
-  d.Tension = Index(in, 2 + 2 * s.TensionerCount);
+  d.Tension = Index(in, kAnyRow);
   SkipReservedLines(in, previousLayout);
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
+}
+
+std::vector<MissingRow> TakeListedRows(ChainInputs& d, const ChainListSizes& s) {
+  std::vector<MissingRow> missing;
+  if (!Fits(d.Yobi, s.ChainCount)) {
+    missing.push_back({kChainTableNaming, kChainTableFile, "チェーン", RowNumberText(d.Yobi), NoneChosen("チェーン")});
+    d.Yobi = -1;
+  }
+  if (!Fits(d.Tension, 2 + 2 * s.TensionerCount)) {
+    missing.push_back(
+        {kTensionerTableNaming, kTensionerTableFile, "張りタイプ", RowNumberText(d.Tension), NoneChosen("張りタイプ")});
+    d.Tension = -1;
+  }
+  return missing;
 }
 
 bool ChainDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const {
@@ -100,14 +117,17 @@ bool ChainDataFile::WriteDataFile(const std::string& folder, std::string& name, 
 
 std::optional<PreparedData> ChainDataFile::Prepare(const std::string& folder, std::string& name) {
   auto data = std::make_shared<ChainInputs>();
-  const ChainListSizes sizes = Sizes ? Sizes() : ChainListSizes{};
-  const auto frame = ReadDataFileFrame(ChainDataKind(), folder, name, [&](LineCursor& in, bool previous) {
-    return ReadChainBody(in, *data, sizes, previous);
+  const LoadedDataFile loaded = LoadDataFileFrame(ChainDataKind(), folder, name, [&](LineCursor& in, bool previous) {
+    return ReadChainBody(in, *data, previous);
   });
-  if (!frame) return std::nullopt;
+  if (!loaded.Frame) {
+    ShowDataFileFailure(ChainDataKind(), loaded.Status, name);
+    return std::nullopt;
+  }
   PreparedData prepared;
-  prepared.Memo = frame->Memo;
-  prepared.Commit = [this, data, frame = *frame]() {
+  prepared.Memo = loaded.Frame->Memo;
+  prepared.MissingRows = MissingRowsText(TakeListedRows(*data, Sizes ? Sizes() : ChainListSizes{}));
+  prepared.Commit = [this, data, frame = *loaded.Frame]() {
     if (frame.HasReport) {
       report_.Title = frame.Title;
       report_.Comment = frame.Comment;
@@ -119,12 +139,9 @@ std::optional<PreparedData> ChainDataFile::Prepare(const std::string& folder, st
 
 bool ChainDataFile::ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
   auto prepared = Prepare(folder, name);
-  if (!prepared) return false;
-  prepared->Commit();
-  comment = prepared->Memo;
-  return true;
+  return CommitOpened(prepared, comment, notice_);
 }
 
-DataFileAccess ChainDataFile::Access() { return DataFileAccessOf(*this); }
+DataFileAccess ChainDataFile::Access() { return DataFileAccessOf(*this, notice_); }
 
 }  // namespace zel

@@ -10,14 +10,19 @@
 // inputs (or after the five lines) is taken and keeps the current title and
 // comment.
 //
-// A list index must name an entry of its list (or be −1, no selection): a
-// file whose index lies outside is refused before anything changes.
+// A list index of a fixed list must name an entry of it (or be −1, no
+// selection): a file whose index lies outside is not understood and changes
+// nothing. The chain and the tensioning type name rows of the tables at
+// hand; one that the tables lack is taken as no selection, and the read says
+// so.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/report_settings.h"
+#include "common/table_fields.h"
 #include "frame/data_file_frame.h"
 
 namespace zel {
@@ -53,8 +58,14 @@ DataFileKind ChainDataKind();
 
 void WriteChainBody(TextWriter& w, const ChainInputs& in, bool previousLayout);
 // Parses the body into `data`. Throws DataFileError when it is not
-// understood or an index lies outside its list.
-BodyEnd ReadChainBody(LineCursor& in, ChainInputs& data, const ChainListSizes& sizes, bool previousLayout);
+// understood or an index lies outside its fixed list; the chain and the
+// tensioning type are any index from −1 on (TakeListedRows fits them).
+BodyEnd ReadChainBody(LineCursor& in, ChainInputs& data, bool previousLayout);
+
+// The chain and the tensioning type of read inputs that lists of these
+// sizes do not hold become no selection; what was missing is returned for
+// the read's message.
+std::vector<MissingRow> TakeListedRows(ChainInputs& inputs, const ChainListSizes& sizes);
 
 class ChainDataFile {
  public:
@@ -68,14 +79,19 @@ class ChainDataFile {
   std::function<void(const ChainInputs&)> Apply;
 
   bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const;
-  // Parses folder & name whole; nothing, name emptied and the refusal shown,
-  // when it is not taken.
+  // Parses folder & name whole. Nothing, name emptied and the refusal shown,
+  // when another calculator's file; nothing, with "データ読込に失敗しました．"
+  // shown and the name left, when the chain's but not understood whole. A
+  // chain or tensioning row the tables lack is taken as no selection
+  // (TakeListedRows); the prepared data say so in MissingRows.
   std::optional<PreparedData> Prepare(const std::string& folder, std::string& name);
+  // Prepare and commit; a row the tables lacked is said.
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
   DataFileAccess Access();
 
  private:
   ReportSettingsRecord& report_;
+  MissingRowsNotice notice_;
 };
 
 }  // namespace zel

@@ -365,6 +365,12 @@ void GD2_Sele::BtnGetSunpou_Click(int index) {
   RunAssistButton(AssistContextOf(st_), handOver, TxtL[k], UndoOldText, this);
 }
 
+std::string GD2_Sele::MaterialText() const {
+  // With no entry chosen, the part keeps the material it was stored with:
+  // a name the list lacks (data made with another table) stays the part's.
+  return ComboZai->currentIndex() >= 0 ? S(ComboZai->currentText()) : m_.PartRecord[kCellMaterial];
+}
+
 void GD2_Sele::BtnOK_Click() {
   if (LblResult[7]->text().isEmpty()) return;
   PartRow& rec = m_.PartRecord;
@@ -374,7 +380,7 @@ void GD2_Sele::BtnOK_Click() {
     const size_t k = static_cast<size_t>(i);
     rec[static_cast<size_t>(kCellL1 + i)] = S(TxtL[k]->text());  // a hidden box holds ""
   }
-  rec[kCellMaterial] = ComboZai->currentIndex() >= 0 ? S(ComboZai->currentText()) : std::string();
+  rec[kCellMaterial] = MaterialText();
   rec[kCellDensity] = S(TxtMitudo->text());
   rec[kCellCount] = S(TxtKosuu->text());
   for (int i = 0; i < 4; ++i) rec[static_cast<size_t>(kCellGD2 + i)] = S(LblResult[static_cast<size_t>(4 + i)]->text());
@@ -466,7 +472,7 @@ PartOutput GD2_Sele::Output() const {
   p.Name = S(TxtMeisho->text());
   p.ShapeType = S(Tab1->tabText(Tab1->currentIndex()));
   for (size_t i = 0; i < 5; ++i) p.L[i] = S(TxtL[i]->text());
-  p.Material = ComboZai->currentIndex() >= 0 ? S(ComboZai->currentText()) : std::string();
+  p.Material = MaterialText();
   p.Density = S(TxtMitudo->text());
   p.Count = S(TxtKosuu->text());
   for (size_t i = 0; i < 8; ++i) p.Result[i] = S(LblResult[i]->text());

@@ -86,6 +86,9 @@ class GD2_Sele : public QDialog {
   void TxtMitudo_Change();
   void TxtMitudo_KeyPress(int& KeyAscii);
   void BtnGetSunpou_Click(int index);
+  // The material the part is stored with: the chosen entry's text, else
+  // the material of the part handed in.
+  std::string MaterialText() const;
   void BtnOK_Click();
   void BtnDel_Click();
   void Form_KeyPress(int& KeyAscii);

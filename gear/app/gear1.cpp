@@ -41,6 +41,7 @@ Gear1::Gear1(ProgramState& st, QWidget* parent)
   MatColWidths = {380, 5200, 3240, 780, 800, 1140, 2500, 2350, 1680, 1340, 1600, 980};
   File.Inputs = [this] { return CurrentInputs(); };
   File.Apply = [this](const GearInputs& in) { ApplyInputs(in); };
+  File.MaterialCount = [this] { return Materials.Count(); };
   Central = new QWidget(this);
   setCentralWidget(Central);
   BuildTopBand();

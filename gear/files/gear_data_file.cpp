@@ -92,6 +92,19 @@ BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }
 
+std::vector<MissingRow> TakeListedMaterials(GearInputs& d, int materialCount) {
+  std::vector<MissingRow> missing;
+  if (materialCount <= 0) return missing;
+  const char* items[] = {"小歯車の材料", "大歯車の材料"};
+  for (size_t g = 0; g < d.Mat.size(); ++g) {
+    if (d.Mat[g] >= 1 && d.Mat[g] <= materialCount) continue;
+    missing.push_back({gear::kMaterialTableNaming, gear::kMaterialFileName, items[g], RowNumberText(d.Mat[g]),
+                       InsteadChosen(RowNumberText(1) + " の材料")});
+    d.Mat[g] = 1;
+  }
+  return missing;
+}
+
 bool GearDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const {
   const GearInputs inputs = Inputs ? Inputs() : GearInputs{};
   return WriteDataFileFrame(
@@ -125,6 +138,7 @@ std::optional<PreparedData> GearDataFile::Prepare(const std::string& folder, std
   const DataFileFrame frame = *loaded.Frame;
   PreparedData prepared;
   prepared.Memo = frame.Memo;
+  prepared.MissingRows = MissingRowsText(TakeListedMaterials(*data, MaterialCount ? MaterialCount() : 0));
   prepared.Commit = [this, data, frame]() {
     if (frame.HasReport) {
       report_.Title = frame.Title;
@@ -137,12 +151,9 @@ std::optional<PreparedData> GearDataFile::Prepare(const std::string& folder, std
 
 bool GearDataFile::ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
   auto prepared = Prepare(folder, name);
-  if (!prepared) return false;
-  prepared->Commit();
-  comment = prepared->Memo;
-  return true;
+  return CommitOpened(prepared, comment, notice_);
 }
 
-DataFileAccess GearDataFile::Access() { return DataFileAccessOf(*this); }
+DataFileAccess GearDataFile::Access() { return DataFileAccessOf(*this, notice_); }
 
 }  // namespace zel

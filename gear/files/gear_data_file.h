@@ -19,8 +19,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/report_settings.h"
+#include "common/table_fields.h"
 #include "frame/data_file_frame.h"
 
 namespace zel {
@@ -45,6 +47,12 @@ struct GearInputs {
 // Caption, name check, tags and dialog types of the gear calculator.
 DataFileKind GearDataKind();
 
+// The material rows of read inputs that a table of `materialCount` rows does
+// not hold become row 1, as the window shows a row it cannot find; what was
+// missing is returned for the read's message. A table without rows changes
+// nothing (the start has said so).
+std::vector<MissingRow> TakeListedMaterials(GearInputs& inputs, int materialCount);
+
 void WriteGearBody(TextWriter& w, const GearInputs& in, bool previousLayout);
 // Parses the body into `data`; throws DataFileError when it is not understood.
 BodyEnd ReadGearBody(LineCursor& in, GearInputs& data, bool previousLayout);
@@ -56,17 +64,23 @@ class GearDataFile {
   std::function<GearInputs()> Inputs;
   // Puts read inputs into the window and recalculates.
   std::function<void(const GearInputs&)> Apply;
+  // The rows of the material table at the time of a read.
+  std::function<int()> MaterialCount;
 
   bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const;
   // Parses folder & name whole; nothing, name emptied and the refusal shown,
   // when it is refused; nothing, with "データ読込に失敗しました．" shown and
-  // the name left, when it is the gear's but not understood whole.
+  // the name left, when it is the gear's but not understood whole. A
+  // material row the table lacks is taken as row 1 (TakeListedMaterials);
+  // the prepared data say so in MissingRows.
   std::optional<PreparedData> Prepare(const std::string& folder, std::string& name);
+  // Prepare and commit; a material row the table lacked is said.
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
   DataFileAccess Access();
 
  private:
   ReportSettingsRecord& report_;
+  MissingRowsNotice notice_;
 };
 
 }  // namespace zel

@@ -102,6 +102,10 @@ class Jiku : public QMainWindow,
 
   // Material table of MAT_JIKU.CSV; row k is entry k of ComboZai.
   std::vector<ShaftMaterialRow> MatTbl;
+  // The name of the data's own material that the list does not hold, while
+  // "任意" shows its values: the save, the report and the outputs name it.
+  // Empty otherwise; choosing a material of the table ends it.
+  std::string UnlistedMaterial;
 
   // The deleted-row stack.
   DeletedRowStack DeletedRows;
@@ -272,6 +276,11 @@ class Jiku : public QMainWindow,
     return {TxtYang, TxtYoko, TxtMitudo, TxtTuyosaM, TxtTuyosaS, TxtTuyosaT, TxtKigou};
   }
   void ApplyUnitSystem();
+  // The entries of ComboZai and the one it shows.
+  ShaftMaterialList MaterialList() const;
+  // The name of the material shown: the list's text, or under "任意" the
+  // data's own material the list lacks.
+  std::string MaterialShown() const;
   // The unit captions for `unitSystem`, nothing converted.
   void SetUnitLabels(int unitSystem);
   // True while the boxes and loads stand in engineering units.

@@ -20,7 +20,7 @@ namespace zel {
 
 ShaftShownTexts Jiku::ShownTexts() const {
   ShaftShownTexts t;
-  t.Material = S(ComboZai->currentText());
+  t.Material = MaterialShown();
   t.Yang = S(TxtYang->text());
   t.Yoko = S(TxtYoko->text());
   t.Mitudo = S(TxtMitudo->text());
@@ -92,10 +92,12 @@ MemoryHooks Jiku::MakeMemoryHooks() {
 
 void Jiku::WireFiles() {
   DataFile.ShownTexts = [this] { return ShownTexts(); };
+  DataFile.MaterialList = [this] { return MaterialList(); };
   DataFile.AfterRead = [this] {
     RedrawHold = 0;
     ShowDataBusy = 0;
     LoadingHold = 0;
+    UnlistedMaterial = KeepsUnlistedMaterial(Model, MaterialList().Entries) ? Model.MatName : std::string();
     // The model now holds the file's values in the file's unit system. The
     // boxes follow it; the file's own material values then replace them
     // (ShowData), and are not overwritten with the boxes' earlier texts.
@@ -153,7 +155,12 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       TabMain->setCurrentIndex(1);
       CommitElementRow(0);
       ComboZai->setFocus();
-      const int entry = ComboZai->findText(Q(value));
+      int entry = ComboZai->findText(Q(value));
+      // The data's own material, which the list lacks, comes back under "任意".
+      if (entry < 0 && !value.empty()) {
+        UnlistedMaterial = value;
+        entry = ComboZai->findText(Q(kShaftFreeMaterial));
+      }
       if (entry >= 0) ComboZai->setCurrentIndex(entry);
       return;
     }

@@ -14,12 +14,24 @@
 namespace zel {
 
 namespace {
-constexpr const char* kFreeEntry = "任意";
+constexpr const char* kFreeEntry = kShaftFreeMaterial;
 constexpr const char* kEngineeringModulus = "kgf/mm2";
 constexpr const char* kSiModulus = "N/mm2";
 }  // namespace
 
 bool Jiku::ShownInEngineeringUnits() const { return S(LblYangTan[0]->text()) == kEngineeringModulus; }
+
+ShaftMaterialList Jiku::MaterialList() const {
+  ShaftMaterialList list;
+  for (int i = 0; i < ComboZai->count(); ++i) list.Entries.push_back(S(ComboZai->itemText(i)));
+  if (ComboZai->currentIndex() >= 0) list.Shown = S(ComboZai->currentText());
+  return list;
+}
+
+std::string Jiku::MaterialShown() const {
+  const std::string text = S(ComboZai->currentText());
+  return text == kFreeEntry && !UnlistedMaterial.empty() ? UnlistedMaterial : text;
+}
 
 void Jiku::ComboZai_Click() {
   const std::string old = Model.MatName;
@@ -27,7 +39,8 @@ void Jiku::ComboZai_Click() {
   CommitElementRow(0);
   Model.ResultValid = 0;
   const std::string text = S(ComboZai->currentText());
-  Model.MatName = text;
+  if (text != kFreeEntry) UnlistedMaterial.clear();
+  Model.MatName = MaterialShown();
   const auto boxes = MaterialBoxControls();
   static_assert(std::tuple_size_v<decltype(boxes)> == kShaftMaterialBoxCount);
   // A material of the table fills the boxes: the step keeps what they held

@@ -66,7 +66,7 @@ ShaftOutputSource Jiku::OutputSource() const {
   s.FTan = Text(LblFTan);
   s.MOTan = Text(LblMOTan);
   s.YangTan = Text(LblYangTan[0]);
-  s.ComboZai = S(ComboZai->currentText());
+  s.ComboZai = MaterialShown();
   s.TxtKigou = Text(TxtKigou);
   s.TxtYang = Text(TxtYang);
   s.TxtYoko = Text(TxtYoko);

@@ -148,6 +148,9 @@ void Jiku::StartUpChoice() {
       case 3:
         ShowDataBusy = 0;
         LoadingHold = 0;
+        // The boxes hold the last run's values: a material the list now
+        // lacks keeps them under "任意".
+        UnlistedMaterial = MaterialListed(Model.MatName, MaterialList().Entries) ? std::string() : Model.MatName;
         ShowData();
         RedrawHold = 0;
         DrawShaftImage();

@@ -233,12 +233,15 @@ void Jiku::ShowData() {
   Undo.UndoRecording = 0;
   {
     const QSignalBlocker block(ComboZai);
-    for (int i = 0; i < ComboZai->count(); ++i) {
-      if (Trimmed(S(ComboZai->itemText(i))) == Trimmed(Model.MatName)) {
-        ComboZai->setCurrentIndex(i);
-        break;
-      }
+    int entry = -1;
+    for (int i = 0; i < ComboZai->count() && entry < 0; ++i) {
+      if (Trimmed(S(ComboZai->itemText(i))) == Trimmed(Model.MatName)) entry = i;
     }
+    // The data's own material that the list lacks shows its values under "任意".
+    if (entry < 0 && !UnlistedMaterial.empty() && Model.MatName == UnlistedMaterial) {
+      entry = ComboZai->findText(Q(kShaftFreeMaterial));
+    }
+    if (entry >= 0) ComboZai->setCurrentIndex(entry);
     if (ComboZai->currentIndex() < 0 && ComboZai->count() > 0) ComboZai->setCurrentIndex(0);
   }
   ComboZai_Click();
@@ -600,6 +603,7 @@ void Jiku::ResetData() {
   CommitElementRow(0);
   OptNodeImg[0]->setChecked(true);
   ResetShaftData(Model);
+  UnlistedMaterial.clear();
   FillSupportList(false);
   setWindowTitle(Q("軸の応力計算"));
   DeletedRows.clear();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "shaft/files/shaft_material_table.h"
+
 namespace zel {
 
 namespace {
@@ -24,6 +26,30 @@ DataFileKind ShaftDataKind() {
 ShaftShownTexts ShownTextsOf(const ShaftModel& m) {
   return {m.MatName,   m.MatE,           m.MatG,             m.MatDensity,
           m.MatSymbol, m.MatStrengthBend, m.MatStrengthShear, m.MatStrengthTorsion};
+}
+
+bool MaterialListed(const std::string& name, const std::vector<std::string>& entries) {
+  const std::string wanted = TrimBlanks(name);
+  for (const std::string& entry : entries) {
+    if (TrimBlanks(entry) == wanted) return true;
+  }
+  return false;
+}
+
+bool KeepsUnlistedMaterial(const ShaftModel& data, const std::vector<std::string>& entries) {
+  return !data.MatE.empty() && !MaterialListed(data.MatName, entries);
+}
+
+std::vector<MissingRow> UnlistedMaterial(const ShaftModel& data, const ShaftMaterialList& list) {
+  if (MaterialListed(data.MatName, list.Entries)) return {};
+  MissingRow row{kShaftMaterialTableNaming, kShaftMaterialFile, "材質", TrimBlanks(data.MatName), {}};
+  if (!data.MatE.empty()) {
+    row.Instead.append("「").append(kShaftFreeMaterial).append("」を選び、データの値を使います．");
+  } else {
+    const std::string chosen = !list.Shown.empty() ? list.Shown : list.Entries.empty() ? "" : list.Entries.front();
+    row.Instead = InsteadChosen("「" + chosen + "」");
+  }
+  return {row};
 }
 
 double ReadBackSecIp(double diaOut, double diaIn) {
@@ -116,6 +142,7 @@ std::optional<PreparedData> ShaftDataFile::Prepare(const std::string& folder, st
   if (!frame) return std::nullopt;
   PreparedData prepared;
   prepared.Memo = frame->Memo;
+  if (MaterialList) prepared.MissingRows = MissingRowsText(UnlistedMaterial(*data, MaterialList()));
   prepared.Commit = [this, data, frame = *frame]() {
     model_ = *data;
     if (frame.HasReport) {
@@ -130,12 +157,9 @@ std::optional<PreparedData> ShaftDataFile::Prepare(const std::string& folder, st
 bool ShaftDataFile::ReadDataFile(const std::string& folder, std::string& name,
                                  std::string& comment) {
   auto prepared = Prepare(folder, name);
-  if (!prepared) return false;
-  prepared->Commit();
-  comment = prepared->Memo;
-  return true;
+  return CommitOpened(prepared, comment, notice_);
 }
 
-DataFileAccess ShaftDataFile::Access() { return DataFileAccessOf(*this); }
+DataFileAccess ShaftDataFile::Access() { return DataFileAccessOf(*this, notice_); }
 
 }  // namespace zel

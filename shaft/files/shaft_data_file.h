@@ -17,10 +17,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/report_settings.h"
-#include "shaft/core/shaft_model.h"
+#include "common/table_fields.h"
 #include "frame/data_file_frame.h"
+#include "shaft/core/shaft_model.h"
 
 namespace zel {
 
@@ -42,6 +44,24 @@ struct ShaftShownTexts {
 // The model's own material texts, for use without a window.
 ShaftShownTexts ShownTextsOf(const ShaftModel& model);
 
+// The window's material list: its entries in order ("任意" last) and the
+// one it shows (empty when none).
+struct ShaftMaterialList {
+  std::vector<std::string> Entries;
+  std::string Shown;
+};
+// True when an entry, less the blanks at its ends, is `name` less its blanks.
+bool MaterialListed(const std::string& name, const std::vector<std::string>& entries);
+// True when read data hold a material of their own that the list lacks: a
+// name no entry holds, with the data's values (a file that ends after the
+// name has none). The window then shows "任意" with those values and keeps
+// the name for the save and the outputs.
+bool KeepsUnlistedMaterial(const ShaftModel& data, const std::vector<std::string>& entries);
+// The material of read data that the list lacks, as the read says it: kept
+// under "任意" with the data's values, or, for data holding the name alone,
+// replaced by the entry the list shows (its first when none).
+std::vector<MissingRow> UnlistedMaterial(const ShaftModel& data, const ShaftMaterialList& list);
+
 void WriteShaftBody(TextWriter& w, const ShaftModel& model, const ShaftShownTexts& shown);
 // Parses the body into `data`, a copy of the current model. Throws
 // DataFileError when the body is not understood.
@@ -60,6 +80,8 @@ class ShaftDataFile {
   // ShowData, DrawShaftImage). The model then holds the file's unit system:
   // the window sets its unit labels for it without converting.
   std::function<void()> AfterRead;
+  // The window's material list at the time of a read; unset: no list.
+  std::function<ShaftMaterialList()> MaterialList;
 
   // Writes folder & name; the comment goes on line 3. A name ending in
   // "JK1" gets the previous layout. Empty folder or name: nothing written,
@@ -69,12 +91,13 @@ class ShaftDataFile {
 
   // Parses folder & name whole. Nothing, name emptied, when it is refused
   // (message "選択したファイルは軸の応力計算のデータではありません。" shown)
-  // or folder or name is empty.
+  // or folder or name is empty. A material the list lacks is said in the
+  // prepared data's MissingRows (UnlistedMaterial).
   std::optional<PreparedData> Prepare(const std::string& folder, std::string& name);
 
   // Prepare and commit: the model, the report title and comment replaced,
-  // line 3 returned in `comment`. False, nothing changed and name emptied
-  // when the file is refused.
+  // line 3 returned in `comment`, a material the list lacked said. False,
+  // nothing changed and name emptied when the file is refused.
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
 
   // The file operations for undo snapshots and memory slots.
@@ -86,6 +109,7 @@ class ShaftDataFile {
   ShaftShownTexts Shown() const { return ShownTexts ? ShownTexts() : ShownTextsOf(model_); }
   ShaftModel& model_;
   ReportSettingsRecord& report_;
+  MissingRowsNotice notice_;
 };
 
 }  // namespace zel

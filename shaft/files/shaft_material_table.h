@@ -17,6 +17,8 @@ namespace zel {
 inline constexpr const char* kShaftMaterialFile = "MAT_JIKU.CSV";
 // The material list holds at most this many table rows (then "任意").
 inline constexpr int kShaftMaterialRows = 101;
+// The list's last entry: a material whose values the user types.
+inline constexpr const char* kShaftFreeMaterial = "任意";
 
 // One row of the table, in the table's own units (N/mm², g/cm³).
 struct ShaftMaterialRow {

@@ -363,5 +363,54 @@ TEST(DataFileFrame, FailureMessagesOfAReadTellRefusedFromUnread) {
   }
 }
 
+// Two rows a table lacks, in one message a line each, in the form every
+// calculator's read uses.
+TEST(DataFileFrame, MissingRowsAreOneMessageALineARow) {
+  const TableNaming gear{"材料ファイル", "材料", "材料ファイルチェック"};
+  const TableNaming belt{"ベルトデータファイル", "ベルト種類", "ベルトデータファイルチェック"};
+  EXPECT_EQ(MissingRowsText({}), "");
+  EXPECT_EQ(MissingRowsText({{gear, "MAT_GEAR.CSV", "小歯車の材料", RowNumberText(5), InsteadChosen(RowNumberText(1) + " の材料")},
+                             {belt, "BELT.CSV", "ベルト種類", RowNumberText(20), NoneChosen("ベルト種類")}}),
+            "データの小歯車の材料（番号 5）が材料ファイル（MAT_GEAR.CSV）にありません．代わりに番号 1 の材料を選びました．\r\n"
+            "データのベルト種類（番号 20）がベルトデータファイル（BELT.CSV）にありません．ベルト種類を未選択にしました．");
+}
+
+// The message of rows a table lacks comes once the data are in place; an
+// opened file says it every time, a slot or snapshot not again what the last
+// read said, until a read whose rows are all there.
+TEST(DataFileFrame, MissingRowsAreSaidAfterTheCommitAndNotRepeatedByARestore) {
+  ScopedFakePlatform fake;
+  MissingRowsNotice notice;
+  std::vector<std::string> events;
+  auto read = [&](const std::string& missing, ReadPath path) {
+    PreparedData data;
+    data.Commit = [&] { events.push_back("commit:" + std::to_string(fake->messages.size())); };
+    data.MissingRows = missing;
+    notice.TellOnCommit(data, path);
+    data.Commit();
+    return fake->messages.size();
+  };
+  EXPECT_EQ(read("A", ReadPath::Opened), 1u);
+  EXPECT_EQ(events.back(), "commit:0");  // the message follows the commit
+  EXPECT_EQ(fake->LastMessage().prompt, "A");
+  EXPECT_EQ(fake->LastMessage().title, "既存データ読込");
+  EXPECT_EQ(fake->LastMessage().style, vbExclamation);
+  EXPECT_EQ(read("A", ReadPath::Restored), 1u);
+  EXPECT_EQ(read("B", ReadPath::Restored), 2u);
+  EXPECT_EQ(read("B", ReadPath::Opened), 3u);
+  EXPECT_EQ(read("", ReadPath::Restored), 3u);
+  EXPECT_EQ(read("B", ReadPath::Restored), 4u);
+
+  // The open command's read commits, tells and gives line 3.
+  std::optional<PreparedData> opened = PreparedData{"memo", [&] { events.push_back("opened"); }, "B"};
+  std::string comment;
+  EXPECT_TRUE(CommitOpened(opened, comment, notice));
+  EXPECT_EQ(events.back(), "opened");
+  EXPECT_EQ(comment, "memo");
+  EXPECT_EQ(fake->messages.size(), 5u);
+  std::optional<PreparedData> none;
+  EXPECT_FALSE(CommitOpened(none, comment, notice));
+}
+
 }  // namespace
 }  // namespace zel

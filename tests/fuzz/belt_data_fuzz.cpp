@@ -4,8 +4,9 @@
 //
 // Holds: a file not taken shows one message and changes nothing (record,
 // report title and comment); a file taken holds a kind index and turning
-// directions inside their lists and no control character in its items,
-// reads the same under either path, unpacks
+// directions inside their lists and no control character in its items (a
+// kind the table lacks is said in one message and taken as none), reads
+// the same under either path, unpacks
 // into finite values the path engine takes, and written again reads back
 // into the same record.
 #include <cmath>
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ZEL_FUZZ_CHECK(!file.Access().Prepare(folder, fileName));
       continue;
     }
-    ZEL_FUZZ_CHECK(fake.messages.empty());
+    ZEL_FUZZ_CHECK(fake.messages.size() <= 1);
+    if (!fake.messages.empty()) ZEL_FUZZ_CHECK(shown[0] == "-1");
     ZEL_FUZZ_CHECK(fuzz::ValuesClean(shown));
     const auto prepared = file.Access().Prepare(folder, fileName);
     ZEL_FUZZ_CHECK(prepared.has_value() && prepared->Memo == comment);
@@ -66,8 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZEL_FUZZ_CHECK(file.WriteDataFile(folder, again, comment));
     shown = before;
     std::string comment2;
+    const size_t said = fake.messages.size();
     ZEL_FUZZ_CHECK(file.ReadDataFile(folder, again, comment2));
     ZEL_FUZZ_CHECK(shown == taken);
+    ZEL_FUZZ_CHECK(fake.messages.size() == said);
   }
   return 0;
 }

@@ -1,10 +1,11 @@
 // The chain data file (*.Z8CH / *.CH1), as the open command, a memory slot
 // and an undo snapshot read it.
 //
-// Holds: a refused file shows one message and changes nothing (inputs,
+// Holds: a file not taken shows one message and changes nothing (inputs,
 // report title and comment); a file taken holds list indexes inside their
-// lists and box texts without a control character, reads the same under
-// either path, and written again reads back into the same inputs.
+// lists (a chain or tensioning row the tables lack said in one message and
+// taken as none) and box texts without a control character, reads the same
+// under either path, and written again reads back into the same inputs.
 #include "chain/files/chain_data_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -32,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ZEL_FUZZ_CHECK(fake.messages.size() == 1);
       ZEL_FUZZ_CHECK(shown == before);
       ZEL_FUZZ_CHECK(report.Title == "title" && report.Comment == "comment");
-      ZEL_FUZZ_CHECK(name.empty());
       ZEL_FUZZ_CHECK(!file.Access().Prepare(folder, fileName));
       continue;
     }
-    ZEL_FUZZ_CHECK(fake.messages.empty());
+    ZEL_FUZZ_CHECK(fake.messages.size() <= 1);
+    if (!fake.messages.empty()) ZEL_FUZZ_CHECK(shown.Yobi == -1 || shown.Tension == -1);
     ZEL_FUZZ_CHECK(IndexesFit(shown, sizes));
     ZEL_FUZZ_CHECK(fuzz::ValuesClean(shown.Power, shown.Nrpm, shown.SRMin, shown.X2, shown.Y2));
     const auto prepared = file.Access().Prepare(folder, fileName);
@@ -48,8 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZEL_FUZZ_CHECK(file.WriteDataFile(folder, again, comment));
     shown = before;
     std::string comment2;
+    const size_t said = fake.messages.size();
     ZEL_FUZZ_CHECK(file.ReadDataFile(folder, again, comment2));
     ZEL_FUZZ_CHECK(shown == taken);
+    ZEL_FUZZ_CHECK(fake.messages.size() == said);
   }
   return 0;
 }

@@ -3,9 +3,10 @@
 //
 // Holds: a file not taken shows one message (refusal or failed read) and
 // changes nothing (inputs, report title and comment); a file taken holds
-// list indexes inside their lists and box texts without a control
-// character, reads the same under either path, and written again reads back
-// into the same inputs.
+// list indexes inside their lists, material rows of the table (a row it
+// lacks said in one message and taken as row 1) and box texts without a
+// control character, reads the same under either path, and written again
+// reads back into the same inputs.
 #include "gear/core/gear_materials.h"
 #include "gear/files/gear_data_file.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GearDataFile file(report);
     file.Inputs = [&] { return shown; };
     file.Apply = [&](const GearInputs& in) { shown = in; };
+    file.MaterialCount = [] { return 7; };
 
     std::string name = fileName, comment;
     const bool read = file.ReadDataFile(folder, name, comment);
@@ -41,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ZEL_FUZZ_CHECK(!file.Access().Prepare(folder, fileName));
       continue;
     }
-    ZEL_FUZZ_CHECK(fake.messages.empty());
+    ZEL_FUZZ_CHECK(fake.messages.size() <= 1);
+    for (int row : shown.Mat) ZEL_FUZZ_CHECK(row >= 1 && row <= 7);
+    const size_t said = fake.messages.size();
     ZEL_FUZZ_CHECK(fuzz::ValuesClean(shown.Pair, shown.Width, shown.Relief, shown.Speed, shown.SF, shown.SH,
                                      shown.DistHosei));
     ZEL_FUZZ_CHECK(Inside(shown.Kamiai, gear::kKamiaiList) && Inside(shown.Seido, gear::kSeidoList));
@@ -66,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZEL_FUZZ_CHECK(shown.Width == taken.Width && shown.Relief == taken.Relief && shown.Speed == taken.Speed);
     ZEL_FUZZ_CHECK(shown.Mat == taken.Mat && shown.Kamiai == taken.Kamiai && shown.SF == taken.SF);
     ZEL_FUZZ_CHECK(shown.DistHosei == taken.DistHosei && shown.OndoN == taken.OndoN);
+    ZEL_FUZZ_CHECK(fake.messages.size() == said);
   }
   return 0;
 }

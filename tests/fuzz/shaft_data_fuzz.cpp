@@ -5,9 +5,10 @@
 // Holds: a refused file shows the refusal message once and leaves the model
 // and the report's title and comment exactly as they were (also a slot or a
 // snapshot, which must not be taken either); a file taken is taken alike in
-// every place, holds no control character in a box text, and the window's
-// picture of it is drawn as after opening; a file taken and written again
-// reads back into the very file that was written.
+// every place, holds no control character in a box text, says once in each
+// place a material the list lacks, and the window's picture of it is drawn
+// as after opening; a file taken and written again reads back into the very
+// file that was written, its material name kept.
 #include <cstring>
 #include <memory>
 
@@ -80,8 +81,12 @@ ReportSettingsRecord ReportBefore() {
   return rs;
 }
 
+// The window's material list: one material of the table and "任意".
+ShaftMaterialList MaterialList() { return {{"一般構造用鋼", "任意"}, "一般構造用鋼"}; }
+
 struct Outcome {
   bool taken = false;
+  bool materialMissing = false;
   ShaftModel model;
   ReportSettingsRecord report;
   std::string memo;
@@ -91,8 +96,9 @@ struct Outcome {
 // refusal or a taken file must leave.
 Outcome Open(const std::string& folder, const std::string& fileName) {
   FakePlatform& fake = fuzz::FreshPlatform();
-  Outcome out{false, Before(), ReportBefore(), "memo"};
+  Outcome out{false, false, Before(), ReportBefore(), "memo"};
   ShaftDataFile file(out.model, out.report);
+  file.MaterialList = MaterialList;
   std::string name = fileName;
   out.taken = file.ReadDataFile(folder, name, out.memo);
   if (!out.taken) {
@@ -105,7 +111,8 @@ Outcome Open(const std::string& folder, const std::string& fileName) {
     return out;
   }
   ZEL_FUZZ_CHECK(name == fileName);
-  ZEL_FUZZ_CHECK(fake.messages.empty());
+  out.materialMissing = !MaterialListed(out.model.MatName, MaterialList().Entries);
+  ZEL_FUZZ_CHECK(fake.messages.size() == (out.materialMissing ? 1u : 0u));
   ZEL_FUZZ_CHECK(out.model.NodeCount >= 0 && out.model.NodeCount <= kShaftMaxNodes);
   const ShaftModel& m = out.model;
   ZEL_FUZZ_CHECK(fuzz::ValuesClean(m.NodeSupport, m.MatE, m.MatG, m.MatDensity, m.GravityText, m.MatStrengthBend,
@@ -119,10 +126,12 @@ Outcome Open(const std::string& folder, const std::string& fileName) {
   const std::string backName = "BACK" + fileName.substr(fileName.find('.'));
   std::string written = backName;
   ZEL_FUZZ_CHECK(file.WriteDataFile(folder, written, out.memo));
-  Outcome back{false, out.model, out.report, ""};
+  Outcome back{false, false, out.model, out.report, ""};
   ShaftDataFile backFile(back.model, back.report);
+  backFile.MaterialList = MaterialList;
   written = backName;
   ZEL_FUZZ_CHECK(backFile.ReadDataFile(folder, written, back.memo));
+  ZEL_FUZZ_CHECK(fake.messages.size() == (out.materialMissing ? 2u : 0u));  // the name is kept
   ZEL_FUZZ_CHECK(back.memo == out.memo);
   ZEL_FUZZ_CHECK(SameReport(back.report, out.report));
   ZEL_FUZZ_CHECK(backFile.Compose(backName, back.memo) == file.Compose(backName, out.memo));
@@ -140,13 +149,14 @@ void ReadSlot(std::string_view bytes, const Outcome& opened) {
   ShaftModel model = Before();
   ReportSettingsRecord report = ReportBefore();
   ShaftDataFile file(model, report);
+  file.MaterialList = MaterialList;
   CalcMemory memory(st, nullptr, ShaftMemoryHooks(file));
   memory.Start();
   ZEL_FUZZ_CHECK(st.MemoSlotUsed[1] == 1 && memory.MemoMode == 0);
   memory.BtnClcMemoNo_Click(1);
   ZEL_FUZZ_CHECK(SameModel(model, opened.model));
   ZEL_FUZZ_CHECK(SameReport(report, opened.report));
-  ZEL_FUZZ_CHECK(fake.messages.size() == (opened.taken ? 0u : 1u));
+  ZEL_FUZZ_CHECK(fake.messages.size() == (opened.taken ? (opened.materialMissing ? 1u : 0u) : 1u));
   if (opened.taken) ZEL_FUZZ_CHECK(memory.View.MemoText == opened.memo);
 }
 
@@ -161,6 +171,7 @@ void PutBackSnapshot(std::string_view bytes, const Outcome& opened) {
   ShaftModel model = Before();
   ReportSettingsRecord report = ReportBefore();
   ShaftDataFile file(model, report);
+  file.MaterialList = MaterialList;
   UndoEngine undo(ShaftUndoConfig(), ShaftUndoHooks(file));
   NameUndoEngine(undo, st);
   undo.InitUndo();
@@ -171,7 +182,7 @@ void PutBackSnapshot(std::string_view bytes, const Outcome& opened) {
   undo.UndoRedo('U');
   ZEL_FUZZ_CHECK(SameModel(model, opened.model));
   ZEL_FUZZ_CHECK(SameReport(report, opened.report));
-  ZEL_FUZZ_CHECK(fake.messages.size() == (opened.taken ? 0u : 1u));
+  ZEL_FUZZ_CHECK(fake.messages.size() == (opened.taken ? (opened.materialMissing ? 1u : 0u) : 1u));
 }
 
 }  // namespace

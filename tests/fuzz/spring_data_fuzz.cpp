@@ -6,8 +6,9 @@
 // Holds: a file not taken shows one message (the refusal, or the failed
 // read of a file of this kind) and leaves the data set and the report's
 // title and comment exactly as they were; a file taken holds options of the
-// window's sets and the unit factor of its unit system, and written again
-// reads back into the very file that was written.
+// window's sets, a row of the material table (a row it lacks said in one
+// message and taken as row 1) and the unit factor of its unit system, and
+// written again reads back into the very file that was written.
 #include "spring/compression/files/compression_data_file.h"
 #include "spring/torsion/files/torsion_data_file.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -40,7 +41,8 @@ void Open(const std::string& folder, const std::string& fileName, const Data& be
     ZEL_FUZZ_CHECK(memo == "memo");
     return;
   }
-  ZEL_FUZZ_CHECK(fake.messages.empty());
+  ZEL_FUZZ_CHECK(fake.messages.size() <= 1);
+  const size_t said = fake.messages.size();
   ZEL_FUZZ_CHECK(valid(data));
   ZEL_FUZZ_CHECK(data.Calculated == 0);
   const std::string backName = "BACK" + fileName.substr(fileName.find('.'));
@@ -52,11 +54,15 @@ void Open(const std::string& folder, const std::string& fileName, const Data& be
   std::string backMemo;
   written = backName;
   ZEL_FUZZ_CHECK(backFile.ReadDataFile(folder, written, backMemo));
+  ZEL_FUZZ_CHECK(fake.messages.size() == said);  // the row written is the table's
   ZEL_FUZZ_CHECK(backMemo == memo);
   ZEL_FUZZ_CHECK(backFile.Compose(backName, memo) == file.Compose(backName, memo));
 }
 
 bool In(int v, int last) { return v >= 0 && v <= last; }
+
+// The material table the data sets carry: five rows.
+constexpr int kMaterialRows = 5;
 
 }  // namespace
 
@@ -68,13 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CompressionSpringData compression;
   ApplyCompressionUnitSystem(compression, kUnitEngineering);
   compression.MatIndex = 2;
+  compression.Materials.MatCount = kMaterialRows;
   compression.TxtDia = "15";
   compression.Calculated = 1;
   const auto compressionValid = [](const CompressionSpringData& d) {
     for (const auto& o : kCompressionOptions) {
       if (!In(d.*o.Field, o.Last)) return false;
     }
-    return d.UnitFactor == (d.UnitMode == 0 ? 9.80665 : 1.0);
+    return d.MatIndex >= 1 && d.MatIndex <= kMaterialRows && d.UnitFactor == (d.UnitMode == 0 ? 9.80665 : 1.0);
   };
   Open<CompressionDataFile>(folder, "FUZZ.Z8S1", compression, compressionValid);
   Open<CompressionDataFile>(folder, "FUZZ.SP1", compression, compressionValid);
@@ -83,11 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   torsion.UnitIndex = kUnitEngineering;
   torsion.UnitFactor = 1;
   torsion.Calculated = 1;
+  torsion.Materials.MatCount = kMaterialRows;
   const auto torsionValid = [](const TorsionSpringData& d) {
     for (const auto& o : kTorsionOptions) {
       if (!In(d.*o.Field, o.Last)) return false;
     }
-    return d.UnitFactor == (d.UnitIndex == 0 ? 9.80665 : 1.0);
+    return d.MaterialIndex >= 1 && d.MaterialIndex <= kMaterialRows &&
+           d.UnitFactor == (d.UnitIndex == 0 ? 9.80665 : 1.0);
   };
   Open<TorsionDataFile>(folder, "FUZZ.Z8S3", torsion, torsionValid);
   Open<TorsionDataFile>(folder, "FUZZ.SP3", torsion, torsionValid);

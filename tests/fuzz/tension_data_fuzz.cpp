@@ -5,9 +5,10 @@
 // Holds: a file not taken shows one message (the refusal, or the failed read
 // of a file of this kind) and leaves the data set and the report's title and
 // comment exactly as they were, also as a slot or a snapshot; a file taken
-// holds options of the window's sets and the unit factor of its unit system,
-// is taken alike as a slot, and written again reads back into the very file
-// that was written.
+// holds options of the window's sets, a row of the material table (a row it
+// lacks said in one message and taken as row 1) and the unit factor of its
+// unit system, is taken alike as a slot, and written again reads back into
+// the very file that was written.
 #include <cstring>
 
 #include "frame/calc_memory.h"
@@ -52,6 +53,7 @@ TensionSpringData Before() {
   TensionSpringData d;
   ApplyTensionUnitSystem(d, kUnitEngineering);
   d.MatIndex = 2;
+  d.Materials.MatCount = 5;
   d.HookKind = kHookV;
   d.WireFromList = 1;
   d.TxtDia = "15";
@@ -71,6 +73,7 @@ ReportSettingsRecord ReportBefore() {
 struct Outcome {
   bool taken = false;
   bool refused = false;
+  bool rowMissing = false;
   TensionSpringData data;
   ReportSettingsRecord report;
   std::string memo;
@@ -78,7 +81,7 @@ struct Outcome {
 
 Outcome Open(const std::string& folder, const std::string& fileName) {
   FakePlatform& fake = fuzz::FreshPlatform();
-  Outcome out{false, false, Before(), ReportBefore(), "memo"};
+  Outcome out{false, false, false, Before(), ReportBefore(), "memo"};
   TensionDataFile file(out.data, out.report);
   std::string name = fileName;
   out.taken = file.ReadDataFile(folder, name, out.memo);
@@ -94,7 +97,10 @@ Outcome Open(const std::string& folder, const std::string& fileName) {
   }
   const TensionSpringData& d = out.data;
   ZEL_FUZZ_CHECK(name == fileName);
-  ZEL_FUZZ_CHECK(fake.messages.empty());
+  ZEL_FUZZ_CHECK(fake.messages.size() <= 1);
+  out.rowMissing = !fake.messages.empty();
+  ZEL_FUZZ_CHECK(d.MatIndex >= 1 && d.MatIndex <= d.Materials.MatCount);
+  if (out.rowMissing) ZEL_FUZZ_CHECK(d.MatIndex == 1);
   ZEL_FUZZ_CHECK(d.UnitMode == 0 || d.UnitMode == 1);
   ZEL_FUZZ_CHECK(d.UnitFactor == (d.UnitMode == 0 ? 9.80665 : 1.0));
   ZEL_FUZZ_CHECK(d.LoadKind >= 0 && d.LoadKind <= 1 && d.DiaBasis >= 0 && d.DiaBasis <= 2);
@@ -108,10 +114,11 @@ Outcome Open(const std::string& folder, const std::string& fileName) {
   const std::string backName = "BACK" + fileName.substr(fileName.find('.'));
   std::string written = backName;
   ZEL_FUZZ_CHECK(file.WriteDataFile(folder, written, out.memo));
-  Outcome back{false, false, out.data, out.report, ""};
+  Outcome back{false, false, false, out.data, out.report, ""};
   TensionDataFile backFile(back.data, back.report);
   written = backName;
   ZEL_FUZZ_CHECK(backFile.ReadDataFile(folder, written, back.memo));
+  ZEL_FUZZ_CHECK(fake.messages.size() == (out.rowMissing ? 1u : 0u));  // the row written is the table's
   ZEL_FUZZ_CHECK(back.memo == out.memo);
   ZEL_FUZZ_CHECK(SameReport(back.report, out.report));
   ZEL_FUZZ_CHECK(backFile.Compose(backName, back.memo) == file.Compose(backName, out.memo));
@@ -142,8 +149,9 @@ void ReadSlot(std::string_view bytes, const Outcome& opened) {
   memory.BtnClcMemoNo_Click(1);
   ZEL_FUZZ_CHECK(SameData(data, opened.data));
   ZEL_FUZZ_CHECK(SameReport(report, opened.report));
-  // Only a refusal speaks; a slot that cannot be read passes silently.
-  ZEL_FUZZ_CHECK(fake.messages.size() == (opened.refused ? 1u : 0u));
+  // Only a refusal or a row the table lacks speaks; a slot that cannot be
+  // read passes silently.
+  ZEL_FUZZ_CHECK(fake.messages.size() == (opened.refused || opened.rowMissing ? 1u : 0u));
   if (opened.taken) ZEL_FUZZ_CHECK(memory.View.MemoText == opened.memo);
 }
 
@@ -168,7 +176,7 @@ void PutBackSnapshot(std::string_view bytes, const Outcome& opened) {
   undo.UndoRedo('U');
   ZEL_FUZZ_CHECK(SameData(data, opened.data));
   ZEL_FUZZ_CHECK(SameReport(report, opened.report));
-  ZEL_FUZZ_CHECK(fake.messages.size() == (opened.refused ? 1u : 0u));
+  ZEL_FUZZ_CHECK(fake.messages.size() == (opened.refused || opened.rowMissing ? 1u : 0u));
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/report_settings.h"
+#include "common/table_fields.h"
 #include "frame/data_file_frame.h"
 #include "platform/platform.h"
+#include "spring/common/spring_tables.h"
 
 namespace zel {
 
@@ -66,16 +69,15 @@ void WriteSpringBody(TextWriter& w, const Data& d, int Data::*materialRow, const
 
 // Reads what WriteSpringBody writes into `d`, a copy of the data set: the
 // file's unit system applied by `applyUnits` before the texts, which stand
-// in it and are not converted. A row beyond the material grid, or an option
-// the window does not have, could not be selected: such a file is not
-// understood (DataFileError). A previous version's file leaves the
-// wire-list choice as it is.
+// in it and are not converted. An option the window does not have could not
+// be selected: such a file is not understood (DataFileError). The material
+// row is any 16-bit row from 0 on (TakeListedMaterial fits it to the table).
+// A previous version's file leaves the wire-list choice as it is.
 template <typename Data, typename Options, typename Boxes, typename Held, typename ApplyUnits>
 BodyEnd ReadSpringBody(LineCursor& in, Data& d, int Data::*materialRow, const Options& options, Boxes& boxes,
                        const Held& held, bool previousLayout, ApplyUnits applyUnits) {
   constexpr int kSmallIntMax = 32767;  // each whole number is a 16-bit integer
-  const int lastRow = d.Materials.MatCount > 0 ? d.Materials.MatCount : kSmallIntMax;
-  d.*materialRow = in.WholeIn(0, lastRow);
+  d.*materialRow = in.WholeIn(0, kSmallIntMax);
   const size_t count = std::size(options);
   for (size_t i = 0; i < count; ++i) {
     if (i + 1 < count || !previousLayout) d.*options[i].Field = in.WholeIn(0, options[i].Last);
@@ -85,6 +87,19 @@ BodyEnd ReadSpringBody(LineCursor& in, Data& d, int Data::*materialRow, const Op
   for (std::string& text : boxes) text = OneField(in.Value());
   for (double* v : held) *v = in.Number();
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
+}
+
+// The material row of read data (`d.*materialRow`) that the material table
+// `tableName` of the data set does not hold becomes row 1, as the grid
+// cannot select it; what was missing is returned for the read's message. A
+// data set without a table is left as it is.
+template <typename Data>
+std::vector<MissingRow> TakeListedMaterial(Data& d, int Data::*materialRow, const char* tableName) {
+  int& row = d.*materialRow;
+  if (d.Materials.MatCount <= 0 || (row >= 1 && row <= d.Materials.MatCount)) return {};
+  const int stored = row;
+  row = 1;
+  return {{kMaterialTableNaming, tableName, "材料", RowNumberText(stored), InsteadChosen(RowNumberText(1) + " の材料")}};
 }
 
 template <typename SpringData, size_t BoxCount>
@@ -102,7 +117,10 @@ class SpringDataFile {
     // True: a memory slot or undo snapshot that cannot be read whole says
     // "データ読込に失敗しました．" as an opened file does; false: only a
     // refusal speaks.
-    bool SlotFailureShown = false;
+    bool SlotFailureShown;
+    // The material row of the data set and the file name of its table.
+    int SpringData::*MaterialRow;
+    const char* MaterialTable;
   };
 
   SpringDataFile(SpringData& data, ReportSettingsRecord& report, Body body) : data_(data), report_(report), body_(body) {}
@@ -125,7 +143,8 @@ class SpringDataFile {
 
   // Parses folder & name whole, without a message. The prepared data
   // replace the data set, the report title and comment (when the file has
-  // them) and run AfterRead when committed.
+  // them) and run AfterRead when committed. A material row the table lacks
+  // is taken as row 1 (TakeListedMaterial) and said in MissingRows.
   struct Prepared {
     DataFileStatus Status = DataFileStatus::NoName;
     std::optional<PreparedData> Data;
@@ -140,6 +159,7 @@ class SpringDataFile {
     if (!loaded.Frame) return prepared;
     PreparedData ready;
     ready.Memo = loaded.Frame->Memo;
+    ready.MissingRows = MissingRowsText(TakeListedMaterial(*data, body_.MaterialRow, body_.MaterialTable));
     ready.Commit = [this, data, frame = *loaded.Frame]() {
       data_ = *data;
       if (frame.HasReport) {
@@ -153,17 +173,13 @@ class SpringDataFile {
   }
 
   // The open command's and the command line's read: the data replaced and
-  // line 3 in `comment`, true. A refused file shows the refusal and empties
+  // line 3 in `comment`, true; a material row the table lacked is said. A refused file shows the refusal and empties
   // `name`; a file of this kind that cannot be read whole shows
   // "データ読込に失敗しました．" and keeps `name`; an empty folder or name
   // empties `name` silently. Nothing changes in any of these.
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
     Prepared prepared = Prepare(folder, name);
-    if (prepared.Status == DataFileStatus::Read) {
-      prepared.Data->Commit();
-      comment = prepared.Data->Memo;
-      return true;
-    }
+    if (prepared.Status == DataFileStatus::Read) return CommitOpened(prepared.Data, comment, notice_);
     ShowDataFileFailure(prepared.Status, body_.Kind());
     if (prepared.Status == DataFileStatus::NoName || prepared.Status == DataFileStatus::Refused) name.clear();
     return false;
@@ -181,6 +197,7 @@ class SpringDataFile {
       if (prepared.Status == DataFileStatus::Refused || (failed && body_.SlotFailureShown)) {
         ShowDataFileFailure(prepared.Status, body_.Kind());
       }
+      if (prepared.Data) notice_.TellOnCommit(*prepared.Data, ReadPath::Restored);
       return std::move(prepared.Data);
     });
   }
@@ -198,6 +215,7 @@ class SpringDataFile {
   SpringData& data_;
   ReportSettingsRecord& report_;
   Body body_;
+  MissingRowsNotice notice_;
 };
 
 }  // namespace zel

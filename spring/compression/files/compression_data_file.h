@@ -65,7 +65,9 @@ BodyEnd ReadCompressionBody(LineCursor& in, CompressionSpringData& data, bool pr
 class CompressionDataFile : public SpringDataFile<CompressionSpringData, kCompressionBoxCount> {
  public:
   CompressionDataFile(CompressionSpringData& data, ReportSettingsRecord& report)
-      : SpringDataFile(data, report, {CompressionDataKind, BoxTextsOf, WriteCompressionBody, ReadCompressionBody, true}) {}
+      : SpringDataFile(data, report,
+                       {CompressionDataKind, BoxTextsOf, WriteCompressionBody, ReadCompressionBody, true,
+                        &CompressionSpringData::MatIndex, kMaterialTableFile}) {}
 };
 
 }  // namespace zel

@@ -61,7 +61,9 @@ BodyEnd ReadTensionBody(LineCursor& in, TensionSpringData& data, bool previousLa
 class TensionDataFile : public SpringDataFile<TensionSpringData, kTensionBoxCount> {
  public:
   TensionDataFile(TensionSpringData& data, ReportSettingsRecord& report)
-      : SpringDataFile(data, report, {TensionDataKind, BoxTextsOf, WriteTensionBody, ReadTensionBody}) {}
+      : SpringDataFile(data, report,
+                       {TensionDataKind, BoxTextsOf, WriteTensionBody, ReadTensionBody, false,
+                        &TensionSpringData::MatIndex, kMaterialTableFile}) {}
 };
 
 }  // namespace zel

@@ -60,7 +60,9 @@ BodyEnd ReadTorsionBody(LineCursor& in, TorsionSpringData& data, bool previousLa
 class TorsionDataFile : public SpringDataFile<TorsionSpringData, kTorsionBoxCount> {
  public:
   TorsionDataFile(TorsionSpringData& data, ReportSettingsRecord& report)
-      : SpringDataFile(data, report, {TorsionDataKind, BoxTextsOf, WriteTorsionBody, ReadTorsionBody, true}) {}
+      : SpringDataFile(data, report,
+                       {TorsionDataKind, BoxTextsOf, WriteTorsionBody, ReadTorsionBody, true,
+                        &TorsionSpringData::MaterialIndex, kTorsionMaterialFile}) {}
 };
 
 }  // namespace zel

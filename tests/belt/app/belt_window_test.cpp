@@ -656,8 +656,8 @@ class BeltWindowTest : public QObject {
   }
 
   // With the shipped table, whatever its length below 15 kinds: a file of
-  // kind 15 opens as the flat belt, one of a toothed kind the table lacks is
-  // refused naming it, and the flat belt is saved as 15 again.
+  // kind 15 opens as the flat belt, one of a toothed kind the table lacks
+  // opens with no kind naming it, and the flat belt is saved as 15 again.
   void storedKindsWithTheShippedTable() {
     Rig rig(false);
     rig.Ship({"Default/BELT.CSV", "BELT.CSV"});
@@ -701,15 +701,50 @@ class BeltWindowTest : public QObject {
     rig.fake->fileAnswers.push_back(rig.app + "toothed.Z8BL");
     w.DataChanged = 0;
     w.BtnRead_Click();
-    QCOMPARE(rig.fake->LastMessage().prompt, MissingKindMessage(missing));
-    QCOMPARE(w.Belt1Cmb->currentIndex(), kinds);  // nothing changed
-    QCOMPARE(w.windowTitle(), QString("ベルトの長さ計算 - [flat.Z8BL]"));
+    QVERIFY(rig.MessageShown("データのベルト種類（番号 " + std::to_string(missing) +
+                             "）がベルトデータファイル（BELT.CSV）にありません．ベルト種類を未選択にしました．"));
+    QCOMPARE(w.Belt1Cmb->currentIndex(), -1);
+    QCOMPARE(w.windowTitle(), QString("ベルトの長さ計算 - [toothed.Z8BL]"));
 
+    writeFile("flat.Z8BL", flat);
+    rig.fake->fileAnswers.push_back(rig.app + "flat.Z8BL");
+    w.DataChanged = 0;
+    w.BtnRead_Click();
     rig.fake->fileAnswers.push_back(rig.app + "again.Z8BL");
     w.BtnSave_Click();
     const auto lines = ReadTextLines(rig.app + "again.Z8BL");
     QVERIFY(lines);
     QCOMPARE((*lines)[3], std::string("15"));
+  }
+
+  // The shipped toothed sample (kind 7) opened where the belt table holds
+  // four kinds: the record is taken with no kind chosen and its pulleys as
+  // they stand, the read names the kind the table lacks once, and a save
+  // writes no kind.
+  void aKindTheTableLacksOpensWithNoKind() {
+    Rig rig(false);
+    rig.ShipFirstLines({"Default/BELT.CSV", "BELT.CSV"}, 5);
+    rig.Ship({"Sample/歯付きベルト_交差_例.Z8BL", "sample.Z8BL"});
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    QCOMPARE(w.Model.BeltKindCount, 4);
+    const auto original = *ReadTextLines(rig.app + "sample.Z8BL");
+    QCOMPARE(TrimBlanks(original[3]), std::string("7"));
+    rig.fake->fileAnswers = {rig.app + "sample.Z8BL"};
+    Click(w.BtnRead);
+    const std::string said =
+        "データのベルト種類（番号 7）がベルトデータファイル（BELT.CSV）にありません．ベルト種類を未選択にしました．";
+    QCOMPARE(rig.TimesShown(said), size_t(1));
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "sample.Z8BLの読込が完了しました．");
+    QCOMPARE(w.Belt1Cmb->currentIndex(), -1);
+    QCOMPARE(T(w.XTxt[1]), TrimBlanks(original[3 + 22 + 1]));  // the second pulley's X as it stands
+    rig.fake->fileAnswers = {rig.app + "again.Z8BL"};
+    Click(w.BtnSave);
+    const auto again = *ReadTextLines(rig.app + "again.Z8BL");
+    QCOMPARE(TrimBlanks(again[3]), std::string("-1"));
+    // The turning directions and the pulleys as the file gave them (items 1
+    // to 121, lines 5 to 125).
+    for (size_t i = 4; i <= 3 + 121; ++i) QVERIFY2(again[i] == original[i], std::to_string(i).c_str());
   }
 
   void viewHistoryKeepsElevenViews() {

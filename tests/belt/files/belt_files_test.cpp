@@ -153,13 +153,12 @@ TEST(BeltDataFile, FilesNotTakenChangeNothing) {
   std::vector<std::string> other = lines, shortFile = lines, badKind = lines, badRot = lines;
   other[0] = "Korvanaゼルヴァ・チェーンの計算";
   shortFile.resize(100);
-  badKind[3] = "16";
+  badKind[3] = "-2";
   badRot[4] = "3";
   const Case cases[] = {
       {"another calculator", other, "選択したファイルはベルトの長さ計算のデータではありません。", false},
       {"cut inside the record", shortFile, "データ読込に失敗しました．", true},
-      {"a kind the table lacks", badKind, "データのベルト種類（番号 16）がベルトデータファイル（BELT.CSV）にありません．",
-       true},
+      {"a kind index below -1", badKind, "データ読込に失敗しました．", true},
       {"a turning direction the list lacks", badRot, "データ読込に失敗しました．", true},
   };
   for (const Case& c : cases) {
@@ -175,8 +174,7 @@ TEST(BeltDataFile, FilesNotTakenChangeNothing) {
 }
 
 // The stored kind index means what it always meant, whatever the table's
-// length: 15 is the flat belt; a toothed kind the table lacks is refused by
-// name. Tables of 11, 15 and 20 toothed kinds.
+// length: 15 is the flat belt; a toothed kind the table lacks is none. Tables of 11, 15 and 20 toothed kinds.
 TEST(BeltKindIndex, StoredIndexKeepsItsMeaningWhateverTheTableLength) {
   struct Case {
     int kinds, list, stored;
@@ -208,7 +206,7 @@ TEST(BeltKindIndex, StoredIndexKeepsItsMeaningWhateverTheTableLength) {
   EXPECT_TRUE(back.FlatKind());
 }
 
-TEST(BeltDataFile, AShorterTableReadsTheFlatBeltAndNamesAMissingKind) {
+TEST(BeltDataFile, AShorterTableReadsTheFlatBeltAndTakesAMissingKindAsNone) {
   Fixture f;
   std::string name = "belt.Z8BL";
   ASSERT_TRUE(f.file.WriteDataFile(f.folder.path(), name, "Ver8"));
@@ -223,18 +221,29 @@ TEST(BeltDataFile, AShorterTableReadsTheFlatBeltAndNamesAMissingKind) {
     EXPECT_EQ(f.applied[0], stored);
   }
   EXPECT_TRUE(f.fake->messages.empty());
+  // A kind of a longer table: the record is taken with no kind chosen, and
+  // the read says which kind the table lacks.
+  size_t said = 0;
   for (const int stored : {11, 14}) {
     lines[3] = std::to_string(stored);
     f.Write("x.Z8BL", lines);
     std::string n = "x.Z8BL", memo;
-    const int applies = f.applies;
-    EXPECT_FALSE(f.file.ReadDataFile(f.folder.path(), n, memo));
-    EXPECT_EQ(f.applies, applies);
-    EXPECT_EQ(f.fake->LastMessage().prompt, MissingKindMessage(stored));
+    EXPECT_TRUE(f.file.ReadDataFile(f.folder.path(), n, memo));
+    EXPECT_EQ(f.applied[0], "-1");
+    EXPECT_EQ(f.applied[1], TrimBlanks(lines[4]));
+    ASSERT_EQ(f.fake->messages.size(), ++said);
+    EXPECT_EQ(f.fake->LastMessage().prompt, "データのベルト種類（番号 " + std::to_string(stored) +
+                                                 "）がベルトデータファイル（BELT.CSV）にありません．ベルト種類を未選択にしました．");
     EXPECT_EQ(f.fake->LastMessage().title, "既存データ読込");
-    // A memory slot or snapshot of that file says the same and is not taken.
-    EXPECT_FALSE(f.file.Access().Prepare(f.folder.path(), "x.Z8BL"));
-    EXPECT_EQ(f.fake->LastMessage().prompt, MissingKindMessage(stored));
+    EXPECT_EQ(f.fake->LastMessage().style, vbExclamation);
+    // A memory slot or snapshot of that data is taken the same way and
+    // does not say it again.
+    auto slot = f.file.Access().Prepare(f.folder.path(), "x.Z8BL");
+    ASSERT_TRUE(slot);
+    f.applied[0] = "";
+    slot->Commit();
+    EXPECT_EQ(f.applied[0], "-1");
+    EXPECT_EQ(f.fake->messages.size(), said);
   }
 }
 

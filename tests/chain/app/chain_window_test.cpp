@@ -510,6 +510,9 @@ class ChainWindowTest : public QObject {
     QVERIFY(rig.MessageShown(rig.app + "drive.CH1の読込が完了しました．"));
   }
 
+  // Another calculator's file is refused as such; a chain file whose fixed
+  // list index lies outside its list (a machine kind 9 of three) is not
+  // read whole. Neither changes the window.
   void refusedFilesLeaveTheWindowAsItWas() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -517,22 +520,57 @@ class ChainWindowTest : public QObject {
     rig.EnterDrive();
     rig.WriteText(rig.app + "shaft.Z8CH", "Korvanaゼルヴァ・軸の応力計算\r\nZ8JK\r\nVer8\r\n 0\r\n");
     std::string bad = "Korvanaゼルヴァ・チェーンの計算\r\nZ8CH\r\nVer8\r\n";
-    for (const char* l : {" 1", " 1", "9", "9", " 0", " 0", "9", " 40", " 0", "9", "9", " 0", " 0"}) {
+    for (const char* l : {" 9", " 1", "9", "9", " 0", " 0", "9", " 3", " 0", "9", "9", " 0", " 0"}) {
       bad += std::string(l) + "\r\n";
     }
     rig.WriteText(rig.app + "bad.Z8CH", bad + "0\r\n0\r\n0\r\n0\r\n0\r\n");
-    for (const char* name : {"shaft.Z8CH", "bad.Z8CH"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"shaft.Z8CH", "選択したファイルはチェーンの計算のデータではありません。"},
+        {"bad.Z8CH", "データ読込に失敗しました．"}};
+    for (const auto& [name, message] : cases) {
+      rig.fake->messages.clear();
       rig.fake->fileAnswers = {rig.app + name};
       rig.fake->msgAnswers = {vbOK};
       w.BtnRead_Click();
       QCOMPARE(w.TxtX2->text(), Q("400"));
       QCOMPARE(w.ComboKikai->currentIndex(), 0);
       QCOMPARE(w.LoadingData, 0);
-      QVERIFY(rig.MessageShown("選択したファイルはチェーンの計算のデータではありません。"));
+      QCOMPARE(rig.fake->LastMessage().prompt, std::string(message));
     }
     // The window still recalculates.
     w.TxtX2->setText("500");
     QVERIFY(T(w.LblJikukan) == " 500.0");
+  }
+
+  // The shipped sample (chain 60, index 6) opened where the chain table
+  // holds three chains: the file is taken with no chain selected, the read
+  // says which chain the table lacked, and a save writes no chain.
+  void aChainTheTableLacksIsTakenAsNone() {
+    Rig rig(false);
+    rig.ShipFirstLines({"Default/CHAIN.CSV", "CHAIN.CSV"}, 5);  // two title lines and three chains
+    rig.Ship({"Default/CHAIN_T.CSV", "CHAIN_T.CSV"});
+    rig.Ship({"Sample/ローラーチェーン_例.Z8CH", "sample.Z8CH"});
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    QCOMPARE(w.ComboYobi->count(), 3);
+    const auto original = *ReadTextLines(rig.app + "sample.Z8CH");
+    QCOMPARE(original[10], std::string(" 6"));
+    rig.fake->fileAnswers = {rig.app + "sample.Z8CH"};
+    Click(w.BtnRead);
+    const std::string said =
+        "データのチェーン（番号 6）がチェーンデータファイル（CHAIN.CSV）にありません．チェーンを未選択にしました．";
+    QCOMPARE(rig.TimesShown(said), size_t(1));
+    QVERIFY(!rig.MessageShown("選択したファイルはチェーンの計算のデータではありません。"));
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "sample.Z8CHの読込が完了しました．");
+    QCOMPARE(w.ComboYobi->currentIndex(), -1);
+    QCOMPARE(T(w.LblPit), std::string());
+    QCOMPARE(S(w.TxtX2->text()), original[12]);  // the rest of the file as it stands
+    QCOMPARE(w.windowTitle(), Q("チェーンの計算 - [sample.Z8CH]"));
+    rig.fake->fileAnswers = {rig.app + "again.Z8CH"};
+    Click(w.BtnSave);
+    const auto again = *ReadTextLines(rig.app + "again.Z8CH");
+    QCOMPARE(again[10], std::string("-1"));
+    QCOMPARE(again[12], original[12]);
   }
 
   void pastedTextIsTakenWholeOrNotAtAll() {

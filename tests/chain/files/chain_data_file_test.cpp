@@ -1,6 +1,8 @@
 // The chain data file: both layouts round trip, a file of another
-// calculator and a file whose list index lies outside its list are refused
-// whole, and a file ending after its inputs keeps the title and comment.
+// calculator is refused and a file whose fixed list index lies outside its
+// list is not taken, a chain or tensioning row the tables lack is taken as
+// no selection with a message, and a file ending after its inputs keeps the
+// title and comment.
 #include <gtest/gtest.h>
 
 #include "chain/files/chain_data_file.h"
@@ -72,15 +74,14 @@ TEST(ChainDataFile, BothLayoutsRoundTrip) {
   }
 }
 
-TEST(ChainDataFile, RefusedFilesChangeNothing) {
+TEST(ChainDataFile, DamagedAndForeignFilesChangeNothing) {
   struct Case {
     const char* what;
     std::vector<std::string> body;  // lines 4 on
   } cases[] = {
-      {"chain number outside the table", {" 0", " 0", "1", "1", " 0", " 0", "1", " 14", " 0", "1", "1", " 0", " 0"}},
       {"T2 beyond ten times T1", {" 0", " 0", "1", "1", " 0", " 0", "1", " 0", " 100", "1", "1", " 0", " 0"}},
-      {"tension type outside its list", {" 0", " 0", "1", "1", " 0", " 0", "1", " 0", " 0", "1", "1", " 0", " 20"}},
       {"index below -1", {"-2", " 0", "1", "1", " 0", " 0", "1", " 0", " 0", "1", "1", " 0", " 0"}},
+      {"chain index beyond 16 bits", {" 0", " 0", "1", "1", " 0", " 0", "1", " 32768", " 0", "1", "1", " 0", " 0"}},
       {"index not a number", {"x", " 0", "1", "1", " 0", " 0", "1", " 0", " 0", "1", "1", " 0", " 0"}},
       {"ends inside the inputs", {" 0", " 0", "1"}},
       {"ends before the five lines", {" 0", " 0", "1", "1", " 0", " 0", "1", " 0", " 0", "1", "1", " 0", " 0", "0"}},
@@ -92,18 +93,67 @@ TEST(ChainDataFile, RefusedFilesChangeNothing) {
     WriteCrlfLines(f.folder.path() + "bad.Z8CH", lines);
     std::string name = "bad.Z8CH", comment;
     EXPECT_FALSE(f.file.ReadDataFile(f.folder.path(), name, comment)) << c.what;
-    EXPECT_EQ(name, "") << c.what;
+    EXPECT_EQ(name, "bad.Z8CH") << c.what;  // the chain's own file, not read whole
     EXPECT_EQ(f.applies, 0) << c.what;
     EXPECT_EQ(f.report.Title, "題") << c.what;
     ASSERT_EQ(f.fake->messages.size(), 1u) << c.what;
-    EXPECT_EQ(f.fake->messages[0].prompt, "選択したファイルはチェーンの計算のデータではありません。");
+    EXPECT_EQ(f.fake->messages[0].prompt, "データ読込に失敗しました．") << c.what;
   }
-  // A shaft data file.
+  // A shaft data file is another calculator's.
   Fixture f;
   WriteCrlfLines(f.folder.path() + "shaft.Z8CH", {"Korvanaゼルヴァ・軸の応力計算", "Z8JK", "Ver8", "0", "2"});
   std::string name = "shaft.Z8CH", comment;
   EXPECT_FALSE(f.file.ReadDataFile(f.folder.path(), name, comment));
+  EXPECT_EQ(name, "");
   EXPECT_EQ(f.applies, 0);
+  EXPECT_EQ(f.fake->LastMessage().prompt, "選択したファイルはチェーンの計算のデータではありません。");
+}
+
+// A chain or tensioning row the tables at hand lack (a file made with longer
+// tables) is taken as no selection, the rest of the file as it stands, and
+// the read says which rows and what was chosen.
+TEST(ChainDataFile, RowsTheTablesLackAreTakenAsNoSelection) {
+  const std::string chain = "データのチェーン（番号 14）がチェーンデータファイル（CHAIN.CSV）にありません．チェーンを未選択にしました．";
+  const std::string tension =
+      "データの張りタイプ（番号 20）がチェーンデータファイル（CHAIN_T.CSV）にありません．張りタイプを未選択にしました．";
+  const struct {
+    int yobi, tension;
+    std::string message;
+  } cases[] = {
+      {14, 5, chain},
+      {3, 20, tension},
+      {14, 20, chain + "\r\n" + tension},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.shown.Yobi = c.yobi;
+    f.shown.Tension = c.tension;
+    std::string name = "long.Z8CH", comment;
+    ASSERT_TRUE(f.file.WriteDataFile(f.folder.path(), name, "Ver8"));
+    ASSERT_TRUE(f.file.ReadDataFile(f.folder.path(), name, comment)) << c.message;
+    ChainInputs expected = Sample();
+    expected.Yobi = c.yobi == 14 ? -1 : c.yobi;
+    expected.Tension = c.tension == 20 ? -1 : c.tension;
+    EXPECT_EQ(f.applied, expected) << c.message;
+    ASSERT_EQ(f.fake->messages.size(), 1u) << c.message;
+    EXPECT_EQ(f.fake->LastMessage().prompt, c.message);
+    EXPECT_EQ(f.fake->LastMessage().title, "既存データ読込");
+    // A memory slot of the same file says it again only after a read that
+    // had all its rows.
+    auto slot = f.file.Access().Prepare(f.folder.path(), name);
+    ASSERT_TRUE(slot);
+    slot->Commit();
+    EXPECT_EQ(f.fake->messages.size(), 1u);
+    f.shown = Sample();
+    std::string plain = "plain.Z8CH";
+    ASSERT_TRUE(f.file.WriteDataFile(f.folder.path(), plain, "Ver8"));
+    ASSERT_TRUE(f.file.ReadDataFile(f.folder.path(), plain, comment));
+    slot = f.file.Access().Prepare(f.folder.path(), name);
+    ASSERT_TRUE(slot);
+    slot->Commit();
+    EXPECT_EQ(f.fake->messages.size(), 2u);
+    EXPECT_EQ(f.applied, expected);
+  }
 }
 
 TEST(ChainDataFile, FileEndingAfterItsInputsKeepsTitleAndComment) {

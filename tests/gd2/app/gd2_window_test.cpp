@@ -374,6 +374,40 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(T(rig.w->Cells[kCellType][4]), std::string("円柱１"));
   }
 
+  // A part of a colleague's file whose material this list lacks keeps its
+  // material and density through the part dialog: no entry is chosen, the
+  // density stays editable, and a confirmed change of the count writes the
+  // part back under its own material, which a save keeps.
+  void aPartWhoseMaterialTheListLacksKeepsItThroughTheDialog() {
+    Rig rig;
+    auto lines = *ReadTextLines(testing_paths::ShippedData("Sample/GD2_コンベヤドラム_例.Z8GD"));
+    QCOMPARE(lines[4 + kCellMaterial], std::string("炭素鋼・合金鋼"));
+    lines[4 + kCellMaterial] = "機械構造用鋼 SCM440";
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    rig.WriteText(rig.app + "colleague.Z8GD", text);
+    QVERIFY(rig.Start());
+    rig.fake->fileAnswers = {rig.app + "colleague.Z8GD"};
+    Click(rig.w->BtnRead);
+    QCOMPARE(rig.fake->messages.size(), size_t(1));  // the completion alone: nothing was replaced
+    QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string("機械構造用鋼 SCM440"));
+    bool editable = false;
+    int chosen = 0;
+    rig.EditRow(0, [&](GD2_Sele& d) {
+      chosen = d.ComboZai->currentIndex();
+      editable = d.TxtMitudo->isEnabled();
+      d.TxtKosuu->setText("2");
+    });
+    QCOMPARE(chosen, -1);
+    QVERIFY(editable);
+    QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string("機械構造用鋼 SCM440"));
+    QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string("7.85"));
+    QCOMPARE(T(rig.w->Cells[kCellCount][0]), std::string("2"));
+    rig.fake->fileAnswers = {rig.app + "again.Z8GD"};
+    Click(rig.w->BtnSave);
+    QCOMPARE((*ReadTextLines(rig.app + "again.Z8GD"))[4 + kCellMaterial], std::string("機械構造用鋼 SCM440"));
+  }
+
   // The calculation title belongs to the data: typing one after an open
   // makes the close ask to save; undoing it leaves the flag as it is.
   void aTypedTitleMakesTheCloseAskToSave() {

@@ -501,6 +501,42 @@ class GearWindowTest : public QObject {
     }
   }
 
+  // A file whose materials are rows 5 and 7 of the shipped table, opened
+  // with a table of four rows: both gears take row 1, the read names both
+  // rows in one message, the rating runs on row 1 and a save writes 1 and 1.
+  void materialRowsTheTableLacksTakeRowOneAndSaySo() {
+    Rig rig(false);
+    rig.ShipFirstLines({"Default/MAT_GEAR.CSV", "MAT_GEAR.CSV"}, 5);
+    auto lines = *ReadTextLines(testing_paths::ShippedData("Sample/平歯車_例.Z8GR"));
+    lines[13] = " 5 ";
+    lines[14] = " 7 ";
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    rig.WriteText(rig.app + "longer.Z8GR", text);
+    QVERIFY(rig.Start({Choose(0)}));
+    Gear1& w = *rig.w;
+    QCOMPARE(w.Materials.Count(), 4);
+    rig.fake->fileAnswers.push_back(rig.app + "longer.Z8GR");
+    Click(w.BtnRead);
+    const std::string said =
+        "データの小歯車の材料（番号 5）が材料ファイル（MAT_GEAR.CSV）にありません．代わりに番号 1 の材料を選びました．\r\n"
+        "データの大歯車の材料（番号 7）が材料ファイル（MAT_GEAR.CSV）にありません．代わりに番号 1 の材料を選びました．";
+    QCOMPARE(rig.TimesShown(said), size_t(1));
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "longer.Z8GRの読込が完了しました．");
+    QCOMPARE(w.MatIndex, (std::array<int, 2>{1, 1}));
+    const std::string first = w.Materials.Field(1, 1);
+    QCOMPARE(w.GridMat->TextMatrix(1, 1), first);
+    QCOMPARE(w.GridMat->TextMatrix(2, 1), first);
+    QCOMPARE(T(w.DatTxt[2]), std::string("32"));  // the rest of the file as it stands
+    w.Tab1->setCurrentIndex(2);
+    QCOMPARE(w.GridKeisuuF->TextMatrix(11, 1), std::string(" ") + w.Materials.Field(1, 6));
+    rig.fake->fileAnswers.push_back(rig.app + "again.Z8GR");
+    Click(w.BtnSave);
+    const auto again = *ReadTextLines(rig.app + "again.Z8GR");
+    QCOMPARE(again[13], std::string(" 1 "));
+    QCOMPARE(again[14], std::string(" 1 "));
+  }
+
   void materialChoice() {
     Rig rig;
     QVERIFY(rig.Start());

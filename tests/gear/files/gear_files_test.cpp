@@ -109,6 +109,31 @@ TEST(GearDataFile, IndexOutsideItsListOrTextWhereANumberStandsIsRefused) {
   }
 }
 
+// A material row the table at hand lacks (a file made with a longer table)
+// is read as row 1, as the grid shows it, and the read names each.
+TEST(GearDataFile, MaterialRowsTheTableLacksBecomeRowOne) {
+  const std::string pinion5 = "データの小歯車の材料（番号 5）が材料ファイル（MAT_GEAR.CSV）にありません．代わりに番号 1 の材料を選びました．";
+  const std::string gear7 = "データの大歯車の材料（番号 7）が材料ファイル（MAT_GEAR.CSV）にありません．代わりに番号 1 の材料を選びました．";
+  const struct {
+    std::array<int, 2> stored;
+    int rows;
+    std::array<int, 2> taken;
+    std::string message;
+  } cases[] = {
+      {{5, 7}, 7, {5, 7}, ""},
+      {{5, 7}, 6, {5, 1}, gear7},
+      {{5, 7}, 4, {1, 1}, pinion5 + "\r\n" + gear7},
+      {{0, 2}, 4, {1, 2}, "データの小歯車の材料（番号 0）が材料ファイル（MAT_GEAR.CSV）にありません．代わりに番号 1 の材料を選びました．"},
+      {{100, 100}, 0, {100, 100}, ""},  // no rows at all: the start has said so
+  };
+  for (const auto& c : cases) {
+    GearInputs in = Sample();
+    in.Mat = c.stored;
+    EXPECT_EQ(MissingRowsText(TakeListedMaterials(in, c.rows)), c.message) << c.rows;
+    EXPECT_EQ(in.Mat, c.taken) << c.rows;
+  }
+}
+
 TEST(GearUndo, PagesOfTheItems) {
   EXPECT_EQ(GearUndoPagesOf(7).Tab1, 1);
   EXPECT_EQ(GearUndoPagesOf(9).Tab2, -1);

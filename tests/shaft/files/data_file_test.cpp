@@ -322,6 +322,58 @@ TEST_F(ShaftDataFileTest, RefusedFilesLeaveEverythingUntouched) {
   EXPECT_TRUE(Read("r.Z8JK"));
 }
 
+// A material the list does not hold (a colleague's file, a renamed row,
+// another table): data with their own values keep them under "任意", data
+// holding the name alone take the entry the list shows, else its first.
+TEST(ShaftUnlistedMaterial, KeptUnderFreeEntryOrReplacedByTheShownEntry) {
+  const std::vector<std::string> entries{"一般構造用鋼", "炭素鋼 S45C 焼入焼戻し", "任意"};
+  const std::string head = "データの材質（SCM440）が材質ファイル（MAT_JIKU.CSV）にありません．";
+  const struct {
+    const char* name;
+    const char* e;      // the data's Young's modulus, empty when the file holds the name alone
+    const char* shown;  // the entry the list shows
+    bool kept;
+    std::string message;
+  } cases[] = {
+      {"炭素鋼 S45C 焼入焼戻し", "210000", "一般構造用鋼", false, ""},
+      {" 任意 ", "210000", "一般構造用鋼", false, ""},
+      {"SCM440", "210000", "一般構造用鋼", true, head + "「任意」を選び、データの値を使います．"},
+      {"SCM440", "", "炭素鋼 S45C 焼入焼戻し", false, head + "代わりに「炭素鋼 S45C 焼入焼戻し」を選びました．"},
+      {"SCM440", "", "", false, head + "代わりに「一般構造用鋼」を選びました．"},
+  };
+  for (const auto& c : cases) {
+    ShaftModel data;
+    data.MatName = c.name;
+    data.MatE = c.e;
+    EXPECT_EQ(KeepsUnlistedMaterial(data, entries), c.kept) << c.name << c.e;
+    EXPECT_EQ(MissingRowsText(UnlistedMaterial(data, {entries, c.shown})), c.message) << c.name << c.e << c.shown;
+  }
+}
+
+// The read says it once the model holds the file; a memory slot or snapshot
+// of the same data, read next, does not say it again.
+TEST_F(ShaftDataFileTest, AMaterialTheListLacksIsSaidAfterTheRead) {
+  model = SampleModel(2);  // S45C, not in the list below
+  std::string name = "m.Z8JK";
+  ASSERT_TRUE(file.WriteDataFile(dir.path(), name, "memo"));
+  file.MaterialList = [] { return ShaftMaterialList{{"一般構造用鋼", "任意"}, "一般構造用鋼"}; };
+  std::string nodes;
+  file.AfterRead = [&] { nodes = std::to_string(model.NodeCount) + ":" + std::to_string(fake->messages.size()); };
+  model = ShaftModel{};
+  ASSERT_TRUE(Read(name));
+  EXPECT_EQ(nodes, "2:0");
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->LastMessage().prompt,
+            "データの材質（S45C）が材質ファイル（MAT_JIKU.CSV）にありません．「任意」を選び、データの値を使います．");
+  EXPECT_EQ(fake->LastMessage().title, "既存データ読込");
+  EXPECT_EQ(model.MatName, "S45C");
+  EXPECT_EQ(model.MatE, "205800");
+  auto slot = file.Access().Prepare(dir.path(), name);
+  ASSERT_TRUE(slot);
+  slot->Commit();
+  EXPECT_EQ(fake->messages.size(), 1u);
+}
+
 TEST_F(ShaftDataFileTest, CommitRunsTheWindowsRefresh) {
   model = SampleModel(2);
   std::string name = "w.Z8JK";

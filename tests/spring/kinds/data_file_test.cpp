@@ -220,6 +220,40 @@ TYPED_TEST(SpringDataFile, AnOptionTheWindowDoesNotHaveOrAValueThatIsNoNumberIsN
   }
 }
 
+// A material row the table at hand lacks (a file made with a longer table)
+// is read as row 1, the grid's first, with the rest of the file, and the
+// read names it; a slot of the same data does not say it again.
+TYPED_TEST(SpringDataFile, AMaterialRowTheTableLacksIsReadAsRowOne) {
+  using Kind = TypeParam;
+  const auto sample = Kind::SampleSpring();
+  ASSERT_EQ(sample.*Kind::Fields.MaterialRow, 3);
+  this->data = sample;
+  ASSERT_TRUE(this->Write(Tag<Kind>("m")));
+  const std::string message = std::string("データの材料（番号 3）が材料ファイル（") + Kind::Facts.MaterialTable +
+                              "）にありません．代わりに番号 1 の材料を選びました．";
+  for (const int rows : {3, 2}) {
+    this->data = typename Kind::Data{};
+    this->data.Materials.MatCount = rows;
+    this->fake->messages.clear();
+    ASSERT_TRUE(this->Read(Tag<Kind>("m"))) << rows;
+    EXPECT_EQ(this->data.*Kind::Fields.MaterialRow, rows == 3 ? 3 : 1);
+    EXPECT_EQ(BoxTextsOf(this->data), BoxTextsOf(sample));
+    EXPECT_EQ(*Kind::Held(this->data)[0], *Kind::Held(sample)[0]);
+    if (rows == 3) {
+      EXPECT_TRUE(this->fake->messages.empty());
+      continue;
+    }
+    ASSERT_EQ(this->fake->messages.size(), 1u);
+    EXPECT_EQ(this->fake->messages[0].prompt, message);
+    EXPECT_EQ(this->fake->messages[0].title, "既存データ読込");
+    auto slot = this->file.Access().Prepare(this->dir.path(), Tag<Kind>("m"));
+    ASSERT_TRUE(slot);
+    slot->Commit();
+    EXPECT_EQ(this->fake->messages.size(), 1u);
+    EXPECT_EQ(this->data.*Kind::Fields.MaterialRow, 1);
+  }
+}
+
 TYPED_TEST(SpringDataFile, AnEngineeringFileUnderSiTakesItsUnitsTextsUnconverted) {
   using Kind = TypeParam;
   const auto sample = Kind::SampleSpring();

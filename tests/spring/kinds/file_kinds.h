@@ -40,18 +40,20 @@ struct FileFacts {
   // spoil, and the title.
   const char* SettingsFile;
   size_t FirstBoxLine, FirstSlotLine, OptionLine, TitleLine;
+  // The material table a data file's row names.
+  const char* MaterialTable;
 };
 
 // clang-format off
 inline constexpr FileFacts kCompressionFacts = {
     "Compression", "圧縮コイルばね", "Z8S1", "SP1", "Korvanaゼルヴァ・引張コイルばね", true, 39, 33, {5, 14, 20, 30, 38},
-    kCompressionSettingsFile, 24, 46, 21, 73};
+    kCompressionSettingsFile, 24, 46, 21, 73, "MAT_BANE.CSV"};
 inline constexpr FileFacts kTensionFacts = {
     "Tension", "引張コイルばね", "Z8S2", "SP2", "Korvanaゼルヴァ・圧縮コイルばね", false, 38, 32, {6, 14, 20, 30, 37},
-    kTensionSettingsFile, 24, 45, 21, 72};
+    kTensionSettingsFile, 24, 45, 21, 72, "MAT_BANE.CSV"};
 inline constexpr FileFacts kTorsionFacts = {
     "Torsion", "ねじりコイルばね", "Z8S3", "SP3", "Korvanaゼルヴァ・圧縮コイルばね", true, 32, 26, {5, 12, 18, 25, 31},
-    kTorsionSettingsFile, 21, 39, 19, 66};
+    kTorsionSettingsFile, 21, 39, 19, 66, "MAT_BANE3.CSV"};
 // clang-format on
 
 // Where a kind's data set keeps what the tests read of it: the material

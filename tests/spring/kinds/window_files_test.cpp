@@ -210,6 +210,39 @@ TYPED_TEST(SpringWindowFiles, AFileNotReadWholeChangesNothing) {
   EXPECT_EQ(rig.st.Report.ReportSettings.OutFileName, this->Tag("before"));
 }
 
+// A file made with a longer material table, opened where the table holds
+// one row: the file is taken with row 1 chosen, the read says so once, and
+// a save writes row 1.
+TYPED_TEST(SpringWindowFiles, AMaterialRowTheTableLacksOpensOnTheFirstRow) {
+  using Kind = TypeParam;
+  this->SaveFirst(this->Tag("row3"));
+  auto lines = *ReadTextLines(this->first->app + this->Tag("row3"));
+  lines[3] = " 3 ";  // the material row, a row the table below lacks
+  typename Kind::Rig rig;
+  rig.ShipFirstLines({std::string("Default/") + Kind::Shown.MaterialFile, Kind::Shown.MaterialFile}, 2);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  rig.WriteText(rig.app + this->Tag("row3"), text);
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  ASSERT_EQ(w.GridZai->Rows(), 2);  // the title row and one material
+  this->Open(rig, rig.app + this->Tag("row3"));
+  const std::string said = std::string("データの材料（番号 3）が材料ファイル（") + Kind::Shown.MaterialFile +
+                           "）にありません．代わりに番号 1 の材料を選びました．";
+  EXPECT_EQ(rig.TimesShown(said), 1u);
+  EXPECT_EQ(rig.fake->messages[0].title, "既存データ読込");
+  EXPECT_EQ(rig.fake->messages[0].style, vbExclamation);
+  EXPECT_TRUE(rig.MessageShown(this->Opened(rig.app + this->Tag("row3"))));
+  EXPECT_FALSE(rig.MessageShown("データ読込に失敗しました．"));
+  EXPECT_EQ(w.Data.*Kind::Fields.MaterialRow, 1);
+  EXPECT_EQ(w.GridZai->Row(), 1);
+  EXPECT_EQ(w.BoxTexts(), this->first->w->BoxTexts());
+  EXPECT_EQ(S(w.windowTitle()), std::string(Kind::Facts.Caption) + " - [" + this->Tag("row3") + "]");
+  rig.fake->fileAnswers.push_back(rig.app + this->Tag("again"));
+  testing_window::Click(w.BtnSave);
+  EXPECT_EQ((*ReadTextLines(rig.app + this->Tag("again")))[3], " 1 ");
+}
+
 TYPED_TEST(SpringWindowFiles, AnotherCalculatorsFileIsRefusedAndChangesNothing) {
   using Kind = TypeParam;
   typename Kind::Rig rig;
