@@ -28,7 +28,9 @@ TextWidthMm CommentLineMeasure(double fontSize);
 // Paints page `index` (0-based) of the report scaled into `target`, given in
 // the painter's current coordinates. The painter's state is restored after.
 // A single-line text of a cell or label that is wider than its box is drawn
-// smaller until it fits, on the baseline it would have had, never cut.
+// smaller until it fits, on the baseline it would have had, never cut; it
+// keeps clear of the box's open end at least a character and twice the
+// widest blank between its words.
 void PaintReportPage(QPainter& painter, const FinishedReport& report, int index,
                      const QRectF& target);
 
