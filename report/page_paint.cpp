@@ -293,6 +293,27 @@ double ReportTextWidth(const Font& font, const std::string& text) {
   return QFontMetricsF(ReportQtFont(font)).horizontalAdvance(QString::fromUtf8(text.c_str()));
 }
 
+double WrappedTextHeight(const Font& font, const std::string& text, double width) {
+  const QRectF box(0, 0, std::max(1.0, width), 1e7);
+  return QFontMetricsF(ReportQtFont(font)).boundingRect(box, Qt::TextWordWrap, QString::fromUtf8(text.c_str())).height();
+}
+
+double ReportTextBoxWidth(const Font& font, const std::string& text) {
+  const QFont f = ReportQtFont(font);
+  const QFontMetricsF metrics(f);
+  const QString t = QString::fromUtf8(text.c_str());
+  return metrics.horizontalAdvance(t) + f.pixelSize() * ClearEm(metrics, t, f.pixelSize());
+}
+
+double FittedTextSize(const Font& font, const std::string& text, double width) {
+  const QFont f = ReportQtFont(font);
+  const QFontMetricsF metrics(f);
+  const QString t = QString::fromUtf8(text.c_str());
+  double drop = 0, advance = 0;
+  const QFont fitted = FittedFont(f, metrics, t, ClearEm(metrics, t, f.pixelSize()), width, drop, advance);
+  return fitted.pixelSize() / kTwipsPerPoint;
+}
+
 TextWidthMm CommentLineMeasure(double fontSize) {
   Font font;  // the report's gothic
   font.Size = fontSize;
