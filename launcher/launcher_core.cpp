@@ -9,6 +9,7 @@
 #include "common/files.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "frame/settings_lines.h"
 
 namespace zel::launcher {
 
@@ -157,22 +158,26 @@ bool WriteVersionTxt(const std::string& path) {
 bool ReadMenuSettings(const std::string& path, MenuSettings& settings) {
   auto lines = ReadTextLines(path);
   if (!lines) return false;
-  int* values[] = {&settings.Left, &settings.Top, &settings.ChkEnd, &settings.ChkInfo};
-  for (size_t i = 0; i < 4 && i < lines->size(); ++i) *values[i] = HeldSmallInt(Val((*lines)[i]));
+  const size_t count = lines->size();
+  if (count >= 1) settings.Left = settings_rule::LeadingSingle((*lines)[0]);
+  if (count >= 2) settings.Top = settings_rule::LeadingSingle((*lines)[1]);
+  if (count >= 3) settings.ChkEnd = HeldSmallInt(Val((*lines)[2]));
+  if (count >= 4) settings.ChkInfo = HeldSmallInt(Val((*lines)[3]));
   return true;
 }
 
 bool WriteMenuSettings(const std::string& path, const MenuSettings& settings) {
   TextWriter w;
-  for (int v : {settings.Left, settings.Top, settings.ChkEnd, settings.ChkInfo}) w.Line(NumberText(v));
+  for (double v : {settings.Left, settings.Top}) w.Line(NumberText(v));
+  for (int v : {settings.ChkEnd, settings.ChkInfo}) w.Line(NumberText(v));
   return w.Commit(path);
 }
 
 void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens, double width, double height) {
   if (screens.empty() || OnAScreen(screens, settings.Left, settings.Top)) return;
   const ScreenPlace place = PlaceOnScreens(screens, std::nullopt, std::nullopt, width, height);
-  settings.Left = static_cast<int>(std::lround(place.left));
-  settings.Top = static_cast<int>(std::lround(place.top));
+  settings.Left = place.left;
+  settings.Top = place.top;
 }
 
 // ---- NotNetInfo.dat ------------------------------------------------------------

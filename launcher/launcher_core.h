@@ -76,13 +76,16 @@ bool WriteVersionTxt(const std::string& path);
 inline constexpr const char* kMenuSettingsFile = "ZELVA.MNU";
 
 struct MenuSettings {
-  int Left = 0;  // twips
-  int Top = 0;   // twips
+  double Left = 0;  // twips
+  double Top = 0;   // twips
   int ChkEnd = 0;
   int ChkInfo = 1;
 };
 // Reads the number at the start of each line; a value whose line is missing
-// stays as it is. False when there is no file.
+// stays as it is. The place is read as the calculators read theirs, as a
+// single-precision number of twips (a place right of 32767 twips, about
+// 2184 pixels, lies on a screen right of another); the two options are
+// 16-bit whole numbers. False when there is no file.
 bool ReadMenuSettings(const std::string& path, MenuSettings& settings);
 bool WriteMenuSettings(const std::string& path, const MenuSettings& settings);
 // The launcher, `width` by `height` twips, goes where the calculators go

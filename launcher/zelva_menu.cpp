@@ -364,17 +364,19 @@ void ZelvaMenu::ApplyMenuSettings(const std::string& folder, bool fromProgramFol
   m.ChkEnd = ChkEnd->isChecked() ? 1 : 0;
   m.ChkInfo = ChkInfo->isChecked() ? 1 : 0;
   const auto file = FindFile(folder, launcher::kMenuSettingsFile);
-  if (!file) {
-    if (fromProgramFolder) move(0, 0);
-    return;
+  // Without a file in the work folder the place from the program folder
+  // stands; without one in the program folder the window goes to 0, 0.
+  if (!file && !fromProgramFolder) return;
+  if (file) {
+    launcher::ReadMenuSettings(*file, m);
+    // The options first: the information panel's tick sets the window's
+    // height, which a place centred on the screen goes by.
+    ChkEnd->setChecked(m.ChkEnd != 0);
+    ChkInfo->setChecked(m.ChkInfo != 0);
   }
-  launcher::ReadMenuSettings(*file, m);
-  // The options first: the information panel's tick sets the window's
-  // height, which a place centred on the screen goes by.
-  ChkEnd->setChecked(m.ChkEnd != 0);
-  ChkInfo->setChecked(m.ChkInfo != 0);
-  // A saved place on none of the screens (a display unplugged, a smaller
-  // screen) would leave the window out of reach, from either folder.
+  // A place on none of the screens (a saved one on a display unplugged or
+  // made smaller, or 0, 0 in a layout with no screen there) would leave the
+  // window out of reach.
   launcher::KeepOnScreen(m, platform().ScreensTwips(), PixelsToTwips(width()), PixelsToTwips(height()));
   move(TwipsToPixels(m.Left), TwipsToPixels(m.Top));
 }
@@ -513,8 +515,8 @@ void ZelvaMenu::ChkInfo_Click() {
 
 bool ZelvaMenu::SaveMenuSettings() {
   launcher::MenuSettings m;
-  m.Left = static_cast<int>(PixelsToTwips(x()));
-  m.Top = static_cast<int>(PixelsToTwips(y()));
+  m.Left = PixelsToTwips(x());
+  m.Top = PixelsToTwips(y());
   m.ChkEnd = ChkEnd->isChecked() ? 1 : 0;
   m.ChkInfo = ChkInfo->isChecked() ? 1 : 0;
   return launcher::WriteMenuSettings(ResolveFile(st_.WorkPath, launcher::kMenuSettingsFile), m);

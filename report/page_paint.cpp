@@ -32,33 +32,65 @@ Qt::Alignment ToQtAlign(Align a) {
 }
 
 // What a single-line text keeps clear of its box at the end its alignment
-// leaves open (both halves when centred), in its em: a full character, so
-// that two texts in cells side by side stand further apart than the words
-// of one text (a material name holds a blank) and never read as one.
+// leaves open (both halves when centred): twice the widest run of blanks
+// between its words, and at least a full character, so that two texts in
+// cells side by side stand further apart than the words of either (a
+// material name holds a blank, half or full width) and never read as one.
 constexpr double kClearEm = 1.0;
+constexpr double kClearBlanks = 2.0;
 
-// True when a text `advance` wide at `pixelSize` leaves that room in `width`.
-bool FitsClear(double advance, int pixelSize, double width) { return advance + pixelSize * kClearEm <= width; }
+// The report font's pixel size is its point size in twips.
+constexpr double kTwipsPerPoint = 20;
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\u3000'; }
+
+// The widest run of blanks between two other characters of `text`, in the
+// font of `metrics`; 0 when it has none.
+double WidestInnerBlank(const QFontMetricsF& metrics, const QString& text) {
+  double widest = 0;
+  qsizetype start = -1;  // first blank of the run, -1 outside a run
+  bool words = false;    // a character other than a blank came before
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (IsBlank(text[i])) {
+      if (words && start < 0) start = i;
+      continue;
+    }
+    if (start >= 0) widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, i - start)));
+    start = -1;
+    words = true;
+  }
+  return widest;
+}
+
+// That room for `text` at the size of `metrics` (`pixelSize`), in ems.
+double ClearEm(const QFontMetricsF& metrics, const QString& text, int pixelSize) {
+  return std::max(kClearEm, kClearBlanks * WidestInnerBlank(metrics, text) / std::max(1, pixelSize));
+}
+
+// True when a text `advance` wide at `pixelSize` leaves `clearEm` of room in `width`.
+bool FitsClear(double advance, int pixelSize, double clearEm, double width) {
+  return advance + pixelSize * clearEm <= width;
+}
 
 // The font of a single-line text in a box `width` wide: the font itself when
-// the text fits with the room above, else the largest smaller size that
+// the text fits with `clearEm` of room, else the largest smaller size that
 // does. A number cut at the edge of its cell would read as another number,
 // so it is made smaller instead. `drop` is how far the smaller text moves
 // down to keep the baseline of the full size; `advance` is the text's width
 // in the font returned.
-QFont FittedFont(const QFont& font, const QFontMetricsF& full, const QString& text, double width, double& drop,
-                 double& advance) {
+QFont FittedFont(const QFont& font, const QFontMetricsF& full, const QString& text, double clearEm, double width,
+                 double& drop, double& advance) {
   drop = 0;
   advance = full.horizontalAdvance(text);
-  if (width <= 0 || font.pixelSize() <= 1 || FitsClear(advance, font.pixelSize(), width)) return font;
+  if (width <= 0 || font.pixelSize() <= 1 || FitsClear(advance, font.pixelSize(), clearEm, width)) return font;
   const double perPixel = advance / font.pixelSize();
   QFont fitted = font;
-  int size = std::clamp(static_cast<int>(std::floor(width / (perPixel + kClearEm))), 1, font.pixelSize() - 1);
+  int size = std::clamp(static_cast<int>(std::floor(width / (perPixel + clearEm))), 1, font.pixelSize() - 1);
   fitted.setPixelSize(size);
   // Widths are nearly proportional to the size; the few steps cover rounding.
   for (int step = 0; step < 16 && size > 1; ++step) {
     advance = QFontMetricsF(fitted).horizontalAdvance(text);
-    if (FitsClear(advance, size, width)) break;
+    if (FitsClear(advance, size, clearEm, width)) break;
     size = std::max(1, std::min(size - 1, static_cast<int>(size * 0.98)));
     fitted.setPixelSize(size);
   }
@@ -99,9 +131,10 @@ class OpPainter {
       // own advances is known to fit without laying it out.
       Characters chars;
       const bool plain = Measure(text, chars);
+      const double clearEm = ClearEm(*metrics_, text, qfont_.pixelSize());
       double drop = 0, advance = chars.advance;
-      if (!(plain && FitsClear(chars.advance, qfont_.pixelSize(), op.Width * 0.99))) {
-        font = FittedFont(qfont_, *metrics_, text, op.Width, drop, advance);
+      if (!(plain && FitsClear(chars.advance, qfont_.pixelSize(), clearEm, op.Width * 0.99))) {
+        font = FittedFont(qfont_, *metrics_, text, clearEm, op.Width, drop, advance);
         textBox.translate(0, drop);
       }
       // The ink of the line as it is laid out: the baseline an ascent below
@@ -249,7 +282,7 @@ class OpPainter {
 
 QFont ReportQtFont(const Font& font) {
   QFont f = JapaneseFont(font.Name, 9);
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size * 20))));
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size * kTwipsPerPoint))));
   f.setBold(font.Bold);
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setKerning(false);
@@ -258,6 +291,27 @@ QFont ReportQtFont(const Font& font) {
 
 double ReportTextWidth(const Font& font, const std::string& text) {
   return QFontMetricsF(ReportQtFont(font)).horizontalAdvance(QString::fromUtf8(text.c_str()));
+}
+
+double WrappedTextHeight(const Font& font, const std::string& text, double width) {
+  const QRectF box(0, 0, std::max(1.0, width), 1e7);
+  return QFontMetricsF(ReportQtFont(font)).boundingRect(box, Qt::TextWordWrap, QString::fromUtf8(text.c_str())).height();
+}
+
+double ReportTextBoxWidth(const Font& font, const std::string& text) {
+  const QFont f = ReportQtFont(font);
+  const QFontMetricsF metrics(f);
+  const QString t = QString::fromUtf8(text.c_str());
+  return metrics.horizontalAdvance(t) + f.pixelSize() * ClearEm(metrics, t, f.pixelSize());
+}
+
+double FittedTextSize(const Font& font, const std::string& text, double width) {
+  const QFont f = ReportQtFont(font);
+  const QFontMetricsF metrics(f);
+  const QString t = QString::fromUtf8(text.c_str());
+  double drop = 0, advance = 0;
+  const QFont fitted = FittedFont(f, metrics, t, ClearEm(metrics, t, f.pixelSize()), width, drop, advance);
+  return fitted.pixelSize() / kTwipsPerPoint;
 }
 
 TextWidthMm CommentLineMeasure(double fontSize) {

@@ -20,6 +20,15 @@ QFont ReportQtFont(const Font& font);
 // The width of a single-line text in that font, in twips: the width a page
 // painter gives it at full size.
 double ReportTextWidth(const Font& font, const std::string& text);
+// The height in twips of a text wrapped at `width` twips, as a painter lays
+// out a multi-line text.
+double WrappedTextHeight(const Font& font, const std::string& text, double width);
+// The width of a box that holds a single-line text at its full size: the
+// text and the room a painter keeps clear of the box's open end.
+double ReportTextBoxWidth(const Font& font, const std::string& text);
+// The size in points at which a painter draws a single-line text in a box
+// `width` twips wide: the font's own, or the smaller one it is fitted to.
+double FittedTextSize(const Font& font, const std::string& text, double width);
 // The width in mm of a comment line as the report prints it: the report's
 // gothic at `fontSize` points. The measure a calculator hands to
 // CutCommentLines, so that every cut line fits the width it prints in.
@@ -28,7 +37,9 @@ TextWidthMm CommentLineMeasure(double fontSize);
 // Paints page `index` (0-based) of the report scaled into `target`, given in
 // the painter's current coordinates. The painter's state is restored after.
 // A single-line text of a cell or label that is wider than its box is drawn
-// smaller until it fits, on the baseline it would have had, never cut.
+// smaller until it fits, on the baseline it would have had, never cut; it
+// keeps clear of the box's open end at least a character and twice the
+// widest blank between its words.
 void PaintReportPage(QPainter& painter, const FinishedReport& report, int index,
                      const QRectF& target);
 

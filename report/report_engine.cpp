@@ -43,10 +43,8 @@ void Offset(PageOp& op, double dx, double dy) {
 // The height of a text at the control's width: one line, or the wrapped
 // lines of a multi-line control.
 double TextHeight(const TextControl& c, const std::string& text) {
-  const QFontMetricsF fm(ReportQtFont(c.font));
-  if (!c.MultiLine) return fm.height();
-  const QRectF box(0, 0, std::max(1.0, c.Width), 1e7);
-  return fm.boundingRect(box, Qt::TextWordWrap, QString::fromUtf8(text.c_str())).height();
+  if (!c.MultiLine) return QFontMetricsF(ReportQtFont(c.font)).height();
+  return WrappedTextHeight(c.font, text, c.Width);
 }
 
 }  // namespace

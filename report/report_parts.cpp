@@ -5,6 +5,7 @@
 
 #include "common/geometry.h"
 #include "report/handoff_data.h"
+#include "report/page_paint.h"
 #include "report/template_report.h"
 
 namespace zel::report {
@@ -142,6 +143,28 @@ void ReadHeading(Report& report, const std::string& workPath) {
   report.ReportHeader.Text("LblTitle").Caption = in.InputItem();
   in.InputItem();  // "ファイル名，作成日付"
   report.ReportHeader.Text("LblDate").Caption = in.InputItem();
+  KeepTitleClearOfDate(report);
+}
+
+void KeepTitleClearOfDate(Report& report) {
+  Band& header = report.ReportHeader;
+  TextControl& title = header.Text("LblTitle");
+  TextControl& date = header.Text("LblDate");
+  const double right = date.Left + date.Width;
+  date.Width = date.Caption.empty() ? 0 : std::min(date.Width, std::ceil(ReportTextBoxWidth(date.font, date.Caption)));
+  date.Left = right - date.Width;
+  title.Width = std::clamp(date.Left - title.Left, 0.0, title.Width);
+  if (title.Caption.empty() || FittedTextSize(title.font, title.Caption, title.Width) >= date.font.Size) return;
+  // Smaller than the line beside it, the title would no longer be read at a
+  // glance: it wraps at that size instead, and the rows below move down.
+  title.font.Size = date.font.Size;
+  title.MultiLine = true;
+  const double grow = std::ceil(WrappedTextHeight(title.font, title.Caption, title.Width)) - title.Height;
+  if (grow <= 0) return;
+  title.Height += grow;
+  header.Text("LblDspKind").Top += grow;
+  header.Image("Image1").Top += grow;
+  header.Height += grow;  // a design with a picture sets it anew below it
 }
 
 void StartMasterReport(Report& report, const ReportSettingsRecord& settings,

@@ -22,8 +22,18 @@ namespace zel::report {
 void AddHeadingAndFooter(Report& report);
 
 // The title and the file-name and date line from the first line of
-// ZEL8DATA.TMP into LblTitle and LblDate. Throws ReportError.
+// ZEL8DATA.TMP into LblTitle and LblDate, the title kept clear of that line
+// (KeepTitleClearOfDate). Throws ReportError.
 void ReadHeading(Report& report, const std::string& workPath);
+
+// The title and the file-name and date line share the heading's first row,
+// the line right-aligned at the right margin (StartMasterReport): the line's
+// box is narrowed to its text, keeping its right edge, and the title's box
+// ends where the line's begins. A title too long for that room is drawn
+// smaller, down to the size of the line; longer still, it wraps at that size
+// onto more lines, and the caption line LblDspKind, the picture and the
+// header's end move down by the height it grew.
+void KeepTitleClearOfDate(Report& report);
 
 // Report start: A4 portrait; the paper size and the printable width into the
 // section table; the page margins from the settings; the date label

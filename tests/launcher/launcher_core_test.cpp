@@ -229,11 +229,22 @@ TEST(MenuSettings, ReadKeepsValuesPastTheEndAndNonNumbersAreZero) {
 
   ASSERT_TRUE(WriteMenuSettings(path, {-1200, 300, 0, 1}));
   EXPECT_EQ(Read(path), "-1200\r\n300\r\n0\r\n1\r\n");
+
+  // The place is not held to 16 bits (a launcher on a screen right of
+  // another lies beyond 32767 twips); the options are.
+  Write(path, "39000\r\n-40000.5\r\n99999\r\n-99999\r\n");
+  ASSERT_TRUE(ReadMenuSettings(path, m));
+  EXPECT_EQ(m.Left, 39000);
+  EXPECT_EQ(m.Top, -40000.5);
+  EXPECT_EQ(m.ChkEnd, 32767);
+  EXPECT_EQ(m.ChkInfo, -32768);
+  ASSERT_TRUE(WriteMenuSettings(path, m));
+  EXPECT_EQ(Read(path), "39000\r\n-40000.5\r\n32767\r\n-32768\r\n");
 }
 
 TEST(MenuSettings, KeepOnScreen) {
   struct Case {
-    int left, top, wantLeft, wantTop;
+    double left, top, wantLeft, wantTop;
   };
   // A launcher of 9000 by 6000 twips. The primary screen alone: a place off
   // it comes back centred on it (its right and bottom edges are off it).

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QtTest>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -32,14 +31,10 @@ void Write(const std::string& path, const std::string& utf8) {
   QVERIFY2(WriteFileAtomic(path, Utf8ToCp932(utf8)), path.c_str());
 }
 std::string Read(const std::string& path) { return ReadCp932Text(path); }
-// Where a window of `size` stands centred on `screen` (both in pixels),
-// worked out in twips as the launcher does.
-QPoint CentredOn(const QRect& screen, const QSize& size) {
-  const auto side = [](int at, int room, int length) {
-    return TwipsToPixels(std::lround(at * 15 + (room * 15 - length * 15) / 2.0));
-  };
-  return {side(screen.x(), screen.width(), size.width()), side(screen.y(), screen.height(), size.height())};
-}
+// The launcher, 692 by 513 pixels with its information panel (385 high
+// without), centred on the fake's primary screen of 1920 by 1080 pixels.
+const QPoint kCentred(614, 284);
+const QPoint kCentredWithoutPanel(614, 348);
 std::string FirstLine(const std::string& path) {
   auto lines = ReadTextLines(path);
   return lines && !lines->empty() ? lines->front() : "<missing>";
@@ -242,19 +237,18 @@ void LauncherWindowTest::savedPlaceAndOptions() {
     QPoint place;
     bool end, info;
   };
-  // A place off every screen is centred on the primary one (1920 by 1080).
-  const QPoint centred(-1, -1);
+  // A place off every screen is centred on the primary one.
   const Case cases[] = {
       {"1500\r\n3000\r\n1\r\n1\r\n", QPoint(100, 200), true, true},
-      {"999999\r\n-15\r\n0\r\n0\r\n", centred, false, false},  // off the screen
-      {"1500\r\n", QPoint(100, 0), false, true},                  // short file
+      {"999999\r\n-15\r\n0\r\n0\r\n", kCentredWithoutPanel, false, false},  // off the screen
+      {"1500\r\n", QPoint(100, 0), false, true},                                // short file
   };
   for (const Case& c : cases) {
     Run r;
     r.NoPrompt(r.app);
     Write(r.app + "ZELVA.MNU", c.mnu);
     QVERIFY(r.menu->Form_Load());
-    QCOMPARE(r.menu->pos(), c.place == centred ? CentredOn(QRect(0, 0, 1920, 1080), r.menu->size()) : c.place);
+    QCOMPARE(r.menu->pos(), c.place);
     QCOMPARE(r.menu->ChkEnd->isChecked(), c.end);
     QCOMPARE(r.menu->ChkInfo->isChecked(), c.info);
     QCOMPARE(r.menu->ClientHeightTwips(), c.info ? 7695 : 7695 - 1920);
@@ -262,13 +256,19 @@ void LauncherWindowTest::savedPlaceAndOptions() {
     if (!c.info) QVERIFY(r.menu->WebBrowser2->isHidden());
   }
   // A place on a second screen, still connected to the right of the first,
-  // is kept.
-  Run r;
-  r.NoPrompt(r.app);
-  r.fake->otherScreens = {{1920 * 15, 0, 1920 * 15, 1080 * 15}};
-  Write(r.app + "ZELVA.MNU", "30000\r\n1500\r\n0\r\n1\r\n");
-  QVERIFY(r.menu->Form_Load());
-  QCOMPARE(r.menu->pos(), QPoint(2000, 100));
+  // is kept, also beyond 32767 twips (2184 pixels), and saved back as it is.
+  const std::pair<const char*, QPoint> right[] = {{"30000", QPoint(2000, 100)}, {"39000", QPoint(2600, 100)}};
+  for (const auto& [left, place] : right) {
+    Run r;
+    r.NoPrompt(r.app);
+    r.fake->otherScreens = {{1920 * 15, 0, 1920 * 15, 1080 * 15}};
+    const std::string mnu = std::string(left) + "\r\n1500\r\n0\r\n1\r\n";
+    Write(r.app + "ZELVA.MNU", mnu);
+    QVERIFY(r.menu->Form_Load());
+    QCOMPARE(r.menu->pos(), place);
+    QTest::mouseClick(r.menu->BtnCancel, Qt::LeftButton);
+    QCOMPARE(Read(r.app + "ZELVA.MNU"), mnu);
+  }
   // The primary screen right of a screen that is gone: the place kept on
   // the gone screen lands on the primary one.
   Run gone;
@@ -276,7 +276,19 @@ void LauncherWindowTest::savedPlaceAndOptions() {
   gone.fake->screenLeftTwips = 1600 * 15;
   Write(gone.app + "ZELVA.MNU", "6000\r\n9000\r\n0\r\n1\r\n");
   QVERIFY(gone.menu->Form_Load());
-  QCOMPARE(gone.menu->pos(), CentredOn(QRect(1600, 0, 1920, 1080), gone.menu->size()));
+  QCOMPARE(gone.menu->pos(), kCentred + QPoint(1600, 0));
+  // A first start, without the file, opens at 0, 0 where a screen lies
+  // there (firstStartOnTheProgramFolder), else centred on the primary one:
+  // right of a screen that is gone, or below one.
+  const std::pair<int, int> primaries[] = {{1600, 0}, {0, 900}};
+  for (const auto& [left, top] : primaries) {
+    Run first;
+    first.NoPrompt(first.app);
+    first.fake->screenLeftTwips = left * 15;
+    first.fake->screenTopTwips = top * 15;
+    QVERIFY(first.menu->Form_Load());
+    QCOMPARE(first.menu->pos(), kCentred + QPoint(left, top));
+  }
 }
 
 void LauncherWindowTest::cadIndexOutsideTheListSelectsNothing() {
@@ -390,7 +402,7 @@ void LauncherWindowTest::unwritableProgramFolderUsesThePerUserFolder() {
   QCOMPARE(Read(work + "CADDRAW.INI"), std::string("2\r\n\"W1\",\"a.exe\"\r\n\"W2\",\"CSDRAW.exe\"\r\n"
                                                     "\"CADPAC 2D\",\"cpDRAW.EXE\"\r\n\"IJCAD\",\"ijDRAW.EXE\"\r\n"));
   // The work folder's settings, kept on the screen.
-  QCOMPARE(r.menu->pos(), CentredOn(QRect(0, 0, 1920, 1080), r.menu->size()));
+  QCOMPARE(r.menu->pos(), kCentred);
   QVERIFY(r.menu->ChkEnd->isChecked());
   QCOMPARE(Read(work + "UPDATE.INI"), std::string("0\r\n0\r\n") + kNowText + "\r\n");
   QCOMPARE(Read(work + "MAT_JIKU.CSV"), std::string("table"));

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "report/handoff_data.h"
+#include "report/page_paint.h"
 #include "report/picture_file.h"
 #include "tests/report/report_ops.h"
 #include "tests/support/temp_folder.h"
@@ -48,9 +49,10 @@ class FixedListReportTest : public ::testing::Test {
 
   FixedListReportContext Context() { return {folder.path(), &settings, &sections}; }
 
-  void WriteData(const std::vector<std::string>& lines) {
+  void WriteData(const std::vector<std::string>& lines, const std::string& title = "ばねの計算",
+                 const std::string& date = "[abc] 2023/2/17") {
     TextWriter w;
-    w.Line("\"計算タイトル\",\"ばねの計算\",\"ファイル名，作成日付\",\"[abc] 2023/2/17\"");
+    w.Line("\"計算タイトル\",\"" + title + "\",\"ファイル名，作成日付\",\"" + date + "\"");
     for (const auto& l : lines) w.Line(l);
     ASSERT_TRUE(w.Commit(folder.path() + kDataFileName));
   }
@@ -109,6 +111,28 @@ TEST_F(FixedListReportTest, HeadingPageNumbersAndTheThreeSectionPlaces) {
   EXPECT_NEAR(item.Height, rh, 1e-9);
   EXPECT_EQ(sections.CurSection, 4);
   EXPECT_NEAR(sections.PrintableWidth, kPage - 2 * kLeft, 1e-9);
+}
+
+// The heading's first row as in the template family
+// (TemplateReportTest.ALongTitleKeepsClearOfTheFileNameAndDateLine): a long
+// title beside a long file-name and date line wraps left of it at the
+// line's size, and the caption line and the picture move down below it.
+TEST_F(FixedListReportTest, ALongTitleWrapsLeftOfTheFileNameAndDateLine) {
+  const std::string title = "引張コイルばねの設計計算　試作第２号機用フック形状見直し案の比較検討結果報告書";
+  const std::string date = "[引張ばね試作第２号機フック見直し.Z8TB] 2023/2/17";
+  WriteData({}, title, date);
+  const FinishedReport doc = Run();
+  const TextOp t = TextOf(doc, title);
+  const TextOp d = TextOf(doc, date);
+  EXPECT_LE(t.Left + t.Width, d.Left);
+  EXPECT_NEAR(d.Left + d.Width, kPage - kLeft, 1e-6);
+  EXPECT_EQ(FittedTextSize(d.font, d.Text, d.Width), 9);
+  EXPECT_TRUE(t.MultiLine);
+  EXPECT_EQ(t.font.Size, 9);
+  EXPECT_LE(WrappedTextHeight(t.font, t.Text, t.Width), t.Height);
+  const TextOp kind = TextOf(doc, "引張コイルばね");
+  EXPECT_EQ(kind.Top, t.Top + t.Height);
+  EXPECT_NEAR(OpsOf<ImageOp>(doc).at(0).Top, kind.Top + kind.Height, 0.5);
 }
 
 TEST_F(FixedListReportTest, AHiddenListOrAnEmptyTextSectionShowsNothing) {

@@ -99,6 +99,23 @@ TEST_F(NoPictureReportTest, HeadingKindLineFooterAndNoPicture) {
   EXPECT_EQ(TextsWith(doc, "制御軸").size(), 2u);
 }
 
+// A title wrapped left of a long file-name and date line
+// (TemplateReportTest.ALongTitleKeepsClearOfTheFileNameAndDateLine) moves
+// the kind line and the tables down by the height it grew.
+TEST_F(NoPictureReportTest, AWrappedTitleMovesTheKindLineAndTheTablesDown) {
+  const double rowTop = TextsWith(Run(), "制御軸").at(0).Top;
+  const std::string title = "動力伝達軸の所要動力計算　搬送コンベヤ駆動部モータ選定見直し案の比較検討結果報告書";
+  WriteData("\"計算タイトル\",\"" + title + "\",\"ファイル名，作成日付\",\"[搬送コンベヤ駆動部モータ選定見直し.Z8PW] 2026/12/14\"",
+            {"\"INP_DATA\"", "\"制御軸\",\"1500\",\"0.5\",\"2\",\"\"", "\"INP_DATA_END\""});
+  const FinishedReport doc = Run();
+  const TextOp t = TextOf(doc, title);
+  ASSERT_TRUE(t.MultiLine);
+  const double grown = t.Height - 283;
+  EXPECT_GT(grown, 0);
+  EXPECT_EQ(TextOf(doc, "軸の動力計算　　計算タイトル＝動力").Top, t.Top + t.Height);
+  EXPECT_NEAR(TextsWith(doc, "制御軸").at(0).Top, rowTop + grown, 1e-6);
+}
+
 TEST_F(NoPictureReportTest, ColumnsOnThe210mmLineScaledToThePrintableWidth) {
   struct Case {
     double margin;

@@ -362,19 +362,24 @@ TEST(PaintReportPage, ATextWiderThanItsCellIsDrawnSmallerAndWhole) {
 }
 
 // Two long texts in cells side by side, each made smaller to fit, stay
-// further apart than the blank inside each: the first keeps a full
-// character clear of its cell's end, where the second begins.
+// clearly further apart than the blank inside either, half or full width:
+// the first keeps twice its widest blank clear of its cell's end, where the
+// second begins, and at least a full character.
 TEST(PaintReportPage, LongTextsInNeighbouringCellsStayApart) {
-  const std::string name = "機械構造用炭素鋼 焼ならし後高周波焼入れ";
-  for (const double width : {3000.0, 6000.0}) {
-    SCOPED_TRACE(width);
-    const QImage image = PaintCells(width, 800, {name, name});
-    const int edge = static_cast<int>(100 + width / 10);  // where the second cell begins, in pixels
-    const QRect first = Ink(image.copy(0, 0, edge, image.height()));
-    QRect second = Ink(image.copy(edge, 0, image.width() - edge, image.height()));
-    second.translate(edge, 0);
-    ASSERT_FALSE(first.isEmpty() || second.isEmpty());
-    EXPECT_GT(second.left() - first.right(), WidestInnerBlank(image, first));
+  const std::string names[] = {"機械構造用炭素鋼 焼ならし後高周波焼入れ", "機械構造用炭素鋼　焼ならし後高周波焼入れ",
+                               "クロムモリブデン鋼　調質後高周波焼入れ"};
+  for (const std::string& name : names) {
+    for (const double width : {3000.0, 6000.0}) {
+      SCOPED_TRACE(name + " in " + std::to_string(width));
+      const QImage image = PaintCells(width, 800, {name, name});
+      const int edge = static_cast<int>(100 + width / 10);  // where the second cell begins, in pixels
+      const QRect first = Ink(image.copy(0, 0, edge, image.height()));
+      QRect second = Ink(image.copy(edge, 0, image.width() - edge, image.height()));
+      second.translate(edge, 0);
+      ASSERT_FALSE(first.isEmpty() || second.isEmpty());
+      const int blank = std::max(WidestInnerBlank(image, first), WidestInnerBlank(image, second));
+      EXPECT_GE(2 * (second.left() - first.right()), 3 * blank);
+    }
   }
 }
 

@@ -136,6 +136,17 @@ class ShaftReportPdf : public ::testing::Test {
     sections.CommentLines = static_cast<int>(comment.size());
   }
 
+  // The data file with the title and the file-name and date line replaced.
+  void UseHeading(const std::string& title, const std::string& date) {
+    const std::string path = folder.path() + kDataFileName;
+    auto lines = ReadTextLines(path);
+    ASSERT_TRUE(lines && !lines->empty());
+    (*lines)[0] = "\"計算タイトル\"," + HandoffQuote(title) + ",\"ファイル名，作成日付\"," + HandoffQuote(date);
+    TextWriter w;
+    for (const std::string& line : *lines) w.Line(line);
+    ASSERT_TRUE(w.Commit(path));
+  }
+
   // The shipped template's flags and widths, as the calculator's start
   // applies them.
   void UseShippedTemplate() {
@@ -193,6 +204,33 @@ TEST_F(ShaftReportPdf, MonochromeDrawingFittedOnTheFirstPage) {
   // 300 mm of shaft at 100 % with the 20 % allowance is 20412 twips, more
   // than the 10772 of the printable width: K = 10772 / 20412 cut to 0.52.
   EXPECT_NE(Compact(text).find("軸の応力計算倍率=0.52"), std::string::npos);
+}
+
+// A title of some 40 characters and the file-name and date line beside it
+// both print whole and apart: the title made smaller beside a short line,
+// wrapped onto a second line beside a long one. The text is read back
+// without the line ends and the date line, which pdftotext puts on the
+// title's first line.
+TEST_F(ShaftReportPdf, ALongTitleAndTheFileNameAndDateLineBothPrint) {
+  const std::string title = "減速機中間軸の強度計算書出力側軸受間スパン見直し案の比較検討結果報告（第２版）";
+  const std::pair<const char*, std::string> cases[] = {
+      {"shaft_report_long_title", "[中間軸.Z8JK]-2024/5/17"},
+      {"shaft_report_long_title_wrapped", "[減速機中間軸出力側スパン見直し第２版.Z8JK]-2024/5/17"},
+  };
+  for (const auto& [name, date] : cases) {
+    SCOPED_TRACE(name);
+    UseHeading(title, date);
+    const std::string text = Render(name);
+    ASSERT_FALSE(text.empty()) << "pdftotext gave no text: is poppler-utils installed (scripts/setup.sh installs it)?";
+    std::string joined;
+    for (char c : Compact(text)) {
+      if (c != '\n') joined += c;
+    }
+    const size_t at = joined.find(date);
+    ASSERT_NE(at, std::string::npos);
+    joined.erase(at, date.size());
+    EXPECT_NE(joined.find(title), std::string::npos);
+  }
 }
 
 // The shipped template sizes every column for the headings and values of a

@@ -9,8 +9,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "report/page_paint.h"
 #include "report/picture_file.h"
 #include "shaft/outputs/shaft_report_profile.h"
+#include "tests/report/report_ops.h"
 #include "tests/support/comma_locale.h"
 #include "tests/support/temp_folder.h"
 
@@ -48,10 +50,10 @@ class TemplateReportTest : public ::testing::Test {
   }
 
   // ZEL8DATA.TMP: the title line, then the given lines as they stand.
-  void WriteData(const std::vector<std::string>& lines,
-                 const std::string& title = "軸の計算") {
+  void WriteData(const std::vector<std::string>& lines, const std::string& title = "軸の計算",
+                 const std::string& date = "[a.Z8JK]-2024/5/17") {
     TextWriter w;
-    w.Line("\"計算タイトル\",\"" + title + "\",\"ファイル名，作成日付\",\"[a.Z8JK]-2024/5/17\"");
+    w.Line("\"計算タイトル\",\"" + title + "\",\"ファイル名，作成日付\",\"" + date + "\"");
     for (const auto& l : lines) w.Line(l);
     ASSERT_TRUE(w.Commit(folder.path() + kDataFileName));
   }
@@ -139,6 +141,62 @@ TEST_F(TemplateReportTest, ATitleWithACommaReachesTheHeadingWhole) {
   const TextOp& title = TextOf(doc, "減速機, 中間軸");
   EXPECT_DOUBLE_EQ(title.Left, 567);
   EXPECT_DOUBLE_EQ(title.Top, 567);
+}
+
+// A title of some 40 characters shares the heading's first row with the
+// file-name and date line at the right margin: its box ends left of the
+// line's, the line is drawn whole at its 9 pt, and the title at its own
+// 12 pt, smaller but not below 9 pt, or, where the room left is narrower
+// still, wrapped at 9 pt with the caption line and the picture moved down
+// below it. Both families share the row (FixedListReportTest too).
+TEST_F(TemplateReportTest, ALongTitleKeepsClearOfTheFileNameAndDateLine) {
+  const std::string longTitle = "減速機中間軸の強度計算　出力側軸受間スパン見直し案の比較検討結果報告書（第２版）";
+  const std::string longDate = "[減速機中間軸出力側スパン見直し第２版.Z8JK]-2024/5/17";
+  struct Case {
+    const char* what;
+    std::string title, date;
+    int imgColor;
+    bool fullSize, wrapped;
+  };
+  const Case cases[] = {
+      {"short title", "軸の計算", "[a.Z8JK]-2024/5/17", 0, true, false},
+      {"long title, short line", longTitle, "[a.Z8JK]-2024/5/17", 0, false, false},
+      {"long title, no line", longTitle, "", 0, false, false},
+      {"long title, long line", longTitle, longDate, 0, false, true},
+      {"long title, long line, drawing", longTitle, longDate, 1, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.ImgColor = c.imgColor;
+    WriteData({}, c.title, c.date);
+    const FinishedReport doc = Run();
+    const TextOp& title = TextOf(doc, c.title);
+    EXPECT_EQ(title.Left, 567);
+    EXPECT_EQ(title.Top, 567);
+    if (!c.date.empty()) {
+      const TextOp& date = TextOf(doc, c.date);
+      EXPECT_LE(title.Left + title.Width, date.Left);
+      EXPECT_NEAR(date.Left + date.Width, kPage - 567, 1e-9);
+      EXPECT_EQ(FittedTextSize(date.font, date.Text, date.Width), 9);
+    }
+    EXPECT_EQ(title.MultiLine, c.wrapped);
+    if (c.wrapped) {
+      EXPECT_EQ(title.font.Size, 9);
+      EXPECT_GT(title.Height, 283);
+      EXPECT_LE(WrappedTextHeight(title.font, title.Text, title.Width), title.Height);
+    } else {
+      EXPECT_EQ(title.Height, 283);
+      const double size = FittedTextSize(title.font, title.Text, title.Width);
+      EXPECT_GE(size, 9);
+      EXPECT_EQ(size == 12, c.fullSize);
+    }
+    // The caption line right below the title, the picture below both.
+    const TextOp& kind = TextOf(doc, c.imgColor == 0 ? "軸の応力計算" : "軸の応力計算  倍率=1");
+    EXPECT_EQ(kind.Top, title.Top + title.Height);
+    const double pictureTop =
+        c.imgColor == 0 ? testing_ops::OpsOf<ImageOp>(doc).at(0).Top : Clips(doc).at(1).Top;
+    EXPECT_NEAR(pictureTop, kind.Top + kind.Height, 0.5);
+  }
 }
 
 TEST_F(TemplateReportTest, AMissingOrShortDataFileEndsTheRun) {
