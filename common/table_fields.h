@@ -44,4 +44,12 @@ struct TableNaming {
 // "<kind>（<name>）が読み込めません．" or "<kind>（<name>）に<row>がありません．".
 std::string TableProblemText(const TableNaming& naming, std::string_view name, TableProblem problem);
 
+// The message naming the line of a table that held a byte that is no
+// character of the table's encoding (read as "?"): "<kind>（<name>）の<line>
+// 行目に読めない文字があります．"; empty when `line` is 0 (none).
+std::string TableBadLineText(const TableNaming& naming, std::string_view name, int line);
+// Shows that message (nothing when `line` is 0), for the window that read
+// the table.
+void SayTableBadLine(const TableNaming& naming, std::string_view name, int line);
+
 }  // namespace zel

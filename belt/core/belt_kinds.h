@@ -9,10 +9,13 @@
 #include <string_view>
 
 #include "belt/core/belt_model.h"
+#include "common/table_fields.h"
 
 namespace zel {
 
 inline constexpr const char* kBeltTableName = "BELT.CSV";
+// How the calculator names the table in its messages.
+inline constexpr TableNaming kBeltTableNaming{"ベルトデータファイル", "ベルト種類", "ベルトデータファイルチェック"};
 
 // Fills the model's kinds from the decoded table text; BeltKindCount is the
 // number of kinds taken (0 when none), which is also the flat belt's index.
@@ -40,7 +43,8 @@ std::optional<int> ListKindIndex(int stored, int kindCount);
 
 // Reads WorkPath & "BELT.CSV" (found without regard to case). False when
 // the file is missing or holds no usable line; the message is the window's.
-bool ReadBeltKinds(const std::string& workPath, BeltModel& m);
+// `badLine`, when given, receives the line DecodeTableText names (0: none).
+bool ReadBeltKinds(const std::string& workPath, BeltModel& m, int* badLine = nullptr);
 
 // Half-width letters, digits, signs, blanks and katakana in their
 // full-width forms (a voiced or semi-voiced mark joins the kana before it).

@@ -363,7 +363,8 @@ bool GD2::Form_Load(const std::string& commandLine) {
   }
 
   const auto materialFile = FindFile(st_.StartUp.WorkPath, kMaterialFile);
-  const auto materials = materialFile ? ReadMaterialTable(*materialFile) : std::nullopt;
+  int badLine = 0;
+  const auto materials = materialFile ? ReadMaterialTable(*materialFile, &badLine) : std::nullopt;
   if (!materials || materials->Count() == 0) {
     // A file that is there but holds no material (another table under its
     // name, a title line alone) is named, so the user knows which to mend.
@@ -374,6 +375,7 @@ bool GD2::Form_Load(const std::string& commandLine) {
     return false;
   }
   Module.Materials = *materials;
+  SayTableBadLine(kMaterialTableNaming, kMaterialFile, badLine);
 
   {
     const QSignalBlocker block(TxtTitle);
