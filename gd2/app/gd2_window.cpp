@@ -84,6 +84,11 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
     const ReportSettingsRecord& rs = st_.Report.ReportSettings;
     return WriteFileAtomic(folder + name, Utf8ToCp932(ComposeGd2DataFile(data, rs.Title, rs.Comment)));
   };
+  hooks.TableTexts = [this] {
+    std::vector<std::string> materials;
+    for (const PartRow& row : Table()) materials.push_back(row[kCellMaterial]);
+    return materials;
+  };
   hooks.AfterOpen = [this] {
     Module.UndoReady = -1;
     InitUndo();
