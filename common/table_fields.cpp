@@ -1,6 +1,7 @@
 #include "common/table_fields.h"
 
 #include "common/text_helpers.h"
+#include "platform/platform.h"
 
 namespace zel {
 
@@ -40,6 +41,16 @@ std::string MissingRowsText(const std::vector<MissingRow>& rows) {
             row.Instead;
   }
   return text;
+}
+
+std::string TableBadLineText(const TableNaming& naming, std::string_view name, int line) {
+  if (line <= 0) return {};
+  return std::string(naming.FileKind) + "（" + std::string(name) + "）の" + std::to_string(line) +
+         "行目に読めない文字があります．";
+}
+
+void SayTableBadLine(const TableNaming& naming, std::string_view name, int line) {
+  if (line > 0) platform().MsgBox(TableBadLineText(naming, name, line), vbExclamation, naming.Title);
 }
 
 }  // namespace zel

@@ -68,4 +68,12 @@ std::string NoneChosen(std::string_view item);
 // a line a row (CR LF between them); empty for no rows.
 std::string MissingRowsText(const std::vector<MissingRow>& rows);
 
+// The message naming the line of a table that held a byte that is no
+// character of the table's encoding (read as "?"): "<kind>（<name>）の<line>
+// 行目に読めない文字があります．"; empty when `line` is 0 (none).
+std::string TableBadLineText(const TableNaming& naming, std::string_view name, int line);
+// Shows that message (nothing when `line` is 0), for the window that read
+// the table.
+void SayTableBadLine(const TableNaming& naming, std::string_view name, int line);
+
 }  // namespace zel

@@ -37,8 +37,10 @@ size_t Cp932SequenceLength(const char* p, size_t left) {
   return (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC) ? 2 : 1;
 }
 
+// `in` converted; a character that cannot be converted becomes "?". The
+// offset of the first such character is put in `firstBad` when given.
 std::string Convert(std::string_view in, const char* to, const char* from,
-                    size_t (*badLength)(const char*, size_t)) {
+                    size_t (*badLength)(const char*, size_t), size_t* firstBad = nullptr) {
   iconv_t cd = ::iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
   std::string out;
@@ -54,6 +56,7 @@ std::string Convert(std::string_view in, const char* to, const char* from,
     if (r == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
       // EILSEQ or EINVAL: replace the offending character by "?".
+      if (firstBad && *firstBad == std::string_view::npos) *firstBad = static_cast<size_t>(src - in.data());
       size_t skip = badLength(src, srcLeft);
       if (skip > srcLeft) skip = srcLeft;
       src += skip;
@@ -73,6 +76,12 @@ std::string Utf8ToCp932(std::string_view utf8) {
 
 std::string Cp932ToUtf8(std::string_view cp932) {
   return Convert(cp932, "UTF-8", "CP932", Cp932SequenceLength);
+}
+
+bool Cp932Holds(std::string_view utf8) {
+  size_t bad = std::string_view::npos;
+  Convert(utf8, "CP932", "UTF-8", Utf8SequenceLength, &bad);
+  return bad == std::string_view::npos;
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit) {
@@ -213,57 +222,138 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 
 // ---- data tables --------------------------------------------------------------
 
-bool IsUtf8(std::string_view bytes) {
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const unsigned char b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
+namespace {
+
+// Length of the well-formed UTF-8 character at bytes[i]; 0 when none starts
+// there (a stray or missing continuation byte, an overlong form, a
+// surrogate, a code point above U+10FFFF).
+size_t Utf8CharLength(std::string_view bytes, size_t i) {
+  const unsigned char b = static_cast<unsigned char>(bytes[i]);
+  if (b < 0x80) return 1;
+  // The length of the sequence and the range its second byte must lie in
+  // (narrower after E0, ED, F0 and F4).
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (bytes.size() - i < length) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i + k]);
+    if (k == 1 ? c < low || c > high : c < 0x80 || c > 0xBF) return 0;
+  }
+  return length;
+}
+
+// What the bytes hold when read as UTF-8.
+struct Utf8Count {
+  size_t longChars = 0;  // characters of three or four bytes
+  size_t strayBytes = 0;  // bytes that begin no character
+  size_t firstStray = std::string_view::npos;
+};
+
+Utf8Count CountUtf8(std::string_view bytes) {
+  Utf8Count count;
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t length = Utf8CharLength(bytes, i);
+    if (length == 0) {
+      if (count.strayBytes++ == 0) count.firstStray = i;
       ++i;
       continue;
     }
-    // The length of the sequence and the range its second byte must lie in
-    // (narrower after E0, ED, F0 and F4: overlong forms, surrogates and
-    // code points above U+10FFFF).
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3;
-      if (b == 0xE0) low = 0xA0;
-      if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      length = 4;
-      if (b == 0xF0) low = 0x90;
-      if (b == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (bytes.size() - i < length) return false;
-    for (size_t k = 1; k < length; ++k) {
-      const unsigned char c = static_cast<unsigned char>(bytes[i + k]);
-      if (k == 1 ? c < low || c > high : c < 0x80 || c > 0xBF) return false;
-    }
+    if (length >= 3) ++count.longChars;
+    i += length;
+  }
+  return count;
+}
+
+// The bytes as UTF-8, a stray byte read as "?".
+std::string Utf8WithStrayBytes(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t length = Utf8CharLength(bytes, i);
+    text.append(length == 0 ? std::string_view("?") : bytes.substr(i, length));
+    i += length == 0 ? 1 : length;
+  }
+  return text;
+}
+
+bool IsCp932(std::string_view bytes) {
+  size_t bad = std::string_view::npos;
+  Convert(bytes, "UTF-8", "CP932", Cp932SequenceLength, &bad);
+  return bad == std::string_view::npos;
+}
+
+// The line (from 1) of the byte at `offset`: CR LF, LF and CR end a line,
+// as SplitLines has it. No byte of a character of either encoding is a line
+// end, so the raw bytes count the decoded text's lines.
+int LineOfOffset(std::string_view bytes, size_t offset) {
+  int line = 1;
+  for (size_t i = 0; i < offset && i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
+  }
+  return line;
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t length = Utf8CharLength(bytes, i);
+    if (length == 0) return false;
     i += length;
   }
   return true;
 }
 
-std::string TableTextToUtf8(std::string_view bytes) {
-  if (!IsUtf8(bytes)) return Cp932ToUtf8(bytes);
+TableEncoding TableEncodingOf(std::string_view bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
-  return std::string(bytes);
+  if (bytes.starts_with(kByteOrderMark)) return TableEncoding::Utf8WithMark;
+  const Utf8Count count = CountUtf8(bytes);
+  if (count.strayBytes == 0) {
+    return count.longChars > 0 || !IsCp932(bytes) ? TableEncoding::Utf8 : TableEncoding::Cp932;
+  }
+  return count.longChars >= kUtf8LongCharsPerStrayByte * count.strayBytes ? TableEncoding::Utf8 : TableEncoding::Cp932;
 }
 
-std::optional<std::string> ReadTableFile(const std::string& path, size_t limit) {
+TableText DecodeTableText(std::string_view bytes) {
+  const TableEncoding encoding = TableEncodingOf(bytes);
+  const std::string_view body = encoding == TableEncoding::Utf8WithMark ? bytes.substr(3) : bytes;
+  TableText out;
+  size_t bad = std::string_view::npos;
+  if (encoding == TableEncoding::Cp932) {
+    out.Text = Convert(body, "UTF-8", "CP932", Cp932SequenceLength, &bad);
+  } else {
+    out.Text = Utf8WithStrayBytes(body);
+    bad = CountUtf8(body).firstStray;
+  }
+  if (bad != std::string_view::npos) out.BadLine = LineOfOffset(body, bad);
+  return out;
+}
+
+std::string TableTextToUtf8(std::string_view bytes) { return DecodeTableText(bytes).Text; }
+
+std::optional<std::string> ReadTableFile(const std::string& path, int* badLine, size_t limit) {
   auto bytes = ReadFileBytes(path, limit);
   if (!bytes) return std::nullopt;
-  return TableTextToUtf8(*bytes);
+  TableText table = DecodeTableText(*bytes);
+  if (badLine) *badLine = table.BadLine;
+  return std::move(table.Text);
 }
 
-std::optional<std::vector<std::string>> ReadTableLines(const std::string& path, size_t limit) {
-  auto text = ReadTableFile(path, limit);
+std::optional<std::vector<std::string>> ReadTableLines(const std::string& path, int* badLine, size_t limit) {
+  auto text = ReadTableFile(path, badLine, limit);
   if (!text) return std::nullopt;
   return SplitLines(*text);
 }

@@ -22,6 +22,9 @@ namespace zel {
 std::string Utf8ToCp932(std::string_view utf8);
 // A byte sequence that is not CP932 becomes "?".
 std::string Cp932ToUtf8(std::string_view cp932);
+// True when CP932 holds every character of `utf8`, so that it is written as
+// it stands.
+bool Cp932Holds(std::string_view utf8);
 
 // ---- whole files ----------------------------------------------------------
 // The largest file of each kind the suite reads, far above what a file of
@@ -61,21 +64,65 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 // ---- data tables ------------------------------------------------------------
 // The data tables (the CSV tables and CamCurve1.dat) are the files a user
 // edits in an editor of his own, and today's editors save a CSV in UTF-8,
-// often with a byte-order mark. A table that is UTF-8 as a whole is read as
-// UTF-8, any other as CP932. CP932 text with kana or kanji is practically
-// never well-formed UTF-8 (the lead bytes 0x81-0x9F of kana and of the
-// common kanji cannot begin a UTF-8 character), and pure ASCII decodes the
-// same either way. What the suite writes stays CP932.
+// often with a byte-order mark; what the suite writes (CamCurve1.dat from
+// the curve editor among them) stays CP932. A table's bytes are read as
+//
+//  1. UTF-8 when they begin with a byte-order mark;
+//  2. else, when they are well-formed UTF-8 as a whole: UTF-8 when they hold
+//     a character of three or four bytes (every kana and kanji) or are no
+//     CP932 text, else CP932. CP932 text of this suite can be well-formed
+//     UTF-8: a half-width katakana is one byte 0xA1-0xDF, so "ﾃｽ" (C3 BD)
+//     pairs up as "ý", and one before a two-byte character whose second
+//     byte is ASCII does too ("ﾄ用", C4 97 70, as "ėp"). It never forms a
+//     sequence of three bytes, whose first byte 0xE0-0xEF CP932 has only
+//     as the first byte of a kanji. ASCII reads the same either way;
+//  3. else (bytes that begin no UTF-8 character): UTF-8 when its characters
+//     of three or four bytes are at least kUtf8LongCharsPerStrayByte times
+//     as many as those bytes (a UTF-8 table with a stray byte), else CP932.
+//     A CP932 table with kana or kanji has many such bytes (its lead bytes
+//     0x81-0x9F begin no UTF-8 character) and hardly a three-byte
+//     sequence: the shipped tables at most one to nine.
+//
+// Either way a byte that is no character of the encoding taken reads as
+// "?", and the reader is given the first line that held one, to name it.
+//
+//   bytes                                decision
+//   "M6,1"                               CP932 (the same text)
+//   "ﾃｽ1" in CP932: C3 BD 31             CP932 (UTF-8 would give "ý1")
+//   "30φ" in UTF-8: 33 30 CF 86 0D       UTF-8 (86 0D is no CP932)
+//   "名称" in UTF-8: E5 90 8D E7 A7 B0    UTF-8
+//   EF BB BF, then anything              UTF-8
+//   UTF-8 kanji and one stray byte       UTF-8, the stray byte's line named
+//   "炭素鋼" in CP932                     CP932
+//
+// A UTF-8 table whose only characters beyond ASCII are two-byte ones
+// (Latin, Greek) and whose bytes also read as CP932 is taken for CP932
+// unless it carries its byte-order mark.
 
 // True when `bytes` is well-formed UTF-8 as a whole: no stray or missing
 // continuation byte, no overlong form, no surrogate, nothing above U+10FFFF.
 bool IsUtf8(std::string_view bytes);
-// The decoded content of a table's bytes: UTF-8 less its byte-order mark,
-// else CP932.
+
+enum class TableEncoding { Cp932, Utf8, Utf8WithMark };
+inline constexpr size_t kUtf8LongCharsPerStrayByte = 4;
+// The encoding a table's bytes are read in, by the rule above.
+TableEncoding TableEncodingOf(std::string_view bytes);
+
+struct TableText {
+  std::string Text;  // UTF-8, less a byte-order mark
+  // The first line (from 1) that held a byte that is no character of the
+  // encoding taken; 0 when none did.
+  int BadLine = 0;
+};
+TableText DecodeTableText(std::string_view bytes);
+// The decoded content alone.
 std::string TableTextToUtf8(std::string_view bytes);
 // Decoded content and lines of a table file; nothing when it cannot be read.
-std::optional<std::string> ReadTableFile(const std::string& path, size_t limit = kTextFileLimit);
-std::optional<std::vector<std::string>> ReadTableLines(const std::string& path, size_t limit = kTextFileLimit);
+// `badLine`, when given, receives the line TableText names.
+std::optional<std::string> ReadTableFile(const std::string& path, int* badLine = nullptr,
+                                         size_t limit = kTextFileLimit);
+std::optional<std::vector<std::string>> ReadTableLines(const std::string& path, int* badLine = nullptr,
+                                                       size_t limit = kTextFileLimit);
 
 // ---- numbers in the one-item-a-line form -----------------------------------
 // The number as text: up to 15 significant digits, no zero before the point

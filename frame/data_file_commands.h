@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "frame/data_file_frame.h"
@@ -52,6 +53,13 @@ std::string SavedMessage(const std::string& folder, const std::string& name);
 // after the open command of the windows that name the file there.
 std::string CommandLineReadMessage(const std::string& folder, const std::string& name);
 
+// The message naming those of `texts` that CP932 cannot hold whole, which a
+// file therefore keeps with "?" for such characters, each once; empty when
+// CP932 holds them all.
+std::string UnheldTextsMessage(const std::vector<std::string>& texts);
+// Shows that message, when there is one, under `title`.
+void SayUnheldTexts(const std::vector<std::string>& texts, const std::string& title);
+
 // True when `fileName` ends in the kind tag, compared without regard to case
 // (the only files taken from the command line).
 bool HasKindTag(const DataFileKind& kind, const std::string& fileName);
@@ -94,6 +102,10 @@ struct DocumentHooks {
   std::function<bool(const std::string& folder, std::string& name, std::string& comment)> Read;
   // Writes folder & name with `comment` on line 3; false when not written.
   std::function<bool(const std::string& folder, std::string& name, const std::string& comment)> Write;
+  // The texts the file stores that came from a table (material names): a
+  // table read in UTF-8 may hold characters CP932 has not, which the file
+  // keeps as "?". The save command names them (SayUnheldTexts).
+  std::function<std::vector<std::string>()> TableTexts;
   std::function<void(const std::string& caption)> SetCaption;
   // The open command after the file was read, before its caption and
   // message (the highlighted memory slot returns to its plain colour).

@@ -2,18 +2,26 @@
 // given), removed afterwards.
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace zel {
 
 class TempFolder {
  public:
   TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+  // A folder that cannot be made (a parent missing or not writable) throws,
+  // which fails the test that wanted it with the reason.
   explicit TempFolder(const std::filesystem::path& parent) {
     std::string tmpl = (parent / "zeltest_XXXXXX").string();
-    path_ = std::string(::mkdtemp(tmpl.data())) + "/";
+    if (!::mkdtemp(tmpl.data())) {
+      throw std::system_error(errno, std::generic_category(),
+                              "no temporary folder could be made below " + parent.string());
+    }
+    path_ = tmpl + "/";
   }
   ~TempFolder() {
     // A test may leave folders that their owner may not write in (a

@@ -94,13 +94,15 @@ bool Belt1::Form_Load(const std::string& commandLine) {
   Form_Resize();
   MoveWindowTwips(this, Settings.Left, Settings.Top);
 
-  if (!ReadBeltKinds(st_.StartUp.WorkPath, Model)) {
+  int badLine = 0;
+  if (!ReadBeltKinds(st_.StartUp.WorkPath, Model, &badLine)) {
     platform().MsgBox("ベルトデータファイル（BELT.CSV）が見つからないかデータが不正です．", vbCritical,
-                      "ベルトデータファイルチェック");
+                      kBeltTableNaming.Title);
     DataChanged = 0;
     Ended = true;
     return false;
   }
+  SayTableBadLine(kBeltTableNaming, kBeltTableName, badLine);
   {
     const QSignalBlocker block(Belt1Cmb);
     Belt1Cmb->clear();

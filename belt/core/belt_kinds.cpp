@@ -143,10 +143,10 @@ std::optional<int> ListKindIndex(int stored, int kindCount) {
   return list;
 }
 
-bool ReadBeltKinds(const std::string& workPath, BeltModel& m) {
+bool ReadBeltKinds(const std::string& workPath, BeltModel& m, int* badLine) {
   m.BeltKindCount = 0;
   const auto path = FindFile(workPath, kBeltTableName);
-  const auto content = path ? ReadTableFile(*path) : std::nullopt;
+  const auto content = path ? ReadTableFile(*path, badLine) : std::nullopt;
   if (!content) return false;
   ParseBeltKinds(*content, m);
   return m.BeltKindCount > 0;

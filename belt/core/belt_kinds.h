@@ -43,7 +43,8 @@ std::optional<int> ListKindIndex(int stored, int kindCount);
 
 // Reads WorkPath & "BELT.CSV" (found without regard to case). False when
 // the file is missing or holds no usable line; the message is the window's.
-bool ReadBeltKinds(const std::string& workPath, BeltModel& m);
+// `badLine`, when given, receives the line DecodeTableText names (0: none).
+bool ReadBeltKinds(const std::string& workPath, BeltModel& m, int* badLine = nullptr);
 
 // Half-width letters, digits, signs, blanks and katakana in their
 // full-width forms (a voiced or semi-voiced mark joins the kana before it).

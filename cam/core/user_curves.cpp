@@ -55,10 +55,10 @@ UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves) {
   return outcome;
 }
 
-UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves) {
+UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, int* badLine) {
   const auto path = FindFile(folder, kUserCurveFile);
   if (!path) return UserCurveRead::Missing;
-  const auto content = ReadTableFile(*path);
+  const auto content = ReadTableFile(*path, badLine);
   if (!content) {
     curves = UserCurves{};
     return UserCurveRead::Broken;
@@ -69,18 +69,25 @@ UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves) {
 std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
                                                 const std::string& workPath, int restrictedUser,
                                                 UserCurves& curves) {
-  const auto broken = [](bool ends) {
-    const TableNaming& naming = kCamCurveFileNaming;
+  const TableNaming& naming = kCamCurveFileNaming;
+  const auto broken = [&naming](bool ends) {
     return StartUpMessage{naming.Title, TableProblemText(naming, kUserCurveFile, TableProblem::Unreadable), ends};
   };
-  const UserCurveRead fromProgramFolder = LoadUserCurves(appPath, curves);  // a broken file keeps its good records
+  const auto badLineMessage = [&naming](int line) -> std::optional<StartUpMessage> {
+    if (line == 0) return std::nullopt;
+    return StartUpMessage{naming.Title, TableBadLineText(naming, kUserCurveFile, line), false};
+  };
+  int badLine = 0;
+  // A broken file keeps its good records.
+  const UserCurveRead fromProgramFolder = LoadUserCurves(appPath, curves, &badLine);
   if (restrictedUser == -1 && !workPath.empty() && workPath != appPath) {
-    const UserCurveRead fromWorkFolder = LoadUserCurves(workPath, curves);
+    int workBadLine = 0;
+    const UserCurveRead fromWorkFolder = LoadUserCurves(workPath, curves, &workBadLine);
     if (fromWorkFolder == UserCurveRead::Broken) return broken(true);
-    if (fromWorkFolder == UserCurveRead::Read) return std::nullopt;
+    if (fromWorkFolder == UserCurveRead::Read) return badLineMessage(workBadLine);
   }
   if (fromProgramFolder == UserCurveRead::Broken) return broken(false);
-  return std::nullopt;
+  return badLineMessage(badLine);
 }
 
 CalculatorConstants CamConstants() {

@@ -41,8 +41,9 @@ enum class UserCurveRead {
 
 // Reads the decoded content of a curve file into `curves` (replacing it).
 UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves);
-// Reads `folder` (ending in "/") & "CamCurve1.dat".
-UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves);
+// Reads `folder` (ending in "/") & "CamCurve1.dat". `badLine`, when given,
+// receives the line DecodeTableText names (0: none).
+UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, int* badLine = nullptr);
 
 // The user curves at start-up: the program folder's file (a broken one keeps
 // its good records), then, when the start-up moved to another work folder,
@@ -50,6 +51,8 @@ UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves);
 // short, or a table of another layout under its name) is named in a message:
 // in the work folder it ends the program; in the program folder, whose
 // curves are then the list, its good records serve and the start goes on.
+// Else a line of the file taken that held a byte that is no character is
+// named, and the start goes on.
 struct StartUpMessage {
   std::string title, text;
   bool ends = false;

@@ -155,6 +155,15 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
     const std::string content = cam_curve::ComposeCamCurveDataFile(RowTextsOfBoxes(), rs.Title, rs.Comment);
     return WriteFileAtomic(folder + name, Utf8ToCp932(content));
   };
+  // Names and comments may come from a CamCurve1.dat read in UTF-8.
+  doc.TableTexts = [this] {
+    std::vector<std::string> texts;
+    for (const cam_curve::CamCurveBoxTexts& row : RowTextsOfBoxes()) {
+      texts.push_back(row[0]);
+      texts.push_back(row[7]);
+    }
+    return texts;
+  };
   doc.AfterOpen = [this] { InitUndo(); };
   doc.Reset = [this] {
     ResetData();
@@ -353,7 +362,8 @@ bool CamCurve1::Form_Load(const std::string& argument) {
   // 7. and 8.
   RowsLoading = 1;
   const auto curveFile = FindFile(st_.StartUp.WorkPath, kCamCurveFileName);
-  const auto content = curveFile ? ReadTableFile(*curveFile) : std::nullopt;
+  int badLine = 0;
+  const auto content = curveFile ? ReadTableFile(*curveFile, &badLine) : std::nullopt;
   if (!content) {
     platform().MsgBox(kMissingCurves, vbCritical, "データファイル読込");
     Ended = true;
@@ -366,6 +376,7 @@ bool CamCurve1::Form_Load(const std::string& argument) {
     platform().MsgBox(TableProblemText(naming, kCamCurveFileName, TableProblem::Unreadable), vbExclamation,
                       naming.Title);
   }
+  SayTableBadLine(kCamCurveFileNaming, kCamCurveFileName, badLine);
   for (int i = 0; i < kRows; ++i) FillRow(i, cam_curve::TextsOfCurve(RecordBuffer[static_cast<size_t>(i)]));
   // 9.
   MoveWindowTwips(this, Settings.Left.value_or(0), Settings.Top.value_or(0));
@@ -637,10 +648,17 @@ bool CamCurve1::ReadDataFile(const std::string& folder, std::string& name) {
 void CamCurve1::BtnTouroku_Click() {
   if (platform().MsgBox("現データを登録してもよろしいですか？", vbOKCancel + vbExclamation, kTourokuTitle) != vbOK) return;
   const std::string path = ResolveFile(st_.StartUp.WorkPath, kCamCurveFileName);
-  if (!WriteFileAtomic(path, Utf8ToCp932(ComposeCamCurveFile(RowsOfBoxes())))) {
+  const CamCurveRows rows = RowsOfBoxes();
+  if (!WriteFileAtomic(path, Utf8ToCp932(ComposeCamCurveFile(rows)))) {
     platform().MsgBox("カム曲線データの登録に失敗しました．", vbCritical, kTourokuTitle);
     return;
   }
+  std::vector<std::string> registered;
+  for (const CamCurveRecord& row : rows) {
+    registered.push_back(row.Name);
+    registered.push_back(row.Comment);
+  }
+  SayUnheldTexts(registered, kTourokuTitle);
   platform().MsgBox("カム曲線データを登録しました．", vbInformation, kTourokuTitle);
 }
 

@@ -98,14 +98,18 @@ bool Chain1::Form_Load(const std::string& commandLine) {
   const auto warnEmpty = [](const TableNaming& naming, const char* file) {
     platform().MsgBox(TableProblemText(naming, file, TableProblem::Empty), vbExclamation, naming.Title);
   };
-  const std::optional<ChainTable> chains = ReadChainTable(st_.StartUp.WorkPath);
+  int badLine = 0;
+  const std::optional<ChainTable> chains = ReadChainTable(st_.StartUp.WorkPath, &badLine);
   if (chains && chains->empty()) warnEmpty(kChainTableNaming, kChainTableFile);
+  SayTableBadLine(kChainTableNaming, kChainTableFile, badLine);
   Chains = chains.value_or(ChainTable{});
   std::vector<std::string> names;
   for (const ChainRow& row : Chains) names.push_back(row.Name);
   FillList(ComboYobi, names);
-  const std::optional<TensionerTable> tensioners = ReadTensionerTable(st_.StartUp.WorkPath);
+  badLine = 0;
+  const std::optional<TensionerTable> tensioners = ReadTensionerTable(st_.StartUp.WorkPath, &badLine);
   if (tensioners && tensioners->empty()) warnEmpty(kTensionerTableNaming, kTensionerTableFile);
+  SayTableBadLine(kTensionerTableNaming, kTensionerTableFile, badLine);
   Tensioners = tensioners.value_or(TensionerTable{});
   FillList(ComboTension, TensionTypeEntries(Tensioners));
 

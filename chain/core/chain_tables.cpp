@@ -12,11 +12,11 @@ namespace zel {
 
 namespace {
 
-std::optional<std::vector<std::string>> TableLines(const std::string& workPath, const char* name) {
+std::optional<std::vector<std::string>> TableLines(const std::string& workPath, const char* name, int* badLine) {
   if (workPath.empty()) return std::nullopt;
   const auto path = FindFile(workPath, name);
   if (!path) return std::nullopt;
-  return ReadTableLines(*path);
+  return ReadTableLines(*path, badLine);
 }
 
 // The chain of one line: fields 2 to 17 numbers (the pitch above 0), the
@@ -68,14 +68,14 @@ TensionerTable ParseTensionerTable(const std::vector<std::string>& lines) {
   return names;
 }
 
-std::optional<ChainTable> ReadChainTable(const std::string& workPath) {
-  const auto lines = TableLines(workPath, kChainTableFile);
+std::optional<ChainTable> ReadChainTable(const std::string& workPath, int* badLine) {
+  const auto lines = TableLines(workPath, kChainTableFile, badLine);
   if (!lines) return std::nullopt;
   return ParseChainTable(*lines);
 }
 
-std::optional<TensionerTable> ReadTensionerTable(const std::string& workPath) {
-  const auto lines = TableLines(workPath, kTensionerTableFile);
+std::optional<TensionerTable> ReadTensionerTable(const std::string& workPath, int* badLine) {
+  const auto lines = TableLines(workPath, kTensionerTableFile, badLine);
   if (!lines) return std::nullopt;
   return ParseTensionerTable(*lines);
 }

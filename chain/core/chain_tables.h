@@ -53,8 +53,9 @@ inline constexpr TableNaming kTensionerTableNaming{"チェーンデータファ�
                                                     "チェーンデータファイルチェック"};
 
 // The tables of the work folder (names compared without regard to case);
-// nothing when the file is missing or cannot be read.
-std::optional<ChainTable> ReadChainTable(const std::string& workPath);
-std::optional<TensionerTable> ReadTensionerTable(const std::string& workPath);
+// nothing when the file is missing or cannot be read. `badLine`, when given,
+// receives the line DecodeTableText names (0: none).
+std::optional<ChainTable> ReadChainTable(const std::string& workPath, int* badLine = nullptr);
+std::optional<TensionerTable> ReadTensionerTable(const std::string& workPath, int* badLine = nullptr);
 
 }  // namespace zel

@@ -282,6 +282,7 @@ bool Hameai::LoadTable(const char* name, fits::ToleranceTable& table, QComboBox*
     return false;
   }
   table = std::move(*load.Table);
+  SayTableBadLine(fits::kToleranceTableNaming, name, load.BadLine);
   {
     const QSignalBlocker block(list);
     list->clear();

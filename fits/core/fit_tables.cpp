@@ -79,7 +79,7 @@ TableLoad LoadToleranceTable(const std::string& folder, const std::string& name)
     load.Problem = TableProblem::Missing;
     return load;
   }
-  std::optional<std::string> content = ReadTableFile(*path);
+  std::optional<std::string> content = ReadTableFile(*path, &load.BadLine);
   if (!content) {
     load.Problem = TableProblem::Unreadable;
     return load;

@@ -84,6 +84,11 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
     const ReportSettingsRecord& rs = st_.Report.ReportSettings;
     return WriteFileAtomic(folder + name, Utf8ToCp932(ComposeGd2DataFile(data, rs.Title, rs.Comment)));
   };
+  hooks.TableTexts = [this] {
+    std::vector<std::string> materials;
+    for (const PartRow& row : Table()) materials.push_back(row[kCellMaterial]);
+    return materials;
+  };
   hooks.AfterOpen = [this] {
     Module.UndoReady = -1;
     InitUndo();
@@ -363,7 +368,8 @@ bool GD2::Form_Load(const std::string& commandLine) {
   }
 
   const auto materialFile = FindFile(st_.StartUp.WorkPath, kMaterialFile);
-  const auto materials = materialFile ? ReadMaterialTable(*materialFile) : std::nullopt;
+  int badLine = 0;
+  const auto materials = materialFile ? ReadMaterialTable(*materialFile, &badLine) : std::nullopt;
   if (!materials || materials->Count() == 0) {
     // A file that is there but holds no material (another table under its
     // name, a title line alone) is named, so the user knows which to mend.
@@ -374,6 +380,7 @@ bool GD2::Form_Load(const std::string& commandLine) {
     return false;
   }
   Module.Materials = *materials;
+  SayTableBadLine(kMaterialTableNaming, kMaterialFile, badLine);
 
   {
     const QSignalBlocker block(TxtTitle);

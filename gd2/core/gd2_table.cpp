@@ -49,8 +49,8 @@ MaterialList ParseMaterialTable(const std::string& content) {
   return out;
 }
 
-std::optional<MaterialList> ReadMaterialTable(const std::string& path) {
-  const auto content = ReadTableFile(path);
+std::optional<MaterialList> ReadMaterialTable(const std::string& path, int* badLine) {
+  const auto content = ReadTableFile(path, badLine);
   if (!content) return std::nullopt;
   return ParseMaterialTable(*content);
 }

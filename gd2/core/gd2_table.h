@@ -66,8 +66,9 @@ struct MaterialList {
   int Count() const { return static_cast<int>(Names.size()); }
 };
 MaterialList ParseMaterialTable(const std::string& content);
-// Nothing when the file cannot be read.
-std::optional<MaterialList> ReadMaterialTable(const std::string& path);
+// Nothing when the file cannot be read. `badLine`, when given, receives the
+// line DecodeTableText names (0: none).
+std::optional<MaterialList> ReadMaterialTable(const std::string& path, int* badLine = nullptr);
 
 // What the two windows share.
 struct Gd2Module {

@@ -168,7 +168,8 @@ bool Gear1::Form_Load(const std::string& commandLine) {
 }
 
 bool Gear1::ReadMaterialTable() {
-  auto table = gear::ReadMaterialTable(st_.StartUp.WorkPath);
+  int badLine = 0;
+  auto table = gear::ReadMaterialTable(st_.StartUp.WorkPath, &badLine);
   if (!table) {
     const TableNaming& naming = gear::kMaterialTableNaming;
     platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, TableProblem::Missing), vbCritical,
@@ -183,6 +184,7 @@ bool Gear1::ReadMaterialTable() {
     platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, TableProblem::Empty), vbExclamation,
                       naming.Title);
   }
+  SayTableBadLine(gear::kMaterialTableNaming, gear::kMaterialFileName, badLine);
   return true;
 }
 

@@ -65,9 +65,9 @@ MaterialTable ParseMaterialTable(std::string_view content) {
   return table;
 }
 
-std::optional<MaterialTable> ReadMaterialTable(const std::string& folder) {
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, int* badLine) {
   const auto file = FindFile(folder, kMaterialFileName);
-  const auto content = file ? ReadTableFile(*file) : std::nullopt;
+  const auto content = file ? ReadTableFile(*file, badLine) : std::nullopt;
   if (!content) return std::nullopt;
   return ParseMaterialTable(*content);
 }

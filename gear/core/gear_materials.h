@@ -34,8 +34,9 @@ struct MaterialTable {
 // keeps no titles either.
 MaterialTable ParseMaterialTable(std::string_view content);
 // MAT_GEAR.CSV of `folder`, its name compared without regard to case;
-// nothing when the file is missing or cannot be read.
-std::optional<MaterialTable> ReadMaterialTable(const std::string& folder);
+// nothing when the file is missing or cannot be read. `badLine`, when given,
+// receives the line DecodeTableText names (0: none).
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, int* badLine = nullptr);
 
 // What the material grid says when the table holds no material (the rating
 // then stops at StrengthStop::NoMaterials with its allowable stresses

@@ -87,13 +87,15 @@ void Bolt1::LoadThreadList() {
   ComboNeji->clear();
   Table.clear();
   if (const auto path = FindFile(St.StartUp.WorkPath, ThreadFileName(ThreadKind))) {
-    if (auto rows = ReadThreadTable(*path)) Table = std::move(*rows);
+    int badLine = 0;
+    if (auto rows = ReadThreadTable(*path, &badLine)) Table = std::move(*rows);
     // A missing table leaves the list empty without a word; one that is
     // there without a thread (another table under its name) is said.
     if (Table.empty()) {
       platform().MsgBox(TableProblemText(kThreadTableNaming, ThreadFileName(ThreadKind), TableProblem::Empty),
                         vbExclamation, kThreadTableNaming.Title);
     }
+    SayTableBadLine(kThreadTableNaming, ThreadFileName(ThreadKind), badLine);
   }
   for (const ThreadRow& row : Table) ComboNeji->addItem(Q(row.Name));
   ComboNeji->setCurrentIndex(-1);

@@ -40,8 +40,8 @@ std::vector<ThreadRow> ParseThreadTable(const std::string& content) {
   return rows;
 }
 
-std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path) {
-  const auto content = ReadTableFile(path);
+std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, int* badLine) {
+  const auto content = ReadTableFile(path, badLine);
   if (!content) return std::nullopt;
   return ParseThreadTable(*content);
 }

@@ -276,6 +276,10 @@ DocumentCommands Jiku::MakeDocument(ProgramState& st) {
   h.Write = [this](const std::string& folder, std::string& name, const std::string& comment) {
     return DataFile.WriteDataFile(folder, name, comment);
   };
+  h.TableTexts = [this] {
+    const ShaftShownTexts shown = ShownTexts();
+    return std::vector<std::string>{shown.Material, shown.Kigou};
+  };
   // The open command's completion is the fixed message.
   h.OpenDoneMessage = nullptr;
   h.AfterOpen = [this] {

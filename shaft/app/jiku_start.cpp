@@ -165,7 +165,8 @@ void Jiku::StartUpChoice() {
 }
 
 void Jiku::ReadMaterialTable() {
-  const auto rows = ReadShaftMaterialTable(st_.StartUp.WorkPath);
+  int badLine = 0;
+  const auto rows = ReadShaftMaterialTable(st_.StartUp.WorkPath, &badLine);
   MatTbl = rows ? *rows : std::vector<ShaftMaterialRow>();
   {
     const QSignalBlocker block(ComboZai);
@@ -178,6 +179,7 @@ void Jiku::ReadMaterialTable() {
           TableProblemText(naming, kShaftMaterialFile, rows ? TableProblem::Empty : TableProblem::Missing),
           vbExclamation, naming.Title);
     }
+    SayTableBadLine(kShaftMaterialTableNaming, kShaftMaterialFile, badLine);
     for (const ShaftMaterialRow& row : MatTbl) ComboZai->addItem(Q(row.Name));
     ComboZai->addItem(Q("任意"));
     ComboZai->setCurrentIndex(-1);

@@ -34,9 +34,9 @@ std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::str
   return rows;
 }
 
-std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder) {
+std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder, int* badLine) {
   const auto file = FindFile(folder, kShaftMaterialFile);
-  const auto lines = file ? ReadTableLines(*file) : std::nullopt;
+  const auto lines = file ? ReadTableLines(*file, badLine) : std::nullopt;
   if (!lines) return std::nullopt;
   return ParseShaftMaterialTable(*lines);
 }

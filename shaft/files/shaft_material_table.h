@@ -44,8 +44,10 @@ inline constexpr TableNaming kShaftMaterialTableNaming{"材質ファイル", "�
 // layout).
 std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines);
 // The rows of the table in `folder`; nothing when the file is missing or
-// cannot be read.
-std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder);
+// cannot be read. `badLine`, when given, receives the line DecodeTableText
+// names (0: none).
+std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder,
+                                                                    int* badLine = nullptr);
 
 // A modulus or strength of the table as its material box shows it: the
 // table's value under SI units, whole kgf/mm² under engineering units.

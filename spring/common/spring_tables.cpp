@@ -50,9 +50,9 @@ MaterialTable ParseMaterialTable(const std::vector<std::string>& lines) {
   return t;
 }
 
-std::optional<MaterialTable> ReadMaterialTable(const std::string& folder) {
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, int* badLine) {
   const auto file = FindFile(folder, kMaterialTableFile);
-  const auto lines = file ? ReadTableLines(*file) : std::nullopt;
+  const auto lines = file ? ReadTableLines(*file, badLine) : std::nullopt;
   if (!lines) return std::nullopt;
   return ParseMaterialTable(*lines);
 }
@@ -83,9 +83,9 @@ WireDiameterList ParseWireList(const std::vector<std::string>& lines) {
   return w;
 }
 
-WireDiameterList ReadWireList(const std::string& folder) {
+WireDiameterList ReadWireList(const std::string& folder, int* badLine) {
   const auto file = FindFile(folder, kWireListFile);
-  const auto lines = file ? ReadTableLines(*file) : std::nullopt;
+  const auto lines = file ? ReadTableLines(*file, badLine) : std::nullopt;
   return lines ? ParseWireList(*lines) : WireDiameterList{};
 }
 

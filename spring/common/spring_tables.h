@@ -67,8 +67,9 @@ MaterialTable ParseMaterialTable(const std::vector<std::string>& lines);
 
 // MAT_BANE.CSV of `folder`, its name compared without regard to case.
 // Nothing when the file is missing or cannot be read: the caller shows
-// MissingMaterialTableMessage and ends the program.
-std::optional<MaterialTable> ReadMaterialTable(const std::string& folder);
+// MissingMaterialTableMessage and ends the program. `badLine`, when given,
+// receives the line DecodeTableText names (0: none).
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, int* badLine = nullptr);
 SpringMessage MissingMaterialTableMessage();
 
 // How the spring calculators name their tables in a message: the material
@@ -88,7 +89,8 @@ WireDiameterList ParseWireList(const std::vector<std::string>& lines);
 
 // Senkei_Bane.CSV of `folder`, its name compared without regard to case; an
 // empty list when the file is missing or cannot be read (no message).
-WireDiameterList ReadWireList(const std::string& folder);
+// `badLine` as for ReadMaterialTable.
+WireDiameterList ReadWireList(const std::string& folder, int* badLine = nullptr);
 
 // The warning of a wire list that is there but gives no diameter (another
 // table under its name, a header alone): the calculators go on without the

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "common/drawfile.h"
 #include "common/geometry.h"
@@ -10,6 +12,20 @@
 
 namespace zel {
 namespace {
+
+// The tests' temporary folder: one that cannot be made fails the test that
+// wanted it, naming where, instead of building a path from nothing.
+TEST(TempFolder, AFolderThatCannotBeMadeFailsNamingItsParent) {
+  TempFolder parent;
+  const std::string missing = parent.path() + "none";
+  try {
+    TempFolder folder(missing);
+    ADD_FAILURE() << "made " << folder.path();
+  } catch (const std::system_error& e) {
+    EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+    EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
+  }
+}
 
 TEST(Degrees, CosSinAndConversions) {
   EXPECT_EQ(CosDeg(90), 0.0);

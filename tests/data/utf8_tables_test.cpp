@@ -1,8 +1,12 @@
 // Every shipped table saved in UTF-8, as today's editors save a CSV, with
-// and without a byte-order mark: each table reader takes exactly the rows
-// of the CP932 original, names and all. The shipped tables themselves are
-// CP932 and are never taken for UTF-8. New tables in data/Default join the
-// cases by themselves (a table no reader claims fails the test).
+// and without a byte-order mark, and with a stray byte in its heading: each
+// table reader takes exactly the rows of the CP932 original, names and all,
+// and names the line of the stray byte. A data row's name carries a kanji,
+// so that a reader that read CP932 alone would fail even where the shipped
+// table has kana or kanji in its headings only. The shipped tables
+// themselves are CP932 and are never taken for UTF-8. New tables in
+// data/Default join the cases by themselves (a table no reader claims fails
+// the test).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,35 +60,40 @@ std::string SpringMaterialRows(const std::optional<MaterialTable>& t) {
   return rows;
 }
 
-// A reader: the tables it reads and its rows of the table `name` in `folder`.
+// A reader: the tables it reads, the line of a data row whose name (its
+// first field) takes a kanji (0: none, the rows holding no name or their
+// names a form of their own), and its rows of the table `name` in `folder`
+// with the line it names.
 struct TableReader {
   const char* reader;
   std::set<std::string> own;
-  std::function<std::string(const std::string& folder, const std::string& name)> rows;
+  int nameLine;
+  std::function<std::string(const std::string& folder, const std::string& name, int* badLine)> rows;
 };
 
 const std::vector<TableReader>& Readers() {
   static const std::vector<TableReader> readers = {
-      {"shaft materials", {"MAT_JIKU.CSV"},
-       [](const std::string& folder, const std::string&) {
+      {"shaft materials", {"MAT_JIKU.CSV"}, 2,
+       [](const std::string& folder, const std::string&, int* badLine) {
          std::string rows;
-         for (const ShaftMaterialRow& r : ReadShaftMaterialTable(folder).value_or(std::vector<ShaftMaterialRow>{}))
+         for (const ShaftMaterialRow& r :
+              ReadShaftMaterialTable(folder, badLine).value_or(std::vector<ShaftMaterialRow>{}))
            Row(rows, r.Name, r.Symbol, r.E, r.G, r.Density, r.StrengthM, r.StrengthS, r.StrengthT);
          return rows;
        }},
-      {"belt kinds", {"BELT.CSV"},
-       [](const std::string& folder, const std::string&) {
+      {"belt kinds", {"BELT.CSV"}, 2,
+       [](const std::string& folder, const std::string&, int* badLine) {
          std::string rows;
          BeltModel m;
-         ReadBeltKinds(folder, m);
+         ReadBeltKinds(folder, m, badLine);
          for (size_t k = 0; k < static_cast<size_t>(m.BeltKindCount); ++k)
            Row(rows, m.BeltKindName[k], m.BeltKindPitch[k], m.BeltKindCorr[k]);
          return rows;
        }},
-      {"gear materials", {"MAT_GEAR.CSV"},
-       [](const std::string& folder, const std::string&) {
+      {"gear materials", {"MAT_GEAR.CSV"}, 2,
+       [](const std::string& folder, const std::string&, int* badLine) {
          std::string rows;
-         const auto table = gear::ReadMaterialTable(folder);
+         const auto table = gear::ReadMaterialTable(folder, badLine);
          if (!table) return rows;
          for (const std::string& title : table->titles) rows += title + "|";
          for (const auto& row : table->rows) {
@@ -93,53 +102,56 @@ const std::vector<TableReader>& Readers() {
          }
          return rows;
        }},
-      {"spring materials", {"MAT_BANE.CSV"},
-       [](const std::string& folder, const std::string&) { return SpringMaterialRows(ReadMaterialTable(folder)); }},
-      {"torsion spring materials", {"MAT_BANE3.CSV"},
-       [](const std::string& folder, const std::string&) {
-         return SpringMaterialRows(ReadTorsionMaterials(folder));
+      {"spring materials", {"MAT_BANE.CSV"}, 2,
+       [](const std::string& folder, const std::string&, int* badLine) {
+         return SpringMaterialRows(ReadMaterialTable(folder, badLine));
        }},
-      {"spring wires", {"Senkei_Bane.CSV"},
-       [](const std::string& folder, const std::string&) {
+      {"torsion spring materials", {"MAT_BANE3.CSV"}, 2,
+       [](const std::string& folder, const std::string&, int* badLine) {
+         return SpringMaterialRows(ReadTorsionMaterials(folder, badLine));
+       }},
+      {"spring wires", {"Senkei_Bane.CSV"}, 0,
+       [](const std::string& folder, const std::string&, int* badLine) {
          std::string rows;
-         const WireDiameterList w = ReadWireList(folder);
+         const WireDiameterList w = ReadWireList(folder, badLine);
          for (size_t i = 1; i <= static_cast<size_t>(w.WireCount); ++i) Row(rows, w.WireList[i]);
          return rows;
        }},
-      {"chains", {"CHAIN.CSV"},
-       [](const std::string& folder, const std::string&) {
+      {"chains", {"CHAIN.CSV"}, 3,
+       [](const std::string& folder, const std::string&, int* badLine) {
          std::string rows;
-         for (const ChainRow& r : ReadChainTable(folder).value_or(ChainTable{})) {
+         for (const ChainRow& r : ReadChainTable(folder, badLine).value_or(ChainTable{})) {
            Row(rows, r.Name, r.Pitch, r.BreakLoad, r.FatigueLimit, r.MaxSpeed);
            for (double d : r.Dims) Row(rows, d);
          }
          return rows;
        }},
-      {"chain tensioners", {"CHAIN_T.CSV"},
-       [](const std::string& folder, const std::string&) {
+      {"chain tensioners", {"CHAIN_T.CSV"}, 0,
+       [](const std::string& folder, const std::string&, int* badLine) {
          std::string rows;
-         for (const std::string& name : ReadTensionerTable(folder).value_or(TensionerTable{})) Row(rows, name);
+         for (const std::string& name : ReadTensionerTable(folder, badLine).value_or(TensionerTable{})) Row(rows, name);
          return rows;
        }},
-      {"GD2 materials", {"GD2_MAT.CSV"},
-       [](const std::string& folder, const std::string& name) {
+      {"GD2 materials", {"GD2_MAT.CSV"}, 2,
+       [](const std::string& folder, const std::string& name, int* badLine) {
          std::string rows;
-         const auto list = gd2::ReadMaterialTable(folder + name);
+         const auto list = gd2::ReadMaterialTable(folder + name, badLine);
          for (int i = 0; list && i < list->Count(); ++i)
            Row(rows, list->Names[static_cast<size_t>(i)], list->Densities[static_cast<size_t>(i)]);
          return rows;
        }},
-      {"threads", {"Neji_Nami.CSV", "Neji_Hoso.CSV"},
-       [](const std::string& folder, const std::string& name) {
+      {"threads", {"Neji_Nami.CSV", "Neji_Hoso.CSV"}, 3,
+       [](const std::string& folder, const std::string& name, int* badLine) {
          std::string rows;
-         for (const ThreadRow& r : ReadThreadTable(folder + name).value_or(std::vector<ThreadRow>{}))
+         for (const ThreadRow& r : ReadThreadTable(folder + name, badLine).value_or(std::vector<ThreadRow>{}))
            Row(rows, r.Name, r.P, r.D, r.D1);
          return rows;
        }},
-      {"tolerance classes", {"KOUSA_J.CSV", "KOUSA_A.csv"},
-       [](const std::string& folder, const std::string& name) {
+      {"tolerance classes", {"KOUSA_J.CSV", "KOUSA_A.csv"}, 2,
+       [](const std::string& folder, const std::string& name, int* badLine) {
          std::string rows;
          const fits::TableLoad load = fits::LoadToleranceTable(folder, name);
+         *badLine = load.BadLine;
          if (!load.Table) return rows;
          for (const fits::ToleranceClass& c : load.Table->Classes) {
            Row(rows, c.ClassName, c.UpperPrefix, c.LowerPrefix);
@@ -163,27 +175,63 @@ std::vector<std::string> ShippedTables() {
   return paths;
 }
 
+// The table's text with a kanji after the first field of line `line` (from
+// 1; 0: unchanged).
+std::string WithKanjiInName(const std::string& text, int line) {
+  size_t at = 0;
+  for (int l = 1; l < line; ++l) at = text.find('\n', at) + 1;
+  if (line > 0) at = std::min(text.find(',', at), text.find('\r', at));
+  return line > 0 ? text.substr(0, at) + "用" + text.substr(at) : text;
+}
+
+// The text with `inserted` at the end of its first line.
+std::string WithHeadingEnd(const std::string& text, const std::string& inserted) {
+  std::string out = text;
+  return out.insert(out.find('\r'), inserted);
+}
+
 TEST(TablesSavedInUtf8, EveryReaderTakesTheRowsOfTheCp932Original) {
   const std::vector<std::string> tables = ShippedTables();
   ASSERT_GE(tables.size(), 13u);
-  TempFolder cp932, utf8, marked;
+  TempFolder cp932, utf8, marked, stray, read;
   int compared = 0;
   for (const std::string& path : tables) {
     const std::string name = fs::path(path).filename().string();
     const auto bytes = ReadFileBytes(path);
     ASSERT_TRUE(bytes) << name;
-    const std::string text = Cp932ToUtf8(*bytes);
-    WriteBytes(cp932.path() + name, *bytes);
-    WriteBytes(utf8.path() + name, text);
-    WriteBytes(marked.path() + name, "\xEF\xBB\xBF" + text);
     int readers = 0;
     for (const TableReader& r : Readers()) {
       if (!r.own.count(name)) continue;
       ++readers;
-      const std::string rows = r.rows(cp932.path(), name);
-      EXPECT_FALSE(rows.empty()) << r.reader << " reading the shipped " << name;
-      EXPECT_EQ(r.rows(utf8.path(), name), rows) << r.reader << " reading " << name << " in UTF-8";
-      EXPECT_EQ(r.rows(marked.path(), name), rows) << r.reader << " reading " << name << " in UTF-8 with its mark";
+      const std::string text = WithKanjiInName(Cp932ToUtf8(*bytes), r.nameLine);
+      WriteBytes(cp932.path() + name, Utf8ToCp932(text));
+      WriteBytes(utf8.path() + name, text);
+      WriteBytes(marked.path() + name, "\xEF\xBB\xBF" + text);
+      // A stray byte reads as "?": the rows of the table with "?" there
+      // (the headings some readers keep show it).
+      WriteBytes(stray.path() + name, WithHeadingEnd(text, "\xFF"));
+      WriteBytes(read.path() + name, Utf8ToCp932(WithHeadingEnd(text, "?")));
+      int badLine = -1;
+      const std::string rows = r.rows(cp932.path(), name, &badLine);
+      EXPECT_FALSE(rows.empty()) << r.reader << " reading " << name << " in CP932";
+      EXPECT_EQ(badLine, 0) << r.reader << " reading " << name << " in CP932";
+      if (r.nameLine > 0) {
+        EXPECT_NE(rows.find("用"), std::string::npos) << r.reader << " reading " << name;
+      }
+      const struct {
+        const TempFolder& folder;
+        const char* form;
+        std::string rows;
+        int badLine;
+      } copies[] = {{utf8, "in UTF-8", rows, 0},
+                    {marked, "in UTF-8 with its mark", rows, 0},
+                    {stray, "with a stray byte", r.rows(read.path(), name, &badLine), 1}};
+      for (const auto& copy : copies) {
+        badLine = -1;
+        EXPECT_EQ(r.rows(copy.folder.path(), name, &badLine), copy.rows)
+            << r.reader << " reading " << name << " " << copy.form;
+        EXPECT_EQ(badLine, copy.badLine) << r.reader << " reading " << name << " " << copy.form;
+      }
       ++compared;
     }
     EXPECT_GE(readers, 1) << name << " has no reader here";

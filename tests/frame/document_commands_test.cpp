@@ -36,6 +36,7 @@ class Calculator {
   std::string caption;
   std::vector<std::string> log;
   bool settingsWritten = true;  // what writing the settings file gives
+  std::vector<std::string> tableTexts;  // the names the file keeps from a table
   DocumentCommands commands;
 
  private:
@@ -65,6 +66,7 @@ class Calculator {
       return WriteDataFileFrame(TestKind(), folder, name, comment,
                                 [this](TextWriter& w, bool) { w.Line(NumberItem(value)); }, "", "");
     };
+    h.TableTexts = [this] { return tableTexts; };
     h.SetCaption = [this](const std::string& text) { caption = text; };
     h.AfterRead = [this] { log.push_back("after read"); };
     h.AfterOpen = [this] { log.push_back("after open"); };
@@ -217,6 +219,31 @@ TEST_F(DocumentCommandsTest, SaveWritesTheFileAndSaysWhere) {
   EXPECT_EQ(fake->LastMessage().prompt, dir.path() + "b.Z8TTにデータを保存しました．");
   EXPECT_EQ(c.DataChanged, 0);
   EXPECT_EQ(c.log, (std::vector<std::string>{"commit", "settings", "write b.Z8TT"}));
+}
+
+// A name from a table read in UTF-8 that CP932 cannot hold whole is kept
+// with "?": the save says which, once each, before it says where it saved.
+TEST_F(DocumentCommandsTest, SaveNamesTheTableTextsTheFileKeepsWithQuestionMarks) {
+  Calculator c;
+  c.value = 1;
+  c.tableTexts = {"SS400", "PTFE®", "炭素鋼・合金鋼", "ﾃｽ1", "PTFE®", "Ø25"};
+  fake->fileAnswers = {dir.path() + "b.Z8TT"};
+  ASSERT_TRUE(c.commands.Save());
+  EXPECT_EQ(Prompts(), (std::vector<std::string>{"次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®\r\nØ25",
+                                                 dir.path() + "b.Z8TTにデータを保存しました．"}));
+  EXPECT_EQ(fake->messages.front().title, "現データ保存");
+  EXPECT_EQ(fake->messages.front().style, static_cast<int>(vbExclamation));
+  // Names CP932 holds are not named; a save that fails names nothing.
+  fake->messages.clear();
+  c.tableTexts = {"SS400", "ﾃｽ1"};
+  fake->fileAnswers = {dir.path() + "b.Z8TT"};
+  ASSERT_TRUE(c.commands.Save());
+  EXPECT_EQ(Prompts(), std::vector<std::string>{dir.path() + "b.Z8TTにデータを保存しました．"});
+  fake->messages.clear();
+  c.tableTexts = {"PTFE®"};
+  fake->fileAnswers = {dir.path() + "missing/b.Z8TT"};
+  EXPECT_FALSE(c.commands.Save());
+  EXPECT_EQ(Prompts(), std::vector<std::string>{"データ保存に失敗しました．"});
 }
 
 TEST_F(DocumentCommandsTest, SaveWithoutDataCancelledOrFailing) {

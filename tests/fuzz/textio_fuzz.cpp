@@ -74,22 +74,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Text that is no UTF-8 at all (a window never hands such text over) is
   // still written without harm.
   ZEL_FUZZ_CHECK(zel::Utf8ToCp932(bytes).size() <= 2 * bytes.size());
-  // A table is its bytes when they are UTF-8 (less a byte-order mark), else
-  // their CP932 text; ASCII is the same either way, and either way the lines
-  // are the lines of the bytes.
-  const std::string table = zel::TableTextToUtf8(bytes);
-  ZEL_FUZZ_CHECK(zel::IsUtf8(table));
-  if (zel::IsUtf8(bytes)) {
-    ZEL_FUZZ_CHECK(table == (bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes));
-  } else {
-    ZEL_FUZZ_CHECK(table == text);
+  // A table is its CP932 text or its UTF-8 (less a byte-order mark, a stray
+  // byte as "?"); well-formed UTF-8 is taken as it stands, ASCII is the same
+  // either way, and either way the lines are the lines of the bytes. The line
+  // named is one of them.
+  const zel::TableText table = zel::DecodeTableText(bytes);
+  const zel::TableEncoding encoding = zel::TableEncodingOf(bytes);
+  ZEL_FUZZ_CHECK(zel::IsUtf8(table.Text));
+  if (encoding == zel::TableEncoding::Cp932) {
+    ZEL_FUZZ_CHECK(table.Text == text);
+  } else if (zel::IsUtf8(bytes)) {
+    ZEL_FUZZ_CHECK(table.Text == (encoding == zel::TableEncoding::Utf8WithMark ? bytes.substr(3) : bytes));
+    ZEL_FUZZ_CHECK(table.BadLine == 0);
   }
   if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
-    ZEL_FUZZ_CHECK(table == text && table == bytes);
+    ZEL_FUZZ_CHECK(table.Text == text && table.Text == bytes && encoding == zel::TableEncoding::Cp932);
   }
   for (char c : {'\r', '\n', ',', '"'}) {
-    ZEL_FUZZ_CHECK(std::count(table.begin(), table.end(), c) == std::count(bytes.begin(), bytes.end(), c));
+    ZEL_FUZZ_CHECK(std::count(table.Text.begin(), table.Text.end(), c) == std::count(bytes.begin(), bytes.end(), c));
   }
+  const auto tableLines = static_cast<long>(zel::SplitLines(table.Text).size());
+  ZEL_FUZZ_CHECK(table.BadLine >= 0 && table.BadLine <= tableLines);
 
   // ---- lines ----
   const std::vector<std::string> lines = zel::SplitLines(text);

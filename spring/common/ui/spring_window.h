@@ -245,9 +245,12 @@ class SpringWindow : public QMainWindow,
   // The material table (false, after its message, when it is missing or
   // holds no material: the program ends), the material grid and the
   // wire-diameter list (a list that is there but gives no diameter is
-  // said, and the program goes on without it). `table` is the material table
-  // read from `file`, nothing when it is missing; `missing` its message then.
-  bool LoadTables(std::optional<MaterialTable> table, const SpringMessage& missing, const std::string& file,
+  // said, and the program goes on without it). `read` reads the material
+  // table `file` of a folder, nothing when it is missing; `missing` is its
+  // message then. A line of either table with a byte that is no character
+  // is named.
+  using MaterialTableReader = std::optional<MaterialTable> (*)(const std::string& folder, int* badLine);
+  bool LoadTables(MaterialTableReader read, const SpringMessage& missing, const std::string& file,
                   MaterialTable& materials, WireDiameterList& wires);
   // After the data set is shown: the view reset, the print name, the
   // memory slots, the first tab, the window shown, then the command line's

@@ -50,8 +50,10 @@ void SpringWindow::BeginLoad() {
   st_.StartUp.LayerColors[0].clear();
 }
 
-bool SpringWindow::LoadTables(std::optional<MaterialTable> table, const SpringMessage& missing,
-                              const std::string& file, MaterialTable& materials, WireDiameterList& wires) {
+bool SpringWindow::LoadTables(MaterialTableReader read, const SpringMessage& missing, const std::string& file,
+                              MaterialTable& materials, WireDiameterList& wires) {
+  int badLine = 0;
+  std::optional<MaterialTable> table = read(st_.StartUp.WorkPath, &badLine);
   if (!table || table->MatCount == 0) {
     const SpringMessage m = table ? MaterialTableWithoutRowsMessage(file) : missing;
     platform().MsgBox(m.Text, m.Icon, m.Title);
@@ -59,9 +61,12 @@ bool SpringWindow::LoadTables(std::optional<MaterialTable> table, const SpringMe
     return false;
   }
   materials = std::move(*table);
+  SayTableBadLine(kMaterialTableNaming, file, badLine);
   FillMaterialGrid();
-  wires = ReadWireList(st_.StartUp.WorkPath);
+  int wireBadLine = 0;
+  wires = ReadWireList(st_.StartUp.WorkPath, &wireBadLine);
   if (const auto m = WireListProblem(st_.StartUp.WorkPath, wires)) platform().MsgBox(m->Text, m->Icon, m->Title);
+  SayTableBadLine(kWireListNaming, kWireListFile, wireBadLine);
   return true;
 }
 

@@ -288,7 +288,7 @@ bool Bane1::Form_Load(const std::string& commandLine) {
   const int materialRow = hasSettings ? Settings.MaterialRow : kFirstStartMaterialRow;
   const CompressionBoxTexts savedTexts = Settings.BoxTexts;
   Form_Resize();
-  if (!LoadTables(ReadMaterialTable(st_.StartUp.WorkPath), MissingMaterialTableMessage(), kMaterialTableFile,
+  if (!LoadTables(ReadMaterialTable, MissingMaterialTableMessage(), kMaterialTableFile,
                   Data.Materials, Data.Wires)) {
     return false;
   }

@@ -289,7 +289,7 @@ bool Zevo2::Form_Load(const std::string& commandLine) {
   const TensionBoxTexts savedTexts = Settings.BoxTexts;
   Form_Resize();
 
-  if (!LoadTables(ReadMaterialTable(st_.StartUp.WorkPath), MissingMaterialTableMessage(), kMaterialTableFile,
+  if (!LoadTables(ReadMaterialTable, MissingMaterialTableMessage(), kMaterialTableFile,
                   Data.Materials, Data.Wires)) {
     return false;
   }

@@ -236,7 +236,7 @@ bool Bane3::Form_Load(const std::string& commandLine) {
   const TorsionBoxTexts savedTexts = Settings.BoxTexts;
   Form_Resize();
 
-  if (!LoadTables(ReadTorsionMaterials(st_.StartUp.WorkPath), MissingTorsionMaterialMessage(), kTorsionMaterialFile,
+  if (!LoadTables(ReadTorsionMaterials, MissingTorsionMaterialMessage(), kTorsionMaterialFile,
                   Data.Materials, Data.Wires)) {
     return false;
   }

@@ -12,9 +12,9 @@ TorsionUnitLabels TorsionUnitLabelsFor(int unitIndex) {
   return {"(kgf/mm2)", "(kgfmm)", "(kgfmm/deg)", "E(kgf/mm2)"};
 }
 
-std::optional<MaterialTable> ReadTorsionMaterials(const std::string& folder) {
+std::optional<MaterialTable> ReadTorsionMaterials(const std::string& folder, int* badLine) {
   const auto file = FindFile(folder, kTorsionMaterialFile);
-  const auto lines = file ? ReadTableLines(*file) : std::nullopt;
+  const auto lines = file ? ReadTableLines(*file, badLine) : std::nullopt;
   if (!lines) return std::nullopt;
   return ParseMaterialTable(*lines);
 }

@@ -154,6 +154,35 @@ TEST(UserCurves, DamagedFiles) {
   EXPECT_EQ(u.UserCurveLabel[20], "U20");
 }
 
+// What the editor wrote is read as it wrote it, though half-width katakana
+// in pairs are well-formed UTF-8 ("ﾃｽ1" as "ý1"); a UTF-8 file with a stray
+// byte is read as UTF-8 and the line of the byte named, as a message that
+// lets the start go on.
+TEST(UserCurves, EncodingsOfTheFile) {
+  TempFolder app;
+  Write(app.path(), EditorFile({{1, {"ﾃｽ1", kTrapezoid, "ﾎｿ"}}}));
+  UserCurves u;
+  EXPECT_FALSE(LoadStartUpCurves(app.path(), app.path(), 0, u));
+  EXPECT_EQ(u.UserCurveLabel[1], "U01ﾃｽ1");
+  EXPECT_EQ(u.UserCurveComment[1], "ﾎｿ");
+
+  const std::string utf8 = EditorFile({{1, {"台形", kTrapezoid, "やわらかい"}}});
+  const size_t comment = utf8.find("やわらかい");
+  ASSERT_TRUE(WriteFileAtomic(app.path() + kUserCurveFile, utf8.substr(0, comment) + "\xFF" + utf8.substr(comment)));
+  const auto message = LoadStartUpCurves(app.path(), app.path(), 0, u);
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->text, "任意カム曲線のデータファイル（CamCurve1.dat）の8行目に読めない文字があります．");
+  EXPECT_EQ(message->title, "データファイル読込");
+  EXPECT_FALSE(message->ends);
+  EXPECT_EQ(u.UserCurveLabel[1], "U01台形");
+  EXPECT_EQ(u.UserCurveComment[1], "?やわらかい");
+  // The work folder's file is the one named.
+  TempFolder work;
+  Write(work.path(), EditorFile({{1, {"作業", kTrapezoid, ""}}}));
+  EXPECT_FALSE(LoadStartUpCurves(app.path(), work.path(), -1, u));
+  EXPECT_EQ(u.UserCurveLabel[1], "U01作業");
+}
+
 TEST(UserCurves, StartUpConstants) {
   const CalculatorConstants c = CamConstants();
   EXPECT_EQ(c.TemplateExt, "ZSC");

@@ -20,7 +20,9 @@
 #include "platform/qt_text.h"
 #include "report/preview.h"
 #include "report/printer.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -135,6 +137,70 @@ class CamCurve1Test : public QObject {
                  std::to_string(i).c_str());
       }
       QVERIFY(!rig.w->Ended);
+    }
+  }
+
+  // The editor opened on CamCurve1.dat as it writes it, whose half-width
+  // katakana in pairs happen to be well-formed UTF-8, and as another editor
+  // saves it in UTF-8, with and without a byte-order mark: the names show as
+  // they stand, a registration writes them back in CP932 and names those
+  // CP932 cannot hold, and a stray byte's line is named.
+  void theCurveFileInEitherEncoding() {
+    CamCurveRows rows{};
+    rows[0] = {"ﾃｽ1", StandardCamCurve(3), "ﾎｿ"};
+    {
+      Rig rig(rows);
+      const std::string before = ReadBytes(rig.app + kCamCurveFileName);
+      QVERIFY(IsUtf8(before));
+      QVERIFY(rig.Start(1));
+      CamCurve1& w = *rig.w;
+      QCOMPARE(S(w.TxtMeisho[0]->text()), std::string("ﾃｽ1"));
+      QCOMPARE(S(w.TxtCom[0]->text()), std::string("ﾎｿ"));
+      rig.fake->msgAnswers = {vbOK};
+      Click(w.BtnTouroku);
+      QCOMPARE(rig.fake->LastMessage().prompt, std::string("カム曲線データを登録しました．"));
+      QCOMPARE(rig.fake->messages.size(), size_t{2});
+      QCOMPARE(ReadBytes(rig.app + kCamCurveFileName), before);
+    }
+    rows[0] = {"台形", StandardCamCurve(4), "やわらかい"};
+    rows[1] = {"PTFE®", StandardCamCurve(3), "Ø25"};
+    const std::string unheld = "次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®\r\nØ25";
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+      Rig rig(rows, false);
+      WriteBytes(rig.app + kCamCurveFileName, mark + ComposeCamCurveFile(rows));
+      QVERIFY(rig.Start(1));
+      CamCurve1& w = *rig.w;
+      QCOMPARE(S(w.TxtMeisho[0]->text()), std::string("台形"));
+      QCOMPARE(S(w.TxtCom[0]->text()), std::string("やわらかい"));
+      QCOMPARE(S(w.TxtMeisho[1]->text()), std::string("PTFE®"));
+      QVERIFY(rig.fake->messages.empty());
+      rig.fake->msgAnswers = {vbOK};
+      Click(w.BtnTouroku);
+      QCOMPARE(rig.fake->messages.size(), size_t{3});
+      QCOMPARE(rig.fake->messages[1].prompt, unheld);
+      QCOMPARE(rig.fake->messages[1].title, std::string("カム曲線登録"));
+      QCOMPARE(rig.fake->LastMessage().prompt, std::string("カム曲線データを登録しました．"));
+      CamCurveRows registered;
+      QCOMPARE(ReadCamCurveRows(ReadCp932Text(rig.app + kCamCurveFileName), registered), kCamCurveRows);
+      QCOMPARE(registered[0], rows[0]);
+      QCOMPARE(registered[1].Name, std::string("PTFE?"));
+      // The data file keeps them so too, and says it.
+      rig.fake->messages.clear();
+      rig.fake->fileAnswers = {rig.app + "u.Z8CC"};
+      Click(w.BtnSave);
+      QCOMPARE(rig.fake->messages.size(), size_t{2});
+      QCOMPARE(rig.fake->messages[0].prompt, unheld);
+      QCOMPARE(rig.fake->messages[0].title, std::string("現データ保存"));
+    }
+    {
+      Rig rig(rows, false);
+      std::string text = ComposeCamCurveFile(rows);
+      text.insert(text.find("やわらかい"), "\xFF");
+      WriteBytes(rig.app + kCamCurveFileName, text);
+      QVERIFY(rig.Start(1));
+      QVERIFY(rig.MessageShown("任意カム曲線のデータファイル（CamCurve1.dat）の8行目に読めない文字があります．"));
+      QCOMPARE(S(rig.w->TxtCom[0]->text()), std::string("?やわらかい"));
+      QCOMPARE(S(rig.w->TxtMeisho[1]->text()), std::string("PTFE®"));
     }
   }
 

@@ -27,6 +27,7 @@
 #include "tests/support/click_and_type.h"
 #include "tests/support/save_and_read_back.h"
 #include "tests/support/context_menu_paste.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -124,6 +125,25 @@ class Gd2WindowTest : public QObject {
 
   // The material list, the report template and the settings file are found
   // under another case of their names, as every calculator finds its files.
+  // A material list an editor saved in UTF-8 with a stray byte in its
+  // heading: read in UTF-8, the byte's line named; a material CP932 cannot
+  // hold is named when the data file keeps it with "?".
+  void aUtf8MaterialTableWithAStrayByte() {
+    Rig rig;
+    WriteBytes(rig.app + "GD2_MAT.CSV", "材質,密度(g/cm^3)\xFF\r\nPTFE®,2.19\r\n炭素鋼・合金鋼,7.85\r\n");
+    QVERIFY(rig.Start());
+    QVERIFY(rig.MessageShown("材質ファイル（GD2_MAT.CSV）の1行目に読めない文字があります．"));
+    rig.EditRow(0, Rig::Cylinder);
+    QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string("PTFE®"));
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "ptfe.Z8GD"};
+    Click(rig.w->BtnSave);
+    QCOMPARE(rig.fake->messages.size(), size_t{2});
+    QCOMPARE(rig.fake->messages[0].prompt,
+             std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®"));
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "ptfe.Z8GDにデータを保存しました．");
+  }
+
   void itsFilesAreFoundWhateverTheCaseOfTheirNames() {
     Rig rig;
     namespace fs = std::filesystem;

@@ -9,7 +9,9 @@
 #include "common/textio.h"
 #include "shaft/files/shaft_settings.h"
 #include "tests/shaft/app/shaft_window_rig.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/test_paths.h"
 
 using namespace zel;
@@ -105,6 +107,36 @@ class ShaftWindowStartTest : public QObject {
       QCOMPARE(m.prompt, "印刷テンプレートファイル(" + rig.app + "Template/Default.ZSJ)が見つかりません");
       QCOMPARE(m.style, static_cast<int>(vbCritical));
     }
+  }
+
+  // A material table an editor saved in UTF-8 with a stray byte in its
+  // heading: read in UTF-8, the byte's line named; a name CP932 cannot hold
+  // is named when the data file keeps it with "?".
+  void aUtf8MaterialTableWithAStrayByte() {
+    Rig rig;
+    WriteBytes(rig.app + "MAT_JIKU.CSV",
+               "材質名,記号,E,G,ν,ρ,σb,τs,τt\xFF\r\n"
+               "PTFE®,PTFE,500,180,0.46,2.19,25,15,15\r\n"
+               "一般構造用鋼,SS400,210000,81000,0.3,7.85,400,231,231\r\n");
+    QVERIFY(rig.Start({Choose(0)}));
+    Jiku& w = *rig.w;
+    QVERIFY(rig.MessageShown("材質ファイル（MAT_JIKU.CSV）の1行目に読めない文字があります．"));
+    QCOMPARE(w.ComboZai->count(), 3);
+    QCOMPARE(w.ComboZai->itemText(0), Q("PTFE®"));
+    QCOMPARE(w.ComboZai->itemText(1), Q("一般構造用鋼"));
+    rig.AddNode(0, "支持");
+    rig.AddNode(100, "支持");
+    w.show();
+    w.ComboZai->setFocus();
+    QTest::keyClick(w.ComboZai, Qt::Key_Home);
+    QCOMPARE(w.ComboZai->currentText(), Q("PTFE®"));
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "ptfe.Z8JK"};
+    testing_window::Click(w.BtnSave);
+    QCOMPARE(rig.fake->messages.size(), size_t{2});
+    QCOMPARE(rig.fake->messages[0].prompt,
+             std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®"));
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "ptfe.Z8JKにデータを保存しました．");
   }
 
   void materialTableOf120RowsKeepsTheFirst101() {
