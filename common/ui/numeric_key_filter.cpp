@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QVariant>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "common/format.h"
 #include "common/message_style.h"
@@ -114,6 +116,18 @@ bool InUse(const QLineEdit* box) {
   return true;
 }
 
+// Brings the pages that hold `box` to the front, the outermost tab first, as
+// a click on their tabs would.
+void ShowPagesOf(QLineEdit* box) {
+  std::vector<std::pair<QTabWidget*, QWidget*>> pages;
+  for (QWidget* w = box; w && !w->isWindow(); w = w->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (tabs) pages.emplace_back(tabs, w);
+  }
+  for (auto page = pages.rbegin(); page != pages.rend(); ++page) page->first->setCurrentWidget(page->second);
+}
+
 }  // namespace
 
 void NameNumberBox(QLineEdit* box, std::function<std::string()> caption) {
@@ -144,6 +158,7 @@ bool NumberBoxTaken(const QLineEdit* box) {
 bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes) {
   for (QLineEdit* box : boxes) {
     if (!box || !InUse(box) || NumberBoxTaken(box)) continue;
+    ShowPagesOf(box);
     if (box->isVisible() && box->isEnabled()) {
       box->setFocus(Qt::OtherFocusReason);
       box->selectAll();

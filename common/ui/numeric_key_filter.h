@@ -69,9 +69,10 @@ std::string NumberBoxCaption(const QLineEdit* box);
 bool NumberBoxTaken(const QLineEdit* box);
 
 // The same for the boxes a command takes: the first of `boxes` in use (not
-// hidden but as a page of a tab) whose text is no number gets the message
-// and, when it shows and is enabled, the focus with its text selected;
-// false then. Hidden boxes give no value to take.
+// hidden but as a page of a tab) whose text is no number gets the message,
+// its tab pages come to the front and, when it is enabled, it gets the
+// focus with its text selected; false then. Hidden boxes give no value to
+// take.
 bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes);
 // Every named number box of the window `window` (its dialogs apart), in the
 // order they were made.
