@@ -143,7 +143,7 @@ void Belt1::Belt1Cmb_Click() {
     WTxt->show();
     Wlbl->show();
   } else {
-    if (!WTxt->text().isEmpty()) {
+    if (!WTxt->text().isEmpty() && !IsNoNumberText(S(WTxt->text()))) {
       Model.BeltThickness = BoxValue(WTxt);
       Model.BeltThicknessText = FormatFixedWidth(Model.BeltThickness, 3, 3);
     }
