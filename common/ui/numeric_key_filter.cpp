@@ -144,14 +144,10 @@ void NameNumberBox(QLineEdit* box, const QLabel* caption) {
   NameNumberBox(box, [label] { return label ? TrimBlanks(S(label->text())) : std::string(); });
 }
 
-std::string NumberBoxCaption(const QLineEdit* box) {
-  const NumberBoxName* name = NameOf(box);
-  return name ? name->Caption() : std::string();
-}
-
 bool NumberBoxTaken(const QLineEdit* box) {
   if (!IsNoNumberText(S(box->text()))) return true;
-  platform().MsgBox(NoNumberMessage(NumberBoxCaption(box)), vbExclamation, kNoNumberTitle);
+  const NumberBoxName* name = NameOf(box);
+  platform().MsgBox(NoNumberMessage(name ? name->Caption() : std::string()), vbExclamation, kNoNumberTitle);
   return false;
 }
 

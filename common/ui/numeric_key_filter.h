@@ -59,8 +59,6 @@ void NumberBoxKeyPress(QLineEdit* box, int& KeyAscii, int mode, double& keyLimit
 void NameNumberBox(QLineEdit* box, std::function<std::string()> caption);
 void NameNumberBox(QLineEdit* box, const std::string& caption);
 void NameNumberBox(QLineEdit* box, const QLabel* caption);
-// The caption given to `box`; empty when it has none.
-std::string NumberBoxCaption(const QLineEdit* box);
 
 // Where the program takes the value of `box` (a commit, a calculation, a
 // save): false, after one message naming its caption, when its text is no
