@@ -240,4 +240,13 @@ std::optional<std::string> NumericPasteText(std::string_view pasted, int mode, d
   return text;
 }
 
+bool IsNoNumberText(std::string_view text) {
+  return text.find_first_not_of(" \t") != std::string_view::npos &&
+         text.find_first_of("0123456789") == std::string_view::npos;
+}
+
+std::string NoNumberMessage(std::string_view caption) {
+  return "「" + std::string(caption) + "」の値が数値ではありません．";
+}
+
 }  // namespace zel

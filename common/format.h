@@ -86,4 +86,16 @@ std::string_view TrimPastedText(std::string_view pasted);
 // never empty the box.
 std::optional<std::string> NumericPasteText(std::string_view pasted, int mode, double& keyLimit);
 
+// A number box's text that is no number: not empty, blanks aside, and
+// without a digit. The key filter lets a box hold a sign or a point alone
+// ("-", ".", "-.") on the way to a number, and Val reads one as 0; where the
+// program takes a box's value (a commit, a calculation, a save) such a text
+// is taken nowhere: NoNumberMessage names the box and the text stays.
+bool IsNoNumberText(std::string_view text);
+
+// The message, under kNoNumberTitle, for the box with the caption `caption`
+// whose text is no number.
+std::string NoNumberMessage(std::string_view caption);
+inline constexpr const char* kNoNumberTitle = "データチェック";
+
 }  // namespace zel

@@ -110,6 +110,7 @@ void CalcMemory::BtnClcMemoNo_Click(int slot) {
       if (hooks_.Calculate) hooks_.Calculate();
     }
   } else if (!found && MemoMode == 1) {
+    if (InputsTaken && !InputsTaken()) return;
     const std::string memo = View.MemoText;
     const bool written = hooks_.Data.Write && hooks_.Data.Write(st_.WorkPath, name, memo);
     if (!written) {

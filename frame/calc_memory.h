@@ -56,6 +56,9 @@ class CalcMemory {
 
   MemoryFrameView View;
   int MemoMode = 0;  // 0 read, 1 store
+  // False when an input to be stored holds no number (the window has named
+  // it): the slot stays empty. The memory frame sets it.
+  std::function<bool()> InputsTaken;
 
   // The window's start: scans the slots, chooses read mode when a slot is
   // used (else store mode), sets "AC", "MC" and the tool tips.

@@ -127,6 +127,8 @@ bool DocumentCommands::Open() {
 }
 
 bool DocumentCommands::Save() {
+  // Before the editors are committed, which would take a text as it stands.
+  if (hooks_.InputsTaken && !hooks_.InputsTaken()) return false;
   Call(hooks_.CommitEditors);
   if (hooks_.HasData && !hooks_.HasData()) {
     platform().MsgBox(kSaveNothingMessage, vbExclamation, kSaveTitle);

@@ -89,6 +89,9 @@ struct DocumentHooks {
   std::function<void()> CommitEditors;
   // The same before the close question.
   std::function<void()> BeforeCloseQuestion;
+  // False when an input to be saved holds no number (the window has named
+  // it): the save command then writes nothing. Asked before CommitEditors.
+  std::function<bool()> InputsTaken;
   // False while there is no data: nothing to save or to erase.
   std::function<bool()> HasData;
   // Writes the settings file; false when it could not be written.

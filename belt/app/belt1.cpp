@@ -15,6 +15,7 @@
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
@@ -52,7 +53,9 @@ int RowTop(int r) { return kRowTop + r * kRowStep; }
 QLineEdit* NewBox(QWidget* parent, int maxLength, const char* tip = nullptr) {
   auto* e = new QLineEdit(parent);
   e->setAlignment(Qt::AlignRight);
-  e->setMaxLength(maxLength);
+  // The user types no more than maxLength characters; a wider number that
+  // the program puts in (a stored file's, an undo step's) shows whole.
+  LimitEnteredLength(e, maxLength);
   // Text reaches the box only through its key filter.
   e->setContextMenuPolicy(Qt::NoContextMenu);
   e->setAcceptDrops(false);
@@ -141,6 +144,7 @@ void Belt1::BuildTable() {
   Wlbl = NewCaption(Frame2, "厚さ");
   PlaceTwips(Wlbl, 4260, 270, 420, 300);
   WTxt = NewBox(Frame2, 7);
+  NameNumberBox(WTxt, Wlbl);
   PlaceTwips(WTxt, 4680, 255, 800, 300);
   WTxt->setEnabled(false);
   BuildUndoButtons(Frame2, 5820, BtnUndoRedo);
@@ -166,16 +170,20 @@ void Belt1::BuildTable() {
     const int top = RowTop(r);
     Place(NewCaption(Frame2, RowNumber(r).c_str()), kNo, top);
     XTxt[r] = NewBox(Frame2, 9, kBoxTip);
+    NameNumberBox(XTxt[r], CoordCaption(0, r));
     Place(XTxt[r], kX, top);
     BtnGetSunpouX[r] = NewButton(Frame2, ">", "Ｘ座標の入力アシスタントを開きます");
     Place(BtnGetSunpouX[r], kXBtn, top);
     YTxt[r] = NewBox(Frame2, 9, kBoxTip);
+    NameNumberBox(YTxt[r], CoordCaption(1, r));
     Place(YTxt[r], kY, top);
     BtnGetSunpouY[r] = NewButton(Frame2, ">", "Ｙ座標の入力アシスタントを開きます");
     Place(BtnGetSunpouY[r], kYBtn, top);
     HTxt[r] = NewBox(Frame2, 3, kBoxTip);
+    NameNumberBox(HTxt[r], [this, r] { return RowCaption(r, VarLbl[0]); });
     Place(HTxt[r], kTeeth, top);
     PTxt[r] = NewBox(Frame2, 9, kBoxTip);
+    NameNumberBox(PTxt[r], [this, r] { return RowCaption(r, VarLbl[1]) + S(Label4->text()); });
     PTxt[r]->setEnabled(false);
     Place(PTxt[r], kOd, top);
     if (r == 0) {
@@ -210,10 +218,10 @@ void Belt1::BuildMoveFrame() {
 
   Frame1 = new QGroupBox(Q("プーリーを移動してベルト長さを調節"), Central);
   PlaceTwips(Frame1, 120, 8760, 8460, 1500);
-  PlaceTwips(NewCaption(Frame1, "移動プーリーＮｏ"), 120, 300, 1740, 300);
+  PlaceTwips(NewCaption(Frame1, kMoveCaptions[0]), 120, 300, 1740, 300);
   Otxt[0] = NewBox(Frame1, 2);
   PlaceTwips(Otxt[0], 1860, 285, 480, 300);
-  PlaceTwips(NewCaption(Frame1, "移動後ベルト長さ"), 2520, 300, 1740, 300);
+  PlaceTwips(NewCaption(Frame1, kMoveCaptions[1]), 2520, 300, 1740, 300);
   Otxt[1] = NewBox(Frame1, 9);
   PlaceTwips(Otxt[1], 4260, 285, 1080, 300);
   BLenLbl[1] = NewCaption(Frame1, "(>00000.000)");
@@ -225,21 +233,22 @@ void Belt1::BuildMoveFrame() {
   QWidget* arc = new QWidget;
   TabMove->addTab(straight, Q("直線方向に移動"));
   TabMove->addTab(arc, Q("円弧上を移動"));
-  PlaceTwips(NewCaption(straight, "移動方向(ﾟ)"), 60, 60, 1200, 300);
+  PlaceTwips(NewCaption(straight, kMoveCaptions[2]), 60, 60, 1200, 300);
   Otxt[2] = NewBox(straight, 7);
   PlaceTwips(Otxt[2], 1260, 45, 900, 300);
   // Captions of five full-width characters need a little more than 900
   // twips in the gothic font; the boxes give up what the captions take.
-  PlaceTwips(NewCaption(arc, "回転半径　"), 60, 60, 1050, 300);
+  PlaceTwips(NewCaption(arc, (std::string(kMoveCaptions[3]) + "　").c_str()), 60, 60, 1050, 300);
   Otxt[3] = NewBox(arc, 7);
   PlaceTwips(Otxt[3], 1110, 45, 840, 300);
-  PlaceTwips(NewCaption(arc, "中心座標Ｘ"), 2010, 60, 1050, 300);
+  PlaceTwips(NewCaption(arc, kMoveCaptions[4]), 2010, 60, 1050, 300);
   Otxt[4] = NewBox(arc, 8);
   PlaceTwips(Otxt[4], 3060, 45, 960, 300);
-  PlaceTwips(NewCaption(arc, "中心座標Ｙ"), 4080, 60, 1050, 300);
+  PlaceTwips(NewCaption(arc, kMoveCaptions[5]), 4080, 60, 1050, 300);
   Otxt[5] = NewBox(arc, 8);
   PlaceTwips(Otxt[5], 5130, 45, 960, 300);
 
+  for (size_t i = 0; i < Otxt.size(); ++i) NameNumberBox(Otxt[i], kMoveCaptions[i]);
   BtnMove[1] = NewButton(Frame1, "移動解除");
   PlaceTwips(BtnMove[1], 6720, 660, 1560, 360);
   BtnMove[0] = NewButton(Frame1, "移動実行");

@@ -45,6 +45,11 @@ namespace zel {
 
 class PictureBox;
 
+// The captions of the move boxes Otxt(0..5), as the window shows them and
+// its messages name them.
+inline constexpr std::array<const char*, 6> kMoveCaptions = {"移動プーリーＮｏ", "移動後ベルト長さ", "移動方向(ﾟ)",
+                                                             "回転半径", "中心座標Ｘ", "中心座標Ｙ"};
+
 class Belt1 : public QMainWindow,
               public ViewButtons,
               public StandardMenuItems,
@@ -146,7 +151,7 @@ class Belt1 : public QMainWindow,
   void Otxt_KeyPress(int index, int& KeyAscii);
   void WTxt_KeyPress(int& KeyAscii);
   void WTxt_Change();
-  void WTxt_LostFocus() { RunChain(); }
+  void WTxt_LostFocus();
   void BtnMove_Click(int index);
   void BtnGetSunpouX_Click(int row);
   void BtnGetSunpouY_Click(int row);
@@ -205,6 +210,10 @@ class Belt1 : public QMainWindow,
   void ShowStatus();
   void GetSunpou(int axis, int row);
   QLineEdit* CoordBox(int axis, int row) const { return axis == 0 ? XTxt[row] : YTxt[row]; }
+  // A row box's caption: "No1 Ｘ座標", "No3 " and the text of the column
+  // caption `column`.
+  std::string CoordCaption(int axis, int row) const;
+  std::string RowCaption(int row, const QLabel* column) const;
 
   ProgramState& st_;
 };

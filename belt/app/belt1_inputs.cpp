@@ -143,7 +143,7 @@ void Belt1::Belt1Cmb_Click() {
     WTxt->show();
     Wlbl->show();
   } else {
-    if (!WTxt->text().isEmpty()) {
+    if (!WTxt->text().isEmpty() && !IsNoNumberText(S(WTxt->text()))) {
       Model.BeltThickness = BoxValue(WTxt);
       Model.BeltThicknessText = FormatFixedWidth(Model.BeltThickness, 3, 3);
     }
@@ -182,7 +182,7 @@ std::string StepText(const std::string& boxText, double value) {
 }  // namespace
 
 void Belt1::CommitPulleyX(int row) {
-  if (Refreshing == 1) return;
+  if (Refreshing == 1 || !NumberBoxTaken(XTxt[row])) return;
   const std::string oldText = StepText(Model.PulleyXText[row], Model.PulleyX[row]);
   if (!XTxt[row]->text().isEmpty()) {
     Model.PulleyX[row] = BoxValue(XTxt[row]);
@@ -196,7 +196,7 @@ void Belt1::CommitPulleyX(int row) {
 }
 
 void Belt1::CommitPulleyY(int row) {
-  if (Refreshing == 1) return;
+  if (Refreshing == 1 || !NumberBoxTaken(YTxt[row])) return;
   const std::string oldText = StepText(Model.PulleyYText[row], Model.PulleyY[row]);
   if (!YTxt[row]->text().isEmpty()) {
     Model.PulleyY[row] = BoxValue(YTxt[row]);
@@ -266,7 +266,7 @@ void Belt1::CommitTeeth(int row) {
 }
 
 void Belt1::CommitPulleyOD(int row) {
-  if (Refreshing == 1) return;
+  if (Refreshing == 1 || !NumberBoxTaken(PTxt[row])) return;
   const bool flat = Model.FlatKind();
   std::string& text = flat ? Model.FlatPulleyODText[row] : Model.BackPulleyODText[row];
   double& value = flat ? Model.FlatPulleyOD[row] : Model.BackPulleyOD[row];
@@ -284,7 +284,7 @@ void Belt1::CommitPulleyOD(int row) {
 }
 
 void Belt1::CommitMoveInput(int i) {
-  if (Refreshing == 1) return;
+  if (Refreshing == 1 || !NumberBoxTaken(Otxt[i])) return;
   const std::string text = S(Otxt[i]->text());
   const double value = BoxValue(Otxt[i]);
   switch (i) {
@@ -332,8 +332,12 @@ void Belt1::CommitMoveInput(int i) {
 
 void Belt1::WTxt_Change() {
   if (Refreshing == 1 || WTxt->text().isEmpty()) return;
-  Model.BeltThicknessText = TrimBlanks(FormatFixedWidth(BoxValue(WTxt), 3, 3));
-  Model.BeltThickness = BoxValue(WTxt);
+  // A sign or a point alone is a number on its way: the thickness stays
+  // what it was until the box holds one.
+  if (!IsNoNumberText(S(WTxt->text()))) {
+    Model.BeltThicknessText = TrimBlanks(FormatFixedWidth(BoxValue(WTxt), 3, 3));
+    Model.BeltThickness = BoxValue(WTxt);
+  }
   DataChanged = 1;
   RecordUndo(kBeltItemThickness, UndoOldText, S(WTxt->text()), 1);
 }
@@ -407,6 +411,11 @@ void Belt1::WTxt_KeyPress(int& KeyAscii) {
 // ---- move ----------------------------------------------------------------------------------
 
 void Belt1::BtnMove_Click(int index) {
+  // The move takes the pulley number, the length and the boxes of the tab shown.
+  const bool arc = TabMove->currentIndex() == 1;
+  if (!NumberBoxesTaken(arc ? std::vector<QLineEdit*>{Otxt[0], Otxt[1], Otxt[3], Otxt[4], Otxt[5]}
+                            : std::vector<QLineEdit*>{Otxt[0], Otxt[1], Otxt[2]}))
+    return;
   // A move, and its release, write the moved pulley's X and Y: one step.
   std::vector<WatchedInput> coordinates;
   for (int r = 0; r < kBeltRows; ++r) {
@@ -438,13 +447,27 @@ void Belt1::BtnMove_Click(int index) {
   Undo.RecordUndo(moved.Changes());
 }
 
+void Belt1::WTxt_LostFocus() {
+  if (NumberBoxTaken(WTxt)) RunChain();
+}
+
+// ---- the boxes' captions --------------------------------------------------------------------
+
+std::string Belt1::CoordCaption(int axis, int row) const {
+  return "No" + std::to_string(row + 1) + (axis == 0 ? " Ｘ座標" : " Ｙ座標");
+}
+
+std::string Belt1::RowCaption(int row, const QLabel* column) const {
+  return "No" + std::to_string(row + 1) + " " + S(column->text());
+}
+
 // ---- assistants ----------------------------------------------------------------------------
 
 void Belt1::GetSunpou(int axis, int row) {
   QLineEdit* box = CoordBox(axis, row);
   AssistHandOver handOver;
   handOver.kind = AssistantKind::Length;
-  handOver.label = "No" + std::to_string(row + 1) + (axis == 0 ? " Ｘ座標" : " Ｙ座標");
+  handOver.label = CoordCaption(axis, row);
   handOver.value = BoxValue(box);
   handOver.minusOK = -1;
   const QString before = box->text();

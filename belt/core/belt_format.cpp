@@ -12,7 +12,12 @@ std::string BeltNumberText(double value) { return DisplayNumberText(value); }
 std::string FormatFixedWidth(double value, int width, int decimals) {
   const std::string t = BeltNumberText(value);
   const int n = static_cast<int>(BeltNumberText(std::floor(value)).size());
-  if (n > width + decimals) return "";
+  // A whole part wider than the field gives the number whole, with at most
+  // `decimals` decimals, rather than no text: a box never loses a number
+  // because it is wide.
+  if (n > width + decimals) {
+    return t.find('.') == std::string::npos ? t : t.substr(0, static_cast<size_t>(n + decimals + 1));
+  }
   const size_t keep = static_cast<size_t>(width + decimals + 1);
   if (n > width) return t.substr(0, keep);
   return (std::string(static_cast<size_t>(width - n), ' ') + t).substr(0, keep);

@@ -9,9 +9,10 @@
 namespace zel {
 
 // The value with `width` places for the whole part (blanks in front when it
-// needs fewer) and at most `decimals` decimals, cut; the empty text when the
-// whole part needs more than width + decimals places. A whole value has no
-// point ("   5"); an exponent form passes through as it stands.
+// needs fewer) and at most `decimals` decimals, cut; a whole part that needs
+// more than width + decimals places is given whole, with at most `decimals`
+// decimals ("12345678"). A whole value has no point ("   5"); an exponent
+// form passes through as it stands.
 std::string FormatFixedWidth(double value, int width, int decimals);
 
 // As FormatFixedWidth without blanks at either end. A magnitude below 1e-6

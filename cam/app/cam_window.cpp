@@ -24,6 +24,7 @@
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
@@ -214,6 +215,7 @@ void CamWindow::BuildCamDataPage() {
     QLabel* label = NewCaption(p, item.Label.c_str());
     PlaceTwips(label, 120, y + 30, 2700, 300);
     QLineEdit* box = NewBox(p);
+    NameNumberBox(box, label);
     PlaceTwips(box, 2880, y, 1500, 330);
     QPushButton* assist = NewButton(p, ">", "入力アシスタントを開きます");
     PlaceTwips(assist, 4440, y, 330, 330);
@@ -247,6 +249,7 @@ void CamWindow::BuildSegmentPage() {
   LblInit = NewCaption(p, profile_.InitialDispCaption().c_str());
   PlaceTwips(LblInit, 120, 645, 1500, 300);
   TxtInit = NewBox(p);
+  NameNumberBox(TxtInit, LblInit);
   PlaceTwips(TxtInit, 1650, 600, 1200, 330);
   BtnCamHelp = NewButton(p, "カム曲線解説");
   PlaceTwips(BtnCamHelp, 3900, 585, 1560, 375);
@@ -263,6 +266,10 @@ void CamWindow::BuildSegmentPage() {
     TxtSang[i] = NewBox(p);
     TxtEang[i] = NewBox(p);
     TxtDist[i] = NewBox(p);
+    const std::string row = std::string("工程") + kRowNumbers[i] + " ";
+    NameNumberBox(TxtSang[i], row + "開始角度");
+    NameNumberBox(TxtEang[i], row + "終了角度");
+    NameNumberBox(TxtDist[i], [this, row] { return row + S(LblDistHead->text()); });
     PlaceTwips(TxtSang[i], 540, y, 950, 330);
     PlaceTwips(TxtEang[i], 1540, y, 950, 330);
     PlaceTwips(TxtDist[i], 2540, y, 1150, 330);

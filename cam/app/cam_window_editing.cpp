@@ -119,9 +119,9 @@ void CamWindow::TxtDist_Change(int index) {
   const std::string old = TakeOldText(box);
   // With two segments the return stroke mirrors the rise; the step keeps
   // the return's text, which a return typed before the count went down to
-  // two may hold.
+  // two may hold. A sign or a point alone mirrors nothing yet.
   std::vector<InputChange> writes;
-  if (index == 0 && Data.SegmentCount == 2) {
+  if (index == 0 && Data.SegmentCount == 2 && !IsNoNumberText(S(box->text()))) {
     const std::string returnBefore = S(TxtDist[1]->text());
     const int track = TrackInput(0);
     TrackInput(0) = 0;

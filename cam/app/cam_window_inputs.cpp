@@ -17,6 +17,7 @@
 #include "common/textio.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "frame/ui/window_glue.h"
 #include "platform/platform.h"
@@ -211,6 +212,7 @@ CamInput CamWindow::InputFromControls() const {
 }
 
 void CamWindow::BtnClc_Click() {
+  if (!NumberBoxesTaken(this)) return;
   SaveSettings();
   CamInput in = InputFromControls();
   CamResult result;

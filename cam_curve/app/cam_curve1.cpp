@@ -274,7 +274,10 @@ void CamCurve1::BuildControls() {
       return e;
     };
     TxtMeisho[r] = box(kNameLeft, kNameWidth);
-    for (size_t k = 0; k < 6; ++k) TxtT[k][r] = box(kTLeft + static_cast<int>(k) * kTWidth, kTWidth);
+    for (size_t k = 0; k < 6; ++k) {
+      TxtT[k][r] = box(kTLeft + static_cast<int>(k) * kTWidth, kTWidth);
+      NameNumberBox(TxtT[k][r], S(RowCaption(i)) + " " + headings[k + 1].first);
+    }
     TxtCom[r] = box(kComLeft, kComWidth);
     BtnClr[r] = new QPushButton(QStringLiteral("C"), c);
     PlaceTwips(BtnClr[r], kClrLeft, top, kClrWidth, kRowHeight);
@@ -646,6 +649,7 @@ bool CamCurve1::ReadDataFile(const std::string& folder, std::string& name) {
 }
 
 void CamCurve1::BtnTouroku_Click() {
+  if (!NumberBoxesTaken(this)) return;
   if (platform().MsgBox("現データを登録してもよろしいですか？", vbOKCancel + vbExclamation, kTourokuTitle) != vbOK) return;
   const std::string path = ResolveFile(st_.StartUp.WorkPath, kCamCurveFileName);
   const CamCurveRows rows = RowsOfBoxes();

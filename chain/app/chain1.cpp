@@ -18,6 +18,7 @@
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
@@ -86,6 +87,7 @@ QLineEdit* TextRow(QGroupBox* f, int row, const char* caption, int width = kFiel
   e->setContextMenuPolicy(Qt::NoContextMenu);
   e->setAcceptDrops(false);
   PlaceTwips(e, kFieldLeft, RowTop(row), width, kRowHeight);
+  NameNumberBox(e, caption);
   return e;
 }
 

@@ -215,6 +215,7 @@ void Chain1::ShowSelection() {
 // ---- tensioning --------------------------------------------------------------------------
 
 void Chain1::BtnTension_Click() {
+  if (!NumberBoxesTaken(this)) return;
   if (Result.Sprockets.BaseLinks > kMaxBaseLinks) {
     platform().MsgBox(kTooManyLinksMessage, vbCritical, kTooManyLinksTitle);
     return;

@@ -165,6 +165,7 @@ void InputAssistant::LoadValue() {
   if (!std::isfinite(st_.SunValue)) st_.SunValue = 0.0;
   if (st_.SunRoundIndex < 0 || st_.SunRoundIndex >= kRoundChoices) st_.SunRoundIndex = 2;
   setWindowTitle(Q(AssistTitle(st_.SunLabel, st_.SunValue, st_.SunMinusOK)));
+  NameNumberBox(TxtKijun, st_.SunLabel);
   SetKijun(RoundedText(st_.SunValue, st_.SunRoundIndex));
   AssistValue = st_.SunValue;
 }
@@ -226,6 +227,9 @@ void InputAssistant::BtnRet_Click(int index) {
   if (auto text = EvaluatePending(S(TxtKijun->text()), AssistValue, st_.SunMinusOK, st_.SunRoundIndex)) {
     SetKijun(*text);
   }
+  // A sign or a point alone is no value to hand back: the box it came from
+  // keeps its own.
+  if (!NumberBoxTaken(TxtKijun)) return;
   st_.SunValue = Val(S(TxtKijun->text()));
   st_.SunLabel = "OK";
   accept();

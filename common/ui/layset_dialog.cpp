@@ -107,6 +107,7 @@ LaySet::LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, cons
       auto* box = new QLineEdit(Frame5);
       box->setMaximumWidth(TwipsToPixels(900));
       InstallNumericKeyFilter(box, 2, &st_.KeyLimit);
+      NameNumberBox(box, caption);
       sizeRow->addWidget(new QLabel(Q(caption), Frame5));
       sizeRow->addWidget(box);
       TxtTmChart.push_back(box);
@@ -187,6 +188,7 @@ bool LaySet::BoxesHoldDxfValues() {
 }
 
 void LaySet::BtnOK_Click() {
+  if (!NumberBoxesTaken(this)) return;
   // A chart size must be above 0: a beep, and the dialog waits.
   for (QLineEdit* box : TxtTmChart) {
     if (!(Val(S(box->text())) > 0)) {

@@ -1,12 +1,19 @@
 #include "common/ui/numeric_key_filter.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QVariant>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "common/control_code.h"
 #include "common/format.h"
+#include "common/message_style.h"
+#include "common/text_helpers.h"
 #include "common/ui/fitted_text.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
@@ -77,6 +84,93 @@ void NumberBoxKeyPress(QLineEdit* box, int& KeyAscii, int mode, double& keyLimit
   if (TakeNumberPaste(box, KeyAscii, mode, keyLimit, &lastText)) return;
   KeyAscii = FilterBoxKey(box, KeyAscii, mode, keyLimit);
   lastText = S(box->text());
+}
+
+namespace {
+
+constexpr const char* kNumberBoxName = "zelNumberBoxName";
+
+// The caption of a named number box, a child of the box under the object
+// name kNumberBoxName.
+class NumberBoxName : public QObject {
+ public:
+  NumberBoxName(QLineEdit* box, std::function<std::string()> caption) : QObject(box), caption_(std::move(caption)) {
+    setObjectName(kNumberBoxName);
+  }
+  std::string Caption() const { return caption_ ? caption_() : std::string(); }
+
+ private:
+  std::function<std::string()> caption_;
+};
+
+NumberBoxName* NameOf(const QLineEdit* box) {
+  return static_cast<NumberBoxName*>(box->findChild<QObject*>(kNumberBoxName, Qt::FindDirectChildrenOnly));
+}
+
+// Whether `box` is in use: neither it nor a container hidden, a page that a
+// tab or a stack does not show aside. A disabled box still gives its value
+// (a row of a table that another row's choice has locked).
+bool InUse(const QLineEdit* box) {
+  for (const QWidget* w = box; w && !w->isWindow(); w = w->parentWidget()) {
+    if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget())) return false;
+  }
+  return true;
+}
+
+// Brings the pages that hold `box` to the front, the outermost tab first, as
+// a click on their tabs would.
+void ShowPagesOf(QLineEdit* box) {
+  std::vector<std::pair<QTabWidget*, QWidget*>> pages;
+  for (QWidget* w = box; w && !w->isWindow(); w = w->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (tabs) pages.emplace_back(tabs, w);
+  }
+  for (auto page = pages.rbegin(); page != pages.rend(); ++page) page->first->setCurrentWidget(page->second);
+}
+
+}  // namespace
+
+void NameNumberBox(QLineEdit* box, std::function<std::string()> caption) {
+  delete NameOf(box);
+  new NumberBoxName(box, std::move(caption));
+}
+
+void NameNumberBox(QLineEdit* box, const std::string& caption) {
+  NameNumberBox(box, [caption] { return caption; });
+}
+
+void NameNumberBox(QLineEdit* box, const QLabel* caption) {
+  const QPointer<const QLabel> label(caption);
+  NameNumberBox(box, [label] { return label ? TrimBlanks(S(label->text())) : std::string(); });
+}
+
+bool NumberBoxTaken(const QLineEdit* box) {
+  if (!IsNoNumberText(S(box->text()))) return true;
+  const NumberBoxName* name = NameOf(box);
+  platform().MsgBox(NoNumberMessage(name ? name->Caption() : std::string()), vbExclamation, kNoNumberTitle);
+  return false;
+}
+
+bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes) {
+  for (QLineEdit* box : boxes) {
+    if (!box || !InUse(box) || NumberBoxTaken(box)) continue;
+    ShowPagesOf(box);
+    if (box->isVisible() && box->isEnabled()) {
+      box->setFocus(Qt::OtherFocusReason);
+      box->selectAll();
+    }
+    return false;
+  }
+  return true;
+}
+
+bool NumberBoxesTaken(const QWidget* window) {
+  std::vector<QLineEdit*> named;
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+    if (box->window() == window->window() && NameOf(box)) named.push_back(box);
+  }
+  return NumberBoxesTaken(named);
 }
 
 }  // namespace zel

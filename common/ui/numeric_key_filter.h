@@ -1,11 +1,15 @@
-// The key filter of the numeric text boxes, and the one paste rule of every
-// number box: a pasted text is taken whole or not at all.
+// The key filter of the numeric text boxes, the one paste rule of every
+// number box (a pasted text is taken whole or not at all) and the one rule
+// of a text that is no number where a box's value is taken.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
+class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace zel {
 
@@ -48,5 +52,28 @@ bool TakeNumberPaste(QLineEdit* box, int& KeyAscii, int mode, double& keyLimit, 
 // `mode`. `lastText` takes the text as it was before the key or the
 // paste, the old text of the box's undo step.
 void NumberBoxKeyPress(QLineEdit* box, int& KeyAscii, int mode, double& keyLimit, std::string& lastText);
+
+// Gives the number box `box` the caption its messages name it by; a
+// function is asked each time, for a caption that follows a choice, a label
+// gives its text at the time.
+void NameNumberBox(QLineEdit* box, std::function<std::string()> caption);
+void NameNumberBox(QLineEdit* box, const std::string& caption);
+void NameNumberBox(QLineEdit* box, const QLabel* caption);
+
+// Where the program takes the value of `box` (a commit, a calculation, a
+// save): false, after one message naming its caption, when its text is no
+// number (IsNoNumberText); the text stays as the user left it, and the
+// caller takes nothing from it.
+bool NumberBoxTaken(const QLineEdit* box);
+
+// The same for the boxes a command takes: the first of `boxes` in use (not
+// hidden but as a page of a tab) whose text is no number gets the message,
+// its tab pages come to the front and, when it is enabled, it gets the
+// focus with its text selected; false then. Hidden boxes give no value to
+// take.
+bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes);
+// Every named number box of the window `window` (its dialogs apart), in the
+// order they were made.
+bool NumberBoxesTaken(const QWidget* window);
 
 }  // namespace zel

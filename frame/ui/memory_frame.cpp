@@ -6,12 +6,15 @@
 #include <string>
 
 #include "common/ui/focus_hook.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/twips_layout.h"
 #include "platform/qt_text.h"
 
 namespace zel {
 
 MemoryFrame::MemoryFrame(CalcMemory& memory, QWidget* parent) : QGroupBox(parent), memory_(memory) {
+  // A store takes every named number box of the window.
+  memory.InputsTaken = [this] { return NumberBoxesTaken(window()); };
   PlaceTwips(NewCaption(this, "計算ﾒﾓﾘ"), 90, 150, 780, 300);
   BtnClcMemoAC = NewButton(this, "AC", "計算メモリを全てクリアします");
   BtnClcMemoMC = NewButton(this, "MC", "選択中の計算メモリをクリアします");

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/wheel_hook.h"
 #include "frame/calc_memory.h"
@@ -87,6 +88,8 @@ DocumentHooks WindowDocumentHooks(const WindowDocumentParts& parts) {
   h.SetCaption = [window](const std::string& caption) { window->setWindowTitle(Q(caption)); };
   h.Close = [window] { window->close(); };
   h.OpenDoneMessage = CommandLineReadMessage;
+  // A save takes every named number box of the window.
+  h.InputsTaken = [window] { return NumberBoxesTaken(window); };
   if (parts.Memory || parts.FirstTab) {
     h.AfterRead = [parts] {
       if (parts.FirstTab) (*parts.FirstTab)->setCurrentIndex(0);

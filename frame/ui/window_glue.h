@@ -64,8 +64,9 @@ struct WindowDocumentParts {
   MemoryFrame* const* MemoryView = nullptr;
   bool DisableMc = false;
 };
-// The hooks from those parts, and the open command's completion message
-// naming the file read (CommandLineReadMessage). The window adds its own:
+// The hooks from those parts, the open command's completion message naming
+// the file read (CommandLineReadMessage), and the save's check of the
+// window's named number boxes (NumberBoxesTaken). The window adds its own:
 // the settings file, the read and the write (ReadWriteThrough) and what
 // differs.
 DocumentHooks WindowDocumentHooks(const WindowDocumentParts& parts);

@@ -116,6 +116,7 @@ void GD2_Sele::Build() {
     LblL[k] = new QLabel(Q("L" + std::to_string(i + 1)), dims);
     PlaceTwips(LblL[k], 120, 300 + i * 340, 360, 300);
     TxtL[k] = new QLineEdit(Q("0"), dims);
+    NameNumberBox(TxtL[k], LblL[k]);
     TxtL[k]->setAlignment(Qt::AlignRight);
     PlaceTwips(TxtL[k], 480, 300 + i * 340, 1440, 300);
     BtnGetSunpou[k] = NewButton(dims, ">", "Ｘ座標の入力アシスタントを開きます");
@@ -129,12 +130,14 @@ void GD2_Sele::Build() {
   auto* densityLabel = new QLabel(Q("密度(g/cm^3)"), material);
   PlaceTwips(densityLabel, 120, 660, 2220, 240);
   TxtMitudo = new QLineEdit(material);
+  NameNumberBox(TxtMitudo, densityLabel);
   TxtMitudo->setAlignment(Qt::AlignRight);
   PlaceTwips(TxtMitudo, 120, 930, 2220, 300);
 
   auto* count = new QGroupBox(Q("個数"), this);
   PlaceTwips(count, 9120, 2730, 2460, 960);
   TxtKosuu = new QLineEdit(count);
+  NameNumberBox(TxtKosuu, "個数");
   TxtKosuu->setAlignment(Qt::AlignCenter);
   PlaceTwips(TxtKosuu, 120, 270, 900, 300);
   auto* hint = new QLabel(Q("肉抜き部には－を付ける"), count);
@@ -372,7 +375,7 @@ std::string GD2_Sele::MaterialText() const {
 }
 
 void GD2_Sele::BtnOK_Click() {
-  if (LblResult[7]->text().isEmpty()) return;
+  if (LblResult[7]->text().isEmpty() || !NumberBoxesTaken(this)) return;
   PartRow& rec = m_.PartRecord;
   rec[kCellType] = S(Tab1->tabText(Tab1->currentIndex()));
   rec[kCellName] = S(TxtMeisho->text());

@@ -84,8 +84,14 @@ void Gear1::DatTxt_Change(int index) {
   for (QLineEdit* pin : TxtOverPin) pin->clear();
   if ((index == 3 || index == 4) && box->text().isEmpty()) box->setText("0");
   Pair.teeth = {WholeTeeth(S(DatTxt[1]->text())), WholeTeeth(S(DatTxt[2]->text()))};
-  Pair.shift = {gear::BoxNumber(S(DatTxt[3]->text())), gear::BoxNumber(S(DatTxt[4]->text()))};
-  Pair.module = gear::BoxNumber(S(DatTxt[0]->text()));
+  // A sign or a point alone is a number on its way: the pair keeps its
+  // value until the box holds one.
+  const auto taken = [](const QLineEdit* from, double kept) {
+    const std::string text = S(from->text());
+    return IsNoNumberText(text) ? kept : gear::BoxNumber(text);
+  };
+  Pair.shift = {taken(DatTxt[3], Pair.shift[0]), taken(DatTxt[4], Pair.shift[1])};
+  Pair.module = taken(DatTxt[0], Pair.module);
   CalcGearGeometry();
   DataChanged = 1;
   if (!outermost) return;

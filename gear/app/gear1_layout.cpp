@@ -15,6 +15,7 @@
 #include <QTabWidget>
 
 #include "common/ui/flex_grid.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
@@ -48,6 +49,9 @@ constexpr OutputButtonTips kGearOutputTips = {
     "イメージ付き計算結果をＨＴＭＬ形式で出力します。",
     "クリップボードにコピーします",
     "エクセルに貼り付けます"};
+
+// The two columns of the pair's boxes, as their messages name them.
+constexpr const char* kGearSides[] = {"小歯車", "大歯車"};
 
 QLineEdit* NewBox(QWidget* parent, double left, double top, double width) {
   auto* e = new QLineEdit(parent);
@@ -114,6 +118,7 @@ void Gear1::BuildPairFrame() {
   PlaceTwips(Frame5, 120, 1290, kLeftWidth, 1500);
   Caption(Frame5, "モジュール（mm）ｍ=", 120, 150, 2000);
   DatTxt[0] = NewBox(Frame5, 2160, 150, 900);
+  NameNumberBox(DatTxt[0], "モジュール（mm）ｍ");
   Caption(Frame5, "小歯車", 3300, 150, 1300)->setAlignment(Qt::AlignCenter);
   Caption(Frame5, "大歯車", 4800, 150, 1300)->setAlignment(Qt::AlignCenter);
   Caption(Frame5, "歯数 z", 1200, 480, 2000);
@@ -124,6 +129,10 @@ void Gear1::BuildPairFrame() {
   DatTxt[4] = NewBox(Frame5, 4800, 810, 1300);
   DatTxt[3]->setText("0");
   DatTxt[4]->setText("0");
+  for (size_t i = 0; i < 2; ++i) {
+    NameNumberBox(DatTxt[1 + i], std::string(kGearSides[i]) + " 歯数 z");
+    NameNumberBox(DatTxt[3 + i], std::string(kGearSides[i]) + " 転位係数 x");
+  }
   MsgLbl = Caption(Frame5, "", 120, 1140, kLeftWidth - 240);
   QPalette red = MsgLbl->palette();
   red.setColor(QPalette::WindowText, Qt::red);
@@ -201,6 +210,7 @@ void Gear1::BuildTabs() {
     const double left = i == 0 ? kColPinion : kColGear;
     TxtOverPin[i] = NewBox(p1, left, pinTop + 60, kColWidth - 300);
     TxtOverPin[i]->setText("0.0000");
+    NameNumberBox(TxtOverPin[i], std::string(kGearSides[i]) + " ｵｰﾊﾞｰﾋﾟﾝ修正値");
     BtnGetSunpouOP[i] = NewButton(p1, ">", "入力アシスタントを開きます");
     PlaceTwips(BtnGetSunpouOP[i], left + kColWidth - 280, pinTop + 60, 270, kRowHeight);
   }
@@ -223,6 +233,8 @@ void Gear1::BuildStrengthPage(QWidget* page) {
     TxtC[i] = NewBox(page, left, 660, 1000);
     TxtB[i]->setText("20");
     TxtC[i]->setText("0");
+    NameNumberBox(TxtB[i], std::string(kGearSides[i]) + " 歯幅(mm)");
+    NameNumberBox(TxtC[i], std::string(kGearSides[i]) + " 歯面逃がし（片側mm）");
     BtnGetSunpou[i] = NewButton(page, ">", tips);
     BtnGetSunpou[2 + i] = NewButton(page, ">", tips);
     PlaceTwips(BtnGetSunpou[i], left + 1020, 360, 270, kRowHeight);
@@ -231,6 +243,7 @@ void Gear1::BuildStrengthPage(QWidget* page) {
   Caption(page, "回転数(rpm)", 60, 960, 2300);
   TxtN = NewBox(page, 2400, 960, 1000);
   TxtN->setText("1500");
+  NameNumberBox(TxtN, "回転数(rpm)");
   LblNrpm2 = Result(page, 4200, 960, 1000);
 
   Tab2 = new QTabWidget(page);
@@ -267,9 +280,11 @@ void Gear1::BuildStrengthPage(QWidget* page) {
   LblKyoudoM[8] = Caption(metal, "曲げ破損安全率Sf", 30, sfTop, w * 0.6);
   TxtSF = NewBox(metal, 30 + w * 0.6, sfTop, 900);
   TxtSF->setText("1.2");
+  NameNumberBox(TxtSF, LblKyoudoM[8]);
   LblKyoudoM[9] = Caption(metal, "歯面損傷安全率Sh", 30 + w, sfTop, w * 0.6);
   TxtSH = NewBox(metal, 30 + w * 1.6, sfTop, 900);
   TxtSH->setText("1.15");
+  NameNumberBox(TxtSH, LblKyoudoM[9]);
 
   Tab3 = new QTabWidget(metal);
   Tab3->setElideMode(Qt::ElideNone);
@@ -357,6 +372,7 @@ void Gear1::BuildRightColumn() {
   Caption(FrmDistHosei, "中心距離補正(mm)", 0, 0, 1800);
   TxtDistHosei = NewBox(FrmDistHosei, 1900, 0, 1000);
   TxtDistHosei->setText("0");
+  NameNumberBox(TxtDistHosei, "中心距離補正(mm)");
   FrmDistHosei->hide();
 
   Pic1 = new PictureBox(JapaneseFont("ＭＳ Ｐゴシック", 9), Central);

@@ -64,6 +64,7 @@ GearSelZ::GearSelZ(ProgramState& st, const gear::GearPairInput& pair, double cen
   for (int i = 0; i < 3; ++i) {
     Caption(this, heads[i], 120 + i * 2500, 120, 2300);
     TxtSelDt[static_cast<size_t>(i)] = Box(this, 120 + i * 2500, 420, 1900);
+    NameNumberBox(TxtSelDt[static_cast<size_t>(i)], heads[i]);
   }
   BtnGetSunpou0 = NewButton(this, ">", "入力アシスタントを開きます");
   PlaceTwips(BtnGetSunpou0, 120 + 2500 + 1950, 420, 300, kRow);
@@ -90,10 +91,12 @@ GearSelZ::GearSelZ(ProgramState& st, const gear::GearPairInput& pair, double cen
   PlaceTwips(FrmTenni, 120, 5160, 5400, 1300);
   Caption(FrmTenni, "小歯車転位係数", 120, 270, 1700);
   TxtSelX1 = Box(FrmTenni, 1850, 270, 1300);
+  NameNumberBox(TxtSelX1, "小歯車転位係数");
   LblUnderX1 = NewResultLabel(FrmTenni);
   PlaceTwips(LblUnderX1, 3300, 270, 1900, kRow);
   Caption(FrmTenni, "大歯車転位係数", 120, 660, 1700);
   TxtSelX2 = Box(FrmTenni, 1850, 660, 1300);
+  NameNumberBox(TxtSelX2, "大歯車転位係数");
   LblUnderX2 = NewResultLabel(FrmTenni);
   PlaceTwips(LblUnderX2, 3300, 660, 1900, kRow);
   FrmTenni->hide();
@@ -181,7 +184,8 @@ void GearSelZ::OptSel_Click(int index) {
 }
 
 void GearSelZ::SplitShiftSum(QLineEdit* from, QLineEdit* to) {
-  if (SelectedCandidate < 6) return;
+  // A sign or a point alone gives no share yet: the other box stays.
+  if (SelectedCandidate < 6 || IsNoNumberText(S(from->text()))) return;
   const double sum = Candidates.shiftSum[static_cast<size_t>(SelectedCandidate - 6)];
   to->setText(Q(FormatDecimals(sum - gear::BoxNumber(S(from->text())), 8)));
 }
@@ -210,6 +214,7 @@ void GearSelZ::TxtSelX1_LostFocus() { SplitShiftSum(TxtSelX1, TxtSelX2); }
 void GearSelZ::TxtSelX2_LostFocus() { SplitShiftSum(TxtSelX2, TxtSelX1); }
 
 void GearSelZ::OkBtn_Click() {
+  if (!NumberBoxesTaken(this)) return;
   if (SelectedCandidate == 0) {
     platform().MsgBox("標準歯車か転位歯車の候補番号を押してください", vbExclamation, "歯車候補選定");
     return;

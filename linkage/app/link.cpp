@@ -197,9 +197,11 @@ void Link::BuildNodeTab() {
     lblNodeNo[i] = NewText(p, "", 60, y, 720);
     lblNodeNo[i]->setAlignment(Qt::AlignCenter);
     txtNodeX[i] = NewBox(p, 840, y, 1260);
+    NameNumberBox(txtNodeX[i], [this, r] { return "節点" + std::to_string(NodePageStart + r) + " Ｘ座標"; });
     BtnGetSunpouX[i] = NewButton(p, ">");
     PlaceTwips(BtnGetSunpouX[i], 2110, y, 240, kRowH);
     txtNodeY[i] = NewBox(p, 2400, y, 1260);
+    NameNumberBox(txtNodeY[i], [this, r] { return "節点" + std::to_string(NodePageStart + r) + " Ｙ座標"; });
     BtnGetSunpouY[i] = NewButton(p, ">");
     PlaceTwips(BtnGetSunpouY[i], 3670, y, 240, kRowH);
     chkTrace[i] = NewCheck(p, "", 4080, y, 300);
@@ -261,6 +263,7 @@ void Link::BuildDriveTab() {
     txtDrvN1[i] = NewBox(p, 2620, y, 560);
     txtDrvN2[i] = NewBox(p, 3190, y, 560);
     txtDrvVL[i] = NewBox(p, 3760, y, 1060);
+    NameNumberBox(txtDrvVL[i], [this, i] { return "No" + S(lblDrvNo[i]->text()) + " 駆動量/ｽﾃｯﾌﾟ"; });
     BtnGetSunpouVL[i] = NewButton(p, ">");
     PlaceTwips(BtnGetSunpouVL[i], 4830, y, 240, kRowH);
   }
@@ -297,6 +300,7 @@ void Link::BuildDriveTab() {
   y += 1080;
   NewText(p, "遅延時間　   (sec)", 60, y, 1600);
   txtDeley = NewBox(p, 1700, y, 720);
+  NameNumberBox(txtDeley, "遅延時間");
   BtnClc = NewButton(p, "計算実行(&G)", "駆動条件に従ってリンクを動かします");
   PlaceTwips(BtnClc, 3600, y - 60, 1740, 420);
   y += 540;
@@ -326,8 +330,8 @@ void Link::BuildDisplayTab() {
   NewText(p, "表示フォントサイズ", 120, y, 2400);
   txtFontSize = NewBox(p, 2580, y, 720);
   y += 420;
-  NewText(p, "１ステップに相当する時間", 120, y, 2400);
   txtStepTime = NewBox(p, 2580, y, 720);
+  NameNumberBox(txtStepTime, NewText(p, "１ステップに相当する時間", 120, y, 2400));
   NewText(p, "(sec)", 3360, y, 600);
 }
 

@@ -149,7 +149,11 @@ void Link::txtDrv_Change(int field, int row) {
       }
       (field == 2 ? d.N1 : d.N2) = whole;
       break;
-    default: d.Amount = value; break;
+    default:
+      // A sign or a point alone is a number on its way: the drive keeps its
+      // amount until the box holds one.
+      if (!IsNoNumberText(text)) d.Amount = value;
+      break;
   }
   CollectDriveConditions();
   DataChanged = 1;
@@ -383,6 +387,7 @@ void Link::BtnClc_Click() {
     FrameOut->setEnabled(true);
     return;
   }
+  if (!NumberBoxesTaken(this)) return;
   CollectDriveConditions();
   RunContext ctx{Model, Elements, *Pairs, Drive, Steps, Extents, ResultState};
   RunLinkage(ctx, CurrentRunInputs(), MakeRunHooks());

@@ -141,7 +141,9 @@ void Link::txtNode_Change(int axis, int row) {
   const int node = NodePageStart + row;
   if (node < 1 || node > Model.NodeCount()) return;
   LinkNode& n = Model.Nodes[static_cast<size_t>(node - 1)];
-  (axis == 0 ? n.X : n.Y) = Val(text);
+  // A sign or a point alone is a number on its way: the node keeps its
+  // coordinate until the box holds one.
+  if (!IsNoNumberText(text)) (axis == 0 ? n.X : n.Y) = Val(text);
   ResultState = 0;
   DataChanged = 1;
   DrawLinkModel();

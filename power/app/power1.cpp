@@ -12,6 +12,7 @@
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
 #include "frame/ui/window_glue.h"
@@ -306,7 +307,8 @@ void Power1::ConnectHandlers() {
       if (on) OptSeigyo_Click(i);
     });
   }
-  auto numberBox = [this](QLineEdit* box, int item, int index) {
+  auto numberBox = [this](QLineEdit* box, int item, int index, AssistBox kind) {
+    NameNumberBox(box, [this, kind, index] { return AssistLabel(kind, index, captions_, controlCaptions_); });
     connect(box, &QLineEdit::textChanged, this, [this, item, index] { NumberBox_Change(item, index); });
     OnKeyPress(box, [this, box](int& k) { Box_KeyPress(box, true, k); });
     OnGotFocus(box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
@@ -318,15 +320,15 @@ void Power1::ConnectHandlers() {
   textBox(TxtTitle, kItemTitle, 1);
   for (int r = 0; r < kRows; ++r) {
     textBox(TxtName[U(r)], kItemName, r);
-    numberBox(TxtNrpm[U(r)], kItemNrpm, r);
-    numberBox(TxtGD2[U(r)], kItemGD2, r);
-    numberBox(TxtFuka[U(r)], kItemFuka, r);
+    numberBox(TxtNrpm[U(r)], kItemNrpm, r, AssistBox::Nrpm);
+    numberBox(TxtGD2[U(r)], kItemGD2, r, AssistBox::GD2);
+    numberBox(TxtFuka[U(r)], kItemFuka, r, AssistBox::Fuka);
     connect(BtnGetSunpouN[U(r)], &QPushButton::clicked, this, [this, r] { BtnGetSunpou_Click(AssistBox::Nrpm, r); });
     connect(BtnGetSunpouG[U(r)], &QPushButton::clicked, this, [this, r] { BtnGetSunpou_Click(AssistBox::GD2, r); });
     connect(BtnGetSunpouF[U(r)], &QPushButton::clicked, this, [this, r] { BtnGetSunpou_Click(AssistBox::Fuka, r); });
   }
   for (int k = 0; k < 4; ++k) {
-    numberBox(TxtSeigyo[U(k)], kItemSeigyo, k);
+    numberBox(TxtSeigyo[U(k)], kItemSeigyo, k, AssistBox::Seigyo);
     connect(BtnGetSunpouS[U(k)], &QPushButton::clicked, this, [this, k] { BtnGetSunpou_Click(AssistBox::Seigyo, k); });
   }
   const std::pair<QPushButton*, void (Power1::*)()> buttons[] = {

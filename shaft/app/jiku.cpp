@@ -233,6 +233,7 @@ void Jiku::BuildNodeTab() {
   PlaceTwips(GridNode, 120, 540, 9200, 3400);
 
   TxtPos = NewRowEditor(p);
+  NameNumberBox(TxtPos, [this] { return NodeCaption("Ｘ座標"); });
   ComboSup = new QComboBox(p);
   SetRowEditorLook(ComboSup);
   ComboSup->hide();
@@ -240,6 +241,10 @@ void Jiku::BuildNodeTab() {
   TxtLoadD = NewRowEditor(p);
   TxtLoadM = NewRowEditor(p);
   TxtLoadT = NewRowEditor(p);
+  NameNumberBox(TxtLoadF, [this] { return NodeCaption("集中荷重"); });
+  NameNumberBox(TxtLoadD, [this] { return NodeCaption("分布荷重"); });
+  NameNumberBox(TxtLoadM, [this] { return NodeCaption("曲げﾓｰﾒﾝﾄ荷重"); });
+  NameNumberBox(TxtLoadT, [this] { return NodeCaption("ねじりﾓｰﾒﾝﾄ荷重"); });
   for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
     BtnGetSunpou[i] = NewButton(i == 0 ? p : TabPage[1], ">");
     BtnGetSunpou[i]->hide();
@@ -320,6 +325,7 @@ void Jiku::BuildElemTab() {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(l, left, top, 1230, 315);
     *b.box = new QLineEdit(FrmZai);
+    if (*b.box != TxtKigou) NameNumberBox(*b.box, l);
     PlaceTwips(*b.box, left + 1275, top, b.unit ? 840 : 1500, 315);
     if (b.unit) PlaceTwips(b.unit, left + 2130, top, 795, 315);
   }
@@ -346,6 +352,9 @@ void Jiku::BuildElemTab() {
   TxtDiaOut = NewRowEditor(p);
   TxtDiaIn = NewRowEditor(p);
   TxtLoadE = NewRowEditor(p);
+  NameNumberBox(TxtDiaOut, [this] { return ElementCaption("軸外径"); });
+  NameNumberBox(TxtDiaIn, [this] { return ElementCaption("軸内径"); });
+  NameNumberBox(TxtLoadE, [this] { return ElementCaption("節点間等分布荷重"); });
   BtnUndoRedo[2] = NewButton(p, "元に戻す", "元に戻す 入力");
   BtnUndoRedo[3] = NewButton(p, "やり直し", "やり直し 入力");
   PlaceTwips(BtnUndoRedo[2], 10740, 1425, 1200, 360);

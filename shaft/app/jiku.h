@@ -374,6 +374,15 @@ class Jiku : public QMainWindow,
   void PlaceElemEditors();
   void ShowNodeEditors(bool visible);
   void ShowElemEditors(bool visible);
+  // What a row editor's text gives its row: its number, or `kept` for a
+  // text that is no number (a sign or a point alone).
+  static double EditorValue(const QLineEdit* box, double kept);
+  // A row commit that cannot stop says which of `editors`, the first, holds
+  // no number; the row keeps that value.
+  static void SayEditorsTaken(const std::vector<QLineEdit*>& editors);
+  // An editor's caption with the row it edits: "節点3 集中荷重", "要素2 軸外径".
+  std::string NodeCaption(const char* column) const;
+  std::string ElementCaption(const char* column) const;
   void NodeEditorChange(QLineEdit* box, ShaftModel::PerIndex<double>& target, int item);
   void WriteNodeRowCells(int node);
   void SetRestoreEnabled(bool enabled);

@@ -13,6 +13,7 @@
 
 #include "common/textio.h"
 #include "common/ui/hourglass.h"
+#include "common/ui/numeric_key_filter.h"
 #include "platform/platform.h"
 #include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
@@ -44,7 +45,7 @@ int Jiku::ClickMessage(const ShaftMessage& message) {
 }
 
 void Jiku::BtnClc_Click() {
-  if (busyClc_ != 0) return;
+  if (busyClc_ != 0 || !NumberBoxesTaken(this)) return;
   // Committing the editors, the calculation's tab switches and the results
   // each redraw the picture; it is drawn once, as the last of them would.
   struct HeldDrawing {

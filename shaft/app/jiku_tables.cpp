@@ -118,12 +118,13 @@ void Jiku::CommitNodeRow(int mode) {
     if (CurNodeRow > 0) {
       const int r = CurNodeRow;
       const size_t i = static_cast<size_t>(r);
-      Model.NodeX[i] = Val(S(TxtPos->text()));
+      SayEditorsTaken({TxtPos, TxtLoadF, TxtLoadD, TxtLoadM, TxtLoadT});
+      Model.NodeX[i] = EditorValue(TxtPos, Model.NodeX[i]);
       Model.NodeSupport[i] = SupportOfRow(S(ComboSup->currentText()), r, Model.NodeCount);
-      Model.LoadF[i] = Val(S(TxtLoadF->text()));
-      Model.LoadM[i] = Val(S(TxtLoadM->text()));
-      Model.LoadD[i] = Val(S(TxtLoadD->text()));
-      Model.LoadT[i] = Val(S(TxtLoadT->text()));
+      Model.LoadF[i] = EditorValue(TxtLoadF, Model.LoadF[i]);
+      Model.LoadM[i] = EditorValue(TxtLoadM, Model.LoadM[i]);
+      Model.LoadD[i] = EditorValue(TxtLoadD, Model.LoadD[i]);
+      Model.LoadT[i] = EditorValue(TxtLoadT, Model.LoadT[i]);
       GridNode->SetTextMatrix(r - 1, 1, FormatSignificantTrim(Model.NodeX[i]));
       GridNode->SetTextMatrix(r - 1, 2, Model.NodeSupport[i]);
       GridNode->SetTextMatrix(r - 1, 3, FormatSignificantTrim(Model.LoadF[i]));
@@ -171,11 +172,12 @@ void Jiku::CommitElementRow(int mode) {
     if (CurElemRow > 0) {
       const int e = CurElemRow;
       const size_t i = static_cast<size_t>(e);
-      Model.DiaOut[i] = Val(S(TxtDiaOut->text()));
+      SayEditorsTaken({TxtDiaOut, TxtDiaIn, TxtLoadE});
+      Model.DiaOut[i] = EditorValue(TxtDiaOut, Model.DiaOut[i]);
       GridElem->SetTextMatrix(e - 1, 2, FormatSignificantTrim(Model.DiaOut[i]));
-      Model.DiaIn[i] = Val(S(TxtDiaIn->text()));
+      Model.DiaIn[i] = EditorValue(TxtDiaIn, Model.DiaIn[i]);
       GridElem->SetTextMatrix(e - 1, 3, FormatSignificantTrim(Model.DiaIn[i]));
-      Model.LoadE[i] = Val(S(TxtLoadE->text()));
+      Model.LoadE[i] = EditorValue(TxtLoadE, Model.LoadE[i]);
       GridElem->SetTextMatrix(e - 1, 4, FormatSignificantTrim(Model.LoadE[i]));
       CalcSectionProperties(e);
       GridElem->SetTextMatrix(e - 1, 5, FormatSignificantTrim(Model.SecA[i]));
@@ -446,9 +448,29 @@ void Jiku::MergeSameXNodes() {
 
 // ---- editors --------------------------------------------------------------------
 
+double Jiku::EditorValue(const QLineEdit* box, double kept) {
+  const std::string text = S(box->text());
+  return IsNoNumberText(text) ? kept : Val(text);
+}
+
+void Jiku::SayEditorsTaken(const std::vector<QLineEdit*>& editors) {
+  for (const QLineEdit* box : editors) {
+    if (!NumberBoxTaken(box)) return;
+  }
+}
+
+std::string Jiku::NodeCaption(const char* column) const {
+  return "節点" + std::to_string(CurNodeRow) + " " + column;
+}
+
+std::string Jiku::ElementCaption(const char* column) const {
+  return "要素" + std::to_string(CurElemRow) + " " + column;
+}
+
 void Jiku::NodeEditorChange(QLineEdit* box, ShaftModel::PerIndex<double>& target, int item) {
   const std::string text = S(box->text());
-  target[static_cast<size_t>(CurNodeRow)] = Val(text);
+  double& value = target[static_cast<size_t>(CurNodeRow)];
+  value = EditorValue(box, value);
   Model.ResultValid = 0;
   DrawShaftImage();
   DataChanged = 1;
@@ -473,7 +495,8 @@ void Jiku::ComboSup_Click() {
 
 void Jiku::TxtDiaOut_Change() {
   const std::string text = S(TxtDiaOut->text());
-  Model.DiaOut[static_cast<size_t>(CurElemRow)] = Val(text);
+  double& value = Model.DiaOut[static_cast<size_t>(CurElemRow)];
+  value = EditorValue(TxtDiaOut, value);
   CalcSectionProperties(CurElemRow);
   Model.ResultValid = 0;
   DrawShaftImage();
@@ -484,7 +507,7 @@ void Jiku::TxtDiaOut_Change() {
 void Jiku::TxtDiaIn_Change() {
   const std::string text = S(TxtDiaIn->text());
   const size_t e = static_cast<size_t>(CurElemRow);
-  const double v = Val(text);
+  const double v = EditorValue(TxtDiaIn, Model.DiaIn[e]);
   if (v > Model.DiaOut[e]) {
     // An inner diameter larger than the outer one becomes the outer one.
     TxtDiaIn->setText(Q(General(Model.DiaOut[e])));
@@ -502,7 +525,7 @@ void Jiku::TxtLoadE_Change() {
   const std::string text = S(TxtLoadE->text());
   const size_t e = static_cast<size_t>(CurElemRow);
   const std::string old = NumberText(Model.LoadE[e]);
-  Model.LoadE[e] = Val(text);
+  Model.LoadE[e] = EditorValue(TxtLoadE, Model.LoadE[e]);
   Model.ResultValid = 0;
   DrawShaftImage();
   DataChanged = 1;

@@ -89,6 +89,7 @@ ClcSet::ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
   TxtGV->setMaximumWidth(TwipsToPixels(900));
   weightGrid->addWidget(ChkJiju, 0, 0, 1, 2);
   weightGrid->addWidget(new QLabel(Q("重力加速度　　　（G)"), weightFrame), 1, 0);
+  NameNumberBox(TxtGV, "重力加速度（G)");
   weightGrid->addWidget(TxtGV, 1, 1);
   top->addWidget(weightFrame);
   OnGotFocus(TxtGV, [this] { TxtGV_GotFocus(); });
@@ -139,6 +140,7 @@ void ClcSet::TxtGV_KeyPress(int& KeyAscii) {
 }
 
 void ClcSet::BtnOK_Click() {
+  if (!NumberBoxesTaken(this)) return;
   dx_.DlgValues[1] = UnitChoice;
   dx_.DlgValues[2] = ComboSeido->currentIndex();
   // The subdivision is a 16-bit count: larger numbers are taken as its
@@ -202,6 +204,7 @@ ImgSet::ImgSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
     auto* box = new QLineEdit(this);
     box->setMaximumWidth(TwipsToPixels(1000));
     refs->addWidget(new QLabel(Q(caption), this), row, 0);
+    NameNumberBox(box, caption);
     refs->addWidget(box, row, 1);
     return box;
   };
@@ -254,6 +257,7 @@ void ImgSet::Form_Load() {
 void ImgSet::OptFont_Click(int index) { FontChoice = index; }
 
 void ImgSet::BtnOK_Click() {
+  if (!NumberBoxesTaken(this)) return;
   for (int slot = 1; slot <= 12; ++slot) {
     if (QCheckBox* box = Box(slot)) dx_.DlgValues[static_cast<size_t>(slot)] = box->isChecked() ? 1 : 0;
   }
@@ -296,6 +300,7 @@ SizeSet::SizeSet(ProgramState& st, ShaftSettings& settings, QWidget* owner)
   TxtGridPitch = new QLineEdit(gridFrame);
   TxtGridPitch->setMaximumWidth(TwipsToPixels(1000));
   gridLayout->addWidget(new QLabel(Q("ｸﾞﾘｯﾄﾞﾋﾟｯﾁ"), gridFrame), 3, 0);
+  NameNumberBox(TxtGridPitch, "ｸﾞﾘｯﾄﾞﾋﾟｯﾁ");
   gridLayout->addWidget(TxtGridPitch, 3, 1);
   top->addWidget(gridFrame);
 
@@ -315,6 +320,7 @@ SizeSet::SizeSet(ProgramState& st, ShaftSettings& settings, QWidget* owner)
   TxtSnapPitch = new QLineEdit(snapFrame);
   TxtSnapPitch->setMaximumWidth(TwipsToPixels(1000));
   snapLayout->addWidget(new QLabel(Q("ｽﾅｯﾌﾟﾋﾟｯﾁ"), snapFrame), 1, 0);
+  NameNumberBox(TxtSnapPitch, "ｽﾅｯﾌﾟﾋﾟｯﾁ");
   snapLayout->addWidget(TxtSnapPitch, 1, 1);
   top->addWidget(snapFrame);
   OnGotFocus(TxtGridPitch, [this] { SelectAll(TxtGridPitch); });
@@ -342,6 +348,7 @@ void SizeSet::OptGrid_Click(int index) { GridChoice = index; }
 void SizeSet::OptSnap_Click(int index) { SnapChoice = index; }
 
 void SizeSet::BtnOK_Click() {
+  if (!NumberBoxesTaken(this)) return;
   settings_.GridMode = GridChoice;
   settings_.GridPitch = Val(S(TxtGridPitch->text()));
   settings_.SnapOn = SnapChoice;

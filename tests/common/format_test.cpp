@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/drawfile.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "platform/fake_platform.h"
 
@@ -367,6 +368,46 @@ TEST(NumericPasteText, TakenWholeOrNotAtAll) {
   double small = 100;
   EXPECT_EQ(NumericPasteText("123", 0, small).value_or("<none>"), "123");
   EXPECT_FALSE(NumericPasteText("1234", 0, small).has_value());
+}
+
+// The one rule of a text that is no number where a box's value is taken.
+TEST(NoNumberText, SignOrPointAloneIsNoNumber) {
+  struct Case {
+    const char* text;
+    bool noNumber;
+  } cases[] = {
+      {"-", true},         {".", true},          {"-.", true},          {" - ", true},
+      {"\t.", true},       {"", false},          {"   ", false},         // empty: not entered
+      {"12345678", false}, {"1e5", false},       {"1E+05", false},      {"-0.5", false},
+      {".5", false},       {"-.5", false},       {"5.", false},         {" 12.5", false},
+      {"0", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsNoNumberText(c.text), c.noNumber) << '"' << c.text << '"';
+  EXPECT_EQ(NoNumberMessage("No1 Ｘ座標"), "「No1 Ｘ座標」の値が数値ではありません．");
+}
+
+// Every text the key filter lets a box hold is either a number as it stands
+// or no number by the rule: none is read as 0 behind the user's back.
+TEST(NoNumberText, EveryTextTheFilterLetsStandIsANumberOrNoNumber) {
+  ScopedFakePlatform fake;
+  double limit = 0;
+  std::vector<std::string> texts{""};
+  for (size_t length = 0; length < 4; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& t : texts) {
+      if (t.size() != length) continue;
+      for (const char key : {'1', '0', '-', '.'}) {
+        for (size_t at = 0; at <= t.size(); ++at) {
+          if (FilterNumericKey(key, 3, t, limit, at) == key) longer.push_back(t.substr(0, at) + key + t.substr(at));
+        }
+      }
+    }
+    texts.insert(texts.end(), longer.begin(), longer.end());
+  }
+  for (const std::string& t : texts) {
+    if (t.empty()) continue;
+    EXPECT_NE(IsNoNumberText(t), ParseNumberText(t).has_value()) << t;
+  }
 }
 
 }  // namespace

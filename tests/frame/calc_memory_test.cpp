@@ -106,6 +106,24 @@ TEST_F(MemoryTest, FailedStoreShowsAMessageAndLeavesTheSlotEmpty) {
   EXPECT_EQ(mem.View.SlotToolTip[4], "");
 }
 
+TEST_F(MemoryTest, InputsHoldingNoNumberStoreNothing) {
+  mem.Start();
+  int asked = 0;
+  mem.InputsTaken = [&] {
+    ++asked;
+    return false;
+  };
+  mem.View.MemoText = "m";
+  mem.BtnClcMemoNo_Click(5);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(FileExists(SlotPath(5)));
+  EXPECT_EQ(w.st.MemoSlotUsed[5], 0);
+  EXPECT_EQ(Colour(5), w.st.MemoEmptyColor);
+  EXPECT_TRUE(Enabled(5));
+  // The window named the box and gave it the focus: the memory asks for none.
+  EXPECT_EQ(mem.View.FocusRequest, Focus::None);
+}
+
 TEST_F(MemoryTest, AllTenUsedDisablesTheStoreMode) {
   for (int i = 1; i <= 10; ++i) StoreSlot(i, "s", "m" + std::to_string(i));
   mem.Start();

@@ -37,6 +37,7 @@ class Calculator {
   std::vector<std::string> log;
   bool settingsWritten = true;  // what writing the settings file gives
   std::vector<std::string> tableTexts;  // the names the file keeps from a table
+  bool inputsTaken = true;      // what the check of the inputs gives
   DocumentCommands commands;
 
  private:
@@ -45,6 +46,7 @@ class Calculator {
     h.CommitEditors = [this] { log.push_back("commit"); };
     h.BeforeCloseQuestion = [this] { log.push_back("commit before close"); };
     h.HasData = [this] { return value != 0; };
+    h.InputsTaken = [this] { return inputsTaken; };
     h.SaveSettings = [this] {
       log.push_back("settings");
       return settingsWritten;
@@ -274,6 +276,23 @@ TEST_F(DocumentCommandsTest, SaveWithoutDataCancelledOrFailing) {
     EXPECT_EQ(c.DataChanged, 1);
     EXPECT_EQ(c.caption, "");
     EXPECT_EQ(c.DataFolder, dir.path() + "missing/");
+  }
+  {  // an input holding no number: said by the window; nothing committed,
+     // no dialog, nothing written
+    Calculator c;
+    c.value = 1;
+    c.DataChanged = 1;
+    c.inputsTaken = false;
+    fake->messages.clear();
+    fake->fileDialogs.clear();
+    fake->fileAnswers = {dir.path() + "d.Z8TT"};
+    EXPECT_FALSE(c.commands.Save());
+    EXPECT_TRUE(c.log.empty());
+    EXPECT_TRUE(fake->fileDialogs.empty());
+    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "d.Z8TT"));
+    EXPECT_EQ(c.DataChanged, 1);
+    fake->fileAnswers.clear();
   }
   {  // a name in a system folder: refused before anything is written or
      // remembered, and the dialog comes back; the data stay unsaved

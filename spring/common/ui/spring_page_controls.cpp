@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/twips_layout.h"
 #include "platform/qt_text.h"
 
@@ -26,8 +27,9 @@ QLabel* SpringInputRows::Caption(const char* text, int row) const {
   return l;
 }
 
-QLineEdit* SpringInputRows::Box(int row) const {
+QLineEdit* SpringInputRows::Box(int row, const QLabel* caption) const {
   auto* b = new QLineEdit(Q("0"), page_);
+  NameNumberBox(b, caption);
   b->setAlignment(Qt::AlignRight);
   PlaceTwips(b, kBoxLeft, Top(row), kUnitLeft - kBoxLeft - 60, 315);
   return b;

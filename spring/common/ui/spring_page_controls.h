@@ -76,8 +76,8 @@ class SpringInputRows {
   static constexpr double kCaptionLeft = 120, kBoxLeft = 3690, kUnitLeft = 5040, kButtonLeft = 6090;
   static double Top(int row) { return 240.0 + 480.0 * row; }
   QLabel* Caption(const char* text, int row) const;
-  // A numeric box holding "0".
-  QLineEdit* Box(int row) const;
+  // A numeric box holding "0", named by its caption (NameNumberBox).
+  QLineEdit* Box(int row, const QLabel* caption) const;
   QLabel* Unit(const char* text, int row) const;
   // The wire-size list, hidden, in the place of the box of `row`.
   QComboBox* WireList(int row) const;

@@ -111,20 +111,16 @@ void Bane3::BuildInputTab() {
   QWidget* p = TabPage[2];
   const SpringInputRows rows(p);
   LblDia = rows.Caption("内径(mm)", 0);
-  TxtDia = rows.Box(0);
+  TxtDia = rows.Box(0, LblDia);
   LblStress = rows.Caption("許容応力に対する最大トルク時の曲げ応力値の％", 1);
-  TxtStress = rows.Box(1);
+  TxtStress = rows.Box(1, LblStress);
   ComboSenkei = rows.WireList(1);
   LblBaneK = rows.Caption("最大トルク", 2);
-  TxtBaneK = rows.Box(2);
-  rows.Caption("自由角度(deg)", 3);
-  TxtFreeAng = rows.Box(3);
-  rows.Caption("最大動作角(deg)", 4);
-  TxtMaxAng = rows.Box(4);
-  rows.Caption("アーム長さ１(mm)", 5);
-  TxtArmL1 = rows.Box(5);
-  rows.Caption("アーム長さ２(mm)", 6);
-  TxtArmL2 = rows.Box(6);
+  TxtBaneK = rows.Box(2, LblBaneK);
+  TxtFreeAng = rows.Box(3, rows.Caption("自由角度(deg)", 3));
+  TxtMaxAng = rows.Box(4, rows.Caption("最大動作角(deg)", 4));
+  TxtArmL1 = rows.Box(5, rows.Caption("アーム長さ１(mm)", 5));
+  TxtArmL2 = rows.Box(6, rows.Caption("アーム長さ２(mm)", 6));
 
   LblTanStress.push_back(rows.Unit("(N/mm2)", 1));
   LblTanLoad.push_back(rows.Unit("(Nmm)", 2));

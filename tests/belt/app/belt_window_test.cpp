@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -777,6 +778,76 @@ class BeltWindowTest : public QObject {
     alone.WriteText(alone.app + "BELTTMP_ABCDU1.qv$", "x");
     QVERIFY(alone.Start());
     QVERIFY(!std::filesystem::exists(alone.app + "BELTTMP_ABCDU1.qv$"));
+  }
+
+  // A coordinate of eight whole digits typed and committed with Enter stays
+  // in its box and in the belt path, is saved whole and comes back whole.
+  void wideCoordinateStaysWhole() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.XTxt[1]));
+    Enter(w.XTxt[1], "12345678");
+    QCOMPARE(T(w.XTxt[1]), std::string("12345678"));
+    QCOMPARE(w.Model.PulleyXText[1], std::string("12345678"));
+    QCOMPARE(w.Model.PulleyX[1], 12345678.0);
+    QVERIFY(rig.fake->messages.empty());
+    SaveChangeAndReadBack(rig, "wide.Z8BL", w.BtnSave, w.BtnRead, [&] { Enter(w.XTxt[1], "300"); });
+    const auto lines = ReadTextLines(rig.app + "wide.Z8BL");
+    QVERIFY(lines);
+    QCOMPARE((*lines)[26], std::string("12345678"));
+    QCOMPARE(T(w.XTxt[1]), std::string("12345678"));
+    QCOMPARE(w.Model.PulleyX[1], 12345678.0);
+  }
+
+  // A sign or a point left alone in a number box is no number: Enter says so
+  // naming the box, and the box and the belt keep what they hold; a save
+  // says so again and writes nothing.
+  void signOrPointAloneIsSaidAndKept() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    rig.Put(w.Otxt[2], "90");
+    w.CommitMoveInput(2);
+    w.show();
+    QVERIFY(ActivateWindowOf(w.YTxt[2]));
+    const std::string length = T(w.BLenLbl[0]);
+    struct Case {
+      QLineEdit* box;
+      const char* caption;
+      const char* number;  // what the box holds
+      std::function<std::string()> held;
+    } cases[] = {
+        {w.YTxt[2], "No3 Ｙ座標", "100",
+         [&] { return w.Model.PulleyYText[2] + "/" + NumberText(w.Model.PulleyY[2]); }},
+        {w.Otxt[2], "移動方向(ﾟ)", "90",
+         [&] { return w.Model.MoveDirectionText + "/" + NumberText(w.Model.MoveDirection); }},
+    };
+    for (const Case& c : cases) {
+      const std::string held = c.held();
+      for (const char* text : {"-", ".", "-."}) {
+        const size_t shown = rig.fake->messages.size();
+        Enter(c.box, text);
+        QCOMPARE(rig.fake->messages.size(), shown + 1);
+        QCOMPARE(rig.fake->LastMessage().prompt, "「" + std::string(c.caption) + "」の値が数値ではありません．");
+        QCOMPARE(rig.fake->LastMessage().title, std::string("データチェック"));
+        QCOMPARE(T(c.box), std::string(text));
+        QCOMPARE(c.held(), held);
+        QCOMPARE(T(w.BLenLbl[0]), length);
+      }
+      Enter(c.box, c.number);
+      QCOMPARE(c.held(), held);
+    }
+    Enter(w.Otxt[2], ".");
+    rig.fake->fileAnswers = {rig.app + "kept.Z8BL"};
+    Click(w.BtnSave);
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("「移動方向(ﾟ)」の値が数値ではありません．"));
+    QVERIFY(rig.fake->fileDialogs.empty());
+    QVERIFY(!std::filesystem::exists(rig.app + "kept.Z8BL"));
+    QCOMPARE(T(w.Otxt[2]), std::string("."));
   }
 
   void assistantLabelAndCancel() {

@@ -1,5 +1,5 @@
 // The fixed-width number texts: cut decimals, blanks in front, too long a
-// whole part, and the trimmed form that zeroes a tiny value.
+// whole part given whole, and the trimmed form that zeroes a tiny value.
 #include <gtest/gtest.h>
 
 #include "belt/core/belt_format.h"
@@ -13,9 +13,12 @@ TEST(BeltFormat, FixedWidthTexts) {
     const char* text;
   } cases[] = {
       {123.4567, 4, 3, " 123.456"},   {-5.5, 4, 3, "  -5.5"},        {12345.678, 4, 3, "12345.67"},
-      {12345678, 4, 3, ""},           {5, 4, 3, "   5"},            {0.25, 4, 3, "   0.25"},
+      {12345678, 4, 3, "12345678"},   {5, 4, 3, "   5"},            {0.25, 4, 3, "   0.25"},
       {-0.5, 4, 3, "  -0.5"},         {179.9996 + 0.0005, 3, 3, "180.000"},
       {1234.567 + 0.005, 5, 2, " 1234.57"},
+      // A whole part wider than the field: the number whole, decimals cut.
+      {-12345678, 4, 3, "-12345678"}, {123456789.98765, 4, 3, "123456789.987"},
+      {1234567, 3, 3, "1234567"},     {1e20, 4, 3, "1E+20"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatFixedWidth(c.value, c.width, c.decimals), c.text) << c.value;
 }

@@ -108,11 +108,20 @@ TEST(BeltRecord, NumbersAreWrittenCutToTheFixedWidth) {
   EXPECT_EQ(back.SavedY, -12.5);
 }
 
-TEST(BeltRecord, AWholePartTooLongIsNotEntered) {
+// A whole part wider than the column is written whole, never as "not
+// entered": the pulley stays in the path of the file read back.
+TEST(BeltRecord, AWholePartTooLongIsKeptWhole) {
   BeltModel m;
   m.PulleyXText[4] = "123456789";
-  EXPECT_EQ(PackBeltRecord(m, 0)[26], "");
-  EXPECT_EQ(m.PulleyXText[4], "");
+  m.PulleyYText[4] = "-12345678.5";
+  const BeltRecord rec = PackBeltRecord(m, 0);
+  EXPECT_EQ(rec[26], "123456789");
+  EXPECT_EQ(rec[46], "-12345678.5");
+  EXPECT_EQ(m.PulleyXText[4], "123456789");
+  BeltModel back;
+  UnpackBeltRecord(rec, back);
+  EXPECT_EQ(back.PulleyX[4], 123456789.0);
+  EXPECT_EQ(back.PulleyY[4], -12345678.5);
 }
 
 TEST(BeltDataFile, BothLayoutsRoundTrip) {

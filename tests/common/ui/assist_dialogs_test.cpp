@@ -159,6 +159,31 @@ class AssistDialogsTest : public QObject {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
   }
 
+  // A sign or a point alone is no value to hand back: apply says so naming
+  // the value, and the dialog stays with the text; the box the assistant
+  // came from is never given 0.
+  void applyRefusesASignOrAPointAlone() {
+    ScopedFakePlatform fake;
+    ProgramState st = AssistState("軸外径", 50, -1);
+    SunpouMod2 dialog(AssistContextOf(st));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    for (const char* text : {"-", ".", "-."}) {
+      dialog.TxtKijun->setFocus();
+      dialog.TxtKijun->selectAll();
+      Type(dialog.TxtKijun, text);
+      QCOMPARE(Text(dialog.TxtKijun), std::string(text));
+      const size_t shown = fake->messages.size();
+      QTest::mouseClick(dialog.BtnRet[2], Qt::LeftButton);
+      QCOMPARE(fake->messages.size(), shown + 1);
+      QCOMPARE(fake->LastMessage().prompt, std::string("「軸外径」の値が数値ではありません．"));
+      QVERIFY(st.Assist.SunLabel.empty());
+      QCOMPARE(st.Assist.SunValue, 50.0);
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(Text(dialog.TxtKijun), std::string(text));
+    }
+  }
+
   void leavingTheBoxActsAsEnter() {
     ScopedFakePlatform fake;
     ProgramState st = AssistState("値", 1, 0);

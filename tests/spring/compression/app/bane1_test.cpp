@@ -131,6 +131,40 @@ class Bane1Test : public QObject {
     QVERIFY(d > 2 && d < 7);
   }
 
+  // A point left alone in a box is no number: the calculation and the save
+  // say so naming the box, which keeps the point and gets the focus;
+  // nothing is calculated or written.
+  void pointAloneIsSaidAtCalculationAndSave() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    rig.TypeWorkedExample();
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtZamaki));
+    testing_window::ClickAndType(w.TxtZamaki, ".");
+    QCOMPARE(w.TxtZamaki->text(), QString("."));
+    QTest::mouseClick(w.BtnClc, Qt::LeftButton);
+    QCOMPARE(rig.fake->messages.size(), size_t(1));
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("「座巻き数（片側）」の値が数値ではありません．"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string("データチェック"));
+    QCOMPARE(w.Data.Calculated, 0);
+    QCOMPARE(w.TxtZamaki->text(), QString("."));
+    QVERIFY(w.TxtZamaki->hasFocus());
+
+    rig.fake->fileAnswers = {rig.app + "point.Z8S1"};
+    testing_window::Click(w.BtnSave);
+    QCOMPARE(rig.fake->messages.size(), size_t(2));
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("「座巻き数（片側）」の値が数値ではありません．"));
+    QVERIFY(rig.fake->fileDialogs.empty());
+    QVERIFY(!std::filesystem::exists(rig.app + "point.Z8S1"));
+    QCOMPARE(w.TxtZamaki->text(), QString("."));
+
+    // A number again: calculated, and no more words.
+    testing_window::ClickAndRetype(w.TxtZamaki, "1");
+    QTest::mouseClick(w.BtnClc, Qt::LeftButton);
+    QCOMPARE(rig.fake->messages.size(), size_t(2));
+    QCOMPARE(w.Data.Calculated, 1);
+  }
+
   void basisSwitchesFillTheirBoxFromHeldResultsUnderSI() {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
