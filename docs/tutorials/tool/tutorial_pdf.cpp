@@ -194,7 +194,9 @@ constexpr int kNotAField = 1 << 24;
 // A caption less its unit in brackets and a closing ":" or "=".
 QString Bare(const std::string& caption) {
   static const QRegularExpression unit(QStringLiteral("\\s*(\\([^()]*\\)\\s*|[:=]\\s*)+$"));
-  return Comparable(caption).trimmed().remove(unit);
+  const QString whole = Comparable(caption).trimmed();
+  const QString bare = QString(whole).remove(unit);
+  return bare.isEmpty() ? whole : bare;
 }
 
 int PartCloseness(const ShownText& t, const QString& part) {
