@@ -1,35 +1,178 @@
-# Exits 0 when a display server takes a connection on the display named:
-#   perl display_answers.pl x11 "$DISPLAY"
-#   perl display_answers.pl wayland "$WAYLAND_DISPLAY"
-# else 1. A named display that nobody serves (a closed session, a stopped
-# Xvfb) would let the programs start only for Qt to abort them. Perl, since
-# Debian always has it, and before the set-up nothing else may be there.
+# Exits 0 when the programs will find a display to show their windows on,
+# as Qt will look for one:
+#   perl display_answers.pl
+# else says in one line on stderr why not, and exits 1. A display that is
+# named but that nobody serves (a closed session, a stopped Xvfb), an X
+# server that refuses this user (no cookie of it, as after `sudo -E` or
+# `su`) or a Wayland session that Qt cannot use would let the programs start
+# only for Qt to abort them. Perl, since Debian always has it, and before the
+# set-up nothing else may be there.
+#
+# Qt tries the platforms of QT_QPA_PLATFORM in turn ("wayland;xcb"), else
+# Wayland in a Wayland session and X otherwise, skipping Wayland where its
+# plugin is not installed (the set-up installs none: the suite shows its
+# windows through X, in a Wayland session through XWayland). A platform
+# other than these needs no display (offscreen, vnc, linuxfb).
 use strict;
 use warnings;
-use IO::Socket::IP;
+use IO::Select;
 use IO::Socket::UNIX;
-use Socket qw(SOCK_STREAM);
+use Socket qw(SOCK_STREAM inet_pton AF_INET AF_INET6);
+use Sys::Hostname qw(hostname);
 
-my ($kind, $name) = @ARGV;
-exit 1 unless defined $name && $name ne '';
+# A server that closes the connection before it answers ends no check.
+$SIG{PIPE} = "IGNORE";
+
+my $xvfb = 'run it under Xvfb (package xvfb): xvfb-run -a bash scripts/run.sh';
+my %env = map { $_ => $ENV{$_} // '' } qw(DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE);
 
 sub local_socket {
   my ($path) = @_;
-  return IO::Socket::UNIX->new(Type => SOCK_STREAM, Peer => $path) ? 1 : 0;
+  return IO::Socket::UNIX->new(Type => SOCK_STREAM, Peer => $path);
 }
 
-if ($kind eq 'wayland') {
+# Reads exactly $size bytes within a few seconds, or undef.
+sub read_exactly {
+  my ($socket, $size) = @_;
+  my ($data, $ready) = ('', IO::Select->new($socket));
+  while (length($data) < $size) {
+    return undef unless $ready->can_read(3);
+    my $got = sysread($socket, $data, $size - length($data), length($data));
+    return undef unless $got;
+  }
+  return $data;
+}
+
+sub padded { my ($s) = @_; return $s . ("\0" x ((4 - length($s) % 4) % 4)) }
+
+# The MIT-MAGIC-COOKIE-1 of the display in the user's authority file, as
+# Xlib and xcb look it up: the entry of this host (or of any) and display
+# number (or of any).
+sub x_cookie {
+  my ($family, $address, $number) = @_;
+  my $file = $ENV{XAUTHORITY} || ($ENV{HOME} || (getpwuid($<))[7] // '') . '/.Xauthority';
+  open(my $in, '<:raw', $file) or return '';
+  local $/;
+  my $entries = <$in> // '';
+  while (length($entries) >= 2) {
+    my ($kind, @fields);
+    ($kind, $entries) = unpack('n a*', $entries);
+    for (1 .. 4) {
+      last if length($entries) < 2;
+      my $field;
+      ($field, $entries) = unpack('n/a a*', $entries);
+      push @fields, $field;
+    }
+    return '' unless @fields == 4;
+    my ($at, $display, $name, $data) = @fields;
+    next unless $kind == 65535 || ($kind == $family && $at eq $address);
+    return $data if ($display eq '' || $display eq $number) && $name eq 'MIT-MAGIC-COOKIE-1';
+  }
+  return '';
+}
+
+# Undef when the X display $name completes the connection set-up, else why
+# not: "nothing serves it", or the server's reason for refusing this user.
+sub x_refusal {
+  my ($name) = @_;
+  # [protocol/][host]:number[.screen], as X clients read it.
+  return 'is not a display name' unless $name =~ m{^(?:([^/:]+)/)?(.*):(\d+)(?:\.\d+)?$};
+  my ($protocol, $host, $number) = ($1 // '', $2, $3);
+  my ($socket, $family, $address);
+  if ($host eq '' || $host eq 'unix' || $protocol eq 'unix') {
+    # Linux servers listen on an abstract socket and on one in /tmp/.X11-unix.
+    $socket = local_socket("\0/tmp/.X11-unix/X$number") || local_socket("/tmp/.X11-unix/X$number");
+    ($family, $address) = (256, hostname());
+  } else {
+    $host =~ s/^\[(.*)\]$/$1/;
+    require IO::Socket::IP;
+    $socket = IO::Socket::IP->new(PeerHost => $host, PeerPort => 6000 + $number, Timeout => 3);
+    if ($socket) {
+      my $peer = $socket->peerhost;
+      if ($peer =~ /^(127\.|::1$|::ffff:127\.)/) {
+        ($family, $address) = (256, hostname());
+      } elsif ($peer =~ /^(?:::ffff:)?(\d+\.\d+\.\d+\.\d+)$/) {
+        ($family, $address) = (0, inet_pton(AF_INET, $1));
+      } else {
+        ($family, $address) = (6, inet_pton(AF_INET6, $peer));
+      }
+    }
+  }
+  return 'does not answer: nothing serves it' unless $socket;
+  my $cookie = x_cookie($family, $address, $number);
+  my $method = $cookie eq '' ? '' : 'MIT-MAGIC-COOKIE-1';
+  syswrite($socket, pack('a x v v v v x2', 'l', 11, 0, length($method), length($cookie))
+                    . padded($method) . padded($cookie));
+  my $reply = read_exactly($socket, 8);
+  return 'does not answer: nothing serves it' unless defined $reply;
+  my ($status, $length, $extra) = unpack('C C x4 v', $reply);
+  return undef if $status == 1;
+  my $reason = read_exactly($socket, 4 * $extra) // '';
+  $reason = substr($reason, 0, $length) if $status == 0;
+  $reason =~ s/[\0\s]+$//;
+  $reason =~ s/\s+/ /g;
+  return 'refuses this user' . ($reason eq '' ? '' : " ($reason)");
+}
+
+# Whether Qt finds its Wayland plugin: in QT_PLUGIN_PATH or Debian's Qt.
+sub wayland_plugin {
+  my @folders = (grep({ $_ ne '' } split(/:/, $ENV{QT_PLUGIN_PATH} // '')), glob('/usr/lib/*/qt6/plugins'));
+  return scalar grep { glob("$_/platforms/libqwayland-*.so") } @folders;
+}
+
+# Undef when the Wayland compositor of $name answers a round trip.
+sub wayland_refusal {
+  my ($name) = @_;
   my $path = $name =~ m{^/} ? $name : ($ENV{XDG_RUNTIME_DIR} // '') . "/$name";
-  exit(local_socket($path) ? 0 : 1);
+  my $socket = local_socket($path) or return 'does not answer: nothing serves it';
+  # wl_display.sync (object 1, request 0) with a new callback (object 2);
+  # its "done" event (object 2, event 0) ends the round trip.
+  syswrite($socket, pack('V V V', 1, (12 << 16) | 0, 2));
+  while (defined(my $header = read_exactly($socket, 8))) {
+    my ($object, $sizeAndCode) = unpack('V V', $header);
+    my $size = $sizeAndCode >> 16;
+    return 'does not answer: nothing serves it' if $size < 8 || !defined read_exactly($socket, $size - 8);
+    return undef if $object == 2 && ($sizeAndCode & 0xffff) == 0;
+    return 'refuses this user' if $object == 1 && ($sizeAndCode & 0xffff) == 0;
+  }
+  return 'does not answer: nothing serves it';
 }
 
-# [protocol/][host]:number[.screen], as X clients read it.
-exit 1 unless $name =~ m{^(?:([^/:]+)/)?(.*):(\d+)(?:\.\d+)?$};
-my ($protocol, $host, $number) = ($1 // '', $2, $3);
-if ($host eq '' || $host eq 'unix' || $protocol eq 'unix') {
-  # Linux servers listen on an abstract socket and on one in /tmp/.X11-unix.
-  exit(local_socket("\0/tmp/.X11-unix/X$number") || local_socket("/tmp/.X11-unix/X$number") ? 0 : 1);
+my @platforms = $env{QT_QPA_PLATFORM} ne '' ? split(/;/, $env{QT_QPA_PLATFORM})
+              : $env{XDG_SESSION_TYPE} eq 'wayland' ? ('wayland', 'xcb') : ('xcb');
+my @reasons;  # why each platform tried would not show the windows
+for my $platform (@platforms) {
+  if ($platform =~ /^wayland/) {
+    if (!wayland_plugin()) {
+      push @reasons, { skipped => 1 };
+      next;
+    }
+    my $name = $env{WAYLAND_DISPLAY} || 'wayland-0';
+    my $why = wayland_refusal($name);
+    exit 0 unless defined $why;
+    push @reasons, { line => "The Wayland display WAYLAND_DISPLAY=$name $why; use a graphical session, or $xvfb" };
+  } elsif ($platform eq 'xcb') {
+    if ($env{DISPLAY} eq '') {
+      my $line = $env{WAYLAND_DISPLAY} ne ''
+        ? "WAYLAND_DISPLAY=$env{WAYLAND_DISPLAY} is set but not DISPLAY, and the suite shows its windows through X (in a Wayland session through XWayland: the set-up installs no Wayland plugin for Qt); turn on XWayland in the session, or $xvfb"
+        : $env{QT_QPA_PLATFORM} ne ''
+        ? "The suite needs a graphical session (DISPLAY is not set, which QT_QPA_PLATFORM=$env{QT_QPA_PLATFORM} asks for); without one, $xvfb"
+        : "The suite needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, $xvfb";
+      push @reasons, { line => $line };
+      next;
+    }
+    my $why = x_refusal($env{DISPLAY});
+    exit 0 unless defined $why;
+    my $advice = $why =~ /^refuses/
+      ? 'run the suite as the user of the session, or give this user its X cookie (xauth, XAUTHORITY)'
+      : "use a graphical session, or $xvfb";
+    push @reasons, { line => "The display DISPLAY=$env{DISPLAY} $why; $advice" };
+  } else {
+    exit 0;
+  }
 }
-$host =~ s/^\[(.*)\]$/$1/;
-my $tcp = IO::Socket::IP->new(PeerHost => $host, PeerPort => 6000 + $number, Timeout => 3);
-exit($tcp ? 0 : 1);
+my ($reason) = grep { !$_->{skipped} } @reasons;
+print STDERR $reason ? "$reason->{line}\n"
+  : @reasons ? "QT_QPA_PLATFORM=$env{QT_QPA_PLATFORM} asks for Wayland, but Qt's Wayland plugin is not installed (the set-up installs none) and the suite shows its windows through X: set QT_QPA_PLATFORM=xcb\n"
+  : "The suite needs a graphical session (QT_QPA_PLATFORM=$env{QT_QPA_PLATFORM} names none); $xvfb\n";
+exit 1;

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# scripts/run.sh stops at once, with one line that says why, where the
-# programs would have no display to show their windows on, none named or one
-# named that nothing serves; with a display that answers it sets up and
+# scripts/run.sh stops at once, with one line that says why, where Qt would
+# find no display to show the programs' windows on: none named, one that
+# nothing serves, an X server that refuses this user, a Wayland session
+# without X where Qt has no Wayland plugin; where Qt finds one it sets up and
 # starts the launcher. Run on a copy whose set-up and launcher only say that
-# they ran, against stand-in displays: sockets that take connections, as an
-# X server listens on Linux and as a Wayland compositor does.
+# they ran, against stand-in servers that answer the start of the protocols
+# as real ones do: X displays that complete the connection set-up for any
+# client or only for one that brings their cookie, one that takes the
+# connection and closes it, a Wayland compositor that answers a round trip.
 #
 #   run_without_display_test.sh SOURCE_DIR
 set -euo pipefail
@@ -12,82 +15,167 @@ source="$1"
 copy="$(mktemp -d)"
 server=""
 trap '[ -n "$server" ] && kill "$server"; rm -rf "$copy"' EXIT
-mkdir -p "$copy/scripts" "$copy/build/bin"
+mkdir -p "$copy/scripts" "$copy/build/bin" "$copy/home" "$copy/plugins/platforms"
 cp "$source/scripts/run.sh" "$copy/scripts/"
 cp "$source/scripts/display_answers.pl" "$copy/scripts/"
 printf '#!/bin/sh\necho set-up\n' > "$copy/scripts/setup.sh"
 printf '#!/bin/sh\necho launcher "$@"\n' > "$copy/build/bin/Zel8_Menu"
 chmod +x "$copy/build/bin/Zel8_Menu"
+# Qt's Wayland plugin, where a case puts it on QT_PLUGIN_PATH.
+touch "$copy/plugins/platforms/libqwayland-generic.so"
 
-# The stand-ins: an X display on the first free number from 150 (its
-# abstract socket), the next number that nothing serves, a Wayland socket,
-# and a socket file left behind by a compositor that has gone.
-perl -MIO::Socket::UNIX -MSocket=SOCK_STREAM -e '
-  my ($folder) = @ARGV;
-  sub listen_on { IO::Socket::UNIX->new(Type => SOCK_STREAM, Local => $_[0], Listen => 5) }
-  sub answers { IO::Socket::UNIX->new(Type => SOCK_STREAM, Peer => $_[0]) }
-  my ($x, $n);
-  for $n (150 .. 299) { last if $x = listen_on("\0/tmp/.X11-unix/X$n") and $ENV{N} = $n }
-  my $free = $ENV{N} + 1;
-  $free++ while answers("\0/tmp/.X11-unix/X$free") || -e "/tmp/.X11-unix/X$free";
-  my $wayland = listen_on("$folder/wayland-0") or die;
-  close(listen_on("$folder/gone-0") or die);
-  open(my $out, ">", "$folder/displays.tmp") or die;
-  print $out "$ENV{N} $free\n";
+# The stand-ins, on the first three free display numbers from 150 (their
+# abstract sockets): open to all, asking for the cookie that the authority
+# file "cookie" holds, closing at once; the next number that nothing
+# serves; a Wayland compositor, and a socket file left behind by one that
+# has gone. Also the authority files: the cookie, and a wrong one.
+cat > "$copy/servers.pl" <<'PERL'
+use strict;
+use warnings;
+use IO::Select;
+use IO::Socket::UNIX;
+use Socket qw(SOCK_STREAM);
+use Sys::Hostname qw(hostname);
+my ($folder) = @ARGV;
+sub listen_on { IO::Socket::UNIX->new(Type => SOCK_STREAM, Local => $_[0], Listen => 5) }
+sub taken {
+  my ($n) = @_;
+  return IO::Socket::UNIX->new(Type => SOCK_STREAM, Peer => "\0/tmp/.X11-unix/X$n") || -e "/tmp/.X11-unix/X$n";
+}
+sub take { my ($socket, $size) = @_; my $data = ''; read($socket, $data, $size); return $data }
+my $cookie = '0123456789abcdef';
+my (%socket, @numbers);
+for my $n (150 .. 299) {
+  next if taken($n);
+  my $x = listen_on("\0/tmp/.X11-unix/X$n") or next;
+  $socket{(qw(open cookie closes))[scalar @numbers]} = $x;
+  push @numbers, $n;
+  last if @numbers == 3;
+}
+my $free = $numbers[-1] + 1;
+$free++ while taken($free);
+my $wayland = listen_on("$folder/wayland-0") or die;
+close(listen_on("$folder/gone-0") or die);
+for (['cookie', $cookie], ['other-cookie', 'x' x 16]) {
+  open(my $out, '>:raw', "$folder/$_->[0]") or die;
+  print $out pack('n n/a* n/a* n/a* n/a*', 256, hostname(), $numbers[1], 'MIT-MAGIC-COOKIE-1', $_->[1]);
   close $out;
-  rename("$folder/displays.tmp", "$folder/displays");
-  sleep 300;
-' "$copy" &
+}
+open(my $out, '>', "$folder/displays.tmp") or die;
+print $out "@numbers $free\n";
+close $out;
+rename("$folder/displays.tmp", "$folder/displays");
+
+my $listening = IO::Select->new(values(%socket), $wayland);
+while (my @ready = $listening->can_read(300)) {
+  for my $listener (@ready) {
+    my $client = $listener->accept or next;
+    my $kind = $listener == $wayland ? 'wayland' : (grep { $socket{$_} == $listener } keys %socket)[0];
+    if ($kind eq 'wayland') {
+      # wl_display.sync: its callback's "done".
+      my ($object, $sizeAndCode, $callback) = unpack('V V V', take($client, 12));
+      print $client pack('V V V', $callback, 12 << 16, 1) if $object == 1 && $sizeAndCode == 12 << 16;
+    } elsif ($kind ne 'closes') {
+      my ($order, $major, $minor, $nameLength, $dataLength) = unpack('a x v v v v', take($client, 12));
+      my $name = substr(take($client, ($nameLength + 3) & ~3), 0, $nameLength);
+      my $data = substr(take($client, ($dataLength + 3) & ~3), 0, $dataLength);
+      if ($kind eq 'open' || ($name eq 'MIT-MAGIC-COOKIE-1' && $data eq $cookie)) {
+        print $client pack('C x v v v', 1, 11, 0, 0);
+      } else {
+        my $reason = $name eq '' ? 'Authorization required, but no authorization protocol specified'
+                                 : 'Invalid MIT-MAGIC-COOKIE-1 key';
+        my $padded = $reason . ("\0" x ((4 - length($reason) % 4) % 4));
+        print $client pack('C C v v v', 0, length($reason), 11, 0, length($padded) / 4) . $padded;
+      }
+    }
+    close $client;
+  }
+}
+PERL
+perl "$copy/servers.pl" "$copy" &
 server=$!
 for _ in $(seq 100); do [ -s "$copy/displays" ] && break; sleep 0.05; done
-read -r served unserved < "$copy/displays"
+read -r open cookie closes unserved < "$copy/displays"
 failures=0
 
-# display | wayland display | QT_QPA_PLATFORM | starts (no: no display named;
-# unanswered: one named that nothing serves)
+# display | wayland display | QT_QPA_PLATFORM | XDG_SESSION_TYPE | more
+# variables (space-separated) | starts (yes, or the kind of line that says
+# why not: none, unanswered, refused, x-less, plugin)
+W="$copy/wayland-0"
+P="QT_PLUGIN_PATH=$copy/plugins"
 cases=(
-  "|||no"
-  "||xcb|no"
-  "||wayland;xcb|no"
-  ":$served|||yes"
-  ":$served.0|||yes"
-  "unix:$served|||yes"
-  "|$copy/wayland-0||yes"
-  ":$served||xcb|yes"
-  "||offscreen|yes"
-  ":$unserved|||unanswered"
-  ":$unserved||xcb|unanswered"
-  "|$copy/gone-0||unanswered"
-  "|$copy/wayland-0|xcb|no"
-  ":$served|$copy/gone-0|wayland|unanswered"
-  ":$served||wayland;xcb|yes"
-  ":$unserved||offscreen|yes"
+  "|||||none"
+  "||xcb|||none"
+  "||wayland;xcb|||none"
+  ":$open|||||yes"
+  ":$open.0|||||yes"
+  "unix:$open|||||yes"
+  ":$open||xcb|||yes"
+  "||offscreen|||yes"
+  ":$unserved|||||unanswered"
+  ":$closes|||||unanswered"
+  ":$unserved||offscreen|||yes"
+  # An X display that asks for a cookie: the user's authority file holds it,
+  # holds another, or there is none (as after sudo -E or su).
+  ":$cookie||||XAUTHORITY=$copy/cookie|yes"
+  ":$cookie|||||refused"
+  ":$cookie||||XAUTHORITY=$copy/other-cookie|refused"
+  # A Wayland session: Qt shows the windows through X where it has no
+  # Wayland plugin (the set-up installs none), on Wayland where it has one.
+  "|$W||||x-less"
+  "|$W||wayland||x-less"
+  ":$open|$W||wayland||yes"
+  ":$cookie|$W||wayland||refused"
+  "|$W|xcb|||x-less"
+  ":$open|$W|wayland|||plugin"
+  ":$open||wayland;xcb|||yes"
+  "|$W||wayland|$P|yes"
+  "|$W|wayland||$P|yes"
+  "|$copy/gone-0||wayland|$P|unanswered"
+  ":$open|$copy/gone-0||wayland|$P|yes"
+  ":$open|$copy/gone-0|wayland||$P|unanswered"
 )
+wayland_plugin=""
+compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-*.so" > /dev/null && wayland_plugin=yes
+ran=0
 for c in "${cases[@]}"; do
-  IFS='|' read -r display wayland platform starts <<< "$c"
-  vars=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+  IFS='|' read -r display wayland platform session more starts <<< "$c"
+  # A machine with Qt's Wayland plugin of its own serves what the set-up's
+  # cannot.
+  [ -n "$wayland_plugin" ] && [[ "$session$platform" == *wayland* ]] && [ "$more" != "$P" ] && continue
+  vars=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XAUTHORITY -u QT_PLUGIN_PATH
+        "HOME=$copy/home" "XDG_RUNTIME_DIR=$copy")
   [ -n "$display" ] && vars+=("DISPLAY=$display")
   [ -n "$wayland" ] && vars+=("WAYLAND_DISPLAY=$wayland")
   [ -n "$platform" ] && vars+=("QT_QPA_PLATFORM=$platform")
+  [ -n "$session" ] && vars+=("XDG_SESSION_TYPE=$session")
+  # shellcheck disable=SC2206
+  [ -n "$more" ] && vars+=($more)
   status=0
   env "${vars[@]}" bash "$copy/scripts/run.sh" file.Z8JK > "$copy/out" 2> "$copy/err" < /dev/null || status=$?
+  ran=$((ran + 1))
   if [ "$starts" = yes ]; then
     if [ "$status" -ne 0 ] || [ "$(cat "$copy/out")" != "$(printf 'set-up\nlauncher file.Z8JK')" ]; then
       echo "FAIL: [$c] did not set up and start the launcher (status $status): $(cat "$copy/out" "$copy/err")"
       failures=$((failures + 1))
     fi
-  else
-    why="graphical session (.*xvfb-run"
-    [ "$starts" = unanswered ] && why="does not answer: nothing serves it.*xvfb-run"
-    if [ "$status" -eq 0 ] || [ -s "$copy/out" ] || [ "$(wc -l < "$copy/err")" -ne 1 ] ||
-       ! grep -q "$why" "$copy/err"; then
-      echo "FAIL: [$c] went on or did not say why it stopped (status $status): $(cat "$copy/out" "$copy/err")"
-      failures=$((failures + 1))
-    fi
+    continue
+  fi
+  case "$starts" in
+    none) why="needs a graphical session (.*xvfb-run" ;;
+    unanswered) why="does not answer: nothing serves it.*xvfb-run" ;;
+    refused) why="DISPLAY=$display refuses this user (.*cookie" ;;
+    x-less) why="WAYLAND_DISPLAY=.* is set but not DISPLAY.*XWayland.*xvfb-run" ;;
+    plugin) why="QT_QPA_PLATFORM=wayland asks for Wayland.*QT_QPA_PLATFORM=xcb" ;;
+  esac
+  if [ "$status" -eq 0 ] || [ -s "$copy/out" ] || [ "$(wc -l < "$copy/err")" -ne 1 ] ||
+     ! grep -q "$why" "$copy/err"; then
+    echo "FAIL: [$c] went on or did not say why it stopped (status $status): $(cat "$copy/out" "$copy/err")"
+    failures=$((failures + 1))
   fi
 done
 if [ "$failures" -gt 0 ]; then
   echo "$failures failures"
   exit 1
 fi
-echo "run.sh without a display that answers: ${#cases[@]} cases"
+echo "run.sh before the set-up, against displays that Qt can use or cannot: $ran cases"

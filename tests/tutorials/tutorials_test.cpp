@@ -189,6 +189,9 @@ class TutorialsTest : public QObject {
         {"-0.000036", "−0.000036", true},
         {"１５６２．１", "1562.1", true},
         {"M10", "10", false},
+        {"1,2", "2", false},
+        {"1,2", "1", false},
+        {"1,2", "1,2", true},
         {"M16", "M16", true},
         {"M160", "M16", false},
         {"GOOD", "GOOD", true},
@@ -203,45 +206,103 @@ class TutorialsTest : public QObject {
     }
   }
 
-  // A quote holds where the field it names shows it: a field is named by
-  // the captions it carries (joined by "&": all of them), or by a caption
-  // and the value written in one text. A number must name its field: the
-  // memory button "10" or a title is no field; a word may stand alone.
-  void aQuoteIsShownOnlyInTheFieldItNames() {
-    const std::vector<ShownText> texts = {
-        {"チェーンの計算 - [7.Z8CH]", {}},
-        {"10", {}},
-        {"M+", {}},
-        {"7", {"最小安全率", "伝動条件"}},
-        {" 96.52", {"ﾁｪｰﾝ速度V(m/min)", "チェーン仕様"}},
-        {"0", {"(mm)", "Ｘ座標", "1"}},
-        {"80", {"(mm)", "Ｘ座標", "2"}},
-        {"切下げの有無：有り", {}},
+  // A quote holds where the one field its caption names shows it: the
+  // field named by its own caption before one named by a neighbour's, by the
+  // whole of a caption (less its unit) before one that a part of the caption
+  // is, a field before a caption or a comment; a caption that names two
+  // fields as closely names none. A word that is a field's value is quoted
+  // through its caption; a number always is.
+  void aQuoteIsShownOnlyInTheOneFieldItNames() {
+    const auto field = [](const char* text, std::vector<std::string> left, std::vector<std::string> above = {},
+                          std::vector<std::string> beside = {}, std::vector<std::string> neighbours = {}) {
+      return ShownText{text, std::move(left), std::move(above), std::move(beside), std::move(neighbours), true};
     };
+    const std::vector<ShownText> chain = {
+        {"チェーンの計算 - [7.Z8CH]", {}, {}, {}, {}, false},
+        {"10", {}, {}, {}, {}, false},
+        {"M+", {}, {}, {}, {}, false},
+        field("7", {"最小安全率"}, {}, {}, {"伝動条件"}),
+        field("8.257", {"安全率Sf"}),
+        field(" 96.52", {"ﾁｪｰﾝ速度V(m/min)"}, {}, {}, {"チェーン仕様"}),
+        field("0", {"1"}, {"Ｘ座標"}, {}, {"(mm)"}),
+        field("80", {"2"}, {"Ｘ座標"}, {}, {"(mm)"}),
+        field("SWP-A", {}, {"材料記号"}),
+        field("SWP-A  ピアノ線A種", {"材料"}),
+        field("1,2", {"節点番号"}),
+        {"切下げの有無：有り", {}, {}, {}, {}, false},
+        {"オフセットリンク不要です", {}, {}, {}, {}, false},
+    };
+    const std::vector<ShownText> power = {
+        field(" 0.102725", {"定格動力(kW)"}),
+        field(" 0.12327", {"変速後動力(kW)"}, {"定格動力(kW)"}),
+        field(" 1", {"制御時間(sec)"}, {"制動時"}, {"変速後動力(kW)"}),
+        field("1740", {"変速後回転数"}, {}, {}, {"制御データ（制御軸基準）"}),
+        field(" 1740", {"変速後回転数"}, {}, {}, {"動力・制御関係"}),
+        field("16", {"歯数 z"}, {"小歯車"}),
+        field("2", {"またぎ歯数"}, {"小歯車"}),
+        field("1950.00", {"ベルト長さ="}),
+        field("1950", {"移動後ベルト長さ"}),
+        field("16.027", {}, {"のぼり行程最大圧力角(゜)"}),
+        field("56.4", {"ﾀｲﾐﾝｸﾞ(゜)"}, {"のぼり行程最大圧力角(゜)"}),
+    };
+    const std::vector<PictureTexts> pictures = {{"chain.png", &chain}, {"power.png", &power}};
     struct Case {
       const char* caption;
       const char* quoted;
-      bool shown;
+      QuoteVerdict verdict;
     };
     const Case cases[] = {
-        {"最小安全率", "7", true},
-        {"最小安全率", "10", false},
-        {"伝動条件", "7", true},
-        {"", "7", false},
-        {"", "10", false},
-        {"", "M+", true},
-        {"チェーン速度", "96.52", true},
-        {"チェーン速度V", "96.5", false},
-        {"安全率", "96.52", false},
-        {"1&X座標", "0", true},
-        {"2&X座標", "80", true},
-        {"2&X座標", "0", false},
-        {"1&(N)", "0", false},
-        {"切下げの有無", "有り", true},
-        {"歯先尖りの有無", "有り", false},
+        {"最小安全率", "7", QuoteVerdict::kShown},
+        {"最小安全率", "10", QuoteVerdict::kNotShown},
+        {"伝動条件", "7", QuoteVerdict::kShown},
+        {"", "7", QuoteVerdict::kNumberAlone},
+        {"", "M+", QuoteVerdict::kShown},
+        {"チェーン速度", "96.52", QuoteVerdict::kShown},
+        {"チェーン速度V", "96.5", QuoteVerdict::kNotShown},
+        {"1&X座標", "0", QuoteVerdict::kShown},
+        {"2&X座標", "80", QuoteVerdict::kShown},
+        {"2&X座標", "0", QuoteVerdict::kNotShown},
+        {"1&(N)", "0", QuoteVerdict::kNotShown},
+        {"切下げの有無", "有り", QuoteVerdict::kShown},
+        {"歯先尖りの有無", "有り", QuoteVerdict::kNotShown},
+        // A caption that is part of two: the start of one over the inside
+        // of the other, else neither.
+        {"安全率", "8.257", QuoteVerdict::kShown},
+        {"安全率", "7", QuoteVerdict::kNotShown},
+        {"小歯車&歯数", "16", QuoteVerdict::kShown},
+        {"小歯車&歯数", "2", QuoteVerdict::kNotShown},
+        // The whole of a caption, less its unit or closing "=", over a part.
+        {"ベルト長さ", "1950.00", QuoteVerdict::kShown},
+        {"ベルト長さ", "1950", QuoteVerdict::kNotShown},
+        {"移動後ベルト長さ", "1950", QuoteVerdict::kShown},
+        // Its own caption on its left over the one above it over its
+        // neighbours'.
+        {"定格動力", "0.102725", QuoteVerdict::kShown},
+        {"定格動力", "0.12327", QuoteVerdict::kNotShown},
+        {"変速後動力", "0.12327", QuoteVerdict::kShown},
+        {"変速後動力", "1", QuoteVerdict::kNotShown},
+        // Fewer captions of its own: the heading's field over the one that
+        // has a caption on its left.
+        {"のぼり行程最大圧力角", "16.027", QuoteVerdict::kShown},
+        {"のぼり行程最大圧力角&ﾀｲﾐﾝｸﾞ", "56.4", QuoteVerdict::kShown},
+        // Two fields named as closely: neither, until a closer caption.
+        {"変速後回転数", "1740", QuoteVerdict::kSeveralFields},
+        {"制御データ&変速後回転数", "1740", QuoteVerdict::kShown},
+        // A list of values is one value.
+        {"節点番号", "2", QuoteVerdict::kNotShown},
+        {"節点番号", "1,2", QuoteVerdict::kShown},
+        // A word: through its field's caption, alone where it is no field's
+        // value.
+        {"材料", "SWP-A", QuoteVerdict::kShown},
+        {"材料", "SWP-B", QuoteVerdict::kNotShown},
+        {"", "SWP-A", QuoteVerdict::kFieldValue},
+        {"", "SWP-B", QuoteVerdict::kNotShown},
+        {"", "オフセットリンク不要", QuoteVerdict::kShown},
     };
     for (const Case& c : cases) {
-      QVERIFY2(ShowsQuote(texts, c.caption, c.quoted) == c.shown, (std::string(c.caption) + " = " + c.quoted).c_str());
+      const QuoteFinding found = CheckQuote(pictures, c.caption, c.quoted);
+      QVERIFY2(found.verdict == c.verdict,
+               (std::string(c.caption) + " = " + c.quoted + ": " + std::to_string(int(found.verdict))).c_str());
     }
   }
 
@@ -287,7 +348,8 @@ class TutorialsTest : public QObject {
     const auto namesOf = [&texts](const char* text) {
       std::vector<std::string> names;
       for (const ShownText& t : texts) {
-        if (t.text == text) names.insert(names.end(), t.captions.begin(), t.captions.end());
+        if (t.text != text) continue;
+        for (const auto* of : {&t.left, &t.above, &t.beside, &t.neighbours}) names.insert(names.end(), of->begin(), of->end());
       }
       return names;
     };
@@ -309,9 +371,11 @@ class TutorialsTest : public QObject {
     QVERIFY(named("1000", "たわみ"));
     QVERIFY(std::none_of(texts.begin(), texts.end(), [](const ShownText& t) { return t.text == "1039"; }));
 
-    QVERIFY(ShowsQuote(texts, "2&Ｘ座標", "80"));
-    QVERIFY(!ShowsQuote(texts, "最小安全率", "10"));
-    QVERIFY(!ShowsQuote(texts, "たわみ", "1039"));
+    const std::vector<PictureTexts> picture = {{"window.png", &texts}};
+    QVERIFY(CheckQuote(picture, "2&Ｘ座標", "80").verdict == QuoteVerdict::kShown);
+    QVERIFY(CheckQuote(picture, "最小安全率", "10").verdict == QuoteVerdict::kNotShown);
+    QVERIFY(CheckQuote(picture, "たわみ", "1039").verdict != QuoteVerdict::kShown);
+    QVERIFY(CheckQuote(picture, "", "円筒").verdict == QuoteVerdict::kFieldValue);
   }
 
   // "{{key}}" takes the window's value and "{{caption=text}}" the text as
@@ -324,10 +388,13 @@ class TutorialsTest : public QObject {
       auto it = values.find(key);
       return it == values.end() ? nullptr : &it->second;
     };
-    const std::vector<ShownText> texts = {
-        {"10", {}}, {"7", {"最小安全率"}}, {"96.52", {"ﾁｪｰﾝ速度V(m/min)"}}, {"1.778", {"ﾁｪｰﾝ荷重Fc(kN)"}}};
-    const QuoteCheck shown = [&texts](const std::string& caption, const std::string& quoted) {
-      return ShowsQuote(texts, caption, quoted);
+    const std::vector<ShownText> texts = {{"10", {}, {}, {}, {}, false},
+                                          {"7", {"最小安全率"}, {}, {}, {}, true},
+                                          {"96.52", {"ﾁｪｰﾝ速度V(m/min)"}, {}, {}, {}, true},
+                                          {"1.778", {"ﾁｪｰﾝ荷重Fc(kN)"}, {}, {}, {}, true}};
+    const std::vector<PictureTexts> pictures = {{"chain.png", &texts}};
+    const QuoteCheck shown = [&pictures](const std::string& caption, const std::string& quoted) {
+      return CheckQuote(pictures, caption, quoted);
     };
 
     std::string good = "Sf {{chain.sf}}, V {{チェーン速度=96.52}} m/min, Fc {{チェーン荷重=1.778}} kN, {{最小安全率=7}}";

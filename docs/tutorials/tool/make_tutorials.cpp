@@ -149,10 +149,14 @@ int main(int argc, char** argv) {
   for (const std::string& name : Sources(sources)) {
     const auto markdown = ReadFileBytes(sources + name + ".md");
     std::string error = "cannot read";
-    const std::vector<std::string> pictured = markdown ? ReadOutline(*markdown).pictures : std::vector<std::string>();
+    std::vector<PictureTexts> pictured;
+    for (const std::string& p : markdown ? ReadOutline(*markdown).pictures : std::vector<std::string>()) {
+      const std::vector<ShownText>* texts = album.Texts(p);
+      const bool again = std::any_of(pictured.begin(), pictured.end(), [&](const PictureTexts& t) { return t.name == p; });
+      if (texts && !again) pictured.push_back({p, texts});
+    }
     const auto shown = [&](const std::string& caption, const std::string& quoted) {
-      return std::any_of(pictured.begin(), pictured.end(),
-                         [&](const std::string& p) { return album.Shows(p, caption, quoted); });
+      return CheckQuote(pictured, caption, quoted);
     };
     if (!markdown ||
         !WriteTutorialPdf(

@@ -162,36 +162,154 @@ bool ShowsQuoted(const std::string& shown, const std::string& quoted) {
     const qsizetype end = at + q.size();
     const QChar after = end < text.size() ? text[end] : QChar();
     const QChar afterNext = end + 1 < text.size() ? text[end + 1] : QChar();
-    // A word or number runs on before the quote.
+    const QChar beforePrevious = at > 1 ? text[at - 2] : QChar();
+    // A word or number runs on before the quote ("1,2" is one value).
     if (IsAsciiAlnum(first) && (IsAsciiAlnum(before) || before == QLatin1Char('.'))) continue;
     if (first.isDigit() && (before == QLatin1Char('-') || before == QLatin1Char('+'))) continue;
+    if (first.isDigit() && before == QLatin1Char(',') && beforePrevious.isDigit()) continue;
     // ... or after it.
-    if (last.isDigit() && (after.isDigit() || (after == QLatin1Char('.') && afterNext.isDigit()))) continue;
+    const bool runsOn = after == QLatin1Char('.') || after == QLatin1Char(',');
+    if (last.isDigit() && (after.isDigit() || (runsOn && afterNext.isDigit()))) continue;
     if (last.isLetter() && IsAsciiAlnum(last) && IsAsciiAlnum(after)) continue;
     return true;
   }
   return false;
 }
 
-bool ShowsQuote(const std::vector<ShownText>& texts, const std::string& caption, const std::string& quoted) {
+namespace {
+
+// How closely a caption names a text (lower is closer): a part of the
+// caption matches the text's caption on its left (0 to 2), the one above it
+// (3 to 5), the one beside it (6 to 8) or
+// its neighbours' (9 to 11), as the whole of it, its start or another part.
+// Every part must match; of captions joined by "&" the sum counts first,
+// then the last one, then how few captions the text has of its own (the
+// result under a heading before the one that also has a caption on its
+// left); a text that is no field comes after every field.
+constexpr int kNotNamed = -1;
+constexpr int kOwnCaptions = 4;
+constexpr int kLastPart = 16 * kOwnCaptions;
+constexpr int kNotAField = 1 << 24;
+
+// A caption less its unit in brackets and a closing ":" or "=".
+QString Bare(const std::string& caption) {
+  static const QRegularExpression unit(QStringLiteral("\\s*(\\([^()]*\\)\\s*|[:=]\\s*)+$"));
+  const QString whole = Comparable(caption).trimmed();
+  const QString bare = QString(whole).remove(unit);
+  return bare.isEmpty() ? whole : bare;
+}
+
+int PartCloseness(const ShownText& t, const QString& part) {
+  const QString wanted = Bare(S(part));
+  const QString whole = Comparable(S(part)).trimmed();
+  int best = kNotNamed;
+  const auto consider = [&](const std::vector<std::string>& names, int kind) {
+    for (const std::string& name : names) {
+      const QString bare = Bare(name);
+      const int c = bare == wanted || Comparable(name).trimmed() == whole ? 0
+                    : !ShowsQuoted(name, S(part))                          ? kNotNamed
+                    : bare.startsWith(wanted)                               ? 1
+                                                                           : 2;
+      if (c != kNotNamed && (best == kNotNamed || kind + c < best)) best = kind + c;
+    }
+  };
+  consider(t.left, 0);
+  consider(t.above, 3);
+  consider(t.beside, 6);
+  consider(t.neighbours, 9);
+  return best;
+}
+
+// A text named by a caption, how closely, and what it shows for the quote.
+struct Named {
+  int closeness;
+  const ShownText* text;
+  std::string shown;
+};
+
+std::vector<Named> NamedTexts(const std::vector<ShownText>& texts, const QStringList& parts) {
+  std::vector<Named> named;
+  for (const ShownText& t : texts) {
+    int closeness = t.field ? 0 : kNotAField;
+    for (const QString& part : parts) {
+      const int c = PartCloseness(t, part);
+      closeness = c == kNotNamed || closeness == kNotNamed ? kNotNamed : closeness + kLastPart * kLastPart * c;
+    }
+    if (closeness != kNotNamed) {
+      closeness += kOwnCaptions * PartCloseness(t, parts.back()) +
+                   static_cast<int>(std::min<size_t>(t.left.size() + t.above.size(), kOwnCaptions - 1));
+    }
+    if (closeness != kNotNamed) named.push_back({closeness, &t, t.text});
+    // The caption and the value in one text: "切下げの有無：有り".
+    if (parts.size() != 1) continue;
+    const QString text = Comparable(t.text);
+    const QString name = Comparable(S(parts.front())).trimmed();
+    const qsizetype at = name.isEmpty() ? -1 : text.indexOf(name);
+    if (at < 0) continue;
+    const QString rest = text.mid(at + name.size()).trimmed();
+    if (rest.size() > 1 && (rest.front() == QLatin1Char(':') || rest.front() == QLatin1Char('='))) {
+      named.push_back({kNotAField, &t, S(rest.mid(1))});
+    }
+  }
+  return named;
+}
+
+// A text for a message: itself and its own captions.
+std::string Described(const ShownText& t) {
+  std::string d = "\"" + S(Q(t.text).trimmed()) + "\"";
+  for (const auto* names : {&t.left, &t.above}) {
+    for (const std::string& c : *names) d += " <" + c + ">";
+  }
+  return d;
+}
+
+}  // namespace
+
+QuoteFinding CheckQuote(const std::vector<PictureTexts>& pictures, const std::string& caption,
+                        const std::string& quoted) {
   if (caption.empty()) {
-    if (HoldsDigit(quoted)) return false;
-    return std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) { return ShowsQuoted(t.text, quoted); });
+    if (HoldsDigit(quoted)) return {QuoteVerdict::kNumberAlone, {}};
+    bool shown = false;
+    for (const PictureTexts& p : pictures) {
+      for (const ShownText& t : *p.texts) {
+        if (!ShowsQuoted(t.text, quoted)) continue;
+        if (t.field && Comparable(t.text).trimmed() == Comparable(quoted).trimmed()) {
+          return {QuoteVerdict::kFieldValue, p.name + ": " + Described(t)};
+        }
+        shown = true;
+      }
+    }
+    return {shown ? QuoteVerdict::kShown : QuoteVerdict::kNotShown, {}};
   }
   const QStringList parts = Q(caption).split(QLatin1Char('&'));
-  return std::any_of(texts.begin(), texts.end(), [&](const ShownText& t) {
-    const bool named = std::all_of(parts.begin(), parts.end(), [&](const QString& part) {
-      return std::any_of(t.captions.begin(), t.captions.end(),
-                         [&](const std::string& c) { return ShowsQuoted(c, S(part)); });
-    });
-    if (named && ShowsQuoted(t.text, quoted)) return true;
-    // The caption and the value in one text.
-    if (parts.size() > 1) return false;
-    const QString text = Comparable(t.text);
-    const QString name = Comparable(caption);
-    const qsizetype at = text.indexOf(name);
-    return at >= 0 && ShowsQuoted(S(text.mid(at + name.size())), quoted);
-  });
+  // In each picture the texts the caption names most closely; of all the
+  // pictures, those that it names as closely as it names any.
+  std::vector<std::pair<const PictureTexts*, std::vector<Named>>> closest;
+  int best = kNotNamed;
+  for (const PictureTexts& p : pictures) {
+    std::vector<Named> named = NamedTexts(*p.texts, parts);
+    if (named.empty()) continue;
+    const int c = std::min_element(named.begin(), named.end(), [](const Named& a, const Named& b) {
+                    return a.closeness < b.closeness;
+                  })->closeness;
+    std::erase_if(named, [c](const Named& n) { return n.closeness != c; });
+    if (best == kNotNamed || c < best) {
+      best = c;
+      closest.clear();
+    }
+    if (c == best) closest.emplace_back(&p, std::move(named));
+  }
+  for (const auto& [picture, named] : closest) {
+    if (named.size() < 2) continue;
+    std::string detail = picture->name + ":";
+    for (size_t i = 0; i < named.size() && i < 4; ++i) detail += (i ? ", " : " ") + Described(*named[i].text);
+    if (named.size() > 4) detail += ", …";
+    return {QuoteVerdict::kSeveralFields, detail};
+  }
+  for (const auto& [picture, named] : closest) {
+    if (ShowsQuoted(named.front().shown, quoted)) return {QuoteVerdict::kShown, {}};
+  }
+  return {QuoteVerdict::kNotShown, {}};
 }
 
 bool FillValues(std::string& markdown, const ValueLookup& values, const QuoteCheck& shown, std::string& error) {
@@ -206,12 +324,27 @@ bool FillValues(std::string& markdown, const ValueLookup& values, const QuoteChe
     if (const size_t equals = inside.find('='); equals != std::string::npos) {
       const std::string caption = inside.substr(0, equals);
       value = inside.substr(equals + 1);
-      if (caption.empty() && HoldsDigit(value)) {
-        problems.push_back("\"" + value + "\" is a number quoted without the field it reads: write {{caption=" +
-                           value + "}}");
-      } else if (!shown(caption, value)) {
-        problems.push_back("\"" + value + "\" is not shown" + (caption.empty() ? "" : " as \"" + caption + "\"") +
-                           " in the windows it pictures");
+      const QuoteFinding found = shown(caption, value);
+      const std::string quote = "{{" + inside + "}}: ";
+      switch (found.verdict) {
+        case QuoteVerdict::kShown:
+          break;
+        case QuoteVerdict::kNotShown:
+          problems.push_back(quote + "\"" + value + "\" is not shown" + (caption.empty() ? "" : " as \"" + caption + "\"") +
+                             " in the windows it pictures");
+          break;
+        case QuoteVerdict::kSeveralFields:
+          problems.push_back(quote + "\"" + caption + "\" names more than one field (" + found.detail +
+                             "): write a closer caption, the field's own or joined by \"&\"");
+          break;
+        case QuoteVerdict::kFieldValue:
+          problems.push_back(quote + "\"" + value + "\" is the value of a field (" + found.detail +
+                             "): write {{caption=" + value + "}} with its caption");
+          break;
+        case QuoteVerdict::kNumberAlone:
+          problems.push_back(quote + "\"" + value + "\" is a number quoted without the field it reads: write {{caption=" +
+                             value + "}}");
+          break;
       }
     } else if (const std::string* shownValue = values(inside)) {
       value = *shownValue;

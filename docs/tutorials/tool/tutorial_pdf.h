@@ -21,9 +21,22 @@ namespace zel::tutorials {
 using PictureLookup = std::function<const QImage*(const std::string& name)>;
 // The value a window showed under a key, or null when there is none.
 using ValueLookup = std::function<const std::string*(const std::string& key)>;
-// Whether a window that the tutorial pictures shows `quoted` in the field
-// that `caption` names (empty: as a text of its own; see ShowsQuote).
-using QuoteCheck = std::function<bool(const std::string& caption, const std::string& quoted)>;
+// What the pictures of a tutorial say of a quote ("{{caption=text}}",
+// "{{=text}}"): shown as the source quotes it, or why not, with `detail` for
+// a message.
+enum class QuoteVerdict {
+  kShown,
+  kNotShown,
+  kSeveralFields,   // the caption names more than one field of a picture
+  kFieldValue,      // a text quoted without a caption is a field's value
+  kNumberAlone,     // a number quoted without the field it reads
+};
+struct QuoteFinding {
+  QuoteVerdict verdict = QuoteVerdict::kNotShown;
+  std::string detail;
+};
+// Checks a quote against the pictures the tutorial shows.
+using QuoteCheck = std::function<QuoteFinding(const std::string& caption, const std::string& quoted)>;
 
 // Whether `shown`, a text that a window shows, holds `quoted` whole: not as
 // part of a longer number or name ("2.3" is not in "2.37", "12.3" or "M2.3")
@@ -32,24 +45,46 @@ using QuoteCheck = std::function<bool(const std::string& caption, const std::str
 // kana and the minus sign "−" match their ASCII or full-width forms.
 bool ShowsQuoted(const std::string& shown, const std::string& quoted);
 
-// A text that a window shows, with the names of the field showing it (a
-// box, a result, a list's choice, the chosen option, a table cell; a caption
-// too, by what lies beside it): the captions beside it and above it, the
-// first value of its row, its group's title, the headings of a cell. Empty
-// for a text that names nothing of its own (a button, a title, a tab).
+// A text that a window shows, with what names it: a field (a box, a
+// result, a list's choice, the chosen option, a table cell) or a caption,
+// a comment, a list's entry. Its own captions are the one on its left on its
+// row (a cell's row heading) and the one above it in its column (a cell's
+// column heading), or for a field that has neither, the title of its group;
+// beside it, the caption of the field to its left ("最大曲げﾓｰﾒﾝﾄ" for the X
+// of a value and its X side by side); its neighbours' are the row's first
+// caption and the value of its first field, the column's top caption, the
+// title of its group, and what names a table's place. Empty for a text that
+// names nothing of its own (a button, a title, a tab).
 struct ShownText {
   std::string text;
-  std::vector<std::string> captions;
+  std::vector<std::string> left;
+  std::vector<std::string> above;
+  std::vector<std::string> beside;
+  std::vector<std::string> neighbours;
+  bool field = false;
 };
 
-// Whether `texts` show `quoted` as a source quotes it. With a caption: in a
-// field that a caption holding `caption` whole names (ShowsQuoted), or in
-// a text that holds `caption` and after it `quoted` ("切下げの有無：有り");
-// captions joined by "&" all name the one field (the row and the column of
-// a cell: "2&Ｘ座標"). Without one: in any text, and only a text without a
-// digit, because a number is told apart from the others only by the field
-// it stands in.
-bool ShowsQuote(const std::vector<ShownText>& texts, const std::string& caption, const std::string& quoted);
+// What a source's quote finds in the texts of its pictures (one list for
+// each picture, with the picture's name). With a caption: the texts that
+// the caption names most closely of all in the pictures, at most one in
+// each: a field over a caption or a comment; by the caption on its left over
+// the one above it over the one beside it over its neighbours'; of captions joined by "&", by
+// all of them, then by the last; by the whole of a caption (less a
+// unit in brackets or a closing ":" or "=") over its start over a part of
+// it ("歯数" names the box of "歯数 z" rather than that of "またぎ歯数",
+// "定格動力" the one of "定格動力(kW)"). Captions joined by "&" all name the
+// text (the row and the column of a cell: "2&Ｘ座標"); a text that holds the
+// caption, ":" and a value ("切下げの有無：有り") counts as a comment. A
+// caption that names two texts of a picture as closely names none
+// (kSeveralFields); the quote is shown when a text it names shows `quoted`
+// (ShowsQuoted). Without a caption: a text without a digit that is shown
+// in any text, and is not the whole value of a field (kFieldValue).
+struct PictureTexts {
+  std::string name;
+  const std::vector<ShownText>* texts;
+};
+QuoteFinding CheckQuote(const std::vector<PictureTexts>& pictures, const std::string& caption,
+                        const std::string& quoted);
 
 // `markdown` with every "{{key}}" replaced by the value of the key and every
 // "{{caption=text}}" or "{{=text}}" by the text. False, with one line for

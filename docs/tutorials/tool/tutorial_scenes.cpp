@@ -64,11 +64,16 @@ void Album::Keep(const std::string& name, const QImage& image, std::vector<Shown
   pictures_[name] = image;
   if (!folder_.empty()) {
     image.save(Q(folder_ + name));
-    // Beside it, the texts that a source may quote from it, one a line.
+    // Beside it, the texts that a source may quote from it, one a line:
+    // a field's value marked "=", its captions on its left <…>, above it
+    // ^<…> and beside it ~<…>, its neighbours' […].
     std::string lines;
     for (const ShownText& t : texts) {
-      lines += t.text;
-      for (const std::string& c : t.captions) lines += "\t<" + c + ">";
+      lines += (t.field ? "=" : "") + t.text;
+      for (const std::string& c : t.left) lines += "\t<" + c + ">";
+      for (const std::string& c : t.above) lines += "\t^<" + c + ">";
+      for (const std::string& c : t.beside) lines += "\t~<" + c + ">";
+      for (const std::string& c : t.neighbours) lines += "\t[" + c + "]";
       lines += "\n";
     }
     WriteFileAtomic(folder_ + name + ".txt", lines);
@@ -76,9 +81,9 @@ void Album::Keep(const std::string& name, const QImage& image, std::vector<Shown
   texts_[name] = std::move(texts);
 }
 
-bool Album::Shows(const std::string& name, const std::string& caption, const std::string& quoted) const {
+const std::vector<ShownText>* Album::Texts(const std::string& name) const {
   auto it = texts_.find(name);
-  return it != texts_.end() && ShowsQuote(it->second, caption, quoted);
+  return it == texts_.end() ? nullptr : &it->second;
 }
 
 namespace {
@@ -132,13 +137,15 @@ class Layout {
   }
 
   // The names of a field at `field` (in the picture's coordinates) among
-  // what is shown beside it in `parent`: on its row, the nearest caption to
-  // its left, that of the field before it ("最大曲げﾓｰﾒﾝﾄ" for the X of a
-  // value and its X side by side), the first caption and the value of the
-  // first field (a grid's row is named by its first column); in its column,
-  // the nearest caption above it and the top one; and the title of the
-  // group box around it.
-  std::vector<std::string> Names(const QWidget* parent, const QRect& field, const QWidget* itself = nullptr) const {
+  // what is shown beside it in `parent`: its own, the nearest caption to its
+  // left on its row and the nearest above it in its column (neither: the
+  // title of the group box around it, as of a set of options); beside it,
+  // the caption of the field before it on its row ("最大曲げﾓｰﾒﾝﾄ" for the X of
+  // a value and its X side by side); its neighbours', on its row the first
+  // caption and the value of the first field (a grid's row is named by its
+  // first column), in its column the top caption, and the title of the group
+  // box around it.
+  void Name(ShownText& named, const QWidget* parent, const QRect& field, const QWidget* itself = nullptr) const {
     const auto sibling = [&](const Placed& c) { return c.widget != itself && c.widget->parentWidget() == parent; };
     // A field alone in its parent (a cell of a ruled table, each in a
     // holder of its own) is named by what its parent's parent holds.
@@ -176,17 +183,22 @@ class Layout {
         if (!topAbove || r.top() < topAbove->rect.top()) topAbove = &c;
       }
     }
-    std::vector<std::string> names;
-    const auto add = [&names](const QString& text) {
-      const std::string t = S(text.trimmed());
-      if (!t.empty() && std::find(names.begin(), names.end(), t) == names.end()) names.push_back(t);
-    };
-    for (const Placed* c : {nearestLeft, beforeCaption, firstLeft, nearestAbove, topAbove}) {
-      if (c) add(static_cast<const QLabel*>(c->widget)->text());
+    const auto caption = [](const Placed* c) { return c ? static_cast<const QLabel*>(c->widget)->text() : QString(); };
+    AddName(named, named.left, caption(nearestLeft));
+    AddName(named, named.above, caption(nearestAbove));
+    AddName(named, named.beside, caption(beforeCaption));
+    for (const Placed* c : {firstLeft, topAbove}) AddName(named, named.neighbours, caption(c));
+    if (firstField) AddName(named, named.neighbours, *FieldText(firstField->widget));
+    AddName(named, named.left.empty() && named.above.empty() ? named.left : named.neighbours, Q(GroupTitle(parent)));
+  }
+
+  // Adds a name to `names` of `named` unless it names it already.
+  static void AddName(ShownText& named, std::vector<std::string>& names, const QString& text) {
+    const std::string t = S(text.trimmed());
+    const auto has = [&t](const std::vector<std::string>& v) { return std::find(v.begin(), v.end(), t) != v.end(); };
+    if (!t.empty() && !has(named.left) && !has(named.above) && !has(named.beside) && !has(named.neighbours)) {
+      names.push_back(t);
     }
-    if (firstField) add(*FieldText(firstField->widget));
-    add(Q(GroupTitle(parent)));
-    return names;
   }
 
  private:
@@ -212,21 +224,26 @@ std::vector<ShownText> ShownTexts(QWidget& root, const QRect& part) {
   const Layout layout(shown);
 
   std::vector<ShownText> texts;
-  const auto add = [&texts](const QString& text, std::vector<std::string> names = {}) {
-    if (!text.trimmed().isEmpty()) texts.push_back({S(text), std::move(names)});
+  const auto add = [&texts](const QString& text) -> ShownText* {
+    if (text.trimmed().isEmpty()) return nullptr;
+    texts.push_back({S(text), {}, {}, {}, {}, false});
+    return &texts.back();
   };
   if (root.isWindow()) add(root.windowTitle());
   for (const auto& [w, rect] : shown) {
-    const auto named = [&, w = w, rect = rect](const QWidget* itself = nullptr) {
-      return layout.Names(w->parentWidget(), rect, itself);
+    const auto named = [&, w = w, rect = rect](const QString& text, const QWidget* itself = nullptr) {
+      if (ShownText* t = add(text)) layout.Name(*t, w->parentWidget(), rect, itself);
     };
     if (const std::optional<QString> value = FieldText(w)) {
-      add(*value, named(w));
+      if (ShownText* t = add(*value)) {
+        layout.Name(*t, w->parentWidget(), rect, w);
+        t->field = true;
+      }
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
       // A caption is named as a field is: a number that labels a button
       // ("1000" beside the steps of the input assistant) is quoted by its
       // group.
-      add(label->text(), named(label));
+      named(label->text(), label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       add(button->text());
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
@@ -234,18 +251,19 @@ std::vector<ShownText> ShownTexts(QWidget& root, const QRect& part) {
     } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
       for (int i = 0; i < bar->count(); ++i) add(bar->tabText(i));
     } else if (auto* edit = qobject_cast<QTextEdit*>(w)) {
-      add(edit->toPlainText(), named());
+      named(edit->toPlainText());
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-      add(plain->toPlainText(), named());
+      named(plain->toPlainText());
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
       for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem* item = list->item(i);
-        if (list->visualItemRect(item).intersects(list->viewport()->rect())) add(item->text(), named());
+        if (list->visualItemRect(item).intersects(list->viewport()->rect())) named(item->text());
       }
     } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
-      // A cell is named as a field at its place, and by its column's
-      // heading, its row's heading and the first cell of its row; only the
-      // cells in the table's view show.
+      // A cell is a field, named by its row's heading on its left and its
+      // column's above it, and by its neighbours: the first cell of its row
+      // and what names the table's place; only the cells in the table's view
+      // show.
       const QHeaderView* columns = table->horizontalHeader();
       const QHeaderView* rows = table->verticalHeader();
       for (int c = 0; c < table->columnCount(); ++c) {
@@ -255,15 +273,21 @@ std::vector<ShownText> ShownTexts(QWidget& root, const QRect& part) {
           const QTableWidgetItem* item = table->item(r, c);
           const QRect place = item ? table->visualItemRect(item) : QRect();
           if (!item || !place.intersects(table->viewport()->rect())) continue;
-          const QRect cell(table->viewport()->mapTo(&root, place.topLeft()), place.size());
-          std::vector<std::string> names = layout.Names(table->parentWidget(), cell);
-          const auto name = [&names](const QTableWidgetItem* by) {
-            if (by && !by->text().trimmed().isEmpty()) names.push_back(S(by->text().trimmed()));
+          ShownText cell{S(item->text()), {}, {}, {}, {}, true};
+          const auto name = [&cell](std::vector<std::string>& names, const QTableWidgetItem* by) {
+            if (by) Layout::AddName(cell, names, by->text());
           };
-          if (columns->isVisible()) name(heading);
-          if (rows->isVisible()) name(table->verticalHeaderItem(r));
-          if (c > 0) name(table->item(r, 0));
-          add(item->text(), std::move(names));
+          if (rows->isVisible()) name(cell.left, table->verticalHeaderItem(r));
+          if (columns->isVisible()) name(cell.above, heading);
+          if (c > 0) name(cell.neighbours, table->item(r, 0));
+          ShownText place_names;
+          layout.Name(place_names, table->parentWidget(),
+                      QRect(table->viewport()->mapTo(&root, place.topLeft()), place.size()));
+          for (const auto* names :
+               {&place_names.left, &place_names.above, &place_names.beside, &place_names.neighbours}) {
+            for (const std::string& n : *names) Layout::AddName(cell, cell.neighbours, Q(n));
+          }
+          if (!item->text().trimmed().isEmpty()) texts.push_back(std::move(cell));
         }
       }
     }
@@ -553,6 +577,8 @@ void BeltScenes(Album& album) {
   if (!s.window) return;
   auto& w = s.As<Belt1>();
   s.Take("belt_flat.png");
+  // The least belt length without the pulley to move, left of its box.
+  album.Note("belt.flat.minimum", S(w.BLenLbl[1]->text().trimmed()));
   const char* move[] = {"2", "1950", "0"};
   for (int i = 0; i < 3; ++i) {
     w.Otxt[static_cast<size_t>(i)]->setText(QString::fromUtf8(move[i]));

@@ -27,9 +27,8 @@ class Album {
   void Take(const std::string& name, QWidget& w);
   void Keep(const std::string& name, const QImage& image, std::vector<ShownText> texts);
   const QImage* Find(const std::string& name) const;
-  // Whether the picture of this name shows `quoted` in the field that
-  // `caption` names (no caption: anywhere; see ShowsQuote).
-  bool Shows(const std::string& name, const std::string& caption, const std::string& quoted) const;
+  // The texts the picture of this name shows (see ShownTexts), or null.
+  const std::vector<ShownText>* Texts(const std::string& name) const;
 
   // A value a window showed, under the key a source quotes it by.
   void Note(const std::string& key, const std::string& value) { values_[key] = value; }
@@ -50,8 +49,9 @@ class Album {
 // title, captions, box and list texts, tab names, table cells and headings;
 // only widgets shown, and of those only the ones that meet `part` (in the
 // coordinates of `root`; empty: all of it), and of a table or list the
-// cells in its view. A box, a result, a list's choice, the chosen option, a
-// cell or a caption comes with what names it (ShownText).
+// cells in its view. A box, a result, a list's choice, the chosen option or a
+// cell is a field; a field, a caption, a comment or a list's entry comes
+// with what names it (ShownText).
 std::vector<ShownText> ShownTexts(QWidget& root, const QRect& part = QRect());
 
 // Grabs the pictures of every tutorial into `album`.
