@@ -67,9 +67,10 @@ double ClearEm(const QFontMetricsF& metrics, const QString& text, int pixelSize)
   return std::max(kClearEm, kClearBlanks * WidestInnerBlank(metrics, text) / std::max(1, pixelSize));
 }
 
-// True when a text `advance` wide at `pixelSize` leaves `clearEm` of room in `width`.
-bool FitsClear(double advance, int pixelSize, double clearEm, double width) {
-  return advance + pixelSize * clearEm <= width;
+// True when a text `advance` wide at `pixelSize` leaves `clearEm` of room in
+// `width`, and at least `clearTwips`, what the text beside it asks for.
+bool FitsClear(double advance, int pixelSize, double clearEm, double clearTwips, double width) {
+  return advance + std::max(pixelSize * clearEm, clearTwips) <= width;
 }
 
 // The font of a single-line text in a box `width` wide: the font itself when
@@ -78,19 +79,23 @@ bool FitsClear(double advance, int pixelSize, double clearEm, double width) {
 // so it is made smaller instead. `drop` is how far the smaller text moves
 // down to keep the baseline of the full size; `advance` is the text's width
 // in the font returned.
-QFont FittedFont(const QFont& font, const QFontMetricsF& full, const QString& text, double clearEm, double width,
-                 double& drop, double& advance) {
+QFont FittedFont(const QFont& font, const QFontMetricsF& full, const QString& text, double clearEm,
+                 double clearTwips, double width, double& drop, double& advance) {
   drop = 0;
   advance = full.horizontalAdvance(text);
-  if (width <= 0 || font.pixelSize() <= 1 || FitsClear(advance, font.pixelSize(), clearEm, width)) return font;
+  if (width <= 0 || font.pixelSize() <= 1 || FitsClear(advance, font.pixelSize(), clearEm, clearTwips, width)) {
+    return font;
+  }
   const double perPixel = advance / font.pixelSize();
   QFont fitted = font;
-  int size = std::clamp(static_cast<int>(std::floor(width / (perPixel + clearEm))), 1, font.pixelSize() - 1);
+  const double room = std::max(0.0, width - clearTwips);
+  int size = std::clamp(static_cast<int>(std::floor(std::min(width / (perPixel + clearEm), room / perPixel))), 1,
+                        font.pixelSize() - 1);
   fitted.setPixelSize(size);
   // Widths are nearly proportional to the size; the few steps cover rounding.
   for (int step = 0; step < 16 && size > 1; ++step) {
     advance = QFontMetricsF(fitted).horizontalAdvance(text);
-    if (FitsClear(advance, size, clearEm, width)) break;
+    if (FitsClear(advance, size, clearEm, clearTwips, width)) break;
     size = std::max(1, std::min(size - 1, static_cast<int>(size * 0.98)));
     fitted.setPixelSize(size);
   }
@@ -107,6 +112,10 @@ QFont FittedFont(const QFont& font, const QFontMetricsF& full, const QString& te
 class OpPainter {
  public:
   OpPainter(QPainter& p, const QRectF& page) : p_(p), page_(page) {}
+
+  // The widest blank between the words of the text beside the next text's
+  // open end, in twips (NeighbourBlanks).
+  void SetBesideBlank(double twips) { besideBlank_ = twips; }
 
   void operator()(const TextOp& op) {
     const QRectF box(op.Left, op.Top, op.Width, op.Height);
@@ -132,9 +141,10 @@ class OpPainter {
       Characters chars;
       const bool plain = Measure(text, chars);
       const double clearEm = ClearEm(*metrics_, text, qfont_.pixelSize());
+      const double clearTwips = kClearBlanks * besideBlank_;
       double drop = 0, advance = chars.advance;
-      if (!(plain && FitsClear(chars.advance, qfont_.pixelSize(), clearEm, op.Width * 0.99))) {
-        font = FittedFont(qfont_, *metrics_, text, clearEm, op.Width, drop, advance);
+      if (!(plain && FitsClear(chars.advance, qfont_.pixelSize(), clearEm, clearTwips, op.Width * 0.99))) {
+        font = FittedFont(qfont_, *metrics_, text, clearEm, clearTwips, op.Width, drop, advance);
         textBox.translate(0, drop);
       }
       // The ink of the line as it is laid out: the baseline an ascent below
@@ -257,6 +267,7 @@ class OpPainter {
 
   QPainter& p_;
   QRectF page_;
+  double besideBlank_ = 0;
   // The report font of the last text, as Qt's font and its metrics.
   bool fontKnown_ = false;
   Font font_;
@@ -295,7 +306,8 @@ double ReportTextWidth(const Font& font, const std::string& text) {
 
 double WrappedTextHeight(const Font& font, const std::string& text, double width) {
   const QRectF box(0, 0, std::max(1.0, width), 1e7);
-  return QFontMetricsF(ReportQtFont(font)).boundingRect(box, Qt::TextWordWrap, QString::fromUtf8(text.c_str())).height();
+  const QString t = QString::fromUtf8(text.c_str());
+  return QFontMetricsF(ReportQtFont(font)).boundingRect(box, Qt::TextWordWrap, t).height();
 }
 
 double ReportTextBoxWidth(const Font& font, const std::string& text) {
@@ -310,7 +322,7 @@ double FittedTextSize(const Font& font, const std::string& text, double width) {
   const QFontMetricsF metrics(f);
   const QString t = QString::fromUtf8(text.c_str());
   double drop = 0, advance = 0;
-  const QFont fitted = FittedFont(f, metrics, t, ClearEm(metrics, t, f.pixelSize()), width, drop, advance);
+  const QFont fitted = FittedFont(f, metrics, t, ClearEm(metrics, t, f.pixelSize()), 0, width, drop, advance);
   return fitted.pixelSize() / kTwipsPerPoint;
 }
 
@@ -319,6 +331,54 @@ TextWidthMm CommentLineMeasure(double fontSize) {
   font.Size = fontSize;
   return [font](const std::string& text) { return ReportTextWidth(font, text) / kTwipsPerMm; };
 }
+
+namespace {
+
+// A text of a cell or label: one line, held in its box.
+const TextOp* CellText(const PageOp& op) {
+  const auto* text = std::get_if<TextOp>(&op);
+  return text && text->Clip && !text->MultiLine && !text->Text.empty() ? text : nullptr;
+}
+
+// For each operation of a page, the widest blank between the words of the
+// cell texts that begin beside its open end (the right end of a text aligned
+// left, the left end of one aligned right, both of one centred), in twips;
+// 0 for others. Such a cell lies on the same row at most a character away,
+// its text aligned towards this one. Its text keeps more than that clear, so
+// that a material name with a full-width blank beside one without still
+// reads as two.
+std::vector<double> NeighbourBlanks(const std::vector<PageOp>& ops) {
+  std::vector<double> own(ops.size(), 0), beside(ops.size(), 0);
+  std::vector<size_t> cells;
+  for (size_t i = 0; i < ops.size(); ++i) {
+    const TextOp* t = CellText(ops[i]);
+    if (!t) continue;
+    cells.push_back(i);
+    const QString text = QString::fromUtf8(t->Text.c_str());
+    if (std::any_of(text.begin(), text.end(), IsBlank)) {
+      own[i] = WidestInnerBlank(QFontMetricsF(ReportQtFont(t->font)), text);
+    }
+  }
+  for (size_t i : cells) {
+    const TextOp& a = *CellText(ops[i]);
+    const double reach = ReportQtFont(a.font).pixelSize();
+    for (size_t j : cells) {
+      if (j == i || own[j] <= beside[i]) continue;
+      const TextOp& b = *CellText(ops[j]);
+      if (b.Top >= a.Top + a.Height || a.Top >= b.Top + b.Height) continue;
+      const double right = b.Left - (a.Left + a.Width);  // b beside a's right end
+      const double left = a.Left - (b.Left + b.Width);   // b beside a's left end
+      const bool besideRight =
+          a.Alignment != Align::Right && b.Alignment == Align::Left && right > -1 && right <= reach;
+      const bool besideLeft =
+          a.Alignment != Align::Left && b.Alignment == Align::Right && left > -1 && left <= reach;
+      if (besideRight || besideLeft) beside[i] = own[j];
+    }
+  }
+  return beside;
+}
+
+}  // namespace
 
 void PaintReportPage(QPainter& painter, const FinishedReport& report, int index,
                      const QRectF& target) {
@@ -335,7 +395,12 @@ void PaintReportPage(QPainter& painter, const FinishedReport& report, int index,
   const QRectF page(0, 0, report.PageWidth, report.PageHeight);
   painter.setClipRect(page);
   OpPainter paint(painter, page);
-  for (const PageOp& op : report.Pages[index].Ops) std::visit(paint, op);
+  const std::vector<PageOp>& ops = report.Pages[index].Ops;
+  const std::vector<double> beside = NeighbourBlanks(ops);
+  for (size_t i = 0; i < ops.size(); ++i) {
+    paint.SetBesideBlank(beside[i]);
+    std::visit(paint, ops[i]);
+  }
   painter.restore();
 }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/page_paint.h"
@@ -363,15 +364,18 @@ TEST(PaintReportPage, ATextWiderThanItsCellIsDrawnSmallerAndWhole) {
 
 // Two long texts in cells side by side, each made smaller to fit, stay
 // clearly further apart than the blank inside either, half or full width:
-// the first keeps twice its widest blank clear of its cell's end, where the
-// second begins, and at least a full character.
+// the first keeps twice the widest blank of both clear of its cell's end,
+// where the second begins, and at least a full character; also when only
+// the second holds a blank, or a wider one.
 TEST(PaintReportPage, LongTextsInNeighbouringCellsStayApart) {
-  const std::string names[] = {"機械構造用炭素鋼 焼ならし後高周波焼入れ", "機械構造用炭素鋼　焼ならし後高周波焼入れ",
-                               "クロムモリブデン鋼　調質後高周波焼入れ"};
-  for (const std::string& name : names) {
+  const std::string half = "機械構造用炭素鋼 焼ならし後高周波焼入れ", full = "機械構造用炭素鋼　焼ならし後高周波焼入れ",
+                    other = "クロムモリブデン鋼　調質後高周波焼入れ", none = "機械構造用炭素鋼焼ならし後高周波焼入れ";
+  const std::pair<std::string, std::string> pairs[] = {
+      {half, half}, {full, full}, {other, other}, {none, full}, {half, full}, {none, other}};
+  for (const auto& [firstName, secondName] : pairs) {
     for (const double width : {3000.0, 6000.0}) {
-      SCOPED_TRACE(name + " in " + std::to_string(width));
-      const QImage image = PaintCells(width, 800, {name, name});
+      SCOPED_TRACE(firstName + " | " + secondName + " in " + std::to_string(width));
+      const QImage image = PaintCells(width, 800, {firstName, secondName});
       const int edge = static_cast<int>(100 + width / 10);  // where the second cell begins, in pixels
       const QRect first = Ink(image.copy(0, 0, edge, image.height()));
       QRect second = Ink(image.copy(edge, 0, image.width() - edge, image.height()));
