@@ -5,8 +5,8 @@
 // both shows the same text after each step, undo and redo (the program's)
 // included. The same for the boxes that show only on a click (the shaft's
 // row editors) and those of dialogs (a calculator's own, the input
-// assistant). A menu freed under its own click would crash here, and the
-// sanitized build would say where.
+// assistant). A menu freed under its own click would corrupt the heap here;
+// the menu tests under memcheck say where.
 //
 // Run with the program's name to sweep that program only, as ctest does;
 // with ZEL_SHOW_TRACE set, both traces are printed.

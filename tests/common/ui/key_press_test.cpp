@@ -199,8 +199,8 @@ void KeyPressTest::keysThatTakeAwayAreBackspace() {
 // Ctrl+V, and the window's undo keys Ctrl+Z and Ctrl+Y, which it takes
 // whatever the box's own history holds. A change handler that lets deferred
 // deletions happen, as a handler that processes events does, finds no menu
-// still at work (it freed the menu under its own feet before; the sanitized
-// build catches that).
+// still at work (it freed the menu under its own feet before, inside Qt's
+// code: the run under memcheck, key_press_test_memcheck, catches that).
 void KeyPressTest::contextMenuItemsPressTheirKeys() {
   using zel::testing_window::ChooseFromMenu;
   using zel::testing_window::MenuChoice;
