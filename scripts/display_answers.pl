@@ -31,12 +31,16 @@ sub local_socket {
   return IO::Socket::UNIX->new(Type => SOCK_STREAM, Peer => $path);
 }
 
-# Reads exactly $size bytes within a few seconds, or undef.
+# How long a server has to answer, in seconds: a busy machine's server may
+# take a while; one that answers not at all is not waited for longer.
+my $answer_seconds = 10;
+
+# Reads exactly $size bytes within that time, or undef.
 sub read_exactly {
   my ($socket, $size) = @_;
   my ($data, $ready) = ('', IO::Select->new($socket));
   while (length($data) < $size) {
-    return undef unless $ready->can_read(3);
+    return undef unless $ready->can_read($answer_seconds);
     my $got = sysread($socket, $data, $size - length($data), length($data));
     return undef unless $got;
   }
@@ -86,7 +90,7 @@ sub x_refusal {
   } else {
     $host =~ s/^\[(.*)\]$/$1/;
     require IO::Socket::IP;
-    $socket = IO::Socket::IP->new(PeerHost => $host, PeerPort => 6000 + $number, Timeout => 3);
+    $socket = IO::Socket::IP->new(PeerHost => $host, PeerPort => 6000 + $number, Timeout => $answer_seconds);
     if ($socket) {
       my $peer = $socket->peerhost;
       if ($peer =~ /^(127\.|::1$|::ffff:127\.)/) {

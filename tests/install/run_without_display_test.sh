@@ -94,7 +94,8 @@ while (my @ready = $listening->can_read(300)) {
 PERL
 perl "$copy/servers.pl" "$copy" &
 server=$!
-for _ in $(seq 100); do [ -s "$copy/displays" ] && break; sleep 0.05; done
+# A busy machine may take a while to start them.
+for _ in $(seq 600); do [ -s "$copy/displays" ] && break; sleep 0.05; done
 read -r open cookie closes unserved < "$copy/displays"
 failures=0
 
