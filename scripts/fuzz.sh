@@ -41,6 +41,7 @@ if command -v llvm-symbolizer-14 > /dev/null; then
   export ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer-14)"
 fi
 export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:${LSAN_OPTIONS:-}"
 
 if [ "$tests" -eq 1 ]; then
   stage "the plain-C++ libraries' tests and the marked window tests under ASan and UBSan" \

@@ -4,7 +4,8 @@
 // Holds: at most twenty curves, each with a T6 that is not 0 and finite
 // breakpoints, labelled "U01".. in order; a broken file in the work folder
 // ends the start-up with its message, in the program folder it keeps the
-// good records and is named in a message that does not end it; the kept curves written again as the editor writes them read
+// good records and is named in a message that does not end it; a line with
+// a byte that is no character is named without ending it; the kept curves written again as the editor writes them read
 // back into the same list; the motion-law engine takes every kept curve and
 // leaves a table of finite values.
 #include <cmath>
@@ -23,7 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PutFile(work + kUserCurveFile, fuzz::Bytes(data, size));
 
   UserCurves curves;
-  const UserCurveRead read = LoadUserCurves(app, curves);
+  int badLine = 0;
+  const UserCurveRead read = LoadUserCurves(app, curves, &badLine);
+  const bool broken = read == UserCurveRead::Broken;
+  // A line with a byte that is no character is read with "?" and named.
+  const bool named = broken || badLine != 0;
   ZEL_FUZZ_CHECK(read != UserCurveRead::Missing);
   ZEL_FUZZ_CHECK(curves.UserCurveCount >= 0 && curves.UserCurveCount <= kMaxUserCurves);
   for (int n = 1; n <= curves.UserCurveCount; ++n) {
@@ -37,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   UserCurves startUp;
   const auto message = LoadStartUpCurves(app, work, -1, startUp);
-  ZEL_FUZZ_CHECK(message.has_value() == (read == UserCurveRead::Broken));
-  ZEL_FUZZ_CHECK(!message || message->ends);
+  ZEL_FUZZ_CHECK(message.has_value() == named);
+  ZEL_FUZZ_CHECK(!message || message->ends == broken);
   // In the program folder a broken file is named and its good records serve.
   UserCurves programFolder;
   const auto warned = LoadStartUpCurves(app, app, 0, programFolder);
-  ZEL_FUZZ_CHECK(warned.has_value() == (read == UserCurveRead::Broken));
+  ZEL_FUZZ_CHECK(warned.has_value() == named);
   ZEL_FUZZ_CHECK(!warned || !warned->ends);
   ZEL_FUZZ_CHECK(programFolder.UserCurveCount == curves.UserCurveCount);
 
