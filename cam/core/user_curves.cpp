@@ -69,13 +69,15 @@ UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, int*
 std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
                                                 const std::string& workPath, int restrictedUser,
                                                 UserCurves& curves) {
-  const TableNaming& naming = kCamCurveFileNaming;
-  const auto broken = [&naming](bool ends) {
-    return StartUpMessage{naming.Title, TableProblemText(naming, kUserCurveFile, TableProblem::Unreadable), ends};
+  const auto broken = [](bool ends) {
+    return StartUpMessage{kCamCurveFileNaming.Title,
+                          TableProblemText(kCamCurveFileNaming, kUserCurveFile, TableProblem::Unreadable),
+                          ends};
   };
-  const auto badLineMessage = [&naming](int line) -> std::optional<StartUpMessage> {
+  const auto badLineMessage = [](int line) -> std::optional<StartUpMessage> {
     if (line == 0) return std::nullopt;
-    return StartUpMessage{naming.Title, TableBadLineText(naming, kUserCurveFile, line), false};
+    return StartUpMessage{kCamCurveFileNaming.Title,
+                          TableBadLineText(kCamCurveFileNaming, kUserCurveFile, line), false};
   };
   int badLine = 0;
   // A broken file keeps its good records.
