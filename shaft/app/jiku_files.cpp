@@ -233,7 +233,7 @@ std::optional<std::string> Jiku::UndoText(int item, int index) const {
       }
     }
     case K::Material:
-      return S(ComboZai->currentText());
+      return MaterialShown();  // the data's own material under "任意" by its name
     case K::MaterialBox:
       return S(MaterialBoxControls()[static_cast<size_t>(index)]->text());
     case K::Tab:

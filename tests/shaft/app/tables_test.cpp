@@ -589,6 +589,14 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->TxtTuyosaM->text(), Q("690"));
     QCOMPARE(w_->Model.MatName, std::string("炭素鋼 S45C 焼入焼戻し"));
     QCOMPARE(rig_->TimesShown(said), size_t(1));
+    // Redo takes the table's again, and the next undo still knows the
+    // file's material by its name.
+    w_->UndoRedo('R');
+    QCOMPARE(w_->Model.MatName, std::string("一般構造用鋼"));
+    w_->UndoRedo('U');
+    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+    QCOMPARE(w_->TxtTuyosaM->text(), Q("690"));
+    QCOMPARE(w_->Model.MatName, std::string("炭素鋼 S45C 焼入焼戻し"));
   }
 
   // Values typed for "任意" are replaced by the table's when a material of
