@@ -63,8 +63,11 @@ double WidestInnerBlank(const QFontMetricsF& metrics, const QString& text) {
 }
 
 // That room for `text` at the size of `metrics` (`pixelSize`), in ems.
+double ClearEmOf(double widestBlank, int pixelSize) {
+  return std::max(kClearEm, kClearBlanks * widestBlank / std::max(1, pixelSize));
+}
 double ClearEm(const QFontMetricsF& metrics, const QString& text, int pixelSize) {
-  return std::max(kClearEm, kClearBlanks * WidestInnerBlank(metrics, text) / std::max(1, pixelSize));
+  return ClearEmOf(WidestInnerBlank(metrics, text), pixelSize);
 }
 
 // True when a text `advance` wide at `pixelSize` leaves `clearEm` of room in
@@ -115,7 +118,11 @@ class OpPainter {
 
   // The widest blank between the words of the text beside the next text's
   // open end, in twips (NeighbourBlanks).
-  void SetBesideBlank(double twips) { besideBlank_ = twips; }
+  // The widest blank inside the next text and beside it (CellBlanks), in twips.
+  void SetBlanks(double own, double beside) {
+    ownBlank_ = own;
+    besideBlank_ = beside;
+  }
 
   void operator()(const TextOp& op) {
     const QRectF box(op.Left, op.Top, op.Width, op.Height);
@@ -140,7 +147,7 @@ class OpPainter {
       // own advances is known to fit without laying it out.
       Characters chars;
       const bool plain = Measure(text, chars);
-      const double clearEm = ClearEm(*metrics_, text, qfont_.pixelSize());
+      const double clearEm = ClearEmOf(ownBlank_, qfont_.pixelSize());
       const double clearTwips = kClearBlanks * besideBlank_;
       double drop = 0, advance = chars.advance;
       if (!(plain && FitsClear(chars.advance, qfont_.pixelSize(), clearEm, clearTwips, op.Width * 0.99))) {
@@ -267,6 +274,7 @@ class OpPainter {
 
   QPainter& p_;
   QRectF page_;
+  double ownBlank_ = 0;
   double besideBlank_ = 0;
   // The report font of the last text, as Qt's font and its metrics.
   bool fontKnown_ = false;
@@ -340,16 +348,22 @@ const TextOp* CellText(const PageOp& op) {
   return text && text->Clip && !text->MultiLine && !text->Text.empty() ? text : nullptr;
 }
 
-// For each operation of a page, the widest blank between the words of the
-// cell texts that begin beside its open end (the right end of a text aligned
-// left, the left end of one aligned right, both of one centred), in twips;
-// 0 for others. Such a cell lies on the same row at most a character away,
-// its text aligned towards this one. Its text keeps more than that clear, so
-// that a material name with a full-width blank beside one without still
-// reads as two.
-std::vector<double> NeighbourBlanks(const std::vector<PageOp>& ops) {
-  std::vector<double> own(ops.size(), 0), beside(ops.size(), 0);
-  std::vector<size_t> cells;
+// For each operation of a page, in twips (0 for others): the widest blank
+// between the words of its own text, and that of the cell texts that begin
+// beside its open end (the right end of a text aligned left, the left end of
+// one aligned right, both of one centred). Such a cell lies on the same row
+// at most a character away, its text aligned towards this one. Its text keeps
+// more than that clear, so that a material name with a full-width blank
+// beside one without still reads as two.
+struct CellBlanks {
+  std::vector<double> own, beside;
+};
+
+CellBlanks NeighbourBlanks(const std::vector<PageOp>& ops) {
+  CellBlanks blanks{std::vector<double>(ops.size(), 0), std::vector<double>(ops.size(), 0)};
+  std::vector<double>& own = blanks.own;
+  std::vector<double>& beside = blanks.beside;
+  std::vector<size_t> cells, withBlanks;
   for (size_t i = 0; i < ops.size(); ++i) {
     const TextOp* t = CellText(ops[i]);
     if (!t) continue;
@@ -357,12 +371,14 @@ std::vector<double> NeighbourBlanks(const std::vector<PageOp>& ops) {
     const QString text = QString::fromUtf8(t->Text.c_str());
     if (std::any_of(text.begin(), text.end(), IsBlank)) {
       own[i] = WidestInnerBlank(QFontMetricsF(ReportQtFont(t->font)), text);
+      if (own[i] > 0) withBlanks.push_back(i);
     }
   }
+  if (withBlanks.empty()) return blanks;
   for (size_t i : cells) {
     const TextOp& a = *CellText(ops[i]);
-    const double reach = ReportQtFont(a.font).pixelSize();
-    for (size_t j : cells) {
+    const double reach = std::max(1L, std::lround(a.font.Size * kTwipsPerPoint));  // an em
+    for (size_t j : withBlanks) {
       if (j == i || own[j] <= beside[i]) continue;
       const TextOp& b = *CellText(ops[j]);
       if (b.Top >= a.Top + a.Height || a.Top >= b.Top + b.Height) continue;
@@ -375,7 +391,7 @@ std::vector<double> NeighbourBlanks(const std::vector<PageOp>& ops) {
       if (besideRight || besideLeft) beside[i] = own[j];
     }
   }
-  return beside;
+  return blanks;
 }
 
 }  // namespace
@@ -396,9 +412,9 @@ void PaintReportPage(QPainter& painter, const FinishedReport& report, int index,
   painter.setClipRect(page);
   OpPainter paint(painter, page);
   const std::vector<PageOp>& ops = report.Pages[index].Ops;
-  const std::vector<double> beside = NeighbourBlanks(ops);
+  const CellBlanks blanks = NeighbourBlanks(ops);
   for (size_t i = 0; i < ops.size(); ++i) {
-    paint.SetBesideBlank(beside[i]);
+    paint.SetBlanks(blanks.own[i], blanks.beside[i]);
     std::visit(paint, ops[i]);
   }
   painter.restore();
