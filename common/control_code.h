@@ -11,4 +11,15 @@ constexpr bool IsControlCode(char32_t c) { return c < 0x20 || c == 0x7F; }
 // character is below 0x40, so a control byte is always a control character.
 constexpr bool IsControlByte(char c) { return IsControlCode(static_cast<unsigned char>(c)); }
 
+// Key codes of the classic key-press handlers.
+enum KeyCode : int {
+  kKeyCtrlC = 3,
+  kKeyBack = 8,
+  kKeyEnter = 13,
+  kKeyCtrlV = 22,
+  kKeyCtrlX = 24,
+  kKeyCtrlY = 25,
+  kKeyCtrlZ = 26,
+};
+
 }  // namespace zel

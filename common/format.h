@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/control_code.h"
+
 namespace zel {
 
 // What every formatter below gives for an infinite value or NaN, as the
@@ -48,16 +50,6 @@ inline std::string FormatFixedValue(double value, int decimals) {
 inline std::string FormatTrimValue(double value, int decimals) {
   return FormatTrim(value, decimals);
 }
-
-// Key codes of the classic key-press handlers.
-enum KeyCode : int {
-  kKeyCtrlC = 3,
-  kKeyBack = 8,
-  kKeyEnter = 13,
-  kKeyCtrlV = 22,
-  kKeyCtrlY = 25,
-  kKeyCtrlZ = 26,
-};
 
 // Key filter of the numeric boxes. Mode 0: digits; 1: digits and "-";
 // 2: digits and "."; 3: digits, "." and "-"; backspace always. The key goes

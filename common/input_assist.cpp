@@ -141,8 +141,8 @@ ArithmeticKey ArithmeticEntry(int key, const std::string& s, double& assistValue
     }
     std::string pasted;
     for (const char c : trimmed) {
+      if (IsControlByte(c)) return {};
       const int typed = static_cast<unsigned char>(c);
-      if (IsControlCode(static_cast<char32_t>(typed))) return {};
       const ArithmeticKey k = ArithmeticEntry(typed, pasted, assistValue, minusOK, roundIndex, keyLimit);
       if (k.key != typed || k.text) return {};
       pasted.push_back(c);

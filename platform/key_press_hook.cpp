@@ -24,23 +24,15 @@ namespace zel {
 
 namespace {
 
-constexpr int kCtrlC = 3;
-constexpr int kBack = 8;
-constexpr int kEnter = 13;
-constexpr int kCtrlV = 22;
-constexpr int kCtrlX = 24;
-constexpr int kCtrlY = 25;
-constexpr int kCtrlZ = 26;
-
 struct CtrlKey {
   Qt::Key key;
   int code;
 };
 constexpr CtrlKey kCtrlKeys[] = {
-    {Qt::Key_C, kCtrlC}, {Qt::Key_V, kCtrlV}, {Qt::Key_X, kCtrlX}, {Qt::Key_Z, kCtrlZ}, {Qt::Key_Y, kCtrlY},
+    {Qt::Key_C, kKeyCtrlC}, {Qt::Key_V, kKeyCtrlV}, {Qt::Key_X, kKeyCtrlX}, {Qt::Key_Z, kKeyCtrlZ}, {Qt::Key_Y, kKeyCtrlY},
 };
 
-bool IsControlKey(int code) { return code >= 0 && IsControlCode(static_cast<char32_t>(code)); }
+bool IsControlKey(int code) { return IsControlCode(static_cast<char32_t>(code)); }
 
 // The desktop's keys for the editing commands, whatever their keys are
 // (Shift+Delete cuts, Ctrl+Shift+Z redoes), and the keys that take text away
@@ -50,16 +42,16 @@ struct EditingKey {
   int code;
 };
 constexpr EditingKey kEditingKeys[] = {
-    {QKeySequence::Paste, kCtrlV},
-    {QKeySequence::Cut, kCtrlX},
-    {QKeySequence::Copy, kCtrlC},
-    {QKeySequence::Undo, kCtrlZ},
-    {QKeySequence::Redo, kCtrlY},
-    {QKeySequence::Delete, kBack},
-    {QKeySequence::DeleteStartOfWord, kBack},
-    {QKeySequence::DeleteEndOfWord, kBack},
-    {QKeySequence::DeleteEndOfLine, kBack},
-    {QKeySequence::DeleteCompleteLine, kBack},
+    {QKeySequence::Paste, kKeyCtrlV},
+    {QKeySequence::Cut, kKeyCtrlX},
+    {QKeySequence::Copy, kKeyCtrlC},
+    {QKeySequence::Undo, kKeyCtrlZ},
+    {QKeySequence::Redo, kKeyCtrlY},
+    {QKeySequence::Delete, kKeyBack},
+    {QKeySequence::DeleteStartOfWord, kKeyBack},
+    {QKeySequence::DeleteEndOfWord, kKeyBack},
+    {QKeySequence::DeleteEndOfLine, kKeyBack},
+    {QKeySequence::DeleteCompleteLine, kKeyBack},
 };
 
 // A key that a context menu item presses on its box.
@@ -90,8 +82,8 @@ QList<int> KeyAsciiCodes(const QKeyEvent& e) {
     return {};
   }
   if (held == Qt::NoModifier) {
-    if (e.key() == Qt::Key_Backspace) return {kBack};
-    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return {kEnter};
+    if (e.key() == Qt::Key_Backspace) return {kKeyBack};
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return {kKeyEnter};
   }
   QList<int> codes;
   for (uint c : e.text().toUcs4()) {
@@ -111,10 +103,10 @@ QString TextOf(int code) {
 // The key press that types `code`, modelled on `original`.
 QKeyEvent KeyEventFor(int code, const QKeyEvent& original) {
   const QString text = TextOf(code);
-  if (code == kBack) {
+  if (code == kKeyBack) {
     return QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, text, original.isAutoRepeat());
   }
-  if (code == kEnter) {
+  if (code == kKeyEnter) {
     return QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, text, original.isAutoRepeat());
   }
   for (const CtrlKey& ck : kCtrlKeys) {
@@ -191,29 +183,21 @@ bool IsMenuKey(const QObject* watched, const QEvent* event) {
 namespace {
 
 // The items of a line edit's standard context menu, known by their texts
-// (the line edit's own, translated as it translates them) or by the key
-// each shows.
+// (the line edit's own, translated as it translates them).
 enum class MenuItem { Undo, Redo, Cut, Copy, Paste, Delete, Other };
 
 MenuItem ItemOf(const QAction* action) {
   struct Known {
     const char* text;
-    QKeySequence::StandardKey key;
     MenuItem item;
   };
   static constexpr Known kKnown[] = {
-      {"&Undo", QKeySequence::Undo, MenuItem::Undo},   {"&Redo", QKeySequence::Redo, MenuItem::Redo},
-      {"Cu&t", QKeySequence::Cut, MenuItem::Cut},      {"&Copy", QKeySequence::Copy, MenuItem::Copy},
-      {"&Paste", QKeySequence::Paste, MenuItem::Paste}, {"Delete", QKeySequence::UnknownKey, MenuItem::Delete},
+      {"&Undo", MenuItem::Undo}, {"&Redo", MenuItem::Redo},   {"Cu&t", MenuItem::Cut},
+      {"&Copy", MenuItem::Copy}, {"&Paste", MenuItem::Paste}, {"Delete", MenuItem::Delete},
   };
   const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
-  const QString shown = action->text().section(QLatin1Char('\t'), 1);
   for (const Known& k : kKnown) {
     if (caption == QLineEdit::tr(k.text)) return k.item;
-    if (k.key != QKeySequence::UnknownKey && !shown.isEmpty() &&
-        shown == QKeySequence(k.key).toString(QKeySequence::NativeText)) {
-      return k.item;
-    }
   }
   return MenuItem::Other;
 }
@@ -223,6 +207,13 @@ MenuItem ItemOf(const QAction* action) {
 void PressKey(QLineEdit* box, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
   MenuKeyEvent press(box, key, modifiers, text);
   QCoreApplication::sendEvent(box, &press);
+}
+
+// Presses the control key of `code` (kCtrlKeys) on `box`.
+void PressCtrlKey(QLineEdit* box, int code) {
+  for (const CtrlKey& k : kCtrlKeys) {
+    if (k.code == code) PressKey(box, k.key, Qt::ControlModifier, TextOf(code));
+  }
 }
 
 void PutSelectionOnClipboard(const QLineEdit* box) {
@@ -237,13 +228,13 @@ void PutSelectionOnClipboard(const QLineEdit* box) {
 void RunMenuItem(QLineEdit* box, MenuItem item) {
   switch (item) {
     case MenuItem::Undo:
-      PressKey(box, Qt::Key_Z, Qt::ControlModifier, TextOf(kCtrlZ));
+      PressCtrlKey(box, kKeyCtrlZ);
       break;
     case MenuItem::Redo:
-      PressKey(box, Qt::Key_Y, Qt::ControlModifier, TextOf(kCtrlY));
+      PressCtrlKey(box, kKeyCtrlY);
       break;
     case MenuItem::Paste:
-      PressKey(box, Qt::Key_V, Qt::ControlModifier, TextOf(kCtrlV));
+      PressCtrlKey(box, kKeyCtrlV);
       break;
     case MenuItem::Cut:
       if (!box->hasSelectedText()) break;
@@ -295,15 +286,15 @@ bool KeyPressHook::ShowContextMenu(QLineEdit* box, const QContextMenuEvent* even
 
 void KeyPressHook::PasteOtherText(QLineEdit* box, const QString& text) {
   QPointer<QLineEdit> target(box);
-  int code = kCtrlV;
+  int code = kKeyCtrlV;
   {
     const PastedTextScope pasted(S(text));
     handler_(code);
   }
   if (!target) return;
-  if (code == kCtrlV) {
+  if (code == kKeyCtrlV) {
     TypeText(box, text);
-  } else if (code != 0 && !IsControlKey(code)) {
+  } else if (!IsControlKey(code)) {
     box->insert(TextOf(code));
   }
 }
@@ -317,7 +308,7 @@ void KeyPressHook::TypeText(QLineEdit* box, const QString& text) {
     if (IsControlKey(code)) continue;
     handler_(code);
     if (!target) return;
-    if (code == 0 || IsControlKey(code)) continue;
+    if (IsControlKey(code)) continue;
     box->insert(TextOf(code));
   }
 }
@@ -367,7 +358,7 @@ bool KeyPressHook::FilterInputMethod(QObject* watched, QInputMethodEvent* event)
     if (!target) return true;
     if (code == static_cast<int>(chars.front())) return false;
     QInputMethodEvent replacement(event->preeditString(), event->attributes());
-    if (code != 0 && !IsControlKey(code)) {
+    if (!IsControlKey(code)) {
       replacement.setCommitString(TextOf(code), event->replacementStart(), event->replacementLength());
     }
     SendPast(watched, &replacement);
@@ -379,7 +370,7 @@ bool KeyPressHook::FilterInputMethod(QObject* watched, QInputMethodEvent* event)
     int code = static_cast<int>(c);
     handler_(code);
     if (!target) return true;
-    if (code == 0 || IsControlKey(code)) continue;
+    if (IsControlKey(code)) continue;
     QInputMethodEvent piece;
     if (first) {
       piece.setCommitString(TextOf(code), event->replacementStart(), event->replacementLength());

@@ -192,26 +192,22 @@ struct MoreBoxes {
   std::function<void(Sweep&)> edit;
 };
 
+// The shaft's row editors of `grid`, shown by a click on its first cell.
+void EditRowEditors(Sweep& s, FlexGrid* Jiku::*grid, void (Jiku::*click)(), const char* where) {
+  auto& w = static_cast<Jiku&>(*s.Window());
+  ShowTabsOf(w.*grid);
+  (w.*grid)->SetRow(1);
+  (w.*grid)->SetCol(1);
+  (w.*click)();
+  s.EditBoxesOf(w, where, true);
+}
+
 const std::vector<MoreBoxes>& MoreBoxesOfPrograms() {
   static const std::vector<MoreBoxes> more = {
       {"Zel8_Jiku", "node row editors",
-       [](Sweep& s) {
-         auto& w = static_cast<Jiku&>(*s.Window());
-         ShowTabsOf(w.GridNode);
-         w.GridNode->SetRow(1);
-         w.GridNode->SetCol(1);
-         w.GridNode_Click();
-         s.EditBoxesOf(w, "node row", true);
-       }},
+       [](Sweep& s) { EditRowEditors(s, &Jiku::GridNode, &Jiku::GridNode_Click, "node row"); }},
       {"Zel8_Jiku", "element row editors",
-       [](Sweep& s) {
-         auto& w = static_cast<Jiku&>(*s.Window());
-         ShowTabsOf(w.GridElem);
-         w.GridElem->SetRow(1);
-         w.GridElem->SetCol(1);
-         w.GridElem_Click();
-         s.EditBoxesOf(w, "element row", true);
-       }},
+       [](Sweep& s) { EditRowEditors(s, &Jiku::GridElem, &Jiku::GridElem_Click, "element row"); }},
       {"Zel8_Gear", "candidate dialog",
        [](Sweep& s) {
          s.EditNextDialog("candidates");

@@ -29,8 +29,6 @@ namespace zel::testing_window {
 // The items of a line edit's context menu, by the line edit's own captions
 // (translated as it translates them: 元に戻す, 切り取り, …).
 enum class MenuChoice { Undo, Redo, Cut, Copy, Paste, Delete, SelectAll };
-inline constexpr MenuChoice kEditingChoices[] = {MenuChoice::Undo, MenuChoice::Redo, MenuChoice::Cut,
-                                                 MenuChoice::Paste, MenuChoice::Delete};
 
 inline const char* MenuChoiceCaption(MenuChoice choice) {
   switch (choice) {

@@ -195,7 +195,8 @@ void KeyPressTest::keysThatTakeAwayAreBackspace() {
 
 // The items of a box's context menu edit as their keys do, after the menu
 // has closed: the window's key preview and the box's handler see Delete
-// (for "Delete", and for "Cut" after the selection went to the clipboard),
+// (for "Delete", and for "Cut" after the selection went to the clipboard;
+// "Copy" only puts the selection there),
 // Ctrl+V, and the window's undo keys Ctrl+Z and Ctrl+Y, which it takes
 // whatever the box's own history holds. A change handler that lets deferred
 // deletions happen, as a handler that processes events does, finds no menu
@@ -234,6 +235,7 @@ void KeyPressTest::contextMenuItemsPressTheirKeys() {
       {"delete again", MenuChoice::Delete, {8}, ""},
       {"cut", MenuChoice::Cut, {8}, ""},
       {"paste", MenuChoice::Paste, {22}, "pasted"},
+      {"copy", MenuChoice::Copy, {}, "12"},
       {"undo", MenuChoice::Undo, {26}, "12"},
       {"redo", MenuChoice::Redo, {25}, "12"},
   };
@@ -249,7 +251,7 @@ void KeyPressTest::contextMenuItemsPressTheirKeys() {
     const bool windowTakes = c.choice == MenuChoice::Undo || c.choice == MenuChoice::Redo;
     QCOMPARE(handled, windowTakes ? QList<int>{} : c.codes);
     QCOMPARE(box->text(), QString::fromUtf8(c.after));
-    if (c.choice == MenuChoice::Cut) QCOMPARE(fake->clipboard, std::string("12"));
+    if (c.choice == MenuChoice::Cut || c.choice == MenuChoice::Copy) QCOMPARE(fake->clipboard, std::string("12"));
   }
   QCOMPARE(changedInsideMenu, 0);
 }

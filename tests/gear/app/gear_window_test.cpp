@@ -28,6 +28,7 @@
 #include "platform/qt_text.h"
 #include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
+#include "tests/support/crlf_lines.h"
 #include "tests/support/painted_text.h"
 #include "tests/support/window_rig.h"
 
@@ -320,11 +321,6 @@ class GearWindowTest : public QObject {
     QCOMPARE(reset.With[0].New, std::string("3.4068"));
   }
 
-  // A pin typed on the dimensions page is put back to the ideal pin by a
-  // switch of the page, by the reset button and by a new module. Undoing
-  // each brings back the pin typed with its measurement, in as many presses
-  // as the action took keys; redo puts the ideal pin back, and the undo
-  // after it a pin typed since.
   // The module box's own menu: a digit typed over the module and taken
   // away with 削除 or 切り取り, twice, ends the program no more (the menu was
   // freed under its own click), and each menu edit is one step of the
@@ -369,6 +365,11 @@ class GearWindowTest : public QObject {
     }
   }
 
+  // A pin typed on the dimensions page is put back to the ideal pin by a
+  // switch of the page, by the reset button and by a new module. Undoing
+  // each brings back the pin typed with its measurement, in as many presses
+  // as the action took keys; redo puts the ideal pin back, and the undo
+  // after it a pin typed since.
   void undoBringsBackThePinTyped() {
     const struct {
       const char* name;
@@ -510,9 +511,7 @@ class GearWindowTest : public QObject {
     auto lines = *ReadTextLines(testing_paths::ShippedData("Sample/平歯車_例.Z8GR"));
     lines[13] = " 5 ";
     lines[14] = " 7 ";
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    rig.WriteText(rig.app + "longer.Z8GR", text);
+    rig.WriteText(rig.app + "longer.Z8GR", Lines(lines));
     QVERIFY(rig.Start({Choose(0)}));
     Gear1& w = *rig.w;
     QCOMPARE(w.Materials.Count(), 4);
