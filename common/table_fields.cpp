@@ -1,5 +1,7 @@
 #include "common/table_fields.h"
 
+#include <utility>
+
 #include "common/text_helpers.h"
 #include "platform/platform.h"
 
@@ -32,6 +34,20 @@ std::string RowNumberText(int n) { return "番号 " + std::to_string(n); }
 std::string InsteadChosen(std::string_view chosen) { return "代わりに" + std::string(chosen) + "を選びました．"; }
 
 std::string NoneChosen(std::string_view item) { return std::string(item) + "を未選択にしました．"; }
+
+std::optional<MissingRow> MaterialRowOrFirst(int& row, int count, const TableNaming& naming, std::string table,
+                                             std::string item) {
+  if (count <= 0 || (row >= 1 && row <= count)) return std::nullopt;
+  const int stored = row;
+  row = 1;
+  return MissingRow{naming, std::move(table), std::move(item), RowNumberText(stored),
+                    InsteadChosen(RowNumberText(1) + " の材料")};
+}
+
+MissingRow RowLeftUnchosen(const TableNaming& naming, std::string table, std::string item, int stored) {
+  std::string instead = NoneChosen(item);
+  return {naming, std::move(table), std::move(item), RowNumberText(stored), std::move(instead)};
+}
 
 std::string MissingRowsText(const std::vector<MissingRow>& rows) {
   std::string text;

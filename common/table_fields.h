@@ -64,6 +64,14 @@ std::string InsteadChosen(std::string_view chosen);
 // "<item>を未選択にしました．"
 std::string NoneChosen(std::string_view item);
 
+// A material row `row` that a table of `count` rows lacks becomes row 1, as a
+// grid cannot select it (without a table, `count` 0, it is kept): the row
+// missing, for the read's message, or nothing when the table holds it.
+std::optional<MissingRow> MaterialRowOrFirst(int& row, int count, const TableNaming& naming, std::string table,
+                                             std::string item);
+// A row that the data name by its number `stored`, left unchosen.
+MissingRow RowLeftUnchosen(const TableNaming& naming, std::string table, std::string item, int stored);
+
 // "データの<item>（<stored>）が<file kind>（<file>）にありません．<instead>",
 // a line a row (CR LF between them); empty for no rows.
 std::string MissingRowsText(const std::vector<MissingRow>& rows);

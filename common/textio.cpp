@@ -295,15 +295,11 @@ bool IsCp932(std::string_view bytes) {
   return bad == std::string_view::npos;
 }
 
-// The line (from 1) of the byte at `offset`: CR LF, LF and CR end a line,
-// as SplitLines has it. No byte of a character of either encoding is a line
-// end, so the raw bytes count the decoded text's lines.
+// The line (from 1) of the byte at `offset`. No byte of a character of
+// either encoding is a line end, so the raw bytes count the decoded text's
+// lines.
 int LineOfOffset(std::string_view bytes, size_t offset) {
-  int line = 1;
-  for (size_t i = 0; i < offset && i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
-  }
-  return line;
+  return static_cast<int>(SplitLines(bytes.substr(0, offset + 1)).size());
 }
 
 }  // namespace

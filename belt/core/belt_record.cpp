@@ -92,7 +92,7 @@ int UnpackBeltRecord(const BeltRecord& rec, BeltModel& m) {
   if (m.MoveCentreX == 0) m.MoveCentreXText = "0.000";
   if (m.MoveCentreY == 0) m.MoveCentreYText = "0.000";
   // A toothed kind the table does not have leaves no kind chosen (a data
-  // file naming one is refused before it gets here).
+  // file naming one has said so in its read, TakeListedKind).
   m.KindIndex = ListKindIndex(HeldSmallInt(ValueOf(rec[0])), m.BeltKindCount).value_or(-1);
   for (int i = 1; i < kBeltRows; ++i) m.PulleyRot[i] = static_cast<std::int16_t>(HeldSmallInt(ValueOf(rec[static_cast<size_t>(i)])));
   return ValueOf(rec[21]) == 1 ? 1 : 0;

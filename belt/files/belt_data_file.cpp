@@ -61,7 +61,7 @@ std::vector<MissingRow> TakeListedKind(BeltRecord& record, int kindCount) {
   const int stored = static_cast<int>(std::nearbyint(Val(record[0])));
   if (ListKindIndex(stored, kindCount)) return {};
   record[0] = std::to_string(-1);
-  return {{kBeltTableNaming, kBeltTableName, "ベルト種類", RowNumberText(stored), NoneChosen("ベルト種類")}};
+  return {RowLeftUnchosen(kBeltTableNaming, kBeltTableName, "ベルト種類", stored)};
 }
 
 BeltDataFile::Prepared BeltDataFile::Prepare(const std::string& folder, const std::string& name) {

@@ -445,9 +445,9 @@ void CamCurve1::FillRow(int index, const cam_curve::CamCurveBoxTexts& texts) {
 
 // ---- rows -------------------------------------------------------------------------------------
 
-std::array<std::string, 8> CamCurve1::RowTexts(int index) const {
+cam_curve::CamCurveBoxTexts CamCurve1::RowTexts(int index) const {
   const auto i = static_cast<size_t>(index);
-  std::array<std::string, 8> texts{S(TxtMeisho[i]->text())};
+  cam_curve::CamCurveBoxTexts texts{S(TxtMeisho[i]->text())};
   for (size_t k = 0; k < 6; ++k) texts[k + 1] = S(TxtT[k][i]->text());
   texts[7] = S(TxtCom[i]->text());
   return texts;
@@ -598,11 +598,7 @@ void CamCurve1::UpdateOutputButtons() {
 
 cam_curve::CamCurveBoxRows CamCurve1::RowTextsOfBoxes() const {
   cam_curve::CamCurveBoxRows rows;
-  for (size_t r = 0; r < rows.size(); ++r) {
-    rows[r][0] = S(TxtMeisho[r]->text());
-    for (size_t k = 0; k < 6; ++k) rows[r][k + 1] = S(TxtT[k][r]->text());
-    rows[r][7] = S(TxtCom[r]->text());
-  }
+  for (size_t r = 0; r < rows.size(); ++r) rows[r] = RowTexts(static_cast<int>(r));
   return rows;
 }
 

@@ -166,7 +166,7 @@ class CamCurve1 : public QMainWindow, public StandardMenuItems {
   bool ReadDataFile(const std::string& folder, std::string& name);
   QLineEdit* BoxOf(int item, int index) const;
   // The name, the six values and the comment of row `index`.
-  std::array<std::string, 8> RowTexts(int index) const;
+  cam_curve::CamCurveBoxTexts RowTexts(int index) const;
   ProgramState& st_;
   std::unique_ptr<DocumentCommands> documents_;
   QButtonGroup* rowGroup_ = nullptr;

@@ -97,12 +97,11 @@ BodyEnd ReadChainBody(LineCursor& in, ChainInputs& d, bool previousLayout) {
 std::vector<MissingRow> TakeListedRows(ChainInputs& d, const ChainListSizes& s) {
   std::vector<MissingRow> missing;
   if (!Fits(d.Yobi, s.ChainCount)) {
-    missing.push_back({kChainTableNaming, kChainTableFile, "チェーン", RowNumberText(d.Yobi), NoneChosen("チェーン")});
+    missing.push_back(RowLeftUnchosen(kChainTableNaming, kChainTableFile, "チェーン", d.Yobi));
     d.Yobi = -1;
   }
   if (!Fits(d.Tension, 2 + 2 * s.TensionerCount)) {
-    missing.push_back(
-        {kTensionerTableNaming, kTensionerTableFile, "張りタイプ", RowNumberText(d.Tension), NoneChosen("張りタイプ")});
+    missing.push_back(RowLeftUnchosen(kTensionerTableNaming, kTensionerTableFile, "張りタイプ", d.Tension));
     d.Tension = -1;
   }
   return missing;

@@ -94,13 +94,12 @@ BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
 
 std::vector<MissingRow> TakeListedMaterials(GearInputs& d, int materialCount) {
   std::vector<MissingRow> missing;
-  if (materialCount <= 0) return missing;
   const char* items[] = {"小歯車の材料", "大歯車の材料"};
   for (size_t g = 0; g < d.Mat.size(); ++g) {
-    if (d.Mat[g] >= 1 && d.Mat[g] <= materialCount) continue;
-    missing.push_back({gear::kMaterialTableNaming, gear::kMaterialFileName, items[g], RowNumberText(d.Mat[g]),
-                       InsteadChosen(RowNumberText(1) + " の材料")});
-    d.Mat[g] = 1;
+    if (auto row = MaterialRowOrFirst(d.Mat[g], materialCount, gear::kMaterialTableNaming, gear::kMaterialFileName,
+                                      items[g])) {
+      missing.push_back(std::move(*row));
+    }
   }
   return missing;
 }

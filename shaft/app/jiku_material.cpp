@@ -14,7 +14,6 @@
 namespace zel {
 
 namespace {
-constexpr const char* kFreeEntry = kShaftFreeMaterial;
 constexpr const char* kEngineeringModulus = "kgf/mm2";
 constexpr const char* kSiModulus = "N/mm2";
 }  // namespace
@@ -30,7 +29,7 @@ ShaftMaterialList Jiku::MaterialList() const {
 
 std::string Jiku::MaterialShown() const {
   const std::string text = S(ComboZai->currentText());
-  return text == kFreeEntry && !UnlistedMaterial.empty() ? UnlistedMaterial : text;
+  return text == kShaftFreeMaterial && !UnlistedMaterial.empty() ? UnlistedMaterial : text;
 }
 
 void Jiku::ComboZai_Click() {
@@ -39,7 +38,7 @@ void Jiku::ComboZai_Click() {
   CommitElementRow(0);
   Model.ResultValid = 0;
   const std::string text = S(ComboZai->currentText());
-  if (text != kFreeEntry) UnlistedMaterial.clear();
+  if (text != kShaftFreeMaterial) UnlistedMaterial.clear();
   Model.MatName = MaterialShown();
   const auto boxes = MaterialBoxControls();
   static_assert(std::tuple_size_v<decltype(boxes)> == kShaftMaterialBoxCount);
@@ -51,7 +50,7 @@ void Jiku::ComboZai_Click() {
     watched.push_back({kUndoMaterialBox, i, [box = boxes[static_cast<size_t>(i)]] { return S(box->text()); }});
   }
   const InputWatch watch(std::move(watched));
-  if (text == kFreeEntry) {
+  if (text == kShaftFreeMaterial) {
     for (QLineEdit* b : boxes) b->setEnabled(true);
     TxtKigou->setFocus();
   } else {

@@ -181,7 +181,7 @@ void Jiku::ReadMaterialTable() {
     }
     SayTableBadLine(kShaftMaterialTableNaming, kShaftMaterialFile, badLine);
     for (const ShaftMaterialRow& row : MatTbl) ComboZai->addItem(Q(row.Name));
-    ComboZai->addItem(Q("任意"));
+    ComboZai->addItem(Q(kShaftFreeMaterial));
     ComboZai->setCurrentIndex(-1);
   }
   const int match = ComboZai->findText(Q(Model.MatName));

@@ -95,11 +95,10 @@ BodyEnd ReadSpringBody(LineCursor& in, Data& d, int Data::*materialRow, const Op
 // data set without a table is left as it is.
 template <typename Data>
 std::vector<MissingRow> TakeListedMaterial(Data& d, int Data::*materialRow, const char* tableName) {
-  int& row = d.*materialRow;
-  if (d.Materials.MatCount <= 0 || (row >= 1 && row <= d.Materials.MatCount)) return {};
-  const int stored = row;
-  row = 1;
-  return {{kMaterialTableNaming, tableName, "材料", RowNumberText(stored), InsteadChosen(RowNumberText(1) + " の材料")}};
+  if (auto row = MaterialRowOrFirst(d.*materialRow, d.Materials.MatCount, kMaterialTableNaming, tableName, "材料")) {
+    return {std::move(*row)};
+  }
+  return {};
 }
 
 template <typename SpringData, size_t BoxCount>
