@@ -105,12 +105,7 @@ void UndoEngine::DeleteStaleSnapshots() {
   }
 }
 
-bool UndoEngine::RecordUndo(int item, int index, const std::string& oldText,
-                            const std::string& newText) {
-  return RecordSingle(item, index, oldText, newText);
-}
-
-bool UndoEngine::RecordSingle(int item, int index, const std::string& oldText, const std::string& newText) {
+bool UndoEngine::RecordUndo(int item, int index, const std::string& oldText, const std::string& newText) {
   if (!Flags()) return false;
   if (TrimBlanks(oldText) == TrimBlanks(newText)) return false;
   PushUndo({std::to_string(item), std::to_string(index), oldText, newText, {}, false, {}});
@@ -171,7 +166,7 @@ std::string ShownOr(const std::map<std::pair<int, int>, std::string>& shown, con
 
 bool UndoEngine::RecordUndo(const InputChange& change, const std::vector<InputChange>& writes) {
   Hear(writes);
-  if (IsWholeData(change.Item)) return RecordSingle(change.Item, change.Index, change.Old, change.New);
+  if (IsWholeData(change.Item)) return RecordUndo(change.Item, change.Index, change.Old, change.New);
   if (SameText(change)) return RecordChanges(writes);
   return RecordStep(change, writes, false);
 }

@@ -221,7 +221,6 @@ class UndoEngine {
   void EnsureRoom(int count);
   void PushUndo(const UndoStepRecord& step);
   void PushRedo(const UndoStepRecord& step);
-  bool RecordSingle(int item, int index, const std::string& oldText, const std::string& newText);
   bool RecordChanges(const std::vector<InputChange>& changes);
   bool RecordStep(const InputChange& lead, const std::vector<InputChange>& others, bool othersRedone);
   // Keeps the writes a handler reports while an undo or redo runs it.

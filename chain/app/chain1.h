@@ -50,7 +50,8 @@ namespace zel {
 class MemoryFrame;
 class PictureBox;
 
-// The eight lists whose last index PrevComboIndex keeps, in its order.
+// The eight lists whose last index PrevComboIndex keeps, in its order (T2's
+// steps keep its entry, PrevDrivenTeeth).
 enum ChainCombo : int {
   kComboKikai = 0,
   kComboJoken,
@@ -62,6 +63,9 @@ enum ChainCombo : int {
   kComboTension,
   kChainComboCount,
 };
+
+// The entry a list shows, "" with none chosen.
+std::string ChosenText(const QComboBox* box);
 
 class Chain1 : public QMainWindow,
                public ViewButtons,

@@ -218,8 +218,7 @@ std::optional<std::string> Chain1::UndoText(int item) const {
   const QWidget* control = UndoControl(item);
   if (const auto* box = qobject_cast<const QLineEdit*>(control)) return S(box->text());
   if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
-    if (item != kChainItemT2) return SignedText(combo->currentIndex());
-    return combo->currentIndex() < 0 ? std::string() : S(combo->currentText());
+    return item == kChainItemT2 ? ChosenText(combo) : SignedText(combo->currentIndex());
   }
   // The tensioning buttons are actions, no inputs.
   return std::nullopt;

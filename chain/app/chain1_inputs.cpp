@@ -38,9 +38,11 @@ void SetBackColour(QLabel* label, bool red) {
   label->setPalette(p);
 }
 
-std::string TextOf(const QComboBox* box) { return box->currentIndex() < 0 ? std::string() : S(box->currentText()); }
-
 }  // namespace
+
+std::string ChosenText(const QComboBox* box) {
+  return box->currentIndex() < 0 ? std::string() : S(box->currentText());
+}
 
 // ---- list handlers ---------------------------------------------------------------------
 
@@ -74,7 +76,7 @@ void Chain1::ComboT1_Click() {
   {
     const QSignalBlocker block(ComboT2);
     ComboT2->clear();
-    for (const std::string& e : DrivenTeethEntries(TextOf(ComboT1))) ComboT2->addItem(Q(e));
+    for (const std::string& e : DrivenTeethEntries(ChosenText(ComboT1))) ComboT2->addItem(Q(e));
     ComboT2->setCurrentIndex(-1);
   }
   PrevComboIndex[kComboT2] = -1;
@@ -85,7 +87,7 @@ void Chain1::ComboT1_Click() {
   CalcChainSelection();
   const std::string old = SignedText(PrevComboIndex[kComboT1]);
   PrevComboIndex[kComboT1] = ComboT1->currentIndex();
-  PrevDrivenTeeth = TextOf(ComboT2);
+  PrevDrivenTeeth = ChosenText(ComboT2);
   std::vector<InputChange> cleared;
   if (drivenBefore >= 0 && match < 0) cleared.push_back({kChainItemT2, 0, S(kept), PrevDrivenTeeth});
   Undo.RecordUndo({kChainItemT1, 0, old, SignedText(ComboT1->currentIndex())}, cleared);
@@ -111,14 +113,14 @@ void Chain1::ComboT2_Click() {
   UpdateOutputButtons();
   CalcChainSelection();
   PrevComboIndex[kComboT2] = ComboT2->currentIndex();
-  const std::string old = std::exchange(PrevDrivenTeeth, TextOf(ComboT2));
+  const std::string old = std::exchange(PrevDrivenTeeth, ChosenText(ComboT2));
   RecordUndo(kChainItemT2, old, PrevDrivenTeeth);
 }
 
 void Chain1::RememberListChoices() {
   const auto combos = Combos();
   for (size_t i = 0; i < combos.size(); ++i) PrevComboIndex[i] = combos[i]->currentIndex();
-  PrevDrivenTeeth = TextOf(ComboT2);
+  PrevDrivenTeeth = ChosenText(ComboT2);
 }
 
 void Chain1::ComboKomaA_Click() {
@@ -159,18 +161,18 @@ void Chain1::CalcChainSelection() {
   in.KikaiIndex = ComboKikai->currentIndex();
   in.JokenIndex = ComboJoken->currentIndex();
   in.YobiIndex = ComboYobi->currentIndex();
-  in.KikaiText = TextOf(ComboKikai);
-  in.JokenText = TextOf(ComboJoken);
-  in.YobiText = TextOf(ComboYobi);
+  in.KikaiText = ChosenText(ComboKikai);
+  in.JokenText = ChosenText(ComboJoken);
+  in.YobiText = ChosenText(ComboYobi);
   in.PowerText = S(TxtPower->text());
   in.NrpmText = S(txtNrpm->text());
   in.SRMinText = S(TxtSRMin->text());
-  in.T1Text = TextOf(ComboT1);
-  in.RetuText = TextOf(ComboRetu);
-  in.T2Text = TextOf(ComboT2);
+  in.T1Text = ChosenText(ComboT1);
+  in.RetuText = ChosenText(ComboRetu);
+  in.T2Text = ChosenText(ComboT2);
   in.X2Text = S(TxtX2->text());
   in.Y2Text = S(TxtY2->text());
-  in.KomaAText = TextOf(ComboKomaA);
+  in.KomaAText = ChosenText(ComboKomaA);
   Result = zel::CalcChainSelection(in, Chains, Selected);
   ShowSelection();
   if (Result.Warn41) platform().MsgBox(kChain41Message, vbExclamation, kChain41Title);
@@ -245,7 +247,7 @@ void Chain1::RunTensioning(int k) {
     TensionByShaftMove(k);
     return;
   }
-  if (const auto entry = TensionerEntryOf(TextOf(ComboTension))) PlaceTensioner(entry->Name, entry->Reverse);
+  if (const auto entry = TensionerEntryOf(ChosenText(ComboTension))) PlaceTensioner(entry->Name, entry->Reverse);
 }
 
 namespace {
@@ -347,8 +349,8 @@ void Chain1::LayoutChainPath(bool inputsChanged) {
   in.TensionState = TensionState;
   in.TensionerRadius = TensionerRadius;
   in.Base = BasePath;
-  in.FineShift = ChainNumber(TextOf(ComboMove2));
-  in.LinkShift = ChainWhole(TextOf(ComboMove));
+  in.FineShift = ChainNumber(ChosenText(ComboMove2));
+  in.LinkShift = ChainWhole(ChosenText(ComboMove));
   in.ShowLinks = ChkDspKoma->isChecked();
   in.PlateDims = Selected.PlateDims;
   ChainLayout laid = LayoutChain(in);

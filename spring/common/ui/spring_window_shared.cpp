@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "frame/settings_lines.h"
@@ -181,7 +182,10 @@ void SpringWindow::ConnectInputPage(QCheckBox* wireCheck, const std::function<vo
   connect(ComboSenkei, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) ComboSenkei_Click();
   });
-  connect(BtnClc, &QPushButton::clicked, this, [calculate] { calculate(); });
+  // A box whose text is no number is said before anything is calculated.
+  connect(BtnClc, &QPushButton::clicked, this, [this, calculate] {
+    if (NumberBoxesTaken(this)) calculate();
+  });
   for (size_t i = 0; i < assistants.size(); ++i) {
     connect(assistants[i], &QPushButton::clicked, this, [assistantClick, i] { assistantClick(static_cast<int>(i)); });
   }

@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <tuple>
 
-#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
 #include "spring/compression/app/bane1.h"
@@ -20,7 +19,6 @@
 namespace zel {
 
 void Bane1::BtnClc_Click() {
-  if (!NumberBoxesTaken(this)) return;
   ReadBoxes();
   const SpringMessage message = CalculateCompression(Data);
   if (!message.Empty()) {

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
 #include "spring/tension/app/tension_reference_figure.h"
@@ -21,7 +20,6 @@
 namespace zel {
 
 void Zevo2::BtnClc_Click() {
-  if (!NumberBoxesTaken(this)) return;
   ReadBoxes();
   const SpringMessage message = CalculateTension(Data);
   if (!message.Empty()) {

@@ -7,7 +7,6 @@
 #include <QTabWidget>
 #include <tuple>
 
-#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
 #include "spring/torsion/app/bane3.h"
@@ -21,7 +20,6 @@
 namespace zel {
 
 void Bane3::BtnClc_Click() {
-  if (!NumberBoxesTaken(this)) return;
   ReadBoxes();
   const SpringMessage message = CalculateTorsion(Data);
   if (!message.Empty()) {
