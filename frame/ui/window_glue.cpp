@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -119,6 +120,13 @@ ReportRect WindowPlaceTwips(const QWidget* window) {
 ReportRect ClientPlaceTwips(const QWidget* window) {
   const QRect g = window->geometry();
   return {PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(g.width()), PixelsToTwips(g.height())};
+}
+
+std::optional<std::string> SelectedOptionText(std::span<QRadioButton* const> set) {
+  for (size_t i = 0; i < set.size(); ++i) {
+    if (set[i]->isChecked()) return std::to_string(i);
+  }
+  return std::nullopt;
 }
 
 }  // namespace zel

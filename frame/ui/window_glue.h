@@ -7,10 +7,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "common/report_settings.h"
 #include "frame/data_file_commands.h"
 
+class QRadioButton;
 class QTabWidget;
 class QWidget;
 
@@ -86,5 +90,9 @@ void StoreWindowPlace(Place& place, const ReportRect& r) {
   if constexpr (requires { place.Width; }) place.Width = r.Width;
   if constexpr (requires { place.Height; }) place.Height = r.Height;
 }
+
+// The number of the option selected in a set, as an undo step holds it;
+// none while no option is selected.
+std::optional<std::string> SelectedOptionText(std::span<QRadioButton* const> set);
 
 }  // namespace zel

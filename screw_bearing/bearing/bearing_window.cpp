@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "common/ui/twips_layout.h"
+#include "frame/ui/window_glue.h"
 #include "platform/qt_text.h"
 
 namespace zel {
@@ -116,7 +117,7 @@ void Bearing1::PutBackItem(int item, const std::string& value) {
 }
 
 std::optional<std::string> Bearing1::ItemText(int item) const {
-  if (item == kBearingItemType) return SelectedOptionText({OptType.begin(), OptType.end()});
+  if (item == kBearingItemType) return SelectedOptionText(OptType);
   if (item == kBearingItemMode) return SelectedOptionText(OptClc);
   return std::nullopt;
 }

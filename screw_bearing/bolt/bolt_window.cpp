@@ -16,6 +16,7 @@
 #include "common/message_style.h"
 #include "common/textio.h"
 #include "common/ui/twips_layout.h"
+#include "frame/ui/window_glue.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 

@@ -165,8 +165,6 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   virtual void PutBackItem(int item, const std::string& value) = 0;
   // What such an item's control shows, in the form its steps hold.
   virtual std::optional<std::string> ItemText(int item) const = 0;
-  // The number of the option selected in a set; none while none is.
-  static std::optional<std::string> SelectedOptionText(const std::vector<QRadioButton*>& set);
   // The boxes' texts after a switch to `toUnit`.
   virtual std::array<std::string, 3> ConvertedBoxes(int toUnit) = 0;
   // The window's own controls that follow the unit system (reference sets).

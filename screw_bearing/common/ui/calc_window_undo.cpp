@@ -34,12 +34,6 @@ void CalcWindow::RecordModeSwitch(int item, const std::string& oldMode, const st
   Undo.RecordUndo({item, 0, oldMode, newMode}, written.All());
 }
 
-std::optional<std::string> CalcWindow::SelectedOptionText(const std::vector<QRadioButton*>& set) {
-  const auto selected = std::find_if(set.begin(), set.end(), [](const QRadioButton* b) { return b->isChecked(); });
-  if (selected == set.end()) return std::nullopt;
-  return std::to_string(selected - set.begin());
-}
-
 void CalcWindow::UndoRedo(char direction) { Undo.UndoRedo(direction == 'U' ? 'U' : 'R'); }
 
 void CalcWindow::InitUndo() { Undo.InitUndo(); }

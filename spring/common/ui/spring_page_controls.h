@@ -7,8 +7,6 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <array>
-#include <optional>
-#include <string>
 
 class QComboBox;
 class QLabel;
@@ -45,16 +43,6 @@ void SelectOption(const std::array<QRadioButton*, N>& set, int index, Handler ha
   } else {
     b->setChecked(true);
   }
-}
-
-// The number of the option selected in a set, as an undo step holds it;
-// none while no option is selected.
-template <size_t N>
-std::optional<std::string> SelectedOptionText(const std::array<QRadioButton*, N>& set) {
-  for (size_t i = 0; i < N; ++i) {
-    if (set[i]->isChecked()) return std::to_string(i);
-  }
-  return std::nullopt;
 }
 
 // Puts radio buttons of one option set into a group of their own, so that
