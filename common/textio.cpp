@@ -289,12 +289,6 @@ std::string Utf8WithStrayBytes(std::string_view bytes) {
   return text;
 }
 
-bool IsCp932(std::string_view bytes) {
-  size_t bad = std::string_view::npos;
-  Convert(bytes, "UTF-8", "CP932", Cp932SequenceLength, &bad);
-  return bad == std::string_view::npos;
-}
-
 // The line (from 1) of the byte at `offset`. No byte of a character of
 // either encoding is a line end, so the raw bytes count the decoded text's
 // lines.
@@ -313,26 +307,62 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
-TableEncoding TableEncodingOf(std::string_view bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) return TableEncoding::Utf8WithMark;
-  const Utf8Count count = CountUtf8(bytes);
-  if (count.strayBytes == 0) {
-    return count.longChars > 0 || !IsCp932(bytes) ? TableEncoding::Utf8 : TableEncoding::Cp932;
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The encoding of a table, what its bytes (after a byte-order mark) hold as
+// UTF-8, and its text where telling the encoding converted it already.
+struct TableReading {
+  TableEncoding encoding = TableEncoding::Cp932;
+  Utf8Count count;
+  std::optional<std::string> cp932Text;
+};
+
+TableReading ReadingOf(std::string_view bytes) {
+  TableReading r;
+  if (bytes.starts_with(kByteOrderMark)) {
+    r.encoding = TableEncoding::Utf8WithMark;
+    r.count = CountUtf8(bytes.substr(kByteOrderMark.size()));
+    return r;
   }
-  return count.longChars >= kUtf8LongCharsPerStrayByte * count.strayBytes ? TableEncoding::Utf8 : TableEncoding::Cp932;
+  r.count = CountUtf8(bytes);
+  if (r.count.strayBytes == 0) {
+    if (r.count.longChars > 0) {
+      r.encoding = TableEncoding::Utf8;
+      return r;
+    }
+    // Valid in both: CP932 where it converts whole.
+    size_t bad = std::string_view::npos;
+    std::string text = Convert(bytes, "UTF-8", "CP932", Cp932SequenceLength, &bad);
+    if (bad != std::string_view::npos) {
+      r.encoding = TableEncoding::Utf8;
+    } else {
+      r.cp932Text = std::move(text);
+    }
+    return r;
+  }
+  if (r.count.longChars >= kUtf8LongCharsPerStrayByte * r.count.strayBytes) r.encoding = TableEncoding::Utf8;
+  return r;
 }
 
+}  // namespace
+
+TableEncoding TableEncodingOf(std::string_view bytes) { return ReadingOf(bytes).encoding; }
+
 TableText DecodeTableText(std::string_view bytes) {
-  const TableEncoding encoding = TableEncodingOf(bytes);
-  const std::string_view body = encoding == TableEncoding::Utf8WithMark ? bytes.substr(3) : bytes;
+  TableReading reading = ReadingOf(bytes);
+  const std::string_view body =
+      reading.encoding == TableEncoding::Utf8WithMark ? bytes.substr(kByteOrderMark.size()) : bytes;
   TableText out;
   size_t bad = std::string_view::npos;
-  if (encoding == TableEncoding::Cp932) {
-    out.Text = Convert(body, "UTF-8", "CP932", Cp932SequenceLength, &bad);
-  } else {
+  if (reading.encoding != TableEncoding::Cp932) {
     out.Text = Utf8WithStrayBytes(body);
-    bad = CountUtf8(body).firstStray;
+    bad = reading.count.firstStray;
+  } else if (reading.cp932Text) {
+    out.Text = std::move(*reading.cp932Text);
+  } else {
+    out.Text = Convert(body, "UTF-8", "CP932", Cp932SequenceLength, &bad);
   }
   if (bad != std::string_view::npos) out.BadLine = LineOfOffset(body, bad);
   return out;

@@ -30,8 +30,6 @@ namespace {
 // digits, no blanks).
 std::string General(double v) { return NumberText(v); }
 
-std::string Trimmed(const std::string& s) { return TrimBlanks(s); }
-
 // Width of the input-assistant buttons at the right end of their cells.
 constexpr int kAssistWidth = 16;
 
@@ -235,10 +233,7 @@ void Jiku::ShowData() {
   Undo.UndoRecording = 0;
   {
     const QSignalBlocker block(ComboZai);
-    int entry = -1;
-    for (int i = 0; i < ComboZai->count() && entry < 0; ++i) {
-      if (Trimmed(S(ComboZai->itemText(i))) == Trimmed(Model.MatName)) entry = i;
-    }
+    int entry = MaterialEntry(Model.MatName, MaterialList().Entries);
     // The data's own material that the list lacks shows its values under "任意".
     if (entry < 0 && !UnlistedMaterial.empty() && Model.MatName == UnlistedMaterial) {
       entry = ComboZai->findText(Q(kShaftFreeMaterial));

@@ -28,12 +28,16 @@ ShaftShownTexts ShownTextsOf(const ShaftModel& m) {
           m.MatSymbol, m.MatStrengthBend, m.MatStrengthShear, m.MatStrengthTorsion};
 }
 
-bool MaterialListed(const std::string& name, const std::vector<std::string>& entries) {
+int MaterialEntry(const std::string& name, const std::vector<std::string>& entries) {
   const std::string wanted = TrimBlanks(name);
-  for (const std::string& entry : entries) {
-    if (TrimBlanks(entry) == wanted) return true;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (TrimBlanks(entries[i]) == wanted) return static_cast<int>(i);
   }
-  return false;
+  return -1;
+}
+
+bool MaterialListed(const std::string& name, const std::vector<std::string>& entries) {
+  return MaterialEntry(name, entries) >= 0;
 }
 
 bool KeepsUnlistedMaterial(const ShaftModel& data, const std::vector<std::string>& entries) {

@@ -50,7 +50,10 @@ struct ShaftMaterialList {
   std::vector<std::string> Entries;
   std::string Shown;
 };
-// True when an entry, less the blanks at its ends, is `name` less its blanks.
+// The first entry that, less the blanks at its ends, is `name` less its
+// blanks; -1 for none.
+int MaterialEntry(const std::string& name, const std::vector<std::string>& entries);
+// True when an entry is `name` so (MaterialEntry).
 bool MaterialListed(const std::string& name, const std::vector<std::string>& entries);
 // True when read data hold a material of their own that the list lacks: a
 // name no entry holds, with the data's values (a file that ends after the

@@ -231,12 +231,13 @@ std::vector<Named> NamedTexts(const std::vector<ShownText>& texts, const QString
   std::vector<Named> named;
   for (const ShownText& t : texts) {
     int closeness = t.field ? 0 : kNotAField;
+    int last = kNotNamed;  // the last part's
     for (const QString& part : parts) {
-      const int c = PartCloseness(t, part);
-      closeness = c == kNotNamed || closeness == kNotNamed ? kNotNamed : closeness + kLastPart * kLastPart * c;
+      last = PartCloseness(t, part);
+      closeness = last == kNotNamed || closeness == kNotNamed ? kNotNamed : closeness + kLastPart * kLastPart * last;
     }
     if (closeness != kNotNamed) {
-      closeness += kOwnCaptions * PartCloseness(t, parts.back()) +
+      closeness += kOwnCaptions * last +
                    static_cast<int>(std::min<size_t>(t.left.size() + t.above.size(), kOwnCaptions - 1));
     }
     if (closeness != kNotNamed) named.push_back({closeness, &t, t.text});
