@@ -75,6 +75,9 @@ sub x_cookie {
   return '';
 }
 
+# Why a display that nothing serves would not show the windows.
+my $unserved = 'does not answer: nothing serves it';
+
 # Undef when the X display $name completes the connection set-up, else why
 # not: "nothing serves it", or the server's reason for refusing this user.
 sub x_refusal {
@@ -102,13 +105,13 @@ sub x_refusal {
       }
     }
   }
-  return 'does not answer: nothing serves it' unless $socket;
+  return $unserved unless $socket;
   my $cookie = x_cookie($family, $address, $number);
   my $method = $cookie eq '' ? '' : 'MIT-MAGIC-COOKIE-1';
   syswrite($socket, pack('a x v v v v x2', 'l', 11, 0, length($method), length($cookie))
                     . padded($method) . padded($cookie));
   my $reply = read_exactly($socket, 8);
-  return 'does not answer: nothing serves it' unless defined $reply;
+  return $unserved unless defined $reply;
   my ($status, $length, $extra) = unpack('C C x4 v', $reply);
   return undef if $status == 1;
   my $reason = read_exactly($socket, 4 * $extra) // '';
@@ -128,18 +131,18 @@ sub wayland_plugin {
 sub wayland_refusal {
   my ($name) = @_;
   my $path = $name =~ m{^/} ? $name : ($ENV{XDG_RUNTIME_DIR} // '') . "/$name";
-  my $socket = local_socket($path) or return 'does not answer: nothing serves it';
+  my $socket = local_socket($path) or return $unserved;
   # wl_display.sync (object 1, request 0) with a new callback (object 2);
   # its "done" event (object 2, event 0) ends the round trip.
   syswrite($socket, pack('V V V', 1, (12 << 16) | 0, 2));
   while (defined(my $header = read_exactly($socket, 8))) {
     my ($object, $sizeAndCode) = unpack('V V', $header);
     my $size = $sizeAndCode >> 16;
-    return 'does not answer: nothing serves it' if $size < 8 || !defined read_exactly($socket, $size - 8);
+    return $unserved if $size < 8 || !defined read_exactly($socket, $size - 8);
     return undef if $object == 2 && ($sizeAndCode & 0xffff) == 0;
     return 'refuses this user' if $object == 1 && ($sizeAndCode & 0xffff) == 0;
   }
-  return 'does not answer: nothing serves it';
+  return $unserved;
 }
 
 my @platforms = $env{QT_QPA_PLATFORM} ne '' ? split(/;/, $env{QT_QPA_PLATFORM})
