@@ -174,8 +174,8 @@ bool WriteMenuSettings(const std::string& path, const MenuSettings& settings) {
 }
 
 void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens, double width, double height) {
-  if (screens.empty() || OnAScreen(screens, settings.Left, settings.Top)) return;
-  const ScreenPlace place = PlaceOnScreens(screens, std::nullopt, std::nullopt, width, height);
+  if (screens.empty()) return;
+  const ScreenPlace place = PlaceOnScreens(screens, settings.Left, settings.Top, width, height);
   settings.Left = place.left;
   settings.Top = place.top;
 }

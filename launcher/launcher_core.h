@@ -90,8 +90,9 @@ bool ReadMenuSettings(const std::string& path, MenuSettings& settings);
 bool WriteMenuSettings(const std::string& path, const MenuSettings& settings);
 // The launcher, `width` by `height` twips, goes where the calculators go
 // (PlaceOnScreens): a place on one of the connected screens (`screens`, the
-// primary one first) is kept; a place on none of them (a screen unplugged
-// or made smaller) is centred on the primary screen, wherever it stands.
+// primary one first) is kept, moved as far as it takes for the whole window
+// to lie on that screen; a place on none of them (a screen unplugged or made
+// smaller) is centred on the primary screen, wherever it stands.
 void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens, double width, double height);
 
 // ---- NotNetInfo.dat ------------------------------------------------------------

@@ -375,8 +375,8 @@ void ZelvaMenu::ApplyMenuSettings(const std::string& folder, bool fromProgramFol
     ChkInfo->setChecked(m.ChkInfo != 0);
   }
   // A place on none of the screens (a saved one on a display unplugged or
-  // made smaller, or 0, 0 in a layout with no screen there) would leave the
-  // window out of reach.
+  // made smaller, or 0, 0 in a layout with no screen there), or one that
+  // shows only an edge of the window, would leave the window out of reach.
   launcher::KeepOnScreen(m, platform().ScreensTwips(), PixelsToTwips(width()), PixelsToTwips(height()));
   move(TwipsToPixels(m.Left), TwipsToPixels(m.Top));
 }

@@ -110,16 +110,28 @@ int DefaultMsgAnswer(int style) {
   }
 }
 
-bool OnAScreen(const std::vector<ScreenRect>& screens, double x, double y) {
-  return std::any_of(screens.begin(), screens.end(), [x, y](const ScreenRect& s) { return s.Contains(x, y); });
+namespace {
+
+// A side of a window's place moved so that the window lies within the
+// screen's span; a window longer than the span starts where the span does,
+// so that its title bar and its top-left controls stay within reach.
+double InsideSpan(double at, double size, double spanStart, double spanLength) {
+  return std::max(spanStart, std::min(at, spanStart + spanLength - size));
 }
+
+}  // namespace
 
 ScreenPlace PlaceOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
                            std::optional<double> top, double width, double height) {
   const ScreenRect primary = screens.empty() ? ScreenRect{} : screens.front();
   const ScreenPlace centred{primary.left + (primary.width - width) / 2, primary.top + (primary.height - height) / 2};
-  const ScreenPlace kept{left.value_or(centred.left), top.value_or(centred.top)};
-  return OnAScreen(screens, kept.left, kept.top) ? kept : centred;
+  ScreenPlace place{left.value_or(centred.left), top.value_or(centred.top)};
+  const auto home = std::find_if(screens.begin(), screens.end(),
+                                 [&place](const ScreenRect& s) { return s.Contains(place.left, place.top); });
+  const ScreenRect& screen = home == screens.end() ? primary : *home;
+  if (home == screens.end()) place = centred;
+  return {InsideSpan(place.left, width, screen.left, screen.width),
+          InsideSpan(place.top, height, screen.top, screen.height)};
 }
 
 namespace sys {

@@ -43,13 +43,12 @@ struct ScreenRect {
   }
 };
 
-// True when the point lies on one of the screens.
-bool OnAScreen(const std::vector<ScreenRect>& screens, double x, double y);
-
 // Where a window `width` by `height` goes that was kept at `left`, `top`
-// (all in twips): there while that corner lies on one of `screens` (the
-// primary one first), wherever that screen stands beside the primary one;
-// else centred on the primary screen. A side not given is centred too.
+// (all in twips): on the screen that corner lies on (one of `screens`, the
+// primary one first, wherever it stands beside the primary one); else
+// centred on the primary screen. A side not given is centred too. Either
+// way the window is then moved, as little as it takes, to lie whole on that
+// screen; one larger than the screen keeps its top-left corner on it.
 struct ScreenPlace {
   double left = 0, top = 0;
 };

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -108,6 +109,36 @@ QFont FittedFont(const QFont& font, const QFontMetricsF& full, const QString& te
   return fitted;
 }
 
+// Lays out a multi-line text `width` wide in `layout` (its text and font
+// set), the lines one below another from 0 down, and gives the height they
+// take. Lines break at blanks and where the script allows, and inside a
+// word wider than the line by itself: a part number or a file name in a
+// title, left whole, would run past its box and be cut there.
+double LayOutWrapped(QTextLayout& layout, double width, Qt::Alignment alignment) {
+  QTextOption option(alignment);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  const double leading = QFontMetricsF(layout.font()).leading();
+  double y = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    if (line.lineNumber() > 0) y = std::ceil(y + leading);
+    line.setLineWidth(std::max(1.0, width));
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+  }
+  layout.endLayout();
+  return y;
+}
+
+// A text of a multi-line box as it is laid out: a line end typed into it
+// ends a line.
+QString WrappedText(const std::string& text) {
+  QString t = QString::fromUtf8(text.c_str());
+  t.replace(u'\n', QChar::LineSeparator);
+  return t;
+}
+
 // Paints the operations of a page. Every state change costs a PDF page its
 // own graphics state, so the painter is left as the last operation set it:
 // font and pen change only when an operation needs other ones, and a text is
@@ -139,7 +170,7 @@ class OpPainter {
     }
     QFont font = qfont_;
     QRectF textBox = box;
-    int flags = ToQtAlign(op.Alignment) | Qt::AlignTop | (op.MultiLine ? Qt::TextWordWrap : Qt::TextSingleLine);
+    int flags = ToQtAlign(op.Alignment) | Qt::AlignTop | Qt::TextSingleLine;
     bool clip = false;
     if (op.Clip && !op.MultiLine) {
       // A cell or label holds its text whole and clear of its end: a wider
@@ -171,9 +202,16 @@ class OpPainter {
       if (op.Alignment == Align::Right) x += op.Width - advance;
       ink.translate(x, textBox.top() + m.ascent());
       clip = !ink.isEmpty() && !box.contains(ink);
-    } else if (op.Clip) {
+    } else if (op.MultiLine) {
       // A multi-line text wraps at the box width and may run below it.
-      clip = !box.contains(metrics_->boundingRect(box, flags, text));
+      QTextLayout layout(WrappedText(op.Text), qfont_);
+      const double height = LayOutWrapped(layout, op.Width, ToQtAlign(op.Alignment));
+      SetTextPen(op.ForeColor);
+      p_.save();
+      if (op.Clip && height > op.Height) p_.setClipRect(box, Qt::IntersectClip);
+      layout.draw(&p_, box.topLeft());
+      p_.restore();
+      return;
     }
     // An unclipped box only anchors the text; the text may run past it.
     if (!clip) flags |= Qt::TextDontClip;
@@ -313,9 +351,8 @@ double ReportTextWidth(const Font& font, const std::string& text) {
 }
 
 double WrappedTextHeight(const Font& font, const std::string& text, double width) {
-  const QRectF box(0, 0, std::max(1.0, width), 1e7);
-  const QString t = QString::fromUtf8(text.c_str());
-  return QFontMetricsF(ReportQtFont(font)).boundingRect(box, Qt::TextWordWrap, t).height();
+  QTextLayout layout(WrappedText(text), ReportQtFont(font));
+  return LayOutWrapped(layout, width, Qt::AlignLeft);
 }
 
 double ReportTextBoxWidth(const Font& font, const std::string& text) {
@@ -332,6 +369,20 @@ double FittedTextSize(const Font& font, const std::string& text, double width) {
   double drop = 0, advance = 0;
   const QFont fitted = FittedFont(f, metrics, t, ClearEm(metrics, t, f.pixelSize()), 0, width, drop, advance);
   return fitted.pixelSize() / kTwipsPerPoint;
+}
+
+std::string MiddleElided(const Font& font, const std::string& text, double width) {
+  if (text.empty() || FittedTextSize(font, text, width) >= font.Size) return text;
+  const QFont f = ReportQtFont(font);
+  const QFontMetricsF metrics(f);
+  const QString t = QString::fromUtf8(text.c_str());
+  // The room the painter keeps clear changes with the blanks left in; the
+  // few steps cover it.
+  for (double room = width - f.pixelSize() * ClearEm(metrics, t, f.pixelSize()); room > 0; room -= f.pixelSize() / 4.0) {
+    const std::string shortened = metrics.elidedText(t, Qt::ElideMiddle, room).toStdString();
+    if (FittedTextSize(font, shortened, width) >= font.Size) return shortened;
+  }
+  return {};
 }
 
 TextWidthMm CommentLineMeasure(double fontSize) {

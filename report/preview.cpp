@@ -560,9 +560,10 @@ void PreView::Form_Load() {
   SettingsChanged = 0;
   UpdateRefreshButtons();
   const ReportRect& r = rs.PreViewRect;
-  MoveWindowTwips(this, r.Left, r.Top);
   if (r.Width > 0 && r.Height > 0) SetWindowSizeTwips(static_cast<int>(r.Width), static_cast<int>(r.Height));
   Form_Resize();
+  // Placed at its final size, so that it comes back whole on its screen.
+  MoveWindowTwips(this, r.Left, r.Top);
 }
 
 // The settings modes 0 to 2: the settings frame with the print or the PDF part.

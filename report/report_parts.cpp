@@ -151,6 +151,10 @@ void KeepTitleClearOfDate(Report& report) {
   TextControl& title = header.Text("LblTitle");
   TextControl& date = header.Text("LblDate");
   const double right = date.Left + date.Width;
+  // A long data-file name would make the whole line too small to read: the
+  // line keeps its size and leaves out the middle of what it cannot hold,
+  // keeping the name's start, its extension and the date.
+  date.Caption = MiddleElided(date.font, date.Caption, date.Width);
   date.Width = date.Caption.empty() ? 0 : std::min(date.Width, std::ceil(ReportTextBoxWidth(date.font, date.Caption)));
   date.Left = right - date.Width;
   title.Width = std::clamp(date.Left - title.Left, 0.0, title.Width);

@@ -29,10 +29,12 @@ void ReadHeading(Report& report, const std::string& workPath);
 // The title and the file-name and date line share the heading's first row,
 // the line right-aligned at the right margin (StartMasterReport): the line's
 // box is narrowed to its text, keeping its right edge, and the title's box
-// ends where the line's begins. A title too long for that room is drawn
-// smaller, down to the size of the line; longer still, it wraps at that size
-// onto more lines, and the caption line LblDspKind, the picture and the
-// header's end move down by the height it grew.
+// ends where the line's begins. A line too long for its box keeps its size
+// and loses the middle of its text to "…". A title too long for its room is
+// drawn smaller, down to the size of the line; longer still, it wraps at
+// that size onto more lines (inside a word that does not fit a line), and
+// the caption line LblDspKind, the picture and the header's end move down by
+// the height it grew.
 void KeepTitleClearOfDate(Report& report);
 
 // Report start: A4 portrait; the paper size and the printable width into the

@@ -247,10 +247,12 @@ TEST(MenuSettings, KeepOnScreen) {
     double left, top, wantLeft, wantTop;
   };
   // A launcher of 9000 by 6000 twips. The primary screen alone: a place off
-  // it comes back centred on it (its right and bottom edges are off it).
+  // it comes back centred on it (its right and bottom edges are off it); one
+  // on it that leaves the window over its edges comes back whole on it.
   const Case alone[] = {
       {500, 600, 500, 600},     {20000, 600, 5100, 2400},   {500, -15, 5100, 2400},
-      {19185, 10785, 19185, 10785}, {19200, 10800, 5100, 2400}, {-1, 10801, 5100, 2400},
+      {19185, 10785, 10200, 4800}, {19200, 10800, 5100, 2400}, {-1, 10801, 5100, 2400},
+      {10200, 4800, 10200, 4800}, {12000, 300, 10200, 300},
   };
   for (const Case& c : alone) {
     MenuSettings m{c.left, c.top, 0, 1};
@@ -259,10 +261,11 @@ TEST(MenuSettings, KeepOnScreen) {
     EXPECT_EQ(m.Top, c.wantTop) << c.left << "," << c.top;
   }
   // With a screen to the right and one to the left: a place on either is
-  // kept; one on none of them is centred on the primary screen.
+  // kept, the window moved whole onto it; one on none of them is centred on
+  // the primary screen.
   const std::vector<ScreenRect> three{{0, 0, 19200, 10800}, {19200, 0, 28800, 16200}, {-19200, 1500, 19200, 10800}};
   const Case several[] = {
-      {20000, 600, 20000, 600}, {30000, 15000, 30000, 15000}, {-3000, 2000, -3000, 2000},
+      {20000, 600, 20000, 600}, {30000, 15000, 30000, 10200}, {-3000, 2000, -9000, 2000},
       {-3000, 600, 5100, 2400}, {50000, 600, 5100, 2400},     {500, 12000, 5100, 2400},
   };
   for (const Case& c : several) {
@@ -276,7 +279,7 @@ TEST(MenuSettings, KeepOnScreen) {
   // the desktop's origin where no screen is any more.
   const std::vector<ScreenRect> shifted{{24000, 0, 19200, 10800}};
   const Case gone[] = {
-      {6000, 9000, 29100, 2400}, {0, 0, 29100, 2400}, {24000, 0, 24000, 0}, {30000, 5000, 30000, 5000},
+      {6000, 9000, 29100, 2400}, {0, 0, 29100, 2400}, {24000, 0, 24000, 0}, {30000, 5000, 30000, 4800},
   };
   for (const Case& c : gone) {
     MenuSettings m{c.left, c.top, 0, 1};

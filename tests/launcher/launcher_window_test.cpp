@@ -269,6 +269,21 @@ void LauncherWindowTest::savedPlaceAndOptions() {
     QTest::mouseClick(r.menu->BtnCancel, Qt::LeftButton);
     QCOMPARE(Read(r.app + "ZELVA.MNU"), mnu);
   }
+  // A place that leaves only an edge of the window on a screen to the right,
+  // ending at 3200 pixels, brings the window back whole on that screen.
+  const std::pair<const char*, QPoint> edge[] = {
+      {"46500\r\n6000\r\n", QPoint(2508, 400)},   // 100 of its 692 pixels across
+      {"47985\r\n15345\r\n", QPoint(2508, 511)},  // its last pixel
+      {"37620\r\n7665\r\n", QPoint(2508, 511)},   // exactly in the corner
+  };
+  for (const auto& [place, want] : edge) {
+    Run r;
+    r.NoPrompt(r.app);
+    r.fake->otherScreens = {{1920 * 15, 0, 1280 * 15, 1024 * 15}};
+    Write(r.app + "ZELVA.MNU", std::string(place) + "0\r\n1\r\n");
+    QVERIFY(r.menu->Form_Load());
+    QCOMPARE(r.menu->pos(), want);
+  }
   // The primary screen right of a screen that is gone: the place kept on
   // the gone screen lands on the primary one.
   Run gone;

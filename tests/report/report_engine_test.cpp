@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "report/page_paint.h"
+#include "tests/report/report_ops.h"
 
 namespace zel::report {
 namespace {
@@ -291,16 +292,7 @@ TEST(PaintReportPage, MapsPageTwipsOntoTheTargetRectangle) {
   EXPECT_EQ(image.pixelColor(10 + 100, 5 + 110), QColor(Qt::white));
 }
 
-// The bounds of the dark pixels of an image.
-QRect Ink(const QImage& image) {
-  QRect ink;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (qGray(image.pixel(x, y)) < 160) ink |= QRect(x, y, 1, 1);
-    }
-  }
-  return ink;
-}
+using testing_ops::Ink;
 
 // A page of cells in a row from (1000, 1000) twips, each `width` wide, with
 // texts at 30 pt, painted on A4 at a tenth of a pixel a twip.

@@ -1,7 +1,10 @@
 // Looking into a finished report in tests: the drawing operations of one
-// kind on all its pages, and the text boxes that print a given text.
+// kind on all its pages, the text boxes that print a given text, and where
+// a painted page has ink.
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -35,6 +38,17 @@ inline TextOp TextOf(const FinishedReport& doc, const std::string& text) {
   auto found = TextsWith(doc, text);
   if (found.empty()) throw std::runtime_error("no text " + text);
   return found.front();
+}
+
+// The bounds of the dark pixels of an image.
+inline QRect Ink(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 160) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
 }
 
 }  // namespace zel::report::testing_ops

@@ -233,6 +233,28 @@ TEST_F(ShaftReportPdf, ALongTitleAndTheFileNameAndDateLineBothPrint) {
   }
 }
 
+// A part number of some 100 characters for a title prints whole, wrapped,
+// beside a data-file name of 45 characters shortened in its middle, both
+// at a readable size (shaft_report_part_number_title.png).
+TEST_F(ShaftReportPdf, ATitleWithoutBlanksAndALongFileNamePrintReadably) {
+  const std::string title =
+      "ZX-9000-4471-A03-SHAFT-ASSY-OUTPUT-SIDE-INTERMEDIATE-REDUCER-GEARBOX-REV12-DRAFT7-CHECKED-2024-0517";
+  UseHeading(title, "[減速機中間軸出力側軸受間スパン見直し案比較検討結果報告書第二版最終確認用控え一式.Z8JK]-2024/5/17");
+  const std::string text = Render("shaft_report_part_number_title");
+  ASSERT_FALSE(text.empty()) << "pdftotext gave no text: is poppler-utils installed (scripts/setup.sh installs it)?";
+  std::string joined;
+  for (char c : Compact(text)) {
+    if (c != '\n') joined += c;
+  }
+  const size_t at = joined.find("[減速機");
+  const size_t end = joined.find("-2024/5/17", at);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_NE(joined.substr(at, end - at).find("…"), std::string::npos);
+  joined.erase(at, end + 10 - at);
+  EXPECT_NE(joined.find(title), std::string::npos);
+}
+
 // The shipped template sizes every column for the headings and values of a
 // calculated shaft in either unit system (N and N/mm2, kgf and kgf/mm2, the
 // longest material name): at the default 8 pt with 10 mm margins nothing

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -196,6 +198,77 @@ TEST_F(TemplateReportTest, ALongTitleKeepsClearOfTheFileNameAndDateLine) {
     const double pictureTop =
         c.imgColor == 0 ? testing_ops::OpsOf<ImageOp>(doc).at(0).Top : Clips(doc).at(1).Top;
     EXPECT_NEAR(pictureTop, kind.Top + kind.Height, 0.5);
+  }
+}
+
+// Where a text box of a finished page puts its ink, in page twips, painted
+// alone on A4 at a fifth of a pixel a twip. A multi-line box is painted
+// without its clip, which would hide a line that runs past it.
+QRectF InkOfBox(TextOp box) {
+  if (box.MultiLine) box.Clip = false;
+  FinishedReport doc;
+  doc.Pages.emplace_back();
+  doc.Pages[0].Ops.push_back(box);
+  constexpr double kScale = 0.2;
+  QImage image(static_cast<int>(kPage * kScale) + 1, static_cast<int>((box.Top + box.Height + 3000) * kScale),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  PaintReportPage(p, doc, 0, QRectF(0, 0, doc.PageWidth * kScale, doc.PageHeight * kScale));
+  p.end();
+  const QRect ink = testing_ops::Ink(image);
+  return {ink.left() / kScale, ink.top() / kScale, ink.width() / kScale, ink.height() / kScale};
+}
+
+// A title of 80 to 100 characters, with blanks or none (a part number, a
+// file-like name), lies whole in its box at a readable size, wrapped where
+// need be inside a word; the file-name and date line beside it keeps its
+// size, a long data-file name losing its middle instead.
+TEST_F(TemplateReportTest, LongTitlesAndFileNamesStayWholeAndReadable) {
+  const std::string partNumber =
+      "ZX-9000-4471-A03-SHAFT-ASSY-OUTPUT-SIDE-INTERMEDIATE-REDUCER-GEARBOX-REV12-DRAFT7";  // 81
+  const std::string fileLike =
+      "reducer_intermediate_shaft_output_side_bearing_span_review_second_edition_final_2024_05_17_rev3.z8jk";  // 100
+  const std::string words =  // 88
+      "Intermediate shaft of the reducer, strength check of the output side bearing span, rev 2";
+  const std::string kanji =  // 100, no blank
+      "減速機中間軸の強度計算書出力側軸受間スパン見直し案の比較検討結果報告第二版減速機中間軸の強度計算書出力側軸受間"
+      "スパン見直し案の比較検討結果報告第二版減速機中間軸の強度計算書出力側軸受間スパン見直し案の";
+  const std::string kanjiWords =  // 96, full-width blanks
+      "減速機中間軸の強度計算　出力側軸受間スパン見直し案の比較検討結果　報告書第二版　減速機中間軸の強度計算　"
+      "出力側軸受間スパン見直し案の比較検討結果　報告書第二版　減速機中間軸の強度計算　出力側軸";
+  const std::string shortLine = "[a.Z8JK]-2024/5/17";
+  const std::string longKana =  // a data-file name of 45 characters
+      "[減速機中間軸出力側軸受間スパン見直し案比較検討結果報告書第二版最終確認用控え一式.Z8JK]-2024/5/17";
+  const std::string longAscii = "[reducer_intermediate_shaft_span_review_rev_3.Z8JK]-2024/5/17";
+  const std::string titles[] = {partNumber, fileLike, words, kanji, kanjiWords};
+  const std::string lines[] = {shortLine, longKana, longAscii};
+  for (const std::string& title : titles) {
+    for (const std::string& line : lines) {
+      SCOPED_TRACE(title + " / " + line);
+      WriteData({}, title, line);
+      const FinishedReport doc = Run();
+      const TextOp t = TextOf(doc, title);
+      const QRectF box(t.Left, t.Top, t.Width, t.Height);
+      // A pixel of the painting each way for the edge of a glyph.
+      EXPECT_TRUE(box.adjusted(-5, -5, 5, 5).contains(InkOfBox(t))) << "title cut or past its box";
+      EXPECT_GE(t.MultiLine ? t.font.Size : FittedTextSize(t.font, t.Text, t.Width), 9);
+      EXPECT_EQ(TextOf(doc, "軸の応力計算").Top, t.Top + t.Height);
+
+      const auto texts = testing_ops::OpsOf<TextOp>(doc);
+      const auto d = std::find_if(texts.begin(), texts.end(), [](const TextOp& o) { return o.Text.starts_with("["); });
+      ASSERT_NE(d, texts.end());
+      EXPECT_LE(t.Left + t.Width, d->Left);
+      EXPECT_EQ(FittedTextSize(d->font, d->Text, d->Width), 9);
+      EXPECT_TRUE(QRectF(d->Left, d->Top, d->Width, d->Height).adjusted(-5, -5, 5, 5).contains(InkOfBox(*d)));
+      if (line == shortLine) {
+        EXPECT_EQ(d->Text, line);
+      } else {
+        EXPECT_NE(d->Text.find("…"), std::string::npos) << d->Text;
+        EXPECT_EQ(d->Text.substr(0, 7), line.substr(0, 7));
+        EXPECT_TRUE(d->Text.ends_with(".Z8JK]-2024/5/17")) << d->Text;
+      }
+    }
   }
 }
 

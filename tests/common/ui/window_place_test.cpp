@@ -1,7 +1,7 @@
 // Where a window restored from its settings file comes back: at the place
 // kept while that place is on one of the screens connected, wherever they
-// stand, else centred on the primary screen (a monitor unplugged, a smaller
-// display).
+// stand, moved whole onto that screen, else centred on the primary screen (a
+// monitor unplugged, a smaller display).
 #include <QTest>
 #include <QWidget>
 #include <optional>
@@ -36,7 +36,8 @@ class WindowPlaceTest : public QObject {
     const QPointF centred(kCentreLeft, kCentreTop);
     QTest::newRow("on the screen") << QVariant(1500) << QVariant(900) << QPointF(1500, 900);
     QTest::newRow("at the top left corner") << QVariant(0) << QVariant(0) << QPointF(0, 0);
-    QTest::newRow("in the last pixel") << QVariant(19185) << QVariant(14385) << QPointF(19185, 14385);
+    QTest::newRow("in the last pixel")
+        << QVariant(19185) << QVariant(14385) << QPointF(kScreenWidth - kWidth, kScreenHeight - kHeight);
     QTest::newRow("not kept") << none << none << centred;
     QTest::newRow("left not kept") << none << QVariant(900) << QPointF(kCentreLeft, 900);
     QTest::newRow("top not kept") << QVariant(1500) << none << QPointF(1500, kCentreTop);
@@ -68,8 +69,8 @@ class WindowPlaceTest : public QObject {
     QTest::newRow("on the primary screen") << QPointF(1500, 900) << QPointF(1500, 900);
     QTest::newRow("on the screen to the right") << QPointF(28800, 900) << QPointF(28800, 900);
     QTest::newRow("at the right screen's left edge") << QPointF(19200, 0) << QPointF(19200, 0);
-    QTest::newRow("below the primary, on the taller right") << QPointF(28800, 15000) << QPointF(28800, 15000);
-    QTest::newRow("on the screen to the left") << QPointF(-3000, 2000) << QPointF(-3000, 2000);
+    QTest::newRow("below the primary, on the taller right") << QPointF(28800, 15000) << QPointF(28800, 16200 - kHeight);
+    QTest::newRow("on the screen to the left") << QPointF(-3000, 2000) << QPointF(-kWidth, 2000);
     QTest::newRow("above the left screen") << QPointF(-3000, 900) << centred;
     QTest::newRow("right of every screen") << QPointF(48000, 900) << centred;
     QTest::newRow("below the taller right") << QPointF(28800, 16200) << centred;

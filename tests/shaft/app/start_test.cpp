@@ -239,7 +239,8 @@ class ShaftWindowStartTest : public QObject {
   // A place kept on a display that is no longer there (a monitor unplugged,
   // a smaller screen) is not taken: the window comes back at its kept size,
   // centred on the screen there is. On the screen it was kept on, it comes
-  // back where it was.
+  // back whole on it: where it was, moved left as far as it ran past the
+  // screen's right edge.
   void windowKeptOffTheScreenComesBackCentred() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -255,7 +256,8 @@ class ShaftWindowStartTest : public QObject {
       QPoint place;
     };
     const Case cases[] = {
-        {1920, 1080, QPoint(1900, 170)},
+        {1920, 1080, QPoint(1920 - width, 170)},
+        {3000, 1080, QPoint(1900, 170)},
         {1280, 1024, QPoint(qRound((1280 - width) / 2.0), qRound((1024 - height) / 2.0))},
         {1900, 1080, QPoint(qRound((1900 - width) / 2.0), qRound((1080 - height) / 2.0))},
     };
