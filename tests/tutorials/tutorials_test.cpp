@@ -4,8 +4,9 @@
 // every calculator's two tutorial menu items open a document that is there,
 // and every shipped sample opens in its program and calculates without a
 // message. What keeps a source's quotes in step with the windows: a quoted
-// text must be shown whole, in the field its caption names, and a source
-// whose quote is not shown there is refused.
+// text must be shown whole, in the field its caption names, by the pictures
+// of its section, and a source whose quote is not shown there is refused;
+// what is quoted prints as it stands.
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
