@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "common/files.h"
+#include "common/open_written.h"
 #include "common/shipped_files.h"
 #include "common/startup.h"
 #include "common/textio.h"
@@ -562,7 +563,7 @@ void ZelvaMenu::Form_Unload() {
 void ZelvaMenu::BtnTutori_Click() {
   const std::string page = st_.AppPath + "tut_html/tut_top.htm";
   if (!FileExists(page)) return;
-  platform().OpenDocument(page);
+  OpenTutorialDocument(page);
 }
 
 void ZelvaMenu::BtnVersion_Click() {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/files.h"
+#include "common/open_written.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 
@@ -123,7 +124,7 @@ void BuildStandardMenus(QMenuBar* bar, StandardMenuItems& items, const StandardM
 
 void OpenTutorial(const std::string& appPath, const std::string& relative) {
   const std::string path = appPath + relative;
-  if (FileExists(path)) platform().OpenDocument(path);
+  if (FileExists(path)) OpenTutorialDocument(path);
 }
 
 }  // namespace zel

@@ -80,7 +80,8 @@ void BuildStandardMenus(QMenuBar* bar, StandardMenuItems& items, const StandardM
                         const std::vector<OwnMenuItem>& ownSettings = {});
 
 // Opens AppPath & `relative` with the desktop's program when the file
-// exists; a missing tutorial does nothing, silently.
+// exists, or says where it is when nothing opens it (OpenTutorialDocument);
+// a missing tutorial does nothing, silently.
 void OpenTutorial(const std::string& appPath, const std::string& relative);
 // The tutorial of the operations every calculator shares.
 inline constexpr const char* kCommonTutorial = "tut_html/pdf/zel8_tut_common.pdf";

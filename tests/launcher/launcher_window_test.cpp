@@ -106,6 +106,7 @@ class LauncherWindowTest : public QObject {
   void updatePromptFromTheVersionDialog();
   void splashCloses();
   void tutorialPage();
+  void tutorialPageThatNothingOpensIsShownByPlace();
 };
 
 void LauncherWindowTest::firstStartOnTheProgramFolder() {
@@ -819,6 +820,34 @@ void LauncherWindowTest::tutorialPage() {
   Write(r.app + "tut_html/tut_top.htm", "<html></html>");
   r.menu->BtnTutori_Click();
   QCOMPARE(r.fake->opened, (std::vector<std::string>{r.app + "tut_html/tut_top.htm"}));
+  QVERIFY(r.fake->messages.empty());
+}
+
+// Where nothing opens the start page (no browser on the desktop), the
+// button says where the page is, whether the desktop says so at once or
+// after a while.
+void LauncherWindowTest::tutorialPageThatNothingOpensIsShownByPlace() {
+  for (const bool late : {false, true}) {
+    Run r;
+    r.NoPrompt(r.app);
+    QVERIFY(r.menu->Form_Load());
+    MakeFolder(r.app + "tut_html/");
+    const std::string page = r.app + "tut_html/tut_top.htm";
+    Write(page, "<html></html>");
+    r.fake->openSucceeds = false;
+    r.fake->openAnswersLate = late;
+    QTest::mouseClick(r.menu->BtnTutori, Qt::LeftButton);
+    QCOMPARE(r.fake->opened, std::vector<std::string>{page});
+    if (late) {
+      QVERIFY(r.fake->messages.empty());
+      QCOMPARE(r.fake->openedLater.size(), size_t(1));
+      r.fake->openedLater[0]();
+    }
+    QCOMPARE(r.fake->messages.size(), size_t(1));
+    QCOMPARE(r.fake->messages[0].prompt, "チュートリアルは " + page +
+                                             " にあります．\r\nこのファイルを開くプログラムが見つからないため、ファイルは開いていません．");
+    QCOMPARE(r.fake->messages[0].title, std::string("チュートリアル"));
+  }
 }
 
 }  // namespace zel

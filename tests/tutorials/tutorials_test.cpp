@@ -4,8 +4,9 @@
 // every calculator's two tutorial menu items open a document that is there,
 // and every shipped sample opens in its program and calculates without a
 // message. What keeps a source's quotes in step with the windows: a quoted
-// text must be shown whole, in the field its caption names, and a source
-// whose quote is not shown there is refused.
+// text must be shown whole, in the field its caption names, by the pictures
+// of its section, and a source whose quote is not shown there is refused;
+// what is quoted prints as it stands.
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -18,11 +19,13 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "chain/app/chain1.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "common/files.h"
 #include "common/text_helpers.h"
@@ -68,6 +71,21 @@ PdfFacts ReadPdf(const std::string& path) {
   }
   facts.images = images.size();
   return facts;
+}
+
+// The text of a PDF, without its blanks (which the layout adds or drops).
+std::string PdfText(const std::string& pdf) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+    return "pdftotext is not installed (poppler-utils; scripts/setup.sh installs it)";
+  }
+  const std::string txt = pdf + ".txt";
+  if (std::system(("pdftotext '" + pdf + "' '" + txt + "'").c_str()) != 0) return {};
+  std::string text;
+  for (const char c : ReadFileBytes(txt).value_or("")) {
+    if (c != ' ' && c != '\n') text += c;
+  }
+  fs::remove(txt);
+  return text;
 }
 
 // The built tutorial folder, seen from a scratch program folder.
@@ -200,6 +218,14 @@ class TutorialsTest : public QObject {
         {"16.027°", "16.027", true},
         {"", "0", false},
         {"7", "", false},
+        // A word of Japanese is as whole as one of ASCII letters.
+        {"1000万回以上", "1000", false},
+        {"1000万回以上", "1000万回以上", true},
+        {"支持", "支", false},
+        {"支持", "支持", true},
+        {"単純支持", "支持", false},
+        {"ｻｲｸﾛｲﾄﾞ", "サイクロイド", true},
+        {"サイクロイド曲線", "サイクロイド", false},
     };
     for (const Case& c : cases) {
       QVERIFY2(ShowsQuoted(c.shown, c.quoted) == c.found, (std::string(c.shown) + " / " + c.quoted).c_str());
@@ -229,6 +255,8 @@ class TutorialsTest : public QObject {
         field("SWP-A", {}, {"材料記号"}),
         field("SWP-A  ピアノ線A種", {"材料"}),
         field("1,2", {"節点番号"}),
+        field("1000万回以上", {"かみ合い回数"}),
+        field("支持", {"1"}, {"支持の種類"}),
         {"切下げの有無：有り", {}, {}, {}, {}, false},
         {"オフセットリンク不要です", {}, {}, {}, {}, false},
     };
@@ -298,12 +326,99 @@ class TutorialsTest : public QObject {
         {"", "SWP-A", QuoteVerdict::kFieldValue},
         {"", "SWP-B", QuoteVerdict::kNotShown},
         {"", "オフセットリンク不要", QuoteVerdict::kShown},
+        // A field's value is quoted whole, in kana and kanji as in ASCII.
+        {"かみ合い回数", "1000", QuoteVerdict::kNotShown},
+        {"かみ合い回数", "1000万回以上", QuoteVerdict::kShown},
+        {"1&支持の種類", "支", QuoteVerdict::kNotShown},
+        {"1&支持の種類", "支持", QuoteVerdict::kShown},
     };
     for (const Case& c : cases) {
       const QuoteFinding found = CheckQuote(pictures, c.caption, c.quoted);
       QVERIFY2(found.verdict == c.verdict,
                (std::string(c.caption) + " = " + c.quoted + ": " + std::to_string(int(found.verdict))).c_str());
     }
+  }
+
+  // A window pictured twice shows a field twice: the tension and the
+  // compression spring side by side, one window in two states. A quote is
+  // judged by the pictures it is given (its section's), or by those its
+  // caption names; judged by several, a caption whose fields show the quote
+  // in one and not in another is a tie that asks for a closer name.
+  void aQuoteIsJudgedByThePicturesItIsGiven() {
+    const auto field = [](const char* text, const char* caption) {
+      return ShownText{text, {caption}, {}, {}, {}, true};
+    };
+    const std::vector<ShownText> tension = {field("SWP-A", "材料"), field("12", "外径"), field("0.8", "線径")};
+    const std::vector<ShownText> compression = {field("SWP-B", "材料"), field("20", "外径"), field("0.8", "線径")};
+    const std::vector<PictureTexts> pictures = {{"tension.png", &tension}, {"compression.png", &compression}};
+    struct Case {
+      const char* caption;
+      const char* quoted;
+      std::vector<std::string> judging;
+      QuoteVerdict verdict;
+    };
+    const Case cases[] = {
+        {"材料", "SWP-A", {"tension.png"}, QuoteVerdict::kShown},
+        {"材料", "SWP-B", {"tension.png"}, QuoteVerdict::kNotShown},
+        {"材料", "SWP-B", {"compression.png"}, QuoteVerdict::kShown},
+        {"材料", "SWP-A", {}, QuoteVerdict::kPicturesDiffer},
+        {"材料", "SWP-B", {"tension.png", "compression.png"}, QuoteVerdict::kPicturesDiffer},
+        {"材料", "SWP-C", {}, QuoteVerdict::kNotShown},
+        {"線径", "0.8", {}, QuoteVerdict::kShown},
+        {"compression.png&外径", "20", {"tension.png"}, QuoteVerdict::kShown},
+        {"compression.png&外径", "12", {}, QuoteVerdict::kNotShown},
+        {"torsion.png&外径", "12", {}, QuoteVerdict::kNoPicture},
+    };
+    for (const Case& c : cases) {
+      const QuoteFinding found = CheckQuote(pictures, c.caption, c.quoted, c.judging);
+      QVERIFY2(found.verdict == c.verdict,
+               (std::string(c.caption) + " = " + c.quoted + ": " + std::to_string(int(found.verdict))).c_str());
+    }
+
+    // In a source: the pictures of the quote's section; those shown last
+    // before a section that shows none; all of them in the introduction.
+    const QuoteCheck shown = [&pictures](const std::string& caption, const std::string& quoted,
+                                         const std::vector<std::string>& judging) {
+      return CheckQuote(pictures, caption, quoted, judging);
+    };
+    const ValueLookup noValues = [](const std::string&) -> const std::string* { return nullptr; };
+    std::string source =
+        "# ばね\n\n外径 {{外径=12}} mm と {{線径=0.8}} mm\n\n"
+        "## 1. 引張ばね\n\n![引張](tension.png)\n\n{{材料=SWP-A}}、{{材料=SWP-B}}\n\n"
+        "## 2. 圧縮ばね\n\n![圧縮](compression.png)\n\n{{外径=20}}\n\n"
+        "## 3. 圧縮ばねの評価\n\n{{材料=SWP-B}}、{{外径=12}}、{{tension.png&外径=12}}\n";
+    std::string error;
+    QVERIFY(!FillValues(source, noValues, shown, error));
+    const std::vector<std::string> expected = {
+        "{{外径=12}}: \"外径\" names fields that show different texts in the pictures (tension.png: \"12\" <外径>; "
+        "compression.png: \"20\" <外径>): write a closer caption, or the picture's name joined by \"&\"",
+        "{{材料=SWP-B}}: \"SWP-B\" is not shown as \"材料\" in the pictures it is judged by (tension.png)",
+        "{{外径=12}}: \"12\" is not shown as \"外径\" in the pictures it is judged by (compression.png)",
+    };
+    QCOMPARE(QString::fromStdString(error).split('\n'),
+             QString::fromStdString(expected[0] + "\n" + expected[1] + "\n" + expected[2]).split('\n'));
+  }
+
+  // A text put into a source is printed as the window shows it: the
+  // options "*.0 か *.5" and "*.25 か *.75" keep their asterisks, not read as
+  // emphasis; so does the springs tutorial's sentence on them.
+  void aQuotedTextIsPrintedAsItStands() {
+    const std::map<std::string, std::string> values = {{"turns", "*.25 か *.75"}};
+    const ValueLookup lookup = [&](const std::string& key) -> const std::string* {
+      auto it = values.find(key);
+      return it == values.end() ? nullptr : &it->second;
+    };
+    const QuoteCheck none = [](const std::string&, const std::string&, const std::vector<std::string>&) {
+      return QuoteFinding{QuoteVerdict::kShown, {}};
+    };
+    TempFolder folder;
+    const std::string pdf = folder.path() + "t.pdf";
+    std::string error;
+    QVERIFY2(WriteTutorialPdf("# 総巻数\n\n「\\*.0 か \\*.5」または「{{turns}}」\n", [](const std::string&) { return nullptr; },
+                              lookup, none, pdf, error),
+             error.c_str());
+    QVERIFY(PdfText(pdf).find("「*.0か*.5」または「*.25か*.75」") != std::string::npos);
+    QVERIFY(PdfText(kBuilt + "pdf/zel8_tut_bane.pdf").find("「*.0か*.5」または「*.25か*.75」") != std::string::npos);
   }
 
   // A box or a result is named by the caption on its left and the one
@@ -393,8 +508,9 @@ class TutorialsTest : public QObject {
                                           {"96.52", {"ﾁｪｰﾝ速度V(m/min)"}, {}, {}, {}, true},
                                           {"1.778", {"ﾁｪｰﾝ荷重Fc(kN)"}, {}, {}, {}, true}};
     const std::vector<PictureTexts> pictures = {{"chain.png", &texts}};
-    const QuoteCheck shown = [&pictures](const std::string& caption, const std::string& quoted) {
-      return CheckQuote(pictures, caption, quoted);
+    const QuoteCheck shown = [&pictures](const std::string& caption, const std::string& quoted,
+                                         const std::vector<std::string>& judging) {
+      return CheckQuote(pictures, caption, quoted, judging);
     };
 
     std::string good = "Sf {{chain.sf}}, V {{チェーン速度=96.52}} m/min, Fc {{チェーン荷重=1.778}} kN, {{最小安全率=7}}";

@@ -155,8 +155,9 @@ int main(int argc, char** argv) {
       const bool again = std::any_of(pictured.begin(), pictured.end(), [&](const PictureTexts& t) { return t.name == p; });
       if (texts && !again) pictured.push_back({p, texts});
     }
-    const auto shown = [&](const std::string& caption, const std::string& quoted) {
-      return CheckQuote(pictured, caption, quoted);
+    const auto shown = [&](const std::string& caption, const std::string& quoted,
+                           const std::vector<std::string>& judging) {
+      return CheckQuote(pictured, caption, quoted, judging);
     };
     if (!markdown ||
         !WriteTutorialPdf(

@@ -149,12 +149,18 @@ bool HoldsDigit(const std::string& text) {
   return Comparable(text).contains(QRegularExpression(QStringLiteral("\\d")));
 }
 
-}  // namespace
-
-bool ShowsQuoted(const std::string& shown, const std::string& quoted) {
+// Whether `shown` holds `quoted` as a number or a word of its own: not as a
+// part of a longer number, nor without its sign. A field's value
+// (`anyScript`) is a word of any script: "支" is not in "支持", "1000" not in
+// "1000万回以上". A part of a caption's or a comment's text is cut from
+// Japanese text that runs on without spaces ("歯数" is in "またぎ歯数"):
+// there only ASCII letters and digits make a word, and a number may run
+// into a unit.
+bool HoldsWhole(const std::string& shown, const std::string& quoted, bool anyScript) {
   const QString text = Comparable(shown);
   const QString q = Comparable(quoted);
   if (q.isEmpty()) return false;
+  const auto word = [anyScript](QChar c) { return anyScript ? c.isLetterOrNumber() : IsAsciiAlnum(c); };
   const QChar first = q.front();
   const QChar last = q.back();
   for (qsizetype at = text.indexOf(q); at >= 0; at = text.indexOf(q, at + 1)) {
@@ -164,17 +170,24 @@ bool ShowsQuoted(const std::string& shown, const std::string& quoted) {
     const QChar afterNext = end + 1 < text.size() ? text[end + 1] : QChar();
     const QChar beforePrevious = at > 1 ? text[at - 2] : QChar();
     // A word or number runs on before the quote ("1,2" is one value).
-    if (IsAsciiAlnum(first) && (IsAsciiAlnum(before) || before == QLatin1Char('.'))) continue;
+    if (word(first) && (word(before) || (IsAsciiAlnum(first) && before == QLatin1Char('.')))) continue;
     if (first.isDigit() && (before == QLatin1Char('-') || before == QLatin1Char('+'))) continue;
     if (first.isDigit() && before == QLatin1Char(',') && beforePrevious.isDigit()) continue;
     // ... or after it.
     const bool runsOn = after == QLatin1Char('.') || after == QLatin1Char(',');
     if (last.isDigit() && (after.isDigit() || (runsOn && afterNext.isDigit()))) continue;
-    if (last.isLetter() && IsAsciiAlnum(last) && IsAsciiAlnum(after)) continue;
+    if ((anyScript || last.isLetter()) && word(last) && word(after)) continue;
     return true;
   }
   return false;
 }
+
+// A part of a caption's or a comment's text (HoldsWhole).
+bool HoldsPart(const std::string& shown, const std::string& part) { return HoldsWhole(shown, part, false); }
+
+}  // namespace
+
+bool ShowsQuoted(const std::string& shown, const std::string& quoted) { return HoldsWhole(shown, quoted, true); }
 
 namespace {
 
@@ -207,7 +220,7 @@ int PartCloseness(const ShownText& t, const QString& part) {
     for (const std::string& name : names) {
       const QString bare = Bare(name);
       const int c = bare == wanted || Comparable(name).trimmed() == whole ? 0
-                    : !ShowsQuoted(name, S(part))                          ? kNotNamed
+                    : !HoldsPart(name, S(part))                            ? kNotNamed
                     : bare.startsWith(wanted)                               ? 1
                                                                            : 2;
       if (c != kNotNamed && (best == kNotNamed || kind + c < best)) best = kind + c;
@@ -267,28 +280,48 @@ std::string Described(const ShownText& t) {
 }  // namespace
 
 QuoteFinding CheckQuote(const std::vector<PictureTexts>& pictures, const std::string& caption,
-                        const std::string& quoted) {
-  if (caption.empty()) {
+                        const std::string& quoted, const std::vector<std::string>& judging) {
+  // The pictures the quote is judged by: those its caption names, else
+  // those it is given, else all.
+  QStringList parts = caption.empty() ? QStringList() : Q(caption).split(QLatin1Char('&'));
+  std::vector<const PictureTexts*> judged;
+  for (const QString& part : QStringList(parts)) {
+    if (!part.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) continue;
+    const auto named = std::find_if(pictures.begin(), pictures.end(), [&](const PictureTexts& p) { return Q(p.name) == part; });
+    if (named == pictures.end()) return {QuoteVerdict::kNoPicture, S(part)};
+    judged.push_back(&*named);
+    parts.removeOne(part);
+  }
+  if (judged.empty()) {
+    for (const PictureTexts& p : pictures) {
+      if (judging.empty() || std::find(judging.begin(), judging.end(), p.name) != judging.end()) judged.push_back(&p);
+    }
+  }
+
+  std::string judgedNames;
+  for (const PictureTexts* p : judged) judgedNames += (judgedNames.empty() ? "" : ", ") + p->name;
+  const QuoteFinding notShown{QuoteVerdict::kNotShown, judgedNames};
+
+  if (parts.isEmpty()) {
     if (HoldsDigit(quoted)) return {QuoteVerdict::kNumberAlone, {}};
     bool shown = false;
-    for (const PictureTexts& p : pictures) {
-      for (const ShownText& t : *p.texts) {
-        if (!ShowsQuoted(t.text, quoted)) continue;
+    for (const PictureTexts* p : judged) {
+      for (const ShownText& t : *p->texts) {
+        if (!HoldsPart(t.text, quoted)) continue;
         if (t.field && Comparable(t.text).trimmed() == Comparable(quoted).trimmed()) {
-          return {QuoteVerdict::kFieldValue, p.name + ": " + Described(t)};
+          return {QuoteVerdict::kFieldValue, p->name + ": " + Described(t)};
         }
         shown = true;
       }
     }
-    return {shown ? QuoteVerdict::kShown : QuoteVerdict::kNotShown, {}};
+    return shown ? QuoteFinding{QuoteVerdict::kShown, {}} : notShown;
   }
-  const QStringList parts = Q(caption).split(QLatin1Char('&'));
   // In each picture the texts the caption names most closely; of all the
   // pictures, those that it names as closely as it names any.
   std::vector<std::pair<const PictureTexts*, std::vector<Named>>> closest;
   int best = kNotNamed;
-  for (const PictureTexts& p : pictures) {
-    std::vector<Named> named = NamedTexts(*p.texts, parts);
+  for (const PictureTexts* p : judged) {
+    std::vector<Named> named = NamedTexts(*p->texts, parts);
     if (named.empty()) continue;
     const int c = std::min_element(named.begin(), named.end(), [](const Named& a, const Named& b) {
                     return a.closeness < b.closeness;
@@ -298,7 +331,7 @@ QuoteFinding CheckQuote(const std::vector<PictureTexts>& pictures, const std::st
       best = c;
       closest.clear();
     }
-    if (c == best) closest.emplace_back(&p, std::move(named));
+    if (c == best) closest.emplace_back(p, std::move(named));
   }
   for (const auto& [picture, named] : closest) {
     if (named.size() < 2) continue;
@@ -307,15 +340,71 @@ QuoteFinding CheckQuote(const std::vector<PictureTexts>& pictures, const std::st
     if (named.size() > 4) detail += ", …";
     return {QuoteVerdict::kSeveralFields, detail};
   }
+  // One picture showing the quote is not enough where another shows that
+  // field otherwise: a window pictured in several states, or the tension and
+  // the compression spring side by side, would let a value of the other
+  // one stand.
+  std::string shownIn;
+  std::string otherwise;
   for (const auto& [picture, named] : closest) {
-    if (ShowsQuoted(named.front().shown, quoted)) return {QuoteVerdict::kShown, {}};
+    std::string& list = ShowsQuoted(named.front().shown, quoted) ? shownIn : otherwise;
+    list += (list.empty() ? "" : ", ") + picture->name + ": " + Described(*named.front().text);
   }
-  return {QuoteVerdict::kNotShown, {}};
+  if (shownIn.empty()) return notShown;
+  if (!otherwise.empty()) return {QuoteVerdict::kPicturesDiffer, shownIn + "; " + otherwise};
+  return {QuoteVerdict::kShown, {}};
 }
+
+namespace {
+
+// The pictures that judge the quotes at each place of a source: for each
+// "## " section from where it starts, the pictures it shows; a section that
+// shows none goes on about the ones shown last before it; before any
+// picture (the introduction), all the pictures of the source.
+std::vector<std::pair<size_t, std::vector<std::string>>> PicturesOfSections(const std::string& markdown) {
+  std::vector<std::pair<size_t, std::vector<std::string>>> sections{{0, {}}};
+  size_t at = 0;
+  bool fenced = false;
+  while (at < markdown.size()) {
+    const size_t end = std::min(markdown.find('\n', at), markdown.size());
+    const std::string line = markdown.substr(at, end - at);
+    if (line.rfind("```", 0) == 0) fenced = !fenced;
+    if (!fenced && line.rfind("## ", 0) == 0) sections.push_back({at, {}});
+    if (!fenced) {
+      const std::vector<std::string> shown = ReadOutline(line).pictures;
+      sections.back().second.insert(sections.back().second.end(), shown.begin(), shown.end());
+    }
+    at = end + 1;
+  }
+  const std::vector<std::string> all = ReadOutline(markdown).pictures;
+  const std::vector<std::string>* last = &all;
+  for (auto& [start, pictures] : sections) {
+    if (pictures.empty()) {
+      pictures = *last;
+    } else {
+      last = &pictures;
+    }
+  }
+  return sections;
+}
+
+// A window's text put into the source as it stands: "*.0 か *.5" is not
+// emphasis, nor "|" a table's cell.
+std::string MarkdownLiteral(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (std::string_view("\\`*_[]<>|~&").find(c) != std::string_view::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
 
 bool FillValues(std::string& markdown, const ValueLookup& values, const QuoteCheck& shown, std::string& error) {
   std::string out;
   std::vector<std::string> problems;
+  const auto sections = PicturesOfSections(markdown);
   size_t from = 0;
   for (size_t open = markdown.find("{{"); open != std::string::npos; open = markdown.find("{{", from)) {
     const size_t close = markdown.find("}}", open);
@@ -325,18 +414,27 @@ bool FillValues(std::string& markdown, const ValueLookup& values, const QuoteChe
     if (const size_t equals = inside.find('='); equals != std::string::npos) {
       const std::string caption = inside.substr(0, equals);
       value = inside.substr(equals + 1);
-      const QuoteFinding found = shown(caption, value);
+      const auto section = std::prev(std::upper_bound(sections.begin(), sections.end(), open,
+                                                      [](size_t at, const auto& s) { return at < s.first; }));
+      const QuoteFinding found = shown(caption, value, section->second);
       const std::string quote = "{{" + inside + "}}: ";
       switch (found.verdict) {
         case QuoteVerdict::kShown:
           break;
         case QuoteVerdict::kNotShown:
           problems.push_back(quote + "\"" + value + "\" is not shown" + (caption.empty() ? "" : " as \"" + caption + "\"") +
-                             " in the windows it pictures");
+                             " in the pictures it is judged by (" + found.detail + ")");
           break;
         case QuoteVerdict::kSeveralFields:
           problems.push_back(quote + "\"" + caption + "\" names more than one field (" + found.detail +
                              "): write a closer caption, the field's own or joined by \"&\"");
+          break;
+        case QuoteVerdict::kPicturesDiffer:
+          problems.push_back(quote + "\"" + caption + "\" names fields that show different texts in the pictures (" +
+                             found.detail + "): write a closer caption, or the picture's name joined by \"&\"");
+          break;
+        case QuoteVerdict::kNoPicture:
+          problems.push_back(quote + "\"" + found.detail + "\" is no picture of this source");
           break;
         case QuoteVerdict::kFieldValue:
           problems.push_back(quote + "\"" + value + "\" is the value of a field (" + found.detail +
@@ -352,7 +450,7 @@ bool FillValues(std::string& markdown, const ValueLookup& values, const QuoteChe
     } else {
       problems.push_back("no value \"" + inside + "\"");
     }
-    out += markdown.substr(from, open - from) + value;
+    out += markdown.substr(from, open - from) + MarkdownLiteral(value);
     from = close + 2;
   }
   if (!problems.empty()) {

@@ -6,8 +6,8 @@
 // page. The text quotes the windows and the windows keep it right: a value
 // that a window showed is written "{{key}}" and taken from the window, and
 // a value written out as "{{caption=text}}" must be shown in the field of
-// that caption by one of the windows the tutorial pictures ("{{=text}}": a
-// text without a digit, anywhere in them), or the document is not made.
+// that caption by the pictures of the quote's section ("{{=text}}": a text
+// without a digit, anywhere in them), or the document is not made.
 #pragma once
 
 #include <QImage>
@@ -28,6 +28,8 @@ enum class QuoteVerdict {
   kShown,
   kNotShown,
   kSeveralFields,   // the caption names more than one field of a picture
+  kPicturesDiffer,  // the caption names fields of two pictures that show it differently
+  kNoPicture,       // a part of the caption names a picture the source does not show
   kFieldValue,      // a text quoted without a caption is a field's value
   kNumberAlone,     // a number quoted without the field it reads
 };
@@ -35,12 +37,15 @@ struct QuoteFinding {
   QuoteVerdict verdict = QuoteVerdict::kNotShown;
   std::string detail;
 };
-// Checks a quote against the pictures the tutorial shows.
-using QuoteCheck = std::function<QuoteFinding(const std::string& caption, const std::string& quoted)>;
+// Checks a quote against the pictures it is judged by (the names of the
+// pictures of its section).
+using QuoteCheck = std::function<QuoteFinding(const std::string& caption, const std::string& quoted,
+                                              const std::vector<std::string>& judging)>;
 
 // Whether `shown`, a text that a window shows, holds `quoted` whole: not as
-// part of a longer number or name ("2.3" is not in "2.37", "12.3" or "M2.3")
-// nor without its sign ("0.5" is not in "-0.5"). Both are compared in their
+// part of a longer number or word of any script ("2.3" is not in "2.37",
+// "12.3" or "M2.3", "1000" not in "1000万回以上", "支" not in "支持") nor
+// without its sign ("0.5" is not in "-0.5"). Both are compared in their
 // compatibility form, so that full-width digits and letters, half-width
 // kana and the minus sign "−" match their ASCII or full-width forms.
 bool ShowsQuoted(const std::string& shown, const std::string& quoted);
@@ -64,8 +69,10 @@ struct ShownText {
   bool field = false;
 };
 
-// What a source's quote finds in the texts of its pictures (one list for
-// each picture, with the picture's name). With a caption: the texts that
+// What a source's quote finds in the texts of the pictures that judge it
+// (one list for each picture of the source, with the picture's name): the
+// pictures named in `judging` (empty: all), or those that parts of the
+// caption name ("bane1_input.png&外径"). With a caption: the texts that
 // the caption names most closely of all in the pictures, at most one in
 // each: a field over a caption or a comment; by the caption on its left over
 // the one above it over the one beside it over its neighbours'; of captions joined by "&", by
@@ -76,19 +83,25 @@ struct ShownText {
 // text (the row and the column of a cell: "2&Ｘ座標"); a text that holds the
 // caption, ":" and a value ("切下げの有無：有り") counts as a comment. A
 // caption that names two texts of a picture as closely names none
-// (kSeveralFields); the quote is shown when a text it names shows `quoted`
-// (ShowsQuoted). Without a caption: a text without a digit that is shown
-// in any text, and is not the whole value of a field (kFieldValue).
+// (kSeveralFields); the quote is shown when the texts it names show `quoted`
+// (ShowsQuoted), and a caption whose texts in two pictures differ so that
+// one shows it and the other does not names none (kPicturesDiffer).
+// Without a caption: a text without a digit that is shown in any text
+// (though inside a longer word of Japanese), and is not the whole value of
+// a field (kFieldValue).
 struct PictureTexts {
   std::string name;
   const std::vector<ShownText>* texts;
 };
 QuoteFinding CheckQuote(const std::vector<PictureTexts>& pictures, const std::string& caption,
-                        const std::string& quoted);
+                        const std::string& quoted, const std::vector<std::string>& judging = {});
 
 // `markdown` with every "{{key}}" replaced by the value of the key and every
-// "{{caption=text}}" or "{{=text}}" by the text. False, with one line for
-// each in `error`, when a key has no value or a quoted text is not shown.
+// "{{caption=text}}" or "{{=text}}" by the text, as plain text (not read as
+// Markdown). A quote is judged by the pictures of its "## " section; by
+// those shown last before it where its section shows none; by all of them
+// before the first picture. False, with one line for each in `error`, when
+// a key has no value or a quoted text is not shown.
 bool FillValues(std::string& markdown, const ValueLookup& values, const QuoteCheck& shown, std::string& error);
 
 // What a tutorial's source holds: its title (the "# " line), its sections

@@ -110,6 +110,33 @@ class StandardMenusTest : public QObject {
     QCOMPARE(fake->opened, std::vector<std::string>{app.path() + kCommonTutorial});
     QVERIFY(fake->messages.empty());
   }
+
+  // Where nothing opens a PDF (no viewer on the desktop), the menu says
+  // where the tutorial is, whether the desktop says so at once or after a
+  // while.
+  void aTutorialThatNothingOpensIsShownByPlace() {
+    for (const bool late : {false, true}) {
+      ScopedFakePlatform fake;
+      TempFolder app;
+      QVERIFY(MakeFolder(app.path() + "tut_html") && MakeFolder(app.path() + "tut_html/pdf"));
+      const std::string pdf = app.path() + kCommonTutorial;
+      WriteBytes(pdf, "%PDF");
+      fake->openSucceeds = false;
+      fake->openAnswersLate = late;
+      OpenTutorial(app.path(), kCommonTutorial);
+      QCOMPARE(fake->opened, std::vector<std::string>{pdf});
+      if (late) {
+        QVERIFY(fake->messages.empty());
+        QCOMPARE(fake->openedLater.size(), size_t(1));
+        fake->openedLater[0]();
+      }
+      QCOMPARE(fake->messages.size(), size_t(1));
+      QCOMPARE(fake->messages[0].prompt,
+               "チュートリアルは " + pdf + " にあります．\r\nこのファイルを開くプログラムが見つからないため、ファイルは開いていません．");
+      QCOMPARE(fake->messages[0].title, std::string("チュートリアル"));
+      QCOMPARE(fake->messages[0].style, int(vbExclamation));
+    }
+  }
 };
 
 QTEST_MAIN(StandardMenusTest)
