@@ -233,9 +233,12 @@ class ShaftWindowTablesTest : public QObject {
   void undoStepsFollowTheirNodesThroughDelete() {
     Fresh();
     Nodes({0, 100, 200});
+    // Each step's old text is the "0" the editor showed, as its key records it.
     rig_->OpenNode(3, 3);
+    w_->EditOldText = "0";
     w_->TxtLoadF->setText("30");  // a step of node 3
     rig_->OpenNode(2, 3);
+    w_->EditOldText = "0";
     w_->TxtLoadF->setText("20");  // a step of node 2
     rig_->OpenNode(1);
     w_->BtnNodeCmd_Click(2);      // node 1 goes: node 3 becomes node 2
