@@ -240,9 +240,9 @@ std::optional<std::string> NumericPasteText(std::string_view pasted, int mode, d
   return text;
 }
 
-bool IsNoNumberText(std::string_view text) {
-  return text.find_first_not_of(" \t") != std::string_view::npos &&
-         text.find_first_of("0123456789") == std::string_view::npos;
+bool IsNoNumberText(std::string_view text, bool numberRequired) {
+  if (text.find_first_not_of(" \t") == std::string_view::npos) return numberRequired;
+  return text.find_first_of("0123456789") == std::string_view::npos;
 }
 
 std::string NoNumberMessage(std::string_view caption) {

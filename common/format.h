@@ -83,7 +83,9 @@ std::optional<std::string> NumericPasteText(std::string_view pasted, int mode, d
 // ("-", ".", "-.") on the way to a number, and Val reads one as 0; where the
 // program takes a box's value (a commit, a calculation, a save) such a text
 // is taken nowhere: NoNumberMessage names the box and the text stays.
-bool IsNoNumberText(std::string_view text);
+// Where a number is required (a row's value that a box edits, which no
+// blank may turn into 0), an empty or blank text is no number either.
+bool IsNoNumberText(std::string_view text, bool numberRequired = false);
 
 // The message, under kNoNumberTitle, for the box with the caption `caption`
 // whose text is no number.

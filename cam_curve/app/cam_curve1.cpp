@@ -277,6 +277,9 @@ void CamCurve1::BuildControls() {
     for (size_t k = 0; k < 6; ++k) {
       TxtT[k][r] = box(kTLeft + static_cast<int>(k) * kTWidth, kTWidth);
       NameNumberBox(TxtT[k][r], S(RowCaption(i)) + " " + headings[k + 1].first);
+      // Every breakpoint of a row that holds a curve is needed: a blank one
+      // would be written as 0. A row still without its T6 keeps its blanks.
+      RequireNumber(TxtT[k][r], [this, i] { return cam_curve::RecordOfTexts(RowTexts(i)).HoldsCurve(); });
     }
     TxtCom[r] = box(kComLeft, kComWidth);
     BtnClr[r] = new QPushButton(QStringLiteral("C"), c);

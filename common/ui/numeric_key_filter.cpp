@@ -14,6 +14,7 @@
 #include "common/format.h"
 #include "common/message_style.h"
 #include "common/text_helpers.h"
+#include "common/textio.h"
 #include "common/ui/fitted_text.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
@@ -129,7 +130,38 @@ void ShowPagesOf(QLineEdit* box) {
   for (auto page = pages.rbegin(); page != pages.rend(); ++page) page->first->setCurrentWidget(page->second);
 }
 
+constexpr const char* kNumberRequired = "zelNumberRequired";
+
+// The requirement of a number in a box (RequireNumber), a child of the box
+// under the object name kNumberRequired.
+class NumberRequirement : public QObject {
+ public:
+  NumberRequirement(QLineEdit* box, std::function<bool()> when) : QObject(box), when_(std::move(when)) {
+    setObjectName(kNumberRequired);
+  }
+  bool Holds() const { return !when_ || when_(); }
+
+ private:
+  std::function<bool()> when_;
+};
+
+const NumberRequirement* RequirementOf(const QLineEdit* box) {
+  return static_cast<NumberRequirement*>(box->findChild<QObject*>(kNumberRequired, Qt::FindDirectChildrenOnly));
+}
+
 }  // namespace
+
+void RequireNumber(QLineEdit* box, std::function<bool()> when) {
+  delete RequirementOf(box);
+  new NumberRequirement(box, std::move(when));
+}
+
+bool HoldsNoNumber(const QLineEdit* box) {
+  const NumberRequirement* required = RequirementOf(box);
+  return IsNoNumberText(S(box->text()), required && required->Holds());
+}
+
+double BoxNumberOr(const QLineEdit* box, double kept) { return HoldsNoNumber(box) ? kept : Val(S(box->text())); }
 
 void NameNumberBox(QLineEdit* box, std::function<std::string()> caption) {
   delete NameOf(box);
@@ -146,7 +178,7 @@ void NameNumberBox(QLineEdit* box, const QLabel* caption) {
 }
 
 bool NumberBoxTaken(const QLineEdit* box) {
-  if (!IsNoNumberText(S(box->text()))) return true;
+  if (!HoldsNoNumber(box)) return true;
   const NumberBoxName* name = NameOf(box);
   platform().MsgBox(NoNumberMessage(name ? name->Caption() : std::string()), vbExclamation, kNoNumberTitle);
   return false;

@@ -60,9 +60,23 @@ void NameNumberBox(QLineEdit* box, std::function<std::string()> caption);
 void NameNumberBox(QLineEdit* box, const std::string& caption);
 void NameNumberBox(QLineEdit* box, const QLabel* caption);
 
+// Makes the blank text of `box` no number too (IsNoNumberText with a number
+// required): the box edits a value of a row, which keeps its number until
+// the box holds one, and a blank never turns into 0. `when`, where given, is
+// asked each time: a cell of a row left wholly empty needs no number.
+void RequireNumber(QLineEdit* box, std::function<bool()> when = {});
+
+// Whether the text of `box` is no number, by IsNoNumberText and the box's
+// own requirement (RequireNumber).
+bool HoldsNoNumber(const QLineEdit* box);
+
+// The value of the text of `box` as it is typed, or `kept` while the box
+// holds no number (HoldsNoNumber).
+double BoxNumberOr(const QLineEdit* box, double kept);
+
 // Where the program takes the value of `box` (a commit, a calculation, a
 // save): false, after one message naming its caption, when its text is no
-// number (IsNoNumberText); the text stays as the user left it, and the
+// number (HoldsNoNumber); the text stays as the user left it, and the
 // caller takes nothing from it.
 bool NumberBoxTaken(const QLineEdit* box);
 

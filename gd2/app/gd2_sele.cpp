@@ -117,6 +117,7 @@ void GD2_Sele::Build() {
     PlaceTwips(LblL[k], 120, 300 + i * 340, 360, 300);
     TxtL[k] = new QLineEdit(Q("0"), dims);
     NameNumberBox(TxtL[k], LblL[k]);
+    RequireNumber(TxtL[k]);
     TxtL[k]->setAlignment(Qt::AlignRight);
     PlaceTwips(TxtL[k], 480, 300 + i * 340, 1440, 300);
     BtnGetSunpou[k] = NewButton(dims, ">", "Ｘ座標の入力アシスタントを開きます");

@@ -263,7 +263,12 @@ void Link::BuildDriveTab() {
     txtDrvN1[i] = NewBox(p, 2620, y, 560);
     txtDrvN2[i] = NewBox(p, 3190, y, 560);
     txtDrvVL[i] = NewBox(p, 3760, y, 1060);
-    NameNumberBox(txtDrvVL[i], [this, i] { return "No" + S(lblDrvNo[i]->text()) + " 駆動量/ｽﾃｯﾌﾟ"; });
+    const std::pair<QLineEdit*, const char*> columns[] = {{txtDrvSS[i], " 開始ｽﾃｯﾌﾟ"}, {txtDrvES[i], " 終了ｽﾃｯﾌﾟ"},
+                                                          {txtDrvN1[i], " 節点1"},      {txtDrvN2[i], " 節点2"},
+                                                          {txtDrvVL[i], " 駆動量/ｽﾃｯﾌﾟ"}};
+    for (const auto& [box, column] : columns) {
+      NameNumberBox(box, [this, i, column] { return "No" + S(lblDrvNo[i]->text()) + column; });
+    }
     BtnGetSunpouVL[i] = NewButton(p, ">");
     PlaceTwips(BtnGetSunpouVL[i], 4830, y, 240, kRowH);
   }

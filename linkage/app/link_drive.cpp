@@ -88,6 +88,8 @@ void Link::ConnectDriveInputs() {
       connect(box, &QLineEdit::textChanged, this, [this, f, r] { txtDrv_Change(f, r); });
       OnKeyPress(box, [this, f, r](int& k) { txtDrv_KeyPress(f, r, k); });
       OnGotFocus(box, [box] { box->selectAll(); });
+      RequireNumber(box);
+      OnLostFocus(box, [box] { NumberBoxTaken(box); });
     }
     for (const char* kind : kDriveKindNames) cmbDrvKind[i]->addItem(Q(kind));
     connect(cmbDrvKind[i], &QComboBox::currentIndexChanged, this, [this, r] { cmbDrvKind_Click(r); });
@@ -130,30 +132,25 @@ void Link::CollectDriveConditions() {
 void Link::txtDrv_Change(int field, int row) {
   QLineEdit* box = DriveBox(field, row);
   const std::string text = Text(box);
-  if (text.empty()) {
-    box->setText("0");  // stores 0 through this handler again
-    box->setSelection(0, 1);
-    return;
-  }
   DriveRow& d = Model.Drives[static_cast<size_t>((DrivePage - 1) * kDriveRowsPerPage + row)];
-  const double value = Val(text);
-  const int whole = std::clamp(RoundHalfEven(value), -kMaxStepNumber - 1, kMaxStepNumber);
-  switch (field) {
-    case 0: d.StartStep = whole; break;
-    case 1: d.EndStep = whole; break;
-    case 2:
-    case 3:
-      if (whole > Model.NodeCount()) {
-        box->setText(QString::number(Model.NodeCount()));
-        return;
-      }
-      (field == 2 ? d.N1 : d.N2) = whole;
-      break;
-    default:
-      // A sign or a point alone is a number on its way: the drive keeps its
-      // amount until the box holds one.
-      if (!IsNoNumberText(text)) d.Amount = value;
-      break;
+  // A blank, a sign or a point alone is no number: the row keeps its value
+  // until the box holds one, and leaving the box says so.
+  if (!HoldsNoNumber(box)) {
+    const double value = Val(text);
+    const int whole = std::clamp(RoundHalfEven(value), -kMaxStepNumber - 1, kMaxStepNumber);
+    switch (field) {
+      case 0: d.StartStep = whole; break;
+      case 1: d.EndStep = whole; break;
+      case 2:
+      case 3:
+        if (whole > Model.NodeCount()) {
+          box->setText(QString::number(Model.NodeCount()));
+          return;
+        }
+        (field == 2 ? d.N1 : d.N2) = whole;
+        break;
+      default: d.Amount = value; break;
+    }
   }
   CollectDriveConditions();
   DataChanged = 1;

@@ -57,6 +57,8 @@ void Link::ConnectInputs() {
       connect(box, &QLineEdit::textChanged, this, [this, axis, r] { txtNode_Change(axis, r); });
       OnKeyPress(box, [this, axis, r](int& k) { txtNode_KeyPress(axis, r, k); });
       SelectAllOnFocus(box);
+      RequireNumber(box);
+      OnLostFocus(box, [box] { NumberBoxTaken(box); });
     }
   }
   for (int e = 0; e < kMaxElements; ++e) {
@@ -133,17 +135,13 @@ void Link::txtFontSize_KeyPress(int& KeyAscii) {
 void Link::txtNode_Change(int axis, int row) {
   QLineEdit* box = (axis == 0 ? txtNodeX : txtNodeY)[static_cast<size_t>(row)];
   const std::string text = Text(box);
-  if (text.empty()) {
-    box->setText("0");
-    box->selectAll();
-    return;
-  }
   const int node = NodePageStart + row;
   if (node < 1 || node > Model.NodeCount()) return;
   LinkNode& n = Model.Nodes[static_cast<size_t>(node - 1)];
-  // A sign or a point alone is a number on its way: the node keeps its
-  // coordinate until the box holds one.
-  if (!IsNoNumberText(text)) (axis == 0 ? n.X : n.Y) = Val(text);
+  // A blank, a sign or a point alone is no number: the node keeps its
+  // coordinate until the box holds one, and leaving the box says so.
+  double& coordinate = axis == 0 ? n.X : n.Y;
+  coordinate = BoxNumberOr(box, coordinate);
   ResultState = 0;
   DataChanged = 1;
   DrawLinkModel();

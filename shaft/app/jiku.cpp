@@ -245,6 +245,7 @@ void Jiku::BuildNodeTab() {
   NameNumberBox(TxtLoadD, [this] { return NodeCaption("分布荷重"); });
   NameNumberBox(TxtLoadM, [this] { return NodeCaption("曲げﾓｰﾒﾝﾄ荷重"); });
   NameNumberBox(TxtLoadT, [this] { return NodeCaption("ねじりﾓｰﾒﾝﾄ荷重"); });
+  for (QLineEdit* editor : {TxtPos, TxtLoadF, TxtLoadD, TxtLoadM, TxtLoadT}) RequireNumber(editor);
   for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
     BtnGetSunpou[i] = NewButton(i == 0 ? p : TabPage[1], ">");
     BtnGetSunpou[i]->hide();
@@ -355,6 +356,7 @@ void Jiku::BuildElemTab() {
   NameNumberBox(TxtDiaOut, [this] { return ElementCaption("軸外径"); });
   NameNumberBox(TxtDiaIn, [this] { return ElementCaption("軸内径"); });
   NameNumberBox(TxtLoadE, [this] { return ElementCaption("節点間等分布荷重"); });
+  for (QLineEdit* editor : {TxtDiaOut, TxtDiaIn, TxtLoadE}) RequireNumber(editor);
   BtnUndoRedo[2] = NewButton(p, "元に戻す", "元に戻す 入力");
   BtnUndoRedo[3] = NewButton(p, "やり直し", "やり直し 入力");
   PlaceTwips(BtnUndoRedo[2], 10740, 1425, 1200, 360);

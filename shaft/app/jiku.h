@@ -374,9 +374,6 @@ class Jiku : public QMainWindow,
   void PlaceElemEditors();
   void ShowNodeEditors(bool visible);
   void ShowElemEditors(bool visible);
-  // What a row editor's text gives its row: its number, or `kept` for a
-  // text that is no number (a sign or a point alone).
-  static double EditorValue(const QLineEdit* box, double kept);
   // A row commit that cannot stop says which of `editors`, the first, holds
   // no number; the row keeps that value.
   static void SayEditorsTaken(const std::vector<QLineEdit*>& editors);

@@ -117,12 +117,12 @@ void Jiku::CommitNodeRow(int mode) {
       const int r = CurNodeRow;
       const size_t i = static_cast<size_t>(r);
       SayEditorsTaken({TxtPos, TxtLoadF, TxtLoadD, TxtLoadM, TxtLoadT});
-      Model.NodeX[i] = EditorValue(TxtPos, Model.NodeX[i]);
+      Model.NodeX[i] = BoxNumberOr(TxtPos, Model.NodeX[i]);
       Model.NodeSupport[i] = SupportOfRow(S(ComboSup->currentText()), r, Model.NodeCount);
-      Model.LoadF[i] = EditorValue(TxtLoadF, Model.LoadF[i]);
-      Model.LoadM[i] = EditorValue(TxtLoadM, Model.LoadM[i]);
-      Model.LoadD[i] = EditorValue(TxtLoadD, Model.LoadD[i]);
-      Model.LoadT[i] = EditorValue(TxtLoadT, Model.LoadT[i]);
+      Model.LoadF[i] = BoxNumberOr(TxtLoadF, Model.LoadF[i]);
+      Model.LoadM[i] = BoxNumberOr(TxtLoadM, Model.LoadM[i]);
+      Model.LoadD[i] = BoxNumberOr(TxtLoadD, Model.LoadD[i]);
+      Model.LoadT[i] = BoxNumberOr(TxtLoadT, Model.LoadT[i]);
       GridNode->SetTextMatrix(r - 1, 1, FormatSignificantTrim(Model.NodeX[i]));
       GridNode->SetTextMatrix(r - 1, 2, Model.NodeSupport[i]);
       GridNode->SetTextMatrix(r - 1, 3, FormatSignificantTrim(Model.LoadF[i]));
@@ -171,11 +171,11 @@ void Jiku::CommitElementRow(int mode) {
       const int e = CurElemRow;
       const size_t i = static_cast<size_t>(e);
       SayEditorsTaken({TxtDiaOut, TxtDiaIn, TxtLoadE});
-      Model.DiaOut[i] = EditorValue(TxtDiaOut, Model.DiaOut[i]);
+      Model.DiaOut[i] = BoxNumberOr(TxtDiaOut, Model.DiaOut[i]);
       GridElem->SetTextMatrix(e - 1, 2, FormatSignificantTrim(Model.DiaOut[i]));
-      Model.DiaIn[i] = EditorValue(TxtDiaIn, Model.DiaIn[i]);
+      Model.DiaIn[i] = BoxNumberOr(TxtDiaIn, Model.DiaIn[i]);
       GridElem->SetTextMatrix(e - 1, 3, FormatSignificantTrim(Model.DiaIn[i]));
-      Model.LoadE[i] = EditorValue(TxtLoadE, Model.LoadE[i]);
+      Model.LoadE[i] = BoxNumberOr(TxtLoadE, Model.LoadE[i]);
       GridElem->SetTextMatrix(e - 1, 4, FormatSignificantTrim(Model.LoadE[i]));
       CalcSectionProperties(e);
       GridElem->SetTextMatrix(e - 1, 5, FormatSignificantTrim(Model.SecA[i]));
@@ -301,9 +301,13 @@ void Jiku::BtnNodeCmd_Click(int index) {
         TxtLoadD->setText(Q(General(Model.LoadD[last])));
         TxtLoadT->setText(Q(General(Model.LoadT[last])));
       }
+      // The new row copies the row the editors show, which keeps its values
+      // where an editor holds no number.
+      const size_t from = static_cast<size_t>(TxtPos->isHidden() || CurNodeRow < 1 ? Model.NodeCount : CurNodeRow);
       const int n = AddNodeRow(Model, DeletedRows,
-                               {Val(S(TxtPos->text())), S(ComboSup->currentText()), Val(S(TxtLoadF->text())),
-                                Val(S(TxtLoadM->text())), Val(S(TxtLoadD->text())), Val(S(TxtLoadT->text()))});
+                               {BoxNumberOr(TxtPos, Model.NodeX[from]), S(ComboSup->currentText()),
+                                BoxNumberOr(TxtLoadF, Model.LoadF[from]), BoxNumberOr(TxtLoadM, Model.LoadM[from]),
+                                BoxNumberOr(TxtLoadD, Model.LoadD[from]), BoxNumberOr(TxtLoadT, Model.LoadT[from])});
       LblNodeCnt->setText(Q(std::to_string(n)));
       DataChanged = 1;
       Model.ResultValid = 0;
@@ -443,11 +447,6 @@ void Jiku::MergeSameXNodes() {
 
 // ---- editors --------------------------------------------------------------------
 
-double Jiku::EditorValue(const QLineEdit* box, double kept) {
-  const std::string text = S(box->text());
-  return IsNoNumberText(text) ? kept : Val(text);
-}
-
 void Jiku::SayEditorsTaken(const std::vector<QLineEdit*>& editors) {
   for (const QLineEdit* box : editors) {
     if (!NumberBoxTaken(box)) return;
@@ -465,7 +464,7 @@ std::string Jiku::ElementCaption(const char* column) const {
 void Jiku::NodeEditorChange(QLineEdit* box, ShaftModel::PerIndex<double>& target, int item) {
   const std::string text = S(box->text());
   double& value = target[static_cast<size_t>(CurNodeRow)];
-  value = EditorValue(box, value);
+  value = BoxNumberOr(box, value);
   Model.ResultValid = 0;
   DrawShaftImage();
   DataChanged = 1;
@@ -491,7 +490,7 @@ void Jiku::ComboSup_Click() {
 void Jiku::TxtDiaOut_Change() {
   const std::string text = S(TxtDiaOut->text());
   double& value = Model.DiaOut[static_cast<size_t>(CurElemRow)];
-  value = EditorValue(TxtDiaOut, value);
+  value = BoxNumberOr(TxtDiaOut, value);
   CalcSectionProperties(CurElemRow);
   Model.ResultValid = 0;
   DrawShaftImage();
@@ -502,7 +501,7 @@ void Jiku::TxtDiaOut_Change() {
 void Jiku::TxtDiaIn_Change() {
   const std::string text = S(TxtDiaIn->text());
   const size_t e = static_cast<size_t>(CurElemRow);
-  const double v = EditorValue(TxtDiaIn, Model.DiaIn[e]);
+  const double v = BoxNumberOr(TxtDiaIn, Model.DiaIn[e]);
   if (v > Model.DiaOut[e]) {
     // An inner diameter larger than the outer one becomes the outer one.
     TxtDiaIn->setText(Q(General(Model.DiaOut[e])));
@@ -520,7 +519,7 @@ void Jiku::TxtLoadE_Change() {
   const std::string text = S(TxtLoadE->text());
   const size_t e = static_cast<size_t>(CurElemRow);
   const std::string old = NumberText(Model.LoadE[e]);
-  Model.LoadE[e] = EditorValue(TxtLoadE, Model.LoadE[e]);
+  Model.LoadE[e] = BoxNumberOr(TxtLoadE, Model.LoadE[e]);
   Model.ResultValid = 0;
   DrawShaftImage();
   DataChanged = 1;

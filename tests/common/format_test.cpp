@@ -370,19 +370,24 @@ TEST(NumericPasteText, TakenWholeOrNotAtAll) {
   EXPECT_FALSE(NumericPasteText("1234", 0, small).has_value());
 }
 
-// The one rule of a text that is no number where a box's value is taken.
+// The one rule of a text that is no number where a box's value is taken;
+// where a number is required (a row's value), a blank is none either.
 TEST(NoNumberText, SignOrPointAloneIsNoNumber) {
   struct Case {
     const char* text;
     bool noNumber;
+    bool noRequiredNumber;
   } cases[] = {
-      {"-", true},         {".", true},          {"-.", true},          {" - ", true},
-      {"\t.", true},       {"", false},          {"   ", false},         // empty: not entered
-      {"12345678", false}, {"1e5", false},       {"1E+05", false},      {"-0.5", false},
-      {".5", false},       {"-.5", false},       {"5.", false},         {" 12.5", false},
-      {"0", false},
+      {"-", true, true},          {".", true, true},          {"-.", true, true},      {" - ", true, true},
+      {"\t.", true, true},        {"+", true, true},          {"", false, true},       {"   ", false, true},
+      {"\t", false, true},        {"12345678", false, false}, {"1e5", false, false},   {"1E+05", false, false},
+      {"-0.5", false, false},     {".5", false, false},       {"-.5", false, false},   {"5.", false, false},
+      {" 12.5", false, false},    {"0", false, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsNoNumberText(c.text), c.noNumber) << '"' << c.text << '"';
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsNoNumberText(c.text), c.noNumber) << '"' << c.text << '"';
+    EXPECT_EQ(IsNoNumberText(c.text, true), c.noRequiredNumber) << '"' << c.text << "\" required";
+  }
   EXPECT_EQ(NoNumberMessage("No1 Ｘ座標"), "「No1 Ｘ座標」の値が数値ではありません．");
 }
 

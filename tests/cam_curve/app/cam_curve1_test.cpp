@@ -419,6 +419,51 @@ class CamCurve1Test : public QObject {
     QCOMPARE(registered[1], CamCurveRecord{});
   }
 
+  // A breakpoint of a row that holds a curve, emptied with Ctrl+A and
+  // BackSpace or left with a point alone, is no number: the save and the
+  // registration say so naming it and write nothing, where the blank would
+  // have been written as 0.
+  void aBlankBreakpointOfACurveIsNoNumber() {
+    Rig rig(CamCurveRows{});
+    QVERIFY(rig.Start(1));
+    CamCurve1& w = *rig.w;
+    QVERIFY(ActivateWindowOf(w.OptNo[1]));
+    QTest::mouseClick(w.OptNo[1], Qt::LeftButton);
+    const char* typed[] = {"0.25", "0.25", ".5", "0.5", "0.75", "0.75"};
+    for (size_t k = 0; k < 6; ++k) {
+      QTest::mouseClick(w.TxtT[k][1], Qt::LeftButton);
+      rig.Type(w.TxtT[k][1], typed[k]);
+    }
+    const std::string registered = *ReadTextFile(rig.app + kCamCurveFileName);
+    const std::string path = rig.app + "blank.Z8CC";
+    struct Case {
+      size_t k;
+      const char* keys;  // typed after Ctrl+A and BackSpace
+      const char* caption;
+    } cases[] = {{0, "", "U02 Ｔ１"}, {2, "", "U02 Ｔ３"}, {4, ".", "U02 Ｔ５"}};
+    for (const Case& c : cases) {
+      QLineEdit* box = w.TxtT[c.k][1];
+      QTest::mouseClick(box, Qt::LeftButton);
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(box, Qt::Key_Backspace);
+      rig.Type(box, c.keys);
+      const std::string message = "「" + std::string(c.caption) + "」の値が数値ではありません．";
+      rig.fake->fileAnswers = {path};
+      QTest::mouseClick(w.BtnSave, Qt::LeftButton);
+      QCOMPARE(rig.fake->LastMessage().prompt, message);
+      QVERIFY(!std::filesystem::exists(path));
+      rig.fake->msgAnswers = {vbOK};
+      QTest::mouseClick(w.BtnTouroku, Qt::LeftButton);
+      QCOMPARE(rig.fake->LastMessage().prompt, message);
+      QCOMPARE(*ReadTextFile(rig.app + kCamCurveFileName), registered);
+      QTest::mouseClick(box, Qt::LeftButton);
+      rig.Type(box, typed[c.k]);
+    }
+    rig.fake->fileAnswers = {path};
+    QTest::mouseClick(w.BtnSave, Qt::LeftButton);
+    QCOMPARE(rig.fake->LastMessage().prompt, path + "にデータを保存しました．");
+  }
+
   // Names longer than their box show their beginning after a file is read.
   void longNamesShowTheirBeginning() {
     Rig rig;

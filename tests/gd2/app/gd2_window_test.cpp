@@ -228,6 +228,40 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(T(rig.w->Cells[kCellCount][0]), std::string("2"));
   }
 
+  // A trapezoid's L4 or L5 may be 0, so a part calculates with either box
+  // emptied with Ctrl+A and BackSpace or left with a sign or a point alone:
+  // OK says the box holds no number, naming it, and the row takes nothing.
+  void aBlankDimensionIsNoNumber() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    const char* const sides[] = {"100", "50", "30", "20", "10"};
+    const char* const typed[] = {"", "-", ".", "-."};
+    for (int box : {3, 4}) {
+      for (const char* keys : typed) {
+        const std::string where = "L" + std::to_string(box + 1) + " \"" + keys + '"';
+        bool calculated = false;
+        rig.w->ShowPartDialog = [&](GD2_Sele& d) {
+          d.Tab1->setCurrentIndex(5);
+          for (size_t i = 0; i < 5; ++i) d.TxtL[i]->setText(sides[i]);
+          d.ComboZai->setCurrentIndex(0);
+          d.TxtKosuu->setText("1");
+          QLineEdit* side = d.TxtL[static_cast<size_t>(box)];
+          if (!ActivateWindowOf(side)) return;
+          Click(side);
+          QTest::keyClick(side, Qt::Key_A, Qt::ControlModifier);
+          QTest::keyClick(side, Qt::Key_Backspace);
+          QTest::keyClicks(side, keys);
+          calculated = d.BtnOK->isEnabled();
+          Click(d.BtnOK);
+        };
+        rig.w->BtnSelect_Click(0);
+        QVERIFY2(calculated, where.c_str());
+        QCOMPARE(rig.fake->LastMessage().prompt, "「L" + std::to_string(box + 1) + "」の値が数値ではありません．");
+        QCOMPARE(T(rig.w->Cells[kCellType][0]), std::string());
+      }
+    }
+  }
+
   // A dimension box of the part dialog takes a paste whole when its keys
   // would, whichever way it comes, and keeps its text otherwise.
   void aDimensionPasteIsTakenWholeOrNotAtAll() {

@@ -171,11 +171,11 @@ class LinkRunTest : public QObject {
     w.txtDrvN1[2]->setText("250");
     QCOMPARE(S(w.txtDrvN1[2]->text()), std::string("120"));
     QCOMPARE(w.Model.Drives[2].N1, 120);
-    // An emptied box shows a selected "0" and stores 0.
+    // An emptied box is no number: it stays empty and the row keeps its amount.
+    const double amount = w.Model.Drives[0].Amount;
     w.txtDrvVL[0]->setText("");
-    QCOMPARE(S(w.txtDrvVL[0]->text()), std::string("0"));
-    QCOMPARE(S(w.txtDrvVL[0]->selectedText()), std::string("0"));
-    QCOMPARE(w.Model.Drives[0].Amount, 0.0);
+    QCOMPARE(S(w.txtDrvVL[0]->text()), std::string());
+    QCOMPARE(w.Model.Drives[0].Amount, amount);
 
     // Steps stay 16-bit: the key that would go beyond 32767 is refused.
     w.txtDrvSS[3]->setText("3276");

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "common/ui/layset_dialog.h"
@@ -26,6 +27,7 @@
 #include "platform/qt_text.h"
 #include "tests/support/cut_captions.h"
 #include "tests/linkage/files/linkage_test_model.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/window_rig.h"
 
@@ -538,6 +540,71 @@ class LinkWindowTest : public QObject {
     QCOMPARE(w.DataChanged, 1);
     QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Item, std::string("11"));
     QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Old, std::string("-21"));
+  }
+
+  // Every number box of a node row and of a drive row, emptied with Ctrl+A
+  // and BackSpace and left with a blank or a sign or a point alone for
+  // another row: the row keeps its value, leaving the box names it, and a
+  // save says so again and writes nothing while the box holds no number.
+  void aBlankOrALoneSignKeepsTheRowsValue() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Link& w = *rig.w;
+    w.Model.Nodes = {{0, 0, 0}, {12.5, -7.25, 0}, {30, 4, 0}};
+    w.NodePageStart = -19;
+    w.btnNodePage_Click(1);
+    w.Tab1->setCurrentIndex(3);
+    QLineEdit* const rowTwo[] = {w.txtDrvSS[1], w.txtDrvES[1], w.txtDrvN1[1], w.txtDrvN2[1], w.txtDrvVL[1]};
+    const char* const values[] = {"2", "8", "1", "3", "1.5"};
+    for (size_t f = 0; f < 5; ++f) rowTwo[f]->setText(values[f]);
+    const DriveRow drive = w.Model.Drives[1];
+    QCOMPARE(drive.Amount, 1.5);
+
+    struct Box {
+      int tab;
+      QLineEdit* box;
+      QLineEdit* other;  // in another row
+      std::function<double()> value;
+      double kept;
+      const char* caption;
+    } boxes[] = {
+        {1, w.txtNodeX[1], w.txtNodeX[2], [&] { return w.Model.Nodes[1].X; }, 12.5, "節点2 Ｘ座標"},
+        {1, w.txtNodeY[1], w.txtNodeX[0], [&] { return w.Model.Nodes[1].Y; }, -7.25, "節点2 Ｙ座標"},
+        {3, w.txtDrvSS[1], w.txtDrvSS[2], [&] { return double(w.Model.Drives[1].StartStep); }, 2, "No2 開始ｽﾃｯﾌﾟ"},
+        {3, w.txtDrvES[1], w.txtDrvSS[0], [&] { return double(w.Model.Drives[1].EndStep); }, 8, "No2 終了ｽﾃｯﾌﾟ"},
+        {3, w.txtDrvN1[1], w.txtDrvN1[2], [&] { return double(w.Model.Drives[1].N1); }, 1, "No2 節点1"},
+        {3, w.txtDrvN2[1], w.txtDrvN2[0], [&] { return double(w.Model.Drives[1].N2); }, 3, "No2 節点2"},
+        {3, w.txtDrvVL[1], w.txtDrvVL[2], [&] { return w.Model.Drives[1].Amount; }, 1.5, "No2 駆動量/ｽﾃｯﾌﾟ"},
+    };
+    // Typed after Ctrl+A and BackSpace; a key the box refuses leaves the blank.
+    const char* const typed[] = {"", "-", ".", "-.", "+"};
+    for (const Box& b : boxes) {
+      w.Tab1->setCurrentIndex(b.tab);
+      QVERIFY(ActivateWindowOf(b.box));
+      for (const char* keys : typed) {
+        const std::string where = std::string(b.caption) + " \"" + keys + '"';
+        Click(b.box);
+        QVERIFY2(b.box->hasFocus(), where.c_str());
+        QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(b.box, Qt::Key_Backspace);
+        QTest::keyClicks(b.box, keys);
+        QVERIFY2(b.value() == b.kept, where.c_str());
+        const size_t shown = rig.fake->messages.size();
+        Click(b.other);
+        QVERIFY2(rig.fake->messages.size() == shown + 1, where.c_str());
+        QCOMPARE(rig.fake->LastMessage().prompt, "「" + std::string(b.caption) + "」の値が数値ではありません．");
+        QCOMPARE(rig.fake->LastMessage().title, std::string("データチェック"));
+        QVERIFY2(b.value() == b.kept, where.c_str());
+      }
+      const std::string path = rig.app + "kept.Z8LK";
+      rig.fake->fileAnswers = {path};
+      w.BtnSave_Click();
+      QCOMPARE(rig.fake->LastMessage().prompt, "「" + std::string(b.caption) + "」の値が数値ではありません．");
+      QVERIFY(!std::filesystem::exists(path));
+      Click(b.box);
+      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(b.box, "1");
+    }
   }
 
   void releaseNodeMustBeAMember() {

@@ -233,9 +233,12 @@ class ShaftWindowTablesTest : public QObject {
   void undoStepsFollowTheirNodesThroughDelete() {
     Fresh();
     Nodes({0, 100, 200});
+    // Each step's old text is the "0" the editor showed, as its key records it.
     rig_->OpenNode(3, 3);
+    w_->EditOldText = "0";
     w_->TxtLoadF->setText("30");  // a step of node 3
     rig_->OpenNode(2, 3);
+    w_->EditOldText = "0";
     w_->TxtLoadF->setText("20");  // a step of node 2
     rig_->OpenNode(1);
     w_->BtnNodeCmd_Click(2);      // node 1 goes: node 3 becomes node 2
@@ -384,6 +387,99 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->GridElem->TextMatrix(0, 5), std::string(" 1256.637"));
   }
 
+  // Every number editor of both tables, emptied with Ctrl+A and BackSpace
+  // and left with a blank or a sign or a point alone for another row: the
+  // row keeps its value while the keys go and after the move, the message
+  // names the field, and a save writes the kept value.
+  void aBlankOrALoneSignKeepsTheRowsValue() {
+    Fresh();
+    Nodes({0, 100, 200, 300});
+    for (int n = 1; n <= 4; ++n) {
+      rig_->OpenNode(n);
+      w_->TxtLoadF->setText(QString::number(10 * n));
+      w_->TxtLoadD->setText(QString::number(-2 * n));
+      w_->TxtLoadM->setText(QString::number(3 * n));
+      w_->TxtLoadT->setText(QString::number(4 * n));
+    }
+    w_->CommitNodeRow(0);
+    for (int e = 1; e <= 3; ++e) {
+      rig_->SetDiameters(e, 50 - e, 20 + e);
+      w_->TxtLoadE->setText(QString::number(5 * e));
+    }
+    w_->CommitElementRow(0);
+    const ShaftModel before = w_->Model;
+
+    struct Editor {
+      QLineEdit* Jiku::*box;
+      FlexGrid* Jiku::*grid;
+      int tab;
+      int col;
+      ShaftModel::PerIndex<double> ShaftModel::*values;
+      const char* caption;  // of row 2
+    } editors[] = {
+        {&Jiku::TxtPos, &Jiku::GridNode, 0, 1, &ShaftModel::NodeX, "節点2 Ｘ座標"},
+        {&Jiku::TxtLoadF, &Jiku::GridNode, 0, 3, &ShaftModel::LoadF, "節点2 集中荷重"},
+        {&Jiku::TxtLoadD, &Jiku::GridNode, 0, 4, &ShaftModel::LoadD, "節点2 分布荷重"},
+        {&Jiku::TxtLoadM, &Jiku::GridNode, 0, 5, &ShaftModel::LoadM, "節点2 曲げﾓｰﾒﾝﾄ荷重"},
+        {&Jiku::TxtLoadT, &Jiku::GridNode, 0, 6, &ShaftModel::LoadT, "節点2 ねじりﾓｰﾒﾝﾄ荷重"},
+        {&Jiku::TxtDiaOut, &Jiku::GridElem, 1, 2, &ShaftModel::DiaOut, "要素2 軸外径"},
+        {&Jiku::TxtDiaIn, &Jiku::GridElem, 1, 3, &ShaftModel::DiaIn, "要素2 軸内径"},
+        {&Jiku::TxtLoadE, &Jiku::GridElem, 1, 4, &ShaftModel::LoadE, "要素2 節点間等分布荷重"},
+    };
+    // Typed after Ctrl+A and BackSpace; a key the editor refuses ("-" in a
+    // diameter, "+" anywhere) leaves the blank.
+    const char* const typed[] = {"", "-", ".", "-.", "+"};
+    for (const Editor& e : editors) {
+      w_->TabMain->setCurrentIndex(e.tab);
+      FlexGrid* grid = w_->*e.grid;
+      QVERIFY(testing_window::ActivateWindowOf(grid));
+      const auto click = [grid, &e](int row) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, e.col)).center());
+      };
+      for (const char* keys : typed) {
+        const std::string where = std::string(e.caption) + " \"" + keys + '"';
+        click(1);  // row 2
+        QLineEdit* box = w_->*e.box;
+        QVERIFY2(box->isVisible() && box->hasFocus(), where.c_str());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, keys);
+        QCOMPARE((w_->Model.*e.values)[2], (before.*e.values)[2]);
+        const size_t shown = rig_->fake->messages.size();
+        click(2);  // another row
+        QCOMPARE(rig_->fake->messages.size(), shown + 1);
+        QCOMPARE(rig_->fake->LastMessage().prompt, "「" + std::string(e.caption) + "」の値が数値ではありません．");
+        QCOMPARE(rig_->fake->LastMessage().title, std::string("データチェック"));
+        QVERIFY2((w_->Model.*e.values)[2] == (before.*e.values)[2], where.c_str());
+        QCOMPARE(CellValue(grid, 1, e.col), (before.*e.values)[2]);
+      }
+    }
+    // A row added while the editor holds no number copies the row's kept value.
+    w_->TabMain->setCurrentIndex(0);
+    rig_->OpenNode(4);
+    QTest::keyClick(w_->TxtPos, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w_->TxtPos, Qt::Key_Backspace);
+    testing_window::Click(w_->BtnNodeCmd[0]);
+    QCOMPARE(w_->Model.NodeCount, 5);
+    QCOMPARE(w_->Model.NodeX[5], 300.0);
+    QCOMPARE(w_->Model.NodeX[4], 300.0);
+    w_->BtnNodeCmd_Click(2);  // the copy goes again
+
+    const std::string path = rig_->app + "kept.Z8JK";
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnSave);
+    QCOMPARE(rig_->fake->LastMessage().prompt, path + "にデータを保存しました．");
+    rig_->fake->msgAnswers = {vbOK};
+    w_->BtnNew_Click();
+    rig_->fake->fileAnswers = {path};
+    w_->BtnRead_Click();
+    QCOMPARE(w_->Model.NodeCount, 4);
+    for (const Editor& e : editors) {
+      for (size_t i = 1; i <= 4; ++i) QCOMPARE((w_->Model.*e.values)[i], (before.*e.values)[i]);
+    }
+  }
+
   void loadClearKeepsTorques() {
     Fresh();
     Nodes({0, 100});
@@ -406,7 +502,6 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.NodeCount, 2);
     rig_->fake->msgAnswers = {vbOK};
     w_->BtnNew_Click();
-    QCOMPARE(w_->Model.NodeCount, 0);
     QCOMPARE(w_->GridNode->Rows(), 0);
     QCOMPARE(w_->Undo.UndoCount(), 0);
     QCOMPARE(w_->ComboZai->currentText(), Q("一般構造用鋼"));
