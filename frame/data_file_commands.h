@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/report_settings.h"
 #include "platform/platform.h"
 #include "frame/data_file_frame.h"
 
@@ -81,6 +82,9 @@ struct DocumentVariables {
   std::string* DataFolder = nullptr;  // folder of the dialogs (kept in the settings file)
   std::string* CurrentFolder = nullptr;  // folder of the file last opened or saved
   std::string* OutFileName = nullptr;    // name of that file (the report settings')
+  // The report settings whose title and comment the data file stores: the
+  // save names them when CP932 cannot hold them whole.
+  const ReportSettingsRecord* Report = nullptr;
 };
 
 // What the window does for the commands. Hooks left unset do nothing.

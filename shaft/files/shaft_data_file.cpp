@@ -127,16 +127,16 @@ std::string ShaftDataFile::Compose(const std::string& fileName, const std::strin
   return ComposeDataFile(
       ShaftDataKind(), fileName, comment,
       [&](TextWriter& w, bool) { WriteShaftBody(w, model_, shown); }, report_.Title,
-      report_.Comment);
+      report_.Comment, form);
 }
 
 bool ShaftDataFile::WriteDataFile(const std::string& folder, std::string& name,
-                                  const std::string& comment) const {
+                                  const std::string& comment, FileForm form) const {
   const ShaftShownTexts shown = Shown();
   return WriteDataFileFrame(
       ShaftDataKind(), folder, name, comment,
       [&](TextWriter& w, bool) { WriteShaftBody(w, model_, shown); }, report_.Title,
-      report_.Comment);
+      report_.Comment, form);
 }
 
 std::optional<PreparedData> ShaftDataFile::Prepare(const std::string& folder, std::string& name) {

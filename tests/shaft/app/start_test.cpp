@@ -137,6 +137,25 @@ class ShaftWindowStartTest : public QObject {
     QCOMPARE(rig.fake->messages[0].prompt,
              std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®"));
     QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "ptfe.Z8JKにデータを保存しました．");
+    // The report title is in the file too, and named with the material.
+    w.St().Report.ReportSettings.Title = "PTFE®製シャフト Ø25";
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "ptfe.Z8JK"};
+    testing_window::Click(w.BtnSave);
+    QCOMPARE(rig.fake->messages[0].prompt,
+             std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®\r\nPTFE®製シャフト Ø25"));
+    // A memory slot keeps the material and the title as they are: its
+    // recall takes the table's row and says nothing of a missing one.
+    w.OptClcMemoMode_Click(1);
+    w.BtnClcMemoNo_Click(2);
+    w.ComboZai->setCurrentIndex(1);
+    w.St().Report.ReportSettings.Title = "";
+    rig.fake->messages.clear();
+    w.OptClcMemoMode_Click(0);
+    w.BtnClcMemoNo_Click(2);
+    QCOMPARE(w.ComboZai->currentText(), Q("PTFE®"));
+    QCOMPARE(w.St().Report.ReportSettings.Title, std::string("PTFE®製シャフト Ø25"));
+    QVERIFY(rig.fake->messages.empty());
   }
 
   void materialTableOf120RowsKeepsTheFirst101() {
