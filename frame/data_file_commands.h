@@ -109,9 +109,10 @@ struct DocumentHooks {
   std::function<bool(const std::string& folder, std::string& name, std::string& comment)> Read;
   // Writes folder & name with `comment` on line 3; false when not written.
   std::function<bool(const std::string& folder, std::string& name, const std::string& comment)> Write;
-  // The texts the file stores that came from a table (material names): a
-  // table read in UTF-8 may hold characters CP932 has not, which the file
-  // keeps as "?". The save command names them (SayUnheldTexts).
+  // The texts the file stores besides the report title and comment that may
+  // hold characters CP932 has not (names from a table read in UTF-8, names
+  // typed), which the file keeps as "?". The save command names them with
+  // the title and comment lines (SayUnheldTexts).
   std::function<std::vector<std::string>()> TableTexts;
   std::function<void(const std::string& caption)> SetCaption;
   // The open command after the file was read, before its caption and

@@ -86,9 +86,12 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
     return WriteFileAtomic(folder + name, Utf8ToCp932(ComposeGd2DataFile(data, rs.Title, rs.Comment)));
   };
   hooks.TableTexts = [this] {
-    std::vector<std::string> materials;
-    for (const PartRow& row : Table()) materials.push_back(row[kCellMaterial]);
-    return materials;
+    std::vector<std::string> texts;
+    for (const PartRow& row : Table()) {
+      texts.push_back(row[kCellName]);
+      texts.push_back(row[kCellMaterial]);
+    }
+    return texts;
   };
   hooks.AfterOpen = [this] {
     Module.UndoReady = -1;

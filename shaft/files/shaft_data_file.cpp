@@ -127,7 +127,7 @@ std::string ShaftDataFile::Compose(const std::string& fileName, const std::strin
   return ComposeDataFile(
       ShaftDataKind(), fileName, comment,
       [&](TextWriter& w, bool) { WriteShaftBody(w, model_, shown); }, report_.Title,
-      report_.Comment, form);
+      report_.Comment);
 }
 
 bool ShaftDataFile::WriteDataFile(const std::string& folder, std::string& name,

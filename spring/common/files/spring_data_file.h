@@ -207,7 +207,7 @@ class SpringDataFile {
     return ComposeDataFile(
         body_.Kind(), fileName, comment,
         [&](TextWriter& w, bool previous) { body_.Write(w, data_, boxes, previous); }, report_.Title,
-        report_.Comment, form);
+        report_.Comment);
   }
 
  private:

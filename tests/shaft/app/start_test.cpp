@@ -145,7 +145,8 @@ class ShaftWindowStartTest : public QObject {
     QCOMPARE(rig.fake->messages[0].prompt,
              std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®\r\nPTFE®製シャフト Ø25"));
     // A memory slot keeps the material and the title as they are: its
-    // recall takes the table's row and says nothing of a missing one.
+    // recall takes the table's row and names no missing one (the recall
+    // calculates, which may have its own say about the shaft).
     w.OptClcMemoMode_Click(1);
     w.BtnClcMemoNo_Click(2);
     w.ComboZai->setCurrentIndex(1);
@@ -155,7 +156,7 @@ class ShaftWindowStartTest : public QObject {
     w.BtnClcMemoNo_Click(2);
     QCOMPARE(w.ComboZai->currentText(), Q("PTFE®"));
     QCOMPARE(w.St().Report.ReportSettings.Title, std::string("PTFE®製シャフト Ø25"));
-    QVERIFY(rig.fake->messages.empty());
+    for (const auto& m : rig.fake->messages) QVERIFY2(m.prompt.find("PTFE") == std::string::npos, m.prompt.c_str());
   }
 
   void materialTableOf120RowsKeepsTheFirst101() {
