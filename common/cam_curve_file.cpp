@@ -130,6 +130,10 @@ int ReadCamCurveRows(std::string_view content, CamCurveRows& rows) {
   return complete;
 }
 
+std::optional<std::string> ReadCamCurveFile(const std::string& path, int* badLine) {
+  return ReadTableFile(path, badLine, kTextFileLimit, TableSource::Suite);
+}
+
 std::string ComposeCamCurveFile(const CamCurveRows& rows) {
   TextWriter out;
   for (const CamCurveRecord& row : rows) WriteCamCurveRecord(out, row);

@@ -71,6 +71,11 @@ void WriteCamCurveRecordLines(TextWriter& out, const std::string& name, const st
 // not be read whole (cut short, or a file of another layout).
 int ReadCamCurveRows(std::string_view content, CamCurveRows& rows);
 
+// The decoded content of the cam-curve file at `path`, a table the suite
+// writes (TableSource::Suite): every name the editor registered reads back
+// as written. Nothing when it cannot be read; `badLine` as ReadTableFile.
+std::optional<std::string> ReadCamCurveFile(const std::string& path, int* badLine = nullptr);
+
 // The content of CamCurve1.dat: the twenty rows, 160 lines.
 std::string ComposeCamCurveFile(const CamCurveRows& rows);
 

@@ -189,10 +189,28 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
   return PutInPlace(tmpl, path, mode);
 }
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The bytes as UTF-8, a byte that begins no character read as "?".
+std::string Utf8WithStrayBytes(std::string_view bytes);
+
+}  // namespace
+
+std::string FileBytes(std::string_view utf8, FileForm form) {
+  if (form == FileForm::Exchange) return Utf8ToCp932(utf8);
+  std::string bytes(kByteOrderMark);
+  bytes += utf8;
+  return bytes;
+}
+
 std::optional<std::string> ReadTextFile(const std::string& path, size_t limit) {
   auto bytes = ReadFileBytes(path, limit);
   if (!bytes) return std::nullopt;
-  return Cp932ToUtf8(*bytes);
+  const std::string_view b = *bytes;
+  if (b.starts_with(kByteOrderMark)) return Utf8WithStrayBytes(b.substr(kByteOrderMark.size()));
+  return Cp932ToUtf8(b);
 }
 
 std::vector<std::string> SplitLines(std::string_view content) {
@@ -277,7 +295,6 @@ Utf8Count CountUtf8(std::string_view bytes) {
   return count;
 }
 
-// The bytes as UTF-8, a stray byte read as "?".
 std::string Utf8WithStrayBytes(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
@@ -309,8 +326,6 @@ bool IsUtf8(std::string_view bytes) {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The encoding of a table, what its bytes (after a byte-order mark) hold as
 // UTF-8, and its text where telling the encoding converted it already.
 struct TableReading {
@@ -319,12 +334,26 @@ struct TableReading {
   std::optional<std::string> cp932Text;
 };
 
-TableReading ReadingOf(std::string_view bytes) {
+// The bytes as UTF-8 when they are CP932 text exactly as Utf8ToCp932 gives
+// it: every character converts, and converting back gives the same bytes.
+std::optional<std::string> AsWrittenCp932(std::string_view bytes) {
+  size_t bad = std::string_view::npos;
+  std::string text = Convert(bytes, "UTF-8", "CP932", Cp932SequenceLength, &bad);
+  if (bad != std::string_view::npos || Utf8ToCp932(text) != bytes) return std::nullopt;
+  return text;
+}
+
+TableReading ReadingOf(std::string_view bytes, TableSource source) {
   TableReading r;
   if (bytes.starts_with(kByteOrderMark)) {
     r.encoding = TableEncoding::Utf8WithMark;
     r.count = CountUtf8(bytes.substr(kByteOrderMark.size()));
     return r;
+  }
+  // What the suite wrote reads back as written, whatever UTF-8 it forms.
+  if (source == TableSource::Suite) {
+    r.cp932Text = AsWrittenCp932(bytes);
+    if (r.cp932Text) return r;
   }
   r.count = CountUtf8(bytes);
   if (r.count.strayBytes == 0) {
@@ -348,10 +377,12 @@ TableReading ReadingOf(std::string_view bytes) {
 
 }  // namespace
 
-TableEncoding TableEncodingOf(std::string_view bytes) { return ReadingOf(bytes).encoding; }
+TableEncoding TableEncodingOf(std::string_view bytes, TableSource source) {
+  return ReadingOf(bytes, source).encoding;
+}
 
-TableText DecodeTableText(std::string_view bytes) {
-  TableReading reading = ReadingOf(bytes);
+TableText DecodeTableText(std::string_view bytes, TableSource source) {
+  TableReading reading = ReadingOf(bytes, source);
   const std::string_view body =
       reading.encoding == TableEncoding::Utf8WithMark ? bytes.substr(kByteOrderMark.size()) : bytes;
   TableText out;
@@ -368,12 +399,14 @@ TableText DecodeTableText(std::string_view bytes) {
   return out;
 }
 
-std::string TableTextToUtf8(std::string_view bytes) { return DecodeTableText(bytes).Text; }
+std::string TableTextToUtf8(std::string_view bytes, TableSource source) {
+  return DecodeTableText(bytes, source).Text;
+}
 
-std::optional<std::string> ReadTableFile(const std::string& path, int* badLine, size_t limit) {
+std::optional<std::string> ReadTableFile(const std::string& path, int* badLine, size_t limit, TableSource source) {
   auto bytes = ReadFileBytes(path, limit);
   if (!bytes) return std::nullopt;
-  TableText table = DecodeTableText(*bytes);
+  TableText table = DecodeTableText(*bytes, source);
   if (badLine) *badLine = table.BadLine;
   return std::move(table.Text);
 }
@@ -598,8 +631,8 @@ TextWriter& TextWriter::Record(const std::vector<RecordField>& fields) {
   return Line(QuotedRecord(fields));
 }
 
-bool TextWriter::Commit(const std::string& path) const {
-  return WriteFileAtomic(path, Utf8ToCp932(content_));
+bool TextWriter::Commit(const std::string& path, FileForm form) const {
+  return WriteFileAtomic(path, FileBytes(content_, form));
 }
 
 }  // namespace zel

@@ -54,7 +54,20 @@ int CreateTempFileBeside(const std::string& path, std::string& temp);
 // `path` by the rules of WriteFileAtomic; `temp` is removed when refused.
 bool ReplaceFileWith(const std::string& temp, const std::string& path);
 
-// Decoded content of a CP932 text file; nothing when it cannot be read.
+// How a file the suite writes holds its text. Exchange: CP932, for the
+// files users and other programs read as well (data files, settings,
+// tables, exports); a character CP932 has not is written as "?". Own: UTF-8
+// after a byte-order mark, for the files the suite alone reads back (memory
+// slots, undo snapshots, the report hand-off files), so every character
+// stays as typed. The mark tells them apart: no CP932 text begins with it
+// (0xEF begins no CP932 character).
+enum class FileForm { Exchange, Own };
+// The bytes of the UTF-8 content `utf8` in the form.
+std::string FileBytes(std::string_view utf8, FileForm form);
+
+// Decoded content of a text file; nothing when it cannot be read. A file
+// that begins with the UTF-8 byte-order mark (FileForm::Own) is UTF-8, any
+// other CP932; a byte that is no character of the two reads as "?".
 std::optional<std::string> ReadTextFile(const std::string& path, size_t limit = kTextFileLimit);
 // The lines of a decoded content (CR LF, LF or CR); a final line end adds no
 // empty line.
@@ -65,17 +78,26 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 // The data tables (the CSV tables and CamCurve1.dat) are the files a user
 // edits in an editor of his own, and today's editors save a CSV in UTF-8,
 // often with a byte-order mark; what the suite writes (CamCurve1.dat from
-// the curve editor among them) stays CP932. A table's bytes are read as
+// the curve editor) stays CP932. CP932 text can be well-formed UTF-8 as
+// well, and not only by chance: a half-width katakana is one byte
+// 0xA1-0xDF, so "ﾃｽ" (C3 BD) pairs up as "ý"; a kanji whose first
+// byte is 0xE0-0xEF and whose second is 0x80-0xBF, followed by a katakana,
+// forms a three-byte character ("茉ｶ", E4 9D B6, as "䝶"; "濶ｶ" as "艶").
+// The same bytes may be either, so the table's bytes alone cannot tell for
+// every text; what tells is who wrote the table. A table's bytes are read as
 //
-//  1. UTF-8 when they begin with a byte-order mark;
+//  0. UTF-8 when they begin with a byte-order mark (never the start of a
+//     CP932 table: 0xEF begins no CP932 character);
+//  1. for a table the suite writes (TableSource::Suite): CP932 when they
+//     are CP932 text exactly as the suite writes it (each character one
+//     CP932 has, in the form the suite's encoder gives it), so every text
+//     the suite wrote reads back as written, whatever UTF-8 its bytes also
+//     form. A user's UTF-8 file of the kind is seldom such text (its kana
+//     and kanji split into bytes no CP932 text holds), and then goes on to
+//     the rule below; saved with its byte-order mark it is UTF-8 always;
 //  2. else, when they are well-formed UTF-8 as a whole: UTF-8 when they hold
 //     a character of three or four bytes (every kana and kanji) or are no
-//     CP932 text, else CP932. CP932 text of this suite can be well-formed
-//     UTF-8: a half-width katakana is one byte 0xA1-0xDF, so "ﾃｽ" (C3 BD)
-//     pairs up as "ý", and one before a two-byte character whose second
-//     byte is ASCII does too ("ﾄ用", C4 97 70, as "ėp"). It never forms a
-//     sequence of three bytes, whose first byte 0xE0-0xEF CP932 has only
-//     as the first byte of a kanji. ASCII reads the same either way;
+//     CP932 text, else CP932 (half-width katakana in pairs stay CP932);
 //  3. else (bytes that begin no UTF-8 character): UTF-8 when its characters
 //     of three or four bytes are at least kUtf8LongCharsPerStrayByte times
 //     as many as those bytes (a UTF-8 table with a stray byte), else CP932.
@@ -90,7 +112,10 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 //   "M6,1"                               CP932 (the same text)
 //   "ﾃｽ1" in CP932: C3 BD 31             CP932 (UTF-8 would give "ý1")
 //   "30φ" in UTF-8: 33 30 CF 86 0D       UTF-8 (86 0D is no CP932)
-//   "名称" in UTF-8: E5 90 8D E7 A7 B0    UTF-8
+//   "名称" in UTF-8: E5 90 8D E7 A7 B0    UTF-8 (a user's table; written
+//                                        by the suite, it is "蜷咲ｧｰ")
+//   "茉ｶ1" in CP932: E4 9D B6 31          CP932 when the suite wrote it,
+//                                        UTF-8 ("䝶1") in a user's table
 //   EF BB BF, then anything              UTF-8
 //   UTF-8 kanji and one stray byte       UTF-8, the stray byte's line named
 //   "炭素鋼" in CP932                     CP932
@@ -99,6 +124,10 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 // (Latin, Greek) and whose bytes also read as CP932 is taken for CP932
 // unless it carries its byte-order mark.
 
+// Who writes a table: the user alone (the CSV tables), or the suite as well
+// (CamCurve1.dat), whose every text must read back as written.
+enum class TableSource { User, Suite };
+
 // True when `bytes` is well-formed UTF-8 as a whole: no stray or missing
 // continuation byte, no overlong form, no surrogate, nothing above U+10FFFF.
 bool IsUtf8(std::string_view bytes);
@@ -106,7 +135,7 @@ bool IsUtf8(std::string_view bytes);
 enum class TableEncoding { Cp932, Utf8, Utf8WithMark };
 inline constexpr size_t kUtf8LongCharsPerStrayByte = 4;
 // The encoding a table's bytes are read in, by the rule above.
-TableEncoding TableEncodingOf(std::string_view bytes);
+TableEncoding TableEncodingOf(std::string_view bytes, TableSource source = TableSource::User);
 
 struct TableText {
   std::string Text;  // UTF-8, less a byte-order mark
@@ -114,13 +143,13 @@ struct TableText {
   // encoding taken; 0 when none did.
   int BadLine = 0;
 };
-TableText DecodeTableText(std::string_view bytes);
+TableText DecodeTableText(std::string_view bytes, TableSource source = TableSource::User);
 // The decoded content alone.
-std::string TableTextToUtf8(std::string_view bytes);
+std::string TableTextToUtf8(std::string_view bytes, TableSource source = TableSource::User);
 // Decoded content and lines of a table file; nothing when it cannot be read.
 // `badLine`, when given, receives the line TableText names.
 std::optional<std::string> ReadTableFile(const std::string& path, int* badLine = nullptr,
-                                         size_t limit = kTextFileLimit);
+                                         size_t limit = kTextFileLimit, TableSource source = TableSource::User);
 std::optional<std::vector<std::string>> ReadTableLines(const std::string& path, int* badLine = nullptr,
                                                        size_t limit = kTextFileLimit);
 
@@ -225,9 +254,9 @@ class TextWriter {
 
   // The content so far (UTF-8, CR LF line ends).
   const std::string& Content() const { return content_; }
-  // Writes the content as CP932 atomically. False when the file could not be
-  // written; the old file is then unchanged.
-  bool Commit(const std::string& path) const;
+  // Writes the content in the form (CP932 unless told) atomically. False
+  // when the file could not be written; the old file is then unchanged.
+  bool Commit(const std::string& path, FileForm form = FileForm::Exchange) const;
 
  private:
   std::string content_;

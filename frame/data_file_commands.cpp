@@ -144,7 +144,15 @@ bool DocumentCommands::Save() {
     platform().MsgBox(kSaveFailedMessage, vbCritical, kSaveTitle);
     return false;
   }
-  if (hooks_.TableTexts) SayUnheldTexts(hooks_.TableTexts(), kSaveTitle);
+  // Every text the file changes is named: the table's names, the report
+  // title and the lines of the report comment.
+  std::vector<std::string> texts;
+  if (hooks_.TableTexts) texts = hooks_.TableTexts();
+  if (vars_.Report) {
+    texts.push_back(vars_.Report->Title);
+    for (std::string& line : SplitLines(vars_.Report->Comment)) texts.push_back(std::move(line));
+  }
+  SayUnheldTexts(texts, kSaveTitle);
   if (hooks_.SetCaption) hooks_.SetCaption(CaptionWithFile(kind_, name));
   platform().MsgBox(hooks_.SaveDoneMessage ? hooks_.SaveDoneMessage(folder, name) : SavedMessage(folder, name),
                     vbInformation, kSaveTitle);

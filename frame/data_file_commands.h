@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/report_settings.h"
 #include "platform/platform.h"
 #include "frame/data_file_frame.h"
 
@@ -81,6 +82,9 @@ struct DocumentVariables {
   std::string* DataFolder = nullptr;  // folder of the dialogs (kept in the settings file)
   std::string* CurrentFolder = nullptr;  // folder of the file last opened or saved
   std::string* OutFileName = nullptr;    // name of that file (the report settings')
+  // The report settings whose title and comment the data file stores: the
+  // save names them when CP932 cannot hold them whole.
+  const ReportSettingsRecord* Report = nullptr;
 };
 
 // What the window does for the commands. Hooks left unset do nothing.
@@ -105,9 +109,10 @@ struct DocumentHooks {
   std::function<bool(const std::string& folder, std::string& name, std::string& comment)> Read;
   // Writes folder & name with `comment` on line 3; false when not written.
   std::function<bool(const std::string& folder, std::string& name, const std::string& comment)> Write;
-  // The texts the file stores that came from a table (material names): a
-  // table read in UTF-8 may hold characters CP932 has not, which the file
-  // keeps as "?". The save command names them (SayUnheldTexts).
+  // The texts the file stores besides the report title and comment that may
+  // hold characters CP932 has not (names from a table read in UTF-8, names
+  // typed), which the file keeps as "?". The save command names them with
+  // the title and comment lines (SayUnheldTexts).
   std::function<std::vector<std::string>()> TableTexts;
   std::function<void(const std::string& caption)> SetCaption;
   // The open command after the file was read, before its caption and

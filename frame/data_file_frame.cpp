@@ -105,13 +105,12 @@ std::string ComposeDataFile(const DataFileKind& kind, const std::string& fileNam
 
 bool WriteDataFileFrame(const DataFileKind& kind, const std::string& folder, std::string& name,
                         const std::string& memo, const BodyWriter& body,
-                        const std::string& title, const std::string& comment) {
+                        const std::string& title, const std::string& comment, FileForm form) {
   if (folder.empty() || name.empty()) {
     name.clear();
     return true;
   }
-  return WriteFileAtomic(folder + name,
-                         Utf8ToCp932(ComposeDataFile(kind, name, memo, body, title, comment)));
+  return WriteFileAtomic(folder + name, FileBytes(ComposeDataFile(kind, name, memo, body, title, comment), form));
 }
 
 // ---- reading ------------------------------------------------------------------------

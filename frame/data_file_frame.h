@@ -156,12 +156,15 @@ std::string ComposeDataFile(const DataFileKind& kind, const std::string& fileNam
                             const std::string& memo, const BodyWriter& body,
                             const std::string& title, const std::string& comment);
 
-// Writes folder & name whole. An empty folder or name writes nothing, empties
-// `name` and returns true (there was nothing to write). False when the file
-// could not be written; the old file then stays as it was.
+// Writes folder & name whole, in the form (CP932 for the file the user
+// saves; a memory slot or an undo snapshot keeps every character). An empty
+// folder or name writes nothing, empties `name` and returns true (there was
+// nothing to write). False when the file could not be written; the old file
+// then stays as it was.
 bool WriteDataFileFrame(const DataFileKind& kind, const std::string& folder, std::string& name,
                         const std::string& memo, const BodyWriter& body,
-                        const std::string& title, const std::string& comment);
+                        const std::string& title, const std::string& comment,
+                        FileForm form = FileForm::Exchange);
 
 // Parses the lines of a data file. Nothing when line 1 lacks the name check
 // or is a text in double quotes, line 2 names another kind (all Refused) or
@@ -232,7 +235,9 @@ bool CommitOpened(std::optional<PreparedData>& prepared, std::string& comment, M
 // A calculator's data file operations, as the undo snapshots and the memory
 // slots use them.
 struct DataFileAccess {
-  // Writes the current data as folder & name with `memo` on line 3.
+  // Writes the current data as folder & name with `memo` on line 3, in the
+  // form of the files the suite alone reads back (FileForm::Own), so that a
+  // slot or a snapshot gives back every character as it was typed.
   std::function<bool(const std::string& folder, const std::string& name, const std::string& memo)>
       Write;
   // Parses folder & name; nothing when refused (its message was shown).
@@ -241,7 +246,7 @@ struct DataFileAccess {
 };
 
 // The DataFileAccess of a calculator's data file, whose
-// WriteDataFile(folder, name, memo) and Prepare(folder, name) take the name
+// WriteDataFile(folder, name, memo, form) and Prepare(folder, name) take the name
 // by reference as the open and save commands do. A snapshot or a slot
 // without a name writes nothing. `prepare` parses where the file's own
 // Prepare says more than the undo and the memory need (which kind a table
@@ -253,7 +258,7 @@ DataFileAccess DataFileAccessOf(File& file, AccessPrepare prepare) {
   DataFileAccess a;
   a.Write = [&file](const std::string& folder, const std::string& name, const std::string& memo) {
     std::string n = name;
-    return !n.empty() && file.WriteDataFile(folder, n, memo);
+    return !n.empty() && file.WriteDataFile(folder, n, memo, FileForm::Own);
   };
   a.Prepare = std::move(prepare);
   return a;

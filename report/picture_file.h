@@ -54,8 +54,9 @@ class PictureFileWriter {
   void Text(double x, double y, double h, const std::string& text);
 
   const std::string& Content() const { return out_.Content(); }
-  // Writes the file whole (CP932, CR LF); false when it could not be written.
-  bool Commit(const std::string& path) const { return out_.Commit(path); }
+  // Writes the file whole (CR LF) in the form of the hand-off files the
+  // report alone reads (FileForm::Own); false when it could not be written.
+  bool Commit(const std::string& path) const { return out_.Commit(path, FileForm::Own); }
 
  private:
   TextWriter out_;

@@ -35,7 +35,8 @@ UndoHooks Belt1::MakeUndoHooks() {
 }
 
 DocumentCommands Belt1::MakeDocument(ProgramState& st) {
-  DocumentVariables vars{&DataChanged, &Settings.DataFolder, &FileFolder, &st.Report.ReportSettings.OutFileName};
+  DocumentVariables vars{&DataChanged, &Settings.DataFolder, &FileFolder, &st.Report.ReportSettings.OutFileName,
+                         &st.Report.ReportSettings};
   DocumentHooks hooks = WindowDocumentHooks(
       {.Window = this, .Undo = &Undo, .ResetData = [this] { ResetData(); }, .Memory = &Memory, .MemoryView = &FrmMemory});
   // The belt writes its settings file when it saves a data file and when

@@ -50,11 +50,12 @@ BodyEnd ReadBeltBody(LineCursor& in, BeltRecord& record, bool previousLayout) {
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }
 
-bool BeltDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const {
+bool BeltDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment,
+                                  FileForm form) const {
   const BeltRecord record = Pack ? Pack() : BeltRecord{};
   return WriteDataFileFrame(
       BeltDataKind(), folder, name, comment,
-      [&](TextWriter& w, bool previous) { WriteBeltBody(w, record, previous); }, report_.Title, report_.Comment);
+      [&](TextWriter& w, bool previous) { WriteBeltBody(w, record, previous); }, report_.Title, report_.Comment, form);
 }
 
 std::vector<MissingRow> TakeListedKind(BeltRecord& record, int kindCount) {

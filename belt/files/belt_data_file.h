@@ -50,7 +50,8 @@ class BeltDataFile {
   // Puts a record read into the window and recalculates.
   std::function<void(const BeltRecord&)> Unpack;
 
-  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const;
+  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment,
+                     FileForm form = FileForm::Exchange) const;
   // Parses folder & name whole, without a message; a kind the table lacks
   // is taken as none (TakeListedKind) and said in the data's MissingRows.
   struct Prepared {

@@ -138,7 +138,7 @@ DocumentCommands CamWindow::MakeDocument(ProgramState& st, CamProgram program) {
   const DataFileKind kind{p.Caption, "板カム", p.KindTag, p.PreviousExt, DataFileTypes(p.KindTag, p.PreviousExt),
                           ReservedLinesPlace::AfterBody};
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFilePath,
-                         &st.Report.ReportSettings.OutFileName};
+                         &st.Report.ReportSettings.OutFileName, &st.Report.ReportSettings};
   DocumentHooks hooks = WindowDocumentHooks(
       {.Window = this, .Undo = &Undo, .FirstTab = &Tab1, .Memory = &Memory, .MemoryView = &FrmMemory});
   hooks.SaveSettings = [this] { return SaveSettings(); };

@@ -221,7 +221,8 @@ class CamWindow : public QMainWindow,
   // The ReadDataFile and WriteDataFile seams: the file read whole into a copy
   // of the data and shown, or refused with its message and nothing changed.
   bool ReadCamFile(const std::string& folder, std::string& name, std::string& comment);
-  bool WriteCamFile(const std::string& folder, std::string& name, const std::string& comment);
+  bool WriteCamFile(const std::string& folder, std::string& name, const std::string& comment,
+                    FileForm form = FileForm::Exchange);
   // The data file as the memory slots and undo snapshots use it (silent).
   DataFileAccess FileAccess();
 

@@ -48,16 +48,17 @@ bool CamWindow::ReadCamFile(const std::string& folder, std::string& name, std::s
   return true;
 }
 
-bool CamWindow::WriteCamFile(const std::string& folder, std::string& name, const std::string& comment) {
+bool CamWindow::WriteCamFile(const std::string& folder, std::string& name, const std::string& comment,
+                             FileForm form) {
   const ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  return WriteCamDataFile(profile_, folder, name, comment, ShownData(), rs.Title, rs.Comment);
+  return WriteCamDataFile(profile_, folder, name, comment, ShownData(), rs.Title, rs.Comment, form);
 }
 
 DataFileAccess CamWindow::FileAccess() {
   DataFileAccess access;
   access.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
     std::string n = name;
-    return WriteCamFile(folder, n, memo) && !n.empty();
+    return WriteCamFile(folder, n, memo, FileForm::Own) && !n.empty();
   };
   // Slots and snapshots are read silently: one that is not understood
   // changes nothing.

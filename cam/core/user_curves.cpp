@@ -58,7 +58,7 @@ UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves) {
 UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, int* badLine) {
   const auto path = FindFile(folder, kUserCurveFile);
   if (!path) return UserCurveRead::Missing;
-  const auto content = ReadTableFile(*path, badLine);
+  const auto content = ReadCamCurveFile(*path, badLine);
   if (!content) {
     curves = UserCurves{};
     return UserCurveRead::Broken;

@@ -82,13 +82,12 @@ std::string ComposeCamDataFile(const CamProgramProfile& profile, const std::stri
 
 bool WriteCamDataFile(const CamProgramProfile& profile, const std::string& folder, std::string& name,
                       const std::string& memo, const CamShownData& shown, const std::string& title,
-                      const std::string& comment) {
+                      const std::string& comment, FileForm form) {
   if (folder.empty() || name.empty()) {
     name.clear();
     return true;
   }
-  return WriteFileAtomic(folder + name,
-                         Utf8ToCp932(ComposeCamDataFile(profile, name, memo, shown, title, comment)));
+  return WriteFileAtomic(folder + name, FileBytes(ComposeCamDataFile(profile, name, memo, shown, title, comment), form));
 }
 
 CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vector<std::string>& lines,

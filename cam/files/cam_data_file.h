@@ -47,7 +47,7 @@ std::string ComposeCamDataFile(const CamProgramProfile& profile, const std::stri
 // old file of that name then stays as it was.
 bool WriteCamDataFile(const CamProgramProfile& profile, const std::string& folder, std::string& name,
                       const std::string& memo, const CamShownData& shown, const std::string& title,
-                      const std::string& comment);
+                      const std::string& comment, FileForm form = FileForm::Exchange);
 
 enum class CamReadStatus {
   Read,         // understood whole

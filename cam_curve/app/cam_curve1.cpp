@@ -143,6 +143,7 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
   vars.DataFolder = &DataFolder;
   vars.CurrentFolder = &DataFileFolder;
   vars.OutFileName = &st_.Report.ReportSettings.OutFileName;
+  vars.Report = &st_.Report.ReportSettings;
   DocumentHooks doc = WindowDocumentHooks({.Window = this});
   doc.Close = nullptr;  // the End item closes the window itself
   doc.Read = [this](const std::string& folder, std::string& name, std::string&) {
@@ -369,7 +370,7 @@ bool CamCurve1::Form_Load(const std::string& argument) {
   RowsLoading = 1;
   const auto curveFile = FindFile(st_.StartUp.WorkPath, kCamCurveFileName);
   int badLine = 0;
-  const auto content = curveFile ? ReadTableFile(*curveFile, &badLine) : std::nullopt;
+  const auto content = curveFile ? ReadCamCurveFile(*curveFile, &badLine) : std::nullopt;
   if (!content) {
     platform().MsgBox(kMissingCurves, vbCritical, "データファイル読込");
     Ended = true;

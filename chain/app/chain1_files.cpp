@@ -58,7 +58,7 @@ UndoHooks Chain1::MakeUndoHooks() {
 
 DocumentCommands Chain1::MakeDocument(ProgramState& st) {
   DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileFolder,
-                         &st.Report.ReportSettings.OutFileName};
+                         &st.Report.ReportSettings.OutFileName, &st.Report.ReportSettings};
   DocumentHooks hooks = WindowDocumentHooks({.Window = this,
                                               .Undo = &Undo,
                                               .ResetData = [this] { ResetData(); },

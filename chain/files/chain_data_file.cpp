@@ -107,11 +107,12 @@ std::vector<MissingRow> TakeListedRows(ChainInputs& d, const ChainListSizes& s) 
   return missing;
 }
 
-bool ChainDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const {
+bool ChainDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment,
+                                  FileForm form) const {
   const ChainInputs inputs = Inputs ? Inputs() : ChainInputs{};
   return WriteDataFileFrame(
       ChainDataKind(), folder, name, comment,
-      [&](TextWriter& w, bool previous) { WriteChainBody(w, inputs, previous); }, report_.Title, report_.Comment);
+      [&](TextWriter& w, bool previous) { WriteChainBody(w, inputs, previous); }, report_.Title, report_.Comment, form);
 }
 
 std::optional<PreparedData> ChainDataFile::Prepare(const std::string& folder, std::string& name) {

@@ -78,7 +78,8 @@ class ChainDataFile {
   // Puts read inputs into the window (ReadDataFile steps 7 to 9).
   std::function<void(const ChainInputs&)> Apply;
 
-  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const;
+  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment,
+                     FileForm form = FileForm::Exchange) const;
   // Parses folder & name whole. Nothing, name emptied and the refusal shown,
   // when another calculator's file; nothing, with "データ読込に失敗しました．"
   // shown and the name left, when the chain's but not understood whole. A

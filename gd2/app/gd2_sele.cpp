@@ -494,7 +494,7 @@ void GD2_Sele::SavePreViewData() {
   r.ReportSettings.ImgColor = 0;  // the GD² report always shows the bitmap
   const int side = static_cast<int>(kShapePictureTwips);
   if (!WriteFileAtomic(work + report::kPictureFileName,
-                       Utf8ToCp932(PictureHeaderContent(PartHeading(m_.SelRow), side, side)))) {
+                       FileBytes(PictureHeaderContent(PartHeading(m_.SelRow), side, side), FileForm::Own))) {
     throw std::runtime_error("the picture file cannot be written");
   }
   ReportSettingsRecord& rs = r.ReportSettings;
@@ -503,7 +503,7 @@ void GD2_Sele::SavePreViewData() {
   r.ReportSections.CommentLines = static_cast<int>(lines.size());
   TextWriter out;
   report::WriteHandoffData(out, rs.Title, rs.FileDateText, PartReportSections(Output()), lines);
-  if (!out.Commit(work + report::kDataFileName)) throw std::runtime_error("the data file cannot be written");
+  if (!out.Commit(work + report::kDataFileName, FileForm::Own)) throw std::runtime_error("the data file cannot be written");
 }
 
 void GD2_Sele::BuildClipboardText() {

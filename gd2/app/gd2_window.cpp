@@ -72,6 +72,7 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
   vars.DataFolder = &Module.LastDataFolder;
   vars.CurrentFolder = &DataFolder;
   vars.OutFileName = &st_.Report.ReportSettings.OutFileName;
+  vars.Report = &st_.Report.ReportSettings;
   DocumentHooks hooks = WindowDocumentHooks({.Window = this});
   // The open command does not write the settings file; the save does.
   hooks.SaveSettings = [this] { return !saving_ || SaveSettings(); };
@@ -85,9 +86,12 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
     return WriteFileAtomic(folder + name, Utf8ToCp932(ComposeGd2DataFile(data, rs.Title, rs.Comment)));
   };
   hooks.TableTexts = [this] {
-    std::vector<std::string> materials;
-    for (const PartRow& row : Table()) materials.push_back(row[kCellMaterial]);
-    return materials;
+    std::vector<std::string> texts;
+    for (const PartRow& row : Table()) {
+      texts.push_back(row[kCellName]);
+      texts.push_back(row[kCellMaterial]);
+    }
+    return texts;
   };
   hooks.AfterOpen = [this] {
     Module.UndoReady = -1;
@@ -628,7 +632,7 @@ void GD2::SavePreViewData() {
   for (size_t k = 0; k < kMainHiddenFlags.size(); ++k) r.ReportSections.Hidden[k] = kMainHiddenFlags[k];
   r.ReportSettings.ImgColor = 0;  // the GD² report always shows the bitmap
   if (!WriteFileAtomic(work + report::kPictureFileName,
-                       Utf8ToCp932(PictureHeaderContent(MainPictureCaption(S(TxtTitle->text())), 100, 100)))) {
+                       FileBytes(PictureHeaderContent(MainPictureCaption(S(TxtTitle->text())), 100, 100), FileForm::Own))) {
     throw std::runtime_error("the picture file cannot be written");
   }
   ReportSettingsRecord& rs = r.ReportSettings;
@@ -639,7 +643,7 @@ void GD2::SavePreViewData() {
   const MainOutput out = Output(table);
   TextWriter w;
   report::WriteHandoffData(w, rs.Title, rs.FileDateText, MainReportSections(out), lines);
-  if (!w.Commit(work + report::kDataFileName)) throw std::runtime_error("the data file cannot be written");
+  if (!w.Commit(work + report::kDataFileName, FileForm::Own)) throw std::runtime_error("the data file cannot be written");
 }
 
 void GD2::BuildClipboardText() {

@@ -43,7 +43,8 @@ UndoHooks Gear1::MakeUndoHooks() {
 }
 
 DocumentCommands Gear1::MakeDocument(ProgramState& st) {
-  DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFolder, &st.Report.ReportSettings.OutFileName};
+  DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFolder, &st.Report.ReportSettings.OutFileName,
+                         &st.Report.ReportSettings};
   DocumentHooks hooks = WindowDocumentHooks({.Window = this,
                                               .Undo = &Undo,
                                               .ResetData =

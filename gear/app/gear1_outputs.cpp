@@ -123,7 +123,7 @@ void Gear1::SavePreViewData() {
   report::WriteHandoffData(data, rs.Title, rs.FileDateText,
                            gear::GearReportSections(table, strength->has_value() ? &**strength : nullptr), comment);
   st_.Report.ReportSections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(work + report::kDataFileName)) throw std::runtime_error("ZEL8DATA.TMP");
+  if (!data.Commit(work + report::kDataFileName, FileForm::Own)) throw std::runtime_error("ZEL8DATA.TMP");
 }
 
 report::ReportProfile Gear1::OutputReportProfile() {

@@ -104,11 +104,12 @@ std::vector<MissingRow> TakeListedMaterials(GearInputs& d, int materialCount) {
   return missing;
 }
 
-bool GearDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const {
+bool GearDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment,
+                                  FileForm form) const {
   const GearInputs inputs = Inputs ? Inputs() : GearInputs{};
   return WriteDataFileFrame(
       GearDataKind(), folder, name, comment,
-      [&](TextWriter& w, bool previous) { WriteGearBody(w, inputs, previous); }, report_.Title, report_.Comment);
+      [&](TextWriter& w, bool previous) { WriteGearBody(w, inputs, previous); }, report_.Title, report_.Comment, form);
 }
 
 std::optional<PreparedData> GearDataFile::Prepare(const std::string& folder, std::string& name) {

@@ -67,7 +67,8 @@ class GearDataFile {
   // The rows of the material table at the time of a read.
   std::function<int()> MaterialCount;
 
-  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const;
+  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment,
+                     FileForm form = FileForm::Exchange) const;
   // Parses folder & name whole; nothing, name emptied and the refusal shown,
   // when it is refused; nothing, with "データ読込に失敗しました．" shown and
   // the name left, when it is the gear's but not understood whole. A

@@ -78,7 +78,7 @@ void Link::SavePreViewData() {
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, LinkageReportSections(src), comment);
   st_.Report.ReportSections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(work + report::kDataFileName)) throw std::runtime_error("ZEL8DATA.TMP");
+  if (!data.Commit(work + report::kDataFileName, FileForm::Own)) throw std::runtime_error("ZEL8DATA.TMP");
 }
 
 void Link::BtnPreView_Click() {

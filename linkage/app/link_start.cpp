@@ -198,8 +198,7 @@ void Link::Form_KeyPress(int& KeyAscii) {
 }
 
 DocumentCommands Link::MakeDocument(ProgramState& st) {
-  DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileDir, &DataFileName};
-  (void)st;
+  DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileDir, &DataFileName, &st.Report.ReportSettings};
   DocumentHooks hooks = WindowDocumentHooks({.Window = this, .Undo = &Undo, .ResetData = [this] { ResetData(); }});
   hooks.SaveSettings = [this] { return SaveSettings(); };
   hooks.OpenWritesSettings = false;

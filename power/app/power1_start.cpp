@@ -167,7 +167,8 @@ void Power1::ResetData() {
 }
 
 DocumentCommands Power1::MakeDocument(ProgramState& st) {
-  DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileFolder, &st.Report.ReportSettings.OutFileName};
+  DocumentVariables vars{&DataChanged, &Settings.DataFolder, &DataFileFolder, &st.Report.ReportSettings.OutFileName,
+                         &st.Report.ReportSettings};
   DocumentHooks hooks = WindowDocumentHooks({.Window = this,
                                               .Undo = &Undo,
                                               .ResetData = [this] { ResetData(); },

@@ -76,11 +76,12 @@ BodyEnd ReadPowerBody(LineCursor& in, PowerData& d, bool previousLayout) {
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }
 
-bool PowerDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const {
+bool PowerDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment,
+                                  FileForm form) const {
   const PowerData data = Current ? Current() : PowerData{};
   return WriteDataFileFrame(
       PowerDataKind(), folder, name, comment,
-      [&](TextWriter& w, bool previous) { WritePowerBody(w, data, previous); }, report_.Title, report_.Comment);
+      [&](TextWriter& w, bool previous) { WritePowerBody(w, data, previous); }, report_.Title, report_.Comment, form);
 }
 
 PowerDataFile::Prepared PowerDataFile::Prepare(const std::string& folder, const std::string& name) {

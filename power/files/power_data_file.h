@@ -60,7 +60,8 @@ class PowerDataFile {
   // Puts read data into the window: switches first, then the texts.
   std::function<void(const PowerData&)> Apply;
 
-  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const;
+  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment,
+                     FileForm form = FileForm::Exchange) const;
   // The file parsed whole; its status tells a refused file from one that
   // could not be read whole. Nothing is shown.
   struct Prepared {

@@ -287,7 +287,8 @@ DocumentCommands Jiku::MakeDocument(ProgramState& st) {
     Undo.UndoRecording = -1;
     Undo.InitUndo();
   };
-  const DocumentVariables vars{&DataChanged, &Settings.DataFolder, &CurrentFolder, &st.Report.ReportSettings.OutFileName};
+  const DocumentVariables vars{&DataChanged, &Settings.DataFolder, &CurrentFolder,
+                               &st.Report.ReportSettings.OutFileName, &st.Report.ReportSettings};
   const NewDataTexts newTexts{"新規（現データの消去）", "現データをすべて消去してもよろしいですか？",
                               "消去するデータがありません。"};
   return DocumentCommands(ShaftDataKind(), vars, std::move(h), newTexts);

@@ -118,7 +118,7 @@ void Jiku::SavePreViewData() {
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, ShaftReportSections(OutputSource()), comment);
   st_.Report.ReportSections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(work + report::kDataFileName)) throw std::runtime_error("ZEL8DATA.TMP");
+  if (!data.Commit(work + report::kDataFileName, FileForm::Own)) throw std::runtime_error("ZEL8DATA.TMP");
 }
 
 report::ReportProfile Jiku::OutputReportProfile() {

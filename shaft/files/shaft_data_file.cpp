@@ -131,12 +131,12 @@ std::string ShaftDataFile::Compose(const std::string& fileName, const std::strin
 }
 
 bool ShaftDataFile::WriteDataFile(const std::string& folder, std::string& name,
-                                  const std::string& comment) const {
+                                  const std::string& comment, FileForm form) const {
   const ShaftShownTexts shown = Shown();
   return WriteDataFileFrame(
       ShaftDataKind(), folder, name, comment,
       [&](TextWriter& w, bool) { WriteShaftBody(w, model_, shown); }, report_.Title,
-      report_.Comment);
+      report_.Comment, form);
 }
 
 std::optional<PreparedData> ShaftDataFile::Prepare(const std::string& folder, std::string& name) {

@@ -90,7 +90,7 @@ class ShaftDataFile {
   // "JK1" gets the previous layout. Empty folder or name: nothing written,
   // name emptied, true. False when the file could not be written.
   bool WriteDataFile(const std::string& folder, std::string& name,
-                     const std::string& comment) const;
+                     const std::string& comment, FileForm form = FileForm::Exchange) const;
 
   // Parses folder & name whole. Nothing, name emptied, when it is refused
   // (message "選択したファイルは軸の応力計算のデータではありません。" shown)

@@ -6,14 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/cp932_characters.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged.h"
 
@@ -100,6 +103,91 @@ TEST(TableText, TheEncodingRuleByteByByte) {
   EXPECT_EQ(TableTextToUtf8(ascii), ascii);
 }
 
+// A table the suite writes: CP932 text exactly as the suite writes it is
+// CP932, even where its bytes are well-formed UTF-8 with kana or kanji; a
+// user's table of the same bytes keeps the rule above.
+TEST(TableText, WhatTheSuiteWroteReadsBackAsWritten) {
+  using E = TableEncoding;
+  const struct {
+    const char* what;
+    std::string bytes;
+    TableEncoding suite;
+    std::string suiteText;
+    TableEncoding user;
+  } cases[] = {
+      {"a level-2 kanji and a half-width katakana", Utf8ToCp932("\"茉ｶ1\"\r\n\"ﾎｿ\"\r\n"), E::Cp932,
+       "\"茉ｶ1\"\r\n\"ﾎｿ\"\r\n", E::Utf8},
+      {"a level-2 kanji and a full-width katakana", Utf8ToCp932("\"蝸ア\"\r\n"), E::Cp932, "\"蝸ア\"\r\n", E::Utf8},
+      {"a pair that reads as a common kanji in UTF-8", Utf8ToCp932("濶ｶ"), E::Cp932, "濶ｶ", E::Utf8},
+      {"full-width katakana after the kanji", Utf8ToCp932("證カ"), E::Cp932, "證カ", E::Utf8},
+      {"half-width katakana in pairs", Utf8ToCp932("ﾃｽ1"), E::Cp932, "ﾃｽ1", E::Cp932},
+      {"UTF-8 that is no CP932", "\"台形\"\r\n\"コメント\"\r\n", E::Utf8, "\"台形\"\r\n\"コメント\"\r\n", E::Utf8},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF\"蜷咲\"", E::Utf8WithMark, "\"蜷咲\"", E::Utf8WithMark},
+      // Bytes no writer of the suite gives (a character in its other CP932
+      // form) are judged as a user's table.
+      {"a character in a form the suite does not write", "\xED\x40\xED\x40\xE4\x9D\xB6", E::Cp932,
+       Cp932ToUtf8("\xED\x40\xED\x40\xE4\x9D\xB6"), E::Cp932},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TableEncodingOf(c.bytes, TableSource::Suite), c.suite) << c.what;
+    EXPECT_EQ(TableTextToUtf8(c.bytes, TableSource::Suite), c.suiteText) << c.what;
+    EXPECT_EQ(TableEncodingOf(c.bytes), c.user) << c.what;
+  }
+}
+
+// Holds for every text, not for a few chosen ones: each character alone and
+// each pair of characters whose bytes form well-formed UTF-8 with a
+// character of three or four bytes (where the user's rule reads UTF-8),
+// then random texts of up to six characters drawn mostly from the
+// characters whose bytes can be part of such UTF-8.
+TEST(TableText, EveryTextTheSuiteWritesReadsBack) {
+  const std::vector<Cp932Char> chars = EveryCp932Character();
+  ASSERT_GT(chars.size(), 7000u);
+  auto readsBack = [](const std::string& utf8) {
+    return TableTextToUtf8(Utf8ToCp932(utf8), TableSource::Suite) == utf8;
+  };
+  for (const Cp932Char& c : chars) EXPECT_TRUE(readsBack(c.utf8)) << c.utf8;
+  size_t utf8Pairs = 0, failed = 0;
+  char buf[4];
+  for (const Cp932Char& a : chars) {
+    // A pair that is UTF-8 with a long character starts it in its first
+    // character: a byte 0xE0-0xF4 of `a`, or `a` ends in 0xC2-0xDF (a
+    // two-byte start that takes `b`'s first byte).
+    const unsigned char last = static_cast<unsigned char>(a.bytes.back());
+    const bool longStart = std::any_of(a.bytes.begin(), a.bytes.end(), [](char ch) {
+      return static_cast<unsigned char>(ch) >= 0xE0 && static_cast<unsigned char>(ch) <= 0xF4;
+    });
+    if (!longStart && !(last >= 0xC2 && last <= 0xDF)) continue;
+    for (const Cp932Char& b : chars) {
+      std::copy(a.bytes.begin(), a.bytes.end(), buf);
+      std::copy(b.bytes.begin(), b.bytes.end(), buf + a.bytes.size());
+      const std::string_view bytes(buf, a.bytes.size() + b.bytes.size());
+      if (!IsUtf8(bytes) || TableEncodingOf(bytes) == TableEncoding::Cp932) continue;
+      ++utf8Pairs;
+      if (!readsBack(a.utf8 + b.utf8) && ++failed <= 10) ADD_FAILURE() << a.utf8 << b.utf8;
+    }
+  }
+  // The pairs the user's rule takes for UTF-8 are the ones at stake.
+  EXPECT_GT(utf8Pairs, 10000u);
+  EXPECT_EQ(failed, 0u);
+
+  std::vector<const Cp932Char*> risky;
+  for (const Cp932Char& c : chars) {
+    const unsigned char first = static_cast<unsigned char>(c.bytes[0]);
+    if (first >= 0x80 && first <= 0xBF) risky.push_back(&c);
+    if (first >= 0xE0 && first <= 0xF4) risky.push_back(&c);
+  }
+  std::mt19937 random(20240401);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const int length = 1 + static_cast<int>(random() % 6);
+    for (int k = 0; k < length; ++k) {
+      text += random() % 5 == 0 ? chars[random() % chars.size()].utf8 : risky[random() % risky.size()]->utf8;
+    }
+    if (!readsBack(text) && ++failed <= 10) ADD_FAILURE() << text;
+  }
+}
+
 TEST(TableText, ReadTableLinesTakesEitherEncoding) {
   TempFolder dir;
   const std::vector<std::string> rows = {"呼び,ピッチ", "60φ,", "M6×0.75"};
@@ -126,6 +214,36 @@ TEST(Codec, Cp932HoldsTellsWhatAFileKeeps) {
     EXPECT_TRUE(Cp932Holds(held)) << held;
   }
   for (const char* lost : {"PTFE®", "Ø25", "a😀b", "é"}) EXPECT_FALSE(Cp932Holds(lost)) << lost;
+}
+
+// The files the suite alone reads back keep every character; the others
+// are CP932, and every reader of text files takes both.
+TEST(FileForms, OwnFilesKeepEveryCharacterAndReadersTakeBoth) {
+  TempFolder dir;
+  const struct {
+    std::string text;
+    std::string exchanged;  // as a CP932 file reads back
+  } cases[] = {
+      {"PTFE® 樹脂\r\nØ25", "PTFE? 樹脂\r\n?25"},
+      {"Korvanaゼルヴァ・軸 ①", "Korvanaゼルヴァ・軸 ①"},
+      {"a😀b\r\n", "a?b\r\n"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string own = FileBytes(c.text, FileForm::Own);
+    EXPECT_EQ(own, "\xEF\xBB\xBF" + c.text);
+    EXPECT_EQ(FileBytes(c.text, FileForm::Exchange), Utf8ToCp932(c.text));
+    TextWriter w;
+    w.Line(c.text);
+    for (const FileForm form : {FileForm::Own, FileForm::Exchange}) {
+      ASSERT_TRUE(w.Commit(dir.path() + "f.tmp", form));
+      const std::string expected = (form == FileForm::Own ? c.text : c.exchanged) + "\r\n";
+      EXPECT_EQ(ReadTextFile(dir.path() + "f.tmp").value_or("<none>"), expected) << c.text;
+    }
+  }
+  // A stray byte in an own file reads as "?", as in a CP932 one.
+  ASSERT_TRUE(WriteFileAtomic(dir.path() + "f.tmp", "\xEF\xBB\xBF" "a\xFF,b"));
+  EXPECT_EQ(ReadTextFile(dir.path() + "f.tmp").value_or("<none>"), "a?,b");
 }
 
 TEST(NumberForms, OneItemALine) {

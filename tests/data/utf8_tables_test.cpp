@@ -28,6 +28,7 @@
 #include "shaft/files/shaft_material_table.h"
 #include "spring/common/spring_tables.h"
 #include "spring/torsion/core/torsion_data.h"
+#include "tests/support/cp932_characters.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -274,7 +275,7 @@ TEST(TablesSavedInUtf8, TheCamCurveFileGivesTheSameCurves) {
       Row(rows, curves.UserCurveLabel[k], curves.UserCurveComment[k], t[0], t[1], t[2], t[3], t[4], t[5]);
     }
     CamCurveRows editorRows;
-    ReadCamCurveRows(ReadTableFile(dir.path() + kCamCurveFileName).value_or(""), editorRows);
+    ReadCamCurveRows(ReadCamCurveFile(dir.path() + kCamCurveFileName).value_or(""), editorRows);
     for (const CamCurveRecord& r : editorRows) Row(rows, r.Name, r.Comment, r.Shape.T[0], r.Shape.T[5]);
     return rows;
   };
@@ -282,6 +283,45 @@ TEST(TablesSavedInUtf8, TheCamCurveFileGivesTheSameCurves) {
   EXPECT_NE(rows.find("台形"), std::string::npos);
   EXPECT_EQ(read(Cp932ToUtf8(*bytes)), rows);
   EXPECT_EQ(read("\xEF\xBB\xBF" + Cp932ToUtf8(*bytes)), rows);
+}
+
+// The curve editor's file is CP932 that may be well-formed UTF-8 too (a
+// kanji whose second byte is 0x80-0xBF before a katakana forms a three-byte
+// character): every name and comment it registers comes back as registered
+// in the editor and in the cam calculators, for every character CP932
+// holds, each before a half-width and a full-width katakana.
+TEST(TablesSavedInUtf8, EveryRegisteredNameReadsBackInEveryReader) {
+  std::vector<std::string> names = {"茉ｶ1", "蝸ア", "濶ｶ", "證カ", "蜷咲ｧｰ"};
+  std::vector<std::string> comments = {"ﾎｿ", "ﾃｽ", "茉ｶ", "", "名称"};
+  for (const Cp932Char& c : EveryCp932Character()) {
+    names.push_back(c.utf8 + "ｶ");
+    comments.push_back(c.utf8 + "ア");
+  }
+  TempFolder dir;
+  for (size_t from = 0; from < names.size(); from += kCamCurveRows) {
+    CamCurveRows rows{};
+    std::string expected;
+    for (size_t r = 0; r < rows.size() && from + r < names.size(); ++r) {
+      rows[r] = {names[from + r], CamCurveShape{{.125, .25, .5, .5, .75, 1}}, comments[from + r]};
+      Row(expected, names[from + r], comments[from + r]);
+    }
+    WriteBytes(dir.path() + kCamCurveFileName, Utf8ToCp932(ComposeCamCurveFile(rows)));
+    CamCurveRows editorRows;
+    ASSERT_EQ(ReadCamCurveRows(ReadCamCurveFile(dir.path() + kCamCurveFileName).value_or(""), editorRows),
+              kCamCurveRows);
+    std::string editor;
+    for (const CamCurveRecord& r : editorRows) {
+      if (r.HoldsCurve()) Row(editor, r.Name, r.Comment);
+    }
+    EXPECT_EQ(editor, expected);
+    cam::UserCurves curves;
+    ASSERT_EQ(cam::LoadUserCurves(dir.path(), curves), cam::UserCurveRead::Read);
+    std::string calculators;
+    for (size_t k = 1; k <= static_cast<size_t>(curves.UserCurveCount); ++k) {
+      Row(calculators, curves.UserCurveLabel[k].substr(3), curves.UserCurveComment[k]);
+    }
+    EXPECT_EQ(calculators, expected);
+  }
 }
 
 // A CP932 table with kana or kanji is no UTF-8, so it reads as before; one

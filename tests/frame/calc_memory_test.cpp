@@ -3,6 +3,8 @@
 // whole-data step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/files.h"
 #include "tests/frame/toy_calculator.h"
 
@@ -167,6 +169,32 @@ TEST_F(MemoryTest, ReadSlotThreeThenUndoAndMc) {
   EXPECT_FALSE(mem.View.McEnabled);
   EXPECT_EQ(w.st.MemoSlotUsed[3], 0);
   EXPECT_EQ(mem.View.SlotToolTip[3], "");
+}
+
+// A slot is the program's own file: what CP932 has not (a name from a
+// table read in UTF-8, a typed sign) comes back from it as it was, not as
+// "?". The data file the user saves stays CP932.
+TEST_F(MemoryTest, ASlotGivesBackEveryCharacterAsTyped) {
+  w.file.data.Label = "PTFE® 樹脂";
+  w.file.title = "PTFE®製シャフト Ø25";
+  w.file.comment = "注記 ①\r\né";
+  mem.Start();
+  mem.View.MemoText = "案 Ø25";
+  mem.BtnClcMemoNo_Click(4);
+  ASSERT_TRUE(FileExists(SlotPath(4)));
+  w.file.data.Label = "current";
+  w.file.title = w.file.comment = "";
+  mem.OptClcMemoMode_Click(0);
+  mem.BtnClcMemoNo_Click(4);
+  EXPECT_EQ(w.file.data.Label, "PTFE® 樹脂");
+  EXPECT_EQ(w.file.title, "PTFE®製シャフト Ø25");
+  EXPECT_EQ(w.file.comment, "注記 ①\r\né");
+  EXPECT_EQ(mem.View.MemoText, "案 Ø25");
+  EXPECT_EQ(mem.View.SlotToolTip[4], "案 Ø25");
+  std::string saved = "a.Z8TY";
+  ASSERT_TRUE(w.file.WriteDataFile(dir.path(), saved, "Ver8"));
+  const std::vector<std::string> lines = ReadTextLines(dir.path() + saved).value_or(std::vector<std::string>{});
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "PTFE? 樹脂"), lines.end());
 }
 
 TEST_F(MemoryTest, InputChangeRemovesTheHighlightButATabSwitchKeepsIt) {

@@ -25,7 +25,7 @@ DataFileKind TestKind() {
 class Calculator {
  public:
   explicit Calculator(NewDataTexts newTexts = {})
-      : commands(TestKind(), {&DataChanged, &DataFolder, &CurrentFolder, &OutFileName}, Hooks(),
+      : commands(TestKind(), {&DataChanged, &DataFolder, &CurrentFolder, &OutFileName, &report}, Hooks(),
                  std::move(newTexts)) {}
 
   double value = 0;
@@ -33,6 +33,7 @@ class Calculator {
   std::string DataFolder = "/start/";
   std::string CurrentFolder;
   std::string OutFileName;
+  ReportSettingsRecord report;  // its title and comment go into the file
   std::string caption;
   std::vector<std::string> log;
   bool settingsWritten = true;  // what writing the settings file gives
@@ -66,7 +67,8 @@ class Calculator {
     h.Write = [this](const std::string& folder, std::string& name, const std::string& comment) {
       log.push_back("write " + name);
       return WriteDataFileFrame(TestKind(), folder, name, comment,
-                                [this](TextWriter& w, bool) { w.Line(NumberItem(value)); }, "", "");
+                                [this](TextWriter& w, bool) { w.Line(NumberItem(value)); }, report.Title,
+                                report.Comment);
     };
     h.TableTexts = [this] { return tableTexts; };
     h.SetCaption = [this](const std::string& text) { caption = text; };
@@ -246,6 +248,41 @@ TEST_F(DocumentCommandsTest, SaveNamesTheTableTextsTheFileKeepsWithQuestionMarks
   fake->fileAnswers = {dir.path() + "missing/b.Z8TT"};
   EXPECT_FALSE(c.commands.Save());
   EXPECT_EQ(Prompts(), std::vector<std::string>{"データ保存に失敗しました．"});
+}
+
+// The file keeps the report title and comment too: a title or a comment line
+// CP932 cannot hold whole is named with the table's names, each once, and
+// what is named is what the file changed.
+TEST_F(DocumentCommandsTest, SaveNamesEveryTextTheFileChanges) {
+  const std::string said = "次の名称には保存できない文字があり，「?」として保存しました．";
+  const struct {
+    std::vector<std::string> tableTexts;
+    std::string title, comment;
+    std::string named;  // empty: no message before the completion
+  } cases[] = {
+      {{"PTFE® 樹脂"}, "PTFE®製シャフト Ø25", "", "\r\nPTFE® 樹脂\r\nPTFE®製シャフト Ø25"},
+      {{}, "軸 Ø25", "一行目\r\n二行目 ®\r\n三行目", "\r\n軸 Ø25\r\n二行目 ®"},
+      {{"PTFE®"}, "PTFE®", "", "\r\nPTFE®"},
+      {{"SS400"}, "炭素鋼のシャフト", "注記①", ""},
+  };
+  for (const auto& k : cases) {
+    fake->messages.clear();
+    Calculator c;
+    c.value = 1;
+    c.tableTexts = k.tableTexts;
+    c.report.Title = k.title;
+    c.report.Comment = k.comment;
+    fake->fileAnswers = {dir.path() + "b.Z8TT"};
+    ASSERT_TRUE(c.commands.Save());
+    std::vector<std::string> expected;
+    if (!k.named.empty()) expected.push_back(said + k.named);
+    expected.push_back(dir.path() + "b.Z8TTにデータを保存しました．");
+    EXPECT_EQ(Prompts(), expected) << k.title;
+    // The file is CP932: each named text is there with "?", and only those.
+    const std::string text = ReadCp932Text(dir.path() + "b.Z8TT");
+    EXPECT_NE(text.find(Cp932ToUtf8(Utf8ToCp932(k.title))), std::string::npos);
+    EXPECT_EQ(text.find("®"), std::string::npos);
+  }
 }
 
 TEST_F(DocumentCommandsTest, SaveWithoutDataCancelledOrFailing) {

@@ -78,30 +78,27 @@ class ToyFile {
     };
   }
 
-  DataFileAccess Access() {
-    DataFileAccess a;
-    a.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
-      std::string n = name;
-      return WriteDataFileFrame(kind, folder, n, memo, Writer(), title, comment);
-    };
-    a.Prepare = [this](const std::string& folder,
-                       const std::string& name) -> std::optional<PreparedData> {
-      auto copy = std::make_shared<ToyData>(data);
-      std::string n = name;
-      const auto frame = ReadDataFileFrame(kind, folder, n, [&](LineCursor& in, bool previous) {
-        return ReadToyBody(in, *copy, kind.ReservedLines, previous);
-      });
-      if (!frame) return std::nullopt;
-      return PreparedData{frame->Memo, [this, copy, f = *frame] {
-                            data = *copy;
-                            if (f.HasReport) {
-                              title = f.Title;
-                              comment = f.Comment;
-                            }
-                          }};
-    };
-    return a;
+  // As a calculator's data file: the memory and the undo engine reach it
+  // through DataFileAccessOf.
+  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& memo,
+                     FileForm form = FileForm::Exchange) const {
+    return WriteDataFileFrame(kind, folder, name, memo, Writer(), title, comment, form);
   }
+  std::optional<PreparedData> Prepare(const std::string& folder, std::string& name) {
+    auto copy = std::make_shared<ToyData>(data);
+    const auto frame = ReadDataFileFrame(kind, folder, name, [&](LineCursor& in, bool previous) {
+      return ReadToyBody(in, *copy, kind.ReservedLines, previous);
+    });
+    if (!frame) return std::nullopt;
+    return PreparedData{frame->Memo, [this, copy, f = *frame] {
+                          data = *copy;
+                          if (f.HasReport) {
+                            title = f.Title;
+                            comment = f.Comment;
+                          }
+                        }};
+  }
+  DataFileAccess Access() { return DataFileAccessOf(*this); }
 };
 
 // Item numbers of the toy window: a tab switch (keeps the memory highlight,

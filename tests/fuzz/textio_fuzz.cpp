@@ -93,6 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (char c : {'\r', '\n', ',', '"'}) {
     ZEL_FUZZ_CHECK(std::count(table.Text.begin(), table.Text.end(), c) == std::count(bytes.begin(), bytes.end(), c));
   }
+  // Whatever text the suite writes to a table of its own reads back as
+  // written, whatever UTF-8 its bytes also form.
+  ZEL_FUZZ_CHECK(zel::TableTextToUtf8(zel::Utf8ToCp932(text), zel::TableSource::Suite) == text);
   const auto tableLines = static_cast<long>(zel::SplitLines(table.Text).size());
   ZEL_FUZZ_CHECK(table.BadLine >= 0 && table.BadLine <= tableLines);
 

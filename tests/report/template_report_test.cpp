@@ -52,12 +52,13 @@ class TemplateReportTest : public ::testing::Test {
   }
 
   // ZEL8DATA.TMP: the title line, then the given lines as they stand.
+  // Written in CP932 unless told, as earlier versions wrote it.
   void WriteData(const std::vector<std::string>& lines, const std::string& title = "軸の計算",
-                 const std::string& date = "[a.Z8JK]-2024/5/17") {
+                 const std::string& date = "[a.Z8JK]-2024/5/17", FileForm form = FileForm::Exchange) {
     TextWriter w;
     w.Line("\"計算タイトル\",\"" + title + "\",\"ファイル名，作成日付\",\"" + date + "\"");
     for (const auto& l : lines) w.Line(l);
-    ASSERT_TRUE(w.Commit(folder.path() + kDataFileName));
+    ASSERT_TRUE(w.Commit(folder.path() + kDataFileName, form));
   }
 
   template <class F>
@@ -143,6 +144,29 @@ TEST_F(TemplateReportTest, ATitleWithACommaReachesTheHeadingWhole) {
   const TextOp& title = TextOf(doc, "減速機, 中間軸");
   EXPECT_DOUBLE_EQ(title.Left, 567);
   EXPECT_DOUBLE_EQ(title.Top, 567);
+}
+
+// The calculators write the hand-off files in the form that keeps every
+// character; one of an earlier version, in CP932, still reads.
+TEST_F(TemplateReportTest, TheHandOffPrintsEveryCharacterAsTyped) {
+  const struct {
+    FileForm form;
+    std::string title, cell, comment;
+  } cases[] = {
+      {FileForm::Own, "PTFE®製シャフト Ø25", "材質：PTFE® 樹脂", "注記 ①, é"},
+      {FileForm::Exchange, "軸の計算", "材質：炭素鋼", "注記 ①"},
+  };
+  for (const auto& c : cases) {
+    WriteData({"\"BASE_DATA\"", "\"" + c.cell + "\",\"\",\"\",\"\",\"\"", "\"BASE_DATA_END\"", "\"COM_DATA\"",
+               "\"" + c.comment + "\""},
+              c.title, "[a.Z8JK]-2024/5/17", c.form);
+    sections.CommentLines = 1;
+    const FinishedReport doc = Run();
+    EXPECT_EQ(TextsWith(doc, c.title).size(), 1u) << c.title;
+    EXPECT_EQ(TextsWith(doc, c.cell).size(), 1u) << c.cell;
+    EXPECT_EQ(TextsWith(doc, c.comment).size(), 1u) << c.comment;
+    EXPECT_EQ(TextsWith(doc, "[a.Z8JK]-2024/5/17").size(), 1u);
+  }
 }
 
 // A title of some 40 characters shares the heading's first row with the

@@ -132,12 +132,13 @@ class SpringDataFile {
 
   // Writes folder & name whole with `comment` on line 3. Empty folder or
   // name: nothing written, name emptied, true. False when not written.
-  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment) const {
+  bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment,
+                     FileForm form = FileForm::Exchange) const {
     const Boxes boxes = Current();
     return WriteDataFileFrame(
         body_.Kind(), folder, name, comment,
         [&](TextWriter& w, bool previous) { body_.Write(w, data_, boxes, previous); }, report_.Title,
-        report_.Comment);
+        report_.Comment, form);
   }
 
   // Parses folder & name whole, without a message. The prepared data

@@ -139,7 +139,8 @@ UndoHooks SpringWindow::MakeUndoHooks() {
 }
 
 DocumentCommands SpringWindow::MakeDocument(ProgramState& st, const SpringWindowSetup& setup) {
-  DocumentVariables vars{&DataChanged, &DataFolder, &OutFolder, &st.Report.ReportSettings.OutFileName};
+  DocumentVariables vars{&DataChanged, &DataFolder, &OutFolder, &st.Report.ReportSettings.OutFileName,
+                         &st.Report.ReportSettings};
   DocumentHooks hooks = WindowDocumentHooks({.Window = this, .Undo = &Undo, .ResetData = [this] { ResetData(); }});
   hooks.SaveSettings = [this] { return SaveSettings(); };
   CompleteDocumentHooks(hooks);

@@ -457,7 +457,7 @@ class CamFilesUndoTest : public QObject {
     m.OptClcMemoMode_Click(1);
     m.TxtClcMemoCom->setText("test");
     m.BtnClcMemoNo_Click(3);
-    const auto slot = SplitLines(ReadCp932Text(rig->app + "ClcMemoCam6_03.qv$"));
+    const auto slot = SplitLines(ReadOwnText(rig->app + "ClcMemoCam6_03.qv$"));
     QVERIFY(slot.size() > 3);
     QCOMPARE(slot[2], std::string("test"));
     QVERIFY(!m.BtnClcMemoNo[3]->isEnabled());

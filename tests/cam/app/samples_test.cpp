@@ -52,7 +52,7 @@ class CamSamplesTest : public QObject {
       const std::string heading = sample.program == CamProgram::Cam02 ? "変位(deg)" : "変位(mm)";
       QCOMPARE(w.TextModel().DispHeading, heading);
       QVERIFY2(w.SavePreViewData(), name);
-      const auto data = SplitLines(ReadCp932Text(w.St().StartUp.WorkPath + "ZEL8DATA.TMP"));
+      const auto data = SplitLines(ReadOwnText(w.St().StartUp.WorkPath + "ZEL8DATA.TMP"));
       QVERIFY2(std::any_of(data.begin(), data.end(),
                            [&](const std::string& l) { return l.starts_with("\"θ\",\"" + heading + "\","); }),
                name);

@@ -562,7 +562,7 @@ class LinkRunTest : public QObject {
     if (const char* dir = std::getenv("ZEL_LINK_SHOTS"))
       std::filesystem::copy_file(out + "link.pdf", std::string(dir) + "/link_report.pdf",
                                  std::filesystem::copy_options::overwrite_existing);
-    const std::string data = Cp932ToUtf8(ReadBytes(rig.app + "ZEL8DATA.TMP"));
+    const std::string data = ReadOwnText(rig.app + "ZEL8DATA.TMP");
     QVERIFY(data.find("\"KISEKI_DATA\"") != std::string::npos || data.find("KISEKI_DATA") != std::string::npos);
 
     // A hand-off file that cannot be written ends in the printer error.

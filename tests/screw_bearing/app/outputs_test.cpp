@@ -61,6 +61,8 @@ void ExpectGoldenText(const std::string& text, const std::string& folder, const 
 }
 
 std::vector<std::string> Lines(const std::string& path) { return SplitLines(Cp932ToUtf8(ReadBytes(path))); }
+// The lines of a report hand-off file, which the suite keeps for itself.
+std::vector<std::string> OwnLines(const std::string& path) { return SplitLines(ReadOwnText(path)); }
 
 // The report's printer is a PDF printer, whose values the saved printer
 // settings then hold (the report buttons report a value a printer refuses).
@@ -114,13 +116,13 @@ class OutputsTest : public QObject {
 
     w.SavePreViewData();
     ExpectGolden(rig.app + report::kDataFileName, "bearing_ZEL8DATA.TMP");
-    QCOMPARE(Lines(rig.app + report::kPictureFileName), std::vector<std::string>{"ベアリングの寿命計算"});
+    QCOMPARE(OwnLines(rig.app + report::kPictureFileName), std::vector<std::string>{"ベアリングの寿命計算"});
     QCOMPARE(rig.st.Report.ReportSections.CommentLines, 0);
 
     // With the date on, the date without leading zeros.
     rig.st.Report.ReportSettings.DateFlag = 1;
     w.SavePreViewData();
-    QCOMPARE(Lines(rig.app + report::kDataFileName)[0],
+    QCOMPARE(OwnLines(rig.app + report::kDataFileName)[0],
              std::string("\"計算タイトル\",\"T\",\"作成日付\",\"2024/5/7\""));
   }
 
@@ -152,7 +154,7 @@ class OutputsTest : public QObject {
     rig.Type(2, "30");
     w.SavePreViewData();
     ExpectGolden(rig.app + report::kDataFileName, "bolt_thread_ZEL8DATA.TMP");
-    QCOMPARE(Lines(rig.app + report::kDataFileName)[7], std::string("\"ねじの呼び\",\"M10\""));
+    QCOMPARE(OwnLines(rig.app + report::kDataFileName)[7], std::string("\"ねじの呼び\",\"M10\""));
     w.BtnClipCopy_Click();
     ExpectGoldenText(rig.fake->clipboard, rig.app, "bolt_thread_clipboard.txt");
 
@@ -160,7 +162,7 @@ class OutputsTest : public QObject {
     rig.Type(0, "7000");
     w.SavePreViewData();
     ExpectGolden(rig.app + report::kDataFileName, "bolt_load_ZEL8DATA.TMP");
-    QCOMPARE(Lines(rig.app + report::kDataFileName)[7], std::string("\"引張り荷重　Ｗ(N)\",\"7000\""));
+    QCOMPARE(OwnLines(rig.app + report::kDataFileName)[7], std::string("\"引張り荷重　Ｗ(N)\",\"7000\""));
     const std::string csv = rig.app + "load.csv";
     rig.fake->fileAnswers = {csv};
     rig.fake->msgAnswers = {vbNo};
@@ -175,7 +177,7 @@ class OutputsTest : public QObject {
     ReportSettingsRecord& rs = rig.st.Report.ReportSettings;
     rs.Comment = "一行目\r\n二行目";
     w.SavePreViewData();
-    auto lines = Lines(rig.app + report::kDataFileName);
+    auto lines = OwnLines(rig.app + report::kDataFileName);
     QCOMPARE(rig.st.Report.ReportSections.CommentLines, 2);
     QCOMPARE(lines[lines.size() - 2], std::string("\"一行目\""));
     QCOMPARE(lines.back(), std::string("\"二行目\""));
@@ -183,7 +185,7 @@ class OutputsTest : public QObject {
     // 210 − 10 − 10 mm: a line of 200 characters breaks where it stops fitting.
     rs.Comment = std::string(200, 'x');
     w.SavePreViewData();
-    lines = Lines(rig.app + report::kDataFileName);
+    lines = OwnLines(rig.app + report::kDataFileName);
     QCOMPARE(rig.st.Report.ReportSections.CommentLines, 2);
     const auto fit = static_cast<size_t>(report::CommentWidthMm(10, 10));
     QCOMPARE(lines[lines.size() - 2], "\"" + std::string(fit, 'x') + "\"");

@@ -63,12 +63,14 @@ class ShaftOutputsTest : public QObject {
   void handOffFiles() {
     Calculated();
     w_->St().Report.ReportSettings.Comment = "一行目\r\n\r\n三行目\r\n";
-    w_->St().Report.ReportSettings.Title = "中間軸";
+    // The hand-off files are the report's own: a title CP932 has not
+    // reaches it as typed.
+    w_->St().Report.ReportSettings.Title = "PTFE®製シャフト Ø25";
     w_->SavePreViewData();
     const std::string work = w_->St().StartUp.WorkPath;
     const auto data = ReadTextLines(work + "ZEL8DATA.TMP");
     QVERIFY(data);
-    QCOMPARE(data->front().rfind("\"計算タイトル\",\"中間軸\",\"ファイル名，作成日付\",", 0), size_t(0));
+    QCOMPARE(data->front().rfind("\"計算タイトル\",\"PTFE®製シャフト Ø25\",\"ファイル名，作成日付\",", 0), size_t(0));
     QCOMPARE(w_->St().Report.ReportSections.CommentLines, 3);
     QCOMPARE(data->back(), std::string("\"三行目\""));
     const auto res1 = std::find(data->begin(), data->end(), "\"RES1_DATA\"");

@@ -137,6 +137,26 @@ class ShaftWindowStartTest : public QObject {
     QCOMPARE(rig.fake->messages[0].prompt,
              std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®"));
     QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "ptfe.Z8JKにデータを保存しました．");
+    // The report title is in the file too, and named with the material.
+    w.St().Report.ReportSettings.Title = "PTFE®製シャフト Ø25";
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "ptfe.Z8JK"};
+    testing_window::Click(w.BtnSave);
+    QCOMPARE(rig.fake->messages[0].prompt,
+             std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®\r\nPTFE®製シャフト Ø25"));
+    // A memory slot keeps the material and the title as they are: its
+    // recall takes the table's row and names no missing one (the recall
+    // calculates, which may have its own say about the shaft).
+    w.OptClcMemoMode_Click(1);
+    w.BtnClcMemoNo_Click(2);
+    w.ComboZai->setCurrentIndex(1);
+    w.St().Report.ReportSettings.Title = "";
+    rig.fake->messages.clear();
+    w.OptClcMemoMode_Click(0);
+    w.BtnClcMemoNo_Click(2);
+    QCOMPARE(w.ComboZai->currentText(), Q("PTFE®"));
+    QCOMPARE(w.St().Report.ReportSettings.Title, std::string("PTFE®製シャフト Ø25"));
+    for (const auto& m : rig.fake->messages) QVERIFY2(m.prompt.find("PTFE") == std::string::npos, m.prompt.c_str());
   }
 
   void materialTableOf120RowsKeepsTheFirst101() {

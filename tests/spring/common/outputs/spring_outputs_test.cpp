@@ -136,7 +136,7 @@ struct HandoffRig {
     src.Date = {2024, 5, 3};
   }
   ReportSettingsRecord& rs() { return report.ReportSettings; }
-  std::string Data() { return ReadCp932Text(work.path() + report::kDataFileName); }
+  std::string Data() { return ReadOwnText(work.path() + report::kDataFileName); }
   void Save() { SavePreViewData(report, work.path(), src); }
 
   TempFolder work;

@@ -77,8 +77,8 @@ TEST(TensionHandoff, GoldenFilesOfBothHands) {
   ExpectGolden(left.work.path() + "ZEL8IMG.TMP", "ZEL8IMG_LEFT.TMP");
   // The left hand is the mirror image: the same records, every arc with its
   // start and end angles exchanged, so that it runs counter-clockwise again.
-  const std::string r = ReadCp932Text(right.work.path() + "ZEL8IMG.TMP");
-  const std::string l = ReadCp932Text(left.work.path() + "ZEL8IMG.TMP");
+  const std::string r = ReadOwnText(right.work.path() + "ZEL8IMG.TMP");
+  const std::string l = ReadOwnText(left.work.path() + "ZEL8IMG.TMP");
   EXPECT_EQ(std::count(r.begin(), r.end(), '\n'), std::count(l.begin(), l.end(), '\n'));
   EXPECT_NE(r.find("ARC"), std::string::npos);
 }
