@@ -1,5 +1,7 @@
 #include "frame/data_file_frame.h"
 
+#include <utility>
+
 #include "platform/platform.h"
 
 namespace zel {
@@ -233,6 +235,24 @@ std::optional<DataFileFrame> ReadDataFileFrame(const DataFileKind& kind, const s
     name.clear();
   }
   return std::move(loaded.Frame);
+}
+
+DataFileAccess RestoringAccess(DataFileAccess access, int& restoring) {
+  auto prepare = std::move(access.Prepare);
+  access.Prepare = [prepare, &restoring](const std::string& folder,
+                                         const std::string& name) -> std::optional<PreparedData> {
+    if (!prepare) return std::nullopt;
+    auto prepared = prepare(folder, name);
+    if (prepared && prepared->Commit) {
+      prepared->Commit = [commit = std::move(prepared->Commit), &restoring] {
+        const int before = std::exchange(restoring, 1);
+        commit();
+        restoring = before;
+      };
+    }
+    return prepared;
+  };
+  return access;
 }
 
 }  // namespace zel

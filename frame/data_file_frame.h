@@ -282,4 +282,10 @@ DataFileAccess DataFileAccessOf(File& file, MissingRowsNotice& notice) {
   });
 }
 
+// The same access for the undo: a snapshot puts back the data exactly as
+// they were written, where reading a file or a slot may work on them further
+// (a chain tensioned again moves its driven shaft). Its commits run with
+// `restoring` at 1, which the calculator's apply reads.
+DataFileAccess RestoringAccess(DataFileAccess access, int& restoring);
+
 }  // namespace zel

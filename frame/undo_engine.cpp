@@ -272,6 +272,12 @@ void UndoEngine::Undo(const UndoStepRecord& step) {
   // The redo gives back what the change's input shows now.
   UndoStepRecord back = step;
   back.New = Shown(item, index).value_or(step.New);
+  // Inputs changed beside it are redone too: each with what it shows now.
+  if (step.WithRedone) {
+    for (UndoStepRecord& other : back.With) {
+      other.New = Shown(WholeOf(other.Item), WholeOf(other.Index)).value_or(other.New);
+    }
+  }
   PutBack(item, index, step.Old, 'U');
   // What the change's handler wrote over goes with the step: its redo gives
   // back what the handler there leaves alone.
@@ -337,7 +343,9 @@ void UndoEngine::Redo(const UndoStepRecord& step) {
 }
 
 void UndoEngine::PutBack(int item, int index, const std::string& text, char direction) {
-  if (hooks_.PutBack) hooks_.PutBack(item, index, TrimBlanks(text), direction);
+  // The text goes back as the control showed it: a free text keeps blanks
+  // at its ends.
+  if (hooks_.PutBack) hooks_.PutBack(item, index, text, direction);
 }
 
 void UndoEngine::Hear(const std::vector<InputChange>& writes) {

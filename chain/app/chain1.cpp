@@ -112,11 +112,12 @@ Chain1::Chain1(ProgramState& st, QWidget* parent)
   File.Inputs = [this] { return CurrentInputs(); };
   File.Sizes = [this] { return ListSizes(); };
   // A read puts the inputs back, selects again and tensions the chain again
-  // with the type read.
+  // with the type read; an undo's snapshot comes back as it was, the driven
+  // shaft where it stood.
   File.Apply = [this](const ChainInputs& in) {
     ApplyInputs(in);
     CalcChainSelection();
-    BtnTension_Click();
+    if (RestoringData == 0) BtnTension_Click();
   };
   Central = new QWidget(this);
   setCentralWidget(Central);

@@ -83,6 +83,8 @@ class Chain1 : public QMainWindow,
   // ---- window state ----------------------------------------------------------------
   std::string BaseCaption;
   int LoadingData = 0;
+  // 1 while an undo or redo puts a snapshot of the data back.
+  int RestoringData = 0;
   int DataChanged = 0;
   int LoadHeight = 0;  // twips: the window height at load, the resize floor
   std::array<int, kChainComboCount> PrevComboIndex{};

@@ -51,7 +51,7 @@ UndoHooks Chain1::MakeUndoHooks() {
   UndoHooks h;
   h.PutBack = [this](int item, int, const std::string& value, char) { PutBack(item, value); };
   h.Text = [this](int item, int) { return UndoText(item); };
-  h.Data = File.Access();
+  h.Data = RestoringAccess(File.Access(), RestoringData);
   FillUndoHooks(h, Memory);
   return h;
 }

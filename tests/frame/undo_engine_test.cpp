@@ -88,7 +88,7 @@ TEST_F(UndoTest, UndoAndRedoPutValuesBackWithRecordingOff) {
   ASSERT_EQ(w.calls.size(), 1u);
   EXPECT_EQ(w.calls[0].item, kToyLength);
   EXPECT_EQ(w.calls[0].index, 3);
-  EXPECT_EQ(w.calls[0].value, "250");  // blanks at the ends removed
+  EXPECT_EQ(w.calls[0].value, " 250 ");  // as the control showed it, blanks included
   EXPECT_EQ(w.calls[0].direction, 'U');
   EXPECT_EQ(w.file.data.Length, 250);
   EXPECT_EQ(e().UndoRecording, -1);
@@ -431,6 +431,61 @@ TEST_F(GiveBackTest, RedoGivesBackWhatTheUndoWroteOver) {
   EXPECT_EQ(form.At(kToyLabel, 0), "206");
   engine.UndoRedo('R');
   EXPECT_EQ(form.At(kToyLabel, 0), "brass-E");
+}
+
+// Undo and redo put back what the inputs showed, to the last character: a
+// free text keeps the blanks at its ends, and each input changed beside the
+// step's lead gets back what it showed before the undo, also when a handler
+// wrote it without reporting.
+TEST_F(GiveBackTest, UndoAndRedoPutBackWhatEveryInputShowed) {
+  const struct {
+    const char* name;
+    std::function<void(ToyForm&, UndoEngine&)> steps;
+    int item, index;
+    const char* expected;
+  } cases[] = {
+      {"title with blanks at its end, undo, redo",
+       [](ToyForm& f, UndoEngine& e) {
+         f.Type(kToyLength, 1, "gear  ");
+         e.UndoRedo('U');
+         e.UndoRedo('R');
+       },
+       kToyLength, 1, "gear  "},
+      {"title with blanks at its ends, changed again, undo",
+       [](ToyForm& f, UndoEngine& e) {
+         f.Type(kToyLength, 1, "  gear ");
+         f.Type(kToyLength, 1, "cam");
+         e.UndoRedo('U');
+       },
+       kToyLength, 1, "  gear "},
+      {"two boxes at once, the second written unreported, undo, redo",
+       [](ToyForm& f, UndoEngine& e) {
+         e.RecordUndo({{kToyLength, 3, "1", "2"}, {kToyLength, 4, "1", "2"}});
+         f.boxes[{kToyLength, 3}] = "2";
+         f.boxes[{kToyLength, 4}] = "9";
+         e.UndoRedo('U');
+         e.UndoRedo('R');
+       },
+       kToyLength, 4, "9"},
+      {"two boxes at once, the second written unreported, undo, redo, undo, redo",
+       [](ToyForm& f, UndoEngine& e) {
+         e.RecordUndo({{kToyLength, 3, "1", "2"}, {kToyLength, 4, "1", "2"}});
+         f.boxes[{kToyLength, 3}] = "2";
+         f.boxes[{kToyLength, 4}] = "9";
+         e.UndoRedo('U');
+         e.UndoRedo('R');
+         e.UndoRedo('U');
+         e.UndoRedo('R');
+       },
+       kToyLength, 4, "9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.InitUndo();
+    form.boxes = {{{kToyLength, 1}, "10"}, {{kToyLength, 3}, "1"}, {{kToyLength, 4}, "1"}};
+    c.steps(form, engine);
+    EXPECT_EQ(form.At(c.item, c.index), c.expected);
+  }
 }
 
 // A row command moves the steps with their rows: the redo reads the row's

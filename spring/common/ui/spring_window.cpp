@@ -279,7 +279,7 @@ void SpringWindow::ConnectHandlers() {
   connect(GridZai, &QTableWidget::currentCellChanged, this, [this] { GridZai_RowColChange(); });
   // A picture gets its size when it is first shown: its drawing follows.
   connect(PicZai, &PictureBox::Resized, this, [this] {
-    if (Tab1->currentIndex() == 0) DrawMaterialChart();
+    if (Tab1->currentIndex() == 0) DrawMaterialChart(WireSizes::Keep);
   });
   connect(PicSanko, &PictureBox::Resized, this, [this] { DrawSanko(); });
   ConnectViewPicture(this, this, Pic1, View, [this] {
@@ -428,7 +428,7 @@ void SpringWindow::Form_Resize() {
   if (Tab1->currentIndex() == 3) {
     DrawSpringPicture();
   } else {
-    DrawMaterialChart();
+    DrawMaterialChart(WireSizes::Keep);
   }
   ImgCorner->move(Central->width() - TwipsToPixels(315), Central->height() - TwipsToPixels(300));
 }
@@ -440,13 +440,14 @@ void SpringWindow::Tab1_Click(int previousTab) {
   if (tab < 3 && previousTab < 3 && FrameValues().ResultsValid == 0) {
     RecordUndo(setup_.TabItem, std::to_string(previousTab), std::to_string(tab));
   }
-  SwitchSpringView();
+  // Showing a page draws the chart again and leaves the size chosen.
+  SwitchSpringView(WireSizes::Keep);
 }
 
-void SpringWindow::SwitchSpringView() {
+void SpringWindow::SwitchSpringView(WireSizes list) {
   const int tab = Tab1->currentIndex();
   if (tab == 0) {
-    DrawMaterialChart();
+    DrawMaterialChart(list);
   } else if (tab == 3) {
     DrawSpringPicture();
   } else {

@@ -156,8 +156,10 @@ class SpringWindow : public QMainWindow,
   void MnuTutorialKyotu_Click();
 
   // ---- tabs, pictures, view --------------------------------------------------------
+  // Whether drawing the material chart refills the wire-size list.
+  enum class WireSizes { Refill, Keep };
   void Tab1_Click(int previousTab);
-  void SwitchSpringView();
+  void SwitchSpringView(WireSizes list = WireSizes::Refill);
   void PushZoomHistory() { View.PushZoomHistory(); }
   void Pic1_MouseDown(int button, int shift, double x, double y) { View.Pic1_MouseDown(button, shift, x, y); }
   void Pic1_MouseMove(int button, int shift, double x, double y) { View.Pic1_MouseMove(button, shift, x, y); }
@@ -170,8 +172,10 @@ class SpringWindow : public QMainWindow,
   void ChkRot_Click();
   // Which length the spring picture shows: 0 free, 1 set, 2 working.
   int LenChoice = 0;
-  // The material chart on PicZai; refills the wire-size list while it shows.
-  void DrawMaterialChart();
+  // The material chart on PicZai. A change of the material or the list
+  // shown refills the wire-size list while it shows (Refill); a chart only
+  // drawn again (a page shown, a resize, the units) leaves the size chosen.
+  void DrawMaterialChart(WireSizes list = WireSizes::Refill);
   // The chart's own drawing, from a cleared picture: the tension and
   // compression springs' chart of torsional stress unless a window draws
   // its own (the torsion spring's bending stress).
@@ -383,7 +387,7 @@ class SpringWindow : public QMainWindow,
 
  protected:
   // ViewHost: the spring picture's view; the back button shows its face too.
-  void RedrawView() override { SwitchSpringView(); }
+  void RedrawView() override { SwitchSpringView(WireSizes::Keep); }
   void SetZoomBackButton(bool enabled) override;
 
   // The picture faces of the zoom buttons, normal or greyed.

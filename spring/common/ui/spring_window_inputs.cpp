@@ -34,7 +34,7 @@ namespace zel {
 
 // ---- material grid and chart ---------------------------------------------------------------
 
-void SpringWindow::DrawMaterialChart() {
+void SpringWindow::DrawMaterialChart(WireSizes list) {
   // Looking at the chart leaves a calculated result as it is: only a change
   // of the material or of an input makes it stale, and those handlers say so.
   // The heading names the chart only while the chart is the picture shown.
@@ -61,7 +61,7 @@ void SpringWindow::DrawMaterialChart() {
   DrawChartPicture(pic, in);
 
   // The wire sizes the selected material allows, while the list is in use.
-  if (ComboSenkei == nullptr || ComboSenkei->isHidden()) return;
+  if (list == WireSizes::Keep || ComboSenkei == nullptr || ComboSenkei->isHidden()) return;
   const double target = v.WireDia > 0 ? v.WireDia : Val(S(ComboSenkei->currentText()));
   const WireDiameterList& wires = Wires();
   const std::vector<double> sizes(wires.WireList.begin() + 1, wires.WireList.begin() + 1 + wires.WireCount);
@@ -109,7 +109,7 @@ void SpringWindow::ApplyUnitSystem(int unitMode) {
   const SpringUnitSystem units = UnitSystemFor(unitMode);
   v.UnitFactor = units.UnitFactor;
   v.UnitMode = units.UnitMode;
-  DrawMaterialChart();
+  DrawMaterialChart(WireSizes::Keep);
   for (QLabel* l : LblTanStress) l->setText(Q(units.StressLabel));
   for (QLabel* l : LblTanLoad) l->setText(Q(units.LoadLabel));
   for (QLabel* l : LblTanBaneK) l->setText(Q(units.RateLabel));

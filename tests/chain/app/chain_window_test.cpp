@@ -487,6 +487,45 @@ class ChainWindowTest : public QObject {
     QCOMPARE(w.TxtX2->text(), Q("400"));
   }
 
+  // A slot read tensions the drive again, as a file read does. Its undo
+  // puts back the driven shaft the box showed, which a save then writes;
+  // the redo gives back what the read showed.
+  void undoOfASlotReadGivesBackTheShaftTyped() {
+    const struct {
+      const char* name;
+      const char* drivenTeeth;  // chosen before the slot is stored; "" the sample's
+    } cases[] = {{"sample as read", ""}, {"50 driven teeth", " 50"}};
+    for (const auto& c : cases) {
+      Rig rig;
+      rig.Ship({"Sample/ローラーチェーン_例.Z8CH", "sample.Z8CH"});
+      QVERIFY(rig.Start());
+      Chain1& w = *rig.w;
+      rig.fake->fileAnswers = {rig.app + "sample.Z8CH"};
+      w.BtnRead_Click();
+      w.show();
+      QVERIFY(ActivateWindowOf(w.TxtX2));
+      if (*c.drivenTeeth != '\0') {
+        for (int tab = 0; tab < w.Tab1->count() && !w.ComboT2->isVisible(); ++tab) w.Tab1->setCurrentIndex(tab);
+        QVERIFY2(ChooseEntry(w.ComboT2, Q(c.drivenTeeth)), c.name);
+      }
+      w.Memory.MemoMode = 1;
+      w.FrmMemory->BtnClcMemoNo_Click(1);
+      ClickAndRetype(w.TxtX2, "500");
+      QCOMPARE(w.TxtX2->text(), Q("500"));
+      w.Memory.MemoMode = 0;
+      w.FrmMemory->BtnClcMemoNo_Click(1);
+      const QString read = w.TxtX2->text();
+      QVERIFY2(read != Q("500"), c.name);
+      Click(w.BtnUndoRedo[0]);
+      QVERIFY2(w.TxtX2->text() == Q("500"), (std::string(c.name) + ": " + S(w.TxtX2->text())).c_str());
+      rig.fake->fileAnswers = {rig.app + "undone.Z8CH"};
+      Click(w.BtnSave);
+      QCOMPARE((*ReadTextLines(rig.app + "undone.Z8CH"))[12], std::string("500"));
+      Click(w.BtnUndoRedo[1]);
+      QVERIFY2(w.TxtX2->text() == read, c.name);
+    }
+  }
+
   void saveAndOpenPreviousLayout() {
     Rig rig;
     QVERIFY(rig.Start());

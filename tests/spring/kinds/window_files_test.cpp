@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -472,6 +473,42 @@ TYPED_TEST(SpringWindowFiles, UndoBringsBackWhatAChoiceWroteOver) {
   EXPECT_EQ(w.GridZai->Row(), 2);
   EXPECT_EQ(S(w.ComboSenkei->currentText()), picked);
   EXPECT_EQ(this->Text(w.TxtStress), picked);
+}
+
+// A page shown or the window resized draws the material chart again and
+// leaves the wire size chosen from the list, also when it is not the one
+// nearest the last calculated wire: nothing changes an input beside a step.
+TYPED_TEST(SpringWindowFiles, DrawingTheChartAgainKeepsTheWireSizeChosen) {
+  typename TypeParam::Rig rig;
+  this->StartTyped(rig);
+  auto& w = *rig.w;
+  w.BtnClc_Click();
+  ASSERT_GT(w.Data.WireDia, 0);
+  w.Tab1->setCurrentIndex(1);
+  testing_window::Click(w.OptStress[2]);
+  w.Tab1->setCurrentIndex(2);
+  if (!w.ChkSenkei->isChecked()) testing_window::Click(w.ChkSenkei);
+  ASSERT_FALSE(w.ComboSenkei->isHidden());
+  // The torsion spring's worked material holds no size of the shipped list.
+  if (w.ComboSenkei->count() < 2) GTEST_SKIP() << "fewer than two wire sizes for the worked material";
+  const int nearest = w.ComboSenkei->currentIndex();
+  w.ComboSenkei->setCurrentIndex(nearest + 1 < w.ComboSenkei->count() ? nearest + 1 : nearest - 1);
+  const std::string picked = S(w.ComboSenkei->currentText());
+  const int steps = w.Undo.UndoCount();
+  const struct {
+    const char* name;
+    std::function<void()> redraw;
+  } redraws[] = {{"material page shown", [&] { w.Tab1->setCurrentIndex(0); }},
+                 {"window resized", [&] { w.resize(w.width() + 40, w.height() + 40); }},
+                 {"input page shown", [&] { w.Tab1->setCurrentIndex(2); }}};
+  for (const auto& r : redraws) {
+    r.redraw();
+    QApplication::processEvents();
+    EXPECT_EQ(S(w.ComboSenkei->currentText()), picked) << r.name;
+    EXPECT_EQ(this->Text(w.TxtStress), picked) << r.name;
+  }
+  // The page switches are steps of their own, no size among them.
+  for (int s = steps + 1; s <= w.Undo.UndoCount(); ++s) EXPECT_TRUE(w.Undo.UndoList(s).With.empty());
 }
 
 // A wire size picked from the list while the hidden box holds a size the

@@ -219,6 +219,51 @@ class Bane1Test : public QObject {
     QVERIFY(!w.Tab1->isTabEnabled(3));
   }
 
+  // The sample with its wire given from the list, 3.2 chosen, then the first
+  // material clicked, whose list holds other sizes: the click is one step.
+  // Its undo gives back the material and the size the list showed, and a
+  // save then writes what the save before the click wrote; the redo gives
+  // back the click's own sizes.
+  void undoOfAMaterialClickGivesBackTheWireTheListShowed() {
+    Rig rig;
+    rig.Ship({"Sample/圧縮ばね_例.Z8S1", "sample.Z8S1"});
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    rig.fake->fileAnswers = {rig.app + "sample.Z8S1"};
+    w.BtnRead_Click();
+    w.show();
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtDia));
+    w.Tab1->setCurrentIndex(1);
+    testing_window::Click(w.OptStress[2]);
+    w.Tab1->setCurrentIndex(2);
+    if (!w.ChkSenkei->isChecked()) testing_window::Click(w.ChkSenkei);
+    QVERIFY(testing_window::ChooseEntry(w.ComboSenkei, "3.2"));
+    QCOMPARE(w.TxtStress->text(), Q("3.2"));
+    const int row = w.GridZai->Row();
+    QVERIFY(row != 1);
+    rig.fake->fileAnswers = {rig.app + "before.Z8S1"};
+    testing_window::Click(w.BtnSave);
+    w.Tab1->setCurrentIndex(0);
+    const int steps = w.Undo.UndoCount();
+    const QRect first = w.GridZai->visualRect(w.GridZai->model()->index(0, 1));
+    QTest::mouseClick(w.GridZai->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(w.GridZai->Row(), 1);
+    QCOMPARE(w.Undo.UndoCount(), steps + 1);
+    const QString clicked = w.ComboSenkei->currentText();
+    QVERIFY(clicked != Q("3.2"));
+    testing_window::Click(w.BtnUndoRedo[0]);
+    QCOMPARE(w.GridZai->Row(), row);
+    QCOMPARE(w.ComboSenkei->currentText(), Q("3.2"));
+    QCOMPARE(w.TxtStress->text(), Q("3.2"));
+    rig.fake->fileAnswers = {rig.app + "undone.Z8S1"};
+    testing_window::Click(w.BtnSave);
+    QCOMPARE(ReadFileBytes(rig.app + "undone.Z8S1"), ReadFileBytes(rig.app + "before.Z8S1"));
+    testing_window::Click(w.BtnUndoRedo[1]);
+    QCOMPARE(w.GridZai->Row(), 1);
+    QCOMPARE(w.ComboSenkei->currentText(), clicked);
+    QCOMPARE(w.TxtStress->text(), clicked);
+  }
+
   void commandLineFolderIsSplitAtTheLastSeparator() {
     // A folder named like the file: the folder is what stands before the
     // last separator, not before the name's first occurrence.
