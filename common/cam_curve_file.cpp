@@ -130,8 +130,8 @@ int ReadCamCurveRows(std::string_view content, CamCurveRows& rows) {
   return complete;
 }
 
-std::optional<std::string> ReadCamCurveFile(const std::string& path, int* badLine) {
-  return ReadTableFile(path, badLine, kTextFileLimit, TableSource::Suite);
+std::optional<std::string> ReadCamCurveFile(const std::string& path, std::vector<int>* badLines) {
+  return ReadTableFile(path, badLines, kTextFileLimit, TableSource::Suite);
 }
 
 std::string ComposeCamCurveFile(const CamCurveRows& rows) {

@@ -73,8 +73,8 @@ int ReadCamCurveRows(std::string_view content, CamCurveRows& rows);
 
 // The decoded content of the cam-curve file at `path`, a table the suite
 // writes (TableSource::Suite): every name the editor registered reads back
-// as written. Nothing when it cannot be read; `badLine` as ReadTableFile.
-std::optional<std::string> ReadCamCurveFile(const std::string& path, int* badLine = nullptr);
+// as written. Nothing when it cannot be read; `badLines` as ReadTableFile.
+std::optional<std::string> ReadCamCurveFile(const std::string& path, std::vector<int>* badLines = nullptr);
 
 // The content of CamCurve1.dat: the twenty rows, 160 lines.
 std::string ComposeCamCurveFile(const CamCurveRows& rows);

@@ -1,5 +1,7 @@
 #include "common/table_fields.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "common/text_helpers.h"
@@ -44,9 +46,10 @@ std::optional<MissingRow> MaterialRowOrFirst(int& row, int count, const TableNam
                     InsteadChosen(RowNumberText(1) + " の材料")};
 }
 
-MissingRow RowLeftUnchosen(const TableNaming& naming, std::string table, std::string item, int stored) {
+MissingRow RowLeftUnchosen(const TableNaming& naming, std::string table, std::string item, int storedFromZero) {
   std::string instead = NoneChosen(item);
-  return {naming, std::move(table), std::move(item), RowNumberText(stored), std::move(instead)};
+  const int number = storedFromZero < std::numeric_limits<int>::max() ? storedFromZero + 1 : storedFromZero;
+  return {naming, std::move(table), std::move(item), RowNumberText(number), std::move(instead)};
 }
 
 std::string MissingRowsText(const std::vector<MissingRow>& rows) {
@@ -59,14 +62,41 @@ std::string MissingRowsText(const std::vector<MissingRow>& rows) {
   return text;
 }
 
-std::string TableBadLineText(const TableNaming& naming, std::string_view name, int line) {
-  if (line <= 0) return {};
-  return std::string(naming.FileKind) + "（" + std::string(name) + "）の" + std::to_string(line) +
-         "行目に読めない文字があります．";
+std::string DifferingValuesText(const TableNaming& naming, std::string_view table, std::string_view item,
+                                std::string_view name, const std::vector<DifferingValue>& values,
+                                std::string_view instead) {
+  if (values.empty()) return {};
+  std::string text = "データの" + std::string(item) + "（" + std::string(name) + "）の値が" + naming.FileKind + "（" +
+                     std::string(table) + "）と異なります：";
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += "，";
+    text += values[i].Caption + " " + values[i].Data + "（" + naming.FileKind + " " + values[i].Table + "）";
+  }
+  return text + "．" + std::string(instead);
 }
 
-void SayTableBadLine(const TableNaming& naming, std::string_view name, int line) {
-  if (line > 0) platform().MsgBox(TableBadLineText(naming, name, line), vbExclamation, naming.Title);
+std::string TableBadLineText(const TableNaming& naming, std::string_view name, const std::vector<int>& lines) {
+  if (lines.empty()) return {};
+  std::string list;
+  for (size_t i = 0; i < lines.size() && i < kBadLinesNamed; ++i) {
+    if (i > 0) list += "，";
+    list += std::to_string(lines[i]);
+  }
+  list += "行目";
+  if (lines.size() > kBadLinesNamed) list += "ほか " + std::to_string(lines.size() - kBadLinesNamed) + " 行";
+  return std::string(naming.FileKind) + "（" + std::string(name) + "）の" + list + "に読めない文字があります．";
+}
+
+void SayTableBadLines(const TableNaming& naming, std::string_view name, const std::vector<int>& lines) {
+  if (!lines.empty()) platform().MsgBox(TableBadLineText(naming, name, lines), vbExclamation, naming.Title);
+}
+
+bool IsBadLine(const std::vector<int>& badLines, size_t index) {
+  return std::binary_search(badLines.begin(), badLines.end(), static_cast<int>(index + 1));
+}
+
+TableProblem EmptyTableProblem(const std::vector<int>& badLines) {
+  return badLines.empty() ? TableProblem::Empty : TableProblem::Unreadable;
 }
 
 }  // namespace zel

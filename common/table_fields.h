@@ -69,19 +69,49 @@ std::string NoneChosen(std::string_view item);
 // missing, for the read's message, or nothing when the table holds it.
 std::optional<MissingRow> MaterialRowOrFirst(int& row, int count, const TableNaming& naming, std::string table,
                                              std::string item);
-// A row that the data name by its number `stored`, left unchosen.
-MissingRow RowLeftUnchosen(const TableNaming& naming, std::string table, std::string item, int stored);
+// A row that the data name by its index `storedFromZero` (the first row 0),
+// left unchosen. The message counts it from 1, as it counts a material row.
+MissingRow RowLeftUnchosen(const TableNaming& naming, std::string table, std::string item, int storedFromZero);
 
 // "データの<item>（<stored>）が<file kind>（<file>）にありません．<instead>",
 // a line a row (CR LF between them); empty for no rows.
 std::string MissingRowsText(const std::vector<MissingRow>& rows);
 
-// The message naming the line of a table that held a byte that is no
-// character of the table's encoding (read as "?"): "<kind>（<name>）の<line>
-// 行目に読めない文字があります．"; empty when `line` is 0 (none).
-std::string TableBadLineText(const TableNaming& naming, std::string_view name, int line);
-// Shows that message (nothing when `line` is 0), for the window that read
-// the table.
-void SayTableBadLine(const TableNaming& naming, std::string_view name, int line);
+// A value that data hold beside the name of a table row and that differs
+// from the row's (a colleague's table, a row corrected since): its caption,
+// the data's text and the table's, each as the window shows it.
+struct DifferingValue {
+  std::string Caption;  // "縦弾性係数"
+  std::string Data;     // "210000"
+  std::string Table;    // "205000"
+};
+// "データの<item>（<name>）の値が<file kind>（<file>）と異なります：<caption>
+// <data>（<file kind> <table>），…．<instead>"; empty for no values.
+std::string DifferingValuesText(const TableNaming& naming, std::string_view table, std::string_view item,
+                                std::string_view name, const std::vector<DifferingValue>& values,
+                                std::string_view instead);
+
+// The message naming the lines of a table that held a byte that is no
+// character of the table's encoding (read as "?"): "<kind>（<name>）の5，9
+// 行目に読めない文字があります．"; empty when there are none. A file of
+// another encoding can hold such a byte on nearly every line: past the first
+// kBadLinesNamed the text counts the rest ("…，20行目ほか 31 行に…").
+inline constexpr size_t kBadLinesNamed = 20;
+std::string TableBadLineText(const TableNaming& naming, std::string_view name, const std::vector<int>& lines);
+// Shows that message (nothing when there are no lines), for the window that
+// read the table.
+void SayTableBadLines(const TableNaming& naming, std::string_view name, const std::vector<int>& lines);
+
+// True when line `index` (from 0, as SplitLines numbers them) is one of the
+// `badLines` (from 1). A reader whose rows stand one a line passes over a
+// line of another layout; such a line that held an unreadable byte may be a
+// row the byte spoilt, and passing over it would move every later row into
+// its place (a stored row number would then name another row): the reader
+// refuses the whole table instead (no row).
+bool IsBadLine(const std::vector<int>& badLines, size_t index);
+// Why a table left without a row is not used: it held an unreadable byte
+// (a row it spoilt refused the table, or no row was left readable) or it has
+// no row of the table's layout.
+TableProblem EmptyTableProblem(const std::vector<int>& badLines);
 
 }  // namespace zel

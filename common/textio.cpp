@@ -38,9 +38,9 @@ size_t Cp932SequenceLength(const char* p, size_t left) {
 }
 
 // `in` converted; a character that cannot be converted becomes "?". The
-// offset of the first such character is put in `firstBad` when given.
+// offset of each such character is added to `badOffsets` when given.
 std::string Convert(std::string_view in, const char* to, const char* from,
-                    size_t (*badLength)(const char*, size_t), size_t* firstBad = nullptr) {
+                    size_t (*badLength)(const char*, size_t), std::vector<size_t>* badOffsets = nullptr) {
   iconv_t cd = ::iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
   std::string out;
@@ -56,7 +56,7 @@ std::string Convert(std::string_view in, const char* to, const char* from,
     if (r == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
       // EILSEQ or EINVAL: replace the offending character by "?".
-      if (firstBad && *firstBad == std::string_view::npos) *firstBad = static_cast<size_t>(src - in.data());
+      if (badOffsets) badOffsets->push_back(static_cast<size_t>(src - in.data()));
       size_t skip = badLength(src, srcLeft);
       if (skip > srcLeft) skip = srcLeft;
       src += skip;
@@ -79,9 +79,9 @@ std::string Cp932ToUtf8(std::string_view cp932) {
 }
 
 bool Cp932Holds(std::string_view utf8) {
-  size_t bad = std::string_view::npos;
+  std::vector<size_t> bad;
   Convert(utf8, "CP932", "UTF-8", Utf8SequenceLength, &bad);
-  return bad == std::string_view::npos;
+  return bad.empty();
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit) {
@@ -193,8 +193,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The bytes as UTF-8, a byte that begins no character read as "?".
-std::string Utf8WithStrayBytes(std::string_view bytes);
+// The bytes as UTF-8, a byte that begins no character read as "?" and its
+// offset added to `strayOffsets`.
+std::string Utf8WithStrayBytes(std::string_view bytes, std::vector<size_t>& strayOffsets);
 
 }  // namespace
 
@@ -209,7 +210,8 @@ std::optional<std::string> ReadTextFile(const std::string& path, size_t limit) {
   auto bytes = ReadFileBytes(path, limit);
   if (!bytes) return std::nullopt;
   const std::string_view b = *bytes;
-  if (b.starts_with(kByteOrderMark)) return Utf8WithStrayBytes(b.substr(kByteOrderMark.size()));
+  std::vector<size_t> strayOffsets;
+  if (b.starts_with(kByteOrderMark)) return Utf8WithStrayBytes(b.substr(kByteOrderMark.size()), strayOffsets);
   return Cp932ToUtf8(b);
 }
 
@@ -277,7 +279,6 @@ size_t Utf8CharLength(std::string_view bytes, size_t i) {
 struct Utf8Count {
   size_t longChars = 0;  // characters of three or four bytes
   size_t strayBytes = 0;  // bytes that begin no character
-  size_t firstStray = std::string_view::npos;
 };
 
 Utf8Count CountUtf8(std::string_view bytes) {
@@ -285,7 +286,7 @@ Utf8Count CountUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
     const size_t length = Utf8CharLength(bytes, i);
     if (length == 0) {
-      if (count.strayBytes++ == 0) count.firstStray = i;
+      ++count.strayBytes;
       ++i;
       continue;
     }
@@ -295,22 +296,34 @@ Utf8Count CountUtf8(std::string_view bytes) {
   return count;
 }
 
-std::string Utf8WithStrayBytes(std::string_view bytes) {
+// The bytes as UTF-8, a stray byte read as "?" and its offset added to
+// `strayOffsets`.
+std::string Utf8WithStrayBytes(std::string_view bytes, std::vector<size_t>& strayOffsets) {
   std::string text;
   text.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size();) {
     const size_t length = Utf8CharLength(bytes, i);
+    if (length == 0) strayOffsets.push_back(i);
     text.append(length == 0 ? std::string_view("?") : bytes.substr(i, length));
     i += length == 0 ? 1 : length;
   }
   return text;
 }
 
-// The line (from 1) of the byte at `offset`. No byte of a character of
-// either encoding is a line end, so the raw bytes count the decoded text's
-// lines.
-int LineOfOffset(std::string_view bytes, size_t offset) {
-  return static_cast<int>(SplitLines(bytes.substr(0, offset + 1)).size());
+// The lines (from 1, each once, in order) of the bytes at the ascending
+// `offsets`. No byte of a character of either encoding is a line end, so the
+// raw bytes count the decoded text's lines, as SplitLines does.
+std::vector<int> LinesOfOffsets(std::string_view bytes, const std::vector<size_t>& offsets) {
+  std::vector<int> lines;
+  int line = 1;
+  size_t i = 0;
+  for (const size_t offset : offsets) {
+    for (; i < offset && i < bytes.size(); ++i) {
+      if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
+    }
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -362,9 +375,9 @@ TableReading ReadingOf(std::string_view bytes, TableSource source) {
       return r;
     }
     // Valid in both: CP932 where it converts whole.
-    size_t bad = std::string_view::npos;
+    std::vector<size_t> bad;
     std::string text = Convert(bytes, "UTF-8", "CP932", Cp932SequenceLength, &bad);
-    if (bad != std::string_view::npos) {
+    if (!bad.empty()) {
       r.encoding = TableEncoding::Utf8;
     } else {
       r.cp932Text = std::move(text);
@@ -386,16 +399,15 @@ TableText DecodeTableText(std::string_view bytes, TableSource source) {
   const std::string_view body =
       reading.encoding == TableEncoding::Utf8WithMark ? bytes.substr(kByteOrderMark.size()) : bytes;
   TableText out;
-  size_t bad = std::string_view::npos;
+  std::vector<size_t> bad;
   if (reading.encoding != TableEncoding::Cp932) {
-    out.Text = Utf8WithStrayBytes(body);
-    bad = reading.count.firstStray;
+    out.Text = Utf8WithStrayBytes(body, bad);
   } else if (reading.cp932Text) {
     out.Text = std::move(*reading.cp932Text);
   } else {
     out.Text = Convert(body, "UTF-8", "CP932", Cp932SequenceLength, &bad);
   }
-  if (bad != std::string_view::npos) out.BadLine = LineOfOffset(body, bad);
+  out.BadLines = LinesOfOffsets(body, bad);
   return out;
 }
 
@@ -403,16 +415,18 @@ std::string TableTextToUtf8(std::string_view bytes, TableSource source) {
   return DecodeTableText(bytes, source).Text;
 }
 
-std::optional<std::string> ReadTableFile(const std::string& path, int* badLine, size_t limit, TableSource source) {
+std::optional<std::string> ReadTableFile(const std::string& path, std::vector<int>* badLines, size_t limit,
+                                         TableSource source) {
   auto bytes = ReadFileBytes(path, limit);
   if (!bytes) return std::nullopt;
   TableText table = DecodeTableText(*bytes, source);
-  if (badLine) *badLine = table.BadLine;
+  if (badLines) *badLines = std::move(table.BadLines);
   return std::move(table.Text);
 }
 
-std::optional<std::vector<std::string>> ReadTableLines(const std::string& path, int* badLine, size_t limit) {
-  auto text = ReadTableFile(path, badLine, limit);
+std::optional<std::vector<std::string>> ReadTableLines(const std::string& path, std::vector<int>* badLines,
+                                                       size_t limit) {
+  auto text = ReadTableFile(path, badLines, limit);
   if (!text) return std::nullopt;
   return SplitLines(*text);
 }

@@ -106,7 +106,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 //     sequence: the shipped tables at most one to nine.
 //
 // Either way a byte that is no character of the encoding taken reads as
-// "?", and the reader is given the first line that held one, to name it.
+// "?", and the reader is given every line that held one, to name them and to
+// tell a row it could not read from a line of another layout.
 //
 //   bytes                                decision
 //   "M6,1"                               CP932 (the same text)
@@ -139,18 +140,19 @@ TableEncoding TableEncodingOf(std::string_view bytes, TableSource source = Table
 
 struct TableText {
   std::string Text;  // UTF-8, less a byte-order mark
-  // The first line (from 1) that held a byte that is no character of the
-  // encoding taken; 0 when none did.
-  int BadLine = 0;
+  // The lines (from 1, ascending) that held a byte that is no character of
+  // the encoding taken; empty when none did.
+  std::vector<int> BadLines;
 };
 TableText DecodeTableText(std::string_view bytes, TableSource source = TableSource::User);
 // The decoded content alone.
 std::string TableTextToUtf8(std::string_view bytes, TableSource source = TableSource::User);
 // Decoded content and lines of a table file; nothing when it cannot be read.
-// `badLine`, when given, receives the line TableText names.
-std::optional<std::string> ReadTableFile(const std::string& path, int* badLine = nullptr,
+// `badLines`, when given, receives the lines TableText names.
+std::optional<std::string> ReadTableFile(const std::string& path, std::vector<int>* badLines = nullptr,
                                          size_t limit = kTextFileLimit, TableSource source = TableSource::User);
-std::optional<std::vector<std::string>> ReadTableLines(const std::string& path, int* badLine = nullptr,
+std::optional<std::vector<std::string>> ReadTableLines(const std::string& path,
+                                                       std::vector<int>* badLines = nullptr,
                                                        size_t limit = kTextFileLimit);
 
 // ---- numbers in the one-item-a-line form -----------------------------------

@@ -94,15 +94,16 @@ bool Belt1::Form_Load(const std::string& commandLine) {
   Form_Resize();
   MoveWindowTwips(this, Settings.Left, Settings.Top);
 
-  int badLine = 0;
-  if (!ReadBeltKinds(st_.StartUp.WorkPath, Model, &badLine)) {
+  std::vector<int> badLines;
+  const bool read = ReadBeltKinds(st_.StartUp.WorkPath, Model, &badLines);
+  SayTableBadLines(kBeltTableNaming, kBeltTableName, badLines);
+  if (!read) {
     platform().MsgBox("ベルトデータファイル（BELT.CSV）が見つからないかデータが不正です．", vbCritical,
                       kBeltTableNaming.Title);
     DataChanged = 0;
     Ended = true;
     return false;
   }
-  SayTableBadLine(kBeltTableNaming, kBeltTableName, badLine);
   {
     const QSignalBlocker block(Belt1Cmb);
     Belt1Cmb->clear();

@@ -104,10 +104,12 @@ std::string ToFullWidth(std::string_view utf8) {
   return out;
 }
 
-void ParseBeltKinds(std::string_view content, BeltModel& m) {
+void ParseBeltKinds(std::string_view content, BeltModel& m, const std::vector<int>& badLines) {
   int k = 0;
-  for (std::string line : SplitLines(content)) {
+  const std::vector<std::string> lines = SplitLines(content);
+  for (size_t i = 0; i < lines.size(); ++i) {
     if (k >= kBeltKindMax) break;
+    std::string line = lines[i];
     const std::vector<std::string> f = SplitFields(line, ",", 3);
     // A kind is a name, a pitch above 0 and a correction, and nothing more: a
     // line with a number as its name, a text or nothing where a number
@@ -116,7 +118,11 @@ void ParseBeltKinds(std::string_view content, BeltModel& m) {
     const std::optional<double> pitch = TableNumber(f[2]);
     const std::optional<double> corr = TableNumber(f[3]);
     const bool more = line.find_first_not_of(", \t") != std::string::npos;
-    if (!IsTableName(f[1]) || !pitch || !(*pitch > 0) || !corr || more) continue;
+    if (!IsTableName(f[1]) || !pitch || !(*pitch > 0) || !corr || more) {
+      if (!IsBadLine(badLines, i)) continue;
+      k = 0;  // a data file names its kind by its place in the list
+      break;
+    }
     m.BeltKindName[static_cast<size_t>(k)] = ToFullWidth(f[1]);
     m.BeltKindPitch[static_cast<size_t>(k)] = *pitch;
     m.BeltKindCorr[static_cast<size_t>(k)] = *corr;
@@ -143,12 +149,14 @@ std::optional<int> ListKindIndex(int stored, int kindCount) {
   return list;
 }
 
-bool ReadBeltKinds(const std::string& workPath, BeltModel& m, int* badLine) {
+bool ReadBeltKinds(const std::string& workPath, BeltModel& m, std::vector<int>* badLines) {
   m.BeltKindCount = 0;
   const auto path = FindFile(workPath, kBeltTableName);
-  const auto content = path ? ReadTableFile(*path, badLine) : std::nullopt;
+  std::vector<int> bad;
+  const auto content = path ? ReadTableFile(*path, &bad) : std::nullopt;
+  if (badLines) *badLines = bad;
   if (!content) return false;
-  ParseBeltKinds(*content, m);
+  ParseBeltKinds(*content, m, bad);
   return m.BeltKindCount > 0;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "belt/core/belt_model.h"
 #include "common/table_fields.h"
@@ -23,8 +24,9 @@ inline constexpr TableNaming kBeltTableNaming{"ベルトデータファイル", 
 // number above 0 and a correction that is a number, and nothing more (empty
 // fields after them aside). The rows of the other tables are no kinds: the
 // chain table's name its chain number, the density table's rows no
-// correction.
-void ParseBeltKinds(std::string_view content, BeltModel& m);
+// correction. Such a line among `badLines` refuses the table (no kind,
+// IsBadLine).
+void ParseBeltKinds(std::string_view content, BeltModel& m, const std::vector<int>& badLines = {});
 
 // The kind index a record stores means the same whatever the table's
 // length: the index of a table of 15 toothed kinds, the flat belt being 15.
@@ -43,8 +45,8 @@ std::optional<int> ListKindIndex(int stored, int kindCount);
 
 // Reads WorkPath & "BELT.CSV" (found without regard to case). False when
 // the file is missing or holds no usable line; the message is the window's.
-// `badLine`, when given, receives the line DecodeTableText names (0: none).
-bool ReadBeltKinds(const std::string& workPath, BeltModel& m, int* badLine = nullptr);
+// `badLines`, when given, receives the lines DecodeTableText names.
+bool ReadBeltKinds(const std::string& workPath, BeltModel& m, std::vector<int>* badLines = nullptr);
 
 // Half-width letters, digits, signs, blanks and katakana in their
 // full-width forms (a voiced or semi-voiced mark joins the kana before it).

@@ -55,10 +55,10 @@ UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves) {
   return outcome;
 }
 
-UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, int* badLine) {
+UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, std::vector<int>* badLines) {
   const auto path = FindFile(folder, kUserCurveFile);
   if (!path) return UserCurveRead::Missing;
-  const auto content = ReadCamCurveFile(*path, badLine);
+  const auto content = ReadCamCurveFile(*path, badLines);
   if (!content) {
     curves = UserCurves{};
     return UserCurveRead::Broken;
@@ -74,22 +74,22 @@ std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
                           TableProblemText(kCamCurveFileNaming, kUserCurveFile, TableProblem::Unreadable),
                           ends};
   };
-  const auto badLineMessage = [](int line) -> std::optional<StartUpMessage> {
-    if (line == 0) return std::nullopt;
+  const auto badLineMessage = [](const std::vector<int>& lines) -> std::optional<StartUpMessage> {
+    if (lines.empty()) return std::nullopt;
     return StartUpMessage{kCamCurveFileNaming.Title,
-                          TableBadLineText(kCamCurveFileNaming, kUserCurveFile, line), false};
+                          TableBadLineText(kCamCurveFileNaming, kUserCurveFile, lines), false};
   };
-  int badLine = 0;
+  std::vector<int> badLines;
   // A broken file keeps its good records.
-  const UserCurveRead fromProgramFolder = LoadUserCurves(appPath, curves, &badLine);
+  const UserCurveRead fromProgramFolder = LoadUserCurves(appPath, curves, &badLines);
   if (restrictedUser == -1 && !workPath.empty() && workPath != appPath) {
-    int workBadLine = 0;
-    const UserCurveRead fromWorkFolder = LoadUserCurves(workPath, curves, &workBadLine);
+    std::vector<int> workBadLines;
+    const UserCurveRead fromWorkFolder = LoadUserCurves(workPath, curves, &workBadLines);
     if (fromWorkFolder == UserCurveRead::Broken) return broken(true);
-    if (fromWorkFolder == UserCurveRead::Read) return badLineMessage(workBadLine);
+    if (fromWorkFolder == UserCurveRead::Read) return badLineMessage(workBadLines);
   }
   if (fromProgramFolder == UserCurveRead::Broken) return broken(false);
-  return badLineMessage(badLine);
+  return badLineMessage(badLines);
 }
 
 CalculatorConstants CamConstants() {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/cam_laws.h"
 #include "common/startup.h"
@@ -41,9 +42,9 @@ enum class UserCurveRead {
 
 // Reads the decoded content of a curve file into `curves` (replacing it).
 UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves);
-// Reads `folder` (ending in "/") & "CamCurve1.dat". `badLine`, when given,
-// receives the line DecodeTableText names (0: none).
-UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, int* badLine = nullptr);
+// Reads `folder` (ending in "/") & "CamCurve1.dat". `badLines`, when given,
+// receives the lines DecodeTableText names.
+UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, std::vector<int>* badLines = nullptr);
 
 // The user curves at start-up: the program folder's file (a broken one keeps
 // its good records), then, when the start-up moved to another work folder,

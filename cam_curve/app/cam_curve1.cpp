@@ -369,8 +369,8 @@ bool CamCurve1::Form_Load(const std::string& argument) {
   // 7. and 8.
   RowsLoading = 1;
   const auto curveFile = FindFile(st_.StartUp.WorkPath, kCamCurveFileName);
-  int badLine = 0;
-  const auto content = curveFile ? ReadCamCurveFile(*curveFile, &badLine) : std::nullopt;
+  std::vector<int> badLines;
+  const auto content = curveFile ? ReadCamCurveFile(*curveFile, &badLines) : std::nullopt;
   if (!content) {
     platform().MsgBox(kMissingCurves, vbCritical, "データファイル読込");
     Ended = true;
@@ -383,7 +383,7 @@ bool CamCurve1::Form_Load(const std::string& argument) {
     platform().MsgBox(TableProblemText(naming, kCamCurveFileName, TableProblem::Unreadable), vbExclamation,
                       naming.Title);
   }
-  SayTableBadLine(kCamCurveFileNaming, kCamCurveFileName, badLine);
+  SayTableBadLines(kCamCurveFileNaming, kCamCurveFileName, badLines);
   for (int i = 0; i < kRows; ++i) FillRow(i, cam_curve::TextsOfCurve(RecordBuffer[static_cast<size_t>(i)]));
   // 9.
   MoveWindowTwips(this, Settings.Left.value_or(0), Settings.Top.value_or(0));

@@ -94,22 +94,21 @@ bool Chain1::Form_Load(const std::string& commandLine) {
     ComboKomaA->setCurrentIndex(0);
   }
   // A missing table leaves its list empty; one that is there without a row
-  // of its layout (another table under its name) does too, but is said.
-  const auto warnEmpty = [](const TableNaming& naming, const char* file) {
-    platform().MsgBox(TableProblemText(naming, file, TableProblem::Empty), vbExclamation, naming.Title);
+  // of its layout (another table under its name) or refused for a row an
+  // unreadable byte spoilt does too, but is said.
+  const auto sayTable = [](const TableNaming& naming, const char* file, bool empty, const std::vector<int>& bad) {
+    SayTableBadLines(naming, file, bad);
+    if (empty) platform().MsgBox(TableProblemText(naming, file, EmptyTableProblem(bad)), vbExclamation, naming.Title);
   };
-  int badLine = 0;
-  const std::optional<ChainTable> chains = ReadChainTable(st_.StartUp.WorkPath, &badLine);
-  if (chains && chains->empty()) warnEmpty(kChainTableNaming, kChainTableFile);
-  SayTableBadLine(kChainTableNaming, kChainTableFile, badLine);
+  std::vector<int> badLines;
+  const std::optional<ChainTable> chains = ReadChainTable(st_.StartUp.WorkPath, &badLines);
+  sayTable(kChainTableNaming, kChainTableFile, chains && chains->empty(), badLines);
   Chains = chains.value_or(ChainTable{});
   std::vector<std::string> names;
   for (const ChainRow& row : Chains) names.push_back(row.Name);
   FillList(ComboYobi, names);
-  badLine = 0;
-  const std::optional<TensionerTable> tensioners = ReadTensionerTable(st_.StartUp.WorkPath, &badLine);
-  if (tensioners && tensioners->empty()) warnEmpty(kTensionerTableNaming, kTensionerTableFile);
-  SayTableBadLine(kTensionerTableNaming, kTensionerTableFile, badLine);
+  const std::optional<TensionerTable> tensioners = ReadTensionerTable(st_.StartUp.WorkPath, &badLines);
+  sayTable(kTensionerTableNaming, kTensionerTableFile, tensioners && tensioners->empty(), badLines);
   Tensioners = tensioners.value_or(TensionerTable{});
   FillList(ComboTension, TensionTypeEntries(Tensioners));
 

@@ -12,11 +12,12 @@ namespace zel {
 
 namespace {
 
-std::optional<std::vector<std::string>> TableLines(const std::string& workPath, const char* name, int* badLine) {
+std::optional<std::vector<std::string>> TableLines(const std::string& workPath, const char* name,
+                                                   std::vector<int>& badLines) {
   if (workPath.empty()) return std::nullopt;
   const auto path = FindFile(workPath, name);
   if (!path) return std::nullopt;
-  return ReadTableLines(*path, badLine);
+  return ReadTableLines(*path, &badLines);
 }
 
 // The chain of one line: fields 2 to 17 numbers (the pitch above 0), the
@@ -45,15 +46,19 @@ std::optional<ChainRow> ChainRowOf(std::string text) {
 
 }  // namespace
 
-ChainTable ParseChainTable(const std::vector<std::string>& lines) {
+ChainTable ParseChainTable(const std::vector<std::string>& lines, const std::vector<int>& badLines) {
   ChainTable rows;
   for (size_t i = 2; i < lines.size() && rows.size() < static_cast<size_t>(kChainTableMaxRows); ++i) {
-    if (std::optional<ChainRow> row = ChainRowOf(lines[i])) rows.push_back(std::move(*row));
+    if (std::optional<ChainRow> row = ChainRowOf(lines[i])) {
+      rows.push_back(std::move(*row));
+    } else if (IsBadLine(badLines, i)) {
+      return {};
+    }
   }
   return rows;
 }
 
-TensionerTable ParseTensionerTable(const std::vector<std::string>& lines) {
+TensionerTable ParseTensionerTable(const std::vector<std::string>& lines, const std::vector<int>& badLines) {
   TensionerTable names;
   for (size_t i = 1; i < lines.size() && names.size() < static_cast<size_t>(kChainTableMaxRows); ++i) {
     std::string text = lines[i];
@@ -62,22 +67,29 @@ TensionerTable ParseTensionerTable(const std::vector<std::string>& lines) {
     // of another form (a chain number, a wire diameter, "M6") or one that
     // gives no size is no tensioner.
     const double size = TensionerSizeOf(name, 1, 0).Rt;
-    if (!IsTensionerName(name) || !(size > 0) || !std::isfinite(size)) continue;
+    if (!IsTensionerName(name) || !(size > 0) || !std::isfinite(size)) {
+      if (IsBadLine(badLines, i)) return {};
+      continue;
+    }
     names.push_back(std::move(name));
   }
   return names;
 }
 
-std::optional<ChainTable> ReadChainTable(const std::string& workPath, int* badLine) {
-  const auto lines = TableLines(workPath, kChainTableFile, badLine);
+std::optional<ChainTable> ReadChainTable(const std::string& workPath, std::vector<int>* badLines) {
+  std::vector<int> bad;
+  const auto lines = TableLines(workPath, kChainTableFile, bad);
+  if (badLines) *badLines = bad;
   if (!lines) return std::nullopt;
-  return ParseChainTable(*lines);
+  return ParseChainTable(*lines, bad);
 }
 
-std::optional<TensionerTable> ReadTensionerTable(const std::string& workPath, int* badLine) {
-  const auto lines = TableLines(workPath, kTensionerTableFile, badLine);
+std::optional<TensionerTable> ReadTensionerTable(const std::string& workPath, std::vector<int>* badLines) {
+  std::vector<int> bad;
+  const auto lines = TableLines(workPath, kTensionerTableFile, bad);
+  if (badLines) *badLines = bad;
   if (!lines) return std::nullopt;
-  return ParseTensionerTable(*lines);
+  return ParseTensionerTable(*lines, bad);
 }
 
 }  // namespace zel

@@ -277,12 +277,12 @@ bool Hameai::Form_Load() {
 
 bool Hameai::LoadTable(const char* name, fits::ToleranceTable& table, QComboBox* list, const std::string& remembered) {
   fits::TableLoad load = fits::LoadToleranceTable(st_.StartUp.WorkPath, name);
+  SayTableBadLines(fits::kToleranceTableNaming, name, load.BadLines);
   if (!load.Table) {
     platform().MsgBox(fits::TableProblemText(name, load.Problem), vbCritical, fits::kTableProblemTitle);
     return false;
   }
   table = std::move(*load.Table);
-  SayTableBadLine(fits::kToleranceTableNaming, name, load.BadLine);
   {
     const QSignalBlocker block(list);
     list->clear();

@@ -79,7 +79,7 @@ TableLoad LoadToleranceTable(const std::string& folder, const std::string& name)
     load.Problem = TableProblem::Missing;
     return load;
   }
-  std::optional<std::string> content = ReadTableFile(*path, &load.BadLine);
+  std::optional<std::string> content = ReadTableFile(*path, &load.BadLines);
   if (!content) {
     load.Problem = TableProblem::Unreadable;
     return load;
@@ -90,7 +90,7 @@ TableLoad LoadToleranceTable(const std::string& folder, const std::string& name)
     return load;
   }
   if (table->Classes.empty()) {
-    load.Problem = TableProblem::Empty;
+    load.Problem = EmptyTableProblem(load.BadLines);
     return load;
   }
   load.Table = std::move(*table);

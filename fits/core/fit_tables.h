@@ -60,7 +60,7 @@ using zel::TableProblem;
 struct TableLoad {
   std::optional<ToleranceTable> Table;
   TableProblem Problem = TableProblem::Missing;
-  int BadLine = 0;  // the line DecodeTableText names (0: none)
+  std::vector<int> BadLines;  // the lines DecodeTableText names
 };
 
 // Reads `name` from `folder` (exact name first, then compared without case).

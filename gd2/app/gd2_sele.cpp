@@ -39,8 +39,6 @@ namespace {
 
 constexpr const char* kPartHtmlPage = "GD2K_HTML_SET.TXT";
 constexpr const char* kPartHtmlTable = "GD2K_HTML_TABLE.TXT";
-constexpr const char* kFreeMaterial = "任意";
-
 
 }  // namespace
 
@@ -232,6 +230,8 @@ void GD2_Sele::Form_Load() {
     }
     TxtMitudo->setText(Q(rec[kCellDensity]));
     TxtKosuu->setText(Q(rec[kCellCount]));
+    const std::string notice = PartMaterialNotice(m_.Materials, rec[kCellMaterial], rec[kCellDensity]);
+    if (!notice.empty()) platform().MsgBox(notice, vbExclamation, kMaterialTableNaming.Title);
   }
   if (ShapeMode == 0) {
     ShapeMode = 1;

@@ -372,19 +372,20 @@ bool GD2::Form_Load(const std::string& commandLine) {
   }
 
   const auto materialFile = FindFile(st_.StartUp.WorkPath, kMaterialFile);
-  int badLine = 0;
-  const auto materials = materialFile ? ReadMaterialTable(*materialFile, &badLine) : std::nullopt;
+  std::vector<int> badLines;
+  const auto materials = materialFile ? ReadMaterialTable(*materialFile, &badLines) : std::nullopt;
+  SayTableBadLines(kMaterialTableNaming, kMaterialFile, badLines);
   if (!materials || materials->Count() == 0) {
     // A file that is there but holds no material (another table under its
     // name, a title line alone) is named, so the user knows which to mend.
-    const std::string text = materials ? TableProblemText(kMaterialTableNaming, kMaterialFile, TableProblem::Empty)
-                                       : "材質ファイルが見つかりません．";
+    const std::string text =
+        materials ? TableProblemText(kMaterialTableNaming, kMaterialFile, EmptyTableProblem(badLines))
+                  : "材質ファイルが見つかりません．";
     platform().MsgBox(text, vbCritical, kMaterialTableNaming.Title);
     Ended = true;
     return false;
   }
   Module.Materials = *materials;
-  SayTableBadLine(kMaterialTableNaming, kMaterialFile, badLine);
 
   {
     const QSignalBlocker block(TxtTitle);

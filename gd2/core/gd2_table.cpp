@@ -1,6 +1,7 @@
 #include "gd2/core/gd2_table.h"
 
 #include "common/format.h"
+#include "common/text_helpers.h"
 #include "common/table_fields.h"
 #include "common/textio.h"
 
@@ -49,8 +50,23 @@ MaterialList ParseMaterialTable(const std::string& content) {
   return out;
 }
 
-std::optional<MaterialList> ReadMaterialTable(const std::string& path, int* badLine) {
-  const auto content = ReadTableFile(path, badLine);
+std::string PartMaterialNotice(const MaterialList& list, const std::string& material, const std::string& density) {
+  if (material.empty() || material == kFreeMaterial) return {};
+  for (int i = 0; i < list.Count(); ++i) {
+    if (list.Names[static_cast<size_t>(i)] != material) continue;
+    const std::string& listed = list.Densities[static_cast<size_t>(i)];
+    const auto a = ParseNumberText(density);
+    const auto b = ParseNumberText(listed);
+    if (a && b ? *a == *b : TrimBlanks(density) == TrimBlanks(listed)) return {};
+    return DifferingValuesText(kMaterialTableNaming, kMaterialFile, "材質", material,
+                               {{"密度", TrimBlanks(density), listed}}, "データの値を使います．");
+  }
+  return MissingRowsText({{kMaterialTableNaming, kMaterialFile, "材質", material,
+                           NoneChosen("材質") + "密度はデータの値を使います．"}});
+}
+
+std::optional<MaterialList> ReadMaterialTable(const std::string& path, std::vector<int>* badLines) {
+  const auto content = ReadTableFile(path, badLines);
   if (!content) return std::nullopt;
   return ParseMaterialTable(*content);
 }

@@ -66,9 +66,20 @@ struct MaterialList {
   int Count() const { return static_cast<int>(Names.size()); }
 };
 MaterialList ParseMaterialTable(const std::string& content);
-// Nothing when the file cannot be read. `badLine`, when given, receives the
-// line DecodeTableText names (0: none).
-std::optional<MaterialList> ReadMaterialTable(const std::string& path, int* badLine = nullptr);
+// Nothing when the file cannot be read. `badLines`, when given, receives the
+// lines DecodeTableText names.
+std::optional<MaterialList> ReadMaterialTable(const std::string& path, std::vector<int>* badLines = nullptr);
+
+// The part dialog's material list ends in the free entry, whose density the
+// user types.
+inline constexpr const char* kFreeMaterial = "任意";
+// What the part dialog says of the material and density a part row holds:
+// a material the list lacks (a row of data made with another table), which
+// the dialog leaves unchosen and keeps by its name with the row's density,
+// or a listed one whose density differs from the list's, which the row
+// keeps. Empty when the row holds no material, the free entry or the list's
+// own density.
+std::string PartMaterialNotice(const MaterialList& list, const std::string& material, const std::string& density);
 
 // What the two windows share.
 struct Gd2Module {

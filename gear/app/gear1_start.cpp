@@ -168,8 +168,8 @@ bool Gear1::Form_Load(const std::string& commandLine) {
 }
 
 bool Gear1::ReadMaterialTable() {
-  int badLine = 0;
-  auto table = gear::ReadMaterialTable(st_.StartUp.WorkPath, &badLine);
+  std::vector<int> badLines;
+  auto table = gear::ReadMaterialTable(st_.StartUp.WorkPath, &badLines);
   if (!table) {
     const TableNaming& naming = gear::kMaterialTableNaming;
     platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, TableProblem::Missing), vbCritical,
@@ -177,14 +177,15 @@ bool Gear1::ReadMaterialTable() {
     return false;
   }
   Materials = std::move(*table);
-  // A table without a material (another table under this name, or a title
-  // line alone) is said by name; the geometry and the nylon gear need none.
+  SayTableBadLines(gear::kMaterialTableNaming, gear::kMaterialFileName, badLines);
+  // A table without a material (another table under this name, a title line
+  // alone, a row an unreadable byte spoilt) is said by name; the geometry
+  // and the nylon gear need none.
   if (Materials.Count() == 0) {
     const TableNaming& naming = gear::kMaterialTableNaming;
-    platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, TableProblem::Empty), vbExclamation,
-                      naming.Title);
+    platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, EmptyTableProblem(badLines)),
+                      vbExclamation, naming.Title);
   }
-  SayTableBadLine(gear::kMaterialTableNaming, gear::kMaterialFileName, badLine);
   return true;
 }
 

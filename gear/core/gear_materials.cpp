@@ -51,12 +51,17 @@ std::optional<MaterialValues> ValuesOf(const MaterialFields& fields) {
 
 }  // namespace
 
-MaterialTable ParseMaterialTable(std::string_view content) {
+MaterialTable ParseMaterialTable(std::string_view content, const std::vector<int>& badLines) {
   MaterialTable table;
   const auto lines = SplitLines(content);
   for (size_t i = 1; i < lines.size() && table.Count() < kMaxMaterialRows; ++i) {
     MaterialFields fields = FieldsOf(lines[i]);
-    if (ValuesOf(fields)) table.rows.push_back(std::move(fields));
+    if (ValuesOf(fields)) {
+      table.rows.push_back(std::move(fields));
+    } else if (IsBadLine(badLines, i)) {
+      table.rows.clear();  // a data file names its materials by their row
+      break;
+    }
   }
   // Titles over no material would be another table's (the chain table's
   // "呼び番号", "ピッチ", …): the grid then stays without them.
@@ -65,11 +70,13 @@ MaterialTable ParseMaterialTable(std::string_view content) {
   return table;
 }
 
-std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, int* badLine) {
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, std::vector<int>* badLines) {
   const auto file = FindFile(folder, kMaterialFileName);
-  const auto content = file ? ReadTableFile(*file, badLine) : std::nullopt;
+  std::vector<int> bad;
+  const auto content = file ? ReadTableFile(*file, &bad) : std::nullopt;
+  if (badLines) *badLines = bad;
   if (!content) return std::nullopt;
-  return ParseMaterialTable(*content);
+  return ParseMaterialTable(*content, bad);
 }
 
 int UsableMaterialRow(int row, const MaterialTable& table) {

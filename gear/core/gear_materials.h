@@ -30,13 +30,14 @@ struct MaterialTable {
   std::string Field(int row, int field) const;
 };
 
-// Parses the decoded content of the table file. A table without a material
-// keeps no titles either.
-MaterialTable ParseMaterialTable(std::string_view content);
+// Parses the decoded content of the table file. A line that is no material
+// is passed over; such a line among `badLines` refuses the table (no row,
+// IsBadLine). A table without a material keeps no titles either.
+MaterialTable ParseMaterialTable(std::string_view content, const std::vector<int>& badLines = {});
 // MAT_GEAR.CSV of `folder`, its name compared without regard to case;
-// nothing when the file is missing or cannot be read. `badLine`, when given,
-// receives the line DecodeTableText names (0: none).
-std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, int* badLine = nullptr);
+// nothing when the file is missing or cannot be read. `badLines`, when
+// given, receives the lines DecodeTableText names.
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, std::vector<int>* badLines = nullptr);
 
 // What the material grid says when the table holds no material (the rating
 // then stops at StrengthStop::NoMaterials with its allowable stresses

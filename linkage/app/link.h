@@ -20,8 +20,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/program_state.h"
+#include "common/table_fields.h"
 #include "common/ui/wheel_hook.h"
 #include "frame/data_file_commands.h"
 #include "frame/ui/standard_menus.h"
@@ -259,8 +261,10 @@ class Link : public QMainWindow,
   // Elements, lists and pair tables rebuilt, shown on the element page.
   void BuildLinkElements();
   // After a read or the continue start: the release boxes and the stored
-  // base nodes chosen in their lists.
-  void ShowReleaseAndBaseNodes(const std::array<int, kElementSlots - 1>& baseNodes);
+  // base nodes chosen in their lists. A stored node that its layer's list
+  // lacks is kept as an entry of its own: the missing nodes, for the read's
+  // message.
+  std::vector<MissingRow> ShowReleaseAndBaseNodes(const std::array<int, kElementSlots - 1>& baseNodes);
   void ResetData();
   // The texts of cmbLayK and the release boxes, as the files keep them.
   ControlTexts CurrentControlTexts() const;

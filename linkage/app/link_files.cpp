@@ -126,18 +126,29 @@ void Link::BuildLinkElements() {
   DrawLinkModel();
 }
 
-void Link::ShowReleaseAndBaseNodes(const std::array<int, kElementSlots - 1>& baseNodes) {
+std::vector<MissingRow> Link::ShowReleaseAndBaseNodes(const std::array<int, kElementSlots - 1>& baseNodes) {
   for (int e = 1; e <= Elements.Count(); ++e)
     txtKaijo[static_cast<size_t>(e - 1)]->setText(Q(NumberOrEmpty(Model.ReleaseNode[static_cast<size_t>(e - 1)])));
+  std::vector<MissingRow> unlisted;
   for (int slot = 2; slot <= kElementSlots; ++slot) {
     const int node = baseNodes[static_cast<size_t>(slot - 2)];
     Model.Layer(slot).MoveBaseNode = node;
     if (node <= 0) continue;
     QComboBox* box = cmbLayK[static_cast<size_t>(slot - 1)];
     const QSignalBlocker block(box);
-    for (int j = 0; j < box->count(); ++j)
-      if (Val(S(box->itemText(j))) == node) box->setCurrentIndex(j);
+    int entry = -1;
+    for (int j = 0; j < box->count() && entry < 0; ++j)
+      if (Val(S(box->itemText(j))) == node) entry = j;
+    // Showing the list's first entry instead would write it on the next
+    // save, and the undo could not choose the stored node again.
+    if (entry < 0 && box->count() > 0) {
+      unlisted.push_back(UnlistedBaseNode(Model.Layer(slot).Name, node));
+      box->addItem(QString::number(node));
+      entry = box->count() - 1;
+    }
+    if (entry >= 0) box->setCurrentIndex(entry);
   }
+  return unlisted;
 }
 
 void Link::ResetData() {
@@ -321,9 +332,10 @@ bool Link::ReadDataFile(const std::string& folder, std::string& name) {
   ResultState = 0;
   ShowLinkSettings();
   BuildLinkElements();
-  ShowReleaseAndBaseNodes(read.BaseNodes);
+  const std::vector<MissingRow> unlisted = ShowReleaseAndBaseNodes(read.BaseNodes);
   RefreshDrivePage();
   DrawLinkModel();
+  if (!unlisted.empty()) platform().MsgBox(MissingRowsText(unlisted), vbExclamation, kMissingRowsTitle);
   return true;
 }
 

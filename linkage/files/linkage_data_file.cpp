@@ -22,6 +22,11 @@ BodyEnd ReadBody(LineCursor& in, LinkageFileRead& read) {
 
 }  // namespace
 
+MissingRow UnlistedBaseNode(const std::string& layerName, int node) {
+  const std::string stored = "節点 " + std::to_string(node);
+  return {kBaseNodeListNaming, layerName, "移動基準節点", stored, stored + " を残しました．"};
+}
+
 DataFileKind LinkageDataKind() {
   DataFileKind k;
   k.BaseCaption = kLinkCaption;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "common/table_fields.h"
 #include "frame/data_file_frame.h"
 #include "linkage/core/linkage_model.h"
 #include "linkage/files/model_lines.h"
@@ -48,6 +49,14 @@ struct LinkageFileLoad {
   DataFileStatus Status = DataFileStatus::NoName;
   std::optional<LinkageFileRead> Read;  // set exactly when Status is Read
 };
+
+// How the read's message speaks of a moving layer's base-node list: "データの
+// 移動基準節点（節点 4）がレイヤー（LINK01）にありません．節点 4 を残しました．".
+inline constexpr TableNaming kBaseNodeListNaming{"レイヤー", "節点", kMissingRowsTitle};
+// A stored base node `node` that the list of the layer `layerName` lacks (a
+// file edited by hand, or written for other shapes): the window keeps it, so
+// that a save writes it back as it was, and the read names it.
+MissingRow UnlistedBaseNode(const std::string& layerName, int node);
 
 // Parses folder & name against a copy of `current`; nothing changes.
 LinkageFileLoad LoadLinkageDataFile(const std::string& folder, const std::string& name,

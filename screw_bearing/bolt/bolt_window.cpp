@@ -88,15 +88,16 @@ void Bolt1::LoadThreadList() {
   ComboNeji->clear();
   Table.clear();
   if (const auto path = FindFile(St.StartUp.WorkPath, ThreadFileName(ThreadKind))) {
-    int badLine = 0;
-    if (auto rows = ReadThreadTable(*path, &badLine)) Table = std::move(*rows);
+    std::vector<int> badLines;
+    if (auto rows = ReadThreadTable(*path, &badLines)) Table = std::move(*rows);
+    SayTableBadLines(kThreadTableNaming, ThreadFileName(ThreadKind), badLines);
     // A missing table leaves the list empty without a word; one that is
     // there without a thread (another table under its name) is said.
     if (Table.empty()) {
-      platform().MsgBox(TableProblemText(kThreadTableNaming, ThreadFileName(ThreadKind), TableProblem::Empty),
-                        vbExclamation, kThreadTableNaming.Title);
+      platform().MsgBox(
+          TableProblemText(kThreadTableNaming, ThreadFileName(ThreadKind), EmptyTableProblem(badLines)),
+          vbExclamation, kThreadTableNaming.Title);
     }
-    SayTableBadLine(kThreadTableNaming, ThreadFileName(ThreadKind), badLine);
   }
   for (const ThreadRow& row : Table) ComboNeji->addItem(Q(row.Name));
   ComboNeji->setCurrentIndex(-1);

@@ -40,8 +40,8 @@ std::vector<ThreadRow> ParseThreadTable(const std::string& content) {
   return rows;
 }
 
-std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, int* badLine) {
-  const auto content = ReadTableFile(path, badLine);
+std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, std::vector<int>* badLines) {
+  const auto content = ReadTableFile(path, badLines);
   if (!content) return std::nullopt;
   return ParseThreadTable(*content);
 }

@@ -36,9 +36,9 @@ inline constexpr TableNaming kThreadTableNaming{"ねじデータファイル", "
 // another table: no records, as for a missing file.
 std::vector<ThreadRow> ParseThreadTable(const std::string& content);
 
-// The table file read from disk; nothing when it cannot be read. `badLine`,
-// when given, receives the line DecodeTableText names (0: none).
-std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, int* badLine = nullptr);
+// The table file read from disk; nothing when it cannot be read. `badLines`,
+// when given, receives the lines DecodeTableText names.
+std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, std::vector<int>* badLines = nullptr);
 
 // True when the row can carry a load: its major diameter lies above its
 // minor diameter, so that the flank area of the engaged threads is positive.

@@ -102,10 +102,15 @@ class Jiku : public QMainWindow,
 
   // Material table of MAT_JIKU.CSV; row k is entry k of ComboZai.
   std::vector<ShaftMaterialRow> MatTbl;
-  // The name of the data's own material that the list does not hold, while
-  // "任意" shows its values: the save, the report and the outputs name it.
-  // Empty otherwise; choosing a material of the table ends it.
+  // The name of the data's own material that the list does not hold (or
+  // holds with other values), while "任意" shows its values: the save, the
+  // report and the outputs name it. Empty otherwise; choosing a material of
+  // the table ends it.
   std::string UnlistedMaterial;
+  // The name of a listed material whose own values the last read kept under
+  // "任意": an undo that names it again brings it back under "任意", not as
+  // the table's row.
+  std::string OwnListedMaterial;
 
   // The deleted-row stack.
   DeletedRowStack DeletedRows;

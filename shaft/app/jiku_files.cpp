@@ -97,7 +97,8 @@ void Jiku::WireFiles() {
     RedrawHold = 0;
     ShowDataBusy = 0;
     LoadingHold = 0;
-    UnlistedMaterial = KeepsUnlistedMaterial(Model, MaterialList().Entries) ? Model.MatName : std::string();
+    UnlistedMaterial = DataFile.OwnMaterialRead() ? Model.MatName : std::string();
+    OwnListedMaterial = MaterialListed(UnlistedMaterial, MaterialList().Entries) ? UnlistedMaterial : std::string();
     // The model now holds the file's values in the file's unit system. The
     // boxes follow it; the file's own material values then replace them
     // (ShowData), and are not overwritten with the boxes' earlier texts.
@@ -156,8 +157,9 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       CommitElementRow(0);
       ComboZai->setFocus();
       int entry = ComboZai->findText(Q(value));
-      // The data's own material, which the list lacks, comes back under "任意".
-      if (entry < 0 && !value.empty()) {
+      // The data's own material, which the list lacks or whose values the
+      // read kept, comes back under "任意".
+      if ((entry < 0 || value == OwnListedMaterial) && !value.empty()) {
         UnlistedMaterial = value;
         entry = ComboZai->findText(Q(kShaftFreeMaterial));
       }

@@ -24,6 +24,7 @@ ShaftMaterialList Jiku::MaterialList() const {
   ShaftMaterialList list;
   for (int i = 0; i < ComboZai->count(); ++i) list.Entries.push_back(S(ComboZai->itemText(i)));
   if (ComboZai->currentIndex() >= 0) list.Shown = S(ComboZai->currentText());
+  list.Rows = MatTbl;
   return list;
 }
 

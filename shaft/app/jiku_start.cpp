@@ -165,21 +165,22 @@ void Jiku::StartUpChoice() {
 }
 
 void Jiku::ReadMaterialTable() {
-  int badLine = 0;
-  const auto rows = ReadShaftMaterialTable(st_.StartUp.WorkPath, &badLine);
+  std::vector<int> badLines;
+  const auto rows = ReadShaftMaterialTable(st_.StartUp.WorkPath, &badLines);
   MatTbl = rows ? *rows : std::vector<ShaftMaterialRow>();
   {
     const QSignalBlocker block(ComboZai);
     ComboZai->clear();
     // A table that is there but holds no material (another table under its
-    // name) is named as well; either way the start goes on with "任意".
+    // name, or refused for a row an unreadable byte spoilt) is named as
+    // well; either way the start goes on with "任意".
+    SayTableBadLines(kShaftMaterialTableNaming, kShaftMaterialFile, badLines);
     if (!rows || rows->empty()) {
       const TableNaming& naming = kShaftMaterialTableNaming;
       platform().MsgBox(
-          TableProblemText(naming, kShaftMaterialFile, rows ? TableProblem::Empty : TableProblem::Missing),
+          TableProblemText(naming, kShaftMaterialFile, rows ? EmptyTableProblem(badLines) : TableProblem::Missing),
           vbExclamation, naming.Title);
     }
-    SayTableBadLine(kShaftMaterialTableNaming, kShaftMaterialFile, badLine);
     for (const ShaftMaterialRow& row : MatTbl) ComboZai->addItem(Q(row.Name));
     ComboZai->addItem(Q(kShaftFreeMaterial));
     ComboZai->setCurrentIndex(-1);

@@ -234,8 +234,9 @@ void Jiku::ShowData() {
   {
     const QSignalBlocker block(ComboZai);
     int entry = MaterialEntry(Model.MatName, MaterialList().Entries);
-    // The data's own material that the list lacks shows its values under "任意".
-    if (entry < 0 && !UnlistedMaterial.empty() && Model.MatName == UnlistedMaterial) {
+    // The data's own material, one the list lacks or one whose values differ
+    // from its row, shows its values under "任意".
+    if (!UnlistedMaterial.empty() && Model.MatName == UnlistedMaterial) {
       entry = ComboZai->findText(Q(kShaftFreeMaterial));
     }
     if (entry >= 0) ComboZai->setCurrentIndex(entry);
@@ -621,6 +622,7 @@ void Jiku::ResetData() {
   OptNodeImg[0]->setChecked(true);
   ResetShaftData(Model);
   UnlistedMaterial.clear();
+  OwnListedMaterial.clear();
   FillSupportList(false);
   setWindowTitle(Q("軸の応力計算"));
   DeletedRows.clear();

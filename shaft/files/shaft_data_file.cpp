@@ -3,13 +3,15 @@
 #include <cmath>
 #include <memory>
 
-#include "shaft/files/shaft_material_table.h"
+#include "common/text_helpers.h"
+#include "common/textio.h"
 
 namespace zel {
 
 namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr const char* kV5Marker = "V5_DATA";
+constexpr const char* kDataValuesKept = "「任意」を選び、データの値を使います．";
 }  // namespace
 
 DataFileKind ShaftDataKind() {
@@ -48,12 +50,50 @@ std::vector<MissingRow> UnlistedMaterial(const ShaftModel& data, const ShaftMate
   if (MaterialListed(data.MatName, list.Entries)) return {};
   MissingRow row{kShaftMaterialTableNaming, kShaftMaterialFile, "材質", TrimBlanks(data.MatName), {}};
   if (!data.MatE.empty()) {
-    row.Instead.append("「").append(kShaftFreeMaterial).append("」を選び、データの値を使います．");
+    row.Instead = kDataValuesKept;
   } else {
     const std::string chosen = !list.Shown.empty() ? list.Shown : list.Entries.empty() ? "" : list.Entries.front();
     row.Instead = InsteadChosen("「" + chosen + "」");
   }
   return {row};
+}
+
+std::vector<DifferingValue> DifferingMaterialValues(const ShaftModel& data, const ShaftMaterialList& list,
+                                                    bool withStrengths) {
+  const int entry = MaterialEntry(data.MatName, list.Entries);
+  if (data.MatE.empty() || entry < 0 || entry >= static_cast<int>(list.Rows.size())) return {};
+  const ShaftMaterialRow& row = list.Rows[static_cast<size_t>(entry)];
+  const bool engineering = data.UnitSystem != 0;
+  struct Pair {
+    const char* caption;
+    const std::string& data;
+    std::string table;
+  };
+  std::vector<Pair> pairs = {{"縦弾性係数", data.MatE, MaterialBoxText(row.E, engineering)},
+                             {"横弾性係数", data.MatG, MaterialBoxText(row.G, engineering)},
+                             {"密度", data.MatDensity, NumberText(row.Density)}};
+  if (withStrengths) {
+    pairs.push_back({"記号", data.MatSymbol, row.Symbol});
+    pairs.push_back({"曲げ基準強さ", data.MatStrengthBend, MaterialBoxText(row.StrengthM, engineering)});
+    pairs.push_back({"せん断基準強さ", data.MatStrengthShear, MaterialBoxText(row.StrengthS, engineering)});
+    pairs.push_back({"ねじり基準強さ", data.MatStrengthTorsion, MaterialBoxText(row.StrengthT, engineering)});
+  }
+  std::vector<DifferingValue> differing;
+  for (const Pair& p : pairs) {
+    const std::string shown = TrimBlanks(p.data);
+    // Numbers compare as numbers ("210000" and "210000.0" are one value);
+    // the symbol as text.
+    const auto number = ParseNumberText(shown);
+    const auto tableNumber = ParseNumberText(p.table);
+    const bool same = number && tableNumber ? *number == *tableNumber : shown == TrimBlanks(p.table);
+    if (!same) differing.push_back({p.caption, shown, p.table});
+  }
+  return differing;
+}
+
+std::string DifferingMaterialText(const ShaftModel& data, const std::vector<DifferingValue>& values) {
+  return DifferingValuesText(kShaftMaterialTableNaming, kShaftMaterialFile, "材質", TrimBlanks(data.MatName), values,
+                             kDataValuesKept);
 }
 
 double ReadBackSecIp(double diaOut, double diaIn) {
@@ -77,7 +117,8 @@ void WriteShaftBody(TextWriter& w, const ShaftModel& m, const ShaftShownTexts& s
   w.Item(m.AccuracyIndex).Line(m.AccuracyText).Item(m.DivSetting);
 }
 
-BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m) {
+BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m, bool* strengthsRead) {
+  if (strengthsRead) *strengthsRead = false;
   // What the file leaves out keeps its value, put into the file's units.
   ConvertShaftUnits(m, in.WholeIn(0, 1));
   const int n = in.WholeIn(0, kShaftMaxNodes);
@@ -115,6 +156,7 @@ BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m) {
     m.MatStrengthBend = in.TrimmedValue();
     m.MatStrengthShear = in.TrimmedValue();
     m.MatStrengthTorsion = in.TrimmedValue();
+    if (strengthsRead) *strengthsRead = true;
     m.AccuracyIndex = in.Whole();
     m.AccuracyText = in.TrimmedValue();
     m.DivSetting = in.Whole();
@@ -141,14 +183,23 @@ bool ShaftDataFile::WriteDataFile(const std::string& folder, std::string& name,
 
 std::optional<PreparedData> ShaftDataFile::Prepare(const std::string& folder, std::string& name) {
   auto data = std::make_shared<ShaftModel>(model_);
-  const auto frame = ReadDataFileFrame(ShaftDataKind(), folder, name,
-                                       [&](LineCursor& in, bool) { return ReadShaftBody(in, *data); });
+  bool strengthsRead = false;
+  const auto frame = ReadDataFileFrame(ShaftDataKind(), folder, name, [&](LineCursor& in, bool) {
+    return ReadShaftBody(in, *data, &strengthsRead);
+  });
   if (!frame) return std::nullopt;
   PreparedData prepared;
   prepared.Memo = frame->Memo;
-  if (MaterialList) prepared.MissingRows = MissingRowsText(UnlistedMaterial(*data, MaterialList()));
-  prepared.Commit = [this, data, frame = *frame]() {
+  bool ownMaterial = false;
+  if (MaterialList) {
+    const ShaftMaterialList list = MaterialList();
+    const std::vector<DifferingValue> differing = DifferingMaterialValues(*data, list, strengthsRead);
+    prepared.MissingRows = MissingRowsText(UnlistedMaterial(*data, list)) + DifferingMaterialText(*data, differing);
+    ownMaterial = KeepsUnlistedMaterial(*data, list.Entries) || !differing.empty();
+  }
+  prepared.Commit = [this, data, frame = *frame, ownMaterial]() {
     model_ = *data;
+    ownMaterialRead_ = ownMaterial;
     if (frame.HasReport) {
       report_.Title = frame.Title;
       report_.Comment = frame.Comment;

@@ -23,6 +23,7 @@
 #include "common/table_fields.h"
 #include "frame/data_file_frame.h"
 #include "shaft/core/shaft_model.h"
+#include "shaft/files/shaft_material_table.h"
 
 namespace zel {
 
@@ -45,10 +46,12 @@ struct ShaftShownTexts {
 ShaftShownTexts ShownTextsOf(const ShaftModel& model);
 
 // The window's material list: its entries in order ("任意" last) and the
-// one it shows (empty when none).
+// one it shows (empty when none), and the table rows behind the entries
+// (entry k shows row k).
 struct ShaftMaterialList {
   std::vector<std::string> Entries;
   std::string Shown;
+  std::vector<ShaftMaterialRow> Rows = {};
 };
 // The first entry that, less the blanks at its ends, is `name` less its
 // blanks; -1 for none.
@@ -65,10 +68,23 @@ bool KeepsUnlistedMaterial(const ShaftModel& data, const std::vector<std::string
 // replaced by the entry the list shows (its first when none).
 std::vector<MissingRow> UnlistedMaterial(const ShaftModel& data, const ShaftMaterialList& list);
 
+// The values of read data whose material the list holds that differ from
+// its row, as the boxes of the data's unit system show them; none when the data hold no values (MatE empty) or the list has no
+// row behind the entry. `withStrengths`: the data hold the symbol and the
+// reference strengths too (a file of the oldest layouts ends before them).
+std::vector<DifferingValue> DifferingMaterialValues(const ShaftModel& data, const ShaftMaterialList& list,
+                                                    bool withStrengths = true);
+// "データの材質（<name>）の値が材質ファイル（MAT_JIKU.CSV）と異なります：
+// 縦弾性係数 210000（材質ファイル 205000），…．「任意」を選び、データの値を使
+// います．"; empty for no values. The window keeps such values as it keeps
+// those of a material the list lacks.
+std::string DifferingMaterialText(const ShaftModel& data, const std::vector<DifferingValue>& values);
+
 void WriteShaftBody(TextWriter& w, const ShaftModel& model, const ShaftShownTexts& shown);
 // Parses the body into `data`, a copy of the current model. Throws
-// DataFileError when the body is not understood.
-BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& data);
+// DataFileError when the body is not understood. `strengthsRead`, when
+// given, is set when the file held the symbol and the reference strengths.
+BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& data, bool* strengthsRead = nullptr);
 
 // SecIp of element i from its diameters, as the reader computes it.
 double ReadBackSecIp(double diaOut, double diaIn);
@@ -94,9 +110,13 @@ class ShaftDataFile {
 
   // Parses folder & name whole. Nothing, name emptied, when it is refused
   // (message "選択したファイルは軸の応力計算のデータではありません。" shown)
-  // or folder or name is empty. A material the list lacks is said in the
-  // prepared data's MissingRows (UnlistedMaterial).
+  // or folder or name is empty. A material the list lacks, or values of a
+  // listed one that differ from its row, are said in the prepared data's
+  // MissingRows (UnlistedMaterial, DifferingMaterialText).
   std::optional<PreparedData> Prepare(const std::string& folder, std::string& name);
+  // True after a read whose material keeps the data's own values under
+  // "任意": one the list lacks, or one whose values differ from its row.
+  bool OwnMaterialRead() const { return ownMaterialRead_; }
 
   // Prepare and commit: the model, the report title and comment replaced,
   // line 3 returned in `comment`, a material the list lacked said. False,
@@ -113,6 +133,7 @@ class ShaftDataFile {
   ShaftModel& model_;
   ReportSettingsRecord& report_;
   MissingRowsNotice notice_;
+  bool ownMaterialRead_ = false;
 };
 
 }  // namespace zel

@@ -13,7 +13,8 @@
 
 namespace zel {
 
-std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines) {
+std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines,
+                                                      const std::vector<int>& badLines) {
   std::vector<ShaftMaterialRow> rows;
   for (size_t l = 1; l < lines.size() && static_cast<int>(rows.size()) < kShaftMaterialRows; ++l) {
     std::string line = lines[l];
@@ -28,17 +29,23 @@ std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::str
       numbers = numbers && n.has_value();
       v[k] = n.value_or(0);
     }
-    if (!numbers) continue;
+    if (!numbers) {
+      if (IsBadLine(badLines, l)) return {};
+      continue;
+    }
     rows.push_back({f[1], f[2], v[3], v[4], v[6], v[7], v[8], v[9]});
   }
   return rows;
 }
 
-std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder, int* badLine) {
+std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder,
+                                                                    std::vector<int>* badLines) {
   const auto file = FindFile(folder, kShaftMaterialFile);
-  const auto lines = file ? ReadTableLines(*file, badLine) : std::nullopt;
+  std::vector<int> bad;
+  const auto lines = file ? ReadTableLines(*file, &bad) : std::nullopt;
+  if (badLines) *badLines = bad;
   if (!lines) return std::nullopt;
-  return ParseShaftMaterialTable(*lines);
+  return ParseShaftMaterialTable(*lines, bad);
 }
 
 std::string MaterialBoxText(double tableValue, bool engineering) {

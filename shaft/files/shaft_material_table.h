@@ -41,13 +41,15 @@ inline constexpr TableNaming kShaftMaterialTableNaming{"材質ファイル", "�
 // the first kShaftMaterialRows only; a missing number reads as 0. A line that
 // is no material is passed over: a blank line, one whose name or symbol is a
 // number or empty, one with a text where a value belongs (a table of another
-// layout).
-std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines);
+// layout). Such a line among `badLines` refuses the table (no row,
+// IsBadLine).
+std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines,
+                                                      const std::vector<int>& badLines = {});
 // The rows of the table in `folder`; nothing when the file is missing or
-// cannot be read. `badLine`, when given, receives the line DecodeTableText
-// names (0: none).
+// cannot be read. `badLines`, when given, receives the lines DecodeTableText
+// names.
 std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder,
-                                                                    int* badLine = nullptr);
+                                                                    std::vector<int>* badLines = nullptr);
 
 // A modulus or strength of the table as its material box shows it: the
 // table's value under SI units, whole kgf/mm² under engineering units.

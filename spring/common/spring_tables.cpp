@@ -11,7 +11,7 @@
 
 namespace zel {
 
-MaterialTable ParseMaterialTable(const std::vector<std::string>& lines) {
+MaterialTable ParseMaterialTable(const std::vector<std::string>& lines, const std::vector<int>& badLines) {
   MaterialTable t;
   t.Titles[0] = "No";
   if (!lines.empty()) {
@@ -32,7 +32,11 @@ MaterialTable ParseMaterialTable(const std::vector<std::string>& lines) {
       material = n.has_value();
       v[k] = n.value_or(0);
     }
-    if (!material) continue;
+    if (!material) {
+      if (!IsBadLine(badLines, l)) continue;
+      t.MatCount = 0;  // a data file names its material by its row
+      break;
+    }
     const int i = ++t.MatCount;
     t.MatTabText1[i] = f[1];
     t.MatTabText2[i] = f[2];
@@ -50,11 +54,18 @@ MaterialTable ParseMaterialTable(const std::vector<std::string>& lines) {
   return t;
 }
 
-std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, int* badLine) {
-  const auto file = FindFile(folder, kMaterialTableFile);
-  const auto lines = file ? ReadTableLines(*file, badLine) : std::nullopt;
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, std::vector<int>* badLines) {
+  return ReadMaterialTableFile(folder, kMaterialTableFile, badLines);
+}
+
+std::optional<MaterialTable> ReadMaterialTableFile(const std::string& folder, const char* name,
+                                                   std::vector<int>* badLines) {
+  const auto file = FindFile(folder, name);
+  std::vector<int> bad;
+  const auto lines = file ? ReadTableLines(*file, &bad) : std::nullopt;
+  if (badLines) *badLines = bad;
   if (!lines) return std::nullopt;
-  return ParseMaterialTable(*lines);
+  return ParseMaterialTable(*lines, bad);
 }
 
 SpringMessage MissingMaterialTableMessage() {
@@ -62,12 +73,12 @@ SpringMessage MissingMaterialTableMessage() {
           vbCritical, -1};
 }
 
-SpringMessage MaterialTableWithoutRowsMessage(const std::string& name) {
-  return {kMaterialTableNaming.Title, TableProblemText(kMaterialTableNaming, name, TableProblem::Empty), vbCritical,
-          -1};
+SpringMessage MaterialTableWithoutRowsMessage(const std::string& name, const std::vector<int>& badLines) {
+  return {kMaterialTableNaming.Title, TableProblemText(kMaterialTableNaming, name, EmptyTableProblem(badLines)),
+          vbCritical, -1};
 }
 
-WireDiameterList ParseWireList(const std::vector<std::string>& lines) {
+WireDiameterList ParseWireList(const std::vector<std::string>& lines, const std::vector<int>& badLines) {
   WireDiameterList w;
   for (size_t l = 1; l < lines.size() && w.WireCount < kMaxWires; ++l) {
     // A number alone a line: a line of several fields belongs to another
@@ -75,24 +86,30 @@ WireDiameterList ParseWireList(const std::vector<std::string>& lines) {
     // its mark such as "13T" or "30φ") is no wire.
     std::string line = lines[l];
     const std::vector<std::string> f = SplitFields(line, ",", 1);
-    if (line.find_first_not_of(", \t") != std::string::npos) continue;
     const std::optional<double> d = TableNumber(f[1]);
-    if (!d || !(*d > 0)) continue;
+    if (line.find_first_not_of(", \t") != std::string::npos || !d || !(*d > 0)) {
+      if (!IsBadLine(badLines, l)) continue;
+      return {};  // a data file names its wire by its place in the list
+    }
     w.WireList[++w.WireCount] = *d;
   }
   return w;
 }
 
-WireDiameterList ReadWireList(const std::string& folder, int* badLine) {
+WireDiameterList ReadWireList(const std::string& folder, std::vector<int>* badLines) {
   const auto file = FindFile(folder, kWireListFile);
-  const auto lines = file ? ReadTableLines(*file, badLine) : std::nullopt;
-  return lines ? ParseWireList(*lines) : WireDiameterList{};
+  std::vector<int> bad;
+  const auto lines = file ? ReadTableLines(*file, &bad) : std::nullopt;
+  if (badLines) *badLines = bad;
+  return lines ? ParseWireList(*lines, bad) : WireDiameterList{};
 }
 
-std::optional<SpringMessage> WireListProblem(const std::string& folder, const WireDiameterList& wires) {
+std::optional<SpringMessage> WireListProblem(const std::string& folder, const WireDiameterList& wires,
+                                             const std::vector<int>& badLines) {
   if (wires.WireCount > 0 || !FindFile(folder, kWireListFile)) return std::nullopt;
-  return SpringMessage{kWireListNaming.Title, TableProblemText(kWireListNaming, kWireListFile, TableProblem::Empty),
-                       vbExclamation, -1};
+  return SpringMessage{kWireListNaming.Title,
+                       TableProblemText(kWireListNaming, kWireListFile, EmptyTableProblem(badLines)), vbExclamation,
+                       -1};
 }
 
 std::string MaterialGridTitle(const MaterialTable& table, int col, int unitMode) {

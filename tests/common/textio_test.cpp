@@ -50,7 +50,7 @@ TEST(Codec, AStrayFirstByteKeepsTheCharacterAfterIt) {
 // The encoding rule of the data tables (textio.h) as a table of byte
 // strings and the decision: a byte-order mark, else well-formed UTF-8 that
 // CP932 of this suite cannot form, else mostly UTF-8, else CP932; and the
-// line of the first byte the encoding taken has no character for.
+// lines of the bytes the encoding taken has no character for, each once.
 TEST(TableText, TheEncodingRuleByteByByte) {
   const std::string cp932Name = Utf8ToCp932("炭素鋼・合金鋼,7.85");
   using E = TableEncoding;
@@ -59,31 +59,35 @@ TEST(TableText, TheEncodingRuleByteByByte) {
     std::string bytes;
     TableEncoding encoding;
     std::optional<std::string> text;  // nothing: not compared
-    int badLine;
+    std::vector<int> badLines;
   } cases[] = {
-      {"ASCII", "M6,1,5.35\r\n", E::Cp932, "M6,1,5.35\r\n", 0},
-      {"UTF-8", "30φ,M6×0.75", E::Utf8, "30φ,M6×0.75", 0},
-      {"UTF-8 of two-byte characters that are no CP932", "Ø25,φ", E::Utf8, "Ø25,φ", 0},
-      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF名称,密度", E::Utf8WithMark, "名称,密度", 0},
-      {"a byte-order mark alone", "\xEF\xBB\xBF", E::Utf8WithMark, "", 0},
-      {"CP932", cp932Name, E::Cp932, "炭素鋼・合金鋼,7.85", 0},
+      {"ASCII", "M6,1,5.35\r\n", E::Cp932, "M6,1,5.35\r\n", {}},
+      {"UTF-8", "30φ,M6×0.75", E::Utf8, "30φ,M6×0.75", {}},
+      {"UTF-8 of two-byte characters that are no CP932", "Ø25,φ", E::Utf8, "Ø25,φ", {}},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF名称,密度", E::Utf8WithMark, "名称,密度", {}},
+      {"a byte-order mark alone", "\xEF\xBB\xBF", E::Utf8WithMark, "", {}},
+      {"CP932", cp932Name, E::Cp932, "炭素鋼・合金鋼,7.85", {}},
       // What the curve editor writes: each pair of half-width katakana is
       // well-formed UTF-8 ("ý1", "ο").
-      {"half-width katakana in pairs", Utf8ToCp932("\"ﾃｽ1\"\r\n\"ﾎｿ\"\r\n"), E::Cp932, "\"ﾃｽ1\"\r\n\"ﾎｿ\"\r\n", 0},
-      {"half-width katakana before a kanji", Utf8ToCp932("ﾄ用"), E::Cp932, "ﾄ用", 0},
-      {"UTF-8 with a stray byte", "名称,ピッチ\r\nM6\xFF,1\r\n", E::Utf8, "名称,ピッチ\r\nM6?,1\r\n", 2},
-      {"four UTF-8 kanji to a stray byte", "一二三四\xFF", E::Utf8, "一二三四?", 1},
-      {"three UTF-8 kanji to a stray byte", "一二三\xFF", E::Cp932, Cp932ToUtf8("一二三\xFF"), 1},
-      {"a stray byte after a byte-order mark", "\xEF\xBB\xBF" "a\r\n\r\nb\xFF", E::Utf8WithMark, "a\r\n\r\nb?", 3},
-      {"CP932 after a byte-order mark", "\xEF\xBB\xBF" + cp932Name, E::Utf8WithMark, std::nullopt, 1},
-      {"CP932 with a byte it has no character for", Utf8ToCp932("鋼\r\n") + "\x80,1", E::Cp932, "鋼\r\n?,1", 2},
-      {"lines ended by CR alone", "a\rb\r\xFF", E::Cp932, "a\rb\r?", 3},
-      {"a sequence cut at the end", "ab\xE7\x82", E::Cp932, Cp932ToUtf8("ab\xE7\x82"), 0},
-      {"an overlong form", "\xC0\xAF", E::Cp932, "ﾀｯ", 0},
-      {"an overlong three-byte form", "\xE0\x80\xAF", E::Cp932, Cp932ToUtf8("\xE0\x80\xAF"), 0},
-      {"a surrogate", "\xED\xA0\x80", E::Cp932, Cp932ToUtf8("\xED\xA0\x80"), 1},
-      {"above U+10FFFF", "\xF4\x90\x80\x80", E::Cp932, Cp932ToUtf8("\xF4\x90\x80\x80"), 1},
-      {"the largest code point", "\xF4\x8F\xBF\xBF", E::Utf8, "\xF4\x8F\xBF\xBF", 0},
+      {"half-width katakana in pairs", Utf8ToCp932("\"ﾃｽ1\"\r\n\"ﾎｿ\"\r\n"), E::Cp932, "\"ﾃｽ1\"\r\n\"ﾎｿ\"\r\n", {}},
+      {"half-width katakana before a kanji", Utf8ToCp932("ﾄ用"), E::Cp932, "ﾄ用", {}},
+      {"UTF-8 with a stray byte", "名称,ピッチ\r\nM6\xFF,1\r\n", E::Utf8, "名称,ピッチ\r\nM6?,1\r\n", {2}},
+      {"four UTF-8 kanji to a stray byte", "一二三四\xFF", E::Utf8, "一二三四?", {1}},
+      {"three UTF-8 kanji to a stray byte", "一二三\xFF", E::Cp932, Cp932ToUtf8("一二三\xFF"), {1}},
+      {"a stray byte after a byte-order mark", "\xEF\xBB\xBF" "a\r\n\r\nb\xFF", E::Utf8WithMark, "a\r\n\r\nb?", {3}},
+      {"CP932 after a byte-order mark", "\xEF\xBB\xBF" + cp932Name, E::Utf8WithMark, std::nullopt, {1}},
+      {"CP932 with a byte it has no character for", Utf8ToCp932("鋼\r\n") + "\x80,1", E::Cp932, "鋼\r\n?,1", {2}},
+      {"stray bytes on two lines, two on the first", "\xEF\xBB\xBF" "名称\r\n1\xFF" "9T\xFE\r\n15T\r\n2\xFF\r\n",
+       E::Utf8WithMark, "名称\r\n1?9T?\r\n15T\r\n2?\r\n", {2, 4}},
+      {"CP932 with bytes it has no character for on two lines", Utf8ToCp932("鋼\r\n") + "0.1\x80" "6\r\n0.18\r\n\xA0\n",
+       E::Cp932, "鋼\r\n0.1?6\r\n0.18\r\n?\n", {2, 4}},
+      {"lines ended by CR alone", "a\rb\r\xFF", E::Cp932, "a\rb\r?", {3}},
+      {"a sequence cut at the end", "ab\xE7\x82", E::Cp932, Cp932ToUtf8("ab\xE7\x82"), {}},
+      {"an overlong form", "\xC0\xAF", E::Cp932, "ﾀｯ", {}},
+      {"an overlong three-byte form", "\xE0\x80\xAF", E::Cp932, Cp932ToUtf8("\xE0\x80\xAF"), {}},
+      {"a surrogate", "\xED\xA0\x80", E::Cp932, Cp932ToUtf8("\xED\xA0\x80"), {1}},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", E::Cp932, Cp932ToUtf8("\xF4\x90\x80\x80"), {1}},
+      {"the largest code point", "\xF4\x8F\xBF\xBF", E::Utf8, "\xF4\x8F\xBF\xBF", {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TableEncodingOf(c.bytes), c.encoding) << c.what;
@@ -92,7 +96,7 @@ TEST(TableText, TheEncodingRuleByteByByte) {
       EXPECT_EQ(decoded.Text, *c.text) << c.what;
     }
     EXPECT_TRUE(IsUtf8(decoded.Text)) << c.what;
-    EXPECT_EQ(decoded.BadLine, c.badLine) << c.what;
+    EXPECT_EQ(decoded.BadLines, c.badLines) << c.what;
   }
   // The katakana the suite writes are well-formed UTF-8 all the same.
   EXPECT_TRUE(IsUtf8(Utf8ToCp932("\"ﾃｽ1\"\r\n\"ﾎｿ\"\r\n")) && IsUtf8(Utf8ToCp932("ﾄ用")));
@@ -194,16 +198,16 @@ TEST(TableText, ReadTableLinesTakesEitherEncoding) {
   const std::string utf8 = rows[0] + "\r\n" + rows[1] + "\r\n" + rows[2] + "\r\n";
   for (const std::string& bytes : {Utf8ToCp932(utf8), utf8, "\xEF\xBB\xBF" + utf8}) {
     ASSERT_TRUE(WriteFileAtomic(dir.path() + "T.CSV", bytes));
-    int badLine = -1;
-    EXPECT_EQ(ReadTableLines(dir.path() + "T.CSV", &badLine).value_or(std::vector<std::string>{}), rows);
-    EXPECT_EQ(badLine, 0);
+    std::vector<int> badLines = {-1};
+    EXPECT_EQ(ReadTableLines(dir.path() + "T.CSV", &badLines).value_or(std::vector<std::string>{}), rows);
+    EXPECT_TRUE(badLines.empty());
   }
   // A stray byte in the third line: read as "?" and named.
   ASSERT_TRUE(WriteFileAtomic(dir.path() + "T.CSV", rows[0] + "\r\n" + rows[1] + "\r\nM6\xA0" "0.75\r\n"));
-  int badLine = 0;
-  EXPECT_EQ(ReadTableLines(dir.path() + "T.CSV", &badLine).value_or(std::vector<std::string>{}),
+  std::vector<int> badLines;
+  EXPECT_EQ(ReadTableLines(dir.path() + "T.CSV", &badLines).value_or(std::vector<std::string>{}),
             (std::vector<std::string>{rows[0], rows[1], "M6?0.75"}));
-  EXPECT_EQ(badLine, 3);
+  EXPECT_EQ(badLines, std::vector<int>{3});
   EXPECT_FALSE(ReadTableLines(dir.path() + "none.CSV"));
 }
 

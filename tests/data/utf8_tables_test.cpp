@@ -63,38 +63,40 @@ std::string SpringMaterialRows(const std::optional<MaterialTable>& t) {
 
 // A reader: the tables it reads, the line of a data row whose name (its
 // first field) takes a kanji (0: none, the rows holding no name or their
-// names a form of their own), and its rows of the table `name` in `folder`
-// with the line it names.
+// names a form of their own), a field of the data rows that it reads as a
+// number (or as a size with its mark), and its rows of the table `name` in
+// `folder` with the lines it names.
 struct TableReader {
   const char* reader;
   std::set<std::string> own;
   int nameLine;
-  std::function<std::string(const std::string& folder, const std::string& name, int* badLine)> rows;
+  int valueField;
+  std::function<std::string(const std::string& folder, const std::string& name, std::vector<int>* badLines)> rows;
 };
 
 const std::vector<TableReader>& Readers() {
   static const std::vector<TableReader> readers = {
-      {"shaft materials", {"MAT_JIKU.CSV"}, 2,
-       [](const std::string& folder, const std::string&, int* badLine) {
+      {"shaft materials", {"MAT_JIKU.CSV"}, 2, 3,
+       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
          std::string rows;
          for (const ShaftMaterialRow& r :
-              ReadShaftMaterialTable(folder, badLine).value_or(std::vector<ShaftMaterialRow>{}))
+              ReadShaftMaterialTable(folder, badLines).value_or(std::vector<ShaftMaterialRow>{}))
            Row(rows, r.Name, r.Symbol, r.E, r.G, r.Density, r.StrengthM, r.StrengthS, r.StrengthT);
          return rows;
        }},
-      {"belt kinds", {"BELT.CSV"}, 2,
-       [](const std::string& folder, const std::string&, int* badLine) {
+      {"belt kinds", {"BELT.CSV"}, 2, 2,
+       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
          std::string rows;
          BeltModel m;
-         ReadBeltKinds(folder, m, badLine);
+         ReadBeltKinds(folder, m, badLines);
          for (size_t k = 0; k < static_cast<size_t>(m.BeltKindCount); ++k)
            Row(rows, m.BeltKindName[k], m.BeltKindPitch[k], m.BeltKindCorr[k]);
          return rows;
        }},
-      {"gear materials", {"MAT_GEAR.CSV"}, 2,
-       [](const std::string& folder, const std::string&, int* badLine) {
+      {"gear materials", {"MAT_GEAR.CSV"}, 2, 10,
+       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
          std::string rows;
-         const auto table = gear::ReadMaterialTable(folder, badLine);
+         const auto table = gear::ReadMaterialTable(folder, badLines);
          if (!table) return rows;
          for (const std::string& title : table->titles) rows += title + "|";
          for (const auto& row : table->rows) {
@@ -103,56 +105,56 @@ const std::vector<TableReader>& Readers() {
          }
          return rows;
        }},
-      {"spring materials", {"MAT_BANE.CSV"}, 2,
-       [](const std::string& folder, const std::string&, int* badLine) {
-         return SpringMaterialRows(ReadMaterialTable(folder, badLine));
+      {"spring materials", {"MAT_BANE.CSV"}, 2, 4,
+       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
+         return SpringMaterialRows(ReadMaterialTable(folder, badLines));
        }},
-      {"torsion spring materials", {"MAT_BANE3.CSV"}, 2,
-       [](const std::string& folder, const std::string&, int* badLine) {
-         return SpringMaterialRows(ReadTorsionMaterials(folder, badLine));
+      {"torsion spring materials", {"MAT_BANE3.CSV"}, 2, 4,
+       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
+         return SpringMaterialRows(ReadTorsionMaterials(folder, badLines));
        }},
-      {"spring wires", {"Senkei_Bane.CSV"}, 0,
-       [](const std::string& folder, const std::string&, int* badLine) {
+      {"spring wires", {"Senkei_Bane.CSV"}, 0, 1,
+       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
          std::string rows;
-         const WireDiameterList w = ReadWireList(folder, badLine);
+         const WireDiameterList w = ReadWireList(folder, badLines);
          for (size_t i = 1; i <= static_cast<size_t>(w.WireCount); ++i) Row(rows, w.WireList[i]);
          return rows;
        }},
-      {"chains", {"CHAIN.CSV"}, 3,
-       [](const std::string& folder, const std::string&, int* badLine) {
+      {"chains", {"CHAIN.CSV"}, 3, 2,
+       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
          std::string rows;
-         for (const ChainRow& r : ReadChainTable(folder, badLine).value_or(ChainTable{})) {
+         for (const ChainRow& r : ReadChainTable(folder, badLines).value_or(ChainTable{})) {
            Row(rows, r.Name, r.Pitch, r.BreakLoad, r.FatigueLimit, r.MaxSpeed);
            for (double d : r.Dims) Row(rows, d);
          }
          return rows;
        }},
-      {"chain tensioners", {"CHAIN_T.CSV"}, 0,
-       [](const std::string& folder, const std::string&, int* badLine) {
+      {"chain tensioners", {"CHAIN_T.CSV"}, 0, 1,
+       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
          std::string rows;
-         for (const std::string& name : ReadTensionerTable(folder, badLine).value_or(TensionerTable{})) Row(rows, name);
+         for (const std::string& name : ReadTensionerTable(folder, badLines).value_or(TensionerTable{})) Row(rows, name);
          return rows;
        }},
-      {"GD2 materials", {"GD2_MAT.CSV"}, 2,
-       [](const std::string& folder, const std::string& name, int* badLine) {
+      {"GD2 materials", {"GD2_MAT.CSV"}, 2, 2,
+       [](const std::string& folder, const std::string& name, std::vector<int>* badLines) {
          std::string rows;
-         const auto list = gd2::ReadMaterialTable(folder + name, badLine);
+         const auto list = gd2::ReadMaterialTable(folder + name, badLines);
          for (int i = 0; list && i < list->Count(); ++i)
            Row(rows, list->Names[static_cast<size_t>(i)], list->Densities[static_cast<size_t>(i)]);
          return rows;
        }},
-      {"threads", {"Neji_Nami.CSV", "Neji_Hoso.CSV"}, 3,
-       [](const std::string& folder, const std::string& name, int* badLine) {
+      {"threads", {"Neji_Nami.CSV", "Neji_Hoso.CSV"}, 3, 2,
+       [](const std::string& folder, const std::string& name, std::vector<int>* badLines) {
          std::string rows;
-         for (const ThreadRow& r : ReadThreadTable(folder + name, badLine).value_or(std::vector<ThreadRow>{}))
+         for (const ThreadRow& r : ReadThreadTable(folder + name, badLines).value_or(std::vector<ThreadRow>{}))
            Row(rows, r.Name, r.P, r.D, r.D1);
          return rows;
        }},
-      {"tolerance classes", {"KOUSA_J.CSV", "KOUSA_A.csv"}, 2,
-       [](const std::string& folder, const std::string& name, int* badLine) {
+      {"tolerance classes", {"KOUSA_J.CSV", "KOUSA_A.csv"}, 2, 3,
+       [](const std::string& folder, const std::string& name, std::vector<int>* badLines) {
          std::string rows;
          const fits::TableLoad load = fits::LoadToleranceTable(folder, name);
-         *badLine = load.BadLine;
+         *badLines = load.BadLines;
          if (!load.Table) return rows;
          for (const fits::ToleranceClass& c : load.Table->Classes) {
            Row(rows, c.ClassName, c.UpperPrefix, c.LowerPrefix);
@@ -212,10 +214,10 @@ TEST(TablesSavedInUtf8, EveryReaderTakesTheRowsOfTheCp932Original) {
       // (the headings some readers keep show it).
       WriteBytes(stray.path() + name, WithHeadingEnd(text, "\xFF"));
       WriteBytes(read.path() + name, Utf8ToCp932(WithHeadingEnd(text, "?")));
-      int badLine = -1;
-      const std::string rows = r.rows(cp932.path(), name, &badLine);
+      std::vector<int> badLines = {-1};
+      const std::string rows = r.rows(cp932.path(), name, &badLines);
       EXPECT_FALSE(rows.empty()) << r.reader << " reading " << name << " in CP932";
-      EXPECT_EQ(badLine, 0) << r.reader << " reading " << name << " in CP932";
+      EXPECT_TRUE(badLines.empty()) << r.reader << " reading " << name << " in CP932";
       if (r.nameLine > 0) {
         EXPECT_NE(rows.find("用"), std::string::npos) << r.reader << " reading " << name;
       }
@@ -223,21 +225,58 @@ TEST(TablesSavedInUtf8, EveryReaderTakesTheRowsOfTheCp932Original) {
         const TempFolder& folder;
         const char* form;
         std::string rows;
-        int badLine;
-      } copies[] = {{utf8, "in UTF-8", rows, 0},
-                    {marked, "in UTF-8 with its mark", rows, 0},
-                    {stray, "with a stray byte", r.rows(read.path(), name, &badLine), 1}};
+        std::vector<int> badLines;
+      } copies[] = {{utf8, "in UTF-8", rows, {}},
+                    {marked, "in UTF-8 with its mark", rows, {}},
+                    {stray, "with a stray byte", r.rows(read.path(), name, &badLines), {1}}};
       for (const auto& copy : copies) {
-        badLine = -1;
-        EXPECT_EQ(r.rows(copy.folder.path(), name, &badLine), copy.rows)
+        badLines = {-1};
+        EXPECT_EQ(r.rows(copy.folder.path(), name, &badLines), copy.rows)
             << r.reader << " reading " << name << " " << copy.form;
-        EXPECT_EQ(badLine, copy.badLine) << r.reader << " reading " << name << " " << copy.form;
+        EXPECT_EQ(badLines, copy.badLines) << r.reader << " reading " << name << " " << copy.form;
       }
       ++compared;
     }
     EXPECT_GE(readers, 1) << name << " has no reader here";
   }
   EXPECT_GE(compared, 13);
+}
+
+// The text with a stray byte after the first character of field `field` of
+// line `line` (both from 1).
+std::string WithStrayByteInField(const std::string& text, int line, int field) {
+  size_t at = 0;
+  for (int l = 1; l < line; ++l) at = text.find('\n', at) + 1;
+  for (int f = 1; f < field; ++f) at = text.find(',', at) + 1;
+  return text.substr(0, at + 1) + "\xFF" + text.substr(at + 1);
+}
+
+// A stray byte inside a value of a data row spoils the row. A reader that
+// passed over it as a line of another layout would move every later row into
+// its place, and data naming a row by its place would get another: every
+// reader refuses the table instead (the rows of its heading alone), and
+// names every line that held such a byte.
+TEST(TablesSavedInUtf8, AStrayByteInARowsValueRefusesTheTableAndIsNamed) {
+  TempFolder spoilt, heading;
+  for (const std::string& path : ShippedTables()) {
+    const std::string name = fs::path(path).filename().string();
+    const auto bytes = ReadFileBytes(path);
+    ASSERT_TRUE(bytes) << name;
+    const std::string text = Cp932ToUtf8(*bytes);
+    for (const TableReader& r : Readers()) {
+      if (!r.own.count(name)) continue;
+      const int row = r.nameLine > 0 ? r.nameLine : 3;
+      const std::string twoRows = WithStrayByteInField(WithStrayByteInField(text, row, r.valueField), row + 1,
+                                                       r.valueField);
+      WriteBytes(spoilt.path() + name, "\xEF\xBB\xBF" + twoRows);
+      WriteBytes(heading.path() + name, "\xEF\xBB\xBF" + text.substr(0, text.find('\n') + 1));
+      std::vector<int> badLines;
+      std::vector<int> none;
+      EXPECT_EQ(r.rows(spoilt.path(), name, &badLines), r.rows(heading.path(), name, &none))
+          << r.reader << " reading " << name;
+      EXPECT_EQ(badLines, (std::vector<int>{row, row + 1})) << r.reader << " reading " << name;
+    }
+  }
 }
 
 // The idler tensioners are the rows whose names carry "φ", whose UTF-8

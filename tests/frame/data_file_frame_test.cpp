@@ -375,6 +375,38 @@ TEST(DataFileFrame, MissingRowsAreOneMessageALineARow) {
             "データのベルト種類（番号 20）がベルトデータファイル（BELT.CSV）にありません．ベルト種類を未選択にしました．");
 }
 
+// A row named by its index from 0 (the chain's, the belt's) is counted from
+// 1 in the message, as a material row is.
+TEST(DataFileFrame, ARowLeftUnchosenIsCountedFromOne) {
+  const TableNaming chain{"チェーンデータファイル", "チェーン", "チェーンデータファイルチェック"};
+  EXPECT_EQ(MissingRowsText({RowLeftUnchosen(chain, "CHAIN.CSV", "チェーン", 0),
+                             RowLeftUnchosen(chain, "CHAIN.CSV", "チェーン", 13)}),
+            "データのチェーン（番号 1）がチェーンデータファイル（CHAIN.CSV）にありません．チェーンを未選択にしました．\r\n"
+            "データのチェーン（番号 14）がチェーンデータファイル（CHAIN.CSV）にありません．チェーンを未選択にしました．");
+}
+
+// Every line that held an unreadable byte is named, up to a bound past
+// which the rest are counted.
+TEST(DataFileFrame, TheBadLinesOfATableAreAllNamed) {
+  const TableNaming wires{"線径ファイル", "線径", "線径ファイルチェック"};
+  std::vector<int> many;
+  for (int line = 2; line <= 31; ++line) many.push_back(line);
+  const struct {
+    std::vector<int> lines;
+    std::string text;
+  } cases[] = {
+      {{}, ""},
+      {{5}, "線径ファイル（Senkei_Bane.CSV）の5行目に読めない文字があります．"},
+      {{1, 5}, "線径ファイル（Senkei_Bane.CSV）の1，5行目に読めない文字があります．"},
+      {many,
+       "線径ファイル（Senkei_Bane.CSV）の2，3，4，5，6，7，8，9，10，11，12，13，14，15，16，17，18，19，20，21"
+       "行目ほか 10 行に読めない文字があります．"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TableBadLineText(wires, "Senkei_Bane.CSV", c.lines), c.text);
+  EXPECT_EQ(EmptyTableProblem({}), TableProblem::Empty);
+  EXPECT_EQ(EmptyTableProblem({5}), TableProblem::Unreadable);
+}
+
 // The message of rows a table lacks comes once the data are in place; an
 // opened file says it every time, a slot or snapshot not again what the last
 // read said, until a read whose rows are all there.

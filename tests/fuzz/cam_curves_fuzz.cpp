@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PutFile(work + kUserCurveFile, fuzz::Bytes(data, size));
 
   UserCurves curves;
-  int badLine = 0;
-  const UserCurveRead read = LoadUserCurves(app, curves, &badLine);
+  std::vector<int> badLines;
+  const UserCurveRead read = LoadUserCurves(app, curves, &badLines);
   const bool broken = read == UserCurveRead::Broken;
   // A line with a byte that is no character is read with "?" and named.
-  const bool named = broken || badLine != 0;
+  const bool named = broken || !badLines.empty();
   ZEL_FUZZ_CHECK(read != UserCurveRead::Missing);
   ZEL_FUZZ_CHECK(curves.UserCurveCount >= 0 && curves.UserCurveCount <= kMaxUserCurves);
   for (int n = 1; n <= curves.UserCurveCount; ++n) {

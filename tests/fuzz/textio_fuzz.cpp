@@ -76,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZEL_FUZZ_CHECK(zel::Utf8ToCp932(bytes).size() <= 2 * bytes.size());
   // A table is its CP932 text or its UTF-8 (less a byte-order mark, a stray
   // byte as "?"); well-formed UTF-8 is taken as it stands, ASCII is the same
-  // either way, and either way the lines are the lines of the bytes. The line
-  // named is one of them.
+  // either way, and either way the lines are the lines of the bytes. The lines
+  // named are among them, ascending, each once.
   const zel::TableText table = zel::DecodeTableText(bytes);
   const zel::TableEncoding encoding = zel::TableEncodingOf(bytes);
   ZEL_FUZZ_CHECK(zel::IsUtf8(table.Text));
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZEL_FUZZ_CHECK(table.Text == text);
   } else if (zel::IsUtf8(bytes)) {
     ZEL_FUZZ_CHECK(table.Text == (encoding == zel::TableEncoding::Utf8WithMark ? bytes.substr(3) : bytes));
-    ZEL_FUZZ_CHECK(table.BadLine == 0);
+    ZEL_FUZZ_CHECK(table.BadLines.empty());
   }
   if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
     ZEL_FUZZ_CHECK(table.Text == text && table.Text == bytes && encoding == zel::TableEncoding::Cp932);
@@ -97,7 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // written, whatever UTF-8 its bytes also form.
   ZEL_FUZZ_CHECK(zel::TableTextToUtf8(zel::Utf8ToCp932(text), zel::TableSource::Suite) == text);
   const auto tableLines = static_cast<long>(zel::SplitLines(table.Text).size());
-  ZEL_FUZZ_CHECK(table.BadLine >= 0 && table.BadLine <= tableLines);
+  for (size_t i = 0; i < table.BadLines.size(); ++i) {
+    ZEL_FUZZ_CHECK(table.BadLines[i] >= 1 && table.BadLines[i] <= tableLines);
+    ZEL_FUZZ_CHECK(i == 0 || table.BadLines[i - 1] < table.BadLines[i]);
+  }
 
   // ---- lines ----
   const std::vector<std::string> lines = zel::SplitLines(text);

@@ -53,21 +53,23 @@ void SpringWindow::BeginLoad() {
 
 bool SpringWindow::LoadTables(MaterialTableReader read, const SpringMessage& missing, const std::string& file,
                               MaterialTable& materials, WireDiameterList& wires) {
-  int badLine = 0;
-  std::optional<MaterialTable> table = read(st_.StartUp.WorkPath, &badLine);
+  std::vector<int> badLines;
+  std::optional<MaterialTable> table = read(st_.StartUp.WorkPath, &badLines);
+  SayTableBadLines(kMaterialTableNaming, file, badLines);
   if (!table || table->MatCount == 0) {
-    const SpringMessage m = table ? MaterialTableWithoutRowsMessage(file) : missing;
+    const SpringMessage m = table ? MaterialTableWithoutRowsMessage(file, badLines) : missing;
     platform().MsgBox(m.Text, m.Icon, m.Title);
     Ended = true;
     return false;
   }
   materials = std::move(*table);
-  SayTableBadLine(kMaterialTableNaming, file, badLine);
   FillMaterialGrid();
-  int wireBadLine = 0;
-  wires = ReadWireList(st_.StartUp.WorkPath, &wireBadLine);
-  if (const auto m = WireListProblem(st_.StartUp.WorkPath, wires)) platform().MsgBox(m->Text, m->Icon, m->Title);
-  SayTableBadLine(kWireListNaming, kWireListFile, wireBadLine);
+  std::vector<int> wireBadLines;
+  wires = ReadWireList(st_.StartUp.WorkPath, &wireBadLines);
+  SayTableBadLines(kWireListNaming, kWireListFile, wireBadLines);
+  if (const auto m = WireListProblem(st_.StartUp.WorkPath, wires, wireBadLines)) {
+    platform().MsgBox(m->Text, m->Icon, m->Title);
+  }
   return true;
 }
 

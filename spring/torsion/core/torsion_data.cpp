@@ -2,8 +2,6 @@
 // torsion_data.h.
 #include "spring/torsion/core/torsion_data.h"
 
-#include "common/files.h"
-#include "common/textio.h"
 
 namespace zel {
 
@@ -12,11 +10,8 @@ TorsionUnitLabels TorsionUnitLabelsFor(int unitIndex) {
   return {"(kgf/mm2)", "(kgfmm)", "(kgfmm/deg)", "E(kgf/mm2)"};
 }
 
-std::optional<MaterialTable> ReadTorsionMaterials(const std::string& folder, int* badLine) {
-  const auto file = FindFile(folder, kTorsionMaterialFile);
-  const auto lines = file ? ReadTableLines(*file, badLine) : std::nullopt;
-  if (!lines) return std::nullopt;
-  return ParseMaterialTable(*lines);
+std::optional<MaterialTable> ReadTorsionMaterials(const std::string& folder, std::vector<int>* badLines) {
+  return ReadMaterialTableFile(folder, kTorsionMaterialFile, badLines);
 }
 
 SpringMessage MissingTorsionMaterialMessage() {

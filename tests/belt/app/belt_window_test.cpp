@@ -702,7 +702,7 @@ class BeltWindowTest : public QObject {
     rig.fake->fileAnswers.push_back(rig.app + "toothed.Z8BL");
     w.DataChanged = 0;
     w.BtnRead_Click();
-    QVERIFY(rig.MessageShown("データのベルト種類（番号 " + std::to_string(missing) +
+    QVERIFY(rig.MessageShown("データのベルト種類（番号 " + std::to_string(missing + 1) +
                              "）がベルトデータファイル（BELT.CSV）にありません．ベルト種類を未選択にしました．"));
     QCOMPARE(w.Belt1Cmb->currentIndex(), -1);
     QCOMPARE(w.windowTitle(), QString("ベルトの長さ計算 - [toothed.Z8BL]"));
@@ -734,7 +734,7 @@ class BeltWindowTest : public QObject {
     rig.fake->fileAnswers = {rig.app + "sample.Z8BL"};
     Click(w.BtnRead);
     const std::string said =
-        "データのベルト種類（番号 7）がベルトデータファイル（BELT.CSV）にありません．ベルト種類を未選択にしました．";
+        "データのベルト種類（番号 8）がベルトデータファイル（BELT.CSV）にありません．ベルト種類を未選択にしました．";
     QCOMPARE(rig.TimesShown(said), size_t(1));
     QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "sample.Z8BLの読込が完了しました．");
     QCOMPARE(w.Belt1Cmb->currentIndex(), -1);

@@ -241,7 +241,7 @@ TEST(BeltDataFile, AShorterTableReadsTheFlatBeltAndTakesAMissingKindAsNone) {
     EXPECT_EQ(f.applied[0], "-1");
     EXPECT_EQ(f.applied[1], TrimBlanks(lines[4]));
     ASSERT_EQ(f.fake->messages.size(), ++said);
-    EXPECT_EQ(f.fake->LastMessage().prompt, "データのベルト種類（番号 " + std::to_string(stored) +
+    EXPECT_EQ(f.fake->LastMessage().prompt, "データのベルト種類（番号 " + std::to_string(stored + 1) +
                                                  "）がベルトデータファイル（BELT.CSV）にありません．ベルト種類を未選択にしました．");
     EXPECT_EQ(f.fake->LastMessage().title, "既存データ読込");
     EXPECT_EQ(f.fake->LastMessage().style, vbExclamation);

@@ -597,7 +597,7 @@ class ChainWindowTest : public QObject {
     rig.fake->fileAnswers = {rig.app + "sample.Z8CH"};
     Click(w.BtnRead);
     const std::string said =
-        "データのチェーン（番号 6）がチェーンデータファイル（CHAIN.CSV）にありません．チェーンを未選択にしました．";
+        "データのチェーン（番号 7）がチェーンデータファイル（CHAIN.CSV）にありません．チェーンを未選択にしました．";
     QCOMPARE(rig.TimesShown(said), size_t(1));
     QVERIFY(!rig.MessageShown("選択したファイルはチェーンの計算のデータではありません。"));
     QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "sample.Z8CHの読込が完了しました．");

@@ -113,9 +113,9 @@ TEST(ChainDataFile, DamagedAndForeignFilesChangeNothing) {
 // tables) is taken as no selection, the rest of the file as it stands, and
 // the read says which rows and what was chosen.
 TEST(ChainDataFile, RowsTheTablesLackAreTakenAsNoSelection) {
-  const std::string chain = "データのチェーン（番号 14）がチェーンデータファイル（CHAIN.CSV）にありません．チェーンを未選択にしました．";
+  const std::string chain = "データのチェーン（番号 15）がチェーンデータファイル（CHAIN.CSV）にありません．チェーンを未選択にしました．";
   const std::string tension =
-      "データの張りタイプ（番号 20）がチェーンデータファイル（CHAIN_T.CSV）にありません．張りタイプを未選択にしました．";
+      "データの張りタイプ（番号 21）がチェーンデータファイル（CHAIN_T.CSV）にありません．張りタイプを未選択にしました．";
   const struct {
     int yobi, tension;
     std::string message;

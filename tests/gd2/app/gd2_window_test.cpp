@@ -428,38 +428,62 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(T(rig.w->Cells[kCellType][4]), std::string("円柱１"));
   }
 
-  // A part of a colleague's file whose material this list lacks keeps its
-  // material and density through the part dialog: no entry is chosen, the
-  // density stays editable, and a confirmed change of the count writes the
-  // part back under its own material, which a save keeps.
-  void aPartWhoseMaterialTheListLacksKeepsItThroughTheDialog() {
-    Rig rig;
-    auto lines = *ReadTextLines(testing_paths::ShippedData("Sample/GD2_コンベヤドラム_例.Z8GD"));
-    QCOMPARE(lines[4 + kCellMaterial], std::string("炭素鋼・合金鋼"));
-    lines[4 + kCellMaterial] = "機械構造用鋼 SCM440";
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    rig.WriteText(rig.app + "colleague.Z8GD", text);
-    QVERIFY(rig.Start());
-    rig.fake->fileAnswers = {rig.app + "colleague.Z8GD"};
-    Click(rig.w->BtnRead);
-    QCOMPARE(rig.fake->messages.size(), size_t(1));  // the completion alone: nothing was replaced
-    QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string("機械構造用鋼 SCM440"));
-    bool editable = false;
-    int chosen = 0;
-    rig.EditRow(0, [&](GD2_Sele& d) {
-      chosen = d.ComboZai->currentIndex();
-      editable = d.TxtMitudo->isEnabled();
-      d.TxtKosuu->setText("2");
-    });
-    QCOMPARE(chosen, -1);
-    QVERIFY(editable);
-    QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string("機械構造用鋼 SCM440"));
-    QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string("7.85"));
-    QCOMPARE(T(rig.w->Cells[kCellCount][0]), std::string("2"));
-    rig.fake->fileAnswers = {rig.app + "again.Z8GD"};
-    Click(rig.w->BtnSave);
-    QCOMPARE((*ReadTextLines(rig.app + "again.Z8GD"))[4 + kCellMaterial], std::string("機械構造用鋼 SCM440"));
+  // A part of a colleague's file whose material this list lacks, or whose
+  // density differs from the list's, keeps its material and density through
+  // the part dialog, which says so when it opens: a material the list lacks
+  // leaves no entry chosen and the density editable, and a confirmed change
+  // of the count writes the part back under its own material and density,
+  // which a save keeps.
+  void aPartsOwnMaterialKeepsItThroughTheDialog() {
+    const struct {
+      const char* material;
+      const char* density;
+      int chosen;
+      bool editable;
+      std::string said;
+    } cases[] = {
+        {"機械構造用鋼 SCM440", "7.85", -1, true,
+         "データの材質（機械構造用鋼 SCM440）が材質ファイル（GD2_MAT.CSV）にありません．材質を未選択にしました．"
+         "密度はデータの値を使います．"},
+        {"炭素鋼・合金鋼", "7.8", 0, false,
+         "データの材質（炭素鋼・合金鋼）の値が材質ファイル（GD2_MAT.CSV）と異なります：密度 7.8（材質ファイル 7.85）．"
+         "データの値を使います．"},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.material;
+      Rig rig;
+      auto lines = *ReadTextLines(testing_paths::ShippedData("Sample/GD2_コンベヤドラム_例.Z8GD"));
+      QCOMPARE(lines[4 + kCellMaterial], std::string("炭素鋼・合金鋼"));
+      QCOMPARE(lines[4 + kCellDensity], std::string("7.85"));
+      lines[4 + kCellMaterial] = c.material;
+      lines[4 + kCellDensity] = c.density;
+      std::string text;
+      for (const std::string& line : lines) text += line + "\r\n";
+      rig.WriteText(rig.app + "colleague.Z8GD", text);
+      QVERIFY(rig.Start());
+      rig.fake->fileAnswers = {rig.app + "colleague.Z8GD"};
+      Click(rig.w->BtnRead);
+      QCOMPARE(rig.fake->messages.size(), size_t(1));  // the completion alone: nothing was replaced
+      QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string(c.material));
+      bool editable = false;
+      int chosen = 0;
+      rig.EditRow(0, [&](GD2_Sele& d) {
+        chosen = d.ComboZai->currentIndex();
+        editable = d.TxtMitudo->isEnabled();
+        d.TxtKosuu->setText("2");
+      });
+      QCOMPARE(rig.TimesShown(c.said), size_t(1));
+      QCOMPARE(rig.fake->messages[1].title, std::string("材質データ読込"));
+      QCOMPARE(chosen, c.chosen);
+      QCOMPARE(editable, c.editable);
+      QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string(c.material));
+      QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string(c.density));
+      QCOMPARE(T(rig.w->Cells[kCellCount][0]), std::string("2"));
+      rig.fake->fileAnswers = {rig.app + "again.Z8GD"};
+      Click(rig.w->BtnSave);
+      QCOMPARE((*ReadTextLines(rig.app + "again.Z8GD"))[4 + kCellMaterial], std::string(c.material));
+      QCOMPARE((*ReadTextLines(rig.app + "again.Z8GD"))[4 + kCellDensity], std::string(c.density));
+    }
   }
 
   // The calculation title belongs to the data: typing one after an open

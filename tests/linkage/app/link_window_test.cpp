@@ -207,6 +207,40 @@ class LinkWindowTest : public QObject {
     QCOMPARE(w.Undo.UndoCount(), 0);
   }
 
+  // A stored base node that its layer's list lacks (a file edited by hand)
+  // is named once and kept: the list shows it, a save writes it back, and an
+  // undo of another choice brings it back.
+  void aBaseNodeTheListLacksIsNamedAndKept() {
+    Rig rig;
+    LinkageModel m = testing::FourBarModel();
+    m.Layer(2).MoveBaseNode = 4;  // slot 2 lists nodes 1 and 2
+    WriteBytes(rig.app + "hand.Z8LK", Utf8ToCp932(ComposeLinkageDataFile(m, ControlTextsOf(m, 4), "題", "注")));
+    QVERIFY(rig.Start({}, rig.app + "hand.Z8LK"));
+    Link& w = *rig.w;
+    const std::string said =
+        "データの移動基準節点（節点 4）がレイヤー（" + m.Layer(2).Name + "）にありません．節点 4 を残しました．";
+    QCOMPARE(rig.TimesShown(said), size_t(1));
+    QVERIFY(rig.MessageShown(rig.app + "hand.Z8LKの読込が完了しました．"));
+    QCOMPARE(w.cmbLayK[1]->count(), 3);
+    QCOMPARE(S(w.cmbLayK[1]->currentText()), std::string("4"));
+    QCOMPARE(w.Model.Layer(2).MoveBaseNode, 4);
+    // The nodes the lists hold say nothing.
+    QCOMPARE(S(w.cmbLayK[2]->currentText()), std::string("3"));
+
+    rig.fake->fileAnswers = {rig.app + "again.Z8LK"};
+    w.BtnSave_Click();
+    QCOMPARE(ReadBytes(rig.app + "again.Z8LK"), ReadBytes(rig.app + "hand.Z8LK"));
+
+    w.Tab1->setCurrentIndex(3);
+    w.cmbLayK[1]->setFocus();
+    QTest::keyClick(w.cmbLayK[1], Qt::Key_Home);
+    QCOMPARE(w.Model.Layer(2).MoveBaseNode, 1);
+    w.UndoRedo('U');
+    QCOMPARE(S(w.cmbLayK[1]->currentText()), std::string("4"));
+    QCOMPARE(w.Model.Layer(2).MoveBaseNode, 4);
+    QCOMPARE(rig.TimesShown(said), size_t(1));
+  }
+
   void endWritesTheSettingsTheNextStartContinuesFrom() {
     Rig rig;
     const std::string path = rig.SaveFourBar("four.Z8LK");

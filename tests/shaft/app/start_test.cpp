@@ -8,6 +8,7 @@
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "shaft/files/shaft_settings.h"
+#include "shaft/files/shaft_material_table.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
@@ -28,8 +29,11 @@ std::string DataFileText(const std::string& unitLine = "0") {
     t += std::string(nodes[i]) + "\r\n" + (i == 1 ? "自由" : "支持") + "\r\n20\r\n0\r\n" +
          (i == 1 ? "1000" : "0") + "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
   }
-  t += "一般構造用鋼\r\n210000\r\n81000\r\n7.85\r\n0\r\n1\r\nV5_DATA\r\n0\r\n0\r\n0\r\n";
-  t += "SS400\r\n400\r\n231\r\n231\r\n1\r\n標準\r\n4\r\n0\r\n0\r\n0\r\n0\r\n0\r\nタイトル\r\nコメント\r\n";
+  // The table's values of the material, in the file's unit system as the
+  // window writes them.
+  const auto value = [engineering = unitLine == "1"](double v) { return MaterialBoxText(v, engineering) + "\r\n"; };
+  t += "一般構造用鋼\r\n" + value(210000) + value(81000) + "7.85\r\n0\r\n1\r\nV5_DATA\r\n0\r\n0\r\n0\r\n";
+  t += "SS400\r\n" + value(400) + value(231) + value(231) + "1\r\n標準\r\n4\r\n0\r\n0\r\n0\r\n0\r\n0\r\nタイトル\r\nコメント\r\n";
   return t;
 }
 

@@ -622,76 +622,99 @@ class ShaftWindowTablesTest : public QObject {
     QVERIFY(std::fabs(w_->Model.LoadF[2] - 98.0665) < 1e-9);
   }
 
-  // A colleague's file whose material this table lacks opens under "任意"
-  // with the file's own values and name, and says so once; the calculation,
-  // the outputs and a save take them. Choosing a material of the table ends
-  // it, and undo brings the file's material back.
-  void aMaterialTheTableLacksKeepsTheFilesValues() {
-    delete rig_;
-    rig_ = new Rig(false);
-    // 一般構造用鋼, S35C and S45C 焼ならし: not the file's S45C 焼入焼戻し.
-    rig_->ShipFirstLines({"Default/MAT_JIKU.CSV", "MAT_JIKU.CSV"}, 4);
-    rig_->Ship({"Sample/歯車軸_二点支持.Z8JK", "colleague.Z8JK"});
-    QVERIFY(rig_->Start());
-    w_ = rig_->w.get();
-    w_->show();
-    QCOMPARE(w_->ComboZai->count(), 4);
-    const std::string path = rig_->app + "colleague.Z8JK";
-    const auto original = ReadTextLines(path);
-    QVERIFY(original);
-    rig_->fake->fileAnswers = {path};
-    testing_window::Click(w_->BtnRead);
-    const std::string said =
-        "データの材質（炭素鋼 S45C 焼入焼戻し）が材質ファイル（MAT_JIKU.CSV）にありません．「任意」を選び、データの値を使います．";
-    QCOMPARE(rig_->TimesShown(said), size_t(1));
-    QCOMPARE(rig_->fake->LastMessage().prompt, std::string("データ読込が完了しました．"));
-    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
-    QVERIFY(w_->TxtTuyosaM->isEnabled());
-    const std::pair<QLineEdit*, const char*> kept[] = {{w_->TxtKigou, "S45C"},     {w_->TxtYang, "210000"},
-                                                       {w_->TxtYoko, "81000"},     {w_->TxtMitudo, "7.85"},
-                                                       {w_->TxtTuyosaM, "690"},    {w_->TxtTuyosaS, "398"},
-                                                       {w_->TxtTuyosaT, "398"}};
-    for (const auto& [box, text] : kept) QCOMPARE(box->text(), Q(text));
-    QCOMPARE(w_->Model.MatName, std::string("炭素鋼 S45C 焼入焼戻し"));
+  // A colleague's file whose material this table lacks, or holds with other
+  // values, opens under "任意" with the file's own values and name, and says
+  // so once; the calculation, the outputs and a save take them. Choosing a
+  // material of the table ends it, and undo brings the file's material back.
+  void aFilesOwnMaterialValuesAreKept() {
+    const std::string name = "炭素鋼 S45C 焼入焼戻し";
+    // The shipped table with the file's row holding other values.
+    const std::string table = Cp932ToUtf8(ReadFileBytes(testing_paths::ShippedData("Default/MAT_JIKU.CSV")).value_or(""));
+    const std::string row = name + ",S45C,210000,81000,0.3,7.85,690,398,398";
+    QVERIFY(table.find(row) != std::string::npos);
+    std::string otherValues = table;
+    otherValues.replace(otherValues.find(row), row.size(), name + ",S45C,205000,80000,0.3,7.85,700,404,404");
+    const struct {
+      const char* what;
+      std::string table;  // empty: the shipped table's first four lines
+      std::string said;
+    } cases[] = {
+        {"a material the table lacks", "",
+         "データの材質（" + name + "）が材質ファイル（MAT_JIKU.CSV）にありません．「任意」を選び、データの値を使います．"},
+        {"a material the table holds with other values", otherValues,
+         "データの材質（" + name + "）の値が材質ファイル（MAT_JIKU.CSV）と異なります：縦弾性係数 210000（材質ファイル 205000），"
+         "横弾性係数 81000（材質ファイル 80000），曲げ基準強さ 690（材質ファイル 700），せん断基準強さ 398（材質ファイル 404），"
+         "ねじり基準強さ 398（材質ファイル 404）．「任意」を選び、データの値を使います．"},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      delete rig_;
+      rig_ = new Rig(false);
+      if (c.table.empty()) {
+        // 一般構造用鋼, S35C and S45C 焼ならし: not the file's S45C 焼入焼戻し.
+        rig_->ShipFirstLines({"Default/MAT_JIKU.CSV", "MAT_JIKU.CSV"}, 4);
+      } else {
+        WriteBytes(rig_->app + "MAT_JIKU.CSV", Utf8ToCp932(c.table));
+      }
+      rig_->Ship({"Sample/歯車軸_二点支持.Z8JK", "colleague.Z8JK"});
+      QVERIFY(rig_->Start());
+      w_ = rig_->w.get();
+      w_->show();
+      const std::string path = rig_->app + "colleague.Z8JK";
+      const auto original = ReadTextLines(path);
+      QVERIFY(original);
+      rig_->fake->fileAnswers = {path};
+      testing_window::Click(w_->BtnRead);
+      QCOMPARE(rig_->TimesShown(c.said), size_t(1));
+      QCOMPARE(rig_->fake->LastMessage().prompt, std::string("データ読込が完了しました．"));
+      QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+      QVERIFY(w_->TxtTuyosaM->isEnabled());
+      const std::pair<QLineEdit*, const char*> kept[] = {{w_->TxtKigou, "S45C"},     {w_->TxtYang, "210000"},
+                                                         {w_->TxtYoko, "81000"},     {w_->TxtMitudo, "7.85"},
+                                                         {w_->TxtTuyosaM, "690"},    {w_->TxtTuyosaS, "398"},
+                                                         {w_->TxtTuyosaT, "398"}};
+      for (const auto& [box, text] : kept) QCOMPARE(box->text(), Q(text));
+      QCOMPARE(w_->Model.MatName, name);
 
-    testing_window::Click(w_->BtnClc);
-    QCOMPARE(w_->Model.MatStrengthBend, std::string("690"));
-    QCOMPARE(w_->Model.MatStrengthTorsion, std::string("398"));
-    rig_->fake->clipboard.clear();
-    testing_window::Click(w_->BtnClipCopy);
-    QVERIFY(rig_->fake->clipboard.find("材質：炭素鋼 S45C 焼入焼戻し\t記号：S45C") != std::string::npos);
-    QVERIFY(rig_->fake->clipboard.find("曲げ基準強さ(N/mm2)=690") != std::string::npos);
+      testing_window::Click(w_->BtnClc);
+      QCOMPARE(w_->Model.MatStrengthBend, std::string("690"));
+      QCOMPARE(w_->Model.MatStrengthTorsion, std::string("398"));
+      rig_->fake->clipboard.clear();
+      testing_window::Click(w_->BtnClipCopy);
+      QVERIFY(rig_->fake->clipboard.find("材質：" + name + "\t記号：S45C") != std::string::npos);
+      QVERIFY(rig_->fake->clipboard.find("曲げ基準強さ(N/mm2)=690") != std::string::npos);
 
-    // A save writes the file's material as it was read.
-    rig_->fake->fileAnswers = {rig_->app + "again.Z8JK"};
-    testing_window::Click(w_->BtnSave);
-    const auto again = ReadTextLines(rig_->app + "again.Z8JK");
-    QVERIFY(again);
-    const auto at = std::find(original->begin(), original->end(), "炭素鋼 S45C 焼入焼戻し") - original->begin();
-    QCOMPARE((*again)[static_cast<size_t>(at)], std::string("炭素鋼 S45C 焼入焼戻し"));
-    QCOMPARE(again->size(), original->size());
-    for (size_t i = static_cast<size_t>(at); i < original->size(); ++i) QCOMPARE((*again)[i], (*original)[i]);
+      // A save writes the file's material as it was read.
+      rig_->fake->fileAnswers = {rig_->app + "again.Z8JK"};
+      testing_window::Click(w_->BtnSave);
+      const auto again = ReadTextLines(rig_->app + "again.Z8JK");
+      QVERIFY(again);
+      const auto at = std::find(original->begin(), original->end(), name) - original->begin();
+      QCOMPARE((*again)[static_cast<size_t>(at)], name);
+      QCOMPARE(again->size(), original->size());
+      for (size_t i = static_cast<size_t>(at); i < original->size(); ++i) QCOMPARE((*again)[i], (*original)[i]);
 
-    // A material of the table replaces it; undo brings the file's back.
-    w_->TabMain->setCurrentIndex(1);
-    w_->ComboZai->setFocus();
-    QTest::keyClick(w_->ComboZai, Qt::Key_Home);
-    QCOMPARE(w_->ComboZai->currentText(), Q("一般構造用鋼"));
-    QCOMPARE(w_->TxtTuyosaM->text(), Q("400"));
-    QCOMPARE(w_->Model.MatName, std::string("一般構造用鋼"));
-    w_->UndoRedo('U');
-    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
-    QCOMPARE(w_->TxtTuyosaM->text(), Q("690"));
-    QCOMPARE(w_->Model.MatName, std::string("炭素鋼 S45C 焼入焼戻し"));
-    QCOMPARE(rig_->TimesShown(said), size_t(1));
-    // Redo takes the table's again, and the next undo still knows the
-    // file's material by its name.
-    w_->UndoRedo('R');
-    QCOMPARE(w_->Model.MatName, std::string("一般構造用鋼"));
-    w_->UndoRedo('U');
-    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
-    QCOMPARE(w_->TxtTuyosaM->text(), Q("690"));
-    QCOMPARE(w_->Model.MatName, std::string("炭素鋼 S45C 焼入焼戻し"));
+      // A material of the table replaces it; undo brings the file's back.
+      w_->TabMain->setCurrentIndex(1);
+      w_->ComboZai->setFocus();
+      QTest::keyClick(w_->ComboZai, Qt::Key_Home);
+      QCOMPARE(w_->ComboZai->currentText(), Q("一般構造用鋼"));
+      QCOMPARE(w_->TxtTuyosaM->text(), Q("400"));
+      QCOMPARE(w_->Model.MatName, std::string("一般構造用鋼"));
+      w_->UndoRedo('U');
+      QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+      QCOMPARE(w_->TxtTuyosaM->text(), Q("690"));
+      QCOMPARE(w_->Model.MatName, name);
+      QCOMPARE(rig_->TimesShown(c.said), size_t(1));
+      // Redo takes the table's again, and the next undo still knows the
+      // file's material by its name.
+      w_->UndoRedo('R');
+      QCOMPARE(w_->Model.MatName, std::string("一般構造用鋼"));
+      w_->UndoRedo('U');
+      QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+      QCOMPARE(w_->TxtTuyosaM->text(), Q("690"));
+      QCOMPARE(w_->Model.MatName, name);
+    }
   }
 
   // Values typed for "任意" are replaced by the table's when a material of
