@@ -145,16 +145,18 @@ void NameNumberBox(QLineEdit* box, const QLabel* caption) {
   NameNumberBox(box, [label] { return label ? TrimBlanks(S(label->text())) : std::string(); });
 }
 
-bool NumberBoxTaken(const QLineEdit* box) {
-  if (!IsNoNumberText(S(box->text()))) return true;
+bool NumberBoxTaken(const QLineEdit* box, BlankBox blank) {
+  const std::string text = S(box->text());
+  const bool refusedBlank = blank == BlankBox::Refused && TrimBlanks(text).empty();
+  if (!refusedBlank && !IsNoNumberText(text)) return true;
   const NumberBoxName* name = NameOf(box);
   platform().MsgBox(NoNumberMessage(name ? name->Caption() : std::string()), vbExclamation, kNoNumberTitle);
   return false;
 }
 
-bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes) {
+bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes, BlankBox blank) {
   for (QLineEdit* box : boxes) {
-    if (!box || !InUse(box) || NumberBoxTaken(box)) continue;
+    if (!box || !InUse(box) || NumberBoxTaken(box, blank)) continue;
     ShowPagesOf(box);
     if (box->isVisible() && box->isEnabled()) {
       box->setFocus(Qt::OtherFocusReason);
