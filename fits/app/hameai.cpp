@@ -145,6 +145,7 @@ void Hameai::BuildControls() {
   Label1[1]->setFont(SmallFont(10.5));
   TxtKei = new QLineEdit(c);
   PlaceTwips(TxtKei, 2100, 690, 1140, 360);
+  NameNumberBox(TxtKei, LblKm[0]);
   BtnGetSunpou[0] = NewButton(c, ">", "Ｘ座標の入力アシスタントを開きます");
   PlaceTwips(BtnGetSunpou[0], 3270, 690, 300, 360);
   Label3 = NewCaption(c, "≦500");

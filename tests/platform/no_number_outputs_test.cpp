@@ -1,6 +1,7 @@
 // No output of any program runs while one of its number boxes holds a sign
 // or a point alone. The window is opened on the program's sample (or its
-// fresh data where none ships) and calculated; then each number box in turn
+// fresh data where none ships, which offers the print settings alone) and
+// calculated; then each number box in turn
 // is given a lone "-" (or "." where the box takes no sign) by real keys,
 // the save is pressed to learn the message that names the box, and every
 // output button still enabled is clicked: each must show that message and
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -90,10 +92,10 @@ struct PressedBeside {
   const char* caption;
 };
 const PressedBeside kPressedBeside[] = {
-    {"Zel8_Belt", "CAPTION_BELT"},
+    {"Zel8_Belt", "No2 Ｘ座標"},
     {"Zel8_Chain", "伝達動力Ｐ(kW)"},
-    {"Zel8_Gear", "CAPTION_GEAR"},
-    {"Zel8_Power", "CAPTION_POWER"},
+    {"Zel8_Gear", "モジュール（mm）ｍ"},
+    {"Zel8_Power", "起動時間"},
 };
 
 QStringList g_programs;  // the programs named on the command line
@@ -122,7 +124,6 @@ class NoNumberOutputsTest : public QObject {
     std::unique_ptr<QWidget> window = tutorials::OpenWindow(*entry, folder, sample.empty() ? "" : folder.Sample(sample));
     QVERIFY(window);
     QVERIFY(tutorials::Calculate(*entry, *window));
-    QVERIFY(tutorials::OutputsOffered(*window));
     QAction* save = tutorials::MenuItem(*window, "現データを保存(&S)");
     FakePlatform& fake = *folder.fake;
     const std::vector<QPushButton*> outputs = OutputButtonsOf(*window);
@@ -173,8 +174,11 @@ class NoNumberOutputsTest : public QObject {
           QVERIFY2(after.clipboard == before.clipboard, (what + ": copied").c_str());
         }
       }
-      ClickAndRetype(box, number);
-      if (box->text() != number) box->setText(number);  // a number the keys cannot give
+      // The box's text back: by keys where they give it (a title's kana
+      // they cannot).
+      const bool latin1 = std::all_of(number.begin(), number.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+      if (latin1) ClickAndRetype(box, number);
+      if (box->text() != number) box->setText(number);
       QVERIFY(tutorials::Calculate(*entry, *window));
       fake.messages.clear();
     }
