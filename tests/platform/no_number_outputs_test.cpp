@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +26,7 @@
 #include "platform/key_press_hook.h"
 #include "platform/qt_text.h"
 #include "tests/support/click_and_type.h"
+#include "tests/platform/program_sweep.h"
 #include "tests/support/context_menu_paste.h"
 
 using namespace zel;
@@ -61,17 +61,6 @@ std::vector<QLineEdit*> NumberBoxesOf(QWidget& window) {
     boxes.push_back(box);
   }
   return boxes;
-}
-
-// The first shipped sample of the program, or "" where none ships.
-std::string SampleOf(const ProgramEntry& entry) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(testing_paths::ShippedData("Sample"))) {
-    const std::string name = e.path().filename().string();
-    if (!entry.kind.empty() && EndsWithIgnoringCase(name, "." + entry.kind)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names.empty() ? std::string() : names.front();
 }
 
 // What one press did that an output would do.
@@ -195,15 +184,7 @@ class NoNumberOutputsTest : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Program names among the arguments pick the programs; the rest is QtTest's.
-  QStringList args;
-  for (int i = 0; i < argc; ++i) {
-    const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (i > 0 && arg.startsWith(QLatin1String("Zel8_"))) {
-      g_programs << arg;
-    } else {
-      args << arg;
-    }
-  }
+  const QStringList args = SplitProgramArguments(argc, argv, g_programs);
   NoNumberOutputsTest test;
   return QTest::qExec(&test, args);
 }
