@@ -198,16 +198,13 @@ void Belt1::BtnCadOut_Click() {
 }
 
 void Belt1::ConnectOutputs() {
-  const std::pair<QPushButton*, void (Belt1::*)()> buttons[] = {
+  ConnectOutputButtons(this, {
       {BtnCsvOut, &Belt1::BtnCsvOut_Click},     {BtnHtmlOut, &Belt1::BtnHtmlOut_Click},
       {BtnBmpOut, &Belt1::BtnBmpOut_Click},     {BtnDxfOut, &Belt1::BtnDxfOut_Click},
       {BtnCadOut, &Belt1::BtnCadOut_Click},     {BtnClipCopy, &Belt1::BtnClipCopy_Click},
       {BtnExcelOut, &Belt1::BtnExcelOut_Click}, {BtnPreView, &Belt1::BtnPreView_Click},
       {BtnPrintConfig, &Belt1::BtnPrintConfig_Click}, {BtnPdfOut, &Belt1::BtnPdfOut_Click},
-      {BtnPrintOut, &Belt1::BtnPrintOut_Click}};
-  for (const auto& [button, handler] : buttons) {
-    connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
-  }
+      {BtnPrintOut, &Belt1::BtnPrintOut_Click}});
 }
 
 }  // namespace zel

@@ -21,9 +21,9 @@ namespace zel::cam {
 void CamWindow::ConnectPictureOutputs() {
   DrawCamImage = [this] { DrawCamImageNow(); };
   ConnectChart();
-  connect(BtnBmpOut, &QPushButton::clicked, this, [this] { BtnBmpOut_Click(); });
-  connect(BtnCadOut, &QPushButton::clicked, this, [this] { BtnCadOut_Click(); });
-  connect(BtnDxfOut, &QPushButton::clicked, this, [this] { BtnDxfOut_Click(); });
+  ConnectOutputButtons(this, {{BtnBmpOut, &CamWindow::BtnBmpOut_Click},
+                              {BtnCadOut, &CamWindow::BtnCadOut_Click},
+                              {BtnDxfOut, &CamWindow::BtnDxfOut_Click}});
 }
 
 CamShape CamWindow::Shape() const { return ShapeOf(Result, LastInput); }

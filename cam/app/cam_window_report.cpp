@@ -14,6 +14,7 @@
 #include "cam/app/cam_window.h"
 #include "cam/report/cam_report.h"
 #include "common/ui/picture_box.h"
+#include "frame/ui/output_runner.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "report/page_paint.h"
@@ -27,10 +28,10 @@ constexpr int kChartTab = 1;
 }  // namespace
 
 void CamWindow::ConnectReportButtons() {
-  connect(BtnPreView, &QPushButton::clicked, this, [this] { BtnPreView_Click(); });
-  connect(BtnPrintConfig, &QPushButton::clicked, this, [this] { BtnPrintConfig_Click(); });
-  connect(BtnPrintOut, &QPushButton::clicked, this, [this] { BtnPrintOut_Click(); });
-  connect(BtnPdfOut, &QPushButton::clicked, this, [this] { BtnPdfOut_Click(); });
+  ConnectOutputButtons(this, {{BtnPreView, &CamWindow::BtnPreView_Click},
+                              {BtnPrintConfig, &CamWindow::BtnPrintConfig_Click},
+                              {BtnPrintOut, &CamWindow::BtnPrintOut_Click},
+                              {BtnPdfOut, &CamWindow::BtnPdfOut_Click}});
 }
 
 bool CamWindow::SavePreViewData() {

@@ -24,10 +24,10 @@
 namespace zel::cam {
 
 void CamWindow::ConnectTextOutputs() {
-  connect(BtnClipCopy, &QPushButton::clicked, this, [this] { BtnClipCopy_Click(); });
-  connect(BtnExcelOut, &QPushButton::clicked, this, [this] { BtnExcelOut_Click(); });
-  connect(BtnCsvOut, &QPushButton::clicked, this, [this] { BtnCsvOut_Click(); });
-  connect(BtnHtmlOut, &QPushButton::clicked, this, [this] { BtnHtmlOut_Click(); });
+  ConnectOutputButtons(this, {{BtnClipCopy, &CamWindow::BtnClipCopy_Click},
+                              {BtnExcelOut, &CamWindow::BtnExcelOut_Click},
+                              {BtnCsvOut, &CamWindow::BtnCsvOut_Click},
+                              {BtnHtmlOut, &CamWindow::BtnHtmlOut_Click}});
 }
 
 void CamWindow::RebuildFileDateText() {

@@ -24,6 +24,7 @@
 #include "common/ui/picture_box.h"
 #include "common/ui/startup_dialog.h"
 #include "common/ui/twips_layout.h"
+#include "frame/ui/output_runner.h"
 #include "frame/ui/window_glue.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
@@ -334,16 +335,15 @@ void CamCurve1::ConnectHandlers() {
   connect(BtnTouroku, &QPushButton::clicked, this, [this] { BtnTouroku_Click(); });
   connect(BtnUndoRedo[0], &QPushButton::clicked, this, [this] { BtnUndoRedo_Click(0); });
   connect(BtnUndoRedo[1], &QPushButton::clicked, this, [this] { BtnUndoRedo_Click(1); });
-  const std::pair<QPushButton*, void (CamCurve1::*)()> buttons[] = {
-      {BtnNew, &CamCurve1::BtnNew_Click},         {BtnRead, &CamCurve1::BtnRead_Click},
-      {BtnSave, &CamCurve1::BtnSave_Click},       {BtnPreView, &CamCurve1::BtnPreView_Click},
-      {BtnPrintConfig, &CamCurve1::BtnPrintConfig_Click}, {BtnPdfOut, &CamCurve1::BtnPdfOut_Click},
-      {BtnPrintOut, &CamCurve1::BtnPrintOut_Click}, {BtnCsvOut, &CamCurve1::BtnCsvOut_Click},
-      {BtnHtmlOut, &CamCurve1::BtnHtmlOut_Click}, {BtnBmpOut, &CamCurve1::BtnBmpOut_Click},
-      {BtnClipCopy, &CamCurve1::BtnClipCopy_Click}, {BtnExcelOut, &CamCurve1::BtnExcelOut_Click}};
-  for (const auto& [button, handler] : buttons) {
-    connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
-  }
+  connect(BtnNew, &QPushButton::clicked, this, [this] { BtnNew_Click(); });
+  connect(BtnRead, &QPushButton::clicked, this, [this] { BtnRead_Click(); });
+  connect(BtnSave, &QPushButton::clicked, this, [this] { BtnSave_Click(); });
+  ConnectOutputButtons(this, {
+      {BtnPreView, &CamCurve1::BtnPreView_Click},   {BtnPrintConfig, &CamCurve1::BtnPrintConfig_Click},
+      {BtnPdfOut, &CamCurve1::BtnPdfOut_Click},     {BtnPrintOut, &CamCurve1::BtnPrintOut_Click},
+      {BtnCsvOut, &CamCurve1::BtnCsvOut_Click},     {BtnHtmlOut, &CamCurve1::BtnHtmlOut_Click},
+      {BtnBmpOut, &CamCurve1::BtnBmpOut_Click},     {BtnClipCopy, &CamCurve1::BtnClipCopy_Click},
+      {BtnExcelOut, &CamCurve1::BtnExcelOut_Click}});
 }
 
 // ---- start ------------------------------------------------------------------------------------

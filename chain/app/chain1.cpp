@@ -268,7 +268,12 @@ void Chain1::ConnectHandlers() {
   connect(BtnNew, &QPushButton::clicked, this, [this] { BtnNew_Click(); });
   connect(BtnRead, &QPushButton::clicked, this, [this] { BtnRead_Click(); });
   connect(BtnSave, &QPushButton::clicked, this, [this] { BtnSave_Click(); });
-  connect(BtnTension, &QPushButton::clicked, this, [this] { BtnTension_Click(); });
+  // The user's press moves the driven shaft from where its two distances
+  // put it, so a blank one is named; a read or an undo step that tensions
+  // again leaves such a drive untensioned without a word.
+  connect(BtnTension, &QPushButton::clicked, this, [this] {
+    if (NumberBoxesTaken({TxtX2, TxtY2}, BlankBox::Refused)) BtnTension_Click();
+  });
   connect(BtnKaijo, &QPushButton::clicked, this, [this] { BtnKaijo_Click(); });
   for (int i = 0; i < 2; ++i) {
     connect(BtnUndoRedo[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { BtnUndoRedo_Click(i); });

@@ -146,16 +146,13 @@ void Chain1::BtnGetSunpou_Click(int index) {
 }
 
 void Chain1::ConnectOutputs() {
-  const std::pair<QPushButton*, void (Chain1::*)()> buttons[] = {
+  ConnectOutputButtons(this, {
       {BtnPreView, &Chain1::BtnPreView_Click}, {BtnPrintConfig, &Chain1::BtnPrintConfig_Click},
       {BtnPdfOut, &Chain1::BtnPdfOut_Click},   {BtnPrintOut, &Chain1::BtnPrintOut_Click},
       {BtnCsvOut, &Chain1::BtnCsvOut_Click},   {BtnHtmlOut, &Chain1::BtnHtmlOut_Click},
       {BtnBmpOut, &Chain1::BtnBmpOut_Click},   {BtnDxfOut, &Chain1::BtnDxfOut_Click},
       {BtnCadOut, &Chain1::BtnCadOut_Click},   {BtnClipCopy, &Chain1::BtnClipCopy_Click},
-      {BtnExcelOut, &Chain1::BtnExcelOut_Click}};
-  for (const auto& [button, handler] : buttons) {
-    connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
-  }
+      {BtnExcelOut, &Chain1::BtnExcelOut_Click}});
   for (int i = 0; i < 2; ++i) {
     connect(BtnGetSunpou[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { BtnGetSunpou_Click(i); });
   }

@@ -177,16 +177,17 @@ void NameNumberBox(QLineEdit* box, const QLabel* caption) {
   NameNumberBox(box, [label] { return label ? TrimBlanks(S(label->text())) : std::string(); });
 }
 
-bool NumberBoxTaken(const QLineEdit* box) {
-  if (!HoldsNoNumber(box)) return true;
+bool NumberBoxTaken(const QLineEdit* box, BlankBox blank) {
+  const bool refusedBlank = blank == BlankBox::Refused && TrimBlanks(S(box->text())).empty();
+  if (!refusedBlank && !HoldsNoNumber(box)) return true;
   const NumberBoxName* name = NameOf(box);
   platform().MsgBox(NoNumberMessage(name ? name->Caption() : std::string()), vbExclamation, kNoNumberTitle);
   return false;
 }
 
-bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes) {
+bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes, BlankBox blank) {
   for (QLineEdit* box : boxes) {
-    if (!box || !InUse(box) || NumberBoxTaken(box)) continue;
+    if (!box || !InUse(box) || NumberBoxTaken(box, blank)) continue;
     ShowPagesOf(box);
     if (box->isVisible() && box->isEnabled()) {
       box->setFocus(Qt::OtherFocusReason);

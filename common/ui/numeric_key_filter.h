@@ -74,18 +74,24 @@ bool HoldsNoNumber(const QLineEdit* box);
 // holds no number (HoldsNoNumber).
 double BoxNumberOr(const QLineEdit* box, double kept);
 
+// Whether a blank box gives a value where a command takes it: most take it
+// as 0, as a stored file keeps it; a command that must have the number
+// itself (a shaft to move along its coordinates) refuses it as no number.
+// A box that requires a number (RequireNumber) refuses a blank either way.
+enum class BlankBox { Taken, Refused };
+
 // Where the program takes the value of `box` (a commit, a calculation, a
 // save): false, after one message naming its caption, when its text is no
-// number (HoldsNoNumber); the text stays as the user left it, and the
-// caller takes nothing from it.
-bool NumberBoxTaken(const QLineEdit* box);
+// number (HoldsNoNumber), or blank where `blank` refuses that; the text
+// stays as the user left it, and the caller takes nothing from it.
+bool NumberBoxTaken(const QLineEdit* box, BlankBox blank = BlankBox::Taken);
 
 // The same for the boxes a command takes: the first of `boxes` in use (not
 // hidden but as a page of a tab) whose text is no number gets the message,
 // its tab pages come to the front and, when it is enabled, it gets the
 // focus with its text selected; false then. Hidden boxes give no value to
 // take.
-bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes);
+bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes, BlankBox blank = BlankBox::Taken);
 // Every named number box of the window `window` (its dialogs apart), in the
 // order they were made.
 bool NumberBoxesTaken(const QWidget* window);

@@ -23,6 +23,7 @@
 #include "common/ui/twips_layout.h"
 #include "fits/core/fit_diagram.h"
 #include "frame/data_file_commands.h"
+#include "frame/ui/output_runner.h"
 #include "frame/ui/window_glue.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
@@ -144,6 +145,7 @@ void Hameai::BuildControls() {
   Label1[1]->setFont(SmallFont(10.5));
   TxtKei = new QLineEdit(c);
   PlaceTwips(TxtKei, 2100, 690, 1140, 360);
+  NameNumberBox(TxtKei, LblKm[0]);
   BtnGetSunpou[0] = NewButton(c, ">", "Ｘ座標の入力アシスタントを開きます");
   PlaceTwips(BtnGetSunpou[0], 3270, 690, 300, 360);
   Label3 = NewCaption(c, "≦500");
@@ -230,15 +232,13 @@ void Hameai::ConnectHandlers() {
     if (MinHeight != 0) CalcFit();
   });
   connect(BtnGetSunpou[0], &QPushButton::clicked, this, [this] { BtnGetSunpou_Click(0); });
-  const std::pair<QPushButton*, void (Hameai::*)()> buttons[] = {
+  connect(BtnOutPutEtc, &QPushButton::clicked, this, [this] { BtnOutPutEtc_Click(); });
+  ConnectOutputButtons(this, {
       {BtnPreView, &Hameai::BtnPreView_Click},   {BtnPrintConfig, &Hameai::BtnPrintConfig_Click},
       {BtnPdfOut, &Hameai::BtnPdfOut_Click},     {BtnPrintOut, &Hameai::BtnPrintOut_Click},
       {BtnCsvOut, &Hameai::BtnCsvOut_Click},     {BtnHtmlOut, &Hameai::BtnHtmlOut_Click},
       {BtnBmpOut, &Hameai::BtnBmpOut_Click},     {BtnClipCopy, &Hameai::BtnClipCopy_Click},
-      {BtnExcelOut, &Hameai::BtnExcelOut_Click}, {BtnOutPutEtc, &Hameai::BtnOutPutEtc_Click}};
-  for (const auto& [button, handler] : buttons) {
-    connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
-  }
+      {BtnExcelOut, &Hameai::BtnExcelOut_Click}});
 }
 
 // ---- start ------------------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 #include "frame/ui/output_runner.h"
 
+#include <QPushButton>
 #include <optional>
 
 #include "common/ui/hourglass.h"
+#include "common/ui/numeric_key_filter.h"
 
 namespace zel {
 
@@ -18,6 +20,14 @@ bool RunFileOutput(const OutputFileKind& kind, std::string& folder, std::string&
     written = write(path);
   }
   return FinishFileOutput(kind, path, written, restrictedUser);
+}
+
+void ConnectOutputButtons(QWidget* window, const std::vector<OutputButton>& buttons) {
+  for (const OutputButton& b : buttons) {
+    QObject::connect(b.Button, &QPushButton::clicked, window, [window, run = b.Run] {
+      if (NumberBoxesTaken(window)) run();
+    });
+  }
 }
 
 }  // namespace zel

@@ -180,15 +180,14 @@ void GD2_Sele::Build() {
   connect(BtnDel, &QPushButton::clicked, this, [this] { BtnDel_Click(); });
   connect(BtnUndoRedo[0], &QPushButton::clicked, this, [this] { UndoRedo('U'); });
   connect(BtnUndoRedo[1], &QPushButton::clicked, this, [this] { UndoRedo('R'); });
-  connect(BtnCsvOut, &QPushButton::clicked, this, [this] { BtnCsvOut_Click(); });
-  connect(BtnHtmlOut, &QPushButton::clicked, this, [this] { BtnHtmlOut_Click(); });
-  connect(BtnClipCopy, &QPushButton::clicked, this, [this] { BuildClipboardText(); });
-  connect(BtnExcelOut, &QPushButton::clicked, this, [this] { BtnExcelOut_Click(); });
-  connect(BtnPreView, &QPushButton::clicked, this, [this] { report_->BtnPreView_Click(); });
-  connect(BtnPrintConfig, &QPushButton::clicked, this,
-          [this] { report_->BtnPrintConfig_Click(BtnPdfOut->isEnabled()); });
-  connect(BtnPdfOut, &QPushButton::clicked, this, [this] { report_->BtnPdfOut_Click(); });
-  connect(BtnPrintOut, &QPushButton::clicked, this, [this] { report_->BtnPrintOut_Click(); });
+  ConnectOutputButtons(this, {{BtnCsvOut, [this] { BtnCsvOut_Click(); }},
+                              {BtnHtmlOut, [this] { BtnHtmlOut_Click(); }},
+                              {BtnClipCopy, [this] { BuildClipboardText(); }},
+                              {BtnExcelOut, [this] { BtnExcelOut_Click(); }},
+                              {BtnPreView, [this] { report_->BtnPreView_Click(); }},
+                              {BtnPrintConfig, [this] { report_->BtnPrintConfig_Click(BtnPdfOut->isEnabled()); }},
+                              {BtnPdfOut, [this] { report_->BtnPdfOut_Click(); }},
+                              {BtnPrintOut, [this] { report_->BtnPrintOut_Click(); }}});
   PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
 }
 

@@ -218,15 +218,14 @@ void GD2::Build() {
   connect(BtnSave, &QPushButton::clicked, this, [this] { BtnSave_Click(); });
   connect(BtnUndoRedo[0], &QPushButton::clicked, this, [this] { UndoRedo('U'); });
   connect(BtnUndoRedo[1], &QPushButton::clicked, this, [this] { UndoRedo('R'); });
-  connect(BtnCsvOut, &QPushButton::clicked, this, [this] { BtnCsvOut_Click(); });
-  connect(BtnHtmlOut, &QPushButton::clicked, this, [this] { BtnHtmlOut_Click(); });
-  connect(BtnClipCopy, &QPushButton::clicked, this, [this] { BuildClipboardText(); });
-  connect(BtnExcelOut, &QPushButton::clicked, this, [this] { BtnExcelOut_Click(); });
-  connect(BtnPreView, &QPushButton::clicked, this, [this] { report_->BtnPreView_Click(); });
-  connect(BtnPrintConfig, &QPushButton::clicked, this,
-          [this] { report_->BtnPrintConfig_Click(BtnPdfOut->isEnabled()); });
-  connect(BtnPdfOut, &QPushButton::clicked, this, [this] { report_->BtnPdfOut_Click(); });
-  connect(BtnPrintOut, &QPushButton::clicked, this, [this] { report_->BtnPrintOut_Click(); });
+  ConnectOutputButtons(this, {{BtnCsvOut, [this] { BtnCsvOut_Click(); }},
+                              {BtnHtmlOut, [this] { BtnHtmlOut_Click(); }},
+                              {BtnClipCopy, [this] { BuildClipboardText(); }},
+                              {BtnExcelOut, [this] { BtnExcelOut_Click(); }},
+                              {BtnPreView, [this] { report_->BtnPreView_Click(); }},
+                              {BtnPrintConfig, [this] { report_->BtnPrintConfig_Click(BtnPdfOut->isEnabled()); }},
+                              {BtnPdfOut, [this] { report_->BtnPdfOut_Click(); }},
+                              {BtnPrintOut, [this] { report_->BtnPrintOut_Click(); }}});
   connect(TxtTitle, &QLineEdit::textChanged, this, [this] { TxtTitle_Change(); });
   OnKeyPress(TxtTitle, [this](int& key) { TxtTitle_KeyPress(key); });
 }

@@ -64,8 +64,6 @@ void Gear1::ConnectHandlers() {
   connect(BtnNew, &QPushButton::clicked, this, [this] { BtnNew_Click(); });
   connect(BtnRead, &QPushButton::clicked, this, [this] { BtnRead_Click(); });
   connect(BtnSave, &QPushButton::clicked, this, [this] { BtnSave_Click(); });
-  connect(BtnCadOut, &QPushButton::clicked, this, [this] { BtnCadOut_Click(); });
-  connect(BtnDxfOut, &QPushButton::clicked, this, [this] { BtnDxfOut_Click(); });
   ConnectOutputs();
   for (int i = 0; i < 2; ++i) {
     connect(BtnUndoRedo[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { BtnUndoRedo_Click(i); });

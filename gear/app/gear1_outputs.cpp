@@ -225,15 +225,13 @@ void Gear1::BtnBmpOut_Click() {
 }
 
 void Gear1::ConnectOutputs() {
-  const std::pair<QPushButton*, void (Gear1::*)()> buttons[] = {
+  ConnectOutputButtons(this, {
       {BtnPreView, &Gear1::BtnPreView_Click},   {BtnPrintConfig, &Gear1::BtnPrintConfig_Click},
       {BtnPdfOut, &Gear1::BtnPdfOut_Click},     {BtnPrintOut, &Gear1::BtnPrintOut_Click},
       {BtnCsvOut, &Gear1::BtnCsvOut_Click},     {BtnHtmlOut, &Gear1::BtnHtmlOut_Click},
       {BtnBmpOut, &Gear1::BtnBmpOut_Click},     {BtnClipCopy, &Gear1::BtnClipCopy_Click},
-      {BtnExcelOut, &Gear1::BtnExcelOut_Click}};
-  for (const auto& [button, handler] : buttons) {
-    connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
-  }
+      {BtnExcelOut, &Gear1::BtnExcelOut_Click}, {BtnCadOut, &Gear1::BtnCadOut_Click},
+      {BtnDxfOut, &Gear1::BtnDxfOut_Click}});
 }
 
 }  // namespace zel

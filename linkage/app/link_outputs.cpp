@@ -221,15 +221,13 @@ void Link::BtnGetSunpouVL_Click(int row) {
 }
 
 void Link::ConnectOutputs() {
-  const std::pair<QPushButton*, void (Link::*)()> buttons[] = {
+  ConnectOutputButtons(this, {
       {BtnPreView, &Link::BtnPreView_Click}, {BtnPrintConfig, &Link::BtnPrintConfig_Click},
       {BtnPdfOut, &Link::BtnPdfOut_Click},   {BtnPrintOut, &Link::BtnPrintOut_Click},
       {BtnCsvOut, &Link::BtnCsvOut_Click},   {BtnHtmlOut, &Link::BtnHtmlOut_Click},
       {BtnBmpOut, &Link::BtnBmpOut_Click},   {BtnDxfOut, &Link::BtnDxfOut_Click},
       {BtnCadOut, &Link::BtnCadOut_Click},   {BtnClipCopy, &Link::BtnClipCopy_Click},
-      {BtnExcelOut, &Link::BtnExcelOut_Click}};
-  for (const auto& [button, handler] : buttons)
-    connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
+      {BtnExcelOut, &Link::BtnExcelOut_Click}});
   for (int r = 0; r < kNodeRows; ++r) {
     connect(BtnGetSunpouX[static_cast<size_t>(r)], &QPushButton::clicked, this, [this, r] { BtnGetSunpouXY_Click(0, r); });
     connect(BtnGetSunpouY[static_cast<size_t>(r)], &QPushButton::clicked, this, [this, r] { BtnGetSunpouXY_Click(1, r); });

@@ -15,6 +15,7 @@
 #include "common/ui/numeric_key_filter.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
+#include "frame/ui/output_runner.h"
 #include "frame/ui/window_glue.h"
 #include "platform/key_press_hook.h"
 #include "platform/qt_app.h"
@@ -331,14 +332,11 @@ void Power1::ConnectHandlers() {
     numberBox(TxtSeigyo[U(k)], kItemSeigyo, k, AssistBox::Seigyo);
     connect(BtnGetSunpouS[U(k)], &QPushButton::clicked, this, [this, k] { BtnGetSunpou_Click(AssistBox::Seigyo, k); });
   }
-  const std::pair<QPushButton*, void (Power1::*)()> buttons[] = {
+  ConnectOutputButtons(this, {
       {BtnPreView, &Power1::BtnPreView_Click}, {BtnPrintConfig, &Power1::BtnPrintConfig_Click},
       {BtnPdfOut, &Power1::BtnPdfOut_Click},   {BtnPrintOut, &Power1::BtnPrintOut_Click},
       {BtnCsvOut, &Power1::BtnCsvOut_Click},   {BtnHtmlOut, &Power1::BtnHtmlOut_Click},
-      {BtnClipCopy, &Power1::BtnClipCopy_Click}, {BtnExcelOut, &Power1::BtnExcelOut_Click}};
-  for (const auto& [button, handler] : buttons) {
-    connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
-  }
+      {BtnClipCopy, &Power1::BtnClipCopy_Click}, {BtnExcelOut, &Power1::BtnExcelOut_Click}});
 }
 
 void Power1::ShowCaptions() {

@@ -220,16 +220,13 @@ void Jiku::MnuTutorial_Click() { OpenTutorial(st_.StartUp.AppPath, "tut_html/pdf
 void Jiku::MnuTutorialKyotu_Click() { OpenTutorial(st_.StartUp.AppPath, kCommonTutorial); }
 
 void Jiku::ConnectOutputs() {
-  const std::pair<QPushButton*, void (Jiku::*)()> buttons[] = {
+  ConnectOutputButtons(this, {
       {BtnPreView, &Jiku::BtnPreView_Click}, {BtnPrintConfig, &Jiku::BtnPrintConfig_Click},
       {BtnPdfOut, &Jiku::BtnPdfOut_Click},   {BtnPrintOut, &Jiku::BtnPrintOut_Click},
       {BtnCsvOut, &Jiku::BtnCsvOut_Click},   {BtnHtmlOut, &Jiku::BtnHtmlOut_Click},
       {BtnBmpOut, &Jiku::BtnBmpOut_Click},   {BtnDxfOut, &Jiku::BtnDxfOut_Click},
       {BtnCadOut, &Jiku::BtnCadOut_Click},   {BtnClipCopy, &Jiku::BtnClipCopy_Click},
-      {BtnExcelOut, &Jiku::BtnExcelOut_Click}};
-  for (const auto& [button, handler] : buttons) {
-    connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
-  }
+      {BtnExcelOut, &Jiku::BtnExcelOut_Click}});
 }
 
 }  // namespace zel

@@ -32,6 +32,7 @@
 #include "screw_bearing/bolt/bolt_window.h"
 #include "shaft/app/jiku.h"
 #include "tests/support/click_and_type.h"
+#include "tests/platform/program_sweep.h"
 #include "tests/support/context_menu_paste.h"
 
 using namespace zel;
@@ -49,17 +50,6 @@ std::vector<QLineEdit*> HookedBoxes(QWidget& root) {
     boxes.push_back(box);
   }
   return boxes;
-}
-
-// The first shipped sample of the program, or "" where none ships.
-std::string SampleOf(const ProgramEntry& entry) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(testing_paths::ShippedData("Sample"))) {
-    const std::string name = e.path().filename().string();
-    if (!entry.kind.empty() && EndsWithIgnoringCase(name, "." + entry.kind)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names.empty() ? std::string() : names.front();
 }
 
 enum class Way { Keys, Menu };
@@ -294,15 +284,7 @@ class BoxMenusTest : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Program names among the arguments pick the programs; the rest is QtTest's.
-  QStringList args;
-  for (int i = 0; i < argc; ++i) {
-    const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (i > 0 && arg.startsWith(QLatin1String("Zel8_"))) {
-      g_programs << arg;
-    } else {
-      args << arg;
-    }
-  }
+  const QStringList args = SplitProgramArguments(argc, argv, g_programs);
   BoxMenusTest test;
   return QTest::qExec(&test, args);
 }

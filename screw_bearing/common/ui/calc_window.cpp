@@ -154,6 +154,7 @@ void CalcWindow::BuildControls() {
     PlaceTwips(LblData[i], 120, top, 1800, kRowHeight);
     TxtData[i] = new QLineEdit(Frame3);
     TxtData[i]->setAlignment(Qt::AlignRight);
+    NameNumberBox(TxtData[i], LblData[i]);  // its caption follows the kind of calculation
     PlaceTwips(TxtData[i], 1920, top, kUnitCaptionLeft - 30 - 1920, kRowHeight);
     BtnGetSunpou[i] = NewButton(Frame3, ">", "Ｘ座標の入力アシスタントを開きます");
     PlaceTwips(BtnGetSunpou[i], 3900, top, 270, kRowHeight);

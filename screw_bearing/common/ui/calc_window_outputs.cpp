@@ -8,6 +8,7 @@
 #include "common/textio.h"
 #include "common/ui/hourglass.h"
 #include "common/workbook.h"
+#include "frame/ui/output_runner.h"
 #include "frame/ui/report_buttons.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -80,12 +81,11 @@ void CalcWindow::BtnPrintOut_Click() { Report->BtnPrintOut_Click(); }
 
 void CalcWindow::ConnectOutputs() {
   Report = std::make_unique<FixedListReportButtons>(St, CalcReportProfile([this] { SavePreViewData(); }), this);
-  const std::pair<QPushButton*, void (CalcWindow::*)()> buttons[] = {
+  ConnectOutputButtons(this, {
       {BtnClipCopy, &CalcWindow::BtnClipCopy_Click},     {BtnExcelOut, &CalcWindow::BtnExcelOut_Click},
       {BtnCsvOut, &CalcWindow::BtnCsvOut_Click},         {BtnPreView, &CalcWindow::BtnPreView_Click},
       {BtnPrintConfig, &CalcWindow::BtnPrintConfig_Click}, {BtnPdfOut, &CalcWindow::BtnPdfOut_Click},
-      {BtnPrintOut, &CalcWindow::BtnPrintOut_Click}};
-  for (const auto& [button, handler] : buttons) connect(button, &QPushButton::clicked, this, handler);
+      {BtnPrintOut, &CalcWindow::BtnPrintOut_Click}});
 }
 
 }  // namespace zel

@@ -174,16 +174,13 @@ void SpringWindow::BtnCadOut_Click() {
 }
 
 void SpringWindow::ConnectOutputs() {
-  const std::pair<QPushButton*, void (SpringWindow::*)()> buttons[] = {
+  ConnectOutputButtons(this, {
       {BtnPreView, &SpringWindow::BtnPreView_Click}, {BtnPrintConfig, &SpringWindow::BtnPrintConfig_Click},
       {BtnPdfOut, &SpringWindow::BtnPdfOut_Click},   {BtnPrintOut, &SpringWindow::BtnPrintOut_Click},
       {BtnCsvOut, &SpringWindow::BtnCsvOut_Click},   {BtnHtmlOut, &SpringWindow::BtnHtmlOut_Click},
       {BtnBmpOut, &SpringWindow::BtnBmpOut_Click},   {BtnDxfOut, &SpringWindow::BtnDxfOut_Click},
       {BtnCadOut, &SpringWindow::BtnCadOut_Click},   {BtnClipCopy, &SpringWindow::BtnClipCopy_Click},
-      {BtnExcelOut, &SpringWindow::BtnExcelOut_Click}};
-  for (const auto& [button, handler] : buttons) {
-    connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
-  }
+      {BtnExcelOut, &SpringWindow::BtnExcelOut_Click}});
 }
 
 }  // namespace zel

@@ -724,6 +724,31 @@ class ChainWindowTest : public QObject {
     }
   }
 
+  // "張り実行" pressed with a distance box emptied by keys names the box and
+  // leaves the drive untensioned; with both distances it tensions.
+  void tensioningNamesABlankDistance() {
+    struct Case {
+      const char* caption;
+      QLineEdit* Chain1::*box;
+    };
+    const Case cases[] = {{"水平軸間寸法(mm)", &Chain1::TxtX2}, {"垂直軸間寸法(mm)", &Chain1::TxtY2}};
+    for (const Case& c : cases) {
+      Rig rig;
+      QVERIFY(rig.StartWithDriveShown());
+      Chain1& w = *rig.w;
+      w.ComboKomaA->setCurrentIndex(0);
+      w.ComboTension->setCurrentIndex(0);
+      ClickAndRetype(w.*c.box, "");
+      rig.fake->messages.clear();
+      QTest::mouseClick(w.BtnTension, Qt::LeftButton);
+      QCOMPARE(rig.fake->messages.size(), size_t{1});
+      QCOMPARE(rig.fake->LastMessage().prompt, NoNumberMessage(c.caption));
+      QCOMPARE(rig.fake->LastMessage().title, std::string(kNoNumberTitle));
+      QCOMPARE(w.TensionState, 0);
+      QVERIFY((w.*c.box)->text().isEmpty());
+    }
+  }
+
   // A shaft move the search cannot carry (a distance past the range of the
   // numbers) says so, and the picture loses the chain with the tension.
   void shaftMoveThatCannotBeDoneSaysSo() {

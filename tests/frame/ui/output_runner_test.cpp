@@ -1,12 +1,17 @@
 // The runner of the file outputs, through the fake platform: a cancelled
 // dialog, the open offer (and a written file the desktop cannot open), the
 // completion message, the failure messages with their restricted-user
-// wording, and the hourglass while writing.
+// wording, and the hourglass while writing. The gate of the output buttons
+// against the number boxes of their window.
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
+#include "common/format.h"
 #include "common/open_written.h"
+#include "common/ui/numeric_key_filter.h"
 #include "frame/ui/output_runner.h"
 #include "platform/fake_platform.h"
 
@@ -89,6 +94,50 @@ class OutputRunnerTest : public QObject {
     }
     QVERIFY(CsvOutputKind().ShowsHourglass && DxfOutputKind().ShowsHourglass);
     QVERIFY(!BmpOutputKind().ShowsHourglass && !HtmlOutputKind().ShowsHourglass);
+  }
+
+  // A click on an output runs it only while every named box of its window
+  // that is in use holds a number; a box a dialog holds, a hidden one and an
+  // unnamed one give the window's outputs no value.
+  void outputsRunOnlyFromBoxesThatHoldNumbers() {
+    struct Case {
+      const char* shown;   // the named box on the window
+      const char* hidden;  // a named box hidden
+      const char* dialog;  // a named box of a dialog of the window
+      const char* plain;   // a box without a name
+      bool runs;
+    };
+    const Case cases[] = {
+        {"12", "-", ".", "-", true}, {"", "-", ".", "-", true},  {"-", "1", "1", "1", false},
+        {".", "1", "1", "1", false}, {"-.", "1", "1", "1", false}, {" - ", "1", "1", "1", false},
+    };
+    for (const Case& c : cases) {
+      ScopedFakePlatform fake;
+      QWidget window;
+      auto* shown = new QLineEdit(QString::fromLatin1(c.shown), &window);
+      auto* hidden = new QLineEdit(QString::fromLatin1(c.hidden), &window);
+      new QLineEdit(QString::fromLatin1(c.plain), &window);
+      auto* dialog = new QWidget(&window, Qt::Dialog);
+      auto* dialogBox = new QLineEdit(QString::fromLatin1(c.dialog), dialog);
+      NameNumberBox(shown, "軸外径");
+      NameNumberBox(hidden, "隠れた値");
+      NameNumberBox(dialogBox, "別の値");
+      hidden->hide();
+      auto* button = new QPushButton(&window);
+      int runs = 0;
+      ConnectOutputButtons(&window, {{button, [&runs] { ++runs; }}});
+      window.show();
+      dialog->show();
+      QTest::mouseClick(button, Qt::LeftButton);
+      QCOMPARE(runs, c.runs ? 1 : 0);
+      if (c.runs) {
+        QVERIFY(fake->messages.empty());
+      } else {
+        QCOMPARE(fake->messages.size(), size_t{1});
+        QCOMPARE(fake->LastMessage().prompt, NoNumberMessage("軸外径"));
+        QCOMPARE(fake->LastMessage().title, std::string(kNoNumberTitle));
+      }
+    }
   }
 };
 

@@ -1,0 +1,192 @@
+// No output of any program runs while one of its number boxes holds a sign
+// or a point alone. The window is opened on the program's sample (or its
+// fresh data where none ships, which offers the print settings alone) and
+// calculated; then each number box in turn
+// is given a lone "-" (or "." where the box takes no sign) by real keys,
+// the save is pressed to learn the message that names the box, and every
+// output button still enabled is clicked: each must show that message and
+// nothing else, with no file dialog, no dialog of its own, nothing on the
+// clipboard, nothing opened or started. The box then gets its number back.
+//
+// Run with the program's name to sweep that program only, as ctest does.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/format.h"
+#include "common/text_helpers.h"
+#include "docs/tutorials/tool/tutorial_windows.h"
+#include "platform/key_press_hook.h"
+#include "platform/qt_text.h"
+#include "tests/support/click_and_type.h"
+#include "tests/platform/program_sweep.h"
+#include "tests/support/context_menu_paste.h"
+
+using namespace zel;
+using namespace zel::testing_window;
+using zel::tutorials::ProgramEntry;
+using zel::tutorials::ProgramFolder;
+
+namespace {
+
+// The captions of the output buttons, as every window gives them.
+const char* const kOutputCaptions[] = {"設定&C", "プレビュー", "印刷&P", "PD&F",  "C&AD", "&DXF",
+                                       "&BMP",   "CS&V",       "&HTML",  "COP&Y", "E&XL"};
+
+std::vector<QPushButton*> OutputButtonsOf(QWidget& window) {
+  std::vector<QPushButton*> buttons;
+  for (QPushButton* b : window.findChildren<QPushButton*>()) {
+    if (b->window() != &window) continue;
+    for (const char* caption : kOutputCaptions) {
+      if (b->text() == Q(caption)) buttons.push_back(b);
+    }
+  }
+  return buttons;
+}
+
+// The number boxes of the window: those that take keys through a key
+// handler, the window's own (not a dialog's).
+std::vector<QLineEdit*> NumberBoxesOf(QWidget& window) {
+  std::vector<QLineEdit*> boxes;
+  for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    if (box->window() != &window || box->isReadOnly()) continue;
+    if (!box->findChild<KeyPressHook*>(QString(), Qt::FindDirectChildrenOnly)) continue;
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+// What one press did that an output would do.
+struct Trace {
+  size_t messages, fileDialogs, started, opened;
+  std::string clipboard;
+};
+
+Trace TraceOf(FakePlatform& fake) {
+  return {fake.messages.size(), fake.fileDialogs.size(), fake.started.size(), fake.opened.size(), fake.clipboard};
+}
+
+// Boxes whose lone sign or point left outputs enabled beside results of
+// their last number: each program's must be among those the sweep pressed
+// outputs for, so that the sweep cannot pass by pressing nothing.
+struct PressedBeside {
+  const char* program;
+  const char* caption;
+};
+const PressedBeside kPressedBeside[] = {
+    {"Zel8_Belt", "No2 Ｘ座標"},
+    {"Zel8_Chain", "伝達動力Ｐ(kW)"},
+    {"Zel8_Gear", "モジュール（mm）ｍ"},
+    {"Zel8_Power", "起動時間"},
+};
+
+QStringList g_programs;  // the programs named on the command line
+
+}  // namespace
+
+class NoNumberOutputsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void noOutputRunsFromABoxWithoutANumber_data() {
+    QTest::addColumn<QString>("program");
+    for (const ProgramEntry& entry : tutorials::Programs()) {
+      const QString program = Q(entry.program);
+      if (!g_programs.isEmpty() && !g_programs.contains(program)) continue;
+      QTest::newRow(entry.program.c_str()) << program;
+    }
+  }
+
+  void noOutputRunsFromABoxWithoutANumber() {
+    QFETCH(QString, program);
+    const ProgramEntry* entry = tutorials::FindProgram(S(program));
+    QVERIFY(entry);
+    ProgramFolder folder;
+    const std::string sample = SampleOf(*entry);
+    std::unique_ptr<QWidget> window = tutorials::OpenWindow(*entry, folder, sample.empty() ? "" : folder.Sample(sample));
+    QVERIFY(window);
+    QVERIFY(tutorials::Calculate(*entry, *window));
+    QAction* save = tutorials::MenuItem(*window, "現データを保存(&S)");
+    FakePlatform& fake = *folder.fake;
+    const std::vector<QPushButton*> outputs = OutputButtonsOf(*window);
+    QVERIFY(!outputs.empty());
+
+    std::set<std::string> pressedBeside;  // the messages of the boxes outputs were pressed beside
+    for (QLineEdit* box : NumberBoxesOf(*window)) {
+      ShowTabsOf(box);
+      if (!box->isVisible() || !box->isEnabled()) continue;
+      QVERIFY(ActivateWindowOf(box));
+      const QString number = box->text();
+      ClickAndRetype(box, "-");
+      if (box->text() != "-") ClickAndRetype(box, ".");
+      const std::string text = S(box->text());
+      // The save names the box; a box it takes as it stands (a title) is no
+      // number box.
+      std::string refusal;
+      if (save && IsNoNumberText(text)) {
+        const size_t before = fake.messages.size();
+        save->trigger();
+        if (fake.messages.size() > before) refusal = fake.LastMessage().prompt;
+      }
+      if (IsNoNumberText(text) && !(save && refusal.empty())) {
+        // No output may run beside the box.
+        for (QPushButton* output : outputs) {
+          if (!output->isEnabled() || !output->isVisible()) continue;
+          pressedBeside.insert(refusal);
+          const std::string what = S(output->text()) + " with \"" + text + "\" (" + refusal + ")";
+          fake.clipboard = "kept";
+          const Trace before = TraceOf(fake);
+          QString dialog;
+          folder.modal.push_back([&dialog](QDialog& d) {
+            dialog = d.windowTitle();
+            d.reject();
+          });
+          Click(output);
+          folder.modal.clear();
+          const Trace after = TraceOf(fake);
+          QVERIFY2(dialog.isEmpty(), (what + ": the dialog " + S(dialog) + " showed").c_str());
+          QVERIFY2(after.messages > before.messages, (what + ": no message").c_str());
+          for (size_t m = before.messages; m < after.messages; ++m) {
+            const auto& shown = fake.messages[m];
+            QVERIFY2(shown.title == kNoNumberTitle, (what + ": " + shown.prompt).c_str());
+            if (save) QVERIFY2(shown.prompt == refusal, (what + ": " + shown.prompt).c_str());
+          }
+          QVERIFY2(after.fileDialogs == before.fileDialogs, (what + ": a file dialog").c_str());
+          QVERIFY2(after.started == before.started && after.opened == before.opened, (what + ": opened").c_str());
+          QVERIFY2(after.clipboard == before.clipboard, (what + ": copied").c_str());
+        }
+      }
+      // The box's text back: by keys where they give it (a title's kana
+      // they cannot).
+      const bool latin1 = std::all_of(number.begin(), number.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+      if (latin1) ClickAndRetype(box, number);
+      if (box->text() != number) box->setText(number);
+      QVERIFY(tutorials::Calculate(*entry, *window));
+      fake.messages.clear();
+    }
+    if (qEnvironmentVariableIsSet("ZEL_SHOW_TRACE")) {
+      for (const std::string& m : pressedBeside) qDebug("pressed beside %s", m.c_str());
+    }
+    for (const PressedBeside& c : kPressedBeside) {
+      if (S(program) != c.program) continue;
+      QVERIFY2(pressedBeside.count(NoNumberMessage(c.caption)) > 0, c.caption);
+    }
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // Program names among the arguments pick the programs; the rest is QtTest's.
+  const QStringList args = SplitProgramArguments(argc, argv, g_programs);
+  NoNumberOutputsTest test;
+  return QTest::qExec(&test, args);
+}
+
+#include "no_number_outputs_test.moc"

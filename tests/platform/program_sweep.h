@@ -1,0 +1,45 @@
+// What the tests that sweep every program share: the shipped sample a
+// program's window opens on, and the program names picked on the command
+// line (as ctest runs one program a test).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/text_helpers.h"
+#include "docs/tutorials/tool/tutorial_windows.h"
+#include "window_rig/shipped_data.h"
+
+namespace zel::testing_window {
+
+// The first shipped sample of the program, or "" where none ships.
+inline std::string SampleOf(const tutorials::ProgramEntry& entry) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(testing_paths::ShippedData("Sample"))) {
+    const std::string name = e.path().filename().string();
+    if (!entry.kind.empty() && EndsWithIgnoringCase(name, "." + entry.kind)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names.empty() ? std::string() : names.front();
+}
+
+// Splits the command line: program names go to `programs`, the rest (the
+// test's own name first) is returned for QtTest.
+inline QStringList SplitProgramArguments(int argc, char** argv, QStringList& programs) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (i > 0 && arg.startsWith(QLatin1String("Zel8_"))) {
+      programs << arg;
+    } else {
+      args << arg;
+    }
+  }
+  return args;
+}
+
+}  // namespace zel::testing_window
