@@ -96,7 +96,14 @@ endfunction()
 # A window test that the sanitized build (ZEL_FUZZ) builds too, with the Qt
 # libraries it links, and runs with its plain tests (label "sanitized"):
 # one that drives widgets whose lifetime is easy to get wrong, such as a
-# menu that a handler could free under its own click.
+# menu that a handler could free under its own click. Its run under memcheck
+# (zel_memcheck_test) takes one of its functions and sees Qt's own code; the
+# sanitized run takes all of them, in the suite's code: the key hook's and
+# the number boxes' handlers on every way of typing and pasting, checked for
+# undefined behaviour (integer overflow, bad shifts, enum and bool values
+# out of range) and for overruns of arrays on the stack, in static data and
+# inside objects (the library's checked std::array), none of which memcheck,
+# seeing heap blocks only, can find.
 function(zel_sanitized_window_test name)
   if(ZEL_FUZZ)
     set_target_properties(${name} PROPERTIES ZEL_FUZZ_WITH_QT ON)
@@ -122,7 +129,10 @@ function(zel_memcheck_test name function)
   else()
     add_test(NAME ${name}_memcheck COMMAND sh -c "echo 'valgrind is not installed' >&2; exit 1")
   endif()
-  set_tests_properties(${name}_memcheck PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Under valgrind a function takes minutes on a busy machine (the gear
+  # window's two, where it takes seconds alone): more than the test
+  # command's limit for the others.
+  set_tests_properties(${name}_memcheck PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200)
 endfunction()
 
 # A program run by hand beside the tests (screenshots, fakes, renderings).

@@ -142,8 +142,11 @@ bool KeyPressHook::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::InputMethod) {
     return FilterInputMethod(watched, static_cast<QInputMethodEvent*>(event));
   }
+  // A read-only box keeps the line edit's own menu, which edits nothing. A
+  // disabled one (greyed, as a box tied to another) takes no menu, paste or
+  // drop at all, as Qt gives it none: it hands them on to its parent.
   auto* box = qobject_cast<QLineEdit*>(watched);
-  if (!box || box->isReadOnly()) return false;
+  if (!box || box->isReadOnly() || !box->isEnabled()) return false;
   switch (event->type()) {
     case QEvent::ContextMenu:
       return ShowContextMenu(box, static_cast<QContextMenuEvent*>(event));

@@ -3,9 +3,9 @@
 #   perl display_answers.pl
 # else says in one line on stderr why not, and exits 1. A display that is
 # named but that nobody serves (a closed session, a stopped Xvfb), an X
-# server that refuses this user (no cookie of it, as after `sudo -E` or
-# `su`) or a Wayland session that Qt cannot use would let the programs start
-# only for Qt to abort them. Perl, since Debian always has it, and before the
+# server that refuses this user (no cookie of it, as after `su`, `sudo -i`
+# or `sudo -H`, or `sudo -u` another user) or a Wayland session that Qt
+# cannot use would let the programs start only for Qt to abort them. Perl, since Debian always has it, and before the
 # set-up nothing else may be there.
 #
 # Qt tries the platforms of QT_QPA_PLATFORM in turn ("wayland;xcb"), else
@@ -49,12 +49,21 @@ sub read_exactly {
 
 sub padded { my ($s) = @_; return $s . ("\0" x ((4 - length($s) % 4) % 4)) }
 
+# The user's authority file, named as libXau names it for Xlib and xcb:
+# XAUTHORITY whenever it is set, even empty (which names no file that can be
+# opened), else .Xauthority in HOME; none when HOME is not set either (the
+# passwd entry's home is not looked at).
+sub authority_file {
+  return $ENV{XAUTHORITY} if defined $ENV{XAUTHORITY};
+  return defined $ENV{HOME} ? "$ENV{HOME}/.Xauthority" : undef;
+}
+
 # The MIT-MAGIC-COOKIE-1 of the display in the user's authority file, as
 # Xlib and xcb look it up: the entry of this host (or of any) and display
 # number (or of any).
 sub x_cookie {
   my ($family, $address, $number) = @_;
-  my $file = $ENV{XAUTHORITY} || ($ENV{HOME} || (getpwuid($<))[7] // '') . '/.Xauthority';
+  my $file = authority_file() // return '';
   open(my $in, '<:raw', $file) or return '';
   local $/;
   my $entries = <$in> // '';
@@ -145,7 +154,15 @@ sub wayland_refusal {
   return $unserved;
 }
 
-my @platforms = $env{QT_QPA_PLATFORM} ne '' ? split(/;/, $env{QT_QPA_PLATFORM})
+# The platform an entry of QT_QPA_PLATFORM names, as Qt reads it: the name
+# before the arguments ("xcb:nograb" is X), in any case; empty entries none.
+sub platform_name {
+  my ($name) = grep { $_ ne '' } split(/:/, $_[0]);
+  return lc($name // '');
+}
+
+my @platforms = $env{QT_QPA_PLATFORM} ne ''
+              ? grep({ $_ ne '' } map { platform_name($_) } split(/;/, $env{QT_QPA_PLATFORM}))
               : $env{XDG_SESSION_TYPE} eq 'wayland' ? ('wayland', 'xcb') : ('xcb');
 my @reasons;  # why each platform tried would not show the windows
 for my $platform (@platforms) {

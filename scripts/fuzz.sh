@@ -43,9 +43,11 @@ fi
 export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:${LSAN_OPTIONS:-}"
 
+# A test that hangs fails, named, when its time is up; the sanitizers make
+# the tests a few times slower than in the normal build.
 if [ "$tests" -eq 1 ]; then
   stage "the plain-C++ libraries' tests and the marked window tests under ASan and UBSan" \
-    ctest --test-dir "$build" -L 'plain|sanitized' --output-on-failure -j "$(nproc)"
+    ctest --test-dir "$build" -L 'plain|sanitized' --output-on-failure --timeout 600 -j "$(nproc)"
 fi
 [ "$seconds" -gt 0 ] || exit 0
 

@@ -2,6 +2,10 @@
 // gives it up to another control of its window. A message box or another
 // window taking the focus for a while is no leaving: the box's own handler
 // may have opened it, and running the handler again would repeat its work.
+// A popup (a box's context menu) giving the focus back is no arriving
+// either: a box that selects its text on the focus would otherwise select
+// it all again under the menu's item, which is to act on the selection the
+// user made.
 //
 // A text box whose focus handler selects its text keeps that selection also
 // when a mouse click gave it the focus: the click places the caret when its
@@ -26,6 +30,12 @@ class FocusHook : public QObject {
     widget->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const bool givenBack = event->type() == QEvent::FocusIn && reason == Qt::PopupFocusReason && lentToPopup_;
+      lentToPopup_ = event->type() == QEvent::FocusOut && reason == Qt::PopupFocusReason;
+      if (givenBack) return QObject::eventFilter(watched, event);
+    }
     if (event->type() == type_ && handler_) {
       if (type_ == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -64,6 +74,7 @@ class FocusHook : public QObject {
   std::function<void()> handler_;
   QEvent::Type type_;
   bool clicked_ = false;
+  bool lentToPopup_ = false;  // a popup took the focus from the widget
   QString text_;
   int start_ = 0;
   int length_ = 0;

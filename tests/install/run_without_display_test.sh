@@ -97,11 +97,14 @@ server=$!
 # A busy machine may take a while to start them.
 for _ in $(seq 600); do [ -s "$copy/displays" ] && break; sleep 0.05; done
 read -r open cookie closes unserved < "$copy/displays"
+# A home whose .Xauthority holds the cookie.
+mkdir -p "$copy/cookie-home"
+cp "$copy/cookie" "$copy/cookie-home/.Xauthority"
 failures=0
 
 # display | wayland display | QT_QPA_PLATFORM | XDG_SESSION_TYPE | more
-# variables (space-separated) | starts (yes, or the kind of line that says
-# why not: none, unanswered, refused, x-less, plugin)
+# variables (space-separated; -NAME unsets NAME) | starts (yes, or the kind
+# of line that says why not: none, unanswered, refused, x-less, plugin)
 W="$copy/wayland-0"
 P="QT_PLUGIN_PATH=$copy/plugins"
 cases=(
@@ -116,11 +119,28 @@ cases=(
   ":$unserved|||||unanswered"
   ":$closes|||||unanswered"
   ":$unserved||offscreen|||yes"
+  # A platform with arguments, or named in capitals, is the platform.
+  "||xcb:nograb|||none"
+  ":$unserved||xcb:nograb|||unanswered"
+  ":$open||xcb:nograb|||yes"
+  ":$unserved||XCB|||unanswered"
+  ":$unserved||;xcb|||unanswered"
   # An X display that asks for a cookie: the user's authority file holds it,
-  # holds another, or there is none (as after sudo -E or su).
+  # holds another, or there is none (as after su, sudo -i or -H, or sudo -u
+  # another user).
   ":$cookie||||XAUTHORITY=$copy/cookie|yes"
   ":$cookie|||||refused"
   ":$cookie||||XAUTHORITY=$copy/other-cookie|refused"
+  ":$cookie||xcb:nograb||XAUTHORITY=$copy/other-cookie|refused"
+  # The authority file is XAUTHORITY whenever it is set, even empty (no file
+  # then), else .Xauthority in HOME, and none without HOME.
+  ":$cookie||||HOME=$copy/cookie-home|yes"
+  ":$cookie||||HOME=$copy/cookie-home XAUTHORITY=|refused"
+  ":$cookie||||HOME=$copy/cookie-home XAUTHORITY=$copy/other-cookie|refused"
+  ":$cookie||||-HOME|refused"
+  ":$cookie||||-HOME XAUTHORITY=$copy/cookie|yes"
+  ":$open||||XAUTHORITY=|yes"
+  ":$open||||-HOME|yes"
   # A Wayland session: Qt shows the windows through X where it has no
   # Wayland plugin (the set-up installs none), on Wayland where it has one.
   "|$W||||x-less"
@@ -129,9 +149,11 @@ cases=(
   ":$cookie|$W||wayland||refused"
   "|$W|xcb|||x-less"
   ":$open|$W|wayland|||plugin"
+  ":$open|$W|wayland:opt|||plugin"
   ":$open||wayland;xcb|||yes"
   "|$W||wayland|$P|yes"
   "|$W|wayland||$P|yes"
+  "|$W|wayland:opt||$P|yes"
   "|$copy/gone-0||wayland|$P|unanswered"
   ":$open|$copy/gone-0||wayland|$P|yes"
   ":$open|$copy/gone-0|wayland||$P|unanswered"
@@ -144,16 +166,17 @@ for c in "${cases[@]}"; do
   # A machine with Qt's Wayland plugin of its own serves what the set-up's
   # cannot.
   [ -n "$wayland_plugin" ] && [[ "$session$platform" == *wayland* ]] && [ "$more" != "$P" ] && continue
-  vars=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XAUTHORITY -u QT_PLUGIN_PATH
-        "HOME=$copy/home" "XDG_RUNTIME_DIR=$copy")
+  unset=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XAUTHORITY -u QT_PLUGIN_PATH)
+  vars=("XDG_RUNTIME_DIR=$copy")
+  if [[ " $more " == *" -HOME "* ]]; then unset+=(-u HOME); else vars+=("HOME=$copy/home"); fi
   [ -n "$display" ] && vars+=("DISPLAY=$display")
   [ -n "$wayland" ] && vars+=("WAYLAND_DISPLAY=$wayland")
   [ -n "$platform" ] && vars+=("QT_QPA_PLATFORM=$platform")
   [ -n "$session" ] && vars+=("XDG_SESSION_TYPE=$session")
-  # shellcheck disable=SC2206
-  [ -n "$more" ] && vars+=($more)
+  for word in $more; do [[ "$word" == -* ]] || vars+=("$word"); done
   status=0
-  env "${vars[@]}" bash "$copy/scripts/run.sh" file.Z8JK > "$copy/out" 2> "$copy/err" < /dev/null || status=$?
+  env "${unset[@]}" "${vars[@]}" bash "$copy/scripts/run.sh" file.Z8JK > "$copy/out" 2> "$copy/err" < /dev/null ||
+    status=$?
   ran=$((ran + 1))
   if [ "$starts" = yes ]; then
     if [ "$status" -ne 0 ] || [ "$(cat "$copy/out")" != "$(printf 'set-up\nlauncher file.Z8JK')" ]; then
@@ -167,7 +190,7 @@ for c in "${cases[@]}"; do
     unanswered) why="does not answer: nothing serves it.*xvfb-run" ;;
     refused) why="DISPLAY=$display refuses this user (.*cookie" ;;
     x-less) why="WAYLAND_DISPLAY=.* is set but not DISPLAY.*XWayland.*xvfb-run" ;;
-    plugin) why="QT_QPA_PLATFORM=wayland asks for Wayland.*QT_QPA_PLATFORM=xcb" ;;
+    plugin) why="QT_QPA_PLATFORM=$platform asks for Wayland.*QT_QPA_PLATFORM=xcb" ;;
   esac
   if [ "$status" -eq 0 ] || [ -s "$copy/out" ] || [ "$(wc -l < "$copy/err")" -ne 1 ] ||
      ! grep -q "$why" "$copy/err"; then

@@ -3,10 +3,12 @@
 // twice, alike (on its sample where one ships); in the first the boxes are
 // edited with keys, in the second with the menu's items, and every box of
 // both shows the same text after each step, undo and redo (the program's)
-// included. The same for the boxes that show only on a click (the shaft's
-// row editors) and those of dialogs (a calculator's own, the input
-// assistant). A menu freed under its own click would corrupt the heap here;
-// the menu tests under memcheck say where.
+// included, and a part of a box's text that the user selected is what the
+// items act on. A disabled box (greyed, tied to another) opens no menu. The
+// same for the boxes that show only on a click (the shaft's row editors)
+// and those of dialogs (a calculator's own, the input assistant). A menu
+// freed under its own click would corrupt the heap here; the menu tests
+// under memcheck say where.
 //
 // Run with the program's name to sweep that program only, as ctest does;
 // with ZEL_SHOW_TRACE set, both traces are printed.
@@ -90,17 +92,26 @@ class Sweep {
 
  private:
   // Edits box `i`: types a digit over its text, deletes it, undoes, redoes
-  // and undoes again, cuts it and undoes, pastes over it and undoes.
+  // and undoes again, cuts it and undoes, copies and deletes its last
+  // character and undoes, pastes over it and undoes. A disabled box is only
+  // offered a paste.
   void EditBox(const std::string& where, size_t i) {
     QLineEdit* box = boxes_[i];
     const std::string name = where + " box " + std::to_string(i);
     ShowTabsOf(box);
-    if (!box->isVisible() || !box->isEnabled()) {
+    if (!box->isVisible()) {
       Note(name, "not shown");
       return;
     }
     if (!ActivateWindowOf(box)) {
       failure_ = name + ": window not active";
+      return;
+    }
+    if (!box->isEnabled()) {
+      folder_.fake->clipboard = "7";
+      QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+      if (way_ == Way::Menu && ChooseFromMenu(box, MenuChoice::Paste)) failure_ = name + ": a menu on a disabled box";
+      Note(name, "disabled");
       return;
     }
     ClickAndType(box, QString());
@@ -128,6 +139,22 @@ class Sweep {
     Note(name, "cut");
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     Note(name, "cut undone");
+    // A box that selects all on getting the focus must not take the focus
+    // back from the menu as a new one.
+    SelectLastCharacter(box);
+    const std::string last = S(box->selectedText());
+    folder_.fake->clipboard.clear();
+    if (way_ == Way::Menu && !last.empty()) {
+      ChooseFromMenu(box, MenuChoice::Copy);
+      if (folder_.fake->clipboard != last) {
+        failure_ = name + ": copy left \"" + folder_.fake->clipboard + "\" on the clipboard, not \"" + last + "\"";
+      }
+    }
+    SelectLastCharacter(box);
+    Edit(box, MenuChoice::Delete);
+    Note(name, "last character deleted");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    Note(name, "last character undone");
     folder_.fake->clipboard = "3";
     QGuiApplication::clipboard()->setText(QStringLiteral("3"));
     SelectAll(box);
@@ -138,6 +165,14 @@ class Sweep {
   }
 
   static void SelectAll(QLineEdit* box) { QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); }
+  // With the keys, after a click into the box: an undo or the offscreen
+  // platform, which deactivates the window under a menu, may have put the
+  // focus elsewhere.
+  static void SelectLastCharacter(QLineEdit* box) {
+    ClickAndType(box, QString());
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+  }
 
   void Edit(QLineEdit* box, MenuChoice choice) {
     const bool takesSelection = choice == MenuChoice::Delete || choice == MenuChoice::Cut;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QTest>
 
 #include <QDropEvent>
@@ -14,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/numeric_key_filter.h"
 #include "platform/fake_platform.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
 
 using zel::ScopedFakePlatform;
@@ -97,6 +100,8 @@ class KeyPressTest : public QObject {
   void keysWithoutCharacterPassUntouched();
   void keysThatTakeAwayAreBackspace();
   void contextMenuItemsPressTheirKeys();
+  void contextMenuActsOnTheUsersSelection();
+  void disabledBoxTakesNoMenuPasteOrDrop();
   void handlerChangesOrDropsKeys_data();
   void handlerChangesOrDropsKeys();
   void numericFilter_data();
@@ -198,13 +203,15 @@ void KeyPressTest::keysThatTakeAwayAreBackspace() {
 // (for "Delete", and for "Cut" after the selection went to the clipboard;
 // "Copy" only puts the selection there),
 // Ctrl+V, and the window's undo keys Ctrl+Z and Ctrl+Y, which it takes
-// whatever the box's own history holds. A change handler that lets deferred
-// deletions happen, as a handler that processes events does, finds no menu
-// still at work (it freed the menu under its own feet before, inside Qt's
-// code: the run under memcheck, key_press_test_memcheck, catches that).
+// whatever the box's own history holds. No item edits while the menu is
+// still handling the click that chose it: a change handler that lets
+// deferred deletions happen, as a handler that processes events does, would
+// free the menu under its own feet, inside Qt's code (the run under
+// memcheck, key_press_test_memcheck, sees that).
 void KeyPressTest::contextMenuItemsPressTheirKeys() {
-  using zel::testing_window::ChooseFromMenu;
+  using zel::testing_window::ContextMenuItem;
   using zel::testing_window::MenuChoice;
+  using zel::testing_window::OpenContextMenu;
   ScopedFakePlatform fake;
   QWidget window;
   auto* box = new QLineEdit(&window);
@@ -216,9 +223,10 @@ void KeyPressTest::contextMenuItemsPressTheirKeys() {
     if (k == 26 || k == 25) k = 0;  // the window's undo and redo
   });
   zel::OnKeyPress(box, [&](int& k) { handled.append(k); });
-  int changedInsideMenu = 0;
+  bool clicking = false;  // the menu is handling the click on its item
+  int changedInClick = 0;
   QObject::connect(box, &QLineEdit::textChanged, box, [&] {
-    if (QApplication::activePopupWidget()) ++changedInsideMenu;
+    if (clicking) ++changedInClick;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   });
   window.show();
@@ -246,14 +254,112 @@ void KeyPressTest::contextMenuItemsPressTheirKeys() {
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     previewed.clear();
     handled.clear();
-    QVERIFY2(ChooseFromMenu(box, c.choice), c.name);
+    QMenu* menu = OpenContextMenu(box);
+    QVERIFY2(menu, c.name);
+    QAction* item = ContextMenuItem(menu, c.choice);
+    QVERIFY2(item && item->isEnabled(), c.name);
+    clicking = true;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+    clicking = false;
+    QCoreApplication::processEvents();
     QCOMPARE(previewed, c.codes);
     const bool windowTakes = c.choice == MenuChoice::Undo || c.choice == MenuChoice::Redo;
     QCOMPARE(handled, windowTakes ? QList<int>{} : c.codes);
     QCOMPARE(box->text(), QString::fromUtf8(c.after));
     if (c.choice == MenuChoice::Cut || c.choice == MenuChoice::Copy) QCOMPARE(fake->clipboard, std::string("12"));
   }
-  QCOMPARE(changedInsideMenu, 0);
+  QCOMPARE(changedInClick, 0);
+}
+
+// A box that selects its text when it gets the focus, with part of its text
+// selected by the user: each menu item acts on that part, as its key does.
+// The menu takes the focus while it is open and gives it back when it
+// closes, which is no new focus for the box.
+void KeyPressTest::contextMenuActsOnTheUsersSelection() {
+  using zel::testing_window::ChooseFromMenu;
+  using zel::testing_window::MenuChoice;
+  ScopedFakePlatform fake;
+  QWidget window;
+  auto* other = new QLineEdit(&window);
+  auto* box = new QLineEdit(&window);
+  other->setGeometry(0, 0, 200, 30);
+  box->setGeometry(0, 40, 200, 30);
+  window.resize(200, 80);
+  QList<int> seen;
+  zel::OnKeyPress(box, [&](int& k) { seen.append(k); });
+  zel::OnGotFocus(box, [box] { box->selectAll(); });
+  QVERIFY(zel::testing_window::ActivateWindowOf(box));
+
+  struct Case {
+    const char* name;
+    MenuChoice choice;
+    QList<int> codes;
+    const char* after;
+    const char* clipboard;
+  };
+  const Case cases[] = {
+      {"delete", MenuChoice::Delete, {8}, "4", "7"},
+      {"cut", MenuChoice::Cut, {8}, "4", "5"},
+      {"copy", MenuChoice::Copy, {}, "45", "5"},
+      {"paste", MenuChoice::Paste, {22}, "47", "7"},
+  };
+  for (const Case& c : cases) {
+    other->setFocus();
+    box->setText(QStringLiteral("45"));
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QCOMPARE(box->selectedText(), QStringLiteral("45"));  // its focus handler's
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(box->selectedText(), QStringLiteral("5"));
+    fake->clipboard = "7";
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    seen.clear();
+    QVERIFY2(ChooseFromMenu(box, c.choice), c.name);
+    QCOMPARE(seen, c.codes);
+    QCOMPARE(box->text(), QString::fromUtf8(c.after));
+    QCOMPARE(fake->clipboard, std::string(c.clipboard));
+  }
+}
+
+// A disabled box, greyed as one tied to another box, takes nothing from the
+// user: no context menu opens on it, the middle button pastes nothing into
+// it, nothing dropped on it lands. So too a box on a disabled frame.
+void KeyPressTest::disabledBoxTakesNoMenuPasteOrDrop() {
+  using zel::testing_window::OpenContextMenu;
+  using zel::testing_window::PasteBy;
+  using zel::testing_window::PasteWay;
+  ScopedFakePlatform fake;
+  double keyLimit = 0;
+  QWidget window;
+  auto* frame = new QWidget(&window);
+  frame->setGeometry(0, 0, 200, 80);
+  auto* own = new QLineEdit(QStringLiteral("10"), frame);
+  auto* onFrame = new QLineEdit(QStringLiteral("10"), frame);
+  own->setGeometry(0, 0, 200, 30);
+  onFrame->setGeometry(0, 40, 200, 30);
+  window.resize(200, 80);
+  QList<int> seen;
+  for (QLineEdit* box : {own, onFrame}) {
+    zel::InstallNumericKeyFilter(box, 2, &keyLimit);
+    zel::OnKeyPress(box, [&](int& k) { seen.append(k); });
+  }
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  own->setEnabled(false);
+  for (QLineEdit* box : {own, onFrame}) {
+    frame->setEnabled(box == own);
+    QVERIFY(!box->isEnabled());
+    fake->clipboard = "7";
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    QMenu* menu = OpenContextMenu(box);
+    if (menu) menu->close();
+    QVERIFY2(!menu, "a menu on a disabled box");
+    QVERIFY(PasteBy(PasteWay::MiddleButton, box, "7", *fake));
+    DropOn(box, QStringLiteral("7"));
+    QCOMPARE(box->text(), QStringLiteral("10"));
+  }
+  QCOMPARE(seen, QList<int>{});
+  QCOMPARE(fake->beeps, 0);
 }
 
 void KeyPressTest::handlerChangesOrDropsKeys_data() {
