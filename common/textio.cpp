@@ -350,9 +350,9 @@ struct TableReading {
 // The bytes as UTF-8 when they are CP932 text exactly as Utf8ToCp932 gives
 // it: every character converts, and converting back gives the same bytes.
 std::optional<std::string> AsWrittenCp932(std::string_view bytes) {
-  size_t bad = std::string_view::npos;
+  std::vector<size_t> bad;
   std::string text = Convert(bytes, "UTF-8", "CP932", Cp932SequenceLength, &bad);
-  if (bad != std::string_view::npos || Utf8ToCp932(text) != bytes) return std::nullopt;
+  if (!bad.empty() || Utf8ToCp932(text) != bytes) return std::nullopt;
   return text;
 }
 
