@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/files.h"
@@ -104,28 +106,49 @@ std::string ToFullWidth(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+struct BeltKindRow {
+  std::string Name;
+  double Pitch = 0;
+  double Corr = 0;
+};
+
+// A kind is a name, a pitch above 0 and a correction, and nothing more: a
+// line with a number as its name, a text or nothing where a number belongs,
+// or more fields (a heading, another table's row) is none. SplitFields
+// leaves what follows the third field in `line`.
+std::optional<BeltKindRow> BeltKindOf(std::string line) {
+  const std::vector<std::string> f = SplitFields(line, ",", 3);
+  const std::optional<double> pitch = TableNumber(f[2]);
+  const std::optional<double> corr = TableNumber(f[3]);
+  const bool more = line.find_first_not_of(", \t") != std::string::npos;
+  if (!IsTableName(f[1]) || !pitch || !(*pitch > 0) || !corr || more) return std::nullopt;
+  return BeltKindRow{f[1], *pitch, *corr};
+}
+
+}  // namespace
+
 void ParseBeltKinds(std::string_view content, BeltModel& m, const std::vector<int>& badLines) {
   int k = 0;
   const std::vector<std::string> lines = SplitLines(content);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (k >= kBeltKindMax) break;
-    std::string line = lines[i];
-    const std::vector<std::string> f = SplitFields(line, ",", 3);
-    // A kind is a name, a pitch above 0 and a correction, and nothing more: a
-    // line with a number as its name, a text or nothing where a number
-    // belongs, or more fields (a heading, another table's row) is passed
-    // over. SplitFields leaves what follows the third field in `line`.
-    const std::optional<double> pitch = TableNumber(f[2]);
-    const std::optional<double> corr = TableNumber(f[3]);
-    const bool more = line.find_first_not_of(", \t") != std::string::npos;
-    if (!IsTableName(f[1]) || !pitch || !(*pitch > 0) || !corr || more) {
-      if (!IsBadLine(badLines, i)) continue;
+    const std::optional<BeltKindRow> kind = BeltKindOf(lines[i]);
+    if (!kind) {
+      // A line that is no kind is passed over, unless an unreadable byte
+      // ("?") is what spoilt it: a heading stays a heading without its "?",
+      // a kind whose number lost a digit would not, and passing over it
+      // would move every later kind into the place a data file names.
+      std::string readable = lines[i];
+      std::erase(readable, '?');
+      if (!IsBadLine(badLines, i) || !BeltKindOf(readable)) continue;
       k = 0;  // a data file names its kind by its place in the list
       break;
     }
-    m.BeltKindName[static_cast<size_t>(k)] = ToFullWidth(f[1]);
-    m.BeltKindPitch[static_cast<size_t>(k)] = *pitch;
-    m.BeltKindCorr[static_cast<size_t>(k)] = *corr;
+    m.BeltKindName[static_cast<size_t>(k)] = ToFullWidth(kind->Name);
+    m.BeltKindPitch[static_cast<size_t>(k)] = kind->Pitch;
+    m.BeltKindCorr[static_cast<size_t>(k)] = kind->Corr;
     ++k;
   }
   m.BeltKindName[static_cast<size_t>(k)] = kFlatBeltName;
