@@ -50,7 +50,9 @@ template <class Window>
 void ConnectOutputButtons(Window* window,
                           std::initializer_list<std::pair<QPushButton*, void (std::type_identity_t<Window>::*)()>> buttons) {
   std::vector<OutputButton> runs;
-  for (const auto& [button, handler] : buttons) runs.push_back({button, [window, handler] { (window->*handler)(); }});
+  for (const auto& entry : buttons) {
+    runs.push_back({entry.first, [window, handler = entry.second] { (window->*handler)(); }});
+  }
   ConnectOutputButtons(static_cast<QWidget*>(window), runs);
 }
 
