@@ -5,7 +5,8 @@
 // Holds: the calculators keep at most 100 records and a selection in
 // 0..100; a chosen adapter is a plain file name or nothing; the launcher's
 // list has at most 100 records and its selection names an entry or none; a
-// list read and written again reads back the same.
+// list read and written again reads back the same (but for characters the
+// CP932 file cannot hold, of a file read in UTF-8).
 #include "common/cadlist.h"
 #include "common/files.h"
 #include "launcher/launcher_core.h"
@@ -15,8 +16,15 @@ namespace {
 
 using namespace zel;
 
-bool SameList(const CadList& a, const CadList& b) {
-  return a.CadIndex == b.CadIndex && a.CadNames == b.CadNames && a.CadPrograms == b.CadPrograms;
+// `back`, read from what was written of `list`, holds the same entries as
+// the CP932 file gives them back.
+bool SameList(const CadList& back, const CadList& list) {
+  const auto exchanged = [](std::vector<std::string> texts) {
+    for (std::string& text : texts) text = fuzz::AsExchanged(text);
+    return texts;
+  };
+  return back.CadIndex == list.CadIndex && back.CadNames == exchanged(list.CadNames) &&
+         back.CadPrograms == exchanged(list.CadPrograms);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "common/text_helpers.h"
+#include "common/textio.h"
 #include "platform/fake_platform.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
@@ -35,6 +36,11 @@ namespace zel::fuzz {
 inline std::string_view Bytes(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
+
+// A text as it reads back from a file the suite writes in CP932 for
+// exchange: a file read in UTF-8 (after its byte-order mark) may hold
+// characters CP932 cannot, which such a file writes as "?".
+inline std::string AsExchanged(const std::string& text) { return Cp932ToUtf8(Utf8ToCp932(text)); }
 
 // The folder of this process (ends in "/"), below $TMPDIR, removed at exit.
 inline const std::string& Sandbox() {

@@ -73,7 +73,7 @@ void CheckKind(const TemplateKind& kind, std::string_view bytes) {
   ZEL_FUZZ_CHECK(ReadTemplateIntoGrid(backPath, back));
   for (int l = 1; l <= shape.Lines; ++l) {
     const int fields = shape.ExactFields ? shape.Fields : TemplateCells::kFields - 1;
-    for (int c = 1; c <= fields; ++c) ZEL_FUZZ_CHECK(back(l, c) == grid(l, c));
+    for (int c = 1; c <= fields; ++c) ZEL_FUZZ_CHECK(back(l, c) == fuzz::AsExchanged(grid(l, c)));
   }
 }
 
