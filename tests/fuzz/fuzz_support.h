@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,14 @@ inline std::string_view Bytes(const uint8_t* data, size_t size) {
 // exchange: a file read in UTF-8 (after its byte-order mark) may hold
 // characters CP932 cannot, which such a file writes as "?".
 inline std::string AsExchanged(const std::string& text) { return Cp932ToUtf8(Utf8ToCp932(text)); }
+
+// The form a file read from `path` is written again in to read back as it
+// was read: what a file read in UTF-8 (after its byte-order mark) holds
+// beyond CP932 stays only in the suite's own form.
+inline FileForm FormOfFile(const std::string& path) {
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  return bytes && bytes->starts_with("\xEF\xBB\xBF") ? FileForm::Own : FileForm::Exchange;
+}
 
 // The folder of this process (ends in "/"), below $TMPDIR, removed at exit.
 inline const std::string& Sandbox() {

@@ -32,7 +32,7 @@ void CheckUpdateIni(const std::string& path) {
   UpdateSchedule back;
   ZEL_FUZZ_CHECK(ReadUpdateIni(backPath, back));
   ZEL_FUZZ_CHECK(back.AutoUpdate == schedule.AutoUpdate && back.UpdateInterval == schedule.UpdateInterval &&
-                 back.LastUpdate == schedule.LastUpdate);
+                 back.LastUpdate == fuzz::AsExchanged(schedule.LastUpdate));
 }
 
 void CheckMenuSettings(const std::string& path) {
