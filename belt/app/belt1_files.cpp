@@ -27,7 +27,8 @@ constexpr const char* kNewQuestion = "現データをすべて消去します。
 
 UndoHooks Belt1::MakeUndoHooks() {
   UndoHooks h;
-  h.PutBack = [this](int item, int index, const std::string& value, char) { PutBack(item, index, value); };
+  h.PutBack =
+      PutBackInPlace(this, [this](int item, int index, const std::string& value, char) { PutBack(item, index, value); });
   h.Text = [this](int item, int index) { return UndoText(item, index); };
   h.Data = File.Access();
   FillUndoHooks(h, Memory);

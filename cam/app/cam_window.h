@@ -185,6 +185,9 @@ class CamWindow : public QMainWindow,
   bool SaveSettings();
   // The controls' values as SaveSettings writes them.
   CamShownData ShownData() const;
+  // The curve of segment box `i`: its choice, or where it shows none, a
+  // user curve the data hold that the list lacks (UnlistedCurves).
+  int HeldCurve(size_t i) const;
 
   // ---- calculation -----------------------------------------------------------------
   void BtnClc_Click();
@@ -339,6 +342,9 @@ class CamWindow : public QMainWindow,
   // Editing, files and undo.
   void ConnectEditing();
   void CommitFile(const CamFileContent& content);
+  // The user curves a read's data name that the lists lack.
+  std::string UnlistedCurvesText(const CamData& d) const;
+  MissingRowsNotice curveNotice_;
   // The text `box` held after its last change (the old text of its undo
   // step), replaced by the text it holds now.
   std::string TakeOldText(QLineEdit* box);

@@ -45,7 +45,12 @@ bool CamWindow::ReadCamFile(const std::string& folder, std::string& name, std::s
   }
   comment = content.Frame.Memo;
   CommitFile(content);
+  curveNotice_.Tell(UnlistedCurvesText(content.Data), ReadPath::Opened);
   return true;
+}
+
+std::string CamWindow::UnlistedCurvesText(const CamData& d) const {
+  return MissingRowsText(UnlistedCurves(d, ComboType[0]->count()));
 }
 
 bool CamWindow::WriteCamFile(const std::string& folder, std::string& name, const std::string& comment,
@@ -66,7 +71,10 @@ DataFileAccess CamWindow::FileAccess() {
     CamFileContent content = ReadCamDataFile(profile_, folder, name, Data);
     if (content.Status != CamReadStatus::Read) return std::nullopt;
     const std::string memo = content.Frame.Memo;
-    return PreparedData{memo, [this, content = std::move(content)] { CommitFile(content); }};
+    const std::string missing = UnlistedCurvesText(content.Data);
+    PreparedData prepared{memo, [this, content = std::move(content)] { CommitFile(content); }, missing};
+    curveNotice_.TellOnCommit(prepared, ReadPath::Restored);
+    return prepared;
   };
   return access;
 }

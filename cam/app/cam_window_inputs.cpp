@@ -174,8 +174,11 @@ void CamWindow::CurveColumnRule() {
 void CamWindow::ComboType_Click(int index) {
   const size_t row = static_cast<size_t>(index + 1);
   UndoOldText = std::to_string(Data.SegCurve[row]);
-  const int k = ComboType[static_cast<size_t>(index)]->currentIndex();
-  Data.SegCurve[row] = k;
+  QComboBox* combo = ComboType[static_cast<size_t>(index)];
+  const int k = combo->currentIndex();
+  // A box left blank over a user curve its list lacks keeps that curve in
+  // the data, which a save writes back.
+  if (k >= 0 || Data.SegCurve[row] < combo->count()) Data.SegCurve[row] = k;
   const std::string tip = k >= 7 && k - 6 <= Curves.UserCurveCount
                               ? Curves.UserCurveComment[static_cast<size_t>(k - 6)]
                               : std::string("標準カム曲線");

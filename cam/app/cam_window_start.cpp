@@ -158,6 +158,7 @@ void CamWindow::StartUpChoice() {
                     },
                     [this] {
                       ShowData();
+                      curveNotice_.Tell(UnlistedCurvesText(Data), ReadPath::Opened);
                       DataChanged = 0;
                     },
                     [this] {
@@ -212,7 +213,7 @@ void CamWindow::ShowData() {
     TxtEang[i]->setText(Q(NumberText(Data.SegEnd[i + 1])));
     TxtDist[i]->setText(Q(NumberText(Data.SegDisp[i + 1])));
     // A curve index saved while more user curves were registered shows as
-    // no choice; the rows after it are still written.
+    // no choice and stays in the data (UnlistedCurves).
     const int curve = Data.SegCurve[i + 1];
     ComboType[i]->setCurrentIndex(curve >= -1 && curve < ComboType[i]->count() ? curve : -1);
   }
@@ -246,9 +247,15 @@ CamShownData CamWindow::ShownData() const {
     d.Sang[i] = S(TxtSang[i]->text());
     d.Eang[i] = S(TxtEang[i]->text());
     d.Dist[i] = S(TxtDist[i]->text());
-    d.Curve[i] = ComboType[i]->currentIndex();
+    d.Curve[i] = HeldCurve(i);
   }
   return d;
+}
+
+int CamWindow::HeldCurve(size_t i) const {
+  const int chosen = ComboType[i]->currentIndex();
+  const int held = Data.SegCurve[i + 1];
+  return chosen < 0 && held >= ComboType[i]->count() ? held : chosen;
 }
 
 bool CamWindow::SaveSettings() {

@@ -69,7 +69,13 @@ void CamWindow::PutBackUndo(int item, int index, const std::string& value) {
       break;
     case CamUndoTarget::ComboType:
       if (QComboBox* combo = At(ComboType, index)) {
-        if (v >= -1 && v < combo->count()) combo->setCurrentIndex(v);
+        if (v >= combo->count()) {
+          // A user curve the list lacks goes back into the data, its box blank.
+          Data.SegCurve[static_cast<size_t>(index + 1)] = v;
+          combo->setCurrentIndex(-1);
+        } else if (v >= -1) {
+          combo->setCurrentIndex(v);
+        }
       }
       break;
     default:
@@ -91,7 +97,7 @@ std::optional<std::string> CamWindow::UndoText(int item, int index) const {
     case CamUndoTarget::ChkType:
       return ChkType->isChecked() ? "1" : "0";
     case CamUndoTarget::ComboType:
-      if (const QComboBox* combo = At(ComboType, index)) return std::to_string(combo->currentIndex());
+      if (At(ComboType, index)) return std::to_string(HeldCurve(static_cast<size_t>(index)));
       return std::nullopt;
     default:
       return std::nullopt;

@@ -14,11 +14,11 @@ namespace zel::cam {
 
 namespace {
 
-std::string Label(int n, const std::string& name) {
-  return (n < 10 ? "U0" : "U") + std::to_string(n) + name;
-}
+std::string Label(int n, const std::string& name) { return UserCurveNumber(n) + name; }
 
 }  // namespace
+
+std::string UserCurveNumber(int n) { return (n >= 0 && n < 10 ? "U0" : "U") + std::to_string(n); }
 
 std::optional<CamCurveShape> CurveOfIndex(int index, const UserCurves& curves) {
   if (index >= 0 && index < kStandardCamCurves) return StandardCamCurve(index);
@@ -69,10 +69,11 @@ UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, std:
 std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
                                                 const std::string& workPath, int restrictedUser,
                                                 UserCurves& curves) {
-  const auto broken = [](bool ends) {
-    return StartUpMessage{kCamCurveFileNaming.Title,
-                          TableProblemText(kCamCurveFileNaming, kUserCurveFile, TableProblem::Unreadable),
-                          ends};
+  // A file refused for a line a stray byte spoilt names that line too.
+  const auto broken = [](bool ends, const std::vector<int>& lines) {
+    std::string text = TableProblemText(kCamCurveFileNaming, kUserCurveFile, TableProblem::Unreadable);
+    if (!lines.empty()) text += "\r\n" + TableBadLineText(kCamCurveFileNaming, kUserCurveFile, lines);
+    return StartUpMessage{kCamCurveFileNaming.Title, text, ends};
   };
   const auto badLineMessage = [](const std::vector<int>& lines) -> std::optional<StartUpMessage> {
     if (lines.empty()) return std::nullopt;
@@ -85,10 +86,10 @@ std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
   if (restrictedUser == -1 && !workPath.empty() && workPath != appPath) {
     std::vector<int> workBadLines;
     const UserCurveRead fromWorkFolder = LoadUserCurves(workPath, curves, &workBadLines);
-    if (fromWorkFolder == UserCurveRead::Broken) return broken(true);
+    if (fromWorkFolder == UserCurveRead::Broken) return broken(true, workBadLines);
     if (fromWorkFolder == UserCurveRead::Read) return badLineMessage(workBadLines);
   }
-  if (fromProgramFolder == UserCurveRead::Broken) return broken(false);
+  if (fromProgramFolder == UserCurveRead::Broken) return broken(false, badLines);
   return badLineMessage(badLines);
 }
 

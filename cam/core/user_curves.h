@@ -29,6 +29,9 @@ struct UserCurves {
   std::array<CamCurveShape, kMaxUserCurves + 1> UserCurveT;  // entry 0 unused
 };
 
+// "U01".."U20": the number of user curve n as its label starts.
+std::string UserCurveNumber(int n);
+
 // The curve of a segment's list index: 0..6 the standard curves, 6 + n user
 // curve n; nothing for an index outside the lists.
 std::optional<CamCurveShape> CurveOfIndex(int index, const UserCurves& curves);
@@ -49,9 +52,10 @@ UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, std:
 // The user curves at start-up: the program folder's file (a broken one keeps
 // its good records), then, when the start-up moved to another work folder,
 // that folder's file in place of it. A file that cannot be read whole (cut
-// short, or a table of another layout under its name) is named in a message:
-// in the work folder it ends the program; in the program folder, whose
-// curves are then the list, its good records serve and the start goes on.
+// short, or a table of another layout under its name) is named in a message,
+// with the lines that held a byte that is no character: in the work folder
+// it ends the program; in the program folder, whose curves are then the
+// list, its good records serve and the start goes on.
 // Else a line of the file taken that held a byte that is no character is
 // named, and the start goes on.
 struct StartUpMessage {

@@ -1,7 +1,9 @@
 #include "cam/files/cam_data_file.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "common/cam_curve_file.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 
@@ -145,6 +147,19 @@ CamFileContent ReadCamDataFile(const CamProgramProfile& profile, const std::stri
     return out;
   }
   return ParseCamDataFile(profile, *lines, name, previous);
+}
+
+std::vector<MissingRow> UnlistedCurves(const CamData& d, int listCount) {
+  std::vector<MissingRow> rows;
+  const int shown = d.SameCurve == 1 ? 1 : std::clamp(d.SegmentCount, 0, kMaxSegments);
+  for (int k = 1; k <= shown; ++k) {
+    const int curve = d.SegCurve[static_cast<size_t>(k)];
+    if (curve < listCount) continue;
+    const std::string item = d.SameCurve == 1 ? "全工程のカム曲線" : "工程" + std::to_string(k) + "のカム曲線";
+    rows.push_back({kCamCurveFileNaming, kUserCurveFile, item, UserCurveNumber(curve - (kStandardCamCurves - 1)),
+                    "カム曲線を空欄にしました（保存ではデータのまま残します）．"});
+  }
+  return rows;
 }
 
 }  // namespace zel::cam

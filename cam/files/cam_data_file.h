@@ -26,6 +26,8 @@
 
 #include "cam/files/cam_profile.h"
 #include "cam/files/cam_settings.h"
+#include "cam/core/user_curves.h"
+#include "common/table_fields.h"
 #include "frame/data_file_frame.h"
 
 namespace zel::cam {
@@ -65,6 +67,13 @@ struct CamFileContent {
 // (segment rows after the file's count keep their values).
 CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vector<std::string>& lines,
                                 const std::string& fileName, const CamData& previous);
+
+// The user curves the data name that the curve lists lack (a record emptied
+// in CamCurve1.dat since, a file of another computer): one row for each
+// segment shown (the first alone when one curve serves all) whose curve is
+// past the `listCount` entries of the lists. The data keep the curve, which
+// a save writes back; its box shows none.
+std::vector<MissingRow> UnlistedCurves(const CamData& d, int listCount);
 
 // Reads and parses folder & name; a file that cannot be read is Broken.
 CamFileContent ReadCamDataFile(const CamProgramProfile& profile, const std::string& folder,

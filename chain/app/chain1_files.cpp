@@ -49,7 +49,7 @@ void SelectText(QComboBox* box, const std::string& text) {
 
 UndoHooks Chain1::MakeUndoHooks() {
   UndoHooks h;
-  h.PutBack = [this](int item, int, const std::string& value, char) { PutBack(item, value); };
+  h.PutBack = PutBackInPlace(this, [this](int item, int, const std::string& value, char) { PutBack(item, value); });
   h.Text = [this](int item, int) { return UndoText(item); };
   h.Data = RestoringAccess(File.Access(), RestoringData);
   FillUndoHooks(h, Memory);

@@ -1,10 +1,15 @@
 #include "frame/ui/window_glue.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QWidget>
+#include <list>
+#include <utility>
+#include <vector>
 
 #include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
@@ -34,6 +39,20 @@ class EventHook : public QObject {
  private:
   QEvent::Type type_;
   std::function<bool(QEvent*)> run_;
+};
+
+// While it lives, no widget of the program is told that it gains or loses
+// the focus.
+class FocusEventsHeld : public QObject {
+ public:
+  FocusEventsHeld() { QCoreApplication::instance()->installEventFilter(this); }
+  ~FocusEventsHeld() override { QCoreApplication::instance()->removeEventFilter(this); }
+  FocusEventsHeld(const FocusEventsHeld&) = delete;
+  FocusEventsHeld& operator=(const FocusEventsHeld&) = delete;
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    return type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::FocusAboutToChange;
+  }
 };
 
 }  // namespace
@@ -81,6 +100,31 @@ void UndoRedoKeyPress(int& KeyAscii, const std::function<void(char direction)>& 
     undoRedo('R');
     KeyAscii = 0;
   }
+}
+
+UndoPutBack PutBackInPlace(QWidget* window, UndoPutBack putBack) {
+  return [window, putBack = std::move(putBack)](int item, int index, const std::string& value, char direction) {
+    if (direction != 'u') {
+      putBack(item, index, value, direction);
+      return;
+    }
+    // The focus the window moves in passing comes back, and neither move
+    // runs a box's focus handlers: the user's box keeps its caret and its
+    // leaving handler does not run, nor does the passed box select its text.
+    const FocusEventsHeld held;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    std::vector<std::pair<QPointer<QTabWidget>, int>> pages;
+    std::list<QSignalBlocker> quiet;
+    for (QTabWidget* tab : window->findChildren<QTabWidget*>()) {
+      pages.emplace_back(tab, tab->currentIndex());
+      quiet.emplace_back(tab);
+    }
+    putBack(item, index, value, direction);
+    for (const auto& [tab, page] : pages) {
+      if (tab && tab->currentIndex() != page) tab->setCurrentIndex(page);
+    }
+    if (focus) focus->setFocus();
+  };
 }
 
 DocumentHooks WindowDocumentHooks(const WindowDocumentParts& parts) {

@@ -51,6 +51,15 @@ void OnSurfaceMouseMove(QWidget* surface, std::function<void()> handler);
 // key passes.
 void UndoRedoKeyPress(int& KeyAscii, const std::function<void(char direction)>& undoRedo);
 
+// A window's PutBack undo hook that leaves the user where they are while the
+// engine puts back an input a change wrote ('u', after the change itself):
+// the pages of `window`'s tab controls and the focus stay where the change's
+// own control left them, and neither the page handlers nor the boxes' focus
+// handlers run for a page or a box passed on the way. Without it the next
+// key typed would land in that input.
+using UndoPutBack = std::function<void(int item, int index, const std::string& value, char direction)>;
+UndoPutBack PutBackInPlace(QWidget* window, UndoPutBack putBack);
+
 // What the document hooks that the windows fill alike reach.
 struct WindowDocumentParts {
   // Its title shows the caption; Close closes it.

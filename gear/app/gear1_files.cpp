@@ -35,7 +35,7 @@ int WholeOf(const std::string& value) { return static_cast<int>(std::lround(gear
 
 UndoHooks Gear1::MakeUndoHooks() {
   UndoHooks h;
-  h.PutBack = [this](int item, int, const std::string& value, char) { PutBack(item, value); };
+  h.PutBack = PutBackInPlace(this, [this](int item, int, const std::string& value, char) { PutBack(item, value); });
   h.Text = [this](int item, int) { return UndoText(item); };
   h.Data = File.Access();
   FillUndoHooks(h, Memory);

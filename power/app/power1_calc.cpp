@@ -16,6 +16,7 @@
 #include "common/ui/input_assist_buttons.h"
 #include "common/ui/numeric_key_filter.h"
 #include "frame/ui/memory_frame.h"
+#include "frame/ui/window_glue.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "power/app/power1.h"
@@ -204,7 +205,8 @@ void Power1::BtnGetSunpou_Click(AssistBox kind, int index) {
 
 UndoHooks Power1::MakeUndoHooks() {
   UndoHooks h;
-  h.PutBack = [this](int item, int index, const std::string& value, char) { PutBack(item, index, value); };
+  h.PutBack =
+      PutBackInPlace(this, [this](int item, int index, const std::string& value, char) { PutBack(item, index, value); });
   h.Text = [this](int item, int index) -> std::optional<std::string> {
     if (item == kItemMethod) return OptSeigyo[1]->isChecked() ? "1" : "0";
     if (const QLineEdit* box = BoxOf(item, index)) return S(box->text());

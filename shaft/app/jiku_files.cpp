@@ -55,9 +55,9 @@ DataFileAccess Jiku::ClosingEditors(DataFileAccess access) {
 UndoHooks Jiku::MakeUndoHooks() {
   UndoHooks h = ShaftUndoHooks(DataFile);
   h.Data = ClosingEditors(h.Data);
-  h.PutBack = [this](int item, int index, const std::string& value, char direction) {
+  h.PutBack = PutBackInPlace(this, [this](int item, int index, const std::string& value, char direction) {
     PutBack(item, index, value, direction);
-  };
+  });
   h.Text = [this](int item, int index) { return UndoText(item, index); };
   h.MemoText = [this] { return S(TxtClcMemoCom->text()); };
   h.SetMemoText = [this](const std::string& text) {

@@ -226,6 +226,32 @@ class TutorialsTest : public QObject {
         {"単純支持", "支持", false},
         {"ｻｲｸﾛｲﾄﾞ", "サイクロイド", true},
         {"サイクロイド曲線", "サイクロイド", false},
+        // A part that a blank, an ideographic blank, "-", "～" or "・" ties
+        // to the rest, or a part of a run of one sign, is cut from the value.
+        {"60～100", "60", false},
+        {"60～100", "100", false},
+        {"60～100", "60～100", true},
+        {"SWP-A", "SWP", false},
+        {"SWP-A", "A", false},
+        {"ＨＴＤ　５Ｍ", "ＨＴＤ", false},
+        {"ＨＴＤ　５Ｍ", "５Ｍ", false},
+        {"ＨＴＤ　５Ｍ", "HTD 5M", true},
+        {"S43C～S48C", "S43C", false},
+        {"S43C～S48C", "S48C", false},
+        {"炭素鋼・合金鋼", "炭素鋼", false},
+        {"炭素鋼・合金鋼", "合金鋼", false},
+        {"*****", "****", false},
+        {"*****", "*****", true},
+        {"機械構造用炭素鋼 焼ならし後高周波焼入れ", "機械構造用炭素鋼", false},
+        {"機械構造用炭素鋼 焼ならし後高周波焼入れ", "焼ならし後高周波焼入れ", false},
+        {"機械構造用炭素鋼 焼ならし後高周波焼入れ", "機械構造用炭素鋼 焼ならし後高周波焼入れ", true},
+        // Two names apart by a run of blanks: either one whole.
+        {"SWP-A  ピアノ線A種", "SWP-A", true},
+        {"SWP-A  ピアノ線A種", "ピアノ線A種", true},
+        {"SWP-A  ピアノ線A種", "SWP", false},
+        {"SWP-A  ピアノ線A種", "ピアノ線", false},
+        // A number before its unit is whole.
+        {"12.5 mm", "12.5", true},
     };
     for (const Case& c : cases) {
       QVERIFY2(ShowsQuoted(c.shown, c.quoted) == c.found, (std::string(c.shown) + " / " + c.quoted).c_str());

@@ -149,10 +149,28 @@ bool HoldsDigit(const std::string& text) {
   return Comparable(text).contains(QRegularExpression(QStringLiteral("\\d")));
 }
 
+// What joins the parts of one name or one range in a field ("SWP-A",
+// "ＨＴＤ　５Ｍ", "60～100", "炭素鋼・合金鋼", a material of several words),
+// in the compatibility form: a blank, "-", "~", "〜" and "・".
+bool IsJoiner(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('~') || c == QChar(0x301C) ||
+         c == QChar(0x30FB);
+}
+
+// A number alone ("19", "-0.5", "1,2"): a blank before it, or a unit after a
+// blank, leaves it whole.
+bool IsNumberAlone(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("^[-+]?[0-9][0-9.,]*$"));
+  return number.match(text).hasMatch();
+}
+
 // Whether `shown` holds `quoted` as a number or a word of its own: not as a
 // part of a longer number, nor without its sign. A field's value
 // (`anyScript`) is a word of any script: "支" is not in "支持", "1000" not in
-// "1000万回以上". A part of a caption's or a comment's text is cut from
+// "1000万回以上"; nor is a part of it that a joiner ties to the rest ("60" of
+// "60～100", "SWP" or "A" of "SWP-A", "****" of "*****"), though either of
+// two names set apart by a run of blanks is ("SWP-A" of "SWP-A  ピアノ線A種").
+// A part of a caption's or a comment's text is cut from
 // Japanese text that runs on without spaces ("歯数" is in "またぎ歯数"):
 // there only ASCII letters and digits make a word, and a number may run
 // into a unit.
@@ -177,6 +195,15 @@ bool HoldsWhole(const std::string& shown, const std::string& quoted, bool anyScr
     const bool runsOn = after == QLatin1Char('.') || after == QLatin1Char(',');
     if (last.isDigit() && (after.isDigit() || (runsOn && afterNext.isDigit()))) continue;
     if ((anyScript || last.isLetter()) && word(last) && word(after)) continue;
+    if (anyScript) {
+      const bool number = IsNumberAlone(q);
+      const auto blank = [](QChar c) { return c == QLatin1Char(' '); };
+      if (IsJoiner(after) && word(afterNext) && !(number && blank(after) && !afterNext.isDigit())) continue;
+      if (IsJoiner(before) && word(beforePrevious) && !(number && blank(before))) continue;
+      // A run of one sign goes on past the quote.
+      if (!word(last) && !blank(last) && after == last) continue;
+      if (!word(first) && !blank(first) && before == first) continue;
+    }
     return true;
   }
   return false;

@@ -59,7 +59,7 @@ CalcWindow::CalcWindow(ProgramState& st, CalcWindowSetup setup, QWidget* parent)
   setWindowTitle(Q(Setup.Caption));
   Settings = DefaultCalcSettings(*Setup.Settings);
   UndoHooks hooks;
-  hooks.PutBack = [this](int item, int, const std::string& value, char) {
+  hooks.PutBack = PutBackInPlace(this, [this](int item, int, const std::string& value, char) {
     if (item >= kItemTxtData0 && item < kItemTxtData0 + 3) {
       const int box = item - kItemTxtData0;
       // A box that already holds the value is left alone, the focus too.
@@ -69,7 +69,7 @@ CalcWindow::CalcWindow(ProgramState& st, CalcWindowSetup setup, QWidget* parent)
       return;
     }
     PutBackItem(item, value);
-  };
+  });
   hooks.Text = [this](int item, int) -> std::optional<std::string> {
     if (item >= kItemTxtData0 && item < kItemTxtData0 + 3) return S(TxtData[static_cast<size_t>(item - kItemTxtData0)]->text());
     return ItemText(item);

@@ -2,7 +2,6 @@
 // and its resize rule, the start-up and the close, the tabs and pictures.
 #include "spring/common/ui/spring_window.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,19 +112,8 @@ SpringWindow::~SpringWindow() = default;
 
 UndoHooks SpringWindow::MakeUndoHooks() {
   UndoHooks h;
-  h.PutBack = [this](int item, int, const std::string& value, char direction) {
-    if (direction != 'u') {
-      PutBack(item, value, direction);
-      return;
-    }
-    // An input a choice wrote takes its text back where the choice was
-    // made: the page and the focus stay with the choice.
-    const int tab = Tab1->currentIndex();
-    QWidget* const focus = QApplication::focusWidget();
-    PutBack(item, value, direction);
-    Tab1->setCurrentIndex(tab);
-    if (focus) focus->setFocus();
-  };
+  h.PutBack = PutBackInPlace(
+      this, [this](int item, int, const std::string& value, char direction) { PutBack(item, value, direction); });
   h.Text = [this](int item, int) { return UndoText(item); };
   FillUndoHooks(h, Memory);
   // A step put back leaves results to calculate again.

@@ -9,6 +9,7 @@
 
 #include "cam/app/cam_reference_windows.h"
 #include "cam/files/cam_data_file.h"
+#include "common/cam_curve_file.h"
 #include "common/files.h"
 #include "common/format.h"
 #include "common/textio.h"
@@ -481,6 +482,59 @@ class CamFilesUndoTest : public QObject {
     w.BtnUndoRedo_Click(1);
     QCOMPARE(Texts(w), stored);
     QCOMPARE(m.TxtClcMemoCom->text(), QString("test"));
+  }
+
+  // A data file whose first segment takes user curve U02, opened after that
+  // curve left CamCurve1.dat (its record emptied, or the file refused from
+  // that record on for a stray byte, whose line the start names): the read
+  // names the curve in one message, the box shows none, and a save, also
+  // after a choice in the box taken back, writes U02 again.
+  void userCurveTheListLacksIsNamedAndKept() {
+    CamCurveRows two{};
+    two[0] = {"A", StandardCamCurve(3), "a"};
+    two[1] = {"B", StandardCamCurve(4), "b"};
+    CamCurveRows emptied = two;
+    emptied[1] = {};
+    std::string stray = ComposeCamCurveFile(two);
+    size_t t6 = 0;  // line 15: T6 of the second record
+    for (int line = 1; line < 15; ++line) t6 = stray.find("\r\n", t6) + 2;
+    stray.insert(t6, "\xFF");
+    const std::string unreadable = "任意カム曲線のデータファイル（CamCurve1.dat）が読み込めません．\r\n"
+                                   "任意カム曲線のデータファイル（CamCurve1.dat）の15行目に読めない文字があります．";
+    const struct {
+      const char* name;
+      std::string file;
+      std::string atStart;
+    } cases[] = {{"record emptied", ComposeCamCurveFile(emptied), ""}, {"stray byte", stray, unreadable}};
+    const int u02 = kStandardCamCurves - 1 + 2;
+    for (const auto& c : cases) {
+      auto rig = std::make_unique<Rig>();
+      rig->fakeRead = false;
+      WriteBytes(rig->app + kCamCurveFileName, ComposeCamCurveFile(two));
+      QVERIFY(rig->Start(CamProgram::Cam06));
+      rig->EnterExampleA();
+      rig->w->ComboType[0]->setCurrentIndex(u02);
+      QCOMPARE(SavedByClick(*rig, CamProgram::Cam06, "u.Z8C6").Data.SegCurve[1], u02);
+
+      WriteBytes(rig->app + kCamCurveFileName, c.file);
+      rig->fake->messages.clear();
+      QVERIFY2(rig->Restart(CamProgram::Cam06), c.name);
+      if (!c.atStart.empty()) QVERIFY2(rig->MessageShown(c.atStart), c.name);
+      CamWindow& w = *rig->w;
+      QCOMPARE(w.ComboType[0]->count(), kStandardCamCurves + 1);
+      rig->fake->fileAnswers.push_back(rig->app + "u.Z8C6");
+      Click(w.BtnRead);
+      QCOMPARE(rig->TimesShown("データの工程1のカム曲線（U02）が任意カム曲線のデータファイル（CamCurve1.dat）にありません．"
+                               "カム曲線を空欄にしました（保存ではデータのまま残します）．"),
+               size_t{1});
+      QCOMPARE(w.ComboType[0]->currentIndex(), -1);
+      QCOMPARE(SavedByClick(*rig, CamProgram::Cam06, "again.Z8C6").Data.SegCurve[1], u02);
+      w.ComboType[0]->setCurrentIndex(3);
+      QCOMPARE(SavedByClick(*rig, CamProgram::Cam06, "chosen.Z8C6").Data.SegCurve[1], 3);
+      Click(w.BtnUndoRedo[0]);
+      QCOMPARE(w.ComboType[0]->currentIndex(), -1);
+      QCOMPARE(SavedByClick(*rig, CamProgram::Cam06, "undone.Z8C6").Data.SegCurve[1], u02);
+    }
   }
 
   void typingIsRecordedKeyByKey() {

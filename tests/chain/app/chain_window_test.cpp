@@ -422,7 +422,12 @@ class ChainWindowTest : public QObject {
     QCOMPARE(teeth(), Q(" 40/ 45"));
     Click(w.BtnUndoRedo[0]);
     QCOMPARE(teeth(), Q(" 19/ 45"));
-    SaveChangeAndReadBack(rig, "driven.Z8CH", w.BtnSave, w.BtnRead, [&] { QVERIFY(ChooseEntry(w.ComboT2, " 50")); });
+    // The undo leaves the driver's page shown, where its own change was.
+    QCOMPARE(w.Tab1->currentIndex(), 0);
+    SaveChangeAndReadBack(rig, "driven.Z8CH", w.BtnSave, w.BtnRead, [&] {
+      showTab(1);
+      QVERIFY(ChooseEntry(w.ComboT2, " 50"));
+    });
     QCOMPARE(teeth(), Q(" 19/ 45"));
 
     showTab(1);

@@ -2,6 +2,7 @@
 // refusals, the pair boxes and their normalising, the over-pin boxes, the
 // strength page and its lists, the material choice, the candidate dialog,
 // data files, undo and redo, and the memory slots.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -362,6 +363,37 @@ class GearWindowTest : public QObject {
       QCOMPARE(T(module), std::string("2.5"));
       Click(w.BtnUndoRedo[0]);
       QCOMPARE(T(module), std::string("4"));
+    }
+  }
+
+  // A tooth number typed into 歯数 z of the sample and taken back with
+  // Ctrl+Z: the undo also puts back the pins the number replaced, but the
+  // focus stays in 歯数 z and the page where it was, so that the next digit
+  // goes into 歯数 z and no pin is typed over. On either page of the pair.
+  void undoLeavesTheFocusInTheBoxTypedInto() {
+    for (const int page : {0, 1}) {
+      Rig rig;
+      rig.WriteText(rig.app + "pair.Z8GR", Lines(*ReadTextLines(testing_paths::ShippedData("Sample/平歯車_例.Z8GR"))));
+      QVERIFY(rig.Start({Choose(0)}));
+      Gear1& w = *rig.w;
+      rig.fake->fileAnswers.push_back(rig.app + "pair.Z8GR");
+      Click(w.BtnRead);
+      w.Tab1->setCurrentIndex(page);
+      QLineEdit* z = w.DatTxt[1];
+      QVERIFY(ActivateWindowOf(z));
+      ClickAndRetype(z, "12");
+      const std::string pins[] = {T(w.TxtOverPin[0]), T(w.TxtOverPin[1])};
+      QTest::keyClicks(z, "3");
+      QCOMPARE(T(z), std::string("123"));
+      QTest::keyClick(z, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(T(z), std::string("12"));
+      QCOMPARE(T(w.TxtOverPin[0]), pins[0]);
+      QCOMPARE(T(w.TxtOverPin[1]), pins[1]);
+      QCOMPARE(w.Tab1->currentIndex(), page);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(z));
+      QTest::keyClicks(QApplication::focusWidget(), "4");
+      QCOMPARE(T(z), std::string("124"));
+      QVERIFY(T(w.TxtOverPin[0]) != "4" && T(w.TxtOverPin[1]) != "4");
     }
   }
 

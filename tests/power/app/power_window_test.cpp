@@ -2,6 +2,7 @@
 // missing template, typing and pasting, the unit and method switches with
 // their undo rules, the assistant labels, files, a memory-slot read undone
 // and redone, and the outputs switched by the rated speed.
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -233,6 +234,8 @@ class PowerWindowTest : public QObject {
     Click(w.BtnUndoRedo[0]);
     QVERIFY(w.OptSeigyo[0]->isChecked());
     for (size_t k = 0; k < 3; ++k) QCOMPARE(T(w.TxtSeigyo[k]), torques[k]);
+    // The torques come back where the user is: no torque box takes the focus.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.BtnUndoRedo[0]));
     const std::string shown = T(w.LblPower[0]);
     Click(w.BtnUndoRedo[1]);
     QVERIFY(w.OptSeigyo[1]->isChecked());

@@ -26,6 +26,10 @@ TEST(BearingLife, WorkedCasesShowTheDocumentedTexts) {
       {"ball, life", 0, 1, "20000", "1000", "1000", true, " 10627", " 3.4"},
       {"roller, factor", 1, 2, "3", "1000", "1000", true, " 8325", " 19470"},
       {"ball, life of the first case", 0, 1, "16384", "1000", "1000", true, " 9943", " 3.2"},
+      // The tutorial's example: 20000 h asks for C 24055, whose life from the
+      // rating is taken from fh shown as 3.4, 1.7 % short of 20000.
+      {"tutorial, life", 0, 1, "20000", "2000", "1450", true, " 24055", " 3.4"},
+      {"tutorial, rating back", 0, 0, "24055", "2000", "1450", true, " 19652", " 3.4"},
       // A factor below 0.05 shows 0.0 and a life of 0.
       {"tiny factor", 0, 0, "1", "1000", "1000", true, " 0", " 0.0"},
       {"speed empty", 0, 0, "10000", "1000", "", false, "", ""},
