@@ -502,6 +502,7 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.NodeCount, 2);
     rig_->fake->msgAnswers = {vbOK};
     w_->BtnNew_Click();
+    QCOMPARE(w_->Model.NodeCount, 0);
     QCOMPARE(w_->GridNode->Rows(), 0);
     QCOMPARE(w_->Undo.UndoCount(), 0);
     QCOMPARE(w_->ComboZai->currentText(), Q("一般構造用鋼"));
