@@ -641,6 +641,53 @@ class LinkWindowTest : public QObject {
     }
   }
 
+  // A digit typed into a node box and erased again leaves the node where it
+  // stood before the edit (in the model the picture draws), while the keys
+  // go and after the box is left; a number typed and left is where the next
+  // edit begins.
+  void anErasedDigitLeavesTheNodeWhereItStood() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Link& w = *rig.w;
+    w.Model.Nodes = {{0, 0, 0}, {12.5, -7.25, 0}, {30, 4, 0}};
+    w.NodePageStart = -19;
+    w.btnNodePage_Click(1);
+    w.Tab1->setCurrentIndex(1);
+    QVERIFY(ActivateWindowOf(w.txtNodeX[1]));
+    const struct {
+      QLineEdit* box;
+      QLineEdit* other;
+      std::function<double()> value;
+      double kept;
+    } boxes[] = {
+        {w.txtNodeX[1], w.txtNodeX[2], [&] { return w.Model.Nodes[1].X; }, 12.5},
+        {w.txtNodeY[1], w.txtNodeX[0], [&] { return w.Model.Nodes[1].Y; }, -7.25},
+    };
+    const char* const typedAfter[] = {"", "-", "."};
+    for (const auto& b : boxes) {
+      for (const char* keys : typedAfter) {
+        Click(b.box);
+        QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(b.box, "7");
+        QCOMPARE(b.value(), 7.0);
+        QTest::keyClick(b.box, Qt::Key_Backspace);
+        QTest::keyClicks(b.box, keys);
+        QCOMPARE(b.value(), b.kept);
+        Click(b.other);
+        QCOMPARE(b.value(), b.kept);
+      }
+      Click(b.box);
+      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(b.box, "5");
+      Click(b.other);
+      Click(b.box);
+      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(b.box, Qt::Key_Backspace);
+      Click(b.other);
+      QCOMPARE(b.value(), 5.0);
+    }
+  }
+
   void releaseNodeMustBeAMember() {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
