@@ -60,6 +60,13 @@ class Rig : public WindowRig {
   std::unique_ptr<Link> w;
 };
 
+// Three nodes, node 2 at (12.5, -7.25), shown in the rows of the first page.
+void ShowThreeNodes(Link& w) {
+  w.Model.Nodes = {{0, 0, 0}, {12.5, -7.25, 0}, {30, 4, 0}};
+  w.NodePageStart = -19;
+  w.btnNodePage_Click(1);
+}
+
 }  // namespace
 
 class LinkWindowTest : public QObject {
@@ -584,9 +591,7 @@ class LinkWindowTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
     Link& w = *rig.w;
-    w.Model.Nodes = {{0, 0, 0}, {12.5, -7.25, 0}, {30, 4, 0}};
-    w.NodePageStart = -19;
-    w.btnNodePage_Click(1);
+    ShowThreeNodes(w);
     w.Tab1->setCurrentIndex(3);
     QLineEdit* const rowTwo[] = {w.txtDrvSS[1], w.txtDrvES[1], w.txtDrvN1[1], w.txtDrvN2[1], w.txtDrvVL[1]};
     const char* const values[] = {"2", "8", "1", "3", "1.5"};
@@ -649,9 +654,7 @@ class LinkWindowTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
     Link& w = *rig.w;
-    w.Model.Nodes = {{0, 0, 0}, {12.5, -7.25, 0}, {30, 4, 0}};
-    w.NodePageStart = -19;
-    w.btnNodePage_Click(1);
+    ShowThreeNodes(w);
     w.Tab1->setCurrentIndex(1);
     QVERIFY(ActivateWindowOf(w.txtNodeX[1]));
     const struct {
