@@ -15,6 +15,7 @@
 #include "common/textio.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/numeric_key_filter.h"
+#include "common/ui/row_editor_value.h"
 #include "linkage/app/link.h"
 #include "linkage/files/linkage_undo.h"
 #include "platform/key_press_hook.h"
@@ -58,6 +59,12 @@ void Link::ConnectInputs() {
       OnKeyPress(box, [this, axis, r](int& k) { txtNode_KeyPress(axis, r, k); });
       SelectAllOnFocus(box);
       RequireNumber(box);
+      MakeRowEditor(box, [this, axis, r] {
+        const int node = NodePageStart + r;
+        if (node < 1 || node > Model.NodeCount()) return 0.0;
+        const LinkNode& n = Model.Nodes[static_cast<size_t>(node - 1)];
+        return axis == 0 ? n.X : n.Y;
+      });
       OnLostFocus(box, [box] { NumberBoxTaken(box); });
     }
   }
@@ -138,10 +145,9 @@ void Link::txtNode_Change(int axis, int row) {
   const int node = NodePageStart + row;
   if (node < 1 || node > Model.NodeCount()) return;
   LinkNode& n = Model.Nodes[static_cast<size_t>(node - 1)];
-  // A blank, a sign or a point alone is no number: the node keeps its
-  // coordinate until the box holds one, and leaving the box says so.
-  double& coordinate = axis == 0 ? n.X : n.Y;
-  coordinate = BoxNumberOr(box, coordinate);
+  // A blank, a sign or a point alone is no number: the node stands where it
+  // stood before the edit until the box holds one, and leaving the box says so.
+  (axis == 0 ? n.X : n.Y) = RowEditorValue(box);
   ResultState = 0;
   DataChanged = 1;
   DrawLinkModel();
@@ -190,6 +196,8 @@ void Link::ShowNodeRows(int last) {
     if (!shown) continue;
     const LinkNode n = Model.Nodes[static_cast<size_t>(node - 1)];
     lblNodeNo[i]->setText(QString::number(node));
+    HoldRowValue(txtNodeX[i], n.X);
+    HoldRowValue(txtNodeY[i], n.Y);
     txtNodeX[i]->setText(Q(NumberText(n.X)));
     txtNodeY[i]->setText(Q(NumberText(n.Y)));
     chkTrace[i]->setChecked(n.Trace != 0);

@@ -23,6 +23,7 @@
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/numeric_key_filter.h"
+#include "common/ui/row_editor_value.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/window_glue.h"
 #include "shaft/files/shaft_undo.h"
@@ -245,7 +246,10 @@ void Jiku::BuildNodeTab() {
   NameNumberBox(TxtLoadD, [this] { return NodeCaption("分布荷重"); });
   NameNumberBox(TxtLoadM, [this] { return NodeCaption("曲げﾓｰﾒﾝﾄ荷重"); });
   NameNumberBox(TxtLoadT, [this] { return NodeCaption("ねじりﾓｰﾒﾝﾄ荷重"); });
-  for (QLineEdit* editor : {TxtPos, TxtLoadF, TxtLoadD, TxtLoadM, TxtLoadT}) RequireNumber(editor);
+  for (auto [editor, values] : NodeNumberEditors()) {
+    RequireNumber(editor);
+    MakeRowEditor(editor, [this, values] { return (Model.*values)[static_cast<size_t>(CurNodeRow)]; });
+  }
   for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
     BtnGetSunpou[i] = NewButton(i == 0 ? p : TabPage[1], ">");
     BtnGetSunpou[i]->hide();
@@ -356,7 +360,10 @@ void Jiku::BuildElemTab() {
   NameNumberBox(TxtDiaOut, [this] { return ElementCaption("軸外径"); });
   NameNumberBox(TxtDiaIn, [this] { return ElementCaption("軸内径"); });
   NameNumberBox(TxtLoadE, [this] { return ElementCaption("節点間等分布荷重"); });
-  for (QLineEdit* editor : {TxtDiaOut, TxtDiaIn, TxtLoadE}) RequireNumber(editor);
+  for (auto [editor, values] : ElemNumberEditors()) {
+    RequireNumber(editor);
+    MakeRowEditor(editor, [this, values] { return (Model.*values)[static_cast<size_t>(CurElemRow)]; });
+  }
   BtnUndoRedo[2] = NewButton(p, "元に戻す", "元に戻す 入力");
   BtnUndoRedo[3] = NewButton(p, "やり直し", "やり直し 入力");
   PlaceTwips(BtnUndoRedo[2], 10740, 1425, 1200, 360);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/program_state.h"
@@ -107,14 +108,15 @@ class Jiku : public QMainWindow,
   // report and the outputs name it. Empty otherwise; choosing a material of
   // the table ends it.
   std::string UnlistedMaterial;
-  // The name of a listed material whose own values the last read kept under
-  // "任意": an undo that names it again brings it back under "任意", not as
-  // the table's row.
-  std::string OwnListedMaterial;
 
   // The deleted-row stack.
   DeletedRowStack DeletedRows;
   int DelCount() const { return static_cast<int>(DeletedRows.size()); }
+  // The row of each delete step on the undo list, the newest last. The undo
+  // of a delete puts back its own row: the stack above may no longer hold it
+  // by then (an add or insert empties it, the undo of an add puts its row
+  // there).
+  DeletedRowStack RowsOfDeleteSteps;
 
   // Undo, the data file, the calculation memory and the document commands.
   ShaftDataFile DataFile;
@@ -286,6 +288,11 @@ class Jiku : public QMainWindow,
   // The name of the material shown: the list's text, or under "任意" the
   // data's own material the list lacks.
   std::string MaterialShown() const;
+  // The material as its undo steps hold it (MaterialStepText of shaft_undo).
+  std::string MaterialStepText() const;
+  // After data came in: the data's own material values, where the read kept
+  // them, stay under "任意" with the data's name.
+  void KeepReadMaterial();
   // The unit captions for `unitSystem`, nothing converted.
   void SetUnitLabels(int unitSystem);
   // True while the boxes and loads stand in engineering units.
@@ -386,6 +393,14 @@ class Jiku : public QMainWindow,
   std::string NodeCaption(const char* column) const;
   std::string ElementCaption(const char* column) const;
   void NodeEditorChange(QLineEdit* box, ShaftModel::PerIndex<double>& target, int item);
+  // The number editors of a node row and of an element row, each with the
+  // model values it edits.
+  using EditedValues = ShaftModel::PerIndex<double> ShaftModel::*;
+  std::array<std::pair<QLineEdit*, EditedValues>, 5> NodeNumberEditors() const;
+  std::array<std::pair<QLineEdit*, EditedValues>, 3> ElemNumberEditors() const;
+  // The node editors take the values of row `node`, the values the row goes
+  // back to where an editor is left without a number.
+  void FillNodeEditors(int node);
   void WriteNodeRowCells(int node);
   void SetRestoreEnabled(bool enabled);
   void FillSupportList(bool withFixed);

@@ -79,7 +79,10 @@ UndoHooks Jiku::MakeUndoHooks() {
     DrawShaftImage();
     DataChanged = 1;
   };
-  h.OnInit = [this] { DeletedRows.clear(); };
+  h.OnInit = [this] {
+    DeletedRows.clear();
+    RowsOfDeleteSteps.clear();
+  };
   return h;
 }
 
@@ -97,8 +100,7 @@ void Jiku::WireFiles() {
     RedrawHold = 0;
     ShowDataBusy = 0;
     LoadingHold = 0;
-    UnlistedMaterial = DataFile.OwnMaterialRead() ? Model.MatName : std::string();
-    OwnListedMaterial = MaterialListed(UnlistedMaterial, MaterialList().Entries) ? UnlistedMaterial : std::string();
+    KeepReadMaterial();
     // The model now holds the file's values in the file's unit system. The
     // boxes follow it; the file's own material values then replace them
     // (ShowData), and are not overwritten with the boxes' earlier texts.
@@ -113,7 +115,10 @@ void Jiku::WireFiles() {
 }
 
 void Jiku::RecordUndo(int item, int index, const std::string& oldText, const std::string& newText) {
-  Undo.RecordUndo(item, index, oldText, newText);
+  const bool recorded = Undo.RecordUndo(item, index, oldText, newText);
+  if (recorded && item == kUndoNodeRow && oldText == "DEL" && !DeletedRows.empty()) {
+    RowsOfDeleteSteps.push_back(DeletedRows.back());
+  }
 }
 
 void Jiku::UndoRedo(char direction) { Undo.UndoRedo(direction); }
@@ -156,11 +161,12 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       TabMain->setCurrentIndex(1);
       CommitElementRow(0);
       ComboZai->setFocus();
-      int entry = ComboZai->findText(Q(value));
+      const std::optional<std::string> own = OwnMaterialOfStep(value);
+      int entry = own ? -1 : ComboZai->findText(Q(value));
       // The data's own material, which the list lacks or whose values the
       // read kept, comes back under "任意".
-      if ((entry < 0 || value == OwnListedMaterial) && !value.empty()) {
-        UnlistedMaterial = value;
+      if (entry < 0 && !value.empty()) {
+        UnlistedMaterial = own ? *own : value;
         entry = ComboZai->findText(Q(kShaftFreeMaterial));
       }
       if (entry >= 0) ComboZai->setCurrentIndex(entry);
@@ -180,6 +186,13 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       TabMain->setCurrentIndex(0);
       CommitNodeRow(0);
       if (value == "DEL") {
+        // The restore takes the row from the top of the stack: the step's
+        // own row goes there first unless it is there already.
+        if (!RowsOfDeleteSteps.empty()) {
+          const DeletedRow row = RowsOfDeleteSteps.back();
+          RowsOfDeleteSteps.pop_back();
+          if (DeletedRows.empty() || !(DeletedRows.back() == row)) DeletedRows.push_back(row);
+        }
         BtnNodeCmd_Click(3);
       } else if (value == "ADD" || value == "INS") {
         GridNode->SetRow(t.Row);
@@ -235,7 +248,7 @@ std::optional<std::string> Jiku::UndoText(int item, int index) const {
       }
     }
     case K::Material:
-      return MaterialShown();  // the data's own material under "任意" by its name
+      return MaterialStepText();
     case K::MaterialBox:
       return S(MaterialBoxControls()[static_cast<size_t>(index)]->text());
     case K::Tab:

@@ -33,8 +33,20 @@ std::string Jiku::MaterialShown() const {
   return text == kShaftFreeMaterial && !UnlistedMaterial.empty() ? UnlistedMaterial : text;
 }
 
+std::string Jiku::MaterialStepText() const {
+  const std::string shown = MaterialShown();
+  return zel::MaterialStepText(shown, shown != S(ComboZai->currentText()),
+                               MaterialListed(shown, MaterialList().Entries));
+}
+
+void Jiku::KeepReadMaterial() { UnlistedMaterial = DataFile.OwnMaterialRead() ? Model.MatName : std::string(); }
+
 void Jiku::ComboZai_Click() {
-  const std::string old = Model.MatName;
+  // The material shown before the choice: the data's own under "任意" while
+  // the name it shows is the one kept.
+  const bool ownBefore = !UnlistedMaterial.empty() && Model.MatName == UnlistedMaterial;
+  const std::string old =
+      zel::MaterialStepText(Model.MatName, ownBefore, MaterialListed(Model.MatName, MaterialList().Entries));
   CommitNodeRow(0);
   CommitElementRow(0);
   Model.ResultValid = 0;
@@ -70,7 +82,7 @@ void Jiku::ComboZai_Click() {
     for (QLineEdit* b : boxes) b->setEnabled(false);
   }
   DrawShaftImage();
-  Undo.RecordUndo({kUndoMaterial, 0, old, text}, watch.Changes());
+  Undo.RecordUndo({kUndoMaterial, 0, old, MaterialStepText()}, watch.Changes());
 }
 
 void Jiku::MaterialBox_Change() {

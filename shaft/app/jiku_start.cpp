@@ -148,12 +148,15 @@ void Jiku::StartUpChoice() {
       case 3:
         ShowDataBusy = 0;
         LoadingHold = 0;
-        // The boxes hold the last run's values: a material the list now
-        // lacks keeps them under "任意".
-        UnlistedMaterial = MaterialListed(Model.MatName, MaterialList().Entries) ? std::string() : Model.MatName;
-        ShowData();
-        RedrawHold = 0;
-        DrawShaftImage();
+        // The boxes hold the last run's material values: the table is asked
+        // about them as a read asks about a file's.
+        if (!Settings.MaterialBoxes.Material.empty()) TakeShownMaterial(Model, Settings.MaterialBoxes);
+        DataFile.TakeMaterialAsRead([this] {
+          KeepReadMaterial();
+          ShowData();
+          RedrawHold = 0;
+          DrawShaftImage();
+        });
         DataChanged = 0;
         return;
       default:

@@ -16,6 +16,7 @@
 #include "platform/qt_text.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/numeric_key_filter.h"
+#include "common/ui/row_editor_value.h"
 #include "shaft/app/jiku.h"
 #include "shaft/core/shaft_node_table.h"
 #include "common/ui/picture_box.h"
@@ -96,6 +97,29 @@ void Jiku::PlaceElemEditors() {
   }
 }
 
+std::array<std::pair<QLineEdit*, Jiku::EditedValues>, 5> Jiku::NodeNumberEditors() const {
+  return {{{TxtPos, &ShaftModel::NodeX},
+           {TxtLoadF, &ShaftModel::LoadF},
+           {TxtLoadD, &ShaftModel::LoadD},
+           {TxtLoadM, &ShaftModel::LoadM},
+           {TxtLoadT, &ShaftModel::LoadT}}};
+}
+
+std::array<std::pair<QLineEdit*, Jiku::EditedValues>, 3> Jiku::ElemNumberEditors() const {
+  return {{{TxtDiaOut, &ShaftModel::DiaOut}, {TxtDiaIn, &ShaftModel::DiaIn}, {TxtLoadE, &ShaftModel::LoadE}}};
+}
+
+void Jiku::FillNodeEditors(int node) {
+  const size_t i = static_cast<size_t>(node);
+  for (auto [editor, values] : NodeNumberEditors()) {
+    HoldRowValue(editor, (Model.*values)[i]);
+    editor->setText(Q(General((Model.*values)[i])));
+  }
+  FillSupportList(node == Model.NodeCount);
+  const std::string sup = SupportOfRow(Model.NodeSupport[i], node, Model.NodeCount);
+  ComboSup->setCurrentIndex(ComboSup->findText(Q(sup)));
+}
+
 void Jiku::FillSupportList(bool withFixed) {
   // Filled without a selection, so that no entry is taken as a choice.
   const QSignalBlocker block(ComboSup);
@@ -117,12 +141,8 @@ void Jiku::CommitNodeRow(int mode) {
       const int r = CurNodeRow;
       const size_t i = static_cast<size_t>(r);
       SayEditorsTaken({TxtPos, TxtLoadF, TxtLoadD, TxtLoadM, TxtLoadT});
-      Model.NodeX[i] = BoxNumberOr(TxtPos, Model.NodeX[i]);
+      for (auto [editor, values] : NodeNumberEditors()) (Model.*values)[i] = RowEditorValue(editor);
       Model.NodeSupport[i] = SupportOfRow(S(ComboSup->currentText()), r, Model.NodeCount);
-      Model.LoadF[i] = BoxNumberOr(TxtLoadF, Model.LoadF[i]);
-      Model.LoadM[i] = BoxNumberOr(TxtLoadM, Model.LoadM[i]);
-      Model.LoadD[i] = BoxNumberOr(TxtLoadD, Model.LoadD[i]);
-      Model.LoadT[i] = BoxNumberOr(TxtLoadT, Model.LoadT[i]);
       GridNode->SetTextMatrix(r - 1, 1, FormatSignificantTrim(Model.NodeX[i]));
       GridNode->SetTextMatrix(r - 1, 2, Model.NodeSupport[i]);
       GridNode->SetTextMatrix(r - 1, 3, FormatSignificantTrim(Model.LoadF[i]));
@@ -132,18 +152,9 @@ void Jiku::CommitNodeRow(int mode) {
     }
     CurNodeRow = GridNode->Row() + 1;
     if (mode == -1 && CurNodeRow > 0) {
-      const int r = CurNodeRow;
-      const size_t i = static_cast<size_t>(r);
       Undo.UndoRecording = 0;
       PlaceNodeEditors();
-      TxtPos->setText(Q(General(Model.NodeX[i])));
-      FillSupportList(r == Model.NodeCount);
-      const std::string sup = SupportOfRow(Model.NodeSupport[i], r, Model.NodeCount);
-      ComboSup->setCurrentIndex(ComboSup->findText(Q(sup)));
-      TxtLoadF->setText(Q(General(Model.LoadF[i])));
-      TxtLoadD->setText(Q(General(Model.LoadD[i])));
-      TxtLoadM->setText(Q(General(Model.LoadM[i])));
-      TxtLoadT->setText(Q(General(Model.LoadT[i])));
+      FillNodeEditors(CurNodeRow);
       ShowNodeEditors(true);
       QWidget* focus = TxtPos;
       switch (GridNode->Col()) {
@@ -171,12 +182,11 @@ void Jiku::CommitElementRow(int mode) {
       const int e = CurElemRow;
       const size_t i = static_cast<size_t>(e);
       SayEditorsTaken({TxtDiaOut, TxtDiaIn, TxtLoadE});
-      Model.DiaOut[i] = BoxNumberOr(TxtDiaOut, Model.DiaOut[i]);
-      GridElem->SetTextMatrix(e - 1, 2, FormatSignificantTrim(Model.DiaOut[i]));
-      Model.DiaIn[i] = BoxNumberOr(TxtDiaIn, Model.DiaIn[i]);
-      GridElem->SetTextMatrix(e - 1, 3, FormatSignificantTrim(Model.DiaIn[i]));
-      Model.LoadE[i] = BoxNumberOr(TxtLoadE, Model.LoadE[i]);
-      GridElem->SetTextMatrix(e - 1, 4, FormatSignificantTrim(Model.LoadE[i]));
+      int col = 2;
+      for (auto [editor, values] : ElemNumberEditors()) {
+        (Model.*values)[i] = RowEditorValue(editor);
+        GridElem->SetTextMatrix(e - 1, col++, FormatSignificantTrim((Model.*values)[i]));
+      }
       CalcSectionProperties(e);
       GridElem->SetTextMatrix(e - 1, 5, FormatSignificantTrim(Model.SecA[i]));
       GridElem->SetTextMatrix(e - 1, 6, FormatSignificantTrim(Model.SecZ[i]));
@@ -187,9 +197,10 @@ void Jiku::CommitElementRow(int mode) {
       const size_t i = static_cast<size_t>(CurElemRow);
       Undo.UndoRecording = 0;
       PlaceElemEditors();
-      TxtDiaOut->setText(Q(General(Model.DiaOut[i])));
-      TxtDiaIn->setText(Q(General(Model.DiaIn[i])));
-      TxtLoadE->setText(Q(General(Model.LoadE[i])));
+      for (auto [editor, values] : ElemNumberEditors()) {
+        HoldRowValue(editor, (Model.*values)[i]);
+        editor->setText(Q(General((Model.*values)[i])));
+      }
       ShowElemEditors(true);
       const int col = GridElem->Col();
       (col <= 2 ? TxtDiaOut : col == 3 ? TxtDiaIn : TxtLoadE)->setFocus();
@@ -291,24 +302,17 @@ void Jiku::BtnNodeCmd_Click(int index) {
         platform().MsgBox("これ以上節点数は増やせません", vbExclamation, "節点追加");
         return;
       }
+      // A fixed support moves on to the new last row: the row that was last
+      // takes a simple support, which the undo of the add gives back.
+      const int last = Model.NodeCount;
+      const std::string lastSupport = Model.NodeSupport[static_cast<size_t>(last)];
       Undo.UndoRecording = 0;
-      if (TxtPos->isHidden()) {
-        const size_t last = static_cast<size_t>(Model.NodeCount);
-        TxtPos->setText(Q(General(Model.NodeX[last])));
-        FillSupportList(true);
-        ComboSup->setCurrentIndex(ComboSup->findText(Q(Model.NodeSupport[last])));
-        TxtLoadF->setText(Q(General(Model.LoadF[last])));
-        TxtLoadM->setText(Q(General(Model.LoadM[last])));
-        TxtLoadD->setText(Q(General(Model.LoadD[last])));
-        TxtLoadT->setText(Q(General(Model.LoadT[last])));
-      }
-      // The new row copies the row the editors show, which keeps its values
-      // where an editor holds no number.
-      const size_t from = static_cast<size_t>(TxtPos->isHidden() || CurNodeRow < 1 ? Model.NodeCount : CurNodeRow);
+      if (TxtPos->isHidden()) FillNodeEditors(Model.NodeCount);
+      // The new row copies the row the editors show, with its values from
+      // before the edit where an editor holds no number.
       const int n = AddNodeRow(Model, DeletedRows,
-                               {BoxNumberOr(TxtPos, Model.NodeX[from]), S(ComboSup->currentText()),
-                                BoxNumberOr(TxtLoadF, Model.LoadF[from]), BoxNumberOr(TxtLoadM, Model.LoadM[from]),
-                                BoxNumberOr(TxtLoadD, Model.LoadD[from]), BoxNumberOr(TxtLoadT, Model.LoadT[from])});
+                               {RowEditorValue(TxtPos), S(ComboSup->currentText()), RowEditorValue(TxtLoadF),
+                                RowEditorValue(TxtLoadM), RowEditorValue(TxtLoadD), RowEditorValue(TxtLoadT)});
       LblNodeCnt->setText(Q(std::to_string(n)));
       DataChanged = 1;
       Model.ResultValid = 0;
@@ -322,7 +326,11 @@ void Jiku::BtnNodeCmd_Click(int index) {
       CurNodeRow = n;
       SetRestoreEnabled(false);
       Undo.UndoRecording = -1;
-      RecordUndo(kUndoNodeRow, -n, "ADD", "");
+      std::vector<InputChange> writes;
+      if (last >= 1 && Model.NodeSupport[static_cast<size_t>(last)] != lastSupport) {
+        writes.push_back({kUndoSupport, last, lastSupport, Model.NodeSupport[static_cast<size_t>(last)]});
+      }
+      Undo.RecordUndo({kUndoNodeRow, -n, "ADD", ""}, writes);
       commonEnd();
       return;
     }
@@ -336,7 +344,10 @@ void Jiku::BtnNodeCmd_Click(int index) {
       InsertNodeRow(Model, DeletedRows, k);
       Undo.ShiftIndexes(k, +1);
       Undo.UndoRecording = 0;
-      if (k > 1) TxtPos->setText(Q(General(Model.NodeX[static_cast<size_t>(k)])));
+      if (k > 1) {
+        HoldRowValue(TxtPos, Model.NodeX[static_cast<size_t>(k)]);
+        TxtPos->setText(Q(General(Model.NodeX[static_cast<size_t>(k)])));
+      }
       LblNodeCnt->setText(Q(std::to_string(Model.NodeCount)));
       DataChanged = 1;
       Model.ResultValid = 0;
@@ -369,15 +380,7 @@ void Jiku::BtnNodeCmd_Click(int index) {
       } else {
         // The editors take the row's values before the current row moves, so
         // that the commit of the move writes this row's own values back.
-        const size_t c = static_cast<size_t>(CurNodeRow);
-        TxtPos->setText(Q(General(Model.NodeX[c])));
-        FillSupportList(CurNodeRow == Model.NodeCount);
-        const std::string sup = SupportOfRow(Model.NodeSupport[c], CurNodeRow, Model.NodeCount);
-        ComboSup->setCurrentIndex(ComboSup->findText(Q(sup)));
-        TxtLoadF->setText(Q(General(Model.LoadF[c])));
-        TxtLoadM->setText(Q(General(Model.LoadM[c])));
-        TxtLoadD->setText(Q(General(Model.LoadD[c])));
-        TxtLoadT->setText(Q(General(Model.LoadT[c])));
+        FillNodeEditors(CurNodeRow);
         GridNode->SetRow(CurNodeRow - 1);
         GridNode->SetCol(4);
         GridNode->SetCol(0);
@@ -396,13 +399,7 @@ void Jiku::BtnNodeCmd_Click(int index) {
         LblNodeCnt->setText(Q(std::to_string(Model.NodeCount)));
         DataChanged = 1;
         Model.ResultValid = 0;
-        TxtPos->setText(Q(General(d->DelX)));
-        TxtLoadF->setText(Q(General(d->DelF)));
-        TxtLoadM->setText(Q(General(d->DelM)));
-        TxtLoadD->setText(Q(General(d->DelD)));
-        TxtLoadT->setText(Q(General(d->DelT)));
-        const int entry = ComboSup->findText(Q(d->DelSupport));
-        if (entry >= 0) ComboSup->setCurrentIndex(entry);
+        FillNodeEditors(k);
         GridNode->SetRows(Model.NodeCount);
         for (int r = k; r <= Model.NodeCount; ++r) WriteNodeRowCells(r);
         Undo.UndoRecording = -1;
@@ -465,7 +462,7 @@ std::string Jiku::ElementCaption(const char* column) const {
 void Jiku::NodeEditorChange(QLineEdit* box, ShaftModel::PerIndex<double>& target, int item) {
   const std::string text = S(box->text());
   double& value = target[static_cast<size_t>(CurNodeRow)];
-  value = BoxNumberOr(box, value);
+  value = RowEditorValue(box);
   Model.ResultValid = 0;
   DrawShaftImage();
   DataChanged = 1;
@@ -491,7 +488,7 @@ void Jiku::ComboSup_Click() {
 void Jiku::TxtDiaOut_Change() {
   const std::string text = S(TxtDiaOut->text());
   double& value = Model.DiaOut[static_cast<size_t>(CurElemRow)];
-  value = BoxNumberOr(TxtDiaOut, value);
+  value = RowEditorValue(TxtDiaOut);
   CalcSectionProperties(CurElemRow);
   Model.ResultValid = 0;
   DrawShaftImage();
@@ -502,7 +499,7 @@ void Jiku::TxtDiaOut_Change() {
 void Jiku::TxtDiaIn_Change() {
   const std::string text = S(TxtDiaIn->text());
   const size_t e = static_cast<size_t>(CurElemRow);
-  const double v = BoxNumberOr(TxtDiaIn, Model.DiaIn[e]);
+  const double v = RowEditorValue(TxtDiaIn);
   if (v > Model.DiaOut[e]) {
     // An inner diameter larger than the outer one becomes the outer one.
     TxtDiaIn->setText(Q(General(Model.DiaOut[e])));
@@ -520,7 +517,7 @@ void Jiku::TxtLoadE_Change() {
   const std::string text = S(TxtLoadE->text());
   const size_t e = static_cast<size_t>(CurElemRow);
   const std::string old = NumberText(Model.LoadE[e]);
-  Model.LoadE[e] = BoxNumberOr(TxtLoadE, Model.LoadE[e]);
+  Model.LoadE[e] = RowEditorValue(TxtLoadE);
   Model.ResultValid = 0;
   DrawShaftImage();
   DataChanged = 1;
@@ -622,7 +619,6 @@ void Jiku::ResetData() {
   OptNodeImg[0]->setChecked(true);
   ResetShaftData(Model);
   UnlistedMaterial.clear();
-  OwnListedMaterial.clear();
   FillSupportList(false);
   setWindowTitle(Q("軸の応力計算"));
   DeletedRows.clear();

@@ -34,6 +34,7 @@ struct DeletedRow {
   std::string DelSupport;
   double DelF = 0, DelM = 0, DelD = 0, DelT = 0;
   double DelDout = 0, DelDin = 0, DelE = 0;
+  bool operator==(const DeletedRow&) const = default;
 };
 // Last in, first out.
 using DeletedRowStack = std::vector<DeletedRow>;

@@ -30,6 +30,17 @@ ShaftShownTexts ShownTextsOf(const ShaftModel& m) {
           m.MatSymbol, m.MatStrengthBend, m.MatStrengthShear, m.MatStrengthTorsion};
 }
 
+void TakeShownMaterial(ShaftModel& m, const ShaftShownTexts& shown) {
+  m.MatName = shown.Material;
+  m.MatE = shown.Yang;
+  m.MatG = shown.Yoko;
+  m.MatDensity = shown.Mitudo;
+  m.MatSymbol = shown.Kigou;
+  m.MatStrengthBend = shown.TuyosaM;
+  m.MatStrengthShear = shown.TuyosaS;
+  m.MatStrengthTorsion = shown.TuyosaT;
+}
+
 int MaterialEntry(const std::string& name, const std::vector<std::string>& entries) {
   const std::string wanted = TrimBlanks(name);
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -190,13 +201,9 @@ std::optional<PreparedData> ShaftDataFile::Prepare(const std::string& folder, st
   if (!frame) return std::nullopt;
   PreparedData prepared;
   prepared.Memo = frame->Memo;
-  bool ownMaterial = false;
-  if (MaterialList) {
-    const ShaftMaterialList list = MaterialList();
-    const std::vector<DifferingValue> differing = DifferingMaterialValues(*data, list, strengthsRead);
-    prepared.MissingRows = MissingRowsText(UnlistedMaterial(*data, list)) + DifferingMaterialText(*data, differing);
-    ownMaterial = KeepsUnlistedMaterial(*data, list.Entries) || !differing.empty();
-  }
+  const MaterialOfData material = MaterialOf(*data, strengthsRead);
+  prepared.MissingRows = material.Said;
+  const bool ownMaterial = material.Own;
   prepared.Commit = [this, data, frame = *frame, ownMaterial]() {
     model_ = *data;
     ownMaterialRead_ = ownMaterial;
@@ -207,6 +214,21 @@ std::optional<PreparedData> ShaftDataFile::Prepare(const std::string& folder, st
     if (AfterRead) AfterRead();
   };
   return prepared;
+}
+
+ShaftDataFile::MaterialOfData ShaftDataFile::MaterialOf(const ShaftModel& data, bool strengthsRead) const {
+  if (!MaterialList) return {};
+  const ShaftMaterialList list = MaterialList();
+  const std::vector<DifferingValue> differing = DifferingMaterialValues(data, list, strengthsRead);
+  return {MissingRowsText(UnlistedMaterial(data, list)) + DifferingMaterialText(data, differing),
+          KeepsUnlistedMaterial(data, list.Entries) || !differing.empty()};
+}
+
+void ShaftDataFile::TakeMaterialAsRead(const std::function<void()>& show) {
+  const MaterialOfData material = MaterialOf(model_, true);
+  ownMaterialRead_ = material.Own;
+  if (show) show();
+  notice_.Tell(material.Said, ReadPath::Opened);
 }
 
 bool ShaftDataFile::ReadDataFile(const std::string& folder, std::string& name,

@@ -44,6 +44,9 @@ struct ShaftShownTexts {
 };
 // The model's own material texts, for use without a window.
 ShaftShownTexts ShownTextsOf(const ShaftModel& model);
+// The model's material record from the texts a window showed (ShownTextsOf
+// the other way round), as the settings file keeps the last run's material.
+void TakeShownMaterial(ShaftModel& model, const ShaftShownTexts& shown);
 
 // The window's material list: its entries in order ("任意" last) and the
 // one it shows (empty when none), and the table rows behind the entries
@@ -118,6 +121,12 @@ class ShaftDataFile {
   // "任意": one the list lacks, or one whose values differ from its row.
   bool OwnMaterialRead() const { return ownMaterialRead_; }
 
+  // The material of data that came in without a read (the last run's, at
+  // the continue start), taken as a read takes it: OwnMaterialRead() is set
+  // as a read sets it, `show` (the window's refresh) runs, and then the
+  // read's message says what the list lacks or holds otherwise.
+  void TakeMaterialAsRead(const std::function<void()>& show);
+
   // Prepare and commit: the model, the report title and comment replaced,
   // line 3 returned in `comment`, a material the list lacked said. False,
   // nothing changed and name emptied when the file is refused.
@@ -130,6 +139,13 @@ class ShaftDataFile {
 
  private:
   ShaftShownTexts Shown() const { return ShownTexts ? ShownTexts() : ShownTextsOf(model_); }
+  // What a read says of the material of `data` and whether it keeps the
+  // data's own values under "任意".
+  struct MaterialOfData {
+    std::string Said;
+    bool Own = false;
+  };
+  MaterialOfData MaterialOf(const ShaftModel& data, bool strengthsRead) const;
   ShaftModel& model_;
   ReportSettingsRecord& report_;
   MissingRowsNotice notice_;

@@ -32,6 +32,16 @@ ShaftUndoTarget ShaftUndoTargetOf(int item, int index) {
   return {};
 }
 
+std::string MaterialStepText(const std::string& name, bool own, bool listed) {
+  return own && listed ? kOwnMaterialMark + name : name;
+}
+
+std::optional<std::string> OwnMaterialOfStep(const std::string& text) {
+  const std::string mark = kOwnMaterialMark;
+  if (text.size() <= mark.size() || text.compare(0, mark.size(), mark) != 0) return std::nullopt;
+  return text.substr(mark.size());
+}
+
 bool ShaftTabSwitchRecorded(int tabLeft, int resultValid) {
   return (tabLeft == 0 || tabLeft == 1) && resultValid == 0;
 }

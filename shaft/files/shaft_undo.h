@@ -2,6 +2,7 @@
 // undo engine and calculation memory wired to the shaft data file.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/startup.h"
@@ -55,6 +56,18 @@ ShaftUndoTarget ShaftUndoTargetOf(int item, int index);
 inline constexpr const char* kShaftMaterialBoxes[] = {"TxtYang",    "TxtYoko",    "TxtMitudo", "TxtTuyosaM",
                                                       "TxtTuyosaS", "TxtTuyosaT", "TxtKigou"};
 inline constexpr int kShaftMaterialBoxCount = 7;
+
+// A material step names the data's own material kept under "任意" by its
+// name. Where the list also holds a row of that name, the name comes after
+// this mark, so that undo and redo tell the data's values under "任意" from
+// the table's row.
+inline constexpr const char* kOwnMaterialMark = "任意:";
+// The step text of the material `name`, the data's own under "任意" when
+// `own`, with `listed` saying whether the list holds a row of that name.
+std::string MaterialStepText(const std::string& name, bool own, bool listed);
+// The name of the data's own material that a step text marks; nothing for
+// a text without the mark.
+std::optional<std::string> OwnMaterialOfStep(const std::string& text);
 
 // Item 11 is recorded only when the tab left was 0 or 1 and no valid result
 // is shown.

@@ -316,10 +316,14 @@ class GiveBackTest : public ::testing::Test {
   UndoEngine engine;
 };
 
-// Undo after a redo after a new change puts back the new value: the redo
-// records anew what it replaced, the change's own text and its writes alike,
-// also when the new value came from a write no handler reported.
-TEST_F(GiveBackTest, UndoAfterRedoAfterANewChangePutsBackTheNewValue) {
+// Undo and redo give back what the inputs showed. Undo after a redo after
+// a new change puts back the new value: the redo records anew what it
+// replaced, the change's own text and its writes alike, also when the new
+// value came from a write no handler reported. A text comes back to the last
+// character (a free text keeps the blanks at its ends), and each input
+// changed beside the step's lead gets back what it showed before the undo,
+// also when a handler wrote it without reporting.
+TEST_F(GiveBackTest, UndoAndRedoGiveBackWhatTheInputsShowed) {
   const struct {
     const char* name;
     std::function<void(ToyForm&, UndoEngine&)> steps;
@@ -393,57 +397,6 @@ TEST_F(GiveBackTest, UndoAfterRedoAfterANewChangePutsBackTheNewValue) {
          e.UndoRedo('U');
        },
        kToyLength, 1, "2"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    engine.InitUndo();
-    form.boxes = {{{kToyLength, 1}, "10"}, {{kToyLength, 2}, "10"}, {{kToyMode, 0}, "0"},
-                  {{kToyLength, 3}, "1"},  {{kToyLength, 4}, "1"}};
-    c.steps(form, engine);
-    EXPECT_EQ(form.At(c.item, c.index), c.expected);
-    EXPECT_EQ(engine.UndoRecording, -1);
-  }
-}
-
-// Values an undo's handler wrote over without a step of their own (a
-// free-entry material's values typed in) come back with the redo, and go
-// again with the next undo.
-TEST_F(GiveBackTest, RedoGivesBackWhatTheUndoWroteOver) {
-  form.boxes = {{{kToyTab, 0}, "steel"}, {{kToyLabel, 0}, "steel-E"}, {{kToyLabel, 1}, "steel-G"}};
-  form.Type(kToyTab, 0, "free");
-  form.Type(kToyLabel, 0, "206");
-  form.Type(kToyLabel, 1, "79");
-  ASSERT_EQ(engine.UndoCount(), 1);
-  engine.UndoRedo('U');
-  EXPECT_EQ(form.At(kToyTab, 0), "steel");
-  EXPECT_EQ(form.At(kToyLabel, 0), "steel-E");
-  engine.UndoRedo('R');
-  EXPECT_EQ(form.At(kToyTab, 0), "free");
-  EXPECT_EQ(form.At(kToyLabel, 0), "206");
-  EXPECT_EQ(form.At(kToyLabel, 1), "79");
-  engine.UndoRedo('U');
-  EXPECT_EQ(form.At(kToyLabel, 1), "steel-G");
-  engine.UndoRedo('R');
-  EXPECT_EQ(form.At(kToyLabel, 1), "79");
-  // A choice whose handler writes the boxes itself keeps its own values.
-  form.Type(kToyTab, 0, "brass");
-  engine.UndoRedo('U');
-  EXPECT_EQ(form.At(kToyLabel, 0), "206");
-  engine.UndoRedo('R');
-  EXPECT_EQ(form.At(kToyLabel, 0), "brass-E");
-}
-
-// Undo and redo put back what the inputs showed, to the last character: a
-// free text keeps the blanks at its ends, and each input changed beside the
-// step's lead gets back what it showed before the undo, also when a handler
-// wrote it without reporting.
-TEST_F(GiveBackTest, UndoAndRedoPutBackWhatEveryInputShowed) {
-  const struct {
-    const char* name;
-    std::function<void(ToyForm&, UndoEngine&)> steps;
-    int item, index;
-    const char* expected;
-  } cases[] = {
       {"title with blanks at its end, undo, redo",
        [](ToyForm& f, UndoEngine& e) {
          f.Type(kToyLength, 1, "gear  ");
@@ -482,10 +435,40 @@ TEST_F(GiveBackTest, UndoAndRedoPutBackWhatEveryInputShowed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     engine.InitUndo();
-    form.boxes = {{{kToyLength, 1}, "10"}, {{kToyLength, 3}, "1"}, {{kToyLength, 4}, "1"}};
+    form.boxes = {{{kToyLength, 1}, "10"}, {{kToyLength, 2}, "10"}, {{kToyMode, 0}, "0"},
+                  {{kToyLength, 3}, "1"},  {{kToyLength, 4}, "1"}};
     c.steps(form, engine);
     EXPECT_EQ(form.At(c.item, c.index), c.expected);
+    EXPECT_EQ(engine.UndoRecording, -1);
   }
+}
+
+// Values an undo's handler wrote over without a step of their own (a
+// free-entry material's values typed in) come back with the redo, and go
+// again with the next undo.
+TEST_F(GiveBackTest, RedoGivesBackWhatTheUndoWroteOver) {
+  form.boxes = {{{kToyTab, 0}, "steel"}, {{kToyLabel, 0}, "steel-E"}, {{kToyLabel, 1}, "steel-G"}};
+  form.Type(kToyTab, 0, "free");
+  form.Type(kToyLabel, 0, "206");
+  form.Type(kToyLabel, 1, "79");
+  ASSERT_EQ(engine.UndoCount(), 1);
+  engine.UndoRedo('U');
+  EXPECT_EQ(form.At(kToyTab, 0), "steel");
+  EXPECT_EQ(form.At(kToyLabel, 0), "steel-E");
+  engine.UndoRedo('R');
+  EXPECT_EQ(form.At(kToyTab, 0), "free");
+  EXPECT_EQ(form.At(kToyLabel, 0), "206");
+  EXPECT_EQ(form.At(kToyLabel, 1), "79");
+  engine.UndoRedo('U');
+  EXPECT_EQ(form.At(kToyLabel, 1), "steel-G");
+  engine.UndoRedo('R');
+  EXPECT_EQ(form.At(kToyLabel, 1), "79");
+  // A choice whose handler writes the boxes itself keeps its own values.
+  form.Type(kToyTab, 0, "brass");
+  engine.UndoRedo('U');
+  EXPECT_EQ(form.At(kToyLabel, 0), "206");
+  engine.UndoRedo('R');
+  EXPECT_EQ(form.At(kToyLabel, 0), "brass-E");
 }
 
 // A row command moves the steps with their rows: the redo reads the row's

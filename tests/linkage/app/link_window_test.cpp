@@ -60,6 +60,13 @@ class Rig : public WindowRig {
   std::unique_ptr<Link> w;
 };
 
+// Three nodes, node 2 at (12.5, -7.25), shown in the rows of the first page.
+void ShowThreeNodes(Link& w) {
+  w.Model.Nodes = {{0, 0, 0}, {12.5, -7.25, 0}, {30, 4, 0}};
+  w.NodePageStart = -19;
+  w.btnNodePage_Click(1);
+}
+
 }  // namespace
 
 class LinkWindowTest : public QObject {
@@ -584,9 +591,7 @@ class LinkWindowTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
     Link& w = *rig.w;
-    w.Model.Nodes = {{0, 0, 0}, {12.5, -7.25, 0}, {30, 4, 0}};
-    w.NodePageStart = -19;
-    w.btnNodePage_Click(1);
+    ShowThreeNodes(w);
     w.Tab1->setCurrentIndex(3);
     QLineEdit* const rowTwo[] = {w.txtDrvSS[1], w.txtDrvES[1], w.txtDrvN1[1], w.txtDrvN2[1], w.txtDrvVL[1]};
     const char* const values[] = {"2", "8", "1", "3", "1.5"};
@@ -638,6 +643,51 @@ class LinkWindowTest : public QObject {
       Click(b.box);
       QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClicks(b.box, "1");
+    }
+  }
+
+  // A digit typed into a node box and erased again leaves the node where it
+  // stood before the edit (in the model the picture draws), while the keys
+  // go and after the box is left; a number typed and left is where the next
+  // edit begins.
+  void anErasedDigitLeavesTheNodeWhereItStood() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Link& w = *rig.w;
+    ShowThreeNodes(w);
+    w.Tab1->setCurrentIndex(1);
+    QVERIFY(ActivateWindowOf(w.txtNodeX[1]));
+    const struct {
+      QLineEdit* box;
+      QLineEdit* other;
+      std::function<double()> value;
+      double kept;
+    } boxes[] = {
+        {w.txtNodeX[1], w.txtNodeX[2], [&] { return w.Model.Nodes[1].X; }, 12.5},
+        {w.txtNodeY[1], w.txtNodeX[0], [&] { return w.Model.Nodes[1].Y; }, -7.25},
+    };
+    const char* const typedAfter[] = {"", "-", "."};
+    for (const auto& b : boxes) {
+      for (const char* keys : typedAfter) {
+        Click(b.box);
+        QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(b.box, "7");
+        QCOMPARE(b.value(), 7.0);
+        QTest::keyClick(b.box, Qt::Key_Backspace);
+        QTest::keyClicks(b.box, keys);
+        QCOMPARE(b.value(), b.kept);
+        Click(b.other);
+        QCOMPARE(b.value(), b.kept);
+      }
+      Click(b.box);
+      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(b.box, "5");
+      Click(b.other);
+      Click(b.box);
+      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(b.box, Qt::Key_Backspace);
+      Click(b.other);
+      QCOMPARE(b.value(), 5.0);
     }
   }
 

@@ -237,6 +237,48 @@ class ShaftWindowStartTest : public QObject {
     QCOMPARE(w2.DataChanged, 0);
   }
 
+  // A file's own material values, which the table's row of its name no
+  // longer holds, are kept under "任意" and named by the read; the next start
+  // that continues from the settings file keeps and names them alike.
+  void continueStartTakesTheMaterialAsAReadDoes() {
+    Rig rig(false);
+    const std::string name = "クロムモリブデン鋼 SCM440";
+    const std::string row = name + ",SCM440,210000,81000,0.3,7.85,980,566,566";
+    std::string table = Cp932ToUtf8(ReadFileBytes(testing_paths::ShippedData("Default/MAT_JIKU.CSV")).value_or(""));
+    QVERIFY(table.find(row) != std::string::npos);
+    table.replace(table.find(row), row.size(), name + ",SCM440,210000,81000,0.3,7.85,1000,580,580");
+    rig.WriteText(rig.app + "MAT_JIKU.CSV", table);
+    rig.Ship({"Sample/段付き中空軸.Z8JK", "stepped.Z8JK"});
+    QVERIFY(rig.Start());
+    rig.w->show();
+    rig.fake->fileAnswers = {rig.app + "stepped.Z8JK"};
+    testing_window::Click(rig.w->BtnRead);
+    std::string said;
+    for (const auto& m : rig.fake->messages) {
+      if (m.prompt.rfind("データの材質（" + name, 0) == 0) said = m.prompt;
+    }
+    QVERIFY(said.find("曲げ基準強さ 980（材質ファイル 1000）") != std::string::npos);
+    rig.w->MnuEnd_Click();
+
+    ProgramState st2;
+    Jiku w2(st2);
+    w2.StartEnv.appPath = rig.app;
+    const ScopedModalRunner answer([](QDialog& d) {
+      dynamic_cast<StartUp&>(d).BtnStart_Click(3);
+      return 1;
+    });
+    QVERIFY(w2.Form_Load(""));
+    QCOMPARE(rig.TimesShown(said), size_t(2));
+    QCOMPARE(w2.ComboZai->currentText(), Q("任意"));
+    QVERIFY(w2.TxtTuyosaM->isEnabled());
+    const std::pair<QLineEdit*, const char*> kept[] = {
+        {w2.TxtTuyosaM, "980"}, {w2.TxtTuyosaS, "566"}, {w2.TxtTuyosaT, "566"}, {w2.TxtKigou, "SCM440"}};
+    for (const auto& [box, text] : kept) QCOMPARE(box->text(), Q(text));
+    QCOMPARE(w2.Model.MatName, name);
+    QCOMPARE(w2.MaterialShown(), name);
+    QCOMPARE(w2.DataChanged, 0);
+  }
+
   // The window comes back where it was closed, however often the program is
   // started: the place written is the place restored.
   void windowPlaceSurvivesRestarts() {

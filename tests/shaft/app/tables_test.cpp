@@ -230,6 +230,64 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Undo.RedoCount(), 0);
   }
 
+  // A sample's middle node deleted, then a row added or inserted: each
+  // press of undo gives back exactly the rows before its step, the deleted
+  // row with its element, and a save writes them.
+  void undoOfADeleteAfterAnAddGivesBackTheDeletedRow() {
+    const struct {
+      const char* what;
+      int command;  // BtnNodeCmd
+    } cases[] = {{"add", 0}, {"insert", 1}};
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      Fresh();
+      rig_->Ship({"Sample/片持ち軸.Z8JK", "cantilever.Z8JK"});
+      rig_->fake->fileAnswers = {rig_->app + "cantilever.Z8JK"};
+      testing_window::Click(w_->BtnRead);
+      QCOMPARE(w_->Model.NodeCount, 3);
+      const ShaftModel read = w_->Model;
+      QVERIFY(testing_window::ActivateWindowOf(w_->GridNode));
+      QTest::mouseClick(w_->GridNode->viewport(), Qt::LeftButton, {},
+                        w_->GridNode->visualRect(w_->GridNode->model()->index(1, 1)).center());
+      QCOMPARE(w_->CurNodeRow, 2);
+      testing_window::Click(w_->BtnNodeCmd[2]);
+      QCOMPARE(Xs(), (std::vector<double>{0, 200}));
+      const ShaftModel deleted = w_->Model;
+      testing_window::Click(w_->BtnNodeCmd[static_cast<size_t>(c.command)]);
+      QCOMPARE(w_->Model.NodeCount, 3);
+
+      const auto sameRows = [this](const ShaftModel& m) {
+        if (w_->Model.NodeCount != m.NodeCount) return false;
+        for (size_t i = 1; i <= static_cast<size_t>(m.NodeCount); ++i) {
+          const ShaftModel& w = w_->Model;
+          if (w.NodeX[i] != m.NodeX[i] || w.NodeSupport[i] != m.NodeSupport[i] || w.LoadF[i] != m.LoadF[i] ||
+              w.LoadD[i] != m.LoadD[i] || w.LoadM[i] != m.LoadM[i] || w.LoadT[i] != m.LoadT[i]) {
+            return false;
+          }
+          if (i < static_cast<size_t>(m.NodeCount) &&
+              (w.DiaOut[i] != m.DiaOut[i] || w.DiaIn[i] != m.DiaIn[i] || w.LoadE[i] != m.LoadE[i])) {
+            return false;
+          }
+        }
+        return true;
+      };
+      testing_window::Click(w_->BtnUndoRedo[0]);
+      QVERIFY(sameRows(deleted));
+      testing_window::Click(w_->BtnUndoRedo[0]);
+      QVERIFY(sameRows(read));
+      QCOMPARE(w_->GridNode->TextMatrix(1, 2), std::string("自由"));
+
+      const std::string path = rig_->app + "again.Z8JK";
+      rig_->fake->fileAnswers = {path};
+      testing_window::Click(w_->BtnSave);
+      rig_->fake->msgAnswers = {vbOK};
+      w_->BtnNew_Click();
+      rig_->fake->fileAnswers = {path};
+      testing_window::Click(w_->BtnRead);
+      QVERIFY(sameRows(read));
+    }
+  }
+
   void undoStepsFollowTheirNodesThroughDelete() {
     Fresh();
     Nodes({0, 100, 200});
@@ -388,9 +446,11 @@ class ShaftWindowTablesTest : public QObject {
   }
 
   // Every number editor of both tables, emptied with Ctrl+A and BackSpace
-  // and left with a blank or a sign or a point alone for another row: the
-  // row keeps its value while the keys go and after the move, the message
-  // names the field, and a save writes the kept value.
+  // (also after a digit typed first) and left with a blank or a sign or a
+  // point alone for another row: the row stands at its value from before the
+  // edit while the keys go and after the move, the message names the field,
+  // and a save writes that value. Undone back to the emptied editor, the
+  // row stands there too.
   void aBlankOrALoneSignKeepsTheRowsValue() {
     Fresh();
     Nodes({0, 100, 200, 300});
@@ -426,8 +486,9 @@ class ShaftWindowTablesTest : public QObject {
         {&Jiku::TxtDiaIn, &Jiku::GridElem, 1, 3, &ShaftModel::DiaIn, "要素2 軸内径"},
         {&Jiku::TxtLoadE, &Jiku::GridElem, 1, 4, &ShaftModel::LoadE, "要素2 節点間等分布荷重"},
     };
-    // Typed after Ctrl+A and BackSpace; a key the editor refuses ("-" in a
-    // diameter, "+" anywhere) leaves the blank.
+    // Typed after Ctrl+A, what is typed first and BackSpace; a key the
+    // editor refuses ("-" in a diameter, "+" anywhere) leaves the blank.
+    const char* const typedFirst[] = {"", "7"};
     const char* const typed[] = {"", "-", ".", "-.", "+"};
     for (const Editor& e : editors) {
       w_->TabMain->setCurrentIndex(e.tab);
@@ -437,12 +498,13 @@ class ShaftWindowTablesTest : public QObject {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualRect(grid->model()->index(row, e.col)).center());
       };
-      for (const char* keys : typed) {
-        const std::string where = std::string(e.caption) + " \"" + keys + '"';
+      QLineEdit* box = w_->*e.box;
+      for (const char* first : typedFirst) for (const char* keys : typed) {
+        const std::string where = std::string(e.caption) + " \"" + first + "\", BackSpace, \"" + keys + '"';
         click(1);  // row 2
-        QLineEdit* box = w_->*e.box;
         QVERIFY2(box->isVisible() && box->hasFocus(), where.c_str());
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, first);
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, keys);
         QCOMPARE((w_->Model.*e.values)[2], (before.*e.values)[2]);
@@ -454,6 +516,17 @@ class ShaftWindowTablesTest : public QObject {
         QVERIFY2((w_->Model.*e.values)[2] == (before.*e.values)[2], where.c_str());
         QCOMPARE(CellValue(grid, 1, e.col), (before.*e.values)[2]);
       }
+      click(1);
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(box, Qt::Key_Backspace);
+      QTest::keyClicks(box, "7");
+      QCOMPARE((w_->Model.*e.values)[2], 7.0);
+      // The undo empties the editor again (the load between the nodes, whose
+      // steps hold the row's value, gives that back).
+      QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE((w_->Model.*e.values)[2], (before.*e.values)[2]);
+      click(2);
+      QCOMPARE((w_->Model.*e.values)[2], (before.*e.values)[2]);
     }
     // A row added while the editor holds no number copies the row's kept value.
     w_->TabMain->setCurrentIndex(0);
@@ -502,6 +575,7 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.NodeCount, 2);
     rig_->fake->msgAnswers = {vbOK};
     w_->BtnNew_Click();
+    QCOMPARE(w_->Model.NodeCount, 0);
     QCOMPARE(w_->GridNode->Rows(), 0);
     QCOMPARE(w_->Undo.UndoCount(), 0);
     QCOMPARE(w_->ComboZai->currentText(), Q("一般構造用鋼"));
@@ -714,6 +788,24 @@ class ShaftWindowTablesTest : public QObject {
       QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
       QCOMPARE(w_->TxtTuyosaM->text(), Q("690"));
       QCOMPARE(w_->Model.MatName, name);
+
+      // The table's own row of that name replaces the file's values: undo
+      // shows "任意" with them again, redo the row with its own.
+      if (c.table.empty()) continue;
+      QVERIFY(testing_window::ChooseEntry(w_->ComboZai, Q(name)));
+      QCOMPARE(w_->TxtTuyosaM->text(), Q("700"));
+      QVERIFY(!w_->TxtTuyosaM->isEnabled());
+      for (int round = 0; round < 2; ++round) {
+        testing_window::Click(w_->BtnUndoRedo[2]);
+        QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+        QCOMPARE(w_->TxtTuyosaM->text(), Q("690"));
+        QVERIFY(w_->TxtTuyosaM->isEnabled());
+        QCOMPARE(w_->Model.MatName, name);
+        testing_window::Click(w_->BtnUndoRedo[3]);
+        QCOMPARE(w_->ComboZai->currentText(), Q(name));
+        QCOMPARE(w_->TxtTuyosaM->text(), Q("700"));
+        QVERIFY(!w_->TxtTuyosaM->isEnabled());
+      }
     }
   }
 
