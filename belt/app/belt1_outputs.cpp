@@ -145,7 +145,7 @@ void Belt1::BtnCsvOut_Click() {
                   report::Set_OutPut_FileDate(rs, S(windowTitle()));
                   TextWriter out;
                   WriteBeltCsv(out, OutputTexts(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 

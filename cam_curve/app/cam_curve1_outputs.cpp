@@ -104,7 +104,7 @@ void CamCurve1::BtnCsvOut_Click() {
                   Hourglass busy;
                   TextWriter out;
                   cam_curve::WriteCamCurveCsv(out, ShownTexts(), {StartCaption, rs.Title, rs.FileDateText, rs.Comment});
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 

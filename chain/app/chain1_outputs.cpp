@@ -83,7 +83,7 @@ void Chain1::BtnCsvOut_Click() {
                   TextWriter out;
                   WriteChainCsv(out, Result.ResultNames, Result.ResultValues,
                                 {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 

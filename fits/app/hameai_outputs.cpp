@@ -136,7 +136,7 @@ void Hameai::BtnCsvOut_Click() {
                   Set_OutPut_FileDate();
                   TextWriter out;
                   fits::WriteFitCsv(out, ShownTexts(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 

@@ -112,7 +112,7 @@ void Link::BtnCsvOut_Click() {
                   report::Set_OutPut_FileDate(rs, S(windowTitle()));
                   TextWriter out;
                   WriteLinkageCsv(out, OutputSource(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 

@@ -21,6 +21,7 @@
 #include "tests/support/file_bytes.h"
 #include "chain/files/chain_settings.h"
 #include "chain/outputs/chain_outputs.h"
+#include "common/files.h"
 #include "common/format.h"
 #include "common/message_style.h"
 #include "common/ui/twips_layout.h"
@@ -155,7 +156,8 @@ class ChainWindowTest : public QObject {
   void aTitleCp932CannotHoldIsNamedInTheCsvAndKeptInThePage() {
     Rig rig;
     for (const char* f : {kChainHtmlPage, kChainHtmlTable}) rig.Ship({f, f});
-    QVERIFY(rig.StartWithDriveShown());
+    QVERIFY(rig.Start());
+    rig.TensionByShaftMove();
     QVERIFY(rig.w->BtnCsvOut->isEnabled());
     MakeFolder(rig.app + "out");
     rig.st.Report.ReportSettings.Title = kUnheldTitle;

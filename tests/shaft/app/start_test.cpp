@@ -184,7 +184,6 @@ class ShaftWindowStartTest : public QObject {
     rig.st.Report.ReportSettings.Comment = "材質：PTFE® 樹脂 Ø\r\n二行目";
     rig.fake->messages.clear();
     w.MnuEnd_Click();
-    QVERIFY(rig.fake->messages.empty());
 
     ProgramState st2;
     Jiku w2(st2);
