@@ -116,6 +116,12 @@ std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const H
   return page;
 }
 
+std::string HtmlPageText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
 std::string HtmlPictureName(const std::string& pageFileName) {
   const size_t dot = pageFileName.find_last_of('.');
   return (dot == std::string::npos ? pageFileName : pageFileName.substr(0, dot)) + ".bmp";

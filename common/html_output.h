@@ -78,6 +78,9 @@ struct HtmlPageContent {
 // dropped, every other line copied.
 std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const HtmlPageContent& content);
 
+// The text of a page's file: each line followed by CR LF.
+std::string HtmlPageText(const std::vector<std::string>& lines);
+
 // The picture of a page: its file name with the extension replaced by ".bmp"
 // ("page.htm" and "page.html" both give "page.bmp").
 std::string HtmlPictureName(const std::string& pageFileName);

@@ -45,7 +45,8 @@ const OutputFileKind& HtmlOutputKind() {
                                    .DoneTitle = "HTML出力",
                                    .ShowsHourglass = false,
                                    .FailureBase = "HTML出力に失敗しました．",
-                                   .FailureTitle = "HTML出力"};
+                                   .FailureTitle = "HTML出力",
+                                   .CharacterReferences = true};
   return kind;
 }
 
@@ -79,8 +80,10 @@ std::string OutputFailureText(const std::string& base, int restrictedUser, const
   return base + otherwise;
 }
 
-bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser) {
+bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser,
+                      const std::vector<std::string>& unheld) {
   if (written) {
+    SayUnheldTexts(unheld, kind.DoneTitle);
     if (!kind.DoneText.empty()) {
       platform().MsgBox(kind.DoneText, vbInformation, kind.DoneTitle);
     } else if (kind.OffersToOpen) {
@@ -96,6 +99,63 @@ bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool 
                       kind.FailureTitle);
   }
   return written;
+}
+
+namespace {
+
+// The length of the UTF-8 character at the start of `text` when it is one
+// whole character, else 0.
+size_t Utf8CharacterLength(std::string_view text) {
+  const auto b = static_cast<unsigned char>(text[0]);
+  const size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+  if (n == 0 || n > text.size()) return 0;
+  for (size_t i = 1; i < n; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  }
+  return n;
+}
+
+// The code point of one whole UTF-8 character of `n` bytes.
+unsigned long CodePoint(std::string_view c) {
+  unsigned long code = static_cast<unsigned char>(c[0]) & (c.size() == 2 ? 0x1F : c.size() == 3 ? 0x0F : 0x07);
+  for (size_t i = 1; i < c.size(); ++i) code = (code << 6) | (static_cast<unsigned char>(c[i]) & 0x3F);
+  return code;
+}
+
+}  // namespace
+
+std::string Utf8ToCp932WithReferences(std::string_view utf8) {
+  std::string out;
+  size_t run = 0;  // start of the characters CP932 holds, converted together
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const size_t n = Utf8CharacterLength(utf8.substr(i));
+    if (n == 1 || (n > 1 && Cp932Holds(utf8.substr(i, n)))) {
+      i += n;
+      continue;
+    }
+    out += Utf8ToCp932(utf8.substr(run, i - run));
+    out += n == 0 ? std::string("?") : "&#" + std::to_string(CodePoint(utf8.substr(i, n))) + ";";
+    i += n == 0 ? 1 : n;
+    run = i;
+  }
+  out += Utf8ToCp932(utf8.substr(run));
+  return out;
+}
+
+bool WriteOutputText(const OutputFileKind& kind, const std::string& path, std::string_view content,
+                     std::vector<std::string>& unheld) {
+  if (kind.CharacterReferences) return WriteFileAtomic(path, Utf8ToCp932WithReferences(content));
+  if (!Cp932Holds(content)) {
+    // Each line of an item on its own, as the data file's save names the
+    // lines of a comment.
+    for (const std::string& item : CsvItems(content)) {
+      for (std::string& line : SplitLines(item)) {
+        if (!Cp932Holds(line)) unheld.push_back(std::move(line));
+      }
+    }
+  }
+  return WriteFileAtomic(path, Utf8ToCp932(content));
 }
 
 std::string CsvQuote(std::string_view text) {
@@ -115,6 +175,33 @@ std::string CsvRecord(const std::vector<CsvItem>& items) {
     line += items[i].quoted ? CsvQuote(items[i].text) : items[i].text;
   }
   return line;
+}
+
+std::vector<std::string> CsvItems(std::string_view content) {
+  std::vector<std::string> items;
+  std::string item;
+  bool quoted = false, any = false;
+  for (size_t i = 0; i < content.size(); ++i) {
+    const char c = content[i];
+    if (c == '"' && quoted && i + 1 < content.size() && content[i + 1] == '"') {
+      item += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (c == ',' || c == '\r' || c == '\n')) {
+      // A record ends at a line end outside quotes; CR LF is one end.
+      if (c == '\n' && i > 0 && content[i - 1] == '\r') continue;
+      items.push_back(std::move(item));
+      item.clear();
+      any = c == ',';
+      continue;
+    } else {
+      item += c;
+    }
+    any = true;
+  }
+  if (any) items.push_back(std::move(item));
+  return items;
 }
 
 bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw,

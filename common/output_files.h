@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/textio.h"
+#include "common/unheld_texts.h"
 
 namespace zel {
 
@@ -36,6 +37,11 @@ struct OutputFileKind {
   std::string DoneText{};
   // False: the failure text never adds the output-folder sentence.
   bool FailureHint = true;
+  // How a text output holds a character CP932 cannot hold: a page gives it
+  // as its numeric character reference ("&#174;"), which a browser shows
+  // under the templates' Shift_JIS charset, so the page loses nothing; any
+  // other text output writes "?" for it and names the texts it changed.
+  bool CharacterReferences = false;
 };
 
 const OutputFileKind& BmpOutputKind();   // "BMP形式で保存"
@@ -62,10 +68,26 @@ bool OfferToOpen(const std::string& path, const std::string& title);
 std::string OutputFailureText(const std::string& base, int restrictedUser,
                               const std::string& otherwise = {});
 
-// The end of an output of `kind` to `path`: when it was written, the open
-// offer or the completion message; otherwise the failure message. True when
-// the file was written, also when it could not be opened afterwards.
-bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser);
+// The end of an output of `kind` to `path`: when it was written, the texts
+// of `unheld` CP932 could not hold named (SayUnheldTexts under DoneTitle),
+// then the open offer or the completion message; otherwise the failure
+// message. True when the file was written, also when it could not be opened
+// afterwards.
+bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser,
+                      const std::vector<std::string>& unheld = {});
+
+// Writes the text of an output of `kind` (UTF-8, CR LF) to `path` whole, in
+// CP932 by the kind's rule for a character CP932 cannot hold
+// (CharacterReferences). Where such a character became "?", `unheld` takes
+// each line of a CSV item that held one (CsvItems), for FinishFileOutput to
+// name. False when the file could not be written.
+bool WriteOutputText(const OutputFileKind& kind, const std::string& path, std::string_view content,
+                     std::vector<std::string>& unheld);
+
+// The CP932 bytes of a page's text (UTF-8): a character CP932 cannot hold
+// becomes its numeric character reference ("&#174;"), so the page shows
+// every character; bytes that form no character become "?".
+std::string Utf8ToCp932WithReferences(std::string_view utf8);
 
 // ---- CSV ---------------------------------------------------------------------------
 // One item of a CSV record: a quoted text (an embedded double quote doubled)
@@ -93,6 +115,10 @@ struct CsvItem {
 std::string CsvQuote(std::string_view text);
 // The items joined by commas.
 std::string CsvRecord(const std::vector<CsvItem>& items);
+// The items of the records of a CSV text as CsvRecord writes them, in
+// order: a quoted item less its quotes, a doubled quote as one, a line end
+// inside the quotes kept.
+std::vector<std::string> CsvItems(std::string_view content);
 
 // ---- CAD ---------------------------------------------------------------------------
 // The CAD output: asks CadName & "に作図します．" (OK ends the question),

@@ -55,11 +55,11 @@ int CreateTempFileBeside(const std::string& path, std::string& temp);
 bool ReplaceFileWith(const std::string& temp, const std::string& path);
 
 // How a file the suite writes holds its text. Exchange: CP932, for the
-// files users and other programs read as well (data files, settings,
-// tables, exports); a character CP932 has not is written as "?". Own: UTF-8
-// after a byte-order mark, for the files the suite alone reads back (memory
-// slots, undo snapshots, the report hand-off files), so every character
-// stays as typed. The mark tells them apart: no CP932 text begins with it
+// files users and other programs read as well (data files, tables,
+// exports); a character CP932 has not is written as "?". Own: UTF-8 after a
+// byte-order mark, for the files the suite alone reads back (settings
+// files, memory slots, undo snapshots, the report hand-off files), so every
+// character stays as typed. The mark tells them apart: no CP932 text begins with it
 // (0xEF begins no CP932 character).
 enum class FileForm { Exchange, Own };
 // The bytes of the UTF-8 content `utf8` in the form.

@@ -1,8 +1,5 @@
 #include "frame/data_file_commands.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/text_helpers.h"
@@ -49,23 +46,6 @@ std::string SavedMessage(const std::string& folder, const std::string& name) {
 
 std::string CommandLineReadMessage(const std::string& folder, const std::string& name) {
   return folder + name + "の読込が完了しました．";
-}
-
-std::string UnheldTextsMessage(const std::vector<std::string>& texts) {
-  std::string names;
-  std::vector<std::string_view> named;
-  for (const std::string& text : texts) {
-    if (Cp932Holds(text) || std::find(named.begin(), named.end(), text) != named.end()) continue;
-    named.push_back(text);
-    names += "\r\n" + text;
-  }
-  if (names.empty()) return {};
-  return "次の名称には保存できない文字があり，「?」として保存しました．" + names;
-}
-
-void SayUnheldTexts(const std::vector<std::string>& texts, const std::string& title) {
-  const std::string message = UnheldTextsMessage(texts);
-  if (!message.empty()) platform().MsgBox(message, vbExclamation, title);
 }
 
 bool HasKindTag(const DataFileKind& kind, const std::string& fileName) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/report_settings.h"
+#include "common/unheld_texts.h"
 #include "platform/platform.h"
 #include "frame/data_file_frame.h"
 
@@ -53,13 +54,6 @@ std::string SavedMessage(const std::string& folder, const std::string& name);
 // folder & name & "の読込が完了しました．", after a command-line file, and
 // after the open command of the windows that name the file there.
 std::string CommandLineReadMessage(const std::string& folder, const std::string& name);
-
-// The message naming those of `texts` that CP932 cannot hold whole, which a
-// file therefore keeps with "?" for such characters, each once; empty when
-// CP932 holds them all.
-std::string UnheldTextsMessage(const std::vector<std::string>& texts);
-// Shows that message, when there is one, under `title`.
-void SayUnheldTexts(const std::vector<std::string>& texts, const std::string& title);
 
 // True when `fileName` ends in the kind tag, compared without regard to case
 // (the only files taken from the command line).
@@ -109,10 +103,11 @@ struct DocumentHooks {
   std::function<bool(const std::string& folder, std::string& name, std::string& comment)> Read;
   // Writes folder & name with `comment` on line 3; false when not written.
   std::function<bool(const std::string& folder, std::string& name, const std::string& comment)> Write;
-  // The texts the file stores besides the report title and comment that may
-  // hold characters CP932 has not (names from a table read in UTF-8, names
-  // typed), which the file keeps as "?". The save command names them with
-  // the title and comment lines (SayUnheldTexts).
+  // Every text the file stores besides the report title and comment that
+  // may hold characters CP932 has not (names from a table read in UTF-8,
+  // titles and names typed), which the file keeps as "?". The save command
+  // names them with the title and comment lines (SayUnheldTexts); a text
+  // left out here is lost without a word.
   std::function<std::vector<std::string>()> TableTexts;
   std::function<void(const std::string& caption)> SetCaption;
   // The open command after the file was read, before its caption and

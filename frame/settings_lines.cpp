@@ -4,9 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "common/files.h"
 #include "common/text_helpers.h"
 
 namespace zel {
+
+bool WriteSettingsFile(const std::string& workPath, const std::string& fileName, std::string_view content) {
+  if (workPath.empty()) return false;
+  return WriteFileAtomic(ResolveFile(workPath, fileName), FileBytes(content, FileForm::Own));
+}
 
 namespace {
 

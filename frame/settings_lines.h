@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/program_state.h"
@@ -48,11 +49,18 @@ class SettingsWriter {
   SettingsWriter& Single(double v) { w_.Line(SingleItem(v)); return *this; }
   SettingsWriter& Text(const std::string& s) { w_.Line(s); return *this; }
   const std::string& Content() const { return w_.Content(); }
-  bool Commit(const std::string& path) const { return w_.Commit(path); }
 
  private:
   TextWriter w_;
 };
+
+// Writes the settings file `fileName` into the work folder whole (the old
+// file stays when it cannot). The suite alone reads a settings file back, so
+// it is written in the suite's own form (FileForm::Own) and keeps every
+// character of a title, a comment or a name as typed; CP932 would turn
+// "PTFE®" into "PTFE?" at the next start. False when `workPath` is empty or
+// the file could not be written.
+bool WriteSettingsFile(const std::string& workPath, const std::string& fileName, std::string_view content);
 
 // The conversion rules of one settings line.
 namespace settings_rule {

@@ -1,9 +1,34 @@
 #include "report/picture_file.h"
 
+#include <stdexcept>
+
 #include "common/drawfile.h"
 #include "common/text_helpers.h"
 
 namespace zel::report {
+
+namespace {
+
+// The one form of both hand-off files.
+bool WriteHandoffFile(const std::string& path, std::string_view content) {
+  return WriteFileAtomic(path, FileBytes(content, FileForm::Own));
+}
+
+void CommitHandoffFile(const std::string& workPath, const char* fileName, std::string_view content) {
+  if (!WriteHandoffFile(workPath + fileName, content)) throw std::runtime_error(fileName);
+}
+
+}  // namespace
+
+void CommitHandoffData(const std::string& workPath, std::string_view content) {
+  CommitHandoffFile(workPath, kDataFileName, content);
+}
+
+void CommitHandoffPicture(const std::string& workPath, std::string_view content) {
+  CommitHandoffFile(workPath, kPictureFileName, content);
+}
+
+bool PictureFileWriter::Commit(const std::string& path) const { return WriteHandoffFile(path, out_.Content()); }
 
 PictureFileWriter::PictureFileWriter(const PictureHeader& h, ExtentOrder order) {
   out_.Line(h.Caption).Item(h.HeightTwips).Item(h.WidthTwips);

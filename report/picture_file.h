@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/textio.h"
@@ -18,6 +19,16 @@ namespace zel::report {
 inline constexpr const char* kPictureFileName = "ZEL8IMG.TMP";
 inline constexpr const char* kPictureBitmapName = "ZEL8IMG.BMP";
 inline constexpr const char* kDataFileName = "ZEL8DATA.TMP";
+
+// The hand-off files, written whole into the work folder `workPath` in the
+// form the report alone reads back (FileForm::Own), so that a title or a
+// name reaches the report with every character as typed. Every calculator's
+// output writes them through these two; each throws std::runtime_error
+// naming the file when it could not be written.
+void CommitHandoffData(const std::string& workPath, std::string_view content);
+// The picture file of a writer that composes it without PictureFileWriter
+// (a header alone).
+void CommitHandoffPicture(const std::string& workPath, std::string_view content);
 
 // The order of the four extents after the picture-box size: x min, x max,
 // y min, y max (the shaft's writer and design), or the corners x1, y1, x2, y2
@@ -56,7 +67,7 @@ class PictureFileWriter {
   const std::string& Content() const { return out_.Content(); }
   // Writes the file whole (CR LF) in the form of the hand-off files the
   // report alone reads (FileForm::Own); false when it could not be written.
-  bool Commit(const std::string& path) const { return out_.Commit(path, FileForm::Own); }
+  bool Commit(const std::string& path) const;
 
  private:
   TextWriter out_;

@@ -32,8 +32,7 @@ std::string ComposeBeltSettings(const BeltSettings& s, const ProgramState& st) {
 }
 
 bool SaveBeltSettings(const BeltSettings& s, const ProgramState& st) {
-  if (st.StartUp.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, kBeltSettingsFile), Utf8ToCp932(ComposeBeltSettings(s, st)));
+  return WriteSettingsFile(st.StartUp.WorkPath, kBeltSettingsFile, ComposeBeltSettings(s, st));
 }
 
 void ApplyBeltSettings(const std::vector<std::string>& lines, BeltSettings& s, ProgramState& st) {

@@ -230,7 +230,7 @@ void SaveBeltPreViewData(ReportState& report, const std::string& workPath, const
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, BeltReportSections(*src.Texts), comment);
   report.ReportSections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(workPath + report::kDataFileName, FileForm::Own)) throw std::runtime_error(report::kDataFileName);
+  report::CommitHandoffData(workPath, data.Content());
 }
 
 }  // namespace zel

@@ -116,7 +116,7 @@ bool CamWindow::SavePreViewData() {
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, CamReportSections(src), comment);
   sections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(work + report::kDataFileName, FileForm::Own)) throw std::runtime_error("ZEL8DATA.TMP");
+  report::CommitHandoffData(work, data.Content());
   return true;
 }
 

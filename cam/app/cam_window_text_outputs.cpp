@@ -101,12 +101,12 @@ void CamWindow::BtnExcelOut_Click() {
 
 void CamWindow::BtnCsvOut_Click() {
   if (!TextSectionChosen()) return;
-  RunFileOutput(CsvOutputKind(), Settings.CsvFolder, st_.Report.ReportSettings.OutFileName,
-                st_.StartUp.RestrictedUser, [this](const std::string& path) {
+  RunTextOutput(CsvOutputKind(), Settings.CsvFolder, st_.Report.ReportSettings.OutFileName,
+                st_.StartUp.RestrictedUser, [this](const std::string& path) -> std::optional<std::string> {
                   RebuildFileDateText();
                   TextWriter out;
                   WriteCamCsv(out, TextModel());
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 
@@ -122,10 +122,10 @@ void CamWindow::BtnHtmlOut_Click() {
   }
   PictureBox* shown = chart ? PicKoutei : PicCam;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   const std::string pictureName = HtmlPictureName(rs.OutFileName);
-                  if (!shown->SavePicture(Settings.HtmlFolder + pictureName)) return false;
+                  if (!shown->SavePicture(Settings.HtmlFolder + pictureName)) return std::nullopt;
                   // The heading of this output's day, as the CSV output has it.
                   RebuildFileDateText();
                   const CamTextModel model = TextModel();
@@ -136,9 +136,7 @@ void CamWindow::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return CamHtmlKeyword(line, model, templates->Table);
                   };
-                  TextWriter page;
-                  for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
-                  return page.Commit(path);
+                  return HtmlPageText(ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -100,9 +100,7 @@ std::string ComposeCamSettings(const CamSettings& s, const CamShownData& shown,
 
 bool SaveCamSettings(const CamProgramProfile& profile, const CamSettings& s,
                      const CamShownData& shown, const ProgramState& st) {
-  if (st.StartUp.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, profile.SettingsFile),
-                         Utf8ToCp932(ComposeCamSettings(s, shown, st)));
+  return WriteSettingsFile(st.StartUp.WorkPath, profile.SettingsFile, ComposeCamSettings(s, shown, st));
 }
 
 namespace {

@@ -98,13 +98,13 @@ void CamCurve1::BtnBmpOut_Click() {
 
 void CamCurve1::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   Set_OutPut_FileDate();
                   Hourglass busy;
                   TextWriter out;
                   cam_curve::WriteCamCurveCsv(out, ShownTexts(), {StartCaption, rs.Title, rs.FileDateText, rs.Comment});
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 
@@ -113,10 +113,10 @@ void CamCurve1::BtnHtmlOut_Click() {
       ReadHtmlTemplates(st_.StartUp.WorkPath, cam_curve::kHtmlPage, cam_curve::kHtmlTable);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   const std::string pictureName = HtmlPictureName(rs.OutFileName);
-                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return false;
+                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return std::nullopt;
                   Set_OutPut_FileDate();
                   const cam_curve::CamCurveHeading heading{StartCaption, rs.Title, rs.FileDateText, rs.Comment};
                   const cam_curve::CamCurveShown shown = ShownTexts();
@@ -127,9 +127,7 @@ void CamCurve1::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return cam_curve::CamCurveHtmlKeyword(line, shown, heading, templates->Table);
                   };
-                  TextWriter page;
-                  for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
-                  return page.Commit(path);
+                  return HtmlPageText(ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -28,8 +28,7 @@ std::string ComposeSettings(const CamCurveSettings& s, const ProgramState& st) {
 }
 
 bool SaveSettings(const CamCurveSettings& s, const ProgramState& st) {
-  if (st.StartUp.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, kSettingsFile), Utf8ToCp932(ComposeSettings(s, st)));
+  return WriteSettingsFile(st.StartUp.WorkPath, kSettingsFile, ComposeSettings(s, st));
 }
 
 void ApplySettings(const std::vector<std::string>& lines, CamCurveSettings& s, ProgramState& st) {

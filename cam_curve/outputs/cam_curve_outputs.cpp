@@ -96,7 +96,7 @@ void SaveCamCurvePreViewData(ReportState& report, const std::string& workPath, c
   TextWriter picture;
   picture.Line(src.Caption);
   picture.Line(SingleItem(src.PictureHeightTwips)).Line(SingleItem(src.PictureWidthTwips));
-  if (!picture.Commit(workPath + report::kPictureFileName, FileForm::Own)) throw std::runtime_error(report::kPictureFileName);
+  report::CommitHandoffPicture(workPath, picture.Content());
   const double width = std::nearbyint(report::CommentWidthMm(rs.MarginLeft, rs.MarginRight));
   const std::vector<std::string> comment = report::CutCommentLines(rs.Comment, width, src.Measure(rs.FontSize));
   report::HandoffSection list{"RES1_DATA", {}};
@@ -104,7 +104,7 @@ void SaveCamCurvePreViewData(ReportState& report, const std::string& workPath, c
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, {list, {"RES2_DATA", {}}}, comment, "作成日付");
   report.ReportSections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(workPath + report::kDataFileName, FileForm::Own)) throw std::runtime_error(report::kDataFileName);
+  report::CommitHandoffData(workPath, data.Content());
 }
 
 }  // namespace zel::cam_curve

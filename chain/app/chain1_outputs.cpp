@@ -77,13 +77,13 @@ void Chain1::BtnExcelOut_Click() {
 
 void Chain1::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   report::Set_OutPut_FileDate(rs, S(windowTitle()));
                   TextWriter out;
                   WriteChainCsv(out, Result.ResultNames, Result.ResultValues,
                                 {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 
@@ -91,10 +91,10 @@ void Chain1::BtnHtmlOut_Click() {
   const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kChainHtmlPage, kChainHtmlTable);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   const std::string pictureName = HtmlPictureName(rs.OutFileName);
-                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return false;
+                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return std::nullopt;
                   report::Set_OutPut_FileDate(rs, S(windowTitle()));
                   HtmlPageContent content;
                   content.FileDateText = rs.FileDateText;
@@ -103,9 +103,7 @@ void Chain1::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return ChainHtmlKeyword(line, Result.ResultNames, Result.ResultValues, rs.Comment, templates->Table);
                   };
-                  TextWriter page;
-                  for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
-                  return page.Commit(path);
+                  return HtmlPageText(ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -33,9 +33,7 @@ std::string ComposeChainSettings(const ChainSettings& s, const ProgramState& st)
 }
 
 bool SaveChainSettings(const ChainSettings& s, const ProgramState& st) {
-  if (st.StartUp.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, kChainSettingsFile),
-                         Utf8ToCp932(ComposeChainSettings(s, st)));
+  return WriteSettingsFile(st.StartUp.WorkPath, kChainSettingsFile, ComposeChainSettings(s, st));
 }
 
 void ApplyChainSettings(const std::vector<std::string>& lines, ChainSettings& s, ProgramState& st) {

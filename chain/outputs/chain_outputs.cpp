@@ -44,7 +44,7 @@ void SaveChainPreViewData(ReportState& report, const std::string& workPath, cons
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, ChainReportSections(*src.Names, *src.Values), comment);
   report.ReportSections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(workPath + report::kDataFileName, FileForm::Own)) throw std::runtime_error(report::kDataFileName);
+  report::CommitHandoffData(workPath, data.Content());
 }
 
 namespace {

@@ -131,12 +131,12 @@ void Hameai::BtnBmpOut_Click() {
 void Hameai::BtnCsvOut_Click() {
   PicOutPutBtn->hide();
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   Set_OutPut_FileDate();
                   TextWriter out;
                   fits::WriteFitCsv(out, ShownTexts(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 
@@ -146,10 +146,10 @@ void Hameai::BtnHtmlOut_Click() {
       ReadHtmlTemplates(st_.StartUp.WorkPath, fits::kHtmlPage, fits::kHtmlTable);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   const std::string pictureName = HtmlPictureName(rs.OutFileName);
-                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return false;
+                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return std::nullopt;
                   Set_OutPut_FileDate();
                   const fits::FitHeading heading{BaseCaption, rs.Title, rs.FileDateText, rs.Comment};
                   const fits::FitShownTexts texts = ShownTexts();
@@ -160,9 +160,7 @@ void Hameai::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return fits::FitHtmlKeyword(line, texts, heading, templates->Table);
                   };
-                  TextWriter page;
-                  for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
-                  return page.Commit(path);
+                  return HtmlPageText(ComposeHtmlPage(*templates, content));
                 });
 }
 

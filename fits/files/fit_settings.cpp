@@ -34,8 +34,7 @@ std::string ComposeSettings(const HameaiSettings& s, const ProgramState& st) {
 }
 
 bool SaveSettings(const HameaiSettings& s, const ProgramState& st) {
-  if (st.StartUp.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, kSettingsFile), Utf8ToCp932(ComposeSettings(s, st)));
+  return WriteSettingsFile(st.StartUp.WorkPath, kSettingsFile, ComposeSettings(s, st));
 }
 
 namespace {

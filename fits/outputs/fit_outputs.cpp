@@ -120,13 +120,13 @@ void SaveFitPreViewData(ReportState& report, const std::string& workPath, const 
   TextWriter picture;
   picture.Line(src.BaseCaption);
   picture.Line(SingleItem(src.PictureHeightTwips)).Line(SingleItem(src.PictureWidthTwips));
-  if (!picture.Commit(workPath + report::kPictureFileName, FileForm::Own)) throw std::runtime_error(report::kPictureFileName);
+  report::CommitHandoffPicture(workPath, picture.Content());
   const double width = std::nearbyint(report::CommentWidthMm(rs.MarginLeft, rs.MarginRight));
   const std::vector<std::string> comment = report::CutCommentLines(rs.Comment, width, src.Measure(rs.FontSize));
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, FitReportSections(src.Texts), comment, kHeadingLabel);
   report.ReportSections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(workPath + report::kDataFileName, FileForm::Own)) throw std::runtime_error(report::kDataFileName);
+  report::CommitHandoffData(workPath, data.Content());
 }
 
 }  // namespace zel::fits

@@ -8,8 +8,10 @@
 
 namespace zel {
 
-bool RunFileOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
-                   int restrictedUser, const OutputWriter& write) {
+namespace {
+
+bool RunOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName, int restrictedUser,
+               const OutputWriter& write, const std::vector<std::string>& unheld) {
   if (!ChooseOutputFile(kind, folder, outFileName)) return false;
   if (outFileName.empty() || folder.empty()) return false;
   const std::string path = folder + outFileName;
@@ -19,7 +21,24 @@ bool RunFileOutput(const OutputFileKind& kind, std::string& folder, std::string&
     if (kind.ShowsHourglass) busy.emplace();
     written = write(path);
   }
-  return FinishFileOutput(kind, path, written, restrictedUser);
+  return FinishFileOutput(kind, path, written, restrictedUser, unheld);
+}
+
+}  // namespace
+
+bool RunFileOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
+                   int restrictedUser, const OutputWriter& write) {
+  return RunOutput(kind, folder, outFileName, restrictedUser, write, {});
+}
+
+bool RunTextOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
+                   int restrictedUser, const OutputComposer& compose) {
+  std::vector<std::string> unheld;
+  const OutputWriter write = [&](const std::string& path) {
+    const std::optional<std::string> content = compose(path);
+    return content && WriteOutputText(kind, path, *content, unheld);
+  };
+  return RunOutput(kind, folder, outFileName, restrictedUser, write, unheld);
 }
 
 void ConnectOutputButtons(QWidget* window, const std::vector<OutputButton>& buttons) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -28,6 +29,18 @@ using OutputWriter = std::function<bool(const std::string& path)>;
 // written, also when the desktop could not open it afterwards.
 bool RunFileOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
                    int restrictedUser, const OutputWriter& write);
+
+// Composes the whole text of a CSV or HTML output to be written at `path`
+// (UTF-8, CR LF); nothing when the output cannot go on (a picture beside a
+// page could not be written).
+using OutputComposer = std::function<std::optional<std::string>(const std::string& path)>;
+
+// Runs a text output as RunFileOutput does, writing the composed text by
+// the kind's rule for the characters CP932 cannot hold (WriteOutputText):
+// a page keeps them as character references, a CSV file names the texts
+// that lost one before its completion message.
+bool RunTextOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
+                   int restrictedUser, const OutputComposer& compose);
 
 // An output button of a window and the handler it runs.
 struct OutputButton {

@@ -492,17 +492,14 @@ void GD2_Sele::SavePreViewData() {
   for (size_t k = 0; k < kPartHiddenFlags.size(); ++k) r.ReportSections.Hidden[k] = kPartHiddenFlags[k];
   r.ReportSettings.ImgColor = 0;  // the GD² report always shows the bitmap
   const int side = static_cast<int>(kShapePictureTwips);
-  if (!WriteFileAtomic(work + report::kPictureFileName,
-                       FileBytes(PictureHeaderContent(PartHeading(m_.SelRow), side, side), FileForm::Own))) {
-    throw std::runtime_error("the picture file cannot be written");
-  }
+  report::CommitHandoffPicture(work, PictureHeaderContent(PartHeading(m_.SelRow), side, side));
   ReportSettingsRecord& rs = r.ReportSettings;
   const auto lines = report::CutCommentLines(rs.Comment, report::CommentWidthMm(rs.MarginLeft, rs.MarginRight),
                                              report::CommentLineMeasure(rs.FontSize));
   r.ReportSections.CommentLines = static_cast<int>(lines.size());
   TextWriter out;
   report::WriteHandoffData(out, rs.Title, rs.FileDateText, PartReportSections(Output()), lines);
-  if (!out.Commit(work + report::kDataFileName, FileForm::Own)) throw std::runtime_error("the data file cannot be written");
+  report::CommitHandoffData(work, out.Content());
 }
 
 void GD2_Sele::BuildClipboardText() {
@@ -518,10 +515,10 @@ void GD2_Sele::BtnExcelOut_Click() {
 
 void GD2_Sele::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(CsvOutputKind(), m_.LastCsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(CsvOutputKind(), m_.LastCsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   setOutputFileDate_();
-                  return WriteFileAtomic(path, Utf8ToCp932(PartCsvContent(Output(), rs)));
+                  return PartCsvContent(Output(), rs);
                 });
 }
 
@@ -529,20 +526,15 @@ void GD2_Sele::BtnHtmlOut_Click() {
   const auto templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kPartHtmlPage, kPartHtmlTable);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), m_.LastHtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(HtmlOutputKind(), m_.LastHtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   // The picture: the page's name with ".bmp" in place of its extension.
                   const std::string name = path.substr(path.find_last_of('/') + 1);
                   const std::string picture = HtmlPictureName(name);
                   const std::string folder = path.substr(0, path.size() - name.size());
-                  if (!SaveBitmapFile(ShapePicture(ShapeMode), folder + picture)) return false;
+                  if (!SaveBitmapFile(ShapePicture(ShapeMode), folder + picture)) return std::nullopt;
                   setOutputFileDate_();
-                  TextWriter w;
-                  for (const std::string& line :
-                       PartHtmlPage(*templates, Output(), rs, st_.Report.TemplateTitleSel, picture)) {
-                    w.Line(line);
-                  }
-                  return w.Commit(path);
+                  return HtmlPageText(PartHtmlPage(*templates, Output(), rs, st_.Report.TemplateTitleSel, picture));
                 });
 }
 

@@ -23,6 +23,7 @@
 #include "common/ui/startup_dialog.h"
 #include "common/ui/twips_layout.h"
 #include "common/workbook.h"
+#include "frame/settings_lines.h"
 #include "frame/ui/output_runner.h"
 #include "frame/ui/report_buttons.h"
 #include "frame/ui/window_glue.h"
@@ -86,7 +87,7 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
     return WriteFileAtomic(folder + name, Utf8ToCp932(ComposeGd2DataFile(data, rs.Title, rs.Comment)));
   };
   hooks.TableTexts = [this] {
-    std::vector<std::string> texts;
+    std::vector<std::string> texts{S(TxtTitle->text())};
     for (const PartRow& row : Table()) {
       texts.push_back(row[kCellName]);
       texts.push_back(row[kCellMaterial]);
@@ -457,7 +458,7 @@ Gd2Settings GD2::CurrentSettings() const {
 
 bool GD2::SaveSettings() {
   const std::string content = ComposeGd2Settings(CurrentSettings());
-  return WriteFileAtomic(st_.StartUp.WorkPath + kSettingsFileName, Utf8ToCp932(content));
+  return WriteSettingsFile(st_.StartUp.WorkPath, kSettingsFileName, content);
 }
 
 bool GD2::Form_Unload() { return Document->CloseQuestion(); }
@@ -631,10 +632,7 @@ void GD2::SavePreViewData() {
   if (!SaveBitmapFile(blank, work + report::kPictureBitmapName)) throw std::runtime_error("the bitmap cannot be written");
   for (size_t k = 0; k < kMainHiddenFlags.size(); ++k) r.ReportSections.Hidden[k] = kMainHiddenFlags[k];
   r.ReportSettings.ImgColor = 0;  // the GD² report always shows the bitmap
-  if (!WriteFileAtomic(work + report::kPictureFileName,
-                       FileBytes(PictureHeaderContent(MainPictureCaption(S(TxtTitle->text())), 100, 100), FileForm::Own))) {
-    throw std::runtime_error("the picture file cannot be written");
-  }
+  report::CommitHandoffPicture(work, PictureHeaderContent(MainPictureCaption(S(TxtTitle->text())), 100, 100));
   ReportSettingsRecord& rs = r.ReportSettings;
   const auto lines = report::CutCommentLines(rs.Comment, report::CommentWidthMm(rs.MarginLeft, rs.MarginRight),
                                              report::CommentLineMeasure(rs.FontSize));
@@ -643,7 +641,7 @@ void GD2::SavePreViewData() {
   const MainOutput out = Output(table);
   TextWriter w;
   report::WriteHandoffData(w, rs.Title, rs.FileDateText, MainReportSections(out), lines);
-  if (!w.Commit(work + report::kDataFileName, FileForm::Own)) throw std::runtime_error("the data file cannot be written");
+  report::CommitHandoffData(work, w.Content());
 }
 
 void GD2::BuildClipboardText() {
@@ -661,12 +659,12 @@ void GD2::BtnExcelOut_Click() {
 
 void GD2::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(CsvOutputKind(), Module.LastCsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(CsvOutputKind(), Module.LastCsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   Set_OutPut_FileDate();
                   const PartsTable table = Table();
                   const MainOutput out = Output(table);
-                  return WriteFileAtomic(path, Utf8ToCp932(MainCsvContent(out, rs)));
+                  return MainCsvContent(out, rs);
                 });
 }
 
@@ -674,16 +672,12 @@ void GD2::BtnHtmlOut_Click() {
   const auto templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kHtmlPage, kHtmlTable);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), Module.LastHtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(HtmlOutputKind(), Module.LastHtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   Set_OutPut_FileDate();
                   const PartsTable table = Table();
                   const MainOutput out = Output(table);
-                  TextWriter w;
-                  for (const std::string& line : MainHtmlPage(*templates, out, rs, st_.Report.TemplateTitleSel)) {
-                    w.Line(line);
-                  }
-                  return w.Commit(path);
+                  return HtmlPageText(MainHtmlPage(*templates, out, rs, st_.Report.TemplateTitleSel));
                 });
 }
 

@@ -123,7 +123,7 @@ void Gear1::SavePreViewData() {
   report::WriteHandoffData(data, rs.Title, rs.FileDateText,
                            gear::GearReportSections(table, strength->has_value() ? &**strength : nullptr), comment);
   st_.Report.ReportSections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(work + report::kDataFileName, FileForm::Own)) throw std::runtime_error("ZEL8DATA.TMP");
+  report::CommitHandoffData(work, data.Content());
 }
 
 report::ReportProfile Gear1::OutputReportProfile() {
@@ -184,11 +184,11 @@ void Gear1::BtnCsvOut_Click() {
   const auto strength = AskStrength(gear::kStrengthTitleOutput);
   if (!strength) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   TextWriter out;
                   gear::WriteGearCsv(out, OutputRows(*strength));
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 
@@ -199,10 +199,10 @@ void Gear1::BtnHtmlOut_Click() {
       ReadHtmlTemplates(st_.StartUp.WorkPath, gear::kGearHtmlPage, gear::kGearHtmlTable);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   const std::string pictureName = HtmlPictureName(rs.OutFileName);
-                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return false;
+                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return std::nullopt;
                   report::Set_OutPut_FileDate(rs, S(windowTitle()));
                   const gear::GearResultTable table = gear::FormatGearResults(ShownTexts());
                   HtmlPageContent content;
@@ -213,9 +213,7 @@ void Gear1::BtnHtmlOut_Click() {
                     return gear::GearHtmlKeyword(line, table, strength->has_value() ? &**strength : nullptr,
                                                  rs.Comment, templates->Table);
                   };
-                  TextWriter page;
-                  for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
-                  return page.Commit(path);
+                  return HtmlPageText(ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -39,8 +39,7 @@ std::string ComposeGearSettings(const GearSettings& s, const ProgramState& st) {
 }
 
 bool SaveGearSettings(const GearSettings& s, const ProgramState& st) {
-  if (st.StartUp.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, kGearSettingsFile), Utf8ToCp932(ComposeGearSettings(s, st)));
+  return WriteSettingsFile(st.StartUp.WorkPath, kGearSettingsFile, ComposeGearSettings(s, st));
 }
 
 void ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st) {

@@ -78,7 +78,7 @@ void Link::SavePreViewData() {
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, LinkageReportSections(src), comment);
   st_.Report.ReportSections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(work + report::kDataFileName, FileForm::Own)) throw std::runtime_error("ZEL8DATA.TMP");
+  report::CommitHandoffData(work, data.Content());
 }
 
 void Link::BtnPreView_Click() {
@@ -107,12 +107,12 @@ void Link::MnuTmpConfig_Click() {
 
 void Link::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   report::Set_OutPut_FileDate(rs, S(windowTitle()));
                   TextWriter out;
                   WriteLinkageCsv(out, OutputSource(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 
@@ -120,10 +120,10 @@ void Link::BtnHtmlOut_Click() {
   const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kHtmlPage, kHtmlTable);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   const std::string pictureName = HtmlPictureName(rs.OutFileName);
-                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return false;
+                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return std::nullopt;
                   report::Set_OutPut_FileDate(rs, S(windowTitle()));
                   const LinkageOutputSource src = OutputSource();
                   HtmlPageContent content;
@@ -133,9 +133,7 @@ void Link::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return LinkageHtmlKeyword(line, src, rs.Comment, templates->Table);
                   };
-                  TextWriter page;
-                  for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
-                  return page.Commit(path);
+                  return HtmlPageText(ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -30,9 +30,7 @@ std::string ComposeLinkageSettings(const LinkageSettings& s, const LinkageModel&
 
 bool SaveLinkageSettings(const LinkageSettings& s, const LinkageModel& model,
                          const ControlTexts& controls, const ProgramState& st) {
-  if (st.StartUp.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, kLinkSettingsFile),
-                         Utf8ToCp932(ComposeLinkageSettings(s, model, controls, st)));
+  return WriteSettingsFile(st.StartUp.WorkPath, kLinkSettingsFile, ComposeLinkageSettings(s, model, controls, st));
 }
 
 void ApplyLinkageSettings(const std::vector<std::string>& lines, LinkageSettings& s,

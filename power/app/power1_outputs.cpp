@@ -105,13 +105,13 @@ void Power1::BtnExcelOut_Click() {
 
 void Power1::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   report::Set_OutPut_FileDate(rs, S(windowTitle()));
                   const PowerOutputRows rows = OutputRows(CurrentInputs(), Labels, captions_);
                   TextWriter out;
                   WritePowerCsv(out, rows, HeadingOf(BaseCaption, rs, S(TxtTitle->text())));
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 
@@ -120,8 +120,8 @@ void Power1::BtnHtmlOut_Click() {
       ReadHtmlTemplates(st_.StartUp.WorkPath, kPowerHtmlPage, kPowerHtmlTable);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   report::Set_OutPut_FileDate(rs, S(windowTitle()));
                   const PowerOutputRows rows = OutputRows(CurrentInputs(), Labels, captions_);
                   const std::string calcTitle = S(TxtTitle->text());
@@ -131,9 +131,7 @@ void Power1::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return PowerHtmlKeyword(line, rows, calcTitle, rs.Comment, templates->Table);
                   };
-                  TextWriter page;
-                  for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
-                  return page.Commit(path);
+                  return HtmlPageText(ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -178,6 +178,12 @@ DocumentCommands Power1::MakeDocument(ProgramState& st) {
   hooks.SaveSettings = [this] { return SaveSettings(); };
   hooks.OpenWritesSettings = false;
   ReadWriteThrough(hooks, File);
+  hooks.TableTexts = [this] {
+    const PowerInputs in = CurrentInputs();
+    std::vector<std::string> texts{in.Title};
+    texts.insert(texts.end(), in.Name.begin(), in.Name.end());
+    return texts;
+  };
   return DocumentCommands(PowerDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }
 

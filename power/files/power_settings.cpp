@@ -38,9 +38,7 @@ std::string ComposePowerSettings(const PowerSettings& s, const ProgramState& st)
 }
 
 bool SavePowerSettings(const PowerSettings& s, const ProgramState& st) {
-  if (st.StartUp.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, kPowerSettingsFile),
-                         Utf8ToCp932(ComposePowerSettings(s, st)));
+  return WriteSettingsFile(st.StartUp.WorkPath, kPowerSettingsFile, ComposePowerSettings(s, st));
 }
 
 void ApplyPowerSettings(const std::vector<std::string>& lines, PowerSettings& s, ProgramState& st) {

@@ -197,14 +197,14 @@ void SavePowerPreViewData(ReportState& report, const std::string& workPath, cons
   report::Set_OutPut_FileDate(rs, src.WindowCaption, src.Date);
   TextWriter kind;
   kind.Line(PowerKindLine(src.BaseCaption, src.CalcTitle));
-  if (!kind.Commit(workPath + report::kPictureFileName, FileForm::Own)) throw std::runtime_error(report::kPictureFileName);
+  report::CommitHandoffPicture(workPath, kind.Content());
   // The comment is cut to the width its labels print in between the margins.
   const double width = std::nearbyint(report::CommentWidthMm(rs.MarginLeft, rs.MarginRight));
   const std::vector<std::string> comment = report::CutCommentLines(rs.Comment, width, src.Measure(rs.FontSize));
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, PowerReportSections(*src.Rows), comment);
   report.ReportSections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(workPath + report::kDataFileName, FileForm::Own)) throw std::runtime_error(report::kDataFileName);
+  report::CommitHandoffData(workPath, data.Content());
 }
 
 }  // namespace zel::power

@@ -113,9 +113,7 @@ bool ReadCalcSettings(const CalcSettingsLayout& layout, CalcSettings& s, Program
 }
 
 bool SaveCalcSettings(const CalcSettingsLayout& layout, const CalcSettings& s, const ProgramState& st) {
-  if (st.StartUp.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, layout.FileName),
-                         Utf8ToCp932(ComposeCalcSettings(layout, s, st)));
+  return WriteSettingsFile(st.StartUp.WorkPath, layout.FileName, ComposeCalcSettings(layout, s, st));
 }
 
 }  // namespace zel

@@ -118,7 +118,7 @@ void Jiku::SavePreViewData() {
   TextWriter data;
   report::WriteHandoffData(data, rs.Title, rs.FileDateText, ShaftReportSections(OutputSource()), comment);
   st_.Report.ReportSections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(work + report::kDataFileName, FileForm::Own)) throw std::runtime_error("ZEL8DATA.TMP");
+  report::CommitHandoffData(work, data.Content());
 }
 
 report::ReportProfile Jiku::OutputReportProfile() {
@@ -160,12 +160,12 @@ void Jiku::BtnExcelOut_Click() {
 // ---- CSV, HTML, BMP, DXF, CAD -------------------------------------------------------------
 
 void Jiku::BtnCsvOut_Click() {
-  RunFileOutput(CsvOutputKind(), Settings.CsvFolder, st_.Report.ReportSettings.OutFileName, st_.StartUp.RestrictedUser,
-                [this](const std::string& path) {
+  RunTextOutput(CsvOutputKind(), Settings.CsvFolder, st_.Report.ReportSettings.OutFileName, st_.StartUp.RestrictedUser,
+                [this](const std::string& path) -> std::optional<std::string> {
                   Set_OutPut_FileDate();
                   TextWriter out;
                   WriteShaftCsv(out, OutputSource(), OutputHeading());
-                  return out.Commit(path);
+                  return out.Content();
                 });
 }
 
@@ -174,10 +174,10 @@ void Jiku::BtnHtmlOut_Click() {
       ReadHtmlTemplates(st_.StartUp.WorkPath, kJikuHtmlPage, kJikuHtmlTable);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
-                [&](const std::string& path) {
+  RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,
+                [&](const std::string& path) -> std::optional<std::string> {
                   const std::string pictureName = HtmlPictureName(rs.OutFileName);
-                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return false;
+                  if (!Pic1->SavePicture(Settings.HtmlFolder + pictureName)) return std::nullopt;
                   Set_OutPut_FileDate();
                   const ShaftOutputSource src = OutputSource();
                   HtmlPageContent content;
@@ -187,9 +187,7 @@ void Jiku::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return ShaftHtmlKeyword(line, src, rs.Comment, templates->Table);
                   };
-                  TextWriter page;
-                  for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
-                  return page.Commit(path);
+                  return HtmlPageText(ComposeHtmlPage(*templates, content));
                 });
 }
 

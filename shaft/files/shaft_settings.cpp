@@ -52,9 +52,7 @@ std::string ComposeShaftSettings(const ShaftSettings& s, const ShaftModel& m,
 }
 
 bool SaveSettings(const ShaftSettings& s, const ShaftModel& model, const ProgramState& st) {
-  if (st.StartUp.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, kShaftSettingsFile),
-                         Utf8ToCp932(ComposeShaftSettings(s, model, st)));
+  return WriteSettingsFile(st.StartUp.WorkPath, kShaftSettingsFile, ComposeShaftSettings(s, model, st));
 }
 
 namespace {

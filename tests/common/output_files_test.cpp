@@ -88,6 +88,75 @@ TEST(Csv, QuotesTextsDoublingEmbeddedQuotesAndLeavesNumbersBare) {
   EXPECT_EQ(CsvRecord({"節点No", CsvItem::Number(12.5), CsvItem::Number(-0.25), ""}), "\"節点No\",12.5,-.25,\"\"");
 }
 
+// A page says a character CP932 has not by its number, so nothing of it is
+// lost; what CP932 holds keeps its CP932 bytes.
+TEST(Codec, CharacterReferencesForWhatCp932CannotHold) {
+  const struct {
+    std::string utf8, bytes;
+  } cases[] = {
+      {"PTFE®製 Ø25", "PTFE&#174;" + Utf8ToCp932("製") + " &#216;25"},
+      {"a😀b", "a&#128512;b"},       // four bytes
+      {"𠮷", "&#134071;"},            // beyond the basic plane
+      {"é①ｱ", "&#233;\x87\x40\xB1"},  // CP932 holds ① and half-width katakana
+      {"a\xFF" "b", "a?b"},         // a stray byte is no character
+      {"&#174; <b>", "&#174; <b>"},   // markup stays as it stands
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToCp932WithReferences(c.utf8), c.bytes) << c.utf8;
+}
+
+TEST(Csv, ItemsReadBackAsCsvRecordWroteThem) {
+  const std::string content = CsvRecord({"a\"b", CsvItem::Number(1.5), "x,y\r\nz"}) + "\r\n" +
+                              CsvRecord({"", "末"}) + "\r\n";
+  EXPECT_EQ(CsvItems(content), (std::vector<std::string>{"a\"b", "1.5", "x,y\r\nz", "", "末"}));
+}
+
+// A text output holds what CP932 cannot: a page by character references, a
+// CSV file by naming each text (each line of a comment) that kept a "?",
+// before its completion message.
+TEST(OutputText, APageKeepsEveryCharacterAndACsvFileNamesWhatItLost) {
+  const std::string csv = CsvRecord({"計算タイトル", "PTFE®製シャフト Ø25"}) + "\r\n" +
+                          CsvRecord({"材質", "PTFE® 樹脂 Ø", CsvItem::Number(2.19)}) + "\r\n" +
+                          CsvRecord({"出力コメント", "一行目\r\n二行目 ®\r\n①"}) + "\r\n" +
+                          CsvRecord({"再掲", "PTFE® 樹脂 Ø"}) + "\r\n";
+  const std::string page = "<TITLE>PTFE®製シャフト Ø25</TITLE>\r\n<td>&lt;①&gt;</td>\r\n";
+  const struct {
+    const OutputFileKind& kind;
+    std::string content, bytes;
+    std::vector<std::string> named;
+  } cases[] = {
+      {CsvOutputKind(), csv, Utf8ToCp932(csv), {"PTFE®製シャフト Ø25", "PTFE® 樹脂 Ø", "二行目 ®"}},
+      {CsvOutputKind(), "\"軸 ①\",\"ﾃｽﾄ\"\r\n", Utf8ToCp932("\"軸 ①\",\"ﾃｽﾄ\"\r\n"), {}},
+      {HtmlOutputKind(), page,
+       Utf8ToCp932("<TITLE>PTFE") + "&#174;" + Utf8ToCp932("製シャフト ") + "&#216;" +
+           Utf8ToCp932("25</TITLE>\r\n<td>&lt;①&gt;</td>\r\n"),
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    TempFolder dir;
+    ScopedFakePlatform fake;
+    fake->msgAnswers.push_back(vbNo);
+    const std::string path = dir.path() + "out." + c.kind.DefaultExt;
+    std::vector<std::string> unheld;
+    ASSERT_TRUE(WriteOutputText(c.kind, path, c.content, unheld));
+    EXPECT_EQ(ReadFileBytes(path).value_or("<missing>"), c.bytes);
+    EXPECT_TRUE(FinishFileOutput(c.kind, path, true, 0, unheld));
+    const std::string done = path + " に出力が完了しました．ファイルを開きますか？";
+    if (c.named.empty()) {
+      ASSERT_EQ(fake->messages.size(), 1u);
+    } else {
+      ASSERT_EQ(fake->messages.size(), 2u);
+      std::string expected = "次の名称には保存できない文字があり，「?」として保存しました．";
+      for (const std::string& name : c.named) expected += "\r\n" + name;
+      EXPECT_EQ(fake->messages[0].prompt, expected);
+      EXPECT_EQ(fake->messages[0].title, c.kind.DoneTitle);
+      EXPECT_EQ(fake->messages[0].style, vbExclamation);
+    }
+    EXPECT_EQ(fake->messages.back().prompt, done);
+  }
+}
+
 class CadOutput : public ::testing::Test {
  protected:
   void SetUp() override {

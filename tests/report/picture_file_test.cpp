@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
+
 namespace zel::report {
 namespace {
 
@@ -123,6 +128,25 @@ TEST(PictureFile, UnquoteLine) {
       {"\"", "\""},       {"\"\"", ""},        {"say \"x\"", "say \"x\""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(UnquoteLine(in), out) << in;
+}
+
+// Both hand-off files are written by their one writer in the report's own
+// form, whatever the calculator: every character reaches the report, and a
+// file that cannot be written is named.
+TEST(HandoffFiles, WrittenInTheReportsOwnFormOrNamed) {
+  TempFolder dir;
+  const std::string content = "\"計算タイトル\",\"PTFE®製 Ø25\"\r\n";
+  CommitHandoffData(dir.path(), content);
+  CommitHandoffPicture(dir.path(), "PTFE® 樹脂\r\n");
+  EXPECT_EQ(ReadOwnText(dir.path() + kDataFileName), content);
+  EXPECT_EQ(ReadOwnText(dir.path() + kPictureFileName), "PTFE® 樹脂\r\n");
+  try {
+    CommitHandoffData(dir.path() + "missing/", content);
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), kDataFileName);
+  }
+  EXPECT_THROW(CommitHandoffPicture(dir.path() + "missing/", content), std::runtime_error);
 }
 
 }  // namespace

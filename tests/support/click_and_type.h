@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -38,6 +39,22 @@ inline void ClickAndRetype(QLineEdit* box, const QString& keys) {
   QTest::keyClick(box, Qt::Key_End);
   for (qsizetype i = box->text().size(); i > 0; --i) QTest::keyClick(box, Qt::Key_Backspace);
   QTest::keyClicks(box, keys);
+}
+
+// Clicks into `box` and types `text` key by key as key events of its own
+// characters, so that kanji, kana and full-width text reach the box as a
+// keyboard's input method gives them (QTest::keyClicks sends Latin-1 only).
+inline void ClickAndTypeText(QLineEdit* box, const QString& text) {
+  const QPoint at(box->width() / 4, box->height() / 2);
+  QTest::mouseClick(box, Qt::LeftButton, {}, at);
+  for (char32_t c : text.toUcs4()) {
+    const QString one = QString::fromUcs4(&c, 1);
+    const int key = c <= 0xFFFF ? int(QChar(static_cast<char16_t>(c)).toUpper().unicode()) : int(Qt::Key_unknown);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, one);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, one);
+    QApplication::sendEvent(box, &release);
+  }
 }
 
 // A left click in the middle of `w` (a button, an option, a check box): on

@@ -90,17 +90,13 @@ void SaveCalcPreViewData(ReportState& report, const std::string& workPath, const
   rs.FileDateText = DateOnlyHeading(rs.DateFlag, date);
   TextWriter kind;
   kind.Line(rows.Caption);
-  if (!kind.Commit(workPath + report::kPictureFileName, FileForm::Own)) {
-    throw std::runtime_error(std::string("cannot write ") + report::kPictureFileName);
-  }
+  report::CommitHandoffPicture(workPath, kind.Content());
   // The comment is cut where it stops fitting the line it prints on.
   const std::vector<std::string> lines =
       report::CutCommentLines(rs.Comment, report::CommentWidthMm(rs.MarginLeft, rs.MarginRight), measure);
   report.ReportSections.CommentLines = static_cast<int>(lines.size());
   const std::string content = CalcHandoffContent(rows, {rs.Title, rs.FileDateText, rs.Comment}, lines);
-  if (!WriteFileAtomic(workPath + report::kDataFileName, FileBytes(content, FileForm::Own))) {
-    throw std::runtime_error(std::string("cannot write ") + report::kDataFileName);
-  }
+  report::CommitHandoffData(workPath, content);
 }
 
 }  // namespace zel

@@ -56,22 +56,12 @@ void CalcWindow::BtnExcelOut_Click() {
 }
 
 void CalcWindow::BtnCsvOut_Click() {
-  // The folder and the name change only when a file was chosen.
-  std::string folder = Settings.CsvFolder;
-  std::string name = St.Report.ReportSettings.OutFileName;
-  const auto path = ChooseOutputFile(CsvOutputKind(), folder, name);
-  if (!path) return;
-  Settings.CsvFolder = folder;
-  St.Report.ReportSettings.OutFileName = name;
   ReportSettingsRecord& rs = St.Report.ReportSettings;
-  rs.FileDateText = DateOnlyHeading(rs.DateFlag, HeadingDate ? *HeadingDate : report::Today());
-  bool written = false;
-  {
-    Hourglass busy;
-    const std::string content = CalcCsvContent(OutputRowsOf(), {rs.Title, rs.FileDateText, rs.Comment});
-    written = WriteFileAtomic(*path, Utf8ToCp932(content));
-  }
-  FinishFileOutput(CsvOutputKind(), *path, written, St.StartUp.RestrictedUser);
+  RunTextOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, St.StartUp.RestrictedUser,
+                [&](const std::string&) -> std::optional<std::string> {
+                  rs.FileDateText = DateOnlyHeading(rs.DateFlag, HeadingDate ? *HeadingDate : report::Today());
+                  return CalcCsvContent(OutputRowsOf(), {rs.Title, rs.FileDateText, rs.Comment});
+                });
 }
 
 void CalcWindow::BtnPreView_Click() { Report->BtnPreView_Click(); }

@@ -151,9 +151,7 @@ void ApplySpringSettings(const std::vector<std::string>& lines, Settings& s, Dat
 // not be written (the old file then stays).
 template <typename Settings, typename Data, typename Fields>
 bool SaveSpringSettings(const Settings& s, const Data& d, const ProgramState& st, const Fields& f) {
-  if (st.StartUp.WorkPath.empty()) return false;
-  return WriteFileAtomic(ResolveFile(st.StartUp.WorkPath, f.FileName),
-                         Utf8ToCp932(ComposeSpringSettings(s, d, st, f)));
+  return WriteSettingsFile(st.StartUp.WorkPath, f.FileName, ComposeSpringSettings(s, d, st, f));
 }
 
 // Reads the settings file of the work folder. False when there is none.

@@ -88,7 +88,7 @@ void SavePreViewData(ReportState& report, const std::string& workPath, const Spr
   report::WriteHandoffData(data, rs.Title, rs.FileDateText,
                            SpringReportSections(*src.Results, sections.ColWidth[2][1], measure), comment);
   sections.CommentLines = static_cast<int>(comment.size());
-  if (!data.Commit(workPath + report::kDataFileName, FileForm::Own)) throw std::runtime_error(report::kDataFileName);
+  report::CommitHandoffData(workPath, data.Content());
 }
 
 std::string SpringClipboardText(const SpringResults& r, const SpringOutputHeading& heading) {

@@ -91,11 +91,11 @@ void SpringWindow::BtnExcelOut_Click() {
 
 void SpringWindow::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(CsvOutputKind(), CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser, [&](const std::string& path) {
+  RunTextOutput(CsvOutputKind(), CsvFolder, rs.OutFileName, st_.StartUp.RestrictedUser, [&](const std::string& path) -> std::optional<std::string> {
     Set_OutPut_FileDate();
     TextWriter out;
     WriteCsvFile(out);
-    return out.Commit(path);
+    return out.Content();
   });
 }
 
@@ -126,9 +126,9 @@ void SpringWindow::BtnHtmlOut_Click() {
       ReadHtmlTemplates(st_.StartUp.WorkPath, kSpringHtmlPage, kSpringHtmlTable);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  RunFileOutput(HtmlOutputKind(), HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser, [&](const std::string& path) {
+  RunTextOutput(HtmlOutputKind(), HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser, [&](const std::string& path) -> std::optional<std::string> {
     const std::string pictureName = HtmlPictureName(rs.OutFileName);
-    if (!Pic1->SavePicture(HtmlFolder + pictureName)) return false;
+    if (!Pic1->SavePicture(HtmlFolder + pictureName)) return std::nullopt;
     // The heading stands as another output or the report settings last built it.
     HtmlPageContent content;
     content.FileDateText = rs.FileDateText;
@@ -137,9 +137,7 @@ void SpringWindow::BtnHtmlOut_Click() {
     content.Keyword = [&](const std::string& line) {
       return SpringHtmlKeyword(line, Results(), rs.Comment, templates->Table);
     };
-    TextWriter page;
-    for (const std::string& line : ComposeHtmlPage(*templates, content)) page.Line(line);
-    return page.Commit(path);
+    return HtmlPageText(ComposeHtmlPage(*templates, content));
   });
 }
 

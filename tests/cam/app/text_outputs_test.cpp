@@ -17,6 +17,7 @@
 #include "report/handoff_data.h"
 #include "tests/cam/app/cam_rig.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/unheld_exports.h"
 
 using namespace zel;
 using namespace zel::testing_cam;
@@ -208,6 +209,16 @@ class CamTextOutputsTest : public QObject {
     QCOMPARE(lines->back(), std::string("\"出力コメント\",\"\""));
     QVERIFY(std::find(lines->begin(), lines->end(), "\"凹側最小曲率半径(mm)\",\"凹部なし  \"") != lines->end());
     QVERIFY(Bytes(out + "例A.csv").find("\r\n") != std::string::npos);
+  }
+
+  void aTitleCp932CannotHoldIsNamedInTheCsvAndKeptInThePage() {
+    Rig rig;
+    Calculated(rig);
+    ShipPagePair(rig);
+    const std::string out = OutFolder(rig);
+    rig.w->St().Report.ReportSettings.Title = testing_window::kUnheldTitle;
+    testing_window::CheckCsvNamesTheTitle(*rig.fake, out + "t.csv", [&] { rig.w->BtnCsvOut->click(); });
+    testing_window::CheckHtmlKeepsTheTitle(*rig.fake, out + "t.html", [&] { rig.w->BtnHtmlOut->click(); });
   }
 
   // The page of example A beside its bitmap of the cam: "x.html" gets

@@ -20,6 +20,8 @@
 #include "chain/core/chain_tension.h"
 #include "tests/support/file_bytes.h"
 #include "chain/files/chain_settings.h"
+#include "chain/outputs/chain_outputs.h"
+#include "common/files.h"
 #include "common/format.h"
 #include "common/message_style.h"
 #include "common/ui/twips_layout.h"
@@ -30,6 +32,7 @@
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/crlf_lines.h"
 #include "tests/support/painted_text.h"
+#include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -148,6 +151,18 @@ class ChainWindowTest : public QObject {
     w.BtnUndoRedo_Click(0);
     QCOMPARE(w.Tab1->currentIndex(), 0);
     QCOMPARE(w.DataChanged, 0);
+  }
+
+  void aTitleCp932CannotHoldIsNamedInTheCsvAndKeptInThePage() {
+    Rig rig;
+    for (const char* f : {kChainHtmlPage, kChainHtmlTable}) rig.Ship({f, f});
+    QVERIFY(rig.Start());
+    rig.TensionByShaftMove();
+    QVERIFY(rig.w->BtnCsvOut->isEnabled());
+    MakeFolder(rig.app + "out");
+    rig.st.Report.ReportSettings.Title = kUnheldTitle;
+    CheckCsvNamesTheTitle(*rig.fake, rig.app + "out/t.csv", [&] { rig.w->BtnCsvOut->click(); });
+    CheckHtmlKeepsTheTitle(*rig.fake, rig.app + "out/t.htm", [&] { rig.w->BtnHtmlOut->click(); });
   }
 
   void commandLineTakesOnlyItsKindTag() {

@@ -28,6 +28,7 @@
 #include "tests/support/save_and_read_back.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -488,6 +489,30 @@ class Gd2WindowTest : public QObject {
 
   // The calculation title belongs to the data: typing one after an open
   // makes the close ask to save; undoing it leaves the flag as it is.
+  // A title CP932 cannot hold: the CSV output names the report's, the page
+  // keeps it, and the data save names the typed one as it names a material.
+  void aTitleCp932CannotHoldIsNamedOrKept() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.EditRow(0, Rig::Cylinder);
+    MakeFolder(rig.app + "out");
+    rig.st.Report.ReportSettings.Title = kUnheldTitle;
+    CheckCsvNamesTheTitle(*rig.fake, rig.app + "out/t.csv", [&] { rig.w->BtnCsvOut->click(); });
+    CheckHtmlKeepsTheTitle(*rig.fake, rig.app + "out/t.htm", [&] { rig.w->BtnHtmlOut->click(); });
+    rig.st.Report.ReportSettings.Title.clear();
+    rig.w->show();
+    QVERIFY(ActivateWindowOf(rig.w->TxtTitle));
+    ClickAndTypeText(rig.w->TxtTitle, QStringLiteral("試験®Ø名"));
+    QCOMPARE(S(rig.w->TxtTitle->text()), std::string("試験®Ø名"));
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "t.Z8GD"};
+    Click(rig.w->BtnSave);
+    QCOMPARE(rig.fake->messages.size(), size_t{2});
+    QCOMPARE(rig.fake->messages[0].prompt,
+             std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\n試験®Ø名"));
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "t.Z8GDにデータを保存しました．");
+  }
+
   void aTypedTitleMakesTheCloseAskToSave() {
     Rig rig;
     QVERIFY(rig.Start());

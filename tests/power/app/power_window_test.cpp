@@ -272,6 +272,29 @@ class PowerWindowTest : public QObject {
     QCOMPARE(T(w.TxtSeigyo[1]), std::string("6"));
   }
 
+  // The typed title and the names CP932 cannot hold are named when the
+  // data file keeps them with "?", each once.
+  void aSaveNamesTheTypedTextsItCannotHold() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    rig.EnterExample();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtTitle));
+    ClickAndTypeText(w.TxtTitle, QStringLiteral("試験®Ø名"));
+    ClickAndTypeText(w.TxtName[0], QStringLiteral("軸Ø25"));
+    ClickAndTypeText(w.TxtName[1], QStringLiteral("ローラ"));
+    ClickAndTypeText(w.TxtName[2], QStringLiteral("軸Ø25"));
+    QCOMPARE(T(w.TxtTitle), std::string("試験®Ø名"));
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "t.Z8PW"};
+    Click(w.BtnSave);
+    QCOMPARE(rig.fake->messages.size(), size_t{2});
+    QCOMPARE(rig.fake->messages[0].prompt,
+             std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\n試験®Ø名\r\n軸Ø25"));
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "t.Z8PWにデータを保存しました．");
+  }
+
   void dataFileRoundTripAndAnSIFileOpenedInEngineeringUnits() {
     Rig rig;
     QVERIFY(rig.Start());

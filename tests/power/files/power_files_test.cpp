@@ -121,6 +121,31 @@ TEST(PowerDataFile, TruncatedRefusedOrEndingAfterTheInputs) {
   EXPECT_EQ(f.applied, Sample());
 }
 
+// The settings file is read by the suite alone and keeps every character:
+// the next start gives back a title, a name and a folder CP932 cannot hold.
+TEST(PowerSettings, TextsCp932CannotHoldComeBackAsTyped) {
+  TempFolder folder;
+  ProgramState st;
+  st.StartUp.WorkPath = folder.path();
+  st.Report.ReportSettings.Title = "PTFE®製 Ø25";
+  st.Report.ReportSettings.Comment = "材質：PTFE® 樹脂 Ø\r\n二行目";
+  PowerSettings s;
+  s.DataFolder = "/data/PTFE®/";
+  s.Data = Sample();
+  s.Data.Inputs.Title = "試験®Ø名";
+  s.Data.Inputs.Name[1] = "軸Ø25";
+  ASSERT_TRUE(SavePowerSettings(s, st));
+
+  ProgramState back;
+  back.StartUp.WorkPath = folder.path();
+  PowerSettings r;
+  ASSERT_TRUE(ReadPowerSettings(r, back));
+  EXPECT_EQ(r.Data, s.Data);
+  EXPECT_EQ(r.DataFolder, "/data/PTFE®/");
+  EXPECT_EQ(back.Report.ReportSettings.Title, "PTFE®製 Ø25");
+  EXPECT_EQ(back.Report.ReportSettings.Comment, "材質：PTFE® 樹脂 Ø\r\n二行目");
+}
+
 TEST(PowerSettings, RoundTripTailRuleAndTemplateName) {
   TempFolder folder;
   ProgramState st;

@@ -23,6 +23,7 @@
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/ezdxf_reading.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/unheld_exports.h"
 
 using namespace zel;
 using namespace zel::testing_app;
@@ -240,6 +241,16 @@ class ShaftOutputsTest : public QObject {
     QVERIFY(page.find("TABLE_") == std::string::npos);
     QVERIFY(!QImage(QString::fromStdString(out_ + "page.bmp")).isNull());
     QCOMPARE(rig_->fake->LastMessage().title, std::string("HTML出力"));
+  }
+
+  void aTitleCp932CannotHoldIsNamedInTheCsvAndKeptInThePage() {
+    Calculated();
+    for (const char* f : {"JIKU_HTML_SET.TXT", "JIKU_HTML_TABLE.TXT"}) {
+      std::filesystem::copy_file(testing_paths::ShippedData(f), w_->St().StartUp.WorkPath + f);
+    }
+    w_->St().Report.ReportSettings.Title = testing_window::kUnheldTitle;
+    testing_window::CheckCsvNamesTheTitle(*rig_->fake, out_ + "t.csv", [this] { w_->BtnCsvOut->click(); });
+    testing_window::CheckHtmlKeepsTheTitle(*rig_->fake, out_ + "t.html", [this] { w_->BtnHtmlOut->click(); });
   }
 
   void bmpFile() {

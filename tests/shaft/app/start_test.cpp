@@ -163,6 +163,43 @@ class ShaftWindowStartTest : public QObject {
     for (const auto& m : rig.fake->messages) QVERIFY2(m.prompt.find("PTFE") == std::string::npos, m.prompt.c_str());
   }
 
+  // The settings file is the suite's own: a material and a report title
+  // CP932 cannot hold come back as they were after End and a start that
+  // continues from the last run, and nothing is said on the way.
+  void theLastRunKeepsEveryCharacter() {
+    Rig rig;
+    WriteBytes(rig.app + "MAT_JIKU.CSV",
+               "\xEF\xBB\xBF材質名,記号,E,G,ν,ρ,σb,τs,τt\r\n"
+               "PTFE® 樹脂 Ø,PTFE,500,180,0.46,2.19,25,15,15\r\n"
+               "一般構造用鋼,SS400,210000,81000,0.3,7.85,400,231,231\r\n");
+    QVERIFY(rig.Start());
+    Jiku& w = *rig.w;
+    rig.AddNode(0, "支持");
+    rig.AddNode(100, "支持");
+    w.show();
+    w.ComboZai->setFocus();
+    QTest::keyClick(w.ComboZai, Qt::Key_Home);
+    QCOMPARE(w.ComboZai->currentText(), Q("PTFE® 樹脂 Ø"));
+    rig.st.Report.ReportSettings.Title = "PTFE®製シャフト Ø25";
+    rig.st.Report.ReportSettings.Comment = "材質：PTFE® 樹脂 Ø\r\n二行目";
+    rig.fake->messages.clear();
+    w.MnuEnd_Click();
+
+    ProgramState st2;
+    Jiku w2(st2);
+    w2.StartEnv.appPath = rig.app;
+    const ScopedModalRunner answer([](QDialog& d) {
+      dynamic_cast<StartUp&>(d).BtnStart_Click(3);
+      return 1;
+    });
+    QVERIFY(w2.Form_Load(""));
+    QCOMPARE(w2.ComboZai->currentText(), Q("PTFE® 樹脂 Ø"));
+    QCOMPARE(w2.TxtKigou->text(), Q("PTFE"));
+    QCOMPARE(st2.Report.ReportSettings.Title, std::string("PTFE®製シャフト Ø25"));
+    QCOMPARE(st2.Report.ReportSettings.Comment, std::string("材質：PTFE® 樹脂 Ø\r\n二行目"));
+    for (const auto& m : rig.fake->messages) QVERIFY2(m.prompt.find("PTFE") == std::string::npos, m.prompt.c_str());
+  }
+
   void materialTableOf120RowsKeepsTheFirst101() {
     Rig rig;
     std::string csv = "name,symbol,E,G,nu,rho,sb,ss,st\r\n";

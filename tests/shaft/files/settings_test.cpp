@@ -151,9 +151,11 @@ TEST_F(ShaftSettingsTest, RoundTripWithoutUnitConversion) {
   EXPECT_EQ(r2.Title, "題名");
   EXPECT_EQ(r2.Comment, "一\r\n二\r\n三");
 
-  // The file is CP932 with CR LF; its name is found in any case.
+  // The file is the suite's own (UTF-8 after a byte-order mark) with CR LF;
+  // its name is found in any case.
   const std::string bytes = ReadBytes(dir.path() + kShaftSettingsFile);
-  EXPECT_NE(bytes.find("\x91\xe8\x96\xbc\r\n"), std::string::npos);  // 題名
+  EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
+  EXPECT_NE(bytes.find("\r\n題名\r\n"), std::string::npos);
   ASSERT_EQ(std::rename((dir.path() + kShaftSettingsFile).c_str(),
                         (dir.path() + "ZEL8_Jiku.MNU").c_str()),
             0);

@@ -1,0 +1,50 @@
+// What a calculator's CSV and HTML outputs do with a report title CP932
+// cannot hold: the CSV file keeps "?" for the characters and names the
+// title before its completion message; the page keeps every character as a
+// character reference and says nothing more than its completion.
+#pragma once
+
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "common/message_style.h"
+#include "common/textio.h"
+#include "platform/fake_platform.h"
+#include "tests/support/file_bytes.h"
+
+namespace zel::testing_window {
+
+inline constexpr const char* kUnheldTitle = "PTFE®製 Ø25";
+
+// Runs the output `run` (a click on its button) into `path`, the open offer
+// answered No.
+inline void RunOutputInto(FakePlatform& fake, const std::string& path, const std::function<void()>& run) {
+  fake.messages.clear();
+  fake.fileAnswers.push_back(path);
+  fake.msgAnswers.push_back(vbNo);
+  run();
+}
+
+// The CSV output of a window whose report title is kUnheldTitle.
+inline void CheckCsvNamesTheTitle(FakePlatform& fake, const std::string& path, const std::function<void()>& run) {
+  RunOutputInto(fake, path, run);
+  QCOMPARE(fake.messages.size(), size_t{2});
+  QCOMPARE(fake.messages[0].prompt,
+           std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\n") + kUnheldTitle);
+  QCOMPARE(fake.messages[0].title, std::string("CSV出力"));
+  QCOMPARE(fake.messages[1].prompt, path + " に出力が完了しました．ファイルを開きますか？");
+  QVERIFY(ReadCp932Text(path).find("PTFE?製 ?25") != std::string::npos);
+}
+
+// The HTML output of such a window.
+inline void CheckHtmlKeepsTheTitle(FakePlatform& fake, const std::string& path, const std::function<void()>& run) {
+  RunOutputInto(fake, path, run);
+  QCOMPARE(fake.messages.size(), size_t{1});
+  QCOMPARE(fake.messages[0].prompt, path + " に出力が完了しました．ファイルを開きますか？");
+  const std::string bytes = ReadBytes(path);
+  QVERIFY(bytes.find("PTFE&#174;" + Utf8ToCp932("製 ") + "&#216;25") != std::string::npos);
+  QVERIFY(Cp932ToUtf8(bytes).find("PTFE?") == std::string::npos);
+}
+
+}  // namespace zel::testing_window
