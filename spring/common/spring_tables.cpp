@@ -165,6 +165,9 @@ int HeldWireEntry(const std::vector<double>& sizes, std::string_view held) {
 
 std::string UnlistedWireSizeText(const MaterialTable& table, int row, const WireDiameterList& wires,
                                  std::string_view held) {
+  // Without a wire list (none shipped, or one that gave no size) there is
+  // nothing to compare with: the start has said what it could not use.
+  if (wires.WireCount <= 0 || table.MatCount <= 0) return {};
   if (!HeldWireSize(held) || HeldWireEntry(MaterialWireSizes(table, row, wires), held) >= 0) return {};
   std::string material;
   if (row >= 1 && row <= table.MatCount) {

@@ -124,7 +124,8 @@ int HeldWireEntry(const std::vector<double>& sizes, std::string_view held);
 
 // The line of a read's message for a wire size `held` of data that take the
 // wire from the list, when the list of material row `row` lacks it: the data
-// keep their size. Empty when the list has it or the text holds no size.
+// keep their size. Empty when the list has it, the text holds no size, or
+// there is no wire list or material table to compare with.
 std::string UnlistedWireSizeText(const MaterialTable& table, int row, const WireDiameterList& wires,
                                  std::string_view held);
 
