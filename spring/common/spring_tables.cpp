@@ -2,10 +2,12 @@
 // grid; see spring_tables.h.
 #include "spring/common/spring_tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/files.h"
 #include "common/table_fields.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "spring/common/spring_units.h"
 
@@ -131,6 +133,49 @@ std::string MaterialGridText(const MaterialTable& table, int row, int col, int u
     case 7: return ValueText(table.MatTabMaxDia[row]);
     default: return {};
   }
+}
+
+std::vector<double> MaterialWireSizes(const MaterialTable& table, int row, const WireDiameterList& wires) {
+  std::vector<double> sizes;
+  if (row < 1 || row > table.MatCount) return sizes;
+  const auto k = static_cast<size_t>(row);
+  for (int i = 1; i <= wires.WireCount; ++i) {
+    const double w = wires.WireList[static_cast<size_t>(i)];
+    if (table.MatTabMinDia[k] <= w && w <= table.MatTabMaxDia[k]) sizes.push_back(w);
+  }
+  return sizes;
+}
+
+std::optional<double> HeldWireSize(std::string_view text) {
+  const std::optional<double> size = ParseNumberText(text);
+  if (!size || !(*size > 0)) return std::nullopt;
+  return size;
+}
+
+int HeldWireEntry(const std::vector<double>& sizes, std::string_view held) {
+  const std::optional<double> size = HeldWireSize(held);
+  if (!size) return -1;
+  // Both sides were read from decimal texts: a size written "2.60" is the
+  // list's 2.6, and nothing nearer than rounding tells two sizes apart.
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    if (std::fabs(sizes[i] - *size) <= 1e-9 * std::max(1.0, *size)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string UnlistedWireSizeText(const MaterialTable& table, int row, const WireDiameterList& wires,
+                                 std::string_view held) {
+  // Without a wire list (none shipped, or one that gave no size) there is
+  // nothing to compare with: the start has said what it could not use.
+  if (wires.WireCount <= 0 || table.MatCount <= 0) return {};
+  if (!HeldWireSize(held) || HeldWireEntry(MaterialWireSizes(table, row, wires), held) >= 0) return {};
+  std::string material;
+  if (row >= 1 && row <= table.MatCount) {
+    const auto k = static_cast<size_t>(row);
+    material = "材料（" + table.MatTabText1[k] + "  " + table.MatTabText2[k] + "）の";
+  }
+  return "データの線径（" + TrimBlanks(held) + "）が" + kWireListNaming.FileKind + "（" + kWireListFile + "）の" +
+         material + "線径にありません．データの線径をそのまま使います．";
 }
 
 }  // namespace zel

@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/table_fields.h"
@@ -105,6 +106,28 @@ WireDiameterList ReadWireList(const std::string& folder, std::vector<int>* badLi
 // a list refused for them is said unreadable.
 std::optional<SpringMessage> WireListProblem(const std::string& folder, const WireDiameterList& wires,
                                              const std::vector<int>& badLines = {});
+
+// ---- the wire-size list of a material ----------------------------------------
+
+// The sizes of the wire list that material row `row` (1..MatCount) allows,
+// both ends of its range included, in list order; none for a row the table
+// lacks.
+std::vector<double> MaterialWireSizes(const MaterialTable& table, int row, const WireDiameterList& wires);
+
+// The size a wire-size text holds: a number above 0, nothing for any other
+// text (a blank, a mark).
+std::optional<double> HeldWireSize(std::string_view text);
+
+// The entry of `sizes` that the wire-size text `held` names; -1 when it
+// names none or holds no size.
+int HeldWireEntry(const std::vector<double>& sizes, std::string_view held);
+
+// The line of a read's message for a wire size `held` of data that take the
+// wire from the list, when the list of material row `row` lacks it: the data
+// keep their size. Empty when the list has it, the text holds no size, or
+// there is no wire list or material table to compare with.
+std::string UnlistedWireSizeText(const MaterialTable& table, int row, const WireDiameterList& wires,
+                                 std::string_view held);
 
 // ---- the material grid GridZai ---------------------------------------------
 // Columns 0..7 are shown: row number, the three texts, G, density, smallest

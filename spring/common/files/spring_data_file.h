@@ -101,6 +101,17 @@ std::vector<MissingRow> TakeListedMaterial(Data& d, int Data::*materialRow, cons
   return {};
 }
 
+// Data that take the given wire diameter (wire basis 2, as every spring
+// numbers it) from the wire list hold the size chosen in TxtStress; the
+// line of the read's message when the list of their material lacks it
+// (UnlistedWireSizeText), empty otherwise.
+inline constexpr int kWireGivenBasis = 2;
+template <typename Data>
+std::string UnlistedHeldWire(const Data& d, int Data::*materialRow) {
+  if (d.WireBasis != kWireGivenBasis || d.WireFromList != 1) return {};
+  return UnlistedWireSizeText(d.Materials, d.*materialRow, d.Wires, d.TxtStress);
+}
+
 template <typename SpringData, size_t BoxCount>
 class SpringDataFile {
  public:
@@ -144,7 +155,8 @@ class SpringDataFile {
   // Parses folder & name whole, without a message. The prepared data
   // replace the data set, the report title and comment (when the file has
   // them) and run AfterRead when committed. A material row the table lacks
-  // is taken as row 1 (TakeListedMaterial) and said in MissingRows.
+  // is taken as row 1 (TakeListedMaterial) and said in MissingRows, as is
+  // a wire size the material's list lacks (UnlistedHeldWire).
   struct Prepared {
     DataFileStatus Status = DataFileStatus::NoName;
     std::optional<PreparedData> Data;
@@ -160,6 +172,8 @@ class SpringDataFile {
     PreparedData ready;
     ready.Memo = loaded.Frame->Memo;
     ready.MissingRows = MissingRowsText(TakeListedMaterial(*data, body_.MaterialRow, body_.MaterialTable));
+    const std::string wire = UnlistedHeldWire(*data, body_.MaterialRow);
+    if (!wire.empty()) ready.MissingRows += (ready.MissingRows.empty() ? "" : "\r\n") + wire;
     ready.Commit = [this, data, frame = *loaded.Frame]() {
       data_ = *data;
       if (frame.HasReport) {

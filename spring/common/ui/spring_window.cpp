@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
@@ -112,8 +113,11 @@ SpringWindow::~SpringWindow() = default;
 
 UndoHooks SpringWindow::MakeUndoHooks() {
   UndoHooks h;
-  h.PutBack = PutBackInPlace(
-      this, [this](int item, int, const std::string& value, char direction) { PutBack(item, value, direction); });
+  h.PutBack = PutBackInPlace(this, [this](int item, int, const std::string& value, char direction) {
+    // A redo makes the user's change again, a size picked with it.
+    const QScopedValueRollback<bool> redo(redoing_, direction == 'R');
+    PutBack(item, value, direction);
+  });
   h.Text = [this](int item, int) { return UndoText(item); };
   FillUndoHooks(h, Memory);
   // A step put back leaves results to calculate again.
@@ -267,7 +271,7 @@ void SpringWindow::ConnectHandlers() {
   connect(GridZai, &QTableWidget::currentCellChanged, this, [this] { GridZai_RowColChange(); });
   // A picture gets its size when it is first shown: its drawing follows.
   connect(PicZai, &PictureBox::Resized, this, [this] {
-    if (Tab1->currentIndex() == 0) DrawMaterialChart(WireSizes::Keep);
+    if (Tab1->currentIndex() == 0) DrawMaterialChart(WireSizes::Held);
   });
   connect(PicSanko, &PictureBox::Resized, this, [this] { DrawSanko(); });
   ConnectViewPicture(this, this, Pic1, View, [this] {
@@ -324,7 +328,15 @@ void SpringWindow::SelectMaterialRow(int row) {
 bool SpringWindow::StartUpLoop(bool hasSettings) {
   StartUpChoices choices;
   choices.FromZero = [this] { ResetData(); };
-  choices.FromLastRun = [this] { DataChanged = 0; };
+  choices.FromLastRun = [this] {
+    DataChanged = 0;
+    // The last run's data keep their wire size as a read keeps it, and say
+    // so as a read does when the material's list lacks it.
+    if (ComboSenkei != nullptr && !ComboSenkei->isHidden()) {
+      const std::string unlisted = UnlistedWireSizeText(Materials(), GridZai->Row(), Wires(), S(TxtStress->text()));
+      if (!unlisted.empty()) platform().MsgBox(unlisted, vbExclamation, kMissingRowsTitle);
+    }
+  };
   choices.OpenDataFile = [this] {
     MnuRead_Click();
     return !st_.Report.ReportSettings.OutFileName.empty();
@@ -416,7 +428,7 @@ void SpringWindow::Form_Resize() {
   if (Tab1->currentIndex() == 3) {
     DrawSpringPicture();
   } else {
-    DrawMaterialChart(WireSizes::Keep);
+    DrawMaterialChart(WireSizes::Held);
   }
   ImgCorner->move(Central->width() - TwipsToPixels(315), Central->height() - TwipsToPixels(300));
 }
@@ -428,20 +440,21 @@ void SpringWindow::Tab1_Click(int previousTab) {
   if (tab < 3 && previousTab < 3 && FrameValues().ResultsValid == 0) {
     RecordUndo(setup_.TabItem, std::to_string(previousTab), std::to_string(tab));
   }
-  // Showing a page draws the chart again and leaves the size chosen.
-  SwitchSpringView(WireSizes::Keep);
+  SwitchSpringView();
 }
 
-void SpringWindow::SwitchSpringView(WireSizes list) {
+void SpringWindow::SwitchSpringView() {
   const int tab = Tab1->currentIndex();
   if (tab == 0) {
-    DrawMaterialChart(list);
+    DrawMaterialChart(WireSizes::Held);
   } else if (tab == 3) {
     DrawSpringPicture();
   } else {
     LblImage->setText(Q("データ入力参考図"));
     DrawSanko();
   }
+  // Every page shows the size the data hold, whichever picture it draws.
+  if (tab != 0) ShowHeldWireSize();
   PicZai->setVisible(tab == 0);
   PicSanko->setVisible(tab == 1 || tab == 2);
   Pic1->setVisible(tab == 3);

@@ -156,10 +156,14 @@ class SpringWindow : public QMainWindow,
   void MnuTutorialKyotu_Click();
 
   // ---- tabs, pictures, view --------------------------------------------------------
-  // Whether drawing the material chart refills the wire-size list.
-  enum class WireSizes { Refill, Keep };
+  // What drawing the material chart does to the wire-size list while it
+  // shows: Pick, the user's own choice (a tick, a material row, the wire
+  // basis), refills it and picks a size as that step; Held shows the size
+  // the data hold (ShowHeldWireSize).
+  enum class WireSizes { Pick, Held };
   void Tab1_Click(int previousTab);
-  void SwitchSpringView(WireSizes list = WireSizes::Refill);
+  // The picture of the tab shown, and the wire-size list at the size held.
+  void SwitchSpringView();
   void PushZoomHistory() { View.PushZoomHistory(); }
   void Pic1_MouseDown(int button, int shift, double x, double y) { View.Pic1_MouseDown(button, shift, x, y); }
   void Pic1_MouseMove(int button, int shift, double x, double y) { View.Pic1_MouseMove(button, shift, x, y); }
@@ -172,10 +176,18 @@ class SpringWindow : public QMainWindow,
   void ChkRot_Click();
   // Which length the spring picture shows: 0 free, 1 set, 2 working.
   int LenChoice = 0;
-  // The material chart on PicZai. A change of the material or the list
-  // shown refills the wire-size list while it shows (Refill); a chart only
-  // drawn again (a page shown, a resize, the units) leaves the size chosen.
-  void DrawMaterialChart(WireSizes list = WireSizes::Refill);
+  // The material chart on PicZai and the wire-size list (WireSizes). A
+  // Pick run by an undo or a read (the undo guard off) shows the size held
+  // too: only the user picks, and a redo of the user's step.
+  void DrawMaterialChart(WireSizes list);
+  // The wire-size list while it shows: the sizes of the material selected,
+  // the size TxtStress holds chosen, nothing written and nothing recorded.
+  // A held size the material's list lacks stays, among the sizes in its
+  // place (the read said so); data that hold no size take the entry the
+  // list offers first (not below the last calculated wire) into TxtStress.
+  // Every path that puts data into the window ends here: a read, a memory
+  // slot, the next start, an undo or redo, a page shown.
+  void ShowHeldWireSize();
   // The chart's own drawing, from a cleared picture: the tension and
   // compression springs' chart of torsional stress unless a window draws
   // its own (the torsion spring's bending stress).
@@ -387,7 +399,7 @@ class SpringWindow : public QMainWindow,
 
  protected:
   // ViewHost: the spring picture's view; the back button shows its face too.
-  void RedrawView() override { SwitchSpringView(WireSizes::Keep); }
+  void RedrawView() override { SwitchSpringView(); }
   void SetZoomBackButton(bool enabled) override;
 
   // The picture faces of the zoom buttons, normal or greyed.
@@ -417,6 +429,14 @@ class SpringWindow : public QMainWindow,
   void CompleteUndoHooks(UndoHooks& h);
   MemoryHooks MakeMemoryHooks(const SpringWindowSetup& setup);
   void CompleteDocumentHooks(DocumentHooks& h);
+  // The list refilled with the selected material's sizes, nothing chosen;
+  // the entry not below `target`, else the first, is returned.
+  WireChoice FillWireList(double target);
+  // The user's pick: the size not below the last calculated wire (or the
+  // list's text) chosen through the list's click handler.
+  void PickWireSize();
+  // True while a redo puts a step's change back.
+  bool redoing_ = false;
   bool unloading_ = false;
   // The bound data file's read and write.
   DocumentHooks dataFile_;

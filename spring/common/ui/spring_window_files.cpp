@@ -65,6 +65,9 @@ void SpringWindow::CompleteUndoHooks(UndoHooks& h) {
   // Undo and redo do not calculate: the results shown no longer belong to
   // the inputs until the next calculation.
   h.AfterUndoRedo = [this] {
+    // The step's handlers and the texts put back after them leave the
+    // list where TxtStress holds its size.
+    ShowHeldWireSize();
     FrameValues().ResultsValid = 0;
     DataChanged = 1;
     UpdateOutputButtons();

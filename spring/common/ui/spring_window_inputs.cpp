@@ -9,9 +9,12 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/format.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/focus_hook.h"
@@ -60,21 +63,62 @@ void SpringWindow::DrawMaterialChart(WireSizes list) {
   pic.SetFontSize(12);
   DrawChartPicture(pic, in);
 
-  // The wire sizes the selected material allows, while the list is in use.
-  if (list == WireSizes::Keep || ComboSenkei == nullptr || ComboSenkei->isHidden()) return;
-  const double target = v.WireDia > 0 ? v.WireDia : Val(S(ComboSenkei->currentText()));
-  const WireDiameterList& wires = Wires();
-  const std::vector<double> sizes(wires.WireList.begin() + 1, wires.WireList.begin() + 1 + wires.WireCount);
-  const auto k = static_cast<size_t>(rowSelected ? v.MatIndex : 0);
-  const WireChoice choice = FilterWireList(sizes, table.MatTabMinDia[k], table.MatTabMaxDia[k], target);
-  {
-    const QSignalBlocker block(ComboSenkei);
-    ComboSenkei->clear();
-    for (double size : choice.Sizes) ComboSenkei->addItem(Q(GeneralText(size)));
-    ComboSenkei->setCurrentIndex(-1);
+  if (ComboSenkei == nullptr || ComboSenkei->isHidden()) return;
+  // Only the user's own choice picks a size, as its step, and its redo; a
+  // read, a memory slot, an undo (the undo guard off) and a redraw show the
+  // size the data hold.
+  if (list == WireSizes::Pick && (ChangeGuard(1) != 0 || redoing_)) {
+    PickWireSize();
+  } else {
+    ShowHeldWireSize();
   }
+}
+
+void SpringWindow::PickWireSize() {
+  const SpringFrameValues v = FrameValues();
+  const double target = v.WireDia > 0 ? v.WireDia : Val(S(ComboSenkei->currentText()));
+  const WireChoice choice = FillWireList(target);
   // Selecting runs the list's click handler; an empty list selects nothing.
   if (choice.Selected >= 0) ComboSenkei->setCurrentIndex(choice.Selected);
+}
+
+WireChoice SpringWindow::FillWireList(double target) {
+  const MaterialTable& table = Materials();
+  const int row = GridZai->Row();
+  const bool rowSelected = row >= 1 && row <= table.MatCount;
+  const WireDiameterList& wires = Wires();
+  const std::vector<double> sizes(wires.WireList.begin() + 1, wires.WireList.begin() + 1 + wires.WireCount);
+  const auto k = static_cast<size_t>(rowSelected ? row : 0);
+  const WireChoice choice = FilterWireList(sizes, table.MatTabMinDia[k], table.MatTabMaxDia[k], target);
+  const QSignalBlocker block(ComboSenkei);
+  ComboSenkei->clear();
+  for (double size : choice.Sizes) ComboSenkei->addItem(Q(GeneralText(size)));
+  ComboSenkei->setCurrentIndex(-1);
+  return choice;
+}
+
+void SpringWindow::ShowHeldWireSize() {
+  if (ComboSenkei == nullptr || ComboSenkei->isHidden()) return;
+  const std::string held = TrimBlanks(S(TxtStress->text()));
+  const std::optional<double> size = HeldWireSize(held);
+  const SpringFrameValues v = FrameValues();
+  const WireChoice choice = FillWireList(size ? *size : v.WireDia > 0 ? v.WireDia : 0);
+  const QSignalBlocker block(ComboSenkei);
+  if (!size) {
+    // Data that hold no size yet take the one the list offers first.
+    if (choice.Selected < 0) return;
+    ComboSenkei->setCurrentIndex(choice.Selected);
+    TxtStress->setText(ComboSenkei->currentText());
+    return;
+  }
+  int entry = HeldWireEntry(choice.Sizes, held);
+  if (entry < 0) {
+    // A size the material's list lacks (a colleague's list, a table changed
+    // since) stays what the data use: shown in its place among the sizes.
+    entry = static_cast<int>(std::lower_bound(choice.Sizes.begin(), choice.Sizes.end(), *size) - choice.Sizes.begin());
+    ComboSenkei->insertItem(entry, Q(held));
+  }
+  ComboSenkei->setCurrentIndex(entry);
 }
 
 void SpringWindow::DrawChartPicture(Canvas& pic, const MaterialChartInput& in) { zel::DrawMaterialChart(pic, in); }
@@ -94,7 +138,7 @@ void SpringWindow::GridZai_RowColChange() {
   const InputWatch watch = WatchInputs();
   {
     const FlagScope quiet(ChangeGuard(0), 0);
-    DrawMaterialChart();
+    DrawMaterialChart(WireSizes::Pick);
   }
   Undo.RecordUndo({setup_.GridItem, 0, std::to_string(oldRow), std::to_string(v.MatIndex)}, watch.Changes());
   v.ResultsValid = 0;
@@ -109,7 +153,7 @@ void SpringWindow::ApplyUnitSystem(int unitMode) {
   const SpringUnitSystem units = UnitSystemFor(unitMode);
   v.UnitFactor = units.UnitFactor;
   v.UnitMode = units.UnitMode;
-  DrawMaterialChart(WireSizes::Keep);
+  DrawMaterialChart(WireSizes::Held);
   for (QLabel* l : LblTanStress) l->setText(Q(units.StressLabel));
   for (QLabel* l : LblTanLoad) l->setText(Q(units.LoadLabel));
   for (QLabel* l : LblTanBaneK) l->setText(Q(units.RateLabel));
@@ -152,12 +196,15 @@ void SpringWindow::OptTanni_Click(int index) {
 // ---- wire sizes and numeric boxes ----------------------------------------------------------------
 
 void SpringWindow::ComboSenkei_Click() {
+  // The size goes into TxtStress first: the output buttons may leave the
+  // results page, whose redraw shows the size TxtStress holds.
+  const std::string text = S(ComboSenkei->currentText());
+  const std::string old = S(TxtStress->text());
+  TxtStress->setText(Q(text));
   FrameValues().ResultsValid = 0;
   DataChanged = 1;
   UpdateOutputButtons();
-  const std::string text = S(ComboSenkei->currentText());
-  RecordUndo(setup_.ListItem, S(TxtStress->text()), text);
-  TxtStress->setText(Q(text));
+  RecordUndo(setup_.ListItem, old, text);
 }
 
 void SpringWindow::NumberBox_KeyPress(QLineEdit* box, int& KeyAscii) {

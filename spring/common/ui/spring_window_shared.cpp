@@ -171,7 +171,7 @@ void SpringWindow::WireListCheck(QCheckBox* check, bool wireGiven, int item, int
   // the size it takes, and TxtStress with it, belong to this step.
   if (fromList) {
     const FlagScope quiet(ChangeGuard(0), 0);
-    DrawMaterialChart();
+    DrawMaterialChart(WireSizes::Pick);
   }
   Undo.RecordUndo({item, 0, std::to_string(old), std::to_string(flag)}, watch.Changes());
 }
@@ -212,7 +212,7 @@ void SpringWindow::ShowWireBasis(int basis, QLabel* caption, const std::string& 
   }
   if (basis == 2 && wireCheck->isChecked()) {
     ComboSenkei->show();
-    DrawMaterialChart();
+    DrawMaterialChart(WireSizes::Pick);
     TxtStress->hide();
     stressAssistant->hide();
   } else {

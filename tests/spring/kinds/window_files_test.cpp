@@ -475,11 +475,187 @@ TYPED_TEST(SpringWindowFiles, UndoBringsBackWhatAChoiceWroteOver) {
   EXPECT_EQ(this->Text(w.TxtStress), picked);
 }
 
+// A wire size the user chose from the list stays chosen on every path that
+// puts data back into the window: the open command, a memory slot, its
+// undo, the next start, an undone switch of the wire basis and an undone
+// untick. The list, the hidden box and the calculation all take that size,
+// not the one nearest the last calculated wire.
+TYPED_TEST(SpringWindowFiles, EveryPathThatPutsDataBackKeepsTheWireSizeChosen) {
+  using Kind = TypeParam;
+  using Window = typename Kind::Window;
+  struct Chosen {
+    typename Kind::Rig rig;
+    std::string chosen, other;  // two sizes, neither nearest the calculated wire
+    std::unique_ptr<Window> again;
+    Window* shown = nullptr;  // the window the path ends in
+  };
+  // The worked spring calculated, its wire given from the list, and the
+  // size after the one the list offers chosen with the mouse.
+  auto start = [this](Chosen& c) {
+    c.rig.WriteText(c.rig.app + "Senkei_Bane.CSV", "線径(mm)\r\n0.5\r\n1\r\n1.6\r\n2\r\n2.6\r\n3\r\n");
+    this->StartTyped(c.rig);
+    Window& w = *c.rig.w;
+    c.shown = &w;
+    ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+    testing_window::Click(w.BtnClc);
+    ASSERT_GT(w.Data.WireDia, 0);
+    w.Tab1->setCurrentIndex(1);
+    if (!w.OptStress[2]->isChecked()) testing_window::Click(w.OptStress[2]);
+    w.Tab1->setCurrentIndex(2);
+    if (!w.ChkSenkei->isChecked()) testing_window::Click(w.ChkSenkei);
+    ASSERT_FALSE(w.ComboSenkei->isHidden());
+    ASSERT_GE(w.ComboSenkei->count(), 4);
+    const int offered = w.ComboSenkei->currentIndex();
+    const int count = w.ComboSenkei->count();
+    const int chosen = offered + 1 < count ? offered + 1 : offered - 1;
+    const int other = offered >= 1 && offered - 1 != chosen ? offered - 1 : offered + 2 < count ? offered + 2 : offered - 2;
+    c.chosen = S(w.ComboSenkei->itemText(chosen));
+    c.other = S(w.ComboSenkei->itemText(other));
+    ASSERT_TRUE(testing_window::ChooseEntry(w.ComboSenkei, Q(c.chosen)));
+    ASSERT_EQ(this->Text(w.TxtStress), c.chosen);
+  };
+  auto choose = [](Window& w, const std::string& size) {
+    w.Tab1->setCurrentIndex(2);
+    ASSERT_TRUE(testing_window::ChooseEntry(w.ComboSenkei, Q(size)));
+  };
+  auto undo = [](Window& w) { testing_window::Click(w.BtnUndoRedo[0]); };
+  const struct {
+    const char* name;
+    // Runs the path and gives the size it must show.
+    std::function<std::string(Chosen&)> run;
+  } paths[] = {
+      {"saved and opened again",
+       [&](Chosen& c) {
+         const std::string path = c.rig.app + this->Tag("chosen");
+         c.rig.fake->fileAnswers.push_back(path);
+         testing_window::Click(c.shown->BtnSave);
+         choose(*c.shown, c.other);
+         this->Open(c.rig, path);
+         return c.chosen;
+       }},
+      {"memory slot read",
+       [&](Chosen& c) {
+         MemoryFrame* m = c.shown->FrmMemory;
+         testing_window::Click(m->BtnClcMemoNo[1]);
+         choose(*c.shown, c.other);
+         testing_window::Click(m->OptClcMemoMode[0]);
+         testing_window::Click(m->BtnClcMemoNo[1]);
+         return c.chosen;
+       }},
+      {"memory slot read undone",
+       [&](Chosen& c) {
+         MemoryFrame* m = c.shown->FrmMemory;
+         choose(*c.shown, c.other);
+         testing_window::Click(m->BtnClcMemoNo[1]);
+         choose(*c.shown, c.chosen);
+         testing_window::Click(m->OptClcMemoMode[0]);
+         testing_window::Click(m->BtnClcMemoNo[1]);
+         EXPECT_EQ(S(c.shown->ComboSenkei->currentText()), c.other);
+         c.shown->Tab1->setCurrentIndex(0);
+         undo(*c.shown);
+         return c.chosen;
+       }},
+      {"next start continues",
+       [&](Chosen& c) {
+         c.shown->MnuEnd_Click();
+         ProgramState next;
+         c.rig.st = next;
+         c.rig.modal = {testing_window::Choose(1)};
+         c.again = std::make_unique<Window>(c.rig.st);
+         c.again->StartEnv.appPath = c.rig.app;
+         EXPECT_TRUE(c.again->Form_Load(""));
+         c.shown = c.again.get();
+         c.shown->show();
+         return c.chosen;
+       }},
+      {"wire basis switched away and back, both undone",
+       [&](Chosen& c) {
+         Window& w = *c.shown;
+         w.Tab1->setCurrentIndex(1);
+         testing_window::Click(w.OptStress[0]);
+         testing_window::Click(w.OptStress[2]);
+         undo(w);
+         undo(w);
+         EXPECT_TRUE(w.OptStress[2]->isChecked());
+         return c.chosen;
+       }},
+      {"list unticked, the untick undone",
+       [&](Chosen& c) {
+         Window& w = *c.shown;
+         testing_window::Click(w.ChkSenkei);
+         EXPECT_TRUE(w.ComboSenkei->isHidden());
+         undo(w);
+         EXPECT_TRUE(w.ChkSenkei->isChecked());
+         return c.chosen;
+       }},
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    Chosen c;
+    start(c);
+    if (::testing::Test::HasFatalFailure()) return;
+    const std::string expected = path.run(c);
+    Window& w = *c.shown;
+    EXPECT_FALSE(w.ComboSenkei->isHidden());
+    EXPECT_EQ(S(w.ComboSenkei->currentText()), expected);
+    EXPECT_EQ(this->Text(w.TxtStress), expected);
+    EXPECT_EQ(w.Data.WireFromList, 1);
+    w.Tab1->setCurrentIndex(2);
+    testing_window::Click(w.BtnClc);
+    EXPECT_DOUBLE_EQ(w.Data.WireDia, Val(expected));
+  }
+}
+
+// Data whose wire size the material's list lacks (a list changed since
+// the save) keep their size: the list shows it, one message says so, and
+// the calculation and the next save take it.
+TYPED_TEST(SpringWindowFiles, AWireSizeTheListLacksIsKeptAndSaid) {
+  using Kind = TypeParam;
+  const std::string sizes = "線径(mm)\r\n0.5\r\n1\r\n1.6\r\n2\r\n3\r\n";
+  typename Kind::Rig rig;
+  rig.WriteText(rig.app + "Senkei_Bane.CSV", sizes);
+  this->StartTyped(rig);
+  auto& w = *rig.w;
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  w.Tab1->setCurrentIndex(1);
+  if (!w.OptStress[2]->isChecked()) testing_window::Click(w.OptStress[2]);
+  w.Tab1->setCurrentIndex(2);
+  if (!w.ChkSenkei->isChecked()) testing_window::Click(w.ChkSenkei);
+  ASSERT_TRUE(testing_window::ChooseEntry(w.ComboSenkei, "1.6"));
+  testing_window::Click(w.BtnClc);
+  const std::string path = rig.app + this->Tag("lacking");
+  rig.fake->fileAnswers.push_back(path);
+  testing_window::Click(w.BtnSave);
+  // The saved 1.6 becomes 1.7 in the file, which no list holds.
+  std::string bytes = ReadBytes(path);
+  const size_t at = bytes.find("\r\n1.6\r\n");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 7, "\r\n1.7\r\n");
+  WriteBytes(path, bytes);
+  testing_window::ChooseEntry(w.ComboSenkei, "2");
+  this->Open(rig, path);
+  const int row = w.GridZai->Row();
+  const std::string said = "データの線径（1.7）が線径ファイル（Senkei_Bane.CSV）の材料（" + w.GridZai->TextMatrix(row, 1) +
+                           "  " + w.GridZai->TextMatrix(row, 2) + "）の線径にありません．データの線径をそのまま使います．";
+  size_t times = 0;
+  for (const auto& message : rig.fake->messages) times += message.prompt == said ? 1 : 0;
+  EXPECT_EQ(times, 1u);
+  EXPECT_EQ(S(w.ComboSenkei->currentText()), "1.7");
+  EXPECT_EQ(this->Text(w.TxtStress), "1.7");
+  EXPECT_EQ(w.ComboSenkei->findText("2"), w.ComboSenkei->currentIndex() + 1);
+  testing_window::Click(w.BtnClc);
+  EXPECT_DOUBLE_EQ(w.Data.WireDia, 1.7);
+  rig.fake->fileAnswers.push_back(path);
+  testing_window::Click(w.BtnSave);
+  EXPECT_NE(ReadBytes(path).find("\r\n1.7\r\n"), std::string::npos);
+}
+
 // A page shown or the window resized draws the material chart again and
 // leaves the wire size chosen from the list, also when it is not the one
 // nearest the last calculated wire: nothing changes an input beside a step.
 TYPED_TEST(SpringWindowFiles, DrawingTheChartAgainKeepsTheWireSizeChosen) {
   typename TypeParam::Rig rig;
+  rig.WriteText(rig.app + "Senkei_Bane.CSV", "線径(mm)\r\n0.5\r\n1\r\n1.6\r\n2\r\n2.6\r\n3\r\n");
   this->StartTyped(rig);
   auto& w = *rig.w;
   w.BtnClc_Click();
@@ -489,8 +665,7 @@ TYPED_TEST(SpringWindowFiles, DrawingTheChartAgainKeepsTheWireSizeChosen) {
   w.Tab1->setCurrentIndex(2);
   if (!w.ChkSenkei->isChecked()) testing_window::Click(w.ChkSenkei);
   ASSERT_FALSE(w.ComboSenkei->isHidden());
-  // The torsion spring's worked material holds no size of the shipped list.
-  if (w.ComboSenkei->count() < 2) GTEST_SKIP() << "fewer than two wire sizes for the worked material";
+  ASSERT_GE(w.ComboSenkei->count(), 2);
   const int nearest = w.ComboSenkei->currentIndex();
   w.ComboSenkei->setCurrentIndex(nearest + 1 < w.ComboSenkei->count() ? nearest + 1 : nearest - 1);
   const std::string picked = S(w.ComboSenkei->currentText());

@@ -275,7 +275,7 @@ class Zevo2InputsTest : public QObject {
     QCOMPARE(rig.UndoStepItem(before + 1), std::string("17"));
     // A target between two sizes selects the larger.
     w.Data.WireDia = (inRange[1] + inRange[2]) / 2;
-    w.DrawMaterialChart();
+    w.DrawMaterialChart(SpringWindow::WireSizes::Pick);
     QCOMPARE(S(w.ComboSenkei->currentText()), GeneralText(inRange[2]));
     // Picking a size is one step (item 18) and goes into TxtStress unrecorded.
     const int steps = rig.UndoCount();
@@ -288,7 +288,7 @@ class Zevo2InputsTest : public QObject {
     w.Data.WireDia = 0;
     const_cast<MaterialTable&>(w.Data.Materials).MatTabMinDia[4] = 1000;
     const_cast<MaterialTable&>(w.Data.Materials).MatTabMaxDia[4] = 2000;
-    w.DrawMaterialChart();
+    w.DrawMaterialChart(SpringWindow::WireSizes::Pick);
     QCOMPARE(w.ComboSenkei->count(), 0);
     QCOMPARE(w.ComboSenkei->currentIndex(), -1);
   }
