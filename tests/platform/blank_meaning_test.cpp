@@ -87,7 +87,23 @@ struct BlankCase {
   // value of the number gone; and what puts the box before the user.
   std::function<bool(QWidget&)> liveResults = {};
   std::function<void(QWidget&)> prepare = {};
+  // The press alone needs the number: a save keeps the blank as not entered.
+  bool saveKeepsBlank = false;
 };
+
+// The belt's move boxes filled by keys (the sample leaves them blank), the
+// tab `tab` of the move shown.
+void FillMove(QWidget& window, int tab) {
+  auto& belt = dynamic_cast<Belt1&>(window);
+  const char* const numbers[] = {"3", "900", "0", "50", "240", "240"};
+  for (size_t i = 0; i < belt.Otxt.size(); ++i) {
+    ShowTabsOf(belt.Otxt[i]);
+    ActivateWindowOf(belt.Otxt[i]);
+    ClickAndRetype(belt.Otxt[i], numbers[i]);
+    QTest::keyClick(belt.Otxt[i], Qt::Key_Return);
+  }
+  belt.TabMove->setCurrentIndex(tab);
+}
 
 template <class Window>
 std::function<bool(QWidget&)> Live(std::function<bool(Window&)> check) {
@@ -101,11 +117,10 @@ const std::vector<BlankCase>& Cases() {
       // A toothed pulley's tooth number, whose blank dropped the pulley.
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "No3 歯数", "COP&Y"},
       // The move boxes, whose blank made the move do nothing.
-      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動方向", "移動実行", {},
-       [](QWidget& w) { dynamic_cast<Belt1&>(w).TabMove->setCurrentIndex(0); }},
-      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動後ベルト長さ", "移動実行"},
-      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "回転中心Ｘ", "移動実行", {},
-       [](QWidget& w) { dynamic_cast<Belt1&>(w).TabMove->setCurrentIndex(1); }},
+      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動方向(ﾟ)", "移動実行", {}, [](QWidget& w) { FillMove(w, 0); }, true},
+      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動後ベルト長さ", "移動実行", {}, [](QWidget& w) { FillMove(w, 0); }, true},
+      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動プーリーＮｏ", "移動実行", {}, [](QWidget& w) { FillMove(w, 1); }, true},
+      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "中心座標Ｘ", "移動実行", {}, [](QWidget& w) { FillMove(w, 1); }, true},
       // The start-up time, whose blank left the start torque and power at
       // those of the last time.
       {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "起動時間", "COP&Y",
@@ -113,9 +128,9 @@ const std::vector<BlankCase>& Cases() {
       // The GD^2 of a member that has a name.
       {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "従動軸No1：GD^2(kgf･m^2)", "COP&Y"},
       // A step of the stroke table, calculated as 0 and saved blank.
-      {"Zel8_Cam02", "揺動従節カム_例.Z8C2", "工程１ 開始角度", "COP&Y"},
+      {"Zel8_Cam02", "揺動従節カム_例.Z8C2", "工程１ 開始角度", "計算実行(&G)"},
       // A breakpoint of a curve, whose chart and maxima took 0.
-      {"Zel8_CamCurve", "標準カム曲線_例.Z8CC", "No1 T2", "COP&Y",
+      {"Zel8_CamCurve", "標準カム曲線_例.Z8CC", "U01 Ｔ２", "COP&Y",
        Live<CamCurve1>([](CamCurve1& w) { return w.LblAmax->text().isEmpty() && w.LblVmax->text().isEmpty(); }),
        [](QWidget& w) { Click(dynamic_cast<CamCurve1&>(w).OptNo[0]); }},
       // A layer colour, rewritten to 0.
@@ -177,8 +192,14 @@ class BlankMeaningTest : public QObject {
     QVERIFY(save);
     const size_t beforeSave = fake.messages.size();
     save->trigger();
-    const QString fault = RefusalFault(fake, beforeSave, c.caption);
-    QVERIFY2(fault.isEmpty(), ("save: " + S(fault)).c_str());
+    if (c.saveKeepsBlank) {
+      for (size_t m = beforeSave; m < fake.messages.size(); ++m) {
+        QVERIFY2(fake.messages[m].prompt != NoNumberMessage(c.caption), "the save refused the blank");
+      }
+    } else {
+      const QString fault = RefusalFault(fake, beforeSave, c.caption);
+      QVERIFY2(fault.isEmpty(), ("save: " + S(fault)).c_str());
+    }
     QVERIFY(box->text().isEmpty());
   }
 
