@@ -152,7 +152,6 @@ class BlankMeaningTest : public QObject {
     QTest::addColumn<int>("index");
     for (size_t i = 0; i < Cases().size(); ++i) {
       const BlankCase& c = Cases()[i];
-      if (!g_programs.isEmpty() && !g_programs.contains(Q(c.program))) continue;
       QTest::newRow((std::string(c.program) + " " + c.caption).c_str()) << static_cast<int>(i);
     }
   }
@@ -160,6 +159,7 @@ class BlankMeaningTest : public QObject {
   void anEmptiedBoxIsNamedWhereItsLastNumberWouldServe() {
     QFETCH(int, index);
     const BlankCase& c = Cases()[static_cast<size_t>(index)];
+    if (!g_programs.isEmpty() && !g_programs.contains(Q(c.program))) QSKIP("not picked");
     const ProgramEntry* entry = tutorials::FindProgram(c.program);
     QVERIFY(entry);
     ProgramFolder folder;
