@@ -145,6 +145,8 @@ void Belt1::BuildTable() {
   PlaceTwips(Wlbl, 4260, 270, 420, 300);
   WTxt = NewBox(Frame2, 7);
   NameNumberBox(WTxt, Wlbl);
+  // An emptied thickness keeps the last one (nothing is taken from a blank).
+  RequireNumber(WTxt);
   PlaceTwips(WTxt, 4680, 255, 800, 300);
   WTxt->setEnabled(false);
   BuildUndoButtons(Frame2, 5820, BtnUndoRedo);
@@ -186,6 +188,11 @@ void Belt1::BuildTable() {
     NameNumberBox(PTxt[r], [this, r] { return RowCaption(r, VarLbl[1]) + S(Label4->text()); });
     PTxt[r]->setEnabled(false);
     Place(PTxt[r], kOd, top);
+    // A row is a pulley by its centre: its tooth number (a flat pulley's
+    // diameter) may be blank only in a row left wholly empty.
+    const auto placed = [this, r] { return !XTxt[r]->text().isEmpty() || !YTxt[r]->text().isEmpty(); };
+    RequireNumber(HTxt[r], placed);
+    RequireNumber(PTxt[r], [this, placed] { return Model.FlatKind() && placed(); });
     if (r == 0) {
       QLabel* fixed = NewCaption(Frame2, "正転");
       fixed->setAlignment(Qt::AlignCenter);
@@ -249,6 +256,7 @@ void Belt1::BuildMoveFrame() {
   PlaceTwips(Otxt[5], 5130, 45, 960, 300);
 
   for (size_t i = 0; i < Otxt.size(); ++i) NameNumberBox(Otxt[i], kMoveCaptions[i]);
+  movePress_.RequireNumbers({Otxt.begin(), Otxt.end()});
   BtnMove[1] = NewButton(Frame1, "移動解除");
   PlaceTwips(BtnMove[1], 6720, 660, 1560, 360);
   BtnMove[0] = NewButton(Frame1, "移動実行");
@@ -284,9 +292,9 @@ void Belt1::ConnectHandlers() {
       OnLostFocus(box, [this, axis, r] { axis == 0 ? CommitPulleyX(r) : CommitPulleyY(r); });
     }
     OnKeyPress(HTxt[r], [this, r](int& k) { HTxt_KeyPress(r, k); });
-    OnLostFocus(HTxt[r], [this, r] { CommitTeeth(r); });
+    OnLostFocus(HTxt[r], [this, r] { EnterTeeth(r); });
     OnKeyPress(PTxt[r], [this, r](int& k) { PTxt_KeyPress(r, k); });
-    OnLostFocus(PTxt[r], [this, r] { CommitPulleyOD(r); });
+    OnLostFocus(PTxt[r], [this, r] { EnterPulleyOD(r); });
     connect(BtnGetSunpouX[r], &QPushButton::clicked, this, [this, r] { BtnGetSunpouX_Click(r); });
     connect(BtnGetSunpouY[r], &QPushButton::clicked, this, [this, r] { BtnGetSunpouY_Click(r); });
   }

@@ -24,6 +24,7 @@
 #include "belt/outputs/belt_outputs.h"
 #include "common/program_state.h"
 #include "common/startup.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/wheel_hook.h"
 #include "frame/calc_memory.h"
 #include "frame/data_file_commands.h"
@@ -141,6 +142,10 @@ class Belt1 : public QMainWindow,
   void CommitPulleyY(int row);
   void CommitTeeth(int row);
   void CommitPulleyOD(int row);
+  // The commits of the user's Enter or leaving the box: a text that is no
+  // number is named and nothing is taken.
+  void EnterTeeth(int row);
+  void EnterPulleyOD(int row);
   void CommitMoveInput(int index);
   // X and Y boxes (axis 0 X, 1 Y): Enter commits, Ctrl+C copies, Ctrl+V
   // pastes and commits, other keys are filtered (a selected leading "-"
@@ -216,6 +221,8 @@ class Belt1 : public QMainWindow,
   std::string RowCaption(int row, const QLabel* column) const;
 
   ProgramState& st_;
+  // The move buttons, which move a pulley by the move boxes' numbers.
+  CommandTakingNumbers movePress_;
 };
 
 }  // namespace zel

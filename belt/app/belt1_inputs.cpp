@@ -265,8 +265,19 @@ void Belt1::CommitTeeth(int row) {
                   watch.All());
 }
 
+// What the user enters is taken when the box holds a number by its
+// declaration; an undo step puts back a text the window held, a blank of a
+// half-entered row too, and commits it as it stands.
+void Belt1::EnterTeeth(int row) {
+  if (Refreshing != 1 && !Model.FlatKind() && NumberBoxTaken(HTxt[row])) CommitTeeth(row);
+}
+
+void Belt1::EnterPulleyOD(int row) {
+  if (Refreshing != 1 && NumberBoxTaken(PTxt[row])) CommitPulleyOD(row);
+}
+
 void Belt1::CommitPulleyOD(int row) {
-  if (Refreshing == 1 || !NumberBoxTaken(PTxt[row])) return;
+  if (Refreshing == 1) return;
   const bool flat = Model.FlatKind();
   std::string& text = flat ? Model.FlatPulleyODText[row] : Model.BackPulleyODText[row];
   double& value = flat ? Model.FlatPulleyOD[row] : Model.BackPulleyOD[row];
@@ -371,7 +382,7 @@ void Belt1::CoordTxt_KeyPress(int axis, int row, int& KeyAscii) {
 void Belt1::HTxt_KeyPress(int row, int& KeyAscii) {
   DataChanged = 1;
   if (KeyAscii == kKeyEnter) {
-    CommitTeeth(row);
+    EnterTeeth(row);
     KeyAscii = 0;
     return;
   }
@@ -382,7 +393,7 @@ void Belt1::HTxt_KeyPress(int row, int& KeyAscii) {
 void Belt1::PTxt_KeyPress(int row, int& KeyAscii) {
   DataChanged = 1;
   if (KeyAscii == kKeyEnter) {
-    CommitPulleyOD(row);
+    EnterPulleyOD(row);
     KeyAscii = 0;
     return;
   }
@@ -413,7 +424,7 @@ void Belt1::WTxt_KeyPress(int& KeyAscii) {
 void Belt1::BtnMove_Click(int index) {
   // The move takes the pulley number, the length and the boxes of the tab shown.
   const bool arc = TabMove->currentIndex() == 1;
-  if (!NumberBoxesTaken(arc ? std::vector<QLineEdit*>{Otxt[0], Otxt[1], Otxt[3], Otxt[4], Otxt[5]}
+  if (!movePress_.Taken(arc ? std::vector<QLineEdit*>{Otxt[0], Otxt[1], Otxt[3], Otxt[4], Otxt[5]}
                             : std::vector<QLineEdit*>{Otxt[0], Otxt[1], Otxt[2]}))
     return;
   // A move, and its release, write the moved pulley's X and Y: one step.

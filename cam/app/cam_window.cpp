@@ -270,6 +270,10 @@ void CamWindow::BuildSegmentPage() {
     NameNumberBox(TxtSang[i], row + "開始角度");
     NameNumberBox(TxtEang[i], row + "終了角度");
     NameNumberBox(TxtDist[i], [this, row] { return row + S(LblDistHead->text()); });
+    // A step of the stroke table is calculated, printed and saved as its
+    // boxes show it: a blank there is no number (the rows past the count
+    // are hidden and give nothing).
+    for (QLineEdit* box : {TxtSang[i], TxtEang[i], TxtDist[i]}) RequireNumber(box);
     PlaceTwips(TxtSang[i], 540, y, 950, 330);
     PlaceTwips(TxtEang[i], 1540, y, 950, 330);
     PlaceTwips(TxtDist[i], 2540, y, 1150, 330);

@@ -271,8 +271,9 @@ void Chain1::ConnectHandlers() {
   // The user's press moves the driven shaft from where its two distances
   // put it, so a blank one is named; a read or an undo step that tensions
   // again leaves such a drive untensioned without a word.
+  tensionPress_.RequireNumbers({TxtX2, TxtY2});
   connect(BtnTension, &QPushButton::clicked, this, [this] {
-    if (NumberBoxesTaken({TxtX2, TxtY2}, BlankBox::Refused)) BtnTension_Click();
+    if (tensionPress_.Taken({TxtX2, TxtY2})) BtnTension_Click();
   });
   connect(BtnKaijo, &QPushButton::clicked, this, [this] { BtnKaijo_Click(); });
   for (int i = 0; i < 2; ++i) {

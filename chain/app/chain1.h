@@ -27,6 +27,7 @@
 #include "chain/files/chain_data_file.h"
 #include "chain/files/chain_settings.h"
 #include "common/program_state.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/wheel_hook.h"
 #include "frame/calc_memory.h"
 #include "frame/data_file_commands.h"
@@ -298,6 +299,8 @@ class Chain1 : public QMainWindow,
   std::array<QComboBox*, kChainComboCount> Combos() const;
 
   ProgramState& st_;
+  // The user's tensioning press, which needs both distances as numbers.
+  CommandTakingNumbers tensionPress_;
   int shownTab_ = 0;
 };
 

@@ -177,17 +177,20 @@ void NameNumberBox(QLineEdit* box, const QLabel* caption) {
   NameNumberBox(box, [label] { return label ? TrimBlanks(S(label->text())) : std::string(); });
 }
 
-bool NumberBoxTaken(const QLineEdit* box, BlankBox blank) {
-  const bool refusedBlank = blank == BlankBox::Refused && TrimBlanks(S(box->text())).empty();
-  if (!refusedBlank && !HoldsNoNumber(box)) return true;
+std::string NumberBoxCaption(const QLineEdit* box) {
   const NumberBoxName* name = NameOf(box);
-  platform().MsgBox(NoNumberMessage(name ? name->Caption() : std::string()), vbExclamation, kNoNumberTitle);
+  return name ? name->Caption() : std::string();
+}
+
+bool NumberBoxTaken(const QLineEdit* box) {
+  if (!HoldsNoNumber(box)) return true;
+  platform().MsgBox(NoNumberMessage(NumberBoxCaption(box)), vbExclamation, kNoNumberTitle);
   return false;
 }
 
-bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes, BlankBox blank) {
+bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes) {
   for (QLineEdit* box : boxes) {
-    if (!box || !InUse(box) || NumberBoxTaken(box, blank)) continue;
+    if (!box || !InUse(box) || NumberBoxTaken(box)) continue;
     ShowPagesOf(box);
     if (box->isVisible() && box->isEnabled()) {
       box->setFocus(Qt::OtherFocusReason);
@@ -204,6 +207,17 @@ bool NumberBoxesTaken(const QWidget* window) {
     if (box->window() == window->window() && NameOf(box)) named.push_back(box);
   }
   return NumberBoxesTaken(named);
+}
+
+void CommandTakingNumbers::RequireNumbers(const std::vector<QLineEdit*>& boxes) {
+  for (QLineEdit* box : boxes) RequireNumber(box, [taking = taking_] { return *taking; });
+}
+
+bool CommandTakingNumbers::Taken(const std::vector<QLineEdit*>& boxes) const {
+  *taking_ = true;
+  const bool taken = NumberBoxesTaken(boxes);
+  *taking_ = false;
+  return taken;
 }
 
 }  // namespace zel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,41 +60,59 @@ void NumberBoxKeyPress(QLineEdit* box, int& KeyAscii, int mode, double& keyLimit
 void NameNumberBox(QLineEdit* box, std::function<std::string()> caption);
 void NameNumberBox(QLineEdit* box, const std::string& caption);
 void NameNumberBox(QLineEdit* box, const QLabel* caption);
+// The caption its messages name `box` by now ("" for a box not named).
+std::string NumberBoxCaption(const QLineEdit* box);
 
-// Makes the blank text of `box` no number too (IsNoNumberText with a number
-// required): the box edits a value of a row, which keeps its number until
-// the box holds one, and a blank never turns into 0. `when`, where given, is
-// asked each time: a cell of a row left wholly empty needs no number.
+// The one declaration of what a blank means in `box`. Undeclared, a blank
+// is the value the calculation takes (0, or an input not entered, an empty
+// row), shown as such in every result beside it. Declared, it is no number
+// (IsNoNumberText with a number required), refused by name like a sign
+// alone wherever the value is taken (a commit, a calculation, the outputs'
+// gate, the memory, a save): the box edits a value that keeps its last
+// number until the box holds one, and a blank is never taken as 0 nor as
+// that last number. `when`, where given, is asked each time: a cell of a
+// row left wholly empty needs no number.
 void RequireNumber(QLineEdit* box, std::function<bool()> when = {});
 
-// Whether the text of `box` is no number, by IsNoNumberText and the box's
-// own requirement (RequireNumber).
+// The one test of a box's text: whether it is no number, by IsNoNumberText
+// and the box's declaration (RequireNumber).
 bool HoldsNoNumber(const QLineEdit* box);
 
 // The value of the text of `box` as it is typed, or `kept` while the box
 // holds no number (HoldsNoNumber).
 double BoxNumberOr(const QLineEdit* box, double kept);
 
-// Whether a blank box gives a value where a command takes it: most take it
-// as 0, as a stored file keeps it; a command that must have the number
-// itself (a shaft to move along its coordinates) refuses it as no number.
-// A box that requires a number (RequireNumber) refuses a blank either way.
-enum class BlankBox { Taken, Refused };
-
 // Where the program takes the value of `box` (a commit, a calculation, a
 // save): false, after one message naming its caption, when its text is no
-// number (HoldsNoNumber), or blank where `blank` refuses that; the text
-// stays as the user left it, and the caller takes nothing from it.
-bool NumberBoxTaken(const QLineEdit* box, BlankBox blank = BlankBox::Taken);
+// number (HoldsNoNumber); the text stays as the user left it, and the
+// caller takes nothing from it.
+bool NumberBoxTaken(const QLineEdit* box);
 
 // The same for the boxes a command takes: the first of `boxes` in use (not
 // hidden but as a page of a tab) whose text is no number gets the message,
 // its tab pages come to the front and, when it is enabled, it gets the
 // focus with its text selected; false then. Hidden boxes give no value to
 // take.
-bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes, BlankBox blank = BlankBox::Taken);
+bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes);
 // Every named number box of the window `window` (its dialogs apart), in the
 // order they were made.
 bool NumberBoxesTaken(const QWidget* window);
+
+// A command that must have the number itself in boxes whose blank the
+// other paths take as "not entered" (a shaft or a pulley moved along the
+// distances the boxes give; a save keeps the blank): while the command
+// takes its boxes, each declares (RequireNumber) a blank no number.
+class CommandTakingNumbers {
+ public:
+  // Declares the blank of each of `boxes` no number while this command
+  // takes them; a box's own declaration gives way to this one.
+  void RequireNumbers(const std::vector<QLineEdit*>& boxes);
+  // True when each of `boxes` in use holds a number (NumberBoxesTaken, a
+  // blank refused by name); the caller then runs the command.
+  bool Taken(const std::vector<QLineEdit*>& boxes) const;
+
+ private:
+  std::shared_ptr<bool> taking_ = std::make_shared<bool>(false);
+};
 
 }  // namespace zel

@@ -137,6 +137,9 @@ void GD2_Sele::Build() {
   PlaceTwips(count, 9120, 2730, 2460, 960);
   TxtKosuu = new QLineEdit(count);
   NameNumberBox(TxtKosuu, "個数");
+  // A part is printed and stored with the count the box shows: beside a
+  // part's results a blank count is none.
+  RequireNumber(TxtKosuu, [this] { return !LblResult[0]->text().isEmpty(); });
   TxtKosuu->setAlignment(Qt::AlignCenter);
   PlaceTwips(TxtKosuu, 120, 270, 900, 300);
   auto* hint = new QLabel(Q("肉抜き部には－を付ける"), count);

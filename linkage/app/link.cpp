@@ -165,6 +165,8 @@ void Link::BuildShapeTab() {
     txtLayR[i] = NewBox(p, 2100, y, 400);
     txtLayG[i] = NewBox(p, 2520, y, 400);
     txtLayB[i] = NewBox(p, 2940, y, 400);
+    const std::pair<QLineEdit*, const char*> components[] = {{txtLayR[i], " Ｒ"}, {txtLayG[i], " Ｇ"}, {txtLayB[i], " Ｂ"}};
+    for (const auto& [box, component] : components) NameNumberBox(box, "レイヤ " + SlotLabel(k) + component);
     shpLayColor[i] = new QLabel(p);
     shpLayColor[i]->setFrameShape(QFrame::Box);
     shpLayColor[i]->setAutoFillBackground(true);

@@ -141,14 +141,10 @@ void Link::txtDrv_Change(int field, int row) {
     switch (field) {
       case 0: d.StartStep = whole; break;
       case 1: d.EndStep = whole; break;
-      case 2:
-      case 3:
-        if (whole > Model.NodeCount()) {
-          box->setText(QString::number(Model.NodeCount()));
-          return;
-        }
-        (field == 2 ? d.N1 : d.N2) = whole;
-        break;
+      // A node the model lacks stays as typed: the row is left out of the
+      // drive conditions (their count shows it) until the node exists.
+      case 2: d.N1 = whole; break;
+      case 3: d.N2 = whole; break;
       default: d.Amount = value; break;
     }
   }

@@ -47,6 +47,8 @@ void Link::ConnectInputs() {
       connect(box, &QLineEdit::textChanged, this, [this, c, i] { txtLayColor_Change(c, i); });
       OnKeyPress(box, [this, c, i](int& k) { txtLayColor_KeyPress(c, i, k); });
       SelectAllOnFocus(box);
+      RequireNumber(box);
+      OnLostFocus(box, [box] { NumberBoxTaken(box); });
     }
   }
   for (int k = 1; k < kElementSlots; ++k)
@@ -96,14 +98,11 @@ void Link::txtLayColor_Change(int component, int index) {
     box->setText("255");  // runs this handler again
     return;
   }
-  if (text.empty()) {
-    box->setText("0");
-    box->selectAll();
-    return;
-  }
+  // A blank is no number: the layer keeps its colour until the box holds
+  // one, and leaving the box says so.
   ImportLayer& layer = Model.Layers[static_cast<size_t>(index)];
-  const int value = static_cast<int>(Val(text));
-  (component == 0 ? layer.R : component == 1 ? layer.G : layer.B) = value;
+  int& value = component == 0 ? layer.R : component == 1 ? layer.G : layer.B;
+  value = static_cast<int>(BoxNumberOr(box, value));
   shpLayColor[static_cast<size_t>(index)]->setStyleSheet(
       QString("background-color: rgb(%1,%2,%3);").arg(layer.R).arg(layer.G).arg(layer.B));
   DrawStepResult();

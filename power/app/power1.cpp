@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "common/text_helpers.h"
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
@@ -328,8 +329,15 @@ void Power1::ConnectHandlers() {
     connect(BtnGetSunpouG[U(r)], &QPushButton::clicked, this, [this, r] { BtnGetSunpou_Click(AssistBox::GD2, r); });
     connect(BtnGetSunpouF[U(r)], &QPushButton::clicked, this, [this, r] { BtnGetSunpou_Click(AssistBox::Fuka, r); });
   }
+  // A member's GD^2 is part of its row: blank only in a row without a name.
+  for (int r = 0; r < kRows; ++r) {
+    RequireNumber(TxtGD2[U(r)], [this, r] { return !TrimBlanks(S(TxtName[U(r)]->text())).empty(); });
+  }
   for (int k = 0; k < 4; ++k) {
     numberBox(TxtSeigyo[U(k)], kItemSeigyo, k, AssistBox::Seigyo);
+    // A time of 0 leaves the step's torque at its last value: a blank time
+    // is no number.
+    if (k < 3) RequireNumber(TxtSeigyo[U(k)], [this] { return Model.ControlByTime != 0; });
     connect(BtnGetSunpouS[U(k)], &QPushButton::clicked, this, [this, k] { BtnGetSunpou_Click(AssistBox::Seigyo, k); });
   }
   ConnectOutputButtons(this, {

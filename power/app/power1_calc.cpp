@@ -63,6 +63,11 @@ void Power1::PutInputs(const PowerInputs& in) {
 void Power1::CalcPower() {
   if (CalcLock == 1) return;
   OutputsEnabled = power::CalcPower(Model, CurrentInputs(), Labels);
+  // The power of a step whose time box holds no number would be that of
+  // the torque kept from its last number: none is shown.
+  for (size_t k = 0; k < 3; ++k) {
+    if (HoldsNoNumber(TxtSeigyo[k])) Labels.LblPower[k + 2].clear();
+  }
   ShowLabels();
   UpdateOutputButtons();
 }

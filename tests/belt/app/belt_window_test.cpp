@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "belt/app/belt1.h"
+#include "common/format.h"
 #include "belt/core/belt_kinds.h"
 #include "belt/core/belt_record.h"
 #include "belt/files/belt_data_file.h"
@@ -417,6 +418,13 @@ class BeltWindowTest : public QObject {
     QCOMPARE(w.CombRot[2]->currentIndex(), int(kRotReversed));
     QCOMPARE(T(w.BLenLbl[0]), reversed);
     Click(w.BtnUndoRedo[0]);
+    // The placed pulley without its tooth number is no pulley to store: the
+    // save names the box; a row left wholly empty is stored.
+    rig.fake->messages.clear();
+    Click(w.BtnSave);
+    QVERIFY(rig.MessageShown(NoNumberMessage("No4 歯数")));
+    Enter(w.XTxt[3], "");
+    Enter(w.YTxt[3], "");
     SaveChangeAndReadBack(rig, "reversed.Z8BL", w.BtnSave, w.BtnRead, [&] {
       w.CombRot[2]->setFocus();
       QTest::keyClick(w.CombRot[2], Qt::Key_Home);

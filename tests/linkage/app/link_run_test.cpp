@@ -166,11 +166,11 @@ class LinkRunTest : public QObject {
     QCOMPARE(w.ResultState, 0);
     QCOMPARE(w.DataChanged, 1);
 
-    // 250 typed with 120 nodes leaves 120.
+    // 250 typed with 120 nodes stays 250: the row waits for its node.
     w.Model.Nodes.resize(120);
     w.txtDrvN1[2]->setText("250");
-    QCOMPARE(S(w.txtDrvN1[2]->text()), std::string("120"));
-    QCOMPARE(w.Model.Drives[2].N1, 120);
+    QCOMPARE(S(w.txtDrvN1[2]->text()), std::string("250"));
+    QCOMPARE(w.Model.Drives[2].N1, 250);
     // An emptied box is no number: it stays empty and the row keeps its amount.
     const double amount = w.Model.Drives[0].Amount;
     w.txtDrvVL[0]->setText("");

@@ -519,9 +519,10 @@ class LinkWindowTest : public QObject {
     QCOMPARE(w.Undo.UndoList(3).New, std::string("255"));
     QCOMPARE(w.Undo.UndoList(3).Item, std::string("4"));
     QCOMPARE(w.DataChanged, 0);  // a colour is no data change
+    // An emptied box is no number: it stays empty and the layer keeps its colour.
     box->setText("");
-    QCOMPARE(S(box->text()), std::string("0"));
-    QCOMPARE(w.Model.Layer(1).R, 0);
+    QCOMPARE(S(box->text()), std::string());
+    QCOMPARE(w.Model.Layer(1).R, 255);
   }
 
   // A paste keeps each box's own key rule, whichever way it comes: a drive
