@@ -1,6 +1,5 @@
 #include "common/table_fields.h"
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -91,12 +90,10 @@ void SayTableBadLines(const TableNaming& naming, std::string_view name, const st
   if (!lines.empty()) platform().MsgBox(TableBadLineText(naming, name, lines), vbExclamation, naming.Title);
 }
 
-bool IsBadLine(const std::vector<int>& badLines, size_t index) {
-  return std::binary_search(badLines.begin(), badLines.end(), static_cast<int>(index + 1));
+TableProblem EmptyTableProblem(const TableNotes& notes) {
+  return notes.SpoiltLine > 0 || !notes.BadLines.empty() ? TableProblem::Unreadable : TableProblem::Empty;
 }
 
-TableProblem EmptyTableProblem(const std::vector<int>& badLines) {
-  return badLines.empty() ? TableProblem::Empty : TableProblem::Unreadable;
-}
+bool IsBlankTableLine(std::string_view line) { return line.find_first_not_of(" \t,") == std::string_view::npos; }
 
 }  // namespace zel

@@ -1,14 +1,16 @@
 // The fields of the comma-separated data tables as their readers check a
-// row. A table read under the name of another (the chain table as the
-// tolerance table, a material table as the wire list) has texts where
-// numbers belong, numbers where names belong, or too few fields: such a row
-// is not a row of the table. A reader whose rows stand one a line passes
-// over it; one whose records run on item by item across lines refuses the
-// whole table, since nothing after a bad record can be told apart. Either
-// way a table left without a row is refused by name, in one message form
-// for every calculator.
+// row, and the one rule by which a reader whose rows stand one a line takes
+// its lines. A data file names a table row by its place, so a line of the
+// data part that reads as no row (a byte the encoding lacks, a character a
+// stray byte made of the next one, a lost separator, a text where a number
+// belongs, the row of another table) is never passed over: every later row
+// would move into its place. Such a table is refused by name, in one message
+// form for every calculator; a row that reads with a "?" in a text keeps its
+// place and its line is named. Readers whose records run on item by item
+// across lines refuse the whole table at a bad record for the same reason.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,16 +104,49 @@ std::string TableBadLineText(const TableNaming& naming, std::string_view name, c
 // read the table.
 void SayTableBadLines(const TableNaming& naming, std::string_view name, const std::vector<int>& lines);
 
-// True when line `index` (from 0, as SplitLines numbers them) is one of the
-// `badLines` (from 1). A reader whose rows stand one a line passes over a
-// line of another layout; such a line that held an unreadable byte may be a
-// row the byte spoilt, and passing over it would move every later row into
-// its place (a stored row number would then name another row): the reader
-// refuses the whole table instead (no row).
-bool IsBadLine(const std::vector<int>& badLines, size_t index);
-// Why a table left without a row is not used: it held an unreadable byte
-// (a row it spoilt refused the table, or no row was left readable) or it has
-// no row of the table's layout.
-TableProblem EmptyTableProblem(const std::vector<int>& badLines);
+// What reading a table told besides its rows.
+struct TableNotes {
+  // The lines (from 1, ascending) that held a byte that is no character of
+  // the table's encoding (DecodeTableText).
+  std::vector<int> BadLines;
+  // The first line (from 1) of the data part that read as no row, in a table
+  // whose other lines are rows: it refused the table. 0 when none did; a
+  // table none of whose lines is a row (another table under the name, a
+  // heading alone) is one without rows.
+  int SpoiltLine = 0;
+};
+// Why a table left without a row is not used: a line that read as no row
+// refused it or it held an unreadable byte (Unreadable), or it has no row of
+// the table's layout (Empty).
+TableProblem EmptyTableProblem(const TableNotes& notes);
+
+// True for a line without data: blanks, tabs and commas alone (a spreadsheet
+// saves an empty row as commas). Every line-per-row reader passes over it.
+bool IsBlankTableLine(std::string_view line);
+
+// The rows of a table whose rows stand one a line: the lines from `first`
+// on (from 0; those before it are the table's headings), up to `maxRows`
+// rows. `rowOf(line)` gives the row a line reads as, or nothing. A blank
+// line is passed over; any other line that reads as no row refuses the
+// table: no row at all, and `notes`, when given, learns the line when the
+// table's other lines are rows (TableNotes::SpoiltLine).
+template <typename RowOf>
+auto TableRows(const std::vector<std::string>& lines, size_t first, size_t maxRows, RowOf rowOf,
+               TableNotes* notes = nullptr) {
+  using Row = typename decltype(rowOf(lines.front()))::value_type;
+  std::vector<Row> rows;
+  for (size_t i = first; i < lines.size() && rows.size() < maxRows; ++i) {
+    if (IsBlankTableLine(lines[i])) continue;
+    auto row = rowOf(lines[i]);
+    if (!row) {
+      const bool hasRows = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end(),
+                                       [&](const std::string& line) { return !IsBlankTableLine(line) && rowOf(line); });
+      if (notes && hasRows) notes->SpoiltLine = static_cast<int>(i + 1);
+      return std::vector<Row>{};
+    }
+    rows.push_back(std::move(*row));
+  }
+  return rows;
+}
 
 }  // namespace zel

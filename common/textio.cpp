@@ -196,6 +196,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The bytes as UTF-8, a byte that begins no character read as "?" and its
 // offset added to `strayOffsets`.
 std::string Utf8WithStrayBytes(std::string_view bytes, std::vector<size_t>& strayOffsets);
+// The lines (from 1) of the bytes at the ascending `offsets`.
+std::vector<int> LinesOfOffsets(std::string_view bytes, const std::vector<size_t>& offsets);
 
 }  // namespace
 
@@ -206,13 +208,20 @@ std::string FileBytes(std::string_view utf8, FileForm form) {
   return bytes;
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path, size_t limit) {
+std::optional<std::string> ReadTextFile(const std::string& path, size_t limit, std::vector<int>* badLines) {
   auto bytes = ReadFileBytes(path, limit);
   if (!bytes) return std::nullopt;
-  const std::string_view b = *bytes;
-  std::vector<size_t> strayOffsets;
-  if (b.starts_with(kByteOrderMark)) return Utf8WithStrayBytes(b.substr(kByteOrderMark.size()), strayOffsets);
-  return Cp932ToUtf8(b);
+  std::string_view b = *bytes;
+  std::vector<size_t> bad;
+  std::string text;
+  if (b.starts_with(kByteOrderMark)) {
+    b.remove_prefix(kByteOrderMark.size());
+    text = Utf8WithStrayBytes(b, bad);
+  } else {
+    text = Convert(b, "UTF-8", "CP932", Cp932SequenceLength, &bad);
+  }
+  if (badLines) *badLines = LinesOfOffsets(b, bad);
+  return text;
 }
 
 std::vector<std::string> SplitLines(std::string_view content) {
@@ -234,8 +243,9 @@ std::vector<std::string> SplitLines(std::string_view content) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t limit) {
-  auto text = ReadTextFile(path, limit);
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t limit,
+                                                      std::vector<int>* badLines) {
+  auto text = ReadTextFile(path, limit, badLines);
   if (!text) return std::nullopt;
   return SplitLines(*text);
 }
@@ -384,7 +394,16 @@ TableReading ReadingOf(std::string_view bytes, TableSource source) {
     }
     return r;
   }
-  if (r.count.longChars >= kUtf8LongCharsPerStrayByte * r.count.strayBytes) r.encoding = TableEncoding::Utf8;
+  if (r.count.longChars >= kUtf8LongCharsPerStrayByte * r.count.strayBytes) {
+    r.encoding = TableEncoding::Utf8;
+    return r;
+  }
+  // A UTF-8 table with few kana or kanji (a heading alone) and a stray byte
+  // or two: read as CP932 its kanji would split into bytes CP932 has not
+  // either, and a line no byte spoilt would be named.
+  std::vector<size_t> bad;
+  Convert(bytes, "UTF-8", "CP932", Cp932SequenceLength, &bad);
+  if (bad.size() > r.count.strayBytes) r.encoding = TableEncoding::Utf8;
   return r;
 }
 

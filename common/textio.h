@@ -67,12 +67,16 @@ std::string FileBytes(std::string_view utf8, FileForm form);
 
 // Decoded content of a text file; nothing when it cannot be read. A file
 // that begins with the UTF-8 byte-order mark (FileForm::Own) is UTF-8, any
-// other CP932; a byte that is no character of the two reads as "?".
-std::optional<std::string> ReadTextFile(const std::string& path, size_t limit = kTextFileLimit);
+// other CP932; a byte that is no character of the two reads as "?", and
+// `badLines`, when given, receives the lines (from 1, ascending) that held
+// one, in either form, for the caller to name.
+std::optional<std::string> ReadTextFile(const std::string& path, size_t limit = kTextFileLimit,
+                                        std::vector<int>* badLines = nullptr);
 // The lines of a decoded content (CR LF, LF or CR); a final line end adds no
 // empty line.
 std::vector<std::string> SplitLines(std::string_view content);
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t limit = kTextFileLimit);
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t limit = kTextFileLimit,
+                                                      std::vector<int>* badLines = nullptr);
 
 // ---- data tables ------------------------------------------------------------
 // The data tables (the CSV tables and CamCurve1.dat) are the files a user
@@ -100,7 +104,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 //     CP932 text, else CP932 (half-width katakana in pairs stay CP932);
 //  3. else (bytes that begin no UTF-8 character): UTF-8 when its characters
 //     of three or four bytes are at least kUtf8LongCharsPerStrayByte times
-//     as many as those bytes (a UTF-8 table with a stray byte), else CP932.
+//     as many as those bytes (a UTF-8 table with a stray byte), or when
+//     CP932 would read more bytes as no character than UTF-8 does (a UTF-8
+//     table with a heading of kanji and a few stray bytes); else CP932.
 //     A CP932 table with kana or kanji has many such bytes (its lead bytes
 //     0x81-0x9F begin no UTF-8 character) and hardly a three-byte
 //     sequence: the shipped tables at most one to nine.
@@ -119,6 +125,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 //                                        UTF-8 ("䝶1") in a user's table
 //   EF BB BF, then anything              UTF-8
 //   UTF-8 kanji and one stray byte       UTF-8, the stray byte's line named
+//   "線径(mm)" in UTF-8, then numbers     UTF-8, only the stray bytes' lines
+//   with two stray bytes                 named (CP932 reads no "線径")
 //   "炭素鋼" in CP932                     CP932
 //
 // A UTF-8 table whose only characters beyond ASCII are two-byte ones

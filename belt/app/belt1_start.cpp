@@ -94,9 +94,9 @@ bool Belt1::Form_Load(const std::string& commandLine) {
   Form_Resize();
   MoveWindowTwips(this, Settings.Left, Settings.Top);
 
-  std::vector<int> badLines;
-  const bool read = ReadBeltKinds(st_.StartUp.WorkPath, Model, &badLines);
-  SayTableBadLines(kBeltTableNaming, kBeltTableName, badLines);
+  TableNotes notes;
+  const bool read = ReadBeltKinds(st_.StartUp.WorkPath, Model, &notes);
+  SayTableBadLines(kBeltTableNaming, kBeltTableName, notes.BadLines);
   if (!read) {
     platform().MsgBox("ベルトデータファイル（BELT.CSV）が見つからないかデータが不正です．", vbCritical,
                       kBeltTableNaming.Title);

@@ -129,31 +129,26 @@ std::optional<BeltKindRow> BeltKindOf(std::string line) {
 
 }  // namespace
 
-void ParseBeltKinds(std::string_view content, BeltModel& m, const std::vector<int>& badLines) {
-  int k = 0;
+void ParseBeltKinds(std::string_view content, BeltModel& m, TableNotes* notes) {
   const std::vector<std::string> lines = SplitLines(content);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (k >= kBeltKindMax) break;
-    const std::optional<BeltKindRow> kind = BeltKindOf(lines[i]);
-    if (!kind) {
-      // A line that is no kind is passed over, unless an unreadable byte
-      // ("?") is what spoilt it: a heading stays a heading without its "?",
-      // a kind whose number lost a digit would not, and passing over it
-      // would move every later kind into the place a data file names.
-      std::string readable = lines[i];
-      std::erase(readable, '?');
-      if (!IsBadLine(badLines, i) || !BeltKindOf(readable)) continue;
-      k = 0;  // a data file names its kind by its place in the list
-      break;
-    }
-    m.BeltKindName[static_cast<size_t>(k)] = ToFullWidth(kind->Name);
-    m.BeltKindPitch[static_cast<size_t>(k)] = kind->Pitch;
-    m.BeltKindCorr[static_cast<size_t>(k)] = kind->Corr;
-    ++k;
+  // The heading is the first line when it is no kind and, as the classic
+  // reader told a heading, gives no pitch above 0; a first line that does
+  // ("XL?5.08,1.524") is a kind a byte spoilt.
+  size_t first = 0;
+  if (!lines.empty() && !BeltKindOf(lines[0])) {
+    std::string heading = lines[0];
+    if (!(Val(SplitFields(heading, ",", 3)[2]) > 0)) first = 1;
   }
-  m.BeltKindName[static_cast<size_t>(k)] = kFlatBeltName;
-  m.BeltKindPitch[static_cast<size_t>(k)] = 0;
-  m.BeltKindCorr[static_cast<size_t>(k)] = 0;
+  const std::vector<BeltKindRow> kinds = TableRows(lines, first, kBeltKindMax, BeltKindOf, notes);
+  size_t k = 0;
+  for (; k < kinds.size(); ++k) {
+    m.BeltKindName[k] = ToFullWidth(kinds[k].Name);
+    m.BeltKindPitch[k] = kinds[k].Pitch;
+    m.BeltKindCorr[k] = kinds[k].Corr;
+  }
+  m.BeltKindName[k] = kFlatBeltName;
+  m.BeltKindPitch[k] = 0;
+  m.BeltKindCorr[k] = 0;
   m.BeltKindCount = static_cast<std::int16_t>(k);
 }
 
@@ -172,14 +167,14 @@ std::optional<int> ListKindIndex(int stored, int kindCount) {
   return list;
 }
 
-bool ReadBeltKinds(const std::string& workPath, BeltModel& m, std::vector<int>* badLines) {
+bool ReadBeltKinds(const std::string& workPath, BeltModel& m, TableNotes* notes) {
   m.BeltKindCount = 0;
   const auto path = FindFile(workPath, kBeltTableName);
-  std::vector<int> bad;
-  const auto content = path ? ReadTableFile(*path, &bad) : std::nullopt;
-  if (badLines) *badLines = bad;
+  TableNotes read;
+  const auto content = path ? ReadTableFile(*path, &read.BadLines) : std::nullopt;
+  if (content) ParseBeltKinds(*content, m, &read);
+  if (notes) *notes = read;
   if (!content) return false;
-  ParseBeltKinds(*content, m, bad);
   return m.BeltKindCount > 0;
 }
 

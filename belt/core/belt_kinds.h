@@ -1,7 +1,7 @@
 // The belt kind table BELT.CSV (work folder; lines of name, pitch in mm and
 // back-pulley correction in mm) and the full-width form its names are listed
-// in. A line that is not a kind is skipped, so a heading is; at most 100
-// kinds are taken and the flat belt "平ベルト" follows them.
+// in. A heading line is skipped; at most 100 kinds are taken and the flat
+// belt "平ベルト" follows them.
 #pragma once
 
 #include <optional>
@@ -24,9 +24,10 @@ inline constexpr TableNaming kBeltTableNaming{"ベルトデータファイル", 
 // number above 0 and a correction that is a number, and nothing more (empty
 // fields after them aside). The rows of the other tables are no kinds: the
 // chain table's name its chain number, the density table's rows no
-// correction. Such a line among `badLines` refuses the table (no kind,
-// IsBadLine).
-void ParseBeltKinds(std::string_view content, BeltModel& m, const std::vector<int>& badLines = {});
+// correction. The first line is a heading when it is no kind and gives no
+// pitch above 0; any other line that is no kind refuses the table (no kind,
+// TableRows), since a data file names its kind by its place in the list.
+void ParseBeltKinds(std::string_view content, BeltModel& m, TableNotes* notes = nullptr);
 
 // The kind index a record stores means the same whatever the table's
 // length: the index of a table of 15 toothed kinds, the flat belt being 15.
@@ -45,8 +46,8 @@ std::optional<int> ListKindIndex(int stored, int kindCount);
 
 // Reads WorkPath & "BELT.CSV" (found without regard to case). False when
 // the file is missing or holds no usable line; the message is the window's.
-// `badLines`, when given, receives the lines DecodeTableText names.
-bool ReadBeltKinds(const std::string& workPath, BeltModel& m, std::vector<int>* badLines = nullptr);
+// `notes`, when given, receives what the read told (TableNotes).
+bool ReadBeltKinds(const std::string& workPath, BeltModel& m, TableNotes* notes = nullptr);
 
 // Half-width letters, digits, signs, blanks and katakana in their
 // full-width forms (a voiced or semi-voiced mark joins the kana before it).

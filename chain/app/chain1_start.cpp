@@ -94,21 +94,21 @@ bool Chain1::Form_Load(const std::string& commandLine) {
     ComboKomaA->setCurrentIndex(0);
   }
   // A missing table leaves its list empty; one that is there without a row
-  // of its layout (another table under its name) or refused for a row an
-  // unreadable byte spoilt does too, but is said.
-  const auto sayTable = [](const TableNaming& naming, const char* file, bool empty, const std::vector<int>& bad) {
-    SayTableBadLines(naming, file, bad);
-    if (empty) platform().MsgBox(TableProblemText(naming, file, EmptyTableProblem(bad)), vbExclamation, naming.Title);
+  // of its layout (another table under its name) or refused for a line that
+  // reads as no row does too, but is said.
+  const auto sayTable = [](const TableNaming& naming, const char* file, bool empty, const TableNotes& notes) {
+    SayTableBadLines(naming, file, notes.BadLines);
+    if (empty) platform().MsgBox(TableProblemText(naming, file, EmptyTableProblem(notes)), vbExclamation, naming.Title);
   };
-  std::vector<int> badLines;
-  const std::optional<ChainTable> chains = ReadChainTable(st_.StartUp.WorkPath, &badLines);
-  sayTable(kChainTableNaming, kChainTableFile, chains && chains->empty(), badLines);
+  TableNotes notes;
+  const std::optional<ChainTable> chains = ReadChainTable(st_.StartUp.WorkPath, &notes);
+  sayTable(kChainTableNaming, kChainTableFile, chains && chains->empty(), notes);
   Chains = chains.value_or(ChainTable{});
   std::vector<std::string> names;
   for (const ChainRow& row : Chains) names.push_back(row.Name);
   FillList(ComboYobi, names);
-  const std::optional<TensionerTable> tensioners = ReadTensionerTable(st_.StartUp.WorkPath, &badLines);
-  sayTable(kTensionerTableNaming, kTensionerTableFile, tensioners && tensioners->empty(), badLines);
+  const std::optional<TensionerTable> tensioners = ReadTensionerTable(st_.StartUp.WorkPath, &notes);
+  sayTable(kTensionerTableNaming, kTensionerTableFile, tensioners && tensioners->empty(), notes);
   Tensioners = tensioners.value_or(TensionerTable{});
   FillList(ComboTension, TensionTypeEntries(Tensioners));
 

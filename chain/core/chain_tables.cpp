@@ -12,20 +12,13 @@ namespace zel {
 
 namespace {
 
-std::optional<std::vector<std::string>> TableLines(const std::string& workPath, const char* name,
-                                                   std::vector<int>& badLines) {
-  if (workPath.empty()) return std::nullopt;
-  const auto path = FindFile(workPath, name);
-  if (!path) return std::nullopt;
-  return ReadTableLines(*path, &badLines);
-}
-
 // The chain of one line: fields 2 to 17 numbers (the pitch above 0), the
-// fatigue limit and the speed numbers or empty. Nothing for a line of
-// another layout (a title, a short line, a text where a value belongs).
+// fatigue limit and the speed numbers or empty, nothing after field 20 but
+// empty fields. Nothing for a line of another layout (a title, a short line,
+// a text where a value belongs, two rows run together).
 std::optional<ChainRow> ChainRowOf(std::string text) {
   const std::vector<std::string> f = SplitFields(text, ",", kChainTableFields);
-  if (TrimBlanks(f[1]).empty()) return std::nullopt;
+  if (TrimBlanks(f[1]).empty() || text.find_first_not_of(", \t") != std::string::npos) return std::nullopt;
   std::array<double, kChainTableFields + 1> v{};
   for (size_t k = 2; k <= 19; ++k) {
     const std::optional<double> n = k <= 17 ? TableNumber(f[k]) : TableNumberOrZero(f[k]);
@@ -44,52 +37,49 @@ std::optional<ChainRow> ChainRowOf(std::string text) {
   return row;
 }
 
+// The tensioner of one line: its name, a size with its mark (IsTensionerName)
+// that gives a tensioner size. A name of another form (a chain number, a wire
+// diameter, "M6", "13５" whose last digit a stray byte made) is none.
+std::optional<std::string> TensionerOf(std::string text) {
+  std::string name = SplitFields(text, ",", kChainTableFields)[1];
+  const double size = TensionerSizeOf(name, 1, 0).Rt;
+  if (!IsTensionerName(name) || !(size > 0) || !std::isfinite(size)) return std::nullopt;
+  return name;
+}
+
 }  // namespace
 
-ChainTable ParseChainTable(const std::vector<std::string>& lines, const std::vector<int>& badLines) {
-  ChainTable rows;
-  for (size_t i = 2; i < lines.size() && rows.size() < static_cast<size_t>(kChainTableMaxRows); ++i) {
-    if (std::optional<ChainRow> row = ChainRowOf(lines[i])) {
-      rows.push_back(std::move(*row));
-    } else if (IsBadLine(badLines, i)) {
-      return {};
+ChainTable ParseChainTable(const std::vector<std::string>& lines, TableNotes* notes) {
+  return TableRows(lines, 2, kChainTableMaxRows, ChainRowOf, notes);
+}
+
+TensionerTable ParseTensionerTable(const std::vector<std::string>& lines, TableNotes* notes) {
+  return TableRows(lines, 1, kChainTableMaxRows, TensionerOf, notes);
+}
+
+namespace {
+
+template <typename Table, typename Parse>
+std::optional<Table> ReadTable(const std::string& workPath, const char* name, TableNotes* notes, Parse parse) {
+  TableNotes read;
+  std::optional<Table> table;
+  if (!workPath.empty()) {
+    if (const auto path = FindFile(workPath, name)) {
+      if (const auto lines = ReadTableLines(*path, &read.BadLines)) table = parse(*lines, &read);
     }
   }
-  return rows;
+  if (notes) *notes = read;
+  return table;
 }
 
-TensionerTable ParseTensionerTable(const std::vector<std::string>& lines, const std::vector<int>& badLines) {
-  TensionerTable names;
-  for (size_t i = 1; i < lines.size() && names.size() < static_cast<size_t>(kChainTableMaxRows); ++i) {
-    std::string text = lines[i];
-    std::string name = SplitFields(text, ",", kChainTableFields)[1];
-    // The name gives the size, teeth ("13T") or an idler ("60φ"): a name
-    // of another form (a chain number, a wire diameter, "M6") or one that
-    // gives no size is no tensioner.
-    const double size = TensionerSizeOf(name, 1, 0).Rt;
-    if (!IsTensionerName(name) || !(size > 0) || !std::isfinite(size)) {
-      if (IsBadLine(badLines, i)) return {};
-      continue;
-    }
-    names.push_back(std::move(name));
-  }
-  return names;
+}  // namespace
+
+std::optional<ChainTable> ReadChainTable(const std::string& workPath, TableNotes* notes) {
+  return ReadTable<ChainTable>(workPath, kChainTableFile, notes, ParseChainTable);
 }
 
-std::optional<ChainTable> ReadChainTable(const std::string& workPath, std::vector<int>* badLines) {
-  std::vector<int> bad;
-  const auto lines = TableLines(workPath, kChainTableFile, bad);
-  if (badLines) *badLines = bad;
-  if (!lines) return std::nullopt;
-  return ParseChainTable(*lines, bad);
-}
-
-std::optional<TensionerTable> ReadTensionerTable(const std::string& workPath, std::vector<int>* badLines) {
-  std::vector<int> bad;
-  const auto lines = TableLines(workPath, kTensionerTableFile, bad);
-  if (badLines) *badLines = bad;
-  if (!lines) return std::nullopt;
-  return ParseTensionerTable(*lines, bad);
+std::optional<TensionerTable> ReadTensionerTable(const std::string& workPath, TableNotes* notes) {
+  return ReadTable<TensionerTable>(workPath, kTensionerTableFile, notes, ParseTensionerTable);
 }
 
 }  // namespace zel

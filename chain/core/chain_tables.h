@@ -38,17 +38,16 @@ using TensionerTable = std::vector<std::string>;
 
 // The rows of the lines of CHAIN.CSV: the two title lines skipped, rows
 // after the 50th left out. A line is a chain only when fields 2 to 17 hold
-// numbers (the pitch above 0) and fields 18 and 19 numbers or nothing; any
-// other line (short, a text where a value belongs, the row of another
-// table) is passed over; such a line among `badLines` refuses the table (no
-// row, IsBadLine).
-ChainTable ParseChainTable(const std::vector<std::string>& lines, const std::vector<int>& badLines = {});
+// numbers (the pitch above 0), fields 18 and 19 numbers or nothing and no
+// field after the 20th holds anything; any
+// other line but a blank one (short, a text where a value belongs, the row
+// of another table) refuses the table (no row, TableRows).
+ChainTable ParseChainTable(const std::vector<std::string>& lines, TableNotes* notes = nullptr);
 // The names of the lines of CHAIN_T.CSV: the title line skipped, rows after
 // the 50th left out; a line whose name is no size with its mark
-// (IsTensionerName) or gives no tensioner size is passed over, and refuses
-// the table when it is among `badLines` (a data file names its tensioning by
-// its place in the list).
-TensionerTable ParseTensionerTable(const std::vector<std::string>& lines, const std::vector<int>& badLines = {});
+// (IsTensionerName) or gives no tensioner size refuses the table, as a data
+// file names its tensioning by its place in the list.
+TensionerTable ParseTensionerTable(const std::vector<std::string>& lines, TableNotes* notes = nullptr);
 
 // How the chain calculator names its tables in a message.
 inline constexpr TableNaming kChainTableNaming{"チェーンデータファイル", "チェーン", "チェーンデータファイルチェック"};
@@ -56,9 +55,9 @@ inline constexpr TableNaming kTensionerTableNaming{"チェーンデータファ�
                                                     "チェーンデータファイルチェック"};
 
 // The tables of the work folder (names compared without regard to case);
-// nothing when the file is missing or cannot be read. `badLines`, when
-// given, receives the lines DecodeTableText names.
-std::optional<ChainTable> ReadChainTable(const std::string& workPath, std::vector<int>* badLines = nullptr);
-std::optional<TensionerTable> ReadTensionerTable(const std::string& workPath, std::vector<int>* badLines = nullptr);
+// nothing when the file is missing or cannot be read. `notes`, when given,
+// receives what the read told (TableNotes).
+std::optional<ChainTable> ReadChainTable(const std::string& workPath, TableNotes* notes = nullptr);
+std::optional<TensionerTable> ReadTensionerTable(const std::string& workPath, TableNotes* notes = nullptr);
 
 }  // namespace zel

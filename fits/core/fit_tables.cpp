@@ -90,7 +90,7 @@ TableLoad LoadToleranceTable(const std::string& folder, const std::string& name)
     return load;
   }
   if (table->Classes.empty()) {
-    load.Problem = EmptyTableProblem(load.BadLines);
+    load.Problem = EmptyTableProblem({load.BadLines});
     return load;
   }
   load.Table = std::move(*table);

@@ -168,8 +168,8 @@ bool Gear1::Form_Load(const std::string& commandLine) {
 }
 
 bool Gear1::ReadMaterialTable() {
-  std::vector<int> badLines;
-  auto table = gear::ReadMaterialTable(st_.StartUp.WorkPath, &badLines);
+  TableNotes notes;
+  auto table = gear::ReadMaterialTable(st_.StartUp.WorkPath, &notes);
   if (!table) {
     const TableNaming& naming = gear::kMaterialTableNaming;
     platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, TableProblem::Missing), vbCritical,
@@ -177,13 +177,13 @@ bool Gear1::ReadMaterialTable() {
     return false;
   }
   Materials = std::move(*table);
-  SayTableBadLines(gear::kMaterialTableNaming, gear::kMaterialFileName, badLines);
+  SayTableBadLines(gear::kMaterialTableNaming, gear::kMaterialFileName, notes.BadLines);
   // A table without a material (another table under this name, a title line
-  // alone, a row an unreadable byte spoilt) is said by name; the geometry
+  // alone, a line that reads as no material) is said by name; the geometry
   // and the nylon gear need none.
   if (Materials.Count() == 0) {
     const TableNaming& naming = gear::kMaterialTableNaming;
-    platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, EmptyTableProblem(badLines)),
+    platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, EmptyTableProblem(notes)),
                       vbExclamation, naming.Title);
   }
   return true;

@@ -51,18 +51,15 @@ std::optional<MaterialValues> ValuesOf(const MaterialFields& fields) {
 
 }  // namespace
 
-MaterialTable ParseMaterialTable(std::string_view content, const std::vector<int>& badLines) {
+MaterialTable ParseMaterialTable(std::string_view content, TableNotes* notes) {
   MaterialTable table;
   const auto lines = SplitLines(content);
-  for (size_t i = 1; i < lines.size() && table.Count() < kMaxMaterialRows; ++i) {
-    MaterialFields fields = FieldsOf(lines[i]);
-    if (ValuesOf(fields)) {
-      table.rows.push_back(std::move(fields));
-    } else if (IsBadLine(badLines, i)) {
-      table.rows.clear();  // a data file names its materials by their row
-      break;
-    }
-  }
+  const auto material = [](const std::string& line) -> std::optional<MaterialFields> {
+    MaterialFields fields = FieldsOf(line);
+    if (!ValuesOf(fields)) return std::nullopt;
+    return fields;
+  };
+  table.rows = TableRows(lines, 1, kMaxMaterialRows, material, notes);
   // Titles over no material would be another table's (the chain table's
   // "呼び番号", "ピッチ", …): the grid then stays without them.
   if (!lines.empty() && table.Count() > 0) table.titles = FieldsOf(lines[0]);
@@ -70,13 +67,14 @@ MaterialTable ParseMaterialTable(std::string_view content, const std::vector<int
   return table;
 }
 
-std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, std::vector<int>* badLines) {
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, TableNotes* notes) {
   const auto file = FindFile(folder, kMaterialFileName);
-  std::vector<int> bad;
-  const auto content = file ? ReadTableFile(*file, &bad) : std::nullopt;
-  if (badLines) *badLines = bad;
-  if (!content) return std::nullopt;
-  return ParseMaterialTable(*content, bad);
+  TableNotes read;
+  const auto content = file ? ReadTableFile(*file, &read.BadLines) : std::nullopt;
+  std::optional<MaterialTable> table;
+  if (content) table = ParseMaterialTable(*content, &read);
+  if (notes) *notes = read;
+  return table;
 }
 
 int UsableMaterialRow(int row, const MaterialTable& table) {

@@ -2,8 +2,9 @@
 // The table is read once at start: a title line, then at most 300 material
 // rows of comma-separated fields taken as they stand. Only a line the rating
 // can take is a material: a designation that is a text, and σFlim, σHlim, E
-// and ν numbers (E above 0, ν within ±1). Any other line (blank, a text
-// where a number belongs, the row of another table) takes no row.
+// and ν numbers (E above 0, ν within ±1). A blank line is passed over; any
+// other line (a text where a number belongs, the row of another table)
+// refuses the table, as a data file names its materials by their row.
 #pragma once
 
 #include <array>
@@ -30,14 +31,14 @@ struct MaterialTable {
   std::string Field(int row, int field) const;
 };
 
-// Parses the decoded content of the table file. A line that is no material
-// is passed over; such a line among `badLines` refuses the table (no row,
-// IsBadLine). A table without a material keeps no titles either.
-MaterialTable ParseMaterialTable(std::string_view content, const std::vector<int>& badLines = {});
+// Parses the decoded content of the table file by TableRows (a line that is
+// no material refuses the table). A table without a material keeps no
+// titles either.
+MaterialTable ParseMaterialTable(std::string_view content, TableNotes* notes = nullptr);
 // MAT_GEAR.CSV of `folder`, its name compared without regard to case;
-// nothing when the file is missing or cannot be read. `badLines`, when
-// given, receives the lines DecodeTableText names.
-std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, std::vector<int>* badLines = nullptr);
+// nothing when the file is missing or cannot be read. `notes`, when given,
+// receives what the read told (TableNotes).
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, TableNotes* notes = nullptr);
 
 // What the material grid says when the table holds no material (the rating
 // then stops at StrengthStop::NoMaterials with its allowable stresses

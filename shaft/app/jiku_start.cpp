@@ -168,20 +168,20 @@ void Jiku::StartUpChoice() {
 }
 
 void Jiku::ReadMaterialTable() {
-  std::vector<int> badLines;
-  const auto rows = ReadShaftMaterialTable(st_.StartUp.WorkPath, &badLines);
+  TableNotes notes;
+  const auto rows = ReadShaftMaterialTable(st_.StartUp.WorkPath, &notes);
   MatTbl = rows ? *rows : std::vector<ShaftMaterialRow>();
   {
     const QSignalBlocker block(ComboZai);
     ComboZai->clear();
     // A table that is there but holds no material (another table under its
-    // name, or refused for a row an unreadable byte spoilt) is named as
+    // name, or refused for a line that reads as no material) is named as
     // well; either way the start goes on with "任意".
-    SayTableBadLines(kShaftMaterialTableNaming, kShaftMaterialFile, badLines);
+    SayTableBadLines(kShaftMaterialTableNaming, kShaftMaterialFile, notes.BadLines);
     if (!rows || rows->empty()) {
       const TableNaming& naming = kShaftMaterialTableNaming;
       platform().MsgBox(
-          TableProblemText(naming, kShaftMaterialFile, rows ? EmptyTableProblem(badLines) : TableProblem::Missing),
+          TableProblemText(naming, kShaftMaterialFile, rows ? EmptyTableProblem(notes) : TableProblem::Missing),
           vbExclamation, naming.Title);
     }
     for (const ShaftMaterialRow& row : MatTbl) ComboZai->addItem(Q(row.Name));

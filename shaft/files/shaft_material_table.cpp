@@ -13,39 +13,36 @@
 
 namespace zel {
 
-std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines,
-                                                      const std::vector<int>& badLines) {
-  std::vector<ShaftMaterialRow> rows;
-  for (size_t l = 1; l < lines.size() && static_cast<int>(rows.size()) < kShaftMaterialRows; ++l) {
-    std::string line = lines[l];
-    if (TrimBlanks(line).empty()) continue;
-    const std::vector<std::string> f = SplitFields(line, ",", 15);
-    // A row of another table (a number or nothing as the name or symbol, a
-    // text where a value belongs) is no material.
-    std::array<double, 10> v{};
-    bool numbers = IsTableName(f[1]) && IsTableName(f[2]);
-    for (const size_t k : {3, 4, 6, 7, 8, 9}) {
-      const std::optional<double> n = TableNumberOrZero(f[k]);
-      numbers = numbers && n.has_value();
-      v[k] = n.value_or(0);
-    }
-    if (!numbers) {
-      if (IsBadLine(badLines, l)) return {};
-      continue;
-    }
-    rows.push_back({f[1], f[2], v[3], v[4], v[6], v[7], v[8], v[9]});
+namespace {
+
+// The material of one line. A row of another table (a number or nothing as
+// the name or symbol, a text where a value belongs) is no material.
+std::optional<ShaftMaterialRow> ShaftMaterialOf(std::string line) {
+  const std::vector<std::string> f = SplitFields(line, ",", 15);
+  std::array<double, 10> v{};
+  for (const size_t k : {3, 4, 6, 7, 8, 9}) {
+    const std::optional<double> n = TableNumberOrZero(f[k]);
+    if (!n) return std::nullopt;
+    v[k] = *n;
   }
-  return rows;
+  if (!IsTableName(f[1]) || !IsTableName(f[2])) return std::nullopt;
+  return ShaftMaterialRow{f[1], f[2], v[3], v[4], v[6], v[7], v[8], v[9]};
 }
 
-std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder,
-                                                                    std::vector<int>* badLines) {
+}  // namespace
+
+std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines, TableNotes* notes) {
+  return TableRows(lines, 1, kShaftMaterialRows, ShaftMaterialOf, notes);
+}
+
+std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder, TableNotes* notes) {
   const auto file = FindFile(folder, kShaftMaterialFile);
-  std::vector<int> bad;
-  const auto lines = file ? ReadTableLines(*file, &bad) : std::nullopt;
-  if (badLines) *badLines = bad;
-  if (!lines) return std::nullopt;
-  return ParseShaftMaterialTable(*lines, bad);
+  TableNotes read;
+  const auto lines = file ? ReadTableLines(*file, &read.BadLines) : std::nullopt;
+  std::optional<std::vector<ShaftMaterialRow>> rows;
+  if (lines) rows = ParseShaftMaterialTable(*lines, &read);
+  if (notes) *notes = read;
+  return rows;
 }
 
 std::string MaterialBoxText(double tableValue, bool engineering) {

@@ -38,18 +38,16 @@ struct ShaftMaterialRow {
 inline constexpr TableNaming kShaftMaterialTableNaming{"材質ファイル", "材質", "材質ファイルチェック"};
 
 // The rows of the table's lines in file order, the heading (line 1) skipped,
-// the first kShaftMaterialRows only; a missing number reads as 0. A line that
-// is no material is passed over: a blank line, one whose name or symbol is a
-// number or empty, one with a text where a value belongs (a table of another
-// layout). Such a line among `badLines` refuses the table (no row,
-// IsBadLine).
+// the first kShaftMaterialRows only; a missing number reads as 0. A blank
+// line is passed over; any other line that is no material (its name or
+// symbol a number or empty, a text where a value belongs: a table of another
+// layout) refuses the table (no row, TableRows).
 std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines,
-                                                      const std::vector<int>& badLines = {});
+                                                      TableNotes* notes = nullptr);
 // The rows of the table in `folder`; nothing when the file is missing or
-// cannot be read. `badLines`, when given, receives the lines DecodeTableText
-// names.
+// cannot be read. `notes`, when given, receives what the read told.
 std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder,
-                                                                    std::vector<int>* badLines = nullptr);
+                                                                    TableNotes* notes = nullptr);
 
 // A modulus or strength of the table as its material box shows it: the
 // table's value under SI units, whole kgf/mm² under engineering units.

@@ -13,7 +13,50 @@
 
 namespace zel {
 
-MaterialTable ParseMaterialTable(const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+namespace {
+
+// One material line: its three texts and the values of fields 4 to 12.
+struct MaterialLine {
+  std::array<std::string, 4> Texts;
+  std::array<double, 13> Values{};
+};
+
+// A material has a symbol and a name (texts), and its values in fields 4 to
+// 12: a line without them, or with a text or nothing where a value belongs,
+// is no material.
+std::optional<MaterialLine> MaterialLineOf(std::string line) {
+  const std::vector<std::string> f = SplitFields(line, ",", 15);
+  if (!IsTableName(f[1]) || !IsTableName(f[2])) return std::nullopt;
+  MaterialLine m;
+  for (size_t k = 1; k <= 3; ++k) m.Texts[k] = f[k];
+  for (size_t k = 4; k <= 12; ++k) {
+    const std::optional<double> n = TableNumber(f[k]);
+    if (!n) return std::nullopt;
+    m.Values[k] = *n;
+  }
+  return m;
+}
+
+// A number above 0 alone a line: a line of several fields belongs to another
+// table, and one without a diameter above 0 (a text, a size with its mark
+// such as "13T" or "30φ") is no wire.
+std::optional<double> WireOf(std::string line) {
+  const std::vector<std::string> f = SplitFields(line, ",", 1);
+  const std::optional<double> d = TableNumber(f[1]);
+  if (line.find_first_not_of(", \t") != std::string::npos || !d || !(*d > 0)) return std::nullopt;
+  return d;
+}
+
+// The lines of the table `name` of `folder` and what reading them told.
+std::optional<std::vector<std::string>> TableFileLines(const std::string& folder, const char* name,
+                                                       TableNotes& notes) {
+  const auto file = FindFile(folder, name);
+  return file ? ReadTableLines(*file, &notes.BadLines) : std::nullopt;
+}
+
+}  // namespace
+
+MaterialTable ParseMaterialTable(const std::vector<std::string>& lines, TableNotes* notes) {
   MaterialTable t;
   t.Titles[0] = "No";
   if (!lines.empty()) {
@@ -21,53 +64,35 @@ MaterialTable ParseMaterialTable(const std::vector<std::string>& lines, const st
     const std::vector<std::string> f = SplitFields(header, ",", 15);
     for (int c = 1; c <= 12; ++c) t.Titles[c] = f[c];
   }
-  for (size_t l = 1; l < lines.size() && t.MatCount < kMaxMaterials; ++l) {
-    std::string line = lines[l];
-    const std::vector<std::string> f = SplitFields(line, ",", 15);
-    // A material has a symbol and a name (texts), and its values in fields 4
-    // to 12: a line without them, or with a text or nothing where a value
-    // belongs, is no material.
-    std::array<double, 13> v{};
-    bool material = IsTableName(f[1]) && IsTableName(f[2]);
-    for (size_t k = 4; k <= 12 && material; ++k) {
-      const std::optional<double> n = TableNumber(f[k]);
-      material = n.has_value();
-      v[k] = n.value_or(0);
-    }
-    if (!material) {
-      if (!IsBadLine(badLines, l)) continue;
-      t.MatCount = 0;  // a data file names its material by its row
-      break;
-    }
+  for (const MaterialLine& m : TableRows(lines, 1, kMaxMaterials, MaterialLineOf, notes)) {
     const int i = ++t.MatCount;
-    t.MatTabText1[i] = f[1];
-    t.MatTabText2[i] = f[2];
-    t.MatTabText3[i] = f[3];
-    t.MatTabG[i] = v[4];
-    t.MatTabDensity[i] = v[5];
-    t.MatTabMinDia[i] = v[6];
-    t.MatTabMaxDia[i] = v[7];
-    t.MatTabCoef4[i] = v[8];
-    t.MatTabCoef3[i] = v[9];
-    t.MatTabCoef2[i] = v[10];
-    t.MatTabCoef1[i] = v[11];
-    t.MatTabCoef0[i] = v[12];
+    t.MatTabText1[i] = m.Texts[1];
+    t.MatTabText2[i] = m.Texts[2];
+    t.MatTabText3[i] = m.Texts[3];
+    t.MatTabG[i] = m.Values[4];
+    t.MatTabDensity[i] = m.Values[5];
+    t.MatTabMinDia[i] = m.Values[6];
+    t.MatTabMaxDia[i] = m.Values[7];
+    t.MatTabCoef4[i] = m.Values[8];
+    t.MatTabCoef3[i] = m.Values[9];
+    t.MatTabCoef2[i] = m.Values[10];
+    t.MatTabCoef1[i] = m.Values[11];
+    t.MatTabCoef0[i] = m.Values[12];
   }
   return t;
 }
 
-std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, std::vector<int>* badLines) {
-  return ReadMaterialTableFile(folder, kMaterialTableFile, badLines);
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, TableNotes* notes) {
+  return ReadMaterialTableFile(folder, kMaterialTableFile, notes);
 }
 
-std::optional<MaterialTable> ReadMaterialTableFile(const std::string& folder, const char* name,
-                                                   std::vector<int>* badLines) {
-  const auto file = FindFile(folder, name);
-  std::vector<int> bad;
-  const auto lines = file ? ReadTableLines(*file, &bad) : std::nullopt;
-  if (badLines) *badLines = bad;
-  if (!lines) return std::nullopt;
-  return ParseMaterialTable(*lines, bad);
+std::optional<MaterialTable> ReadMaterialTableFile(const std::string& folder, const char* name, TableNotes* notes) {
+  TableNotes read;
+  const auto lines = TableFileLines(folder, name, read);
+  std::optional<MaterialTable> table;
+  if (lines) table = ParseMaterialTable(*lines, &read);
+  if (notes) *notes = read;
+  return table;
 }
 
 SpringMessage MissingMaterialTableMessage() {
@@ -75,43 +100,30 @@ SpringMessage MissingMaterialTableMessage() {
           vbCritical, -1};
 }
 
-SpringMessage MaterialTableWithoutRowsMessage(const std::string& name, const std::vector<int>& badLines) {
-  return {kMaterialTableNaming.Title, TableProblemText(kMaterialTableNaming, name, EmptyTableProblem(badLines)),
+SpringMessage MaterialTableWithoutRowsMessage(const std::string& name, const TableNotes& notes) {
+  return {kMaterialTableNaming.Title, TableProblemText(kMaterialTableNaming, name, EmptyTableProblem(notes)),
           vbCritical, -1};
 }
 
-WireDiameterList ParseWireList(const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+WireDiameterList ParseWireList(const std::vector<std::string>& lines, TableNotes* notes) {
   WireDiameterList w;
-  for (size_t l = 1; l < lines.size() && w.WireCount < kMaxWires; ++l) {
-    // A number alone a line: a line of several fields belongs to another
-    // table, and one without a diameter above 0 (blank, a text, a size with
-    // its mark such as "13T" or "30φ") is no wire.
-    std::string line = lines[l];
-    const std::vector<std::string> f = SplitFields(line, ",", 1);
-    const std::optional<double> d = TableNumber(f[1]);
-    if (line.find_first_not_of(", \t") != std::string::npos || !d || !(*d > 0)) {
-      if (!IsBadLine(badLines, l)) continue;
-      return {};  // a data file names its wire by its place in the list
-    }
-    w.WireList[++w.WireCount] = *d;
-  }
+  for (const double d : TableRows(lines, 1, kMaxWires, WireOf, notes)) w.WireList[++w.WireCount] = d;
   return w;
 }
 
-WireDiameterList ReadWireList(const std::string& folder, std::vector<int>* badLines) {
-  const auto file = FindFile(folder, kWireListFile);
-  std::vector<int> bad;
-  const auto lines = file ? ReadTableLines(*file, &bad) : std::nullopt;
-  if (badLines) *badLines = bad;
-  return lines ? ParseWireList(*lines, bad) : WireDiameterList{};
+WireDiameterList ReadWireList(const std::string& folder, TableNotes* notes) {
+  TableNotes read;
+  const auto lines = TableFileLines(folder, kWireListFile, read);
+  const WireDiameterList wires = lines ? ParseWireList(*lines, &read) : WireDiameterList{};
+  if (notes) *notes = read;
+  return wires;
 }
 
 std::optional<SpringMessage> WireListProblem(const std::string& folder, const WireDiameterList& wires,
-                                             const std::vector<int>& badLines) {
+                                             const TableNotes& notes) {
   if (wires.WireCount > 0 || !FindFile(folder, kWireListFile)) return std::nullopt;
-  return SpringMessage{kWireListNaming.Title,
-                       TableProblemText(kWireListNaming, kWireListFile, EmptyTableProblem(badLines)), vbExclamation,
-                       -1};
+  return SpringMessage{kWireListNaming.Title, TableProblemText(kWireListNaming, kWireListFile, EmptyTableProblem(notes)),
+                       vbExclamation, -1};
 }
 
 std::string MaterialGridTitle(const MaterialTable& table, int col, int unitMode) {

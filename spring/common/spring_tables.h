@@ -62,19 +62,19 @@ struct WireDiameterList {
 // The lines of a material table (line 1 the header) read into a table: each
 // line split with SplitFields, texts as they stand. A line is a material only
 // when its symbol and name are texts (not empty, not numbers) and fields 4 to
-// 12 all hold numbers; any other line (blank, short, a text where a value
-// belongs, the row of another table) is passed over and takes no row; such
-// a line among `badLines` refuses the table (no material, IsBadLine).
-MaterialTable ParseMaterialTable(const std::vector<std::string>& lines, const std::vector<int>& badLines = {});
+// 12 all hold numbers. A blank line is passed over; any other line (short, a
+// text where a value belongs, the row of another table) refuses the table
+// (no material, TableRows), as a data file names its material by its row.
+MaterialTable ParseMaterialTable(const std::vector<std::string>& lines, TableNotes* notes = nullptr);
 
 // MAT_BANE.CSV of `folder`, its name compared without regard to case.
 // Nothing when the file is missing or cannot be read: the caller shows
-// MissingMaterialTableMessage and ends the program. `badLines`, when given,
-// receives the lines DecodeTableText names.
-std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, std::vector<int>* badLines = nullptr);
+// MissingMaterialTableMessage and ends the program. `notes`, when given,
+// receives what the read told (TableNotes).
+std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, TableNotes* notes = nullptr);
 // The same for the material table `name` of `folder`.
 std::optional<MaterialTable> ReadMaterialTableFile(const std::string& folder, const char* name,
-                                                   std::vector<int>* badLines = nullptr);
+                                                   TableNotes* notes = nullptr);
 SpringMessage MissingMaterialTableMessage();
 
 // How the spring calculators name their tables in a message: the material
@@ -83,29 +83,29 @@ inline constexpr TableNaming kMaterialTableNaming{"材料ファイル", "材料"
 inline constexpr TableNaming kWireListNaming{"線径ファイル", "線径", "線径ファイルチェック"};
 
 // The message of a material table `name` that holds no material (or was
-// refused for a row an unreadable byte spoilt, `badLines` not empty): the
-// program cannot go on without one and ends, as for a missing table.
-SpringMessage MaterialTableWithoutRowsMessage(const std::string& name, const std::vector<int>& badLines = {});
+// refused, EmptyTableProblem of the read's `notes`): the program cannot go
+// on without one and ends, as for a missing table.
+SpringMessage MaterialTableWithoutRowsMessage(const std::string& name, const TableNotes& notes = {});
 
 // The lines of a wire list (line 1 the header skipped): every further line
-// that is a number above 0 alone (blanks around it allowed). Any other line
-// (blank, a text, a number with a mark such as "1.0mm" or "13T", several
-// fields: the row of another table) is passed over; such a line among
-// `badLines` refuses the list (no diameter, IsBadLine).
-WireDiameterList ParseWireList(const std::vector<std::string>& lines, const std::vector<int>& badLines = {});
+// that is a number above 0 alone (blanks around it allowed). A blank line is
+// passed over; any other line (a text, a number with a mark such as "1.0mm"
+// or "13T", several fields: the row of another table) refuses the list (no
+// diameter, TableRows), as a data file names its wire by its place.
+WireDiameterList ParseWireList(const std::vector<std::string>& lines, TableNotes* notes = nullptr);
 
 // Senkei_Bane.CSV of `folder`, its name compared without regard to case; an
 // empty list when the file is missing or cannot be read (no message).
-// `badLines` as for ReadMaterialTable.
-WireDiameterList ReadWireList(const std::string& folder, std::vector<int>* badLines = nullptr);
+// `notes` as for ReadMaterialTable.
+WireDiameterList ReadWireList(const std::string& folder, TableNotes* notes = nullptr);
 
 // The warning of a wire list that is there but gives no diameter (another
 // table under its name, a header alone): the calculators go on without the
 // list, as when it is missing, but say which file they could not use.
-// Nothing when the file is missing or gave diameters. `badLines` as read:
-// a list refused for them is said unreadable.
+// Nothing when the file is missing or gave diameters. `notes` as read: a
+// list refused is said unreadable.
 std::optional<SpringMessage> WireListProblem(const std::string& folder, const WireDiameterList& wires,
-                                             const std::vector<int>& badLines = {});
+                                             const TableNotes& notes = {});
 
 // ---- the wire-size list of a material ----------------------------------------
 

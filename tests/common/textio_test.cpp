@@ -73,7 +73,11 @@ TEST(TableText, TheEncodingRuleByteByByte) {
       {"half-width katakana before a kanji", Utf8ToCp932("ﾄ用"), E::Cp932, "ﾄ用", {}},
       {"UTF-8 with a stray byte", "名称,ピッチ\r\nM6\xFF,1\r\n", E::Utf8, "名称,ピッチ\r\nM6?,1\r\n", {2}},
       {"four UTF-8 kanji to a stray byte", "一二三四\xFF", E::Utf8, "一二三四?", {1}},
-      {"three UTF-8 kanji to a stray byte", "一二三\xFF", E::Cp932, Cp932ToUtf8("一二三\xFF"), {1}},
+      // Fewer kanji than the bound: CP932 reads more bytes as none than UTF-8.
+      {"three UTF-8 kanji to a stray byte", "一二三\xFF", E::Utf8, "一二三?", {1}},
+      {"a UTF-8 heading, stray bytes on two lines", "線径(mm)\r\n0.1\r\n0.1\xFF" "2\r\n0.14\r\n0.1\xFE" "6\r\n", E::Utf8,
+       "線径(mm)\r\n0.1\r\n0.1?2\r\n0.14\r\n0.1?6\r\n", {3, 5}},
+      {"CP932 whose kanji pair up as UTF-8 once", Utf8ToCp932("茉ｶ鋼"), E::Cp932, "茉ｶ鋼", {}},
       {"a stray byte after a byte-order mark", "\xEF\xBB\xBF" "a\r\n\r\nb\xFF", E::Utf8WithMark, "a\r\n\r\nb?", {3}},
       {"CP932 after a byte-order mark", "\xEF\xBB\xBF" + cp932Name, E::Utf8WithMark, std::nullopt, {1}},
       {"CP932 with a byte it has no character for", Utf8ToCp932("鋼\r\n") + "\x80,1", E::Cp932, "鋼\r\n?,1", {2}},
@@ -245,9 +249,27 @@ TEST(FileForms, OwnFilesKeepEveryCharacterAndReadersTakeBoth) {
       EXPECT_EQ(ReadTextFile(dir.path() + "f.tmp").value_or("<none>"), expected) << c.text;
     }
   }
-  // A stray byte in an own file reads as "?", as in a CP932 one.
-  ASSERT_TRUE(WriteFileAtomic(dir.path() + "f.tmp", "\xEF\xBB\xBF" "a\xFF,b"));
-  EXPECT_EQ(ReadTextFile(dir.path() + "f.tmp").value_or("<none>"), "a?,b");
+  // A stray byte in an own file reads as "?", as in a CP932 one, and the
+  // reader is given its line to name either way.
+  const struct {
+    const char* bytes;
+    const char* text;
+    std::vector<int> badLines;
+  } stray[] = {
+      {"\xEF\xBB\xBF" "a\xFF,b", "a?,b", {1}},
+      {"\xEF\xBB\xBF" "a\r\nb\xFF\r\nc\r\n\xFE\xFF", "a\r\nb?\r\nc\r\n??", {2, 4}},
+      {"a\r\n\x80,b\r\n", "a\r\n?,b\r\n", {2}},
+      {"\xEF\xBB\xBF" "a\r\nb", "a\r\nb", {}},
+  };
+  for (const auto& c : stray) {
+    ASSERT_TRUE(WriteFileAtomic(dir.path() + "f.tmp", c.bytes));
+    std::vector<int> badLines = {-1};
+    EXPECT_EQ(ReadTextFile(dir.path() + "f.tmp", kTextFileLimit, &badLines).value_or("<none>"), c.text) << c.text;
+    EXPECT_EQ(badLines, c.badLines) << c.text;
+    badLines = {-1};
+    ASSERT_TRUE(ReadTextLines(dir.path() + "f.tmp", kTextFileLimit, &badLines));
+    EXPECT_EQ(badLines, c.badLines) << c.text;
+  }
 }
 
 TEST(NumberForms, OneItemALine) {

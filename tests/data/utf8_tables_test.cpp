@@ -6,7 +6,8 @@
 // table has kana or kanji in its headings only. The shipped tables
 // themselves are CP932 and are never taken for UTF-8. New tables in
 // data/Default join the cases by themselves (a table no reader claims fails
-// the test).
+// the test). A line spoilt in the table's own encoding keeps the rows after
+// it in place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "belt/core/belt_kinds.h"
@@ -71,32 +73,32 @@ struct TableReader {
   std::set<std::string> own;
   int nameLine;
   int valueField;
-  std::function<std::string(const std::string& folder, const std::string& name, std::vector<int>* badLines)> rows;
+  std::function<std::string(const std::string& folder, const std::string& name, TableNotes* notes)> rows;
 };
 
 const std::vector<TableReader>& Readers() {
   static const std::vector<TableReader> readers = {
       {"shaft materials", {"MAT_JIKU.CSV"}, 2, 3,
-       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
+       [](const std::string& folder, const std::string&, TableNotes* notes) {
          std::string rows;
          for (const ShaftMaterialRow& r :
-              ReadShaftMaterialTable(folder, badLines).value_or(std::vector<ShaftMaterialRow>{}))
+              ReadShaftMaterialTable(folder, notes).value_or(std::vector<ShaftMaterialRow>{}))
            Row(rows, r.Name, r.Symbol, r.E, r.G, r.Density, r.StrengthM, r.StrengthS, r.StrengthT);
          return rows;
        }},
       {"belt kinds", {"BELT.CSV"}, 2, 2,
-       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
+       [](const std::string& folder, const std::string&, TableNotes* notes) {
          std::string rows;
          BeltModel m;
-         ReadBeltKinds(folder, m, badLines);
+         ReadBeltKinds(folder, m, notes);
          for (size_t k = 0; k < static_cast<size_t>(m.BeltKindCount); ++k)
            Row(rows, m.BeltKindName[k], m.BeltKindPitch[k], m.BeltKindCorr[k]);
          return rows;
        }},
       {"gear materials", {"MAT_GEAR.CSV"}, 2, 10,
-       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
+       [](const std::string& folder, const std::string&, TableNotes* notes) {
          std::string rows;
-         const auto table = gear::ReadMaterialTable(folder, badLines);
+         const auto table = gear::ReadMaterialTable(folder, notes);
          if (!table) return rows;
          for (const std::string& title : table->titles) rows += title + "|";
          for (const auto& row : table->rows) {
@@ -106,55 +108,55 @@ const std::vector<TableReader>& Readers() {
          return rows;
        }},
       {"spring materials", {"MAT_BANE.CSV"}, 2, 4,
-       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
-         return SpringMaterialRows(ReadMaterialTable(folder, badLines));
+       [](const std::string& folder, const std::string&, TableNotes* notes) {
+         return SpringMaterialRows(ReadMaterialTable(folder, notes));
        }},
       {"torsion spring materials", {"MAT_BANE3.CSV"}, 2, 4,
-       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
-         return SpringMaterialRows(ReadTorsionMaterials(folder, badLines));
+       [](const std::string& folder, const std::string&, TableNotes* notes) {
+         return SpringMaterialRows(ReadTorsionMaterials(folder, notes));
        }},
       {"spring wires", {"Senkei_Bane.CSV"}, 0, 1,
-       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
+       [](const std::string& folder, const std::string&, TableNotes* notes) {
          std::string rows;
-         const WireDiameterList w = ReadWireList(folder, badLines);
+         const WireDiameterList w = ReadWireList(folder, notes);
          for (size_t i = 1; i <= static_cast<size_t>(w.WireCount); ++i) Row(rows, w.WireList[i]);
          return rows;
        }},
       {"chains", {"CHAIN.CSV"}, 3, 2,
-       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
+       [](const std::string& folder, const std::string&, TableNotes* notes) {
          std::string rows;
-         for (const ChainRow& r : ReadChainTable(folder, badLines).value_or(ChainTable{})) {
+         for (const ChainRow& r : ReadChainTable(folder, notes).value_or(ChainTable{})) {
            Row(rows, r.Name, r.Pitch, r.BreakLoad, r.FatigueLimit, r.MaxSpeed);
            for (double d : r.Dims) Row(rows, d);
          }
          return rows;
        }},
       {"chain tensioners", {"CHAIN_T.CSV"}, 0, 1,
-       [](const std::string& folder, const std::string&, std::vector<int>* badLines) {
+       [](const std::string& folder, const std::string&, TableNotes* notes) {
          std::string rows;
-         for (const std::string& name : ReadTensionerTable(folder, badLines).value_or(TensionerTable{})) Row(rows, name);
+         for (const std::string& name : ReadTensionerTable(folder, notes).value_or(TensionerTable{})) Row(rows, name);
          return rows;
        }},
       {"GD2 materials", {"GD2_MAT.CSV"}, 2, 2,
-       [](const std::string& folder, const std::string& name, std::vector<int>* badLines) {
+       [](const std::string& folder, const std::string& name, TableNotes* notes) {
          std::string rows;
-         const auto list = gd2::ReadMaterialTable(folder + name, badLines);
+         const auto list = gd2::ReadMaterialTable(folder + name, &notes->BadLines);
          for (int i = 0; list && i < list->Count(); ++i)
            Row(rows, list->Names[static_cast<size_t>(i)], list->Densities[static_cast<size_t>(i)]);
          return rows;
        }},
       {"threads", {"Neji_Nami.CSV", "Neji_Hoso.CSV"}, 3, 2,
-       [](const std::string& folder, const std::string& name, std::vector<int>* badLines) {
+       [](const std::string& folder, const std::string& name, TableNotes* notes) {
          std::string rows;
-         for (const ThreadRow& r : ReadThreadTable(folder + name, badLines).value_or(std::vector<ThreadRow>{}))
+         for (const ThreadRow& r : ReadThreadTable(folder + name, &notes->BadLines).value_or(std::vector<ThreadRow>{}))
            Row(rows, r.Name, r.P, r.D, r.D1);
          return rows;
        }},
       {"tolerance classes", {"KOUSA_J.CSV", "KOUSA_A.csv"}, 2, 3,
-       [](const std::string& folder, const std::string& name, std::vector<int>* badLines) {
+       [](const std::string& folder, const std::string& name, TableNotes* notes) {
          std::string rows;
          const fits::TableLoad load = fits::LoadToleranceTable(folder, name);
-         *badLines = load.BadLines;
+         notes->BadLines = load.BadLines;
          if (!load.Table) return rows;
          for (const fits::ToleranceClass& c : load.Table->Classes) {
            Row(rows, c.ClassName, c.UpperPrefix, c.LowerPrefix);
@@ -214,10 +216,10 @@ TEST(TablesSavedInUtf8, EveryReaderTakesTheRowsOfTheCp932Original) {
       // (the headings some readers keep show it).
       WriteBytes(stray.path() + name, WithHeadingEnd(text, "\xFF"));
       WriteBytes(read.path() + name, Utf8ToCp932(WithHeadingEnd(text, "?")));
-      std::vector<int> badLines = {-1};
-      const std::string rows = r.rows(cp932.path(), name, &badLines);
+      TableNotes notes{{-1}};
+      const std::string rows = r.rows(cp932.path(), name, &notes);
       EXPECT_FALSE(rows.empty()) << r.reader << " reading " << name << " in CP932";
-      EXPECT_TRUE(badLines.empty()) << r.reader << " reading " << name << " in CP932";
+      EXPECT_TRUE(notes.BadLines.empty()) << r.reader << " reading " << name << " in CP932";
       if (r.nameLine > 0) {
         EXPECT_NE(rows.find("用"), std::string::npos) << r.reader << " reading " << name;
       }
@@ -228,12 +230,12 @@ TEST(TablesSavedInUtf8, EveryReaderTakesTheRowsOfTheCp932Original) {
         std::vector<int> badLines;
       } copies[] = {{utf8, "in UTF-8", rows, {}},
                     {marked, "in UTF-8 with its mark", rows, {}},
-                    {stray, "with a stray byte", r.rows(read.path(), name, &badLines), {1}}};
+                    {stray, "with a stray byte", r.rows(read.path(), name, &notes), {1}}};
       for (const auto& copy : copies) {
-        badLines = {-1};
-        EXPECT_EQ(r.rows(copy.folder.path(), name, &badLines), copy.rows)
+        notes = {{-1}};
+        EXPECT_EQ(r.rows(copy.folder.path(), name, &notes), copy.rows)
             << r.reader << " reading " << name << " " << copy.form;
-        EXPECT_EQ(badLines, copy.badLines) << r.reader << " reading " << name << " " << copy.form;
+        EXPECT_EQ(notes.BadLines, copy.badLines) << r.reader << " reading " << name << " " << copy.form;
       }
       ++compared;
     }
@@ -270,12 +272,127 @@ TEST(TablesSavedInUtf8, AStrayByteInARowsValueRefusesTheTableAndIsNamed) {
                                                        r.valueField);
       WriteBytes(spoilt.path() + name, "\xEF\xBB\xBF" + twoRows);
       WriteBytes(heading.path() + name, "\xEF\xBB\xBF" + text.substr(0, text.find('\n') + 1));
-      std::vector<int> badLines;
-      std::vector<int> none;
-      EXPECT_EQ(r.rows(spoilt.path(), name, &badLines), r.rows(heading.path(), name, &none))
+      TableNotes notes;
+      TableNotes none;
+      EXPECT_EQ(r.rows(spoilt.path(), name, &notes), r.rows(heading.path(), name, &none))
           << r.reader << " reading " << name;
-      EXPECT_EQ(badLines, (std::vector<int>{row, row + 1})) << r.reader << " reading " << name;
+      EXPECT_EQ(notes.BadLines, (std::vector<int>{row, row + 1})) << r.reader << " reading " << name;
     }
+  }
+}
+
+// The offset of line `line` (from 1) of a table's bytes.
+size_t LineOffset(const std::string& bytes, int line) {
+  size_t at = 0;
+  for (int l = 1; l < line; ++l) at = bytes.find('\n', at) + 1;
+  return at;
+}
+
+// A line of a table spoilt so that it reads as no row, or as a row under
+// another name, in the table's own encoding (CP932): a separator replaced
+// by a byte CP932 has not, a separator lost, and a stray first byte that
+// CP932 pairs with the letter after it (0x81 0x4C reads "´"). No reader
+// passes over the spoilt line, which would move every later row into its
+// place: a line that reads as no row refuses the table (the rows of its
+// heading alone), named by its unreadable byte or, when it has none, as the
+// line that refused a table of rows; a field that reads as another text
+// keeps its row in place under that text. CP932 text cannot tell such a
+// text from one typed, so it is no fault of the table.
+TEST(TablesWithASpoiltLine, NoRowIsPassedOverAndTheRowsAfterItStayInPlace) {
+  // Readers whose records run on across lines refuse a table for a record
+  // they cannot read; they know no line that refused it.
+  const std::set<std::string> itemReaders = {"GD2 materials", "threads", "tolerance classes"};
+  TempFolder spoilt, heading;
+  int cases = 0;
+  for (const std::string& path : ShippedTables()) {
+    const std::string name = fs::path(path).filename().string();
+    const auto shipped = ReadFileBytes(path);
+    ASSERT_TRUE(shipped) << name;
+    const std::string& bytes = *shipped;
+    WriteBytes(heading.path() + name, bytes.substr(0, LineOffset(bytes, 2)));
+    for (const TableReader& r : Readers()) {
+      if (!r.own.count(name)) continue;
+      TableNotes none;
+      const std::string headingRows = r.rows(heading.path(), name, &none);
+      const std::string rows = r.rows(path.substr(0, path.size() - name.size()), name, &none);
+      const int line = r.nameLine > 0 ? r.nameLine : 3;
+      const size_t start = LineOffset(bytes, line);
+      const size_t end = bytes.find('\r', start);
+      const std::string text = bytes.substr(start, end - start);
+      // The first field of the line that is ASCII and holds a letter.
+      size_t letter = std::string::npos;
+      for (size_t field = 0; field < text.size() && letter == std::string::npos;) {
+        const size_t next = std::min(text.find(',', field), text.size());
+        const std::string f = text.substr(field, next - field);
+        if (std::all_of(f.begin(), f.end(), [](char c) { return (c & 0x80) == 0; })) {
+          const size_t at = f.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+          if (at != std::string::npos) letter = field + at;
+        }
+        field = next + 1;
+      }
+      const size_t comma = text.find(',');
+      struct Spoilt {
+        const char* how;
+        std::string text;
+        bool row;         // still a row, under another text
+        bool badByte;     // its line named as unreadable
+      };
+      std::vector<Spoilt> lines;
+      if (comma != std::string::npos) {
+        lines.push_back({"separator replaced by 0xFF", std::string(text).replace(comma, 1, "\xFF"), false, true});
+        lines.push_back({"separator lost", std::string(text).erase(comma, 1), false, false});
+      }
+      lines.push_back({"line end lost", text + bytes.substr(end + 2, bytes.find('\r', end + 2) - end - 2), false,
+                       false});
+      // The tensioner's letter is its mark, which the next test spoils.
+      if (letter != std::string::npos && name != kTensionerTableFile) {
+        lines.push_back({"0x81 paired with a letter", std::string(text).insert(letter, "\x81"), true, false});
+      }
+      for (const Spoilt& c : lines) {
+        SCOPED_TRACE(std::string(r.reader) + " reading " + name + " line " + std::to_string(line) + ", " + c.how);
+        const size_t after = c.how == std::string("line end lost") ? bytes.find('\r', end + 2) : end;
+        WriteBytes(spoilt.path() + name, bytes.substr(0, start) + c.text + bytes.substr(after));
+        TableNotes notes;
+        const std::string read = r.rows(spoilt.path(), name, &notes);
+        if (c.row) {
+          EXPECT_EQ(std::count(read.begin(), read.end(), '\n'), std::count(rows.begin(), rows.end(), '\n'));
+        } else {
+          EXPECT_EQ(read, headingRows);
+        }
+        EXPECT_EQ(notes.BadLines, c.badByte ? std::vector<int>{line} : std::vector<int>{});
+        if (!itemReaders.count(r.reader) && !c.row) {
+          EXPECT_EQ(notes.SpoiltLine, line);
+          EXPECT_EQ(EmptyTableProblem(notes), TableProblem::Unreadable);
+        }
+        ++cases;
+      }
+    }
+  }
+  EXPECT_GE(cases, 25);
+}
+
+// A stray first byte before the mark of a tensioner makes it no tensioner
+// of the list's form: before the "T" of "13T" CP932 reads "13５", a number
+// the chain would take for a 13 mm idler; before the "φ" of "30φ" it reads
+// "30＜ﾓ". Either refuses the table, as the tensioning that data name by
+// their place in the list would otherwise be another one.
+TEST(TablesWithASpoiltLine, AStrayByteBeforeATensionersMarkRefusesTheTable) {
+  const auto bytes = ReadFileBytes(testing_paths::ShippedData("Default/CHAIN_T.CSV"));
+  ASSERT_TRUE(bytes);
+  TempFolder dir;
+  const std::vector<std::pair<std::string, std::string>> marks = {{"13T", "\x82"}, {"30\x83\xD3", "\x81"}};
+  for (const auto& [tensioner, lead] : marks) {
+    std::string spoilt = *bytes;
+    const size_t at = spoilt.find(tensioner);
+    ASSERT_NE(at, std::string::npos);
+    spoilt.insert(at + 2, lead);
+    WriteBytes(dir.path() + kTensionerTableFile, spoilt);
+    TableNotes notes;
+    const auto read = ReadTensionerTable(dir.path(), &notes);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->empty()) << Cp932ToUtf8(tensioner);
+    EXPECT_TRUE(notes.BadLines.empty());
+    EXPECT_EQ(notes.SpoiltLine, static_cast<int>(std::count(spoilt.begin(), spoilt.begin() + at, '\n')) + 1);
   }
 }
 

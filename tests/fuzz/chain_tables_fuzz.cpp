@@ -4,9 +4,9 @@
 // Holds: at most 50 chains and 50 tensioners, never more than the lines
 // after the titles; finite numbers and a pitch above 0, every tensioner a
 // size with its mark, and the same tables when read again; the tensioning list holds
-// two entries and two per tensioner. A line that held an unreadable byte is
-// a row of the table, or the table has none: a row the byte spoilt never
-// lets the rows after it move into its place.
+// two entries and two per tensioner. A table with rows has no line of its
+// data part passed over but a blank one: a spoilt row never lets the rows
+// after it move into its place.
 #include <algorithm>
 #include <cmath>
 
@@ -25,18 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> textLines = SplitLines(TableTextToUtf8(bytes));
   const long lines = static_cast<long>(textLines.size());
   // Lines past the last row kept are not read at all.
-  const auto eachBadLineIsARow = [&](const std::vector<int>& badLines, size_t rows, int titles, auto parse) {
-    if (rows == 0 || rows >= static_cast<size_t>(kChainTableMaxRows)) return;
-    for (int line : badLines) {
-      if (line <= titles) continue;
-      std::vector<std::string> alone(static_cast<size_t>(titles), "");
-      alone.push_back(textLines[static_cast<size_t>(line - 1)]);
-      ZEL_FUZZ_CHECK(!parse(alone).empty());
-    }
+  const auto eachLineIsARow = [&](size_t rows, size_t titles, auto parse) {
+    return fuzz::NoLinePassedOver(textLines, titles, rows, kChainTableMaxRows, [&](const std::string& line) {
+      std::vector<std::string> alone(titles, "");
+      alone.push_back(line);
+      return parse(alone).size();
+    });
   };
 
-  std::vector<int> badLines;
-  const auto chains = ReadChainTable(folder, &badLines);
+  const auto chains = ReadChainTable(folder);
   ZEL_FUZZ_CHECK(chains.has_value());
   ZEL_FUZZ_CHECK(static_cast<long>(chains->size()) <= std::clamp<long>(lines - 2, 0, kChainTableMaxRows));
   for (const ChainRow& r : *chains) {
@@ -45,14 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (double d : r.Dims) ZEL_FUZZ_CHECK(std::isfinite(d));
     ZEL_FUZZ_CHECK(r.MaxSpeed >= -32768 && r.MaxSpeed <= 32767);
   }
-  eachBadLineIsARow(badLines, chains->size(), 2, [](const auto& l) { return ParseChainTable(l); });
+  ZEL_FUZZ_CHECK(eachLineIsARow(chains->size(), 2, [](const auto& l) { return ParseChainTable(l); }));
   const auto again = ReadChainTable(folder);
   ZEL_FUZZ_CHECK(again.has_value() && again->size() == chains->size());
   for (size_t i = 0; i < chains->size(); ++i) ZEL_FUZZ_CHECK((*again)[i].Name == (*chains)[i].Name);
 
-  const auto tensioners = ReadTensionerTable(folder, &badLines);
+  const auto tensioners = ReadTensionerTable(folder);
   ZEL_FUZZ_CHECK(tensioners.has_value());
-  eachBadLineIsARow(badLines, tensioners->size(), 1, [](const auto& l) { return ParseTensionerTable(l); });
+  ZEL_FUZZ_CHECK(eachLineIsARow(tensioners->size(), 1, [](const auto& l) { return ParseTensionerTable(l); }));
   ZEL_FUZZ_CHECK(static_cast<long>(tensioners->size()) <= std::clamp<long>(lines - 1, 0, kChainTableMaxRows));
   for (const std::string& name : *tensioners) {
     ZEL_FUZZ_CHECK(IsTensionerName(name) && TensionerSizeOf(name, 1, 0).Rt > 0);

@@ -15,7 +15,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/table_fields.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "platform/fake_platform.h"
@@ -92,6 +94,20 @@ bool Clean(const Texts& texts) {
 template <typename... Texts>
 bool ValuesClean(const Texts&... texts) {
   return (Clean(texts) && ...);
+}
+
+// The rule of a table whose rows stand one a line: no line of its data part
+// is passed over but a blank one, so a table that gave `rows` rows (fewer
+// than its bound `maxRows`) has every other line from `first` (from 0) a
+// row on its own; `rowCount(line)` reads a table of that line alone.
+template <typename RowCount>
+bool NoLinePassedOver(const std::vector<std::string>& lines, size_t first, size_t rows, size_t maxRows,
+                      RowCount rowCount) {
+  if (rows == 0 || rows >= maxRows) return true;
+  for (size_t i = first; i < lines.size(); ++i) {
+    if (!IsBlankTableLine(lines[i]) && rowCount(lines[i]) != 1) return false;
+  }
+  return true;
 }
 
 // Writes the input as the file `path`.

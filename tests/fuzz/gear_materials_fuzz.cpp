@@ -2,7 +2,8 @@
 //
 // Holds: at most 300 rows, never more than the lines after the titles, and
 // every row a material the rating takes (finite σFlim, σHlim, E and ν); no
-// titles without a material; the rating
+// titles without a material; no line after the titles passed over but a
+// blank one when the table gave materials; the rating
 // of a pair on any row (or on a row beyond the table) ends without fault,
 // gives no metal power where it stopped, and rates the nylon gear, which
 // needs no material, in every case.
@@ -18,8 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zel::gear;
   const std::string bytes(fuzz::Bytes(data, size));
   const std::string text = TableTextToUtf8(bytes);
-  const long lines = static_cast<long>(SplitLines(text).size());
+  const std::vector<std::string> textLines = SplitLines(text);
+  const long lines = static_cast<long>(textLines.size());
   const MaterialTable table = ParseMaterialTable(text);
+  ZEL_FUZZ_CHECK(fuzz::NoLinePassedOver(textLines, 1, static_cast<size_t>(table.Count()), kMaxMaterialRows,
+                                        [](const std::string& line) {
+                                          return static_cast<size_t>(ParseMaterialTable("titles\r\n" + line).Count());
+                                        }));
   ZEL_FUZZ_CHECK(table.Count() <= std::clamp<long>(lines - 1, 0, kMaxMaterialRows));
   ZEL_FUZZ_CHECK(table.titles[0] == "No");
   for (int r = 1; r <= table.Count(); ++r) ZEL_FUZZ_CHECK(MaterialValuesOf(table, r).has_value());

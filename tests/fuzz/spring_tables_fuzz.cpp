@@ -5,7 +5,8 @@
 // lines after the header; every material has a symbol that is a text and
 // finite values, every wire a finite diameter above 0; the same table when
 // read again, and every cell of the material grid can be formed in both unit
-// systems.
+// systems; no line after the header passed over but a blank one when a table
+// gave rows.
 #include <algorithm>
 #include <cmath>
 
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(fuzz::Bytes(data, size));
   fuzz::PutFile(folder + kMaterialTableFile, bytes);
   fuzz::PutFile(folder + kWireListFile, bytes);
-  const long lines = static_cast<long>(SplitLines(TableTextToUtf8(bytes)).size());
+  const std::vector<std::string> textLines = SplitLines(TableTextToUtf8(bytes));
+  const long lines = static_cast<long>(textLines.size());
   const long afterHeader = lines > 0 ? lines - 1 : 0;
 
   const auto table = ReadMaterialTable(folder);
@@ -32,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ZEL_FUZZ_CHECK(std::isfinite(v));
   }
   ZEL_FUZZ_CHECK(table->Titles[0] == "No");
+  ZEL_FUZZ_CHECK(fuzz::NoLinePassedOver(textLines, 1, static_cast<size_t>(table->MatCount), kMaxMaterials,
+                                        [](const std::string& line) {
+                                          return static_cast<size_t>(ParseMaterialTable({"header", line}).MatCount);
+                                        }));
   for (int row = 1; row <= table->MatCount; ++row) {
     for (int col = 0; col < kMaterialGridColumns; ++col) {
       for (int unit : {kUnitSI, kUnitEngineering}) {
@@ -49,5 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const WireDiameterList wires = ReadWireList(folder);
   ZEL_FUZZ_CHECK(wires.WireCount <= std::min<long>(afterHeader, kMaxWires));
   for (int i = 1; i <= wires.WireCount; ++i) ZEL_FUZZ_CHECK(wires.WireList[i] > 0 && std::isfinite(wires.WireList[i]));
+  ZEL_FUZZ_CHECK(fuzz::NoLinePassedOver(textLines, 1, static_cast<size_t>(wires.WireCount), kMaxWires,
+                                        [](const std::string& line) {
+                                          return static_cast<size_t>(ParseWireList({"header", line}).WireCount);
+                                        }));
   return 0;
 }

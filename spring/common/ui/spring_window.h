@@ -265,7 +265,7 @@ class SpringWindow : public QMainWindow,
   // table `file` of a folder, nothing when it is missing; `missing` is its
   // message then. A line of either table with a byte that is no character
   // is named.
-  using MaterialTableReader = std::optional<MaterialTable> (*)(const std::string& folder, std::vector<int>* badLines);
+  using MaterialTableReader = std::optional<MaterialTable> (*)(const std::string& folder, TableNotes* notes);
   bool LoadTables(MaterialTableReader read, const SpringMessage& missing, const std::string& file,
                   MaterialTable& materials, WireDiameterList& wires);
   // After the data set is shown: the view reset, the print name, the

@@ -53,21 +53,21 @@ void SpringWindow::BeginLoad() {
 
 bool SpringWindow::LoadTables(MaterialTableReader read, const SpringMessage& missing, const std::string& file,
                               MaterialTable& materials, WireDiameterList& wires) {
-  std::vector<int> badLines;
-  std::optional<MaterialTable> table = read(st_.StartUp.WorkPath, &badLines);
-  SayTableBadLines(kMaterialTableNaming, file, badLines);
+  TableNotes notes;
+  std::optional<MaterialTable> table = read(st_.StartUp.WorkPath, &notes);
+  SayTableBadLines(kMaterialTableNaming, file, notes.BadLines);
   if (!table || table->MatCount == 0) {
-    const SpringMessage m = table ? MaterialTableWithoutRowsMessage(file, badLines) : missing;
+    const SpringMessage m = table ? MaterialTableWithoutRowsMessage(file, notes) : missing;
     platform().MsgBox(m.Text, m.Icon, m.Title);
     Ended = true;
     return false;
   }
   materials = std::move(*table);
   FillMaterialGrid();
-  std::vector<int> wireBadLines;
-  wires = ReadWireList(st_.StartUp.WorkPath, &wireBadLines);
-  SayTableBadLines(kWireListNaming, kWireListFile, wireBadLines);
-  if (const auto m = WireListProblem(st_.StartUp.WorkPath, wires, wireBadLines)) {
+  TableNotes wireNotes;
+  wires = ReadWireList(st_.StartUp.WorkPath, &wireNotes);
+  SayTableBadLines(kWireListNaming, kWireListFile, wireNotes.BadLines);
+  if (const auto m = WireListProblem(st_.StartUp.WorkPath, wires, wireNotes)) {
     platform().MsgBox(m->Text, m->Icon, m->Title);
   }
   return true;

@@ -10,8 +10,8 @@ TorsionUnitLabels TorsionUnitLabelsFor(int unitIndex) {
   return {"(kgf/mm2)", "(kgfmm)", "(kgfmm/deg)", "E(kgf/mm2)"};
 }
 
-std::optional<MaterialTable> ReadTorsionMaterials(const std::string& folder, std::vector<int>* badLines) {
-  return ReadMaterialTableFile(folder, kTorsionMaterialFile, badLines);
+std::optional<MaterialTable> ReadTorsionMaterials(const std::string& folder, TableNotes* notes) {
+  return ReadMaterialTableFile(folder, kTorsionMaterialFile, notes);
 }
 
 SpringMessage MissingTorsionMaterialMessage() {

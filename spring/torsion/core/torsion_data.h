@@ -69,9 +69,9 @@ struct TorsionUnitLabels {
 TorsionUnitLabels TorsionUnitLabelsFor(int unitIndex);
 
 // MAT_BANE3.CSV of `folder` through the spring calculators' material reader
-// (field 4 holds E); nothing when it is missing or unreadable. `badLines`
+// (field 4 holds E); nothing when it is missing or unreadable. `notes`
 // as for ReadMaterialTable.
-std::optional<MaterialTable> ReadTorsionMaterials(const std::string& folder, std::vector<int>* badLines = nullptr);
+std::optional<MaterialTable> ReadTorsionMaterials(const std::string& folder, TableNotes* notes = nullptr);
 SpringMessage MissingTorsionMaterialMessage();
 
 // The material grid's title of column `col` (0..7) and the text of record

@@ -32,7 +32,7 @@ TEST(ChainTables, FieldsAsTheRowsGiveThem) {
   const std::string twenty = "40,12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,2.5,1500.5,08A";
   const std::string nineteen = twenty.substr(0, twenty.rfind(','));
   const std::string seventeen = "x,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16";
-  const ChainTable t = ParseChainTable(WithTitles(2, {twenty, nineteen, seventeen, "x,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,1501.5,20,21"}));
+  const ChainTable t = ParseChainTable(WithTitles(2, {twenty, nineteen, seventeen, "x,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,1501.5,20,,"}));
   ASSERT_EQ(t.size(), 4u);
   for (int i = 0; i < 2; ++i) {
     const ChainRow& r = t[static_cast<size_t>(i)];
@@ -51,29 +51,52 @@ TEST(ChainTables, FieldsAsTheRowsGiveThem) {
   EXPECT_EQ(t[3].MaxSpeed, 1502);
 }
 
-TEST(ChainTables, LinesOfAnotherLayoutArePassedOver) {
+// A line of another layout between two chains is no chain, and a data file
+// names its chain by its place in the list: the table is refused with the
+// line named, never read as the two chains around it.
+TEST(ChainTables, ALineOfAnotherLayoutRefusesTheTable) {
   const std::string good = "40,12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,2.5,1500,08A";
-  const ChainTable t = ParseChainTable(WithTitles(2, {
-      "41,abc,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",  // a text as the pitch
-      "41,12.7,7.77",                                                   // short
-      "41,0,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",     // no pitch
-      "41,12.7,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,p(mm),0",
-      ",12.7,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",    // no name
-      good}));
-  ASSERT_EQ(t.size(), 1u);
-  EXPECT_EQ(t[0].Name, "40");
+  for (const char* line : {
+           "41,abc,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",  // a text as the pitch
+           "41,12.7,7.77",                                                   // short
+           "41,0,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",     // no pitch
+           "41,12.7,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,p(mm),0",
+           ",12.7,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",    // no name
+           "4012.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,2.5,1500,08A",  // a separator lost
+           "40,12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,2.5,1500,08A40,12.7,7.92",  // a line end lost
+       }) {
+    TableNotes notes;
+    EXPECT_TRUE(ParseChainTable(WithTitles(2, {good, line, good}), &notes).empty()) << line;
+    EXPECT_EQ(notes.SpoiltLine, 4) << line;
+  }
+  // A blank line, or one of separators alone, is passed over.
+  EXPECT_EQ(ParseChainTable(WithTitles(2, {good, "", " ,,, ", good})).size(), 2u);
 
-  // Other shipped tables under the chain table's name give no chain.
+  // Other shipped tables under the chain table's name give no chain, and
+  // none of their lines is a chain: a table without chains, not a spoilt one.
   for (const char* other : {"KOUSA_J.CSV", "MAT_JIKU.CSV", "MAT_BANE.CSV", "BELT.CSV", "GD2_MAT.CSV", "Neji_Nami.CSV"}) {
     const auto lines = ReadTextLines(testing_paths::ShippedData(std::string("Default/") + other));
     ASSERT_TRUE(lines) << other;
-    EXPECT_TRUE(ParseChainTable(*lines).empty()) << other;
+    TableNotes notes;
+    EXPECT_TRUE(ParseChainTable(*lines, &notes).empty()) << other;
+    EXPECT_EQ(notes.SpoiltLine, 0) << other;
   }
   // A tensioner is a size and its mark: a chain number ("25"), a wire
-  // diameter ("1.2"), a thread ("M6") or a name without a size is none.
-  const TensionerTable names = ParseTensionerTable(
-      {"title", "13T", "60φ", "T", "abc", "0T", "", "40x", "25,6.35,3.3", "1.2", "M6", "HTD 5M", "-30φ"});
-  EXPECT_EQ(names, (TensionerTable{"13T", "60φ", "40x"}));
+  // diameter ("1.2"), a thread ("M6"), a name without a size or a number
+  // of full-width digits ("13５") is none, and refuses the table.
+  const struct {
+    const char* name;
+    bool tensioner;
+  } names[] = {{"13T", true},   {"60φ", true},  {"40x", true},   {"T", false},      {"abc", false},
+               {"0T", false},   {"25,6.35,3.3", false}, {"1.2", false}, {"M6", false}, {"HTD 5M", false},
+               {"-30φ", false}, {"13５", false}, {"30＜ﾓ", false}};
+  for (const auto& c : names) {
+    TableNotes notes;
+    const TensionerTable read = ParseTensionerTable({"title", "17T", c.name, "21T"}, &notes);
+    const TensionerTable expected = c.tensioner ? TensionerTable{"17T", c.name, "21T"} : TensionerTable{};
+    EXPECT_EQ(read, expected) << c.name;
+    EXPECT_EQ(notes.SpoiltLine, c.tensioner ? 0 : 3) << c.name;
+  }
 }
 
 TEST(ChainTables, ShippedTables) {

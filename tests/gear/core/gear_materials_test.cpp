@@ -22,19 +22,11 @@ TEST(MaterialTable, ReadsAtMostThreeHundredRows) {
   EXPECT_EQ(t.titles[11], "ν");
 }
 
-// Only a line the rating can take is a material; the others take no row, so
-// the rows are numbered over the materials alone. Fields stand as they are,
-// and fields after the eleventh are not read.
-TEST(MaterialTable, LinesThatAreNoMaterialTakeNoRow) {
+// Only a line the rating can take is a material. Fields stand as they are,
+// and fields after the eleventh are not read; a blank line is passed over.
+TEST(MaterialTable, FieldsStandAsTheyAre) {
   const auto t = ParseMaterialTable(std::string(kTitles) +
-                                    "\r\n"                                            // blank
-                                    "25,,,,,245,490,,調質歯車,206000,0.3\r\n"         // number as designation
-                                    ",,,,,245,490,,調質歯車,206000,0.3\r\n"           // no designation
-                                    "A,,,,,x,490,,調質歯車,206000,0.3\r\n"            // σFlim a text
-                                    "B,,,,,245,,,調質歯車,206000,0.3\r\n"             // σHlim empty
-                                    "C,,,,,245,490,,調質歯車,0,0.3\r\n"               // E not above 0
-                                    "D,,,,,245,490,,調質歯車,206000,1\r\n"            // ν not within ±1
-                                    "E,,,,,245,490,,調質歯車,206000\r\n"              // no ν
+                                    "\r\n"  // blank
                                     " \"F\" ,S45C,200,,,245,490,,調質歯車,206000,0.3,extra\r\n"
                                     "G,,,,,208,535,,表面硬化歯車,206000,0.3\r\n");
   ASSERT_EQ(t.Count(), 2);
@@ -50,6 +42,29 @@ TEST(MaterialTable, LinesThatAreNoMaterialTakeNoRow) {
   EXPECT_FALSE(MaterialValuesOf(t, 0));
   EXPECT_FALSE(MaterialValuesOf(t, 3));
   EXPECT_EQ(ParseMaterialTable("").Count(), 0);
+}
+
+// A line that is no material between two materials would move the second
+// into its row, which a data file names by number: the table is refused,
+// the line named.
+TEST(MaterialTable, ALineThatIsNoMaterialRefusesTheTable) {
+  for (const char* line : {
+           "25,,,,,245,490,,調質歯車,206000,0.3",  // number as designation
+           ",,,,,245,490,,調質歯車,206000,0.3",    // no designation
+           "A,,,,,x,490,,調質歯車,206000,0.3",     // σFlim a text
+           "B,,,,,245,,,調質歯車,206000,0.3",      // σHlim empty
+           "C,,,,,245,490,,調質歯車,0,0.3",        // E not above 0
+           "D,,,,,245,490,,調質歯車,206000,1",     // ν not within ±1
+           "E,,,,,245,490,,調質歯車,206000",       // no ν
+           "H,,,,,245490,,調質歯車,206000,0.3",    // a separator lost
+       }) {
+    TableNotes notes;
+    const auto t = ParseMaterialTable(std::string(kTitles) + "G,,,,,208,535,,表面硬化歯車,206000,0.3\r\n" + line +
+                                          "\r\nG,,,,,208,535,,表面硬化歯車,206000,0.3\r\n",
+                                      &notes);
+    EXPECT_EQ(t.Count(), 0) << line;
+    EXPECT_EQ(notes.SpoiltLine, 3) << line;
+  }
 }
 
 // The chain table under the material table's name: no line of it is a

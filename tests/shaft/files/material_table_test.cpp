@@ -55,10 +55,13 @@ TEST(ShaftMaterialTable, RowsOfAnotherLayoutArePassedOver) {
                  "鋼,S45C,p(mm),81000,0.3,7.85,690,398,398\r\n"
                  "25,6.35,3.3,3.1,4.8,4.85,2.31,9.1,6.4\r\n"
                  "黄銅,C2600,103000,38000,0.35,8.5,200,115,115\r\n");
-  const auto rows = ReadShaftMaterialTable(mixed.path());
+  // Such lines among materials refuse the table: passing over them would
+  // move "黄銅" into the row a data file names for another material.
+  TableNotes notes;
+  const auto rows = ReadShaftMaterialTable(mixed.path(), &notes);
   ASSERT_TRUE(rows.has_value());
-  ASSERT_EQ(rows->size(), 1u);
-  EXPECT_EQ(rows->front().Name, "黄銅");
+  EXPECT_TRUE(rows->empty());
+  EXPECT_EQ(notes.SpoiltLine, 2);
 }
 
 TEST(ShaftMaterialTable, MissingFileGivesNothing) {

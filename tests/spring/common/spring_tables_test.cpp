@@ -22,8 +22,7 @@ TEST(SpringMaterialTable, FixtureFoundWithoutRegardToCaseAndReadRowByRow) {
   const auto table = ReadMaterialTable(kTables);
   ASSERT_TRUE(table.has_value());
   const MaterialTable& t = *table;
-  // The blank line and the line with a text where a value belongs are no
-  // materials.
+  // The blank line is passed over.
   ASSERT_EQ(t.MatCount, 1);
   EXPECT_EQ(t.Titles[0], "No");
   EXPECT_EQ(t.Titles[1], "材料記号");
@@ -44,24 +43,27 @@ TEST(SpringMaterialTable, FixtureFoundWithoutRegardToCaseAndReadRowByRow) {
   EXPECT_EQ(t.MatTabText1[2], "");
 }
 
-TEST(SpringMaterialTable, RowsOfAnotherLayoutTakeNoRow) {
-  // A material needs its symbol and nine values; a table of another layout
-  // under the material table's name gives none of its rows.
-  const std::vector<std::string> lines = {
-      "header",
-      "SW-B,硬鋼線B種,JIS G 3521,8004.8,7.85,0.1,2,0,0,0,0,100",
-      "SS400,一般構造用鋼,210000,81000,0.3,7.85,400,231,231",      // MAT_JIKU: three values short
-      "25,6.35,3.3,3.1,4.8,4.85,2.31,9.1,6.4,0,6.02,5.21,0,0,0",  // CHAIN: a number as the symbol
-      "SWP-B,ピアノ線B種,JIS G 3522,8004.8,7.85,0.1,7,0,0,0,p(mm),100",
-      "H7,,0,21,25,30,35,40,46,52,57,63",                           // KOUSA: no name
-      "",
-      "SWP-A,ピアノ線A種,JIS G 3522,8004.8,7.85,0.5,2.3,0,0,0,0,90",
-  };
-  const MaterialTable t = ParseMaterialTable(lines);
-  ASSERT_EQ(t.MatCount, 2);
-  EXPECT_EQ(t.MatTabText1[1], "SW-B");
-  EXPECT_EQ(t.MatTabText1[2], "SWP-A");
-  EXPECT_EQ(t.MatTabCoef0[2], 90);
+TEST(SpringMaterialTable, ARowOfAnotherLayoutRefusesTheTable) {
+  // A material needs its symbol and nine values. A line without them
+  // between two materials would move the second into its row, which a data
+  // file names by number: the table is refused with the line named.
+  for (const char* line : {
+           "SS400,一般構造用鋼,210000,81000,0.3,7.85,400,231,231",      // MAT_JIKU: three values short
+           "25,6.35,3.3,3.1,4.8,4.85,2.31,9.1,6.4,0,6.02,5.21,0,0,0",  // CHAIN: a number as the symbol
+           "SWP-B,ピアノ線B種,JIS G 3522,8004.8,7.85,0.1,7,0,0,0,p(mm),100",
+           "SWP-B,ピアノ線B種,JIS G 3522,8004.8,7.85,0.1,70,0,0,0,100",  // a separator lost
+           "H7,,0,21,25,30,35,40,46,52,57,63",                           // KOUSA: no name
+       }) {
+    TableNotes notes;
+    const MaterialTable t = ParseMaterialTable(
+        {"header", "SW-B,硬鋼線B種,JIS G 3521,8004.8,7.85,0.1,2,0,0,0,0,100", line, "",
+         "SWP-A,ピアノ線A種,JIS G 3522,8004.8,7.85,0.5,2.3,0,0,0,0,90"},
+        &notes);
+    EXPECT_EQ(t.MatCount, 0) << line;
+    EXPECT_EQ(notes.SpoiltLine, 3) << line;
+  }
+  // A table of another layout under the material table's name gives none of
+  // its rows.
 
   for (const char* other : {"CHAIN.CSV", "MAT_JIKU.CSV", "KOUSA_J.CSV", "KOUSA_A.csv", "BELT.CSV", "GD2_MAT.CSV",
                             "Neji_Nami.CSV"}) {
@@ -74,17 +76,24 @@ TEST(SpringMaterialTable, RowsOfAnotherLayoutTakeNoRow) {
 
 TEST(SpringWireList, FixtureReadInFileOrderWithNumbersAlone) {
   const WireDiameterList w = ReadWireList(kTables);
-  ASSERT_EQ(w.WireCount, 2);  // the blank line and "1.0mm" are no wires
+  ASSERT_EQ(w.WireCount, 2);  // the blank line is passed over
   EXPECT_EQ(w.WireList[1], 0.5);
   EXPECT_EQ(w.WireList[2], 1.2);
-  // A wire line is a number above 0 alone: lines of several fields, with a
+  // A wire line is a number above 0 alone: a line of several fields, with a
   // mark after the number (the tensioner table's "13T", "30φ") or without a
-  // diameter above 0 are passed over.
-  const WireDiameterList other =
-      ParseWireList({"header", "0.8,", "25,6.35,3.3", "-1", "0", "abc", " 2 ,,", "13T", "30φ", "1.6 mm", "1e400"});
-  ASSERT_EQ(other.WireCount, 2);
-  EXPECT_EQ(other.WireList[1], 0.8);
-  EXPECT_EQ(other.WireList[2], 2);
+  // diameter above 0 refuses the list.
+  const struct {
+    const char* line;
+    double wire;  // 0: none
+  } cases[] = {{"0.8,", 0.8}, {" 2 ,,", 2},   {"25,6.35,3.3", 0}, {"-1", 0},   {"0", 0},     {"abc", 0},
+               {"13T", 0},    {"30φ", 0},    {"1.6 mm", 0},      {"1e400", 0}, {"0.1?2", 0}};
+  for (const auto& c : cases) {
+    TableNotes notes;
+    const WireDiameterList list = ParseWireList({"header", "0.5", c.line, "1.2"}, &notes);
+    EXPECT_EQ(list.WireCount, c.wire > 0 ? 3 : 0) << c.line;
+    if (c.wire > 0) EXPECT_EQ(list.WireList[2], c.wire) << c.line;
+    EXPECT_EQ(notes.SpoiltLine, c.wire > 0 ? 0 : 3) << c.line;
+  }
 }
 
 // The message of a wire list that is there but gives no diameter; none for
