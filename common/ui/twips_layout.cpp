@@ -1,10 +1,12 @@
 #include "common/ui/twips_layout.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -47,26 +49,104 @@ QLineEdit* NewRowEditor(QWidget* parent) {
   return e;
 }
 
-TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height) {
+namespace {
+
+// The connected screens, the primary one first; for a window with an owner
+// (a calculator's dialog), the screen its owner overlaps most first, so that
+// a window placed on none of them comes back centred where its owner is.
+std::vector<ScreenRect> ScreensFor(const QWidget* window) {
   Platform& p = platform();
   std::vector<ScreenRect> screens = p.ScreensTwips();
   if (screens.empty()) {
     screens.push_back({0, 0, static_cast<double>(p.ScreenWidthTwips()), static_cast<double>(p.ScreenHeightTwips())});
   }
-  const ScreenPlace place = PlaceOnScreens(screens, left, top, width, height);
+  if (const QWidget* owner = window && window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+    const QRect f = owner->frameGeometry();
+    const ScreenRect at{PixelsToTwips(f.x()), PixelsToTwips(f.y()), PixelsToTwips(f.width()),
+                        PixelsToTwips(f.height())};
+    if (const std::optional<size_t> home = MostOverlappedScreen(screens, at)) {
+      std::rotate(screens.begin(), screens.begin() + static_cast<std::ptrdiff_t>(*home),
+                  screens.begin() + static_cast<std::ptrdiff_t>(*home) + 1);
+    }
+  }
+  return screens;
+}
+
+TwipsPlace RestoredPlace(const QWidget* window, std::optional<double> left, std::optional<double> top, double width,
+                         double height, const FrameMargins& frame) {
+  const ScreenPlace place = PlaceOnScreens(ScreensFor(window), left, top, width, height, frame);
   return {place.left, place.top};
 }
 
+}  // namespace
+
+TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height,
+                              const FrameMargins& frame) {
+  return RestoredPlace(nullptr, left, top, width, height, frame);
+}
+
+FrameMargins FrameMarginsTwips(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return {PixelsToTwips(client.left() - frame.left()), PixelsToTwips(client.top() - frame.top()),
+          PixelsToTwips(frame.right() - client.right()), PixelsToTwips(frame.bottom() - client.bottom())};
+}
+
+namespace {
+
+// Gives a window that already has its native window, not yet shown, its
+// frame's place once more as it is shown: before the window manager has
+// framed it, Qt would put the client area where the frame was asked for.
+class FramePlaceOnShow : public QObject {
+ public:
+  explicit FramePlaceOnShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  QPoint place;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (QWindow* handle = static_cast<QWidget*>(watched)->windowHandle()) handle->setFramePosition(place);
+      watched->removeEventFilter(this);
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void MoveFrameTwips(QWidget* window, double left, double top) {
+  const QPoint place(TwipsToPixels(left), TwipsToPixels(top));
+  QWindow* handle = window->windowHandle();
+  if (!window->testAttribute(Qt::WA_WState_Created) || !handle) {
+    // Qt keeps the corner as the frame's until the window is shown.
+    window->move(place);
+  } else if (window->isVisible()) {
+    handle->setFramePosition(place);
+  } else {
+    window->move(place);
+    auto* onShow = window->findChild<FramePlaceOnShow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!onShow) onShow = new FramePlaceOnShow(window);
+    onShow->place = place;
+  }
+}
+
 void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top) {
-  const TwipsPlace p =
-      RestoredPlaceTwips(left, top, PixelsToTwips(window->width()), PixelsToTwips(window->height()));
-  window->move(TwipsToPixels(p.Left), TwipsToPixels(p.Top));
+  const TwipsPlace p = RestoredPlace(window, left, top, PixelsToTwips(window->width()),
+                                     PixelsToTwips(window->height()), FrameMarginsTwips(window));
+  MoveFrameTwips(window, p.Left, p.Top);
 }
 
 void SetClientPlaceTwips(QWidget* window, std::optional<double> left, std::optional<double> top, double width,
                          double height) {
-  const TwipsPlace p = RestoredPlaceTwips(left, top, width, height);
-  window->setGeometry(TwipsToPixels(p.Left), TwipsToPixels(p.Top), TwipsToPixels(width), TwipsToPixels(height));
+  const FrameMargins frame = FrameMarginsTwips(window);
+  const auto frameSide = [](std::optional<double> side, double margin) {
+    return side ? std::optional<double>(*side - margin) : std::nullopt;
+  };
+  const TwipsPlace p =
+      RestoredPlace(window, frameSide(left, frame.left), frameSide(top, frame.top), width, height, frame);
+  window->setGeometry(TwipsToPixels(p.Left + frame.left), TwipsToPixels(p.Top + frame.top), TwipsToPixels(width),
+                      TwipsToPixels(height));
 }
 
 bool FitPictureToWindow(QWidget* window, const PictureFill& fill, double designHeight, QWidget* picture,

@@ -266,8 +266,9 @@ bool Hameai::Form_Load() {
 
   resize(TwipsToPixels(Settings.Width.value_or(0)), TwipsToPixels(Settings.Height.value_or(0)));
   Form_Resize();
-  const TwipsPlace place = RestoredPlaceTwips(Settings.Left, Settings.Top, designWidth, designHeight);
-  move(TwipsToPixels(place.Left), TwipsToPixels(place.Top));
+  const TwipsPlace place =
+      RestoredPlaceTwips(Settings.Left, Settings.Top, designWidth, designHeight, FrameMarginsTwips(this));
+  MoveFrameTwips(this, place.Left, place.Top);
   TxtKei->setText(Q(Settings.SizeText));
   CalcFit();  // the box may already hold the text
   UpdateOutputButtons();
