@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QWindow>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -94,41 +94,50 @@ FrameMargins FrameMarginsTwips(const QWidget* window) {
 
 namespace {
 
-// Gives a window that already has its native window, not yet shown, its
-// frame's place once more as it is shown: before the window manager has
-// framed it, Qt would put the client area where the frame was asked for.
-class FramePlaceOnShow : public QObject {
+// Puts the frame of a window at its place once the window manager has framed
+// it, after its first paint: a window whose native window was made before
+// it was shown (a dialog over it made it) has its client area put at the
+// place Qt was given, as long as Qt knows no frame round it.
+class FrameCornerAfterFirstPaint : public QObject {
  public:
-  explicit FramePlaceOnShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  explicit FrameCornerAfterFirstPaint(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+  }
   QPoint place;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      if (QWindow* handle = static_cast<QWidget*>(watched)->windowHandle()) handle->setFramePosition(place);
-      watched->removeEventFilter(this);
-      deleteLater();
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !armed_) {
+      armed_ = true;
+      window_->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        if (window_->frameGeometry().topLeft() != place) window_->move(place);
+        deleteLater();
+      });
     }
     return false;
   }
+
+ private:
+  QWidget* window_;
+  bool armed_ = false;
 };
 
 }  // namespace
 
 void MoveFrameTwips(QWidget* window, double left, double top) {
   const QPoint place(TwipsToPixels(left), TwipsToPixels(top));
-  QWindow* handle = window->windowHandle();
-  if (!window->testAttribute(Qt::WA_WState_Created) || !handle) {
-    // Qt keeps the corner as the frame's until the window is shown.
-    window->move(place);
-  } else if (window->isVisible()) {
-    handle->setFramePosition(place);
-  } else {
-    window->move(place);
-    auto* onShow = window->findChild<FramePlaceOnShow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!onShow) onShow = new FramePlaceOnShow(window);
-    onShow->place = place;
+  // Before its native window is made, Qt takes the corner for the frame's;
+  // after, for the frame's only once it knows the frame.
+  window->move(place);
+  if (!window->testAttribute(Qt::WA_WState_Created) || window->frameGeometry() != window->geometry()) return;
+  // Moved again before it is painted: the one waiting takes the new place.
+  FrameCornerAfterFirstPaint* after = nullptr;
+  for (QObject* child : window->children()) {
+    if ((after = dynamic_cast<FrameCornerAfterFirstPaint*>(child))) break;
   }
+  if (!after) after = new FrameCornerAfterFirstPaint(window);
+  after->place = place;
 }
 
 void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top) {

@@ -3,6 +3,7 @@
 // wherever they stand, moved whole onto the one it overlaps most, else
 // centred on the primary screen (a monitor unplugged, a smaller display).
 // Its frame, where the window system drew one, comes back whole with it.
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <optional>
@@ -127,6 +128,26 @@ class WindowPlaceTest : public QObject {
       MoveWindowTwips(&dialog, left, 900);
       QCOMPARE(dialog.pos(), left ? centredOnRight : QPoint(centredOnRight.x(), 60));
     }
+  }
+
+  // A window whose native window was made before it was shown (as a dialog
+  // shown over it during the start makes it), moved twice: it shows with
+  // its frame at the last place, its own widgets as they were.
+  void aWindowMadeBeforeItShowsTakesItsLastPlace() {
+    ScopedFakePlatform fake;
+    fake->screenWidthTwips = kScreenWidth;
+    fake->screenHeightTwips = kScreenHeight;
+    QWidget w;
+    auto* button = new QPushButton(QStringLiteral("OK"), &w);
+    button->setGeometry(10, 10, 80, 30);
+    w.resize(400, 300);
+    w.winId();
+    MoveWindowTwips(&w, 1500, 900);
+    MoveWindowTwips(&w, 3000, 1500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(200, 100));
+    QCOMPARE(button->geometry(), QRect(10, 10, 80, 30));
   }
 
   // A window the window system framed (the offscreen platform draws a frame
