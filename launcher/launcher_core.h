@@ -13,6 +13,7 @@
 
 #include "common/cadlist.h"
 #include "platform/platform.h"
+#include "platform/screen_place.h"
 
 namespace zel::launcher {
 
@@ -89,11 +90,11 @@ struct MenuSettings {
 bool ReadMenuSettings(const std::string& path, MenuSettings& settings);
 bool WriteMenuSettings(const std::string& path, const MenuSettings& settings);
 // The launcher, its client area `width` by `height` twips inside `frame`,
-// goes where the calculators go (PlaceOnScreens): its kept frame corner is
-// moved as little as it takes for the whole frame to lie on the connected
-// screen (`screens`, the primary one first) that it overlaps most; a place
-// on none of them (a screen unplugged or made smaller) is centred on the
-// primary screen, wherever it stands.
+// goes where the calculators go (PlaceFrameOnScreens): its kept frame
+// corner is moved as little as it takes for the whole frame to lie on the
+// connected screen (`screens`, the primary one first) that it overlaps most;
+// a place on none of them (a screen unplugged or made smaller) is centred on
+// the primary screen, wherever it stands.
 void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens, double width, double height,
                   const FrameMargins& frame = {});
 

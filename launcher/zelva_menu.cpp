@@ -26,7 +26,7 @@
 #include "common/textio.h"
 #include "common/ui/after_first_paint.h"
 #include "common/ui/modal.h"
-#include "common/ui/twips_layout.h"
+#include "common/ui/frame_place.h"
 #include "frame/data_file_commands.h"
 #include "launcher/dialogs.h"
 #include "launcher/launcher_core.h"

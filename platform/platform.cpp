@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform/screen_place.h"
 
 #include <algorithm>
 #include <chrono>
@@ -144,8 +145,8 @@ std::optional<size_t> MostOverlappedScreen(const std::vector<ScreenRect>& screen
   return home;
 }
 
-ScreenPlace PlaceOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
-                           std::optional<double> top, double width, double height, const FrameMargins& frame) {
+ScreenPlace PlaceFrameOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
+                                std::optional<double> top, double width, double height, const FrameMargins& frame) {
   const double frameWidth = width + frame.left + frame.right;
   const double frameHeight = height + frame.top + frame.bottom;
   const ScreenRect primary = screens.empty() ? ScreenRect{} : screens.front();
@@ -159,6 +160,11 @@ ScreenPlace PlaceOnScreens(const std::vector<ScreenRect>& screens, std::optional
   const ScreenRect& screen = home ? screens[*home] : primary;
   return {InsideSpan(place.left, frameWidth, screen.left, screen.width),
           InsideSpan(place.top, frameHeight, screen.top, screen.height)};
+}
+
+ScreenPlace PlaceOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
+                           std::optional<double> top, double width, double height) {
+  return PlaceFrameOnScreens(screens, left, top, width, height, {});
 }
 
 namespace sys {

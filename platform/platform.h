@@ -8,7 +8,6 @@
 // shown, started and opened. All texts are UTF-8.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -44,33 +43,17 @@ struct ScreenRect {
   }
 };
 
-// How far a window's frame reaches beyond its client area on each side, in
-// twips (the title bar is most of the top).
-struct FrameMargins {
-  double left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// The screen (an index into `screens`) that a window's rectangle overlaps
-// most, on a tie the one that holds its top-left corner, else the first;
-// none when it overlaps none of them.
-std::optional<size_t> MostOverlappedScreen(const std::vector<ScreenRect>& screens, const ScreenRect& window);
-
-// Where the frame of a window goes whose client area is `width` by `height`
-// and whose frame's top-left corner was kept at `left`, `top` (all in
-// twips): on the screen (one of `screens`, their available areas, the
-// primary one or the one to centre on first) that the frame at the kept
-// place overlaps most (MostOverlappedScreen), moved as little as it takes to
-// lie whole on it; a
-// frame larger than that screen keeps its top-left corner, and so its title
-// bar, on it. A place whose frame overlaps none of them (a screen unplugged
-// or made smaller) is centred on the first screen (the primary one, or the
-// one to centre on), and so is a side not given. The answer is the frame's
-// top-left corner.
+// Where a window `width` by `height` goes that was kept at `left`, `top`
+// (all in twips), its frame not counted: PlaceFrameOnScreens (in
+// platform/screen_place.h, the rule for a window and its frame) with no
+// frame. Whole on the screen it overlaps most (one of `screens`, the
+// primary one first), moved as little as it takes, or centred on the
+// primary screen when it overlaps none; a side not given is centred too.
 struct ScreenPlace {
   double left = 0, top = 0;
 };
 ScreenPlace PlaceOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
-                           std::optional<double> top, double width, double height, const FrameMargins& frame = {});
+                           std::optional<double> top, double width, double height);
 
 // Whose processes count as other instances of a program.
 enum class InstanceOwners {

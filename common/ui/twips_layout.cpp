@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ui/fitted_text.h"
+#include "common/ui/frame_place.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
@@ -74,7 +75,7 @@ std::vector<ScreenRect> ScreensFor(const QWidget* window) {
 
 TwipsPlace RestoredPlace(const QWidget* window, std::optional<double> left, std::optional<double> top, double width,
                          double height, const FrameMargins& frame) {
-  const ScreenPlace place = PlaceOnScreens(ScreensFor(window), left, top, width, height, frame);
+  const ScreenPlace place = PlaceFrameOnScreens(ScreensFor(window), left, top, width, height, frame);
   return {place.left, place.top};
 }
 
@@ -83,6 +84,10 @@ TwipsPlace RestoredPlace(const QWidget* window, std::optional<double> left, std:
 TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height,
                               const FrameMargins& frame) {
   return RestoredPlace(nullptr, left, top, width, height, frame);
+}
+
+TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height) {
+  return RestoredPlace(nullptr, left, top, width, height, {});
 }
 
 FrameMargins FrameMarginsTwips(const QWidget* window) {

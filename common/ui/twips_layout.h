@@ -6,8 +6,6 @@
 
 #include <optional>
 
-#include "platform/platform.h"
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,36 +16,22 @@ namespace zel {
 // Puts `w` at left, top with width and height, all in twips.
 void PlaceTwips(QWidget* w, double left, double top, double width, double height);
 
-// The place, in twips, of the frame of a window whose client area is
-// `width` by `height` twips and whose frame's top-left corner was kept at
-// `left`, `top` in its settings file (PlaceOnScreens over the connected
-// screens): whole on the screen it overlaps most, moved as little as it
-// takes, its title bar on that screen; a place on none of them (a display
-// unplugged or made smaller since it was kept), or a side the file did not
-// give, is centred on the primary screen.
+// The place, in twips, of a window `width` by `height` twips restored from
+// its settings file at `left`, `top`, its frame not counted (with a frame:
+// common/ui/frame_place.h): whole on the connected screen it overlaps most,
+// moved as little as it takes, wherever that screen stands beside the
+// primary one; a place on none of them (a display unplugged or made smaller
+// since it was kept), or a side the file did not give, centres it on the
+// primary screen.
 struct TwipsPlace {
   double Left, Top;
 };
-TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height,
-                              const FrameMargins& frame = {});
+TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height);
 
-// How far the frame the window system drew reaches beyond the client area
-// of `window`, in twips; nothing before it drew one.
-FrameMargins FrameMarginsTwips(const QWidget* window);
-
-// Puts the top-left corner of the frame of `window` at left, top (twips),
-// before the window is shown or after: the frame, not the client area,
-// lands there once the window system has framed the window.
-void MoveFrameTwips(QWidget* window, double left, double top);
-
-// Moves `window`, its frame, to its restored place; a window with an owner
-// (a calculator's dialog) centres on its owner's screen instead of the
-// primary one.
+// Moves `window`, its frame kept whole on the screen, to its restored place.
 void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top);
-// Gives the client area of `window` the size `width` by `height` twips and
-// the place `left`, `top`, for a window whose settings file keeps the client
-// area's; the frame around it comes back whole on a screen, as a frame kept
-// by its corner does.
+// Gives the client area of `window` that place and the size `width` by
+// `height` twips, for a window whose settings file keeps the client area's.
 void SetClientPlaceTwips(QWidget* window, std::optional<double> left, std::optional<double> top, double width,
                          double height);
 

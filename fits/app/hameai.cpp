@@ -20,6 +20,7 @@
 #include "common/ui/focus_hook.h"
 #include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/frame_place.h"
 #include "common/ui/twips_layout.h"
 #include "fits/core/fit_diagram.h"
 #include "frame/data_file_commands.h"

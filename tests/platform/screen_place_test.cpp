@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/screen_place.h"
 
 namespace zel {
 namespace {
@@ -25,7 +25,7 @@ const Px kPrimary{0, 0, 1920, 1080};
 const Px kRight{1920, 0, 1280, 1024};
 const Px kLeft{-1280, 200, 1280, 1024};
 
-TEST(PlaceOnScreens, TheWholeWindowComesBackOnAScreen) {
+TEST(PlaceFrameOnScreens, TheWholeWindowComesBackOnAScreen) {
   struct Case {
     const char* what;
     std::vector<Px> screens;
@@ -76,7 +76,8 @@ TEST(PlaceOnScreens, TheWholeWindowComesBackOnAScreen) {
     for (const Px& s : c.screens) screens.push_back(Twips(s));
     const auto twips = [](std::optional<double> v) { return v ? std::optional<double>(*v * 15) : std::nullopt; };
     const FrameMargins frame{c.frame.left * 15, c.frame.top * 15, c.frame.right * 15, c.frame.bottom * 15};
-    const ScreenPlace p = PlaceOnScreens(screens, twips(c.left), twips(c.top), c.width * 15, c.height * 15, frame);
+    const ScreenPlace p =
+        PlaceFrameOnScreens(screens, twips(c.left), twips(c.top), c.width * 15, c.height * 15, frame);
     EXPECT_EQ(p.left, c.wantLeft * 15) << c.what;
     EXPECT_EQ(p.top, c.wantTop * 15) << c.what;
   }

@@ -20,6 +20,12 @@ constexpr int kScreenWidth = 19200, kScreenHeight = 14400;
 constexpr double kWidth = 6000, kHeight = 4500;
 constexpr double kCentreLeft = (kScreenWidth - kWidth) / 2, kCentreTop = (kScreenHeight - kHeight) / 2;
 
+// The fake's primary screen, that screen.
+void OnTheScreen(FakePlatform& fake) {
+  fake.screenWidthTwips = kScreenWidth;
+  fake.screenHeightTwips = kScreenHeight;
+}
+
 std::optional<double> Side(const QVariant& v) {
   return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
 }
@@ -58,8 +64,7 @@ class WindowPlaceTest : public QObject {
     QFETCH(QVariant, top);
     QFETCH(QPointF, place);
     ScopedFakePlatform fake;
-    fake->screenWidthTwips = kScreenWidth;
-    fake->screenHeightTwips = kScreenHeight;
+    OnTheScreen(*fake);
     const TwipsPlace p = RestoredPlaceTwips(Side(left), Side(top), kWidth, kHeight);
     QCOMPARE(QPointF(p.Left, p.Top), place);
   }
@@ -84,8 +89,7 @@ class WindowPlaceTest : public QObject {
     QFETCH(QPointF, kept);
     QFETCH(QPointF, place);
     ScopedFakePlatform fake;
-    fake->screenWidthTwips = kScreenWidth;
-    fake->screenHeightTwips = kScreenHeight;
+    OnTheScreen(*fake);
     fake->otherScreens = {{kScreenWidth, 0, 28800, 16200}, {-28800, 1500, 28800, 16200}};
     const TwipsPlace p = RestoredPlaceTwips(kept.x(), kept.y(), kWidth, kHeight);
     QCOMPARE(QPointF(p.Left, p.Top), place);
@@ -94,8 +98,7 @@ class WindowPlaceTest : public QObject {
   // The frame moved, or the client area placed and sized, in pixels.
   void windowsTakeThePlace() {
     ScopedFakePlatform fake;
-    fake->screenWidthTwips = kScreenWidth;
-    fake->screenHeightTwips = kScreenHeight;
+    OnTheScreen(*fake);
     QWidget w;
     w.resize(400, 300);
     MoveWindowTwips(&w, 1500, 900);
@@ -116,8 +119,7 @@ class WindowPlaceTest : public QObject {
   // back centred on the screen its calculator is on, not on the primary one.
   void aDialogCentresOnItsOwnersScreen() {
     ScopedFakePlatform fake;
-    fake->screenWidthTwips = kScreenWidth;
-    fake->screenHeightTwips = kScreenHeight;
+    OnTheScreen(*fake);
     fake->otherScreens = {{kScreenWidth, 0, 28800, 16200}};
     QWidget calculator;
     calculator.setGeometry(1300, 100, 600, 400);  // mostly on the right screen
@@ -135,8 +137,7 @@ class WindowPlaceTest : public QObject {
   // its frame at the last place, its own widgets as they were.
   void aWindowMadeBeforeItShowsTakesItsLastPlace() {
     ScopedFakePlatform fake;
-    fake->screenWidthTwips = kScreenWidth;
-    fake->screenHeightTwips = kScreenHeight;
+    OnTheScreen(*fake);
     QWidget w;
     auto* button = new QPushButton(QStringLiteral("OK"), &w);
     button->setGeometry(10, 10, 80, 30);
@@ -174,8 +175,7 @@ class WindowPlaceTest : public QObject {
     QFETCH(QPoint, kept);
     QFETCH(QPoint, frameCorner);
     ScopedFakePlatform fake;
-    fake->screenWidthTwips = kScreenWidth;
-    fake->screenHeightTwips = kScreenHeight;
+    OnTheScreen(*fake);
     QWidget w;
     w.resize(400, 300);
     w.show();
