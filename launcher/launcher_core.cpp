@@ -173,9 +173,10 @@ bool WriteMenuSettings(const std::string& path, const MenuSettings& settings) {
   return w.Commit(path);
 }
 
-void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens, double width, double height) {
+void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens, double width, double height,
+                  const FrameMargins& frame) {
   if (screens.empty()) return;
-  const ScreenPlace place = PlaceOnScreens(screens, settings.Left, settings.Top, width, height);
+  const ScreenPlace place = PlaceFrameOnScreens(screens, settings.Left, settings.Top, width, height, frame);
   settings.Left = place.left;
   settings.Top = place.top;
 }

@@ -13,6 +13,7 @@
 
 #include "common/cadlist.h"
 #include "platform/platform.h"
+#include "platform/screen_place.h"
 
 namespace zel::launcher {
 
@@ -88,12 +89,14 @@ struct MenuSettings {
 // 16-bit whole numbers. False when there is no file.
 bool ReadMenuSettings(const std::string& path, MenuSettings& settings);
 bool WriteMenuSettings(const std::string& path, const MenuSettings& settings);
-// The launcher, `width` by `height` twips, goes where the calculators go
-// (PlaceOnScreens): a place on one of the connected screens (`screens`, the
-// primary one first) is kept, moved as far as it takes for the whole window
-// to lie on that screen; a place on none of them (a screen unplugged or made
-// smaller) is centred on the primary screen, wherever it stands.
-void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens, double width, double height);
+// The launcher, its client area `width` by `height` twips inside `frame`,
+// goes where the calculators go (PlaceFrameOnScreens): its kept frame
+// corner is moved as little as it takes for the whole frame to lie on the
+// connected screen (`screens`, the primary one first) that it overlaps most;
+// a place on none of them (a screen unplugged or made smaller) is centred on
+// the primary screen, wherever it stands.
+void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens, double width, double height,
+                  const FrameMargins& frame = {});
 
 // ---- NotNetInfo.dat ------------------------------------------------------------
 inline constexpr const char* kNotNetInfoFile = "NotNetInfo.dat";

@@ -26,6 +26,7 @@
 #include "common/textio.h"
 #include "common/ui/after_first_paint.h"
 #include "common/ui/modal.h"
+#include "common/ui/frame_place.h"
 #include "frame/data_file_commands.h"
 #include "launcher/dialogs.h"
 #include "launcher/launcher_core.h"
@@ -378,8 +379,11 @@ void ZelvaMenu::ApplyMenuSettings(const std::string& folder, bool fromProgramFol
   // A place on none of the screens (a saved one on a display unplugged or
   // made smaller, or 0, 0 in a layout with no screen there), or one that
   // shows only an edge of the window, would leave the window out of reach.
-  launcher::KeepOnScreen(m, platform().ScreensTwips(), PixelsToTwips(width()), PixelsToTwips(height()));
-  move(TwipsToPixels(m.Left), TwipsToPixels(m.Top));
+  launcher::KeepOnScreen(m, platform().ScreensTwips(), PixelsToTwips(width()), PixelsToTwips(height()),
+                         FrameMarginsTwips(this));
+  // The file keeps the frame's corner (SaveMenuSettings): the frame goes
+  // back there, shown yet or not.
+  MoveFrameTwips(this, m.Left, m.Top);
 }
 
 void ZelvaMenu::FillComboCad() {

@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform/screen_place.h"
 
 #include <algorithm>
 #include <chrono>
@@ -119,19 +120,51 @@ double InsideSpan(double at, double size, double spanStart, double spanLength) {
   return std::max(spanStart, std::min(at, spanStart + spanLength - size));
 }
 
+// The length two spans share along one axis; nothing when they do not meet.
+double SharedSpan(double aStart, double aLength, double bStart, double bLength) {
+  return std::max(0.0, std::min(aStart + aLength, bStart + bLength) - std::max(aStart, bStart));
+}
+
 }  // namespace
+
+std::optional<size_t> MostOverlappedScreen(const std::vector<ScreenRect>& screens, const ScreenRect& window) {
+  std::optional<size_t> home;
+  double most = 0;
+  for (size_t i = 0; i < screens.size(); ++i) {
+    const ScreenRect& s = screens[i];
+    const double shared = SharedSpan(window.left, window.width, s.left, s.width) *
+                          SharedSpan(window.top, window.height, s.top, s.height);
+    // On a tie the screen that holds the window's corner keeps it.
+    const bool holdsCorner = s.Contains(window.left, window.top);
+    if (shared > most ||
+        (shared > 0 && shared == most && holdsCorner && !screens[*home].Contains(window.left, window.top))) {
+      most = shared;
+      home = i;
+    }
+  }
+  return home;
+}
+
+ScreenPlace PlaceFrameOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
+                                std::optional<double> top, double width, double height, const FrameMargins& frame) {
+  const double frameWidth = width + frame.left + frame.right;
+  const double frameHeight = height + frame.top + frame.bottom;
+  const ScreenRect primary = screens.empty() ? ScreenRect{} : screens.front();
+  const ScreenPlace centred{primary.left + (primary.width - frameWidth) / 2,
+                            primary.top + (primary.height - frameHeight) / 2};
+  ScreenPlace place{left.value_or(centred.left), top.value_or(centred.top)};
+  // A title bar's height above the screens' top still leaves most of the
+  // window on a screen: that screen takes it, not the primary one.
+  const std::optional<size_t> home = MostOverlappedScreen(screens, {place.left, place.top, frameWidth, frameHeight});
+  if (!home) place = centred;
+  const ScreenRect& screen = home ? screens[*home] : primary;
+  return {InsideSpan(place.left, frameWidth, screen.left, screen.width),
+          InsideSpan(place.top, frameHeight, screen.top, screen.height)};
+}
 
 ScreenPlace PlaceOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
                            std::optional<double> top, double width, double height) {
-  const ScreenRect primary = screens.empty() ? ScreenRect{} : screens.front();
-  const ScreenPlace centred{primary.left + (primary.width - width) / 2, primary.top + (primary.height - height) / 2};
-  ScreenPlace place{left.value_or(centred.left), top.value_or(centred.top)};
-  const auto home = std::find_if(screens.begin(), screens.end(),
-                                 [&place](const ScreenRect& s) { return s.Contains(place.left, place.top); });
-  const ScreenRect& screen = home == screens.end() ? primary : *home;
-  if (home == screens.end()) place = centred;
-  return {InsideSpan(place.left, width, screen.left, screen.width),
-          InsideSpan(place.top, height, screen.top, screen.height)};
+  return PlaceFrameOnScreens(screens, left, top, width, height, {});
 }
 
 namespace sys {

@@ -44,11 +44,11 @@ struct ScreenRect {
 };
 
 // Where a window `width` by `height` goes that was kept at `left`, `top`
-// (all in twips): on the screen that corner lies on (one of `screens`, the
-// primary one first, wherever it stands beside the primary one); else
-// centred on the primary screen. A side not given is centred too. Either
-// way the window is then moved, as little as it takes, to lie whole on that
-// screen; one larger than the screen keeps its top-left corner on it.
+// (all in twips), its frame not counted: PlaceFrameOnScreens (in
+// platform/screen_place.h, the rule for a window and its frame) with no
+// frame. Whole on the screen it overlaps most (one of `screens`, the
+// primary one first), moved as little as it takes, or centred on the
+// primary screen when it overlaps none; a side not given is centred too.
 struct ScreenPlace {
   double left = 0, top = 0;
 };
@@ -114,8 +114,8 @@ class Platform {
   // Screen size in twips (15 twips a logical pixel): the primary screen's.
   virtual int ScreenWidthTwips() = 0;
   virtual int ScreenHeightTwips() = 0;
-  // Every connected screen's place on the desktop in twips, the primary
-  // screen first.
+  // Every connected screen's area for windows (less panels and docks) on
+  // the desktop in twips, the primary screen first.
   virtual std::vector<ScreenRect> ScreensTwips() = 0;
 
   // The default printer; the first printer when none is marked default.

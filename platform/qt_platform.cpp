@@ -394,7 +394,8 @@ std::vector<ScreenRect> QtPlatform::ScreensTwips() {
   QList<QScreen*> all = QGuiApplication::screens();
   std::stable_partition(all.begin(), all.end(), [primary](const QScreen* s) { return s == primary; });
   for (const QScreen* screen : all) {
-    const QRect g = screen->geometry();
+    // Less the panels and docks, which a window would lie under.
+    const QRect g = screen->availableGeometry();
     screens.push_back({PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(g.width()), PixelsToTwips(g.height())});
   }
   return screens;

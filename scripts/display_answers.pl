@@ -9,10 +9,11 @@
 # set-up nothing else may be there.
 #
 # Qt tries the platforms of QT_QPA_PLATFORM in turn ("wayland;xcb"), else
-# Wayland in a Wayland session and X otherwise, skipping Wayland where its
-# plugin is not installed (the set-up installs none: the suite shows its
-# windows through X, in a Wayland session through XWayland). A platform
-# other than these needs no display (offscreen, vnc, linuxfb).
+# Wayland in a Wayland session and X otherwise, skipping one it has no
+# plugin for (the set-up installs none for Wayland: the suite shows its
+# windows through X, in a Wayland session through XWayland). The platforms
+# that draw on a screen device of their own (eglfs, linuxfb, vkkhrdisplay)
+# are not the suite's; the others need no display (offscreen, minimal, vnc).
 use strict;
 use warnings;
 use IO::Select;
@@ -91,9 +92,10 @@ my $unserved = 'does not answer: nothing serves it';
 # not: "nothing serves it", or the server's reason for refusing this user.
 sub x_refusal {
   my ($name) = @_;
-  # [protocol/][host]:number[.screen], as X clients read it.
-  return 'is not a display name' unless $name =~ m{^(?:([^/:]+)/)?(.*):(\d+)(?:\.\d+)?$};
-  my ($protocol, $host, $number) = ($1 // '', $2, $3);
+  # [protocol/][host]:number[.screen], as X clients read it: the numbers in
+  # decimal, leading zeros and all (":098" is display 98).
+  return 'is not a display name' unless $name =~ m{^(?:([^/:]+)/)?(.*):(\d+)(?:\.(\d+))?$};
+  my ($protocol, $host, $number, $screen) = ($1 // '', $2, 0 + $3, 0 + ($4 // 0));
   my ($socket, $family, $address);
   if ($host eq '' || $host eq 'unix' || $protocol eq 'unix') {
     # Linux servers listen on an abstract socket and on one in /tmp/.X11-unix.
@@ -122,19 +124,38 @@ sub x_refusal {
   my $reply = read_exactly($socket, 8);
   return $unserved unless defined $reply;
   my ($status, $length, $extra) = unpack('C C x4 v', $reply);
-  return undef if $status == 1;
   my $reason = read_exactly($socket, 4 * $extra) // '';
+  if ($status == 1) {
+    # The set-up's count of the server's screens; a client that names a
+    # screen beyond them is refused as if no server answered.
+    return $unserved if length($reason) < 21;
+    my $screens = unpack('x20 C', $reason);
+    return undef if $screen < $screens;
+    return "has no screen $screen (its screens are 0" . ($screens > 1 ? " to " . ($screens - 1) : '') . ')';
+  }
   $reason = substr($reason, 0, $length) if $status == 0;
   $reason =~ s/[\0\s]+$//;
   $reason =~ s/\s+/ /g;
   return 'refuses this user' . ($reason eq '' ? '' : " ($reason)");
 }
 
-# Whether Qt finds its Wayland plugin: in QT_PLUGIN_PATH or Debian's Qt.
-sub wayland_plugin {
-  my @folders = (grep({ $_ ne '' } split(/:/, $ENV{QT_PLUGIN_PATH} // '')), glob('/usr/lib/*/qt6/plugins'));
-  return scalar grep { glob("$_/platforms/libqwayland-*.so") } @folders;
+# The platforms Qt has a plugin for, in QT_PLUGIN_PATH or Debian's Qt, by
+# the names QT_QPA_PLATFORM gives them (libqxcb.so is "xcb"). Before the
+# set-up has installed Qt, those that its Qt brings.
+sub platform_plugins {
+  my @debian = glob('/usr/lib/*/qt6/plugins');
+  my %names = @debian ? () : map { $_ => 1 } qw(xcb offscreen minimal linuxfb vkkhrdisplay eglfs minimalegl);
+  for my $folder (grep({ $_ ne '' } split(/:/, $ENV{QT_PLUGIN_PATH} // '')), @debian) {
+    for my $file (glob("$folder/platforms/libq*.so")) {
+      $names{$1} = 1 if $file =~ m{/libq([^/]+)\.so$};
+    }
+  }
+  return \%names;
 }
+my $plugins = platform_plugins();
+
+# Whether Qt finds a Wayland plugin.
+sub wayland_plugin { return scalar grep { /^wayland/ } keys %$plugins }
 
 # Undef when the Wayland compositor of $name answers a round trip.
 sub wayland_refusal {
@@ -189,8 +210,15 @@ for my $platform (@platforms) {
     exit 0 unless defined $why;
     my $advice = $why =~ /^refuses/
       ? 'run the suite as the user of the session, or give this user its X cookie (xauth, XAUTHORITY)'
+      : $why =~ /^has no screen/
+      ? 'name one of its screens, or leave the screen out'
       : "use a graphical session, or $xvfb";
     push @reasons, { line => "The display DISPLAY=$env{DISPLAY} $why; $advice" };
+  } elsif (!$plugins->{$platform}) {
+    push @reasons, { line => "QT_QPA_PLATFORM=$env{QT_QPA_PLATFORM} names a platform Qt has no plugin for (\"$platform\"; it has "
+                             . join(', ', sort keys %$plugins) . "): set QT_QPA_PLATFORM=xcb, or leave it unset" };
+  } elsif ($platform =~ /^(?:eglfs|linuxfb|vkkhrdisplay)$/) {
+    push @reasons, { line => "QT_QPA_PLATFORM=$env{QT_QPA_PLATFORM} asks for \"$platform\", which draws on a screen device of its own, while the suite shows its windows through X: set QT_QPA_PLATFORM=xcb, or leave it unset" };
   } else {
     exit 0;
   }

@@ -1,15 +1,18 @@
 #include "common/ui/twips_layout.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "common/ui/fitted_text.h"
+#include "common/ui/frame_place.h"
 #include "platform/platform.h"
 #include "platform/qt_app.h"
 #include "platform/qt_text.h"
@@ -47,26 +50,117 @@ QLineEdit* NewRowEditor(QWidget* parent) {
   return e;
 }
 
-TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height) {
+namespace {
+
+// The connected screens, the primary one first; for a window with an owner
+// (a calculator's dialog), the screen its owner overlaps most first, so that
+// a window placed on none of them comes back centred where its owner is.
+std::vector<ScreenRect> ScreensFor(const QWidget* window) {
   Platform& p = platform();
   std::vector<ScreenRect> screens = p.ScreensTwips();
   if (screens.empty()) {
     screens.push_back({0, 0, static_cast<double>(p.ScreenWidthTwips()), static_cast<double>(p.ScreenHeightTwips())});
   }
-  const ScreenPlace place = PlaceOnScreens(screens, left, top, width, height);
+  if (const QWidget* owner = window && window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+    const QRect f = owner->frameGeometry();
+    const ScreenRect at{PixelsToTwips(f.x()), PixelsToTwips(f.y()), PixelsToTwips(f.width()),
+                        PixelsToTwips(f.height())};
+    if (const std::optional<size_t> home = MostOverlappedScreen(screens, at)) {
+      std::rotate(screens.begin(), screens.begin() + static_cast<std::ptrdiff_t>(*home),
+                  screens.begin() + static_cast<std::ptrdiff_t>(*home) + 1);
+    }
+  }
+  return screens;
+}
+
+TwipsPlace RestoredPlace(const QWidget* window, std::optional<double> left, std::optional<double> top, double width,
+                         double height, const FrameMargins& frame) {
+  const ScreenPlace place = PlaceFrameOnScreens(ScreensFor(window), left, top, width, height, frame);
   return {place.left, place.top};
 }
 
+}  // namespace
+
+TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height,
+                              const FrameMargins& frame) {
+  return RestoredPlace(nullptr, left, top, width, height, frame);
+}
+
+TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height) {
+  return RestoredPlace(nullptr, left, top, width, height, {});
+}
+
+FrameMargins FrameMarginsTwips(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return {PixelsToTwips(client.left() - frame.left()), PixelsToTwips(client.top() - frame.top()),
+          PixelsToTwips(frame.right() - client.right()), PixelsToTwips(frame.bottom() - client.bottom())};
+}
+
+namespace {
+
+// Puts the frame of a window at its place once the window manager has framed
+// it, after its first paint: a window whose native window was made before
+// it was shown (a dialog over it made it) has its client area put at the
+// place Qt was given, as long as Qt knows no frame round it.
+class FrameCornerAfterFirstPaint : public QObject {
+ public:
+  explicit FrameCornerAfterFirstPaint(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+  }
+  QPoint place;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !armed_) {
+      armed_ = true;
+      window_->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        if (window_->frameGeometry().topLeft() != place) window_->move(place);
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  bool armed_ = false;
+};
+
+}  // namespace
+
+void MoveFrameTwips(QWidget* window, double left, double top) {
+  const QPoint place(TwipsToPixels(left), TwipsToPixels(top));
+  // Before its native window is made, Qt takes the corner for the frame's;
+  // after, for the frame's only once it knows the frame.
+  window->move(place);
+  if (!window->testAttribute(Qt::WA_WState_Created) || window->frameGeometry() != window->geometry()) return;
+  // Moved again before it is painted: the one waiting takes the new place.
+  FrameCornerAfterFirstPaint* after = nullptr;
+  for (QObject* child : window->children()) {
+    if ((after = dynamic_cast<FrameCornerAfterFirstPaint*>(child))) break;
+  }
+  if (!after) after = new FrameCornerAfterFirstPaint(window);
+  after->place = place;
+}
+
 void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top) {
-  const TwipsPlace p =
-      RestoredPlaceTwips(left, top, PixelsToTwips(window->width()), PixelsToTwips(window->height()));
-  window->move(TwipsToPixels(p.Left), TwipsToPixels(p.Top));
+  const TwipsPlace p = RestoredPlace(window, left, top, PixelsToTwips(window->width()),
+                                     PixelsToTwips(window->height()), FrameMarginsTwips(window));
+  MoveFrameTwips(window, p.Left, p.Top);
 }
 
 void SetClientPlaceTwips(QWidget* window, std::optional<double> left, std::optional<double> top, double width,
                          double height) {
-  const TwipsPlace p = RestoredPlaceTwips(left, top, width, height);
-  window->setGeometry(TwipsToPixels(p.Left), TwipsToPixels(p.Top), TwipsToPixels(width), TwipsToPixels(height));
+  const FrameMargins frame = FrameMarginsTwips(window);
+  const auto frameSide = [](std::optional<double> side, double margin) {
+    return side ? std::optional<double>(*side - margin) : std::nullopt;
+  };
+  const TwipsPlace p =
+      RestoredPlace(window, frameSide(left, frame.left), frameSide(top, frame.top), width, height, frame);
+  window->setGeometry(TwipsToPixels(p.Left + frame.left), TwipsToPixels(p.Top + frame.top), TwipsToPixels(width),
+                      TwipsToPixels(height));
 }
 
 bool FitPictureToWindow(QWidget* window, const PictureFill& fill, double designHeight, QWidget* picture,

@@ -17,18 +17,18 @@ namespace zel {
 void PlaceTwips(QWidget* w, double left, double top, double width, double height);
 
 // The place, in twips, of a window `width` by `height` twips restored from
-// its settings file at `left`, `top`: a side the file did not give centres
-// it on the primary screen that way. The place is kept while the window's
-// top left corner lies on one of the connected screens, wherever that
-// screen stands beside the primary one; a place on none of them (a display
-// unplugged or made smaller since it was kept) is not taken, and the window
-// comes back centred on the primary screen.
+// its settings file at `left`, `top`, its frame not counted (with a frame:
+// common/ui/frame_place.h): whole on the connected screen it overlaps most,
+// moved as little as it takes, wherever that screen stands beside the
+// primary one; a place on none of them (a display unplugged or made smaller
+// since it was kept), or a side the file did not give, centres it on the
+// primary screen.
 struct TwipsPlace {
   double Left, Top;
 };
 TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height);
 
-// Moves `window` (its frame) to that place.
+// Moves `window`, its frame kept whole on the screen, to its restored place.
 void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top);
 // Gives the client area of `window` that place and the size `width` by
 // `height` twips, for a window whose settings file keeps the client area's.

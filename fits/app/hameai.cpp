@@ -20,6 +20,7 @@
 #include "common/ui/focus_hook.h"
 #include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/frame_place.h"
 #include "common/ui/twips_layout.h"
 #include "fits/core/fit_diagram.h"
 #include "frame/data_file_commands.h"
@@ -266,8 +267,9 @@ bool Hameai::Form_Load() {
 
   resize(TwipsToPixels(Settings.Width.value_or(0)), TwipsToPixels(Settings.Height.value_or(0)));
   Form_Resize();
-  const TwipsPlace place = RestoredPlaceTwips(Settings.Left, Settings.Top, designWidth, designHeight);
-  move(TwipsToPixels(place.Left), TwipsToPixels(place.Top));
+  const TwipsPlace place =
+      RestoredPlaceTwips(Settings.Left, Settings.Top, designWidth, designHeight, FrameMarginsTwips(this));
+  MoveFrameTwips(this, place.Left, place.Top);
   TxtKei->setText(Q(Settings.SizeText));
   CalcFit();  // the box may already hold the text
   UpdateOutputButtons();

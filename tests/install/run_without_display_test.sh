@@ -80,7 +80,17 @@ while (my @ready = $listening->can_read(300)) {
       my $name = substr(take($client, ($nameLength + 3) & ~3), 0, $nameLength);
       my $data = substr(take($client, ($dataLength + 3) & ~3), 0, $dataLength);
       if ($kind eq 'open' || ($name eq 'MIT-MAGIC-COOKIE-1' && $data eq $cookie)) {
-        print $client pack('C x v v v', 1, 11, 0, 0);
+        # The set-up as a server sends it: its vendor, no pixmap formats,
+        # and its screens (two on the open display, one on the other), each
+        # without depths.
+        my $screens = $kind eq 'open' ? 2 : 1;
+        my $vendor = 'stand-in';
+        my $setup = pack('V V V V v v C C C C C C C C x4', 1, 0x200000, 0x1fffff, 256, length($vendor), 65535,
+                         $screens, 0, 0, 0, 32, 32, 8, 255)
+                  . $vendor . ("\0" x ((4 - length($vendor) % 4) % 4))
+                  . pack('V V V V V v v v v v v V C C C C', 0x100 + 1, 0x20, 0xffffff, 0, 0, 640, 480, 169, 127,
+                         1, 1, 0x21, 0, 0, 24, 0) x $screens;
+        print $client pack('C x v v v', 1, 11, 0, length($setup) / 4) . $setup;
       } else {
         my $reason = $name eq '' ? 'Authorization required, but no authorization protocol specified'
                                  : 'Invalid MIT-MAGIC-COOKIE-1 key';
@@ -104,7 +114,8 @@ failures=0
 
 # display | wayland display | QT_QPA_PLATFORM | XDG_SESSION_TYPE | more
 # variables (space-separated; -NAME unsets NAME) | starts (yes, or the kind
-# of line that says why not: none, unanswered, refused, x-less, plugin)
+# of line that says why not: none, unanswered, refused, screenless, x-less,
+# plugin, plugin-less, device)
 W="$copy/wayland-0"
 P="QT_PLUGIN_PATH=$copy/plugins"
 cases=(
@@ -119,6 +130,23 @@ cases=(
   ":$unserved|||||unanswered"
   ":$closes|||||unanswered"
   ":$unserved||offscreen|||yes"
+  # The number is read as X reads it, leading zeros and all, and the screen
+  # must be one that the server's set-up lists.
+  ":0$open|||||yes"
+  ":$open.1|||||yes"
+  ":$open.2|||||screenless"
+  ":$cookie.1||||XAUTHORITY=$copy/cookie|screenless"
+  ":00$cookie.0||||XAUTHORITY=$copy/cookie|yes"
+  ":0$unserved|||||unanswered"
+  # A platform Qt has no plugin for ends the start as surely as no display,
+  # and so do those that draw on a screen device of their own.
+  ":$open||xbc|||plugin-less"
+  ":$open||xcb |||plugin-less"
+  ":$open||xcb ;xcb|||yes"
+  ":$open||eglfs|||device"
+  ":$open||linuxfb|||device"
+  ":$open||linuxfb;offscreen|||yes"
+  "||minimal|||yes"
   # A platform with arguments, or named in capitals, is the platform.
   "||xcb:nograb|||none"
   ":$unserved||xcb:nograb|||unanswered"
@@ -191,6 +219,9 @@ for c in "${cases[@]}"; do
     refused) why="DISPLAY=$display refuses this user (.*cookie" ;;
     x-less) why="WAYLAND_DISPLAY=.* is set but not DISPLAY.*XWayland.*xvfb-run" ;;
     plugin) why="QT_QPA_PLATFORM=$platform asks for Wayland.*QT_QPA_PLATFORM=xcb" ;;
+    screenless) why="DISPLAY=$display has no screen .*name one of its screens" ;;
+    plugin-less) why="QT_QPA_PLATFORM=$platform names a platform Qt has no plugin for.*QT_QPA_PLATFORM=xcb" ;;
+    device) why="QT_QPA_PLATFORM=$platform asks for .*screen device of its own.*QT_QPA_PLATFORM=xcb" ;;
   esac
   if [ "$status" -eq 0 ] || [ -s "$copy/out" ] || [ "$(wc -l < "$copy/err")" -ne 1 ] ||
      ! grep -q "$why" "$copy/err"; then

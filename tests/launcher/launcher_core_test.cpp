@@ -248,9 +248,9 @@ TEST(MenuSettings, KeepOnScreen) {
   };
   // A launcher of 9000 by 6000 twips. The primary screen alone: a place off
   // it comes back centred on it (its right and bottom edges are off it); one
-  // on it that leaves the window over its edges comes back whole on it.
+  // that leaves the window over its edges comes back whole on it.
   const Case alone[] = {
-      {500, 600, 500, 600},     {20000, 600, 5100, 2400},   {500, -15, 5100, 2400},
+      {500, 600, 500, 600},     {20000, 600, 5100, 2400},   {500, -15, 500, 0},
       {19185, 10785, 10200, 4800}, {19200, 10800, 5100, 2400}, {-1, 10801, 5100, 2400},
       {10200, 4800, 10200, 4800}, {12000, 300, 10200, 300},
   };
@@ -260,13 +260,14 @@ TEST(MenuSettings, KeepOnScreen) {
     EXPECT_EQ(m.Left, c.wantLeft) << c.left << "," << c.top;
     EXPECT_EQ(m.Top, c.wantTop) << c.left << "," << c.top;
   }
-  // With a screen to the right and one to the left: a place on either is
-  // kept, the window moved whole onto it; one on none of them is centred on
-  // the primary screen.
+  // With a screen to the right and one to the left: the window goes whole
+  // onto the screen it overlaps most; one on none of them is centred on the
+  // primary screen.
   const std::vector<ScreenRect> three{{0, 0, 19200, 10800}, {19200, 0, 28800, 16200}, {-19200, 1500, 19200, 10800}};
   const Case several[] = {
-      {20000, 600, 20000, 600}, {30000, 15000, 30000, 10200}, {-3000, 2000, -9000, 2000},
-      {-3000, 600, 5100, 2400}, {50000, 600, 5100, 2400},     {500, 12000, 5100, 2400},
+      {20000, 600, 20000, 600}, {30000, 15000, 30000, 10200}, {-3000, 2000, 0, 2000},
+      {-6000, 2000, -9000, 2000}, {-3000, 600, 0, 600},      {50000, 600, 5100, 2400},
+      {500, 12000, 5100, 2400},
   };
   for (const Case& c : several) {
     MenuSettings m{c.left, c.top, 0, 1};

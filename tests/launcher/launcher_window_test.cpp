@@ -417,8 +417,9 @@ void LauncherWindowTest::unwritableProgramFolderUsesThePerUserFolder() {
   QCOMPARE(r.menu->ComboCAD->currentIndex(), 2);
   QCOMPARE(Read(work + "CADDRAW.INI"), std::string("2\r\n\"W1\",\"a.exe\"\r\n\"W2\",\"CSDRAW.exe\"\r\n"
                                                     "\"CADPAC 2D\",\"cpDRAW.EXE\"\r\n\"IJCAD\",\"ijDRAW.EXE\"\r\n"));
-  // The work folder's settings, kept on the screen.
-  QCOMPARE(r.menu->pos(), kCentred);
+  // The work folder's settings, the window moved the least onto the screen
+  // it mostly lies on.
+  QCOMPARE(r.menu->pos(), QPoint(0, 50));
   QVERIFY(r.menu->ChkEnd->isChecked());
   QCOMPARE(Read(work + "UPDATE.INI"), std::string("0\r\n0\r\n") + kNowText + "\r\n");
   QCOMPARE(Read(work + "MAT_JIKU.CSV"), std::string("table"));

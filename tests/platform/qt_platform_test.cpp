@@ -400,17 +400,17 @@ void QtPlatformTest::laterInstanceCallsTheFirst() {
   QCOMPARE(calls, 1);
 }
 
-// Every screen in twips, the primary one first, where the desktop puts it.
+// Every screen's area for windows in twips, the primary one first, where the desktop puts it.
 void QtPlatformTest::screensStartWithThePrimary() {
   QtPlatform p;
   const std::vector<ScreenRect> screens = p.ScreensTwips();
   QCOMPARE(screens.size(), static_cast<size_t>(QGuiApplication::screens().size()));
   QVERIFY(!screens.empty());
-  const QRect primary = QGuiApplication::primaryScreen()->geometry();
+  const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
   QCOMPARE(screens.front().left, primary.x() * 15.0);
   QCOMPARE(screens.front().top, primary.y() * 15.0);
-  QCOMPARE(screens.front().width, static_cast<double>(p.ScreenWidthTwips()));
-  QCOMPARE(screens.front().height, static_cast<double>(p.ScreenHeightTwips()));
+  QCOMPARE(screens.front().width, primary.width() * 15.0);
+  QCOMPARE(screens.front().height, primary.height() * 15.0);
 }
 
 QTEST_MAIN(QtPlatformTest)

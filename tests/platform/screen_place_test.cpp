@@ -1,12 +1,13 @@
-// Where a window kept at a place comes back: whole on the screen its kept
-// top-left corner lies on, however little of it showed there, or centred on
-// the primary screen when that corner lies on none.
+// Where a window kept at a place comes back: its frame whole on the screen
+// the frame overlapped most, however little of it showed there, moved as
+// little as it takes, or centred on the primary screen when it overlapped
+// none.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/screen_place.h"
 
 namespace zel {
 namespace {
@@ -24,14 +25,17 @@ const Px kPrimary{0, 0, 1920, 1080};
 const Px kRight{1920, 0, 1280, 1024};
 const Px kLeft{-1280, 200, 1280, 1024};
 
-TEST(PlaceOnScreens, TheWholeWindowComesBackOnAScreen) {
+TEST(PlaceFrameOnScreens, TheWholeWindowComesBackOnAScreen) {
   struct Case {
     const char* what;
     std::vector<Px> screens;
     std::optional<double> left, top;  // kept, in pixels
     double width, height;
     double wantLeft, wantTop;
+    FrameMargins frame{};  // in pixels
   };
+  // A frame as a window manager draws one: a 20 px title bar, 1 px sides.
+  const FrameMargins titled{1, 20, 1, 1};
   const std::vector<Px> three{kPrimary, kRight, kLeft};
   const Case cases[] = {
       {"well inside the primary", three, 100, 200, 692, 512, 100, 200},
@@ -45,7 +49,12 @@ TEST(PlaceOnScreens, TheWholeWindowComesBackOnAScreen) {
       {"larger than the right screen", three, 2500, 100, 1400, 1100, 1920, 0},
       {"wider only", three, 2500, 100, 1400, 500, 1920, 100},
       {"on the lower left screen, over its right and bottom edges", three, -100, 1100, 692, 512, -692, 712},
-      {"above the left screen, on none", three, -100, 100, 692, 512, 614, 284},
+      {"above the left screen, mostly on the primary", three, -100, 100, 692, 512, 0, 100},
+      {"more on the right screen than on the primary", three, 1800, 100, 692, 512, 1920, 100},
+      {"a title bar's height above the primary", three, 100, -20, 692, 512, 100, 0},
+      {"a title bar's height above the right screen", three, 2000, -20, 692, 512, 2000, 0},
+      {"a frame's width left of the left screen", three, -1281, 300, 692, 512, -1280, 300},
+      {"on no screen at all, above them", three, 100, -600, 692, 512, 614, 284},
       {"right of every screen", three, 3200, 400, 692, 512, 614, 284},
       {"below the right screen", three, 2000, 1024, 692, 512, 614, 284},
       {"nothing kept", three, std::nullopt, std::nullopt, 692, 512, 614, 284},
@@ -54,12 +63,21 @@ TEST(PlaceOnScreens, TheWholeWindowComesBackOnAScreen) {
       {"larger than the primary, kept on it", three, 500, 500, 2000, 1200, 0, 0},
       {"primary right of a screen that is gone", {{1600, 0, 1920, 1080}}, 0, 0, 692, 512, 2214, 284},
       {"on the moved primary, partly off it", {{1600, 0, 1920, 1080}}, 3400, 1000, 692, 512, 2828, 568},
+      // The kept corner is the frame's; the frame must fit as a whole.
+      {"framed, well inside", three, 100, 200, 692, 512, 100, 200, titled},
+      {"framed, a title bar's height above the top", three, 100, -20, 692, 512, 100, 0, titled},
+      {"framed, over the primary's foot", three, 100, 1000, 692, 512, 100, 547, titled},
+      {"framed, over the right screen's right edge", three, 3000, 100, 692, 512, 2506, 100, titled},
+      {"framed, nothing kept", three, std::nullopt, std::nullopt, 692, 512, 613, 273.5, titled},
+      {"framed, larger than the right screen", three, 2500, 100, 1400, 1100, 1920, 0, titled},
   };
   for (const Case& c : cases) {
     std::vector<ScreenRect> screens;
     for (const Px& s : c.screens) screens.push_back(Twips(s));
     const auto twips = [](std::optional<double> v) { return v ? std::optional<double>(*v * 15) : std::nullopt; };
-    const ScreenPlace p = PlaceOnScreens(screens, twips(c.left), twips(c.top), c.width * 15, c.height * 15);
+    const FrameMargins frame{c.frame.left * 15, c.frame.top * 15, c.frame.right * 15, c.frame.bottom * 15};
+    const ScreenPlace p =
+        PlaceFrameOnScreens(screens, twips(c.left), twips(c.top), c.width * 15, c.height * 15, frame);
     EXPECT_EQ(p.left, c.wantLeft * 15) << c.what;
     EXPECT_EQ(p.top, c.wantTop * 15) << c.what;
   }

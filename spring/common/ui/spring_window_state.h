@@ -29,8 +29,8 @@ void PutWindowState(const SpringWindow& w, Settings& s) {
 
 // Reads a settings record with `read`: what the file does not hold keeps the
 // start's folders; the saved size (the resize rule raises it to the least
-// size), then the saved place, else the centred one the start chose; a
-// place off the current screen centres the window.
+// size), then the saved place, else the centred one the start chose; the
+// frame round it comes back whole on a screen (SetClientPlaceTwips).
 template <typename Settings, typename Read>
 bool TakeWindowState(SpringWindow& w, Settings& s, Read read) {
   CopySpringFolders(w, s);

@@ -1,7 +1,9 @@
 // Where a window restored from its settings file comes back: at the place
-// kept while that place is on one of the screens connected, wherever they
-// stand, moved whole onto that screen, else centred on the primary screen (a
-// monitor unplugged, a smaller display).
+// kept while the window there overlaps one of the screens connected,
+// wherever they stand, moved whole onto the one it overlaps most, else
+// centred on the primary screen (a monitor unplugged, a smaller display).
+// Its frame, where the window system drew one, comes back whole with it.
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <optional>
@@ -17,6 +19,12 @@ namespace {
 constexpr int kScreenWidth = 19200, kScreenHeight = 14400;
 constexpr double kWidth = 6000, kHeight = 4500;
 constexpr double kCentreLeft = (kScreenWidth - kWidth) / 2, kCentreTop = (kScreenHeight - kHeight) / 2;
+
+// The fake's primary screen, that screen.
+void OnTheScreen(FakePlatform& fake) {
+  fake.screenWidthTwips = kScreenWidth;
+  fake.screenHeightTwips = kScreenHeight;
+}
 
 std::optional<double> Side(const QVariant& v) {
   return v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt;
@@ -43,9 +51,11 @@ class WindowPlaceTest : public QObject {
     QTest::newRow("top not kept") << QVariant(1500) << none << QPointF(1500, kCentreTop);
     QTest::newRow("on a monitor to the right, unplugged") << QVariant(28800) << QVariant(900) << centred;
     QTest::newRow("at the right edge") << QVariant(19200) << QVariant(900) << centred;
-    QTest::newRow("on a monitor to the left, unplugged") << QVariant(-3000) << QVariant(900) << centred;
+    QTest::newRow("half on the screen, from the left") << QVariant(-3000) << QVariant(900) << QPointF(0, 900);
+    QTest::newRow("on a monitor to the left, unplugged") << QVariant(-6000) << QVariant(900) << centred;
     QTest::newRow("below a smaller screen") << QVariant(1500) << QVariant(16200) << centred;
-    QTest::newRow("above the screen") << QVariant(1500) << QVariant(-15) << centred;
+    QTest::newRow("a pixel above the screen") << QVariant(1500) << QVariant(-15) << QPointF(1500, 0);
+    QTest::newRow("above the screen") << QVariant(1500) << QVariant(-4500) << centred;
     QTest::newRow("only the left kept, off") << QVariant(28800) << none << centred;
   }
 
@@ -54,8 +64,7 @@ class WindowPlaceTest : public QObject {
     QFETCH(QVariant, top);
     QFETCH(QPointF, place);
     ScopedFakePlatform fake;
-    fake->screenWidthTwips = kScreenWidth;
-    fake->screenHeightTwips = kScreenHeight;
+    OnTheScreen(*fake);
     const TwipsPlace p = RestoredPlaceTwips(Side(left), Side(top), kWidth, kHeight);
     QCOMPARE(QPointF(p.Left, p.Top), place);
   }
@@ -71,7 +80,7 @@ class WindowPlaceTest : public QObject {
     QTest::newRow("at the right screen's left edge") << QPointF(19200, 0) << QPointF(19200, 0);
     QTest::newRow("below the primary, on the taller right") << QPointF(28800, 15000) << QPointF(28800, 16200 - kHeight);
     QTest::newRow("on the screen to the left") << QPointF(-3000, 2000) << QPointF(-kWidth, 2000);
-    QTest::newRow("above the left screen") << QPointF(-3000, 900) << centred;
+    QTest::newRow("above the left screen, half on the primary") << QPointF(-3000, 900) << QPointF(0, 900);
     QTest::newRow("right of every screen") << QPointF(48000, 900) << centred;
     QTest::newRow("below the taller right") << QPointF(28800, 16200) << centred;
   }
@@ -80,8 +89,7 @@ class WindowPlaceTest : public QObject {
     QFETCH(QPointF, kept);
     QFETCH(QPointF, place);
     ScopedFakePlatform fake;
-    fake->screenWidthTwips = kScreenWidth;
-    fake->screenHeightTwips = kScreenHeight;
+    OnTheScreen(*fake);
     fake->otherScreens = {{kScreenWidth, 0, 28800, 16200}, {-28800, 1500, 28800, 16200}};
     const TwipsPlace p = RestoredPlaceTwips(kept.x(), kept.y(), kWidth, kHeight);
     QCOMPARE(QPointF(p.Left, p.Top), place);
@@ -90,8 +98,7 @@ class WindowPlaceTest : public QObject {
   // The frame moved, or the client area placed and sized, in pixels.
   void windowsTakeThePlace() {
     ScopedFakePlatform fake;
-    fake->screenWidthTwips = kScreenWidth;
-    fake->screenHeightTwips = kScreenHeight;
+    OnTheScreen(*fake);
     QWidget w;
     w.resize(400, 300);
     MoveWindowTwips(&w, 1500, 900);
@@ -106,6 +113,92 @@ class WindowPlaceTest : public QObject {
     fake->otherScreens = {{kScreenWidth, 0, 28800, 16200}};
     MoveWindowTwips(&w, 28800, 900);
     QCOMPARE(w.pos(), QPoint(1920, 60));
+  }
+
+  // A calculator's dialog whose place is on no screen, or not kept, comes
+  // back centred on the screen its calculator is on, not on the primary one.
+  void aDialogCentresOnItsOwnersScreen() {
+    ScopedFakePlatform fake;
+    OnTheScreen(*fake);
+    fake->otherScreens = {{kScreenWidth, 0, 28800, 16200}};
+    QWidget calculator;
+    calculator.setGeometry(1300, 100, 600, 400);  // mostly on the right screen
+    QWidget dialog(&calculator, Qt::Dialog);
+    dialog.resize(400, 300);
+    const QPoint centredOnRight(1280 + (1920 - 400) / 2, (1080 - 300) / 2);
+    for (const std::optional<double> left : {std::optional<double>(96000), std::optional<double>()}) {
+      MoveWindowTwips(&dialog, left, 900);
+      QCOMPARE(dialog.pos(), left ? centredOnRight : QPoint(centredOnRight.x(), 60));
+    }
+  }
+
+  // A window whose native window was made before it was shown (as a dialog
+  // shown over it during the start makes it), moved twice: it shows with
+  // its frame at the last place, its own widgets as they were.
+  void aWindowMadeBeforeItShowsTakesItsLastPlace() {
+    ScopedFakePlatform fake;
+    OnTheScreen(*fake);
+    QWidget w;
+    auto* button = new QPushButton(QStringLiteral("OK"), &w);
+    button->setGeometry(10, 10, 80, 30);
+    w.resize(400, 300);
+    w.winId();
+    MoveWindowTwips(&w, 1500, 900);
+    MoveWindowTwips(&w, 3000, 1500);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(200, 100));
+    QCOMPARE(button->geometry(), QRect(10, 10, 80, 30));
+  }
+
+  // A window the window system framed (the offscreen platform draws a frame
+  // round a decorated window): the frame kept by its corner comes back
+  // there, whole on the screen; a client area kept by its corner comes back
+  // there while its frame fits, else its frame goes whole onto the screen,
+  // title bar and all.
+  void framedWindowsComeBackWhole_data() {
+    QTest::addColumn<bool>("byClientArea");
+    QTest::addColumn<QPoint>("kept");         // pixels
+    QTest::addColumn<QPoint>("frameCorner");  // pixels; -1 for the kept client corner less the frame
+    QTest::newRow("frame, inside") << false << QPoint(100, 60) << QPoint(100, 60);
+    QTest::newRow("frame, at the top left") << false << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("frame, over the foot") << false << QPoint(100, 900) << QPoint(100, -1);
+    QTest::newRow("frame, over the right edge") << false << QPoint(1200, 60) << QPoint(-1, 60);
+    QTest::newRow("client area, inside") << true << QPoint(200, 100) << QPoint(-1, -1);
+    QTest::newRow("client area, at the top") << true << QPoint(200, 0) << QPoint(-1, 0);
+    QTest::newRow("client area, over the foot") << true << QPoint(200, 900) << QPoint(-1, -1);
+    QTest::newRow("client area, over the right edge") << true << QPoint(1100, 100) << QPoint(-1, -1);
+  }
+
+  void framedWindowsComeBackWhole() {
+    QFETCH(bool, byClientArea);
+    QFETCH(QPoint, kept);
+    QFETCH(QPoint, frameCorner);
+    ScopedFakePlatform fake;
+    OnTheScreen(*fake);
+    QWidget w;
+    w.resize(400, 300);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect frame = w.frameGeometry(), client = w.geometry();
+    const QMargins m(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                     frame.bottom() - client.bottom());
+    QVERIFY(m.top() > 0 && m.left() > 0);
+    const QSize frameSize = frame.size();
+    // -1 in the expectation: as kept (less the frame for a client area), or
+    // against the far edge of the 1280 by 960 screen.
+    const QPoint asKept = byClientArea ? kept - QPoint(m.left(), m.top()) : kept;
+    QPoint want = frameCorner;
+    if (want.x() == -1) want.setX(asKept.x() + frameSize.width() <= 1280 ? asKept.x() : 1280 - frameSize.width());
+    if (want.y() == -1) want.setY(asKept.y() + frameSize.height() <= 960 ? asKept.y() : 960 - frameSize.height());
+    if (byClientArea) {
+      SetClientPlaceTwips(&w, kept.x() * 15, kept.y() * 15, 6000, 4500);
+    } else {
+      MoveWindowTwips(&w, kept.x() * 15, kept.y() * 15);
+    }
+    QTRY_COMPARE(w.frameGeometry().topLeft(), want);
+    QCOMPARE(w.geometry().topLeft(), want + QPoint(m.left(), m.top()));
+    QCOMPARE(w.size(), QSize(400, 300));
   }
 };
 
