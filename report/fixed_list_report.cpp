@@ -67,6 +67,7 @@ void ActRep1::ReportHeaderFormat() {
     // title holding a comma shows up to that comma.
     TextReader in = OpenHandOff(ctx_.WorkPath + kPictureFileName, kDrawingFileLimit);
     ReportHeader.Text("LblDspKind").Caption = in.Eof() ? std::string() : in.InputItem();
+    KeepCaptionWhole(*this);
     return;
   }
   FormatHeaderPicture(*this, ctx_.WorkPath, settings_, sections_, ScaleStyle::NoLeadingZero);

@@ -146,29 +146,65 @@ void ReadHeading(Report& report, const std::string& workPath) {
   KeepTitleClearOfDate(report);
 }
 
+namespace {
+
+// A heading label whose box would hold its text on one line only smaller
+// than `size` is wrapped at that size instead, growing downwards: a text
+// drawn smaller still would no longer be read at a glance.
+void WrapWhenSmallerThan(TextControl& label, double size) {
+  if (label.Caption.empty() || FittedTextSize(label.font, label.Caption, label.Width) >= size) return;
+  label.font.Size = size;
+  label.MultiLine = true;
+  label.Height = std::max(label.Height, std::ceil(WrappedTextHeight(label.font, label.Caption, label.Width)));
+}
+
+// Moves every label and picture of the report header that starts at or
+// below `below` down by `grow`, and the header's end with them.
+void MoveHeaderDown(Band& header, double below, double grow) {
+  if (grow <= 0) return;
+  for (TextControl& c : header.Texts()) {
+    if (c.Top >= below) c.Top += grow;
+  }
+  for (ImageControl& c : header.Images()) {
+    if (c.Top >= below) c.Top += grow;
+  }
+  header.Height += grow;  // a design with a picture sets it anew below it
+}
+
+}  // namespace
+
 void KeepTitleClearOfDate(Report& report) {
   Band& header = report.ReportHeader;
   TextControl& title = header.Text("LblTitle");
   TextControl& date = header.Text("LblDate");
-  const double right = date.Left + date.Width;
+  const double right = date.Left + date.Width;  // the right margin
+  const double rowBottom = std::max(title.Top + title.Height, date.Top + date.Height);
   // A long data-file name would make the whole line too small to read: the
   // line keeps its size and leaves out the middle of what it cannot hold,
   // keeping the name's start, its extension and the date.
   date.Caption = MiddleElided(date.font, date.Caption, date.Width);
   date.Width = date.Caption.empty() ? 0 : std::min(date.Width, std::ceil(ReportTextBoxWidth(date.font, date.Caption)));
   date.Left = right - date.Width;
+  const double wholeRow = std::clamp(right - title.Left, 0.0, title.Width);
   title.Width = std::clamp(date.Left - title.Left, 0.0, title.Width);
   if (title.Caption.empty() || FittedTextSize(title.font, title.Caption, title.Width) >= date.font.Size) return;
-  // Smaller than the line beside it, the title would no longer be read at a
-  // glance: it wraps at that size instead, and the rows below move down.
-  title.font.Size = date.font.Size;
-  title.MultiLine = true;
-  const double grow = std::ceil(WrappedTextHeight(title.font, title.Caption, title.Width)) - title.Height;
-  if (grow <= 0) return;
-  title.Height += grow;
-  header.Text("LblDspKind").Top += grow;
-  header.Image("Image1").Top += grow;
-  header.Height += grow;  // a design with a picture sets it anew below it
+  // Between wide margins the line would leave the title a few characters a
+  // line, or no room at all: the line gives way to a row of its own below
+  // the title, which takes the whole row.
+  const bool lineBelow = title.Width < wholeRow / 2 && !date.Caption.empty();
+  if (lineBelow) title.Width = wholeRow;
+  WrapWhenSmallerThan(title, date.font.Size);
+  const double titleBottom = title.Top + title.Height;
+  MoveHeaderDown(header, rowBottom,
+                 (lineBelow ? titleBottom + date.Height : std::max(titleBottom, date.Top + date.Height)) - rowBottom);
+  if (lineBelow) date.Top = titleBottom;
+}
+
+void KeepCaptionWhole(Report& report) {
+  TextControl& kind = report.ReportHeader.Text("LblDspKind");
+  const double bottom = kind.Top + kind.Height;
+  WrapWhenSmallerThan(kind, kind.font.Size);
+  MoveHeaderDown(report.ReportHeader, bottom, kind.Top + kind.Height - bottom);
 }
 
 void StartMasterReport(Report& report, const ReportSettingsRecord& settings,
@@ -187,11 +223,17 @@ void StartMasterReport(Report& report, const ReportSettingsRecord& settings,
   m.Right = settings.MarginRight * kTwipsPerMm;
 
   // The file-name and date line and the page number end at the right margin.
+  // Between wide margins the heading's lines are narrowed to the printable
+  // width: at their designed widths they would start left of the left margin
+  // or run past the right one.
   const double P = sections.PageWidth - m.Left - m.Right;
   TextControl& date = report.ReportHeader.Text("LblDate");
+  TextControl& kind = report.ReportHeader.Text("LblDspKind");
   TextControl& txt1 = report.PageFooter.Text("Txt1");
   TextControl& slash = report.PageFooter.Text("LblPage");
   TextControl& txt2 = report.PageFooter.Text("Txt2");
+  date.Width = std::clamp(P, 0.0, date.Width);
+  kind.Width = std::clamp(P - kind.Left, 0.0, kind.Width);
   date.Left = P - date.Width;
   txt1.Left = P - txt1.Width - slash.Width - txt2.Width;
   slash.Left = P - slash.Width - txt2.Width;
@@ -208,17 +250,22 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
   const PictureHeader head = ReadPictureHeader(in, rules.Extents);
 
   Band& header = report.ReportHeader;
-  TextControl& title = header.Text("LblTitle");
   TextControl& kind = header.Text("LblDspKind");
   ImageControl& image = header.Image("Image1");
   const PageMargins& m = report.Margins;
   const double x0 = m.Left;
   const double x1 = x0 + sections.PageWidth - m.Left - m.Right;
-  const double y0 = m.Top + kind.Height + title.Height;
+  // The picture starts below the caption line, which may wrap onto more
+  // lines (KeepCaptionWhole).
+  auto pictureTop = [&] { return m.Top + kind.Top + kind.Height; };
+  double y0 = pictureTop();
   double y1 = y0;
   DrawingPlace at;
 
   if (settings.ImgColor == 0) {
+    kind.Caption = head.Caption;
+    KeepCaptionWhole(report);
+    y0 = pictureTop();
     double pw = head.WidthTwips / 100 * settings.ImgScale;
     double ph = head.HeightTwips / 100 * settings.ImgScale;
     // A bitmap wider than the printable width is narrowed to it where the
@@ -236,39 +283,47 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
     if (!image.Picture.load(QString::fromUtf8(bmp.c_str()))) {
       throw ReportError("cannot read " + bmp);
     }
-    kind.Caption = head.Caption;
   } else {
     image.Visible = false;
-    double K = settings.ImgScale / 100.0;
-    const double dw = std::fabs(head.XMin - head.XMax) * kTwipsPerMm * K * rules.DrawingEnlarge;
-    const double dh = std::fabs(head.YMin - head.YMax) * kTwipsPerMm * K * rules.DrawingEnlarge;
-    y1 = y0 + (sections.PageHeight - m.Top - kind.Height - title.Height - m.Bottom);
-    double aw = x1 - x0;
-    double ah = y1 - y0;
-    if (dw <= aw && dh <= ah) {
-      aw = dw;
-      ah = dh;
-    } else if (dw <= aw) {
-      K = ah * K / dh;
-    } else if (dh <= ah) {
-      K = K * aw / dw;
-      ah = aw * dh / dw;
-    } else if (aw / dw > ah / dh) {
-      K = ah * K / dh;
-    } else {
-      K = K * aw / dw;
-      ah = aw * dh / dw;
+    // The caption names the scale the drawing is fitted to, and the drawing
+    // fits below the caption: a caption that wraps onto another line leaves
+    // the drawing less room, so it is fitted again.
+    for (int pass = 0; pass < 4; ++pass) {
+      y0 = pictureTop();
+      double K = settings.ImgScale / 100.0;
+      const double dw = std::fabs(head.XMin - head.XMax) * kTwipsPerMm * K * rules.DrawingEnlarge;
+      const double dh = std::fabs(head.YMin - head.YMax) * kTwipsPerMm * K * rules.DrawingEnlarge;
+      y1 = sections.PageHeight - m.Bottom;
+      double aw = x1 - x0;
+      double ah = y1 - y0;
+      if (dw <= aw && dh <= ah) {
+        aw = dw;
+        ah = dh;
+      } else if (dw <= aw) {
+        K = ah * K / dh;
+      } else if (dh <= ah) {
+        K = K * aw / dw;
+        ah = aw * dh / dw;
+      } else if (aw / dw > ah / dh) {
+        K = ah * K / dh;
+      } else {
+        K = K * aw / dw;
+        ah = aw * dh / dw;
+      }
+      K = std::floor(K * 100 + 0.001) / 100;
+      const double cx = settings.ImgPos == 0 ? (x0 + x1) / 2 : x0 + aw / 2;
+      const double left = cx - aw / 2, right = cx + aw / 2;
+      y1 = y0 + ah;
+      at = {K, (left + right) / 2, (y0 + y1) / 2, (head.XMin + head.XMax) / 2,
+            (head.YMin + head.YMax) / 2};
+      std::string scale = ScaleText(K);
+      if (rules.Style == ScaleStyle::NoLeadingZero && scale.rfind("0.", 0) == 0) scale.erase(0, 1);
+      const bool noScale = !rules.NoScaleWord.empty() && head.Caption.find(rules.NoScaleWord) != std::string::npos;
+      kind.Caption = noScale ? head.Caption : head.Caption + "  倍率=" + scale;
+      const double height = kind.Height;
+      KeepCaptionWhole(report);
+      if (kind.Height == height) break;
     }
-    K = std::floor(K * 100 + 0.001) / 100;
-    const double cx = settings.ImgPos == 0 ? (x0 + x1) / 2 : x0 + aw / 2;
-    const double left = cx - aw / 2, right = cx + aw / 2;
-    y1 = y0 + ah;
-    at = {K, (left + right) / 2, (y0 + y1) / 2, (head.XMin + head.XMax) / 2,
-          (head.YMin + head.YMax) / 2};
-    std::string scale = ScaleText(K);
-    if (rules.Style == ScaleStyle::NoLeadingZero && scale.rfind("0.", 0) == 0) scale.erase(0, 1);
-    const bool noScale = !rules.NoScaleWord.empty() && head.Caption.find(rules.NoScaleWord) != std::string::npos;
-    kind.Caption = noScale ? head.Caption : head.Caption + "  倍率=" + scale;
   }
 
   header.Height = y1 - m.Top + 113.4;  // 2 mm below the picture

@@ -34,13 +34,21 @@ void ReadHeading(Report& report, const std::string& workPath);
 // drawn smaller, down to the size of the line; longer still, it wraps at
 // that size onto more lines (inside a word that does not fit a line), and
 // the caption line LblDspKind, the picture and the header's end move down by
-// the height it grew.
+// the height it grew. Where the line would leave the title less than half
+// the row (between wide margins), the line gives way to a row of its own
+// below the title, which then takes the whole row.
 void KeepTitleClearOfDate(Report& report);
+
+// The caption line LblDspKind, once its caption is set: a caption too long
+// for the printable width wraps at its size onto more lines, and the
+// picture and the header's end move down by the height it grew.
+void KeepCaptionWhole(Report& report);
 
 // Report start: A4 portrait; the paper size and the printable width into the
 // section table; the page margins from the settings; the date label
 // (LblDate) and the page number fields (Txt1, LblPage, Txt2) end at the
-// right margin.
+// right margin; the date and caption labels are no wider than the printable
+// width.
 void StartMasterReport(Report& report, const ReportSettingsRecord& settings,
                        ReportSectionTable& sections);
 
