@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "common/output_files.h"
+#include "common/paths.h"
 #include "common/textio.h"
 #include "common/ui/hourglass.h"
 #include "common/workbook.h"
@@ -57,11 +58,21 @@ void CalcWindow::BtnExcelOut_Click() {
 
 void CalcWindow::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = St.Report.ReportSettings;
-  RunTextOutput(CsvOutputKind(), Settings.CsvFolder, rs.OutFileName, St.StartUp.RestrictedUser,
+  // The folder and the name change only when a file was chosen: the dialog
+  // offers the name without its extension, and a chosen file comes back
+  // with one.
+  std::string folder = Settings.CsvFolder;
+  std::string name = rs.OutFileName;
+  std::string offered = rs.OutFileName;
+  StripExtension(offered);
+  RunTextOutput(CsvOutputKind(), folder, name, St.StartUp.RestrictedUser,
                 [&](const std::string&) -> std::optional<std::string> {
                   rs.FileDateText = DateOnlyHeading(rs.DateFlag, HeadingDate ? *HeadingDate : report::Today());
                   return CalcCsvContent(OutputRowsOf(), {rs.Title, rs.FileDateText, rs.Comment});
                 });
+  if (name == offered) return;
+  Settings.CsvFolder = folder;
+  rs.OutFileName = name;
 }
 
 void CalcWindow::BtnPreView_Click() { Report->BtnPreView_Click(); }

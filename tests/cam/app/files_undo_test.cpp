@@ -32,6 +32,17 @@ void EnterItems(CamWindow& w) {
   for (size_t i = 0; i < w.TxtData.size(); ++i) w.TxtData[i]->setText(QString::number(5 + i));
 }
 
+// Every shown step of the stroke table given numbers where it is blank, as a
+// save takes no blank there.
+void FillShownSteps(CamWindow& w) {
+  for (int i = 0; i < w.Data.SegmentCount && i < static_cast<int>(w.TxtSang.size()); ++i) {
+    const size_t s = static_cast<size_t>(i);
+    if (w.TxtSang[s]->text().isEmpty()) w.TxtSang[s]->setText(QString::number(90 * i));
+    if (w.TxtEang[s]->text().isEmpty()) w.TxtEang[s]->setText(QString::number(90 * i + 90));
+    if (w.TxtDist[s]->text().isEmpty()) w.TxtDist[s]->setText("0");
+  }
+}
+
 QString Texts(const CamWindow& w) {
   QStringList t;
   for (QLineEdit* b : w.TxtData) t << b->text();
@@ -164,6 +175,7 @@ class CamFilesUndoTest : public QObject {
   void failedSaveKeepsTheCaption() {
     auto rig = Started(CamProgram::Cam05);
     CamWindow& w = *rig->w;
+    FillShownSteps(w);
     rig->fake->fileAnswers.push_back(rig->app + "missing/x.Z8C5");
     w.BtnSave_Click();
     QCOMPARE(rig->fake->messages.back().prompt, std::string("データ保存に失敗しました．"));
@@ -282,6 +294,7 @@ class CamFilesUndoTest : public QObject {
       const size_t cutter = static_cast<size_t>(p.CutterIndex());
       QLineEdit* Rc = w.TxtData[cutter];
       EnterItems(w);
+      FillShownSteps(w);
       w.TxtData[1]->setText("14");
       Rc->setText("10");
       const std::string name = "cutter." + p.KindTag;
@@ -413,6 +426,7 @@ class CamFilesUndoTest : public QObject {
     w.ComboKcnt->setFocus();
     QTest::keyClick(w.ComboKcnt, Qt::Key_Down);
     QCOMPARE(w.Data.SegmentCount, 3);
+    FillShownSteps(w);
     testing_window::ClickAndRetype(w.TxtDist[0], "10");
     testing_window::ClickAndRetype(w.TxtDist[1], "5");
     testing_window::ClickAndRetype(w.TxtDist[2], "-15");

@@ -284,7 +284,8 @@ class PowerWindowTest : public QObject {
     ClickAndTypeText(w.TxtTitle, QStringLiteral("試験®Ø名"));
     ClickAndTypeText(w.TxtName[0], QStringLiteral("軸Ø25"));
     ClickAndTypeText(w.TxtName[1], QStringLiteral("ローラ"));
-    ClickAndTypeText(w.TxtName[2], QStringLiteral("軸Ø25"));
+    // A row with a name takes its GD^2: the example's last row has one.
+    ClickAndTypeText(w.TxtName[9], QStringLiteral("軸Ø25"));
     QCOMPARE(T(w.TxtTitle), std::string("試験®Ø名"));
     rig.fake->messages.clear();
     rig.fake->fileAnswers = {rig.app + "t.Z8PW"};
