@@ -65,6 +65,10 @@ inline constexpr int kNodeRows = 20;
 int ShowLinkLaySet(StartUpState& st, LinkageSettings& settings, QWidget* owner);
 inline constexpr int kMinWidthTwips = 15585;
 
+// The value box `field` of a drive row shows (0 start step, 1 end step,
+// 2 and 3 the nodes, 4 the amount).
+double DriveValue(const DriveRow& d, int field);
+
 class Link : public QMainWindow,
              public WheelZoomTarget,
              public ZoomButtonsTarget,

@@ -30,6 +30,7 @@
 #include "common/ui/image_canvas.h"
 #include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/row_editor_value.h"
 #include "frame/ui/zoom_frame.h"
 #include "linkage/app/link.h"
 #include "linkage/app/run_dialogs.h"
@@ -69,6 +70,16 @@ constexpr int kDriveItems[] = {kItemStartStep, kItemEndStep, kItemDriveN1, kItem
 
 }  // namespace
 
+double DriveValue(const DriveRow& d, int field) {
+  switch (field) {
+    case 0: return d.StartStep;
+    case 1: return d.EndStep;
+    case 2: return d.N1;
+    case 3: return d.N2;
+    default: return d.Amount;
+  }
+}
+
 QLineEdit* Link::DriveBox(int field, int row) const {
   const size_t i = static_cast<size_t>(row);
   switch (field) {
@@ -89,6 +100,9 @@ void Link::ConnectDriveInputs() {
       OnKeyPress(box, [this, f, r](int& k) { txtDrv_KeyPress(f, r, k); });
       OnGotFocus(box, [box] { box->selectAll(); });
       RequireNumber(box);
+      MakeRowEditor(box, [this, f, r] {
+        return DriveValue(Model.Drives[static_cast<size_t>((DrivePage - 1) * kDriveRowsPerPage + r)], f);
+      });
       OnLostFocus(box, [box] { NumberBoxTaken(box); });
     }
     for (const char* kind : kDriveKindNames) cmbDrvKind[i]->addItem(Q(kind));
@@ -133,10 +147,11 @@ void Link::txtDrv_Change(int field, int row) {
   QLineEdit* box = DriveBox(field, row);
   const std::string text = Text(box);
   DriveRow& d = Model.Drives[static_cast<size_t>((DrivePage - 1) * kDriveRowsPerPage + row)];
-  // A blank, a sign or a point alone is no number: the row keeps its value
-  // until the box holds one, and leaving the box says so.
-  if (!HoldsNoNumber(box)) {
-    const double value = Val(text);
+  // A blank, a sign or a point alone is no number: the row keeps the value
+  // it had before the edit until the box holds one, and leaving the box
+  // says so.
+  {
+    const double value = RowEditorValue(box);
     const int whole = std::clamp(RoundHalfEven(value), -kMaxStepNumber - 1, kMaxStepNumber);
     switch (field) {
       case 0: d.StartStep = whole; break;

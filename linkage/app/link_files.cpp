@@ -16,6 +16,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/hourglass.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/row_editor_value.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/window_glue.h"
 #include "linkage/app/link.h"
@@ -46,6 +47,9 @@ void Link::ShowLinkSettings() {
     const size_t i = static_cast<size_t>(k);
     const ImportLayer& l = Model.Layers[i];
     txtLayName[i]->setText(Q(l.Name));
+    HoldRowValue(txtLayR[i], l.R);
+    HoldRowValue(txtLayG[i], l.G);
+    HoldRowValue(txtLayB[i], l.B);
     txtLayR[i]->setText(QString::number(l.R));
     txtLayG[i]->setText(QString::number(l.G));
     txtLayB[i]->setText(QString::number(l.B));
@@ -212,6 +216,7 @@ void Link::ShowDriveRows() {
     const int row = (DrivePage - 1) * kDriveRowsPerPage + r + 1;
     const DriveRow& d = Model.Drives[static_cast<size_t>(row - 1)];
     lblDrvNo[i]->setText(QString::number(row));
+    for (int f = 0; f < 5; ++f) HoldRowValue(DriveBox(f, r), DriveValue(d, f));
     txtDrvSS[i]->setText(QString::number(d.StartStep));
     txtDrvES[i]->setText(QString::number(d.EndStep));
     txtDrvN1[i]->setText(QString::number(d.N1));

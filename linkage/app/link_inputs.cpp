@@ -48,6 +48,10 @@ void Link::ConnectInputs() {
       OnKeyPress(box, [this, c, i](int& k) { txtLayColor_KeyPress(c, i, k); });
       SelectAllOnFocus(box);
       RequireNumber(box);
+      MakeRowEditor(box, [this, c, i] {
+        const ImportLayer& layer = Model.Layers[static_cast<size_t>(i)];
+        return static_cast<double>(c == 0 ? layer.R : c == 1 ? layer.G : layer.B);
+      });
       OnLostFocus(box, [box] { NumberBoxTaken(box); });
     }
   }
@@ -98,11 +102,11 @@ void Link::txtLayColor_Change(int component, int index) {
     box->setText("255");  // runs this handler again
     return;
   }
-  // A blank is no number: the layer keeps its colour until the box holds
-  // one, and leaving the box says so.
+  // A blank is no number: the layer keeps the colour it had before the edit
+  // until the box holds one, and leaving the box says so.
   ImportLayer& layer = Model.Layers[static_cast<size_t>(index)];
   int& value = component == 0 ? layer.R : component == 1 ? layer.G : layer.B;
-  value = static_cast<int>(BoxNumberOr(box, value));
+  value = static_cast<int>(RowEditorValue(box));
   shpLayColor[static_cast<size_t>(index)]->setStyleSheet(
       QString("background-color: rgb(%1,%2,%3);").arg(layer.R).arg(layer.G).arg(layer.B));
   DrawStepResult();

@@ -504,6 +504,7 @@ class LinkWindowTest : public QObject {
     QVERIFY(rig.Start({Choose(0)}));
     Link& w = *rig.w;
     QLineEdit* box = w.txtLayR[0];
+    const int before = w.Model.Layer(1).R;
     box->selectAll();
     for (char c : std::string("300")) {
       int k = c;
@@ -519,10 +520,11 @@ class LinkWindowTest : public QObject {
     QCOMPARE(w.Undo.UndoList(3).New, std::string("255"));
     QCOMPARE(w.Undo.UndoList(3).Item, std::string("4"));
     QCOMPARE(w.DataChanged, 0);  // a colour is no data change
-    // An emptied box is no number: it stays empty and the layer keeps its colour.
+    // An emptied box is no number: it stays empty and the layer has the
+    // colour it had before the edit.
     box->setText("");
     QCOMPARE(S(box->text()), std::string());
-    QCOMPARE(w.Model.Layer(1).R, 255);
+    QCOMPARE(w.Model.Layer(1).R, before);
   }
 
   // A paste keeps each box's own key rule, whichever way it comes: a drive
@@ -689,6 +691,50 @@ class LinkWindowTest : public QObject {
       QTest::keyClick(b.box, Qt::Key_Backspace);
       Click(b.other);
       QCOMPARE(b.value(), 5.0);
+    }
+  }
+
+  // The layer colours and the drive rows are row editors too: a digit typed
+  // and erased again, then a blank, a sign or a point left in the box, gives
+  // the row back the value it had before the edit, not the erased digit.
+  void anErasedDigitLeavesLayerColoursAndDriveRowsAsTheyStood() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Link& w = *rig.w;
+    const struct {
+      int tab;
+      QLineEdit* box;
+      QLineEdit* other;
+      std::function<double()> value;
+    } boxes[] = {
+        {0, w.txtLayR[0], w.txtLayG[0], [&] { return double(w.Model.Layers[0].R); }},
+        {0, w.txtLayB[1], w.txtLayR[1], [&] { return double(w.Model.Layers[1].B); }},
+        {3, w.txtDrvSS[0], w.txtDrvES[0], [&] { return double(w.Model.Drives[0].StartStep); }},
+        {3, w.txtDrvN2[1], w.txtDrvN1[1], [&] { return double(w.Model.Drives[1].N2); }},
+        {3, w.txtDrvVL[0], w.txtDrvSS[0], [&] { return w.Model.Drives[0].Amount; }},
+    };
+    const char* const typedAfter[] = {"", "-", "."};
+    for (const auto& b : boxes) {
+      w.Tab1->setCurrentIndex(b.tab);
+      QVERIFY(ActivateWindowOf(b.box));
+      const double kept = b.value();
+      for (const char* keys : typedAfter) {
+        Click(b.box);
+        QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(b.box, "7");
+        QCOMPARE(b.value(), 7.0);
+        QTest::keyClick(b.box, Qt::Key_Backspace);
+        QTest::keyClicks(b.box, keys);
+        QCOMPARE(b.value(), kept);
+        Click(b.other);
+        QCOMPARE(b.value(), kept);
+        // The box is given its number back before the next case.
+        Click(b.box);
+        QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(b.box, QString::number(kept).toLatin1().constData());
+        Click(b.other);
+        QCOMPARE(b.value(), kept);
+      }
     }
   }
 
