@@ -649,70 +649,31 @@ class LinkWindowTest : public QObject {
     }
   }
 
-  // A digit typed into a node box and erased again leaves the node where it
-  // stood before the edit (in the model the picture draws), while the keys
-  // go and after the box is left; a number typed and left is where the next
-  // edit begins.
-  void anErasedDigitLeavesTheNodeWhereItStood() {
+  // A digit typed into a node box, a layer colour or a drive row box and
+  // erased again leaves the row where it stood before the edit (in the
+  // model the picture draws), while the keys go and after the box is left;
+  // a number typed and left is where the next edit begins.
+  void anErasedDigitLeavesTheRowWhereItStood() {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
     Link& w = *rig.w;
     ShowThreeNodes(w);
-    w.Tab1->setCurrentIndex(1);
-    QVERIFY(ActivateWindowOf(w.txtNodeX[1]));
-    const struct {
-      QLineEdit* box;
-      QLineEdit* other;
-      std::function<double()> value;
-      double kept;
-    } boxes[] = {
-        {w.txtNodeX[1], w.txtNodeX[2], [&] { return w.Model.Nodes[1].X; }, 12.5},
-        {w.txtNodeY[1], w.txtNodeX[0], [&] { return w.Model.Nodes[1].Y; }, -7.25},
-    };
-    const char* const typedAfter[] = {"", "-", "."};
-    for (const auto& b : boxes) {
-      for (const char* keys : typedAfter) {
-        Click(b.box);
-        QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(b.box, "7");
-        QCOMPARE(b.value(), 7.0);
-        QTest::keyClick(b.box, Qt::Key_Backspace);
-        QTest::keyClicks(b.box, keys);
-        QCOMPARE(b.value(), b.kept);
-        Click(b.other);
-        QCOMPARE(b.value(), b.kept);
-      }
-      Click(b.box);
-      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(b.box, "5");
-      Click(b.other);
-      Click(b.box);
-      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClick(b.box, Qt::Key_Backspace);
-      Click(b.other);
-      QCOMPARE(b.value(), 5.0);
-    }
-  }
-
-  // The layer colours and the drive rows are row editors too: a digit typed
-  // and erased again, then a blank, a sign or a point left in the box, gives
-  // the row back the value it had before the edit, not the erased digit.
-  void anErasedDigitLeavesLayerColoursAndDriveRowsAsTheyStood() {
-    Rig rig;
-    QVERIFY(rig.Start({Choose(0)}));
-    Link& w = *rig.w;
     const struct {
       int tab;
       QLineEdit* box;
       QLineEdit* other;
       std::function<double()> value;
     } boxes[] = {
+        {1, w.txtNodeX[1], w.txtNodeX[2], [&] { return w.Model.Nodes[1].X; }},
+        {1, w.txtNodeY[1], w.txtNodeX[0], [&] { return w.Model.Nodes[1].Y; }},
         {0, w.txtLayR[0], w.txtLayG[0], [&] { return double(w.Model.Layers[0].R); }},
         {0, w.txtLayB[1], w.txtLayR[1], [&] { return double(w.Model.Layers[1].B); }},
         {3, w.txtDrvSS[0], w.txtDrvES[0], [&] { return double(w.Model.Drives[0].StartStep); }},
         {3, w.txtDrvN2[1], w.txtDrvN1[1], [&] { return double(w.Model.Drives[1].N2); }},
         {3, w.txtDrvVL[0], w.txtDrvSS[0], [&] { return w.Model.Drives[0].Amount; }},
     };
+    QCOMPARE(boxes[0].value(), 12.5);
+    QCOMPARE(boxes[1].value(), -7.25);
     const char* const typedAfter[] = {"", "-", "."};
     for (const auto& b : boxes) {
       w.Tab1->setCurrentIndex(b.tab);
@@ -728,13 +689,16 @@ class LinkWindowTest : public QObject {
         QCOMPARE(b.value(), kept);
         Click(b.other);
         QCOMPARE(b.value(), kept);
-        // The box is given its number back before the next case.
-        Click(b.box);
-        QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(b.box, QString::number(kept).toLatin1().constData());
-        Click(b.other);
-        QCOMPARE(b.value(), kept);
       }
+      Click(b.box);
+      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(b.box, "5");
+      Click(b.other);
+      Click(b.box);
+      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(b.box, Qt::Key_Backspace);
+      Click(b.other);
+      QCOMPARE(b.value(), 5.0);
     }
   }
 
