@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "common/ui/fitted_text.h"
@@ -99,16 +100,17 @@ FrameMargins FrameMarginsTwips(const QWidget* window) {
 
 namespace {
 
-// Puts the frame of a window at its place once the window manager has framed
-// it, after its first paint: a window whose native window was made before
-// it was shown (a dialog over it made it) has its client area put at the
-// place Qt was given, as long as Qt knows no frame round it.
-class FrameCornerAfterFirstPaint : public QObject {
+// Puts a window at its place again once the window manager has framed it,
+// after its first paint: a window whose native window was made before it
+// was shown (a dialog over it made it) has its client area put at the place
+// Qt was given, as long as Qt knows no frame round it; and a window placed by
+// its client area was kept on the screens without its frame.
+class PlaceAfterFirstPaint : public QObject {
  public:
-  explicit FrameCornerAfterFirstPaint(QWidget* window) : QObject(window), window_(window) {
+  explicit PlaceAfterFirstPaint(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
   }
-  QPoint place;
+  std::function<void()> place;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -116,7 +118,7 @@ class FrameCornerAfterFirstPaint : public QObject {
       armed_ = true;
       window_->removeEventFilter(this);
       QTimer::singleShot(0, this, [this] {
-        if (window_->frameGeometry().topLeft() != place) window_->move(place);
+        if (place) place();
         deleteLater();
       });
     }
@@ -128,6 +130,17 @@ class FrameCornerAfterFirstPaint : public QObject {
   bool armed_ = false;
 };
 
+// The place a window takes after its first paint; placed again before it
+// is painted, the one waiting takes the new place.
+void PlaceAgainAfterFirstPaint(QWidget* window, std::function<void()> place) {
+  PlaceAfterFirstPaint* after = nullptr;
+  for (QObject* child : window->children()) {
+    if ((after = dynamic_cast<PlaceAfterFirstPaint*>(child))) break;
+  }
+  if (!after) after = new PlaceAfterFirstPaint(window);
+  after->place = std::move(place);
+}
+
 }  // namespace
 
 void MoveFrameTwips(QWidget* window, double left, double top) {
@@ -136,13 +149,9 @@ void MoveFrameTwips(QWidget* window, double left, double top) {
   // after, for the frame's only once it knows the frame.
   window->move(place);
   if (!window->testAttribute(Qt::WA_WState_Created) || window->frameGeometry() != window->geometry()) return;
-  // Moved again before it is painted: the one waiting takes the new place.
-  FrameCornerAfterFirstPaint* after = nullptr;
-  for (QObject* child : window->children()) {
-    if ((after = dynamic_cast<FrameCornerAfterFirstPaint*>(child))) break;
-  }
-  if (!after) after = new FrameCornerAfterFirstPaint(window);
-  after->place = place;
+  PlaceAgainAfterFirstPaint(window, [window, place] {
+    if (window->frameGeometry().topLeft() != place) window->move(place);
+  });
 }
 
 void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top) {
@@ -153,14 +162,25 @@ void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<
 
 void SetClientPlaceTwips(QWidget* window, std::optional<double> left, std::optional<double> top, double width,
                          double height) {
-  const FrameMargins frame = FrameMarginsTwips(window);
-  const auto frameSide = [](std::optional<double> side, double margin) {
-    return side ? std::optional<double>(*side - margin) : std::nullopt;
+  // The client area at the place kept on the screens with the frame Qt
+  // knows now, the size as given.
+  const auto clientPlace = [window, left, top](double w, double h) {
+    const FrameMargins frame = FrameMarginsTwips(window);
+    const auto frameSide = [](std::optional<double> side, double margin) {
+      return side ? std::optional<double>(*side - margin) : std::nullopt;
+    };
+    const TwipsPlace p = RestoredPlace(window, frameSide(left, frame.left), frameSide(top, frame.top), w, h, frame);
+    return QPoint(TwipsToPixels(p.Left + frame.left), TwipsToPixels(p.Top + frame.top));
   };
-  const TwipsPlace p =
-      RestoredPlace(window, frameSide(left, frame.left), frameSide(top, frame.top), width, height, frame);
-  window->setGeometry(TwipsToPixels(p.Left + frame.left), TwipsToPixels(p.Top + frame.top), TwipsToPixels(width),
-                      TwipsToPixels(height));
+  const QPoint at = clientPlace(width, height);
+  window->setGeometry(at.x(), at.y(), TwipsToPixels(width), TwipsToPixels(height));
+  // Not framed yet: once the window manager has framed it, its frame (the
+  // title bar) is kept on the screens too, at the size it has then.
+  if (window->frameGeometry() != window->geometry()) return;
+  PlaceAgainAfterFirstPaint(window, [window, clientPlace] {
+    const QPoint again = clientPlace(PixelsToTwips(window->width()), PixelsToTwips(window->height()));
+    if (window->geometry().topLeft() != again) window->setGeometry(QRect(again, window->size()));
+  });
 }
 
 bool FitPictureToWindow(QWidget* window, const PictureFill& fill, double designHeight, QWidget* picture,

@@ -200,6 +200,38 @@ class WindowPlaceTest : public QObject {
     QCOMPARE(w.geometry().topLeft(), want + QPoint(m.left(), m.top()));
     QCOMPARE(w.size(), QSize(400, 300));
   }
+
+  // A client area placed before the window shows, when no frame is known
+  // yet: once framed, a window kept at the screen's top comes down by its
+  // title bar, and one that fits stays where it was kept. (The offscreen
+  // platform frames a window inside the screen by itself; under X with a
+  // window manager, QT_QPA_PLATFORM=xcb, the frame would stay above it
+  // without the second placing.)
+  void aClientAreaPlacedBeforeItShowsKeepsItsTitleBarOnTheScreen() {
+    const struct {
+      QPoint kept;  // pixels
+      bool movesDown;
+    } cases[] = {{{200, 0}, true}, {{200, 100}, false}};
+    for (const auto& c : cases) {
+      ScopedFakePlatform fake;
+      OnTheScreen(*fake);
+      QWidget w;
+      SetClientPlaceTwips(&w, c.kept.x() * 15, c.kept.y() * 15, 6000, 4500);
+      QCOMPARE(w.geometry(), QRect(c.kept, QSize(400, 300)));
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      const int titleBar = w.geometry().top() - w.frameGeometry().top();
+      QVERIFY(titleBar > 0);
+      if (c.movesDown) {
+        QTRY_COMPARE(w.frameGeometry().top(), 0);
+      } else {
+        QTest::qWait(20);
+        QCOMPARE(w.geometry().topLeft(), c.kept);
+      }
+      QCOMPARE(w.geometry().left(), c.kept.x());
+      QCOMPARE(w.size(), QSize(400, 300));
+    }
+  }
 };
 
 QTEST_MAIN(WindowPlaceTest)
