@@ -38,11 +38,12 @@ std::string DataFileText(const std::string& unitLine = "0") {
 }
 
 // The program started again from `app`, the start-up dialog answered with
-// its first button. False when it ended.
-bool StartAgain(Jiku& w, const std::string& app) {
+// its button `button` (0 the first, 3 the continue from the last run).
+// False when it ended.
+bool StartAgain(Jiku& w, const std::string& app, int button = 0) {
   w.StartEnv.appPath = app;
-  const ScopedModalRunner answer([](QDialog& d) {
-    dynamic_cast<StartUp&>(d).BtnStart_Click(0);
+  const ScopedModalRunner answer([button](QDialog& d) {
+    dynamic_cast<StartUp&>(d).BtnStart_Click(button);
     return 1;
   });
   return w.Form_Load("");
@@ -187,12 +188,7 @@ class ShaftWindowStartTest : public QObject {
 
     ProgramState st2;
     Jiku w2(st2);
-    w2.StartEnv.appPath = rig.app;
-    const ScopedModalRunner answer([](QDialog& d) {
-      dynamic_cast<StartUp&>(d).BtnStart_Click(3);
-      return 1;
-    });
-    QVERIFY(w2.Form_Load(""));
+    QVERIFY(StartAgain(w2, rig.app, 3));
     QCOMPARE(w2.ComboZai->currentText(), Q("PTFE® 樹脂 Ø"));
     QCOMPARE(w2.TxtKigou->text(), Q("PTFE"));
     QCOMPARE(st2.Report.ReportSettings.Title, std::string("PTFE®製シャフト Ø25"));
@@ -299,12 +295,7 @@ class ShaftWindowStartTest : public QObject {
 
     ProgramState st2;
     Jiku w2(st2);
-    w2.StartEnv.appPath = rig.app;
-    const ScopedModalRunner answer([](QDialog& d) {
-      dynamic_cast<StartUp&>(d).BtnStart_Click(3);
-      return 1;
-    });
-    QVERIFY(w2.Form_Load(""));
+    QVERIFY(StartAgain(w2, rig.app, 3));
     QCOMPARE(rig.TimesShown(said), size_t(2));
     QCOMPARE(w2.ComboZai->currentText(), Q("任意"));
     QVERIFY(w2.TxtTuyosaM->isEnabled());
