@@ -161,8 +161,6 @@ bool HoldsNoNumber(const QLineEdit* box) {
   return IsNoNumberText(S(box->text()), required && required->Holds());
 }
 
-double BoxNumberOr(const QLineEdit* box, double kept) { return HoldsNoNumber(box) ? kept : Val(S(box->text())); }
-
 void NameNumberBox(QLineEdit* box, std::function<std::string()> caption) {
   delete NameOf(box);
   new NumberBoxName(box, std::move(caption));

@@ -78,10 +78,6 @@ void RequireNumber(QLineEdit* box, std::function<bool()> when = {});
 // and the box's declaration (RequireNumber).
 bool HoldsNoNumber(const QLineEdit* box);
 
-// The value of the text of `box` as it is typed, or `kept` while the box
-// holds no number (HoldsNoNumber).
-double BoxNumberOr(const QLineEdit* box, double kept);
-
 // Where the program takes the value of `box` (a commit, a calculation, a
 // save): false, after one message naming its caption, when its text is no
 // number (HoldsNoNumber); the text stays as the user left it, and the
