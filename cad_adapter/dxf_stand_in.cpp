@@ -136,7 +136,7 @@ std::string DxfStandIn::DxfContent() const {
 
 bool DxfStandIn::Publish() {
   if (!drawing_->begun) return true;
-  if (!WriteFileAtomic(DxfPath(), Utf8ToCp932(DxfContent()))) return false;
+  if (!WriteFileAtomic(DxfPath(), FileBytes(DxfContent(), FileForm::Dxf))) return false;
   OpenWrittenFile(DxfPath(), kQyDrawTitle);
   return true;
 }

@@ -95,11 +95,74 @@ void WriteDrawCircle(TextWriter& out, double cx, double cy, double r) {
 }
 
 void BeginDxfEntities(TextWriter& out) {
+  out.SetForm(FileForm::Dxf);
   out.Line("  0").Line("SECTION").Line("  2").Line("HEADER");
   out.Line("  9").Line("$ACADVER").Line("  1").Line("AC1009");
   out.Line("  9").Line("$DWGCODEPAGE").Line("  3").Line("ANSI_932");
   out.Line("  0").Line("ENDSEC");
   out.Line("  0").Line("SECTION").Line("  2").Line("ENTITIES");
+}
+
+namespace {
+
+// The value of the DXF escape "\U+XXXX" at the start of `text`, or nothing.
+std::optional<unsigned> EscapeAt(std::string_view text) {
+  if (text.size() < 7 || text.substr(0, 3) != "\\U+") return std::nullopt;
+  unsigned value = 0;
+  for (char c : text.substr(3, 4)) {
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    value = value * 16 + static_cast<unsigned>(digit);
+  }
+  return value;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string DxfText(std::string_view text) {
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto unit = EscapeAt(text.substr(i));
+    if (!unit) {
+      out += text[i++];
+      continue;
+    }
+    char32_t code = *unit;
+    i += 7;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      const auto low = EscapeAt(text.substr(i));
+      if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+        code = 0x10000 + ((code - 0xD800) << 10) + (*low - 0xDC00);
+        i += 7;
+      }
+    }
+    // A lone half of a pair is no character: it stays as written.
+    if (code >= 0xD800 && code <= 0xDFFF) {
+      out += text.substr(i - 7, 7);
+      continue;
+    }
+    AppendUtf8(out, code);
+  }
+  return out;
 }
 
 void EndDxfEntities(TextWriter& out) { out.Line("  0").Line("ENDSEC").Line("  0").Line("EOF"); }

@@ -59,11 +59,16 @@ bool IsDxfLayerName(std::string_view name);
 
 // The opening of every DXF file of the suite, up to its entities: a HEADER
 // section naming the DXF version of files without handles (R12, "AC1009")
-// and the code page of their texts ("ANSI_932", CP932 as TextWriter writes
-// it), so that readers take Japanese layer names and texts as written; then
-// "  0" "SECTION" "  2" "ENTITIES". Layers are not declared: entities name
-// them.
+// and the code page of their texts ("ANSI_932", CP932), so that readers take
+// Japanese layer names and texts as written; then "  0" "SECTION" "  2"
+// "ENTITIES". Layers are not declared: entities name them. The writer is set
+// to FileForm::Dxf, so that a character CP932 has not (a layer "部品®") is
+// written as its DXF escape ("部品\U+00AE") and no DXF loses one.
 void BeginDxfEntities(TextWriter& out);
+// A text read from a DXF file with its escapes "\U+00AE" turned back into
+// the characters (a pair of UTF-16 escapes into one); any other text as it
+// stands.
+std::string DxfText(std::string_view text);
 // "  0" "ENDSEC" "  0" "EOF".
 void EndDxfEntities(TextWriter& out);
 

@@ -103,45 +103,11 @@ bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool 
 
 namespace {
 
-// The length of the UTF-8 character at the start of `text` when it is one
-// whole character, else 0.
-size_t Utf8CharacterLength(std::string_view text) {
-  const auto b = static_cast<unsigned char>(text[0]);
-  const size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-  if (n == 0 || n > text.size()) return 0;
-  for (size_t i = 1; i < n; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
-  }
-  return n;
-}
-
-// The code point of one whole UTF-8 character of `n` bytes.
-unsigned long CodePoint(std::string_view c) {
-  unsigned long code = static_cast<unsigned char>(c[0]) & (c.size() == 2 ? 0x1F : c.size() == 3 ? 0x0F : 0x07);
-  for (size_t i = 1; i < c.size(); ++i) code = (code << 6) | (static_cast<unsigned char>(c[i]) & 0x3F);
-  return code;
-}
+std::string CharacterReference(char32_t code) { return "&#" + std::to_string(static_cast<unsigned long>(code)) + ";"; }
 
 }  // namespace
 
-std::string Utf8ToCp932WithReferences(std::string_view utf8) {
-  std::string out;
-  size_t run = 0;  // start of the characters CP932 holds, converted together
-  size_t i = 0;
-  while (i < utf8.size()) {
-    const size_t n = Utf8CharacterLength(utf8.substr(i));
-    if (n == 1 || (n > 1 && Cp932Holds(utf8.substr(i, n)))) {
-      i += n;
-      continue;
-    }
-    out += Utf8ToCp932(utf8.substr(run, i - run));
-    out += n == 0 ? std::string("?") : "&#" + std::to_string(CodePoint(utf8.substr(i, n))) + ";";
-    i += n == 0 ? 1 : n;
-    run = i;
-  }
-  out += Utf8ToCp932(utf8.substr(run));
-  return out;
-}
+std::string Utf8ToCp932WithReferences(std::string_view utf8) { return Utf8ToCp932Escaping(utf8, CharacterReference); }
 
 bool WriteOutputText(const OutputFileKind& kind, const std::string& path, std::string_view content,
                      std::vector<std::string>& unheld) {
@@ -228,6 +194,9 @@ bool CadDrawOutput(const StartUpState& st, const std::string& question,
     platform().MsgBox(failText, vbCritical, title);
     return false;
   }
+  // The adapters read the drawing file in CP932: a layer name or a text
+  // that lost a character is named before the drawing is made.
+  SayUnheldTexts(SplitLines(out.Content()), title);
   return StartWorkProgram(st.WorkPath, st.CadProgram, {}, title, failText, vbCritical);
 }
 

@@ -123,7 +123,9 @@ std::vector<std::string> CsvItems(std::string_view content);
 // ---- CAD ---------------------------------------------------------------------------
 // The CAD output: asks CadName & "に作図します．" (OK ends the question),
 // writes CADDRAW.DAT in the work folder with what `draw` writes, and starts
-// the chosen CAD's adapter program from the work folder without waiting. A
+// the chosen CAD's adapter program from the work folder without waiting.
+// The adapters read that file in CP932: a text of it that lost a character
+// is named (SayUnheldTexts) before the adapter is started. A
 // drawing file that cannot be written or an adapter that cannot be started
 // gives CadName & "作図に失敗しました．" under `failureTitle` (CadName &
 // "作図" when empty). True when the adapter was started.

@@ -84,6 +84,59 @@ bool Cp932Holds(std::string_view utf8) {
   return bad.empty();
 }
 
+namespace {
+
+// The length of the UTF-8 character at the start of `text` when it is one
+// whole character, else 0.
+size_t WholeUtf8Length(std::string_view text) {
+  const size_t n = Utf8SequenceLength(text.data(), text.size());
+  if (n == 1 && static_cast<unsigned char>(text[0]) >= 0x80) return 0;
+  if (n > text.size()) return 0;
+  for (size_t i = 1; i < n; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  }
+  return n;
+}
+
+// The code point of one whole UTF-8 character.
+char32_t CodePoint(std::string_view c) {
+  char32_t code = static_cast<unsigned char>(c[0]) & (c.size() == 2 ? 0x1F : c.size() == 3 ? 0x0F : 0x07);
+  for (size_t i = 1; i < c.size(); ++i) code = (code << 6) | (static_cast<unsigned char>(c[i]) & 0x3F);
+  return code;
+}
+
+}  // namespace
+
+std::string Utf8ToCp932Escaping(std::string_view utf8, std::string (*escape)(char32_t code)) {
+  std::string out;
+  size_t run = 0;  // start of the characters CP932 holds, converted together
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const size_t n = WholeUtf8Length(utf8.substr(i));
+    if (n == 1 || (n > 1 && Cp932Holds(utf8.substr(i, n)))) {
+      i += n;
+      continue;
+    }
+    out += Utf8ToCp932(utf8.substr(run, i - run));
+    out += n == 0 ? std::string("?") : escape(CodePoint(utf8.substr(i, n)));
+    i += n == 0 ? 1 : n;
+    run = i;
+  }
+  out += Utf8ToCp932(utf8.substr(run));
+  return out;
+}
+
+std::string DxfEscape(char32_t code) {
+  auto unit = [](unsigned value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "\\U+%04X", value);
+    return std::string(buf);
+  };
+  if (code < 0x10000) return unit(code);
+  const unsigned rest = code - 0x10000;
+  return unit(0xD800 + (rest >> 10)) + unit(0xDC00 + (rest & 0x3FF));
+}
+
 std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit) {
   // Without O_NONBLOCK opening a FIFO waits for a writer that never comes.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -203,6 +256,7 @@ std::vector<int> LinesOfOffsets(std::string_view bytes, const std::vector<size_t
 
 std::string FileBytes(std::string_view utf8, FileForm form) {
   if (form == FileForm::Exchange) return Utf8ToCp932(utf8);
+  if (form == FileForm::Dxf) return Utf8ToCp932Escaping(utf8, DxfEscape);
   std::string bytes(kByteOrderMark);
   bytes += utf8;
   return bytes;

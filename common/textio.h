@@ -25,6 +25,11 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // True when CP932 holds every character of `utf8`, so that it is written as
 // it stands.
 bool Cp932Holds(std::string_view utf8);
+// The CP932 bytes of `utf8` where each character CP932 cannot hold is
+// written as `escape` gives it for its code point (a page's "&#174;", a
+// DXF file's "\U+00AE"), so that a reader of the form gets it back; bytes
+// that form no character become "?".
+std::string Utf8ToCp932Escaping(std::string_view utf8, std::string (*escape)(char32_t code));
 
 // ---- whole files ----------------------------------------------------------
 // The largest file of each kind the suite reads, far above what a file of
@@ -58,10 +63,16 @@ bool ReplaceFileWith(const std::string& temp, const std::string& path);
 // files users and other programs read as well (data files, tables,
 // exports); a character CP932 has not is written as "?". Own: UTF-8 after a
 // byte-order mark, for the files the suite alone reads back (settings
-// files, memory slots, undo snapshots, the report hand-off files), so every
+// files, memory slots, undo snapshots, the report hand-off files, a report
+// template whose texts CP932 cannot hold), so every
 // character stays as typed. The mark tells them apart: no CP932 text begins with it
-// (0xEF begins no CP932 character).
-enum class FileForm { Exchange, Own };
+// (0xEF begins no CP932 character). Dxf: CP932 as the DXF header declares it,
+// a character CP932 has not written as the DXF escape "\U+00AE" (DxfEscape),
+// which DXF readers turn back into the character.
+enum class FileForm { Exchange, Own, Dxf };
+// "\U+00AE": a character as a DXF file's text gives one its code page lacks
+// (UTF-16 units, four upper-case hexadecimal digits each).
+std::string DxfEscape(char32_t code);
 // The bytes of the UTF-8 content `utf8` in the form.
 std::string FileBytes(std::string_view utf8, FileForm form);
 
@@ -264,12 +275,18 @@ class TextWriter {
 
   // The content so far (UTF-8, CR LF line ends).
   const std::string& Content() const { return content_; }
-  // Writes the content in the form (CP932 unless told) atomically. False
-  // when the file could not be written; the old file is then unchanged.
-  bool Commit(const std::string& path, FileForm form = FileForm::Exchange) const;
+  // The form Commit writes the content in (FileForm::Exchange unless set;
+  // a DXF file's opening sets FileForm::Dxf).
+  void SetForm(FileForm form) { form_ = form; }
+  // Writes the content in the writer's form atomically. False when the file
+  // could not be written; the old file is then unchanged.
+  bool Commit(const std::string& path) const { return Commit(path, form_); }
+  // The same in the form given.
+  bool Commit(const std::string& path, FileForm form) const;
 
  private:
   std::string content_;
+  FileForm form_ = FileForm::Exchange;
 };
 
 }  // namespace zel

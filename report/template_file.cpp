@@ -150,7 +150,10 @@ std::string ComposeTemplateFile(const TemplateCells& grid, const TemplateShape& 
 
 bool WriteTemplateFile(const std::string& path, const TemplateCells& grid, const TemplateShape& shape) {
   const std::string content = ComposeTemplateFile(grid, shape);
-  return WriteFileAtomic(path, Utf8ToCp932(content));
+  // A template CP932 holds stays CP932, as the shipped ones are; one whose
+  // title or cells hold a character CP932 has not is written in the suite's
+  // own form, which its reader takes as well, so that nothing is lost.
+  return WriteFileAtomic(path, FileBytes(content, Cp932Holds(content) ? FileForm::Exchange : FileForm::Own));
 }
 
 }  // namespace zel::report

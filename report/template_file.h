@@ -101,7 +101,9 @@ bool ChooseTemplate(const ReportContext& ctx, const TemplateShape& shape, const 
 // a cell is written as "，" and line breaks inside a cell are dropped, so a
 // typed title cannot shift the fields after it.
 std::string ComposeTemplateFile(const TemplateCells& grid, const TemplateShape& shape);
-// Writes ComposeTemplateFile as CP932, whole or not at all. False when the
+// Writes ComposeTemplateFile as CP932 when CP932 holds all of it, else as
+// UTF-8 after the mark (FileForm::Own, which the template readers take as
+// well), so that no character of a title is lost; whole or not at all. False when the
 // file could not be written (the old file is then unchanged).
 bool WriteTemplateFile(const std::string& path, const TemplateCells& grid,
                        const TemplateShape& shape);

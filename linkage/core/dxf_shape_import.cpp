@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "common/drawfile.h"
 #include "common/geometry.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
@@ -47,7 +48,7 @@ class DxfFields {
   void Skip() { Field(); }
   std::string Layer() {
     Until("8");
-    return Field();
+    return DxfText(Field());
   }
 
   // Calls `entity` with the keyword of every entity of the ENTITIES

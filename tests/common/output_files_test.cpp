@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/drawfile.h"
 #include "common/startup.h"
 #include "platform/fake_platform.h"
 #include "tests/support/temp_folder.h"
@@ -195,6 +196,25 @@ TEST_F(CadOutput, WritesTheDrawingFileAndStartsTheAdapterFromTheWorkFolder) {
   EXPECT_TRUE(fake->started[0].args.empty());
   EXPECT_EQ(fake->started[0].workingDir, folder.path());
   EXPECT_EQ(fake->messages.size(), 1u);  // no completion message
+}
+
+// The adapters read the drawing file in CP932: a layer or text that lost a
+// character there is named before the drawing is made.
+TEST_F(CadOutput, NamesTheTextsTheDrawingFileCannotHold) {
+  MakeAdapter();
+  fake->msgAnswers = {vbOK, vbOK};
+  EXPECT_TRUE(CadDrawOutput(st, [](TextWriter& out) {
+    out.Line("LAYER").Line("部品®").Line("7");
+    WriteDrawText(out, 0, 0, 2.5, "Ø25");
+    WriteDrawText(out, 0, 0, 2.5, "φ25");
+  }));
+  ASSERT_EQ(fake->messages.size(), 2u);
+  EXPECT_EQ(fake->messages[1].prompt, "次の名称には保存できない文字があり，「?」として保存しました．\r\n部品®\r\nØ25");
+  EXPECT_EQ(fake->messages[1].title, "qyDraw作図");
+  EXPECT_EQ(fake->messages[1].style, vbExclamation);
+  EXPECT_EQ(fake->started.size(), 1u);
+  const std::string bytes = ReadFileBytes(folder.path() + "CADDRAW.DAT").value_or("");
+  EXPECT_NE(bytes.find(Utf8ToCp932("部品?")), std::string::npos);
 }
 
 TEST_F(CadOutput, AnAdapterThatCannotBeStartedGetsTheFailureMessage) {

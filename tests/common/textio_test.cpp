@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/drawfile.h"
 #include "tests/support/cp932_characters.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged.h"
@@ -270,6 +271,47 @@ TEST(FileForms, OwnFilesKeepEveryCharacterAndReadersTakeBoth) {
     ASSERT_TRUE(ReadTextLines(dir.path() + "f.tmp", kTextFileLimit, &badLines));
     EXPECT_EQ(badLines, c.badLines) << c.text;
   }
+}
+
+// A DXF file keeps what CP932 lacks as the format's own escape, which its
+// readers (and the suite's own DXF import) turn back into the character.
+TEST(FileForms, ADxfFileEscapesWhatCp932CannotHold) {
+  const struct {
+    std::string text;
+    std::string bytes;
+  } cases[] = {
+      {"部品®", Utf8ToCp932("部品") + "\\U+00AE"},
+      {"Ø25 ①ｱ", "\\U+00D825 \x87\x40\xB1"},       // CP932 holds ① and half-width katakana
+      {"a😀b", "a\\U+D83D\\U+DE00b"},                // beyond the basic plane: a UTF-16 pair
+      {"a\xFF" "b", "a?b"},                          // a stray byte is no character
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileBytes(c.text, FileForm::Dxf), c.bytes) << c.text;
+    if (c.text.find('\xFF') == std::string::npos) {
+      EXPECT_EQ(DxfText(Cp932ToUtf8(c.bytes)), c.text) << c.text;
+    }
+  }
+  // Escapes as other writers give them, and texts that only look like one.
+  const struct {
+    const char* read;
+    const char* text;
+  } read[] = {
+      {"\\U+00ae", "®"},
+      {"\\U+D83D\\U+DE00", "😀"},
+      {"\\U+D83D", "\\U+D83D"},  // half a pair stays as written
+      {"\\U+00G1 \\U+12", "\\U+00G1 \\U+12"},
+      {"C:\\Users", "C:\\Users"},
+  };
+  for (const auto& r : read) EXPECT_EQ(DxfText(r.read), r.text) << r.read;
+  // The DXF opening sets the form a writer commits in.
+  TempFolder dir;
+  TextWriter w;
+  BeginDxfEntities(w);
+  w.Line("部品®");
+  ASSERT_TRUE(w.Commit(dir.path() + "a.dxf"));
+  const std::string bytes = ReadFileBytes(dir.path() + "a.dxf").value_or("");
+  EXPECT_NE(bytes.find(Utf8ToCp932("部品") + "\\U+00AE\r\n"), std::string::npos);
 }
 
 TEST(NumberForms, OneItemALine) {

@@ -13,6 +13,7 @@ import sys
 sys.stdout.reconfigure(encoding="utf-8", errors="backslashreplace")
 try:
     import ezdxf
+    from ezdxf import recover
 except ImportError:
     print("ezdxf is not installed for", sys.executable, "(Debian package python3-ezdxf)")
     sys.exit(3)
@@ -20,7 +21,12 @@ except ImportError:
 
 def read(path):
     try:
-        doc = ezdxf.readfile(path)
+        # The plain reader first: a file it refuses is not readable.
+        ezdxf.readfile(path)
+        # Then as a CAD program takes the file: the escapes "\U+00AE" of
+        # the characters its code page lacks turned back into them (layer
+        # names included), with every repair the reader had to make listed.
+        doc, recovered = recover.readfile(path)
     except Exception as error:  # the reader's own refusal is the finding
         print("READ", type(error).__name__, error)
         return 2
@@ -29,9 +35,10 @@ def read(path):
     for entity in doc.modelspace():
         text = entity.dxf.text if entity.dxftype() == "TEXT" else ""
         print("ENTITY " + entity.dxftype(), entity.dxf.layer, text, sep="\t")
-    for entry in list(auditor.errors) + list(auditor.fixes):
+    findings = list(recovered.errors) + list(recovered.fixes) + list(auditor.errors) + list(auditor.fixes)
+    for entry in findings:
         print("AUDIT", entry.code, entry.message)
-    return 1 if auditor.has_errors or auditor.has_fixes else 0
+    return 1 if findings else 0
 
 
 worst = 0

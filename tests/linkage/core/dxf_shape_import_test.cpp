@@ -137,6 +137,18 @@ TEST(DxfShapeImport, DrawingsThatGiveNothingOrCannotBeRead) {
             ShapeImportOutcome::ReadFailed);
 }
 
+// A layer name CP932 cannot hold stands in a DXF file as its escape, as the
+// suite writes it: it reads back as the name it was.
+TEST(DxfShapeImport, EscapedLayerNamesReadAsTheirCharacters) {
+  std::array<std::string, kElementSlots> names = Names();
+  names[0] = "固定®";
+  const std::string drawing = Dxf().Point("固定\\U+00AE", 10, 5).Text();
+  const ShapeImport r = ImportDxfShapes(drawing, names, {});
+  ASSERT_EQ(r.Outcome, ShapeImportOutcome::Imported);
+  EXPECT_EQ(r.Points[0].LayerSlot, 1);
+  EXPECT_EQ(CollectDxfLayers(drawing), (std::vector<std::string>{"固定®"}));
+}
+
 TEST(DxfShapeImport, LayersInOrderOfFirstAppearance) {
   const auto layers = CollectDxfLayers(
       Dxf().Point("B", 0, 0).Line("A", 0, 0, 1, 1).Point("B", 1, 1).Raw("  0\nTEXT\n  8\nT\n").Text());

@@ -266,17 +266,22 @@ class ShaftOutputsTest : public QObject {
 
   void dxfFile() {
     Calculated();
-    w_->St().StartUp.LayerNames[0] = "外形";
+    // A layer name CP932 cannot hold stands as its DXF escape, which an
+    // outside reader turns back.
+    w_->St().StartUp.LayerNames[0] = "外形®";
     rig_->fake->fileAnswers.push_back(out_ + "shaft.dxf");
     w_->MnuDxfOut->trigger();
     const auto lines = ReadTextLines(out_ + "shaft.dxf");
     QVERIFY(lines);
     QCOMPARE((*lines)[17], std::string("ENTITIES"));  // after the header
     QCOMPARE(lines->back(), std::string("EOF"));
-    QCOMPARE((*lines)[21], std::string("外形"));
+    QCOMPARE((*lines)[21], std::string("外形\\U+00AE"));
     // Outer contour: 4 elements × 2 lines, 2 end faces, the step face at 150; bore: 2 lines and its end face.
     QCOMPARE(long(std::count(lines->begin(), lines->end(), "LINE")), long(11 + 3));
     QCOMPARE(rig_->fake->LastMessage().prompt, out_ + "shaft.dxf に出力が完了しました．");
+    const EzdxfReading r = ReadWithEzdxf(out_ + "shaft.dxf");
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.entities.at(0).substr(0, r.entities.at(0).rfind('\t')), std::string("LINE\t外形®"));
   }
 
   void cadDrawingFile() {
