@@ -2,10 +2,31 @@
 
 #include "common/files.h"
 #include "common/paths.h"
+#include "common/table_fields.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 
 namespace zel {
+
+std::string UnreadableDataLinesText(const std::string& name, const std::vector<int>& lines) {
+  if (lines.empty()) return {};
+  return TableBadLineText({"データファイル", "", kMissingRowsTitle}, name, lines) +
+         "その文字は「?」として読み込みました．";
+}
+
+namespace {
+
+// A data file read whole may still have held a byte that is no character of
+// its encoding, which every reader takes as "?": the open names its lines,
+// whatever the calculator's reader, before it says the read is done.
+void SayUnreadableLines(const std::string& folder, const std::string& name) {
+  std::vector<int> lines;
+  if (!ReadTextFile(folder + name, kDataFileLimit, &lines)) return;
+  const std::string text = UnreadableDataLinesText(name, lines);
+  if (!text.empty()) platform().MsgBox(text, vbExclamation, kMissingRowsTitle);
+}
+
+}  // namespace
 
 FileDialogRequest OpenDataRequest(const DataFileKind& kind, const std::string& dataFolder,
                                   std::string outFileName) {
@@ -98,6 +119,7 @@ bool DocumentCommands::Open() {
     return false;
   }
   Call(hooks_.AfterRead);
+  SayUnreadableLines(*vars_.CurrentFolder, name);
   if (hooks_.SetCaption) hooks_.SetCaption(CaptionWithFile(kind_, name));
   platform().MsgBox(hooks_.OpenDoneMessage ? hooks_.OpenDoneMessage(*vars_.CurrentFolder, name) : kOpenDoneMessage,
                     vbInformation, kOpenDoneTitle);
@@ -193,6 +215,7 @@ std::optional<std::string> DocumentCommands::OpenCommandLine(const std::string& 
   }
   std::string comment;
   if (!hooks_.Read || !hooks_.Read(folder, name, comment) || name.empty()) return std::nullopt;
+  SayUnreadableLines(folder, name);
   if (hooks_.SetCaption) hooks_.SetCaption(CaptionWithFile(kind_, name));
   platform().MsgBox(CommandLineReadMessage(folder, name), vbInformation, kOpenDoneTitle);
   return comment;

@@ -54,6 +54,12 @@ std::string SavedMessage(const std::string& folder, const std::string& name);
 // folder & name & "の読込が完了しました．", after a command-line file, and
 // after the open command of the windows that name the file there.
 std::string CommandLineReadMessage(const std::string& folder, const std::string& name);
+// The note of a read whose file held a byte that is no character of its
+// encoding, read as "?": "データファイル（<name>）の5，9行目に読めない文字が
+// あります．その文字は「?」として読み込みました．"; empty for no lines. The open
+// and the command-line read show it under kMissingRowsTitle once the data
+// are in place, for every calculator.
+std::string UnreadableDataLinesText(const std::string& name, const std::vector<int>& lines);
 
 // True when `fileName` ends in the kind tag, compared without regard to case
 // (the only files taken from the command line).
@@ -147,7 +153,8 @@ class DocumentCommands {
   DocumentCommands(DataFileKind kind, DocumentVariables vars, DocumentHooks hooks, NewDataTexts newTexts = {});
 
   // The open command (BtnRead_Click): the question over changed data, the
-  // open dialog, the settings file, the read, the caption and the message.
+  // open dialog, the settings file, the read, the note of its unreadable
+  // lines (UnreadableDataLinesText), the caption and the message.
   // True when a file was read. When Read fails and leaves the name (a file
   // of the kind not read whole), the name and folder of the current file go
   // back to what they were; when it empties the name (a refused file), the

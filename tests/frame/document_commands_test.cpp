@@ -122,6 +122,43 @@ TEST_F(DocumentCommandsTest, OpenReadsTheChosenFileAndSaysSo) {
   EXPECT_EQ(c.log, (std::vector<std::string>{"commit", "settings", "read a.Z8TT", "after read", "after open"}));
 }
 
+// A byte that is no character reads as "?" in a text of the file: the open
+// and the command-line read name its lines before they say they are done,
+// in either encoding of a data file.
+TEST_F(DocumentCommandsTest, AReadNamesTheLinesOfBytesThatAreNoCharacter) {
+  const std::string cp932 = Utf8ToCp932("Korvanaゼルヴァ・試験計算\r\nZ8TT\r\nメモ\r\n42\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+  const struct {
+    std::string bytes;
+    std::vector<std::string> prompts;  // before the completion message
+  } cases[] = {
+      {cp932 + Utf8ToCp932("題") + "\xFF\r\n" + Utf8ToCp932("注記") + "\r\n\x80\r\n",
+       {"データファイル（a.Z8TT）の10，12行目に読めない文字があります．その文字は「?」として読み込みました．"}},
+      {"\xEF\xBB\xBF" + Cp932ToUtf8(cp932) + "題\r\n注\xFE記\r\n",
+       {"データファイル（a.Z8TT）の11行目に読めない文字があります．その文字は「?」として読み込みました．"}},
+      {cp932 + Utf8ToCp932("題\r\n注記\r\n"), {}},
+  };
+  for (const auto& k : cases) {
+    ASSERT_TRUE(WriteFileAtomic(dir.path() + "a.Z8TT", k.bytes));
+    for (const bool commandLine : {false, true}) {
+      Calculator c;
+      fake->messages.clear();
+      if (commandLine) {
+        std::string folder;
+        ASSERT_TRUE(c.commands.OpenCommandLine(dir.path() + "a.Z8TT", folder));
+      } else {
+        fake->fileAnswers = {dir.path() + "a.Z8TT"};
+        ASSERT_TRUE(c.commands.Open());
+      }
+      EXPECT_EQ(c.value, 42);
+      std::vector<std::string> prompts = Prompts();
+      ASSERT_FALSE(prompts.empty());
+      prompts.pop_back();  // the completion message
+      EXPECT_EQ(prompts, k.prompts) << commandLine;
+      if (!k.prompts.empty()) EXPECT_EQ(fake->messages[0].title, "既存データ読込");
+    }
+  }
+}
+
 TEST_F(DocumentCommandsTest, OpenNamesTheFileReadWhereTheCalculatorSaysSo) {
   WriteFile("a.Z8TT", "42");
   Calculator c;
