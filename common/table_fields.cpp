@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/text_helpers.h"
+#include "common/textio.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -92,6 +93,30 @@ void SayTableBadLines(const TableNaming& naming, std::string_view name, const st
 
 TableProblem EmptyTableProblem(const TableNotes& notes) {
   return notes.SpoiltLine > 0 || !notes.BadLines.empty() ? TableProblem::Unreadable : TableProblem::Empty;
+}
+
+namespace {
+
+// The comma items of one line as an item reader takes them.
+std::vector<std::string> LineItems(const std::string& line) {
+  std::vector<std::string> items;
+  TextReader in(line);
+  while (!in.Eof()) items.push_back(in.InputItem());
+  return items;
+}
+
+}  // namespace
+
+void NoteRefusedRecord(std::string_view content, int first, int line,
+                       const std::function<bool(const std::vector<std::string>& items)>& isRow, TableNotes* notes) {
+  if (!notes) return;
+  const std::vector<std::string> lines = SplitLines(content);
+  for (size_t i = static_cast<size_t>(std::max(first, 1)) - 1; i < lines.size(); ++i) {
+    if (!IsBlankTableLine(lines[i]) && isRow(LineItems(lines[i]))) {
+      notes->SpoiltLine = line;
+      return;
+    }
+  }
 }
 
 bool IsBlankTableLine(std::string_view line) { return line.find_first_not_of(" \t,") == std::string_view::npos; }

@@ -11,10 +11,14 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "common/textio.h"
 
 namespace zel {
 
@@ -120,9 +124,43 @@ struct TableNotes {
 // the table's layout (Empty).
 TableProblem EmptyTableProblem(const TableNotes& notes);
 
+// For a reader whose records run on item by item across lines: the record
+// that began on line `line` (from 1) read as no row, so nothing after it can
+// be told apart. When some line of the data part, from line `first`, reads
+// as a row on its own (`isRow` of its comma items, as such a reader reads
+// them: quoted items less their quotes), the table is one of rows spoilt at that
+// record, which `notes` (when given) take as its SpoiltLine; otherwise it is
+// another table under the name, without rows.
+void NoteRefusedRecord(std::string_view content, int first, int line,
+                       const std::function<bool(const std::vector<std::string>& items)>& isRow, TableNotes* notes);
+
 // True for a line without data: blanks, tabs and commas alone (a spreadsheet
 // saves an empty row as commas). Every line-per-row reader passes over it.
 bool IsBlankTableLine(std::string_view line);
+
+// Reads the table file at `path` (nothing: no such file) and parses it with
+// `parse`: parse(lines, notes) of its lines, or parse(content, notes) of its
+// decoded text. Nothing when there is no file or it cannot be read; `notes`,
+// when given, receive the lines of unreadable bytes and what the parse noted.
+template <typename Parse>
+auto ReadTableWith(const std::optional<std::string>& path, TableNotes* notes, Parse parse) {
+  constexpr bool kByLines = std::is_invocable_v<Parse, const std::vector<std::string>&, TableNotes*>;
+  using Source = std::conditional_t<kByLines, std::vector<std::string>, std::string>;
+  using Table = std::decay_t<std::invoke_result_t<Parse, const Source&, TableNotes*>>;
+  TableNotes read;
+  std::optional<Source> source;
+  if (path) {
+    if constexpr (kByLines) {
+      source = ReadTableLines(*path, &read.BadLines);
+    } else {
+      source = ReadTableFile(*path, &read.BadLines);
+    }
+  }
+  std::optional<Table> table;
+  if (source) table = parse(*source, &read);
+  if (notes) *notes = read;
+  return table;
+}
 
 // The rows of a table whose rows stand one a line: the lines from `first`
 // on (from 0; those before it are the table's headings), up to `maxRows`

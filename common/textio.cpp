@@ -629,6 +629,14 @@ void TextReader::SkipLineEnd() {
   }
 }
 
+int TextReader::LineNumber() const {
+  int line = 1;
+  for (size_t i = 0; i < pos_ && i < text_.size(); ++i) {
+    if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'))) ++line;
+  }
+  return line;
+}
+
 std::string TextReader::LineInput() {
   if (Eof()) throw TextReadError("input past end of file");
   const size_t start = pos_;

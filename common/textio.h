@@ -217,6 +217,8 @@ class TextReader {
   static std::optional<TextReader> Open(const std::string& path, size_t limit = kTextFileLimit);
 
   bool Eof() const { return pos_ >= text_.size(); }
+  // The line (from 1) the next read starts on; CR LF, LF and CR each end one.
+  int LineNumber() const;
   // The rest of the current line, consuming its line end.
   std::string LineInput();
   // The next comma item: leading blanks skipped; a quoted item runs to its

@@ -169,13 +169,11 @@ std::optional<int> ListKindIndex(int stored, int kindCount) {
 
 bool ReadBeltKinds(const std::string& workPath, BeltModel& m, TableNotes* notes) {
   m.BeltKindCount = 0;
-  const auto path = FindFile(workPath, kBeltTableName);
-  TableNotes read;
-  const auto content = path ? ReadTableFile(*path, &read.BadLines) : std::nullopt;
-  if (content) ParseBeltKinds(*content, m, &read);
-  if (notes) *notes = read;
-  if (!content) return false;
-  return m.BeltKindCount > 0;
+  const bool read = ReadTableWith(FindFile(workPath, kBeltTableName), notes, [&m](const std::string& content, TableNotes* n) {
+                      ParseBeltKinds(content, m, n);
+                      return true;
+                    }).has_value();
+  return read && m.BeltKindCount > 0;
 }
 
 }  // namespace zel

@@ -59,27 +59,19 @@ TensionerTable ParseTensionerTable(const std::vector<std::string>& lines, TableN
 
 namespace {
 
-template <typename Table, typename Parse>
-std::optional<Table> ReadTable(const std::string& workPath, const char* name, TableNotes* notes, Parse parse) {
-  TableNotes read;
-  std::optional<Table> table;
-  if (!workPath.empty()) {
-    if (const auto path = FindFile(workPath, name)) {
-      if (const auto lines = ReadTableLines(*path, &read.BadLines)) table = parse(*lines, &read);
-    }
-  }
-  if (notes) *notes = read;
-  return table;
+// The table `name` of the work folder; none without a work folder.
+std::optional<std::string> TablePath(const std::string& workPath, const char* name) {
+  return workPath.empty() ? std::nullopt : FindFile(workPath, name);
 }
 
 }  // namespace
 
 std::optional<ChainTable> ReadChainTable(const std::string& workPath, TableNotes* notes) {
-  return ReadTable<ChainTable>(workPath, kChainTableFile, notes, ParseChainTable);
+  return ReadTableWith(TablePath(workPath, kChainTableFile), notes, ParseChainTable);
 }
 
 std::optional<TensionerTable> ReadTensionerTable(const std::string& workPath, TableNotes* notes) {
-  return ReadTable<TensionerTable>(workPath, kTensionerTableFile, notes, ParseTensionerTable);
+  return ReadTableWith(TablePath(workPath, kTensionerTableFile), notes, ParseTensionerTable);
 }
 
 }  // namespace zel

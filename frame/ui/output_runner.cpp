@@ -10,16 +10,21 @@ namespace zel {
 
 namespace {
 
+// Writes the whole output file at `path`, adding to `unheld` each text the
+// file could not keep whole; false when it could not be written.
+using NamingWriter = std::function<bool(const std::string& path, std::vector<std::string>& unheld)>;
+
 bool RunOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName, int restrictedUser,
-               const OutputWriter& write, const std::vector<std::string>& unheld) {
+               const NamingWriter& write) {
   if (!ChooseOutputFile(kind, folder, outFileName)) return false;
   if (outFileName.empty() || folder.empty()) return false;
   const std::string path = folder + outFileName;
+  std::vector<std::string> unheld;
   bool written;
   {
     std::optional<Hourglass> busy;
     if (kind.ShowsHourglass) busy.emplace();
-    written = write(path);
+    written = write(path, unheld);
   }
   return FinishFileOutput(kind, path, written, restrictedUser, unheld);
 }
@@ -28,17 +33,17 @@ bool RunOutput(const OutputFileKind& kind, std::string& folder, std::string& out
 
 bool RunFileOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
                    int restrictedUser, const OutputWriter& write) {
-  return RunOutput(kind, folder, outFileName, restrictedUser, write, {});
+  return RunOutput(kind, folder, outFileName, restrictedUser,
+                   [&write](const std::string& path, std::vector<std::string>&) { return write(path); });
 }
 
 bool RunTextOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
                    int restrictedUser, const OutputComposer& compose) {
-  std::vector<std::string> unheld;
-  const OutputWriter write = [&](const std::string& path) {
-    const std::optional<std::string> content = compose(path);
-    return content && WriteOutputText(kind, path, *content, unheld);
-  };
-  return RunOutput(kind, folder, outFileName, restrictedUser, write, unheld);
+  return RunOutput(kind, folder, outFileName, restrictedUser,
+                   [&](const std::string& path, std::vector<std::string>& unheld) {
+                     const std::optional<std::string> content = compose(path);
+                     return content && WriteOutputText(kind, path, *content, unheld);
+                   });
 }
 
 void ConnectOutputButtons(QWidget* window, const std::vector<OutputButton>& buttons) {

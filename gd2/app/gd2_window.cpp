@@ -372,14 +372,14 @@ bool GD2::Form_Load(const std::string& commandLine) {
   }
 
   const auto materialFile = FindFile(st_.StartUp.WorkPath, kMaterialFile);
-  std::vector<int> badLines;
-  const auto materials = materialFile ? ReadMaterialTable(*materialFile, &badLines) : std::nullopt;
-  SayTableBadLines(kMaterialTableNaming, kMaterialFile, badLines);
+  TableNotes notes;
+  const auto materials = materialFile ? ReadMaterialTable(*materialFile, &notes) : std::nullopt;
+  SayTableBadLines(kMaterialTableNaming, kMaterialFile, notes.BadLines);
   if (!materials || materials->Count() == 0) {
     // A file that is there but holds no material (another table under its
     // name, a title line alone) is named, so the user knows which to mend.
     const std::string text =
-        materials ? TableProblemText(kMaterialTableNaming, kMaterialFile, EmptyTableProblem({badLines}))
+        materials ? TableProblemText(kMaterialTableNaming, kMaterialFile, EmptyTableProblem(notes))
                   : "材質ファイルが見つかりません．";
     platform().MsgBox(text, vbCritical, kMaterialTableNaming.Title);
     Ended = true;

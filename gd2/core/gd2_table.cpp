@@ -25,22 +25,35 @@ std::array<std::string, 4> TotalTexts(const std::array<double, 4>& sums, TotalsF
 
 bool HasTotalResult(const std::string& totalGD2Text) { return Val(totalGD2Text) != 0; }
 
-MaterialList ParseMaterialTable(const std::string& content) {
+namespace {
+
+// A material record standing whole on its line: a name and a density above 0.
+bool IsMaterialRecord(const std::vector<std::string>& items) {
+  const std::optional<double> density = items.size() == 2 ? TableNumber(items[1]) : std::nullopt;
+  return density && *density > 0 && IsTableName(items[0]);
+}
+
+}  // namespace
+
+MaterialList ParseMaterialTable(const std::string& content, TableNotes* notes) {
   MaterialList out;
   TextReader in(content);
   if (in.Eof()) return out;
   in.LineInput();  // the title line
   try {
     while (!in.Eof() && out.Count() < kMaxMaterials) {
+      const int line = in.LineNumber();
       std::string name = in.InputItem();
       // A record cut short at the end of the file is not a material.
       if (in.Eof()) break;
       std::string density = in.InputItem();
       // Records run on item by item: one that is no material (a number as
       // the name, a density that is no number above 0) makes the whole file
-      // another table.
-      const std::optional<double> value = TableNumber(density);
-      if (!IsTableName(name) || !value || !(*value > 0)) return {};
+      // another table, or a table of materials spoilt at that record.
+      if (!IsMaterialRecord({name, density})) {
+        NoteRefusedRecord(content, 2, line, IsMaterialRecord, notes);
+        return {};
+      }
       out.Names.push_back(std::move(name));
       out.Densities.push_back(std::move(density));
     }
@@ -65,10 +78,8 @@ std::string PartMaterialNotice(const MaterialList& list, const std::string& mate
                            NoneChosen("材質") + "密度はデータの値を使います．"}});
 }
 
-std::optional<MaterialList> ReadMaterialTable(const std::string& path, std::vector<int>* badLines) {
-  const auto content = ReadTableFile(path, badLines);
-  if (!content) return std::nullopt;
-  return ParseMaterialTable(*content);
+std::optional<MaterialList> ReadMaterialTable(const std::string& path, TableNotes* notes) {
+  return ReadTableWith(path, notes, [](const std::string& content, TableNotes* n) { return ParseMaterialTable(content, n); });
 }
 
 }  // namespace zel::gd2

@@ -55,7 +55,9 @@ bool HasTotalResult(const std::string& totalGD2Text);
 // order. GD2_MAT.CSV: a title line, then records of two comma-separated
 // items, name and density; at most 100 records are kept. A file with a
 // record that is no material (a name that is a number or empty, a density
-// that is no number above 0) is another table: the list is empty.
+// that is no number above 0) leaves the list empty: `notes` then take the
+// record's line as SpoiltLine when other lines of the file are materials
+// (a separator or a line end lost), else the file is another table.
 inline constexpr int kMaxMaterials = 100;
 inline constexpr const char* kMaterialFile = "GD2_MAT.CSV";
 // How the calculator names the list in its messages.
@@ -65,10 +67,10 @@ struct MaterialList {
   std::vector<std::string> Densities;
   int Count() const { return static_cast<int>(Names.size()); }
 };
-MaterialList ParseMaterialTable(const std::string& content);
-// Nothing when the file cannot be read. `badLines`, when given, receives the
-// lines DecodeTableText names.
-std::optional<MaterialList> ReadMaterialTable(const std::string& path, std::vector<int>* badLines = nullptr);
+MaterialList ParseMaterialTable(const std::string& content, TableNotes* notes = nullptr);
+// Nothing when the file cannot be read. `notes`, when given, receive the
+// lines DecodeTableText names and the spoilt record's line.
+std::optional<MaterialList> ReadMaterialTable(const std::string& path, TableNotes* notes = nullptr);
 
 // The part dialog's material list ends in the free entry, whose density the
 // user types.

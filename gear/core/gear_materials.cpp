@@ -68,13 +68,8 @@ MaterialTable ParseMaterialTable(std::string_view content, TableNotes* notes) {
 }
 
 std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, TableNotes* notes) {
-  const auto file = FindFile(folder, kMaterialFileName);
-  TableNotes read;
-  const auto content = file ? ReadTableFile(*file, &read.BadLines) : std::nullopt;
-  std::optional<MaterialTable> table;
-  if (content) table = ParseMaterialTable(*content, &read);
-  if (notes) *notes = read;
-  return table;
+  return ReadTableWith(FindFile(folder, kMaterialFileName), notes,
+                       [](const std::string& content, TableNotes* n) { return ParseMaterialTable(content, n); });
 }
 
 int UsableMaterialRow(int row, const MaterialTable& table) {

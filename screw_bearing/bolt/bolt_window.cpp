@@ -88,14 +88,14 @@ void Bolt1::LoadThreadList() {
   ComboNeji->clear();
   Table.clear();
   if (const auto path = FindFile(St.StartUp.WorkPath, ThreadFileName(ThreadKind))) {
-    std::vector<int> badLines;
-    if (auto rows = ReadThreadTable(*path, &badLines)) Table = std::move(*rows);
-    SayTableBadLines(kThreadTableNaming, ThreadFileName(ThreadKind), badLines);
+    TableNotes notes;
+    if (auto rows = ReadThreadTable(*path, &notes)) Table = std::move(*rows);
+    SayTableBadLines(kThreadTableNaming, ThreadFileName(ThreadKind), notes.BadLines);
     // A missing table leaves the list empty without a word; one that is
     // there without a thread (another table under its name) is said.
     if (Table.empty()) {
       platform().MsgBox(
-          TableProblemText(kThreadTableNaming, ThreadFileName(ThreadKind), EmptyTableProblem({badLines})),
+          TableProblemText(kThreadTableNaming, ThreadFileName(ThreadKind), EmptyTableProblem(notes)),
           vbExclamation, kThreadTableNaming.Title);
     }
   }

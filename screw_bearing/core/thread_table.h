@@ -32,13 +32,16 @@ inline constexpr TableNaming kThreadTableNaming{"ねじデータファイル", "
 
 // The records of a decoded table file. A last record with fewer than four
 // items is dropped. A record that is no thread (a designation that is a
-// number or empty, a dimension that is no number above 0) makes the file
-// another table: no records, as for a missing file.
-std::vector<ThreadRow> ParseThreadTable(const std::string& content);
+// number or empty, a dimension that is no number above 0) leaves no
+// records: `notes` then take the record's line as SpoiltLine when other
+// lines of the file are threads (a separator or a line end lost), else the
+// file is another table.
+std::vector<ThreadRow> ParseThreadTable(const std::string& content, TableNotes* notes = nullptr);
 
-// The table file read from disk; nothing when it cannot be read. `badLines`,
-// when given, receives the lines DecodeTableText names.
-std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, std::vector<int>* badLines = nullptr);
+// The table file read from disk; nothing when it cannot be read. `notes`,
+// when given, receive the lines DecodeTableText names and the spoilt
+// record's line.
+std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, TableNotes* notes = nullptr);
 
 // True when the row can carry a load: its major diameter lies above its
 // minor diameter, so that the flank area of the engaged threads is positive.

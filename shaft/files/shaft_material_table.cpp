@@ -36,13 +36,7 @@ std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::str
 }
 
 std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder, TableNotes* notes) {
-  const auto file = FindFile(folder, kShaftMaterialFile);
-  TableNotes read;
-  const auto lines = file ? ReadTableLines(*file, &read.BadLines) : std::nullopt;
-  std::optional<std::vector<ShaftMaterialRow>> rows;
-  if (lines) rows = ParseShaftMaterialTable(*lines, &read);
-  if (notes) *notes = read;
-  return rows;
+  return ReadTableWith(FindFile(folder, kShaftMaterialFile), notes, ParseShaftMaterialTable);
 }
 
 std::string MaterialBoxText(double tableValue, bool engineering) {

@@ -47,13 +47,6 @@ std::optional<double> WireOf(std::string line) {
   return d;
 }
 
-// The lines of the table `name` of `folder` and what reading them told.
-std::optional<std::vector<std::string>> TableFileLines(const std::string& folder, const char* name,
-                                                       TableNotes& notes) {
-  const auto file = FindFile(folder, name);
-  return file ? ReadTableLines(*file, &notes.BadLines) : std::nullopt;
-}
-
 }  // namespace
 
 MaterialTable ParseMaterialTable(const std::vector<std::string>& lines, TableNotes* notes) {
@@ -87,12 +80,9 @@ std::optional<MaterialTable> ReadMaterialTable(const std::string& folder, TableN
 }
 
 std::optional<MaterialTable> ReadMaterialTableFile(const std::string& folder, const char* name, TableNotes* notes) {
-  TableNotes read;
-  const auto lines = TableFileLines(folder, name, read);
-  std::optional<MaterialTable> table;
-  if (lines) table = ParseMaterialTable(*lines, &read);
-  if (notes) *notes = read;
-  return table;
+  return ReadTableWith(FindFile(folder, name), notes, [](const std::vector<std::string>& lines, TableNotes* n) {
+    return ParseMaterialTable(lines, n);
+  });
 }
 
 SpringMessage MissingMaterialTableMessage() {
@@ -112,11 +102,7 @@ WireDiameterList ParseWireList(const std::vector<std::string>& lines, TableNotes
 }
 
 WireDiameterList ReadWireList(const std::string& folder, TableNotes* notes) {
-  TableNotes read;
-  const auto lines = TableFileLines(folder, kWireListFile, read);
-  const WireDiameterList wires = lines ? ParseWireList(*lines, &read) : WireDiameterList{};
-  if (notes) *notes = read;
-  return wires;
+  return ReadTableWith(FindFile(folder, kWireListFile), notes, ParseWireList).value_or(WireDiameterList{});
 }
 
 std::optional<SpringMessage> WireListProblem(const std::string& folder, const WireDiameterList& wires,

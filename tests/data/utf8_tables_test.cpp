@@ -140,7 +140,7 @@ const std::vector<TableReader>& Readers() {
       {"GD2 materials", {"GD2_MAT.CSV"}, 2, 2,
        [](const std::string& folder, const std::string& name, TableNotes* notes) {
          std::string rows;
-         const auto list = gd2::ReadMaterialTable(folder + name, &notes->BadLines);
+         const auto list = gd2::ReadMaterialTable(folder + name, notes);
          for (int i = 0; list && i < list->Count(); ++i)
            Row(rows, list->Names[static_cast<size_t>(i)], list->Densities[static_cast<size_t>(i)]);
          return rows;
@@ -148,7 +148,7 @@ const std::vector<TableReader>& Readers() {
       {"threads", {"Neji_Nami.CSV", "Neji_Hoso.CSV"}, 3, 2,
        [](const std::string& folder, const std::string& name, TableNotes* notes) {
          std::string rows;
-         for (const ThreadRow& r : ReadThreadTable(folder + name, &notes->BadLines).value_or(std::vector<ThreadRow>{}))
+         for (const ThreadRow& r : ReadThreadTable(folder + name, notes).value_or(std::vector<ThreadRow>{}))
            Row(rows, r.Name, r.P, r.D, r.D1);
          return rows;
        }},
@@ -299,9 +299,9 @@ size_t LineOffset(const std::string& bytes, int line) {
 // keeps its row in place under that text. CP932 text cannot tell such a
 // text from one typed, so it is no fault of the table.
 TEST(TablesWithASpoiltLine, NoRowIsPassedOverAndTheRowsAfterItStayInPlace) {
-  // Readers whose records run on across lines refuse a table for a record
-  // they cannot read; they know no line that refused it.
-  const std::set<std::string> itemReaders = {"GD2 materials", "threads", "tolerance classes"};
+  // The tolerance classes' records run on across several lines: a record it
+  // cannot read refuses the table as unreadable, with no line to name.
+  const std::set<std::string> itemReaders = {"tolerance classes"};
   TempFolder spoilt, heading;
   int cases = 0;
   for (const std::string& path : ShippedTables()) {

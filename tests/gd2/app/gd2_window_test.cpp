@@ -122,6 +122,18 @@ class Gd2WindowTest : public QObject {
       QCOMPARE(rig.fake->LastMessage().style, static_cast<int>(vbCritical));
       QCOMPARE(rig.w->Module.Materials.Count(), 0);
     }
+    // A list of materials with a lost separator is spoilt, not another
+    // table: it is named as unreadable.
+    Rig rig;
+    const auto shipped = ReadFileBytes(rig.app + "GD2_MAT.CSV");
+    QVERIFY(shipped);
+    std::string spoilt = *shipped;
+    const size_t second = spoilt.find('\n', spoilt.find('\n') + 1) + 1;
+    spoilt.erase(spoilt.find(',', second), 1);
+    QVERIFY(WriteFileAtomic(rig.app + "GD2_MAT.CSV", spoilt));
+    QVERIFY(!rig.Start());
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("材質ファイル（GD2_MAT.CSV）が読み込めません．"));
+    QCOMPARE(rig.w->Module.Materials.Count(), 0);
   }
 
   // The material list, the report template and the settings file are found

@@ -40,17 +40,34 @@ TEST(Gd2Table, TheMaterialListSkipsItsTitleAndTakesAtMostAHundred) {
   EXPECT_EQ(ParseMaterialTable(many).Count(), kMaxMaterials);
 }
 
-TEST(Gd2Table, ATableOfAnotherLayoutGivesNoMaterial) {
+TEST(Gd2Table, ARecordThatIsNoMaterialLeavesNoMaterial) {
   // A record that is no material (a text as the density, a number as the
-  // name, no density above 0) leaves the list empty, as no record after it
-  // can be told apart: the start-up then says the table is missing.
-  for (const char* bad : {"炭素鋼,7.85\r\n一般構造用鋼,SS400\r\n", "25,6.35\r\n", "鉄,0\r\n", "鉄,-7.8\r\n"}) {
-    EXPECT_EQ(ParseMaterialTable(std::string("材質,密度\r\n") + bad).Count(), 0) << bad;
+  // name, no density above 0, a lost separator or line end) leaves the list
+  // empty, as no record after it can be told apart. Among materials it
+  // spoils the table, which the start-up names as unreadable; alone, or in
+  // another table under the name, the file holds no material.
+  const struct {
+    std::string records;
+    int spoiltLine;
+  } cases[] = {
+      {"炭素鋼,7.85\r\n一般構造用鋼,SS400\r\n", 3},
+      {"炭素鋼7.85\r\n銅,8.96\r\n", 2},
+      {"炭素鋼,7.85銅,8.96\r\nアルミ,2.7\r\n", 2},
+      {"25,6.35\r\n", 0},
+      {"鉄,0\r\n", 0},
+      {"鉄,-7.8\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    TableNotes notes;
+    EXPECT_EQ(ParseMaterialTable("材質,密度\r\n" + c.records, &notes).Count(), 0) << c.records;
+    EXPECT_EQ(notes.SpoiltLine, c.spoiltLine) << c.records;
   }
   for (const char* other : {"CHAIN.CSV", "MAT_JIKU.CSV", "KOUSA_J.CSV", "BELT.CSV", "Neji_Nami.CSV", "MAT_BANE.CSV"}) {
-    const auto list = ReadMaterialTable(testing_paths::ShippedData(std::string("Default/") + other));
+    TableNotes notes;
+    const auto list = ReadMaterialTable(testing_paths::ShippedData(std::string("Default/") + other), &notes);
     ASSERT_TRUE(list) << other;
     EXPECT_EQ(list->Count(), 0) << other;
+    EXPECT_EQ(EmptyTableProblem(notes), TableProblem::Empty) << other;
   }
   const auto shipped = ReadMaterialTable(testing_paths::ShippedData("Default/GD2_MAT.CSV"));
   ASSERT_TRUE(shipped);

@@ -18,19 +18,37 @@ TEST(ThreadTable, ReadsItemsAcrossCommasAndLineEnds) {
   EXPECT_EQ(rows[2], (ThreadRow{"M12", 1.75, 12, 10.106}));
 }
 
-TEST(ThreadTable, ATableOfAnotherLayoutGivesNoRows) {
-  // One record that is no thread and the whole file is taken for another
-  // table: a text or nothing where a dimension belongs, a number as the
-  // designation.
+TEST(ThreadTable, ARecordThatIsNoThreadLeavesNoRows) {
+  // One record that is no thread and nothing after it can be told apart: a
+  // text or nothing where a dimension belongs, a number as the designation,
+  // a lost separator or line end. Among threads that record spoils the table
+  // (it is named as unreadable, never passed over); alone, or in another
+  // table under the name, the file holds no thread.
   const std::string good = "t\r\nt\r\nM8,1.25,8,6.647\r\n";
-  for (const char* bad : {"M12,x,12,10.106\r\n", "M12,,12,10.106\r\n", "12,1.75,12,10.106\r\n",
-                          "M12,1.75,12,0\r\n"}) {
-    EXPECT_TRUE(ParseThreadTable(good + bad).empty()) << bad;
+  const struct {
+    std::string content;
+    int spoiltLine;
+  } cases[] = {
+      {good + "M12,x,12,10.106\r\n", 4},
+      {good + "M12,,12,10.106\r\n", 4},
+      {good + "12,1.75,12,10.106\r\n", 4},
+      {good + "M12,1.75,12,0\r\n", 4},
+      {good + "M121.75,12,10.106\r\nM16,2,16,13.835\r\n", 4},
+      {"t\r\nt\r\nM8,1.25,8,6.647M10,1.5,10,8.376\r\nM12,1.75,12,10.106\r\n", 3},
+      {"t\r\nt\r\nM12,x,12,10.106\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    TableNotes notes;
+    EXPECT_TRUE(ParseThreadTable(c.content, &notes).empty()) << c.content;
+    EXPECT_EQ(notes.SpoiltLine, c.spoiltLine) << c.content;
+    EXPECT_EQ(EmptyTableProblem(notes), c.spoiltLine > 0 ? TableProblem::Unreadable : TableProblem::Empty);
   }
   for (const char* other : {"CHAIN.CSV", "MAT_JIKU.CSV", "KOUSA_J.CSV", "BELT.CSV", "GD2_MAT.CSV", "MAT_BANE.CSV"}) {
-    const auto rows = ReadThreadTable(testing_paths::ShippedData(std::string("Default/") + other));
+    TableNotes notes;
+    const auto rows = ReadThreadTable(testing_paths::ShippedData(std::string("Default/") + other), &notes);
     ASSERT_TRUE(rows) << other;
     EXPECT_TRUE(rows->empty()) << other;
+    EXPECT_EQ(notes.SpoiltLine, 0) << other;
   }
 }
 
