@@ -25,6 +25,8 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // True when CP932 holds every character of `utf8`, so that it is written as
 // it stands.
 bool Cp932Holds(std::string_view utf8);
+// Appends the UTF-8 bytes of the character `code`.
+void AppendUtf8(std::string& out, char32_t code);
 // The CP932 bytes of `utf8` where each character CP932 cannot hold is
 // written as `escape` gives it for its code point (a page's "&#174;", a
 // DXF file's "\U+00AE"), so that a reader of the form gets it back; bytes

@@ -36,24 +36,6 @@ std::vector<char32_t> Decode(std::string_view s) {
   return out;
 }
 
-void Encode(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 char32_t WideOf(char32_t cp) {
   if (cp == 0x20) return 0x3000;
   if (cp >= 0x21 && cp <= 0x7E) return cp + 0xFEE0;
@@ -102,7 +84,7 @@ std::string ToFullWidth(std::string_view utf8) {
     wide.push_back(w);
   }
   std::string out;
-  for (char32_t cp : wide) Encode(cp, out);
+  for (char32_t cp : wide) AppendUtf8(out, cp);
   return out;
 }
 
