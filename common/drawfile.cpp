@@ -1,8 +1,10 @@
 #include "common/drawfile.h"
 
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "common/control_code.h"
@@ -109,11 +111,9 @@ namespace {
 std::optional<unsigned> EscapeAt(std::string_view text) {
   if (text.size() < 7 || text.substr(0, 3) != "\\U+") return std::nullopt;
   unsigned value = 0;
-  for (char c : text.substr(3, 4)) {
-    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-    if (digit < 0) return std::nullopt;
-    value = value * 16 + static_cast<unsigned>(digit);
-  }
+  const char* digits = text.data() + 3;
+  const auto [end, error] = std::from_chars(digits, digits + 4, value, 16);
+  if (error != std::errc() || end != digits + 4) return std::nullopt;
   return value;
 }
 

@@ -107,13 +107,13 @@ std::vector<std::string> LineItems(const std::string& line) {
 
 }  // namespace
 
-void NoteRefusedRecord(std::string_view content, int first, int line,
+void NoteRefusedRecord(std::string_view content, int first, size_t recordStart,
                        const std::function<bool(const std::vector<std::string>& items)>& isRow, TableNotes* notes) {
   if (!notes) return;
   const std::vector<std::string> lines = SplitLines(content);
   for (size_t i = static_cast<size_t>(std::max(first, 1)) - 1; i < lines.size(); ++i) {
     if (!IsBlankTableLine(lines[i]) && isRow(LineItems(lines[i]))) {
-      notes->SpoiltLine = line;
+      notes->SpoiltLine = LineOfOffset(content, recordStart);
       return;
     }
   }

@@ -125,13 +125,13 @@ struct TableNotes {
 TableProblem EmptyTableProblem(const TableNotes& notes);
 
 // For a reader whose records run on item by item across lines: the record
-// that began on line `line` (from 1) read as no row, so nothing after it can
-// be told apart. When some line of the data part, from line `first`, reads
+// that began at byte `recordStart` of `content` read as no row, so nothing
+// after it can be told apart. When some line of the data part, from line `first`, reads
 // as a row on its own (`isRow` of its comma items, as such a reader reads
 // them: quoted items less their quotes), the table is one of rows spoilt at that
-// record, which `notes` (when given) take as its SpoiltLine; otherwise it is
+// record, whose line `notes` (when given) take as SpoiltLine; otherwise it is
 // another table under the name, without rows.
-void NoteRefusedRecord(std::string_view content, int first, int line,
+void NoteRefusedRecord(std::string_view content, int first, size_t recordStart,
                        const std::function<bool(const std::vector<std::string>& items)>& isRow, TableNotes* notes);
 
 // True for a line without data: blanks, tabs and commas alone (a spreadsheet

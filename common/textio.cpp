@@ -1,5 +1,6 @@
 #include "common/textio.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -79,6 +80,8 @@ std::string Cp932ToUtf8(std::string_view cp932) {
 }
 
 bool Cp932Holds(std::string_view utf8) {
+  // ASCII is CP932's own first half: most texts need no converter.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
   std::vector<size_t> bad;
   Convert(utf8, "CP932", "UTF-8", Utf8SequenceLength, &bad);
   return bad.empty();
@@ -108,19 +111,19 @@ char32_t CodePoint(std::string_view c) {
 }  // namespace
 
 std::string Utf8ToCp932Escaping(std::string_view utf8, std::string (*escape)(char32_t code)) {
+  std::vector<size_t> bad;
+  std::string whole = Convert(utf8, "CP932", "UTF-8", Utf8SequenceLength, &bad);
+  if (bad.empty()) return whole;
+  // Only a text with a character CP932 lacks is converted again, in the runs
+  // between those characters.
   std::string out;
   size_t run = 0;  // start of the characters CP932 holds, converted together
-  size_t i = 0;
-  while (i < utf8.size()) {
-    const size_t n = WholeUtf8Length(utf8.substr(i));
-    if (n == 1 || (n > 1 && Cp932Holds(utf8.substr(i, n)))) {
-      i += n;
-      continue;
-    }
-    out += Utf8ToCp932(utf8.substr(run, i - run));
-    out += n == 0 ? std::string("?") : escape(CodePoint(utf8.substr(i, n)));
-    i += n == 0 ? 1 : n;
-    run = i;
+  for (const size_t at : bad) {
+    if (at < run) continue;
+    const size_t n = WholeUtf8Length(utf8.substr(at));
+    out += Utf8ToCp932(utf8.substr(run, at - run));
+    out += n == 0 ? std::string("?") : escape(CodePoint(utf8.substr(at, n)));
+    run = at + (n == 0 ? 1 : n);
   }
   out += Utf8ToCp932(utf8.substr(run));
   return out;
@@ -295,6 +298,8 @@ std::optional<std::string> ReadTextFile(const std::string& path, size_t limit, s
   if (badLines) *badLines = LinesOfOffsets(b, bad);
   return text;
 }
+
+int LineOfOffset(std::string_view text, size_t offset) { return LinesOfOffsets(text, {offset}).front(); }
 
 std::vector<std::string> SplitLines(std::string_view content) {
   std::vector<std::string> lines;
@@ -645,14 +650,6 @@ void TextReader::SkipLineEnd() {
   } else if (pos_ < text_.size() && text_[pos_] == '\n') {
     ++pos_;
   }
-}
-
-int TextReader::LineNumber() const {
-  int line = 1;
-  for (size_t i = 0; i < pos_ && i < text_.size(); ++i) {
-    if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'))) ++line;
-  }
-  return line;
 }
 
 std::string TextReader::LineInput() {

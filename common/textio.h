@@ -88,6 +88,8 @@ std::optional<std::string> ReadTextFile(const std::string& path, size_t limit = 
 // The lines of a decoded content (CR LF, LF or CR); a final line end adds no
 // empty line.
 std::vector<std::string> SplitLines(std::string_view content);
+// The line (from 1) of byte `offset` of `text`; CR LF, LF and CR each end one.
+int LineOfOffset(std::string_view text, size_t offset);
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t limit = kTextFileLimit,
                                                       std::vector<int>* badLines = nullptr);
 
@@ -219,8 +221,9 @@ class TextReader {
   static std::optional<TextReader> Open(const std::string& path, size_t limit = kTextFileLimit);
 
   bool Eof() const { return pos_ >= text_.size(); }
-  // The line (from 1) the next read starts on; CR LF, LF and CR each end one.
-  int LineNumber() const;
+  // The byte of the content the next read starts at (LineOfOffset gives
+  // its line).
+  size_t Offset() const { return pos_; }
   // The rest of the current line, consuming its line end.
   std::string LineInput();
   // The next comma item: leading blanks skipped; a quoted item runs to its

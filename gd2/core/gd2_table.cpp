@@ -42,7 +42,7 @@ MaterialList ParseMaterialTable(const std::string& content, TableNotes* notes) {
   in.LineInput();  // the title line
   try {
     while (!in.Eof() && out.Count() < kMaxMaterials) {
-      const int line = in.LineNumber();
+      const size_t start = in.Offset();
       std::string name = in.InputItem();
       // A record cut short at the end of the file is not a material.
       if (in.Eof()) break;
@@ -51,7 +51,7 @@ MaterialList ParseMaterialTable(const std::string& content, TableNotes* notes) {
       // the name, a density that is no number above 0) makes the whole file
       // another table, or a table of materials spoilt at that record.
       if (!IsMaterialRecord({name, density})) {
-        NoteRefusedRecord(content, 2, line, IsMaterialRecord, notes);
+        NoteRefusedRecord(content, 2, start, IsMaterialRecord, notes);
         return {};
       }
       out.Names.push_back(std::move(name));

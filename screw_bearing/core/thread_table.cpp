@@ -1,7 +1,6 @@
 #include "screw_bearing/core/thread_table.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "common/table_fields.h"
@@ -31,28 +30,18 @@ std::vector<ThreadRow> ParseThreadTable(const std::string& content, TableNotes* 
   for (int i = 0; i < 2 && !in.Eof(); ++i) in.LineInput();
   try {
     while (!in.Eof() && static_cast<int>(rows.size()) < kThreadRowsMax) {
-      const int line = in.LineNumber();
-      ThreadRow row;
-      row.Name = in.InputItem();
-      std::array<double, 3> v{};
-      bool thread = IsTableName(row.Name);
-      for (double& x : v) {
-        const std::optional<double> n = TableNumber(in.InputItem());
-        thread = thread && n && *n > 0;
-        x = n.value_or(0);
-      }
+      const size_t start = in.Offset();
+      std::vector<std::string> items;
+      for (int i = 0; i < 4; ++i) items.push_back(in.InputItem());
       // Records run on item by item: after one that is no thread (a text
       // where a dimension belongs, a number as the designation) nothing can
       // be told apart, so the file is another table, or a table of threads
       // spoilt at that record.
-      if (!thread) {
-        NoteRefusedRecord(content, 3, line, IsThreadRecord, notes);
+      if (!IsThreadRecord(items)) {
+        NoteRefusedRecord(content, 3, start, IsThreadRecord, notes);
         return {};
       }
-      row.P = v[0];
-      row.D = v[1];
-      row.D1 = v[2];
-      rows.push_back(std::move(row));
+      rows.push_back({items[0], *TableNumber(items[1]), *TableNumber(items[2]), *TableNumber(items[3])});
     }
   } catch (const TextReadError&) {
     // The file ended inside a record: the record is incomplete and dropped.
