@@ -15,7 +15,9 @@
 
 namespace zel::testing_window {
 
-inline constexpr const char* kUnheldTitle = "PTFE®製 Ø25";
+// Characters CP932 lacks, and characters it would write as others ("〜" as
+// "～", "¥" as a backslash).
+inline constexpr const char* kUnheldTitle = "PTFE®製 Ø25 〜−¥‖—¢£¬‾";
 
 // Runs the output `run` (a click on its button) into `path`, the open offer
 // answered No.
@@ -34,7 +36,7 @@ inline void CheckCsvNamesTheTitle(FakePlatform& fake, const std::string& path, c
            std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\n") + kUnheldTitle);
   QCOMPARE(fake.messages[0].title, std::string("CSV出力"));
   QCOMPARE(fake.messages[1].prompt, path + " に出力が完了しました．ファイルを開きますか？");
-  QVERIFY(ReadCp932Text(path).find("PTFE?製 ?25") != std::string::npos);
+  QVERIFY(ReadCp932Text(path).find("PTFE?製 ?25 ?????????") != std::string::npos);
 }
 
 // The HTML output of such a window.
@@ -43,7 +45,8 @@ inline void CheckHtmlKeepsTheTitle(FakePlatform& fake, const std::string& path, 
   QCOMPARE(fake.messages.size(), size_t{1});
   QCOMPARE(fake.messages[0].prompt, path + " に出力が完了しました．ファイルを開きますか？");
   const std::string bytes = ReadBytes(path);
-  QVERIFY(bytes.find("PTFE&#174;" + Utf8ToCp932("製 ") + "&#216;25") != std::string::npos);
+  QVERIFY(bytes.find("PTFE&#174;" + Utf8ToCp932("製 ") +
+                     "&#216;25 &#12316;&#8722;&#165;&#8214;&#8212;&#162;&#163;&#172;&#8254;") != std::string::npos);
   QVERIFY(Cp932ToUtf8(bytes).find("PTFE?") == std::string::npos);
 }
 
