@@ -23,6 +23,7 @@
 #include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -546,6 +547,7 @@ class CamCurve1Test : public QObject {
     QVERIFY(page->find("<IMG SRC=\"page.bmp\">") != std::string::npos);
     QVERIFY(page->find("U03cyc") != std::string::npos);
     QVERIFY(page->find("無し") == std::string::npos);
+    testing_window::CheckHtmlLinksItsPicture(*rig.fake, rig.app, [&] { w.BtnHtmlOut_Click(); });
     rig.st.Report.ReportSettings.Comment.clear();
     rig.fake->fileAnswers = {rig.app + "bare.htm"};
     rig.fake->msgAnswers = {vbNo};
