@@ -1,5 +1,7 @@
 #include "common/html_output.h"
 
+#include <algorithm>
+
 #include "common/files.h"
 #include "common/textio.h"
 #include "platform/platform.h"
@@ -104,7 +106,7 @@ std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const H
     } else if (line == "出力タイトル") {
       if (!content.Title.empty() || content.TitleWhenEmpty) page.push_back(HtmlEscape(content.Title));
     } else if (line == "画像ファイル名") {
-      page.push_back("<IMG SRC=\"" + HtmlEscape(content.PictureName) + "\">");
+      page.push_back("<IMG SRC=\"" + HtmlFileLink(content.PictureName) + "\">");
     } else if (auto generated = content.Keyword ? content.Keyword(line) : std::nullopt) {
       page.insert(page.end(), generated->begin(), generated->end());
     } else if (line.empty() || IsComment(line)) {
@@ -120,6 +122,31 @@ std::string HtmlPageText(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
+}
+
+std::string HtmlFileLink(std::string_view fileName) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr std::string_view kPlain =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$()*+,;=@";
+  std::string link;
+  for (size_t i = 0; i < fileName.size();) {
+    const unsigned char lead = static_cast<unsigned char>(fileName[i]);
+    size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    n = std::min(n, fileName.size() - i);
+    const std::string_view c = fileName.substr(i, n);
+    if (n == 1 ? kPlain.find(c[0]) != std::string_view::npos : IsUtf8(c) && Cp932Holds(c)) {
+      link += c;
+    } else {
+      for (const char byte : c) {
+        const unsigned char b = static_cast<unsigned char>(byte);
+        link += '%';
+        link += kHex[b >> 4];
+        link += kHex[b & 0x0F];
+      }
+    }
+    i += n;
+  }
+  return link;
 }
 
 std::string HtmlPictureName(const std::string& pageFileName) {

@@ -81,6 +81,17 @@ std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const H
 // The text of a page's file: each line followed by CR LF.
 std::string HtmlPageText(const std::vector<std::string>& lines);
 
+// The link of a page to the file `fileName` (UTF-8) beside it. A character
+// the page's CP932 holds stands as it is; the UTF-8 bytes of any other, and
+// every ASCII sign but "-._~!$()*+,;=@", are percent-encoded ("軸®〜 #1.bmp"
+// gives "軸%C2%AE%E3%80%9C%20%231.bmp"). A browser turns the page's
+// characters and such escapes alike into the name's UTF-8, so the link
+// reaches the file under the name it was written with; as page text, "〜"
+// would read as "～" and "¥" as a backslash, a "#" or "?" would end the
+// path, a "%" begin an escape and a ":" a scheme. Nothing in the link needs
+// HTML escaping.
+std::string HtmlFileLink(std::string_view fileName);
+
 // The picture of a page: its file name with the extension replaced by ".bmp"
 // ("page.htm" and "page.html" both give "page.bmp").
 std::string HtmlPictureName(const std::string& pageFileName);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <iconv.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,16 +18,6 @@
 namespace zel {
 
 namespace {
-
-// Length of the UTF-8 sequence that starts at p (1 for a stray byte).
-size_t Utf8SequenceLength(const char* p, size_t) {
-  const unsigned char b = static_cast<unsigned char>(*p);
-  if (b < 0x80) return 1;
-  if ((b & 0xE0) == 0xC0) return 2;
-  if ((b & 0xF0) == 0xE0) return 3;
-  if ((b & 0xF8) == 0xF0) return 4;
-  return 1;
-}
 
 // Length of the CP932 character that starts at p. A first byte takes the
 // next byte along only when that can be a second byte, so that a line end
@@ -38,12 +29,13 @@ size_t Cp932SequenceLength(const char* p, size_t left) {
   return (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC) ? 2 : 1;
 }
 
-// `in` converted; a character that cannot be converted becomes "?". The
-// offset of each such character is added to `badOffsets` when given.
-std::string Convert(std::string_view in, const char* to, const char* from,
-                    size_t (*badLength)(const char*, size_t), std::vector<size_t>* badOffsets = nullptr) {
-  iconv_t cd = ::iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+// `in` run through the open converter `cd` from its initial state. A
+// character it cannot convert becomes "?", its offset added to `badOffsets`
+// when given, and the conversion goes on after the `badLength` bytes it
+// starts; without `badLength` the first such character gives nothing.
+std::optional<std::string> RunConverter(iconv_t cd, std::string_view in, size_t (*badLength)(const char*, size_t),
+                                        std::vector<size_t>* badOffsets = nullptr) {
+  ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
   std::string out;
   out.reserve(in.size() * 2 + 16);
   char* src = const_cast<char*>(in.data());
@@ -56,6 +48,7 @@ std::string Convert(std::string_view in, const char* to, const char* from,
     out.append(buf, static_cast<size_t>(dst - buf));
     if (r == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
+      if (!badLength) return std::nullopt;
       // EILSEQ or EINVAL: replace the offending character by "?".
       if (badOffsets) badOffsets->push_back(static_cast<size_t>(src - in.data()));
       size_t skip = badLength(src, srcLeft);
@@ -65,40 +58,24 @@ std::string Convert(std::string_view in, const char* to, const char* from,
       out.push_back('?');
     }
   }
+  return out;
+}
+
+// `in` converted; a character that cannot be converted becomes "?". The
+// offset of each such character is added to `badOffsets` when given.
+std::string Convert(std::string_view in, const char* to, const char* from,
+                    size_t (*badLength)(const char*, size_t), std::vector<size_t>* badOffsets = nullptr) {
+  iconv_t cd = ::iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+  std::string out = *RunConverter(cd, in, badLength, badOffsets);
   ::iconv_close(cd);
   return out;
 }
 
-}  // namespace
+size_t Utf8CharLength(std::string_view bytes, size_t i);
 
-std::string Utf8ToCp932(std::string_view utf8) {
-  return Convert(utf8, "CP932", "UTF-8", Utf8SequenceLength);
-}
-
-std::string Cp932ToUtf8(std::string_view cp932) {
-  return Convert(cp932, "UTF-8", "CP932", Cp932SequenceLength);
-}
-
-bool Cp932Holds(std::string_view utf8) {
-  // ASCII is CP932's own first half: most texts need no converter.
-  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
-  std::vector<size_t> bad;
-  Convert(utf8, "CP932", "UTF-8", Utf8SequenceLength, &bad);
-  return bad.empty();
-}
-
-namespace {
-
-// The length of the UTF-8 character at the start of `text` when it is one
-// whole character, else 0.
-size_t WholeUtf8Length(std::string_view text) {
-  const size_t n = Utf8SequenceLength(text.data(), text.size());
-  if (n == 1 && static_cast<unsigned char>(text[0]) >= 0x80) return 0;
-  if (n > text.size()) return 0;
-  for (size_t i = 1; i < n; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
-  }
-  return n;
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The code point of one whole UTF-8 character.
@@ -108,25 +85,96 @@ char32_t CodePoint(std::string_view c) {
   return code;
 }
 
+// Both converters of a round trip, opened once for each thread: a file's
+// texts are checked one by one, and a converter costs more to open than to
+// run over a short text.
+class Cp932RoundTrip {
+ public:
+  Cp932RoundTrip() : to_(::iconv_open("CP932", "UTF-8")), from_(::iconv_open("UTF-8", "CP932")) {}
+  ~Cp932RoundTrip() {
+    if (to_ != kNone) ::iconv_close(to_);
+    if (from_ != kNone) ::iconv_close(from_);
+  }
+  Cp932RoundTrip(const Cp932RoundTrip&) = delete;
+  Cp932RoundTrip& operator=(const Cp932RoundTrip&) = delete;
+
+  // The CP932 bytes of `text` when every character of it converts and they
+  // read back as `text`.
+  std::optional<std::string> Bytes(std::string_view text) {
+    std::optional<std::string> bytes = Pass(to_, text);
+    if (!bytes || bytes->empty() || Pass(from_, *bytes) != text) return std::nullopt;
+    return bytes;
+  }
+
+ private:
+  static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+  // `in` converted whole by `cd`; nothing when any of it fails (a converter
+  // resumed after each failure would convert the rest again each time).
+  static std::optional<std::string> Pass(iconv_t cd, std::string_view in) {
+    if (cd == kNone) return std::nullopt;
+    return RunConverter(cd, in, nullptr);
+  }
+  iconv_t to_;
+  iconv_t from_;
+};
+
+// The CP932 bytes of `utf8`. CP932 keeps a character only when its bytes
+// read back as that character: besides those it lacks (®), it writes some
+// as the bytes of another (〜 as those of ～, ¥ as a backslash), and a few it
+// drops. Each character it does not keep is written as `escape` gives it
+// (a page's "&#174;", a DXF file's "\U+00AE"), or as "?" when `escape` is
+// null; a byte that forms no character is written as "?". `held` is set to
+// false when anything was not kept.
+std::string EncodeCp932(std::string_view utf8, std::string (*escape)(char32_t code), bool* held = nullptr) {
+  // ASCII is CP932's own first half: most texts need no converter.
+  if (IsAscii(utf8)) return std::string(utf8);
+  // Most others convert whole and read back as they were.
+  thread_local Cp932RoundTrip trip;
+  if (std::optional<std::string> whole = trip.Bytes(utf8)) return std::move(*whole);
+  std::map<std::string_view, std::optional<std::string>> tried;
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      out += utf8[i++];
+      continue;
+    }
+    const size_t n = Utf8CharLength(utf8, i);
+    if (n == 0) {
+      out += '?';
+      if (held) *held = false;
+      ++i;
+      continue;
+    }
+    const std::string_view c = utf8.substr(i, n);
+    auto at = tried.find(c);
+    if (at == tried.end()) at = tried.emplace(c, trip.Bytes(c)).first;
+    if (at->second) {
+      out += *at->second;
+    } else {
+      out += escape ? escape(CodePoint(c)) : std::string("?");
+      if (held) *held = false;
+    }
+    i += n;
+  }
+  return out;
+}
+
 }  // namespace
 
+std::string Utf8ToCp932(std::string_view utf8) { return EncodeCp932(utf8, nullptr); }
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+  return Convert(cp932, "UTF-8", "CP932", Cp932SequenceLength);
+}
+
+bool Cp932Holds(std::string_view utf8) {
+  bool held = true;
+  EncodeCp932(utf8, nullptr, &held);
+  return held;
+}
+
 std::string Utf8ToCp932Escaping(std::string_view utf8, std::string (*escape)(char32_t code)) {
-  std::vector<size_t> bad;
-  std::string whole = Convert(utf8, "CP932", "UTF-8", Utf8SequenceLength, &bad);
-  if (bad.empty()) return whole;
-  // Only a text with a character CP932 lacks is converted again, in the runs
-  // between those characters.
-  std::string out;
-  size_t run = 0;  // start of the characters CP932 holds, converted together
-  for (const size_t at : bad) {
-    if (at < run) continue;
-    const size_t n = WholeUtf8Length(utf8.substr(at));
-    out += Utf8ToCp932(utf8.substr(run, at - run));
-    out += n == 0 ? std::string("?") : escape(CodePoint(utf8.substr(at, n)));
-    run = at + (n == 0 ? 1 : n);
-  }
-  out += Utf8ToCp932(utf8.substr(run));
-  return out;
+  return EncodeCp932(utf8, escape);
 }
 
 void AppendUtf8(std::string& out, char32_t code) {

@@ -18,12 +18,18 @@
 namespace zel {
 
 // ---- codec --------------------------------------------------------------
+// CP932 holds a character only when its bytes read back as that character.
+// Besides the characters it lacks ("®"), it writes a few as the bytes of
+// another, which read back as that other: "〜" "−" "¥" "‖" "—" "¢" "£" "¬"
+// "‾" come back as "～" "－" "\" "∥" "―" "￠" "￡" "￢" "~". It holds none of
+// them, so that no text is changed on the way without a word.
+//
 // A character CP932 cannot hold becomes "?".
 std::string Utf8ToCp932(std::string_view utf8);
 // A byte sequence that is not CP932 becomes "?".
 std::string Cp932ToUtf8(std::string_view cp932);
-// True when CP932 holds every character of `utf8`, so that it is written as
-// it stands.
+// True when CP932 holds every character of `utf8`, so that it reads back
+// as written.
 bool Cp932Holds(std::string_view utf8);
 // Appends the UTF-8 bytes of the character `code`.
 void AppendUtf8(std::string& out, char32_t code);

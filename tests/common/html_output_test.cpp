@@ -4,8 +4,11 @@
 
 #include <fstream>
 
+#include "common/output_files.h"
 #include "common/textio.h"
 #include "platform/fake_platform.h"
+#include "tests/support/cp932_characters.h"
+#include "tests/support/html_links.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -102,7 +105,7 @@ TEST(HtmlPage, ReplacesKeywordLinesDropsEmptyAndCommentLinesCopiesTheRest) {
     return std::nullopt;
   };
   EXPECT_EQ(ComposeHtmlPage(t, c),
-            (std::vector<std::string>{"<h1>", "[a&amp;b.Z8JK]-2024/5/17", "<IMG SRC=\"my &quot;page&quot;.bmp\">",
+            (std::vector<std::string>{"<h1>", "[a&amp;b.Z8JK]-2024/5/17", "<IMG SRC=\"my%20%22page%22.bmp\">",
                                       "<table/>", "TABLE_節点データ ", " 出力タイトル", "</h1>"}));
   c.Title = "<軸>";
   c.FileDateText.clear();
@@ -112,6 +115,59 @@ TEST(HtmlPage, ReplacesKeywordLinesDropsEmptyAndCommentLinesCopiesTheRest) {
   c.Title.clear();
   c.TitleWhenEmpty = true;
   EXPECT_EQ(ComposeHtmlPage(t, c)[1], "");
+}
+
+// A link names the file by the characters the page holds and by the UTF-8
+// of the others, percent-encoded, as it does a sign that would end the path
+// or begin an escape or a scheme.
+TEST(HtmlFileLink, KeepsWhatThePageHoldsAndEncodesTheRest) {
+  const struct {
+    const char* name;
+    const char* link;
+  } cases[] = {
+      {"page.bmp", "page.bmp"},
+      {"Ab-1_2.~(3)!.bmp", "Ab-1_2.~(3)!.bmp"},
+      {"軸の計算ｺﾒﾝﾄ①～.bmp", "軸の計算ｺﾒﾝﾄ①～.bmp"},
+      {"軸HTML®〜.bmp", "軸HTML%C2%AE%E3%80%9C.bmp"},
+      {"¥100 #2?.bmp", "%C2%A5100%20%232%3F.bmp"},
+      {"50%.bmp", "50%25.bmp"},
+      {"a&b \"c\" 'd'<e>.bmp", "a%26b%20%22c%22%20%27d%27%3Ce%3E.bmp"},
+      {"C:x\\y.bmp", "C%3Ax%5Cy.bmp"},  // not a scheme, not a folder
+      {"😀.bmp", "%F0%9F%98%80.bmp"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HtmlFileLink(c.name), c.link) << c.name;
+}
+
+// Written as the HTML output writes a page beside its picture, the link
+// reaches the picture's file as a browser follows it, whatever the page's
+// name holds: characters CP932 lacks or writes as others, and signs of a URL.
+TEST(HtmlPage, ThePictureLinkReachesThePictureWritten) {
+  TempFolder dir;
+  HtmlTemplates t;
+  t.Page = {"<HTML>", "画像ファイル名", "</HTML>"};
+  const std::vector<std::string> names = {"page.htm",
+                                          "軸の計算ｺﾒﾝﾄ①～.htm",
+                                          "軸HTML®〜.htm",
+                                          std::string("ｺﾒﾝﾄ") + kCp932LookAlikeText + ".html",
+                                          "¥100 #2?.htm",
+                                          "50% a&b \"c\".htm",
+                                          "C:x\\y.htm",
+                                          "😀.htm"};
+  std::vector<std::string> pages, pictures;
+  for (const std::string& name : names) {
+    HtmlPageContent c;
+    c.PictureName = HtmlPictureName(name);
+    pictures.push_back(dir.path() + c.PictureName);
+    std::ofstream(pictures.back()) << "BM";
+    pages.push_back(dir.path() + name);
+    std::vector<std::string> unheld;
+    ASSERT_TRUE(WriteOutputText(HtmlOutputKind(), pages.back(), HtmlPageText(ComposeHtmlPage(t, c)), unheld));
+  }
+  const PictureLinks links = PictureLinksOf(pages);
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(links.paths[i], std::vector<std::string>{pictures[i]}) << names[i] << "\n" << links.output;
+  }
 }
 
 TEST(HtmlPictureName, ReplacesTheExtension) {

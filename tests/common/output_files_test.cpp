@@ -8,6 +8,7 @@
 #include "common/drawfile.h"
 #include "common/startup.h"
 #include "platform/fake_platform.h"
+#include "tests/support/cp932_characters.h"
 #include "tests/support/temp_folder.h"
 
 namespace zel {
@@ -102,6 +103,10 @@ TEST(Codec, CharacterReferencesForWhatCp932CannotHold) {
       {"a\xFF" "b", "a?b"},         // a stray byte is no character
       {"&#174; <b>", "&#174; <b>"},   // markup stays as it stands
       {"", ""},
+      // CP932 would write these as the bytes of another character.
+      {std::string("ｺﾒﾝﾄ") + kCp932LookAlikeText,
+       Utf8ToCp932("ｺﾒﾝﾄ") + "&#12316;&#8722;&#165;&#8214;&#8212;&#162;&#163;&#172;&#8254;"},
+      {"～－∥", Utf8ToCp932("～－∥")},  // their look-alikes are CP932's own
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToCp932WithReferences(c.utf8), c.bytes) << c.utf8;
 }
@@ -128,6 +133,9 @@ TEST(OutputText, APageKeepsEveryCharacterAndACsvFileNamesWhatItLost) {
   } cases[] = {
       {CsvOutputKind(), csv, Utf8ToCp932(csv), {"PTFE®製シャフト Ø25", "PTFE® 樹脂 Ø", "二行目 ®"}},
       {CsvOutputKind(), "\"軸 ①\",\"ﾃｽﾄ\"\r\n", Utf8ToCp932("\"軸 ①\",\"ﾃｽﾄ\"\r\n"), {}},
+      {CsvOutputKind(), CsvRecord({"出力コメント", "ｺﾒﾝﾄ〜−¥‖—¢\r\n二行目 ～"}) + "\r\n",
+       Utf8ToCp932("\"出力コメント\",\"ｺﾒﾝﾄ??????\r\n二行目 ～\"\r\n"),
+       {"ｺﾒﾝﾄ〜−¥‖—¢"}},
       {HtmlOutputKind(), page,
        Utf8ToCp932("<TITLE>PTFE") + "&#174;" + Utf8ToCp932("製シャフト ") + "&#216;" +
            Utf8ToCp932("25</TITLE>\r\n<td>&lt;①&gt;</td>\r\n"),
@@ -207,14 +215,19 @@ TEST_F(CadOutput, NamesTheTextsTheDrawingFileCannotHold) {
     out.Line("LAYER").Line("部品®").Line("7");
     WriteDrawText(out, 0, 0, 2.5, "Ø25");
     WriteDrawText(out, 0, 0, 2.5, "φ25");
+    out.Line("LAYER").Line("R¥").Line("1");
+    WriteDrawText(out, 0, 0, 2.5, "10〜20");
   }));
   ASSERT_EQ(fake->messages.size(), 2u);
-  EXPECT_EQ(fake->messages[1].prompt, "次の名称には保存できない文字があり，「?」として保存しました．\r\n部品®\r\nØ25");
+  EXPECT_EQ(fake->messages[1].prompt,
+            "次の名称には保存できない文字があり，「?」として保存しました．\r\n部品®\r\nØ25\r\nR¥\r\n10〜20");
   EXPECT_EQ(fake->messages[1].title, "qyDraw作図");
   EXPECT_EQ(fake->messages[1].style, vbExclamation);
   EXPECT_EQ(fake->started.size(), 1u);
   const std::string bytes = ReadFileBytes(folder.path() + "CADDRAW.DAT").value_or("");
   EXPECT_NE(bytes.find(Utf8ToCp932("部品?")), std::string::npos);
+  // Not "R\", which no CAD takes for a layer name.
+  EXPECT_NE(bytes.find("\r\nR?\r\n"), std::string::npos);
 }
 
 TEST_F(CadOutput, AnAdapterThatCannotBeStartedGetsTheFailureMessage) {

@@ -225,6 +225,58 @@ TEST(Codec, Cp932HoldsTellsWhatAFileKeeps) {
   for (const char* lost : {"PTFE®", "Ø25", "a😀b", "é"}) EXPECT_FALSE(Cp932Holds(lost)) << lost;
 }
 
+// CP932's converter takes a few characters into the bytes of another, which
+// read back as that other ("〜" as "～", "¥" as a backslash) and one it
+// drops without a trace: none of them is held, so each file form names or
+// keeps it as it does one CP932 lacks, while their look-alikes are held.
+TEST(Codec, ACharacterThatReadsBackAsAnotherIsNotHeld) {
+  std::vector<std::pair<std::string, char32_t>> changed;
+  for (const Cp932LookAlike& c : kCp932LookAlikes) changed.emplace_back(c.utf8, c.code);
+  changed.emplace_back("\xF3\xA0\x80\x81", 0xE0001);  // a language tag, which the converter drops
+  for (const auto& [utf8, code] : changed) {
+    SCOPED_TRACE(utf8);
+    EXPECT_FALSE(Cp932Holds(utf8));
+    EXPECT_FALSE(Cp932Holds("軸" + utf8 + "1"));
+    EXPECT_EQ(Utf8ToCp932("軸" + utf8 + "1"), Utf8ToCp932("軸") + "?1");
+    const std::string dxf = FileBytes("R" + utf8, FileForm::Dxf);
+    EXPECT_EQ(dxf, "R" + DxfEscape(code));
+    EXPECT_EQ(DxfText(Cp932ToUtf8(dxf)), "R" + utf8);
+  }
+  for (const Cp932LookAlike& c : kCp932LookAlikes) {
+    EXPECT_TRUE(Cp932Holds(c.readBack)) << c.readBack;
+    EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(c.readBack)), c.readBack);
+  }
+  EXPECT_EQ(Utf8ToCp932(std::string("ｺﾒﾝﾄ") + kCp932LookAlikeText), Utf8ToCp932("ｺﾒﾝﾄ") + "?????????");
+}
+
+// Over every character of the basic plane in one text: what Utf8ToCp932
+// writes reads back as the character, or is "?"; and Cp932Holds takes the
+// characters that read back, all in one text, for held.
+TEST(Codec, EveryCharacterReadsBackAsWrittenOrIsAQuestionMark) {
+  std::string text;
+  std::vector<std::string> chars;
+  for (char32_t code = 0x20; code < 0x10000; ++code) {
+    if (code == 0x7F || (code >= 0xD800 && code <= 0xDFFF)) continue;
+    std::string c;
+    AppendUtf8(c, code);
+    chars.push_back(c);
+    text += c + "\n";
+  }
+  const std::vector<std::string> back = SplitLines(Cp932ToUtf8(Utf8ToCp932(text)));
+  ASSERT_EQ(back.size(), chars.size());
+  EXPECT_FALSE(Cp932Holds(text));
+  std::string held;
+  size_t count = 0;
+  for (size_t i = 0; i < chars.size(); ++i) {
+    const bool same = back[i] == chars[i];
+    EXPECT_TRUE(same || back[i] == "?") << chars[i] << " reads back as " << back[i];
+    if (same) held += chars[i];
+    count += same ? 1 : 0;
+  }
+  EXPECT_TRUE(Cp932Holds(held));
+  EXPECT_GT(count, size_t{7000});  // CP932 has some 7,900 characters
+}
+
 // The files the suite alone reads back keep every character; the others
 // are CP932, and every reader of text files takes both.
 TEST(FileForms, OwnFilesKeepEveryCharacterAndReadersTakeBoth) {
@@ -284,6 +336,7 @@ TEST(FileForms, ADxfFileEscapesWhatCp932CannotHold) {
       {"Ø25 ①ｱ", "\\U+00D825 \x87\x40\xB1"},       // CP932 holds ① and half-width katakana
       {"a😀b", "a\\U+D83D\\U+DE00b"},                // beyond the basic plane: a UTF-16 pair
       {"a\xFF" "b", "a?b"},                          // a stray byte is no character
+      {"R¥", "R\\U+00A5"},                          // a layer name keeps no backslash
       {"", ""},
   };
   for (const auto& c : cases) {

@@ -301,6 +301,9 @@ TEST_F(DocumentCommandsTest, SaveNamesEveryTextTheFileChanges) {
       {{}, "軸 Ø25", "一行目\r\n二行目 ®\r\n三行目", "\r\n軸 Ø25\r\n二行目 ®"},
       {{"PTFE®"}, "PTFE®", "", "\r\nPTFE®"},
       {{"SS400"}, "炭素鋼のシャフト", "注記①", ""},
+      // Characters CP932 would write as others, which a reopened file
+      // would show changed ("〜" as "～"); their look-alikes are held.
+      {{"材料〜"}, "ｺﾒﾝﾄ〜−¥‖—¢", "一行目 ～－∥\r\n二行目 ¥100\r\n£¬‾", "\r\n材料〜\r\nｺﾒﾝﾄ〜−¥‖—¢\r\n二行目 ¥100\r\n£¬‾"},
   };
   for (const auto& k : cases) {
     fake->messages.clear();
@@ -319,6 +322,7 @@ TEST_F(DocumentCommandsTest, SaveNamesEveryTextTheFileChanges) {
     const std::string text = ReadCp932Text(dir.path() + "b.Z8TT");
     EXPECT_NE(text.find(Cp932ToUtf8(Utf8ToCp932(k.title))), std::string::npos);
     EXPECT_EQ(text.find("®"), std::string::npos);
+    EXPECT_EQ(text.find("\\"), std::string::npos);
   }
 }
 

@@ -217,17 +217,20 @@ TEST_F(TemplateFileTest, WrittenCellsCannotShiftFields) {
 
 // A title CP932 cannot hold is kept whole: such a template is written in
 // the suite's own form, lists under its title and chooses as it was saved.
+// So is one CP932 would write as other characters ("〜" as "～").
 TEST_F(TemplateFileTest, ATitleCp932CannotHoldComesBackWhole) {
-  st.Report.TemplateGrid(1, 2) = "PTFE® 用 Ø25";
-  st.Report.TemplateGrid(1, 4) = "ZEL8JIKU";
-  ASSERT_TRUE(WriteTemplateFile(T("E.ZSJ"), st.Report.TemplateGrid, ShaftTemplateShape()));
-  EXPECT_EQ(ReadFileBytes(T("E.ZSJ")).value_or("").rfind("\xEF\xBB\xBF", 0), 0u);
-  const auto header = ReadTemplateHeader(T("E.ZSJ"));
-  ASSERT_TRUE(header);
-  EXPECT_EQ(header->Title, "PTFE® 用 Ø25");
-  TemplateCells grid;
-  ASSERT_TRUE(ReadTemplateIntoGrid(T("E.ZSJ"), grid));
-  EXPECT_EQ(grid(1, 2), "PTFE® 用 Ø25");
+  for (const std::string title : {"PTFE® 用 Ø25", "〜−¥‖—¢£¬‾ 用"}) {
+    st.Report.TemplateGrid(1, 2) = title;
+    st.Report.TemplateGrid(1, 4) = "ZEL8JIKU";
+    ASSERT_TRUE(WriteTemplateFile(T("E.ZSJ"), st.Report.TemplateGrid, ShaftTemplateShape()));
+    EXPECT_EQ(ReadFileBytes(T("E.ZSJ")).value_or("").rfind("\xEF\xBB\xBF", 0), 0u) << title;
+    const auto header = ReadTemplateHeader(T("E.ZSJ"));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->Title, title);
+    TemplateCells grid;
+    ASSERT_TRUE(ReadTemplateIntoGrid(T("E.ZSJ"), grid));
+    EXPECT_EQ(grid(1, 2), title);
+  }
 }
 
 TEST_F(TemplateFileTest, WriteKeepsCellsPastTheShapesFields) {

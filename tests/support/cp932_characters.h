@@ -1,5 +1,6 @@
-// Every character CP932 holds, as the suite writes it: for tests that hold
-// for every text rather than a few chosen ones.
+// Every character CP932 holds, as the suite writes it, and those it writes
+// as the bytes of another: for tests that hold for every text rather than a
+// few chosen ones.
 #pragma once
 
 #include <string>
@@ -33,5 +34,20 @@ inline std::vector<Cp932Char> EveryCp932Character() {
   }
   return chars;
 }
+
+// The characters CP932 writes as the bytes of another character, which is
+// what those bytes read back as ("〜" as "～", "¥" as a backslash): CP932
+// holds none of them.
+struct Cp932LookAlike {
+  std::string utf8;
+  std::string readBack;
+  char32_t code;
+};
+inline const std::vector<Cp932LookAlike> kCp932LookAlikes = {
+    {"〜", "～", 0x301C}, {"−", "－", 0x2212}, {"¥", "\\", 0x00A5}, {"‖", "∥", 0x2016}, {"—", "―", 0x2014},
+    {"¢", "￠", 0x00A2}, {"£", "￡", 0x00A3}, {"¬", "￢", 0x00AC}, {"‾", "~", 0x203E},
+};
+// All of them in one text.
+inline constexpr const char* kCp932LookAlikeText = "〜−¥‖—¢£¬‾";
 
 }  // namespace zel

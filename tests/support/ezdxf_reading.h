@@ -6,15 +6,11 @@
 // would report a check that never ran as passed.
 #pragma once
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "tests/support/test_paths.h"
+#include "tests/support/run_python.h"
 
 namespace zel {
 
@@ -30,48 +26,11 @@ struct EzdxfReading {
   bool ReaderMissing() const { return status != 0 && status != 1 && status != 2; }
 };
 
-namespace ezdxf_detail {
-
-// Runs the reader on `paths` (no shell between) and gives what it printed
-// on both streams, and its exit status (-1 when it could not run).
-inline std::pair<std::string, int> RunReader(const std::vector<std::string>& paths) {
-  const std::string python = "/usr/bin/python3";
-  const std::string script = testing_paths::Fixture("support/ezdxf_read.py");
-  std::vector<std::string> args = {python, "-u", script};
-  args.insert(args.end(), paths.begin(), paths.end());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return {"", -1};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-  pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, python.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipeEnds[1]);
-  std::string output;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(pipeEnds[0], buf, sizeof buf)) > 0;) output.append(buf, static_cast<size_t>(n));
-  ::close(pipeEnds[0]);
-  if (spawned != 0) return {output, -1};
-  int wait = 0;
-  if (::waitpid(pid, &wait, 0) != pid) return {output, -1};
-  return {output, WIFEXITED(wait) ? WEXITSTATUS(wait) : -1};
-}
-
-}  // namespace ezdxf_detail
-
 // One reading per path, in the order given. When the reader is missing,
 // every reading says so (ReaderMissing).
 inline std::vector<EzdxfReading> ReadManyWithEzdxf(const std::vector<std::string>& paths) {
   std::vector<EzdxfReading> readings(paths.size());
-  const auto [output, exitStatus] = ezdxf_detail::RunReader(paths);
+  const auto [output, exitStatus] = RunPythonScript("ezdxf_read.py", paths);
   EzdxfReading* current = nullptr;
   size_t start = 0;
   while (start < output.size()) {

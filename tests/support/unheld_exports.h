@@ -1,21 +1,28 @@
 // What a calculator's CSV and HTML outputs do with a report title CP932
 // cannot hold: the CSV file keeps "?" for the characters and names the
 // title before its completion message; the page keeps every character as a
-// character reference and says nothing more than its completion.
+// character reference and says nothing more than its completion, and its
+// picture link reaches the picture whatever the page's name holds.
 #pragma once
 
+#include <QImage>
+#include <QString>
 #include <QTest>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/message_style.h"
 #include "common/textio.h"
 #include "platform/fake_platform.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/html_links.h"
 
 namespace zel::testing_window {
 
-inline constexpr const char* kUnheldTitle = "PTFE®製 Ø25";
+// Characters CP932 lacks, and characters it would write as others ("〜" as
+// "～", "¥" as a backslash).
+inline constexpr const char* kUnheldTitle = "PTFE®製 Ø25 〜−¥‖—¢£¬‾";
 
 // Runs the output `run` (a click on its button) into `path`, the open offer
 // answered No.
@@ -34,7 +41,7 @@ inline void CheckCsvNamesTheTitle(FakePlatform& fake, const std::string& path, c
            std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\n") + kUnheldTitle);
   QCOMPARE(fake.messages[0].title, std::string("CSV出力"));
   QCOMPARE(fake.messages[1].prompt, path + " に出力が完了しました．ファイルを開きますか？");
-  QVERIFY(ReadCp932Text(path).find("PTFE?製 ?25") != std::string::npos);
+  QVERIFY(ReadCp932Text(path).find("PTFE?製 ?25 ?????????") != std::string::npos);
 }
 
 // The HTML output of such a window.
@@ -43,8 +50,22 @@ inline void CheckHtmlKeepsTheTitle(FakePlatform& fake, const std::string& path, 
   QCOMPARE(fake.messages.size(), size_t{1});
   QCOMPARE(fake.messages[0].prompt, path + " に出力が完了しました．ファイルを開きますか？");
   const std::string bytes = ReadBytes(path);
-  QVERIFY(bytes.find("PTFE&#174;" + Utf8ToCp932("製 ") + "&#216;25") != std::string::npos);
+  QVERIFY(bytes.find("PTFE&#174;" + Utf8ToCp932("製 ") +
+                     "&#216;25 &#12316;&#8722;&#165;&#8214;&#8212;&#162;&#163;&#172;&#8254;") != std::string::npos);
   QVERIFY(Cp932ToUtf8(bytes).find("PTFE?") == std::string::npos);
+}
+
+// The HTML output of a window with a picture, into a page whose name holds
+// such characters and signs of a URL: the link of the page reaches the
+// picture written beside it, as a browser follows it.
+inline void CheckHtmlLinksItsPicture(FakePlatform& fake, const std::string& folder, const std::function<void()>& run) {
+  const std::string page = folder + "軸HTML®〜¥ #1.htm";
+  const std::string picture = folder + "軸HTML®〜¥ #1.bmp";
+  RunOutputInto(fake, page, run);
+  QCOMPARE(fake.LastMessage().prompt, page + " に出力が完了しました．ファイルを開きますか？");
+  QVERIFY(!QImage(QString::fromStdString(picture)).isNull());
+  const PictureLinks links = PictureLinksOf({page});
+  QVERIFY2(links.paths.at(0) == std::vector<std::string>{picture}, links.output.c_str());
 }
 
 }  // namespace zel::testing_window

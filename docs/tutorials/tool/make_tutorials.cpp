@@ -19,6 +19,7 @@
 
 #include "common/files.h"
 #include "common/html_output.h"
+#include "common/output_files.h"
 #include "common/textio.h"
 #include "docs/tutorials/tool/tutorial_pdf.h"
 #include "docs/tutorials/tool/tutorial_scenes.h"
@@ -52,26 +53,6 @@ constexpr PageEntry kPage[] = {
     {"zel8_tut_bearing", "軸受寿命"},
 };
 
-// HTML-escaped text in which a character the page's code page cannot hold
-// (such as "²") is written as a numeric character reference.
-std::string PageText(const std::string& utf8) {
-  std::string out;
-  const std::string escaped = HtmlEscape(utf8);
-  for (size_t i = 0; i < escaped.size();) {
-    const unsigned char c = static_cast<unsigned char>(escaped[i]);
-    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    const std::string ch = escaped.substr(i, n);
-    if (n > 1 && Utf8ToCp932(ch) == "?") {
-      const QString q = QString::fromUtf8(ch.data(), static_cast<int>(ch.size()));
-      out += "&#" + std::to_string(q.toUcs4().value(0)) + ";";
-    } else {
-      out += ch;
-    }
-    i += n;
-  }
-  return out;
-}
-
 bool WriteStartPage(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& titles) {
   std::string html =
       "<!DOCTYPE html>\r\n<html lang=\"ja\">\r\n<head>\r\n"
@@ -89,11 +70,13 @@ bool WriteStartPage(const std::string& folder, const std::vector<std::pair<std::
     const PageEntry* entry =
         std::find_if(std::begin(kPage), std::end(kPage), [&](const PageEntry& e) { return name == e.name; });
     const std::string programs = entry != std::end(kPage) ? entry->programs : "";
-    html += "<tr><td><a href=\"pdf/" + name + ".pdf\">" + PageText(title) + "</a></td><td>" + PageText(programs) +
+    html += "<tr><td><a href=\"pdf/" + name + ".pdf\">" + HtmlEscape(title) + "</a></td><td>" + HtmlEscape(programs) +
             "</td></tr>\r\n";
   }
   html += "</table>\r\n<p>PDFはお使いのPDF閲覧ソフトで開きます。</p>\r\n</body>\r\n</html>\r\n";
-  return WriteFileAtomic(folder + "tut_top.htm", Utf8ToCp932(html));
+  // A character CP932 cannot hold (such as "²") stands as its character
+  // reference.
+  return WriteFileAtomic(folder + "tut_top.htm", Utf8ToCp932WithReferences(html));
 }
 
 // The sources in the start page's order, then any other in name order.

@@ -13,6 +13,7 @@
 #include "belt/outputs/belt_outputs.h"
 #include "common/recording_canvas.h"
 #include "common/textio.h"
+#include "tests/support/cp932_characters.h"
 #include "tests/support/ezdxf_reading.h"
 #include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
@@ -159,16 +160,25 @@ TEST(BeltGolden, FlatLayout) {
   Golden("flat_ZEL8DATA.TMP", Data(l));
 }
 
+// Its layer as named, also one CP932 would write as other characters (a
+// "¥" as a backslash, which no layer name may hold).
 TEST(BeltGolden, TheDxfFileReadsCleanInAnOutsideReader) {
   TempFolder folder;
-  const std::string path = folder.path() + "belt.dxf";
-  TextWriter out;
   const Layout l = Toothed();
-  WriteBeltDxf(out, BeltEntities(l.Model, l.View.ImgHalf), {"BELT", "3"});
-  ASSERT_TRUE(out.Commit(path));
-  const EzdxfReading r = ReadWithEzdxf(path);
-  ASSERT_FALSE(r.ReaderMissing()) << r.output;
-  EXPECT_EQ(r.status, 0) << r.output;
-  ASSERT_EQ(r.entities.size(), 12u) << r.output;
-  EXPECT_EQ(r.entities[0].substr(0, 12), "CIRCLE\tBELT\t");
+  const std::vector<std::string> layers = {"BELT", "BELT¥", kCp932LookAlikeText};
+  std::vector<std::string> paths;
+  for (const std::string& layer : layers) {
+    paths.push_back(folder.path() + "belt" + std::to_string(paths.size()) + ".dxf");
+    TextWriter out;
+    WriteBeltDxf(out, BeltEntities(l.Model, l.View.ImgHalf), {layer, "3"});
+    ASSERT_TRUE(out.Commit(paths.back()));
+  }
+  const std::vector<EzdxfReading> readings = ReadManyWithEzdxf(paths);
+  for (size_t i = 0; i < layers.size(); ++i) {
+    const EzdxfReading& r = readings[i];
+    ASSERT_FALSE(r.ReaderMissing()) << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    ASSERT_EQ(r.entities.size(), 12u) << r.output;
+    EXPECT_EQ(r.entities[0], "CIRCLE\t" + layers[i] + "\t") << r.output;
+  }
 }

@@ -169,10 +169,13 @@ class CamPictureTest : public QObject {
     QCOMPARE(w.OutputStep, 100);
   }
 
+  // Also with a layer name CP932 would write as other characters (its "¥"
+  // as a backslash, which no layer name may hold).
   void dxfOfWorkedExampleAReadsCleanly() {
     Rig rig;
     Calculated(rig);
     CamWindow& w = *rig.w;
+    w.St().StartUp.LayerNames[1] = "ROLLER¥〜";
     w.ChkOut[4]->setChecked(true);
     const std::string path = rig.folder.path() + "exampleA.dxf";
     rig.fake->fileAnswers = {path};
@@ -185,7 +188,7 @@ class CamPictureTest : public QObject {
     QStringList layers;
     for (const std::string& e : r.entities) layers << Q(e.substr(e.find('\t') + 1, e.rfind('\t') - e.find('\t') - 1));
     layers.removeDuplicates();
-    QCOMPARE(layers, (QStringList{"CAM", "ROLLER", "CUTTER", "CAM_ETC"}));
+    QCOMPARE(layers, (QStringList{"CAM", Q("ROLLER¥〜"), "CUTTER", "CAM_ETC"}));
   }
 
   void plainSwingingFollowerReportsThroughTheButton() {

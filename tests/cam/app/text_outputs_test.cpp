@@ -255,6 +255,7 @@ class CamTextOutputsTest : public QObject {
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.size(), rig.w->PicCam->size());
     QVERIFY(!fs::exists(out + "exampleA..bmp"));
+    testing_window::CheckHtmlLinksItsPicture(*rig.fake, out, [&] { rig.w->MnuHtmlOut->trigger(); });
   }
 
   // The timing chart's tab: the question first; Cancel ends the output, OK

@@ -23,6 +23,7 @@
 #include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -164,7 +165,9 @@ class CamCurve1Test : public QObject {
     }
     rows[0] = {"台形", StandardCamCurve(4), "やわらかい"};
     rows[1] = {"PTFE®", StandardCamCurve(3), "Ø25"};
-    const std::string unheld = "次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®\r\nØ25";
+    rows[2] = {"曲線〜−¥", StandardCamCurve(3), "‖—¢£¬‾ ～"};  // CP932 would write them as others
+    const std::string unheld =
+        "次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®\r\nØ25\r\n曲線〜−¥\r\n‖—¢£¬‾ ～";
     for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
       Rig rig(rows, false);
       WriteBytes(rig.app + kCamCurveFileName, mark + ComposeCamCurveFile(rows));
@@ -184,6 +187,8 @@ class CamCurve1Test : public QObject {
       QCOMPARE(ReadCamCurveRows(ReadCp932Text(rig.app + kCamCurveFileName), registered), kCamCurveRows);
       QCOMPARE(registered[0], rows[0]);
       QCOMPARE(registered[1].Name, std::string("PTFE?"));
+      QCOMPARE(registered[2].Name, std::string("曲線???"));
+      QCOMPARE(registered[2].Comment, std::string("?????? ～"));
       // The data file keeps them so too, and says it.
       rig.fake->messages.clear();
       rig.fake->fileAnswers = {rig.app + "u.Z8CC"};
@@ -542,6 +547,7 @@ class CamCurve1Test : public QObject {
     QVERIFY(page->find("<IMG SRC=\"page.bmp\">") != std::string::npos);
     QVERIFY(page->find("U03cyc") != std::string::npos);
     QVERIFY(page->find("無し") == std::string::npos);
+    testing_window::CheckHtmlLinksItsPicture(*rig.fake, rig.app, [&] { w.BtnHtmlOut_Click(); });
     rig.st.Report.ReportSettings.Comment.clear();
     rig.fake->fileAnswers = {rig.app + "bare.htm"};
     rig.fake->msgAnswers = {vbNo};

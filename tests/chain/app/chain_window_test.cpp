@@ -163,6 +163,7 @@ class ChainWindowTest : public QObject {
     rig.st.Report.ReportSettings.Title = kUnheldTitle;
     CheckCsvNamesTheTitle(*rig.fake, rig.app + "out/t.csv", [&] { rig.w->BtnCsvOut->click(); });
     CheckHtmlKeepsTheTitle(*rig.fake, rig.app + "out/t.htm", [&] { rig.w->BtnHtmlOut->click(); });
+    CheckHtmlLinksItsPicture(*rig.fake, rig.app + "out/", [&] { rig.w->BtnHtmlOut->click(); });
   }
 
   void commandLineTakesOnlyItsKindTag() {

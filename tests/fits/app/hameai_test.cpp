@@ -24,6 +24,7 @@
 #include "report/viewer.h"
 #include "tests/support/assistant_answer.h"
 #include "tests/support/context_menu_paste.h"
+#include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -236,6 +237,7 @@ class HameaiTest : public QObject {
     QVERIFY(page->find("A<BR>B") != std::string::npos);
     QVERIFY(page->find("<IMG SRC=\"fit.bmp\">") != std::string::npos);
     QCOMPARE(rig.fake->LastMessage().title, std::string("BMP出力"));
+    zel::testing_window::CheckHtmlLinksItsPicture(*rig.fake, out, [&] { w.BtnHtmlOut_Click(); });
     // Kept beside the reports' PDFs to look at (a browser, xmllint).
     fs::create_directories(zel::testing_paths::ReportOutput());
     for (const char* name : {"fit.htm", "fit.bmp"}) {

@@ -33,6 +33,7 @@
 #include "report/viewer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/golden_file.h"
+#include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -319,6 +320,7 @@ class GearOutputsWindowTest : public QObject {
     QVERIFY(page.find("出力タイトル") == std::string::npos);
     QVERIFY(page.find("一行目<BR>二行目") != std::string::npos);
     QVERIFY(page.find("<td>　</td>") != std::string::npos);
+    testing_window::CheckHtmlLinksItsPicture(*rig.fake, out, [&] { w.BtnHtmlOut_Click(); });
     // The rows after the page are empty again where the window shows nothing.
     rig.fake->msgAnswers = {};
     w.BuildClipboardText();

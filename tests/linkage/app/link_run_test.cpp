@@ -34,6 +34,7 @@
 #include "common/ui/input_assist.h"
 #include "tests/support/click_and_type.h"
 #include "tests/support/ezdxf_reading.h"
+#include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -546,6 +547,7 @@ class LinkRunTest : public QObject {
     const std::string page = Cp932ToUtf8(ReadBytes(out + "page.html"));
     QVERIFY(page.find("<IMG SRC=\"page.bmp\">") != std::string::npos);
     QVERIFY(page.find("無し") != std::string::npos);
+    testing_window::CheckHtmlLinksItsPicture(*rig.fake, out, [&] { w.BtnHtmlOut_Click(); });
 
     w.BtnClipCopy_Click();
     QVERIFY(rig.fake->ClipboardText().find("１ｽﾃｯﾌﾟ相当時間(sec)\t1\r\n") != std::string::npos);

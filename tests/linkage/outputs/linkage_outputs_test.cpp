@@ -11,6 +11,7 @@
 
 #include "linkage/outputs/linkage_report_profile.h"
 #include "tests/support/crlf_lines.h"
+#include "tests/support/cp932_characters.h"
 #include "tests/support/ezdxf_reading.h"
 #include "tests/support/temp_folder.h"
 
@@ -147,18 +148,29 @@ TEST(LinkageOutputs, WithoutARunOnlyTheInitialShapes) {
   EXPECT_EQ(Records(out.Content()), (std::vector<std::string>{"LAYER STEP0 ", "LINE", "POINT"}));
 }
 
+// With its step layers as named, also where the head holds characters
+// CP932 would write as others (a "¥" as a backslash, which no layer name
+// may hold).
 TEST(LinkageOutputs, DxfIsReadWithACleanAudit) {
   Fixture f(3);
   TempFolder dir;
-  TextWriter out;
-  DxfStyle state{"0", ""};
-  WriteLinkageDxf(out, f.src, {true, "STEP"}, state);
-  ASSERT_TRUE(out.Commit(dir.path() + "link.dxf"));
-  const EzdxfReading r = ReadWithEzdxf(dir.path() + "link.dxf");
-  ASSERT_FALSE(r.ReaderMissing()) << r.output;
-  EXPECT_EQ(r.status, 0) << r.output;
-  ASSERT_FALSE(r.entities.empty());
-  EXPECT_EQ(r.entities.front(), "LINE\tSTEP0\t");
+  const std::vector<std::string> heads = {"STEP", "STEP¥", kCp932LookAlikeText};
+  std::vector<std::string> paths;
+  for (const std::string& head : heads) {
+    paths.push_back(dir.path() + "link" + std::to_string(paths.size()) + ".dxf");
+    TextWriter out;
+    DxfStyle state{"0", ""};
+    WriteLinkageDxf(out, f.src, {true, head}, state);
+    ASSERT_TRUE(out.Commit(paths.back()));
+  }
+  const std::vector<EzdxfReading> readings = ReadManyWithEzdxf(paths);
+  for (size_t i = 0; i < heads.size(); ++i) {
+    const EzdxfReading& r = readings[i];
+    ASSERT_FALSE(r.ReaderMissing()) << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    ASSERT_FALSE(r.entities.empty());
+    EXPECT_EQ(r.entities.front(), "LINE\t" + heads[i] + "0\t") << r.output;
+  }
 }
 
 TEST(LinkageOutputs, CsvListsEveryNodeWithFourFieldsAtStepZero) {

@@ -241,6 +241,7 @@ class ShaftOutputsTest : public QObject {
     QVERIFY(page.find("TABLE_") == std::string::npos);
     QVERIFY(!QImage(QString::fromStdString(out_ + "page.bmp")).isNull());
     QCOMPARE(rig_->fake->LastMessage().title, std::string("HTML出力"));
+    testing_window::CheckHtmlLinksItsPicture(*rig_->fake, out_, [this] { w_->MnuHtmlOut->trigger(); });
   }
 
   void aTitleCp932CannotHoldIsNamedInTheCsvAndKeptInThePage() {

@@ -23,6 +23,7 @@
 #include "report/viewer.h"
 #include "spring/tension/app/zevo2.h"
 #include "tests/support/ezdxf_reading.h"
+#include "tests/support/unheld_exports.h"
 #include "tests/spring/tension/app/zevo2_rig.h"
 
 using namespace zel;
@@ -232,6 +233,7 @@ class Zevo2OutputsTest : public QObject {
     QVERIFY(page.find("TABLE_") == std::string::npos);
     QVERIFY(!QImage(QString::fromStdString(out_ + "page.bmp")).isNull());
     QCOMPARE(rig_->fake->LastMessage().title, std::string("HTML出力"));
+    testing_window::CheckHtmlLinksItsPicture(*rig_->fake, out_, [this] { w_->MnuHtmlOut->trigger(); });
   }
 
   void bmpAndDxf() {
