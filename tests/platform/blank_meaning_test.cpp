@@ -141,6 +141,17 @@ const std::function<bool(QWidget&)> kNoChartNorReturn = Live<cam::CamWindow>([](
          w.TxtDist[1]->text().isEmpty();
 });
 
+// Pulley No3 of the toothed sample made a back pulley by keys: tooth
+// number 0 and a diameter of 50.
+void MakeBackPulley(QWidget& window) {
+  auto& belt = dynamic_cast<Belt1&>(window);
+  ActivateWindowOf(belt.HTxt[2]);
+  ClickAndRetype(belt.HTxt[2], "0");
+  QTest::keyClick(belt.HTxt[2], Qt::Key_Return);
+  ClickAndRetype(belt.PTxt[2], "50");
+  QTest::keyClick(belt.PTxt[2], Qt::Key_Return);
+}
+
 const std::vector<BlankCase>& Cases() {
   static const std::vector<BlankCase> cases = {
       // The flat belt's thickness, which the window kept at its last number.
@@ -152,6 +163,9 @@ const std::vector<BlankCase>& Cases() {
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動後ベルト長さ", "移動実行", {}, [](QWidget& w) { FillMove(w, 0); }, true},
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動プーリーＮｏ", "移動実行", {}, [](QWidget& w) { FillMove(w, 1); }, true},
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "中心座標Ｘ", "移動実行", {}, [](QWidget& w) { FillMove(w, 1); }, true},
+      // A back pulley's diameter, whose blank dropped the pulley that the
+      // outputs still listed.
+      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "No3 背面ﾌﾟｰﾘｰ外径", "COP&Y", {}, MakeBackPulley},
       // The start-up time, whose blank left the start torque and power at
       // those of the last time.
       {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "起動時間", "COP&Y",
@@ -281,6 +295,10 @@ class BlankMeaningTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("keys");   // typed into the emptied box
     QTest::addColumn<QString>("other");  // the box entered next, its own number retyped
+    QTest::newRow("belt, a sign") << "Zel8_Belt" << "平ベルト_例.Z8BL" << "No2 平ﾌﾟｰﾘｰ外径" << "-" << "No1 Ｘ座標";
+    QTest::newRow("belt, a blank") << "Zel8_Belt" << "平ベルト_例.Z8BL" << "No2 平ﾌﾟｰﾘｰ外径" << "" << "No2 Ｙ座標";
+    QTest::newRow("belt, a sign for a coordinate")
+        << "Zel8_Belt" << "歯付きベルト_交差_例.Z8BL" << "No3 Ｙ座標" << "-" << "No1 歯数";
     QTest::newRow("power, a blank speed")
         << "Zel8_Power" << "軸動力_コンベヤ_例.Z8PW" << "従動軸No1：回転数(rpm)" << "" << "制御軸：定格回転数(rpm)";
   }
