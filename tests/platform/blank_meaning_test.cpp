@@ -299,6 +299,8 @@ class BlankMeaningTest : public QObject {
     QTest::newRow("belt, a blank") << "Zel8_Belt" << "平ベルト_例.Z8BL" << "No2 平ﾌﾟｰﾘｰ外径" << "" << "No2 Ｙ座標";
     QTest::newRow("belt, a sign for a coordinate")
         << "Zel8_Belt" << "歯付きベルト_交差_例.Z8BL" << "No3 Ｙ座標" << "-" << "No1 歯数";
+    QTest::newRow("link, a sign") << "Zel8_Link" << "四節リンク_例.Z8LK" << "節点1 Ｘ座標" << "-" << "節点2 Ｘ座標";
+    QTest::newRow("link colour, a blank") << "Zel8_Link" << "四節リンク_例.Z8LK" << "レイヤ 1 Ｇ" << "" << "レイヤ 1 Ｒ";
     QTest::newRow("power, a blank speed")
         << "Zel8_Power" << "軸動力_コンベヤ_例.Z8PW" << "従動軸No1：回転数(rpm)" << "" << "制御軸：定格回転数(rpm)";
   }
