@@ -89,7 +89,7 @@ Belt1::Belt1(ProgramState& st, QWidget* parent)
   File.Unpack = [this](const BeltRecord& r) {
     UnpackBeltRecord(r);
     ClearBeltStatus();
-    RunChain();
+    RunChain(LeftBoxes::Replace);
   };
   Central = new QWidget(this);
   setCentralWidget(Central);
@@ -188,11 +188,11 @@ void Belt1::BuildTable() {
     NameNumberBox(PTxt[r], [this, r] { return RowCaption(r, VarLbl[1]) + S(Label4->text()); });
     PTxt[r]->setEnabled(false);
     Place(PTxt[r], kOd, top);
-    // A row is a pulley by its centre: its tooth number (a flat pulley's
-    // diameter) may be blank only in a row left wholly empty.
+    // A row is a pulley by its centre: its tooth number (a flat or a back
+    // pulley's diameter) may be blank only in a row left wholly empty.
     const auto placed = [this, r] { return !XTxt[r]->text().isEmpty() || !YTxt[r]->text().isEmpty(); };
     RequireNumber(HTxt[r], placed);
-    RequireNumber(PTxt[r], [this, placed] { return Model.FlatKind() && placed(); });
+    RequireNumber(PTxt[r], [this, r, placed] { return (Model.FlatKind() || Model.BackPulleyRow(r)) && placed(); });
     if (r == 0) {
       QLabel* fixed = NewCaption(Frame2, "正転");
       fixed->setAlignment(Qt::AlignCenter);

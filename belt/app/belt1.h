@@ -129,12 +129,18 @@ class Belt1 : public QMainWindow,
   // ---- the recalculation chain -------------------------------------------------------------
   void Belt1Cmb_Click();
   void CombRot_Click(int index);
-  void RefreshPulleyRows();
+  // What the boxes show of the model. A box the user left holding no number
+  // (a sign alone, a blank the box declares no number) keeps its text while
+  // the rows are recalculated, so that the save names it; new data (a read,
+  // new data, a memory slot, an undo snapshot, another kind of belt) replace
+  // it.
+  enum class LeftBoxes { Keep, Replace };
+  void RefreshPulleyRows(LeftBoxes left = LeftBoxes::Keep);
   void CalcPitchDiameters();
   void ShowMoveLengthLimit();
   void ShowBeltResults();
   void DrawBelt();
-  void RunChain();
+  void RunChain(LeftBoxes left = LeftBoxes::Keep);
   void UpdateOutputButtons();
 
   // ---- inputs ----------------------------------------------------------------------------

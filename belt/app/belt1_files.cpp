@@ -110,7 +110,7 @@ void Belt1::ResetData() {
     t->clear();
   Model.BeltThickness = Model.TargetLength = Model.MovePulleyNo = Model.MoveDirection = 0;
   Model.MoveRadius = Model.MoveCentreX = Model.MoveCentreY = Model.SavedX = Model.SavedY = 0;
-  RunChain();
+  RunChain(LeftBoxes::Replace);
   Model.LimitText.clear();
   BLenLbl[1]->clear();
 }

@@ -52,29 +52,33 @@ class RefreshGuard {
 
 // ---- the chain ------------------------------------------------------------------------------
 
-void Belt1::RunChain() {
+void Belt1::RunChain(LeftBoxes left) {
   if (Refreshing == 1) return;
-  RefreshPulleyRows();
+  RefreshPulleyRows(left);
   CalcPitchDiameters();
   ShowMoveLengthLimit();
   ShowBeltResults();
 }
 
-void Belt1::RefreshPulleyRows() {
+void Belt1::RefreshPulleyRows(LeftBoxes left) {
   RefreshGuard guard(Refreshing);
+  const auto show = [left](QLineEdit* box, const std::string& text) {
+    if (left == LeftBoxes::Keep && HoldsNoNumber(box)) return;
+    box->setText(Q(text));
+  };
   const BeltBoxes boxes = PulleyRowBoxes(Model);
   WTxt->setEnabled(boxes.ThicknessEnabled);
-  WTxt->setText(Q(boxes.Thickness));
+  show(WTxt, boxes.Thickness);
   for (int r = 0; r < kBeltRows; ++r) {
     const BeltRowBoxes& b = boxes.Rows[r];
-    XTxt[r]->setText(Q(b.X));
-    YTxt[r]->setText(Q(b.Y));
+    show(XTxt[r], b.X);
+    show(YTxt[r], b.Y);
     HTxt[r]->setVisible(b.TeethVisible);
-    HTxt[r]->setText(Q(b.Teeth));
+    show(HTxt[r], b.Teeth);
     PTxt[r]->setEnabled(b.DiameterEnabled);
-    PTxt[r]->setText(Q(b.Diameter));
+    show(PTxt[r], b.Diameter);
   }
-  for (int i = 0; i < 6; ++i) Otxt[i]->setText(Q(boxes.Move[i]));
+  for (int i = 0; i < 6; ++i) show(Otxt[i], boxes.Move[i]);
 }
 
 void Belt1::CalcPitchDiameters() {
@@ -153,7 +157,7 @@ void Belt1::Belt1Cmb_Click() {
     Wlbl->hide();
   }
   UndoReady() = -1;
-  RunChain();
+  RunChain(LeftBoxes::Replace);
   DataChanged = 1;
   const std::string oldText = std::to_string(PrevKindIndex);
   PrevKindIndex = k;

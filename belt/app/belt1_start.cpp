@@ -115,7 +115,7 @@ bool Belt1::Form_Load(const std::string& commandLine) {
 
   if (hasSettings) UnpackBeltRecord(Settings.Record);
   ClearBeltStatus();
-  RunChain();
+  RunChain(LeftBoxes::Replace);
 
   Memory.Start();
   FrmMemory->ShowMemoryView();

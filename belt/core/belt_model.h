@@ -82,6 +82,11 @@ struct BeltModel {
   // Kinds: the flat belt is the entry after the table's kinds.
   bool FlatKind() const { return KindIndex >= 0 && KindIndex >= BeltKindCount; }
   bool ToothedKind() const { return KindIndex >= 0 && KindIndex < BeltKindCount; }
+  // A toothed belt's row of tooth number 0: a back pulley, which its
+  // diameter sizes.
+  bool BackPulleyRow(int row) const {
+    return ToothedKind() && !PulleyTeethText[row].empty() && PulleyTeeth[row] == 0;
+  }
   // Row of the pulley to move, -1 when no valid pulley number is held.
   int MoveRow() const;
 };

@@ -265,8 +265,12 @@ class CamWindow : public QMainWindow,
 
   // ---- timing chart (cam_window_chart.cpp) ---------------------------------------------
   // The DrawTimingChart seam: the chart of the input boxes on PicKoutei
-  // (nothing while FillingControls is 1); sets ChartRange and ChartStep.
+  // (nothing while FillingControls is 1); sets ChartRange and ChartStep. A
+  // stroke box that holds no number leaves the picture blank.
   void DrawTimingChartNow();
+  // The boxes the chart is drawn from: the initial displacement and the
+  // steps of the count.
+  std::vector<const QLineEdit*> StrokeBoxes() const;
   // The chart of the stored data (the last calculation's inputs) in the
   // range of the last picture, with the real curve while ChkCamCurve is
   // checked, as the files take it.

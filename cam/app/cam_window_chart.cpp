@@ -4,11 +4,14 @@
 // in the size of the layer dialog. The geometry is the chart walker of
 // cam/picture/timing_chart, the same for the picture and both files.
 #include <QCheckBox>
+#include <QLineEdit>
+#include <vector>
 
 #include "cam/app/cam_window.h"
 #include "cam/picture/timing_chart.h"
 #include "common/output_files.h"
 #include "common/ui/hourglass.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "platform/platform.h"
 
@@ -20,8 +23,23 @@ void CamWindow::ConnectChart() {
   WriteChartDxf = [this](const std::string& path) { WriteChartDxfNow(path); };
 }
 
+std::vector<const QLineEdit*> CamWindow::StrokeBoxes() const {
+  std::vector<const QLineEdit*> boxes{TxtInit};
+  for (size_t i = 0; i < static_cast<size_t>(Data.SegmentCount) && i < kMaxSegments; ++i) {
+    boxes.insert(boxes.end(), {TxtSang[i], TxtEang[i], TxtDist[i]});
+  }
+  return boxes;
+}
+
 void CamWindow::DrawTimingChartNow() {
   if (FillingControls == 1) return;
+  // A step drawn from a box that holds no number would be one of a 0 the
+  // box does not show, and every step after it would stand on it.
+  if (!HoldNumbers(StrokeBoxes())) {
+    PicKoutei->canvas().Cls(kWhite);
+    PicKoutei->update();
+    return;
+  }
   const TimingChart chart =
       ChartOf(InputFromControls(), profile_.ChartRanges(), ChkCamCurve->isChecked() ? &Curves : nullptr);
   ChartRange = chart.Range;

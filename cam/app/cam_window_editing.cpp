@@ -119,13 +119,13 @@ void CamWindow::TxtDist_Change(int index) {
   const std::string old = TakeOldText(box);
   // With two segments the return stroke mirrors the rise; the step keeps
   // the return's text, which a return typed before the count went down to
-  // two may hold. A sign or a point alone mirrors nothing yet.
+  // two may hold. A rise that holds no number gives the return none.
   std::vector<InputChange> writes;
-  if (index == 0 && Data.SegmentCount == 2 && !IsNoNumberText(S(box->text()))) {
+  if (index == 0 && Data.SegmentCount == 2) {
     const std::string returnBefore = S(TxtDist[1]->text());
     const int track = TrackInput(0);
     TrackInput(0) = 0;
-    TxtDist[1]->setText(Q(NumberText(-Val(S(box->text())))));
+    TxtDist[1]->setText(HoldsNoNumber(box) ? QString() : Q(NumberText(-Val(S(box->text())))));
     TrackInput(0) = track;
     if (S(TxtDist[1]->text()) != returnBefore) writes.push_back({kUndoTxtDist, 1, returnBefore, S(TxtDist[1]->text())});
   }

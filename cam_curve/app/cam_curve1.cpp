@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cam_curve/files/cam_curve_data_file.h"
 #include "common/files.h"
@@ -575,14 +576,14 @@ void CamCurve1::PlotCamCurve() {
   if (SelectedRow > 0) {
     const auto i = static_cast<size_t>(SelectedRow - 1);
     std::array<std::string, 6> texts;
-    bool numbers = true;
+    std::vector<const QLineEdit*> boxes;
     for (size_t k = 0; k < 6; ++k) {
       texts[k] = S(TxtT[k][i]->text());
-      numbers = numbers && !HoldsNoNumber(TxtT[k][i]);
+      boxes.push_back(TxtT[k][i]);
     }
     // No curve is drawn from a breakpoint whose box holds no number: it
     // would be that of a 0 the box does not show.
-    if (numbers) plot = cam_curve::ComputeCamCurvePlot(cam_curve::ShapeOfTexts(texts));
+    if (HoldNumbers(boxes)) plot = cam_curve::ComputeCamCurvePlot(cam_curve::ShapeOfTexts(texts));
   }
   cam_curve::DrawCamCurvePlot(Pic1->canvas(), plot);
   Pic1->update();

@@ -161,6 +161,10 @@ bool HoldsNoNumber(const QLineEdit* box) {
   return IsNoNumberText(S(box->text()), required && required->Holds());
 }
 
+bool HoldNumbers(const std::vector<const QLineEdit*>& boxes) {
+  return std::none_of(boxes.begin(), boxes.end(), [](const QLineEdit* box) { return HoldsNoNumber(box); });
+}
+
 void NameNumberBox(QLineEdit* box, std::function<std::string()> caption) {
   delete NameOf(box);
   new NumberBoxName(box, std::move(caption));

@@ -78,6 +78,14 @@ void RequireNumber(QLineEdit* box, std::function<bool()> when = {});
 // and the box's declaration (RequireNumber).
 bool HoldsNoNumber(const QLineEdit* box);
 
+// Where a live result or picture is computed from `boxes` as they stand:
+// true when each of them holds a number (HoldsNoNumber). A result of a box
+// that holds none would be one of a 0 the box does not show, or of the
+// number it no longer shows: the caller shows nothing of it (an empty
+// label, a blank picture, no output offered), as a command refuses the box
+// (NumberBoxesTaken). The caller names the boxes the result is made from.
+bool HoldNumbers(const std::vector<const QLineEdit*>& boxes);
+
 // Where the program takes the value of `box` (a commit, a calculation, a
 // save): false, after one message naming its caption, when its text is no
 // number (HoldsNoNumber); the text stays as the user left it, and the

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <stdexcept>
+#include <vector>
 
 #include "common/format.h"
 #include "common/html_output.h"
@@ -272,6 +273,11 @@ void GD2_Sele::CalcPart() {
   for (QLabel* l : LblResult) l->clear();
   BtnOK->setEnabled(false);
   UpdateOutputButtons();
+  // No part is computed from a dimension whose box holds no number: it
+  // would be one of a 0 the box does not show.
+  std::vector<const QLineEdit*> shown;
+  for (size_t i = 0; i < static_cast<size_t>(ShapeBoxCount(ShapeMode)); ++i) shown.push_back(TxtL[i]);
+  if (!HoldNumbers(shown)) return;
   std::array<std::string, 5> dims;
   for (size_t i = 0; i < dims.size(); ++i) dims[i] = S(TxtL[i]->text());  // a hidden box holds ""
   const PartTexts texts = CalcPartTexts(ShapeMode, dims, S(TxtMitudo->text()), S(TxtKosuu->text()));

@@ -329,9 +329,12 @@ void Power1::ConnectHandlers() {
     connect(BtnGetSunpouG[U(r)], &QPushButton::clicked, this, [this, r] { BtnGetSunpou_Click(AssistBox::GD2, r); });
     connect(BtnGetSunpouF[U(r)], &QPushButton::clicked, this, [this, r] { BtnGetSunpou_Click(AssistBox::Fuka, r); });
   }
-  // A member's GD^2 is part of its row: blank only in a row without a name.
+  // A member's speed and GD^2 are part of its row: blank only in a row
+  // without a name.
   for (int r = 0; r < kRows; ++r) {
-    RequireNumber(TxtGD2[U(r)], [this, r] { return !TrimBlanks(S(TxtName[U(r)]->text())).empty(); });
+    const auto named = [this, r] { return !TrimBlanks(S(TxtName[U(r)]->text())).empty(); };
+    RequireNumber(TxtNrpm[U(r)], named);
+    RequireNumber(TxtGD2[U(r)], named);
   }
   for (int k = 0; k < 4; ++k) {
     numberBox(TxtSeigyo[U(k)], kItemSeigyo, k, AssistBox::Seigyo);

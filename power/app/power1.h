@@ -134,6 +134,9 @@ class Power1 : public QMainWindow, public StandardMenuItems, public TopBandContr
 
   // ---- data and undo ------------------------------------------------------------------------
   PowerInputs CurrentInputs() const;
+  // The boxes that hold no number now (HoldsNoNumber), of which the live
+  // results show nothing.
+  NoNumberInputs InputsWithoutNumber() const;
   PowerData CurrentData() const;
   // Puts inputs into the boxes while CalcLock is 1.
   void PutInputs(const PowerInputs& in);

@@ -46,6 +46,17 @@ PowerInputs Power1::CurrentInputs() const {
   return in;
 }
 
+NoNumberInputs Power1::InputsWithoutNumber() const {
+  NoNumberInputs none;
+  for (size_t r = 0; r < U(kRows); ++r) {
+    none.Nrpm[r] = HoldsNoNumber(TxtNrpm[r]);
+    none.GD2[r] = HoldsNoNumber(TxtGD2[r]);
+    none.Fuka[r] = HoldsNoNumber(TxtFuka[r]);
+  }
+  for (size_t k = 0; k < 4; ++k) none.Seigyo[k] = HoldsNoNumber(TxtSeigyo[k]);
+  return none;
+}
+
 PowerData Power1::CurrentData() const { return {Model.UnitSI, Model.ControlByTime, CurrentInputs()}; }
 
 void Power1::PutInputs(const PowerInputs& in) {
@@ -62,12 +73,7 @@ void Power1::PutInputs(const PowerInputs& in) {
 
 void Power1::CalcPower() {
   if (CalcLock == 1) return;
-  OutputsEnabled = power::CalcPower(Model, CurrentInputs(), Labels);
-  // The power of a step whose time box holds no number would be that of
-  // the torque kept from its last number: none is shown.
-  for (size_t k = 0; k < 3; ++k) {
-    if (HoldsNoNumber(TxtSeigyo[k])) Labels.LblPower[k + 2].clear();
-  }
+  OutputsEnabled = power::CalcPower(Model, CurrentInputs(), Labels, InputsWithoutNumber());
   ShowLabels();
   UpdateOutputButtons();
 }

@@ -129,12 +129,61 @@ bool Compute(PowerModel& m, const PowerInputs& in) {
   return true;
 }
 
+// What the inputs without a number leave unknown: a row's referred
+// inertia and load, the totals, the speed after the change and each control
+// step (1..3), whose torque and time both come from the totals.
+struct UnknownResults {
+  std::array<bool, kRows> EqGD2{}, EqLoad{}, Speed{};
+  bool TotalGD2 = false, TotalLoad = false, ChangedRpm = false;
+  std::array<bool, 4> Step{};
+};
+
+UnknownResults UnknownOf(const NoNumberInputs& none) {
+  UnknownResults u;
+  for (size_t r = 0; r < U(kRows); ++r) {
+    u.Speed[r] = none.Nrpm[r];
+    u.EqGD2[r] = none.Nrpm[r] || none.GD2[r];
+    u.EqLoad[r] = none.Nrpm[r] || none.Fuka[r];
+    u.TotalGD2 = u.TotalGD2 || u.EqGD2[r];
+    u.TotalLoad = u.TotalLoad || u.EqLoad[r];
+  }
+  u.ChangedRpm = none.Seigyo[3];
+  for (size_t k = 1; k <= 3; ++k) {
+    u.Step[k] = u.TotalGD2 || u.TotalLoad || none.Seigyo[k - 1] || (k == 3 && u.ChangedRpm);
+  }
+  return u;
+}
+
+// Empties the labels of what `u` leaves unknown; row 0's referred values
+// are the totals.
+void ClearUnknown(PowerLabels& l, const UnknownResults& u) {
+  RowTexts* stepRevolutions[] = {nullptr, &l.LblN1, &l.LblN2, &l.LblN3};
+  std::array<std::string, 2>* stepPairs[] = {nullptr, &l.LblT1, &l.LblT2, &l.LblT3};
+  for (size_t r = 0; r < U(kRows); ++r) {
+    if (r == 0 ? u.TotalGD2 : u.EqGD2[r]) l.LblTouGD2[r].clear();
+    if (r == 0 ? u.TotalLoad : u.EqLoad[r]) l.LblTouFuka[r].clear();
+    for (size_t k = 1; k <= 3; ++k) {
+      if (u.Step[k] || u.Speed[r]) (*stepRevolutions[k])[r].clear();
+    }
+  }
+  if (u.TotalLoad) l.LblPower[0].clear();
+  if (u.TotalLoad || u.ChangedRpm) l.LblPower[1].clear();
+  if (u.ChangedRpm) l.LblNrpm[1].clear();
+  for (size_t k = 1; k <= 3; ++k) {
+    if (!u.Step[k]) continue;
+    l.LblPower[k + 1].clear();
+    *stepPairs[k] = {};
+  }
+}
+
 }  // namespace
 
 double GD2Constant() { return 4 * kG * 60 / 2 / kPi; }
 
-bool CalcPower(PowerModel& model, const PowerInputs& in, PowerLabels& labels) {
+bool CalcPower(PowerModel& model, const PowerInputs& in, PowerLabels& labels, const NoNumberInputs& noNumber) {
   labels = PowerLabels{};
+  if (noNumber.Nrpm[0]) return false;
+  const PowerModel previous = model;
   PowerModel m = model;
   const bool computed = Compute(m, in);
   if (!AllFinite(m)) return false;  // the model keeps its previous values
@@ -170,6 +219,14 @@ bool CalcPower(PowerModel& model, const PowerInputs& in, PowerLabels& labels) {
   if (in.Seigyo[3].empty()) {
     labels.LblT3 = {};
     labels.LblN3 = {};
+  }
+  const UnknownResults unknown = UnknownOf(noNumber);
+  ClearUnknown(labels, unknown);
+  for (size_t k = 1; k <= 3; ++k) {
+    if (!unknown.Step[k]) continue;
+    m.CtrlTorqueKgf[k] = previous.CtrlTorqueKgf[k];
+    m.CtrlTorqueN[k] = previous.CtrlTorqueN[k];
+    m.CtrlTime[k] = previous.CtrlTime[k];
   }
   model = m;  // with the values the formatter set to 0
   return true;

@@ -56,12 +56,25 @@ struct PowerLabels {
   bool operator==(const PowerLabels&) const = default;
 };
 
+// The inputs whose box holds no number (a blank where the box requires one,
+// a sign or a point alone). A result computed from such an input would be
+// one of a 0 the box does not show: it is shown as nothing.
+struct NoNumberInputs {
+  std::array<bool, kRows> Nrpm{}, GD2{}, Fuka{};
+  std::array<bool, kControlBoxes> Seigyo{};
+};
+
 // Reads the boxes into the model, computes and writes every label. Returns
 // whether the outputs may run: the control shaft's rated speed is above 0
 // and every result is a finite number. When they may not, the labels are
 // empty and the results keep their previous values (inputs so absurd that a
-// result overflows are taken like a missing speed).
-bool CalcPower(PowerModel& model, const PowerInputs& in, PowerLabels& labels);
+// result overflows are taken like a missing speed). A label that depends on
+// an input of `noNumber` is empty, and the control values of a step that
+// depends on one keep their previous values, from which a switch of the
+// control method fills its boxes; a rated speed without a number is no
+// rated speed.
+bool CalcPower(PowerModel& model, const PowerInputs& in, PowerLabels& labels,
+               const NoNumberInputs& noNumber = {});
 
 // ---- units and control method ------------------------------------------------
 

@@ -8,6 +8,7 @@
 //
 // Run with a program's name to take that program's cases only, as ctest does.
 #include <QApplication>
+#include <QImage>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +22,11 @@
 #include <vector>
 
 #include "belt/app/belt1.h"
+#include "cam/app/cam_window.h"
 #include "cam_curve/app/cam_curve1.h"
 #include "common/format.h"
+#include "common/ui/image_canvas.h"
+#include "common/ui/picture_box.h"
 #include "common/ui/numeric_key_filter.h"
 #include "docs/tutorials/tool/tutorial_windows.h"
 #include "gd2/app/gd2_sele.h"
@@ -110,6 +114,44 @@ std::function<bool(QWidget&)> Live(std::function<bool(Window&)> check) {
   return [check](QWidget& w) { return check(dynamic_cast<Window&>(w)); };
 }
 
+// The power window's results that a member's GD^2 or speed enters: the
+// total GD^2 and the torque, time and power of each control step.
+const std::function<bool(QWidget&)> kNoControlSteps = Live<power::Power1>([](power::Power1& w) {
+  return w.LblTouGD2[0]->text().isEmpty() && w.LblPower[2]->text().isEmpty() && w.LblPower[3]->text().isEmpty() &&
+         w.LblPower[4]->text().isEmpty() && w.LblT1[0]->text().isEmpty() && w.LblT1[1]->text().isEmpty();
+});
+
+// A picture with nothing drawn on it.
+bool Blank(PictureBox* picture) {
+  const QImage image = picture->image().Image().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    }
+  }
+  return true;
+}
+
+// The cam window's timing chart shows nothing; with two steps the greyed
+// return stroke, which mirrors the first step's, shows none either.
+const std::function<bool(QWidget&)> kNoChart =
+    Live<cam::CamWindow>([](cam::CamWindow& w) { return Blank(w.PicKoutei); });
+const std::function<bool(QWidget&)> kNoChartNorReturn = Live<cam::CamWindow>([](cam::CamWindow& w) {
+  return Blank(w.PicKoutei) && w.Data.SegmentCount == 2 && !w.TxtDist[1]->isEnabled() &&
+         w.TxtDist[1]->text().isEmpty();
+});
+
+// Pulley No3 of the toothed sample made a back pulley by keys: tooth
+// number 0 and a diameter of 50.
+void MakeBackPulley(QWidget& window) {
+  auto& belt = dynamic_cast<Belt1&>(window);
+  ActivateWindowOf(belt.HTxt[2]);
+  ClickAndRetype(belt.HTxt[2], "0");
+  QTest::keyClick(belt.HTxt[2], Qt::Key_Return);
+  ClickAndRetype(belt.PTxt[2], "50");
+  QTest::keyClick(belt.PTxt[2], Qt::Key_Return);
+}
+
 const std::vector<BlankCase>& Cases() {
   static const std::vector<BlankCase> cases = {
       // The flat belt's thickness, which the window kept at its last number.
@@ -121,14 +163,29 @@ const std::vector<BlankCase>& Cases() {
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動後ベルト長さ", "移動実行", {}, [](QWidget& w) { FillMove(w, 0); }, true},
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動プーリーＮｏ", "移動実行", {}, [](QWidget& w) { FillMove(w, 1); }, true},
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "中心座標Ｘ", "移動実行", {}, [](QWidget& w) { FillMove(w, 1); }, true},
+      // A back pulley's diameter, whose blank dropped the pulley that the
+      // outputs still listed.
+      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "No3 背面ﾌﾟｰﾘｰ外径", "COP&Y", {}, MakeBackPulley},
       // The start-up time, whose blank left the start torque and power at
       // those of the last time.
       {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "起動時間", "COP&Y",
        Live<power::Power1>([](power::Power1& w) { return w.LblPower[2]->text().isEmpty(); })},
-      // The GD^2 of a member that has a name.
-      {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "従動軸No1：GD^2(kgf･m^2)", "COP&Y"},
-      // A step of the stroke table, calculated as 0 and saved blank.
-      {"Zel8_Cam02", "揺動従節カム_例.Z8C2", "工程１ 開始角度", "計算実行(&G)"},
+      // The GD^2 (a weight) and the speed of a member that has a name,
+      // whose blank gave the control steps a GD^2 of 0.
+      {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "制御軸：GD^2(kgf･m^2)", "COP&Y", kNoControlSteps},
+      {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "従動軸No1：GD^2(kgf･m^2)", "COP&Y", kNoControlSteps},
+      {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "直動部No1重量(kgf)", "COP&Y", kNoControlSteps},
+      {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "従動軸No1：回転数(rpm)", "COP&Y", kNoControlSteps},
+      // A step of the stroke table, calculated as 0 and saved blank, and
+      // drawn in the timing chart as 0 with the steps after it.
+      {"Zel8_Cam02", "揺動従節カム_例.Z8C2", "工程１ 開始角度", "計算実行(&G)", kNoChart},
+      {"Zel8_Cam02", "揺動従節カム_例.Z8C2", "工程１ 相対変位(deg)", "計算実行(&G)", kNoChartNorReturn},
+      {"Zel8_Cam01", "直動従節カム_例.Z8C1", "工程１ 相対変位(mm)", "計算実行(&G)", kNoChart},
+      {"Zel8_Cam03", "ラジアン形揺動従節カム_例.Z8C3", "工程１ 相対変位(mm)", "計算実行(&G)", kNoChartNorReturn},
+      {"Zel8_Cam04", "タンジェント形揺動従節カム_例.Z8C4", "工程１ 相対変位(mm)", "計算実行(&G)", kNoChartNorReturn},
+      {"Zel8_Cam05", "サイン形揺動従節カム_例.Z8C5", "工程２ 開始角度", "計算実行(&G)", kNoChart},
+      {"Zel8_Cam06", "リンク形揺動従節カム_例A.Z8C6", "工程１ 相対変位(mm)", "計算実行(&G)", kNoChart},
+      {"Zel8_Cam06", "リンク形揺動従節カム_例A.Z8C6", "工程３ 終了角度", "計算実行(&G)", kNoChart},
       // A breakpoint of a curve, whose chart and maxima took 0.
       {"Zel8_CamCurve", "標準カム曲線_例.Z8CC", "U01 Ｔ２", "COP&Y",
        Live<CamCurve1>([](CamCurve1& w) { return w.LblAmax->text().isEmpty() && w.LblVmax->text().isEmpty(); }),
@@ -227,6 +284,93 @@ class BlankMeaningTest : public QObject {
     };
     gd2.BtnSelect_Click(0);
     QVERIFY2(fault.isEmpty(), S(fault).c_str());
+  }
+
+  // A box left holding no number keeps what the user left in it while the
+  // rows around it are entered and recalculated, and the save names it:
+  // the window never shows one thing and saves another.
+  void aBoxLeftWithoutNumberIsNamedBySave_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("keys");   // typed into the emptied box
+    QTest::addColumn<QString>("other");  // the box entered next, its own number retyped
+    QTest::newRow("belt, a sign") << "Zel8_Belt" << "平ベルト_例.Z8BL" << "No2 平ﾌﾟｰﾘｰ外径" << "-" << "No1 Ｘ座標";
+    QTest::newRow("belt, a blank") << "Zel8_Belt" << "平ベルト_例.Z8BL" << "No2 平ﾌﾟｰﾘｰ外径" << "" << "No2 Ｙ座標";
+    QTest::newRow("belt, a sign for a coordinate")
+        << "Zel8_Belt" << "歯付きベルト_交差_例.Z8BL" << "No3 Ｙ座標" << "-" << "No1 歯数";
+    QTest::newRow("link, a sign") << "Zel8_Link" << "四節リンク_例.Z8LK" << "節点1 Ｘ座標" << "-" << "節点2 Ｘ座標";
+    QTest::newRow("link colour, a blank") << "Zel8_Link" << "四節リンク_例.Z8LK" << "レイヤ 1 Ｇ" << "" << "レイヤ 1 Ｒ";
+    QTest::newRow("power, a blank speed")
+        << "Zel8_Power" << "軸動力_コンベヤ_例.Z8PW" << "従動軸No1：回転数(rpm)" << "" << "制御軸：定格回転数(rpm)";
+  }
+
+  void aBoxLeftWithoutNumberIsNamedBySave() {
+    QFETCH(QString, program);
+    QFETCH(QString, sample);
+    QFETCH(QString, caption);
+    QFETCH(QString, keys);
+    QFETCH(QString, other);
+    if (!g_programs.isEmpty() && !g_programs.contains(program)) QSKIP("not picked");
+    ProgramFolder folder;
+    std::unique_ptr<QWidget> window =
+        tutorials::OpenWindow(*tutorials::FindProgram(S(program)), folder, folder.Sample(S(sample)));
+    QVERIFY(window);
+    QLineEdit* box = BoxNamed(*window, S(caption));
+    QLineEdit* next = BoxNamed(*window, S(other));
+    QVERIFY(box && next && !box->text().isEmpty() && !next->text().isEmpty());
+    FakePlatform& fake = *folder.fake;
+    fake.messages.clear();
+    Empty(box);
+    QTest::keyClicks(box, keys);
+    const QString left = box->text();
+    QVERIFY(HoldsNoNumber(box));
+    ClickAndRetype(next, next->text());
+    QTest::keyClick(next, Qt::Key_Return);
+    QCOMPARE(box->text(), left);
+    const size_t before = fake.messages.size();
+    fake.fileAnswers = {folder.app + "left.dat"};
+    QAction* save = tutorials::MenuItem(*window, "現データを保存(&S)");
+    QVERIFY(save);
+    save->trigger();
+    QCOMPARE(fake.fileDialogs.size(), size_t{0});
+    QVERIFY(fake.messages.size() > before);
+    QCOMPARE(fake.messages.back().prompt, NoNumberMessage(S(caption)));
+    QCOMPARE(box->text(), left);
+  }
+
+  // The part dialog of the GD² window shows no part computed from a
+  // dimension whose box is emptied, nor offers its outputs or its choice;
+  // the dimension typed again brings the part back.
+  void aPartWithAnEmptiedDimensionShowsNothing() {
+    if (!g_programs.isEmpty() && !g_programs.contains("Zel8_GD2")) QSKIP("not picked");
+    ProgramFolder folder;
+    std::unique_ptr<QWidget> window =
+        tutorials::OpenWindow(*tutorials::FindProgram("Zel8_GD2"), folder, folder.Sample("GD2_コンベヤドラム_例.Z8GD"));
+    QVERIFY(window);
+    auto& gd2 = dynamic_cast<gd2::GD2&>(*window);
+    QStringList faults;
+    int boxes = 0;
+    gd2.ShowPartDialog = [&](gd2::GD2_Sele& d) {
+      d.show();
+      const QString whole = d.LblResult[7]->text();
+      for (QLineEdit* box : d.TxtL) {
+        if (!box->isVisible()) continue;
+        ++boxes;
+        const QString number = box->text();
+        Empty(box);
+        const QString name = Q(NumberBoxCaption(box));
+        for (QLabel* result : d.LblResult) {
+          if (!result->text().isEmpty()) faults << name + " shows " + result->text();
+        }
+        if (d.BtnOK->isEnabled() || d.BtnClipCopy->isEnabled()) faults << name + " offers the part";
+        ClickAndType(box, number);
+        if (d.LblResult[7]->text() != whole) faults << name + " typed again gives " + d.LblResult[7]->text();
+      }
+    };
+    gd2.BtnSelect_Click(0);
+    QCOMPARE(boxes, 4);  // the tube's L1..L4
+    QVERIFY2(faults.isEmpty(), S(faults.join("; ")).c_str());
   }
 
   // A drive row keeps the node typed into it, one the model lacks too: the

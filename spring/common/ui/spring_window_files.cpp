@@ -92,9 +92,7 @@ void SpringWindow::CompleteDocumentHooks(DocumentHooks& h) {
     // for the next calculation.
     UpdateOutputButtons();
   };
-  h.OpenDoneMessage = [this](const std::string& folder, const std::string& name) {
-    return setup_.OpenDoneText.empty() ? CommandLineReadMessage(folder, name) : setup_.OpenDoneText;
-  };
+  h.OpenDoneMessage = CommandLineReadMessage;
   h.SaveDoneMessage = [this](const std::string& folder, const std::string& name) {
     return setup_.SaveDoneText.empty() ? SavedMessage(folder, name) : setup_.SaveDoneText;
   };

@@ -36,8 +36,7 @@ SpringWindowSetup TorsionWindowSetup() {
   s.SnapshotPrefix = "BANE3TMP_";
   s.MemoPrefix = "ClcMemoBane3";
   s.Kind = TorsionDataKind();
-  // The torsion spring's open and save commands end with fixed texts.
-  s.OpenDoneText = kOpenDoneMessage;
+  // The torsion spring's save command ends with a fixed text.
   s.SaveDoneText = "データ保存が完了しました．";
   s.Undo = SpringUndoConfig(kTorsionItemTab, kTorsionItemMemoryRead);
   s.TabItem = kTorsionItemTab;

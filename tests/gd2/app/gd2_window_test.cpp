@@ -241,9 +241,10 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(T(rig.w->Cells[kCellCount][0]), std::string("2"));
   }
 
-  // A trapezoid's L4 or L5 may be 0, so a part calculates with either box
-  // emptied with Ctrl+A and BackSpace or left with a sign or a point alone:
-  // OK says the box holds no number, naming it, and the row takes nothing.
+  // A trapezoid's L4 or L5 may be 0, yet a part with either box emptied
+  // with Ctrl+A and BackSpace or left with a sign or a point alone shows no
+  // results, which would be those of a 0 the box does not show: OK is not
+  // offered, and the row takes nothing.
   void aBlankDimensionIsNoNumber() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -252,7 +253,7 @@ class Gd2WindowTest : public QObject {
     for (int box : {3, 4}) {
       for (const char* keys : typed) {
         const std::string where = "L" + std::to_string(box + 1) + " \"" + keys + '"';
-        bool calculated = false;
+        bool calculated = true;
         rig.w->ShowPartDialog = [&](GD2_Sele& d) {
           d.Tab1->setCurrentIndex(5);
           for (size_t i = 0; i < 5; ++i) d.TxtL[i]->setText(sides[i]);
@@ -264,12 +265,11 @@ class Gd2WindowTest : public QObject {
           QTest::keyClick(side, Qt::Key_A, Qt::ControlModifier);
           QTest::keyClick(side, Qt::Key_Backspace);
           QTest::keyClicks(side, keys);
-          calculated = d.BtnOK->isEnabled();
+          calculated = d.BtnOK->isEnabled() || !d.LblResult[0]->text().isEmpty();
           Click(d.BtnOK);
         };
         rig.w->BtnSelect_Click(0);
-        QVERIFY2(calculated, where.c_str());
-        QCOMPARE(rig.fake->LastMessage().prompt, "「L" + std::to_string(box + 1) + "」の値が数値ではありません．");
+        QVERIFY2(!calculated, where.c_str());
         QCOMPARE(T(rig.w->Cells[kCellType][0]), std::string());
       }
     }

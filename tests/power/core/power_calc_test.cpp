@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace zel::power {
 namespace {
@@ -172,6 +177,96 @@ TEST(CalcPower, NoRatedSpeedOrResultsBeyondRangeShowNothing) {
   in.Fuka[1] = "-5";
   ASSERT_TRUE(CalcPower(m, in, l));
   EXPECT_EQ(l.LblTouFuka[1], "-1.666667");
+}
+
+// Every label by name ("LblN1[9]"), for comparing two calculations.
+std::map<std::string, std::string> Named(const PowerLabels& l) {
+  std::map<std::string, std::string> named;
+  auto add = [&](const std::string& name, const auto& texts) {
+    for (size_t i = 0; i < texts.size(); ++i) named[name + "[" + std::to_string(i) + "]"] = texts[i];
+  };
+  add("LblPower", l.LblPower);
+  add("LblNrpm", l.LblNrpm);
+  add("LblT1", l.LblT1);
+  add("LblT2", l.LblT2);
+  add("LblT3", l.LblT3);
+  add("LblTouGD2", l.LblTouGD2);
+  add("LblTouFuka", l.LblTouFuka);
+  add("LblN1", l.LblN1);
+  add("LblN2", l.LblN2);
+  add("LblN3", l.LblN3);
+  return named;
+}
+
+// A box without a number is emptied here and marked: each label computed
+// from it is empty, every other one is what the same texts give, and the
+// steps computed from it keep the control values of the calculation before.
+TEST(CalcPower, NothingIsShownOfAnInputWithoutNumber) {
+  PowerInputs full = Example();
+  full.Seigyo = {"5", "3", "4", "1800"};
+  PowerModel before;
+  PowerLabels shown;
+  ASSERT_TRUE(CalcPower(before, full, shown));
+  const std::vector<std::string> steps = {"LblPower[2]", "LblPower[3]", "LblPower[4]", "LblT1", "LblT2", "LblT3",
+                                          "LblN1",       "LblN2",       "LblN3"};
+  auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    const char* box;
+    std::function<void(PowerInputs&, NoNumberInputs&)> empty;
+    std::vector<std::string> gone;  // names, or the heads of names
+    std::vector<int> keptSteps;     // the steps whose control values stay
+  } cases[] = {
+      {"driven GD2", [](PowerInputs& in, NoNumberInputs& n) { in.GD2[1] = "", n.GD2[1] = true; },
+       with({"LblTouGD2[0]", "LblTouGD2[1]"}, steps), {1, 2, 3}},
+      {"linear load", [](PowerInputs& in, NoNumberInputs& n) { in.Fuka[9] = ".", n.Fuka[9] = true; },
+       with({"LblTouFuka[0]", "LblTouFuka[9]", "LblPower[0]", "LblPower[1]"}, steps), {1, 2, 3}},
+      {"driven speed", [](PowerInputs& in, NoNumberInputs& n) { in.Nrpm[1] = "", n.Nrpm[1] = true; },
+       with({"LblTouGD2[0]", "LblTouGD2[1]", "LblTouFuka[0]", "LblTouFuka[1]", "LblPower[0]", "LblPower[1]"}, steps),
+       {1, 2, 3}},
+      {"brake torque", [](PowerInputs& in, NoNumberInputs& n) { in.Seigyo[1] = ".", n.Seigyo[1] = true; },
+       {"LblPower[3]", "LblT2", "LblN2"}, {2}},
+      {"speed after the change", [](PowerInputs& in, NoNumberInputs& n) { in.Seigyo[3] = ".", n.Seigyo[3] = true; },
+       {"LblPower[1]", "LblNrpm[1]", "LblPower[4]", "LblT3", "LblN3"}, {3}},
+  };
+  for (const auto& c : cases) {
+    PowerInputs in = full;
+    NoNumberInputs none;
+    c.empty(in, none);
+    PowerModel plain = before, marked = before;
+    PowerLabels same, l;
+    ASSERT_TRUE(CalcPower(plain, in, same)) << c.box;
+    ASSERT_TRUE(CalcPower(marked, in, l, none)) << c.box;
+    const auto expected = Named(same);
+    const auto got = Named(l);
+    for (const auto& [name, text] : Named(shown)) {
+      bool gone = false;
+      for (const std::string& head : c.gone) gone = gone || name == head || name.rfind(head + "[", 0) == 0;
+      if (gone) {
+        EXPECT_EQ(got.at(name), "") << c.box << " " << name;
+      } else {
+        EXPECT_EQ(got.at(name), expected.at(name)) << c.box << " " << name;
+      }
+    }
+    for (int k = 1; k <= 3; ++k) {
+      const bool kept = std::find(c.keptSteps.begin(), c.keptSteps.end(), k) != c.keptSteps.end();
+      if (!kept) continue;
+      EXPECT_EQ(marked.CtrlTime[static_cast<size_t>(k)], before.CtrlTime[static_cast<size_t>(k)]) << c.box << k;
+      EXPECT_EQ(marked.CtrlTorqueKgf[static_cast<size_t>(k)], before.CtrlTorqueKgf[static_cast<size_t>(k)]) << c.box;
+    }
+  }
+  // A rated speed without a number is none: nothing is shown, nothing kept.
+  PowerInputs in = full;
+  in.Nrpm[0] = ".";
+  NoNumberInputs none;
+  none.Nrpm[0] = true;
+  PowerModel m = before;
+  PowerLabels l;
+  EXPECT_FALSE(CalcPower(m, in, l, none));
+  EXPECT_EQ(l, PowerLabels{});
+  EXPECT_EQ(m.EqGD2, before.EqGD2);
 }
 
 TEST(Conversions, UnitSwitchTexts) {

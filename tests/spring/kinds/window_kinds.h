@@ -60,7 +60,7 @@ inline constexpr WindowFacts kTensionWindowFacts = {
     "MAT_BANE.CSV", "ZEVO2TMP_", "ClcMemoZevo2", "", "", "18", 0, 2, "12", "(N)", "(kgf)", 2,
     {"d 線径", "H", "L0 自由長さ", "取付長さ", "使用時長さ", "取付荷重", "使用時荷重"}};
 inline constexpr WindowFacts kTorsionWindowFacts = {
-    "MAT_BANE3.CSV", "BANE3TMP_", "ClcMemoBane3", "データ読込が完了しました．", "データ保存が完了しました．", "15", 2, 1,
+    "MAT_BANE3.CSV", "BANE3TMP_", "ClcMemoBane3", "", "データ保存が完了しました．", "15", 2, 1,
     "8.619878", "(Nmm/deg)", "(kgfmm/deg)", 2,
     {"Di", "D", "Do", "d 線径", "L1 アーム長さ１", "L2 アーム長さ２", "θ0 自由角度", "θ 最大動作角", "最大トルク"}};
 // clang-format on
