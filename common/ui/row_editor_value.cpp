@@ -16,34 +16,39 @@ namespace {
 
 constexpr const char* kHeldRowValue = "zelHeldRowValue";
 
-// Holds the row's value when the user moves into the box holding a number;
-// the program's own setFocus (the editors opened, an undo step put back)
-// gives another reason and holds nothing.
-class RowEditorEntry : public QObject {
+// Sees the beginnings of a row editor's edits. The edit signal comes before
+// the change signal, so a change without one is the program's.
+class RowEditorBeginnings : public QObject {
  public:
-  RowEditorEntry(QLineEdit* box, std::function<double()> rowValue) : QObject(box), rowValue_(std::move(rowValue)) {
+  explicit RowEditorBeginnings(QLineEdit* box) : QObject(box), box_(box) {
+    connect(box, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+    connect(box, &QLineEdit::textChanged, this, [this] {
+      if (!std::exchange(typed_, false)) Begin();
+    });
     box->installEventFilter(this);
   }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      // A popup (the box's menu) or another window taking the focus is no
+      // move: the user is still in the box.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      auto* box = static_cast<QLineEdit*>(watched);
-      const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-                          reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-      if (byUser && rowValue_ && !HoldsNoNumber(box)) HoldRowValue(box, rowValue_());
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) Begin();
     }
-    return QObject::eventFilter(watched, event);
+    return false;
   }
 
  private:
-  std::function<double()> rowValue_;
+  void Begin() {
+    if (!HoldsNoNumber(box_)) HoldRowValue(box_, Val(S(box_->text())));
+  }
+
+  QLineEdit* box_;
+  bool typed_ = false;
 };
 
 }  // namespace
 
-void MakeRowEditor(QLineEdit* box, std::function<double()> rowValue) {
-  new RowEditorEntry(box, std::move(rowValue));
-}
+void MakeRowEditor(QLineEdit* box) { new RowEditorBeginnings(box); }
 
 void HoldRowValue(QLineEdit* box, double value) { box->setProperty(kHeldRowValue, value); }
 

@@ -8,9 +8,11 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "common/files.h"
+#include "common/format.h"
 #include "platform/qt_app.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/click_and_type.h"
@@ -551,6 +553,111 @@ class ShaftWindowTablesTest : public QObject {
     for (const Editor& e : editors) {
       for (size_t i = 1; i <= 4; ++i) QCOMPARE((w_->Model.*e.values)[i], (before.*e.values)[i]);
     }
+  }
+
+  // The shipped sample `name` opened with the open command, the window
+  // active for clicks and keys.
+  void OpenSample(const std::string& name) {
+    Fresh();
+    rig_->Ship({"Sample/" + name, "sample.Z8JK"});
+    rig_->fake->fileAnswers = {rig_->app + "sample.Z8JK"};
+    testing_window::Click(w_->BtnRead);
+    QVERIFY(testing_window::ActivateWindowOf(w_->GridNode));
+  }
+
+  static void ClickCell(FlexGrid* grid, int row, int col) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, col)).center());
+  }
+
+  static void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+
+  // A row editor's edit begins anew where the program fills the box, puts a
+  // step back into it by undo or redo, or moves the focus into it (Enter in
+  // the box before it): emptied then and left for another row, the row keeps
+  // what the box showed, not a value the undo took away or one from before
+  // the typing, and a save writes it.
+  void anEmptiedRowEditorKeepsWhatItShowedLast() {
+    const struct {
+      const char* what;
+      int tab;
+      FlexGrid* Jiku::*grid;
+      int row, col;       // the cell typed into after Ctrl+A
+      const char* typed;
+      // What follows the typing, ending with the focus in `box`.
+      std::function<void(Jiku&)> then;
+      QLineEdit* Jiku::*box;
+      int leaveRow;       // the row clicked after the box is emptied
+      ShaftModel::PerIndex<double> ShaftModel::*values;
+      size_t index;
+      double kept;
+      const char* caption;
+    } cases[] = {
+        {"undo", 0, &Jiku::GridNode, 2, 1, "75",
+         [](Jiku& w) {
+           ClickCell(w.GridNode, 4, 1);
+           KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+           KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+         },
+         &Jiku::TxtPos, 4, &ShaftModel::NodeX, 3, 70, "節点3 Ｘ座標"},
+        {"undo and redo", 0, &Jiku::GridNode, 2, 1, "75",
+         [](Jiku& w) {
+           ClickCell(w.GridNode, 4, 1);
+           KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+           KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+           KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+         },
+         &Jiku::TxtPos, 4, &ShaftModel::NodeX, 3, 7, "節点3 Ｘ座標"},
+        {"Enter", 0, &Jiku::GridNode, 2, 4, "7",
+         [](Jiku& w) {
+           testing_window::Click(w.TxtLoadF);
+           QTest::keyClick(w.TxtLoadF, Qt::Key_Return);
+         },
+         &Jiku::TxtLoadD, 6, &ShaftModel::LoadD, 3, 7, "節点3 分布荷重"},
+        {"Enter on the element tab", 1, &Jiku::GridElem, 0, 3, "5",
+         [](Jiku& w) {
+           testing_window::Click(w.TxtDiaOut);
+           QTest::keyClick(w.TxtDiaOut, Qt::Key_Return);
+         },
+         &Jiku::TxtDiaIn, 1, &ShaftModel::DiaIn, 1, 5, "要素1 軸内径"},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      OpenSample("段付き中空軸.Z8JK");
+      w_->TabMain->setCurrentIndex(c.tab);
+      FlexGrid* grid = w_->*c.grid;
+      QLineEdit* box = w_->*c.box;
+      ClickCell(grid, c.row, c.col);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), c.typed);
+      c.then(*w_);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+      QCOMPARE(Val(S(box->text())), c.kept);
+      QCOMPARE((w_->Model.*c.values)[c.index], c.kept);
+
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(box, Qt::Key_Backspace);
+      QCOMPARE((w_->Model.*c.values)[c.index], c.kept);
+      ClickCell(grid, c.leaveRow, c.col);
+      QCOMPARE(rig_->fake->LastMessage().prompt, "「" + std::string(c.caption) + "」の値が数値ではありません．");
+      QCOMPARE((w_->Model.*c.values)[c.index], c.kept);
+      QCOMPARE(CellValue(grid, static_cast<int>(c.index) - 1, c.col), c.kept);
+
+      testing_window::SaveChangeAndReadBack(*rig_, "kept.Z8JK", w_->BtnSave, w_->BtnRead, [] {});
+      QCOMPARE((w_->Model.*c.values)[c.index], c.kept);
+    }
+    // A paste is typed, not put: emptied after it, the row keeps the value
+    // the box showed before the paste.
+    OpenSample("段付き中空軸.Z8JK");
+    ClickCell(w_->GridNode, 2, 1);
+    rig_->fake->clipboard = "75";
+    KeyToFocus(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w_->Model.NodeX[3], 75.0);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    KeyToFocus(Qt::Key_Backspace);
+    QCOMPARE(w_->Model.NodeX[3], 70.0);
   }
 
   void loadClearKeepsTorques() {
