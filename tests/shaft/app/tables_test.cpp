@@ -660,6 +660,62 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.NodeX[3], 70.0);
   }
 
+  // Every row of the node grid shows what the data hold, the row under the
+  // open editors in the editors, and only the last row a fixed support.
+  bool NodeGridShowsTheData(const char* after) const {
+    const ShaftModel& m = w_->Model;
+    if (w_->GridNode->Rows() != m.NodeCount) return false;
+    const int open = w_->TxtPos->isVisible() ? w_->CurNodeRow : 0;
+    for (int n = 1; n <= m.NodeCount; ++n) {
+      const size_t i = static_cast<size_t>(n);
+      const auto shown = [&](int col, QLineEdit* editor) {
+        return n == open ? Val(S(editor->text())) : CellValue(w_->GridNode, n - 1, col);
+      };
+      const std::string support = n == open ? S(w_->ComboSup->currentText()) : w_->GridNode->TextMatrix(n - 1, 2);
+      if (shown(1, w_->TxtPos) != m.NodeX[i] || support != m.NodeSupport[i] || shown(3, w_->TxtLoadF) != m.LoadF[i] ||
+          shown(4, w_->TxtLoadD) != m.LoadD[i] || shown(5, w_->TxtLoadM) != m.LoadM[i] ||
+          shown(6, w_->TxtLoadT) != m.LoadT[i] || (support == "固定" && n != m.NodeCount)) {
+        qWarning() << after << ": node" << n << "shows" << Q(support) << "for" << Q(m.NodeSupport[i]);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Each node command, pressed by a click with or without a row chosen,
+  // and the undo of each leave the node grid showing what the data hold: the
+  // row that gave its fixed support to the new last row shows its simple
+  // support at once.
+  void theGridsShowTheDataAfterEveryNodeCommand() {
+    const struct {
+      const char* what;
+      int row;      // the row chosen first (a click on its X), -1 none
+      int command;  // BtnNodeCmd
+    } cases[] = {
+        {"追加 without a row", -1, 0}, {"追加 on the last row", 2, 0}, {"追加 on the first row", 0, 0},
+        {"挿入", 1, 1},                 {"削除 of the last row", 2, 2}, {"削除 of the first row", 0, 2},
+        {"更新", 1, 4},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      OpenSample("片持ち軸.Z8JK");
+      QCOMPARE(w_->Model.NodeSupport[3], std::string("固定"));
+      if (c.row >= 0) ClickCell(w_->GridNode, c.row, 1);
+      testing_window::Click(w_->BtnNodeCmd[static_cast<size_t>(c.command)]);
+      QVERIFY(NodeGridShowsTheData(c.what));
+      testing_window::Click(w_->BtnUndoRedo[0]);
+      QVERIFY(NodeGridShowsTheData("undo"));
+    }
+    // A save after 追加 without a row writes what the grid showed.
+    OpenSample("片持ち軸.Z8JK");
+    testing_window::Click(w_->BtnNodeCmd[0]);
+    testing_window::SaveChangeAndReadBack(*rig_, "added.Z8JK", w_->BtnSave, w_->BtnRead, [] {});
+    QCOMPARE(w_->Model.NodeCount, 4);
+    QCOMPARE(w_->Model.NodeSupport[3], std::string("支持"));
+    QCOMPARE(w_->Model.NodeSupport[4], std::string("固定"));
+    QVERIFY(NodeGridShowsTheData("read back"));
+  }
+
   void loadClearKeepsTorques() {
     Fresh();
     Nodes({0, 100});
