@@ -374,7 +374,7 @@ void Jiku::BtnNodeCmd_Click(int index) {
         return;
       }
       SetRestoreEnabled(true);
-      Undo.RemoveIndex(k);
+      SetDeletedRowStepsAside(k);
       Undo.ShiftIndexes(k + 1, -1);
       Undo.UndoRecording = 0;
       LblNodeCnt->setText(Q(std::to_string(Model.NodeCount)));

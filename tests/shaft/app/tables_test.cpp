@@ -13,6 +13,7 @@
 
 #include "common/files.h"
 #include "common/format.h"
+#include "common/ui/picture_box.h"
 #include "platform/qt_app.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/click_and_type.h"
@@ -570,6 +571,14 @@ class ShaftWindowTablesTest : public QObject {
                       grid->visualRect(grid->model()->index(row, col)).center());
   }
 
+  // A left click on the shaft picture at the shaft's X `x`, halfway up.
+  void ClickPictureAt(double x) {
+    const Canvas& c = w_->Pic1->canvas();
+    const double across = (x - c.ScaleLeft()) / (c.ScaleRight() - c.ScaleLeft());
+    QTest::mouseClick(w_->Pic1, Qt::LeftButton, {},
+                      QPoint(static_cast<int>(std::lround(across * w_->Pic1->width())), w_->Pic1->height() / 2));
+  }
+
   static void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
   }
@@ -714,6 +723,46 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.NodeSupport[3], std::string("支持"));
     QCOMPARE(w_->Model.NodeSupport[4], std::string("固定"));
     QVERIFY(NodeGridShowsTheData("read back"));
+  }
+
+  // A delete and its undo keep the row's own steps: undo after the delete's
+  // undo takes back what was typed into the row before it, key by key, and
+  // redo gives it again.
+  void undoingADeleteKeepsTheRowsSteps() {
+    OpenSample("片持ち軸.Z8JK");
+    const double moment = w_->Model.LoadM[2];
+    ClickCell(w_->GridNode, 1, 5);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "74");
+    QCOMPARE(w_->Model.LoadM[2], 74.0);
+    testing_window::Click(w_->BtnNodeCmd[2]);
+    QCOMPARE(w_->Model.NodeCount, 2);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.NodeCount, 3);
+    QCOMPARE(w_->Model.LoadM[2], 74.0);
+    QCOMPARE(w_->GridNode->TextMatrix(1, 5), FormatSignificantTrim(74));
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.LoadM[2], 7.0);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.LoadM[2], moment);
+    QVERIFY(!w_->BtnUndoRedo[0]->isEnabled());
+    testing_window::Click(w_->BtnUndoRedo[1]);
+    testing_window::Click(w_->BtnUndoRedo[1]);
+    QCOMPARE(w_->Model.LoadM[2], 74.0);
+    // Steps of a row deleted in the picture come back with it the same way.
+    ClickCell(w_->GridNode, 1, 6);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    testing_window::Click(w_->OptNodeImg[3]);
+    ClickPictureAt(w_->Model.NodeX[2]);
+    QCOMPARE(w_->Model.NodeCount, 2);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.NodeCount, 3);
+    QCOMPARE(w_->Model.LoadT[2], 3.0);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.LoadT[2], 0.0);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.LoadM[2], 7.0);
   }
 
   void loadClearKeepsTorques() {
