@@ -14,7 +14,9 @@
 // value an assistant hands over) and each move of the focus into or out of
 // the box, by a click, a key or the program (Enter moving on to the next
 // box). Undo that empties the box begins nothing: the row stands at the
-// value the box last showed. A paste is typed (PasteNumber), not put.
+// value the box last showed. A paste is typed (PasteNumber), not put, and
+// so is what the program makes of the typing while it takes it (a colour
+// capped at 255, an inner diameter bounded by the outer one).
 #pragma once
 
 class QLineEdit;
