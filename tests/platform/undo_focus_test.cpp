@@ -43,17 +43,9 @@
 
 using namespace zel;
 using namespace zel::testing_window;
-using zel::tutorials::ProgramEntry;
 using zel::tutorials::ProgramFolder;
 
 namespace {
-
-QLineEdit* BoxNamed(QWidget& window, const std::string& caption) {
-  for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
-    if (box->window() == window.window() && NumberBoxCaption(box) == caption) return box;
-  }
-  return nullptr;
-}
 
 QCheckBox* CheckCaptioned(QWidget& window, const char* caption) {
   for (QCheckBox* c : window.findChildren<QCheckBox*>()) {
@@ -130,6 +122,16 @@ FocusCase CamTie(const char* program, const char* sample) {
           },
           [](QWidget& w, const auto&) -> QWidget* { return BoxNamed(w, "カム基円半径(mm)"); }};
 }
+
+// The screw's and the bearing's measure switched to the other one.
+QWidget* OtherMeasure(QWidget& window) {
+  auto& w = dynamic_cast<CalcWindow&>(window);
+  QRadioButton* other = w.OptClc[w.OptClc[0]->isChecked() ? 1 : 0];
+  Click(other);
+  return other;
+}
+
+QWidget* ThirdBox(QWidget& window, const std::vector<QWidget*>&) { return dynamic_cast<CalcWindow&>(window).TxtData[2]; }
 
 const std::vector<FocusCase>& Cases() {
   static const std::vector<FocusCase> cases = {
@@ -224,14 +226,7 @@ const std::vector<FocusCase>& Cases() {
        },
        [](QWidget& window, const auto&) -> QWidget* { return dynamic_cast<Belt1&>(window).XTxt[0]; }},
       // The measure of the calculation, which puts values into the boxes.
-      {"Zel8_Bolt", "", "the measure", {},
-       [](QWidget& window) -> QWidget* {
-         auto& w = dynamic_cast<CalcWindow&>(window);
-         QRadioButton* other = w.OptClc[w.OptClc[0]->isChecked() ? 1 : 0];
-         Click(other);
-         return other;
-       },
-       [](QWidget& window, const auto&) -> QWidget* { return dynamic_cast<CalcWindow&>(window).TxtData[2]; }},
+      {"Zel8_Bolt", "", "the measure", {}, OtherMeasure, ThirdBox},
       // A material of the springs' table (their windows share it), whose
       // wire sizes and the size chosen follow.
       {"Zel8_Bane1", "圧縮ばね_例.Z8S1", "a material",
@@ -289,13 +284,7 @@ const std::vector<FocusCase>& Cases() {
            QTest::keyClicks(w.TxtData[i], typed[i]);
          }
        },
-       [](QWidget& window) -> QWidget* {
-         auto& w = dynamic_cast<CalcWindow&>(window);
-         QRadioButton* other = w.OptClc[w.OptClc[0]->isChecked() ? 1 : 0];
-         Click(other);
-         return other;
-       },
-       [](QWidget& window, const auto&) -> QWidget* { return dynamic_cast<CalcWindow&>(window).TxtData[2]; }},
+       OtherMeasure, ThirdBox},
   };
   return cases;
 }
@@ -310,23 +299,17 @@ class UndoFocusTest : public QObject {
  private slots:
   void undoLeavesTheFocusWhereTheUserIs_data() {
     QTest::addColumn<int>("index");
-    for (size_t i = 0; i < Cases().size(); ++i) {
-      const FocusCase& c = Cases()[i];
-      QTest::newRow((std::string(c.program) + " " + c.what).c_str()) << static_cast<int>(i);
-    }
+    int index = 0;
+    for (const FocusCase& c : Cases()) QTest::newRow((std::string(c.program) + " " + c.what).c_str()) << index++;
   }
 
   void undoLeavesTheFocusWhereTheUserIs() {
     QFETCH(int, index);
     const FocusCase& c = Cases()[static_cast<size_t>(index)];
     if (!g_programs.isEmpty() && !g_programs.contains(Q(c.program))) QSKIP("not picked");
-    const ProgramEntry* entry = tutorials::FindProgram(c.program);
-    QVERIFY(entry);
     ProgramFolder folder;
-    std::unique_ptr<QWidget> window =
-        tutorials::OpenWindow(*entry, folder, *c.sample ? folder.Sample(c.sample) : std::string());
+    const std::unique_ptr<QWidget> window = OpenActiveWindow(c.program, folder, c.sample);
     QVERIFY(window);
-    QVERIFY(ActivateWindowOf(window.get()));
 
     if (c.prepare) c.prepare(*window);
     const std::map<QWidget*, QString> before = Shown(*window);
