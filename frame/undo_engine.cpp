@@ -43,6 +43,12 @@ bool IsSnapshotName(const std::string& name, const std::string& prefix, bool pre
   return true;
 }
 
+// The index text of a step set aside under `mark`: no whole number, so that
+// no row command reaches it.
+std::string SetAsideIndexText(int mark) { return "*" + std::to_string(mark); }
+
+bool IsSetAside(const UndoStepRecord& step) { return !step.Index.empty() && step.Index[0] == '*'; }
+
 }  // namespace
 
 UndoEngine::UndoEngine(UndoConfig config, UndoHooks hooks)
@@ -231,9 +237,16 @@ bool UndoEngine::SwapSnapshot(char direction) {
   return saved;
 }
 
+bool UndoEngine::DropSetAsideSteps(bool undo) {
+  int& count = undo ? undoCount_ : redoCount_;
+  const std::vector<UndoStepRecord>& list = undo ? undoList_ : redoList_;
+  while (count > 0 && IsSetAside(list[static_cast<size_t>(count)])) --count;
+  return count > 0;
+}
+
 void UndoEngine::UndoRedo(char direction) {
   const bool undo = direction != 'R';
-  if ((undo ? undoCount_ : redoCount_) == 0) {
+  if (!DropSetAsideSteps(undo)) {
     UpdateUndoButtons();
     return;
   }
@@ -404,29 +417,50 @@ void UndoEngine::UpdateUndoButtons() {
   if (hooks_.ButtonsChanged) hooks_.ButtonsChanged(UndoEnabled(), RedoEnabled());
 }
 
+void UndoEngine::EachStep(const std::function<void(UndoStepRecord&)>& visit) {
+  for (int s = 1; s <= undoCount_; ++s) visit(undoList_[static_cast<size_t>(s)]);
+  for (int s = 1; s <= redoCount_; ++s) visit(redoList_[static_cast<size_t>(s)]);
+}
+
 void UndoEngine::ShiftIndexes(int from, int delta) {
-  auto shift = [&](std::vector<UndoStepRecord>& list, int count) {
-    for (int s = 1; s <= count; ++s) {
-      UndoStepRecord& step = list[static_cast<size_t>(s)];
-      const int index = WholeOf(step.Index);
-      if (index >= from) step.Index = std::to_string(index + delta);
-    }
-  };
-  shift(undoList_, undoCount_);
-  shift(redoList_, redoCount_);
+  EachStep([&](UndoStepRecord& step) {
+    const int index = WholeOf(step.Index);
+    if (!IsSetAside(step) && index >= from) step.Index = std::to_string(index + delta);
+  });
 }
 
 void UndoEngine::RemoveIndex(int index) {
   auto remove = [&](std::vector<UndoStepRecord>& list, int& count) {
     int kept = 0;
     for (int s = 1; s <= count; ++s) {
-      if (WholeOf(list[static_cast<size_t>(s)].Index) == index) continue;
+      const UndoStepRecord& step = list[static_cast<size_t>(s)];
+      if (!IsSetAside(step) && WholeOf(step.Index) == index) continue;
       list[static_cast<size_t>(++kept)] = list[static_cast<size_t>(s)];
     }
     count = kept;
   };
   remove(undoList_, undoCount_);
   remove(redoList_, redoCount_);
+}
+
+int UndoEngine::SetAsideIndex(int index) {
+  if (UndoGuard == 0) {
+    RemoveIndex(index);
+    return 0;
+  }
+  const int mark = ++asideMarks_;
+  EachStep([&](UndoStepRecord& step) {
+    if (!IsSetAside(step) && WholeOf(step.Index) == index) step.Index = SetAsideIndexText(mark);
+  });
+  return mark;
+}
+
+void UndoEngine::BringBackIndex(int mark, int index) {
+  if (mark == 0) return;
+  const std::string aside = SetAsideIndexText(mark);
+  EachStep([&](UndoStepRecord& step) {
+    if (step.Index == aside) step.Index = std::to_string(index);
+  });
 }
 
 InputWatch::InputWatch(std::vector<WatchedInput> inputs) : inputs_(std::move(inputs)) {

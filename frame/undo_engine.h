@@ -200,6 +200,17 @@ class UndoEngine {
   // Removes every step whose index is `index` from both lists, the others
   // keeping their order.
   void RemoveIndex(int index);
+  // A row deleted by a command that is a step of its own: the steps of
+  // `index` stay in their places in both lists but are set aside, out of
+  // reach of ShiftIndexes and RemoveIndex, and the mark returned brings
+  // them back on the row (BringBackIndex) when that step is undone, so that
+  // the history stays whole across the delete and its undo. A delete made
+  // while a step is put back (the undo of an add) is no step: its row's
+  // steps go (RemoveIndex) and the mark is 0. A step still set aside when
+  // undo or redo reaches it has no row to go back to and is dropped.
+  int SetAsideIndex(int index);
+  // The steps set aside under `mark` (none for 0) take the index `index`.
+  void BringBackIndex(int mark, int index);
 
   // The snapshot file name: SnapshotPidPrefix & kind & number & extension.
   std::string SnapshotName(char kind, int number) const;
@@ -246,12 +257,18 @@ class UndoEngine {
   // the snapshot `readKind`. False when nothing was replaced.
   bool SwapSnapshot(char direction);
   bool Flags() const { return UndoRecording != 0 && UndoGuard != 0; }
+  // Runs `visit` on every step of both lists.
+  void EachStep(const std::function<void(UndoStepRecord&)>& visit);
+  // Drops the steps set aside on top of the undo list (`undo`) or the redo
+  // list; false when the list is then empty.
+  bool DropSetAsideSteps(bool undo);
 
   UndoConfig config_;
   UndoHooks hooks_;
   std::vector<UndoStepRecord> undoList_, redoList_;
   int undoCount_ = 0, redoCount_ = 0, capacity_ = 0;
   int snapUndo_ = 0, snapRedo_ = 0;
+  int asideMarks_ = 0;  // the last mark SetAsideIndex gave
   // Recording off and the handlers' writes heard while a step is put back;
   // recording on again on every way out.
   class Replay {

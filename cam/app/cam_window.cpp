@@ -126,7 +126,8 @@ UndoHooks CamWindow::MakeUndoHooks() {
   UndoHooks h;
   FillUndoHooks(h, Memory);
   h.AfterUndoRedo = [this] { EditEffects(); };
-  h.PutBack = [this](int item, int index, const std::string& value, char) { PutBackUndo(item, index, value); };
+  h.PutBack =
+      PutBackInPlace(this, [this](int item, int index, const std::string& value, char) { PutBackUndo(item, index, value); });
   h.Text = [this](int item, int index) { return UndoText(item, index); };
   h.Data = FileAccess();
   return h;

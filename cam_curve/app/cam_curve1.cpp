@@ -103,7 +103,7 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFont(JapaneseFont("ＭＳ ゴシック", 9));
   UndoHooks hooks;
-  hooks.PutBack = [this](int item, int index, const std::string& value, char) {
+  hooks.PutBack = PutBackInPlace(this, [this](int item, int index, const std::string& value, char) {
     if (item == kItemRow) {
       const int row = static_cast<int>(Val(value));
       if (row >= 1 && row <= kRows) OptNo[static_cast<size_t>(row - 1)]->setChecked(true);
@@ -122,7 +122,7 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
       box->setText(Q(value));
       if (box->isEnabled()) box->setFocus();
     }
-  };
+  });
   hooks.Text = [this](int item, int index) -> std::optional<std::string> {
     if (item == kItemRow) return std::to_string(SelectedRow);
     if (index < 0 || index >= kRows) return std::nullopt;

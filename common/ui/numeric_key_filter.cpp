@@ -64,7 +64,10 @@ bool PasteNumber(QLineEdit* box, int mode, double& keyLimit, std::string* oldTex
     return false;
   }
   if (oldText) *oldText = S(box->text());
-  box->setText(Q(*text));
+  // Typed over the whole text, as the user's edit: a row editor begins no
+  // edit at a paste.
+  box->selectAll();
+  box->insert(Q(*text));
   return true;
 }
 

@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QVariant>
-#include <utility>
 
 #include "common/textio.h"
 #include "common/ui/numeric_key_filter.h"
@@ -16,34 +15,58 @@ namespace {
 
 constexpr const char* kHeldRowValue = "zelHeldRowValue";
 
-// Holds the row's value when the user moves into the box holding a number;
-// the program's own setFocus (the editors opened, an undo step put back)
-// gives another reason and holds nothing.
-class RowEditorEntry : public QObject {
+// Sees the beginnings of a row editor's edits. A change the user types
+// comes with the edit signal, which comes before the change signal; what
+// the program writes into the box while it takes the typing (a number
+// capped to its largest) belongs to the typing, up to the box's next input
+// event. Any other change of the text is the program's.
+class RowEditorBeginnings : public QObject {
  public:
-  RowEditorEntry(QLineEdit* box, std::function<double()> rowValue) : QObject(box), rowValue_(std::move(rowValue)) {
+  explicit RowEditorBeginnings(QLineEdit* box) : QObject(box), box_(box) {
+    connect(box, &QLineEdit::textEdited, this, [this] { typing_ = true; });
+    connect(box, &QLineEdit::textChanged, this, [this] {
+      if (!typing_) Begin();
+    });
     box->installEventFilter(this);
   }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      auto* box = static_cast<QLineEdit*>(watched);
-      const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-                          reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-      if (byUser && rowValue_ && !HoldsNoNumber(box)) HoldRowValue(box, rowValue_());
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+      case QEvent::FocusOut: {
+        typing_ = false;
+        // A popup (the box's menu) or another window taking the focus is no
+        // move: the user is still in the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) Begin();
+        break;
+      }
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::InputMethod:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::ContextMenu:
+      case QEvent::Drop:
+        typing_ = false;
+        break;
+      default:
+        break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
   }
 
  private:
-  std::function<double()> rowValue_;
+  void Begin() {
+    if (!HoldsNoNumber(box_)) HoldRowValue(box_, Val(S(box_->text())));
+  }
+
+  QLineEdit* box_;
+  bool typing_ = false;
 };
 
 }  // namespace
 
-void MakeRowEditor(QLineEdit* box, std::function<double()> rowValue) {
-  new RowEditorEntry(box, std::move(rowValue));
-}
+void MakeRowEditor(QLineEdit* box) { new RowEditorBeginnings(box); }
 
 void HoldRowValue(QLineEdit* box, double value) { box->setProperty(kHeldRowValue, value); }
 

@@ -100,9 +100,7 @@ void Link::ConnectDriveInputs() {
       OnKeyPress(box, [this, f, r](int& k) { txtDrv_KeyPress(f, r, k); });
       OnGotFocus(box, [box] { box->selectAll(); });
       RequireNumber(box);
-      MakeRowEditor(box, [this, f, r] {
-        return DriveValue(Model.Drives[static_cast<size_t>((DrivePage - 1) * kDriveRowsPerPage + r)], f);
-      });
+      MakeRowEditor(box);
       OnLostFocus(box, [box] { NumberBoxTaken(box); });
     }
     for (const char* kind : kDriveKindNames) cmbDrvKind[i]->addItem(Q(kind));

@@ -359,7 +359,8 @@ void Link::RecordUndo(int item, const std::string& oldText, const std::string& n
 
 UndoHooks Link::MakeUndoHooks() {
   UndoHooks h;
-  h.PutBack = [this](int item, int index, const std::string& value, char) { PutBack(item, index, value); };
+  h.PutBack =
+      PutBackInPlace(this, [this](int item, int index, const std::string& value, char) { PutBack(item, index, value); });
   h.Text = [this](int item, int index) { return UndoText(item, index); };
   h.ButtonsChanged = [this](bool undoEnabled, bool redoEnabled) {
     if (!BtnUndoRedo[0]) return;

@@ -48,10 +48,7 @@ void Link::ConnectInputs() {
       OnKeyPress(box, [this, c, i](int& k) { txtLayColor_KeyPress(c, i, k); });
       SelectAllOnFocus(box);
       RequireNumber(box);
-      MakeRowEditor(box, [this, c, i] {
-        const ImportLayer& layer = Model.Layers[static_cast<size_t>(i)];
-        return static_cast<double>(c == 0 ? layer.R : c == 1 ? layer.G : layer.B);
-      });
+      MakeRowEditor(box);
       OnLostFocus(box, [box] { NumberBoxTaken(box); });
     }
   }
@@ -65,12 +62,7 @@ void Link::ConnectInputs() {
       OnKeyPress(box, [this, axis, r](int& k) { txtNode_KeyPress(axis, r, k); });
       SelectAllOnFocus(box);
       RequireNumber(box);
-      MakeRowEditor(box, [this, axis, r] {
-        const int node = NodePageStart + r;
-        if (node < 1 || node > Model.NodeCount()) return 0.0;
-        const LinkNode& n = Model.Nodes[static_cast<size_t>(node - 1)];
-        return axis == 0 ? n.X : n.Y;
-      });
+      MakeRowEditor(box);
       OnLostFocus(box, [box] { NumberBoxTaken(box); });
     }
   }

@@ -248,7 +248,7 @@ void Jiku::BuildNodeTab() {
   NameNumberBox(TxtLoadT, [this] { return NodeCaption("ねじりﾓｰﾒﾝﾄ荷重"); });
   for (auto [editor, values] : NodeNumberEditors()) {
     RequireNumber(editor);
-    MakeRowEditor(editor, [this, values] { return (Model.*values)[static_cast<size_t>(CurNodeRow)]; });
+    MakeRowEditor(editor);
   }
   for (size_t i = 0; i < BtnGetSunpou.size(); ++i) {
     BtnGetSunpou[i] = NewButton(i == 0 ? p : TabPage[1], ">");
@@ -362,7 +362,7 @@ void Jiku::BuildElemTab() {
   NameNumberBox(TxtLoadE, [this] { return ElementCaption("節点間等分布荷重"); });
   for (auto [editor, values] : ElemNumberEditors()) {
     RequireNumber(editor);
-    MakeRowEditor(editor, [this, values] { return (Model.*values)[static_cast<size_t>(CurElemRow)]; });
+    MakeRowEditor(editor);
   }
   BtnUndoRedo[2] = NewButton(p, "元に戻す", "元に戻す 入力");
   BtnUndoRedo[3] = NewButton(p, "やり直し", "やり直し 入力");

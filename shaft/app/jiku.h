@@ -112,11 +112,18 @@ class Jiku : public QMainWindow,
   // The deleted-row stack.
   DeletedRowStack DeletedRows;
   int DelCount() const { return static_cast<int>(DeletedRows.size()); }
-  // The row of each delete step on the undo list, the newest last. The undo
-  // of a delete puts back its own row: the stack above may no longer hold it
-  // by then (an add or insert empties it, the undo of an add puts its row
-  // there).
-  DeletedRowStack RowsOfDeleteSteps;
+  // The row of each delete step on the undo list, the newest last, with the
+  // mark of the row's own steps the delete set aside. The undo of a delete
+  // puts back its own row, whose steps come back with it: the stack above
+  // may no longer hold the row by then (an add or insert empties it, the
+  // undo of an add puts its row there).
+  struct DeleteStep {
+    DeletedRow Row;
+    int StepsAside = 0;
+  };
+  std::vector<DeleteStep> RowsOfDeleteSteps;
+  // The mark of the steps the delete under way set aside, taken by its step.
+  int StepsAsideOfDelete = 0;
 
   // Undo, the data file, the calculation memory and the document commands.
   ShaftDataFile DataFile;
@@ -331,6 +338,9 @@ class Jiku : public QMainWindow,
   void BtnSave_Click();
   bool SaveSettings();
   void RecordUndo(int item, int index, const std::string& oldText, const std::string& newText);
+  // A node row deleted (by the table's command or in the picture): its steps
+  // are set aside for the undo of the delete (UndoEngine::SetAsideIndex).
+  void SetDeletedRowStepsAside(int node);
   void UndoRedo(char direction);
   void BtnUndoRedo_Click(int index);
   void OptClcMemoMode_Click(int index) { FrmMemory->OptClcMemoMode_Click(index); }

@@ -82,6 +82,7 @@ UndoHooks Jiku::MakeUndoHooks() {
   h.OnInit = [this] {
     DeletedRows.clear();
     RowsOfDeleteSteps.clear();
+    StepsAsideOfDelete = 0;
   };
   return h;
 }
@@ -116,10 +117,13 @@ void Jiku::WireFiles() {
 
 void Jiku::RecordUndo(int item, int index, const std::string& oldText, const std::string& newText) {
   const bool recorded = Undo.RecordUndo(item, index, oldText, newText);
-  if (recorded && item == kUndoNodeRow && oldText == "DEL" && !DeletedRows.empty()) {
-    RowsOfDeleteSteps.push_back(DeletedRows.back());
+  if (item == kUndoNodeRow && oldText == "DEL") {
+    if (recorded && !DeletedRows.empty()) RowsOfDeleteSteps.push_back({DeletedRows.back(), StepsAsideOfDelete});
+    StepsAsideOfDelete = 0;
   }
 }
+
+void Jiku::SetDeletedRowStepsAside(int node) { StepsAsideOfDelete = Undo.SetAsideIndex(node); }
 
 void Jiku::UndoRedo(char direction) { Undo.UndoRedo(direction); }
 
@@ -187,13 +191,17 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       CommitNodeRow(0);
       if (value == "DEL") {
         // The restore takes the row from the top of the stack: the step's
-        // own row goes there first unless it is there already.
+        // own row goes there first unless it is there already. The row's
+        // steps come back with it, at the place it takes.
+        int stepsAside = 0;
         if (!RowsOfDeleteSteps.empty()) {
-          const DeletedRow row = RowsOfDeleteSteps.back();
+          const DeleteStep step = RowsOfDeleteSteps.back();
           RowsOfDeleteSteps.pop_back();
-          if (DeletedRows.empty() || !(DeletedRows.back() == row)) DeletedRows.push_back(row);
+          stepsAside = step.StepsAside;
+          if (DeletedRows.empty() || !(DeletedRows.back() == step.Row)) DeletedRows.push_back(step.Row);
         }
         BtnNodeCmd_Click(3);
+        Undo.BringBackIndex(stepsAside, CurNodeRow);
       } else if (value == "ADD" || value == "INS") {
         GridNode->SetRow(t.Row);
         GridNode->SetCol(0);

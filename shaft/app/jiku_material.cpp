@@ -65,7 +65,9 @@ void Jiku::ComboZai_Click() {
   const InputWatch watch(std::move(watched));
   if (text == kShaftFreeMaterial) {
     for (QLineEdit* b : boxes) b->setEnabled(true);
-    TxtKigou->setFocus();
+    // The user who chooses "任意" types its values next; an undo or redo
+    // that puts the choice back leaves the focus with the list.
+    if (Undo.UndoGuard != 0) TxtKigou->setFocus();
   } else {
     const int k = ComboZai->currentIndex();
     if (k >= 0 && k < static_cast<int>(MatTbl.size())) {

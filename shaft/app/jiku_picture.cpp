@@ -91,7 +91,7 @@ class Jiku::PictureHost : public ShaftPictureHost {
     w_.RecordUndo(item, index, oldText, newText);
   }
   void ShiftUndoIndexes(int from, int delta) override { w_.Undo.ShiftIndexes(from, delta); }
-  void RemoveUndoIndex(int index) override { w_.Undo.RemoveIndex(index); }
+  void SetUndoIndexAside(int index) override { w_.SetDeletedRowStepsAside(index); }
 
  private:
   Jiku& w_;

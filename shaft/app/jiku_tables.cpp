@@ -302,7 +302,7 @@ void Jiku::BtnNodeCmd_Click(int index) {
         platform().MsgBox("これ以上節点数は増やせません", vbExclamation, "節点追加");
         return;
       }
-      // A fixed support moves on to the new last row: the row that was last
+      // A fixed support stands at the last row only: the row that was last
       // takes a simple support, which the undo of the add gives back.
       const int last = Model.NodeCount;
       const std::string lastSupport = Model.NodeSupport[static_cast<size_t>(last)];
@@ -322,6 +322,14 @@ void Jiku::BtnNodeCmd_Click(int index) {
       GridNode->SetTextMatrix(n - 1, 0, std::to_string(n));
       GridNode->SetCol(1);
       if (n == 1) CommitNodeRow(-1);
+      // The move of the editors committed the row that was last only where
+      // they stood on it: the row takes its support here, and its cells
+      // show it, whichever row the editors stood on.
+      if (last >= 1) {
+        const size_t l = static_cast<size_t>(last);
+        Model.NodeSupport[l] = SupportOfRow(Model.NodeSupport[l], last, n);
+        WriteNodeRowCells(last);
+      }
       PlaceNodeEditors();
       CurNodeRow = n;
       SetRestoreEnabled(false);
@@ -366,7 +374,7 @@ void Jiku::BtnNodeCmd_Click(int index) {
         return;
       }
       SetRestoreEnabled(true);
-      Undo.RemoveIndex(k);
+      SetDeletedRowStepsAside(k);
       Undo.ShiftIndexes(k + 1, -1);
       Undo.UndoRecording = 0;
       LblNodeCnt->setText(Q(std::to_string(Model.NodeCount)));

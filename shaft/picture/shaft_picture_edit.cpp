@@ -124,7 +124,7 @@ void ShaftPicture::DeleteNodeAt(double x) {
 
   host_.SetCurrentNodeRow(p);
   DeletePickedNode(m, host_.DeletedRows(), p);
-  host_.RemoveUndoIndex(p);
+  host_.SetUndoIndexAside(p);
   host_.ShiftUndoIndexes(p + 1, -1);
   host_.EnableRestore();
 

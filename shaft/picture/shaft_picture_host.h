@@ -84,9 +84,10 @@ class ShaftPictureHost {
   virtual void RecordUndo(int item, int index, const std::string& oldText, const std::string& newText) = 0;
   // A node added or deleted keeps every recorded step on its node, as the
   // node table's commands do: steps whose index is `from` or more get index
-  // + `delta`; the steps of a deleted node are removed.
+  // + `delta`; the steps of a deleted node are set aside, to come back with
+  // it when its delete is undone.
   virtual void ShiftUndoIndexes(int from, int delta) = 0;
-  virtual void RemoveUndoIndex(int index) = 0;
+  virtual void SetUndoIndexAside(int index) = 0;
 };
 
 }  // namespace zel

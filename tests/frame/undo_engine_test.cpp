@@ -177,6 +177,41 @@ TEST_F(UndoTest, RowCommandsKeepStepsOnTheirRows) {
   EXPECT_EQ(e().RedoCount(), 1);
 }
 
+// A row deleted by a step of its own keeps its steps set aside in their
+// places: the row commands pass them by, and the undo of the delete brings
+// them back on the place the row takes again, in both lists and in their
+// order. A step still set aside when redo reaches it is dropped; a delete
+// made while a step is put back removes its row's steps.
+TEST_F(UndoTest, ADeletedRowsStepsComeBackWithIt) {
+  w.Start();
+  for (int index : {1, 2, 3, 2}) e().RecordUndo(kToyLength, index, "0", std::to_string(10 * index));
+  e().UndoRedo('U');  // the second step of row 2 goes to the redo list
+  const int mark = e().SetAsideIndex(2);
+  EXPECT_NE(mark, 0);
+  e().ShiftIndexes(3, -1);  // row 3 moves up into the place
+  EXPECT_EQ(e().UndoList(3).Index, "2");
+  e().RemoveIndex(2);  // and is deleted without a step of its own
+  ASSERT_EQ(e().UndoCount(), 2);
+  e().ShiftIndexes(2, +1);  // the row restored at place 2
+  e().BringBackIndex(mark, 2);
+  EXPECT_EQ(e().UndoList(2), (UndoStepRecord{"3", "2", "0", "20", {}, false, {}}));
+  EXPECT_EQ(e().RedoList(1).Index, "2");
+
+  const size_t calls = w.calls.size();
+  e().SetAsideIndex(2);
+  e().UndoRedo('R');
+  EXPECT_EQ(w.calls.size(), calls);
+  EXPECT_EQ(e().RedoCount(), 0);
+  e().UndoRedo('U');
+  EXPECT_EQ(w.calls.back().index, 1);
+  EXPECT_EQ(e().UndoCount(), 0);
+
+  e().RecordUndo(kToyLength, 1, "0", "5");
+  e().UndoGuard = 0;
+  EXPECT_EQ(e().SetAsideIndex(1), 0);
+  EXPECT_EQ(e().UndoCount(), 0);
+}
+
 // ---- a change with what it wrote into other inputs ------------------------------------
 
 // A mode switch that put a computed length and label into their boxes is one

@@ -45,13 +45,6 @@ using zel::tutorials::ProgramFolder;
 
 namespace {
 
-QLineEdit* BoxNamed(QWidget& window, const std::string& caption) {
-  for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
-    if (box->window() == window.window() && NumberBoxCaption(box) == caption) return box;
-  }
-  return nullptr;
-}
-
 QPushButton* ButtonCaptioned(QWidget& window, const char* caption) {
   for (QPushButton* b : window.findChildren<QPushButton*>()) {
     if (b->window() == window.window() && b->text() == Q(caption)) return b;

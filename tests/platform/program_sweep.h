@@ -1,17 +1,22 @@
 // What the tests that sweep every program share: the shipped sample a
-// program's window opens on, and the program names picked on the command
-// line (as ctest runs one program a test).
+// program's window opens on, the window opened on it, a number box found
+// by its caption, and the program names picked on the command line (as
+// ctest runs one program a test).
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/text_helpers.h"
+#include "common/ui/numeric_key_filter.h"
 #include "docs/tutorials/tool/tutorial_windows.h"
+#include "tests/support/click_and_type.h"
 #include "window_rig/shipped_data.h"
 
 namespace zel::testing_window {
@@ -25,6 +30,27 @@ inline std::string SampleOf(const tutorials::ProgramEntry& entry) {
   }
   std::sort(names.begin(), names.end());
   return names.empty() ? std::string() : names.front();
+}
+
+// The number box of `window` (its dialogs apart) that its messages name
+// `caption`, or null.
+inline QLineEdit* BoxNamed(QWidget& window, const std::string& caption) {
+  for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    if (box->window() == window.window() && NumberBoxCaption(box) == caption) return box;
+  }
+  return nullptr;
+}
+
+// The window of `program`, opened in `folder` on the shipped sample
+// `sample` ("" for none) and active for clicks and keys; null when it did
+// not open.
+inline std::unique_ptr<QWidget> OpenActiveWindow(const std::string& program, tutorials::ProgramFolder& folder,
+                                                 const std::string& sample) {
+  const tutorials::ProgramEntry* entry = tutorials::FindProgram(program);
+  if (!entry) return nullptr;
+  std::unique_ptr<QWidget> window = tutorials::OpenWindow(*entry, folder, sample.empty() ? "" : folder.Sample(sample));
+  if (window && !ActivateWindowOf(window.get())) window.reset();
+  return window;
 }
 
 // Splits the command line: program names go to `programs`, the rest (the

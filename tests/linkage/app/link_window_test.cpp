@@ -652,7 +652,8 @@ class LinkWindowTest : public QObject {
   // A digit typed into a node box, a layer colour or a drive row box and
   // erased again leaves the row where it stood before the edit (in the
   // model the picture draws), while the keys go and after the box is left;
-  // a number typed and left is where the next edit begins.
+  // a number typed and left is where the next edit begins, and so is a
+  // number undo puts back.
   void anErasedDigitLeavesTheRowWhereItStood() {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
@@ -695,6 +696,23 @@ class LinkWindowTest : public QObject {
       QTest::keyClicks(b.box, "5");
       Click(b.other);
       Click(b.box);
+      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(b.box, Qt::Key_Backspace);
+      Click(b.other);
+      QCOMPARE(b.value(), 5.0);
+
+      Click(b.box);
+      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(b.box, "5");
+      QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(b.box, "75");
+      Click(b.other);
+      Click(b.box);
+      Click(b.other);
+      QTest::keyClick(b.other, Qt::Key_Z, Qt::ControlModifier);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b.box));
+      QCOMPARE(b.box->text(), QString("5"));
       QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClick(b.box, Qt::Key_Backspace);
       Click(b.other);

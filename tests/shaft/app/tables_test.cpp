@@ -8,9 +8,12 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "common/files.h"
+#include "common/format.h"
+#include "common/ui/picture_box.h"
 #include "platform/qt_app.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/click_and_type.h"
@@ -551,6 +554,215 @@ class ShaftWindowTablesTest : public QObject {
     for (const Editor& e : editors) {
       for (size_t i = 1; i <= 4; ++i) QCOMPARE((w_->Model.*e.values)[i], (before.*e.values)[i]);
     }
+  }
+
+  // The shipped sample `name` opened with the open command, the window
+  // active for clicks and keys.
+  void OpenSample(const std::string& name) {
+    Fresh();
+    rig_->Ship({"Sample/" + name, "sample.Z8JK"});
+    rig_->fake->fileAnswers = {rig_->app + "sample.Z8JK"};
+    testing_window::Click(w_->BtnRead);
+    QVERIFY(testing_window::ActivateWindowOf(w_->GridNode));
+  }
+
+  static void ClickCell(FlexGrid* grid, int row, int col) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, col)).center());
+  }
+
+  // A left click on the shaft picture at the shaft's X `x`, halfway up.
+  void ClickPictureAt(double x) {
+    const Canvas& c = w_->Pic1->canvas();
+    const double across = (x - c.ScaleLeft()) / (c.ScaleRight() - c.ScaleLeft());
+    QTest::mouseClick(w_->Pic1, Qt::LeftButton, {},
+                      QPoint(static_cast<int>(std::lround(across * w_->Pic1->width())), w_->Pic1->height() / 2));
+  }
+
+  static void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+
+  // A row editor's edit begins anew where the program fills the box, puts a
+  // step back into it by undo or redo, or moves the focus into it (Enter in
+  // the box before it): emptied then and left for another row, the row keeps
+  // what the box showed, not a value the undo took away or one from before
+  // the typing, and a save writes it.
+  void anEmptiedRowEditorKeepsWhatItShowedLast() {
+    const struct {
+      const char* what;
+      int tab;
+      FlexGrid* Jiku::*grid;
+      int row, col;       // the cell typed into after Ctrl+A
+      const char* typed;
+      // What follows the typing, ending with the focus in `box`.
+      std::function<void(Jiku&)> then;
+      QLineEdit* Jiku::*box;
+      int leaveRow;       // the row clicked after the box is emptied
+      ShaftModel::PerIndex<double> ShaftModel::*values;
+      size_t index;
+      double kept;
+      const char* caption;
+    } cases[] = {
+        {"undo", 0, &Jiku::GridNode, 2, 1, "75",
+         [](Jiku& w) {
+           ClickCell(w.GridNode, 4, 1);
+           KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+           KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+         },
+         &Jiku::TxtPos, 4, &ShaftModel::NodeX, 3, 70, "節点3 Ｘ座標"},
+        {"undo and redo", 0, &Jiku::GridNode, 2, 1, "75",
+         [](Jiku& w) {
+           ClickCell(w.GridNode, 4, 1);
+           KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+           KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+           KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+         },
+         &Jiku::TxtPos, 4, &ShaftModel::NodeX, 3, 7, "節点3 Ｘ座標"},
+        {"Enter", 0, &Jiku::GridNode, 2, 4, "7",
+         [](Jiku& w) {
+           testing_window::Click(w.TxtLoadF);
+           QTest::keyClick(w.TxtLoadF, Qt::Key_Return);
+         },
+         &Jiku::TxtLoadD, 6, &ShaftModel::LoadD, 3, 7, "節点3 分布荷重"},
+        {"Enter on the element tab", 1, &Jiku::GridElem, 0, 3, "5",
+         [](Jiku& w) {
+           testing_window::Click(w.TxtDiaOut);
+           QTest::keyClick(w.TxtDiaOut, Qt::Key_Return);
+         },
+         &Jiku::TxtDiaIn, 1, &ShaftModel::DiaIn, 1, 5, "要素1 軸内径"},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      OpenSample("段付き中空軸.Z8JK");
+      w_->TabMain->setCurrentIndex(c.tab);
+      FlexGrid* grid = w_->*c.grid;
+      QLineEdit* box = w_->*c.box;
+      ClickCell(grid, c.row, c.col);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), c.typed);
+      c.then(*w_);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+      QCOMPARE(Val(S(box->text())), c.kept);
+      QCOMPARE((w_->Model.*c.values)[c.index], c.kept);
+
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(box, Qt::Key_Backspace);
+      QCOMPARE((w_->Model.*c.values)[c.index], c.kept);
+      ClickCell(grid, c.leaveRow, c.col);
+      QCOMPARE(rig_->fake->LastMessage().prompt, "「" + std::string(c.caption) + "」の値が数値ではありません．");
+      QCOMPARE((w_->Model.*c.values)[c.index], c.kept);
+      QCOMPARE(CellValue(grid, static_cast<int>(c.index) - 1, c.col), c.kept);
+
+      testing_window::SaveChangeAndReadBack(*rig_, "kept.Z8JK", w_->BtnSave, w_->BtnRead, [] {});
+      QCOMPARE((w_->Model.*c.values)[c.index], c.kept);
+    }
+    // A paste is typed, not put: emptied after it, the row keeps the value
+    // the box showed before the paste.
+    OpenSample("段付き中空軸.Z8JK");
+    ClickCell(w_->GridNode, 2, 1);
+    rig_->fake->clipboard = "75";
+    KeyToFocus(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w_->Model.NodeX[3], 75.0);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    KeyToFocus(Qt::Key_Backspace);
+    QCOMPARE(w_->Model.NodeX[3], 70.0);
+  }
+
+  // Every row of the node grid shows what the data hold, the row under the
+  // open editors in the editors, and only the last row a fixed support.
+  bool NodeGridShowsTheData(const char* after) const {
+    const ShaftModel& m = w_->Model;
+    if (w_->GridNode->Rows() != m.NodeCount) return false;
+    const int open = w_->TxtPos->isVisible() ? w_->CurNodeRow : 0;
+    for (int n = 1; n <= m.NodeCount; ++n) {
+      const size_t i = static_cast<size_t>(n);
+      const auto shown = [&](int col, QLineEdit* editor) {
+        return n == open ? Val(S(editor->text())) : CellValue(w_->GridNode, n - 1, col);
+      };
+      const std::string support = n == open ? S(w_->ComboSup->currentText()) : w_->GridNode->TextMatrix(n - 1, 2);
+      if (shown(1, w_->TxtPos) != m.NodeX[i] || support != m.NodeSupport[i] || shown(3, w_->TxtLoadF) != m.LoadF[i] ||
+          shown(4, w_->TxtLoadD) != m.LoadD[i] || shown(5, w_->TxtLoadM) != m.LoadM[i] ||
+          shown(6, w_->TxtLoadT) != m.LoadT[i] || (support == "固定" && n != m.NodeCount)) {
+        qWarning() << after << ": node" << n << "shows" << Q(support) << "for" << Q(m.NodeSupport[i]);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Each node command, pressed by a click with or without a row chosen,
+  // and the undo of each leave the node grid showing what the data hold: the
+  // row that gave its fixed support to the new last row shows its simple
+  // support at once.
+  void theGridsShowTheDataAfterEveryNodeCommand() {
+    const struct {
+      const char* what;
+      int row;      // the row chosen first (a click on its X), -1 none
+      int command;  // BtnNodeCmd
+    } cases[] = {
+        {"追加 without a row", -1, 0}, {"追加 on the last row", 2, 0}, {"追加 on the first row", 0, 0},
+        {"挿入", 1, 1},                 {"削除 of the last row", 2, 2}, {"削除 of the first row", 0, 2},
+        {"更新", 1, 4},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      OpenSample("片持ち軸.Z8JK");
+      QCOMPARE(w_->Model.NodeSupport[3], std::string("固定"));
+      if (c.row >= 0) ClickCell(w_->GridNode, c.row, 1);
+      testing_window::Click(w_->BtnNodeCmd[static_cast<size_t>(c.command)]);
+      QVERIFY(NodeGridShowsTheData(c.what));
+      testing_window::Click(w_->BtnUndoRedo[0]);
+      QVERIFY(NodeGridShowsTheData("undo"));
+    }
+    // A save after 追加 without a row writes what the grid showed.
+    OpenSample("片持ち軸.Z8JK");
+    testing_window::Click(w_->BtnNodeCmd[0]);
+    testing_window::SaveChangeAndReadBack(*rig_, "added.Z8JK", w_->BtnSave, w_->BtnRead, [] {});
+    QCOMPARE(w_->Model.NodeCount, 4);
+    QCOMPARE(w_->Model.NodeSupport[3], std::string("支持"));
+    QCOMPARE(w_->Model.NodeSupport[4], std::string("固定"));
+    QVERIFY(NodeGridShowsTheData("read back"));
+  }
+
+  // A delete and its undo keep the row's own steps: undo after the delete's
+  // undo takes back what was typed into the row before it, key by key, and
+  // redo gives it again.
+  void undoingADeleteKeepsTheRowsSteps() {
+    OpenSample("片持ち軸.Z8JK");
+    const double moment = w_->Model.LoadM[2];
+    ClickCell(w_->GridNode, 1, 5);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "74");
+    QCOMPARE(w_->Model.LoadM[2], 74.0);
+    testing_window::Click(w_->BtnNodeCmd[2]);
+    QCOMPARE(w_->Model.NodeCount, 2);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.NodeCount, 3);
+    QCOMPARE(w_->Model.LoadM[2], 74.0);
+    QCOMPARE(w_->GridNode->TextMatrix(1, 5), FormatSignificantTrim(74));
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.LoadM[2], 7.0);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.LoadM[2], moment);
+    QVERIFY(!w_->BtnUndoRedo[0]->isEnabled());
+    testing_window::Click(w_->BtnUndoRedo[1]);
+    testing_window::Click(w_->BtnUndoRedo[1]);
+    QCOMPARE(w_->Model.LoadM[2], 74.0);
+    // Steps of a row deleted in the picture come back with it the same way.
+    ClickCell(w_->GridNode, 1, 6);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    testing_window::Click(w_->OptNodeImg[3]);
+    ClickPictureAt(w_->Model.NodeX[2]);
+    QCOMPARE(w_->Model.NodeCount, 2);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.NodeCount, 3);
+    QCOMPARE(w_->Model.LoadT[2], 3.0);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.LoadT[2], 0.0);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.LoadM[2], 7.0);
   }
 
   void loadClearKeepsTorques() {

@@ -46,6 +46,7 @@ class FakePictureHost : public ShaftPictureHost {
   std::string txtPosText;
   int undoRecording = -1;
   std::vector<UndoRecord> undo;
+  std::vector<UndoRecord> aside;  // the steps of deleted nodes, set aside
   DeletedRowStack deletedRows;
   bool restoreEnabled = false;
   // Window operations called, in order.
@@ -148,7 +149,10 @@ class FakePictureHost : public ShaftPictureHost {
       if (r.index >= from) r.index += delta;
     }
   }
-  void RemoveUndoIndex(int index) override {
+  void SetUndoIndexAside(int index) override {
+    for (const UndoRecord& r : undo) {
+      if (r.index == index) aside.push_back(r);
+    }
     std::erase_if(undo, [index](const UndoRecord& r) { return r.index == index; });
   }
 };

@@ -230,7 +230,8 @@ TEST(ShaftPictureNodes, DeletePickNeverReadsBeyondTheNodes) {
 }
 
 // Steps recorded before an add or a delete stay on their nodes: the nodes
-// after the place move up or down, and the deleted node's steps go.
+// after the place move up or down, and the deleted node's steps are set
+// aside for the undo of the delete.
 TEST(ShaftPictureNodes, AddAndDeleteKeepRecordedStepsOnTheirNodes) {
   using Step = FakePictureHost::UndoRecord;
   const std::vector<Step> recorded = {{3, 1, "0", "1"}, {3, 2, "0", "2"}, {3, 3, "0", "3"}, {10, 0, "a", "b"}};
@@ -246,6 +247,7 @@ TEST(ShaftPictureNodes, AddAndDeleteKeepRecordedStepsOnTheirNodes) {
   del.picture.Pic1_MouseDown(kLeft, 0, 100, 0);  // node 2
   EXPECT_EQ(del.host.undo,
             (std::vector<Step>{{3, 1, "0", "1"}, {3, 2, "0", "3"}, {10, 0, "a", "b"}, {21, -2, "DEL", ""}}));
+  EXPECT_EQ(del.host.aside, (std::vector<Step>{{3, 2, "0", "2"}}));
 }
 
 TEST(ShaftPictureNodes, DeleteWithoutNodesDoesNothing) {
