@@ -6,8 +6,9 @@
 // page. The text quotes the windows and the windows keep it right: a value
 // that a window showed is written "{{key}}" and taken from the window, and
 // a value written out as "{{caption=text}}" must be shown in the field of
-// that caption by the pictures of the quote's section ("{{=text}}": a text
-// without a digit, anywhere in them), or the document is not made.
+// that caption, whole, by the pictures of the quote's section ("{{=text}}":
+// a text without a digit, anywhere in them but in a field's value), or the
+// document is not made.
 #pragma once
 
 #include <QImage>
