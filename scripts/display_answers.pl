@@ -1,6 +1,6 @@
-# Exits 0 when the programs will find a display to show their windows on,
-# as Qt will look for one:
-#   perl display_answers.pl
+# Exits 0 when the launcher will find a display to show its windows on,
+# as Qt will look for one, given the arguments run.sh hands it:
+#   perl display_answers.pl [the launcher's arguments]
 # else says in one line on stderr why not, and exits 1. A display that is
 # named but that nobody serves (a closed session, a stopped Xvfb), an X
 # server that refuses this user (no cookie of it, as after `su`, `sudo -i`
@@ -8,12 +8,18 @@
 # cannot use would let the programs start only for Qt to abort them. Perl, since Debian always has it, and before the
 # set-up nothing else may be there.
 #
-# Qt tries the platforms of QT_QPA_PLATFORM in turn ("wayland;xcb"), else
-# Wayland in a Wayland session and X otherwise, skipping one it has no
-# plugin for (the set-up installs none for Wayland: the suite shows its
-# windows through X, in a Wayland session through XWayland). The platforms
-# that draw on a screen device of their own (eglfs, linuxfb, vkkhrdisplay)
-# are not the suite's; the others need no display (offscreen, minimal, vnc).
+# Qt tries the platforms of its list in turn: "-platform LIST" among the
+# arguments (the last one), else QT_QPA_PLATFORM ("wayland;xcb"), else
+# Wayland in a Wayland session and X otherwise. It passes over a platform it
+# has no plugin for, and X or Wayland when their display does not answer
+# (the set-up installs no plugin for Wayland: the suite shows its windows
+# through X, in a Wayland session through XWayland); any other platform it
+# has a plugin for it takes, and goes no further down the list. Of those,
+# the ones that draw on a screen device of their own (eglfs, minimalegl,
+# linuxfb, vkkhrdisplay) are not the suite's: they abort the launcher or
+# show none of its windows; the others need no display (offscreen, minimal,
+# vnc). X's display is "-display NAME" among the arguments (the last one),
+# else DISPLAY.
 use strict;
 use warnings;
 use IO::Select;
@@ -88,23 +94,48 @@ sub x_cookie {
 # Why a display that nothing serves would not show the windows.
 my $unserved = 'does not answer: nothing serves it';
 
+# A display or screen number as X reads it (C's strtoul): blanks before
+# it, a sign, decimal digits, and nothing after them; kept as the int X
+# keeps it (its lowest 32 bits, with their sign), a number too large for
+# 64 bits as the largest. Undef when it is no number.
+sub x_number {
+  my ($text) = @_;
+  return undef unless $text =~ /^[ \t\n\x0b\f\r]*([-+]?)0*(\d+)$/;
+  my ($sign, $digits) = ($1, $2);
+  my $low = 0;
+  if (length($digits) > 20 || (length($digits) == 20 && $digits gt '18446744073709551615')) {
+    ($sign, $low) = ('', 4294967295);
+  } else {
+    $low = ($low * 10 + $_) % 4294967296 for split(//, $digits);
+  }
+  $low = (4294967296 - $low) % 4294967296 if $sign eq '-';
+  return $low >= 2147483648 ? $low - 4294967296 : $low;
+}
+
 # Undef when the X display $name completes the connection set-up, else why
 # not: "nothing serves it", or the server's reason for refusing this user.
 sub x_refusal {
   my ($name) = @_;
-  # [protocol/][host]:number[.screen], as X clients read it: the numbers in
-  # decimal, leading zeros and all (":098" is display 98).
-  return 'is not a display name' unless $name =~ m{^(?:([^/:]+)/)?(.*):(\d+)(?:\.(\d+))?$};
-  my ($protocol, $host, $number, $screen) = ($1 // '', $2, 0 + $3, 0 + ($4 // 0));
+  # [protocol/][host]:number[.screen], as X clients read it: the protocol
+  # up to the last "/", the host up to the last ":", the numbers as
+  # x_number reads them (": 16", ":+16" and ":016" are display 16).
+  my ($protocol, $rest) = $name =~ m{^(.*)/([^/]*)$}s ? ($1, $2) : (undef, $name);
+  return 'is not a display name' unless $rest =~ /^(.*):([^.]*)(?:\.(.*))?$/s;
+  my ($host, $number, $screen) = ($1, x_number($2), defined $3 ? x_number($3) : 0);
+  return 'is not a display name' unless defined $number && defined $screen;
+  my $local = $host eq '' || $host eq 'unix' || (defined $protocol && $protocol eq 'unix');
+  return 'is not a display name'
+    if defined $protocol && !($local ? $protocol eq 'unix' : $protocol =~ /^(?:tcp|inet6?)$/);
   my ($socket, $family, $address);
-  if ($host eq '' || $host eq 'unix' || $protocol eq 'unix') {
+  if ($local) {
     # Linux servers listen on an abstract socket and on one in /tmp/.X11-unix.
     $socket = local_socket("\0/tmp/.X11-unix/X$number") || local_socket("/tmp/.X11-unix/X$number");
     ($family, $address) = (256, hostname());
   } else {
     $host =~ s/^\[(.*)\]$/$1/;
     require IO::Socket::IP;
-    $socket = IO::Socket::IP->new(PeerHost => $host, PeerPort => 6000 + $number, Timeout => $answer_seconds);
+    $socket = IO::Socket::IP->new(PeerHost => $host, PeerPort => (6000 + $number) % 65536,
+                                  Timeout => $answer_seconds);
     if ($socket) {
       my $peer = $socket->peerhost;
       if ($peer =~ /^(127\.|::1$|::ffff:127\.)/) {
@@ -130,7 +161,8 @@ sub x_refusal {
     # screen beyond them is refused as if no server answered.
     return $unserved if length($reason) < 21;
     my $screens = unpack('x20 C', $reason);
-    return undef if $screen < $screens;
+    # A screen below 0 passes X's own test and crashes the launcher.
+    return undef if $screen >= 0 && $screen < $screens;
     return "has no screen $screen (its screens are 0" . ($screens > 1 ? " to " . ($screens - 1) : '') . ')';
   }
   $reason = substr($reason, 0, $length) if $status == 0;
@@ -175,16 +207,45 @@ sub wayland_refusal {
   return $unserved;
 }
 
-# The platform an entry of QT_QPA_PLATFORM names, as Qt reads it: the name
-# before the arguments ("xcb:nograb" is X), in any case; empty entries none.
+# The platform an entry of the list names, as Qt reads it: the name before
+# the arguments ("xcb:nograb" is X), in any case; empty entries none.
 sub platform_name {
   my ($name) = grep { $_ ne '' } split(/:/, $_[0]);
   return lc($name // '');
 }
 
-my @platforms = $env{QT_QPA_PLATFORM} ne ''
-              ? grep({ $_ ne '' } map { platform_name($_) } split(/;/, $env{QT_QPA_PLATFORM}))
+# What Qt reads among the launcher's arguments: "-platform LIST" (or
+# "--platform"), then, of those that are left, its X plugin "-display NAME";
+# the last of each counts, one without a value is passed over.
+sub option_values {
+  my ($option, @arguments) = @_;
+  my ($value, @left);
+  while (@arguments) {
+    my $argument = shift @arguments;
+    (my $bare = $argument) =~ s/^--/-/;
+    if ($bare eq $option && @arguments) {
+      $value = shift @arguments;
+    } else {
+      push @left, $argument;
+    }
+  }
+  return ($value, @left);
+}
+my ($platform_argument, @left) = option_values('-platform', @ARGV);
+my ($display_argument) = option_values('-display', @left);
+
+# The list, and how the user gave it (for the message).
+my ($list, $asked, $instead) = defined $platform_argument
+  ? ($platform_argument, '-platform ' . ($platform_argument eq '' ? '""' : $platform_argument),
+     'give -platform xcb, or leave it out')
+  : ($env{QT_QPA_PLATFORM}, "QT_QPA_PLATFORM=$env{QT_QPA_PLATFORM}", 'set QT_QPA_PLATFORM=xcb, or leave it unset');
+my @platforms = defined $platform_argument || $list ne ''
+              ? grep({ $_ ne '' } map { platform_name($_) } split(/;/, $list))
               : $env{XDG_SESSION_TYPE} eq 'wayland' ? ('wayland', 'xcb') : ('xcb');
+# X's display (an empty "-display" leaves DISPLAY), and how it was given.
+my ($display, $named) = defined $display_argument && $display_argument ne ''
+  ? ($display_argument, "-display $display_argument")
+  : ($env{DISPLAY}, "DISPLAY=$env{DISPLAY}");
 my @reasons;  # why each platform tried would not show the windows
 for my $platform (@platforms) {
   if ($platform =~ /^wayland/) {
@@ -197,34 +258,36 @@ for my $platform (@platforms) {
     exit 0 unless defined $why;
     push @reasons, { line => "The Wayland display WAYLAND_DISPLAY=$name $why; use a graphical session, or $xvfb" };
   } elsif ($platform eq 'xcb') {
-    if ($env{DISPLAY} eq '') {
+    if ($display eq '') {
       my $line = $env{WAYLAND_DISPLAY} ne ''
         ? "WAYLAND_DISPLAY=$env{WAYLAND_DISPLAY} is set but not DISPLAY, and the suite shows its windows through X (in a Wayland session through XWayland: the set-up installs no Wayland plugin for Qt); turn on XWayland in the session, or $xvfb"
-        : $env{QT_QPA_PLATFORM} ne ''
-        ? "The suite needs a graphical session (DISPLAY is not set, which QT_QPA_PLATFORM=$env{QT_QPA_PLATFORM} asks for); without one, $xvfb"
+        : $list ne ''
+        ? "The suite needs a graphical session (DISPLAY is not set, which $asked asks for); without one, $xvfb"
         : "The suite needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); without one, $xvfb";
       push @reasons, { line => $line };
       next;
     }
-    my $why = x_refusal($env{DISPLAY});
+    my $why = x_refusal($display);
     exit 0 unless defined $why;
     my $advice = $why =~ /^refuses/
       ? 'run the suite as the user of the session, or give this user its X cookie (xauth, XAUTHORITY)'
       : $why =~ /^has no screen/
       ? 'name one of its screens, or leave the screen out'
       : "use a graphical session, or $xvfb";
-    push @reasons, { line => "The display DISPLAY=$env{DISPLAY} $why; $advice" };
+    push @reasons, { line => "The display $named $why; $advice" };
   } elsif (!$plugins->{$platform}) {
-    push @reasons, { line => "QT_QPA_PLATFORM=$env{QT_QPA_PLATFORM} names a platform Qt has no plugin for (\"$platform\"; it has "
-                             . join(', ', sort keys %$plugins) . "): set QT_QPA_PLATFORM=xcb, or leave it unset" };
-  } elsif ($platform =~ /^(?:eglfs|linuxfb|vkkhrdisplay)$/) {
-    push @reasons, { line => "QT_QPA_PLATFORM=$env{QT_QPA_PLATFORM} asks for \"$platform\", which draws on a screen device of its own, while the suite shows its windows through X: set QT_QPA_PLATFORM=xcb, or leave it unset" };
+    push @reasons, { line => "$asked names a platform Qt has no plugin for (\"$platform\"; it has "
+                             . join(', ', sort keys %$plugins) . "): $instead" };
+  } elsif ($platform =~ /^(?:eglfs|minimalegl|linuxfb|vkkhrdisplay)$/) {
+    # Qt takes it and tries no platform after it.
+    push @reasons, { line => "$asked asks for \"$platform\", which draws on a screen device of its own, while the suite shows its windows through X: $instead" };
+    last;
   } else {
     exit 0;
   }
 }
 my ($reason) = grep { !$_->{skipped} } @reasons;
 print STDERR $reason ? "$reason->{line}\n"
-  : @reasons ? "QT_QPA_PLATFORM=$env{QT_QPA_PLATFORM} asks for Wayland, but Qt's Wayland plugin is not installed (the set-up installs none) and the suite shows its windows through X: set QT_QPA_PLATFORM=xcb\n"
-  : "The suite needs a graphical session (QT_QPA_PLATFORM=$env{QT_QPA_PLATFORM} names none); $xvfb\n";
+  : @reasons ? "$asked asks for Wayland, but Qt's Wayland plugin is not installed (the set-up installs none) and the suite shows its windows through X: $instead\n"
+  : "The suite needs a graphical session ($asked names none); $xvfb\n";
 exit 1;

@@ -25,6 +25,9 @@ PACKAGES=(
   # The window tests that drive the text boxes' menu run once more under
   # memcheck (cmake/Zel.cmake: zel_memcheck_test).
   valgrind
+  # The X server that the start script's display check is tested beside
+  # the launcher on.
+  xvfb
 )
 
 stage "packages" bash scripts/install_missing.sh "${PACKAGES[@]}"

@@ -25,8 +25,11 @@ TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> 
 FrameMargins FrameMarginsTwips(const QWidget* window);
 
 // Puts the top-left corner of the frame of `window` at left, top (twips),
-// before the window is shown or after: the frame, not the client area,
-// lands there once the window system has framed the window.
+// a place kept whole on the screens for the frame known now
+// (RestoredPlaceTwips), before the window is shown or after: the frame, not
+// the client area, lands there once the window system has framed the
+// window, moved as little as it takes to lie whole on its screen when the
+// frame drawn then is larger than the one the place was kept for.
 void MoveFrameTwips(QWidget* window, double left, double top);
 
 }  // namespace zel

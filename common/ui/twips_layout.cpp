@@ -148,9 +148,17 @@ void MoveFrameTwips(QWidget* window, double left, double top) {
   // Before its native window is made, Qt takes the corner for the frame's;
   // after, for the frame's only once it knows the frame.
   window->move(place);
-  if (!window->testAttribute(Qt::WA_WState_Created) || window->frameGeometry() != window->geometry()) return;
-  PlaceAgainAfterFirstPaint(window, [window, place] {
-    if (window->frameGeometry().topLeft() != place) window->move(place);
+  if (window->frameGeometry() != window->geometry()) return;
+  // Not framed yet: the place was kept on the screens without the frame the
+  // window manager is about to draw, a title bar and borders that would
+  // reach past a screen's bottom or right edge. Once it has drawn them, the
+  // frame goes whole onto the screen from the place, moved as little as it
+  // takes.
+  PlaceAgainAfterFirstPaint(window, [window, left, top] {
+    const ScreenPlace whole = PlaceFrameOnScreens(ScreensFor(window), left, top, PixelsToTwips(window->width()),
+                                                  PixelsToTwips(window->height()), FrameMarginsTwips(window));
+    const QPoint at(TwipsToPixels(whole.left), TwipsToPixels(whole.top));
+    if (window->frameGeometry().topLeft() != at) window->move(at);
   });
 }
 

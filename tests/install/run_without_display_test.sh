@@ -2,19 +2,27 @@
 # scripts/run.sh stops at once, with one line that says why, where Qt would
 # find no display to show the programs' windows on: none named, one that
 # nothing serves, an X server that refuses this user, a Wayland session
-# without X where Qt has no Wayland plugin; where Qt finds one it sets up and
-# starts the launcher. Run on a copy whose set-up and launcher only say that
-# they ran, against stand-in servers that answer the start of the protocols
-# as real ones do: X displays that complete the connection set-up for any
-# client or only for one that brings their cookie, one that takes the
-# connection and closes it, a Wayland compositor that answers a round trip.
+# without X where Qt has no Wayland plugin, a platform that Qt has no plugin
+# for or that aborts the launcher; where Qt finds one it sets up and starts
+# the launcher. It reads the platform and the display as Qt does, from the
+# arguments it hands the launcher too. Run on a copy whose set-up and
+# launcher only say that they ran, against stand-in servers that answer the
+# start of the protocols as real ones do: X displays that complete the
+# connection set-up for any client or only for one that brings their cookie,
+# one that takes the connection and closes it, a Wayland compositor that
+# answers a round trip. Then beside the launcher itself, on an X server of
+# Xvfb: where the check lets run.sh go on, the launcher starts, and where it
+# stops run.sh, the launcher aborts.
 #
-#   run_without_display_test.sh SOURCE_DIR
+#   run_without_display_test.sh SOURCE_DIR LAUNCHER
 set -euo pipefail
 source="$1"
+launcher="$2"
 copy="$(mktemp -d)"
 server=""
-trap '[ -n "$server" ] && kill "$server"; rm -rf "$copy"' EXIT
+xvfb=""
+first=""
+trap 'for p in $first $xvfb $server; do kill "$p" 2> /dev/null || true; done; rm -rf "$copy"' EXIT
 mkdir -p "$copy/scripts" "$copy/build/bin" "$copy/home" "$copy/plugins/platforms"
 cp "$source/scripts/run.sh" "$copy/scripts/"
 cp "$source/scripts/display_answers.pl" "$copy/scripts/"
@@ -114,8 +122,8 @@ failures=0
 
 # display | wayland display | QT_QPA_PLATFORM | XDG_SESSION_TYPE | more
 # variables (space-separated; -NAME unsets NAME) | starts (yes, or the kind
-# of line that says why not: none, unanswered, refused, screenless, x-less,
-# plugin, plugin-less, device)
+# of line that says why not: none, unanswered, nameless, refused, screenless,
+# x-less, plugin, plugin-less, device) | the arguments run.sh is given
 W="$copy/wayland-0"
 P="QT_PLUGIN_PATH=$copy/plugins"
 cases=(
@@ -138,6 +146,16 @@ cases=(
   ":$cookie.1||||XAUTHORITY=$copy/cookie|screenless"
   ":00$cookie.0||||XAUTHORITY=$copy/cookie|yes"
   ":0$unserved|||||unanswered"
+  # The number as C's strtoul reads it: blanks and a sign before it; a
+  # negative one names a socket that nothing serves, a negative screen
+  # crashes the launcher, and a blank after the number leaves no name.
+  ": $open|||||yes"
+  ":+$open|||||yes"
+  ":-$open|||||unanswered"
+  ":$open.-1|||||screenless"
+  ":$open |||||nameless"
+  "unix/:$open|||||yes"
+  "tcp/:$open|||||nameless"
   # A platform Qt has no plugin for ends the start as surely as no display,
   # and so do those that draw on a screen device of their own.
   ":$open||xbc|||plugin-less"
@@ -145,7 +163,14 @@ cases=(
   ":$open||xcb ;xcb|||yes"
   ":$open||eglfs|||device"
   ":$open||linuxfb|||device"
-  ":$open||linuxfb;offscreen|||yes"
+  ":$open||minimalegl|||device"
+  # Qt takes the first platform it has a plugin for and goes no further,
+  # unless it is X or Wayland and their display does not answer.
+  ":$open||eglfs;xcb|||device"
+  ":$open||linuxfb;offscreen|||device"
+  ":$open||xbc;offscreen|||yes"
+  "||xcb;offscreen|||yes"
+  "||xcb;eglfs|||none"
   "||minimal|||yes"
   # A platform with arguments, or named in capitals, is the platform.
   "||xcb:nograb|||none"
@@ -185,12 +210,26 @@ cases=(
   "|$copy/gone-0||wayland|$P|unanswered"
   ":$open|$copy/gone-0||wayland|$P|yes"
   ":$open|$copy/gone-0|wayland||$P|unanswered"
+  # The launcher's arguments: "-platform" over QT_QPA_PLATFORM and
+  # "-display" over DISPLAY, the last of each.
+  "|||||yes|-platform offscreen"
+  ":$unserved||xcb|||yes|--platform offscreen"
+  "||offscreen|||none|-platform xcb"
+  ":$open|||||plugin-less|-platform xbc"
+  ":$open|||||device|-platform eglfs;xcb"
+  ":$open|||||yes|-platform xbc -platform xcb"
+  "|||||yes|-display :$open"
+  ":$unserved|||||yes|-display :$open"
+  ":$open|||||unanswered|-display :$unserved"
+  ":$open|||||unanswered|--display :$unserved"
+  ":$unserved|||||yes|-platform offscreen -display :$unserved"
 )
 wayland_plugin=""
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-*.so" > /dev/null && wayland_plugin=yes
 ran=0
 for c in "${cases[@]}"; do
-  IFS='|' read -r display wayland platform session more starts <<< "$c"
+  IFS='|' read -r display wayland platform session more starts arguments <<< "$c"
+  read -ra given <<< "$arguments"
   # A machine with Qt's Wayland plugin of its own serves what the set-up's
   # cannot.
   [ -n "$wayland_plugin" ] && [[ "$session$platform" == *wayland* ]] && [ "$more" != "$P" ] && continue
@@ -203,34 +242,114 @@ for c in "${cases[@]}"; do
   [ -n "$session" ] && vars+=("XDG_SESSION_TYPE=$session")
   for word in $more; do [[ "$word" == -* ]] || vars+=("$word"); done
   status=0
-  env "${unset[@]}" "${vars[@]}" bash "$copy/scripts/run.sh" file.Z8JK > "$copy/out" 2> "$copy/err" < /dev/null ||
-    status=$?
+  env "${unset[@]}" "${vars[@]}" bash "$copy/scripts/run.sh" "${given[@]}" file.Z8JK > "$copy/out" 2> "$copy/err" \
+    < /dev/null || status=$?
   ran=$((ran + 1))
   if [ "$starts" = yes ]; then
-    if [ "$status" -ne 0 ] || [ "$(cat "$copy/out")" != "$(printf 'set-up\nlauncher file.Z8JK')" ]; then
+    if [ "$status" -ne 0 ] || [ "$(cat "$copy/out")" != "$(printf 'set-up\nlauncher %s' "${given[*]:+${given[*]} }file.Z8JK")" ]; then
       echo "FAIL: [$c] did not set up and start the launcher (status $status): $(cat "$copy/out" "$copy/err")"
       failures=$((failures + 1))
     fi
     continue
   fi
+  # The message names the platform and the display as they were given.
+  asked="QT_QPA_PLATFORM=$platform" instead="QT_QPA_PLATFORM=xcb" named="DISPLAY=$display"
+  case "$arguments" in
+    *-platform\ *) asked="-platform ${arguments##*-platform }" instead="-platform xcb" ;;
+    *-display\ *) named="-display ${arguments##*-display }" ;;
+  esac
   case "$starts" in
     none) why="needs a graphical session (.*xvfb-run" ;;
     unanswered) why="does not answer: nothing serves it.*xvfb-run" ;;
-    refused) why="DISPLAY=$display refuses this user (.*cookie" ;;
+    nameless) why="$named is not a display name.*xvfb-run" ;;
+    refused) why="$named refuses this user (.*cookie" ;;
     x-less) why="WAYLAND_DISPLAY=.* is set but not DISPLAY.*XWayland.*xvfb-run" ;;
-    plugin) why="QT_QPA_PLATFORM=$platform asks for Wayland.*QT_QPA_PLATFORM=xcb" ;;
-    screenless) why="DISPLAY=$display has no screen .*name one of its screens" ;;
-    plugin-less) why="QT_QPA_PLATFORM=$platform names a platform Qt has no plugin for.*QT_QPA_PLATFORM=xcb" ;;
-    device) why="QT_QPA_PLATFORM=$platform asks for .*screen device of its own.*QT_QPA_PLATFORM=xcb" ;;
+    plugin) why="$asked asks for Wayland.*$instead" ;;
+    screenless) why="$named has no screen .*name one of its screens" ;;
+    plugin-less) why="$asked names a platform Qt has no plugin for.*$instead" ;;
+    device) why="$asked asks for .*screen device of its own.*$instead" ;;
   esac
+  [[ "$arguments" == *-display\ * ]] && why="$named.*$why"
   if [ "$status" -eq 0 ] || [ -s "$copy/out" ] || [ "$(wc -l < "$copy/err")" -ne 1 ] ||
-     ! grep -q "$why" "$copy/err"; then
+     ! grep -q -e "$why" "$copy/err"; then
     echo "FAIL: [$c] went on or did not say why it stopped (status $status): $(cat "$copy/out" "$copy/err")"
     failures=$((failures + 1))
   fi
 done
+
+# Beside the launcher's own answer, on an X server of Xvfb. The launcher
+# runs from a program folder of its own: it has started when it has made
+# its windows and gone on to write its files (version.txt, after the
+# splash) and still runs a second later; one that Qt cannot start aborts
+# before.
+if ! command -v Xvfb > /dev/null; then
+  echo "FAIL: Xvfb is not installed (package xvfb; scripts/setup.sh installs it)"
+  exit 1
+fi
+# On a number above the stand-ins', so that its negative is served by none.
+n=$((unserved + 1))
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -nolisten tcp -screen 0 640x480x24 > /dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 600); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
+x=":$n"
+mkdir -p "$copy/program" "$copy/launcher-home"
+cp "$launcher" "$copy/program/"
+cp -r "$(dirname "$launcher")/Default" "$copy/program/"
+# No online page: nothing is fetched.
+printf '0\r\n1\r\n' > "$copy/program/NotNetInfo.dat"
+program="$copy/program/$(basename "$launcher")"
+# display | QT_QPA_PLATFORM | starts (yes or no) | the arguments
+launcher_cases=(
+  ": ${x#:}||yes"
+  ":+${x#:}||yes"
+  ":-${x#:}||no"
+  "$x.-1||no"
+  "$x|eglfs;xcb|no"
+  "$x|minimalegl|no"
+  "$x|linuxfb;offscreen|no"
+  "$x|xbc;offscreen|yes"
+  "||yes|-platform offscreen"
+  "|xcb|no"
+  "|xcb|yes|-platform offscreen"
+  "$x||no|-platform xbc"
+  "||yes|-display $x"
+  "$x||no|-display :$unserved"
+)
+for c in "${launcher_cases[@]}"; do
+  IFS='|' read -r display platform starts arguments <<< "$c"
+  read -ra given <<< "$arguments"
+  vars=(env -i "PATH=$PATH" "HOME=$copy/launcher-home" "XDG_RUNTIME_DIR=$copy")
+  [ -n "$display" ] && vars+=("DISPLAY=$display")
+  [ -n "$platform" ] && vars+=("QT_QPA_PLATFORM=$platform")
+  checked=yes
+  "${vars[@]}" bash "$copy/scripts/run.sh" "${given[@]}" > /dev/null 2>&1 < /dev/null || checked=no
+  rm -f "$copy/program/version.txt"
+  "${vars[@]}" "$program" "${given[@]}" > "$copy/own" 2>&1 < /dev/null &
+  first=$!
+  started=""
+  for _ in $(seq 1200); do
+    if ! kill -0 "$first" 2> /dev/null; then started=no; break; fi
+    if [ -e "$copy/program/version.txt" ]; then
+      sleep 1
+      kill -0 "$first" 2> /dev/null && started=yes || started=no
+      break
+    fi
+    sleep 0.05
+  done
+  kill "$first" 2> /dev/null || true
+  wait "$first" 2> /dev/null || true
+  first=""
+  ran=$((ran + 1))
+  if [ "$checked" != "$starts" ] || [ "$started" != "$starts" ]; then
+    echo "FAIL: [$c] the check says ${checked}, the launcher ${started:-did not end nor start in 60 s}, wanted $starts:" \
+         "$(head -c 300 "$copy/own")"
+    failures=$((failures + 1))
+  fi
+done
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures failures"
   exit 1
 fi
-echo "run.sh before the set-up, against displays that Qt can use or cannot: $ran cases"
+echo "run.sh before the set-up, against displays that Qt can use or cannot, and beside the launcher: $ran cases"

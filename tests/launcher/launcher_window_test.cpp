@@ -88,6 +88,7 @@ class LauncherWindowTest : public QObject {
   void secondInstanceBringsTheFirstToTheFront();
   void programFolderAtTheRootIsRefused();
   void savedPlaceAndOptions();
+  void savedPlaceAtTheScreensEdgeComesBackWhole();
   void cadIndexOutsideTheListSelectsNothing();
   void updateOfferedByTheSchedule();
   void updatePromptAtStartWithAndWithoutUpdater();
@@ -304,6 +305,35 @@ void LauncherWindowTest::savedPlaceAndOptions() {
     first.fake->screenTopTwips = top * 15;
     QVERIFY(first.menu->Form_Load());
     QCOMPARE(first.menu->pos(), kCentred + QPoint(left, top));
+  }
+}
+
+// A launcher kept at the bottom or the right edge of the screen is placed
+// before the window system frames it: once framed, its frame, title bar and
+// borders and all, lies whole on the screen, moved no further than it
+// takes, and that place is what Cancel saves.
+void LauncherWindowTest::savedPlaceAtTheScreensEdgeComesBackWhole() {
+  const struct {
+    const char* mnu;
+    bool right, bottom;
+  } cases[] = {
+      {"6795\r\n16185\r\n0\r\n1\r\n", false, true},  // 453, 1079: its last row of pixels
+      {"28785\r\n3000\r\n0\r\n1\r\n", true, false},  // 1919, 200
+      {"28785\r\n16185\r\n0\r\n1\r\n", true, true},
+  };
+  for (const auto& c : cases) {
+    Run r;
+    r.NoPrompt(r.app);
+    Write(r.app + "ZELVA.MNU", c.mnu);
+    QVERIFY(r.menu->Form_Load());
+    QVERIFY(QTest::qWaitForWindowExposed(r.menu.get()));
+    const QSize frame = r.menu->frameGeometry().size();
+    QVERIFY(frame.width() > r.menu->width() && frame.height() > r.menu->height());
+    const QPoint want(c.right ? 1920 - frame.width() : 453, c.bottom ? 1080 - frame.height() : 200);
+    QTRY_COMPARE(r.menu->frameGeometry().topLeft(), want);
+    QTest::mouseClick(r.menu->BtnCancel, Qt::LeftButton);
+    QCOMPARE(Read(r.app + "ZELVA.MNU"),
+             std::to_string(want.x() * 15) + "\r\n" + std::to_string(want.y() * 15) + "\r\n0\r\n1\r\n");
   }
 }
 

@@ -187,7 +187,9 @@ class TutorialsTest : public QObject {
 
   // A quoted text is shown only where it stands whole: a number not as a
   // part of a longer one nor without its sign, a name not inside a longer
-  // name; full-width characters and the minus sign compare as ASCII.
+  // name, nothing that a blank, a sign or a bracket ties to the rest; two
+  // names apart by a run of blanks and the sentences of a comment each on
+  // its own; full-width characters and the minus sign compare as ASCII.
   void aQuotedTextIsShownOnlyWhole() {
     struct Case {
       const char* shown;
@@ -197,8 +199,8 @@ class TutorialsTest : public QObject {
     const Case cases[] = {
         {"2.37", "2.37", true},
         {" 3.717", "3.717", true},
-        {"(T1= 19)", "19", true},
-        {"0.022408 mm (X=115)", "115", true},
+        {"(T1= 19)", "19", false},
+        {"0.022408 mm (X=115)", "115", false},
         {"506.306838", "506.306838", true},
         {"2.37", "2.3", false},
         {"12.3", "2.3", false},
@@ -214,8 +216,9 @@ class TutorialsTest : public QObject {
         {"M160", "M16", false},
         {"GOOD", "GOOD", true},
         {"GOODS", "GOOD", false},
-        {"切下げの有無：有り", "有り", true},
-        {"16.027°", "16.027", true},
+        {"切下げの有無：有り", "有り", false},
+        {"16.027°", "16.027", false},
+        {"16.027°", "16.027°", true},
         {"", "0", false},
         {"7", "", false},
         // A word of Japanese is as whole as one of ASCII letters.
@@ -245,13 +248,41 @@ class TutorialsTest : public QObject {
         {"機械構造用炭素鋼 焼ならし後高周波焼入れ", "機械構造用炭素鋼", false},
         {"機械構造用炭素鋼 焼ならし後高周波焼入れ", "焼ならし後高周波焼入れ", false},
         {"機械構造用炭素鋼 焼ならし後高周波焼入れ", "機械構造用炭素鋼 焼ならし後高周波焼入れ", true},
+        // Nor a part that a blank and a sign, a colon, a bracket or a slash
+        // tie to the rest.
+        {"JIS G 4314 (SUS302/304N1-WPB同等)", "JIS G 4314", false},
+        {"JIS G 4314 (SUS302/304N1-WPB同等)", "SUS302", false},
+        {"JIS G 4314 (SUS302/304N1-WPB同等)", "JIS G 4314 (SUS302/304N1-WPB同等)", true},
+        {"A4 (210 x 297 mm)", "A4", false},
+        {"A4 (210 x 297 mm)", "210", false},
+        {"両側支持：両軸受に対称", "両軸受に対称", false},
+        {"両側支持：両軸受に対称", "両側支持", false},
+        {"両側支持：両軸受に対称", "両側支持：両軸受に対称", true},
+        {" 1909.091:-1090.909", "1909.091", false},
+        {" 1909.091:-1090.909", "-1090.909", false},
+        {"-1090.909: 0", "0", false},
+        {"-1090.909: 0", "-1090.909", false},
+        {"p=10/3", "3", false},
+        {"100*", "100", false},
+        {"100*", "100*", true},
         // Two names apart by a run of blanks: either one whole.
         {"SWP-A  ピアノ線A種", "SWP-A", true},
         {"SWP-A  ピアノ線A種", "ピアノ線A種", true},
         {"SWP-A  ピアノ線A種", "SWP", false},
         {"SWP-A  ピアノ線A種", "ピアノ線", false},
-        // A number before its unit is whole.
-        {"12.5 mm", "12.5", true},
+        // The sentences of a comment: each one whole, with its closing mark
+        // or without it.
+        {"問題はありません．ただし注意が必要です．", "ただし注意が必要です．", true},
+        {"問題はありません．ただし注意が必要です．", "ただし注意が必要です", true},
+        {"問題はありません．ただし注意が必要です．", "問題はありません", true},
+        {"問題はありません．ただし注意が必要です．", "ただし注意", false},
+        {"問題はありません．ただし注意が必要です．", "問題", false},
+        // A number is quoted with its unit, as the field shows it.
+        {"12.5 mm", "12.5", false},
+        {"12.5 mm", "12.5 mm", true},
+        // A sentence of a text that says only one is the whole text.
+        {"注意が必要です．", "注意が必要です", false},
+        {"問題はありません．ただし", "ただ", false},
     };
     for (const Case& c : cases) {
       QVERIFY2(ShowsQuoted(c.shown, c.quoted) == c.found, (std::string(c.shown) + " / " + c.quoted).c_str());
@@ -285,6 +316,11 @@ class TutorialsTest : public QObject {
         field("支持", {"1"}, {"支持の種類"}),
         {"切下げの有無：有り", {}, {}, {}, {}, false},
         {"オフセットリンク不要です", {}, {}, {}, {}, false},
+        field("炭素鋼・合金鋼", {"材質"}),
+        field("ＨＴＤ　５Ｍ", {"ベルト種類："}),
+        field("サイクロイド", {"3"}, {"カム曲線"}),
+        field("両側支持：両軸受に対称", {}, {"歯車の支持方法"}),
+        field("問題はありません．ただし注意が必要です．", {}, {"計算結果解説"}),
     };
     const std::vector<ShownText> power = {
         field(" 0.102725", {"定格動力(kW)"}),
@@ -352,6 +388,21 @@ class TutorialsTest : public QObject {
         {"", "SWP-A", QuoteVerdict::kFieldValue},
         {"", "SWP-B", QuoteVerdict::kNotShown},
         {"", "オフセットリンク不要", QuoteVerdict::kShown},
+        // Of a field's text, without a caption: a sentence of a comment; not
+        // a name of two side by side, nor any other part.
+        {"", "ただし注意が必要です．", QuoteVerdict::kShown},
+        {"", "ただし注意", QuoteVerdict::kFieldPart},
+        {"", "ピアノ線A種", QuoteVerdict::kFieldValue},
+        {"", "ピアノ線", QuoteVerdict::kFieldPart},
+        {"", "炭素鋼", QuoteVerdict::kFieldPart},
+        {"", "ＨＴＤ", QuoteVerdict::kFieldPart},
+        {"", "サイクロ", QuoteVerdict::kFieldPart},
+        {"", "両側支持", QuoteVerdict::kFieldPart},
+        // A name and what it means in one field's text are one value: its
+        // start is no caption of the rest.
+        {"歯車の支持方法", "両側支持：両軸受に対称", QuoteVerdict::kShown},
+        {"歯車の支持方法", "両軸受に対称", QuoteVerdict::kNotShown},
+        {"両側支持", "両軸受に対称", QuoteVerdict::kNotShown},
         // A field's value is quoted whole, in kana and kanji as in ASCII.
         {"かみ合い回数", "1000", QuoteVerdict::kNotShown},
         {"かみ合い回数", "1000万回以上", QuoteVerdict::kShown},

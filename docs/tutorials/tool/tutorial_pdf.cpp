@@ -149,36 +149,15 @@ bool HoldsDigit(const std::string& text) {
   return Comparable(text).contains(QRegularExpression(QStringLiteral("\\d")));
 }
 
-// What joins the parts of one name or one range in a field ("SWP-A",
-// "ＨＴＤ　５Ｍ", "60～100", "炭素鋼・合金鋼", a material of several words),
-// in the compatibility form: a blank, "-", "~", "〜" and "・".
-bool IsJoiner(QChar c) {
-  return c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('~') || c == QChar(0x301C) ||
-         c == QChar(0x30FB);
-}
-
-// A number alone ("19", "-0.5", "1,2"): a blank before it, or a unit after a
-// blank, leaves it whole.
-bool IsNumberAlone(const QString& text) {
-  static const QRegularExpression number(QStringLiteral("^[-+]?[0-9][0-9.,]*$"));
-  return number.match(text).hasMatch();
-}
-
-// Whether `shown` holds `quoted` as a number or a word of its own: not as a
-// part of a longer number, nor without its sign. A field's value
-// (`anyScript`) is a word of any script: "支" is not in "支持", "1000" not in
-// "1000万回以上"; nor is a part of it that a joiner ties to the rest ("60" of
-// "60～100", "SWP" or "A" of "SWP-A", "****" of "*****"), though either of
-// two names set apart by a run of blanks is ("SWP-A" of "SWP-A  ピアノ線A種").
-// A part of a caption's or a comment's text is cut from
-// Japanese text that runs on without spaces ("歯数" is in "またぎ歯数"):
-// there only ASCII letters and digits make a word, and a number may run
-// into a unit.
-bool HoldsWhole(const std::string& shown, const std::string& quoted, bool anyScript) {
+// Whether `shown`, a caption's or a comment's text, holds `part` as a word
+// or a number of its own. It is cut from Japanese text that runs on without
+// spaces ("歯数" is in "またぎ歯数"): only ASCII letters and digits make a
+// word, and a number may run into a unit; but not a part of a longer number
+// ("1,2" is one value), nor a number without its sign.
+bool HoldsPart(const std::string& shown, const std::string& part) {
   const QString text = Comparable(shown);
-  const QString q = Comparable(quoted);
+  const QString q = Comparable(part);
   if (q.isEmpty()) return false;
-  const auto word = [anyScript](QChar c) { return anyScript ? c.isLetterOrNumber() : IsAsciiAlnum(c); };
   const QChar first = q.front();
   const QChar last = q.back();
   for (qsizetype at = text.indexOf(q); at >= 0; at = text.indexOf(q, at + 1)) {
@@ -187,34 +166,75 @@ bool HoldsWhole(const std::string& shown, const std::string& quoted, bool anyScr
     const QChar after = end < text.size() ? text[end] : QChar();
     const QChar afterNext = end + 1 < text.size() ? text[end + 1] : QChar();
     const QChar beforePrevious = at > 1 ? text[at - 2] : QChar();
-    // A word or number runs on before the quote ("1,2" is one value).
-    if (word(first) && (word(before) || (IsAsciiAlnum(first) && before == QLatin1Char('.')))) continue;
+    // A word or number runs on before the quote ...
+    if (IsAsciiAlnum(first) && (IsAsciiAlnum(before) || before == QLatin1Char('.'))) continue;
     if (first.isDigit() && (before == QLatin1Char('-') || before == QLatin1Char('+'))) continue;
     if (first.isDigit() && before == QLatin1Char(',') && beforePrevious.isDigit()) continue;
     // ... or after it.
     const bool runsOn = after == QLatin1Char('.') || after == QLatin1Char(',');
     if (last.isDigit() && (after.isDigit() || (runsOn && afterNext.isDigit()))) continue;
-    if ((anyScript || last.isLetter()) && word(last) && word(after)) continue;
-    if (anyScript) {
-      const bool number = IsNumberAlone(q);
-      const auto blank = [](QChar c) { return c == QLatin1Char(' '); };
-      if (IsJoiner(after) && word(afterNext) && !(number && blank(after) && !afterNext.isDigit())) continue;
-      if (IsJoiner(before) && word(beforePrevious) && !(number && blank(before))) continue;
-      // A run of one sign goes on past the quote.
-      if (!word(last) && !blank(last) && after == last) continue;
-      if (!word(first) && !blank(first) && before == first) continue;
-    }
+    if (last.isLetter() && IsAsciiAlnum(last) && IsAsciiAlnum(after)) continue;
     return true;
   }
   return false;
 }
 
-// A part of a caption's or a comment's text (HoldsWhole).
-bool HoldsPart(const std::string& shown, const std::string& part) { return HoldsWhole(shown, part, false); }
+// The sentences of a comment that says several, in the compatibility form
+// and trimmed, each with its closing "．" or "。" and without it. (Cut
+// before the compatibility form, which makes "．" a decimal point.)
+QStringList CommentSentences(const std::string& shown) {
+  const QString text = Q(shown).trimmed();
+  const auto closes = [](QChar c) { return c == QChar(0xFF0E) || c == QChar(0x3002); };
+  QStringList sentences;
+  qsizetype from = 0;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    if (!closes(text[at])) continue;
+    sentences.append(text.mid(from, at + 1 - from));
+    from = at + 1;
+  }
+  if (from < text.size()) sentences.append(text.mid(from));
+  QStringList whole;
+  if (sentences.size() < 2) return whole;
+  for (const QString& sentence : sentences) {
+    const QString open = closes(sentence.back()) ? sentence.chopped(1) : sentence;
+    for (const QString& form : {sentence, open}) {
+      const QString t = Comparable(S(form)).trimmed();
+      if (!t.isEmpty() && !whole.contains(t)) whole.append(t);
+    }
+  }
+  return whole;
+}
+
+// The texts a field shows whole, in the compatibility form and trimmed:
+// its whole value; where it sets names or values side by side apart by a
+// run of two or more blanks ("SWP-A  ピアノ線A種"), each of them; where it
+// says several sentences (a comment), each sentence, with or without its
+// closing "．" or "。". Nothing else that a field shows is whole: a part
+// that a blank, a sign or a bracket ties to the rest ("JIS G 4314" of
+// "JIS G 4314 (SUS302/304N1-WPB同等)", "1909.091" of
+// "1909.091:-1090.909", "炭素鋼" of "炭素鋼・合金鋼", "ＨＴＤ" of
+// "ＨＴＤ　５Ｍ"), nor a part of a word ("支" of "支持").
+QStringList WholeTexts(const std::string& shown) {
+  QStringList whole;
+  const auto add = [&whole](const QString& text) {
+    const QString t = text.trimmed();
+    if (!t.isEmpty() && !whole.contains(t)) whole.append(t);
+  };
+  const QString text = Comparable(shown);
+  add(text);
+  static const QRegularExpression blanks(QStringLiteral("\\s{2,}"));
+  for (const QString& side : text.trimmed().split(blanks)) add(side);
+  for (const QString& sentence : CommentSentences(shown)) add(sentence);
+  return whole;
+}
 
 }  // namespace
 
-bool ShowsQuoted(const std::string& shown, const std::string& quoted) { return HoldsWhole(shown, quoted, true); }
+bool ShowsQuoted(const std::string& shown, const std::string& quoted) {
+  const QString q = Comparable(quoted).trimmed();
+  if (q.isEmpty()) return false;
+  return WholeTexts(shown).contains(q);
+}
 
 namespace {
 
@@ -281,8 +301,9 @@ std::vector<Named> NamedTexts(const std::vector<ShownText>& texts, const QString
                    static_cast<int>(std::min<size_t>(t.left.size() + t.above.size(), kOwnCaptions - 1));
     }
     if (closeness != kNotNamed) named.push_back({closeness, &t, t.text});
-    // The caption and the value in one text: "切下げの有無：有り".
-    if (parts.size() != 1) continue;
+    // The caption and the value in one text: "切下げの有無：有り". (Not in a
+    // field's value, where "両側支持：両軸受に対称" is one name.)
+    if (parts.size() != 1 || t.field) continue;
     const QString text = Comparable(t.text);
     const QString name = Comparable(S(parts.front())).trimmed();
     const qsizetype at = name.isEmpty() ? -1 : text.indexOf(name);
@@ -331,17 +352,31 @@ QuoteFinding CheckQuote(const std::vector<PictureTexts>& pictures, const std::st
 
   if (parts.isEmpty()) {
     if (HoldsDigit(quoted)) return {QuoteVerdict::kNumberAlone, {}};
+    // Shown by a text that is no field, or as a sentence of a comment; a
+    // field's value, or a name of two side by side, is quoted through its
+    // caption; any other part of a field's text is not quoted at all.
+    const QString q = Comparable(quoted).trimmed();
     bool shown = false;
+    std::string fieldPart;
     for (const PictureTexts* p : judged) {
       for (const ShownText& t : *p->texts) {
-        if (!HoldsPart(t.text, quoted)) continue;
-        if (t.field && Comparable(t.text).trimmed() == Comparable(quoted).trimmed()) {
-          return {QuoteVerdict::kFieldValue, p->name + ": " + Described(t)};
+        if (!t.field) {
+          shown = shown || HoldsPart(t.text, quoted);
+          continue;
         }
-        shown = true;
+        if (q.isEmpty() || !Comparable(t.text).contains(q)) continue;
+        if (CommentSentences(t.text).contains(q)) {
+          shown = true;
+        } else if (WholeTexts(t.text).contains(q)) {
+          return {QuoteVerdict::kFieldValue, p->name + ": " + Described(t)};
+        } else if (fieldPart.empty()) {
+          fieldPart = p->name + ": " + Described(t);
+        }
       }
     }
-    return shown ? QuoteFinding{QuoteVerdict::kShown, {}} : notShown;
+    if (shown) return {QuoteVerdict::kShown, {}};
+    if (!fieldPart.empty()) return {QuoteVerdict::kFieldPart, fieldPart};
+    return notShown;
   }
   // In each picture the texts the caption names most closely; of all the
   // pictures, those that it names as closely as it names any.
@@ -466,6 +501,10 @@ bool FillValues(std::string& markdown, const ValueLookup& values, const QuoteChe
         case QuoteVerdict::kFieldValue:
           problems.push_back(quote + "\"" + value + "\" is the value of a field (" + found.detail +
                              "): write {{caption=" + value + "}} with its caption");
+          break;
+        case QuoteVerdict::kFieldPart:
+          problems.push_back(quote + "\"" + value + "\" is a part of the text of a field (" + found.detail +
+                             "): quote the field's whole text with its caption");
           break;
         case QuoteVerdict::kNumberAlone:
           problems.push_back(quote + "\"" + value + "\" is a number quoted without the field it reads: write {{caption=" +

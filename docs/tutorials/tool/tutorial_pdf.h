@@ -6,8 +6,9 @@
 // page. The text quotes the windows and the windows keep it right: a value
 // that a window showed is written "{{key}}" and taken from the window, and
 // a value written out as "{{caption=text}}" must be shown in the field of
-// that caption by the pictures of the quote's section ("{{=text}}": a text
-// without a digit, anywhere in them), or the document is not made.
+// that caption, whole, by the pictures of the quote's section ("{{=text}}":
+// a text without a digit, anywhere in them but in a field's value), or the
+// document is not made.
 #pragma once
 
 #include <QImage>
@@ -31,6 +32,7 @@ enum class QuoteVerdict {
   kPicturesDiffer,  // the caption names fields of two pictures that show it differently
   kNoPicture,       // a part of the caption names a picture the source does not show
   kFieldValue,      // a text quoted without a caption is a field's value
+  kFieldPart,       // a text quoted without a caption is a part of a field's text
   kNumberAlone,     // a number quoted without the field it reads
 };
 struct QuoteFinding {
@@ -42,12 +44,20 @@ struct QuoteFinding {
 using QuoteCheck = std::function<QuoteFinding(const std::string& caption, const std::string& quoted,
                                               const std::vector<std::string>& judging)>;
 
-// Whether `shown`, a text that a window shows, holds `quoted` whole: not as
-// part of a longer number or word of any script ("2.3" is not in "2.37",
-// "12.3" or "M2.3", "1000" not in "1000万回以上", "支" not in "支持") nor
-// without its sign ("0.5" is not in "-0.5"). Both are compared in their
-// compatibility form, so that full-width digits and letters, half-width
-// kana and the minus sign "−" match their ASCII or full-width forms.
+// Whether `shown`, the text of a field, shows `quoted` whole: it is the
+// whole text; or, where the field sets two names or values side by side
+// apart by a run of two or more blanks ("SWP-A  ピアノ線A種"), one of them;
+// or, where it says several sentences (a comment), one sentence, with or
+// without its closing "．" or "。". Any other part is not whole: not of a
+// longer number or word of any script ("2.3" of "2.37", "1000" of
+// "1000万回以上", "支" of "支持"), nor without its sign ("0.5" of "-0.5")
+// or unit ("12.5" of "12.5 mm"), nor one that a blank, a sign or a bracket
+// ties to the rest ("JIS G 4314" of "JIS G 4314 (SUS302/304N1-WPB同等)",
+// "1909.091" of "1909.091:-1090.909", "60" of "60～100", "ＨＴＤ" of
+// "ＨＴＤ　５Ｍ"). Both
+// are compared in their compatibility form, so that full-width digits and
+// letters, half-width kana and the minus sign "−" match their ASCII or
+// full-width forms.
 bool ShowsQuoted(const std::string& shown, const std::string& quoted);
 
 // A text that a window shows, with what names it: a field (a box, a
@@ -81,14 +91,17 @@ struct ShownText {
 // it ("歯数" names the box of "歯数 z" rather than that of "またぎ歯数",
 // "定格動力" the one of "定格動力(kW)"). Captions joined by "&" all name the
 // text (the row and the column of a cell: "2&Ｘ座標"); a text that holds the
-// caption, ":" and a value ("切下げの有無：有り") counts as a comment. A
+// caption, ":" and a value ("切下げの有無：有り") and is no field counts as
+// a comment. A
 // caption that names two texts of a picture as closely names none
 // (kSeveralFields); the quote is shown when the texts it names show `quoted`
 // (ShowsQuoted), and a caption whose texts in two pictures differ so that
 // one shows it and the other does not names none (kPicturesDiffer).
-// Without a caption: a text without a digit that is shown in any text
-// (though inside a longer word of Japanese), and is not the whole value of
-// a field (kFieldValue).
+// Without a caption: a text without a digit that a text which is no field
+// shows (though inside a longer word of Japanese), or a sentence of a
+// comment that says several; not a field's value nor either of two names
+// side by side in it (kFieldValue), nor any other part of a field's text
+// (kFieldPart).
 struct PictureTexts {
   std::string name;
   const std::vector<ShownText>* texts;

@@ -2,7 +2,8 @@
 // kept while the window there overlaps one of the screens connected,
 // wherever they stand, moved whole onto the one it overlaps most, else
 // centred on the primary screen (a monitor unplugged, a smaller display).
-// Its frame, where the window system drew one, comes back whole with it.
+// Its frame, where the window system drew one, comes back whole with it,
+// also when it drew it only after the window was placed.
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -199,6 +200,39 @@ class WindowPlaceTest : public QObject {
     QTRY_COMPARE(w.frameGeometry().topLeft(), want);
     QCOMPARE(w.geometry().topLeft(), want + QPoint(m.left(), m.top()));
     QCOMPARE(w.size(), QSize(400, 300));
+  }
+
+  // A frame placed before the window shows, when no frame is known yet (a
+  // window manager draws it only then): a window kept at the screen's
+  // bottom or right edge, fitted with its client area alone, comes back
+  // whole on the screen once framed, moved by its frame's size and no more;
+  // one that fits with its frame stays where it was kept.
+  void aFramePlacedBeforeItShowsComesBackWhole() {
+    const struct {
+      QPoint kept;  // pixels, the window 400 by 300
+      bool right, bottom;
+    } cases[] = {
+        {{880, 660}, true, true},    // in the corner
+        {{500, 660}, false, true},   // at the bottom edge
+        {{880, 300}, true, false},   // at the right edge
+        {{500, 300}, false, false},  // inside
+    };
+    for (const auto& c : cases) {
+      ScopedFakePlatform fake;
+      OnTheScreen(*fake);
+      QWidget w;
+      w.resize(400, 300);
+      MoveWindowTwips(&w, c.kept.x() * 15, c.kept.y() * 15);
+      QCOMPARE(w.pos(), c.kept);
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      const QSize frame = w.frameGeometry().size();
+      QVERIFY(frame.width() > 400 && frame.height() > 300);
+      const QPoint want(c.right ? 1280 - frame.width() : c.kept.x(), c.bottom ? 960 - frame.height() : c.kept.y());
+      QTRY_COMPARE(w.frameGeometry().topLeft(), want);
+      QVERIFY(QRect(0, 0, 1280, 960).contains(w.frameGeometry()));
+      QCOMPARE(w.size(), QSize(400, 300));
+    }
   }
 
   // A client area placed before the window shows, when no frame is known
