@@ -5,8 +5,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,24 @@ inline std::string SampleOf(const tutorials::ProgramEntry& entry) {
   }
   std::sort(names.begin(), names.end());
   return names.empty() ? std::string() : names.front();
+}
+
+// The window of `entry` opened in `folder` on its first shipped sample, or
+// on its fresh data where none ships; null where it did not open.
+inline std::unique_ptr<QWidget> OpenOnSample(const tutorials::ProgramEntry& entry, tutorials::ProgramFolder& folder) {
+  const std::string sample = SampleOf(entry);
+  return tutorials::OpenWindow(entry, folder, sample.empty() ? "" : folder.Sample(sample));
+}
+
+// The rows of a sweep's data function: the column "program", one row for
+// each program, or for those of `picked` where it names any.
+inline void AddProgramRows(const QStringList& picked) {
+  QTest::addColumn<QString>("program");
+  for (const tutorials::ProgramEntry& entry : tutorials::Programs()) {
+    const QString program = QString::fromStdString(entry.program);
+    if (!picked.isEmpty() && !picked.contains(program)) continue;
+    QTest::newRow(entry.program.c_str()) << program;
+  }
 }
 
 // Splits the command line: program names go to `programs`, the rest (the
