@@ -66,8 +66,10 @@ void ActRep1::ReportHeaderFormat() {
     // The kind line is the first item of the picture file's only line: a
     // title holding a comma shows up to that comma.
     TextReader in = OpenHandOff(ctx_.WorkPath + kPictureFileName, kDrawingFileLimit);
-    ReportHeader.Text("LblDspKind").Caption = in.Eof() ? std::string() : in.InputItem();
+    TextControl& kind = ReportHeader.Text("LblDspKind");
+    kind.Caption = in.Eof() ? std::string() : in.InputItem();
     KeepCaptionWhole(*this);
+    KeepHeaderOnFirstPage(*this, std::max(0.0, ReportHeader.Height - kind.Top - kind.Height));
     return;
   }
   FormatHeaderPicture(*this, ctx_.WorkPath, settings_, sections_, ScaleStyle::NoLeadingZero);
@@ -101,11 +103,13 @@ void ActRepSub1::DataInitialize() {
     GroupFooter.Height = rh * lines + kCommentTop;
   }
   // 6. The fields of the list and text sections, at the widths in mm (on
-  // the 210 mm line scaled to the printable width, where the design does so).
+  // the 210 mm line scaled to the printable width, where the design does so),
+  // kept within the printable width (PlaceRowFields).
   if (s != kCommentSection) {
     columns_ = std::clamp(sections_.ColCount[s], 0, ReportSectionTable::kColumns - 1);
-    const double factor = ctx_.Design.ScaleColumns ? sections_.WidthFactor : 1.0;
-    AddRowFields(*this, sections_.ColWidth[s], columns_, factor, rh, settings_.FontSize);
+    AddRowFields(*this, sections_.ColWidth[s], columns_,
+                 ctx_.Design.ScaleColumns ? ColumnScale::PaperLine : ColumnScale::TrueMm, sections_.PrintableWidth,
+                 sections_.PageWidth, rh, settings_.FontSize);
   }
   // 7. to 9.
   file_.emplace(OpenHandOff(ctx_.WorkPath + kDataFileName));

@@ -37,7 +37,8 @@ struct FixedListDesign {
   // the first item of ZEL8IMG.TMP as the kind line and nothing else.
   bool Picture = true;
   // Column widths on a 210 mm line × ReportSections.WidthFactor (the
-  // printable width over the paper width), else absolute millimetres.
+  // printable width over the paper width), else absolute millimetres; either
+  // kept within the printable width (PlaceRowFields).
   bool ScaleColumns = false;
   // Section 1 left out by its not-output flag, section 2 when it has no
   // columns; otherwise every section runs.

@@ -405,7 +405,9 @@ const TextOp* CellText(const PageOp& op) {
 // one aligned right, both of one centred). Such a cell lies on the same row
 // at most a character away, its text aligned towards this one. Its text keeps
 // more than that clear, so that a material name with a full-width blank
-// beside one without still reads as two.
+// beside one without still reads as two. A text beside it that is drawn
+// smaller in its own box has its blanks narrower by as much: the text keeps
+// clear of them as they are drawn, not at its full size.
 struct CellBlanks {
   std::vector<double> own, beside;
 };
@@ -414,6 +416,7 @@ CellBlanks NeighbourBlanks(const std::vector<PageOp>& ops) {
   CellBlanks blanks{std::vector<double>(ops.size(), 0), std::vector<double>(ops.size(), 0)};
   std::vector<double>& own = blanks.own;
   std::vector<double>& beside = blanks.beside;
+  std::vector<double> drawn(ops.size(), 0);  // the widest blank as drawn
   std::vector<size_t> cells, withBlanks;
   for (size_t i = 0; i < ops.size(); ++i) {
     const TextOp* t = CellText(ops[i]);
@@ -421,8 +424,16 @@ CellBlanks NeighbourBlanks(const std::vector<PageOp>& ops) {
     cells.push_back(i);
     const QString text = QString::fromUtf8(t->Text.c_str());
     if (std::any_of(text.begin(), text.end(), IsBlank)) {
-      own[i] = WidestInnerBlank(QFontMetricsF(ReportQtFont(t->font)), text);
-      if (own[i] > 0) withBlanks.push_back(i);
+      const QFont font = ReportQtFont(t->font);
+      const QFontMetricsF metrics(font);
+      own[i] = WidestInnerBlank(metrics, text);
+      if (own[i] > 0) {
+        double drop = 0, advance = 0;
+        const QFont fitted =
+            FittedFont(font, metrics, text, ClearEmOf(own[i], font.pixelSize()), 0, t->Width, drop, advance);
+        drawn[i] = own[i] * fitted.pixelSize() / font.pixelSize();
+        withBlanks.push_back(i);
+      }
     }
   }
   if (withBlanks.empty()) return blanks;
@@ -430,7 +441,7 @@ CellBlanks NeighbourBlanks(const std::vector<PageOp>& ops) {
     const TextOp& a = *CellText(ops[i]);
     const double reach = std::max(1L, std::lround(a.font.Size * kTwipsPerPoint));  // an em
     for (size_t j : withBlanks) {
-      if (j == i || own[j] <= beside[i]) continue;
+      if (j == i || drawn[j] <= beside[i]) continue;
       const TextOp& b = *CellText(ops[j]);
       if (b.Top >= a.Top + a.Height || a.Top >= b.Top + b.Height) continue;
       const double right = b.Left - (a.Left + a.Width);  // b beside a's right end
@@ -439,7 +450,7 @@ CellBlanks NeighbourBlanks(const std::vector<PageOp>& ops) {
           a.Alignment != Align::Right && b.Alignment == Align::Left && right > -1 && right <= reach;
       const bool besideLeft =
           a.Alignment != Align::Left && b.Alignment == Align::Right && left > -1 && left <= reach;
-      if (besideRight || besideLeft) beside[i] = own[j];
+      if (besideRight || besideLeft) beside[i] = drawn[j];
     }
   }
   return blanks;

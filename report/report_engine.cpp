@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "common/textio.h"
 #include "report/page_paint.h"
@@ -151,6 +153,63 @@ void PageBuilder::Put(Block& block, double top) {
   }
 }
 
+namespace {
+
+// The top and bottom of an operation of a block.
+std::pair<double, double> Extent(const PageOp& op) {
+  return std::visit(
+      [](const auto& o) -> std::pair<double, double> {
+        using T = std::decay_t<decltype(o)>;
+        if constexpr (std::is_same_v<T, LineOp>) {
+          return {std::min(o.Y1, o.Y2), std::max(o.Y1, o.Y2)};
+        } else {
+          return {o.Top, o.Top + o.Height};
+        }
+      },
+      op);
+}
+
+// The lowest line of the block, at most `room` down and below its top, that
+// passes through none of its operations; 0 when there is none.
+double LowestCut(const Block& block, double room) {
+  std::vector<std::pair<double, double>> extents;
+  for (const PageOp& op : block.Ops) extents.push_back(Extent(op));
+  double cut = 0;
+  for (const auto& [top, bottom] : extents) {
+    for (double y : {top, bottom}) {
+      if (y <= cut + kEps || y > room + kEps) continue;
+      const bool clear = std::none_of(extents.begin(), extents.end(), [y](const std::pair<double, double>& e) {
+        return e.first < y - kEps && e.second > y + kEps;
+      });
+      if (clear) cut = y;
+    }
+  }
+  return cut;
+}
+
+// Moves the operations of `block` that lie below `cut` into a block of
+// their own, from its top, and gives it back; `block` keeps those above.
+Block SplitBlock(Block& block, double cut) {
+  Block above, below;
+  above.Height = cut;
+  below.Height = block.Height - cut;
+  std::vector<std::pair<Block*, size_t>> moved;  // where each operation went
+  for (PageOp& op : block.Ops) {
+    Block& into = Extent(op).first < cut - kEps ? above : below;
+    if (&into == &below) Offset(op, 0, -cut);
+    moved.emplace_back(&into, into.Ops.size());
+    into.Ops.push_back(std::move(op));
+  }
+  for (const auto& [index, summary] : block.PageFields) {
+    const auto& [into, at] = moved[index];
+    into->PageFields.emplace_back(at, summary);
+  }
+  block = std::move(above);
+  return below;
+}
+
+}  // namespace
+
 void PageBuilder::Place(Block block) {
   if (block.Height <= kEps && block.Ops.empty()) return;
   const bool pageHasBody = y_ > bodyTop_ + kEps;
@@ -161,6 +220,15 @@ void PageBuilder::Place(Block block) {
   if (block.Spacer) {
     y_ += block.Height;
     return;
+  }
+  // Taller than a whole page's body, the block breaks between its controls
+  // rather than run into the page footer; a control taller than that by
+  // itself stays whole.
+  for (double cut; y_ + block.Height > bodyBottom_ + kEps && (cut = LowestCut(block, bodyBottom_ - y_)) > kEps;) {
+    Block rest = SplitBlock(block, cut);
+    Put(block, y_);
+    NewPage();
+    block = std::move(rest);
   }
   Put(block, y_);
   y_ += block.Height;

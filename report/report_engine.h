@@ -13,8 +13,9 @@
 // A subreport control runs its report to its end where the control stands,
 // its bands flowing over page breaks; subreports of one band run in the
 // order of their tops. A band that does not fit on the rest of a page goes
-// to the next page whole. Page number and page count fields are filled in
-// when the last page is known.
+// to the next page whole; one taller than a whole page breaks between its
+// controls, so that nothing runs into the page footer. Page number and page
+// count fields are filled in when the last page is known.
 #pragma once
 
 #include <QImage>

@@ -13,6 +13,8 @@ namespace zel::report {
 namespace {
 
 constexpr const char* kGothic = "ＭＳ ゴシック";
+// The tables begin 2 mm below the picture.
+constexpr double kGapBelowPicture = 113.4;
 
 // Whole twips as the canvas takes them: to the nearest, halves to even.
 double Whole(double v) { return std::nearbyint(v); }
@@ -159,9 +161,10 @@ void WrapWhenSmallerThan(TextControl& label, double size) {
 }
 
 // Moves every label and picture of the report header that starts at or
-// below `below` down by `grow`, and the header's end with them.
+// below `below` down by `grow` (up where it is negative), and the header's
+// end with them.
 void MoveHeaderDown(Band& header, double below, double grow) {
-  if (grow <= 0) return;
+  if (grow == 0) return;
   for (TextControl& c : header.Texts()) {
     if (c.Top >= below) c.Top += grow;
   }
@@ -171,6 +174,27 @@ void MoveHeaderDown(Band& header, double below, double grow) {
   header.Height += grow;  // a design with a picture sets it anew below it
 }
 
+// True when `shown`, the file-name and date line with its middle left out,
+// still holds what the line is read for: the start of the name, and all
+// after its last point (the extension, the closing delimiter and the date).
+// A line without a point is held only whole.
+bool KeepsNameEnds(const std::string& shown, const std::string& line) {
+  if (shown == line) return true;
+  const size_t point = line.rfind('.');
+  const size_t cut = shown.find("…");
+  if (point == std::string::npos || point == 0 || cut == std::string::npos) return false;
+  const std::string tail = line.substr(point);
+  long before = 0;  // characters before the ellipsis
+  for (size_t i = 0; i < cut; ++i) before += (static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80;
+  return before >= 2 && shown.size() >= cut + 3 + tail.size() && shown.ends_with(tail);
+}
+
+// The size of the wrapped heading labels below which they are no longer
+// made smaller to keep the report header on its first page, and the height
+// of a heading row, which none of them is made lower than.
+constexpr double kLeastHeadingSize = 4;
+constexpr double kHeadingRow = 283;
+
 }  // namespace
 
 void KeepTitleClearOfDate(Report& report) {
@@ -179,25 +203,78 @@ void KeepTitleClearOfDate(Report& report) {
   TextControl& date = header.Text("LblDate");
   const double right = date.Left + date.Width;  // the right margin
   const double rowBottom = std::max(title.Top + title.Height, date.Top + date.Height);
+  const double wholeRow = std::clamp(right - title.Left, 0.0, title.Width);
   // A long data-file name would make the whole line too small to read: the
   // line keeps its size and leaves out the middle of what it cannot hold,
-  // keeping the name's start, its extension and the date.
-  date.Caption = MiddleElided(date.font, date.Caption, date.Width);
-  date.Width = date.Caption.empty() ? 0 : std::min(date.Width, std::ceil(ReportTextBoxWidth(date.font, date.Caption)));
+  // keeping the name's start, its extension and the date. Where the room
+  // holds not even those, the line is kept whole on rows of its own below
+  // the title, wrapped at its size.
+  const std::string line = date.Caption;
+  date.Caption = MiddleElided(date.font, line, date.Width);
+  const bool wrapLine = !KeepsNameEnds(date.Caption, line);
+  if (wrapLine) {
+    date.Caption = line;
+    date.Width = wholeRow;
+    date.MultiLine = true;
+    date.Height = std::max(date.Height, std::ceil(WrappedTextHeight(date.font, line, date.Width)));
+  } else {
+    date.Width =
+        date.Caption.empty() ? 0 : std::min(date.Width, std::ceil(ReportTextBoxWidth(date.font, date.Caption)));
+  }
   date.Left = right - date.Width;
-  const double wholeRow = std::clamp(right - title.Left, 0.0, title.Width);
-  title.Width = std::clamp(date.Left - title.Left, 0.0, title.Width);
-  if (title.Caption.empty() || FittedTextSize(title.font, title.Caption, title.Width) >= date.font.Size) return;
+  title.Width = wrapLine ? wholeRow : std::clamp(date.Left - title.Left, 0.0, title.Width);
+  if (!wrapLine &&
+      (title.Caption.empty() || FittedTextSize(title.font, title.Caption, title.Width) >= date.font.Size)) {
+    return;
+  }
   // Between wide margins the line would leave the title a few characters a
   // line, or no room at all: the line gives way to a row of its own below
   // the title, which takes the whole row.
-  const bool lineBelow = title.Width < wholeRow / 2 && !date.Caption.empty();
+  const bool lineBelow = wrapLine || (title.Width < wholeRow / 2 && !date.Caption.empty());
   if (lineBelow) title.Width = wholeRow;
   WrapWhenSmallerThan(title, date.font.Size);
   const double titleBottom = title.Top + title.Height;
   MoveHeaderDown(header, rowBottom,
                  (lineBelow ? titleBottom + date.Height : std::max(titleBottom, date.Top + date.Height)) - rowBottom);
   if (lineBelow) date.Top = titleBottom;
+}
+
+double FirstPageBody(const Report& report) {
+  auto extent = [](const Band& band) {
+    double bottom = band.Height;
+    for (const TextControl& c : band.Texts()) {
+      if (c.Visible) bottom = std::max(bottom, c.Top + c.Height);
+    }
+    return bottom;
+  };
+  const PageMargins& m = report.Margins;
+  return std::max(0.0, report.Printer.PageHeight() - m.Top - m.Bottom - extent(report.PageHeader) -
+                           extent(report.PageFooter));
+}
+
+void KeepHeaderOnFirstPage(Report& report, double below) {
+  Band& header = report.ReportHeader;
+  TextControl& kind = header.Text("LblDspKind");
+  const double room = FirstPageBody(report);
+  std::vector<TextControl*> wrapped;
+  for (const char* name : {"LblTitle", "LblDate", "LblDspKind"}) {
+    TextControl& label = header.Text(name);
+    if (label.MultiLine && !label.Caption.empty()) wrapped.push_back(&label);
+  }
+  // The largest of them a step smaller at a time, each wrapped anew at its
+  // width and what stands below it moved up by the height it gave back.
+  while (kind.Top + kind.Height + below > room) {
+    TextControl* largest = nullptr;
+    for (TextControl* label : wrapped) {
+      if (label->font.Size > kLeastHeadingSize && (!largest || label->font.Size > largest->font.Size)) largest = label;
+    }
+    if (!largest) return;
+    const double bottom = largest->Top + largest->Height;
+    largest->font.Size = std::max(kLeastHeadingSize, largest->font.Size - 0.5);
+    largest->Height =
+        std::max(kHeadingRow, std::ceil(WrappedTextHeight(largest->font, largest->Caption, largest->Width)));
+    MoveHeaderDown(header, bottom, largest->Top + largest->Height - bottom);
+  }
 }
 
 void KeepCaptionWhole(Report& report) {
@@ -234,6 +311,13 @@ void StartMasterReport(Report& report, const ReportSettingsRecord& settings,
   TextControl& txt2 = report.PageFooter.Text("Txt2");
   date.Width = std::clamp(P, 0.0, date.Width);
   kind.Width = std::clamp(P - kind.Left, 0.0, kind.Width);
+  // The page number, "/" and the page count share what there is when the
+  // printable width is narrower than their boxes.
+  const double footer = txt1.Width + slash.Width + txt2.Width;
+  if (P < footer) {
+    const double f = std::max(0.0, P) / footer;
+    for (TextControl* c : {&txt1, &slash, &txt2}) c->Width *= f;
+  }
   date.Left = P - date.Width;
   txt1.Left = P - txt1.Width - slash.Width - txt2.Width;
   slash.Left = P - slash.Width - txt2.Width;
@@ -262,10 +346,17 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
   double y1 = y0;
   DrawingPlace at;
 
+  // The picture and the 2 mm below it end above the page footer: the
+  // heading leaves it at least its own height, or a quarter of the page.
+  const double body = FirstPageBody(report);
+  const double pictureBottom = m.Top + body - kGapBelowPicture;
+  auto leaveRoomFor = [&](double height) {
+    KeepHeaderOnFirstPage(report, std::min(height, body / 4) + kGapBelowPicture);
+  };
+
   if (settings.ImgColor == 0) {
     kind.Caption = head.Caption;
     KeepCaptionWhole(report);
-    y0 = pictureTop();
     double pw = head.WidthTwips / 100 * settings.ImgScale;
     double ph = head.HeightTwips / 100 * settings.ImgScale;
     // A bitmap wider than the printable width is narrowed to it where the
@@ -273,6 +364,14 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
     if (rules.ShrinkBitmap && x1 - x0 < pw) {
       pw = x1 - x0;
       ph = pw / head.WidthTwips * head.HeightTwips;
+    }
+    leaveRoomFor(ph);
+    y0 = pictureTop();
+    // Taller than the room left above the page footer, it is made smaller.
+    if (ph > 0 && y0 + ph > pictureBottom) {
+      const double fitted = std::max(0.0, pictureBottom - y0);
+      pw *= fitted / ph;
+      ph = fitted;
     }
     const double cx = settings.ImgPos == 0 ? (x0 + x1) / 2 : x0 + pw / 2;
     y1 = y0 + ph;
@@ -289,11 +388,13 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
     // fits below the caption: a caption that wraps onto another line leaves
     // the drawing less room, so it is fitted again.
     for (int pass = 0; pass < 4; ++pass) {
-      y0 = pictureTop();
       double K = settings.ImgScale / 100.0;
       const double dw = std::fabs(head.XMin - head.XMax) * kTwipsPerMm * K * rules.DrawingEnlarge;
       const double dh = std::fabs(head.YMin - head.YMax) * kTwipsPerMm * K * rules.DrawingEnlarge;
-      y1 = sections.PageHeight - m.Bottom;
+      leaveRoomFor(dh);
+      y0 = pictureTop();
+      // The rest of the first page, above its footer.
+      y1 = std::max(y0, pictureBottom);
       double aw = x1 - x0;
       double ah = y1 - y0;
       if (dw <= aw && dh <= ah) {
@@ -326,7 +427,7 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
     }
   }
 
-  header.Height = y1 - m.Top + 113.4;  // 2 mm below the picture
+  header.Height = y1 - m.Top + kGapBelowPicture;
 
   canvas.PenWidth = 1;
   canvas.PenColor = kRed;
@@ -352,29 +453,72 @@ Color ShadingColor(int rowShading) {
   return rowShading == 1 ? Rgb(240, 240, 240) : rowShading == 2 ? Rgb(220, 220, 220) : kWhite;
 }
 
-void AddRowFields(Report& sub, const ColumnWidths& widthsMm, int columns, double widthFactor,
-                  double rowHeight, double fontSize) {
+RowPlaces PlaceRowFields(const ColumnWidths& widthsMm, int columns, ColumnScale scale, double printableWidth,
+                         double pageWidth) {
+  constexpr double kEps = 1e-6;
   const int n = std::clamp(columns, 0, ReportSectionTable::kColumns - 1);
-  // w[k]: width of column k (w[0] = 0); c[k + 1]: where column k + 1 starts.
-  std::array<double, ReportSectionTable::kColumns + 1> w{}, c{};
-  for (int k = 1; k <= n; ++k) w[k] = widthsMm[k];
-  for (int k = 1; k <= n + 1; ++k) c[k] = c[k - 1] + w[k - 1];
-  for (int k = 0; k <= n; ++k) {
-    TextControl& field = sub.Detail.AddField("Field" + std::to_string(k));
-    field.Top = 0;
-    field.Left = c[k + 1] * kTwipsPerMm * widthFactor;
-    // The filler runs to 210 mm; a table wider than the paper leaves it no width.
-    const double mm = k < n ? w[k + 1] : std::max(0.0, 210 - c[n + 1]);
-    field.Width = mm * kTwipsPerMm * widthFactor;
+  const double room = std::max(0.0, printableWidth);
+  std::vector<double> w(static_cast<size_t>(n));
+  double table = 0;
+  for (int k = 0; k < n; ++k) {
+    w[static_cast<size_t>(k)] = std::max(0, widthsMm[static_cast<size_t>(k) + 1]) * kTwipsPerMm;
+    table += w[static_cast<size_t>(k)];
+  }
+  double s = scale == ColumnScale::PaperLine && pageWidth > 0 ? room / pageWidth : 1.0;
+  if (table * s > room) s = room / table;
+
+  RowPlaces row;
+  if (s >= kLeastTableScale || table <= 0) {
+    double x = 0;
+    for (double width : w) {
+      row.Columns.push_back({x, width * s, 0});
+      x += width * s;
+    }
+    // A table wider than the paper line leaves its filler no width.
+    const double end = scale == ColumnScale::PaperLine ? 210 * kTwipsPerMm * s : room;
+    row.Fillers.push_back({x, std::max(0.0, end - x), 0});
+    return row;
+  }
+  int line = 0;
+  double x = 0;
+  for (double width : w) {
+    const double cw = std::min(width * kLeastTableScale, room);
+    if (x > 0 && x + cw > room + kEps) {
+      row.Fillers.push_back({x, std::max(0.0, room - x), line});
+      ++line;
+      x = 0;
+    }
+    row.Columns.push_back({x, cw, line});
+    x += cw;
+  }
+  row.Fillers.push_back({x, std::max(0.0, room - x), line});
+  row.Lines = line + 1;
+  return row;
+}
+
+void AddRowFields(Report& sub, const ColumnWidths& widthsMm, int columns, ColumnScale scale, double printableWidth,
+                  double pageWidth, double rowHeight, double fontSize) {
+  const int n = std::clamp(columns, 0, ReportSectionTable::kColumns - 1);
+  const RowPlaces row = PlaceRowFields(widthsMm, n, scale, printableWidth, pageWidth);
+  auto add = [&](const std::string& name, const FieldPlace& at, int tag) {
+    TextControl& field = sub.Detail.AddField(name);
+    field.Top = rowHeight * at.Line;
+    field.Left = at.Left;
+    field.Width = at.Width;
     field.Height = rowHeight;
     field.font = {kGothic, fontSize, false};
     field.CanGrow = false;
-    field.Tag = k;
+    field.Tag = tag;
     field.Opaque = true;
     field.BackColor = kWhite;
     field.MultiLine = false;
     sub.Fields[field.Name] = "";
-  }
+  };
+  for (int k = 0; k < n; ++k) add("Field" + std::to_string(k), row.Columns[static_cast<size_t>(k)], k);
+  // Every filler carries the tag of the column after the last, which the
+  // row delivery shades.
+  for (size_t i = 0; i + 1 < row.Fillers.size(); ++i) add("Filler" + std::to_string(i), row.Fillers[i], n);
+  add("Field" + std::to_string(n), row.Fillers.back(), n);
 }
 
 void AddCommentLabels(Report& sub, int lines, double top, double width, double rowHeight,
@@ -437,7 +581,11 @@ bool FetchRow(TextReader& in, Report& sub, int columns, const std::string& endKe
     sub.Fields[field.Name] = std::move(item);
   }
   if (shade.On) {
-    paint(sub.Detail.Text("Field" + std::to_string(a)));
+    // The fields after the last one filled: after a full row, the fillers
+    // of each of its lines.
+    for (TextControl& field : sub.Detail.Texts()) {
+      if (field.Tag >= a) paint(field);
+    }
     if (shade.Phase == 0) {
       shade.Phase = 1;
     } else if (shade.Phase == 1) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/report_settings.h"
 #include "common/textio.h"
@@ -36,13 +37,28 @@ void ReadHeading(Report& report, const std::string& workPath);
 // the caption line LblDspKind, the picture and the header's end move down by
 // the height it grew. Where the line would leave the title less than half
 // the row (between wide margins), the line gives way to a row of its own
-// below the title, which then takes the whole row.
+// below the title, which then takes the whole row. Where the room would not
+// hold even the name's start, its extension and the date, the line keeps
+// its text whole on rows of its own below the title, wrapped at its size.
 void KeepTitleClearOfDate(Report& report);
 
 // The caption line LblDspKind, once its caption is set: a caption too long
 // for the printable width wraps at its size onto more lines, and the
 // picture and the header's end move down by the height it grew.
 void KeepCaptionWhole(Report& report);
+
+// The height of the first page's body: the paper between the top and bottom
+// margins, less the page header and the page footer, whose room nothing
+// else takes.
+double FirstPageBody(const Report& report);
+
+// Keeps the report header within the first page's body, with `below` twips
+// under the caption line for what follows it (the picture): where the
+// heading's wrapped labels (a long title, the file-name and date line on
+// rows of their own, a long caption) leave less, the largest of them is
+// drawn smaller and wrapped anew, half a point at a time down to 4 points,
+// and what stands below it moves up.
+void KeepHeaderOnFirstPage(Report& report, double below);
 
 // Report start: A4 portrait; the paper size and the printable width into the
 // section table; the page margins from the settings; the date label
@@ -61,8 +77,11 @@ enum class ScaleStyle {
 // The report header's picture. Reads the header of ZEL8IMG.TMP; as a bitmap
 // (ImgColor 0) sizes Image1 by the scale, narrowed to the printable width;
 // as a line drawing fits the drawing below the heading and replays the
-// records on the page canvas. Sets LblDspKind's caption and the header's
-// height (2 mm below the picture). Throws ReportError for a missing file.
+// records on the page canvas. Either ends above the page footer: the
+// heading leaves the picture at least its own height or a quarter of the
+// page (KeepHeaderOnFirstPage), and a bitmap taller than the room left is
+// made smaller, its proportions kept. Sets LblDspKind's caption and the
+// header's height (2 mm below the picture). Throws ReportError for a missing file.
 // How a design sizes and captions the picture; the defaults are the shaft's
 // and the fixed list's.
 struct PictureRules {
@@ -92,11 +111,46 @@ Color ShadingColor(int rowShading);
 
 using ColumnWidths = std::array<int, ReportSectionTable::kColumns>;
 
-// Detail fields "Field0" .. "Field<columns>": one a column at the column
-// widths in mm (× widthFactor), and the filler after the last column that
-// runs to 210 mm and carries only the shading.
-void AddRowFields(Report& sub, const ColumnWidths& widthsMm, int columns, double widthFactor,
-                  double rowHeight, double fontSize);
+// How a design gives the column widths of its tables.
+enum class ColumnScale {
+  PaperLine,  // millimetres of a line as wide as the paper, scaled to the printable width
+  TrueMm,     // true millimetres
+};
+
+// The least scale a table is drawn at for want of width: a value sized for
+// its column would be drawn at less than half the report's font size and no
+// longer read on paper.
+inline constexpr double kLeastTableScale = 0.5;
+
+// Where the fields of one table row stand, in twips from the left margin;
+// Line is the line of the row, from 0 at its top.
+struct FieldPlace {
+  double Left = 0, Width = 0;
+  int Line = 0;
+};
+struct RowPlaces {
+  int Lines = 1;
+  std::vector<FieldPlace> Columns;  // one a column
+  std::vector<FieldPlace> Fillers;  // one a line, after its last column, carrying only the shading
+};
+
+// The one rule of every report table: a row stays within the printable
+// width with each column in its own box. The columns stand at their widths
+// (on the paper line scaled to the printable width, or in true
+// millimetres), narrowed all alike where the table is wider than the
+// printable width. Narrowed below kLeastTableScale, the row folds instead:
+// its columns at that scale, each line holding the next columns that fit
+// the printable width (a column wider than it by itself narrowed to it).
+// The filler of a line runs to its end: the right margin, or 210 mm of the
+// scaled paper line where that one line holds the row.
+RowPlaces PlaceRowFields(const ColumnWidths& widthsMm, int columns, ColumnScale scale, double printableWidth,
+                         double pageWidth);
+
+// Detail fields "Field0" .. "Field<columns - 1>", one a column, placed by
+// PlaceRowFields, and the fillers: "Field<columns>" on the row's last line,
+// "Filler<line>" on each line before it.
+void AddRowFields(Report& sub, const ColumnWidths& widthsMm, int columns, ColumnScale scale, double printableWidth,
+                  double pageWidth, double rowHeight, double fontSize);
 // Group footer labels "Label0" .. for the comment lines, from `top` down
 // (in `band` when given: a design whose comment stands in its group header).
 void AddCommentLabels(Report& sub, int lines, double top, double width, double rowHeight,

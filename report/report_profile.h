@@ -76,7 +76,7 @@ struct TemplateDesign {
   // below 0: in the group footer from its top.
   double CommentHeaderGap = -1;
   // Column positions and widths in true millimetres, not scaled to the
-  // printable width.
+  // printable width (but kept within it like every table, PlaceRowFields).
   bool WidthsInTrueMm = false;
   // The picture is always the bitmap: the preview offers no choice of
   // picture colour.

@@ -152,8 +152,8 @@ void ActRepSub1::DataInitialize() {
   }
   ColumnWidths widths{};
   if (inTable) widths = sections_.ColWidth[s];
-  AddRowFields(*this, widths, n, ctx_.Design.WidthsInTrueMm ? 1.0 : sections_.WidthFactor, rh,
-               settings_.FontSize);
+  AddRowFields(*this, widths, n, ctx_.Design.WidthsInTrueMm ? ColumnScale::TrueMm : ColumnScale::PaperLine,
+               sections_.PrintableWidth, sections_.PageWidth, rh, settings_.FontSize);
   if (s == ctx_.Design.AlignedSection && s > 0) {
     const std::vector<int>& centred = ctx_.Design.CentredFields;
     for (int c = 0; c <= n; ++c) {

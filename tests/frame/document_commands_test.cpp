@@ -154,7 +154,9 @@ TEST_F(DocumentCommandsTest, AReadNamesTheLinesOfBytesThatAreNoCharacter) {
       ASSERT_FALSE(prompts.empty());
       prompts.pop_back();  // the completion message
       EXPECT_EQ(prompts, k.prompts) << commandLine;
-      if (!k.prompts.empty()) EXPECT_EQ(fake->messages[0].title, "既存データ読込");
+      if (!k.prompts.empty()) {
+        EXPECT_EQ(fake->messages[0].title, "既存データ読込");
+      }
     }
   }
 }

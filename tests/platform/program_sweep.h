@@ -1,12 +1,14 @@
 // What the tests that sweep every program share: the shipped sample a
 // program's window opens on, the window opened on it, a number box found
-// by its caption, and the program names picked on the command line (as
-// ctest runs one program a test).
+// by its caption, the rows of a sweep's data, and the program names picked
+// on the command line (as ctest runs one program a test).
 #pragma once
 
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -51,6 +53,24 @@ inline std::unique_ptr<QWidget> OpenActiveWindow(const std::string& program, tut
   std::unique_ptr<QWidget> window = tutorials::OpenWindow(*entry, folder, sample.empty() ? "" : folder.Sample(sample));
   if (window && !ActivateWindowOf(window.get())) window.reset();
   return window;
+}
+
+// The window of `entry` opened in `folder` on its first shipped sample, or
+// on its fresh data where none ships; null where it did not open.
+inline std::unique_ptr<QWidget> OpenOnSample(const tutorials::ProgramEntry& entry, tutorials::ProgramFolder& folder) {
+  const std::string sample = SampleOf(entry);
+  return tutorials::OpenWindow(entry, folder, sample.empty() ? "" : folder.Sample(sample));
+}
+
+// The rows of a sweep's data function: the column "program", one row for
+// each program, or for those of `picked` where it names any.
+inline void AddProgramRows(const QStringList& picked) {
+  QTest::addColumn<QString>("program");
+  for (const tutorials::ProgramEntry& entry : tutorials::Programs()) {
+    const QString program = QString::fromStdString(entry.program);
+    if (!picked.isEmpty() && !picked.contains(program)) continue;
+    QTest::newRow(entry.program.c_str()) << program;
+  }
 }
 
 // Splits the command line: program names go to `programs`, the rest (the

@@ -77,9 +77,10 @@ class FixedListReportTest : public ::testing::Test {
     return Run(r);
   }
 
-  // The filler boxes after the last column of the list (section 1).
-  std::vector<TextOp> Fillers(const FinishedReport& doc) const {
-    const double start = kLeft + (sections.ColWidth[1][1] + sections.ColWidth[1][2]) * 56.7;
+  // The filler boxes after the last column of the list (section 1), which
+  // ends `end` twips right of the left margin (its widths by default).
+  std::vector<TextOp> Fillers(const FinishedReport& doc, double end = -1) const {
+    const double start = kLeft + (end >= 0 ? end : (sections.ColWidth[1][1] + sections.ColWidth[1][2]) * 56.7);
     std::vector<TextOp> out;
     for (const TextOp& t : OpsOf<TextOp>(doc)) {
       if (t.Opaque && t.Text.empty() && std::abs(t.Left - start) < 1e-6) out.push_back(t);
@@ -153,15 +154,20 @@ TEST_F(FixedListReportTest, AHiddenListOrAnEmptyTextSectionShowsNothing) {
   EXPECT_EQ(sections.CurSection, 4);
 }
 
-TEST_F(FixedListReportTest, FieldsStandAtTheColumnWidthsAndTheFillerRunsTo210mm) {
+// The columns stand at their widths in true millimetres and the filler runs
+// to the right margin; a table wider than the printable width is narrowed
+// alike to it and leaves the filler no width.
+TEST_F(FixedListReportTest, FieldsStandAtTheColumnWidthsAndTheFillerRunsToTheRightMargin) {
+  const double printable = kPage - 2 * kLeft;  // 10772
+  const double f = printable / (250 * 56.7);
   struct Case {
     int item, value;
-    double valueLeft, fillerLeft, fillerWidth;
+    double itemWidth, valueWidth, fillerWidth;
   };
   const Case cases[] = {
-      {40, 80, 2268, 6804, 210 * 56.7 - 6804},
-      {60, 100, 3402, 9072, 210 * 56.7 - 9072},
-      {100, 150, 5670, 14175, 0},  // wider than the paper: the filler has no width
+      {40, 80, 2268, 4536, printable - 6804},
+      {60, 100, 3402, 5670, printable - 9072},
+      {100, 150, 5670 * f, 8505 * f, 0},  // wider than the printable width
   };
   for (const Case& c : cases) {
     sections.ColWidth[1][1] = c.item;
@@ -171,12 +177,12 @@ TEST_F(FixedListReportTest, FieldsStandAtTheColumnWidthsAndTheFillerRunsTo210mm)
     const TextOp item = TextOf(doc, "線径 d (mm)");
     const TextOp value = TextOf(doc, "1.2");
     EXPECT_NEAR(item.Left, kLeft + 0, 1e-6) << c.item;
-    EXPECT_NEAR(item.Width, c.item * 56.7, 1e-6) << c.item;
-    EXPECT_NEAR(value.Left, kLeft + c.valueLeft, 1e-6) << c.item;
-    EXPECT_NEAR(value.Width, c.value * 56.7, 1e-6) << c.item;
-    const auto fillers = Fillers(doc);
+    EXPECT_NEAR(item.Width, c.itemWidth, 1e-6) << c.item;
+    EXPECT_NEAR(value.Left, kLeft + c.itemWidth, 1e-6) << c.item;
+    EXPECT_NEAR(value.Width, c.valueWidth, 1e-6) << c.item;
+    EXPECT_EQ(value.Top, item.Top) << c.item;
+    const auto fillers = Fillers(doc, c.itemWidth + c.valueWidth);
     ASSERT_EQ(fillers.size(), 1u) << c.item;
-    EXPECT_NEAR(fillers[0].Left, kLeft + c.fillerLeft, 1e-6) << c.item;
     EXPECT_NEAR(fillers[0].Width, c.fillerWidth, 1e-6) << c.item;
   }
 }
@@ -276,7 +282,9 @@ TEST_F(FixedListReportTest, TheLineDrawingIsFittedAndItsScaleWrittenWithoutLeadi
   settings.ImgColor = 1;
   const double aw = kPage - 2 * kLeft;
   const double y0 = 567 + 567;
-  const double ah = kA4HeightTwips - 2 * kLeft - 567;
+  // Below the heading and above the page footer (283), with the 2 mm below
+  // the picture.
+  const double ah = kA4HeightTwips - 2 * kLeft - 567 - 283 - 113.4;
   const double unit = 56.7 * 1.2;
   struct Case {
     const char* what;
@@ -293,8 +301,8 @@ TEST_F(FixedListReportTest, TheLineDrawingIsFittedAndItsScaleWrittenWithoutLeadi
        567 + 30 * unit + 113.4},
       {"too wide: .837 shown as .83", wideX, 20, 100, 0, "引張コイルばね  倍率=.83", aw, aw * 20 / wideX,
        567 + aw * 20 / wideX + 113.4},
-      {"too tall: down to the bottom margin", 20, 300, 100, 0, "引張コイルばね  倍率=.74", aw, ah,
-       kA4HeightTwips - 2 * kLeft + 113.4},
+      {"too tall: down to the page footer", 20, 300, 100, 0, "引張コイルばね  倍率=.72", aw, ah,
+       kA4HeightTwips - 2 * kLeft - 283},
   };
   for (const Case& c : cases) {
     settings.ImgScale = c.scale;

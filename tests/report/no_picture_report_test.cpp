@@ -120,12 +120,14 @@ TEST_F(NoPictureReportTest, ColumnsOnThe210mmLineScaledToThePrintableWidth) {
   struct Case {
     double margin;
     int firstWidth;
-    double factor;
+    double factor;   // the paper line's
+    double columns;  // the columns'
   };
   const Case cases[] = {
-      {0, 30, 1.0},                      // margins 0: 1 mm is 56.7 twips
-      {10, 30, (kPage - 2 * 567) / kPage},
-      {25, 100, (kPage - 2 * 25 * 56.7) / kPage},  // 100 + 4 × 35 > 210: filler width 0
+      {0, 30, 1.0, 1.0},  // margins 0: 1 mm is 56.7 twips
+      {10, 30, (kPage - 2 * 567) / kPage, (kPage - 2 * 567) / kPage},
+      // 100 + 4 × 35 > 210: narrowed to the printable width, filler width 0.
+      {25, 100, (kPage - 2 * 25 * 56.7) / kPage, (kPage - 2 * 25 * 56.7) / (240 * 56.7)},
   };
   for (const Case& c : cases) {
     SetMargins(c.margin);
@@ -139,12 +141,12 @@ TEST_F(NoPictureReportTest, ColumnsOnThe210mmLineScaledToThePrintableWidth) {
     double start = 0;
     for (int k = 0; k < 5; ++k) {
       const double w = sections.ColWidth[1][k + 1];
-      EXPECT_NEAR(row[static_cast<size_t>(k)].Left, left + start * 56.7 * c.factor, 1e-6) << c.margin << " " << k;
-      EXPECT_NEAR(row[static_cast<size_t>(k)].Width, w * 56.7 * c.factor, 1e-6) << c.margin << " " << k;
+      EXPECT_NEAR(row[static_cast<size_t>(k)].Left, left + start * 56.7 * c.columns, 1e-6) << c.margin << " " << k;
+      EXPECT_NEAR(row[static_cast<size_t>(k)].Width, w * 56.7 * c.columns, 1e-6) << c.margin << " " << k;
       start += w;
     }
-    EXPECT_NEAR(row[5].Left, left + start * 56.7 * c.factor, 1e-6) << c.margin;
-    EXPECT_NEAR(row[5].Width, std::max(0.0, 210 - start) * 56.7 * c.factor, 1e-6) << c.margin;
+    EXPECT_NEAR(row[5].Left, left + start * 56.7 * c.columns, 1e-6) << c.margin;
+    EXPECT_NEAR(row[5].Width, std::max(0.0, 210 - start) * 56.7 * c.columns, 1e-6) << c.margin;
     EXPECT_GE(row[5].Width, 0) << c.margin;
   }
 }

@@ -233,6 +233,60 @@ TEST(ReportEngine, ABandTallerThanAPageStandsAloneOnItsPage) {
   EXPECT_DOUBLE_EQ(FindText(r.Document().Pages[1], "x")->Top, 1000);
 }
 
+// A band taller than a page's body (a long comment between wide margins)
+// breaks between its controls, each page's part ending above the page
+// footer; a control taller than a page by itself stays whole.
+TEST(ReportEngine, ABandTallerThanAPageBreaksBetweenItsControls) {
+  class Lines : public Report {
+   public:
+    Lines(int lines, double height) {
+      Margins = {1000, 1000, 1000, 1000};
+      for (int i = 0; i < lines; ++i) {
+        TextControl& l = GroupFooter.AddLabel("L" + std::to_string(i));
+        l.Top = i * height;
+        l.Width = 2000;
+        l.Height = height;
+        l.Caption = "行" + std::to_string(i);
+      }
+      TextControl& no = PageFooter.AddField("No");
+      no.Width = 500;
+      no.Height = 283;
+      no.summary = TextControl::Summary::PageNumber;
+    }
+  };
+  // The body: 16838 - 2 × 1000 - 283 = 14555 twips, 29 lines of 500.
+  const double footerTop = 16838 - 1000 - 283;
+  const struct {
+    int lines;
+    double height;
+    std::vector<int> perPage;  // lines on each page
+  } cases[] = {{60, 500, {29, 29, 2}}, {29, 500, {29}}, {1, 20000, {1}}};
+  for (const auto& c : cases) {
+    Lines r(c.lines, c.height);
+    r.Run();
+    const FinishedReport& doc = r.Document();
+    ASSERT_EQ(doc.PageCount(), static_cast<int>(c.perPage.size())) << c.lines;
+    int next = 0;
+    for (int p = 0; p < doc.PageCount(); ++p) {
+      int lines = 0;
+      for (const TextOp& t : Texts(doc.Pages[static_cast<size_t>(p)])) {
+        if (t.Text.rfind("行", 0) != 0) continue;
+        EXPECT_EQ(t.Text, "行" + std::to_string(next++)) << c.lines;  // each once, in order
+        if (lines == 0) {
+          EXPECT_DOUBLE_EQ(t.Top, 1000) << c.lines << " page " << p + 1;
+        }
+        if (c.lines > 1) {
+          EXPECT_LE(t.Top + t.Height, footerTop) << t.Text;
+        }
+        ++lines;
+      }
+      EXPECT_EQ(lines, c.perPage[static_cast<size_t>(p)]) << c.lines << " page " << p + 1;
+      ASSERT_TRUE(FindText(doc.Pages[static_cast<size_t>(p)], std::to_string(p + 1)));
+    }
+    EXPECT_EQ(next, c.lines);
+  }
+}
+
 TEST(ReportEngine, TheCanvasDrawsOnTheCurrentPageInPageTwips) {
   class Drawn : public Report {
    protected:

@@ -120,9 +120,10 @@ class ReportHeadingTest : public ::testing::Test {
     for (const ImageOp& image : testing_ops::OpsOf<ImageOp>(doc)) EXPECT_GE(image.Top, kind->Top + kind->Height - 0.5);
     for (const LineOp& l : testing_ops::OpsOf<LineOp>(doc)) EXPECT_GE(std::min(l.Y1, l.Y2), kind->Top + kind->Height - 0.5);
     // The line keeps its start, its extension and its date; only a
-    // printable width too narrow for it leaves out its middle.
+    // printable width too narrow for it leaves out its middle, and one too
+    // narrow for those holds it whole on rows of its own.
     EXPECT_TRUE(line->Text == kDate || line->Text.find("…") != std::string::npos) << line->Text;
-    EXPECT_TRUE(line->Text.ends_with(".Z8CS] 2026/12/16") || margin == 100) << line->Text;
+    EXPECT_TRUE(line->Text.ends_with(".Z8CS] 2026/12/16")) << line->Text;
   }
 
   TempFolder folder;

@@ -13,6 +13,7 @@
 
 #include "report/page_paint.h"
 #include "report/picture_file.h"
+#include "report/report_parts.h"
 #include "shaft/outputs/shaft_report_profile.h"
 #include "tests/report/report_ops.h"
 #include "tests/support/comma_locale.h"
@@ -418,6 +419,100 @@ TEST_F(TemplateReportTest, TablesAsWideAsThePaperOrWiderLeaveTheFillerNoWidth) {
   }
 }
 
+// Every table stays within the printable width: at its widths where they
+// fit, narrowed alike where it is wider, and folded onto more lines of its
+// row where that would draw it at less than half its size.
+TEST(PlaceRowFields, EveryRowStaysWithinThePrintableWidth) {
+  const double mm = 56.7;
+  auto printable = [](double margin) { return kPage - 2 * margin * 56.7; };
+  struct Case {
+    const char* what;
+    ColumnScale scale;
+    double margin;
+    std::vector<int> widths;
+    std::vector<int> lines;        // the line of each column
+    std::vector<double> expected;  // the width of each column, twips
+    double lastFillerEnd;          // where the filler of the last line ends
+  };
+  const double f10 = printable(10) / kPage;
+  const double gd2 = 170 * mm;  // the GD² parts table
+  const Case cases[] = {
+      {"on the paper line, scaled", ColumnScale::PaperLine, 10, {20, 30, 40}, {0, 0, 0},
+       {20 * mm * f10, 30 * mm * f10, 40 * mm * f10}, 210 * mm * f10},
+      {"wider than the paper line: narrowed to the margins", ColumnScale::PaperLine, 10, {100, 140}, {0, 0},
+       {printable(10) * 100 / 240, printable(10) * 140 / 240}, printable(10)},
+      {"true millimetres that fit", ColumnScale::TrueMm, 10, {40, 80}, {0, 0}, {40 * mm, 80 * mm}, printable(10)},
+      {"true millimetres narrowed, above half", ColumnScale::TrueMm, 58, {10, 36, 22, 18, 18, 18, 18, 18, 12},
+       std::vector<int>(9, 0),
+       {10 * mm * printable(58) / gd2, 36 * mm * printable(58) / gd2, 22 * mm * printable(58) / gd2,
+        18 * mm * printable(58) / gd2, 18 * mm * printable(58) / gd2, 18 * mm * printable(58) / gd2,
+        18 * mm * printable(58) / gd2, 18 * mm * printable(58) / gd2, 12 * mm * printable(58) / gd2},
+       printable(58)},
+      {"below half: folded at half", ColumnScale::TrueMm, 70, {10, 36, 22, 18, 18, 18, 18, 18, 12},
+       {0, 0, 0, 0, 0, 0, 1, 1, 1},
+       {5 * mm, 18 * mm, 11 * mm, 9 * mm, 9 * mm, 9 * mm, 9 * mm, 9 * mm, 6 * mm}, printable(70)},
+      {"the paper line below half: folded", ColumnScale::PaperLine, 58, {70, 70, 70}, {0, 0, 1},
+       {35 * mm, 35 * mm, 35 * mm}, printable(58)},
+      {"a column wider than the margins alone: narrowed to them", ColumnScale::PaperLine, 100, {38, 10, 38},
+       {0, 1, 2}, {printable(100), 5 * mm, printable(100)}, printable(100)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ColumnWidths widths{};
+    for (size_t k = 0; k < c.widths.size(); ++k) widths[k + 1] = c.widths[k];
+    const int n = static_cast<int>(c.widths.size());
+    const RowPlaces row = PlaceRowFields(widths, n, c.scale, printable(c.margin), kPage);
+    ASSERT_EQ(row.Columns.size(), c.widths.size());
+    EXPECT_EQ(row.Lines, c.lines.back() + 1);
+    ASSERT_EQ(row.Fillers.size(), static_cast<size_t>(row.Lines));
+    double x = 0;
+    for (size_t k = 0; k < row.Columns.size(); ++k) {
+      const FieldPlace& at = row.Columns[k];
+      if (k > 0 && at.Line != row.Columns[k - 1].Line) x = 0;  // a line starts at the left margin
+      EXPECT_EQ(at.Line, c.lines[k]) << k;
+      EXPECT_NEAR(at.Left, x, 1e-6) << k;
+      EXPECT_NEAR(at.Width, c.expected[k], 1e-6) << k;
+      EXPECT_LE(at.Left + at.Width, printable(c.margin) + 1e-6) << k;
+      x += at.Width;
+    }
+    // Each line's filler follows its last column; all but the last end at the margin.
+    for (int line = 0; line < row.Lines; ++line) {
+      const FieldPlace& filler = row.Fillers[static_cast<size_t>(line)];
+      EXPECT_EQ(filler.Line, line);
+      const bool last = line + 1 == row.Lines;
+      EXPECT_NEAR(filler.Left + filler.Width, last ? c.lastFillerEnd : printable(c.margin), 1e-6) << line;
+    }
+  }
+}
+
+// A folded row takes as many rows' height as it has lines, and its shading
+// runs to the right margin on each of them.
+TEST_F(TemplateReportTest, AFoldedRowIsShadedOnEachOfItsLines) {
+  settings.MarginLeft = settings.MarginRight = 70;
+  settings.RowShading = 1;
+  sections.ColCount[1] = 3;
+  for (int c = 1; c <= 3; ++c) sections.ColWidth[1][c] = 60;
+  WriteData({"\"BASE_DATA\"", "\"1\",\"a\",\"b\"", "\"2\",\"c\",\"d\"", "\"BASE_DATA_END\""});
+  const FinishedReport doc = Run();
+  const double printable = kPage - 2 * 70 * 56.7;
+  const double rh = 8.4 * 0.3528 * 56.7;
+  const TextOp& one = TextOf(doc, "1");
+  const TextOp& b = TextOf(doc, "b");
+  EXPECT_NEAR(b.Top, one.Top + rh, 1e-6);  // the third column on the row's second line
+  EXPECT_NEAR(b.Left, 70 * 56.7, 1e-6);
+  EXPECT_NEAR(TextOf(doc, "2").Top, one.Top + 2 * rh, 1e-6);
+  // Row 1 is shaded on both its lines, to the right margin.
+  int shaded = 0;
+  for (const auto& op : doc.Pages[0].Ops) {
+    const auto* t = std::get_if<TextOp>(&op);
+    if (!t || t->BackColor != Rgb(240, 240, 240) || t->Top < one.Top - 1e-6 || t->Top > one.Top + rh + 1e-6) continue;
+    ++shaded;
+    EXPECT_LE(t->Left + t->Width, 70 * 56.7 + printable + 1e-6);
+  }
+  EXPECT_EQ(shaded, 5);  // three cells and a filler on each line
+  EXPECT_EQ(TextOf(doc, "c").BackColor, kWhite);
+}
+
 TEST_F(TemplateReportTest, RowsAreShadedFromTheFirstNumberedRowEveryOtherRowToTheMargin) {
   sections.ColCount[2] = 3;
   WriteData({"\"NODE_DATA\"", "\"節点No\",\"位置\",\"支持\"", "\"\",\"(mm)\",\"\"",
@@ -557,7 +652,9 @@ TEST_F(TemplateReportTest, InBitmapModeTheRecordsAreNotReadButTheBitmapMustBeThe
 TEST_F(TemplateReportTest, TheDrawingIsFittedBetweenTheMarginsAndIntoTheRestOfThePage) {
   settings.ImgColor = 1;
   const double aw = kPage - 1134;                          // 10772
-  const double ah = kA4HeightTwips - 1134 - 567;           // below the heading: 15137
+  // Below the heading and above the page footer (283), with the 2 mm below
+  // the picture: 14740.6.
+  const double ah = kA4HeightTwips - 1134 - 567 - 283 - 113.4;
   const double y0 = 567 + 567;
   struct Case {
     const char* what;
@@ -571,8 +668,8 @@ TEST_F(TemplateReportTest, TheDrawingIsFittedBetweenTheMarginsAndIntoTheRestOfTh
       {"fits", 100, 40, 100, 0, "1", 100 * unit, 40 * unit},
       {"fits at half", 100, 40, 50, 1, "0.5", 50 * unit, 20 * unit},
       {"too wide", 200, 20, 100, 0, "0.79", aw, aw * 20 / 200},
-      {"too high", 20, 300, 100, 0, "0.74", aw, ah},
-      {"both, height tighter", 200, 400, 100, 0, "0.55", aw, ah},
+      {"too high", 20, 300, 100, 0, "0.72", aw, ah},
+      {"both, height tighter", 200, 400, 100, 0, "0.54", aw, ah},
       {"both, width tighter", 400, 250, 100, 0, "0.39", aw, aw * 250 / 400},
   };
   for (const Case& c : cases) {

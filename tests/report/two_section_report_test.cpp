@@ -181,9 +181,10 @@ TEST_F(TwoSectionReportTest, TheDrawingIsFittedAndItsScaleWrittenWithoutALeading
       {"fits", 100, 50, 100, 1, "1", 60 * mm, 15 * mm + 10 * mm},
       // 300 mm wide: the width limits, 180 / 360.
       {"too wide", 300, 50, 100, 0, ".5", wa * 60 / 360, cx - 150 * 0.5 * mm},
-      // Limited by the height: the same at any picture scale, centred whatever the position says.
-      {"too high, 100 %", 100, 600, 100, 1, ".27", 0, cx - 50 * 0.27 * mm},
-      {"too high, 40 %", 100, 600, 40, 1, ".27", 0, cx - 50 * 0.27 * mm},
+      // Limited by the height above the page footer: the same at any picture
+      // scale, centred whatever the position says.
+      {"too high, 100 %", 100, 600, 100, 1, ".26", 0, cx - 50 * 0.26 * mm},
+      {"too high, 40 %", 100, 600, 40, 1, ".26", 0, cx - 50 * 0.26 * mm},
       {"0.456", 180 / (1.2 * 0.456), 10, 100, 0, ".45", -1, 0},
       {"0.4499999", 180 / (1.2 * 0.4499999), 10, 100, 0, ".45", -1, 0},
   };
@@ -197,7 +198,9 @@ TEST_F(TwoSectionReportTest, TheDrawingIsFittedAndItsScaleWrittenWithoutALeading
     const FinishedReport doc = Run(r);
     EXPECT_NE(TextOf(doc, std::string("リンク機構  倍率=") + c.scale), nullptr) << c.what;
     if (c.pictureH < 0) continue;
-    const double bandH = c.pictureH > 0 ? c.pictureH : kA4HeightTwips - 76 * mm - y0;
+    // The rest of the page: down to the page footer (283), less the 2 mm
+    // below the picture.
+    const double bandH = c.pictureH > 0 ? c.pictureH : kA4HeightTwips - 76 * mm - y0 - 283 - 113.4;
     EXPECT_NEAR(r.ReportHeader.Height, y0 - 10 * mm + bandH + 113.4, 1e-6) << c.what;
     EXPECT_NEAR(Lines(doc).at(0).X1, c.leftOfXmin, 1) << c.what;
   }

@@ -35,7 +35,7 @@ TEST(ShaftMaterialTable, RowsInFileOrderWithoutHeadingAndBlankLines) {
   EXPECT_EQ(brass.StrengthT, 0);
 }
 
-TEST(ShaftMaterialTable, RowsOfAnotherLayoutArePassedOver) {
+TEST(ShaftMaterialTable, LinesOfAnotherLayoutRefuseTheTable) {
   // Another shipped table under the material table's name gives no
   // material: texts where values belong, numbers or nothing as names.
   for (const char* other : {"CHAIN.CSV", "KOUSA_J.CSV", "KOUSA_A.csv", "MAT_BANE.CSV", "BELT.CSV", "GD2_MAT.CSV",

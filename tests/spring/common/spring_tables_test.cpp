@@ -91,7 +91,9 @@ TEST(SpringWireList, FixtureReadInFileOrderWithNumbersAlone) {
     TableNotes notes;
     const WireDiameterList list = ParseWireList({"header", "0.5", c.line, "1.2"}, &notes);
     EXPECT_EQ(list.WireCount, c.wire > 0 ? 3 : 0) << c.line;
-    if (c.wire > 0) EXPECT_EQ(list.WireList[2], c.wire) << c.line;
+    if (c.wire > 0) {
+      EXPECT_EQ(list.WireList[2], c.wire) << c.line;
+    }
     EXPECT_EQ(notes.SpoiltLine, c.wire > 0 ? 0 : 3) << c.line;
   }
 }
