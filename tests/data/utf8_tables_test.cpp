@@ -156,7 +156,7 @@ const std::vector<TableReader>& Readers() {
        [](const std::string& folder, const std::string& name, TableNotes* notes) {
          std::string rows;
          const fits::TableLoad load = fits::LoadToleranceTable(folder, name);
-         notes->BadLines = load.BadLines;
+         *notes = load.Notes;
          if (!load.Table) return rows;
          for (const fits::ToleranceClass& c : load.Table->Classes) {
            Row(rows, c.ClassName, c.UpperPrefix, c.LowerPrefix);
