@@ -449,7 +449,7 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
       texts.push_back(item.Text);
     }
     std::optional<TableRow> row = RowOf(layout, std::move(texts), items[j].Line);
-    if (!row && failed) *failed = items[j].Line;
+    if (!row && failed) *failed = items[j + n - 1].Line;
     return row;
   };
   std::vector<TableRow> rows;

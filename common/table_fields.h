@@ -287,8 +287,8 @@ std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const Tab
 // content. Blank lines between records are passed over. A record that is
 // no row refuses the table at the line of its first item that is not what
 // its field holds, or at the line before when that item begins a line (the
-// record ran past the line its items were on); a record the file cuts short
-// at the line of its last item.
+// record ran past the line its items were on); a record the file cuts short,
+// or one the layout's RowRule refuses, at the line of its last item.
 std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& layout, size_t maxRows,
                                    TableNotes* notes = nullptr);
 
