@@ -99,19 +99,24 @@ TEST(FitTables, ATableOfAnotherLayoutIsRefused) {
   // (the prefix taking part as the labels read it). Among classes such a
   // record refuses the table at its line.
   const std::string good = "f6,," + Items(25, "-20") + "\r\nf6,," + Items(25, "-33") + "\r\n";
-  const std::string bad[] = {
-      "k6,," + Items(24, "1") + ",p(mm)\r\nk6,," + Items(25, "-1") + "\r\n",
-      "25,," + Items(25, "1") + "\r\n25,," + Items(25, "-1") + "\r\n",
-      "k6,," + Items(25, "1") + "\r\nk6,," + Items(25, "2") + "\r\n",
-      "k6,-," + Items(25, "1") + "\r\nk6,," + Items(25, "0") + "\r\n",
-      "k6,," + Items(25, "1e39") + "\r\nk6,," + Items(25, "0") + "\r\n",
+  // A deviation is named at its line, the deviations of a class that do not
+  // fit together at the class's last line.
+  const struct {
+    std::string record;
+    int line;  // of the two
+  } bad[] = {
+      {"k6,," + Items(24, "1") + ",p(mm)\r\nk6,," + Items(25, "-1") + "\r\n", 1},
+      {"25,," + Items(25, "1") + "\r\n25,," + Items(25, "-1") + "\r\n", 1},
+      {"k6,," + Items(25, "1") + "\r\nk6,," + Items(25, "2") + "\r\n", 2},
+      {"k6,-," + Items(25, "1") + "\r\nk6,," + Items(25, "0") + "\r\n", 2},
+      {"k6,," + Items(25, "1e39") + "\r\nk6,," + Items(25, "0") + "\r\n", 1},
   };
-  for (const std::string& b : bad) {
+  for (const auto& b : bad) {
     TableNotes after, before;
-    EXPECT_FALSE(ParseToleranceTable("heading\r\n" + good + b, &after)) << b;
-    EXPECT_EQ(after.SpoiltLine, 4) << b;
-    EXPECT_FALSE(ParseToleranceTable("heading\r\n" + b + good, &before)) << b;
-    EXPECT_EQ(before.SpoiltLine, 2) << b;
+    EXPECT_FALSE(ParseToleranceTable("heading\r\n" + good + b.record, &after)) << b.record;
+    EXPECT_EQ(after.SpoiltLine, 3 + b.line) << b.record;
+    EXPECT_FALSE(ParseToleranceTable("heading\r\n" + b.record + good, &before)) << b.record;
+    EXPECT_EQ(before.SpoiltLine, 1 + b.line) << b.record;
   }
   EXPECT_EQ(ParseToleranceTable("heading\r\n" + good + good)->Classes.size(), 2u);
 }
