@@ -369,6 +369,12 @@ std::vector<TableRow> Taken(std::vector<TableRow> rows, const TableLayout& layou
 
 bool TableFieldHolds(const TableField& field, std::string_view text) { return FieldValue(field, text).has_value(); }
 
+std::vector<TableField> FieldRuns(std::initializer_list<FieldRun> runs) {
+  std::vector<TableField> fields;
+  for (const FieldRun& run : runs) fields.insert(fields.end(), run.Count, run.Field);
+  return fields;
+}
+
 std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const TableLayout& layout, size_t maxRows,
                                 TableNotes* notes) {
   if (layout.Fields.empty()) return {};

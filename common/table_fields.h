@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -261,15 +262,23 @@ struct TableRow {
 // item (commas and line ends alike separate them, a quoted item stands
 // without its quotes), so a record may run over several lines.
 struct TableLayout {
-  std::vector<std::vector<std::string_view>> Headings;
+  std::vector<std::vector<std::string_view>> Headings = {};
   bool HeadingMayBeRow = false;
-  std::vector<TableField> Fields;
+  std::vector<TableField> Fields = {};
   // The field (from 1) whose numbers rise from row to row, 0 for none.
   size_t AscendingField = 0;
   // What ties the fields of one row together besides their kinds (empty:
   // nothing); a row it fails is no row.
-  std::function<bool(const TableRow&)> RowRule;
+  std::function<bool(const TableRow&)> RowRule = {};
 };
+
+// A run of like fields of a layout (fifteen dimensions, 25 deviations), and
+// the fields of runs in their order.
+struct FieldRun {
+  TableField Field;
+  size_t Count = 1;
+};
+std::vector<TableField> FieldRuns(std::initializer_list<FieldRun> runs);
 
 // The rows of a table whose rows stand one a line, from its lines, at most
 // `maxRows` (the lines after the last row taken are not read). A blank line

@@ -94,13 +94,9 @@ namespace {
 // took a table without its heading line as well: the first line is a kind
 // when it reads as one.
 const TableLayout& BeltLayout() {
-  static const TableLayout layout = [] {
-    TableLayout l;
-    l.Headings = {{"名称,ピッチ(mm),補正値(mm)"}};
-    l.HeadingMayBeRow = true;
-    l.Fields = {TableField::Name(), TableField::Number(0), TableField::Number()};
-    return l;
-  }();
+  static const TableLayout layout{.Headings = {{"名称,ピッチ(mm),補正値(mm)"}},
+                                  .HeadingMayBeRow = true,
+                                  .Fields = {TableField::Name(), TableField::Number(0), TableField::Number()}};
   return layout;
 }
 

@@ -16,20 +16,18 @@ namespace {
 // the largest speed (0 when not given), and the ISO designation, shown
 // nowhere.
 const TableLayout& ChainLayout() {
-  static const TableLayout layout = [] {
-    TableLayout l;
-    l.Headings = {{"呼び番号,ピッチ,ローラ外径,内リンク内幅,内リンク外幅,外リンク内幅,ピン径,ピン長さ,多列ピッチ,予備,"
-                   "プレート高さ,中間プレート高さ,オフセットリンク寸法,予備,予備,予備,破断荷重,疲れ限度,"
-                   "最大動力伝達回転数,ISO呼び番号"},
-                  {"ISO,p(mm),d1(mm),b1(mm),b2(mm),b3(mm),d2(mm),b4(mm),pt(mm),,h2(mm),h3(mm),(mm),,,,Fb(kN),Ft(kN),"
-                   "Nmax(rpm),"}};
-    l.Fields = {TableField::Label(), TableField::Number(0)};
-    for (int k = 3; k <= 17; ++k) l.Fields.push_back(TableField::Number());
-    l.Fields.push_back(TableField::NumberOrEmpty());
-    l.Fields.push_back(TableField::NumberOrEmpty());
-    l.Fields.push_back(TableField::Text());
-    return l;
-  }();
+  static const TableLayout layout{
+      .Headings = {{"呼び番号,ピッチ,ローラ外径,内リンク内幅,内リンク外幅,外リンク内幅,ピン径,ピン長さ,多列ピッチ,予備,"
+                    "プレート高さ,中間プレート高さ,オフセットリンク寸法,予備,予備,予備,破断荷重,疲れ限度,"
+                    "最大動力伝達回転数,ISO呼び番号"},
+                   {"ISO,p(mm),d1(mm),b1(mm),b2(mm),b3(mm),d2(mm),b4(mm),pt(mm),,h2(mm),h3(mm),(mm),,,,Fb(kN),Ft(kN),"
+                    "Nmax(rpm),"}},
+      .Fields = FieldRuns({{TableField::Label()},
+                           {TableField::Number(0)},
+                           {TableField::Number(), 15},
+                           {TableField::NumberOrEmpty(), 2},
+                           {TableField::Text()}}),
+  };
   return layout;
 }
 
@@ -37,12 +35,8 @@ const TableLayout& ChainLayout() {
 // from it: a sprocket's count of teeth and "T" (a count the tensioning holds
 // as a 16-bit whole number), or an idler's outside diameter and "φ".
 const TableLayout& TensionerLayout() {
-  static const TableLayout layout = [] {
-    TableLayout l;
-    l.Headings = {{"張りタイプ名称（末尾Tはスプロケット歯数、その他はアイドラ外径）"}};
-    l.Fields = {TensionerNameField()};
-    return l;
-  }();
+  static const TableLayout layout{.Headings = {{"張りタイプ名称（末尾Tはスプロケット歯数、その他はアイドラ外径）"}},
+                                  .Fields = {TensionerNameField()}};
   return layout;
 }
 

@@ -21,24 +21,22 @@ TableField DeviationField() {
 // One class: its designation, the prefix and the 25 upper deviations, an
 // item carrying nothing, the prefix and the 25 lower deviations.
 const TableLayout& ClassLayout() {
-  static const TableLayout layout = [] {
-    TableLayout l;
-    const std::string_view ranges =
-        "前置,0をこえ3以下,3をこえ6以下,6をこえ10以下,10をこえ14以下,14をこえ18以下,18をこえ24以下,24をこえ30以下,"
-        "30をこえ40以下,40をこえ50以下,50をこえ65以下,65をこえ80以下,80をこえ100以下,100をこえ120以下,"
-        "120をこえ140以下,140をこえ160以下,160をこえ180以下,180をこえ200以下,200をこえ225以下,225をこえ250以下,"
-        "250をこえ280以下,280をこえ315以下,315をこえ355以下,355をこえ400以下,400をこえ450以下,450をこえ500以下";
-    static const std::string shafts = "軸の公差域クラス," + std::string(ranges);
-    static const std::string holes = "穴の公差域クラス," + std::string(ranges);
-    l.Headings = {{shafts, holes}};
-    l.Fields = {TableField::Name(), TableField::Text()};
-    for (int r = 1; r <= kSizeRanges; ++r) l.Fields.push_back(DeviationField());
-    l.Fields.push_back(TableField::Text());
-    l.Fields.push_back(TableField::Text());
-    for (int r = 1; r <= kSizeRanges; ++r) l.Fields.push_back(DeviationField());
-    l.RowRule = [](const TableRow& row) { return RecordHasClassLayout(ClassOf(row)); };
-    return l;
-  }();
+  constexpr std::string_view kRanges =
+      ",前置,0をこえ3以下,3をこえ6以下,6をこえ10以下,10をこえ14以下,14をこえ18以下,18をこえ24以下,24をこえ30以下,"
+      "30をこえ40以下,40をこえ50以下,50をこえ65以下,65をこえ80以下,80をこえ100以下,100をこえ120以下,"
+      "120をこえ140以下,140をこえ160以下,160をこえ180以下,180をこえ200以下,200をこえ225以下,225をこえ250以下,"
+      "250をこえ280以下,280をこえ315以下,315をこえ355以下,355をこえ400以下,400をこえ450以下,450をこえ500以下";
+  static const std::string shafts = "軸の公差域クラス" + std::string(kRanges);
+  static const std::string holes = "穴の公差域クラス" + std::string(kRanges);
+  static const TableLayout layout{
+      .Headings = {{shafts, holes}},
+      .Fields = FieldRuns({{TableField::Name()},
+                           {TableField::Text()},
+                           {DeviationField(), kSizeRanges},
+                           {TableField::Text(), 2},
+                           {DeviationField(), kSizeRanges}}),
+      .RowRule = [](const TableRow& row) { return RecordHasClassLayout(ClassOf(row)); },
+  };
   return layout;
 }
 

@@ -29,12 +29,8 @@ namespace {
 
 // A material: a name and a density above 0.
 const TableLayout& MaterialLayout() {
-  static const TableLayout layout = [] {
-    TableLayout l;
-    l.Headings = {{"材質,密度(g/cm^3)"}};
-    l.Fields = {TableField::Name(), TableField::Number(0)};
-    return l;
-  }();
+  static const TableLayout layout{.Headings = {{"材質,密度(g/cm^3)"}},
+                                  .Fields = {TableField::Name(), TableField::Number(0)}};
   return layout;
 }
 

@@ -17,14 +17,11 @@ namespace {
 // ratio (not used), the density and the three reference strengths; a value
 // left empty reads as 0.
 const TableLayout& MaterialLayout() {
-  static const TableLayout layout = [] {
-    TableLayout l;
-    l.Headings = {{"材質名,記号,縦弾性係数(N/mm2),横弾性係数(N/mm2),ポアソン比,密度(g/cm3),曲げ基準強さ(N/mm2),"
-                   "せん断基準強さ(N/mm2),ねじり基準強さ(N/mm2)"}};
-    l.Fields = {TableField::Name(), TableField::Name()};
-    for (int k = 3; k <= 9; ++k) l.Fields.push_back(TableField::NumberOrEmpty());
-    return l;
-  }();
+  static const TableLayout layout{
+      .Headings = {{"材質名,記号,縦弾性係数(N/mm2),横弾性係数(N/mm2),ポアソン比,密度(g/cm3),曲げ基準強さ(N/mm2),"
+                    "せん断基準強さ(N/mm2),ねじり基準強さ(N/mm2)"}},
+      .Fields = FieldRuns({{TableField::Name(), 2}, {TableField::NumberOrEmpty(), 7}}),
+  };
   return layout;
 }
 

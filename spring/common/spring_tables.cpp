@@ -19,27 +19,18 @@ namespace {
 // and its values in fields 4 to 12. The two material tables share the
 // layout, the torsion spring's holding E where the other holds G.
 const TableLayout& MaterialLayout() {
-  static const TableLayout layout = [] {
-    TableLayout l;
-    l.Headings = {{"材料記号,材料名称,規格,G(kgf/mm2),比重(g/cm3),最小線径(mm),最大線径(mm),A4,A3,A2,A1,A0",
-                   "材料記号,材料名称,規格,E(kgf/mm2),比重(g/cm3),最小線径(mm),最大線径(mm),A4,A3,A2,A1,A0"}};
-    l.Fields = {TableField::Name(), TableField::Name(), TableField::Text()};
-    for (int k = 4; k <= 12; ++k) l.Fields.push_back(TableField::Number());
-    return l;
-  }();
+  static const TableLayout layout{
+      .Headings = {{"材料記号,材料名称,規格,G(kgf/mm2),比重(g/cm3),最小線径(mm),最大線径(mm),A4,A3,A2,A1,A0",
+                    "材料記号,材料名称,規格,E(kgf/mm2),比重(g/cm3),最小線径(mm),最大線径(mm),A4,A3,A2,A1,A0"}},
+      .Fields = FieldRuns({{TableField::Name(), 2}, {TableField::Text()}, {TableField::Number(), 9}}),
+  };
   return layout;
 }
 
 // One diameter above 0 a line, each above the one before: the search and
 // the lists take the sizes in this order.
 const TableLayout& WireLayout() {
-  static const TableLayout layout = [] {
-    TableLayout l;
-    l.Headings = {{"線径(mm)"}};
-    l.Fields = {TableField::Number(0)};
-    l.AscendingField = 1;
-    return l;
-  }();
+  static const TableLayout layout{.Headings = {{"線径(mm)"}}, .Fields = {TableField::Number(0)}, .AscendingField = 1};
   return layout;
 }
 
