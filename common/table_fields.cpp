@@ -177,16 +177,22 @@ std::optional<TableRow> RowOf(const TableLayout& layout, std::vector<std::string
   return row;
 }
 
-// The row of a line's comma fields: exactly the layout's fields, then
+// The row of a line: exactly the layout's fields, split at every comma, then
 // nothing but blank ones.
-std::optional<TableRow> RowOfFields(const TableLayout& layout, std::vector<std::string> fields, int line) {
+std::optional<TableRow> RowOfLine(const TableLayout& layout, std::string_view line, int lineNumber) {
   const size_t n = layout.Fields.size();
-  if (fields.size() < n) return std::nullopt;
-  for (size_t k = n; k < fields.size(); ++k) {
-    if (!IsBlank(fields[k])) return std::nullopt;
+  std::vector<std::string> fields;
+  size_t start = 0;
+  while (fields.size() + 1 < n) {
+    const size_t comma = line.find(',', start);
+    if (comma == std::string_view::npos) return std::nullopt;
+    fields.emplace_back(line.substr(start, comma - start));
+    start = comma + 1;
   }
-  fields.resize(n);
-  return RowOf(layout, std::move(fields), line);
+  const size_t comma = line.find(',', start);
+  fields.emplace_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+  if (comma != std::string_view::npos && !IsBlankTableLine(line.substr(comma + 1))) return std::nullopt;
+  return RowOf(layout, std::move(fields), lineNumber);
 }
 
 bool IsCharacterStart(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
@@ -227,37 +233,71 @@ bool HoldsANumberOfTheRow(const TableLayout& layout, const std::vector<std::stri
   return false;
 }
 
-// What heading place `place` holds, `row(fields, k, p)` telling whether the
-// fields from field k on, field k from its byte p, start a row.
-template <typename RowFrom>
+// The longest first field of a row that a lost line end joined to a
+// heading's last field is looked for; a longer one would be no table's.
+constexpr size_t kLongestJoinedField = 1024;
+
+// What heading place `place` holds, its line split into `fields` as the
+// reader splits it. `tailFrom(k)` gives the fields of a row that would
+// stand from field k on (exactly the layout's), or nothing when none can
+// (a line of a table read item by item going on with the items after it).
+template <typename TailFrom>
 HeadingCheck CheckHeading(const TableLayout& layout, size_t place, const std::vector<std::string>& fields,
-                          size_t firstTail, RowFrom rowFrom) {
+                          size_t firstTail, TailFrom tailFrom) {
   if (IsKnownHeading(layout, place, fields)) return {};
   const bool mayBeRow = layout.HeadingMayBeRow && place == 0;
-  if (!fields.empty() && rowFrom(0, 0)) return {mayBeRow ? HeadingPlace::FirstRow : HeadingPlace::Refused, true};
   for (size_t k = firstTail; k < fields.size(); ++k) {
-    for (size_t p = k == 0 ? 1 : 0; p < fields[k].size(); ++p) {
-      if (IsCharacterStart(fields[k][p]) && rowFrom(k, p)) return {HeadingPlace::Refused, true};
+    std::optional<std::vector<std::string>> tail = tailFrom(k);
+    if (!tail) continue;
+    if (k == 0 && RowOf(layout, *tail, 0)) return {mayBeRow ? HeadingPlace::FirstRow : HeadingPlace::Refused, true};
+    // The fields after the first stand whole: they must hold what theirs
+    // hold before any start of the first is tried.
+    bool rest = true;
+    for (size_t f = 1; f < tail->size() && rest; ++f) rest = FieldValue(layout.Fields[f], (*tail)[f]).has_value();
+    if (!rest) continue;
+    const std::string whole = tail->front();
+    const size_t shortest = whole.size() > kLongestJoinedField ? whole.size() - kLongestJoinedField : 0;
+    const size_t from = std::max<size_t>(k == 0 ? 1 : 0, shortest);
+    for (size_t p = from; p < whole.size(); ++p) {
+      const std::string_view first = std::string_view(whole).substr(p);
+      if (!IsCharacterStart(whole[p]) || !FieldValue(layout.Fields[0], first)) continue;
+      tail->front() = first;
+      if (RowOf(layout, *tail, 0)) return {HeadingPlace::Refused, true};
     }
   }
   if (mayBeRow && HoldsANumberOfTheRow(layout, fields)) return {HeadingPlace::Refused, false};
   return {};
 }
 
+// A line without the blank fields that end it (a spreadsheet's padding);
+// `padding` learns how many there were.
+std::string_view WithoutPadding(std::string_view line, size_t* padding) {
+  size_t end = line.size();
+  while (end > 0) {
+    const size_t comma = line.rfind(',', end - 1);
+    if (comma == std::string_view::npos || !IsBlank(line.substr(comma + 1, end - comma - 1))) break;
+    end = comma;
+    ++*padding;
+  }
+  return line.substr(0, end);
+}
+
 // A heading place of a table whose rows stand one a line.
 HeadingCheck CheckHeadingLine(const TableLayout& layout, size_t place, const std::string& line) {
-  const std::vector<std::string> fields = CommaFields(line);
+  size_t padding = 0;
+  const std::vector<std::string> fields = CommaFields(WithoutPadding(line, &padding));
   const size_t n = layout.Fields.size();
-  // A row in its tail ends the line: its fields are the line's last n but
-  // blank ones.
+  // A row in the line ends it: its fields are the line's last n but blank
+  // ones.
   size_t last = fields.size();
   while (last > 0 && IsBlank(fields[last - 1])) --last;
   const size_t firstTail = last > n ? last - n : 0;
-  return CheckHeading(layout, place, fields, firstTail, [&](size_t k, size_t p) {
-    if (k >= last) return false;
-    std::vector<std::string> tail(fields.begin() + static_cast<std::ptrdiff_t>(k), fields.end());
-    tail.front().erase(0, p);
-    return RowOfFields(layout, std::move(tail), 0).has_value();
+  return CheckHeading(layout, place, fields, firstTail, [&](size_t k) -> std::optional<std::vector<std::string>> {
+    if (k >= last || fields.size() + padding - k < n) return std::nullopt;
+    std::vector<std::string> tail(fields.begin() + static_cast<std::ptrdiff_t>(k),
+                                  fields.begin() + static_cast<std::ptrdiff_t>(std::min(k + n, fields.size())));
+    tail.resize(n);
+    return tail;
   });
 }
 
@@ -284,8 +324,7 @@ struct Item {
   std::string Text;
   int Line = 0;
   bool BeginsLine = false;
-  bool EndsLine = false;   // a line end (or the end of the file) follows it
-  bool RestBlank = false;  // it and the items after it on its line are blank
+  bool EndsLine = false;  // a line end (or the end of the file) follows it
 };
 
 // The next item of `in` over `content`.
@@ -321,21 +360,24 @@ std::vector<Item> ItemsFrom(std::string_view content, size_t offset, size_t coun
 }
 
 // A heading place of a table read item by item: `next` are the items after
-// its line.
+// its line. A record from an item of the line on goes on with those items
+// up to a line end.
 HeadingCheck CheckHeadingItems(const TableLayout& layout, size_t place, const std::string& line,
                                const std::vector<Item>& next) {
-  const std::vector<std::string> items = LineItems(line);
+  // The empty items that end the line are items of a record too, but no
+  // heading: they are counted, not held.
+  size_t empty = 0;
+  const std::vector<std::string> items = LineItems(std::string(WithoutPadding(line, &empty)));
   const size_t n = layout.Fields.size();
-  const size_t firstTail = items.size() > n ? items.size() - n : 0;
-  return CheckHeading(layout, place, items, firstTail, [&](size_t k, size_t p) {
-    // A record from item k on whose last item ends a line.
-    if (k < firstTail || k >= items.size()) return false;
+  const size_t onLine = items.size() + empty;
+  const size_t firstTail = onLine > n ? onLine - n : 0;
+  return CheckHeading(layout, place, items, firstTail, [&](size_t k) -> std::optional<std::vector<std::string>> {
     std::vector<std::string> record(items.begin() + static_cast<std::ptrdiff_t>(k), items.end());
-    record.front().erase(0, p);
+    record.resize(onLine - k);
     const size_t more = n - record.size();
-    if (more > next.size() || (more > 0 && !next[more - 1].EndsLine)) return false;
+    if (more > next.size() || (more > 0 && !next[more - 1].EndsLine)) return std::nullopt;
     for (size_t i = 0; i < more; ++i) record.push_back(next[i].Text);
-    return RowOf(layout, std::move(record), 0).has_value();
+    return record;
   });
 }
 
@@ -396,7 +438,7 @@ std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const Tab
   std::vector<TableRow> rows;
   for (size_t i = first; refused == 0 && i < lines.size() && rows.size() < maxRows; ++i) {
     if (IsBlankTableLine(lines[i])) continue;
-    std::optional<TableRow> row = RowOfFields(layout, CommaFields(lines[i]), static_cast<int>(i) + 1);
+    std::optional<TableRow> row = RowOfLine(layout, lines[i], static_cast<int>(i) + 1);
     if (!row) {
       refused = static_cast<int>(i) + 1;
       break;
@@ -407,7 +449,7 @@ std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const Tab
   const auto holdsRows = [&] {
     if (headingHeldRow || tookRows) return true;
     for (size_t i = std::min(first, lines.size()); i < lines.size(); ++i) {
-      if (!IsBlankTableLine(lines[i]) && RowOfFields(layout, CommaFields(lines[i]), 0)) return true;
+      if (!IsBlankTableLine(lines[i]) && RowOfLine(layout, lines[i], 0)) return true;
     }
     return false;
   };
@@ -430,53 +472,65 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
       break;
     }
   }
-  std::vector<Item> items;
+  const size_t dataStart = in.Offset();
   LineCounter lines(content);
-  for (bool beginsLine = true; refused == 0 && !in.Eof(); beginsLine = items.back().EndsLine) {
-    items.push_back(NextItem(in, content, lines, beginsLine));
-  }
-  for (size_t j = items.size(); j-- > 0;) {
-    items[j].RestBlank = IsBlank(items[j].Text) && (items[j].EndsLine || (j + 1 < items.size() && items[j + 1].RestBlank));
-  }
-  // The record of the items from `j` on; `failed`, when given, learns the
-  // line that refused it.
-  const auto recordAt = [&](size_t j, int* failed) -> std::optional<TableRow> {
-    std::vector<std::string> texts;
-    for (size_t k = 0; k < n; ++k) {
-      if (j + k >= items.size()) {
-        if (failed) *failed = items[j + k - 1].Line;
-        return std::nullopt;
-      }
-      const Item& item = items[j + k];
-      if (!FieldValue(layout.Fields[k], item.Text)) {
-        if (failed) *failed = k > 0 && item.BeginsLine ? items[j + k - 1].Line : item.Line;
-        return std::nullopt;
-      }
-      texts.push_back(item.Text);
-    }
-    std::optional<TableRow> row = RowOf(layout, std::move(texts), items[j].Line);
-    if (!row && failed) *failed = items[j + n - 1].Line;
-    return row;
+  bool beginsLine = true;
+  const auto restOfLine = [&] {
+    const size_t at = in.Offset();
+    return content.substr(at, std::min(content.find_first_of("\r\n", at), content.size()) - at);
   };
   std::vector<TableRow> rows;
-  for (size_t j = 0; refused == 0 && j < items.size() && rows.size() < maxRows;) {
+  while (refused == 0 && rows.size() < maxRows) {
     // Blank lines between records, and the blank fields a spreadsheet pads
     // a line with, are passed over.
-    if (items[j].RestBlank) {
-      ++j;
-      continue;
+    while (!in.Eof() && IsBlankTableLine(restOfLine())) {
+      in.LineInput();
+      beginsLine = true;
     }
-    std::optional<TableRow> row = recordAt(j, &refused);
-    if (!row) break;
+    if (in.Eof()) break;
+    std::vector<std::string> texts;
+    int firstLine = 0;
+    int lastLine = 0;
+    for (size_t k = 0; k < n && refused == 0; ++k) {
+      if (in.Eof()) {
+        refused = lastLine;  // cut short
+        break;
+      }
+      Item item = NextItem(in, content, lines, beginsLine);
+      beginsLine = item.EndsLine;
+      if (k == 0) firstLine = item.Line;
+      if (!FieldValue(layout.Fields[k], item.Text)) {
+        // An item beginning a line that its record had to reach for ran
+        // past the line the record's items were on.
+        refused = k > 0 && item.BeginsLine ? lastLine : item.Line;
+        break;
+      }
+      lastLine = item.Line;
+      texts.push_back(std::move(item.Text));
+    }
+    if (refused > 0) break;
+    std::optional<TableRow> row = RowOf(layout, std::move(texts), firstLine);
+    if (!row) {
+      refused = lastLine;
+      break;
+    }
     rows.push_back(std::move(*row));
-    j += n;
   }
   // A record standing whole on its lines, from a line's start to a line's
   // end, is a row of the table.
   const auto holdsRows = [&] {
     if (headingHeldRow) return true;
-    for (size_t j = 0; j + n <= items.size(); ++j) {
-      if (items[j].BeginsLine && items[j + n - 1].EndsLine && recordAt(j, nullptr)) return true;
+    for (size_t at = dataStart; at < content.size();) {
+      const size_t end = std::min(content.find_first_of("\r\n", at), content.size());
+      if (!IsBlankTableLine(content.substr(at, end - at))) {
+        const std::vector<Item> items = ItemsFrom(content, at, n);
+        if (items.size() == n && items.back().EndsLine) {
+          std::vector<std::string> texts;
+          for (const Item& item : items) texts.push_back(item.Text);
+          if (RowOf(layout, std::move(texts), 0)) return true;
+        }
+      }
+      at = end + (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n' ? 2 : 1);
     }
     return false;
   };
