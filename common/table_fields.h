@@ -250,10 +250,10 @@ struct TableRow {
 // (a line end lost after the heading: from some character on, the rest of
 // the line, and for a table read item by item the items after it up to a
 // line end, read as a row); any other line there is a heading of another
-// text (an older table's, a user's own) and is passed over. A first heading
-// that may be a row (HeadingMayBeRow) is taken as the first row when it
-// reads as one, and is no heading when it holds a number where the row holds
-// one.
+// text (an older table's, a user's own) and is passed over. The first
+// heading of a table whose rows stand one a line may be a row
+// (HeadingMayBeRow): it is then taken as the first row when it reads as one,
+// and is no heading when it holds a number where the row holds one.
 //
 // Fields: a row of a table whose rows stand one a line holds exactly these
 // fields, split at every comma as they stand; empty fields after them (a
