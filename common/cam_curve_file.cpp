@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/text_helpers.h"
+
 namespace zel {
 
 std::string CamCurveDropQuotes(const std::string& line) {
@@ -116,13 +118,27 @@ void WriteCamCurveRecord(TextWriter& out, const CamCurveRecord& record) {
   WriteCamCurveRecordLines(out, record.Name, breakpoints, record.Comment);
 }
 
-int ReadCamCurveRows(std::string_view content, CamCurveRows& rows) {
+CamRecordRead ReadCamCurveFileRecord(TextReader& in, std::string_view content, CamCurveRecord& record,
+                                     int* brokenLine) {
+  while (!in.Eof()) {
+    const size_t end = std::min(content.find_first_of("\r\n", in.Offset()), content.size());
+    if (!TrimBlanks(content.substr(in.Offset(), end - in.Offset())).empty()) break;
+    in.LineInput();
+  }
+  const CamRecordRead read = ReadCamCurveRecord(in, record);
+  // The record broke on the line of the last byte it took.
+  if (read == CamRecordRead::Broken && brokenLine) *brokenLine = LineOfOffset(content, in.Offset() - 1);
+  return read;
+}
+
+int ReadCamCurveRows(std::string_view content, CamCurveRows& rows, int* brokenLine) {
   CamCurveRows read{};
   TextReader in{std::string(content)};
   int complete = 0;
+  if (brokenLine) *brokenLine = 0;
   for (CamCurveRecord& row : read) {
     CamCurveRecord r;
-    if (ReadCamCurveRecord(in, r) != CamRecordRead::Read) break;
+    if (ReadCamCurveFileRecord(in, content, r, brokenLine) != CamRecordRead::Read) break;
     ++complete;
     if (r.HoldsCurve()) row = std::move(r);
   }

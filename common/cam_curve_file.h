@@ -65,11 +65,19 @@ void WriteCamCurveRecord(TextWriter& out, const CamCurveRecord& record);
 void WriteCamCurveRecordLines(TextWriter& out, const std::string& name, const std::array<std::string, 6>& breakpoints,
                               const std::string& comment);
 
+// Reads the next record of CamCurve1.dat `content`, which `in` reads: blank
+// lines before it are passed over, as every table passes over them (End when
+// nothing else is left), then as ReadCamCurveRecord. `brokenLine`, when
+// given, learns the line (from 1) a Broken record broke on.
+CamRecordRead ReadCamCurveFileRecord(TextReader& in, std::string_view content, CamCurveRecord& record,
+                                     int* brokenLine = nullptr);
+
 // The editor's view: up to twenty records by position; a row whose record
 // holds no curve stays empty. Rows past the last complete record stay empty.
 // Returns the number of complete records read: below twenty, the file could
-// not be read whole (cut short, or a file of another layout).
-int ReadCamCurveRows(std::string_view content, CamCurveRows& rows);
+// not be read whole (cut short, or a file of another layout; `brokenLine`,
+// when given, learns the line a record broke on, 0 for a file that ended).
+int ReadCamCurveRows(std::string_view content, CamCurveRows& rows, int* brokenLine = nullptr);
 
 // The decoded content of the cam-curve file at `path`, a table the suite
 // writes (TableSource::Suite): every name the editor registered reads back

@@ -1,5 +1,7 @@
 #include "common/table_fields.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -18,13 +20,13 @@ std::optional<double> TableNumberOrZero(std::string_view field) {
 
 bool IsTableName(std::string_view field) { return !TrimBlanks(field).empty() && !ParseNumberText(field); }
 
-std::string TableProblemText(const TableNaming& naming, std::string_view name, TableProblem problem) {
+std::string TableProblemText(const TableNaming& naming, std::string_view name, TableProblem problem, int line) {
   const std::string file = std::string(naming.FileKind) + "（" + std::string(name) + "）";
   switch (problem) {
     case TableProblem::Missing:
       return file + "が見つかりません．";
     case TableProblem::Unreadable:
-      return file + "が読み込めません．";
+      return file + (line > 0 ? "の" + std::to_string(line) + "行目" : std::string()) + "が読み込めません．";
     case TableProblem::Empty:
       break;
   }
@@ -95,9 +97,66 @@ TableProblem EmptyTableProblem(const TableNotes& notes) {
   return notes.SpoiltLine > 0 || !notes.BadLines.empty() ? TableProblem::Unreadable : TableProblem::Empty;
 }
 
+std::string TableProblemText(const TableNaming& naming, std::string_view name, const TableNotes& notes) {
+  return TableProblemText(naming, name, EmptyTableProblem(notes), notes.SpoiltLine);
+}
+
+bool IsBlankTableLine(std::string_view line) { return line.find_first_not_of(" \t,") == std::string_view::npos; }
+
+// ---- the row rule -------------------------------------------------------
+
 namespace {
 
-// The comma items of one line as an item reader takes them.
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The number `text` stands for as `field` holds it (0 for a text), or
+// nothing when it is not what the field holds.
+std::optional<double> FieldValue(const TableField& field, std::string_view text) {
+  const auto inRange = [&field](std::optional<double> v) -> std::optional<double> {
+    if (v && *v > field.Above && *v < field.Below) return v;
+    return std::nullopt;
+  };
+  switch (field.Kind) {
+    case FieldKind::Text:
+      return 0.0;
+    case FieldKind::Label:
+      return IsBlank(text) ? std::nullopt : std::optional<double>(0.0);
+    case FieldKind::Name:
+      return IsTableName(text) ? std::optional<double>(0.0) : std::nullopt;
+    case FieldKind::Number:
+      return inRange(TableNumber(text));
+    case FieldKind::NumberOrEmpty:
+      return inRange(TableNumberOrZero(text));
+    case FieldKind::Choice:
+      for (const std::string_view known : field.Known) {
+        if (text == known) return 0.0;
+      }
+      return std::nullopt;
+    case FieldKind::MarkedNumber:
+      for (const NumberMark& mark : field.Marks) {
+        if (text.size() <= mark.Text.size() || !text.ends_with(mark.Text)) continue;
+        const std::optional<double> v = inRange(TableNumber(text.substr(0, text.size() - mark.Text.size())));
+        if (v && *v < mark.Below && (!mark.Whole || *v == std::floor(*v))) return v;
+      }
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The fields of a line split at every comma, as they stand.
+std::vector<std::string> CommaFields(std::string_view line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
+    fields.emplace_back(line.substr(start, comma - start));
+    start = comma + 1;
+  }
+  fields.emplace_back(line.substr(start));
+  return fields;
+}
+
+// The items of a line as a reader of items takes them (quotes removed,
+// blanks around them dropped).
 std::vector<std::string> LineItems(const std::string& line) {
   std::vector<std::string> items;
   TextReader in(line);
@@ -105,20 +164,377 @@ std::vector<std::string> LineItems(const std::string& line) {
   return items;
 }
 
-}  // namespace
-
-void NoteRefusedRecord(std::string_view content, int first, size_t recordStart,
-                       const std::function<bool(const std::vector<std::string>& items)>& isRow, TableNotes* notes) {
-  if (!notes) return;
-  const std::vector<std::string> lines = SplitLines(content);
-  for (size_t i = static_cast<size_t>(std::max(first, 1)) - 1; i < lines.size(); ++i) {
-    if (!IsBlankTableLine(lines[i]) && isRow(LineItems(lines[i]))) {
-      notes->SpoiltLine = LineOfOffset(content, recordStart);
-      return;
-    }
+// The row of `texts`, which hold exactly the layout's fields; nothing when
+// a field is not what its kind holds or the row fails the layout's rule.
+std::optional<TableRow> RowOf(const TableLayout& layout, std::vector<std::string> texts, int line) {
+  TableRow row{line, std::move(texts), std::vector<double>(layout.Fields.size())};
+  for (size_t k = 0; k < layout.Fields.size(); ++k) {
+    const std::optional<double> v = FieldValue(layout.Fields[k], row.Fields[k]);
+    if (!v) return std::nullopt;
+    row.Numbers[k] = *v;
   }
+  if (layout.RowRule && !layout.RowRule(row)) return std::nullopt;
+  return row;
 }
 
-bool IsBlankTableLine(std::string_view line) { return line.find_first_not_of(" \t,") == std::string_view::npos; }
+// The row of a line: exactly the layout's fields, split at every comma, then
+// nothing but blank ones.
+std::optional<TableRow> RowOfLine(const TableLayout& layout, std::string_view line, int lineNumber) {
+  const size_t n = layout.Fields.size();
+  std::vector<std::string> fields;
+  size_t start = 0;
+  while (fields.size() + 1 < n) {
+    const size_t comma = line.find(',', start);
+    if (comma == std::string_view::npos) return std::nullopt;
+    fields.emplace_back(line.substr(start, comma - start));
+    start = comma + 1;
+  }
+  const size_t comma = line.find(',', start);
+  fields.emplace_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+  if (comma != std::string_view::npos && !IsBlankTableLine(line.substr(comma + 1))) return std::nullopt;
+  return RowOf(layout, std::move(fields), lineNumber);
+}
+
+bool IsCharacterStart(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// The heading place `place` knows `fields` (split as the reader splits the
+// line): each known text compared field by field without the blanks around
+// them, trailing empty fields apart.
+bool IsKnownHeading(const TableLayout& layout, size_t place, const std::vector<std::string>& fields) {
+  const auto normal = [](const std::vector<std::string>& raw) {
+    std::vector<std::string> out;
+    for (const std::string& f : raw) out.push_back(TrimBlanks(f));
+    while (!out.empty() && out.back().empty()) out.pop_back();
+    return out;
+  };
+  const std::vector<std::string> line = normal(fields);
+  for (const std::string_view known : layout.Headings[place]) {
+    if (normal(CommaFields(known)) == line) return true;
+  }
+  return false;
+}
+
+enum class HeadingPlace {
+  Heading,   // a heading, known or of another text
+  FirstRow,  // the first row of a table whose heading may be a row
+  Refused,   // a row, or a row's fields after a heading's
+};
+struct HeadingCheck {
+  HeadingPlace Place = HeadingPlace::Heading;
+  bool HoldsRow = false;  // a row of the table stands in it
+};
+
+// True when a field of the layout's numbers holds a number in `fields`.
+bool HoldsANumberOfTheRow(const TableLayout& layout, const std::vector<std::string>& fields) {
+  for (size_t k = 0; k < layout.Fields.size() && k < fields.size(); ++k) {
+    const FieldKind kind = layout.Fields[k].Kind;
+    if ((kind == FieldKind::Number || kind == FieldKind::NumberOrEmpty) && TableNumber(fields[k])) return true;
+  }
+  return false;
+}
+
+// The longest first field of a row that a lost line end joined to a
+// heading's last field is looked for; a longer one would be no table's.
+constexpr size_t kLongestJoinedField = 1024;
+
+// What heading place `place` holds, its line split into `fields` as the
+// reader splits it. `tailFrom(k)` gives the fields of a row that would
+// stand from field k on (exactly the layout's), or nothing when none can
+// (a line of a table read item by item going on with the items after it).
+template <typename TailFrom>
+HeadingCheck CheckHeading(const TableLayout& layout, size_t place, const std::vector<std::string>& fields,
+                          size_t firstTail, TailFrom tailFrom) {
+  if (IsKnownHeading(layout, place, fields)) return {};
+  const bool mayBeRow = layout.HeadingMayBeRow && place == 0;
+  for (size_t k = firstTail; k < fields.size(); ++k) {
+    std::optional<std::vector<std::string>> tail = tailFrom(k);
+    if (!tail) continue;
+    if (k == 0 && RowOf(layout, *tail, 0)) return {mayBeRow ? HeadingPlace::FirstRow : HeadingPlace::Refused, true};
+    // The fields after the first stand whole: they must hold what theirs
+    // hold before any start of the first is tried.
+    bool rest = true;
+    for (size_t f = 1; f < tail->size() && rest; ++f) rest = FieldValue(layout.Fields[f], (*tail)[f]).has_value();
+    if (!rest) continue;
+    const std::string whole = tail->front();
+    const size_t shortest = whole.size() > kLongestJoinedField ? whole.size() - kLongestJoinedField : 0;
+    const size_t from = std::max<size_t>(k == 0 ? 1 : 0, shortest);
+    for (size_t p = from; p < whole.size(); ++p) {
+      const std::string_view first = std::string_view(whole).substr(p);
+      if (!IsCharacterStart(whole[p]) || !FieldValue(layout.Fields[0], first)) continue;
+      tail->front() = first;
+      if (RowOf(layout, *tail, 0)) return {HeadingPlace::Refused, true};
+    }
+  }
+  if (mayBeRow && HoldsANumberOfTheRow(layout, fields)) return {HeadingPlace::Refused, false};
+  return {};
+}
+
+// A line without the blank fields that end it (a spreadsheet's padding);
+// `padding` learns how many there were.
+std::string_view WithoutPadding(std::string_view line, size_t* padding) {
+  size_t end = line.size();
+  while (end > 0) {
+    const size_t comma = line.rfind(',', end - 1);
+    if (comma == std::string_view::npos || !IsBlank(line.substr(comma + 1, end - comma - 1))) break;
+    end = comma;
+    ++*padding;
+  }
+  return line.substr(0, end);
+}
+
+// A heading place of a table whose rows stand one a line.
+HeadingCheck CheckHeadingLine(const TableLayout& layout, size_t place, const std::string& line) {
+  size_t padding = 0;
+  const std::vector<std::string> fields = CommaFields(WithoutPadding(line, &padding));
+  const size_t n = layout.Fields.size();
+  // A row in the line ends it: its fields are the line's last n but blank
+  // ones.
+  size_t last = fields.size();
+  while (last > 0 && IsBlank(fields[last - 1])) --last;
+  const size_t firstTail = last > n ? last - n : 0;
+  return CheckHeading(layout, place, fields, firstTail, [&](size_t k) -> std::optional<std::vector<std::string>> {
+    if (k >= last || fields.size() + padding - k < n) return std::nullopt;
+    std::vector<std::string> tail(fields.begin() + static_cast<std::ptrdiff_t>(k),
+                                  fields.begin() + static_cast<std::ptrdiff_t>(std::min(k + n, fields.size())));
+    tail.resize(n);
+    return tail;
+  });
+}
+
+// Counts the lines up to an offset, offsets asked in rising order.
+class LineCounter {
+ public:
+  explicit LineCounter(std::string_view text) : text_(text) {}
+  int LineOf(size_t offset) {
+    for (; pos_ < offset && pos_ < text_.size(); ++pos_) {
+      const char c = text_[pos_];
+      if (c == '\n' || (c == '\r' && (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '\n'))) ++line_;
+    }
+    return line_;
+  }
+
+ private:
+  std::string_view text_;
+  size_t pos_ = 0;
+  int line_ = 1;
+};
+
+// One item of a table read item by item.
+struct Item {
+  std::string Text;
+  int Line = 0;
+  bool BeginsLine = false;
+  bool EndsLine = false;  // a line end (or the end of the file) follows it
+};
+
+// The next item of `in` over `content`.
+Item NextItem(TextReader& in, std::string_view content, LineCounter& lines, bool beginsLine) {
+  Item item;
+  item.Line = lines.LineOf(in.Offset());
+  item.Text = in.InputItem();
+  const size_t end = in.Offset();
+  item.EndsLine = end >= content.size() || content[end - 1] == '\n' || content[end - 1] == '\r';
+  item.BeginsLine = beginsLine;
+  return item;
+}
+
+// Up to `count` items of `content` from `offset` on (the lines a record
+// of `count` items can reach, no more).
+std::vector<Item> ItemsFrom(std::string_view content, size_t offset, size_t count) {
+  size_t end = offset;
+  for (size_t l = 0; l <= count && end < content.size(); ++l) {
+    const size_t next = content.find_first_of("\r\n", end);
+    end = next == std::string_view::npos ? content.size() : next + 1;
+    if (end < content.size() && content[end - 1] == '\r' && content[end] == '\n') ++end;
+  }
+  const std::string_view part = content.substr(offset, end - offset);
+  TextReader in{std::string(part)};
+  LineCounter lines(part);
+  std::vector<Item> items;
+  bool beginsLine = true;
+  while (!in.Eof() && items.size() < count) {
+    items.push_back(NextItem(in, part, lines, beginsLine));
+    beginsLine = items.back().EndsLine;
+  }
+  return items;
+}
+
+// A heading place of a table read item by item: `next` are the items after
+// its line. A record from an item of the line on goes on with those items
+// up to a line end.
+HeadingCheck CheckHeadingItems(const TableLayout& layout, size_t place, const std::string& line,
+                               const std::vector<Item>& next) {
+  // The empty items that end the line are items of a record too, but no
+  // heading: they are counted, not held.
+  size_t empty = 0;
+  const std::vector<std::string> items = LineItems(std::string(WithoutPadding(line, &empty)));
+  const size_t n = layout.Fields.size();
+  const size_t onLine = items.size() + empty;
+  const size_t firstTail = onLine > n ? onLine - n : 0;
+  return CheckHeading(layout, place, items, firstTail, [&](size_t k) -> std::optional<std::vector<std::string>> {
+    std::vector<std::string> record(items.begin() + static_cast<std::ptrdiff_t>(k), items.end());
+    record.resize(onLine - k);
+    const size_t more = n - record.size();
+    if (more > next.size() || (more > 0 && !next[more - 1].EndsLine)) return std::nullopt;
+    for (size_t i = 0; i < more; ++i) record.push_back(next[i].Text);
+    return record;
+  });
+}
+
+// The line (from 1) of the first row out of the ascending order: of two
+// neighbouring rows that do not rise, the first when the rows either side
+// of it rise without it, else the second. 0 when the rows rise.
+int OutOfOrderLine(const TableLayout& layout, const std::vector<TableRow>& rows) {
+  const size_t f = layout.AscendingField;
+  if (f == 0) return 0;
+  for (size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i].Number(f) > rows[i - 1].Number(f)) continue;
+    const bool firstIsOdd =
+        i >= 2 ? rows[i].Number(f) > rows[i - 2].Number(f)
+               : i + 1 < rows.size() && rows[i + 1].Number(f) > rows[i].Number(f);
+    return firstIsOdd ? rows[i - 1].Line : rows[i].Line;
+  }
+  return 0;
+}
+
+// Ends a read: the rows when no line refused the table, else none, and the
+// line that refused it noted when the file holds rows of the table.
+std::vector<TableRow> Taken(std::vector<TableRow> rows, const TableLayout& layout, int refused,
+                            const std::function<bool()>& holdsRows, TableNotes* notes) {
+  if (refused == 0) refused = OutOfOrderLine(layout, rows);
+  if (refused == 0) return rows;
+  if (notes && holdsRows()) notes->SpoiltLine = refused;
+  return {};
+}
+
+}  // namespace
+
+bool TableFieldHolds(const TableField& field, std::string_view text) { return FieldValue(field, text).has_value(); }
+
+std::vector<TableField> FieldRuns(std::initializer_list<FieldRun> runs) {
+  std::vector<TableField> fields;
+  for (const FieldRun& run : runs) fields.insert(fields.end(), run.Count, run.Field);
+  return fields;
+}
+
+std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const TableLayout& layout, size_t maxRows,
+                                TableNotes* notes) {
+  if (layout.Fields.empty()) return {};
+  int refused = 0;
+  bool headingHeldRow = false;
+  size_t first = layout.Headings.size();
+  for (size_t h = 0; h < layout.Headings.size() && h < lines.size(); ++h) {
+    const HeadingCheck c = CheckHeadingLine(layout, h, lines[h]);
+    if (c.Place == HeadingPlace::FirstRow) {
+      first = h;
+      break;
+    }
+    if (c.Place == HeadingPlace::Refused) {
+      refused = static_cast<int>(h) + 1;
+      headingHeldRow = c.HoldsRow;
+      break;
+    }
+  }
+  std::vector<TableRow> rows;
+  for (size_t i = first; refused == 0 && i < lines.size() && rows.size() < maxRows; ++i) {
+    if (IsBlankTableLine(lines[i])) continue;
+    std::optional<TableRow> row = RowOfLine(layout, lines[i], static_cast<int>(i) + 1);
+    if (!row) {
+      refused = static_cast<int>(i) + 1;
+      break;
+    }
+    rows.push_back(std::move(*row));
+  }
+  const bool tookRows = !rows.empty();
+  const auto holdsRows = [&] {
+    if (headingHeldRow || tookRows) return true;
+    for (size_t i = std::min(first, lines.size()); i < lines.size(); ++i) {
+      if (!IsBlankTableLine(lines[i]) && RowOfLine(layout, lines[i], 0)) return true;
+    }
+    return false;
+  };
+  return Taken(std::move(rows), layout, refused, holdsRows, notes);
+}
+
+std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& layout, size_t maxRows,
+                                   TableNotes* notes) {
+  const size_t n = layout.Fields.size();
+  if (n == 0) return {};
+  TextReader in{std::string(content)};
+  int refused = 0;
+  bool headingHeldRow = false;
+  for (size_t h = 0; h < layout.Headings.size() && !in.Eof(); ++h) {
+    const std::string line = in.LineInput();
+    const HeadingCheck c = CheckHeadingItems(layout, h, line, ItemsFrom(content, in.Offset(), n));
+    if (c.Place != HeadingPlace::Heading) {
+      refused = static_cast<int>(h) + 1;
+      headingHeldRow = c.HoldsRow;
+      break;
+    }
+  }
+  const size_t dataStart = in.Offset();
+  LineCounter lines(content);
+  bool beginsLine = true;
+  const auto restOfLine = [&] {
+    const size_t at = in.Offset();
+    return content.substr(at, std::min(content.find_first_of("\r\n", at), content.size()) - at);
+  };
+  std::vector<TableRow> rows;
+  while (refused == 0 && rows.size() < maxRows) {
+    // Blank lines between records, and the blank fields a spreadsheet pads
+    // a line with, are passed over.
+    while (!in.Eof() && IsBlankTableLine(restOfLine())) {
+      in.LineInput();
+      beginsLine = true;
+    }
+    if (in.Eof()) break;
+    std::vector<std::string> texts;
+    int firstLine = 0;
+    int lastLine = 0;
+    for (size_t k = 0; k < n && refused == 0; ++k) {
+      if (in.Eof()) {
+        refused = lastLine;  // cut short
+        break;
+      }
+      Item item = NextItem(in, content, lines, beginsLine);
+      beginsLine = item.EndsLine;
+      if (k == 0) firstLine = item.Line;
+      if (!FieldValue(layout.Fields[k], item.Text)) {
+        // An item beginning a line that its record had to reach for ran
+        // past the line the record's items were on.
+        refused = k > 0 && item.BeginsLine ? lastLine : item.Line;
+        break;
+      }
+      lastLine = item.Line;
+      texts.push_back(std::move(item.Text));
+    }
+    if (refused > 0) break;
+    std::optional<TableRow> row = RowOf(layout, std::move(texts), firstLine);
+    if (!row) {
+      refused = lastLine;
+      break;
+    }
+    rows.push_back(std::move(*row));
+  }
+  // A record standing whole on its lines, from a line's start to a line's
+  // end, is a row of the table.
+  const auto holdsRows = [&] {
+    if (headingHeldRow) return true;
+    for (size_t at = dataStart; at < content.size();) {
+      const size_t end = std::min(content.find_first_of("\r\n", at), content.size());
+      if (!IsBlankTableLine(content.substr(at, end - at))) {
+        const std::vector<Item> items = ItemsFrom(content, at, n);
+        if (items.size() == n && items.back().EndsLine) {
+          std::vector<std::string> texts;
+          for (const Item& item : items) texts.push_back(item.Text);
+          if (RowOf(layout, std::move(texts), 0)) return true;
+        }
+      }
+      at = end + (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n' ? 2 : 1);
+    }
+    return false;
+  };
+  return Taken(std::move(rows), layout, refused, holdsRows, notes);
+}
 
 }  // namespace zel

@@ -1,17 +1,21 @@
-// The fields of the comma-separated data tables as their readers check a
-// row, and the one rule by which a reader whose rows stand one a line takes
-// its lines. A data file names a table row by its place, so a line of the
-// data part that reads as no row (a byte the encoding lacks, a character a
-// stray byte made of the next one, a lost separator, a text where a number
-// belongs, the row of another table) is never passed over: every later row
-// would move into its place. Such a table is refused by name, in one message
-// form for every calculator; a row that reads with a "?" in a text keeps its
-// place and its line is named. Readers whose records run on item by item
-// across lines refuse the whole table at a bad record for the same reason.
+// The fields of the comma-separated data tables and the one rule by which
+// every table reader takes its rows. A data file names a table row by its
+// place, so a line of the data part that reads as no row (a byte the
+// encoding lacks, a character a stray byte made of the next one, a lost
+// separator or line end, a text where a number belongs, the row of another
+// table) is never passed over: every later row would move into its place.
+// Each reader declares its table's layout (TableLayout: its heading lines,
+// known by what they hold; each field of a row by its kind; the order its
+// rows keep), and the reader here alone decides by it which lines are rows.
+// A table with a line that is no row is refused by name, in one message form
+// for every calculator that names the first line that refused it; a row that
+// reads with a "?" in a text that is only shown keeps its place and its line
+// is named.
 #pragma once
 
-#include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +38,9 @@ std::optional<double> TableNumberOrZero(std::string_view field);
 bool IsTableName(std::string_view field);
 
 // Why a table could not be used: no file, a file that cannot be read as the
-// table (an item reader meeting a record of another layout), or a file
+// table (a line that refused it, a file that cannot be decoded), or a file
 // without a single row of the table's layout (a title line alone, or another
-// table whose rows were all passed over).
+// table none of whose lines is a row).
 enum class TableProblem { Missing, Unreadable, Empty };
 
 // How a calculator speaks of one of its tables in its messages: the kind of
@@ -48,8 +52,10 @@ struct TableNaming {
 };
 
 // The message naming the file: "<kind>（<name>）が見つかりません．",
-// "<kind>（<name>）が読み込めません．" or "<kind>（<name>）に<row>がありません．".
-std::string TableProblemText(const TableNaming& naming, std::string_view name, TableProblem problem);
+// "<kind>（<name>）が読み込めません．" or "<kind>（<name>）に<row>がありません．";
+// a file unreadable at a known line (from 1) names it:
+// "<kind>（<name>）の<line>行目が読み込めません．".
+std::string TableProblemText(const TableNaming& naming, std::string_view name, TableProblem problem, int line = 0);
 
 // A row that read data name and the table at hand does not hold (a
 // colleague's file, a renamed or shortened table), and what the window took
@@ -113,29 +119,22 @@ struct TableNotes {
   // The lines (from 1, ascending) that held a byte that is no character of
   // the table's encoding (DecodeTableText).
   std::vector<int> BadLines;
-  // The first line (from 1) of the data part that read as no row, in a table
-  // whose other lines are rows: it refused the table. 0 when none did; a
-  // table none of whose lines is a row (another table under the name, a
-  // heading alone) is one without rows.
+  // The first line (from 1) that refused a table holding rows of its layout:
+  // a line that reads as no row, a heading's place holding a row. 0 when
+  // none did; a table none of whose lines is a row (another table under the
+  // name, a heading alone) is one without rows.
   int SpoiltLine = 0;
 };
 // Why a table left without a row is not used: a line that read as no row
 // refused it or it held an unreadable byte (Unreadable), or it has no row of
 // the table's layout (Empty).
 TableProblem EmptyTableProblem(const TableNotes& notes);
-
-// For a reader whose records run on item by item across lines: the record
-// that began at byte `recordStart` of `content` read as no row, so nothing
-// after it can be told apart. When some line of the data part, from line `first`, reads
-// as a row on its own (`isRow` of its comma items, as such a reader reads
-// them: quoted items less their quotes), the table is one of rows spoilt at that
-// record, whose line `notes` (when given) take as SpoiltLine; otherwise it is
-// another table under the name, without rows.
-void NoteRefusedRecord(std::string_view content, int first, size_t recordStart,
-                       const std::function<bool(const std::vector<std::string>& items)>& isRow, TableNotes* notes);
+// The message of a table read that left no row (EmptyTableProblem), naming
+// the line that refused it when one did. Every reader's window says it so.
+std::string TableProblemText(const TableNaming& naming, std::string_view name, const TableNotes& notes);
 
 // True for a line without data: blanks, tabs and commas alone (a spreadsheet
-// saves an empty row as commas). Every line-per-row reader passes over it.
+// saves an empty row as commas). Every reader passes over it.
 bool IsBlankTableLine(std::string_view line);
 
 // Reads the table file at `path` (nothing: no such file) and parses it with
@@ -162,29 +161,144 @@ auto ReadTableWith(const std::optional<std::string>& path, TableNotes* notes, Pa
   return table;
 }
 
-// The rows of a table whose rows stand one a line: the lines from `first`
-// on (from 0; those before it are the table's headings), up to `maxRows`
-// rows. `rowOf(line)` gives the row a line reads as, or nothing. A blank
-// line is passed over; any other line that reads as no row refuses the
-// table: no row at all, and `notes`, when given, learns the line when the
-// table's other lines are rows (TableNotes::SpoiltLine).
-template <typename RowOf>
-auto TableRows(const std::vector<std::string>& lines, size_t first, size_t maxRows, RowOf rowOf,
-               TableNotes* notes = nullptr) {
-  using Row = typename decltype(rowOf(lines.front()))::value_type;
-  std::vector<Row> rows;
-  for (size_t i = first; i < lines.size() && rows.size() < maxRows; ++i) {
-    if (IsBlankTableLine(lines[i])) continue;
-    auto row = rowOf(lines[i]);
-    if (!row) {
-      const bool hasRows = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end(),
-                                       [&](const std::string& line) { return !IsBlankTableLine(line) && rowOf(line); });
-      if (notes && hasRows) notes->SpoiltLine = static_cast<int>(i + 1);
-      return std::vector<Row>{};
-    }
-    rows.push_back(std::move(*row));
+// ---- the row rule -------------------------------------------------------
+
+// What one field of a row holds. Blanks around a number are allowed; a text
+// that chooses (Choice, MarkedNumber) must stand exactly as known, since the
+// calculation compares it as it stands.
+enum class FieldKind {
+  Text,           // any text, empty too: shown, never compared or computed with
+  Label,          // a text that is not empty, a number too (a chain number)
+  Name,           // a text that is neither empty nor a number (IsTableName)
+  Number,         // a number (TableNumber)
+  NumberOrEmpty,  // a number, or nothing, which reads as 0
+  Choice,         // exactly one of the known texts ("調質歯車", "表面硬化歯車")
+  MarkedNumber,   // a number with one of the known marks right after it ("13T")
+};
+
+// A mark that follows a number ("T" of "13T") and what the number is then.
+struct NumberMark {
+  std::string_view Text;
+  bool Whole = false;  // a whole number (a count of teeth)
+  double Below = std::numeric_limits<double>::infinity();
+};
+
+struct TableField {
+  FieldKind Kind = FieldKind::Text;
+  // A number lies above Above and below Below (the number of a number
+  // field, the 0 of an empty one, the number before a mark).
+  double Above = -std::numeric_limits<double>::infinity();
+  double Below = std::numeric_limits<double>::infinity();
+  std::vector<std::string_view> Known;  // Choice: the texts it may hold
+  std::vector<NumberMark> Marks;        // MarkedNumber: the marks it may carry
+
+  static TableField Text() { return Of(FieldKind::Text); }
+  static TableField Label() { return Of(FieldKind::Label); }
+  static TableField Name() { return Of(FieldKind::Name); }
+  static TableField Number(double above = -std::numeric_limits<double>::infinity(),
+                           double below = std::numeric_limits<double>::infinity()) {
+    return Of(FieldKind::Number, above, below);
   }
-  return rows;
-}
+  static TableField NumberOrEmpty(double above = -std::numeric_limits<double>::infinity(),
+                                  double below = std::numeric_limits<double>::infinity()) {
+    return Of(FieldKind::NumberOrEmpty, above, below);
+  }
+  static TableField Choice(std::vector<std::string_view> known) {
+    TableField f = Of(FieldKind::Choice);
+    f.Known = std::move(known);
+    return f;
+  }
+  static TableField Marked(std::vector<NumberMark> marks, double above) {
+    TableField f = Of(FieldKind::MarkedNumber, above);
+    f.Marks = std::move(marks);
+    return f;
+  }
+
+ private:
+  static TableField Of(FieldKind kind, double above = -std::numeric_limits<double>::infinity(),
+                       double below = std::numeric_limits<double>::infinity()) {
+    TableField f;
+    f.Kind = kind;
+    f.Above = above;
+    f.Below = below;
+    return f;
+  }
+};
+
+// True when `text` is what `field` may hold.
+bool TableFieldHolds(const TableField& field, std::string_view text);
+
+// One row as the rule took it: the line it begins on (from 1), its fields
+// as they stand, and the number of each number field (0 for an empty one
+// and for a text).
+struct TableRow {
+  int Line = 0;
+  std::vector<std::string> Fields;
+  std::vector<double> Numbers;
+  // Field `field`, from 1.
+  const std::string& Text(size_t field) const { return Fields[field - 1]; }
+  double Number(size_t field) const { return Numbers[field - 1]; }
+};
+
+// A table's layout, as its reader declares it.
+//
+// Headings: the heading lines at the top of the file, each known by the
+// texts it may hold (those of the shipped tables of the reader; fields
+// compared without the blanks around them, trailing empty fields apart).
+// A line in a heading's place is the heading when it is one of them; else
+// it is refused when it holds a row, or a row's fields after a heading's
+// (a line end lost after the heading: from some character on, the rest of
+// the line, and for a table read item by item the items after it up to a
+// line end, read as a row); any other line there is a heading of another
+// text (an older table's, a user's own) and is passed over. The first
+// heading of a table whose rows stand one a line may be a row
+// (HeadingMayBeRow): it is then taken as the first row when it reads as one,
+// and is no heading when it holds a number where the row holds one.
+//
+// Fields: a row of a table whose rows stand one a line holds exactly these
+// fields, split at every comma as they stand; empty fields after them (a
+// spreadsheet's padding) are passed over, and a row with a field missing or
+// one more is no row. A table read item by item reads its records item by
+// item (commas and line ends alike separate them, a quoted item stands
+// without its quotes), so a record may run over several lines.
+struct TableLayout {
+  std::vector<std::vector<std::string_view>> Headings = {};
+  bool HeadingMayBeRow = false;
+  std::vector<TableField> Fields = {};
+  // The field (from 1) whose numbers rise from row to row, 0 for none.
+  size_t AscendingField = 0;
+  // What ties the fields of one row together besides their kinds (empty:
+  // nothing); a row it fails is no row.
+  std::function<bool(const TableRow&)> RowRule = {};
+};
+
+// A run of like fields of a layout (fifteen dimensions, 25 deviations), and
+// the fields of runs in their order.
+struct FieldRun {
+  TableField Field;
+  size_t Count = 1;
+};
+std::vector<TableField> FieldRuns(std::initializer_list<FieldRun> runs);
+
+// The rows of a table whose rows stand one a line, from its lines, at most
+// `maxRows` (the lines after the last row taken are not read). A blank line
+// is passed over. Any other line that is no row refuses the table: no row
+// at all, and `notes`, when given, learn the line that refused it
+// (TableNotes::SpoiltLine) when the file holds rows of the table; a file
+// that holds none is another table under the name, or a heading alone. A
+// table whose AscendingField does not rise is refused at the first line out
+// of order (the one above the line after it when that line follows on from
+// the one before it).
+std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const TableLayout& layout, size_t maxRows,
+                                TableNotes* notes = nullptr);
+
+// The same for a table whose records run on item by item, from its decoded
+// content. Blank lines between records are passed over. A record that is
+// no row refuses the table at the line of its first item that is not what
+// its field holds, or at the line before when that item begins a line (the
+// record ran past the line its items were on); a record the file cuts short,
+// or one the layout's RowRule refuses, at the line of its last item.
+std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& layout, size_t maxRows,
+                                   TableNotes* notes = nullptr);
 
 }  // namespace zel

@@ -98,8 +98,11 @@ bool Belt1::Form_Load(const std::string& commandLine) {
   const bool read = ReadBeltKinds(st_.StartUp.WorkPath, Model, &notes);
   SayTableBadLines(kBeltTableNaming, kBeltTableName, notes.BadLines);
   if (!read) {
-    platform().MsgBox("ベルトデータファイル（BELT.CSV）が見つからないかデータが不正です．", vbCritical,
-                      kBeltTableNaming.Title);
+    // A table refused at a line names it; a missing file or one without a
+    // kind keeps the classic words.
+    platform().MsgBox(notes.SpoiltLine > 0 ? TableProblemText(kBeltTableNaming, kBeltTableName, notes)
+                                           : "ベルトデータファイル（BELT.CSV）が見つからないかデータが不正です．",
+                      vbCritical, kBeltTableNaming.Title);
     DataChanged = 0;
     Ended = true;
     return false;

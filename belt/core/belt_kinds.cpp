@@ -90,43 +90,25 @@ std::string ToFullWidth(std::string_view utf8) {
 
 namespace {
 
-struct BeltKindRow {
-  std::string Name;
-  double Pitch = 0;
-  double Corr = 0;
-};
-
-// A kind is a name, a pitch above 0 and a correction, and nothing more: a
-// line with a number as its name, a text or nothing where a number belongs,
-// or more fields (a heading, another table's row) is none. SplitFields
-// leaves what follows the third field in `line`.
-std::optional<BeltKindRow> BeltKindOf(std::string line) {
-  const std::vector<std::string> f = SplitFields(line, ",", 3);
-  const std::optional<double> pitch = TableNumber(f[2]);
-  const std::optional<double> corr = TableNumber(f[3]);
-  const bool more = line.find_first_not_of(", \t") != std::string::npos;
-  if (!IsTableName(f[1]) || !pitch || !(*pitch > 0) || !corr || more) return std::nullopt;
-  return BeltKindRow{f[1], *pitch, *corr};
+// A kind is a name, a pitch above 0 and a correction. The classic reader
+// took a table without its heading line as well: the first line is a kind
+// when it reads as one.
+const TableLayout& BeltLayout() {
+  static const TableLayout layout{.Headings = {{"名称,ピッチ(mm),補正値(mm)"}},
+                                  .HeadingMayBeRow = true,
+                                  .Fields = {TableField::Name(), TableField::Number(0), TableField::Number()}};
+  return layout;
 }
 
 }  // namespace
 
 void ParseBeltKinds(std::string_view content, BeltModel& m, TableNotes* notes) {
-  const std::vector<std::string> lines = SplitLines(content);
-  // The heading is the first line when it is no kind and, as the classic
-  // reader told a heading, gives no pitch above 0; a first line that does
-  // ("XL?5.08,1.524") is a kind a byte spoilt.
-  size_t first = 0;
-  if (!lines.empty() && !BeltKindOf(lines[0])) {
-    std::string heading = lines[0];
-    if (!(Val(SplitFields(heading, ",", 3)[2]) > 0)) first = 1;
-  }
-  const std::vector<BeltKindRow> kinds = TableRows(lines, first, kBeltKindMax, BeltKindOf, notes);
+  const std::vector<TableRow> kinds = TableRows(SplitLines(content), BeltLayout(), kBeltKindMax, notes);
   size_t k = 0;
   for (; k < kinds.size(); ++k) {
-    m.BeltKindName[k] = ToFullWidth(kinds[k].Name);
-    m.BeltKindPitch[k] = kinds[k].Pitch;
-    m.BeltKindCorr[k] = kinds[k].Corr;
+    m.BeltKindName[k] = ToFullWidth(kinds[k].Text(1));
+    m.BeltKindPitch[k] = kinds[k].Number(2);
+    m.BeltKindCorr[k] = kinds[k].Number(3);
   }
   m.BeltKindName[k] = kFlatBeltName;
   m.BeltKindPitch[k] = 0;

@@ -1,7 +1,7 @@
 // The belt kind table BELT.CSV (work folder; lines of name, pitch in mm and
 // back-pulley correction in mm) and the full-width form its names are listed
-// in. A heading line is skipped; at most 100 kinds are taken and the flat
-// belt "平ベルト" follows them.
+// in. A heading line is passed over; at most 100 kinds are taken and the
+// flat belt "平ベルト" follows them.
 #pragma once
 
 #include <optional>
@@ -20,13 +20,15 @@ inline constexpr TableNaming kBeltTableNaming{"ベルトデータファイル", 
 
 // Fills the model's kinds from the decoded table text; BeltKindCount is the
 // number of kinds taken (0 when none), which is also the flat belt's index.
-// A line is a kind when it holds a name that is a text, a pitch that is a
-// number above 0 and a correction that is a number, and nothing more (empty
-// fields after them aside). The rows of the other tables are no kinds: the
-// chain table's name its chain number, the density table's rows no
-// correction. The first line is a heading when it is no kind and gives no
-// pitch above 0; any other line that is no kind refuses the table (no kind,
-// TableRows), since a data file names its kind by its place in the list.
+// A kind is three fields, by the row rule (TableRows): a name that is a
+// text, a pitch that is a number above 0 and a correction that is a number.
+// The rows of the other tables are no kinds: the chain table's name its
+// chain number, the density table's rows no correction. The first line is
+// the heading unless it reads as a kind (a table without a heading), and a
+// first line that gives a pitch or a correction but reads as no kind
+// ("XL?5.08,1.524") is a kind a byte spoilt; any line that is no kind
+// refuses the table (no kind), since a data file names its kind by its
+// place in the list.
 void ParseBeltKinds(std::string_view content, BeltModel& m, TableNotes* notes = nullptr);
 
 // The kind index a record stores means the same whatever the table's

@@ -28,19 +28,24 @@ std::optional<CamCurveShape> CurveOfIndex(int index, const UserCurves& curves) {
   return std::nullopt;
 }
 
-UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves) {
+UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves, int* brokenLine) {
   UserCurves list;
   TextReader in{std::string(content)};
   UserCurveRead outcome = UserCurveRead::Read;
-  while (!in.Eof()) {
-    // Any record after twenty kept ones is one too many.
-    if (list.UserCurveCount >= kMaxUserCurves) {
-      outcome = UserCurveRead::Broken;
+  if (brokenLine) *brokenLine = 0;
+  for (;;) {
+    CamCurveRecord record;
+    const size_t start = in.Offset();
+    const CamRecordRead read = ReadCamCurveFileRecord(in, content, record, brokenLine);
+    if (read == CamRecordRead::End) break;
+    if (read == CamRecordRead::Broken) {
+      outcome = UserCurveRead::Broken;  // cut off, or a breakpoint that is no number
       break;
     }
-    CamCurveRecord record;
-    if (ReadCamCurveRecord(in, record) != CamRecordRead::Read) {
-      outcome = UserCurveRead::Broken;  // cut off, or a breakpoint that is no number
+    // Any record after twenty kept ones is one too many.
+    if (list.UserCurveCount >= kMaxUserCurves) {
+      if (brokenLine) *brokenLine = LineOfOffset(content, content.find_first_not_of(" \t\r\n", start));
+      outcome = UserCurveRead::Broken;
       break;
     }
     if (record.Shape.T[5] == 0) continue;  // an empty row of the editor
@@ -55,7 +60,9 @@ UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves) {
   return outcome;
 }
 
-UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, std::vector<int>* badLines) {
+UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, std::vector<int>* badLines,
+                             int* brokenLine) {
+  if (brokenLine) *brokenLine = 0;
   const auto path = FindFile(folder, kUserCurveFile);
   if (!path) return UserCurveRead::Missing;
   const auto content = ReadCamCurveFile(*path, badLines);
@@ -63,15 +70,16 @@ UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, std:
     curves = UserCurves{};
     return UserCurveRead::Broken;
   }
-  return ParseUserCurves(*content, curves);
+  return ParseUserCurves(*content, curves, brokenLine);
 }
 
 std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
                                                 const std::string& workPath, int restrictedUser,
                                                 UserCurves& curves) {
-  // A file refused for a line a stray byte spoilt names that line too.
-  const auto broken = [](bool ends, const std::vector<int>& lines) {
-    std::string text = TableProblemText(kCamCurveFileNaming, kUserCurveFile, TableProblem::Unreadable);
+  // A file refused names the line it broke on, and a line a stray byte
+  // spoilt too.
+  const auto broken = [](bool ends, const std::vector<int>& lines, int brokenLine) {
+    std::string text = TableProblemText(kCamCurveFileNaming, kUserCurveFile, TableProblem::Unreadable, brokenLine);
     if (!lines.empty()) text += "\r\n" + TableBadLineText(kCamCurveFileNaming, kUserCurveFile, lines);
     return StartUpMessage{kCamCurveFileNaming.Title, text, ends};
   };
@@ -81,15 +89,17 @@ std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
                           TableBadLineText(kCamCurveFileNaming, kUserCurveFile, lines), false};
   };
   std::vector<int> badLines;
+  int brokenLine = 0;
   // A broken file keeps its good records.
-  const UserCurveRead fromProgramFolder = LoadUserCurves(appPath, curves, &badLines);
+  const UserCurveRead fromProgramFolder = LoadUserCurves(appPath, curves, &badLines, &brokenLine);
   if (restrictedUser == -1 && !workPath.empty() && workPath != appPath) {
     std::vector<int> workBadLines;
-    const UserCurveRead fromWorkFolder = LoadUserCurves(workPath, curves, &workBadLines);
-    if (fromWorkFolder == UserCurveRead::Broken) return broken(true, workBadLines);
+    int workBrokenLine = 0;
+    const UserCurveRead fromWorkFolder = LoadUserCurves(workPath, curves, &workBadLines, &workBrokenLine);
+    if (fromWorkFolder == UserCurveRead::Broken) return broken(true, workBadLines, workBrokenLine);
     if (fromWorkFolder == UserCurveRead::Read) return badLineMessage(workBadLines);
   }
-  if (fromProgramFolder == UserCurveRead::Broken) return broken(false, badLines);
+  if (fromProgramFolder == UserCurveRead::Broken) return broken(false, badLines, brokenLine);
   return badLineMessage(badLines);
 }
 

@@ -44,16 +44,21 @@ enum class UserCurveRead {
 };
 
 // Reads the decoded content of a curve file into `curves` (replacing it).
-UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves);
+// Blank lines between records and after the last are passed over.
+// `brokenLine`, when given, learns the line a Broken file broke on (0 when
+// it is not Broken, or could not be decoded).
+UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves, int* brokenLine = nullptr);
 // Reads `folder` (ending in "/") & "CamCurve1.dat". `badLines`, when given,
-// receives the lines DecodeTableText names.
-UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, std::vector<int>* badLines = nullptr);
+// receives the lines DecodeTableText names; `brokenLine` as ParseUserCurves.
+UserCurveRead LoadUserCurves(const std::string& folder, UserCurves& curves, std::vector<int>* badLines = nullptr,
+                             int* brokenLine = nullptr);
 
 // The user curves at start-up: the program folder's file (a broken one keeps
 // its good records), then, when the start-up moved to another work folder,
 // that folder's file in place of it. A file that cannot be read whole (cut
-// short, or a table of another layout under its name) is named in a message,
-// with the lines that held a byte that is no character: in the work folder
+// short, or a table of another layout under its name) is named in a message
+// with the line it broke on and the lines that held a byte that is no
+// character: in the work folder
 // it ends the program; in the program folder, whose curves are then the
 // list, its good records serve and the start goes on.
 // Else a line of the file taken that held a byte that is no character is

@@ -377,12 +377,13 @@ bool CamCurve1::Form_Load(const std::string& argument) {
     Ended = true;
     return false;
   }
-  if (ReadCamCurveRows(*content, RecordBuffer) < kCamCurveRows) {
+  int brokenLine = 0;
+  if (ReadCamCurveRows(*content, RecordBuffer, &brokenLine) < kCamCurveRows) {
     // Cut short, or a file of another layout under its name: the rows read
     // are shown, and a registration writes the file anew.
     const TableNaming& naming = kCamCurveFileNaming;
-    platform().MsgBox(TableProblemText(naming, kCamCurveFileName, TableProblem::Unreadable), vbExclamation,
-                      naming.Title);
+    platform().MsgBox(TableProblemText(naming, kCamCurveFileName, TableProblem::Unreadable, brokenLine),
+                      vbExclamation, naming.Title);
   }
   SayTableBadLines(kCamCurveFileNaming, kCamCurveFileName, badLines);
   for (int i = 0; i < kRows; ++i) FillRow(i, cam_curve::TextsOfCurve(RecordBuffer[static_cast<size_t>(i)]));

@@ -98,7 +98,7 @@ bool Chain1::Form_Load(const std::string& commandLine) {
   // reads as no row does too, but is said.
   const auto sayTable = [](const TableNaming& naming, const char* file, bool empty, const TableNotes& notes) {
     SayTableBadLines(naming, file, notes.BadLines);
-    if (empty) platform().MsgBox(TableProblemText(naming, file, EmptyTableProblem(notes)), vbExclamation, naming.Title);
+    if (empty) platform().MsgBox(TableProblemText(naming, file, notes), vbExclamation, naming.Title);
   };
   TableNotes notes;
   const std::optional<ChainTable> chains = ReadChainTable(st_.StartUp.WorkPath, &notes);

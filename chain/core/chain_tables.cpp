@@ -1,8 +1,7 @@
 #include "chain/core/chain_tables.h"
 
-#include <cmath>
+#include <limits>
 
-#include "chain/core/chain_tension.h"
 #include "common/files.h"
 #include "common/table_fields.h"
 #include "common/text_helpers.h"
@@ -12,49 +11,65 @@ namespace zel {
 
 namespace {
 
-// The chain of one line: fields 2 to 17 numbers (the pitch above 0), the
-// fatigue limit and the speed numbers or empty, nothing after field 20 but
-// empty fields. Nothing for a line of another layout (a title, a short line,
-// a text where a value belongs, two rows run together).
-std::optional<ChainRow> ChainRowOf(std::string text) {
-  const std::vector<std::string> f = SplitFields(text, ",", kChainTableFields);
-  if (TrimBlanks(f[1]).empty() || text.find_first_not_of(", \t") != std::string::npos) return std::nullopt;
-  std::array<double, kChainTableFields + 1> v{};
-  for (size_t k = 2; k <= 19; ++k) {
-    const std::optional<double> n = k <= 17 ? TableNumber(f[k]) : TableNumberOrZero(f[k]);
-    if (!n) return std::nullopt;
-    v[k] = *n;
-  }
-  if (!(v[2] > 0)) return std::nullopt;
-  ChainRow row;
-  row.Name = f[1];
-  row.Pitch = v[2];
-  for (int d = 1; d <= kChainDimCount; ++d) row.Dims[static_cast<size_t>(d)] = v[static_cast<size_t>(d + 2)];
-  row.BreakLoad = v[17];
-  row.FatigueLimit = v[18];
-  // The speed is a 16-bit whole number: a field beyond its range reads 0.
-  row.MaxSpeed = ParseWholeText(f[19]).value_or(0);
-  return row;
+// CHAIN.CSV: a chain number (compared with the single-strand chain's), the
+// pitch above 0, 14 dimensions and the breaking load, the fatigue limit and
+// the largest speed (0 when not given), and the ISO designation, shown
+// nowhere.
+const TableLayout& ChainLayout() {
+  static const TableLayout layout{
+      .Headings = {{"呼び番号,ピッチ,ローラ外径,内リンク内幅,内リンク外幅,外リンク内幅,ピン径,ピン長さ,多列ピッチ,予備,"
+                    "プレート高さ,中間プレート高さ,オフセットリンク寸法,予備,予備,予備,破断荷重,疲れ限度,"
+                    "最大動力伝達回転数,ISO呼び番号"},
+                   {"ISO,p(mm),d1(mm),b1(mm),b2(mm),b3(mm),d2(mm),b4(mm),pt(mm),,h2(mm),h3(mm),(mm),,,,Fb(kN),Ft(kN),"
+                    "Nmax(rpm),"}},
+      .Fields = FieldRuns({{TableField::Label()},
+                           {TableField::Number(0)},
+                           {TableField::Number(), 15},
+                           {TableField::NumberOrEmpty(), 2},
+                           {TableField::Text()}}),
+  };
+  return layout;
 }
 
-// The tensioner of one line: its name, a size with its mark (IsTensionerName)
-// that gives a tensioner size. A name of another form (a chain number, a wire
-// diameter, "M6", "13５" whose last digit a stray byte made) is none.
-std::optional<std::string> TensionerOf(std::string text) {
-  std::string name = SplitFields(text, ",", kChainTableFields)[1];
-  const double size = TensionerSizeOf(name, 1, 0).Rt;
-  if (!IsTensionerName(name) || !(size > 0) || !std::isfinite(size)) return std::nullopt;
-  return name;
+// CHAIN_T.CSV: one tensioner a line, its name the size the tensioning reads
+// from it: a sprocket's count of teeth and "T" (a count the tensioning holds
+// as a 16-bit whole number), or an idler's outside diameter and "φ".
+const TableLayout& TensionerLayout() {
+  static const TableLayout layout{.Headings = {{"張りタイプ名称（末尾Tはスプロケット歯数、その他はアイドラ外径）"}},
+                                  .Fields = {TensionerNameField()}};
+  return layout;
+}
+
+ChainRow ChainRowOf(const TableRow& r) {
+  ChainRow row;
+  row.Name = r.Text(1);
+  row.Pitch = r.Number(2);
+  for (size_t d = 1; d <= kChainDimCount; ++d) row.Dims[d] = r.Number(d + 2);
+  row.BreakLoad = r.Number(17);
+  row.FatigueLimit = r.Number(18);
+  // The speed is a 16-bit whole number: a field beyond its range reads 0.
+  row.MaxSpeed = ParseWholeText(r.Text(19)).value_or(0);
+  return row;
 }
 
 }  // namespace
 
+const TableField& TensionerNameField() {
+  static const TableField field =
+      TableField::Marked({{"T", true, 32768}, {"φ", false, std::numeric_limits<double>::infinity()}}, 0);
+  return field;
+}
+
 ChainTable ParseChainTable(const std::vector<std::string>& lines, TableNotes* notes) {
-  return TableRows(lines, 2, kChainTableMaxRows, ChainRowOf, notes);
+  ChainTable table;
+  for (const TableRow& r : TableRows(lines, ChainLayout(), kChainTableMaxRows, notes)) table.push_back(ChainRowOf(r));
+  return table;
 }
 
 TensionerTable ParseTensionerTable(const std::vector<std::string>& lines, TableNotes* notes) {
-  return TableRows(lines, 1, kChainTableMaxRows, TensionerOf, notes);
+  TensionerTable table;
+  for (const TableRow& r : TableRows(lines, TensionerLayout(), kChainTableMaxRows, notes)) table.push_back(r.Text(1));
+  return table;
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // start: CHAIN.CSV (two title lines, then one chain a line in 20 fields:
 // chain number, pitch, 14 dimensions, breaking load, fatigue limit, maximum
 // power-transmitting speed, one unused field) and CHAIN_T.CSV (a title line,
-// then one tensioner a line, its name in field 1). At most 50 rows of each
+// then one tensioner a line, its name alone). At most 50 rows of each
 // are loaded: the rest of the program relies on that bound.
 #pragma once
 
@@ -36,18 +36,22 @@ struct ChainRow {
 using ChainTable = std::vector<ChainRow>;
 using TensionerTable = std::vector<std::string>;
 
-// The rows of the lines of CHAIN.CSV: the two title lines skipped, rows
-// after the 50th left out. A line is a chain only when fields 2 to 17 hold
-// numbers (the pitch above 0), fields 18 and 19 numbers or nothing and no
-// field after the 20th holds anything; any
-// other line but a blank one (short, a text where a value belongs, the row
-// of another table) refuses the table (no row, TableRows).
+// The rows of the lines of CHAIN.CSV, by the row rule (TableRows): after the
+// two title lines, rows after the 50th left out. A chain is 20 fields: a
+// chain number, fields 2 to 17 numbers (the pitch above 0), fields 18 and 19
+// numbers or nothing and field 20 any text; any other line but a blank one
+// (a field missing or one more, a text where a value belongs, the row of
+// another table) refuses the table.
 ChainTable ParseChainTable(const std::vector<std::string>& lines, TableNotes* notes = nullptr);
-// The names of the lines of CHAIN_T.CSV: the title line skipped, rows after
-// the 50th left out; a line whose name is no size with its mark
-// (IsTensionerName) or gives no tensioner size refuses the table, as a data
-// file names its tensioning by its place in the list.
+// The names of the lines of CHAIN_T.CSV, by the row rule: after the title
+// line, rows after the 50th left out; a line whose name is not what
+// TensionerNameField holds refuses the table, as a data file names its
+// tensioning by its place in the list.
 TensionerTable ParseTensionerTable(const std::vector<std::string>& lines, TableNotes* notes = nullptr);
+// A tensioner's name: a whole number of teeth from 1 to 32767 and "T" (a
+// sprocket), or a number above 0 and "φ" (an idler of that outside
+// diameter), nothing before or after them but blanks before the number.
+const TableField& TensionerNameField();
 
 // How the chain calculator names its tables in a message.
 inline constexpr TableNaming kChainTableNaming{"チェーンデータファイル", "チェーン", "チェーンデータファイルチェック"};

@@ -4,7 +4,6 @@
 
 #include "chain/core/chain_text.h"
 #include "common/format.h"
-#include "common/table_fields.h"
 #include "common/geometry.h"
 
 namespace zel {
@@ -106,17 +105,6 @@ TensionerSize TensionerSizeOf(const std::string& name, double pitch, double chai
     }
   }
   return t;
-}
-
-bool IsTensionerName(const std::string& name) {
-  const std::string size = WithoutLastCharacter(name);
-  const std::optional<double> number = TableNumber(size);
-  // A full-width digit is a digit, no mark: "13５" is a number, not 13 and a
-  // mark (CP932 pairs a stray byte with the "T" of "13T" into it).
-  const std::string_view mark = std::string_view(name).substr(size.size());
-  const bool wideDigit = mark.size() == 3 && mark.substr(0, 2) == "\xEF\xBC" &&
-                         static_cast<unsigned char>(mark[2]) >= 0x90 && static_cast<unsigned char>(mark[2]) <= 0x99;
-  return number && *number > 0 && !TableNumber(name) && !wideDigit;
 }
 
 TensionerResult PlaceTensioner(const TensionInputs& in, const std::string& name, bool reverse) {

@@ -60,10 +60,6 @@ struct TensionerSize {
   int Teeth = 0;
 };
 TensionerSize TensionerSizeOf(const std::string& name, double pitch, double chainDim11);
-// True when `name` has that form: a number above 0 and one mark after it
-// that is no part of the number ("13T", "30φ"; not "25", "1.2", "13５" or
-// "M6").
-bool IsTensionerName(const std::string& name);
 
 enum class TensionerOutcome {
   NoSize,   // the name gives no size: nothing changes, no message

@@ -279,9 +279,9 @@ bool Hameai::Form_Load() {
 
 bool Hameai::LoadTable(const char* name, fits::ToleranceTable& table, QComboBox* list, const std::string& remembered) {
   fits::TableLoad load = fits::LoadToleranceTable(st_.StartUp.WorkPath, name);
-  SayTableBadLines(fits::kToleranceTableNaming, name, load.BadLines);
+  SayTableBadLines(fits::kToleranceTableNaming, name, load.Notes.BadLines);
   if (!load.Table) {
-    platform().MsgBox(fits::TableProblemText(name, load.Problem), vbCritical, fits::kTableProblemTitle);
+    platform().MsgBox(fits::TableProblemText(name, load), vbCritical, fits::kTableProblemTitle);
     return false;
   }
   table = std::move(*load.Table);

@@ -12,40 +12,47 @@ namespace zel::fits {
 
 namespace {
 
-// A deviation item: a number that a float holds, or empty (0).
-std::optional<float> DeviationItem(const std::string& item) {
-  const std::optional<double> v = TableNumberOrZero(item);
-  if (!v || !(std::fabs(*v) <= std::numeric_limits<float>::max())) return std::nullopt;
-  return static_cast<float>(*v);
+// A deviation: a number a float holds, or nothing (0).
+TableField DeviationField() {
+  const double beyond = std::nextafter(static_cast<double>(std::numeric_limits<float>::max()), HUGE_VAL);
+  return TableField::NumberOrEmpty(-beyond, beyond);
 }
 
-// One record of 54 items. Nothing when the file ends inside it; `bad` is
-// set when it has not the layout of a tolerance class.
-std::optional<ToleranceClass> ReadRecord(TextReader& in, bool& bad) {
-  try {
-    ToleranceClass c;
-    bool numbers = true;
-    auto deviations = [&](std::array<float, kSizeRanges + 1>& into) {
-      for (int r = 1; r <= kSizeRanges; ++r) {
-        const std::optional<float> v = DeviationItem(in.InputItem());
-        numbers = numbers && v.has_value();
-        into[static_cast<size_t>(r)] = v.value_or(0.0f);
-      }
-    };
-    c.ClassName = in.InputItem();
-    c.UpperPrefix = in.InputItem();
-    deviations(c.UpperDev);
-    in.InputItem();  // the second line's first item carries nothing
-    c.LowerPrefix = in.InputItem();
-    deviations(c.LowerDev);
-    bad = !numbers || !RecordHasClassLayout(c);
-    return c;
-  } catch (const TextReadError&) {
-    return std::nullopt;
-  }
+// One class: its designation, the prefix and the 25 upper deviations, an
+// item carrying nothing, the prefix and the 25 lower deviations.
+const TableLayout& ClassLayout() {
+  constexpr std::string_view kRanges =
+      ",前置,0をこえ3以下,3をこえ6以下,6をこえ10以下,10をこえ14以下,14をこえ18以下,18をこえ24以下,24をこえ30以下,"
+      "30をこえ40以下,40をこえ50以下,50をこえ65以下,65をこえ80以下,80をこえ100以下,100をこえ120以下,"
+      "120をこえ140以下,140をこえ160以下,160をこえ180以下,180をこえ200以下,200をこえ225以下,225をこえ250以下,"
+      "250をこえ280以下,280をこえ315以下,315をこえ355以下,355をこえ400以下,400をこえ450以下,450をこえ500以下";
+  static const std::string shafts = "軸の公差域クラス" + std::string(kRanges);
+  static const std::string holes = "穴の公差域クラス" + std::string(kRanges);
+  static const TableLayout layout{
+      .Headings = {{shafts, holes}},
+      .Fields = FieldRuns({{TableField::Name()},
+                           {TableField::Text()},
+                           {DeviationField(), kSizeRanges},
+                           {TableField::Text(), 2},
+                           {DeviationField(), kSizeRanges}}),
+      .RowRule = [](const TableRow& row) { return RecordHasClassLayout(ClassOf(row)); },
+  };
+  return layout;
 }
 
 }  // namespace
+
+ToleranceClass ClassOf(const TableRow& row) {
+  ToleranceClass c;
+  c.ClassName = row.Text(1);
+  c.UpperPrefix = row.Text(2);
+  c.LowerPrefix = row.Text(29);
+  for (size_t r = 1; r <= kSizeRanges; ++r) {
+    c.UpperDev[r] = static_cast<float>(row.Number(2 + r));
+    c.LowerDev[r] = static_cast<float>(row.Number(29 + r));
+  }
+  return c;
+}
 
 bool RecordHasClassLayout(const ToleranceClass& c) {
   if (!IsTableName(c.ClassName)) return false;
@@ -55,20 +62,14 @@ bool RecordHasClassLayout(const ToleranceClass& c) {
   return true;
 }
 
-std::optional<ToleranceTable> ParseToleranceTable(std::string content) {
-  TextReader in(std::move(content));
+std::optional<ToleranceTable> ParseToleranceTable(std::string_view content, TableNotes* notes) {
+  TableNotes read;
   ToleranceTable table;
-  if (in.Eof()) return table;
-  in.LineInput();
-  while (!in.Eof() && static_cast<int>(table.Classes.size()) < kMaxClasses) {
-    bool bad = false;
-    std::optional<ToleranceClass> c = ReadRecord(in, bad);
-    if (!c) break;
-    // Records follow one another item by item: after one that is not a
-    // class, nothing can be told apart any more.
-    if (bad) return std::nullopt;
-    table.Classes.push_back(std::move(*c));
+  for (const TableRow& row : TableRecords(content, ClassLayout(), kMaxClasses, &read)) {
+    table.Classes.push_back(ClassOf(row));
   }
+  if (notes) notes->SpoiltLine = read.SpoiltLine;
+  if (read.SpoiltLine > 0) return std::nullopt;
   return table;
 }
 
@@ -79,26 +80,22 @@ TableLoad LoadToleranceTable(const std::string& folder, const std::string& name)
     load.Problem = TableProblem::Missing;
     return load;
   }
-  std::optional<std::string> content = ReadTableFile(*path, &load.BadLines);
+  std::optional<std::string> content = ReadTableFile(*path, &load.Notes.BadLines);
   if (!content) {
     load.Problem = TableProblem::Unreadable;
     return load;
   }
-  std::optional<ToleranceTable> table = ParseToleranceTable(std::move(*content));
-  if (!table) {
-    load.Problem = TableProblem::Unreadable;
-    return load;
-  }
-  if (table->Classes.empty()) {
-    load.Problem = EmptyTableProblem({load.BadLines});
+  std::optional<ToleranceTable> table = ParseToleranceTable(*content, &load.Notes);
+  if (!table || table->Classes.empty()) {
+    load.Problem = EmptyTableProblem(load.Notes);
     return load;
   }
   load.Table = std::move(*table);
   return load;
 }
 
-std::string TableProblemText(const std::string& name, TableProblem problem) {
-  return zel::TableProblemText(kToleranceTableNaming, name, problem);
+std::string TableProblemText(const std::string& name, const TableLoad& load) {
+  return zel::TableProblemText(kToleranceTableNaming, name, load.Problem, load.Notes.SpoiltLine);
 }
 
 }  // namespace zel::fits

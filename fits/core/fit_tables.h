@@ -1,11 +1,11 @@
 // The two tolerance tables of the fit calculator, KOUSA_J.CSV (shaft
 // classes) and KOUSA_A.csv (hole classes): a heading line, then up to 100
-// class records of 54 items each, read item by item (commas and line ends
-// alike separate items), so a class may stand on one line or on two lines of
-// 27 items: designation, prefix of the upper deviations, 25 upper deviations
-// in micrometres, one ignored item, prefix of the lower deviations, 25 lower
-// deviations. The deviations are kept in single precision, as the result
-// texts are made from them.
+// class records of 54 items each, read item by item by the row rule
+// (TableRecords: commas and line ends alike separate items), so a class may
+// stand on one line or on two lines of 27 items: designation, prefix of the
+// upper deviations, 25 upper deviations in micrometres, one ignored item,
+// prefix of the lower deviations, 25 lower deviations. The deviations are
+// kept in single precision, as the result texts are made from them.
 #pragma once
 
 #include <array>
@@ -46,21 +46,24 @@ struct ToleranceTable {
 // the upper one as the result labels read them back (the prefix taking
 // part). The reader has made sure the deviations were numbers or empty.
 bool RecordHasClassLayout(const ToleranceClass& c);
+// The class of a record the row rule took.
+ToleranceClass ClassOf(const TableRow& row);
 
-// The records of a decoded table file: line 1 skipped, then whole records
-// until the end or until 100 were read. A record the file cuts short is
-// dropped. Nothing when a record read has not the layout of a class (a
-// deviation item that is no number included): the file is another table.
-std::optional<ToleranceTable> ParseToleranceTable(std::string content);
+// The records of a decoded table file: after the heading line, whole
+// records until the end or until 100 were read. Nothing when a line refused
+// a table of classes (a deviation item that is no number, a lower deviation
+// above the upper one, a record cut short: `notes`, when given, take the
+// line); a file of another layout holds no class.
+std::optional<ToleranceTable> ParseToleranceTable(std::string_view content, TableNotes* notes = nullptr);
 
-// Why a table could not be taken, as the start-up tells it and ends. A table
-// of another layout cannot be read as a tolerance table: Unreadable.
+// Why a table could not be taken, as the start-up tells it and ends: a table
+// refused at a line is Unreadable, one of another layout holds no class.
 using zel::TableProblem;
 
 struct TableLoad {
   std::optional<ToleranceTable> Table;
   TableProblem Problem = TableProblem::Missing;
-  std::vector<int> BadLines;  // the lines DecodeTableText names
+  TableNotes Notes;  // the lines DecodeTableText names, the line that refused the table
 };
 
 // Reads `name` from `folder` (exact name first, then compared without case).
@@ -68,9 +71,10 @@ struct TableLoad {
 // shown from it.
 TableLoad LoadToleranceTable(const std::string& folder, const std::string& name);
 
-// The message of a table that cannot be used, naming its file, and its title.
+// The message of a table that cannot be used, naming its file (and the line
+// that refused it), and its title.
 inline constexpr TableNaming kToleranceTableNaming{"公差データファイル", "公差域クラス", "公差データファイルチェック"};
-std::string TableProblemText(const std::string& name, TableProblem problem);
+std::string TableProblemText(const std::string& name, const TableLoad& load);
 inline constexpr const char* kTableProblemTitle = kToleranceTableNaming.Title;
 
 }  // namespace zel::fits

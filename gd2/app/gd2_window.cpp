@@ -379,7 +379,7 @@ bool GD2::Form_Load(const std::string& commandLine) {
     // A file that is there but holds no material (another table under its
     // name, a title line alone) is named, so the user knows which to mend.
     const std::string text =
-        materials ? TableProblemText(kMaterialTableNaming, kMaterialFile, EmptyTableProblem(notes))
+        materials ? TableProblemText(kMaterialTableNaming, kMaterialFile, notes)
                   : "材質ファイルが見つかりません．";
     platform().MsgBox(text, vbCritical, kMaterialTableNaming.Title);
     Ended = true;

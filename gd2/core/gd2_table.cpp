@@ -27,38 +27,20 @@ bool HasTotalResult(const std::string& totalGD2Text) { return Val(totalGD2Text) 
 
 namespace {
 
-// A material record standing whole on its line: a name and a density above 0.
-bool IsMaterialRecord(const std::vector<std::string>& items) {
-  const std::optional<double> density = items.size() == 2 ? TableNumber(items[1]) : std::nullopt;
-  return density && *density > 0 && IsTableName(items[0]);
+// A material: a name and a density above 0.
+const TableLayout& MaterialLayout() {
+  static const TableLayout layout{.Headings = {{"材質,密度(g/cm^3)"}},
+                                  .Fields = {TableField::Name(), TableField::Number(0)}};
+  return layout;
 }
 
 }  // namespace
 
 MaterialList ParseMaterialTable(const std::string& content, TableNotes* notes) {
   MaterialList out;
-  TextReader in(content);
-  if (in.Eof()) return out;
-  in.LineInput();  // the title line
-  try {
-    while (!in.Eof() && out.Count() < kMaxMaterials) {
-      const size_t start = in.Offset();
-      std::string name = in.InputItem();
-      // A record cut short at the end of the file is not a material.
-      if (in.Eof()) break;
-      std::string density = in.InputItem();
-      // Records run on item by item: one that is no material (a number as
-      // the name, a density that is no number above 0) makes the whole file
-      // another table, or a table of materials spoilt at that record.
-      if (!IsMaterialRecord({name, density})) {
-        NoteRefusedRecord(content, 2, start, IsMaterialRecord, notes);
-        return {};
-      }
-      out.Names.push_back(std::move(name));
-      out.Densities.push_back(std::move(density));
-    }
-  } catch (const TextReadError&) {
-    // The records read so far stand.
+  for (const TableRow& r : TableRecords(content, MaterialLayout(), kMaxMaterials, notes)) {
+    out.Names.push_back(r.Text(1));
+    out.Densities.push_back(r.Text(2));
   }
   return out;
 }

@@ -52,12 +52,13 @@ std::array<std::string, 4> TotalTexts(const std::array<double, 4>& sums, TotalsF
 bool HasTotalResult(const std::string& totalGD2Text);
 
 // The material list: names and densities (g/cm³, kept as text) in file
-// order. GD2_MAT.CSV: a title line, then records of two comma-separated
-// items, name and density; at most 100 records are kept. A file with a
-// record that is no material (a name that is a number or empty, a density
-// that is no number above 0) leaves the list empty: `notes` then take the
-// record's line as SpoiltLine when other lines of the file are materials
-// (a separator or a line end lost), else the file is another table.
+// order. GD2_MAT.CSV: a title line, then records of two items read item by
+// item, name and density; at most 100 records are kept. By the row rule
+// (TableRecords), a file with a record that is no material (a name that is a
+// number or empty, a density that is no number above 0, a record cut short)
+// leaves the list empty: `notes` then take the line that refused it as
+// SpoiltLine when the file holds materials (a separator or a line end
+// lost), else the file is another table.
 inline constexpr int kMaxMaterials = 100;
 inline constexpr const char* kMaterialFile = "GD2_MAT.CSV";
 // How the calculator names the list in its messages.
@@ -69,7 +70,7 @@ struct MaterialList {
 };
 MaterialList ParseMaterialTable(const std::string& content, TableNotes* notes = nullptr);
 // Nothing when the file cannot be read. `notes`, when given, receive the
-// lines DecodeTableText names and the spoilt record's line.
+// lines DecodeTableText names and the line that refused the table.
 std::optional<MaterialList> ReadMaterialTable(const std::string& path, TableNotes* notes = nullptr);
 
 // The part dialog's material list ends in the free entry, whose density the

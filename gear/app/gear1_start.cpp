@@ -183,7 +183,7 @@ bool Gear1::ReadMaterialTable() {
   // and the nylon gear need none.
   if (Materials.Count() == 0) {
     const TableNaming& naming = gear::kMaterialTableNaming;
-    platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, EmptyTableProblem(notes)),
+    platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, notes),
                       vbExclamation, naming.Title);
   }
   return true;

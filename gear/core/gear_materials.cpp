@@ -49,17 +49,32 @@ std::optional<MaterialValues> ValuesOf(const MaterialFields& fields) {
   return v;
 }
 
+// A material: a designation, the symbol, the hardness the life factor is
+// classed by (0 when not given), the heat treatment and flank hardness, the
+// allowable stresses, a remark, the gear kind that chooses the curve fits
+// of the flank rating, a modulus above 0 and a Poisson's ratio within ±1
+// (the material constant has no finite value otherwise).
+const TableLayout& MaterialLayout() {
+  static const TableLayout layout{
+      .Headings = {{"材質,記号,硬さ(HB),熱処理,歯面硬さ,許容曲げ応力σFlim(MPa),許容ヘルツ応力σHlim(MPa),備考,歯車種別,"
+                    "縦弾性係数E(MPa),ポアソン比"}},
+      .Fields = {TableField::Name(), TableField::Text(), TableField::NumberOrEmpty(), TableField::Text(),
+                 TableField::Text(), TableField::Number(), TableField::Number(), TableField::Text(),
+                 TableField::Choice({kThroughHardenedGear, kSurfaceHardenedGear}), TableField::Number(0),
+                 TableField::Number(-1, 1)},
+  };
+  return layout;
+}
+
 }  // namespace
 
 MaterialTable ParseMaterialTable(std::string_view content, TableNotes* notes) {
   MaterialTable table;
   const auto lines = SplitLines(content);
-  const auto material = [](const std::string& line) -> std::optional<MaterialFields> {
-    MaterialFields fields = FieldsOf(line);
-    if (!ValuesOf(fields)) return std::nullopt;
-    return fields;
-  };
-  table.rows = TableRows(lines, 1, kMaxMaterialRows, material, notes);
+  for (const TableRow& r : TableRows(lines, MaterialLayout(), kMaxMaterialRows, notes)) {
+    MaterialFields& fields = table.rows.emplace_back();
+    for (size_t f = 1; f <= kMaterialFields; ++f) fields[f] = r.Text(f);
+  }
   // Titles over no material would be another table's (the chain table's
   // "呼び番号", "ピッチ", …): the grid then stays without them.
   if (!lines.empty() && table.Count() > 0) table.titles = FieldsOf(lines[0]);

@@ -1,10 +1,12 @@
 // The material table MAT_GEAR.CSV and the fixed lists of the strength page.
 // The table is read once at start: a title line, then at most 300 material
-// rows of comma-separated fields taken as they stand. Only a line the rating
-// can take is a material: a designation that is a text, and σFlim, σHlim, E
-// and ν numbers (E above 0, ν within ±1). A blank line is passed over; any
-// other line (a text where a number belongs, the row of another table)
-// refuses the table, as a data file names its materials by their row.
+// rows of eleven comma-separated fields taken as they stand. Only a line the
+// rating can take is a material: a designation that is a text, the hardness
+// a number or nothing, σFlim, σHlim, E and ν numbers (E above 0, ν within
+// ±1) and the gear kind one of the two the flank rating knows. A blank line
+// is passed over; any other line (a text where a number belongs, a field
+// missing or one more, another gear kind, the row of another table) refuses
+// the table, as a data file names its materials by their row.
 #pragma once
 
 #include <array>
@@ -20,6 +22,10 @@ namespace zel::gear {
 inline constexpr int kMaterialFields = 11;
 inline constexpr int kMaxMaterialRows = 300;
 inline constexpr const char* kMaterialFileName = "MAT_GEAR.CSV";
+// The gear kinds of field 9: through-hardened flanks (and cast iron) take
+// one set of the flank rating's curve fits, surface-hardened ones the other.
+inline constexpr const char* kThroughHardenedGear = "調質歯車";
+inline constexpr const char* kSurfaceHardenedGear = "表面硬化歯車";
 
 struct MaterialTable {
   // Element 0 is "No", 1..11 the fields of the title line.
@@ -31,9 +37,9 @@ struct MaterialTable {
   std::string Field(int row, int field) const;
 };
 
-// Parses the decoded content of the table file by TableRows (a line that is
-// no material refuses the table). A table without a material keeps no
-// titles either.
+// Parses the decoded content of the table file by the row rule (TableRows: a
+// line that is no material refuses the table). A table without a material
+// keeps no titles either.
 MaterialTable ParseMaterialTable(std::string_view content, TableNotes* notes = nullptr);
 // MAT_GEAR.CSV of `folder`, its name compared without regard to case;
 // nothing when the file is missing or cannot be read. `notes`, when given,

@@ -199,7 +199,7 @@ StrengthStop RateMetal(const StrengthInput& in, const MaterialTable& materials, 
   const double l = std::log(v);
   std::array<double, 2> zl{}, zr{}, zv{};
   for (size_t i = 0; i < 2; ++i) {
-    if (mat[i]->gearKind == "調質歯車") {
+    if (mat[i]->gearKind == kThroughHardenedGear) {
       zl[i] = 8e-9 * oil * oil * oil - 6e-6 * oil * oil + 0.002 * oil + 0.852;
       zr[i] = 0.0016 * rough * rough - 0.0461 * rough + 1.1227;
       zv[i] = -0.0035 * l * l * l + 0.0289 * l * l - 0.0045 * l + 0.9;

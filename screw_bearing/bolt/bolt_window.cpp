@@ -95,7 +95,7 @@ void Bolt1::LoadThreadList() {
     // there without a thread (another table under its name) is said.
     if (Table.empty()) {
       platform().MsgBox(
-          TableProblemText(kThreadTableNaming, ThreadFileName(ThreadKind), EmptyTableProblem(notes)),
+          TableProblemText(kThreadTableNaming, ThreadFileName(ThreadKind), notes),
           vbExclamation, kThreadTableNaming.Title);
     }
   }

@@ -1,6 +1,5 @@
 #include "screw_bearing/core/thread_table.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/table_fields.h"
@@ -12,39 +11,23 @@ const char* ThreadFileName(int threadKind) { return threadKind == 1 ? "Neji_Hoso
 
 namespace {
 
-// A thread record standing whole on its line: a designation and three
-// dimensions above 0.
-bool IsThreadRecord(const std::vector<std::string>& items) {
-  if (items.size() != 4 || !IsTableName(items[0])) return false;
-  return std::all_of(items.begin() + 1, items.end(), [](const std::string& item) {
-    const std::optional<double> v = TableNumber(item);
-    return v && *v > 0;
-  });
+// A thread: its designation and three dimensions above 0. Both tables share
+// the layout; their first title lines name their thread series.
+const TableLayout& ThreadLayout() {
+  static const TableLayout layout{
+      .Headings = {{"メートル並目ねじ（ISO 261 / ISO 724）", "メートル細目ねじ（ISO 261 / ISO 724）"},
+                   {"呼び,ピッチ P,外径 d,谷の径 d1"}},
+      .Fields = FieldRuns({{TableField::Name()}, {TableField::Number(0), 3}}),
+  };
+  return layout;
 }
 
 }  // namespace
 
 std::vector<ThreadRow> ParseThreadTable(const std::string& content, TableNotes* notes) {
   std::vector<ThreadRow> rows;
-  TextReader in(content);
-  for (int i = 0; i < 2 && !in.Eof(); ++i) in.LineInput();
-  try {
-    while (!in.Eof() && static_cast<int>(rows.size()) < kThreadRowsMax) {
-      const size_t start = in.Offset();
-      std::vector<std::string> items;
-      for (int i = 0; i < 4; ++i) items.push_back(in.InputItem());
-      // Records run on item by item: after one that is no thread (a text
-      // where a dimension belongs, a number as the designation) nothing can
-      // be told apart, so the file is another table, or a table of threads
-      // spoilt at that record.
-      if (!IsThreadRecord(items)) {
-        NoteRefusedRecord(content, 3, start, IsThreadRecord, notes);
-        return {};
-      }
-      rows.push_back({items[0], *TableNumber(items[1]), *TableNumber(items[2]), *TableNumber(items[3])});
-    }
-  } catch (const TextReadError&) {
-    // The file ended inside a record: the record is incomplete and dropped.
+  for (const TableRow& r : TableRecords(content, ThreadLayout(), kThreadRowsMax, notes)) {
+    rows.push_back({r.Text(1), r.Number(2), r.Number(3), r.Number(4)});
   }
   return rows;
 }

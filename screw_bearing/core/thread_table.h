@@ -30,17 +30,17 @@ const char* ThreadFileName(int threadKind);
 // How the screw calculator names the tables in its messages.
 inline constexpr TableNaming kThreadTableNaming{"ねじデータファイル", "ねじ", "ねじデータファイルチェック"};
 
-// The records of a decoded table file. A last record with fewer than four
-// items is dropped. A record that is no thread (a designation that is a
-// number or empty, a dimension that is no number above 0) leaves no
-// records: `notes` then take the record's line as SpoiltLine when other
-// lines of the file are threads (a separator or a line end lost), else the
+// The records of a decoded table file, by the row rule (TableRecords). A
+// record that is no thread (a designation that is a number or empty, a
+// dimension that is no number above 0, a record cut short) leaves no
+// records: `notes` then take the line that refused the table as SpoiltLine
+// when the file holds threads (a separator or a line end lost), else the
 // file is another table.
 std::vector<ThreadRow> ParseThreadTable(const std::string& content, TableNotes* notes = nullptr);
 
 // The table file read from disk; nothing when it cannot be read. `notes`,
-// when given, receive the lines DecodeTableText names and the spoilt
-// record's line.
+// when given, receive the lines DecodeTableText names and the line that
+// refused the table.
 std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, TableNotes* notes = nullptr);
 
 // True when the row can carry a load: its major diameter lies above its

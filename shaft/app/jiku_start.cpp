@@ -181,7 +181,8 @@ void Jiku::ReadMaterialTable() {
     if (!rows || rows->empty()) {
       const TableNaming& naming = kShaftMaterialTableNaming;
       platform().MsgBox(
-          TableProblemText(naming, kShaftMaterialFile, rows ? EmptyTableProblem(notes) : TableProblem::Missing),
+          rows ? TableProblemText(naming, kShaftMaterialFile, notes)
+               : TableProblemText(naming, kShaftMaterialFile, TableProblem::Missing),
           vbExclamation, naming.Title);
     }
     for (const ShaftMaterialRow& row : MatTbl) ComboZai->addItem(Q(row.Name));

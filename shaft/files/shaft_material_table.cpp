@@ -2,8 +2,6 @@
 // table value in either unit system.
 #include "shaft/files/shaft_material_table.h"
 
-#include <array>
-
 #include "common/files.h"
 #include "common/format.h"
 #include "common/table_fields.h"
@@ -15,24 +13,27 @@ namespace zel {
 
 namespace {
 
-// The material of one line. A row of another table (a number or nothing as
-// the name or symbol, a text where a value belongs) is no material.
-std::optional<ShaftMaterialRow> ShaftMaterialOf(std::string line) {
-  const std::vector<std::string> f = SplitFields(line, ",", 15);
-  std::array<double, 10> v{};
-  for (const size_t k : {3, 4, 6, 7, 8, 9}) {
-    const std::optional<double> n = TableNumberOrZero(f[k]);
-    if (!n) return std::nullopt;
-    v[k] = *n;
-  }
-  if (!IsTableName(f[1]) || !IsTableName(f[2])) return std::nullopt;
-  return ShaftMaterialRow{f[1], f[2], v[3], v[4], v[6], v[7], v[8], v[9]};
+// A material: its name (the list's entry) and symbol, the moduli, Poisson's
+// ratio (not used), the density and the three reference strengths; a value
+// left empty reads as 0.
+const TableLayout& MaterialLayout() {
+  static const TableLayout layout{
+      .Headings = {{"材質名,記号,縦弾性係数(N/mm2),横弾性係数(N/mm2),ポアソン比,密度(g/cm3),曲げ基準強さ(N/mm2),"
+                    "せん断基準強さ(N/mm2),ねじり基準強さ(N/mm2)"}},
+      .Fields = FieldRuns({{TableField::Name(), 2}, {TableField::NumberOrEmpty(), 7}}),
+  };
+  return layout;
 }
 
 }  // namespace
 
 std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines, TableNotes* notes) {
-  return TableRows(lines, 1, kShaftMaterialRows, ShaftMaterialOf, notes);
+  std::vector<ShaftMaterialRow> rows;
+  for (const TableRow& r : TableRows(lines, MaterialLayout(), kShaftMaterialRows, notes)) {
+    rows.push_back({r.Text(1), r.Text(2), r.Number(3), r.Number(4), r.Number(6), r.Number(7), r.Number(8),
+                    r.Number(9)});
+  }
+  return rows;
 }
 
 std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::string& folder, TableNotes* notes) {

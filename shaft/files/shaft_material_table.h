@@ -37,11 +37,12 @@ struct ShaftMaterialRow {
 // (another table under its name), "…に材質がありません．".
 inline constexpr TableNaming kShaftMaterialTableNaming{"材質ファイル", "材質", "材質ファイルチェック"};
 
-// The rows of the table's lines in file order, the heading (line 1) skipped,
-// the first kShaftMaterialRows only; a missing number reads as 0. A blank
-// line is passed over; any other line that is no material (its name or
-// symbol a number or empty, a text where a value belongs: a table of another
-// layout) refuses the table (no row, TableRows).
+// The rows of the table's lines in file order by the row rule (TableRows),
+// after the heading line, the first kShaftMaterialRows only. A material is
+// nine fields; a value left empty reads as 0. A blank line is passed over;
+// any other line that is no material (its name or symbol a number or empty,
+// a text where a value belongs, a field missing or one more: a table of
+// another layout, a separator lost) refuses the table.
 std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines,
                                                       TableNotes* notes = nullptr);
 // The rows of the table in `folder`; nothing when the file is missing or

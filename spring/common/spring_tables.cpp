@@ -15,36 +15,23 @@ namespace zel {
 
 namespace {
 
-// One material line: its three texts and the values of fields 4 to 12.
-struct MaterialLine {
-  std::array<std::string, 4> Texts;
-  std::array<double, 13> Values{};
-};
-
-// A material has a symbol and a name (texts), and its values in fields 4 to
-// 12: a line without them, or with a text or nothing where a value belongs,
-// is no material.
-std::optional<MaterialLine> MaterialLineOf(std::string line) {
-  const std::vector<std::string> f = SplitFields(line, ",", 15);
-  if (!IsTableName(f[1]) || !IsTableName(f[2])) return std::nullopt;
-  MaterialLine m;
-  for (size_t k = 1; k <= 3; ++k) m.Texts[k] = f[k];
-  for (size_t k = 4; k <= 12; ++k) {
-    const std::optional<double> n = TableNumber(f[k]);
-    if (!n) return std::nullopt;
-    m.Values[k] = *n;
-  }
-  return m;
+// A material: its symbol and name (texts), a third text shown in the grid,
+// and its values in fields 4 to 12. The two material tables share the
+// layout, the torsion spring's holding E where the other holds G.
+const TableLayout& MaterialLayout() {
+  static const TableLayout layout{
+      .Headings = {{"材料記号,材料名称,規格,G(kgf/mm2),比重(g/cm3),最小線径(mm),最大線径(mm),A4,A3,A2,A1,A0",
+                    "材料記号,材料名称,規格,E(kgf/mm2),比重(g/cm3),最小線径(mm),最大線径(mm),A4,A3,A2,A1,A0"}},
+      .Fields = FieldRuns({{TableField::Name(), 2}, {TableField::Text()}, {TableField::Number(), 9}}),
+  };
+  return layout;
 }
 
-// A number above 0 alone a line: a line of several fields belongs to another
-// table, and one without a diameter above 0 (a text, a size with its mark
-// such as "13T" or "30φ") is no wire.
-std::optional<double> WireOf(std::string line) {
-  const std::vector<std::string> f = SplitFields(line, ",", 1);
-  const std::optional<double> d = TableNumber(f[1]);
-  if (line.find_first_not_of(", \t") != std::string::npos || !d || !(*d > 0)) return std::nullopt;
-  return d;
+// One diameter above 0 a line, each above the one before: the search and
+// the lists take the sizes in this order.
+const TableLayout& WireLayout() {
+  static const TableLayout layout{.Headings = {{"線径(mm)"}}, .Fields = {TableField::Number(0)}, .AscendingField = 1};
+  return layout;
 }
 
 }  // namespace
@@ -57,20 +44,20 @@ MaterialTable ParseMaterialTable(const std::vector<std::string>& lines, TableNot
     const std::vector<std::string> f = SplitFields(header, ",", 15);
     for (int c = 1; c <= 12; ++c) t.Titles[c] = f[c];
   }
-  for (const MaterialLine& m : TableRows(lines, 1, kMaxMaterials, MaterialLineOf, notes)) {
+  for (const TableRow& m : TableRows(lines, MaterialLayout(), kMaxMaterials, notes)) {
     const int i = ++t.MatCount;
-    t.MatTabText1[i] = m.Texts[1];
-    t.MatTabText2[i] = m.Texts[2];
-    t.MatTabText3[i] = m.Texts[3];
-    t.MatTabG[i] = m.Values[4];
-    t.MatTabDensity[i] = m.Values[5];
-    t.MatTabMinDia[i] = m.Values[6];
-    t.MatTabMaxDia[i] = m.Values[7];
-    t.MatTabCoef4[i] = m.Values[8];
-    t.MatTabCoef3[i] = m.Values[9];
-    t.MatTabCoef2[i] = m.Values[10];
-    t.MatTabCoef1[i] = m.Values[11];
-    t.MatTabCoef0[i] = m.Values[12];
+    t.MatTabText1[i] = m.Text(1);
+    t.MatTabText2[i] = m.Text(2);
+    t.MatTabText3[i] = m.Text(3);
+    t.MatTabG[i] = m.Number(4);
+    t.MatTabDensity[i] = m.Number(5);
+    t.MatTabMinDia[i] = m.Number(6);
+    t.MatTabMaxDia[i] = m.Number(7);
+    t.MatTabCoef4[i] = m.Number(8);
+    t.MatTabCoef3[i] = m.Number(9);
+    t.MatTabCoef2[i] = m.Number(10);
+    t.MatTabCoef1[i] = m.Number(11);
+    t.MatTabCoef0[i] = m.Number(12);
   }
   return t;
 }
@@ -91,13 +78,12 @@ SpringMessage MissingMaterialTableMessage() {
 }
 
 SpringMessage MaterialTableWithoutRowsMessage(const std::string& name, const TableNotes& notes) {
-  return {kMaterialTableNaming.Title, TableProblemText(kMaterialTableNaming, name, EmptyTableProblem(notes)),
-          vbCritical, -1};
+  return {kMaterialTableNaming.Title, TableProblemText(kMaterialTableNaming, name, notes), vbCritical, -1};
 }
 
 WireDiameterList ParseWireList(const std::vector<std::string>& lines, TableNotes* notes) {
   WireDiameterList w;
-  for (const double d : TableRows(lines, 1, kMaxWires, WireOf, notes)) w.WireList[++w.WireCount] = d;
+  for (const TableRow& r : TableRows(lines, WireLayout(), kMaxWires, notes)) w.WireList[++w.WireCount] = r.Number(1);
   return w;
 }
 
@@ -108,8 +94,8 @@ WireDiameterList ReadWireList(const std::string& folder, TableNotes* notes) {
 std::optional<SpringMessage> WireListProblem(const std::string& folder, const WireDiameterList& wires,
                                              const TableNotes& notes) {
   if (wires.WireCount > 0 || !FindFile(folder, kWireListFile)) return std::nullopt;
-  return SpringMessage{kWireListNaming.Title, TableProblemText(kWireListNaming, kWireListFile, EmptyTableProblem(notes)),
-                       vbExclamation, -1};
+  return SpringMessage{kWireListNaming.Title, TableProblemText(kWireListNaming, kWireListFile, notes), vbExclamation,
+                       -1};
 }
 
 std::string MaterialGridTitle(const MaterialTable& table, int col, int unitMode) {

@@ -4,7 +4,7 @@
 // density in g/cm³, smallest and largest wire diameter in mm and the
 // coefficients A4..A0 of the allowable torsional stress in kgf/mm² over the
 // wire diameter d in mm) and the wire-diameter list Senkei_Bane.CSV (one
-// header line, then one diameter in mm a line, expected in ascending order).
+// header line, then one diameter in mm a line, in ascending order).
 //
 // The tension and compression springs read both at start; the material grid
 // shows the first eight columns of the material table. Reading needs no
@@ -59,12 +59,13 @@ struct WireDiameterList {
   std::array<double, kMaxWires + 1> WireList{};
 };
 
-// The lines of a material table (line 1 the header) read into a table: each
-// line split with SplitFields, texts as they stand. A line is a material only
-// when its symbol and name are texts (not empty, not numbers) and fields 4 to
-// 12 all hold numbers. A blank line is passed over; any other line (short, a
-// text where a value belongs, the row of another table) refuses the table
-// (no material, TableRows), as a data file names its material by its row.
+// The lines of a material table (line 1 the header) read into a table by
+// the row rule (TableRows), texts as they stand. A material is twelve
+// fields: its symbol and name texts (not empty, not numbers), a third text,
+// and fields 4 to 12 numbers. A blank line is passed over; any other line (a
+// field missing or one more, a text where a value belongs, the row of
+// another table) refuses the table (no material), as a data file names its
+// material by its row.
 MaterialTable ParseMaterialTable(const std::vector<std::string>& lines, TableNotes* notes = nullptr);
 
 // MAT_BANE.CSV of `folder`, its name compared without regard to case.
@@ -87,11 +88,12 @@ inline constexpr TableNaming kWireListNaming{"線径ファイル", "線径", "�
 // on without one and ends, as for a missing table.
 SpringMessage MaterialTableWithoutRowsMessage(const std::string& name, const TableNotes& notes = {});
 
-// The lines of a wire list (line 1 the header skipped): every further line
-// that is a number above 0 alone (blanks around it allowed). A blank line is
-// passed over; any other line (a text, a number with a mark such as "1.0mm"
-// or "13T", several fields: the row of another table) refuses the list (no
-// diameter, TableRows), as a data file names its wire by its place.
+// The lines of a wire list by the row rule (TableRows; line 1 the header):
+// every further line a number above 0 alone (blanks around it allowed),
+// each above the one before. A blank line is passed over; any other line (a
+// text, a number with a mark such as "1.0mm" or "13T", several fields: the
+// row of another table; two sizes run together) refuses the list (no
+// diameter).
 WireDiameterList ParseWireList(const std::vector<std::string>& lines, TableNotes* notes = nullptr);
 
 // Senkei_Bane.CSV of `folder`, its name compared without regard to case; an

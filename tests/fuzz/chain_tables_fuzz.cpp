@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZEL_FUZZ_CHECK(eachLineIsARow(tensioners->size(), 1, [](const auto& l) { return ParseTensionerTable(l); }));
   ZEL_FUZZ_CHECK(static_cast<long>(tensioners->size()) <= std::clamp<long>(lines - 1, 0, kChainTableMaxRows));
   for (const std::string& name : *tensioners) {
-    ZEL_FUZZ_CHECK(IsTensionerName(name) && TensionerSizeOf(name, 1, 0).Rt > 0);
+    ZEL_FUZZ_CHECK(TableFieldHolds(TensionerNameField(), name) && TensionerSizeOf(name, 1, 0).Rt > 0);
   }
   ZEL_FUZZ_CHECK(TensionTypeEntries(*tensioners).size() == 2 + 2 * tensioners->size());
   return 0;

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TableLoad holes = LoadToleranceTable(folder, kHoleTableFile);
   ZEL_FUZZ_CHECK(shafts.Table.has_value() == holes.Table.has_value());
   if (!shafts.Table) {
-    ZEL_FUZZ_CHECK(!TableProblemText(kShaftTableFile, shafts.Problem).empty());
+    ZEL_FUZZ_CHECK(!TableProblemText(kShaftTableFile, shafts).empty());
     return 0;
   }
   const ToleranceTable& t = *shafts.Table;

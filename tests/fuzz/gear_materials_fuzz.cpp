@@ -1,7 +1,8 @@
 // The spur gear calculator's material table MAT_GEAR.CSV.
 //
 // Holds: at most 300 rows, never more than the lines after the titles, and
-// every row a material the rating takes (finite σFlim, σHlim, E and ν); no
+// every row a material the rating takes (finite σFlim, σHlim, E and ν, a
+// gear kind the flank rating knows); no
 // titles without a material; no line after the titles passed over but a
 // blank one when the table gave materials; the rating
 // of a pair on any row (or on a row beyond the table) ends without fault,
@@ -47,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ZEL_FUZZ_CHECK(std::isfinite(v->sigmaFlim) && std::isfinite(v->sigmaHlim));
       ZEL_FUZZ_CHECK(std::isfinite(v->youngE) && std::isfinite(v->poisson));
       ZEL_FUZZ_CHECK(v->youngE > 0 && std::fabs(v->poisson) < 1);
+      ZEL_FUZZ_CHECK(v->gearKind == kThroughHardenedGear || v->gearKind == kSurfaceHardenedGear);
     }
     in.materialRow = {r, 1};
     const StrengthRating rating = CalcGearStrength(in, table);

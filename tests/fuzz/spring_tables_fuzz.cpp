@@ -3,7 +3,7 @@
 //
 // Holds: at most 100 materials and 200 wire diameters, never more than the
 // lines after the header; every material has a symbol that is a text and
-// finite values, every wire a finite diameter above 0; the same table when
+// finite values, every wire a finite diameter above the one before; the same table when
 // read again, and every cell of the material grid can be formed in both unit
 // systems; no line after the header passed over but a blank one when a table
 // gave rows.
@@ -54,7 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const WireDiameterList wires = ReadWireList(folder);
   ZEL_FUZZ_CHECK(wires.WireCount <= std::min<long>(afterHeader, kMaxWires));
-  for (int i = 1; i <= wires.WireCount; ++i) ZEL_FUZZ_CHECK(wires.WireList[i] > 0 && std::isfinite(wires.WireList[i]));
+  for (int i = 1; i <= wires.WireCount; ++i) {
+    ZEL_FUZZ_CHECK(wires.WireList[i] > 0 && std::isfinite(wires.WireList[i]));
+    ZEL_FUZZ_CHECK(i == 1 || wires.WireList[i] > wires.WireList[i - 1]);
+  }
   ZEL_FUZZ_CHECK(fuzz::NoLinePassedOver(textLines, 1, static_cast<size_t>(wires.WireCount), kMaxWires,
                                         [](const std::string& line) {
                                           return static_cast<size_t>(ParseWireList({"header", line}).WireCount);

@@ -513,7 +513,7 @@ class CamFilesUndoTest : public QObject {
     size_t t6 = 0;  // line 15: T6 of the second record
     for (int line = 1; line < 15; ++line) t6 = stray.find("\r\n", t6) + 2;
     stray.insert(t6, "\xFF");
-    const std::string unreadable = "任意カム曲線のデータファイル（CamCurve1.dat）が読み込めません．\r\n"
+    const std::string unreadable = "任意カム曲線のデータファイル（CamCurve1.dat）の15行目が読み込めません．\r\n"
                                    "任意カム曲線のデータファイル（CamCurve1.dat）の15行目に読めない文字があります．";
     const struct {
       const char* name;

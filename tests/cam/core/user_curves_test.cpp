@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 
+#include "common/cam_curve_file.h"
 #include "common/textio.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -40,6 +41,13 @@ void Write(const std::string& folder, const std::string& utf8) {
 }
 
 const std::array<double, 6> kTrapezoid = {0.125, 0.375, 0.5, 0.5, 0.625, 0.875};
+
+// The offset of line `line` (from 1) of `text`.
+size_t LineStart(const std::string& text, int line) {
+  size_t at = 0;
+  for (int l = 1; l < line; ++l) at = text.find('\n', at) + 1;
+  return at;
+}
 
 TEST(UserCurves, EditorRowsAreNumberedInFileOrder) {
   UserCurves u;
@@ -107,21 +115,24 @@ TEST(UserCurves, DamagedFiles) {
     const char* name;
     std::string content;
     int kept;
+    int line;  // the line it broke on
   } cases[] = {
-      {"a twenty-first kept record", over, 20},
-      {"cut inside the breakpoints", two + "\"c\"\r\n0.1\r\n0.2\r\n", 2},
-      {"no comment line", two + "\"c\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", 2},
-      {"a breakpoint that is no number", two + "\"c\"\r\n0.1\r\nabc\r\n1\r\n1\r\n1\r\n1\r\n\"\"\r\n", 2},
-      {"a breakpoint beyond a double", two + "\"c\"\r\n1E999\r\n1\r\n1\r\n1\r\n1\r\n1\r\n\"\"\r\n", 2},
+      {"a twenty-first kept record", over, 20, 161},
+      {"cut inside the breakpoints", two + "\"c\"\r\n0.1\r\n0.2\r\n", 2, 19},
+      {"no comment line", two + "\"c\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", 2, 23},
+      {"a breakpoint that is no number", two + "\"c\"\r\n0.1\r\nabc\r\n1\r\n1\r\n1\r\n1\r\n\"\"\r\n", 2, 19},
+      {"a breakpoint beyond a double", two + "\"c\"\r\n1E999\r\n1\r\n1\r\n1\r\n1\r\n1\r\n\"\"\r\n", 2, 18},
       // A list of numbers after the records (the wire list under the
       // file's name) would give curves of its numbers.
-      {"a name without quotes", two + "0.1\r\n0.12\r\n0.14\r\n0.16\r\n0.18\r\n0.2\r\n0.22\r\n0.25\r\n", 2},
-      {"a comment without quotes", two + "\"c\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\nc\r\n", 2},
+      {"a name without quotes", two + "0.1\r\n0.12\r\n0.14\r\n0.16\r\n0.18\r\n0.2\r\n0.22\r\n0.25\r\n", 2, 17},
+      {"a comment without quotes", two + "\"c\"\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\nc\r\n", 2, 24},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UserCurves u;
-    EXPECT_EQ(ParseUserCurves(c.content, u), UserCurveRead::Broken);
+    int line = 0;
+    EXPECT_EQ(ParseUserCurves(c.content, u, &line), UserCurveRead::Broken);
+    EXPECT_EQ(line, c.line);
     EXPECT_EQ(u.UserCurveCount, c.kept);
     EXPECT_EQ(u.UserCurveLabel[1], "U01" + std::string(c.kept == 20 ? "c1" : "a"));
     // In the program folder the good records serve and the file is named;
@@ -134,7 +145,8 @@ TEST(UserCurves, DamagedFiles) {
     ASSERT_TRUE(warned);
     EXPECT_FALSE(warned->ends);
     EXPECT_EQ(warned->title, "データファイル読込");
-    EXPECT_EQ(warned->text, "任意カム曲線のデータファイル（CamCurve1.dat）が読み込めません．");
+    EXPECT_EQ(warned->text,
+              "任意カム曲線のデータファイル（CamCurve1.dat）の" + std::to_string(c.line) + "行目が読み込めません．");
     EXPECT_EQ(s.UserCurveCount, c.kept);
     const auto message = LoadStartUpCurves(app.path(), work.path(), -1, s);
     ASSERT_TRUE(message);
@@ -152,6 +164,33 @@ TEST(UserCurves, DamagedFiles) {
   EXPECT_EQ(ParseUserCurves(EditorFile(twenty, 20), u), UserCurveRead::Read);
   EXPECT_EQ(u.UserCurveCount, 20);
   EXPECT_EQ(u.UserCurveLabel[20], "U20");
+}
+
+// Blank lines after the records (an editor that ends the file with one) and
+// between them are passed over, as every table passes over them: the
+// curves and the editor's rows are those of the file without them.
+TEST(UserCurves, BlankLinesBetweenAndAfterTheRecordsArePassedOver) {
+  const std::string file = EditorFile({{2, {"台形", kTrapezoid, "c"}}, {20, {"末尾", kTrapezoid, ""}}});
+  std::string between = file;
+  between.insert(LineStart(file, 9), "\r\n  \r\n");
+  for (const std::string& content : {file + "\r\n", file + "\r\n\r\n \r\n", between, file + "\n"}) {
+    UserCurves u;
+    EXPECT_EQ(ParseUserCurves(content, u), UserCurveRead::Read) << content.substr(content.size() - 8);
+    ASSERT_EQ(u.UserCurveCount, 2);
+    EXPECT_EQ(u.UserCurveLabel[2], "U02末尾");
+    CamCurveRows rows;
+    EXPECT_EQ(ReadCamCurveRows(content, rows), kCamCurveRows);
+    EXPECT_EQ(rows[1].Name, "台形");
+    EXPECT_EQ(rows[19].Name, "末尾");
+  }
+  // The shipped file with a blank line after it: no curve, no message.
+  const auto bytes = ReadFileBytes(testing_paths::ShippedData(kUserCurveFile));
+  ASSERT_TRUE(bytes);
+  TempFolder app;
+  ASSERT_TRUE(WriteFileAtomic(app.path() + kUserCurveFile, *bytes + "\r\n"));
+  UserCurves u;
+  EXPECT_FALSE(LoadStartUpCurves(app.path(), app.path(), 0, u));
+  EXPECT_EQ(u.UserCurveCount, 0);
 }
 
 // What the editor wrote is read as it wrote it, though half-width katakana

@@ -131,7 +131,7 @@ class CamCurve1Test : public QObject {
       Rig rig(StandardRows(), false);
       rig.Ship({"Default/Senkei_Bane.CSV", kCamCurveFileName});
       QVERIFY(rig.Start(0));
-      QVERIFY(rig.MessageShown("任意カム曲線のデータファイル（CamCurve1.dat）が読み込めません．"));
+      QVERIFY(rig.MessageShown("任意カム曲線のデータファイル（CamCurve1.dat）の1行目が読み込めません．"));
       QCOMPARE(rig.fake->messages.front().title, std::string("データファイル読込"));
       for (int i = 0; i < kCamCurveRows; ++i) {
         QVERIFY2(rig.w->TxtMeisho[i]->text().isEmpty() && rig.w->TxtT[5][i]->text().isEmpty(),

@@ -188,7 +188,7 @@ class ChainWindowTest : public QObject {
     Rig rig(false);
     std::string chains = "a\r\nb\r\n", tensioners = "t\r\n";
     for (int i = 0; i < 60; ++i) {
-      chains += "C" + std::to_string(i) + ",12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9\r\n";
+      chains += "C" + std::to_string(i) + ",12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,,,\r\n";
     }
     for (const char* n : {"13T", "17T", "30φ"}) tensioners += std::string(n) + "\r\n";
     rig.WriteText(rig.app + "CHAIN.CSV", chains);
@@ -222,6 +222,38 @@ class ChainWindowTest : public QObject {
     QVERIFY(missing.Start());
     QCOMPARE(missing.w->ComboYobi->count(), 0);
     QVERIFY(missing.fake->messages.empty());
+  }
+
+  // The shipped tables spoilt on their way: CHAIN.CSV without the line end
+  // of its second title line (the first chain joined to it), CHAIN_T.CSV
+  // with a stray first byte before the "T" of "17T" (read "17ゝ", an idler's
+  // size). Each is refused naming its line, so the sample opened after them
+  // finds no chain in place of chain 80 and says so, instead of taking chain
+  // 100 from the row after it.
+  void spoiltTablesAreNamedAtTheirLineAndGiveNoRows() {
+    Rig rig(false);
+    std::string chains = *ReadFileBytes(testing_paths::ShippedData("Default/CHAIN.CSV"));
+    const size_t second = chains.find("\r\n") + 2;
+    chains.erase(chains.find("\r\n", second), 2);
+    std::string tensioners = *ReadFileBytes(testing_paths::ShippedData("Default/CHAIN_T.CSV"));
+    tensioners.insert(tensioners.find("17T") + 2, "\x81");
+    WriteBytes(rig.app + "CHAIN.CSV", chains);
+    WriteBytes(rig.app + "CHAIN_T.CSV", tensioners);
+    rig.Ship({"Sample/ローラーチェーン_例.Z8CH", "sample.Z8CH"});
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    QCOMPARE(w.ComboYobi->count(), 0);
+    QCOMPARE(w.ComboTension->count(), 2);
+    QCOMPARE(rig.fake->messages.size(), size_t{2});
+    QCOMPARE(rig.fake->messages[0].prompt, std::string("チェーンデータファイル（CHAIN.CSV）の2行目が読み込めません．"));
+    QCOMPARE(rig.fake->messages[1].prompt, std::string("チェーンデータファイル（CHAIN_T.CSV）の4行目が読み込めません．"));
+    rig.fake->fileAnswers = {rig.app + "sample.Z8CH"};
+    Click(w.BtnRead);
+    QCOMPARE(rig.TimesShown("データのチェーン（番号 7）がチェーンデータファイル（CHAIN.CSV）にありません．"
+                            "チェーンを未選択にしました．"),
+             size_t(1));
+    QCOMPARE(w.ComboYobi->currentIndex(), -1);
+    QCOMPARE(T(w.LblPit), std::string());
   }
 
   void selectionFollowsEveryInput() {

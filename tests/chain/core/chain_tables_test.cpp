@@ -20,7 +20,7 @@ std::vector<std::string> WithTitles(int titles, std::vector<std::string> rows) {
 
 TEST(ChainTables, FiftyRowsAtMost) {
   std::vector<std::string> rows;
-  for (int i = 0; i < 60; ++i) rows.push_back("C" + std::to_string(i) + ",12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9");
+  for (int i = 0; i < 60; ++i) rows.push_back("C" + std::to_string(i) + ",12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,,,");
   const ChainTable t = ParseChainTable(WithTitles(2, rows));
   ASSERT_EQ(t.size(), 50u);
   EXPECT_EQ(t.back().Name, "C49");
@@ -30,9 +30,9 @@ TEST(ChainTables, FiftyRowsAtMost) {
 
 TEST(ChainTables, FieldsAsTheRowsGiveThem) {
   const std::string twenty = "40,12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,2.5,1500.5,08A";
-  const std::string nineteen = twenty.substr(0, twenty.rfind(','));
-  const std::string seventeen = "x,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16";
-  const ChainTable t = ParseChainTable(WithTitles(2, {twenty, nineteen, seventeen, "x,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,1501.5,20,,"}));
+  const std::string emptyDesignation = twenty.substr(0, twenty.rfind(',') + 1);
+  const std::string emptyLast = "x,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,,,";
+  const ChainTable t = ParseChainTable(WithTitles(2, {twenty, emptyDesignation, emptyLast, "x,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,1501.5,20,,"}));
   ASSERT_EQ(t.size(), 4u);
   for (int i = 0; i < 2; ++i) {
     const ChainRow& r = t[static_cast<size_t>(i)];
@@ -46,7 +46,7 @@ TEST(ChainTables, FieldsAsTheRowsGiveThem) {
     EXPECT_EQ(r.MaxSpeed, 1500);  // half to even
   }
   EXPECT_EQ(t[2].BreakLoad, 16);
-  EXPECT_EQ(t[2].FatigueLimit, 0);  // missing
+  EXPECT_EQ(t[2].FatigueLimit, 0);  // empty
   EXPECT_EQ(t[2].MaxSpeed, 0);
   EXPECT_EQ(t[3].MaxSpeed, 1502);
 }
@@ -59,6 +59,9 @@ TEST(ChainTables, ALineOfAnotherLayoutRefusesTheTable) {
   for (const char* line : {
            "41,abc,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",  // a text as the pitch
            "41,12.7,7.77",                                                   // short
+           "41,12.7,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",  // the designation's field missing
+           "41,12.7,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,06.7,2.22,0,085",  // a separator lost: 19 fields
+           "40,12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,2.5,1500,08A,x",  // one more
            "41,0,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",     // no pitch
            "41,12.7,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,p(mm),0",
            ",12.7,7.77,6.25,0,0,3.58,0,0,0,9.91,8.51,0,0,0,0,6.7,2.22,0",    // no name
@@ -81,15 +84,19 @@ TEST(ChainTables, ALineOfAnotherLayoutRefusesTheTable) {
     EXPECT_TRUE(ParseChainTable(*lines, &notes).empty()) << other;
     EXPECT_EQ(notes.SpoiltLine, 0) << other;
   }
-  // A tensioner is a size and its mark: a chain number ("25"), a wire
-  // diameter ("1.2"), a thread ("M6"), a name without a size or a number
-  // of full-width digits ("13５") is none, and refuses the table.
+  // A tensioner is a size and its mark: a whole count of teeth and "T", or
+  // an idler's diameter and "φ". A chain number ("25"), a wire diameter
+  // ("1.2"), a thread ("M6"), a name without a size, a number with another
+  // mark (a stray byte before "T" makes "ゝ", "サ" or "澣" of it; a
+  // full-width digit, "13５") is none, and refuses the table.
   const struct {
     const char* name;
     bool tensioner;
-  } names[] = {{"13T", true},   {"60φ", true},  {"40x", true},   {"T", false},      {"abc", false},
-               {"0T", false},   {"25,6.35,3.3", false}, {"1.2", false}, {"M6", false}, {"HTD 5M", false},
-               {"-30φ", false}, {"13５", false}, {"30＜ﾓ", false}};
+  } names[] = {{"13T", true},    {"60φ", true},    {" 17T", true},        {"12.5φ", true},    {"32767T", true},
+               {"40x", false},   {"T", false},     {"abc", false},        {"0T", false},      {"1.5T", false},
+               {"32768T", false}, {"13T ", false}, {"25,6.35,3.3", false}, {"1.2", false},    {"M6", false},
+               {"HTD 5M", false}, {"-30φ", false}, {"13５", false},       {"30＜ﾓ", false},  {"17ゝ", false},
+               {"13サ", false},  {"17澣", false},  {"17T,x", false}};
   for (const auto& c : names) {
     TableNotes notes;
     const TensionerTable read = ParseTensionerTable({"title", "17T", c.name, "21T"}, &notes);

@@ -112,7 +112,7 @@ class HameaiTest : public QObject {
     rig.Ship({"Default/KOUSA_A.csv", "KOUSA_A.csv"});
     QVERIFY(!rig.Start());
     QVERIFY(rig.w->Ended);
-    QCOMPARE(rig.fake->LastMessage().prompt, std::string("公差データファイル（KOUSA_J.CSV）が読み込めません．"));
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("公差データファイル（KOUSA_J.CSV）に公差域クラスがありません．"));
   }
 
   // The size box has the paste rule of every number box, whichever way the

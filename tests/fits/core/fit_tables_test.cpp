@@ -42,7 +42,7 @@ TEST(FitTables, RecordsAreReadItemByItem) {
   EXPECT_EQ(t.Class(0), nullptr);
 }
 
-TEST(FitTables, AtMostOneHundredClassesAndCutRecordsDropped) {
+TEST(FitTables, AtMostOneHundredClassesAndACutRecordRefusesTheTable) {
   std::string file = "heading\r\n";
   for (int n = 1; n <= 120; ++n) {
     file += "c" + std::to_string(n) + ",," + Items(25, std::to_string(n)) + "\r\n";
@@ -53,11 +53,14 @@ TEST(FitTables, AtMostOneHundredClassesAndCutRecordsDropped) {
   EXPECT_EQ(t.Class(100)->ClassName, "c100");
   EXPECT_FLOAT_EQ(t.Class(37)->UpperDev[3], 37);  // class number = position
 
-  // A file that ends inside the third record keeps the first two.
+  // A file that ends inside the third record: a class lost its values, and
+  // the line it ends on is named.
   std::string cut = "heading\r\n";
   for (int n = 1; n <= 2; ++n) cut += "c,," + Items(25, "1") + "\r\nc,," + Items(25, "-1") + "\r\n";
-  cut += "c,," + Items(10, "1");
-  EXPECT_EQ(ParseToleranceTable(cut)->Classes.size(), 2u);
+  cut += "c,," + Items(25, "1") + "\r\nc,," + Items(10, "1");
+  TableNotes notes;
+  EXPECT_FALSE(ParseToleranceTable(cut, &notes));
+  EXPECT_EQ(notes.SpoiltLine, 7);
   EXPECT_TRUE(ParseToleranceTable("")->Classes.empty());
   EXPECT_TRUE(ParseToleranceTable("heading only\r\n")->Classes.empty());
 }
@@ -66,18 +69,17 @@ TEST(FitTables, MissingAndEmptyTablesNameTheirFile) {
   TempFolder dir;
   TableLoad missing = LoadToleranceTable(dir.path(), kShaftTableFile);
   EXPECT_FALSE(missing.Table);
-  EXPECT_EQ(TableProblemText(kShaftTableFile, missing.Problem), "公差データファイル（KOUSA_J.CSV）が見つかりません．");
+  EXPECT_EQ(TableProblemText(kShaftTableFile, missing), "公差データファイル（KOUSA_J.CSV）が見つかりません．");
   ASSERT_TRUE(WriteFileAtomic(dir.path() + "kousa_a.CSV", "heading\r\n"));
   TableLoad empty = LoadToleranceTable(dir.path(), kHoleTableFile);  // found whatever the case
   EXPECT_FALSE(empty.Table);
   EXPECT_EQ(empty.Problem, TableProblem::Empty);
-  EXPECT_NE(TableProblemText(kHoleTableFile, empty.Problem).find("KOUSA_A.csv"), std::string::npos);
+  EXPECT_NE(TableProblemText(kHoleTableFile, empty).find("KOUSA_A.csv"), std::string::npos);
 }
 
 TEST(FitTables, ATableOfAnotherLayoutIsRefused) {
   // Every other shipped table under the name of the shaft table: none is
-  // taken. The chain table gets the message of a table that cannot be read;
-  // the one-column tables end inside their first record and hold no class.
+  // taken, and none holds a class.
   const std::string shipped = testing_paths::ShippedData("Default/");
   for (const char* other : {"CHAIN.CSV", "CHAIN_T.CSV", "BELT.CSV", "MAT_JIKU.CSV", "MAT_BANE.CSV", "MAT_BANE3.CSV",
                             "Senkei_Bane.CSV", "GD2_MAT.CSV", "Neji_Nami.CSV", "Neji_Hoso.CSV"}) {
@@ -87,25 +89,34 @@ TEST(FitTables, ATableOfAnotherLayoutIsRefused) {
     ASSERT_TRUE(WriteFileAtomic(dir.path() + kShaftTableFile, *bytes));
     const TableLoad load = LoadToleranceTable(dir.path(), kShaftTableFile);
     EXPECT_FALSE(load.Table) << other;
-    EXPECT_NE(load.Problem, TableProblem::Missing) << other;
+    EXPECT_EQ(load.Problem, TableProblem::Empty) << other;
     if (std::string(other) == "CHAIN.CSV") {
-      EXPECT_EQ(TableProblemText(kShaftTableFile, load.Problem), "公差データファイル（KOUSA_J.CSV）が読み込めません．");
+      EXPECT_EQ(TableProblemText(kShaftTableFile, load), "公差データファイル（KOUSA_J.CSV）に公差域クラスがありません．");
     }
   }
   // Records of the layout but not of a class: a deviation that is no number,
   // a designation that is a number, a lower deviation above the upper one
-  // (the prefix taking part as the labels read it).
+  // (the prefix taking part as the labels read it). Among classes such a
+  // record refuses the table at its line.
   const std::string good = "f6,," + Items(25, "-20") + "\r\nf6,," + Items(25, "-33") + "\r\n";
-  const std::string bad[] = {
-      "k6,," + Items(24, "1") + ",p(mm)\r\nk6,," + Items(25, "-1") + "\r\n",
-      "25,," + Items(25, "1") + "\r\n25,," + Items(25, "-1") + "\r\n",
-      "k6,," + Items(25, "1") + "\r\nk6,," + Items(25, "2") + "\r\n",
-      "k6,-," + Items(25, "1") + "\r\nk6,," + Items(25, "0") + "\r\n",
-      "k6,," + Items(25, "1e39") + "\r\nk6,," + Items(25, "0") + "\r\n",
+  // A deviation is named at its line, the deviations of a class that do not
+  // fit together at the class's last line.
+  const struct {
+    std::string record;
+    int line;  // of the two
+  } bad[] = {
+      {"k6,," + Items(24, "1") + ",p(mm)\r\nk6,," + Items(25, "-1") + "\r\n", 1},
+      {"25,," + Items(25, "1") + "\r\n25,," + Items(25, "-1") + "\r\n", 1},
+      {"k6,," + Items(25, "1") + "\r\nk6,," + Items(25, "2") + "\r\n", 2},
+      {"k6,-," + Items(25, "1") + "\r\nk6,," + Items(25, "0") + "\r\n", 2},
+      {"k6,," + Items(25, "1e39") + "\r\nk6,," + Items(25, "0") + "\r\n", 1},
   };
-  for (const std::string& b : bad) {
-    EXPECT_FALSE(ParseToleranceTable("heading\r\n" + good + b)) << b;
-    EXPECT_FALSE(ParseToleranceTable("heading\r\n" + b + good)) << b;
+  for (const auto& b : bad) {
+    TableNotes after, before;
+    EXPECT_FALSE(ParseToleranceTable("heading\r\n" + good + b.record, &after)) << b.record;
+    EXPECT_EQ(after.SpoiltLine, 3 + b.line) << b.record;
+    EXPECT_FALSE(ParseToleranceTable("heading\r\n" + b.record + good, &before)) << b.record;
+    EXPECT_EQ(before.SpoiltLine, 1 + b.line) << b.record;
   }
   EXPECT_EQ(ParseToleranceTable("heading\r\n" + good + good)->Classes.size(), 2u);
 }

@@ -123,7 +123,7 @@ class Gd2WindowTest : public QObject {
       QCOMPARE(rig.w->Module.Materials.Count(), 0);
     }
     // A list of materials with a lost separator is spoilt, not another
-    // table: it is named as unreadable.
+    // table: it is named as unreadable, at the line that lost it.
     Rig rig;
     const auto shipped = ReadFileBytes(rig.app + "GD2_MAT.CSV");
     QVERIFY(shipped);
@@ -132,7 +132,7 @@ class Gd2WindowTest : public QObject {
     spoilt.erase(spoilt.find(',', second), 1);
     QVERIFY(WriteFileAtomic(rig.app + "GD2_MAT.CSV", spoilt));
     QVERIFY(!rig.Start());
-    QCOMPARE(rig.fake->LastMessage().prompt, std::string("材質ファイル（GD2_MAT.CSV）が読み込めません．"));
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("材質ファイル（GD2_MAT.CSV）の3行目が読み込めません．"));
     QCOMPARE(rig.w->Module.Materials.Count(), 0);
   }
 

@@ -34,7 +34,9 @@ TEST(Gd2Table, TheMaterialListSkipsItsTitleAndTakesAtMostAHundred) {
   EXPECT_EQ(m.Densities[1], "8.96");
   EXPECT_EQ(ParseMaterialTable("材質,密度\r\n").Count(), 0);
   EXPECT_EQ(ParseMaterialTable("").Count(), 0);
-  EXPECT_EQ(ParseMaterialTable("t\r\n鉄").Count(), 0);  // a record cut short
+  TableNotes cut;
+  EXPECT_EQ(ParseMaterialTable("t\r\n銅,8.96\r\n鉄", &cut).Count(), 0);  // a record cut short
+  EXPECT_EQ(cut.SpoiltLine, 3);
   std::string many = "t\r\n";
   for (int i = 0; i < 120; ++i) many += "m" + std::to_string(i) + ",1\r\n";
   EXPECT_EQ(ParseMaterialTable(many).Count(), kMaxMaterials);

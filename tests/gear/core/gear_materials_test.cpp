@@ -23,11 +23,11 @@ TEST(MaterialTable, ReadsAtMostThreeHundredRows) {
 }
 
 // Only a line the rating can take is a material. Fields stand as they are,
-// and fields after the eleventh are not read; a blank line is passed over.
+// empty fields after the eleventh are passed over, and so is a blank line.
 TEST(MaterialTable, FieldsStandAsTheyAre) {
   const auto t = ParseMaterialTable(std::string(kTitles) +
                                     "\r\n"  // blank
-                                    " \"F\" ,S45C,200,,,245,490,,調質歯車,206000,0.3,extra\r\n"
+                                    " \"F\" ,S45C,200,,,245,490,,調質歯車,206000,0.3,, \r\n"
                                     "G,,,,,208,535,,表面硬化歯車,206000,0.3\r\n");
   ASSERT_EQ(t.Count(), 2);
   EXPECT_EQ(t.Field(1, 1), " \"F\" ");
@@ -57,6 +57,11 @@ TEST(MaterialTable, ALineThatIsNoMaterialRefusesTheTable) {
            "D,,,,,245,490,,調質歯車,206000,1",     // ν not within ±1
            "E,,,,,245,490,,調質歯車,206000",       // no ν
            "H,,,,,245490,,調質歯車,206000,0.3",    // a separator lost
+           "I,,,,,245,490,,調質歯車,206000,0.3,x",  // a field after the eleventh
+           "J,,25?250,,,245,490,,調質歯車,206000,0.3",  // a hardness that is no number
+           "K,,,,,245,490,,調質歯車 ,206000,0.3",  // a gear kind of another text
+           "L,,,,,245,490,,￡ｲ質歯車,206000,0.3",  // a stray byte before "調"
+           "M,,,,,245,490,,表面硬化,206000,0.3",
        }) {
     TableNotes notes;
     const auto t = ParseMaterialTable(std::string(kTitles) + "G,,,,,208,535,,表面硬化歯車,206000,0.3\r\n" + line +

@@ -144,7 +144,7 @@ TEST(GearStrength, SurfaceFitsOfBothKinds) {
   auto table = ParseMaterialTable(
       "t\n"
       "A,,,,,245,490,,調質歯車,206000,0.3\n"
-      "B,,,,,245,490,,調質歯車 ,206000,0.3\n");
+      "B,,,,,245,490,,表面硬化歯車,206000,0.3\n");
   auto in = WorkedPair();
   in.materialRow = {1, 2};
   in.pair.teeth = {16, 32};
@@ -155,7 +155,7 @@ TEST(GearStrength, SurfaceFitsOfBothKinds) {
   EXPECT_NEAR(std::stod(r.surface[7]), 1.0, 1e-6);
   EXPECT_NEAR(std::stod(r.surface[8]), 1.0, 1e-6);
   EXPECT_NEAR(std::stod(r.surface[11]), 0.9, 1e-6);
-  EXPECT_NEAR(std::stod(r.surface[12]), 0.955, 1e-6);  // a trailing blank is the other kind
+  EXPECT_NEAR(std::stod(r.surface[12]), 0.955, 1e-6);  // the surface-hardened kind
   EXPECT_NEAR(std::stod(r.surface[4]), 189.8, 0.05);
   in.dounendo = 0;
   r = CalcGearStrength(in, table);

@@ -1,6 +1,6 @@
-// The thread-table reader: titles skipped, items read across commas and line
-// ends, the 301-record limit, an incomplete last record, and the shipped
-// tables in the order the load search needs.
+// The thread-table reader: titles passed over, items read across commas and
+// line ends, the 301-record limit, an incomplete last record, and the
+// shipped tables in the order the load search needs.
 #include <gtest/gtest.h>
 
 #include "screw_bearing/core/thread_table.h"
@@ -52,8 +52,12 @@ TEST(ThreadTable, ARecordThatIsNoThreadLeavesNoRows) {
   }
 }
 
-TEST(ThreadTable, IncompleteLastRecordIsDropped) {
-  EXPECT_EQ(ParseThreadTable("t\r\nt\r\nM8,1.25,8,6.647\r\nM10,1.5,10\r\n").size(), 1u);
+// A last record the file cuts short lost a dimension: the table is refused
+// at its line, as a thread cannot be told from it.
+TEST(ThreadTable, IncompleteLastRecordRefusesTheTable) {
+  TableNotes notes;
+  EXPECT_TRUE(ParseThreadTable("t\r\nt\r\nM8,1.25,8,6.647\r\nM10,1.5,10\r\n", &notes).empty());
+  EXPECT_EQ(notes.SpoiltLine, 4);
   EXPECT_TRUE(ParseThreadTable("t\r\n").empty());
   EXPECT_TRUE(ParseThreadTable("").empty());
 }

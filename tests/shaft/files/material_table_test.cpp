@@ -26,7 +26,7 @@ TEST(ShaftMaterialTable, RowsInFileOrderWithoutHeadingAndBlankLines) {
   EXPECT_EQ(steel.StrengthT, 231);
   EXPECT_EQ((*rows)[1].Name, "炭素鋼 S45C 焼入焼戻し");
   EXPECT_EQ((*rows)[1].StrengthM, 690);
-  // A short row: what it lacks reads as 0.
+  // Values left empty read as 0.
   const ShaftMaterialRow& brass = (*rows)[2];
   EXPECT_EQ(brass.E, 103000);
   EXPECT_EQ(brass.G, 0);

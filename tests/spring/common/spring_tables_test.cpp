@@ -89,12 +89,38 @@ TEST(SpringWireList, FixtureReadInFileOrderWithNumbersAlone) {
                {"13T", 0},    {"30φ", 0},    {"1.6 mm", 0},      {"1e400", 0}, {"0.1?2", 0}};
   for (const auto& c : cases) {
     TableNotes notes;
-    const WireDiameterList list = ParseWireList({"header", "0.5", c.line, "1.2"}, &notes);
+    const WireDiameterList list = ParseWireList({"header", "0.5", c.line, "12"}, &notes);
     EXPECT_EQ(list.WireCount, c.wire > 0 ? 3 : 0) << c.line;
     if (c.wire > 0) {
       EXPECT_EQ(list.WireList[2], c.wire) << c.line;
     }
     EXPECT_EQ(notes.SpoiltLine, c.wire > 0 ? 0 : 3) << c.line;
+  }
+}
+
+// The search and the lists take the sizes in the list's order: a list whose
+// sizes do not rise is refused, at the size out of place (two sizes run
+// together by a lost line end, "2" and "2.3" read as 22.3, stand above the
+// size after them).
+TEST(SpringWireList, SizesThatDoNotRiseRefuseTheList) {
+  const struct {
+    std::vector<std::string> sizes;
+    int spoiltLine;  // 0: taken
+  } cases[] = {
+      {{"1.8", "2", "2.3", "2.6"}, 0},
+      {{"1.8", "22.3", "2.6", "2.9"}, 3},
+      {{"1.8", "2", "0.5", "2.6"}, 4},
+      {{"5", "3", "4"}, 2},
+      {{"1.8", "2", "2", "2.6"}, 3},
+      {{"2.6", "2.3"}, 3},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines{"header"};
+    lines.insert(lines.end(), c.sizes.begin(), c.sizes.end());
+    TableNotes notes;
+    const WireDiameterList list = ParseWireList(lines, &notes);
+    EXPECT_EQ(list.WireCount, c.spoiltLine > 0 ? 0 : static_cast<int>(c.sizes.size())) << c.sizes[1];
+    EXPECT_EQ(notes.SpoiltLine, c.spoiltLine) << c.sizes[1];
   }
 }
 
@@ -130,10 +156,15 @@ TEST(SpringTables, MissingFiles) {
   EXPECT_EQ(none.Icon, vbCritical);
 }
 
-// The header and `count` lines made by `line`.
+// The header and `count` lines made by `line`, a "#" in it standing for the
+// line's number (so that diameters rise).
 std::vector<std::string> TableLines(int count, const std::string& line) {
   std::vector<std::string> lines{"header"};
-  for (int i = 0; i < count; ++i) lines.push_back(line);
+  for (int i = 0; i < count; ++i) {
+    std::string made = line;
+    if (const size_t at = made.find('#'); at != std::string::npos) made.replace(at, 1, std::to_string(i + 1));
+    lines.push_back(made);
+  }
   return lines;
 }
 
@@ -146,7 +177,7 @@ TEST(SpringTables, RowLimitsAndBlankLines) {
   };
   const Case cases[] = {
       {150, "M,N,T,8000,7.85,0.1,10,0,0,0,0,60", 100, 0},
-      {250, "1.5", 0, 200},
+      {250, "#.5", 0, 200},
       {100, "", 0, 0},  // blank lines are no rows
       {0, "", 0, 0},
   };

@@ -1,0 +1,164 @@
+// The row rule every table reader passes through: what each kind of field
+// holds, how a heading is known and when a line in a heading's place
+// refuses the table, the rows of a table one a line and of one read item by
+// item, and the message that names the line that refused a table.
+#include "common/table_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/textio.h"
+
+namespace zel {
+namespace {
+
+TEST(TableFields, EachKindHoldsItsTexts) {
+  const TableField positive = TableField::Number(0);
+  const TableField ratio = TableField::NumberOrEmpty(-1, 1);
+  const TableField kind = TableField::Choice({"調質歯車", "表面硬化歯車"});
+  const TableField size = TableField::Marked({{"T", true, 100}, {"φ", false, 1e9}}, 0);
+  const struct {
+    const TableField& field;
+    const char* text;
+    bool holds;
+  } cases[] = {
+      {TableField::Text(), "", true},      {TableField::Text(), "任意?", true},
+      {TableField::Label(), "25", true},   {TableField::Label(), " ", false},
+      {TableField::Name(), "SS400", true}, {TableField::Name(), "25", false},
+      {TableField::Name(), "", false},     {positive, " 2.5 ", true},
+      {positive, "1E-05", true},           {positive, "0", false},
+      {positive, "", false},               {positive, "2.5mm", false},
+      {positive, "25?250", false},         {positive, "1e400", false},
+      {ratio, "", true},                   {ratio, "-0.3", true},
+      {ratio, "1", false},                 {kind, "調質歯車", true},
+      {kind, "表面硬化歯車", true},        {kind, "調質歯車 ", false},
+      {kind, "￡ｲ質歯車", false},          {kind, "", false},
+      {size, "17T", true},                 {size, "17.5T", false},
+      {size, "100T", false},               {size, "12.5φ", true},
+      {size, "17ゝ", false},               {size, "T", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TableFieldHolds(c.field, c.text), c.holds) << c.text;
+}
+
+// Name, pitch above 0, correction: the belt kinds' layout.
+TableLayout KindLayout(bool headingMayBeRow) {
+  TableLayout l;
+  l.Headings = {{"名称,ピッチ(mm),補正値(mm)"}};
+  l.HeadingMayBeRow = headingMayBeRow;
+  l.Fields = {TableField::Name(), TableField::Number(0), TableField::Number()};
+  return l;
+}
+
+// A heading is known by what it holds: its known text (blanks around the
+// fields and trailing commas apart), or any line that holds no row, which
+// an older table or a user's may have; a line in its place that holds a row,
+// or a row's fields after a heading's (a line end lost), refuses the table.
+// A first heading that may be a row is one when it reads as one.
+TEST(TableFields, AHeadingIsKnownByWhatItHolds) {
+  const std::string row = "MXL,2.032,0.762";
+  const struct {
+    const char* heading;
+    bool mayBeRow;
+    size_t rows;     // rows taken
+    int spoiltLine;  // 0: none
+  } cases[] = {
+      {"名称,ピッチ(mm),補正値(mm)", false, 2, 0},
+      {" 名称 ,ピッチ(mm), 補正値(mm),, ", false, 2, 0},
+      {"Kind,Pitch,Correction", false, 2, 0},
+      {"", false, 2, 0},
+      {"名称,ピッチ(mm),補正値(mm)XL,5.08,1.524", false, 0, 1},
+      {"Kind,Pitch,CorrectionXL,5.08,1.524", false, 0, 1},
+      {"名称,ピッチ(mm),補正値(mm),XL,5.08,1.524", false, 0, 1},
+      {"XL,5.08,1.524", false, 0, 1},
+      {"XL,5.08,1.524", true, 3, 0},
+      {"名称,ピッチ(mm),補正値(mm)XL,5.08,1.524", true, 0, 1},
+      {"XL?5.08,1.524", true, 0, 1},
+      {"Kind,Pitch,Correction", true, 2, 0},
+  };
+  for (const auto& c : cases) {
+    TableNotes notes;
+    const auto rows = TableRows({c.heading, row, row}, KindLayout(c.mayBeRow), 100, &notes);
+    EXPECT_EQ(rows.size(), c.rows) << c.heading << " " << c.mayBeRow;
+    EXPECT_EQ(notes.SpoiltLine, c.spoiltLine) << c.heading << " " << c.mayBeRow;
+  }
+}
+
+// A row holds exactly the layout's fields; empty ones after them are a
+// spreadsheet's padding. Each row keeps its line and its numbers.
+TEST(TableFields, ARowHoldsTheLayoutsFields) {
+  const struct {
+    const char* line;
+    bool row;
+  } cases[] = {{"XL,5.08,1.524", true},  {"XL,5.08,1.524,, ,", true}, {"XL,5.08", false},
+               {"XL,5.08,1.524,x", false}, {"XL5.08,1.524", false},   {"XL,5.08,1.524XXL,31.75,9.398", false}};
+  for (const auto& c : cases) {
+    TableNotes notes;
+    const auto rows = TableRows({"名称,ピッチ(mm),補正値(mm)", "MXL,2.032,0.762", "", c.line}, KindLayout(false), 100,
+                                &notes);
+    EXPECT_EQ(rows.size(), c.row ? 2u : 0u) << c.line;
+    EXPECT_EQ(notes.SpoiltLine, c.row ? 0 : 4) << c.line;
+    if (!c.row) continue;
+    EXPECT_EQ(rows[1].Line, 4);
+    EXPECT_EQ(rows[1].Text(1), "XL");
+    EXPECT_EQ(rows[1].Number(3), 1.524);
+  }
+  // A file none of whose lines is a row is another table: no line named.
+  TableNotes notes;
+  EXPECT_TRUE(TableRows({"材質,密度", "炭素鋼,7.85", "銅,8.96"}, KindLayout(false), 100, &notes).empty());
+  EXPECT_EQ(notes.SpoiltLine, 0);
+  EXPECT_EQ(EmptyTableProblem(notes), TableProblem::Empty);
+}
+
+// A table read item by item: a record may run over lines, blank lines
+// between records are passed over, and a record that is no row refuses the
+// table at the line it went wrong on.
+TEST(TableFields, RecordsReadItemByItemNameTheLineThatWentWrong) {
+  TableLayout l;
+  l.Headings = {{"呼び,ピッチ,外径"}};
+  l.Fields = {TableField::Name(), TableField::Number(0), TableField::Number(0)};
+  const struct {
+    const char* content;
+    size_t rows;
+    int spoiltLine;
+  } cases[] = {
+      {"呼び,ピッチ,外径\r\nM8,1.25,8\r\n\r\n , ,\r\nM10,1.5\r\n10\r\n", 2, 0},
+      {"h\r\nM8,1.25,8\r\nM10,1.5\r\nM12,1.75,12\r\n", 0, 3},      // a field missing
+      {"h\r\nM8,1.25,8\r\nM10,1.5,10M12,1.75,12\r\n", 0, 3},       // a line end lost
+      {"h\r\nM8,1.25,8\r\nM10,1.5,10\r\nM12,1.75", 0, 4},          // cut short
+      {"呼び,ピッチ,外径M8,1.25,8\r\nM10,1.5,10\r\n", 0, 1},        // joined to the heading
+      {"M8,1.25,8\r\nM10,1.5,10\r\n", 0, 1},                       // a row in the heading's place
+      {"h\r\n25,6.35,3.3,3.1\r\n35,9.525,5.08,4.68\r\n", 0, 0},    // another table
+  };
+  for (const auto& c : cases) {
+    TableNotes notes;
+    const auto rows = TableRecords(c.content, l, 100, &notes);
+    EXPECT_EQ(rows.size(), c.rows) << c.content;
+    EXPECT_EQ(notes.SpoiltLine, c.spoiltLine) << c.content;
+  }
+  const auto across = TableRecords("h\r\n\"M8\", 1.25\r\n8\r\n", l, 100);
+  ASSERT_EQ(across.size(), 1u);
+  EXPECT_EQ(across[0].Text(1), "M8");
+  EXPECT_EQ(across[0].Number(3), 8);
+}
+
+TEST(TableFields, TheMessageNamesTheLineThatRefusedTheTable) {
+  const TableNaming naming{"チェーンデータファイル", "チェーン", "チェーンデータファイルチェック"};
+  TableNotes spoilt;
+  spoilt.SpoiltLine = 3;
+  TableNotes badByte;
+  badByte.BadLines = {5};
+  const struct {
+    TableNotes notes;
+    const char* text;
+  } cases[] = {{spoilt, "チェーンデータファイル（CHAIN.CSV）の3行目が読み込めません．"},
+               {badByte, "チェーンデータファイル（CHAIN.CSV）が読み込めません．"},
+               {TableNotes{}, "チェーンデータファイル（CHAIN.CSV）にチェーンがありません．"}};
+  for (const auto& c : cases) EXPECT_EQ(TableProblemText(naming, "CHAIN.CSV", c.notes), c.text);
+  EXPECT_EQ(TableProblemText(naming, "CHAIN.CSV", TableProblem::Missing),
+            "チェーンデータファイル（CHAIN.CSV）が見つかりません．");
+}
+
+}  // namespace
+}  // namespace zel
