@@ -325,9 +325,7 @@ bool GD2::Form_Load(const std::string& commandLine) {
   Settings.Delims = {"[", "]", "-"};
   Settings.SpareNumber = 2;
   Settings.HasWindowPlace = false;
-  const auto settingsFile = FindFile(st_.StartUp.WorkPath, kSettingsFileName);
-  const auto settingsLines = settingsFile ? ReadTextLines(*settingsFile) : std::nullopt;
-  if (settingsLines) ReadGd2Settings(*settingsLines, Settings);
+  const bool hasSettings = ReadGd2SettingsFile(st_.StartUp.WorkPath, Settings);
   const Gd2Settings& s = Settings;
   rs.PreViewRect = s.PreViewRect;
   Module.LastDataFolder = s.LastDataFolder;
@@ -398,7 +396,7 @@ bool GD2::Form_Load(const std::string& commandLine) {
 
   Document->OpenCommandLine(commandLine, DataFolder);
   if (rs.OutFileName.empty()) {
-    StartUpChoice(settingsLines.has_value());
+    StartUpChoice(hasSettings);
     if (Ended) return false;
   }
   UpdateOutputButtons();
