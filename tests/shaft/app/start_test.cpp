@@ -392,11 +392,15 @@ class ShaftWindowStartTest : public QObject {
     TextWriter tw2;
     for (const auto& l : lines) tw2.Line(l);
     QVERIFY(tw2.Commit(rig.app + "ZEL8_JIKU.MNU"));
+    // A template the settings file names that is no longer there gives way
+    // to the default one, named; the program goes on.
     ProgramState st3;
     Jiku w3(st3);
     w3.StartEnv.appPath = rig.app;
-    QVERIFY(!w3.Form_Load(""));
-    QCOMPARE(rig.fake->LastMessage().title, std::string("印刷テンプレートファイルチェック"));
+    QVERIFY(w3.Form_Load(""));
+    QVERIFY(rig.MessageShown("印刷テンプレートファイル(" + rig.app + "Template/Nai.ZSJ)が見つかりません．"
+                             "既定の印刷テンプレートファイル(Default.ZSJ)を使います．"));
+    QCOMPARE(st3.Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));
   }
 
   void commandLineFiles() {
