@@ -116,6 +116,12 @@ const std::string* SettingsLines::Fetch() {
   return Current();
 }
 
+const std::string* SettingsLines::FetchLoose() {
+  const std::string* line = Fetch();
+  if (line && firstLoose_ == 0) firstLoose_ = LineNumber();
+  return line;
+}
+
 void SettingsLines::NotWhatItHolds() {
   if (HeldBadByte(LineNumber())) {
     // The byte spoilt the value where it stands; the lines keep their places.
@@ -184,14 +190,14 @@ std::optional<int> SettingsLines::Count(int& v, int lo, int hi) {
 }
 
 void SettingsLines::Text(std::string& v, SettingsItemRule rule) {
-  const std::string* line = Fetch();
+  const std::string* line = FetchLoose();
   if (!line) return;
   if (HeldBadByte(LineNumber())) questionLines_.push_back(LineNumber());
   Put(v, rule(*line));
 }
 
 void SettingsLines::NumberBox(std::string& v, SettingsItemRule rule) {
-  const std::string* line = Fetch();
+  const std::string* line = FetchLoose();
   if (!line) return;
   std::string text = rule(*line);
   if (!IsNumberBoxText(text)) return NotWhatItHolds();
@@ -199,7 +205,7 @@ void SettingsLines::NumberBox(std::string& v, SettingsItemRule rule) {
 }
 
 void SettingsLines::BoxNumber(double& v, SettingsItemRule rule) {
-  const std::string* line = Fetch();
+  const std::string* line = FetchLoose();
   if (!line) return;
   const std::string text = rule(*line);
   const double x = Val(text);
@@ -208,7 +214,7 @@ void SettingsLines::BoxNumber(double& v, SettingsItemRule rule) {
 }
 
 void SettingsLines::NumberAsText(std::string& v) {
-  const std::string* line = Fetch();
+  const std::string* line = FetchLoose();
   if (!line) return;
   // Any text is taken (as its number), but a byte that is no character
   // leaves its number unknown.
@@ -217,7 +223,7 @@ void SettingsLines::NumberAsText(std::string& v) {
 }
 
 void SettingsLines::Rest(std::string& v, size_t cap) {
-  const std::string* first = Fetch();
+  const std::string* first = FetchLoose();
   if (!first) return;
   std::string joined = *first;
   if (HeldBadByte(LineNumber())) questionLines_.push_back(LineNumber());
@@ -262,7 +268,7 @@ void SettingsLines::DataSet(const std::function<void()>& read) { RunBlock(true, 
 void SettingsLines::AllOrNone(const std::function<void()>& read) { RunBlock(false, read); }
 
 std::optional<std::string> SettingsLines::Next() {
-  const std::string* line = Fetch();
+  const std::string* line = FetchLoose();
   if (!line) return std::nullopt;
   if (HeldBadByte(LineNumber())) questionLines_.push_back(LineNumber());
   return *line;
@@ -281,11 +287,17 @@ SettingsNotes SettingsLines::Finish() {
   n.DamagedLine = damaged_;
   n.MissingLine = damaged_ > 0 ? 0 : missing_;
   n.UnreadValue = unreadValue_;
-  // The first line not taken: the damaged one, or the data set's first
-  // when the damage came after it began; else the first one missing.
+  // The first line not taken. Where a line is not what its place holds, a
+  // line end may have been lost before it: two numbers as the writer writes
+  // them never join into one, but a text (or a box's text) can take in the
+  // line after it and leave every later line a place too early, unseen until
+  // a line no longer fits. So nothing is taken from the first such line on
+  // (nor from the data set's first). A file that ends early moved nothing:
+  // what stands before its end is taken.
   int limit = std::numeric_limits<int>::max();
   if (damaged_ > 0) {
     limit = damaged_;
+    if (firstLoose_ > 0) limit = std::min(limit, firstLoose_);
     for (const Block& b : blocks_) {
       if (b.IsDataSet && b.First > 0 && b.First <= damaged_) limit = std::min(limit, b.First);
     }

@@ -104,8 +104,8 @@ struct SettingsNotes {
   bool Empty = false;
   // The first line that is not what its place holds: a text or a bad byte
   // where a number belongs, a value outside its choices, a count that cannot
-  // be (0: none). Lines joined or cut show so, and nothing from there on
-  // (from the data set on, when it came before) is taken.
+  // be (0: none). Lines joined show so, and nothing from the first text line
+  // on is taken.
   int DamagedLine = 0;
   // The first line the file lacks where its layout goes on (0: none). A file
   // that ends where an older version's ends lacks none.
@@ -133,10 +133,10 @@ std::string SettingsNotesText(std::string_view fileName, const SettingsNotes& no
 // whole or not at all, a block that is taken only when the file holds all
 // of it, and where an older version's file ends. The reader decides alike
 // for every calculator:
-//  - a line that is not what its place holds is named; since lines joined
-//    or lost show no other way, nothing from that line on is taken, nor the
-//    data set and what follows it when the line comes after the data set's
-//    start (a shift may have begun inside it);
+//  - a line that is not what its place holds is named; since a line end
+//    lost after a text shows only where a later line no longer fits, nothing
+//    from the first text line on is taken (in every layout the window place
+//    alone stands before it);
 //  - a line holding an unreadable byte where a number belongs is damage in
 //    place: its value is not taken (nor its data set), the lines after it
 //    are; a text line keeps the "?" the byte reads as;
@@ -230,6 +230,9 @@ class SettingsLines {
     bool Spoilt = false;  // an unreadable value inside
   };
   const std::string* Fetch();
+  // Fetch for a line that takes any text (or a box's), which a line end lost
+  // after it would leave unseen.
+  const std::string* FetchLoose();
   const std::string* Current() const { return &lines_[pos_ - 1]; }
   std::optional<double> NumberLine();
   void NotWhatItHolds();
@@ -247,6 +250,7 @@ class SettingsLines {
   bool stopped_ = false;
   int damaged_ = 0;
   int missing_ = 0;
+  int firstLoose_ = 0;  // the first line read that takes any text
   bool unreadValue_ = false;
   std::vector<int> questionLines_;
   int block_ = -1;

@@ -217,7 +217,9 @@ TEST(SettingsLines, DamageIsNamedAndNothingShiftedIsTaken) {
     bool dataSetLost, unreadValue, questionMarks;
     DataSetToy want;
   };
-  const DataSetToy headOnly{1500, "/d/", fresh.Choice, fresh.Box, fresh.Real, fresh.Option, fresh.TailText,
+  // A line end lost after the folder would show no sooner: from it on
+  // nothing is taken.
+  const DataSetToy headOnly{1500, fresh.Folder, fresh.Choice, fresh.Box, fresh.Real, fresh.Option, fresh.TailText,
                             fresh.TailNumber, fresh.Comment};
   const Case cases[] = {
       {"intact", kDataSetToyLines, {}, 0, 0, false, false, false, whole},
@@ -234,7 +236,9 @@ TEST(SettingsLines, DamageIsNamedAndNothingShiftedIsTaken) {
        {1500, "/d/", fresh.Choice, fresh.Box, fresh.Real, 1, "尾", 7, "注"}},
       {"an unreadable byte in a text", replaced(6, "尾?"), {7}, 0, 0, false, false, true,
        {1500, "/d/", 2, "12.5", 3.25, 1, "尾?", 7, "注"}},
-      {"cut inside the data set", cut(4), {}, 0, 5, true, false, false, headOnly},
+      {"cut inside the data set", cut(4), {}, 0, 5, true, false, false,
+       {1500, "/d/", fresh.Choice, fresh.Box, fresh.Real, fresh.Option, fresh.TailText, fresh.TailNumber,
+        fresh.Comment}},
       {"cut inside the block", cut(7), {}, 0, 8, false, false, false,
        {1500, "/d/", 2, "12.5", 3.25, 1, fresh.TailText, fresh.TailNumber, fresh.Comment}},
       {"an older version's end", cut(6), {}, 0, 0, false, false, false,

@@ -102,13 +102,14 @@ TEST(ChainSettings, WhatAFileDoesNotGiveKeepsItsValue) {
   EXPECT_EQ(s.DataFolder, "");
   EXPECT_EQ(st.Report.ReportSettings.FontSize, 8);
   EXPECT_EQ(st.Report.ReportSettings.Delims[0], "[");
-  // Line 15 not a list index: the head before it is taken, the data set not.
+  // Line 15 not a list index: a line end lost after a folder would show
+  // there too, so the numbers before the folders alone are taken.
   lines[1] = "200";
   const SettingsNotes notes = ApplyChainSettings(lines, s, st);
   EXPECT_EQ(notes.DamagedLine, 15);
   EXPECT_TRUE(notes.DataSetLost);
   EXPECT_EQ(s.Top, 200);
-  EXPECT_EQ(s.DataFolder, "/d/");
+  EXPECT_EQ(s.DataFolder, "");
   EXPECT_EQ(s.Inputs.Kikai, 0);
 
   // A tail of fewer than ten lines is not taken.

@@ -113,13 +113,14 @@ TEST(CalcSettingsFile, BadOrMissingLinesKeepTheirValues) {
   EXPECT_EQ(s.Options, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(s.CsvFolder, "");
   // A bearing type out of its range: named, the options (the data set) not
-  // taken, the head before it taken.
+  // taken, nor the folders, after which a lost line end would show no
+  // sooner; the numbers before them are.
   s = DefaultCalcSettings(layout);
   notes = read({"100", "200", "1", "2", "3", "4", "/pdf/", "/csv/", "1", "5", "2"}, s);
   EXPECT_EQ(notes.DamagedLine, 10);
   EXPECT_TRUE(notes.DataSetLost);
   EXPECT_EQ(s.Top, 200);
-  EXPECT_EQ(s.CsvFolder, "/csv/");
+  EXPECT_EQ(s.CsvFolder, "");
   EXPECT_EQ(s.Options, (std::vector<int>{0, 0, 0}));
   // A file that ends inside the data set: named by its first missing line.
   s = DefaultCalcSettings(layout);

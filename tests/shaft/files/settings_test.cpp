@@ -310,7 +310,8 @@ TEST_F(ShaftSettingsTest, ShortOrDamagedFilesKeepStartValues) {
     EXPECT_EQ(m3.NodeCount, 1) << damage.first;
     EXPECT_EQ(m3.MatName, "S45C");
     EXPECT_EQ(s3.GridMode, 7);
-    EXPECT_EQ(s3.DataFolder, settings.DataFolder);  // the head before it was taken
+    EXPECT_EQ(s3.WindowRect.Width, settings.WindowRect.Width);  // the place before the first text line
+    EXPECT_EQ(s3.DataFolder, "");
   }
 
   // Cut inside the node block.
