@@ -61,7 +61,8 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
   rs.FileFlag = 1;
   rs.DateFlag = 1;
   rs.Delims = {"[", "]", "-"};
-  Data.ItemCount = profile_.ItemCount();
+  // What the settings file does not give starts as new data.
+  Data = NewCamData(profile_.ItemCount());
 
   FillLists();
   SetCamLayerDefaults(su);
