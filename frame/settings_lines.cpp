@@ -168,6 +168,10 @@ std::optional<int> SettingsLines::Whole(int& v, int lo, int hi) {
   return x;
 }
 
+void SettingsLines::SingleRect(ReportRect& r) {
+  for (double* v : {&r.Left, &r.Top, &r.Width, &r.Height}) Single(*v);
+}
+
 void SettingsLines::Width(long& v, long minimum) {
   const auto x = NumberLine();
   if (!x) return;
@@ -351,18 +355,23 @@ void WriteReportBlock(SettingsWriter& w, const ReportSettingsRecord& rs, int sun
   w.Whole(sunCadIndex).Whole(sunRoundIndex);
 }
 
-void ReadReportBlock(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex, int& sunRoundIndex,
-                     SettingsItemRule templateName) {
+void ReadReportSpacing(SettingsLines& in, ReportSettingsRecord& rs) {
+  for (double* v : {&rs.FontSize, &rs.MarginLeft, &rs.MarginRight, &rs.MarginTop, &rs.MarginBottom, &rs.LineSpacing}) {
+    in.Single(*v);
+  }
+}
+
+void ReadReportLook(SettingsLines& in, ReportSettingsRecord& rs) {
   in.Whole(rs.ImgColor);
-  in.Single(rs.FontSize);
-  in.Single(rs.MarginLeft);
-  in.Single(rs.MarginRight);
-  in.Single(rs.MarginTop);
-  in.Single(rs.MarginBottom);
-  in.Single(rs.LineSpacing);
+  ReadReportSpacing(in, rs);
   in.Whole(rs.RowShading);
   in.Whole(rs.ImgScale);
   in.Whole(rs.ImgPos);
+}
+
+void ReadReportBlock(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex, int& sunRoundIndex,
+                     SettingsItemRule templateName) {
+  ReadReportLook(in, rs);
   in.Text(rs.TemplateName, templateName);
   in.Whole(sunCadIndex);
   in.Whole(sunRoundIndex);
@@ -382,18 +391,21 @@ void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs, const Re
   w.Text(rs.Comment);  // its CR LF pairs make further lines
 }
 
+void ReadReportHeading(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText,
+                       std::string& secondLine, int& reservedNumber) {
+  in.Text(reservedText);
+  in.Text(secondLine);
+  in.Whole(reservedNumber);
+  in.Whole(rs.FileFlag);
+  in.Whole(rs.DateFlag);
+  for (std::string& d : rs.Delims) in.Text(d);
+}
+
 void ReadReportTail(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText, int& reservedNumber,
                     std::string& secondLine, int cap) {
   if (in.EndsHere()) return;
   in.AllOrNone([&] {
-    in.Text(reservedText);
-    in.Text(secondLine);
-    in.Whole(reservedNumber);
-    in.Whole(rs.FileFlag);
-    in.Whole(rs.DateFlag);
-    in.Text(rs.Delims[0]);
-    in.Text(rs.Delims[1]);
-    in.Text(rs.Delims[2]);
+    ReadReportHeading(in, rs, reservedText, secondLine, reservedNumber);
     in.Text(rs.Title);
     in.Rest(rs.Comment, static_cast<size_t>(std::max(cap - (kReportTailMinimum - 1), 1)));
   });

@@ -159,6 +159,8 @@ class SettingsLines {
   // A number rounded half to even to a whole number within `lo` to `hi`; the
   // value read is given back as well, for a place whose choices follow it.
   std::optional<int> Whole(int& v, int lo = -32768, int hi = 32767);
+  // Four singles: a rectangle's left, top, width and height.
+  void SingleRect(ReportRect& r);
   // A number of twips, rounded; below `minimum` it is taken as `minimum`.
   void Width(long& v, long minimum);
   // A number that says how many lines follow, into `v`: given at once as
@@ -258,6 +260,32 @@ class SettingsLines {
   std::vector<Pending> pending_;
 };
 
+// ---- the head most settings files begin with ----
+// The window's place (Left and Top, with Width and Height where `settings`
+// keeps them, or the rectangle WindowRect), the preview's rectangle, then
+// the folders `settings` keeps, in the one order every file writes them:
+// DataFolder, BmpFolder, the report's PdfFolder, CsvFolder, HtmlFolder,
+// DxfFolder.
+template <class Settings>
+void ReadSettingsHead(SettingsLines& in, Settings& s, ReportSettingsRecord& rs) {
+  if constexpr (requires { s.WindowRect; }) {
+    in.SingleRect(s.WindowRect);
+    in.Take([&s] { s.HasWindowRect = true; });
+  } else {
+    in.Single(s.Left);
+    in.Single(s.Top);
+    if constexpr (requires { s.Width; }) in.Single(s.Width);
+    if constexpr (requires { s.Height; }) in.Single(s.Height);
+  }
+  in.SingleRect(rs.PreViewRect);
+  if constexpr (requires { s.DataFolder; }) in.Text(s.DataFolder);
+  if constexpr (requires { s.BmpFolder; }) in.Text(s.BmpFolder);
+  in.Text(rs.PdfFolder);
+  if constexpr (requires { s.CsvFolder; }) in.Text(s.CsvFolder);
+  if constexpr (requires { s.HtmlFolder; }) in.Text(s.HtmlFolder);
+  if constexpr (requires { s.DxfFolder; }) in.Text(s.DxfFolder);
+}
+
 // Reads the settings file `fileName` of the work folder (its name compared
 // without regard to case) through `read`, which declares its layout on the
 // reader, sets what may be taken and shows what the file could not give
@@ -289,6 +317,13 @@ struct ReportTailReserved {
 
 void WriteReportBlock(SettingsWriter& w, const ReportSettingsRecord& rs, int sunCadIndex,
                       int sunRoundIndex);
+// The block's first ten lines, which the chain and the springs write in the
+// same order: ImgColor, FontSize, the four margins, LineSpacing,
+// RowShading, ImgScale, ImgPos.
+void ReadReportLook(SettingsLines& in, ReportSettingsRecord& rs);
+// FontSize, the four margins and LineSpacing, as singles, in the order every
+// file keeps them.
+void ReadReportSpacing(SettingsLines& in, ReportSettingsRecord& rs);
 // Reads the block's lines; the template name is read as a whole line unless
 // `templateName` says otherwise.
 void ReadReportBlock(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex,
@@ -304,6 +339,11 @@ void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs, const Re
 // given; the gear reads to the end of the file, so that a comment of any
 // length comes back whole). A file may end before it (an older version's);
 // with fewer than kReportTailMinimum lines none of its fields is taken.
+// The tail's heading lines, which the shaft's and the springs' files hold
+// as well: the reserved text, `secondLine`, the reserved number, FileFlag,
+// DateFlag and Delims(0..2).
+void ReadReportHeading(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText,
+                       std::string& secondLine, int& reservedNumber);
 // The values are set when the reader finishes: every target must outlive it.
 // `secondLine` is the value of the heading file's line (HeadingFileName
 // unless the file keeps its own there).

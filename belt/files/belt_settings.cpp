@@ -35,20 +35,7 @@ void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
   in.SetNumberItem(FirstListField);
-  in.Single(s.Left);
-  in.Single(s.Top);
-  in.Single(s.Width);
-  in.Single(s.Height);
-  in.Single(rs.PreViewRect.Left);
-  in.Single(rs.PreViewRect.Top);
-  in.Single(rs.PreViewRect.Width);
-  in.Single(rs.PreViewRect.Height);
-  in.Text(s.DataFolder);
-  in.Text(s.BmpFolder);
-  in.Text(rs.PdfFolder);
-  in.Text(s.CsvFolder);
-  in.Text(s.HtmlFolder);
-  in.Text(s.DxfFolder);
+  ReadSettingsHead(in, s, rs);
   // Every item of the record is a number or a box's text.
   in.DataSet([&] {
     for (std::string& item : s.Record) in.NumberBox(item, FirstListField);

@@ -99,16 +99,7 @@ namespace {
 void ReadCamLines(SettingsLines& in, CamSettings& s, CamData& data, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   in.SetNumberItem(ItemUpToComma);
-  // Lines 1 to 8: the window's and the preview's rectangles.
-  for (double* v : {&s.WindowRect.Left, &s.WindowRect.Top, &s.WindowRect.Width, &s.WindowRect.Height}) in.Single(*v);
-  in.Take([&s] { s.HasWindowRect = true; });
-  for (double* v : {&rs.PreViewRect.Left, &rs.PreViewRect.Top, &rs.PreViewRect.Width, &rs.PreViewRect.Height}) {
-    in.Single(*v);
-  }
-  for (std::string* folder : {&s.DataFolder, &s.BmpFolder, &rs.PdfFolder, &s.CsvFolder, &s.HtmlFolder,
-                              &s.DxfFolder}) {
-    in.Text(*folder);
-  }
+  ReadSettingsHead(in, s, rs);
   // Lines 15 to the last segment line: the counts place the lines after
   // them, so a count the model cannot hold ends the reading.
   in.DataSet([&] {
@@ -143,12 +134,7 @@ void ReadCamLines(SettingsLines& in, CamSettings& s, CamData& data, ProgramState
     in.Whole(rs.RowShading);
     in.Whole(rs.ImgColor);
     in.Whole(rs.ImgPos);
-    in.Single(rs.FontSize);
-    in.Single(rs.MarginLeft);
-    in.Single(rs.MarginRight);
-    in.Single(rs.MarginTop);
-    in.Single(rs.MarginBottom);
-    in.Single(rs.LineSpacing);
+    ReadReportSpacing(in, rs);
     in.Whole(s.SunCadIndex);
     in.Whole(s.SunRoundIndex);
     in.Text(s.OutputFolder);

@@ -37,16 +37,7 @@ namespace {
 
 void ReadCamCurveLines(SettingsLines& in, CamCurveSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
-  in.Single(s.Left);
-  in.Single(s.Top);
-  in.Single(rs.PreViewRect.Left);
-  in.Single(rs.PreViewRect.Top);
-  in.Single(rs.PreViewRect.Width);
-  in.Single(rs.PreViewRect.Height);
-  in.Text(s.BmpFolder);
-  in.Text(rs.PdfFolder);
-  in.Text(s.CsvFolder);
-  in.Text(s.HtmlFolder);
+  ReadSettingsHead(in, s, rs);
   // The rest only from a file that holds it whole; every further line
   // belongs to the comment, however many there are.
   ReadReportTail(in, rs, s.SpareText, s.SpareNumber, std::numeric_limits<int>::max());

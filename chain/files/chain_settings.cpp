@@ -42,20 +42,7 @@ void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
   in.SetNumberItem(ItemUpToComma);
-  in.Single(s.Left);
-  in.Single(s.Top);
-  in.Single(s.Width);
-  in.Single(s.Height);
-  in.Single(rs.PreViewRect.Left);
-  in.Single(rs.PreViewRect.Top);
-  in.Single(rs.PreViewRect.Width);
-  in.Single(rs.PreViewRect.Height);
-  in.Text(s.DataFolder);
-  in.Text(s.BmpFolder);
-  in.Text(rs.PdfFolder);
-  in.Text(s.CsvFolder);
-  in.Text(s.HtmlFolder);
-  in.Text(s.DxfFolder);
+  ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
     // The indexes of the fixed lists within their lists (−1: none chosen);
     // the chain and the tensioning type name rows of the tables at hand.
@@ -79,16 +66,7 @@ void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st) {
   in.Text(su.LayerColors[0]);
   in.Text(su.LayerNames[1]);
   in.Text(su.LayerColors[1]);
-  in.Whole(rs.ImgColor);
-  in.Single(rs.FontSize);
-  in.Single(rs.MarginLeft);
-  in.Single(rs.MarginRight);
-  in.Single(rs.MarginTop);
-  in.Single(rs.MarginBottom);
-  in.Single(rs.LineSpacing);
-  in.Whole(rs.RowShading);
-  in.Whole(rs.ImgScale);
-  in.Whole(rs.ImgPos);
+  ReadReportLook(in, rs);
   in.Whole(st.Report.ReportSections.ColWidth[1][1]);
   in.Whole(st.Report.ReportSections.ColWidth[1][2]);
   in.Whole(st.Assist.SunCadIndex);

@@ -50,29 +50,13 @@ std::string ItemOf(const std::string& line) {
 void ReadFitLines(SettingsLines& in, HameaiSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   // A number is due alone on its line.
-  in.Single(s.Left);
-  in.Single(s.Top);
-  in.Single(s.Width);
-  in.Single(s.Height);
-  in.Single(rs.PreViewRect.Left);
-  in.Single(rs.PreViewRect.Top);
-  in.Single(rs.PreViewRect.Width);
-  in.Single(rs.PreViewRect.Height);
-  in.Text(s.BmpFolder);
-  in.Text(rs.PdfFolder);
-  in.Text(s.CsvFolder);
-  in.Text(s.HtmlFolder);
+  ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
     in.Number(s.SizeText, +[](double size) -> std::optional<std::string> { return TrimBlanks(SingleItem(size)); });
     in.Text(s.ShaftClassText, ItemOf);
     in.Text(s.HoleClassText, ItemOf);
   });
-  in.Single(rs.FontSize);
-  in.Single(rs.MarginLeft);
-  in.Single(rs.MarginRight);
-  in.Single(rs.MarginTop);
-  in.Single(rs.MarginBottom);
-  in.Single(rs.LineSpacing);
+  ReadReportSpacing(in, rs);
   in.Whole(rs.RowShading);
   in.Whole(rs.ImgScale);
   in.Whole(rs.ImgPos);

@@ -54,20 +54,7 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st) {
   StartUpState& su = st.StartUp;
   GearInputs& d = s.Inputs;
   in.SetNumberItem(ItemUpToComma);
-  in.Single(s.Left);
-  in.Single(s.Top);
-  in.Single(s.Width);
-  in.Single(s.Height);
-  in.Single(rs.PreViewRect.Left);
-  in.Single(rs.PreViewRect.Top);
-  in.Single(rs.PreViewRect.Width);
-  in.Single(rs.PreViewRect.Height);
-  in.Text(s.DataFolder);
-  in.Text(s.BmpFolder);
-  in.Text(rs.PdfFolder);
-  in.Text(s.CsvFolder);
-  in.Text(s.HtmlFolder);
-  in.Text(s.DxfFolder);
+  ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
     using Shown = std::optional<std::string>;
     Shown (*shown)(double) = [](double x) -> Shown { return DisplayNumberText(x); };

@@ -39,17 +39,9 @@ namespace {
 void ReadLinkageLines(SettingsLines& in, LinkageSettings& s, LinkageModel& model, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   in.SetNumberItem(ItemUpToComma);
-  in.Single(s.Left);
-  in.Single(s.Top);
-  in.Single(s.Width);
-  in.Single(s.Height);
-  in.Single(rs.PreViewRect.Left);
-  in.Single(rs.PreViewRect.Top);
-  in.Single(rs.PreViewRect.Width);
-  in.Single(rs.PreViewRect.Height);
-  for (std::string* v : {&s.DataFolder, &s.BmpFolder, &rs.PdfFolder, &s.CsvFolder, &s.HtmlFolder,
-                         &s.DxfFolder, &model.ShapeDxfFolder, &model.ShapeDxfName})
-    in.Text(*v);
+  ReadSettingsHead(in, s, rs);
+  in.Text(model.ShapeDxfFolder);
+  in.Text(model.ShapeDxfName);
   // The model's lines, read by the model's own rules into a copy.
   in.DataSet([&] {
     if (!in.Reading()) return;

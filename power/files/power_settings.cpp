@@ -46,16 +46,7 @@ namespace {
 void ReadPowerLines(SettingsLines& in, PowerSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   in.SetNumberItem(ItemText);
-  in.Single(s.Left);
-  in.Single(s.Top);
-  in.Single(rs.PreViewRect.Left);
-  in.Single(rs.PreViewRect.Top);
-  in.Single(rs.PreViewRect.Width);
-  in.Single(rs.PreViewRect.Height);
-  in.Text(s.DataFolder);
-  in.Text(rs.PdfFolder);
-  in.Text(s.CsvFolder);
-  in.Text(s.HtmlFolder);
+  ReadSettingsHead(in, s, rs);
   PowerInputs& d = s.Data.Inputs;
   in.DataSet([&] {
     in.Text(d.Title, QuotedLineText);
@@ -70,12 +61,7 @@ void ReadPowerLines(SettingsLines& in, PowerSettings& s, ProgramState& st) {
     }
     for (std::string& t : d.Seigyo) in.NumberBox(t, BoxLineText);
   });
-  in.Single(rs.FontSize);
-  in.Single(rs.MarginLeft);
-  in.Single(rs.MarginRight);
-  in.Single(rs.MarginTop);
-  in.Single(rs.MarginBottom);
-  in.Single(rs.LineSpacing);
+  ReadReportSpacing(in, rs);
   in.Whole(rs.RowShading);
   in.Text(rs.TemplateName, BoxLineText);
   in.Whole(st.Assist.SunRoundIndex);

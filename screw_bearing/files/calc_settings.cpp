@@ -31,14 +31,7 @@ namespace {
 void ReadCalcLines(const CalcSettingsLayout& layout, SettingsLines& in, CalcSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   ReportSectionTable& sec = st.Report.ReportSections;
-  in.Single(s.Left);
-  in.Single(s.Top);
-  in.Single(rs.PreViewRect.Left);
-  in.Single(rs.PreViewRect.Top);
-  in.Single(rs.PreViewRect.Width);
-  in.Single(rs.PreViewRect.Height);
-  in.Text(rs.PdfFolder);
-  in.Text(s.CsvFolder);
+  ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
     for (size_t i = 0; i < layout.OptionChoices.size(); ++i) in.Whole(s.Options[i], 0, layout.OptionChoices[i] - 1);
     for (size_t i = 0; i < s.Texts.size(); ++i) {
@@ -49,12 +42,7 @@ void ReadCalcLines(const CalcSettingsLayout& layout, SettingsLines& in, CalcSett
       }
     }
   });
-  in.Single(rs.FontSize);
-  in.Single(rs.MarginLeft);
-  in.Single(rs.MarginRight);
-  in.Single(rs.MarginTop);
-  in.Single(rs.MarginBottom);
-  in.Single(rs.LineSpacing);
+  ReadReportSpacing(in, rs);
   in.Whole(rs.RowShading, 0, 2);
   in.Whole(sec.ColWidth[1][1], 0);
   in.Whole(sec.ColWidth[1][2], 0);

@@ -60,17 +60,7 @@ namespace {
 
 void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
-  // Lines 1 to 8: the two window rectangles.
-  for (double* v : {&s.WindowRect.Left, &s.WindowRect.Top, &s.WindowRect.Width, &s.WindowRect.Height}) in.Single(*v);
-  in.Take([&s] { s.HasWindowRect = true; });
-  for (double* v : {&rs.PreViewRect.Left, &rs.PreViewRect.Top, &rs.PreViewRect.Width, &rs.PreViewRect.Height}) {
-    in.Single(*v);
-  }
-  // Lines 9 to 14: the folders, whole lines.
-  for (std::string* folder : {&s.DataFolder, &s.BmpFolder, &rs.PdfFolder, &s.CsvFolder, &s.HtmlFolder,
-                              &s.DxfFolder}) {
-    in.Text(*folder);
-  }
+  ReadSettingsHead(in, s, rs);
   // The data set: lines 15 and 16, the node block, the material and the
   // calculation settings R1 to R11. The values stand in the file's unit
   // system; they are not converted.
@@ -120,22 +110,10 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
   in.Whole(rs.RowShading);
   in.Whole(rs.ImgColor);
   in.Whole(rs.ImgPos);
-  in.Single(rs.FontSize);
-  in.Single(rs.MarginLeft);
-  in.Single(rs.MarginRight);
-  in.Single(rs.MarginTop);
-  in.Single(rs.MarginBottom);
-  in.Single(rs.LineSpacing);
+  ReadReportSpacing(in, rs);
   in.Whole(s.SunCadIndex);
   in.Whole(s.SunRoundIndex);
-  in.Text(s.ReservedText);
-  in.Text(s.CaptionFileName);
-  in.Whole(s.ReservedNumber);
-  in.Whole(rs.FileFlag);
-  in.Whole(rs.DateFlag);
-  in.Text(rs.Delims[0]);
-  in.Text(rs.Delims[1]);
-  in.Text(rs.Delims[2]);
+  ReadReportHeading(in, rs, s.ReservedText, s.CaptionFileName, s.ReservedNumber);
   in.Text(rs.Title);
   // At most kSettingsTailCap lines after the node block are kept.
   in.Rest(rs.Comment, kSettingsTailCap - 80);

@@ -65,17 +65,7 @@ std::string ComposeSpringSettings(const Settings& s, const Data& d, const Progra
 template <typename Settings, typename Data, typename Fields>
 void ReadSpringLines(SettingsLines& in, Settings& s, Data& d, ProgramState& st, const Fields& f) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
-  in.Single(s.Left);
-  in.Single(s.Top);
-  in.Single(s.Width);
-  in.Single(s.Height);
-  in.Single(rs.PreViewRect.Left);
-  in.Single(rs.PreViewRect.Top);
-  in.Single(rs.PreViewRect.Width);
-  in.Single(rs.PreViewRect.Height);
-  for (std::string* folder : {&s.DataFolder, &s.BmpFolder, &rs.PdfFolder, &s.CsvFolder, &s.HtmlFolder, &s.DxfFolder}) {
-    in.Text(*folder);
-  }
+  ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
     if (const auto row = in.Whole(s.MaterialRow, 0)) in.Take([&d, &f, row = *row] { d.*f.MaterialRow = row; });
     for (const auto& o : f.Options) in.Whole(d.*o.Field, 0, o.Last);
@@ -83,16 +73,7 @@ void ReadSpringLines(SettingsLines& in, Settings& s, Data& d, ProgramState& st, 
     for (double* v : f.Held(d)) in.Real(*v);
   });
   for (int* slot : f.PictureSlots(s)) in.Whole(*slot);
-  in.Whole(rs.ImgColor);
-  in.Single(rs.FontSize);
-  in.Single(rs.MarginLeft);
-  in.Single(rs.MarginRight);
-  in.Single(rs.MarginTop);
-  in.Single(rs.MarginBottom);
-  in.Single(rs.LineSpacing);
-  in.Whole(rs.RowShading);
-  in.Whole(rs.ImgScale);
-  in.Whole(rs.ImgPos);
+  ReadReportLook(in, rs);
   in.Whole(st.Report.ReportSections.ColWidth[1][1]);
   in.Whole(st.Report.ReportSections.ColWidth[1][2]);
   in.Whole(st.Assist.SunCadIndex);
@@ -101,14 +82,7 @@ void ReadSpringLines(SettingsLines& in, Settings& s, Data& d, ProgramState& st, 
   // to the first comment line are there; a file may end before them.
   if (in.EndsHere()) return;
   in.AllOrNone([&] {
-    in.Text(s.CarriedText);
-    in.Text(rs.HeadingFileName);
-    in.Whole(s.ReservedNumber);
-    in.Whole(rs.FileFlag);
-    in.Whole(rs.DateFlag);
-    in.Text(rs.Delims[0]);
-    in.Text(rs.Delims[1]);
-    in.Text(rs.Delims[2]);
+    ReadReportHeading(in, rs, s.CarriedText, rs.HeadingFileName, s.ReservedNumber);
     in.Text(st.StartUp.LayerNames[0]);
     in.Text(st.StartUp.LayerColors[0]);
     in.Text(rs.Title);
