@@ -37,20 +37,6 @@ std::string SingleItem(double value) { return NumberItem(SingleValue(value)); }
 
 namespace settings_rule {
 
-std::optional<int> StrictWhole(const std::string& line) { return ParseWholeText(line); }
-
-std::optional<int> LeadingWhole(const std::string& line) {
-  const double r = std::nearbyint(Val(line));
-  if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
-  return static_cast<int>(r);
-}
-
-std::optional<long> LeadingLong(const std::string& line) {
-  const double r = std::nearbyint(Val(line));
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
-  return static_cast<long>(r);
-}
-
 double LeadingReal(const std::string& line) {
   const double v = Val(line);
   return std::isfinite(v) ? v : 0.0;

@@ -66,14 +66,7 @@ bool WriteSettingsFile(const std::string& workPath, const std::string& fileName,
 // The conversion rules of one settings line, applied once the line holds
 // what its place holds (SettingsLines).
 namespace settings_rule {
-// The line converted to a whole number as a whole: a text that is not a
-// number (or out of the 16-bit range) gives nothing.
-std::optional<int> StrictWhole(const std::string& line);
-// The line's leading numeric value (0 when it has none), rounded half to even
-// to a whole number; nothing when out of the 16-bit range.
-std::optional<int> LeadingWhole(const std::string& line);
-// The leading numeric value as a 32-bit whole number, for widths in twips.
-std::optional<long> LeadingLong(const std::string& line);
+// The line's leading numeric value (0 when it has none).
 double LeadingReal(const std::string& line);
 // Rounded to single precision, given as the decimal of 7 significant digits
 // that SingleItem writes for it (" .4 " reads back as 0.4).
@@ -144,7 +137,8 @@ std::string SettingsNotesText(std::string_view fileName, const SettingsNotes& no
 //    the end is taken; one that ends where an older version ends is read as
 //    it always was.
 // The values are set only by Finish, each where its line may be taken; what
-// is not taken keeps the value the start gave it.
+// is not taken keeps the value the start gave it. Every variable read into
+// must outlive Finish.
 class SettingsLines {
  public:
   explicit SettingsLines(std::vector<std::string> lines, std::vector<int> badLines = {});
@@ -213,8 +207,6 @@ class SettingsLines {
   void Take(std::function<void()> set);
   // True while lines are read (no damage, no end met).
   bool Reading() const { return !stopped_; }
-  // The line number of the line read last (from 1).
-  int LineNumber() const { return static_cast<int>(pos_); }
 
   // Sets every value whose line may be taken and says what was found.
   SettingsNotes Finish();
@@ -236,6 +228,8 @@ class SettingsLines {
   // after it would leave unseen.
   const std::string* FetchLoose();
   const std::string* Current() const { return &lines_[pos_ - 1]; }
+  // The line number of the line read last (from 1).
+  int LineNumber() const { return static_cast<int>(pos_); }
   std::optional<double> NumberLine();
   void NotWhatItHolds();
   template <typename T>

@@ -12,28 +12,30 @@
 namespace zel {
 namespace {
 
+// One line as a whole number (nothing: the line is not what its place
+// holds), as a real, and as the number a reference text stands for.
 TEST(SettingsRules, ConversionOfOneLine) {
   using namespace settings_rule;
   const struct {
     const char* line;
-    std::optional<int> strict;
-    std::optional<int> leading;
+    std::optional<int> whole;
     double real;
     const char* asText;
   } cases[] = {
-      {" 12 ", 12, 12, 12, "12"},
-      {"2.5", 2, 2, 2.5, "2.5"},
-      {"3.5", 4, 4, 3.5, "3.5"},
-      {"abc", std::nullopt, 0, 0, "0"},
-      {"", std::nullopt, 0, 0, "0"},
-      {"12abc", std::nullopt, 12, 12, "12"},
-      {"-.5", 0, 0, -.5, "-.5"},
-      {"99999", std::nullopt, std::nullopt, 99999, "99999"},
+      {" 12 ", 12, 12, "12"},
+      {"2.5", 2, 2.5, "2.5"},
+      {"3.5", 4, 3.5, "3.5"},
+      {"abc", std::nullopt, 0, "0"},
+      {"", std::nullopt, 0, "0"},
+      {"12abc", std::nullopt, 12, "12"},
+      {"-.5", 0, -.5, "-.5"},
+      {"99999", std::nullopt, 99999, "99999"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(StrictWhole(c.line), c.strict);
-    EXPECT_EQ(LeadingWhole(c.line), c.leading);
+    int whole = -7;
+    const SettingsNotes notes = ApplySettingsLines({c.line}, [&](SettingsLines& in) { in.Whole(whole); });
+    EXPECT_EQ(notes.DamagedLine == 0 ? std::optional<int>(whole) : std::nullopt, c.whole);
     EXPECT_EQ(LeadingReal(c.line), c.real);
     EXPECT_EQ(NumberAsText(c.line), c.asText);
   }
