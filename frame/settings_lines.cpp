@@ -1,11 +1,14 @@
 #include "frame/settings_lines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "common/files.h"
+#include "common/table_fields.h"
 #include "common/text_helpers.h"
+#include "platform/platform.h"
 
 namespace zel {
 
@@ -34,20 +37,6 @@ std::string SingleItem(double value) { return NumberItem(SingleValue(value)); }
 
 namespace settings_rule {
 
-std::optional<int> StrictWhole(const std::string& line) { return ParseWholeText(line); }
-
-std::optional<int> LeadingWhole(const std::string& line) {
-  const double r = std::nearbyint(Val(line));
-  if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
-  return static_cast<int>(r);
-}
-
-std::optional<long> LeadingLong(const std::string& line) {
-  const double r = std::nearbyint(Val(line));
-  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
-  return static_cast<long>(r);
-}
-
 double LeadingReal(const std::string& line) {
   const double v = Val(line);
   return std::isfinite(v) ? v : 0.0;
@@ -59,121 +48,289 @@ std::string NumberAsText(const std::string& line) { return NumberText(LeadingRea
 
 }  // namespace settings_rule
 
-std::optional<std::string> SettingsReader::Next() {
-  if (AtEnd()) return std::nullopt;
-  return lines_[pos_++];
-}
-
-void SettingsReader::StartTail(int cap) {
-  tail_.clear();
-  while (!AtEnd() && static_cast<int>(tail_.size()) < cap) tail_.push_back(lines_[pos_++]);
-}
-
-const std::string* SettingsReader::R(int r) const {
-  if (r < 1 || r > static_cast<int>(tail_.size())) return nullptr;
-  return &tail_[static_cast<size_t>(r - 1)];
-}
-
-void SettingsReader::StrictWhole(int r, int& v) const {
-  if (const auto* s = R(r)) {
-    if (auto x = settings_rule::StrictWhole(*s)) v = *x;
-  }
-}
-
-void SettingsReader::LeadingWhole(int r, int& v) const {
-  if (const auto* s = R(r)) {
-    if (auto x = settings_rule::LeadingWhole(*s)) v = *x;
-  }
-}
-
-void SettingsReader::LeadingReal(int r, double& v) const {
-  if (const auto* s = R(r)) v = settings_rule::LeadingReal(*s);
-}
-
-void SettingsReader::LeadingSingle(int r, double& v) const {
-  if (const auto* s = R(r)) v = settings_rule::LeadingSingle(*s);
-}
-
-void SettingsReader::NumberAsText(int r, std::string& v) const {
-  if (const auto* s = R(r)) v = settings_rule::NumberAsText(*s);
-}
-
-void SettingsReader::WholeLine(int r, std::string& v) const {
-  if (const auto* s = R(r)) v = *s;
-}
-
-void SettingsReader::Width(int r, long& v, long minimum) const {
-  if (const auto* s = R(r)) {
-    if (auto x = settings_rule::LeadingLong(*s)) v = *x < minimum ? minimum : *x;
-  }
-}
-
-void SettingsReader::LinesFrom(int r, std::string& v) const {
-  if (!R(r)) return;
-  std::string joined;
-  for (int i = r; i <= TailCount(); ++i) {
-    if (i > r) joined += "\r\n";
-    joined += *R(i);
-  }
-  v = joined;
-}
-
-// ---- a head read by line number -------------------------------------------------
+// ---- items and texts ------------------------------------------------------------
 
 std::string ItemUpToComma(const std::string& line) { return TrimBlanks(line.substr(0, line.find(','))); }
 
 std::string ItemWholeLine(const std::string& line) { return line; }
 
-const std::string* NumberedSettingsLines::Line(size_t n) const {
-  return n >= 1 && n <= lines_.size() ? &lines_[n - 1] : nullptr;
+bool IsNumberBoxText(std::string_view text) {
+  // The keys a number box takes make a number on the way (a sign or a point
+  // alone included); a number the program puts there may have an exponent,
+  // and a box of an older version took a pasted comma.
+  return TrimBlanks(text).find_first_not_of("0123456789+-.,EeDd") == std::string::npos;
 }
 
-void NumberedSettingsLines::Single(size_t n, double& v) const {
-  if (const std::string* l = Line(n); l && ParseNumberText(item_(*l))) v = settings_rule::LeadingSingle(*l);
-}
+// ---- what was found ----------------------------------------------------------------
 
-void NumberedSettingsLines::Single(size_t n, std::optional<double>& v) const {
-  if (const std::string* l = Line(n); l && ParseNumberText(item_(*l))) v = settings_rule::LeadingSingle(*l);
-}
-
-void NumberedSettingsLines::Whole(size_t n, int& v) const {
-  if (const std::string* l = Line(n)) {
-    if (const auto x = ParseWholeText(item_(*l))) v = *x;
+std::string SettingsNotesText(std::string_view fileName, const SettingsNotes& n) {
+  if (!n.Say()) return {};
+  const std::string file = "設定ファイル（" + std::string(fileName) + "）";
+  std::string text = TableBadLineText({"設定ファイル", "", kSettingsCheckTitle}, fileName, n.BadLines);
+  if (n.Empty) {
+    text += file + "が空です．";
+  } else if (n.DamagedLine > 0) {
+    text += file + "の" + std::to_string(n.DamagedLine) + "行目が読み込めません．";
+  } else if (n.MissingLine > 0) {
+    text += file + "の" + std::to_string(n.MissingLine) + "行目から後がありません．";
   }
+  if (n.DataSetLost) text += "前回終了時のデータは読み込めませんでした．";
+  if (n.Empty || n.DamagedLine > 0 || n.MissingLine > 0 || n.UnreadValue) {
+    text += "読み込めなかった設定は既定の値で始めます．";
+  }
+  if (n.QuestionMarksTaken) text += "読めない文字は「?」として読み込みました．";
+  return text;
 }
 
-void NumberedSettingsLines::Item(size_t n, std::string& v) const {
-  if (const std::string* l = Line(n)) v = item_(*l);
+// ---- the reader ------------------------------------------------------------------------
+
+SettingsLines::SettingsLines(std::vector<std::string> lines, std::vector<int> badLines)
+    : lines_(std::move(lines)), badLines_(std::move(badLines)) {}
+
+bool SettingsLines::HeldBadByte(int line) const {
+  return std::binary_search(badLines_.begin(), badLines_.end(), line);
 }
 
-void NumberedSettingsLines::WholeLine(size_t n, std::string& v) const {
-  if (const std::string* l = Line(n)) v = *l;
+const std::string* SettingsLines::Fetch() {
+  if (stopped_) return nullptr;
+  if (pos_ >= lines_.size()) {
+    missing_ = static_cast<int>(pos_) + 1;
+    stopped_ = true;
+    return nullptr;
+  }
+  ++pos_;
+  return Current();
 }
 
-void NumberedSettingsLines::PreviewRect(size_t first, ReportRect& r) const {
-  Single(first, r.Left);
-  Single(first + 1, r.Top);
-  Single(first + 2, r.Width);
-  Single(first + 3, r.Height);
+const std::string* SettingsLines::FetchLoose() {
+  const std::string* line = Fetch();
+  if (line && firstLoose_ == 0) firstLoose_ = LineNumber();
+  return line;
+}
+
+void SettingsLines::NotWhatItHolds() {
+  if (HeldBadByte(LineNumber())) {
+    // The byte spoilt the value where it stands; the lines keep their places.
+    unreadValue_ = true;
+    if (block_ >= 0) blocks_[static_cast<size_t>(block_)].Spoilt = true;
+    return;
+  }
+  Refuse();
+}
+
+void SettingsLines::Refuse() {
+  if (damaged_ == 0) damaged_ = LineNumber();
+  stopped_ = true;
+}
+
+std::optional<double> SettingsLines::NumberLine() {
+  const std::string* line = Fetch();
+  if (!line) return std::nullopt;
+  const auto x = ParseNumberText(item_(*line));
+  if (!x) NotWhatItHolds();
+  return x;
+}
+
+void SettingsLines::Single(double& v) {
+  if (const auto x = NumberLine()) Put(v, SingleValue(*x));
+}
+
+void SettingsLines::Single(std::optional<double>& v) {
+  if (const auto x = NumberLine()) Put(v, std::optional<double>(SingleValue(*x)));
+}
+
+void SettingsLines::Real(double& v) {
+  if (const auto x = NumberLine()) Put(v, *x);
+}
+
+std::optional<int> SettingsLines::Whole(int& v, int lo, int hi) {
+  if (!NumberLine()) return std::nullopt;
+  const auto x = ParseWholeText(item_(*Current()));
+  if (!x || *x < lo || *x > hi) {
+    NotWhatItHolds();
+    return std::nullopt;
+  }
+  Put(v, *x);
+  return x;
+}
+
+void SettingsLines::SingleRect(ReportRect& r) {
+  for (double* v : {&r.Left, &r.Top, &r.Width, &r.Height}) Single(*v);
+}
+
+void SettingsLines::Width(long& v, long minimum) {
+  const auto x = NumberLine();
+  if (!x) return;
+  const double r = std::nearbyint(*x);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return NotWhatItHolds();
+  Put(v, std::max(static_cast<long>(r), minimum));
+}
+
+std::optional<int> SettingsLines::Count(int& v, int lo, int hi) {
+  const std::string* line = Fetch();
+  if (!line) return std::nullopt;
+  const auto x = ParseWholeText(item_(*line));
+  // Whatever spoilt it, the lines after a count cannot be placed.
+  if (!x || *x < lo || *x > hi) {
+    Refuse();
+    return std::nullopt;
+  }
+  Put(v, *x);
+  return x;
+}
+
+void SettingsLines::Text(std::string& v, SettingsItemRule rule) {
+  const std::string* line = FetchLoose();
+  if (!line) return;
+  if (HeldBadByte(LineNumber())) questionLines_.push_back(LineNumber());
+  Put(v, rule(*line));
+}
+
+void SettingsLines::NumberBox(std::string& v, SettingsItemRule rule) {
+  const std::string* line = FetchLoose();
+  if (!line) return;
+  std::string text = rule(*line);
+  if (!IsNumberBoxText(text)) return NotWhatItHolds();
+  Put(v, std::move(text));
+}
+
+void SettingsLines::BoxNumber(double& v, SettingsItemRule rule) {
+  const std::string* line = FetchLoose();
+  if (!line) return;
+  const std::string text = rule(*line);
+  const double x = Val(text);
+  if (!IsNumberBoxText(text) || !std::isfinite(x)) return NotWhatItHolds();
+  Put(v, x);
+}
+
+void SettingsLines::NumberAsText(std::string& v) {
+  const std::string* line = FetchLoose();
+  if (!line) return;
+  // Any text is taken (as its number), but a byte that is no character
+  // leaves its number unknown.
+  if (HeldBadByte(LineNumber())) return NotWhatItHolds();
+  Put(v, settings_rule::NumberAsText(*line));
+}
+
+void SettingsLines::Rest(std::string& v, size_t cap) {
+  const std::string* first = FetchLoose();
+  if (!first) return;
+  std::string joined = *first;
+  if (HeldBadByte(LineNumber())) questionLines_.push_back(LineNumber());
+  size_t kept = 1;
+  while (pos_ < lines_.size() && kept < cap) {
+    ++pos_;
+    ++kept;
+    joined += "\r\n" + *Current();
+    if (HeldBadByte(LineNumber())) questionLines_.push_back(LineNumber());
+  }
+  // Lines beyond the cap are not kept.
+  Put(v, std::move(joined));
+  pos_ = lines_.size();
+}
+
+bool SettingsLines::EndsHere() {
+  if (!stopped_ && pos_ >= lines_.size()) stopped_ = true;
+  return stopped_;
+}
+
+void SettingsLines::RunBlock(bool dataSet, const std::function<void()>& read) {
+  const int outer = block_;
+  blocks_.push_back({dataSet});
+  block_ = static_cast<int>(blocks_.size()) - 1;
+  const bool began = !stopped_;
+  blocks_.back().First = static_cast<int>(pos_) + 1;
+  read();
+  Block& b = blocks_[static_cast<size_t>(block_)];
+  b.Last = static_cast<int>(pos_);
+  b.Complete = began && !stopped_;
+  // A data set is taken as written or not at all: a byte that is no
+  // character leaves one of its values unknown, whatever line holds it.
+  for (int line : badLines_) {
+    if (dataSet && began && line >= b.First && line <= b.Last) b.Spoilt = true;
+  }
+  if (!began) b.First = 0;
+  block_ = outer;
+}
+
+void SettingsLines::DataSet(const std::function<void()>& read) { RunBlock(true, read); }
+
+void SettingsLines::AllOrNone(const std::function<void()>& read) { RunBlock(false, read); }
+
+std::optional<std::string> SettingsLines::Next() {
+  const std::string* line = FetchLoose();
+  if (!line) return std::nullopt;
+  if (HeldBadByte(LineNumber())) questionLines_.push_back(LineNumber());
+  return *line;
+}
+
+void SettingsLines::Take(std::function<void()> set) {
+  // A value of lines that ended or were refused is none.
+  if (stopped_) return;
+  pending_.push_back({LineNumber(), block_, std::move(set)});
+}
+
+SettingsNotes SettingsLines::Finish() {
+  SettingsNotes n;
+  n.BadLines = badLines_;
+  n.Empty = lines_.empty();
+  n.DamagedLine = damaged_;
+  n.MissingLine = damaged_ > 0 ? 0 : missing_;
+  n.UnreadValue = unreadValue_;
+  // The first line not taken. Where a line is not what its place holds, a
+  // line end may have been lost before it: two numbers as the writer writes
+  // them never join into one, but a text (or a box's text) can take in the
+  // line after it and leave every later line a place too early, unseen until
+  // a line no longer fits. So nothing is taken from the first such line on
+  // (nor from the data set's first). A file that ends early moved nothing:
+  // what stands before its end is taken.
+  int limit = std::numeric_limits<int>::max();
+  if (damaged_ > 0) {
+    limit = damaged_;
+    if (firstLoose_ > 0) limit = std::min(limit, firstLoose_);
+    for (const Block& b : blocks_) {
+      if (b.IsDataSet && b.First > 0 && b.First <= damaged_) limit = std::min(limit, b.First);
+    }
+  } else if (missing_ > 0) {
+    limit = missing_;
+  }
+  auto blockTaken = [&](const Block& b) {
+    return b.Complete && b.Last < limit && !(b.IsDataSet && b.Spoilt);
+  };
+  for (const Pending& p : pending_) {
+    if (p.Line >= limit) continue;
+    if (p.Block >= 0 && !blockTaken(blocks_[static_cast<size_t>(p.Block)])) continue;
+    p.Set();
+  }
+  for (const Block& b : blocks_) {
+    if (b.IsDataSet && !blockTaken(b) && (damaged_ > 0 || missing_ > 0 || b.Spoilt)) n.DataSetLost = true;
+  }
+  for (int line : questionLines_) {
+    if (line < limit) n.QuestionMarksTaken = true;
+  }
+  return n;
+}
+
+SettingsNotes ApplySettingsLines(const std::vector<std::string>& lines, const std::function<void(SettingsLines&)>& read,
+                                 const std::vector<int>& badLines) {
+  SettingsLines in(lines, badLines);
+  read(in);
+  return in.Finish();
+}
+
+bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,
+                      const std::function<void(SettingsLines&)>& read) {
+  const auto file = FindFile(workPath, fileName);
+  if (!file) return false;
+  std::vector<int> badLines;
+  const auto lines = ReadTextLines(*file, kTextFileLimit, &badLines);
+  if (!lines) return false;
+  const SettingsNotes notes = ApplySettingsLines(*lines, read, badLines);
+  if (notes.Say()) platform().MsgBox(SettingsNotesText(fileName, notes), vbExclamation, kSettingsCheckTitle);
+  return true;
 }
 
 // ---- the report block and tail ---------------------------------------------------
-
-namespace {
-
-void BlockWhole(SettingsReader& in, int& v, SettingsItemRule item) {
-  if (const auto line = in.Next()) {
-    if (const auto x = ParseWholeText(item(*line))) v = *x;
-  }
-}
-
-void BlockSingle(SettingsReader& in, double& v, SettingsItemRule item) {
-  if (const auto line = in.Next()) {
-    if (ParseNumberText(item(*line))) v = settings_rule::LeadingSingle(*line);
-  }
-}
-
-}  // namespace
 
 void WriteReportBlock(SettingsWriter& w, const ReportSettingsRecord& rs, int sunCadIndex,
                       int sunRoundIndex) {
@@ -184,21 +341,26 @@ void WriteReportBlock(SettingsWriter& w, const ReportSettingsRecord& rs, int sun
   w.Whole(sunCadIndex).Whole(sunRoundIndex);
 }
 
-void ReadReportBlock(SettingsReader& in, ReportSettingsRecord& rs, int& sunCadIndex,
-                     int& sunRoundIndex, SettingsItemRule item, SettingsItemRule templateName) {
-  BlockWhole(in, rs.ImgColor, item);
-  BlockSingle(in, rs.FontSize, item);
-  BlockSingle(in, rs.MarginLeft, item);
-  BlockSingle(in, rs.MarginRight, item);
-  BlockSingle(in, rs.MarginTop, item);
-  BlockSingle(in, rs.MarginBottom, item);
-  BlockSingle(in, rs.LineSpacing, item);
-  BlockWhole(in, rs.RowShading, item);
-  BlockWhole(in, rs.ImgScale, item);
-  BlockWhole(in, rs.ImgPos, item);
-  if (const auto line = in.Next()) rs.TemplateName = templateName(*line);
-  BlockWhole(in, sunCadIndex, item);
-  BlockWhole(in, sunRoundIndex, item);
+void ReadReportSpacing(SettingsLines& in, ReportSettingsRecord& rs) {
+  for (double* v : {&rs.FontSize, &rs.MarginLeft, &rs.MarginRight, &rs.MarginTop, &rs.MarginBottom, &rs.LineSpacing}) {
+    in.Single(*v);
+  }
+}
+
+void ReadReportLook(SettingsLines& in, ReportSettingsRecord& rs) {
+  in.Whole(rs.ImgColor);
+  ReadReportSpacing(in, rs);
+  in.Whole(rs.RowShading);
+  in.Whole(rs.ImgScale);
+  in.Whole(rs.ImgPos);
+}
+
+void ReadReportBlock(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex, int& sunRoundIndex,
+                     SettingsItemRule templateName) {
+  ReadReportLook(in, rs);
+  in.Text(rs.TemplateName, templateName);
+  in.Whole(sunCadIndex);
+  in.Whole(sunRoundIndex);
 }
 
 void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs,
@@ -215,19 +377,24 @@ void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs, const Re
   w.Text(rs.Comment);  // its CR LF pairs make further lines
 }
 
-void ReadReportTail(SettingsReader& in, ReportSettingsRecord& rs, ReportTailReserved& reserved, int cap) {
-  in.StartTail(cap);
-  if (in.TailCount() < kReportTailMinimum) return;
-  in.WholeLine(1, reserved.Text);
-  in.WholeLine(2, rs.HeadingFileName);
-  in.StrictWhole(3, reserved.Number);
-  in.StrictWhole(4, rs.FileFlag);
-  in.StrictWhole(5, rs.DateFlag);
-  in.WholeLine(6, rs.Delims[0]);
-  in.WholeLine(7, rs.Delims[1]);
-  in.WholeLine(8, rs.Delims[2]);
-  in.WholeLine(9, rs.Title);
-  in.LinesFrom(10, rs.Comment);
+void ReadReportHeading(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText,
+                       std::string& secondLine, int& reservedNumber) {
+  in.Text(reservedText);
+  in.Text(secondLine);
+  in.Whole(reservedNumber);
+  in.Whole(rs.FileFlag);
+  in.Whole(rs.DateFlag);
+  for (std::string& d : rs.Delims) in.Text(d);
+}
+
+void ReadReportTail(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText, int& reservedNumber,
+                    std::string& secondLine, int cap) {
+  if (in.EndsHere()) return;
+  in.AllOrNone([&] {
+    ReadReportHeading(in, rs, reservedText, secondLine, reservedNumber);
+    in.Text(rs.Title);
+    in.Rest(rs.Comment, static_cast<size_t>(std::max(cap - (kReportTailMinimum - 1), 1)));
+  });
 }
 
 }  // namespace zel

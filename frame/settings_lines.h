@@ -5,12 +5,13 @@
 // value that cannot be given never shifts the lines after it; a failed write
 // leaves the old file.
 //
-// Reading takes what it can. The head (window place, folders, the data set)
-// is read in order; the lines after it, up to a cap, are the tail R1, R2 …,
-// each converted by its own rule. A line the file does not have leaves its
-// variable at the start value.
+// Reading goes through one reader (SettingsLines): each file declares what
+// every line holds, and the reader takes what the file can give, names a
+// damaged or cut file, and never takes a value from a line that may have
+// moved to another's place.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,17 +63,10 @@ class SettingsWriter {
 // the file could not be written.
 bool WriteSettingsFile(const std::string& workPath, const std::string& fileName, std::string_view content);
 
-// The conversion rules of one settings line.
+// The conversion rules of one settings line, applied once the line holds
+// what its place holds (SettingsLines).
 namespace settings_rule {
-// The line converted to a whole number as a whole: a text that is not a
-// number (or out of the 16-bit range) gives nothing, so the variable keeps
-// its value.
-std::optional<int> StrictWhole(const std::string& line);
-// The line's leading numeric value (0 when it has none), rounded half to even
-// to a whole number; nothing when out of the 16-bit range.
-std::optional<int> LeadingWhole(const std::string& line);
-// The leading numeric value as a 32-bit whole number, for widths in twips.
-std::optional<long> LeadingLong(const std::string& line);
+// The line's leading numeric value (0 when it has none).
 double LeadingReal(const std::string& line);
 // Rounded to single precision, given as the decimal of 7 significant digits
 // that SingleItem writes for it (" .4 " reads back as 0.4).
@@ -81,73 +75,221 @@ double LeadingSingle(const std::string& line);
 std::string NumberAsText(const std::string& line);
 }  // namespace settings_rule
 
-class SettingsReader {
- public:
-  explicit SettingsReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-
-  // ---- head, read in order ----
-  bool AtEnd() const { return pos_ >= lines_.size(); }
-  size_t Position() const { return pos_; }
-  void Seek(size_t pos) { pos_ = pos; }
-  // The next line as it stands; nothing past the end.
-  std::optional<std::string> Next();
-
-  // ---- tail ----
-  // Takes the lines from here on, at most `cap` of them, as R1 … R`cap`.
-  void StartTail(int cap);
-  int TailCount() const { return static_cast<int>(tail_.size()); }
-  // Line R`r`, or nothing when the file does not have it.
-  const std::string* R(int r) const;
-
-  // Rule appliers: each leaves `v` as it was when line R`r` is missing.
-  void StrictWhole(int r, int& v) const;
-  void LeadingWhole(int r, int& v) const;
-  void LeadingReal(int r, double& v) const;
-  void LeadingSingle(int r, double& v) const;
-  void NumberAsText(int r, std::string& v) const;
-  void WholeLine(int r, std::string& v) const;
-  // A width: below `minimum` is taken as `minimum`.
-  void Width(int r, long& v, long minimum) const;
-  // R`r` and every later tail line, joined by CR LF.
-  void LinesFrom(int r, std::string& v) const;
-
- private:
-  std::vector<std::string> lines_;
-  size_t pos_ = 0;
-  std::vector<std::string> tail_;
-};
-
-// ---- a head read by line number ----
-// Several calculators read the head of their settings file by line number,
-// line 1 first: each value from its own line, a line that is missing or does
-// not hold what is due keeps the value. Where a number is due, the line's
-// item must be a number (the single itself is then the line's leading value).
-// What the item of a line is differs between files, so it is the caller's
+// What the item of a line is differs between files, so it is the file's
 // rule: up to a comma with blanks trimmed (`ItemUpToComma`), or that less
 // enclosing quotes, or the whole line.
 using SettingsItemRule = std::string (*)(const std::string& line);
 std::string ItemUpToComma(const std::string& line);
 std::string ItemWholeLine(const std::string& line);
 
-class NumberedSettingsLines {
- public:
-  NumberedSettingsLines(const std::vector<std::string>& lines, SettingsItemRule item)
-      : lines_(lines), item_(item) {}
+// True for a text a number box can hold: digits, signs, points, an
+// exponent's letter and the comma of an older version's paste, blanks at
+// its ends; never a word, a byte that is no character or two numbers
+// ("abc", "?2.2", "12.5 3.25").
+bool IsNumberBoxText(std::string_view text);
 
-  // Line `n` (from 1), or nothing when the file does not have it.
-  const std::string* Line(size_t n) const;
-  void Single(size_t n, double& v) const;
-  void Single(size_t n, std::optional<double>& v) const;
-  void Whole(size_t n, int& v) const;
-  void Item(size_t n, std::string& v) const;
-  void WholeLine(size_t n, std::string& v) const;
-  // Lines `first` to `first + 3`: the preview window's place and size.
-  void PreviewRect(size_t first, ReportRect& r) const;
+// What reading a settings file found besides its values, for the start to
+// say (SettingsNotesText).
+struct SettingsNotes {
+  // The lines (from 1, ascending) that held a byte that is no character.
+  std::vector<int> BadLines;
+  // The file holds no line at all.
+  bool Empty = false;
+  // The first line that is not what its place holds: a text or a bad byte
+  // where a number belongs, a value outside its choices, a count that cannot
+  // be (0: none). Lines joined show so, and nothing from the first text line
+  // on is taken.
+  int DamagedLine = 0;
+  // The first line the file lacks where its layout goes on (0: none). A file
+  // that ends where an older version's ends lacks none.
+  int MissingLine = 0;
+  // A line holding an unreadable byte where a number belongs, not taken.
+  bool UnreadValue = false;
+  // A text line holding an unreadable byte was taken with its "?".
+  bool QuestionMarksTaken = false;
+  // The layout's data set (the last inputs) was not taken.
+  bool DataSetLost = false;
+
+  bool Say() const { return !BadLines.empty() || Empty || DamagedLine > 0 || MissingLine > 0; }
+};
+
+inline constexpr const char* kSettingsCheckTitle = "設定ファイルチェック";
+// The message naming what the settings file `fileName` could not give:
+// "設定ファイル（ZEL8_CHAIN.MNU）の28行目が読み込めません．…"; empty when there is
+// nothing to say.
+std::string SettingsNotesText(std::string_view fileName, const SettingsNotes& notes);
+
+// The one reader of a settings file's lines. A file declares its layout by
+// the reads it makes, line after line: each read names what its line holds
+// (a single, a real, a whole number and its choices, a count, a text, a
+// number box's text, the rest of the file), the data set that is taken
+// whole or not at all, a block that is taken only when the file holds all
+// of it, and where an older version's file ends. The reader decides alike
+// for every calculator:
+//  - a line that is not what its place holds is named; since a line end
+//    lost after a text shows only where a later line no longer fits, nothing
+//    from the first text line on is taken (in every layout the window place
+//    alone stands before it);
+//  - a line holding an unreadable byte where a number belongs is damage in
+//    place: its value is not taken (nor its data set), the lines after it
+//    are; a text line keeps the "?" the byte reads as;
+//  - a file that ends inside its layout is named, and what it holds before
+//    the end is taken; one that ends where an older version ends is read as
+//    it always was.
+// The values are set only by Finish, each where its line may be taken; what
+// is not taken keeps the value the start gave it. Every variable read into
+// must outlive Finish.
+class SettingsLines {
+ public:
+  explicit SettingsLines(std::vector<std::string> lines, std::vector<int> badLines = {});
+
+  // The rule of a number line's item (ItemWholeLine unless set).
+  void SetNumberItem(SettingsItemRule item) { item_ = item; }
+
+  // ---- a line holding a number ----
+  void Single(double& v);
+  void Single(std::optional<double>& v);
+  void Real(double& v);
+  // A number rounded half to even to a whole number within `lo` to `hi`; the
+  // value read is given back as well, for a place whose choices follow it.
+  std::optional<int> Whole(int& v, int lo = -32768, int hi = 32767);
+  // Four singles: a rectangle's left, top, width and height.
+  void SingleRect(ReportRect& r);
+  // A number of twips, rounded; below `minimum` it is taken as `minimum`.
+  void Width(long& v, long minimum);
+  // A number that says how many lines follow, into `v`: given at once as
+  // well, since the lines after it are placed by it. Nothing when it is not a
+  // whole number within `lo` to `hi` (the file is damaged there, whatever
+  // spoilt it) or reading has ended.
+  std::optional<int> Count(int& v, int lo, int hi);
+  // What the line's number converts to by `convert`, for a place with a
+  // conversion of its own; a number it gives nothing for is not what the
+  // place holds.
+  template <typename T>
+  void Number(T& v, std::optional<T> (*convert)(double number)) {
+    const auto x = NumberLine();
+    if (!x) return;
+    if (auto c = convert(*x)) {
+      Put(v, std::move(*c));
+    } else {
+      NotWhatItHolds();
+    }
+  }
+
+  // ---- a line holding a text ----
+  // The line (or what `rule` takes of it), whatever it holds.
+  void Text(std::string& v, SettingsItemRule rule = ItemWholeLine);
+  // The text of a number box (IsNumberBoxText), what `rule` takes of the line.
+  void NumberBox(std::string& v, SettingsItemRule rule = ItemWholeLine);
+  // The text of a number box taken as its number: a blank or a sign alone
+  // as 0, as Val reads it.
+  void BoxNumber(double& v, SettingsItemRule rule = ItemWholeLine);
+  // A text whose leading number is taken, as text ("abc" gives "0").
+  void NumberAsText(std::string& v);
+  // The lines from here to the end of the file, at most `cap` of them, joined
+  // by CR LF; the file must hold at least one.
+  void Rest(std::string& v, size_t cap = static_cast<size_t>(-1));
+
+  // ---- the layout ----
+  // An older version's file ends here: a file without further lines is read
+  // as it always was. True when it ended.
+  bool EndsHere();
+  // The data set: the lines `read` reads are taken together or not at all.
+  void DataSet(const std::function<void()>& read);
+  // Lines taken only when the file holds every one of them.
+  void AllOrNone(const std::function<void()>& read);
+  // For a block that a reader of its own checks line by line: the next line
+  // as it stands (nothing when reading has ended), Refuse when it is not
+  // what its place holds, and Take for the value the lines read so far
+  // gave (none once reading has ended).
+  std::optional<std::string> Next();
+  void Refuse();
+  void Take(std::function<void()> set);
+  // True while lines are read (no damage, no end met).
+  bool Reading() const { return !stopped_; }
+
+  // Sets every value whose line may be taken and says what was found.
+  SettingsNotes Finish();
 
  private:
-  const std::vector<std::string>& lines_;
-  SettingsItemRule item_;
+  struct Pending {
+    int Line;
+    int Block;  // -1: none
+    std::function<void()> Set;
+  };
+  struct Block {
+    bool IsDataSet;
+    int First = 0, Last = 0;
+    bool Complete = false;
+    bool Spoilt = false;  // an unreadable value inside
+  };
+  const std::string* Fetch();
+  // Fetch for a line that takes any text (or a box's), which a line end lost
+  // after it would leave unseen.
+  const std::string* FetchLoose();
+  const std::string* Current() const { return &lines_[pos_ - 1]; }
+  // The line number of the line read last (from 1).
+  int LineNumber() const { return static_cast<int>(pos_); }
+  std::optional<double> NumberLine();
+  void NotWhatItHolds();
+  template <typename T>
+  void Put(T& target, T value) {
+    pending_.push_back({LineNumber(), block_, [&target, value = std::move(value)] { target = value; }});
+  }
+  void RunBlock(bool dataSet, const std::function<void()>& read);
+  bool HeldBadByte(int line) const;
+
+  std::vector<std::string> lines_;
+  std::vector<int> badLines_;
+  SettingsItemRule item_ = ItemWholeLine;
+  size_t pos_ = 0;
+  bool stopped_ = false;
+  int damaged_ = 0;
+  int missing_ = 0;
+  int firstLoose_ = 0;  // the first line read that takes any text
+  bool unreadValue_ = false;
+  std::vector<int> questionLines_;
+  int block_ = -1;
+  std::vector<Block> blocks_;
+  std::vector<Pending> pending_;
 };
+
+// ---- the head most settings files begin with ----
+// The window's place (Left and Top, with Width and Height where `settings`
+// keeps them, or the rectangle WindowRect), the preview's rectangle, then
+// the folders `settings` keeps, in the one order every file writes them:
+// DataFolder, BmpFolder, the report's PdfFolder, CsvFolder, HtmlFolder,
+// DxfFolder.
+template <class Settings>
+void ReadSettingsHead(SettingsLines& in, Settings& s, ReportSettingsRecord& rs) {
+  if constexpr (requires { s.WindowRect; }) {
+    in.SingleRect(s.WindowRect);
+    in.Take([&s] { s.HasWindowRect = true; });
+  } else {
+    in.Single(s.Left);
+    in.Single(s.Top);
+    if constexpr (requires { s.Width; }) in.Single(s.Width);
+    if constexpr (requires { s.Height; }) in.Single(s.Height);
+  }
+  in.SingleRect(rs.PreViewRect);
+  if constexpr (requires { s.DataFolder; }) in.Text(s.DataFolder);
+  if constexpr (requires { s.BmpFolder; }) in.Text(s.BmpFolder);
+  in.Text(rs.PdfFolder);
+  if constexpr (requires { s.CsvFolder; }) in.Text(s.CsvFolder);
+  if constexpr (requires { s.HtmlFolder; }) in.Text(s.HtmlFolder);
+  if constexpr (requires { s.DxfFolder; }) in.Text(s.DxfFolder);
+}
+
+// Reads the settings file `fileName` of the work folder (its name compared
+// without regard to case) through `read`, which declares its layout on the
+// reader, sets what may be taken and shows what the file could not give
+// (SettingsNotesText, under kSettingsCheckTitle). False when there is no file
+// or it cannot be read.
+bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,
+                      const std::function<void(SettingsLines&)>& read);
+// The same over lines already read, without a message: what was found.
+SettingsNotes ApplySettingsLines(const std::vector<std::string>& lines, const std::function<void(SettingsLines&)>& read,
+                                 const std::vector<int>& badLines = {});
 
 // ---- the report block and tail of the template-family settings files ----
 // The linkage, gear and belt calculators end their settings files alike, and
@@ -169,13 +311,17 @@ struct ReportTailReserved {
 
 void WriteReportBlock(SettingsWriter& w, const ReportSettingsRecord& rs, int sunCadIndex,
                       int sunRoundIndex);
-// Reads the block's lines from the reader's position, each on its own: a
-// line that is missing or not a number where one is due keeps its value.
-// The template name is read as a whole line unless `templateName` says
-// otherwise; `item` is the rule of a number line's item.
-void ReadReportBlock(SettingsReader& in, ReportSettingsRecord& rs, int& sunCadIndex,
-                     int& sunRoundIndex, SettingsItemRule item = ItemUpToComma,
-                     SettingsItemRule templateName = ItemWholeLine);
+// The block's first ten lines, which the chain and the springs write in the
+// same order: ImgColor, FontSize, the four margins, LineSpacing,
+// RowShading, ImgScale, ImgPos.
+void ReadReportLook(SettingsLines& in, ReportSettingsRecord& rs);
+// FontSize, the four margins and LineSpacing, as singles, in the order every
+// file keeps them.
+void ReadReportSpacing(SettingsLines& in, ReportSettingsRecord& rs);
+// Reads the block's lines; the template name is read as a whole line unless
+// `templateName` says otherwise.
+void ReadReportBlock(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex,
+                     int& sunRoundIndex, SettingsItemRule templateName = ItemWholeLine);
 
 void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs,
                      const ReportTailReserved& reserved);
@@ -183,11 +329,27 @@ void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs,
 // file's line (the shaft's caption file name, the cam's output file name).
 void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs, const ReportTailReserved& reserved,
                      const std::string& secondLine);
-// Takes the tail from the reader's position, at most `cap` lines (the
-// linkage's kReportTailCap unless given; the gear reads to the end of the
-// file, so that a comment of any length comes back whole); with fewer than
-// kReportTailMinimum none of its fields is taken.
-void ReadReportTail(SettingsReader& in, ReportSettingsRecord& rs, ReportTailReserved& reserved,
-                    int cap = kReportTailCap);
+// Reads the tail, at most `cap` lines (the linkage's kReportTailCap unless
+// given; the gear reads to the end of the file, so that a comment of any
+// length comes back whole). A file may end before it (an older version's);
+// with fewer than kReportTailMinimum lines none of its fields is taken.
+// The tail's heading lines, which the shaft's and the springs' files hold
+// as well: the reserved text, `secondLine`, the reserved number, FileFlag,
+// DateFlag and Delims(0..2).
+void ReadReportHeading(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText,
+                       std::string& secondLine, int& reservedNumber);
+// The values are set when the reader finishes: every target must outlive it.
+// `secondLine` is the value of the heading file's line (HeadingFileName
+// unless the file keeps its own there).
+void ReadReportTail(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText, int& reservedNumber,
+                    std::string& secondLine, int cap = kReportTailCap);
+inline void ReadReportTail(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText,
+                           int& reservedNumber, int cap = kReportTailCap) {
+  ReadReportTail(in, rs, reservedText, reservedNumber, rs.HeadingFileName, cap);
+}
+inline void ReadReportTail(SettingsLines& in, ReportSettingsRecord& rs, ReportTailReserved& reserved,
+                           int cap = kReportTailCap) {
+  ReadReportTail(in, rs, reserved.Text, reserved.Number, rs.HeadingFileName, cap);
+}
 
 }  // namespace zel

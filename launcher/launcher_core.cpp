@@ -156,14 +156,18 @@ bool WriteVersionTxt(const std::string& path) {
 // ---- ZELVA.MNU ----------------------------------------------------------------
 
 bool ReadMenuSettings(const std::string& path, MenuSettings& settings) {
-  auto lines = ReadTextLines(path);
-  if (!lines) return false;
-  const size_t count = lines->size();
-  if (count >= 1) settings.Left = settings_rule::LeadingSingle((*lines)[0]);
-  if (count >= 2) settings.Top = settings_rule::LeadingSingle((*lines)[1]);
-  if (count >= 3) settings.ChkEnd = HeldSmallInt(Val((*lines)[2]));
-  if (count >= 4) settings.ChkInfo = HeldSmallInt(Val((*lines)[3]));
-  return true;
+  const size_t slash = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
+  return ReadSettingsFile(path.substr(0, slash), path.substr(slash), [&](SettingsLines& in) {
+    auto option = +[](double v) -> std::optional<int> { return HeldSmallInt(v); };
+    // Each value only while the file has lines left.
+    in.Single(settings.Left);
+    if (in.EndsHere()) return;
+    in.Single(settings.Top);
+    if (in.EndsHere()) return;
+    in.Number(settings.ChkEnd, option);
+    if (in.EndsHere()) return;
+    in.Number(settings.ChkInfo, option);
+  });
 }
 
 bool WriteMenuSettings(const std::string& path, const MenuSettings& settings) {

@@ -82,11 +82,12 @@ struct MenuSettings {
   int ChkEnd = 0;
   int ChkInfo = 1;
 };
-// Reads the number at the start of each line; a value whose line is missing
-// stays as it is. The place is read as the calculators read theirs, as a
-// single-precision number of twips (a place right of 32767 twips, about
-// 2184 pixels, lies on a screen right of another); the two options are
-// 16-bit whole numbers. False when there is no file.
+// Reads the file's lines as the calculators read theirs (SettingsLines,
+// which names a damaged file); a value whose line is missing stays as it
+// is. The place is a single-precision number of twips (a place right of
+// 32767 twips, about 2184 pixels, lies on a screen right of another); the
+// two options are numbers held as 16-bit whole numbers. False when there is
+// no file.
 bool ReadMenuSettings(const std::string& path, MenuSettings& settings);
 bool WriteMenuSettings(const std::string& path, const MenuSettings& settings);
 // The launcher, its client area `width` by `height` twips inside `frame`,

@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "platform/platform.h"
 
 namespace zel::report {
 
@@ -71,6 +72,34 @@ bool ReadTemplateIntoGrid(const std::string& path, TemplateCells& grid) {
     }
   }
   return true;
+}
+
+bool ReadStartTemplate(const std::vector<std::string>& folders, const std::string& templateExt, std::string& name,
+                       TemplateCells& grid) {
+  const std::string defaultName = "Default." + templateExt;
+  if (name.empty()) name = defaultName;
+  auto read = [&](const std::string& file) {
+    grid.Clear();
+    // A name from the settings file is looked up only as a file of the folders.
+    if (!IsPlainFileName(file)) return false;
+    for (const std::string& folder : folders) {
+      const auto path = FindFile(folder, file);
+      if (path && ReadTemplateIntoGrid(*path, grid)) return true;
+    }
+    grid.Clear();
+    return false;
+  };
+  const std::string first = folders.empty() ? std::string() : folders.front();
+  if (read(name)) return true;
+  if (name != defaultName) {
+    platform().MsgBox("印刷テンプレートファイル(" + first + name + ")が見つかりません．既定の印刷テンプレートファイル(" +
+                          defaultName + ")を使います．",
+                      vbExclamation, kTemplateCheckTitle);
+    name = defaultName;
+    if (read(name)) return true;
+  }
+  platform().MsgBox("印刷テンプレートファイル(" + first + name + ")が見つかりません", vbCritical, kTemplateCheckTitle);
+  return false;
 }
 
 void ApplyTemplateGrid(const TemplateCells& grid, const TemplateShape& shape,

@@ -70,6 +70,19 @@ std::optional<TemplateHeader> ReadTemplateHeader(const std::string& path);
 // unchanged, when the file cannot be read.
 bool ReadTemplateIntoGrid(const std::string& path, TemplateCells& grid);
 
+// The report template a calculator starts with, read into `grid`: `name`
+// (the settings file's; empty: the default "Default." & `templateExt`)
+// taken as a plain file name of the first of `folders` that holds it and
+// can be read. A named template that is not there (removed since, or a
+// name from a damaged settings file) is replaced by the default one, with a
+// message naming both, so that the settings file never ends the program;
+// `name` becomes the default's. False, after the critical message naming
+// the default in the first folder, when the default is not there either:
+// the program ends.
+inline constexpr const char* kTemplateCheckTitle = "印刷テンプレートファイルチェック";
+bool ReadStartTemplate(const std::vector<std::string>& folders, const std::string& templateExt, std::string& name,
+                       TemplateCells& grid);
+
 // Applies the grid: TemplateTitle = cell (1, 2); ReportSections.Hidden(f)
 // from field 2 of each flag line; ReportSections.ColWidth(k, c) from field
 // c + 1 of section k's width line, c = 1..ColCount(k).

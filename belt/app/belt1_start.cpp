@@ -76,13 +76,8 @@ bool Belt1::Form_Load(const std::string& commandLine) {
   sections.ColCount[1] = 2;
   sections.ColCount[2] = 9;
 
-  rs.TemplateName = TemplateNameOrDefault(rs.TemplateName, kTemplateExt);
-  const std::string folder = report::TemplateFolder(st_.StartUp.WorkPath);
-  const auto file = FindFile(folder, rs.TemplateName);
-  st_.Report.TemplateGrid.Clear();
-  if (!file || !report::ReadTemplateIntoGrid(*file, st_.Report.TemplateGrid)) {
-    platform().MsgBox("印刷テンプレートファイル(" + folder + rs.TemplateName + ")が見つかりません", vbCritical,
-                      "印刷テンプレートファイルチェック");
+  if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, kTemplateExt, rs.TemplateName,
+                                 st_.Report.TemplateGrid)) {
     Ended = true;
     return false;
   }

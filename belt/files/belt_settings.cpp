@@ -8,12 +8,6 @@
 
 namespace zel {
 
-namespace {
-
-constexpr size_t kRecordLine = 15;
-
-}  // namespace
-
 void BeltSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
 std::string ComposeBeltSettings(const BeltSettings& s, const ProgramState& st) {
@@ -35,42 +29,34 @@ bool SaveBeltSettings(const BeltSettings& s, const ProgramState& st) {
   return WriteSettingsFile(st.StartUp.WorkPath, kBeltSettingsFile, ComposeBeltSettings(s, st));
 }
 
-void ApplyBeltSettings(const std::vector<std::string>& lines, BeltSettings& s, ProgramState& st) {
+namespace {
+
+void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
-  const NumberedSettingsLines in(lines, FirstListField);
-  in.Single(1, s.Left);
-  in.Single(2, s.Top);
-  in.Single(3, s.Width);
-  in.Single(4, s.Height);
-  in.PreviewRect(5, rs.PreViewRect);
-  in.WholeLine(9, s.DataFolder);
-  in.WholeLine(10, s.BmpFolder);
-  in.WholeLine(11, rs.PdfFolder);
-  in.WholeLine(12, s.CsvFolder);
-  in.WholeLine(13, s.HtmlFolder);
-  in.WholeLine(14, s.DxfFolder);
-  for (size_t i = 0; i < s.Record.size(); ++i) in.Item(kRecordLine + i, s.Record[i]);
-  in.Item(147, su.LayerNames[0]);
-  in.Item(148, su.LayerColors[0]);
-
+  in.SetNumberItem(FirstListField);
+  ReadSettingsHead(in, s, rs);
+  // Every item of the record is a number or a box's text.
+  in.DataSet([&] {
+    for (std::string& item : s.Record) in.NumberBox(item, FirstListField);
+  });
+  in.Text(su.LayerNames[0], FirstListField);
+  in.Text(su.LayerColors[0], FirstListField);
   // The template name is its whole line, as it is written.
-  SettingsReader block(lines);
-  block.Seek(148);
-  ReadReportBlock(block, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, FirstListField, ItemWholeLine);
+  ReadReportBlock(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, ItemWholeLine);
   // Every tail line is kept, so a comment of any length comes back whole.
-  SettingsReader tail(lines);
-  tail.Seek(161);
-  ReadReportTail(tail, rs, s.Reserved, std::numeric_limits<int>::max());
+  ReadReportTail(in, rs, s.Reserved, std::numeric_limits<int>::max());
+}
+
+}  // namespace
+
+SettingsNotes ApplyBeltSettings(const std::vector<std::string>& lines, BeltSettings& s, ProgramState& st,
+                                const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadBeltLines(in, s, st); }, badLines);
 }
 
 bool ReadBeltSettings(BeltSettings& s, ProgramState& st) {
-  const auto file = FindFile(st.StartUp.WorkPath, kBeltSettingsFile);
-  if (!file) return false;
-  const auto lines = ReadTextLines(*file);
-  if (!lines) return false;
-  ApplyBeltSettings(*lines, s, st);
-  return true;
+  return ReadSettingsFile(st.StartUp.WorkPath, kBeltSettingsFile, [&](SettingsLines& in) { ReadBeltLines(in, s, st); });
 }
 
 }  // namespace zel

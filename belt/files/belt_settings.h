@@ -15,9 +15,9 @@
 //   160-161  SunCadIndex, SunRoundIndex
 //   tail     reserved text, HeadingFileName, reserved number, FileFlag,
 //            DateFlag, Delims(0 … 2), Title, then the comment lines
-// The head is read line by line (a missing or unreadable line keeps its
-// value); the tail is taken only when it has at least 10 lines, and then
-// every line of it, so a long comment comes back whole.
+// The record is the data set, taken whole or not at all; the tail is taken
+// only when it has at least 10 lines, and then every line of it, so a long
+// comment comes back whole.
 #pragma once
 
 #include <optional>
@@ -44,8 +44,12 @@ struct BeltSettings {
 
 std::string ComposeBeltSettings(const BeltSettings& s, const ProgramState& st);
 bool SaveBeltSettings(const BeltSettings& s, const ProgramState& st);
-void ApplyBeltSettings(const std::vector<std::string>& lines, BeltSettings& s, ProgramState& st);
-// False when the work folder has no settings file.
+// Takes what the lines can give (SettingsLines); `badLines` held a byte
+// that is no character.
+SettingsNotes ApplyBeltSettings(const std::vector<std::string>& lines, BeltSettings& s, ProgramState& st,
+                                const std::vector<int>& badLines = {});
+// Reads the work folder's settings file and names what it could not give.
+// False when the work folder has none.
 bool ReadBeltSettings(BeltSettings& s, ProgramState& st);
 
 }  // namespace zel

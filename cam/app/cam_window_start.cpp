@@ -61,7 +61,8 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
   rs.FileFlag = 1;
   rs.DateFlag = 1;
   rs.Delims = {"[", "]", "-"};
-  Data.ItemCount = profile_.ItemCount();
+  // What the settings file does not give starts as new data.
+  Data = NewCamData(profile_.ItemCount());
 
   FillLists();
   SetCamLayerDefaults(su);
@@ -131,20 +132,11 @@ bool CamWindow::ReadReportTemplate() {
   std::vector<std::string> folders;
   if (profile_.TemplateInProgramFolder) folders.push_back(su.AppPath + "Template/");
   folders.push_back(report::TemplateFolder(su.WorkPath));
-  st_.Report.TemplateGrid.Clear();
-  // A name from the settings file is looked up only as a file of the folder.
-  if (IsPlainFileName(rs.TemplateName)) {
-    for (const std::string& folder : folders) {
-      const auto file = FindFile(folder, rs.TemplateName);
-      if (file && report::ReadTemplateIntoGrid(*file, st_.Report.TemplateGrid)) {
-        report::ApplyTemplateGrid(st_.Report.TemplateGrid, CamTemplateShape(), rs, st_.Report.ReportSections);
-        return true;
-      }
-    }
+  if (!report::ReadStartTemplate(folders, st_.Report.TemplateExt, rs.TemplateName, st_.Report.TemplateGrid)) {
+    return false;
   }
-  platform().MsgBox("印刷テンプレートファイル(" + folders.front() + rs.TemplateName + ")が見つかりません", vbCritical,
-                    "印刷テンプレートファイルチェック");
-  return false;
+  report::ApplyTemplateGrid(st_.Report.TemplateGrid, CamTemplateShape(), rs, st_.Report.ReportSections);
+  return true;
 }
 
 void CamWindow::StartUpChoice() {

@@ -16,17 +16,8 @@ constexpr std::array<const char*, kLayerCount> kLayerNames{"CAM",   "ROLLER", "C
                                                           "CHART", "STROKE", "CAM_CURVE"};
 constexpr std::array<const char*, kLayerCount> kLayerColors{"1", "5", "3", "6", "7", "1", "5"};
 
-// A field of a line: the text up to its first comma, blanks around it dropped.
-std::string Field(const std::string& line) {
-  return TrimBlanks(line.substr(0, line.find(',')));
-}
-
-// The leading number of a field; a number beyond the range of a double
-// cannot be read and leaves `old`.
-double Number(const std::string& field, double old) {
-  const double v = Val(field);
-  return std::isfinite(v) ? v : old;
-}
+// A layer line less the blanks at its ends.
+std::string TrimBlanksOf(const std::string& line) { return TrimBlanks(line); }
 
 }  // namespace
 
@@ -105,129 +96,79 @@ bool SaveCamSettings(const CamProgramProfile& profile, const CamSettings& s,
 
 namespace {
 
-// Lines 15 to the last segment line into `data`, whole or not at all: a
-// count the model cannot hold, or a file that ends inside the block, leaves
-// `data` as it was (a data set cut short would leave rows that the next
-// writing could not place).
-bool ReadDataBlock(SettingsReader& in, CamData& data) {
-  CamData d = data;
-  auto field = [&]() -> std::optional<std::string> {
-    const auto line = in.Next();
-    if (!line) return std::nullopt;
-    return Field(*line);
-  };
-  auto count = [&](int& v, int lo, int hi) {
-    const auto f = field();
-    const auto x = f ? ParseWholeText(*f) : std::nullopt;
-    if (!x || *x < lo || *x > hi) return false;
-    v = *x;
-    return true;
-  };
-  auto whole = [&](int& v) {
-    const auto f = field();
-    if (f) v = settings_rule::LeadingWhole(*f).value_or(v);
-    return f.has_value();
-  };
-  auto number = [&](double& v) {
-    const auto f = field();
-    if (f) v = Number(*f, v);
-    return f.has_value();
-  };
-  if (!count(d.ItemCount, 0, kMaxItems)) return false;
-  for (int i = 0; i < d.ItemCount; ++i) {
-    const auto f = field();
-    if (!f) return false;
-    d.ItemText[static_cast<size_t>(i)] = *f;
-  }
-  if (!whole(d.Rotation) || !count(d.SegmentCount, 2, kMaxSegments) || !number(d.InitialDisp) ||
-      !whole(d.SameCurve)) {
-    return false;
-  }
-  for (size_t i = 1; i <= static_cast<size_t>(d.SegmentCount); ++i) {
-    if (!number(d.SegStart[i]) || !number(d.SegEnd[i]) || !number(d.SegDisp[i]) || !whole(d.SegCurve[i])) {
-      return false;
+void ReadCamLines(SettingsLines& in, CamSettings& s, CamData& data, ProgramState& st) {
+  ReportSettingsRecord& rs = st.Report.ReportSettings;
+  in.SetNumberItem(ItemUpToComma);
+  ReadSettingsHead(in, s, rs);
+  // Lines 15 to the last segment line: the counts place the lines after
+  // them, so a count the model cannot hold ends the reading.
+  in.DataSet([&] {
+    const int items = in.Count(data.ItemCount, 0, kMaxItems).value_or(0);
+    for (int i = 0; i < items; ++i) in.NumberBox(data.ItemText[static_cast<size_t>(i)], ItemUpToComma);
+    in.Whole(data.Rotation, 0, 1);
+    const int segments = in.Count(data.SegmentCount, 2, kMaxSegments).value_or(0);
+    in.Real(data.InitialDisp);
+    in.Whole(data.SameCurve);
+    for (size_t k = 1; k <= static_cast<size_t>(segments); ++k) {
+      in.BoxNumber(data.SegStart[k], ItemUpToComma);
+      in.BoxNumber(data.SegEnd[k], ItemUpToComma);
+      in.BoxNumber(data.SegDisp[k], ItemUpToComma);
+      in.Whole(data.SegCurve[k]);
     }
+  });
+  for (size_t j = 0; j < kLayerCount; ++j) {
+    in.Text(st.StartUp.LayerNames[j], TrimBlanksOf);
+    in.Text(st.StartUp.LayerColors[j], TrimBlanksOf);
   }
-  data = d;
-  return true;
+  for (double* v : {&s.ChartWidth, &s.ChartHeight, &s.ChartTextHeight}) in.Real(*v);
+  for (int& v : s.ChkOut) in.Whole(v);
+  for (int& v : s.ChkTxtOut) in.Whole(v);
+
+  // The report block, taken when it has at least 20 lines, whole however
+  // long its comment; a block of an older file without the last lines
+  // leaves them empty.
+  if (in.EndsHere()) return;
+  in.AllOrNone([&] {
+    in.Text(rs.TemplateName);
+    in.Whole(rs.ImgScale);
+    in.Whole(rs.RowShading);
+    in.Whole(rs.ImgColor);
+    in.Whole(rs.ImgPos);
+    ReadReportSpacing(in, rs);
+    in.Whole(s.SunCadIndex);
+    in.Whole(s.SunRoundIndex);
+    in.Text(s.OutputFolder);
+    in.Text(s.OutputFileName);
+    in.Whole(s.SpareValue);
+    in.Whole(rs.FileFlag);
+    in.Whole(rs.DateFlag);
+    in.Text(rs.Delims[0]);
+    in.Text(rs.Delims[1]);
+  });
+  in.Take([&rs] {
+    rs.Delims[2].clear();
+    rs.Title.clear();
+    rs.Comment.clear();
+  });
+  if (in.EndsHere()) return;
+  in.Text(rs.Delims[2]);
+  if (in.EndsHere()) return;
+  in.Text(rs.Title);
+  if (in.EndsHere()) return;
+  in.Rest(rs.Comment);
 }
 
 }  // namespace
 
-void ApplyCamSettings(const std::vector<std::string>& lines, CamSettings& s, CamData& data,
-                      ProgramState& st) {
-  ReportSettingsRecord& rs = st.Report.ReportSettings;
-  SettingsReader in(lines);
-  // Lines 1 to 8: the window's and the preview's rectangles.
-  std::array<double*, 8> rect{&s.WindowRect.Left,     &s.WindowRect.Top,    &s.WindowRect.Width,
-                              &s.WindowRect.Height,   &rs.PreViewRect.Left, &rs.PreViewRect.Top,
-                              &rs.PreViewRect.Width,  &rs.PreViewRect.Height};
-  for (size_t k = 0; k < rect.size(); ++k) {
-    const auto line = in.Next();
-    if (!line) return;
-    *rect[k] = settings_rule::LeadingSingle(Field(*line));
-    if (k == 3) s.HasWindowRect = true;
-  }
-  for (std::string* folder : {&s.DataFolder, &s.BmpFolder, &rs.PdfFolder, &s.CsvFolder,
-                              &s.HtmlFolder, &s.DxfFolder}) {
-    const auto line = in.Next();
-    if (!line) return;
-    *folder = *line;
-  }
-  if (!ReadDataBlock(in, data)) return;
-
-  for (size_t j = 0; j < kLayerCount; ++j) {
-    for (std::string* v : {&st.StartUp.LayerNames[j], &st.StartUp.LayerColors[j]}) {
-      if (const auto line = in.Next()) *v = TrimBlanks(*line);
-    }
-  }
-  // The chart values and the options go through one buffer: past the end of
-  // the file the buffer keeps the last value read (0 when none was).
-  std::string buffer;
-  auto buffered = [&]() {
-    if (const auto line = in.Next()) buffer = Field(*line);
-    return Number(buffer, 0);
-  };
-  for (double* v : {&s.ChartWidth, &s.ChartHeight, &s.ChartTextHeight}) *v = buffered();
-  for (int& v : s.ChkOut) v = HeldSmallInt(buffered());
-  for (int& v : s.ChkTxtOut) v = HeldSmallInt(buffered());
-
-  // The report block, whole however long its comment.
-  in.StartTail(static_cast<int>(lines.size()));
-  if (in.TailCount() < kReportBlockMinLines) return;
-  auto text = [&](int r, std::string& v) { v = in.R(r) ? *in.R(r) : std::string(); };
-  text(1, rs.TemplateName);
-  in.LeadingWhole(2, rs.ImgScale);
-  in.LeadingWhole(3, rs.RowShading);
-  in.LeadingWhole(4, rs.ImgColor);
-  in.LeadingWhole(5, rs.ImgPos);
-  in.LeadingSingle(6, rs.FontSize);
-  in.LeadingSingle(7, rs.MarginLeft);
-  in.LeadingSingle(8, rs.MarginRight);
-  in.LeadingSingle(9, rs.MarginTop);
-  in.LeadingSingle(10, rs.MarginBottom);
-  in.LeadingSingle(11, rs.LineSpacing);
-  in.LeadingWhole(12, s.SunCadIndex);
-  in.LeadingWhole(13, s.SunRoundIndex);
-  text(14, s.OutputFolder);
-  text(15, s.OutputFileName);
-  in.StrictWhole(16, s.SpareValue);
-  in.StrictWhole(17, rs.FileFlag);
-  in.StrictWhole(18, rs.DateFlag);
-  text(19, rs.Delims[0]);
-  text(20, rs.Delims[1]);
-  text(21, rs.Delims[2]);
-  text(22, rs.Title);
-  rs.Comment.clear();
-  in.LinesFrom(23, rs.Comment);
+SettingsNotes ApplyCamSettings(const std::vector<std::string>& lines, CamSettings& s, CamData& data,
+                               ProgramState& st, const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadCamLines(in, s, data, st); }, badLines);
 }
 
-bool ReadCamSettings(const CamProgramProfile& profile, CamSettings& s, CamData& data,
-                     ProgramState& st) {
-  const auto file = FindFile(st.StartUp.WorkPath, profile.SettingsFile);
-  if (!file) return false;
-  const auto lines = ReadTextLines(*file);
-  if (lines) ApplyCamSettings(*lines, s, data, st);
+bool ReadCamSettings(const CamProgramProfile& profile, CamSettings& s, CamData& data, ProgramState& st) {
+  if (!FindFile(st.StartUp.WorkPath, profile.SettingsFile)) return false;
+  ReadSettingsFile(st.StartUp.WorkPath, profile.SettingsFile,
+                   [&](SettingsLines& in) { ReadCamLines(in, s, data, st); });
   return true;
 }
 

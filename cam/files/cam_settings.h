@@ -14,11 +14,11 @@
 //   R1 …   the report block: template … title (R22), comment from R23 on
 // A file of K segments and a C-line comment has 68 + N + 4K + C lines.
 //
-// Reading takes what it can: a missing line keeps its value. A count that
-// the data model cannot hold (items above 11, segments outside 2..16) ends
-// the reading with the data set as it was, since nothing after it can be
-// placed. The report block is applied only when it has at least 20 lines and
-// is read whole however long the comment is.
+// Reading goes through SettingsLines: lines 15 to the last segment line are
+// the data set, taken whole or not at all. A count that the data model
+// cannot hold (items above 11, segments outside 2..16) is damage, since
+// nothing after it can be placed. The report block is applied only when it
+// has at least 20 lines and is read whole however long the comment is.
 #pragma once
 
 #include <array>
@@ -27,6 +27,7 @@
 
 #include "cam/files/cam_profile.h"
 #include "common/program_state.h"
+#include "frame/settings_lines.h"
 
 namespace zel::cam {
 
@@ -94,11 +95,13 @@ std::string ComposeCamSettings(const CamSettings& s, const CamShownData& shown,
 bool SaveCamSettings(const CamProgramProfile& profile, const CamSettings& s,
                      const CamShownData& shown, const ProgramState& st);
 
-// Takes what it can of the lines of a settings file into `s`, `data`, the
-// layers and the report settings.
-void ApplyCamSettings(const std::vector<std::string>& lines, CamSettings& s, CamData& data,
-                      ProgramState& st);
-// Reads WorkPath & the profile's settings file; false when there is none.
+// Takes what the lines of a settings file can give (SettingsLines) into
+// `s`, `data`, the layers and the report settings. `badLines` held a byte
+// that is no character.
+SettingsNotes ApplyCamSettings(const std::vector<std::string>& lines, CamSettings& s, CamData& data,
+                               ProgramState& st, const std::vector<int>& badLines = {});
+// Reads WorkPath & the profile's settings file and names what it could not
+// give; false when there is none.
 bool ReadCamSettings(const CamProgramProfile& profile, CamSettings& s, CamData& data,
                      ProgramState& st);
 

@@ -12,7 +12,7 @@
 //   19     the report title (whole line)
 //   20 on  the report comment, one line a line
 // Lines 11 on are taken only when the file holds at least ten lines after
-// line 10; a line that does not read keeps its value.
+// line 10; a file may end after line 10.
 #pragma once
 
 #include <optional>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/program_state.h"
+#include "frame/settings_lines.h"
 
 namespace zel::cam_curve {
 
@@ -40,8 +41,12 @@ std::string ComposeSettings(const CamCurveSettings& s, const ProgramState& st);
 // Writes the file whole; false when it could not be written (the old file stays).
 bool SaveSettings(const CamCurveSettings& s, const ProgramState& st);
 
-void ApplySettings(const std::vector<std::string>& lines, CamCurveSettings& s, ProgramState& st);
-// Reads the work folder's file when there is one; false when there is none.
+// Takes what the lines can give (SettingsLines); `badLines` held a byte
+// that is no character.
+SettingsNotes ApplySettings(const std::vector<std::string>& lines, CamCurveSettings& s, ProgramState& st,
+                            const std::vector<int>& badLines = {});
+// Reads the work folder's file when there is one and names what it could
+// not give; false when there is none.
 bool ReadSettings(CamCurveSettings& s, ProgramState& st);
 
 }  // namespace zel::cam_curve

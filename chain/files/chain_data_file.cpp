@@ -11,8 +11,6 @@ namespace zel {
 
 namespace {
 
-// The fixed lists' sizes: ComboKikai, ComboJoken, ComboT1, ComboRetu, ComboKomaA.
-constexpr int kKikaiEntries = 3, kJokenEntries = 3, kT1Entries = 56, kRetuEntries = 6, kKomaAEntries = 8;
 constexpr int kFirstDriverTeeth = 11;
 // A row of a table is any 16-bit index until the tables are at hand.
 constexpr int kAnyRow = 32768;

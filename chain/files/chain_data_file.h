@@ -48,6 +48,9 @@ struct ChainListSizes {
   int TensionerCount = 0;
 };
 
+// The fixed lists' sizes: ComboKikai, ComboJoken, ComboT1, ComboRetu, ComboKomaA.
+inline constexpr int kKikaiEntries = 3, kJokenEntries = 3, kT1Entries = 56, kRetuEntries = 6, kKomaAEntries = 8;
+
 // The number of entries of each list for these inputs (ComboT2's follows
 // the T1 chosen); −1 and 0 .. size − 1 are the indexes a file may hold.
 int DrivenTeethListSize(int t1Index);

@@ -36,72 +36,55 @@ bool SaveChainSettings(const ChainSettings& s, const ProgramState& st) {
   return WriteSettingsFile(st.StartUp.WorkPath, kChainSettingsFile, ComposeChainSettings(s, st));
 }
 
-void ApplyChainSettings(const std::vector<std::string>& lines, ChainSettings& s, ProgramState& st) {
+namespace {
+
+void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
-  // Lines 1 to 46, each on its own: what a line does not give keeps its value.
-  const NumberedSettingsLines at(lines, ItemUpToComma);
-  at.Single(1, s.Left);
-  at.Single(2, s.Top);
-  at.Single(3, s.Width);
-  at.Single(4, s.Height);
-  at.PreviewRect(5, rs.PreViewRect);
-  at.WholeLine(9, s.DataFolder);
-  at.WholeLine(10, s.BmpFolder);
-  at.WholeLine(11, rs.PdfFolder);
-  at.WholeLine(12, s.CsvFolder);
-  at.WholeLine(13, s.HtmlFolder);
-  at.WholeLine(14, s.DxfFolder);
-  ChainInputs& in = s.Inputs;
-  at.Whole(15, in.Kikai);
-  at.Whole(16, in.Joken);
-  at.Item(17, in.Power);
-  at.Item(18, in.Nrpm);
-  at.Whole(19, in.T1);
-  at.Whole(20, in.Retu);
-  at.Item(21, in.SRMin);
-  at.Whole(22, in.Yobi);
-  at.Whole(23, in.T2);
-  at.Item(24, in.X2);
-  at.Item(25, in.Y2);
-  at.Whole(26, in.KomaA);
-  at.Whole(27, in.Tension);
-  at.Whole(28, s.DspKoma);
-  at.WholeLine(29, su.LayerNames[0]);
-  at.WholeLine(30, su.LayerColors[0]);
-  at.WholeLine(31, su.LayerNames[1]);
-  at.WholeLine(32, su.LayerColors[1]);
-  at.Whole(33, rs.ImgColor);
-  at.Single(34, rs.FontSize);
-  at.Single(35, rs.MarginLeft);
-  at.Single(36, rs.MarginRight);
-  at.Single(37, rs.MarginTop);
-  at.Single(38, rs.MarginBottom);
-  at.Single(39, rs.LineSpacing);
-  at.Whole(40, rs.RowShading);
-  at.Whole(41, rs.ImgScale);
-  at.Whole(42, rs.ImgPos);
-  at.Whole(43, st.Report.ReportSections.ColWidth[1][1]);
-  at.Whole(44, st.Report.ReportSections.ColWidth[1][2]);
-  at.Whole(45, st.Assist.SunCadIndex);
-  at.Whole(46, st.Assist.SunRoundIndex);
-
+  in.SetNumberItem(ItemUpToComma);
+  ReadSettingsHead(in, s, rs);
+  in.DataSet([&] {
+    // The indexes of the fixed lists within their lists (−1: none chosen);
+    // the chain and the tensioning type name rows of the tables at hand.
+    ChainInputs& d = s.Inputs;
+    in.Whole(d.Kikai, -1, kKikaiEntries - 1);
+    in.Whole(d.Joken, -1, kJokenEntries - 1);
+    in.NumberBox(d.Power, ItemUpToComma);
+    in.NumberBox(d.Nrpm, ItemUpToComma);
+    const int t1 = in.Whole(d.T1, -1, kT1Entries - 1).value_or(-1);
+    in.Whole(d.Retu, -1, kRetuEntries - 1);
+    in.NumberBox(d.SRMin, ItemUpToComma);
+    in.Whole(d.Yobi, -1);
+    in.Whole(d.T2, -1, DrivenTeethListSize(t1) - 1);
+    in.NumberBox(d.X2, ItemUpToComma);
+    in.NumberBox(d.Y2, ItemUpToComma);
+    in.Whole(d.KomaA, -1, kKomaAEntries - 1);
+    in.Whole(d.Tension, -1);
+  });
+  in.Whole(s.DspKoma);
+  in.Text(su.LayerNames[0]);
+  in.Text(su.LayerColors[0]);
+  in.Text(su.LayerNames[1]);
+  in.Text(su.LayerColors[1]);
+  ReadReportLook(in, rs);
+  in.Whole(st.Report.ReportSections.ColWidth[1][1]);
+  in.Whole(st.Report.ReportSections.ColWidth[1][2]);
+  in.Whole(st.Assist.SunCadIndex);
+  in.Whole(st.Assist.SunRoundIndex);
   // Lines 47 on: taken only when at least ten of them are there.
-  SettingsReader tail(lines);
-  tail.Seek(46);
-  ReportTailReserved reserved{s.ReservedText, s.ReservedNumber};
-  ReadReportTail(tail, rs, reserved, kChainSettingsTailCap);
-  s.ReservedText = reserved.Text;
-  s.ReservedNumber = reserved.Number;
+  ReadReportTail(in, rs, s.ReservedText, s.ReservedNumber, kChainSettingsTailCap);
+}
+
+}  // namespace
+
+SettingsNotes ApplyChainSettings(const std::vector<std::string>& lines, ChainSettings& s, ProgramState& st,
+                                 const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadChainLines(in, s, st); }, badLines);
 }
 
 bool ReadChainSettings(ChainSettings& s, ProgramState& st) {
-  const auto file = FindFile(st.StartUp.WorkPath, kChainSettingsFile);
-  if (!file) return false;
-  const auto lines = ReadTextLines(*file);
-  if (!lines) return false;
-  ApplyChainSettings(*lines, s, st);
-  return true;
+  return ReadSettingsFile(st.StartUp.WorkPath, kChainSettingsFile,
+                          [&](SettingsLines& in) { ReadChainLines(in, s, st); });
 }
 
 }  // namespace zel

@@ -15,9 +15,9 @@
 //   47-56  reserved text, HeadingFileName, reserved integer, FileFlag,
 //          DateFlag, Delims(0..2), Title, the first comment line
 //   57 on  further comment lines
-// Lines 1 to 46 are read one by one: a missing or unreadable one keeps its
-// value. Lines 47 on are kept (at most 100 of them) and taken only when
-// there are at least 10.
+// Lines 15 to 27 are the data set, taken whole or not at all. Lines 47 on
+// are kept (at most 100 of them) and taken only when there are at least 10;
+// a file may end before them.
 #pragma once
 
 #include <optional>
@@ -26,6 +26,7 @@
 
 #include "chain/files/chain_data_file.h"
 #include "common/program_state.h"
+#include "frame/settings_lines.h"
 
 namespace zel {
 
@@ -54,10 +55,13 @@ std::string ComposeChainSettings(const ChainSettings& s, const ProgramState& st)
 // not be written (the old file then stays).
 bool SaveChainSettings(const ChainSettings& s, const ProgramState& st);
 
-// Takes what it can of the lines of a settings file.
-void ApplyChainSettings(const std::vector<std::string>& lines, ChainSettings& s, ProgramState& st);
+// Takes what the lines of a settings file can give (SettingsLines) and
+// says what they could not; `badLines` are the lines that held a byte that
+// is no character.
+SettingsNotes ApplyChainSettings(const std::vector<std::string>& lines, ChainSettings& s, ProgramState& st,
+                                 const std::vector<int>& badLines = {});
 // Reads the settings file of the work folder (its name compared without
-// regard to case). False when there is none.
+// regard to case) and names what it could not give. False when there is none.
 bool ReadChainSettings(ChainSettings& s, ProgramState& st);
 
 }  // namespace zel

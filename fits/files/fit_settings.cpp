@@ -47,62 +47,43 @@ std::string ItemOf(const std::string& line) {
   return in.InputItem();
 }
 
-}  // namespace
-
-void ApplySettings(const std::vector<std::string>& lines, HameaiSettings& s, ProgramState& st) {
+void ReadFitLines(SettingsLines& in, HameaiSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   // A number is due alone on its line.
-  const NumberedSettingsLines at(lines, ItemWholeLine);
-  auto item = [&](size_t n, std::string& v) {
-    if (const std::string* l = at.Line(n)) v = ItemOf(*l);
-  };
-  at.Single(1, s.Left);
-  at.Single(2, s.Top);
-  at.Single(3, s.Width);
-  at.Single(4, s.Height);
-  at.PreviewRect(5, rs.PreViewRect);
-  at.WholeLine(9, s.BmpFolder);
-  at.WholeLine(10, rs.PdfFolder);
-  at.WholeLine(11, s.CsvFolder);
-  at.WholeLine(12, s.HtmlFolder);
-  if (const std::string* l = at.Line(13); l && ParseNumberText(*l)) {
-    s.SizeText = TrimBlanks(SingleItem(settings_rule::LeadingSingle(*l)));
-  }
-  item(14, s.ShaftClassText);
-  item(15, s.HoleClassText);
-  at.Single(16, rs.FontSize);
-  at.Single(17, rs.MarginLeft);
-  at.Single(18, rs.MarginRight);
-  at.Single(19, rs.MarginTop);
-  at.Single(20, rs.MarginBottom);
-  at.Single(21, rs.LineSpacing);
-  at.Whole(22, rs.RowShading);
-  at.Whole(23, rs.ImgScale);
-  at.Whole(24, rs.ImgPos);
+  ReadSettingsHead(in, s, rs);
+  in.DataSet([&] {
+    in.Number(s.SizeText, +[](double size) -> std::optional<std::string> { return TrimBlanks(SingleItem(size)); });
+    in.Text(s.ShaftClassText, ItemOf);
+    in.Text(s.HoleClassText, ItemOf);
+  });
+  ReadReportSpacing(in, rs);
+  in.Whole(rs.RowShading);
+  in.Whole(rs.ImgScale);
+  in.Whole(rs.ImgPos);
   auto& widths = st.Report.ReportSections.ColWidth[1];
-  at.Whole(25, widths[1]);
-  at.Whole(26, widths[2]);
-  at.Whole(27, widths[3]);
-  at.Whole(28, st.Assist.SunCadIndex);
-  at.Whole(29, st.Assist.SunRoundIndex);
-  item(30, s.SpareText);
-  item(31, rs.HeadingFileName);
-  at.Whole(32, rs.DateFlag);
-  at.WholeLine(33, rs.Title);
-  if (lines.size() >= 34) {
-    std::string comment = lines[33];
-    for (size_t n = 34; n < lines.size(); ++n) comment += "\r\n" + lines[n];
-    rs.Comment = comment;
-  }
+  in.Whole(widths[1]);
+  in.Whole(widths[2]);
+  in.Whole(widths[3]);
+  in.Whole(st.Assist.SunCadIndex);
+  in.Whole(st.Assist.SunRoundIndex);
+  in.Text(s.SpareText, ItemOf);
+  in.Text(rs.HeadingFileName, ItemOf);
+  in.Whole(rs.DateFlag);
+  in.Text(rs.Title);
+  // A file without a comment line keeps the comment.
+  if (in.EndsHere()) return;
+  in.Rest(rs.Comment);
+}
+
+}  // namespace
+
+SettingsNotes ApplySettings(const std::vector<std::string>& lines, HameaiSettings& s, ProgramState& st,
+                            const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadFitLines(in, s, st); }, badLines);
 }
 
 bool ReadSettings(HameaiSettings& s, ProgramState& st) {
-  const auto file = FindFile(st.StartUp.WorkPath, kSettingsFile);
-  if (!file) return false;
-  const auto lines = ReadTextLines(*file);
-  if (!lines) return false;
-  ApplySettings(*lines, s, st);
-  return true;
+  return ReadSettingsFile(st.StartUp.WorkPath, kSettingsFile, [&](SettingsLines& in) { ReadFitLines(in, s, st); });
 }
 
 }  // namespace zel::fits

@@ -15,7 +15,8 @@
 //   30-32  a spare text, the heading's file-name part, DateFlag
 //   33     the report title (whole line, so a comma stays in the title)
 //   34 on  the report comment, one line a line
-// A line that the file lacks or that does not read keeps its value.
+// Lines 13 to 15 are the data set, taken whole or not at all; a file may
+// end before the comment.
 #pragma once
 
 #include <optional>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "common/program_state.h"
+#include "frame/settings_lines.h"
 
 namespace zel::fits {
 
@@ -49,9 +51,12 @@ std::string ComposeSettings(const HameaiSettings& s, const ProgramState& st);
 // not be written (the old file then stays).
 bool SaveSettings(const HameaiSettings& s, const ProgramState& st);
 
-void ApplySettings(const std::vector<std::string>& lines, HameaiSettings& s, ProgramState& st);
-// Reads the settings file of the work folder when there is one; false when
-// there is none or it cannot be read.
+// Takes what the lines can give (SettingsLines); `badLines` held a byte
+// that is no character.
+SettingsNotes ApplySettings(const std::vector<std::string>& lines, HameaiSettings& s, ProgramState& st,
+                            const std::vector<int>& badLines = {});
+// Reads the settings file of the work folder when there is one and names
+// what it could not give; false when there is none or it cannot be read.
 bool ReadSettings(HameaiSettings& s, ProgramState& st);
 
 }  // namespace zel::fits

@@ -325,9 +325,7 @@ bool GD2::Form_Load(const std::string& commandLine) {
   Settings.Delims = {"[", "]", "-"};
   Settings.SpareNumber = 2;
   Settings.HasWindowPlace = false;
-  const auto settingsFile = FindFile(st_.StartUp.WorkPath, kSettingsFileName);
-  const auto settingsLines = settingsFile ? ReadTextLines(*settingsFile) : std::nullopt;
-  if (settingsLines) ReadGd2Settings(*settingsLines, Settings);
+  const bool hasSettings = ReadGd2SettingsFile(st_.StartUp.WorkPath, Settings);
   const Gd2Settings& s = Settings;
   rs.PreViewRect = s.PreViewRect;
   Module.LastDataFolder = s.LastDataFolder;
@@ -352,14 +350,10 @@ bool GD2::Form_Load(const std::string& commandLine) {
   rs.Title = s.ReportTitle;
   rs.Comment = s.Comment;
 
-  // The report template: its widths, or the end of the program. A name that
-  // is not a plain file name of the template folder is not taken.
-  rs.TemplateName = TemplateNameOrDefault(rs.TemplateName, kTemplateExt);
-  const auto templateFile = FindFile(report::TemplateFolder(st_.StartUp.WorkPath), rs.TemplateName);
-  if (!templateFile || !report::ReadTemplateIntoGrid(*templateFile, r.TemplateGrid)) {
-    platform().MsgBox("印刷テンプレートファイル(" + st_.StartUp.WorkPath + "Template/" + rs.TemplateName +
-                          ")が見つかりません",
-                      vbCritical, "印刷テンプレートファイルチェック");
+  // The report template: its widths; a named one that is missing gives way to
+  // the default, and without that the program ends.
+  if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, kTemplateExt, rs.TemplateName,
+                                 r.TemplateGrid)) {
     Ended = true;
     return false;
   }
@@ -398,7 +392,7 @@ bool GD2::Form_Load(const std::string& commandLine) {
 
   Document->OpenCommandLine(commandLine, DataFolder);
   if (rs.OutFileName.empty()) {
-    StartUpChoice(settingsLines.has_value());
+    StartUpChoice(hasSettings);
     if (Ended) return false;
   }
   UpdateOutputButtons();

@@ -24,59 +24,72 @@ std::string ComposeGd2Settings(const Gd2Settings& s) {
   return w.Content();
 }
 
-void ReadGd2Settings(const std::vector<std::string>& lines, Gd2Settings& s) {
-  SettingsReader in(lines);
-  auto number = [&in](double& v) {
-    if (auto line = in.Next()) v = settings_rule::LeadingReal(*line);
-  };
-  auto whole = [&in](int& v) {
-    if (auto line = in.Next()) {
-      if (auto w = settings_rule::LeadingWhole(*line)) v = *w;
+namespace {
+
+void ReadGd2Lines(SettingsLines& in, Gd2Settings& s) {
+  in.Real(s.WindowLeft);
+  in.Real(s.WindowTop);
+  in.Take([&s] { s.HasWindowPlace = true; });
+  in.Real(s.PreViewRect.Left);
+  in.Real(s.PreViewRect.Top);
+  in.Real(s.PreViewRect.Width);
+  in.Real(s.PreViewRect.Height);
+  in.Text(s.LastDataFolder);
+  in.Text(s.PdfFolder);
+  in.Text(s.LastCsvFolder);
+  in.Text(s.LastHtmlFolder);
+  in.DataSet([&] {
+    in.Text(s.Title, [](const std::string& line) {
+      return line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string();
+    });
+    // The lengths and the count are number boxes; the other cells are
+    // texts as the part dialog left them.
+    for (PartRow& row : s.Table) {
+      for (size_t k = 0; k < row.size(); ++k) {
+        const bool box = (k >= kCellL1 && k < kCellL1 + 5) || k == kCellCount;
+        if (box) {
+          in.NumberBox(row[k]);
+        } else {
+          in.Text(row[k]);
+        }
+      }
     }
-  };
-  auto text = [&in](std::string& v) {
-    if (auto line = in.Next()) v = *line;
-  };
-  if (in.AtEnd()) return;
-  number(s.WindowLeft);
-  number(s.WindowTop);
-  s.HasWindowPlace = true;
-  number(s.PreViewRect.Left);
-  number(s.PreViewRect.Top);
-  number(s.PreViewRect.Width);
-  number(s.PreViewRect.Height);
-  text(s.LastDataFolder);
-  text(s.PdfFolder);
-  text(s.LastCsvFolder);
-  text(s.LastHtmlFolder);
-  if (auto line = in.Next()) s.Title = line->size() >= 2 ? line->substr(1, line->size() - 2) : std::string();
-  for (PartRow& row : s.Table) {
-    for (std::string& cell : row) text(cell);
-  }
-  number(s.FontSize);
-  number(s.MarginLeft);
-  number(s.MarginRight);
-  number(s.MarginTop);
-  number(s.MarginBottom);
-  number(s.LineSpacing);
-  whole(s.RowShading);
+  });
+  in.Real(s.FontSize);
+  in.Real(s.MarginLeft);
+  in.Real(s.MarginRight);
+  in.Real(s.MarginTop);
+  in.Real(s.MarginBottom);
+  in.Real(s.LineSpacing);
+  in.Whole(s.RowShading);
   // The template name is a file name and may hold a comma: the whole line,
   // as the writer put it.
-  text(s.TemplateName);
-  whole(s.ImgPos);
-  whole(s.SunCadIndex);
-  whole(s.SunRoundIndex);
+  in.Text(s.TemplateName);
+  in.Whole(s.ImgPos);
+  in.Whole(s.SunCadIndex);
+  in.Whole(s.SunRoundIndex);
+  // The trailing part, taken only when it has at least ten lines.
+  if (in.EndsHere()) return;
+  in.AllOrNone([&] {
+    in.Text(s.SpareText);
+    in.Text(s.HeadingFileName);
+    in.Whole(s.SpareNumber);
+    in.Whole(s.FileFlag);
+    in.Whole(s.DateFlag);
+    for (std::string& d : s.Delims) in.Text(d);
+    in.Text(s.ReportTitle);
+    in.Rest(s.Comment, kSettingsTailCap - 9);
+  });
+}
 
-  in.StartTail(kSettingsTailCap);
-  if (in.TailCount() < 10) return;
-  in.WholeLine(1, s.SpareText);
-  in.WholeLine(2, s.HeadingFileName);
-  in.LeadingWhole(3, s.SpareNumber);
-  in.LeadingWhole(4, s.FileFlag);
-  in.LeadingWhole(5, s.DateFlag);
-  for (int d = 0; d < 3; ++d) in.WholeLine(6 + d, s.Delims[static_cast<size_t>(d)]);
-  in.WholeLine(9, s.ReportTitle);
-  in.LinesFrom(10, s.Comment);
+}  // namespace
+
+SettingsNotes ReadGd2Settings(const std::vector<std::string>& lines, Gd2Settings& s, const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadGd2Lines(in, s); }, badLines);
+}
+
+bool ReadGd2SettingsFile(const std::string& workPath, Gd2Settings& s) {
+  return ReadSettingsFile(workPath, kSettingsFileName, [&](SettingsLines& in) { ReadGd2Lines(in, s); });
 }
 
 }  // namespace zel::gd2

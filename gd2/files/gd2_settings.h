@@ -16,9 +16,9 @@
 //   303 ..     spare text, heading file name, spare number, file flag, date
 //              flag, the three delimiters, report title, comment lines
 //
-// Reading takes what it can: a line the file does not have keeps its value;
-// a table cell and the template name are their whole lines, so a part name
-// or a file name with a comma comes back.
+// Lines 11 to 291 are the data set, taken whole or not at all; a table cell
+// and the template name are their whole lines, so a part name or a file
+// name with a comma comes back.
 #pragma once
 
 #include <array>
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "common/report_settings.h"
+#include "frame/settings_lines.h"
 #include "gd2/core/gd2_table.h"
 
 namespace zel::gd2 {
@@ -56,8 +57,13 @@ struct Gd2Settings {
 
 // The file's content (UTF-8, CR LF).
 std::string ComposeGd2Settings(const Gd2Settings& s);
-// Takes the file's lines into `s`; a value whose line is missing keeps what
-// `s` held (the caller's defaults).
-void ReadGd2Settings(const std::vector<std::string>& lines, Gd2Settings& s);
+// Takes what the file's lines can give into `s` (SettingsLines); a value
+// not taken keeps what `s` held (the caller's defaults). `badLines` held a
+// byte that is no character.
+SettingsNotes ReadGd2Settings(const std::vector<std::string>& lines, Gd2Settings& s,
+                              const std::vector<int>& badLines = {});
+// Reads the settings file of the work folder into `s` and names what it
+// could not give; false when there is none.
+bool ReadGd2SettingsFile(const std::string& workPath, Gd2Settings& s);
 
 }  // namespace zel::gd2

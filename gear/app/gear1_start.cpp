@@ -191,14 +191,8 @@ bool Gear1::ReadMaterialTable() {
 
 bool Gear1::ReadReportTemplate() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  if (rs.TemplateName.empty()) rs.TemplateName = "Default.ZSG";
-  const std::string folder = report::TemplateFolder(st_.StartUp.WorkPath);
-  // A name from the settings file is looked up only as a file of the folder.
-  const auto file = IsPlainFileName(rs.TemplateName) ? FindFile(folder, rs.TemplateName) : std::nullopt;
-  st_.Report.TemplateGrid.Clear();
-  if (!file || !report::ReadTemplateIntoGrid(*file, st_.Report.TemplateGrid)) {
-    platform().MsgBox("印刷テンプレートファイル(" + folder + rs.TemplateName + ")が見つかりません", vbCritical,
-                      "印刷テンプレートファイルチェック");
+  if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, st_.Report.TemplateExt,
+                                 rs.TemplateName, st_.Report.TemplateGrid)) {
     return false;
   }
   report::ApplyTemplateGrid(st_.Report.TemplateGrid, report::TwoSectionLayout(gear::GearReportShape()).Shape, rs,

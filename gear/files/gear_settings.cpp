@@ -1,11 +1,13 @@
 #include "gear/files/gear_settings.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/files.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "frame/settings_lines.h"
+#include "gear/core/gear_materials.h"
 #include "gear/core/gear_math.h"
 
 namespace zel {
@@ -42,78 +44,72 @@ bool SaveGearSettings(const GearSettings& s, const ProgramState& st) {
   return WriteSettingsFile(st.StartUp.WorkPath, kGearSettingsFile, ComposeGearSettings(s, st));
 }
 
-void ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st) {
+namespace {
+
+// A list index of one of the strength lists: −1 (none chosen) or an entry.
+int LastIndexOf(const std::vector<std::string>& list) { return static_cast<int>(list.size()) - 1; }
+
+void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
-  GearInputs& in = s.Inputs;
-  const NumberedSettingsLines at(lines, ItemUpToComma);
-  auto number = [&](size_t n) -> std::optional<double> {
-    const std::string* l = at.Line(n);
-    return l ? ParseNumberText(ItemUpToComma(*l)) : std::nullopt;
-  };
-  at.Single(1, s.Left);
-  at.Single(2, s.Top);
-  at.Single(3, s.Width);
-  at.Single(4, s.Height);
-  at.PreviewRect(5, rs.PreViewRect);
-  at.WholeLine(9, s.DataFolder);
-  at.WholeLine(10, s.BmpFolder);
-  at.WholeLine(11, rs.PdfFolder);
-  at.WholeLine(12, s.CsvFolder);
-  at.WholeLine(13, s.HtmlFolder);
-  at.WholeLine(14, s.DxfFolder);
-  if (const auto m = number(15)) in.Pair[0] = DisplayNumberText(*m);
-  for (size_t i = 1; i <= 2; ++i) {
+  GearInputs& d = s.Inputs;
+  in.SetNumberItem(ItemUpToComma);
+  ReadSettingsHead(in, s, rs);
+  in.DataSet([&] {
+    using Shown = std::optional<std::string>;
+    Shown (*shown)(double) = [](double x) -> Shown { return DisplayNumberText(x); };
     // A tooth number goes into a 16-bit whole number.
-    if (const auto z = number(15 + i); z && std::fabs(*z) <= 32767) in.Pair[i] = DisplayNumberText(std::nearbyint(*z));
-  }
-  for (size_t i = 3; i <= 4; ++i) {
-    if (const auto x = number(15 + i)) in.Pair[i] = DisplayNumberText(*x);
-  }
-  at.Whole(20, s.GearView);
-  at.WholeLine(21, in.Width[0]);
-  at.WholeLine(22, in.Width[1]);
-  at.WholeLine(23, in.Relief[0]);
-  at.WholeLine(24, in.Relief[1]);
-  at.WholeLine(25, in.Speed);
-  at.Whole(26, in.Mat[0]);
-  at.Whole(27, in.Mat[1]);
-  at.Whole(28, in.Kamiai);
-  at.Whole(29, in.KajuHoko);
-  at.Whole(30, in.Kafuka1);
-  at.Whole(31, in.Kafuka2);
-  at.Whole(32, in.Seido);
-  at.Whole(33, in.Dounendo);
-  at.Whole(34, in.Arasa);
-  at.WholeLine(35, in.SF);
-  at.WholeLine(36, in.SH);
-  at.Whole(37, in.JunkatuN);
-  at.Whole(38, in.OndoN);
-  at.WholeLine(39, in.DistHosei);
-  at.Whole(40, s.DrawMode);
-  at.Whole(41, s.Hasaki);
-  at.Whole(42, s.Pitch);
+    Shown (*teeth)(double) = [](double z) -> Shown {
+      if (!(std::fabs(z) <= 32767)) return std::nullopt;
+      return DisplayNumberText(std::nearbyint(z));
+    };
+    in.Number(d.Pair[0], shown);
+    in.Number(d.Pair[1], teeth);
+    in.Number(d.Pair[2], teeth);
+    in.Number(d.Pair[3], shown);
+    in.Number(d.Pair[4], shown);
+    in.Whole(s.GearView);
+    in.NumberBox(d.Width[0]);
+    in.NumberBox(d.Width[1]);
+    in.NumberBox(d.Relief[0]);
+    in.NumberBox(d.Relief[1]);
+    in.NumberBox(d.Speed);
+    in.Whole(d.Mat[0]);
+    in.Whole(d.Mat[1]);
+    in.Whole(d.Kamiai, -1, LastIndexOf(gear::kKamiaiList));
+    in.Whole(d.KajuHoko, -1, LastIndexOf(gear::kKajuHokoList));
+    in.Whole(d.Kafuka1, -1, LastIndexOf(gear::kKafuka1List));
+    in.Whole(d.Kafuka2, -1, LastIndexOf(gear::kKafuka2List));
+    in.Whole(d.Seido, -1, LastIndexOf(gear::kSeidoList));
+    in.Whole(d.Dounendo, -1, LastIndexOf(gear::kDounendoList));
+    in.Whole(d.Arasa, -1, LastIndexOf(gear::kArasaList));
+    in.NumberBox(d.SF);
+    in.NumberBox(d.SH);
+    in.Whole(d.JunkatuN, -1, LastIndexOf(gear::kJunkatuNList));
+    in.Whole(d.OndoN, -1, LastIndexOf(gear::kOndoNList));
+    in.NumberBox(d.DistHosei);
+  });
+  in.Whole(s.DrawMode);
+  in.Whole(s.Hasaki);
+  in.Whole(s.Pitch);
   for (size_t i = 0; i < 3; ++i) {
-    at.WholeLine(43 + 2 * i, su.LayerNames[i]);
-    at.WholeLine(44 + 2 * i, su.LayerColors[i]);
+    in.Text(su.LayerNames[i]);
+    in.Text(su.LayerColors[i]);
   }
-
-  SettingsReader block(lines);
-  block.Seek(48);
-  ReadReportBlock(block, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex);
+  ReadReportBlock(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex);
   // The whole tail is read, so that a comment of any length comes back whole.
-  SettingsReader tail(lines);
-  tail.Seek(61);
-  ReadReportTail(tail, rs, s.Reserved, static_cast<int>(lines.size()));
+  ReadReportTail(in, rs, s.Reserved, std::numeric_limits<int>::max());
+}
+
+}  // namespace
+
+SettingsNotes ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st,
+                                const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadGearLines(in, s, st); }, badLines);
 }
 
 bool ReadGearSettings(GearSettings& s, ProgramState& st) {
-  const auto file = FindFile(st.StartUp.WorkPath, kGearSettingsFile);
-  if (!file) return false;
-  const auto lines = ReadTextLines(*file);
-  if (!lines) return false;
-  ApplyGearSettings(*lines, s, st);
-  return true;
+  return ReadSettingsFile(st.StartUp.WorkPath, kGearSettingsFile, [&](SettingsLines& in) { ReadGearLines(in, s, st); });
 }
 
 }  // namespace zel

@@ -21,8 +21,8 @@
 //   60-61  SunCadIndex, SunRoundIndex
 //   62 on  the tail: reserved text, HeadingFileName, reserved number,
 //          FileFlag, DateFlag, Delims(0..2), Title, the comment lines
-// Lines 1 to 61 are read one by one: a missing or unreadable line keeps its
-// value. Lines 49 to 61 and the tail are the frame's report block and tail
+// Lines 15 to 39 are the data set, taken whole or not at all. Lines 49 to
+// 61 and the tail are the frame's report block and tail
 // (frame/settings_lines.h); the tail is read to the end of the file and
 // taken only when it holds at least 10 lines.
 #pragma once
@@ -52,8 +52,12 @@ struct GearSettings {
 
 std::string ComposeGearSettings(const GearSettings& s, const ProgramState& st);
 bool SaveGearSettings(const GearSettings& s, const ProgramState& st);
-void ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st);
-// Reads the settings file of the work folder; false when there is none.
+// Takes what the lines can give (SettingsLines); `badLines` held a byte
+// that is no character.
+SettingsNotes ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st,
+                                const std::vector<int>& badLines = {});
+// Reads the settings file of the work folder and names what it could not
+// give; false when there is none.
 bool ReadGearSettings(GearSettings& s, ProgramState& st);
 
 }  // namespace zel

@@ -111,20 +111,12 @@ bool Link::Form_Load(const std::string& commandLine) {
 
 bool Link::ReadReportTemplate() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  const std::string folder = report::TemplateFolder(st_.StartUp.WorkPath);
-  st_.Report.TemplateGrid.Clear();
-  // A name from the settings file is looked up only as a file of the folder.
-  if (IsPlainFileName(rs.TemplateName)) {
-    const auto file = FindFile(folder, rs.TemplateName);
-    if (file && report::ReadTemplateIntoGrid(*file, st_.Report.TemplateGrid)) {
-      report::ApplyTemplateGrid(st_.Report.TemplateGrid, LinkTemplateLayout().Shape, rs,
-                                st_.Report.ReportSections);
-      return true;
-    }
+  if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, st_.Report.TemplateExt,
+                                 rs.TemplateName, st_.Report.TemplateGrid)) {
+    return false;
   }
-  platform().MsgBox("印刷テンプレートファイル(" + folder + rs.TemplateName + ")が見つかりません",
-                    vbCritical, "印刷テンプレートファイルチェック");
-  return false;
+  report::ApplyTemplateGrid(st_.Report.TemplateGrid, LinkTemplateLayout().Shape, rs, st_.Report.ReportSections);
+  return true;
 }
 
 void Link::StartUpChoice(bool hasSettings) {

@@ -2,6 +2,7 @@
 
 #include "common/files.h"
 #include "common/text_helpers.h"
+#include "frame/data_file_frame.h"
 
 namespace zel::linkage {
 
@@ -33,66 +34,58 @@ bool SaveLinkageSettings(const LinkageSettings& s, const LinkageModel& model,
   return WriteSettingsFile(st.StartUp.WorkPath, kLinkSettingsFile, ComposeLinkageSettings(s, model, controls, st));
 }
 
-void ApplyLinkageSettings(const std::vector<std::string>& lines, LinkageSettings& s,
-                          LinkageModel& model, ProgramState& st) {
+namespace {
+
+void ReadLinkageLines(SettingsLines& in, LinkageSettings& s, LinkageModel& model, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
-  SettingsReader in(lines);
-  auto item = [](const std::string& line) { return TrimBlanks(line.substr(0, line.find(','))); };
-  auto single = [&](double& v) {
-    if (const auto line = in.Next(); line && ParseNumberText(item(*line)))
-      v = settings_rule::LeadingSingle(*line);
-  };
-  auto place = [&](std::optional<double>& v) {
-    double x = 0;
-    bool read = false;
-    if (const auto line = in.Next(); line && ParseNumberText(item(*line))) {
-      x = settings_rule::LeadingSingle(*line);
-      read = true;
+  in.SetNumberItem(ItemUpToComma);
+  ReadSettingsHead(in, s, rs);
+  in.Text(model.ShapeDxfFolder);
+  in.Text(model.ShapeDxfName);
+  // The model's lines, read by the model's own rules into a copy.
+  in.DataSet([&] {
+    if (!in.Reading()) return;
+    LinkageModel read = model;
+    const NextLine next = [&in]() { return in.Next(); };
+    try {
+      const ModelLinesRead lines = ReadModelLines(next, read, ModelLayout::Settings, false);
+      for (int slot = 2; slot <= kElementSlots; ++slot)
+        read.Layer(slot).MoveBaseNode = lines.BaseNodes[static_cast<size_t>(slot - 2)];
+      in.Take([&s, &model, read, baseNodes = lines.BaseNodes]() mutable {
+        // The two lines before the model are the model's too.
+        read.ShapeDxfFolder = model.ShapeDxfFolder;
+        read.ShapeDxfName = model.ShapeDxfName;
+        model = std::move(read);
+        s.BaseNodes = baseNodes;
+      });
+    } catch (const DataFileError&) {
+      // A line missing has ended the reading; any other is not what its
+      // place holds.
+      if (in.Reading()) in.Refuse();
     }
-    if (read) v = x;
-  };
-  auto wholeLine = [&](std::string& v) {
-    if (const auto line = in.Next()) v = *line;
-  };
-  auto whole = [&](int& v) {
-    if (const auto line = in.Next()) {
-      if (const auto x = ParseWholeText(item(*line))) v = *x;
-    }
-  };
-  place(s.Left);
-  place(s.Top);
-  place(s.Width);
-  place(s.Height);
-  single(rs.PreViewRect.Left);
-  single(rs.PreViewRect.Top);
-  single(rs.PreViewRect.Width);
-  single(rs.PreViewRect.Height);
-  for (std::string* v : {&s.DataFolder, &s.BmpFolder, &rs.PdfFolder, &s.CsvFolder, &s.HtmlFolder,
-                         &s.DxfFolder, &model.ShapeDxfFolder, &model.ShapeDxfName})
-    wholeLine(*v);
-  const NextLine next = [&in]() { return in.Next(); };
-  const ModelLinesRead read = ReadModelLines(next, model, ModelLayout::Settings, true);
-  s.BaseNodes = read.BaseNodes;
-  for (int slot = 2; slot <= kElementSlots; ++slot)
-    model.Layer(slot).MoveBaseNode = read.BaseNodes[slot - 2];
-  whole(s.StepLayerMode);
-  wholeLine(s.StepLayerHead);
-  if (const auto line = in.Next()) {
-    // Read as text and set as its number.
-    if (const auto x = settings_rule::LeadingWhole(*line)) s.ChkLaySet = *x;
-  }
+  });
+  in.Whole(s.StepLayerMode);
+  in.Text(s.StepLayerHead);
+  in.Whole(s.ChkLaySet);
   ReadReportBlock(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex);
   ReadReportTail(in, rs, s.Reserved);
-  rs.ImgScale = 100;
+}
+
+}  // namespace
+
+SettingsNotes ApplyLinkageSettings(const std::vector<std::string>& lines, LinkageSettings& s,
+                                   LinkageModel& model, ProgramState& st, const std::vector<int>& badLines) {
+  const SettingsNotes notes =
+      ApplySettingsLines(lines, [&](SettingsLines& in) { ReadLinkageLines(in, s, model, st); }, badLines);
+  st.Report.ReportSettings.ImgScale = 100;
+  return notes;
 }
 
 bool ReadLinkageSettings(LinkageSettings& s, LinkageModel& model, ProgramState& st) {
-  const auto file = FindFile(st.StartUp.WorkPath, kLinkSettingsFile);
-  if (!file) return false;
-  const auto lines = ReadTextLines(*file);
-  if (!lines) return false;
-  ApplyLinkageSettings(*lines, s, model, st);
-  return true;
+  const bool found = ReadSettingsFile(st.StartUp.WorkPath, kLinkSettingsFile,
+                                      [&](SettingsLines& in) { ReadLinkageLines(in, s, model, st); });
+  if (found) st.Report.ReportSettings.ImgScale = 100;
+  return found;
 }
 
 }  // namespace zel::linkage

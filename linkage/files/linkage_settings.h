@@ -11,8 +11,9 @@
 //          template-family settings files (frame/settings_lines.h)
 //
 // Written whole or not at all (a failed write keeps the old file, silently).
-// Read leniently: a line that is missing or cannot be read keeps its value,
-// no count overruns a table, and the tail is read up to 100 lines.
+// Read through SettingsLines: the model's lines are the data set, read by
+// the model's strict rules and taken whole or not at all; the tail is read
+// up to 100 lines.
 #pragma once
 
 #include <optional>
@@ -52,11 +53,13 @@ std::string ComposeLinkageSettings(const LinkageSettings& s, const LinkageModel&
 bool SaveLinkageSettings(const LinkageSettings& s, const LinkageModel& model,
                          const ControlTexts& controls, const ProgramState& st);
 
-// Takes what it can of the lines of a settings file; ImgScale ends at 100
-// whatever the file holds.
-void ApplyLinkageSettings(const std::vector<std::string>& lines, LinkageSettings& s,
-                          LinkageModel& model, ProgramState& st);
-// Reads the settings file of the work folder. False when there is none.
+// Takes what the lines of a settings file can give (SettingsLines);
+// ImgScale ends at 100 whatever the file holds. `badLines` held a byte that
+// is no character.
+SettingsNotes ApplyLinkageSettings(const std::vector<std::string>& lines, LinkageSettings& s,
+                                   LinkageModel& model, ProgramState& st, const std::vector<int>& badLines = {});
+// Reads the settings file of the work folder and names what it could not
+// give. False when there is none.
 bool ReadLinkageSettings(LinkageSettings& s, LinkageModel& model, ProgramState& st);
 
 }  // namespace zel::linkage

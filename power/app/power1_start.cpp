@@ -87,12 +87,8 @@ bool Power1::Form_Load(const std::string& commandLine) {
 bool Power1::ReadReportTemplate() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   rs.TemplateName = SafeTemplateName(rs.TemplateName, st_.Report.TemplateExt);
-  const std::string folder = report::TemplateFolder(st_.StartUp.WorkPath);
-  const auto file = FindFile(folder, rs.TemplateName);
-  st_.Report.TemplateGrid.Clear();
-  if (!file || !report::ReadTemplateIntoGrid(*file, st_.Report.TemplateGrid)) {
-    platform().MsgBox("印刷テンプレートファイル(" + folder + rs.TemplateName + ")が見つかりません", vbCritical,
-                      "印刷テンプレートファイルチェック");
+  if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, st_.Report.TemplateExt,
+                                 rs.TemplateName, st_.Report.TemplateGrid)) {
     return false;
   }
   report::ApplyTemplateGrid(st_.Report.TemplateGrid, PowerTemplateLayout().Shape, rs, st_.Report.ReportSections);

@@ -41,58 +41,52 @@ bool SavePowerSettings(const PowerSettings& s, const ProgramState& st) {
   return WriteSettingsFile(st.StartUp.WorkPath, kPowerSettingsFile, ComposePowerSettings(s, st));
 }
 
-void ApplyPowerSettings(const std::vector<std::string>& lines, PowerSettings& s, ProgramState& st) {
-  ReportSettingsRecord& rs = st.Report.ReportSettings;
-  const NumberedSettingsLines at(lines, ItemText);
-  auto box = [&](size_t n, std::string& v) {
-    if (const std::string* l = at.Line(n)) v = BoxLineText(*l);
-  };
-  auto text = [&](size_t n, std::string& v) {
-    if (const std::string* l = at.Line(n)) v = QuotedLineText(*l);
-  };
-  at.Single(1, s.Left);
-  at.Single(2, s.Top);
-  at.PreviewRect(3, rs.PreViewRect);
-  at.WholeLine(7, s.DataFolder);
-  at.WholeLine(8, rs.PdfFolder);
-  at.WholeLine(9, s.CsvFolder);
-  at.WholeLine(10, s.HtmlFolder);
-  PowerInputs& in = s.Data.Inputs;
-  text(11, in.Title);
-  at.Whole(12, s.Data.UnitSI);
-  at.Whole(13, s.Data.ControlByTime);
-  for (int r = 0; r < kRows; ++r) {
-    const size_t i = static_cast<size_t>(r);
-    const size_t n = 14 + 4 * i;
-    text(n, in.Name[i]);
-    box(n + 1, in.Nrpm[i]);
-    box(n + 2, in.GD2[i]);
-    box(n + 3, in.Fuka[i]);
-  }
-  for (size_t k = 0; k < 4; ++k) box(66 + k, in.Seigyo[k]);
-  at.Single(70, rs.FontSize);
-  at.Single(71, rs.MarginLeft);
-  at.Single(72, rs.MarginRight);
-  at.Single(73, rs.MarginTop);
-  at.Single(74, rs.MarginBottom);
-  at.Single(75, rs.LineSpacing);
-  at.Whole(76, rs.RowShading);
-  box(77, rs.TemplateName);
-  rs.TemplateName = SafeTemplateName(rs.TemplateName, st.Report.TemplateExt);
-  at.Whole(78, st.Assist.SunRoundIndex);
+namespace {
 
-  SettingsReader tail(lines);
-  tail.Seek(78);
-  ReadReportTail(tail, rs, s.Reserved, kPowerSettingsTailCap);
+void ReadPowerLines(SettingsLines& in, PowerSettings& s, ProgramState& st) {
+  ReportSettingsRecord& rs = st.Report.ReportSettings;
+  in.SetNumberItem(ItemText);
+  ReadSettingsHead(in, s, rs);
+  PowerInputs& d = s.Data.Inputs;
+  in.DataSet([&] {
+    in.Text(d.Title, QuotedLineText);
+    in.Whole(s.Data.UnitSI);
+    in.Whole(s.Data.ControlByTime);
+    for (int r = 0; r < kRows; ++r) {
+      const size_t i = static_cast<size_t>(r);
+      in.Text(d.Name[i], QuotedLineText);
+      in.NumberBox(d.Nrpm[i], BoxLineText);
+      in.NumberBox(d.GD2[i], BoxLineText);
+      in.NumberBox(d.Fuka[i], BoxLineText);
+    }
+    for (std::string& t : d.Seigyo) in.NumberBox(t, BoxLineText);
+  });
+  ReadReportSpacing(in, rs);
+  in.Whole(rs.RowShading);
+  in.Text(rs.TemplateName, BoxLineText);
+  in.Whole(st.Assist.SunRoundIndex);
+  ReadReportTail(in, rs, s.Reserved, kPowerSettingsTailCap);
+}
+
+}  // namespace
+
+SettingsNotes ApplyPowerSettings(const std::vector<std::string>& lines, PowerSettings& s, ProgramState& st,
+                                 const std::vector<int>& badLines) {
+  const SettingsNotes notes =
+      ApplySettingsLines(lines, [&](SettingsLines& in) { ReadPowerLines(in, s, st); }, badLines);
+  st.Report.ReportSettings.TemplateName =
+      SafeTemplateName(st.Report.ReportSettings.TemplateName, st.Report.TemplateExt);
+  return notes;
 }
 
 bool ReadPowerSettings(PowerSettings& s, ProgramState& st) {
-  const auto file = FindFile(st.StartUp.WorkPath, kPowerSettingsFile);
-  if (!file) return false;
-  const auto lines = ReadTextLines(*file);
-  if (!lines) return false;
-  ApplyPowerSettings(*lines, s, st);
-  return true;
+  const bool found = ReadSettingsFile(st.StartUp.WorkPath, kPowerSettingsFile,
+                                      [&](SettingsLines& in) { ReadPowerLines(in, s, st); });
+  if (found) {
+    st.Report.ReportSettings.TemplateName =
+        SafeTemplateName(st.Report.ReportSettings.TemplateName, st.Report.TemplateExt);
+  }
+  return found;
 }
 
 }  // namespace zel::power

@@ -15,10 +15,10 @@
 //   79-88  reserved text, HeadingFileName, reserved integer, FileFlag,
 //          DateFlag, Delims(0..2), Title, the first comment line
 //   89 on  further comment lines
-// Lines 1 to 78 are read one by one: a missing or unreadable one keeps its
-// value; the title, the names, the number boxes and the template name are
-// read as whole lines less one pair of enclosing quotes. Lines 79 on are kept
-// (at most 100 of them) and taken only when there are at least 10.
+// Lines 11 to 69 are the data set, taken whole or not at all; the title, the
+// names, the number boxes and the template name are read as whole lines less
+// one pair of enclosing quotes. Lines 79 on are kept (at most 100 of them)
+// and taken only when there are at least 10.
 #pragma once
 
 #include <optional>
@@ -50,8 +50,12 @@ std::string SafeTemplateName(const std::string& name, const std::string& templat
 
 std::string ComposePowerSettings(const PowerSettings& s, const ProgramState& st);
 bool SavePowerSettings(const PowerSettings& s, const ProgramState& st);
-void ApplyPowerSettings(const std::vector<std::string>& lines, PowerSettings& s, ProgramState& st);
-// False when the work folder has no settings file.
+// Takes what the lines can give (SettingsLines); `badLines` held a byte
+// that is no character.
+SettingsNotes ApplyPowerSettings(const std::vector<std::string>& lines, PowerSettings& s, ProgramState& st,
+                                 const std::vector<int>& badLines = {});
+// Reads the work folder's settings file and names what it could not give.
+// False when the work folder has none.
 bool ReadPowerSettings(PowerSettings& s, ProgramState& st);
 
 }  // namespace zel::power

@@ -1,5 +1,7 @@
 #include "screw_bearing/files/calc_settings.h"
 
+#include <limits>
+
 #include "common/files.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
@@ -8,12 +10,12 @@
 namespace zel {
 
 const CalcSettingsLayout& BoltSettingsLayout() {
-  static const CalcSettingsLayout layout{"Zel8_BOLT.MNU", {2, 2, 2, 2}, 4};
+  static const CalcSettingsLayout layout{"Zel8_BOLT.MNU", {2, 2, 2, 2}, 4, 1};
   return layout;
 }
 
 const CalcSettingsLayout& BearingSettingsLayout() {
-  static const CalcSettingsLayout layout{"ZEL8_BEARING.MNU", {2, 2, 3}, 3};
+  static const CalcSettingsLayout layout{"ZEL8_BEARING.MNU", {2, 2, 3}, 3, 0};
   return layout;
 }
 
@@ -24,62 +26,40 @@ CalcSettings DefaultCalcSettings(const CalcSettingsLayout& layout) {
   return s;
 }
 
-void ApplyCalcSettings(const CalcSettingsLayout& layout, const std::vector<std::string>& lines, CalcSettings& s,
-                       ProgramState& st) {
+namespace {
+
+void ReadCalcLines(const CalcSettingsLayout& layout, SettingsLines& in, CalcSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   ReportSectionTable& sec = st.Report.ReportSections;
+  ReadSettingsHead(in, s, rs);
+  in.DataSet([&] {
+    for (size_t i = 0; i < layout.OptionChoices.size(); ++i) in.Whole(s.Options[i], 0, layout.OptionChoices[i] - 1);
+    for (size_t i = 0; i < s.Texts.size(); ++i) {
+      if (static_cast<int>(i) < layout.FirstBoxText) {
+        in.Text(s.Texts[i]);
+      } else {
+        in.NumberBox(s.Texts[i]);
+      }
+    }
+  });
+  ReadReportSpacing(in, rs);
+  in.Whole(rs.RowShading, 0, 2);
+  in.Whole(sec.ColWidth[1][1], 0);
+  in.Whole(sec.ColWidth[1][2], 0);
+  in.Whole(sec.ColWidth[2][1], 0);
+  in.Whole(sec.ColWidth[2][2], 0);
+  in.Whole(st.Assist.SunRoundIndex);
+  // The tail, read to its end; a file without it is of an older kind.
+  ReadReportTail(in, rs, s.Spare1, s.SpareNumber, s.Spare2, std::numeric_limits<int>::max());
+}
+
+}  // namespace
+
+SettingsNotes ApplyCalcSettings(const CalcSettingsLayout& layout, const std::vector<std::string>& lines,
+                                CalcSettings& s, ProgramState& st, const std::vector<int>& badLines) {
   s.Options.resize(layout.OptionChoices.size(), 0);
   s.Texts.resize(static_cast<size_t>(layout.TextLines));
-  SettingsReader in(lines);
-  auto single = [&](double& v) {
-    const auto line = in.Next();
-    if (line && ParseNumberText(*line)) v = settings_rule::LeadingSingle(*line);
-  };
-  auto whole = [&](int& v, int lo = -32768, int hi = 32767) {
-    const auto line = in.Next();
-    if (!line) return;
-    const auto x = settings_rule::StrictWhole(*line);
-    if (x && *x >= lo && *x <= hi) v = *x;
-  };
-  auto text = [&](std::string& v) {
-    if (const auto line = in.Next()) v = *line;
-  };
-
-  single(s.Left);
-  single(s.Top);
-  single(rs.PreViewRect.Left);
-  single(rs.PreViewRect.Top);
-  single(rs.PreViewRect.Width);
-  single(rs.PreViewRect.Height);
-  text(rs.PdfFolder);
-  text(s.CsvFolder);
-  for (size_t i = 0; i < layout.OptionChoices.size(); ++i) whole(s.Options[i], 0, layout.OptionChoices[i] - 1);
-  for (std::string& t : s.Texts) text(t);
-  single(rs.FontSize);
-  single(rs.MarginLeft);
-  single(rs.MarginRight);
-  single(rs.MarginTop);
-  single(rs.MarginBottom);
-  single(rs.LineSpacing);
-  whole(rs.RowShading, 0, 2);
-  whole(sec.ColWidth[1][1], 0);
-  whole(sec.ColWidth[1][2], 0);
-  whole(sec.ColWidth[2][1], 0);
-  whole(sec.ColWidth[2][2], 0);
-  whole(st.Assist.SunRoundIndex);
-
-  // The tail, read to its end; a short one is a file of an older kind and
-  // is passed over whole.
-  in.StartTail(static_cast<int>(lines.size()));
-  if (in.TailCount() < kSettingsTailNeeded) return;
-  in.WholeLine(1, s.Spare1);
-  in.WholeLine(2, s.Spare2);
-  in.LeadingWhole(3, s.SpareNumber);
-  in.LeadingWhole(4, rs.FileFlag);
-  in.LeadingWhole(5, rs.DateFlag);
-  for (int i = 0; i < 3; ++i) in.WholeLine(6 + i, rs.Delims[static_cast<size_t>(i)]);
-  in.WholeLine(9, rs.Title);
-  in.LinesFrom(10, rs.Comment);
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadCalcLines(layout, in, s, st); }, badLines);
 }
 
 std::string ComposeCalcSettings(const CalcSettingsLayout& layout, const CalcSettings& s, const ProgramState& st) {
@@ -104,12 +84,10 @@ std::string ComposeCalcSettings(const CalcSettingsLayout& layout, const CalcSett
 }
 
 bool ReadCalcSettings(const CalcSettingsLayout& layout, CalcSettings& s, ProgramState& st) {
-  const auto path = FindFile(st.StartUp.WorkPath, layout.FileName);
-  if (!path) return false;
-  const auto lines = ReadTextLines(*path);
-  if (!lines) return false;
-  ApplyCalcSettings(layout, *lines, s, st);
-  return true;
+  s.Options.resize(layout.OptionChoices.size(), 0);
+  s.Texts.resize(static_cast<size_t>(layout.TextLines));
+  return ReadSettingsFile(st.StartUp.WorkPath, layout.FileName,
+                          [&](SettingsLines& in) { ReadCalcLines(layout, in, s, st); });
 }
 
 bool SaveCalcSettings(const CalcSettingsLayout& layout, const CalcSettings& s, const ProgramState& st) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/program_state.h"
+#include "frame/settings_lines.h"
 
 namespace zel {
 
@@ -22,6 +23,7 @@ struct CalcSettingsLayout {
   std::string FileName;             // written under this name, found without regard to case
   std::vector<int> OptionChoices;   // per option line, how many values it may take
   int TextLines = 0;                // input texts after the option lines
+  int FirstBoxText = 0;             // the texts before it are a list's, the rest number boxes'
 };
 
 // Zel8_BOLT.MNU: unit, thread kind, mode and torsion; the designation and the
@@ -30,8 +32,6 @@ const CalcSettingsLayout& BoltSettingsLayout();
 // ZEL8_BEARING.MNU: unit, bearing type and mode; the three boxes.
 const CalcSettingsLayout& BearingSettingsLayout();
 
-// The tail needs this many lines to be taken.
-inline constexpr int kSettingsTailNeeded = 10;
 
 struct CalcSettings {
   double Left = 0, Top = 0;  // twips
@@ -47,17 +47,18 @@ struct CalcSettings {
 // empty texts.
 CalcSettings DefaultCalcSettings(const CalcSettingsLayout& layout);
 
-// The file's lines applied over `s` and the program state (report settings,
-// section widths, the assistant's rounding). A line that is missing or does
-// not read keeps its value; an option out of its range keeps its value.
-void ApplyCalcSettings(const CalcSettingsLayout& layout, const std::vector<std::string>& lines, CalcSettings& s,
-                       ProgramState& st);
+// What the file's lines can give (SettingsLines) applied over `s` and the
+// program state (report settings, section widths, the assistant's
+// rounding); the options and texts are the data set, taken whole or not at
+// all. `badLines` held a byte that is no character.
+SettingsNotes ApplyCalcSettings(const CalcSettingsLayout& layout, const std::vector<std::string>& lines,
+                                CalcSettings& s, ProgramState& st, const std::vector<int>& badLines = {});
 
 // The whole file as written (UTF-8, CR LF).
 std::string ComposeCalcSettings(const CalcSettingsLayout& layout, const CalcSettings& s, const ProgramState& st);
 
-// Reads the file from the work folder; false when there is none (nothing
-// changes).
+// Reads the file from the work folder and names what it could not give;
+// false when there is none (nothing changes).
 bool ReadCalcSettings(const CalcSettingsLayout& layout, CalcSettings& s, ProgramState& st);
 // Writes the file whole into the work folder; false when it could not be
 // written (the old file stays).

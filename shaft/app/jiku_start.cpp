@@ -195,14 +195,8 @@ void Jiku::ReadMaterialTable() {
 
 bool Jiku::ReadReportTemplate() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  if (rs.TemplateName.empty()) rs.TemplateName = "Default.ZSJ";
-  const std::string folder = st_.StartUp.WorkPath + "Template/";
-  // A name from the settings file is looked up only as a file of the folder.
-  const auto file = IsPlainFileName(rs.TemplateName) ? FindFile(folder, rs.TemplateName) : std::nullopt;
-  st_.Report.TemplateGrid.Clear();
-  if (!file || !report::ReadTemplateIntoGrid(*file, st_.Report.TemplateGrid)) {
-    platform().MsgBox("印刷テンプレートファイル(" + folder + rs.TemplateName + ")が見つかりません", vbCritical,
-                      "印刷テンプレートファイルチェック");
+  if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, st_.Report.TemplateExt,
+                                 rs.TemplateName, st_.Report.TemplateGrid)) {
     return false;
   }
   report::ApplyTemplateGrid(st_.Report.TemplateGrid, ShaftTemplateShape(), rs, st_.Report.ReportSections);

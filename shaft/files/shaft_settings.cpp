@@ -1,6 +1,7 @@
 #include "shaft/files/shaft_settings.h"
 
 #include "common/files.h"
+#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 
 namespace zel {
@@ -57,141 +58,83 @@ bool SaveSettings(const ShaftSettings& s, const ShaftModel& model, const Program
 
 namespace {
 
-// Lines 15 and 16 and the node block, understood whole or not at all.
-bool ReadDataSet(SettingsReader& in, ShaftModel& model) {
-  auto next = [&]() -> std::optional<std::string> { return in.Next(); };
-  auto number = [&](double& v) {
-    const auto line = next();
-    const auto x = line ? ParseNumberText(*line) : std::nullopt;
-    if (x) v = *x;
-    return x.has_value();
-  };
-  auto whole = [&](int& v, int lo, int hi) {
-    const auto line = next();
-    const auto x = line ? ParseWholeText(*line) : std::nullopt;
-    if (!x || *x < lo || *x > hi) return false;
-    v = *x;
-    return true;
-  };
-  ShaftModel data = model;
-  if (!whole(data.UnitSystem, 0, 1) || !whole(data.NodeCount, 0, kShaftMaxNodes)) return false;
-  for (size_t i = 1; i <= static_cast<size_t>(data.NodeCount); ++i) {
-    if (!number(data.NodeX[i])) return false;
-    const auto support = next();
-    if (!support) return false;
-    data.NodeSupport[i] = TrimBlanks(*support);
-    for (double* v : {&data.DiaOut[i], &data.DiaIn[i], &data.LoadF[i], &data.LoadD[i],
-                      &data.LoadM[i], &data.LoadT[i], &data.LoadE[i], &data.SecA[i],
-                      &data.SecZ[i], &data.SecZp[i], &data.SecI[i]}) {
-      if (!number(*v)) return false;
+void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramState& st) {
+  ReportSettingsRecord& rs = st.Report.ReportSettings;
+  ReadSettingsHead(in, s, rs);
+  // The data set: lines 15 and 16, the node block, the material and the
+  // calculation settings R1 to R11. The values stand in the file's unit
+  // system; they are not converted.
+  ShaftShownTexts& b = s.MaterialBoxes;
+  in.DataSet([&] {
+    in.Whole(m.UnitSystem, 0, 1);
+    const int nodes = in.Count(m.NodeCount, 0, kShaftMaxNodes).value_or(0);
+    for (size_t i = 1; i <= static_cast<size_t>(nodes); ++i) {
+      in.Real(m.NodeX[i]);
+      in.Text(m.NodeSupport[i], [](const std::string& line) { return TrimBlanks(line); });
+      for (double* v : {&m.DiaOut[i], &m.DiaIn[i], &m.LoadF[i], &m.LoadD[i], &m.LoadM[i], &m.LoadT[i], &m.LoadE[i],
+                        &m.SecA[i], &m.SecZ[i], &m.SecZp[i], &m.SecI[i]}) {
+        in.Real(*v);
+      }
     }
+    in.Text(m.MatName);
+    in.Take([&m, &b] { b.Material = m.MatName; });
+    for (std::string* box : {&b.Yang, &b.Yoko, &b.Mitudo, &b.Kigou, &b.TuyosaM, &b.TuyosaS, &b.TuyosaT}) {
+      in.Text(*box);
+    }
+    in.Whole(m.AccuracyIndex);
+    in.Text(m.AccuracyText);
+    in.Whole(m.DivSetting);
+  });
+  in.Whole(s.GridMode);
+  in.Real(s.GridPitch);
+  in.Whole(s.SnapOn);
+  in.Real(s.SnapPitch);
+  ShaftImageSettings& im = s.ImageSettings;
+  for (int* v : {&im.NodeNo, &im.ElemNo, &im.FontIndex, &im.PointLoads, &im.DistLoads, &im.Deflection,
+                 &im.DeflectionMax, &im.Moment, &im.MomentMax, &im.Shear, &im.Units, &im.NodeX}) {
+    in.Whole(*v);
   }
-  // The values stand in the file's unit system; they are not converted.
-  data.UnitFactor = UnitFactorFor(data.UnitSystem != 0);
-  model = data;
-  return true;
+  in.NumberAsText(im.DeflectionRef);
+  in.NumberAsText(im.MomentRef);
+  in.NumberAsText(im.ShearRef);
+  in.NumberAsText(im.ShaftRef);
+  in.Whole(m.SelfWeightOn);
+  in.NumberAsText(m.GravityText);
+  for (long& v : s.GridResWidths) in.Width(v, 10);
+  for (long& v : s.GridTrqWidths) in.Width(v, 10);
+  in.Text(st.StartUp.LayerNames[0]);
+  in.Text(st.StartUp.LayerColors[0]);
+  in.Text(st.StartUp.LayerNames[1]);
+  in.Text(st.StartUp.LayerColors[1]);
+  in.Text(rs.TemplateName);
+  in.Whole(rs.RowShading);
+  in.Whole(rs.ImgColor);
+  in.Whole(rs.ImgPos);
+  ReadReportSpacing(in, rs);
+  in.Whole(s.SunCadIndex);
+  in.Whole(s.SunRoundIndex);
+  ReadReportHeading(in, rs, s.ReservedText, s.CaptionFileName, s.ReservedNumber);
+  in.Text(rs.Title);
+  // At most kSettingsTailCap lines after the node block are kept.
+  in.Rest(rs.Comment, kSettingsTailCap - 80);
 }
 
 }  // namespace
 
-void ApplyShaftSettings(const std::vector<std::string>& lines, ShaftSettings& s, ShaftModel& m,
-                        ProgramState& st) {
-  ReportSettingsRecord& rs = st.Report.ReportSettings;
-  SettingsReader in(lines);
-  // Lines 1 to 8: the two window rectangles.
-  std::array<double, 8> rect{s.WindowRect.Left,     s.WindowRect.Top,    s.WindowRect.Width,
-                             s.WindowRect.Height,   rs.PreViewRect.Left, rs.PreViewRect.Top,
-                             rs.PreViewRect.Width,  rs.PreViewRect.Height};
-  size_t got = 0;
-  for (; got < rect.size(); ++got) {
-    const auto line = in.Next();
-    if (!line) break;
-    rect[got] = settings_rule::LeadingSingle(*line);
-  }
-  if (got >= 4) {
-    s.HasWindowRect = true;
-    s.WindowRect = {rect[0], rect[1], rect[2], rect[3]};
-  }
-  if (got == 8) rs.PreViewRect = {rect[4], rect[5], rect[6], rect[7]};
-  if (got < 8) return;
-  // Lines 9 to 14: the folders, whole lines.
-  for (std::string* folder : {&s.DataFolder, &s.BmpFolder, &rs.PdfFolder, &s.CsvFolder,
-                              &s.HtmlFolder, &s.DxfFolder}) {
-    const auto line = in.Next();
-    if (!line) return;
-    *folder = *line;
-  }
-  // Where the data set is not understood, the lines after it cannot be placed.
-  if (!ReadDataSet(in, m)) return;
-
-  in.StartTail(kSettingsTailCap);
-  in.WholeLine(1, m.MatName);
-  ShaftShownTexts& b = s.MaterialBoxes;
-  in.WholeLine(1, b.Material);
-  in.WholeLine(2, b.Yang);
-  in.WholeLine(3, b.Yoko);
-  in.WholeLine(4, b.Mitudo);
-  in.WholeLine(5, b.Kigou);
-  in.WholeLine(6, b.TuyosaM);
-  in.WholeLine(7, b.TuyosaS);
-  in.WholeLine(8, b.TuyosaT);
-  in.StrictWhole(9, m.AccuracyIndex);
-  in.WholeLine(10, m.AccuracyText);
-  in.StrictWhole(11, m.DivSetting);
-  in.LeadingWhole(12, s.GridMode);
-  in.LeadingReal(13, s.GridPitch);
-  in.LeadingWhole(14, s.SnapOn);
-  in.LeadingReal(15, s.SnapPitch);
-  ShaftImageSettings& im = s.ImageSettings;
-  int r = 16;
-  for (int* v : {&im.NodeNo, &im.ElemNo, &im.FontIndex, &im.PointLoads, &im.DistLoads,
-                 &im.Deflection, &im.DeflectionMax, &im.Moment, &im.MomentMax, &im.Shear,
-                 &im.Units, &im.NodeX}) {
-    in.LeadingWhole(r++, *v);
-  }
-  in.NumberAsText(28, im.DeflectionRef);
-  in.NumberAsText(29, im.MomentRef);
-  in.NumberAsText(30, im.ShearRef);
-  in.NumberAsText(31, im.ShaftRef);
-  in.LeadingWhole(32, m.SelfWeightOn);
-  in.NumberAsText(33, m.GravityText);
-  r = 34;
-  for (long& v : s.GridResWidths) in.Width(r++, v, 10);
-  for (long& v : s.GridTrqWidths) in.Width(r++, v, 10);
-  in.WholeLine(56, st.StartUp.LayerNames[0]);
-  in.WholeLine(57, st.StartUp.LayerColors[0]);
-  in.WholeLine(58, st.StartUp.LayerNames[1]);
-  in.WholeLine(59, st.StartUp.LayerColors[1]);
-  in.WholeLine(60, rs.TemplateName);
-  in.LeadingWhole(61, rs.RowShading);
-  in.LeadingWhole(62, rs.ImgColor);
-  in.LeadingWhole(63, rs.ImgPos);
-  in.LeadingSingle(64, rs.FontSize);
-  in.LeadingSingle(65, rs.MarginLeft);
-  in.LeadingSingle(66, rs.MarginRight);
-  in.LeadingSingle(67, rs.MarginTop);
-  in.LeadingSingle(68, rs.MarginBottom);
-  in.LeadingSingle(69, rs.LineSpacing);
-  in.LeadingWhole(70, s.SunCadIndex);
-  in.LeadingWhole(71, s.SunRoundIndex);
-  in.WholeLine(72, s.ReservedText);
-  in.WholeLine(73, s.CaptionFileName);
-  in.StrictWhole(74, s.ReservedNumber);
-  in.StrictWhole(75, rs.FileFlag);
-  in.StrictWhole(76, rs.DateFlag);
-  in.WholeLine(77, rs.Delims[0]);
-  in.WholeLine(78, rs.Delims[1]);
-  in.WholeLine(79, rs.Delims[2]);
-  in.WholeLine(80, rs.Title);
-  in.LinesFrom(81, rs.Comment);
+SettingsNotes ApplyShaftSettings(const std::vector<std::string>& lines, ShaftSettings& s, ShaftModel& m,
+                                 ProgramState& st, const std::vector<int>& badLines) {
+  const SettingsNotes notes = ApplySettingsLines(lines, [&](SettingsLines& in) { ReadShaftLines(in, s, m, st); },
+                                                 badLines);
+  m.UnitFactor = UnitFactorFor(m.UnitSystem != 0);
+  return notes;
 }
 
 bool ReadSettings(ShaftSettings& s, ShaftModel& model, ProgramState& st) {
-  const auto file = FindFile(st.StartUp.WorkPath, kShaftSettingsFile);
-  if (!file) return false;
-  const auto lines = ReadTextLines(*file);
-  if (!lines) return false;
-  ApplyShaftSettings(*lines, s, model, st);
+  if (!ReadSettingsFile(st.StartUp.WorkPath, kShaftSettingsFile,
+                        [&](SettingsLines& in) { ReadShaftLines(in, s, model, st); })) {
+    return false;
+  }
+  model.UnitFactor = UnitFactorFor(model.UnitSystem != 0);
   if (st.Report.ReportSettings.TemplateName.empty()) st.Report.ReportSettings.TemplateName = "Default.ZSJ";
   return true;
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "common/program_state.h"
+#include "frame/settings_lines.h"
 #include "shaft/core/shaft_model.h"
 #include "shaft/files/shaft_data_file.h"
 
@@ -70,15 +71,15 @@ std::string ComposeShaftSettings(const ShaftSettings& s, const ShaftModel& model
 // written (the old file then stays). Callers ignore the failure.
 bool SaveSettings(const ShaftSettings& s, const ShaftModel& model, const ProgramState& st);
 
-// Takes what it can of the lines of a settings file: a missing line leaves its
-// value as it was; a data set that is not understood whole leaves the model
-// and everything after it as they were. The model's values are in the file's
-// unit system (not converted).
-void ApplyShaftSettings(const std::vector<std::string>& lines, ShaftSettings& s,
-                        ShaftModel& model, ProgramState& st);
+// Takes what the lines of a settings file can give (SettingsLines): lines 15
+// to R11 (the model, the material and the calculation settings) are the data
+// set, taken whole or not at all. The model's values are in the file's unit
+// system (not converted). `badLines` held a byte that is no character.
+SettingsNotes ApplyShaftSettings(const std::vector<std::string>& lines, ShaftSettings& s, ShaftModel& model,
+                                 ProgramState& st, const std::vector<int>& badLines = {});
 
 // Reads the settings file of st.WorkPath (name compared without regard to
-// case). False when there is none.
+// case) and names what it could not give. False when there is none.
 bool ReadSettings(ShaftSettings& s, ShaftModel& model, ProgramState& st);
 
 }  // namespace zel

@@ -2,6 +2,8 @@
 // each tail line and a small made-up settings layout written and read back.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "common/textio.h"
 #include "frame/settings_lines.h"
 #include "tests/support/comma_locale.h"
@@ -10,28 +12,30 @@
 namespace zel {
 namespace {
 
+// One line as a whole number (nothing: the line is not what its place
+// holds), as a real, and as the number a reference text stands for.
 TEST(SettingsRules, ConversionOfOneLine) {
   using namespace settings_rule;
   const struct {
     const char* line;
-    std::optional<int> strict;
-    std::optional<int> leading;
+    std::optional<int> whole;
     double real;
     const char* asText;
   } cases[] = {
-      {" 12 ", 12, 12, 12, "12"},
-      {"2.5", 2, 2, 2.5, "2.5"},
-      {"3.5", 4, 4, 3.5, "3.5"},
-      {"abc", std::nullopt, 0, 0, "0"},
-      {"", std::nullopt, 0, 0, "0"},
-      {"12abc", std::nullopt, 12, 12, "12"},
-      {"-.5", 0, 0, -.5, "-.5"},
-      {"99999", std::nullopt, std::nullopt, 99999, "99999"},
+      {" 12 ", 12, 12, "12"},
+      {"2.5", 2, 2.5, "2.5"},
+      {"3.5", 4, 3.5, "3.5"},
+      {"abc", std::nullopt, 0, "0"},
+      {"", std::nullopt, 0, "0"},
+      {"12abc", std::nullopt, 12, "12"},
+      {"-.5", 0, -.5, "-.5"},
+      {"99999", std::nullopt, 99999, "99999"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(StrictWhole(c.line), c.strict);
-    EXPECT_EQ(LeadingWhole(c.line), c.leading);
+    int whole = -7;
+    const SettingsNotes notes = ApplySettingsLines({c.line}, [&](SettingsLines& in) { in.Whole(whole); });
+    EXPECT_EQ(notes.DamagedLine == 0 ? std::optional<int>(whole) : std::nullopt, c.whole);
     EXPECT_EQ(LeadingReal(c.line), c.real);
     EXPECT_EQ(NumberAsText(c.line), c.asText);
   }
@@ -55,42 +59,36 @@ TEST(SettingsRules, SinglesUnderACommaLocale) {
   EXPECT_EQ(settings_rule::LeadingSingle("0.123456789"), 0.1234568);
 }
 
-TEST(SettingsReader, MissingLinesKeepTheirValueAndTheTailIsCapped) {
+TEST(SettingsLines, TheRestIsCappedAndWidthsHaveTheirLeast) {
   std::vector<std::string> lines{"head"};
   for (int i = 1; i <= 305; ++i) lines.push_back(std::to_string(i));
-  SettingsReader in(lines);
-  EXPECT_EQ(in.Next(), "head");
-  in.StartTail(300);
-  EXPECT_EQ(in.TailCount(), 300);
-  std::string rest;
-  in.LinesFrom(299, rest);
-  EXPECT_EQ(rest, "299\r\n300");
-  int v = 7;
-  in.StrictWhole(301, v);
-  EXPECT_EQ(v, 7);
-  long w = 0;
-  SettingsReader small({"5", "-3", "12.6"});
-  small.StartTail(300);
-  small.Width(1, w, 10);
-  EXPECT_EQ(w, 10);
-  small.Width(2, w, 10);
-  EXPECT_EQ(w, 10);
-  small.Width(3, w, 10);
-  EXPECT_EQ(w, 13);
+  std::string head, rest;
+  const SettingsNotes notes = ApplySettingsLines(lines, [&](SettingsLines& in) {
+    in.Text(head);
+    in.Rest(rest, 300);
+  });
+  EXPECT_FALSE(notes.Say());
+  EXPECT_EQ(head, "head");
+  EXPECT_EQ(rest.substr(rest.size() - 8), "299\r\n300");
+  std::array<long, 3> w{};
+  ApplySettingsLines({"5", "-3", "12.6"}, [&](SettingsLines& in) {
+    for (long& v : w) in.Width(v, 10);
+  });
+  EXPECT_EQ(w, (std::array<long, 3>{10, 10, 13}));
 }
 
 // A made-up settings layout: a window width and a folder in the head, then
-// a tail of one line per rule and the comment from R7 on.
+// one line per rule and the comment to the end.
 struct ToySettings {
   double WindowWidth = 0;
   std::string Folder;
-  int Index = 1;         // R1, strict whole
-  int Flag = 0;          // R2, leading whole
-  double Pitch = 100;    // R3, real
-  double FontSize = 8;   // R4, single
-  std::string Ref = "10";  // R5, number as text
-  long Width = 500;      // R6, at least 10
-  std::string Comment;   // R7 on
+  int Index = 1;           // whole
+  int Flag = 0;            // whole, rounded
+  double Pitch = 100;      // real
+  double FontSize = 8;     // single
+  std::string Ref = "10";  // number as text
+  long Width = 500;        // at least 10
+  std::string Comment;     // the rest
 };
 
 std::string Compose(const ToySettings& s) {
@@ -101,19 +99,22 @@ std::string Compose(const ToySettings& s) {
   return w.Content();
 }
 
-ToySettings Apply(const std::vector<std::string>& lines) {
+void Declare(SettingsLines& in, ToySettings& s) {
+  in.Single(s.WindowWidth);
+  in.Text(s.Folder);
+  in.Whole(s.Index);
+  in.Whole(s.Flag);
+  in.Real(s.Pitch);
+  in.Single(s.FontSize);
+  in.NumberAsText(s.Ref);
+  in.Width(s.Width, 10);
+  in.Rest(s.Comment);
+}
+
+ToySettings Apply(const std::vector<std::string>& lines, SettingsNotes* notes = nullptr) {
   ToySettings s;
-  SettingsReader in(lines);
-  if (const auto l = in.Next()) s.WindowWidth = settings_rule::LeadingSingle(*l);
-  if (const auto l = in.Next()) s.Folder = *l;
-  in.StartTail(10);
-  in.StrictWhole(1, s.Index);
-  in.LeadingWhole(2, s.Flag);
-  in.LeadingReal(3, s.Pitch);
-  in.LeadingSingle(4, s.FontSize);
-  in.NumberAsText(5, s.Ref);
-  in.Width(6, s.Width, 10);
-  in.LinesFrom(7, s.Comment);
+  const SettingsNotes n = ApplySettingsLines(lines, [&](SettingsLines& in) { Declare(in, s); });
+  if (notes) *notes = n;
   return s;
 }
 
@@ -127,7 +128,9 @@ TEST(SettingsLines, AToyLayoutWrittenAndReadBack) {
   const std::string path = dir.path() + "TOY.MNU";
   ASSERT_TRUE(WriteFileAtomic(path, Utf8ToCp932(content)));
 
-  const ToySettings r = Apply(*ReadTextLines(path));
+  SettingsNotes notes;
+  const ToySettings r = Apply(*ReadTextLines(path), &notes);
+  EXPECT_FALSE(notes.Say());
   EXPECT_EQ(r.WindowWidth, 15585.4);
   EXPECT_EQ(r.Folder, s.Folder);
   EXPECT_EQ(r.Index, 3);
@@ -138,12 +141,172 @@ TEST(SettingsLines, AToyLayoutWrittenAndReadBack) {
   EXPECT_EQ(r.Width, 10);    // a width below the least is raised
   EXPECT_EQ(r.Comment, "一\r\n二");
 
-  // A short file: what it has is taken, the rest keeps its start value.
-  const ToySettings cut = Apply({" 100 ", "/f/", " 4 "});
+  // A short file: what it has is taken, the rest keeps its start value, and
+  // the first line it lacks is named.
+  const ToySettings cut = Apply({" 100 ", "/f/", " 4 "}, &notes);
   EXPECT_EQ(cut.Index, 4);
   EXPECT_EQ(cut.Pitch, 100);
   EXPECT_EQ(cut.Width, 500);
   EXPECT_EQ(cut.Comment, "");
+  EXPECT_EQ(notes.MissingLine, 4);
+  EXPECT_EQ(notes.DamagedLine, 0);
+}
+
+// A made-up layout with a data set: a window place, a folder, the data set
+// (a choice, a number box and a real), a display option, an older version's
+// end, then a block of two lines taken only whole, and a comment.
+struct DataSetToy {
+  double Left = -1;
+  std::string Folder = "start";
+  int Choice = 9;
+  std::string Box = "start";
+  double Real = -1;
+  int Option = 9;
+  std::string TailText = "start";
+  int TailNumber = 9;
+  std::string Comment = "start";
+};
+
+const std::vector<std::string> kDataSetToyLines{" 1500 ", "/d/", " 2 ", "12.5", " 3.25 ", " 1 ", "尾", " 7 ", "注"};
+
+DataSetToy ReadToy(const std::vector<std::string>& lines, const std::vector<int>& badLines, SettingsNotes& notes) {
+  DataSetToy t;
+  notes = ApplySettingsLines(
+      lines,
+      [&](SettingsLines& in) {
+        in.Single(t.Left);
+        in.Text(t.Folder);
+        in.DataSet([&] {
+          in.Whole(t.Choice, 0, 3);
+          in.NumberBox(t.Box);
+          in.Real(t.Real);
+        });
+        in.Whole(t.Option);
+        if (in.EndsHere()) return;
+        in.AllOrNone([&] {
+          in.Text(t.TailText);
+          in.Whole(t.TailNumber);
+        });
+        in.Rest(t.Comment);
+      },
+      badLines);
+  return t;
+}
+
+// Each damage named where it shows, and the values taken: what stands
+// before it, never a value from a line that may have moved, the data set
+// whole or not at all.
+TEST(SettingsLines, DamageIsNamedAndNothingShiftedIsTaken) {
+  auto replaced = [](size_t index, std::string text) {
+    auto l = kDataSetToyLines;
+    l[index] = std::move(text);
+    return l;
+  };
+  auto joined = [](size_t index) {  // the line end after line index + 1 lost
+    auto l = kDataSetToyLines;
+    l[index] += l[index + 1];
+    l.erase(l.begin() + static_cast<long>(index) + 1);
+    return l;
+  };
+  auto cut = [](size_t count) { return std::vector<std::string>(kDataSetToyLines.begin(), kDataSetToyLines.begin() + static_cast<long>(count)); };
+  const DataSetToy fresh;
+  const DataSetToy whole{1500, "/d/", 2, "12.5", 3.25, 1, "尾", 7, "注"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<int> bad;
+    int damaged, missing;
+    bool dataSetLost, unreadValue, questionMarks;
+    DataSetToy want;
+  };
+  // A line end lost after the folder would show no sooner: from it on
+  // nothing is taken.
+  const DataSetToy headOnly{1500, fresh.Folder, fresh.Choice, fresh.Box, fresh.Real, fresh.Option, fresh.TailText,
+                            fresh.TailNumber, fresh.Comment};
+  const Case cases[] = {
+      {"intact", kDataSetToyLines, {}, 0, 0, false, false, false, whole},
+      {"a text on the place line", replaced(0, "abc"), {}, 1, 0, true, false, false, fresh},
+      {"a text in the data set", replaced(4, "abc"), {}, 5, 0, true, false, false, headOnly},
+      {"a text in the number box", replaced(3, "abc"), {}, 4, 0, true, false, false, headOnly},
+      {"a choice out of its range", replaced(2, " 4 "), {}, 3, 0, true, false, false, headOnly},
+      // Found after the data set, the damage may have begun inside it.
+      {"a text after the data set", replaced(5, "x"), {}, 6, 0, true, false, false, headOnly},
+      {"the line end after the box lost", joined(3), {}, 4, 0, true, false, false, headOnly},
+      {"an unreadable byte on a number line", replaced(5, "?1"), {6}, 0, 0, false, true, false,
+       {1500, "/d/", 2, "12.5", 3.25, fresh.Option, "尾", 7, "注"}},
+      {"an unreadable byte in the data set", replaced(4, "3.2?"), {5}, 0, 0, true, true, false,
+       {1500, "/d/", fresh.Choice, fresh.Box, fresh.Real, 1, "尾", 7, "注"}},
+      {"an unreadable byte in a text", replaced(6, "尾?"), {7}, 0, 0, false, false, true,
+       {1500, "/d/", 2, "12.5", 3.25, 1, "尾?", 7, "注"}},
+      {"cut inside the data set", cut(4), {}, 0, 5, true, false, false,
+       {1500, "/d/", fresh.Choice, fresh.Box, fresh.Real, fresh.Option, fresh.TailText, fresh.TailNumber,
+        fresh.Comment}},
+      {"cut inside the block", cut(7), {}, 0, 8, false, false, false,
+       {1500, "/d/", 2, "12.5", 3.25, 1, fresh.TailText, fresh.TailNumber, fresh.Comment}},
+      {"an older version's end", cut(6), {}, 0, 0, false, false, false,
+       {1500, "/d/", 2, "12.5", 3.25, 1, fresh.TailText, fresh.TailNumber, fresh.Comment}},
+      {"empty", {}, {}, 0, 1, true, false, false, fresh},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsNotes n;
+    const DataSetToy t = ReadToy(c.lines, c.bad, n);
+    EXPECT_EQ(n.DamagedLine, c.damaged);
+    EXPECT_EQ(n.MissingLine, c.missing);
+    EXPECT_EQ(n.DataSetLost, c.dataSetLost);
+    EXPECT_EQ(n.UnreadValue, c.unreadValue);
+    EXPECT_EQ(n.QuestionMarksTaken, c.questionMarks);
+    EXPECT_EQ(n.Empty, c.lines.empty());
+    EXPECT_EQ(t.Left, c.want.Left);
+    EXPECT_EQ(t.Folder, c.want.Folder);
+    EXPECT_EQ(t.Choice, c.want.Choice);
+    EXPECT_EQ(t.Box, c.want.Box);
+    EXPECT_EQ(t.Real, c.want.Real);
+    EXPECT_EQ(t.Option, c.want.Option);
+    EXPECT_EQ(t.TailText, c.want.TailText);
+    EXPECT_EQ(t.TailNumber, c.want.TailNumber);
+    EXPECT_EQ(t.Comment, c.want.Comment);
+  }
+}
+
+TEST(SettingsLines, NumberBoxTexts) {
+  for (const char* t : {"", "  ", "12", " -3.5 ", ".5", "1E-05", "-", ".", "-.", "1,5"}) {
+    EXPECT_TRUE(IsNumberBoxText(t)) << t;
+  }
+  for (const char* t : {"abc", "?2.2", "2.2200x", "１２", "12mm", "12.5 3.25"}) EXPECT_FALSE(IsNumberBoxText(t)) << t;
+}
+
+TEST(SettingsLines, TheMessageNamesTheFileAndItsLines) {
+  SettingsNotes damaged;
+  damaged.DamagedLine = 28;
+  damaged.DataSetLost = true;
+  SettingsNotes cut;
+  cut.MissingLine = 40;
+  SettingsNotes empty;
+  empty.Empty = true;
+  empty.MissingLine = 1;
+  empty.DataSetLost = true;
+  SettingsNotes bytes;
+  bytes.BadLines = {5, 9};
+  bytes.UnreadValue = true;
+  bytes.QuestionMarksTaken = true;
+  const struct {
+    SettingsNotes notes;
+    const char* text;
+  } cases[] = {
+      {{}, ""},
+      {damaged,
+       "設定ファイル（ZEL8_CHAIN.MNU）の28行目が読み込めません．前回終了時のデータは読み込めませんでした．"
+       "読み込めなかった設定は既定の値で始めます．"},
+      {cut, "設定ファイル（ZEL8_CHAIN.MNU）の40行目から後がありません．読み込めなかった設定は既定の値で始めます．"},
+      {empty,
+       "設定ファイル（ZEL8_CHAIN.MNU）が空です．前回終了時のデータは読み込めませんでした．"
+       "読み込めなかった設定は既定の値で始めます．"},
+      {bytes,
+       "設定ファイル（ZEL8_CHAIN.MNU）の5，9行目に読めない文字があります．読み込めなかった設定は既定の値で始めます．"
+       "読めない文字は「?」として読み込みました．"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SettingsNotesText("ZEL8_CHAIN.MNU", c.notes), c.text);
 }
 
 }  // namespace

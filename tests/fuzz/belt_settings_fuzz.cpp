@@ -1,7 +1,8 @@
 // The belt calculator's settings file Zel8_Belt.MNU.
 //
-// Holds: the reader takes what it can without failing; written again and
-// read into a first start's state, the file is the same.
+// Holds: the reader takes what it can without failing and names the rest in
+// one message; written again and read into a first start's state, the file
+// is the same. A file written from what was taken reads back without a word.
 #include "belt/files/belt_settings.h"
 #include "common/textio.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -15,11 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   st.StartUp.WorkPath = folder;
   BeltSettings s;
   if (!ReadBeltSettings(s, st)) return 0;
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const std::string written = ComposeBeltSettings(s, st);
   ProgramState st2;
   st2.StartUp.WorkPath = folder;
   BeltSettings s2;
-  ApplyBeltSettings(SplitLines(written), s2, st2);
+  ZEL_FUZZ_CHECK(!ApplyBeltSettings(SplitLines(written), s2, st2).Say());
   ZEL_FUZZ_CHECK(ComposeBeltSettings(s2, st2) == written);
   return 0;
 }

@@ -1,8 +1,9 @@
 // The free cam curve editor's settings file Zel8_CamCurve.MNU.
 //
-// Holds: the reader takes what it can without failing; the file written from
-// what was read, read into a first start's state and written again, is then
-// stable.
+// Holds: the reader takes what it can without failing and names the rest in
+// one message; the file written from what was read, read into a first
+// start's state and written again, is then stable. A file written from what
+// was taken reads back without a word.
 #include "cam_curve/files/cam_curve_settings.h"
 #include "common/textio.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -18,12 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CamCurveSettings s;
   s.SetStartValues(st);
   if (!ReadSettings(s, st)) return 0;
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   auto again = [&folder](const std::string& written) {
     ProgramState next;
     next.StartUp.WorkPath = folder;
     CamCurveSettings t;
     t.SetStartValues(next);
-    ApplySettings(SplitLines(written), t, next);
+    ZEL_FUZZ_CHECK(!ApplySettings(SplitLines(written), t, next).Say());
     return ComposeSettings(t, next);
   };
   const std::string second = again(ComposeSettings(s, st));

@@ -1,10 +1,11 @@
 // The cam programs' settings files (ZEL8_CAM06.MNU and its siblings), read
 // at the start of the window; the program is chosen by the input's length.
 //
-// Holds: the reader takes what it can of any file and keeps the data set
-// within the model (at most eleven items, two to sixteen segments); what it
-// took, written again and read into a first start's state, gives the same
-// file.
+// Holds: the reader takes what it can of any file, names the rest in one
+// message and keeps the data set within the model (at most eleven items, two
+// to sixteen segments); what it took, written again and read into a first
+// start's state, gives the same file. A file written from what was taken
+// reads back without a word.
 #include "cam/files/cam_settings.h"
 #include "common/textio.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -19,7 +20,8 @@ struct FirstStart {
   ProgramState st;
   CamSettings s;
   CamData data;
-  explicit FirstStart(const std::string& workPath) {
+  // The window starts from new data before the file.
+  FirstStart(const std::string& workPath, const CamProgramProfile& profile) : data(NewCamData(profile.ItemCount())) {
     st.StartUp.WorkPath = workPath;
     s.SetStartFolders(st);
     SetCamLayerDefaults(st.StartUp);
@@ -34,16 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PutFile(folder + profile.SettingsFile, fuzz::Bytes(data, size));
   fuzz::FreshPlatform();
 
-  FirstStart read(folder);
+  FirstStart read(folder, profile);
   ZEL_FUZZ_CHECK(ReadCamSettings(profile, read.s, read.data, read.st));
   ZEL_FUZZ_CHECK(read.data.ItemCount >= 0 && read.data.ItemCount <= kMaxItems);
-  ZEL_FUZZ_CHECK(read.data.SegmentCount == 0 ||
-                 (read.data.SegmentCount >= 2 && read.data.SegmentCount <= kMaxSegments));
-  ZEL_FUZZ_CHECK(fuzz::Fake().messages.empty());
+  ZEL_FUZZ_CHECK(read.data.SegmentCount >= 2 && read.data.SegmentCount <= kMaxSegments);
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
 
   const std::string written = ComposeCamSettings(read.s, ShownDataOf(read.data), read.st);
-  FirstStart again(folder);
-  ApplyCamSettings(SplitLines(written), again.s, again.data, again.st);
+  FirstStart again(folder, profile);
+  ZEL_FUZZ_CHECK(!ApplyCamSettings(SplitLines(written), again.s, again.data, again.st).Say());
   ZEL_FUZZ_CHECK(ComposeCamSettings(again.s, ShownDataOf(again.data), again.st) == written);
   return 0;
 }

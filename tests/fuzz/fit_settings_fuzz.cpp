@@ -1,8 +1,10 @@
 // The fit calculator's settings file ZEL8_HAMEAI.MNU.
 //
-// Holds: the reader takes what it can without failing; the file written
-// from what was read, read into a first start's state and written again,
-// is then stable (an item line cut at its comma settles after one pass).
+// Holds: the reader takes what it can without failing and names the rest in
+// one message; the file written from what was read, read into a first
+// start's state and written again, is then stable (an item line cut at its
+// comma settles after one pass). A file written from what was taken reads
+// back without a word.
 #include "common/textio.h"
 #include "fits/files/fit_settings.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -18,12 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HameaiSettings s;
   s.SetStartValues(st);
   if (!ReadSettings(s, st)) return 0;
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   auto again = [&folder](const std::string& written) {
     ProgramState next;
     next.StartUp.WorkPath = folder;
     HameaiSettings t;
     t.SetStartValues(next);
-    ApplySettings(SplitLines(written), t, next);
+    ZEL_FUZZ_CHECK(!ApplySettings(SplitLines(written), t, next).Say());
     return ComposeSettings(t, next);
   };
   const std::string second = again(ComposeSettings(s, st));

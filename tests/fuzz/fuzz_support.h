@@ -81,6 +81,14 @@ inline FakePlatform& FreshPlatform() {
   return f;
 }
 
+// A reader that names what a file could not give says it once, under its
+// title: at most one message, and that one titled `title`.
+inline void CheckAtMostOneMessage(std::string_view title) {
+  const FakePlatform& f = Fake();
+  ZEL_FUZZ_CHECK(f.messages.size() <= 1);
+  ZEL_FUZZ_CHECK(f.messages.empty() || f.messages.front().title == title);
+}
+
 // True when no text (a text, or a list of texts) holds a control character:
 // a value line holding one is refused, so no value a reader took has one.
 inline bool Clean(const std::string& text) { return !HoldsControlCharacter(text); }

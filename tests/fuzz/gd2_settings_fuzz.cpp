@@ -1,7 +1,8 @@
 // The GD² settings file ZEL8_GD2.MNU.
 //
-// Holds: the reader takes what it can without failing; written again and
-// read into a first start's values, the file is the same.
+// Holds: the reader takes what it can without failing and names the rest in
+// one message; written again and read into a first start's values, the file
+// is the same. A file written from what was taken reads back without a word.
 #include "common/textio.h"
 #include "gd2/files/gd2_settings.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -11,13 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zel::gd2;
   const std::string folder = fuzz::SandboxFolder("gd2_settings");
   fuzz::PutFile(folder + kSettingsFileName, std::string(fuzz::Bytes(data, size)));
-  const auto lines = ReadTextLines(folder + kSettingsFileName);
-  if (!lines) return 0;
+  fuzz::FreshPlatform();
   Gd2Settings s;
-  ReadGd2Settings(*lines, s);
+  if (!ReadGd2SettingsFile(folder, s)) return 0;
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const std::string written = ComposeGd2Settings(s);
   Gd2Settings again;
-  ReadGd2Settings(SplitLines(written), again);
+  ZEL_FUZZ_CHECK(!ReadGd2Settings(SplitLines(written), again).Say());
   ZEL_FUZZ_CHECK(ComposeGd2Settings(again) == written);
   return 0;
 }

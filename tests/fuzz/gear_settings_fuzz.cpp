@@ -1,7 +1,8 @@
 // The spur gear calculator's settings file ZEL8_GEAR.MNU.
 //
-// Holds: the reader takes what it can without failing; written again and
-// read into a first start's state, the file is the same.
+// Holds: the reader takes what it can without failing and names the rest in
+// one message; written again and read into a first start's state, the file
+// is the same. A file written from what was taken reads back without a word.
 #include "common/textio.h"
 #include "gear/files/gear_settings.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -15,11 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   st.StartUp.WorkPath = folder;
   GearSettings s;
   if (!ReadGearSettings(s, st)) return 0;
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const std::string written = ComposeGearSettings(s, st);
   ProgramState st2;
   st2.StartUp.WorkPath = folder;
   GearSettings s2;
-  ApplyGearSettings(SplitLines(written), s2, st2);
+  ZEL_FUZZ_CHECK(!ApplyGearSettings(SplitLines(written), s2, st2).Say());
   ZEL_FUZZ_CHECK(ComposeGearSettings(s2, st2) == written);
   return 0;
 }

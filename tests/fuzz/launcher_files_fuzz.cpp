@@ -12,6 +12,7 @@
 
 #include "common/files.h"
 #include "common/startup.h"
+#include "frame/settings_lines.h"
 #include "launcher/launcher_core.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -36,12 +37,16 @@ void CheckUpdateIni(const std::string& path) {
 }
 
 void CheckMenuSettings(const std::string& path) {
+  FakePlatform& fake = fuzz::FreshPlatform();
   MenuSettings settings;
   ZEL_FUZZ_CHECK(ReadMenuSettings(path, settings));
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const std::string backPath = fuzz::SandboxFolder("back") + kMenuSettingsFile;
   ZEL_FUZZ_CHECK(WriteMenuSettings(backPath, settings));
   MenuSettings back{-1, -1, -1, -1};
+  fake.messages.clear();
   ZEL_FUZZ_CHECK(ReadMenuSettings(backPath, back));
+  ZEL_FUZZ_CHECK(fake.messages.empty());
   ZEL_FUZZ_CHECK(back.Left == settings.Left && back.Top == settings.Top && back.ChkEnd == settings.ChkEnd &&
                  back.ChkInfo == settings.ChkInfo);
   KeepOnScreen(settings, {{0, 0, 1920 * 15, 1080 * 15}}, 10380, 6000);

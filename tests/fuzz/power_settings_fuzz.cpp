@@ -1,9 +1,11 @@
 // The shaft power calculator's settings file ZEL8_Power.MNU.
 //
-// Holds: the reader takes what it can without failing; the template name is
-// a plain file name; written again and read into a first start's state, the
-// file is the same (unless a box text itself stands between quotes, which
-// the reader takes off once, as it does for every text a line).
+// Holds: the reader takes what it can without failing and names the rest in
+// one message; the template name is a plain file name; written again and
+// read into a first start's state, the file is the same (unless a box text
+// itself stands between quotes, which the reader takes off once, as it does
+// for every text a line). A file written from what was taken reads back
+// without a word.
 #include "common/files.h"
 #include "common/textio.h"
 #include "power/files/power_settings.h"
@@ -21,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PowerSettings s;
   if (!ReadPowerSettings(s, st)) return 0;
   ZEL_FUZZ_CHECK(IsPlainFileName(st.Report.ReportSettings.TemplateName));
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const PowerInputs& in = s.Data.Inputs;
   auto quoted = [](const std::string& t) { return t.size() >= 2 && t.front() == '"' && t.back() == '"'; };
   for (const auto* rows : {&in.Name, &in.Nrpm, &in.GD2, &in.Fuka}) {
@@ -36,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   st2.StartUp.WorkPath = folder;
   st2.Report.TemplateExt = "ZSP";
   PowerSettings s2;
-  ApplyPowerSettings(SplitLines(written), s2, st2);
+  ZEL_FUZZ_CHECK(!ApplyPowerSettings(SplitLines(written), s2, st2).Say());
   ZEL_FUZZ_CHECK(ComposePowerSettings(s2, st2) == written);
   return 0;
 }

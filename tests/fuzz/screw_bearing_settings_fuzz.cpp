@@ -2,9 +2,11 @@
 // Zel8_BOLT.MNU and ZEL8_BEARING.MNU, read at the start of their windows;
 // the same bytes go through both layouts.
 //
-// Holds: the reader takes what it can of any file and keeps every option in
-// its set; what it took, written again and read into a first start's state,
-// gives the same file (nothing shifts, however long the comment).
+// Holds: the reader takes what it can of any file, names the rest in one
+// message and keeps every option in its set; what it took, written again and
+// read into a first start's state, gives the same file (nothing shifts,
+// however long the comment). A file written from what was taken reads back
+// without a word.
 #include "common/textio.h"
 #include "screw_bearing/files/calc_settings.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -14,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string folder = fuzz::SandboxFolder("settings");
   for (const CalcSettingsLayout* layout : {&BoltSettingsLayout(), &BearingSettingsLayout()}) {
     fuzz::PutFile(folder + layout->FileName, fuzz::Bytes(data, size));
+    fuzz::FreshPlatform();
     ProgramState st;
     st.StartUp.WorkPath = folder;
     CalcSettings s = DefaultCalcSettings(*layout);
@@ -23,11 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ZEL_FUZZ_CHECK(s.Options[i] >= 0 && s.Options[i] < layout->OptionChoices[i]);
     }
     ZEL_FUZZ_CHECK(st.Report.ReportSettings.RowShading >= 0 && st.Report.ReportSettings.RowShading <= 2);
+    fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
 
     const std::string written = ComposeCalcSettings(*layout, s, st);
     ProgramState again;
     CalcSettings t = DefaultCalcSettings(*layout);
-    ApplyCalcSettings(*layout, SplitLines(written), t, again);
+    ZEL_FUZZ_CHECK(!ApplyCalcSettings(*layout, SplitLines(written), t, again).Say());
     ZEL_FUZZ_CHECK(ComposeCalcSettings(*layout, t, again) == written);
   }
   return 0;

@@ -1,10 +1,11 @@
 // The shaft calculator's settings file ZEL8_JIKU.MNU, read at the start of
 // the window.
 //
-// Holds: the reader takes what it can of any file and keeps every value in
-// its range; what it took, written again and read into a first start's
-// state, gives the same file (nothing shifts, nothing is lost on the way
-// back).
+// Holds: the reader takes what it can of any file, names the rest in one
+// message and keeps every value in its range; what it took, written again
+// and read into a first start's state, gives the same file (nothing shifts,
+// nothing is lost on the way back). A file written from what was taken reads
+// back without a word.
 #include "shaft/files/shaft_settings.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -36,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZEL_FUZZ_CHECK(read.model.UnitSystem == 0 || read.model.UnitSystem == 1);
   for (long w : read.s.GridResWidths) ZEL_FUZZ_CHECK(w >= 10);
   for (long w : read.s.GridTrqWidths) ZEL_FUZZ_CHECK(w >= 10);
-  ZEL_FUZZ_CHECK(fuzz::Fake().messages.empty());
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
 
   const std::string written = ComposeShaftSettings(read.s, read.model, read.st);
   FirstStart again(folder);
-  ApplyShaftSettings(SplitLines(written), again.s, again.model, again.st);
+  ZEL_FUZZ_CHECK(!ApplyShaftSettings(SplitLines(written), again.s, again.model, again.st).Say());
   ZEL_FUZZ_CHECK(ComposeShaftSettings(again.s, again.model, again.st) == written);
   return 0;
 }

@@ -2,11 +2,12 @@
 // ZEL8_BANE1.MNU and ZEL8_BANE3.MNU, read at the start of their windows, both
 // from the same bytes.
 //
-// Holds: each reader takes what it can of any file, shows nothing, keeps
-// every option in its set with the unit factor of its unit system and leaves
-// the results stale; what it took, written again and read into a first
-// start's state, gives the same file (nothing shifts, nothing is lost on the
-// way back, however long the comment).
+// Holds: each reader takes what it can of any file, names the rest in one
+// message, keeps every option in its set with the unit factor of its unit
+// system and leaves the results stale; what it took, written again and read
+// into a first start's state, gives the same file (nothing shifts, nothing
+// is lost on the way back, however long the comment). A file written from
+// what was taken reads back without a word.
 #include "spring/compression/files/compression_settings.h"
 #include "spring/torsion/files/torsion_settings.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -39,11 +40,11 @@ void RoundTrip(const std::string& folder, Read read, Compose compose, Apply appl
   ZEL_FUZZ_CHECK(read(first.s, first.data, first.st));
   ZEL_FUZZ_CHECK(first.s.MaterialRow >= 0);
   valid(first.data);
-  ZEL_FUZZ_CHECK(fuzz::Fake().messages.empty());
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
 
   const std::string written = compose(first.s, first.data, first.st);
   FirstStart<Settings, Data> again(folder);
-  apply(SplitLines(written), again.s, again.data, again.st);
+  ZEL_FUZZ_CHECK(!apply(SplitLines(written), again.s, again.data, again.st).Say());
   ZEL_FUZZ_CHECK(compose(again.s, again.data, again.st) == written);
 }
 
@@ -56,14 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PutFile(folder + kTorsionSettingsFile, bytes);
 
   RoundTrip<CompressionSettings, CompressionSpringData>(
-      folder, ReadCompressionSettings, ComposeCompressionSettings, ApplyCompressionSettings,
+      folder, ReadCompressionSettings, ComposeCompressionSettings,
+      [](const auto& lines, auto& s, auto& d, auto& st) { return ApplyCompressionSettings(lines, s, d, st); },
       [](const CompressionSpringData& d) {
         for (const auto& o : kCompressionOptions) ZEL_FUZZ_CHECK(d.*o.Field >= 0 && d.*o.Field <= o.Last);
         ZEL_FUZZ_CHECK(d.UnitFactor == (d.UnitMode == kUnitSI ? 9.80665 : 1.0));
         ZEL_FUZZ_CHECK(d.Calculated == 0);
       });
   RoundTrip<TorsionSettings, TorsionSpringData>(
-      folder, ReadTorsionSettings, ComposeTorsionSettings, ApplyTorsionSettings, [](const TorsionSpringData& d) {
+      folder, ReadTorsionSettings, ComposeTorsionSettings,
+      [](const auto& lines, auto& s, auto& d, auto& st) { return ApplyTorsionSettings(lines, s, d, st); },
+      [](const TorsionSpringData& d) {
         for (const auto& o : kTorsionOptions) ZEL_FUZZ_CHECK(d.*o.Field >= 0 && d.*o.Field <= o.Last);
         ZEL_FUZZ_CHECK(d.UnitFactor == (d.UnitIndex == kUnitSI ? 9.80665 : 1.0));
         ZEL_FUZZ_CHECK(d.Calculated == 0);

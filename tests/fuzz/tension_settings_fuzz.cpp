@@ -1,10 +1,11 @@
 // The tension spring calculator's settings file ZEL8_ZEVO2.MNU, read at the
 // start of the window.
 //
-// Holds: the reader takes what it can of any file, shows nothing and keeps
-// every option in its set; what it took, written again and read into a
-// first start's state, gives the same file (nothing shifts, nothing is lost
-// on the way back, however long the comment).
+// Holds: the reader takes what it can of any file, names the rest in one
+// message and keeps every option in its set; what it took, written again and
+// read into a first start's state, gives the same file (nothing shifts,
+// nothing is lost on the way back, however long the comment). A file written
+// from what was taken reads back without a word.
 #include "spring/tension/files/tension_settings.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -38,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZEL_FUZZ_CHECK(d.HookKind >= 0 && d.HookKind <= 5 && d.RateBasis >= 0 && d.RateBasis <= 4);
   ZEL_FUZZ_CHECK(read.s.MaterialRow >= 0);
   ZEL_FUZZ_CHECK(d.ResultsValid == 0);
-  ZEL_FUZZ_CHECK(fuzz::Fake().messages.empty());
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
 
   const std::string written = ComposeTensionSettings(read.s, read.data, read.st);
   FirstStart again(folder);
-  ApplyTensionSettings(SplitLines(written), again.s, again.data, again.st);
+  ZEL_FUZZ_CHECK(!ApplyTensionSettings(SplitLines(written), again.s, again.data, again.st).Say());
   ZEL_FUZZ_CHECK(ComposeTensionSettings(again.s, again.data, again.st) == written);
   return 0;
 }

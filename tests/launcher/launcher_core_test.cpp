@@ -6,6 +6,7 @@
 
 #include "common/files.h"
 #include "common/textio.h"
+#include "platform/fake_platform.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -215,14 +216,23 @@ TEST(Version, TextAndVersionFile) {
             "https://korvana.example/support/download/zelva8.txt\r\n");
 }
 
-TEST(MenuSettings, ReadKeepsValuesPastTheEndAndNonNumbersAreZero) {
+TEST(MenuSettings, ReadKeepsValuesPastTheEndAndNamesANonNumber) {
+  ScopedFakePlatform fake;
   TempFolder dir;
   const std::string path = dir.path() + "ZELVA.MNU";
-  Write(path, " 1500 \r\nabc\r\n");
+  // A file that ends early is an older one; a text where a number is due is
+  // named and keeps the value, as in every settings file.
+  Write(path, " 1500 \r\n");
   MenuSettings m{7, 8, 1, 0};
   ASSERT_TRUE(ReadMenuSettings(path, m));
+  EXPECT_TRUE(fake->messages.empty());
   EXPECT_EQ(m.Left, 1500);
-  EXPECT_EQ(m.Top, 0);
+  EXPECT_EQ(m.Top, 8);
+  Write(path, " 1500 \r\nabc\r\n 0 \r\n");
+  ASSERT_TRUE(ReadMenuSettings(path, m));
+  EXPECT_EQ(fake->LastMessage().prompt.rfind("設定ファイル（ZELVA.MNU）の2行目が読み込めません．", 0), 0u);
+  EXPECT_EQ(m.Left, 1500);
+  EXPECT_EQ(m.Top, 8);
   EXPECT_EQ(m.ChkEnd, 1);
   EXPECT_EQ(m.ChkInfo, 0);
   EXPECT_FALSE(ReadMenuSettings(dir.path() + "none", m));

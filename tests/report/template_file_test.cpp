@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/program_state.h"
 #include "common/textio.h"
+#include "platform/fake_platform.h"
 #include "shaft/outputs/shaft_report_profile.h"
 #include "tests/support/temp_folder.h"
 
@@ -117,6 +118,58 @@ TEST_F(TemplateFileTest, ReadFillsLinesOfTheFileAndKeepsTheRest) {
   const TemplateCells before = st.Report.TemplateGrid;
   EXPECT_FALSE(ReadTemplateIntoGrid(T("missing.ZSJ"), st.Report.TemplateGrid));
   EXPECT_EQ(st.Report.TemplateGrid.Cells, before.Cells);
+}
+
+// The template a start works with: the one the settings file names, else
+// the default one, named, so that a name no longer there never ends the
+// program; only a missing default does, after the critical message.
+TEST_F(TemplateFileTest, StartTemplateFallsBackToTheDefaultNamed) {
+  WriteLines(T("Default.ZSJ"), ShaftLines("既定"));
+  WriteLines(T("Mine.ZSJ"), ShaftLines("自分"));
+  const std::string folder = TemplateFolder(st.StartUp.WorkPath);
+  const struct {
+    const char* name;
+    bool withDefault;
+    bool read;
+    const char* nameAfter;
+    const char* title;    // cell (1, 2) after the read
+    const char* message;  // "" for none
+    int style;
+  } cases[] = {
+      {"Mine.ZSJ", true, true, "Mine.ZSJ", "自分", "", 0},
+      {"", true, true, "Default.ZSJ", "既定", "", 0},
+      {"Nai.ZSJ", true, true, "Default.ZSJ", "既定",
+       "印刷テンプレートファイル(<F>Nai.ZSJ)が見つかりません．既定の印刷テンプレートファイル(Default.ZSJ)を使います．",
+       vbExclamation},
+      {" 2 ", true, true, "Default.ZSJ", "既定",
+       "印刷テンプレートファイル(<F> 2 )が見つかりません．既定の印刷テンプレートファイル(Default.ZSJ)を使います．",
+       vbExclamation},
+      {"../Mine.ZSJ", true, true, "Default.ZSJ", "既定",
+       "印刷テンプレートファイル(<F>../Mine.ZSJ)が見つかりません．既定の印刷テンプレートファイル(Default.ZSJ)を使います．",
+       vbExclamation},
+      {"Nai.ZSJ", false, false, "Default.ZSJ", "", "印刷テンプレートファイル(<F>Default.ZSJ)が見つかりません", vbCritical},
+      {"Default.ZSJ", false, false, "Default.ZSJ", "", "印刷テンプレートファイル(<F>Default.ZSJ)が見つかりません",
+       vbCritical},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.withDefault) std::remove(T("Default.ZSJ").c_str());
+    ScopedFakePlatform fake;
+    std::string name = c.name;
+    st.Report.TemplateGrid(1, 2) = "before";
+    EXPECT_EQ(ReadStartTemplate({folder}, "ZSJ", name, st.Report.TemplateGrid), c.read);
+    EXPECT_EQ(name, c.nameAfter);
+    EXPECT_EQ(st.Report.TemplateGrid(1, 2), c.title);
+    std::string message = c.message;
+    if (const size_t at = message.find("<F>"); at != std::string::npos) message.replace(at, 3, folder);
+    if (message.empty()) {
+      EXPECT_TRUE(fake->messages.empty());
+    } else {
+      EXPECT_EQ(fake->LastMessage().prompt, message);
+      EXPECT_EQ(fake->LastMessage().style, c.style);
+      EXPECT_EQ(fake->LastMessage().title, kTemplateCheckTitle);
+    }
+  }
 }
 
 TEST_F(TemplateFileTest, LongFileStopsAtTheGridsLastLine) {

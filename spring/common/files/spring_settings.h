@@ -58,93 +58,51 @@ std::string ComposeSpringSettings(const Settings& s, const Data& d, const Progra
   return w.Content();
 }
 
-// Takes what it can of the lines of a settings file: a line that is missing
-// or cannot be read leaves its value as it was; the tail is used only when
-// it holds at least twelve lines, and its twelfth line on make the comment.
+// Declares the settings file's lines on the reader: lines 15 on, from the
+// material row to the held values, are the data set, taken whole or not at
+// all; the tail is used only when it holds at least twelve lines, and its
+// twelfth line on make the comment.
 template <typename Settings, typename Data, typename Fields>
-void ApplySpringSettings(const std::vector<std::string>& lines, Settings& s, Data& d, ProgramState& st,
-                         const Fields& f) {
+void ReadSpringLines(SettingsLines& in, Settings& s, Data& d, ProgramState& st, const Fields& f) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
-  SettingsReader in(lines);
-  // Lines 1 to 61, item by item: a line that is missing or not of its type
-  // leaves its value.
-  auto single = [&](double& v) {
-    const auto line = in.Next();
-    if (line && ParseNumberText(*line)) v = settings_rule::LeadingSingle(*line);
-  };
-  auto real = [&](double& v) {
-    const auto line = in.Next();
-    if (!line) return;
-    if (const auto x = ParseNumberText(*line)) v = *x;
-  };
-  auto whole = [&](int& v, int lo = -32768, int hi = 32767) {
-    const auto line = in.Next();
-    if (!line) return;
-    const auto x = settings_rule::StrictWhole(*line);
-    if (x && *x >= lo && *x <= hi) v = *x;
-  };
-  auto text = [&](std::string& v) {
-    if (const auto line = in.Next()) v = *line;
-  };
+  ReadSettingsHead(in, s, rs);
+  in.DataSet([&] {
+    if (const auto row = in.Whole(s.MaterialRow, 0)) in.Take([&d, &f, row = *row] { d.*f.MaterialRow = row; });
+    for (const auto& o : f.Options) in.Whole(d.*o.Field, 0, o.Last);
+    for (std::string& box : s.BoxTexts) in.NumberBox(box, OneField);
+    for (double* v : f.Held(d)) in.Real(*v);
+  });
+  for (int* slot : f.PictureSlots(s)) in.Whole(*slot);
+  ReadReportLook(in, rs);
+  in.Whole(st.Report.ReportSections.ColWidth[1][1]);
+  in.Whole(st.Report.ReportSections.ColWidth[1][2]);
+  in.Whole(st.Assist.SunCadIndex);
+  in.Whole(st.Assist.SunRoundIndex);
+  // Lines 62 on, to the end of the file: used only when all twelve lines up
+  // to the first comment line are there; a file may end before them.
+  if (in.EndsHere()) return;
+  in.AllOrNone([&] {
+    ReadReportHeading(in, rs, s.CarriedText, rs.HeadingFileName, s.ReservedNumber);
+    in.Text(st.StartUp.LayerNames[0]);
+    in.Text(st.StartUp.LayerColors[0]);
+    in.Text(rs.Title);
+    in.Rest(rs.Comment);
+  });
+}
 
-  auto place = [&](std::optional<double>& v) {
-    const auto line = in.Next();
-    if (line && ParseNumberText(*line)) v = settings_rule::LeadingSingle(*line);
-  };
-  place(s.Left);
-  place(s.Top);
-  single(s.Width);
-  single(s.Height);
-  single(rs.PreViewRect.Left);
-  single(rs.PreViewRect.Top);
-  single(rs.PreViewRect.Width);
-  single(rs.PreViewRect.Height);
-  for (std::string* folder : {&s.DataFolder, &s.BmpFolder, &rs.PdfFolder, &s.CsvFolder, &s.HtmlFolder, &s.DxfFolder}) {
-    text(*folder);
-  }
-  // A file that ends before the material row selects row 0.
-  s.MaterialRow = 0;
-  whole(s.MaterialRow, 0);
-  d.*f.MaterialRow = s.MaterialRow;
-  for (const auto& o : f.Options) whole(d.*o.Field, 0, o.Last);
+// Takes what the lines of a settings file can give (ReadSpringLines) and
+// says what they could not: the data set gets the file's unit system, and
+// its results are no longer shown. The boxes keep the data set's texts when
+// the file does not give them. `badLines` held a byte that is no character.
+template <typename Settings, typename Data, typename Fields>
+SettingsNotes ApplySpringSettings(const std::vector<std::string>& lines, Settings& s, Data& d, ProgramState& st,
+                                  const Fields& f, const std::vector<int>& badLines = {}) {
+  s.BoxTexts = BoxTextsOf(d);
+  const SettingsNotes notes =
+      ApplySettingsLines(lines, [&](SettingsLines& in) { ReadSpringLines(in, s, d, st, f); }, badLines);
   f.ApplyUnits(d);
-  for (std::string& box : s.BoxTexts) {
-    if (const auto line = in.Next()) box = OneField(*line);
-  }
-  for (double* v : f.Held(d)) real(*v);
   f.Stale(d);
-  for (int* slot : f.PictureSlots(s)) whole(*slot);
-  whole(rs.ImgColor);
-  single(rs.FontSize);
-  single(rs.MarginLeft);
-  single(rs.MarginRight);
-  single(rs.MarginTop);
-  single(rs.MarginBottom);
-  single(rs.LineSpacing);
-  whole(rs.RowShading);
-  whole(rs.ImgScale);
-  whole(rs.ImgPos);
-  whole(st.Report.ReportSections.ColWidth[1][1]);
-  whole(st.Report.ReportSections.ColWidth[1][2]);
-  whole(st.Assist.SunCadIndex);
-  whole(st.Assist.SunRoundIndex);
-
-  // Lines 62 on, to the end of the file: used only when all twelve lines
-  // up to the first comment line are there.
-  in.StartTail(static_cast<int>(lines.size()));
-  if (in.TailCount() < kSpringSettingsTailNeeded) return;
-  in.WholeLine(1, s.CarriedText);
-  in.WholeLine(2, rs.HeadingFileName);
-  in.StrictWhole(3, s.ReservedNumber);
-  in.StrictWhole(4, rs.FileFlag);
-  in.StrictWhole(5, rs.DateFlag);
-  in.WholeLine(6, rs.Delims[0]);
-  in.WholeLine(7, rs.Delims[1]);
-  in.WholeLine(8, rs.Delims[2]);
-  in.WholeLine(9, st.StartUp.LayerNames[0]);
-  in.WholeLine(10, st.StartUp.LayerColors[0]);
-  in.WholeLine(11, rs.Title);
-  in.LinesFrom(12, rs.Comment);
+  return notes;
 }
 
 // Writes the settings file into the work folder whole; false when it could
@@ -154,14 +112,17 @@ bool SaveSpringSettings(const Settings& s, const Data& d, const ProgramState& st
   return WriteSettingsFile(st.StartUp.WorkPath, f.FileName, ComposeSpringSettings(s, d, st, f));
 }
 
-// Reads the settings file of the work folder. False when there is none.
+// Reads the settings file of the work folder as ApplySpringSettings does
+// and names what it could not give. False when there is none.
 template <typename Settings, typename Data, typename Fields>
 bool ReadSpringSettings(Settings& s, Data& d, ProgramState& st, const Fields& f) {
-  const auto file = FindFile(st.StartUp.WorkPath, f.FileName);
-  if (!file) return false;
-  const auto lines = ReadTextLines(*file);
-  if (!lines) return false;
-  ApplySpringSettings(*lines, s, d, st, f);
+  s.BoxTexts = BoxTextsOf(d);
+  if (!ReadSettingsFile(st.StartUp.WorkPath, f.FileName,
+                        [&](SettingsLines& in) { ReadSpringLines(in, s, d, st, f); })) {
+    return false;
+  }
+  f.ApplyUnits(d);
+  f.Stale(d);
   return true;
 }
 

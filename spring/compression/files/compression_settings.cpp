@@ -34,9 +34,9 @@ bool SaveCompressionSettings(const CompressionSettings& s, const CompressionSpri
   return SaveSpringSettings(s, d, st, CompressionFields{});
 }
 
-void ApplyCompressionSettings(const std::vector<std::string>& lines, CompressionSettings& s,
-                              CompressionSpringData& d, ProgramState& st) {
-  ApplySpringSettings(lines, s, d, st, CompressionFields{});
+SettingsNotes ApplyCompressionSettings(const std::vector<std::string>& lines, CompressionSettings& s, CompressionSpringData& d,
+                                   ProgramState& st, const std::vector<int>& badLines) {
+  return ApplySpringSettings(lines, s, d, st, CompressionFields{}, badLines);
 }
 
 bool ReadCompressionSettings(CompressionSettings& s, CompressionSpringData& d, ProgramState& st) {

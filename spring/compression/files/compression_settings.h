@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/program_state.h"
+#include "frame/settings_lines.h"
 #include "spring/compression/files/compression_data_file.h"
 
 namespace zel {
@@ -36,8 +37,8 @@ struct CompressionSettings {
   std::optional<double> Left, Top;
   double Width = 0, Height = 0;
   std::string DataFolder, BmpFolder, CsvFolder, HtmlFolder, DxfFolder;
-  // The material row to select: 4 without a file, 0 when the file ends
-  // before it.
+  // The material row to select: 4 without a file or when the file does
+  // not give the data set.
   int MaterialRow = 4;
   CompressionBoxTexts BoxTexts;
   int RotChecked = 0;       // line 46, written, not applied at start
@@ -52,10 +53,11 @@ std::string ComposeCompressionSettings(const CompressionSettings& s, const Compr
 // Writes the settings file into the work folder whole; false when it could
 // not be written (the old file then stays).
 bool SaveCompressionSettings(const CompressionSettings& s, const CompressionSpringData& data, const ProgramState& st);
-// Takes what it can of the lines: a line missing or unreadable leaves its
-// value. The data set gets the file's unit system (texts not converted).
-void ApplyCompressionSettings(const std::vector<std::string>& lines, CompressionSettings& s,
-                              CompressionSpringData& data, ProgramState& st);
+// Takes what the lines can give (ApplySpringSettings): lines 15 to 45 are
+// the data set, taken whole or not at all; it gets the file's unit system
+// (texts not converted).
+SettingsNotes ApplyCompressionSettings(const std::vector<std::string>& lines, CompressionSettings& s, CompressionSpringData& data,
+                                   ProgramState& st, const std::vector<int>& badLines = {});
 // Reads the settings file of the work folder. False when there is none.
 bool ReadCompressionSettings(CompressionSettings& s, CompressionSpringData& data, ProgramState& st);
 

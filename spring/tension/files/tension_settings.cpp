@@ -35,9 +35,9 @@ bool SaveTensionSettings(const TensionSettings& s, const TensionSpringData& d, c
   return SaveSpringSettings(s, d, st, TensionFields{});
 }
 
-void ApplyTensionSettings(const std::vector<std::string>& lines, TensionSettings& s, TensionSpringData& d,
-                          ProgramState& st) {
-  ApplySpringSettings(lines, s, d, st, TensionFields{});
+SettingsNotes ApplyTensionSettings(const std::vector<std::string>& lines, TensionSettings& s, TensionSpringData& d,
+                                   ProgramState& st, const std::vector<int>& badLines) {
+  return ApplySpringSettings(lines, s, d, st, TensionFields{}, badLines);
 }
 
 bool ReadTensionSettings(TensionSettings& s, TensionSpringData& d, ProgramState& st) {

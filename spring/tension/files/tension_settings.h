@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/program_state.h"
+#include "frame/settings_lines.h"
 #include "spring/tension/core/tension_data.h"
 #include "spring/tension/files/tension_data_file.h"
 
@@ -38,8 +39,8 @@ struct TensionSettings {
   std::optional<double> Left, Top;
   double Width = 0, Height = 0;
   std::string DataFolder, BmpFolder, CsvFolder, HtmlFolder, DxfFolder;
-  // The material row to select: 4 without a file, 0 when the file ends
-  // before it.
+  // The material row to select: 4 without a file or when the file does
+  // not give the data set.
   int MaterialRow = 4;
   // The boxes' texts: written from the boxes, put back into them at start.
   TensionBoxTexts BoxTexts;
@@ -61,11 +62,12 @@ std::string ComposeTensionSettings(const TensionSettings& s, const TensionSpring
 // not be written (the old file then stays). Callers report nothing.
 bool SaveTensionSettings(const TensionSettings& s, const TensionSpringData& data, const ProgramState& st);
 
-// Takes what it can of the lines of a settings file: a line that is missing
-// or cannot be read leaves its value as it was. The data set gets the file's
-// unit system (its texts are not converted) and ResultsValid stays 0.
-void ApplyTensionSettings(const std::vector<std::string>& lines, TensionSettings& s, TensionSpringData& data,
-                          ProgramState& st);
+// Takes what the lines of a settings file can give (ApplySpringSettings):
+// lines 15 to 44 are the data set, taken whole or not at all. The data set
+// gets the file's unit system (its texts are not converted) and
+// ResultsValid stays 0.
+SettingsNotes ApplyTensionSettings(const std::vector<std::string>& lines, TensionSettings& s, TensionSpringData& data,
+                                   ProgramState& st, const std::vector<int>& badLines = {});
 
 // Reads the settings file of the work folder. False when there is none.
 bool ReadTensionSettings(TensionSettings& s, TensionSpringData& data, ProgramState& st);

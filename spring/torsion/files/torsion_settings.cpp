@@ -33,9 +33,9 @@ bool SaveTorsionSettings(const TorsionSettings& s, const TorsionSpringData& d, c
   return SaveSpringSettings(s, d, st, TorsionFields{});
 }
 
-void ApplyTorsionSettings(const std::vector<std::string>& lines, TorsionSettings& s, TorsionSpringData& d,
-                          ProgramState& st) {
-  ApplySpringSettings(lines, s, d, st, TorsionFields{});
+SettingsNotes ApplyTorsionSettings(const std::vector<std::string>& lines, TorsionSettings& s, TorsionSpringData& d,
+                                   ProgramState& st, const std::vector<int>& badLines) {
+  return ApplySpringSettings(lines, s, d, st, TorsionFields{}, badLines);
 }
 
 bool ReadTorsionSettings(TorsionSettings& s, TorsionSpringData& d, ProgramState& st) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/program_state.h"
+#include "frame/settings_lines.h"
 #include "spring/torsion/files/torsion_data_file.h"
 
 namespace zel {
@@ -35,8 +36,8 @@ struct TorsionSettings {
   std::optional<double> Left, Top;
   double Width = 0, Height = 0;
   std::string DataFolder, BmpFolder, CsvFolder, HtmlFolder, DxfFolder;
-  // The material row to select: 4 without a file, 0 when the file ends
-  // before it.
+  // The material row to select: 4 without a file or when the file does
+  // not give the data set.
   int MaterialRow = 4;
   TorsionBoxTexts BoxTexts;
   int CarriedNumber1 = 0, CarriedNumber2 = 0, CarriedNumber3 = 0;  // lines 39-41, written back as read
@@ -48,10 +49,11 @@ std::string ComposeTorsionSettings(const TorsionSettings& s, const TorsionSpring
 // Writes the settings file into the work folder whole; false when it could
 // not be written (the old file then stays).
 bool SaveTorsionSettings(const TorsionSettings& s, const TorsionSpringData& data, const ProgramState& st);
-// Takes what it can of the lines: a line missing or unreadable leaves its
-// value. The data set gets the file's unit factor (texts not converted).
-void ApplyTorsionSettings(const std::vector<std::string>& lines, TorsionSettings& s, TorsionSpringData& data,
-                          ProgramState& st);
+// Takes what the lines can give (ApplySpringSettings): lines 15 to 38 are
+// the data set, taken whole or not at all; it gets the file's unit factor
+// (texts not converted).
+SettingsNotes ApplyTorsionSettings(const std::vector<std::string>& lines, TorsionSettings& s, TorsionSpringData& data,
+                                   ProgramState& st, const std::vector<int>& badLines = {});
 // Reads the settings file of the work folder. False when there is none.
 bool ReadTorsionSettings(TorsionSettings& s, TorsionSpringData& data, ProgramState& st);
 

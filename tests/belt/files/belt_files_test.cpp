@@ -364,15 +364,17 @@ TEST(BeltSettingsFile, ALongCommentComesBackWhole) {
 
 // Record lines are read as a field list reads them: a quoted field to its
 // next quote, another to its first comma. What is read is written so that it
-// reads back the same, also a text holding a comma.
+// reads back the same. Every item of the record is a number or a box's text:
+// a line holding another text is no record line, and the record is not
+// taken.
 TEST(BeltSettingsFile, RecordFieldsReadBackTheSame) {
   const struct {
     const char* line;
-    const char* field;
+    const char* field;  // nullptr: the line is refused
   } cases[] = {
-      {" 300 ", "300"},         {"\"abc\"", "abc"},     {"\"\"\"\"\"\"\"\"", ""},
-      {"\"a,b\" tail", "a,b"},  {"a,b", "a"},           {"\"open", "open"},
-      {"a\"b", "a\"b"},
+      {" 300 ", "300"},      {"\"12\"", "12"},   {"\"\"\"\"\"\"\"\"", ""}, {"\"1.5\" tail", "1.5"},
+      {"12,5", "12"},        {"\"-7", "-7"},      {"\"abc\"", nullptr},   {"\"a,b\" tail", nullptr},
+      {"a\"b", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -383,7 +385,14 @@ TEST(BeltSettingsFile, RecordFieldsReadBackTheSame) {
     lines[14] = c.line;
     ProgramState st2;
     BeltSettings back;
-    ApplyBeltSettings(lines, back, st2);
+    back.Record[0] = "kept";
+    const SettingsNotes notes = ApplyBeltSettings(lines, back, st2);
+    if (!c.field) {
+      EXPECT_EQ(notes.DamagedLine, 15);
+      EXPECT_EQ(back.Record[0], "kept");
+      continue;
+    }
+    EXPECT_FALSE(notes.Say());
     EXPECT_EQ(back.Record[0], c.field);
     const std::string written = ComposeBeltSettings(back, st2);
     ProgramState st3;

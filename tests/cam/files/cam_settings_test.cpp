@@ -184,18 +184,25 @@ TEST(CamSettingsFile, CountsTheModelCannotHoldKeepTheDefaults) {
   }
 }
 
-TEST(CamSettingsFile, FileCutAfterTheLayersZeroesChartAndOptions) {
+// A file cut after the layers is named; the chart values and the options it
+// lacks keep the presets, never a zero or a value of another line.
+TEST(CamSettingsFile, FileCutAfterTheLayersKeepsChartAndOptions) {
   const CamProgramProfile& p = CamProfile(CamProgram::Cam03);
   Fixture w;
+  w.s.ChartWidth = 150;
+  w.s.ChartTextHeight = 5;
+  w.s.ChkOut.fill(0);
+  w.s.ChkTxtOut.fill(0);
   std::vector<std::string> lines = Lines(ComposeCamSettings(w.s, Shown(p, 2), w.st));
-  lines.resize(static_cast<size_t>(19 + p.ItemCount() + 8 + 14));  // through the layer lines
+  const size_t kept = static_cast<size_t>(19 + p.ItemCount() + 8 + 14);  // through the layer lines
+  lines.resize(kept + 1);  // and the chart width
   Fixture r;
-  ApplyCamSettings(lines, r.s, r.data, r.st);
+  EXPECT_EQ(ApplyCamSettings(lines, r.s, r.data, r.st).MissingLine, static_cast<int>(kept) + 2);
   EXPECT_EQ(r.data.SegmentCount, 2);
-  EXPECT_DOUBLE_EQ(r.s.ChartWidth, 0);
-  EXPECT_DOUBLE_EQ(r.s.ChartTextHeight, 0);
-  for (int v : r.s.ChkOut) EXPECT_EQ(v, 0);
-  for (int v : r.s.ChkTxtOut) EXPECT_EQ(v, 0);
+  EXPECT_DOUBLE_EQ(r.s.ChartWidth, 150);
+  EXPECT_DOUBLE_EQ(r.s.ChartTextHeight, 3);
+  for (int v : r.s.ChkOut) EXPECT_EQ(v, 1);
+  for (int v : r.s.ChkTxtOut) EXPECT_EQ(v, 1);
   EXPECT_EQ(r.st.Report.ReportSettings.TemplateName, "Default.ZSC");
 }
 
@@ -288,14 +295,20 @@ TEST(CamSettingsFile, DataSetCutShortOrOutOfRangeNumbersAreNotTaken) {
   ApplyCamSettings(cut, r.s, r.data, r.st);
   EXPECT_EQ(r.data.ItemText[0], "0");
   EXPECT_EQ(r.data.SegmentCount, 2);
-  // A number beyond the range of a double keeps the value it had.
-  std::vector<std::string> huge = good;
-  huge[28] = "1E999";  // segment 1's start angle
-  huge[42 + 8] = "-1E400";  // the chart width, line 43 + 4n
-  Fixture h;
-  ApplyCamSettings(huge, h.s, h.data, h.st);
-  EXPECT_EQ(h.data.SegmentCount, 2);
-  EXPECT_DOUBLE_EQ(h.data.SegStart[1], 0);
-  EXPECT_DOUBLE_EQ(h.data.SegEnd[1], 20);
-  EXPECT_DOUBLE_EQ(h.s.ChartWidth, 0);
+  // A number beyond the range of a double is no value: named, and neither
+  // the data set nor what follows it is taken.
+  for (const auto& [index, text] : std::vector<std::pair<size_t, std::string>>{
+           {28, "1E999"},          // segment 1's start angle
+           {42 + 8, "-1E400"}}) {  // the chart width, line 43 + 4n
+    std::vector<std::string> huge = good;
+    huge[index] = text;
+    Fixture h;
+    h.data = NewCamData(9);
+    const SettingsNotes notes = ApplyCamSettings(huge, h.s, h.data, h.st);
+    EXPECT_EQ(notes.DamagedLine, static_cast<int>(index) + 1);
+    EXPECT_TRUE(notes.DataSetLost);
+    EXPECT_EQ(h.data.SegmentCount, 2);
+    EXPECT_DOUBLE_EQ(h.data.SegEnd[1], 0);
+    EXPECT_DOUBLE_EQ(h.s.ChartWidth, 120);
+  }
 }

@@ -89,18 +89,28 @@ TEST(ChainSettings, EveryLineRoundTrips) {
 TEST(ChainSettings, WhatAFileDoesNotGiveKeepsItsValue) {
   ProgramState st = Defaults();
   ChainSettings s;
-  // Line 2 unreadable, line 15 not a whole number, then the file ends.
+  // Line 2 not a number: named, and nothing from it on is taken, since a
+  // line lost before it would have moved every later value.
   std::vector<std::string> lines{"100", "abc", "15000", "10000", "0", "0", "0", "0",
                                  "/d/", "/b/", "/p/", "/c/", "/h/", "/x/", "x"};
-  ApplyChainSettings(lines, s, st);
+  EXPECT_EQ(ApplyChainSettings(lines, s, st).DamagedLine, 2);
   EXPECT_EQ(s.Left, 100);
   EXPECT_FALSE(s.Top.has_value());
   EXPECT_EQ(s.Inputs.Kikai, 0);
   EXPECT_EQ(s.Inputs.Tension, 0);
   EXPECT_EQ(s.Inputs.Power, "");
-  EXPECT_EQ(s.DataFolder, "/d/");
+  EXPECT_EQ(s.DataFolder, "");
   EXPECT_EQ(st.Report.ReportSettings.FontSize, 8);
   EXPECT_EQ(st.Report.ReportSettings.Delims[0], "[");
+  // Line 15 not a list index: a line end lost after a folder would show
+  // there too, so the numbers before the folders alone are taken.
+  lines[1] = "200";
+  const SettingsNotes notes = ApplyChainSettings(lines, s, st);
+  EXPECT_EQ(notes.DamagedLine, 15);
+  EXPECT_TRUE(notes.DataSetLost);
+  EXPECT_EQ(s.Top, 200);
+  EXPECT_EQ(s.DataFolder, "");
+  EXPECT_EQ(s.Inputs.Kikai, 0);
 
   // A tail of fewer than ten lines is not taken.
   ProgramState full = Defaults();
@@ -110,7 +120,7 @@ TEST(ChainSettings, WhatAFileDoesNotGiveKeepsItsValue) {
   all.resize(46 + 9);
   ProgramState st2 = Defaults();
   ChainSettings s2;
-  ApplyChainSettings(all, s2, st2);
+  EXPECT_EQ(ApplyChainSettings(all, s2, st2).MissingLine, 46 + 10);
   EXPECT_EQ(st2.Report.ReportSettings.Title, "");
   EXPECT_EQ(st2.Report.ReportSettings.Delims[0], "[");
 }

@@ -114,28 +114,35 @@ TEST(FitSettings, EmptyCommentIsOneEmptyLine) {
 }
 
 TEST(FitSettings, LinesThatDoNotReadKeepTheirValues) {
+  // A text where a number is due: named, and nothing from it on is taken.
   std::vector<std::string> lines(34, "abc");
-  lines[13] = "\"f7\", more";
-  lines[14] = "";
   ProgramState st = Fresh();
   HameaiSettings s;
   s.SetStartValues(st);
   st.Report.ReportSettings.FontSize = 8;
   st.Report.ReportSections.ColWidth[1][1] = 30;
-  ApplySettings(lines, s, st);
+  EXPECT_EQ(ApplySettings(lines, s, st).DamagedLine, 1);
   EXPECT_EQ(s.SizeText, "30");
   EXPECT_FALSE(s.Left.has_value());
-  EXPECT_EQ(s.ShaftClassText, "f7");
-  EXPECT_EQ(s.HoleClassText, "");
+  EXPECT_EQ(s.ShaftClassText, " f6");
+  EXPECT_EQ(s.HoleClassText, " H7");
   EXPECT_DOUBLE_EQ(st.Report.ReportSettings.FontSize, 8);
   EXPECT_EQ(st.Report.ReportSections.ColWidth[1][1], 30);
   EXPECT_EQ(st.Report.ReportSettings.DateFlag, 1);
+  // The class lines are items: a quoted one less its quotes, an empty one
+  // empty.
+  lines = SplitLines(ComposeSettings(s, st));
+  lines[13] = "\"f7\", more";
+  lines[14] = "";
+  EXPECT_FALSE(ApplySettings(lines, s, st).Say());
+  EXPECT_EQ(s.ShaftClassText, "f7");
+  EXPECT_EQ(s.HoleClassText, "");
   // A short file keeps everything after its end.
   ProgramState shortState = Fresh();
   HameaiSettings shortSettings;
   shortSettings.SetStartValues(shortState);
   shortState.Report.ReportSettings.Title = "kept";
-  ApplySettings({"100", "200"}, shortSettings, shortState);
+  EXPECT_EQ(ApplySettings({"100", "200"}, shortSettings, shortState).MissingLine, 3);
   EXPECT_EQ(shortSettings.Left, 100);
   EXPECT_EQ(shortState.Report.ReportSettings.Title, "kept");
   EXPECT_EQ(shortSettings.SizeText, "30");

@@ -131,15 +131,19 @@ TEST(Gd2SettingsFile, AShortTailKeepsTheDefaultsAndAShortFileKeepsTheRest) {
   EXPECT_EQ(s.TemplateName, "Mine.ZSQ");
   EXPECT_EQ(s.ReportTitle, "既定");
   EXPECT_EQ(s.FileFlag, 1);
-  // A file that ends in the table: what it has is taken, the rest stays.
+  // A file that ends in the table: named; what comes before the table is
+  // taken, the table (the data set) is taken whole or not at all.
   std::vector<std::string> cut(lines.begin(), lines.begin() + 20);
   s = defaults;
-  ReadGd2Settings(cut, s);
-  EXPECT_EQ(s.Table[0][0], "円柱１");
+  const SettingsNotes notes = ReadGd2Settings(cut, s);
+  EXPECT_EQ(notes.MissingLine, 21);
+  EXPECT_TRUE(notes.DataSetLost);
+  EXPECT_EQ(s.Table[0][0], "");
+  EXPECT_EQ(s.LastDataFolder, SettingsSample().LastDataFolder);
   EXPECT_EQ(s.TemplateName, "");
   // An empty file: no window place.
   s = defaults;
-  ReadGd2Settings({}, s);
+  EXPECT_TRUE(ReadGd2Settings({}, s).Empty);
   EXPECT_FALSE(s.HasWindowPlace);
 }
 

@@ -46,6 +46,7 @@ struct Read {
   LinkageSettings settings;
   ProgramState state;
   LinkageModel model = DefaultLinkageModel();
+  SettingsNotes notes;
 };
 
 Read Apply(const std::vector<std::string>& lines) {
@@ -53,7 +54,7 @@ Read Apply(const std::vector<std::string>& lines) {
   ReportSettingsRecord& rs = r.state.Report.ReportSettings;
   rs.FileFlag = 1;
   rs.Delims = {"[", "]", "-"};
-  ApplyLinkageSettings(lines, r.settings, r.model, r.state);
+  r.notes = ApplyLinkageSettings(lines, r.settings, r.model, r.state);
   return r;
 }
 
@@ -122,6 +123,8 @@ TEST(LinkageSettings, TailOfNineLinesIsIgnoredTenAreTaken) {
             90);
 }
 
+// A count beyond its table or a text where a number is due is named, and
+// the model (the data set) is not taken: no count overruns a table.
 TEST(LinkageSettings, DamagedFilesKeepValuesAndNeverOverrun) {
   const auto good = Compose().lines;
   const size_t nodeCount = 190 + 12;  // the settings head and display values add 12 lines
@@ -129,12 +132,15 @@ TEST(LinkageSettings, DamagedFilesKeepValuesAndNeverOverrun) {
   auto big = good;
   big[nodeCount - 1] = "5000";
   const Read r = Apply(big);
-  EXPECT_EQ(r.model.Nodes.size(), 200u);
+  EXPECT_EQ(r.notes.DamagedLine, static_cast<int>(nodeCount));
+  EXPECT_TRUE(r.notes.DataSetLost);
+  EXPECT_EQ(r.model.Nodes.size(), 0u);
   auto text = good;
   text[6 + 11 - 1 + 1] = "red";  // slot 1's R
   const Read rt = Apply(text);
+  EXPECT_EQ(rt.notes.DamagedLine, 6 + 11 + 1);
   EXPECT_EQ(rt.model.Layer(1).R, 0);
-  EXPECT_EQ(rt.model.Nodes.size(), 4u);
+  EXPECT_EQ(rt.model.Nodes.size(), 0u);
   auto cut = good;
   cut.resize(275);  // inside the first drive row
   const Read rc = Apply(cut);

@@ -1,6 +1,7 @@
 // The two settings files: what is written comes back, a comment of several
 // lines included; a short tail is passed over; texts with commas and long
-// comments stay whole; bad lines keep their values.
+// comments stay whole; a damaged or short file is named and keeps the start
+// values for what it cannot give.
 #include <gtest/gtest.h>
 
 #include "common/textio.h"
@@ -99,16 +100,33 @@ TEST(CalcSettingsFile, LongCommentIsReadToItsEnd) {
 
 TEST(CalcSettingsFile, BadOrMissingLinesKeepTheirValues) {
   const CalcSettingsLayout& layout = BearingSettingsLayout();
-  // Unit "x", bearing type 5 (out of range), mode 2, then the file ends.
-  const std::vector<std::string> lines = {"100", "oops", "", "", "", "", "/pdf/", "/csv/", "x", "5", "2"};
   ProgramState st;
   st.Report.ReportSettings.FontSize = 8;
+  auto read = [&](const std::vector<std::string>& lines, CalcSettings& s) { return ApplyCalcSettings(layout, lines, s, st); };
+  // A text where the top belongs: named, and nothing from it on is taken.
   CalcSettings s = DefaultCalcSettings(layout);
   s.Top = 77;
-  ApplyCalcSettings(layout, lines, s, st);
+  SettingsNotes notes = read({"100", "oops", "", "", "", "", "/pdf/", "/csv/", "1", "1", "2"}, s);
+  EXPECT_EQ(notes.DamagedLine, 2);
   EXPECT_EQ(s.Left, 100);
   EXPECT_EQ(s.Top, 77);
-  EXPECT_EQ(s.Options, (std::vector<int>{0, 0, 2}));
+  EXPECT_EQ(s.Options, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(s.CsvFolder, "");
+  // A bearing type out of its range: named, the options (the data set) not
+  // taken, nor the folders, after which a lost line end would show no
+  // sooner; the numbers before them are.
+  s = DefaultCalcSettings(layout);
+  notes = read({"100", "200", "1", "2", "3", "4", "/pdf/", "/csv/", "1", "5", "2"}, s);
+  EXPECT_EQ(notes.DamagedLine, 10);
+  EXPECT_TRUE(notes.DataSetLost);
+  EXPECT_EQ(s.Top, 200);
+  EXPECT_EQ(s.CsvFolder, "");
+  EXPECT_EQ(s.Options, (std::vector<int>{0, 0, 0}));
+  // A file that ends inside the data set: named by its first missing line.
+  s = DefaultCalcSettings(layout);
+  notes = read({"100", "200", "1", "2", "3", "4", "/pdf/", "/csv/", "1", "1", "2"}, s);
+  EXPECT_EQ(notes.MissingLine, 12);
+  EXPECT_EQ(s.Options, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(s.CsvFolder, "/csv/");
   EXPECT_EQ(st.Report.ReportSettings.FontSize, 8);
 }

@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "frame/settings_lines.h"
 #include "shaft/files/shaft_settings.h"
 #include "shaft/files/shaft_material_table.h"
 #include "tests/shaft/app/shaft_window_rig.h"
@@ -270,6 +271,49 @@ class ShaftWindowStartTest : public QObject {
     QCOMPARE(w2.DataChanged, 0);
   }
 
+  // A damaged settings file is named at the start, under its own title,
+  // and the start goes on: the start-up dialog offers the last run, which
+  // continues from the defaults for what the file cannot give.
+  void aDamagedSettingsFileIsNamedAndTheStartGoesOn() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.AddNode(0, "支持");
+    rig.AddNode(100, "自由", 50);
+    rig.AddNode(200, "支持");
+    rig.w->BtnNodeCmd_Click(4);
+    rig.w->MnuEnd_Click();
+    const std::vector<std::string> lines = *ReadTextLines(rig.app + "ZEL8_JIKU.MNU");
+    auto lostLineEnd = lines;  // after node 1's support, line 18
+    lostLineEnd[17] += lostLineEnd[18];
+    lostLineEnd.erase(lostLineEnd.begin() + 18);
+    const std::vector<std::string> half(lines.begin(), lines.begin() + static_cast<long>(lines.size() / 2));
+    const struct {
+      const char* what;
+      std::vector<std::string> lines;
+      const char* said;
+      int nodes;
+    } cases[] = {
+        {"a line end lost", lostLineEnd, "設定ファイル（ZEL8_JIKU.MNU）の", 0},
+        {"cut at half", half, "設定ファイル（ZEL8_JIKU.MNU）の69行目から後がありません．", 3},
+        {"empty", {}, "設定ファイル（ZEL8_JIKU.MNU）が空です．", 0},
+    };
+    for (const auto& c : cases) {
+      TextWriter tw;
+      for (const auto& l : c.lines) tw.Line(l);
+      QVERIFY(tw.Commit(rig.app + "ZEL8_JIKU.MNU", FileForm::Own));
+      rig.fake->messages.clear();
+      ProgramState st2;
+      Jiku w2(st2);
+      QVERIFY2(StartAgain(w2, rig.app, 3), c.what);
+      QCOMPARE(rig.fake->messages.size(), size_t(1));
+      QCOMPARE(rig.fake->messages[0].title, std::string(kSettingsCheckTitle));
+      QVERIFY2(rig.fake->messages[0].prompt.rfind(c.said, 0) == 0, rig.fake->messages[0].prompt.c_str());
+      QCOMPARE(w2.Model.NodeCount, c.nodes);
+      QCOMPARE(w2.GridNode->Rows(), c.nodes);
+      QCOMPARE(w2.DataChanged, 0);
+    }
+  }
+
   // A file's own material values, which the table's row of its name no
   // longer holds, are kept under "任意" and named by the read; the next start
   // that continues from the settings file keeps and names them alike.
@@ -392,11 +436,15 @@ class ShaftWindowStartTest : public QObject {
     TextWriter tw2;
     for (const auto& l : lines) tw2.Line(l);
     QVERIFY(tw2.Commit(rig.app + "ZEL8_JIKU.MNU"));
+    // A template the settings file names that is no longer there gives way
+    // to the default one, named; the program goes on.
     ProgramState st3;
     Jiku w3(st3);
     w3.StartEnv.appPath = rig.app;
-    QVERIFY(!w3.Form_Load(""));
-    QCOMPARE(rig.fake->LastMessage().title, std::string("印刷テンプレートファイルチェック"));
+    QVERIFY(w3.Form_Load(""));
+    QVERIFY(rig.MessageShown("印刷テンプレートファイル(" + rig.app + "Template/Nai.ZSJ)が見つかりません．"
+                             "既定の印刷テンプレートファイル(Default.ZSJ)を使います．"));
+    QCOMPARE(st3.Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));
   }
 
   void commandLineFiles() {

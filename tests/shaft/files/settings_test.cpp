@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/files.h"
+#include "platform/fake_platform.h"
 #include "shaft/files/shaft_settings.h"
 #include "tests/shaft/files/files_fixture.h"
 
@@ -38,6 +39,7 @@ class ShaftSettingsTest : public ::testing::Test {
     ShaftModel model;
     bool read = false;
   };
+  ScopedFakePlatform fake;
   TempFolder dir;
   ProgramState st;
   ShaftSettings settings;
@@ -226,30 +228,49 @@ TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
   ASSERT_TRUE(SaveSettings(settings, model, st));
   auto lines = Lines();
   const size_t r0 = 16 - 1;  // R1 is line 17 with no nodes; index r0 + R
-  lines[r0 + 9] = "x";       // AccuracyIndex keeps its value
   lines[r0 + 12] = "2.5";    // GridMode, halves to even
   lines[r0 + 14] = "1.5";    // SnapOn
   lines[r0 + 28] = "abc";    // DeflectionRef
   lines[r0 + 33] = "9.8G";   // GravityText
   lines[r0 + 34] = "5";      // a width below 10
   lines[r0 + 60] = "";       // template name
-  lines[r0 + 75] = "yes";    // FileFlag keeps its value
-  std::string content;
-  for (const auto& l : lines) content += l + "\r\n";
-  WriteBytes(dir.path() + kShaftSettingsFile, Utf8ToCp932(content));
+  auto write = [&] {
+    std::string content;
+    for (const auto& l : lines) content += l + "\r\n";
+    WriteBytes(dir.path() + kShaftSettingsFile, Utf8ToCp932(content));
+  };
+  write();
   ShaftSettings s2;
   ShaftModel m2;
-  m2.AccuracyIndex = 1;
   st.Report.ReportSettings.FileFlag = 1;
   ASSERT_TRUE(ReadSettings(s2, m2, st));
-  EXPECT_EQ(m2.AccuracyIndex, 1);
+  EXPECT_TRUE(fake->messages.empty());
   EXPECT_EQ(s2.GridMode, 2);
   EXPECT_EQ(s2.SnapOn, 2);
   EXPECT_EQ(s2.ImageSettings.DeflectionRef, "0");
   EXPECT_EQ(m2.GravityText, "9.8");
   EXPECT_EQ(s2.GridResWidths[0], 10);
   EXPECT_EQ(st.Report.ReportSettings.TemplateName, "Default.ZSJ");
-  EXPECT_EQ(st.Report.ReportSettings.FileFlag, 1);
+
+  // A text where a whole number is due is no conversion but damage: named
+  // with its line, and it keeps its value as everything from the data set on.
+  for (const auto& [r, text] : std::vector<std::pair<size_t, std::string>>{{9, "x"}, {75, "yes"}}) {
+    auto saved = lines;
+    lines[r0 + r] = text;
+    write();
+    lines = saved;
+    ShaftSettings s3;
+    ShaftModel m3;
+    m3.AccuracyIndex = 7;
+    st.Report.ReportSettings.FileFlag = 1;
+    ASSERT_TRUE(ReadSettings(s3, m3, st));
+    EXPECT_EQ(fake->LastMessage().title, kSettingsCheckTitle);
+    EXPECT_EQ(fake->LastMessage().prompt.substr(0, fake->LastMessage().prompt.find("が読み込めません")),
+              "設定ファイル（ZEL8_JIKU.MNU）の" + std::to_string(16 + r) + "行目") << text;
+    EXPECT_EQ(m3.AccuracyIndex, 7) << text;
+    EXPECT_EQ(s3.GridMode, 1) << text;
+    EXPECT_EQ(st.Report.ReportSettings.FileFlag, 1) << text;
+  }
 }
 
 TEST_F(ShaftSettingsTest, ShortOrDamagedFilesKeepStartValues) {
@@ -289,7 +310,8 @@ TEST_F(ShaftSettingsTest, ShortOrDamagedFilesKeepStartValues) {
     EXPECT_EQ(m3.NodeCount, 1) << damage.first;
     EXPECT_EQ(m3.MatName, "S45C");
     EXPECT_EQ(s3.GridMode, 7);
-    EXPECT_EQ(s3.DataFolder, settings.DataFolder);  // the head before it was taken
+    EXPECT_EQ(s3.WindowRect.Width, settings.WindowRect.Width);  // the place before the first text line
+    EXPECT_EQ(s3.DataFolder, "");
   }
 
   // Cut inside the node block.

@@ -106,7 +106,10 @@ struct CompressionFiles {
   static constexpr auto ComposeSettings = &ComposeCompressionSettings;
   static constexpr auto SaveSettings = &SaveCompressionSettings;
   static constexpr auto ReadSettings = &ReadCompressionSettings;
-  static constexpr auto ApplySettings = &ApplyCompressionSettings;
+  static SettingsNotes ApplySettings(const std::vector<std::string>& lines, Settings& s, Data& d, ProgramState& st,
+                                     const std::vector<int>& badLines = {}) {
+    return ApplyCompressionSettings(lines, s, d, st, badLines);
+  }
 
   // In engineering units, and its data file's body line by line (after the
   // three head lines, before the title); a negative value is written
@@ -145,7 +148,10 @@ struct TensionFiles {
   static constexpr auto ComposeSettings = &ComposeTensionSettings;
   static constexpr auto SaveSettings = &SaveTensionSettings;
   static constexpr auto ReadSettings = &ReadTensionSettings;
-  static constexpr auto ApplySettings = &ApplyTensionSettings;
+  static SettingsNotes ApplySettings(const std::vector<std::string>& lines, Settings& s, Data& d, ProgramState& st,
+                                     const std::vector<int>& badLines = {}) {
+    return ApplyTensionSettings(lines, s, d, st, badLines);
+  }
 
   static Data SampleSpring() { return testing_files::SampleSpring(); }
   static std::vector<std::string> SampleBody() {
@@ -193,7 +199,10 @@ struct TorsionFiles {
   static constexpr auto ComposeSettings = &ComposeTorsionSettings;
   static constexpr auto SaveSettings = &SaveTorsionSettings;
   static constexpr auto ReadSettings = &ReadTorsionSettings;
-  static constexpr auto ApplySettings = &ApplyTorsionSettings;
+  static SettingsNotes ApplySettings(const std::vector<std::string>& lines, Settings& s, Data& d, ProgramState& st,
+                                     const std::vector<int>& badLines = {}) {
+    return ApplyTorsionSettings(lines, s, d, st, badLines);
+  }
 
   static Data SampleSpring() {
     return MakeSample<TorsionFiles>(3, {kUnitEngineering, kDiaMean, kRateTurns, kWireDiameter, 1},

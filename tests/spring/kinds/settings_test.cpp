@@ -1,7 +1,7 @@
 // The settings file of each spring kind over the shared spring settings:
 // one run's file read by the next, the tail used only whole, lines carried
-// over as read, a long comment, short files and unreadable lines, and no
-// file at all.
+// over as read, a long comment, short and damaged files, and no file at
+// all.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -202,46 +202,61 @@ TYPED_TEST(SpringSettingsFile, ACommentOfMoreThanEightyNineLinesComesBackWhole) 
   EXPECT_EQ(next.Report.ReportSettings.Comment, comment);
 }
 
+// A short or damaged file is named; what it holds before the damage or its
+// end is taken, the data set (material row to the held values) only whole,
+// and nothing from a damaged line on, nor from the data set on when the
+// damage comes after it began.
 TYPED_TEST(SpringSettingsFile, ShortFilesAndUnreadableLinesKeepTheirValues) {
   using Kind = TypeParam;
   const auto sample = Kind::SampleSpring();
   this->data = sample;
   const auto lines = this->Composed();
-  struct Case {
-    size_t keep;
-    int materialRow;
-    bool hasPlace;
+  const size_t firstHeld = Kind::Facts.FirstBoxLine - 1 + BoxTextsOf(sample).size();
+  auto cut = [&](size_t keep) { return std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(keep)); };
+  auto spoilt = [&](size_t index, std::string text) {
+    auto bad = lines;
+    bad[index] = std::move(text);
+    return bad;
   };
-  for (const Case c : {Case{0, 0, false}, Case{1, 0, true}, Case{14, 0, true}, Case{15, 3, true}}) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    int damaged, missing;
+    bool hasPlace, hasTop;
+  };
+  const Case cases[] = {
+      {"empty", cut(0), 0, 1, false, false},
+      {"one line", cut(1), 0, 2, true, false},
+      {"cut before the material row", cut(14), 0, 15, true, true},
+      {"cut after the material row", cut(15), 0, 16, true, true},
+      {"a text for the left", spoilt(0, "left"), 1, 0, false, false},
+      {"a unit system beyond its set", spoilt(15, " 7 "), 16, 0, true, true},
+      {"an option beyond its set", spoilt(Kind::Facts.OptionLine - 1, " 9 "), static_cast<int>(Kind::Facts.OptionLine), 0,
+       true, true},
+      {"a text for a held value", spoilt(firstHeld, "x"), static_cast<int>(firstHeld) + 1, 0, true, true},
+      {"a text for a picture option", spoilt(Kind::Facts.FirstSlotLine - 1, "x"),
+       static_cast<int>(Kind::Facts.FirstSlotLine), 0, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     typename Kind::Settings s2;
     typename Kind::Data d2;
     d2.*Kind::Fields.Option = 2;
-    Kind::ApplySettings({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(c.keep)}, s2, d2, this->st);
-    EXPECT_EQ(s2.MaterialRow, c.materialRow) << c.keep;
-    EXPECT_EQ(s2.Left.has_value(), c.hasPlace) << c.keep;
-    EXPECT_EQ(s2.Top.has_value(), c.keep >= 2) << c.keep;
-    EXPECT_EQ(d2.*Kind::Fields.Option, 2) << c.keep;
+    *Kind::Held(d2)[0] = 3;
+    const SettingsNotes notes = Kind::ApplySettings(c.lines, s2, d2, this->st);
+    EXPECT_EQ(notes.DamagedLine, c.damaged);
+    EXPECT_EQ(notes.MissingLine, c.missing);
+    EXPECT_TRUE(notes.DataSetLost);
+    EXPECT_EQ(s2.Left.has_value(), c.hasPlace);
+    EXPECT_EQ(s2.Top.has_value(), c.hasTop);
+    // The data set keeps its values: the material row of a first start, the
+    // option and the held value as they were, the unit system's factor.
+    EXPECT_EQ(s2.MaterialRow, 4);
+    EXPECT_EQ(d2.*Kind::Fields.Option, 2);
+    EXPECT_EQ(*Kind::Held(d2)[0], 3);
+    EXPECT_EQ(d2.*Kind::Fields.UnitSystem, kUnitSI);
+    EXPECT_EQ(d2.UnitFactor, 9.80665);
   }
-  // A line that is not of its type, or an option beyond its set, is passed
-  // over; the lines after it are still read.
-  const size_t firstHeld = Kind::Facts.FirstBoxLine - 1 + BoxTextsOf(sample).size();
-  auto bad = lines;
-  bad[0] = "left";
-  bad[15] = " 7 ";  // the unit system
-  bad[Kind::Facts.OptionLine - 1] = " 9 ";
-  bad[firstHeld] = "x";
-  typename Kind::Settings s2;
-  typename Kind::Data d2;
-  *Kind::Held(d2)[0] = 3;
-  Kind::ApplySettings(bad, s2, d2, this->st);
-  EXPECT_FALSE(s2.Left.has_value());
-  EXPECT_EQ(s2.Top, 0);
-  EXPECT_EQ(d2.*Kind::Fields.UnitSystem, kUnitSI);
-  EXPECT_EQ(d2.UnitFactor, 9.80665);
-  EXPECT_EQ(d2.*Kind::Fields.Option, Kind::Fields.OptionFresh);
-  EXPECT_EQ(*Kind::Held(d2)[0], 3);
-  EXPECT_EQ(*Kind::Held(d2)[1], *Kind::Held(sample)[1]);
-  EXPECT_EQ(s2.MaterialRow, 3);
 }
 
 TYPED_TEST(SpringSettingsFile, NoFileReadsNothing) {

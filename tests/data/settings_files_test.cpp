@@ -1,0 +1,511 @@
+// Every calculator's settings file under the same damages, read as its start
+// reads it: a line end lost inside the last data set, a byte that is no
+// character and a text on a whole-number line, a text on a real-number line,
+// a file cut at half and an empty file. Each is named with the file and its
+// line under one title, and the last data set comes back as written or as a
+// start without the file has it, never shifted or zeroed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "belt/files/belt_settings.h"
+#include "cam/files/cam_profile.h"
+#include "cam/files/cam_settings.h"
+#include "cam_curve/files/cam_curve_settings.h"
+#include "chain/files/chain_settings.h"
+#include "common/files.h"
+#include "common/textio.h"
+#include "fits/files/fit_settings.h"
+#include "frame/settings_lines.h"
+#include "gd2/files/gd2_settings.h"
+#include "gear/files/gear_settings.h"
+#include "linkage/files/linkage_settings.h"
+#include "platform/fake_platform.h"
+#include "power/files/power_settings.h"
+#include "screw_bearing/files/calc_settings.h"
+#include "shaft/files/shaft_settings.h"
+#include "tests/shaft/files/files_fixture.h"
+#include "tests/spring/kinds/file_kinds.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
+
+namespace zel {
+namespace {
+
+// The values a read gave, each as text, to compare two reads field by field.
+class Values {
+ public:
+  template <typename T>
+  Values& operator<<(const T& v) {
+    std::ostringstream out;
+    out << v;
+    fields_.push_back(out.str());
+    return *this;
+  }
+  std::vector<std::string> Fields() const { return fields_; }
+
+ private:
+  std::vector<std::string> fields_;
+};
+
+// One calculator's settings file: the lines its writer gives for a sample
+// whose data set differs from a first start's, the read its start makes
+// (the values of the data set, or of the file where it has none), and the
+// lines of the damages.
+struct SettingsFileCase {
+  std::string File;
+  std::vector<std::string> Lines;
+  std::function<std::vector<std::string>(const std::string& workPath)> Read;
+  int JoinAfter;  // the line whose line end is lost, inside the data set
+  int WholeLine;  // a whole-number line, inside the data set where it has one
+  int RealLine;   // a real-number line (or a number box's), likewise
+  bool WholeLineInDataSet = true;
+  // A file without a data set (the values of the case are its own) is
+  // held only to the field-by-field rule.
+  bool HasDataSet = true;
+};
+
+ProgramState StateIn(const std::string& workPath) {
+  ProgramState st;
+  st.StartUp.WorkPath = workPath;
+  return st;
+}
+
+SettingsFileCase ShaftCase() {
+  ProgramState st = StateIn("/w/");
+  ShaftSettings s;
+  s.SetStartFolders(st);
+  s.MaterialBoxes.Material = "S45C";
+  s.MaterialBoxes.Yang = "205800";
+  ShaftModel m = testing_files::SampleModel(2);
+  m.UnitSystem = 1;
+  auto read = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    ShaftSettings s;
+    ShaftModel m;
+    ReadSettings(s, m, st);
+    Values v;
+    v << m.UnitSystem << m.NodeCount << m.NodeX[1] << m.NodeX[2] << m.NodeSupport[1] << m.DiaOut[1] << m.LoadF[2]
+      << m.MatName << s.MaterialBoxes.Yang << m.AccuracyIndex;
+    return v.Fields();
+  };
+  // Line 15 the unit system, 17 node 1's x, 18 its support.
+  return {kShaftSettingsFile, SplitLines(ComposeShaftSettings(s, m, st)), read, 18, 15, 17};
+}
+
+template <typename Kind>
+SettingsFileCase SpringCase() {
+  using namespace testing_kinds;
+  ProgramState st = StateIn("/w/");
+  typename Kind::Settings s;
+  const typename Kind::Data sample = Kind::SampleSpring();
+  s.MaterialRow = 5;
+  s.BoxTexts = BoxTextsOf(sample);
+  auto read = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    typename Kind::Settings s;
+    typename Kind::Data d;
+    Kind::ReadSettings(s, d, st);
+    Values v;
+    v << s.MaterialRow << d.*Kind::Fields.MaterialRow;
+    for (const auto& o : Kind::Options) v << d.*o.Field;
+    for (const std::string& t : s.BoxTexts) v << t;
+    for (const double* h : Kind::Held(d)) v << *h;
+    return v.Fields();
+  };
+  const int firstBox = static_cast<int>(Kind::Facts.FirstBoxLine);
+  const int firstHeld = firstBox + static_cast<int>(BoxTextsOf(sample).size());
+  return {Kind::Facts.SettingsFile, SplitLines(Kind::ComposeSettings(s, sample, st)), read, firstBox, 16, firstHeld};
+}
+
+SettingsFileCase CamCase() {
+  const cam::CamProgramProfile& p = cam::CamProfile(cam::CamProgram::Cam06);
+  ProgramState st = StateIn("/w/");
+  cam::CamSettings s;
+  s.SetStartFolders(st);
+  cam::CamShownData shown;
+  for (int i = 0; i < p.ItemCount(); ++i) shown.ItemTexts.push_back(std::to_string(10 * (i + 1)));
+  shown.Rotation = 0;
+  shown.SegmentCount = 3;
+  shown.InitialDisp = 2.5;
+  shown.SameCurve = 0;
+  for (size_t k = 0; k < 3; ++k) {
+    shown.Sang[k] = std::to_string(90 * k);
+    shown.Eang[k] = std::to_string(90 * (k + 1));
+    shown.Dist[k] = k == 1 ? "5.5" : "0";
+    shown.Curve[k] = static_cast<int>(k);
+  }
+  auto read = [&p](const std::string& work) {
+    ProgramState st = StateIn(work);
+    cam::CamSettings s;
+    cam::CamData d = cam::NewCamData(p.ItemCount());
+    cam::ReadCamSettings(p, s, d, st);
+    Values v;
+    v << d.ItemCount << d.Rotation << d.SegmentCount << d.InitialDisp << d.SameCurve;
+    for (int i = 0; i < p.ItemCount(); ++i) v << d.ItemText[static_cast<size_t>(i)];
+    for (size_t k = 1; k <= 3; ++k) v << d.SegStart[k] << d.SegEnd[k] << d.SegDisp[k] << d.SegCurve[k];
+    return v.Fields();
+  };
+  const int items = p.ItemCount();
+  // Line 15 the item count, then the items, the rotation and the segment
+  // count, the first displacement.
+  return {p.SettingsFile, SplitLines(cam::ComposeCamSettings(s, shown, st)), read, 16, 15 + items + 1, 15 + items + 3};
+}
+
+SettingsFileCase LinkageCase() {
+  using namespace linkage;
+  ProgramState st = StateIn("/w/");
+  LinkageSettings s;
+  LinkageModel m = DefaultLinkageModel();
+  s.SetStartFolders(st, m);
+  m.Nodes = {{123.5, 10, 1}, {200, -20, 0}};
+  m.Display.FontSize = "12";
+  const auto lines = SplitLines(ComposeLinkageSettings(s, m, ControlTextsOf(m, 0), st));
+  auto read = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    LinkageSettings s;
+    LinkageModel m = DefaultLinkageModel();
+    ReadLinkageSettings(s, m, st);
+    Values v;
+    v << m.Nodes.size() << m.Layer(1).Name << m.Layer(1).R << m.Display.FontSize;
+    for (const LinkNode& n : m.Nodes) v << n.X << n.Y << n.Trace;
+    return v.Fields();
+  };
+  // The model begins on line 17 with slot 1's layer name and R; node 1's x
+  // is the line that holds 123.5.
+  const int nodeX = static_cast<int>(std::find(lines.begin(), lines.end(), " 123.5 ") - lines.begin()) + 1;
+  return {kLinkSettingsFile, lines, read, 17, 18, nodeX};
+}
+
+SettingsFileCase GearCase() {
+  ProgramState st = StateIn("/w/");
+  GearSettings s;
+  s.SetStartFolders(st);
+  s.Inputs = GearInputs{};  // 2, 16, 32 and the strength inputs
+  s.GearView = 1;
+  auto read = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    GearSettings s;
+    ReadGearSettings(s, st);
+    const GearInputs& d = s.Inputs;
+    Values v;
+    for (const std::string& t : d.Pair) v << t;
+    v << s.GearView << d.Width[0] << d.Width[1] << d.Speed << d.Mat[0] << d.Mat[1] << d.Kamiai << d.Arasa << d.SF
+      << d.DistHosei;
+    return v.Fields();
+  };
+  // Lines 15 to 19 the pair (17 the second tooth number), 21 the first
+  // width, 28 the first strength list.
+  return {kGearSettingsFile, SplitLines(ComposeGearSettings(s, st)), read, 21, 28, 17};
+}
+
+SettingsFileCase ChainCase() {
+  ProgramState st = StateIn("/w/");
+  ChainSettings s;
+  s.SetStartFolders(st);
+  s.Inputs = {1, 2, "2.2", "200", 8, 1, "1.5", 3, 27, "500", "0", 1, 16};
+  auto read = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    ChainSettings s;
+    ReadChainSettings(s, st);
+    const ChainInputs& d = s.Inputs;
+    Values v;
+    v << d.Kikai << d.Joken << d.Power << d.Nrpm << d.T1 << d.Retu << d.SRMin << d.Yobi << d.T2 << d.X2 << d.Y2
+      << d.KomaA << d.Tension;
+    return v.Fields();
+  };
+  // Line 17 the power, 19 the driver's teeth, 24 the driven shaft's x.
+  return {kChainSettingsFile, SplitLines(ComposeChainSettings(s, st)), read, 17, 19, 24};
+}
+
+SettingsFileCase BeltCase() {
+  ProgramState st = StateIn("/w/");
+  BeltSettings s;
+  s.SetStartFolders(st);
+  for (size_t i = 0; i < s.Record.size(); ++i) s.Record[i] = std::to_string(i);
+  s.Record[0] = "3";
+  s.Record[23] = "600";  // pulley 2's x
+  st.StartUp.LayerNames[0] = "BELT";
+  st.StartUp.LayerColors[0] = "7";
+  auto read = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    BeltSettings s;
+    ReadBeltSettings(s, st);
+    Values v;
+    for (const std::string& item : s.Record) v << item;
+    return v.Fields();
+  };
+  // The record from line 15: the kind on 15, pulley 1's and 2's x on 37, 38.
+  return {kBeltSettingsFile, SplitLines(ComposeBeltSettings(s, st)), read, 37, 15, 38};
+}
+
+SettingsFileCase Gd2Case() {
+  using namespace gd2;
+  Gd2Settings s;
+  s.LastDataFolder = "/w/Sample";
+  s.Title = "減速機";
+  s.Table[0] = {"円柱１", "軸, 本体", "100", "50", "", "", "", "炭素鋼", "7.85", "2", "1.5", "2.5", "3.5", "4.5"};
+  s.RowShading = 1;
+  auto read = [](const std::string& work) {
+    Gd2Settings s;
+    ReadGd2SettingsFile(work, s);
+    Values v;
+    v << s.Title;
+    for (const std::string& cell : s.Table[0]) v << cell;
+    return v.Fields();
+  };
+  // Line 11 the title, 12 on the table: row 1's name on 13, its L1 on 14;
+  // 298 the row shading after the table.
+  return {kSettingsFileName, SplitLines(ComposeGd2Settings(s)), read, 13, 298, 14, false};
+}
+
+SettingsFileCase PowerCase() {
+  using namespace power;
+  ProgramState st = StateIn("/w/");
+  st.Report.TemplateExt = "ZSP";
+  PowerSettings s;
+  s.SetStartFolders(st);
+  s.Data.UnitSI = 1;
+  s.Data.ControlByTime = 1;
+  PowerInputs& in = s.Data.Inputs;
+  in.Title = "動力";
+  in.Name[0] = "主軸";
+  in.Nrpm[0] = "1500";
+  in.GD2[0] = "0.125";
+  in.Fuka[0] = "19.6";
+  in.Seigyo = {"1", "", "2", "1200"};
+  auto read = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    st.Report.TemplateExt = "ZSP";
+    PowerSettings s;
+    ReadPowerSettings(s, st);
+    const PowerInputs& d = s.Data.Inputs;
+    Values v;
+    v << s.Data.UnitSI << s.Data.ControlByTime << d.Title << d.Name[0] << d.Nrpm[0] << d.GD2[0] << d.Fuka[0];
+    for (const std::string& t : d.Seigyo) v << t;
+    return v.Fields();
+  };
+  // Line 12 the unit switch, 14 row 1's name, 15 its speed.
+  return {kPowerSettingsFile, SplitLines(ComposePowerSettings(s, st)), read, 14, 12, 15};
+}
+
+SettingsFileCase CamCurveCase() {
+  using namespace cam_curve;
+  ProgramState st = StateIn("/w/");
+  CamCurveSettings s;
+  s.SetStartValues(st);
+  s.BmpFolder = "/d/bmp/";
+  s.CsvFolder = "/d/csv/";
+  st.Report.ReportSettings.PdfFolder = "/d/pdf/";
+  st.Report.ReportSettings.FileFlag = 0;
+  st.Report.ReportSettings.Title = "曲線";
+  auto read = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    CamCurveSettings s;
+    s.SetStartValues(st);
+    ReadSettings(s, st);
+    const ReportSettingsRecord& rs = st.Report.ReportSettings;
+    Values v;
+    v << s.BmpFolder << rs.PdfFolder << s.CsvFolder << s.HtmlFolder << rs.FileFlag << rs.Title;
+    return v.Fields();
+  };
+  // No data set: the folders from line 7, the file flag on 14; 3 the
+  // preview's left.
+  return {kSettingsFile, SplitLines(ComposeSettings(s, st)), read, 7, 14, 3, false, false};
+}
+
+SettingsFileCase FitsCase() {
+  using namespace fits;
+  ProgramState st = StateIn("/w/");
+  HameaiSettings s;
+  s.SetStartValues(st);
+  s.SizeText = "45";
+  s.ShaftClassText = " g6";
+  s.HoleClassText = " H8";
+  st.Report.ReportSettings.Title = "はめあい";
+  auto read = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    HameaiSettings s;
+    s.SetStartValues(st);
+    ReadSettings(s, st);
+    Values v;
+    v << s.SizeText << s.ShaftClassText << s.HoleClassText;
+    return v.Fields();
+  };
+  // Line 13 the size, 14 the shaft's class; 22 the row shading.
+  return {kSettingsFile, SplitLines(ComposeSettings(s, st)), read, 14, 22, 13, false};
+}
+
+SettingsFileCase CalcCase(const CalcSettingsLayout& layout) {
+  ProgramState st = StateIn("/w/");
+  CalcSettings s = DefaultCalcSettings(layout);
+  s.CsvFolder = "/w/Sample";
+  for (int& o : s.Options) o = 1;
+  for (size_t i = 0; i < s.Texts.size(); ++i) {
+    s.Texts[i] = static_cast<int>(i) < layout.FirstBoxText ? "M10" : std::to_string(i) + ".5";
+  }
+  auto read = [&layout](const std::string& work) {
+    ProgramState st = StateIn(work);
+    CalcSettings s = DefaultCalcSettings(layout);
+    ReadCalcSettings(layout, s, st);
+    Values v;
+    for (int o : s.Options) v << o;
+    for (const std::string& t : s.Texts) v << t;
+    return v.Fields();
+  };
+  // The options from line 9, then the texts; the first box's line.
+  const int firstBox = 9 + static_cast<int>(layout.OptionChoices.size()) + layout.FirstBoxText;
+  return {layout.FileName, SplitLines(ComposeCalcSettings(layout, s, st)), read, firstBox, 9, firstBox};
+}
+
+std::vector<SettingsFileCase> EveryCalculator() {
+  return {ShaftCase(),
+          SpringCase<testing_kinds::CompressionFiles>(),
+          SpringCase<testing_kinds::TensionFiles>(),
+          SpringCase<testing_kinds::TorsionFiles>(),
+          CamCase(),
+          LinkageCase(),
+          GearCase(),
+          ChainCase(),
+          BeltCase(),
+          Gd2Case(),
+          PowerCase(),
+          CamCurveCase(),
+          FitsCase(),
+          CalcCase(BoltSettingsLayout()),
+          CalcCase(BearingSettingsLayout())};
+}
+
+// The bytes of a settings file as the suite writes them (UTF-8 after its
+// mark, CR LF).
+std::string FileOf(const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& l : lines) content += l + "\r\n";
+  return FileBytes(content, FileForm::Own);
+}
+
+// What a damage leaves of the data set.
+enum class Left {
+  Nothing,           // the start's values
+  DataSetIfOutside,  // the start's where the damage lies in the data set, else the written
+  EitherWhole,       // the written or the start's, whole
+};
+
+struct Damage {
+  const char* What;
+  std::function<std::string(const SettingsFileCase&)> Bytes;
+  // The start of the message that names it; the line the case gives.
+  std::function<std::string(const SettingsFileCase&)> Named;
+  Left Leaves;
+};
+
+std::string Head(const SettingsFileCase& c) { return "設定ファイル（" + c.File + "）"; }
+
+std::vector<Damage> Damages() {
+  auto replaced = [](const SettingsFileCase& c, int line, const std::string& text) {
+    auto lines = c.Lines;
+    lines[static_cast<size_t>(line - 1)] = text;
+    return FileOf(lines);
+  };
+  return {
+      {"a line end lost",
+       [](const SettingsFileCase& c) {
+         auto lines = c.Lines;
+         const auto at = static_cast<size_t>(c.JoinAfter - 1);
+         lines[at] += lines[at + 1];
+         lines.erase(lines.begin() + static_cast<long>(at) + 1);
+         return FileOf(lines);
+       },
+       [](const SettingsFileCase& c) { return Head(c) + "の"; }, Left::Nothing},
+      {"a byte that is no character on a whole-number line",
+       [](const SettingsFileCase& c) {
+         auto lines = c.Lines;
+         lines[static_cast<size_t>(c.WholeLine - 1)].insert(0, "\x01\x01");
+         std::string bytes = FileOf(lines);
+         // Made here so that no writer can mend it: 0xFF begins no character.
+         const size_t mark = bytes.find("\x01\x01");
+         bytes.replace(mark, 2, "\xFF");
+         return bytes;
+       },
+       [](const SettingsFileCase& c) { return Head(c) + "の" + std::to_string(c.WholeLine) + "行目に読めない文字があります．"; },
+       Left::DataSetIfOutside},
+      {"a text on a whole-number line", [=](const SettingsFileCase& c) { return replaced(c, c.WholeLine, "abc"); },
+       [](const SettingsFileCase& c) { return Head(c) + "の" + std::to_string(c.WholeLine) + "行目が読み込めません．"; },
+       Left::Nothing},
+      {"a text on a real-number line", [=](const SettingsFileCase& c) { return replaced(c, c.RealLine, "abc"); },
+       [](const SettingsFileCase& c) { return Head(c) + "の" + std::to_string(c.RealLine) + "行目が読み込めません．"; },
+       Left::Nothing},
+      {"a file cut at half",
+       [](const SettingsFileCase& c) {
+         return FileOf({c.Lines.begin(), c.Lines.begin() + static_cast<long>(c.Lines.size() / 2 + 1)});
+       },
+       [](const SettingsFileCase& c) {
+         return Head(c) + "の" + std::to_string(c.Lines.size() / 2 + 2) + "行目から後がありません．";
+       },
+       Left::EitherWhole},
+      {"an empty file", [](const SettingsFileCase&) { return std::string(); },
+       [](const SettingsFileCase& c) { return Head(c) + "が空です．"; }, Left::Nothing},
+  };
+}
+
+TEST(EverySettingsFile, ReadsBackAsWrittenWithoutAWord) {
+  for (const SettingsFileCase& c : EveryCalculator()) {
+    SCOPED_TRACE(c.File);
+    TempFolder dir;
+    ScopedFakePlatform fake;
+    const auto fresh = c.Read(dir.path());
+    WriteBytes(dir.path() + c.File, FileOf(c.Lines));
+    const auto written = c.Read(dir.path());
+    EXPECT_TRUE(fake->messages.empty());
+    // The sample's values are not a first start's, so a damage shows.
+    EXPECT_NE(written, fresh);
+  }
+}
+
+TEST(EverySettingsFile, DamageIsNamedAndNoValueIsShiftedOrZeroed) {
+  for (const SettingsFileCase& c : EveryCalculator()) {
+    for (const Damage& d : Damages()) {
+      SCOPED_TRACE(c.File + ": " + d.What);
+      TempFolder dir;
+      ScopedFakePlatform fake;
+      const auto fresh = c.Read(dir.path());
+      WriteBytes(dir.path() + c.File, FileOf(c.Lines));
+      const auto written = c.Read(dir.path());
+      fake->messages.clear();
+      WriteBytes(dir.path() + c.File, d.Bytes(c));
+      const auto read = c.Read(dir.path());
+      EXPECT_EQ(fake->messages.size(), 1u);
+      const FakePlatform::Message said = fake->LastMessage();
+      EXPECT_EQ(said.title, kSettingsCheckTitle);
+      EXPECT_EQ(said.prompt.rfind(d.Named(c), 0), 0u) << said.prompt;
+      // Each value is the written one or the start's, never another line's
+      // or a zero.
+      EXPECT_EQ(read.size(), fresh.size());
+      for (size_t i = 0; i < read.size() && i < fresh.size(); ++i) {
+        EXPECT_TRUE(read[i] == fresh[i] || read[i] == written[i]) << i << ": " << read[i];
+      }
+      switch (d.Leaves) {
+        case Left::Nothing:
+          EXPECT_EQ(read, fresh);
+          break;
+        case Left::DataSetIfOutside:
+          if (c.HasDataSet) {
+            EXPECT_EQ(read, c.WholeLineInDataSet ? fresh : written);
+          }
+          break;
+        case Left::EitherWhole:
+          if (c.HasDataSet) {
+            EXPECT_TRUE(read == fresh || read == written);
+          }
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zel
