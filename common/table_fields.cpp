@@ -116,6 +116,7 @@ std::optional<double> FieldValue(const TableField& field, std::string_view text)
     if (v && *v > field.Above && *v < field.Below) return v;
     return std::nullopt;
   };
+  if (field.Compared && text.find('?') != std::string_view::npos) return std::nullopt;
   switch (field.Kind) {
     case FieldKind::Text:
       return 0.0;

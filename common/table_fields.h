@@ -191,6 +191,11 @@ struct TableField {
   double Below = std::numeric_limits<double>::infinity();
   std::vector<std::string_view> Known;  // Choice: the texts it may hold
   std::vector<NumberMark> Marks;        // MarkedNumber: the marks it may carry
+  // A text the calculation compares or searches as it stands (a chain
+  // number against the single-strand chain's, a designation for "浸炭"):
+  // it may hold no "?", the character a byte that is no character reads
+  // as, since it would no longer be the text the table was written with.
+  bool Compared = false;
 
   static TableField Text() { return Of(FieldKind::Text); }
   static TableField Label() { return Of(FieldKind::Label); }
@@ -211,6 +216,12 @@ struct TableField {
   static TableField Marked(std::vector<NumberMark> marks, double above) {
     TableField f = Of(FieldKind::MarkedNumber, above);
     f.Marks = std::move(marks);
+    return f;
+  }
+  // This field, as one the calculation compares (Compared).
+  TableField ComparedText() const {
+    TableField f = *this;
+    f.Compared = true;
     return f;
   }
 

@@ -22,7 +22,7 @@ const TableLayout& ChainLayout() {
                     "最大動力伝達回転数,ISO呼び番号"},
                    {"ISO,p(mm),d1(mm),b1(mm),b2(mm),b3(mm),d2(mm),b4(mm),pt(mm),,h2(mm),h3(mm),(mm),,,,Fb(kN),Ft(kN),"
                     "Nmax(rpm),"}},
-      .Fields = FieldRuns({{TableField::Label()},
+      .Fields = FieldRuns({{TableField::Label().ComparedText()},
                            {TableField::Number(0)},
                            {TableField::Number(), 15},
                            {TableField::NumberOrEmpty(), 2},

@@ -49,16 +49,17 @@ std::optional<MaterialValues> ValuesOf(const MaterialFields& fields) {
   return v;
 }
 
-// A material: a designation, the symbol, the hardness the life factor is
-// classed by (0 when not given), the heat treatment and flank hardness, the
-// allowable stresses, a remark, the gear kind that chooses the curve fits
-// of the flank rating, a modulus above 0 and a Poisson's ratio within ±1
-// (the material constant has no finite value otherwise).
+// A material: a designation (searched for "浸炭"), the symbol, the hardness
+// the life factor is classed by (0 when not given), the heat treatment and
+// flank hardness, the allowable stresses, a remark, the gear kind that
+// chooses the curve fits of the flank rating, a modulus above 0 and a
+// Poisson's ratio within ±1 (the material constant has no finite value
+// otherwise).
 const TableLayout& MaterialLayout() {
   static const TableLayout layout{
       .Headings = {{"材質,記号,硬さ(HB),熱処理,歯面硬さ,許容曲げ応力σFlim(MPa),許容ヘルツ応力σHlim(MPa),備考,歯車種別,"
                     "縦弾性係数E(MPa),ポアソン比"}},
-      .Fields = {TableField::Name(), TableField::Text(), TableField::NumberOrEmpty(), TableField::Text(),
+      .Fields = {TableField::Name().ComparedText(), TableField::Text(), TableField::NumberOrEmpty(), TableField::Text(),
                  TableField::Text(), TableField::Number(), TableField::Number(), TableField::Text(),
                  TableField::Choice({kThroughHardenedGear, kSurfaceHardenedGear}), TableField::Number(0),
                  TableField::Number(-1, 1)},

@@ -19,6 +19,8 @@ TEST(TableFields, EachKindHoldsItsTexts) {
   const TableField ratio = TableField::NumberOrEmpty(-1, 1);
   const TableField kind = TableField::Choice({"調質歯車", "表面硬化歯車"});
   const TableField size = TableField::Marked({{"T", true, 100}, {"φ", false, 1e9}}, 0);
+  const TableField chain = TableField::Label().ComparedText();
+  const TableField designation = TableField::Name().ComparedText();
   const struct {
     const TableField& field;
     const char* text;
@@ -38,6 +40,9 @@ TEST(TableFields, EachKindHoldsItsTexts) {
       {size, "17T", true},                 {size, "17.5T", false},
       {size, "100T", false},               {size, "12.5φ", true},
       {size, "17ゝ", false},               {size, "T", false},
+      {chain, "41", true},                 {chain, "?41", false},
+      {chain, "4?1", false},               {designation, "浸炭焼入れ", true},
+      {designation, "浸?焼入れ", false},
   };
   for (const auto& c : cases) EXPECT_EQ(TableFieldHolds(c.field, c.text), c.holds) << c.text;
 }

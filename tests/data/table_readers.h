@@ -127,7 +127,7 @@ inline const std::vector<TableReader>& Readers() {
          }
          return rows;
        },
-       2, {1, 20}},
+       2, {1, 20}, {1}},
       {"chain tensioners", {"CHAIN_T.CSV"}, 0, 1,
        [](const std::string& folder, const std::string&, TableNotes* notes) {
          std::string rows;
