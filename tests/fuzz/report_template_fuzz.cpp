@@ -8,7 +8,8 @@
 // Holds: a template is listed exactly when its first line names the
 // calculator; choosing it fills the grid, the title, the flags and widths
 // within their ranges; the grid written as the calculator's shape and read
-// again gives the same cells on every line the shape writes.
+// again gives the same cells on every line the shape writes (as CP932 keeps
+// them, or whole where the file took the suite's own form).
 #include <vector>
 
 #include "belt/outputs/belt_report_profile.h"
@@ -71,9 +72,12 @@ void CheckKind(const TemplateKind& kind, std::string_view bytes) {
   ZEL_FUZZ_CHECK(WriteTemplateFile(backPath, grid, shape));
   TemplateCells back;
   ZEL_FUZZ_CHECK(ReadTemplateIntoGrid(backPath, back));
+  // A grid CP932 cannot hold whole is written in the suite's own form and
+  // comes back as it was; any other as CP932 would keep it.
+  const bool own = fuzz::FormOfFile(backPath) == FileForm::Own;
   for (int l = 1; l <= shape.Lines; ++l) {
     const int fields = shape.ExactFields ? shape.Fields : TemplateCells::kFields - 1;
-    for (int c = 1; c <= fields; ++c) ZEL_FUZZ_CHECK(back(l, c) == fuzz::AsExchanged(grid(l, c)));
+    for (int c = 1; c <= fields; ++c) ZEL_FUZZ_CHECK(back(l, c) == (own ? grid(l, c) : fuzz::AsExchanged(grid(l, c))));
   }
 }
 
