@@ -19,7 +19,9 @@ TableField DeviationField() {
 }
 
 // One class: its designation, the prefix and the 25 upper deviations, an
-// item carrying nothing, the prefix and the 25 lower deviations.
+// item carrying nothing, the prefix and the 25 lower deviations. A prefix
+// takes part in each deviation's value (LabelDeviation), so it is read as
+// the calculation compares it.
 const TableLayout& ClassLayout() {
   constexpr std::string_view kRanges =
       ",前置,0をこえ3以下,3をこえ6以下,6をこえ10以下,10をこえ14以下,14をこえ18以下,18をこえ24以下,24をこえ30以下,"
@@ -31,9 +33,10 @@ const TableLayout& ClassLayout() {
   static const TableLayout layout{
       .Headings = {{shafts, holes}},
       .Fields = FieldRuns({{TableField::Name()},
-                           {TableField::Text()},
+                           {TableField::Text().ComparedText()},
                            {DeviationField(), kSizeRanges},
-                           {TableField::Text(), 2},
+                           {TableField::Text()},
+                           {TableField::Text().ComparedText()},
                            {DeviationField(), kSizeRanges}}),
       .RowRule = [](const TableRow& row) { return RecordHasClassLayout(ClassOf(row)); },
   };

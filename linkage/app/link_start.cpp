@@ -201,6 +201,7 @@ DocumentCommands Link::MakeDocument(ProgramState& st) {
     return WriteLinkageDataFile(folder, name, Model, CurrentControlTexts(),
                                 st_.Report.ReportSettings.Title, st_.Report.ReportSettings.Comment);
   };
+  hooks.TableTexts = [this] { return LinkageDataFileTexts(Model); };
   hooks.AfterRead = [this] { Tab1->setCurrentIndex(3); };
   return DocumentCommands(LinkageDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
 }

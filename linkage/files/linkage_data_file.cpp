@@ -9,6 +9,16 @@ void WriteBody(TextWriter& w, const LinkageModel& m, const ControlTexts& control
   WriteModelLines(w, m, controls, ModelLayout::DataFile);
 }
 
+}  // namespace
+
+std::vector<std::string> LinkageDataFileTexts(const LinkageModel& model) {
+  std::vector<std::string> texts{model.ShapeDxfFolder + model.ShapeDxfName};
+  for (std::string& t : ModelLineTexts(model)) texts.push_back(std::move(t));
+  return texts;
+}
+
+namespace {
+
 BodyEnd ReadBody(LineCursor& in, LinkageFileRead& read) {
   read.Model.ShapeDxfFolder = in.Line();
   read.Model.ShapeDxfName = in.Line();

@@ -37,6 +37,10 @@ std::string ComposeLinkageDataFile(const LinkageModel& model, const ControlTexts
 bool WriteLinkageDataFile(const std::string& folder, const std::string& name,
                           const LinkageModel& model, const ControlTexts& controls,
                           const std::string& title, const std::string& comment);
+// The texts such a file holds besides the report title and comment (the
+// imported drawing's path, ModelLineTexts), for the save to name those it
+// keeps with "?".
+std::vector<std::string> LinkageDataFileTexts(const LinkageModel& model);
 
 // A file understood whole.
 struct LinkageFileRead {

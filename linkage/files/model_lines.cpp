@@ -166,6 +166,17 @@ void WriteModelLines(TextWriter& w, const LinkageModel& m, const ControlTexts& c
     w.Item(r.N1).Item(r.N2).Item(r.Kind).Item(r.StartStep).Item(r.EndStep).Item(r.Amount);
 }
 
+std::vector<std::string> ModelLineTexts(const LinkageModel& m) {
+  std::vector<std::string> texts;
+  for (const ImportLayer& l : m.Layers) texts.push_back(l.Name);
+  for (const LineShape& s : m.Lines) texts.push_back(s.Layer);
+  for (const PointShape& p : m.Points) texts.push_back(p.Layer);
+  for (const ArcShape& a : m.Arcs) texts.push_back(a.Layer);
+  for (const CircleShape& c : m.Circles) texts.push_back(c.Layer);
+  texts.insert(texts.end(), m.DriveTitles.begin(), m.DriveTitles.end());
+  return texts;
+}
+
 ModelLinesRead ReadModelLines(const NextLine& next, LinkageModel& m, ModelLayout layout,
                               bool lenient) {
   ModelLinesRead out;

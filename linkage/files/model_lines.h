@@ -36,6 +36,10 @@ ControlTexts ControlTextsOf(const LinkageModel& model, int elementCount);
 
 void WriteModelLines(TextWriter& w, const LinkageModel& m, const ControlTexts& controls,
                      ModelLayout layout);
+// The names and titles the model's lines hold besides numbers (layer names,
+// the layers of the imported shapes, the drive titles): a data file keeps a
+// character CP932 has not as "?", and the save names such a text.
+std::vector<std::string> ModelLineTexts(const LinkageModel& m);
 
 // A line source: the next line, nothing at the end of the file.
 using NextLine = std::function<std::optional<std::string>()>;

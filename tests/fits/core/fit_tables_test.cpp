@@ -121,6 +121,30 @@ TEST(FitTables, ATableOfAnotherLayoutIsRefused) {
   EXPECT_EQ(ParseToleranceTable("heading\r\n" + good + good)->Classes.size(), 2u);
 }
 
+TEST(FitTables, APrefixWithAByteThatIsNoCharacterRefusesTheTable) {
+  // The prefix takes part in a deviation's value, and one beginning with
+  // "?" makes it 0: the shipped shaft table with such a byte as the prefix
+  // of its first class's upper or lower deviations is refused at that line,
+  // as a byte inside a deviation is.
+  const auto bytes = ReadFileBytes(testing_paths::ShippedData("Default/") + kShaftTableFile);
+  ASSERT_TRUE(bytes);
+  for (const int line : {2, 3}) {
+    std::string damaged = *bytes;
+    size_t at = 0;
+    for (int l = 1; l < line; ++l) at = damaged.find("\r\n", at) + 2;
+    at = damaged.find(',', at) + 1;  // the prefix, empty in the shipped table
+    damaged.insert(at, "\xFF");
+    TempFolder dir;
+    ASSERT_TRUE(WriteFileAtomic(dir.path() + kShaftTableFile, damaged));
+    const TableLoad load = LoadToleranceTable(dir.path(), kShaftTableFile);
+    EXPECT_FALSE(load.Table) << line;
+    EXPECT_EQ(load.Notes.SpoiltLine, line);
+  }
+  // A sign or blanks stand as prefixes, as they did.
+  const std::string signs = "heading\r\nk6,+," + Items(25, "1") + "\r\nk6, -," + Items(25, "1") + "\r\n";
+  EXPECT_EQ(ParseToleranceTable(signs)->Classes.size(), 1u);
+}
+
 TableLoad ShippedTable(const char* name) { return LoadToleranceTable(testing_paths::ShippedData("Default/"), name); }
 
 // The number of the class `name` in `t`, 0 when it has none.

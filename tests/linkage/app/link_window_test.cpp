@@ -373,6 +373,30 @@ class LinkWindowTest : public QObject {
     QCOMPARE(w.DataChanged, 1);
   }
 
+  // A layer name and a drive title typed with characters CP932 changes on
+  // the way are kept as "?" in the data file, and the save names them as it
+  // names the report title.
+  void saveNamesTheTextsTheFileChanges() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Link& w = *rig.w;
+    // A layer name as an import took it from its box, and a drawing's path.
+    w.Model.Layers[2].Name = "R〜";
+    w.Model.ShapeDxfFolder = rig.app;
+    w.Model.ShapeDxfName = "部品®.dxf";
+    w.Tab1->setCurrentIndex(2);
+    QVERIFY(ActivateWindowOf(w.txtDrvTitle));
+    ClickAndTypeText(w.txtDrvTitle, QString::fromUtf8("クランク¥"));
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "named.Z8LK"};
+    w.BtnSave_Click();
+    const std::string saved = Cp932ToUtf8(ReadBytes(rig.app + "named.Z8LK"));
+    for (const char* kept : {"\r\nR?\r\n", "\r\nクランク?\r\n", "\r\n部品?.dxf\r\n"})
+      QVERIFY2(saved.find(kept) != std::string::npos, kept);
+    QCOMPARE(rig.fake->messages.at(0).prompt, "次の名称には保存できない文字があり，「?」として保存しました．\r\n" + rig.app +
+                                                  "部品®.dxf\r\nR〜\r\nクランク¥");
+  }
+
   void tabSwitchRecordsUndoBelowTab4() {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
