@@ -142,6 +142,13 @@ class Belt1 : public QMainWindow,
   void DrawBelt();
   void RunChain(LeftBoxes left = LeftBoxes::Keep);
   void UpdateOutputButtons();
+  // Whether the boxes the pulley of `row` is computed from (its centre, its
+  // tooth number or diameter, a flat belt's thickness) hold numbers. A box
+  // left without one keeps its text while the model keeps its last number:
+  // the row shows no pitch and the belt no result nor picture, which would
+  // be of a number the box no longer shows.
+  bool PulleyBoxesHoldNumbers(int row) const;
+  bool PulleyBoxesHoldNumbers() const;
 
   // ---- inputs ----------------------------------------------------------------------------
   void CommitPulleyX(int row);
