@@ -145,6 +145,12 @@ void Belt1::ShowBeltResults() {
 
 void Belt1::DrawBelt() {
   if (!Pic1) return;
+  // A new size or view draws no belt of a number a box no longer shows.
+  if (!PulleyBoxesHoldNumbers()) {
+    Pic1->canvas().Cls(kWhite);
+    Pic1->update();
+    return;
+  }
   BeltViewRequest request;
   request.PanX = View.ViewPanX;
   request.PanY = View.ViewPanY;

@@ -418,6 +418,10 @@ class BlankMeaningTest : public QObject {
     }
     QVERIFY(Blank(belt.Pic1));
     QVERIFY(!belt.BtnClipCopy->isEnabled());
+    // A new size draws the picture anew: still nothing.
+    belt.resize(belt.width() + 40, belt.height() + 40);
+    QVERIFY(Blank(belt.Pic1));
+    QCOMPARE(belt.Model.ResultValid, 0);
 
     FakePlatform& fake = *folder.fake;
     fake.messages.clear();
