@@ -69,6 +69,9 @@ class Belt1 : public QMainWindow,
   BeltView Picture;  // extents and view of the last drawing
   std::string BaseCaption;
   int LoadHeight = 0;
+  // Whether the last results were shown whole: a new size or view redraws
+  // the belt only then, never a path the results refused.
+  bool BeltShown = false;
   int DataChanged = 0;
   int Refreshing = 0;
   int PrevKindIndex = -1;

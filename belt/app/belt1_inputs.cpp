@@ -115,6 +115,7 @@ void Belt1::ShowStatus() {
 void Belt1::ShowBeltResults() {
   Pic1->canvas().SetForeColor(Rgb(0, 0, 255));
   Pic1->canvas().Cls(kWhite);
+  BeltShown = false;
   if (!PulleyBoxesHoldNumbers()) {
     for (int r = 0; r < kBeltRows; ++r) {
       ALbl[r]->clear();
@@ -137,6 +138,7 @@ void Belt1::ShowBeltResults() {
   if (outcome == BeltShowOutcome::Invalid) platform().Beep();
   ShowStatus();
   if (outcome == BeltShowOutcome::Shown) {
+    BeltShown = true;
     DrawBelt();
     Model.ResultValid = 1;
   }
@@ -145,8 +147,9 @@ void Belt1::ShowBeltResults() {
 
 void Belt1::DrawBelt() {
   if (!Pic1) return;
-  // A new size or view draws no belt of a number a box no longer shows.
-  if (!PulleyBoxesHoldNumbers()) {
+  // A new size or view draws no belt of a number a box no longer shows, nor
+  // the path of results that were refused.
+  if (!BeltShown || !PulleyBoxesHoldNumbers()) {
     Pic1->canvas().Cls(kWhite);
     Pic1->update();
     return;
