@@ -69,6 +69,9 @@ class Belt1 : public QMainWindow,
   BeltView Picture;  // extents and view of the last drawing
   std::string BaseCaption;
   int LoadHeight = 0;
+  // Whether the last results were shown whole: a new size or view redraws
+  // the belt only then, never a path the results refused.
+  bool BeltShown = false;
   int DataChanged = 0;
   int Refreshing = 0;
   int PrevKindIndex = -1;
@@ -142,6 +145,13 @@ class Belt1 : public QMainWindow,
   void DrawBelt();
   void RunChain(LeftBoxes left = LeftBoxes::Keep);
   void UpdateOutputButtons();
+  // Whether the boxes the pulley of `row` is computed from (its centre, its
+  // tooth number or diameter, a flat belt's thickness) hold numbers. A box
+  // left without one keeps its text while the model keeps its last number:
+  // the row shows no pitch and the belt no result nor picture, which would
+  // be of a number the box no longer shows.
+  bool PulleyBoxesHoldNumbers(int row) const;
+  bool PulleyBoxesHoldNumbers() const;
 
   // ---- inputs ----------------------------------------------------------------------------
   void CommitPulleyX(int row);

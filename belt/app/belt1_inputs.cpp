@@ -84,10 +84,25 @@ void Belt1::RefreshPulleyRows(LeftBoxes left) {
 void Belt1::CalcPitchDiameters() {
   Model.KindIndex = Belt1Cmb->currentIndex();
   zel::CalcPitchDiameters(Model);
-  for (int r = 0; r < kBeltRows; ++r) PLbl[r]->setText(Q(Model.PitchText[r]));
+  for (int r = 0; r < kBeltRows; ++r) PLbl[r]->setText(PulleyBoxesHoldNumbers(r) ? Q(Model.PitchText[r]) : QString());
+}
+
+bool Belt1::PulleyBoxesHoldNumbers(int row) const {
+  return HoldNumbers({XTxt[row], YTxt[row], PTxt[row], Model.FlatKind() ? WTxt : HTxt[row]});
+}
+
+bool Belt1::PulleyBoxesHoldNumbers() const {
+  for (int r = 0; r < kBeltRows; ++r) {
+    if (!PulleyBoxesHoldNumbers(r)) return false;
+  }
+  return true;
 }
 
 void Belt1::ShowMoveLengthLimit() {
+  if (!PulleyBoxesHoldNumbers()) {
+    BLenLbl[1]->clear();
+    return;
+  }
   zel::ShowMoveLengthLimit(Model);
   BLenLbl[1]->setText(Q(Model.LimitText));
 }
@@ -100,6 +115,20 @@ void Belt1::ShowStatus() {
 void Belt1::ShowBeltResults() {
   Pic1->canvas().SetForeColor(Rgb(0, 0, 255));
   Pic1->canvas().Cls(kWhite);
+  BeltShown = false;
+  if (!PulleyBoxesHoldNumbers()) {
+    for (int r = 0; r < kBeltRows; ++r) {
+      ALbl[r]->clear();
+      KLbl[r]->clear();
+    }
+    BLenLbl[0]->clear();
+    Model.ResultValid = 0;
+    Model.StatusVisible = false;
+    ShowStatus();
+    Pic1->update();
+    UpdateOutputButtons();
+    return;
+  }
   const BeltShowOutcome outcome = ShowBeltResultTexts(Model);
   for (int r = 0; r < kBeltRows; ++r) {
     ALbl[r]->setText(Q(Model.AngleText[r]));
@@ -109,6 +138,7 @@ void Belt1::ShowBeltResults() {
   if (outcome == BeltShowOutcome::Invalid) platform().Beep();
   ShowStatus();
   if (outcome == BeltShowOutcome::Shown) {
+    BeltShown = true;
     DrawBelt();
     Model.ResultValid = 1;
   }
@@ -117,6 +147,13 @@ void Belt1::ShowBeltResults() {
 
 void Belt1::DrawBelt() {
   if (!Pic1) return;
+  // A new size or view draws no belt of a number a box no longer shows, nor
+  // the path of results that were refused.
+  if (!BeltShown || !PulleyBoxesHoldNumbers()) {
+    Pic1->canvas().Cls(kWhite);
+    Pic1->update();
+    return;
+  }
   BeltViewRequest request;
   request.PanX = View.ViewPanX;
   request.PanY = View.ViewPanY;
@@ -426,11 +463,13 @@ void Belt1::WTxt_KeyPress(int& KeyAscii) {
 // ---- move ----------------------------------------------------------------------------------
 
 void Belt1::BtnMove_Click(int index) {
-  // The move takes the pulley number, the length and the boxes of the tab shown.
+  // The move takes the pulleys' boxes (the belt is moved as they show it),
+  // the pulley number, the length and the boxes of the tab shown.
   const bool arc = TabMove->currentIndex() == 1;
-  if (!movePress_.Taken(arc ? std::vector<QLineEdit*>{Otxt[0], Otxt[1], Otxt[3], Otxt[4], Otxt[5]}
-                            : std::vector<QLineEdit*>{Otxt[0], Otxt[1], Otxt[2]}))
-    return;
+  std::vector<QLineEdit*> taken{WTxt};
+  for (int r = 0; r < kBeltRows; ++r) taken.insert(taken.end(), {XTxt[r], YTxt[r], HTxt[r], PTxt[r]});
+  for (int i : arc ? std::vector<int>{0, 1, 3, 4, 5} : std::vector<int>{0, 1, 2}) taken.push_back(Otxt[i]);
+  if (!movePress_.Taken(taken)) return;
   // A move, and its release, write the moved pulley's X and Y: one step.
   std::vector<WatchedInput> coordinates;
   for (int r = 0; r < kBeltRows; ++r) {

@@ -117,13 +117,20 @@ class Jiku : public QMainWindow,
   // puts back its own row, whose steps come back with it: the stack above
   // may no longer hold the row by then (an add or insert empties it, the
   // undo of an add puts its row there).
+  // A row brought back by 復元 comes back with its steps at once, and the
+  // undo of its delete has nothing left to put back.
   struct DeleteStep {
     DeletedRow Row;
     int StepsAside = 0;
+    bool Restored = false;
   };
   std::vector<DeleteStep> RowsOfDeleteSteps;
   // The mark of the steps the delete under way set aside, taken by its step.
   int StepsAsideOfDelete = 0;
+  // The undo of a delete is restoring its row.
+  bool UndoingDelete = false;
+  // `row`, the top of the deleted-row stack, brought back at `node` by 復元.
+  void RowRestored(const DeletedRow& row, int node);
 
   // Undo, the data file, the calculation memory and the document commands.
   ShaftDataFile DataFile;

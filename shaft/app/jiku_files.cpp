@@ -125,6 +125,17 @@ void Jiku::RecordUndo(int item, int index, const std::string& oldText, const std
 
 void Jiku::SetDeletedRowStepsAside(int node) { StepsAsideOfDelete = Undo.SetAsideIndex(node); }
 
+void Jiku::RowRestored(const DeletedRow& row, int node) {
+  if (UndoingDelete) return;
+  for (auto step = RowsOfDeleteSteps.rbegin(); step != RowsOfDeleteSteps.rend(); ++step) {
+    if (step->Restored || !(step->Row == row)) continue;
+    Undo.BringBackIndex(step->StepsAside, node);
+    step->StepsAside = 0;
+    step->Restored = true;
+    return;
+  }
+}
+
 void Jiku::UndoRedo(char direction) { Undo.UndoRedo(direction); }
 
 void Jiku::BtnUndoRedo_Click(int index) {
@@ -197,10 +208,13 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
         if (!RowsOfDeleteSteps.empty()) {
           const DeleteStep step = RowsOfDeleteSteps.back();
           RowsOfDeleteSteps.pop_back();
+          if (step.Restored) return;
           stepsAside = step.StepsAside;
           if (DeletedRows.empty() || !(DeletedRows.back() == step.Row)) DeletedRows.push_back(step.Row);
         }
+        UndoingDelete = true;
         BtnNodeCmd_Click(3);
+        UndoingDelete = false;
         Undo.BringBackIndex(stepsAside, CurNodeRow);
       } else if (value == "ADD" || value == "INS") {
         GridNode->SetRow(t.Row);

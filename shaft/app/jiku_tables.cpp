@@ -399,10 +399,13 @@ void Jiku::BtnNodeCmd_Click(int index) {
       return;
     }
     case 3: {  // restore the row deleted last
+      const std::optional<DeletedRow> top =
+          DeletedRows.empty() ? std::nullopt : std::optional<DeletedRow>(DeletedRows.back());
       if (const std::optional<DeletedRow> d = RestoreNodeRow(Model, DeletedRows)) {
         const int k = d->DelNode;
         CurNodeRow = k;
         Undo.ShiftIndexes(k, +1);
+        RowRestored(*top, k);
         Undo.UndoRecording = 0;
         LblNodeCnt->setText(Q(std::to_string(Model.NodeCount)));
         DataChanged = 1;

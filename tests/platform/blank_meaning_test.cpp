@@ -366,6 +366,79 @@ class BlankMeaningTest : public QObject {
     QVERIFY2(faults.isEmpty(), S(faults.join("; ")).c_str());
   }
 
+  // The belt's rows recalculated while a box of theirs is left without a
+  // number (the next row's box entered) show no belt: no length, contact
+  // angle or picture of the number the box no longer shows, no pitch in
+  // that box's row, no output offered, and the move refuses the box by
+  // name. The number typed back brings the same belt back.
+  void aBeltRowLeftWithoutNumberShowsNoBelt_data() {
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("caption");  // the box emptied
+    QTest::addColumn<int>("row");          // its row, -1 for every row
+    QTest::addColumn<bool>("back");        // pulley No3 made a back pulley first
+    QTest::addColumn<QString>("keys");     // typed into the emptied box
+    QTest::newRow("thickness") << "平ベルト_例.Z8BL" << "厚さ" << -1 << false << "";
+    QTest::newRow("flat diameter") << "平ベルト_例.Z8BL" << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "";
+    QTest::newRow("flat diameter, a sign") << "平ベルト_例.Z8BL" << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "-";
+    QTest::newRow("tooth number") << "歯付きベルト_交差_例.Z8BL" << "No3 歯数" << 2 << false << "";
+    QTest::newRow("back diameter") << "歯付きベルト_交差_例.Z8BL" << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "";
+    QTest::newRow("coordinate, a sign") << "歯付きベルト_交差_例.Z8BL" << "No3 Ｙ座標" << 2 << false << "-";
+  }
+
+  void aBeltRowLeftWithoutNumberShowsNoBelt() {
+    QFETCH(QString, sample);
+    QFETCH(QString, caption);
+    QFETCH(int, row);
+    QFETCH(bool, back);
+    QFETCH(QString, keys);
+    if (!g_programs.isEmpty() && !g_programs.contains("Zel8_Belt")) QSKIP("not picked");
+    ProgramFolder folder;
+    std::unique_ptr<QWidget> window =
+        tutorials::OpenWindow(*tutorials::FindProgram("Zel8_Belt"), folder, folder.Sample(S(sample)));
+    QVERIFY(window);
+    auto& belt = dynamic_cast<Belt1&>(*window);
+    if (back) MakeBackPulley(belt);
+    FillMove(belt, 0);
+    QLineEdit* box = BoxNamed(belt, S(caption));
+    QVERIFY(box);
+    const QString number = box->text();
+    const QString length = belt.BLenLbl[0]->text();
+    QVERIFY(!number.isEmpty() && !length.isEmpty() && belt.BtnClipCopy->isEnabled());
+
+    Empty(box);
+    QTest::keyClicks(box, keys);
+    QLineEdit* next = belt.XTxt[0];
+    ClickAndRetype(next, next->text());
+    QTest::keyClick(next, Qt::Key_Return);
+    QCOMPARE(box->text(), keys);
+    QVERIFY2(belt.BLenLbl[0]->text().isEmpty(), S(belt.BLenLbl[0]->text()).c_str());
+    for (int r = 0; r < kBeltRows; ++r) {
+      QVERIFY2(belt.ALbl[r]->text().isEmpty(), S(belt.ALbl[r]->text()).c_str());
+      if (row < 0 || r == row) QVERIFY2(belt.PLbl[r]->text().isEmpty(), S(belt.PLbl[r]->text()).c_str());
+    }
+    QVERIFY(Blank(belt.Pic1));
+    QVERIFY(!belt.BtnClipCopy->isEnabled());
+    // A new size draws the picture anew: still nothing.
+    belt.resize(belt.width() + 40, belt.height() + 40);
+    QVERIFY(Blank(belt.Pic1));
+    QCOMPARE(belt.Model.ResultValid, 0);
+
+    FakePlatform& fake = *folder.fake;
+    fake.messages.clear();
+    const QString x = belt.XTxt[2]->text();
+    Click(belt.BtnMove[0]);
+    QVERIFY(!fake.messages.empty());
+    QCOMPARE(fake.messages.front().prompt, NoNumberMessage(S(caption)));
+    QCOMPARE(belt.XTxt[2]->text(), x);
+
+    ClickAndRetype(box, number);
+    QTest::keyClick(box, Qt::Key_Return);
+    ClickAndType(next, "");
+    QCOMPARE(belt.BLenLbl[0]->text(), length);
+    QVERIFY(!Blank(belt.Pic1));
+    QVERIFY(belt.BtnClipCopy->isEnabled());
+  }
+
   // A drive row keeps the node typed into it, one the model lacks too: the
   // row is left out of the drive conditions, and their count shows it.
   void aDriveNodeTheModelLacksStaysAsTyped() {

@@ -28,6 +28,8 @@
 #include "report/pdf_output.h"
 #include "report/report_path.h"
 #include "common/input_assist.h"
+#include "common/ui/image_canvas.h"
+#include "common/ui/picture_box.h"
 #include "common/message_style.h"
 #include "common/textio.h"
 #include "frame/data_file_frame.h"
@@ -261,6 +263,8 @@ class BeltWindowTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start());
     Belt1& w = *rig.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     rig.ThreePulleys();
     QCOMPARE(w.Model.ResultValid, std::int16_t(1));
     QVERIFY(!T(w.BLenLbl[0]).empty());
@@ -272,6 +276,14 @@ class BeltWindowTest : public QObject {
     QCOMPARE(w.Model.ResultValid, std::int16_t(0));
     QVERIFY(!w.BtnCsvOut->isEnabled());
     QCOMPARE(T(w.BLenLbl[0]), std::string(""));
+    // A new size draws no path of the refused results, nor offers the outputs again.
+    w.resize(w.width() + 40, w.height() + 40);
+    QCOMPARE(w.Model.ResultValid, std::int16_t(0));
+    QVERIFY(!w.BtnCsvOut->isEnabled());
+    const QImage image = w.Pic1->image().Image().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(std::all_of(reinterpret_cast<const QRgb*>(image.constBits()),
+                        reinterpret_cast<const QRgb*>(image.constBits()) + image.width() * image.height(),
+                        [](QRgb p) { return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255; }));
   }
 
   // "移動実行" moves the pulley to the target length, the status over the

@@ -765,6 +765,32 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.LoadM[2], 7.0);
   }
 
+  // A row deleted and brought back by 復元 is back with its steps: the
+  // undo of the delete puts no second copy of it into the table, and undo
+  // then takes back what was typed into the row before the delete.
+  void aRowRestoredByHandKeepsItsSteps() {
+    OpenSample("片持ち軸.Z8JK");
+    const int count = w_->Model.NodeCount;
+    const double moment = w_->Model.LoadM[2];
+    ClickCell(w_->GridNode, 1, 5);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "74");
+    testing_window::Click(w_->BtnNodeCmd[2]);
+    QCOMPARE(w_->Model.NodeCount, count - 1);
+    testing_window::Click(w_->BtnNodeCmd[3]);
+    QCOMPARE(w_->Model.NodeCount, count);
+    QCOMPARE(w_->Model.LoadM[2], 74.0);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.NodeCount, count);
+    QVERIFY(NodeGridShowsTheData("the undo of the delete"));
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.LoadM[2], 7.0);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QCOMPARE(w_->Model.LoadM[2], moment);
+    QCOMPARE(w_->Model.NodeCount, count);
+    QVERIFY(NodeGridShowsTheData("undo"));
+  }
+
   void loadClearKeepsTorques() {
     Fresh();
     Nodes({0, 100});
