@@ -10,7 +10,8 @@
 // label reads back whole inside its box, every box and the bitmap lie
 // between the margins, the file-name and date line keeps the end of the
 // name, and nothing but the page number stands in the page footer's row.
-// The GD² part dialog's report (its own tables and picture) is swept as well.
+// The GD² part dialog's report (its own tables and picture) and the cams'
+// timing chart report are swept as well.
 //
 // Run with the program's name to sweep that program only, as ctest does;
 // with ZEL_SHOW_TRACE set, every fault is listed. The PDFs stay in the build
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTest>
 #include <algorithm>
@@ -34,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "cam/app/cam_window.h"
 #include "docs/tutorials/tool/tutorial_windows.h"
 #include "gd2/app/gd2_sele.h"
 #include "gd2/app/gd2_window.h"
@@ -416,6 +420,15 @@ class ReportMarginsTest : public QObject {
       QVERIFY(ActivateWindowOf(w.BtnSelect[0]));
       Click(w.BtnSelect[0]);
       w.ShowPartDialog = nullptr;
+      if (QTest::currentTestFailed()) return;
+    }
+    if (auto* cam = dynamic_cast<cam::CamWindow*>(window.get())) {
+      // The timing chart's report, with the chart's tab shown.
+      QTabBar* bar = cam->Tab1->tabBar();
+      QVERIFY(ActivateWindowOf(bar));
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+      QCOMPARE(cam->Tab1->currentIndex(), 1);
+      SweepReportOf(*window, folder, entry->program + "_chart", reports, faults);
       if (QTest::currentTestFailed()) return;
     }
     QVERIFY2(faults.empty(), faults.c_str());
