@@ -359,9 +359,10 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
     KeepCaptionWhole(report);
     double pw = head.WidthTwips / 100 * settings.ImgScale;
     double ph = head.HeightTwips / 100 * settings.ImgScale;
-    // A bitmap wider than the printable width is narrowed to it where the
-    // design does so: at its full width it would run off the sheet.
-    if (rules.ShrinkBitmap && x1 - x0 < pw) {
+    // A bitmap wider than the printable width is narrowed to it in every
+    // design: at its full width it would run past the margins, between wide
+    // ones (or at the left margin) off the sheet.
+    if (x1 - x0 < pw) {
       pw = x1 - x0;
       ph = pw / head.WidthTwips * head.HeightTwips;
     }

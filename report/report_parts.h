@@ -88,7 +88,6 @@ struct PictureRules {
   ScaleStyle Style = ScaleStyle::LeadingZero;
   ExtentOrder Extents = ExtentOrder::MinMax;
   double DrawingEnlarge = 1.2;  // the line drawing's natural size × this
-  bool ShrinkBitmap = true;     // a bitmap wider than the printable width is narrowed
   std::string NoScaleWord;      // a title holding it is captioned without the scale
 };
 void FormatHeaderPicture(Report& report, const std::string& workPath,

@@ -47,14 +47,12 @@ struct TemplateDialogLayout {
 
 // Where the report designs of one calculator differ: how many section
 // places the master report stacks (the last one is the comment), how the
-// picture file's extents are ordered, how the line drawing and the bitmap are
-// sized, where the row shading starts, and which picture titles print
-// without a scale. The defaults are the shaft's designs.
+// picture file's extents are ordered, how the line drawing is sized, where
+// the row shading starts, and which picture titles print without a scale. The defaults are the shaft's designs.
 struct TemplateDesign {
   int Places = kSectionPlaces;
   ExtentOrder Extents = ExtentOrder::MinMax;
   double DrawingEnlarge = 1.2;  // the line drawing's natural size × this
-  bool ShrinkBitmap = true;     // a bitmap wider than the printable width is narrowed
   // Shading starts at the first row whose first cell is not empty (else:
   // whose first cell has a value above 0).
   bool ShadeFromAnyFirstCell = false;

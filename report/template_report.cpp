@@ -104,7 +104,6 @@ void ActRep1::ReportHeaderFormat() {
   PictureRules rules;
   rules.Extents = ctx_.Design.Extents;
   rules.DrawingEnlarge = ctx_.Design.DrawingEnlarge;
-  rules.ShrinkBitmap = ctx_.Design.ShrinkBitmap;
   rules.NoScaleWord = ctx_.Design.NoScaleWord;
   if (ctx_.Design.ScaleWithoutLeadingZero) rules.Style = ScaleStyle::NoLeadingZero;
   FormatHeaderPicture(*this, ctx_.WorkPath, settings_, sections_, rules);

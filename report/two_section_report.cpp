@@ -24,7 +24,6 @@ TemplateLayout TwoSectionLayout(const TwoSectionProfile& profile) {
   d.Places = sections + 1;
   d.Extents = ExtentOrder::MinMax;
   d.DrawingEnlarge = 1.2;
-  d.ShrinkBitmap = false;
   d.ShadeFromAnyFirstCell = true;
   d.HiddenByWindow = profile.HiddenByWindow;
   d.ScaleWithoutLeadingZero = true;

@@ -5,7 +5,8 @@
 // each section's widths stand on template line 2k + 1. The report designs
 // are the library's ActRep1 and ActRepSub1 (with the picture's scale written
 // without a zero before the point, row shading from the first row whose
-// first cell is not empty, the bitmap at its given size), and the template
+// first cell is not empty, the bitmap at its given size where the printable
+// width holds it), and the template
 // dialog is the library's PreViewSet with one tab per section and no
 // not-output boxes.
 //

@@ -190,7 +190,6 @@ report::TemplateLayout CamTemplateLayout() {
   g.Places = 5;
   g.Extents = report::ExtentOrder::Corners;
   g.DrawingEnlarge = 1.0;
-  g.ShrinkBitmap = false;
   g.ShadeFromAnyFirstCell = true;
   g.NoScaleWord = "タイミング";
   g.HiddenByWindow = true;

@@ -3,8 +3,9 @@
 // without a picture, the part dialog sections 4 and 5 with the shape's
 // picture; each sets ReportSections.Hidden(0..5) so that only its own
 // sections print and the report's refresh calls back the window that wrote
-// last. The picture is always the bitmap at its given size (the picture
-// file ends after the picture size), the comment stands in the group header
+// last. The picture is always the bitmap at its given size, narrowed where
+// the printable width is less (the picture file ends after the picture
+// size), the comment stands in the group header
 // 160 twips below the last table, and the column widths are true
 // millimetres. Templates: "ZSQ", program "ZEL8GD2", eleven lines of ten
 // fields, section k's widths on line 2k + 1.

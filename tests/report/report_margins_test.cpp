@@ -4,12 +4,14 @@
 // pressed, and in the report window beside its settings the left and right
 // margins are typed in, 10, 58, 70 and 100 mm, and the report refreshed;
 // last, between margins of 100 mm, a title of 233 characters and a comment
-// longer than a page, with the bitmap and with the line drawing. Each report
-// is written as a PDF and read back with poppler's pdftotext: every text of
-// a cell or label reads back whole inside its box, every box lies between
-// the margins, the file-name and date line keeps the end of the name, and
-// nothing but the page number stands in the page footer's row. The GD² part
-// dialog's report (its own tables and picture) is swept as well.
+// longer than a page, with the bitmap and with the line drawing, and the
+// bitmap at the left margin between margins of 58 mm. Each report is written
+// as a PDF and read back with poppler's pdftotext: every text of a cell or
+// label reads back whole inside its box, every box and the bitmap lie
+// between the margins, the file-name and date line keeps the end of the
+// name, and nothing but the page number stands in the page footer's row.
+// The GD² part dialog's report (its own tables and picture) and the cams'
+// timing chart report are swept as well.
 //
 // Run with the program's name to sweep that program only, as ctest does;
 // with ZEL_SHOW_TRACE set, every fault is listed. The PDFs stay in the build
@@ -20,6 +22,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTest>
 #include <algorithm>
@@ -33,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "cam/app/cam_window.h"
 #include "docs/tutorials/tool/tutorial_windows.h"
 #include "gd2/app/gd2_sele.h"
 #include "gd2/app/gd2_window.h"
@@ -232,6 +237,10 @@ std::vector<std::string> FaultsOf(const report::FinishedReport& doc, double marg
         if (std::max(l->Y1, l->Y2) > footer + kSlack) faults.push_back(page + "a line of the picture is in the footer");
       } else if (const auto* i = std::get_if<report::ImageOp>(&op)) {
         if (i->Top + i->Height > footer + kSlack) faults.push_back(page + "the picture reaches into the page footer");
+        if (i->Left < left - kSlack || i->Left + i->Width > right + kSlack) {
+          faults.push_back(page + "the picture runs past a margin: " + std::to_string(i->Left / report::kTwipsPerMm) +
+                           " to " + std::to_string((i->Left + i->Width) / report::kTwipsPerMm) + " mm");
+        }
       }
     }
   }
@@ -274,15 +283,18 @@ void SweepMargins(QDialog& d, const std::string& name, const std::string& fileLi
   fs::create_directories(out);
   struct Case {
     int margin;
-    bool longTexts;  // the long title and comment
-    bool drawing;    // the line drawing chosen, where the window offers it
+    bool longTexts;    // the long title and comment
+    bool drawing;      // the line drawing chosen, where the window offers it
+    bool leftPicture;  // the bitmap at the left margin, where the window offers it
   };
-  const Case cases[] = {{10, false, false}, {58, false, false}, {70, false, false},
-                        {100, false, false}, {100, true, false}, {100, true, true}};
+  const Case cases[] = {{10, false, false, false},  {58, false, false, false}, {70, false, false, false},
+                        {100, false, false, false}, {100, true, false, false}, {100, true, true, false},
+                        {58, true, false, true}};
   for (const Case& c : cases) {
     if (c.drawing && !preview->OptImgColor[1]->isVisible()) continue;
+    if (c.leftPicture && !preview->OptImgPos[1]->isVisible()) continue;
     const std::string label = name + "_margins_" + std::to_string(c.margin) + (c.longTexts ? "_long_texts" : "") +
-                              (c.drawing ? "_drawing" : "");
+                              (c.drawing ? "_drawing" : "") + (c.leftPicture ? "_left_picture" : "");
     for (size_t box : {4, 5}) {  // left, right
       QVERIFY(ActivateWindowOf(preview->TxtSheetSet[box]));
       ClickAndRetype(preview->TxtSheetSet[box], QString::number(c.margin));
@@ -295,6 +307,14 @@ void SweepMargins(QDialog& d, const std::string& name, const std::string& fileLi
     if (c.drawing) {
       Click(preview->OptImgColor[1]);  // which refreshes the report
       QVERIFY(preview->OptImgColor[1]->isChecked());
+    } else if (c.leftPicture) {
+      // The bitmap again, then at the left margin: each click refreshes.
+      if (preview->OptImgColor[0]->isVisible() && !preview->OptImgColor[0]->isChecked()) {
+        Click(preview->OptImgColor[0]);
+      }
+      Click(preview->OptImgPos[1]);
+      QVERIFY(preview->OptImgPos[1]->isChecked());
+      if (preview->BtnArvRefresh->isEnabled()) Click(preview->BtnArvRefresh);
     } else {
       Click(preview->BtnArvRefresh);
     }
@@ -400,6 +420,15 @@ class ReportMarginsTest : public QObject {
       QVERIFY(ActivateWindowOf(w.BtnSelect[0]));
       Click(w.BtnSelect[0]);
       w.ShowPartDialog = nullptr;
+      if (QTest::currentTestFailed()) return;
+    }
+    if (auto* cam = dynamic_cast<cam::CamWindow*>(window.get())) {
+      // The timing chart's report, with the chart's tab shown.
+      QTabBar* bar = cam->Tab1->tabBar();
+      QVERIFY(ActivateWindowOf(bar));
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+      QCOMPARE(cam->Tab1->currentIndex(), 1);
+      SweepReportOf(*window, folder, entry->program + "_chart", reports, faults);
       if (QTest::currentTestFailed()) return;
     }
     QVERIFY2(faults.empty(), faults.c_str());

@@ -231,20 +231,33 @@ TEST_F(TwoSectionReportTest, RecordsAreDrawnAsChordsWithTheirPenWidths) {
   EXPECT_EQ(lines[22].Width, 15);
 }
 
-TEST_F(TwoSectionReportTest, TheBitmapKeepsItsGivenSizeAndTheCaptionHasNoScale) {
+TEST_F(TwoSectionReportTest, TheBitmapKeepsItsGivenSizeWithinThePrintableWidthAndTheCaptionHasNoScale) {
   settings.ImgColor = 0;
   settings.ImgScale = 50;
-  TextWriter w;
-  w.Line("リンク機構").Item(2000.0).Item(30000.0).Item(0.0).Item(10.0).Item(0.0).Item(10.0);
-  ASSERT_TRUE(w.Commit(folder.path() + kPictureFileName));
-  ActRep1 r(Context());
-  const FinishedReport doc = Run(r);
-  EXPECT_NE(TextOf(doc, "リンク機構"), nullptr);
-  // Half of 30000 twips is wider than the band and is not narrowed to it.
-  const ImageControl& image = r.ReportHeader.Image("Image1");
-  EXPECT_DOUBLE_EQ(image.Width, 15000);
-  EXPECT_DOUBLE_EQ(image.Height, 1000);
-  EXPECT_NEAR(r.ReportHeader.Height, 567 + 1000 + 113.4, 1e-6);
+  // The band is 11906 − 15 mm − 14.98 mm wide.
+  const double band = 11906 - (15 + 14.98) * kTwipsPerMm;
+  const struct {
+    double width;                   // the bitmap's, in twips
+    double shownWidth, shownHeight;  // at half size
+  } cases[] = {
+      {10000, 5000, 1000},
+      // Half of 30000 twips is wider than the band: narrowed to it, its
+      // proportions kept, rather than run past the right margin.
+      {30000, band, 1000 * band / 15000},
+  };
+  for (const auto& c : cases) {
+    TextWriter w;
+    w.Line("リンク機構").Item(2000.0).Item(c.width).Item(0.0).Item(10.0).Item(0.0).Item(10.0);
+    ASSERT_TRUE(w.Commit(folder.path() + kPictureFileName));
+    ActRep1 r(Context());
+    const FinishedReport doc = Run(r);
+    EXPECT_NE(TextOf(doc, "リンク機構"), nullptr);
+    const ImageControl& image = r.ReportHeader.Image("Image1");
+    EXPECT_NEAR(image.Width, c.shownWidth, 1e-6) << c.width;
+    EXPECT_NEAR(image.Height, c.shownHeight, 1e-6) << c.width;
+    EXPECT_NEAR(image.Left, (band - c.shownWidth) / 2, 1e-6) << c.width;
+    EXPECT_NEAR(r.ReportHeader.Height, 567 + c.shownHeight + 113.4, 1e-6) << c.width;
+  }
 }
 
 // ---- the tables --------------------------------------------------------------------

@@ -398,6 +398,10 @@ class TutorialsTest : public QObject {
         {"", "ＨＴＤ", QuoteVerdict::kFieldPart},
         {"", "サイクロ", QuoteVerdict::kFieldPart},
         {"", "両側支持", QuoteVerdict::kFieldPart},
+        // The value of a caption and its value in one text is a field's.
+        {"", "有り", QuoteVerdict::kFieldValue},
+        {"", "有", QuoteVerdict::kFieldPart},
+        {"", "切下げ", QuoteVerdict::kShown},
         // A name and what it means in one field's text are one value: its
         // start is no caption of the rest.
         {"歯車の支持方法", "両側支持：両軸受に対称", QuoteVerdict::kShown},

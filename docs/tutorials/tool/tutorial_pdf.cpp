@@ -360,14 +360,23 @@ QuoteFinding CheckQuote(const std::vector<PictureTexts>& pictures, const std::st
     std::string fieldPart;
     for (const PictureTexts* p : judged) {
       for (const ShownText& t : *p->texts) {
+        // A caption and its value in one text ("材質：金属"): the value is a
+        // field's text, the caption before it a caption's.
+        std::string fieldText = t.text;
         if (!t.field) {
-          shown = shown || HoldsPart(t.text, quoted);
-          continue;
+          const QString text = Comparable(t.text);
+          const qsizetype colon = text.indexOf(QRegularExpression(QStringLiteral("[:=]")));
+          const QString value = colon > 0 ? text.mid(colon + 1).trimmed() : QString();
+          if (q.isEmpty() || value.isEmpty() || !value.contains(q)) {
+            shown = shown || HoldsPart(t.text, quoted);
+            continue;
+          }
+          fieldText = S(value);
         }
-        if (q.isEmpty() || !Comparable(t.text).contains(q)) continue;
-        if (CommentSentences(t.text).contains(q)) {
+        if (q.isEmpty() || !Comparable(fieldText).contains(q)) continue;
+        if (CommentSentences(fieldText).contains(q)) {
           shown = true;
-        } else if (WholeTexts(t.text).contains(q)) {
+        } else if (WholeTexts(fieldText).contains(q)) {
           return {QuoteVerdict::kFieldValue, p->name + ": " + Described(t)};
         } else if (fieldPart.empty()) {
           fieldPart = p->name + ": " + Described(t);
