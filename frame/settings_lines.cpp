@@ -318,16 +318,23 @@ SettingsNotes ApplySettingsLines(const std::vector<std::string>& lines, const st
   return in.Finish();
 }
 
-bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,
-                      const std::function<void(SettingsLines&)>& read) {
+bool ReadSettingsFileWith(const std::string& workPath, const std::string& fileName, const SettingsApply& apply) {
   const auto file = FindFile(workPath, fileName);
   if (!file) return false;
   std::vector<int> badLines;
   const auto lines = ReadTextLines(*file, kTextFileLimit, &badLines);
   if (!lines) return false;
-  const SettingsNotes notes = ApplySettingsLines(*lines, read, badLines);
+  const SettingsNotes notes = apply(*lines, badLines);
   if (notes.Say()) platform().MsgBox(SettingsNotesText(fileName, notes), vbExclamation, kSettingsCheckTitle);
   return true;
+}
+
+bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,
+                      const std::function<void(SettingsLines&)>& read) {
+  return ReadSettingsFileWith(workPath, fileName, [&read](const std::vector<std::string>& lines,
+                                                          const std::vector<int>& badLines) {
+    return ApplySettingsLines(lines, read, badLines);
+  });
 }
 
 // ---- the report block and tail ---------------------------------------------------

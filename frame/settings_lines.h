@@ -290,6 +290,13 @@ bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,
 // The same over lines already read, without a message: what was found.
 SettingsNotes ApplySettingsLines(const std::vector<std::string>& lines, const std::function<void(SettingsLines&)>& read,
                                  const std::vector<int>& badLines = {});
+// ReadSettingsFile for a file whose reading does more than its reads (a
+// calculator's Apply… function, which also sets what follows from the values
+// taken): `apply` takes the file's lines and the lines that held a byte that
+// is no character, and gives what it found.
+using SettingsApply =
+    std::function<SettingsNotes(const std::vector<std::string>& lines, const std::vector<int>& badLines)>;
+bool ReadSettingsFileWith(const std::string& workPath, const std::string& fileName, const SettingsApply& apply);
 
 // ---- the report block and tail of the template-family settings files ----
 // The linkage, gear and belt calculators end their settings files alike, and

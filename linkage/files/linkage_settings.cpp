@@ -82,10 +82,10 @@ SettingsNotes ApplyLinkageSettings(const std::vector<std::string>& lines, Linkag
 }
 
 bool ReadLinkageSettings(LinkageSettings& s, LinkageModel& model, ProgramState& st) {
-  const bool found = ReadSettingsFile(st.StartUp.WorkPath, kLinkSettingsFile,
-                                      [&](SettingsLines& in) { ReadLinkageLines(in, s, model, st); });
-  if (found) st.Report.ReportSettings.ImgScale = 100;
-  return found;
+  return ReadSettingsFileWith(st.StartUp.WorkPath, kLinkSettingsFile,
+                              [&](const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+                                return ApplyLinkageSettings(lines, s, model, st, badLines);
+                              });
 }
 
 }  // namespace zel::linkage

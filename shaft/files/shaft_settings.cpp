@@ -130,11 +130,12 @@ SettingsNotes ApplyShaftSettings(const std::vector<std::string>& lines, ShaftSet
 }
 
 bool ReadSettings(ShaftSettings& s, ShaftModel& model, ProgramState& st) {
-  if (!ReadSettingsFile(st.StartUp.WorkPath, kShaftSettingsFile,
-                        [&](SettingsLines& in) { ReadShaftLines(in, s, model, st); })) {
+  if (!ReadSettingsFileWith(st.StartUp.WorkPath, kShaftSettingsFile,
+                            [&](const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+                              return ApplyShaftSettings(lines, s, model, st, badLines);
+                            })) {
     return false;
   }
-  model.UnitFactor = UnitFactorFor(model.UnitSystem != 0);
   if (st.Report.ReportSettings.TemplateName.empty()) st.Report.ReportSettings.TemplateName = "Default.ZSJ";
   return true;
 }

@@ -116,14 +116,12 @@ bool SaveSpringSettings(const Settings& s, const Data& d, const ProgramState& st
 // and names what it could not give. False when there is none.
 template <typename Settings, typename Data, typename Fields>
 bool ReadSpringSettings(Settings& s, Data& d, ProgramState& st, const Fields& f) {
+  // Without a file as well, the boxes show the data set's texts.
   s.BoxTexts = BoxTextsOf(d);
-  if (!ReadSettingsFile(st.StartUp.WorkPath, f.FileName,
-                        [&](SettingsLines& in) { ReadSpringLines(in, s, d, st, f); })) {
-    return false;
-  }
-  f.ApplyUnits(d);
-  f.Stale(d);
-  return true;
+  return ReadSettingsFileWith(st.StartUp.WorkPath, f.FileName,
+                              [&](const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+                                return ApplySpringSettings(lines, s, d, st, f, badLines);
+                              });
 }
 
 }  // namespace zel
