@@ -54,6 +54,8 @@ std::string ItemUpToComma(const std::string& line) { return TrimBlanks(line.subs
 
 std::string ItemWholeLine(const std::string& line) { return line; }
 
+std::string ItemTrimmed(const std::string& line) { return TrimBlanks(line); }
+
 bool IsNumberBoxText(std::string_view text) {
   // The keys a number box takes make a number on the way (a sign or a point
   // alone included); a number the program puts there may have an exponent,

@@ -77,10 +77,12 @@ std::string NumberAsText(const std::string& line);
 
 // What the item of a line is differs between files, so it is the file's
 // rule: up to a comma with blanks trimmed (`ItemUpToComma`), or that less
-// enclosing quotes, or the whole line.
+// enclosing quotes, or the whole line (`ItemWholeLine`), or that with blanks
+// trimmed (`ItemTrimmed`).
 using SettingsItemRule = std::string (*)(const std::string& line);
 std::string ItemUpToComma(const std::string& line);
 std::string ItemWholeLine(const std::string& line);
+std::string ItemTrimmed(const std::string& line);
 
 // True for a text a number box can hold: digits, signs, points, an
 // exponent's letter and the comma of an older version's paste, blanks at

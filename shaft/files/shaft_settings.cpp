@@ -70,7 +70,7 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
     const int nodes = in.Count(m.NodeCount, 0, kShaftMaxNodes).value_or(0);
     for (size_t i = 1; i <= static_cast<size_t>(nodes); ++i) {
       in.Real(m.NodeX[i]);
-      in.Text(m.NodeSupport[i], [](const std::string& line) { return TrimBlanks(line); });
+      in.Text(m.NodeSupport[i], ItemTrimmed);
       for (double* v : {&m.DiaOut[i], &m.DiaIn[i], &m.LoadF[i], &m.LoadD[i], &m.LoadM[i], &m.LoadT[i], &m.LoadE[i],
                         &m.SecA[i], &m.SecZ[i], &m.SecZp[i], &m.SecI[i]}) {
         in.Real(*v);
