@@ -1,10 +1,6 @@
 #include "cam/files/cam_settings.h"
 
-#include <cmath>
-#include <optional>
-
 #include "common/files.h"
-#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "frame/settings_lines.h"
 

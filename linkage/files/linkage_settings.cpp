@@ -1,7 +1,5 @@
 #include "linkage/files/linkage_settings.h"
 
-#include "common/files.h"
-#include "common/text_helpers.h"
 #include "frame/data_file_frame.h"
 
 namespace zel::linkage {

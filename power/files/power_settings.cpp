@@ -1,7 +1,6 @@
 #include "power/files/power_settings.h"
 
 #include "common/files.h"
-#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 
 namespace zel::power {

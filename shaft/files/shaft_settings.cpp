@@ -1,7 +1,5 @@
 #include "shaft/files/shaft_settings.h"
 
-#include "common/files.h"
-#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 
 namespace zel {
