@@ -338,15 +338,15 @@ void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs,
 // file's line (the shaft's caption file name, the cam's output file name).
 void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs, const ReportTailReserved& reserved,
                      const std::string& secondLine);
-// Reads the tail, at most `cap` lines (the linkage's kReportTailCap unless
-// given; the gear reads to the end of the file, so that a comment of any
-// length comes back whole). A file may end before it (an older version's);
-// with fewer than kReportTailMinimum lines none of its fields is taken.
 // The tail's heading lines, which the shaft's and the springs' files hold
 // as well: the reserved text, `secondLine`, the reserved number, FileFlag,
 // DateFlag and Delims(0..2).
 void ReadReportHeading(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText,
                        std::string& secondLine, int& reservedNumber);
+// Reads the tail, at most `cap` lines (the linkage's kReportTailCap unless
+// given; the gear reads to the end of the file, so that a comment of any
+// length comes back whole). A file may end before it (an older version's);
+// with fewer than kReportTailMinimum lines none of its fields is taken.
 // The values are set when the reader finishes: every target must outlive it.
 // `secondLine` is the value of the heading file's line (HeadingFileName
 // unless the file keeps its own there).
