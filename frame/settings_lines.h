@@ -308,7 +308,6 @@ bool ReadSettingsFileWith(const std::string& workPath, const std::string& fileNa
 // SunRoundIndex. The tail: a reserved text, HeadingFileName, a reserved
 // number, FileFlag, DateFlag, Delims(0..2), Title and the comment, one line
 // per comment line.
-inline constexpr int kReportBlockLines = 13;
 inline constexpr int kReportTailCap = 100;
 inline constexpr int kReportTailMinimum = 10;
 

@@ -20,9 +20,6 @@
 
 namespace zel {
 
-// The number of tail lines that must all be there to be used.
-inline constexpr int kSpringSettingsTailNeeded = 12;
-
 // `Fields` tells one spring's settings file from another's, as static
 // members: FileName (in the work folder), MaterialRow (member pointer), Options (the option indexes in file
 // order), Held(data) (the held values), PictureSlots(settings) (three
