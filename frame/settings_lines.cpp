@@ -54,6 +54,8 @@ std::string ItemUpToComma(const std::string& line) { return TrimBlanks(line.subs
 
 std::string ItemWholeLine(const std::string& line) { return line; }
 
+std::string ItemTrimmed(const std::string& line) { return TrimBlanks(line); }
+
 bool IsNumberBoxText(std::string_view text) {
   // The keys a number box takes make a number on the way (a sign or a point
   // alone included); a number the program puts there may have an exponent,
@@ -318,16 +320,23 @@ SettingsNotes ApplySettingsLines(const std::vector<std::string>& lines, const st
   return in.Finish();
 }
 
-bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,
-                      const std::function<void(SettingsLines&)>& read) {
+bool ReadSettingsFileWith(const std::string& workPath, const std::string& fileName, const SettingsApply& apply) {
   const auto file = FindFile(workPath, fileName);
   if (!file) return false;
   std::vector<int> badLines;
   const auto lines = ReadTextLines(*file, kTextFileLimit, &badLines);
   if (!lines) return false;
-  const SettingsNotes notes = ApplySettingsLines(*lines, read, badLines);
+  const SettingsNotes notes = apply(*lines, badLines);
   if (notes.Say()) platform().MsgBox(SettingsNotesText(fileName, notes), vbExclamation, kSettingsCheckTitle);
   return true;
+}
+
+bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,
+                      const std::function<void(SettingsLines&)>& read) {
+  return ReadSettingsFileWith(workPath, fileName, [&read](const std::vector<std::string>& lines,
+                                                          const std::vector<int>& badLines) {
+    return ApplySettingsLines(lines, read, badLines);
+  });
 }
 
 // ---- the report block and tail ---------------------------------------------------

@@ -77,10 +77,12 @@ std::string NumberAsText(const std::string& line);
 
 // What the item of a line is differs between files, so it is the file's
 // rule: up to a comma with blanks trimmed (`ItemUpToComma`), or that less
-// enclosing quotes, or the whole line.
+// enclosing quotes, or the whole line (`ItemWholeLine`), or that with blanks
+// trimmed (`ItemTrimmed`).
 using SettingsItemRule = std::string (*)(const std::string& line);
 std::string ItemUpToComma(const std::string& line);
 std::string ItemWholeLine(const std::string& line);
+std::string ItemTrimmed(const std::string& line);
 
 // True for a text a number box can hold: digits, signs, points, an
 // exponent's letter and the comma of an older version's paste, blanks at
@@ -290,6 +292,13 @@ bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,
 // The same over lines already read, without a message: what was found.
 SettingsNotes ApplySettingsLines(const std::vector<std::string>& lines, const std::function<void(SettingsLines&)>& read,
                                  const std::vector<int>& badLines = {});
+// ReadSettingsFile for a file whose reading does more than its reads (a
+// calculator's Apply… function, which also sets what follows from the values
+// taken): `apply` takes the file's lines and the lines that held a byte that
+// is no character, and gives what it found.
+using SettingsApply =
+    std::function<SettingsNotes(const std::vector<std::string>& lines, const std::vector<int>& badLines)>;
+bool ReadSettingsFileWith(const std::string& workPath, const std::string& fileName, const SettingsApply& apply);
 
 // ---- the report block and tail of the template-family settings files ----
 // The linkage, gear and belt calculators end their settings files alike, and
@@ -299,7 +308,6 @@ SettingsNotes ApplySettingsLines(const std::vector<std::string>& lines, const st
 // SunRoundIndex. The tail: a reserved text, HeadingFileName, a reserved
 // number, FileFlag, DateFlag, Delims(0..2), Title and the comment, one line
 // per comment line.
-inline constexpr int kReportBlockLines = 13;
 inline constexpr int kReportTailCap = 100;
 inline constexpr int kReportTailMinimum = 10;
 
@@ -329,15 +337,15 @@ void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs,
 // file's line (the shaft's caption file name, the cam's output file name).
 void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs, const ReportTailReserved& reserved,
                      const std::string& secondLine);
-// Reads the tail, at most `cap` lines (the linkage's kReportTailCap unless
-// given; the gear reads to the end of the file, so that a comment of any
-// length comes back whole). A file may end before it (an older version's);
-// with fewer than kReportTailMinimum lines none of its fields is taken.
 // The tail's heading lines, which the shaft's and the springs' files hold
 // as well: the reserved text, `secondLine`, the reserved number, FileFlag,
 // DateFlag and Delims(0..2).
 void ReadReportHeading(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText,
                        std::string& secondLine, int& reservedNumber);
+// Reads the tail, at most `cap` lines (the linkage's kReportTailCap unless
+// given; the gear reads to the end of the file, so that a comment of any
+// length comes back whole). A file may end before it (an older version's);
+// with fewer than kReportTailMinimum lines none of its fields is taken.
 // The values are set when the reader finishes: every target must outlive it.
 // `secondLine` is the value of the heading file's line (HeadingFileName
 // unless the file keeps its own there).

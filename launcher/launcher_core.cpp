@@ -156,8 +156,7 @@ bool WriteVersionTxt(const std::string& path) {
 // ---- ZELVA.MNU ----------------------------------------------------------------
 
 bool ReadMenuSettings(const std::string& path, MenuSettings& settings) {
-  const size_t slash = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
-  return ReadSettingsFile(path.substr(0, slash), path.substr(slash), [&](SettingsLines& in) {
+  return ReadSettingsFile(FolderOf(path), FileNameOf(path), [&](SettingsLines& in) {
     auto option = +[](double v) -> std::optional<int> { return HeldSmallInt(v); };
     // Each value only while the file has lines left.
     in.Single(settings.Left);

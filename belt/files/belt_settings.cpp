@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "common/files.h"
 #include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 

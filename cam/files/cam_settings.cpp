@@ -1,10 +1,6 @@
 #include "cam/files/cam_settings.h"
 
-#include <cmath>
-#include <optional>
-
 #include "common/files.h"
-#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "frame/settings_lines.h"
 
@@ -15,9 +11,6 @@ namespace {
 constexpr std::array<const char*, kLayerCount> kLayerNames{"CAM",   "ROLLER", "CUTTER",   "CAM_ETC",
                                                           "CHART", "STROKE", "CAM_CURVE"};
 constexpr std::array<const char*, kLayerCount> kLayerColors{"1", "5", "3", "6", "7", "1", "5"};
-
-// A layer line less the blanks at its ends.
-std::string TrimBlanksOf(const std::string& line) { return TrimBlanks(line); }
 
 }  // namespace
 
@@ -117,8 +110,8 @@ void ReadCamLines(SettingsLines& in, CamSettings& s, CamData& data, ProgramState
     }
   });
   for (size_t j = 0; j < kLayerCount; ++j) {
-    in.Text(st.StartUp.LayerNames[j], TrimBlanksOf);
-    in.Text(st.StartUp.LayerColors[j], TrimBlanksOf);
+    in.Text(st.StartUp.LayerNames[j], ItemTrimmed);
+    in.Text(st.StartUp.LayerColors[j], ItemTrimmed);
   }
   for (double* v : {&s.ChartWidth, &s.ChartHeight, &s.ChartTextHeight}) in.Real(*v);
   for (int& v : s.ChkOut) in.Whole(v);

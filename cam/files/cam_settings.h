@@ -34,7 +34,6 @@ namespace zel::cam {
 inline constexpr int kMaxItems = 11;  // ItemText 0..10
 inline constexpr int kLayerCount = 7;
 inline constexpr int kOutputOptions = 5;
-inline constexpr int kReportBlockMinLines = 20;
 
 // The window's data model (the values ShowData puts into the controls).
 struct CamData {

@@ -3,8 +3,6 @@
 
 #include <limits>
 
-#include "common/files.h"
-#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 
 namespace zel::cam_curve {

@@ -1,7 +1,5 @@
 #include "chain/files/chain_settings.h"
 
-#include "common/files.h"
-#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 
 namespace zel {

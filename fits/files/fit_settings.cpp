@@ -1,6 +1,5 @@
 #include "fits/files/fit_settings.h"
 
-#include "common/files.h"
 #include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "common/files.h"
-#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "frame/settings_lines.h"
 #include "gear/core/gear_materials.h"

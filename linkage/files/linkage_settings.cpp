@@ -1,7 +1,5 @@
 #include "linkage/files/linkage_settings.h"
 
-#include "common/files.h"
-#include "common/text_helpers.h"
 #include "frame/data_file_frame.h"
 
 namespace zel::linkage {
@@ -82,10 +80,10 @@ SettingsNotes ApplyLinkageSettings(const std::vector<std::string>& lines, Linkag
 }
 
 bool ReadLinkageSettings(LinkageSettings& s, LinkageModel& model, ProgramState& st) {
-  const bool found = ReadSettingsFile(st.StartUp.WorkPath, kLinkSettingsFile,
-                                      [&](SettingsLines& in) { ReadLinkageLines(in, s, model, st); });
-  if (found) st.Report.ReportSettings.ImgScale = 100;
-  return found;
+  return ReadSettingsFileWith(st.StartUp.WorkPath, kLinkSettingsFile,
+                              [&](const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+                                return ApplyLinkageSettings(lines, s, model, st, badLines);
+                              });
 }
 
 }  // namespace zel::linkage

@@ -1,7 +1,6 @@
 #include "power/files/power_settings.h"
 
 #include "common/files.h"
-#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 
 namespace zel::power {
@@ -80,13 +79,10 @@ SettingsNotes ApplyPowerSettings(const std::vector<std::string>& lines, PowerSet
 }
 
 bool ReadPowerSettings(PowerSettings& s, ProgramState& st) {
-  const bool found = ReadSettingsFile(st.StartUp.WorkPath, kPowerSettingsFile,
-                                      [&](SettingsLines& in) { ReadPowerLines(in, s, st); });
-  if (found) {
-    st.Report.ReportSettings.TemplateName =
-        SafeTemplateName(st.Report.ReportSettings.TemplateName, st.Report.TemplateExt);
-  }
-  return found;
+  return ReadSettingsFileWith(st.StartUp.WorkPath, kPowerSettingsFile,
+                              [&](const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+                                return ApplyPowerSettings(lines, s, st, badLines);
+                              });
 }
 
 }  // namespace zel::power

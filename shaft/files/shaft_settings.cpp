@@ -1,7 +1,5 @@
 #include "shaft/files/shaft_settings.h"
 
-#include "common/files.h"
-#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 
 namespace zel {
@@ -70,7 +68,7 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
     const int nodes = in.Count(m.NodeCount, 0, kShaftMaxNodes).value_or(0);
     for (size_t i = 1; i <= static_cast<size_t>(nodes); ++i) {
       in.Real(m.NodeX[i]);
-      in.Text(m.NodeSupport[i], [](const std::string& line) { return TrimBlanks(line); });
+      in.Text(m.NodeSupport[i], ItemTrimmed);
       for (double* v : {&m.DiaOut[i], &m.DiaIn[i], &m.LoadF[i], &m.LoadD[i], &m.LoadM[i], &m.LoadT[i], &m.LoadE[i],
                         &m.SecA[i], &m.SecZ[i], &m.SecZp[i], &m.SecI[i]}) {
         in.Real(*v);
@@ -130,11 +128,12 @@ SettingsNotes ApplyShaftSettings(const std::vector<std::string>& lines, ShaftSet
 }
 
 bool ReadSettings(ShaftSettings& s, ShaftModel& model, ProgramState& st) {
-  if (!ReadSettingsFile(st.StartUp.WorkPath, kShaftSettingsFile,
-                        [&](SettingsLines& in) { ReadShaftLines(in, s, model, st); })) {
+  if (!ReadSettingsFileWith(st.StartUp.WorkPath, kShaftSettingsFile,
+                            [&](const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+                              return ApplyShaftSettings(lines, s, model, st, badLines);
+                            })) {
     return false;
   }
-  model.UnitFactor = UnitFactorFor(model.UnitSystem != 0);
   if (st.Report.ReportSettings.TemplateName.empty()) st.Report.ReportSettings.TemplateName = "Default.ZSJ";
   return true;
 }

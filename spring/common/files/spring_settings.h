@@ -20,9 +20,6 @@
 
 namespace zel {
 
-// The number of tail lines that must all be there to be used.
-inline constexpr int kSpringSettingsTailNeeded = 12;
-
 // `Fields` tells one spring's settings file from another's, as static
 // members: FileName (in the work folder), MaterialRow (member pointer), Options (the option indexes in file
 // order), Held(data) (the held values), PictureSlots(settings) (three
@@ -116,14 +113,12 @@ bool SaveSpringSettings(const Settings& s, const Data& d, const ProgramState& st
 // and names what it could not give. False when there is none.
 template <typename Settings, typename Data, typename Fields>
 bool ReadSpringSettings(Settings& s, Data& d, ProgramState& st, const Fields& f) {
+  // Without a file as well, the boxes show the data set's texts.
   s.BoxTexts = BoxTextsOf(d);
-  if (!ReadSettingsFile(st.StartUp.WorkPath, f.FileName,
-                        [&](SettingsLines& in) { ReadSpringLines(in, s, d, st, f); })) {
-    return false;
-  }
-  f.ApplyUnits(d);
-  f.Stale(d);
-  return true;
+  return ReadSettingsFileWith(st.StartUp.WorkPath, f.FileName,
+                              [&](const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+                                return ApplySpringSettings(lines, s, d, st, f, badLines);
+                              });
 }
 
 }  // namespace zel
