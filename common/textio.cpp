@@ -61,13 +61,12 @@ std::optional<std::string> RunConverter(iconv_t cd, std::string_view in, size_t 
   return out;
 }
 
-// `in` converted; a character that cannot be converted becomes "?". The
-// offset of each such character is added to `badOffsets` when given.
-std::string Convert(std::string_view in, const char* to, const char* from,
-                    size_t (*badLength)(const char*, size_t), std::vector<size_t>* badOffsets = nullptr) {
-  iconv_t cd = ::iconv_open(to, from);
+// The CP932 bytes `in` as UTF-8; a byte sequence that is not CP932 becomes
+// "?". The offset of each such sequence is added to `badOffsets` when given.
+std::string Convert(std::string_view in, std::vector<size_t>* badOffsets = nullptr) {
+  iconv_t cd = ::iconv_open("UTF-8", "CP932");
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
-  std::string out = *RunConverter(cd, in, badLength, badOffsets);
+  std::string out = *RunConverter(cd, in, Cp932SequenceLength, badOffsets);
   ::iconv_close(cd);
   return out;
 }
@@ -164,7 +163,7 @@ std::string EncodeCp932(std::string_view utf8, std::string (*escape)(char32_t co
 std::string Utf8ToCp932(std::string_view utf8) { return EncodeCp932(utf8, nullptr); }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-  return Convert(cp932, "UTF-8", "CP932", Cp932SequenceLength);
+  return Convert(cp932);
 }
 
 bool Cp932Holds(std::string_view utf8) {
@@ -341,7 +340,7 @@ std::optional<std::string> ReadTextFile(const std::string& path, size_t limit, s
     b.remove_prefix(kByteOrderMark.size());
     text = Utf8WithStrayBytes(b, bad);
   } else {
-    text = Convert(b, "UTF-8", "CP932", Cp932SequenceLength, &bad);
+    text = Convert(b, &bad);
   }
   if (badLines) *badLines = LinesOfOffsets(b, bad);
   return text;
@@ -486,7 +485,7 @@ struct TableReading {
 // it: every character converts, and converting back gives the same bytes.
 std::optional<std::string> AsWrittenCp932(std::string_view bytes) {
   std::vector<size_t> bad;
-  std::string text = Convert(bytes, "UTF-8", "CP932", Cp932SequenceLength, &bad);
+  std::string text = Convert(bytes, &bad);
   if (!bad.empty() || Utf8ToCp932(text) != bytes) return std::nullopt;
   return text;
 }
@@ -511,7 +510,7 @@ TableReading ReadingOf(std::string_view bytes, TableSource source) {
     }
     // Valid in both: CP932 where it converts whole.
     std::vector<size_t> bad;
-    std::string text = Convert(bytes, "UTF-8", "CP932", Cp932SequenceLength, &bad);
+    std::string text = Convert(bytes, &bad);
     if (!bad.empty()) {
       r.encoding = TableEncoding::Utf8;
     } else {
@@ -527,7 +526,7 @@ TableReading ReadingOf(std::string_view bytes, TableSource source) {
   // or two: read as CP932 its kanji would split into bytes CP932 has not
   // either, and a line no byte spoilt would be named.
   std::vector<size_t> bad;
-  Convert(bytes, "UTF-8", "CP932", Cp932SequenceLength, &bad);
+  Convert(bytes, &bad);
   if (bad.size() > r.count.strayBytes) r.encoding = TableEncoding::Utf8;
   return r;
 }
@@ -549,7 +548,7 @@ TableText DecodeTableText(std::string_view bytes, TableSource source) {
   } else if (reading.cp932Text) {
     out.Text = std::move(*reading.cp932Text);
   } else {
-    out.Text = Convert(body, "UTF-8", "CP932", Cp932SequenceLength, &bad);
+    out.Text = Convert(body, &bad);
   }
   out.BadLines = LinesOfOffsets(body, bad);
   return out;

@@ -51,8 +51,9 @@ double TextHeight(const TextControl& c, const std::string& text) {
 
 }  // namespace
 
-// A piece of a laid-out report that is never split over two pages. Its ops
-// are relative to the left margin and the block's top.
+// A piece of a laid-out report that goes onto one page whole, unless it is
+// taller than a page's body (PageBuilder::Place). Its ops are relative to
+// the left margin and the block's top.
 struct Block {
   double Height = 0;
   bool Spacer = false;  // blank room, dropped at a page break

@@ -86,7 +86,6 @@ bool ReadStartTemplate(const std::vector<std::string>& folders, const std::strin
       const auto path = FindFile(folder, file);
       if (path && ReadTemplateIntoGrid(*path, grid)) return true;
     }
-    grid.Clear();
     return false;
   };
   const std::string first = folders.empty() ? std::string() : folders.front();

@@ -155,9 +155,9 @@ void MoveFrameTwips(QWidget* window, double left, double top) {
   // frame goes whole onto the screen from the place, moved as little as it
   // takes.
   PlaceAgainAfterFirstPaint(window, [window, left, top] {
-    const ScreenPlace whole = PlaceFrameOnScreens(ScreensFor(window), left, top, PixelsToTwips(window->width()),
-                                                  PixelsToTwips(window->height()), FrameMarginsTwips(window));
-    const QPoint at(TwipsToPixels(whole.left), TwipsToPixels(whole.top));
+    const TwipsPlace whole = RestoredPlace(window, left, top, PixelsToTwips(window->width()),
+                                           PixelsToTwips(window->height()), FrameMarginsTwips(window));
+    const QPoint at(TwipsToPixels(whole.Left), TwipsToPixels(whole.Top));
     if (window->frameGeometry().topLeft() != at) window->move(at);
   });
 }
