@@ -15,7 +15,6 @@
 #include "belt/app/belt1.h"
 #include "belt/core/belt_kinds.h"
 #include "belt/files/belt_undo.h"
-#include "common/files.h"
 #include "common/message_style.h"
 #include "common/ui/layset_dialog.h"
 #include "common/ui/modal.h"

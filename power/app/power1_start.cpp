@@ -4,12 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/files.h"
 #include "common/ui/startup_dialog.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
 #include "frame/ui/window_glue.h"
-#include "platform/platform.h"
 #include "platform/qt_text.h"
 #include "power/app/power1.h"
 #include "power/files/power_undo.h"

@@ -60,8 +60,7 @@ enum class Way { Keys, Menu };
 class Sweep {
  public:
   Sweep(const ProgramEntry& entry, Way way) : way_(way) {
-    const std::string sample = SampleOf(entry);
-    window_ = tutorials::OpenWindow(entry, folder_, sample.empty() ? "" : folder_.Sample(sample));
+    window_ = OpenOnSample(entry, folder_);
   }
 
   QWidget* Window() const { return window_.get(); }

@@ -260,12 +260,7 @@ class NoNumberOutputsTest : public QObject {
 
  private slots:
   void noOutputRunsFromABoxWithoutANumber_data() {
-    QTest::addColumn<QString>("program");
-    for (const ProgramEntry& entry : tutorials::Programs()) {
-      const QString program = Q(entry.program);
-      if (!g_programs.isEmpty() && !g_programs.contains(program)) continue;
-      QTest::newRow(entry.program.c_str()) << program;
-    }
+    AddProgramRows(g_programs);
   }
 
   void noOutputRunsFromABoxWithoutANumber() {
@@ -273,8 +268,7 @@ class NoNumberOutputsTest : public QObject {
     const ProgramEntry* entry = tutorials::FindProgram(S(program));
     QVERIFY(entry);
     ProgramFolder folder;
-    const std::string sample = SampleOf(*entry);
-    std::unique_ptr<QWidget> window = tutorials::OpenWindow(*entry, folder, sample.empty() ? "" : folder.Sample(sample));
+    std::unique_ptr<QWidget> window = OpenOnSample(*entry, folder);
     QVERIFY(window);
     QVERIFY(tutorials::Calculate(*entry, *window));
     QAction* save = tutorials::MenuItem(*window, "現データを保存(&S)");
