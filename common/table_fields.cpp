@@ -182,17 +182,12 @@ std::optional<TableRow> RowOf(const TableLayout& layout, std::vector<std::string
 // nothing but blank ones.
 std::optional<TableRow> RowOfLine(const TableLayout& layout, std::string_view line, int lineNumber) {
   const size_t n = layout.Fields.size();
-  std::vector<std::string> fields;
-  size_t start = 0;
-  while (fields.size() + 1 < n) {
-    const size_t comma = line.find(',', start);
-    if (comma == std::string_view::npos) return std::nullopt;
-    fields.emplace_back(line.substr(start, comma - start));
-    start = comma + 1;
+  std::vector<std::string> fields = CommaFields(line);
+  if (fields.size() < n) return std::nullopt;
+  for (size_t k = n; k < fields.size(); ++k) {
+    if (!IsBlank(fields[k])) return std::nullopt;
   }
-  const size_t comma = line.find(',', start);
-  fields.emplace_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-  if (comma != std::string_view::npos && !IsBlankTableLine(line.substr(comma + 1))) return std::nullopt;
+  fields.resize(n);
   return RowOf(layout, std::move(fields), lineNumber);
 }
 
