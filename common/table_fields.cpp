@@ -182,17 +182,12 @@ std::optional<TableRow> RowOf(const TableLayout& layout, std::vector<std::string
 // nothing but blank ones.
 std::optional<TableRow> RowOfLine(const TableLayout& layout, std::string_view line, int lineNumber) {
   const size_t n = layout.Fields.size();
-  std::vector<std::string> fields;
-  size_t start = 0;
-  while (fields.size() + 1 < n) {
-    const size_t comma = line.find(',', start);
-    if (comma == std::string_view::npos) return std::nullopt;
-    fields.emplace_back(line.substr(start, comma - start));
-    start = comma + 1;
+  std::vector<std::string> fields = CommaFields(line);
+  if (fields.size() < n) return std::nullopt;
+  for (size_t k = n; k < fields.size(); ++k) {
+    if (!IsBlank(fields[k])) return std::nullopt;
   }
-  const size_t comma = line.find(',', start);
-  fields.emplace_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-  if (comma != std::string_view::npos && !IsBlankTableLine(line.substr(comma + 1))) return std::nullopt;
+  fields.resize(n);
   return RowOf(layout, std::move(fields), lineNumber);
 }
 
@@ -339,15 +334,24 @@ Item NextItem(TextReader& in, std::string_view content, LineCounter& lines, bool
   return item;
 }
 
+// The end of the line `at` is on: its line end, or the end of `content`.
+size_t LineEnd(std::string_view content, size_t at) {
+  return std::min(content.find_first_of("\r\n", at), content.size());
+}
+
+// The start of the line after the one `at` is on; the end of `content` on
+// its last line.
+size_t NextLineStart(std::string_view content, size_t at) {
+  const size_t end = LineEnd(content, at);
+  if (end == content.size()) return end;
+  return end + (content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n' ? 2 : 1);
+}
+
 // Up to `count` items of `content` from `offset` on (the lines a record
 // of `count` items can reach, no more).
 std::vector<Item> ItemsFrom(std::string_view content, size_t offset, size_t count) {
   size_t end = offset;
-  for (size_t l = 0; l <= count && end < content.size(); ++l) {
-    const size_t next = content.find_first_of("\r\n", end);
-    end = next == std::string_view::npos ? content.size() : next + 1;
-    if (end < content.size() && content[end - 1] == '\r' && content[end] == '\n') ++end;
-  }
+  for (size_t l = 0; l <= count && end < content.size(); ++l) end = NextLineStart(content, end);
   const std::string_view part = content.substr(offset, end - offset);
   TextReader in{std::string(part)};
   LineCounter lines(part);
@@ -478,7 +482,7 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
   bool beginsLine = true;
   const auto restOfLine = [&] {
     const size_t at = in.Offset();
-    return content.substr(at, std::min(content.find_first_of("\r\n", at), content.size()) - at);
+    return content.substr(at, LineEnd(content, at) - at);
   };
   std::vector<TableRow> rows;
   while (refused == 0 && rows.size() < maxRows) {
@@ -521,8 +525,8 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
   // end, is a row of the table.
   const auto holdsRows = [&] {
     if (headingHeldRow) return true;
-    for (size_t at = dataStart; at < content.size();) {
-      const size_t end = std::min(content.find_first_of("\r\n", at), content.size());
+    for (size_t at = dataStart; at < content.size(); at = NextLineStart(content, at)) {
+      const size_t end = LineEnd(content, at);
       if (!IsBlankTableLine(content.substr(at, end - at))) {
         const std::vector<Item> items = ItemsFrom(content, at, n);
         if (items.size() == n && items.back().EndsLine) {
@@ -531,7 +535,6 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
           if (RowOf(layout, std::move(texts), 0)) return true;
         }
       }
-      at = end + (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n' ? 2 : 1);
     }
     return false;
   };

@@ -5,7 +5,6 @@
 #include "common/files.h"
 #include "common/table_fields.h"
 #include "common/text_helpers.h"
-#include "common/textio.h"
 
 namespace zel {
 

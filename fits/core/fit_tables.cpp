@@ -18,6 +18,19 @@ TableField DeviationField() {
   return TableField::NumberOrEmpty(-beyond, beyond);
 }
 
+// The class of a record the row rule took.
+ToleranceClass ClassOf(const TableRow& row) {
+  ToleranceClass c;
+  c.ClassName = row.Text(1);
+  c.UpperPrefix = row.Text(2);
+  c.LowerPrefix = row.Text(29);
+  for (size_t r = 1; r <= kSizeRanges; ++r) {
+    c.UpperDev[r] = static_cast<float>(row.Number(2 + r));
+    c.LowerDev[r] = static_cast<float>(row.Number(29 + r));
+  }
+  return c;
+}
+
 // One class: its designation, the prefix and the 25 upper deviations, an
 // item carrying nothing, the prefix and the 25 lower deviations. A prefix
 // takes part in each deviation's value (LabelDeviation), so it is read as
@@ -44,18 +57,6 @@ const TableLayout& ClassLayout() {
 }
 
 }  // namespace
-
-ToleranceClass ClassOf(const TableRow& row) {
-  ToleranceClass c;
-  c.ClassName = row.Text(1);
-  c.UpperPrefix = row.Text(2);
-  c.LowerPrefix = row.Text(29);
-  for (size_t r = 1; r <= kSizeRanges; ++r) {
-    c.UpperDev[r] = static_cast<float>(row.Number(2 + r));
-    c.LowerDev[r] = static_cast<float>(row.Number(29 + r));
-  }
-  return c;
-}
 
 bool RecordHasClassLayout(const ToleranceClass& c) {
   if (!IsTableName(c.ClassName)) return false;

@@ -46,8 +46,6 @@ struct ToleranceTable {
 // the upper one as the result labels read them back (the prefix taking
 // part). The reader has made sure the deviations were numbers or empty.
 bool RecordHasClassLayout(const ToleranceClass& c);
-// The class of a record the row rule took.
-ToleranceClass ClassOf(const TableRow& row);
 
 // The records of a decoded table file: after the heading line, whole
 // records until the end or until 100 were read. Nothing when a line refused

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/table_fields.h"
-#include "common/textio.h"
 
 namespace zel {
 
