@@ -89,10 +89,15 @@ std::string TemplateNameOrDefault(const std::string& name, const std::string& te
   return IsPlainFileName(name) ? name : "Default." + templateExt;
 }
 
-std::optional<std::string> FindProgram(const std::string& folder, const std::string& windowsName) {
-  if (!IsPlainFileName(windowsName)) return std::nullopt;
+std::string ProgramFileName(const std::string& windowsName) {
   std::string name = windowsName;
   if (name.size() > 4 && UpperAscii(name.substr(name.size() - 4)) == ".EXE") name.resize(name.size() - 4);
+  return name;
+}
+
+std::optional<std::string> FindProgram(const std::string& folder, const std::string& windowsName) {
+  if (!IsPlainFileName(windowsName)) return std::nullopt;
+  const std::string name = ProgramFileName(windowsName);
   if (!IsPlainFileName(name)) return std::nullopt;
   return FindFile(folder, name);
 }

@@ -44,5 +44,7 @@ std::string TemplateNameOrDefault(const std::string& name, const std::string& te
 // (a shipped "style.css") is looked up as it stands. Nothing for a name that
 // is not a plain file name or names no file.
 std::optional<std::string> FindProgram(const std::string& folder, const std::string& windowsName);
+// The file name FindProgram looks for: the name without ".exe".
+std::string ProgramFileName(const std::string& windowsName);
 
 }  // namespace zel

@@ -84,9 +84,7 @@ bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool 
                       const std::vector<std::string>& unheld) {
   if (written) {
     SayUnheldTexts(unheld, kind.DoneTitle);
-    if (!kind.DoneText.empty()) {
-      platform().MsgBox(kind.DoneText, vbInformation, kind.DoneTitle);
-    } else if (kind.OffersToOpen) {
+    if (kind.OffersToOpen) {
       OfferToOpen(path, kind.DoneTitle);
     } else {
       platform().MsgBox(path + " に出力が完了しました．", vbInformation, kind.DoneTitle);
@@ -197,7 +195,14 @@ bool CadDrawOutput(const StartUpState& st, const std::string& question,
   // The adapters read the drawing file in CP932: a layer name or a text
   // that lost a character is named before the drawing is made.
   SayUnheldTexts(SplitLines(out.Content()), title);
-  return StartWorkProgram(st.WorkPath, st.CadProgram, {}, title, failText, vbCritical);
+  const WorkProgramStart start = LaunchWorkProgram(st.WorkPath, st.CadProgram, {});
+  if (start == WorkProgramStart::Started) return true;
+  // The user can put the adapter in place, or see why it did not run.
+  const std::string program = "作図プログラム（" + st.WorkPath + ProgramFileName(st.CadProgram) + "）";
+  platform().MsgBox(failText + "\r\n" + program +
+                        (start == WorkProgramStart::Missing ? "が見つかりません．" : "を起動できませんでした．"),
+                    vbCritical, title);
+  return false;
 }
 
 }  // namespace zel

@@ -32,9 +32,6 @@ struct OutputFileKind {
   std::string FailureBase{};
   std::string FailureOtherwise{};
   std::string FailureTitle{};
-  // When not empty, the completion message in place of the path and
-  // " に出力が完了しました．" (a writer that announces its own end).
-  std::string DoneText{};
   // False: the failure text never adds the output-folder sentence.
   bool FailureHint = true;
   // How a text output holds a character CP932 cannot hold: a page gives it
@@ -126,9 +123,11 @@ std::vector<std::string> CsvItems(std::string_view content);
 // the chosen CAD's adapter program from the work folder without waiting.
 // The adapters read that file in CP932: a text of it that lost a character
 // is named (SayUnheldTexts) before the adapter is started. A
-// drawing file that cannot be written or an adapter that cannot be started
-// gives CadName & "作図に失敗しました．" under `failureTitle` (CadName &
-// "作図" when empty). True when the adapter was started.
+// drawing file that cannot be written gives CadName & "作図に失敗しました．"
+// under `failureTitle` (CadName & "作図" when empty); an adapter that is
+// missing or cannot be started, that text and a line that names the file
+// looked for ("作図プログラム（<work folder><name>）が見つかりません．" or
+// "…を起動できませんでした．"). True when the adapter was started.
 bool CadDrawOutput(const StartUpState& st, const std::function<void(TextWriter&)>& draw,
                    const std::string& failureTitle = {});
 // The same with the calculator's own question; a `draw` that gives false

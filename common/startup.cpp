@@ -234,12 +234,18 @@ void ScanMemorySlots(StartUpState& st) {
 bool StartWorkProgram(const std::string& folder, const std::string& name,
                       const std::vector<std::string>& args, const std::string& title,
                       const std::string& failText, int icon) {
-  const auto program = FindProgram(folder, name);
-  if (!program || !platform().StartProgram(*program, args, folder)) {
+  if (LaunchWorkProgram(folder, name, args) != WorkProgramStart::Started) {
     platform().MsgBox(failText, icon, title);
     return false;
   }
   return true;
+}
+
+WorkProgramStart LaunchWorkProgram(const std::string& folder, const std::string& name,
+                                   const std::vector<std::string>& args) {
+  const auto program = FindProgram(folder, name);
+  if (!program) return WorkProgramStart::Missing;
+  return platform().StartProgram(*program, args, folder) ? WorkProgramStart::Started : WorkProgramStart::NotStarted;
 }
 
 }  // namespace zel

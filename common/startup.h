@@ -168,5 +168,9 @@ std::string HexText(long value);
 bool StartWorkProgram(const std::string& folder, const std::string& name,
                       const std::vector<std::string>& args, const std::string& title,
                       const std::string& failText, int icon = 48);
+// The same without a message: how the start went.
+enum class WorkProgramStart { Started, Missing, NotStarted };
+WorkProgramStart LaunchWorkProgram(const std::string& folder, const std::string& name,
+                                   const std::vector<std::string>& args);
 
 }  // namespace zel

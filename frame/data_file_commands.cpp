@@ -156,8 +156,7 @@ bool DocumentCommands::Save() {
   }
   SayUnheldTexts(texts, kSaveTitle);
   if (hooks_.SetCaption) hooks_.SetCaption(CaptionWithFile(kind_, name));
-  platform().MsgBox(hooks_.SaveDoneMessage ? hooks_.SaveDoneMessage(folder, name) : SavedMessage(folder, name),
-                    vbInformation, kSaveTitle);
+  platform().MsgBox(SavedMessage(folder, name), vbInformation, kSaveTitle);
   *vars_.DataChanged = 0;
   return true;
 }

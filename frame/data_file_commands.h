@@ -122,8 +122,6 @@ struct DocumentHooks {
   // The open command's completion message for the file read; unset: the
   // fixed kOpenDoneMessage.
   std::function<std::string(const std::string& folder, const std::string& name)> OpenDoneMessage;
-  // The save command's completion message; unset: SavedMessage.
-  std::function<std::string(const std::string& folder, const std::string& name)> SaveDoneMessage;
   // The end of the open command (focus, undo started afresh).
   std::function<void()> AfterOpen;
   // Erases the data once the new-data question was answered with OK.

@@ -145,21 +145,40 @@ std::optional<size_t> MostOverlappedScreen(const std::vector<ScreenRect>& screen
   return home;
 }
 
-ScreenPlace PlaceFrameOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
-                                std::optional<double> top, double width, double height, const FrameMargins& frame) {
-  const double frameWidth = width + frame.left + frame.right;
-  const double frameHeight = height + frame.top + frame.bottom;
+FrameFit FitFrameOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
+                           std::optional<double> top, double width, double height, double leastWidth,
+                           double leastHeight, const FrameMargins& frame) {
+  const double sidesWidth = frame.left + frame.right, sidesHeight = frame.top + frame.bottom;
   const ScreenRect primary = screens.empty() ? ScreenRect{} : screens.front();
-  const ScreenPlace centred{primary.left + (primary.width - frameWidth) / 2,
-                            primary.top + (primary.height - frameHeight) / 2};
-  ScreenPlace place{left.value_or(centred.left), top.value_or(centred.top)};
+  const auto centredOn = [&primary](double frameWidth, double frameHeight) {
+    return ScreenPlace{primary.left + (primary.width - frameWidth) / 2,
+                       primary.top + (primary.height - frameHeight) / 2};
+  };
+  const ScreenPlace kept = centredOn(width + sidesWidth, height + sidesHeight);
+  const ScreenPlace place{left.value_or(kept.left), top.value_or(kept.top)};
   // A title bar's height above the screens' top still leaves most of the
   // window on a screen: that screen takes it, not the primary one.
-  const std::optional<size_t> home = MostOverlappedScreen(screens, {place.left, place.top, frameWidth, frameHeight});
-  if (!home) place = centred;
+  const std::optional<size_t> home =
+      MostOverlappedScreen(screens, {place.left, place.top, width + sidesWidth, height + sidesHeight});
   const ScreenRect& screen = home ? screens[*home] : primary;
-  return {InsideSpan(place.left, frameWidth, screen.left, screen.width),
-          InsideSpan(place.top, frameHeight, screen.top, screen.height)};
+  // Larger than its screen, the window is made smaller where it can be;
+  // never larger than it was.
+  const auto fitted = [](double size, double least, double room) {
+    return std::min(size, std::max(least, room));
+  };
+  FrameFit fit;
+  fit.width = fitted(width, leastWidth, screen.width - sidesWidth);
+  fit.height = fitted(height, leastHeight, screen.height - sidesHeight);
+  const double frameWidth = fit.width + sidesWidth, frameHeight = fit.height + sidesHeight;
+  const ScreenPlace at = home ? place : centredOn(frameWidth, frameHeight);
+  fit.place = {InsideSpan(at.left, frameWidth, screen.left, screen.width),
+               InsideSpan(at.top, frameHeight, screen.top, screen.height)};
+  return fit;
+}
+
+ScreenPlace PlaceFrameOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
+                                std::optional<double> top, double width, double height, const FrameMargins& frame) {
+  return FitFrameOnScreens(screens, left, top, width, height, width, height, frame).place;
 }
 
 ScreenPlace PlaceOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,

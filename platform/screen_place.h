@@ -33,4 +33,19 @@ std::optional<size_t> MostOverlappedScreen(const std::vector<ScreenRect>& screen
 ScreenPlace PlaceFrameOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
                                 std::optional<double> top, double width, double height, const FrameMargins& frame);
 
+// Where the frame goes and how large the client area is of a window that
+// may be made smaller, down to `leastWidth` by `leastHeight`: on the screen
+// PlaceFrameOnScreens picks for it at the kept size, a client area whose
+// frame would be larger than that screen (a size kept on a larger display)
+// is made as small as it takes to fit, and the frame then goes whole onto
+// the screen as PlaceFrameOnScreens puts it. A window that cannot be made
+// small enough keeps its top-left corner on the screen.
+struct FrameFit {
+  ScreenPlace place;
+  double width = 0, height = 0;
+};
+FrameFit FitFrameOnScreens(const std::vector<ScreenRect>& screens, std::optional<double> left,
+                           std::optional<double> top, double width, double height, double leastWidth,
+                           double leastHeight, const FrameMargins& frame);
+
 }  // namespace zel

@@ -24,7 +24,7 @@ use strict;
 use warnings;
 use IO::Select;
 use IO::Socket::UNIX;
-use Socket qw(SOCK_STREAM inet_pton AF_INET AF_INET6);
+use Socket qw(SOCK_STREAM inet_pton AF_INET AF_INET6 AI_NUMERICHOST getaddrinfo);
 use Sys::Hostname qw(hostname);
 
 # A server that closes the connection before it answers ends no check.
@@ -100,7 +100,7 @@ my $unserved = 'does not answer: nothing serves it';
 # 64 bits as the largest. Undef when it is no number.
 sub x_number {
   my ($text) = @_;
-  return undef unless $text =~ /^[ \t\n\x0b\f\r]*([-+]?)0*(\d+)$/;
+  return undef unless $text =~ /^[ \t\n\x0b\f\r]*([-+]?)0*(\d+)\z/;
   my ($sign, $digits) = ($1, $2);
   my $low = 0;
   if (length($digits) > 20 || (length($digits) == 20 && $digits gt '18446744073709551615')) {
@@ -118,29 +118,38 @@ sub x_refusal {
   my ($name) = @_;
   # [protocol/][host]:number[.screen], as X clients read it: the protocol
   # up to the last "/", the host up to the last ":", the numbers as
-  # x_number reads them (": 16", ":+16" and ":016" are display 16).
-  my ($protocol, $rest) = $name =~ m{^(.*)/([^/]*)$}s ? ($1, $2) : (undef, $name);
-  return 'is not a display name' unless $rest =~ /^(.*):([^.]*)(?:\.(.*))?$/s;
+  # x_number reads them (": 16", ":+16" and ":016" are display 16; a line
+  # end after them leaves no name).
+  my ($protocol, $rest) = $name =~ m{^(.*)/([^/]*)\z}s ? ($1, $2) : (undef, $name);
+  return 'is not a display name' unless $rest =~ /^(.*):([^.]*)(?:\.(.*))?\z/s;
   my ($host, $number, $screen) = ($1, x_number($2), defined $3 ? x_number($3) : 0);
   return 'is not a display name' unless defined $number && defined $screen;
   my $local = $host eq '' || $host eq 'unix' || (defined $protocol && $protocol eq 'unix');
   return 'is not a display name'
-    if defined $protocol && !($local ? $protocol eq 'unix' : $protocol =~ /^(?:tcp|inet6?)$/);
+    if defined $protocol && !($local ? $protocol eq 'unix' : $protocol =~ /^(?:tcp|inet6?)\z/);
   my ($socket, $family, $address);
   if ($local) {
     # Linux servers listen on an abstract socket and on one in /tmp/.X11-unix.
     $socket = local_socket("\0/tmp/.X11-unix/X$number") || local_socket("/tmp/.X11-unix/X$number");
     ($family, $address) = (256, hostname());
   } else {
-    $host =~ s/^\[(.*)\]$/$1/;
+    # The host as X resolves it, a name or an address, or an IPv6 address
+    # in brackets (in "::0" the host is ":", which names none); the
+    # addresses tried in turn.
+    my %hints = (socktype => SOCK_STREAM);
+    %hints = (%hints, flags => AI_NUMERICHOST, family => AF_INET6) if $host =~ s/^\[(.*)\]\z/$1/s;
+    my ($error, @addresses) = getaddrinfo($host, (6000 + $number) % 65536, \%hints);
     require IO::Socket::IP;
-    $socket = IO::Socket::IP->new(PeerHost => $host, PeerPort => (6000 + $number) % 65536,
-                                  Timeout => $answer_seconds);
+    $socket = IO::Socket::IP->new(PeerAddrInfo => \@addresses, Timeout => $answer_seconds)
+      if !$error && @addresses;
     if ($socket) {
+      # Only these two are this host to X: the cookie of any other loopback
+      # address (127.0.1.1, which a Debian host names itself) is looked up
+      # as another host's.
       my $peer = $socket->peerhost;
-      if ($peer =~ /^(127\.|::1$|::ffff:127\.)/) {
+      if ($peer =~ /^(?:127\.0\.0\.1|::1|::ffff:127\.0\.0\.1)\z/) {
         ($family, $address) = (256, hostname());
-      } elsif ($peer =~ /^(?:::ffff:)?(\d+\.\d+\.\d+\.\d+)$/) {
+      } elsif ($peer =~ /^(?:::ffff:)?(\d+\.\d+\.\d+\.\d+)\z/) {
         ($family, $address) = (0, inet_pton(AF_INET, $1));
       } else {
         ($family, $address) = (6, inet_pton(AF_INET6, $peer));
@@ -246,6 +255,9 @@ my @platforms = defined $platform_argument || $list ne ''
 my ($display, $named) = defined $display_argument && $display_argument ne ''
   ? ($display_argument, "-display $display_argument")
   : ($env{DISPLAY}, "DISPLAY=$env{DISPLAY}");
+# Shown on one line: a control character in the name (a line end after
+# it) as its code.
+$named =~ s/([\x00-\x1f\x7f])/sprintf('\\x%02x', ord($1))/ge;
 my @reasons;  # why each platform tried would not show the windows
 for my $platform (@platforms) {
   if ($platform =~ /^wayland/) {

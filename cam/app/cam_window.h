@@ -329,7 +329,7 @@ class CamWindow : public QMainWindow,
   void ConnectChart();
   // The chart sizes and range checked; false after the settings warning.
   bool ChartSettingsChecked() const;
-  // "ＤＸＦファイル出力が完了しました．" or the writer's failure, under "ＤＸＦ出力".
+  // path & " に出力が完了しました．" or the writer's failure, under "ＤＸＦ出力".
   void FinishWriterDxf(const std::string& path, bool written);
   void FillLists();
   // The default report template read into the template grid; false after

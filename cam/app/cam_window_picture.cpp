@@ -150,7 +150,6 @@ void CamWindow::BtnDxfOut_Click() {
 
 void CamWindow::FinishWriterDxf(const std::string& path, bool written) {
   OutputFileKind own = DxfOutputKind();
-  own.DoneText = kDxfWriterDoneText;
   own.DoneTitle = kDxfWriterTitle;
   own.FailureBase = kDxfWriterFailText;
   own.FailureTitle = kDxfWriterTitle;

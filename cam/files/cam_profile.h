@@ -31,11 +31,10 @@ struct ChartRangeRow {
 };
 
 // Who reports the end of the cam-shape DXF output: the writer itself
-// ("ＤＸＦファイル出力が完了しました．" or its failure, under "ＤＸＦ出力"), or the
-// DXF button from the writer's OutputStatus (folder & name & " に出力が完了
-// しました．" or the failure with the output-folder hint, under "DXF出力").
+// (folder & name & " に出力が完了しました．" or its failure, under
+// "ＤＸＦ出力"), or the DXF button from the writer's OutputStatus (the same
+// completion or the failure with the output-folder hint, under "DXF出力").
 enum class DxfReportedBy { Writer, Button };
-inline constexpr const char* kDxfWriterDoneText = "ＤＸＦファイル出力が完了しました．";
 inline constexpr const char* kDxfWriterFailText = "ＤＸＦファイルの出力に失敗しました．";
 inline constexpr const char* kDxfWriterTitle = "ＤＸＦ出力";
 

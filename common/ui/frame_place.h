@@ -29,7 +29,8 @@ FrameMargins FrameMarginsTwips(const QWidget* window);
 // (RestoredPlaceTwips), before the window is shown or after: the frame, not
 // the client area, lands there once the window system has framed the
 // window, moved as little as it takes to lie whole on its screen when the
-// frame drawn then is larger than the one the place was kept for.
+// frame drawn then is larger than the one the place was kept for (and made
+// smaller, as MoveWindowTwips makes it, when it no longer fits).
 void MoveFrameTwips(QWidget* window, double left, double top);
 
 }  // namespace zel

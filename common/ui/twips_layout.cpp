@@ -80,6 +80,29 @@ TwipsPlace RestoredPlace(const QWidget* window, std::optional<double> left, std:
   return {place.left, place.top};
 }
 
+// The frame's place and the client area's size of `window`, its client
+// area `width` by `height` twips now, kept at `left`, `top`: a window larger
+// than its screen made smaller, as far as it can be (FitFrameOnScreens).
+FrameFit FitWindow(const QWidget* window, std::optional<double> left, std::optional<double> top, double width,
+                   double height, const FrameMargins& frame) {
+  const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+  return FitFrameOnScreens(ScreensFor(window), left, top, width, height, PixelsToTwips(least.width()),
+                           PixelsToTwips(least.height()), frame);
+}
+
+// Gives `window` the size that fits its screen from the place kept at
+// `left`, `top` with the frame known now, and says where its frame goes.
+TwipsPlace FitWindowOnItsScreen(QWidget* window, std::optional<double> left, std::optional<double> top) {
+  const FrameMargins frame = FrameMarginsTwips(window);
+  const FrameFit fit =
+      FitWindow(window, left, top, PixelsToTwips(window->width()), PixelsToTwips(window->height()), frame);
+  const QSize size(TwipsToPixels(fit.width), TwipsToPixels(fit.height));
+  if (size != window->size()) window->resize(size);
+  if (size == window->size()) return {fit.place.left, fit.place.top};
+  // Placed for the size it kept, larger than the one asked for.
+  return RestoredPlace(window, left, top, PixelsToTwips(window->width()), PixelsToTwips(window->height()), frame);
+}
+
 }  // namespace
 
 TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height,
@@ -155,39 +178,37 @@ void MoveFrameTwips(QWidget* window, double left, double top) {
   // frame goes whole onto the screen from the place, moved as little as it
   // takes.
   PlaceAgainAfterFirstPaint(window, [window, left, top] {
-    const TwipsPlace whole = RestoredPlace(window, left, top, PixelsToTwips(window->width()),
-                                           PixelsToTwips(window->height()), FrameMarginsTwips(window));
+    const TwipsPlace whole = FitWindowOnItsScreen(window, left, top);
     const QPoint at(TwipsToPixels(whole.Left), TwipsToPixels(whole.Top));
     if (window->frameGeometry().topLeft() != at) window->move(at);
   });
 }
 
 void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top) {
-  const TwipsPlace p = RestoredPlace(window, left, top, PixelsToTwips(window->width()),
-                                     PixelsToTwips(window->height()), FrameMarginsTwips(window));
+  const TwipsPlace p = FitWindowOnItsScreen(window, left, top);
   MoveFrameTwips(window, p.Left, p.Top);
 }
 
 void SetClientPlaceTwips(QWidget* window, std::optional<double> left, std::optional<double> top, double width,
                          double height) {
   // The client area at the place kept on the screens with the frame Qt
-  // knows now, the size as given.
-  const auto clientPlace = [window, left, top](double w, double h) {
+  // knows now, at the size asked for as far as the screen holds it.
+  const auto clientArea = [window, left, top](double w, double h) {
     const FrameMargins frame = FrameMarginsTwips(window);
     const auto frameSide = [](std::optional<double> side, double margin) {
       return side ? std::optional<double>(*side - margin) : std::nullopt;
     };
-    const TwipsPlace p = RestoredPlace(window, frameSide(left, frame.left), frameSide(top, frame.top), w, h, frame);
-    return QPoint(TwipsToPixels(p.Left + frame.left), TwipsToPixels(p.Top + frame.top));
+    const FrameFit fit = FitWindow(window, frameSide(left, frame.left), frameSide(top, frame.top), w, h, frame);
+    return QRect(TwipsToPixels(fit.place.left + frame.left), TwipsToPixels(fit.place.top + frame.top),
+                 TwipsToPixels(fit.width), TwipsToPixels(fit.height));
   };
-  const QPoint at = clientPlace(width, height);
-  window->setGeometry(at.x(), at.y(), TwipsToPixels(width), TwipsToPixels(height));
+  window->setGeometry(clientArea(width, height));
   // Not framed yet: once the window manager has framed it, its frame (the
   // title bar) is kept on the screens too, at the size it has then.
   if (window->frameGeometry() != window->geometry()) return;
-  PlaceAgainAfterFirstPaint(window, [window, clientPlace] {
-    const QPoint again = clientPlace(PixelsToTwips(window->width()), PixelsToTwips(window->height()));
-    if (window->geometry().topLeft() != again) window->setGeometry(QRect(again, window->size()));
+  PlaceAgainAfterFirstPaint(window, [window, clientArea] {
+    const QRect again = clientArea(PixelsToTwips(window->width()), PixelsToTwips(window->height()));
+    if (window->geometry() != again) window->setGeometry(again);
   });
 }
 

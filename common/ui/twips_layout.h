@@ -28,10 +28,13 @@ struct TwipsPlace {
 };
 TwipsPlace RestoredPlaceTwips(std::optional<double> left, std::optional<double> top, double width, double height);
 
-// Moves `window`, its frame kept whole on the screen, to its restored place.
+// Moves `window`, its frame kept whole on the screen, to its restored place;
+// a window larger than that screen (its size kept on a larger display) is
+// made as small as it takes to fit, as far as its least size allows.
 void MoveWindowTwips(QWidget* window, std::optional<double> left, std::optional<double> top);
 // Gives the client area of `window` that place and the size `width` by
-// `height` twips, for a window whose settings file keeps the client area's.
+// `height` twips, for a window whose settings file keeps the client area's;
+// made smaller, like MoveWindowTwips, where its screen is smaller.
 void SetClientPlaceTwips(QWidget* window, std::optional<double> left, std::optional<double> top, double width,
                          double height);
 

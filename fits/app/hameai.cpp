@@ -267,9 +267,10 @@ bool Hameai::Form_Load() {
 
   resize(TwipsToPixels(Settings.Width.value_or(0)), TwipsToPixels(Settings.Height.value_or(0)));
   Form_Resize();
-  const TwipsPlace place =
-      RestoredPlaceTwips(Settings.Left, Settings.Top, designWidth, designHeight, FrameMarginsTwips(this));
-  MoveFrameTwips(this, place.Left, place.Top);
+  // The kept place is kept on the screen at the size the window has now.
+  const TwipsPlace centred = RestoredPlaceTwips(std::nullopt, std::nullopt, designWidth, designHeight,
+                                                FrameMarginsTwips(this));
+  MoveWindowTwips(this, Settings.Left.value_or(centred.Left), Settings.Top.value_or(centred.Top));
   TxtKei->setText(Q(Settings.SizeText));
   CalcFit();  // the box may already hold the text
   UpdateOutputButtons();

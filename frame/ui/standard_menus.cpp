@@ -1,6 +1,8 @@
 #include "frame/ui/standard_menus.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -64,6 +66,31 @@ const Row kRows[] = {
     {Kind::Item, Place::Bar, &Items::MnuTutorialKyotu, "共通操作(&K)", nullptr, &Targets::MnuTutorialKyotu_Click},
 };
 
+// A window's menu titles keep their access keys: a button of the window
+// whose caption underlines the same letter ("PD&F" beside "ファイル(&F)")
+// keeps its caption but leaves Alt and that letter to the menu, which would
+// otherwise take turns with it. Looked at each time the window shows, so
+// that buttons made after the menus count too.
+class MenuKeysFirst : public QObject {
+ public:
+  explicit MenuKeysFirst(QMenuBar* bar) : QObject(bar), bar_(bar) { bar->window()->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || watched != bar_->window()) return false;
+    QList<QKeySequence> menuKeys;
+    for (const QAction* title : bar_->actions()) menuKeys.append(QKeySequence::mnemonic(title->text()));
+    for (QAbstractButton* button : bar_->window()->findChildren<QAbstractButton*>()) {
+      if (button->window() != bar_->window() || button->shortcut().isEmpty()) continue;
+      if (menuKeys.contains(button->shortcut())) button->setShortcut(QKeySequence());
+    }
+    return false;
+  }
+
+ private:
+  QMenuBar* bar_;
+};
+
 }  // namespace
 
 void BuildStandardMenus(QMenuBar* bar, StandardMenuItems& items, const StandardMenuTargets& targets,
@@ -120,6 +147,7 @@ void BuildStandardMenus(QMenuBar* bar, StandardMenuItems& items, const StandardM
       }
     }
   }
+  new MenuKeysFirst(bar);
 }
 
 void OpenTutorial(const std::string& appPath, const std::string& relative) {

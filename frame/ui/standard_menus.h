@@ -75,7 +75,8 @@ struct OwnMenuItem {
 
 // Makes the menus on `bar` into `items`. The print, file-output, CAD and
 // spreadsheet items start disabled; the window enables them while results
-// are valid.
+// are valid. Alt and a letter a menu title underlines opens that menu, also
+// where a button of the window underlines the same letter.
 void BuildStandardMenus(QMenuBar* bar, StandardMenuItems& items, const StandardMenuTargets& targets,
                         const std::vector<OwnMenuItem>& ownSettings = {});
 

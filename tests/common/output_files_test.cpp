@@ -230,18 +230,22 @@ TEST_F(CadOutput, NamesTheTextsTheDrawingFileCannotHold) {
   EXPECT_NE(bytes.find("\r\nR?\r\n"), std::string::npos);
 }
 
+// The failure names the adapter's file as it was looked for in the work
+// folder, so that the user can put it there or see why it did not run.
 TEST_F(CadOutput, AnAdapterThatCannotBeStartedGetsTheFailureMessage) {
   struct Case {
     bool present;
     bool starts;
+    const char* why;
   };
-  for (const Case c : {Case{false, true}, Case{true, false}}) {
+  for (const Case c : {Case{false, true, "が見つかりません．"}, Case{true, false, "を起動できませんでした．"}}) {
     if (c.present) MakeAdapter();
     fake->startSucceeds = c.starts;
     fake->messages.clear();
     EXPECT_FALSE(CadDrawOutput(st, draw));
     ASSERT_EQ(fake->messages.size(), 2u);
-    EXPECT_EQ(fake->messages[1].prompt, "qyDraw作図に失敗しました．");
+    EXPECT_EQ(fake->messages[1].prompt,
+              "qyDraw作図に失敗しました．\r\n作図プログラム（" + folder.path() + "qyDRAW）" + c.why);
     EXPECT_EQ(fake->messages[1].title, "qyDraw作図");
     EXPECT_EQ(fake->messages[1].style, vbCritical);
     // The drawing file already written stays.
@@ -253,14 +257,15 @@ TEST_F(CadOutput, AnAdapterNameWithAFolderIsRefused) {
   st.CadProgram = "../qyDraw";
   EXPECT_FALSE(CadDrawOutput(st, draw));
   EXPECT_TRUE(fake->started.empty());
-  EXPECT_EQ(fake->LastMessage().prompt, "qyDraw作図に失敗しました．");
+  EXPECT_EQ(fake->LastMessage().prompt,
+            "qyDraw作図に失敗しました．\r\n作図プログラム（" + folder.path() + "../qyDraw）が見つかりません．");
 }
 
 TEST_F(CadOutput, ACalculatorMayTitleTheFailureItself) {
   fake->startSucceeds = false;
   MakeAdapter();
   EXPECT_FALSE(CadDrawOutput(st, draw, "ＣＡＤ作図"));
-  EXPECT_EQ(fake->LastMessage().prompt, "qyDraw作図に失敗しました．");
+  EXPECT_EQ(fake->LastMessage().prompt.rfind("qyDraw作図に失敗しました．\r\n", 0), 0u);
   EXPECT_EQ(fake->LastMessage().title, "ＣＡＤ作図");
   st.WorkPath = folder.path() + "missing/";
   EXPECT_FALSE(CadDrawOutput(st, draw, "ＣＡＤ作図"));

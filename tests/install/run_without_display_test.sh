@@ -11,8 +11,9 @@
 # connection set-up for any client or only for one that brings their cookie,
 # one that takes the connection and closes it, a Wayland compositor that
 # answers a round trip. Then beside the launcher itself, on an X server of
-# Xvfb: where the check lets run.sh go on, the launcher starts, and where it
-# stops run.sh, the launcher aborts.
+# Xvfb that listens on TCP too and wants its cookie: where the check lets
+# run.sh go on, the launcher starts, and where it stops run.sh, the
+# launcher aborts.
 #
 #   run_without_display_test.sh SOURCE_DIR LAUNCHER
 set -euo pipefail
@@ -289,18 +290,34 @@ fi
 # On a number above the stand-ins', so that its negative is served by none.
 n=$((unserved + 1))
 while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-Xvfb ":$n" -nolisten tcp -screen 0 640x480x24 > /dev/null 2>&1 &
+# It listens on TCP too and wants its cookie, which the launcher's home
+# holds as xauth keeps that of a display of this host.
+mkdir -p "$copy/program" "$copy/launcher-home"
+perl -MSys::Hostname -e 'print pack("n n/a* n/a* n/a* n/a*", 256, hostname(), $ARGV[0], "MIT-MAGIC-COOKIE-1",
+                                   "fedcba9876543210")' "$n" > "$copy/launcher-home/.Xauthority"
+Xvfb ":$n" -listen tcp -auth "$copy/launcher-home/.Xauthority" -screen 0 640x480x24 > /dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 600); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
 x=":$n"
-mkdir -p "$copy/program" "$copy/launcher-home"
 cp "$launcher" "$copy/program/"
 cp -r "$(dirname "$launcher")/Default" "$copy/program/"
 # No online page: nothing is fetched.
 printf '0\r\n1\r\n' > "$copy/program/NotNetInfo.dat"
 program="$copy/program/$(basename "$launcher")"
-# display | QT_QPA_PLATFORM | starts (yes or no) | the arguments
+# display (\n a line end) | QT_QPA_PLATFORM | starts (yes or no) | the arguments
 launcher_cases=(
+  "$x||yes"
+  # Over TCP, X takes only 127.0.0.1 and ::1 for this host, whose cookie the
+  # home holds; another loopback address is another host without one. "::N"
+  # names the host ":", and a line end after the number leaves no name.
+  "127.0.0.1$x||yes"
+  "localhost$x||yes"
+  "127.0.0.2$x||no"
+  "127.0.1.1$x||no"
+  "[::ffff:127.0.0.2]$x||no"
+  ":$x||no"
+  "$x\\n||no"
+  "$x.0\\n||no"
   ": ${x#:}||yes"
   ":+${x#:}||yes"
   ":-${x#:}||no"
@@ -318,6 +335,7 @@ launcher_cases=(
 )
 for c in "${launcher_cases[@]}"; do
   IFS='|' read -r display platform starts arguments <<< "$c"
+  printf -v display '%b' "$display"
   read -ra given <<< "$arguments"
   vars=(env -i "PATH=$PATH" "HOME=$copy/launcher-home" "XDG_RUNTIME_DIR=$copy")
   [ -n "$display" ] && vars+=("DISPLAY=$display")

@@ -85,3 +85,45 @@ TEST(PlaceFrameOnScreens, TheWholeWindowComesBackOnAScreen) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+// A window that may be made smaller, kept at a size larger than the screen
+// it comes back on (kept on a larger display): made as small as it takes,
+// no smaller than its least size, then placed as any window.
+TEST(FitFrameOnScreens, AWindowLargerThanItsScreenIsMadeToFit) {
+  struct Case {
+    const char* what;
+    std::optional<double> left, top;  // kept, in pixels
+    double width, height, leastWidth, leastHeight;
+    double wantLeft, wantTop, wantWidth, wantHeight;
+  };
+  // The primary screen of 1024 by 768, a larger one to its right; a frame
+  // with a 25 px title bar and 1 px sides.
+  const std::vector<ScreenRect> screens{Twips({0, 0, 1024, 768}), Twips({1024, 0, 1280, 1024})};
+  const FrameMargins frame{15, 375, 15, 15};
+  const Case cases[] = {
+      {"larger both ways, at the corner", 0, 0, 1588, 1132, 771, 520, 0, 0, 1022, 742},
+      {"larger both ways, inside", 100, 50, 1588, 1132, 771, 520, 0, 0, 1022, 742},
+      {"wider only", 100, 50, 1588, 500, 771, 300, 0, 50, 1022, 500},
+      {"taller only", 300, 50, 600, 1132, 300, 300, 300, 0, 600, 742},
+      {"its least size wider than the screen", 100, 50, 1588, 500, 1100, 300, 0, 50, 1100, 500},
+      {"fitting, as kept", 100, 50, 800, 600, 300, 300, 100, 50, 800, 600},
+      {"not kept", std::nullopt, std::nullopt, 1588, 1132, 771, 520, 0, 0, 1022, 742},
+      {"on the larger screen, fitting there", 1100, 50, 1100, 900, 771, 520, 1100, 50, 1100, 900},
+      {"mostly on the larger screen, larger than it", 1000, 0, 2400, 1200, 771, 520, 1024, 0, 1278, 998},
+  };
+  for (const Case& c : cases) {
+    const auto twips = [](std::optional<double> v) { return v ? std::optional<double>(*v * 15) : std::nullopt; };
+    const FrameFit fit = FitFrameOnScreens(screens, twips(c.left), twips(c.top), c.width * 15, c.height * 15,
+                                           c.leastWidth * 15, c.leastHeight * 15, frame);
+    EXPECT_EQ(fit.place.left, c.wantLeft * 15) << c.what;
+    EXPECT_EQ(fit.place.top, c.wantTop * 15) << c.what;
+    EXPECT_EQ(fit.width, c.wantWidth * 15) << c.what;
+    EXPECT_EQ(fit.height, c.wantHeight * 15) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace zel

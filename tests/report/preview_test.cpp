@@ -117,6 +117,7 @@ class PreViewTest : public QObject {
   void modes();
   void modeSwitches();
   void resizeBounds();
+  void aKeptSizeLargerThanTheScreenComesBackWithinIt();
   void refreshEnabling();
   void optionsRefreshAtOnce();
   void scaleClamp();
@@ -248,6 +249,40 @@ void PreViewTest::resizeBounds() {
       QCOMPARE(viewer.width(), TwipsToPixels(15000 - 7110));
     }
     QCOMPARE(w->ImgCorner->pos(), QPoint(TwipsToPixels(15000 - 315), TwipsToPixels(10110 - 700)));
+  }
+}
+
+// A size kept on a larger display (1590 by 1133 pixels), the window opened
+// on a screen of 1024 by 768: it comes back whole on it, title bar, scroll
+// bars and size grip within reach; a size that fits stays as kept.
+void PreViewTest::aKeptSizeLargerThanTheScreenComesBackWithinIt() {
+  const QRect screen(0, 0, 1024, 768);
+  const struct {
+    ReportRect kept;  // twips
+    bool asKept;
+  } cases[] = {{{0, 0, 1590 * 15, 1133 * 15}, false},
+               {{3000, 2250, 1590 * 15, 600 * 15}, false},
+               {{3000, 2250, 900 * 15, 600 * 15}, true}};
+  for (int mode : {1, 2, 3}) {
+    for (const auto& c : cases) {
+      Fixture f;
+      f.fake->screenWidthTwips = screen.width() * 15;
+      f.fake->screenHeightTwips = screen.height() * 15;
+      f.st.Report.ReportSettings.PreViewRect = c.kept;
+      auto w = f.Open(mode);
+      const std::string what = std::to_string(mode) + " " + std::to_string(c.kept.Width);
+      QVERIFY2(screen.contains(w->geometry()), what.c_str());
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      QTRY_VERIFY2(screen.contains(w->frameGeometry()), what.c_str());
+      if (c.asKept) {
+        QCOMPARE(w->WindowWidthTwips(), static_cast<int>(c.kept.Width));
+        QCOMPARE(w->WindowHeightTwips(), static_cast<int>(c.kept.Height));
+      } else {
+        QCOMPARE(w->frameGeometry().width(), screen.width());
+      }
+      QVERIFY2(screen.contains(w->ImgCorner->mapToGlobal(w->ImgCorner->rect().bottomRight())), what.c_str());
+    }
   }
 }
 

@@ -23,9 +23,6 @@ struct SpringWindowSetup {
   int MemoryItem = 90;         // the whole-data item of a memory read
   std::string TutorialPdf;     // the window's own tutorial, relative to AppPath
   std::string SettingsFile;    // the settings file, "ZEL8_ZEVO2.MNU"
-  // Fixed completion text of the save command; empty: the text names the
-  // folder and file, as the open command's always does.
-  std::string SaveDoneText;
 };
 
 // Fields of the window's data set, by reference.

@@ -93,9 +93,6 @@ void SpringWindow::CompleteDocumentHooks(DocumentHooks& h) {
     UpdateOutputButtons();
   };
   h.OpenDoneMessage = CommandLineReadMessage;
-  h.SaveDoneMessage = [this](const std::string& folder, const std::string& name) {
-    return setup_.SaveDoneText.empty() ? SavedMessage(folder, name) : setup_.SaveDoneText;
-  };
 }
 
 void SpringWindow::FocusShownPicture() {

@@ -36,8 +36,6 @@ SpringWindowSetup TorsionWindowSetup() {
   s.SnapshotPrefix = "BANE3TMP_";
   s.MemoPrefix = "ClcMemoBane3";
   s.Kind = TorsionDataKind();
-  // The torsion spring's save command ends with a fixed text.
-  s.SaveDoneText = "データ保存が完了しました．";
   s.Undo = SpringUndoConfig(kTorsionItemTab, kTorsionItemMemoryRead);
   s.TabItem = kTorsionItemTab;
   s.GridItem = kTorsionItemMaterial;

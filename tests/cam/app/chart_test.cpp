@@ -147,7 +147,8 @@ class CamChartTest : public QObject {
     rig.fake->messages.clear();
     rig.fake->fileAnswers = {path};
     w.BtnDxfOut->click();
-    QVERIFY(rig.MessageShown("ＤＸＦファイル出力が完了しました．"));
+    QVERIFY(rig.MessageShown(path + " に出力が完了しました．"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string("ＤＸＦ出力"));
     QCOMPARE(w.OutputStatus, -1);
     const EzdxfReading r = ReadWithEzdxf(path);
     QVERIFY2(!r.ReaderMissing(), r.output.c_str());

@@ -180,7 +180,8 @@ class CamPictureTest : public QObject {
     const std::string path = rig.folder.path() + "exampleA.dxf";
     rig.fake->fileAnswers = {path};
     w.BtnDxfOut->click();
-    QVERIFY(rig.MessageShown("ＤＸＦファイル出力が完了しました．"));
+    QVERIFY(rig.MessageShown(path + " に出力が完了しました．"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string("ＤＸＦ出力"));
     QCOMPARE(w.OutputStatus, -1);
     const EzdxfReading r = ReadWithEzdxf(path);
     QVERIFY2(!r.ReaderMissing(), r.output.c_str());
@@ -213,7 +214,7 @@ class CamPictureTest : public QObject {
     w.BtnDxfOut->click();
     QCOMPARE(w.OutputStatus, 0);
     QVERIFY(rig.MessageShown(rig.folder.path() + "plain.dxf に出力が完了しました．"));
-    QVERIFY(!rig.MessageShown("ＤＸＦファイル出力が完了しました．"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string("DXF出力"));
   }
 
   void failedDxfKeepsTheOldFile() {
@@ -224,7 +225,7 @@ class CamPictureTest : public QObject {
     rig.fake->fileAnswers = {rig.folder.path() + "gone/cam.dxf"};
     w.BtnDxfOut->click();
     QVERIFY(rig.MessageShown("ＤＸＦファイルの出力に失敗しました．"));
-    QVERIFY(!rig.MessageShown("ＤＸＦファイル出力が完了しました．"));
+    QVERIFY(!rig.MessageShown(rig.folder.path() + "gone/cam.dxf に出力が完了しました．"));
     QVERIFY(!std::filesystem::exists(rig.folder.path() + "gone/cam.dxf"));
     rig.fake->messages.clear();
     // A folder the user may not write in, holding a file the user may write
@@ -241,7 +242,7 @@ class CamPictureTest : public QObject {
       [&] {
         w.BtnDxfOut->click();
         QVERIFY(rig.MessageShown("ＤＸＦファイルの出力に失敗しました．"));
-        QVERIFY(!rig.MessageShown("ＤＸＦファイル出力が完了しました．"));
+        QVERIFY(!rig.MessageShown(dir + "old.dxf に出力が完了しました．"));
       }();
       return !QTest::currentTestFailed();
     });

@@ -116,6 +116,48 @@ class WindowPlaceTest : public QObject {
     QCOMPARE(w.pos(), QPoint(1920, 60));
   }
 
+  // A window kept at a size larger than the screen it comes back on (kept
+  // on a larger display) is made as small as it takes to lie whole on it,
+  // placed by its frame or its client area, framed before it was placed,
+  // after, or not yet; never smaller than its least size.
+  void aWindowLargerThanItsScreenIsMadeToFit() {
+    const QRect screen(0, 0, 1280, 960);
+    enum Framed { Before, After, Never };
+    for (const bool byClientArea : {false, true}) {
+      for (const Framed framed : {Before, After, Never}) {
+        for (const QSize least : {QSize(0, 0), QSize(1300, 500)}) {
+          ScopedFakePlatform fake;
+          OnTheScreen(*fake);
+          QWidget w;
+          w.setMinimumSize(least);
+          w.resize(1600, 1200);
+          if (framed == Before) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+          }
+          if (byClientArea) {
+            SetClientPlaceTwips(&w, 1500, 900, 1600 * 15, 1200 * 15);
+          } else {
+            MoveWindowTwips(&w, 1500, 900);
+          }
+          if (framed == After) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+          }
+          const QString what = QStringLiteral("%1 %2 %3").arg(byClientArea).arg(int(framed)).arg(least.width());
+          if (least.width() > screen.width()) {
+            QTRY_VERIFY2(w.frameGeometry().bottom() <= screen.bottom(), qPrintable(what));
+            QCOMPARE(w.frameGeometry().topLeft(), QPoint(0, 0));
+            QCOMPARE(w.width(), least.width());
+          } else {
+            QTRY_VERIFY2(screen.contains(w.frameGeometry()), qPrintable(what));
+            QCOMPARE(w.frameGeometry().size(), screen.size());
+          }
+        }
+      }
+    }
+  }
+
   // A calculator's dialog whose place is on no screen, or not kept, comes
   // back centred on the screen its calculator is on, not on the primary one.
   void aDialogCentresOnItsOwnersScreen() {

@@ -153,6 +153,46 @@ class HameaiTest : public QObject {
     QCOMPARE(gone.w->ComboJiku->currentIndex(), 0);
   }
 
+  // A window kept against the screen's right or bottom edge at its own
+  // size, narrower and lower than its design, comes back there, its frame
+  // whole on the screen (a 1920 by 1080 screen; 600 px is its least width).
+  void aWindowKeptAtTheEdgeComesBackThere() {
+    const struct {
+      int left, top;  // pixels, as kept
+      bool right, bottom;
+    } cases[] = {{1320, 100, true, false}, {100, 700, false, true}, {300, 100, false, false}};
+    for (const auto& c : cases) {
+      Rig rig;
+      rig.WriteText(rig.app + fits::kSettingsFile, std::to_string(c.left * 15) + "\n" + std::to_string(c.top * 15) +
+                                                       "\n9000\n0\n0\n0\n0\n0\n\n\n\n\n30\n f6\n H7\n");
+      QVERIFY(rig.Start());
+      Hameai& w = *rig.w;
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      QCOMPARE(w.width(), 600);
+      const QRect screen(0, 0, 1920, 1080);
+      const QRect frame = w.frameGeometry();
+      QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(c.right ? 1920 - frame.width() : c.left,
+                                                       c.bottom ? 1080 - frame.height() : c.top));
+      QVERIFY(screen.contains(w.frameGeometry()));
+    }
+  }
+
+  // Alt+F opens the ファイル menu, as in every calculator, whatever the
+  // toolbar's buttons are.
+  void altFOpensTheFileMenu() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Hameai& w = *rig.w;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.TxtKei->setFocus();
+    QVERIFY(w.BtnPdfOut->isEnabled());
+    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(w.MnuFile->isVisible());
+    QVERIFY(!w.BtnPdfOut->hasFocus());
+    w.MnuFile->close();
+  }
+
   void sizeBoxKeysAndTheEnabling() {
     Rig rig;
     QVERIFY(rig.Start());

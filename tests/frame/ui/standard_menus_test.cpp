@@ -32,6 +32,46 @@ class StandardMenusTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Alt and a letter a menu title underlines opens that menu, also where a
+  // button of the window underlines the same letter, made before the menus
+  // or after; its other buttons keep their keys.
+  void menuTitlesKeepTheirAccessKeys() {
+    QMainWindow window;
+    auto* central = new QWidget(&window);
+    window.setCentralWidget(central);
+    auto* pdf = new QPushButton(QStringLiteral("PD&F"), central);
+    StandardMenuItems items;
+    StandardMenuTargets t{.BtnPdfOut = pdf};
+    t.MnuEnd_Click = [] {};
+    t.MnuLayerConfig_Click = [] {};
+    BuildStandardMenus(window.menuBar(), items, t);
+    auto* settings = new QPushButton(QStringLiteral("設定&C"), central);
+    auto* bmp = new QPushButton(QStringLiteral("&BMP"), central);
+    settings->move(0, 40);
+    bmp->move(0, 80);
+    int bmpPresses = 0;
+    QObject::connect(bmp, &QPushButton::clicked, [&bmpPresses] { ++bmpPresses; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const struct {
+      Qt::Key key;
+      QMenu* menu;
+    } menus[] = {{Qt::Key_F, items.MnuFile}, {Qt::Key_C, items.MnuConfig}};
+    for (int round = 0; round < 2; ++round) {  // Qt would take turns between the two
+      for (const auto& m : menus) {
+        central->setFocus();
+        QTest::keyClick(&window, m.key, Qt::AltModifier);
+        QTRY_VERIFY2(m.menu->isVisible(), qPrintable(m.menu->title()));
+        QVERIFY(!pdf->hasFocus() && !settings->hasFocus());
+        m.menu->close();
+        QTRY_VERIFY(!m.menu->isVisible());
+      }
+    }
+    QCOMPARE(pdf->text(), QStringLiteral("PD&F"));
+    QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(bmpPresses, 1);
+  }
+
   void itemsPressTheirButtonsOrRunTheirHandlers() {
     QMainWindow window;
     StandardMenuItems items;

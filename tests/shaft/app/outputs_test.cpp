@@ -293,7 +293,8 @@ class ShaftOutputsTest : public QObject {
     QVERIFY(w_->BtnCadOut->isEnabled());
     // The adapter is missing: a message, no crash.
     w_->MnuCadOut->trigger();
-    QCOMPARE(rig_->fake->LastMessage().prompt, std::string("qyDraw作図に失敗しました．"));
+    QCOMPARE(rig_->fake->LastMessage().prompt,
+             "qyDraw作図に失敗しました．\r\n作図プログラム（" + w_->St().StartUp.WorkPath + "qyDRAW）が見つかりません．");
     std::ofstream(w_->St().StartUp.WorkPath + "qyDraw") << "#!/bin/sh\n";
     w_->BtnCadOut_Click();
     QCOMPARE(Bytes(w_->St().StartUp.WorkPath + "CADDRAW.DAT").substr(0, 7), std::string("LAYER\r\n"));

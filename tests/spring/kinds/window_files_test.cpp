@@ -33,13 +33,9 @@ class SpringWindowFiles : public ::testing::Test {
 
   static std::string Tag(const std::string& stem) { return stem + "." + Kind::Facts.KindTag; }
 
-  // The completion texts of the save and open commands.
-  static std::string Saved(const std::string& path) {
-    return *Kind::Shown.SaveDone ? Kind::Shown.SaveDone : path + "にデータを保存しました．";
-  }
-  static std::string Opened(const std::string& path) {
-    return *Kind::Shown.OpenDone ? Kind::Shown.OpenDone : path + "の読込が完了しました．";
-  }
+  // The completion texts of the save and open commands, which name the file.
+  static std::string Saved(const std::string& path) { return path + "にデータを保存しました．"; }
+  static std::string Opened(const std::string& path) { return path + "の読込が完了しました．"; }
 
   // The worked spring in engineering units (with the kind's other options
   // when asked), calculated and saved as `name` in the rig's program folder.

@@ -1,7 +1,6 @@
 // The three spring kinds as their window tests see them, over their file
 // traits: the window and its rig, a table of plain facts (the material
-// file, the snapshot and memory prefixes, the completion texts of open and
-// save, undo items, a design-basis switch and the reference figure's
+// file, the snapshot and memory prefixes, undo items, a design-basis switch and the reference figure's
 // labels), and per kind the worked spring typed in either unit system, the
 // box that holds the load with its unit caption, the results compared, the
 // options a next start keeps and the ">" assistants' labels. The window
@@ -35,9 +34,6 @@ struct WindowFacts {
   const char* MaterialFile;    // the material table the window needs at start
   const char* SnapshotPrefix;  // the undo snapshots' file names
   const char* MemoPrefix;      // the memory slots' file names
-  // The completion texts of open and save; empty: the text names the file.
-  const char* OpenDone;
-  const char* SaveDone;
   const char* ListItem;  // the undo item of a wire size picked from the list
   // A design-basis switch of TxtBaneK from a held result: from one option
   // to another, and the text the box then shows for the worked spring.
@@ -54,13 +50,13 @@ struct WindowFacts {
 
 // clang-format off
 inline constexpr WindowFacts kCompressionWindowFacts = {
-    "MAT_BANE.CSV", "BANE1TMP_", "ClcMemoBane1", "", "", "19", 0, 2, "4", "(N)", "(kgf)", 0,
+    "MAT_BANE.CSV", "BANE1TMP_", "ClcMemoBane1", "19", 0, 2, "4", "(N)", "(kgf)", 0,
     {"Di", "D", "Do", "d 線径", "座巻き", "L0 自由長さ", "L1 取付長さ", "取付荷重", "L2 最大荷重時長さ", "最大荷重"}};
 inline constexpr WindowFacts kTensionWindowFacts = {
-    "MAT_BANE.CSV", "ZEVO2TMP_", "ClcMemoZevo2", "", "", "18", 0, 2, "12", "(N)", "(kgf)", 2,
+    "MAT_BANE.CSV", "ZEVO2TMP_", "ClcMemoZevo2", "18", 0, 2, "12", "(N)", "(kgf)", 2,
     {"d 線径", "H", "L0 自由長さ", "取付長さ", "使用時長さ", "取付荷重", "使用時荷重"}};
 inline constexpr WindowFacts kTorsionWindowFacts = {
-    "MAT_BANE3.CSV", "BANE3TMP_", "ClcMemoBane3", "", "データ保存が完了しました．", "15", 2, 1,
+    "MAT_BANE3.CSV", "BANE3TMP_", "ClcMemoBane3", "15", 2, 1,
     "8.619878", "(Nmm/deg)", "(kgfmm/deg)", 2,
     {"Di", "D", "Do", "d 線径", "L1 アーム長さ１", "L2 アーム長さ２", "θ0 自由角度", "θ 最大動作角", "最大トルク"}};
 // clang-format on

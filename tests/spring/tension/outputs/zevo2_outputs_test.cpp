@@ -262,7 +262,8 @@ class Zevo2OutputsTest : public QObject {
     QVERIFY(w_->BtnCadOut->isEnabled());
     // The adapter is missing: the message titled "ＣＡＤ作図".
     w_->MnuCadOut->trigger();
-    QCOMPARE(rig_->fake->LastMessage().prompt, std::string("qyDraw作図に失敗しました．"));
+    QCOMPARE(rig_->fake->LastMessage().prompt,
+             "qyDraw作図に失敗しました．\r\n作図プログラム（" + Work() + "qyDRAW）が見つかりません．");
     QCOMPARE(rig_->fake->LastMessage().title, std::string("ＣＡＤ作図"));
     QVERIFY(rig_->fake->started.empty());
     std::ofstream(Work() + "qyDraw") << "#!/bin/sh\n";
