@@ -134,6 +134,15 @@ const std::function<bool(QWidget&)> kNoChartNorReturn = Live<cam::CamWindow>([](
          w.TxtDist[1]->text().isEmpty();
 });
 
+// The belt window shows no belt: no length, no contact angle, no picture.
+bool NoBelt(Belt1& belt) {
+  for (QLabel* angle : belt.ALbl) {
+    if (!angle->text().isEmpty()) return false;
+  }
+  return belt.BLenLbl[0]->text().isEmpty() && Blank(belt.Pic1);
+}
+const std::function<bool(QWidget&)> kNoBelt = Live<Belt1>(NoBelt);
+
 // Pulley No3 of the toothed sample made a back pulley by keys: tooth
 // number 0 and a diameter of 50.
 void MakeBackPulley(QWidget& window) {
@@ -148,9 +157,9 @@ void MakeBackPulley(QWidget& window) {
 const std::vector<BlankCase>& Cases() {
   static const std::vector<BlankCase> cases = {
       // The flat belt's thickness, which the window kept at its last number.
-      {"Zel8_Belt", "平ベルト_例.Z8BL", "厚さ", "COP&Y"},
+      {"Zel8_Belt", "平ベルト_例.Z8BL", "厚さ", "COP&Y", kNoBelt},
       // A toothed pulley's tooth number, whose blank dropped the pulley.
-      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "No3 歯数", "COP&Y"},
+      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "No3 歯数", "COP&Y", kNoBelt},
       // The move boxes, whose blank made the move do nothing.
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動方向(ﾟ)", "移動実行", {}, [](QWidget& w) { FillMove(w, 0); }, true},
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動後ベルト長さ", "移動実行", {}, [](QWidget& w) { FillMove(w, 0); }, true},
@@ -158,7 +167,7 @@ const std::vector<BlankCase>& Cases() {
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "中心座標Ｘ", "移動実行", {}, [](QWidget& w) { FillMove(w, 1); }, true},
       // A back pulley's diameter, whose blank dropped the pulley that the
       // outputs still listed.
-      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "No3 背面ﾌﾟｰﾘｰ外径", "COP&Y", {}, MakeBackPulley},
+      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "No3 背面ﾌﾟｰﾘｰ外径", "COP&Y", kNoBelt, MakeBackPulley},
       // The start-up time, whose blank left the start torque and power at
       // those of the last time.
       {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "起動時間", "COP&Y",
@@ -435,6 +444,77 @@ class BlankMeaningTest : public QObject {
     QTest::keyClick(box, Qt::Key_Return);
     ClickAndType(next, "");
     QCOMPARE(belt.BLenLbl[0]->text(), length);
+    QVERIFY(!Blank(belt.Pic1));
+    QVERIFY(belt.BtnClipCopy->isEnabled());
+  }
+
+  // A pulley row box shows no belt of its number from the key that leaves
+  // it without one, before its entry is taken: no pitch in its row, no
+  // length, contact angle or picture, no output offered; nor when it is
+  // left (its commit refused by name) and the window is resized. The
+  // number typed back and entered brings the same belt back.
+  void aBeltRowBoxWithoutNumberShowsNoBeltAtOnce_data() {
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("caption");  // the box emptied
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("back");     // pulley No3 made a back pulley first
+    QTest::addColumn<QString>("keys");  // typed into the emptied box
+    const QString toothed = "歯付きベルト_交差_例.Z8BL";
+    const QString flat = "平ベルト_例.Z8BL";
+    QTest::newRow("tooth number") << toothed << "No2 歯数" << 1 << false << "";
+    QTest::newRow("back diameter") << toothed << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "";
+    QTest::newRow("back diameter, a sign") << toothed << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "-";
+    QTest::newRow("x, a sign") << toothed << "No2 Ｘ座標" << 1 << false << "-";
+    QTest::newRow("y, a sign") << toothed << "No2 Ｙ座標" << 1 << false << "-";
+    QTest::newRow("flat diameter") << flat << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "";
+    QTest::newRow("flat diameter, a sign") << flat << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "-";
+    QTest::newRow("flat x, a sign") << flat << "No1 Ｘ座標" << 0 << false << "-";
+    QTest::newRow("thickness") << flat << "厚さ" << -1 << false << "";
+  }
+
+  void aBeltRowBoxWithoutNumberShowsNoBeltAtOnce() {
+    QFETCH(QString, sample);
+    QFETCH(QString, caption);
+    QFETCH(int, row);
+    QFETCH(bool, back);
+    QFETCH(QString, keys);
+    if (!g_programs.isEmpty() && !g_programs.contains("Zel8_Belt")) QSKIP("not picked");
+    ProgramFolder folder;
+    std::unique_ptr<QWidget> window =
+        tutorials::OpenWindow(*tutorials::FindProgram("Zel8_Belt"), folder, folder.Sample(S(sample)));
+    QVERIFY(window);
+    auto& belt = dynamic_cast<Belt1&>(*window);
+    if (back) MakeBackPulley(belt);
+    QLineEdit* box = BoxNamed(belt, S(caption));
+    QVERIFY(box);
+    const QString number = box->text();
+    const QString length = belt.BLenLbl[0]->text();
+    std::vector<QString> angles;
+    for (QLabel* angle : belt.ALbl) angles.push_back(angle->text());
+    QVERIFY(!number.isEmpty() && !length.isEmpty() && !NoBelt(belt) && belt.BtnClipCopy->isEnabled());
+
+    Empty(box);
+    QTest::keyClicks(box, keys);
+    QCOMPARE(box->text(), keys);
+    QVERIFY(box->hasFocus());
+    const auto showsNoBelt = [&](const char* when) {
+      QVERIFY2(NoBelt(belt), when);
+      if (row >= 0) QVERIFY2(belt.PLbl[static_cast<size_t>(row)]->text().isEmpty(), when);
+      QVERIFY2(!belt.BtnClipCopy->isEnabled(), when);
+    };
+    showsNoBelt("typed");
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(box->text(), keys);
+    showsNoBelt("left");
+    belt.resize(belt.width() + 40, belt.height() + 30);
+    QCoreApplication::processEvents();
+    showsNoBelt("resized");
+
+    ClickAndRetype(box, number);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(belt.BLenLbl[0]->text(), length);
+    for (size_t r = 0; r < angles.size(); ++r) QCOMPARE(belt.ALbl[r]->text(), angles[r]);
     QVERIFY(!Blank(belt.Pic1));
     QVERIFY(belt.BtnClipCopy->isEnabled());
   }
