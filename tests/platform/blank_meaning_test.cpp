@@ -448,6 +448,106 @@ class BlankMeaningTest : public QObject {
     QVERIFY(belt.BtnClipCopy->isEnabled());
   }
 
+  // A box whose blank the calculation takes as 0 shows that 0 once the
+  // focus leaves it, so that the window shows what its results use; a box
+  // whose blank is refused keeps the blank, and the calculation names it
+  // ("" where it takes the blank as 0). A cell of a row left wholly empty
+  // is no entry and stays blank.
+  void aBlankTakenAsZeroShowsTheZero_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("refusal");  // the calculation's message, "" where the box shows 0
+    struct Row {
+      const char* program;
+      const char* sample;
+      const char* caption;
+      const char* refusal;
+    };
+    const char* const cam01 = "直動従節カム_例.Z8C1";
+    const char* const cam02 = "揺動従節カム_例.Z8C2";
+    const char* const cam03 = "ラジアン形揺動従節カム_例.Z8C3";
+    const char* const cam04 = "タンジェント形揺動従節カム_例.Z8C4";
+    const char* const cam05 = "サイン形揺動従節カム_例.Z8C5";
+    const char* const cam06 = "リンク形揺動従節カム_例A.Z8C6";
+    const char* const pivot = "カム･アーム中心間距離を入力してください．";
+    const char* const arm = "アーム長さを入力してください．";
+    const char* const rod = "ロッドまでの距離を入力してください．";
+    const Row rows[] = {
+        {"Zel8_Cam01", cam01, "オフセット(mm)", ""},
+        {"Zel8_Cam01", cam01, "ローラ半径(mm)", ""},
+        {"Zel8_Cam01", cam01, "カッタ半径(mm)", ""},
+        {"Zel8_Cam02", cam02, "ローラ半径(mm)", ""},
+        {"Zel8_Cam02", cam02, "カッタ半径(mm)", ""},
+        {"Zel8_Cam02", cam02, "ｶﾑ･ｱｰﾑ中心間距離(mm)", pivot},
+        {"Zel8_Cam02", cam02, "アーム長さ(mm)", arm},
+        {"Zel8_Cam03", cam03, "ローラ半径(mm)", ""},
+        {"Zel8_Cam03", cam03, "カッタ半径(mm)", ""},
+        {"Zel8_Cam03", cam03, "ｶﾑ･ｱｰﾑ中心間距離(mm)", pivot},
+        {"Zel8_Cam03", cam03, "アーム長さ(mm)", arm},
+        {"Zel8_Cam04", cam04, "ローラ半径(mm)", ""},
+        {"Zel8_Cam04", cam04, "ピン初期位置(mm)", ""},
+        {"Zel8_Cam04", cam04, "カッタ半径(mm)", ""},
+        {"Zel8_Cam04", cam04, "ｶﾑ･ｱｰﾑ中心間距離(mm)", pivot},
+        {"Zel8_Cam04", cam04, "アーム長さ(mm)", arm},
+        {"Zel8_Cam04", cam04, "ロッドまでの距離(mm)", rod},
+        {"Zel8_Cam05", cam05, "ローラ半径(mm)", ""},
+        {"Zel8_Cam05", cam05, "ピン初期水平位置(mm)", ""},
+        {"Zel8_Cam05", cam05, "カッタ半径(mm)", ""},
+        {"Zel8_Cam05", cam05, "ｶﾑ･ｱｰﾑ中心間距離(mm)", pivot},
+        {"Zel8_Cam05", cam05, "アーム長さ(mm)", arm},
+        {"Zel8_Cam06", cam06, "ローラ半径(mm)", ""},
+        {"Zel8_Cam06", cam06, "ピン初期位置(mm)", ""},
+        {"Zel8_Cam06", cam06, "カッタ半径(mm)", ""},
+        {"Zel8_Cam06", cam06, "ｶﾑ･ｱｰﾑ中心間距離(mm)", pivot},
+        {"Zel8_Cam06", cam06, "アーム長さ(mm)", arm},
+        {"Zel8_Cam06", cam06, "ロッドまでの距離(mm)", rod},
+        {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "直動部No1負荷抵抗(kgf)", ""},
+        {"Zel8_Bane3", "ねじりばね_例.Z8S3", "自由角度(deg)", ""},
+        {"Zel8_Bane3", "ねじりばね_例.Z8S3", "アーム長さ１(mm)", ""},
+        {"Zel8_Bane3", "ねじりばね_例.Z8S3", "アーム長さ２(mm)", ""},
+    };
+    for (const Row& r : rows) {
+      QTest::newRow((std::string(r.program) + " " + r.caption).c_str())
+          << r.program << r.sample << r.caption << r.refusal;
+    }
+  }
+
+  void aBlankTakenAsZeroShowsTheZero() {
+    QFETCH(QString, program);
+    QFETCH(QString, sample);
+    QFETCH(QString, caption);
+    QFETCH(QString, refusal);
+    if (!g_programs.isEmpty() && !g_programs.contains(program)) QSKIP("not picked");
+    const ProgramEntry* entry = tutorials::FindProgram(S(program));
+    QVERIFY(entry);
+    ProgramFolder folder;
+    std::unique_ptr<QWidget> window = tutorials::OpenWindow(*entry, folder, folder.Sample(S(sample)));
+    QVERIFY(window);
+    QLineEdit* box = BoxNamed(*window, S(caption));
+    QVERIFY2(box, S(caption).c_str());
+    if (auto* cam = dynamic_cast<cam::CamWindow*>(window.get()); cam && !box->isEnabled()) {
+      // The cutter's radius, tied to the roller's: untied by its check box.
+      ShowTabsOf(cam->ChkCutter);
+      ActivateWindowOf(cam->ChkCutter);
+      Click(cam->ChkCutter);
+    }
+    QVERIFY(box->isEnabled() && !box->text().isEmpty());
+    Empty(box);
+    QCOMPARE(box->text(), QString());
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(box->text(), refusal.isEmpty() ? QString("0") : QString());
+    if (refusal.isEmpty()) return;
+    FakePlatform& fake = *folder.fake;
+    fake.messages.clear();
+    QPushButton* press = ButtonCaptioned(*window, "計算実行(&G)");
+    QVERIFY(press);
+    Click(press);
+    QCOMPARE(fake.messages.size(), size_t{1});
+    QCOMPARE(Q(fake.messages.front().prompt), refusal);
+  }
+
   // A pulley row box shows no belt of its number from the key that leaves
   // it without one, before its entry is taken: no pitch in its row, no
   // length, contact angle or picture, no output offered; nor when it is
