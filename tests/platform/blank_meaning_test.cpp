@@ -451,65 +451,43 @@ class BlankMeaningTest : public QObject {
   // A box whose blank the calculation takes as 0 shows that 0 once the
   // focus leaves it, so that the window shows what its results use; a box
   // whose blank is refused keeps the blank, and the calculation names it
-  // ("" where it takes the blank as 0). A cell of a row left wholly empty
-  // is no entry and stays blank.
+  // ("" where it takes the blank as 0).
   void aBlankTakenAsZeroShowsTheZero_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("refusal");  // the calculation's message, "" where the box shows 0
-    struct Row {
+    const auto row = [](const char* program, const char* sample, const char* caption, const char* refusal) {
+      QTest::newRow((std::string(program) + " " + caption).c_str()) << program << sample << caption << refusal;
+    };
+    // Every cam's roller and cutter take a blank as 0; a swinging arm's
+    // pivot distance and length are refused blank, by name.
+    struct Cam {
       const char* program;
       const char* sample;
-      const char* caption;
-      const char* refusal;
+      std::vector<std::pair<const char*, const char*>> own;  // its other boxes, with their refusal
     };
-    const char* const cam01 = "直動従節カム_例.Z8C1";
-    const char* const cam02 = "揺動従節カム_例.Z8C2";
-    const char* const cam03 = "ラジアン形揺動従節カム_例.Z8C3";
-    const char* const cam04 = "タンジェント形揺動従節カム_例.Z8C4";
-    const char* const cam05 = "サイン形揺動従節カム_例.Z8C5";
-    const char* const cam06 = "リンク形揺動従節カム_例A.Z8C6";
-    const char* const pivot = "カム･アーム中心間距離を入力してください．";
-    const char* const arm = "アーム長さを入力してください．";
     const char* const rod = "ロッドまでの距離を入力してください．";
-    const Row rows[] = {
-        {"Zel8_Cam01", cam01, "オフセット(mm)", ""},
-        {"Zel8_Cam01", cam01, "ローラ半径(mm)", ""},
-        {"Zel8_Cam01", cam01, "カッタ半径(mm)", ""},
-        {"Zel8_Cam02", cam02, "ローラ半径(mm)", ""},
-        {"Zel8_Cam02", cam02, "カッタ半径(mm)", ""},
-        {"Zel8_Cam02", cam02, "ｶﾑ･ｱｰﾑ中心間距離(mm)", pivot},
-        {"Zel8_Cam02", cam02, "アーム長さ(mm)", arm},
-        {"Zel8_Cam03", cam03, "ローラ半径(mm)", ""},
-        {"Zel8_Cam03", cam03, "カッタ半径(mm)", ""},
-        {"Zel8_Cam03", cam03, "ｶﾑ･ｱｰﾑ中心間距離(mm)", pivot},
-        {"Zel8_Cam03", cam03, "アーム長さ(mm)", arm},
-        {"Zel8_Cam04", cam04, "ローラ半径(mm)", ""},
-        {"Zel8_Cam04", cam04, "ピン初期位置(mm)", ""},
-        {"Zel8_Cam04", cam04, "カッタ半径(mm)", ""},
-        {"Zel8_Cam04", cam04, "ｶﾑ･ｱｰﾑ中心間距離(mm)", pivot},
-        {"Zel8_Cam04", cam04, "アーム長さ(mm)", arm},
-        {"Zel8_Cam04", cam04, "ロッドまでの距離(mm)", rod},
-        {"Zel8_Cam05", cam05, "ローラ半径(mm)", ""},
-        {"Zel8_Cam05", cam05, "ピン初期水平位置(mm)", ""},
-        {"Zel8_Cam05", cam05, "カッタ半径(mm)", ""},
-        {"Zel8_Cam05", cam05, "ｶﾑ･ｱｰﾑ中心間距離(mm)", pivot},
-        {"Zel8_Cam05", cam05, "アーム長さ(mm)", arm},
-        {"Zel8_Cam06", cam06, "ローラ半径(mm)", ""},
-        {"Zel8_Cam06", cam06, "ピン初期位置(mm)", ""},
-        {"Zel8_Cam06", cam06, "カッタ半径(mm)", ""},
-        {"Zel8_Cam06", cam06, "ｶﾑ･ｱｰﾑ中心間距離(mm)", pivot},
-        {"Zel8_Cam06", cam06, "アーム長さ(mm)", arm},
-        {"Zel8_Cam06", cam06, "ロッドまでの距離(mm)", rod},
-        {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "直動部No1負荷抵抗(kgf)", ""},
-        {"Zel8_Bane3", "ねじりばね_例.Z8S3", "自由角度(deg)", ""},
-        {"Zel8_Bane3", "ねじりばね_例.Z8S3", "アーム長さ１(mm)", ""},
-        {"Zel8_Bane3", "ねじりばね_例.Z8S3", "アーム長さ２(mm)", ""},
+    const Cam cams[] = {
+        {"Zel8_Cam01", "直動従節カム_例.Z8C1", {{"オフセット(mm)", ""}}},
+        {"Zel8_Cam02", "揺動従節カム_例.Z8C2", {}},
+        {"Zel8_Cam03", "ラジアン形揺動従節カム_例.Z8C3", {}},
+        {"Zel8_Cam04", "タンジェント形揺動従節カム_例.Z8C4", {{"ピン初期位置(mm)", ""}, {"ロッドまでの距離(mm)", rod}}},
+        {"Zel8_Cam05", "サイン形揺動従節カム_例.Z8C5", {{"ピン初期水平位置(mm)", ""}}},
+        {"Zel8_Cam06", "リンク形揺動従節カム_例A.Z8C6", {{"ピン初期位置(mm)", ""}, {"ロッドまでの距離(mm)", rod}}},
     };
-    for (const Row& r : rows) {
-      QTest::newRow((std::string(r.program) + " " + r.caption).c_str())
-          << r.program << r.sample << r.caption << r.refusal;
+    for (const Cam& cam : cams) {
+      std::vector<std::pair<const char*, const char*>> boxes = {{"ローラ半径(mm)", ""}, {"カッタ半径(mm)", ""}};
+      if (std::string(cam.program) != "Zel8_Cam01") {
+        boxes.push_back({"ｶﾑ･ｱｰﾑ中心間距離(mm)", "カム･アーム中心間距離を入力してください．"});
+        boxes.push_back({"アーム長さ(mm)", "アーム長さを入力してください．"});
+      }
+      boxes.insert(boxes.end(), cam.own.begin(), cam.own.end());
+      for (const auto& [caption, refusal] : boxes) row(cam.program, cam.sample, caption, refusal);
+    }
+    row("Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "直動部No1負荷抵抗(kgf)", "");
+    for (const char* caption : {"自由角度(deg)", "アーム長さ１(mm)", "アーム長さ２(mm)"}) {
+      row("Zel8_Bane3", "ねじりばね_例.Z8S3", caption, "");
     }
   }
 
