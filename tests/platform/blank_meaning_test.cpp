@@ -375,23 +375,31 @@ class BlankMeaningTest : public QObject {
     QVERIFY2(faults.isEmpty(), S(faults.join("; ")).c_str());
   }
 
-  // The belt's rows recalculated while a box of theirs is left without a
-  // number (the next row's box entered) show no belt: no length, contact
-  // angle or picture of the number the box no longer shows, no pitch in
-  // that box's row, no output offered, and the move refuses the box by
-  // name. The number typed back brings the same belt back.
+  // A pulley row box of the belt shows no belt of its number from the key
+  // that leaves it without one, before its entry is taken: no pitch in its
+  // row, no length, contact angle or picture of the number the box no
+  // longer shows, no output offered; nor when it is left (its commit
+  // refused by name), the window resized or another row entered; and the
+  // move refuses the box by name. The number typed back brings the same
+  // belt back.
   void aBeltRowLeftWithoutNumberShowsNoBelt_data() {
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QString>("caption");  // the box emptied
     QTest::addColumn<int>("row");          // its row, -1 for every row
     QTest::addColumn<bool>("back");        // pulley No3 made a back pulley first
     QTest::addColumn<QString>("keys");     // typed into the emptied box
-    QTest::newRow("thickness") << "平ベルト_例.Z8BL" << "厚さ" << -1 << false << "";
-    QTest::newRow("flat diameter") << "平ベルト_例.Z8BL" << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "";
-    QTest::newRow("flat diameter, a sign") << "平ベルト_例.Z8BL" << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "-";
-    QTest::newRow("tooth number") << "歯付きベルト_交差_例.Z8BL" << "No3 歯数" << 2 << false << "";
-    QTest::newRow("back diameter") << "歯付きベルト_交差_例.Z8BL" << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "";
-    QTest::newRow("coordinate, a sign") << "歯付きベルト_交差_例.Z8BL" << "No3 Ｙ座標" << 2 << false << "-";
+    const QString flat = "平ベルト_例.Z8BL";
+    const QString toothed = "歯付きベルト_交差_例.Z8BL";
+    QTest::newRow("thickness") << flat << "厚さ" << -1 << false << "";
+    QTest::newRow("flat diameter") << flat << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "";
+    QTest::newRow("flat diameter, a sign") << flat << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "-";
+    QTest::newRow("flat x, a sign") << flat << "No2 Ｘ座標" << 1 << false << "-";
+    QTest::newRow("tooth number") << toothed << "No3 歯数" << 2 << false << "";
+    QTest::newRow("tooth number of No2") << toothed << "No2 歯数" << 1 << false << "";
+    QTest::newRow("back diameter") << toothed << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "";
+    QTest::newRow("back diameter, a sign") << toothed << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "-";
+    QTest::newRow("x, a sign") << toothed << "No2 Ｘ座標" << 1 << false << "-";
+    QTest::newRow("coordinate, a sign") << toothed << "No3 Ｙ座標" << 2 << false << "-";
   }
 
   void aBeltRowLeftWithoutNumberShowsNoBelt() {
@@ -412,25 +420,31 @@ class BlankMeaningTest : public QObject {
     QVERIFY(box);
     const QString number = box->text();
     const QString length = belt.BLenLbl[0]->text();
-    QVERIFY(!number.isEmpty() && !length.isEmpty() && belt.BtnClipCopy->isEnabled());
+    std::vector<QString> angles;
+    for (QLabel* angle : belt.ALbl) angles.push_back(angle->text());
+    QVERIFY(!number.isEmpty() && !length.isEmpty() && !NoBelt(belt) && belt.BtnClipCopy->isEnabled());
+    const auto showsNoBelt = [&](const char* when) {
+      QCOMPARE(box->text(), keys);
+      QVERIFY2(NoBelt(belt), when);
+      for (int r = 0; r < kBeltRows; ++r) {
+        if (row < 0 || r == row) QVERIFY2(belt.PLbl[static_cast<size_t>(r)]->text().isEmpty(), when);
+      }
+      QVERIFY2(!belt.BtnClipCopy->isEnabled(), when);
+    };
 
     Empty(box);
     QTest::keyClicks(box, keys);
+    QVERIFY(box->hasFocus());
+    showsNoBelt("typed");
+    QTest::keyClick(box, Qt::Key_Tab);
+    showsNoBelt("left");
+    belt.resize(belt.width() + 40, belt.height() + 30);
+    QCoreApplication::processEvents();
+    showsNoBelt("resized");
     QLineEdit* next = belt.XTxt[0];
     ClickAndRetype(next, next->text());
     QTest::keyClick(next, Qt::Key_Return);
-    QCOMPARE(box->text(), keys);
-    QVERIFY2(belt.BLenLbl[0]->text().isEmpty(), S(belt.BLenLbl[0]->text()).c_str());
-    for (int r = 0; r < kBeltRows; ++r) {
-      QVERIFY2(belt.ALbl[r]->text().isEmpty(), S(belt.ALbl[r]->text()).c_str());
-      if (row < 0 || r == row) QVERIFY2(belt.PLbl[r]->text().isEmpty(), S(belt.PLbl[r]->text()).c_str());
-    }
-    QVERIFY(Blank(belt.Pic1));
-    QVERIFY(!belt.BtnClipCopy->isEnabled());
-    // A new size draws the picture anew: still nothing.
-    belt.resize(belt.width() + 40, belt.height() + 40);
-    QVERIFY(Blank(belt.Pic1));
-    QCOMPARE(belt.Model.ResultValid, 0);
+    showsNoBelt("another row entered");
 
     FakePlatform& fake = *folder.fake;
     fake.messages.clear();
@@ -442,8 +456,9 @@ class BlankMeaningTest : public QObject {
 
     ClickAndRetype(box, number);
     QTest::keyClick(box, Qt::Key_Return);
-    ClickAndType(next, "");
+    QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(belt.BLenLbl[0]->text(), length);
+    for (size_t r = 0; r < angles.size(); ++r) QCOMPARE(belt.ALbl[r]->text(), angles[r]);
     QVERIFY(!Blank(belt.Pic1));
     QVERIFY(belt.BtnClipCopy->isEnabled());
   }
@@ -524,77 +539,6 @@ class BlankMeaningTest : public QObject {
     Click(press);
     QCOMPARE(fake.messages.size(), size_t{1});
     QCOMPARE(Q(fake.messages.front().prompt), refusal);
-  }
-
-  // A pulley row box shows no belt of its number from the key that leaves
-  // it without one, before its entry is taken: no pitch in its row, no
-  // length, contact angle or picture, no output offered; nor when it is
-  // left (its commit refused by name) and the window is resized. The
-  // number typed back and entered brings the same belt back.
-  void aBeltRowBoxWithoutNumberShowsNoBeltAtOnce_data() {
-    QTest::addColumn<QString>("sample");
-    QTest::addColumn<QString>("caption");  // the box emptied
-    QTest::addColumn<int>("row");
-    QTest::addColumn<bool>("back");     // pulley No3 made a back pulley first
-    QTest::addColumn<QString>("keys");  // typed into the emptied box
-    const QString toothed = "歯付きベルト_交差_例.Z8BL";
-    const QString flat = "平ベルト_例.Z8BL";
-    QTest::newRow("tooth number") << toothed << "No2 歯数" << 1 << false << "";
-    QTest::newRow("back diameter") << toothed << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "";
-    QTest::newRow("back diameter, a sign") << toothed << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "-";
-    QTest::newRow("x, a sign") << toothed << "No2 Ｘ座標" << 1 << false << "-";
-    QTest::newRow("y, a sign") << toothed << "No2 Ｙ座標" << 1 << false << "-";
-    QTest::newRow("flat diameter") << flat << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "";
-    QTest::newRow("flat diameter, a sign") << flat << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "-";
-    QTest::newRow("flat x, a sign") << flat << "No1 Ｘ座標" << 0 << false << "-";
-    QTest::newRow("thickness") << flat << "厚さ" << -1 << false << "";
-  }
-
-  void aBeltRowBoxWithoutNumberShowsNoBeltAtOnce() {
-    QFETCH(QString, sample);
-    QFETCH(QString, caption);
-    QFETCH(int, row);
-    QFETCH(bool, back);
-    QFETCH(QString, keys);
-    if (!g_programs.isEmpty() && !g_programs.contains("Zel8_Belt")) QSKIP("not picked");
-    ProgramFolder folder;
-    std::unique_ptr<QWidget> window =
-        tutorials::OpenWindow(*tutorials::FindProgram("Zel8_Belt"), folder, folder.Sample(S(sample)));
-    QVERIFY(window);
-    auto& belt = dynamic_cast<Belt1&>(*window);
-    if (back) MakeBackPulley(belt);
-    QLineEdit* box = BoxNamed(belt, S(caption));
-    QVERIFY(box);
-    const QString number = box->text();
-    const QString length = belt.BLenLbl[0]->text();
-    std::vector<QString> angles;
-    for (QLabel* angle : belt.ALbl) angles.push_back(angle->text());
-    QVERIFY(!number.isEmpty() && !length.isEmpty() && !NoBelt(belt) && belt.BtnClipCopy->isEnabled());
-
-    Empty(box);
-    QTest::keyClicks(box, keys);
-    QCOMPARE(box->text(), keys);
-    QVERIFY(box->hasFocus());
-    const auto showsNoBelt = [&](const char* when) {
-      QVERIFY2(NoBelt(belt), when);
-      if (row >= 0) QVERIFY2(belt.PLbl[static_cast<size_t>(row)]->text().isEmpty(), when);
-      QVERIFY2(!belt.BtnClipCopy->isEnabled(), when);
-    };
-    showsNoBelt("typed");
-    QTest::keyClick(box, Qt::Key_Tab);
-    QCOMPARE(box->text(), keys);
-    showsNoBelt("left");
-    belt.resize(belt.width() + 40, belt.height() + 30);
-    QCoreApplication::processEvents();
-    showsNoBelt("resized");
-
-    ClickAndRetype(box, number);
-    QTest::keyClick(box, Qt::Key_Return);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QCOMPARE(belt.BLenLbl[0]->text(), length);
-    for (size_t r = 0; r < angles.size(); ++r) QCOMPARE(belt.ALbl[r]->text(), angles[r]);
-    QVERIFY(!Blank(belt.Pic1));
-    QVERIFY(belt.BtnClipCopy->isEnabled());
   }
 
   // A drive row keeps the node typed into it, one the model lacks too: the
