@@ -292,7 +292,7 @@ void Belt1::ConnectHandlers() {
       OnLostFocus(box, [this, axis, r] { axis == 0 ? CommitPulleyX(r) : CommitPulleyY(r); });
     }
     for (QLineEdit* box : {XTxt[r], YTxt[r], HTxt[r], PTxt[r]}) {
-      connect(box, &QLineEdit::textChanged, this, [this, box] { PulleyBox_Change(box); });
+      connect(box, &QLineEdit::textChanged, this, [this] { PulleyBox_Change(); });
     }
     OnKeyPress(HTxt[r], [this, r](int& k) { HTxt_KeyPress(r, k); });
     OnLostFocus(HTxt[r], [this, r] { EnterTeeth(r); });
@@ -307,7 +307,7 @@ void Belt1::ConnectHandlers() {
   }
   OnKeyPress(WTxt, [this](int& k) { WTxt_KeyPress(k); });
   connect(WTxt, &QLineEdit::textChanged, this, [this] {
-    PulleyBox_Change(WTxt);
+    PulleyBox_Change();
     WTxt_Change();
   });
   OnLostFocus(WTxt, [this] { WTxt_LostFocus(); });

@@ -110,8 +110,8 @@ void Belt1::ShowMoveLengthLimit() {
 // The row boxes are taken when their entry ends; from the key that leaves
 // one without a number, the results and the picture show nothing of the
 // number it no longer holds.
-void Belt1::PulleyBox_Change(const QLineEdit* box) {
-  if (Refreshing == 1 || !HoldsNoNumber(box)) return;
+void Belt1::PulleyBox_Change() {
+  if (Refreshing == 1 || PulleyBoxesHoldNumbers()) return;
   CalcPitchDiameters();
   ShowMoveLengthLimit();
   ShowBeltResults();
