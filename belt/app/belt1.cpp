@@ -291,6 +291,9 @@ void Belt1::ConnectHandlers() {
       OnKeyPress(box, [this, axis, r](int& k) { CoordTxt_KeyPress(axis, r, k); });
       OnLostFocus(box, [this, axis, r] { axis == 0 ? CommitPulleyX(r) : CommitPulleyY(r); });
     }
+    for (QLineEdit* box : {XTxt[r], YTxt[r], HTxt[r], PTxt[r]}) {
+      connect(box, &QLineEdit::textChanged, this, [this] { PulleyBox_Change(); });
+    }
     OnKeyPress(HTxt[r], [this, r](int& k) { HTxt_KeyPress(r, k); });
     OnLostFocus(HTxt[r], [this, r] { EnterTeeth(r); });
     OnKeyPress(PTxt[r], [this, r](int& k) { PTxt_KeyPress(r, k); });
@@ -303,7 +306,10 @@ void Belt1::ConnectHandlers() {
     OnLostFocus(Otxt[i], [this, i] { CommitMoveInput(i); });
   }
   OnKeyPress(WTxt, [this](int& k) { WTxt_KeyPress(k); });
-  connect(WTxt, &QLineEdit::textChanged, this, [this] { WTxt_Change(); });
+  connect(WTxt, &QLineEdit::textChanged, this, [this] {
+    PulleyBox_Change();
+    WTxt_Change();
+  });
   OnLostFocus(WTxt, [this] { WTxt_LostFocus(); });
   ConnectViewPicture(this, this, Pic1, View, [this] { DrawBelt(); });
   ConnectOutputs();

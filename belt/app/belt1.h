@@ -172,6 +172,7 @@ class Belt1 : public QMainWindow,
   void Otxt_KeyPress(int index, int& KeyAscii);
   void WTxt_KeyPress(int& KeyAscii);
   void WTxt_Change();
+  void PulleyBox_Change();
   void WTxt_LostFocus();
   void BtnMove_Click(int index);
   void BtnGetSunpouX_Click(int row);

@@ -107,6 +107,16 @@ void Belt1::ShowMoveLengthLimit() {
   BLenLbl[1]->setText(Q(Model.LimitText));
 }
 
+// The row boxes are taken when their entry ends; from the key that leaves
+// one without a number, the results and the picture show nothing of the
+// number it no longer holds.
+void Belt1::PulleyBox_Change() {
+  if (Refreshing == 1 || PulleyBoxesHoldNumbers()) return;
+  CalcPitchDiameters();
+  ShowMoveLengthLimit();
+  ShowBeltResults();
+}
+
 void Belt1::ShowStatus() {
   StsLbl->setText(Q(Model.StatusText));
   StsLbl->setVisible(Model.StatusVisible);

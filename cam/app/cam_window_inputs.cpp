@@ -43,6 +43,8 @@ void CamWindow::ConnectHandlers() {
       UpdateOutputButtons();
       TxtData[i]->selectAll();
     });
+    const std::vector<CamDim> dims = FollowerDims(profile_.Follower);
+    if (i < dims.size() && !BlankRefused(profile_.Follower, dims[i])) ShowBlankAsZero(TxtData[i]);
   }
   connect(ChkCutter, &QCheckBox::toggled, this, [this] { ChkCutter_Click(); });
   for (size_t k = 0; k < ChkOut.size(); ++k) {
@@ -60,6 +62,7 @@ void CamWindow::ConnectHandlers() {
   // The change handlers of the segment boxes and TxtInit, with their key
   // handlers, are connected with the other editing rules (ConnectEditing).
   OnGotFocus(TxtInit, [this] { TxtInit->selectAll(); });
+  ShowBlankAsZero(TxtInit);
   connect(ComboStep, &QComboBox::currentIndexChanged, this, [this](int index) {
     static const int steps[] = {1, 2, 5, 10, 20, 50, 100};
     if (index >= 0 && index < 7) OutputStep = steps[index];
@@ -201,6 +204,7 @@ CamInput CamWindow::InputFromControls() const {
   std::vector<std::string> texts;
   for (QLineEdit* box : TxtData) texts.push_back(S(box->text()));
   in.dims = DimsFromTexts(profile_.Follower, texts);
+  in.BlankDims = BlankDimsOf(profile_.Follower, texts);
   in.InitialDisp = Val(S(TxtInit->text()));
   in.SegmentCount = Data.SegmentCount;
   in.SameCurve = ChkType->isChecked() ? 1 : 0;

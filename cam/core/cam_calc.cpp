@@ -7,6 +7,7 @@
 
 #include "common/format.h"
 #include "common/geometry.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 
 namespace zel::cam {
@@ -49,6 +50,30 @@ CamDims DimsFromTexts(CamFollower f, const std::vector<std::string>& texts) {
   return dims;
 }
 
+std::vector<CamDim> BlankDimsOf(CamFollower f, const std::vector<std::string>& texts) {
+  std::vector<CamDim> blank;
+  const auto order = FollowerDims(f);
+  for (size_t k = 0; k < order.size() && k < texts.size(); ++k) {
+    if (TrimBlanks(texts[k]).empty()) blank.push_back(order[k]);
+  }
+  return blank;
+}
+
+bool BlankRefused(CamFollower f, CamDim d) {
+  using D = CamDim;
+  if (d == D::R) return true;
+  if (HasArm(f) && (d == D::C || d == D::La)) return true;
+  switch (f) {
+    case CamFollower::Link: return d == D::L1 || d == D::L2 || d == D::C2;
+    case CamFollower::Sine: return d == D::Ly;
+    case CamFollower::Radian: return d == D::Rp;
+    case CamFollower::Tangent: return d == D::C2;
+    case CamFollower::Translating:
+    case CamFollower::Plain: break;
+  }
+  return false;
+}
+
 bool TableHoldsInitialDisp(CamFollower f) { return f != CamFollower::Plain; }
 bool HasArm(CamFollower f) { return f != CamFollower::Translating; }
 
@@ -63,6 +88,8 @@ std::string AngleText(double value) { return FormatDecimals(value, 1) + " "; }
 namespace {
 
 constexpr size_t kLast = 3600;
+
+constexpr const char* kRodDistanceText = "ロッドまでの距離を入力してください．";
 
 CamMessage SegmentMessage(const char* text) { return {kSegmentCheckTitle, text}; }
 CamMessage DataMessage(const char* text) { return {kCamDataCheckTitle, text}; }
@@ -135,7 +162,13 @@ CamMessage CheckDims(const CamInput& in, double s0, const Lifts& lifts) {
                          CamDim::C2, CamDim::Lx, CamDim::Ly, CamDim::Rp, CamDim::Rc})
     if (!InRange(k[d])) return DataMessage(kInputRangeText);
   if (std::fabs(k.R) < 1e-8) return DataMessage("カム基円半径が設定されていません．");
+  const auto blank = [&in](CamDim d) {
+    return std::find(in.BlankDims.begin(), in.BlankDims.end(), d) != in.BlankDims.end();
+  };
   if (HasArm(in.follower)) {
+    // The relation of the four boxes below says nothing of which is empty.
+    if (blank(CamDim::C)) return DataMessage("カム･アーム中心間距離を入力してください．");
+    if (blank(CamDim::La)) return DataMessage("アーム長さを入力してください．");
     // A pivot at the cam centre or an arm of no length leaves the start
     // position undefined.
     if (!(k.La + k.C >= k.R && k.C + k.R >= k.La && k.La + k.R >= k.C) || k.C == 0 || k.La == 0)
@@ -154,6 +187,9 @@ CamMessage CheckDims(const CamInput& in, double s0, const Lifts& lifts) {
       if (std::fabs(k.C) >= k.R) return DataMessage("オフセットが過大です．");
       break;
     case CamFollower::Link: {
+      // A blank rod distance is refused as the tangent follower refuses it;
+      // a typed 0 stays a layout of its own.
+      if (blank(CamDim::C2)) return DataMessage(kRodDistanceText);
       if (k.L1 <= 0 || k.L2 <= 0) return DataMessage("リンク長さを入力してください．");
       const LinkGeometry g{k.L1, k.L2, k.L3, k.C2};
       if (!g.Closes(g.Distance(0))) return DataMessage("リンク長さか位置関係に不正があります．");
@@ -179,7 +215,7 @@ CamMessage CheckDims(const CamInput& in, double s0, const Lifts& lifts) {
       if (k.Rp == 0) return DataMessage(kPinionRadiusText);
       break;
     case CamFollower::Tangent:
-      if (k.C2 <= 0) return DataMessage("ロッドまでの距離を入力してください．");
+      if (k.C2 <= 0) return DataMessage(kRodDistanceText);
       break;
     case CamFollower::Plain:
       break;

@@ -41,6 +41,13 @@ std::vector<CamDim> FollowerDims(CamFollower f);
 // The dimensions read from the texts of the TxtData boxes (the leading
 // number of each text, 0 when there is none).
 CamDims DimsFromTexts(CamFollower f, const std::vector<std::string>& texts);
+// The dimensions whose TxtData box is blank (nothing but blanks).
+std::vector<CamDim> BlankDimsOf(CamFollower f, const std::vector<std::string>& texts);
+// Whether the calculation refuses a blank box of `d`: the dimension needs a
+// number other than 0, or a sibling program refuses the same box blank. A
+// blank of any other dimension of the follower is taken as 0, and its box
+// shows that 0.
+bool BlankRefused(CamFollower f, CamDim d);
 // Whether the displacement table starts at the initial displacement (all but
 // the plain swinging follower).
 bool TableHoldsInitialDisp(CamFollower f);
@@ -50,6 +57,9 @@ bool HasArm(CamFollower f);
 struct CamInput {
   CamFollower follower = CamFollower::Link;
   CamDims dims;
+  // The dimensions whose box was left blank: those the calculation refuses
+  // blank (BlankRefused) are named in its message.
+  std::vector<CamDim> BlankDims;
   double InitialDisp = 0;
   int SegmentCount = 2;
   int SameCurve = 0;  // ChkType: 1 gives every row row 1's curve

@@ -222,6 +222,9 @@ class Chain1 : public QMainWindow,
   void CalcChainSelection();
   void BtnTension_Click();
   void BtnKaijo_Click();
+  // The release itself, which an undo of a tensioning runs too: true when it
+  // gave back the boxes before a shaft move or took a tensioner away.
+  bool ReleaseTension();
   // The inputs a tensioning by a shaft move and its release write, for the
   // undo step of the two buttons.
   std::vector<WatchedInput> TensionedInputs();

@@ -192,7 +192,7 @@ void Chain1::PutBack(int item, const std::string& value) {
       return;
     case kChainItemTensioned:
       if (whole != 0) {
-        BtnKaijo_Click();
+        ReleaseTension();
       } else {
         BtnTension_Click();
       }

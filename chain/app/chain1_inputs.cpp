@@ -301,6 +301,15 @@ void Chain1::PlaceTensioner(const std::string& name, bool reverse) {
 }
 
 void Chain1::BtnKaijo_Click() {
+  // A change of chain or driven teeth drops the tension and keeps the
+  // boxes as tensioned, and a start that continues a tensioned session
+  // tensions them where they already are: the release then has nothing to
+  // give back, which the user would otherwise take for a fault.
+  if (!ReleaseTension()) platform().MsgBox(kNothingToRelease, vbInformation, kReleaseTitle);
+}
+
+bool Chain1::ReleaseTension() {
+  bool released = TensionState >= 2;  // the placed tensioner goes
   if (TensionState == 1) {
     const InputWatch restored(TensionedInputs());
     const int tracking = std::exchange(ChangeTracking(), 0);
@@ -308,12 +317,15 @@ void Chain1::BtnKaijo_Click() {
     TxtX2->setText(Q(SavedX2Text));
     TxtY2->setText(Q(SavedY2Text));
     ChangeTracking() = tracking;
-    Undo.RecordUndo({kChainItemTensioned, 0, "0", "1"}, restored.Changes());
+    const std::vector<InputChange> changes = restored.Changes();
+    released = !changes.empty();
+    Undo.RecordUndo({kChainItemTensioned, 0, "0", "1"}, changes);
   }
   TensionState = 0;
   UpdateOutputButtons();
   LayoutChainPath();
   DataChanged = 1;
+  return released;
 }
 
 void Chain1::UpdateOutputButtons() {

@@ -16,6 +16,7 @@
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "common/ui/fitted_text.h"
+#include "common/ui/focus_hook.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -157,6 +158,18 @@ const NumberRequirement* RequirementOf(const QLineEdit* box) {
 void RequireNumber(QLineEdit* box, std::function<bool()> when) {
   delete RequirementOf(box);
   new NumberRequirement(box, std::move(when));
+}
+
+bool PutZeroIfBlank(QLineEdit* box) {
+  if (!TrimBlanks(S(box->text())).empty()) return false;
+  box->setText("0");
+  return true;
+}
+
+void ShowBlankAsZero(QLineEdit* box, std::function<bool()> when) {
+  OnLostFocus(box, [box, when = std::move(when)] {
+    if (!when || when()) PutZeroIfBlank(box);
+  });
 }
 
 bool HoldsNoNumber(const QLineEdit* box) {

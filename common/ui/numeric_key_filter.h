@@ -74,6 +74,16 @@ std::string NumberBoxCaption(const QLineEdit* box);
 // row left wholly empty needs no number.
 void RequireNumber(QLineEdit* box, std::function<bool()> when = {});
 
+// The other side of that declaration: `box` takes a blank as 0 (it is not
+// declared by RequireNumber), and shows that 0 once the focus leaves it
+// blank, so that the window shows the number its results and outputs use.
+// `when`, where given, is asked each time: a cell of a row left wholly
+// empty is no entry, and stays blank.
+void ShowBlankAsZero(QLineEdit* box, std::function<bool()> when = {});
+// Puts that 0 into `box` when it is blank (nothing but blanks); true when it
+// did. The gear's shift coefficients do so at every change.
+bool PutZeroIfBlank(QLineEdit* box);
+
 // The one test of a box's text: whether it is no number, by IsNoNumberText
 // and the box's declaration (RequireNumber).
 bool HoldsNoNumber(const QLineEdit* box);

@@ -335,6 +335,8 @@ void Power1::ConnectHandlers() {
     const auto named = [this, r] { return !TrimBlanks(S(TxtName[U(r)]->text())).empty(); };
     RequireNumber(TxtNrpm[U(r)], named);
     RequireNumber(TxtGD2[U(r)], named);
+    // A member's load left blank is none.
+    ShowBlankAsZero(TxtFuka[U(r)], named);
   }
   for (int k = 0; k < 4; ++k) {
     numberBox(TxtSeigyo[U(k)], kItemSeigyo, k, AssistBox::Seigyo);

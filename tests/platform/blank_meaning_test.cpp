@@ -134,6 +134,15 @@ const std::function<bool(QWidget&)> kNoChartNorReturn = Live<cam::CamWindow>([](
          w.TxtDist[1]->text().isEmpty();
 });
 
+// The belt window shows no belt: no length, no contact angle, no picture.
+bool NoBelt(Belt1& belt) {
+  for (QLabel* angle : belt.ALbl) {
+    if (!angle->text().isEmpty()) return false;
+  }
+  return belt.BLenLbl[0]->text().isEmpty() && Blank(belt.Pic1);
+}
+const std::function<bool(QWidget&)> kNoBelt = Live<Belt1>(NoBelt);
+
 // Pulley No3 of the toothed sample made a back pulley by keys: tooth
 // number 0 and a diameter of 50.
 void MakeBackPulley(QWidget& window) {
@@ -148,9 +157,9 @@ void MakeBackPulley(QWidget& window) {
 const std::vector<BlankCase>& Cases() {
   static const std::vector<BlankCase> cases = {
       // The flat belt's thickness, which the window kept at its last number.
-      {"Zel8_Belt", "平ベルト_例.Z8BL", "厚さ", "COP&Y"},
+      {"Zel8_Belt", "平ベルト_例.Z8BL", "厚さ", "COP&Y", kNoBelt},
       // A toothed pulley's tooth number, whose blank dropped the pulley.
-      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "No3 歯数", "COP&Y"},
+      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "No3 歯数", "COP&Y", kNoBelt},
       // The move boxes, whose blank made the move do nothing.
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動方向(ﾟ)", "移動実行", {}, [](QWidget& w) { FillMove(w, 0); }, true},
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "移動後ベルト長さ", "移動実行", {}, [](QWidget& w) { FillMove(w, 0); }, true},
@@ -158,7 +167,7 @@ const std::vector<BlankCase>& Cases() {
       {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "中心座標Ｘ", "移動実行", {}, [](QWidget& w) { FillMove(w, 1); }, true},
       // A back pulley's diameter, whose blank dropped the pulley that the
       // outputs still listed.
-      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "No3 背面ﾌﾟｰﾘｰ外径", "COP&Y", {}, MakeBackPulley},
+      {"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", "No3 背面ﾌﾟｰﾘｰ外径", "COP&Y", kNoBelt, MakeBackPulley},
       // The start-up time, whose blank left the start torque and power at
       // those of the last time.
       {"Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "起動時間", "COP&Y",
@@ -366,23 +375,31 @@ class BlankMeaningTest : public QObject {
     QVERIFY2(faults.isEmpty(), S(faults.join("; ")).c_str());
   }
 
-  // The belt's rows recalculated while a box of theirs is left without a
-  // number (the next row's box entered) show no belt: no length, contact
-  // angle or picture of the number the box no longer shows, no pitch in
-  // that box's row, no output offered, and the move refuses the box by
-  // name. The number typed back brings the same belt back.
+  // A pulley row box of the belt shows no belt of its number from the key
+  // that leaves it without one, before its entry is taken: no pitch in its
+  // row, no length, contact angle or picture of the number the box no
+  // longer shows, no output offered; nor when it is left (its commit
+  // refused by name), the window resized or another row entered; and the
+  // move refuses the box by name. The number typed back brings the same
+  // belt back.
   void aBeltRowLeftWithoutNumberShowsNoBelt_data() {
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QString>("caption");  // the box emptied
     QTest::addColumn<int>("row");          // its row, -1 for every row
     QTest::addColumn<bool>("back");        // pulley No3 made a back pulley first
     QTest::addColumn<QString>("keys");     // typed into the emptied box
-    QTest::newRow("thickness") << "平ベルト_例.Z8BL" << "厚さ" << -1 << false << "";
-    QTest::newRow("flat diameter") << "平ベルト_例.Z8BL" << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "";
-    QTest::newRow("flat diameter, a sign") << "平ベルト_例.Z8BL" << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "-";
-    QTest::newRow("tooth number") << "歯付きベルト_交差_例.Z8BL" << "No3 歯数" << 2 << false << "";
-    QTest::newRow("back diameter") << "歯付きベルト_交差_例.Z8BL" << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "";
-    QTest::newRow("coordinate, a sign") << "歯付きベルト_交差_例.Z8BL" << "No3 Ｙ座標" << 2 << false << "-";
+    const QString flat = "平ベルト_例.Z8BL";
+    const QString toothed = "歯付きベルト_交差_例.Z8BL";
+    QTest::newRow("thickness") << flat << "厚さ" << -1 << false << "";
+    QTest::newRow("flat diameter") << flat << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "";
+    QTest::newRow("flat diameter, a sign") << flat << "No2 平ﾌﾟｰﾘｰ外径" << 1 << false << "-";
+    QTest::newRow("flat x, a sign") << flat << "No2 Ｘ座標" << 1 << false << "-";
+    QTest::newRow("tooth number") << toothed << "No3 歯数" << 2 << false << "";
+    QTest::newRow("tooth number of No2") << toothed << "No2 歯数" << 1 << false << "";
+    QTest::newRow("back diameter") << toothed << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "";
+    QTest::newRow("back diameter, a sign") << toothed << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "-";
+    QTest::newRow("x, a sign") << toothed << "No2 Ｘ座標" << 1 << false << "-";
+    QTest::newRow("coordinate, a sign") << toothed << "No3 Ｙ座標" << 2 << false << "-";
   }
 
   void aBeltRowLeftWithoutNumberShowsNoBelt() {
@@ -403,25 +420,31 @@ class BlankMeaningTest : public QObject {
     QVERIFY(box);
     const QString number = box->text();
     const QString length = belt.BLenLbl[0]->text();
-    QVERIFY(!number.isEmpty() && !length.isEmpty() && belt.BtnClipCopy->isEnabled());
+    std::vector<QString> angles;
+    for (QLabel* angle : belt.ALbl) angles.push_back(angle->text());
+    QVERIFY(!number.isEmpty() && !length.isEmpty() && !NoBelt(belt) && belt.BtnClipCopy->isEnabled());
+    const auto showsNoBelt = [&](const char* when) {
+      QCOMPARE(box->text(), keys);
+      QVERIFY2(NoBelt(belt), when);
+      for (int r = 0; r < kBeltRows; ++r) {
+        if (row < 0 || r == row) QVERIFY2(belt.PLbl[static_cast<size_t>(r)]->text().isEmpty(), when);
+      }
+      QVERIFY2(!belt.BtnClipCopy->isEnabled(), when);
+    };
 
     Empty(box);
     QTest::keyClicks(box, keys);
+    QVERIFY(box->hasFocus());
+    showsNoBelt("typed");
+    QTest::keyClick(box, Qt::Key_Tab);
+    showsNoBelt("left");
+    belt.resize(belt.width() + 40, belt.height() + 30);
+    QCoreApplication::processEvents();
+    showsNoBelt("resized");
     QLineEdit* next = belt.XTxt[0];
     ClickAndRetype(next, next->text());
     QTest::keyClick(next, Qt::Key_Return);
-    QCOMPARE(box->text(), keys);
-    QVERIFY2(belt.BLenLbl[0]->text().isEmpty(), S(belt.BLenLbl[0]->text()).c_str());
-    for (int r = 0; r < kBeltRows; ++r) {
-      QVERIFY2(belt.ALbl[r]->text().isEmpty(), S(belt.ALbl[r]->text()).c_str());
-      if (row < 0 || r == row) QVERIFY2(belt.PLbl[r]->text().isEmpty(), S(belt.PLbl[r]->text()).c_str());
-    }
-    QVERIFY(Blank(belt.Pic1));
-    QVERIFY(!belt.BtnClipCopy->isEnabled());
-    // A new size draws the picture anew: still nothing.
-    belt.resize(belt.width() + 40, belt.height() + 40);
-    QVERIFY(Blank(belt.Pic1));
-    QCOMPARE(belt.Model.ResultValid, 0);
+    showsNoBelt("another row entered");
 
     FakePlatform& fake = *folder.fake;
     fake.messages.clear();
@@ -433,10 +456,89 @@ class BlankMeaningTest : public QObject {
 
     ClickAndRetype(box, number);
     QTest::keyClick(box, Qt::Key_Return);
-    ClickAndType(next, "");
+    QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(belt.BLenLbl[0]->text(), length);
+    for (size_t r = 0; r < angles.size(); ++r) QCOMPARE(belt.ALbl[r]->text(), angles[r]);
     QVERIFY(!Blank(belt.Pic1));
     QVERIFY(belt.BtnClipCopy->isEnabled());
+  }
+
+  // A box whose blank the calculation takes as 0 shows that 0 once the
+  // focus leaves it, so that the window shows what its results use; a box
+  // whose blank is refused keeps the blank, and the calculation names it
+  // ("" where it takes the blank as 0).
+  void aBlankTakenAsZeroShowsTheZero_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("refusal");  // the calculation's message, "" where the box shows 0
+    const auto row = [](const char* program, const char* sample, const char* caption, const char* refusal) {
+      QTest::newRow((std::string(program) + " " + caption).c_str()) << program << sample << caption << refusal;
+    };
+    // Every cam's roller and cutter take a blank as 0; a swinging arm's
+    // pivot distance and length are refused blank, by name.
+    struct Cam {
+      const char* program;
+      const char* sample;
+      std::vector<std::pair<const char*, const char*>> own;  // its other boxes, with their refusal
+    };
+    const char* const rod = "ロッドまでの距離を入力してください．";
+    const Cam cams[] = {
+        {"Zel8_Cam01", "直動従節カム_例.Z8C1", {{"オフセット(mm)", ""}}},
+        {"Zel8_Cam02", "揺動従節カム_例.Z8C2", {}},
+        {"Zel8_Cam03", "ラジアン形揺動従節カム_例.Z8C3", {}},
+        {"Zel8_Cam04", "タンジェント形揺動従節カム_例.Z8C4", {{"ピン初期位置(mm)", ""}, {"ロッドまでの距離(mm)", rod}}},
+        {"Zel8_Cam05", "サイン形揺動従節カム_例.Z8C5", {{"ピン初期水平位置(mm)", ""}}},
+        {"Zel8_Cam06", "リンク形揺動従節カム_例A.Z8C6", {{"ピン初期位置(mm)", ""}, {"ロッドまでの距離(mm)", rod}}},
+    };
+    for (const Cam& cam : cams) {
+      std::vector<std::pair<const char*, const char*>> boxes = {{"ローラ半径(mm)", ""}, {"カッタ半径(mm)", ""}};
+      if (std::string(cam.program) != "Zel8_Cam01") {
+        boxes.push_back({"ｶﾑ･ｱｰﾑ中心間距離(mm)", "カム･アーム中心間距離を入力してください．"});
+        boxes.push_back({"アーム長さ(mm)", "アーム長さを入力してください．"});
+      }
+      boxes.insert(boxes.end(), cam.own.begin(), cam.own.end());
+      for (const auto& [caption, refusal] : boxes) row(cam.program, cam.sample, caption, refusal);
+    }
+    row("Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "直動部No1負荷抵抗(kgf)", "");
+    for (const char* caption : {"自由角度(deg)", "アーム長さ１(mm)", "アーム長さ２(mm)"}) {
+      row("Zel8_Bane3", "ねじりばね_例.Z8S3", caption, "");
+    }
+  }
+
+  void aBlankTakenAsZeroShowsTheZero() {
+    QFETCH(QString, program);
+    QFETCH(QString, sample);
+    QFETCH(QString, caption);
+    QFETCH(QString, refusal);
+    if (!g_programs.isEmpty() && !g_programs.contains(program)) QSKIP("not picked");
+    const ProgramEntry* entry = tutorials::FindProgram(S(program));
+    QVERIFY(entry);
+    ProgramFolder folder;
+    std::unique_ptr<QWidget> window = tutorials::OpenWindow(*entry, folder, folder.Sample(S(sample)));
+    QVERIFY(window);
+    QLineEdit* box = BoxNamed(*window, S(caption));
+    QVERIFY2(box, S(caption).c_str());
+    if (auto* cam = dynamic_cast<cam::CamWindow*>(window.get()); cam && !box->isEnabled()) {
+      // The cutter's radius, tied to the roller's: untied by its check box.
+      ShowTabsOf(cam->ChkCutter);
+      ActivateWindowOf(cam->ChkCutter);
+      Click(cam->ChkCutter);
+    }
+    QVERIFY(box->isEnabled() && !box->text().isEmpty());
+    Empty(box);
+    QCOMPARE(box->text(), QString());
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(box->text(), refusal.isEmpty() ? QString("0") : QString());
+    if (refusal.isEmpty()) return;
+    FakePlatform& fake = *folder.fake;
+    fake.messages.clear();
+    QPushButton* press = ButtonCaptioned(*window, "計算実行(&G)");
+    QVERIFY(press);
+    Click(press);
+    QCOMPARE(fake.messages.size(), size_t{1});
+    QCOMPARE(Q(fake.messages.front().prompt), refusal);
   }
 
   // A drive row keeps the node typed into it, one the model lacks too: the

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QtTest>
 #include <cstdlib>
@@ -25,6 +27,8 @@
 #include <set>
 
 #include "chain/app/chain1.h"
+#include "chain/core/chain_tension.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "common/files.h"
@@ -183,6 +187,88 @@ class TutorialsTest : public QObject {
     const double sf = Val(S(chain.LblSf->text()));
     const double minimum = Val(S(chain.TxtSRMin->text()));
     QVERIFY2(minimum > 0 && sf > minimum, S(chain.LblSf->text() + " / " + chain.TxtSRMin->text()).c_str());
+  }
+
+  // The chain tutorial for a user who follows it with clicks: the sample
+  // opened, chain 60 tried and the recommended chain chosen again (the
+  // tension goes, the boxes stay as tensioned and the release says it has
+  // nothing to give back), the sample opened again, and the release and the
+  // tensioning of sections 4 and 5; each number the tutorial quotes, where
+  // the user is told to look.
+  void theChainTutorialHoldsForAUserWhoFollowsIt() {
+    ProgramFolder folder;
+    const std::string sample = folder.Sample("ローラーチェーン_例.Z8CH");
+    std::unique_ptr<QWidget> window = OpenWindow(*FindProgram("Zel8_Chain"), folder, sample);
+    QVERIFY(window);
+    auto& w = static_cast<Chain1&>(*window);
+    QVERIFY(testing_window::ActivateWindowOf(&w));
+    FakePlatform& fake = *folder.fake;
+    const auto text = [](const QWidget* field) {
+      if (const auto* label = qobject_cast<const QLabel*>(field)) return label->text().trimmed();
+      if (const auto* box = qobject_cast<const QLineEdit*>(field)) return box->text().trimmed();
+      return static_cast<const QComboBox*>(field)->currentText().trimmed();
+    };
+    struct Quote {
+      const QWidget* field;
+      const char* shown;
+    };
+    const auto quoted = [&](const std::vector<Quote>& quotes, const char* where) {
+      for (const Quote& q : quotes) {
+        QVERIFY2(text(q.field) == Q(q.shown), (std::string(where) + ": " + S(text(q.field)) + " for " + q.shown).c_str());
+      }
+    };
+    const auto showTab = [&w](int tab) {
+      QTest::mouseClick(w.Tab1->tabBar(), Qt::LeftButton, {}, w.Tab1->tabBar()->tabRect(tab).center());
+      QCOMPARE(w.Tab1->currentIndex(), tab);
+    };
+    const std::vector<Quote> tensioned = {{w.TxtX2, "521.382176"}, {w.LblSouKoma, "70"}, {w.LblKomaBase, "70"},
+                                          {w.ComboKomaA, "0"},      {w.LblYurumi, "0"},   {w.LblShu, "1778.0"},
+                                          {w.LblOffset, "オフセットリンク不要"}};
+    // Section 2: the sample as opened, tensioned by its read.
+    quoted({{w.LblK1, "1.3"}, {w.LblHosei, "2.86"}, {w.LblPit, "25.4"}, {w.LblV, "96.52"}, {w.LblFc, "1.778"},
+            {w.LblFt, "14.68"}, {w.LblSf, "8.257"}, {w.LblYobi, "80"}, {w.ComboYobi, "80"}},
+           "the selection");
+    quoted(tensioned, "opened");
+    QVERIFY(w.BtnClipCopy->isEnabled());
+    // Chain 60, then the recommended one again.
+    showTab(0);
+    QVERIFY(testing_window::ChooseEntry(w.ComboYobi, w.ComboYobi->itemText(w.ComboYobi->findText("60"))));
+    quoted({{w.LblV, "72.39"}, {w.LblFc, "2.37"}, {w.LblSf, "3.717"}, {w.LblYobi, "80"}}, "chain 60");
+    QVERIFY(testing_window::ChooseEntry(w.ComboYobi, w.ComboYobi->itemText(w.ComboYobi->findText("80"))));
+    quoted({{w.TxtX2, "521.382176"}, {w.ComboKomaA, "0"}, {w.LblSf, "8.257"}}, "chain 80 again");
+    QVERIFY(!w.BtnClipCopy->isEnabled());
+    fake.messages.clear();
+    showTab(1);
+    testing_window::Click(w.BtnKaijo);
+    QCOMPARE(fake.messages.size(), size_t{1});
+    QCOMPARE(fake.messages.front().prompt, std::string(kNothingToRelease));
+    quoted({{w.TxtX2, "521.382176"}, {w.ComboKomaA, "0"}}, "released with nothing to give back");
+    // The sample opened again, the change let go.
+    fake.messages.clear();
+    fake.msgAnswers = {vbOK};
+    fake.fileAnswers = {sample};
+    testing_window::Click(w.BtnRead);
+    QCOMPARE(fake.fileDialogs.size(), size_t{1});
+    QCOMPARE(fake.messages.size(), size_t{2});  // the question, and the read done
+    // Section 4: the sprockets and the tensioned chain.
+    showTab(1);
+    quoted({{w.LblPCD1, "154.3186"}, {w.LblOD1, "167.4539"}, {w.LblBD1, "138.4386"}, {w.LblPCD2, "307.583"}},
+           "the sprockets");
+    quoted(tensioned, "opened again");
+    QVERIFY(w.BtnClipCopy->isEnabled());
+    // Section 5: the release gives the chain as saved back, the tensioning
+    // takes it to the tight chain again.
+    fake.messages.clear();
+    testing_window::Click(w.BtnKaijo);
+    QVERIFY(fake.messages.empty());
+    quoted({{w.TxtX2, "500"}, {w.TxtY2, "0"}, {w.ComboKomaA, "1"}, {w.LblKomaBase, "69"}, {w.LblSouKoma, "70"},
+            {w.LblYurumi, "42.2777"}},
+           "released");
+    QVERIFY(!w.BtnClipCopy->isEnabled());
+    testing_window::Click(w.BtnTension);
+    QVERIFY(fake.messages.empty());
+    quoted(tensioned, "tensioned");
+    QVERIFY(w.BtnClipCopy->isEnabled());
   }
 
   // A quoted text is shown only where it stands whole: a number not as a

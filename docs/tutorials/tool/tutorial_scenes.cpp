@@ -35,6 +35,7 @@
 #include "cam_curve/app/cam_curve1.h"
 #include "belt/app/belt1.h"
 #include "chain/app/chain1.h"
+#include "chain/core/chain_tension.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/layset_dialog.h"
 #include "fits/app/hameai.h"
@@ -555,12 +556,28 @@ void ChainScenes(Album& album) {
   NoteLabels(album, "chain.saved", {{"base", w.LblKomaBase}, {"total", w.LblSouKoma}, {"slack", w.LblYurumi}});
   album.Note("chain.saved.added", S(w.ComboKomaA->currentText().trimmed()));
   album.Note("chain.saved.x", S(w.TxtX2->text().trimmed()));
-  // Chain 60, one size below the recommendation: its speed, load and safety
+  // Tensioned again, as the read left it, for the user's own steps: chain
+  // 60, one size below the recommendation, its speed, load and safety
   // factor, and the recommendation it leaves as it was.
+  w.BtnTension_Click();
+  s.Check("Zel8_Chain tension");
   w.Tab1->setCurrentIndex(0);
+  const QString recommended = w.ComboYobi->currentText();
   w.ComboYobi->setCurrentIndex(w.ComboYobi->findText("60"));
   s.Check("Zel8_Chain chain 60");
   NoteLabels(album, "chain60", {{"v", w.LblV}, {"fc", w.LblFc}, {"sf", w.LblSf}, {"recommended", w.LblYobi}});
+  // Back to the recommended chain: the change dropped the tension and left
+  // the boxes as tensioned, with nothing for a release to give back.
+  w.ComboYobi->setCurrentIndex(w.ComboYobi->findText(recommended));
+  s.Check("Zel8_Chain chain back");
+  album.Note("chain.kept.x", S(w.TxtX2->text().trimmed()));
+  album.Note("chain.kept.added", S(w.ComboKomaA->currentText().trimmed()));
+  w.BtnKaijo_Click();
+  const auto& said = s.folder.fake->messages;
+  if (said.size() != 1 || said.front().prompt != kNothingToRelease) {
+    album.Fail("Zel8_Chain: the release after a change of chain did not say it had nothing to give back");
+  }
+  s.folder.fake->messages.clear();
 }
 
 // The crossed toothed belt, then the flat belt before and after moving its

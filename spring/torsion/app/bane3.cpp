@@ -16,6 +16,7 @@
 
 #include "common/ui/fitted_text.h"
 #include "common/ui/flex_grid.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "platform/platform.h"
@@ -197,6 +198,8 @@ void Bane3::ConnectOwnHandlers() {
   ConnectOptions(OptBaneK, &Bane3::OptBaneK_Click);
   QLineEdit* boxes[] = {TxtDia, TxtStress, TxtBaneK, TxtFreeAng, TxtMaxAng, TxtArmL1, TxtArmL2};
   for (size_t i = 0; i < std::size(boxes); ++i) WireNumberBox(boxes[i], kTorsionItemTxtDia + static_cast<int>(i));
+  // The calculation asks for the other boxes; these it takes blank as 0.
+  for (QLineEdit* box : {TxtFreeAng, TxtArmL1, TxtArmL2}) ShowBlankAsZero(box);
   ConnectInputPage(
       ChkSenkei, [this] { ChkSenkei_Click(); }, [this] { BtnClc_Click(); },
       {BtnGetSunpou.begin(), BtnGetSunpou.end()}, [this](int i) { BtnGetSunpou_Click(i); });

@@ -823,8 +823,9 @@ class BeltWindowTest : public QObject {
   }
 
   // A sign or a point left alone in a number box is no number: Enter says so
-  // naming the box, and the box and the belt keep what they hold; a save
-  // says so again and writes nothing.
+  // naming the box, and the box and the model keep what they hold; the belt
+  // shows no length while a pulley's box holds no number, and the same
+  // length with its number back; a save says so again and writes nothing.
   void signOrPointAloneIsSaidAndKept() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -840,11 +841,12 @@ class BeltWindowTest : public QObject {
       const char* caption;
       const char* number;  // what the box holds
       std::function<std::string()> held;
+      bool pulley;  // the belt is computed from the box
     } cases[] = {
         {w.YTxt[2], "No3 Ｙ座標", "100",
-         [&] { return w.Model.PulleyYText[2] + "/" + NumberText(w.Model.PulleyY[2]); }},
+         [&] { return w.Model.PulleyYText[2] + "/" + NumberText(w.Model.PulleyY[2]); }, true},
         {w.Otxt[2], "移動方向(ﾟ)", "90",
-         [&] { return w.Model.MoveDirectionText + "/" + NumberText(w.Model.MoveDirection); }},
+         [&] { return w.Model.MoveDirectionText + "/" + NumberText(w.Model.MoveDirection); }, false},
     };
     for (const Case& c : cases) {
       const std::string held = c.held();
@@ -856,10 +858,11 @@ class BeltWindowTest : public QObject {
         QCOMPARE(rig.fake->LastMessage().title, std::string("データチェック"));
         QCOMPARE(T(c.box), std::string(text));
         QCOMPARE(c.held(), held);
-        QCOMPARE(T(w.BLenLbl[0]), length);
+        QCOMPARE(T(w.BLenLbl[0]), c.pulley ? std::string() : length);
       }
       Enter(c.box, c.number);
       QCOMPARE(c.held(), held);
+      QCOMPARE(T(w.BLenLbl[0]), length);
     }
     Enter(w.Otxt[2], ".");
     rig.fake->fileAnswers = {rig.app + "kept.Z8BL"};

@@ -777,6 +777,34 @@ class ChainWindowTest : public QObject {
     }
   }
 
+  // A session that ended tensioned continues tensioned where it ended; as
+  // after a change of chain, nothing from before its tensioning is kept:
+  // the release says so and gives no box back.
+  void releaseWithNothingToGiveBackSaysSo() {
+    for (const bool continued : {true, false}) {
+      Rig rig;
+      QVERIFY(rig.StartTensioned());
+      if (continued) {
+        rig.w->MnuEnd_Click();
+        QVERIFY(rig.Start({Choose(1)}));
+      } else {
+        rig.w->ComboYobi->setCurrentIndex(rig.w->ComboYobi->currentIndex() + 1);
+        rig.w->ComboYobi->setCurrentIndex(rig.w->ComboYobi->currentIndex() - 1);
+      }
+      Chain1& w = *rig.w;
+      QCOMPARE(w.TxtX2->text(), Q("401.754665"));
+      QCOMPARE(w.TensionState, continued ? 1 : 0);
+      rig.fake->messages.clear();
+      QTest::mouseClick(w.BtnKaijo, Qt::LeftButton);
+      QCOMPARE(rig.fake->messages.size(), size_t{1});
+      QCOMPARE(rig.fake->LastMessage().prompt, std::string(kNothingToRelease));
+      QCOMPARE(rig.fake->LastMessage().title, std::string(kReleaseTitle));
+      QCOMPARE(w.TxtX2->text(), Q("401.754665"));
+      QCOMPARE(w.TensionState, 0);
+      QVERIFY(!w.BtnDxfOut->isEnabled());
+    }
+  }
+
   // "張り実行" pressed with a distance box emptied by keys names the box and
   // leaves the drive untensioned; with both distances it tensions.
   void tensioningNamesABlankDistance() {
