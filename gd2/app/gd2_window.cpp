@@ -87,10 +87,10 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
     return WriteFileAtomic(folder + name, Utf8ToCp932(ComposeGd2DataFile(data, rs.Title, rs.Comment)));
   };
   hooks.TableTexts = [this] {
-    std::vector<std::string> texts{S(TxtTitle->text())};
+    std::vector<KeptText> texts{{TextKind::Title, S(TxtTitle->text())}};
     for (const PartRow& row : Table()) {
-      texts.push_back(row[kCellName]);
-      texts.push_back(row[kCellMaterial]);
+      texts.push_back({TextKind::Name, row[kCellName]});
+      texts.push_back({TextKind::Name, row[kCellMaterial]});
     }
     return texts;
   };
