@@ -663,7 +663,7 @@ void GD2::BtnCsvOut_Click() {
 }
 
 void GD2::BtnHtmlOut_Click() {
-  const auto templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kHtmlPage, kHtmlTable);
+  const auto templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kHtmlPage, kHtmlTable, kMainHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), Module.LastHtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,

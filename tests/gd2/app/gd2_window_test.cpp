@@ -671,7 +671,8 @@ class Gd2WindowTest : public QObject {
     WriteCp932Text(rig.app + "GD2_HTML_TABLE.TXT", "<table>\r\n<tr>\r\n");
     rig.fake->fileDialogs.clear();
     rig.w->BtnHtmlOut_Click();
-    QVERIFY(rig.MessageShown("HTML表設定ファイルに異常（行数が６行以外）があります。"));
+    QVERIFY(rig.MessageShown("HTML表設定ファイル（GD2_HTML_TABLE.TXT）に異常（行数が６行以外）があります。\r\n"
+                             "表の行が2行しかありません．"));
     QVERIFY(rig.fake->fileDialogs.empty());
   }
 
