@@ -74,20 +74,29 @@ std::optional<std::string> JoinedKeyword(const std::string& line, std::string_vi
   return std::nullopt;
 }
 
-// The lines of a template file, decoded and as its bytes stand, with the
-// lines that held a byte that is no character; nothing when unreadable.
+// The lines of a template file, decoded and as its bytes stand.
 struct TemplateLines {
   std::vector<std::string> Lines;
   std::vector<std::string> Bytes;
   bool Cp932 = true;
-  std::vector<int> BadLines;
 };
 
-std::optional<TemplateLines> ReadTemplateLines(const std::string& path) {
+// The lines of the template file `path`, which the messages call `file`;
+// nothing, after the message, when it cannot be read or holds a byte that
+// is no character.
+std::optional<TemplateLines> ReadTemplateLines(const std::string& path, const std::string& file) {
   TemplateLines read;
-  const std::optional<std::vector<std::string>> lines = ReadTextLines(path, kTextFileLimit, &read.BadLines);
+  std::vector<int> badLines;
+  const std::optional<std::vector<std::string>> lines = ReadTextLines(path, kTextFileLimit, &badLines);
   std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!lines || !bytes) return std::nullopt;
+  if (!lines || !bytes) {
+    Warn(file + "を読み込めません．");
+    return std::nullopt;
+  }
+  if (!badLines.empty()) {
+    Warn(file + "の" + std::to_string(badLines.front()) + "行目に文字として読めないバイトがあります．");
+    return std::nullopt;
+  }
   read.Lines = *lines;
   std::string_view raw = *bytes;
   if (raw.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -117,15 +126,8 @@ std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const 
     return std::nullopt;
   }
   const std::string tableFile = "HTML表設定ファイル（" + FileNameOf(*tablePath) + "）";
-  const std::optional<TemplateLines> table = ReadTemplateLines(*tablePath);
-  if (!table) {
-    Warn(tableFile + "を読み込めません．");
-    return std::nullopt;
-  }
-  if (!table->BadLines.empty()) {
-    Warn(tableFile + "の" + std::to_string(table->BadLines.front()) + "行目に文字として読めないバイトがあります．");
-    return std::nullopt;
-  }
+  const std::optional<TemplateLines> table = ReadTemplateLines(*tablePath, tableFile);
+  if (!table) return std::nullopt;
   const TablePiecesRead pieces = ReadTablePieces(table->Lines);
   if (!pieces.Pieces) {
     const std::string where = pieces.LineAfter > 0
@@ -135,15 +137,8 @@ std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const 
     return std::nullopt;
   }
   const std::string pageFile = "HTML設定ファイル（" + FileNameOf(*pagePath) + "）";
-  const std::optional<TemplateLines> page = ReadTemplateLines(*pagePath);
-  if (!page) {
-    Warn(pageFile + "を読み込めません．");
-    return std::nullopt;
-  }
-  if (!page->BadLines.empty()) {
-    Warn(pageFile + "の" + std::to_string(page->BadLines.front()) + "行目に文字として読めないバイトがあります．");
-    return std::nullopt;
-  }
+  const std::optional<TemplateLines> page = ReadTemplateLines(*pagePath, pageFile);
+  if (!page) return std::nullopt;
   for (size_t i = 0; i < page->Lines.size(); ++i) {
     const std::string_view bytes = i < page->Bytes.size() ? std::string_view(page->Bytes[i]) : std::string_view();
     if (const auto keyword = JoinedKeyword(page->Lines[i], bytes, page->Cp932, keywords)) {
