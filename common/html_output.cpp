@@ -12,22 +12,109 @@ namespace {
 bool IsComment(const std::string& line) { return line.rfind("//", 0) == 0; }
 
 void Warn(const std::string& text) { platform().MsgBox(text, vbExclamation, "HTML出力"); }
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The pieces of a table template's lines, or where they fall short: the
+// pieces found, or the first line (from 1) after the sixth that is neither
+// blank nor a comment.
+struct TablePiecesRead {
+  std::optional<HtmlTablePieces> Pieces;
+  size_t Count = 0;
+  size_t LineAfter = 0;
+};
+
+TablePiecesRead ReadTablePieces(const std::vector<std::string>& lines) {
+  TablePiecesRead read;
+  HtmlTablePieces pieces;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (IsComment(line)) continue;
+    if (read.Count < pieces.size()) {
+      pieces[read.Count++] = line;
+    } else if (!IsBlank(line)) {
+      // A blank line after the table's end is an editor's last line end,
+      // not a seventh piece.
+      read.LineAfter = i + 1;
+      return read;
+    }
+  }
+  if (read.Count == pieces.size()) read.Pieces = pieces;
+  return read;
+}
+
+// The keywords every page template may hold (ComposeHtmlPage's own).
+const std::vector<std::string>& CommonKeywords() {
+  static const std::vector<std::string> kCommon = {"ファイル名＋日付", "出力タイトル", "画像ファイル名"};
+  return kCommon;
+}
+
+bool BeginsOrEnds(std::string_view line, std::string_view keyword) {
+  return line.size() > keyword.size() &&
+         (line.substr(0, keyword.size()) == keyword || line.substr(line.size() - keyword.size()) == keyword);
+}
+
+// The keyword a page template line holds with something else before or
+// after it: a line end lost before or after the keyword line, or a stray
+// byte in front of it (a lead byte 0x81 takes the keyword's first byte
+// along, so the keyword shows only in the line's bytes). Such a line would
+// print the keyword as text and leave its table out.
+std::optional<std::string> JoinedKeyword(const std::string& line, std::string_view bytes, bool cp932,
+                                         const std::vector<std::string>& keywords) {
+  for (const std::vector<std::string>* list : {&CommonKeywords(), &keywords}) {
+    for (const std::string& keyword : *list) {
+      if (line == keyword) return std::nullopt;
+    }
+  }
+  for (const std::vector<std::string>* list : {&CommonKeywords(), &keywords}) {
+    for (const std::string& keyword : *list) {
+      if (BeginsOrEnds(line, keyword) || BeginsOrEnds(bytes, cp932 ? Utf8ToCp932(keyword) : keyword)) return keyword;
+    }
+  }
+  return std::nullopt;
+}
+
+// The lines of a template file, decoded and as its bytes stand.
+struct TemplateLines {
+  std::vector<std::string> Lines;
+  std::vector<std::string> Bytes;
+  bool Cp932 = true;
+};
+
+// The lines of the template file `path`, which the messages call `file`;
+// nothing, after the message, when it cannot be read or holds a byte that
+// is no character.
+std::optional<TemplateLines> ReadTemplateLines(const std::string& path, const std::string& file) {
+  TemplateLines read;
+  std::vector<int> badLines;
+  const std::optional<std::vector<std::string>> lines = ReadTextLines(path, kTextFileLimit, &badLines);
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!lines || !bytes) {
+    Warn(file + "を読み込めません．");
+    return std::nullopt;
+  }
+  if (!badLines.empty()) {
+    Warn(file + "の" + std::to_string(badLines.front()) + "行目に文字として読めないバイトがあります．");
+    return std::nullopt;
+  }
+  read.Lines = *lines;
+  std::string_view raw = *bytes;
+  if (raw.substr(0, 3) == "\xEF\xBB\xBF") {
+    raw.remove_prefix(3);
+    read.Cp932 = false;
+  }
+  read.Bytes = SplitLines(raw);
+  return read;
+}
+
 }  // namespace
 
 std::optional<HtmlTablePieces> TablePiecesOf(const std::vector<std::string>& lines) {
-  HtmlTablePieces pieces;
-  size_t n = 0;
-  for (const std::string& line : lines) {
-    if (IsComment(line)) continue;
-    if (n == pieces.size()) return std::nullopt;
-    pieces[n++] = line;
-  }
-  if (n != pieces.size()) return std::nullopt;
-  return pieces;
+  return ReadTablePieces(lines).Pieces;
 }
 
 std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const std::string& pageName,
-                                               const std::string& tableName) {
+                                               const std::string& tableName, const std::vector<std::string>& keywords) {
   const auto pagePath = FindFile(folder, pageName);
   if (!pagePath) {
     Warn("HTML設定ファイルが見つかりません．");
@@ -38,18 +125,29 @@ std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const 
     Warn("HTML表設定ファイルが見つかりません．");
     return std::nullopt;
   }
-  const auto tableLines = ReadTextLines(*tablePath);
-  const auto pieces = tableLines ? TablePiecesOf(*tableLines) : std::nullopt;
-  if (!pieces) {
-    Warn("HTML表設定ファイルに異常（行数が６行以外）があります。");
+  const std::string tableFile = "HTML表設定ファイル（" + FileNameOf(*tablePath) + "）";
+  const std::optional<TemplateLines> table = ReadTemplateLines(*tablePath, tableFile);
+  if (!table) return std::nullopt;
+  const TablePiecesRead pieces = ReadTablePieces(table->Lines);
+  if (!pieces.Pieces) {
+    const std::string where = pieces.LineAfter > 0
+                                  ? std::to_string(pieces.LineAfter) + "行目：表の終わり（６行目）の後にも行があります．"
+                                  : "表の行が" + std::to_string(pieces.Count) + "行しかありません．";
+    Warn(tableFile + "に異常（行数が６行以外）があります。\r\n" + where);
     return std::nullopt;
   }
-  const auto pageLines = ReadTextLines(*pagePath);
-  if (!pageLines) {
-    Warn("HTML設定ファイルが見つかりません．");
-    return std::nullopt;
+  const std::string pageFile = "HTML設定ファイル（" + FileNameOf(*pagePath) + "）";
+  const std::optional<TemplateLines> page = ReadTemplateLines(*pagePath, pageFile);
+  if (!page) return std::nullopt;
+  for (size_t i = 0; i < page->Lines.size(); ++i) {
+    const std::string_view bytes = i < page->Bytes.size() ? std::string_view(page->Bytes[i]) : std::string_view();
+    if (const auto keyword = JoinedKeyword(page->Lines[i], bytes, page->Cp932, keywords)) {
+      Warn(pageFile + "の" + std::to_string(i + 1) + "行目が読み込めません．キーワード「" + *keyword +
+           "」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．");
+      return std::nullopt;
+    }
   }
-  return HtmlTemplates{*pageLines, *pieces};
+  return HtmlTemplates{page->Lines, *pieces.Pieces};
 }
 
 std::string HtmlEscape(std::string_view text) {

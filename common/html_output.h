@@ -22,14 +22,22 @@ struct HtmlTemplates {
   HtmlTablePieces Table;
 };
 
-// Reads the pair from `folder`. A missing page template, a missing table
-// template or a table template without exactly six pieces shows its message
-// under "HTML出力" and gives nothing.
+// Reads the pair from `folder` whole, or refuses it with its message under
+// "HTML出力" and gives nothing: a missing page template, a missing table
+// template or a table template without exactly six pieces, by the messages
+// of their own; a file that cannot be read or holds a byte that is no
+// character, and a page template line that holds one of its keywords with
+// something else before or after it (a line end lost before or after the
+// keyword line, a stray byte in front of it), which would print the keyword
+// and leave its table out, each naming the file and the line. `keywords`
+// are the calculator's own keyword lines (its tables, "計算タイトル", …);
+// the three every page may hold are added.
 std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const std::string& pageName,
-                                               const std::string& tableName);
+                                               const std::string& tableName, const std::vector<std::string>& keywords);
 
 // The pieces of a table template's lines: every line not beginning with "//",
-// empty lines included. Nothing unless there are exactly six.
+// empty lines included, up to the sixth; blank lines after it are passed
+// over. Nothing unless there are exactly six.
 std::optional<HtmlTablePieces> TablePiecesOf(const std::vector<std::string>& lines);
 
 // & < > " ' as character references.

@@ -83,7 +83,7 @@ std::string OutputFailureText(const std::string& base, int restrictedUser, const
 bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser,
                       const std::vector<std::string>& unheld) {
   if (written) {
-    SayUnheldTexts(unheld, kind.DoneTitle);
+    SayUnheldTexts(TextsOfKind(TextKind::Item, unheld), kind.DoneTitle);
     if (kind.OffersToOpen) {
       OfferToOpen(path, kind.DoneTitle);
     } else {
@@ -110,12 +110,12 @@ std::string Utf8ToCp932WithReferences(std::string_view utf8) { return Utf8ToCp93
 bool WriteOutputText(const OutputFileKind& kind, const std::string& path, std::string_view content,
                      std::vector<std::string>& unheld) {
   if (kind.CharacterReferences) return WriteFileAtomic(path, Utf8ToCp932WithReferences(content));
-  if (!Cp932Holds(content)) {
+  if (!Cp932Keeps(content)) {
     // Each line of an item on its own, as the data file's save names the
     // lines of a comment.
     for (const std::string& item : CsvItems(content)) {
       for (std::string& line : SplitLines(item)) {
-        if (!Cp932Holds(line)) unheld.push_back(std::move(line));
+        if (!Cp932Keeps(line)) unheld.push_back(std::move(line));
       }
     }
   }
@@ -194,7 +194,7 @@ bool CadDrawOutput(const StartUpState& st, const std::string& question,
   }
   // The adapters read the drawing file in CP932: a layer name or a text
   // that lost a character is named before the drawing is made.
-  SayUnheldTexts(SplitLines(out.Content()), title);
+  SayUnheldTexts(TextsOfKind(TextKind::Drawing, SplitLines(out.Content())), title);
   const WorkProgramStart start = LaunchWorkProgram(st.WorkPath, st.CadProgram, {});
   if (start == WorkProgramStart::Started) return true;
   // The user can put the adapter in place, or see why it did not run.

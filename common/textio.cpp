@@ -77,12 +77,16 @@ bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The code point of one whole UTF-8 character.
+}  // namespace
+
 char32_t CodePoint(std::string_view c) {
+  if (c.size() == 1) return static_cast<unsigned char>(c[0]);
   char32_t code = static_cast<unsigned char>(c[0]) & (c.size() == 2 ? 0x1F : c.size() == 3 ? 0x0F : 0x07);
   for (size_t i = 1; i < c.size(); ++i) code = (code << 6) | (static_cast<unsigned char>(c[i]) & 0x3F);
   return code;
 }
+
+namespace {
 
 // Both converters of a round trip, opened once for each thread: a file's
 // texts are checked one by one, and a converter costs more to open than to
@@ -117,14 +121,40 @@ class Cp932RoundTrip {
   iconv_t from_;
 };
 
+// Characters a Linux input method types where a Windows one types CP932's
+// own: "〜" "−" "‖" "—" "¢" "£" "¬" are the JIS characters CP932 has as
+// "～" "－" "∥" "―" "￠" "￡" "￢", the same characters under the names a
+// Windows system gives them, so a file that has no other way to keep them
+// writes them so. "¥" and "‾" are not among them: their bytes read back as
+// a backslash and "~", other characters.
+char32_t Cp932NameOf(char32_t code) {
+  static constexpr std::pair<char32_t, char32_t> kSame[] = {{0x301C, 0xFF5E}, {0x2212, 0xFF0D}, {0x2016, 0x2225},
+                                                            {0x2014, 0x2015}, {0x00A2, 0xFFE0}, {0x00A3, 0xFFE1},
+                                                            {0x00AC, 0xFFE2}};
+  for (const auto& [typed, own] : kSame) {
+    if (typed == code) return own;
+  }
+  return 0;
+}
+
+// How an encoding went: `exact` stays true while every character reads back
+// as itself; `lost` takes each character written as "?" (once, in order; a
+// byte that forms no character sets `malformed` instead).
+struct EncodeReport {
+  bool exact = true;
+  bool malformed = false;
+  std::vector<std::string> lost;
+};
+
 // The CP932 bytes of `utf8`. CP932 keeps a character only when its bytes
 // read back as that character: besides those it lacks (®), it writes some
 // as the bytes of another (〜 as those of ～, ¥ as a backslash), and a few it
 // drops. Each character it does not keep is written as `escape` gives it
-// (a page's "&#174;", a DXF file's "\U+00AE"), or as "?" when `escape` is
-// null; a byte that forms no character is written as "?". `held` is set to
-// false when anything was not kept.
-std::string EncodeCp932(std::string_view utf8, std::string (*escape)(char32_t code), bool* held = nullptr) {
+// (a page's "&#174;", a DXF file's "\U+00AE"), which keeps it exactly; with
+// no `escape` one of CP932's own under another name is written as that one
+// (Cp932NameOf) and any other as "?". A byte that forms no character is
+// written as "?".
+std::string EncodeCp932(std::string_view utf8, std::string (*escape)(char32_t code), EncodeReport* report = nullptr) {
   // ASCII is CP932's own first half: most texts need no converter.
   if (IsAscii(utf8)) return std::string(utf8);
   // Most others convert whole and read back as they were.
@@ -140,20 +170,34 @@ std::string EncodeCp932(std::string_view utf8, std::string (*escape)(char32_t co
     const size_t n = Utf8CharLength(utf8, i);
     if (n == 0) {
       out += '?';
-      if (held) *held = false;
+      if (report) report->exact = false, report->malformed = true;
       ++i;
       continue;
     }
     const std::string_view c = utf8.substr(i, n);
+    i += n;
     auto at = tried.find(c);
     if (at == tried.end()) at = tried.emplace(c, trip.Bytes(c)).first;
     if (at->second) {
       out += *at->second;
-    } else {
-      out += escape ? escape(CodePoint(c)) : std::string("?");
-      if (held) *held = false;
+      continue;
     }
-    i += n;
+    if (report) report->exact = false;
+    const char32_t code = CodePoint(c);
+    if (escape) {
+      out += escape(code);
+      continue;
+    }
+    std::string own;
+    if (const char32_t name = Cp932NameOf(code)) AppendUtf8(own, name);
+    if (std::optional<std::string> bytes = own.empty() ? std::nullopt : trip.Bytes(own)) {
+      out += *bytes;
+      continue;
+    }
+    out += '?';
+    if (report && std::find(report->lost.begin(), report->lost.end(), c) == report->lost.end()) {
+      report->lost.emplace_back(c);
+    }
   }
   return out;
 }
@@ -167,9 +211,21 @@ std::string Cp932ToUtf8(std::string_view cp932) {
 }
 
 bool Cp932Holds(std::string_view utf8) {
-  bool held = true;
-  EncodeCp932(utf8, nullptr, &held);
-  return held;
+  EncodeReport report;
+  EncodeCp932(utf8, nullptr, &report);
+  return report.exact;
+}
+
+std::vector<std::string> Cp932Loses(std::string_view utf8, bool* malformed) {
+  EncodeReport report;
+  EncodeCp932(utf8, nullptr, &report);
+  if (malformed) *malformed = report.malformed;
+  return report.lost;
+}
+
+bool Cp932Keeps(std::string_view utf8) {
+  bool malformed = false;
+  return Cp932Loses(utf8, &malformed).empty() && !malformed;
 }
 
 std::string Utf8ToCp932Escaping(std::string_view utf8, std::string (*escape)(char32_t code)) {

@@ -22,19 +22,34 @@ namespace zel {
 // Besides the characters it lacks ("®"), it writes a few as the bytes of
 // another, which read back as that other: "〜" "−" "¥" "‖" "—" "¢" "£" "¬"
 // "‾" come back as "～" "－" "\" "∥" "―" "￠" "￡" "￢" "~". It holds none of
-// them, so that no text is changed on the way without a word.
+// them exactly. Seven of them are the same characters as the ones they come
+// back as, under the names a Linux input method and a Windows system give
+// them: a CP932 file keeps "〜" "−" "‖" "—" "¢" "£" "¬" as CP932's own
+// "～" "－" "∥" "―" "￠" "￡" "￢" (81 60, 81 7C, 81 61, 81 5C, 81 91,
+// 81 92, 81 CA), so that "10〜20" reads back as "10～20". "¥" and "‾"
+// would come back as other characters.
 //
-// A character CP932 cannot hold becomes "?".
+// Any other character CP932 cannot hold becomes "?".
 std::string Utf8ToCp932(std::string_view utf8);
 // A byte sequence that is not CP932 becomes "?".
 std::string Cp932ToUtf8(std::string_view cp932);
 // True when CP932 holds every character of `utf8`, so that it reads back
-// as written.
+// exactly as written (a file form with a lossless way for the others
+// chooses by this).
 bool Cp932Holds(std::string_view utf8);
+// True when a CP932 file keeps `utf8` (Utf8ToCp932 writes no "?" for it):
+// every character held, or one of the seven written as CP932's own.
+bool Cp932Keeps(std::string_view utf8);
+// The characters of `utf8` Utf8ToCp932 writes as "?", each once, in order;
+// `malformed`, when given, tells whether a byte formed no character (also
+// written as "?").
+std::vector<std::string> Cp932Loses(std::string_view utf8, bool* malformed = nullptr);
+// The code point of one whole UTF-8 character.
+char32_t CodePoint(std::string_view c);
 // Appends the UTF-8 bytes of the character `code`.
 void AppendUtf8(std::string& out, char32_t code);
-// The CP932 bytes of `utf8` where each character CP932 cannot hold is
-// written as `escape` gives it for its code point (a page's "&#174;", a
+// The CP932 bytes of `utf8` where each character CP932 does not hold
+// exactly (the seven above included) is written as `escape` gives it for its code point (a page's "&#174;", a
 // DXF file's "\U+00AE"), so that a reader of the form gets it back; bytes
 // that form no character become "?".
 std::string Utf8ToCp932Escaping(std::string_view utf8, std::string (*escape)(char32_t code));

@@ -148,11 +148,11 @@ bool DocumentCommands::Save() {
   }
   // Every text the file changes is named: the table's names, the report
   // title and the lines of the report comment.
-  std::vector<std::string> texts;
+  std::vector<KeptText> texts;
   if (hooks_.TableTexts) texts = hooks_.TableTexts();
   if (vars_.Report) {
-    texts.push_back(vars_.Report->Title);
-    for (std::string& line : SplitLines(vars_.Report->Comment)) texts.push_back(std::move(line));
+    texts.push_back({TextKind::Title, vars_.Report->Title});
+    for (std::string& line : SplitLines(vars_.Report->Comment)) texts.push_back({TextKind::Comment, std::move(line)});
   }
   SayUnheldTexts(texts, kSaveTitle);
   if (hooks_.SetCaption) hooks_.SetCaption(CaptionWithFile(kind_, name));

@@ -111,10 +111,11 @@ struct DocumentHooks {
   std::function<bool(const std::string& folder, std::string& name, const std::string& comment)> Write;
   // Every text the file stores besides the report title and comment that
   // may hold characters CP932 has not (names from a table read in UTF-8,
-  // titles and names typed), which the file keeps as "?". The save command
-  // names them with the title and comment lines (SayUnheldTexts); a text
-  // left out here is lost without a word.
-  std::function<std::vector<std::string>()> TableTexts;
+  // titles and names typed), each with what it is to the user, which the
+  // file keeps as "?". The save command names them with the title and
+  // comment lines (SayUnheldTexts); a text left out here is lost without a
+  // word.
+  std::function<std::vector<KeptText>()> TableTexts;
   std::function<void(const std::string& caption)> SetCaption;
   // The open command after the file was read, before its caption and
   // message (the highlighted memory slot returns to its plain colour).

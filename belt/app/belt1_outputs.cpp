@@ -150,7 +150,7 @@ void Belt1::BtnCsvOut_Click() {
 }
 
 void Belt1::BtnHtmlOut_Click() {
-  const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kBeltHtmlPage, kBeltHtmlTable);
+  const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kBeltHtmlPage, kBeltHtmlTable, kBeltHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,

@@ -28,6 +28,9 @@ namespace zel {
 
 inline constexpr const char* kBeltHtmlPage = "BELT_HTML_SET.TXT";
 inline constexpr const char* kBeltHtmlTable = "BELT_HTML_TABLE.TXT";
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kBeltHtmlKeywords = {"TABLE_ベルトデータ", "TABLE_プーリーデータ", "TABLE_コメント"};
 
 // One pulley row as the window shows it.
 struct BeltRowTexts {

@@ -113,7 +113,7 @@ void CamWindow::BtnCsvOut_Click() {
 // ---- HTML -----------------------------------------------------------------------------------
 
 void CamWindow::BtnHtmlOut_Click() {
-  const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kCamHtmlPage, kCamHtmlTable);
+  const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kCamHtmlPage, kCamHtmlTable, kCamHtmlKeywords);
   if (!templates) return;
   OutputStep = OutputStepOf(S(ComboStep->currentText()));
   const bool chart = Tab1->currentIndex() == 1;

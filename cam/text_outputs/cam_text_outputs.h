@@ -50,6 +50,10 @@ inline constexpr const char* kPositionCaption = "発生位置(゜)";
 // The page template pair in the work folder.
 inline constexpr const char* kCamHtmlPage = "CAM_HTML_SET.TXT";
 inline constexpr const char* kCamHtmlTable = "CAM_HTML_TABLE.TXT";
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kCamHtmlKeywords = {"TABLE_カムデータ", "TABLE_行程データ", "TABLE_評価データ",
+                                                           "TABLE_座標データ", "TABLE_コメント"};
 
 struct CamTextSegment {
   double Start = 0, End = 0, Disp = 0;  // SegStart, SegEnd, SegDisp

@@ -160,10 +160,10 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
   };
   // Names and comments may come from a CamCurve1.dat read in UTF-8.
   doc.TableTexts = [this] {
-    std::vector<std::string> texts;
+    std::vector<KeptText> texts;
     for (const cam_curve::CamCurveBoxTexts& row : RowTextsOfBoxes()) {
-      texts.push_back(row[0]);
-      texts.push_back(row[7]);
+      texts.push_back({TextKind::Name, row[0]});
+      texts.push_back({TextKind::Comment, row[7]});
     }
     return texts;
   };
@@ -665,10 +665,10 @@ void CamCurve1::BtnTouroku_Click() {
     platform().MsgBox("カム曲線データの登録に失敗しました．", vbCritical, kTourokuTitle);
     return;
   }
-  std::vector<std::string> registered;
+  std::vector<KeptText> registered;
   for (const CamCurveRecord& row : rows) {
-    registered.push_back(row.Name);
-    registered.push_back(row.Comment);
+    registered.push_back({TextKind::Name, row.Name});
+    registered.push_back({TextKind::Comment, row.Comment});
   }
   SayUnheldTexts(registered, kTourokuTitle);
   platform().MsgBox("カム曲線データを登録しました．", vbInformation, kTourokuTitle);

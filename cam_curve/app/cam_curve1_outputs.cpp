@@ -110,7 +110,7 @@ void CamCurve1::BtnCsvOut_Click() {
 
 void CamCurve1::BtnHtmlOut_Click() {
   const std::optional<HtmlTemplates> templates =
-      ReadHtmlTemplates(st_.StartUp.WorkPath, cam_curve::kHtmlPage, cam_curve::kHtmlTable);
+      ReadHtmlTemplates(st_.StartUp.WorkPath, cam_curve::kHtmlPage, cam_curve::kHtmlTable, cam_curve::kHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,

@@ -24,6 +24,9 @@ namespace zel::cam_curve {
 
 inline constexpr const char* kHtmlPage = "CamCurve_HTML_SET.TXT";
 inline constexpr const char* kHtmlTable = "CamCurve_HTML_TABLE.TXT";
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kHtmlKeywords = {"TABLE_カム曲線データ", "TABLE_コメント"};
 
 // One row as the window shows it.
 struct CamCurveRowTexts {

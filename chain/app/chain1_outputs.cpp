@@ -88,7 +88,7 @@ void Chain1::BtnCsvOut_Click() {
 }
 
 void Chain1::BtnHtmlOut_Click() {
-  const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kChainHtmlPage, kChainHtmlTable);
+  const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kChainHtmlPage, kChainHtmlTable, kChainHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,

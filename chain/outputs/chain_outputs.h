@@ -29,6 +29,11 @@ namespace zel {
 
 inline constexpr const char* kChainHtmlPage = "CHAIN_HTML_SET.TXT";
 inline constexpr const char* kChainHtmlTable = "CHAIN_HTML_TABLE.TXT";
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kChainHtmlKeywords = {"TABLE_伝動条件データ", "TABLE_チェーン仕様データ",
+                                                             "TABLE_従動側条件データ", "TABLE_基本諸元データ",
+                                                             "TABLE_コメント"};
 
 // Rows 1..40 of the result list.
 using ChainResultRows = std::array<std::string, kResultRows + 1>;

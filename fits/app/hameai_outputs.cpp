@@ -143,7 +143,7 @@ void Hameai::BtnCsvOut_Click() {
 void Hameai::BtnHtmlOut_Click() {
   PicOutPutBtn->hide();
   const std::optional<HtmlTemplates> templates =
-      ReadHtmlTemplates(st_.StartUp.WorkPath, fits::kHtmlPage, fits::kHtmlTable);
+      ReadHtmlTemplates(st_.StartUp.WorkPath, fits::kHtmlPage, fits::kHtmlTable, fits::kHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,

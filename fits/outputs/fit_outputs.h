@@ -25,6 +25,10 @@ namespace zel::fits {
 
 inline constexpr const char* kHtmlPage = "Hameai_HTML_SET.TXT";
 inline constexpr const char* kHtmlTable = "Hameai_HTML_TABLE.TXT";
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kHtmlKeywords = {"日付", "TABLE_基準データ", "TABLE_公差データ", "TABLE_種類データ",
+                                                        "TABLE_コメント"};
 inline constexpr const char* kHeadingLabel = "作成日付";
 
 // The texts of the window that the outputs read: the result captions as

@@ -532,7 +532,7 @@ void GD2_Sele::BtnCsvOut_Click() {
 }
 
 void GD2_Sele::BtnHtmlOut_Click() {
-  const auto templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kPartHtmlPage, kPartHtmlTable);
+  const auto templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kPartHtmlPage, kPartHtmlTable, kPartHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), m_.LastHtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,

@@ -87,10 +87,10 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
     return WriteFileAtomic(folder + name, Utf8ToCp932(ComposeGd2DataFile(data, rs.Title, rs.Comment)));
   };
   hooks.TableTexts = [this] {
-    std::vector<std::string> texts{S(TxtTitle->text())};
+    std::vector<KeptText> texts{{TextKind::Title, S(TxtTitle->text())}};
     for (const PartRow& row : Table()) {
-      texts.push_back(row[kCellName]);
-      texts.push_back(row[kCellMaterial]);
+      texts.push_back({TextKind::Name, row[kCellName]});
+      texts.push_back({TextKind::Name, row[kCellMaterial]});
     }
     return texts;
   };
@@ -663,7 +663,7 @@ void GD2::BtnCsvOut_Click() {
 }
 
 void GD2::BtnHtmlOut_Click() {
-  const auto templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kHtmlPage, kHtmlTable);
+  const auto templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kHtmlPage, kHtmlTable, kMainHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), Module.LastHtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,

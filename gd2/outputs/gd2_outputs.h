@@ -26,6 +26,10 @@ struct MainOutput {
 
 std::string MainCsvContent(const MainOutput& out, const ReportSettingsRecord& rs);
 std::string MainClipboardText(const MainOutput& out, const ReportSettingsRecord& rs);
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kMainHtmlKeywords = {"計算タイトル", "TABLE_積算結果データ", "TABLE_部品データ",
+                                                            "TABLE_コメント"};
 // The page from GD2_HTML_SET.TXT; `templateTitle` is TemplateTitleSel,
 // printed under the file-name and date line.
 std::vector<std::string> MainHtmlPage(const HtmlTemplates& templates, const MainOutput& out,
@@ -49,6 +53,10 @@ struct PartOutput {
 std::string PartHeading(int row);
 std::string PartCsvContent(const PartOutput& out, const ReportSettingsRecord& rs);
 std::string PartClipboardText(const PartOutput& out, const ReportSettingsRecord& rs);
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kPartHtmlKeywords = {"TABLE_個別部品データ", "TABLE_単体データ", "TABLE_合算データ",
+                                                            "TABLE_コメント"};
 // The page from GD2K_HTML_SET.TXT with the shape's picture `pictureName`.
 std::vector<std::string> PartHtmlPage(const HtmlTemplates& templates, const PartOutput& out,
                                       const ReportSettingsRecord& rs, const std::string& templateTitle,

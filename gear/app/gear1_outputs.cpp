@@ -196,7 +196,7 @@ void Gear1::BtnHtmlOut_Click() {
   const auto strength = AskStrength(gear::kStrengthTitleOutput);
   if (!strength) return;
   const std::optional<HtmlTemplates> templates =
-      ReadHtmlTemplates(st_.StartUp.WorkPath, gear::kGearHtmlPage, gear::kGearHtmlTable);
+      ReadHtmlTemplates(st_.StartUp.WorkPath, gear::kGearHtmlPage, gear::kGearHtmlTable, gear::kGearHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,

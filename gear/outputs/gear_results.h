@@ -102,6 +102,9 @@ std::optional<std::vector<std::string>> GearHtmlKeyword(const std::string& line,
 
 inline constexpr const char* kGearHtmlPage = "GEAR_HTML_SET.TXT";
 inline constexpr const char* kGearHtmlTable = "GEAR_HTML_TABLE.TXT";
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kGearHtmlKeywords = {"TABLE_歯車データ", "TABLE_コメント"};
 
 // The strength question. Asked only while the strength page is shown.
 enum class StrengthAnswer { Leave, Add, Cancel };

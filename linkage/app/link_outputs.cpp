@@ -117,7 +117,7 @@ void Link::BtnCsvOut_Click() {
 }
 
 void Link::BtnHtmlOut_Click() {
-  const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kHtmlPage, kHtmlTable);
+  const std::optional<HtmlTemplates> templates = ReadHtmlTemplates(st_.StartUp.WorkPath, kHtmlPage, kHtmlTable, kLinkageHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,

@@ -11,9 +11,9 @@ void WriteBody(TextWriter& w, const LinkageModel& m, const ControlTexts& control
 
 }  // namespace
 
-std::vector<std::string> LinkageDataFileTexts(const LinkageModel& model) {
-  std::vector<std::string> texts{model.ShapeDxfFolder + model.ShapeDxfName};
-  for (std::string& t : ModelLineTexts(model)) texts.push_back(std::move(t));
+std::vector<KeptText> LinkageDataFileTexts(const LinkageModel& model) {
+  std::vector<KeptText> texts{{TextKind::Path, model.ShapeDxfFolder + model.ShapeDxfName}};
+  for (KeptText& t : ModelLineTexts(model)) texts.push_back(std::move(t));
   return texts;
 }
 

@@ -40,7 +40,7 @@ bool WriteLinkageDataFile(const std::string& folder, const std::string& name,
 // The texts such a file holds besides the report title and comment (the
 // imported drawing's path, ModelLineTexts), for the save to name those it
 // keeps with "?".
-std::vector<std::string> LinkageDataFileTexts(const LinkageModel& model);
+std::vector<KeptText> LinkageDataFileTexts(const LinkageModel& model);
 
 // A file understood whole.
 struct LinkageFileRead {

@@ -166,14 +166,14 @@ void WriteModelLines(TextWriter& w, const LinkageModel& m, const ControlTexts& c
     w.Item(r.N1).Item(r.N2).Item(r.Kind).Item(r.StartStep).Item(r.EndStep).Item(r.Amount);
 }
 
-std::vector<std::string> ModelLineTexts(const LinkageModel& m) {
-  std::vector<std::string> texts;
-  for (const ImportLayer& l : m.Layers) texts.push_back(l.Name);
-  for (const LineShape& s : m.Lines) texts.push_back(s.Layer);
-  for (const PointShape& p : m.Points) texts.push_back(p.Layer);
-  for (const ArcShape& a : m.Arcs) texts.push_back(a.Layer);
-  for (const CircleShape& c : m.Circles) texts.push_back(c.Layer);
-  texts.insert(texts.end(), m.DriveTitles.begin(), m.DriveTitles.end());
+std::vector<KeptText> ModelLineTexts(const LinkageModel& m) {
+  std::vector<KeptText> texts;
+  for (const ImportLayer& l : m.Layers) texts.push_back({TextKind::Name, l.Name});
+  for (const LineShape& s : m.Lines) texts.push_back({TextKind::Name, s.Layer});
+  for (const PointShape& p : m.Points) texts.push_back({TextKind::Name, p.Layer});
+  for (const ArcShape& a : m.Arcs) texts.push_back({TextKind::Name, a.Layer});
+  for (const CircleShape& c : m.Circles) texts.push_back({TextKind::Name, c.Layer});
+  for (const std::string& t : m.DriveTitles) texts.push_back({TextKind::Title, t});
   return texts;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/textio.h"
+#include "common/unheld_texts.h"
 #include "linkage/core/linkage_model.h"
 
 namespace zel::linkage {
@@ -39,7 +40,7 @@ void WriteModelLines(TextWriter& w, const LinkageModel& m, const ControlTexts& c
 // The names and titles the model's lines hold besides numbers (layer names,
 // the layers of the imported shapes, the drive titles): a data file keeps a
 // character CP932 has not as "?", and the save names such a text.
-std::vector<std::string> ModelLineTexts(const LinkageModel& m);
+std::vector<KeptText> ModelLineTexts(const LinkageModel& m);
 
 // A line source: the next line, nothing at the end of the file.
 using NextLine = std::function<std::optional<std::string>()>;

@@ -63,6 +63,9 @@ void WriteLinkageCsv(TextWriter& out, const LinkageOutputSource& src, const Link
 // The same table tab-separated, lines ending in CR LF.
 std::string LinkageClipboardText(const LinkageOutputSource& src, const LinkageHeading& heading);
 
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kLinkageHtmlKeywords = {"TABLE_リンクデータ", "TABLE_軌跡点データ", "TABLE_コメント"};
 // The lines of a linkage keyword line of the HTML page ("TABLE_リンクデータ",
 // "TABLE_軌跡点データ", "TABLE_コメント"); nothing for any other line.
 std::optional<std::vector<std::string>> LinkageHtmlKeyword(const std::string& line, const LinkageOutputSource& src,

@@ -117,7 +117,7 @@ void Power1::BtnCsvOut_Click() {
 
 void Power1::BtnHtmlOut_Click() {
   const std::optional<HtmlTemplates> templates =
-      ReadHtmlTemplates(st_.StartUp.WorkPath, kPowerHtmlPage, kPowerHtmlTable);
+      ReadHtmlTemplates(st_.StartUp.WorkPath, kPowerHtmlPage, kPowerHtmlTable, kPowerHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,

@@ -174,8 +174,8 @@ DocumentCommands Power1::MakeDocument(ProgramState& st) {
   ReadWriteThrough(hooks, File);
   hooks.TableTexts = [this] {
     const PowerInputs in = CurrentInputs();
-    std::vector<std::string> texts{in.Title};
-    texts.insert(texts.end(), in.Name.begin(), in.Name.end());
+    std::vector<KeptText> texts{{TextKind::Title, in.Title}};
+    for (const std::string& name : in.Name) texts.push_back({TextKind::Name, name});
     return texts;
   };
   return DocumentCommands(PowerDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});

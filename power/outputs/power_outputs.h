@@ -24,6 +24,12 @@ namespace zel::power {
 
 inline constexpr const char* kPowerHtmlPage = "Power_HTML_SET.TXT";
 inline constexpr const char* kPowerHtmlTable = "Power_HTML_TABLE.TXT";
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kPowerHtmlKeywords = {
+    "計算タイトル",           "TABLE_制御軸入力データ",   "TABLE_従動軸入力データ", "TABLE_直動部入力データ",
+    "TABLE_動力関係データ",   "TABLE_制御軸換算値データ", "TABLE_従動軸換算値データ", "TABLE_直動部換算値データ",
+    "TABLE_制御関係データ",   "TABLE_コメント"};
 inline constexpr int kInputRows = 16;
 inline constexpr int kResultRows = 22;
 

@@ -315,7 +315,7 @@ DocumentCommands Jiku::MakeDocument(ProgramState& st) {
   };
   h.TableTexts = [this] {
     const ShaftShownTexts shown = ShownTexts();
-    return std::vector<std::string>{shown.Material, shown.Kigou};
+    return std::vector<KeptText>{{TextKind::Name, shown.Material}, {TextKind::Name, shown.Kigou}};
   };
   // The open command's completion is the fixed message.
   h.OpenDoneMessage = nullptr;

@@ -171,7 +171,7 @@ void Jiku::BtnCsvOut_Click() {
 
 void Jiku::BtnHtmlOut_Click() {
   const std::optional<HtmlTemplates> templates =
-      ReadHtmlTemplates(st_.StartUp.WorkPath, kJikuHtmlPage, kJikuHtmlTable);
+      ReadHtmlTemplates(st_.StartUp.WorkPath, kJikuHtmlPage, kJikuHtmlTable, kShaftHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), Settings.HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser,

@@ -76,6 +76,11 @@ std::string ShaftClipboardText(const ShaftOutputSource& src, const ShaftOutputHe
 // The CSV file's records.
 void WriteShaftCsv(TextWriter& out, const ShaftOutputSource& src, const ShaftOutputHeading& heading);
 
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kShaftHtmlKeywords = {
+    "TABLE_軸データ",         "TABLE_節点データ",           "TABLE_材料データ",       "TABLE_要素データ",
+    "TABLE_各種最大値データ", "TABLE_たわみ・曲げ関係データ", "TABLE_ねじり関係データ", "TABLE_コメント"};
 // The lines generated for a table keyword line of the HTML page template
 // ("TABLE_節点データ", …); nothing for any other line.
 std::optional<std::vector<std::string>> ShaftHtmlKeyword(const std::string& line, const ShaftOutputSource& src,

@@ -24,7 +24,10 @@ TEST(HtmlTablePieces, CountsEveryLineButComments) {
       {{"<T>", "<R>", "<C>", "</C>", "</R>", "</T>"}, true},
       {{"// a", "<T>", "//", "<R>", "<C>", "</C>", "// b", "</R>", "</T>", "// end"}, true},
       {{"<T>", "", "<C>", "</C>", "</R>", "</T>"}, true},       // an empty piece counts
-      {{"<T>", "<R>", "<C>", "</C>", "</R>", "</T>", ""}, false},  // a blank seventh line
+      // Blank lines after the table's end: an editor's last line end.
+      {{"<T>", "<R>", "<C>", "</C>", "</R>", "</T>", ""}, true},
+      {{"<T>", "<R>", "<C>", "</C>", "</R>", "</T>", "", " \t", "// end", ""}, true},
+      {{"<T>", "<R>", "<C>", "</C>", "</R>", "</T>", "", "<X>"}, false},
       {{"<T>", "<R>", "<C>", "</C>", "</R>"}, false},
       {{" // not a comment", "<R>", "<C>", "</C>", "</R>", "</T>"}, true},
   };
@@ -37,7 +40,7 @@ TEST(HtmlTablePieces, CountsEveryLineButComments) {
   EXPECT_EQ((*p)[5], "</T>");
 }
 
-TEST(HtmlTemplates, MissingOrMalformedTemplatesAreReportedInTheirOrder) {
+TEST(HtmlTemplates, MissingOrMalformedTemplatesAreReportedInTheirOrderNamingTheFile) {
   TempFolder folder;
   ScopedFakePlatform fake;
   auto write = [&](const std::string& name, const std::string& content) {
@@ -45,28 +48,70 @@ TEST(HtmlTemplates, MissingOrMalformedTemplatesAreReportedInTheirOrder) {
     w.Line(content);
     ASSERT_TRUE(w.Commit(folder.path() + name));
   };
-  EXPECT_FALSE(ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT"));
+  EXPECT_FALSE(ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT", {}));
   EXPECT_EQ(fake->LastMessage().prompt, "HTML設定ファイルが見つかりません．");
   write("P.TXT", "<p>");
-  EXPECT_FALSE(ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT"));
+  EXPECT_FALSE(ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT", {}));
   EXPECT_EQ(fake->LastMessage().prompt, "HTML表設定ファイルが見つかりません．");
   write("T.TXT", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng");
-  EXPECT_FALSE(ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT"));
-  EXPECT_EQ(fake->LastMessage().prompt, "HTML表設定ファイルに異常（行数が６行以外）があります。");
+  EXPECT_FALSE(ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT", {}));
+  EXPECT_EQ(fake->LastMessage().prompt,
+            "HTML表設定ファイル（T.TXT）に異常（行数が６行以外）があります。\r\n7行目：表の終わり（６行目）の後にも行があります．");
+  write("T.TXT", "a\r\nb\r\n//c\r\nd");
+  EXPECT_FALSE(ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT", {}));
+  EXPECT_EQ(fake->LastMessage().prompt,
+            "HTML表設定ファイル（T.TXT）に異常（行数が６行以外）があります。\r\n表の行が3行しかありません．");
   for (const auto& m : fake->messages) {
     EXPECT_EQ(m.title, "HTML出力");
     EXPECT_EQ(m.style, vbExclamation);
   }
   write("T.TXT", "//x\r\na\r\nb\r\nc\r\nd\r\ne\r\nf");
-  const auto t = ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT");
+  const auto t = ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT", {});
   ASSERT_TRUE(t);
   EXPECT_EQ(t->Page, std::vector<std::string>{"<p>"});
   EXPECT_EQ(t->Table[0], "a");
 }
 
+// A page template is read whole or refused naming its file and line: a
+// keyword line with something before or after the keyword (in either file
+// form, a trailing blank too) would print the keyword and leave its table
+// out; a keyword inside other markup is text the user wrote, and stays.
+TEST(HtmlTemplates, APageLineThatHoldsAKeywordWithMoreIsRefusedByItsLine) {
+  TempFolder folder;
+  const std::string table = "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n";
+  const std::string pageFile = "HTML設定ファイル（P.TXT）の";
+  const struct {
+    std::string page, table;
+    std::string said;  // empty: taken
+  } cases[] = {
+      {Utf8ToCp932("<p>\r\nTABLE_X\r\n<h2>出力タイトル</h2>\r\n// TABLE_X の表\r\n"), table, ""},
+      {Utf8ToCp932("<p>\r\nTABLE_X \r\n"), table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      {Utf8ToCp932("<p>出力タイトル\r\n"), table, pageFile + "1行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      {"\xEF\xBB\xBF<p>\r\nTABLE_X</p>\r\n", table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      {"<p>\r\n\x81TABLE_X\r\n", table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      {"<p>\r\n<b>\x81\r\nTABLE_X\r\n", table, pageFile + "2行目に文字として読めないバイトがあります．"},
+      {"<p>\r\n", "a\r\nb\r\nc\xFF\r\nd\r\ne\r\nf\r\n", "HTML表設定ファイル（T.TXT）の3行目に文字として読めないバイトがあります．"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    ASSERT_TRUE(WriteFileAtomic(folder.path() + "P.TXT", c.page));
+    ASSERT_TRUE(WriteFileAtomic(folder.path() + "T.TXT", c.table));
+    ScopedFakePlatform fake;
+    const auto t = ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT", {"TABLE_X"});
+    EXPECT_EQ(t.has_value(), c.said.empty());
+    if (c.said.empty()) {
+      EXPECT_TRUE(fake->messages.empty());
+    } else {
+      ASSERT_EQ(fake->messages.size(), 1u);
+      EXPECT_EQ(fake->messages[0].prompt, c.said);
+      EXPECT_EQ(fake->messages[0].title, "HTML出力");
+    }
+  }
+}
+
 TEST(HtmlTemplates, TheShippedShaftPairIsAcceptedAndDeclaresShiftJis) {
   ScopedFakePlatform fake;
-  const auto t = ReadHtmlTemplates(testing_paths::ShippedData(), "JIKU_HTML_SET.TXT", "JIKU_HTML_TABLE.TXT");
+  const auto t = ReadHtmlTemplates(testing_paths::ShippedData(), "JIKU_HTML_SET.TXT", "JIKU_HTML_TABLE.TXT", {});
   ASSERT_TRUE(t);
   bool charset = false;
   for (const std::string& line : t->Page) charset |= line.find("charset=Shift_JIS") != std::string::npos;

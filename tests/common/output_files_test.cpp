@@ -91,7 +91,9 @@ TEST(Csv, QuotesTextsDoublingEmbeddedQuotesAndLeavesNumbersBare) {
 }
 
 // A page says a character CP932 has not by its number, so nothing of it is
-// lost; what CP932 holds keeps its CP932 bytes.
+// lost; what CP932 holds keeps its CP932 bytes. A character CP932 holds only
+// under another name ("〜" as "～") has its number too: where a file form has
+// a way to keep a character exactly, it keeps it so.
 TEST(Codec, CharacterReferencesForWhatCp932CannotHold) {
   const struct {
     std::string utf8, bytes;
@@ -118,8 +120,10 @@ TEST(Csv, ItemsReadBackAsCsvRecordWroteThem) {
 }
 
 // A text output holds what CP932 cannot: a page by character references, a
-// CSV file by naming each text (each line of a comment) that kept a "?",
-// before its completion message.
+// CSV file by naming each text (each line of a comment) that kept a "?"
+// with the characters it lost, before its completion message. The JIS
+// characters a Linux input method types ("〜" for "～") a CSV file holds as
+// CP932's bytes of the same characters, without a word.
 TEST(OutputText, APageKeepsEveryCharacterAndACsvFileNamesWhatItLost) {
   const std::string csv = CsvRecord({"計算タイトル", "PTFE®製シャフト Ø25"}) + "\r\n" +
                           CsvRecord({"材質", "PTFE® 樹脂 Ø", CsvItem::Number(2.19)}) + "\r\n" +
@@ -129,13 +133,17 @@ TEST(OutputText, APageKeepsEveryCharacterAndACsvFileNamesWhatItLost) {
   const struct {
     const OutputFileKind& kind;
     std::string content, bytes;
-    std::vector<std::string> named;
+    std::string named;  // the message before the completion; empty: none
   } cases[] = {
-      {CsvOutputKind(), csv, Utf8ToCp932(csv), {"PTFE®製シャフト Ø25", "PTFE® 樹脂 Ø", "二行目 ®"}},
+      {CsvOutputKind(), csv, Utf8ToCp932(csv),
+       "次の項目には保存できない文字「®」「Ø」があり，「?」として保存しました．\r\nPTFE®製シャフト Ø25\r\nPTFE® 樹脂 "
+       "Ø\r\n二行目 ®"},
       {CsvOutputKind(), "\"軸 ①\",\"ﾃｽﾄ\"\r\n", Utf8ToCp932("\"軸 ①\",\"ﾃｽﾄ\"\r\n"), {}},
-      {CsvOutputKind(), CsvRecord({"出力コメント", "ｺﾒﾝﾄ〜−¥‖—¢\r\n二行目 ～"}) + "\r\n",
-       Utf8ToCp932("\"出力コメント\",\"ｺﾒﾝﾄ??????\r\n二行目 ～\"\r\n"),
-       {"ｺﾒﾝﾄ〜−¥‖—¢"}},
+      {CsvOutputKind(), CsvRecord({"出力コメント", "ｺﾒﾝﾄ〜−¥‖—¢\r\n二行目 ～\r\n£¬‾"}) + "\r\n",
+       Utf8ToCp932("\"出力コメント\",\"ｺﾒﾝﾄ～－?∥―￠\r\n二行目 ～\r\n￡￢?\"\r\n"),
+       "次の項目には保存できない文字「¥」「‾」があり，「?」として保存しました．\r\nｺﾒﾝﾄ〜−¥‖—¢\r\n£¬‾"},
+      {CsvOutputKind(), "\"10〜20\",\"−‖—¢£¬\"\r\n",
+       "\"10\x81\x60" "20\",\"\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92\x81\xCA\"\r\n", {}},
       {HtmlOutputKind(), page,
        Utf8ToCp932("<TITLE>PTFE") + "&#174;" + Utf8ToCp932("製シャフト ") + "&#216;" +
            Utf8ToCp932("25</TITLE>\r\n<td>&lt;①&gt;</td>\r\n"),
@@ -156,9 +164,7 @@ TEST(OutputText, APageKeepsEveryCharacterAndACsvFileNamesWhatItLost) {
       ASSERT_EQ(fake->messages.size(), 1u);
     } else {
       ASSERT_EQ(fake->messages.size(), 2u);
-      std::string expected = "次の名称には保存できない文字があり，「?」として保存しました．";
-      for (const std::string& name : c.named) expected += "\r\n" + name;
-      EXPECT_EQ(fake->messages[0].prompt, expected);
+      EXPECT_EQ(fake->messages[0].prompt, c.named);
       EXPECT_EQ(fake->messages[0].title, c.kind.DoneTitle);
       EXPECT_EQ(fake->messages[0].style, vbExclamation);
     }
@@ -220,7 +226,7 @@ TEST_F(CadOutput, NamesTheTextsTheDrawingFileCannotHold) {
   }));
   ASSERT_EQ(fake->messages.size(), 2u);
   EXPECT_EQ(fake->messages[1].prompt,
-            "次の名称には保存できない文字があり，「?」として保存しました．\r\n部品®\r\nØ25\r\nR¥\r\n10〜20");
+            "次の作図データには保存できない文字「®」「Ø」「¥」があり，「?」として保存しました．\r\n部品®\r\nØ25\r\nR¥");
   EXPECT_EQ(fake->messages[1].title, "qyDraw作図");
   EXPECT_EQ(fake->messages[1].style, vbExclamation);
   EXPECT_EQ(fake->started.size(), 1u);
@@ -228,6 +234,7 @@ TEST_F(CadOutput, NamesTheTextsTheDrawingFileCannotHold) {
   EXPECT_NE(bytes.find(Utf8ToCp932("部品?")), std::string::npos);
   // Not "R\", which no CAD takes for a layer name.
   EXPECT_NE(bytes.find("\r\nR?\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\n10\x81\x60" "20\r\n"), std::string::npos);
 }
 
 // The failure names the adapter's file as it was looked for in the work

@@ -221,36 +221,58 @@ TEST(TableText, ReadTableLinesTakesEitherEncoding) {
 TEST(Codec, Cp932HoldsTellsWhatAFileKeeps) {
   for (const char* held : {"", "SS400", "炭素鋼・合金鋼", "ﾃｽ1", "φ30", "M6×0.75", "①", "?"}) {
     EXPECT_TRUE(Cp932Holds(held)) << held;
+    EXPECT_TRUE(Cp932Keeps(held)) << held;
   }
-  for (const char* lost : {"PTFE®", "Ø25", "a😀b", "é"}) EXPECT_FALSE(Cp932Holds(lost)) << lost;
+  for (const char* lost : {"PTFE®", "Ø25", "a😀b", "é"}) {
+    EXPECT_FALSE(Cp932Holds(lost)) << lost;
+    EXPECT_FALSE(Cp932Keeps(lost)) << lost;
+  }
 }
 
 // CP932's converter takes a few characters into the bytes of another, which
 // read back as that other ("〜" as "～", "¥" as a backslash) and one it
-// drops without a trace: none of them is held, so each file form names or
-// keeps it as it does one CP932 lacks, while their look-alikes are held.
+// drops without a trace: none of them is held exactly, so a form with an
+// escape keeps each as it does one CP932 lacks. Seven are the same JIS
+// characters as what they read back as: a plain CP932 file keeps them as
+// those bytes; "¥" and "‾" would read back as other characters and become
+// "?", as does the dropped one.
 TEST(Codec, ACharacterThatReadsBackAsAnotherIsNotHeld) {
-  std::vector<std::pair<std::string, char32_t>> changed;
-  for (const Cp932LookAlike& c : kCp932LookAlikes) changed.emplace_back(c.utf8, c.code);
-  changed.emplace_back("\xF3\xA0\x80\x81", 0xE0001);  // a language tag, which the converter drops
-  for (const auto& [utf8, code] : changed) {
-    SCOPED_TRACE(utf8);
-    EXPECT_FALSE(Cp932Holds(utf8));
-    EXPECT_FALSE(Cp932Holds("軸" + utf8 + "1"));
-    EXPECT_EQ(Utf8ToCp932("軸" + utf8 + "1"), Utf8ToCp932("軸") + "?1");
-    const std::string dxf = FileBytes("R" + utf8, FileForm::Dxf);
-    EXPECT_EQ(dxf, "R" + DxfEscape(code));
-    EXPECT_EQ(DxfText(Cp932ToUtf8(dxf)), "R" + utf8);
+  const struct {
+    std::string utf8;
+    char32_t code;
+    std::string bytes;  // in a CP932 file; "?" when not kept
+  } changed[] = {
+      {"〜", 0x301C, "\x81\x60"}, {"−", 0x2212, "\x81\x7C"}, {"‖", 0x2016, "\x81\x61"},
+      {"—", 0x2014, "\x81\x5C"}, {"¢", 0x00A2, "\x81\x91"}, {"£", 0x00A3, "\x81\x92"},
+      {"¬", 0x00AC, "\x81\xCA"}, {"¥", 0x00A5, "?"},          {"‾", 0x203E, "?"},
+      {"\xF3\xA0\x80\x81", 0xE0001, "?"},  // a language tag, which the converter drops
+  };
+  for (const auto& c : changed) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_FALSE(Cp932Holds(c.utf8));
+    EXPECT_FALSE(Cp932Holds("軸" + c.utf8 + "1"));
+    const bool kept = c.bytes != "?";
+    EXPECT_EQ(Cp932Keeps("軸" + c.utf8 + "1"), kept);
+    EXPECT_EQ(Cp932Loses("軸" + c.utf8 + "1"), kept ? std::vector<std::string>{} : std::vector<std::string>{c.utf8});
+    EXPECT_EQ(Utf8ToCp932("軸" + c.utf8 + "1"), Utf8ToCp932("軸") + c.bytes + "1");
+    const std::string dxf = FileBytes("R" + c.utf8, FileForm::Dxf);
+    EXPECT_EQ(dxf, "R" + DxfEscape(c.code));
+    EXPECT_EQ(DxfText(Cp932ToUtf8(dxf)), "R" + c.utf8);
   }
   for (const Cp932LookAlike& c : kCp932LookAlikes) {
     EXPECT_TRUE(Cp932Holds(c.readBack)) << c.readBack;
     EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(c.readBack)), c.readBack);
   }
-  EXPECT_EQ(Utf8ToCp932(std::string("ｺﾒﾝﾄ") + kCp932LookAlikeText), Utf8ToCp932("ｺﾒﾝﾄ") + "?????????");
+  EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(std::string("ｺﾒﾝﾄ") + kCp932LookAlikeText)), "ｺﾒﾝﾄ～－?∥―￠￡￢?");
+  bool malformed = false;
+  EXPECT_EQ(Cp932Loses("a\xFF®b®〜", &malformed), std::vector<std::string>{"®"});
+  EXPECT_TRUE(malformed);
+  EXPECT_FALSE(Cp932Keeps("a\xFF"));
 }
 
 // Over every character of the basic plane in one text: what Utf8ToCp932
-// writes reads back as the character, or is "?"; and Cp932Holds takes the
+// writes reads back as the character, as CP932's name for the same
+// character, or is "?"; and Cp932Holds takes the
 // characters that read back, all in one text, for held.
 TEST(Codec, EveryCharacterReadsBackAsWrittenOrIsAQuestionMark) {
   std::string text;
@@ -265,14 +287,16 @@ TEST(Codec, EveryCharacterReadsBackAsWrittenOrIsAQuestionMark) {
   const std::vector<std::string> back = SplitLines(Cp932ToUtf8(Utf8ToCp932(text)));
   ASSERT_EQ(back.size(), chars.size());
   EXPECT_FALSE(Cp932Holds(text));
-  std::string held;
+  std::string held, others;
   size_t count = 0;
   for (size_t i = 0; i < chars.size(); ++i) {
     const bool same = back[i] == chars[i];
-    EXPECT_TRUE(same || back[i] == "?") << chars[i] << " reads back as " << back[i];
+    if (!same && back[i] != "?") others += chars[i] + back[i];
     if (same) held += chars[i];
     count += same ? 1 : 0;
   }
+  // Only the seven JIS characters come back as CP932's names for them.
+  EXPECT_EQ(others, "¢￠£￡¬￢—―‖∥−－〜～");
   EXPECT_TRUE(Cp932Holds(held));
   EXPECT_GT(count, size_t{7000});  // CP932 has some 7,900 characters
 }

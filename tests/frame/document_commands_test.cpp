@@ -70,7 +70,7 @@ class Calculator {
                                 [this](TextWriter& w, bool) { w.Line(NumberItem(value)); }, report.Title,
                                 report.Comment);
     };
-    h.TableTexts = [this] { return tableTexts; };
+    h.TableTexts = [this] { return TextsOfKind(TextKind::Name, tableTexts); };
     h.SetCaption = [this](const std::string& text) { caption = text; };
     h.AfterRead = [this] { log.push_back("after read"); };
     h.AfterOpen = [this] { log.push_back("after open"); };
@@ -272,7 +272,7 @@ TEST_F(DocumentCommandsTest, SaveNamesTheTableTextsTheFileKeepsWithQuestionMarks
   c.tableTexts = {"SS400", "PTFE®", "炭素鋼・合金鋼", "ﾃｽ1", "PTFE®", "Ø25"};
   fake->fileAnswers = {dir.path() + "b.Z8TT"};
   ASSERT_TRUE(c.commands.Save());
-  EXPECT_EQ(Prompts(), (std::vector<std::string>{"次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®\r\nØ25",
+  EXPECT_EQ(Prompts(), (std::vector<std::string>{"次の名称には保存できない文字「®」「Ø」があり，「?」として保存しました．\r\nPTFE®\r\nØ25",
                                                  dir.path() + "b.Z8TTにデータを保存しました．"}));
   EXPECT_EQ(fake->messages.front().title, "現データ保存");
   EXPECT_EQ(fake->messages.front().style, static_cast<int>(vbExclamation));
@@ -290,22 +290,35 @@ TEST_F(DocumentCommandsTest, SaveNamesTheTableTextsTheFileKeepsWithQuestionMarks
 }
 
 // The file keeps the report title and comment too: a title or a comment line
-// CP932 cannot hold whole is named with the table's names, each once, and
-// what is named is what the file changed.
+// CP932 cannot keep whole is named with the table's names, each as what it
+// is and with the characters it lost, and what is named is what the file
+// changed. The JIS characters a Linux input method types ("〜" for "～")
+// are kept as CP932's own without a word; "¥" and "‾", which would read
+// back as other characters, are named.
 TEST_F(DocumentCommandsTest, SaveNamesEveryTextTheFileChanges) {
-  const std::string said = "次の名称には保存できない文字があり，「?」として保存しました．";
+  const std::string names = "次の名称には保存できない文字", titles = "次のタイトルには保存できない文字",
+                    comments = "次のコメントには保存できない文字", kept = "があり，「?」として保存しました．";
   const struct {
     std::vector<std::string> tableTexts;
     std::string title, comment;
     std::string named;  // empty: no message before the completion
+    std::string stored;  // the title and comment as the file reads back
   } cases[] = {
-      {{"PTFE® 樹脂"}, "PTFE®製シャフト Ø25", "", "\r\nPTFE® 樹脂\r\nPTFE®製シャフト Ø25"},
-      {{}, "軸 Ø25", "一行目\r\n二行目 ®\r\n三行目", "\r\n軸 Ø25\r\n二行目 ®"},
-      {{"PTFE®"}, "PTFE®", "", "\r\nPTFE®"},
-      {{"SS400"}, "炭素鋼のシャフト", "注記①", ""},
-      // Characters CP932 would write as others, which a reopened file
-      // would show changed ("〜" as "～"); their look-alikes are held.
-      {{"材料〜"}, "ｺﾒﾝﾄ〜−¥‖—¢", "一行目 ～－∥\r\n二行目 ¥100\r\n£¬‾", "\r\n材料〜\r\nｺﾒﾝﾄ〜−¥‖—¢\r\n二行目 ¥100\r\n£¬‾"},
+      {{"PTFE® 樹脂"}, "PTFE®製シャフト Ø25", "",
+       names + "「®」" + kept + "\r\nPTFE® 樹脂\r\n\r\n" + titles + "「®」「Ø」" + kept + "\r\nPTFE®製シャフト Ø25",
+       "PTFE?製シャフト ?25"},
+      {{}, "軸 Ø25", "一行目\r\n二行目 ®\r\n三行目",
+       titles + "「Ø」" + kept + "\r\n軸 Ø25\r\n\r\n" + comments + "「®」" + kept + "\r\n二行目 ®",
+       "軸 ?25\r\n一行目\r\n二行目 ?\r\n三行目"},
+      {{"PTFE®"}, "PTFE®", "", names + "「®」" + kept + "\r\nPTFE®\r\n\r\n" + titles + "「®」" + kept + "\r\nPTFE®",
+       "PTFE?"},
+      {{"SS400"}, "炭素鋼のシャフト", "注記①", "", "炭素鋼のシャフト\r\n注記①"},
+      {{"材料〜"}, "10〜20 −5 ‖ — ¢ £ ¬", "一行目 ～－∥\r\n〜−‖—¢£¬", "",
+       "10～20 －5 ∥ ― ￠ ￡ ￢\r\n一行目 ～－∥\r\n～－∥―￠￡￢"},
+      {{"材料〜¥"}, "ｺﾒﾝﾄ〜−¥‖—¢", "一行目 ～－∥\r\n二行目 ¥100\r\n£¬‾",
+       names + "「¥」" + kept + "\r\n材料〜¥\r\n\r\n" + titles + "「¥」" + kept + "\r\nｺﾒﾝﾄ〜−¥‖—¢\r\n\r\n" +
+           comments + "「¥」「‾」" + kept + "\r\n二行目 ¥100\r\n£¬‾",
+       "ｺﾒﾝﾄ～－?∥―￠\r\n一行目 ～－∥\r\n二行目 ?100\r\n￡￢?"},
   };
   for (const auto& k : cases) {
     fake->messages.clear();
@@ -317,15 +330,30 @@ TEST_F(DocumentCommandsTest, SaveNamesEveryTextTheFileChanges) {
     fake->fileAnswers = {dir.path() + "b.Z8TT"};
     ASSERT_TRUE(c.commands.Save());
     std::vector<std::string> expected;
-    if (!k.named.empty()) expected.push_back(said + k.named);
+    if (!k.named.empty()) expected.push_back(k.named);
     expected.push_back(dir.path() + "b.Z8TTにデータを保存しました．");
     EXPECT_EQ(Prompts(), expected) << k.title;
     // The file is CP932: each named text is there with "?", and only those.
     const std::string text = ReadCp932Text(dir.path() + "b.Z8TT");
-    EXPECT_NE(text.find(Cp932ToUtf8(Utf8ToCp932(k.title))), std::string::npos);
+    EXPECT_NE(text.find("\r\n" + k.stored + "\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("®"), std::string::npos);
     EXPECT_EQ(text.find("\\"), std::string::npos);
   }
+}
+
+// The seven characters are written as the bytes CP932 gives the same
+// characters, so a file another program reads holds them, not "?".
+TEST_F(DocumentCommandsTest, SaveWritesTheJisCharactersAsCp932Bytes) {
+  Calculator c;
+  c.value = 1;
+  c.report.Title = "10〜20";
+  c.report.Comment = "−‖—¢£¬";
+  fake->fileAnswers = {dir.path() + "b.Z8TT"};
+  ASSERT_TRUE(c.commands.Save());
+  const std::string bytes = ReadFileBytes(dir.path() + "b.Z8TT").value_or("");
+  EXPECT_NE(bytes.find("\r\n10\x81\x60" "20\r\n\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92\x81\xCA\r\n"),
+            std::string::npos);
+  EXPECT_EQ(Prompts(), std::vector<std::string>{dir.path() + "b.Z8TTにデータを保存しました．"});
 }
 
 TEST_F(DocumentCommandsTest, SaveWithoutDataCancelledOrFailing) {

@@ -5,9 +5,10 @@
 // The input holds both files: the page template, a line "//=== table" and
 // the table template. A seed is the shipped pair put together so.
 //
-// Holds: a table template without exactly six pieces is refused with its
-// one message; a pair taken has no comment among its pieces and gives a page
-// of at most the lines its keywords stand for, user text escaped.
+// Holds: a pair is refused with one message, and a table template without
+// exactly six pieces always is; a pair taken has no comment among its
+// pieces, no page line that holds a keyword with anything else, and gives a
+// page of at most the lines its keywords stand for, user text escaped.
 #include <algorithm>
 
 #include "common/html_output.h"
@@ -15,6 +16,8 @@
 
 namespace {
 constexpr std::string_view kSeparator = "//=== table";
+const std::vector<std::string> kKeywords = {"TABLE_節点データ", "TABLE_コメント", "ファイル名＋日付", "出力タイトル",
+                                            "画像ファイル名"};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,23 +31,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PutFile(folder + "TABLE.TXT", table);
 
   FakePlatform& fake = fuzz::FreshPlatform();
-  const auto templates = ReadHtmlTemplates(folder, "PAGE.TXT", "TABLE.TXT");
+  const auto templates = ReadHtmlTemplates(folder, "PAGE.TXT", "TABLE.TXT", {kKeywords[0], kKeywords[1]});
   const auto tableLines = ReadTextLines(folder + "TABLE.TXT");
   ZEL_FUZZ_CHECK(tableLines.has_value());
-  ZEL_FUZZ_CHECK(templates.has_value() == TablePiecesOf(*tableLines).has_value());
+  if (!TablePiecesOf(*tableLines)) ZEL_FUZZ_CHECK(!templates.has_value());
   if (!templates) {
     ZEL_FUZZ_CHECK(fake.messages.size() == 1 && fake.messages[0].title == "HTML出力");
     return 0;
   }
   ZEL_FUZZ_CHECK(fake.messages.empty());
   for (const std::string& piece : templates->Table) ZEL_FUZZ_CHECK(piece.rfind("//", 0) != 0);
+  for (const std::string& line : templates->Page) {
+    for (const std::string& keyword : kKeywords) {
+      const bool holds = line.find(keyword) != std::string::npos;
+      const bool inside = line.size() > keyword.size() && line.rfind(keyword, 0) != 0 &&
+                          line.compare(line.size() - keyword.size(), keyword.size(), keyword) != 0;
+      ZEL_FUZZ_CHECK(!holds || line == keyword || inside);
+    }
+  }
 
   HtmlPageContent content;
   content.FileDateText = "<data.Z8JK> 2024/5/1";
   content.Title = "\"title\" & <more>";
   content.PictureName = HtmlPictureName("page.htm");
   content.Keyword = [&](const std::string& line) -> std::optional<std::vector<std::string>> {
-    if (line != "節点データ") return std::nullopt;
+    if (line != "TABLE_節点データ") return std::nullopt;
     std::vector<std::string> lines;
     AppendHtmlTable(lines, templates->Table, {{"1", HtmlCell::Markup(HtmlLinesWithBreaks("a\r\nb<"))}});
     return lines;

@@ -1,6 +1,7 @@
 // What a calculator's CSV and HTML outputs do with a report title CP932
-// cannot hold: the CSV file keeps "?" for the characters and names the
-// title before its completion message; the page keeps every character as a
+// cannot hold: the CSV file keeps "?" for the characters it has not (the
+// JIS characters "〜" "−" … as CP932's own) and names the title with them
+// before its completion message; the page keeps every character as a
 // character reference and says nothing more than its completion, and its
 // picture link reaches the picture whatever the page's name holds.
 #pragma once
@@ -38,10 +39,10 @@ inline void CheckCsvNamesTheTitle(FakePlatform& fake, const std::string& path, c
   RunOutputInto(fake, path, run);
   QCOMPARE(fake.messages.size(), size_t{2});
   QCOMPARE(fake.messages[0].prompt,
-           std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\n") + kUnheldTitle);
+           std::string("次の項目には保存できない文字「®」「Ø」「¥」「‾」があり，「?」として保存しました．\r\n") + kUnheldTitle);
   QCOMPARE(fake.messages[0].title, std::string("CSV出力"));
   QCOMPARE(fake.messages[1].prompt, path + " に出力が完了しました．ファイルを開きますか？");
-  QVERIFY(ReadCp932Text(path).find("PTFE?製 ?25 ?????????") != std::string::npos);
+  QVERIFY(ReadCp932Text(path).find("PTFE?製 ?25 ～－?∥―￠￡￢?") != std::string::npos);
 }
 
 // The HTML output of such a window.

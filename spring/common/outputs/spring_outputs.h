@@ -128,6 +128,9 @@ std::optional<std::vector<std::string>> SpringHtmlKeyword(const std::string& lin
 
 inline constexpr const char* kSpringHtmlPage = "BANE_HTML_SET.TXT";
 inline constexpr const char* kSpringHtmlTable = "BANE_HTML_TABLE.TXT";
+// The keyword lines of its own its page template may hold, for the reader to
+// tell a damaged one.
+inline const std::vector<std::string> kSpringHtmlKeywords = {"TABLE_ばねデータ", "TABLE_解説データ", "TABLE_コメント"};
 
 // ---- output buttons ----------------------------------------------------------------------
 // What UpdateOutputButtons does: nothing at all unless both change guards

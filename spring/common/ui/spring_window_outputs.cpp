@@ -123,7 +123,7 @@ void SpringWindow::WriteCsvFile(TextWriter& out) {
 
 void SpringWindow::BtnHtmlOut_Click() {
   const std::optional<HtmlTemplates> templates =
-      ReadHtmlTemplates(st_.StartUp.WorkPath, kSpringHtmlPage, kSpringHtmlTable);
+      ReadHtmlTemplates(st_.StartUp.WorkPath, kSpringHtmlPage, kSpringHtmlTable, kSpringHtmlKeywords);
   if (!templates) return;
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   RunTextOutput(HtmlOutputKind(), HtmlFolder, rs.OutFileName, st_.StartUp.RestrictedUser, [&](const std::string& path) -> std::optional<std::string> {

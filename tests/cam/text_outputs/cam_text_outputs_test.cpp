@@ -248,9 +248,14 @@ TEST(CamHtml, PageCases) {
   const auto none = [](CamTextModel&) {};
   const PageCase cases[] = {
       {"five markup lines", {"<table>", "<tr>", "<td>", "</td>", "</tr>"}, none,
-       "HTML表設定ファイルに異常（行数が６行以外）があります。", {}, {}},
+       "HTML表設定ファイル（CAM_HTML_TABLE.TXT）に異常（行数が６行以外）があります。\r\n表の行が5行しかありません．", {},
+       {}},
       {"seven markup lines", {"<table>", "<tr>", "<td>", "</td>", "</tr>", "</table>", "<p>"}, none,
-       "HTML表設定ファイルに異常（行数が６行以外）があります。", {}, {}},
+       "HTML表設定ファイル（CAM_HTML_TABLE.TXT）に異常（行数が６行以外）があります。\r\n7行目：表の終わり（６行目）の後"
+       "にも行があります．",
+       {}, {}},
+      {"six and a blank last line", {"<table>", "<tr>", "<td>", "</td>", "</tr>", "</table>", ""}, none, "",
+       {"<td>カムの種類</td>"}, {}},
       {"six with comment lines", sixWithComments, none, "",
        {"<td>カムの種類</td>", "<td>リンク形揺動従節板カム</td>", "<td>反時計まわり</td>"}, {"//"}},
       {"an empty line is a piece", emptyPiece, none, "", {"<td>カムの種類</td>\r\n<td>カム基円半径(mm)</td>"}, {}},
@@ -286,7 +291,7 @@ TEST(CamHtml, PageCases) {
     TextWriter table;
     for (const std::string& line : c.table) table.Line(line);
     ASSERT_TRUE(table.Commit(work.path() + kCamHtmlTable));
-    const auto templates = ReadHtmlTemplates(work.path(), kCamHtmlPage, kCamHtmlTable);
+    const auto templates = ReadHtmlTemplates(work.path(), kCamHtmlPage, kCamHtmlTable, kCamHtmlKeywords);
     if (!c.refusal.empty()) {
       EXPECT_FALSE(templates);
       EXPECT_EQ(fake->LastMessage().prompt, c.refusal);
@@ -348,7 +353,7 @@ TEST(CamHtml, TableRows) {
 
 TEST(CamHtml, ShippedPairIsAcceptedWithItsKeywords) {
   ScopedFakePlatform fake;
-  const auto t = ReadHtmlTemplates(testing_paths::ShippedData(), kCamHtmlPage, kCamHtmlTable);
+  const auto t = ReadHtmlTemplates(testing_paths::ShippedData(), kCamHtmlPage, kCamHtmlTable, kCamHtmlKeywords);
   ASSERT_TRUE(t);
   for (const char* keyword : {"ファイル名＋日付", "出力タイトル", "画像ファイル名", "TABLE_カムデータ", "TABLE_行程データ",
                               "TABLE_評価データ", "TABLE_座標データ", "TABLE_コメント"}) {

@@ -165,9 +165,12 @@ class CamCurve1Test : public QObject {
     }
     rows[0] = {"台形", StandardCamCurve(4), "やわらかい"};
     rows[1] = {"PTFE®", StandardCamCurve(3), "Ø25"};
-    rows[2] = {"曲線〜−¥", StandardCamCurve(3), "‖—¢£¬‾ ～"};  // CP932 would write them as others
+    // CP932 would write them as others: the JIS characters as CP932's own,
+    // "¥" and "‾" as "?".
+    rows[2] = {"曲線〜−¥", StandardCamCurve(3), "‖—¢£¬‾ ～"};
     const std::string unheld =
-        "次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®\r\nØ25\r\n曲線〜−¥\r\n‖—¢£¬‾ ～";
+        "次の名称には保存できない文字「®」「¥」があり，「?」として保存しました．\r\nPTFE®\r\n曲線〜−¥\r\n\r\n"
+        "次のコメントには保存できない文字「Ø」「‾」があり，「?」として保存しました．\r\nØ25\r\n‖—¢£¬‾ ～";
     for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
       Rig rig(rows, false);
       WriteBytes(rig.app + kCamCurveFileName, mark + ComposeCamCurveFile(rows));
@@ -187,8 +190,8 @@ class CamCurve1Test : public QObject {
       QCOMPARE(ReadCamCurveRows(ReadCp932Text(rig.app + kCamCurveFileName), registered), kCamCurveRows);
       QCOMPARE(registered[0], rows[0]);
       QCOMPARE(registered[1].Name, std::string("PTFE?"));
-      QCOMPARE(registered[2].Name, std::string("曲線???"));
-      QCOMPARE(registered[2].Comment, std::string("?????? ～"));
+      QCOMPARE(registered[2].Name, std::string("曲線～－?"));
+      QCOMPARE(registered[2].Comment, std::string("∥―￠￡￢? ～"));
       // The data file keeps them so too, and says it.
       rig.fake->messages.clear();
       rig.fake->fileAnswers = {rig.app + "u.Z8CC"};

@@ -149,7 +149,7 @@ TEST(ChainOutputs, CsvAndClipboard) {
 TEST(ChainOutputs, HtmlFromTheShippedTemplates) {
   Fixture f;
   const auto templates =
-      ReadHtmlTemplates(testing_paths::ShippedData(), kChainHtmlPage, kChainHtmlTable);
+      ReadHtmlTemplates(testing_paths::ShippedData(), kChainHtmlPage, kChainHtmlTable, kChainHtmlKeywords);
   ASSERT_TRUE(templates);
   EXPECT_EQ(HtmlPictureName("result.html"), "result.bmp");
   for (const std::string comment : {"一行目\r\n二行目", ""}) {

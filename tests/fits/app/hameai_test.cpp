@@ -283,12 +283,15 @@ class HameaiTest : public QObject {
     for (const char* name : {"fit.htm", "fit.bmp"}) {
       fs::copy_file(out + name, zel::testing_paths::ReportOutput("hameai_") + name, fs::copy_options::overwrite_existing);
     }
-    // A table template with a seventh line is refused before the dialog.
-    rig.WriteText(rig.app + "Hameai_HTML_TABLE.TXT", "// c\n<T>\n<R>\n<C>\n</C>\n</R>\n</T>\n\n");
+    // A table template with a seventh piece is refused before the dialog,
+    // naming the file and the line.
+    rig.WriteText(rig.app + "Hameai_HTML_TABLE.TXT", "// c\n<T>\n<R>\n<C>\n</C>\n</R>\n</T>\n\n<P>\n");
     const size_t dialogs = rig.fake->fileDialogs.size();
     w.BtnHtmlOut_Click();
     QCOMPARE(rig.fake->fileDialogs.size(), dialogs);
-    QCOMPARE(rig.fake->LastMessage().prompt, std::string("HTML表設定ファイルに異常（行数が６行以外）があります。"));
+    QCOMPARE(rig.fake->LastMessage().prompt,
+             std::string("HTML表設定ファイル（Hameai_HTML_TABLE.TXT）に異常（行数が６行以外）があります。\r\n"
+                         "9行目：表の終わり（６行目）の後にも行があります．"));
   }
 
   void reportWindowWidthBoxes() {

@@ -153,7 +153,7 @@ class Gd2WindowTest : public QObject {
     Click(rig.w->BtnSave);
     QCOMPARE(rig.fake->messages.size(), size_t{2});
     QCOMPARE(rig.fake->messages[0].prompt,
-             std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®"));
+             std::string("次の名称には保存できない文字「®」があり，「?」として保存しました．\r\nPTFE®"));
     QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "ptfe.Z8GDにデータを保存しました．");
   }
 
@@ -521,7 +521,7 @@ class Gd2WindowTest : public QObject {
     Click(rig.w->BtnSave);
     QCOMPARE(rig.fake->messages.size(), size_t{2});
     QCOMPARE(rig.fake->messages[0].prompt,
-             std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\n試験®Ø名"));
+             std::string("次のタイトルには保存できない文字「®」「Ø」があり，「?」として保存しました．\r\n試験®Ø名"));
     QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "t.Z8GDにデータを保存しました．");
   }
 
@@ -671,7 +671,8 @@ class Gd2WindowTest : public QObject {
     WriteCp932Text(rig.app + "GD2_HTML_TABLE.TXT", "<table>\r\n<tr>\r\n");
     rig.fake->fileDialogs.clear();
     rig.w->BtnHtmlOut_Click();
-    QVERIFY(rig.MessageShown("HTML表設定ファイルに異常（行数が６行以外）があります。"));
+    QVERIFY(rig.MessageShown("HTML表設定ファイル（GD2_HTML_TABLE.TXT）に異常（行数が６行以外）があります。\r\n"
+                             "表の行が2行しかありません．"));
     QVERIFY(rig.fake->fileDialogs.empty());
   }
 

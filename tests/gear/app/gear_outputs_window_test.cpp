@@ -325,12 +325,21 @@ class GearOutputsWindowTest : public QObject {
     rig.fake->msgAnswers = {};
     w.BuildClipboardText();
     QVERIFY(rig.fake->clipboard.find("モジュール(mm)\tm\t\t\t2\r\n") != std::string::npos);
-    // A table template with an empty seventh line is refused.
+    // A table template with an empty last line is read as its six pieces;
+    // a seventh piece is refused, naming the file and its line.
     rig.WriteText(rig.Work() + "GEAR_HTML_TABLE.TXT", "// x\n<table>\n<tr>\n<td>\n</td>\n</tr>\n</table>\n\n");
     rig.fake->fileAnswers = {out + "b.htm"};
+    rig.fake->msgAnswers = {vbNo};
     w.BtnHtmlOut_Click();
-    QCOMPARE(rig.fake->LastMessage().prompt, std::string("HTML表設定ファイルに異常（行数が６行以外）があります。"));
-    QVERIFY(!fs::exists(out + "b.htm"));
+    QCOMPARE(rig.fake->LastMessage().prompt, out + "b.htm に出力が完了しました．ファイルを開きますか？");
+    QVERIFY(fs::exists(out + "b.htm"));
+    rig.WriteText(rig.Work() + "GEAR_HTML_TABLE.TXT", "// x\n<table>\n<tr>\n<td>\n</td>\n</tr>\n</table>\n<hr>\n");
+    rig.fake->fileAnswers = {out + "c.htm"};
+    w.BtnHtmlOut_Click();
+    QCOMPARE(rig.fake->LastMessage().prompt,
+             std::string("HTML表設定ファイル（GEAR_HTML_TABLE.TXT）に異常（行数が６行以外）があります。\r\n"
+                         "8行目：表の終わり（６行目）の後にも行があります．"));
+    QVERIFY(!fs::exists(out + "c.htm"));
   }
 
   // The preview's refresh asks the strength question again; after Cancel it

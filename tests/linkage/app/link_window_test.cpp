@@ -381,7 +381,8 @@ class LinkWindowTest : public QObject {
     QVERIFY(rig.Start({Choose(0)}));
     Link& w = *rig.w;
     // A layer name as an import took it from its box, and a drawing's path.
-    w.Model.Layers[2].Name = "R〜";
+    w.Model.Layers[2].Name = "R‾";
+    w.Model.Layers[3].Name = "L〜";  // kept as CP932's "～", without a word
     w.Model.ShapeDxfFolder = rig.app;
     w.Model.ShapeDxfName = "部品®.dxf";
     w.Tab1->setCurrentIndex(2);
@@ -391,10 +392,12 @@ class LinkWindowTest : public QObject {
     rig.fake->fileAnswers = {rig.app + "named.Z8LK"};
     w.BtnSave_Click();
     const std::string saved = Cp932ToUtf8(ReadBytes(rig.app + "named.Z8LK"));
-    for (const char* kept : {"\r\nR?\r\n", "\r\nクランク?\r\n", "\r\n部品?.dxf\r\n"})
+    for (const char* kept : {"\r\nR?\r\n", "\r\nL～\r\n", "\r\nクランク?\r\n", "\r\n部品?.dxf\r\n"})
       QVERIFY2(saved.find(kept) != std::string::npos, kept);
-    QCOMPARE(rig.fake->messages.at(0).prompt, "次の名称には保存できない文字があり，「?」として保存しました．\r\n" + rig.app +
-                                                  "部品®.dxf\r\nR〜\r\nクランク¥");
+    QCOMPARE(rig.fake->messages.at(0).prompt,
+             "次のパスには保存できない文字「®」があり，「?」として保存しました．\r\n" + rig.app +
+                 "部品®.dxf\r\n\r\n次の名称には保存できない文字「‾」があり，「?」として保存しました．\r\nR‾\r\n\r\n"
+                 "次のタイトルには保存できない文字「¥」があり，「?」として保存しました．\r\nクランク¥");
   }
 
   void tabSwitchRecordsUndoBelowTab4() {

@@ -292,7 +292,8 @@ class PowerWindowTest : public QObject {
     Click(w.BtnSave);
     QCOMPARE(rig.fake->messages.size(), size_t{2});
     QCOMPARE(rig.fake->messages[0].prompt,
-             std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\n試験®Ø名\r\n軸Ø25"));
+             std::string("次のタイトルには保存できない文字「®」「Ø」があり，「?」として保存しました．\r\n試験®Ø名\r\n\r\n"
+                         "次の名称には保存できない文字「Ø」があり，「?」として保存しました．\r\n軸Ø25"));
     QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "t.Z8PWにデータを保存しました．");
   }
 

@@ -147,7 +147,7 @@ void ExpectGolden(const std::string& name, const std::string& bytes) {
 
 // Every output of the worked example in both unit systems, byte for byte.
 TEST(PowerOutputs, GoldenFilesInBothUnitSystems) {
-  const auto templates = ReadHtmlTemplates(testing_paths::ShippedData(""), kPowerHtmlPage, kPowerHtmlTable);
+  const auto templates = ReadHtmlTemplates(testing_paths::ShippedData(""), kPowerHtmlPage, kPowerHtmlTable, kPowerHtmlKeywords);
   ASSERT_TRUE(templates);
   for (int unit : {0, 1}) {
     const std::string tag = unit == 1 ? "_si" : "_eng";

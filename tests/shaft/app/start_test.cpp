@@ -141,7 +141,7 @@ class ShaftWindowStartTest : public QObject {
     testing_window::Click(w.BtnSave);
     QCOMPARE(rig.fake->messages.size(), size_t{2});
     QCOMPARE(rig.fake->messages[0].prompt,
-             std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®"));
+             std::string("次の名称には保存できない文字「®」があり，「?」として保存しました．\r\nPTFE®"));
     QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "ptfe.Z8JKにデータを保存しました．");
     // The report title is in the file too, and named with the material.
     w.St().Report.ReportSettings.Title = "PTFE®製シャフト Ø25";
@@ -149,7 +149,8 @@ class ShaftWindowStartTest : public QObject {
     rig.fake->fileAnswers = {rig.app + "ptfe.Z8JK"};
     testing_window::Click(w.BtnSave);
     QCOMPARE(rig.fake->messages[0].prompt,
-             std::string("次の名称には保存できない文字があり，「?」として保存しました．\r\nPTFE®\r\nPTFE®製シャフト Ø25"));
+             std::string("次の名称には保存できない文字「®」があり，「?」として保存しました．\r\nPTFE®\r\n\r\n"
+                         "次のタイトルには保存できない文字「®」「Ø」があり，「?」として保存しました．\r\nPTFE®製シャフト Ø25"));
     // A memory slot keeps the material and the title as they are: its
     // recall takes the table's row and names no missing one (the recall
     // calculates, which may have its own say about the shaft).

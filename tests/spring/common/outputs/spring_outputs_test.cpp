@@ -283,7 +283,7 @@ struct HtmlRig {
 
 TEST(SpringTextOutputs, HtmlTablesFromTemplates) {
   HtmlRig rig("TABLE_SIX.TXT");
-  const auto templates = ReadHtmlTemplates(rig.work.path(), kSpringHtmlPage, kSpringHtmlTable);
+  const auto templates = ReadHtmlTemplates(rig.work.path(), kSpringHtmlPage, kSpringHtmlTable, kSpringHtmlKeywords);
   ASSERT_TRUE(templates);
   const SpringResults r = MadeResults(2, 1);
   for (const auto& [comment, expected] :
@@ -311,18 +311,20 @@ TEST(SpringTextOutputs, HtmlTablesFromTemplates) {
 }
 
 TEST(SpringTextOutputs, HtmlTableTemplatesOfFiveOrSevenLinesAreRefused) {
-  for (const char* table : {"TABLE_FIVE.TXT", "TABLE_SEVEN.TXT"}) {
+  const std::string head = "HTML表設定ファイル（BANE_HTML_TABLE.TXT）に異常（行数が６行以外）があります。\r\n";
+  for (const auto& [table, said] : {std::pair{"TABLE_FIVE.TXT", "表の行が5行しかありません．"},
+                                    std::pair{"TABLE_SEVEN.TXT", "7行目：表の終わり（６行目）の後にも行があります．"}}) {
     HtmlRig rig(table);
-    EXPECT_FALSE(ReadHtmlTemplates(rig.work.path(), kSpringHtmlPage, kSpringHtmlTable));
+    EXPECT_FALSE(ReadHtmlTemplates(rig.work.path(), kSpringHtmlPage, kSpringHtmlTable, kSpringHtmlKeywords));
     ASSERT_EQ(rig.fake->messages.size(), 1u);
-    EXPECT_EQ(rig.fake->messages[0].prompt, "HTML表設定ファイルに異常（行数が６行以外）があります。");
+    EXPECT_EQ(rig.fake->messages[0].prompt, head + said);
     EXPECT_EQ(rig.fake->messages[0].title, "HTML出力");
   }
 }
 
 TEST(SpringTextOutputs, TheShippedPairFillsEveryKeyword) {
   ScopedFakePlatform fake;
-  const auto templates = ReadHtmlTemplates(testing_paths::ShippedData(), kSpringHtmlPage, kSpringHtmlTable);
+  const auto templates = ReadHtmlTemplates(testing_paths::ShippedData(), kSpringHtmlPage, kSpringHtmlTable, kSpringHtmlKeywords);
   ASSERT_TRUE(templates);
   const auto raw = ReadFileBytes(testing_paths::ShippedData(kSpringHtmlPage));
   ASSERT_TRUE(raw);

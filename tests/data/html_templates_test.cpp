@@ -1,0 +1,178 @@
+// Every HTML template pair that ships, read by the one reader as each
+// calculator reads it, whole and under the damages an editor or a transfer
+// gives a file: a line end lost before or after a keyword line, a stray
+// lead byte 0x81 in front of one (each would print the keyword and leave its
+// table out), and a blank last line in the table template (read as meant).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "belt/outputs/belt_outputs.h"
+#include "cam/text_outputs/cam_text_outputs.h"
+#include "cam_curve/outputs/cam_curve_outputs.h"
+#include "chain/outputs/chain_outputs.h"
+#include "common/html_output.h"
+#include "common/textio.h"
+#include "fits/outputs/fit_outputs.h"
+#include "gd2/outputs/gd2_outputs.h"
+#include "gear/outputs/gear_results.h"
+#include "linkage/outputs/linkage_outputs.h"
+#include "platform/fake_platform.h"
+#include "power/outputs/power_outputs.h"
+#include "shaft/outputs/shaft_outputs.h"
+#include "spring/common/outputs/spring_outputs.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace zel {
+namespace {
+
+struct ShippedPair {
+  std::string page, table;
+  const std::vector<std::string>* keywords;
+};
+
+const std::vector<ShippedPair>& ShippedPairs() {
+  static const std::vector<ShippedPair> kPairs = {
+      {kBeltHtmlPage, kBeltHtmlTable, &kBeltHtmlKeywords},
+      {cam::kCamHtmlPage, cam::kCamHtmlTable, &cam::kCamHtmlKeywords},
+      {cam_curve::kHtmlPage, cam_curve::kHtmlTable, &cam_curve::kHtmlKeywords},
+      {kChainHtmlPage, kChainHtmlTable, &kChainHtmlKeywords},
+      {fits::kHtmlPage, fits::kHtmlTable, &fits::kHtmlKeywords},
+      {"GD2_HTML_SET.TXT", "GD2_HTML_TABLE.TXT", &gd2::kMainHtmlKeywords},
+      {"GD2K_HTML_SET.TXT", "GD2K_HTML_TABLE.TXT", &gd2::kPartHtmlKeywords},
+      {gear::kGearHtmlPage, gear::kGearHtmlTable, &gear::kGearHtmlKeywords},
+      {"LINK_HTML_SET.TXT", "LINK_HTML_TABLE.TXT", &linkage::kLinkageHtmlKeywords},
+      {power::kPowerHtmlPage, power::kPowerHtmlTable, &power::kPowerHtmlKeywords},
+      {"JIKU_HTML_SET.TXT", "JIKU_HTML_TABLE.TXT", &kShaftHtmlKeywords},
+      {kSpringHtmlPage, kSpringHtmlTable, &kSpringHtmlKeywords},
+  };
+  return kPairs;
+}
+
+std::string Shipped(const std::string& name) { return ReadFileBytes(testing_paths::ShippedData(name)).value_or(""); }
+
+bool IsKeyword(const std::string& line, const ShippedPair& pair) {
+  static const std::vector<std::string> kCommon = {"ファイル名＋日付", "出力タイトル", "画像ファイル名"};
+  return std::count(kCommon.begin(), kCommon.end(), line) > 0 ||
+         std::count(pair.keywords->begin(), pair.keywords->end(), line) > 0;
+}
+
+// Every pair in data/ is here, is read without a word, and its page holds
+// each of its calculator's keywords on a line of its own and no table
+// keyword the calculator does not know.
+TEST(ShippedHtmlTemplates, EveryPairIsReadWholeWithItsKeywords) {
+  std::vector<std::string> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(testing_paths::ShippedData())) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 13 && name.substr(name.size() - 13) == "_HTML_SET.TXT") shipped.push_back(name);
+  }
+  std::vector<std::string> listed;
+  for (const ShippedPair& pair : ShippedPairs()) listed.push_back(pair.page);
+  std::sort(shipped.begin(), shipped.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(shipped, listed);
+  for (const ShippedPair& pair : ShippedPairs()) {
+    SCOPED_TRACE(pair.page);
+    ScopedFakePlatform fake;
+    const auto templates = ReadHtmlTemplates(testing_paths::ShippedData(), pair.page, pair.table, *pair.keywords);
+    ASSERT_TRUE(templates);
+    EXPECT_TRUE(fake->messages.empty());
+    for (const std::string& keyword : *pair.keywords) {
+      EXPECT_EQ(std::count(templates->Page.begin(), templates->Page.end(), keyword), 1) << keyword;
+    }
+    for (const std::string& line : templates->Page) {
+      if (line.rfind("TABLE_", 0) == 0) EXPECT_TRUE(IsKeyword(line, pair)) << line;
+    }
+  }
+}
+
+// Each keyword line of each shipped page, damaged three ways, refuses the
+// output before anything is written, naming the page template and the line
+// that holds the damaged keyword.
+TEST(ShippedHtmlTemplates, ADamagedKeywordLineIsRefusedByFileAndLine) {
+  size_t damaged = 0;
+  for (const ShippedPair& pair : ShippedPairs()) {
+    const std::string page = Shipped(pair.page), table = Shipped(pair.table);
+    ASSERT_FALSE(page.empty()) << pair.page;
+    const std::vector<std::string> lines = SplitLines(page);
+    auto join = [](const std::vector<std::string>& ls) {
+      std::string bytes;
+      for (const std::string& l : ls) bytes += l + "\r\n";
+      return bytes;
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (!IsKeyword(Cp932ToUtf8(lines[i]), pair)) continue;
+      struct Damage {
+        const char* what;
+        std::vector<std::string> lines;
+        size_t line;  // from 1
+      };
+      std::vector<Damage> damages;
+      if (i > 0 && !lines[i - 1].empty()) {
+        std::vector<std::string> before = lines;
+        before[i - 1] += before[i];
+        before.erase(before.begin() + static_cast<long>(i));
+        damages.push_back({"line end lost before", before, i});
+      }
+      if (i + 1 < lines.size() && !lines[i + 1].empty()) {
+        std::vector<std::string> after = lines;
+        after[i] += after[i + 1];
+        after.erase(after.begin() + static_cast<long>(i) + 1);
+        damages.push_back({"line end lost after", after, i + 1});
+      }
+      std::vector<std::string> stray = lines;
+      stray[i] = "\x81" + stray[i];
+      damages.push_back({"0x81 in front", stray, i + 1});
+      for (const Damage& d : damages) {
+        SCOPED_TRACE(pair.page + ": " + d.what + " " + Cp932ToUtf8(lines[i]));
+        TempFolder work;
+        ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, join(d.lines)));
+        ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, table));
+        ScopedFakePlatform fake;
+        EXPECT_FALSE(ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords));
+        ASSERT_EQ(fake->messages.size(), 1u);
+        EXPECT_EQ(fake->messages[0].prompt.rfind(
+                      "HTML設定ファイル（" + pair.page + "）の" + std::to_string(d.line) + "行目", 0),
+                  0u)
+            << fake->messages[0].prompt;
+        EXPECT_EQ(fake->messages[0].title, "HTML出力");
+        ++damaged;
+      }
+    }
+  }
+  EXPECT_GT(damaged, 150u);
+}
+
+// A blank last line in a table template is an editor's last line end: the
+// pieces are the shipped ones. A seventh piece is refused naming the file
+// and its line.
+TEST(ShippedHtmlTemplates, ABlankLastLineInATableTemplateIsPassedOver) {
+  for (const ShippedPair& pair : ShippedPairs()) {
+    SCOPED_TRACE(pair.table);
+    const std::string table = Shipped(pair.table);
+    ASSERT_FALSE(table.empty());
+    const std::optional<HtmlTablePieces> shipped = TablePiecesOf(SplitLines(Cp932ToUtf8(table)));
+    ASSERT_TRUE(shipped);
+    TempFolder work;
+    ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, Shipped(pair.page)));
+    for (const std::string& tail : {"\r\n", "\r\n\r\n", "  \r\n"}) {
+      ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, table + tail));
+      ScopedFakePlatform fake;
+      const auto templates = ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords);
+      ASSERT_TRUE(templates);
+      EXPECT_EQ(templates->Table, *shipped);
+      EXPECT_TRUE(fake->messages.empty());
+    }
+    ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, table + "\r\n<hr>\r\n"));
+    ScopedFakePlatform fake;
+    EXPECT_FALSE(ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords));
+    const std::string line = std::to_string(SplitLines(table).size() + 2);
+    EXPECT_EQ(fake->LastMessage().prompt, "HTML表設定ファイル（" + pair.table + "）に異常（行数が６行以外）があります。\r\n" +
+                                              line + "行目：表の終わり（６行目）の後にも行があります．");
+  }
+}
+
+}  // namespace
+}  // namespace zel
