@@ -527,6 +527,31 @@ TEST_F(TemplateReportTest, AFoldedRowIsShadedOnEachOfItsLines) {
   EXPECT_EQ(TextOf(doc, "c").BackColor, kWhite);
 }
 
+// A column's texts share one size, that of its widest text, never below
+// half the font size; a text too wide for the printable width even at that
+// size wraps in its cell, and the row grows to hold it.
+TEST_F(TemplateReportTest, AColumnTakesOneSizeNeverBelowHalfAndWrapsWhatStillDoesNotFit) {
+  settings.MarginLeft = settings.MarginRight = 70;
+  sections.ColCount[1] = 2;
+  sections.ColWidth[1][1] = sections.ColWidth[1][2] = 30;
+  std::string huge;
+  for (int i = 0; i < 6; ++i) huge += "出力側軸受間スパンの見直し";
+  WriteData({"\"BASE_DATA\"", "\"1\",\"最大曲げﾓｰﾒﾝﾄ(N-mm)\"", "\"2\",\"x\"", "\"3\",\"" + huge + "\"",
+             "\"4\",\"y\"", "\"BASE_DATA_END\""});
+  const FinishedReport doc = Run();
+  const double least = settings.FontSize / 2;
+  const TextOp& wide = TextOf(doc, "最大曲げﾓｰﾒﾝﾄ(N-mm)");
+  EXPECT_EQ(TextOf(doc, "x").font.Size, wide.font.Size);
+  EXPECT_GE(wide.font.Size, least);
+  EXPECT_LT(wide.font.Size, settings.FontSize);
+  EXPECT_LE(ReportTextBoxWidth(wide.font, wide.Text), wide.Width);
+  const TextOp& wrapped = TextOf(doc, huge);
+  EXPECT_TRUE(wrapped.MultiLine);
+  EXPECT_EQ(wrapped.font.Size, least);
+  EXPECT_LE(wrapped.Left + wrapped.Width, kPage - 70 * 56.7 + 1e-6);
+  EXPECT_GE(TextOf(doc, "4").Top, wrapped.Top + WrappedTextHeight(wrapped.font, huge, wrapped.Width) - 1e-6);
+}
+
 TEST_F(TemplateReportTest, RowsAreShadedFromTheFirstNumberedRowEveryOtherRowToTheMargin) {
   sections.ColCount[2] = 3;
   WriteData({"\"NODE_DATA\"", "\"節点No\",\"位置\",\"支持\"", "\"\",\"(mm)\",\"\"",
