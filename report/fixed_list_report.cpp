@@ -69,7 +69,7 @@ void ActRep1::ReportHeaderFormat() {
     TextControl& kind = ReportHeader.Text("LblDspKind");
     kind.Caption = in.Eof() ? std::string() : in.InputItem();
     KeepCaptionWhole(*this);
-    KeepHeaderOnFirstPage(*this, std::max(0.0, ReportHeader.Height - kind.Top - kind.Height));
+    KeepHeaderOnFirstPage(*this, std::max(0.0, ReportHeader.Height - kind.Top - kind.Height), settings_.FontSize);
     return;
   }
   FormatHeaderPicture(*this, ctx_.WorkPath, settings_, sections_, ScaleStyle::NoLeadingZero);

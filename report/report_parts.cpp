@@ -190,8 +190,9 @@ bool KeepsNameEnds(const std::string& shown, const std::string& line) {
 }
 
 // The size of the wrapped heading labels below which they are no longer
-// made smaller to keep the report header on its first page, and the height
-// of a heading row, which none of them is made lower than.
+// made smaller to keep the report header on its first page (nor below the
+// least size of the report's text), and the height of a heading row, which
+// none of them is made lower than.
 constexpr double kLeastHeadingSize = 4;
 constexpr double kHeadingRow = 283;
 
@@ -252,7 +253,8 @@ double FirstPageBody(const Report& report) {
                            extent(report.PageFooter));
 }
 
-void KeepHeaderOnFirstPage(Report& report, double below) {
+void KeepHeaderOnFirstPage(Report& report, double below, double fontSize) {
+  const double leastSize = std::max(kLeastHeadingSize, fontSize * kLeastTableScale);
   Band& header = report.ReportHeader;
   TextControl& kind = header.Text("LblDspKind");
   const double room = FirstPageBody(report);
@@ -266,11 +268,11 @@ void KeepHeaderOnFirstPage(Report& report, double below) {
   while (kind.Top + kind.Height + below > room) {
     TextControl* largest = nullptr;
     for (TextControl* label : wrapped) {
-      if (label->font.Size > kLeastHeadingSize && (!largest || label->font.Size > largest->font.Size)) largest = label;
+      if (label->font.Size > leastSize && (!largest || label->font.Size > largest->font.Size)) largest = label;
     }
     if (!largest) return;
     const double bottom = largest->Top + largest->Height;
-    largest->font.Size = std::max(kLeastHeadingSize, largest->font.Size - 0.5);
+    largest->font.Size = std::max(leastSize, largest->font.Size - 0.5);
     largest->Height =
         std::max(kHeadingRow, std::ceil(WrappedTextHeight(largest->font, largest->Caption, largest->Width)));
     MoveHeaderDown(header, bottom, largest->Top + largest->Height - bottom);
@@ -351,7 +353,7 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
   const double body = FirstPageBody(report);
   const double pictureBottom = m.Top + body - kGapBelowPicture;
   auto leaveRoomFor = [&](double height) {
-    KeepHeaderOnFirstPage(report, std::min(height, body / 4) + kGapBelowPicture);
+    KeepHeaderOnFirstPage(report, std::min(height, body / 4) + kGapBelowPicture, settings.FontSize);
   };
 
   if (settings.ImgColor == 0) {

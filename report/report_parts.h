@@ -56,9 +56,10 @@ double FirstPageBody(const Report& report);
 // under the caption line for what follows it (the picture): where the
 // heading's wrapped labels (a long title, the file-name and date line on
 // rows of their own, a long caption) leave less, the largest of them is
-// drawn smaller and wrapped anew, half a point at a time down to 4 points,
-// and what stands below it moves up.
-void KeepHeaderOnFirstPage(Report& report, double below);
+// drawn smaller and wrapped anew, half a point at a time down to 4 points
+// or half the report's font size `fontSize`, whichever is larger, and what
+// stands below it moves up.
+void KeepHeaderOnFirstPage(Report& report, double below, double fontSize);
 
 // Report start: A4 portrait; the paper size and the printable width into the
 // section table; the page margins from the settings; the date label
