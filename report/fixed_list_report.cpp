@@ -69,7 +69,7 @@ void ActRep1::ReportHeaderFormat() {
     TextControl& kind = ReportHeader.Text("LblDspKind");
     kind.Caption = in.Eof() ? std::string() : in.InputItem();
     KeepCaptionWhole(*this);
-    KeepHeaderOnFirstPage(*this, std::max(0.0, ReportHeader.Height - kind.Top - kind.Height));
+    KeepHeaderOnFirstPage(*this, std::max(0.0, ReportHeader.Height - kind.Top - kind.Height), settings_.FontSize);
     return;
   }
   FormatHeaderPicture(*this, ctx_.WorkPath, settings_, sections_, ScaleStyle::NoLeadingZero);
@@ -105,16 +105,18 @@ void ActRepSub1::DataInitialize() {
   // 6. The fields of the list and text sections, at the widths in mm (on
   // the 210 mm line scaled to the printable width, where the design does so),
   // kept within the printable width (PlaceRowFields).
+  // 7. to 9. The rows are read ahead to size the columns to their texts.
+  file_.emplace(OpenHandOff(ctx_.WorkPath + kDataFileName));
+  const std::string key = s == kCommentSection ? "COM_DATA" : sections_.Keys[s];
+  const bool found = !key.empty() && SeekItem(*file_, key);
   if (s != kCommentSection) {
     columns_ = std::clamp(sections_.ColCount[s], 0, ReportSectionTable::kColumns - 1);
     AddRowFields(*this, sections_.ColWidth[s], columns_,
                  ctx_.Design.ScaleColumns ? ColumnScale::PaperLine : ColumnScale::TrueMm, sections_.PrintableWidth,
-                 sections_.PageWidth, rh, settings_.FontSize);
+                 sections_.PageWidth, rh, settings_.FontSize,
+                 found ? PeekRows(*file_, columns_, SectionEndKey(sections_, s))
+                       : std::vector<std::vector<std::string>>{});
   }
-  // 7. to 9.
-  file_.emplace(OpenHandOff(ctx_.WorkPath + kDataFileName));
-  const std::string key = s == kCommentSection ? "COM_DATA" : sections_.Keys[s];
-  const bool found = !key.empty() && SeekItem(*file_, key);
   if (found && s != kCommentSection && columns_ > 0) return;  // rows follow
   // A section whose key is missing (or without columns) shows nothing; the
   // comment shows the lines found and delivers no rows.
@@ -129,9 +131,7 @@ bool ActRepSub1::FetchData() {
     return true;
   }
   const int s = section_;
-  const std::string endKey =
-      sections_.EndKeys[s].empty() ? sections_.Keys[s] + "_END" : sections_.EndKeys[s];
-  if (FetchRow(*file_, *this, columns_, endKey, Shade, HasFirstItem)) {
+  if (FetchRow(*file_, *this, columns_, SectionEndKey(sections_, s), Shade, HasFirstItem)) {
     ++sections_.CurSection;
     file_.reset();
     return true;

@@ -3,18 +3,10 @@
 #include <cmath>
 #include <ctime>
 
+#include "report/line_breaks.h"
 #include "report/page_units.h"
 
 namespace zel::report {
-
-namespace {
-// Length in bytes of the UTF-8 character that begins at `s[i]`.
-size_t CharLength(const std::string& s, size_t i) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-  return std::min(n, s.size() - i);
-}
-}  // namespace
 
 std::string HandoffQuote(std::string_view text) {
   std::string out = "\"";
@@ -53,31 +45,7 @@ double CommentWidthMm(double marginLeft, double marginRight) {
 
 std::vector<std::string> CutCommentLines(const std::string& comment, double widthMm,
                                          const TextWidthMm& measure) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < comment.size()) {
-    size_t end = start;  // end of the characters that fit
-    bool cut = false;
-    while (end < comment.size()) {
-      const char c = comment[end];
-      if (c == '\r' || c == '\n') {
-        lines.push_back(comment.substr(start, end - start));
-        end += (c == '\r' && end + 1 < comment.size() && comment[end + 1] == '\n') ? 2 : 1;
-        cut = true;
-        break;
-      }
-      const size_t next = end + CharLength(comment, end);
-      if (end > start && measure(comment.substr(start, next - start)) > widthMm) {
-        lines.push_back(comment.substr(start, end - start));
-        cut = true;
-        break;
-      }
-      end = next;
-    }
-    if (!cut) lines.push_back(comment.substr(start, end - start));
-    start = end;
-  }
-  return lines;
+  return BreakLines(comment, widthMm, measure);
 }
 
 void WriteHandoffData(TextWriter& out, const std::string& title, const std::string& fileDateText,

@@ -64,9 +64,9 @@ using TextWidthMm = std::function<double(const std::string& text)>;
 // labels run across the A4 portrait page between the margins.
 double CommentWidthMm(double marginLeft, double marginRight);
 
-// The comment cut into lines: at each line break (CR LF, CR or LF) and
-// before the first character that would make a line wider than `widthMm`.
-// A line holds at least one character; a final line break adds no line.
+// The comment cut into lines no wider than `widthMm`, as every wrapped
+// report text is (BreakLines): at each line break, and where the next
+// piece would not fit, never inside a number or a Latin word.
 std::vector<std::string> CutCommentLines(const std::string& comment, double widthMm,
                                          const TextWidthMm& measure);
 

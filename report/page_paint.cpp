@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/qt_app.h"
+#include "report/line_breaks.h"
 #include "report/page_units.h"
 
 namespace zel::report {
@@ -109,14 +110,28 @@ QFont FittedFont(const QFont& font, const QFontMetricsF& full, const QString& te
   return fitted;
 }
 
-// Lays out a multi-line text `width` wide in `layout` (its text and font
-// set), the lines one below another from 0 down, and gives the height they
-// take. Lines break at blanks and where the script allows, and inside a
-// word wider than the line by itself: a part number or a file name in a
-// title, left whole, would run past its box and be cut there.
+// A text of a multi-line box as it is laid out `width` wide in `font`: a
+// line end typed into it ends a line, and it is broken where every report
+// text is (BreakLines), each line ended by a line separator.
+QString WrappedText(const std::string& text, const QFont& font, double width) {
+  const QFontMetricsF metrics(font);
+  const auto measure = [&](const std::string& line) { return metrics.horizontalAdvance(QString::fromUtf8(line.c_str())); };
+  QString out;
+  bool first = true;
+  for (const std::string& line : BreakLines(text, std::max(1.0, width), measure)) {
+    if (!first) out += QChar::LineSeparator;
+    out += QString::fromUtf8(line.c_str());
+    first = false;
+  }
+  return out;
+}
+
+// Lays out a multi-line text `width` wide in `layout`, its text broken into
+// lines (WrappedText) and its font set, the lines one below another from 0
+// down, and gives the height they take.
 double LayOutWrapped(QTextLayout& layout, double width, Qt::Alignment alignment) {
   QTextOption option(alignment);
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
   const double leading = QFontMetricsF(layout.font()).leading();
   double y = 0;
@@ -129,14 +144,6 @@ double LayOutWrapped(QTextLayout& layout, double width, Qt::Alignment alignment)
   }
   layout.endLayout();
   return y;
-}
-
-// A text of a multi-line box as it is laid out: a line end typed into it
-// ends a line.
-QString WrappedText(const std::string& text) {
-  QString t = QString::fromUtf8(text.c_str());
-  t.replace(u'\n', QChar::LineSeparator);
-  return t;
 }
 
 // Paints the operations of a page. Every state change costs a PDF page its
@@ -204,7 +211,7 @@ class OpPainter {
       clip = !ink.isEmpty() && !box.contains(ink);
     } else if (op.MultiLine) {
       // A multi-line text wraps at the box width and may run below it.
-      QTextLayout layout(WrappedText(op.Text), qfont_);
+      QTextLayout layout(WrappedText(op.Text, qfont_, op.Width), qfont_);
       const double height = LayOutWrapped(layout, op.Width, ToQtAlign(op.Alignment));
       SetTextPen(op.ForeColor);
       p_.save();
@@ -351,24 +358,31 @@ double ReportTextWidth(const Font& font, const std::string& text) {
 }
 
 double WrappedTextHeight(const Font& font, const std::string& text, double width) {
-  QTextLayout layout(WrappedText(text), ReportQtFont(font));
+  const QFont f = ReportQtFont(font);
+  QTextLayout layout(WrappedText(text, f, width), f);
   return LayOutWrapped(layout, width, Qt::AlignLeft);
 }
 
-double ReportTextBoxWidth(const Font& font, const std::string& text) {
+double ReportTextBoxWidth(const Font& font, const std::string& text, double besideBlank) {
   const QFont f = ReportQtFont(font);
   const QFontMetricsF metrics(f);
   const QString t = QString::fromUtf8(text.c_str());
-  return metrics.horizontalAdvance(t) + f.pixelSize() * ClearEm(metrics, t, f.pixelSize());
+  return metrics.horizontalAdvance(t) +
+         std::max(f.pixelSize() * ClearEm(metrics, t, f.pixelSize()), kClearBlanks * besideBlank);
 }
 
-double FittedTextSize(const Font& font, const std::string& text, double width) {
+double FittedTextSize(const Font& font, const std::string& text, double width, double besideBlank) {
   const QFont f = ReportQtFont(font);
   const QFontMetricsF metrics(f);
   const QString t = QString::fromUtf8(text.c_str());
   double drop = 0, advance = 0;
-  const QFont fitted = FittedFont(f, metrics, t, ClearEm(metrics, t, f.pixelSize()), 0, width, drop, advance);
+  const QFont fitted = FittedFont(f, metrics, t, ClearEm(metrics, t, f.pixelSize()), kClearBlanks * besideBlank,
+                                  width, drop, advance);
   return fitted.pixelSize() / kTwipsPerPoint;
+}
+
+double WidestBlank(const Font& font, const std::string& text) {
+  return WidestInnerBlank(QFontMetricsF(ReportQtFont(font)), QString::fromUtf8(text.c_str()));
 }
 
 std::string MiddleElided(const Font& font, const std::string& text, double width) {
@@ -388,7 +402,7 @@ std::string MiddleElided(const Font& font, const std::string& text, double width
 TextWidthMm CommentLineMeasure(double fontSize) {
   Font font;  // the report's gothic
   font.Size = fontSize;
-  return [font](const std::string& text) { return ReportTextWidth(font, text) / kTwipsPerMm; };
+  return [font](const std::string& text) { return ReportTextBoxWidth(font, text) / kTwipsPerMm; };
 }
 
 namespace {

@@ -34,6 +34,7 @@
 #include "report/pdf_output.h"
 #include "report/print_layout.h"
 #include "report/report_steps.h"
+#include "report/report_parts.h"
 #include "report/report_path.h"
 #include "report/template_dialogs.h"
 #include "report/template_file.h"
@@ -840,7 +841,24 @@ int PreView::SelectedPrintMode() const {
   return -1;
 }
 
+bool PreView::SideMarginsLeaveRoom() {
+  const double sides =
+      ClampMargin(Val(S(TxtSheetSet[4]->text()))) + ClampMargin(Val(S(TxtSheetSet[5]->text())));
+  const long paper = std::lround(kA4WidthTwips / kTwipsPerMm);  // 210 mm
+  const long least = std::lround(kLeastPrintableWidthMm);
+  if (paper - sides >= least) return true;
+  platform().MsgBox("左右の余白が広すぎます．印刷幅（用紙の幅 " + std::to_string(paper) +
+                        " mm から左右の余白を引いた幅）が " + std::to_string(least) +
+                        " mm 以上になるように，左右の余白の合計を " + std::to_string(paper - least) +
+                        " mm 以下にしてください．",
+                    vbExclamation, S(windowTitle()));
+  TxtSheetSet[4]->setFocus();
+  TxtSheetSet[4]->selectAll();
+  return false;
+}
+
 void PreView::BtnSetOK_Click() {
+  if (!SideMarginsLeaveRoom()) return;
   TakeSettings(false);
   const int layout = SelectedPrintMode();
   if (layout >= 0) st_.ReportSettings.PrintLayout = layout;
@@ -849,6 +867,7 @@ void PreView::BtnSetOK_Click() {
 
 void PreView::BtnArvRefresh_Click() {
   if (Loading != 0) return;
+  if (!SideMarginsLeaveRoom()) return;
   Hourglass busy;
   try {
     TakeSettings(true);

@@ -161,6 +161,9 @@ class PreView : public QDialog {
   // What the settings-complete button (and with `refresh` the refresh)
   // takes from the window.
   void TakeSettings(bool refresh = false);
+  // False, having said so and put the cursor in the left margin box, when
+  // the side margins leave less than the least printable width.
+  bool SideMarginsLeaveRoom();
   void BtnSetOK_Click();
   void BtnArvRefresh_Click();
   void BtnCancel_Click(int index);

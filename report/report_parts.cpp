@@ -190,8 +190,9 @@ bool KeepsNameEnds(const std::string& shown, const std::string& line) {
 }
 
 // The size of the wrapped heading labels below which they are no longer
-// made smaller to keep the report header on its first page, and the height
-// of a heading row, which none of them is made lower than.
+// made smaller to keep the report header on its first page (nor below the
+// least size of the report's text), and the height of a heading row, which
+// none of them is made lower than.
 constexpr double kLeastHeadingSize = 4;
 constexpr double kHeadingRow = 283;
 
@@ -252,7 +253,8 @@ double FirstPageBody(const Report& report) {
                            extent(report.PageFooter));
 }
 
-void KeepHeaderOnFirstPage(Report& report, double below) {
+void KeepHeaderOnFirstPage(Report& report, double below, double fontSize) {
+  const double leastSize = std::max(kLeastHeadingSize, fontSize * kLeastTableScale);
   Band& header = report.ReportHeader;
   TextControl& kind = header.Text("LblDspKind");
   const double room = FirstPageBody(report);
@@ -266,11 +268,11 @@ void KeepHeaderOnFirstPage(Report& report, double below) {
   while (kind.Top + kind.Height + below > room) {
     TextControl* largest = nullptr;
     for (TextControl* label : wrapped) {
-      if (label->font.Size > kLeastHeadingSize && (!largest || label->font.Size > largest->font.Size)) largest = label;
+      if (label->font.Size > leastSize && (!largest || label->font.Size > largest->font.Size)) largest = label;
     }
     if (!largest) return;
     const double bottom = largest->Top + largest->Height;
-    largest->font.Size = std::max(kLeastHeadingSize, largest->font.Size - 0.5);
+    largest->font.Size = std::max(leastSize, largest->font.Size - 0.5);
     largest->Height =
         std::max(kHeadingRow, std::ceil(WrappedTextHeight(largest->font, largest->Caption, largest->Width)));
     MoveHeaderDown(header, bottom, largest->Top + largest->Height - bottom);
@@ -351,7 +353,7 @@ void FormatHeaderPicture(Report& report, const std::string& workPath,
   const double body = FirstPageBody(report);
   const double pictureBottom = m.Top + body - kGapBelowPicture;
   auto leaveRoomFor = [&](double height) {
-    KeepHeaderOnFirstPage(report, std::min(height, body / 4) + kGapBelowPicture);
+    KeepHeaderOnFirstPage(report, std::min(height, body / 4) + kGapBelowPicture, settings.FontSize);
   };
 
   if (settings.ImgColor == 0) {
@@ -455,7 +457,7 @@ Color ShadingColor(int rowShading) {
 }
 
 RowPlaces PlaceRowFields(const ColumnWidths& widthsMm, int columns, ColumnScale scale, double printableWidth,
-                         double pageWidth) {
+                         double pageWidth, const std::vector<double>& leastWidths) {
   constexpr double kEps = 1e-6;
   const int n = std::clamp(columns, 0, ReportSectionTable::kColumns - 1);
   const double room = std::max(0.0, printableWidth);
@@ -467,23 +469,34 @@ RowPlaces PlaceRowFields(const ColumnWidths& widthsMm, int columns, ColumnScale 
   }
   double s = scale == ColumnScale::PaperLine && pageWidth > 0 ? room / pageWidth : 1.0;
   if (table * s > room) s = room / table;
+  const bool narrowed = s < kLeastTableScale && table > 0;
+  if (narrowed) s = kLeastTableScale;
+
+  // Each column at the scale, widened to what its texts need, no wider
+  // than a line.
+  std::vector<double> c(w.size());
+  double total = 0;
+  for (size_t k = 0; k < w.size(); ++k) {
+    const double least = k < leastWidths.size() ? leastWidths[k] : 0;
+    c[k] = std::min(std::max(w[k] * s, least), room);
+    total += c[k];
+  }
 
   RowPlaces row;
-  if (s >= kLeastTableScale || table <= 0) {
+  if (total <= room + kEps) {
     double x = 0;
-    for (double width : w) {
-      row.Columns.push_back({x, width * s, 0});
-      x += width * s;
+    for (double width : c) {
+      row.Columns.push_back({x, width, 0});
+      x += width;
     }
     // A table wider than the paper line leaves its filler no width.
-    const double end = scale == ColumnScale::PaperLine ? 210 * kTwipsPerMm * s : room;
+    const double end = scale == ColumnScale::PaperLine && !narrowed ? 210 * kTwipsPerMm * s : room;
     row.Fillers.push_back({x, std::max(0.0, end - x), 0});
     return row;
   }
   int line = 0;
   double x = 0;
-  for (double width : w) {
-    const double cw = std::min(width * kLeastTableScale, room);
+  for (double cw : c) {
     if (x > 0 && x + cw > room + kEps) {
       row.Fillers.push_back({x, std::max(0.0, room - x), line});
       ++line;
@@ -497,25 +510,88 @@ RowPlaces PlaceRowFields(const ColumnWidths& widthsMm, int columns, ColumnScale 
   return row;
 }
 
+std::string SectionEndKey(const ReportSectionTable& sections, int s) {
+  return sections.EndKeys[s].empty() ? sections.Keys[s] + "_END" : sections.EndKeys[s];
+}
+
+std::vector<std::vector<std::string>> PeekRows(TextReader in, int columns, const std::string& endKey) {
+  std::vector<std::vector<std::string>> rows;
+  try {
+    while (!in.Eof()) {
+      std::vector<std::string> row;
+      for (int a = 0; a < columns; ++a) {
+        std::string item = in.InputItem();
+        if (item == endKey) {
+          if (!row.empty()) rows.push_back(std::move(row));
+          return rows;
+        }
+        row.push_back(std::move(item));
+      }
+      rows.push_back(std::move(row));
+    }
+  } catch (const TextReadError&) {
+    // A file cut short: FetchRow says so; the rows read so far are sized.
+  }
+  return rows;
+}
+
 void AddRowFields(Report& sub, const ColumnWidths& widthsMm, int columns, ColumnScale scale, double printableWidth,
-                  double pageWidth, double rowHeight, double fontSize) {
+                  double pageWidth, double rowHeight, double fontSize,
+                  const std::vector<std::vector<std::string>>& rows) {
   const int n = std::clamp(columns, 0, ReportSectionTable::kColumns - 1);
-  const RowPlaces row = PlaceRowFields(widthsMm, n, scale, printableWidth, pageWidth);
-  auto add = [&](const std::string& name, const FieldPlace& at, int tag) {
+  const Font full{kGothic, fontSize, false};
+  const Font least{kGothic, fontSize * kLeastTableScale, false};
+  // A text keeps clear of the blanks of the texts beside it (PaintReportPage):
+  // each column counts with the widest blank of either neighbour.
+  std::vector<double> blanks(static_cast<size_t>(n), 0);
+  for (const std::vector<std::string>& r : rows) {
+    for (size_t k = 0; k < r.size() && k < blanks.size(); ++k) blanks[k] = std::max(blanks[k], WidestBlank(full, r[k]));
+  }
+  auto beside = [&](size_t k) {
+    return std::max(k > 0 ? blanks[k - 1] : 0.0, k + 1 < blanks.size() ? blanks[k + 1] : 0.0);
+  };
+  // The width each column needs to hold its widest text at the least size,
+  // with a little to spare for the rounding of the sizes.
+  std::vector<double> leastWidths(static_cast<size_t>(n), 0);
+  for (const std::vector<std::string>& r : rows) {
+    for (size_t k = 0; k < r.size() && k < leastWidths.size(); ++k) {
+      if (r[k].empty()) continue;
+      leastWidths[k] = std::max(leastWidths[k], std::ceil(ReportTextBoxWidth(least, r[k], beside(k)) * 1.01) + 1);
+    }
+  }
+  const RowPlaces row = PlaceRowFields(widthsMm, n, scale, printableWidth, pageWidth, leastWidths);
+  auto add = [&](const std::string& name, const FieldPlace& at, int tag) -> TextControl& {
     TextControl& field = sub.Detail.AddField(name);
     field.Top = rowHeight * at.Line;
     field.Left = at.Left;
     field.Width = at.Width;
     field.Height = rowHeight;
-    field.font = {kGothic, fontSize, false};
+    field.font = full;
     field.CanGrow = false;
     field.Tag = tag;
     field.Opaque = true;
     field.BackColor = kWhite;
     field.MultiLine = false;
     sub.Fields[field.Name] = "";
+    return field;
   };
-  for (int k = 0; k < n; ++k) add("Field" + std::to_string(k), row.Columns[static_cast<size_t>(k)], k);
+  for (int k = 0; k < n; ++k) {
+    TextControl& field = add("Field" + std::to_string(k), row.Columns[static_cast<size_t>(k)], k);
+    // One size for the whole column: that of its widest text.
+    double size = fontSize;
+    for (const std::vector<std::string>& r : rows) {
+      if (static_cast<size_t>(k) < r.size() && !r[static_cast<size_t>(k)].empty()) {
+        size = std::min(size, FittedTextSize(full, r[static_cast<size_t>(k)], field.Width, beside(static_cast<size_t>(k))));
+      }
+    }
+    if (size < least.Size) {
+      field.font = least;
+      field.MultiLine = true;
+      field.CanGrow = true;
+    } else {
+      field.font.Size = size;
+    }
+  }
   // Every filler carries the tag of the column after the last, which the
   // row delivery shades.
   for (size_t i = 0; i + 1 < row.Fillers.size(); ++i) add("Filler" + std::to_string(i), row.Fillers[i], n);

@@ -56,9 +56,10 @@ double FirstPageBody(const Report& report);
 // under the caption line for what follows it (the picture): where the
 // heading's wrapped labels (a long title, the file-name and date line on
 // rows of their own, a long caption) leave less, the largest of them is
-// drawn smaller and wrapped anew, half a point at a time down to 4 points,
-// and what stands below it moves up.
-void KeepHeaderOnFirstPage(Report& report, double below);
+// drawn smaller and wrapped anew, half a point at a time down to 4 points
+// or half the report's font size `fontSize`, whichever is larger, and what
+// stands below it moves up.
+void KeepHeaderOnFirstPage(Report& report, double below, double fontSize);
 
 // Report start: A4 portrait; the paper size and the printable width into the
 // section table; the page margins from the settings; the date label
@@ -116,10 +117,17 @@ enum class ColumnScale {
   TrueMm,     // true millimetres
 };
 
-// The least scale a table is drawn at for want of width: a value sized for
-// its column would be drawn at less than half the report's font size and no
-// longer read on paper.
+// The least scale a table is drawn at for want of width, and the least
+// size of its text as a part of the report's font size: a value drawn
+// smaller would no longer be read on paper.
 inline constexpr double kLeastTableScale = 0.5;
+
+// The least printable width, in mm, that the side margins leave: what a
+// table's longest value or heading needs at the least size, folded onto
+// lines of its own, and a comment a few words a line at the font's size.
+// Narrower, values would be cut or drawn too small to read; the report
+// window refuses such margins.
+inline constexpr double kLeastPrintableWidthMm = 50;
 
 // Where the fields of one table row stand, in twips from the left margin;
 // Line is the line of the row, from 0 at its top.
@@ -137,19 +145,34 @@ struct RowPlaces {
 // width with each column in its own box. The columns stand at their widths
 // (on the paper line scaled to the printable width, or in true
 // millimetres), narrowed all alike where the table is wider than the
-// printable width. Narrowed below kLeastTableScale, the row folds instead:
-// its columns at that scale, each line holding the next columns that fit
-// the printable width (a column wider than it by itself narrowed to it).
-// The filler of a line runs to its end: the right margin, or 210 mm of the
-// scaled paper line where that one line holds the row.
+// printable width, but not below kLeastTableScale, and each at least as
+// wide as `leastWidths` asks (twips a column needs to hold its texts at
+// the least size; none given, the widths suffice). A row that no longer
+// fits the printable width so folds: each line holds the next columns that
+// fit it (a column wider than it by itself narrowed to it). The filler of
+// a line runs to its end: the right margin, or 210 mm of the scaled paper
+// line where that one line holds the row.
 RowPlaces PlaceRowFields(const ColumnWidths& widthsMm, int columns, ColumnScale scale, double printableWidth,
-                         double pageWidth);
+                         double pageWidth, const std::vector<double>& leastWidths = {});
+
+// The key that ends section `s`'s rows: its own, or its key and "_END".
+std::string SectionEndKey(const ReportSectionTable& sections, int s);
+
+// The rows a table section delivers, read ahead of FetchRow from a copy of
+// its reader standing after the section's key: each row's items, up to the
+// end key or the end of the file.
+std::vector<std::vector<std::string>> PeekRows(TextReader in, int columns, const std::string& endKey);
 
 // Detail fields "Field0" .. "Field<columns - 1>", one a column, placed by
-// PlaceRowFields, and the fillers: "Field<columns>" on the row's last line,
-// "Filler<line>" on each line before it.
+// PlaceRowFields for the texts of `rows`, and the fillers:
+// "Field<columns>" on the row's last line, "Filler<line>" on each line
+// before it. A column's texts share one size: the font size, or the
+// smaller one its widest text fits its box at, never below the least size
+// (kLeastTableScale); a text too wide for the printable width even at that
+// size wraps in its cell, which grows.
 void AddRowFields(Report& sub, const ColumnWidths& widthsMm, int columns, ColumnScale scale, double printableWidth,
-                  double pageWidth, double rowHeight, double fontSize);
+                  double pageWidth, double rowHeight, double fontSize,
+                  const std::vector<std::vector<std::string>>& rows = {});
 // Group footer labels "Label0" .. for the comment lines, from `top` down
 // (in `band` when given: a design whose comment stands in its group header).
 void AddCommentLabels(Report& sub, int lines, double top, double width, double rowHeight,

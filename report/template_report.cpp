@@ -149,10 +149,15 @@ void ActRepSub1::DataInitialize() {
                      settings_.FontSize, &GroupHeader);
     GroupHeader.Height = rh * sections_.CommentLines + gap;
   }
+  // The rows are read ahead to size the columns to their texts.
+  file_.emplace(OpenHandOff(ctx_.WorkPath + kDataFileName));
+  const bool table = s >= 1 && s < commentPlace && n > 0 && !sections_.Keys[s].empty();
+  const bool rows = table && SeekItem(*file_, sections_.Keys[s]);
   ColumnWidths widths{};
   if (inTable) widths = sections_.ColWidth[s];
   AddRowFields(*this, widths, n, ctx_.Design.WidthsInTrueMm ? ColumnScale::TrueMm : ColumnScale::PaperLine,
-               sections_.PrintableWidth, sections_.PageWidth, rh, settings_.FontSize);
+               sections_.PrintableWidth, sections_.PageWidth, rh, settings_.FontSize,
+               rows ? PeekRows(*file_, n, SectionEndKey(sections_, s)) : std::vector<std::vector<std::string>>{});
   if (s == ctx_.Design.AlignedSection && s > 0) {
     const std::vector<int>& centred = ctx_.Design.CentredFields;
     for (int c = 0; c <= n; ++c) {
@@ -161,7 +166,6 @@ void ActRepSub1::DataInitialize() {
     }
   }
 
-  file_.emplace(OpenHandOff(ctx_.WorkPath + kDataFileName));
   auto finish = [this] {
     SectionDone = 1;
     file_.reset();
@@ -169,7 +173,7 @@ void ActRepSub1::DataInitialize() {
 
   if (s >= 1 && s < commentPlace) {
     // A section without columns or key has no rows to give.
-    if (n == 0 || sections_.Keys[s].empty() || !SeekItem(*file_, sections_.Keys[s])) finish();
+    if (!rows) finish();
     return;
   }
   if (comment && SeekItem(*file_, "COM_DATA")) {
@@ -186,8 +190,7 @@ bool ActRepSub1::FetchData() {
   }
   const int s = section_;
   const int n = columns_;
-  const std::string endKey =
-      sections_.EndKeys[s].empty() ? sections_.Keys[s] + "_END" : sections_.EndKeys[s];
+  const std::string endKey = SectionEndKey(sections_, s);
   RowShade shade{settings_.RowShading > 0, ShadeColor, ShadePhase};
   const bool ended =
       ctx_.Design.ShadeFromAnyFirstCell

@@ -213,7 +213,7 @@ report::PictureFileWriter BeltPictureFile(const BeltReportSource& src) {
 }
 
 int BeltCommentWidth(const ReportSettingsRecord& rs) {
-  return static_cast<int>(std::nearbyint(297 - rs.MarginLeft - rs.MarginRight));
+  return static_cast<int>(std::nearbyint(report::CommentWidthMm(rs.MarginLeft, rs.MarginRight)));
 }
 
 void SaveBeltPreViewData(ReportState& report, const std::string& workPath, const BeltReportSource& src) {

@@ -108,7 +108,9 @@ struct BeltReportSource {
 // (1.1 × the radius about each active pulley), "PENCOLOR" 7, "PENWIDTH" 1 and
 // the entities.
 report::PictureFileWriter BeltPictureFile(const BeltReportSource& src);
-// The whole millimetres a comment line prints in: 297 less both margins.
+// The whole millimetres a comment line prints in: the portrait page's width
+// less both margins, as in every report (a line cut for a landscape sheet
+// would be drawn smaller to fit its label).
 int BeltCommentWidth(const ReportSettingsRecord& rs);
 // Writes ZEL8IMG.BMP, ZEL8IMG.TMP and ZEL8DATA.TMP into `workPath` after the
 // heading; ReportSections.CommentLines takes the number of comment lines.

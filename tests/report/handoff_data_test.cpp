@@ -14,7 +14,7 @@ double CharsWide(const std::string& s) {
   return n;
 }
 
-TEST(CommentLines, CutAtLineBreaksAndAtThePrintableWidth) {
+TEST(CommentLines, CutAtLineBreaksAndWhereJapaneseTextMayBreak) {
   struct Case {
     std::string comment;
     double width;
@@ -29,6 +29,18 @@ TEST(CommentLines, CutAtLineBreaksAndAtThePrintableWidth) {
       {"軸の応力計算", 4, {"軸の応力", "計算"}},
       {"ab\ncd\rx", 10, {"ab", "cd", "x"}},    // bare LF and CR lose no character
       {"abc", 0.5, {"a", "b", "c"}},           // a line holds at least one character
+      // As Japanese text is set: after a blank (left out at the break) or
+      // between characters of Japanese script, never inside a number or a
+      // Latin word, half or full width, nor before a closing mark or after
+      // an opening one.
+      {"荷重 3000 N を受ける", 6, {"荷重", "3000 N", "を受ける"}},
+      {"許容応力の８０％以下", 6, {"許容応力の", "８０％以下"}},
+      {"作成 2026/12/16", 10, {"作成", "2026/12/16"}},
+      {"ばねの応力を計算する．", 10, {"ばねの応力を計算す", "る．"}},
+      {"値は1909.091です、", 8, {"値は", "1909.091", "です、"}},
+      {"（注）応力", 3, {"（注）", "応力"}},
+      {"Ｍ１０ボルト", 3, {"Ｍ１０", "ボルト"}},
+      {"S45C 焼入れ", 5, {"S45C", "焼入れ"}},
   };
   for (const Case& c : cases) EXPECT_EQ(CutCommentLines(c.comment, c.width, CharsWide), c.lines) << c.comment;
 }

@@ -116,6 +116,23 @@ TEST_F(NoPictureReportTest, AWrappedTitleMovesTheKindLineAndTheTablesDown) {
   EXPECT_NEAR(TextsWith(doc, "制御軸").at(0).Top, rowTop + grown, 1e-6);
 }
 
+// A title too long for the first page is made smaller to keep the header
+// there, but not below half the report's font size: the least size of
+// every report text.
+TEST_F(NoPictureReportTest, ATitleMadeSmallerStopsAtHalfTheFontSize) {
+  settings.FontSize = 10.5;
+  settings.MarginTop = settings.MarginBottom = 100;
+  settings.MarginLeft = settings.MarginRight = 80;
+  std::string title;
+  for (int i = 0; i < 40; ++i) title += "搬送コンベヤ駆動部モータ選定見直し案の比較検討結果報告書";
+  WriteData("\"計算タイトル\",\"" + title + "\",\"ファイル名，作成日付\",\"[a.Z8PW] 2026/12/14\"",
+            {"\"INP_DATA\"", "\"制御軸\",\"1500\",\"0.5\",\"2\",\"\"", "\"INP_DATA_END\""});
+  const TextOp t = TextOf(Run(), title);
+  EXPECT_TRUE(t.MultiLine);
+  EXPECT_LT(t.font.Size, 12);
+  EXPECT_GE(t.font.Size, 5.25);
+}
+
 TEST_F(NoPictureReportTest, ColumnsOnThe210mmLineScaledToThePrintableWidth) {
   struct Case {
     double margin;

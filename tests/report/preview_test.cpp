@@ -25,6 +25,7 @@
 #include "report/preview.h"
 #include "report/report_path.h"
 #include "shaft/outputs/shaft_report_profile.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/temp_folder.h"
 #include "tests/report/fake_printer.h"
 
@@ -125,6 +126,7 @@ class PreViewTest : public QObject {
   void fontSizeAndSpacing_data();
   void fontSizeAndSpacing();
   void marginsHeldToTheSpinRange();
+  void sideMarginsLeavingTooLittleWidthRefused();
   void okTakesTheSettings();
   void cancelRestoresThePrinter();
   void escapeClosesTheWindow();
@@ -424,6 +426,45 @@ void PreViewTest::marginsHeldToTheSpinRange() {
   QCOMPARE(f.st.Report.ReportSettings.MarginTop, 40.0);
   QCOMPARE(f.st.Report.ReportSettings.MarginBottom, 100.0);
   QCOMPARE(f.st.Report.ReportSettings.MarginLeft, 0.0);
+}
+
+// Side margins that leave less than 50 mm between them are refused where
+// they are typed, naming the width they must leave; the settings and the
+// window stay as they were, the cursor in the left margin box.
+void PreViewTest::sideMarginsLeavingTooLittleWidthRefused() {
+  using testing_window::ActivateWindowOf;
+  using testing_window::Click;
+  using testing_window::ClickAndRetype;
+  const struct {
+    const char *left, *right;
+    bool refused;
+  } cases[] = {{"80", "80", false}, {"80", "80.5", true}, {"100", "100", true}, {"0", "0", false}, {"95", "70", true}};
+  for (const auto& c : cases) {
+    Fixture f;
+    auto w = f.Open(1);
+    w->show();
+    for (auto [box, text] : {std::pair{w->TxtSheetSet[4], c.left}, {w->TxtSheetSet[5], c.right}}) {
+      QVERIFY(ActivateWindowOf(box));
+      ClickAndRetype(box, QString::fromLatin1(text));
+    }
+    Click(w->BtnSetOK);
+    const ReportSettingsRecord& rs = f.st.Report.ReportSettings;
+    if (c.refused) {
+      QCOMPARE(f.fake->messages.size(), size_t{1});
+      QCOMPARE(Q(f.fake->messages[0].prompt),
+               QStringLiteral("左右の余白が広すぎます．印刷幅（用紙の幅 210 mm から左右の余白を引いた幅）が 50 mm "
+                              "以上になるように，左右の余白の合計を 160 mm 以下にしてください．"));
+      QVERIFY(w->isVisible());  // the window stays open
+      QCOMPARE(rs.MarginLeft, 10.0);
+      QCOMPARE(rs.MarginRight, 10.0);
+      QVERIFY(w->TxtSheetSet[4]->hasFocus());
+    } else {
+      QVERIFY(f.fake->messages.empty());
+      QVERIFY(!w->isVisible());
+      QCOMPARE(rs.MarginLeft, Val(c.left));
+      QCOMPARE(rs.MarginRight, Val(c.right));
+    }
+  }
 }
 
 void PreViewTest::okTakesTheSettings() {

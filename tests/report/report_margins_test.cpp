@@ -2,14 +2,19 @@
 // them: the window is opened on the program's sample (or its fresh data,
 // with a few inputs typed, where none ships) and calculated, "PD&F" is
 // pressed, and in the report window beside its settings the left and right
-// margins are typed in, 10, 58, 70 and 100 mm, and the report refreshed;
-// last, between margins of 100 mm, a title of 233 characters and a comment
-// longer than a page, with the bitmap and with the line drawing, and the
-// bitmap at the left margin between margins of 58 mm. Each report is written
-// as a PDF and read back with poppler's pdftotext: every text of a cell or
-// label reads back whole inside its box, every box and the bitmap lie
-// between the margins, the file-name and date line keeps the end of the
-// name, and nothing but the page number stands in the page footer's row.
+// margins are typed in, 10, 58 and 70 mm, with a comment holding numbers,
+// and the report refreshed; margins of 100 mm are refused, naming the width
+// they leave too little of; last, between margins of 80 mm (the least
+// width), a title of 233 characters and a comment longer than a page, with
+// the bitmap and with the line drawing, and the bitmap at the left margin
+// between margins of 58 mm. Each report is written as a PDF and read back
+// with poppler's pdftotext: every text of a cell or label reads back whole
+// inside its box, at no less than half the report's font size and at one
+// size in a column (every box of the same place and font on a page), no
+// number of the comment or the date is broken over two lines and no line
+// begins with a closing mark, every box and the bitmap lie between the
+// margins, the file-name and date line keeps the end of the name, and
+// nothing but the page number stands in the page footer's row.
 // The GD² part dialog's report (its own tables and picture) and the cams'
 // timing chart report are swept as well.
 //
@@ -27,14 +32,17 @@
 #include <QToolButton>
 #include <QTest>
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cam/app/cam_window.h"
@@ -44,6 +52,7 @@
 #include "platform/qt_text.h"
 #include "report/page_paint.h"
 #include "report/preview.h"
+#include "report/report_parts.h"
 #include "screw_bearing/bolt/bolt_window.h"
 #include "screw_bearing/common/ui/calc_window.h"
 #include "tests/platform/program_sweep.h"
@@ -75,6 +84,17 @@ const std::string kLongComment = [] {
   }
   return text;
 }();
+
+// A comment as users write one, with numbers and units half and full width:
+// each of kWholeInComment must print on one line.
+const std::string kNumberComment =
+    "出力側軸受間スパンを見直した中間軸の強度確認。荷重 3000 N を歯車位置で受け、"
+    "曲げ応力は許容応力の８０％以下、たわみは１０ｍｍ以内とする。軸受は6208を流用する．";
+const char* const kWholeInComment[] = {"3000", "８０％", "１０ｍｍ", "6208"};
+
+// pdftotext gives a word of the report's gothic a box this many twips high
+// a point of its size.
+constexpr double kWordTwipsPerPoint = 20;
 
 // The text without blanks (half or full width) and line ends: pdftotext
 // spaces out words and breaks lines where the painter wrapped. The report
@@ -184,12 +204,95 @@ std::vector<const report::TextOp*> TextsOf(const report::FinishedReport& doc, in
   return texts;
 }
 
+// The date at the end of the file-name and date line ("2026/12/16").
+std::string DateOf(const std::string& fileLine) {
+  size_t start = fileLine.size();
+  while (start > 0 && (std::isdigit(static_cast<unsigned char>(fileLine[start - 1])) || fileLine[start - 1] == '/')) {
+    --start;
+  }
+  const std::string date = fileLine.substr(start);
+  return date.find('/') == std::string::npos ? std::string() : date;
+}
+
+// What is wrong with the sizes of the words of page `p`: a word of a cell
+// or label below `least` points, and the boxes of one place and font (a
+// column of a table, the comment's lines) drawn at different sizes.
+void SizeFaultsOf(const std::vector<const report::TextOp*>& texts, const std::vector<Word>& words, double least,
+                  const std::string& page, std::vector<std::string>& faults) {
+  struct Column {
+    double low = 1e9, high = 0;
+    std::string lowText, highText;
+  };
+  std::map<std::tuple<long, long, long, bool>, Column> columns;
+  for (const report::TextOp* t : texts) {
+    if (t->Text.empty()) continue;
+    Column& column = columns[{std::lround(t->Left), std::lround(t->Width), std::lround(t->font.Size * 20), t->font.Bold}];
+    for (const Word& w : words) {
+      const double x = (w.x0 + w.x1) / 2, y = (w.y0 + w.y1) / 2;
+      if (x < t->Left || x > t->Left + t->Width || y < t->Top || y > t->Top + t->Height) continue;
+      const double size = (w.y1 - w.y0) / kWordTwipsPerPoint;
+      if (size < least - 0.05) {
+        faults.push_back(page + "\"" + w.text + "\" of \"" + t->Text + "\" at " + std::to_string(size) + " pt");
+      }
+      if (size < column.low) column.low = size, column.lowText = w.text;
+      if (size > column.high) column.high = size, column.highText = w.text;
+    }
+  }
+  for (const auto& [key, c] : columns) {
+    if (c.high - c.low > 0.1) {
+      faults.push_back(page + "one column mixes sizes: \"" + c.lowText + "\" at " + std::to_string(c.low) + " pt, \"" +
+                       c.highText + "\" at " + std::to_string(c.high) + " pt");
+    }
+  }
+}
+
+// What is wrong with the lines of running text pdftotext reads on a page
+// (the words in a box that wraps or runs across the printable width, as
+// the comment's lines and the heading's do): one of `whole` broken over two
+// lines, a line that begins with a closing mark.
+void BreakFaultsOf(const std::vector<const report::TextOp*>& texts, const std::vector<Word>& words,
+                   double printable, const std::vector<std::string>& whole, const std::string& page,
+                   std::vector<std::string>& faults) {
+  std::vector<std::string> lines;
+  int line = -1;
+  for (const Word& w : words) {
+    const double x = (w.x0 + w.x1) / 2, y = (w.y0 + w.y1) / 2;
+    if (std::none_of(texts.begin(), texts.end(), [&](const report::TextOp* t) {
+          return (t->MultiLine || t->Width >= printable - 1) && x >= t->Left && x <= t->Left + t->Width &&
+                 y >= t->Top && y <= t->Top + t->Height;
+        })) {
+      continue;
+    }
+    if (w.line != line) lines.emplace_back();
+    line = w.line;
+    lines.back() += w.text;
+  }
+  std::string joined;
+  for (std::string& l : lines) {
+    l = Compact(l);
+    joined += l;
+    for (const char* mark : {"。", "．", "、", "，", "）", "」"}) {
+      if (l.rfind(mark, 0) == 0) faults.push_back(page + "a line begins with \"" + mark + "\": " + l);
+    }
+  }
+  for (const std::string& token : whole) {
+    if (token.empty() || joined.find(token) == std::string::npos) continue;
+    if (std::none_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(token) != std::string::npos; })) {
+      faults.push_back(page + "\"" + token + "\" is broken over two lines");
+    }
+  }
+}
+
 // What is wrong with `doc` between side margins of `margin` mm, read back
-// from `pdf`: a text not whole in its box, a box outside the margins, and
-// anything in the page footer's row but the page number.
+// from `pdf`: a text not whole in its box, smaller than half the font size
+// `fontSize` or than the texts of its column, a number broken over two
+// lines, a box outside the margins, and anything in the page footer's row
+// but the page number.
 std::vector<std::string> FaultsOf(const report::FinishedReport& doc, double margin, const std::string& fileLine,
-                                  const std::string& pdf, const std::string& scratch) {
+                                  double fontSize, const std::string& pdf, const std::string& scratch) {
   std::vector<std::string> faults;
+  std::vector<std::string> whole(std::begin(kWholeInComment), std::end(kWholeInComment));
+  whole.push_back(DateOf(fileLine));
   // The file-name and date line keeps the end of the file's name: its
   // middle alone may be left out.
   if (!fileLine.empty()) {
@@ -218,6 +321,8 @@ std::vector<std::string> FaultsOf(const report::FinishedReport& doc, double marg
     }
     if (footer == doc.PageHeight) faults.push_back("page " + std::to_string(p + 1) + " has no page number");
     const std::string page = "page " + std::to_string(p + 1) + ": ";
+    SizeFaultsOf(TextsOf(doc, p), words[static_cast<size_t>(p)], fontSize * report::kLeastTableScale, page, faults);
+    BreakFaultsOf(TextsOf(doc, p), words[static_cast<size_t>(p)], right - left, whole, page, faults);
     for (const report::PageOp& op : ops) {
       if (const auto* t = std::get_if<report::TextOp>(&op)) {
         const bool inFooter = t->Top >= footer - kSlack;
@@ -276,20 +381,31 @@ void RetypeComment(QPlainTextEdit* box, const std::string& text) {
 // with either picture; each report is checked, and what is wrong with it
 // added to `faults`. `name` names the PDFs.
 void SweepMargins(QDialog& d, const std::string& name, const std::string& fileLine, const std::string& scratch,
-                  int& reports, std::string& faults) {
+                  const std::vector<FakePlatform::Message>& messages, int& reports, std::string& faults) {
   auto* preview = dynamic_cast<report::PreView*>(&d);
   QVERIFY2(preview, "the report window did not open");
   const std::string out = testing_paths::ReportOutput();
   fs::create_directories(out);
+  // Margins that leave less than the least width are refused, saying how
+  // much they must leave; the report stays as it was.
+  for (size_t box : {4, 5}) {
+    QVERIFY(ActivateWindowOf(preview->TxtSheetSet[box]));
+    ClickAndRetype(preview->TxtSheetSet[box], "100");
+  }
+  const size_t shown = messages.size();
+  Click(preview->BtnArvRefresh);
+  QVERIFY2(messages.size() == shown + 1 && messages.back().prompt.find("50 mm") != std::string::npos,
+           (name + ": margins of 100 mm were not refused").c_str());
+  QVERIFY(preview->BtnArvRefresh->isEnabled());
+  QVERIFY(preview->TxtSheetSet[4]->hasFocus());
   struct Case {
     int margin;
     bool longTexts;    // the long title and comment
     bool drawing;      // the line drawing chosen, where the window offers it
     bool leftPicture;  // the bitmap at the left margin, where the window offers it
   };
-  const Case cases[] = {{10, false, false, false},  {58, false, false, false}, {70, false, false, false},
-                        {100, false, false, false}, {100, true, false, false}, {100, true, true, false},
-                        {58, true, false, true}};
+  const Case cases[] = {{10, false, false, false}, {58, false, false, false}, {70, false, false, false},
+                        {80, true, false, false},  {80, true, true, false},   {58, true, false, true}};
   for (const Case& c : cases) {
     if (c.drawing && !preview->OptImgColor[1]->isVisible()) continue;
     if (c.leftPicture && !preview->OptImgPos[1]->isVisible()) continue;
@@ -302,6 +418,8 @@ void SweepMargins(QDialog& d, const std::string& name, const std::string& fileLi
     if (c.longTexts) {
       Retype(preview->TxtTitle, kLongTitle);
       RetypeComment(preview->TxtComment, kLongComment);
+    } else if (preview->TxtComment->isVisible()) {
+      RetypeComment(preview->TxtComment, kNumberComment);
     }
     QVERIFY(preview->BtnArvRefresh->isVisible() && preview->BtnArvRefresh->isEnabled());
     if (c.drawing) {
@@ -323,7 +441,8 @@ void SweepMargins(QDialog& d, const std::string& name, const std::string& fileLi
     QVERIFY2(doc.PageCount() > 0, label.c_str());
     const std::string pdf = out + label + ".pdf";
     QVERIFY(report::WriteReportPdf(doc, pdf, label));
-    const std::vector<std::string> found = FaultsOf(doc, c.margin, fileLine, pdf, scratch);
+    const std::vector<std::string> found =
+        FaultsOf(doc, c.margin, fileLine, preview->State().ReportSettings.FontSize, pdf, scratch);
     const size_t most = qEnvironmentVariableIsSet("ZEL_SHOW_TRACE") ? found.size() : 6;
     if (!found.empty()) faults += "\n" + label + ":";
     for (size_t i = 0; i < found.size() && i < most; ++i) faults += "\n  " + found[i];
@@ -351,7 +470,8 @@ void SweepReportOf(QWidget& window, ProgramFolder& folder, const std::string& na
   const std::string scratch = folder.app + "words.html";
   folder.modal.push_back([&](QDialog& d) {
     opened = true;
-    SweepMargins(d, name, folder.st.Report.ReportSettings.FileDateText, scratch, reports, faults);
+    SweepMargins(d, name, folder.st.Report.ReportSettings.FileDateText, scratch, folder.fake->messages, reports,
+                 faults);
   });
   Click(button);
   folder.modal.clear();
@@ -432,7 +552,7 @@ class ReportMarginsTest : public QObject {
       if (QTest::currentTestFailed()) return;
     }
     QVERIFY2(faults.empty(), faults.c_str());
-    QVERIFY(reports >= 5);
+    QVERIFY(reports >= 4);
   }
 };
 

@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "common/textio.h"
@@ -273,13 +275,24 @@ TEST_F(ShaftReportPdf, TheShippedTemplateHoldsEveryHeadingAndValueAtFullSize) {
     EXPECT_EQ(TextsWiderThanTheirCells(doc), std::vector<std::string>{}) << fixture;
   }
   // For looking at: both unit systems, and columns made too narrow on purpose,
-  // whose texts are drawn smaller, never cut.
+  // whose texts are drawn smaller, never cut: each such column at the one
+  // size its widest text fits at.
   UseData("shaft_si");
   Render("shaft_report_template_si");
   UseData("shaft_kgf");
   Render("shaft_report_template_kgf");
   for (int c = 3; c <= 5; ++c) sections.ColWidth[3][c] = 20;
-  EXPECT_FALSE(TextsWiderThanTheirCells(Run()).empty());
+  const FinishedReport narrow = Run();
+  EXPECT_EQ(TextsWiderThanTheirCells(narrow), std::vector<std::string>{});
+  std::map<std::pair<long, long>, std::set<double>> sizes;  // of the cells of each column, by its place
+  for (const PageOp& op : narrow.Pages[0].Ops) {
+    const auto* t = std::get_if<TextOp>(&op);
+    if (t && t->Clip && !t->MultiLine && !t->Text.empty() && t->font.Size < settings.FontSize) {
+      sizes[{std::lround(t->Left), std::lround(t->Width)}].insert(t->font.Size);
+    }
+  }
+  EXPECT_FALSE(sizes.empty());
+  for (const auto& [place, column] : sizes) EXPECT_EQ(column.size(), 1u) << place.first;
   Render("shaft_report_narrow_columns");
 }
 
@@ -308,8 +321,10 @@ TEST_F(ShaftReportPdf, TextsThatFitTheirCellsAreNotClipped) {
 }
 
 // A long comment is cut where its printed line ends, the page between the
-// margins in the report font: every line prints whole in its label, a line is
-// cut only when its next character would not fit, and no character is lost.
+// margins in the report font: every line prints whole in its label at the
+// font's size, a line is cut only when the next piece (a character, a
+// number or word) would not fit, and no character but the blanks at a
+// break is lost.
 TEST_F(ShaftReportPdf, ALongCommentIsCutAtTheWidthItPrintsIn) {
   std::string paragraph;
   for (int i = 0; i < 6; ++i) {
@@ -340,17 +355,29 @@ TEST_F(ShaftReportPdf, ALongCommentIsCutAtTheWidthItPrintsIn) {
         if (!t || t->Text != lines[i]) continue;
         printed = true;
         EXPECT_NEAR(t->Width, widthMm * kTwipsPerMm, 0.01);
-        EXPECT_LE(ReportTextWidth(t->font, t->Text), t->Width) << lines[i];
+        EXPECT_LE(ReportTextBoxWidth(t->font, t->Text), t->Width) << lines[i];
+        EXPECT_EQ(FittedTextSize(t->font, t->Text, t->Width), c.points) << lines[i];
       }
       EXPECT_TRUE(printed) << lines[i];
-      // Lines of the long paragraph but its last are full: one more character
-      // would not fit.
+      // Lines of the long paragraph but its last are full: its next piece
+      // would not fit (a run of Latin letters and digits, or a character
+      // with the closing marks after it).
       if (i + 2 < lines.size()) {
-        const std::string next = lines[i + 1].substr(0, lines[i + 1][0] & 0x80 ? 3 : 1);
-        EXPECT_GT(mm(lines[i] + next), widthMm) << lines[i];
+        const std::string& after = lines[i + 1];
+        size_t end = after[0] & 0x80 ? 3 : 1;
+        auto word = [&](size_t at) { return at < after.size() && !(after[at] & 0x80) && after[at] != ' '; };
+        if (word(0)) {
+          while (word(end)) ++end;
+        }
+        while (after.compare(end, 3, "。") == 0 || after.compare(end, 3, "、") == 0) end += 3;
+        EXPECT_GT(mm(lines[i] + " " + after.substr(0, end)), widthMm) << lines[i];
       }
     }
-    EXPECT_EQ(joined, paragraph + "以上。");
+    auto blankless = [](std::string text) {
+      std::erase(text, ' ');
+      return text;
+    };
+    EXPECT_EQ(blankless(joined), blankless(paragraph + "以上。"));
   }
 }
 

@@ -421,7 +421,9 @@ TEST_F(TemplateReportTest, TablesAsWideAsThePaperOrWiderLeaveTheFillerNoWidth) {
 
 // Every table stays within the printable width: at its widths where they
 // fit, narrowed alike where it is wider, and folded onto more lines of its
-// row where that would draw it at less than half its size.
+// row where that would draw it at less than half its size; a column whose
+// texts need more width at the least size is widened to it, folding the row
+// where it no longer fits.
 TEST(PlaceRowFields, EveryRowStaysWithinThePrintableWidth) {
   const double mm = 56.7;
   auto printable = [](double margin) { return kPage - 2 * margin * 56.7; };
@@ -433,6 +435,7 @@ TEST(PlaceRowFields, EveryRowStaysWithinThePrintableWidth) {
     std::vector<int> lines;        // the line of each column
     std::vector<double> expected;  // the width of each column, twips
     double lastFillerEnd;          // where the filler of the last line ends
+    std::vector<double> least = {};  // what each column's texts need, twips
   };
   const double f10 = printable(10) / kPage;
   const double gd2 = 170 * mm;  // the GD² parts table
@@ -455,13 +458,24 @@ TEST(PlaceRowFields, EveryRowStaysWithinThePrintableWidth) {
        {35 * mm, 35 * mm, 35 * mm}, printable(58)},
       {"a column wider than the margins alone: narrowed to them", ColumnScale::PaperLine, 100, {38, 10, 38},
        {0, 1, 2}, {printable(100), 5 * mm, printable(100)}, printable(100)},
+      {"a column's texts need more: widened within the width", ColumnScale::TrueMm, 10, {40, 80}, {0, 0},
+       {60 * mm, 80 * mm}, printable(10), {60 * mm, 10 * mm}},
+      {"widened past the width: folded", ColumnScale::TrueMm, 58, {10, 36, 22, 18, 18, 18, 18, 18, 12},
+       {0, 0, 0, 0, 0, 0, 0, 1, 1},
+       {20 * mm, 36 * mm * printable(58) / gd2, 22 * mm * printable(58) / gd2, 18 * mm * printable(58) / gd2,
+        18 * mm * printable(58) / gd2, 18 * mm * printable(58) / gd2, 18 * mm * printable(58) / gd2,
+        18 * mm * printable(58) / gd2, 12 * mm * printable(58) / gd2},
+       printable(58), {20 * mm}},
+      {"narrowed, a column widened: folded", ColumnScale::TrueMm, 70, {10, 36, 40}, {0, 0, 1},
+       {10 * mm * printable(70) / (86 * mm), 30 * mm, 40 * mm * printable(70) / (86 * mm)}, printable(70),
+       {0, 30 * mm, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ColumnWidths widths{};
     for (size_t k = 0; k < c.widths.size(); ++k) widths[k + 1] = c.widths[k];
     const int n = static_cast<int>(c.widths.size());
-    const RowPlaces row = PlaceRowFields(widths, n, c.scale, printable(c.margin), kPage);
+    const RowPlaces row = PlaceRowFields(widths, n, c.scale, printable(c.margin), kPage, c.least);
     ASSERT_EQ(row.Columns.size(), c.widths.size());
     EXPECT_EQ(row.Lines, c.lines.back() + 1);
     ASSERT_EQ(row.Fillers.size(), static_cast<size_t>(row.Lines));
@@ -511,6 +525,31 @@ TEST_F(TemplateReportTest, AFoldedRowIsShadedOnEachOfItsLines) {
   }
   EXPECT_EQ(shaded, 5);  // three cells and a filler on each line
   EXPECT_EQ(TextOf(doc, "c").BackColor, kWhite);
+}
+
+// A column's texts share one size, that of its widest text, never below
+// half the font size; a text too wide for the printable width even at that
+// size wraps in its cell, and the row grows to hold it.
+TEST_F(TemplateReportTest, AColumnTakesOneSizeNeverBelowHalfAndWrapsWhatStillDoesNotFit) {
+  settings.MarginLeft = settings.MarginRight = 70;
+  sections.ColCount[1] = 2;
+  sections.ColWidth[1][1] = sections.ColWidth[1][2] = 30;
+  std::string huge;
+  for (int i = 0; i < 6; ++i) huge += "出力側軸受間スパンの見直し";
+  WriteData({"\"BASE_DATA\"", "\"1\",\"最大曲げﾓｰﾒﾝﾄ(N-mm)\"", "\"2\",\"x\"", "\"3\",\"" + huge + "\"",
+             "\"4\",\"y\"", "\"BASE_DATA_END\""});
+  const FinishedReport doc = Run();
+  const double least = settings.FontSize / 2;
+  const TextOp& wide = TextOf(doc, "最大曲げﾓｰﾒﾝﾄ(N-mm)");
+  EXPECT_EQ(TextOf(doc, "x").font.Size, wide.font.Size);
+  EXPECT_GE(wide.font.Size, least);
+  EXPECT_LT(wide.font.Size, settings.FontSize);
+  EXPECT_LE(ReportTextBoxWidth(wide.font, wide.Text), wide.Width);
+  const TextOp& wrapped = TextOf(doc, huge);
+  EXPECT_TRUE(wrapped.MultiLine);
+  EXPECT_EQ(wrapped.font.Size, least);
+  EXPECT_LE(wrapped.Left + wrapped.Width, kPage - 70 * 56.7 + 1e-6);
+  EXPECT_GE(TextOf(doc, "4").Top, wrapped.Top + WrappedTextHeight(wrapped.font, huge, wrapped.Width) - 1e-6);
 }
 
 TEST_F(TemplateReportTest, RowsAreShadedFromTheFirstNumberedRowEveryOtherRowToTheMargin) {
