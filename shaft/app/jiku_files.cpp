@@ -216,10 +216,10 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
         BtnNodeCmd_Click(3);
         UndoingDelete = false;
         Undo.BringBackIndex(stepsAside, CurNodeRow);
+        // The row brought back is where the undo leaves the user.
+        if (!TxtPos->isHidden()) TxtPos->setFocus();
       } else if (value == "ADD" || value == "INS") {
-        GridNode->SetRow(t.Row);
-        GridNode->SetCol(0);
-        CommitNodeRow(-1);
+        OpenNodeEditorsOn(t.Row + 1);
         BtnNodeCmd_Click(2);
       }
       return;
