@@ -192,11 +192,9 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       MaterialBoxControls()[static_cast<size_t>(t.Column)]->setText(Q(value));
       return;
     }
-    case K::Tab: {
-      const int tab = HeldSmallInt(Val(value));
-      if (tab >= 0 && tab < TabMain->count()) TabMain->setCurrentIndex(tab);
+    case K::Tab:
+      PutBackPage(TabMain, HeldSmallInt(Val(value)));
       return;
-    }
     case K::NodeRow:
       TabMain->setCurrentIndex(0);
       CommitNodeRow(0);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
@@ -289,6 +290,89 @@ const std::vector<FocusCase>& Cases() {
   return cases;
 }
 
+// An undo that rewrites the box the user is in, or brings back a page that
+// takes the user's box out of sight.
+struct RewriteCase {
+  const char* program;
+  const char* sample;
+  const char* what;
+  // The step, then the user's click into a box; gives that box.
+  std::function<QWidget*(QWidget&)> stepThenClick;
+  // Checked after the undo: the step is undone; gives the control that
+  // holds the focus then.
+  std::function<QWidget*(QWidget&)> undone;
+  // The undo pressed in the window; Ctrl+Z where not given.
+  std::function<void(QWidget&)> undo{};
+};
+
+const std::vector<RewriteCase>& RewriteCases() {
+  static const std::vector<RewriteCase> cases = {
+      // 寿命時間 chosen over 定格荷重 (C 4, P 7, N 9): the first box turns to
+      // Lh; the user clicks into it; the undo gives it C back.
+      {"Zel8_Bearing", "", "the measure over the box the user is in",
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<CalcWindow&>(window);
+         Click(w.OptClc[0]);
+         const char* const typed[] = {"4", "7", "9"};
+         for (size_t i = 0; i < 3; ++i) Enter(w.TxtData[i], typed[i]);
+         Click(w.OptClc[1]);
+         ClickInto(w.TxtData[0]);
+         return w.TxtData[0];
+       },
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<CalcWindow&>(window);
+         if (!w.OptClc[0]->isChecked() || w.TxtData[0]->text() != "4") return nullptr;
+         return w.TxtData[0];
+       }},
+      // Row 1's drive amount 12, the next page of rows, a click into its
+      // first row's box: the undo turns the page back under the user's box.
+      {"Zel8_Link", "四節リンク_例.Z8LK", "the page of drive rows",
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<linkage::Link&>(window);
+         Enter(w.txtDrvVL[0], "12");
+         Click(w.btnDrvPage[1]);
+         if (w.lblDrvPage->text().left(2) != "2/") return nullptr;
+         ClickInto(w.txtDrvVL[0]);
+         return w.txtDrvVL[0];
+       },
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<linkage::Link&>(window);
+         if (w.lblDrvPage->text().left(2) != "1/" || w.txtDrvVL[0]->text() != "12") return nullptr;
+         return w.txtDrvVL[0];
+       }},
+      // The element tab by a click on its tab, an element's outer diameter
+      // clicked: the undo brings the node tab back over the user's box.
+      {"Zel8_Jiku", "段付き中空軸.Z8JK", "the tab left",
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<Jiku&>(window);
+         QTabBar* bar = w.TabMain->tabBar();
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+         ClickCell(w.GridElem, 1, 2);
+         return w.TxtDiaOut;
+       },
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<Jiku&>(window);
+         if (w.TabMain->currentIndex() != 0) return nullptr;
+         return w.TabMain->tabBar();
+       }},
+      {"Zel8_Jiku", "段付き中空軸.Z8JK", "the tab left, undone by its button",
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<Jiku&>(window);
+         QTabBar* bar = w.TabMain->tabBar();
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+         ClickCell(w.GridElem, 1, 2);
+         return w.TxtDiaOut;
+       },
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<Jiku&>(window);
+         if (w.TabMain->currentIndex() != 0) return nullptr;
+         return w.TabMain->tabBar();
+       },
+       [](QWidget& window) { Click(dynamic_cast<Jiku&>(window).BtnUndoRedo[2]); }},
+  };
+  return cases;
+}
+
 QStringList g_programs;  // the programs named on the command line
 
 }  // namespace
@@ -341,6 +425,50 @@ class UndoFocusTest : public QObject {
       const QString shown = box->text();
       QTest::keyClicks(box, "9");
       QVERIFY(box->text() != shown);
+    }
+  }
+
+  void undoOverTheUsersBoxLeavesNoCaretInAnUntypedValue_data() {
+    QTest::addColumn<int>("index");
+    int index = 0;
+    for (const RewriteCase& c : RewriteCases()) {
+      QTest::newRow((std::string(c.program) + " " + c.what).c_str()) << index++;
+    }
+  }
+
+  // After the undo, the focus is in the user's box with the whole of what
+  // it now shows selected, so that the next digit replaces it, or, where the
+  // box went out of sight, on the control put back; never on a button the
+  // user did not press, and a key typed then asks nothing.
+  void undoOverTheUsersBoxLeavesNoCaretInAnUntypedValue() {
+    QFETCH(int, index);
+    const RewriteCase& c = RewriteCases()[static_cast<size_t>(index)];
+    if (!g_programs.isEmpty() && !g_programs.contains(Q(c.program))) QSKIP("not picked");
+    ProgramFolder folder;
+    const std::unique_ptr<QWidget> window = OpenActiveWindow(c.program, folder, c.sample);
+    QVERIFY(window);
+    QWidget* user = c.stepThenClick(*window);
+    QVERIFY2(user, "the step could not be made");
+    QCOMPARE(QApplication::focusWidget(), user);
+    if (c.undo) {
+      c.undo(*window);
+    } else {
+      QTest::keyClick(user, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QWidget* expected = c.undone(*window);
+    QVERIFY2(expected, "the step was not undone");
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(focus == expected, focus->metaObject()->className());
+    if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+      QCOMPARE(box->selectedText(), box->text());
+      QTest::keyClicks(box, "6");
+      QCOMPARE(box->text(), Q("6"));
+    } else {
+      const size_t shown = folder.fake->messages.size();
+      QTest::keyClick(focus, Qt::Key_Space);
+      QTest::keyClick(focus, Qt::Key_6);
+      QCOMPARE(folder.fake->messages.size(), shown);
     }
   }
 };
