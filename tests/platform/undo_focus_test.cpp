@@ -340,6 +340,21 @@ const std::vector<RewriteCase>& RewriteCases() {
          if (w.lblDrvPage->text().left(2) != "1/" || w.txtDrvVL[0]->text() != "12") return nullptr;
          return w.txtDrvVL[0];
        }},
+      // A row of the curve editor cleared, the user in one of its emptied
+      // boxes: the undo gives the row its texts back.
+      {"Zel8_CamCurve", "標準カム曲線_例.Z8CC", "a row cleared",
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<CamCurve1&>(window);
+         Click(w.OptNo[0]);
+         if (w.TxtT[2][0]->text().isEmpty()) return nullptr;
+         Click(w.BtnClr[0]);
+         ClickInto(w.TxtT[2][0]);
+         return w.TxtT[2][0];
+       },
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<CamCurve1&>(window);
+         return w.TxtT[2][0]->text().isEmpty() ? nullptr : w.TxtT[2][0];
+       }},
       // The element tab by a click on its tab, an element's outer diameter
       // clicked: the undo brings the node tab back over the user's box.
       {"Zel8_Jiku", "段付き中空軸.Z8JK", "the tab left",
@@ -370,6 +385,77 @@ const std::vector<RewriteCase>& RewriteCases() {
        },
        [](QWidget& window) { Click(dynamic_cast<Jiku&>(window).BtnUndoRedo[2]); }},
   };
+  return cases;
+}
+
+// Every step of the linkage and of the cam curve editor, each made once on
+// its sample: the control, how the user makes the step in it, and whether
+// the step rewrites other inputs. None of their steps writes other inputs
+// as a change beside it (the undo puts back the step alone); the page
+// buttons show other rows in the same boxes, and a row's clearing empties
+// its boxes as its own value. Those rewrite the user's box where the user
+// is in one (the cases of RewriteCases). The node page buttons, which the
+// sample's few nodes leave disabled, show other rows as the drive page does.
+enum class Act { Type, Toggle, Pick, Press };
+struct StepCase {
+  const char* program;
+  const char* sample;
+  const char* what;
+  std::function<QWidget*(QWidget&)> control;
+  Act act;
+  bool rewrites = false;
+};
+
+template <class W, class C>
+std::function<QWidget*(QWidget&)> Control(C W::*member, size_t index) {
+  return [member, index](QWidget& window) -> QWidget* { return (dynamic_cast<W&>(window).*member)[index]; };
+}
+template <class W, class C>
+std::function<QWidget*(QWidget&)> Control(C W::*member) {
+  return [member](QWidget& window) -> QWidget* { return dynamic_cast<W&>(window).*member; };
+}
+
+const std::vector<StepCase>& StepCases() {
+  using linkage::Link;
+  static const std::vector<StepCase> cases = [] {
+    const char* link = "四節リンク_例.Z8LK";
+    std::vector<StepCase> c = {
+        {"Zel8_Link", link, "layer name", Control(&Link::txtLayName, 1), Act::Type},
+        {"Zel8_Link", link, "layer shown", Control(&Link::chkDsp, 1), Act::Toggle},
+        {"Zel8_Link", link, "layer red", Control(&Link::txtLayR, 1), Act::Type},
+        {"Zel8_Link", link, "layer green", Control(&Link::txtLayG, 1), Act::Type},
+        {"Zel8_Link", link, "layer blue", Control(&Link::txtLayB, 1), Act::Type},
+        {"Zel8_Link", link, "base node", Control(&Link::cmbLayK, 1), Act::Pick},
+        {"Zel8_Link", link, "layer setting box", Control(&Link::ChkLaySet), Act::Toggle},
+        {"Zel8_Link", link, "node X", Control(&Link::txtNodeX, 0), Act::Type},
+        {"Zel8_Link", link, "node Y", Control(&Link::txtNodeY, 0), Act::Type},
+        {"Zel8_Link", link, "trace", Control(&Link::chkTrace, 0), Act::Toggle},
+        {"Zel8_Link", link, "release", Control(&Link::txtKaijo, 0), Act::Type},
+        {"Zel8_Link", link, "drive page", Control(&Link::btnDrvPage, 1), Act::Press, true},
+        {"Zel8_Link", link, "drive title", Control(&Link::txtDrvTitle), Act::Type},
+        {"Zel8_Link", link, "start step", Control(&Link::txtDrvSS, 0), Act::Type},
+        {"Zel8_Link", link, "end step", Control(&Link::txtDrvES, 0), Act::Type},
+        {"Zel8_Link", link, "drive kind", Control(&Link::cmbDrvKind, 0), Act::Pick},
+        {"Zel8_Link", link, "drive node 1", Control(&Link::txtDrvN1, 0), Act::Type},
+        {"Zel8_Link", link, "drive node 2", Control(&Link::txtDrvN2, 0), Act::Type},
+        {"Zel8_Link", link, "drive amount", Control(&Link::txtDrvVL, 0), Act::Type},
+        {"Zel8_Link", link, "delay", Control(&Link::txtDeley), Act::Type},
+        {"Zel8_Link", link, "draw mode", Control(&Link::optDraw, 1), Act::Toggle},
+        {"Zel8_Link", link, "run mode", Control(&Link::optJikko, 1), Act::Toggle},
+        {"Zel8_Link", link, "calculation step", Control(&Link::txtClcStep), Act::Type},
+    };
+    const char* curve = "標準カム曲線_例.Z8CC";
+    c.push_back({"Zel8_CamCurve", curve, "row chosen", Control(&CamCurve1::OptNo, 1), Act::Press});
+    c.push_back({"Zel8_CamCurve", curve, "name", Control(&CamCurve1::TxtMeisho, 0), Act::Type});
+    for (size_t k = 0; k < 6; ++k) {
+      c.push_back({"Zel8_CamCurve", curve, "breakpoint",
+                   [k](QWidget& window) -> QWidget* { return dynamic_cast<CamCurve1&>(window).TxtT[k][0]; },
+                   Act::Type});
+    }
+    c.push_back({"Zel8_CamCurve", curve, "comment", Control(&CamCurve1::TxtCom, 0), Act::Type});
+    c.push_back({"Zel8_CamCurve", curve, "row cleared", Control(&CamCurve1::BtnClr, 0), Act::Press, true});
+    return c;
+  }();
   return cases;
 }
 
@@ -470,6 +556,66 @@ class UndoFocusTest : public QObject {
       QTest::keyClick(focus, Qt::Key_6);
       QCOMPARE(folder.fake->messages.size(), shown);
     }
+  }
+
+  void eachStepWritesOnlyItsOwnInput_data() {
+    QTest::addColumn<int>("index");
+    int index = 0;
+    for (const StepCase& c : StepCases()) {
+      QTest::newRow((std::string(c.program) + " " + c.what + " " + std::to_string(index)).c_str()) << index++;
+    }
+  }
+
+  // Each step records one step; only the page buttons and a row's clearing
+  // change other inputs; the undo gives every input back what it showed.
+  void eachStepWritesOnlyItsOwnInput() {
+    QFETCH(int, index);
+    const StepCase& c = StepCases()[static_cast<size_t>(index)];
+    if (!g_programs.isEmpty() && !g_programs.contains(Q(c.program))) QSKIP("not picked");
+    ProgramFolder folder;
+    const std::unique_ptr<QWidget> window = OpenActiveWindow(c.program, folder, c.sample);
+    QVERIFY(window);
+    if (auto* editor = dynamic_cast<CamCurve1*>(window.get()); editor && c.act != Act::Press) {
+      Click(editor->OptNo[0]);
+    }
+    QWidget* control = c.control(*window);
+    QVERIFY(control);
+    ShowTabsOf(control);
+    QVERIFY2(control->isVisible() && control->isEnabled(), "the control cannot be used");
+    auto* link = dynamic_cast<linkage::Link*>(window.get());
+    auto* curve = dynamic_cast<CamCurve1*>(window.get());
+    const UndoEngine& undo = link ? link->Undo : curve->Undo;
+    QWidget* undoButton = link ? link->BtnUndoRedo[0] : curve->BtnUndoRedo[0];
+    const std::map<QWidget*, QString> before = Shown(*window);
+    const int steps = undo.UndoCount();
+    switch (c.act) {
+      case Act::Type: {
+        auto* box = static_cast<QLineEdit*>(control);
+        ClickInto(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, box->text() == "2" ? "3" : "2");
+        break;
+      }
+      case Act::Toggle:
+      case Act::Press:
+        Click(control);
+        break;
+      case Act::Pick: {
+        auto* list = static_cast<QComboBox*>(control);
+        list->setFocus();
+        QTest::keyClick(list, list->currentIndex() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
+        break;
+      }
+    }
+    QCOMPARE(undo.UndoCount(), steps + 1);
+    bool others = false;
+    for (const auto& [input, text] : Shown(*window)) {
+      if (input != control && before.at(input) != text) others = true;
+    }
+    QCOMPARE(others, c.rewrites);
+    Click(undoButton);
+    QCOMPARE(undo.UndoCount(), steps);
+    for (const auto& [input, text] : Shown(*window)) QCOMPARE(text, before.at(input));
   }
 };
 
