@@ -305,6 +305,25 @@ struct RewriteCase {
   std::function<void(QWidget&)> undo{};
 };
 
+// The shaft's element tab by a click on its tab, an element's outer
+// diameter clicked: the undo (`undo`, Ctrl+Z where empty) brings the node
+// tab back over the user's box.
+RewriteCase ShaftTabLeft(const char* what, std::function<void(QWidget&)> undo) {
+  return {"Zel8_Jiku", "段付き中空軸.Z8JK", what,
+          [](QWidget& window) -> QWidget* {
+            auto& w = dynamic_cast<Jiku&>(window);
+            QTabBar* bar = w.TabMain->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+            ClickCell(w.GridElem, 1, 2);
+            return w.TxtDiaOut;
+          },
+          [](QWidget& window) -> QWidget* {
+            auto& w = dynamic_cast<Jiku&>(window);
+            return w.TabMain->currentIndex() == 0 ? w.TabMain->tabBar() : nullptr;
+          },
+          std::move(undo)};
+}
+
 const std::vector<RewriteCase>& RewriteCases() {
   static const std::vector<RewriteCase> cases = {
       // 寿命時間 chosen over 定格荷重 (C 4, P 7, N 9): the first box turns to
@@ -355,35 +374,9 @@ const std::vector<RewriteCase>& RewriteCases() {
          auto& w = dynamic_cast<CamCurve1&>(window);
          return w.TxtT[2][0]->text().isEmpty() ? nullptr : w.TxtT[2][0];
        }},
-      // The element tab by a click on its tab, an element's outer diameter
-      // clicked: the undo brings the node tab back over the user's box.
-      {"Zel8_Jiku", "段付き中空軸.Z8JK", "the tab left",
-       [](QWidget& window) -> QWidget* {
-         auto& w = dynamic_cast<Jiku&>(window);
-         QTabBar* bar = w.TabMain->tabBar();
-         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-         ClickCell(w.GridElem, 1, 2);
-         return w.TxtDiaOut;
-       },
-       [](QWidget& window) -> QWidget* {
-         auto& w = dynamic_cast<Jiku&>(window);
-         if (w.TabMain->currentIndex() != 0) return nullptr;
-         return w.TabMain->tabBar();
-       }},
-      {"Zel8_Jiku", "段付き中空軸.Z8JK", "the tab left, undone by its button",
-       [](QWidget& window) -> QWidget* {
-         auto& w = dynamic_cast<Jiku&>(window);
-         QTabBar* bar = w.TabMain->tabBar();
-         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-         ClickCell(w.GridElem, 1, 2);
-         return w.TxtDiaOut;
-       },
-       [](QWidget& window) -> QWidget* {
-         auto& w = dynamic_cast<Jiku&>(window);
-         if (w.TabMain->currentIndex() != 0) return nullptr;
-         return w.TabMain->tabBar();
-       },
-       [](QWidget& window) { Click(dynamic_cast<Jiku&>(window).BtnUndoRedo[2]); }},
+      ShaftTabLeft("the tab left", {}),
+      ShaftTabLeft("the tab left, undone by its button",
+                   [](QWidget& window) { Click(dynamic_cast<Jiku&>(window).BtnUndoRedo[2]); }),
   };
   return cases;
 }
