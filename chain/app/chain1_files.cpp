@@ -188,7 +188,7 @@ void Chain1::PutBack(int item, const std::string& value) {
   const int whole = ChainWhole(value);
   switch (item) {
     case kChainItemTab:
-      Tab1->setCurrentIndex(whole);
+      PutBackPage(Tab1, whole);
       return;
     case kChainItemTensioned:
       if (whole != 0) {

@@ -1,10 +1,14 @@
 #include "frame/ui/window_glue.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 #include <list>
@@ -102,8 +106,60 @@ void UndoRedoKeyPress(int& KeyAscii, const std::function<void(char direction)>& 
   }
 }
 
+namespace {
+
+// Where the user is while a step is put back. When the put back rewrites
+// in passing the box the user is in (a page of rows turned back, a switch
+// that gives the box another quantity), the next key replaces the text it
+// now shows, as in a box entered anew, instead of running on from a caret
+// set into a value the user never typed there. The step's own box, which
+// ends showing the value put back, keeps its caret: the user goes on typing
+// where the undo left off. When the put back brings back a page and leaves
+// the focus on a button the user did not press, the focus goes to the tabs
+// put back, not to whichever button comes next in the window.
+class UserFocusWatch {
+ public:
+  UserFocusWatch(QWidget* window, const std::string& value, char direction)
+      : focus_(QApplication::focusWidget()),
+        box_(qobject_cast<QLineEdit*>(focus_.data())),
+        value_(Q(value).trimmed()),
+        write_(direction == 'u') {
+    if (box_) shown_ = box_->text();
+    for (QTabWidget* tab : window->findChildren<QTabWidget*>()) pages_.emplace_back(tab, tab->currentIndex());
+  }
+  ~UserFocusWatch() {
+    QWidget* now = QApplication::focusWidget();
+    if (box_ && now == box_ && box_->text() != shown_ && (write_ || box_->text().trimmed() != value_)) {
+      box_->selectAll();
+    }
+    if (now == focus_ || !qobject_cast<QAbstractButton*>(now) || qobject_cast<QRadioButton*>(now) ||
+        qobject_cast<QCheckBox*>(now)) {
+      return;
+    }
+    for (const auto& [tab, page] : pages_) {
+      if (tab && tab->currentIndex() != page) {
+        tab->tabBar()->setFocus();
+        return;
+      }
+    }
+  }
+  UserFocusWatch(const UserFocusWatch&) = delete;
+  UserFocusWatch& operator=(const UserFocusWatch&) = delete;
+
+ private:
+  QPointer<QWidget> focus_;
+  QPointer<QLineEdit> box_;
+  QString value_;
+  bool write_;
+  QString shown_;
+  std::vector<std::pair<QPointer<QTabWidget>, int>> pages_;
+};
+
+}  // namespace
+
 UndoPutBack PutBackInPlace(QWidget* window, UndoPutBack putBack) {
   return [window, putBack = std::move(putBack)](int item, int index, const std::string& value, char direction) {
+    const UserFocusWatch user(window, value, direction);
     if (direction != 'u') {
       putBack(item, index, value, direction);
       return;
@@ -125,6 +181,12 @@ UndoPutBack PutBackInPlace(QWidget* window, UndoPutBack putBack) {
     }
     if (focus) focus->setFocus();
   };
+}
+
+void PutBackPage(QTabWidget* tabs, int page) {
+  if (page < 0 || page >= tabs->count()) return;
+  tabs->setCurrentIndex(page);
+  tabs->tabBar()->setFocus();
 }
 
 DocumentHooks WindowDocumentHooks(const WindowDocumentParts& parts) {

@@ -56,9 +56,19 @@ void UndoRedoKeyPress(int& KeyAscii, const std::function<void(char direction)>& 
 // the pages of `window`'s tab controls and the focus stay where the change's
 // own control left them, and neither the page handlers nor the boxes' focus
 // handlers run for a page or a box passed on the way. Without it the next
-// key typed would land in that input.
+// key typed would land in that input. In every direction, a box the user is
+// in that the put back rewrites in passing (not the step's own box, which
+// shows the value put back) keeps the focus with its whole text selected,
+// so that the next key replaces what the box now shows; and a page brought
+// back leaves the focus on its tabs, never on a button the user did not
+// press.
 using UndoPutBack = std::function<void(int item, int index, const std::string& value, char direction)>;
 UndoPutBack PutBackInPlace(QWidget* window, UndoPutBack putBack);
+
+// A tab step put back by undo or redo: `tabs` shows `page` (one it has) and
+// the focus goes to its tabs, the control the step was made in, not to
+// whatever control comes next after the user's control left sight.
+void PutBackPage(QTabWidget* tabs, int page);
 
 // What the document hooks that the windows fill alike reach.
 struct WindowDocumentParts {

@@ -412,9 +412,12 @@ QCheckBox* Link::UndoCheck(int item, int index) const {
 }
 
 void Link::PutBack(int item, int index, const std::string& value) {
-  const int tab = item == kItemTab ? static_cast<int>(Val(value)) : LinkageUndoTab(item);
+  if (item == kItemTab) {
+    PutBackPage(Tab1, static_cast<int>(Val(value)));
+    return;
+  }
+  const int tab = LinkageUndoTab(item);
   if (tab >= 0 && tab < 5) Tab1->setCurrentIndex(tab);
-  if (item == kItemTab) return;
   const size_t i = static_cast<size_t>(std::max(index, 0));
   if (QLineEdit* box = UndoBox(item, index)) {
     box->setText(Q(value));

@@ -420,6 +420,12 @@ class Jiku : public QMainWindow,
   void FillNodeEditors(int node);
   void WriteNodeRowCells(int node);
   void SetRestoreEnabled(bool enabled);
+  // The row the editors stand on, which the grid shows chosen; 0 while they
+  // are closed, whatever CurNodeRow / CurElemRow still name.
+  int ChosenNodeRow() const;
+  int ChosenElemRow() const;
+  // Opens the node editors on `node`, the focus in its X box.
+  void OpenNodeEditorsOn(int node);
   void FillSupportList(bool withFixed);
   void ReadMaterialTable();
   bool ReadReportTemplate();

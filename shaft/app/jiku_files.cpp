@@ -192,11 +192,9 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       MaterialBoxControls()[static_cast<size_t>(t.Column)]->setText(Q(value));
       return;
     }
-    case K::Tab: {
-      const int tab = HeldSmallInt(Val(value));
-      if (tab >= 0 && tab < TabMain->count()) TabMain->setCurrentIndex(tab);
+    case K::Tab:
+      PutBackPage(TabMain, HeldSmallInt(Val(value)));
       return;
-    }
     case K::NodeRow:
       TabMain->setCurrentIndex(0);
       CommitNodeRow(0);
@@ -216,10 +214,10 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
         BtnNodeCmd_Click(3);
         UndoingDelete = false;
         Undo.BringBackIndex(stepsAside, CurNodeRow);
+        // The row brought back is where the undo leaves the user.
+        if (!TxtPos->isHidden()) TxtPos->setFocus();
       } else if (value == "ADD" || value == "INS") {
-        GridNode->SetRow(t.Row);
-        GridNode->SetCol(0);
-        CommitNodeRow(-1);
+        OpenNodeEditorsOn(t.Row + 1);
         BtnNodeCmd_Click(2);
       }
       return;

@@ -134,10 +134,13 @@ void Jiku::FillSupportList(bool withFixed) {
 
 void Jiku::CommitNodeRow(int mode) {
   if (Picture().NodeDragging == 1) return;
+  // Closed editors hold nothing the user typed (a command may have filled
+  // them from another row): only open ones are written into their row.
+  const bool open = !TxtPos->isHidden();
   ShowNodeEditors(false);
   RedrawHold = 1;
   if (GridNode->Rows() >= 1) {
-    if (CurNodeRow > 0) {
+    if (CurNodeRow > 0 && open) {
       const int r = CurNodeRow;
       const size_t i = static_cast<size_t>(r);
       SayEditorsTaken({TxtPos, TxtLoadF, TxtLoadD, TxtLoadM, TxtLoadT});
@@ -176,9 +179,10 @@ void Jiku::CommitNodeRow(int mode) {
 }
 
 void Jiku::CommitElementRow(int mode) {
+  const bool open = !TxtLoadE->isHidden();
   ShowElemEditors(false);
   if (GridElem->Rows() >= 1) {
-    if (CurElemRow > 0) {
+    if (CurElemRow > 0 && open) {
       const int e = CurElemRow;
       const size_t i = static_cast<size_t>(e);
       SayEditorsTaken({TxtDiaOut, TxtDiaIn, TxtLoadE});
@@ -291,6 +295,21 @@ void Jiku::ShowData() {
 
 void Jiku::SetRestoreEnabled(bool enabled) { BtnNodeCmd[3]->setEnabled(enabled); }
 
+int Jiku::ChosenNodeRow() const { return TxtPos->isHidden() ? 0 : CurNodeRow; }
+
+int Jiku::ChosenElemRow() const { return TxtLoadE->isHidden() ? 0 : CurElemRow; }
+
+void Jiku::OpenNodeEditorsOn(int node) {
+  {
+    // Set silently: a move of the current cell would open the editors by
+    // itself, and only where the cell changes.
+    const QSignalBlocker quiet(GridNode);
+    GridNode->SetRow(node - 1);
+    GridNode->SetCol(0);
+  }
+  CommitNodeRow(-1);
+}
+
 void Jiku::BtnNodeCmd_Click(int index) {
   auto commonEnd = [this] {
     RedrawHold = 0;
@@ -343,7 +362,7 @@ void Jiku::BtnNodeCmd_Click(int index) {
       return;
     }
     case 1: {  // insert above the current row
-      const int k = CurNodeRow;
+      const int k = ChosenNodeRow();
       if (k == 0) return;
       if (NodeTableFull(Model)) {
         platform().MsgBox("これ以上節点数は増やせません", vbExclamation, "節点挿入");
@@ -368,7 +387,7 @@ void Jiku::BtnNodeCmd_Click(int index) {
       return;
     }
     case 2: {  // delete the current row
-      const int k = CurNodeRow;
+      const int k = ChosenNodeRow();
       if (!DeleteNodeRow(Model, DeletedRows, k)) {
         commonEnd();
         return;
@@ -401,18 +420,20 @@ void Jiku::BtnNodeCmd_Click(int index) {
     case 3: {  // restore the row deleted last
       const std::optional<DeletedRow> top =
           DeletedRows.empty() ? std::nullopt : std::optional<DeletedRow>(DeletedRows.back());
+      if (!DeletedRows.empty()) CommitNodeRow(0);
       if (const std::optional<DeletedRow> d = RestoreNodeRow(Model, DeletedRows)) {
         const int k = d->DelNode;
-        CurNodeRow = k;
         Undo.ShiftIndexes(k, +1);
         RowRestored(*top, k);
         Undo.UndoRecording = 0;
         LblNodeCnt->setText(Q(std::to_string(Model.NodeCount)));
         DataChanged = 1;
         Model.ResultValid = 0;
-        FillNodeEditors(k);
         GridNode->SetRows(Model.NodeCount);
         for (int r = k; r <= Model.NodeCount; ++r) WriteNodeRowCells(r);
+        // The editors stand on the row brought back: the row the grid shows
+        // chosen is the one the next command acts on.
+        OpenNodeEditorsOn(k);
         Undo.UndoRecording = -1;
       }
       if (DeletedRows.empty()) {
@@ -471,13 +492,15 @@ std::string Jiku::ElementCaption(const char* column) const {
 }
 
 void Jiku::NodeEditorChange(QLineEdit* box, ShaftModel::PerIndex<double>& target, int item) {
+  // Closed editors write into index 0, which is no node.
+  const int r = ChosenNodeRow();
   const std::string text = S(box->text());
-  double& value = target[static_cast<size_t>(CurNodeRow)];
+  double& value = target[static_cast<size_t>(r)];
   value = RowEditorValue(box);
   Model.ResultValid = 0;
   DrawShaftImage();
   DataChanged = 1;
-  RecordUndo(item, CurNodeRow, EditOldText, text);
+  RecordUndo(item, r, EditOldText, text);
 }
 
 void Jiku::TxtPos_Change() { NodeEditorChange(TxtPos, Model.NodeX, kUndoNodeX); }
@@ -487,29 +510,32 @@ void Jiku::TxtLoadM_Change() { NodeEditorChange(TxtLoadM, Model.LoadM, kUndoLoad
 void Jiku::TxtLoadT_Change() { NodeEditorChange(TxtLoadT, Model.LoadT, kUndoLoadT); }
 
 void Jiku::ComboSup_Click() {
-  const size_t r = static_cast<size_t>(CurNodeRow);
+  const int node = ChosenNodeRow();
+  const size_t r = static_cast<size_t>(node);
   const std::string old = Model.NodeSupport[r];
   Model.NodeSupport[r] = S(ComboSup->currentText());
   Model.ResultValid = 0;
   DrawShaftImage();
   DataChanged = 1;
-  RecordUndo(kUndoSupport, CurNodeRow, old, Model.NodeSupport[r]);
+  RecordUndo(kUndoSupport, node, old, Model.NodeSupport[r]);
 }
 
 void Jiku::TxtDiaOut_Change() {
+  const int e = ChosenElemRow();
   const std::string text = S(TxtDiaOut->text());
-  double& value = Model.DiaOut[static_cast<size_t>(CurElemRow)];
+  double& value = Model.DiaOut[static_cast<size_t>(e)];
   value = RowEditorValue(TxtDiaOut);
-  CalcSectionProperties(CurElemRow);
+  CalcSectionProperties(e);
   Model.ResultValid = 0;
   DrawShaftImage();
   DataChanged = 1;
-  RecordUndo(kUndoDiaOut, CurElemRow, EditOldText, text);
+  RecordUndo(kUndoDiaOut, e, EditOldText, text);
 }
 
 void Jiku::TxtDiaIn_Change() {
+  const int row = ChosenElemRow();
   const std::string text = S(TxtDiaIn->text());
-  const size_t e = static_cast<size_t>(CurElemRow);
+  const size_t e = static_cast<size_t>(row);
   const double v = RowEditorValue(TxtDiaIn);
   if (v > Model.DiaOut[e]) {
     // An inner diameter larger than the outer one becomes the outer one.
@@ -517,22 +543,23 @@ void Jiku::TxtDiaIn_Change() {
     return;
   }
   Model.DiaIn[e] = v;
-  CalcSectionProperties(CurElemRow);
+  CalcSectionProperties(row);
   Model.ResultValid = 0;
   DrawShaftImage();
   DataChanged = 1;
-  RecordUndo(kUndoDiaIn, CurElemRow, EditOldText, text);
+  RecordUndo(kUndoDiaIn, row, EditOldText, text);
 }
 
 void Jiku::TxtLoadE_Change() {
+  const int row = ChosenElemRow();
   const std::string text = S(TxtLoadE->text());
-  const size_t e = static_cast<size_t>(CurElemRow);
+  const size_t e = static_cast<size_t>(row);
   const std::string old = NumberText(Model.LoadE[e]);
   Model.LoadE[e] = RowEditorValue(TxtLoadE);
   Model.ResultValid = 0;
   DrawShaftImage();
   DataChanged = 1;
-  RecordUndo(kUndoLoadE, CurElemRow, old, text);
+  RecordUndo(kUndoLoadE, row, old, text);
 }
 
 void Jiku::SignedEditor_KeyPress(QLineEdit* box, int& KeyAscii) {

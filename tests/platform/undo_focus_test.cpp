@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
@@ -289,6 +290,168 @@ const std::vector<FocusCase>& Cases() {
   return cases;
 }
 
+// An undo that rewrites the box the user is in, or brings back a page that
+// takes the user's box out of sight.
+struct RewriteCase {
+  const char* program;
+  const char* sample;
+  const char* what;
+  // The step, then the user's click into a box; gives that box.
+  std::function<QWidget*(QWidget&)> stepThenClick;
+  // Checked after the undo: the step is undone; gives the control that
+  // holds the focus then.
+  std::function<QWidget*(QWidget&)> undone;
+  // The undo pressed in the window; Ctrl+Z where not given.
+  std::function<void(QWidget&)> undo{};
+};
+
+// The shaft's element tab by a click on its tab, an element's outer
+// diameter clicked: the undo (`undo`, Ctrl+Z where empty) brings the node
+// tab back over the user's box.
+RewriteCase ShaftTabLeft(const char* what, std::function<void(QWidget&)> undo) {
+  return {"Zel8_Jiku", "段付き中空軸.Z8JK", what,
+          [](QWidget& window) -> QWidget* {
+            auto& w = dynamic_cast<Jiku&>(window);
+            QTabBar* bar = w.TabMain->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+            ClickCell(w.GridElem, 1, 2);
+            return w.TxtDiaOut;
+          },
+          [](QWidget& window) -> QWidget* {
+            auto& w = dynamic_cast<Jiku&>(window);
+            return w.TabMain->currentIndex() == 0 ? w.TabMain->tabBar() : nullptr;
+          },
+          std::move(undo)};
+}
+
+const std::vector<RewriteCase>& RewriteCases() {
+  static const std::vector<RewriteCase> cases = {
+      // 寿命時間 chosen over 定格荷重 (C 4, P 7, N 9): the first box turns to
+      // Lh; the user clicks into it; the undo gives it C back.
+      {"Zel8_Bearing", "", "the measure over the box the user is in",
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<CalcWindow&>(window);
+         Click(w.OptClc[0]);
+         const char* const typed[] = {"4", "7", "9"};
+         for (size_t i = 0; i < 3; ++i) Enter(w.TxtData[i], typed[i]);
+         Click(w.OptClc[1]);
+         ClickInto(w.TxtData[0]);
+         return w.TxtData[0];
+       },
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<CalcWindow&>(window);
+         if (!w.OptClc[0]->isChecked() || w.TxtData[0]->text() != "4") return nullptr;
+         return w.TxtData[0];
+       }},
+      // Row 1's drive amount 12, the next page of rows, a click into its
+      // first row's box: the undo turns the page back under the user's box.
+      {"Zel8_Link", "四節リンク_例.Z8LK", "the page of drive rows",
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<linkage::Link&>(window);
+         Enter(w.txtDrvVL[0], "12");
+         Click(w.btnDrvPage[1]);
+         if (w.lblDrvPage->text().left(2) != "2/") return nullptr;
+         ClickInto(w.txtDrvVL[0]);
+         return w.txtDrvVL[0];
+       },
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<linkage::Link&>(window);
+         if (w.lblDrvPage->text().left(2) != "1/" || w.txtDrvVL[0]->text() != "12") return nullptr;
+         return w.txtDrvVL[0];
+       }},
+      // A row of the curve editor cleared, the user in one of its emptied
+      // boxes: the undo gives the row its texts back.
+      {"Zel8_CamCurve", "標準カム曲線_例.Z8CC", "a row cleared",
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<CamCurve1&>(window);
+         Click(w.OptNo[0]);
+         if (w.TxtT[2][0]->text().isEmpty()) return nullptr;
+         Click(w.BtnClr[0]);
+         ClickInto(w.TxtT[2][0]);
+         return w.TxtT[2][0];
+       },
+       [](QWidget& window) -> QWidget* {
+         auto& w = dynamic_cast<CamCurve1&>(window);
+         return w.TxtT[2][0]->text().isEmpty() ? nullptr : w.TxtT[2][0];
+       }},
+      ShaftTabLeft("the tab left", {}),
+      ShaftTabLeft("the tab left, undone by its button",
+                   [](QWidget& window) { Click(dynamic_cast<Jiku&>(window).BtnUndoRedo[2]); }),
+  };
+  return cases;
+}
+
+// Every step of the linkage and of the cam curve editor, each made once on
+// its sample: the control, how the user makes the step in it, and whether
+// the step rewrites other inputs. None of their steps writes other inputs
+// as a change beside it (the undo puts back the step alone); the page
+// buttons show other rows in the same boxes, and a row's clearing empties
+// its boxes as its own value. Those rewrite the user's box where the user
+// is in one (the cases of RewriteCases). The node page buttons, which the
+// sample's few nodes leave disabled, show other rows as the drive page does.
+enum class Act { Type, Toggle, Pick, Press };
+struct StepCase {
+  const char* program;
+  const char* sample;
+  const char* what;
+  std::function<QWidget*(QWidget&)> control;
+  Act act;
+  bool rewrites = false;
+};
+
+template <class W, class C>
+std::function<QWidget*(QWidget&)> Control(C W::*member, size_t index) {
+  return [member, index](QWidget& window) -> QWidget* { return (dynamic_cast<W&>(window).*member)[index]; };
+}
+template <class W, class C>
+std::function<QWidget*(QWidget&)> Control(C W::*member) {
+  return [member](QWidget& window) -> QWidget* { return dynamic_cast<W&>(window).*member; };
+}
+
+const std::vector<StepCase>& StepCases() {
+  using linkage::Link;
+  static const std::vector<StepCase> cases = [] {
+    const char* link = "四節リンク_例.Z8LK";
+    std::vector<StepCase> c = {
+        {"Zel8_Link", link, "layer name", Control(&Link::txtLayName, 1), Act::Type},
+        {"Zel8_Link", link, "layer shown", Control(&Link::chkDsp, 1), Act::Toggle},
+        {"Zel8_Link", link, "layer red", Control(&Link::txtLayR, 1), Act::Type},
+        {"Zel8_Link", link, "layer green", Control(&Link::txtLayG, 1), Act::Type},
+        {"Zel8_Link", link, "layer blue", Control(&Link::txtLayB, 1), Act::Type},
+        {"Zel8_Link", link, "base node", Control(&Link::cmbLayK, 1), Act::Pick},
+        {"Zel8_Link", link, "layer setting box", Control(&Link::ChkLaySet), Act::Toggle},
+        {"Zel8_Link", link, "node X", Control(&Link::txtNodeX, 0), Act::Type},
+        {"Zel8_Link", link, "node Y", Control(&Link::txtNodeY, 0), Act::Type},
+        {"Zel8_Link", link, "trace", Control(&Link::chkTrace, 0), Act::Toggle},
+        {"Zel8_Link", link, "release", Control(&Link::txtKaijo, 0), Act::Type},
+        {"Zel8_Link", link, "drive page", Control(&Link::btnDrvPage, 1), Act::Press, true},
+        {"Zel8_Link", link, "drive title", Control(&Link::txtDrvTitle), Act::Type},
+        {"Zel8_Link", link, "start step", Control(&Link::txtDrvSS, 0), Act::Type},
+        {"Zel8_Link", link, "end step", Control(&Link::txtDrvES, 0), Act::Type},
+        {"Zel8_Link", link, "drive kind", Control(&Link::cmbDrvKind, 0), Act::Pick},
+        {"Zel8_Link", link, "drive node 1", Control(&Link::txtDrvN1, 0), Act::Type},
+        {"Zel8_Link", link, "drive node 2", Control(&Link::txtDrvN2, 0), Act::Type},
+        {"Zel8_Link", link, "drive amount", Control(&Link::txtDrvVL, 0), Act::Type},
+        {"Zel8_Link", link, "delay", Control(&Link::txtDeley), Act::Type},
+        {"Zel8_Link", link, "draw mode", Control(&Link::optDraw, 1), Act::Toggle},
+        {"Zel8_Link", link, "run mode", Control(&Link::optJikko, 1), Act::Toggle},
+        {"Zel8_Link", link, "calculation step", Control(&Link::txtClcStep), Act::Type},
+    };
+    const char* curve = "標準カム曲線_例.Z8CC";
+    c.push_back({"Zel8_CamCurve", curve, "row chosen", Control(&CamCurve1::OptNo, 1), Act::Press});
+    c.push_back({"Zel8_CamCurve", curve, "name", Control(&CamCurve1::TxtMeisho, 0), Act::Type});
+    for (size_t k = 0; k < 6; ++k) {
+      c.push_back({"Zel8_CamCurve", curve, "breakpoint",
+                   [k](QWidget& window) -> QWidget* { return dynamic_cast<CamCurve1&>(window).TxtT[k][0]; },
+                   Act::Type});
+    }
+    c.push_back({"Zel8_CamCurve", curve, "comment", Control(&CamCurve1::TxtCom, 0), Act::Type});
+    c.push_back({"Zel8_CamCurve", curve, "row cleared", Control(&CamCurve1::BtnClr, 0), Act::Press, true});
+    return c;
+  }();
+  return cases;
+}
+
 QStringList g_programs;  // the programs named on the command line
 
 }  // namespace
@@ -342,6 +505,110 @@ class UndoFocusTest : public QObject {
       QTest::keyClicks(box, "9");
       QVERIFY(box->text() != shown);
     }
+  }
+
+  void undoOverTheUsersBoxLeavesNoCaretInAnUntypedValue_data() {
+    QTest::addColumn<int>("index");
+    int index = 0;
+    for (const RewriteCase& c : RewriteCases()) {
+      QTest::newRow((std::string(c.program) + " " + c.what).c_str()) << index++;
+    }
+  }
+
+  // After the undo, the focus is in the user's box with the whole of what
+  // it now shows selected, so that the next digit replaces it, or, where the
+  // box went out of sight, on the control put back; never on a button the
+  // user did not press, and a key typed then asks nothing.
+  void undoOverTheUsersBoxLeavesNoCaretInAnUntypedValue() {
+    QFETCH(int, index);
+    const RewriteCase& c = RewriteCases()[static_cast<size_t>(index)];
+    if (!g_programs.isEmpty() && !g_programs.contains(Q(c.program))) QSKIP("not picked");
+    ProgramFolder folder;
+    const std::unique_ptr<QWidget> window = OpenActiveWindow(c.program, folder, c.sample);
+    QVERIFY(window);
+    QWidget* user = c.stepThenClick(*window);
+    QVERIFY2(user, "the step could not be made");
+    QCOMPARE(QApplication::focusWidget(), user);
+    if (c.undo) {
+      c.undo(*window);
+    } else {
+      QTest::keyClick(user, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QWidget* expected = c.undone(*window);
+    QVERIFY2(expected, "the step was not undone");
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(focus == expected, focus->metaObject()->className());
+    if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+      QCOMPARE(box->selectedText(), box->text());
+      QTest::keyClicks(box, "6");
+      QCOMPARE(box->text(), Q("6"));
+    } else {
+      const size_t shown = folder.fake->messages.size();
+      QTest::keyClick(focus, Qt::Key_Space);
+      QTest::keyClick(focus, Qt::Key_6);
+      QCOMPARE(folder.fake->messages.size(), shown);
+    }
+  }
+
+  void eachStepWritesOnlyItsOwnInput_data() {
+    QTest::addColumn<int>("index");
+    int index = 0;
+    for (const StepCase& c : StepCases()) {
+      QTest::newRow((std::string(c.program) + " " + c.what + " " + std::to_string(index)).c_str()) << index++;
+    }
+  }
+
+  // Each step records one step; only the page buttons and a row's clearing
+  // change other inputs; the undo gives every input back what it showed.
+  void eachStepWritesOnlyItsOwnInput() {
+    QFETCH(int, index);
+    const StepCase& c = StepCases()[static_cast<size_t>(index)];
+    if (!g_programs.isEmpty() && !g_programs.contains(Q(c.program))) QSKIP("not picked");
+    ProgramFolder folder;
+    const std::unique_ptr<QWidget> window = OpenActiveWindow(c.program, folder, c.sample);
+    QVERIFY(window);
+    if (auto* editor = dynamic_cast<CamCurve1*>(window.get()); editor && c.act != Act::Press) {
+      Click(editor->OptNo[0]);
+    }
+    QWidget* control = c.control(*window);
+    QVERIFY(control);
+    ShowTabsOf(control);
+    QVERIFY2(control->isVisible() && control->isEnabled(), "the control cannot be used");
+    auto* link = dynamic_cast<linkage::Link*>(window.get());
+    auto* curve = dynamic_cast<CamCurve1*>(window.get());
+    const UndoEngine& undo = link ? link->Undo : curve->Undo;
+    QWidget* undoButton = link ? link->BtnUndoRedo[0] : curve->BtnUndoRedo[0];
+    const std::map<QWidget*, QString> before = Shown(*window);
+    const int steps = undo.UndoCount();
+    switch (c.act) {
+      case Act::Type: {
+        auto* box = static_cast<QLineEdit*>(control);
+        ClickInto(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, box->text() == "2" ? "3" : "2");
+        break;
+      }
+      case Act::Toggle:
+      case Act::Press:
+        Click(control);
+        break;
+      case Act::Pick: {
+        auto* list = static_cast<QComboBox*>(control);
+        list->setFocus();
+        QTest::keyClick(list, list->currentIndex() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
+        break;
+      }
+    }
+    QCOMPARE(undo.UndoCount(), steps + 1);
+    bool others = false;
+    for (const auto& [input, text] : Shown(*window)) {
+      if (input != control && before.at(input) != text) others = true;
+    }
+    QCOMPARE(others, c.rewrites);
+    Click(undoButton);
+    QCOMPARE(undo.UndoCount(), steps);
+    for (const auto& [input, text] : Shown(*window)) QCOMPARE(text, before.at(input));
   }
 };
 

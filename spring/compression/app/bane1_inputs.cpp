@@ -12,6 +12,7 @@
 
 #include "common/textio.h"
 #include "common/ui/flex_grid.h"
+#include "frame/ui/window_glue.h"
 #include "platform/qt_text.h"
 #include "spring/compression/app/bane1.h"
 
@@ -189,7 +190,7 @@ void Bane1::PutBack(int item, const std::string& value, char) {
   };
   switch (item) {
     case kCompItemTab:
-      if (n >= 0 && n < Tab1->count()) Tab1->setCurrentIndex(n);
+      PutBackPage(Tab1, n);
       break;
     case kCompItemMaterial: GridZai->SetRow(n); break;
     case kCompItemLoad: option(OptLoad); break;

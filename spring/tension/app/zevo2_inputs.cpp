@@ -12,6 +12,7 @@
 
 #include "common/textio.h"
 #include "common/ui/flex_grid.h"
+#include "frame/ui/window_glue.h"
 #include "platform/qt_text.h"
 #include "spring/tension/app/zevo2.h"
 
@@ -201,7 +202,7 @@ void Zevo2::PutBack(int item, const std::string& value, char) {
   };
   switch (item) {
     case kItemTab:
-      if (n >= 0 && n < Tab1->count()) Tab1->setCurrentIndex(n);
+      PutBackPage(Tab1, n);
       break;
     case kItemMaterial:
       GridZai->SetRow(n);

@@ -12,6 +12,7 @@
 
 #include "common/textio.h"
 #include "common/ui/flex_grid.h"
+#include "frame/ui/window_glue.h"
 #include "platform/qt_text.h"
 #include "spring/torsion/app/bane3.h"
 
@@ -156,7 +157,7 @@ void Bane3::PutBack(int item, const std::string& value, char) {
   QLineEdit* boxes[] = {TxtDia, TxtStress, TxtBaneK, TxtFreeAng, TxtMaxAng, TxtArmL1, TxtArmL2};
   switch (item) {
     case kTorsionItemTab:
-      if (n >= 0 && n < Tab1->count()) Tab1->setCurrentIndex(n);
+      PutBackPage(Tab1, n);
       break;
     case kTorsionItemMaterial:
       GridZai->SetRow(n);

@@ -5,8 +5,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -80,6 +83,36 @@ class ShaftWindowTablesTest : public QObject {
     std::vector<double> v;
     for (int i = 1; i <= w_->Model.NodeCount; ++i) v.push_back(w_->Model.NodeX[static_cast<size_t>(i)]);
     return v;
+  }
+
+  // The node rows as the model holds them, and the element rows.
+  struct NodeRowValues {
+    double x, f, d, m, t;
+    std::string support;
+    bool operator==(const NodeRowValues&) const = default;
+  };
+  std::vector<NodeRowValues> NodeRows() const {
+    std::vector<NodeRowValues> rows;
+    const ShaftModel& m = w_->Model;
+    for (size_t i = 1; i <= static_cast<size_t>(m.NodeCount); ++i) {
+      rows.push_back({m.NodeX[i], m.LoadF[i], m.LoadD[i], m.LoadM[i], m.LoadT[i], m.NodeSupport[i]});
+    }
+    return rows;
+  }
+  std::vector<std::array<double, 3>> ElemRows() const {
+    std::vector<std::array<double, 3>> rows;
+    const ShaftModel& m = w_->Model;
+    for (size_t i = 1; i + 1 <= static_cast<size_t>(m.NodeCount); ++i) rows.push_back({m.DiaOut[i], m.DiaIn[i], m.LoadE[i]});
+    return rows;
+  }
+  // The node the grid shows chosen: the row the open editors stand on, 0
+  // while they are closed.
+  int ShownChosenNode() const {
+    if (!w_->TxtPos->isVisible()) return 0;
+    for (int r = 0; r < w_->GridNode->Rows(); ++r) {
+      if (w_->GridNode->RowTopInParent(r) == w_->TxtPos->y()) return r + 1;
+    }
+    return -1;
   }
 
  private slots:
@@ -723,6 +756,93 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.NodeSupport[3], std::string("支持"));
     QCOMPARE(w_->Model.NodeSupport[4], std::string("固定"));
     QVERIFY(NodeGridShowsTheData("read back"));
+  }
+
+  // After the undo of a row command (削除, 追加, 挿入), and after a redo
+  // that follows it, each command acts on the row the grid shows chosen,
+  // which is the row the undo put back, and writes nothing into any other
+  // row; the element table takes what is typed into the element clicked
+  // and nothing else; a save writes what the tables show.
+  void everyRowCommandAfterAnUndoActsOnTheChosenRow() {
+    const struct {
+      const char* what;
+      int command;  // BtnNodeCmd pressed on node 4, then undone
+      bool redo;    // a typed step undone before it is redone after
+      int chosen;   // the node shown chosen then
+    } undone[] = {
+        {"削除", 2, false, 4}, {"追加", 0, false, 7}, {"挿入", 1, false, 4},
+        {"削除 and a redo", 2, true, 2}, {"追加 and a redo", 0, true, 2}, {"挿入 and a redo", 1, true, 2},
+    };
+    const struct {
+      const char* what;
+      int command;  // BtnNodeCmd; -1 an element typed into
+    } next[] = {{"追加", 0}, {"挿入", 1}, {"削除", 2}, {"更新", 4}, {"an element", -1}};
+    int saved = 0;
+    for (const auto& u : undone) {
+      for (const auto& c : next) {
+        qInfo() << u.what << "then" << c.what;
+        OpenSample("段付き中空軸.Z8JK");
+        std::vector<NodeRowValues> rows = NodeRows();
+        std::vector<std::array<double, 3>> elems = ElemRows();
+        QCOMPARE(rows[3].x, 130.0);
+        QCOMPARE(rows[3].f, 8000.0);
+        if (u.redo) {
+          ClickCell(w_->GridNode, 1, 3);
+          KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+          QTest::keyClicks(QApplication::focusWidget(), "5");
+          testing_window::Click(w_->BtnUndoRedo[0]);
+          rows[1].f = 5;
+        }
+        ClickCell(w_->GridNode, 3, 0);
+        testing_window::Click(w_->BtnNodeCmd[static_cast<size_t>(u.command)]);
+        KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+        if (u.redo) KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(NodeRows(), rows);
+        const int chosen = ShownChosenNode();
+        QCOMPARE(chosen, u.chosen);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(u.redo ? w_->TxtLoadF : w_->TxtPos));
+
+        if (c.command >= 0) {
+          testing_window::Click(w_->BtnNodeCmd[static_cast<size_t>(c.command)]);
+          // With no row chosen, 追加 copies the last row and 挿入 and 削除
+          // do nothing.
+          const size_t at = static_cast<size_t>(chosen > 0 ? chosen - 1 : rows.size() - 1);
+          if (c.command == 0) {
+            rows.push_back(rows[at]);
+          } else if (chosen == 0) {
+          } else if (c.command == 1) {
+            NodeRowValues inserted = rows[at];
+            if (at > 0) inserted.x = (rows[at].x + rows[at - 1].x) / 2;
+            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), inserted);
+          } else if (c.command == 2) {
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
+          }
+          QCOMPARE(NodeRows(), rows);
+          QCOMPARE(ElemRows().size(), rows.size() - 1);
+          for (size_t e = 0; e + 1 < rows.size() && e < elems.size(); ++e) {
+            if (c.command == 0 || c.command == 4) QCOMPARE(ElemRows()[e], elems[e]);
+          }
+        } else {
+          // The element tab by a click on its tab, element 3 typed into,
+          // element 1 clicked.
+          QTabBar* bar = w_->TabMain->tabBar();
+          QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+          QCOMPARE(w_->TabMain->currentIndex(), 1);
+          ClickCell(w_->GridElem, 2, 2);
+          KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+          QTest::keyClicks(QApplication::focusWidget(), "33");
+          ClickCell(w_->GridElem, 0, 3);
+          elems[2][0] = 33;
+          QCOMPARE(ElemRows(), elems);
+          QCOMPARE(NodeRows(), rows);
+        }
+        const std::vector<std::array<double, 3>> shownElems = ElemRows();
+        testing_window::SaveChangeAndReadBack(*rig_, "rows" + std::to_string(++saved) + ".Z8JK", w_->BtnSave,
+                                              w_->BtnRead, [] {});
+        QCOMPARE(NodeRows(), rows);
+        QCOMPARE(ElemRows(), shownElems);
+      }
+    }
   }
 
   // A delete and its undo keep the row's own steps: undo after the delete's
