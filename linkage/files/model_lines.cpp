@@ -6,6 +6,7 @@
 
 #include "common/text_helpers.h"
 #include "frame/data_file_frame.h"
+#include "frame/settings_lines.h"
 
 namespace zel::linkage {
 
@@ -75,7 +76,8 @@ class ValueReader {
       else Refuse("value out of range");
       return;
     }
-    const auto x = ParseWholeText(item);
+    // Strictly, as the writer writes it (WrittenWhole: "01" is two values).
+    const auto x = lenient_ ? ParseWholeText(item) : WrittenWhole(item);
     if (!x) return Refuse("whole number expected");
     if (*x < lo || *x > hi) return Refuse("value out of range");
     v = *x;

@@ -76,27 +76,29 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
     }
     in.Text(m.MatName);
     in.Take([&m, &b] { b.Material = m.MatName; });
-    for (std::string* box : {&b.Yang, &b.Yoko, &b.Mitudo, &b.Kigou, &b.TuyosaM, &b.TuyosaS, &b.TuyosaT}) {
-      in.Text(*box);
-    }
-    in.Whole(m.AccuracyIndex);
+    // The material's values are number boxes; its symbol is a name.
+    for (std::string* box : {&b.Yang, &b.Yoko, &b.Mitudo}) in.NumberBox(*box);
+    in.Text(b.Kigou);
+    for (std::string* box : {&b.TuyosaM, &b.TuyosaS, &b.TuyosaT}) in.NumberBox(*box);
+    in.Choice(m.AccuracyIndex, kShaftAccuracyChoices);
     in.Text(m.AccuracyText);
-    in.Whole(m.DivSetting);
+    in.Whole(m.DivSetting, -32768, 32767);  // below 2 is raised to 2 where it is used
   });
-  in.Whole(s.GridMode);
+  in.Choice(s.GridMode, kShaftGridModeChoices);
   in.Real(s.GridPitch);
-  in.Whole(s.SnapOn);
+  in.Flag(s.SnapOn);
   in.Real(s.SnapPitch);
   ShaftImageSettings& im = s.ImageSettings;
-  for (int* v : {&im.NodeNo, &im.ElemNo, &im.FontIndex, &im.PointLoads, &im.DistLoads, &im.Deflection,
-                 &im.DeflectionMax, &im.Moment, &im.MomentMax, &im.Shear, &im.Units, &im.NodeX}) {
-    in.Whole(*v);
+  for (int* v : {&im.NodeNo, &im.ElemNo, &im.PointLoads, &im.DistLoads, &im.Deflection, &im.DeflectionMax, &im.Moment,
+                 &im.MomentMax, &im.Shear, &im.Units, &im.NodeX}) {
+    in.Flag(*v);
+    if (v == &im.ElemNo) in.Choice(im.FontIndex, kShaftFontChoices);
   }
   in.NumberAsText(im.DeflectionRef);
   in.NumberAsText(im.MomentRef);
   in.NumberAsText(im.ShearRef);
   in.NumberAsText(im.ShaftRef);
-  in.Whole(m.SelfWeightOn);
+  in.Flag(m.SelfWeightOn);
   in.NumberAsText(m.GravityText);
   for (long& v : s.GridResWidths) in.Width(v, 10);
   for (long& v : s.GridTrqWidths) in.Width(v, 10);
@@ -104,17 +106,12 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
   in.Text(st.StartUp.LayerColors[0]);
   in.Text(st.StartUp.LayerNames[1]);
   in.Text(st.StartUp.LayerColors[1]);
-  in.Text(rs.TemplateName);
-  in.Whole(rs.RowShading);
-  in.Whole(rs.ImgColor);
-  in.Whole(rs.ImgPos);
-  ReadReportSpacing(in, rs);
-  in.Whole(s.SunCadIndex);
-  in.Whole(s.SunRoundIndex);
+  ReadReportLines(in, rs, s.SunCadIndex, s.SunRoundIndex,
+                  {ReportLine::TemplateName, ReportLine::RowShading, ReportLine::ImgColor, ReportLine::ImgPos,
+                   ReportLine::Spacing, ReportLine::SunCadIndex, ReportLine::SunRoundIndex});
   ReadReportHeading(in, rs, s.ReservedText, s.CaptionFileName, s.ReservedNumber);
-  in.Text(rs.Title);
   // At most kSettingsTailCap lines after the node block are kept.
-  in.Rest(rs.Comment, kSettingsTailCap - 80);
+  ReadTitleBlock(in, rs.Delims, rs.Title, rs.Comment, kSettingsTailCap - 80);
 }
 
 }  // namespace

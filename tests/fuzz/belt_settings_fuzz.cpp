@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProgramState st2;
   st2.StartUp.WorkPath = folder;
   BeltSettings s2;
-  ZEL_FUZZ_CHECK(!ApplyBeltSettings(SplitLines(written), s2, st2).Say());
+  ZEL_FUZZ_CHECK(!ApplyBeltSettings(SplitLines(written), s2, st2, BeltKindCountAt(folder)).Say());
   ZEL_FUZZ_CHECK(ComposeBeltSettings(s2, st2) == written);
   return 0;
 }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     next.StartUp.WorkPath = folder;
     HameaiSettings t;
     t.SetStartValues(next);
-    ZEL_FUZZ_CHECK(!ApplySettings(SplitLines(written), t, next).Say());
+    ZEL_FUZZ_CHECK(!ApplySettings(SplitLines(written), t, next, FitClassNamesAt(folder)).Say());
     return ComposeSettings(t, next);
   };
   const std::string second = again(ComposeSettings(s, st));
