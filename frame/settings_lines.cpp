@@ -423,8 +423,27 @@ void ReadReportSpacing(SettingsLines& in, ReportSettingsRecord& rs) {
   }
 }
 
+void WriteReportLines(SettingsWriter& w, const ReportSettingsRecord& rs, int sunCadIndex, int sunRoundIndex,
+                      std::span<const ReportLine> order) {
+  for (ReportLine line : order) {
+    switch (line) {
+      case ReportLine::TemplateName: w.Text(rs.TemplateName); break;
+      case ReportLine::ImgColor: w.Whole(rs.ImgColor); break;
+      case ReportLine::ImgScale: w.Whole(rs.ImgScale); break;
+      case ReportLine::RowShading: w.Whole(rs.RowShading); break;
+      case ReportLine::ImgPos: w.Whole(rs.ImgPos); break;
+      case ReportLine::Spacing:
+        w.Single(rs.FontSize).Single(rs.MarginLeft).Single(rs.MarginRight);
+        w.Single(rs.MarginTop).Single(rs.MarginBottom).Single(rs.LineSpacing);
+        break;
+      case ReportLine::SunCadIndex: w.Whole(sunCadIndex); break;
+      case ReportLine::SunRoundIndex: w.Whole(sunRoundIndex); break;
+    }
+  }
+}
+
 void ReadReportLines(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex, int& sunRoundIndex,
-                     std::initializer_list<ReportLine> order, SettingsItemRule templateName) {
+                     std::span<const ReportLine> order, SettingsItemRule templateName) {
   for (ReportLine line : order) {
     switch (line) {
       case ReportLine::TemplateName: in.Text(rs.TemplateName, templateName); break;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -387,7 +388,14 @@ void ColumnWidth(SettingsLines& in, int& v);
 // Reads the lines `order` names into `rs` and the assistant's two choices;
 // the template name is its whole line unless `templateName` says otherwise.
 void ReadReportLines(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex, int& sunRoundIndex,
-                     std::initializer_list<ReportLine> order, SettingsItemRule templateName = ItemWholeLine);
+                     std::span<const ReportLine> order, SettingsItemRule templateName = ItemWholeLine);
+inline void ReadReportLines(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex, int& sunRoundIndex,
+                            std::initializer_list<ReportLine> order, SettingsItemRule templateName = ItemWholeLine) {
+  ReadReportLines(in, rs, sunCadIndex, sunRoundIndex, std::span(order.begin(), order.size()), templateName);
+}
+// Writes the lines `order` names, as ReadReportLines reads them back.
+void WriteReportLines(SettingsWriter& w, const ReportSettingsRecord& rs, int sunCadIndex, int sunRoundIndex,
+                      std::span<const ReportLine> order);
 // The block's first ten lines, which the chain and the springs write in the
 // same order: ImgColor, FontSize, the four margins, LineSpacing,
 // RowShading, ImgScale, ImgPos.

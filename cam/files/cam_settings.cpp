@@ -1,5 +1,7 @@
 #include "cam/files/cam_settings.h"
 
+#include <array>
+
 #include "common/files.h"
 #include "common/textio.h"
 #include "frame/settings_lines.h"
@@ -11,6 +13,11 @@ namespace {
 constexpr std::array<const char*, kLayerCount> kLayerNames{"CAM",   "ROLLER", "CUTTER",   "CAM_ETC",
                                                           "CHART", "STROKE", "CAM_CURVE"};
 constexpr std::array<const char*, kLayerCount> kLayerColors{"1", "5", "3", "6", "7", "1", "5"};
+
+// The report's look and the assistant's choices, R1 to R13.
+constexpr std::array kCamReportLines{ReportLine::TemplateName, ReportLine::ImgScale, ReportLine::RowShading,
+                                     ReportLine::ImgColor,     ReportLine::ImgPos,   ReportLine::Spacing,
+                                     ReportLine::SunCadIndex,  ReportLine::SunRoundIndex};
 
 }  // namespace
 
@@ -71,13 +78,7 @@ std::string ComposeCamSettings(const CamSettings& s, const CamShownData& shown,
   w.Number(s.ChartWidth).Number(s.ChartHeight).Number(s.ChartTextHeight);
   for (int v : s.ChkOut) w.Whole(v);
   for (int v : s.ChkTxtOut) w.Whole(v);
-  w.Text(rs.TemplateName);                                                      // R1
-  w.Whole(rs.ImgScale).Whole(rs.RowShading).Whole(rs.ImgColor).Whole(rs.ImgPos);  // R2-R5
-  w.Single(rs.FontSize);                                                        // R6
-  w.Single(rs.MarginLeft).Single(rs.MarginRight);                               // R7, R8
-  w.Single(rs.MarginTop).Single(rs.MarginBottom);                               // R9, R10
-  w.Single(rs.LineSpacing);                                                     // R11
-  w.Whole(s.SunCadIndex).Whole(s.SunRoundIndex);                                // R12, R13
+  WriteReportLines(w, rs, s.SunCadIndex, s.SunRoundIndex, kCamReportLines);  // R1-R13
   WriteReportTail(w, rs, {s.OutputFolder, s.SpareValue}, s.OutputFileName);   // R14 on
   return w.Content();
 }
@@ -125,9 +126,7 @@ void ReadCamLines(SettingsLines& in, CamSettings& s, CamData& data, ProgramState
   // is then read whole.
   if (in.EndsHere()) return;
   in.AllOrNone([&] {
-    ReadReportLines(in, rs, s.SunCadIndex, s.SunRoundIndex,
-                    {ReportLine::TemplateName, ReportLine::ImgScale, ReportLine::RowShading, ReportLine::ImgColor,
-                     ReportLine::ImgPos, ReportLine::Spacing, ReportLine::SunCadIndex, ReportLine::SunRoundIndex});
+    ReadReportLines(in, rs, s.SunCadIndex, s.SunRoundIndex, kCamReportLines);
     in.Text(s.OutputFolder);
     in.Text(s.OutputFileName);
     in.Whole(s.SpareValue, -32768, 32767);  // kept as read

@@ -1,8 +1,19 @@
 #include "shaft/files/shaft_settings.h"
 
+#include <array>
+
 #include "frame/settings_lines.h"
 
 namespace zel {
+
+namespace {
+
+// The report's look and the assistant's choices, R60 to R71.
+constexpr std::array kShaftReportLines{ReportLine::TemplateName, ReportLine::RowShading, ReportLine::ImgColor,
+                                       ReportLine::ImgPos,       ReportLine::Spacing,    ReportLine::SunCadIndex,
+                                       ReportLine::SunRoundIndex};
+
+}  // namespace
 
 void ShaftSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
@@ -39,13 +50,7 @@ std::string ComposeShaftSettings(const ShaftSettings& s, const ShaftModel& m,
   for (long v : s.GridTrqWidths) w.Number(static_cast<double>(v));                // R44-R55
   w.Text(st.StartUp.LayerNames[0]).Text(st.StartUp.LayerColors[0]);               // R56, R57
   w.Text(st.StartUp.LayerNames[1]).Text(st.StartUp.LayerColors[1]);               // R58, R59
-  w.Text(rs.TemplateName);                                                        // R60
-  w.Whole(rs.RowShading).Whole(rs.ImgColor).Whole(rs.ImgPos);                     // R61-R63
-  w.Single(rs.FontSize);                                                          // R64
-  w.Single(rs.MarginLeft).Single(rs.MarginRight);                                 // R65, R66
-  w.Single(rs.MarginTop).Single(rs.MarginBottom);                                 // R67, R68
-  w.Single(rs.LineSpacing);                                                       // R69
-  w.Whole(s.SunCadIndex).Whole(s.SunRoundIndex);                                  // R70, R71
+  WriteReportLines(w, rs, s.SunCadIndex, s.SunRoundIndex, kShaftReportLines);   // R60-R71
   WriteReportTail(w, rs, {s.ReservedText, s.ReservedNumber}, s.CaptionFileName);  // R72 on
   return w.Content();
 }
@@ -106,9 +111,7 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
   in.Text(st.StartUp.LayerColors[0]);
   in.Text(st.StartUp.LayerNames[1]);
   in.Text(st.StartUp.LayerColors[1]);
-  ReadReportLines(in, rs, s.SunCadIndex, s.SunRoundIndex,
-                  {ReportLine::TemplateName, ReportLine::RowShading, ReportLine::ImgColor, ReportLine::ImgPos,
-                   ReportLine::Spacing, ReportLine::SunCadIndex, ReportLine::SunRoundIndex});
+  ReadReportLines(in, rs, s.SunCadIndex, s.SunRoundIndex, kShaftReportLines);
   ReadReportHeading(in, rs, s.ReservedText, s.CaptionFileName, s.ReservedNumber);
   // At most kSettingsTailCap lines after the node block are kept.
   ReadTitleBlock(in, rs.Delims, rs.Title, rs.Comment, kSettingsTailCap - 80);
