@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProgramState st;
   st.StartUp.WorkPath = folder;
   ChainSettings s;
-  if (!ReadChainSettings(s, st)) return 0;
+  // False when the file gave no data set to continue: what it gave still stands.
+  ReadChainSettings(s, st);
   fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const std::string written = ComposeChainSettings(s, st);
   ProgramState st2;
