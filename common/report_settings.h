@@ -36,7 +36,7 @@ struct ReportSettingsRecord {
   std::string PdfPassword;  // held in memory only
   std::array<int, 3> PdfPerms{};
   ReportRect PreViewRect;
-  int ImgScale = 0;
+  int ImgScale = 100;  // percent, 10 to 100 as the preview takes it
   int RowShading = 0;
   std::string TemplateName;
   std::string TemplateTitle;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "common/files.h"
+#include "common/input_assist.h"
 #include "common/table_fields.h"
 #include "common/text_helpers.h"
+#include "common/value_exchange.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -60,7 +63,17 @@ bool IsNumberBoxText(std::string_view text) {
   // The keys a number box takes make a number on the way (a sign or a point
   // alone included); a number the program puts there may have an exponent,
   // and a box of an older version took a pasted comma.
-  return TrimBlanks(text).find_first_not_of("0123456789+-.,EeDd") == std::string::npos;
+  const std::string trimmed = TrimBlanks(text);
+  return trimmed.size() <= kNumberLineLength && trimmed.find_first_not_of("0123456789+-.,EeDd") == std::string::npos;
+}
+
+std::optional<int> WrittenWhole(std::string_view item) {
+  const std::string s = TrimBlanks(item);
+  if (s.size() > kNumberLineLength) return std::nullopt;
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i + 1 < s.size() && s[i] == '0' && s[i + 1] >= '0' && s[i + 1] <= '9') return std::nullopt;
+  return ParseWholeText(s);
 }
 
 // ---- what was found ----------------------------------------------------------------
@@ -69,7 +82,9 @@ std::string SettingsNotesText(std::string_view fileName, const SettingsNotes& n)
   if (!n.Say()) return {};
   const std::string file = "設定ファイル（" + std::string(fileName) + "）";
   std::string text = TableBadLineText({"設定ファイル", "", kSettingsCheckTitle}, fileName, n.BadLines);
-  if (n.Empty) {
+  if (n.Unreadable) {
+    text += file + "が読み込めません．";
+  } else if (n.Empty) {
     text += file + "が空です．";
   } else if (n.DamagedLine > 0) {
     text += file + "の" + std::to_string(n.DamagedLine) + "行目が読み込めません．";
@@ -77,7 +92,7 @@ std::string SettingsNotesText(std::string_view fileName, const SettingsNotes& n)
     text += file + "の" + std::to_string(n.MissingLine) + "行目から後がありません．";
   }
   if (n.DataSetLost) text += "前回終了時のデータは読み込めませんでした．";
-  if (n.Empty || n.DamagedLine > 0 || n.MissingLine > 0 || n.UnreadValue) {
+  if (n.Unreadable || n.Empty || n.DamagedLine > 0 || n.MissingLine > 0 || n.UnreadValue) {
     text += "読み込めなかった設定は既定の値で始めます．";
   }
   if (n.QuestionMarksTaken) text += "読めない文字は「?」として読み込みました．";
@@ -128,7 +143,8 @@ void SettingsLines::Refuse() {
 std::optional<double> SettingsLines::NumberLine() {
   const std::string* line = Fetch();
   if (!line) return std::nullopt;
-  const auto x = ParseNumberText(item_(*line));
+  const std::string item = item_(*line);
+  const auto x = item.size() <= kNumberLineLength ? ParseNumberText(item) : std::nullopt;
   if (!x) NotWhatItHolds();
   return x;
 }
@@ -147,7 +163,7 @@ void SettingsLines::Real(double& v) {
 
 std::optional<int> SettingsLines::Whole(int& v, int lo, int hi) {
   if (!NumberLine()) return std::nullopt;
-  const auto x = ParseWholeText(item_(*Current()));
+  const auto x = WrittenWhole(item_(*Current()));
   if (!x || *x < lo || *x > hi) {
     NotWhatItHolds();
     return std::nullopt;
@@ -171,7 +187,7 @@ void SettingsLines::Width(long& v, long minimum) {
 std::optional<int> SettingsLines::Count(int& v, int lo, int hi) {
   const std::string* line = Fetch();
   if (!line) return std::nullopt;
-  const auto x = ParseWholeText(item_(*line));
+  const auto x = WrittenWhole(item_(*line));
   // Whatever spoilt it, the lines after a count cannot be placed.
   if (!x || *x < lo || *x > hi) {
     Refuse();
@@ -188,6 +204,15 @@ void SettingsLines::Text(std::string& v, SettingsItemRule rule) {
   Put(v, rule(*line));
 }
 
+void SettingsLines::KnownText(std::string& v, const std::function<bool(const std::string& text)>& known,
+                              SettingsItemRule rule) {
+  const std::string* line = FetchLoose();
+  if (!line) return;
+  std::string text = rule(*line);
+  if (!known(text)) return NotWhatItHolds();
+  Put(v, std::move(text));
+}
+
 void SettingsLines::NumberBox(std::string& v, SettingsItemRule rule) {
   const std::string* line = FetchLoose();
   if (!line) return;
@@ -200,8 +225,9 @@ void SettingsLines::BoxNumber(double& v, SettingsItemRule rule) {
   const std::string* line = FetchLoose();
   if (!line) return;
   const std::string text = rule(*line);
+  if (!IsNumberBoxText(text)) return NotWhatItHolds();
   const double x = Val(text);
-  if (!IsNumberBoxText(text) || !std::isfinite(x)) return NotWhatItHolds();
+  if (!std::isfinite(x)) return NotWhatItHolds();
   Put(v, x);
 }
 
@@ -306,6 +332,7 @@ SettingsNotes SettingsLines::Finish() {
   }
   for (const Block& b : blocks_) {
     if (b.IsDataSet && !blockTaken(b) && (damaged_ > 0 || missing_ > 0 || b.Spoilt)) n.DataSetLost = true;
+    if (b.IsDataSet && !blockTaken(b)) n.LastRunKept = false;
   }
   for (int line : questionLines_) {
     if (line < limit) n.QuestionMarksTaken = true;
@@ -320,15 +347,43 @@ SettingsNotes ApplySettingsLines(const std::vector<std::string>& lines, const st
   return in.Finish();
 }
 
+namespace {
+
+// Whether the folder holds anything under `name` (its case aside) besides a
+// file that can be read: a folder, a file without read permission.
+bool HoldsUnreadable(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return false;
+  std::error_code ec;
+  const std::string want = UpperAscii(name);
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (UpperAscii(it->path().filename().string()) == want) return true;
+  }
+  return false;
+}
+
+void SayUnreadable(const std::string& fileName) {
+  SettingsNotes n;
+  n.Unreadable = true;
+  platform().MsgBox(SettingsNotesText(fileName, n), vbExclamation, kSettingsCheckTitle);
+}
+
+}  // namespace
+
 bool ReadSettingsFileWith(const std::string& workPath, const std::string& fileName, const SettingsApply& apply) {
   const auto file = FindFile(workPath, fileName);
-  if (!file) return false;
+  if (!file) {
+    if (HoldsUnreadable(workPath, fileName)) SayUnreadable(fileName);
+    return false;
+  }
   std::vector<int> badLines;
   const auto lines = ReadTextLines(*file, kTextFileLimit, &badLines);
-  if (!lines) return false;
+  if (!lines) {
+    SayUnreadable(fileName);
+    return false;
+  }
   const SettingsNotes notes = apply(*lines, badLines);
   if (notes.Say()) platform().MsgBox(SettingsNotesText(fileName, notes), vbExclamation, kSettingsCheckTitle);
-  return true;
+  return notes.LastRunKept;
 }
 
 bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,
@@ -350,26 +405,81 @@ void WriteReportBlock(SettingsWriter& w, const ReportSettingsRecord& rs, int sun
   w.Whole(sunCadIndex).Whole(sunRoundIndex);
 }
 
+namespace report_line {
+
+void ImgColor(SettingsLines& in, int& v) { in.Choice(v, kImgColorChoices); }
+void ImgScale(SettingsLines& in, int& v) { in.Whole(v, kImgScaleMin, kImgScaleMax); }
+void RowShading(SettingsLines& in, int& v) { in.Choice(v, kRowShadingChoices); }
+void ImgPos(SettingsLines& in, int& v) { in.Choice(v, kImgPosChoices); }
+void SunCadIndex(SettingsLines& in, int& v) { in.Choice(v, static_cast<int>(kAcquireCadEntries.size()), true); }
+void SunRoundIndex(SettingsLines& in, int& v) { in.Choice(v, kRoundChoices); }
+void ColumnWidth(SettingsLines& in, int& v) { in.Whole(v, 0, 32767); }
+
+}  // namespace report_line
+
 void ReadReportSpacing(SettingsLines& in, ReportSettingsRecord& rs) {
   for (double* v : {&rs.FontSize, &rs.MarginLeft, &rs.MarginRight, &rs.MarginTop, &rs.MarginBottom, &rs.LineSpacing}) {
     in.Single(*v);
   }
 }
 
+void WriteReportLines(SettingsWriter& w, const ReportSettingsRecord& rs, int sunCadIndex, int sunRoundIndex,
+                      std::span<const ReportLine> order) {
+  for (ReportLine line : order) {
+    switch (line) {
+      case ReportLine::TemplateName: w.Text(rs.TemplateName); break;
+      case ReportLine::ImgColor: w.Whole(rs.ImgColor); break;
+      case ReportLine::ImgScale: w.Whole(rs.ImgScale); break;
+      case ReportLine::RowShading: w.Whole(rs.RowShading); break;
+      case ReportLine::ImgPos: w.Whole(rs.ImgPos); break;
+      case ReportLine::Spacing:
+        w.Single(rs.FontSize).Single(rs.MarginLeft).Single(rs.MarginRight);
+        w.Single(rs.MarginTop).Single(rs.MarginBottom).Single(rs.LineSpacing);
+        break;
+      case ReportLine::SunCadIndex: w.Whole(sunCadIndex); break;
+      case ReportLine::SunRoundIndex: w.Whole(sunRoundIndex); break;
+    }
+  }
+}
+
+void ReadReportLines(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex, int& sunRoundIndex,
+                     std::span<const ReportLine> order, SettingsItemRule templateName) {
+  for (ReportLine line : order) {
+    switch (line) {
+      case ReportLine::TemplateName: in.Text(rs.TemplateName, templateName); break;
+      case ReportLine::ImgColor: report_line::ImgColor(in, rs.ImgColor); break;
+      case ReportLine::ImgScale: report_line::ImgScale(in, rs.ImgScale); break;
+      case ReportLine::RowShading: report_line::RowShading(in, rs.RowShading); break;
+      case ReportLine::ImgPos: report_line::ImgPos(in, rs.ImgPos); break;
+      case ReportLine::Spacing: ReadReportSpacing(in, rs); break;
+      case ReportLine::SunCadIndex: report_line::SunCadIndex(in, sunCadIndex); break;
+      case ReportLine::SunRoundIndex: report_line::SunRoundIndex(in, sunRoundIndex); break;
+    }
+  }
+}
+
 void ReadReportLook(SettingsLines& in, ReportSettingsRecord& rs) {
-  in.Whole(rs.ImgColor);
-  ReadReportSpacing(in, rs);
-  in.Whole(rs.RowShading);
-  in.Whole(rs.ImgScale);
-  in.Whole(rs.ImgPos);
+  int noCad = 0, noRound = 0;
+  ReadReportLines(in, rs, noCad, noRound,
+                  {ReportLine::ImgColor, ReportLine::Spacing, ReportLine::RowShading, ReportLine::ImgScale,
+                   ReportLine::ImgPos});
 }
 
 void ReadReportBlock(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex, int& sunRoundIndex,
                      SettingsItemRule templateName) {
   ReadReportLook(in, rs);
-  in.Text(rs.TemplateName, templateName);
-  in.Whole(sunCadIndex);
-  in.Whole(sunRoundIndex);
+  ReadReportLines(in, rs, sunCadIndex, sunRoundIndex,
+                  {ReportLine::TemplateName, ReportLine::SunCadIndex, ReportLine::SunRoundIndex}, templateName);
+}
+
+void ReadTitleBlock(SettingsLines& in, std::array<std::string, 3>& delims, std::string& title, std::string& comment,
+                    size_t cap, const std::function<void()>& between) {
+  in.AllOrNone([&] {
+    for (std::string& d : delims) in.Text(d);
+    if (between) between();
+    in.Text(title);
+    in.Rest(comment, cap);
+  });
 }
 
 void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs,
@@ -390,10 +500,9 @@ void ReadReportHeading(SettingsLines& in, ReportSettingsRecord& rs, std::string&
                        std::string& secondLine, int& reservedNumber) {
   in.Text(reservedText);
   in.Text(secondLine);
-  in.Whole(reservedNumber);
-  in.Whole(rs.FileFlag);
-  in.Whole(rs.DateFlag);
-  for (std::string& d : rs.Delims) in.Text(d);
+  in.Whole(reservedNumber, -32768, 32767);  // kept as read, whatever it holds
+  in.Flag(rs.FileFlag);
+  in.Flag(rs.DateFlag);
 }
 
 void ReadReportTail(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText, int& reservedNumber,
@@ -401,8 +510,8 @@ void ReadReportTail(SettingsLines& in, ReportSettingsRecord& rs, std::string& re
   if (in.EndsHere()) return;
   in.AllOrNone([&] {
     ReadReportHeading(in, rs, reservedText, secondLine, reservedNumber);
-    in.Text(rs.Title);
-    in.Rest(rs.Comment, static_cast<size_t>(std::max(cap - (kReportTailMinimum - 1), 1)));
+    ReadTitleBlock(in, rs.Delims, rs.Title, rs.Comment,
+                   static_cast<size_t>(std::max(cap - (kReportTailMinimum - 1), 1)));
   });
 }
 

@@ -11,8 +11,11 @@
 // moved to another's place.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,10 +87,21 @@ std::string ItemUpToComma(const std::string& line);
 std::string ItemWholeLine(const std::string& line);
 std::string ItemTrimmed(const std::string& line);
 
+// The longest text a line holding a number, or a number box's text, may
+// hold. The writer's longest number is some 25 characters; a longer line is
+// no number a box of the suite held (a line of 100,000 digits is damage).
+inline constexpr size_t kNumberLineLength = 64;
+
+// A whole number as a writer writes one, within 16 bits: a number that
+// rounds to a whole one (half to even), never with a leading zero before
+// another digit ("01" is a 0 and a 1 whose line end was lost). Nothing for
+// any other text or one longer than kNumberLineLength.
+std::optional<int> WrittenWhole(std::string_view item);
+
 // True for a text a number box can hold: digits, signs, points, an
 // exponent's letter and the comma of an older version's paste, blanks at
-// its ends; never a word, a byte that is no character or two numbers
-// ("abc", "?2.2", "12.5 3.25").
+// its ends, at most kNumberLineLength characters; never a word, a byte that
+// is no character or two numbers ("abc", "?2.2", "12.5 3.25").
 bool IsNumberBoxText(std::string_view text);
 
 // What reading a settings file found besides its values, for the start to
@@ -111,8 +125,15 @@ struct SettingsNotes {
   bool QuestionMarksTaken = false;
   // The layout's data set (the last inputs) was not taken.
   bool DataSetLost = false;
+  // The file is there but cannot be read (no permission, a folder in its
+  // place): nothing of it was taken.
+  bool Unreadable = false;
+  // The last run's inputs (the layout's data set) were taken; true for a
+  // layout without one. When false, a start offers no continuation of the
+  // last run and starts as a first start does.
+  bool LastRunKept = true;
 
-  bool Say() const { return !BadLines.empty() || Empty || DamagedLine > 0 || MissingLine > 0; }
+  bool Say() const { return !BadLines.empty() || Empty || DamagedLine > 0 || MissingLine > 0 || Unreadable; }
 };
 
 inline constexpr const char* kSettingsCheckTitle = "設定ファイルチェック";
@@ -152,9 +173,20 @@ class SettingsLines {
   void Single(double& v);
   void Single(std::optional<double>& v);
   void Real(double& v);
-  // A number rounded half to even to a whole number within `lo` to `hi`; the
-  // value read is given back as well, for a place whose choices follow it.
-  std::optional<int> Whole(int& v, int lo = -32768, int hi = 32767);
+  // A number rounded half to even to a whole number within `lo` to `hi`
+  // (every place declares what it may hold: a choice its choices, a count
+  // or a width what it can be); the value read is given back as well, for a
+  // place whose choices follow it. A whole number is never written with a
+  // leading zero, so "00", "01" or "10" on a 0/1 line (two lines joined by a
+  // lost line end) is not what the place holds.
+  std::optional<int> Whole(int& v, int lo, int hi);
+  // A choice of `count` entries: 0 to count − 1, or −1 (none chosen) where
+  // `noneAllowed`.
+  std::optional<int> Choice(int& v, int count, bool noneAllowed = false) {
+    return Whole(v, noneAllowed ? -1 : 0, count - 1);
+  }
+  // A check box's value: 0 or 1.
+  void Flag(int& v) { Whole(v, 0, 1); }
   // Four singles: a rectangle's left, top, width and height.
   void SingleRect(ReportRect& r);
   // A number of twips, rounded; below `minimum` it is taken as `minimum`.
@@ -181,6 +213,10 @@ class SettingsLines {
   // ---- a line holding a text ----
   // The line (or what `rule` takes of it), whatever it holds.
   void Text(std::string& v, SettingsItemRule rule = ItemWholeLine);
+  // A text out of a closed list (a class name, a kind): `known` says whether
+  // what `rule` takes of the line is one of them.
+  void KnownText(std::string& v, const std::function<bool(const std::string& text)>& known,
+                 SettingsItemRule rule = ItemWholeLine);
   // The text of a number box (IsNumberBoxText), what `rule` takes of the line.
   void NumberBox(std::string& v, SettingsItemRule rule = ItemWholeLine);
   // The text of a number box taken as its number: a blank or a sign alone
@@ -209,6 +245,8 @@ class SettingsLines {
   void Take(std::function<void()> set);
   // True while lines are read (no damage, no end met).
   bool Reading() const { return !stopped_; }
+  // True when every line of the file has been read.
+  bool AtEnd() const { return pos_ >= lines_.size(); }
 
   // Sets every value whose line may be taken and says what was found.
   SettingsNotes Finish();
@@ -286,7 +324,11 @@ void ReadSettingsHead(SettingsLines& in, Settings& s, ReportSettingsRecord& rs) 
 // without regard to case) through `read`, which declares its layout on the
 // reader, sets what may be taken and shows what the file could not give
 // (SettingsNotesText, under kSettingsCheckTitle). False when there is no file
-// or it cannot be read.
+// or it cannot be read, and when its data set (the last run's inputs) was
+// not taken: the start then offers no continuation of the last run, so that
+// what it starts from is a first start's, whatever the file held. A file
+// that is there but cannot be read (no permission to read it, a folder in
+// its place) is named under the same title.
 bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,
                       const std::function<void(SettingsLines&)>& read);
 // The same over lines already read, without a message: what was found.
@@ -319,6 +361,41 @@ struct ReportTailReserved {
 
 void WriteReportBlock(SettingsWriter& w, const ReportSettingsRecord& rs, int sunCadIndex,
                       int sunRoundIndex);
+// ---- the report look and the input assistant's choices ----
+// The lines every calculator keeps of its report's look and of the input
+// assistant, each declared here once with what it may hold: the template's
+// name; ImgColor and ImgPos (0 or 1); ImgScale (10 to 100, as the preview
+// takes it); RowShading (0 to 2); FontSize, the four margins and
+// LineSpacing, singles in the order every file keeps them (Spacing); the
+// assistant's CAD (−1 none, or an entry of its list) and rounding (an entry
+// of its list). A file names the lines it holds in its own order.
+enum class ReportLine { TemplateName, ImgColor, ImgScale, RowShading, ImgPos, Spacing, SunCadIndex, SunRoundIndex };
+namespace report_line {
+inline constexpr int kImgColorChoices = 2;
+inline constexpr int kImgPosChoices = 2;
+inline constexpr int kRowShadingChoices = 3;
+inline constexpr int kImgScaleMin = 10;
+inline constexpr int kImgScaleMax = 100;
+void ImgColor(SettingsLines& in, int& v);
+void ImgScale(SettingsLines& in, int& v);
+void RowShading(SettingsLines& in, int& v);
+void ImgPos(SettingsLines& in, int& v);
+void SunCadIndex(SettingsLines& in, int& v);
+void SunRoundIndex(SettingsLines& in, int& v);
+// A report column's width (ReportSections.ColWidth), in characters.
+void ColumnWidth(SettingsLines& in, int& v);
+}  // namespace report_line
+// Reads the lines `order` names into `rs` and the assistant's two choices;
+// the template name is its whole line unless `templateName` says otherwise.
+void ReadReportLines(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex, int& sunRoundIndex,
+                     std::span<const ReportLine> order, SettingsItemRule templateName = ItemWholeLine);
+inline void ReadReportLines(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex, int& sunRoundIndex,
+                            std::initializer_list<ReportLine> order, SettingsItemRule templateName = ItemWholeLine) {
+  ReadReportLines(in, rs, sunCadIndex, sunRoundIndex, std::span(order.begin(), order.size()), templateName);
+}
+// Writes the lines `order` names, as ReadReportLines reads them back.
+void WriteReportLines(SettingsWriter& w, const ReportSettingsRecord& rs, int sunCadIndex, int sunRoundIndex,
+                      std::span<const ReportLine> order);
 // The block's first ten lines, which the chain and the springs write in the
 // same order: ImgColor, FontSize, the four margins, LineSpacing,
 // RowShading, ImgScale, ImgPos.
@@ -331,6 +408,17 @@ void ReadReportSpacing(SettingsLines& in, ReportSettingsRecord& rs);
 void ReadReportBlock(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex,
                      int& sunRoundIndex, SettingsItemRule templateName = ItemWholeLine);
 
+// ---- the title block every file ends with ----
+// The heading's three delimiters, the report title and the comment to the
+// end of the file (at most `cap` lines of it), with `between` the lines a
+// file keeps between the delimiters and the title (the springs' layer). The
+// writer always writes the comment's line, empty or not, so every line of
+// the block is counted: a file that ends inside it lost a line end there
+// (the lines after it moved up one place) and is named, and none of the
+// block is taken.
+void ReadTitleBlock(SettingsLines& in, std::array<std::string, 3>& delims, std::string& title, std::string& comment,
+                    size_t cap = static_cast<size_t>(-1), const std::function<void()>& between = {});
+
 void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs,
                      const ReportTailReserved& reserved);
 // The same tail where the file keeps a value of its own on the heading
@@ -338,8 +426,8 @@ void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs,
 void WriteReportTail(SettingsWriter& w, const ReportSettingsRecord& rs, const ReportTailReserved& reserved,
                      const std::string& secondLine);
 // The tail's heading lines, which the shaft's and the springs' files hold
-// as well: the reserved text, `secondLine`, the reserved number, FileFlag,
-// DateFlag and Delims(0..2).
+// as well: the reserved text, `secondLine`, the reserved number, FileFlag
+// and DateFlag; the title block (ReadTitleBlock) follows them.
 void ReadReportHeading(SettingsLines& in, ReportSettingsRecord& rs, std::string& reservedText,
                        std::string& secondLine, int& reservedNumber);
 // Reads the tail, at most `cap` lines (the linkage's kReportTailCap unless

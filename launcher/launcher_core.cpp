@@ -157,15 +157,16 @@ bool WriteVersionTxt(const std::string& path) {
 
 bool ReadMenuSettings(const std::string& path, MenuSettings& settings) {
   return ReadSettingsFile(FolderOf(path), FileNameOf(path), [&](SettingsLines& in) {
-    auto option = +[](double v) -> std::optional<int> { return HeldSmallInt(v); };
-    // Each value only while the file has lines left.
+    // Each value only while the file has lines left. The ticks are written
+    // without blanks, so two of them joined by a lost line end ("01") are
+    // no tick and are named.
     in.Single(settings.Left);
     if (in.EndsHere()) return;
     in.Single(settings.Top);
     if (in.EndsHere()) return;
-    in.Number(settings.ChkEnd, option);
+    in.Flag(settings.ChkEnd);
     if (in.EndsHere()) return;
-    in.Number(settings.ChkInfo, option);
+    in.Flag(settings.ChkInfo);
   });
 }
 

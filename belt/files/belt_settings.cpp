@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "belt/core/belt_kinds.h"
 #include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 
@@ -30,14 +31,22 @@ bool SaveBeltSettings(const BeltSettings& s, const ProgramState& st) {
 
 namespace {
 
-void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st) {
+void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st, int kindCount) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
   in.SetNumberItem(FirstListField);
   ReadSettingsHead(in, s, rs);
-  // Every item of the record is a number or a box's text.
+  // Every item of the record is a number or a box's text; the first is the
+  // kind, which must name a kind of the list the table gives.
   in.DataSet([&] {
-    for (std::string& item : s.Record) in.NumberBox(item, FirstListField);
+    in.KnownText(
+        s.Record[0],
+        [kindCount](const std::string& item) {
+          const auto stored = WrittenWhole(item);
+          return TrimBlanks(item).empty() || (stored && ListKindIndex(*stored, kindCount).has_value());
+        },
+        FirstListField);
+    for (size_t i = 1; i < s.Record.size(); ++i) in.NumberBox(s.Record[i], FirstListField);
   });
   in.Text(su.LayerNames[0], FirstListField);
   in.Text(su.LayerColors[0], FirstListField);
@@ -49,13 +58,20 @@ void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st) {
 
 }  // namespace
 
+int BeltKindCountAt(const std::string& workPath) {
+  BeltModel m;
+  return ReadBeltKinds(workPath, m) ? m.BeltKindCount : 0;
+}
+
 SettingsNotes ApplyBeltSettings(const std::vector<std::string>& lines, BeltSettings& s, ProgramState& st,
-                                const std::vector<int>& badLines) {
-  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadBeltLines(in, s, st); }, badLines);
+                                int kindCount, const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadBeltLines(in, s, st, kindCount); }, badLines);
 }
 
 bool ReadBeltSettings(BeltSettings& s, ProgramState& st) {
-  return ReadSettingsFile(st.StartUp.WorkPath, kBeltSettingsFile, [&](SettingsLines& in) { ReadBeltLines(in, s, st); });
+  const int kindCount = BeltKindCountAt(st.StartUp.WorkPath);
+  return ReadSettingsFile(st.StartUp.WorkPath, kBeltSettingsFile,
+                          [&](SettingsLines& in) { ReadBeltLines(in, s, st, kindCount); });
 }
 
 }  // namespace zel

@@ -44,12 +44,16 @@ struct BeltSettings {
 
 std::string ComposeBeltSettings(const BeltSettings& s, const ProgramState& st);
 bool SaveBeltSettings(const BeltSettings& s, const ProgramState& st);
-// Takes what the lines can give (SettingsLines); `badLines` held a byte
+// The toothed kinds the work folder's BELT.CSV gives now (0 without it).
+int BeltKindCountAt(const std::string& workPath);
+// Takes what the lines can give (SettingsLines), the kind one of the list
+// of `kindCount` toothed kinds and the flat belt; `badLines` held a byte
 // that is no character.
 SettingsNotes ApplyBeltSettings(const std::vector<std::string>& lines, BeltSettings& s, ProgramState& st,
-                                const std::vector<int>& badLines = {});
-// Reads the work folder's settings file and names what it could not give.
-// False when the work folder has none.
+                                int kindCount, const std::vector<int>& badLines = {});
+// Reads the work folder's settings file, its kind one of the work folder's
+// table at the time, and names what it could not give. False when the work
+// folder has none.
 bool ReadBeltSettings(BeltSettings& s, ProgramState& st);
 
 }  // namespace zel

@@ -336,6 +336,9 @@ class CamWindow : public QMainWindow,
   // the missing-template message (the program then ends).
   bool ReadReportTemplate();
   void StartUpChoice();
+  // The settings file gave the last run's data set: the start-up dialog
+  // offers to continue it.
+  bool HasLastRun = false;
   // The edit effects of every input: result stale, data changed, outputs.
   void EditEffects();
   void RowRule();

@@ -67,7 +67,7 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
   FillLists();
   SetCamLayerDefaults(su);
 
-  ReadCamSettings(profile_, Settings, Data, st_);
+  HasLastRun = ReadCamSettings(profile_, Settings, Data, st_);
   st_.Assist.SunCadIndex = Settings.SunCadIndex;
   st_.Assist.SunRoundIndex = Settings.SunRoundIndex;
   // The window keeps its own items whatever count the file gave.
@@ -140,8 +140,7 @@ bool CamWindow::ReadReportTemplate() {
 }
 
 void CamWindow::StartUpChoice() {
-  const bool hasSettings = FindFile(st_.StartUp.WorkPath, profile_.SettingsFile).has_value();
-  RunStartUpChoice(st_.StartUp, hasSettings, this,
+  RunStartUpChoice(st_.StartUp, HasLastRun, this,
                    {[this] {
                       ResetData();
                       // The boxes stay empty, but the rotation shows what the data hold.

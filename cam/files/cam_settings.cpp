@@ -1,5 +1,7 @@
 #include "cam/files/cam_settings.h"
 
+#include <array>
+
 #include "common/files.h"
 #include "common/textio.h"
 #include "frame/settings_lines.h"
@@ -11,6 +13,11 @@ namespace {
 constexpr std::array<const char*, kLayerCount> kLayerNames{"CAM",   "ROLLER", "CUTTER",   "CAM_ETC",
                                                           "CHART", "STROKE", "CAM_CURVE"};
 constexpr std::array<const char*, kLayerCount> kLayerColors{"1", "5", "3", "6", "7", "1", "5"};
+
+// The report's look and the assistant's choices, R1 to R13.
+constexpr std::array kCamReportLines{ReportLine::TemplateName, ReportLine::ImgScale, ReportLine::RowShading,
+                                     ReportLine::ImgColor,     ReportLine::ImgPos,   ReportLine::Spacing,
+                                     ReportLine::SunCadIndex,  ReportLine::SunRoundIndex};
 
 }  // namespace
 
@@ -71,13 +78,7 @@ std::string ComposeCamSettings(const CamSettings& s, const CamShownData& shown,
   w.Number(s.ChartWidth).Number(s.ChartHeight).Number(s.ChartTextHeight);
   for (int v : s.ChkOut) w.Whole(v);
   for (int v : s.ChkTxtOut) w.Whole(v);
-  w.Text(rs.TemplateName);                                                      // R1
-  w.Whole(rs.ImgScale).Whole(rs.RowShading).Whole(rs.ImgColor).Whole(rs.ImgPos);  // R2-R5
-  w.Single(rs.FontSize);                                                        // R6
-  w.Single(rs.MarginLeft).Single(rs.MarginRight);                               // R7, R8
-  w.Single(rs.MarginTop).Single(rs.MarginBottom);                               // R9, R10
-  w.Single(rs.LineSpacing);                                                     // R11
-  w.Whole(s.SunCadIndex).Whole(s.SunRoundIndex);                                // R12, R13
+  WriteReportLines(w, rs, s.SunCadIndex, s.SunRoundIndex, kCamReportLines);  // R1-R13
   WriteReportTail(w, rs, {s.OutputFolder, s.SpareValue}, s.OutputFileName);   // R14 on
   return w.Content();
 }
@@ -98,15 +99,17 @@ void ReadCamLines(SettingsLines& in, CamSettings& s, CamData& data, ProgramState
   in.DataSet([&] {
     const int items = in.Count(data.ItemCount, 0, kMaxItems).value_or(0);
     for (int i = 0; i < items; ++i) in.NumberBox(data.ItemText[static_cast<size_t>(i)], ItemUpToComma);
-    in.Whole(data.Rotation, 0, 1);
+    in.Flag(data.Rotation);
     const int segments = in.Count(data.SegmentCount, 2, kMaxSegments).value_or(0);
     in.Real(data.InitialDisp);
-    in.Whole(data.SameCurve);
+    in.Flag(data.SameCurve);
     for (size_t k = 1; k <= static_cast<size_t>(segments); ++k) {
       in.BoxNumber(data.SegStart[k], ItemUpToComma);
       in.BoxNumber(data.SegEnd[k], ItemUpToComma);
       in.BoxNumber(data.SegDisp[k], ItemUpToComma);
-      in.Whole(data.SegCurve[k]);
+      // None chosen, or a row of the curve list; the window names a row its
+      // list does not hold.
+      in.Whole(data.SegCurve[k], -1, 32767);
     }
   });
   for (size_t j = 0; j < kLayerCount; ++j) {
@@ -114,41 +117,37 @@ void ReadCamLines(SettingsLines& in, CamSettings& s, CamData& data, ProgramState
     in.Text(st.StartUp.LayerColors[j], ItemTrimmed);
   }
   for (double* v : {&s.ChartWidth, &s.ChartHeight, &s.ChartTextHeight}) in.Real(*v);
-  for (int& v : s.ChkOut) in.Whole(v);
-  for (int& v : s.ChkTxtOut) in.Whole(v);
+  for (int& v : s.ChkOut) in.Flag(v);
+  for (int& v : s.ChkTxtOut) in.Flag(v);
 
-  // The report block, taken when it has at least 20 lines, whole however
-  // long its comment; a block of an older file without the last lines
-  // leaves them empty.
+  // The report block, taken when it has at least 20 lines; a file that
+  // ends there is an older one's and leaves the third delimiter, the title
+  // and the comment empty. Any further line begins the title block, which
+  // is then read whole.
   if (in.EndsHere()) return;
   in.AllOrNone([&] {
-    in.Text(rs.TemplateName);
-    in.Whole(rs.ImgScale);
-    in.Whole(rs.RowShading);
-    in.Whole(rs.ImgColor);
-    in.Whole(rs.ImgPos);
-    ReadReportSpacing(in, rs);
-    in.Whole(s.SunCadIndex);
-    in.Whole(s.SunRoundIndex);
+    ReadReportLines(in, rs, s.SunCadIndex, s.SunRoundIndex, kCamReportLines);
     in.Text(s.OutputFolder);
     in.Text(s.OutputFileName);
-    in.Whole(s.SpareValue);
-    in.Whole(rs.FileFlag);
-    in.Whole(rs.DateFlag);
+    in.Whole(s.SpareValue, -32768, 32767);  // kept as read
+    in.Flag(rs.FileFlag);
+    in.Flag(rs.DateFlag);
     in.Text(rs.Delims[0]);
     in.Text(rs.Delims[1]);
   });
-  in.Take([&rs] {
-    rs.Delims[2].clear();
-    rs.Title.clear();
-    rs.Comment.clear();
+  if (in.Reading() && in.AtEnd()) {
+    in.Take([&rs] {
+      rs.Delims[2].clear();
+      rs.Title.clear();
+      rs.Comment.clear();
+    });
+  }
+  if (in.EndsHere()) return;
+  in.AllOrNone([&] {
+    in.Text(rs.Delims[2]);
+    in.Text(rs.Title);
+    in.Rest(rs.Comment);
   });
-  if (in.EndsHere()) return;
-  in.Text(rs.Delims[2]);
-  if (in.EndsHere()) return;
-  in.Text(rs.Title);
-  if (in.EndsHere()) return;
-  in.Rest(rs.Comment);
 }
 
 }  // namespace
@@ -159,10 +158,8 @@ SettingsNotes ApplyCamSettings(const std::vector<std::string>& lines, CamSetting
 }
 
 bool ReadCamSettings(const CamProgramProfile& profile, CamSettings& s, CamData& data, ProgramState& st) {
-  if (!FindFile(st.StartUp.WorkPath, profile.SettingsFile)) return false;
-  ReadSettingsFile(st.StartUp.WorkPath, profile.SettingsFile,
-                   [&](SettingsLines& in) { ReadCamLines(in, s, data, st); });
-  return true;
+  return ReadSettingsFile(st.StartUp.WorkPath, profile.SettingsFile,
+                          [&](SettingsLines& in) { ReadCamLines(in, s, data, st); });
 }
 
 }  // namespace zel::cam

@@ -100,7 +100,8 @@ bool SaveCamSettings(const CamProgramProfile& profile, const CamSettings& s,
 SettingsNotes ApplyCamSettings(const std::vector<std::string>& lines, CamSettings& s, CamData& data,
                                ProgramState& st, const std::vector<int>& badLines = {});
 // Reads WorkPath & the profile's settings file and names what it could not
-// give; false when there is none.
+// give; false when there is none or it did not give the last run's data
+// (ReadSettingsFile).
 bool ReadCamSettings(const CamProgramProfile& profile, CamSettings& s, CamData& data,
                      ProgramState& st);
 

@@ -46,7 +46,7 @@ bool SaveSettings(const CamCurveSettings& s, const ProgramState& st);
 SettingsNotes ApplySettings(const std::vector<std::string>& lines, CamCurveSettings& s, ProgramState& st,
                             const std::vector<int>& badLines = {});
 // Reads the work folder's file when there is one and names what it could
-// not give; false when there is none.
+// not give; false when there is none or it gave no last run to continue (ReadSettingsFile).
 bool ReadSettings(CamCurveSettings& s, ProgramState& st);
 
 }  // namespace zel::cam_curve

@@ -1,5 +1,7 @@
 #include "chain/files/chain_settings.h"
 
+#include "chain/core/chain_lists.h"
+#include "chain/core/chain_tables.h"
 #include "frame/settings_lines.h"
 
 namespace zel {
@@ -36,7 +38,7 @@ bool SaveChainSettings(const ChainSettings& s, const ProgramState& st) {
 
 namespace {
 
-void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st) {
+void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st, const ChainListSizes& sizes) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
   in.SetNumberItem(ItemUpToComma);
@@ -52,37 +54,47 @@ void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st) {
     const int t1 = in.Whole(d.T1, -1, kT1Entries - 1).value_or(-1);
     in.Whole(d.Retu, -1, kRetuEntries - 1);
     in.NumberBox(d.SRMin, ItemUpToComma);
-    in.Whole(d.Yobi, -1);
+    in.Choice(d.Yobi, sizes.ChainCount, true);
     in.Whole(d.T2, -1, DrivenTeethListSize(t1) - 1);
     in.NumberBox(d.X2, ItemUpToComma);
     in.NumberBox(d.Y2, ItemUpToComma);
     in.Whole(d.KomaA, -1, kKomaAEntries - 1);
-    in.Whole(d.Tension, -1);
+    in.Choice(d.Tension, sizes.TensionerCount, true);
   });
-  in.Whole(s.DspKoma);
+  in.Flag(s.DspKoma);
   in.Text(su.LayerNames[0]);
   in.Text(su.LayerColors[0]);
   in.Text(su.LayerNames[1]);
   in.Text(su.LayerColors[1]);
   ReadReportLook(in, rs);
-  in.Whole(st.Report.ReportSections.ColWidth[1][1]);
-  in.Whole(st.Report.ReportSections.ColWidth[1][2]);
-  in.Whole(st.Assist.SunCadIndex);
-  in.Whole(st.Assist.SunRoundIndex);
+  report_line::ColumnWidth(in, st.Report.ReportSections.ColWidth[1][1]);
+  report_line::ColumnWidth(in, st.Report.ReportSections.ColWidth[1][2]);
+  ReadReportLines(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex,
+                  {ReportLine::SunCadIndex, ReportLine::SunRoundIndex});
   // Lines 47 on: taken only when at least ten of them are there.
   ReadReportTail(in, rs, s.ReservedText, s.ReservedNumber, kChainSettingsTailCap);
 }
 
 }  // namespace
 
+ChainListSizes ChainListSizesAt(const std::string& workPath) {
+  ChainListSizes sizes;
+  if (const auto chains = ReadChainTable(workPath)) sizes.ChainCount = static_cast<int>(chains->size());
+  if (const auto tensioners = ReadTensionerTable(workPath)) {
+    sizes.TensionerCount = static_cast<int>(TensionTypeEntries(*tensioners).size());
+  }
+  return sizes;
+}
+
 SettingsNotes ApplyChainSettings(const std::vector<std::string>& lines, ChainSettings& s, ProgramState& st,
-                                 const std::vector<int>& badLines) {
-  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadChainLines(in, s, st); }, badLines);
+                                 const ChainListSizes& sizes, const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadChainLines(in, s, st, sizes); }, badLines);
 }
 
 bool ReadChainSettings(ChainSettings& s, ProgramState& st) {
+  const ChainListSizes sizes = ChainListSizesAt(st.StartUp.WorkPath);
   return ReadSettingsFile(st.StartUp.WorkPath, kChainSettingsFile,
-                          [&](SettingsLines& in) { ReadChainLines(in, s, st); });
+                          [&](SettingsLines& in) { ReadChainLines(in, s, st, sizes); });
 }
 
 }  // namespace zel

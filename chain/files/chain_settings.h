@@ -39,8 +39,9 @@ struct ChainSettings {
   // Window place in twips; what the file does not give stays unset.
   std::optional<double> Left, Top, Width, Height;
   std::string DataFolder, BmpFolder, CsvFolder, HtmlFolder, DxfFolder;
-  // Without a settings file every list takes its first entry.
-  ChainInputs Inputs{0, 0, "", "", 0, 0, "", 0, 0, "", "", 0, 0};
+  // The inputs of a first start (nothing chosen, every box empty), which
+  // a file that cannot give its own leaves.
+  ChainInputs Inputs;
   int DspKoma = 0;
   std::string ReservedText;  // line 47, kept as read
   int ReservedNumber = 2;    // line 49, kept as read
@@ -55,13 +56,19 @@ std::string ComposeChainSettings(const ChainSettings& s, const ProgramState& st)
 // not be written (the old file then stays).
 bool SaveChainSettings(const ChainSettings& s, const ProgramState& st);
 
+// The rows the chain and tensioning-type lists hold with the tables of the
+// work folder as they are now.
+ChainListSizes ChainListSizesAt(const std::string& workPath);
 // Takes what the lines of a settings file can give (SettingsLines) and
-// says what they could not; `badLines` are the lines that held a byte that
-// is no character.
+// says what they could not; the chain and the tensioning type choose among
+// `sizes`' rows. `badLines` are the lines that held a byte that is no
+// character.
 SettingsNotes ApplyChainSettings(const std::vector<std::string>& lines, ChainSettings& s, ProgramState& st,
-                                 const std::vector<int>& badLines = {});
+                                 const ChainListSizes& sizes, const std::vector<int>& badLines = {});
 // Reads the settings file of the work folder (its name compared without
-// regard to case) and names what it could not give. False when there is none.
+// regard to case), its lists' rows those of the work folder's tables at the
+// time, and names what it could not give. False when there is none or it gave no last run to continue
+// (ReadSettingsFile).
 bool ReadChainSettings(ChainSettings& s, ProgramState& st);
 
 }  // namespace zel

@@ -1,6 +1,9 @@
 #include "fits/files/fit_settings.h"
 
+#include <algorithm>
+
 #include "common/text_helpers.h"
+#include "fits/core/fit_tables.h"
 #include "frame/settings_lines.h"
 
 namespace zel::fits {
@@ -46,28 +49,32 @@ std::string ItemOf(const std::string& line) {
   return in.InputItem();
 }
 
-void ReadFitLines(SettingsLines& in, HameaiSettings& s, ProgramState& st) {
+// A class line holds a class of its table, with the blank its list shows
+// before it.
+std::function<bool(const std::string&)> KnownClass(const std::optional<std::vector<std::string>>& names) {
+  return [&names](const std::string& text) {
+    return !names || std::find(names->begin(), names->end(), TrimBlanks(text)) != names->end();
+  };
+}
+
+void ReadFitLines(SettingsLines& in, HameaiSettings& s, ProgramState& st, const FitClassNames& classes) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   // A number is due alone on its line.
   ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
     in.Number(s.SizeText, +[](double size) -> std::optional<std::string> { return TrimBlanks(SingleItem(size)); });
-    in.Text(s.ShaftClassText, ItemOf);
-    in.Text(s.HoleClassText, ItemOf);
+    in.KnownText(s.ShaftClassText, KnownClass(classes.Shaft), ItemOf);
+    in.KnownText(s.HoleClassText, KnownClass(classes.Hole), ItemOf);
   });
-  ReadReportSpacing(in, rs);
-  in.Whole(rs.RowShading);
-  in.Whole(rs.ImgScale);
-  in.Whole(rs.ImgPos);
+  ReadReportLines(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex,
+                  {ReportLine::Spacing, ReportLine::RowShading, ReportLine::ImgScale, ReportLine::ImgPos});
   auto& widths = st.Report.ReportSections.ColWidth[1];
-  in.Whole(widths[1]);
-  in.Whole(widths[2]);
-  in.Whole(widths[3]);
-  in.Whole(st.Assist.SunCadIndex);
-  in.Whole(st.Assist.SunRoundIndex);
+  for (size_t i = 1; i <= 3; ++i) report_line::ColumnWidth(in, widths[i]);
+  ReadReportLines(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex,
+                  {ReportLine::SunCadIndex, ReportLine::SunRoundIndex});
   in.Text(s.SpareText, ItemOf);
   in.Text(rs.HeadingFileName, ItemOf);
-  in.Whole(rs.DateFlag);
+  in.Flag(rs.DateFlag);
   in.Text(rs.Title);
   // A file without a comment line keeps the comment.
   if (in.EndsHere()) return;
@@ -76,13 +83,26 @@ void ReadFitLines(SettingsLines& in, HameaiSettings& s, ProgramState& st) {
 
 }  // namespace
 
+FitClassNames FitClassNamesAt(const std::string& workPath) {
+  auto names = [&workPath](const char* file) -> std::optional<std::vector<std::string>> {
+    const TableLoad load = LoadToleranceTable(workPath, file);
+    if (!load.Table) return std::nullopt;
+    std::vector<std::string> list;
+    for (const ToleranceClass& c : load.Table->Classes) list.push_back(TrimBlanks(c.ClassName));
+    return list;
+  };
+  return {names(kShaftTableFile), names(kHoleTableFile)};
+}
+
 SettingsNotes ApplySettings(const std::vector<std::string>& lines, HameaiSettings& s, ProgramState& st,
-                            const std::vector<int>& badLines) {
-  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadFitLines(in, s, st); }, badLines);
+                            const FitClassNames& classes, const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadFitLines(in, s, st, classes); }, badLines);
 }
 
 bool ReadSettings(HameaiSettings& s, ProgramState& st) {
-  return ReadSettingsFile(st.StartUp.WorkPath, kSettingsFile, [&](SettingsLines& in) { ReadFitLines(in, s, st); });
+  const FitClassNames classes = FitClassNamesAt(st.StartUp.WorkPath);
+  return ReadSettingsFile(st.StartUp.WorkPath, kSettingsFile,
+                          [&](SettingsLines& in) { ReadFitLines(in, s, st, classes); });
 }
 
 }  // namespace zel::fits

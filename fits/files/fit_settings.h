@@ -51,12 +51,22 @@ std::string ComposeSettings(const HameaiSettings& s, const ProgramState& st);
 // not be written (the old file then stays).
 bool SaveSettings(const HameaiSettings& s, const ProgramState& st);
 
-// Takes what the lines can give (SettingsLines); `badLines` held a byte
-// that is no character.
+// The classes the shaft's and the hole's tolerance tables hold; a table
+// that cannot be read gives nothing, and its class line is then taken as it
+// stands (the window refuses the table itself).
+struct FitClassNames {
+  std::optional<std::vector<std::string>> Shaft, Hole;
+};
+// The classes of the work folder's tables as they are now.
+FitClassNames FitClassNamesAt(const std::string& workPath);
+
+// Takes what the lines can give (SettingsLines), each class one of
+// `classes`; `badLines` held a byte that is no character.
 SettingsNotes ApplySettings(const std::vector<std::string>& lines, HameaiSettings& s, ProgramState& st,
-                            const std::vector<int>& badLines = {});
-// Reads the settings file of the work folder when there is one and names
-// what it could not give; false when there is none or it cannot be read.
+                            const FitClassNames& classes, const std::vector<int>& badLines = {});
+// Reads the settings file of the work folder when there is one, its classes
+// those of the work folder's tables at the time, and names what it could
+// not give; false when there is none or it cannot be read or it gave no last run to continue (ReadSettingsFile).
 bool ReadSettings(HameaiSettings& s, ProgramState& st);
 
 }  // namespace zel::fits

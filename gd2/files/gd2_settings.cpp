@@ -61,24 +61,22 @@ void ReadGd2Lines(SettingsLines& in, Gd2Settings& s) {
   in.Real(s.MarginTop);
   in.Real(s.MarginBottom);
   in.Real(s.LineSpacing);
-  in.Whole(s.RowShading);
+  report_line::RowShading(in, s.RowShading);
   // The template name is a file name and may hold a comma: the whole line,
   // as the writer put it.
   in.Text(s.TemplateName);
-  in.Whole(s.ImgPos);
-  in.Whole(s.SunCadIndex);
-  in.Whole(s.SunRoundIndex);
+  report_line::ImgPos(in, s.ImgPos);
+  report_line::SunCadIndex(in, s.SunCadIndex);
+  report_line::SunRoundIndex(in, s.SunRoundIndex);
   // The trailing part, taken only when it has at least ten lines.
   if (in.EndsHere()) return;
   in.AllOrNone([&] {
     in.Text(s.SpareText);
     in.Text(s.HeadingFileName);
-    in.Whole(s.SpareNumber);
-    in.Whole(s.FileFlag);
-    in.Whole(s.DateFlag);
-    for (std::string& d : s.Delims) in.Text(d);
-    in.Text(s.ReportTitle);
-    in.Rest(s.Comment, kSettingsTailCap - 9);
+    in.Whole(s.SpareNumber, -32768, 32767);  // kept as read
+    in.Flag(s.FileFlag);
+    in.Flag(s.DateFlag);
+    ReadTitleBlock(in, s.Delims, s.ReportTitle, s.Comment, kSettingsTailCap - 9);
   });
 }
 

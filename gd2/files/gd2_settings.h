@@ -63,7 +63,7 @@ std::string ComposeGd2Settings(const Gd2Settings& s);
 SettingsNotes ReadGd2Settings(const std::vector<std::string>& lines, Gd2Settings& s,
                               const std::vector<int>& badLines = {});
 // Reads the settings file of the work folder into `s` and names what it
-// could not give; false when there is none.
+// could not give; false when there is none or it gave no last run to continue (ReadSettingsFile).
 bool ReadGd2SettingsFile(const std::string& workPath, Gd2Settings& s);
 
 }  // namespace zel::gd2

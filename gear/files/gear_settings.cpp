@@ -66,14 +66,16 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st) {
     in.Number(d.Pair[2], teeth);
     in.Number(d.Pair[3], shown);
     in.Number(d.Pair[4], shown);
-    in.Whole(s.GearView);
+    in.Choice(s.GearView, GearSettings::kGearViewChoices);
     in.NumberBox(d.Width[0]);
     in.NumberBox(d.Width[1]);
     in.NumberBox(d.Relief[0]);
     in.NumberBox(d.Relief[1]);
     in.NumberBox(d.Speed);
-    in.Whole(d.Mat[0]);
-    in.Whole(d.Mat[1]);
+    // A material's row; one the table does not hold is taken as its first
+    // row where it is used (UsableMaterialRow).
+    in.Whole(d.Mat[0], -32768, 32767);
+    in.Whole(d.Mat[1], -32768, 32767);
     in.Whole(d.Kamiai, -1, LastIndexOf(gear::kKamiaiList));
     in.Whole(d.KajuHoko, -1, LastIndexOf(gear::kKajuHokoList));
     in.Whole(d.Kafuka1, -1, LastIndexOf(gear::kKafuka1List));
@@ -87,9 +89,9 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st) {
     in.Whole(d.OndoN, -1, LastIndexOf(gear::kOndoNList));
     in.NumberBox(d.DistHosei);
   });
-  in.Whole(s.DrawMode);
-  in.Whole(s.Hasaki);
-  in.Whole(s.Pitch);
+  in.Choice(s.DrawMode, GearSettings::kGearDrawModeChoices);
+  in.Flag(s.Hasaki);
+  in.Flag(s.Pitch);
   for (size_t i = 0; i < 3; ++i) {
     in.Text(su.LayerNames[i]);
     in.Text(su.LayerColors[i]);

@@ -45,6 +45,9 @@ struct GearSettings {
   // Without a settings file the pair boxes start as 2, 0, 0, 0, 0.
   GearInputs Inputs{{"2", "0", "0", "0", "0"}};
   int GearView = 0, DrawMode = 0, Hasaki = 0, Pitch = 0;
+  // GearView: 両歯車 and each gear alone; DrawMode: the three drawings.
+  static constexpr int kGearViewChoices = 3;
+  static constexpr int kGearDrawModeChoices = 3;
   ReportTailReserved Reserved;  // lines 62 and 64, kept as read
 
   void SetStartFolders(ProgramState& st);
@@ -57,7 +60,7 @@ bool SaveGearSettings(const GearSettings& s, const ProgramState& st);
 SettingsNotes ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st,
                                 const std::vector<int>& badLines = {});
 // Reads the settings file of the work folder and names what it could not
-// give; false when there is none.
+// give; false when there is none or it gave no last run to continue (ReadSettingsFile).
 bool ReadGearSettings(GearSettings& s, ProgramState& st);
 
 }  // namespace zel

@@ -62,9 +62,9 @@ void ReadLinkageLines(SettingsLines& in, LinkageSettings& s, LinkageModel& model
       if (in.Reading()) in.Refuse();
     }
   });
-  in.Whole(s.StepLayerMode);
+  in.Flag(s.StepLayerMode);
   in.Text(s.StepLayerHead);
-  in.Whole(s.ChkLaySet);
+  in.Flag(s.ChkLaySet);
   ReadReportBlock(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex);
   ReadReportTail(in, rs, s.Reserved);
 }

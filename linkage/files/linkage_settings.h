@@ -59,7 +59,7 @@ bool SaveLinkageSettings(const LinkageSettings& s, const LinkageModel& model,
 SettingsNotes ApplyLinkageSettings(const std::vector<std::string>& lines, LinkageSettings& s,
                                    LinkageModel& model, ProgramState& st, const std::vector<int>& badLines = {});
 // Reads the settings file of the work folder and names what it could not
-// give. False when there is none.
+// give. False when there is none or it gave no last run to continue (ReadSettingsFile).
 bool ReadLinkageSettings(LinkageSettings& s, LinkageModel& model, ProgramState& st);
 
 }  // namespace zel::linkage

@@ -6,6 +6,7 @@
 
 #include "common/text_helpers.h"
 #include "frame/data_file_frame.h"
+#include "frame/settings_lines.h"
 
 namespace zel::linkage {
 
@@ -75,7 +76,8 @@ class ValueReader {
       else Refuse("value out of range");
       return;
     }
-    const auto x = ParseWholeText(item);
+    // Strictly, as the writer writes it (WrittenWhole: "01" is two values).
+    const auto x = lenient_ ? ParseWholeText(item) : WrittenWhole(item);
     if (!x) return Refuse("whole number expected");
     if (*x < lo || *x > hi) return Refuse("value out of range");
     v = *x;
@@ -185,20 +187,22 @@ ModelLinesRead ReadModelLines(const NextLine& next, LinkageModel& m, ModelLayout
   ValueReader in(next, lenient);
   for (ImportLayer& l : m.Layers) {
     in.Text(l.Name);
-    in.Whole(l.R);
-    in.Whole(l.G);
-    in.Whole(l.B);
+    // A colour's parts, and the display's ticks below, hold what their
+    // controls can.
+    in.Whole(l.R, 0, 255);
+    in.Whole(l.G, 0, 255);
+    in.Whole(l.B, 0, 255);
   }
   for (int& node : out.BaseNodes) in.Whole(node);
   DisplaySettings& d = m.Display;
   in.Whole(d.DrawMode, 0, 1);
   in.Whole(d.RunMode, 0, 1);
   if (layout == ModelLayout::DataFile) {
-    for (int* v : {&d.ShowTrace, &d.ShowAcceleration, &d.ShowNodeNo, &d.ShowVelocity}) in.Whole(*v);
+    for (int* v : {&d.ShowTrace, &d.ShowAcceleration, &d.ShowNodeNo, &d.ShowVelocity}) in.Whole(*v, 0, 1);
   } else {
     for (int* v : {&d.ShowTrace, &d.ShowNodeNo, &d.ShowVelocity, &d.ShowAcceleration,
                    &d.ShowDriveKind})
-      in.Whole(*v);
+      in.Whole(*v, 0, 1);
   }
   in.BoxText(d.FontSize);
   in.BoxText(d.Delay);

@@ -49,8 +49,8 @@ void ReadPowerLines(SettingsLines& in, PowerSettings& s, ProgramState& st) {
   PowerInputs& d = s.Data.Inputs;
   in.DataSet([&] {
     in.Text(d.Title, QuotedLineText);
-    in.Whole(s.Data.UnitSI);
-    in.Whole(s.Data.ControlByTime);
+    in.Flag(s.Data.UnitSI);
+    in.Flag(s.Data.ControlByTime);
     for (int r = 0; r < kRows; ++r) {
       const size_t i = static_cast<size_t>(r);
       in.Text(d.Name[i], QuotedLineText);
@@ -60,10 +60,10 @@ void ReadPowerLines(SettingsLines& in, PowerSettings& s, ProgramState& st) {
     }
     for (std::string& t : d.Seigyo) in.NumberBox(t, BoxLineText);
   });
-  ReadReportSpacing(in, rs);
-  in.Whole(rs.RowShading);
-  in.Text(rs.TemplateName, BoxLineText);
-  in.Whole(st.Assist.SunRoundIndex);
+  int noCad = st.Assist.SunCadIndex;  // the file keeps no CAD choice
+  ReadReportLines(in, rs, noCad, st.Assist.SunRoundIndex,
+                  {ReportLine::Spacing, ReportLine::RowShading, ReportLine::TemplateName, ReportLine::SunRoundIndex},
+                  BoxLineText);
   ReadReportTail(in, rs, s.Reserved, kPowerSettingsTailCap);
 }
 

@@ -55,7 +55,8 @@ bool SavePowerSettings(const PowerSettings& s, const ProgramState& st);
 SettingsNotes ApplyPowerSettings(const std::vector<std::string>& lines, PowerSettings& s, ProgramState& st,
                                  const std::vector<int>& badLines = {});
 // Reads the work folder's settings file and names what it could not give.
-// False when the work folder has none.
+// False when the work folder has none or it gave no last run to continue
+// (ReadSettingsFile).
 bool ReadPowerSettings(PowerSettings& s, ProgramState& st);
 
 }  // namespace zel::power

@@ -39,13 +39,12 @@ void ReadCalcLines(const CalcSettingsLayout& layout, SettingsLines& in, CalcSett
       }
     }
   });
-  ReadReportSpacing(in, rs);
-  in.Whole(rs.RowShading, 0, 2);
-  in.Whole(sec.ColWidth[1][1], 0);
-  in.Whole(sec.ColWidth[1][2], 0);
-  in.Whole(sec.ColWidth[2][1], 0);
-  in.Whole(sec.ColWidth[2][2], 0);
-  in.Whole(st.Assist.SunRoundIndex);
+  int noCad = st.Assist.SunCadIndex;  // the file keeps no CAD choice
+  ReadReportLines(in, rs, noCad, st.Assist.SunRoundIndex, {ReportLine::Spacing, ReportLine::RowShading});
+  for (int* width : {&sec.ColWidth[1][1], &sec.ColWidth[1][2], &sec.ColWidth[2][1], &sec.ColWidth[2][2]}) {
+    report_line::ColumnWidth(in, *width);
+  }
+  ReadReportLines(in, rs, noCad, st.Assist.SunRoundIndex, {ReportLine::SunRoundIndex});
   // The tail, read to its end; a file without it is of an older kind.
   ReadReportTail(in, rs, s.Spare1, s.SpareNumber, s.Spare2, std::numeric_limits<int>::max());
 }

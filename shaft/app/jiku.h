@@ -431,6 +431,9 @@ class Jiku : public QMainWindow,
   bool ReadReportTemplate();
   void ApplySettingsToWindow();
   void StartUpChoice();
+  // The settings file gave the last run's data set: the start-up dialog
+  // offers to continue it.
+  bool HasLastRun = false;
   void PutBack(int item, int index, const std::string& value, char direction);
   // What an undo item's control shows for row `index`, in the form its steps
   // hold; nullopt for the row commands and the whole data.

@@ -48,7 +48,8 @@ bool Jiku::Form_Load(const std::string& commandLine) {
   st_.Report.ReportSettings.Delims = {"[", "]", "-"};
 
   LoadingHold = 1;
-  const bool hasSettings = ReadSettings(Settings, Model, st_);
+  HasLastRun = ReadSettings(Settings, Model, st_);
+  const bool hasSettings = HasLastRun;
   st_.Assist.SunCadIndex = Settings.SunCadIndex;
   st_.Assist.SunRoundIndex = Settings.SunRoundIndex;
   // The saved values stand in the saved unit system: only the labels follow.
@@ -110,7 +111,7 @@ bool Jiku::Form_Load(const std::string& commandLine) {
 }
 
 void Jiku::StartUpChoice() {
-  const bool hasSettings = FindFile(st_.StartUp.WorkPath, kShaftSettingsFile).has_value();
+  const bool hasSettings = HasLastRun;
   auto startFromZero = [this] {
     ResetData();
     if (ComboZai->count() > 0) {

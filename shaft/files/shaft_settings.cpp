@@ -1,8 +1,19 @@
 #include "shaft/files/shaft_settings.h"
 
+#include <array>
+
 #include "frame/settings_lines.h"
 
 namespace zel {
+
+namespace {
+
+// The report's look and the assistant's choices, R60 to R71.
+constexpr std::array kShaftReportLines{ReportLine::TemplateName, ReportLine::RowShading, ReportLine::ImgColor,
+                                       ReportLine::ImgPos,       ReportLine::Spacing,    ReportLine::SunCadIndex,
+                                       ReportLine::SunRoundIndex};
+
+}  // namespace
 
 void ShaftSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
@@ -39,13 +50,7 @@ std::string ComposeShaftSettings(const ShaftSettings& s, const ShaftModel& m,
   for (long v : s.GridTrqWidths) w.Number(static_cast<double>(v));                // R44-R55
   w.Text(st.StartUp.LayerNames[0]).Text(st.StartUp.LayerColors[0]);               // R56, R57
   w.Text(st.StartUp.LayerNames[1]).Text(st.StartUp.LayerColors[1]);               // R58, R59
-  w.Text(rs.TemplateName);                                                        // R60
-  w.Whole(rs.RowShading).Whole(rs.ImgColor).Whole(rs.ImgPos);                     // R61-R63
-  w.Single(rs.FontSize);                                                          // R64
-  w.Single(rs.MarginLeft).Single(rs.MarginRight);                                 // R65, R66
-  w.Single(rs.MarginTop).Single(rs.MarginBottom);                                 // R67, R68
-  w.Single(rs.LineSpacing);                                                       // R69
-  w.Whole(s.SunCadIndex).Whole(s.SunRoundIndex);                                  // R70, R71
+  WriteReportLines(w, rs, s.SunCadIndex, s.SunRoundIndex, kShaftReportLines);   // R60-R71
   WriteReportTail(w, rs, {s.ReservedText, s.ReservedNumber}, s.CaptionFileName);  // R72 on
   return w.Content();
 }
@@ -76,27 +81,29 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
     }
     in.Text(m.MatName);
     in.Take([&m, &b] { b.Material = m.MatName; });
-    for (std::string* box : {&b.Yang, &b.Yoko, &b.Mitudo, &b.Kigou, &b.TuyosaM, &b.TuyosaS, &b.TuyosaT}) {
-      in.Text(*box);
-    }
-    in.Whole(m.AccuracyIndex);
+    // The material's values are number boxes; its symbol is a name.
+    for (std::string* box : {&b.Yang, &b.Yoko, &b.Mitudo}) in.NumberBox(*box);
+    in.Text(b.Kigou);
+    for (std::string* box : {&b.TuyosaM, &b.TuyosaS, &b.TuyosaT}) in.NumberBox(*box);
+    in.Choice(m.AccuracyIndex, kShaftAccuracyChoices);
     in.Text(m.AccuracyText);
-    in.Whole(m.DivSetting);
+    in.Whole(m.DivSetting, -32768, 32767);  // below 2 is raised to 2 where it is used
   });
-  in.Whole(s.GridMode);
+  in.Choice(s.GridMode, kShaftGridModeChoices);
   in.Real(s.GridPitch);
-  in.Whole(s.SnapOn);
+  in.Flag(s.SnapOn);
   in.Real(s.SnapPitch);
   ShaftImageSettings& im = s.ImageSettings;
-  for (int* v : {&im.NodeNo, &im.ElemNo, &im.FontIndex, &im.PointLoads, &im.DistLoads, &im.Deflection,
-                 &im.DeflectionMax, &im.Moment, &im.MomentMax, &im.Shear, &im.Units, &im.NodeX}) {
-    in.Whole(*v);
+  for (int* v : {&im.NodeNo, &im.ElemNo, &im.PointLoads, &im.DistLoads, &im.Deflection, &im.DeflectionMax, &im.Moment,
+                 &im.MomentMax, &im.Shear, &im.Units, &im.NodeX}) {
+    in.Flag(*v);
+    if (v == &im.ElemNo) in.Choice(im.FontIndex, kShaftFontChoices);
   }
   in.NumberAsText(im.DeflectionRef);
   in.NumberAsText(im.MomentRef);
   in.NumberAsText(im.ShearRef);
   in.NumberAsText(im.ShaftRef);
-  in.Whole(m.SelfWeightOn);
+  in.Flag(m.SelfWeightOn);
   in.NumberAsText(m.GravityText);
   for (long& v : s.GridResWidths) in.Width(v, 10);
   for (long& v : s.GridTrqWidths) in.Width(v, 10);
@@ -104,17 +111,10 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
   in.Text(st.StartUp.LayerColors[0]);
   in.Text(st.StartUp.LayerNames[1]);
   in.Text(st.StartUp.LayerColors[1]);
-  in.Text(rs.TemplateName);
-  in.Whole(rs.RowShading);
-  in.Whole(rs.ImgColor);
-  in.Whole(rs.ImgPos);
-  ReadReportSpacing(in, rs);
-  in.Whole(s.SunCadIndex);
-  in.Whole(s.SunRoundIndex);
+  ReadReportLines(in, rs, s.SunCadIndex, s.SunRoundIndex, kShaftReportLines);
   ReadReportHeading(in, rs, s.ReservedText, s.CaptionFileName, s.ReservedNumber);
-  in.Text(rs.Title);
   // At most kSettingsTailCap lines after the node block are kept.
-  in.Rest(rs.Comment, kSettingsTailCap - 80);
+  ReadTitleBlock(in, rs.Delims, rs.Title, rs.Comment, kSettingsTailCap - 80);
 }
 
 }  // namespace

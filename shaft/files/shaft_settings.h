@@ -26,6 +26,12 @@ namespace zel {
 
 inline constexpr const char* kShaftSettingsFile = "ZEL8_JIKU.MNU";
 inline constexpr int kSettingsTailCap = 300;
+// The choices of the settings lines: the calculation's accuracy (low,
+// standard, high, free), the grid (none, on the first tab, always) and the
+// picture's number size (12, 10, 8 pt).
+inline constexpr int kShaftAccuracyChoices = 4;
+inline constexpr int kShaftGridModeChoices = 3;
+inline constexpr int kShaftFontChoices = 3;
 
 // The picture's display settings of the shaft window.
 struct ShaftImageSettings {
@@ -79,7 +85,8 @@ SettingsNotes ApplyShaftSettings(const std::vector<std::string>& lines, ShaftSet
                                  ProgramState& st, const std::vector<int>& badLines = {});
 
 // Reads the settings file of st.WorkPath (name compared without regard to
-// case) and names what it could not give. False when there is none.
+// case) and names what it could not give. False when there is none or it gave no last run to continue
+// (ReadSettingsFile).
 bool ReadSettings(ShaftSettings& s, ShaftModel& model, ProgramState& st);
 
 }  // namespace zel

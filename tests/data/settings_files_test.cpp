@@ -1,12 +1,17 @@
 // Every calculator's settings file under the same damages, read as its start
-// reads it: a line end lost inside the last data set, a byte that is no
-// character and a text on a whole-number line, a text on a real-number line,
-// a file cut at half and an empty file. Each is named with the file and its
-// line under one title, and the last data set comes back as written or as a
-// start without the file has it, never shifted or zeroed.
+// reads it: a line end lost inside the last data set or among the title
+// block's lines, a byte that is no character and a text on a whole-number
+// line, two whole numbers joined ("01"), a text and a number of 100,000
+// digits on a real-number line, a choice out of its range on each choice
+// line, a file cut at half, an empty file and a folder in the file's place.
+// Each is named with the file and its line under one title, and the last
+// data set comes back as written or as a first start has it, never shifted
+// or zeroed; the start offers to continue the last run only when the file
+// gave its data set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -32,6 +37,7 @@
 #include "tests/spring/kinds/file_kinds.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
+#include "window_rig/shipped_data.h"
 
 namespace zel {
 namespace {
@@ -67,6 +73,12 @@ struct SettingsFileCase {
   // A file without a data set (the values of the case are its own) is
   // held only to the field-by-field rule.
   bool HasDataSet = true;
+  // Lines that hold a choice, a name of a closed list or a number, each
+  // with a text out of what it may hold.
+  std::vector<std::pair<int, std::string>> OutOfRange = {};
+  // Where the title block's first delimiter stands, counted from the file's
+  // end with a one-line comment (0: the file has no delimiters).
+  int DelimiterFromEnd = 5;
 };
 
 ProgramState StateIn(const std::string& workPath) {
@@ -87,14 +99,21 @@ SettingsFileCase ShaftCase() {
     ProgramState st = StateIn(work);
     ShaftSettings s;
     ShaftModel m;
-    ReadSettings(s, m, st);
     Values v;
+    v << ReadSettings(s, m, st);
     v << m.UnitSystem << m.NodeCount << m.NodeX[1] << m.NodeX[2] << m.NodeSupport[1] << m.DiaOut[1] << m.LoadF[2]
       << m.MatName << s.MaterialBoxes.Yang << m.AccuracyIndex;
     return v.Fields();
   };
-  // Line 15 the unit system, 17 node 1's x, 18 its support.
-  return {kShaftSettingsFile, SplitLines(ComposeShaftSettings(s, m, st)), read, 18, 15, 17};
+  // Line 15 the unit system, 17 node 1's x, 18 its support; Young's modulus
+  // after the nodes and the material's name.
+  const auto lines = SplitLines(ComposeShaftSettings(s, m, st));
+  const int young = static_cast<int>(std::find(lines.begin(), lines.end(), "205800") - lines.begin()) + 1;
+  // From the end: the ten tail lines, the assistant's two choices, the six
+  // spacing singles, ImgPos, ImgColor, RowShading.
+  const int n = static_cast<int>(lines.size());
+  return {kShaftSettingsFile, lines, read, 18, 15, 17, true, true,
+          {{15, "2"}, {young, "abc"}, {n - 20, "3"}, {n - 19, "2"}, {n - 11, "3"}, {n - 10, "7"}}};
 }
 
 template <typename Kind>
@@ -109,8 +128,8 @@ SettingsFileCase SpringCase() {
     ProgramState st = StateIn(work);
     typename Kind::Settings s;
     typename Kind::Data d;
-    Kind::ReadSettings(s, d, st);
     Values v;
+    v << Kind::ReadSettings(s, d, st);
     v << s.MaterialRow << d.*Kind::Fields.MaterialRow;
     for (const auto& o : Kind::Options) v << d.*o.Field;
     for (const std::string& t : s.BoxTexts) v << t;
@@ -119,7 +138,18 @@ SettingsFileCase SpringCase() {
   };
   const int firstBox = static_cast<int>(Kind::Facts.FirstBoxLine);
   const int firstHeld = firstBox + static_cast<int>(BoxTextsOf(sample).size());
-  return {Kind::Facts.SettingsFile, SplitLines(Kind::ComposeSettings(s, sample, st)), read, firstBox, 16, firstHeld};
+  // Line 15 the material row, a row of the shipped table; the options from
+  // 16.
+  return {Kind::Facts.SettingsFile,
+          SplitLines(Kind::ComposeSettings(s, sample, st)),
+          read,
+          firstBox,
+          16,
+          firstHeld,
+          true,
+          true,
+          {{15, "99"}, {16, "7"}},
+          7};
 }
 
 SettingsFileCase CamCase() {
@@ -143,8 +173,8 @@ SettingsFileCase CamCase() {
     ProgramState st = StateIn(work);
     cam::CamSettings s;
     cam::CamData d = cam::NewCamData(p.ItemCount());
-    cam::ReadCamSettings(p, s, d, st);
     Values v;
+    v << cam::ReadCamSettings(p, s, d, st);
     v << d.ItemCount << d.Rotation << d.SegmentCount << d.InitialDisp << d.SameCurve;
     for (int i = 0; i < p.ItemCount(); ++i) v << d.ItemText[static_cast<size_t>(i)];
     for (size_t k = 1; k <= 3; ++k) v << d.SegStart[k] << d.SegEnd[k] << d.SegDisp[k] << d.SegCurve[k];
@@ -153,7 +183,15 @@ SettingsFileCase CamCase() {
   const int items = p.ItemCount();
   // Line 15 the item count, then the items, the rotation and the segment
   // count, the first displacement.
-  return {p.SettingsFile, SplitLines(cam::ComposeCamSettings(s, shown, st)), read, 16, 15 + items + 1, 15 + items + 3};
+  // The rotation and "the same curve for every segment" are ticks; from the
+  // end, the report block's picture scale and the assistant's CAD.
+  const auto lines = SplitLines(cam::ComposeCamSettings(s, shown, st));
+  const int n = static_cast<int>(lines.size());
+  return {p.SettingsFile, lines,
+          read,             16,
+          15 + items + 1,   15 + items + 3,
+          true,             true,
+          {{15 + items + 1, "7"}, {15 + items + 4, "7"}, {n - 21, "5"}, {n - 11, "3"}}};
 }
 
 SettingsFileCase LinkageCase() {
@@ -169,8 +207,8 @@ SettingsFileCase LinkageCase() {
     ProgramState st = StateIn(work);
     LinkageSettings s;
     LinkageModel m = DefaultLinkageModel();
-    ReadLinkageSettings(s, m, st);
     Values v;
+    v << ReadLinkageSettings(s, m, st);
     v << m.Nodes.size() << m.Layer(1).Name << m.Layer(1).R << m.Display.FontSize;
     for (const LinkNode& n : m.Nodes) v << n.X << n.Y << n.Trace;
     return v.Fields();
@@ -178,7 +216,12 @@ SettingsFileCase LinkageCase() {
   // The model begins on line 17 with slot 1's layer name and R; node 1's x
   // is the line that holds 123.5.
   const int nodeX = static_cast<int>(std::find(lines.begin(), lines.end(), " 123.5 ") - lines.begin()) + 1;
-  return {kLinkSettingsFile, lines, read, 17, 18, nodeX};
+  // From the end: the ten tail lines (FileFlag the fourth), the report
+  // block (RowShading, ImgScale, ImgPos, the template, the assistant's
+  // choices) and, before it, ChkLaySet.
+  const int n = static_cast<int>(lines.size());
+  return {kLinkSettingsFile, lines, read, 17, 18, nodeX, true, true,
+          {{n - 23, "7"}, {n - 15, "3"}, {n - 14, "5"}, {n - 11, "3"}, {n - 6, "7"}}};
 }
 
 SettingsFileCase GearCase() {
@@ -190,9 +233,9 @@ SettingsFileCase GearCase() {
   auto read = [](const std::string& work) {
     ProgramState st = StateIn(work);
     GearSettings s;
-    ReadGearSettings(s, st);
-    const GearInputs& d = s.Inputs;
     Values v;
+    v << ReadGearSettings(s, st);
+    const GearInputs& d = s.Inputs;
     for (const std::string& t : d.Pair) v << t;
     v << s.GearView << d.Width[0] << d.Width[1] << d.Speed << d.Mat[0] << d.Mat[1] << d.Kamiai << d.Arasa << d.SF
       << d.DistHosei;
@@ -200,7 +243,8 @@ SettingsFileCase GearCase() {
   };
   // Lines 15 to 19 the pair (17 the second tooth number), 21 the first
   // width, 28 the first strength list.
-  return {kGearSettingsFile, SplitLines(ComposeGearSettings(s, st)), read, 21, 28, 17};
+  // Line 20 the gears shown (both, or one of the two).
+  return {kGearSettingsFile, SplitLines(ComposeGearSettings(s, st)), read, 21, 28, 17, true, true, {{20, "7"}}};
 }
 
 SettingsFileCase ChainCase() {
@@ -211,15 +255,18 @@ SettingsFileCase ChainCase() {
   auto read = [](const std::string& work) {
     ProgramState st = StateIn(work);
     ChainSettings s;
-    ReadChainSettings(s, st);
-    const ChainInputs& d = s.Inputs;
     Values v;
+    v << ReadChainSettings(s, st);
+    const ChainInputs& d = s.Inputs;
     v << d.Kikai << d.Joken << d.Power << d.Nrpm << d.T1 << d.Retu << d.SRMin << d.Yobi << d.T2 << d.X2 << d.Y2
       << d.KomaA << d.Tension;
     return v.Fields();
   };
   // Line 17 the power, 19 the driver's teeth, 24 the driven shaft's x.
-  return {kChainSettingsFile, SplitLines(ComposeChainSettings(s, st)), read, 17, 19, 24};
+  // Line 22 the chain (a row of CHAIN.CSV), 27 the tensioning type, 28 the
+  // link shape's tick.
+  return {kChainSettingsFile, SplitLines(ComposeChainSettings(s, st)), read, 17, 19, 24, true, true,
+          {{22, "99"}, {27, "99"}, {28, "99"}}};
 }
 
 SettingsFileCase BeltCase() {
@@ -234,13 +281,15 @@ SettingsFileCase BeltCase() {
   auto read = [](const std::string& work) {
     ProgramState st = StateIn(work);
     BeltSettings s;
-    ReadBeltSettings(s, st);
     Values v;
+    v << ReadBeltSettings(s, st);
     for (const std::string& item : s.Record) v << item;
     return v.Fields();
   };
   // The record from line 15: the kind on 15, pulley 1's and 2's x on 37, 38.
-  return {kBeltSettingsFile, SplitLines(ComposeBeltSettings(s, st)), read, 37, 15, 38};
+  // Line 15 the belt's kind: one of BELT.CSV's, or the flat belt (15).
+  return {kBeltSettingsFile, SplitLines(ComposeBeltSettings(s, st)), read, 37, 15, 38, true, true,
+          {{15, "99"}}};
 }
 
 SettingsFileCase Gd2Case() {
@@ -252,15 +301,15 @@ SettingsFileCase Gd2Case() {
   s.RowShading = 1;
   auto read = [](const std::string& work) {
     Gd2Settings s;
-    ReadGd2SettingsFile(work, s);
     Values v;
+    v << ReadGd2SettingsFile(work, s);
     v << s.Title;
     for (const std::string& cell : s.Table[0]) v << cell;
     return v.Fields();
   };
   // Line 11 the title, 12 on the table: row 1's name on 13, its L1 on 14;
   // 298 the row shading after the table.
-  return {kSettingsFileName, SplitLines(ComposeGd2Settings(s)), read, 13, 298, 14, false};
+  return {kSettingsFileName, SplitLines(ComposeGd2Settings(s)), read, 13, 298, 14, false, true, {{298, "7"}}};
 }
 
 SettingsFileCase PowerCase() {
@@ -282,15 +331,17 @@ SettingsFileCase PowerCase() {
     ProgramState st = StateIn(work);
     st.Report.TemplateExt = "ZSP";
     PowerSettings s;
-    ReadPowerSettings(s, st);
-    const PowerInputs& d = s.Data.Inputs;
     Values v;
+    v << ReadPowerSettings(s, st);
+    const PowerInputs& d = s.Data.Inputs;
     v << s.Data.UnitSI << s.Data.ControlByTime << d.Title << d.Name[0] << d.Nrpm[0] << d.GD2[0] << d.Fuka[0];
     for (const std::string& t : d.Seigyo) v << t;
     return v.Fields();
   };
   // Line 12 the unit switch, 14 row 1's name, 15 its speed.
-  return {kPowerSettingsFile, SplitLines(ComposePowerSettings(s, st)), read, 14, 12, 15};
+  // Line 13 how the run is controlled: by torques or by times.
+  return {kPowerSettingsFile, SplitLines(ComposePowerSettings(s, st)), read, 14, 12, 15, true, true,
+          {{12, "7"}, {13, "7"}}};
 }
 
 SettingsFileCase CamCurveCase() {
@@ -307,6 +358,7 @@ SettingsFileCase CamCurveCase() {
     ProgramState st = StateIn(work);
     CamCurveSettings s;
     s.SetStartValues(st);
+    // A file without a data set: nothing to continue, whatever it gave.
     ReadSettings(s, st);
     const ReportSettingsRecord& rs = st.Report.ReportSettings;
     Values v;
@@ -315,7 +367,7 @@ SettingsFileCase CamCurveCase() {
   };
   // No data set: the folders from line 7, the file flag on 14; 3 the
   // preview's left.
-  return {kSettingsFile, SplitLines(ComposeSettings(s, st)), read, 7, 14, 3, false, false};
+  return {kSettingsFile, SplitLines(ComposeSettings(s, st)), read, 7, 14, 3, false, false, {{14, "7"}}};
 }
 
 SettingsFileCase FitsCase() {
@@ -331,13 +383,15 @@ SettingsFileCase FitsCase() {
     ProgramState st = StateIn(work);
     HameaiSettings s;
     s.SetStartValues(st);
-    ReadSettings(s, st);
     Values v;
+    v << ReadSettings(s, st);
     v << s.SizeText << s.ShaftClassText << s.HoleClassText;
     return v.Fields();
   };
   // Line 13 the size, 14 the shaft's class; 22 the row shading.
-  return {kSettingsFile, SplitLines(ComposeSettings(s, st)), read, 14, 22, 13, false};
+  // Line 14 the shaft's class, 15 the hole's: classes of the shipped tables.
+  return {kSettingsFile, SplitLines(ComposeSettings(s, st)), read, 14, 22, 13, false, true,
+          {{14, " f99"}, {14, " zz"}, {15, " H99"}}, 0};
 }
 
 SettingsFileCase CalcCase(const CalcSettingsLayout& layout) {
@@ -351,15 +405,16 @@ SettingsFileCase CalcCase(const CalcSettingsLayout& layout) {
   auto read = [&layout](const std::string& work) {
     ProgramState st = StateIn(work);
     CalcSettings s = DefaultCalcSettings(layout);
-    ReadCalcSettings(layout, s, st);
     Values v;
+    v << ReadCalcSettings(layout, s, st);
     for (int o : s.Options) v << o;
     for (const std::string& t : s.Texts) v << t;
     return v.Fields();
   };
   // The options from line 9, then the texts; the first box's line.
   const int firstBox = 9 + static_cast<int>(layout.OptionChoices.size()) + layout.FirstBoxText;
-  return {layout.FileName, SplitLines(ComposeCalcSettings(layout, s, st)), read, firstBox, 9, firstBox};
+  return {layout.FileName, SplitLines(ComposeCalcSettings(layout, s, st)), read, firstBox, 9, firstBox, true, true,
+          {{9, "7"}}};
 }
 
 std::vector<SettingsFileCase> EveryCalculator() {
@@ -379,6 +434,17 @@ std::vector<SettingsFileCase> EveryCalculator() {
           CalcCase(BoltSettingsLayout()),
           CalcCase(BearingSettingsLayout())};
 }
+
+// A work folder holding the shipped tables, whose rows some choices name.
+struct WorkFolder {
+  TempFolder dir;
+  WorkFolder() {
+    for (const auto& table : std::filesystem::directory_iterator(testing_paths::ShippedData("Default"))) {
+      std::filesystem::copy_file(table.path(), dir.path() + table.path().filename().string());
+    }
+  }
+  std::string path() const { return dir.path(); }
+};
 
 // The bytes of a settings file as the suite writes them (UTF-8 after its
 // mark, CR LF).
@@ -439,6 +505,14 @@ std::vector<Damage> Damages() {
       {"a text on a real-number line", [=](const SettingsFileCase& c) { return replaced(c, c.RealLine, "abc"); },
        [](const SettingsFileCase& c) { return Head(c) + "の" + std::to_string(c.RealLine) + "行目が読み込めません．"; },
        Left::Nothing},
+      {"two whole numbers joined on a whole-number line",
+       [=](const SettingsFileCase& c) { return replaced(c, c.WholeLine, "01"); },
+       [](const SettingsFileCase& c) { return Head(c) + "の" + std::to_string(c.WholeLine) + "行目が読み込めません．"; },
+       Left::Nothing},
+      {"a number of 100,000 digits on a real-number line",
+       [=](const SettingsFileCase& c) { return replaced(c, c.RealLine, std::string(100000, '7')); },
+       [](const SettingsFileCase& c) { return Head(c) + "の" + std::to_string(c.RealLine) + "行目が読み込めません．"; },
+       Left::Nothing},
       {"a file cut at half",
        [](const SettingsFileCase& c) {
          return FileOf({c.Lines.begin(), c.Lines.begin() + static_cast<long>(c.Lines.size() / 2 + 1)});
@@ -455,7 +529,7 @@ std::vector<Damage> Damages() {
 TEST(EverySettingsFile, ReadsBackAsWrittenWithoutAWord) {
   for (const SettingsFileCase& c : EveryCalculator()) {
     SCOPED_TRACE(c.File);
-    TempFolder dir;
+    WorkFolder dir;
     ScopedFakePlatform fake;
     const auto fresh = c.Read(dir.path());
     WriteBytes(dir.path() + c.File, FileOf(c.Lines));
@@ -470,7 +544,7 @@ TEST(EverySettingsFile, DamageIsNamedAndNoValueIsShiftedOrZeroed) {
   for (const SettingsFileCase& c : EveryCalculator()) {
     for (const Damage& d : Damages()) {
       SCOPED_TRACE(c.File + ": " + d.What);
-      TempFolder dir;
+      WorkFolder dir;
       ScopedFakePlatform fake;
       const auto fresh = c.Read(dir.path());
       WriteBytes(dir.path() + c.File, FileOf(c.Lines));
@@ -504,6 +578,73 @@ TEST(EverySettingsFile, DamageIsNamedAndNoValueIsShiftedOrZeroed) {
           break;
       }
     }
+  }
+}
+
+// A line that holds what its place may not (a choice out of its range, a
+// row its table does not have, a class its table does not know, a text in a
+// number box) is named by its line, and nothing from it is taken.
+TEST(EverySettingsFile, ALineOutOfWhatItMayHoldIsNamed) {
+  for (const SettingsFileCase& c : EveryCalculator()) {
+    ASSERT_FALSE(c.OutOfRange.empty()) << c.File;
+    for (const auto& [line, text] : c.OutOfRange) {
+      SCOPED_TRACE(c.File + ": line " + std::to_string(line) + " \"" + text + "\"");
+      WorkFolder dir;
+      ScopedFakePlatform fake;
+      const auto fresh = c.Read(dir.path());
+      auto lines = c.Lines;
+      lines[static_cast<size_t>(line - 1)] = text;
+      WriteBytes(dir.path() + c.File, FileOf(lines));
+      const auto read = c.Read(dir.path());
+      ASSERT_EQ(fake->messages.size(), 1u);
+      EXPECT_EQ(fake->LastMessage().title, kSettingsCheckTitle);
+      EXPECT_EQ(fake->LastMessage().prompt.rfind(Head(c) + "の" + std::to_string(line) + "行目が読み込めません．", 0), 0u)
+          << fake->LastMessage().prompt;
+      if (c.HasDataSet) EXPECT_EQ(read, fresh);
+    }
+  }
+}
+
+// A line end lost among the title block's lines (the delimiters, the title
+// and the comment at the file's end) moves every line after it up one
+// place: the file is named, and the start goes on from a first start's
+// values for the block.
+TEST(EverySettingsFile, ALineEndLostInTheTitleBlockIsNamed) {
+  for (const SettingsFileCase& c : EveryCalculator()) {
+    if (c.DelimiterFromEnd == 0) continue;
+    for (int joined = 0; joined < 3; ++joined) {
+      SCOPED_TRACE(c.File + ": delimiter " + std::to_string(joined));
+      WorkFolder dir;
+      ScopedFakePlatform fake;
+      auto lines = c.Lines;
+      const size_t at = lines.size() - static_cast<size_t>(c.DelimiterFromEnd) + static_cast<size_t>(joined);
+      lines[at] = "<" + lines[at] + "-" + lines[at + 1] + ">";
+      lines.erase(lines.begin() + static_cast<long>(at) + 1);
+      WriteBytes(dir.path() + c.File, FileOf(lines));
+      c.Read(dir.path());
+      ASSERT_EQ(fake->messages.size(), 1u);
+      EXPECT_EQ(fake->LastMessage().title, kSettingsCheckTitle);
+      EXPECT_EQ(fake->LastMessage().prompt.rfind(Head(c) + "の", 0), 0u) << fake->LastMessage().prompt;
+    }
+  }
+}
+
+// A settings file that is there but cannot be read (a folder in its
+// place; root reads any file, so no permission test would tell) is named,
+// and the start is a first start's, offering no continuation.
+TEST(EverySettingsFile, AFileThatCannotBeReadIsNamed) {
+  for (const SettingsFileCase& c : EveryCalculator()) {
+    SCOPED_TRACE(c.File);
+    WorkFolder dir;
+    ScopedFakePlatform fake;
+    const auto fresh = c.Read(dir.path());
+    ASSERT_TRUE(fake->messages.empty());
+    std::filesystem::create_directory(dir.path() + c.File);
+    const auto read = c.Read(dir.path());
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->LastMessage().title, kSettingsCheckTitle);
+    EXPECT_EQ(fake->LastMessage().prompt.rfind(Head(c) + "が読み込めません．", 0), 0u) << fake->LastMessage().prompt;
+    EXPECT_EQ(read, fresh);
   }
 }
 

@@ -30,11 +30,16 @@ TEST(SettingsRules, ConversionOfOneLine) {
       {"12abc", std::nullopt, 12, "12"},
       {"-.5", 0, -.5, "-.5"},
       {"99999", std::nullopt, 99999, "99999"},
+      // Never written with a leading zero: two lines joined.
+      {"01", std::nullopt, 1, "1"},
+      {"-007", std::nullopt, -7, "-7"},
+      {"0.5", 0, .5, ".5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     int whole = -7;
-    const SettingsNotes notes = ApplySettingsLines({c.line}, [&](SettingsLines& in) { in.Whole(whole); });
+    const SettingsNotes notes =
+        ApplySettingsLines({c.line}, [&](SettingsLines& in) { in.Whole(whole, -32768, 32767); });
     EXPECT_EQ(notes.DamagedLine == 0 ? std::optional<int>(whole) : std::nullopt, c.whole);
     EXPECT_EQ(LeadingReal(c.line), c.real);
     EXPECT_EQ(NumberAsText(c.line), c.asText);
@@ -102,8 +107,8 @@ std::string Compose(const ToySettings& s) {
 void Declare(SettingsLines& in, ToySettings& s) {
   in.Single(s.WindowWidth);
   in.Text(s.Folder);
-  in.Whole(s.Index);
-  in.Whole(s.Flag);
+  in.Whole(s.Index, -32768, 32767);
+  in.Flag(s.Flag);
   in.Real(s.Pitch);
   in.Single(s.FontSize);
   in.NumberAsText(s.Ref);
@@ -181,11 +186,11 @@ DataSetToy ReadToy(const std::vector<std::string>& lines, const std::vector<int>
           in.NumberBox(t.Box);
           in.Real(t.Real);
         });
-        in.Whole(t.Option);
+        in.Whole(t.Option, -32768, 32767);
         if (in.EndsHere()) return;
         in.AllOrNone([&] {
           in.Text(t.TailText);
-          in.Whole(t.TailNumber);
+          in.Whole(t.TailNumber, -32768, 32767);
         });
         in.Rest(t.Comment);
       },

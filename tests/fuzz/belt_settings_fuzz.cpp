@@ -15,13 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProgramState st;
   st.StartUp.WorkPath = folder;
   BeltSettings s;
-  if (!ReadBeltSettings(s, st)) return 0;
+  // False when the file gave no data set to continue: what it gave still stands.
+  ReadBeltSettings(s, st);
   fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const std::string written = ComposeBeltSettings(s, st);
   ProgramState st2;
   st2.StartUp.WorkPath = folder;
   BeltSettings s2;
-  ZEL_FUZZ_CHECK(!ApplyBeltSettings(SplitLines(written), s2, st2).Say());
+  ZEL_FUZZ_CHECK(!ApplyBeltSettings(SplitLines(written), s2, st2, BeltKindCountAt(folder)).Say());
   ZEL_FUZZ_CHECK(ComposeBeltSettings(s2, st2) == written);
   return 0;
 }

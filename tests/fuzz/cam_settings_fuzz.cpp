@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FreshPlatform();
 
   FirstStart read(folder, profile);
-  ZEL_FUZZ_CHECK(ReadCamSettings(profile, read.s, read.data, read.st));
+  // False when the file gave no data set to continue: what it gave still stands.
+  ReadCamSettings(profile, read.s, read.data, read.st);
   ZEL_FUZZ_CHECK(read.data.ItemCount >= 0 && read.data.ItemCount <= kMaxItems);
   ZEL_FUZZ_CHECK(read.data.SegmentCount >= 2 && read.data.SegmentCount <= kMaxSegments);
   fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);

@@ -15,13 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProgramState st;
   st.StartUp.WorkPath = folder;
   ChainSettings s;
-  if (!ReadChainSettings(s, st)) return 0;
+  // False when the file gave no data set to continue: what it gave still stands.
+  ReadChainSettings(s, st);
   fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const std::string written = ComposeChainSettings(s, st);
   ProgramState st2;
   st2.StartUp.WorkPath = folder;
   ChainSettings s2;
-  ZEL_FUZZ_CHECK(!ApplyChainSettings(SplitLines(written), s2, st2).Say());
+  ZEL_FUZZ_CHECK(!ApplyChainSettings(SplitLines(written), s2, st2, ChainListSizesAt(folder)).Say());
   ZEL_FUZZ_CHECK(ComposeChainSettings(s2, st2) == written);
   return 0;
 }

@@ -19,14 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   st.StartUp.WorkPath = folder;
   HameaiSettings s;
   s.SetStartValues(st);
-  if (!ReadSettings(s, st)) return 0;
+  // False when the file gave no data set to continue: what it gave still stands.
+  ReadSettings(s, st);
   fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   auto again = [&folder](const std::string& written) {
     ProgramState next;
     next.StartUp.WorkPath = folder;
     HameaiSettings t;
     t.SetStartValues(next);
-    ZEL_FUZZ_CHECK(!ApplySettings(SplitLines(written), t, next).Say());
+    ZEL_FUZZ_CHECK(!ApplySettings(SplitLines(written), t, next, FitClassNamesAt(folder)).Say());
     return ComposeSettings(t, next);
   };
   const std::string second = again(ComposeSettings(s, st));

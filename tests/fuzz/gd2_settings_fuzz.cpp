@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PutFile(folder + kSettingsFileName, std::string(fuzz::Bytes(data, size)));
   fuzz::FreshPlatform();
   Gd2Settings s;
-  if (!ReadGd2SettingsFile(folder, s)) return 0;
+  // False when the file gave no data set to continue: what it gave still stands.
+  ReadGd2SettingsFile(folder, s);
   fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const std::string written = ComposeGd2Settings(s);
   Gd2Settings again;

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ProgramState st;
   st.StartUp.WorkPath = folder;
   GearSettings s;
-  if (!ReadGearSettings(s, st)) return 0;
+  // False when the file gave no data set to continue: what it gave still stands.
+  ReadGearSettings(s, st);
   fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const std::string written = ComposeGearSettings(s, st);
   ProgramState st2;

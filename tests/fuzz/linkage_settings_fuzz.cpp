@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   st.StartUp.WorkPath = folder;
   LinkageSettings s;
   LinkageModel m = DefaultLinkageModel();
-  if (!ReadLinkageSettings(s, m, st)) return 0;
+  // False when the file gave no data set to continue: what it gave still stands.
+  ReadLinkageSettings(s, m, st);
   ZEL_FUZZ_CHECK(m.Nodes.size() <= kMaxNodes && m.Points.size() <= kMaxShapes);
   ZEL_FUZZ_CHECK(st.Report.ReportSettings.ImgScale == 100);
   fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   st.StartUp.WorkPath = folder;
   st.Report.TemplateExt = "ZSP";
   PowerSettings s;
-  if (!ReadPowerSettings(s, st)) return 0;
+  // False when the file gave no data set to continue: what it gave still stands.
+  ReadPowerSettings(s, st);
   ZEL_FUZZ_CHECK(IsPlainFileName(st.Report.ReportSettings.TemplateName));
   fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const PowerInputs& in = s.Data.Inputs;

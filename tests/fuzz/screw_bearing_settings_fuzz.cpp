@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProgramState st;
     st.StartUp.WorkPath = folder;
     CalcSettings s = DefaultCalcSettings(*layout);
-    ZEL_FUZZ_CHECK(ReadCalcSettings(*layout, s, st));
+    // False when the file gave no data set to continue: what it gave still stands.
+    ReadCalcSettings(*layout, s, st);
     ZEL_FUZZ_CHECK(s.Options.size() == layout->OptionChoices.size());
     for (size_t i = 0; i < s.Options.size(); ++i) {
       ZEL_FUZZ_CHECK(s.Options[i] >= 0 && s.Options[i] < layout->OptionChoices[i]);

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FreshPlatform();
 
   FirstStart read(folder);
-  ZEL_FUZZ_CHECK(ReadSettings(read.s, read.model, read.st));
+  // False when the file gave no data set to continue: what it gave still stands.
+  ReadSettings(read.s, read.model, read.st);
   ZEL_FUZZ_CHECK(read.model.NodeCount >= 0 && read.model.NodeCount <= kShaftMaxNodes);
   ZEL_FUZZ_CHECK(read.model.UnitSystem == 0 || read.model.UnitSystem == 1);
   for (long w : read.s.GridResWidths) ZEL_FUZZ_CHECK(w >= 10);

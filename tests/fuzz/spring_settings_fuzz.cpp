@@ -37,7 +37,8 @@ template <typename Settings, typename Data, typename Read, typename Compose, typ
 void RoundTrip(const std::string& folder, Read read, Compose compose, Apply apply, Valid valid) {
   fuzz::FreshPlatform();
   FirstStart<Settings, Data> first(folder);
-  ZEL_FUZZ_CHECK(read(first.s, first.data, first.st));
+  // False when the file gave no data set to continue: what it gave still stands.
+  read(first.s, first.data, first.st);
   ZEL_FUZZ_CHECK(first.s.MaterialRow >= 0);
   valid(first.data);
   fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FreshPlatform();
 
   FirstStart read(folder);
-  ZEL_FUZZ_CHECK(ReadTensionSettings(read.s, read.data, read.st));
+  // False when the file gave no data set to continue: what it gave still stands.
+  ReadTensionSettings(read.s, read.data, read.st);
   const TensionSpringData& d = read.data;
   ZEL_FUZZ_CHECK(d.UnitMode == 0 || d.UnitMode == 1);
   ZEL_FUZZ_CHECK(d.UnitFactor == (d.UnitMode == 0 ? 9.80665 : 1.0));

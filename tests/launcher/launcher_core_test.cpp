@@ -241,15 +241,43 @@ TEST(MenuSettings, ReadKeepsValuesPastTheEndAndNamesANonNumber) {
   EXPECT_EQ(Read(path), "-1200\r\n300\r\n0\r\n1\r\n");
 
   // The place is not held to 16 bits (a launcher on a screen right of
-  // another lies beyond 32767 twips); the options are.
-  Write(path, "39000\r\n-40000.5\r\n99999\r\n-99999\r\n");
+  // another lies beyond 32767 twips).
+  Write(path, "39000\r\n-40000.5\r\n1\r\n0\r\n");
   ASSERT_TRUE(ReadMenuSettings(path, m));
   EXPECT_EQ(m.Left, 39000);
   EXPECT_EQ(m.Top, -40000.5);
-  EXPECT_EQ(m.ChkEnd, 32767);
-  EXPECT_EQ(m.ChkInfo, -32768);
   ASSERT_TRUE(WriteMenuSettings(path, m));
-  EXPECT_EQ(Read(path), "39000\r\n-40000.5\r\n32767\r\n-32768\r\n");
+  EXPECT_EQ(Read(path), "39000\r\n-40000.5\r\n1\r\n0\r\n");
+}
+
+// The ticks are written without blanks, so a line end lost between them or
+// after the place joins them into "00", "01" or "10", and the file reads
+// as an older, shorter one: a tick line holds 0 or 1 alone, and anything
+// else is named with its line while both ticks keep their values.
+TEST(MenuSettings, TicksJoinedByALostLineEndAreNamed) {
+  const struct {
+    const char* content;
+    int line;
+  } cases[] = {
+      {"1500\r\n300\r\n01\r\n", 3}, {"1500\r\n300\r\n10\r\n", 3}, {"1500\r\n300\r\n00\r\n", 3},
+      {"1500\r\n300\r\n0\r\n11\r\n", 4}, {"1500\r\n300\r\n99999\r\n0\r\n", 3},
+      {"1500\r\n300\r\n0\r\n-1\r\n", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    ScopedFakePlatform fake;
+    TempFolder dir;
+    const std::string path = dir.path() + "ZELVA.MNU";
+    Write(path, c.content);
+    MenuSettings m{7, 8, 0, 1};
+    ASSERT_TRUE(ReadMenuSettings(path, m));
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->LastMessage().prompt.rfind("設定ファイル（ZELVA.MNU）の" + std::to_string(c.line) + "行目が読み込めません．", 0),
+              0u);
+    EXPECT_EQ(m.Left, 1500);
+    EXPECT_EQ(m.ChkEnd, 0);
+    EXPECT_EQ(m.ChkInfo, 1);
+  }
 }
 
 TEST(MenuSettings, KeepOnScreen) {

@@ -17,6 +17,7 @@
 #include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 #include "spring/common/files/spring_data_file.h"
+#include "spring/common/spring_tables.h"
 
 namespace zel {
 
@@ -55,35 +56,50 @@ std::string ComposeSpringSettings(const Settings& s, const Data& d, const Progra
   return w.Content();
 }
 
+// The rows of the spring's material table in `workPath` as it is now;
+// nothing when it cannot be read (the window then refuses the table and
+// ends, so no row is checked).
+inline std::optional<int> SpringMaterialRowsAt(const std::string& workPath, const char* tableFile) {
+  if (workPath.empty()) return std::nullopt;
+  const auto table = ReadMaterialTableFile(workPath, tableFile);
+  if (!table) return std::nullopt;
+  return table->MatCount;
+}
+
 // Declares the settings file's lines on the reader: lines 15 on, from the
 // material row to the held values, are the data set, taken whole or not at
-// all; the tail is used only when it holds at least twelve lines, and its
-// twelfth line on make the comment.
+// all; the material row is one of the work folder's table (0: none
+// selected); the tail is used only when it holds at least twelve lines, and
+// its twelfth line on make the comment.
 template <typename Settings, typename Data, typename Fields>
 void ReadSpringLines(SettingsLines& in, Settings& s, Data& d, ProgramState& st, const Fields& f) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   ReadSettingsHead(in, s, rs);
+  const int materialRows = SpringMaterialRowsAt(st.StartUp.WorkPath, f.MaterialFile).value_or(kMaxMaterials);
   in.DataSet([&] {
-    if (const auto row = in.Whole(s.MaterialRow, 0)) in.Take([&d, &f, row = *row] { d.*f.MaterialRow = row; });
+    if (const auto row = in.Whole(s.MaterialRow, 0, materialRows)) {
+      in.Take([&d, &f, row = *row] { d.*f.MaterialRow = row; });
+    }
     for (const auto& o : f.Options) in.Whole(d.*o.Field, 0, o.Last);
     for (std::string& box : s.BoxTexts) in.NumberBox(box, OneField);
     for (double* v : f.Held(d)) in.Real(*v);
   });
-  for (int* slot : f.PictureSlots(s)) in.Whole(*slot);
+  // The picture's options and the two values the file carries.
+  for (int* slot : f.PictureSlots(s)) in.Whole(*slot, -32768, 32767);
   ReadReportLook(in, rs);
-  in.Whole(st.Report.ReportSections.ColWidth[1][1]);
-  in.Whole(st.Report.ReportSections.ColWidth[1][2]);
-  in.Whole(st.Assist.SunCadIndex);
-  in.Whole(st.Assist.SunRoundIndex);
+  report_line::ColumnWidth(in, st.Report.ReportSections.ColWidth[1][1]);
+  report_line::ColumnWidth(in, st.Report.ReportSections.ColWidth[1][2]);
+  ReadReportLines(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex,
+                  {ReportLine::SunCadIndex, ReportLine::SunRoundIndex});
   // Lines 62 on, to the end of the file: used only when all twelve lines up
   // to the first comment line are there; a file may end before them.
   if (in.EndsHere()) return;
   in.AllOrNone([&] {
     ReadReportHeading(in, rs, s.CarriedText, rs.HeadingFileName, s.ReservedNumber);
-    in.Text(st.StartUp.LayerNames[0]);
-    in.Text(st.StartUp.LayerColors[0]);
-    in.Text(rs.Title);
-    in.Rest(rs.Comment);
+    ReadTitleBlock(in, rs.Delims, rs.Title, rs.Comment, static_cast<size_t>(-1), [&] {
+      in.Text(st.StartUp.LayerNames[0]);
+      in.Text(st.StartUp.LayerColors[0]);
+    });
   });
 }
 
@@ -110,7 +126,7 @@ bool SaveSpringSettings(const Settings& s, const Data& d, const ProgramState& st
 }
 
 // Reads the settings file of the work folder as ApplySpringSettings does
-// and names what it could not give. False when there is none.
+// and names what it could not give. False when there is none or it gave no last run to continue (ReadSettingsFile).
 template <typename Settings, typename Data, typename Fields>
 bool ReadSpringSettings(Settings& s, Data& d, ProgramState& st, const Fields& f) {
   // Without a file as well, the boxes show the data set's texts.

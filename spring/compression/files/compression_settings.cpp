@@ -9,6 +9,7 @@ namespace {
 // The compression spring's fields in its settings file.
 struct CompressionFields {
   static constexpr const char* FileName = kCompressionSettingsFile;
+  static constexpr const char* MaterialFile = kMaterialTableFile;
   static constexpr int CompressionSpringData::*MaterialRow = &CompressionSpringData::MatIndex;
   static constexpr const auto& Options = kCompressionOptions;
   template <typename D>

@@ -58,7 +58,8 @@ bool SaveCompressionSettings(const CompressionSettings& s, const CompressionSpri
 // (texts not converted).
 SettingsNotes ApplyCompressionSettings(const std::vector<std::string>& lines, CompressionSettings& s, CompressionSpringData& data,
                                    ProgramState& st, const std::vector<int>& badLines = {});
-// Reads the settings file of the work folder. False when there is none.
+// Reads the settings file of the work folder. False when there is none or it gave no last run to continue
+// (ReadSettingsFile).
 bool ReadCompressionSettings(CompressionSettings& s, CompressionSpringData& data, ProgramState& st);
 
 }  // namespace zel

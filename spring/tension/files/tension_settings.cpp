@@ -9,6 +9,7 @@ namespace {
 // The tension spring's fields in its settings file.
 struct TensionFields {
   static constexpr const char* FileName = kTensionSettingsFile;
+  static constexpr const char* MaterialFile = kMaterialTableFile;
   static constexpr int TensionSpringData::*MaterialRow = &TensionSpringData::MatIndex;
   static constexpr const auto& Options = kTensionOptions;
   template <typename D>

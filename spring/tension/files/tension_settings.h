@@ -69,7 +69,8 @@ bool SaveTensionSettings(const TensionSettings& s, const TensionSpringData& data
 SettingsNotes ApplyTensionSettings(const std::vector<std::string>& lines, TensionSettings& s, TensionSpringData& data,
                                    ProgramState& st, const std::vector<int>& badLines = {});
 
-// Reads the settings file of the work folder. False when there is none.
+// Reads the settings file of the work folder. False when there is none or it gave no last run to continue
+// (ReadSettingsFile).
 bool ReadTensionSettings(TensionSettings& s, TensionSpringData& data, ProgramState& st);
 
 }  // namespace zel

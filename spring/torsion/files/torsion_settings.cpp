@@ -9,6 +9,7 @@ namespace {
 // The torsion spring's fields in its settings file.
 struct TorsionFields {
   static constexpr const char* FileName = kTorsionSettingsFile;
+  static constexpr const char* MaterialFile = kTorsionMaterialFile;
   static constexpr int TorsionSpringData::*MaterialRow = &TorsionSpringData::MaterialIndex;
   static constexpr const auto& Options = kTorsionOptions;
   template <typename D>

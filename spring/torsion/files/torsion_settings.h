@@ -54,7 +54,8 @@ bool SaveTorsionSettings(const TorsionSettings& s, const TorsionSpringData& data
 // (texts not converted).
 SettingsNotes ApplyTorsionSettings(const std::vector<std::string>& lines, TorsionSettings& s, TorsionSpringData& data,
                                    ProgramState& st, const std::vector<int>& badLines = {});
-// Reads the settings file of the work folder. False when there is none.
+// Reads the settings file of the work folder. False when there is none or it gave no last run to continue
+// (ReadSettingsFile).
 bool ReadTorsionSettings(TorsionSettings& s, TorsionSpringData& data, ProgramState& st);
 
 }  // namespace zel

@@ -4,6 +4,8 @@
 // read whole; the settings file's lines, a cut file and a long comment.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "belt/core/belt_kinds.h"
 #include "belt/core/belt_record.h"
 #include "belt/files/belt_data_file.h"
@@ -12,10 +14,14 @@
 #include "common/textio.h"
 #include "platform/fake_platform.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 using namespace zel;
 
 namespace {
+
+// The toothed kinds of a belt table the settings are read against.
+constexpr int kListedKinds = 20;
 
 // A record as a reader gives it back: each item one field, blanks removed.
 BeltRecord AsRead(BeltRecord r) {
@@ -272,10 +278,15 @@ TEST(BeltDataFile, AFileEndingAfterTheRecordKeepsTitleAndComment) {
 
 namespace {
 
+// A work folder with the shipped belt table, whose kinds the settings'
+// kind is one of.
 struct SettingsFixture {
   TempFolder folder;
   ProgramState st;
-  SettingsFixture() { st.StartUp.WorkPath = folder.path(); }
+  SettingsFixture() {
+    st.StartUp.WorkPath = folder.path();
+    std::filesystem::copy_file(testing_paths::ShippedData("Default/BELT.CSV"), folder.path() + "BELT.CSV");
+  }
 };
 
 void FillSettings(BeltSettings& s, ProgramState& st) {
@@ -340,7 +351,7 @@ TEST(BeltSettingsFile, ACutTailKeepsItsDefaults) {
     st2.Report.ReportSettings.DateFlag = 1;
     st2.Report.ReportSettings.Delims = {"[", "]", "-"};
     BeltSettings back;
-    ApplyBeltSettings(lines, back, st2);
+    ApplyBeltSettings(lines, back, st2, kListedKinds);
     EXPECT_EQ(back.Record, AsRead(s.Record));
     EXPECT_EQ(st2.Report.ReportSettings.FileFlag, 1);
     EXPECT_EQ(st2.Report.ReportSettings.DateFlag, 1);
@@ -358,13 +369,14 @@ TEST(BeltSettingsFile, ALongCommentComesBackWhole) {
   f.st.Report.ReportSettings.Comment = comment;
   ProgramState st2;
   BeltSettings back;
-  ApplyBeltSettings(SplitLines(ComposeBeltSettings(s, f.st)), back, st2);
+  ApplyBeltSettings(SplitLines(ComposeBeltSettings(s, f.st)), back, st2, kListedKinds);
   EXPECT_EQ(st2.Report.ReportSettings.Comment, comment);
 }
 
 // Record lines are read as a field list reads them: a quoted field to its
 // next quote, another to its first comma. What is read is written so that it
-// reads back the same. Every item of the record is a number or a box's text:
+// reads back the same (a turning direction's line here; the kind's line
+// holds a kind of the list). Every item of the record is a number or a box's text:
 // a line holding another text is no record line, and the record is not
 // taken.
 TEST(BeltSettingsFile, RecordFieldsReadBackTheSame) {
@@ -382,23 +394,23 @@ TEST(BeltSettingsFile, RecordFieldsReadBackTheSame) {
     BeltSettings s;
     FillSettings(s, f.st);
     auto lines = SplitLines(ComposeBeltSettings(s, f.st));
-    lines[14] = c.line;
+    lines[15] = c.line;
     ProgramState st2;
     BeltSettings back;
-    back.Record[0] = "kept";
-    const SettingsNotes notes = ApplyBeltSettings(lines, back, st2);
+    back.Record[1] = "kept";
+    const SettingsNotes notes = ApplyBeltSettings(lines, back, st2, kListedKinds);
     if (!c.field) {
-      EXPECT_EQ(notes.DamagedLine, 15);
-      EXPECT_EQ(back.Record[0], "kept");
+      EXPECT_EQ(notes.DamagedLine, 16);
+      EXPECT_EQ(back.Record[1], "kept");
       continue;
     }
     EXPECT_FALSE(notes.Say());
-    EXPECT_EQ(back.Record[0], c.field);
+    EXPECT_EQ(back.Record[1], c.field);
     const std::string written = ComposeBeltSettings(back, st2);
     ProgramState st3;
     BeltSettings again;
-    ApplyBeltSettings(SplitLines(written), again, st3);
-    EXPECT_EQ(again.Record[0], c.field);
+    ApplyBeltSettings(SplitLines(written), again, st3, kListedKinds);
+    EXPECT_EQ(again.Record[1], c.field);
     EXPECT_EQ(ComposeBeltSettings(again, st3), written);
   }
 }

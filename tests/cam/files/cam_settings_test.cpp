@@ -76,7 +76,7 @@ TEST(CamSettingsFile, RoundTripOfDataSetLayersAndReportBlock) {
   w.s.ChartWidth = 150;
   w.s.ChkOut = {1, 0, 1, 0, 1};
   w.s.ChkTxtOut = {0, 1, 0, 1, 0};
-  w.s.SunCadIndex = 3;
+  w.s.SunCadIndex = 1;
   w.st.StartUp.LayerNames[2] = "CUT_PATH";
   ReportSettingsRecord& wr = w.st.Report.ReportSettings;
   wr.Title = "カム, 試作";
@@ -106,7 +106,7 @@ TEST(CamSettingsFile, RoundTripOfDataSetLayersAndReportBlock) {
   EXPECT_DOUBLE_EQ(r.s.ChartWidth, 150);
   EXPECT_EQ(r.s.ChkOut, w.s.ChkOut);
   EXPECT_EQ(r.s.ChkTxtOut, w.s.ChkTxtOut);
-  EXPECT_EQ(r.s.SunCadIndex, 3);
+  EXPECT_EQ(r.s.SunCadIndex, 1);
   const ReportSettingsRecord& rr = r.st.Report.ReportSettings;
   EXPECT_EQ(rr.Title, "カム, 試作");
   EXPECT_EQ(rr.Comment, "一行目\r\n二行目\r\n三行目");

@@ -13,6 +13,10 @@ using namespace zel;
 
 namespace {
 
+// The rows of the chain and tensioning-type lists the settings are read
+// against.
+constexpr ChainListSizes kTables{50, 30};
+
 ProgramState Defaults() {
   ProgramState st;
   ReportSettingsRecord& rs = st.Report.ReportSettings;
@@ -63,7 +67,7 @@ TEST(ChainSettings, EveryLineRoundTrips) {
 
   ProgramState back = Defaults();
   ChainSettings t;
-  ApplyChainSettings(lines, t, back);
+  ApplyChainSettings(lines, t, back, kTables);
   EXPECT_EQ(t.Left, 1200);
   EXPECT_EQ(t.Height, 11000);
   EXPECT_EQ(t.DataFolder, "/data/a, b/");
@@ -93,24 +97,24 @@ TEST(ChainSettings, WhatAFileDoesNotGiveKeepsItsValue) {
   // line lost before it would have moved every later value.
   std::vector<std::string> lines{"100", "abc", "15000", "10000", "0", "0", "0", "0",
                                  "/d/", "/b/", "/p/", "/c/", "/h/", "/x/", "x"};
-  EXPECT_EQ(ApplyChainSettings(lines, s, st).DamagedLine, 2);
+  EXPECT_EQ(ApplyChainSettings(lines, s, st, kTables).DamagedLine, 2);
   EXPECT_EQ(s.Left, 100);
   EXPECT_FALSE(s.Top.has_value());
-  EXPECT_EQ(s.Inputs.Kikai, 0);
-  EXPECT_EQ(s.Inputs.Tension, 0);
-  EXPECT_EQ(s.Inputs.Power, "");
+  // The inputs stay a first start's: nothing chosen.
+  EXPECT_EQ(s.Inputs, ChainInputs{});
+  EXPECT_EQ(s.Inputs.Kikai, -1);
   EXPECT_EQ(s.DataFolder, "");
   EXPECT_EQ(st.Report.ReportSettings.FontSize, 8);
   EXPECT_EQ(st.Report.ReportSettings.Delims[0], "[");
   // Line 15 not a list index: a line end lost after a folder would show
   // there too, so the numbers before the folders alone are taken.
   lines[1] = "200";
-  const SettingsNotes notes = ApplyChainSettings(lines, s, st);
+  const SettingsNotes notes = ApplyChainSettings(lines, s, st, kTables);
   EXPECT_EQ(notes.DamagedLine, 15);
   EXPECT_TRUE(notes.DataSetLost);
   EXPECT_EQ(s.Top, 200);
   EXPECT_EQ(s.DataFolder, "");
-  EXPECT_EQ(s.Inputs.Kikai, 0);
+  EXPECT_EQ(s.Inputs.Kikai, -1);
 
   // A tail of fewer than ten lines is not taken.
   ProgramState full = Defaults();
@@ -120,7 +124,7 @@ TEST(ChainSettings, WhatAFileDoesNotGiveKeepsItsValue) {
   all.resize(46 + 9);
   ProgramState st2 = Defaults();
   ChainSettings s2;
-  EXPECT_EQ(ApplyChainSettings(all, s2, st2).MissingLine, 46 + 10);
+  EXPECT_EQ(ApplyChainSettings(all, s2, st2, kTables).MissingLine, 46 + 10);
   EXPECT_EQ(st2.Report.ReportSettings.Title, "");
   EXPECT_EQ(st2.Report.ReportSettings.Delims[0], "[");
 }

@@ -146,11 +146,14 @@ class HameaiTest : public QObject {
     QCOMPARE(next.w->TxtKei->text(), Q("12.5"));
     QCOMPARE(next.w->ComboJiku->currentText(), Q(" k6"));
     QCOMPARE(T(next.w->LblKubun), std::string("10をこえ14以下"));
-    // A remembered class the table no longer holds selects the first.
+    // A remembered class the table does not hold is named with its line,
+    // and the start shows a first start's classes.
     Rig gone;
     gone.WriteText(gone.app + fits::kSettingsFile, "0\n0\n0\n0\n0\n0\n0\n0\n\n\n\n\n30\n zz9\n H7\n");
     QVERIFY(gone.Start());
-    QCOMPARE(gone.w->ComboJiku->currentIndex(), 0);
+    QCOMPARE(gone.fake->LastMessage().title, std::string(kSettingsCheckTitle));
+    QVERIFY(gone.fake->LastMessage().prompt.rfind("設定ファイル（ZEL8_HAMEAI.MNU）の14行目が読み込めません．", 0) == 0);
+    QCOMPARE(gone.w->ComboJiku->currentText(), Q(" f6"));
   }
 
   // A window kept against the screen's right or bottom edge at its own

@@ -109,7 +109,7 @@ TEST(FitSettings, EmptyCommentIsOneEmptyLine) {
   ProgramState back = Fresh();
   back.Report.ReportSettings.Comment = "old";
   HameaiSettings t;
-  ApplySettings(lines, t, back);
+  ApplySettings(lines, t, back, FitClassNames{});
   EXPECT_EQ(back.Report.ReportSettings.Comment, "");
 }
 
@@ -121,7 +121,7 @@ TEST(FitSettings, LinesThatDoNotReadKeepTheirValues) {
   s.SetStartValues(st);
   st.Report.ReportSettings.FontSize = 8;
   st.Report.ReportSections.ColWidth[1][1] = 30;
-  EXPECT_EQ(ApplySettings(lines, s, st).DamagedLine, 1);
+  EXPECT_EQ(ApplySettings(lines, s, st, FitClassNames{}).DamagedLine, 1);
   EXPECT_EQ(s.SizeText, "30");
   EXPECT_FALSE(s.Left.has_value());
   EXPECT_EQ(s.ShaftClassText, " f6");
@@ -134,7 +134,7 @@ TEST(FitSettings, LinesThatDoNotReadKeepTheirValues) {
   lines = SplitLines(ComposeSettings(s, st));
   lines[13] = "\"f7\", more";
   lines[14] = "";
-  EXPECT_FALSE(ApplySettings(lines, s, st).Say());
+  EXPECT_FALSE(ApplySettings(lines, s, st, FitClassNames{}).Say());
   EXPECT_EQ(s.ShaftClassText, "f7");
   EXPECT_EQ(s.HoleClassText, "");
   // A short file keeps everything after its end.
@@ -142,7 +142,7 @@ TEST(FitSettings, LinesThatDoNotReadKeepTheirValues) {
   HameaiSettings shortSettings;
   shortSettings.SetStartValues(shortState);
   shortState.Report.ReportSettings.Title = "kept";
-  EXPECT_EQ(ApplySettings({"100", "200"}, shortSettings, shortState).MissingLine, 3);
+  EXPECT_EQ(ApplySettings({"100", "200"}, shortSettings, shortState, FitClassNames{}).MissingLine, 3);
   EXPECT_EQ(shortSettings.Left, 100);
   EXPECT_EQ(shortState.Report.ReportSettings.Title, "kept");
   EXPECT_EQ(shortSettings.SizeText, "30");

@@ -36,7 +36,7 @@ Saved Compose() {
   rs.ImgScale = 70;
   rs.LineSpacing = 0.4;
   rs.TemplateName = "Mine, 2.ZSL";
-  s.state.Assist.SunCadIndex = 3;
+  s.state.Assist.SunCadIndex = 1;
   s.lines = SplitLines(ComposeLinkageSettings(s.settings, s.model, ControlTextsOf(s.model, 4),
                                               s.state));
   return s;
@@ -89,7 +89,7 @@ TEST(LinkageSettings, RoundTripWithTheSettingsOrder) {
   EXPECT_EQ(rs.Comment, "one\r\ntwo\r\nthree");
   EXPECT_EQ(rs.Delims[2], "/");
   EXPECT_EQ(rs.ImgScale, 100);  // whatever the file holds
-  EXPECT_EQ(r.state.Assist.SunCadIndex, 3);
+  EXPECT_EQ(r.state.Assist.SunCadIndex, 1);
   // Written again, the file is the same but for the scale.
   Saved again = Compose();
   again.state.Report.ReportSettings.ImgScale = 100;

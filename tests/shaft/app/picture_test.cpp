@@ -281,13 +281,13 @@ class ShaftWindowPictureTest : public QObject {
 
   void assistantChoicesTravelWithTheSettingsFile() {
     CalculatedShaft();
-    rig_->st.Assist.SunCadIndex = 4;
+    rig_->st.Assist.SunCadIndex = 1;
     rig_->st.Assist.SunRoundIndex = 0;
     w_->SaveSettings();
     Rig next;
     std::filesystem::copy_file(rig_->app + kShaftSettingsFile, next.app + kShaftSettingsFile);
     QVERIFY(next.Start({Choose(3)}));
-    QCOMPARE(next.st.Assist.SunCadIndex, 4);
+    QCOMPARE(next.st.Assist.SunCadIndex, 1);
     QCOMPARE(next.st.Assist.SunRoundIndex, 0);
   }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTest>
 #include <cmath>
+#include <filesystem>
 
 #include "common/files.h"
 #include "common/text_helpers.h"
@@ -41,10 +42,12 @@ std::string DataFileText(const std::string& unitLine = "0") {
 // The program started again from `app`, the start-up dialog answered with
 // its button `button` (0 the first, 3 the continue from the last run).
 // False when it ended.
-bool StartAgain(Jiku& w, const std::string& app, int button = 0) {
+bool StartAgain(Jiku& w, const std::string& app, int button = 0, bool* continueOffered = nullptr) {
   w.StartEnv.appPath = app;
-  const ScopedModalRunner answer([button](QDialog& d) {
-    dynamic_cast<StartUp&>(d).BtnStart_Click(button);
+  const ScopedModalRunner answer([button, continueOffered](QDialog& d) {
+    auto& s = dynamic_cast<StartUp&>(d);
+    if (continueOffered) *continueOffered = s.BtnStart[3]->isEnabled();
+    s.BtnStart_Click(button);
     return 1;
   });
   return w.Form_Load("");
@@ -273,8 +276,10 @@ class ShaftWindowStartTest : public QObject {
   }
 
   // A damaged settings file is named at the start, under its own title,
-  // and the start goes on: the start-up dialog offers the last run, which
-  // continues from the defaults for what the file cannot give.
+  // and the start goes on from a first start's values for what the file
+  // cannot give: it offers to continue the last run only when the file gave
+  // its data set. A settings file that cannot be read (a folder in its
+  // place) is named alike and offers nothing to continue.
   void aDamagedSettingsFileIsNamedAndTheStartGoesOn() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -288,24 +293,38 @@ class ShaftWindowStartTest : public QObject {
     lostLineEnd[17] += lostLineEnd[18];
     lostLineEnd.erase(lostLineEnd.begin() + 18);
     const std::vector<std::string> half(lines.begin(), lines.begin() + static_cast<long>(lines.size() / 2));
+    auto youngAsText = lines;  // Young's modulus after the nodes and the material's name
+    youngAsText[15 + 1 + 3 * 13 + 1] = "abc";
     const struct {
       const char* what;
       std::vector<std::string> lines;
       const char* said;
       int nodes;
+      bool continued;
+      bool folder = false;
     } cases[] = {
-        {"a line end lost", lostLineEnd, "設定ファイル（ZEL8_JIKU.MNU）の", 0},
-        {"cut at half", half, "設定ファイル（ZEL8_JIKU.MNU）の69行目から後がありません．", 3},
-        {"empty", {}, "設定ファイル（ZEL8_JIKU.MNU）が空です．", 0},
+        {"a line end lost", lostLineEnd, "設定ファイル（ZEL8_JIKU.MNU）の", 0, false},
+        {"cut at half", half, "設定ファイル（ZEL8_JIKU.MNU）の69行目から後がありません．", 3, true},
+        {"empty", {}, "設定ファイル（ZEL8_JIKU.MNU）が空です．", 0, false},
+        {"a text for Young's modulus", youngAsText, "設定ファイル（ZEL8_JIKU.MNU）の57行目が読み込めません．", 0, false},
+        {"a folder in the file's place", {}, "設定ファイル（ZEL8_JIKU.MNU）が読み込めません．", 0, false, true},
     };
     for (const auto& c : cases) {
-      TextWriter tw;
-      for (const auto& l : c.lines) tw.Line(l);
-      QVERIFY(tw.Commit(rig.app + "ZEL8_JIKU.MNU", FileForm::Own));
+      std::filesystem::remove_all(rig.app + "ZEL8_JIKU.MNU");
+      if (c.folder) {
+        std::filesystem::create_directory(rig.app + "ZEL8_JIKU.MNU");
+      } else {
+        TextWriter tw;
+        for (const auto& l : c.lines) tw.Line(l);
+        QVERIFY(tw.Commit(rig.app + "ZEL8_JIKU.MNU", FileForm::Own));
+      }
       rig.fake->messages.clear();
       ProgramState st2;
       Jiku w2(st2);
-      QVERIFY2(StartAgain(w2, rig.app, 3), c.what);
+      bool continued = !c.continued;
+      // Continuing where it is not offered is what a first start does.
+      QVERIFY2(StartAgain(w2, rig.app, c.continued ? 3 : 0, &continued), c.what);
+      QVERIFY2(continued == c.continued, c.what);
       QCOMPARE(rig.fake->messages.size(), size_t(1));
       QCOMPARE(rig.fake->messages[0].title, std::string(kSettingsCheckTitle));
       QVERIFY2(rig.fake->messages[0].prompt.rfind(c.said, 0) == 0, rig.fake->messages[0].prompt.c_str());
@@ -313,6 +332,7 @@ class ShaftWindowStartTest : public QObject {
       QCOMPARE(w2.GridNode->Rows(), c.nodes);
       QCOMPARE(w2.DataChanged, 0);
     }
+    std::filesystem::remove_all(rig.app + "ZEL8_JIKU.MNU");
   }
 
   // A file's own material values, which the table's row of its name no

@@ -70,7 +70,7 @@ TEST_F(ShaftSettingsTest, RoundTripWithoutUnitConversion) {
   settings.HasWindowRect = true;
   settings.WindowRect = {1500, 900, 15000, 11000};
   settings.DataFolder = "/home/u/データ, 2/";
-  settings.MaterialBoxes = {"S45C", "205800", "79380", "7.85", "記号", "abc", "180", "170"};
+  settings.MaterialBoxes = {"S45C", "205800", "79380", "7.85", "記号", "570", "180", "170"};
   settings.GridMode = 2;
   settings.GridPitch = 50.5;
   settings.SnapOn = 1;
@@ -117,7 +117,7 @@ TEST_F(ShaftSettingsTest, RoundTripWithoutUnitConversion) {
   EXPECT_EQ(m2.SecI[3], model.SecI[3]);
   EXPECT_EQ(m2.NodeSupport[3], "固定");
   EXPECT_EQ(m2.MatName, "S45C");
-  EXPECT_EQ(s2.MaterialBoxes.TuyosaM, "abc");  // material boxes come back as text
+  EXPECT_EQ(s2.MaterialBoxes.TuyosaM, "570");  // material boxes come back as text
   EXPECT_EQ(s2.MaterialBoxes.Kigou, "記号");
   EXPECT_EQ(m2.AccuracyIndex, 2);
   EXPECT_EQ(m2.AccuracyText, "高");
@@ -229,7 +229,7 @@ TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
   auto lines = Lines();
   const size_t r0 = 16 - 1;  // R1 is line 17 with no nodes; index r0 + R
   lines[r0 + 12] = "2.5";    // GridMode, halves to even
-  lines[r0 + 14] = "1.5";    // SnapOn
+  lines[r0 + 14] = "0.5";    // SnapOn
   lines[r0 + 28] = "abc";    // DeflectionRef
   lines[r0 + 33] = "9.8G";   // GravityText
   lines[r0 + 34] = "5";      // a width below 10
@@ -246,7 +246,7 @@ TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
   ASSERT_TRUE(ReadSettings(s2, m2, st));
   EXPECT_TRUE(fake->messages.empty());
   EXPECT_EQ(s2.GridMode, 2);
-  EXPECT_EQ(s2.SnapOn, 2);
+  EXPECT_EQ(s2.SnapOn, 0);
   EXPECT_EQ(s2.ImageSettings.DeflectionRef, "0");
   EXPECT_EQ(m2.GravityText, "9.8");
   EXPECT_EQ(s2.GridResWidths[0], 10);
@@ -263,7 +263,8 @@ TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
     ShaftModel m3;
     m3.AccuracyIndex = 7;
     st.Report.ReportSettings.FileFlag = 1;
-    ASSERT_TRUE(ReadSettings(s3, m3, st));
+    // The data set is not taken: nothing to continue.
+    ASSERT_FALSE(ReadSettings(s3, m3, st));
     EXPECT_EQ(fake->LastMessage().title, kSettingsCheckTitle);
     EXPECT_EQ(fake->LastMessage().prompt.substr(0, fake->LastMessage().prompt.find("が読み込めません")),
               "設定ファイル（ZEL8_JIKU.MNU）の" + std::to_string(16 + r) + "行目") << text;
@@ -306,7 +307,8 @@ TEST_F(ShaftSettingsTest, ShortOrDamagedFilesKeepStartValues) {
     ShaftModel m3 = SampleModel(1);
     ShaftSettings s3;
     s3.GridMode = 7;
-    ASSERT_TRUE(ReadSettings(s3, m3, st2));
+    // Without its data set the file offers no continuation of the last run.
+    ASSERT_FALSE(ReadSettings(s3, m3, st2));
     EXPECT_EQ(m3.NodeCount, 1) << damage.first;
     EXPECT_EQ(m3.MatName, "S45C");
     EXPECT_EQ(s3.GridMode, 7);
@@ -318,7 +320,7 @@ TEST_F(ShaftSettingsTest, ShortOrDamagedFilesKeepStartValues) {
   write({lines.begin(), lines.begin() + 30});
   ShaftModel m4;
   ShaftSettings s4;
-  ASSERT_TRUE(ReadSettings(s4, m4, st2));
+  ASSERT_FALSE(ReadSettings(s4, m4, st2));
   EXPECT_EQ(m4.NodeCount, 0);
 
   // No file at all.

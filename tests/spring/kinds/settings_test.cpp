@@ -81,7 +81,7 @@ TYPED_TEST(SpringSettingsFile, OneRunsFileReadByTheNextGivesTheSameState) {
   rs.LineSpacing = 0.6;
   rs.RowShading = 1;
   rs.ImgScale = 80;
-  rs.ImgPos = 2;
+  rs.ImgPos = 1;
   st.Report.ReportSections.ColWidth[1][1] = 45;
   st.Report.ReportSections.ColWidth[1][2] = 85;
   st.Assist.SunCadIndex = 1;
@@ -132,7 +132,7 @@ TYPED_TEST(SpringSettingsFile, OneRunsFileReadByTheNextGivesTheSameState) {
   EXPECT_EQ(r2.MarginBottom, 15);
   EXPECT_EQ(r2.LineSpacing, 0.6);
   EXPECT_EQ(r2.ImgScale, 80);
-  EXPECT_EQ(r2.ImgPos, 2);
+  EXPECT_EQ(r2.ImgPos, 1);
   EXPECT_EQ(next.Report.ReportSections.ColWidth[1][2], 85);
   EXPECT_EQ(next.Assist.SunRoundIndex, 3);
   EXPECT_EQ(r2.HeadingFileName, "ばね.Z8S2");
