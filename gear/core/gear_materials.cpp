@@ -19,10 +19,10 @@ namespace {
 
 using MaterialFields = std::array<std::string, kMaterialFields + 1>;
 
-MaterialFields FieldsOf(std::string line) {
-  const auto split = SplitFields(line, ",", kMaterialFields);
+MaterialFields FieldsOf(std::string_view line) {
+  const std::vector<std::string> split = TableLineFields(line);
   MaterialFields fields;
-  for (size_t f = 1; f <= kMaterialFields; ++f) fields[f] = split[f];
+  for (size_t f = 1; f <= kMaterialFields && f <= split.size(); ++f) fields[f] = split[f - 1];
   return fields;
 }
 

@@ -44,11 +44,17 @@ TEST(FitTables, RecordsAreReadItemByItem) {
 
 TEST(FitTables, AtMostOneHundredClassesAndACutRecordRefusesTheTable) {
   std::string file = "heading\r\n";
-  for (int n = 1; n <= 120; ++n) {
+  const auto addClass = [&file](int n) {
     file += "c" + std::to_string(n) + ",," + Items(25, std::to_string(n)) + "\r\n";
     file += "c,," + Items(25, "-1") + "\r\n";
-  }
-  const ToleranceTable t = ParseToleranceTable(file).value();
+  };
+  for (int n = 1; n <= 100; ++n) addClass(n);
+  const std::string hundred = file;
+  addClass(101);  // past the list's bound: refused at its line
+  TableNotes more;
+  EXPECT_FALSE(ParseToleranceTable(file, &more));
+  EXPECT_EQ(more.SpoiltLine, 202);
+  const ToleranceTable t = ParseToleranceTable(hundred).value();
   ASSERT_EQ(t.Classes.size(), 100u);
   EXPECT_EQ(t.Class(100)->ClassName, "c100");
   EXPECT_FLOAT_EQ(t.Class(37)->UpperDev[3], 37);  // class number = position
@@ -56,7 +62,7 @@ TEST(FitTables, AtMostOneHundredClassesAndACutRecordRefusesTheTable) {
   // A file that ends inside the third record: a class lost its values, and
   // the line it ends on is named.
   std::string cut = "heading\r\n";
-  for (int n = 1; n <= 2; ++n) cut += "c,," + Items(25, "1") + "\r\nc,," + Items(25, "-1") + "\r\n";
+  for (int n = 1; n <= 2; ++n) cut += "c" + std::to_string(n) + ",," + Items(25, "1") + "\r\nc,," + Items(25, "-1") + "\r\n";
   cut += "c,," + Items(25, "1") + "\r\nc,," + Items(10, "1");
   TableNotes notes;
   EXPECT_FALSE(ParseToleranceTable(cut, &notes));
@@ -118,7 +124,7 @@ TEST(FitTables, ATableOfAnotherLayoutIsRefused) {
     EXPECT_FALSE(ParseToleranceTable("heading\r\n" + b.record + good, &before)) << b.record;
     EXPECT_EQ(before.SpoiltLine, 1 + b.line) << b.record;
   }
-  EXPECT_EQ(ParseToleranceTable("heading\r\n" + good + good)->Classes.size(), 2u);
+  EXPECT_EQ(ParseToleranceTable("heading\r\n" + good + "g" + good.substr(1))->Classes.size(), 2u);
 }
 
 TEST(FitTables, APrefixWithAByteThatIsNoCharacterRefusesTheTable) {

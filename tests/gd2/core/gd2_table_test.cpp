@@ -38,8 +38,11 @@ TEST(Gd2Table, TheMaterialListSkipsItsTitleAndTakesAtMostAHundred) {
   EXPECT_EQ(ParseMaterialTable("t\r\n銅,8.96\r\n鉄", &cut).Count(), 0);  // a record cut short
   EXPECT_EQ(cut.SpoiltLine, 3);
   std::string many = "t\r\n";
-  for (int i = 0; i < 120; ++i) many += "m" + std::to_string(i) + ",1\r\n";
+  for (int i = 0; i < kMaxMaterials; ++i) many += "m" + std::to_string(i) + ",1\r\n";
   EXPECT_EQ(ParseMaterialTable(many).Count(), kMaxMaterials);
+  TableNotes more;
+  EXPECT_EQ(ParseMaterialTable(many + "m,1\r\n", &more).Count(), 0);  // one past the list's bound
+  EXPECT_EQ(more.SpoiltLine, kMaxMaterials + 2);
 }
 
 TEST(Gd2Table, ARecordThatIsNoMaterialLeavesNoMaterial) {

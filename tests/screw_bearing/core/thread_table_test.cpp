@@ -62,12 +62,15 @@ TEST(ThreadTable, IncompleteLastRecordRefusesTheTable) {
   EXPECT_TRUE(ParseThreadTable("").empty());
 }
 
-TEST(ThreadTable, StopsAfterThe301stRecord) {
+TEST(ThreadTable, ReadsThe301stRecordAndRefusesMore) {
   std::string content = "t\r\nt\r\n";
-  for (int i = 0; i < 320; ++i) content += "M" + std::to_string(i + 1) + ",1,10,8\r\n";
+  for (int i = 0; i < 301; ++i) content += "M" + std::to_string(i + 1) + ",1,10,8\r\n";
   const auto rows = ParseThreadTable(content);
   ASSERT_EQ(rows.size(), 301u);
   EXPECT_EQ(rows.back().Name, "M301");
+  TableNotes more;
+  EXPECT_TRUE(ParseThreadTable(content + "M302,1,10,8\r\n", &more).empty());
+  EXPECT_EQ(more.SpoiltLine, 304);
 }
 
 TEST(ThreadTable, ShippedTablesStandInSearchOrder) {
