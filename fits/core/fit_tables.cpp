@@ -70,7 +70,7 @@ bool RecordHasClassLayout(const ToleranceClass& c) {
 std::optional<ToleranceTable> ParseToleranceTable(std::string_view content, TableNotes* notes) {
   TableNotes read;
   ToleranceTable table;
-  for (const TableRow& row : TableRecords(content, ClassLayout(), kMaxClasses, &read)) {
+  for (const TableRow& row : TableRecords(content, ClassLayout(), kAnyRowCount, &read)) {
     table.Classes.push_back(ClassOf(row));
   }
   if (notes) {

@@ -72,7 +72,7 @@ const TableLayout& MaterialLayout() {
 MaterialTable ParseMaterialTable(std::string_view content, TableNotes* notes) {
   MaterialTable table;
   const auto lines = SplitLines(content);
-  for (const TableRow& r : TableRows(lines, MaterialLayout(), kMaxMaterialRows, notes)) {
+  for (const TableRow& r : TableRows(lines, MaterialLayout(), kAnyRowCount, notes)) {
     MaterialFields& fields = table.rows.emplace_back();
     for (size_t f = 1; f <= kMaterialFields; ++f) fields[f] = r.Text(f);
   }

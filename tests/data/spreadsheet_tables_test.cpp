@@ -52,12 +52,12 @@ struct Bounds {
 };
 Bounds BoundsOf(const TableReader& r) {
   static const std::map<std::string, Bounds> bounds = {
-      {"shaft materials", {101}},       {"belt kinds", {100}},
-      {"gear materials", {300}},        {"spring materials", {100}},
+      {"shaft materials", {0}},         {"belt kinds", {100}},
+      {"gear materials", {0}},          {"spring materials", {100}},
       {"torsion spring materials", {100}}, {"spring wires", {200}},
       {"chains", {0}},                  {"chain tensioners", {0}},
-      {"GD2 materials", {100}}, {"threads", {301}},
-      {"tolerance classes", {100, 2}},
+      {"GD2 materials", {0}},           {"threads", {0}},
+      {"tolerance classes", {0, 2}},
   };
   return bounds.at(r.reader);
 }
@@ -153,19 +153,21 @@ TEST_F(SpreadsheetTables, RowsPastTheListAreReadOrRefuseTheTable) {
     const Bounds b = BoundsOf(r);
     const size_t headings = static_cast<size_t>(r.headings);
     const size_t shipped = (table.size() - headings) / b.rowLines;
-    const size_t wanted = b.limit > 0 ? b.limit + 1 : 120;
+    const size_t wanted = b.limit > 0 ? b.limit + 1 : 320;
     ASSERT_LT(shipped, wanted);
     const std::vector<std::string> last(table.end() - static_cast<std::ptrdiff_t>(b.rowLines), table.end());
     std::vector<std::string> lines = table;
-    std::vector<std::string> made;
     for (size_t k = 1; shipped + k <= wanted; ++k) {
-      made = MadeRow(last, r, static_cast<int>(k));
+      const std::vector<std::string> made = MadeRow(last, r, static_cast<int>(k));
       lines.insert(lines.end(), made.begin(), made.end());
     }
+    const Read base = ReadAs(r, name, table);
+    const long perRow = std::count(base.rows.begin(), base.rows.end(), '\n') / static_cast<long>(shipped);
+    const auto rowsOf = [](const Read& read) { return std::count(read.rows.begin(), read.rows.end(), '\n'); };
     const Read read = ReadAs(r, name, lines);
     if (b.limit == 0) {
-      EXPECT_EQ(read.notes.SpoiltLine, 0);
-      EXPECT_NE(read.rows.find(Fields(made[0])[0] + "|"), std::string::npos) << read.rows;
+      EXPECT_EQ(read.notes.SpoiltLine, 0) << read.notes.SpoiltWhy;
+      EXPECT_EQ(rowsOf(read), perRow * static_cast<long>(wanted));
     } else {
       EXPECT_TRUE(read.NoRow());
       EXPECT_EQ(read.notes.SpoiltLine, static_cast<int>(headings + b.limit * b.rowLines) + 1);
@@ -174,9 +176,7 @@ TEST_F(SpreadsheetTables, RowsPastTheListAreReadOrRefuseTheTable) {
       lines.resize(lines.size() - b.rowLines);
       const Read full = ReadAs(r, name, lines);
       EXPECT_EQ(full.notes.SpoiltLine, 0);
-      const Read base = ReadAs(r, name, table);
-      const long perRow = std::count(base.rows.begin(), base.rows.end(), '\n') / static_cast<long>(shipped);
-      EXPECT_EQ(std::count(full.rows.begin(), full.rows.end(), '\n'), perRow * static_cast<long>(b.limit));
+      EXPECT_EQ(rowsOf(full), perRow * static_cast<long>(b.limit));
     }
     ++tables;
   });

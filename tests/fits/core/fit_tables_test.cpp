@@ -42,21 +42,16 @@ TEST(FitTables, RecordsAreReadItemByItem) {
   EXPECT_EQ(t.Class(0), nullptr);
 }
 
-TEST(FitTables, AtMostOneHundredClassesAndACutRecordRefusesTheTable) {
+TEST(FitTables, EveryClassIsReadAndACutRecordRefusesTheTable) {
   std::string file = "heading\r\n";
   const auto addClass = [&file](int n) {
     file += "c" + std::to_string(n) + ",," + Items(25, std::to_string(n)) + "\r\n";
     file += "c,," + Items(25, "-1") + "\r\n";
   };
-  for (int n = 1; n <= 100; ++n) addClass(n);
-  const std::string hundred = file;
-  addClass(101);  // past the list's bound: refused at its line
-  TableNotes more;
-  EXPECT_FALSE(ParseToleranceTable(file, &more));
-  EXPECT_EQ(more.SpoiltLine, 202);
-  const ToleranceTable t = ParseToleranceTable(hundred).value();
-  ASSERT_EQ(t.Classes.size(), 100u);
-  EXPECT_EQ(t.Class(100)->ClassName, "c100");
+  for (int n = 1; n <= 120; ++n) addClass(n);
+  const ToleranceTable t = ParseToleranceTable(file).value();
+  ASSERT_EQ(t.Classes.size(), 120u);  // every class
+  EXPECT_EQ(t.Class(120)->ClassName, "c120");
   EXPECT_FLOAT_EQ(t.Class(37)->UpperDev[3], 37);  // class number = position
 
   // A file that ends inside the third record: a class lost its values, and

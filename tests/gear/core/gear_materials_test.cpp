@@ -11,15 +11,12 @@ namespace {
 
 constexpr const char* kTitles = "材質,記号,硬さ(HB),熱処理,歯面硬さ,σFlim,σHlim,備考,歯車種別,E,ν\r\n";
 
-TEST(MaterialTable, ReadsThreeHundredRowsAndRefusesMore) {
+TEST(MaterialTable, ReadsEveryRow) {
   std::string content = kTitles;
-  for (int r = 1; r <= 300; ++r) content += "M" + std::to_string(r) + ",,,,,245,490,,調質歯車,206000,0.3\r\n";
-  TableNotes more;
-  EXPECT_EQ(ParseMaterialTable(content + "M301,,,,,245,490,,調質歯車,206000,0.3\r\n", &more).Count(), 0);
-  EXPECT_EQ(more.SpoiltLine, 302);
+  for (int r = 1; r <= 320; ++r) content += "M" + std::to_string(r) + ",,,,,245,490,,調質歯車,206000,0.3\r\n";
   const auto t = ParseMaterialTable(content);
-  EXPECT_EQ(t.Count(), 300);
-  EXPECT_EQ(t.Field(300, 1), "M300");
+  EXPECT_EQ(t.Count(), 320);
+  EXPECT_EQ(t.Field(320, 1), "M320");
   EXPECT_EQ(t.titles[0], "No");
   EXPECT_EQ(t.titles[5], "歯面硬さ");
   EXPECT_EQ(t.titles[11], "ν");
