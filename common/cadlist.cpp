@@ -11,6 +11,9 @@ bool ReadCadList(const std::string& path, CadList& list, CadListReadRules rules)
   if (!reader) return false;
   list.Clear();
   list.CadIndex = 0;
+  // A record written by hand is quoted as a spreadsheet quotes it, as the
+  // list is written: "" inside quotes is a quote.
+  reader->ReadDoubledQuotes();
   try {
     list.CadIndex = HeldSmallInt(reader->InputNumber());
     if (rules.limitTo100 && list.CadIndex > kMaxCadRecords) list.CadIndex = 0;

@@ -1,5 +1,6 @@
 // The CAD list file CADDRAW.INI: line 1 the chosen record (0 = no CAD), then
-// one record a line: "CAD name","adapter program file name".
+// one record a line: "CAD name","adapter program file name", a quote in a
+// text doubled ("My, ""X"" CAD"), as QuotedRecord writes it.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "common/text_helpers.h"
@@ -98,10 +99,11 @@ TableProblem EmptyTableProblem(const TableNotes& notes) {
 }
 
 std::string TableProblemText(const TableNaming& naming, std::string_view name, const TableNotes& notes) {
-  return TableProblemText(naming, name, EmptyTableProblem(notes), notes.SpoiltLine);
+  std::string text = TableProblemText(naming, name, EmptyTableProblem(notes), notes.SpoiltLine);
+  if (notes.SpoiltLine > 0 && !notes.SpoiltWhy.empty()) text += notes.SpoiltWhy + "．";
+  return text;
 }
 
-bool IsBlankTableLine(std::string_view line) { return line.find_first_not_of(" \t,") == std::string_view::npos; }
 
 // ---- the row rule -------------------------------------------------------
 
@@ -161,37 +163,207 @@ std::vector<std::string> CommaFields(std::string_view line) {
 std::vector<std::string> LineItems(const std::string& line) {
   std::vector<std::string> items;
   TextReader in(line);
+  in.ReadDoubledQuotes();
   while (!in.Eof()) items.push_back(in.InputItem());
   return items;
 }
 
+bool IsCharacterStart(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// ---- what a refused line lacks ----
+
+// "9番目の項目": field `k` (from 0).
+std::string FieldPlace(size_t k) { return std::to_string(k + 1) + "番目の項目"; }
+
+// A field's text as a message cites it, its first characters of a long one.
+std::string CitedText(std::string_view text) {
+  if (IsBlank(text)) return "空欄です";
+  constexpr int kCitedCharacters = 30;
+  size_t end = 0;
+  for (int n = 0; n < kCitedCharacters && end < text.size(); ++n) {
+    ++end;
+    while (end < text.size() && !IsCharacterStart(text[end])) ++end;
+  }
+  return "「" + std::string(text.substr(0, end)) + (end < text.size() ? "…" : "") + "」とあります";
+}
+
+// "<above>より大きく<below>より小さい<noun>", the bounds a field has.
+std::string Bounded(const TableField& field, const std::string& noun) {
+  const bool above = std::isfinite(field.Above);
+  const bool below = std::isfinite(field.Below);
+  std::string text;
+  if (above) text += NumberText(field.Above) + (below ? "より大きく" : "より大きい");
+  if (below) text += NumberText(field.Below) + "より小さい";
+  return text + noun;
+}
+
+// What a field holds, as a message says it: "0より大きい数値".
+std::string FieldHolds(const TableField& field) {
+  switch (field.Kind) {
+    case FieldKind::Text:
+      return "文字";
+    case FieldKind::Label:
+      return "空でない文字";
+    case FieldKind::Name:
+      return "数値でない名称";
+    case FieldKind::Number:
+      return Bounded(field, "数値");
+    case FieldKind::NumberOrEmpty:
+      return Bounded(field, "数値") + "か空欄";
+    case FieldKind::Choice: {
+      std::string text;
+      for (size_t i = 0; i < field.Known.size(); ++i) text += (i > 0 ? "か「" : "「") + std::string(field.Known[i]) + "」";
+      return text;
+    }
+    case FieldKind::MarkedNumber: {
+      std::string text;
+      for (size_t i = 0; i < field.Marks.size(); ++i) {
+        const NumberMark& mark = field.Marks[i];
+        text += std::string(i > 0 ? "か" : "") + (mark.Whole ? "整数" : "数値") + "に「" + std::string(mark.Text) +
+                "」を付けたもの";
+      }
+      return text;
+    }
+  }
+  return {};
+}
+
+// Why field `k` (from 0) does not hold `text`.
+std::string FieldWhy(size_t k, const TableField& field, std::string_view text) {
+  if (field.Compared && text.find('?') != std::string_view::npos) {
+    return FieldPlace(k) + "に読めない文字（?）があります";
+  }
+  return FieldPlace(k) + "は" + FieldHolds(field) + "です（" + CitedText(text) + "）";
+}
+
+std::string FieldCountWhy(size_t wanted, size_t held) {
+  return "項目は" + std::to_string(wanted) + "個です（" + std::to_string(held) + "個あります）";
+}
+
+std::string RecordCutShortWhy(size_t wanted) {
+  return "項目が足りません（1件の項目は" + std::to_string(wanted) + "個です）";
+}
+constexpr const char* kHeadingHoldsRow = "見出しの行に表の行が入っています";
+
+std::string RowLimitWhy(size_t maxRows) { return "表の行は" + std::to_string(maxRows) + "行までです"; }
+
+std::string SameRowWhy(int line) { return std::to_string(line) + "行目と同じ行です"; }
+
+// The line that refused a table and what it lacks; Line 0 for none.
+struct Refusal {
+  int Line = 0;
+  std::string Why;
+};
+
+// The rows taken so far, to find one written twice (blanks around the
+// fields apart).
+class RowsTaken {
+ public:
+  // The line of an earlier row that `row` repeats whole, else 0 (the row is
+  // then noted).
+  int Repeated(const TableRow& row) {
+    std::vector<std::string> key;
+    for (const std::string& f : row.Fields) key.push_back(TrimBlanks(f));
+    const auto [at, added] = taken_.emplace(std::move(key), row.Line);
+    return added ? 0 : at->second;
+  }
+
+ private:
+  std::map<std::vector<std::string>, int> taken_;
+};
+
+// The fields of a line as a spreadsheet writes them: split at the commas, a
+// field in double quotes (blanks before its opening quote apart) without
+// them, "" in it a quote and a comma in it part of it; any other field as
+// it stands. Nothing, and `why` told, when a quote is left open or a text
+// follows a closing one.
+std::optional<std::vector<std::string>> SpreadsheetFields(std::string_view line, std::string* why) {
+  std::vector<std::string> fields;
+  for (size_t at = 0;;) {
+    size_t start = at;
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+    if (start >= line.size() || line[start] != '"') {
+      const size_t comma = line.find(',', at);
+      fields.emplace_back(line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+      if (comma == std::string_view::npos) return fields;
+      at = comma + 1;
+      continue;
+    }
+    std::string field;
+    size_t p = start + 1;
+    bool closed = false;
+    while (p < line.size()) {
+      if (line[p] == '"') {
+        if (p + 1 < line.size() && line[p + 1] == '"') {
+          field += '"';
+          p += 2;
+          continue;
+        }
+        closed = true;
+        ++p;
+        break;
+      }
+      field += line[p++];
+    }
+    if (!closed) {
+      if (why) *why = FieldPlace(fields.size()) + "の「\"」が閉じていません";
+      return std::nullopt;
+    }
+    while (p < line.size() && (line[p] == ' ' || line[p] == '\t')) ++p;
+    if (p < line.size() && line[p] != ',') {
+      if (why) *why = FieldPlace(fields.size()) + "の閉じる「\"」の後に文字があります";
+      return std::nullopt;
+    }
+    fields.push_back(std::move(field));
+    if (p >= line.size()) return fields;
+    at = p + 1;
+  }
+}
+
+// The fields of a line as the reader splits it: as a spreadsheet writes
+// them, or at every comma when their quotes do not close.
+std::vector<std::string> LineFields(std::string_view line) {
+  std::optional<std::vector<std::string>> fields = SpreadsheetFields(line, nullptr);
+  return fields ? std::move(*fields) : CommaFields(line);
+}
+
 // The row of `texts`, which hold exactly the layout's fields; nothing when
 // a field is not what its kind holds or the row fails the layout's rule.
-std::optional<TableRow> RowOf(const TableLayout& layout, std::vector<std::string> texts, int line) {
+std::optional<TableRow> RowOf(const TableLayout& layout, std::vector<std::string> texts, int line,
+                              std::string* why = nullptr) {
   TableRow row{line, std::move(texts), std::vector<double>(layout.Fields.size())};
   for (size_t k = 0; k < layout.Fields.size(); ++k) {
     const std::optional<double> v = FieldValue(layout.Fields[k], row.Fields[k]);
-    if (!v) return std::nullopt;
+    if (!v) {
+      if (why) *why = FieldWhy(k, layout.Fields[k], row.Fields[k]);
+      return std::nullopt;
+    }
     row.Numbers[k] = *v;
   }
-  if (layout.RowRule && !layout.RowRule(row)) return std::nullopt;
+  if (layout.RowRule && !layout.RowRule(row)) {
+    if (why) *why = layout.RowRuleText.empty() ? std::string("項目の組み合わせが表の行になっていません")
+                                              : std::string(layout.RowRuleText);
+    return std::nullopt;
+  }
   return row;
 }
 
-// The row of a line: exactly the layout's fields, split at every comma, then
-// nothing but blank ones.
-std::optional<TableRow> RowOfLine(const TableLayout& layout, std::string_view line, int lineNumber) {
+// The row of a line: exactly the layout's fields, split as a spreadsheet
+// writes them, then nothing but blank ones.
+std::optional<TableRow> RowOfLine(const TableLayout& layout, std::string_view line, int lineNumber,
+                                  std::string* why = nullptr) {
   const size_t n = layout.Fields.size();
-  std::vector<std::string> fields = CommaFields(line);
-  if (fields.size() < n) return std::nullopt;
-  for (size_t k = n; k < fields.size(); ++k) {
-    if (!IsBlank(fields[k])) return std::nullopt;
+  std::optional<std::vector<std::string>> fields = SpreadsheetFields(line, why);
+  if (!fields) return std::nullopt;
+  size_t held = fields->size();
+  while (held > n && IsBlank((*fields)[held - 1])) --held;
+  if (held != n) {
+    if (why) *why = FieldCountWhy(n, held);
+    return std::nullopt;
   }
-  fields.resize(n);
-  return RowOf(layout, std::move(fields), lineNumber);
+  fields->resize(n);
+  return RowOf(layout, std::move(*fields), lineNumber, why);
 }
-
-bool IsCharacterStart(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
 // The heading place `place` knows `fields` (split as the reader splits the
 // line): each known text compared field by field without the blanks around
@@ -281,7 +453,11 @@ std::string_view WithoutPadding(std::string_view line, size_t* padding) {
 // A heading place of a table whose rows stand one a line.
 HeadingCheck CheckHeadingLine(const TableLayout& layout, size_t place, const std::string& line) {
   size_t padding = 0;
-  const std::vector<std::string> fields = CommaFields(WithoutPadding(line, &padding));
+  std::vector<std::string> fields = LineFields(line);
+  while (fields.size() > 1 && IsBlank(fields.back())) {
+    fields.pop_back();
+    ++padding;
+  }
   const size_t n = layout.Fields.size();
   // A row in the line ends it: its fields are the line's last n but blank
   // ones.
@@ -354,6 +530,7 @@ std::vector<Item> ItemsFrom(std::string_view content, size_t offset, size_t coun
   for (size_t l = 0; l <= count && end < content.size(); ++l) end = NextLineStart(content, end);
   const std::string_view part = content.substr(offset, end - offset);
   TextReader in{std::string(part)};
+  in.ReadDoubledQuotes();
   LineCounter lines(part);
   std::vector<Item> items;
   bool beginsLine = true;
@@ -386,35 +563,51 @@ HeadingCheck CheckHeadingItems(const TableLayout& layout, size_t place, const st
   });
 }
 
-// The line (from 1) of the first row out of the ascending order: of two
+// The first row out of the ascending order, and the bound it passes: of two
 // neighbouring rows that do not rise, the first when the rows either side
-// of it rise without it, else the second. 0 when the rows rise.
-int OutOfOrderLine(const TableLayout& layout, const std::vector<TableRow>& rows) {
+// of it rise without it, else the second. Line 0 when the rows rise.
+Refusal OutOfOrder(const TableLayout& layout, const std::vector<TableRow>& rows) {
   const size_t f = layout.AscendingField;
-  if (f == 0) return 0;
+  if (f == 0) return {};
   for (size_t i = 1; i < rows.size(); ++i) {
     if (rows[i].Number(f) > rows[i - 1].Number(f)) continue;
     const bool firstIsOdd =
         i >= 2 ? rows[i].Number(f) > rows[i - 2].Number(f)
                : i + 1 < rows.size() && rows[i + 1].Number(f) > rows[i].Number(f);
-    return firstIsOdd ? rows[i - 1].Line : rows[i].Line;
+    const TableRow& odd = firstIsOdd ? rows[i - 1] : rows[i];
+    const std::string bound = firstIsOdd ? "次の行の " + NumberText(rows[i].Number(f)) + " より小さい数値"
+                                         : "前の行の " + NumberText(rows[i - 1].Number(f)) + " より大きい数値";
+    return {odd.Line, FieldPlace(f - 1) + "は" + bound + "です（" + CitedText(odd.Text(f)) + "）"};
   }
-  return 0;
+  return {};
 }
 
 // Ends a read: the rows when no line refused the table, else none, and the
 // line that refused it noted when the file holds rows of the table.
-std::vector<TableRow> Taken(std::vector<TableRow> rows, const TableLayout& layout, int refused,
+std::vector<TableRow> Taken(std::vector<TableRow> rows, const TableLayout& layout, Refusal refused,
                             const std::function<bool()>& holdsRows, TableNotes* notes) {
-  if (refused == 0) refused = OutOfOrderLine(layout, rows);
-  if (refused == 0) return rows;
-  if (notes && holdsRows()) notes->SpoiltLine = refused;
+  if (refused.Line == 0) refused = OutOfOrder(layout, rows);
+  if (refused.Line == 0) return rows;
+  if (notes && holdsRows()) {
+    notes->SpoiltLine = refused.Line;
+    notes->SpoiltWhy = std::move(refused.Why);
+  }
   return {};
 }
 
 }  // namespace
 
+bool IsBlankTableLine(std::string_view line) {
+  if (line.find_first_not_of(" \t,") == std::string_view::npos) return true;
+  // A spreadsheet that quotes every field saves an empty row as empty quotes.
+  if (line.find_first_not_of(" \t,\"") != std::string_view::npos) return false;
+  const std::optional<std::vector<std::string>> fields = SpreadsheetFields(line, nullptr);
+  return fields && std::all_of(fields->begin(), fields->end(), [](const std::string& f) { return IsBlank(f); });
+}
+
 bool TableFieldHolds(const TableField& field, std::string_view text) { return FieldValue(field, text).has_value(); }
+
+std::vector<std::string> TableLineFields(std::string_view line) { return LineFields(line); }
 
 std::vector<TableField> FieldRuns(std::initializer_list<FieldRun> runs) {
   std::vector<TableField> fields;
@@ -425,7 +618,7 @@ std::vector<TableField> FieldRuns(std::initializer_list<FieldRun> runs) {
 std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const TableLayout& layout, size_t maxRows,
                                 TableNotes* notes) {
   if (layout.Fields.empty()) return {};
-  int refused = 0;
+  Refusal refused;
   bool headingHeldRow = false;
   size_t first = layout.Headings.size();
   for (size_t h = 0; h < layout.Headings.size() && h < lines.size(); ++h) {
@@ -435,17 +628,32 @@ std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const Tab
       break;
     }
     if (c.Place == HeadingPlace::Refused) {
-      refused = static_cast<int>(h) + 1;
+      refused.Line = static_cast<int>(h) + 1;
       headingHeldRow = c.HoldsRow;
+      if (c.HoldsRow) {
+        refused.Why = kHeadingHoldsRow;
+      } else {
+        RowOfLine(layout, lines[h], 0, &refused.Why);
+      }
       break;
     }
   }
   std::vector<TableRow> rows;
-  for (size_t i = first; refused == 0 && i < lines.size() && rows.size() < maxRows; ++i) {
+  RowsTaken taken;
+  for (size_t i = first; refused.Line == 0 && i < lines.size(); ++i) {
     if (IsBlankTableLine(lines[i])) continue;
-    std::optional<TableRow> row = RowOfLine(layout, lines[i], static_cast<int>(i) + 1);
+    const int line = static_cast<int>(i) + 1;
+    if (rows.size() >= maxRows) {
+      refused = {line, RowLimitWhy(maxRows)};
+      break;
+    }
+    std::optional<TableRow> row = RowOfLine(layout, lines[i], line, &refused.Why);
     if (!row) {
-      refused = static_cast<int>(i) + 1;
+      refused.Line = line;
+      break;
+    }
+    if (const int same = taken.Repeated(*row)) {
+      refused = {line, SameRowWhy(same)};
       break;
     }
     rows.push_back(std::move(*row));
@@ -458,7 +666,7 @@ std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const Tab
     }
     return false;
   };
-  return Taken(std::move(rows), layout, refused, holdsRows, notes);
+  return Taken(std::move(rows), layout, std::move(refused), holdsRows, notes);
 }
 
 std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& layout, size_t maxRows,
@@ -466,13 +674,14 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
   const size_t n = layout.Fields.size();
   if (n == 0) return {};
   TextReader in{std::string(content)};
-  int refused = 0;
+  in.ReadDoubledQuotes();
+  Refusal refused;
   bool headingHeldRow = false;
   for (size_t h = 0; h < layout.Headings.size() && !in.Eof(); ++h) {
     const std::string line = in.LineInput();
     const HeadingCheck c = CheckHeadingItems(layout, h, line, ItemsFrom(content, in.Offset(), n));
     if (c.Place != HeadingPlace::Heading) {
-      refused = static_cast<int>(h) + 1;
+      refused = {static_cast<int>(h) + 1, kHeadingHoldsRow};
       headingHeldRow = c.HoldsRow;
       break;
     }
@@ -485,7 +694,8 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
     return content.substr(at, LineEnd(content, at) - at);
   };
   std::vector<TableRow> rows;
-  while (refused == 0 && rows.size() < maxRows) {
+  RowsTaken taken;
+  while (refused.Line == 0) {
     // Blank lines between records, and the blank fields a spreadsheet pads
     // a line with, are passed over.
     while (!in.Eof() && IsBlankTableLine(restOfLine())) {
@@ -493,12 +703,16 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
       beginsLine = true;
     }
     if (in.Eof()) break;
+    if (rows.size() >= maxRows) {
+      refused = {lines.LineOf(in.Offset()), RowLimitWhy(maxRows)};
+      break;
+    }
     std::vector<std::string> texts;
     int firstLine = 0;
     int lastLine = 0;
-    for (size_t k = 0; k < n && refused == 0; ++k) {
+    for (size_t k = 0; k < n && refused.Line == 0; ++k) {
       if (in.Eof()) {
-        refused = lastLine;  // cut short
+        refused = {lastLine, RecordCutShortWhy(n)};  // cut short
         break;
       }
       Item item = NextItem(in, content, lines, beginsLine);
@@ -507,19 +721,38 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
       if (!FieldValue(layout.Fields[k], item.Text)) {
         // An item beginning a line that its record had to reach for ran
         // past the line the record's items were on.
-        refused = k > 0 && item.BeginsLine ? lastLine : item.Line;
+        if (k > 0 && item.BeginsLine) {
+          refused = {lastLine, RecordCutShortWhy(n)};
+        } else {
+          refused = {item.Line, FieldWhy(k, layout.Fields[k], item.Text)};
+        }
         break;
       }
       lastLine = item.Line;
       texts.push_back(std::move(item.Text));
     }
-    if (refused > 0) break;
-    std::optional<TableRow> row = RowOf(layout, std::move(texts), firstLine);
+    if (refused.Line > 0) break;
+    std::optional<TableRow> row = RowOf(layout, std::move(texts), firstLine, &refused.Why);
     if (!row) {
-      refused = lastLine;
+      refused.Line = lastLine;
+      break;
+    }
+    if (const int same = taken.Repeated(*row)) {
+      refused = {firstLine, SameRowWhy(same)};
       break;
     }
     rows.push_back(std::move(*row));
+  }
+  // Items read past a quote left open, or past a text after a closing
+  // quote; the first line whose quotes a spreadsheet would not write
+  // refuses the table unless a line before it did.
+  LineCounter quoteLines(content);
+  for (size_t at = dataStart; at < content.size(); at = NextLineStart(content, at)) {
+    std::string why;
+    if (!SpreadsheetFields(content.substr(at, LineEnd(content, at) - at), &why)) {
+      if (refused.Line == 0 || refused.Line >= quoteLines.LineOf(at)) refused = {quoteLines.LineOf(at), why};
+      break;
+    }
   }
   // A record standing whole on its lines, from a line's start to a line's
   // end, is a row of the table.
@@ -538,7 +771,7 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
     }
     return false;
   };
-  return Taken(std::move(rows), layout, refused, holdsRows, notes);
+  return Taken(std::move(rows), layout, std::move(refused), holdsRows, notes);
 }
 
 }  // namespace zel

@@ -124,14 +124,25 @@ struct TableNotes {
   // none did; a table none of whose lines is a row (another table under the
   // name, a heading alone) is one without rows.
   int SpoiltLine = 0;
+  // What that line lacks, a sentence without its full stop ("9番目の項目は
+  // 「調質歯車」か「表面硬化歯車」です（「調質」とあります）"); empty when
+  // no line refused the table.
+  std::string SpoiltWhy;
 };
 // Why a table left without a row is not used: a line that read as no row
 // refused it or it held an unreadable byte (Unreadable), or it has no row of
 // the table's layout (Empty).
 TableProblem EmptyTableProblem(const TableNotes& notes);
 // The message of a table read that left no row (EmptyTableProblem), naming
-// the line that refused it when one did. Every reader's window says it so.
+// the line that refused it and what that line lacks when one did:
+// "<kind>（<name>）の22行目が読み込めません．<why>．". Every reader's window
+// says it so.
 std::string TableProblemText(const TableNaming& naming, std::string_view name, const TableNotes& notes);
+
+// The fields of a table line as the row rule splits them (a spreadsheet's
+// quotes read as TableLayout says; split at every comma when a quote does
+// not close), for a reader that takes a heading's texts as its titles.
+std::vector<std::string> TableLineFields(std::string_view line);
 
 // True for a line without data: blanks, tabs and commas alone (a spreadsheet
 // saves an empty row as commas). Every reader passes over it.
@@ -267,11 +278,14 @@ struct TableRow {
 // and is no heading when it holds a number where the row holds one.
 //
 // Fields: a row of a table whose rows stand one a line holds exactly these
-// fields, split at every comma as they stand; empty fields after them (a
-// spreadsheet's padding) are passed over, and a row with a field missing or
-// one more is no row. A table read item by item reads its records item by
+// fields, split at the commas as a spreadsheet writes them: a field in
+// double quotes stands without them, "" in it for a quote, a comma in it
+// part of the field (a quote left open, or a text after the closing one, is
+// no row); empty fields after them (a spreadsheet's padding) are passed
+// over, and a row with a field missing or one more is no row. A table read item by item reads its records item by
 // item (commas and line ends alike separate them, a quoted item stands
-// without its quotes), so a record may run over several lines.
+// without its quotes, "" in it for a quote), so a record may run over
+// several lines.
 struct TableLayout {
   std::vector<std::vector<std::string_view>> Headings = {};
   bool HeadingMayBeRow = false;
@@ -281,6 +295,9 @@ struct TableLayout {
   // What ties the fields of one row together besides their kinds (empty:
   // nothing); a row it fails is no row.
   std::function<bool(const TableRow&)> RowRule = {};
+  // What RowRule asks, for the message of a row it fails ("下の許容差が上の
+  // 許容差を超えない").
+  std::string_view RowRuleText = {};
 };
 
 // A run of like fields of a layout (fifteen dimensions, 25 deviations), and
@@ -291,9 +308,15 @@ struct FieldRun {
 };
 std::vector<TableField> FieldRuns(std::initializer_list<FieldRun> runs);
 
+// A table holds any number of rows.
+inline constexpr size_t kAnyRowCount = std::numeric_limits<size_t>::max();
+
 // The rows of a table whose rows stand one a line, from its lines, at most
-// `maxRows` (the lines after the last row taken are not read). A blank line
-// is passed over. Any other line that is no row refuses the table: no row
+// `maxRows`: a row past them refuses the table, as a row left out unseen
+// would be a row the user cannot choose. A row that repeats an earlier one
+// whole (a spreadsheet's copied row) refuses the table at its line, since a
+// data file names a row by its place and every row after it would move. A
+// blank line is passed over. Any other line that is no row refuses the table: no row
 // at all, and `notes`, when given, learn the line that refused it
 // (TableNotes::SpoiltLine) when the file holds rows of the table; a file
 // that holds none is another table under the name, or a heading alone. A
@@ -304,7 +327,7 @@ std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const Tab
                                 TableNotes* notes = nullptr);
 
 // The same for a table whose records run on item by item, from its decoded
-// content. Blank lines between records are passed over. A record that is
+// content (at most `maxRows`, no record repeated). Blank lines between records are passed over. A record that is
 // no row refuses the table at the line of its first item that is not what
 // its field holds, or at the line before when that item begins a line (the
 // record ran past the line its items were on); a record the file cuts short,

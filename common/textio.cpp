@@ -799,26 +799,14 @@ std::string TextReader::InputItem() {
 
 namespace {
 
-// True when InputItem reads `text` back unchanged from a record in which it
-// stands without quotes.
-bool ReadsBackUnquoted(std::string_view text) {
-  if (text.empty() || text.front() == '"') return false;
-  if (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t') return false;
-  return text.find_first_of(",\r\n") == std::string_view::npos;
-}
-
-// A quoted item ends at its next double quote, so a text holding one cannot
-// stand in quotes. One read from an unquoted item goes back as it was read;
-// any other has its quotes turned into apostrophes, so that the record keeps
-// its fields.
+// A text in quotes, a quote in it doubled.
 std::string TextItem(const std::string& text) {
-  if (text.find('"') == std::string::npos) return '"' + text + '"';
-  if (ReadsBackUnquoted(text)) return text;
-  std::string safe = text;
-  for (char& c : safe) {
-    if (c == '"') c = '\'';
+  std::string item = "\"";
+  for (const char c : text) {
+    if (c == '"') item += '"';
+    item += c;
   }
-  return '"' + safe + '"';
+  return item + '"';
 }
 
 }  // namespace

@@ -282,10 +282,9 @@ struct RecordField {
 
 // A record of comma-separated fields, texts in double quotes:
 // "name","prog.exe",3
-// so that TextReader::InputItem reads each text back as it was. A text that
-// holds a double quote cannot stand in quotes: it is written bare when it
-// reads back so (as a bare item it was read from), else with apostrophes
-// for its quotes.
+// each quote in a text doubled, as a spreadsheet writes it ("My ""X"" CAD"),
+// so that TextReader::InputItem after ReadDoubledQuotes reads each text
+// back as it was.
 std::string QuotedRecord(const std::vector<RecordField>& fields);
 
 class TextWriter {

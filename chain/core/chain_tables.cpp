@@ -61,13 +61,13 @@ const TableField& TensionerNameField() {
 
 ChainTable ParseChainTable(const std::vector<std::string>& lines, TableNotes* notes) {
   ChainTable table;
-  for (const TableRow& r : TableRows(lines, ChainLayout(), kChainTableMaxRows, notes)) table.push_back(ChainRowOf(r));
+  for (const TableRow& r : TableRows(lines, ChainLayout(), kAnyRowCount, notes)) table.push_back(ChainRowOf(r));
   return table;
 }
 
 TensionerTable ParseTensionerTable(const std::vector<std::string>& lines, TableNotes* notes) {
   TensionerTable table;
-  for (const TableRow& r : TableRows(lines, TensionerLayout(), kChainTableMaxRows, notes)) table.push_back(r.Text(1));
+  for (const TableRow& r : TableRows(lines, TensionerLayout(), kAnyRowCount, notes)) table.push_back(r.Text(1));
   return table;
 }
 

@@ -2,8 +2,8 @@
 // start: CHAIN.CSV (two title lines, then one chain a line in 20 fields:
 // chain number, pitch, 14 dimensions, breaking load, fatigue limit, maximum
 // power-transmitting speed, one unused field) and CHAIN_T.CSV (a title line,
-// then one tensioner a line, its name alone). At most 50 rows of each
-// are loaded: the rest of the program relies on that bound.
+// then one tensioner a line, its name alone). Every row of each is read:
+// the lists hold as many as the tables.
 #pragma once
 
 #include <array>
@@ -17,7 +17,6 @@ namespace zel {
 
 inline constexpr const char* kChainTableFile = "CHAIN.CSV";
 inline constexpr const char* kTensionerTableFile = "CHAIN_T.CSV";
-inline constexpr int kChainTableMaxRows = 50;
 // A line of the chain table splits into this many fields.
 inline constexpr int kChainTableFields = 20;
 inline constexpr int kChainDimCount = 14;
@@ -37,14 +36,14 @@ using ChainTable = std::vector<ChainRow>;
 using TensionerTable = std::vector<std::string>;
 
 // The rows of the lines of CHAIN.CSV, by the row rule (TableRows): after the
-// two title lines, rows after the 50th left out. A chain is 20 fields: a
+// two title lines. A chain is 20 fields: a
 // chain number, fields 2 to 17 numbers (the pitch above 0), fields 18 and 19
 // numbers or nothing and field 20 any text; any other line but a blank one
 // (a field missing or one more, a text where a value belongs, the row of
 // another table) refuses the table.
 ChainTable ParseChainTable(const std::vector<std::string>& lines, TableNotes* notes = nullptr);
 // The names of the lines of CHAIN_T.CSV, by the row rule: after the title
-// line, rows after the 50th left out; a line whose name is not what
+// line; a line whose name is not what
 // TensionerNameField holds refuses the table, as a data file names its
 // tensioning by its place in the list.
 TensionerTable ParseTensionerTable(const std::vector<std::string>& lines, TableNotes* notes = nullptr);

@@ -52,6 +52,7 @@ const TableLayout& ClassLayout() {
                            {TableField::Text().ComparedText()},
                            {DeviationField(), kSizeRanges}}),
       .RowRule = [](const TableRow& row) { return RecordHasClassLayout(ClassOf(row)); },
+      .RowRuleText = "下の寸法許容差が上の寸法許容差を超える寸法区分があります",
   };
   return layout;
 }
@@ -69,10 +70,13 @@ bool RecordHasClassLayout(const ToleranceClass& c) {
 std::optional<ToleranceTable> ParseToleranceTable(std::string_view content, TableNotes* notes) {
   TableNotes read;
   ToleranceTable table;
-  for (const TableRow& row : TableRecords(content, ClassLayout(), kMaxClasses, &read)) {
+  for (const TableRow& row : TableRecords(content, ClassLayout(), kAnyRowCount, &read)) {
     table.Classes.push_back(ClassOf(row));
   }
-  if (notes) notes->SpoiltLine = read.SpoiltLine;
+  if (notes) {
+    notes->SpoiltLine = read.SpoiltLine;
+    notes->SpoiltWhy = read.SpoiltWhy;
+  }
   if (read.SpoiltLine > 0) return std::nullopt;
   return table;
 }
@@ -99,7 +103,8 @@ TableLoad LoadToleranceTable(const std::string& folder, const std::string& name)
 }
 
 std::string TableProblemText(const std::string& name, const TableLoad& load) {
-  return zel::TableProblemText(kToleranceTableNaming, name, load.Problem, load.Notes.SpoiltLine);
+  if (load.Notes.SpoiltLine > 0) return zel::TableProblemText(kToleranceTableNaming, name, load.Notes);
+  return zel::TableProblemText(kToleranceTableNaming, name, load.Problem);
 }
 
 }  // namespace zel::fits

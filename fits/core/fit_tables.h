@@ -20,7 +20,6 @@ namespace zel::fits {
 inline constexpr const char* kShaftTableFile = "KOUSA_J.CSV";
 inline constexpr const char* kHoleTableFile = "KOUSA_A.csv";
 inline constexpr int kSizeRanges = 25;
-inline constexpr int kMaxClasses = 100;
 inline constexpr int kRecordItems = 54;
 
 struct ToleranceClass {

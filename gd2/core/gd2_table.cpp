@@ -38,7 +38,7 @@ const TableLayout& MaterialLayout() {
 
 MaterialList ParseMaterialTable(const std::string& content, TableNotes* notes) {
   MaterialList out;
-  for (const TableRow& r : TableRecords(content, MaterialLayout(), kMaxMaterials, notes)) {
+  for (const TableRow& r : TableRecords(content, MaterialLayout(), kAnyRowCount, notes)) {
     out.Names.push_back(r.Text(1));
     out.Densities.push_back(r.Text(2));
   }

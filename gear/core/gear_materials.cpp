@@ -19,10 +19,10 @@ namespace {
 
 using MaterialFields = std::array<std::string, kMaterialFields + 1>;
 
-MaterialFields FieldsOf(std::string line) {
-  const auto split = SplitFields(line, ",", kMaterialFields);
+MaterialFields FieldsOf(std::string_view line) {
+  const std::vector<std::string> split = TableLineFields(line);
   MaterialFields fields;
-  for (size_t f = 1; f <= kMaterialFields; ++f) fields[f] = split[f];
+  for (size_t f = 1; f <= kMaterialFields && f <= split.size(); ++f) fields[f] = split[f - 1];
   return fields;
 }
 
@@ -72,7 +72,7 @@ const TableLayout& MaterialLayout() {
 MaterialTable ParseMaterialTable(std::string_view content, TableNotes* notes) {
   MaterialTable table;
   const auto lines = SplitLines(content);
-  for (const TableRow& r : TableRows(lines, MaterialLayout(), kMaxMaterialRows, notes)) {
+  for (const TableRow& r : TableRows(lines, MaterialLayout(), kAnyRowCount, notes)) {
     MaterialFields& fields = table.rows.emplace_back();
     for (size_t f = 1; f <= kMaterialFields; ++f) fields[f] = r.Text(f);
   }

@@ -1,6 +1,6 @@
 // The material table MAT_GEAR.CSV and the fixed lists of the strength page.
-// The table is read once at start: a title line, then at most 300 material
-// rows of eleven comma-separated fields taken as they stand. Only a line the
+// The table is read once at start: a title line, then material rows (as
+// many as it holds) of eleven comma-separated fields taken as they stand. Only a line the
 // rating can take is a material: a designation that is a text, the hardness
 // a number or nothing, σFlim, σHlim, E and ν numbers (E above 0, ν within
 // ±1) and the gear kind one of the two the flank rating knows. A blank line
@@ -20,7 +20,6 @@
 namespace zel::gear {
 
 inline constexpr int kMaterialFields = 11;
-inline constexpr int kMaxMaterialRows = 300;
 inline constexpr const char* kMaterialFileName = "MAT_GEAR.CSV";
 // The gear kinds of field 9: through-hardened flanks (and cast iron) take
 // one set of the flank rating's curve fits, surface-hardened ones the other.

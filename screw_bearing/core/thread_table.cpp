@@ -25,7 +25,7 @@ const TableLayout& ThreadLayout() {
 
 std::vector<ThreadRow> ParseThreadTable(const std::string& content, TableNotes* notes) {
   std::vector<ThreadRow> rows;
-  for (const TableRow& r : TableRecords(content, ThreadLayout(), kThreadRowsMax, notes)) {
+  for (const TableRow& r : TableRecords(content, ThreadLayout(), kAnyRowCount, notes)) {
     rows.push_back({r.Text(1), r.Number(2), r.Number(3), r.Number(4)});
   }
   return rows;

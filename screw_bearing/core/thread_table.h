@@ -22,9 +22,6 @@ struct ThreadRow {
   bool operator==(const ThreadRow&) const = default;
 };
 
-// The table holds at most this many records; later ones are not read.
-inline constexpr int kThreadRowsMax = 301;
-
 // The file of thread kind 0 (coarse) or 1 (fine).
 const char* ThreadFileName(int threadKind);
 // How the screw calculator names the tables in its messages.

@@ -29,7 +29,7 @@ const TableLayout& MaterialLayout() {
 
 std::vector<ShaftMaterialRow> ParseShaftMaterialTable(const std::vector<std::string>& lines, TableNotes* notes) {
   std::vector<ShaftMaterialRow> rows;
-  for (const TableRow& r : TableRows(lines, MaterialLayout(), kShaftMaterialRows, notes)) {
+  for (const TableRow& r : TableRows(lines, MaterialLayout(), kAnyRowCount, notes)) {
     rows.push_back({r.Text(1), r.Text(2), r.Number(3), r.Number(4), r.Number(6), r.Number(7), r.Number(8),
                     r.Number(9)});
   }

@@ -15,8 +15,6 @@
 namespace zel {
 
 inline constexpr const char* kShaftMaterialFile = "MAT_JIKU.CSV";
-// The material list holds at most this many table rows (then "任意").
-inline constexpr int kShaftMaterialRows = 101;
 // The list's last entry: a material whose values the user types.
 inline constexpr const char* kShaftFreeMaterial = "任意";
 
@@ -38,7 +36,7 @@ struct ShaftMaterialRow {
 inline constexpr TableNaming kShaftMaterialTableNaming{"材質ファイル", "材質", "材質ファイルチェック"};
 
 // The rows of the table's lines in file order by the row rule (TableRows),
-// after the heading line, the first kShaftMaterialRows only. A material is
+// after the heading line, every one of them. A material is
 // nine fields; a value left empty reads as 0. A blank line is passed over;
 // any other line that is no material (its name or symbol a number or empty,
 // a text where a value belongs, a field missing or one more: a table of

@@ -40,9 +40,8 @@ MaterialTable ParseMaterialTable(const std::vector<std::string>& lines, TableNot
   MaterialTable t;
   t.Titles[0] = "No";
   if (!lines.empty()) {
-    std::string header = lines[0];
-    const std::vector<std::string> f = SplitFields(header, ",", 15);
-    for (int c = 1; c <= 12; ++c) t.Titles[c] = f[c];
+    const std::vector<std::string> f = TableLineFields(lines[0]);
+    for (size_t c = 1; c <= 12 && c <= f.size(); ++c) t.Titles[c] = f[c - 1];
   }
   for (const TableRow& m : TableRows(lines, MaterialLayout(), kMaxMaterials, notes)) {
     const int i = ++t.MatCount;

@@ -115,6 +115,23 @@ TEST(CadList, AQuoteInsideAnUnquotedItemSurvivesRewrites) {
   EXPECT_NE(bytes->find("\"Plain, with comma\",\"p.exe\""), std::string::npos);
 }
 
+// A CAD added by hand in a spreadsheet's quotes: "" inside the quotes is a
+// quote and the comma is the name's; the list written back keeps the line.
+TEST(CadList, ARecordInASpreadsheetsQuotesIsReadAndWrittenBackWhole) {
+  TempFolder dir;
+  const std::string content = "1\r\n\"My, \"\"X\"\" CAD\",\"myDRAW.EXE\"\r\n\"CAD B\",\"b.exe\"\r\n";
+  Write(dir.path() + "CADDRAW.INI", content);
+  for (const CadListReadRules rules : {CadListReadRules{}, CadListReadRules{false}}) {
+    CadList list;
+    ASSERT_TRUE(ReadCadList(dir.path() + "CADDRAW.INI", list, rules));
+    EXPECT_EQ(list.CadNames, (std::vector<std::string>{"", "My, \"X\" CAD", "CAD B"}));
+    EXPECT_EQ(list.CadPrograms, (std::vector<std::string>{"", "myDRAW.EXE", "b.exe"}));
+    EXPECT_EQ(SelectedCadName(list), "My, \"X\" CAD");
+    ASSERT_TRUE(WriteCadList(dir.path() + "CADDRAW.INI", list));
+    EXPECT_EQ(Read(dir.path() + "CADDRAW.INI"), content);
+  }
+}
+
 TEST(CadList, WriteRoundTripIsByteForByte) {
   TempFolder dir;
   Write(dir.path() + "in.ini", std::string(kThreeCads));

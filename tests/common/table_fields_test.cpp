@@ -84,7 +84,7 @@ TEST(TableFields, AHeadingIsKnownByWhatItHolds) {
   };
   for (const auto& c : cases) {
     TableNotes notes;
-    const auto rows = TableRows({c.heading, row, row}, KindLayout(c.mayBeRow), 100, &notes);
+    const auto rows = TableRows({c.heading, row, "L,9.525,0.762"}, KindLayout(c.mayBeRow), 100, &notes);
     EXPECT_EQ(rows.size(), c.rows) << c.heading << " " << c.mayBeRow;
     EXPECT_EQ(notes.SpoiltLine, c.spoiltLine) << c.heading << " " << c.mayBeRow;
   }
@@ -146,6 +146,59 @@ TEST(TableFields, RecordsReadItemByItemNameTheLineThatWentWrong) {
   ASSERT_EQ(across.size(), 1u);
   EXPECT_EQ(across[0].Text(1), "M8");
   EXPECT_EQ(across[0].Number(3), 8);
+}
+
+// A refused line is named with what it lacks: the field and what it holds,
+// the number of fields, the bound of a rising field, the row it repeats,
+// the rows a list holds, a quote a spreadsheet would not write.
+TEST(TableFields, ARefusalSaysWhatTheLineLacks) {
+  TableLayout l;
+  l.Headings = {{"名称,ピッチ,比,種別,歯数"}};
+  l.Fields = {TableField::Name(), TableField::Number(0), TableField::NumberOrEmpty(-1, 1),
+              TableField::Choice({"調質歯車", "表面硬化歯車"}), TableField::Marked({{"T", true, 1000}}, 0)};
+  l.AscendingField = 2;
+  const std::string first = "A,1,0.3,調質歯車,13T";
+  const struct {
+    std::vector<std::string> rows;
+    int line;
+    const char* why;
+  } cases[] = {
+      {{"25,2,0.3,調質歯車,13T"}, 3, "1番目の項目は数値でない名称です（「25」とあります）"},
+      {{"B,abc,0.3,調質歯車,13T"}, 3, "2番目の項目は0より大きい数値です（「abc」とあります）"},
+      {{"B,2,1.5,調質歯車,13T"}, 3, "3番目の項目は-1より大きく1より小さい数値か空欄です（「1.5」とあります）"},
+      {{"B,2,0.3,調質,13T"}, 3, "4番目の項目は「調質歯車」か「表面硬化歯車」です（「調質」とあります）"},
+      {{"B,2,0.3,,13T"}, 3, "4番目の項目は「調質歯車」か「表面硬化歯車」です（空欄です）"},
+      {{"B,2,0.3,調質歯車,13"}, 3, "5番目の項目は整数に「T」を付けたものです（「13」とあります）"},
+      {{"B,2,0.3,調質歯車"}, 3, "項目は5個です（4個あります）"},
+      {{"B,2,0.3,調質歯車,13T,x"}, 3, "項目は5個です（6個あります）"},
+      {{"B,0.5,0.3,調質歯車,13T"}, 3, "2番目の項目は前の行の 1 より大きい数値です（「0.5」とあります）"},
+      {{"B,2,0.3,調質歯車,13T", first}, 4, "2行目と同じ行です"},
+      {{"B,2,0.3,調質歯車,13T", "C,3,0.3,調質歯車,13T"}, 4, "表の行は2行までです"},
+      {{"\"B,2,0.3,調質歯車,13T"}, 3, "1番目の項目の「\"」が閉じていません"},
+      {{"B,\"2\"x,0.3,調質歯車,13T"}, 3, "2番目の項目の閉じる「\"」の後に文字があります"},
+      {{"B,\"2\" ,\"0.3\",\"調質歯車\",\"13T\"", "\"C, \"\"c\"\"\",3,,表面硬化歯車,14T"}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines{"名称,ピッチ,比,種別,歯数", first};
+    lines.insert(lines.end(), c.rows.begin(), c.rows.end());
+    TableNotes notes;
+    const size_t maxRows = std::string(c.why).starts_with("表の行は") ? 2 : 3;
+    const auto rows = TableRows(lines, l, maxRows, &notes);
+    EXPECT_EQ(notes.SpoiltLine, c.line) << c.rows[0];
+    EXPECT_EQ(notes.SpoiltWhy, c.why) << c.rows[0];
+    if (c.line == 0) {
+      ASSERT_EQ(rows.size(), 3u);
+      EXPECT_EQ(rows[1].Text(2), "2");
+      EXPECT_EQ(rows[2].Text(1), "C, \"c\"");
+    }
+  }
+  const TableNaming naming{"材料ファイル", "材料", "材料ファイルチェック"};
+  TableNotes notes;
+  notes.SpoiltLine = 22;
+  notes.SpoiltWhy = "9番目の項目は「調質歯車」か「表面硬化歯車」です（「調質」とあります）";
+  EXPECT_EQ(TableProblemText(naming, "MAT_GEAR.CSV", notes),
+            "材料ファイル（MAT_GEAR.CSV）の22行目が読み込めません．9番目の項目は「調質歯車」か「表面硬化歯車」です（「調質」"
+            "とあります）．");
 }
 
 TEST(TableFields, TheMessageNamesTheLineThatRefusedTheTable) {

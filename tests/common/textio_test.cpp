@@ -497,9 +497,8 @@ TEST(TextReader, ItemsLinesAndEnd) {
   EXPECT_THROW(r.LineInput(), TextReadError);
 }
 
-// Each text of a written record reads back as its own item; a quote that no
-// form of the item can hold turns into an apostrophe rather than move the
-// fields after it.
+// Each text of a written record reads back as its own item, a quote in it
+// doubled as a spreadsheet writes it.
 TEST(QuotedRecord, TextsReadBackAsTheyWere) {
   struct Case {
     std::string text;
@@ -510,15 +509,16 @@ TEST(QuotedRecord, TextsReadBackAsTheyWere) {
       {"CAD A", "\"CAD A\",\"next\"", "CAD A"},
       {" padded, comma ", "\" padded, comma \",\"next\"", " padded, comma "},
       {"", "\"\",\"next\"", ""},
-      {"My \"CAD\"", "My \"CAD\",\"next\"", "My \"CAD\""},
-      {"\"lead", "\"'lead\",\"next\"", "'lead"},
-      {"a\"b, c", "\"a'b, c\",\"next\"", "a'b, c"},
-      {"tail\" ", "\"tail' \",\"next\"", "tail' "},
+      {"My \"CAD\"", "\"My \"\"CAD\"\"\",\"next\"", "My \"CAD\""},
+      {"\"lead", "\"\"\"lead\",\"next\"", "\"lead"},
+      {"a\"b, c", "\"a\"\"b, c\",\"next\"", "a\"b, c"},
+      {"tail\" ", "\"tail\"\" \",\"next\"", "tail\" "},
   };
   for (const Case& c : cases) {
     const std::string line = QuotedRecord({c.text, "next"});
     EXPECT_EQ(line, c.line) << c.text;
     TextReader r(line + "\r\n");
+    r.ReadDoubledQuotes();
     EXPECT_EQ(r.InputItem(), c.back) << c.text;
     EXPECT_EQ(r.InputItem(), "next") << c.text;
     EXPECT_TRUE(r.Eof()) << c.text;

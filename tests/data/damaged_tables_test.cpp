@@ -23,23 +23,6 @@ namespace {
 
 using namespace testing_tables;
 
-// A table's bytes cut into its lines, without their CR LF.
-std::vector<std::string> BytesLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (size_t at = 0; at < bytes.size();) {
-    const size_t end = bytes.find("\r\n", at);
-    lines.push_back(bytes.substr(at, end - at));
-    at = end == std::string::npos ? bytes.size() : end + 2;
-  }
-  return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
 // The fields of a CP932 line: where each begins and ends.
 struct Span {
   size_t begin, end;

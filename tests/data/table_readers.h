@@ -169,6 +169,22 @@ inline const std::vector<TableReader>& Readers() {
   return readers;
 }
 
+// A table's bytes cut into its lines, without their CR LF, and joined again.
+inline std::vector<std::string> BytesLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end - at));
+    at = end == std::string::npos ? bytes.size() : end + 2;
+  }
+  return lines;
+}
+inline std::string Joined(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
 // The shipped tables: every CSV file of data/Default.
 inline std::vector<std::string> ShippedTables() {
   std::vector<std::string> paths;

@@ -1,8 +1,7 @@
 // The chain calculator's two tables, CHAIN.CSV and CHAIN_T.CSV, read from
 // the same bytes.
 //
-// Holds: at most 50 chains and 50 tensioners, never more than the lines
-// after the titles; finite numbers and a pitch above 0, every tensioner a
+// Holds: never more chains and tensioners than the lines after the titles; finite numbers and a pitch above 0, every tensioner a
 // size with its mark, and the same tables when read again; the tensioning list holds
 // two entries and two per tensioner. A table with rows has no line of its
 // data part passed over but a blank one: a spoilt row never lets the rows
@@ -24,9 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PutFile(folder + kTensionerTableFile, bytes);
   const std::vector<std::string> textLines = SplitLines(TableTextToUtf8(bytes));
   const long lines = static_cast<long>(textLines.size());
-  // Lines past the last row kept are not read at all.
   const auto eachLineIsARow = [&](size_t rows, size_t titles, auto parse) {
-    return fuzz::NoLinePassedOver(textLines, titles, rows, kChainTableMaxRows, [&](const std::string& line) {
+    return fuzz::NoLinePassedOver(textLines, titles, rows, kAnyRowCount, [&](const std::string& line) {
       std::vector<std::string> alone(titles, "");
       alone.push_back(line);
       return parse(alone).size();
@@ -35,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const auto chains = ReadChainTable(folder);
   ZEL_FUZZ_CHECK(chains.has_value());
-  ZEL_FUZZ_CHECK(static_cast<long>(chains->size()) <= std::clamp<long>(lines - 2, 0, kChainTableMaxRows));
+  ZEL_FUZZ_CHECK(static_cast<long>(chains->size()) <= std::max<long>(lines - 2, 0));
   for (const ChainRow& r : *chains) {
     ZEL_FUZZ_CHECK(r.Pitch > 0);
     ZEL_FUZZ_CHECK(std::isfinite(r.Pitch) && std::isfinite(r.BreakLoad) && std::isfinite(r.FatigueLimit));
@@ -50,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto tensioners = ReadTensionerTable(folder);
   ZEL_FUZZ_CHECK(tensioners.has_value());
   ZEL_FUZZ_CHECK(eachLineIsARow(tensioners->size(), 1, [](const auto& l) { return ParseTensionerTable(l); }));
-  ZEL_FUZZ_CHECK(static_cast<long>(tensioners->size()) <= std::clamp<long>(lines - 1, 0, kChainTableMaxRows));
+  ZEL_FUZZ_CHECK(static_cast<long>(tensioners->size()) <= std::max<long>(lines - 1, 0));
   for (const std::string& name : *tensioners) {
     ZEL_FUZZ_CHECK(TableFieldHolds(TensionerNameField(), name) && TensionerSizeOf(name, 1, 0).Rt > 0);
   }

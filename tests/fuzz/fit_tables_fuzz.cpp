@@ -2,7 +2,7 @@
 // from the same bytes, and what the window does with them: the calculation
 // at every range and the diagram of each complete result.
 //
-// Holds: at most 100 classes; read again, the same classes; every class at
+// Holds: read again, the same classes; every class at
 // every range gives a result without failing, and its diagram ends.
 #include <cmath>
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const ToleranceTable& t = *shafts.Table;
-  ZEL_FUZZ_CHECK(!t.Classes.empty() && t.Classes.size() <= static_cast<size_t>(kMaxClasses));
+  ZEL_FUZZ_CHECK(!t.Classes.empty());
   ZEL_FUZZ_CHECK(holes.Table->Classes.size() == t.Classes.size());
   for (size_t i = 0; i < t.Classes.size(); ++i) {
     ZEL_FUZZ_CHECK(holes.Table->Classes[i].ClassName == t.Classes[i].ClassName);

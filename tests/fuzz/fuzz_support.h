@@ -105,13 +105,15 @@ bool ValuesClean(const Texts&... texts) {
 }
 
 // The rule of a table whose rows stand one a line: no line of its data part
-// is passed over but a blank one, so a table that gave `rows` rows (fewer
-// than its bound `maxRows`) has every other line from `first` (from 0) a
-// row on its own; `rowCount(line)` reads a table of that line alone.
+// is passed over but a blank one (a row past the table's bound `maxRows`
+// refuses it), so a table that gave `rows` rows, at most `maxRows`, has
+// every other line from `first` (from 0) a row on its own; `rowCount(line)`
+// reads a table of that line alone.
 template <typename RowCount>
 bool NoLinePassedOver(const std::vector<std::string>& lines, size_t first, size_t rows, size_t maxRows,
                       RowCount rowCount) {
-  if (rows == 0 || rows >= maxRows) return true;
+  if (rows > maxRows) return false;
+  if (rows == 0) return true;
   for (size_t i = first; i < lines.size(); ++i) {
     if (!IsBlankTableLine(lines[i]) && rowCount(lines[i]) != 1) return false;
   }

@@ -1,6 +1,6 @@
 // The spur gear calculator's material table MAT_GEAR.CSV.
 //
-// Holds: at most 300 rows, never more than the lines after the titles, and
+// Holds: never more than the lines after the titles, and
 // every row a material the rating takes (finite σFlim, σHlim, E and ν, a
 // gear kind the flank rating knows); no
 // titles without a material; no line after the titles passed over but a
@@ -23,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> textLines = SplitLines(text);
   const long lines = static_cast<long>(textLines.size());
   const MaterialTable table = ParseMaterialTable(text);
-  ZEL_FUZZ_CHECK(fuzz::NoLinePassedOver(textLines, 1, static_cast<size_t>(table.Count()), kMaxMaterialRows,
+  ZEL_FUZZ_CHECK(fuzz::NoLinePassedOver(textLines, 1, static_cast<size_t>(table.Count()), kAnyRowCount,
                                         [](const std::string& line) {
                                           return static_cast<size_t>(ParseMaterialTable("titles\r\n" + line).Count());
                                         }));
-  ZEL_FUZZ_CHECK(table.Count() <= std::clamp<long>(lines - 1, 0, kMaxMaterialRows));
+  ZEL_FUZZ_CHECK(table.Count() <= std::max<long>(lines - 1, 0));
   ZEL_FUZZ_CHECK(table.titles[0] == "No");
   for (int r = 1; r <= table.Count(); ++r) ZEL_FUZZ_CHECK(MaterialValuesOf(table, r).has_value());
   if (table.Count() == 0) {

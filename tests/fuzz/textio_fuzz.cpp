@@ -146,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zel::TextWriter w;
     w.Record(fields);
     TextReader back(w.Content());
+    back.ReadDoubledQuotes();
     for (size_t i = first; i < items.size() && i < first + 4; ++i) {
       ZEL_FUZZ_CHECK(back.InputItem() == items[i]);
     }

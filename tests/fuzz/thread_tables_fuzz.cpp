@@ -1,7 +1,7 @@
 // The screw tension calculator's thread tables Neji_Nami.CSV and
 // Neji_Hoso.CSV, read when the thread kind is chosen.
 //
-// Holds: at most 301 records; every record read whole; the calculation over
+// Holds: every record read whole; the calculation over
 // any table, from a designation and by the load search, ends with texts or
 // no result, never with a division by a row whose flank area is not
 // positive.
@@ -18,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PutFile(path, fuzz::Bytes(data, size));
   const auto rows = ReadThreadTable(path);
   ZEL_FUZZ_CHECK(rows.has_value());
-  ZEL_FUZZ_CHECK(rows->size() <= static_cast<size_t>(kThreadRowsMax));
 
   BoltInputs in;
   in.TxtData = {"1000", "100", "30"};

@@ -161,14 +161,22 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(w.PLbl[0]), std::string(" 102.000"));
   }
 
-  void aHundredAndTwentyKindsListAHundred() {
+  // The list holds 100 kinds; one more refuses the table at its line, and
+  // the program, which cannot go on without its kinds, ends naming it.
+  void aHundredKindsAndOneMore() {
     Rig rig(false);
     std::string csv;
-    for (int k = 0; k < 120; ++k) csv += "k,2,0\r\n";
+    for (int k = 1; k <= 100; ++k) csv += "k" + std::to_string(k) + ",2,0\r\n";
     rig.WriteText(rig.app + "BELT.CSV", csv);
     QVERIFY(rig.Start());
     QCOMPARE(rig.w->Belt1Cmb->count(), 101);
     QCOMPARE(S(rig.w->Belt1Cmb->itemText(100)), std::string("平ベルト"));
+
+    Rig more(false);
+    more.WriteText(more.app + "BELT.CSV", csv + "k101,2,0\r\n");
+    QVERIFY(!more.Start());
+    QCOMPARE(more.fake->LastMessage().prompt,
+             std::string("ベルトデータファイル（BELT.CSV）の101行目が読み込めません．表の行は100行までです．"));
   }
 
   void missingTableOrTemplateEndsTheProgram() {

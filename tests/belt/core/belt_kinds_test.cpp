@@ -21,11 +21,16 @@ TEST(BeltKinds, HeadingSkippedAndFlatBeltAppended) {
 
 TEST(BeltKinds, AtMostAHundredKinds) {
   std::string csv;
-  for (int k = 0; k < 120; ++k) csv += "k,2,0\n";
+  for (int k = 1; k <= 100; ++k) csv += "k" + std::to_string(k) + ",2,0\n";
   BeltModel m;
   ParseBeltKinds(csv, m);
   EXPECT_EQ(m.BeltKindCount, 100);
   EXPECT_EQ(m.BeltKindName[100], "平ベルト");
+  BeltModel more;
+  TableNotes notes;
+  ParseBeltKinds(csv + "k101,2,0\n", more, &notes);
+  EXPECT_EQ(more.BeltKindCount, 0);
+  EXPECT_EQ(notes.SpoiltLine, 101);
 }
 
 TEST(BeltKinds, NoUsableLine) {

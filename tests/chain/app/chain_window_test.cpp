@@ -184,6 +184,7 @@ class ChainWindowTest : public QObject {
     QCOMPARE(missing.startUpShown, 1);
   }
 
+  // Every row is listed, past the fiftieth too.
   void tablesLongerThanFiftyRows() {
     Rig rig(false);
     std::string chains = "a\r\nb\r\n", tensioners = "t\r\n";
@@ -194,7 +195,8 @@ class ChainWindowTest : public QObject {
     rig.WriteText(rig.app + "CHAIN.CSV", chains);
     rig.WriteText(rig.app + "CHAIN_T.CSV", tensioners);
     QVERIFY(rig.Start());
-    QCOMPARE(rig.w->ComboYobi->count(), 50);
+    QCOMPARE(rig.w->ComboYobi->count(), 60);
+    QCOMPARE(S(rig.w->ComboYobi->itemText(59)), std::string("C59"));
     QCOMPARE(rig.w->ComboTension->count(), 8);
     QCOMPARE(S(rig.w->ComboTension->itemText(7)), std::string("正転ﾃﾝｼｮﾅｰ30φ"));
   }
@@ -245,8 +247,9 @@ class ChainWindowTest : public QObject {
     QCOMPARE(w.ComboYobi->count(), 0);
     QCOMPARE(w.ComboTension->count(), 2);
     QCOMPARE(rig.fake->messages.size(), size_t{2});
-    QCOMPARE(rig.fake->messages[0].prompt, std::string("チェーンデータファイル（CHAIN.CSV）の2行目が読み込めません．"));
-    QCOMPARE(rig.fake->messages[1].prompt, std::string("チェーンデータファイル（CHAIN_T.CSV）の4行目が読み込めません．"));
+    QCOMPARE(rig.fake->messages[0].prompt, std::string("チェーンデータファイル（CHAIN.CSV）の2行目が読み込めません．見出しの行に表の行が入っています．"));
+    QCOMPARE(rig.fake->messages[1].prompt, std::string("チェーンデータファイル（CHAIN_T.CSV）の4行目が読み込めません．"
+                                                            "1番目の項目は整数に「T」を付けたものか数値に「φ」を付けたものです（「17ゝ」とあります）．"));
     rig.fake->fileAnswers = {rig.app + "sample.Z8CH"};
     Click(w.BtnRead);
     QCOMPARE(rig.TimesShown("データのチェーン（番号 7）がチェーンデータファイル（CHAIN.CSV）にありません．"

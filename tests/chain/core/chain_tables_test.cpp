@@ -18,14 +18,20 @@ std::vector<std::string> WithTitles(int titles, std::vector<std::string> rows) {
 
 }  // namespace
 
-TEST(ChainTables, FiftyRowsAtMost) {
+// Every row a table holds is listed, past the fiftieth too.
+TEST(ChainTables, EveryRowIsRead) {
   std::vector<std::string> rows;
-  for (int i = 0; i < 60; ++i) rows.push_back("C" + std::to_string(i) + ",12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,,,");
+  std::vector<std::string> names;
+  for (int i = 0; i < 60; ++i) {
+    rows.push_back("C" + std::to_string(i) + ",12.7,7.92,7.85,11.17,11.23,3.98,17.8,14.38,0,12.07,10.42,3,0,0,0,13.9,,,");
+    names.push_back(std::to_string(13 + i) + "T");
+  }
   const ChainTable t = ParseChainTable(WithTitles(2, rows));
-  ASSERT_EQ(t.size(), 50u);
-  EXPECT_EQ(t.back().Name, "C49");
-  std::vector<std::string> names(60, "13T");
-  EXPECT_EQ(ParseTensionerTable(WithTitles(1, names)).size(), 50u);
+  ASSERT_EQ(t.size(), 60u);
+  EXPECT_EQ(t.back().Name, "C59");
+  const TensionerTable tensioners = ParseTensionerTable(WithTitles(1, names));
+  ASSERT_EQ(tensioners.size(), 60u);
+  EXPECT_EQ(tensioners.back(), "72T");
 }
 
 TEST(ChainTables, FieldsAsTheRowsGiveThem) {
@@ -73,7 +79,7 @@ TEST(ChainTables, ALineOfAnotherLayoutRefusesTheTable) {
     EXPECT_EQ(notes.SpoiltLine, 4) << line;
   }
   // A blank line, or one of separators alone, is passed over.
-  EXPECT_EQ(ParseChainTable(WithTitles(2, {good, "", " ,,, ", good})).size(), 2u);
+  EXPECT_EQ(ParseChainTable(WithTitles(2, {good, "", " ,,, ", "41" + good.substr(2)})).size(), 2u);
 
   // Other shipped tables under the chain table's name give no chain, and
   // none of their lines is a chain: a table without chains, not a spoilt one.
@@ -92,7 +98,7 @@ TEST(ChainTables, ALineOfAnotherLayoutRefusesTheTable) {
   const struct {
     const char* name;
     bool tensioner;
-  } names[] = {{"13T", true},    {"60φ", true},    {" 17T", true},        {"12.5φ", true},    {"32767T", true},
+  } names[] = {{"13T", true},    {"60φ", true},    {" 19T", true},        {"12.5φ", true},    {"32767T", true},
                {"40x", false},   {"T", false},     {"abc", false},        {"0T", false},      {"1.5T", false},
                {"32768T", false}, {"13T ", false}, {"25,6.35,3.3", false}, {"1.2", false},    {"M6", false},
                {"HTD 5M", false}, {"-30φ", false}, {"13５", false},       {"30＜ﾓ", false},  {"17ゝ", false},

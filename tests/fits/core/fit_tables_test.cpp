@@ -42,21 +42,22 @@ TEST(FitTables, RecordsAreReadItemByItem) {
   EXPECT_EQ(t.Class(0), nullptr);
 }
 
-TEST(FitTables, AtMostOneHundredClassesAndACutRecordRefusesTheTable) {
+TEST(FitTables, EveryClassIsReadAndACutRecordRefusesTheTable) {
   std::string file = "heading\r\n";
-  for (int n = 1; n <= 120; ++n) {
+  const auto addClass = [&file](int n) {
     file += "c" + std::to_string(n) + ",," + Items(25, std::to_string(n)) + "\r\n";
     file += "c,," + Items(25, "-1") + "\r\n";
-  }
+  };
+  for (int n = 1; n <= 120; ++n) addClass(n);
   const ToleranceTable t = ParseToleranceTable(file).value();
-  ASSERT_EQ(t.Classes.size(), 100u);
-  EXPECT_EQ(t.Class(100)->ClassName, "c100");
+  ASSERT_EQ(t.Classes.size(), 120u);  // every class
+  EXPECT_EQ(t.Class(120)->ClassName, "c120");
   EXPECT_FLOAT_EQ(t.Class(37)->UpperDev[3], 37);  // class number = position
 
   // A file that ends inside the third record: a class lost its values, and
   // the line it ends on is named.
   std::string cut = "heading\r\n";
-  for (int n = 1; n <= 2; ++n) cut += "c,," + Items(25, "1") + "\r\nc,," + Items(25, "-1") + "\r\n";
+  for (int n = 1; n <= 2; ++n) cut += "c" + std::to_string(n) + ",," + Items(25, "1") + "\r\nc,," + Items(25, "-1") + "\r\n";
   cut += "c,," + Items(25, "1") + "\r\nc,," + Items(10, "1");
   TableNotes notes;
   EXPECT_FALSE(ParseToleranceTable(cut, &notes));
@@ -118,7 +119,7 @@ TEST(FitTables, ATableOfAnotherLayoutIsRefused) {
     EXPECT_FALSE(ParseToleranceTable("heading\r\n" + b.record + good, &before)) << b.record;
     EXPECT_EQ(before.SpoiltLine, 1 + b.line) << b.record;
   }
-  EXPECT_EQ(ParseToleranceTable("heading\r\n" + good + good)->Classes.size(), 2u);
+  EXPECT_EQ(ParseToleranceTable("heading\r\n" + good + "g" + good.substr(1))->Classes.size(), 2u);
 }
 
 TEST(FitTables, APrefixWithAByteThatIsNoCharacterRefusesTheTable) {

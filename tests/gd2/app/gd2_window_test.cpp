@@ -132,7 +132,8 @@ class Gd2WindowTest : public QObject {
     spoilt.erase(spoilt.find(',', second), 1);
     QVERIFY(WriteFileAtomic(rig.app + "GD2_MAT.CSV", spoilt));
     QVERIFY(!rig.Start());
-    QCOMPARE(rig.fake->LastMessage().prompt, std::string("材質ファイル（GD2_MAT.CSV）の3行目が読み込めません．"));
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("材質ファイル（GD2_MAT.CSV）の3行目が読み込めません．"
+                                                          "項目が足りません（1件の項目は2個です）．"));
     QCOMPARE(rig.w->Module.Materials.Count(), 0);
   }
 

@@ -27,7 +27,7 @@ TEST(Gd2Table, TotalsSubtractCutOutsAndTakeTwoForms) {
   EXPECT_FALSE(HasTotalResult(""));
 }
 
-TEST(Gd2Table, TheMaterialListSkipsItsTitleAndTakesAtMostAHundred) {
+TEST(Gd2Table, TheMaterialListSkipsItsTitleAndTakesEveryMaterial) {
   MaterialList m = ParseMaterialTable("材質,密度\r\n炭素鋼,7.85\r\n\"銅, 無酸素\",8.96\r\n");
   ASSERT_EQ(m.Count(), 2);
   EXPECT_EQ(m.Names[1], "銅, 無酸素");
@@ -39,7 +39,7 @@ TEST(Gd2Table, TheMaterialListSkipsItsTitleAndTakesAtMostAHundred) {
   EXPECT_EQ(cut.SpoiltLine, 3);
   std::string many = "t\r\n";
   for (int i = 0; i < 120; ++i) many += "m" + std::to_string(i) + ",1\r\n";
-  EXPECT_EQ(ParseMaterialTable(many).Count(), kMaxMaterials);
+  EXPECT_EQ(ParseMaterialTable(many).Count(), 120);  // every material
 }
 
 TEST(Gd2Table, ARecordThatIsNoMaterialLeavesNoMaterial) {

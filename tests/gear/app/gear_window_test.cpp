@@ -1078,6 +1078,32 @@ class GearWindowTest : public QObject {
     }
   }
 
+  // A material added after the last row with a gear kind the rating does not
+  // know: the start names its line and what the line lacks, and goes on
+  // without materials. A table saved with its text cells in a spreadsheet's
+  // quotes lists its names without them.
+  void aUserRowSaysWhatItLacksAndQuotedCellsReadAsWritten() {
+    {
+      Rig rig(false);
+      rig.Ship({"Default/MAT_GEAR.CSV", "MAT_GEAR.CSV"});
+      const std::string table = ReadCp932Text(rig.app + "MAT_GEAR.CSV");
+      rig.WriteText(rig.app + "MAT_GEAR.CSV", table + "ユーザー材,S45C,200,調質,,245,490,,調質,206000,0.3\r\n");
+      QVERIFY(rig.Start());
+      QVERIFY(rig.MessageShown("材料ファイル（MAT_GEAR.CSV）の22行目が読み込めません．"
+                               "9番目の項目は「調質歯車」か「表面硬化歯車」です（「調質」とあります）．"));
+      QCOMPARE(rig.w->Materials.Count(), 0);
+    }
+    Rig rig(false);
+    rig.WriteText(rig.app + "MAT_GEAR.CSV",
+                  "\"材質\",\"記号\",\"硬さ(HB)\",\"熱処理\",\"歯面硬さ\",\"σFlim\",\"σHlim\",\"備考\",\"歯車種別\",\"E\",\"ν\"\r\n"
+                  "\"S45C, 調質\",\"S45C\",200,\"調質\",,245,490,,\"調質歯車\",206000,0.3\r\n");
+    QVERIFY(rig.Start());
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(rig.w->Materials.Count(), 1);
+    QCOMPARE(rig.w->GridMat->TextMatrix(1, 1), std::string("S45C, 調質"));
+    QCOMPARE(rig.w->GridMat->TextMatrix(0, 9), std::string("歯車種別"));
+  }
+
   void outputButtonsCarryTheGearsOwnTips() {
     Rig rig;
     QVERIFY(rig.Start());

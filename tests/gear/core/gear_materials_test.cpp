@@ -11,12 +11,12 @@ namespace {
 
 constexpr const char* kTitles = "材質,記号,硬さ(HB),熱処理,歯面硬さ,σFlim,σHlim,備考,歯車種別,E,ν\r\n";
 
-TEST(MaterialTable, ReadsAtMostThreeHundredRows) {
+TEST(MaterialTable, ReadsEveryRow) {
   std::string content = kTitles;
-  for (int r = 1; r <= 301; ++r) content += "M" + std::to_string(r) + ",,,,,245,490,,調質歯車,206000,0.3\r\n";
+  for (int r = 1; r <= 320; ++r) content += "M" + std::to_string(r) + ",,,,,245,490,,調質歯車,206000,0.3\r\n";
   const auto t = ParseMaterialTable(content);
-  EXPECT_EQ(t.Count(), 300);
-  EXPECT_EQ(t.Field(300, 1), "M300");
+  EXPECT_EQ(t.Count(), 320);
+  EXPECT_EQ(t.Field(320, 1), "M320");
   EXPECT_EQ(t.titles[0], "No");
   EXPECT_EQ(t.titles[5], "歯面硬さ");
   EXPECT_EQ(t.titles[11], "ν");
@@ -30,7 +30,7 @@ TEST(MaterialTable, FieldsStandAsTheyAre) {
                                     " \"F\" ,S45C,200,,,245,490,,調質歯車,206000,0.3,, \r\n"
                                     "G,,,,,208,535,,表面硬化歯車,206000,0.3\r\n");
   ASSERT_EQ(t.Count(), 2);
-  EXPECT_EQ(t.Field(1, 1), " \"F\" ");
+  EXPECT_EQ(t.Field(1, 1), "F");  // a spreadsheet's quotes
   EXPECT_EQ(t.Field(1, 11), "0.3");
   EXPECT_EQ(t.Field(2, 1), "G");
   const auto v = MaterialValuesOf(t, 1);

@@ -62,12 +62,12 @@ TEST(ThreadTable, IncompleteLastRecordRefusesTheTable) {
   EXPECT_TRUE(ParseThreadTable("").empty());
 }
 
-TEST(ThreadTable, StopsAfterThe301stRecord) {
+TEST(ThreadTable, ReadsEveryRecord) {
   std::string content = "t\r\nt\r\n";
   for (int i = 0; i < 320; ++i) content += "M" + std::to_string(i + 1) + ",1,10,8\r\n";
   const auto rows = ParseThreadTable(content);
-  ASSERT_EQ(rows.size(), 301u);
-  EXPECT_EQ(rows.back().Name, "M301");
+  ASSERT_EQ(rows.size(), 320u);
+  EXPECT_EQ(rows.back().Name, "M320");
 }
 
 TEST(ThreadTable, ShippedTablesStandInSearchOrder) {

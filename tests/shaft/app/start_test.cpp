@@ -201,15 +201,16 @@ class ShaftWindowStartTest : public QObject {
     for (const auto& m : rig.fake->messages) QVERIFY2(m.prompt.find("PTFE") == std::string::npos, m.prompt.c_str());
   }
 
-  void materialTableOf120RowsKeepsTheFirst101() {
+  // Every material of the table is listed, then "任意".
+  void materialTableOf120RowsListsThemAll() {
     Rig rig;
     std::string csv = "name,symbol,E,G,nu,rho,sb,ss,st\r\n";
     for (int i = 1; i <= 120; ++i) csv += "M" + std::to_string(i) + ",S,1,1,0,1,1,1,1\r\n";
     rig.WriteText(rig.app + "MAT_JIKU.CSV", csv);
     QVERIFY(rig.Start());
-    QCOMPARE(rig.w->ComboZai->count(), 102);
-    QCOMPARE(rig.w->ComboZai->itemText(100), Q("M101"));
-    QCOMPARE(rig.w->ComboZai->itemText(101), Q("任意"));
+    QCOMPARE(rig.w->ComboZai->count(), 121);
+    QCOMPARE(rig.w->ComboZai->itemText(119), Q("M120"));
+    QCOMPARE(rig.w->ComboZai->itemText(120), Q("任意"));
     // "一般構造用鋼" is not in this table: the start from zero takes the first entry.
     QCOMPARE(rig.w->ComboZai->currentText(), Q("M1"));
   }

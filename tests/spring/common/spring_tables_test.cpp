@@ -106,12 +106,14 @@ TEST(SpringWireList, SizesThatDoNotRiseRefuseTheList) {
   const struct {
     std::vector<std::string> sizes;
     int spoiltLine;  // 0: taken
+    std::string why = {};
   } cases[] = {
       {{"1.8", "2", "2.3", "2.6"}, 0},
-      {{"1.8", "22.3", "2.6", "2.9"}, 3},
-      {{"1.8", "2", "0.5", "2.6"}, 4},
+      {{"1.8", "22.3", "2.6", "2.9"}, 3, "1番目の項目は次の行の 2.6 より小さい数値です（「22.3」とあります）"},
+      {{"1.8", "2", "0.5", "2.6"}, 4, "1番目の項目は前の行の 2 より大きい数値です（「0.5」とあります）"},
       {{"5", "3", "4"}, 2},
-      {{"1.8", "2", "2", "2.6"}, 3},
+      // A size written twice is the line that repeats it.
+      {{"1.8", "2", "2", "2.6"}, 4, "3行目と同じ行です"},
       {{"2.6", "2.3"}, 3},
   };
   for (const auto& c : cases) {
@@ -121,6 +123,7 @@ TEST(SpringWireList, SizesThatDoNotRiseRefuseTheList) {
     const WireDiameterList list = ParseWireList(lines, &notes);
     EXPECT_EQ(list.WireCount, c.spoiltLine > 0 ? 0 : static_cast<int>(c.sizes.size())) << c.sizes[1];
     EXPECT_EQ(notes.SpoiltLine, c.spoiltLine) << c.sizes[1];
+    if (!c.why.empty()) EXPECT_EQ(notes.SpoiltWhy, c.why);
   }
 }
 
@@ -168,41 +171,60 @@ std::vector<std::string> TableLines(int count, const std::string& line) {
   return lines;
 }
 
+// The lists hold 100 materials and 200 wires: a row past them refuses the
+// table at its line, as a row left out would be one nobody can choose.
 TEST(SpringTables, RowLimitsAndBlankLines) {
   struct Case {
     int lines;
     std::string line;
     int materials;
     int wires;
+    int spoiltLine;  // of the table the case is about
   };
   const Case cases[] = {
-      {150, "M,N,T,8000,7.85,0.1,10,0,0,0,0,60", 100, 0},
-      {250, "#.5", 0, 200},
-      {100, "", 0, 0},  // blank lines are no rows
-      {0, "", 0, 0},
+      {100, "M#,N,T,8000,7.85,0.1,10,0,0,0,0,60", 100, 0, 0},
+      {101, "M#,N,T,8000,7.85,0.1,10,0,0,0,0,60", 0, 0, 102},
+      {200, "#.5", 0, 200, 0},
+      {201, "#.5", 0, 0, 202},
+      {100, "", 0, 0, 0},  // blank lines are no rows
+      {0, "", 0, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.lines);
+    SCOPED_TRACE(std::to_string(c.lines) + " " + c.line);
     const auto lines = TableLines(c.lines, c.line);
-    const MaterialTable t = ParseMaterialTable(lines);
+    TableNotes materials;
+    const MaterialTable t = ParseMaterialTable(lines, &materials);
     EXPECT_EQ(t.MatCount, c.materials);
-    const WireDiameterList w = ParseWireList(lines);
+    TableNotes wires;
+    const WireDiameterList w = ParseWireList(lines, &wires);
     EXPECT_EQ(w.WireCount, c.wires);
+    EXPECT_EQ(std::max(materials.SpoiltLine, wires.SpoiltLine), c.spoiltLine);
+    if (c.spoiltLine > 0) {
+      EXPECT_EQ(materials.SpoiltWhy + wires.SpoiltWhy,
+                c.line.starts_with("M") ? "表の行は100行までです" : "表の行は200行までです");
+    }
   }
   EXPECT_EQ(ParseMaterialTable({}).MatCount, 0);
   EXPECT_EQ(ParseWireList({}).WireCount, 0);
 }
 
-TEST(SpringTables, The101stMaterialOfAFileIsNotRead) {
+TEST(SpringTables, The101stMaterialOfAFileRefusesIt) {
   TempFolder dir;
   std::string content = "h\r\n";
-  for (int i = 1; i <= 150; ++i) content += "M" + std::to_string(i) + ",名前,,8000,7.85,0.1,10,0,0,0,0,60\r\n";
+  for (int i = 1; i <= 100; ++i) content += "M" + std::to_string(i) + ",名前,,8000,7.85,0.1,10,0,0,0,0,60\r\n";
   WriteCp932Text(dir.path() + "Mat_Bane.csv", content);
-  const auto t = ReadMaterialTable(dir.path());
+  auto t = ReadMaterialTable(dir.path());
   ASSERT_TRUE(t.has_value());
   EXPECT_EQ(t->MatCount, 100);
   EXPECT_EQ(t->MatTabText1[100], "M100");
   EXPECT_EQ(t->MatTabText2[100], "名前");
+  WriteCp932Text(dir.path() + "Mat_Bane.csv", content + "M101,名前,,8000,7.85,0.1,10,0,0,0,0,60\r\n");
+  TableNotes notes;
+  t = ReadMaterialTable(dir.path(), &notes);
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->MatCount, 0);
+  EXPECT_EQ(MaterialTableWithoutRowsMessage("MAT_BANE.CSV", notes).Text,
+            "材料ファイル（MAT_BANE.CSV）の102行目が読み込めません．表の行は100行までです．");
 }
 
 TEST(SpringMaterialGrid, TitlesAndCellsInBothUnitSystems) {
