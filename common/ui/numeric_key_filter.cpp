@@ -166,9 +166,17 @@ bool PutZeroIfBlank(QLineEdit* box) {
   return true;
 }
 
-void ShowBlankAsZero(QLineEdit* box, std::function<bool()> when) {
-  OnLostFocus(box, [box, when = std::move(when)] {
-    if (!when || when()) PutZeroIfBlank(box);
+void ShowBlankAsZero(QLineEdit* box, int& undoSwitch, std::function<bool()> when) {
+  OnLostFocus(box, [box, &undoSwitch, when = std::move(when)] {
+    if (when && !when()) return;
+    // The 0 is what the blank already meant, no change of the user's: the
+    // change handler runs (a box tied to this one follows it) but records
+    // no undo step. Such a step would come back at every click on the undo
+    // button, which takes the focus from the box the undo has just emptied.
+    const int recording = undoSwitch;
+    undoSwitch = 0;
+    PutZeroIfBlank(box);
+    undoSwitch = recording;
   });
 }
 

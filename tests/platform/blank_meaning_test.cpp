@@ -199,6 +199,11 @@ const std::vector<BlankCase>& Cases() {
   return cases;
 }
 
+// The window of `program` opened in `folder` on its shipped sample `sample`.
+std::unique_ptr<QWidget> OpenOn(ProgramFolder& folder, const QString& program, const QString& sample) {
+  return tutorials::OpenWindow(*tutorials::FindProgram(S(program)), folder, folder.Sample(S(sample)));
+}
+
 QStringList g_programs;  // the programs named on the command line
 
 }  // namespace
@@ -315,8 +320,7 @@ class BlankMeaningTest : public QObject {
     QFETCH(QString, other);
     if (!g_programs.isEmpty() && !g_programs.contains(program)) QSKIP("not picked");
     ProgramFolder folder;
-    std::unique_ptr<QWidget> window =
-        tutorials::OpenWindow(*tutorials::FindProgram(S(program)), folder, folder.Sample(S(sample)));
+    std::unique_ptr<QWidget> window = OpenOn(folder, program, sample);
     QVERIFY(window);
     QLineEdit* box = BoxNamed(*window, S(caption));
     QLineEdit* next = BoxNamed(*window, S(other));
@@ -539,6 +543,47 @@ class BlankMeaningTest : public QObject {
     Click(press);
     QCOMPARE(fake.messages.size(), size_t{1});
     QCOMPARE(Q(fake.messages.front().prompt), refusal);
+  }
+
+  // The 0 such a box shows once it is left is what its blank already meant,
+  // no change of the user's: the undo buttons, clicked, take back the
+  // emptying in one step and give back the 0, press after press, though
+  // each click takes the focus from the box the undo put it into.
+  void theZeroShownForABlankIsNoUndoStep_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("cam offset") << "Zel8_Cam01" << "直動従節カム_例.Z8C1" << "オフセット(mm)";
+    QTest::newRow("cam roller") << "Zel8_Cam04" << "タンジェント形揺動従節カム_例.Z8C4" << "ローラ半径(mm)";
+    QTest::newRow("torsion arm") << "Zel8_Bane3" << "ねじりばね_例.Z8S3" << "アーム長さ１(mm)";
+    QTest::newRow("power load") << "Zel8_Power" << "軸動力_コンベヤ_例.Z8PW" << "直動部No1負荷抵抗(kgf)";
+  }
+
+  void theZeroShownForABlankIsNoUndoStep() {
+    QFETCH(QString, program);
+    QFETCH(QString, sample);
+    QFETCH(QString, caption);
+    if (!g_programs.isEmpty() && !g_programs.contains(program)) QSKIP("not picked");
+    ProgramFolder folder;
+    std::unique_ptr<QWidget> window = OpenOn(folder, program, sample);
+    QVERIFY(window);
+    QLineEdit* box = BoxNamed(*window, S(caption));
+    QPushButton* undo = ButtonCaptioned(*window, "元に戻す");
+    QPushButton* redo = ButtonCaptioned(*window, "やり直し");
+    QVERIFY(box && undo && redo);
+    const QString number = box->text();
+    QVERIFY(!number.isEmpty());
+    Empty(box);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(box->text(), QString("0"));
+    for (int round = 0; round < 2; ++round) {
+      QVERIFY(undo->isEnabled());
+      Click(undo);
+      QCOMPARE(box->text(), number);
+      QVERIFY(redo->isEnabled());
+      Click(redo);
+      QCOMPARE(box->text(), QString("0"));
+    }
   }
 
   // A drive row keeps the node typed into it, one the model lacks too: the
