@@ -505,6 +505,11 @@ class BlankMeaningTest : public QObject {
       for (const auto& [caption, refusal] : boxes) row(cam.program, cam.sample, caption, refusal);
     }
     row("Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "直動部No1負荷抵抗(kgf)", "");
+    // The springs' end coils and installed length, the gears' relief.
+    row("Zel8_Bane1", "圧縮ばね_例.Z8S1", "座巻き数（片側）", "");
+    row("Zel8_Zevo2", "引張ばね_例.Z8S2", "取付長さ(mm)", "");
+    row("Zel8_Gear", "平歯車_例.Z8GR", "小歯車 歯面逃がし（片側mm）", "");
+    row("Zel8_Gear", "平歯車_例.Z8GR", "大歯車 歯面逃がし（片側mm）", "");
     for (const char* caption : {"自由角度(deg)", "アーム長さ１(mm)", "アーム長さ２(mm)"}) {
       row("Zel8_Bane3", "ねじりばね_例.Z8S3", caption, "");
     }
