@@ -82,6 +82,9 @@ void RequireNumber(QLineEdit* box, std::function<bool()> when = {});
 // must outlive the box. `when`, where given, is asked each time: a cell of
 // a row left wholly empty is no entry, and stays blank.
 void ShowBlankAsZero(QLineEdit* box, int& undoSwitch, std::function<bool()> when = {});
+// The same for a box whose blank the calculation takes as another number
+// (`number`, a literal), such as a time of one step taken as 1.
+void ShowBlankAs(QLineEdit* box, const char* number, int& undoSwitch, std::function<bool()> when = {});
 // Puts that 0 into `box` when it is blank (nothing but blanks); true when it
 // did. The gear's shift coefficients do so at every change.
 bool PutZeroIfBlank(QLineEdit* box);

@@ -467,17 +467,20 @@ class BlankMeaningTest : public QObject {
     QVERIFY(belt.BtnClipCopy->isEnabled());
   }
 
-  // A box whose blank the calculation takes as 0 shows that 0 once the
-  // focus leaves it, so that the window shows what its results use; a box
-  // whose blank is refused keeps the blank, and the calculation names it
-  // ("" where it takes the blank as 0).
+  // A box whose blank the calculation takes as 0 (or as another number)
+  // shows that number once the focus leaves it, so that the window shows
+  // what its results use; a box whose blank is refused keeps the blank, and
+  // the calculation names it ("" where it takes the blank as a number).
   void aBlankTakenAsZeroShowsTheZero_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("refusal");  // the calculation's message, "" where the box shows 0
-    const auto row = [](const char* program, const char* sample, const char* caption, const char* refusal) {
-      QTest::newRow((std::string(program) + " " + caption).c_str()) << program << sample << caption << refusal;
+    QTest::addColumn<QString>("refusal");  // the calculation's message, "" where the box shows a number
+    QTest::addColumn<QString>("shown");    // that number
+    const auto row = [](const char* program, const char* sample, const char* caption, const char* refusal,
+                        const char* shown = "0") {
+      QTest::newRow((std::string(program) + " " + caption).c_str())
+          << program << sample << caption << refusal << (*refusal ? "" : shown);
     };
     // Every cam's roller and cutter take a blank as 0; a swinging arm's
     // pivot distance and length are refused blank, by name.
@@ -513,6 +516,9 @@ class BlankMeaningTest : public QObject {
     for (const char* caption : {"自由角度(deg)", "アーム長さ１(mm)", "アーム長さ２(mm)"}) {
       row("Zel8_Bane3", "ねじりばね_例.Z8S3", caption, "");
     }
+    // The linkage's run: no delay, and a step of 1 second for the outputs.
+    row("Zel8_Link", "四節リンク_例.Z8LK", "遅延時間", "");
+    row("Zel8_Link", "四節リンク_例.Z8LK", "１ステップに相当する時間", "", "1");
   }
 
   void aBlankTakenAsZeroShowsTheZero() {
@@ -520,6 +526,7 @@ class BlankMeaningTest : public QObject {
     QFETCH(QString, sample);
     QFETCH(QString, caption);
     QFETCH(QString, refusal);
+    QFETCH(QString, shown);
     if (!g_programs.isEmpty() && !g_programs.contains(program)) QSKIP("not picked");
     const ProgramEntry* entry = tutorials::FindProgram(S(program));
     QVERIFY(entry);
@@ -539,7 +546,7 @@ class BlankMeaningTest : public QObject {
     QCOMPARE(box->text(), QString());
     QTest::keyClick(box, Qt::Key_Tab);
     QVERIFY(!box->hasFocus());
-    QCOMPARE(box->text(), refusal.isEmpty() ? QString("0") : QString());
+    QCOMPARE(box->text(), shown);
     if (refusal.isEmpty()) return;
     FakePlatform& fake = *folder.fake;
     fake.messages.clear();
