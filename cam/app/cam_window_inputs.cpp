@@ -44,7 +44,7 @@ void CamWindow::ConnectHandlers() {
       TxtData[i]->selectAll();
     });
     const std::vector<CamDim> dims = FollowerDims(profile_.Follower);
-    if (i < dims.size() && !BlankRefused(profile_.Follower, dims[i])) ShowBlankAsZero(TxtData[i]);
+    if (i < dims.size() && !BlankRefused(profile_.Follower, dims[i])) ShowBlankAsZero(TxtData[i], Undo.UndoGuard);
   }
   connect(ChkCutter, &QCheckBox::toggled, this, [this] { ChkCutter_Click(); });
   for (size_t k = 0; k < ChkOut.size(); ++k) {
@@ -62,7 +62,7 @@ void CamWindow::ConnectHandlers() {
   // The change handlers of the segment boxes and TxtInit, with their key
   // handlers, are connected with the other editing rules (ConnectEditing).
   OnGotFocus(TxtInit, [this] { TxtInit->selectAll(); });
-  ShowBlankAsZero(TxtInit);
+  ShowBlankAsZero(TxtInit, Undo.UndoGuard);
   connect(ComboStep, &QComboBox::currentIndexChanged, this, [this](int index) {
     static const int steps[] = {1, 2, 5, 10, 20, 50, 100};
     if (index >= 0 && index < 7) OutputStep = steps[index];

@@ -671,7 +671,9 @@ void CamCurve1::BtnTouroku_Click() {
     registered.push_back({TextKind::Comment, row.Comment});
   }
   SayUnheldTexts(registered, kTourokuTitle);
-  platform().MsgBox("カム曲線データを登録しました．", vbInformation, kTourokuTitle);
+  // Named as every save names its file: the registration goes to the work
+  // folder, which the user does not choose.
+  platform().MsgBox(path + "にカム曲線データを登録しました．", vbInformation, kTourokuTitle);
 }
 
 void CamCurve1::MnuCurveOut_Click() {

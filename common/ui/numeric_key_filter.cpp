@@ -166,10 +166,24 @@ bool PutZeroIfBlank(QLineEdit* box) {
   return true;
 }
 
-void ShowBlankAsZero(QLineEdit* box, std::function<bool()> when) {
-  OnLostFocus(box, [box, when = std::move(when)] {
-    if (!when || when()) PutZeroIfBlank(box);
+void ShowBlankAs(QLineEdit* box, const char* number, int& undoSwitch, std::function<bool()> when) {
+  OnLostFocus(box, [box, number, &undoSwitch, when = std::move(when)] {
+    if (when && !when()) return;
+    if (!TrimBlanks(S(box->text())).empty()) return;
+    // The number is what the blank already meant, no change of the user's:
+    // the change handler runs (a box tied to this one follows it) but
+    // records no undo step. Such a step would come back at every click on
+    // the undo button, which takes the focus from the box the undo has just
+    // emptied.
+    const int recording = undoSwitch;
+    undoSwitch = 0;
+    box->setText(number);
+    undoSwitch = recording;
   });
+}
+
+void ShowBlankAsZero(QLineEdit* box, int& undoSwitch, std::function<bool()> when) {
+  ShowBlankAs(box, "0", undoSwitch, std::move(when));
 }
 
 bool HoldsNoNumber(const QLineEdit* box) {

@@ -77,9 +77,14 @@ void RequireNumber(QLineEdit* box, std::function<bool()> when = {});
 // The other side of that declaration: `box` takes a blank as 0 (it is not
 // declared by RequireNumber), and shows that 0 once the focus leaves it
 // blank, so that the window shows the number its results and outputs use.
-// `when`, where given, is asked each time: a cell of a row left wholly
-// empty is no entry, and stays blank.
-void ShowBlankAsZero(QLineEdit* box, std::function<bool()> when = {});
+// That 0 is no undo step: `undoSwitch`, the window's undo switch that is
+// off while a step is put back (UndoGuard), is off while it is written, and
+// must outlive the box. `when`, where given, is asked each time: a cell of
+// a row left wholly empty is no entry, and stays blank.
+void ShowBlankAsZero(QLineEdit* box, int& undoSwitch, std::function<bool()> when = {});
+// The same for a box whose blank the calculation takes as another number
+// (`number`, a literal), such as a time of one step taken as 1.
+void ShowBlankAs(QLineEdit* box, const char* number, int& undoSwitch, std::function<bool()> when = {});
 // Puts that 0 into `box` when it is blank (nothing but blanks); true when it
 // did. The gear's shift coefficients do so at every change.
 bool PutZeroIfBlank(QLineEdit* box);

@@ -1,11 +1,13 @@
 #include "frame/ui/standard_menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 #include "common/files.h"
 #include "common/open_written.h"
@@ -66,23 +68,33 @@ const Row kRows[] = {
     {Kind::Item, Place::Bar, &Items::MnuTutorialKyotu, "共通操作(&K)", nullptr, &Targets::MnuTutorialKyotu_Click},
 };
 
-// A window's menu titles keep their access keys: a button of the window
-// whose caption underlines the same letter ("PD&F" beside "ファイル(&F)")
-// keeps its caption but leaves Alt and that letter to the menu, which would
-// otherwise take turns with it. Looked at each time the window shows, so
-// that buttons made after the menus count too.
+// A window's menu titles keep their access keys: whatever else of the
+// window underlines the same letter (a button's "PD&F" beside
+// "ファイル(&F)", a frame's title, a tab's caption, a label's) keeps its
+// caption but leaves Alt and that letter to the menu, which would otherwise
+// take turns with it. Qt hands such a key to one of them at a time: the
+// first time it reaches the other, that one's key is switched off (a new
+// caption switches it on again, and it is caught again) and the menu opens.
 class MenuKeysFirst : public QObject {
  public:
-  explicit MenuKeysFirst(QMenuBar* bar) : QObject(bar), bar_(bar) { bar->window()->installEventFilter(this); }
+  explicit MenuKeysFirst(QMenuBar* bar) : QObject(bar), bar_(bar) { qApp->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Show || watched != bar_->window()) return false;
-    QList<QKeySequence> menuKeys;
-    for (const QAction* title : bar_->actions()) menuKeys.append(QKeySequence::mnemonic(title->text()));
-    for (QAbstractButton* button : bar_->window()->findChildren<QAbstractButton*>()) {
-      if (button->window() != bar_->window() || button->shortcut().isEmpty()) continue;
-      if (menuKeys.contains(button->shortcut())) button->setShortcut(QKeySequence());
+    if (event->type() != QEvent::Shortcut || watched == bar_) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != bar_->window()) return false;
+    const auto* shortcut = static_cast<QShortcutEvent*>(event);
+    for (QAction* title : bar_->actions()) {
+      if (!title->isVisible() || !title->isEnabled()) continue;
+      if (QKeySequence::mnemonic(title->text()) != shortcut->key()) continue;
+      widget->setShortcutEnabled(shortcut->shortcutId(), false);
+      if (title->menu()) {
+        bar_->setActiveAction(title);
+      } else {
+        title->trigger();
+      }
+      return true;
     }
     return false;
   }

@@ -76,7 +76,8 @@ struct OwnMenuItem {
 // Makes the menus on `bar` into `items`. The print, file-output, CAD and
 // spreadsheet items start disabled; the window enables them while results
 // are valid. Alt and a letter a menu title underlines opens that menu, also
-// where a button of the window underlines the same letter.
+// where a button, a frame, a tab or a label of the window underlines the
+// same letter.
 void BuildStandardMenus(QMenuBar* bar, StandardMenuItems& items, const StandardMenuTargets& targets,
                         const std::vector<OwnMenuItem>& ownSettings = {});
 

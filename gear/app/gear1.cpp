@@ -88,6 +88,8 @@ void Gear1::ConnectHandlers() {
     OnKeyPress(c, [this, c](int& k) { NumberBox_KeyPress(c, 2, k); });
     OnKeyPress(pin, [this, pin](int& k) { NumberBox_KeyPress(pin, 2, k); });
     for (QLineEdit* box : {b, c, pin}) selectAll(box);
+    // The rating takes a blank relief as none, as new data has it.
+    ShowBlankAsZero(c, ChangeGuard1());
     connect(BtnGetSunpouOP[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { BtnGetSunpouOP_Click(i); });
   }
   for (int i = 0; i < 4; ++i) {
@@ -138,6 +140,7 @@ void Gear1::ConnectHandlers() {
   connect(TxtDistHosei, &QLineEdit::textChanged, this, [this] { TxtDistHosei_Change(); });
   InstallNumericKeyFilter(TxtDistHosei, 2, &st_.StartUp.KeyLimit);
   selectAll(TxtDistHosei);
+  ShowBlankAsZero(TxtDistHosei, ChangeGuard1());
   ConnectViewPicture(this, this, Pic1, View, [this] { DrawGears(); });
 }
 

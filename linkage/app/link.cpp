@@ -389,6 +389,8 @@ void Link::ConnectHandlers() {
   connect(txtStepTime, &QLineEdit::textChanged, this, [this] { txtStepTime_Change(); });
   OnKeyPress(txtStepTime, [this](int& k) { txtStepTime_KeyPress(k); });
   OnGotFocus(txtStepTime, [this] { txtStepTime->selectAll(); });
+  // The run and the outputs take a blank time of a step as 1 second.
+  ShowBlankAs(txtStepTime, "1", UndoRecordingSecond());
   connect(Tab1, &QTabWidget::currentChanged, this, [this](int) {
     const int previous = shownTab_;
     shownTab_ = Tab1->currentIndex();

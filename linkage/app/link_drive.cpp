@@ -111,6 +111,8 @@ void Link::ConnectDriveInputs() {
   connect(txtDeley, &QLineEdit::textChanged, this, [this] { txtDeley_Change(); });
   OnKeyPress(txtDeley, [this](int& k) { txtDeley_KeyPress(k); });
   OnGotFocus(txtDeley, [this] { txtDeley->selectAll(); });
+  // The run takes a blank delay as none.
+  ShowBlankAsZero(txtDeley, UndoRecordingSecond());
   connect(txtClcStep, &QLineEdit::textChanged, this, [this] { txtClcStep_Change(); });
   OnKeyPress(txtClcStep, [this](int& k) { txtClcStep_KeyPress(k); });
   OnGotFocus(txtClcStep, [this] { txtClcStep->selectAll(); });

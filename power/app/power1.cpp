@@ -336,7 +336,7 @@ void Power1::ConnectHandlers() {
     RequireNumber(TxtNrpm[U(r)], named);
     RequireNumber(TxtGD2[U(r)], named);
     // A member's load left blank is none.
-    ShowBlankAsZero(TxtFuka[U(r)], named);
+    ShowBlankAsZero(TxtFuka[U(r)], UndoNotReplaying(), named);
   }
   for (int k = 0; k < 4; ++k) {
     numberBox(TxtSeigyo[U(k)], kItemSeigyo, k, AssistBox::Seigyo);

@@ -199,6 +199,11 @@ const std::vector<BlankCase>& Cases() {
   return cases;
 }
 
+// The window of `program` opened in `folder` on its shipped sample `sample`.
+std::unique_ptr<QWidget> OpenOn(ProgramFolder& folder, const QString& program, const QString& sample) {
+  return tutorials::OpenWindow(*tutorials::FindProgram(S(program)), folder, folder.Sample(S(sample)));
+}
+
 QStringList g_programs;  // the programs named on the command line
 
 }  // namespace
@@ -315,8 +320,7 @@ class BlankMeaningTest : public QObject {
     QFETCH(QString, other);
     if (!g_programs.isEmpty() && !g_programs.contains(program)) QSKIP("not picked");
     ProgramFolder folder;
-    std::unique_ptr<QWidget> window =
-        tutorials::OpenWindow(*tutorials::FindProgram(S(program)), folder, folder.Sample(S(sample)));
+    std::unique_ptr<QWidget> window = OpenOn(folder, program, sample);
     QVERIFY(window);
     QLineEdit* box = BoxNamed(*window, S(caption));
     QLineEdit* next = BoxNamed(*window, S(other));
@@ -463,17 +467,20 @@ class BlankMeaningTest : public QObject {
     QVERIFY(belt.BtnClipCopy->isEnabled());
   }
 
-  // A box whose blank the calculation takes as 0 shows that 0 once the
-  // focus leaves it, so that the window shows what its results use; a box
-  // whose blank is refused keeps the blank, and the calculation names it
-  // ("" where it takes the blank as 0).
+  // A box whose blank the calculation takes as 0 (or as another number)
+  // shows that number once the focus leaves it, so that the window shows
+  // what its results use; a box whose blank is refused keeps the blank, and
+  // the calculation names it ("" where it takes the blank as a number).
   void aBlankTakenAsZeroShowsTheZero_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("refusal");  // the calculation's message, "" where the box shows 0
-    const auto row = [](const char* program, const char* sample, const char* caption, const char* refusal) {
-      QTest::newRow((std::string(program) + " " + caption).c_str()) << program << sample << caption << refusal;
+    QTest::addColumn<QString>("refusal");  // the calculation's message, "" where the box shows a number
+    QTest::addColumn<QString>("shown");    // that number
+    const auto row = [](const char* program, const char* sample, const char* caption, const char* refusal,
+                        const char* shown = "0") {
+      QTest::newRow((std::string(program) + " " + caption).c_str())
+          << program << sample << caption << refusal << (*refusal ? "" : shown);
     };
     // Every cam's roller and cutter take a blank as 0; a swinging arm's
     // pivot distance and length are refused blank, by name.
@@ -501,9 +508,17 @@ class BlankMeaningTest : public QObject {
       for (const auto& [caption, refusal] : boxes) row(cam.program, cam.sample, caption, refusal);
     }
     row("Zel8_Power", "軸動力_コンベヤ_例.Z8PW", "直動部No1負荷抵抗(kgf)", "");
+    // The springs' end coils and installed length, the gears' relief.
+    row("Zel8_Bane1", "圧縮ばね_例.Z8S1", "座巻き数（片側）", "");
+    row("Zel8_Zevo2", "引張ばね_例.Z8S2", "取付長さ(mm)", "");
+    row("Zel8_Gear", "平歯車_例.Z8GR", "小歯車 歯面逃がし（片側mm）", "");
+    row("Zel8_Gear", "平歯車_例.Z8GR", "大歯車 歯面逃がし（片側mm）", "");
     for (const char* caption : {"自由角度(deg)", "アーム長さ１(mm)", "アーム長さ２(mm)"}) {
       row("Zel8_Bane3", "ねじりばね_例.Z8S3", caption, "");
     }
+    // The linkage's run: no delay, and a step of 1 second for the outputs.
+    row("Zel8_Link", "四節リンク_例.Z8LK", "遅延時間", "");
+    row("Zel8_Link", "四節リンク_例.Z8LK", "１ステップに相当する時間", "", "1");
   }
 
   void aBlankTakenAsZeroShowsTheZero() {
@@ -511,6 +526,7 @@ class BlankMeaningTest : public QObject {
     QFETCH(QString, sample);
     QFETCH(QString, caption);
     QFETCH(QString, refusal);
+    QFETCH(QString, shown);
     if (!g_programs.isEmpty() && !g_programs.contains(program)) QSKIP("not picked");
     const ProgramEntry* entry = tutorials::FindProgram(S(program));
     QVERIFY(entry);
@@ -530,7 +546,7 @@ class BlankMeaningTest : public QObject {
     QCOMPARE(box->text(), QString());
     QTest::keyClick(box, Qt::Key_Tab);
     QVERIFY(!box->hasFocus());
-    QCOMPARE(box->text(), refusal.isEmpty() ? QString("0") : QString());
+    QCOMPARE(box->text(), shown);
     if (refusal.isEmpty()) return;
     FakePlatform& fake = *folder.fake;
     fake.messages.clear();
@@ -539,6 +555,47 @@ class BlankMeaningTest : public QObject {
     Click(press);
     QCOMPARE(fake.messages.size(), size_t{1});
     QCOMPARE(Q(fake.messages.front().prompt), refusal);
+  }
+
+  // The 0 such a box shows once it is left is what its blank already meant,
+  // no change of the user's: the undo buttons, clicked, take back the
+  // emptying in one step and give back the 0, press after press, though
+  // each click takes the focus from the box the undo put it into.
+  void theZeroShownForABlankIsNoUndoStep_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("cam offset") << "Zel8_Cam01" << "直動従節カム_例.Z8C1" << "オフセット(mm)";
+    QTest::newRow("cam roller") << "Zel8_Cam04" << "タンジェント形揺動従節カム_例.Z8C4" << "ローラ半径(mm)";
+    QTest::newRow("torsion arm") << "Zel8_Bane3" << "ねじりばね_例.Z8S3" << "アーム長さ１(mm)";
+    QTest::newRow("power load") << "Zel8_Power" << "軸動力_コンベヤ_例.Z8PW" << "直動部No1負荷抵抗(kgf)";
+  }
+
+  void theZeroShownForABlankIsNoUndoStep() {
+    QFETCH(QString, program);
+    QFETCH(QString, sample);
+    QFETCH(QString, caption);
+    if (!g_programs.isEmpty() && !g_programs.contains(program)) QSKIP("not picked");
+    ProgramFolder folder;
+    std::unique_ptr<QWidget> window = OpenOn(folder, program, sample);
+    QVERIFY(window);
+    QLineEdit* box = BoxNamed(*window, S(caption));
+    QPushButton* undo = ButtonCaptioned(*window, "元に戻す");
+    QPushButton* redo = ButtonCaptioned(*window, "やり直し");
+    QVERIFY(box && undo && redo);
+    const QString number = box->text();
+    QVERIFY(!number.isEmpty());
+    Empty(box);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(box->text(), QString("0"));
+    for (int round = 0; round < 2; ++round) {
+      QVERIFY(undo->isEnabled());
+      Click(undo);
+      QCOMPARE(box->text(), number);
+      QVERIFY(redo->isEnabled());
+      Click(redo);
+      QCOMPARE(box->text(), QString("0"));
+    }
   }
 
   // A drive row keeps the node typed into it, one the model lacks too: the

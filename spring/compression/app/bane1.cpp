@@ -13,6 +13,7 @@
 
 #include "common/ui/fitted_text.h"
 #include "common/ui/flex_grid.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/twips_layout.h"
 #include "platform/qt_text.h"
 
@@ -247,6 +248,8 @@ void Bane1::ConnectOwnHandlers() {
       {TxtSetLen, kCompItemTxtSetLen},   {TxtLoad, kCompItemTxtLoad},     {TxtLoadLen, kCompItemTxtLoadLen},
       {TxtZamaki, kCompItemTxtZamaki},   {TxtZaken, kCompItemTxtZaken}};
   for (const auto& [box, item] : boxes) WireNumberBox(box, item);
+  // The calculation takes a blank number of end coils as none.
+  ShowBlankAsZero(TxtZamaki, ChangeGuard(1));
   ConnectInputPage(
       ChkSenkei, [this] { ChkSenkei_Click(); }, [this] { BtnClc_Click(); },
       {BtnGetSunpou.begin(), BtnGetSunpou.end()}, [this](int i) { BtnGetSunpou_Click(i); });

@@ -13,6 +13,7 @@
 
 #include "common/ui/fitted_text.h"
 #include "common/ui/flex_grid.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "platform/qt_app.h"
@@ -251,6 +252,8 @@ void Zevo2::ConnectOwnHandlers() {
                                               {TxtLoad, kItemTxtLoad},     {TxtLoadLen, kItemTxtLoadLen},
                                               {TxtHook, kItemTxtHook}};
   for (const auto& [box, item] : boxes) WireNumberBox(box, item, box != TxtHook);
+  // The calculation takes a blank installed length as 0, as new data has it.
+  ShowBlankAsZero(TxtSetLen, ChangeGuard(1));
   ConnectInputPage(
       ChkSenkei, [this] { ChkSenkei_Click(); }, [this] { BtnClc_Click(); },
       {BtnGetSunpou.begin(), BtnGetSunpou.end()}, [this](int i) { BtnGetSunpou_Click(i); });

@@ -159,7 +159,7 @@ class CamCurve1Test : public QObject {
       QCOMPARE(S(w.TxtCom[0]->text()), std::string("ﾎｿ"));
       rig.fake->msgAnswers = {vbOK};
       Click(w.BtnTouroku);
-      QCOMPARE(rig.fake->LastMessage().prompt, std::string("カム曲線データを登録しました．"));
+      QCOMPARE(rig.fake->LastMessage().prompt, rig.app + kCamCurveFileName + "にカム曲線データを登録しました．");
       QCOMPARE(rig.fake->messages.size(), size_t{2});
       QCOMPARE(ReadBytes(rig.app + kCamCurveFileName), before);
     }
@@ -185,7 +185,7 @@ class CamCurve1Test : public QObject {
       QCOMPARE(rig.fake->messages.size(), size_t{3});
       QCOMPARE(rig.fake->messages[1].prompt, unheld);
       QCOMPARE(rig.fake->messages[1].title, std::string("カム曲線登録"));
-      QCOMPARE(rig.fake->LastMessage().prompt, std::string("カム曲線データを登録しました．"));
+      QCOMPARE(rig.fake->LastMessage().prompt, rig.app + kCamCurveFileName + "にカム曲線データを登録しました．");
       CamCurveRows registered;
       QCOMPARE(ReadCamCurveRows(ReadCp932Text(rig.app + kCamCurveFileName), registered), kCamCurveRows);
       QCOMPARE(registered[0], rows[0]);
@@ -314,7 +314,7 @@ class CamCurve1Test : public QObject {
     QVERIFY(w.BtnTouroku->isEnabled());
     rig.fake->msgAnswers = {vbOK};
     w.BtnTouroku_Click();
-    QCOMPARE(rig.fake->LastMessage().prompt, std::string("カム曲線データを登録しました．"));
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + kCamCurveFileName + "にカム曲線データを登録しました．");
     const auto content = ReadTextFile(rig.app + kCamCurveFileName);
     QVERIFY(content);
     CamCurveRows rows;
