@@ -208,8 +208,14 @@ bool CadDrawOutput(const StartUpState& st, const std::string& question,
     return false;
   }
   // The adapters read the drawing file in CP932: a layer name or a text
-  // that lost a character is named before the drawing is made.
-  SayUnheldTexts(TextsOfKind(TextKind::Drawing, SplitLines(out.Content())), title);
+  // that lost a character is named before the drawing is made, a layer's
+  // name (the line after "LAYER") as the data file's save names it.
+  std::vector<KeptText> texts;
+  const std::vector<std::string> lines = SplitLines(out.Content());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    texts.push_back({i > 0 && lines[i - 1] == "LAYER" ? TextKind::Name : TextKind::Drawing, lines[i]});
+  }
+  SayUnheldTexts(texts, title);
   const WorkProgramStart start = LaunchWorkProgram(st.WorkPath, st.CadProgram, {});
   if (start == WorkProgramStart::Started) return true;
   // The user can put the adapter in place, or see why it did not run.

@@ -217,7 +217,7 @@ TEST_F(CadOutput, WritesTheDrawingFileAndStartsTheAdapterFromTheWorkFolder) {
 }
 
 // The adapters read the drawing file in CP932: a layer or text that lost a
-// character there is named before the drawing is made.
+// character there is named before the drawing is made, a layer as a name.
 TEST_F(CadOutput, NamesTheTextsTheDrawingFileCannotHold) {
   MakeAdapter();
   fake->msgAnswers = {vbOK, vbOK};
@@ -230,7 +230,8 @@ TEST_F(CadOutput, NamesTheTextsTheDrawingFileCannotHold) {
   }));
   ASSERT_EQ(fake->messages.size(), 2u);
   EXPECT_EQ(fake->messages[1].prompt,
-            "次の作図データには保存できない文字「®」「Ø」「¥」があり，「?」として保存しました．\r\n部品®\r\nØ25\r\nR¥");
+            "次の名称には保存できない文字「®」「¥」があり，「?」として保存しました．\r\n部品®\r\nR¥\r\n\r\n"
+            "次の作図データには保存できない文字「Ø」があり，「?」として保存しました．\r\nØ25");
   EXPECT_EQ(fake->messages[1].title, "qyDraw作図");
   EXPECT_EQ(fake->messages[1].style, vbExclamation);
   EXPECT_EQ(fake->started.size(), 1u);
