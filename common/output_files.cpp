@@ -81,9 +81,9 @@ std::string OutputFailureText(const std::string& base, int restrictedUser, const
 }
 
 bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser,
-                      const std::vector<std::string>& unheld) {
+                      const std::vector<KeptText>& unheld) {
   if (written) {
-    SayUnheldTexts(TextsOfKind(TextKind::Item, unheld), kind.DoneTitle);
+    SayUnheldTexts(unheld, kind.DoneTitle);
     if (kind.OffersToOpen) {
       OfferToOpen(path, kind.DoneTitle);
     } else {
@@ -103,19 +103,34 @@ namespace {
 
 std::string CharacterReference(char32_t code) { return "&#" + std::to_string(static_cast<unsigned long>(code)) + ";"; }
 
+// What a CSV item is to the user, told by the heading item of its record
+// that stands before it: every calculator writes its report heading as
+// such pairs. Any other item (a name from a table, a cell) is an item.
+TextKind CsvItemKind(std::string_view heading) {
+  static constexpr std::pair<std::string_view, TextKind> kHeadings[] = {
+      {"出力タイトル", TextKind::Title},         {"計算タイトル", TextKind::Title}, {"出力コメント", TextKind::Comment},
+      {"ファイル名，作成日付", TextKind::Path}, {"作成日付", TextKind::Path}};
+  for (const auto& [text, kind] : kHeadings) {
+    if (heading == text) return kind;
+  }
+  return TextKind::Item;
+}
+
 }  // namespace
 
 std::string Utf8ToCp932WithReferences(std::string_view utf8) { return Utf8ToCp932Escaping(utf8, CharacterReference); }
 
 bool WriteOutputText(const OutputFileKind& kind, const std::string& path, std::string_view content,
-                     std::vector<std::string>& unheld) {
+                     std::vector<KeptText>& unheld) {
   if (kind.CharacterReferences) return WriteFileAtomic(path, Utf8ToCp932WithReferences(content));
   if (!Cp932Keeps(content)) {
     // Each line of an item on its own, as the data file's save names the
     // lines of a comment.
-    for (const std::string& item : CsvItems(content)) {
-      for (std::string& line : SplitLines(item)) {
-        if (!Cp932Keeps(line)) unheld.push_back(std::move(line));
+    const std::vector<std::string> items = CsvItems(content);
+    for (size_t i = 0; i < items.size(); ++i) {
+      const TextKind what = i > 0 ? CsvItemKind(items[i - 1]) : TextKind::Item;
+      for (std::string& line : SplitLines(items[i])) {
+        if (!Cp932Keeps(line)) unheld.push_back({what, std::move(line)});
       }
     }
   }
@@ -193,8 +208,14 @@ bool CadDrawOutput(const StartUpState& st, const std::string& question,
     return false;
   }
   // The adapters read the drawing file in CP932: a layer name or a text
-  // that lost a character is named before the drawing is made.
-  SayUnheldTexts(TextsOfKind(TextKind::Drawing, SplitLines(out.Content())), title);
+  // that lost a character is named before the drawing is made, a layer's
+  // name (the line after "LAYER") as the data file's save names it.
+  std::vector<KeptText> texts;
+  const std::vector<std::string> lines = SplitLines(out.Content());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    texts.push_back({i > 0 && lines[i - 1] == "LAYER" ? TextKind::Name : TextKind::Drawing, lines[i]});
+  }
+  SayUnheldTexts(texts, title);
   const WorkProgramStart start = LaunchWorkProgram(st.WorkPath, st.CadProgram, {});
   if (start == WorkProgramStart::Started) return true;
   // The user can put the adapter in place, or see why it did not run.

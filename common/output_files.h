@@ -71,15 +71,17 @@ std::string OutputFailureText(const std::string& base, int restrictedUser,
 // message. True when the file was written, also when it could not be opened
 // afterwards.
 bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser,
-                      const std::vector<std::string>& unheld = {});
+                      const std::vector<KeptText>& unheld = {});
 
 // Writes the text of an output of `kind` (UTF-8, CR LF) to `path` whole, in
 // CP932 by the kind's rule for a character CP932 cannot hold
 // (CharacterReferences). Where such a character became "?", `unheld` takes
 // each line of a CSV item that held one (CsvItems), for FinishFileOutput to
-// name. False when the file could not be written.
+// name: as a title, a comment or a path where the item follows the report
+// heading's "出力タイトル", "計算タイトル", "出力コメント" or the file name
+// and date, else as an item. False when the file could not be written.
 bool WriteOutputText(const OutputFileKind& kind, const std::string& path, std::string_view content,
-                     std::vector<std::string>& unheld);
+                     std::vector<KeptText>& unheld);
 
 // The CP932 bytes of a page's text (UTF-8): a character CP932 cannot hold
 // becomes its numeric character reference ("&#174;"), so the page shows

@@ -18,7 +18,7 @@ enum class TextKind {
   Comment,  // コメント: a line of a comment
   Path,     // パス: a file's folder and name
   Item,     // 項目: an item of a CSV output
-  Drawing,  // 作図データ: a line of the drawing file a CAD adapter reads
+  Drawing,  // 作図データ: a text drawn by the drawing file a CAD adapter reads
 };
 
 struct KeptText {

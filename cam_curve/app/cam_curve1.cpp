@@ -20,6 +20,7 @@
 #include "common/format.h"
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
+#include "common/ui/key_preview.h"
 #include "common/ui/modal.h"
 #include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
@@ -333,6 +334,9 @@ void CamCurve1::ConnectHandlers() {
       OnGotFocus(box, [this, k, i] { TxtT_GotFocus(k, i); });
     }
   }
+  // The undo keys work wherever the focus is in the window, on the picture
+  // and the buttons as in the boxes.
+  PreviewKeys(this, [this](int& KeyAscii) { Form_KeyPress(KeyAscii); });
   connect(BtnTouroku, &QPushButton::clicked, this, [this] { BtnTouroku_Click(); });
   connect(BtnUndoRedo[0], &QPushButton::clicked, this, [this] { BtnUndoRedo_Click(0); });
   connect(BtnUndoRedo[1], &QPushButton::clicked, this, [this] { BtnUndoRedo_Click(1); });
@@ -537,23 +541,17 @@ void CamCurve1::Form_KeyPress(int& KeyAscii) {
 }
 
 void CamCurve1::TxtT_KeyPress(int k, int index, int& KeyAscii) {
-  Form_KeyPress(KeyAscii);
-  if (KeyAscii == 0) return;
   QLineEdit* box = TxtT[static_cast<size_t>(k)][static_cast<size_t>(index)];
   if (TakeNumberPaste(box, KeyAscii, 2, st_.StartUp.KeyLimit, &UndoOldText)) return;
   KeyAscii = FilterBoxKey(box, KeyAscii, 2, st_.StartUp.KeyLimit);
   UndoOldText = S(box->text());
 }
 
-void CamCurve1::TxtMeisho_KeyPress(int index, int& KeyAscii) {
-  Form_KeyPress(KeyAscii);
-  if (KeyAscii != 0) UndoOldText = S(TxtMeisho[static_cast<size_t>(index)]->text());
+void CamCurve1::TxtMeisho_KeyPress(int index, int&) {
+  UndoOldText = S(TxtMeisho[static_cast<size_t>(index)]->text());
 }
 
-void CamCurve1::TxtCom_KeyPress(int index, int& KeyAscii) {
-  Form_KeyPress(KeyAscii);
-  if (KeyAscii != 0) UndoOldText = S(TxtCom[static_cast<size_t>(index)]->text());
-}
+void CamCurve1::TxtCom_KeyPress(int index, int&) { UndoOldText = S(TxtCom[static_cast<size_t>(index)]->text()); }
 
 void CamCurve1::TxtT_GotFocus(int k, int index) { TxtT[static_cast<size_t>(k)][static_cast<size_t>(index)]->selectAll(); }
 

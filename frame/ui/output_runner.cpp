@@ -12,14 +12,14 @@ namespace {
 
 // Writes the whole output file at `path`, adding to `unheld` each text the
 // file could not keep whole; false when it could not be written.
-using NamingWriter = std::function<bool(const std::string& path, std::vector<std::string>& unheld)>;
+using NamingWriter = std::function<bool(const std::string& path, std::vector<KeptText>& unheld)>;
 
 bool RunOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName, int restrictedUser,
                const NamingWriter& write) {
   if (!ChooseOutputFile(kind, folder, outFileName)) return false;
   if (outFileName.empty() || folder.empty()) return false;
   const std::string path = folder + outFileName;
-  std::vector<std::string> unheld;
+  std::vector<KeptText> unheld;
   bool written;
   {
     std::optional<Hourglass> busy;
@@ -34,13 +34,13 @@ bool RunOutput(const OutputFileKind& kind, std::string& folder, std::string& out
 bool RunFileOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
                    int restrictedUser, const OutputWriter& write) {
   return RunOutput(kind, folder, outFileName, restrictedUser,
-                   [&write](const std::string& path, std::vector<std::string>&) { return write(path); });
+                   [&write](const std::string& path, std::vector<KeptText>&) { return write(path); });
 }
 
 bool RunTextOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
                    int restrictedUser, const OutputComposer& compose) {
   return RunOutput(kind, folder, outFileName, restrictedUser,
-                   [&](const std::string& path, std::vector<std::string>& unheld) {
+                   [&](const std::string& path, std::vector<KeptText>& unheld) {
                      const std::optional<std::string> content = compose(path);
                      return content && WriteOutputText(kind, path, *content, unheld);
                    });

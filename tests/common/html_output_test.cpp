@@ -206,7 +206,7 @@ TEST(HtmlPage, ThePictureLinkReachesThePictureWritten) {
     pictures.push_back(dir.path() + c.PictureName);
     std::ofstream(pictures.back()) << "BM";
     pages.push_back(dir.path() + name);
-    std::vector<std::string> unheld;
+    std::vector<KeptText> unheld;
     ASSERT_TRUE(WriteOutputText(HtmlOutputKind(), pages.back(), HtmlPageText(ComposeHtmlPage(t, c)), unheld));
   }
   const PictureLinks links = PictureLinksOf(pages);

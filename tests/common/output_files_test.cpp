@@ -136,12 +136,16 @@ TEST(OutputText, APageKeepsEveryCharacterAndACsvFileNamesWhatItLost) {
     std::string named;  // the message before the completion; empty: none
   } cases[] = {
       {CsvOutputKind(), csv, Utf8ToCp932(csv),
-       "次の項目には保存できない文字「®」「Ø」があり，「?」として保存しました．\r\nPTFE®製シャフト Ø25\r\nPTFE® 樹脂 "
-       "Ø\r\n二行目 ®"},
+       "次のタイトルには保存できない文字「®」「Ø」があり，「?」として保存しました．\r\nPTFE®製シャフト Ø25\r\n\r\n"
+       "次の項目には保存できない文字「®」「Ø」があり，「?」として保存しました．\r\nPTFE® 樹脂 Ø\r\n\r\n"
+       "次のコメントには保存できない文字「®」があり，「?」として保存しました．\r\n二行目 ®"},
       {CsvOutputKind(), "\"軸 ①\",\"ﾃｽﾄ\"\r\n", Utf8ToCp932("\"軸 ①\",\"ﾃｽﾄ\"\r\n"), {}},
       {CsvOutputKind(), CsvRecord({"出力コメント", "ｺﾒﾝﾄ〜−¥‖—¢\r\n二行目 ～\r\n£¬‾"}) + "\r\n",
        Utf8ToCp932("\"出力コメント\",\"ｺﾒﾝﾄ～－?∥―￠\r\n二行目 ～\r\n￡￢?\"\r\n"),
-       "次の項目には保存できない文字「¥」「‾」があり，「?」として保存しました．\r\nｺﾒﾝﾄ〜−¥‖—¢\r\n£¬‾"},
+       "次のコメントには保存できない文字「¥」「‾」があり，「?」として保存しました．\r\nｺﾒﾝﾄ〜−¥‖—¢\r\n£¬‾"},
+      {CsvOutputKind(), CsvRecord({"ファイル名，作成日付", "軸®.Z8JK 2026/12/17"}) + "\r\n",
+       Utf8ToCp932("\"ファイル名，作成日付\",\"軸?.Z8JK 2026/12/17\"\r\n"),
+       "次のパスには保存できない文字「®」があり，「?」として保存しました．\r\n軸®.Z8JK 2026/12/17"},
       {CsvOutputKind(), "\"10〜20\",\"−‖—¢£¬\"\r\n",
        "\"10\x81\x60" "20\",\"\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92\x81\xCA\"\r\n", {}},
       {HtmlOutputKind(), page,
@@ -155,7 +159,7 @@ TEST(OutputText, APageKeepsEveryCharacterAndACsvFileNamesWhatItLost) {
     ScopedFakePlatform fake;
     fake->msgAnswers.push_back(vbNo);
     const std::string path = dir.path() + "out." + c.kind.DefaultExt;
-    std::vector<std::string> unheld;
+    std::vector<KeptText> unheld;
     ASSERT_TRUE(WriteOutputText(c.kind, path, c.content, unheld));
     EXPECT_EQ(ReadFileBytes(path).value_or("<missing>"), c.bytes);
     EXPECT_TRUE(FinishFileOutput(c.kind, path, true, 0, unheld));
@@ -213,7 +217,7 @@ TEST_F(CadOutput, WritesTheDrawingFileAndStartsTheAdapterFromTheWorkFolder) {
 }
 
 // The adapters read the drawing file in CP932: a layer or text that lost a
-// character there is named before the drawing is made.
+// character there is named before the drawing is made, a layer as a name.
 TEST_F(CadOutput, NamesTheTextsTheDrawingFileCannotHold) {
   MakeAdapter();
   fake->msgAnswers = {vbOK, vbOK};
@@ -226,7 +230,8 @@ TEST_F(CadOutput, NamesTheTextsTheDrawingFileCannotHold) {
   }));
   ASSERT_EQ(fake->messages.size(), 2u);
   EXPECT_EQ(fake->messages[1].prompt,
-            "次の作図データには保存できない文字「®」「Ø」「¥」があり，「?」として保存しました．\r\n部品®\r\nØ25\r\nR¥");
+            "次の名称には保存できない文字「®」「¥」があり，「?」として保存しました．\r\n部品®\r\nR¥\r\n\r\n"
+            "次の作図データには保存できない文字「Ø」があり，「?」として保存しました．\r\nØ25");
   EXPECT_EQ(fake->messages[1].title, "qyDraw作図");
   EXPECT_EQ(fake->messages[1].style, vbExclamation);
   EXPECT_EQ(fake->started.size(), 1u);

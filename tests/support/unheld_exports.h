@@ -39,7 +39,7 @@ inline void CheckCsvNamesTheTitle(FakePlatform& fake, const std::string& path, c
   RunOutputInto(fake, path, run);
   QCOMPARE(fake.messages.size(), size_t{2});
   QCOMPARE(fake.messages[0].prompt,
-           std::string("次の項目には保存できない文字「®」「Ø」「¥」「‾」があり，「?」として保存しました．\r\n") + kUnheldTitle);
+           std::string("次のタイトルには保存できない文字「®」「Ø」「¥」「‾」があり，「?」として保存しました．\r\n") + kUnheldTitle);
   QCOMPARE(fake.messages[0].title, std::string("CSV出力"));
   QCOMPARE(fake.messages[1].prompt, path + " に出力が完了しました．ファイルを開きますか？");
   QVERIFY(ReadCp932Text(path).find("PTFE?製 ?25 ～－?∥―￠￡￢?") != std::string::npos);

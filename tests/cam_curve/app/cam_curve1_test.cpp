@@ -17,6 +17,7 @@
 #include "cam_curve/files/cam_curve_data_file.h"
 #include "common/cam_curve_file.h"
 #include "common/files.h"
+#include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
 #include "report/preview.h"
 #include "report/printer.h"
@@ -287,6 +288,25 @@ class CamCurve1Test : public QObject {
     QCOMPARE(w.Undo.UndoCount(), 101);
     QCOMPARE(w.Undo.UndoCapacity(), 200);
     QCOMPARE(w.Undo.UndoList(1).New, std::string("1"));
+  }
+
+  // Ctrl+Z and Ctrl+Y work wherever the focus is in the window, the picture
+  // and the buttons too, and step once in a box.
+  void undoKeysWorkWhereverTheFocusIs() {
+    Rig rig;
+    QVERIFY(rig.Start(0));
+    CamCurve1& w = *rig.w;
+    QVERIFY(ActivateWindowOf(w.TxtMeisho[0]));
+    ClickAndType(w.TxtMeisho[0], "abc");
+    QTest::keyClick(w.TxtMeisho[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(S(w.TxtMeisho[0]->text()), std::string("ab"));
+    QTest::mouseClick(w.Pic1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Pic1));
+    QTest::keyClick(w.Pic1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(S(w.TxtMeisho[0]->text()), std::string("a"));
+    w.BtnClr[0]->setFocus();
+    QTest::keyClick(w.BtnClr[0], Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(S(w.TxtMeisho[0]->text()), std::string("ab"));
   }
 
   void newDataDeselectsAndEmptiesTheUndoLists() {
