@@ -54,11 +54,54 @@ bool BeginsOrEnds(std::string_view line, std::string_view keyword) {
          (line.substr(0, keyword.size()) == keyword || line.substr(line.size() - keyword.size()) == keyword);
 }
 
+// The script of a letter a word is made of: Latin letters and digits, or
+// kanji and kana (full-width letters and digits with them); 0 for anything
+// else (markup, blanks, signs).
+int WordScript(char32_t c) {
+  if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'_') return 1;
+  if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+      c == 0x3005 || (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) ||
+      (c >= 0xFF41 && c <= 0xFF5A) || (c >= 0xFF66 && c <= 0xFF9F))
+    return 2;
+  return 0;
+}
+
+// The first and the last character of a UTF-8 text.
+char32_t FirstChar(std::string_view s) {
+  std::size_t n = 1;
+  while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
+  return CodePoint(s.substr(0, n));
+}
+char32_t LastChar(std::string_view s) {
+  std::size_t i = s.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+  return CodePoint(s.substr(i));
+}
+
+// True when `line` holds `keyword` at its start or end as a part of a longer
+// word of the template's own text (「作成日付」 ends with the keyword 日付):
+// a lost line end joins the keyword to another line's markup or text, not
+// to a letter of the keyword's own script. A table's keyword (TABLE_…) is
+// no word a page's text holds.
+bool KeywordInsideWord(std::string_view line, std::string_view keyword) {
+  if (line.size() <= keyword.size() || keyword.substr(0, 6) == "TABLE_") return false;
+  if (line.substr(0, keyword.size()) == keyword) {
+    const int script = WordScript(LastChar(keyword));
+    return script != 0 && script == WordScript(FirstChar(line.substr(keyword.size())));
+  }
+  if (line.substr(line.size() - keyword.size()) == keyword) {
+    const int script = WordScript(FirstChar(keyword));
+    return script != 0 && script == WordScript(LastChar(line.substr(0, line.size() - keyword.size())));
+  }
+  return false;
+}
+
 // The keyword a page template line holds with something else before or
 // after it: a line end lost before or after the keyword line, or a stray
 // byte in front of it (a lead byte 0x81 takes the keyword's first byte
 // along, so the keyword shows only in the line's bytes). Such a line would
-// print the keyword as text and leave its table out.
+// print the keyword as text and leave its table out. A keyword that is the
+// start or the end of a longer word of the line is the template's own text.
 std::optional<std::string> JoinedKeyword(const std::string& line, std::string_view bytes, bool cp932,
                                          const std::vector<std::string>& keywords) {
   for (const std::vector<std::string>* list : {&CommonKeywords(), &keywords}) {
@@ -68,7 +111,11 @@ std::optional<std::string> JoinedKeyword(const std::string& line, std::string_vi
   }
   for (const std::vector<std::string>* list : {&CommonKeywords(), &keywords}) {
     for (const std::string& keyword : *list) {
-      if (BeginsOrEnds(line, keyword) || BeginsOrEnds(bytes, cp932 ? Utf8ToCp932(keyword) : keyword)) return keyword;
+      if (BeginsOrEnds(line, keyword)) {
+        if (!KeywordInsideWord(line, keyword)) return keyword;
+      } else if (BeginsOrEnds(bytes, cp932 ? Utf8ToCp932(keyword) : keyword)) {
+        return keyword;
+      }
     }
   }
   return std::nullopt;

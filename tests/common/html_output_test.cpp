@@ -85,6 +85,9 @@ TEST(HtmlTemplates, APageLineThatHoldsAKeywordWithMoreIsRefusedByItsLine) {
     std::string said;  // empty: taken
   } cases[] = {
       {Utf8ToCp932("<p>\r\nTABLE_X\r\n<h2>出力タイトル</h2>\r\n// TABLE_X の表\r\n"), table, ""},
+      // A word of the page's own text that begins or ends with a keyword.
+      {Utf8ToCp932("<p>\r\n新しい出力タイトル\r\n出力タイトル一覧\r\nTABLE_X\r\n"), table, ""},
+      {Utf8ToCp932("<p>\r\nTABLE_X表\r\n"), table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
       {Utf8ToCp932("<p>\r\nTABLE_X \r\n"), table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
       {Utf8ToCp932("<p>出力タイトル\r\n"), table, pageFile + "1行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
       {"\xEF\xBB\xBF<p>\r\nTABLE_X</p>\r\n", table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
