@@ -456,6 +456,15 @@ Color ShadingColor(int rowShading) {
   return rowShading == 1 ? Rgb(240, 240, 240) : rowShading == 2 ? Rgb(220, 220, 220) : kWhite;
 }
 
+std::string WideSideMarginsMessage(double marginLeft, double marginRight) {
+  const long paper = std::lround(kA4WidthTwips / kTwipsPerMm);  // 210 mm
+  const long least = std::lround(kLeastPrintableWidthMm);
+  if (paper - (marginLeft + marginRight) >= least) return {};
+  return "左右の余白が広すぎます．印刷幅（用紙の幅 " + std::to_string(paper) +
+         " mm から左右の余白を引いた幅）が " + std::to_string(least) +
+         " mm 以上になるように，左右の余白の合計を " + std::to_string(paper - least) + " mm 以下にしてください．";
+}
+
 RowPlaces PlaceRowFields(const ColumnWidths& widthsMm, int columns, ColumnScale scale, double printableWidth,
                          double pageWidth, const std::vector<double>& leastWidths) {
   constexpr double kEps = 1e-6;

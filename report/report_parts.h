@@ -129,6 +129,12 @@ inline constexpr double kLeastTableScale = 0.5;
 // window refuses such margins.
 inline constexpr double kLeastPrintableWidthMm = 50;
 
+// Why side margins of `marginLeft` and `marginRight` mm may not make a
+// report: the message naming the printable width they must leave, or empty
+// when they leave at least kLeastPrintableWidthMm. Where margins are set
+// and where a report made from stored ones is printed or written, alike.
+std::string WideSideMarginsMessage(double marginLeft, double marginRight);
+
 // Where the fields of one table row stand, in twips from the left margin;
 // Line is the line of the row, from 0 at its top.
 struct FieldPlace {
