@@ -206,6 +206,7 @@ void PreView::BuildControls() {
   std::unique_ptr<PrinterObject> printer = seams_.NewPrinter ? seams_.NewPrinter() : nullptr;
   arv1 = Place(new ReportViewer(this, std::move(printer)), 6840, 120, 4455, 7455);
   connect(arv1, &ReportViewer::ToolClick, this, &PreView::arv1_ToolClick);
+  arv1->MayPrint = [this] { return SideMarginsLeaveRoom(); };
 
   FrmSetMain = Place(new QWidget(this), 0, 0, 6855, 7575);
 
@@ -712,6 +713,7 @@ void PreView::arv1_ToolClick(int index) {
     st_.DlgMode = mode;
     Form_Resize();
   } else if (caption == kToolPdfOut) {
+    if (!SideMarginsLeaveRoom()) return;
     if (seams_.PdfTool) seams_.PdfTool(*this);
     else PdfOutFromToolbar(ctx_, arv1->Pages(), this);
   }
@@ -842,16 +844,10 @@ int PreView::SelectedPrintMode() const {
 }
 
 bool PreView::SideMarginsLeaveRoom() {
-  const double sides =
-      ClampMargin(Val(S(TxtSheetSet[4]->text()))) + ClampMargin(Val(S(TxtSheetSet[5]->text())));
-  const long paper = std::lround(kA4WidthTwips / kTwipsPerMm);  // 210 mm
-  const long least = std::lround(kLeastPrintableWidthMm);
-  if (paper - sides >= least) return true;
-  platform().MsgBox("左右の余白が広すぎます．印刷幅（用紙の幅 " + std::to_string(paper) +
-                        " mm から左右の余白を引いた幅）が " + std::to_string(least) +
-                        " mm 以上になるように，左右の余白の合計を " + std::to_string(paper - least) +
-                        " mm 以下にしてください．",
-                    vbExclamation, S(windowTitle()));
+  const std::string refusal =
+      WideSideMarginsMessage(ClampMargin(Val(S(TxtSheetSet[4]->text()))), ClampMargin(Val(S(TxtSheetSet[5]->text()))));
+  if (refusal.empty()) return true;
+  platform().MsgBox(refusal, vbExclamation, S(windowTitle()));
   TxtSheetSet[4]->setFocus();
   TxtSheetSet[4]->selectAll();
   return false;
@@ -909,6 +905,7 @@ void PreView::BtnCancel_Click(int) {
 }
 
 void PreView::BtnPdfOut_Click() {
+  if (!SideMarginsLeaveRoom()) return;
   if (seams_.PdfOut) {
     seams_.PdfOut(*this);
     return;
@@ -924,6 +921,7 @@ void PreView::BtnPdfOut_Click() {
 
 void PreView::BtnPrintOut_Click() {
   if (printing_) return;
+  if (!SideMarginsLeaveRoom()) return;
   if (!PrinterInstalled(kPrintFailureTitle)) return;
   printing_ = true;
   ReportSettingsRecord& rs = st_.ReportSettings;

@@ -162,7 +162,9 @@ class PreView : public QDialog {
   // takes from the window.
   void TakeSettings(bool refresh = false);
   // False, having said so and put the cursor in the left margin box, when
-  // the side margins leave less than the least printable width.
+  // the side margins leave less than the least printable width: before the
+  // settings are taken, and before the report (made from the margins the
+  // boxes show, stored ones too) is printed or written to a PDF.
   bool SideMarginsLeaveRoom();
   void BtnSetOK_Click();
   void BtnArvRefresh_Click();

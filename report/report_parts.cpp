@@ -456,8 +456,18 @@ Color ShadingColor(int rowShading) {
   return rowShading == 1 ? Rgb(240, 240, 240) : rowShading == 2 ? Rgb(220, 220, 220) : kWhite;
 }
 
+std::string WideSideMarginsMessage(double marginLeft, double marginRight) {
+  const long paper = std::lround(kA4WidthTwips / kTwipsPerMm);  // 210 mm
+  const long least = std::lround(kLeastPrintableWidthMm);
+  if (paper - (marginLeft + marginRight) >= least) return {};
+  return "左右の余白が広すぎます．印刷幅（用紙の幅 " + std::to_string(paper) +
+         " mm から左右の余白を引いた幅）が " + std::to_string(least) +
+         " mm 以上になるように，左右の余白の合計を " + std::to_string(paper - least) + " mm 以下にしてください．";
+}
+
 RowPlaces PlaceRowFields(const ColumnWidths& widthsMm, int columns, ColumnScale scale, double printableWidth,
-                         double pageWidth, const std::vector<double>& leastWidths) {
+                         double pageWidth, const std::vector<double>& leastWidths,
+                         const std::vector<double>& fullWidths) {
   constexpr double kEps = 1e-6;
   const int n = std::clamp(columns, 0, ReportSectionTable::kColumns - 1);
   const double room = std::max(0.0, printableWidth);
@@ -484,6 +494,16 @@ RowPlaces PlaceRowFields(const ColumnWidths& widthsMm, int columns, ColumnScale 
 
   RowPlaces row;
   if (total <= room + kEps) {
+    // The width the line has to spare goes to the columns whose texts need
+    // more to stand at the font's size, alike as far as it goes: a heading
+    // a little too wide for its column would otherwise draw the column's
+    // values smaller too.
+    double need = 0;
+    for (size_t k = 0; k < c.size() && k < fullWidths.size(); ++k) need += std::max(0.0, fullWidths[k] - c[k]);
+    if (need > 0 && room - total > kEps) {
+      const double share = std::min(1.0, (room - total) / need);
+      for (size_t k = 0; k < c.size() && k < fullWidths.size(); ++k) c[k] += std::max(0.0, fullWidths[k] - c[k]) * share;
+    }
     double x = 0;
     for (double width : c) {
       row.Columns.push_back({x, width, 0});
@@ -550,16 +570,18 @@ void AddRowFields(Report& sub, const ColumnWidths& widthsMm, int columns, Column
   auto beside = [&](size_t k) {
     return std::max(k > 0 ? blanks[k - 1] : 0.0, k + 1 < blanks.size() ? blanks[k + 1] : 0.0);
   };
-  // The width each column needs to hold its widest text at the least size,
-  // with a little to spare for the rounding of the sizes.
-  std::vector<double> leastWidths(static_cast<size_t>(n), 0);
+  // The width each column needs to hold its widest text at the least size
+  // and at the font's size, with a little to spare for the rounding of the
+  // sizes.
+  std::vector<double> leastWidths(static_cast<size_t>(n), 0), fullWidths(static_cast<size_t>(n), 0);
   for (const std::vector<std::string>& r : rows) {
     for (size_t k = 0; k < r.size() && k < leastWidths.size(); ++k) {
       if (r[k].empty()) continue;
       leastWidths[k] = std::max(leastWidths[k], std::ceil(ReportTextBoxWidth(least, r[k], beside(k)) * 1.01) + 1);
+      fullWidths[k] = std::max(fullWidths[k], std::ceil(ReportTextBoxWidth(full, r[k], beside(k)) * 1.01) + 1);
     }
   }
-  const RowPlaces row = PlaceRowFields(widthsMm, n, scale, printableWidth, pageWidth, leastWidths);
+  const RowPlaces row = PlaceRowFields(widthsMm, n, scale, printableWidth, pageWidth, leastWidths, fullWidths);
   auto add = [&](const std::string& name, const FieldPlace& at, int tag) -> TextControl& {
     TextControl& field = sub.Detail.AddField(name);
     field.Top = rowHeight * at.Line;

@@ -129,6 +129,12 @@ inline constexpr double kLeastTableScale = 0.5;
 // window refuses such margins.
 inline constexpr double kLeastPrintableWidthMm = 50;
 
+// Why side margins of `marginLeft` and `marginRight` mm may not make a
+// report: the message naming the printable width they must leave, or empty
+// when they leave at least kLeastPrintableWidthMm. Where margins are set
+// and where a report made from stored ones is printed or written, alike.
+std::string WideSideMarginsMessage(double marginLeft, double marginRight);
+
 // Where the fields of one table row stand, in twips from the left margin;
 // Line is the line of the row, from 0 at its top.
 struct FieldPlace {
@@ -147,13 +153,17 @@ struct RowPlaces {
 // millimetres), narrowed all alike where the table is wider than the
 // printable width, but not below kLeastTableScale, and each at least as
 // wide as `leastWidths` asks (twips a column needs to hold its texts at
-// the least size; none given, the widths suffice). A row that no longer
-// fits the printable width so folds: each line holds the next columns that
+// the least size; none given, the widths suffice). Where the row fits with
+// width to spare, the columns narrower than `fullWidths` asks (twips to
+// hold their texts at the font's size) share it, each widened by the same
+// part of what it lacks. A row that no longer fits the printable width so
+// folds: each line holds the next columns that
 // fit it (a column wider than it by itself narrowed to it). The filler of
 // a line runs to its end: the right margin, or 210 mm of the scaled paper
 // line where that one line holds the row.
 RowPlaces PlaceRowFields(const ColumnWidths& widthsMm, int columns, ColumnScale scale, double printableWidth,
-                         double pageWidth, const std::vector<double>& leastWidths = {});
+                         double pageWidth, const std::vector<double>& leastWidths = {},
+                         const std::vector<double>& fullWidths = {});
 
 // The key that ends section `s`'s rows: its own, or its key and "_END".
 std::string SectionEndKey(const ReportSectionTable& sections, int s);

@@ -11,6 +11,7 @@
 #include "report/fixed_list_report.h"
 #include "report/preview.h"
 #include "report/print_layout.h"
+#include "report/report_parts.h"
 #include "report/report_steps.h"
 #include "report/template_report.h"
 
@@ -124,6 +125,11 @@ void PrintButton(const ReportContext& ctx, const ReportProfile& profile, const R
                  QWidget* owner, const ReportButtonWording& wording) {
   ReportState& st = ctx.Report;
   ReportSettingsRecord& rs = st.ReportSettings;
+  // Stored margins are printed by without the window that refuses them.
+  if (const std::string refusal = WideSideMarginsMessage(rs.MarginLeft, rs.MarginRight); !refusal.empty()) {
+    platform().MsgBox(refusal, vbExclamation, "印刷実行");
+    return;
+  }
   if (!PrinterInstalled("印刷実行")) return;
   if (platform().MsgBox(rs.PrinterName + "で印刷を実行してもよろしいですか？", vbOKCancel + wording.PrintQuestionIcon,
                         "印刷実行") != vbOK) {

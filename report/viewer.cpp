@@ -319,6 +319,7 @@ bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
 
 void ReportViewer::PrintReport() {
   if (report_.PageCount() == 0) return;
+  if (MayPrint && !MayPrint()) return;
   if (!PrinterInstalled(kPrintFailureTitle)) return;
   int step = 0;
   PrintRun run;

@@ -11,6 +11,7 @@
 
 #include <QToolBar>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,9 @@ class ReportViewer : public QWidget {
   // a failure shows the print failure message.
   void PrintReport();
   std::string PrintDocName;  // document name of its print jobs
+  // Asked before the print tool prints; false stops it (the owner has said
+  // why). Empty: the tool always prints.
+  std::function<bool()> MayPrint;
 
   QToolBar* ToolBar() const { return toolBar_; }
   QScrollArea* ScrollArea() const { return scroll_; }

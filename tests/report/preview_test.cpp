@@ -127,6 +127,7 @@ class PreViewTest : public QObject {
   void fontSizeAndSpacing();
   void marginsHeldToTheSpinRange();
   void sideMarginsLeavingTooLittleWidthRefused();
+  void storedMarginsLeavingTooLittleWidthNeitherPrintNorWrite();
   void okTakesTheSettings();
   void cancelRestoresThePrinter();
   void escapeClosesTheWindow();
@@ -464,6 +465,42 @@ void PreViewTest::sideMarginsLeavingTooLittleWidthRefused() {
       QCOMPARE(rs.MarginLeft, Val(c.left));
       QCOMPARE(rs.MarginRight, Val(c.right));
     }
+  }
+}
+
+// Margins stored before they were refused (a settings file of an older
+// version) still load, but a report made from them is neither printed nor
+// written to a PDF by any door: each says why, as the settings do, and
+// nothing goes to the printer or the file.
+void PreViewTest::storedMarginsLeavingTooLittleWidthNeitherPrintNorWrite() {
+  const QString refusal =
+      QStringLiteral("左右の余白が広すぎます．印刷幅（用紙の幅 210 mm から左右の余白を引いた幅）が 50 mm "
+                     "以上になるように，左右の余白の合計を 160 mm 以下にしてください．");
+  int writes = 0;
+  const struct {
+    int mode;
+    std::function<void(Fixture&, PreView*)> press;
+  } doors[] = {
+      {-1, [](Fixture& f, PreView*) { PrintButton(f.Ctx(), f.profile, f.seams, nullptr); }},
+      {1, [](Fixture&, PreView* w) { w->BtnPrintOut_Click(); }},
+      {2, [](Fixture&, PreView* w) { w->BtnPdfOut_Click(); }},
+      {3, [](Fixture&, PreView* w) { w->arv1_ToolClick(24); }},   // the toolbar's PDF tool
+      {3, [](Fixture&, PreView* w) { w->arv1->Tool(2).Action()->trigger(); }},  // the viewer's print tool
+  };
+  for (const auto& door : doors) {
+    Fixture f;
+    f.st.Report.ReportSettings.MarginLeft = f.st.Report.ReportSettings.MarginRight = 100;
+    f.seams.PdfOut = [&](PreView&) { ++writes; };
+    f.seams.PdfTool = [&](PreView&) { ++writes; };
+    std::unique_ptr<PreView> w = door.mode >= 0 ? f.Open(door.mode) : nullptr;
+    if (w) QCOMPARE(w->TxtSheetSet[4]->text(), QStringLiteral("100"));  // loaded as stored
+    FakePrinter* printer = f.printer;
+    door.press(f, w.get());
+    QCOMPARE(f.fake->messages.size(), size_t{1});
+    QCOMPARE(Q(f.fake->messages[0].prompt), refusal);
+    QCOMPARE(writes, 0);
+    QCOMPARE(f.reports, 0);  // the direct print makes no report
+    if (printer) QVERIFY(printer->sheets.empty());
   }
 }
 

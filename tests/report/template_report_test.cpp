@@ -423,7 +423,8 @@ TEST_F(TemplateReportTest, TablesAsWideAsThePaperOrWiderLeaveTheFillerNoWidth) {
 // fit, narrowed alike where it is wider, and folded onto more lines of its
 // row where that would draw it at less than half its size; a column whose
 // texts need more width at the least size is widened to it, folding the row
-// where it no longer fits.
+// where it no longer fits; width to spare goes to the columns whose texts
+// need more at the font's size, alike as far as it goes.
 TEST(PlaceRowFields, EveryRowStaysWithinThePrintableWidth) {
   const double mm = 56.7;
   auto printable = [](double margin) { return kPage - 2 * margin * 56.7; };
@@ -436,6 +437,7 @@ TEST(PlaceRowFields, EveryRowStaysWithinThePrintableWidth) {
     std::vector<double> expected;  // the width of each column, twips
     double lastFillerEnd;          // where the filler of the last line ends
     std::vector<double> least = {};  // what each column's texts need, twips
+    std::vector<double> full = {};   // what they need at the font's size
   };
   const double f10 = printable(10) / kPage;
   const double gd2 = 170 * mm;  // the GD² parts table
@@ -469,13 +471,18 @@ TEST(PlaceRowFields, EveryRowStaysWithinThePrintableWidth) {
       {"narrowed, a column widened: folded", ColumnScale::TrueMm, 70, {10, 36, 40}, {0, 0, 1},
        {10 * mm * printable(70) / (86 * mm), 30 * mm, 40 * mm * printable(70) / (86 * mm)}, printable(70),
        {0, 30 * mm, 0}},
+      {"width to spare: the columns widened to hold their texts at full size", ColumnScale::TrueMm, 10, {40, 80},
+       {0, 0}, {50 * mm, 80 * mm}, printable(10), {20 * mm, 20 * mm}, {50 * mm, 60 * mm}},
+      {"too little to spare: each widened by the same part of its lack", ColumnScale::TrueMm, 10, {100, 80},
+       {0, 0}, {100 * mm + (printable(10) - 180 * mm) / 2, 80 * mm + (printable(10) - 180 * mm) / 2}, printable(10),
+       {}, {110 * mm, 90 * mm}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ColumnWidths widths{};
     for (size_t k = 0; k < c.widths.size(); ++k) widths[k + 1] = c.widths[k];
     const int n = static_cast<int>(c.widths.size());
-    const RowPlaces row = PlaceRowFields(widths, n, c.scale, printable(c.margin), kPage, c.least);
+    const RowPlaces row = PlaceRowFields(widths, n, c.scale, printable(c.margin), kPage, c.least, c.full);
     ASSERT_EQ(row.Columns.size(), c.widths.size());
     EXPECT_EQ(row.Lines, c.lines.back() + 1);
     ASSERT_EQ(row.Fillers.size(), static_cast<size_t>(row.Lines));
