@@ -65,6 +65,13 @@ inline std::string FormatTrimValue(double value, int decimals) {
 int FilterNumericKey(int key, int mode, const std::string& text, double& keyLimit,
                      size_t at = std::string::npos, size_t replaced = 0);
 
+// The most characters a number box takes from the user, typed or pasted,
+// whatever its window allows it besides. A settings file keeps a box's text
+// on a line of its own and takes back no line holding a number longer than
+// this (a line of thousands of digits is damage), so what a user typed is
+// always read back at the next start.
+inline constexpr size_t kNumberLineLength = 64;
+
 // A pasted text less the blanks and line ends around it: a spreadsheet
 // copies a cell with its line end, the suite's own numbers carry a leading
 // blank.

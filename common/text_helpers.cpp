@@ -32,14 +32,27 @@ std::string TrimBlanks(std::string_view text) {
 std::string FirstListField(const std::string& line) {
   const std::string t = TrimBlanks(line);
   if (!t.empty() && t.front() == '"') {
-    const size_t end = t.find('"', 1);
-    return TrimBlanks(std::string_view(t).substr(1, end == std::string::npos ? std::string::npos : end - 1));
+    std::string field;
+    for (size_t p = 1; p < t.size(); ++p) {
+      if (t[p] == '"') {
+        if (p + 1 >= t.size() || t[p + 1] != '"') break;
+        ++p;
+      }
+      field += t[p];
+    }
+    return TrimBlanks(field);
   }
   return TrimBlanks(std::string_view(t).substr(0, t.find(',')));
 }
 
 std::string ListFieldLine(const std::string& field) {
-  return field.find(',') == std::string::npos ? field : "\"" + field + "\"";
+  if (field.find_first_of(",\"") == std::string::npos) return field;
+  std::string line = "\"";
+  for (const char c : field) {
+    if (c == '"') line += '"';
+    line += c;
+  }
+  return line + '"';
 }
 
 bool HoldsControlCharacter(std::string_view text) {

@@ -14,11 +14,12 @@ namespace zel {
 std::string TrimBlanks(std::string_view text);
 
 // The first field of a line as a field list reads it: a quoted field runs to
-// its next quote, another to the first comma; blanks around it removed.
+// its closing quote ("" in it a quote, as a spreadsheet writes one), another
+// to the first comma; blanks around it removed.
 std::string FirstListField(const std::string& line);
 
 // A field's text written alone on its line so that FirstListField reads it
-// back: quoted when it holds a comma.
+// back: quoted, its quotes doubled, when it holds a comma or a quote.
 std::string ListFieldLine(const std::string& field);
 
 // True when `text` holds a control character (0x00 to 0x1F, or DEL) other

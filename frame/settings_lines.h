@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/format.h"
 #include "common/program_state.h"
 #include "common/report_settings.h"
 #include "common/textio.h"
@@ -86,11 +87,6 @@ using SettingsItemRule = std::string (*)(const std::string& line);
 std::string ItemUpToComma(const std::string& line);
 std::string ItemWholeLine(const std::string& line);
 std::string ItemTrimmed(const std::string& line);
-
-// The longest text a line holding a number, or a number box's text, may
-// hold. The writer's longest number is some 25 characters; a longer line is
-// no number a box of the suite held (a line of 100,000 digits is damage).
-inline constexpr size_t kNumberLineLength = 64;
 
 // A whole number as a writer writes one, within 16 bits: a number that
 // rounds to a whole one (half to even), never with a leading zero before

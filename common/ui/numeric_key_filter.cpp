@@ -27,10 +27,12 @@ namespace {
 
 constexpr const char* kEnteredLength = "zelEnteredLength";
 
-// The most characters the user may put into `box`.
+// The most characters the user may put into `box`: never more than a
+// settings file reads back (kNumberLineLength).
 int EnteredLength(const QLineEdit* box) {
   const QVariant own = box->property(kEnteredLength);
-  return own.isValid() ? std::min(own.toInt(), box->maxLength()) : box->maxLength();
+  const int most = std::min(static_cast<int>(kNumberLineLength), box->maxLength());
+  return own.isValid() ? std::min(own.toInt(), most) : most;
 }
 
 }  // namespace

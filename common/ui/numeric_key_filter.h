@@ -20,8 +20,8 @@ namespace zel {
 // first key sets it); it must outlive the box.
 void InstallNumericKeyFilter(QLineEdit* box, int mode, double* keyLimit);
 
-// The most characters the user may put into `box`, by keys or by a paste.
-// Unlike QLineEdit's own limit it leaves the texts the program sets (a
+// The most characters the user may put into `box`, by keys or by a paste;
+// a box takes kNumberLineLength at most, whatever its length. Unlike QLineEdit's own limit it leaves the texts the program sets (a
 // stored file's, an undo step's) whole, so that a box never shows a number
 // cut short.
 void LimitEnteredLength(QLineEdit* box, int length);

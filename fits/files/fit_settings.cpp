@@ -1,12 +1,23 @@
 #include "fits/files/fit_settings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/text_helpers.h"
 #include "fits/core/fit_tables.h"
 #include "frame/settings_lines.h"
 
 namespace zel::fits {
+
+namespace {
+
+// The report's look before the column widths, and the input assistant's
+// choices after them, as the file keeps them.
+constexpr std::array kFitLookLines{ReportLine::Spacing, ReportLine::RowShading, ReportLine::ImgScale,
+                                   ReportLine::ImgPos};
+constexpr std::array kFitAssistLines{ReportLine::SunCadIndex, ReportLine::SunRoundIndex};
+
+}  // namespace
 
 void HameaiSettings::SetStartValues(ProgramState& st) {
   SetSampleFolders(*this, st);
@@ -23,12 +34,10 @@ std::string ComposeSettings(const HameaiSettings& s, const ProgramState& st) {
   w.Single(rs.PreViewRect.Left).Single(rs.PreViewRect.Top);
   w.Single(rs.PreViewRect.Width).Single(rs.PreViewRect.Height);
   w.Text(s.BmpFolder).Text(rs.PdfFolder).Text(s.CsvFolder).Text(s.HtmlFolder);                  // 9-12
-  w.Text(s.SizeText).Text(s.ShaftClassText).Text(s.HoleClassText);                               // 13-15
-  w.Single(rs.FontSize).Single(rs.MarginLeft).Single(rs.MarginRight);                           // 16-18
-  w.Single(rs.MarginTop).Single(rs.MarginBottom).Single(rs.LineSpacing);                        // 19-21
-  w.Whole(rs.RowShading).Whole(rs.ImgScale).Whole(rs.ImgPos);                                   // 22-24
+  w.Text(s.SizeText).Text(ListFieldLine(s.ShaftClassText)).Text(ListFieldLine(s.HoleClassText));  // 13-15
+  WriteReportLines(w, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, kFitLookLines);       // 16-24
   w.Whole(widths[1]).Whole(widths[2]).Whole(widths[3]);                                         // 25-27
-  w.Whole(st.Assist.SunCadIndex).Whole(st.Assist.SunRoundIndex);                                // 28, 29
+  WriteReportLines(w, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, kFitAssistLines);     // 28, 29
   w.Text(s.SpareText).Text(rs.HeadingFileName).Whole(rs.DateFlag);                              // 30-32
   w.Text(rs.Title);                                                                             // 33
   w.Text(rs.Comment);  // 34 on: its CR LF pairs make further lines; empty: one empty line
@@ -63,15 +72,15 @@ void ReadFitLines(SettingsLines& in, HameaiSettings& s, ProgramState& st, const 
   ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
     in.Number(s.SizeText, +[](double size) -> std::optional<std::string> { return TrimBlanks(SingleItem(size)); });
-    in.KnownText(s.ShaftClassText, KnownClass(classes.Shaft), ItemOf);
-    in.KnownText(s.HoleClassText, KnownClass(classes.Hole), ItemOf);
+    // A class is an item of its line, quoted when a table's class holds a
+    // comma or a quote.
+    in.KnownText(s.ShaftClassText, KnownClass(classes.Shaft), FirstListField);
+    in.KnownText(s.HoleClassText, KnownClass(classes.Hole), FirstListField);
   });
-  ReadReportLines(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex,
-                  {ReportLine::Spacing, ReportLine::RowShading, ReportLine::ImgScale, ReportLine::ImgPos});
+  ReadReportLines(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, kFitLookLines);
   auto& widths = st.Report.ReportSections.ColWidth[1];
   for (size_t i = 1; i <= 3; ++i) report_line::ColumnWidth(in, widths[i]);
-  ReadReportLines(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex,
-                  {ReportLine::SunCadIndex, ReportLine::SunRoundIndex});
+  ReadReportLines(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, kFitAssistLines);
   in.Text(s.SpareText, ItemOf);
   in.Text(rs.HeadingFileName, ItemOf);
   in.Flag(rs.DateFlag);

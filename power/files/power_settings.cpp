@@ -1,9 +1,20 @@
 #include "power/files/power_settings.h"
 
+#include <array>
+
 #include "common/files.h"
 #include "frame/settings_lines.h"
 
 namespace zel::power {
+
+namespace {
+
+// The report's look, its template and the rounding choice, as the file keeps
+// them (it keeps no CAD choice).
+constexpr std::array kPowerReportLines{ReportLine::Spacing, ReportLine::RowShading, ReportLine::TemplateName,
+                                       ReportLine::SunRoundIndex};
+
+}  // namespace
 
 void PowerSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
@@ -29,9 +40,7 @@ std::string ComposePowerSettings(const PowerSettings& s, const ProgramState& st)
     w.Text(in.Name[i]).Text(in.Nrpm[i]).Text(in.GD2[i]).Text(in.Fuka[i]);
   }
   for (const std::string& t : in.Seigyo) w.Text(t);
-  w.Single(rs.FontSize).Single(rs.MarginLeft).Single(rs.MarginRight);      // 70-72
-  w.Single(rs.MarginTop).Single(rs.MarginBottom).Single(rs.LineSpacing);   // 73-75
-  w.Whole(rs.RowShading).Text(rs.TemplateName).Whole(st.Assist.SunRoundIndex);  // 76-78
+  WriteReportLines(w, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, kPowerReportLines);  // 70-78
   WriteReportTail(w, rs, s.Reserved);                                          // 79 on
   return w.Content();
 }
@@ -61,9 +70,7 @@ void ReadPowerLines(SettingsLines& in, PowerSettings& s, ProgramState& st) {
     for (std::string& t : d.Seigyo) in.NumberBox(t, BoxLineText);
   });
   int noCad = st.Assist.SunCadIndex;  // the file keeps no CAD choice
-  ReadReportLines(in, rs, noCad, st.Assist.SunRoundIndex,
-                  {ReportLine::Spacing, ReportLine::RowShading, ReportLine::TemplateName, ReportLine::SunRoundIndex},
-                  BoxLineText);
+  ReadReportLines(in, rs, noCad, st.Assist.SunRoundIndex, kPowerReportLines, BoxLineText);
   ReadReportTail(in, rs, s.Reserved, kPowerSettingsTailCap);
 }
 

@@ -1,5 +1,6 @@
 #include "screw_bearing/files/calc_settings.h"
 
+#include <array>
 #include <limits>
 
 #include "frame/settings_lines.h"
@@ -25,6 +26,11 @@ CalcSettings DefaultCalcSettings(const CalcSettingsLayout& layout) {
 
 namespace {
 
+// The report's look before the column widths and the rounding choice after
+// them (the file keeps no CAD choice).
+constexpr std::array kCalcLookLines{ReportLine::Spacing, ReportLine::RowShading};
+constexpr std::array kCalcAssistLines{ReportLine::SunRoundIndex};
+
 void ReadCalcLines(const CalcSettingsLayout& layout, SettingsLines& in, CalcSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   ReportSectionTable& sec = st.Report.ReportSections;
@@ -40,11 +46,11 @@ void ReadCalcLines(const CalcSettingsLayout& layout, SettingsLines& in, CalcSett
     }
   });
   int noCad = st.Assist.SunCadIndex;  // the file keeps no CAD choice
-  ReadReportLines(in, rs, noCad, st.Assist.SunRoundIndex, {ReportLine::Spacing, ReportLine::RowShading});
+  ReadReportLines(in, rs, noCad, st.Assist.SunRoundIndex, kCalcLookLines);
   for (int* width : {&sec.ColWidth[1][1], &sec.ColWidth[1][2], &sec.ColWidth[2][1], &sec.ColWidth[2][2]}) {
     report_line::ColumnWidth(in, *width);
   }
-  ReadReportLines(in, rs, noCad, st.Assist.SunRoundIndex, {ReportLine::SunRoundIndex});
+  ReadReportLines(in, rs, noCad, st.Assist.SunRoundIndex, kCalcAssistLines);
   // The tail, read to its end; a file without it is of an older kind.
   ReadReportTail(in, rs, s.Spare1, s.SpareNumber, s.Spare2, std::numeric_limits<int>::max());
 }
@@ -70,11 +76,9 @@ std::string ComposeCalcSettings(const CalcSettingsLayout& layout, const CalcSett
   for (int i = 0; i < layout.TextLines; ++i) {
     w.Text(static_cast<size_t>(i) < s.Texts.size() ? s.Texts[static_cast<size_t>(i)] : std::string());
   }
-  w.Single(rs.FontSize);
-  w.Single(rs.MarginLeft).Single(rs.MarginRight).Single(rs.MarginTop).Single(rs.MarginBottom);
-  w.Single(rs.LineSpacing).Whole(rs.RowShading);
+  WriteReportLines(w, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, kCalcLookLines);
   w.Whole(sec.ColWidth[1][1]).Whole(sec.ColWidth[1][2]).Whole(sec.ColWidth[2][1]).Whole(sec.ColWidth[2][2]);
-  w.Whole(st.Assist.SunRoundIndex);
+  WriteReportLines(w, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, kCalcAssistLines);
   WriteReportTail(w, rs, {s.Spare1, s.SpareNumber}, s.Spare2);
   return w.Content();
 }

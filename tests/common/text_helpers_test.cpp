@@ -55,13 +55,17 @@ TEST(TextHelpers, ControlCharactersOtherThanTheTab) {
   }
 }
 
+// A layer name the user typed ("My, \"X\" layer") is kept on a settings line
+// so; a file of an older version, whose quotes were never doubled, reads as
+// it did.
 TEST(ListField, AQuotedFieldRunsToItsQuoteAndEveryFieldWrittenReadsBack) {
   const struct {
     const char* line;
     const char* field;
   } cases[] = {
-      {" 300 ", "300"}, {"\"abc\"", "abc"},       {"\"\"\"\"\"\"", ""}, {"\"a,b\" tail", "a,b"},
-      {"a,b", "a"},     {"\"open", "open"},        {"a\"b", "a\"b"},     {"", ""},
+      {" 300 ", "300"},     {"\"abc\"", "abc"},       {"\"\"", ""},     {"\"a,b\" tail", "a,b"},
+      {"a,b", "a"},         {"\"open", "open"},        {"a\"b", "a\"b"}, {"", ""},
+      {"\"a,\"b\"\"", "a,"}, {"\"My, \"\"X\"\" layer\"", "My, \"X\" layer"}, {"\"\"\"q\"\"\"", "\"q\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -338,6 +338,20 @@ TEST(BeltSettingsFile, AllLinesRoundTrip) {
   EXPECT_EQ(st2.Assist.SunCadIndex, 1);
 }
 
+// A layer name the user typed with a comma and quotes comes back whole.
+TEST(BeltSettingsFile, ALayerNameWithACommaAndQuotesComesBackWhole) {
+  SettingsFixture f;
+  BeltSettings s;
+  FillSettings(s, f.st);
+  f.st.StartUp.LayerNames[0] = "My, \"X\" layer";
+  ASSERT_TRUE(SaveBeltSettings(s, f.st));
+  ProgramState st2;
+  st2.StartUp.WorkPath = f.folder.path();
+  BeltSettings back;
+  ASSERT_TRUE(ReadBeltSettings(back, st2));
+  EXPECT_EQ(st2.StartUp.LayerNames[0], "My, \"X\" layer");
+}
+
 TEST(BeltSettingsFile, ACutTailKeepsItsDefaults) {
   for (size_t keep : {161u, 169u}) {
     SCOPED_TRACE(keep);
@@ -374,7 +388,7 @@ TEST(BeltSettingsFile, ALongCommentComesBackWhole) {
 }
 
 // Record lines are read as a field list reads them: a quoted field to its
-// next quote, another to its first comma. What is read is written so that it
+// closing quote ("" in it a quote), another to its first comma. What is read is written so that it
 // reads back the same (a turning direction's line here; the kind's line
 // holds a kind of the list). Every item of the record is a number or a box's text:
 // a line holding another text is no record line, and the record is not
@@ -384,9 +398,9 @@ TEST(BeltSettingsFile, RecordFieldsReadBackTheSame) {
     const char* line;
     const char* field;  // nullptr: the line is refused
   } cases[] = {
-      {" 300 ", "300"},      {"\"12\"", "12"},   {"\"\"\"\"\"\"\"\"", ""}, {"\"1.5\" tail", "1.5"},
+      {" 300 ", "300"},      {"\"12\"", "12"},   {"\"\"", ""},             {"\"1.5\" tail", "1.5"},
       {"12,5", "12"},        {"\"-7", "-7"},      {"\"abc\"", nullptr},   {"\"a,b\" tail", nullptr},
-      {"a\"b", nullptr},
+      {"a\"b", nullptr},    {"\"\"\"\"\"\"\"\"", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

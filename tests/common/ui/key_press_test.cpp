@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/numeric_key_filter.h"
@@ -555,6 +556,16 @@ void KeyPressTest::pasteIsOneNumberWithinTheBoxLength() {
   QCOMPARE(shortBox->text(), QStringLiteral("9"));
   shortBox->setText(QStringLiteral("1.23456"));
   QCOMPARE(shortBox->text(), QStringLiteral("1.23456"));
+  // A box without a length of its own takes no more than a settings file
+  // reads back as a box's text, typed or pasted: what the user typed comes
+  // back at the next start.
+  const QString longest = QStringLiteral("0.") + QString(static_cast<int>(zel::kNumberLineLength) - 2, QChar('0'));
+  signedBox->clear();
+  QTest::keyClicks(signedBox, longest + QStringLiteral("15"));
+  QCOMPARE(signedBox->text(), longest);
+  failed = CheckPasteRule(signedBox, QStringLiteral("7"), {(longest + QStringLiteral("1")).toStdString()},
+                          longest.toStdString(), *fake);
+  QVERIFY2(failed.empty(), failed.c_str());
 }
 
 // Each way of pasting hands the box's handler the paste key, once, with the

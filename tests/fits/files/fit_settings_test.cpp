@@ -113,6 +113,25 @@ TEST(FitSettings, EmptyCommentIsOneEmptyLine) {
   EXPECT_EQ(back.Report.ReportSettings.Comment, "");
 }
 
+// A class a spreadsheet's table holds with a comma and quotes comes back
+// whole, and stays a known class.
+TEST(FitSettings, AClassWithACommaAndQuotesComesBack) {
+  const std::string shaft = "f7, \"x\"";
+  const FitClassNames classes{std::vector<std::string>{"f6", shaft}, std::vector<std::string>{"H7", "K7"}};
+  ProgramState st = Fresh();
+  HameaiSettings s;
+  s.SetStartValues(st);
+  s.ShaftClassText = " " + shaft;
+  s.HoleClassText = " K7";
+  const std::vector<std::string> lines = SplitLines(ComposeSettings(s, st));
+  ProgramState back = Fresh();
+  HameaiSettings t;
+  t.SetStartValues(back);
+  EXPECT_FALSE(ApplySettings(lines, t, back, classes).Say());
+  EXPECT_EQ(t.ShaftClassText, shaft);
+  EXPECT_EQ(t.HoleClassText, "K7");
+}
+
 TEST(FitSettings, LinesThatDoNotReadKeepTheirValues) {
   // A text where a number is due: named, and nothing from it on is taken.
   std::vector<std::string> lines(34, "abc");
