@@ -20,7 +20,7 @@ inline constexpr const char* kTensionFailedMessage = "処理に失敗しまし�
 inline constexpr const char* kTensionFailedTitle = "チェーン張り処理";
 // A release with no values from before a shaft move to give back.
 inline constexpr const char* kNothingToRelease =
-    "張る前の水平・垂直軸間寸法と追加リンク数が残っていないため、戻す値はありません．";
+    "張る前の水平・垂直軸間寸法と追加リンク数が残っていないため，戻す値はありません．";
 inline constexpr const char* kReleaseTitle = "張り解除";
 
 // Key points 1 to 9 of the chain path (index 0 and 10 unused), mm, driver
