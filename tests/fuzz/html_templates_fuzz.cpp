@@ -7,7 +7,8 @@
 //
 // Holds: a pair is refused with one message, and a table template without
 // exactly six pieces always is; a pair taken has no comment among its
-// pieces, no page line that holds a keyword with anything else, and gives a
+// pieces, no page line that holds a keyword with anything else (but a
+// word keyword inside a longer word of the page's text), and gives a
 // page of at most the lines its keywords stand for, user text escaped.
 #include <algorithm>
 
@@ -44,9 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& line : templates->Page) {
     for (const std::string& keyword : kKeywords) {
       const bool holds = line.find(keyword) != std::string::npos;
-      const bool inside = line.size() > keyword.size() && line.rfind(keyword, 0) != 0 &&
-                          line.compare(line.size() - keyword.size(), keyword.size(), keyword) != 0;
-      ZEL_FUZZ_CHECK(!holds || line == keyword || inside);
+      const bool begins = line.size() > keyword.size() && line.rfind(keyword, 0) == 0;
+      const bool ends = line.size() > keyword.size() &&
+                        line.compare(line.size() - keyword.size(), keyword.size(), keyword) == 0;
+      const bool inside = holds && !begins && !ends;
+      // A word keyword (all of them kanji and kana) may begin or end a
+      // longer word of the page's own text, joined to a letter, never to
+      // markup, a blank or a sign; a table's keyword never does.
+      const bool inWord = keyword.rfind("TABLE_", 0) != 0 &&
+                          ((begins && static_cast<unsigned char>(line[keyword.size()]) >= 0x80) ||
+                           (ends && static_cast<unsigned char>(line[line.size() - keyword.size() - 1]) >= 0x80));
+      ZEL_FUZZ_CHECK(!holds || line == keyword || inside || inWord);
     }
   }
 
