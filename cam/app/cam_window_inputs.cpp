@@ -36,6 +36,7 @@ void CamWindow::ConnectHandlers() {
       if (on) OptRot_Click(i);
     });
   }
+  const std::vector<CamDim> dims = FollowerDims(profile_.Follower);
   for (size_t i = 0; i < TxtData.size(); ++i) {
     const int index = static_cast<int>(i);
     connect(TxtData[i], &QLineEdit::textChanged, this, [this, index] { TxtData_Change(index); });
@@ -43,7 +44,6 @@ void CamWindow::ConnectHandlers() {
       UpdateOutputButtons();
       TxtData[i]->selectAll();
     });
-    const std::vector<CamDim> dims = FollowerDims(profile_.Follower);
     if (i < dims.size() && !BlankRefused(profile_.Follower, dims[i])) ShowBlankAsZero(TxtData[i], Undo.UndoGuard);
   }
   connect(ChkCutter, &QCheckBox::toggled, this, [this] { ChkCutter_Click(); });

@@ -136,12 +136,11 @@ void Jiku::CommitNodeRow(int mode) {
   if (Picture().NodeDragging == 1) return;
   // Closed editors hold nothing the user typed (a command may have filled
   // them from another row): only open ones are written into their row.
-  const bool open = !TxtPos->isHidden();
+  const int r = ChosenNodeRow();
   ShowNodeEditors(false);
   RedrawHold = 1;
   if (GridNode->Rows() >= 1) {
-    if (CurNodeRow > 0 && open) {
-      const int r = CurNodeRow;
+    if (r > 0) {
       const size_t i = static_cast<size_t>(r);
       SayEditorsTaken({TxtPos, TxtLoadF, TxtLoadD, TxtLoadM, TxtLoadT});
       for (auto [editor, values] : NodeNumberEditors()) (Model.*values)[i] = RowEditorValue(editor);
@@ -179,11 +178,10 @@ void Jiku::CommitNodeRow(int mode) {
 }
 
 void Jiku::CommitElementRow(int mode) {
-  const bool open = !TxtLoadE->isHidden();
+  const int e = ChosenElemRow();
   ShowElemEditors(false);
   if (GridElem->Rows() >= 1) {
-    if (CurElemRow > 0 && open) {
-      const int e = CurElemRow;
+    if (e > 0) {
       const size_t i = static_cast<size_t>(e);
       SayEditorsTaken({TxtDiaOut, TxtDiaIn, TxtLoadE});
       int col = 2;
@@ -609,7 +607,7 @@ void Jiku::ComboSup_KeyPress(int& KeyAscii) {
 void Jiku::GridNode_Click() { CommitNodeRow(-1); }
 void Jiku::GridNode_RowColChange() { CommitNodeRow(-1); }
 void Jiku::GridNode_Scroll() {
-  if (!TxtPos->isHidden() && CurNodeRow > 0) {
+  if (ChosenNodeRow() > 0) {
     CommitNodeRow(0);
     CurNodeRow = 0;
   }
@@ -617,7 +615,7 @@ void Jiku::GridNode_Scroll() {
 void Jiku::GridElem_Click() { CommitElementRow(-1); }
 void Jiku::GridElem_RowColChange() { CommitElementRow(-1); }
 void Jiku::GridElem_Scroll() {
-  if (!TxtLoadE->isHidden() && CurElemRow > 0) {
+  if (ChosenElemRow() > 0) {
     CommitElementRow(0);
     CurElemRow = 0;
   }
