@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -72,10 +73,17 @@ double ClearEm(const QFontMetricsF& metrics, const QString& text, int pixelSize)
   return ClearEmOf(WidestInnerBlank(metrics, text), pixelSize);
 }
 
-// True when a text `advance` wide at `pixelSize` leaves `clearEm` of room in
-// `width`, and at least `clearTwips`, what the text beside it asks for.
+// The room a text at `pixelSize` keeps clear of its box's open end:
+// `clearEm` of its size, and at least `clearTwips`, what the text beside it
+// asks for.
+double ClearRoom(int pixelSize, double clearEm, double clearTwips) {
+  return std::max(pixelSize * clearEm, clearTwips);
+}
+
+// True when a text `advance` wide at `pixelSize` leaves its room (ClearRoom)
+// in `width`.
 bool FitsClear(double advance, int pixelSize, double clearEm, double clearTwips, double width) {
-  return advance + std::max(pixelSize * clearEm, clearTwips) <= width;
+  return advance + ClearRoom(pixelSize, clearEm, clearTwips) <= width;
 }
 
 // The font of a single-line text in a box `width` wide: the font itself when
@@ -116,14 +124,11 @@ QFont FittedFont(const QFont& font, const QFontMetricsF& full, const QString& te
 QString WrappedText(const std::string& text, const QFont& font, double width) {
   const QFontMetricsF metrics(font);
   const auto measure = [&](const std::string& line) { return metrics.horizontalAdvance(QString::fromUtf8(line.c_str())); };
-  QString out;
-  bool first = true;
+  QStringList lines;
   for (const std::string& line : BreakLines(text, std::max(1.0, width), measure)) {
-    if (!first) out += QChar::LineSeparator;
-    out += QString::fromUtf8(line.c_str());
-    first = false;
+    lines << QString::fromUtf8(line.c_str());
   }
-  return out;
+  return lines.join(QChar::LineSeparator);
 }
 
 // Lays out a multi-line text `width` wide in `layout`, its text broken into
@@ -368,7 +373,7 @@ double ReportTextBoxWidth(const Font& font, const std::string& text, double besi
   const QFontMetricsF metrics(f);
   const QString t = QString::fromUtf8(text.c_str());
   return metrics.horizontalAdvance(t) +
-         std::max(f.pixelSize() * ClearEm(metrics, t, f.pixelSize()), kClearBlanks * besideBlank);
+         ClearRoom(f.pixelSize(), ClearEm(metrics, t, f.pixelSize()), kClearBlanks * besideBlank);
 }
 
 double FittedTextSize(const Font& font, const std::string& text, double width, double besideBlank) {

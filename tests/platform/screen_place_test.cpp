@@ -18,6 +18,7 @@ struct Px {
 };
 
 ScreenRect Twips(const Px& p) { return {p.left * 15, p.top * 15, p.width * 15, p.height * 15}; }
+std::optional<double> Twips(std::optional<double> px) { return px ? std::optional<double>(*px * 15) : std::nullopt; }
 
 // A primary screen of 1920 by 1080, a smaller one right of it ending at
 // 3200, and one left of it, 200 lower.
@@ -74,20 +75,13 @@ TEST(PlaceFrameOnScreens, TheWholeWindowComesBackOnAScreen) {
   for (const Case& c : cases) {
     std::vector<ScreenRect> screens;
     for (const Px& s : c.screens) screens.push_back(Twips(s));
-    const auto twips = [](std::optional<double> v) { return v ? std::optional<double>(*v * 15) : std::nullopt; };
     const FrameMargins frame{c.frame.left * 15, c.frame.top * 15, c.frame.right * 15, c.frame.bottom * 15};
     const ScreenPlace p =
-        PlaceFrameOnScreens(screens, twips(c.left), twips(c.top), c.width * 15, c.height * 15, frame);
+        PlaceFrameOnScreens(screens, Twips(c.left), Twips(c.top), c.width * 15, c.height * 15, frame);
     EXPECT_EQ(p.left, c.wantLeft * 15) << c.what;
     EXPECT_EQ(p.top, c.wantTop * 15) << c.what;
   }
 }
-
-}  // namespace
-}  // namespace zel
-
-namespace zel {
-namespace {
 
 // A window that may be made smaller, kept at a size larger than the screen
 // it comes back on (kept on a larger display): made as small as it takes,
@@ -115,8 +109,7 @@ TEST(FitFrameOnScreens, AWindowLargerThanItsScreenIsMadeToFit) {
       {"mostly on the larger screen, larger than it", 1000, 0, 2400, 1200, 771, 520, 1024, 0, 1278, 998},
   };
   for (const Case& c : cases) {
-    const auto twips = [](std::optional<double> v) { return v ? std::optional<double>(*v * 15) : std::nullopt; };
-    const FrameFit fit = FitFrameOnScreens(screens, twips(c.left), twips(c.top), c.width * 15, c.height * 15,
+    const FrameFit fit = FitFrameOnScreens(screens, Twips(c.left), Twips(c.top), c.width * 15, c.height * 15,
                                            c.leastWidth * 15, c.leastHeight * 15, frame);
     EXPECT_EQ(fit.place.left, c.wantLeft * 15) << c.what;
     EXPECT_EQ(fit.place.top, c.wantTop * 15) << c.what;

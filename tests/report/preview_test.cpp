@@ -109,6 +109,12 @@ struct Fixture {
   int saves = 0, reports = 0, hiddenNodesAtRun = -1;
 };
 
+// What the window says of side margins that leave too little width.
+QString WideMarginsRefusal() {
+  return QStringLiteral("左右の余白が広すぎます．印刷幅（用紙の幅 210 mm から左右の余白を引いた幅）が 50 mm "
+                        "以上になるように，左右の余白の合計を 160 mm 以下にしてください．");
+}
+
 }  // namespace
 
 class PreViewTest : public QObject {
@@ -452,9 +458,7 @@ void PreViewTest::sideMarginsLeavingTooLittleWidthRefused() {
     const ReportSettingsRecord& rs = f.st.Report.ReportSettings;
     if (c.refused) {
       QCOMPARE(f.fake->messages.size(), size_t{1});
-      QCOMPARE(Q(f.fake->messages[0].prompt),
-               QStringLiteral("左右の余白が広すぎます．印刷幅（用紙の幅 210 mm から左右の余白を引いた幅）が 50 mm "
-                              "以上になるように，左右の余白の合計を 160 mm 以下にしてください．"));
+      QCOMPARE(Q(f.fake->messages[0].prompt), WideMarginsRefusal());
       QVERIFY(w->isVisible());  // the window stays open
       QCOMPARE(rs.MarginLeft, 10.0);
       QCOMPARE(rs.MarginRight, 10.0);
@@ -473,9 +477,6 @@ void PreViewTest::sideMarginsLeavingTooLittleWidthRefused() {
 // written to a PDF by any door: each says why, as the settings do, and
 // nothing goes to the printer or the file.
 void PreViewTest::storedMarginsLeavingTooLittleWidthNeitherPrintNorWrite() {
-  const QString refusal =
-      QStringLiteral("左右の余白が広すぎます．印刷幅（用紙の幅 210 mm から左右の余白を引いた幅）が 50 mm "
-                     "以上になるように，左右の余白の合計を 160 mm 以下にしてください．");
   int writes = 0;
   const struct {
     int mode;
@@ -497,7 +498,7 @@ void PreViewTest::storedMarginsLeavingTooLittleWidthNeitherPrintNorWrite() {
     FakePrinter* printer = f.printer;
     door.press(f, w.get());
     QCOMPARE(f.fake->messages.size(), size_t{1});
-    QCOMPARE(Q(f.fake->messages[0].prompt), refusal);
+    QCOMPARE(Q(f.fake->messages[0].prompt), WideMarginsRefusal());
     QCOMPARE(writes, 0);
     QCOMPARE(f.reports, 0);  // the direct print makes no report
     if (printer) QVERIFY(printer->sheets.empty());
