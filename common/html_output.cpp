@@ -133,18 +133,17 @@ struct TemplateLines {
 // is no character.
 std::optional<TemplateLines> ReadTemplateLines(const std::string& path, const std::string& file) {
   TemplateLines read;
-  std::vector<int> badLines;
-  const std::optional<std::vector<std::string>> lines = ReadTextLines(path, kTextFileLimit, &badLines);
-  std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!lines || !bytes) {
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) {
     Warn(file + "を読み込めません．");
     return std::nullopt;
   }
+  std::vector<int> badLines;
+  read.Lines = SplitLines(TextOfFileBytes(*bytes, &badLines));
   if (!badLines.empty()) {
     Warn(file + "の" + std::to_string(badLines.front()) + "行目に文字として読めないバイトがあります．");
     return std::nullopt;
   }
-  read.Lines = *lines;
   std::string_view raw = *bytes;
   if (raw.substr(0, 3) == "\xEF\xBB\xBF") {
     raw.remove_prefix(3);

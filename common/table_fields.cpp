@@ -320,13 +320,6 @@ std::optional<std::vector<std::string>> SpreadsheetFields(std::string_view line,
   }
 }
 
-// The fields of a line as the reader splits it: as a spreadsheet writes
-// them, or at every comma when their quotes do not close.
-std::vector<std::string> LineFields(std::string_view line) {
-  std::optional<std::vector<std::string>> fields = SpreadsheetFields(line, nullptr);
-  return fields ? std::move(*fields) : CommaFields(line);
-}
-
 // The row of `texts`, which hold exactly the layout's fields; nothing when
 // a field is not what its kind holds or the row fails the layout's rule.
 std::optional<TableRow> RowOf(const TableLayout& layout, std::vector<std::string> texts, int line,
@@ -453,7 +446,7 @@ std::string_view WithoutPadding(std::string_view line, size_t* padding) {
 // A heading place of a table whose rows stand one a line.
 HeadingCheck CheckHeadingLine(const TableLayout& layout, size_t place, const std::string& line) {
   size_t padding = 0;
-  std::vector<std::string> fields = LineFields(line);
+  std::vector<std::string> fields = TableLineFields(line);
   while (fields.size() > 1 && IsBlank(fields.back())) {
     fields.pop_back();
     ++padding;
@@ -607,7 +600,10 @@ bool IsBlankTableLine(std::string_view line) {
 
 bool TableFieldHolds(const TableField& field, std::string_view text) { return FieldValue(field, text).has_value(); }
 
-std::vector<std::string> TableLineFields(std::string_view line) { return LineFields(line); }
+std::vector<std::string> TableLineFields(std::string_view line) {
+  std::optional<std::vector<std::string>> fields = SpreadsheetFields(line, nullptr);
+  return fields ? std::move(*fields) : CommaFields(line);
+}
 
 std::vector<TableField> FieldRuns(std::initializer_list<FieldRun> runs) {
   std::vector<TableField> fields;

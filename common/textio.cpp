@@ -389,7 +389,11 @@ std::string FileBytes(std::string_view utf8, FileForm form) {
 std::optional<std::string> ReadTextFile(const std::string& path, size_t limit, std::vector<int>* badLines) {
   auto bytes = ReadFileBytes(path, limit);
   if (!bytes) return std::nullopt;
-  std::string_view b = *bytes;
+  return TextOfFileBytes(*bytes, badLines);
+}
+
+std::string TextOfFileBytes(std::string_view bytes, std::vector<int>* badLines) {
+  std::string_view b = bytes;
   std::vector<size_t> bad;
   std::string text;
   if (b.starts_with(kByteOrderMark)) {

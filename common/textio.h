@@ -106,6 +106,9 @@ std::string FileBytes(std::string_view utf8, FileForm form);
 // one, in either form, for the caller to name.
 std::optional<std::string> ReadTextFile(const std::string& path, size_t limit = kTextFileLimit,
                                         std::vector<int>* badLines = nullptr);
+// The decoded content of a text file's `bytes`, read as ReadTextFile reads
+// them, for a caller that looks at the bytes as well.
+std::string TextOfFileBytes(std::string_view bytes, std::vector<int>* badLines = nullptr);
 // The lines of a decoded content (CR LF, LF or CR); a final line end adds no
 // empty line.
 std::vector<std::string> SplitLines(std::string_view content);

@@ -55,12 +55,16 @@ std::string UnheldTextsMessage(const std::vector<KeptText>& texts) {
   };
   std::vector<Group> groups;
   for (const KeptText& text : texts) {
-    if (Cp932Keeps(text.Text)) continue;
+    // Cp932Keeps, told by the one encoding that also gives the characters
+    // lost.
+    bool malformed = false;
+    const std::vector<std::string> lost = Cp932Loses(text.Text, &malformed);
+    if (lost.empty() && !malformed) continue;
     auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.kind == text.Kind; });
     if (group == groups.end()) group = groups.insert(groups.end(), Group{text.Kind, {}, {}});
     if (std::find(group->texts.begin(), group->texts.end(), text.Text) != group->texts.end()) continue;
     group->texts.push_back(text.Text);
-    for (const std::string& c : Cp932Loses(text.Text)) {
+    for (const std::string& c : lost) {
       if (std::find(group->lost.begin(), group->lost.end(), c) == group->lost.end()) group->lost.push_back(c);
     }
   }
