@@ -396,13 +396,25 @@ bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,
 
 // ---- the report block and tail ---------------------------------------------------
 
+namespace {
+
+// The block's look, which the chain and the springs keep as well, and the
+// lines that end it; its reader and its writer go by the same order.
+constexpr std::array kReportLookLines{ReportLine::ImgColor, ReportLine::Spacing, ReportLine::RowShading,
+                                      ReportLine::ImgScale, ReportLine::ImgPos};
+constexpr std::array kReportBlockEndLines{ReportLine::TemplateName, ReportLine::SunCadIndex,
+                                          ReportLine::SunRoundIndex};
+
+}  // namespace
+
 void WriteReportBlock(SettingsWriter& w, const ReportSettingsRecord& rs, int sunCadIndex,
                       int sunRoundIndex) {
-  w.Whole(rs.ImgColor).Single(rs.FontSize);
-  w.Single(rs.MarginLeft).Single(rs.MarginRight).Single(rs.MarginTop).Single(rs.MarginBottom);
-  w.Single(rs.LineSpacing).Whole(rs.RowShading).Whole(rs.ImgScale).Whole(rs.ImgPos);
-  w.Text(rs.TemplateName);
-  w.Whole(sunCadIndex).Whole(sunRoundIndex);
+  WriteReportLook(w, rs);
+  WriteReportLines(w, rs, sunCadIndex, sunRoundIndex, kReportBlockEndLines);
+}
+
+void WriteReportLook(SettingsWriter& w, const ReportSettingsRecord& rs) {
+  WriteReportLines(w, rs, 0, 0, kReportLookLines);
 }
 
 namespace report_line {
@@ -460,16 +472,13 @@ void ReadReportLines(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadInd
 
 void ReadReportLook(SettingsLines& in, ReportSettingsRecord& rs) {
   int noCad = 0, noRound = 0;
-  ReadReportLines(in, rs, noCad, noRound,
-                  {ReportLine::ImgColor, ReportLine::Spacing, ReportLine::RowShading, ReportLine::ImgScale,
-                   ReportLine::ImgPos});
+  ReadReportLines(in, rs, noCad, noRound, kReportLookLines);
 }
 
 void ReadReportBlock(SettingsLines& in, ReportSettingsRecord& rs, int& sunCadIndex, int& sunRoundIndex,
                      SettingsItemRule templateName) {
   ReadReportLook(in, rs);
-  ReadReportLines(in, rs, sunCadIndex, sunRoundIndex,
-                  {ReportLine::TemplateName, ReportLine::SunCadIndex, ReportLine::SunRoundIndex}, templateName);
+  ReadReportLines(in, rs, sunCadIndex, sunRoundIndex, kReportBlockEndLines, templateName);
 }
 
 void ReadTitleBlock(SettingsLines& in, std::array<std::string, 3>& delims, std::string& title, std::string& comment,

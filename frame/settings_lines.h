@@ -392,10 +392,11 @@ inline void ReadReportLines(SettingsLines& in, ReportSettingsRecord& rs, int& su
 // Writes the lines `order` names, as ReadReportLines reads them back.
 void WriteReportLines(SettingsWriter& w, const ReportSettingsRecord& rs, int sunCadIndex, int sunRoundIndex,
                       std::span<const ReportLine> order);
-// The block's first ten lines, which the chain and the springs write in the
+// The block's first ten lines, which the chain and the springs keep in the
 // same order: ImgColor, FontSize, the four margins, LineSpacing,
 // RowShading, ImgScale, ImgPos.
 void ReadReportLook(SettingsLines& in, ReportSettingsRecord& rs);
+void WriteReportLook(SettingsWriter& w, const ReportSettingsRecord& rs);
 // FontSize, the four margins and LineSpacing, as singles, in the order every
 // file keeps them.
 void ReadReportSpacing(SettingsLines& in, ReportSettingsRecord& rs);

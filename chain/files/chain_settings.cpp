@@ -23,9 +23,7 @@ std::string ComposeChainSettings(const ChainSettings& s, const ProgramState& st)
   w.Whole(in.KomaA).Whole(in.Tension);                                                          // 26, 27
   w.Whole(s.DspKoma);                                                                           // 28
   w.Text(su.LayerNames[0]).Text(su.LayerColors[0]).Text(su.LayerNames[1]).Text(su.LayerColors[1]);
-  w.Whole(rs.ImgColor).Single(rs.FontSize);                                                     // 33, 34
-  w.Single(rs.MarginLeft).Single(rs.MarginRight).Single(rs.MarginTop).Single(rs.MarginBottom);  // 35-38
-  w.Single(rs.LineSpacing).Whole(rs.RowShading).Whole(rs.ImgScale).Whole(rs.ImgPos);            // 39-42
+  WriteReportLook(w, rs);                                                                       // 33-42
   w.Whole(st.Report.ReportSections.ColWidth[1][1]).Whole(st.Report.ReportSections.ColWidth[1][2]);
   w.Whole(st.Assist.SunCadIndex).Whole(st.Assist.SunRoundIndex);                                // 45, 46
   WriteReportTail(w, rs, {s.ReservedText, s.ReservedNumber});                                   // 47 on

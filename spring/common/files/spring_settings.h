@@ -42,9 +42,7 @@ std::string ComposeSpringSettings(const Settings& s, const Data& d, const Progra
   for (const std::string& text : s.BoxTexts) w.Text(text);
   for (const double* v : f.Held(d)) w.Number(*v);
   for (const int* slot : f.PictureSlots(s)) w.Whole(*slot);
-  w.Whole(rs.ImgColor).Single(rs.FontSize);
-  w.Single(rs.MarginLeft).Single(rs.MarginRight).Single(rs.MarginTop).Single(rs.MarginBottom);
-  w.Single(rs.LineSpacing).Whole(rs.RowShading).Whole(rs.ImgScale).Whole(rs.ImgPos);
+  WriteReportLook(w, rs);
   w.Whole(st.Report.ReportSections.ColWidth[1][1]).Whole(st.Report.ReportSections.ColWidth[1][2]);
   w.Whole(st.Assist.SunCadIndex).Whole(st.Assist.SunRoundIndex);
   w.Text(s.CarriedText).Text(rs.HeadingFileName).Whole(s.ReservedNumber);
