@@ -83,7 +83,9 @@ TEST(ShippedHtmlTemplates, EveryPairIsReadWholeWithItsKeywords) {
       EXPECT_EQ(std::count(templates->Page.begin(), templates->Page.end(), keyword), 1) << keyword;
     }
     for (const std::string& line : templates->Page) {
-      if (line.rfind("TABLE_", 0) == 0) EXPECT_TRUE(IsKeyword(line, pair)) << line;
+      if (line.rfind("TABLE_", 0) == 0) {
+        EXPECT_TRUE(IsKeyword(line, pair)) << line;
+      }
     }
   }
 }
@@ -157,7 +159,7 @@ TEST(ShippedHtmlTemplates, ABlankLastLineInATableTemplateIsPassedOver) {
     ASSERT_TRUE(shipped);
     TempFolder work;
     ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, Shipped(pair.page)));
-    for (const std::string& tail : {"\r\n", "\r\n\r\n", "  \r\n"}) {
+    for (const char* tail : {"\r\n", "\r\n\r\n", "  \r\n"}) {
       ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, table + tail));
       ScopedFakePlatform fake;
       const auto templates = ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords);

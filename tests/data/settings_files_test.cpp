@@ -600,7 +600,9 @@ TEST(EverySettingsFile, ALineOutOfWhatItMayHoldIsNamed) {
       EXPECT_EQ(fake->LastMessage().title, kSettingsCheckTitle);
       EXPECT_EQ(fake->LastMessage().prompt.rfind(Head(c) + "の" + std::to_string(line) + "行目が読み込めません．", 0), 0u)
           << fake->LastMessage().prompt;
-      if (c.HasDataSet) EXPECT_EQ(read, fresh);
+      if (c.HasDataSet) {
+        EXPECT_EQ(read, fresh);
+      }
     }
   }
 }

@@ -69,7 +69,7 @@ TEST(TablesSavedInUtf8, EveryReaderTakesTheRowsOfTheCp932Original) {
       // (the headings some readers keep show it).
       WriteBytes(stray.path() + name, WithHeadingEnd(text, "\xFF"));
       WriteBytes(read.path() + name, Utf8ToCp932(WithHeadingEnd(text, "?")));
-      TableNotes notes{{-1}};
+      TableNotes notes{{-1}, 0, {}};
       const std::string rows = r.rows(cp932.path(), name, &notes);
       EXPECT_FALSE(rows.empty()) << r.reader << " reading " << name << " in CP932";
       EXPECT_TRUE(notes.BadLines.empty()) << r.reader << " reading " << name << " in CP932";
@@ -85,7 +85,7 @@ TEST(TablesSavedInUtf8, EveryReaderTakesTheRowsOfTheCp932Original) {
                     {marked, "in UTF-8 with its mark", rows, {}},
                     {stray, "with a stray byte", r.rows(read.path(), name, &notes), {1}}};
       for (const auto& copy : copies) {
-        notes = {{-1}};
+        notes = {{-1}, 0, {}};
         EXPECT_EQ(r.rows(copy.folder.path(), name, &notes), copy.rows)
             << r.reader << " reading " << name << " " << copy.form;
         EXPECT_EQ(notes.BadLines, copy.badLines) << r.reader << " reading " << name << " " << copy.form;

@@ -404,8 +404,8 @@ TEST(DataFileFrame, TheBadLinesOfATableAreAllNamed) {
   };
   for (const auto& c : cases) EXPECT_EQ(TableBadLineText(wires, "Senkei_Bane.CSV", c.lines), c.text);
   EXPECT_EQ(EmptyTableProblem({}), TableProblem::Empty);
-  EXPECT_EQ(EmptyTableProblem({{5}}), TableProblem::Unreadable);
-  EXPECT_EQ(EmptyTableProblem({{}, 3}), TableProblem::Unreadable);
+  EXPECT_EQ(EmptyTableProblem({{5}, 0, {}}), TableProblem::Unreadable);
+  EXPECT_EQ(EmptyTableProblem({{}, 3, {}}), TableProblem::Unreadable);
 }
 
 // The message of rows a table lacks comes once the data are in place; an

@@ -33,36 +33,62 @@ chmod +x "$copy/build/bin/Zel8_Menu"
 # Qt's Wayland plugin, where a case puts it on QT_PLUGIN_PATH.
 touch "$copy/plugins/platforms/libqwayland-generic.so"
 
-# The stand-ins, on the first three free display numbers from 150 (their
-# abstract sockets): open to all, asking for the cookie that the authority
-# file "cookie" holds, closing at once; the next number that nothing
-# serves; a Wayland compositor, and a socket file left behind by one that
-# has gone. Also the authority files: the cookie, and a wrong one.
+# The stand-ins, on the first three display numbers from 150 this run can
+# hold: open to all, asking for the cookie that the authority file "cookie"
+# holds, closing at once; the next such number, held and served by none; a
+# Wayland compositor, and a socket file left behind by one that has gone.
+# Also the authority files: the cookie, and a wrong one. A number is held as
+# an X server holds its own, so that no other run of this test and no X
+# server started meanwhile takes it: its lock file /tmp/.XN-lock, made only
+# where none is, with this process's number in it (an X server leaves a
+# number whose lock names a live process alone), and its abstract socket,
+# bound. The held numbers are given back when the stand-ins end.
 cat > "$copy/servers.pl" <<'PERL'
 use strict;
 use warnings;
 use IO::Select;
 use IO::Socket::UNIX;
 use Socket qw(SOCK_STREAM);
+use Fcntl qw(O_CREAT O_EXCL O_WRONLY);
 use Sys::Hostname qw(hostname);
 my ($folder) = @ARGV;
 sub listen_on { IO::Socket::UNIX->new(Type => SOCK_STREAM, Local => $_[0], Listen => 5) }
-sub taken {
-  my ($n) = @_;
-  return IO::Socket::UNIX->new(Type => SOCK_STREAM, Peer => "\0/tmp/.X11-unix/X$n") || -e "/tmp/.X11-unix/X$n";
-}
 sub take { my ($socket, $size) = @_; my $data = ''; read($socket, $data, $size); return $data }
-my $cookie = '0123456789abcdef';
-my (%socket, @numbers);
-for my $n (150 .. 299) {
-  next if taken($n);
-  my $x = listen_on("\0/tmp/.X11-unix/X$n") or next;
-  $socket{(qw(open cookie closes))[scalar @numbers]} = $x;
-  push @numbers, $n;
-  last if @numbers == 3;
+my @locks;
+$SIG{TERM} = $SIG{INT} = sub { exit 0 };
+END { unlink @locks }
+# Holds the display number `n` for this process: its lock file, made where
+# none is, and its abstract socket, bound (listening when `listen`). The
+# socket, or nothing where the number is another's.
+sub hold {
+  my ($n, $listen) = @_;
+  my $lock = "/tmp/.X$n-lock";
+  return undef if -e "/tmp/.X11-unix/X$n";
+  sysopen(my $out, $lock, O_CREAT | O_EXCL | O_WRONLY, 0444) or return undef;
+  push @locks, $lock;
+  syswrite($out, sprintf("%10d\n", $$));
+  close $out;
+  my $socket = IO::Socket::UNIX->new(Type => SOCK_STREAM, Local => "\0/tmp/.X11-unix/X$n",
+                                     $listen ? (Listen => 5) : ());
+  return $socket if $socket;
+  unlink pop @locks;
+  return undef;
 }
-my $free = $numbers[-1] + 1;
-$free++ while taken($free);
+my $cookie = '0123456789abcdef';
+my (%socket, @numbers, $unserved, $free);
+for my $n (150 .. 299) {
+  if (@numbers < 3) {
+    my $x = hold($n, 1) or next;
+    $socket{(qw(open cookie closes))[scalar @numbers]} = $x;
+    push @numbers, $n;
+  } else {
+    # Bound but not listening: a client that connects is refused at once.
+    $unserved = hold($n, 0) or next;
+    $free = $n;
+    last;
+  }
+}
+die "no free display numbers from 150 to 299\n" unless defined $free;
 my $wayland = listen_on("$folder/wayland-0") or die;
 close(listen_on("$folder/gone-0") or die);
 for (['cookie', $cookie], ['other-cookie', 'x' x 16]) {
@@ -287,18 +313,40 @@ if ! command -v Xvfb > /dev/null; then
   echo "FAIL: Xvfb is not installed (package xvfb; scripts/setup.sh installs it)"
   exit 1
 fi
-# On a number above the stand-ins', so that its negative is served by none.
-n=$((unserved + 1))
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-# It listens on TCP too and wants its cookie, which the launcher's home
-# holds as xauth keeps that of a display of this host.
+# On a number above the stand-ins', so that its negative is served by none
+# (":-0" would name display 0). It listens on TCP too and wants its cookie,
+# which the launcher's home holds as xauth keeps that of a display of this
+# host; the server takes every cookie of its authority file, whatever
+# number the entry names. Xvfb holds its number itself (its lock file, made
+# only where none is) and says so on -displayfd once it listens; where
+# another server has the number first, Xvfb ends and the next is tried.
 mkdir -p "$copy/program" "$copy/launcher-home"
-perl -MSys::Hostname -e 'print pack("n n/a* n/a* n/a* n/a*", 256, hostname(), $ARGV[0], "MIT-MAGIC-COOKIE-1",
-                                   "fedcba9876543210")' "$n" > "$copy/launcher-home/.Xauthority"
-Xvfb ":$n" -listen tcp -auth "$copy/launcher-home/.Xauthority" -screen 0 640x480x24 > /dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 600); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-x=":$n"
+authority() {
+  perl -MSys::Hostname -e 'print pack("n n/a* n/a* n/a* n/a*", 256, hostname(), $ARGV[0], "MIT-MAGIC-COOKIE-1",
+                                     "fedcba9876543210")' "$1"
+}
+authority 0 > "$copy/server-authority"
+mkfifo "$copy/displayfd"
+x=""
+for n in $(seq $((unserved + 1)) $((unserved + 100))); do
+  Xvfb ":$n" -displayfd 3 -listen tcp -auth "$copy/server-authority" -screen 0 640x480x24 \
+    3> "$copy/displayfd" > /dev/null 2>&1 &
+  xvfb=$!
+  said=""
+  read -r -t 60 said < "$copy/displayfd" || true
+  if [ "$said" = "$n" ]; then
+    x=":$n"
+    break
+  fi
+  kill "$xvfb" 2> /dev/null || true
+  wait "$xvfb" 2> /dev/null || true
+  xvfb=""
+done
+if [ -z "$x" ]; then
+  echo "FAIL: Xvfb started on no display from $((unserved + 1)) to $((unserved + 100))"
+  exit 1
+fi
+authority "$n" > "$copy/launcher-home/.Xauthority"
 cp "$launcher" "$copy/program/"
 cp -r "$(dirname "$launcher")/Default" "$copy/program/"
 # No online page: nothing is fetched.

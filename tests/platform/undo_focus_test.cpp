@@ -555,7 +555,8 @@ class UndoFocusTest : public QObject {
     QTest::addColumn<int>("index");
     int index = 0;
     for (const StepCase& c : StepCases()) {
-      QTest::newRow((std::string(c.program) + " " + c.what + " " + std::to_string(index)).c_str()) << index++;
+      QTest::newRow((std::string(c.program) + " " + c.what + " " + std::to_string(index)).c_str()) << index;
+      ++index;
     }
   }
 

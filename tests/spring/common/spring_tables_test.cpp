@@ -123,7 +123,9 @@ TEST(SpringWireList, SizesThatDoNotRiseRefuseTheList) {
     const WireDiameterList list = ParseWireList(lines, &notes);
     EXPECT_EQ(list.WireCount, c.spoiltLine > 0 ? 0 : static_cast<int>(c.sizes.size())) << c.sizes[1];
     EXPECT_EQ(notes.SpoiltLine, c.spoiltLine) << c.sizes[1];
-    if (!c.why.empty()) EXPECT_EQ(notes.SpoiltWhy, c.why);
+    if (!c.why.empty()) {
+      EXPECT_EQ(notes.SpoiltWhy, c.why);
+    }
   }
 }
 
