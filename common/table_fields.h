@@ -281,15 +281,25 @@ struct TableRow {
 // fields, split at the commas as a spreadsheet writes them: a field in
 // double quotes stands without them, "" in it for a quote, a comma in it
 // part of the field (a quote left open, or a text after the closing one, is
-// no row); empty fields after them (a spreadsheet's padding) are passed
-// over, and a row with a field missing or one more is no row. A table read item by item reads its records item by
-// item (commas and line ends alike separate them, a quoted item stands
-// without its quotes, "" in it for a quote), so a record may run over
-// several lines.
+// no row), and a text cell ="…" stands as the text in its quotes; empty
+// fields after them (a spreadsheet's padding) are passed over, and a row
+// with a field missing or one more is no row. A table read item by item
+// reads its records item by item (commas and line ends alike separate them,
+// each item split as a field is), so a record may run over several lines,
+// unless its lines hold their records whole (RecordsWholeOnLine).
+//
+// Other forms: a line a spreadsheet saved in another form, with another
+// separator than the comma (a semicolon where the comma is the decimal
+// mark, a tab) or a number with a decimal comma, refuses the table at its
+// line, saying so, even when it happens to read as a row as well.
 struct TableLayout {
   std::vector<std::vector<std::string_view>> Headings = {};
   bool HeadingMayBeRow = false;
   std::vector<TableField> Fields = {};
+  // A table read item by item whose every line holds whole records, one or
+  // more: a line whose items are not so many is refused at its line, with
+  // the number of its items.
+  bool RecordsWholeOnLine = false;
   // The field (from 1) whose numbers rise from row to row, 0 for none.
   size_t AscendingField = 0;
   // What ties the fields of one row together besides their kinds (empty:
@@ -331,7 +341,9 @@ std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const Tab
 // no row refuses the table at the line of its first item that is not what
 // its field holds, or at the line before when that item begins a line (the
 // record ran past the line its items were on); a record the file cuts short,
-// or one the layout's RowRule refuses, at the line of its last item.
+// or one the layout's RowRule refuses, at the line of its last item. Where
+// lines hold their records whole (RecordsWholeOnLine), a line whose items
+// are not so many refuses the table at that line.
 std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& layout, size_t maxRows,
                                    TableNotes* notes = nullptr);
 

@@ -27,10 +27,12 @@ bool HasTotalResult(const std::string& totalGD2Text) { return Val(totalGD2Text) 
 
 namespace {
 
-// A material: a name and a density above 0.
+// A material: a name and a density above 0, each line holding its
+// materials whole.
 const TableLayout& MaterialLayout() {
   static const TableLayout layout{.Headings = {{"材質,密度(g/cm^3)"}},
-                                  .Fields = {TableField::Name(), TableField::Number(0)}};
+                                  .Fields = {TableField::Name(), TableField::Number(0)},
+                                  .RecordsWholeOnLine = true};
   return layout;
 }
 
