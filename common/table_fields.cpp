@@ -34,6 +34,22 @@ std::string TableProblemText(const TableNaming& naming, std::string_view name, T
   return file + "に" + naming.RowKind + "がありません．";
 }
 
+bool NamesRow(std::string_view stored, std::string_view row) {
+  const std::string a = TrimBlanks(stored);
+  const std::string b = TrimBlanks(row);
+  return a == b || Cp932Form(a) == Cp932Form(b);
+}
+
+int NamedRow(const std::vector<std::string>& rows, std::string_view stored) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (TrimBlanks(rows[i]) == TrimBlanks(stored)) return static_cast<int>(i);
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (NamesRow(stored, rows[i])) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 std::string RowNumberText(int n) { return "番号 " + std::to_string(n); }
 
 std::string InsteadChosen(std::string_view chosen) { return "代わりに" + std::string(chosen) + "を選びました．"; }

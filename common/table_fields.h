@@ -57,6 +57,16 @@ struct TableNaming {
 // "<kind>（<name>）の<line>行目が読み込めません．".
 std::string TableProblemText(const TableNaming& naming, std::string_view name, TableProblem problem, int line = 0);
 
+// True when a name data hold (`stored`: a material, a class, a thread)
+// names the table row named `row`: the two, less the blanks at their ends,
+// alike as a CP932 file keeps them (Cp932Form). Data files are CP932, so a
+// name written from a row "調質鋼 HB217〜255" reads back as
+// "調質鋼 HB217～255", which still names that row.
+bool NamesRow(std::string_view stored, std::string_view row);
+// The first of `rows` that `stored` names (NamesRow), one that is `stored`
+// exactly before one that is so in CP932 alone; -1 for none.
+int NamedRow(const std::vector<std::string>& rows, std::string_view stored);
+
 // A row that read data name and the table at hand does not hold (a
 // colleague's file, a renamed or shortened table), and what the window took
 // in its place. Such data are not damaged: they are taken, and the read says

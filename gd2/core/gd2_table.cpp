@@ -49,8 +49,7 @@ MaterialList ParseMaterialTable(const std::string& content, TableNotes* notes) {
 
 std::string PartMaterialNotice(const MaterialList& list, const std::string& material, const std::string& density) {
   if (material.empty() || material == kFreeMaterial) return {};
-  for (int i = 0; i < list.Count(); ++i) {
-    if (list.Names[static_cast<size_t>(i)] != material) continue;
+  if (const int i = NamedRow(list.Names, material); i >= 0) {
     const std::string& listed = list.Densities[static_cast<size_t>(i)];
     const auto a = ParseNumberText(density);
     const auto b = ParseNumberText(listed);

@@ -37,6 +37,12 @@ std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, T
   return ReadTableWith(path, notes, [](const std::string& content, TableNotes* n) { return ParseThreadTable(content, n); });
 }
 
+int ThreadRowNamed(const std::vector<ThreadRow>& rows, std::string_view designation) {
+  std::vector<std::string> names;
+  for (const ThreadRow& row : rows) names.push_back(row.Name);
+  return NamedRow(names, designation);
+}
+
 bool ThreadRowUsable(const ThreadRow& row) {
   return std::isfinite(row.D) && std::isfinite(row.D1) && row.D > row.D1 && row.D * row.D - row.D1 * row.D1 > 0;
 }

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/table_fields.h"
@@ -39,6 +40,10 @@ std::vector<ThreadRow> ParseThreadTable(const std::string& content, TableNotes* 
 // when given, receive the lines DecodeTableText names and the line that
 // refused the table.
 std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, TableNotes* notes = nullptr);
+
+// The row (from 0) whose designation `designation`, read from a data or
+// settings file, names (NamedRow); -1 for none.
+int ThreadRowNamed(const std::vector<ThreadRow>& rows, std::string_view designation);
 
 // True when the row can carry a load: its major diameter lies above its
 // minor diameter, so that the flank area of the engaged threads is positive.

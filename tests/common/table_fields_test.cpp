@@ -296,6 +296,22 @@ TEST(TableFields, ARefusalSaysWhatTheLineLacks) {
             "とあります）．");
 }
 
+// A name read back from a CP932 data file names the row it was written
+// from: CP932 keeps "〜" and "−" as its own "～" and "－". A character it
+// lacks stays apart ("PTFE?" is not "PTFE®"), and a row of the very name
+// comes before one alike in CP932 alone.
+TEST(TableFields, ANameReadBackFromCp932NamesItsRow) {
+  const std::vector<std::string> rows{"一般構造用鋼", "調質鋼 HB217〜255", "A−B", "PTFE®", "10～20", "10〜20"};
+  const std::string readBack = Cp932ToUtf8(Utf8ToCp932(rows[1]));
+  ASSERT_EQ(readBack, "調質鋼 HB217～255");
+  const struct {
+    std::string stored;
+    int row;
+  } cases[] = {{readBack, 1},   {" 調質鋼 HB217〜255 ", 1}, {"A－B", 2},    {"PTFE?", -1}, {"PTFE®", 3},
+               {"10〜20", 5},   {"10～20", 4},              {"一般構造用鋼", 0}, {"調質鋼 HB217~255", -1}};
+  for (const auto& c : cases) EXPECT_EQ(NamedRow(rows, c.stored), c.row) << c.stored;
+}
+
 TEST(TableFields, TheMessageNamesTheLineThatRefusedTheTable) {
   const TableNaming naming{"チェーンデータファイル", "チェーン", "チェーンデータファイルチェック"};
   TableNotes spoilt;
