@@ -45,6 +45,32 @@ TEST(CommentLines, CutAtLineBreaksAndWhereJapaneseTextMayBreak) {
   for (const Case& c : cases) EXPECT_EQ(CutCommentLines(c.comment, c.width, CharsWide), c.lines) << c.comment;
 }
 
+// A sign directly before a digit is part of its number, whichever sign an
+// input method gives: the line never ends between the sign and its digits
+// (the next line would read as the opposite value), and the sign may begin
+// a line as a digit may. A sign before anything else keeps its own rules.
+TEST(CommentLines, ASignStaysWithItsDigits) {
+  struct Case {
+    std::string comment;
+    double width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"温度−20℃", 4, {"温度", "−20℃"}},
+      {"温度－20℃", 4, {"温度", "－20℃"}},
+      {"温度‐20℃", 4, {"温度", "‐20℃"}},
+      {"温度＋２０℃", 4, {"温度", "＋２０℃"}},
+      {"温度+20℃", 4, {"温度", "+20℃"}},
+      {"温度-20℃", 4, {"温度", "-20℃"}},
+      {"偏差−.5mm", 5, {"偏差", "−.5mm"}},   // a number written without its zero
+      {"温度−２０", 4, {"温度", "−２０"}},
+      {"範囲−−20", 3, {"範囲−", "−20"}},    // only the sign next to the digit
+      {"Ａ−Ｂ", 2, {"Ａ−", "Ｂ"}},           // a sign before a letter binds nothing
+      {"あ‐い", 2, {"あ‐", "い"}},           // nor a hyphen between kana
+  };
+  for (const Case& c : cases) EXPECT_EQ(CutCommentLines(c.comment, c.width, CharsWide), c.lines) << c.comment;
+}
+
 // The comment prints in labels across the A4 portrait page (11906 twips)
 // between the margins, not across a landscape sheet.
 TEST(CommentLines, WidthIsThePortraitA4LessTheMargins) {
