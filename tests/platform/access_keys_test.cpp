@@ -182,6 +182,16 @@ bool OpenReportSettings(QWidget& window, tutorials::ProgramFolder& folder,
   return seen;
 }
 
+// The window of `program` opened in `folder` on its first sample (its fresh
+// data where none ships), calculated and active; null where it did not.
+std::unique_ptr<QWidget> OpenCalculated(const QString& program, tutorials::ProgramFolder& folder) {
+  const tutorials::ProgramEntry* entry = tutorials::FindProgram(S(program));
+  if (!entry) return nullptr;
+  std::unique_ptr<QWidget> window = OpenOnSample(*entry, folder);
+  if (window && !(tutorials::Calculate(*entry, *window) && ActivateWindowOf(window.get()))) window.reset();
+  return window;
+}
+
 }  // namespace
 
 class AccessKeysTest : public QObject {
@@ -194,13 +204,9 @@ class AccessKeysTest : public QObject {
   // from whichever box has the focus, which keeps its text.
   void captionsGoToTheirBoxes() {
     QFETCH(QString, program);
-    const tutorials::ProgramEntry* entry = tutorials::FindProgram(S(program));
-    QVERIFY(entry);
     tutorials::ProgramFolder folder;
-    std::unique_ptr<QWidget> window = OpenOnSample(*entry, folder);
+    const std::unique_ptr<QWidget> window = OpenCalculated(program, folder);
     QVERIFY(window);
-    QVERIFY(tutorials::Calculate(*entry, *window));
-    QVERIFY(ActivateWindowOf(window.get()));
     CheckCaptionsHaveBoxes(*window, program);
     const bool opened = OpenReportSettings(*window, folder, [&](report::PreView& p) {
       CheckCaptionsHaveBoxes(p, program + " preview");
@@ -225,16 +231,12 @@ class AccessKeysTest : public QObject {
 
   void unownedLettersTypeNothing() {
     QFETCH(QString, program);
-    const tutorials::ProgramEntry* entry = tutorials::FindProgram(S(program));
-    QVERIFY(entry);
     tutorials::ProgramFolder folder;
-    std::unique_ptr<QWidget> window = OpenOnSample(*entry, folder);
+    const std::unique_ptr<QWidget> window = OpenCalculated(program, folder);
     QVERIFY(window);
-    QVERIFY(ActivateWindowOf(window.get()));
     int pressed = 0;
     CheckUnownedLettersTypeNothing(*window, program, pressed);
     QVERIFY2(pressed > 0, "no box got a key");
-    QVERIFY(tutorials::Calculate(*entry, *window));
     int inPreview = 0;
     OpenReportSettings(*window, folder, [&](report::PreView& p) {
       CheckUnownedLettersTypeNothing(p, program + " preview", inPreview);
