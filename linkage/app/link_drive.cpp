@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "common/format.h"
 #include "common/paths.h"
