@@ -263,6 +263,10 @@ void CadSeeds() {
   // Lines a hand adds that are no record: a CAD without its program, a name
   // split by a comma.
   Seed("cadlist", "hand_written.INI", "1\r\n\"My CAD\"\r\nMy, CAD,\"oDRAW.EXE\"\r\n \"A\" , a.exe ,,\r\n");
+  // A list a user's editor saved in UTF-8, with its mark, bare line feeds
+  // and a name CP932 cannot hold.
+  fs::create_directories(root + "cadlist");
+  WriteBytes(root + "cadlist/utf8.INI", "\xEF\xBB\xBF" "2\n\"My CAD \xC2\xAE\",\"myDRAW.EXE\"\n\"B\",\"b.exe\"\n");
 }
 
 void LauncherSeeds() {
