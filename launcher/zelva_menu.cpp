@@ -532,7 +532,9 @@ void ZelvaMenu::BtnCmd_Click(int index) {
     platform().Beep();
     return;
   }
-  st_.Cad.CadIndex = ComboCAD->currentIndex();
+  // A number the list shows no entry for stays as the file holds it until
+  // the user chooses an entry: a start alone changes no list.
+  if (ComboCAD->currentIndex() != launcher::CadSelection(st_.Cad)) st_.Cad.CadIndex = ComboCAD->currentIndex();
   if (SaveCadList(ResolveFile(st_.WorkPath, kCadListFile), st_.Cad, kCaption, launcher::kLauncherCadRules) ==
       CadListSave::Failed) {
     platform().Beep();

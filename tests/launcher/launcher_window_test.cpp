@@ -348,6 +348,9 @@ void LauncherWindowTest::cadIndexOutsideTheListSelectsNothing() {
     QCOMPARE(r.menu->ComboCAD->count(), 5);
     QCOMPARE(r.menu->ComboCAD->currentIndex(), selection);
     QCOMPARE(FirstLine(r.app + "CADDRAW.INI"), std::string(index));  // written back unchanged
+    // A start with the choice untouched keeps the number, too.
+    r.menu->BtnCmd[9]->click();
+    QCOMPARE(FirstLine(r.app + "CADDRAW.INI"), std::string(index));
   }
 }
 
