@@ -98,7 +98,8 @@ std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, Cad
     workPath = path;
   }
 
-  // A list kept in the work folder wins over the program folder's.
+  // A list kept in the work folder wins over the program folder's, which is
+  // copied there when the folder has none.
   if (auto file = FindFile(workPath, kCadListFile)) {
     if (options.readCadList) {
       options.readCadList(*file, cad);
@@ -107,7 +108,8 @@ std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, Cad
       ReadCadList(*file, cad);
     }
   }
-  if (!WriteCadList(ResolveFile(workPath, kCadListFile), cad)) {
+  if (SaveCadList(ResolveFile(workPath, kCadListFile), cad, kCadListNaming.Title, options.cadListRules) ==
+      CadListSave::Failed) {
     platform().MsgBox(WorkFolderFailureText(workPath), vbExclamation, kRestrictedTitle);
     return std::nullopt;
   }
@@ -144,8 +146,11 @@ bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
   st.CadName.clear();
   st.CadProgram.clear();
   st.Cad = CadList{};
+  // What the read of the list in use found, said once the work folder,
+  // whose own list wins, is known.
+  TableNotes cadNotes;
   if (auto file = FindFile(st.AppPath, kCadListFile)) {
-    ReadCadList(*file, st.Cad);
+    ReadCadList(*file, st.Cad, {}, &cadNotes);
     ApplyCadSelection(st);
   }
   st.KeyLimit = 1e7;
@@ -183,15 +188,21 @@ bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
   // The work folder: the program folder when it can be written, else the
   // folder named in WORKPATH.DAT or the per-user standard folder. Either way
   // it gets what the installation ships and it lacks, as the launcher gives
-  // it, so that a calculator may be the first program a user starts.
+  // it, so that a calculator may be the first program a user starts. The
+  // list is written only into a folder that lacks it: a start changes no
+  // list.
   st.WorkPath = st.AppPath;
   if (!FolderWritable(st.AppPath) ||
-      !WriteCadList(ResolveFile(st.WorkPath, kCadListFile), st.Cad) ||
+      SaveCadList(ResolveFile(st.WorkPath, kCadListFile), st.Cad, kCadListNaming.Title) == CadListSave::Failed ||
       !RestoreDataTables(st.AppPath, st.AppPath)) {
     st.RestrictedUser = -1;
     WorkFolderOptions options;
     options.appPath = st.AppPath;
     options.dataHome = env.dataHome;
+    options.readCadList = [&cadNotes](const std::string& path, CadList& cad) {
+      cad = CadList{};
+      ReadCadList(path, cad, {}, &cadNotes);
+    };
     auto workPath = SetUpWorkFolder(options, st.Cad);
     if (!workPath) {
       st.ExitStatus = kWorkFolderFailure;
@@ -204,9 +215,11 @@ bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
       st.ExitStatus = kWorkFolderFailure;
       return false;
     }
+    SayCadListRead(st.Cad, cadNotes);
     return true;
   }
   st.RestrictedUser = 0;
+  SayCadListRead(st.Cad, cadNotes);
   return true;
 }
 

@@ -777,6 +777,11 @@ std::vector<std::string> TableLineFields(std::string_view line) {
   return fields ? std::move(*fields) : CommaFields(line);
 }
 
+std::string TableLineWhy(const TableLayout& layout, std::string_view line) {
+  std::string why;
+  return RowOfLine(layout, line, 0, &why) ? std::string() : why;
+}
+
 std::vector<TableField> FieldRuns(std::initializer_list<FieldRun> runs) {
   std::vector<TableField> fields;
   for (const FieldRun& run : runs) fields.insert(fields.end(), run.Count, run.Field);

@@ -357,4 +357,10 @@ std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const Tab
 std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& layout, size_t maxRows,
                                    TableNotes* notes = nullptr);
 
+// Why `line` is no row of `layout` (rows one a line), in the words a refusal
+// gives ("項目は2個です（1個あります）"); empty when it is a row. For a reader
+// whose file holds no row at all, which the rule takes for another table's,
+// to name its first line all the same.
+std::string TableLineWhy(const TableLayout& layout, std::string_view line);
+
 }  // namespace zel

@@ -26,6 +26,7 @@
 #include "cam/files/cam_data_file.h"
 #include "cam/files/cam_settings.h"
 #include "common/cadlist.h"
+#include "common/cam_curve_file.h"
 #include "common/drawfile.h"
 #include "common/program_state.h"
 #include "common/table_fields.h"
@@ -261,6 +262,13 @@ void CadSeeds() {
   const std::string cad = Written([&](const std::string& path) { return WriteCadList(path, list); });
   Seed("cadlist", "CADDRAW.INI", cad);
   Seed("textio", "CADDRAW.INI", cad);
+  // Lines a hand adds that are no record: a CAD without its program, a name
+  // split by a comma.
+  Seed("cadlist", "hand_written.INI", "1\r\n\"My CAD\"\r\nMy, CAD,\"oDRAW.EXE\"\r\n \"A\" , a.exe ,,\r\n");
+  // A list a user's editor saved in UTF-8, with its mark, bare line feeds
+  // and a name CP932 cannot hold.
+  fs::create_directories(root + "cadlist");
+  WriteBytes(root + "cadlist/utf8.INI", "\xEF\xBB\xBF" "2\n\"My CAD \xC2\xAE\",\"myDRAW.EXE\"\n\"B\",\"b.exe\"\n");
 }
 
 void LauncherSeeds() {
@@ -269,6 +277,8 @@ void LauncherSeeds() {
   Seed("launcher_files", "ZELVA.MNU",
        Written([](const std::string& path) { return launcher::WriteMenuSettings(path, {1200, 800, 1, 0}); }));
   Seed("launcher_files", "NotNetInfo.dat", TextWriter().Line("0").Line("1").Content());
+  // A line end lost after the tick.
+  Seed("launcher_files", "joined.INI", TextWriter().Line("10").Line("2024/05/01 09:05:03").Content());
   Seed("launcher_files", "WORKPATH.DAT", TextWriter().Line("作業フォルダ").Line("zelva").Content());
 }
 
@@ -613,6 +623,11 @@ void SpringSeeds() {
 
 void CamCurveSeeds() {
   Copy("cam_curve_data", "CamCurve1.dat", "data/CamCurve1.dat");
+  // A record added past the twenty rows.
+  CamCurveRows curves{};
+  curves[0] = {"cyc", StandardCamCurve(3), ""};
+  Seed("cam_curve_data", "past_twenty.dat",
+       ComposeCamCurveFile(curves, {161, "\"U21\"\r\n0\r\n0\r\n0.5\r\n0.5\r\n1\r\n1\r\n\"c\"\r\n"}));
   cam_curve::CamCurveBoxRows rows;
   rows[0] = cam_curve::TextsOfCurve({"変形正弦, \"MS\"", StandardCamCurve(5), "コメント"});
   rows[2] = cam_curve::TextsOfCurve({"cyc", StandardCamCurve(3), ""});
