@@ -55,12 +55,13 @@ void ReadGd2Lines(SettingsLines& in, Gd2Settings& s) {
       }
     }
   });
-  in.Real(s.FontSize);
-  in.Real(s.MarginLeft);
-  in.Real(s.MarginRight);
-  in.Real(s.MarginTop);
-  in.Real(s.MarginBottom);
-  in.Real(s.LineSpacing);
+  // The report's look, kept in full precision.
+  using report_line::Precision;
+  report_line::FontSize(in, s.FontSize, Precision::Double);
+  for (double* v : {&s.MarginLeft, &s.MarginRight, &s.MarginTop, &s.MarginBottom}) {
+    report_line::Margin(in, *v, Precision::Double);
+  }
+  report_line::LineSpacing(in, s.LineSpacing, Precision::Double);
   report_line::RowShading(in, s.RowShading);
   // The template name is a file name and may hold a comma: the whole line,
   // as the writer put it.
