@@ -20,6 +20,12 @@ bool IsEntry(const std::array<const char*, N>& texts, double value) {
 
 }  // namespace
 
+void SetStartLook(ReportSettingsRecord& rs) {
+  rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
+  rs.FontSize = 8;
+  rs.LineSpacing = 0.4;
+}
+
 double EntryValue(const char* text) { return Val(text); }
 
 int FontSizeEntry(double pt) {

@@ -28,6 +28,10 @@ inline constexpr double kMarginMax = 100;
 inline constexpr int kImgScaleMin = 10;
 inline constexpr int kImgScaleMax = 100;
 
+// The look of a first start, before its settings file: 8 pt, 0.4 pt
+// between lines, margins of 10 mm.
+void SetStartLook(ReportSettingsRecord& rs);
+
 // The entry the font size list shows for `pt`: the nearest one (the first
 // of two equally near), a size beyond the list its end.
 int FontSizeEntry(double pt);

@@ -4,6 +4,24 @@
 
 namespace zel::gd2 {
 
+void TakeReportLook(Gd2Settings& s, const ReportSettingsRecord& rs) {
+  s.FontSize = rs.FontSize;
+  s.MarginLeft = rs.MarginLeft;
+  s.MarginRight = rs.MarginRight;
+  s.MarginTop = rs.MarginTop;
+  s.MarginBottom = rs.MarginBottom;
+  s.LineSpacing = rs.LineSpacing;
+}
+
+void PutReportLook(const Gd2Settings& s, ReportSettingsRecord& rs) {
+  rs.FontSize = s.FontSize;
+  rs.MarginLeft = s.MarginLeft;
+  rs.MarginRight = s.MarginRight;
+  rs.MarginTop = s.MarginTop;
+  rs.MarginBottom = s.MarginBottom;
+  rs.LineSpacing = s.LineSpacing;
+}
+
 std::string ComposeGd2Settings(const Gd2Settings& s) {
   SettingsWriter w;
   w.Number(s.WindowLeft).Number(s.WindowTop);
