@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/files.h"
+#include "common/report_look.h"
 #include "common/shipped_files.h"
 #include "common/textio.h"
 #include "platform/platform.h"
@@ -162,9 +163,7 @@ bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
   ReportSettingsRecord& rs = report.ReportSettings;
   rs.PreViewRect = {0, 0, static_cast<double>(platform().ScreenWidthTwips()),
                     static_cast<double>(platform().ScreenHeightTwips() - 500)};
-  rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
-  rs.FontSize = 8;
-  rs.LineSpacing = 0.4;
+  report_look::SetStartLook(rs);
   const PrinterInfo printer = platform().DefaultPrinter();
   rs.PrinterName = printer.present ? printer.name : std::string();
   rs.PaperSize = printer.paperSize;

@@ -114,6 +114,7 @@ LaySet::LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, cons
       TxtTmChart.push_back(box);
       sizes_.push_back(frames->Sizes[i]);
     }
+    sizeHeld_ = frames->SizeHeld;
     sizeRow->addStretch(1);
     grid->addLayout(sizeRow, grid->rowCount(), 0, 1, 3);
     layout->addWidget(Frame5);
@@ -194,9 +195,9 @@ bool LaySet::BoxesHoldDxfValues() {
 
 void LaySet::BtnOK_Click() {
   if (!NumberBoxesTaken(this)) return;
-  // A chart size must be above 0: a beep, and the dialog waits.
+  // A chart size the chart cannot be drawn at: a beep, and the dialog waits.
   for (QLineEdit* box : TxtTmChart) {
-    if (!(Val(S(box->text())) > 0)) {
+    if (sizeHeld_ && !sizeHeld_(Val(S(box->text())))) {
       platform().Beep();
       box->setFocus();
       return;

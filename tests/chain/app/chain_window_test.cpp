@@ -18,6 +18,7 @@
 
 #include "chain/app/chain1.h"
 #include "chain/core/chain_tension.h"
+#include "common/report_look.h"
 #include "tests/support/file_bytes.h"
 #include "chain/files/chain_settings.h"
 #include "chain/outputs/chain_outputs.h"
@@ -349,6 +350,7 @@ class ChainWindowTest : public QObject {
     {
       ProgramState st;
       st.StartUp.WorkPath = rig.app;
+      report_look::SetStartLook(st.Report.ReportSettings);
       st.Report.ReportSettings.ImgScale = 50;
       ChainSettings s;
       SaveChainSettings(s, st);
