@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/files.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "platform/platform.h"
 
@@ -126,20 +127,14 @@ std::optional<std::string> JoinedKeyword(const std::string& line, std::string_vi
 
 bool IsTableKeyword(std::string_view text) { return text.substr(0, 6) == "TABLE_"; }
 
-std::string_view TrimBlanks(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The table a page template line asks for that the calculator does not
 // fill (a misspelt or another calculator's "TABLE_…"): the line would be
 // printed as text where a table belongs.
 std::optional<std::string> UnknownTable(const std::string& line, const std::vector<std::string>& keywords) {
-  const std::string_view text = TrimBlanks(line);
+  const std::string text = TrimBlanks(line);
   if (IsComment(line) || !IsTableKeyword(text)) return std::nullopt;
   if (std::find(keywords.begin(), keywords.end(), text) != keywords.end()) return std::nullopt;
-  return std::string(text);
+  return text;
 }
 
 // The calculator's tables that no line of the page stands for alone: their
