@@ -610,6 +610,15 @@ class CamCurve1Test : public QObject {
     QVERIFY(FileExists(rig.app + "page.bmp"));
   }
 
+  // The page's one data table misspelt would leave the page without data.
+  void aMisspeltTableKeywordRefusesThePage() {
+    Rig rig;
+    QVERIFY(rig.Start(1));
+    CheckHtmlRefusesAMisspeltTable(*rig.fake, rig.app, "CamCurve_HTML_SET.TXT", 34, "TABLE_カム曲線データ",
+                                   rig.app + "page.html", [&] { rig.w->BtnHtmlOut_Click(); });
+    QVERIFY(!FileExists(rig.app + "page.bmp"));
+  }
+
   void reportWindowOfTheEditor() {
     Rig rig;
     QVERIFY(rig.Start(1));

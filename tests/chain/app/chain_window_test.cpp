@@ -167,6 +167,17 @@ class ChainWindowTest : public QObject {
     CheckHtmlLinksItsPicture(*rig.fake, rig.app + "out/", [&] { rig.w->BtnHtmlOut->click(); });
   }
 
+  void aMisspeltTableKeywordRefusesThePage() {
+    Rig rig;
+    for (const char* f : {kChainHtmlPage, kChainHtmlTable}) rig.Ship({f, f});
+    QVERIFY(rig.Start());
+    rig.TensionByShaftMove();
+    MakeFolder(rig.app + "out");
+    CheckHtmlRefusesAMisspeltTable(*rig.fake, rig.app, kChainHtmlPage, 39, "TABLE_チェーン仕様データ", rig.app + "out/t.htm",
+                                   [&] { rig.w->BtnHtmlOut->click(); });
+    QVERIFY(!FileExists(rig.app + "out/t.bmp"));
+  }
+
   void commandLineTakesOnlyItsKindTag() {
     Rig rig;
     std::string data = "Korvanaゼルヴァ・チェーンの計算\r\nZ8CH\r\nVer8\r\n";
