@@ -702,6 +702,99 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.NodeX[3], 70.0);
   }
 
+  // A step undone, then a node's X typed and 更新 pressed, which sorts the
+  // rows: the redo puts the value back on the node it was typed for, in its
+  // new row, not on the row at its old number, and a save writes it there;
+  // undo and redo go on through the sort. A step of a node the merge removes
+  // as equal in X goes with it: the redo writes nowhere.
+  void aRedoFollowsItsNodeThroughTheSort() {
+    const struct {
+      const char* what;
+      int tab;
+      int row, col;      // the cell typed into, after Ctrl+A
+      const char* node2X;  // then typed as node 2's X
+      ShaftModel::PerIndex<double> ShaftModel::*values;
+      size_t redoneAt;   // the row the redo writes into, 0 none
+    } cases[] = {
+        {"a node's load", 0, 4, 3, "200", &ShaftModel::LoadF, 4},
+        {"an element's diameter", 1, 4, 2, "200", &ShaftModel::DiaOut, 4},
+        {"a node merged away", 0, 4, 3, "190", &ShaftModel::LoadF, 0},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      OpenSample("段付き中空軸.Z8JK");
+      QCOMPARE(w_->Model.NodeX[5], 190.0);
+      w_->TabMain->setCurrentIndex(c.tab);
+      FlexGrid* grid = c.tab == 0 ? w_->GridNode : w_->GridElem;
+      ClickCell(grid, c.row, c.col);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), "7");
+      KeyToFocus(Qt::Key_Return);
+      KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+      QTabBar* bar = w_->TabMain->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+      ClickCell(w_->GridNode, 1, 1);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), c.node2X);
+      KeyToFocus(Qt::Key_Return);
+      testing_window::Click(w_->BtnNodeCmd[4]);
+      const std::vector<double> sorted = Xs();
+      QVERIFY(std::is_sorted(sorted.begin(), sorted.end()));
+      const ShaftModel merged = w_->Model;
+
+      KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+      ShaftModel expected = merged;
+      if (c.redoneAt > 0) {
+        QCOMPARE(w_->Model.NodeX[c.redoneAt], 190.0);
+        (expected.*c.values)[c.redoneAt] = 7;
+      }
+      for (size_t i = 1; i <= static_cast<size_t>(expected.NodeCount); ++i) {
+        QCOMPARE((w_->Model.*c.values)[i], (expected.*c.values)[i]);
+      }
+      if (c.redoneAt == 0) continue;
+      const std::vector<double> redone((w_->Model.*c.values).begin(), (w_->Model.*c.values).begin() + 8);
+      // Back through the redo and the sort to the typed X, and forward again.
+      KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE((w_->Model.*c.values)[c.redoneAt], (merged.*c.values)[c.redoneAt]);
+      KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(w_->Model.NodeX[2], 200.0);
+      QCOMPARE(w_->Model.NodeX[5], 190.0);
+      KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+      KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+      QCOMPARE(Xs(), sorted);
+      QCOMPARE((w_->Model.*c.values)[c.redoneAt], 7.0);
+      testing_window::SaveChangeAndReadBack(*rig_, "sorted.Z8JK", w_->BtnSave, w_->BtnRead, [] {});
+      QCOMPARE(Xs(), sorted);
+      QCOMPARE(std::vector<double>((w_->Model.*c.values).begin(), (w_->Model.*c.values).begin() + 8), redone);
+    }
+  }
+
+  // An element's step redone while the node editors hold an X out of
+  // order: the redo shows the element tab and puts the value on its
+  // element; the node rows stay as they are until the user sorts them.
+  void aRedoOnTheElementTabLeavesTheNodeRowsAlone() {
+    OpenSample("段付き中空軸.Z8JK");
+    QTabBar* bar = w_->TabMain->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ClickCell(w_->GridElem, 2, 2);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "50");
+    KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+    KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    ClickCell(w_->GridNode, 1, 1);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "200");
+    const std::vector<double> typed = Xs();
+    KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+    KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w_->TabMain->currentIndex(), 1);
+    QCOMPARE(Xs(), typed);
+    QCOMPARE(w_->Model.NodeX[3], 70.0);
+    QCOMPARE(w_->Model.DiaOut[3], 50.0);
+    QCOMPARE(w_->TxtDiaOut->text(), QString("50"));
+  }
+
   // Every row of the node grid shows what the data hold, the row under the
   // open editors in the editors, and only the last row a fixed support.
   bool NodeGridShowsTheData(const char* after) const {
