@@ -305,6 +305,8 @@ void Jiku::OpenNodeEditorsOn(int node) {
     GridNode->SetRow(node - 1);
     GridNode->SetCol(0);
   }
+  // Shown as a click shows it: the editors open where the row stands.
+  GridNode->ShowCell(node - 1, 0);
   CommitNodeRow(-1);
 }
 

@@ -30,6 +30,17 @@ namespace {
 
 double CellValue(FlexGrid* g, int r, int c) { return Val(g->TextMatrix(r, c)); }
 
+// Whether row `row` of `grid` shows whole.
+bool RowShown(FlexGrid* grid, int row) {
+  return grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(row, 1)));
+}
+
+// The mouse wheel turned over `grid`, `notches` towards the user (down the
+// table) or away from the user where negative.
+void TurnWheelOver(FlexGrid* grid, int notches) {
+  testing_window::Wheel(grid->viewport(), QPoint(20, 10), -120 * notches);
+}
+
 }  // namespace
 
 class ShaftWindowTablesTest : public QObject {
@@ -105,6 +116,18 @@ class ShaftWindowTablesTest : public QObject {
     for (size_t i = 1; i + 1 <= static_cast<size_t>(m.NodeCount); ++i) rows.push_back({m.DiaOut[i], m.DiaIn[i], m.LoadE[i]});
     return rows;
   }
+  // The sample grown to 15 nodes by 追加, each new node's X typed, then
+  // 更新: more rows than the node table shows at once.
+  void FifteenNodes() {
+    OpenSample("段付き中空軸.Z8JK");
+    for (int x = 300; w_->Model.NodeCount < 15; x += 40) {
+      testing_window::Click(w_->BtnNodeCmd[0]);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), QString::number(x));
+    }
+    testing_window::Click(w_->BtnNodeCmd[4]);
+  }
+
   // The node the grid shows chosen: the row the open editors stand on, 0
   // while they are closed.
   int ShownChosenNode() const {
@@ -793,6 +816,75 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.NodeX[3], 70.0);
     QCOMPARE(w_->Model.DiaOut[3], 50.0);
     QCOMPARE(w_->TxtDiaOut->text(), QString("50"));
+  }
+
+  // A step made on a row, then the table scrolled so that the row is out
+  // of view, above or below it: undo and redo bring the row into view with
+  // the editors over it and the focus in the box of the step, its text
+  // selected as after a click, so that what is typed next replaces it where
+  // it shows; a save writes it there.
+  void anUndoBringsItsRowIntoView() {
+    const struct {
+      const char* what;
+      int tab;
+      int row, col;      // the cell clicked
+      int scrollBefore;  // wheel notches before the click
+      bool deleted;      // 削除 pressed there, else "9" typed and Tab
+      int scrollAfter;   // then
+      QLineEdit* Jiku::*box;
+    } cases[] = {
+        {"node 2, scrolled down", 0, 1, 3, -5, false, 5, &Jiku::TxtLoadF},
+        {"node 14, scrolled up", 0, 13, 3, 5, false, -5, &Jiku::TxtLoadF},
+        {"node 14 deleted, scrolled up", 0, 13, 1, 5, true, -5, &Jiku::TxtPos},
+        {"element 2, scrolled down", 1, 1, 2, -5, false, 5, &Jiku::TxtDiaOut},
+        {"element 13, scrolled up", 1, 12, 4, 5, false, -5, &Jiku::TxtLoadE},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      FifteenNodes();
+      w_->TabMain->setCurrentIndex(c.tab);
+      FlexGrid* grid = c.tab == 0 ? w_->GridNode : w_->GridElem;
+      QLineEdit* box = w_->*c.box;
+      TurnWheelOver(grid, c.scrollBefore);
+      QVERIFY(RowShown(grid, c.row));
+      ClickCell(grid, c.row, c.col);
+      const std::vector<NodeRowValues> rows = NodeRows();
+      const std::vector<std::array<double, 3>> elems = ElemRows();
+      if (c.deleted) {
+        testing_window::Click(w_->BtnNodeCmd[2]);
+      } else {
+        KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        KeyToFocus(Qt::Key_Tab);
+      }
+      TurnWheelOver(grid, c.scrollAfter);
+      QVERIFY(!RowShown(grid, c.row));
+
+      const auto editorsOnTheRow = [&](const char* after) {
+        const bool shown = RowShown(grid, c.row) && box->isVisible() &&
+                           box->y() == grid->RowTopInParent(c.row) && QApplication::focusWidget() == box;
+        if (!shown) qWarning() << after << "row shown" << RowShown(grid, c.row) << "box at" << box->y();
+        return shown;
+      };
+      KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+      QVERIFY(editorsOnTheRow("undo"));
+      QCOMPARE(NodeRows(), rows);
+      QCOMPARE(ElemRows(), elems);
+      if (!c.deleted) {
+        TurnWheelOver(grid, -c.scrollAfter);
+        KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(editorsOnTheRow("redo"));
+        QCOMPARE(Val(S(box->text())), 9.0);
+      }
+      QTest::keyClicks(QApplication::focusWidget(), "77");
+      QVERIFY(editorsOnTheRow("typing"));
+      QCOMPARE(box->text(), QString("77"));
+      testing_window::SaveChangeAndReadBack(*rig_, "scrolled.Z8JK", w_->BtnSave, w_->BtnRead, [] {});
+      const size_t i = static_cast<size_t>(c.row + 1);
+      QCOMPARE(c.tab == 0 ? (c.col == 1 ? w_->Model.NodeX[i] : w_->Model.LoadF[i])
+                          : (c.col == 2 ? w_->Model.DiaOut[i] : w_->Model.LoadE[i]),
+               77.0);
+    }
   }
 
   // Every row of the node grid shows what the data hold, the row under the
