@@ -156,8 +156,12 @@ void Jiku::CommitNodeRow(int mode) {
     if (mode == -1 && CurNodeRow > 0) {
       Undo.UndoRecording = 0;
       PlaceNodeEditors();
-      FillNodeEditors(CurNodeRow);
+      // Open before they take the row's values: the change handlers the
+      // fill runs store into the row the editors stand on, and a value of
+      // the row must not go to another place (no node) that a later fill
+      // or an add reads.
       ShowNodeEditors(true);
+      FillNodeEditors(CurNodeRow);
       QWidget* focus = TxtPos;
       switch (GridNode->Col()) {
         case 2: focus = ComboSup; break;
@@ -199,11 +203,13 @@ void Jiku::CommitElementRow(int mode) {
       const size_t i = static_cast<size_t>(CurElemRow);
       Undo.UndoRecording = 0;
       PlaceElemEditors();
+      // Open first, as the node editors: the inner diameter's handler
+      // weighs the row's own outer diameter.
+      ShowElemEditors(true);
       for (auto [editor, values] : ElemNumberEditors()) {
         HoldRowValue(editor, (Model.*values)[i]);
         editor->setText(Q(General((Model.*values)[i])));
       }
-      ShowElemEditors(true);
       const int col = GridElem->Col();
       (col <= 2 ? TxtDiaOut : col == 3 ? TxtDiaIn : TxtLoadE)->setFocus();
       Undo.UndoRecording = -1;

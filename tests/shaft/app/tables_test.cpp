@@ -887,6 +887,34 @@ class ShaftWindowTablesTest : public QObject {
     }
   }
 
+  // Opening a row's editors shows the row's own values and changes no other
+  // place: an element's inner diameter stays what it is where the element
+  // opened before was given an outer diameter equal to its own, and a node
+  // added to a table emptied by 削除 starts afresh (X 0, 自由, no loads),
+  // not as a copy of a row deleted.
+  void openingARowChangesNoOtherPlace() {
+    OpenSample("段付き中空軸.Z8JK");
+    w_->TabMain->setCurrentIndex(1);
+    QCOMPARE(w_->Model.DiaOut[2], 45.0);
+    ClickCell(w_->GridElem, 1, 3);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "42");
+    ClickCell(w_->GridElem, 0, 2);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "45");
+    ClickCell(w_->GridElem, 1, 2);
+    QCOMPARE(w_->TxtDiaIn->text(), QString("42"));
+    ClickCell(w_->GridElem, 3, 2);
+    testing_window::SaveChangeAndReadBack(*rig_, "inner.Z8JK", w_->BtnSave, w_->BtnRead, [] {});
+    QCOMPARE(w_->Model.DiaIn[2], 42.0);
+
+    OpenSample("段付き中空軸.Z8JK");
+    ClickCell(w_->GridNode, 6, 1);
+    while (w_->Model.NodeCount > 0) testing_window::Click(w_->BtnNodeCmd[2]);
+    testing_window::Click(w_->BtnNodeCmd[0]);
+    QCOMPARE(NodeRows(), (std::vector<NodeRowValues>{{0, 0, 0, 0, 0, "自由"}}));
+  }
+
   // Every row of the node grid shows what the data hold, the row under the
   // open editors in the editors, and only the last row a fixed support.
   bool NodeGridShowsTheData(const char* after) const {
