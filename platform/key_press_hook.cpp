@@ -1,6 +1,8 @@
 #include "platform/key_press_hook.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -11,7 +13,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -65,16 +69,52 @@ class MenuKeyEvent : public QKeyEvent {
   const QObject* box_;
 };
 
+Qt::KeyboardModifiers HeldCommandKeys(const QKeyEvent& e) {
+  return e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+// Alt (without Ctrl, which with Alt may be a keyboard's third level) and a
+// key that would type a character.
+bool IsAltCharacter(const QKeyEvent& e) {
+  if (HeldCommandKeys(e) != Qt::AltModifier) return false;
+  const QList<uint> chars = e.text().toUcs4();
+  return !chars.isEmpty() && !IsControlKey(static_cast<int>(chars.front()));
+}
+
+// The boxes and lists where a key's character would be typed or searched for.
+bool TakesCharacters(const QObject* widget) {
+  return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+         qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+         qobject_cast<const QComboBox*>(widget);
+}
+
+class UnownedAltKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  // An application filter: it sees the key before the control and its own
+  // filters. A key that a menu, button or caption owns never arrives here as
+  // a key press; Qt has handed it to its owner as a shortcut.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !TakesCharacters(watched)) return false;
+    if (!IsAltCharacter(*static_cast<QKeyEvent*>(event))) return false;
+    event->accept();
+    return true;
+  }
+};
+
 }  // namespace
 
-// Ctrl gives only the five editing codes. A printable text with Alt or Meta
-// held is still typed by Qt's editors, so it counts as characters.
+// Ctrl gives only the five editing codes; Alt and a character types none
+// (DropUnownedAltKeys). A printable text with Meta held is still typed by
+// Qt's editors, so it counts as characters.
 QList<int> KeyAsciiCodes(const QKeyEvent& e) {
   for (const EditingKey& k : kEditingKeys) {
     if (e.matches(k.key)) return {k.code};
   }
-  const Qt::KeyboardModifiers mods = e.modifiers();
-  const Qt::KeyboardModifiers held = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (IsAltCharacter(e)) return {};
+  const Qt::KeyboardModifiers held = HeldCommandKeys(e);
   if (held == Qt::ControlModifier) {
     for (const CtrlKey& ck : kCtrlKeys) {
       if (e.key() == ck.key) return {ck.code};
@@ -388,6 +428,13 @@ bool KeyPressHook::FilterInputMethod(QObject* watched, QInputMethodEvent* event)
   SendPast(watched, &rest);
   event->accept();
   return true;
+}
+
+void DropUnownedAltKeys() {
+  static QPointer<UnownedAltKeys> filter;
+  if (filter || !qApp) return;
+  filter = new UnownedAltKeys(qApp);
+  qApp->installEventFilter(filter);
 }
 
 KeyPressHook* OnKeyPress(QWidget* w, std::function<void(int&)> handler) {

@@ -82,8 +82,16 @@ class KeyPressHook : public QObject {
 KeyPressHook* OnKeyPress(QWidget* w, std::function<void(int&)> handler);
 
 // The codes of the characters a key press types, as a handler receives them
-// one by one; empty when the key types none.
+// one by one; empty when the key types none. Alt and a character types none
+// (DropUnownedAltKeys).
 QList<int> KeyAsciiCodes(const QKeyEvent& event);
+
+// Alt and a letter belong to the menu title, button or caption that
+// underlines it; Qt hands one that nothing owns to the control with the
+// focus, whose editing would type the letter. Installed once for the
+// application at start-up: such a key types nothing into any text box,
+// number box or list, whichever it reaches.
+void DropUnownedAltKeys();
 
 // True when `event`, arriving at `watched`, is a key that a context menu
 // item pressed on that box: the window's key preview takes it as typed.

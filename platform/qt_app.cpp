@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <clocale>
 
+#include "platform/key_press_hook.h"
 #include "platform/qt_platform.h"
 
 namespace zel {
@@ -51,6 +52,7 @@ void InitApplication(QApplication& app) {
 
   QApplication::setFont(JapaneseFont("ＭＳ Ｐゴシック", kApplicationFontPoints));
   QApplication::setStyle(new WholeGlyphStyle);
+  DropUnownedAltKeys();
 }
 
 bool GlyphStandsWhole(QChar c, const QFont& font) {

@@ -14,8 +14,9 @@ namespace zel {
 // library's number form back to the C locale's (the point as the decimal
 // sign) whatever the desktop's locale, loads Qt's Japanese texts (standard
 // buttons of message boxes and file dialogs), sets the application font to
-// IPA P Gothic, 9 points, and draws the captions of labels, buttons, frames,
-// tabs and headings through WholeGlyphText.
+// IPA P Gothic, 9 points, draws the captions of labels, buttons, frames,
+// tabs and headings through WholeGlyphText, and lets an Alt and letter that
+// nothing owns type nothing (DropUnownedAltKeys).
 void InitApplication(QApplication& app);
 
 // True when the glyph of `c` in `font` stands within its own place: its ink

@@ -36,6 +36,22 @@ bool IsWordChar(char32_t c) {
          (c >= 0xFF01 && c <= 0xFF5E) || c == 0xFF65;
 }
 
+bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
+
+// A sign directly before a number's digits (or before the point of ".5") is
+// part of that number, whichever minus or plus an input method gives: it
+// breaks as a digit does, so a line never ends between a sign and its
+// digits, where the next line would read as the opposite value.
+constexpr std::u32string_view kSigns = U"-+−－‐＋";
+
+char32_t BreakClass(const std::vector<Char>& chars, size_t i) {
+  const auto at = [&](size_t k) { return k < chars.size() ? chars[k].code : char32_t{0}; };
+  const char32_t c = chars[i].code;
+  if (kSigns.find(c) == std::u32string_view::npos) return c;
+  const bool point = at(i + 1) == U'.' || at(i + 1) == U'．';
+  return IsDigit(at(i + 1)) || (point && IsDigit(at(i + 2))) ? U'0' : c;
+}
+
 constexpr std::u32string_view kNoLineStart =
     U"、。，．・：；？！゜ヽヾゝゞ々ー）］｝〕〉》」』】〙〗〟’”｠»‐゠–〜～"
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ､｡｣･ｰｧｨｩｪｫｬｭｮｯ)]},.:;!?%‰℃°′″";
@@ -67,9 +83,11 @@ void BreakParagraph(std::string_view text, double width, const LineWidth& measur
     lines.emplace_back();
     return;
   }
+  std::vector<char32_t> kind(n);
+  for (size_t i = 0; i < n; ++i) kind[i] = BreakClass(chars, i);
   std::vector<bool> breakable(n + 1, false);
   breakable[n] = true;
-  for (size_t i = 1; i < n; ++i) breakable[i] = MayBreak(chars[i - 1].code, chars[i].code);
+  for (size_t i = 1; i < n; ++i) breakable[i] = MayBreak(kind[i - 1], kind[i]);
   size_t start = 0;
   while (start < n) {
     size_t fit = start;  // the furthest place a line may end that fits
@@ -83,7 +101,7 @@ void BreakParagraph(std::string_view text, double width, const LineWidth& measur
       // fits, not before a character that may not begin a line.
       fit = start + 1;
       while (fit < n && measure(Trimmed(text, chars, start, fit + 1)) <= width) ++fit;
-      if (fit < n && fit > start + 1 && In(kNoLineStart, chars[fit].code)) --fit;
+      if (fit < n && fit > start + 1 && In(kNoLineStart, kind[fit])) --fit;
     }
     lines.push_back(Trimmed(text, chars, start, fit));
     start = fit;

@@ -19,7 +19,8 @@ using LineWidth = std::function<double(const std::string& line)>;
 // may end. A line may end after a blank (the blanks at the break are left
 // out) and between two characters of Japanese script, but never inside a
 // number or a word of Latin letters (half or full width, with the points,
-// commas, slashes and signs inside them), never before a closing bracket
+// commas, slashes and signs inside them, and a number's sign before its
+// digits: −, －, ‐, ＋ as well as - and +), never before a closing bracket
 // or punctuation (。．、，）」 and their like, a small kana, "ー") and
 // never after an opening bracket. A piece wider than a line by itself is
 // cut at the last character that fits; a line holds at least one character.

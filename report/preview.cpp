@@ -228,13 +228,16 @@ void PreView::BuildControls() {
     Chkdate->move(headingCaption->pos());
   }
   const QFont boxFont = JapaneseFont("ＭＳ ゴシック", 9);
-  Caption("タイトル(&T)", Frame1, 120, 600, 1500);
+  // The captions underline their letter; Alt and the letter go to the box.
+  QLabel* titleCaption = Caption("タイトル(&T)", Frame1, 120, 600, 1500);
   TxtTitle = Place(new QLineEdit(Frame1), 120, 840, 5955, 315);
   TxtTitle->setFont(boxFont);
+  titleCaption->setBuddy(TxtTitle);
   BtnClr[0] = Place(new QPushButton(QStringLiteral("C"), Frame1), 6120, 840, 375, 315);
-  Caption("コメント(&C)", Frame1, 120, 1200, 1500);
+  QLabel* commentCaption = Caption("コメント(&C)", Frame1, 120, 1200, 1500);
   TxtComment = Place(new QPlainTextEdit(Frame1), 120, 1440, 5955, 975);
   TxtComment->setFont(boxFont);
+  commentCaption->setBuddy(TxtComment);
   BtnClr[1] = Place(new QPushButton(QStringLiteral("C"), Frame1), 6120, 1440, 375, 315);
 
   // Picture kind and scale; the frame is wide enough for the scale's caption

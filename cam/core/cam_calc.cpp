@@ -190,7 +190,9 @@ CamMessage CheckDims(const CamInput& in, double s0, const Lifts& lifts) {
       // A blank rod distance is refused as the tangent follower refuses it;
       // a typed 0 stays a layout of its own.
       if (blank(CamDim::C2)) return DataMessage(kRodDistanceText);
-      if (k.L1 <= 0 || k.L2 <= 0) return DataMessage("リンク長さを入力してください．");
+      // Each link is named, so that the message says which box to fill.
+      if (k.L1 <= 0) return DataMessage("リンク１長さを入力してください．");
+      if (k.L2 <= 0) return DataMessage("リンク２長さを入力してください．");
       const LinkGeometry g{k.L1, k.L2, k.L3, k.C2};
       if (!g.Closes(g.Distance(0))) return DataMessage("リンク長さか位置関係に不正があります．");
       // The pin's distance from the pivot over the whole range: largest at an

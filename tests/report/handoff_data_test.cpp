@@ -14,13 +14,15 @@ double CharsWide(const std::string& s) {
   return n;
 }
 
+// A comment, the width it is cut to and the lines it gives.
+struct CommentCase {
+  std::string comment;
+  double width;
+  std::vector<std::string> lines;
+};
+
 TEST(CommentLines, CutAtLineBreaksAndWhereJapaneseTextMayBreak) {
-  struct Case {
-    std::string comment;
-    double width;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
+  const CommentCase cases[] = {
       {"", 10, {}},
       {"abc", 10, {"abc"}},
       {"ab\r\n\r\ncd", 10, {"ab", "", "cd"}},  // a blank line gives an empty line
@@ -42,7 +44,28 @@ TEST(CommentLines, CutAtLineBreaksAndWhereJapaneseTextMayBreak) {
       {"Ｍ１０ボルト", 3, {"Ｍ１０", "ボルト"}},
       {"S45C 焼入れ", 5, {"S45C", "焼入れ"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(CutCommentLines(c.comment, c.width, CharsWide), c.lines) << c.comment;
+  for (const CommentCase& c : cases) EXPECT_EQ(CutCommentLines(c.comment, c.width, CharsWide), c.lines) << c.comment;
+}
+
+// A sign directly before a digit is part of its number, whichever sign an
+// input method gives: the line never ends between the sign and its digits
+// (the next line would read as the opposite value), and the sign may begin
+// a line as a digit may. A sign before anything else keeps its own rules.
+TEST(CommentLines, ASignStaysWithItsDigits) {
+  const CommentCase cases[] = {
+      {"温度−20℃", 4, {"温度", "−20℃"}},
+      {"温度－20℃", 4, {"温度", "－20℃"}},
+      {"温度‐20℃", 4, {"温度", "‐20℃"}},
+      {"温度＋２０℃", 4, {"温度", "＋２０℃"}},
+      {"温度+20℃", 4, {"温度", "+20℃"}},
+      {"温度-20℃", 4, {"温度", "-20℃"}},
+      {"偏差−.5mm", 5, {"偏差", "−.5mm"}},   // a number written without its zero
+      {"温度−２０", 4, {"温度", "−２０"}},
+      {"範囲−−20", 3, {"範囲−", "−20"}},    // only the sign next to the digit
+      {"Ａ−Ｂ", 2, {"Ａ−", "Ｂ"}},           // a sign before a letter binds nothing
+      {"あ‐い", 2, {"あ‐", "い"}},           // nor a hyphen between kana
+  };
+  for (const CommentCase& c : cases) EXPECT_EQ(CutCommentLines(c.comment, c.width, CharsWide), c.lines) << c.comment;
 }
 
 // The comment prints in labels across the A4 portrait page (11906 twips)

@@ -3,11 +3,15 @@
 // pasting handed to the handler as the paste key.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <QDropEvent>
@@ -100,6 +104,7 @@ class KeyPressTest : public QObject {
   void handlerSeesClassicCodes();
   void keysWithoutCharacterPassUntouched();
   void keysThatTakeAwayAreBackspace();
+  void altLetterNothingOwnsTypesNothing();
   void contextMenuItemsPressTheirKeys();
   void contextMenuActsOnTheUsersSelection();
   void disabledBoxTakesNoMenuPasteOrDrop();
@@ -130,15 +135,14 @@ void KeyPressTest::handlerSeesClassicCodes() {
   for (char letter : {'c', 'v', 'x', 'z', 'y'})
     SendKey(&box, Qt::Key_A + (letter - 'a'), Qt::ControlModifier, Ctrl(letter));
   SendKey(&box, Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
-  SendKey(&box, Qt::Key_B, Qt::AltModifier, QStringLiteral("b"));  // Qt's editors type it
   SendKey(&box, Qt::Key_5, Qt::KeypadModifier, QStringLiteral("5"));
   SendKey(&box, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
   Type(&box, QStringLiteral("あ１"));
   Enter(&box, QStringLiteral("漢字"), Via::InputMethod);
 
-  const QList<int> expected{'a', 8, 13, 3, 22, 24, 26, 25, 'A', 'b', '5', 13, 0x3042, 0xFF11, 0x6F22, 0x5B57};
+  const QList<int> expected{'a', 8, 13, 3, 22, 24, 26, 25, 'A', '5', 13, 0x3042, 0xFF11, 0x6F22, 0x5B57};
   QCOMPARE(seen, expected);
-  QCOMPARE(box.text(), QStringLiteral("aAb5あ１漢字"));
+  QCOMPARE(box.text(), QStringLiteral("aA5あ１漢字"));
 }
 
 void KeyPressTest::keysWithoutCharacterPassUntouched() {
@@ -163,6 +167,72 @@ void KeyPressTest::keysWithoutCharacterPassUntouched() {
   }
   QCOMPARE(calls, 0);
   QCOMPARE(box.text(), QStringLiteral("abc"));
+}
+
+// Alt and a letter go to the caption or button that underlines the letter;
+// one that nothing owns types nothing into whichever box has the focus (a
+// text box, a number box with its handler, a comment, a list), and its
+// handler hears nothing of it. The letter without Alt types as ever, and
+// Ctrl+Alt, a keyboard's third level on some desktops, types its character.
+void KeyPressTest::altLetterNothingOwnsTypesNothing() {
+  zel::DropUnownedAltKeys();
+  QWidget window;
+  auto* caption = new QLabel(QStringLiteral("タイトル(&T)"), &window);
+  auto* title = new QLineEdit(QStringLiteral("題"), &window);
+  caption->setBuddy(title);
+  auto* number = new QLineEdit(QStringLiteral("12"), &window);
+  QList<int> heard;
+  zel::OnKeyPress(number, [&](int& k) { heard.append(k); });
+  auto* comment = new QPlainTextEdit(QStringLiteral("注"), &window);
+  auto* editable = new QComboBox(&window);
+  editable->setEditable(true);
+  editable->setEditText(QStringLiteral("30"));
+  auto* list = new QComboBox(&window);
+  list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+  auto* button = new QPushButton(QStringLiteral("実行(&G)"), &window);
+  int pressed = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+  int y = 0;
+  for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(title), static_cast<QWidget*>(number),
+                     static_cast<QWidget*>(comment), static_cast<QWidget*>(editable), static_cast<QWidget*>(list),
+                     static_cast<QWidget*>(button)}) {
+    w->setGeometry(0, y, 200, 30);
+    y += 35;
+  }
+  QVERIFY(zel::testing_window::ActivateWindowOf(&window));
+
+  const auto textOf = [&](QWidget* w) {
+    if (w == comment) return comment->toPlainText();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+    return static_cast<QLineEdit*>(w)->text();
+  };
+  for (QWidget* box : {static_cast<QWidget*>(title), static_cast<QWidget*>(number), static_cast<QWidget*>(comment),
+                       static_cast<QWidget*>(editable), static_cast<QWidget*>(list)}) {
+    box->setFocus();
+    QWidget* focus = QApplication::focusWidget();
+    const QString before = textOf(box);
+    QTest::keyClick(focus, Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(focus, Qt::Key_2, Qt::AltModifier);
+    QCOMPARE(textOf(box), before);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(pressed, 0);
+    // The owned letters still do what they are for.
+    QTest::keyClick(focus, Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(pressed, 1);
+    pressed = 0;
+    if (box != title) {
+      QTest::keyClick(focus, Qt::Key_T, Qt::AltModifier);
+      QCOMPARE(QApplication::focusWidget(), title);
+      QCOMPARE(title->text(), QStringLiteral("題"));
+    }
+  }
+  QCOMPARE(heard, QList<int>{});
+  number->setFocus();
+  QTest::keyClick(number, Qt::Key_7);
+  SendKey(number, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+  QCOMPARE(number->text(), QStringLiteral("127@"));
+  QCOMPARE(heard, (QList<int>{'7', '@'}));
 }
 
 // Every key that takes text away reaches the handler as Backspace, so that
