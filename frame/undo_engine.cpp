@@ -422,25 +422,37 @@ void UndoEngine::EachStep(const std::function<void(UndoStepRecord&)>& visit) {
   for (int s = 1; s <= redoCount_; ++s) visit(redoList_[static_cast<size_t>(s)]);
 }
 
-void UndoEngine::ShiftIndexes(int from, int delta) {
-  EachStep([&](UndoStepRecord& step) {
-    const int index = WholeOf(step.Index);
-    if (!IsSetAside(step) && index >= from) step.Index = std::to_string(index + delta);
-  });
-}
-
-void UndoEngine::RemoveIndex(int index) {
-  auto remove = [&](std::vector<UndoStepRecord>& list, int& count) {
-    int kept = 0;
-    for (int s = 1; s <= count; ++s) {
-      const UndoStepRecord& step = list[static_cast<size_t>(s)];
-      if (!IsSetAside(step) && WholeOf(step.Index) == index) continue;
-      list[static_cast<size_t>(++kept)] = list[static_cast<size_t>(s)];
+void UndoEngine::EachStepOfTheRowsShown(const std::function<bool(UndoStepRecord&)>& keep) {
+  auto visit = [&](std::vector<UndoStepRecord>& list, int& count) {
+    int first = count + 1;  // the oldest step of the rows shown
+    while (first > 1 && !IsWholeData(WholeOf(list[static_cast<size_t>(first - 1)].Item))) --first;
+    int kept = first - 1;
+    for (int s = first; s <= count; ++s) {
+      UndoStepRecord& step = list[static_cast<size_t>(s)];
+      if (!keep(step)) continue;
+      if (++kept != s) list[static_cast<size_t>(kept)] = std::move(step);
     }
     count = kept;
   };
-  remove(undoList_, undoCount_);
-  remove(redoList_, redoCount_);
+  visit(undoList_, undoCount_);
+  visit(redoList_, redoCount_);
+}
+
+void UndoEngine::RenumberIndexes(const std::function<std::optional<int>(int item, int index)>& newIndex) {
+  EachStepOfTheRowsShown([&](UndoStepRecord& step) {
+    if (IsSetAside(step)) return true;
+    const std::optional<int> index = newIndex(WholeOf(step.Item), WholeOf(step.Index));
+    if (index) step.Index = std::to_string(*index);
+    return index.has_value();
+  });
+}
+
+void UndoEngine::ShiftIndexes(int from, int delta) {
+  RenumberIndexes([&](int, int index) { return index >= from ? index + delta : index; });
+}
+
+void UndoEngine::RemoveIndex(int index) {
+  RenumberIndexes([&](int, int i) { return i == index ? std::nullopt : std::optional<int>(i); });
 }
 
 int UndoEngine::SetAsideIndex(int index) {
@@ -449,8 +461,9 @@ int UndoEngine::SetAsideIndex(int index) {
     return 0;
   }
   const int mark = ++asideMarks_;
-  EachStep([&](UndoStepRecord& step) {
+  EachStepOfTheRowsShown([&](UndoStepRecord& step) {
     if (!IsSetAside(step) && WholeOf(step.Index) == index) step.Index = SetAsideIndexText(mark);
+    return true;
   });
   return mark;
 }

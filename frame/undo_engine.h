@@ -194,14 +194,23 @@ class UndoEngine {
 
   void UpdateUndoButtons();
 
+  // The rows of the data shown were numbered anew (a sort of the table, a
+  // row added or taken away): every step of those rows takes the index
+  // `newIndex` gives for its item and index, and a step it gives none goes,
+  // the others keeping their order. The steps of the rows shown are those
+  // from the newest of each list down to its newest whole-data step: the
+  // steps beyond belong to the data that step brings back, numbered as it
+  // was. A renumbering recorded as a whole-data step of its own, recorded
+  // first, thus reaches only the redo list, which then follows the rows to
+  // their new places.
+  void RenumberIndexes(const std::function<std::optional<int>(int item, int index)>& newIndex);
   // Row commands of a table keep every step on its row: steps whose index is
-  // `from` or more get index + `delta`, in both lists.
+  // `from` or more get index + `delta` (RenumberIndexes).
   void ShiftIndexes(int from, int delta);
-  // Removes every step whose index is `index` from both lists, the others
-  // keeping their order.
+  // Removes every step whose index is `index` (RenumberIndexes).
   void RemoveIndex(int index);
-  // A row deleted by a command that is a step of its own: the steps of
-  // `index` stay in their places in both lists but are set aside, out of
+  // A row deleted by a command that is a step of its own: the steps of row
+  // `index` of the rows shown stay in their places but are set aside, out of
   // reach of ShiftIndexes and RemoveIndex, and the mark returned brings
   // them back on the row (BringBackIndex) when that step is undone, so that
   // the history stays whole across the delete and its undo. A delete made
@@ -259,6 +268,10 @@ class UndoEngine {
   bool Flags() const { return UndoRecording != 0 && UndoGuard != 0; }
   // Runs `visit` on every step of both lists.
   void EachStep(const std::function<void(UndoStepRecord&)>& visit);
+  // Runs `keep` on the steps of the rows shown (RenumberIndexes) in both
+  // lists; a step it turns down leaves its list, the others keeping their
+  // order.
+  void EachStepOfTheRowsShown(const std::function<bool(UndoStepRecord&)>& keep);
   // Drops the steps set aside on top of the undo list (`undo`) or the redo
   // list; false when the list is then empty.
   bool DropSetAsideSteps(bool undo);

@@ -204,6 +204,8 @@ class Belt1 : public QMainWindow,
   bool SaveSettings();
   void ResetData();
   void RecordUndo(int item, const std::string& oldText, const std::string& newText, int index);
+  // Undo or redo: the focus ends in the control of the step put back, a
+  // box with its whole text selected.
   void UndoRedo(char direction);
   void BtnUndoRedo_Click(int index);
 
@@ -224,11 +226,15 @@ class Belt1 : public QMainWindow,
   UndoHooks MakeUndoHooks();
   DocumentCommands MakeDocument(ProgramState& st);
   void StartUpChoice(bool hasSettings);
-  void PutBack(int item, int index, const std::string& value);
+  // Puts a step's value back; the step's own value ('U', 'R') leaves the
+  // focus in its control, a write beside it ('u') leaves the focus alone.
+  void PutBack(int item, int index, const std::string& value, char direction);
   // What an undo item's control shows, in the form its steps hold.
   std::optional<std::string> UndoText(int item, int index) const;
   // The pulley row's box of an undo item, or none.
   QLineEdit* RowBoxOf(int item, int index) const;
+  // The control of an undo item (a box or a list), or none.
+  QWidget* UndoControlOf(int item, int index) const;
   void ShowStatus();
   void GetSunpou(int axis, int row);
   QLineEdit* CoordBox(int axis, int row) const { return axis == 0 ? XTxt[row] : YTxt[row]; }

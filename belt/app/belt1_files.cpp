@@ -1,8 +1,10 @@
 // The belt window's data: packing the record from the window and putting a
 // record back, data files, the settings file, new data, and undo and redo.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -27,8 +29,9 @@ constexpr const char* kNewQuestion = "現データをすべて消去します。
 
 UndoHooks Belt1::MakeUndoHooks() {
   UndoHooks h;
-  h.PutBack =
-      PutBackInPlace(this, [this](int item, int index, const std::string& value, char) { PutBack(item, index, value); });
+  h.PutBack = PutBackInPlace(this, [this](int item, int index, const std::string& value, char direction) {
+    PutBack(item, index, value, direction);
+  });
   h.Text = [this](int item, int index) { return UndoText(item, index); };
   h.Data = File.Access();
   FillUndoHooks(h, Memory);
@@ -121,14 +124,35 @@ void Belt1::RecordUndo(int item, const std::string& oldText, const std::string& 
   Undo.RecordUndo(item, index, oldText, newText);
 }
 
-void Belt1::UndoRedo(char direction) { Undo.UndoRedo(direction); }
+void Belt1::UndoRedo(char direction) {
+  // The box the user is in takes what was typed into it as leaving it does,
+  // a step of its own, before any step is put back: the put back moves the
+  // focus, and a box left while a step is put back would take the typing
+  // with no step to take it back. A click on the undo button leaves the box
+  // the same way.
+  const QPointer<QWidget> user = QApplication::focusWidget();
+  auto* userBox = qobject_cast<QLineEdit*>(user);
+  const QString shown = userBox ? userBox->text() : QString();
+  if (userBox && isAncestorOf(userBox)) userBox->clearFocus();
+  Undo.UndoRedo(direction);
+  // The focus is in the control put back; with none, back in the user's.
+  if (user && !QApplication::focusWidget()) user->setFocus();
+  // A box entered so, or one whose text the step changed, has the whole of
+  // it selected: the next key replaces what it shows. Selected last, after
+  // every write of the step, each of which may write the box again.
+  auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (box && isAncestorOf(box) && (box != userBox || box->text() != shown)) box->selectAll();
+}
 
 void Belt1::BtnUndoRedo_Click(int index) {
   UndoRedo(index == 0 ? 'U' : 'R');
-  FocusPicture();
+  // A step put back into a control leaves the user there; with none (the
+  // data of a memory read), the picture takes the focus from the button.
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus == BtnUndoRedo[index]) FocusPicture();
 }
 
-void Belt1::PutBack(int item, int index, const std::string& value) {
+void Belt1::PutBack(int item, int index, const std::string& value, char direction) {
   const QString text = Q(TrimBlanks(value));
   const bool row = index >= 0 && index < kBeltRows;
   switch (item) {
@@ -164,6 +188,10 @@ void Belt1::PutBack(int item, int index, const std::string& value) {
     default:
       break;
   }
+  // The user goes on in the control put back (UndoRedo selects a box's
+  // text); a write beside the step leaves the focus with the step's.
+  QWidget* control = UndoControlOf(item, index);
+  if (direction != 'u' && control && control->isEnabled()) control->setFocus();
 }
 
 QLineEdit* Belt1::RowBoxOf(int item, int index) const {
@@ -177,19 +205,20 @@ QLineEdit* Belt1::RowBoxOf(int item, int index) const {
   }
 }
 
-std::optional<std::string> Belt1::UndoText(int item, int index) const {
-  if (const QLineEdit* box = RowBoxOf(item, index)) return S(box->text());
+QWidget* Belt1::UndoControlOf(int item, int index) const {
+  if (QLineEdit* box = RowBoxOf(item, index)) return box;
   switch (item) {
-    case kBeltItemKind:
-      return std::to_string(Belt1Cmb->currentIndex());
-    case kBeltItemThickness:
-      return S(WTxt->text());
-    case kBeltItemRotation:
-      if (index >= 0 && index < kBeltRows - 1) return std::to_string(CombRot[index]->currentIndex());
-      break;
-    default:
-      break;
+    case kBeltItemKind: return Belt1Cmb;
+    case kBeltItemThickness: return WTxt;
+    case kBeltItemRotation: return index >= 0 && index < kBeltRows - 1 ? CombRot[index] : nullptr;
+    default: return nullptr;
   }
+}
+
+std::optional<std::string> Belt1::UndoText(int item, int index) const {
+  const QWidget* control = UndoControlOf(item, index);
+  if (const auto* box = qobject_cast<const QLineEdit*>(control)) return S(box->text());
+  if (const auto* list = qobject_cast<const QComboBox*>(control)) return std::to_string(list->currentIndex());
   return std::nullopt;
 }
 

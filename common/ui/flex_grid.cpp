@@ -1,5 +1,7 @@
 #include "common/ui/flex_grid.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
@@ -135,6 +137,12 @@ void FlexGrid::SetTopRow(int row) {
   const int r = GridRow(row);
   if (r < 0 || r >= rowCount()) return;
   verticalScrollBar()->setValue(r);
+}
+
+void FlexGrid::ShowCell(int row, int col) {
+  const int r = GridRow(row);
+  if (r < 0 || r >= rowCount()) return;
+  scrollTo(model()->index(r, std::clamp(col, 0, columnCount() - 1)), QAbstractItemView::EnsureVisible);
 }
 
 int FlexGrid::ColWidthTwips(int col) const {

@@ -34,6 +34,9 @@ class FlexGrid : public QTableWidget {
   void SetRow(int row);
   void SetCol(int col);
   void SetTopRow(int row);
+  // Scrolls the least that shows the cell whole, as a click on a cell shown
+  // in part does; the scroll bars' signals tell of any move.
+  void ShowCell(int row, int col);
 
   int ColWidthTwips(int col) const;
   void SetColWidthTwips(int col, int twips);

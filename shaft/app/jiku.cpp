@@ -658,7 +658,10 @@ void Jiku::SetTabWidthFor(int tab) {
 void Jiku::TabMain_Click(int previousTab) {
   if (previousTab == 0 && !TxtPos->isHidden()) {
     CommitNodeRow(0);
-    BtnNodeCmd_Click(4);
+    // A step put back by undo or redo changes its own row only: the rows
+    // are tidied and sorted when the user leaves the tab, not under a step
+    // whose row they would renumber while it is put back.
+    if (Undo.UndoGuard != 0) BtnNodeCmd_Click(4);
   }
   if (previousTab == 1 && !TxtLoadE->isHidden()) CommitElementRow(0);
   if ((previousTab == 0 || previousTab == 1) && Model.ResultValid == 0) {

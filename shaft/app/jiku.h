@@ -424,7 +424,8 @@ class Jiku : public QMainWindow,
   // are closed, whatever CurNodeRow / CurElemRow still name.
   int ChosenNodeRow() const;
   int ChosenElemRow() const;
-  // Opens the node editors on `node`, the focus in its X box.
+  // Opens the node editors on `node`, brought into view, the focus in its X
+  // box.
   void OpenNodeEditorsOn(int node);
   void FillSupportList(bool withFixed);
   void ReadMaterialTable();
@@ -440,6 +441,9 @@ class Jiku : public QMainWindow,
   std::optional<std::string> UndoText(int item, int index) const;
   // The row editor box of a node or element item (none for the support list).
   QLineEdit* RowEditorOf(int item) const;
+  // A step's value put back into its row editor, which takes the focus;
+  // `typingThere`: the user was in that box on that row.
+  void PutBackIntoEditor(QLineEdit* box, const std::string& value, bool typingThere);
   void WireFiles();
   UndoHooks MakeUndoHooks();
   MemoryHooks MakeMemoryHooks();

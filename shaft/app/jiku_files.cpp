@@ -148,13 +148,17 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
   using K = ShaftUndoTarget::Kind;
   switch (t.kind) {
     case K::NodeEditor: {
+      QLineEdit* box = RowEditorOf(item);
+      const bool typingThere = box && box->hasFocus() && index == ChosenNodeRow();
       TabMain->setCurrentIndex(0);
       GridNode->SetRow(t.Row);
       GridNode->SetCol(t.Column);
+      // The row comes into view as a click brings it; the scroll closes the
+      // editors, which open again where the row now stands.
+      GridNode->ShowCell(t.Row, t.Column);
       if (index != CurNodeRow || TxtPos->isHidden()) CommitNodeRow(-1);
-      if (QLineEdit* box = RowEditorOf(item)) {
-        box->setText(Q(value));
-        box->setFocus();
+      if (box) {
+        PutBackIntoEditor(box, value, typingThere);
       } else if (item == kUndoSupport) {
         const int entry = ComboSup->findText(Q(value));
         if (entry >= 0) ComboSup->setCurrentIndex(entry);
@@ -163,13 +167,14 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       return;
     }
     case K::ElemEditor: {
+      QLineEdit* box = RowEditorOf(item);
+      const bool typingThere = box->hasFocus() && index == ChosenElemRow();
       TabMain->setCurrentIndex(1);
       GridElem->SetRow(t.Row);
       GridElem->SetCol(t.Column);
+      GridElem->ShowCell(t.Row, t.Column);
       if (index != CurElemRow || TxtLoadE->isHidden()) CommitElementRow(-1);
-      QLineEdit* box = RowEditorOf(item);
-      box->setText(Q(value));
-      box->setFocus();
+      PutBackIntoEditor(box, value, typingThere);
       return;
     }
     case K::Material: {
@@ -225,6 +230,15 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       (void)direction;
       return;
   }
+}
+
+void Jiku::PutBackIntoEditor(QLineEdit* box, const std::string& value, bool typingThere) {
+  box->setText(Q(value));
+  box->setFocus();
+  // Entered anew, as a click on its cell enters it, the box has its whole
+  // text selected, so that the next key replaces the value put back; the
+  // user who was typing in it goes on from where the undo left off.
+  if (!typingThere) box->selectAll();
 }
 
 QLineEdit* Jiku::RowEditorOf(int item) const {

@@ -156,8 +156,12 @@ void Jiku::CommitNodeRow(int mode) {
     if (mode == -1 && CurNodeRow > 0) {
       Undo.UndoRecording = 0;
       PlaceNodeEditors();
-      FillNodeEditors(CurNodeRow);
+      // Open before they take the row's values: the change handlers the
+      // fill runs store into the row the editors stand on, and a value of
+      // the row must not go to another place (no node) that a later fill
+      // or an add reads.
       ShowNodeEditors(true);
+      FillNodeEditors(CurNodeRow);
       QWidget* focus = TxtPos;
       switch (GridNode->Col()) {
         case 2: focus = ComboSup; break;
@@ -199,11 +203,13 @@ void Jiku::CommitElementRow(int mode) {
       const size_t i = static_cast<size_t>(CurElemRow);
       Undo.UndoRecording = 0;
       PlaceElemEditors();
+      // Open first, as the node editors: the inner diameter's handler
+      // weighs the row's own outer diameter.
+      ShowElemEditors(true);
       for (auto [editor, values] : ElemNumberEditors()) {
         HoldRowValue(editor, (Model.*values)[i]);
         editor->setText(Q(General((Model.*values)[i])));
       }
-      ShowElemEditors(true);
       const int col = GridElem->Col();
       (col <= 2 ? TxtDiaOut : col == 3 ? TxtDiaIn : TxtLoadE)->setFocus();
       Undo.UndoRecording = -1;
@@ -305,6 +311,8 @@ void Jiku::OpenNodeEditorsOn(int node) {
     GridNode->SetRow(node - 1);
     GridNode->SetCol(0);
   }
+  // Shown as a click shows it: the editors open where the row stands.
+  GridNode->ShowCell(node - 1, 0);
   CommitNodeRow(-1);
 }
 
@@ -455,17 +463,31 @@ void Jiku::BtnNodeCmd_Click(int index) {
 
 void Jiku::MergeSameXNodes() {
   ShaftModel merged = Model;
-  const bool removed = zel::MergeSameXNodes(merged);
-  bool moved = merged.NodeCount != Model.NodeCount;
-  for (size_t i = 1; !moved && i <= static_cast<size_t>(Model.NodeCount); ++i) {
-    moved = merged.NodeX[i] != Model.NodeX[i];
-  }
+  std::vector<int> placeOf;
+  const bool removed = zel::MergeSameXNodes(merged, &placeOf);
+  bool moved = false;
+  for (size_t i = 1; i < placeOf.size(); ++i) moved = moved || placeOf[i] != static_cast<int>(i);
   if (moved) {
     // The steps recorded so far name rows by their number, which the merge
     // changes; the rows before it go to a snapshot, so that one undo brings
     // back every removed node with its loads and the order the steps knew.
     RecordUndo(kUndoNodeMerge, 1, "0", "1");
     Model = merged;
+    // A step undone before the merge is redone on its own row where that
+    // row went; the steps of a row removed go with it, and so do those of
+    // an element whose values went to the last row, which starts none.
+    const int nodes = Model.NodeCount;
+    Undo.RenumberIndexes([&placeOf, nodes](int item, int index) -> std::optional<int> {
+      using K = ShaftUndoTarget::Kind;
+      const K kind = ShaftUndoTargetOf(item, index).kind;
+      if ((kind != K::NodeEditor && kind != K::ElemEditor) || index < 1 ||
+          index >= static_cast<int>(placeOf.size())) {
+        return index;
+      }
+      const int place = placeOf[static_cast<size_t>(index)];
+      if (place == 0 || (kind == K::ElemEditor && place >= nodes)) return std::nullopt;
+      return place;
+    });
   }
   if (removed) {
     platform().MsgBox("Ｘ座標が同じ節点が見つかりました。この節点を削除します.", vbInformation,

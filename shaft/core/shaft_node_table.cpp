@@ -3,6 +3,7 @@
 #include "shaft/core/shaft_node_table.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zel {
 
@@ -108,7 +109,11 @@ std::optional<DeletedRow> RestoreNodeRow(ShaftModel& m, DeletedRowStack& deleted
   return d;
 }
 
-bool MergeSameXNodes(ShaftModel& m) {
+bool MergeSameXNodes(ShaftModel& m, std::vector<int>* placeOf) {
+  // The row of the table before that each place holds, for `placeOf`.
+  const int before = std::max(m.NodeCount, 0);
+  std::vector<int> origin(static_cast<size_t>(before) + 1);
+  for (size_t r = 0; r < origin.size(); ++r) origin[r] = static_cast<int>(r);
   bool removed = false;
   bool again = true;
   while (again) {
@@ -117,6 +122,7 @@ bool MergeSameXNodes(ShaftModel& m) {
       for (int i = b + 1; i <= m.NodeCount; ++i) {
         if (m.NodeX[static_cast<size_t>(i)] == m.NodeX[static_cast<size_t>(b)]) {
           for (int l = i; l <= m.NodeCount - 1; ++l) CopyNodeRow(m, l + 1, l);
+          origin.erase(origin.begin() + i);
           --m.NodeCount;
           removed = true;
           again = true;
@@ -127,11 +133,18 @@ bool MergeSameXNodes(ShaftModel& m) {
   }
   const int n = m.NodeCount;
   if (n > 1) {
-    std::vector<DeletedRow> rows;
-    for (int r = 1; r <= n; ++r) rows.push_back(RowAt(m, r));
+    std::vector<std::pair<DeletedRow, int>> rows;
+    for (int r = 1; r <= n; ++r) rows.emplace_back(RowAt(m, r), origin[static_cast<size_t>(r)]);
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const DeletedRow& a, const DeletedRow& b) { return a.DelX < b.DelX; });
-    for (int r = 1; r <= n; ++r) PutRow(m, r, rows[static_cast<size_t>(r - 1)]);
+                     [](const auto& a, const auto& b) { return a.first.DelX < b.first.DelX; });
+    for (int r = 1; r <= n; ++r) {
+      PutRow(m, r, rows[static_cast<size_t>(r - 1)].first);
+      origin[static_cast<size_t>(r)] = rows[static_cast<size_t>(r - 1)].second;
+    }
+  }
+  if (placeOf) {
+    placeOf->assign(static_cast<size_t>(before) + 1, 0);
+    for (int r = 1; r <= n; ++r) (*placeOf)[static_cast<size_t>(origin[static_cast<size_t>(r)])] = r;
   }
   return removed;
 }

@@ -84,8 +84,9 @@ std::optional<DeletedRow> RestoreNodeRow(ShaftModel& model, DeletedRowStack& del
 // The table's tidy-up: of two rows with exactly the same X the later one is
 // removed (the rows after it moving up), until no two rows share an X; then
 // the rows are sorted by X. The sections stay where they are. True when a
-// row was removed.
-bool MergeSameXNodes(ShaftModel& model);
+// row was removed. `placeOf`, when given, takes for each row before (index
+// 1 to the NodeCount before) the row it is after, 0 for a row removed.
+bool MergeSameXNodes(ShaftModel& model, std::vector<int>* placeOf = nullptr);
 
 // The picture's add: a free node without loads at `x` becomes node `at`
 // (1 to NodeCount); the nodes from `at` on move up one place with every

@@ -177,6 +177,45 @@ TEST_F(UndoTest, RowCommandsKeepStepsOnTheirRows) {
   EXPECT_EQ(e().RedoCount(), 1);
 }
 
+// Rows numbered anew (a sort) take the steps of the rows shown with them,
+// and a row gone takes its steps away. The steps beyond a whole-data step
+// are numbered as the data that step brings back: a memory read undone
+// leaves the steps made after the read where they were, and once the read
+// is redone, the steps made before it.
+TEST_F(UndoTest, RenumberedRowsTakeTheStepsOfTheDataShown) {
+  w.Start();
+  e().RecordUndo(kToyLength, 1, "0", "1");
+  e().RecordUndo(kToyLength, 2, "0", "2");
+  ASSERT_TRUE(e().RecordUndo(kToyMemoryRead, 1, "0", "1"));
+  e().RecordUndo(kToyLength, 2, "0", "20");
+  e().RecordUndo(kToyLength, 3, "0", "30");
+  e().UndoRedo('U');  // row 3's step
+  const auto indexes = [this](bool undo) {
+    std::vector<std::string> seen;
+    const int count = undo ? e().UndoCount() : e().RedoCount();
+    for (int s = 1; s <= count; ++s) seen.push_back((undo ? e().UndoList(s) : e().RedoList(s)).Index);
+    return seen;
+  };
+  // Rows 2 and 3 change places, row 1 goes.
+  const auto swap = [](int, int index) -> std::optional<int> {
+    if (index == 1) return std::nullopt;
+    return index == 2 ? 3 : index == 3 ? 2 : index;
+  };
+  e().RenumberIndexes(swap);
+  EXPECT_EQ(indexes(true), (std::vector<std::string>{"1", "2", "1", "3"}));
+  EXPECT_EQ(indexes(false), (std::vector<std::string>{"2"}));
+
+  e().UndoRedo('U');  // row 3's step, the former row 2's
+  e().UndoRedo('U');  // the read: the data before it are shown
+  e().RenumberIndexes(swap);
+  EXPECT_EQ(indexes(true), (std::vector<std::string>{"3"}));
+  EXPECT_EQ(indexes(false), (std::vector<std::string>{"2", "3", "1"}));
+  e().UndoRedo('R');  // the read again
+  e().ShiftIndexes(2, 1);
+  EXPECT_EQ(indexes(true), (std::vector<std::string>{"3", "1"}));
+  EXPECT_EQ(indexes(false), (std::vector<std::string>{"3", "4"}));
+}
+
 // A row deleted by a step of its own keeps its steps set aside in their
 // places: the row commands pass them by, and the undo of the delete brings
 // them back on the place the row takes again, in both lists and in their

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -324,6 +325,31 @@ RewriteCase ShaftTabLeft(const char* what, std::function<void(QWidget&)> undo) {
           std::move(undo)};
 }
 
+// The belt's sample: `text` typed over the whole of a pulley box, then Tab
+// (or nothing, the user staying in the box); the undo (its button, else
+// Ctrl+Z) puts `before` back into the box, which takes the focus with the
+// whole of it selected.
+RewriteCase BeltBoxUndone(const char* what, std::array<QLineEdit*, kBeltRows> Belt1::*boxes, int row,
+                          const char* text, const char* before, bool tab, bool button) {
+  const auto box = [boxes, row](QWidget& window) { return (dynamic_cast<Belt1&>(window).*boxes)[row]; };
+  RewriteCase c{"Zel8_Belt", "歯付きベルト_交差_例.Z8BL", what,
+                [box, text, before, tab](QWidget& window) -> QWidget* {
+                  QLineEdit* b = box(window);
+                  if (b->text() != before) return nullptr;
+                  ClickInto(b);
+                  QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+                  QTest::keyClicks(b, text);
+                  if (tab) QTest::keyClick(b, Qt::Key_Tab);
+                  return QApplication::focusWidget();
+                },
+                [box, before](QWidget& window) -> QWidget* {
+                  QLineEdit* b = box(window);
+                  return b->text() == before ? b : nullptr;
+                }};
+  if (button) c.undo = [](QWidget& window) { Click(dynamic_cast<Belt1&>(window).BtnUndoRedo[0]); };
+  return c;
+}
+
 const std::vector<RewriteCase>& RewriteCases() {
   static const std::vector<RewriteCase> cases = {
       // 寿命時間 chosen over 定格荷重 (C 4, P 7, N 9): the first box turns to
@@ -374,6 +400,10 @@ const std::vector<RewriteCase>& RewriteCases() {
          auto& w = dynamic_cast<CamCurve1&>(window);
          return w.TxtT[2][0]->text().isEmpty() ? nullptr : w.TxtT[2][0];
        }},
+      BeltBoxUndone("row 2's Y, Tab, the undo button", &Belt1::YTxt, 1, "5", "0", true, true),
+      BeltBoxUndone("row 1's teeth, Tab, the undo button", &Belt1::HTxt, 0, "32", "30", true, true),
+      BeltBoxUndone("row 2's Y, Tab, Ctrl+Z", &Belt1::YTxt, 1, "5", "0", true, false),
+      BeltBoxUndone("row 2's Y left unentered, Ctrl+Z", &Belt1::YTxt, 1, "5", "0", false, false),
       ShaftTabLeft("the tab left", {}),
       ShaftTabLeft("the tab left, undone by its button",
                    [](QWidget& window) { Click(dynamic_cast<Jiku&>(window).BtnUndoRedo[2]); }),

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace zel::testing_window {
 
@@ -60,6 +62,16 @@ inline void ClickAndTypeText(QLineEdit* box, const QString& text) {
 // A left click in the middle of `w` (a button, an option, a check box): on
 // its caption's first letters, where a click always lands on the control.
 inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+
+// A wheel notch over `w` at `at`, as the window system delivers it, so that
+// what `w` leaves unused goes on to its parents; positive turns away from
+// the user (a table scrolls up, a picture zooms in).
+inline void Wheel(QWidget* w, QPoint at, int notch) {
+  QWheelEvent e(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, notch), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&e);
+  qApp->notify(w, &e);
+}
 
 // Opens the list of `box` (shown in an active window) with Alt+Down and
 // clicks its entry `text`: one choice, as the mouse makes it. False when the

@@ -6,13 +6,12 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
-#include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 #include <cmath>
 
 #include "common/ui/image_canvas.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/assistant_answer.h"
+#include "tests/support/click_and_type.h"
 
 using namespace zel;
 using namespace zel::testing_app;
@@ -35,15 +34,6 @@ QPoint At(Jiku& w, double x, double y = 0) { return w.Pic1->image().ToPixel(x, y
 void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
   QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
   QApplication::sendEvent(w, &e);
-}
-
-// A wheel notch as the window system delivers it, so that what `w` leaves
-// unused goes on to its parents; positive turns away from the user.
-void Wheel(QWidget* w, QPoint at, int notch) {
-  QWheelEvent e(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, notch), Qt::NoButton,
-                Qt::NoModifier, Qt::NoScrollPhase, false);
-  QSpontaneKeyEvent::setSpontaneous(&e);
-  qApp->notify(w, &e);
 }
 
 }  // namespace
@@ -103,7 +93,7 @@ class ShaftWindowPictureTest : public QObject {
     ShaftPicture& p = w_->Picture();
     const QPoint middle = At(*w_, 100);
     Mouse(w_->Pic1, QEvent::MouseMove, middle, Qt::NoButton, Qt::NoButton);
-    Wheel(w_->Pic1, middle, 120);  // away from the user: zoom in
+    testing_window::Wheel(w_->Pic1, middle, 120);  // away from the user: zoom in
     QCOMPARE(p.ViewScale, 0.8);
     QVERIFY(std::fabs((p.ViewXMax - p.ViewXMin) - 0.8 * 1.2 * 200) < 1e-9);
     // On its way to the tables the mouse crosses the window's background;
@@ -112,8 +102,8 @@ class ShaftWindowPictureTest : public QObject {
     Mouse(w_->Central, QEvent::MouseMove, gap, Qt::NoButton, Qt::NoButton);
     QCOMPARE(p.MouseOverPic, 0);
     w_->TabMain->setCurrentIndex(0);
-    Wheel(w_->GridNode->viewport(), QPoint(20, 10), 120);
-    Wheel(w_->GridNode->viewport(), QPoint(20, 10), -120);
+    testing_window::Wheel(w_->GridNode->viewport(), QPoint(20, 10), 120);
+    testing_window::Wheel(w_->GridNode->viewport(), QPoint(20, 10), -120);
     QCOMPARE(p.ViewScale, 0.8);
     // "全表示" shows the whole shaft again.
     w_->BtnZMClr->click();

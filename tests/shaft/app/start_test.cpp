@@ -279,11 +279,17 @@ class ShaftWindowStartTest : public QObject {
   // A damaged settings file is named at the start, under its own title,
   // and the start goes on from a first start's values for what the file
   // cannot give: it offers to continue the last run only when the file gave
-  // its data set. A settings file that cannot be read (a folder in its
-  // place) is named alike and offers nothing to continue.
+  // its data set, and the report's heading block (its delimiters, title and
+  // comment) comes whole or as a first start has it. A settings file that
+  // cannot be read (a folder in its place, a file larger than the reader
+  // takes) is named alike and offers nothing to continue.
   void aDamagedSettingsFileIsNamedAndTheStartGoesOn() {
     Rig rig;
     QVERIFY(rig.Start());
+    ReportSettingsRecord& heading = rig.st.Report.ReportSettings;
+    const ReportSettingsRecord firstStart = heading;
+    heading.Title = "段付き軸の計算";
+    heading.Comment = "一行目";
     rig.AddNode(0, "支持");
     rig.AddNode(100, "自由", 50);
     rig.AddNode(200, "支持");
@@ -296,6 +302,15 @@ class ShaftWindowStartTest : public QObject {
     const std::vector<std::string> half(lines.begin(), lines.begin() + static_cast<long>(lines.size() / 2));
     auto youngAsText = lines;  // Young's modulus after the nodes and the material's name
     youngAsText[15 + 1 + 3 * 13 + 1] = "abc";
+    // The heading block ends the file: three delimiters, the title and the
+    // comment's one line. The first delimiter's line end lost.
+    QCOMPARE(lines.back(), heading.Comment);
+    auto headingJoined = lines;
+    const size_t delimiter = lines.size() - 5;
+    headingJoined[delimiter] += headingJoined[delimiter + 1];
+    headingJoined.erase(headingJoined.begin() + static_cast<long>(delimiter) + 1);
+    auto tooLarge = lines;  // a comment longer than a text file may be
+    tooLarge.back() += std::string(kTextFileLimit, 'x');
     const struct {
       const char* what;
       std::vector<std::string> lines;
@@ -303,12 +318,16 @@ class ShaftWindowStartTest : public QObject {
       int nodes;
       bool continued;
       bool folder = false;
+      bool headingOfFirstStart = false;
     } cases[] = {
         {"a line end lost", lostLineEnd, "設定ファイル（ZEL8_JIKU.MNU）の", 0, false},
         {"cut at half", half, "設定ファイル（ZEL8_JIKU.MNU）の69行目から後がありません．", 3, true},
         {"empty", {}, "設定ファイル（ZEL8_JIKU.MNU）が空です．", 0, false},
         {"a text for Young's modulus", youngAsText, "設定ファイル（ZEL8_JIKU.MNU）の57行目が読み込めません．", 0, false},
-        {"a folder in the file's place", {}, "設定ファイル（ZEL8_JIKU.MNU）が読み込めません．", 0, false, true},
+        {"a folder in the file's place", {}, "設定ファイル（ZEL8_JIKU.MNU）が読み込めません．", 0, false, true, true},
+        {"a line end lost in the heading block", headingJoined, "設定ファイル（ZEL8_JIKU.MNU）の", 3, true, false, true},
+        {"larger than a text file may be", tooLarge, "設定ファイル（ZEL8_JIKU.MNU）が読み込めません．", 0, false, false,
+         true},
     };
     for (const auto& c : cases) {
       std::filesystem::remove_all(rig.app + "ZEL8_JIKU.MNU");
@@ -332,6 +351,12 @@ class ShaftWindowStartTest : public QObject {
       QCOMPARE(w2.Model.NodeCount, c.nodes);
       QCOMPARE(w2.GridNode->Rows(), c.nodes);
       QCOMPARE(w2.DataChanged, 0);
+      if (c.headingOfFirstStart) {
+        const ReportSettingsRecord& shown = st2.Report.ReportSettings;
+        QCOMPARE(shown.Delims, firstStart.Delims);
+        QCOMPARE(shown.Title, firstStart.Title);
+        QCOMPARE(shown.Comment, firstStart.Comment);
+      }
     }
     std::filesystem::remove_all(rig.app + "ZEL8_JIKU.MNU");
   }

@@ -30,6 +30,17 @@ namespace {
 
 double CellValue(FlexGrid* g, int r, int c) { return Val(g->TextMatrix(r, c)); }
 
+// Whether row `row` of `grid` shows whole.
+bool RowShown(FlexGrid* grid, int row) {
+  return grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(row, 1)));
+}
+
+// The mouse wheel turned over `grid`, `notches` towards the user (down the
+// table) or away from the user where negative.
+void TurnWheelOver(FlexGrid* grid, int notches) {
+  testing_window::Wheel(grid->viewport(), QPoint(20, 10), -120 * notches);
+}
+
 }  // namespace
 
 class ShaftWindowTablesTest : public QObject {
@@ -105,6 +116,18 @@ class ShaftWindowTablesTest : public QObject {
     for (size_t i = 1; i + 1 <= static_cast<size_t>(m.NodeCount); ++i) rows.push_back({m.DiaOut[i], m.DiaIn[i], m.LoadE[i]});
     return rows;
   }
+  // The sample grown to 15 nodes by 追加, each new node's X typed, then
+  // 更新: more rows than the node table shows at once.
+  void FifteenNodes() {
+    OpenSample("段付き中空軸.Z8JK");
+    for (int x = 300; w_->Model.NodeCount < 15; x += 40) {
+      testing_window::Click(w_->BtnNodeCmd[0]);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), QString::number(x));
+    }
+    testing_window::Click(w_->BtnNodeCmd[4]);
+  }
+
   // The node the grid shows chosen: the row the open editors stand on, 0
   // while they are closed.
   int ShownChosenNode() const {
@@ -700,6 +723,196 @@ class ShaftWindowTablesTest : public QObject {
     KeyToFocus(Qt::Key_A, Qt::ControlModifier);
     KeyToFocus(Qt::Key_Backspace);
     QCOMPARE(w_->Model.NodeX[3], 70.0);
+  }
+
+  // A step undone, then a node's X typed and 更新 pressed, which sorts the
+  // rows: the redo puts the value back on the node it was typed for, in its
+  // new row, not on the row at its old number, and a save writes it there;
+  // undo and redo go on through the sort. A step of a node the merge removes
+  // as equal in X goes with it: the redo writes nowhere.
+  void aRedoFollowsItsNodeThroughTheSort() {
+    const struct {
+      const char* what;
+      int tab;
+      int row, col;      // the cell typed into, after Ctrl+A
+      const char* node2X;  // then typed as node 2's X
+      ShaftModel::PerIndex<double> ShaftModel::*values;
+      size_t redoneAt;   // the row the redo writes into, 0 none
+    } cases[] = {
+        {"a node's load", 0, 4, 3, "200", &ShaftModel::LoadF, 4},
+        {"an element's diameter", 1, 4, 2, "200", &ShaftModel::DiaOut, 4},
+        {"a node merged away", 0, 4, 3, "190", &ShaftModel::LoadF, 0},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      OpenSample("段付き中空軸.Z8JK");
+      QCOMPARE(w_->Model.NodeX[5], 190.0);
+      w_->TabMain->setCurrentIndex(c.tab);
+      FlexGrid* grid = c.tab == 0 ? w_->GridNode : w_->GridElem;
+      ClickCell(grid, c.row, c.col);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), "7");
+      KeyToFocus(Qt::Key_Return);
+      KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+      QTabBar* bar = w_->TabMain->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+      ClickCell(w_->GridNode, 1, 1);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), c.node2X);
+      KeyToFocus(Qt::Key_Return);
+      testing_window::Click(w_->BtnNodeCmd[4]);
+      const std::vector<double> sorted = Xs();
+      QVERIFY(std::is_sorted(sorted.begin(), sorted.end()));
+      const ShaftModel merged = w_->Model;
+
+      KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+      ShaftModel expected = merged;
+      if (c.redoneAt > 0) {
+        QCOMPARE(w_->Model.NodeX[c.redoneAt], 190.0);
+        (expected.*c.values)[c.redoneAt] = 7;
+      }
+      for (size_t i = 1; i <= static_cast<size_t>(expected.NodeCount); ++i) {
+        QCOMPARE((w_->Model.*c.values)[i], (expected.*c.values)[i]);
+      }
+      if (c.redoneAt == 0) continue;
+      const std::vector<double> redone((w_->Model.*c.values).begin(), (w_->Model.*c.values).begin() + 8);
+      // Back through the redo and the sort to the typed X, and forward again.
+      KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE((w_->Model.*c.values)[c.redoneAt], (merged.*c.values)[c.redoneAt]);
+      KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(w_->Model.NodeX[2], 200.0);
+      QCOMPARE(w_->Model.NodeX[5], 190.0);
+      KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+      KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+      QCOMPARE(Xs(), sorted);
+      QCOMPARE((w_->Model.*c.values)[c.redoneAt], 7.0);
+      testing_window::SaveChangeAndReadBack(*rig_, "sorted.Z8JK", w_->BtnSave, w_->BtnRead, [] {});
+      QCOMPARE(Xs(), sorted);
+      QCOMPARE(std::vector<double>((w_->Model.*c.values).begin(), (w_->Model.*c.values).begin() + 8), redone);
+    }
+  }
+
+  // An element's step redone while the node editors hold an X out of
+  // order: the redo shows the element tab and puts the value on its
+  // element; the node rows stay as they are until the user sorts them.
+  void aRedoOnTheElementTabLeavesTheNodeRowsAlone() {
+    OpenSample("段付き中空軸.Z8JK");
+    QTabBar* bar = w_->TabMain->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ClickCell(w_->GridElem, 2, 2);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "50");
+    KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+    KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    ClickCell(w_->GridNode, 1, 1);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "200");
+    const std::vector<double> typed = Xs();
+    KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+    KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w_->TabMain->currentIndex(), 1);
+    QCOMPARE(Xs(), typed);
+    QCOMPARE(w_->Model.NodeX[3], 70.0);
+    QCOMPARE(w_->Model.DiaOut[3], 50.0);
+    QCOMPARE(w_->TxtDiaOut->text(), QString("50"));
+  }
+
+  // A step made on a row, then the table scrolled so that the row is out
+  // of view, above or below it: undo and redo bring the row into view with
+  // the editors over it and the focus in the box of the step, its text
+  // selected as after a click, so that what is typed next replaces it where
+  // it shows; a save writes it there.
+  void anUndoBringsItsRowIntoView() {
+    const struct {
+      const char* what;
+      int tab;
+      int row, col;      // the cell clicked
+      int scrollBefore;  // wheel notches before the click
+      bool deleted;      // 削除 pressed there, else "9" typed and Tab
+      int scrollAfter;   // then
+      QLineEdit* Jiku::*box;
+    } cases[] = {
+        {"node 2, scrolled down", 0, 1, 3, -5, false, 5, &Jiku::TxtLoadF},
+        {"node 14, scrolled up", 0, 13, 3, 5, false, -5, &Jiku::TxtLoadF},
+        {"node 14 deleted, scrolled up", 0, 13, 1, 5, true, -5, &Jiku::TxtPos},
+        {"element 2, scrolled down", 1, 1, 2, -5, false, 5, &Jiku::TxtDiaOut},
+        {"element 13, scrolled up", 1, 12, 4, 5, false, -5, &Jiku::TxtLoadE},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      FifteenNodes();
+      w_->TabMain->setCurrentIndex(c.tab);
+      FlexGrid* grid = c.tab == 0 ? w_->GridNode : w_->GridElem;
+      QLineEdit* box = w_->*c.box;
+      TurnWheelOver(grid, c.scrollBefore);
+      QVERIFY(RowShown(grid, c.row));
+      ClickCell(grid, c.row, c.col);
+      const std::vector<NodeRowValues> rows = NodeRows();
+      const std::vector<std::array<double, 3>> elems = ElemRows();
+      if (c.deleted) {
+        testing_window::Click(w_->BtnNodeCmd[2]);
+      } else {
+        KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        KeyToFocus(Qt::Key_Tab);
+      }
+      TurnWheelOver(grid, c.scrollAfter);
+      QVERIFY(!RowShown(grid, c.row));
+
+      const auto editorsOnTheRow = [&](const char* after) {
+        const bool shown = RowShown(grid, c.row) && box->isVisible() &&
+                           box->y() == grid->RowTopInParent(c.row) && QApplication::focusWidget() == box;
+        if (!shown) qWarning() << after << "row shown" << RowShown(grid, c.row) << "box at" << box->y();
+        return shown;
+      };
+      KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+      QVERIFY(editorsOnTheRow("undo"));
+      QCOMPARE(NodeRows(), rows);
+      QCOMPARE(ElemRows(), elems);
+      if (!c.deleted) {
+        TurnWheelOver(grid, -c.scrollAfter);
+        KeyToFocus(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(editorsOnTheRow("redo"));
+        QCOMPARE(Val(S(box->text())), 9.0);
+      }
+      QTest::keyClicks(QApplication::focusWidget(), "77");
+      QVERIFY(editorsOnTheRow("typing"));
+      QCOMPARE(box->text(), QString("77"));
+      testing_window::SaveChangeAndReadBack(*rig_, "scrolled.Z8JK", w_->BtnSave, w_->BtnRead, [] {});
+      const size_t i = static_cast<size_t>(c.row + 1);
+      QCOMPARE(c.tab == 0 ? (c.col == 1 ? w_->Model.NodeX[i] : w_->Model.LoadF[i])
+                          : (c.col == 2 ? w_->Model.DiaOut[i] : w_->Model.LoadE[i]),
+               77.0);
+    }
+  }
+
+  // Opening a row's editors shows the row's own values and changes no other
+  // place: an element's inner diameter stays what it is where the element
+  // opened before was given an outer diameter equal to its own, and a node
+  // added to a table emptied by 削除 starts afresh (X 0, 自由, no loads),
+  // not as a copy of a row deleted.
+  void openingARowChangesNoOtherPlace() {
+    OpenSample("段付き中空軸.Z8JK");
+    w_->TabMain->setCurrentIndex(1);
+    QCOMPARE(w_->Model.DiaOut[2], 45.0);
+    ClickCell(w_->GridElem, 1, 3);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "42");
+    ClickCell(w_->GridElem, 0, 2);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "45");
+    ClickCell(w_->GridElem, 1, 2);
+    QCOMPARE(w_->TxtDiaIn->text(), QString("42"));
+    ClickCell(w_->GridElem, 3, 2);
+    testing_window::SaveChangeAndReadBack(*rig_, "inner.Z8JK", w_->BtnSave, w_->BtnRead, [] {});
+    QCOMPARE(w_->Model.DiaIn[2], 42.0);
+
+    OpenSample("段付き中空軸.Z8JK");
+    ClickCell(w_->GridNode, 6, 1);
+    while (w_->Model.NodeCount > 0) testing_window::Click(w_->BtnNodeCmd[2]);
+    testing_window::Click(w_->BtnNodeCmd[0]);
+    QCOMPARE(NodeRows(), (std::vector<NodeRowValues>{{0, 0, 0, 0, 0, "自由"}}));
   }
 
   // Every row of the node grid shows what the data hold, the row under the

@@ -229,9 +229,14 @@ TEST(NodeTable, MergeRemovesLaterNodesOfEqualXAndSorts) {
     SCOPED_TRACE(c.name);
     const ShaftModel before = Table(c.xs);
     ShaftModel m = before;
-    EXPECT_EQ(MergeSameXNodes(m), c.removed);
+    std::vector<int> placeOf;
+    EXPECT_EQ(MergeSameXNodes(m, &placeOf), c.removed);
     EXPECT_EQ(Xs(m), c.merged);
     for (size_t r = 0; r < c.rowsFrom.size(); ++r) ExpectRow(m, static_cast<int>(r + 1), before, c.rowsFrom[r]);
+    // Each row before is told where it went; a row removed went nowhere.
+    std::vector<int> expected(c.xs.size() + 1, 0);
+    for (size_t r = 0; r < c.rowsFrom.size(); ++r) expected[static_cast<size_t>(c.rowsFrom[r])] = static_cast<int>(r + 1);
+    EXPECT_EQ(placeOf, expected);
     // The sections stay where they were until the table is shown again.
     EXPECT_EQ(m.SecA, before.SecA);
   }
