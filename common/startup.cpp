@@ -59,7 +59,8 @@ std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, Cad
     bool ok = false;
     if (auto lines = ReadTextLines(*file)) {
       ok = true;
-      if (lines->size() >= 2) asRead = (*lines)[1];
+      // The folder as the disk names it (CP932 keeps "作業〜" as "作業～").
+      if (lines->size() >= 2) asRead = PathOnDisk((*lines)[1]);
       if (!asRead.empty()) {
         workPath = WithSlash(asRead);
         ok = TouchTempDat(workPath);

@@ -396,6 +396,19 @@ TEST_F(StartUpTest, WorkPathDatNamesAWritableFolder) {
   EXPECT_TRUE(fake->messages.empty());
 }
 
+// The file is CP932, which keeps a folder "作業〜" as "作業～": the folder
+// on disk is the one it names.
+TEST_F(StartUpTest, WorkPathDatNamesTheFolderItsCp932FormStandsFor) {
+  const std::string chosen = root.path() + "作業〜";
+  std::filesystem::create_directories(chosen);
+  Write(app + "WORKPATH.DAT", "x\r\n" + chosen + "\r\n");
+  ASSERT_NE(Read(app + "WORKPATH.DAT").find("作業～"), std::string::npos);
+  BlockProgramFolder();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(st.WorkPath, chosen + "/");
+  EXPECT_TRUE(fake->messages.empty());
+}
+
 TEST_F(StartUpTest, WorkPathDatNamesAMissingFolder) {
   const std::string missing = root.path() + "nowhere/";
   Write(app + "WORKPATH.DAT", "x\r\n" + missing + "\r\n");

@@ -4,6 +4,7 @@
 // them after a file layout changes:
 //   cmake --build build-fuzz --target make_fuzz_seeds
 //   build-fuzz/fuzz/make_fuzz_seeds tests/fuzz/seeds
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "common/cadlist.h"
 #include "common/drawfile.h"
 #include "common/program_state.h"
+#include "common/table_fields.h"
 #include "common/value_exchange.h"
 #include "cam_curve/files/cam_curve_data_file.h"
 #include "cam_curve/files/cam_curve_settings.h"
@@ -369,6 +371,41 @@ void GearSeeds() {
   Seed("gear_settings", "ZEL8_GEAR.MNU", ComposeGearSettings(s, st));
 }
 
+// Shipped tables in the other forms a spreadsheet saves them in: semicolons
+// between the fields and decimal commas, and the text cells as ="…".
+void SpreadsheetFormSeeds() {
+  const std::pair<const char*, const char*> tables[] = {
+      {"shaft_material", "MAT_JIKU.CSV"}, {"spring_tables", "MAT_BANE.CSV"}, {"spring_tables", "Senkei_Bane.CSV"},
+      {"chain_tables", "CHAIN.CSV"},      {"gear_materials", "MAT_GEAR.CSV"}, {"belt_kinds", "BELT.CSV"},
+      {"gd2_materials", "GD2_MAT.CSV"},   {"thread_tables", "Neji_Nami.CSV"}, {"fit_tables", "KOUSA_J.CSV"}};
+  for (const auto& [target, name] : tables) {
+    const std::string shipped = ReadBytes(testing_paths::ShippedData(std::string("Default/") + name));
+    std::string semicolons;
+    std::string formulas;
+    for (const std::string& line : SplitLines(Cp932ToUtf8(shipped))) {
+      const std::vector<std::string> fields = TableLineFields(line);
+      for (size_t k = 0; k < fields.size(); ++k) {
+        std::string field = fields[k];
+        const bool number = TableNumber(field).has_value();
+        std::string formula = field;
+        if (!field.empty() && !number) {
+          formula.clear();
+          for (const char c : field) formula += c == '"' ? std::string("\"\"") : std::string(1, c);
+          formula = "=\"" + formula + "\"";
+        }
+        if (number) std::replace(field.begin(), field.end(), '.', ',');
+        semicolons += (k > 0 ? ";" : "") + field;
+        formulas += (k > 0 ? "," : "") + formula;
+      }
+      semicolons += "\r\n";
+      formulas += "\r\n";
+    }
+    const std::string stem = fs::path(name).stem().string();
+    Seed(target, stem + "_semicolons.CSV", semicolons);
+    Seed(target, stem + "_text_formulas.CSV", formulas);
+  }
+}
+
 void FitSeeds() {
   Copy("fit_tables", "KOUSA_J.CSV", "data/Default/KOUSA_J.CSV");
   Copy("fit_tables", "KOUSA_A.csv", "data/Default/KOUSA_A.csv");
@@ -616,6 +653,7 @@ int main(int argc, char** argv) {
   ScrewBearingSeeds();
   PowerSeeds();
   FitSeeds();
+  SpreadsheetFormSeeds();
   CamCurveSeeds();
   return 0;
 }
