@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/ui/numeric_key_filter.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
 
@@ -40,6 +41,7 @@ PdfPassWordCheck::PdfPassWordCheck(std::string& lineBuf, QWidget* owner)
   TxtPass->setEchoMode(QLineEdit::Password);
   TxtPass->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
   TxtPass->setContextMenuPolicy(Qt::NoContextMenu);
+  DeclareTextBox(TxtPass);
 
   BtnOK = new QPushButton(Q("OK"), this);
   BtnOK->setObjectName("BtnOK");

@@ -398,6 +398,27 @@ void PreView::BuildControls() {
     OnGotFocus(box, [this, i] { TxtMojiPos_GotFocus(i); });
     OnKeyPress(box, [this, i](int& KeyAscii) { TxtMojiPos_KeyPress(i, KeyAscii); });
   }
+  // The heading's delimiters, the title and the password are texts. The
+  // margins (a blank one is none), the picture's scale (a blank one is its
+  // least) and the fixed list's column widths are numbers.
+  for (QLineEdit* box : {TxtDeli[0], TxtDeli[1], TxtDeli[2], TxtTitle, TxtPass}) DeclareTextBox(box);
+  for (int i = 0; i < 4; ++i) {
+    QLineEdit* box = TxtSheetSet[static_cast<size_t>(i + 2)];
+    InstallNumericKeyFilter(box, 2, &ctx_.KeyLimit);
+    NameNumberBox(box, marginLabels[i]);
+    ShowBlankAsZero(box);
+  }
+  InstallNumericKeyFilter(ComboImgScale, 0, &ctx_.KeyLimit);
+  NameNumberBox(ComboImgScale->lineEdit(), "縮尺(%)");
+  ShowBlankAs(ComboImgScale->lineEdit(), "10");
+  if (FixedList()) {
+    const std::vector<std::string>& captions = profile_.ListWindow().WidthCaptions;
+    for (size_t i = 0; i < captions.size() && i < TxtMojiPos.size(); ++i) {
+      if (!TxtMojiPos[i]) continue;
+      NameNumberBox(TxtMojiPos[i], captions[i]);
+      ShowBlankAsZero(TxtMojiPos[i]);
+    }
+  }
   connect(BtnPrtSetup, &QPushButton::clicked, this, &PreView::BtnPrtSetup_Click);
   connect(BtnFullPreView, &QPushButton::clicked, this, &PreView::BtnFullPreView_Click);
   connect(BtnArvRefresh, &QPushButton::clicked, this, &PreView::BtnArvRefresh_Click);
@@ -823,6 +844,8 @@ int PreView::SelectedPrintMode() const {
 }
 
 bool PreView::SideMarginsLeaveRoom() {
+  // A sign or a point alone is no margin.
+  if (!NumberBoxesTaken(this)) return false;
   const std::string refusal =
       WideSideMarginsMessage(ClampMargin(Val(S(TxtSheetSet[4]->text()))), ClampMargin(Val(S(TxtSheetSet[5]->text()))));
   if (refusal.empty()) return true;

@@ -66,6 +66,7 @@ void PreViewSet::Build() {
   TxtARSetTitle = new QLineEdit(this);
   TxtARSetTitle->setObjectName("TxtARSetTitle");
   TxtARSetTitle->setEnabled(false);
+  DeclareTextBox(TxtARSetTitle);
   titleRow->addWidget(TxtARSetTitle, 1);
 
   TabInput = new QTabWidget(this);
@@ -112,6 +113,9 @@ void PreViewSet::Build() {
         OnGotFocus(box, [this, k, c] { TxtColW_GotFocus(k, c); });
         connect(box, &QLineEdit::textChanged, this, [this, k, c] { TxtColW_Change(k, c); });
         OnKeyPress(box, [this, k, c](int& key) { TxtColW_KeyPress(k, c, key); });
+        // A blank width is none.
+        NameNumberBox(box, TrimBlanks(S(heading->text())) + " カラム幅");
+        ShowBlankAsZero(box);
         TxtColW[k].push_back(box);
         grid->addWidget(box, 1, c + 1);
 
@@ -336,6 +340,8 @@ PreViewFileIO::PreViewFileIO(const ReportContext& ctx, QWidget* owner)
   TxtFile->setObjectName("TxtFile");
   TxtCom = new QLineEdit(this);
   TxtCom->setObjectName("TxtCom");
+  DeclareTextBox(TxtFile);
+  DeclareTextBox(TxtCom);
   BtnOK = new QPushButton(this);
   BtnOK->setObjectName("BtnOK");
   BtnOK->setDefault(true);

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "belt/files/belt_undo.h"
+#include "common/format.h"
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
@@ -189,8 +190,12 @@ void Belt1::BuildTable() {
     PTxt[r]->setEnabled(false);
     Place(PTxt[r], kOd, top);
     // A row is a pulley by its centre: its tooth number (a flat or a back
-    // pulley's diameter) may be blank only in a row left wholly empty.
+    // pulley's diameter) may be blank only in a row left wholly empty, and a
+    // coordinate only while the other one holds no number either (a sign
+    // alone is named itself).
     const auto placed = [this, r] { return !XTxt[r]->text().isEmpty() || !YTxt[r]->text().isEmpty(); };
+    RequireNumber(XTxt[r], [this, r] { return !IsNoNumberText(S(YTxt[r]->text()), true); });
+    RequireNumber(YTxt[r], [this, r] { return !IsNoNumberText(S(XTxt[r]->text()), true); });
     RequireNumber(HTxt[r], placed);
     RequireNumber(PTxt[r], [this, r, placed] { return (Model.FlatKind() || Model.BackPulleyRow(r)) && placed(); });
     if (r == 0) {
@@ -289,7 +294,7 @@ void Belt1::ConnectHandlers() {
     for (int axis = 0; axis < 2; ++axis) {
       QLineEdit* box = CoordBox(axis, r);
       OnKeyPress(box, [this, axis, r](int& k) { CoordTxt_KeyPress(axis, r, k); });
-      OnLostFocus(box, [this, axis, r] { axis == 0 ? CommitPulleyX(r) : CommitPulleyY(r); });
+      OnLostFocus(box, [this, axis, r] { EnterPulleyCoord(axis, r); });
     }
     for (QLineEdit* box : {XTxt[r], YTxt[r], HTxt[r], PTxt[r]}) {
       connect(box, &QLineEdit::textChanged, this, [this] { PulleyBox_Change(); });

@@ -154,6 +154,10 @@ class Belt1 : public QMainWindow,
   bool PulleyBoxesHoldNumbers() const;
 
   // ---- inputs ----------------------------------------------------------------------------
+  // The user's entry of a coordinate, taken when the box holds a number by
+  // its declaration; an undo step commits what it puts back as it stands.
+  void EnterPulleyCoord(int axis, int row);
+  void CommitPulleyCoord(int axis, int row);
   void CommitPulleyX(int row);
   void CommitPulleyY(int row);
   void CommitTeeth(int row);

@@ -232,33 +232,37 @@ std::string StepText(const std::string& boxText, double value) {
 
 }  // namespace
 
-void Belt1::CommitPulleyX(int row) {
-  if (Refreshing == 1 || !NumberBoxTaken(XTxt[row])) return;
-  const std::string oldText = StepText(Model.PulleyXText[row], Model.PulleyX[row]);
-  if (!XTxt[row]->text().isEmpty()) {
-    Model.PulleyX[row] = BoxValue(XTxt[row]);
-    Model.PulleyXText[row] = FormatFixedWidth(Model.PulleyX[row], 4, 3);
-  } else {
-    Model.PulleyXText[row].clear();
-    Model.PulleyX[row] = 0;
-  }
-  RunChain();
-  RecordUndo(kBeltItemX, oldText, StepText(Model.PulleyXText[row], Model.PulleyX[row]), row);
+void Belt1::EnterPulleyCoord(int axis, int row) {
+  if (Refreshing != 1 && NumberBoxTaken(CoordBox(axis, row))) CommitPulleyCoord(axis, row);
 }
 
-void Belt1::CommitPulleyY(int row) {
-  if (Refreshing == 1 || !NumberBoxTaken(YTxt[row])) return;
-  const std::string oldText = StepText(Model.PulleyYText[row], Model.PulleyY[row]);
-  if (!YTxt[row]->text().isEmpty()) {
-    Model.PulleyY[row] = BoxValue(YTxt[row]);
-    Model.PulleyYText[row] = FormatFixedWidth(Model.PulleyY[row], 4, 3);
-  } else {
-    Model.PulleyYText[row].clear();
-    Model.PulleyY[row] = 0;
-  }
+void Belt1::CommitPulleyCoord(int axis, int row) {
+  if (Refreshing == 1) return;
+  std::string* texts[2] = {&Model.PulleyXText[row], &Model.PulleyYText[row]};
+  double* values[2] = {&Model.PulleyX[row], &Model.PulleyY[row]};
+  const std::string oldText = StepText(*texts[axis], *values[axis]);
+  const auto take = [&](int a) {
+    QLineEdit* box = CoordBox(a, row);
+    if (!box->text().isEmpty()) {
+      *values[a] = BoxValue(box);
+      *texts[a] = FormatFixedWidth(*values[a], 4, 3);
+    } else {
+      texts[a]->clear();
+      *values[a] = 0;
+    }
+  };
+  take(axis);
+  // A row whose two coordinates are emptied is no pulley: the other one's
+  // blank, refused while this one held a number, is taken with it.
+  const int other = 1 - axis;
+  if (CoordBox(axis, row)->text().isEmpty() && CoordBox(other, row)->text().isEmpty()) take(other);
   RunChain();
-  RecordUndo(kBeltItemY, oldText, StepText(Model.PulleyYText[row], Model.PulleyY[row]), row);
+  RecordUndo(axis == 0 ? kBeltItemX : kBeltItemY, oldText, StepText(*texts[axis], *values[axis]), row);
 }
+
+void Belt1::CommitPulleyX(int row) { CommitPulleyCoord(0, row); }
+
+void Belt1::CommitPulleyY(int row) { CommitPulleyCoord(1, row); }
 
 void Belt1::CommitTeeth(int row) {
   if (Refreshing == 1 || Model.FlatKind()) return;
@@ -408,10 +412,9 @@ void Belt1::WTxt_Change() {
 
 void Belt1::CoordTxt_KeyPress(int axis, int row, int& KeyAscii) {
   QLineEdit* box = CoordBox(axis, row);
-  auto commit = [&] { axis == 0 ? CommitPulleyX(row) : CommitPulleyY(row); };
   switch (KeyAscii) {
     case kKeyEnter:
-      commit();
+      EnterPulleyCoord(axis, row);
       KeyAscii = 0;
       DataChanged = 1;
       return;
@@ -420,7 +423,7 @@ void Belt1::CoordTxt_KeyPress(int axis, int row, int& KeyAscii) {
       KeyAscii = 0;
       return;
     case kKeyCtrlV:
-      if (PasteNumber(box, 3, st_.StartUp.KeyLimit)) commit();
+      if (PasteNumber(box, 3, st_.StartUp.KeyLimit)) CommitPulleyCoord(axis, row);
       KeyAscii = 0;
       return;
     default:
@@ -542,7 +545,7 @@ void Belt1::GetSunpou(int axis, int row) {
     RunAssistButton(AssistContextOf(st_), handOver, box, oldText, this);
     FocusPicture();
   }
-  if (box->text() != before) axis == 0 ? CommitPulleyX(row) : CommitPulleyY(row);
+  if (box->text() != before) CommitPulleyCoord(axis, row);
 }
 
 void Belt1::BtnGetSunpouX_Click(int row) { GetSunpou(0, row); }

@@ -44,7 +44,13 @@ void CamWindow::ConnectHandlers() {
       UpdateOutputButtons();
       TxtData[i]->selectAll();
     });
-    if (i < dims.size() && !BlankRefused(profile_.Follower, dims[i])) ShowBlankAsZero(TxtData[i], Undo.UndoGuard);
+    // A dimension the calculation takes blank as 0 shows that 0; one it
+    // refuses blank it asks for by name.
+    if (i < dims.size() && !BlankRefused(profile_.Follower, dims[i])) {
+      ShowBlankAsZero(TxtData[i]);
+    } else {
+      TakeBlankAsNoEntry(TxtData[i]);
+    }
   }
   connect(ChkCutter, &QCheckBox::toggled, this, [this] { ChkCutter_Click(); });
   for (size_t k = 0; k < ChkOut.size(); ++k) {
@@ -62,7 +68,7 @@ void CamWindow::ConnectHandlers() {
   // The change handlers of the segment boxes and TxtInit, with their key
   // handlers, are connected with the other editing rules (ConnectEditing).
   OnGotFocus(TxtInit, [this] { TxtInit->selectAll(); });
-  ShowBlankAsZero(TxtInit, Undo.UndoGuard);
+  ShowBlankAsZero(TxtInit);
   connect(ComboStep, &QComboBox::currentIndexChanged, this, [this](int index) {
     static const int steps[] = {1, 2, 5, 10, 20, 50, 100};
     if (index >= 0 && index < 7) OutputStep = steps[index];

@@ -286,6 +286,8 @@ void CamCurve1::BuildControls() {
       RequireNumber(TxtT[k][r], [this, i] { return cam_curve::RecordOfTexts(RowTexts(i)).HoldsCurve(); });
     }
     TxtCom[r] = box(kComLeft, kComWidth);
+    DeclareTextBox(TxtMeisho[r]);
+    DeclareTextBox(TxtCom[r]);
     BtnClr[r] = new QPushButton(QStringLiteral("C"), c);
     PlaceTwips(BtnClr[r], kClrLeft, top, kClrWidth, kRowHeight);
     BtnClr[r]->setEnabled(false);

@@ -268,13 +268,7 @@ void Chain1::ConnectHandlers() {
   connect(BtnNew, &QPushButton::clicked, this, [this] { BtnNew_Click(); });
   connect(BtnRead, &QPushButton::clicked, this, [this] { BtnRead_Click(); });
   connect(BtnSave, &QPushButton::clicked, this, [this] { BtnSave_Click(); });
-  // The user's press moves the driven shaft from where its two distances
-  // put it, so a blank one is named; a read or an undo step that tensions
-  // again leaves such a drive untensioned without a word.
-  tensionPress_.RequireNumbers({TxtX2, TxtY2});
-  connect(BtnTension, &QPushButton::clicked, this, [this] {
-    if (tensionPress_.Taken({TxtX2, TxtY2})) BtnTension_Click();
-  });
+  connect(BtnTension, &QPushButton::clicked, this, [this] { BtnTension_Click(); });
   connect(BtnKaijo, &QPushButton::clicked, this, [this] { BtnKaijo_Click(); });
   for (int i = 0; i < 2; ++i) {
     connect(BtnUndoRedo[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { BtnUndoRedo_Click(i); });
@@ -294,6 +288,11 @@ void Chain1::ConnectHandlers() {
     OnKeyPress(box, [this, box = box](int& k) { NumberBox_KeyPress(box, k); });
     OnGotFocus(box, [box = box] { box->setSelection(0, static_cast<int>(box->text().size())); });
   }
+  // No power, speed or least safety factor gives no chain speed, load or
+  // recommendation; the layout takes a blank distance as 0, the driven shaft
+  // level with or above the driving one.
+  for (QLineEdit* box : {TxtPower, txtNrpm, TxtSRMin}) TakeBlankAsNoEntry(box);
+  for (QLineEdit* box : {TxtX2, TxtY2}) ShowBlankAsZero(box);
   connect(ChkDspKoma, &QCheckBox::toggled, this, [this] { ChkDspKoma_Click(); });
   connect(ComboMove, &QComboBox::currentIndexChanged, this, [this] { ComboMove_Click(); });
   connect(ComboMove2, &QComboBox::currentIndexChanged, this, [this] { ComboMove2_Click(); });

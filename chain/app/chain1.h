@@ -302,8 +302,6 @@ class Chain1 : public QMainWindow,
   std::array<QComboBox*, kChainComboCount> Combos() const;
 
   ProgramState& st_;
-  // The user's tensioning press, which needs both distances as numbers.
-  CommandTakingNumbers tensionPress_;
   int shownTab_ = 0;
 };
 

@@ -148,6 +148,8 @@ InputAssistant::InputAssistant(const AssistContext& ctx, QWidget* owner)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   OnKeyPress(TxtKijun, [this](int& key) { TxtKijun_KeyPress(key); });
+  // A blank is no value to hand back.
+  RequireNumber(TxtKijun);
   ShowTextFromStart(TxtKijun);
   connect(TxtKijun, &QLineEdit::textChanged, this, [this] { TxtKijun_Change(); });
   OnGotFocus(TxtKijun, [this] { TxtKijun_GotFocus(); });
@@ -318,6 +320,11 @@ SunpouMod3::SunpouMod3(const AssistContext& ctx, const std::string& torqueUnit, 
 
   InstallNumericKeyFilter(TxtP, 2, &ctx_.KeyLimit);
   InstallNumericKeyFilter(TxtN, 2, &ctx_.KeyLimit);
+  // No power is none; no speed gives no torque.
+  NameNumberBox(TxtP, "伝達動力（kW)");
+  NameNumberBox(TxtN, "回転数（rpm)");
+  ShowBlankAsZero(TxtP);
+  RequireNumber(TxtN);
   SelectAllOnFocus(TxtP);
   SelectAllOnFocus(TxtN);
   connect(TxtP, &QLineEdit::textChanged, this, [this] { TxtP_Change(); });
@@ -351,7 +358,9 @@ void SunpouMod3::TxtN_Change() {
 }
 
 void SunpouMod3::ComputeTorque() {
-  auto torque = TorqueFromPower(st_.SunGot[4], st_.SunGot[5], S(LblMomentTan->text()));
+  // Nothing from a box that holds no number (a point alone).
+  auto torque = HoldNumbers({TxtP, TxtN}) ? TorqueFromPower(st_.SunGot[4], st_.SunGot[5], S(LblMomentTan->text()))
+                                          : std::nullopt;
   LblTrq->setText(torque ? Q(RoundedText(*torque, 7)) : QString());
 }
 

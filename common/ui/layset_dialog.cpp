@@ -149,6 +149,17 @@ LaySet::LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, cons
   connect(BtnOK, &QPushButton::clicked, this, &LaySet::BtnOK_Click);
   connect(BtnCancel, &QPushButton::clicked, this, &LaySet::BtnCancel_Click);
 
+  // A layer name is a text; a colour is a number, and none when blank (the
+  // line takes its layer's); a chart size is a number.
+  for (size_t i = 0; i < TxtLayer.size(); ++i) {
+    DeclareTextBox(TxtLayer[i]);
+    InstallNumericKeyFilter(TxtCol[i], 0, &st_.KeyLimit);
+    const std::string kind = i < LblLay.size() ? TrimBlanks(S(LblLay[i]->text())) + " " : std::string();
+    NameNumberBox(TxtCol[i], kind + "色番号");
+    TakeBlankAsNoEntry(TxtCol[i]);
+  }
+  for (QLineEdit* box : TxtTmChart) RequireNumber(box);
+
   Form_Load();
 }
 
@@ -194,7 +205,9 @@ bool LaySet::BoxesHoldDxfValues() {
 }
 
 void LaySet::BtnOK_Click() {
-  if (!NumberBoxesTaken(this)) return;
+  // A colour that is no colour number is named as such before the boxes'
+  // common rule of a number.
+  if (!BoxesHoldDxfValues() || !NumberBoxesTaken(this)) return;
   // A chart size the chart cannot be drawn at: a beep, and the dialog waits.
   for (QLineEdit* box : TxtTmChart) {
     if (sizeHeld_ && !sizeHeld_(Val(S(box->text())))) {
@@ -203,7 +216,6 @@ void LaySet::BtnOK_Click() {
       return;
     }
   }
-  if (!BoxesHoldDxfValues()) return;
   for (size_t i = 0; i < TxtLayer.size(); ++i) {
     st_.LayerNames[i] = S(TxtLayer[i]->text());
     const auto color = DxfColorNumber(S(TxtCol[i]->text()));

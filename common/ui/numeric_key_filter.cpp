@@ -1,10 +1,12 @@
 #include "common/ui/numeric_key_filter.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QValidator>
 #include <QVariant>
 #include <algorithm>
 #include <optional>
@@ -16,7 +18,6 @@
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "common/ui/fitted_text.h"
-#include "common/ui/focus_hook.h"
 #include "platform/key_press_hook.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -40,6 +41,17 @@ int EnteredLength(const QLineEdit* box) {
 void InstallNumericKeyFilter(QLineEdit* box, int mode, double* keyLimit) {
   ShowTextFromStart(box);
   OnKeyPress(box, [box, mode, keyLimit](int& keyAscii) {
+    if (TakeNumberPaste(box, keyAscii, mode, *keyLimit)) return;
+    keyAscii = FilterBoxKey(box, keyAscii, mode, *keyLimit);
+  });
+}
+
+void InstallNumericKeyFilter(QComboBox* list, int mode, double* keyLimit) {
+  QLineEdit* box = list->lineEdit();
+  InstallNumericKeyFilter(box, mode, keyLimit);
+  // The list hands its keys and an input method's text to its box past the
+  // box's own filters.
+  OnKeyPress(list, [box, mode, keyLimit](int& keyAscii) {
     if (TakeNumberPaste(box, keyAscii, mode, *keyLimit)) return;
     keyAscii = FilterBoxKey(box, keyAscii, mode, *keyLimit);
   });
@@ -157,35 +169,114 @@ const NumberRequirement* RequirementOf(const QLineEdit* box) {
 
 }  // namespace
 
-void RequireNumber(QLineEdit* box, std::function<bool()> when) {
+namespace {
+
+// The number a blank counts as in a box (ShowBlankAs): the box's validator,
+// which writes it in place of a blank as part of the change that left the
+// blank, and selects it, so that the next key replaces it whatever left the
+// blank (a key, a read, an undo) and never types a digit after it.
+class BlankShownAs : public QValidator {
+ public:
+  BlankShownAs(QLineEdit* box, const char* number, std::function<bool()> when, bool zeroToo = false)
+      : QValidator(box),
+        box_(box),
+        number_(QString::fromLatin1(number)),
+        when_(std::move(when)),
+        zeroToo_(zeroToo) {
+    connect(box, &QLineEdit::textChanged, this, [this] {
+      if (!written_) return;
+      written_ = false;
+      box_->selectAll();
+    });
+  }
+  State validate(QString& input, int& pos) const override {
+    const std::string text = S(input);
+    const bool zero = zeroToo_ && !IsNoNumberText(text) && Val(text) == 0;
+    if ((TrimBlanks(text).empty() || zero) && Holds()) {
+      input = number_;
+      pos = static_cast<int>(number_.size());
+      written_ = true;
+    }
+    // Never less: a box whose validator holds its text back gives no
+    // Return key.
+    return Acceptable;
+  }
+  bool Holds() const { return !when_ || when_(); }
+  const QString& Number() const { return number_; }
+
+ private:
+  QLineEdit* box_;
+  QString number_;
+  std::function<bool()> when_;
+  bool zeroToo_;
+  mutable bool written_ = false;
+};
+
+const BlankShownAs* ShownAsOf(const QLineEdit* box) { return dynamic_cast<const BlankShownAs*>(box->validator()); }
+
+// Each box declares its blank once: a declaration takes the place of the
+// one before.
+void ForgetBlankDeclaration(QLineEdit* box) {
   delete RequirementOf(box);
+  if (const BlankShownAs* shown = ShownAsOf(box)) {
+    box->setValidator(nullptr);
+    delete shown;
+  }
+}
+
+constexpr const char* kTextBox = "zelTextBox";
+
+}  // namespace
+
+void RequireNumber(QLineEdit* box, std::function<bool()> when) {
+  ForgetBlankDeclaration(box);
   new NumberRequirement(box, std::move(when));
 }
 
-bool PutZeroIfBlank(QLineEdit* box) {
-  if (!TrimBlanks(S(box->text())).empty()) return false;
-  box->setText("0");
+void TakeBlankAsNoEntry(QLineEdit* box) {
+  RequireNumber(box, [] { return false; });
+}
+
+void ShowBlankAs(QLineEdit* box, const char* number, std::function<bool()> when) {
+  ForgetBlankDeclaration(box);
+  box->setValidator(new BlankShownAs(box, number, std::move(when)));
+  // A blank the box holds already.
+  ShowBlankNumber(box);
+}
+
+void ShowBlankAsZero(QLineEdit* box, std::function<bool()> when) { ShowBlankAs(box, "0", std::move(when)); }
+
+void ShowBlankOrZeroAs(QLineEdit* box, const char* number) {
+  ForgetBlankDeclaration(box);
+  box->setValidator(new BlankShownAs(box, number, {}, true));
+  ShowBlankNumber(box);
+}
+
+bool ShowBlankNumber(QLineEdit* box) {
+  const BlankShownAs* shown = ShownAsOf(box);
+  if (!shown || !TrimBlanks(S(box->text())).empty() || !shown->Holds()) return false;
+  box->setText(shown->Number());
   return true;
 }
 
-void ShowBlankAs(QLineEdit* box, const char* number, int& undoSwitch, std::function<bool()> when) {
-  OnLostFocus(box, [box, number, &undoSwitch, when = std::move(when)] {
-    if (when && !when()) return;
-    if (!TrimBlanks(S(box->text())).empty()) return;
-    // The number is what the blank already meant, no change of the user's:
-    // the change handler runs (a box tied to this one follows it) but
-    // records no undo step. Such a step would come back at every click on
-    // the undo button, which takes the focus from the box the undo has just
-    // emptied.
-    const int recording = undoSwitch;
-    undoSwitch = 0;
-    box->setText(number);
-    undoSwitch = recording;
-  });
+void DeclareTextBox(QLineEdit* box) {
+  if (IsTextBox(box)) return;
+  auto* mark = new QObject(box);
+  mark->setObjectName(kTextBox);
 }
 
-void ShowBlankAsZero(QLineEdit* box, int& undoSwitch, std::function<bool()> when) {
-  ShowBlankAs(box, "0", undoSwitch, std::move(when));
+void DeclareTextBox(QComboBox* list) { DeclareTextBox(list->lineEdit()); }
+
+bool IsTextBox(const QLineEdit* box) {
+  return box->findChild<QObject*>(kTextBox, Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+BlankMeaning BlankMeaningOf(const QLineEdit* box) {
+  if (const NumberRequirement* required = RequirementOf(box)) {
+    return {BlankMeaning::Kind::NoNumber, required->Holds(), {}};
+  }
+  if (const BlankShownAs* shown = ShownAsOf(box)) return {BlankMeaning::Kind::Number, shown->Holds(), S(shown->Number())};
+  return {};
 }
 
 bool HoldsNoNumber(const QLineEdit* box) {

@@ -1,6 +1,15 @@
 // The key filter of the numeric text boxes, the one paste rule of every
-// number box (a pasted text is taken whole or not at all) and the one rule
-// of a text that is no number where a box's value is taken.
+// number box (a pasted text is taken whole or not at all), the one rule of a
+// text that is no number where a box's value is taken, and the declarations
+// that say of every box of a window what it holds.
+//
+// Every line edit and editable list of a window or dialog is declared once:
+// a text box (DeclareTextBox), which takes the user's text as it stands, or
+// a number box, named by NameNumberBox, its keys going through the key
+// filter (FilterBoxKey: half-width digits, point and sign alone, so that a
+// full-width digit typed or committed by an input method is refused and
+// never kept to be read as 0) and its blank declared: no number
+// (RequireNumber) or the number it counts as, shown (ShowBlankAs).
 #pragma once
 
 #include <functional>
@@ -8,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -19,6 +29,9 @@ namespace zel {
 // through TakeNumberPaste. `keyLimit` is the program's key limit (0 until the
 // first key sets it); it must outlive the box.
 void InstallNumericKeyFilter(QLineEdit* box, int mode, double* keyLimit);
+// The same for an editable list that holds a number: its keys and an input
+// method's text reach the list itself, its box's menu, paste and drop the box.
+void InstallNumericKeyFilter(QComboBox* list, int mode, double* keyLimit);
 
 // The most characters the user may put into `box`, by keys or by a paste;
 // a box takes kNumberLineLength at most, whatever its length. Unlike QLineEdit's own limit it leaves the texts the program sets (a
@@ -63,31 +76,57 @@ void NameNumberBox(QLineEdit* box, const QLabel* caption);
 // The caption its messages name `box` by now ("" for a box not named).
 std::string NumberBoxCaption(const QLineEdit* box);
 
-// The one declaration of what a blank means in `box`. Undeclared, a blank
-// is the value the calculation takes (0, or an input not entered, an empty
-// row), shown as such in every result beside it. Declared, it is no number
-// (IsNoNumberText with a number required), refused by name like a sign
-// alone wherever the value is taken (a commit, a calculation, the outputs'
-// gate, the memory, a save): the box edits a value that keeps its last
-// number until the box holds one, and a blank is never taken as 0 nor as
-// that last number. `when`, where given, is asked each time: a cell of a
-// row left wholly empty needs no number.
+// The one declaration of what a blank means in `box`, made once for each
+// number box, this or ShowBlankAs. Here it is no number (IsNoNumberText
+// with a number required), refused by name like a sign alone wherever the
+// value is taken (a commit, a calculation, the outputs' gate, the memory, a
+// save): the box edits a value that keeps its last number until the box
+// holds one, and a blank is never taken as 0 nor as that last number.
+// `when`, where given, is asked each time: a cell of a row left wholly empty
+// needs no number.
 void RequireNumber(QLineEdit* box, std::function<bool()> when = {});
+// The same for a box whose blank is never a number but no entry at all (a
+// colour left to its layer): a blank is taken as such everywhere, a sign
+// alone refused by name.
+void TakeBlankAsNoEntry(QLineEdit* box);
 
-// The other side of that declaration: `box` takes a blank as 0 (it is not
-// declared by RequireNumber), and shows that 0 once the focus leaves it
-// blank, so that the window shows the number its results and outputs use.
-// That 0 is no undo step: `undoSwitch`, the window's undo switch that is
-// off while a step is put back (UndoGuard), is off while it is written, and
-// must outlive the box. `when`, where given, is asked each time: a cell of
-// a row left wholly empty is no entry, and stays blank.
-void ShowBlankAsZero(QLineEdit* box, int& undoSwitch, std::function<bool()> when = {});
-// The same for a box whose blank the calculation takes as another number
-// (`number`, a literal), such as a time of one step taken as 1.
-void ShowBlankAs(QLineEdit* box, const char* number, int& undoSwitch, std::function<bool()> when = {});
-// Puts that 0 into `box` when it is blank (nothing but blanks); true when it
-// did. The gear's shift coefficients do so at every change.
-bool PutZeroIfBlank(QLineEdit* box);
+// The other side of that declaration: `box` takes a blank as `number` (a
+// literal: 0, or such as a time of one step taken as 1), and shows that
+// number in place of a blank, whatever puts the blank there (a key, a cut,
+// a read, a continued start, an undo), so that the window shows at every
+// moment the number its results and outputs use. The number comes as part
+// of the change that emptied the box: one change of the text, one undo step
+// of the window's, never one of its own. Left by the user's edit, it is
+// selected, so that the next key replaces it. `when`, where
+// given, is asked each time: a cell of a row left wholly empty is no entry,
+// and stays blank; where it turns true for a blank box, ShowBlankNumber.
+void ShowBlankAs(QLineEdit* box, const char* number, std::function<bool()> when = {});
+void ShowBlankAsZero(QLineEdit* box, std::function<bool()> when = {});
+// The same for a count that takes 0 as `number` too (the steps between two
+// pauses of a run, at least one): a text that reads 0 shows it as a blank
+// does.
+void ShowBlankOrZeroAs(QLineEdit* box, const char* number);
+// Puts the number ShowBlankAs declares into `box` when it is blank and its
+// condition holds now; true when it did. The caller holds its undo.
+bool ShowBlankNumber(QLineEdit* box);
+
+// A text box (DeclareTextBox): its text is the user's (a title, a comment,
+// a name, a password, a file name), taken as it stands and never read as a
+// number. An editable list of texts is declared by its box.
+void DeclareTextBox(QLineEdit* box);
+void DeclareTextBox(QComboBox* list);
+bool IsTextBox(const QLineEdit* box);
+
+// What a blank means in `box` by its declaration, for a window's checks of
+// its boxes: undeclared, no number (RequireNumber) or the number shown for
+// it (ShowBlankAs); `holds` is the declaration's condition now.
+struct BlankMeaning {
+  enum class Kind { Undeclared, NoNumber, Number };
+  Kind kind = Kind::Undeclared;
+  bool holds = false;
+  std::string number;  // Kind::Number: the number shown for a blank
+};
+BlankMeaning BlankMeaningOf(const QLineEdit* box);
 
 // The one test of a box's text: whether it is no number, by IsNoNumberText
 // and the box's declaration (RequireNumber).
@@ -118,13 +157,13 @@ bool NumberBoxesTaken(const std::vector<QLineEdit*>& boxes);
 bool NumberBoxesTaken(const QWidget* window);
 
 // A command that must have the number itself in boxes whose blank the
-// other paths take as "not entered" (a shaft or a pulley moved along the
-// distances the boxes give; a save keeps the blank): while the command
-// takes its boxes, each declares (RequireNumber) a blank no number.
+// other paths take as "not entered" (a pulley moved along the distances the
+// boxes give; a save keeps the blank): the boxes' declaration of their blank
+// (RequireNumber) is no number while the command takes them.
 class CommandTakingNumbers {
  public:
   // Declares the blank of each of `boxes` no number while this command
-  // takes them; a box's own declaration gives way to this one.
+  // takes them, and an input not entered elsewhere.
   void RequireNumbers(const std::vector<QLineEdit*>& boxes);
   // True when each of `boxes` in use holds a number (NumberBoxesTaken, a
   // blank refused by name); the caller then runs the command.

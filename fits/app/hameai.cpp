@@ -147,6 +147,8 @@ void Hameai::BuildControls() {
   TxtKei = new QLineEdit(c);
   PlaceTwips(TxtKei, 2100, 690, 1140, 360);
   NameNumberBox(TxtKei, LblKm[0]);
+  // No size gives no fit.
+  TakeBlankAsNoEntry(TxtKei);
   BtnGetSunpou[0] = NewButton(c, ">", "Ｘ座標の入力アシスタントを開きます");
   PlaceTwips(BtnGetSunpou[0], 3270, 690, 300, 360);
   Label3 = NewCaption(c, "≦500");

@@ -29,6 +29,7 @@ MemoryFrame::MemoryFrame(CalcMemory& memory, QWidget* parent) : QGroupBox(parent
   OptClcMemoMode[1]->setCheckable(true);
   TxtClcMemoCom = new QLineEdit(this);
   TxtClcMemoCom->setToolTip(Q("計算メモリのメモ"));
+  DeclareTextBox(TxtClcMemoCom);
   PlaceTwips(TxtClcMemoCom, x + 30, 105, 1500, 375);
   x += 1590;
   for (int i = 1; i <= kMemorySlots; ++i) {

@@ -106,6 +106,7 @@ void GD2_Sele::Build() {
   auto* name = new QGroupBox(Q("部品名称"), this);
   PlaceTwips(name, 6540, 630, 5040, 660);
   TxtMeisho = new QLineEdit(name);
+  DeclareTextBox(TxtMeisho);
   PlaceTwips(TxtMeisho, 120, 270, 4800, 300);
 
   auto* dims = new QGroupBox(Q("形状寸法"), this);
@@ -131,6 +132,9 @@ void GD2_Sele::Build() {
   PlaceTwips(densityLabel, 120, 660, 2220, 240);
   TxtMitudo = new QLineEdit(material);
   NameNumberBox(TxtMitudo, densityLabel);
+  // The density the user gives for a material of no table row: no part is
+  // computed from a blank one (CalcPart), so that nothing takes it.
+  RequireNumber(TxtMitudo, [this] { return !LblResult[0]->text().isEmpty(); });
   TxtMitudo->setAlignment(Qt::AlignRight);
   PlaceTwips(TxtMitudo, 120, 930, 2220, 300);
 
@@ -273,11 +277,12 @@ void GD2_Sele::CalcPart() {
   for (QLabel* l : LblResult) l->clear();
   BtnOK->setEnabled(false);
   UpdateOutputButtons();
-  // No part is computed from a dimension whose box holds no number: it
-  // would be one of a 0 the box does not show.
+  // No part is computed from a dimension or a density whose box holds no
+  // number: it would be one of a 0 the box does not show.
   std::vector<const QLineEdit*> shown;
   for (size_t i = 0; i < static_cast<size_t>(ShapeBoxCount(ShapeMode)); ++i) shown.push_back(TxtL[i]);
-  if (!HoldNumbers(shown)) return;
+  shown.push_back(TxtMitudo);
+  if (!HoldNumbers(shown) || TrimBlanks(S(TxtMitudo->text())).empty()) return;
   std::array<std::string, 5> dims;
   for (size_t i = 0; i < dims.size(); ++i) dims[i] = S(TxtL[i]->text());  // a hidden box holds ""
   const PartTexts texts = CalcPartTexts(ShapeMode, dims, S(TxtMitudo->text()), S(TxtKosuu->text()));
@@ -366,7 +371,11 @@ void GD2_Sele::TxtMitudo_Change() {
   CalcPart();
 }
 
-void GD2_Sele::TxtMitudo_KeyPress(int&) { UndoOldText = S(TxtMitudo->text()); }
+void GD2_Sele::TxtMitudo_KeyPress(int& KeyAscii) {
+  UndoOldText = S(TxtMitudo->text());
+  if (TakeNumberPaste(TxtMitudo, KeyAscii, 2, st_.StartUp.KeyLimit, &UndoOldText)) return;
+  KeyAscii = FilterBoxKey(TxtMitudo, KeyAscii, 2, st_.StartUp.KeyLimit);
+}
 
 void GD2_Sele::BtnGetSunpou_Click(int index) {
   const size_t k = static_cast<size_t>(index);

@@ -20,6 +20,7 @@
 #include "common/ui/hourglass.h"
 #include "common/ui/key_preview.h"
 #include "common/ui/modal.h"
+#include "common/ui/numeric_key_filter.h"
 #include "common/ui/startup_dialog.h"
 #include "common/ui/twips_layout.h"
 #include "common/workbook.h"
@@ -142,6 +143,7 @@ void GD2::Build() {
   auto* titleLabel = NewCaption(c, "計算タイトル");
   PlaceTwips(titleLabel, 120, 760, 1200, 300);
   TxtTitle = new QLineEdit(c);
+  DeclareTextBox(TxtTitle);
   PlaceTwips(TxtTitle, 1320, 740, 10380, 330);
 
   auto* parts = new QGroupBox(Q("部品データ"), c);

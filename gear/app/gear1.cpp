@@ -77,6 +77,10 @@ void Gear1::ConnectHandlers() {
     LimitEnteredLength(box, i <= 2 ? 5 : 10);
     selectAll(box);
   }
+  // The geometry takes a blank tooth number or shift as 0, as new data
+  // shows it; a blank module gives no pair.
+  TakeBlankAsNoEntry(DatTxt[0]);
+  for (size_t i = 1; i < DatTxt.size(); ++i) ShowBlankAsZero(DatTxt[i]);
   for (int i = 0; i < 2; ++i) {
     QLineEdit* b = TxtB[static_cast<size_t>(i)];
     QLineEdit* c = TxtC[static_cast<size_t>(i)];
@@ -88,8 +92,11 @@ void Gear1::ConnectHandlers() {
     OnKeyPress(c, [this, c](int& k) { NumberBox_KeyPress(c, 2, k); });
     OnKeyPress(pin, [this, pin](int& k) { NumberBox_KeyPress(pin, 2, k); });
     for (QLineEdit* box : {b, c, pin}) selectAll(box);
-    // The rating takes a blank relief as none, as new data has it.
-    ShowBlankAsZero(c, ChangeGuard1());
+    // The rating takes a blank relief as none, as new data has it; a blank
+    // width gives no rating, a blank over-pin size no measurement.
+    TakeBlankAsNoEntry(b);
+    ShowBlankAsZero(c);
+    TakeBlankAsNoEntry(pin);
     connect(BtnGetSunpouOP[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { BtnGetSunpouOP_Click(i); });
   }
   for (int i = 0; i < 4; ++i) {
@@ -104,6 +111,8 @@ void Gear1::ConnectHandlers() {
   OnKeyPress(TxtSH, [this](int& k) { NumberBox_KeyPress(TxtSH, 2, k); });
   selectAll(TxtSF);
   selectAll(TxtSH);
+  // No speed or safety factor gives no rating.
+  for (QLineEdit* box : {TxtN, TxtSF, TxtSH}) TakeBlankAsNoEntry(box);
   for (int k = 0; k < kGearComboCount; ++k) {
     connect(Combo[static_cast<size_t>(k)], &QComboBox::currentIndexChanged, this, [this, k] { Combo_Click(k); });
   }
@@ -137,10 +146,14 @@ void Gear1::ConnectHandlers() {
   connect(ChkHasaki, &QCheckBox::toggled, this, [this] { DrawGears(); });
   connect(ChkPitch, &QCheckBox::toggled, this, [this] { DrawGears(); });
   connect(ComboZurasi, &QComboBox::currentIndexChanged, this, [this] { DrawGears(); });
+  // The teeth the drawing turns the gear by, none when blank.
+  InstallNumericKeyFilter(ComboZurasi, 2, &st_.StartUp.KeyLimit);
+  NameNumberBox(ComboZurasi->lineEdit(), "ずらし歯数");
+  ShowBlankAsZero(ComboZurasi->lineEdit());
   connect(TxtDistHosei, &QLineEdit::textChanged, this, [this] { TxtDistHosei_Change(); });
   InstallNumericKeyFilter(TxtDistHosei, 2, &st_.StartUp.KeyLimit);
   selectAll(TxtDistHosei);
-  ShowBlankAsZero(TxtDistHosei, ChangeGuard1());
+  ShowBlankAsZero(TxtDistHosei);
   ConnectViewPicture(this, this, Pic1, View, [this] { DrawGears(); });
 }
 

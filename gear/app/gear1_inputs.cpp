@@ -82,7 +82,6 @@ void Gear1::DatTxt_Change(int index) {
   }
   for (QLabel* l : RLbl0) l->clear();
   for (QLineEdit* pin : TxtOverPin) pin->clear();
-  if (index == 3 || index == 4) PutZeroIfBlank(box);
   Pair.teeth = {WholeTeeth(S(DatTxt[1]->text())), WholeTeeth(S(DatTxt[2]->text()))};
   // A sign or a point alone is a number on its way: the pair keeps its
   // value until the box holds one.

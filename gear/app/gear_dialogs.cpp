@@ -110,6 +110,8 @@ GearSelZ::GearSelZ(ProgramState& st, const gear::GearPairInput& pair, double cen
     connect(box, &QLineEdit::textChanged, this, [this, i] { TxtSelDt_Change(i); });
     OnKeyPress(box, [this, i](int& k) { TxtSelDt_KeyPress(i, k); });
     OnGotFocus(box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
+    // The candidates need all three: a blank one gives none.
+    RequireNumber(box);
   }
   for (int i = 0; i < 10; ++i) {
     connect(OptSel[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { OptSel_Click(i); });
@@ -118,6 +120,9 @@ GearSelZ::GearSelZ(ProgramState& st, const gear::GearPairInput& pair, double cen
   OnKeyPress(TxtSelX2, [this](int& k) { TxtSelX2_KeyPress(k); });
   OnLostFocus(TxtSelX1, [this] { TxtSelX1_LostFocus(); });
   OnLostFocus(TxtSelX2, [this] { TxtSelX2_LostFocus(); });
+  // A shift coefficient not entered is asked for by the confirmation.
+  TakeBlankAsNoEntry(TxtSelX1);
+  TakeBlankAsNoEntry(TxtSelX2);
   connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtn_Click(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtn_Click(); });
   connect(BtnGetSunpou0, &QPushButton::clicked, this, [this] { BtnGetSunpou_Click(); });

@@ -390,7 +390,7 @@ void Link::ConnectHandlers() {
   OnKeyPress(txtStepTime, [this](int& k) { txtStepTime_KeyPress(k); });
   OnGotFocus(txtStepTime, [this] { txtStepTime->selectAll(); });
   // The run and the outputs take a blank time of a step as 1 second.
-  ShowBlankAs(txtStepTime, "1", UndoRecordingSecond());
+  ShowBlankAs(txtStepTime, "1");
   connect(Tab1, &QTabWidget::currentChanged, this, [this](int) {
     const int previous = shownTab_;
     shownTab_ = Tab1->currentIndex();

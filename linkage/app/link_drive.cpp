@@ -114,16 +114,20 @@ void Link::ConnectDriveInputs() {
     for (const char* kind : kDriveKindNames) cmbDrvKind[i]->addItem(Q(kind));
     connect(cmbDrvKind[i], &QComboBox::currentIndexChanged, this, [this, r] { cmbDrvKind_Click(r); });
   }
+  DeclareTextBox(txtDrvTitle);
   connect(txtDrvTitle, &QLineEdit::textChanged, this, [this] { txtDrvTitle_Change(); });
   OnKeyPress(txtDrvTitle, [this](int&) { UndoOldText = Text(txtDrvTitle); });
   connect(txtDeley, &QLineEdit::textChanged, this, [this] { txtDeley_Change(); });
   OnKeyPress(txtDeley, [this](int& k) { txtDeley_KeyPress(k); });
   OnGotFocus(txtDeley, [this] { txtDeley->selectAll(); });
   // The run takes a blank delay as none.
-  ShowBlankAsZero(txtDeley, UndoRecordingSecond());
+  ShowBlankAsZero(txtDeley);
   connect(txtClcStep, &QLineEdit::textChanged, this, [this] { txtClcStep_Change(); });
   OnKeyPress(txtClcStep, [this](int& k) { txtClcStep_KeyPress(k); });
   OnGotFocus(txtClcStep, [this] { txtClcStep->selectAll(); });
+  // The run pauses after one step at least: a blank or 0 shows that 1.
+  NameNumberBox(txtClcStep, "設定ｽﾃｯﾌﾟ");
+  ShowBlankOrZeroAs(txtClcStep, "1");
   for (int i = 0; i < 2; ++i)
     connect(optJikko[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) optJikko_Click(i);

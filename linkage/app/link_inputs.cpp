@@ -41,6 +41,7 @@ std::array<QLineEdit*, kLayerSlots>& Link::ColourBoxes(int component) {
 void Link::ConnectInputs() {
   for (int i = 0; i < kLayerSlots; ++i) {
     const size_t s = static_cast<size_t>(i);
+    DeclareTextBox(txtLayName[s]);
     connect(txtLayName[s], &QLineEdit::textChanged, this, [this, i] { txtLayName_Change(i); });
     OnKeyPress(txtLayName[s], [this, i](int& k) { txtLayName_KeyPress(i, k); });
     for (int c = 0; c < 3; ++c) {
@@ -73,10 +74,16 @@ void Link::ConnectInputs() {
     OnKeyPress(box, [this, e](int& k) { txtKaijo_KeyPress(e, k); });
     SelectAllOnFocus(box);
     OnLostFocus(box, [this, e] { txtKaijo_LostFocus(e); });
+    // A blank releases no node.
+    NameNumberBox(box, [this, e] { return "要素" + S(lblElemNo[static_cast<size_t>(e)]->text()) + " 拘束を解除する節点"; });
+    TakeBlankAsNoEntry(box);
   }
   connect(txtFontSize, &QLineEdit::textChanged, this, [this] { txtFontSize_Change(); });
   OnKeyPress(txtFontSize, [this](int& k) { txtFontSize_KeyPress(k); });
   SelectAllOnFocus(txtFontSize);
+  // A blank leaves the picture its own size of letters.
+  NameNumberBox(txtFontSize, "表示フォントサイズ");
+  TakeBlankAsNoEntry(txtFontSize);
 }
 
 // ---- layers ----------------------------------------------------------------------------

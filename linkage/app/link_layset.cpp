@@ -9,6 +9,7 @@
 
 #include "common/ui/layset_dialog.h"
 #include "common/ui/modal.h"
+#include "common/ui/numeric_key_filter.h"
 #include "linkage/app/link.h"
 #include "platform/qt_text.h"
 
@@ -23,6 +24,7 @@ int ShowLinkLaySet(StartUpState& st, LinkageSettings& settings, QWidget* owner) 
   chkOutLay->setObjectName("ChkOutLay");
   auto* head = new QLineEdit(frame);
   head->setObjectName("TxtLayHead");
+  DeclareTextBox(head);
   rows->addWidget(chkOutLay);
   rows->addWidget(new QLabel(Q("変更レイヤ名のヘッダ"), frame));
   rows->addWidget(head);

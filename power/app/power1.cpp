@@ -316,6 +316,7 @@ void Power1::ConnectHandlers() {
     OnGotFocus(box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
   };
   auto textBox = [this](QLineEdit* box, int item, int index) {
+    DeclareTextBox(box);
     connect(box, &QLineEdit::textChanged, this, [this, item, index] { TextBox_Change(item, index); });
     OnKeyPress(box, [this, box](int& k) { Box_KeyPress(box, false, k); });
   };
@@ -336,13 +337,15 @@ void Power1::ConnectHandlers() {
     RequireNumber(TxtNrpm[U(r)], named);
     RequireNumber(TxtGD2[U(r)], named);
     // A member's load left blank is none.
-    ShowBlankAsZero(TxtFuka[U(r)], UndoNotReplaying(), named);
+    ShowBlankAsZero(TxtFuka[U(r)], named);
   }
   for (int k = 0; k < 4; ++k) {
     numberBox(TxtSeigyo[U(k)], kItemSeigyo, k, AssistBox::Seigyo);
     // A time of 0 leaves the step's torque at its last value: a blank time
     // is no number.
     if (k < 3) RequireNumber(TxtSeigyo[U(k)], [this] { return Model.ControlByTime != 0; });
+    // No speed after the change is no third step.
+    if (k == 3) TakeBlankAsNoEntry(TxtSeigyo[U(k)]);
     connect(BtnGetSunpouS[U(k)], &QPushButton::clicked, this, [this, k] { BtnGetSunpou_Click(AssistBox::Seigyo, k); });
   }
   ConnectOutputButtons(this, {

@@ -161,6 +161,12 @@ void Power1::TextBox_Change(int item, int index) {
   DataChanged = 1;
   QLineEdit* box = BoxOf(item, index);
   if (box) Undo.RecordUndo(item, index, UndoOldText, S(box->text()));
+  if (item == kItemName && index >= 0 && index < kRows) {
+    // A row named now takes its blank load as 0, which its box shows.
+    const int replaying = std::exchange(UndoNotReplaying(), 0);
+    ShowBlankNumber(TxtFuka[U(index)]);
+    UndoNotReplaying() = replaying;
+  }
 }
 
 void Power1::Box_KeyPress(QLineEdit* box, bool numeric, int& KeyAscii) {

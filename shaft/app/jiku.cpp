@@ -330,7 +330,14 @@ void Jiku::BuildElemTab() {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(l, left, top, 1230, 315);
     *b.box = new QLineEdit(FrmZai);
-    if (*b.box != TxtKigou) NameNumberBox(*b.box, l);
+    if (*b.box == TxtKigou) {
+      DeclareTextBox(TxtKigou);
+    } else {
+      NameNumberBox(*b.box, l);
+      // A value the user gives for the material 任意; a table's stands.
+      QLineEdit* box = *b.box;
+      RequireNumber(box, [box] { return box->isEnabled(); });
+    }
     PlaceTwips(*b.box, left + 1275, top, b.unit ? 840 : 1500, 315);
     if (b.unit) PlaceTwips(b.unit, left + 2130, top, 795, 315);
   }

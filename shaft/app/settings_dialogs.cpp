@@ -81,6 +81,9 @@ ClcSet::ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
   top->addWidget(accFrame);
   connect(ComboSeido, &QComboBox::currentIndexChanged, this, [this] { ComboSeido_Click(); });
   OnKeyPress(TxtBunkatu, [this](int& k) { TxtBunkatu_KeyPress(k); });
+  // The subdivision the user gives for the accuracy 任意.
+  NameNumberBox(TxtBunkatu, "精度係数");
+  RequireNumber(TxtBunkatu, [this] { return TxtBunkatu->isEnabled(); });
 
   auto* weightFrame = new QGroupBox(Q("自重条件(&J)"), this);
   auto* weightGrid = new QGridLayout(weightFrame);
@@ -94,6 +97,7 @@ ClcSet::ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
   top->addWidget(weightFrame);
   OnGotFocus(TxtGV, [this] { TxtGV_GotFocus(); });
   OnKeyPress(TxtGV, [this](int& k) { TxtGV_KeyPress(k); });
+  RequireNumber(TxtGV);
 
   top->addLayout(ButtonRow(BtnOK, BtnCancel, this));
   connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOK_Click(); });
@@ -213,9 +217,10 @@ ImgSet::ImgSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
   TxtFMax = ref(2, "最大せん断力の表示基準値");
   TxtJMax = ref(3, "軸の太さの表示基準値");
   top->addLayout(refs);
-  for (QLineEdit* box : {TxtDMax, TxtMMax, TxtFMax}) {
+  for (QLineEdit* box : {TxtDMax, TxtMMax, TxtFMax, TxtJMax}) {
     OnGotFocus(box, [box] { SelectAll(box); });
     InstallNumericKeyFilter(box, 2, &st_.StartUp.KeyLimit);
+    RequireNumber(box);
   }
 
   top->addLayout(ButtonRow(BtnOK, BtnCancel, this));
@@ -325,6 +330,10 @@ SizeSet::SizeSet(ProgramState& st, ShaftSettings& settings, QWidget* owner)
   top->addWidget(snapFrame);
   OnGotFocus(TxtGridPitch, [this] { SelectAll(TxtGridPitch); });
   OnGotFocus(TxtSnapPitch, [this] { SelectAll(TxtSnapPitch); });
+  for (QLineEdit* box : {TxtGridPitch, TxtSnapPitch}) {
+    InstallNumericKeyFilter(box, 2, &st_.StartUp.KeyLimit);
+    RequireNumber(box);
+  }
 
   top->addLayout(ButtonRow(BtnOK, BtnCancel, this));
   connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOK_Click(); });

@@ -25,6 +25,7 @@
 #include "cam/app/cam_window.h"
 #include "cam_curve/app/cam_curve1.h"
 #include "common/format.h"
+#include "common/textio.h"
 #include "common/ui/image_canvas.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/numeric_key_filter.h"
@@ -404,6 +405,11 @@ class BlankMeaningTest : public QObject {
     QTest::newRow("back diameter, a sign") << toothed << "No3 背面ﾌﾟｰﾘｰ外径" << 2 << true << "-";
     QTest::newRow("x, a sign") << toothed << "No2 Ｘ座標" << 1 << false << "-";
     QTest::newRow("coordinate, a sign") << toothed << "No3 Ｙ座標" << 2 << false << "-";
+    // A coordinate emptied while the other one holds a number.
+    QTest::newRow("flat x, a blank") << flat << "No2 Ｘ座標" << 1 << false << "";
+    QTest::newRow("x, a blank") << toothed << "No2 Ｘ座標" << 1 << false << "";
+    QTest::newRow("y, a blank") << toothed << "No3 Ｙ座標" << 2 << false << "";
+    QTest::newRow("y of No1, a blank") << toothed << "No1 Ｙ座標" << 0 << false << "";
   }
 
   void aBeltRowLeftWithoutNumberShowsNoBelt() {
@@ -467,20 +473,46 @@ class BlankMeaningTest : public QObject {
     QVERIFY(belt.BtnClipCopy->isEnabled());
   }
 
+  // A pulley row emptied of both its coordinates by keys, one after the
+  // other, is no pulley: the first, refused by name while the other one
+  // held a number, does not come back when the second is taken.
+  void aBeltRowEmptiedOfItsCentreIsNoPulley() {
+    if (!g_programs.isEmpty() && !g_programs.contains("Zel8_Belt")) QSKIP("not picked");
+    ProgramFolder folder;
+    std::unique_ptr<QWidget> window = OpenOn(folder, "Zel8_Belt", "歯付きベルト_交差_例.Z8BL");
+    QVERIFY(window);
+    auto& belt = dynamic_cast<Belt1&>(*window);
+    FakePlatform& fake = *folder.fake;
+    fake.messages.clear();
+    Empty(belt.XTxt[2]);
+    QTest::keyClick(belt.XTxt[2], Qt::Key_Tab);
+    QCOMPARE(fake.messages.size(), size_t{1});
+    QCOMPARE(fake.messages[0].prompt, NoNumberMessage("No3 Ｘ座標"));
+    Empty(belt.YTxt[2]);
+    QTest::keyClick(belt.YTxt[2], Qt::Key_Tab);
+    QCOMPARE(fake.messages.size(), size_t{1});
+    QCOMPARE(belt.XTxt[2]->text(), QString());
+    QCOMPARE(belt.YTxt[2]->text(), QString());
+    QVERIFY(belt.Model.PulleyXText[2].empty() && belt.Model.PulleyYText[2].empty());
+    QVERIFY(belt.PulleyBoxesHoldNumbers());
+  }
+
   // A box whose blank the calculation takes as 0 (or as another number)
-  // shows that number once the focus leaves it, so that the window shows
-  // what its results use; a box whose blank is refused keeps the blank, and
-  // the calculation names it ("" where it takes the blank as a number).
+  // shows that number from the key that leaves it blank, before the focus
+  // goes anywhere, so that the window shows what its results use; a box
+  // whose blank is refused keeps the blank, and the calculation names it
+  // ("" where it takes the blank as a number).
   void aBlankTakenAsZeroShowsTheZero_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("refusal");  // the calculation's message, "" where the box shows a number
     QTest::addColumn<QString>("shown");    // that number
+    QTest::addColumn<QString>("keys");     // typed into the emptied box
     const auto row = [](const char* program, const char* sample, const char* caption, const char* refusal,
-                        const char* shown = "0") {
-      QTest::newRow((std::string(program) + " " + caption).c_str())
-          << program << sample << caption << refusal << (*refusal ? "" : shown);
+                        const char* shown = "0", const char* keys = "") {
+      QTest::newRow((std::string(program) + " " + caption + (*keys ? std::string(" ") + keys : "")).c_str())
+          << program << sample << caption << refusal << (*refusal ? "" : shown) << keys;
     };
     // Every cam's roller and cutter take a blank as 0; a swinging arm's
     // pivot distance and length are refused blank, by name.
@@ -520,9 +552,15 @@ class BlankMeaningTest : public QObject {
     for (const char* caption : {"自由角度(deg)", "アーム長さ１(mm)", "アーム長さ２(mm)"}) {
       row("Zel8_Bane3", "ねじりばね_例.Z8S3", caption, "");
     }
-    // The linkage's run: no delay, and a step of 1 second for the outputs.
+    // The linkage's run: no delay, a step of 1 second for the outputs, and
+    // a pause after every step at least, for a blank or 0.
     row("Zel8_Link", "四節リンク_例.Z8LK", "遅延時間", "");
     row("Zel8_Link", "四節リンク_例.Z8LK", "１ステップに相当する時間", "", "1");
+    row("Zel8_Link", "四節リンク_例.Z8LK", "設定ｽﾃｯﾌﾟ", "", "1");
+    row("Zel8_Link", "四節リンク_例.Z8LK", "設定ｽﾃｯﾌﾟ", "", "1", "0");
+    // The chain's drive laid out from a level or a vertical distance of 0.
+    row("Zel8_Chain", "ローラーチェーン_例.Z8CH", "垂直軸間寸法(mm)", "");
+    row("Zel8_Chain", "ローラーチェーン_例.Z8CH", "水平軸間寸法(mm)", "");
   }
 
   void aBlankTakenAsZeroShowsTheZero() {
@@ -531,6 +569,7 @@ class BlankMeaningTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(QString, refusal);
     QFETCH(QString, shown);
+    QFETCH(QString, keys);
     if (!g_programs.isEmpty() && !g_programs.contains(program)) QSKIP("not picked");
     const ProgramEntry* entry = tutorials::FindProgram(S(program));
     QVERIFY(entry);
@@ -547,7 +586,9 @@ class BlankMeaningTest : public QObject {
     }
     QVERIFY(box->isEnabled() && !box->text().isEmpty());
     Empty(box);
-    QCOMPARE(box->text(), QString());
+    QTest::keyClicks(box, keys);
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->text(), shown);
     QTest::keyClick(box, Qt::Key_Tab);
     QVERIFY(!box->hasFocus());
     QCOMPARE(box->text(), shown);
@@ -600,6 +641,68 @@ class BlankMeaningTest : public QObject {
       Click(redo);
       QCOMPARE(box->text(), QString("0"));
     }
+  }
+
+  // The number a blank box shows is what every door takes, also one that
+  // moves no focus: the save by the menu, the box still being edited, writes
+  // the file a 0 typed into it writes.
+  void anEmptiedBoxIsSavedAsTheNumberItShows_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("cam offset") << "Zel8_Cam01" << "直動従節カム_例.Z8C1" << "オフセット(mm)";
+    QTest::newRow("power load") << "Zel8_Power" << "軸動力_コンベヤ_例.Z8PW" << "直動部No1負荷抵抗(kgf)";
+  }
+
+  void anEmptiedBoxIsSavedAsTheNumberItShows() {
+    QFETCH(QString, program);
+    QFETCH(QString, sample);
+    QFETCH(QString, caption);
+    if (!g_programs.isEmpty() && !g_programs.contains(program)) QSKIP("not picked");
+    // The file saved after `enter` has left the box as the user leaves it.
+    const auto saved = [&](const std::function<void(QLineEdit*)>& enter) {
+      ProgramFolder folder;
+      std::unique_ptr<QWidget> window = OpenOn(folder, program, sample);
+      if (!window) return std::string("no window");
+      QLineEdit* box = BoxNamed(*window, S(caption));
+      if (!box) return std::string("no box");
+      enter(box);
+      if (!box->hasFocus() || box->text() != "0") return "the box shows " + S(box->text());
+      const std::string path = folder.app + "saved.dat";
+      folder.fake->fileAnswers = {path};
+      QAction* save = tutorials::MenuItem(*window, "現データを保存(&S)");
+      if (!save) return std::string("no save");
+      save->trigger();
+      const std::string written = folder.fake->fileDialogs.empty() ? folder.Sample(S(sample)) : path;
+      return ReadFileBytes(written).value_or("nothing written");
+    };
+    const std::string emptied = saved([](QLineEdit* box) { Empty(box); });
+    const std::string typed = saved([](QLineEdit* box) {
+      ShowTabsOf(box);
+      ActivateWindowOf(box);
+      ClickAndRetype(box, "0");
+    });
+    QCOMPARE(emptied, typed);
+  }
+
+  // A blank that a data file holds for such a box is shown as the number
+  // the calculation takes, from the read on.
+  void aBlankReadFromAFileShowsItsNumber() {
+    if (!g_programs.isEmpty() && !g_programs.contains("Zel8_Cam01")) QSKIP("not picked");
+    ProgramFolder folder;
+    const std::string path = folder.Sample("直動従節カム_例.Z8C1");
+    std::string bytes = ReadFileBytes(path).value_or("");
+    // The offset, 5, is the seventh line.
+    size_t at = 0;
+    for (int line = 0; line < 6; ++line) at = bytes.find('\n', at) + 1;
+    QCOMPARE(bytes.substr(at, 3), std::string("5\r\n"));
+    bytes.erase(at, 1);
+    QVERIFY(WriteFileAtomic(path, bytes));
+    std::unique_ptr<QWidget> window = tutorials::OpenWindow(*tutorials::FindProgram("Zel8_Cam01"), folder, path);
+    QVERIFY(window);
+    QLineEdit* box = BoxNamed(*window, "オフセット(mm)");
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString("0"));
   }
 
   // A drive row keeps the node typed into it, one the model lacks too: the

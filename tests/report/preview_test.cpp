@@ -1,8 +1,11 @@
 // The preview window in its modes, driven through its handlers offscreen,
 // with a fake printer object, a small stand-in report and templates of its
 // own; and the calculator's report buttons with their step numbers.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QSizeGrip>
 #include <QLabel>
@@ -134,6 +137,8 @@ class PreViewTest : public QObject {
   void fontSizeAndSpacing();
   void marginsHeldToTheSpinRange();
   void sideMarginsLeavingTooLittleWidthRefused();
+  void fullWidthDigitsNeverStandInAMarginOrTheScale_data();
+  void fullWidthDigitsNeverStandInAMarginOrTheScale();
   void storedMarginsLeavingTooLittleWidthNeitherPrintNorWrite();
   void everyDoorLaysTheReportOutFromTheLookTheWindowShows();
   void okTakesTheSettings();
@@ -472,6 +477,61 @@ void PreViewTest::sideMarginsLeavingTooLittleWidthRefused() {
       QCOMPARE(rs.MarginRight, Val(c.right));
     }
   }
+}
+
+// What an input method gives a margin or the picture's scale, typed key by
+// key or committed at once: a full-width digit, point or sign is refused as
+// the key filter refuses it, so that the box never shows a number the
+// settings take otherwise (「１５」 was read as 0, 「5０」 as 5).
+void PreViewTest::fullWidthDigitsNeverStandInAMarginOrTheScale_data() {
+  QTest::addColumn<int>("box");        // 2..5 the margins, -1 the scale
+  QTest::addColumn<QString>("half");   // typed first by keys over the whole text
+  QTest::addColumn<QString>("full");   // then given by the input method
+  QTest::addColumn<bool>("commit");    // at once, else key by key
+  QTest::addColumn<QString>("shown");  // the box's text after
+  QTest::addColumn<double>("taken");   // what the settings take
+  QTest::newRow("top, committed") << 2 << "" << "１５" << true << "10" << 10.0;
+  QTest::newRow("left, a digit after a half-width one") << 4 << "5" << "０" << true << "5" << 5.0;
+  QTest::newRow("right, keys") << 5 << "" << "２５" << false << "10" << 10.0;
+  QTest::newRow("left, point committed") << 4 << "" << "１２．５" << true << "10" << 10.0;
+  QTest::newRow("bottom, a sign") << 3 << "" << "－３" << true << "10" << 10.0;
+  QTest::newRow("scale, committed") << -1 << "" << "５０" << true << "100" << 100.0;
+  QTest::newRow("scale, after a digit") << -1 << "2" << "５" << false << "2" << 10.0;
+}
+
+void PreViewTest::fullWidthDigitsNeverStandInAMarginOrTheScale() {
+  QFETCH(int, box);
+  QFETCH(QString, half);
+  QFETCH(QString, full);
+  QFETCH(bool, commit);
+  QFETCH(QString, shown);
+  QFETCH(double, taken);
+  Fixture f;
+  auto w = f.Open(1);
+  w->show();
+  QLineEdit* edit = box < 0 ? w->ComboImgScale->lineEdit() : w->TxtSheetSet[static_cast<size_t>(box)];
+  QVERIFY(testing_window::ActivateWindowOf(edit));
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+  QWidget* keys = QApplication::focusWidget();  // the scale's list takes its box's keys
+  QVERIFY(keys);
+  QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(keys, half);
+  if (commit) {
+    QInputMethodEvent e;
+    e.setCommitString(full);
+    QApplication::sendEvent(keys, &e);
+  } else {
+    for (QChar c : full) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(keys, &press);
+    }
+  }
+  QCOMPARE(edit->text(), shown);
+  QTest::keyClick(keys, Qt::Key_Tab);  // the scale is held to its range when left
+  w->BtnSetOK_Click();
+  const ReportSettingsRecord& rs = f.st.Report.ReportSettings;
+  const double kept[] = {rs.MarginTop, rs.MarginBottom, rs.MarginLeft, rs.MarginRight};
+  QCOMPARE(box < 0 ? double(rs.ImgScale) : kept[box - 2], taken);
 }
 
 // Margins stored before they were refused (a settings file of an older

@@ -155,6 +155,8 @@ void CalcWindow::BuildControls() {
     TxtData[i] = new QLineEdit(Frame3);
     TxtData[i]->setAlignment(Qt::AlignRight);
     NameNumberBox(TxtData[i], LblData[i]);  // its caption follows the kind of calculation
+    // Nothing is calculated from a blank box, as from one not above 0.
+    TakeBlankAsNoEntry(TxtData[i]);
     PlaceTwips(TxtData[i], 1920, top, kUnitCaptionLeft - 30 - 1920, kRowHeight);
     BtnGetSunpou[i] = NewButton(Frame3, ">", "Ｘ座標の入力アシスタントを開きます");
     PlaceTwips(BtnGetSunpou[i], 3900, top, 270, kRowHeight);

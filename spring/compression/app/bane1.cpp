@@ -248,8 +248,10 @@ void Bane1::ConnectOwnHandlers() {
       {TxtSetLen, kCompItemTxtSetLen},   {TxtLoad, kCompItemTxtLoad},     {TxtLoadLen, kCompItemTxtLoadLen},
       {TxtZamaki, kCompItemTxtZamaki},   {TxtZaken, kCompItemTxtZaken}};
   for (const auto& [box, item] : boxes) WireNumberBox(box, item);
-  // The calculation takes a blank number of end coils as none.
-  ShowBlankAsZero(TxtZamaki, ChangeGuard(1));
+  // The calculation takes a blank number of end coils or a blank thickness
+  // of a ground end as none; it asks for the other boxes blank.
+  for (QLineEdit* box : {TxtZamaki, TxtZaken}) ShowBlankAsZero(box);
+  for (QLineEdit* box : {TxtDia, TxtStress, TxtBaneK, TxtSetLen, TxtLoad, TxtLoadLen}) TakeBlankAsNoEntry(box);
   ConnectInputPage(
       ChkSenkei, [this] { ChkSenkei_Click(); }, [this] { BtnClc_Click(); },
       {BtnGetSunpou.begin(), BtnGetSunpou.end()}, [this](int i) { BtnGetSunpou_Click(i); });

@@ -252,8 +252,10 @@ void Zevo2::ConnectOwnHandlers() {
                                               {TxtLoad, kItemTxtLoad},     {TxtLoadLen, kItemTxtLoadLen},
                                               {TxtHook, kItemTxtHook}};
   for (const auto& [box, item] : boxes) WireNumberBox(box, item, box != TxtHook);
-  // The calculation takes a blank installed length as 0, as new data has it.
-  ShowBlankAsZero(TxtSetLen, ChangeGuard(1));
+  // The calculation takes a blank installed length as 0, as new data has it;
+  // it asks for the other boxes blank (the hook's where its kind takes one).
+  ShowBlankAsZero(TxtSetLen);
+  for (QLineEdit* box : {TxtDia, TxtStress, TxtBaneK, TxtLoad, TxtLoadLen, TxtHook}) TakeBlankAsNoEntry(box);
   ConnectInputPage(
       ChkSenkei, [this] { ChkSenkei_Click(); }, [this] { BtnClc_Click(); },
       {BtnGetSunpou.begin(), BtnGetSunpou.end()}, [this](int i) { BtnGetSunpou_Click(i); });

@@ -199,7 +199,8 @@ void Bane3::ConnectOwnHandlers() {
   QLineEdit* boxes[] = {TxtDia, TxtStress, TxtBaneK, TxtFreeAng, TxtMaxAng, TxtArmL1, TxtArmL2};
   for (size_t i = 0; i < std::size(boxes); ++i) WireNumberBox(boxes[i], kTorsionItemTxtDia + static_cast<int>(i));
   // The calculation asks for the other boxes; these it takes blank as 0.
-  for (QLineEdit* box : {TxtFreeAng, TxtArmL1, TxtArmL2}) ShowBlankAsZero(box, ChangeGuard(1));
+  for (QLineEdit* box : {TxtFreeAng, TxtArmL1, TxtArmL2}) ShowBlankAsZero(box);
+  for (QLineEdit* box : {TxtDia, TxtStress, TxtBaneK, TxtMaxAng}) TakeBlankAsNoEntry(box);
   ConnectInputPage(
       ChkSenkei, [this] { ChkSenkei_Click(); }, [this] { BtnClc_Click(); },
       {BtnGetSunpou.begin(), BtnGetSunpou.end()}, [this](int i) { BtnGetSunpou_Click(i); });

@@ -584,7 +584,7 @@ class CamFilesUndoTest : public QObject {
     QCOMPARE(box->text(), QString("1"));
     QCOMPARE(w.Tab1->currentIndex(), 0);  // the box's tab
     w.BtnUndoRedo_Click(0);
-    QCOMPARE(box->text(), QString(""));
+    QCOMPARE(box->text(), QString("0"));  // the blank the box held, shown as the 0 it counts as
     key = kKeyCtrlY;
     w.Form_KeyPress(key);
     QCOMPARE(box->text(), QString("1"));

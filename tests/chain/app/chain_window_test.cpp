@@ -605,7 +605,7 @@ class ChainWindowTest : public QObject {
     QCOMPARE(w.DataChanged, 0);
     QCOMPARE(w.windowTitle(), Q("チェーンの計算 - [drive.CH1]"));
     w.BtnNew_Click();
-    QCOMPARE(w.TxtX2->text(), Q(""));
+    QCOMPARE(w.TxtX2->text(), Q("0"));  // the layout's distance of a blank
     rig.fake->fileAnswers = {rig.app + "drive.CH1"};
     w.BtnRead_Click();
     QCOMPARE(w.TxtX2->text(), Q("400"));
@@ -696,6 +696,7 @@ class ChainWindowTest : public QObject {
     w.NumberBox_KeyPress(w.TxtPower, k);
     QCOMPARE(w.TxtPower->text(), Q("12.345"));
     // Typed keys: no minus sign, no second point.
+    w.TxtX2->selectAll();
     rig.Type(w.TxtX2, '-');
     rig.Type(w.TxtX2, '1');
     rig.Type(w.TxtX2, '.');
@@ -821,28 +822,30 @@ class ChainWindowTest : public QObject {
     }
   }
 
-  // "張り実行" pressed with a distance box emptied by keys names the box and
-  // leaves the drive untensioned; with both distances it tensions.
-  void tensioningNamesABlankDistance() {
-    struct Case {
-      const char* caption;
-      QLineEdit* Chain1::*box;
-    };
-    const Case cases[] = {{"水平軸間寸法(mm)", &Chain1::TxtX2}, {"垂直軸間寸法(mm)", &Chain1::TxtY2}};
-    for (const Case& c : cases) {
-      Rig rig;
-      QVERIFY(rig.StartWithDriveShown());
-      Chain1& w = *rig.w;
-      w.ComboKomaA->setCurrentIndex(0);
-      w.ComboTension->setCurrentIndex(0);
-      ClickAndRetype(w.*c.box, "");
-      rig.fake->messages.clear();
-      QTest::mouseClick(w.BtnTension, Qt::LeftButton);
-      QCOMPARE(rig.fake->messages.size(), size_t{1});
-      QCOMPARE(rig.fake->LastMessage().prompt, NoNumberMessage(c.caption));
-      QCOMPARE(rig.fake->LastMessage().title, std::string(kNoNumberTitle));
-      QCOMPARE(w.TensionState, 0);
-      QVERIFY((w.*c.box)->text().isEmpty());
+  // A distance box emptied by keys shows the 0 the layout takes from that
+  // key on: the drive beside it, and the results list every output prints,
+  // are those of a 0 typed (they were of 0 beside a blank box).
+  void anEmptiedDistanceShowsTheZeroTheLayoutTakes() {
+    for (QLineEdit* Chain1::*box : {&Chain1::TxtX2, &Chain1::TxtY2}) {
+      const auto results = [box](bool typed) {
+        Rig rig;
+        if (!rig.StartWithDriveShown()) return std::string("no start");
+        Chain1& w = *rig.w;
+        QLineEdit* b = w.*box;
+        if (typed) {
+          ClickAndRetype(b, "0");
+        } else {
+          QTest::mouseClick(b, Qt::LeftButton);
+          QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+          QTest::keyClick(b, Qt::Key_Backspace);
+        }
+        std::string shown = "box " + S(b->text());
+        for (const std::string& v : w.Result.ResultValues) shown += "|" + v;
+        return shown;
+      };
+      const std::string emptied = results(false);
+      QVERIFY2(emptied.rfind("box 0|", 0) == 0, emptied.c_str());
+      QCOMPARE(emptied, results(true));
     }
   }
 

@@ -2,7 +2,10 @@
 // refusals, a part entered through the part dialog into a row with the
 // totals, undo and redo of rows and of the dialog's boxes, a data file saved
 // and opened again, and the report hand-off of both windows.
+#include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 #include <QGroupBox>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -387,6 +391,64 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(T(rig.w->Cells[kCellMaterial][0]), std::string("任意"));
     QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string("5"));
     QCOMPARE(T(rig.w->Cells[kCellL1][0]), std::string("7"));
+  }
+
+  // A density of 任意 given by an input method: a full-width point or digit,
+  // typed or committed, is refused as in every number box, so that the box
+  // shows the density the part is computed with and the row takes ("7．85"
+  // gave a part of 7, "7.8５" one of 7.8, both shown as 7.85). Emptied, the
+  // density is no number: no part is shown from it, nor taken.
+  void aDensityGivenByAnInputMethodIsTheOneComputedWith() {
+    const struct {
+      const char* keys;     // half-width, typed first
+      const char* full;     // then by the input method
+      bool commit;          // at once, else key by key
+      const char* density;  // what the box shows and the part takes, "" none
+    } cases[] = {{"7", "．85", true, "785"}, {"7.8", "５", true, "7.8"}, {"7.8", "５", false, "7.8"},
+                 {"", "７．８５", true, ""}};
+    for (const auto& c : cases) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      std::string mass, rowDensity;
+      rig.w->ShowPartDialog = [&](GD2_Sele& d) {
+        Rig::Cylinder(d);
+        QVERIFY(ActivateWindowOf(d.TxtMitudo));
+        d.ComboZai->setFocus();
+        QTest::keyClick(d.ComboZai, Qt::Key_End);
+        QVERIFY(d.TxtMitudo->isEnabled());
+        ClickAndRetype(d.TxtMitudo, c.keys);
+        const QString full = QString::fromUtf8(c.full);
+        if (c.commit) {
+          QInputMethodEvent e;
+          e.setCommitString(full);
+          QApplication::sendEvent(d.TxtMitudo, &e);
+        } else {
+          for (QChar ch : full) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(d.TxtMitudo, &press);
+          }
+        }
+        QCOMPARE(d.TxtMitudo->text(), QString(c.density));
+        mass = T(d.LblResult[3]);
+        if (*c.density) {
+          QVERIFY(d.BtnOK->isEnabled());
+          d.BtnOK_Click();
+        } else {
+          QVERIFY(!d.BtnOK->isEnabled());
+          d.hide();
+        }
+      };
+      rig.w->BtnSelect_Click(0);
+      if (!*c.density) {
+        QCOMPARE(mass, std::string());
+        QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string());
+        continue;
+      }
+      // A solid cylinder of 100 × 100 mm holds 785.398 cm^3.
+      const double expected = Val(c.density) * 0.785398;
+      QVERIFY2(std::abs(Val(mass) - expected) < 0.001 * expected, mass.c_str());
+      QCOMPARE(T(rig.w->Cells[kCellDensity][0]), std::string(c.density));
+    }
   }
 
   // A row edited after its undo is what the undo after the redo puts back,

@@ -445,7 +445,7 @@ class LinkWindowTest : public QObject {
     QTest::mouseClick(w.txtStepTime, Qt::LeftButton);
     QTest::keyClick(w.txtStepTime, Qt::Key_End);
     QTest::keyClick(w.txtStepTime, Qt::Key_Backspace);
-    QCOMPARE(S(w.txtStepTime->text()), std::string(""));
+    QCOMPARE(S(w.txtStepTime->text()), std::string("1"));  // a blank is a step of one second
     QTest::keyClick(w.txtStepTime, Qt::Key_0);
     QCOMPARE(S(w.txtStepTime->text()), std::string("0"));
     QTest::keyClicks(w.txtStepTime, ".05");
