@@ -131,7 +131,7 @@ CamRecordRead ReadCamCurveFileRecord(TextReader& in, std::string_view content, C
   return read;
 }
 
-int ReadCamCurveRows(std::string_view content, CamCurveRows& rows, int* brokenLine) {
+int ReadCamCurveRows(std::string_view content, CamCurveRows& rows, int* brokenLine, CamCurveFileRest* rest) {
   CamCurveRows read{};
   TextReader in{std::string(content)};
   int complete = 0;
@@ -143,6 +143,17 @@ int ReadCamCurveRows(std::string_view content, CamCurveRows& rows, int* brokenLi
     if (r.HoldsCurve()) row = std::move(r);
   }
   rows = std::move(read);
+  if (rest) {
+    *rest = {};
+    const size_t from = content.find_first_not_of(" \t\r\n", in.Offset());
+    if (complete == kCamCurveRows && from != std::string_view::npos) {
+      // From the start of the line the rest begins on.
+      const size_t lineStart = content.find_last_of("\r\n", from);
+      const size_t start = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+      rest->Line = LineOfOffset(content, from);
+      rest->Text = std::string(content.substr(start));
+    }
+  }
   return complete;
 }
 
@@ -150,9 +161,10 @@ std::optional<std::string> ReadCamCurveFile(const std::string& path, std::vector
   return ReadTableFile(path, badLines, kTextFileLimit, TableSource::Suite);
 }
 
-std::string ComposeCamCurveFile(const CamCurveRows& rows) {
+std::string ComposeCamCurveFile(const CamCurveRows& rows, const CamCurveFileRest& rest) {
   TextWriter out;
   for (const CamCurveRecord& row : rows) WriteCamCurveRecord(out, row);
+  for (const std::string& line : SplitLines(rest.Text)) out.Line(line);
   return out.Content();
 }
 

@@ -72,19 +72,30 @@ void WriteCamCurveRecordLines(TextWriter& out, const std::string& name, const st
 CamRecordRead ReadCamCurveFileRecord(TextReader& in, std::string_view content, CamCurveRecord& record,
                                      int* brokenLine = nullptr);
 
+// What a file holds past its twenty records (records a hand or another
+// program added): the editor has no row for it, so it shows none of it and
+// its registration keeps it after the rows.
+struct CamCurveFileRest {
+  int Line = 0;      // the line (from 1) it begins on; 0: nothing but blank lines
+  std::string Text;  // its lines from there on, as they stand
+};
+
 // The editor's view: up to twenty records by position; a row whose record
 // holds no curve stays empty. Rows past the last complete record stay empty.
 // Returns the number of complete records read: below twenty, the file could
 // not be read whole (cut short, or a file of another layout; `brokenLine`,
 // when given, learns the line a record broke on, 0 for a file that ended).
-int ReadCamCurveRows(std::string_view content, CamCurveRows& rows, int* brokenLine = nullptr);
+// `rest`, when given, learns what follows twenty complete records.
+int ReadCamCurveRows(std::string_view content, CamCurveRows& rows, int* brokenLine = nullptr,
+                     CamCurveFileRest* rest = nullptr);
 
 // The decoded content of the cam-curve file at `path`, a table the suite
 // writes (TableSource::Suite): every name the editor registered reads back
 // as written. Nothing when it cannot be read; `badLines` as ReadTableFile.
 std::optional<std::string> ReadCamCurveFile(const std::string& path, std::vector<int>* badLines = nullptr);
 
-// The content of CamCurve1.dat: the twenty rows, 160 lines.
-std::string ComposeCamCurveFile(const CamCurveRows& rows);
+// The content of CamCurve1.dat: the twenty rows, 160 lines, then the lines
+// of `rest`, which a registration keeps.
+std::string ComposeCamCurveFile(const CamCurveRows& rows, const CamCurveFileRest& rest = {});
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "common/text_helpers.h"
+#include "common/textio.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,34 @@ std::optional<size_t> FindName(const std::vector<std::string>& names, const std:
 std::string ResolveFile(const std::string& folder, const std::string& name) {
   if (auto found = FindFile(folder, name)) return *found;
   return WithSlash(folder) + name;
+}
+
+std::string PathOnDisk(const std::string& stored) {
+  std::string path;
+  size_t at = 0;
+  for (; at < stored.size(); ++at) {
+    const size_t end = std::min(stored.find('/', at), stored.size());
+    const std::string part = stored.substr(at, end - at);
+    std::error_code ec;
+    if (!part.empty() && !fs::exists(fs::symlink_status(path + part, ec))) {
+      const std::string form = Cp932Form(part);
+      std::optional<std::string> entry;
+      for (fs::directory_iterator it(path.empty() ? "." : path, ec), last; !ec && it != last; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (Cp932Form(name) == form) {
+          entry = name;
+          break;
+        }
+      }
+      if (!entry) break;
+      path += *entry;
+    } else {
+      path += part;
+    }
+    at = end;
+    if (at < stored.size()) path += '/';
+  }
+  return path + stored.substr(std::min(at, stored.size()));
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {

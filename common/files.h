@@ -30,6 +30,13 @@ std::optional<size_t> FindName(const std::vector<std::string>& names, const std:
 // when no file matches (for writing a new file).
 std::string ResolveFile(const std::string& folder, const std::string& name);
 
+// The path on disk a path read back from a CP932 file stands for: each part
+// of it that is not on disk as written taken as the entry of its folder
+// whose name a CP932 file keeps alike (Cp932Form: a folder "図〜" is written
+// as CP932's "図～" and read back so); a part no entry matches, and all
+// after it, as written.
+std::string PathOnDisk(const std::string& stored);
+
 // Plain files of a folder, sorted by name.
 std::vector<std::string> ListFiles(const std::string& folder);
 

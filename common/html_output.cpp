@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/files.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "platform/platform.h"
 
@@ -54,15 +55,18 @@ bool BeginsOrEnds(std::string_view line, std::string_view keyword) {
          (line.substr(0, keyword.size()) == keyword || line.substr(line.size() - keyword.size()) == keyword);
 }
 
-// The script of a letter a word is made of: Latin letters and digits, or
-// kanji and kana (full-width letters and digits with them); 0 for anything
-// else (markup, blanks, signs).
+// The script of a letter a word is made of: Latin letters and digits, kanji
+// and kana (full-width letters and digits with them), or half-width kana; 0
+// for anything else (markup, blanks, signs). Half-width kana are a script of
+// their own: each is one byte of a CP932 file, so one stray byte in front of
+// a keyword reads as such a letter, and no word of a page's text joins one
+// to a kanji or a full-width kana.
 int WordScript(char32_t c) {
   if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'_') return 1;
   if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-      c == 0x3005 || (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) ||
-      (c >= 0xFF41 && c <= 0xFF5A) || (c >= 0xFF66 && c <= 0xFF9F))
+      c == 0x3005 || (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A))
     return 2;
+  if (c >= 0xFF66 && c <= 0xFF9F) return 3;
   return 0;
 }
 
@@ -119,6 +123,36 @@ std::optional<std::string> JoinedKeyword(const std::string& line, std::string_vi
     }
   }
   return std::nullopt;
+}
+
+bool IsTableKeyword(std::string_view text) { return text.substr(0, 6) == "TABLE_"; }
+
+// The table a page template line asks for that the calculator does not
+// fill (a misspelt or another calculator's "TABLE_…"): the line would be
+// printed as text where a table belongs.
+std::optional<std::string> UnknownTable(const std::string& line, const std::vector<std::string>& keywords) {
+  const std::string text = TrimBlanks(line);
+  if (IsComment(line) || !IsTableKeyword(text)) return std::nullopt;
+  if (std::find(keywords.begin(), keywords.end(), text) != keywords.end()) return std::nullopt;
+  return text;
+}
+
+// The calculator's tables that no line of the page stands for alone: their
+// data would be left out of the page without a word.
+std::vector<std::string> TablesLeftOut(const std::vector<std::string>& lines, const std::vector<std::string>& keywords) {
+  std::vector<std::string> missing;
+  for (const std::string& keyword : keywords) {
+    if (IsTableKeyword(keyword) && std::find(lines.begin(), lines.end(), keyword) == lines.end()) {
+      missing.push_back(keyword);
+    }
+  }
+  return missing;
+}
+
+std::string QuotedList(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "「" : "，「") + name + "」";
+  return text;
 }
 
 // The lines of a template file, decoded and as its bytes stand.
@@ -185,13 +219,25 @@ std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const 
   const std::string pageFile = "HTML設定ファイル（" + FileNameOf(*pagePath) + "）";
   const std::optional<TemplateLines> page = ReadTemplateLines(*pagePath, pageFile);
   if (!page) return std::nullopt;
+  const std::vector<std::string> leftOut = TablesLeftOut(page->Lines, keywords);
+  const std::string leftOutText = "表のキーワード" + QuotedList(leftOut) + "の行がありません．";
   for (size_t i = 0; i < page->Lines.size(); ++i) {
     const std::string_view bytes = i < page->Bytes.size() ? std::string_view(page->Bytes[i]) : std::string_view();
+    const std::string lineText = pageFile + "の" + std::to_string(i + 1) + "行目が読み込めません．";
     if (const auto keyword = JoinedKeyword(page->Lines[i], bytes, page->Cp932, keywords)) {
-      Warn(pageFile + "の" + std::to_string(i + 1) + "行目が読み込めません．キーワード「" + *keyword +
-           "」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．");
+      Warn(lineText + "キーワード「" + *keyword + "」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．");
       return std::nullopt;
     }
+    if (const auto table = UnknownTable(page->Lines[i], keywords)) {
+      // A misspelt table's own keyword is then left out too: both are named.
+      Warn(lineText + "「" + *table + "」はこの計算の表のキーワードではありません．" +
+           (leftOut.empty() ? "" : "\r\n" + leftOutText));
+      return std::nullopt;
+    }
+  }
+  if (!leftOut.empty()) {
+    Warn(pageFile + "に" + leftOutText);
+    return std::nullopt;
   }
   return HtmlTemplates{page->Lines, *pieces.Pieces};
 }

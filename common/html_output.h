@@ -29,8 +29,10 @@ struct HtmlTemplates {
 // character, and a page template line that holds one of its keywords with
 // something else before or after it (a line end lost before or after the
 // keyword line, a stray byte in front of it), which would print the keyword
-// and leave its table out, each naming the file and the line. `keywords`
-// are the calculator's own keyword lines (its tables, "計算タイトル", …);
+// and leave its table out, and a line "TABLE_…" that names no table of the
+// calculator, each naming the file and the line; a page without a line for
+// one of the calculator's tables, naming the table. `keywords` are the
+// calculator's own keyword lines (its tables "TABLE_…", "計算タイトル", …);
 // the three every page may hold are added.
 std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const std::string& pageName,
                                                const std::string& tableName, const std::vector<std::string>& keywords);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/files.h"
+#include "common/report_look.h"
 #include "common/shipped_files.h"
 #include "common/textio.h"
 #include "platform/platform.h"
@@ -59,7 +60,8 @@ std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, Cad
     bool ok = false;
     if (auto lines = ReadTextLines(*file)) {
       ok = true;
-      if (lines->size() >= 2) asRead = (*lines)[1];
+      // The folder as the disk names it (CP932 keeps "作業〜" as "作業～").
+      if (lines->size() >= 2) asRead = PathOnDisk((*lines)[1]);
       if (!asRead.empty()) {
         workPath = WithSlash(asRead);
         ok = TouchTempDat(workPath);
@@ -97,7 +99,8 @@ std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, Cad
     workPath = path;
   }
 
-  // A list kept in the work folder wins over the program folder's.
+  // A list kept in the work folder wins over the program folder's, which is
+  // copied there when the folder has none.
   if (auto file = FindFile(workPath, kCadListFile)) {
     if (options.readCadList) {
       options.readCadList(*file, cad);
@@ -106,7 +109,8 @@ std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, Cad
       ReadCadList(*file, cad);
     }
   }
-  if (!WriteCadList(ResolveFile(workPath, kCadListFile), cad)) {
+  if (SaveCadList(ResolveFile(workPath, kCadListFile), cad, kCadListNaming.Title, options.cadListRules) ==
+      CadListSave::Failed) {
     platform().MsgBox(WorkFolderFailureText(workPath), vbExclamation, kRestrictedTitle);
     return std::nullopt;
   }
@@ -143,8 +147,11 @@ bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
   st.CadName.clear();
   st.CadProgram.clear();
   st.Cad = CadList{};
+  // What the read of the list in use found, said once the work folder,
+  // whose own list wins, is known.
+  TableNotes cadNotes;
   if (auto file = FindFile(st.AppPath, kCadListFile)) {
-    ReadCadList(*file, st.Cad);
+    ReadCadList(*file, st.Cad, {}, &cadNotes);
     ApplyCadSelection(st);
   }
   st.KeyLimit = 1e7;
@@ -156,9 +163,7 @@ bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
   ReportSettingsRecord& rs = report.ReportSettings;
   rs.PreViewRect = {0, 0, static_cast<double>(platform().ScreenWidthTwips()),
                     static_cast<double>(platform().ScreenHeightTwips() - 500)};
-  rs.MarginTop = rs.MarginBottom = rs.MarginLeft = rs.MarginRight = 10;
-  rs.FontSize = 8;
-  rs.LineSpacing = 0.4;
+  report_look::SetStartLook(rs);
   const PrinterInfo printer = platform().DefaultPrinter();
   rs.PrinterName = printer.present ? printer.name : std::string();
   rs.PaperSize = printer.paperSize;
@@ -182,15 +187,21 @@ bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
   // The work folder: the program folder when it can be written, else the
   // folder named in WORKPATH.DAT or the per-user standard folder. Either way
   // it gets what the installation ships and it lacks, as the launcher gives
-  // it, so that a calculator may be the first program a user starts.
+  // it, so that a calculator may be the first program a user starts. The
+  // list is written only into a folder that lacks it: a start changes no
+  // list.
   st.WorkPath = st.AppPath;
   if (!FolderWritable(st.AppPath) ||
-      !WriteCadList(ResolveFile(st.WorkPath, kCadListFile), st.Cad) ||
+      SaveCadList(ResolveFile(st.WorkPath, kCadListFile), st.Cad, kCadListNaming.Title) == CadListSave::Failed ||
       !RestoreDataTables(st.AppPath, st.AppPath)) {
     st.RestrictedUser = -1;
     WorkFolderOptions options;
     options.appPath = st.AppPath;
     options.dataHome = env.dataHome;
+    options.readCadList = [&cadNotes](const std::string& path, CadList& cad) {
+      cad = CadList{};
+      ReadCadList(path, cad, {}, &cadNotes);
+    };
     auto workPath = SetUpWorkFolder(options, st.Cad);
     if (!workPath) {
       st.ExitStatus = kWorkFolderFailure;
@@ -203,9 +214,11 @@ bool StartUpCommon(StartUpState& st, ReportState& report, QWidget* mainForm,
       st.ExitStatus = kWorkFolderFailure;
       return false;
     }
+    SayCadListRead(st.Cad, cadNotes);
     return true;
   }
   st.RestrictedUser = 0;
+  SayCadListRead(st.Cad, cadNotes);
   return true;
 }
 

@@ -131,8 +131,8 @@ void ApplySectionDefaults(const CalculatorConstants& constants, ReportSectionTab
 // folder when it can be written (a TEMP.DAT is left there as proof), else
 // the standard folder Korvana_Series/Zelva8/ below the per-user data folder,
 // each level created when missing. A CAD list in the chosen folder replaces
-// `cad`; the list is then written there. Nothing when the program must end
-// (its message was shown).
+// `cad`; a folder without one gets `cad` (SaveCadList). Nothing when the
+// program must end (its message was shown).
 struct WorkFolderOptions {
   std::string appPath;
   std::string dataHome;  // empty: UserDataHome()
@@ -140,6 +140,8 @@ struct WorkFolderOptions {
   std::string missingHomeTitle = "制限ユーザー用作業フォルダ設定";
   // Reads the work folder's CAD list; empty: a fresh list by the calculators' rules.
   std::function<void(const std::string& path, CadList& cad)> readCadList;
+  // The rules that list is read by, for the test whether the folder holds it.
+  CadListReadRules cadListRules;
 };
 std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, CadList& cad);
 

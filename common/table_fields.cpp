@@ -34,6 +34,22 @@ std::string TableProblemText(const TableNaming& naming, std::string_view name, T
   return file + "に" + naming.RowKind + "がありません．";
 }
 
+bool NamesRow(std::string_view stored, std::string_view row) {
+  const std::string a = TrimBlanks(stored);
+  const std::string b = TrimBlanks(row);
+  return a == b || Cp932Form(a) == Cp932Form(b);
+}
+
+int NamedRow(const std::vector<std::string>& rows, std::string_view stored) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (TrimBlanks(rows[i]) == TrimBlanks(stored)) return static_cast<int>(i);
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (NamesRow(stored, rows[i])) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 std::string RowNumberText(int n) { return "番号 " + std::to_string(n); }
 
 std::string InsteadChosen(std::string_view chosen) { return "代わりに" + std::string(chosen) + "を選びました．"; }
@@ -146,6 +162,32 @@ std::optional<double> FieldValue(const TableField& field, std::string_view text)
   return std::nullopt;
 }
 
+bool IsNumberKind(FieldKind kind) {
+  return kind == FieldKind::Number || kind == FieldKind::NumberOrEmpty || kind == FieldKind::MarkedNumber;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// `text` with its decimal comma written as a point ("7,85" as "7.85"), as a
+// spreadsheet writes a number where the comma is the decimal mark: one
+// comma between digits, and no point. Any other text as it stands.
+std::string WithDecimalPoint(std::string_view text) {
+  std::string out(text);
+  const size_t comma = out.find(',');
+  if (comma == std::string::npos || comma == 0 || comma + 1 >= out.size() || out.find(',', comma + 1) != std::string::npos ||
+      out.find('.') != std::string::npos || !IsDigit(out[comma - 1]) || !IsDigit(out[comma + 1])) {
+    return out;
+  }
+  out[comma] = '.';
+  return out;
+}
+
+// True when `field` holds `text` only with its decimal comma read as a
+// point ("7,85" in a number field).
+bool HoldsWithDecimalComma(const TableField& field, std::string_view text) {
+  return IsNumberKind(field.Kind) && !FieldValue(field, text) && FieldValue(field, WithDecimalPoint(text));
+}
+
 // The fields of a line split at every comma, as they stand.
 std::vector<std::string> CommaFields(std::string_view line) {
   std::vector<std::string> fields;
@@ -156,16 +198,6 @@ std::vector<std::string> CommaFields(std::string_view line) {
   }
   fields.emplace_back(line.substr(start));
   return fields;
-}
-
-// The items of a line as a reader of items takes them (quotes removed,
-// blanks around them dropped).
-std::vector<std::string> LineItems(const std::string& line) {
-  std::vector<std::string> items;
-  TextReader in(line);
-  in.ReadDoubledQuotes();
-  while (!in.Eof()) items.push_back(in.InputItem());
-  return items;
 }
 
 bool IsCharacterStart(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
@@ -228,11 +260,24 @@ std::string FieldHolds(const TableField& field) {
   return {};
 }
 
+// A number written with a decimal comma, as a spreadsheet writes it where
+// the comma is the decimal mark.
+std::string DecimalCommaWhy(size_t k, std::string_view text) {
+  return FieldPlace(k) + "の小数点は「.」です（" + CitedText(text) + "）";
+}
+
+// A line whose fields another separator than the comma parts.
+std::string SeparatorWhy(char separator) {
+  return std::string("項目の区切りは「,」です（") + (separator == '\t' ? "タブ" : "「" + std::string(1, separator) + "」") +
+         "で区切られています）";
+}
+
 // Why field `k` (from 0) does not hold `text`.
 std::string FieldWhy(size_t k, const TableField& field, std::string_view text) {
   if (field.Compared && text.find('?') != std::string_view::npos) {
     return FieldPlace(k) + "に読めない文字（?）があります";
   }
+  if (HoldsWithDecimalComma(field, text)) return DecimalCommaWhy(k, text);
   return FieldPlace(k) + "は" + FieldHolds(field) + "です（" + CitedText(text) + "）";
 }
 
@@ -272,21 +317,41 @@ class RowsTaken {
   std::map<std::vector<std::string>, int> taken_;
 };
 
-// The fields of a line as a spreadsheet writes them: split at the commas, a
-// field in double quotes (blanks before its opening quote apart) without
-// them, "" in it a quote and a comma in it part of it; any other field as
-// it stands. Nothing, and `why` told, when a quote is left open or a text
-// follows a closing one.
-std::optional<std::vector<std::string>> SpreadsheetFields(std::string_view line, std::string* why) {
+// How a line's fields are split: at which separator, and whether the
+// blanks around a field that stands without quotes are dropped (as a reader
+// of items drops them) or kept as they stand.
+struct Split {
+  char Separator = ',';
+  bool TrimBare = false;
+};
+
+// A blank that may stand around a field: a tab too, unless it separates.
+bool IsPadding(char c, const Split& split) { return c == ' ' || (c == '\t' && split.Separator != '\t'); }
+
+// The fields of a line as a spreadsheet writes them: split at the
+// separators, a field in double quotes (blanks before its opening quote
+// apart) without them, "" in it a quote and a separator in it part of it;
+// a text cell ="…" (a spreadsheet's way to keep a text such as "f6" or
+// "007" from being taken for something else) as the text in its quotes;
+// any other field as it stands. Nothing, and `why` told, when a quote is
+// left open or a text follows a closing one.
+std::optional<std::vector<std::string>> SpreadsheetFields(std::string_view line, std::string* why,
+                                                          Split split = {}) {
   std::vector<std::string> fields;
   for (size_t at = 0;;) {
     size_t start = at;
-    while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+    while (start < line.size() && IsPadding(line[start], split)) ++start;
+    if (start + 1 < line.size() && line[start] == '=' && line[start + 1] == '"') ++start;
     if (start >= line.size() || line[start] != '"') {
-      const size_t comma = line.find(',', at);
-      fields.emplace_back(line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
-      if (comma == std::string_view::npos) return fields;
-      at = comma + 1;
+      const size_t end = std::min(line.find(split.Separator, at), line.size());
+      std::string_view field = line.substr(at, end - at);
+      if (split.TrimBare) {
+        while (!field.empty() && IsPadding(field.front(), split)) field.remove_prefix(1);
+        while (!field.empty() && IsPadding(field.back(), split)) field.remove_suffix(1);
+      }
+      fields.emplace_back(field);
+      if (end == line.size()) return fields;
+      at = end + 1;
       continue;
     }
     std::string field;
@@ -309,8 +374,8 @@ std::optional<std::vector<std::string>> SpreadsheetFields(std::string_view line,
       if (why) *why = FieldPlace(fields.size()) + "の「\"」が閉じていません";
       return std::nullopt;
     }
-    while (p < line.size() && (line[p] == ' ' || line[p] == '\t')) ++p;
-    if (p < line.size() && line[p] != ',') {
+    while (p < line.size() && IsPadding(line[p], split)) ++p;
+    if (p < line.size() && line[p] != split.Separator) {
       if (why) *why = FieldPlace(fields.size()) + "の閉じる「\"」の後に文字があります";
       return std::nullopt;
     }
@@ -466,23 +531,17 @@ HeadingCheck CheckHeadingLine(const TableLayout& layout, size_t place, const std
   });
 }
 
-// Counts the lines up to an offset, offsets asked in rising order.
-class LineCounter {
- public:
-  explicit LineCounter(std::string_view text) : text_(text) {}
-  int LineOf(size_t offset) {
-    for (; pos_ < offset && pos_ < text_.size(); ++pos_) {
-      const char c = text_[pos_];
-      if (c == '\n' || (c == '\r' && (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '\n'))) ++line_;
-    }
-    return line_;
-  }
-
- private:
-  std::string_view text_;
-  size_t pos_ = 0;
-  int line_ = 1;
-};
+// How many of a line's `count` items hold records of `n` items: those up
+// to the last that is not blank, with the blank ones after it that complete
+// its record (the rest a spreadsheet's padding); all of them when they do
+// not reach so far.
+template <typename BlankAt>
+size_t ItemsHeld(size_t count, size_t n, BlankAt blankAt) {
+  size_t last = count;
+  while (last > 0 && blankAt(last - 1)) --last;
+  const size_t whole = (last + n - 1) / n * n;
+  return whole <= count ? whole : count;
+}
 
 // One item of a table read item by item.
 struct Item {
@@ -492,47 +551,49 @@ struct Item {
   bool EndsLine = false;  // a line end (or the end of the file) follows it
 };
 
-// The next item of `in` over `content`.
-Item NextItem(TextReader& in, std::string_view content, LineCounter& lines, bool beginsLine) {
-  Item item;
-  item.Line = lines.LineOf(in.Offset());
-  item.Text = in.InputItem();
-  const size_t end = in.Offset();
-  item.EndsLine = end >= content.size() || content[end - 1] == '\n' || content[end - 1] == '\r';
-  item.BeginsLine = beginsLine;
-  return item;
+// The fields of a line as a reader of items takes them: as a spreadsheet
+// writes them, the blanks around a field without quotes dropped. A line
+// whose quotes no spreadsheet writes (it refuses the table) is split at
+// every comma.
+std::vector<std::string> LineItems(std::string_view line) {
+  std::optional<std::vector<std::string>> items = SpreadsheetFields(line, nullptr, {.TrimBare = true});
+  if (items) return std::move(*items);
+  std::vector<std::string> fields = CommaFields(line);
+  for (std::string& f : fields) f = TrimBlanks(f);
+  return fields;
 }
 
-// The end of the line `at` is on: its line end, or the end of `content`.
-size_t LineEnd(std::string_view content, size_t at) {
-  return std::min(content.find_first_of("\r\n", at), content.size());
-}
-
-// The start of the line after the one `at` is on; the end of `content` on
-// its last line.
-size_t NextLineStart(std::string_view content, size_t at) {
-  const size_t end = LineEnd(content, at);
-  if (end == content.size()) return end;
-  return end + (content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n' ? 2 : 1);
-}
-
-// Up to `count` items of `content` from `offset` on (the lines a record
-// of `count` items can reach, no more).
-std::vector<Item> ItemsFrom(std::string_view content, size_t offset, size_t count) {
-  size_t end = offset;
-  for (size_t l = 0; l <= count && end < content.size(); ++l) end = NextLineStart(content, end);
-  const std::string_view part = content.substr(offset, end - offset);
-  TextReader in{std::string(part)};
-  in.ReadDoubledQuotes();
-  LineCounter lines(part);
-  std::vector<Item> items;
-  bool beginsLine = true;
-  while (!in.Eof() && items.size() < count) {
-    items.push_back(NextItem(in, part, lines, beginsLine));
-    beginsLine = items.back().EndsLine;
+// The items of a table's lines in their order, each with its line, and
+// where each line's items begin: commas and line ends alike separate them.
+class ItemRun {
+ public:
+  explicit ItemRun(const std::vector<std::string>& lines) {
+    for (size_t l = 0; l < lines.size(); ++l) {
+      starts_.push_back(items_.size());
+      const std::vector<std::string> texts = LineItems(lines[l]);
+      for (size_t k = 0; k < texts.size(); ++k) {
+        items_.push_back({texts[k], static_cast<int>(l) + 1, k == 0, k + 1 == texts.size()});
+      }
+    }
+    starts_.push_back(items_.size());
   }
-  return items;
-}
+  size_t Size() const { return items_.size(); }
+  const Item& operator[](size_t i) const { return items_[i]; }
+  // The first item of line `line` (from 0); Size() past the last line.
+  size_t LineStart(size_t line) const { return starts_[std::min(line, starts_.size() - 1)]; }
+  // The item after the last of the line item `i` stands on.
+  size_t LineEnd(size_t i) const { return LineStart(static_cast<size_t>(items_[i].Line)); }
+  // Up to `count` items from item `i` on.
+  std::vector<Item> From(size_t i, size_t count) const {
+    const size_t end = std::min(items_.size(), i + std::min(count, items_.size()));
+    return {items_.begin() + static_cast<std::ptrdiff_t>(std::min(i, end)),
+            items_.begin() + static_cast<std::ptrdiff_t>(end)};
+  }
+
+ private:
+  std::vector<Item> items_;
+  std::vector<size_t> starts_;
+};
 
 // A heading place of a table read item by item: `next` are the items after
 // its line. A record from an item of the line on goes on with those items
@@ -542,7 +603,8 @@ HeadingCheck CheckHeadingItems(const TableLayout& layout, size_t place, const st
   // The empty items that end the line are items of a record too, but no
   // heading: they are counted, not held.
   size_t empty = 0;
-  const std::vector<std::string> items = LineItems(std::string(WithoutPadding(line, &empty)));
+  const std::string_view held = WithoutPadding(line, &empty);
+  const std::vector<std::string> items = held.empty() ? std::vector<std::string>{} : LineItems(held);
   const size_t n = layout.Fields.size();
   const size_t onLine = items.size() + empty;
   const size_t firstTail = onLine > n ? onLine - n : 0;
@@ -588,6 +650,116 @@ std::vector<TableRow> Taken(std::vector<TableRow> rows, const TableLayout& layou
   return {};
 }
 
+// ---- a table saved in another form ----
+
+// How the records of a table stand on its lines.
+enum class RowsOnLines {
+  One,      // a row a line
+  Whole,    // whole records, one or more a line
+  Running,  // records running on over lines
+};
+
+RowsOnLines ShapeOf(const TableLayout& layout, bool byItems) {
+  if (!byItems) return RowsOnLines::One;
+  return layout.RecordsWholeOnLine ? RowsOnLines::Whole : RowsOnLines::Running;
+}
+
+// The separators besides the comma a spreadsheet saves a table with: the
+// semicolon where the comma is the decimal mark, and the tab.
+constexpr char kOtherSeparators[] = {';', '\t'};
+
+// True when `fields`, a line's, read as rows of the layout standing as
+// `shape` says (the first fields of a record for running records), the
+// decimal commas of its number fields read as points when `decimalComma`.
+bool ReadAsRows(const TableLayout& layout, RowsOnLines shape, std::vector<std::string> fields, bool decimalComma) {
+  const size_t n = layout.Fields.size();
+  if (decimalComma) {
+    for (size_t k = 0; k < fields.size(); ++k) {
+      if (IsNumberKind(layout.Fields[k % n].Kind)) fields[k] = WithDecimalPoint(fields[k]);
+    }
+  }
+  size_t held = fields.size();
+  switch (shape) {
+    case RowsOnLines::One:
+      while (held > n && IsBlank(fields[held - 1])) --held;
+      if (held != n) return false;
+      break;
+    case RowsOnLines::Whole:
+      held = ItemsHeld(fields.size(), n, [&](size_t k) { return IsBlank(fields[k]); });
+      if (held == 0 || held % n != 0) return false;
+      break;
+    case RowsOnLines::Running:
+      if (held > n) return false;
+      for (size_t k = 0; k < held; ++k) {
+        if (!FieldValue(layout.Fields[k], fields[k])) return false;
+      }
+      return true;
+  }
+  for (size_t at = 0; at < held; at += n) {
+    const auto begin = fields.begin() + static_cast<std::ptrdiff_t>(at);
+    if (!RowOf(layout, std::vector<std::string>(begin, begin + static_cast<std::ptrdiff_t>(n)), 0)) return false;
+  }
+  return true;
+}
+
+// What a line a spreadsheet saved in another form lacks: another separator
+// than the comma (a locale whose decimal mark is the comma saves a table
+// with semicolons), a decimal comma in a number. Such a line is refused
+// even when it happens to read as a row ("炭素鋼;7,85" as the name
+// "炭素鋼;7" and the density 85). Nothing for a line that reads as it
+// stands and in no other form. `place` is the heading place the line
+// stands in.
+std::optional<std::string> OtherFormWhy(const TableLayout& layout, RowsOnLines shape, std::optional<size_t> place,
+                                        std::string_view line) {
+  const size_t n = layout.Fields.size();
+  // A heading's place holds a row only where rows stand whole on lines.
+  const bool rowsHere = !place || shape != RowsOnLines::Running;
+  const auto reads = [&](const std::vector<std::string>& fields, bool decimalComma) {
+    return (place && IsKnownHeading(layout, *place, fields)) ||
+           (rowsHere && ReadAsRows(layout, shape, fields, decimalComma));
+  };
+  const auto takesDecimalComma = [&](const std::vector<std::string>& fields) -> std::optional<size_t> {
+    if (!rowsHere) return std::nullopt;
+    for (size_t k = 0; k < fields.size(); ++k) {
+      if (HoldsWithDecimalComma(layout.Fields[k % n], fields[k])) return k;
+    }
+    return std::nullopt;
+  };
+  const std::vector<std::string> asIs = shape == RowsOnLines::One ? TableLineFields(line) : LineItems(line);
+  // A line without a comma reads as it stands only in a table of one field.
+  const bool readsAsIs = (asIs.size() > 1 || n == 1) && reads(asIs, false);
+  for (const char separator : kOtherSeparators) {
+    if (line.find(separator) == std::string_view::npos) continue;
+    const std::optional<std::vector<std::string>> fields =
+        SpreadsheetFields(line, nullptr, {.Separator = separator, .TrimBare = shape != RowsOnLines::One});
+    if (!fields || fields->size() < 2 || !reads(*fields, true)) continue;
+    if (!readsAsIs || takesDecimalComma(*fields)) return SeparatorWhy(separator);
+  }
+  if (readsAsIs) return std::nullopt;
+  // A table of one number a line takes a decimal comma for a separator.
+  const std::vector<std::string> fields =
+      n == 1 && asIs.size() > 1 ? std::vector<std::string>{TrimBlanks(line)} : asIs;
+  if (!reads(fields, true)) return std::nullopt;
+  if (const std::optional<size_t> k = takesDecimalComma(fields)) return DecimalCommaWhy(*k, fields[*k]);
+  return std::nullopt;
+}
+
+// The first line of `lines`, up to line `upTo` (from 1; 0: all of them),
+// that a spreadsheet saved in another form, and what it lacks; Line 0 for
+// none.
+Refusal FirstInOtherForm(const TableLayout& layout, RowsOnLines shape, const std::vector<std::string>& lines,
+                         int upTo) {
+  const size_t end = upTo > 0 ? std::min(lines.size(), static_cast<size_t>(upTo)) : lines.size();
+  for (size_t i = 0; i < end; ++i) {
+    if (IsBlankTableLine(lines[i])) continue;
+    const std::optional<size_t> place = i < layout.Headings.size() ? std::optional<size_t>(i) : std::nullopt;
+    if (std::optional<std::string> why = OtherFormWhy(layout, shape, place, lines[i])) {
+      return {static_cast<int>(i) + 1, std::move(*why)};
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 bool IsBlankTableLine(std::string_view line) {
@@ -603,6 +775,11 @@ bool TableFieldHolds(const TableField& field, std::string_view text) { return Fi
 std::vector<std::string> TableLineFields(std::string_view line) {
   std::optional<std::vector<std::string>> fields = SpreadsheetFields(line, nullptr);
   return fields ? std::move(*fields) : CommaFields(line);
+}
+
+std::string TableLineWhy(const TableLayout& layout, std::string_view line) {
+  std::string why;
+  return RowOfLine(layout, line, 0, &why) ? std::string() : why;
 }
 
 std::vector<TableField> FieldRuns(std::initializer_list<FieldRun> runs) {
@@ -654,9 +831,11 @@ std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const Tab
     }
     rows.push_back(std::move(*row));
   }
+  const Refusal otherForm = FirstInOtherForm(layout, ShapeOf(layout, false), lines, refused.Line);
+  if (otherForm.Line > 0) refused = otherForm;
   const bool tookRows = !rows.empty();
   const auto holdsRows = [&] {
-    if (headingHeldRow || tookRows) return true;
+    if (headingHeldRow || tookRows || otherForm.Line > 0) return true;
     for (size_t i = std::min(first, lines.size()); i < lines.size(); ++i) {
       if (!IsBlankTableLine(lines[i]) && RowOfLine(layout, lines[i], 0)) return true;
     }
@@ -669,50 +848,54 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
                                    TableNotes* notes) {
   const size_t n = layout.Fields.size();
   if (n == 0) return {};
-  TextReader in{std::string(content)};
-  in.ReadDoubledQuotes();
+  const std::vector<std::string> lines = SplitLines(content);
+  const ItemRun items(lines);
   Refusal refused;
   bool headingHeldRow = false;
-  for (size_t h = 0; h < layout.Headings.size() && !in.Eof(); ++h) {
-    const std::string line = in.LineInput();
-    const HeadingCheck c = CheckHeadingItems(layout, h, line, ItemsFrom(content, in.Offset(), n));
+  size_t dataStart = 0;
+  for (size_t h = 0; h < layout.Headings.size() && h < lines.size(); ++h) {
+    dataStart = h + 1;
+    const HeadingCheck c = CheckHeadingItems(layout, h, lines[h], items.From(items.LineStart(h + 1), n));
     if (c.Place != HeadingPlace::Heading) {
       refused = {static_cast<int>(h) + 1, kHeadingHoldsRow};
       headingHeldRow = c.HoldsRow;
       break;
     }
   }
-  const size_t dataStart = in.Offset();
-  LineCounter lines(content);
-  bool beginsLine = true;
-  const auto restOfLine = [&] {
-    const size_t at = in.Offset();
-    return content.substr(at, LineEnd(content, at) - at);
+  const auto blankRest = [&](size_t i) {
+    for (size_t j = i; j < items.LineEnd(i); ++j) {
+      if (!IsBlank(items[j].Text)) return false;
+    }
+    return true;
   };
   std::vector<TableRow> rows;
   RowsTaken taken;
-  while (refused.Line == 0) {
+  for (size_t at = items.LineStart(dataStart); refused.Line == 0;) {
     // Blank lines between records, and the blank fields a spreadsheet pads
     // a line with, are passed over.
-    while (!in.Eof() && IsBlankTableLine(restOfLine())) {
-      in.LineInput();
-      beginsLine = true;
-    }
-    if (in.Eof()) break;
+    while (at < items.Size() && blankRest(at)) at = items.LineEnd(at);
+    if (at >= items.Size()) break;
     if (rows.size() >= maxRows) {
-      refused = {lines.LineOf(in.Offset()), RowLimitWhy(maxRows)};
+      refused = {items[at].Line, RowLimitWhy(maxRows)};
       break;
+    }
+    if (layout.RecordsWholeOnLine && items[at].BeginsLine) {
+      const size_t count = items.LineEnd(at) - at;
+      const size_t held = ItemsHeld(count, n, [&](size_t k) { return IsBlank(items[at + k].Text); });
+      if (held % n != 0) {
+        refused = {items[at].Line, FieldCountWhy(n, held)};
+        break;
+      }
     }
     std::vector<std::string> texts;
     int firstLine = 0;
     int lastLine = 0;
     for (size_t k = 0; k < n && refused.Line == 0; ++k) {
-      if (in.Eof()) {
+      if (at >= items.Size()) {
         refused = {lastLine, RecordCutShortWhy(n)};  // cut short
         break;
       }
-      Item item = NextItem(in, content, lines, beginsLine);
-      beginsLine = item.EndsLine;
+      const Item& item = items[at++];
       if (k == 0) firstLine = item.Line;
       if (!FieldValue(layout.Fields[k], item.Text)) {
         // An item beginning a line that its record had to reach for ran
@@ -725,7 +908,7 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
         break;
       }
       lastLine = item.Line;
-      texts.push_back(std::move(item.Text));
+      texts.push_back(item.Text);
     }
     if (refused.Line > 0) break;
     std::optional<TableRow> row = RowOf(layout, std::move(texts), firstLine, &refused.Why);
@@ -742,27 +925,27 @@ std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& 
   // Items read past a quote left open, or past a text after a closing
   // quote; the first line whose quotes a spreadsheet would not write
   // refuses the table unless a line before it did.
-  LineCounter quoteLines(content);
-  for (size_t at = dataStart; at < content.size(); at = NextLineStart(content, at)) {
+  for (size_t i = dataStart; i < lines.size(); ++i) {
     std::string why;
-    if (!SpreadsheetFields(content.substr(at, LineEnd(content, at) - at), &why)) {
-      if (refused.Line == 0 || refused.Line >= quoteLines.LineOf(at)) refused = {quoteLines.LineOf(at), why};
+    if (!SpreadsheetFields(lines[i], &why)) {
+      const int line = static_cast<int>(i) + 1;
+      if (refused.Line == 0 || refused.Line >= line) refused = {line, why};
       break;
     }
   }
+  const Refusal otherForm = FirstInOtherForm(layout, ShapeOf(layout, true), lines, refused.Line);
+  if (otherForm.Line > 0) refused = otherForm;
   // A record standing whole on its lines, from a line's start to a line's
   // end, is a row of the table.
   const auto holdsRows = [&] {
-    if (headingHeldRow) return true;
-    for (size_t at = dataStart; at < content.size(); at = NextLineStart(content, at)) {
-      const size_t end = LineEnd(content, at);
-      if (!IsBlankTableLine(content.substr(at, end - at))) {
-        const std::vector<Item> items = ItemsFrom(content, at, n);
-        if (items.size() == n && items.back().EndsLine) {
-          std::vector<std::string> texts;
-          for (const Item& item : items) texts.push_back(item.Text);
-          if (RowOf(layout, std::move(texts), 0)) return true;
-        }
+    if (headingHeldRow || otherForm.Line > 0) return true;
+    for (size_t i = dataStart; i < lines.size(); ++i) {
+      if (IsBlankTableLine(lines[i])) continue;
+      const std::vector<Item> record = items.From(items.LineStart(i), n);
+      if (record.size() == n && record.back().EndsLine) {
+        std::vector<std::string> texts;
+        for (const Item& item : record) texts.push_back(item.Text);
+        if (RowOf(layout, std::move(texts), 0)) return true;
       }
     }
     return false;

@@ -57,6 +57,16 @@ struct TableNaming {
 // "<kind>（<name>）の<line>行目が読み込めません．".
 std::string TableProblemText(const TableNaming& naming, std::string_view name, TableProblem problem, int line = 0);
 
+// True when a name data hold (`stored`: a material, a class, a thread)
+// names the table row named `row`: the two, less the blanks at their ends,
+// alike as a CP932 file keeps them (Cp932Form). Data files are CP932, so a
+// name written from a row "調質鋼 HB217〜255" reads back as
+// "調質鋼 HB217～255", which still names that row.
+bool NamesRow(std::string_view stored, std::string_view row);
+// The first of `rows` that `stored` names (NamesRow), one that is `stored`
+// exactly before one that is so in CP932 alone; -1 for none.
+int NamedRow(const std::vector<std::string>& rows, std::string_view stored);
+
 // A row that read data name and the table at hand does not hold (a
 // colleague's file, a renamed or shortened table), and what the window took
 // in its place. Such data are not damaged: they are taken, and the read says
@@ -281,15 +291,25 @@ struct TableRow {
 // fields, split at the commas as a spreadsheet writes them: a field in
 // double quotes stands without them, "" in it for a quote, a comma in it
 // part of the field (a quote left open, or a text after the closing one, is
-// no row); empty fields after them (a spreadsheet's padding) are passed
-// over, and a row with a field missing or one more is no row. A table read item by item reads its records item by
-// item (commas and line ends alike separate them, a quoted item stands
-// without its quotes, "" in it for a quote), so a record may run over
-// several lines.
+// no row), and a text cell ="…" stands as the text in its quotes; empty
+// fields after them (a spreadsheet's padding) are passed over, and a row
+// with a field missing or one more is no row. A table read item by item
+// reads its records item by item (commas and line ends alike separate them,
+// each item split as a field is), so a record may run over several lines,
+// unless its lines hold their records whole (RecordsWholeOnLine).
+//
+// Other forms: a line a spreadsheet saved in another form, with another
+// separator than the comma (a semicolon where the comma is the decimal
+// mark, a tab) or a number with a decimal comma, refuses the table at its
+// line, saying so, even when it happens to read as a row as well.
 struct TableLayout {
   std::vector<std::vector<std::string_view>> Headings = {};
   bool HeadingMayBeRow = false;
   std::vector<TableField> Fields = {};
+  // A table read item by item whose every line holds whole records, one or
+  // more: a line whose items are not so many is refused at its line, with
+  // the number of its items.
+  bool RecordsWholeOnLine = false;
   // The field (from 1) whose numbers rise from row to row, 0 for none.
   size_t AscendingField = 0;
   // What ties the fields of one row together besides their kinds (empty:
@@ -331,8 +351,16 @@ std::vector<TableRow> TableRows(const std::vector<std::string>& lines, const Tab
 // no row refuses the table at the line of its first item that is not what
 // its field holds, or at the line before when that item begins a line (the
 // record ran past the line its items were on); a record the file cuts short,
-// or one the layout's RowRule refuses, at the line of its last item.
+// or one the layout's RowRule refuses, at the line of its last item. Where
+// lines hold their records whole (RecordsWholeOnLine), a line whose items
+// are not so many refuses the table at that line.
 std::vector<TableRow> TableRecords(std::string_view content, const TableLayout& layout, size_t maxRows,
                                    TableNotes* notes = nullptr);
+
+// Why `line` is no row of `layout` (rows one a line), in the words a refusal
+// gives ("項目は2個です（1個あります）"); empty when it is a row. For a reader
+// whose file holds no row at all, which the rule takes for another table's,
+// to name its first line all the same.
+std::string TableLineWhy(const TableLayout& layout, std::string_view line);
 
 }  // namespace zel

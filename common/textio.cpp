@@ -228,6 +228,23 @@ bool Cp932Keeps(std::string_view utf8) {
   return Cp932Loses(utf8, &malformed).empty() && !malformed;
 }
 
+std::string Cp932Form(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t n = std::max<size_t>(Utf8CharLength(utf8, i), 1);
+    const std::string_view c = utf8.substr(i, n);
+    i += n;
+    const char32_t own = n > 1 ? Cp932NameOf(CodePoint(c)) : 0;
+    if (own) {
+      AppendUtf8(out, own);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string Utf8ToCp932Escaping(std::string_view utf8, std::string (*escape)(char32_t code)) {
   return EncodeCp932(utf8, escape);
 }

@@ -40,6 +40,12 @@ bool Cp932Holds(std::string_view utf8);
 // True when a CP932 file keeps `utf8` (Utf8ToCp932 writes no "?" for it):
 // every character held, or one of the seven written as CP932's own.
 bool Cp932Keeps(std::string_view utf8);
+// The text as a CP932 file keeps it: each of the seven characters CP932
+// writes as its own ("〜") as that one ("～"), any other character as it
+// stands (one CP932 lacks too, so that texts that differ there stay apart).
+// A text read back from a CP932 file is its own form; two texts a CP932
+// file keeps alike have the same form ("10〜20" and "10～20").
+std::string Cp932Form(std::string_view utf8);
 // The characters of `utf8` Utf8ToCp932 writes as "?", each once, in order;
 // `malformed`, when given, tells whether a byte formed no character (also
 // written as "?").

@@ -8,6 +8,7 @@
 
 #include "common/files.h"
 #include "common/input_assist.h"
+#include "common/report_look.h"
 #include "common/table_fields.h"
 #include "common/text_helpers.h"
 #include "common/value_exchange.h"
@@ -159,6 +160,23 @@ void SettingsLines::Single(std::optional<double>& v) {
 
 void SettingsLines::Real(double& v) {
   if (const auto x = NumberLine()) Put(v, *x);
+}
+
+void SettingsLines::Single(double& v, bool (*held)(double value)) {
+  const auto x = NumberLine();
+  if (!x) return;
+  // A number beyond a single is none the place holds, whatever the single
+  // would make of it.
+  const double s = SingleValue(*x);
+  if (!(std::fabs(*x) <= std::numeric_limits<float>::max()) || !held(s)) return NotWhatItHolds();
+  Put(v, s);
+}
+
+void SettingsLines::Real(double& v, bool (*held)(double value)) {
+  const auto x = NumberLine();
+  if (!x) return;
+  if (!held(*x)) return NotWhatItHolds();
+  Put(v, *x);
 }
 
 std::optional<int> SettingsLines::Whole(int& v, int lo, int hi) {
@@ -420,19 +438,39 @@ void WriteReportLook(SettingsWriter& w, const ReportSettingsRecord& rs) {
 namespace report_line {
 
 void ImgColor(SettingsLines& in, int& v) { in.Choice(v, kImgColorChoices); }
-void ImgScale(SettingsLines& in, int& v) { in.Whole(v, kImgScaleMin, kImgScaleMax); }
+void ImgScale(SettingsLines& in, int& v) { in.Whole(v, report_look::kImgScaleMin, report_look::kImgScaleMax); }
 void RowShading(SettingsLines& in, int& v) { in.Choice(v, kRowShadingChoices); }
 void ImgPos(SettingsLines& in, int& v) { in.Choice(v, kImgPosChoices); }
 void SunCadIndex(SettingsLines& in, int& v) { in.Choice(v, static_cast<int>(kAcquireCadEntries.size()), true); }
 void SunRoundIndex(SettingsLines& in, int& v) { in.Choice(v, kRoundChoices); }
 void ColumnWidth(SettingsLines& in, int& v) { in.Whole(v, 0, 32767); }
 
+namespace {
+
+void HeldNumber(SettingsLines& in, double& v, Precision precision, bool (*held)(double value)) {
+  if (precision == Precision::Single) {
+    in.Single(v, held);
+  } else {
+    in.Real(v, held);
+  }
+}
+
+}  // namespace
+
+void FontSize(SettingsLines& in, double& v, Precision precision) {
+  HeldNumber(in, v, precision, report_look::IsFontSize);
+}
+void LineSpacing(SettingsLines& in, double& v, Precision precision) {
+  HeldNumber(in, v, precision, report_look::IsLineSpacing);
+}
+void Margin(SettingsLines& in, double& v, Precision precision) { HeldNumber(in, v, precision, report_look::IsMargin); }
+
 }  // namespace report_line
 
 void ReadReportSpacing(SettingsLines& in, ReportSettingsRecord& rs) {
-  for (double* v : {&rs.FontSize, &rs.MarginLeft, &rs.MarginRight, &rs.MarginTop, &rs.MarginBottom, &rs.LineSpacing}) {
-    in.Single(*v);
-  }
+  report_line::FontSize(in, rs.FontSize);
+  for (double* v : {&rs.MarginLeft, &rs.MarginRight, &rs.MarginTop, &rs.MarginBottom}) report_line::Margin(in, *v);
+  report_line::LineSpacing(in, rs.LineSpacing);
 }
 
 void WriteReportLines(SettingsWriter& w, const ReportSettingsRecord& rs, int sunCadIndex, int sunRoundIndex,

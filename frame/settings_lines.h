@@ -169,6 +169,11 @@ class SettingsLines {
   void Single(double& v);
   void Single(std::optional<double>& v);
   void Real(double& v);
+  // A single or a real whose place holds only what `held` takes (a range, or
+  // the entries of the list a window shows it in), as a whole number's place
+  // declares its range: any other value is not what the place holds.
+  void Single(double& v, bool (*held)(double value));
+  void Real(double& v, bool (*held)(double value));
   // A number rounded half to even to a whole number within `lo` to `hi`
   // (every place declares what it may hold: a choice its choices, a count
   // or a width what it can be); the value read is given back as well, for a
@@ -360,18 +365,17 @@ void WriteReportBlock(SettingsWriter& w, const ReportSettingsRecord& rs, int sun
 // ---- the report look and the input assistant's choices ----
 // The lines every calculator keeps of its report's look and of the input
 // assistant, each declared here once with what it may hold: the template's
-// name; ImgColor and ImgPos (0 or 1); ImgScale (10 to 100, as the preview
-// takes it); RowShading (0 to 2); FontSize, the four margins and
-// LineSpacing, singles in the order every file keeps them (Spacing); the
-// assistant's CAD (−1 none, or an entry of its list) and rounding (an entry
-// of its list). A file names the lines it holds in its own order.
+// name; ImgColor and ImgPos (0 or 1); ImgScale (the scale the report window
+// takes, report_look); RowShading (0 to 2); FontSize, the four margins and
+// LineSpacing, singles in the order every file keeps them (Spacing), each
+// what the report window shows (report_look); the assistant's CAD (−1 none,
+// or an entry of its list) and rounding (an entry of its list). A file names
+// the lines it holds in its own order.
 enum class ReportLine { TemplateName, ImgColor, ImgScale, RowShading, ImgPos, Spacing, SunCadIndex, SunRoundIndex };
 namespace report_line {
 inline constexpr int kImgColorChoices = 2;
 inline constexpr int kImgPosChoices = 2;
 inline constexpr int kRowShadingChoices = 3;
-inline constexpr int kImgScaleMin = 10;
-inline constexpr int kImgScaleMax = 100;
 void ImgColor(SettingsLines& in, int& v);
 void ImgScale(SettingsLines& in, int& v);
 void RowShading(SettingsLines& in, int& v);
@@ -380,6 +384,13 @@ void SunCadIndex(SettingsLines& in, int& v);
 void SunRoundIndex(SettingsLines& in, int& v);
 // A report column's width (ReportSections.ColWidth), in characters.
 void ColumnWidth(SettingsLines& in, int& v);
+// FontSize (an entry of the font size list), LineSpacing (an entry of the
+// line spacing list) and a margin (within the margin boxes' range): singles,
+// or doubles where a file keeps them so.
+enum class Precision { Single, Double };
+void FontSize(SettingsLines& in, double& v, Precision precision = Precision::Single);
+void LineSpacing(SettingsLines& in, double& v, Precision precision = Precision::Single);
+void Margin(SettingsLines& in, double& v, Precision precision = Precision::Single);
 }  // namespace report_line
 // Reads the lines `order` names into `rs` and the assistant's two choices;
 // the template name is its whole line unless `templateName` says otherwise.

@@ -109,17 +109,25 @@ int UpdateIntervalDays(int index) {
   return days;
 }
 
+namespace {
+
+// The date of the last update: what stands before a "(" (a note the updater
+// may add).
+std::string DateBeforeNote(const std::string& line) { return line.substr(0, line.find('(')); }
+
+}  // namespace
+
 bool ReadUpdateIni(const std::string& path, UpdateSchedule& schedule) {
-  auto lines = ReadTextLines(path);
-  if (!lines) return false;
-  if (lines->size() >= 1) schedule.AutoUpdate = HeldSmallInt(Val((*lines)[0]));
-  if (lines->size() >= 2) schedule.UpdateInterval = HeldSmallInt(Val((*lines)[1]));
-  if (lines->size() >= 3) {
-    std::string last = (*lines)[2];
-    if (const size_t p = last.find('('); p != std::string::npos) last.resize(p);
-    schedule.LastUpdate = last;
-  }
-  return true;
+  return ReadSettingsFile(FolderOf(path), FileNameOf(path), [&](SettingsLines& in) {
+    // The tick and the interval are written without blanks, so a line end
+    // lost after either ("10", "12024/05/01") is no value of its place and
+    // is named, rather than read as the tick off and the longest interval.
+    in.Flag(schedule.AutoUpdate);
+    if (in.EndsHere()) return;
+    in.Choice(schedule.UpdateInterval, kUpdateIntervals);
+    if (in.EndsHere()) return;
+    in.Text(schedule.LastUpdate, DateBeforeNote);
+  });
 }
 
 bool WriteUpdateIni(const std::string& path, const UpdateSchedule& schedule) {
@@ -188,37 +196,45 @@ void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens
 // ---- NotNetInfo.dat ------------------------------------------------------------
 
 int ReadInfoSuppressValue(const std::string& path) {
-  const auto lines = ReadTextLines(path);
-  if (!lines || lines->empty()) return 0;
-  return HeldSmallInt(Val((*lines)[lines->size() >= 2 ? 1 : 0]));
+  int value = 0;
+  std::string firstLine;  // read past, when the value is on line 2
+  ReadSettingsFileWith(FolderOf(path), FileNameOf(path),
+                       [&](const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+                         // An empty file lets the page be fetched, as a missing one does.
+                         if (lines.empty()) return SettingsNotes{};
+                         return ApplySettingsLines(
+                             lines,
+                             [&](SettingsLines& in) {
+                               if (lines.size() >= 2) in.Text(firstLine);
+                               in.Whole(value, -32768, 32767);
+                             },
+                             badLines);
+                       });
+  return value;
 }
 
 // ---- CAD list -----------------------------------------------------------------
 
-void LoadLauncherCadList(const std::string& path, CadList& list) {
-  list.Clear();
-  list.CadIndex = 0;
-  // The launcher keeps the first line as it stands; the records stop at 100
-  // as in the calculators, which read no more.
-  ReadCadList(path, list, CadListReadRules{false});
-  if (list.CadCount() > kMaxCadRecords) {
-    list.CadNames.resize(kMaxCadRecords + 1);
-    list.CadPrograms.resize(kMaxCadRecords + 1);
-  }
-  std::array<bool, kDefaultCads.size()> present{};
-  for (int n = 1; n <= list.CadCount(); ++n) {
-    const std::string program = UpperAscii(list.CadPrograms[static_cast<size_t>(n)]);
-    for (size_t d = 0; d < kDefaultCads.size(); ++d) {
-      if (program == UpperAscii(kDefaultCads[d].program)) present[d] = true;
+CadListRead LoadLauncherCadList(const std::string& path, CadList& list, TableNotes* notes) {
+  list = CadList{};
+  const CadListRead read = ReadCadList(path, list, kLauncherCadRules, notes);
+  if (!list.Refused) {
+    std::array<bool, kDefaultCads.size()> present{};
+    for (int n = 1; n <= list.CadCount(); ++n) {
+      const std::string program = UpperAscii(list.CadPrograms[static_cast<size_t>(n)]);
+      for (size_t d = 0; d < kDefaultCads.size(); ++d) {
+        if (program == UpperAscii(kDefaultCads[d].program)) present[d] = true;
+      }
     }
-  }
-  for (size_t d = 0; d < kDefaultCads.size(); ++d) {
-    if (!present[d] && list.CadCount() < kMaxCadRecords) {
-      list.Add(kDefaultCads[d].name, kDefaultCads[d].program);
+    for (size_t d = 0; d < kDefaultCads.size(); ++d) {
+      if (!present[d] && list.CadCount() < kMaxCadRecords) {
+        list.Add(kDefaultCads[d].name, kDefaultCads[d].program);
+      }
     }
   }
   list.CadNames[0] = kNoCadName;
   list.CadPrograms[0].clear();
+  return read;
 }
 
 int CadSelection(const CadList& list) {

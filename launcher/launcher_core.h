@@ -49,8 +49,13 @@ bool UpdaterPresent(const std::string& appPath);
 // Days of an interval index: index × 5, where 0 (and below) gives 1 day and
 // more than 20 days give 30 (0..5 → 1, 5, 10, 15, 20, 30).
 int UpdateIntervalDays(int index);
-// Reads the schedule; lines the file lacks keep the values of `schedule`.
-// False when the file cannot be read.
+// The intervals the version dialog offers: indexes 0..5.
+inline constexpr int kUpdateIntervals = 6;
+// Reads the schedule as a settings file (SettingsLines): the tick 0 or 1, an
+// interval index the dialog offers, the date text. A line that is not what
+// its place holds is named (under kSettingsCheckTitle) and keeps its value
+// in `schedule`, as do the values after it and those of lines the file
+// lacks. False when there is no file or it cannot be read (named too).
 bool ReadUpdateIni(const std::string& path, UpdateSchedule& schedule);
 bool WriteUpdateIni(const std::string& path, const UpdateSchedule& schedule);
 // True when automatic update is on and the interval has passed in calendar
@@ -102,9 +107,10 @@ void KeepOnScreen(MenuSettings& settings, const std::vector<ScreenRect>& screens
 // ---- NotNetInfo.dat ------------------------------------------------------------
 inline constexpr const char* kNotNetInfoFile = "NotNetInfo.dat";
 
-// The information panel's suppress value: the number at the start of line 2,
-// or of line 1 when the file has one line, held as a 16-bit whole number.
-// 0 (also for a missing or empty file) lets the online page be fetched.
+// The information panel's suppress value: the whole number on line 2, or
+// on line 1 when the file has one line, within 16 bits. 0 (also for a
+// missing or empty file) lets the online page be fetched. A line that holds
+// anything else is named, as a settings file names it, and reads as 0.
 int ReadInfoSuppressValue(const std::string& path);
 
 // ---- CAD list -----------------------------------------------------------------
@@ -120,11 +126,14 @@ inline constexpr std::array<DefaultCad, 3> kDefaultCads{{
 }};
 inline constexpr const char* kNoCadName = "使用しない";
 
-// The launcher's reading of CADDRAW.INI: up to 100 records with the first line
-// kept as it stands, then each default entry whose adapter no record names
-// (without regard to case) appended while the list has room. A missing file
-// gives selection 0 and the defaults alone.
-void LoadLauncherCadList(const std::string& path, CadList& list);
+// The launcher keeps the first line of CADDRAW.INI as it stands.
+inline constexpr CadListReadRules kLauncherCadRules{false};
+// The launcher's reading of CADDRAW.INI (ReadCadList by kLauncherCadRules),
+// then each default entry whose adapter no record names (without regard to
+// case) appended while the list has room. A missing file gives selection 0
+// and the defaults alone; a file that refused the list gives entry 0 alone
+// and no default, since the list is not written.
+CadListRead LoadLauncherCadList(const std::string& path, CadList& list, TableNotes* notes = nullptr);
 // The list entry to select for an index: the index when it lies in
 // 0..count, else -1 (no selection).
 int CadSelection(const CadList& list);

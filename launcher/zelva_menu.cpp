@@ -300,11 +300,7 @@ bool ZelvaMenu::Form_Load() {
     RunModal(splash);
   }
   ApplyMenuSettings(st_.AppPath, true);
-  if (auto file = FindFile(st_.AppPath, kCadListFile)) {
-    launcher::LoadLauncherCadList(*file, st_.Cad);
-  } else {
-    launcher::LoadLauncherCadList(st_.AppPath + kCadListFile, st_.Cad);
-  }
+  launcher::LoadLauncherCadList(ResolveFile(st_.AppPath, kCadListFile), st_.Cad, &cadNotes_);
   FillComboCad();
 
   // The normal path: the program folder is the work folder. Any file that
@@ -314,7 +310,8 @@ bool ZelvaMenu::Form_Load() {
   const bool writable = st_.env.programFolderWritable.value_or(FolderWritable(st_.AppPath));
   bool normal = writable;
   if (!writable) st_.ProtectedInstall = -1;
-  if (normal) normal = WriteCadList(ResolveFile(st_.WorkPath, kCadListFile), st_.Cad);
+  if (normal) normal = SaveCadList(ResolveFile(st_.WorkPath, kCadListFile), st_.Cad, kCadListNaming.Title,
+                                   launcher::kLauncherCadRules) != CadListSave::Failed;
   if (normal && !FindFile(st_.AppPath, "version.txt")) {
     normal = launcher::WriteVersionTxt(st_.AppPath + "version.txt");
   }
@@ -325,6 +322,7 @@ bool ZelvaMenu::Form_Load() {
   }
   if (normal) normal = RestoreDataTables(st_.AppPath, st_.AppPath);
   if (!normal && !PerUserPath()) return false;
+  SayCadListRead(st_.Cad, cadNotes_);
   show();
   return true;
 }
@@ -335,10 +333,11 @@ bool ZelvaMenu::PerUserPath() {
   options.dataHome = st_.env.dataHome;
   options.missingHomeTitle = "作業フォルダ設定";
   bool reread = false;
-  options.readCadList = [&reread](const std::string& path, CadList& cad) {
-    launcher::LoadLauncherCadList(path, cad);
+  options.readCadList = [this, &reread](const std::string& path, CadList& cad) {
+    launcher::LoadLauncherCadList(path, cad, &cadNotes_);
     reread = true;
   };
+  options.cadListRules = launcher::kLauncherCadRules;
   const auto workPath = SetUpWorkFolder(options, st_.Cad);
   if (!workPath) {
     // The work folder could not be prepared: nothing can be saved there.
@@ -533,8 +532,11 @@ void ZelvaMenu::BtnCmd_Click(int index) {
     platform().Beep();
     return;
   }
-  st_.Cad.CadIndex = ComboCAD->currentIndex();
-  if (!WriteCadList(ResolveFile(st_.WorkPath, kCadListFile), st_.Cad)) {
+  // A number the list shows no entry for stays as the file holds it until
+  // the user chooses an entry: a start alone changes no list.
+  if (ComboCAD->currentIndex() != launcher::CadSelection(st_.Cad)) st_.Cad.CadIndex = ComboCAD->currentIndex();
+  if (SaveCadList(ResolveFile(st_.WorkPath, kCadListFile), st_.Cad, kCaption, launcher::kLauncherCadRules) ==
+      CadListSave::Failed) {
     platform().Beep();
     return;
   }

@@ -83,6 +83,8 @@ class ZelvaMenu : public QWidget {
   void EndProgram();
 
   LauncherState& st_;
+  // What the read of the CAD list in use found, said when the start ends.
+  TableNotes cadNotes_;
   QNetworkAccessManager* network_ = nullptr;
   int clientHeightTwips_ = 7695;
 };

@@ -20,6 +20,7 @@
 #include "common/files.h"
 #include "common/textio.h"
 #include "common/format.h"
+#include "common/report_look.h"
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/hourglass.h"
@@ -41,12 +42,6 @@
 
 namespace zel::report {
 
-const std::array<const char*, 10> kFontSizeTexts = {"6 pt", "6.5pt", "7 pt", "7.5pt", "8 pt",
-                                                    "8.5pt", "9 pt", "9.5pt", "10 pt", "10.5pt"};
-const std::array<const char*, 20> kLineSpacingTexts = {
-    "0 pt",  "0.1pt", "0.2pt", "0.3pt", "0.4pt", "0.5pt", "0.6pt", "0.7pt", "0.8pt", "0.9pt",
-    "1 pt",  "1.2pt", "1.4pt", "1.6pt", "1.8pt", "2 pt",  "2.5pt", "3 pt",  "4 pt",  "5 pt"};
-
 namespace {
 
 constexpr int kDesignClientWidth = 11415;
@@ -54,7 +49,7 @@ constexpr int kDesignClientHeight = 7725;
 constexpr int kDesignHeight = 8235;       // outer height of the design
 constexpr int kSettingsOnlyWidth = 6960;  // mode 0
 constexpr int kMinWidth = 11565;
-constexpr double kMarginMax = 100;
+constexpr double kMarginMax = report_look::kMarginMax;
 
 const char kTitlePrint[] = "印刷設定";
 const char kTitlePdf[] = "ＰＤＦ出力設定";
@@ -166,22 +161,9 @@ QToolButton* PictureOption(QWidget* parent, Icon icon, QButtonGroup* group, int 
 }
 
 // Margins are kept within the spin range.
-double ClampMargin(double mm) { return std::clamp(mm, 0.0, kMarginMax); }
+double ClampMargin(double mm) { return report_look::HeldMargin(mm); }
 
 QString MarginText(double mm) { return QString::number(mm, 'g', 7); }
-
-// The entry of `texts` whose number is nearest to `value` (the first of two
-// equally near).
-template <size_t N>
-int NearestEntry(const std::array<const char*, N>& texts, double value) {
-  int best = 0;
-  for (size_t i = 1; i < N; ++i) {
-    if (std::abs(Val(texts[i]) - value) < std::abs(Val(texts[static_cast<size_t>(best)]) - value)) {
-      best = static_cast<int>(i);
-    }
-  }
-  return best;
-}
 
 }  // namespace
 
@@ -459,27 +441,21 @@ void PreView::Form_Load() {
   OptGyoCol[static_cast<size_t>(std::clamp(rs.RowShading, 0, 2))]->setChecked(true);
   OptImgPos[rs.ImgPos == 1 ? 1 : 0]->setChecked(true);
 
-  // 3. A font size off the list takes the nearest entry, so that the list
-  // always holds a choice.
-  rs.FontSize = std::clamp(rs.FontSize, 6.0, 10.5);
+  // 3. The look is held to what the window shows (a font size off the list
+  // takes the nearest entry, a spacing off it "0.5pt", a margin outside the
+  // spin range its end), as every report door holds it, so that the
+  // settings are what the window shows.
+  report_look::HoldToWindow(rs);
   ComboFontSize->clear();
-  for (const char* s : kFontSizeTexts) ComboFontSize->addItem(Q(s));
-  ComboFontSize->setCurrentIndex(NearestEntry(kFontSizeTexts, rs.FontSize));
+  for (const char* s : report_look::kFontSizeTexts) ComboFontSize->addItem(Q(s));
+  ComboFontSize->setCurrentIndex(report_look::FontSizeEntry(rs.FontSize));
   ComboGyoukan->clear();
-  for (const char* s : kLineSpacingTexts) ComboGyoukan->addItem(Q(s));
-  int spacing = 5;  // "0.5pt"
-  for (size_t i = 0; i < kLineSpacingTexts.size(); ++i) {
-    if (Val(kLineSpacingTexts[i]) == rs.LineSpacing) {
-      spacing = static_cast<int>(i);
-      break;
-    }
-  }
-  ComboGyoukan->setCurrentIndex(spacing);
+  for (const char* s : report_look::kLineSpacingTexts) ComboGyoukan->addItem(Q(s));
+  ComboGyoukan->setCurrentIndex(report_look::LineSpacingEntry(rs.LineSpacing));
 
-  // 4. Margins outside the spin range are held to it.
+  // 4. The margins.
   double* margins[4] = {&rs.MarginTop, &rs.MarginBottom, &rs.MarginLeft, &rs.MarginRight};
   for (size_t i = 0; i < 4; ++i) {
-    *margins[i] = ClampMargin(*margins[i]);
     TxtSheetSet[i + 2]->setText(MarginText(*margins[i]));
     VScrollMargin[i]->setValue(static_cast<int>(std::nearbyint(*margins[i])));
   }

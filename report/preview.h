@@ -48,10 +48,6 @@ class PrintProsses;
 inline constexpr int kFrameWidthTwips = 150;
 inline constexpr int kFrameHeightTwips = 510;
 
-// The lists of the page settings.
-extern const std::array<const char*, 10> kFontSizeTexts;
-extern const std::array<const char*, 20> kLineSpacingTexts;
-
 class PreView : public QDialog {
   Q_OBJECT
  public:

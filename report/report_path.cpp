@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/open_written.h"
+#include "common/report_look.h"
 #include "common/ui/hourglass.h"
 #include "platform/platform.h"
 #include "platform/qt_text.h"
@@ -24,11 +25,19 @@ void Save(const ReportProfile& profile) {
   LetEventsThrough();
 }
 
+// Every door lays its report out from the look the report window shows:
+// the settings are held to it before the calculator hands its results over
+// (cutting the comment to the margins and the font size) and before the
+// report is made, also where the report is made before the window opens or
+// without it.
+void HoldLookToWindow(const ReportContext& ctx) { report_look::HoldToWindow(ctx.Report.ReportSettings); }
+
 // The report path through the preview window in `mode`; `first` is the
 // number of the first step. Set_Prt_Init runs unless the mode is the PDF one.
 bool OpenPreView(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams, QWidget* owner,
                  int mode, int first, const std::string& title, const std::string& errorHead = kPrinterErrorHead) {
   ReportState& st = ctx.Report;
+  HoldLookToWindow(ctx);
   Hourglass busy;
   std::unique_ptr<PreView> window;
   FinishedReport report;
@@ -91,6 +100,7 @@ void PrintConfigButton(const ReportContext& ctx, const ReportProfile& profile, c
 
 void PdfButton(const ReportContext& ctx, const ReportProfile& profile, const ReportSeams& seams, QWidget* owner) {
   ReportState& st = ctx.Report;
+  HoldLookToWindow(ctx);
   try {
     Hourglass busy;
     st.DlgMode = kDlgPdfSettings;
@@ -125,6 +135,7 @@ void PrintButton(const ReportContext& ctx, const ReportProfile& profile, const R
                  QWidget* owner, const ReportButtonWording& wording) {
   ReportState& st = ctx.Report;
   ReportSettingsRecord& rs = st.ReportSettings;
+  HoldLookToWindow(ctx);
   // Stored margins are printed by without the window that refuses them.
   if (const std::string refusal = WideSideMarginsMessage(rs.MarginLeft, rs.MarginRight); !refusal.empty()) {
     platform().MsgBox(refusal, vbExclamation, "印刷実行");

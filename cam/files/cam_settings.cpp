@@ -48,6 +48,8 @@ CamShownData ShownDataOf(const CamData& d) {
   return shown;
 }
 
+bool IsChartSize(double mm) { return mm > 0; }
+
 void CamSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
 void SetCamLayerDefaults(StartUpState& st) {
@@ -116,7 +118,7 @@ void ReadCamLines(SettingsLines& in, CamSettings& s, CamData& data, ProgramState
     in.Text(st.StartUp.LayerNames[j], ItemTrimmed);
     in.Text(st.StartUp.LayerColors[j], ItemTrimmed);
   }
-  for (double* v : {&s.ChartWidth, &s.ChartHeight, &s.ChartTextHeight}) in.Real(*v);
+  for (double* v : {&s.ChartWidth, &s.ChartHeight, &s.ChartTextHeight}) in.Real(*v, IsChartSize);
   for (int& v : s.ChkOut) in.Flag(v);
   for (int& v : s.ChkTxtOut) in.Flag(v);
 

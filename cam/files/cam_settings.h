@@ -66,6 +66,10 @@ struct CamShownData {
 // they stand, the segment values in their number text.
 CamShownData ShownDataOf(const CamData& d);
 
+// A timing chart size (ChartWidth, ChartHeight, ChartTextHeight, mm) the
+// layer dialog takes and the chart files can be drawn at: above 0.
+bool IsChartSize(double mm);
+
 // Window state the file keeps beside the data and the program-wide state.
 // The values are those of a first start.
 struct CamSettings {

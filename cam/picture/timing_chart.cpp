@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cam/files/cam_settings.h"
 #include "common/cam_laws.h"
 
 namespace zel::cam {
@@ -170,7 +171,7 @@ void DrawTimingChartPicture(Canvas& pic, const TimingChart& chart) {
 }
 
 bool ChartSettingsValid(double chartWidth, double chartHeight, double chartTextHeight, int range) {
-  return chartWidth > 0 && chartHeight > 0 && chartTextHeight > 0 && range > 0;
+  return IsChartSize(chartWidth) && IsChartSize(chartHeight) && IsChartSize(chartTextHeight) && range > 0;
 }
 
 void WriteChartDrawFile(TextWriter& out, const TimingChart& chart, const ChartScale& scale, bool byLayer,

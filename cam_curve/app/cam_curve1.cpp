@@ -382,11 +382,16 @@ bool CamCurve1::Form_Load(const std::string& argument) {
     return false;
   }
   int brokenLine = 0;
-  if (ReadCamCurveRows(*content, RecordBuffer, &brokenLine) < kCamCurveRows) {
+  const TableNaming& naming = kCamCurveFileNaming;
+  if (ReadCamCurveRows(*content, RecordBuffer, &brokenLine, &CurvesPastRows) < kCamCurveRows) {
     // Cut short, or a file of another layout under its name: the rows read
     // are shown, and a registration writes the file anew.
-    const TableNaming& naming = kCamCurveFileNaming;
     platform().MsgBox(TableProblemText(naming, kCamCurveFileName, TableProblem::Unreadable, brokenLine),
+                      vbExclamation, naming.Title);
+  } else if (CurvesPastRows.Line > 0) {
+    platform().MsgBox(std::string(naming.FileKind) + "（" + kCamCurveFileName + "）の" +
+                          std::to_string(CurvesPastRows.Line) + "行目から後は表示できません．" + naming.RowKind +
+                          "は" + std::to_string(kCamCurveRows) + "件までです．登録してもそのまま残ります．",
                       vbExclamation, naming.Title);
   }
   SayTableBadLines(kCamCurveFileNaming, kCamCurveFileName, badLines);
@@ -659,7 +664,8 @@ void CamCurve1::BtnTouroku_Click() {
   if (platform().MsgBox("現データを登録してもよろしいですか？", vbOKCancel + vbExclamation, kTourokuTitle) != vbOK) return;
   const std::string path = ResolveFile(st_.StartUp.WorkPath, kCamCurveFileName);
   const CamCurveRows rows = RowsOfBoxes();
-  if (!WriteFileAtomic(path, Utf8ToCp932(ComposeCamCurveFile(rows)))) {
+  // The records past the rows, which the window did not show, stay.
+  if (!WriteFileAtomic(path, Utf8ToCp932(ComposeCamCurveFile(rows, CurvesPastRows)))) {
     platform().MsgBox("カム曲線データの登録に失敗しました．", vbCritical, kTourokuTitle);
     return;
   }
@@ -668,6 +674,7 @@ void CamCurve1::BtnTouroku_Click() {
     registered.push_back({TextKind::Name, row.Name});
     registered.push_back({TextKind::Comment, row.Comment});
   }
+  for (const std::string& line : SplitLines(CurvesPastRows.Text)) registered.push_back({TextKind::Item, line});
   SayUnheldTexts(registered, kTourokuTitle);
   // Named as every save names its file: the registration goes to the work
   // folder, which the user does not choose.

@@ -62,6 +62,9 @@ class CamCurve1 : public QMainWindow, public StandardMenuItems {
   std::string UndoOldText;
   std::string DataFolder, DataFileFolder;
   CamCurveRows RecordBuffer{};
+  // What CamCurve1.dat holds past its twenty records: not shown, and kept
+  // after the rows by a registration.
+  CamCurveFileRest CurvesPastRows;
   cam_curve::CamCurvePlot LastPlot;
   cam_curve::CamCurveSettings Settings;
   UndoEngine Undo;

@@ -23,6 +23,7 @@ namespace zel {
 
 namespace {
 constexpr size_t kMaxLineKinds = 11;
+constexpr const char* kTitle = "CAD・DXF出力設定";
 constexpr const char* kMsgBadLayer = "レイヤ名に制御文字は使えません．";
 constexpr const char* kMsgBadColor = "色番号は0～256の整数で入力してください．";
 }  // namespace
@@ -65,7 +66,7 @@ LaySet::LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, cons
                          Qt::MSWindowsFixedSizeDialogHint),
       st_(st),
       oneRow_(lineKinds == nullptr && frames == nullptr) {
-  setWindowTitle(Q("CAD・DXF出力設定"));
+  setWindowTitle(Q(kTitle));
   auto* layout = new QVBoxLayout(this);
 
   auto* cadRow = new QHBoxLayout;
@@ -113,6 +114,7 @@ LaySet::LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, cons
       TxtTmChart.push_back(box);
       sizes_.push_back(frames->Sizes[i]);
     }
+    sizeHeld_ = frames->SizeHeld;
     sizeRow->addStretch(1);
     grid->addLayout(sizeRow, grid->rowCount(), 0, 1, 3);
     layout->addWidget(Frame5);
@@ -154,12 +156,16 @@ void LaySet::Form_Load() {
   Cad = CadList{};
   SavedCadIndex = 0;
   if (auto file = FindFile(st_.WorkPath, kCadListFile)) {
-    ReadCadList(*file, Cad);
+    TableNotes notes;
+    ReadCadList(*file, Cad, {}, &notes);
+    SayCadListRead(Cad, notes);
     SavedCadIndex = Cad.CadIndex;
   }
   ComboCAD->addItem(Q("使用しない"));
   for (int n = 1; n <= Cad.CadCount(); ++n) ComboCAD->addItem(Q(Cad.CadNames[static_cast<size_t>(n)]));
   ComboCAD->setCurrentIndex(SavedCadIndex >= 0 && Cad.CadCount() >= SavedCadIndex ? SavedCadIndex : -1);
+  // A list that could not be read offers no choice: the CAD chosen stays.
+  ComboCAD->setEnabled(!Cad.Refused);
   for (size_t i = 0; i < TxtLayer.size(); ++i) {
     TxtLayer[i]->setText(Q(st_.LayerNames[i]));
     TxtCol[i]->setText(Q(st_.LayerColors[i]));
@@ -169,7 +175,7 @@ void LaySet::Form_Load() {
 }
 
 bool LaySet::RefuseBox(QLineEdit* box, const char* text) {
-  platform().MsgBox(text, vbExclamation, "CAD・DXF出力設定");
+  platform().MsgBox(text, vbExclamation, kTitle);
   box->setFocus();
   box->selectAll();
   return false;
@@ -189,9 +195,9 @@ bool LaySet::BoxesHoldDxfValues() {
 
 void LaySet::BtnOK_Click() {
   if (!NumberBoxesTaken(this)) return;
-  // A chart size must be above 0: a beep, and the dialog waits.
+  // A chart size the chart cannot be drawn at: a beep, and the dialog waits.
   for (QLineEdit* box : TxtTmChart) {
-    if (!(Val(S(box->text())) > 0)) {
+    if (sizeHeld_ && !sizeHeld_(Val(S(box->text())))) {
       platform().Beep();
       box->setFocus();
       return;
@@ -203,15 +209,18 @@ void LaySet::BtnOK_Click() {
     const auto color = DxfColorNumber(S(TxtCol[i]->text()));
     st_.LayerColors[i] = color ? std::to_string(*color) : std::string();
   }
-  // With nothing chosen (the file named no record) the choice is "no CAD".
-  Cad.CadIndex = std::max(ComboCAD->currentIndex(), 0);
-  st_.Cad = Cad;
-  st_.CadName = SelectedCadName(Cad);
-  st_.CadProgram = SelectedCadProgram(Cad);
-  if (!WriteCadList(ResolveFile(st_.WorkPath, kCadListFile), Cad)) {
-    platform().MsgBox("CAD設定ファイル（" + std::string(kCadListFile) + "）に書き込めませんでした．\r\n"
-                      "選択したCADはこのプログラムを終了するまで有効です．",
-                      vbExclamation, "CAD・DXF出力設定");
+  if (!Cad.Refused) {
+    // With nothing chosen (the file named no record) the choice is "no CAD".
+    Cad.CadIndex = std::max(ComboCAD->currentIndex(), 0);
+    st_.Cad = Cad;
+    st_.CadName = SelectedCadName(Cad);
+    st_.CadProgram = SelectedCadProgram(Cad);
+    const CadListSave saved = SaveCadList(ResolveFile(st_.WorkPath, kCadListFile), Cad, kTitle);
+    if (saved == CadListSave::Failed || saved == CadListSave::Refused) {
+      platform().MsgBox("CAD設定ファイル（" + std::string(kCadListFile) + "）に書き込めませんでした．\r\n"
+                        "選択したCADはこのプログラムを終了するまで有効です．",
+                        vbExclamation, kTitle);
+    }
   }
   for (size_t i = 0; i < TxtTmChart.size(); ++i) *sizes_[i] = Val(S(TxtTmChart[i]->text()));
   st_.DlgResult = 1;

@@ -32,8 +32,8 @@ struct LaySetKind {
 
 // The variant of a calculator that draws a picture and a chart: its kinds in
 // two frames (rows numbered on through both), and in the second frame the
-// chart's sizes, which OK takes only above 0 (else a beep and the dialog
-// stays open).
+// chart's sizes, which OK takes only where `SizeHeld` does, as the
+// calculator's settings file does (else a beep and the dialog stays open).
 struct LaySetFrames {
   LaySetFrames() = default;  // no aggregate: a list of kind names means the one-frame dialog
   std::string FirstTitle;
@@ -42,6 +42,7 @@ struct LaySetFrames {
   std::vector<LaySetKind> SecondKinds;
   std::vector<std::string> SizeCaptions;  // "幅", "高さ", "文字高さ"
   std::vector<double*> Sizes;             // the values the size boxes edit
+  bool (*SizeHeld)(double size) = nullptr;  // the sizes the boxes take (any when none)
 };
 
 class LaySet : public QDialog {
@@ -91,6 +92,7 @@ class LaySet : public QDialog {
   StartUpState& st_;
   bool oneRow_ = false;
   std::vector<double*> sizes_;
+  bool (*sizeHeld_)(double size) = nullptr;
 };
 
 // Shows the dialog modally; returns DlgResult (1 after OK, -1 after Cancel).

@@ -295,7 +295,7 @@ bool Hameai::LoadTable(const char* name, fits::ToleranceTable& table, QComboBox*
   // The last entry that matches wins; none: the first entry.
   int chosen = -1;
   for (int i = 0; i < list->count(); ++i) {
-    if (TrimBlanks(S(list->itemText(i))) == TrimBlanks(remembered)) chosen = i;
+    if (NamesRow(remembered, S(list->itemText(i)))) chosen = i;
   }
   list->setCurrentIndex(chosen >= 0 ? chosen : 0);
   return true;

@@ -61,9 +61,7 @@ std::string ItemOf(const std::string& line) {
 // A class line holds a class of its table, with the blank its list shows
 // before it.
 std::function<bool(const std::string&)> KnownClass(const std::optional<std::vector<std::string>>& names) {
-  return [&names](const std::string& text) {
-    return !names || std::find(names->begin(), names->end(), TrimBlanks(text)) != names->end();
-  };
+  return [&names](const std::string& text) { return !names || NamedRow(*names, text) >= 0; };
 }
 
 void ReadFitLines(SettingsLines& in, HameaiSettings& s, ProgramState& st, const FitClassNames& classes) {

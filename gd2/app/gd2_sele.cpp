@@ -224,7 +224,7 @@ void GD2_Sele::Form_Load() {
       Tab1_Click();
     }
     TxtMeisho->setText(Q(rec[kCellName]));
-    const int material = ComboZai->findText(Q(rec[kCellMaterial]), Qt::MatchExactly);
+    const int material = NamedRow(m_.Materials.Names, rec[kCellMaterial]);
     if (!rec[kCellMaterial].empty() && material >= 0) {
       ComboZai->setCurrentIndex(material);
     } else {

@@ -332,12 +332,7 @@ bool GD2::Form_Load(const std::string& commandLine) {
   rs.PdfFolder = s.PdfFolder;
   Module.LastCsvFolder = s.LastCsvFolder;
   Module.LastHtmlFolder = s.LastHtmlFolder;
-  rs.FontSize = s.FontSize;
-  rs.MarginLeft = s.MarginLeft;
-  rs.MarginRight = s.MarginRight;
-  rs.MarginTop = s.MarginTop;
-  rs.MarginBottom = s.MarginBottom;
-  rs.LineSpacing = s.LineSpacing;
+  PutReportLook(s, rs);
   rs.RowShading = s.RowShading;
   rs.TemplateName = s.TemplateName;
   rs.ImgPos = s.ImgPos;
@@ -430,12 +425,7 @@ Gd2Settings GD2::CurrentSettings() const {
   s.LastHtmlFolder = Module.LastHtmlFolder;
   s.Title = S(TxtTitle->text());
   s.Table = Table();
-  s.FontSize = rs.FontSize;
-  s.MarginLeft = rs.MarginLeft;
-  s.MarginRight = rs.MarginRight;
-  s.MarginTop = rs.MarginTop;
-  s.MarginBottom = rs.MarginBottom;
-  s.LineSpacing = rs.LineSpacing;
+  TakeReportLook(s, rs);
   s.RowShading = rs.RowShading;
   s.TemplateName = rs.TemplateName;
   s.ImgPos = rs.ImgPos;

@@ -27,10 +27,12 @@ bool HasTotalResult(const std::string& totalGD2Text) { return Val(totalGD2Text) 
 
 namespace {
 
-// A material: a name and a density above 0.
+// A material: a name and a density above 0, each line holding its
+// materials whole.
 const TableLayout& MaterialLayout() {
   static const TableLayout layout{.Headings = {{"材質,密度(g/cm^3)"}},
-                                  .Fields = {TableField::Name(), TableField::Number(0)}};
+                                  .Fields = {TableField::Name(), TableField::Number(0)},
+                                  .RecordsWholeOnLine = true};
   return layout;
 }
 
@@ -47,8 +49,7 @@ MaterialList ParseMaterialTable(const std::string& content, TableNotes* notes) {
 
 std::string PartMaterialNotice(const MaterialList& list, const std::string& material, const std::string& density) {
   if (material.empty() || material == kFreeMaterial) return {};
-  for (int i = 0; i < list.Count(); ++i) {
-    if (list.Names[static_cast<size_t>(i)] != material) continue;
+  if (const int i = NamedRow(list.Names, material); i >= 0) {
     const std::string& listed = list.Densities[static_cast<size_t>(i)];
     const auto a = ParseNumberText(density);
     const auto b = ParseNumberText(listed);

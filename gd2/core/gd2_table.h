@@ -53,12 +53,12 @@ bool HasTotalResult(const std::string& totalGD2Text);
 
 // The material list: names and densities (g/cm³, kept as text) in file
 // order. GD2_MAT.CSV: a title line, then records of two items read item by
-// item, name and density, every one of them. By the row rule
-// (TableRecords), a file with a record that is no material (a name that is a
-// number or empty, a density that is no number above 0, a record cut short)
-// leaves the list empty: `notes` then take the line that refused it as
-// SpoiltLine when the file holds materials (a separator or a line end
-// lost), else the file is another table.
+// item, name and density, every one of them, each line holding its records
+// whole. By the row rule (TableRecords), a file with a record that is no
+// material (a name that is a number or empty, a density that is no number
+// above 0, a line of another item count) leaves the list empty: `notes` then
+// take the line that refused it as SpoiltLine when the file holds materials
+// (a separator or a line end lost), else the file is another table.
 inline constexpr const char* kMaterialFile = "GD2_MAT.CSV";
 // How the calculator names the list in its messages.
 inline constexpr TableNaming kMaterialTableNaming{"材質ファイル", "材質", "材質データ読込"};

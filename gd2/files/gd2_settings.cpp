@@ -4,6 +4,24 @@
 
 namespace zel::gd2 {
 
+void TakeReportLook(Gd2Settings& s, const ReportSettingsRecord& rs) {
+  s.FontSize = rs.FontSize;
+  s.MarginLeft = rs.MarginLeft;
+  s.MarginRight = rs.MarginRight;
+  s.MarginTop = rs.MarginTop;
+  s.MarginBottom = rs.MarginBottom;
+  s.LineSpacing = rs.LineSpacing;
+}
+
+void PutReportLook(const Gd2Settings& s, ReportSettingsRecord& rs) {
+  rs.FontSize = s.FontSize;
+  rs.MarginLeft = s.MarginLeft;
+  rs.MarginRight = s.MarginRight;
+  rs.MarginTop = s.MarginTop;
+  rs.MarginBottom = s.MarginBottom;
+  rs.LineSpacing = s.LineSpacing;
+}
+
 std::string ComposeGd2Settings(const Gd2Settings& s) {
   SettingsWriter w;
   w.Number(s.WindowLeft).Number(s.WindowTop);
@@ -55,12 +73,13 @@ void ReadGd2Lines(SettingsLines& in, Gd2Settings& s) {
       }
     }
   });
-  in.Real(s.FontSize);
-  in.Real(s.MarginLeft);
-  in.Real(s.MarginRight);
-  in.Real(s.MarginTop);
-  in.Real(s.MarginBottom);
-  in.Real(s.LineSpacing);
+  // The report's look, kept in full precision.
+  using report_line::Precision;
+  report_line::FontSize(in, s.FontSize, Precision::Double);
+  for (double* v : {&s.MarginLeft, &s.MarginRight, &s.MarginTop, &s.MarginBottom}) {
+    report_line::Margin(in, *v, Precision::Double);
+  }
+  report_line::LineSpacing(in, s.LineSpacing, Precision::Double);
   report_line::RowShading(in, s.RowShading);
   // The template name is a file name and may hold a comma: the whole line,
   // as the writer put it.

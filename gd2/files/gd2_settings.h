@@ -55,6 +55,11 @@ struct Gd2Settings {
   std::string Comment;  // lines joined by CR LF
 };
 
+// The report's look the file keeps (the font size, the margins and the line
+// spacing), taken from the report settings and given back to them.
+void TakeReportLook(Gd2Settings& s, const ReportSettingsRecord& rs);
+void PutReportLook(const Gd2Settings& s, ReportSettingsRecord& rs);
+
 // The file's content (UTF-8, CR LF).
 std::string ComposeGd2Settings(const Gd2Settings& s);
 // Takes what the file's lines can give into `s` (SettingsLines); a value

@@ -1,5 +1,7 @@
 #include "linkage/files/linkage_data_file.h"
 
+#include "common/files.h"
+
 namespace zel::linkage {
 
 namespace {
@@ -20,8 +22,13 @@ std::vector<KeptText> LinkageDataFileTexts(const LinkageModel& model) {
 namespace {
 
 BodyEnd ReadBody(LineCursor& in, LinkageFileRead& read) {
-  read.Model.ShapeDxfFolder = in.Line();
-  read.Model.ShapeDxfName = in.Line();
+  // The drawing as the disk names it: the file keeps a folder "図〜" as
+  // CP932's "図～".
+  std::string& folder = read.Model.ShapeDxfFolder;
+  std::string& name = read.Model.ShapeDxfName;
+  folder = PathOnDisk(in.Line());
+  name = in.Line();
+  if (!folder.empty() && IsPlainFileName(name)) name = FileNameOf(PathOnDisk(folder + name));
   const NextLine next = [&in]() -> std::optional<std::string> {
     if (in.AtEnd()) return std::nullopt;
     return in.Line();

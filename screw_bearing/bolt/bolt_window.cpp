@@ -137,7 +137,7 @@ void Bolt1::OptClc_Click(int index) {
     TxtData[0]->hide();
     BtnGetSunpou[0]->hide();
     if (!Working.Designation.empty()) {
-      const int row = ComboNeji->findText(Q(Working.Designation), Qt::MatchExactly);
+      const int row = ThreadRowNamed(Table, Working.Designation);
       if (row >= 0) ComboNeji->setCurrentIndex(row);
     }
   } else {
@@ -267,7 +267,7 @@ void Bolt1::RestoreControls() {
   UnitSystem = o[0];
   SelectQuietly({OptTanni.begin(), OptTanni.end()}, UnitSystem);
   ShowUnitSet(UnitSystem);
-  ComboNeji->setCurrentIndex(ComboNeji->findText(Q(Settings.Texts[0]), Qt::MatchExactly));
+  ComboNeji->setCurrentIndex(ThreadRowNamed(Table, Settings.Texts[0]));
   for (int i = 0; i < 3; ++i) SetBoxText(i, Settings.Texts[static_cast<size_t>(i) + 1]);
   PrevListIndex = ComboNeji->currentIndex();
 }

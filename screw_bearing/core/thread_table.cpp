@@ -10,13 +10,15 @@ const char* ThreadFileName(int threadKind) { return threadKind == 1 ? "Neji_Hoso
 
 namespace {
 
-// A thread: its designation and three dimensions above 0. Both tables share
-// the layout; their first title lines name their thread series.
+// A thread: its designation and three dimensions above 0, each line
+// holding its threads whole. Both tables share the layout; their first
+// title lines name their thread series.
 const TableLayout& ThreadLayout() {
   static const TableLayout layout{
       .Headings = {{"メートル並目ねじ（ISO 261 / ISO 724）", "メートル細目ねじ（ISO 261 / ISO 724）"},
                    {"呼び,ピッチ P,外径 d,谷の径 d1"}},
       .Fields = FieldRuns({{TableField::Name()}, {TableField::Number(0), 3}}),
+      .RecordsWholeOnLine = true,
   };
   return layout;
 }
@@ -33,6 +35,12 @@ std::vector<ThreadRow> ParseThreadTable(const std::string& content, TableNotes* 
 
 std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, TableNotes* notes) {
   return ReadTableWith(path, notes, [](const std::string& content, TableNotes* n) { return ParseThreadTable(content, n); });
+}
+
+int ThreadRowNamed(const std::vector<ThreadRow>& rows, std::string_view designation) {
+  std::vector<std::string> names;
+  for (const ThreadRow& row : rows) names.push_back(row.Name);
+  return NamedRow(names, designation);
 }
 
 bool ThreadRowUsable(const ThreadRow& row) {

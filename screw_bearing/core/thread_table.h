@@ -1,13 +1,14 @@
 // The thread tables of the screw tension calculator: "Neji_Nami.CSV" (metric
 // coarse) and "Neji_Hoso.CSV" (metric fine) in the work folder. Two title
 // lines, then records of four items (designation, pitch P, major diameter d,
-// minor diameter d1, in mm) read item by item, commas and line ends alike
-// separating them. The records stand in ascending size, since the load search
-// takes the first thread that carries the load.
+// minor diameter d1, in mm) read item by item, each line holding its records
+// whole. The records stand in ascending size, since the load search takes
+// the first thread that carries the load.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/table_fields.h"
@@ -31,14 +32,18 @@ inline constexpr TableNaming kThreadTableNaming{"ねじデータファイル", "
 // record that is no thread (a designation that is a number or empty, a
 // dimension that is no number above 0, a record cut short) leaves no
 // records: `notes` then take the line that refused the table as SpoiltLine
-// when the file holds threads (a separator or a line end lost), else the
-// file is another table.
+// when the file holds threads (a separator or a line end lost, a line of
+// another item count), else the file is another table.
 std::vector<ThreadRow> ParseThreadTable(const std::string& content, TableNotes* notes = nullptr);
 
 // The table file read from disk; nothing when it cannot be read. `notes`,
 // when given, receive the lines DecodeTableText names and the line that
 // refused the table.
 std::optional<std::vector<ThreadRow>> ReadThreadTable(const std::string& path, TableNotes* notes = nullptr);
+
+// The row (from 0) whose designation `designation`, read from a data or
+// settings file, names (NamedRow); -1 for none.
+int ThreadRowNamed(const std::vector<ThreadRow>& rows, std::string_view designation);
 
 // True when the row can carry a load: its major diameter lies above its
 // minor diameter, so that the flank area of the engaged threads is positive.

@@ -177,7 +177,7 @@ void Jiku::PutBack(int item, int index, const std::string& value, char direction
       CommitElementRow(0);
       ComboZai->setFocus();
       const std::optional<std::string> own = OwnMaterialOfStep(value);
-      int entry = own ? -1 : ComboZai->findText(Q(value));
+      int entry = own ? -1 : MaterialEntry(value, MaterialList().Entries);
       // The data's own material, which the list lacks or whose values the
       // read kept, comes back under "任意".
       if (entry < 0 && !value.empty()) {

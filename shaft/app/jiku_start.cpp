@@ -190,7 +190,7 @@ void Jiku::ReadMaterialTable() {
     ComboZai->addItem(Q(kShaftFreeMaterial));
     ComboZai->setCurrentIndex(-1);
   }
-  const int match = ComboZai->findText(Q(Model.MatName));
+  const int match = MaterialEntry(Model.MatName, MaterialList().Entries);
   if (match >= 0) ComboZai->setCurrentIndex(match);
 }
 

@@ -42,11 +42,7 @@ void TakeShownMaterial(ShaftModel& m, const ShaftShownTexts& shown) {
 }
 
 int MaterialEntry(const std::string& name, const std::vector<std::string>& entries) {
-  const std::string wanted = TrimBlanks(name);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (TrimBlanks(entries[i]) == wanted) return static_cast<int>(i);
-  }
-  return -1;
+  return NamedRow(entries, name);
 }
 
 bool MaterialListed(const std::string& name, const std::vector<std::string>& entries) {

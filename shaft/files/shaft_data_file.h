@@ -56,8 +56,8 @@ struct ShaftMaterialList {
   std::string Shown;
   std::vector<ShaftMaterialRow> Rows = {};
 };
-// The first entry that, less the blanks at its ends, is `name` less its
-// blanks; -1 for none.
+// The entry `name` names (NamedRow: the blanks at their ends apart, as a
+// CP932 data file keeps them); -1 for none.
 int MaterialEntry(const std::string& name, const std::vector<std::string>& entries);
 // True when an entry is `name` so (MaterialEntry).
 bool MaterialListed(const std::string& name, const std::vector<std::string>& entries);

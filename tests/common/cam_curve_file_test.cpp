@@ -73,5 +73,46 @@ TEST(CamCurveFileTest, ARecordWithoutACurveLeavesItsRowEmpty) {
   EXPECT_EQ(rows[0], CamCurveRecord{});
 }
 
+// What follows twenty records has no row: the editor is told where it
+// begins and keeps it, from that line on, after the rows it registers.
+TEST(CamCurveFileTest, WhatFollowsTheTwentyRecordsIsKeptAfterTheRows) {
+  const std::string extra = "\"U21\"\n0\n0\n0.5\n0.5\n1\n1\n\"c21\"\n";
+  struct Case {
+    std::string tail;
+    int line;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"", 0, ""},
+      {"\r\n \r\n", 0, ""},
+      {extra, 161, extra},
+      {"\r\n\r\n" + extra, 163, extra},
+      {"  end", 161, "  end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    CamCurveRows rows;
+    CamCurveFileRest rest{7, "stale"};
+    EXPECT_EQ(ReadCamCurveRows(ComposeCamCurveFile(OnlyU03()) + c.tail, rows, nullptr, &rest), kCamCurveRows);
+    EXPECT_EQ(rows, OnlyU03());
+    EXPECT_EQ(rest.Line, c.line);
+    EXPECT_EQ(rest.Text, c.text);
+    // Registered again with other rows, the rest stays after them.
+    CamCurveRows other{};
+    other[0] = OnlyU03()[2];
+    const std::string registered = ComposeCamCurveFile(other, rest);
+    CamCurveFileRest again;
+    EXPECT_EQ(ReadCamCurveRows(registered, rows, nullptr, &again), kCamCurveRows);
+    EXPECT_EQ(rows, other);
+    EXPECT_EQ(again.Line, c.line == 0 ? 0 : 161);
+    EXPECT_EQ(SplitLines(again.Text), SplitLines(c.text));
+  }
+  // A file that ends before its twentieth record has nothing past it.
+  CamCurveRows rows;
+  CamCurveFileRest rest;
+  EXPECT_EQ(ReadCamCurveRows(extra, rows, nullptr, &rest), 1);
+  EXPECT_EQ(rest.Line, 0);
+}
+
 }  // namespace
 }  // namespace zel

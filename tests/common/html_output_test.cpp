@@ -7,6 +7,7 @@
 #include "common/output_files.h"
 #include "common/textio.h"
 #include "platform/fake_platform.h"
+#include "shaft/outputs/shaft_outputs.h"
 #include "tests/support/cp932_characters.h"
 #include "tests/support/html_links.h"
 #include "tests/support/temp_folder.h"
@@ -93,6 +94,15 @@ TEST(HtmlTemplates, APageLineThatHoldsAKeywordWithMoreIsRefusedByItsLine) {
       {"\xEF\xBB\xBF<p>\r\nTABLE_X</p>\r\n", table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
       {"<p>\r\n\x81TABLE_X\r\n", table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
       {"<p>\r\n<b>\x81\r\nTABLE_X\r\n", table, pageFile + "2行目に文字として読めないバイトがあります．"},
+      // A stray half-width kana byte before or after a keyword: no word of
+      // the page's text joins one to a kanji or a full-width kana.
+      {Utf8ToCp932("<p>\r\nｱ出力タイトル\r\nTABLE_X\r\n"), table, pageFile + "2行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      {Utf8ToCp932("<p>\r\nTABLE_X\r\n出力タイトルﾞ\r\n"), table, pageFile + "3行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      // A table the calculator does not fill would print its keyword as
+      // text; misspelt, the calculator's own table is then left out too.
+      {Utf8ToCp932("<p>\r\nTABLE_X\r\n  TABLE_節点データ\r\n"), table, pageFile + "3行目が読み込めません．「TABLE_節点データ」はこの計算の表のキーワードではありません．"},
+      {Utf8ToCp932("<p>\r\nTABLE_Y\r\n</p>\r\n"), table, pageFile + "2行目が読み込めません．「TABLE_Y」はこの計算の表のキーワードではありません．\r\n表のキーワード「TABLE_X」の行がありません．"},
+      {Utf8ToCp932("<p>\r\n// TABLE_Y\r\n</p>\r\n"), table, "HTML設定ファイル（P.TXT）に表のキーワード「TABLE_X」の行がありません．"},
       {"<p>\r\n", "a\r\nb\r\nc\xFF\r\nd\r\ne\r\nf\r\n", "HTML表設定ファイル（T.TXT）の3行目に文字として読めないバイトがあります．"},
   };
   for (const auto& c : cases) {
@@ -114,7 +124,7 @@ TEST(HtmlTemplates, APageLineThatHoldsAKeywordWithMoreIsRefusedByItsLine) {
 
 TEST(HtmlTemplates, TheShippedShaftPairIsAcceptedAndDeclaresShiftJis) {
   ScopedFakePlatform fake;
-  const auto t = ReadHtmlTemplates(testing_paths::ShippedData(), "JIKU_HTML_SET.TXT", "JIKU_HTML_TABLE.TXT", {});
+  const auto t = ReadHtmlTemplates(testing_paths::ShippedData(), "JIKU_HTML_SET.TXT", "JIKU_HTML_TABLE.TXT", kShaftHtmlKeywords);
   ASSERT_TRUE(t);
   bool charset = false;
   for (const std::string& line : t->Page) charset |= line.find("charset=Shift_JIS") != std::string::npos;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "common/drawfile.h"
+#include "common/files.h"
 #include "common/geometry.h"
 #include "common/paths.h"
+#include "common/textio.h"
 #include "tests/support/crlf_lines.h"
 #include "tests/support/temp_folder.h"
 
@@ -62,6 +65,31 @@ TEST(Paths, GetLongPath) {
   const std::string lp = GetLongPath(dir.path() + "./a.Z8JK");
   EXPECT_EQ(lp.substr(lp.size() - 7), "/a.Z8JK");
   EXPECT_EQ(lp.find("/./"), std::string::npos);
+}
+
+// A path read back from a CP932 file is the folder on disk it was written
+// from: CP932 keeps "〜" and "−" as its own "～" and "－". A part on disk as
+// written stays (a folder "図～" of its own), and a part no entry matches
+// stays as written with all after it.
+TEST(Paths, APathReadBackFromCp932IsTheFolderOnDisk) {
+  TempFolder dir;
+  const std::string d = dir.path();
+  std::filesystem::create_directories(d + "図〜/部品−1");
+  std::filesystem::create_directories(d + "both〜");
+  std::filesystem::create_directories(d + "both～");
+  const struct {
+    std::string stored;
+    std::string onDisk;
+  } cases[] = {
+      {Cp932ToUtf8(Utf8ToCp932(d + "図〜/部品−1/")), d + "図〜/部品−1/"},
+      {d + "図～/部品－1", d + "図〜/部品−1"},
+      {d + "図～/部品－1/形状.dxf", d + "図〜/部品−1/形状.dxf"},
+      {d + "図～/なし/図～/", d + "図〜/なし/図～/"},
+      {d + "both～/", d + "both～/"},
+      {d + "図?/", d + "図?/"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PathOnDisk(c.stored), c.onDisk) << c.stored;
 }
 
 // Readers take the texts of a DXF file in the code page its header names;

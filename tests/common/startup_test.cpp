@@ -28,6 +28,12 @@ const char* kThreeCads = "2\r\n\"CAD A\",\"qyDRAW.EXE\"\r\n\"CAD B\",\"b.exe\"\r
 
 // ---- the CAD list ------------------------------------------------------------
 
+std::string Records(int from, int to) {
+  std::string s;
+  for (int i = from; i <= to; ++i) s += "\"CAD" + std::to_string(i) + "\",\"p" + std::to_string(i) + ".exe\"\r\n";
+  return s;
+}
+
 TEST(CadList, ReadingRules) {
   TempFolder dir;
   const std::string path = dir.path() + "CADDRAW.INI";
@@ -43,21 +49,23 @@ TEST(CadList, ReadingRules) {
       {"150\r\n\"A\",\"a.exe\"\r\n", 0, 1, "", ""},                   // above 100 reads as 0
       {"5\r\n\"A\",\"a\"\r\n\"B\",\"b\"\r\n\"C\",\"c\"\r\n", 5, 3, "", ""},  // names no record
       {"1\n\"A\",\"a.exe\"\n", 1, 1, "A", "a.exe"},                  // bare LF
-      {"1\r\n\"A\",\"a.exe\"\r\n\"B\"\r\n", 1, 1, "A", "a.exe"},     // record cut short
       {"1\r\n\"A\",\"../../bin/sh\"\r\n", 1, 1, "A", ""},            // not a plain file name
       {"0\r\n", 0, 0, "", ""},
+      {"", 0, 0, "", ""},
       {"1\r\n\"A\",\"a.exe\"\r\n\r\n", 1, 1, "A", "a.exe"},          // blank line at the end
+      {"1\r\n A , a.exe ,,\r\n", 1, 1, "A", "a.exe"},                // hand-written, a spreadsheet's padding
+      {"1\r\n\"My CAD\",\"\"\r\n", 1, 1, "My CAD", ""},              // a CAD without its adapter yet
       // A first line beyond any whole number is held in range, never wrapped
       // round onto a record.
       {"4294967297\r\n\"A\",\"a.exe\"\r\n", 0, 1, "", ""},
       {"1E300\r\n\"A\",\"a.exe\"\r\n", 0, 1, "", ""},
       {"-1E300\r\n\"A\",\"a.exe\"\r\n", -32768, 1, "", ""},
-      {"&H100000001\r\n\"A\",\"a.exe\"\r\n", 0, 1, "", ""},
   };
   for (const Case& c : cases) {
     Write(path, c.content);
     CadList list;
-    ASSERT_TRUE(ReadCadList(path, list));
+    ASSERT_EQ(ReadCadList(path, list), CadListRead::Read) << c.content;
+    EXPECT_FALSE(list.Refused) << c.content;
     EXPECT_EQ(list.CadIndex, c.index) << c.content;
     EXPECT_EQ(list.CadCount(), c.count) << c.content;
     EXPECT_EQ(SelectedCadName(list), c.name) << c.content;
@@ -65,54 +73,105 @@ TEST(CadList, ReadingRules) {
   }
 }
 
+// A line that is no record refuses the whole list by its line and what it
+// lacks, under both rules: a list taken up to it would lose the line and
+// every record after it at the next write, and one that took the line's
+// pieces as records would invent a program.
+TEST(CadList, ALineThatIsNoRecordRefusesTheListByItsLine) {
+  TempFolder dir;
+  const std::string path = dir.path() + "CADDRAW.INI";
+  const std::string file = "CAD設定ファイル（CADDRAW.INI）の";
+  struct Case {
+    std::string content;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"1\r\n\"A\",\"a.exe\"\r\n\"My CAD\"\r\n\"B\",\"b.exe\"\r\n", file + "3行目が読み込めません．項目は2個です（1個あります）．"},
+      {"0\r\n\"My CAD\"\r\n", file + "2行目が読み込めません．項目は2個です（1個あります）．"},
+      {"1\r\n\"A\",\"a.exe\"\r\nMy, CAD,\"oDRAW.EXE\"\r\n", file + "3行目が読み込めません．項目は2個です（3個あります）．"},
+      {"1\r\n\"My\" CAD,\"oDRAW.EXE\"\r\n",
+       file + "2行目が読み込めません．1番目の項目の閉じる「\"」の後に文字があります．"},
+      {"3\r\n" + Records(1, 101), file + "102行目が読み込めません．表の行は100行までです．"},
+      {"2\r\n\"A\",\"a.exe\"\r\n\"B\",\"b.exe\"\r\n\"A\",\"a.exe\"\r\n", file + "4行目が読み込めません．2行目と同じ行です．"},
+      {"abc\r\n\"A\",\"a.exe\"\r\n", file + "1行目が読み込めません．1番目の項目は数値です（「abc」とあります）．"},
+      {"1.5\r\n\"A\",\"a.exe\"\r\n", file + "1行目が読み込めません．選択したCADの番号は整数です．"},
+      {"\"A\",\"a.exe\"\r\n", file + "1行目が読み込めません．項目は1個です（2個あります）．"},
+  };
+  for (const Case& c : cases) {
+    Write(path, c.content);
+    for (const CadListReadRules rules : {CadListReadRules{}, CadListReadRules{false}}) {
+      CadList list;
+      list.Add("stale", "stale.exe");
+      TableNotes notes;
+      ASSERT_EQ(ReadCadList(path, list, rules, &notes), CadListRead::Refused) << c.content;
+      EXPECT_TRUE(list.Refused);
+      EXPECT_EQ(list.CadCount(), 0);
+      EXPECT_EQ(list.CadIndex, 0);
+      EXPECT_EQ(CadListReadText(list, notes), c.message);
+    }
+  }
+  // A byte that is no character: the record keeps its place with a "?" and
+  // its line is named.
+  WriteFileAtomic(path, "1\r\n\"A\xFF\",\"a.exe\"\r\n\"B\",\"b\xFF.exe\"\r\n");
+  CadList list;
+  TableNotes notes;
+  ASSERT_EQ(ReadCadList(path, list, {}, &notes), CadListRead::Read);
+  EXPECT_EQ(SelectedCadName(list), "A?");
+  EXPECT_EQ(list.CadPrograms[2], "b?.exe");
+  EXPECT_EQ(CadListReadText(list, notes), file + "2，3行目に読めない文字があります．");
+}
+
 TEST(CadList, MissingFileLeavesTheListAlone) {
   TempFolder dir;
   CadList list;
   list.CadIndex = 1;
   list.Add("A", "a");
-  EXPECT_FALSE(ReadCadList(dir.path() + "CADDRAW.INI", list));
+  EXPECT_EQ(ReadCadList(dir.path() + "CADDRAW.INI", list), CadListRead::Missing);
   EXPECT_EQ(list.CadCount(), 1);
   EXPECT_EQ(list.CadIndex, 1);
 }
 
-TEST(CadList, HundredRecordLimitAndLauncherRules) {
+TEST(CadList, HundredRecordsAndLauncherRules) {
   TempFolder dir;
-  std::string content = "120\r\n";
-  for (int i = 1; i <= 105; ++i) content += "\"CAD" + std::to_string(i) + "\",\"p" + std::to_string(i) + "\"\r\n";
-  Write(dir.path() + "CADDRAW.INI", content);
+  Write(dir.path() + "CADDRAW.INI", "120\r\n" + Records(1, 100));
   CadList calc;
   ReadCadList(dir.path() + "CADDRAW.INI", calc);
   EXPECT_EQ(calc.CadCount(), 100);
   EXPECT_EQ(calc.CadIndex, 0);
   CadList launcher;
   ReadCadList(dir.path() + "CADDRAW.INI", launcher, CadListReadRules{false});
-  EXPECT_EQ(launcher.CadCount(), 105);
+  EXPECT_EQ(launcher.CadCount(), 100);
   EXPECT_EQ(launcher.CadIndex, 120);
 }
 
 // A double quote inside an unquoted item (a list edited by hand) is part of
-// the item; the rewritten list must read back to the same entries, and its
-// next rewrite must be the same bytes.
+// the item; the list written reads back to the same entries, and its next
+// write is the same bytes.
 TEST(CadList, AQuoteInsideAnUnquotedItemSurvivesRewrites) {
   TempFolder dir;
-  Write(dir.path() + "CADDRAW.INI",
-        "2\r\nMy \"CAD\" 2,\"my.exe\"\r\n\"Plain, with comma\",\"p.exe\"\r\n"
-        "\"Q\",q\"x\".exe\r\n");
+  const std::string path = dir.path() + "CADDRAW.INI";
+  Write(path, "2\r\nMy \"CAD\" 2,\"my.exe\"\r\n\"Plain, with comma\",\"p.exe\"\r\n\"Q\",q\"x\".exe\r\n");
   CadList first;
-  ASSERT_TRUE(ReadCadList(dir.path() + "CADDRAW.INI", first));
+  ASSERT_EQ(ReadCadList(path, first), CadListRead::Read);
   EXPECT_EQ(first.CadNames, (std::vector<std::string>{"", "My \"CAD\" 2", "Plain, with comma", "Q"}));
   EXPECT_EQ(first.CadPrograms, (std::vector<std::string>{"", "my.exe", "p.exe", "q\"x\".exe"}));
-  ASSERT_TRUE(WriteCadList(dir.path() + "CADDRAW.INI", first));
-  const auto bytes = ReadFileBytes(dir.path() + "CADDRAW.INI");
+  first.CadIndex = 3;
+  ScopedFakePlatform fake;
+  ASSERT_EQ(SaveCadList(path, first, "t"), CadListSave::Written);
+  const auto bytes = ReadFileBytes(path);
   CadList second;
-  ASSERT_TRUE(ReadCadList(dir.path() + "CADDRAW.INI", second));
-  EXPECT_EQ(second.CadIndex, first.CadIndex);
+  ASSERT_EQ(ReadCadList(path, second), CadListRead::Read);
+  EXPECT_EQ(second.CadIndex, 3);
   EXPECT_EQ(second.CadNames, first.CadNames);
   EXPECT_EQ(second.CadPrograms, first.CadPrograms);
-  ASSERT_TRUE(WriteCadList(dir.path() + "CADDRAW.INI", second));
-  EXPECT_EQ(ReadFileBytes(dir.path() + "CADDRAW.INI"), bytes);
+  second.CadIndex = 2;
+  ASSERT_EQ(SaveCadList(path, second, "t"), CadListSave::Written);
+  second.CadIndex = 3;
+  ASSERT_EQ(SaveCadList(path, second, "t"), CadListSave::Written);
+  EXPECT_EQ(ReadFileBytes(path), bytes);
   // Items without a quote keep their quoted form.
   EXPECT_NE(bytes->find("\"Plain, with comma\",\"p.exe\""), std::string::npos);
+  EXPECT_TRUE(fake->messages.empty());
 }
 
 // A CAD added by hand in a spreadsheet's quotes: "" inside the quotes is a
@@ -123,13 +182,50 @@ TEST(CadList, ARecordInASpreadsheetsQuotesIsReadAndWrittenBackWhole) {
   Write(dir.path() + "CADDRAW.INI", content);
   for (const CadListReadRules rules : {CadListReadRules{}, CadListReadRules{false}}) {
     CadList list;
-    ASSERT_TRUE(ReadCadList(dir.path() + "CADDRAW.INI", list, rules));
+    ASSERT_EQ(ReadCadList(dir.path() + "CADDRAW.INI", list, rules), CadListRead::Read);
     EXPECT_EQ(list.CadNames, (std::vector<std::string>{"", "My, \"X\" CAD", "CAD B"}));
     EXPECT_EQ(list.CadPrograms, (std::vector<std::string>{"", "myDRAW.EXE", "b.exe"}));
     EXPECT_EQ(SelectedCadName(list), "My, \"X\" CAD");
-    ASSERT_TRUE(WriteCadList(dir.path() + "CADDRAW.INI", list));
-    EXPECT_EQ(Read(dir.path() + "CADDRAW.INI"), content);
+    ASSERT_TRUE(WriteCadList(dir.path() + "out.ini", list));
+    EXPECT_EQ(Read(dir.path() + "out.ini"), content);
   }
+}
+
+// The list is written only where the file does not hold it: a list read
+// from a file is that file's, whatever form the file has, and a file that
+// refused its list, or a list that was refused, is never written over. A
+// write names the characters CP932 cannot hold, as every CP932 writer does.
+TEST(CadList, SavedOnlyWhereItChangesNamingLostCharacters) {
+  TempFolder dir;
+  ScopedFakePlatform fake;
+  const std::string path = dir.path() + "CADDRAW.INI";
+  // A user's UTF-8 file, a name CP932 cannot hold, blanks and no final line end.
+  const std::string utf8 = "\xEF\xBB\xBF" "1\r\n\"My CAD \xC2\xAE\", \"myDRAW.EXE\"\r\n\r\n\"B\",\"b.exe\"";
+  WriteBytes(path, utf8);
+  CadList list;
+  ASSERT_EQ(ReadCadList(path, list), CadListRead::Read);
+  EXPECT_EQ(SelectedCadName(list), "My CAD ®");
+  EXPECT_EQ(SaveCadList(path, list, "CAD・DXF出力設定"), CadListSave::Kept);
+  EXPECT_EQ(ReadBytes(path), utf8);
+  EXPECT_TRUE(fake->messages.empty());
+
+  list.CadIndex = 2;
+  EXPECT_EQ(SaveCadList(path, list, "CAD・DXF出力設定"), CadListSave::Written);
+  EXPECT_EQ(Read(path), "2\r\n\"My CAD ?\",\"myDRAW.EXE\"\r\n\"B\",\"b.exe\"\r\n");
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->messages[0].prompt, "次の名称には保存できない文字「®」があり，「?」として保存しました．\r\nMy CAD ®");
+  EXPECT_EQ(fake->messages[0].title, "CAD・DXF出力設定");
+
+  const std::string refused = "1\r\n\"A\",\"a.exe\"\r\n\"My CAD\"\r\n";
+  Write(path, refused);
+  EXPECT_EQ(SaveCadList(path, list, "t"), CadListSave::Refused);
+  EXPECT_EQ(Read(path), refused);
+  CadList fromRefused;
+  ReadCadList(path, fromRefused);
+  EXPECT_EQ(SaveCadList(dir.path() + "other.ini", fromRefused, "t"), CadListSave::Refused);
+  EXPECT_FALSE(FileExists(dir.path() + "other.ini"));
+  EXPECT_EQ(SaveCadList(dir.path() + "gone/CADDRAW.INI", list, "t"), CadListSave::Failed);
+  EXPECT_EQ(fake->messages.size(), 1u);
 }
 
 TEST(CadList, WriteRoundTripIsByteForByte) {
@@ -249,33 +345,50 @@ TEST_F(StartUpTest, CalculatorProfileSetsItsSectionsAndTexts) {
   EXPECT_EQ(otherReport.TemplateExt, "");
 }
 
-// The program folder's list as the start-up takes it: an index naming no
-// record is written back as it stands; a list that cannot be read as one is
-// an empty list with index 0, and the start goes on.
-TEST_F(StartUpTest, ProgramFolderListsThatNameNoRecordOrCannotBeRead) {
+// A start changes no list: one that names no record, one in another form
+// (UTF-8, a name CP932 cannot hold, a hand's blanks), one of as many
+// records as the list holds, and one that cannot be read as a list stay as
+// they are. That last is named by its line, and the start goes on without a
+// CAD.
+TEST_F(StartUpTest, AStartLeavesTheListAsItIsAndNamesALineItCannotRead) {
+  const std::string file = "CAD設定ファイル（CADDRAW.INI）の";
+  std::string hundred = "100\r\n";
+  for (int i = 1; i <= 100; ++i) hundred += "\"CAD" + std::to_string(i) + "\",\"p" + std::to_string(i) + "\"\r\n";
+  std::string tooMany = hundred + "\"CAD101\",\"p101\"\r\n\"CAD102\",\"p102\"\r\n";
   const struct {
-    const char* content;
-    const char* writtenBack;
+    std::string content;
+    const char* name;
+    std::string message;
   } cases[] = {
-      {"3\r\n\"A\",\"a.exe\"\r\n\"B\",\"b.exe\"\r\n", "3\r\n\"A\",\"a.exe\"\r\n\"B\",\"b.exe\"\r\n"},
-      {"abc\r\n\"A\",\"a.exe\"\r\n", nullptr},
-      {"\x81\xff\r\n", nullptr},
-      {"", "0\r\n"},
+      {"3\r\n\"A\",\"a.exe\"\r\n\"B\",\"b.exe\"\r\n", "", ""},
+      {"\xEF\xBB\xBF" "1\r\n\"My CAD \xC2\xAE\" , myDRAW.EXE\n", "My CAD ®", ""},
+      {Utf8ToCp932(hundred), "CAD100", ""},
+      {"", "", ""},
+      {Utf8ToCp932(tooMany), "", file + "102行目が読み込めません．表の行は100行までです．"},
+      {"1\r\n\"CAD A\",\"a.exe\"\r\n\"My CAD\"\r\n\"CAD B\",\"b.exe\"\r\n", "",
+       file + "3行目が読み込めません．項目は2個です（1個あります）．"},
+      {"abc\r\n\"A\",\"a.exe\"\r\n", "", file + "1行目が読み込めません．1番目の項目は数値です（「abc」とあります）．"},
+      {"\x81\xff\r\n", "", file + "1行目が読み込めません．1番目の項目は数値です（「??」とあります）．"},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(WriteFileAtomic(app + "CADDRAW.INI", c.content));
+    SCOPED_TRACE(c.content.substr(0, 40));
+    WriteBytes(app + "CADDRAW.INI", c.content);
     st = StartUpState{};
-    ASSERT_TRUE(Start()) << c.content;
-    EXPECT_EQ(st.WorkPath, app) << c.content;
-    EXPECT_EQ(st.CadName, "") << c.content;
-    EXPECT_EQ(st.CadProgram, "") << c.content;
-    if (c.writtenBack) {
-      EXPECT_EQ(Read(app + "CADDRAW.INI"), c.writtenBack) << c.content;
+    fake->messages.clear();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(st.WorkPath, app);
+    EXPECT_EQ(st.CadName, c.name);
+    EXPECT_EQ(ReadBytes(app + "CADDRAW.INI"), c.content);
+    if (c.message.empty()) {
+      EXPECT_TRUE(fake->messages.empty());
     } else {
-      EXPECT_EQ(st.Cad.CadIndex, 0) << c.content;
+      ASSERT_EQ(fake->messages.size(), 1u);
+      EXPECT_EQ(fake->messages[0].prompt, c.message);
+      EXPECT_EQ(fake->messages[0].title, "CAD設定ファイルチェック");
+      EXPECT_EQ(fake->messages[0].style, vbExclamation);
+      EXPECT_EQ(st.Cad.CadCount(), 0);
     }
   }
-  EXPECT_TRUE(fake->messages.empty());
 }
 
 TEST_F(StartUpTest, NoListAnywhereWritesAnEmptyOne) {
@@ -381,6 +494,18 @@ TEST_F(StartUpTest, WorkFolderListWinsOverTheProgramFolders) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(st.CadName, "CAD B");
   EXPECT_EQ(Read(st.WorkPath + "CADDRAW.INI"), kThreeCads);
+
+  // The work folder's list that cannot be read is named, not replaced by
+  // the program folder's.
+  const std::string refused = "2\r\n\"CAD A\",\"a.exe\"\r\nMy, CAD,\"oDRAW.EXE\"\r\n";
+  Write(home + "Korvana_Series/Zelva8/CADDRAW.INI", refused);
+  st = StartUpState{};
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(st.CadName, "");
+  EXPECT_EQ(Read(st.WorkPath + "CADDRAW.INI"), refused);
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->messages[0].prompt,
+            "CAD設定ファイル（CADDRAW.INI）の3行目が読み込めません．項目は2個です（3個あります）．");
 }
 
 TEST_F(StartUpTest, WorkPathDatNamesAWritableFolder) {
@@ -393,6 +518,19 @@ TEST_F(StartUpTest, WorkPathDatNamesAWritableFolder) {
   EXPECT_TRUE(FileExists(chosen + "/TEMP.DAT"));
   EXPECT_EQ(st.RestrictedUser, -1);
   EXPECT_TRUE(FileExists(chosen + "/CADDRAW.INI"));
+  EXPECT_TRUE(fake->messages.empty());
+}
+
+// The file is CP932, which keeps a folder "作業〜" as "作業～": the folder
+// on disk is the one it names.
+TEST_F(StartUpTest, WorkPathDatNamesTheFolderItsCp932FormStandsFor) {
+  const std::string chosen = root.path() + "作業〜";
+  std::filesystem::create_directories(chosen);
+  Write(app + "WORKPATH.DAT", "x\r\n" + chosen + "\r\n");
+  ASSERT_NE(Read(app + "WORKPATH.DAT").find("作業～"), std::string::npos);
+  BlockProgramFolder();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(st.WorkPath, chosen + "/");
   EXPECT_TRUE(fake->messages.empty());
 }
 

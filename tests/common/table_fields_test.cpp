@@ -148,6 +148,101 @@ TEST(TableFields, RecordsReadItemByItemNameTheLineThatWentWrong) {
   EXPECT_EQ(across[0].Number(3), 8);
 }
 
+// What a spreadsheet writes in other forms: a text cell ="…" reads as its
+// text; another separator than the comma, or a number with a decimal comma,
+// refuses the table at its line, also where the line would read as a row
+// (a name taking the semicolon and the digit before the decimal comma). A
+// tab among the blanks of a comma-separated line, or a semicolon inside a
+// quoted name, is no other separator.
+TEST(TableFields, AnotherFormASpreadsheetSavesIsReadOrNamed) {
+  constexpr const char* kSemicolons = "項目の区切りは「,」です（「;」で区切られています）";
+  constexpr const char* kTabs = "項目の区切りは「,」です（タブで区切られています）";
+  const struct {
+    std::vector<std::string> lines;
+    int spoiltLine;  // 0: read
+    const char* why;
+    const char* name;  // of the last row, when read
+  } byLine[] = {
+      {{"名称,ピッチ(mm),補正値(mm)", "MXL,2.032,0.762", "XL;5,08;1,524"}, 3, kSemicolons, ""},
+      {{"名称;ピッチ(mm);補正値(mm)", "MXL;2,032;0,762"}, 1, kSemicolons, ""},
+      {{"名称,ピッチ(mm),補正値(mm)", "MXL,2.032,0.762", "XL\t5.08\t1.524"}, 3, kTabs, ""},
+      {{"h", "MXL,2.032,0.762", "XL,\"5,08\",1.524"}, 3, "2番目の項目の小数点は「.」です（「5,08」とあります）", ""},
+      {{"h", "MXL,2.032,0.762", "=\"XL\",5.08,=\"1.524\""}, 0, "", "XL"},
+      {{"h", "MXL,2.032,0.762", " =\"X\"\"L\" ,5.08,1.524"}, 0, "", "X\"L"},
+      {{"h", "MXL,2.032,0.762", "=\"XL,5.08,1.524"}, 3, "1番目の項目の「\"」が閉じていません", ""},
+      {{"h", "MXL,2.032,0.762", "XL,\t5.08,\t1.524"}, 0, "", "XL"},
+      {{"h", "MXL,2.032,0.762", "\"X;L\",5.08,1.524"}, 0, "", "X;L"},
+  };
+  for (const auto& c : byLine) {
+    TableNotes notes;
+    TableLayout l = KindLayout(false);
+    const auto rows = TableRows(c.lines, l, 100, &notes);
+    EXPECT_EQ(notes.SpoiltLine, c.spoiltLine) << c.lines.back();
+    EXPECT_EQ(notes.SpoiltWhy, c.why) << c.lines.back();
+    EXPECT_EQ(rows.empty(), c.spoiltLine != 0) << c.lines.back();
+    if (c.spoiltLine == 0 && !rows.empty()) {
+      EXPECT_EQ(rows.back().Text(1), c.name);
+    }
+  }
+  // Read item by item, records running over lines or standing whole on
+  // theirs.
+  TableLayout running;
+  running.Headings = {{"材質,密度"}};
+  running.Fields = {TableField::Name(), TableField::Number(0)};
+  TableLayout whole = running;
+  whole.RecordsWholeOnLine = true;
+  const struct {
+    const TableLayout& layout;
+    const char* content;
+    int spoiltLine;
+    const char* why;
+  } byItems[] = {
+      {whole, "材質,密度\r\n炭素鋼;7,85\r\n", 2, kSemicolons},
+      {running, "材質,密度\r\n炭素鋼;7,85\r\n", 2, kSemicolons},
+      {whole, "材質;密度\r\n炭素鋼;7,85\r\n", 1, kSemicolons},
+      {whole, "材質,密度\r\n=\"炭素鋼\",7.85\r\n銅,\"8,96\"\r\n", 3,
+       "2番目の項目の小数点は「.」です（「8,96」とあります）"},
+      {running, "材質,密度\r\n銅\t8.96\r\n", 2, kTabs},
+  };
+  for (const auto& c : byItems) {
+    TableNotes notes;
+    EXPECT_TRUE(TableRecords(c.content, c.layout, 100, &notes).empty()) << c.content;
+    EXPECT_EQ(notes.SpoiltLine, c.spoiltLine) << c.content;
+    EXPECT_EQ(notes.SpoiltWhy, c.why) << c.content;
+  }
+  const auto cells = TableRecords("材質,密度\r\n=\"炭素鋼\",7.85\r\n", whole, 100);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0].Text(1), "炭素鋼");
+}
+
+// A table read item by item whose lines hold their records whole: a line
+// holds one record or more, and one whose items are not so many is told its
+// count at its line, not that a record the next line goes on with is short.
+TEST(TableFields, RecordsWholeOnTheirLines) {
+  TableLayout l;
+  l.Headings = {{"材質,密度"}};
+  l.Fields = {TableField::Name(), TableField::Number(0)};
+  l.RecordsWholeOnLine = true;
+  const struct {
+    const char* content;
+    size_t rows;
+    int spoiltLine;
+    const char* why;
+  } cases[] = {
+      {"材質,密度\r\n炭素鋼,7.85\r\n銅,8.96,,\r\n\r\n", 2, 0, ""},
+      {"材質,密度\r\n炭素鋼,7.85,銅,8.96\r\n", 2, 0, ""},
+      {"材質,密度\r\n炭素鋼,7.85,x\r\n銅,8.96\r\n", 0, 2, "項目は2個です（3個あります）"},
+      {"材質,密度\r\n炭素鋼\r\n7.85\r\n", 0, 2, "項目は2個です（1個あります）"},
+      {"材質,密度\r\n銅,8.96\r\n炭素鋼,,\r\n", 0, 3, "2番目の項目は0より大きい数値です（空欄です）"},
+  };
+  for (const auto& c : cases) {
+    TableNotes notes;
+    EXPECT_EQ(TableRecords(c.content, l, 100, &notes).size(), c.rows) << c.content;
+    EXPECT_EQ(notes.SpoiltLine, c.spoiltLine) << c.content;
+    EXPECT_EQ(notes.SpoiltWhy, c.why) << c.content;
+  }
+}
+
 // A refused line is named with what it lacks: the field and what it holds,
 // the number of fields, the bound of a rising field, the row it repeats,
 // the rows a list holds, a quote a spreadsheet would not write.
@@ -199,6 +294,22 @@ TEST(TableFields, ARefusalSaysWhatTheLineLacks) {
   EXPECT_EQ(TableProblemText(naming, "MAT_GEAR.CSV", notes),
             "材料ファイル（MAT_GEAR.CSV）の22行目が読み込めません．9番目の項目は「調質歯車」か「表面硬化歯車」です（「調質」"
             "とあります）．");
+}
+
+// A name read back from a CP932 data file names the row it was written
+// from: CP932 keeps "〜" and "−" as its own "～" and "－". A character it
+// lacks stays apart ("PTFE?" is not "PTFE®"), and a row of the very name
+// comes before one alike in CP932 alone.
+TEST(TableFields, ANameReadBackFromCp932NamesItsRow) {
+  const std::vector<std::string> rows{"一般構造用鋼", "調質鋼 HB217〜255", "A−B", "PTFE®", "10～20", "10〜20"};
+  const std::string readBack = Cp932ToUtf8(Utf8ToCp932(rows[1]));
+  ASSERT_EQ(readBack, "調質鋼 HB217～255");
+  const struct {
+    std::string stored;
+    int row;
+  } cases[] = {{readBack, 1},   {" 調質鋼 HB217〜255 ", 1}, {"A－B", 2},    {"PTFE?", -1}, {"PTFE®", 3},
+               {"10〜20", 5},   {"10～20", 4},              {"一般構造用鋼", 0}, {"調質鋼 HB217~255", -1}};
+  for (const auto& c : cases) EXPECT_EQ(NamedRow(rows, c.stored), c.row) << c.stored;
 }
 
 TEST(TableFields, TheMessageNamesTheLineThatRefusedTheTable) {

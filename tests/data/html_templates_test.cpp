@@ -1,8 +1,9 @@
 // Every HTML template pair that ships, read by the one reader as each
 // calculator reads it, whole and under the damages an editor or a transfer
 // gives a file: a line end lost before or after a keyword line, a stray
-// lead byte 0x81 in front of one (each would print the keyword and leave its
-// table out), and a blank last line in the table template (read as meant).
+// byte in front of one, a table keyword misspelt or its line deleted (each
+// would print the keyword or leave its table out), and a blank last line in
+// the table template (read as meant).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,7 +91,7 @@ TEST(ShippedHtmlTemplates, EveryPairIsReadWholeWithItsKeywords) {
   }
 }
 
-// Each keyword line of each shipped page, damaged three ways, refuses the
+// Each keyword line of each shipped page, damaged four ways, refuses the
 // output before anything is written, naming the page template and the line
 // that holds the damaged keyword.
 TEST(ShippedHtmlTemplates, ADamagedKeywordLineIsRefusedByFileAndLine) {
@@ -127,6 +128,10 @@ TEST(ShippedHtmlTemplates, ADamagedKeywordLineIsRefusedByFileAndLine) {
       std::vector<std::string> stray = lines;
       stray[i] = "\x81" + stray[i];
       damages.push_back({"0x81 in front", stray, i + 1});
+      // A half-width kana byte reads as a letter of its own: 「ｱ出力タイトル」.
+      std::vector<std::string> kana = lines;
+      kana[i] = "\xB1" + kana[i];
+      damages.push_back({"0xB1 in front", kana, i + 1});
       for (const Damage& d : damages) {
         SCOPED_TRACE(pair.page + ": " + d.what + " " + Cp932ToUtf8(lines[i]));
         TempFolder work;
@@ -145,6 +150,54 @@ TEST(ShippedHtmlTemplates, ADamagedKeywordLineIsRefusedByFileAndLine) {
     }
   }
   EXPECT_GT(damaged, 150u);
+}
+
+// Each table keyword of each shipped page misspelt (its last letter
+// lost: 「TABLE_チェーン仕様デタ」 as a slip of the keyboard gives) or its
+// line deleted refuses the output: the misspelt line by file and line, the
+// table left out by its keyword. A page without any table line names them
+// all.
+TEST(ShippedHtmlTemplates, ATableKeywordMisspeltOrLeftOutIsRefused) {
+  for (const ShippedPair& pair : ShippedPairs()) {
+    const std::vector<std::string> lines = SplitLines(Cp932ToUtf8(Shipped(pair.page)));
+    const std::string table = Shipped(pair.table);
+    const std::string pageFile = "HTML設定ファイル（" + pair.page + "）";
+    auto refusal = [&](const std::vector<std::string>& page) {
+      TempFolder work;
+      std::string bytes;
+      for (const std::string& l : page) bytes += Utf8ToCp932(l) + "\r\n";
+      EXPECT_TRUE(WriteFileAtomic(work.path() + pair.page, bytes));
+      EXPECT_TRUE(WriteFileAtomic(work.path() + pair.table, table));
+      ScopedFakePlatform fake;
+      EXPECT_FALSE(ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords));
+      EXPECT_EQ(fake->messages.size(), 1u);
+      EXPECT_EQ(fake->LastMessage().title, "HTML出力");
+      return fake->LastMessage().prompt;
+    };
+    std::vector<std::string> withoutTables;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].rfind("TABLE_", 0) != 0) {
+        withoutTables.push_back(lines[i]);
+        continue;
+      }
+      const std::string& keyword = lines[i];
+      SCOPED_TRACE(pair.page + ": " + keyword);
+      std::string misspelt = keyword;
+      misspelt.resize(keyword.size() - 3);  // the last letter, kana or kanji
+      std::vector<std::string> page = lines;
+      page[i] = misspelt;
+      EXPECT_EQ(refusal(page), pageFile + "の" + std::to_string(i + 1) + "行目が読み込めません．「" + misspelt +
+                                   "」はこの計算の表のキーワードではありません．\r\n表のキーワード「" + keyword +
+                                   "」の行がありません．");
+      page.erase(page.begin() + static_cast<long>(i));
+      EXPECT_EQ(refusal(page), pageFile + "に表のキーワード「" + keyword + "」の行がありません．");
+    }
+    std::string allTables;
+    for (const std::string& keyword : *pair.keywords) {
+      if (keyword.rfind("TABLE_", 0) == 0) allTables += (allTables.empty() ? "「" : "，「") + keyword + "」";
+    }
+    EXPECT_EQ(refusal(withoutTables), pageFile + "に表のキーワード" + allTables + "の行がありません．");
+  }
 }
 
 // A blank last line in a table template is an editor's last line end: the

@@ -23,6 +23,7 @@
 #include "cam_curve/files/cam_curve_settings.h"
 #include "chain/files/chain_settings.h"
 #include "common/files.h"
+#include "common/report_look.h"
 #include "common/textio.h"
 #include "fits/files/fit_settings.h"
 #include "frame/settings_lines.h"
@@ -84,6 +85,7 @@ struct SettingsFileCase {
 ProgramState StateIn(const std::string& workPath) {
   ProgramState st;
   st.StartUp.WorkPath = workPath;
+  report_look::SetStartLook(st.Report.ReportSettings);
   return st;
 }
 
@@ -292,15 +294,24 @@ SettingsFileCase BeltCase() {
           {{15, "99"}}};
 }
 
+// The GD² window starts its settings from the start's report look.
+gd2::Gd2Settings Gd2FirstStart() {
+  ReportSettingsRecord look;
+  report_look::SetStartLook(look);
+  gd2::Gd2Settings s;
+  gd2::TakeReportLook(s, look);
+  return s;
+}
+
 SettingsFileCase Gd2Case() {
   using namespace gd2;
-  Gd2Settings s;
+  Gd2Settings s = Gd2FirstStart();
   s.LastDataFolder = "/w/Sample";
   s.Title = "減速機";
   s.Table[0] = {"円柱１", "軸, 本体", "100", "50", "", "", "", "炭素鋼", "7.85", "2", "1.5", "2.5", "3.5", "4.5"};
   s.RowShading = 1;
   auto read = [](const std::string& work) {
-    Gd2Settings s;
+    Gd2Settings s = Gd2FirstStart();
     Values v;
     v << ReadGd2SettingsFile(work, s);
     v << s.Title;

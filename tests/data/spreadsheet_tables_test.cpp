@@ -33,13 +33,34 @@ std::string Quoted(const std::string& field) {
   return out + "\"";
 }
 
-// A line with its fields quoted as a spreadsheet quotes them: every field,
-// or the text cells alone (a number and an empty cell stand bare).
-std::string QuotedLine(const std::string& line, bool every) {
+// How a spreadsheet writes the cells of a line: every field quoted, the
+// text cells alone quoted, or the text cells as ="…" (a number and an
+// empty cell stand bare).
+enum class Cells { EveryQuoted, TextsQuoted, TextsAsFormulas };
+
+std::string QuotedLine(const std::string& line, Cells cells) {
   std::string out;
   for (const std::string& field : Fields(line)) {
     if (!out.empty()) out += ',';
-    out += every || (!field.empty() && !TableNumber(field)) ? Quoted(field) : field;
+    const bool text = !field.empty() && !TableNumber(field);
+    if (cells == Cells::EveryQuoted || (text && cells == Cells::TextsQuoted)) {
+      out += Quoted(field);
+    } else {
+      out += text ? "=" + Quoted(field) : field;
+    }
+  }
+  return out;
+}
+
+// A line as a spreadsheet saves it with another separator: its fields
+// parted by `separator`, the numbers written with a decimal comma when
+// `decimalComma`.
+std::string SeparatedLine(const std::string& line, char separator, bool decimalComma) {
+  std::string out;
+  for (std::string field : Fields(line)) {
+    if (!out.empty()) out += separator;
+    if (decimalComma && TableNumber(field)) std::replace(field.begin(), field.end(), '.', ',');
+    out += field;
   }
   return out;
 }
@@ -183,18 +204,20 @@ TEST_F(SpreadsheetTables, RowsPastTheListAreReadOrRefuseTheTable) {
   EXPECT_EQ(tables, 13);
 }
 
-// Saved with every field quoted, or the text cells alone, a table reads as
-// the shipped one; a comma and a doubled quote inside a quoted name are
-// the name's.
+// Saved with every field quoted, the text cells alone, or the text cells
+// as ="…" (a spreadsheet's text formula), a table reads as the shipped
+// one; a comma and a doubled quote inside a quoted name are the name's.
 TEST_F(SpreadsheetTables, QuotedFieldsReadAsTheSpreadsheetWroteThem) {
   int tables = 0;
   ForEachTable([&](const TableReader& r, const std::string& name, const std::vector<std::string>& table) {
     const Read shipped = ReadAs(r, name, table);
     ASSERT_FALSE(shipped.NoRow());
-    for (const bool every : {true, false}) {
-      SCOPED_TRACE(every ? "every field quoted" : "text cells quoted");
+    for (const Cells cells : {Cells::EveryQuoted, Cells::TextsQuoted, Cells::TextsAsFormulas}) {
+      SCOPED_TRACE(cells == Cells::EveryQuoted   ? "every field quoted"
+                   : cells == Cells::TextsQuoted ? "text cells quoted"
+                                                 : "text cells as =\"…\"");
       std::vector<std::string> lines;
-      for (const std::string& line : table) lines.push_back(QuotedLine(line, every));
+      for (const std::string& line : table) lines.push_back(QuotedLine(line, cells));
       const Read read = ReadAs(r, name, lines);
       EXPECT_EQ(read.notes.SpoiltLine, 0) << read.notes.SpoiltWhy;
       EXPECT_EQ(read.rows, shipped.rows);
@@ -246,6 +269,64 @@ TEST_F(SpreadsheetTables, AQuoteLeftOpenRefusesTheTable) {
       EXPECT_EQ(read.notes.SpoiltLine, static_cast<int>(first) + 1) << d.line;
       EXPECT_EQ(read.notes.SpoiltWhy, d.why);
     }
+  });
+}
+
+// Saved with semicolons and decimal commas (a spreadsheet where the comma is
+// the decimal mark), or with tabs, a table is refused at its first line so
+// written, saying what separates its fields, or for a table of one number a
+// line the decimal comma; a line that would read as a row all the same (a
+// material "炭素鋼;7" of density 85) is no exception.
+TEST_F(SpreadsheetTables, AnotherSeparatorRefusesTheTableAtItsFirstLine) {
+  int refusedTables = 0;
+  ForEachTable([&](const TableReader& r, const std::string& name, const std::vector<std::string>& table) {
+    const struct {
+      char separator;
+      bool decimalComma;
+      const char* why;
+    } forms[] = {{';', true, "項目の区切りは「,」です（「;」で区切られています）"},
+                 {'\t', false, "項目の区切りは「,」です（タブで区切られています）"}};
+    for (const auto& form : forms) {
+      SCOPED_TRACE(form.why);
+      std::vector<std::string> lines;
+      for (const std::string& line : table) lines.push_back(SeparatedLine(line, form.separator, form.decimalComma));
+      size_t first = 0;
+      while (first < lines.size() && lines[first] == table[first]) ++first;
+      const Read read = ReadAs(r, name, lines);
+      if (first == lines.size()) {
+        // A table of one text a line saves as it stands.
+        EXPECT_EQ(read.notes.SpoiltLine, 0) << read.notes.SpoiltWhy;
+        EXPECT_FALSE(read.NoRow());
+        continue;
+      }
+      EXPECT_TRUE(read.NoRow()) << read.rows;
+      EXPECT_EQ(read.notes.SpoiltLine, static_cast<int>(first) + 1);
+      const std::string why = Fields(table[first]).size() > 1
+                                  ? std::string(form.why)
+                                  : "1番目の項目の小数点は「.」です（「" + lines[first] + "」とあります）";
+      EXPECT_EQ(read.notes.SpoiltWhy, why);
+      EXPECT_EQ(TableProblemText(kChainTableNaming, name, read.notes),
+                "チェーンデータファイル（" + name + "）の" + std::to_string(first + 1) + "行目が読み込めません．" + why +
+                    "．");
+      ++refusedTables;
+    }
+  });
+  EXPECT_GE(refusedTables, 20);
+}
+
+// A line one item longer than a row is told so, also in the tables whose
+// records are read item by item but stand a record a line.
+TEST_F(SpreadsheetTables, ALineWithAnItemTooManyIsToldItsCount) {
+  ForEachTable([&](const TableReader& r, const std::string& name, const std::vector<std::string>& table) {
+    if (BoundsOf(r).rowLines > 1) return;  // a class runs over two lines
+    const size_t first = static_cast<size_t>(r.headings);
+    std::vector<std::string> lines = table;
+    lines[first] += ",x";
+    const size_t n = Fields(table[first]).size();
+    const Read read = ReadAs(r, name, lines);
+    EXPECT_TRUE(read.NoRow());
+    EXPECT_EQ(read.notes.SpoiltLine, static_cast<int>(first) + 1);
+    EXPECT_EQ(read.notes.SpoiltWhy, "項目は" + std::to_string(n) + "個です（" + std::to_string(n + 1) + "個あります）");
   });
 }
 

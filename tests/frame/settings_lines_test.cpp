@@ -274,6 +274,63 @@ TEST(SettingsLines, DamageIsNamedAndNothingShiftedIsTaken) {
   }
 }
 
+// The report look's number lines hold what the report window shows: a font
+// size and a line spacing of its lists, a margin within its boxes' range.
+// Any other value is named with its line and not taken, as a whole number
+// outside its range is; the lines before it are taken. The same in a file
+// that keeps them as doubles.
+TEST(SettingsLines, TheReportLookTakesOnlyWhatItsWindowShows) {
+  // FontSize, MarginLeft, MarginRight, MarginTop, MarginBottom, LineSpacing.
+  const std::vector<std::string> good{" 9.5 ", " 0 ", " 100 ", " 12.5 ", " 10 ", " .1 "};
+  const struct {
+    size_t index;
+    const char* text;
+    int damaged;  // 0: taken
+  } cases[] = {
+      {0, " 6 ", 0},       {0, " 10.5 ", 0},     {0, " 2 ", 1},      {0, " 7.2 ", 1}, {0, " 11 ", 1},
+      {0, " 99999 ", 1},   {1, " -100 ", 2},     {2, " 200 ", 3},    {2, " 100.5 ", 3}, {2, " 1E+40 ", 3},
+      {3, " 99.75 ", 0},   {4, " -.5 ", 5},      {5, " 5 ", 0},      {5, " .45 ", 6}, {5, " 6 ", 6},
+      {5, " -1 ", 6},
+  };
+  for (const auto precision : {report_line::Precision::Single, report_line::Precision::Double}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " on line " + std::to_string(c.index + 1));
+      std::vector<std::string> lines = good;
+      lines[c.index] = c.text;
+      ReportSettingsRecord rs;
+      rs.FontSize = 8;
+      rs.MarginLeft = rs.MarginRight = rs.MarginTop = rs.MarginBottom = 10;
+      rs.LineSpacing = 0.4;
+      const ReportSettingsRecord start = rs;
+      const SettingsNotes notes = ApplySettingsLines(lines, [&](SettingsLines& in) {
+        if (precision == report_line::Precision::Single) {
+          ReadReportSpacing(in, rs);
+          return;
+        }
+        report_line::FontSize(in, rs.FontSize, precision);
+        for (double* v : {&rs.MarginLeft, &rs.MarginRight, &rs.MarginTop, &rs.MarginBottom}) {
+          report_line::Margin(in, *v, precision);
+        }
+        report_line::LineSpacing(in, rs.LineSpacing, precision);
+      });
+      EXPECT_EQ(notes.DamagedLine, c.damaged);
+      const std::array<double, 6> read{rs.FontSize, rs.MarginLeft, rs.MarginRight, rs.MarginTop, rs.MarginBottom,
+                                       rs.LineSpacing};
+      const std::array<double, 6> before{start.FontSize, start.MarginLeft, start.MarginRight, start.MarginTop,
+                                         start.MarginBottom, start.LineSpacing};
+      for (size_t i = 0; i < read.size(); ++i) {
+        const bool taken = c.damaged == 0 || static_cast<int>(i) + 1 < c.damaged;
+        EXPECT_EQ(read[i], taken ? Val(lines[i]) : before[i]) << "line " << i + 1;
+      }
+    }
+  }
+  EXPECT_EQ(SettingsNotesText("ZEL8_JIKU.MNU", ApplySettingsLines({" 8 ", " 0 ", " 200 "}, [](SettingsLines& in) {
+              ReportSettingsRecord rs;
+              ReadReportSpacing(in, rs);
+            })),
+            "設定ファイル（ZEL8_JIKU.MNU）の3行目が読み込めません．読み込めなかった設定は既定の値で始めます．");
+}
+
 TEST(SettingsLines, NumberBoxTexts) {
   for (const char* t : {"", "  ", "12", " -3.5 ", ".5", "1E-05", "-", ".", "-.", "1,5"}) {
     EXPECT_TRUE(IsNumberBoxText(t)) << t;

@@ -62,12 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   CamCurveRows rows;
+  CamCurveFileRest rest;
   // The curve file is a table: UTF-8 when its bytes are.
-  const int complete = ReadCamCurveRows(TableTextToUtf8(bytes), rows);
+  const int complete = ReadCamCurveRows(TableTextToUtf8(bytes), rows, nullptr, &rest);
   ZEL_FUZZ_CHECK(complete >= 0 && complete <= kCamCurveRows);
+  ZEL_FUZZ_CHECK((rest.Line > 0) == !rest.Text.empty());
+  ZEL_FUZZ_CHECK(rest.Line == 0 || complete == kCamCurveRows);
   CheckRows(rows);
+  // Registered again, the rows read back and what followed them stays.
   CamCurveRows back;
-  ZEL_FUZZ_CHECK(ReadCamCurveRows(ComposeCamCurveFile(rows), back) == kCamCurveRows);
+  CamCurveFileRest backRest;
+  ZEL_FUZZ_CHECK(ReadCamCurveRows(ComposeCamCurveFile(rows, rest), back, nullptr, &backRest) == kCamCurveRows);
   ZEL_FUZZ_CHECK(back == rows);
+  ZEL_FUZZ_CHECK(backRest.Line == (rest.Line > 0 ? 161 : 0));
+  ZEL_FUZZ_CHECK(SplitLines(backRest.Text) == SplitLines(rest.Text));
   return 0;
 }

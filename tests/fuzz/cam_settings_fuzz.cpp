@@ -7,6 +7,7 @@
 // start's state, gives the same file. A file written from what was taken
 // reads back without a word.
 #include "cam/files/cam_settings.h"
+#include "common/report_look.h"
 #include "common/textio.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -23,6 +24,7 @@ struct FirstStart {
   // The window starts from new data before the file.
   FirstStart(const std::string& workPath, const CamProgramProfile& profile) : data(NewCamData(profile.ItemCount())) {
     st.StartUp.WorkPath = workPath;
+    report_look::SetStartLook(st.Report.ReportSettings);
     s.SetStartFolders(st);
     SetCamLayerDefaults(st.StartUp);
   }

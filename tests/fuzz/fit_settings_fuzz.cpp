@@ -5,6 +5,7 @@
 // start's state and written again, is then stable (an item line cut at its
 // comma settles after one pass). A file written from what was taken reads
 // back without a word.
+#include "common/report_look.h"
 #include "common/textio.h"
 #include "fits/files/fit_settings.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FreshPlatform();
   ProgramState st;
   st.StartUp.WorkPath = folder;
+  report_look::SetStartLook(st.Report.ReportSettings);
   HameaiSettings s;
   s.SetStartValues(st);
   // False when the file gave no data set to continue: what it gave still stands.
@@ -25,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto again = [&folder](const std::string& written) {
     ProgramState next;
     next.StartUp.WorkPath = folder;
+    report_look::SetStartLook(next.Report.ReportSettings);
     HameaiSettings t;
     t.SetStartValues(next);
     ZEL_FUZZ_CHECK(!ApplySettings(SplitLines(written), t, next, FitClassNamesAt(folder)).Say());

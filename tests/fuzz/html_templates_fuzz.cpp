@@ -8,17 +8,32 @@
 // Holds: a pair is refused with one message, and a table template without
 // exactly six pieces always is; a pair taken has no comment among its
 // pieces, no page line that holds a keyword with anything else (but a
-// word keyword inside a longer word of the page's text), and gives a
-// page of at most the lines its keywords stand for, user text escaped.
+// word keyword inside a longer word of the page's text, never joined to a
+// half-width kana), a line of its own for each of the shaft's tables and no
+// other table line, and gives a page of at most the lines its keywords
+// stand for, user text escaped.
 #include <algorithm>
 
 #include "common/html_output.h"
+#include "shaft/outputs/shaft_outputs.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
 constexpr std::string_view kSeparator = "//=== table";
-const std::vector<std::string> kKeywords = {"TABLE_節点データ", "TABLE_コメント", "ファイル名＋日付", "出力タイトル",
-                                            "画像ファイル名"};
+
+std::vector<std::string> Keywords() {
+  std::vector<std::string> keywords = {"ファイル名＋日付", "出力タイトル", "画像ファイル名"};
+  keywords.insert(keywords.end(), zel::kShaftHtmlKeywords.begin(), zel::kShaftHtmlKeywords.end());
+  return keywords;
+}
+const std::vector<std::string> kKeywords = Keywords();
+
+// The UTF-8 of a half-width kana (U+FF66..U+FF9F) begins at `at`.
+bool HalfWidthKanaAt(const std::string& line, size_t at) {
+  if (at + 3 > line.size() || static_cast<unsigned char>(line[at]) != 0xEF) return false;
+  const unsigned char b1 = static_cast<unsigned char>(line[at + 1]), b2 = static_cast<unsigned char>(line[at + 2]);
+  return (b1 == 0xBD && b2 >= 0xA6) || (b1 == 0xBE && b2 <= 0x9F);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -32,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PutFile(folder + "TABLE.TXT", table);
 
   FakePlatform& fake = fuzz::FreshPlatform();
-  const auto templates = ReadHtmlTemplates(folder, "PAGE.TXT", "TABLE.TXT", {kKeywords[0], kKeywords[1]});
+  const auto templates = ReadHtmlTemplates(folder, "PAGE.TXT", "TABLE.TXT", kShaftHtmlKeywords);
   const auto tableLines = ReadTextLines(folder + "TABLE.TXT");
   ZEL_FUZZ_CHECK(tableLines.has_value());
   if (!TablePiecesOf(*tableLines)) ZEL_FUZZ_CHECK(!templates.has_value());
@@ -53,10 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // longer word of the page's own text, joined to a letter, never to
       // markup, a blank or a sign; a table's keyword never does.
       const bool inWord = keyword.rfind("TABLE_", 0) != 0 &&
-                          ((begins && static_cast<unsigned char>(line[keyword.size()]) >= 0x80) ||
-                           (ends && static_cast<unsigned char>(line[line.size() - keyword.size() - 1]) >= 0x80));
+                          ((begins && static_cast<unsigned char>(line[keyword.size()]) >= 0x80 &&
+                            !HalfWidthKanaAt(line, keyword.size())) ||
+                           (ends && static_cast<unsigned char>(line[line.size() - keyword.size() - 1]) >= 0x80 &&
+                            !(line.size() >= keyword.size() + 3 && HalfWidthKanaAt(line, line.size() - keyword.size() - 3))));
       ZEL_FUZZ_CHECK(!holds || line == keyword || inside || inWord);
     }
+    const size_t text = line.find_first_not_of(" \t");
+    if (line.rfind("//", 0) != 0 && text != std::string::npos && line.compare(text, 6, "TABLE_") == 0) {
+      ZEL_FUZZ_CHECK(std::count(kShaftHtmlKeywords.begin(), kShaftHtmlKeywords.end(), line) == 1);
+    }
+  }
+  for (const std::string& keyword : kShaftHtmlKeywords) {
+    ZEL_FUZZ_CHECK(std::count(templates->Page.begin(), templates->Page.end(), keyword) >= 1);
   }
 
   HtmlPageContent content;

@@ -2,8 +2,10 @@
 // NotNetInfo.dat, and WORKPATH.DAT as the work-folder rule of every program
 // reads it. (version.txt is only written.)
 //
-// Holds: every value read stays in its range, and the update schedule and
-// the window settings read and written again read back the same. The work
+// Holds: every value read stays in its range (the update tick 0 or 1, an
+// interval the dialog offers), what could not be taken is named in one
+// message at most, and the update schedule and the window settings read and
+// written again read back the same without one. The work
 // folder named on line 2 of WORKPATH.DAT is used when it can be written, else
 // the standard folder after the message; to keep the run in its own folder,
 // line 2 is taken as a folder below the sandbox (its letters and digits
@@ -22,8 +24,12 @@ using namespace zel;
 using namespace zel::launcher;
 
 void CheckUpdateIni(const std::string& path) {
+  FakePlatform& fake = fuzz::FreshPlatform();
   UpdateSchedule schedule;
   ZEL_FUZZ_CHECK(ReadUpdateIni(path, schedule));
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
+  ZEL_FUZZ_CHECK(schedule.AutoUpdate == 0 || schedule.AutoUpdate == 1);
+  ZEL_FUZZ_CHECK(schedule.UpdateInterval >= 0 && schedule.UpdateInterval < kUpdateIntervals);
   ZEL_FUZZ_CHECK(schedule.LastUpdate.find('(') == std::string::npos);
   UpdateDue(schedule, DateTime{2024, 5, 1});
   const int days = UpdateIntervalDays(schedule.UpdateInterval);
@@ -31,7 +37,9 @@ void CheckUpdateIni(const std::string& path) {
   const std::string backPath = fuzz::SandboxFolder("back") + kUpdateFile;
   ZEL_FUZZ_CHECK(WriteUpdateIni(backPath, schedule));
   UpdateSchedule back;
+  fake.messages.clear();
   ZEL_FUZZ_CHECK(ReadUpdateIni(backPath, back));
+  ZEL_FUZZ_CHECK(fake.messages.empty());
   ZEL_FUZZ_CHECK(back.AutoUpdate == schedule.AutoUpdate && back.UpdateInterval == schedule.UpdateInterval &&
                  back.LastUpdate == fuzz::AsExchanged(schedule.LastUpdate));
 }
@@ -109,8 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   CheckUpdateIni(folder + kUpdateFile);
   CheckMenuSettings(folder + kMenuSettingsFile);
+  fuzz::FreshPlatform();
   const int suppress = ReadInfoSuppressValue(folder + kNotNetInfoFile);
   ZEL_FUZZ_CHECK(suppress >= -32768 && suppress <= 32767);
+  fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   CheckWorkPath(bytes);
   return 0;
 }

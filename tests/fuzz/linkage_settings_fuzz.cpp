@@ -5,6 +5,7 @@
 // start's state, the same file. A file written from what was taken reads
 // back without a word.
 #include "linkage/files/linkage_settings.h"
+#include "common/report_look.h"
 #include "common/textio.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FreshPlatform();
   ProgramState st;
   st.StartUp.WorkPath = folder;
+  report_look::SetStartLook(st.Report.ReportSettings);
   LinkageSettings s;
   LinkageModel m = DefaultLinkageModel();
   // False when the file gave no data set to continue: what it gave still stands.
@@ -25,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::CheckAtMostOneMessage(kSettingsCheckTitle);
   const std::string written = ComposeLinkageSettings(s, m, ControlTextsOf(m, kMaxElements), st);
   ProgramState st2;
+  report_look::SetStartLook(st2.Report.ReportSettings);
   st2.StartUp.WorkPath = folder;
   LinkageSettings s2;
   LinkageModel m2 = DefaultLinkageModel();

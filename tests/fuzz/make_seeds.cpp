@@ -4,6 +4,7 @@
 // them after a file layout changes:
 //   cmake --build build-fuzz --target make_fuzz_seeds
 //   build-fuzz/fuzz/make_fuzz_seeds tests/fuzz/seeds
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,8 +26,10 @@
 #include "cam/files/cam_data_file.h"
 #include "cam/files/cam_settings.h"
 #include "common/cadlist.h"
+#include "common/cam_curve_file.h"
 #include "common/drawfile.h"
 #include "common/program_state.h"
+#include "common/table_fields.h"
 #include "common/value_exchange.h"
 #include "cam_curve/files/cam_curve_data_file.h"
 #include "cam_curve/files/cam_curve_settings.h"
@@ -259,6 +262,13 @@ void CadSeeds() {
   const std::string cad = Written([&](const std::string& path) { return WriteCadList(path, list); });
   Seed("cadlist", "CADDRAW.INI", cad);
   Seed("textio", "CADDRAW.INI", cad);
+  // Lines a hand adds that are no record: a CAD without its program, a name
+  // split by a comma.
+  Seed("cadlist", "hand_written.INI", "1\r\n\"My CAD\"\r\nMy, CAD,\"oDRAW.EXE\"\r\n \"A\" , a.exe ,,\r\n");
+  // A list a user's editor saved in UTF-8, with its mark, bare line feeds
+  // and a name CP932 cannot hold.
+  fs::create_directories(root + "cadlist");
+  WriteBytes(root + "cadlist/utf8.INI", "\xEF\xBB\xBF" "2\n\"My CAD \xC2\xAE\",\"myDRAW.EXE\"\n\"B\",\"b.exe\"\n");
 }
 
 void LauncherSeeds() {
@@ -267,6 +277,8 @@ void LauncherSeeds() {
   Seed("launcher_files", "ZELVA.MNU",
        Written([](const std::string& path) { return launcher::WriteMenuSettings(path, {1200, 800, 1, 0}); }));
   Seed("launcher_files", "NotNetInfo.dat", TextWriter().Line("0").Line("1").Content());
+  // A line end lost after the tick.
+  Seed("launcher_files", "joined.INI", TextWriter().Line("10").Line("2024/05/01 09:05:03").Content());
   Seed("launcher_files", "WORKPATH.DAT", TextWriter().Line("作業フォルダ").Line("zelva").Content());
 }
 
@@ -367,6 +379,41 @@ void GearSeeds() {
   s.Left = 1200;
   s.DataFolder = "/data/";
   Seed("gear_settings", "ZEL8_GEAR.MNU", ComposeGearSettings(s, st));
+}
+
+// Shipped tables in the other forms a spreadsheet saves them in: semicolons
+// between the fields and decimal commas, and the text cells as ="…".
+void SpreadsheetFormSeeds() {
+  const std::pair<const char*, const char*> tables[] = {
+      {"shaft_material", "MAT_JIKU.CSV"}, {"spring_tables", "MAT_BANE.CSV"}, {"spring_tables", "Senkei_Bane.CSV"},
+      {"chain_tables", "CHAIN.CSV"},      {"gear_materials", "MAT_GEAR.CSV"}, {"belt_kinds", "BELT.CSV"},
+      {"gd2_materials", "GD2_MAT.CSV"},   {"thread_tables", "Neji_Nami.CSV"}, {"fit_tables", "KOUSA_J.CSV"}};
+  for (const auto& [target, name] : tables) {
+    const std::string shipped = ReadBytes(testing_paths::ShippedData(std::string("Default/") + name));
+    std::string semicolons;
+    std::string formulas;
+    for (const std::string& line : SplitLines(Cp932ToUtf8(shipped))) {
+      const std::vector<std::string> fields = TableLineFields(line);
+      for (size_t k = 0; k < fields.size(); ++k) {
+        std::string field = fields[k];
+        const bool number = TableNumber(field).has_value();
+        std::string formula = field;
+        if (!field.empty() && !number) {
+          formula.clear();
+          for (const char c : field) formula += c == '"' ? std::string("\"\"") : std::string(1, c);
+          formula = "=\"" + formula + "\"";
+        }
+        if (number) std::replace(field.begin(), field.end(), '.', ',');
+        semicolons += (k > 0 ? ";" : "") + field;
+        formulas += (k > 0 ? "," : "") + formula;
+      }
+      semicolons += "\r\n";
+      formulas += "\r\n";
+    }
+    const std::string stem = fs::path(name).stem().string();
+    Seed(target, stem + "_semicolons.CSV", semicolons);
+    Seed(target, stem + "_text_formulas.CSV", formulas);
+  }
 }
 
 void FitSeeds() {
@@ -576,6 +623,11 @@ void SpringSeeds() {
 
 void CamCurveSeeds() {
   Copy("cam_curve_data", "CamCurve1.dat", "data/CamCurve1.dat");
+  // A record added past the twenty rows.
+  CamCurveRows curves{};
+  curves[0] = {"cyc", StandardCamCurve(3), ""};
+  Seed("cam_curve_data", "past_twenty.dat",
+       ComposeCamCurveFile(curves, {161, "\"U21\"\r\n0\r\n0\r\n0.5\r\n0.5\r\n1\r\n1\r\n\"c\"\r\n"}));
   cam_curve::CamCurveBoxRows rows;
   rows[0] = cam_curve::TextsOfCurve({"変形正弦, \"MS\"", StandardCamCurve(5), "コメント"});
   rows[2] = cam_curve::TextsOfCurve({"cyc", StandardCamCurve(3), ""});
@@ -616,6 +668,7 @@ int main(int argc, char** argv) {
   ScrewBearingSeeds();
   PowerSeeds();
   FitSeeds();
+  SpreadsheetFormSeeds();
   CamCurveSeeds();
   return 0;
 }

@@ -7,6 +7,7 @@
 // for every text a line). A file written from what was taken reads back
 // without a word.
 #include "common/files.h"
+#include "common/report_look.h"
 #include "common/textio.h"
 #include "power/files/power_settings.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FreshPlatform();
   ProgramState st;
   st.StartUp.WorkPath = folder;
+  report_look::SetStartLook(st.Report.ReportSettings);
   st.Report.TemplateExt = "ZSP";
   PowerSettings s;
   // False when the file gave no data set to continue: what it gave still stands.
@@ -37,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string written = ComposePowerSettings(s, st);
   ProgramState st2;
+  report_look::SetStartLook(st2.Report.ReportSettings);
   st2.StartUp.WorkPath = folder;
   st2.Report.TemplateExt = "ZSP";
   PowerSettings s2;

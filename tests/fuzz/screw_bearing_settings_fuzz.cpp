@@ -7,6 +7,7 @@
 // read into a first start's state, gives the same file (nothing shifts,
 // however long the comment). A file written from what was taken reads back
 // without a word.
+#include "common/report_look.h"
 #include "common/textio.h"
 #include "screw_bearing/files/calc_settings.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::FreshPlatform();
     ProgramState st;
     st.StartUp.WorkPath = folder;
+    report_look::SetStartLook(st.Report.ReportSettings);
     CalcSettings s = DefaultCalcSettings(*layout);
     // False when the file gave no data set to continue: what it gave still stands.
     ReadCalcSettings(*layout, s, st);
@@ -31,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string written = ComposeCalcSettings(*layout, s, st);
     ProgramState again;
+    report_look::SetStartLook(again.Report.ReportSettings);
     CalcSettings t = DefaultCalcSettings(*layout);
     ZEL_FUZZ_CHECK(!ApplyCalcSettings(*layout, SplitLines(written), t, again).Say());
     ZEL_FUZZ_CHECK(ComposeCalcSettings(*layout, t, again) == written);

@@ -7,6 +7,7 @@
 // nothing is lost on the way back). A file written from what was taken reads
 // back without a word.
 #include "shaft/files/shaft_settings.h"
+#include "common/report_look.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct FirstStart {
   ShaftModel model;
   explicit FirstStart(const std::string& workPath) {
     st.StartUp.WorkPath = workPath;
+    report_look::SetStartLook(st.Report.ReportSettings);
     s.SetStartFolders(st);
   }
 };

@@ -8,6 +8,7 @@
 // into a first start's state, gives the same file (nothing shifts, nothing
 // is lost on the way back, however long the comment). A file written from
 // what was taken reads back without a word.
+#include "common/report_look.h"
 #include "spring/compression/files/compression_settings.h"
 #include "spring/torsion/files/torsion_settings.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -25,6 +26,7 @@ struct FirstStart {
   Data data;
   explicit FirstStart(const std::string& workPath) {
     st.StartUp.WorkPath = workPath;
+    report_look::SetStartLook(st.Report.ReportSettings);
     for (std::string* folder : {&s.DataFolder, &s.BmpFolder, &s.CsvFolder, &s.HtmlFolder, &s.DxfFolder}) {
       *folder = workPath + "Sample";
     }

@@ -7,6 +7,7 @@
 // nothing is lost on the way back, however long the comment). A file written
 // from what was taken reads back without a word.
 #include "spring/tension/files/tension_settings.h"
+#include "common/report_look.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct FirstStart {
   TensionSpringData data;
   explicit FirstStart(const std::string& workPath) {
     st.StartUp.WorkPath = workPath;
+    report_look::SetStartLook(st.Report.ReportSettings);
     s.SetStartFolders(st);
   }
 };

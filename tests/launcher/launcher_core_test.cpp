@@ -65,26 +65,31 @@ TEST(LauncherCadList, DefaultsMergedByAdapterNameWithoutCase) {
   }
 }
 
+// The list holds 100 records: the defaults go in while there is room, and a
+// file of more is refused by the line of its 101st record, entry 0 alone
+// and no default added, so that nothing is written over it.
 TEST(LauncherCadList, HundredRecordsAndDefaultsOnlyWhileThereIsRoom) {
   TempFolder dir;
   const std::string path = dir.path() + "CADDRAW.INI";
   struct Case {
     int records;
+    CadListRead read;
     int count;
     const char* last;
   };
   const Case cases[] = {
-      {98, 100, "IJCAD"},   // room for two of the three defaults
-      {100, 100, "CAD100"},  // full: no default
-      {150, 100, "CAD100"},  // read no further than 100
+      {98, CadListRead::Read, 100, "IJCAD"},     // room for two of the three defaults
+      {100, CadListRead::Read, 100, "CAD100"},   // full: no default
+      {150, CadListRead::Refused, 0, "使用しない"},
   };
   for (const Case& c : cases) {
     Write(path, "3\r\n" + Records(1, c.records));
     CadList list;
-    LoadLauncherCadList(path, list);
+    TableNotes notes;
+    EXPECT_EQ(LoadLauncherCadList(path, list, &notes), c.read) << c.records;
     EXPECT_EQ(list.CadCount(), c.count) << c.records;
     EXPECT_EQ(list.CadNames.back(), c.last) << c.records;
-    EXPECT_EQ(list.CadIndex, 3);
+    EXPECT_EQ(notes.SpoiltLine, c.read == CadListRead::Refused ? 102 : 0) << c.records;
   }
 }
 
@@ -101,26 +106,41 @@ TEST(LauncherCadList, SelectionOutsideTheListIsNone) {
 
 // ---- information panel -------------------------------------------------------------
 
-TEST(InfoSuppressValue, LineTwoOrTheOnlyLineHeldAsAWholeNumber) {
+// The value is a whole number alone on its line, as a settings line holds
+// one; anything else is named and lets the page be fetched.
+TEST(InfoSuppressValue, LineTwoOrTheOnlyLineAsASettingsLine) {
   TempFolder dir;
   const std::string path = dir.path() + kNotNetInfoFile;
   struct Case {
     const char* content;  // nullptr: no file
     int value;
+    int namedLine;  // 0: nothing named
   };
   const Case cases[] = {
-      {nullptr, 0},         {"", 0},
-      {"x\r\n0\r\n", 0}, {"1\r\n", 1},
-      {"5\r\n0\r\n", 0},  {" 2 \r\n3\r\nignored\r\n", 3},
-      {"x\r\n1E300\r\n", 32767},   {"x\r\n-1E300\r\n", -32768},
-      {"x\r\n1E400\r\n", 32767},   {"x\r\n&H" "FFFFFFFFFFFFFFFFFFFF\r\n", 32767},
-      {"x\r\n4294967296\r\n", 32767}, {"x\r\n0.4\r\n", 0},
+      {nullptr, 0, 0},         {"", 0, 0},
+      {"x\r\n0\r\n", 0, 0},      {"1\r\n", 1, 0},
+      {"5\r\n0\r\n", 0, 0},      {" 2 \r\n3\r\nignored\r\n", 3, 0},
+      {"x\r\n-2\r\n", -2, 0},
+      {"01\r\n", 0, 1},           // "0" and "1" joined by a lost line end
+      {"x\r\n10abc\r\n", 0, 2},  {"x\r\n1E300\r\n", 0, 2},
+      {"x\r\n4294967296\r\n", 0, 2},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.content ? c.content : "no file");
+    ScopedFakePlatform fake;
     std::error_code ec;
     fs::remove(path, ec);
     if (c.content) Write(path, c.content);
-    EXPECT_EQ(ReadInfoSuppressValue(path), c.value) << (c.content ? c.content : "no file");
+    EXPECT_EQ(ReadInfoSuppressValue(path), c.value);
+    if (c.namedLine == 0) {
+      EXPECT_TRUE(fake->messages.empty());
+    } else {
+      ASSERT_EQ(fake->messages.size(), 1u);
+      EXPECT_EQ(fake->messages[0].prompt.rfind("設定ファイル（NotNetInfo.dat）の" + std::to_string(c.namedLine) +
+                                                   "行目が読み込めません．",
+                                               0),
+                0u);
+    }
   }
 }
 
@@ -155,6 +175,7 @@ TEST(UpdateSchedule, DueByCalendarDaysWithTheClock) {
 }
 
 TEST(UpdateSchedule, ReadCutsAtParenthesisAndKeepsMissingLines) {
+  ScopedFakePlatform fake;
   TempFolder dir;
   const std::string path = dir.path() + "UPDATE.INI";
   Write(path, "1\r\n3\r\n2024/05/01 10:20:30(some note)\r\n");
@@ -174,6 +195,42 @@ TEST(UpdateSchedule, ReadCutsAtParenthesisAndKeepsMissingLines) {
   EXPECT_EQ(kept.LastUpdate, "2024/01/01 00:00:00");
 
   EXPECT_FALSE(ReadUpdateIni(dir.path() + "none.ini", kept));
+}
+
+// The tick and the interval are written without blanks, so a line end lost
+// after either joins it to the next line ("10", "12024/05/01"): such a line,
+// and an interval the dialog does not offer, is named, and that value and
+// those after it keep theirs, rather than the tick being read as off and
+// the interval as the longest.
+TEST(UpdateSchedule, ALineThatIsNotItsPlacesValueIsNamed) {
+  TempFolder dir;
+  const std::string path = dir.path() + "UPDATE.INI";
+  const struct {
+    const char* content;
+    int line;
+    int autoUpdate;
+    int interval;
+  } cases[] = {
+      {"10\r\n2024/05/01 10:20:30\r\n", 1, 0, 4},
+      {"1\r\n02024/05/01 10:20:30\r\n", 2, 1, 4},
+      {"1\r\n6\r\n2024/05/01 10:20:30\r\n", 2, 1, 4},
+      {"2\r\n3\r\n2024/05/01 10:20:30\r\n", 1, 0, 4},
+      {"1\r\n-1\r\n2024/05/01 10:20:30\r\n", 2, 1, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    ScopedFakePlatform fake;
+    Write(path, c.content);
+    UpdateSchedule s{0, 4, "2024/01/01 00:00:00"};
+    ASSERT_TRUE(ReadUpdateIni(path, s));
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].prompt.rfind("設定ファイル（UPDATE.INI）の" + std::to_string(c.line) + "行目が読み込めません．", 0),
+              0u);
+    EXPECT_EQ(fake->messages[0].title, "設定ファイルチェック");
+    EXPECT_EQ(s.AutoUpdate, c.autoUpdate);
+    EXPECT_EQ(s.UpdateInterval, c.interval);
+    EXPECT_EQ(s.LastUpdate, "2024/01/01 00:00:00");
+  }
 }
 
 TEST(UpdateSchedule, WrittenFileBytes) {

@@ -90,6 +90,7 @@ class LauncherWindowTest : public QObject {
   void savedPlaceAndOptions();
   void savedPlaceAtTheScreensEdgeComesBackWhole();
   void cadIndexOutsideTheListSelectsNothing();
+  void cadListWrittenOnlyWhereTheLauncherChangesIt();
   void updateOfferedByTheSchedule();
   void updatePromptAtStartWithAndWithoutUpdater();
   void unwritableProgramFolderUsesThePerUserFolder();
@@ -347,6 +348,63 @@ void LauncherWindowTest::cadIndexOutsideTheListSelectsNothing() {
     QCOMPARE(r.menu->ComboCAD->count(), 5);
     QCOMPARE(r.menu->ComboCAD->currentIndex(), selection);
     QCOMPARE(FirstLine(r.app + "CADDRAW.INI"), std::string(index));  // written back unchanged
+    // A start with the choice untouched keeps the number, too.
+    r.menu->BtnCmd[9]->click();
+    QCOMPARE(FirstLine(r.app + "CADDRAW.INI"), std::string(index));
+  }
+}
+
+// The list a user keeps: the start and a start button write it only when
+// the launcher changes it (its CADs added, another choice), naming what
+// CP932 cannot hold; a list that cannot be read is named by its line and
+// never written, whatever is started.
+void LauncherWindowTest::cadListWrittenOnlyWhereTheLauncherChangesIt() {
+  const std::string utf8 = "\xEF\xBB\xBF" "1\n\"My CAD \xC2\xAE\",\"myDRAW.EXE\"\n";
+  const std::string defaults = "\"CADPAC 2D\",cpDRAW.EXE\n\"IJCAD\",ijDRAW.EXE\n\"CADSUPER 20XX\",csDRAW.EXE\n";
+  {
+    Run r;
+    r.NoPrompt(r.app);
+    MakeProgram(r.app + "Zel8_Jiku");
+    WriteBytes(r.app + "CADDRAW.INI", utf8 + defaults);
+    QVERIFY(r.menu->Form_Load());
+    QCOMPARE(r.menu->ComboCAD->itemText(1), QString::fromUtf8("My CAD ®"));
+    QCOMPARE(r.menu->ComboCAD->count(), 5);
+    r.menu->BtnCmd[9]->click();
+    QCOMPARE(r.fake->started.size(), size_t{1});
+    QCOMPARE(ReadBytes(r.app + "CADDRAW.INI"), utf8 + defaults);
+    QVERIFY(r.fake->messages.empty());
+    r.menu->ComboCAD->setCurrentIndex(2);
+    r.menu->BtnCmd[9]->click();
+    QCOMPARE(Read(r.app + "CADDRAW.INI"), std::string("2\r\n\"My CAD ?\",\"myDRAW.EXE\"\r\n") + kDefaults);
+    QCOMPARE(r.fake->messages.size(), size_t{1});
+    QCOMPARE(r.fake->messages[0].prompt, std::string("次の名称には保存できない文字「®」があり，「?」として保存しました．\r\nMy CAD ®"));
+  }
+  {
+    Run r;
+    r.NoPrompt(r.app);
+    WriteBytes(r.app + "CADDRAW.INI", utf8);
+    QVERIFY(r.menu->Form_Load());
+    QCOMPARE(Read(r.app + "CADDRAW.INI"), std::string("1\r\n\"My CAD ?\",\"myDRAW.EXE\"\r\n") + kDefaults);
+    QCOMPARE(r.fake->messages.size(), size_t{1});
+    QCOMPARE(r.fake->messages[0].prompt, std::string("次の名称には保存できない文字「®」があり，「?」として保存しました．\r\nMy CAD ®"));
+    QCOMPARE(r.fake->messages[0].title, std::string("CAD設定ファイルチェック"));
+  }
+  {
+    Run r;
+    r.NoPrompt(r.app);
+    MakeProgram(r.app + "Zel8_Jiku");
+    std::string refused = "1\r\n\"Mine\",\"qyDRAW.EXE\"\r\n\"My CAD\"\r\n";
+    for (int i = 1; i <= 100; ++i) refused += "\"CAD" + std::to_string(i) + "\",\"p.exe\"\r\n";
+    Write(r.app + "CADDRAW.INI", refused);
+    QVERIFY(r.menu->Form_Load());
+    QCOMPARE(r.st.WorkPath, r.app);
+    QCOMPARE(r.menu->ComboCAD->count(), 1);
+    QCOMPARE(r.fake->messages.size(), size_t{1});
+    QCOMPARE(r.fake->messages[0].prompt,
+             std::string("CAD設定ファイル（CADDRAW.INI）の3行目が読み込めません．項目は2個です（1個あります）．"));
+    r.menu->BtnCmd[9]->click();
+    QCOMPARE(r.fake->started.size(), size_t{1});
+    QCOMPARE(Read(r.app + "CADDRAW.INI"), refused);
   }
 }
 
@@ -705,9 +763,10 @@ void LauncherWindowTest::onlinePageFailureWithoutNetwork() {
     bool requested;
     bool upperCaseName = false;  // the file found under another case of its name
   };
+  // A value that is no whole number of 16 bits is named, and the page asked for.
   const Case cases[] = {{"x\r\n0\r\n", true},  {"1\r\n", false},      {nullptr, true},
-                        {"", true},              {"5\r\n0\r\n", true}, {"x\r\n1E300\r\n", false},
-                        {"x\r\n4294967296\r\n", false}, {"1\r\n", false, true}};
+                        {"", true},              {"5\r\n0\r\n", true}, {"x\r\n1E300\r\n", true},
+                        {"x\r\n4294967296\r\n", true}, {"1\r\n", false, true}};
   for (const Case& c : cases) {
     Run r;
     r.NoPrompt(r.app);

@@ -15,6 +15,7 @@
 #include <QWidgetAction>
 #include <QtTest>
 #include <filesystem>
+#include <optional>
 
 #include "common/program_state.h"
 #include "common/textio.h"
@@ -134,6 +135,7 @@ class PreViewTest : public QObject {
   void marginsHeldToTheSpinRange();
   void sideMarginsLeavingTooLittleWidthRefused();
   void storedMarginsLeavingTooLittleWidthNeitherPrintNorWrite();
+  void everyDoorLaysTheReportOutFromTheLookTheWindowShows();
   void okTakesTheSettings();
   void cancelRestoresThePrinter();
   void escapeClosesTheWindow();
@@ -502,6 +504,61 @@ void PreViewTest::storedMarginsLeavingTooLittleWidthNeitherPrintNorWrite() {
     QCOMPARE(writes, 0);
     QCOMPARE(f.reports, 0);  // the direct print makes no report
     if (printer) QVERIFY(printer->sheets.empty());
+  }
+}
+
+// A look the window cannot show as it stands (stored so by an older
+// version or by hand): every door hands the calculator's results over and
+// makes its report from the look the window shows, whether the window opens
+// after the report is made or not at all (the direct print), so that the
+// PDF or the sheets the window's buttons and tools give are what it shows.
+void PreViewTest::everyDoorLaysTheReportOutFromTheLookTheWindowShows() {
+  struct Look {
+    double font, left, right, top, spacing;
+    bool operator==(const Look&) const = default;
+  };
+  const auto lookOf = [](const ReportSettingsRecord& rs) {
+    return Look{rs.FontSize, rs.MarginLeft, rs.MarginRight, rs.MarginTop, rs.LineSpacing};
+  };
+  const Look shown{6, 0, 100, 100, 0.5};
+  const struct {
+    const char* door;
+    std::function<void(Fixture&)> press;
+    bool window;
+  } doors[] = {
+      {"full preview", [](Fixture& f) { PreViewButton(f.Ctx(), f.profile, f.seams, nullptr); }, true},
+      {"print settings", [](Fixture& f) { PrintConfigButton(f.Ctx(), f.profile, f.seams, true, nullptr); }, true},
+      {"PDF", [](Fixture& f) { PdfButton(f.Ctx(), f.profile, f.seams, nullptr); }, true},
+      {"direct print", [](Fixture& f) { PrintButton(f.Ctx(), f.profile, f.seams, nullptr); }, false},
+  };
+  for (const auto& door : doors) {
+    Fixture f;
+    ReportSettingsRecord& rs = f.st.Report.ReportSettings;
+    rs.FontSize = 2;
+    rs.MarginLeft = -100;
+    rs.MarginRight = 150;
+    rs.MarginTop = 200;
+    rs.LineSpacing = 0.45;
+    std::vector<Look> handedOver, laidOut;
+    f.save = [&] { handedOver.push_back(lookOf(rs)); };
+    f.seams.NewReport = [&] {
+      laidOut.push_back(lookOf(rs));
+      return NumberedReport(3);
+    };
+    std::optional<Look> inWindow;
+    ScopedModalRunner answer([&](QDialog& d) {
+      auto& w = static_cast<PreView&>(d);
+      inWindow = Look{Val(S(w.ComboFontSize->currentText())), Val(S(w.TxtSheetSet[4]->text())),
+                      Val(S(w.TxtSheetSet[5]->text())), Val(S(w.TxtSheetSet[2]->text())),
+                      Val(S(w.ComboGyoukan->currentText()))};
+      w.BtnCancel_Click(1);
+      return 0;
+    });
+    door.press(f);
+    QVERIFY2(handedOver.size() == 1 && handedOver[0] == shown, door.door);
+    QVERIFY2(laidOut.size() == 1 && laidOut[0] == shown, door.door);
+    QVERIFY2(inWindow.has_value() == door.window, door.door);
+    if (inWindow) QVERIFY2(*inWindow == shown, door.door);
   }
 }
 

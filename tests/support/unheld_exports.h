@@ -3,7 +3,8 @@
 // JIS characters "〜" "−" … as CP932's own) and names the title with them
 // before its completion message; the page keeps every character as a
 // character reference and says nothing more than its completion, and its
-// picture link reaches the picture whatever the page's name holds.
+// picture link reaches the picture whatever the page's name holds. A page
+// template whose table keyword is misspelt refuses the output.
 #pragma once
 
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/files.h"
 #include "common/message_style.h"
 #include "common/textio.h"
 #include "platform/fake_platform.h"
@@ -67,6 +69,30 @@ inline void CheckHtmlLinksItsPicture(FakePlatform& fake, const std::string& fold
   QVERIFY(!QImage(QString::fromStdString(picture)).isNull());
   const PictureLinks links = PictureLinksOf({page});
   QVERIFY2(links.paths.at(0) == std::vector<std::string>{picture}, links.output.c_str());
+}
+
+// The HTML output of a window whose page template `page` in `folder` (a
+// shipped one) has its table keyword line `keyword`, line `line`, lost its
+// last letter: one message names that line and the table left out, and
+// nothing is written, no completion said.
+inline void CheckHtmlRefusesAMisspeltTable(FakePlatform& fake, const std::string& folder, const std::string& page,
+                                           size_t line, const std::string& keyword, const std::string& path,
+                                           const std::function<void()>& run) {
+  std::string text = ReadCp932Text(folder + page);
+  const std::string misspelt = keyword.substr(0, keyword.size() - 3);
+  const size_t at = text.find("\n" + keyword + "\r\n");
+  QVERIFY(at != std::string::npos);
+  text.replace(at + 1, keyword.size(), misspelt);
+  WriteCp932Text(folder + page, text);
+  RunOutputInto(fake, path, run);
+  QCOMPARE(fake.messages.size(), size_t{1});
+  QCOMPARE(fake.messages[0].prompt, "HTML設定ファイル（" + page + "）の" + std::to_string(line) + "行目が読み込めません．「" +
+                                        misspelt + "」はこの計算の表のキーワードではありません．\r\n表のキーワード「" +
+                                        keyword + "」の行がありません．");
+  QCOMPARE(fake.messages[0].title, std::string("HTML出力"));
+  QVERIFY(!FileExists(path));
+  fake.fileAnswers.clear();
+  fake.msgAnswers.clear();
 }
 
 }  // namespace zel::testing_window

@@ -25,6 +25,7 @@
 #include "belt/core/belt_record.h"
 #include "belt/files/belt_data_file.h"
 #include "belt/outputs/belt_report_profile.h"
+#include "common/report_look.h"
 #include "report/pdf_output.h"
 #include "report/report_path.h"
 #include "common/input_assist.h"
@@ -634,6 +635,7 @@ class BeltWindowTest : public QObject {
     m.FlatPulleyODText[1] = "98";
     BeltSettings s;
     s.Record = PackBeltRecord(m, 0);
+    report_look::SetStartLook(rig.st.Report.ReportSettings);
     rig.st.Report.ReportSettings.ImgScale = 70;
     rig.st.Report.ReportSettings.TemplateName = "../Template/Other.ZSB";  // not a file of the folder
     rig.st.StartUp.WorkPath = rig.app;

@@ -10,6 +10,7 @@
 #include "belt/core/belt_record.h"
 #include "belt/files/belt_data_file.h"
 #include "belt/files/belt_settings.h"
+#include "common/report_look.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "platform/fake_platform.h"
@@ -285,6 +286,7 @@ struct SettingsFixture {
   ProgramState st;
   SettingsFixture() {
     st.StartUp.WorkPath = folder.path();
+    report_look::SetStartLook(st.Report.ReportSettings);
     std::filesystem::copy_file(testing_paths::ShippedData("Default/BELT.CSV"), folder.path() + "BELT.CSV");
   }
 };

@@ -295,11 +295,15 @@ TEST(CamSettingsFile, DataSetCutShortOrOutOfRangeNumbersAreNotTaken) {
   ApplyCamSettings(cut, r.s, r.data, r.st);
   EXPECT_EQ(r.data.ItemText[0], "0");
   EXPECT_EQ(r.data.SegmentCount, 2);
-  // A number beyond the range of a double is no value: named, and neither
-  // the data set nor what follows it is taken.
+  // A number beyond the range of a double is no value, and a chart size the
+  // layer dialog would not take (none above 0) none the chart can be drawn
+  // at: named, and neither the data set nor what follows it is taken.
   for (const auto& [index, text] : std::vector<std::pair<size_t, std::string>>{
-           {28, "1E999"},          // segment 1's start angle
-           {42 + 8, "-1E400"}}) {  // the chart width, line 43 + 4n
+           {28, "1E999"},         // segment 1's start angle
+           {42 + 8, "-1E400"},    // the chart width, line 43 + 4n
+           {42 + 8, " 0 "},       // the chart width
+           {43 + 8, " -40 "},     // the chart height
+           {44 + 8, " -.5 "}}) {  // the chart's text height
     std::vector<std::string> huge = good;
     huge[index] = text;
     Fixture h;

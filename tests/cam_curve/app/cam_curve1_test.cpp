@@ -351,6 +351,37 @@ class CamCurve1Test : public QObject {
     QCOMPARE(*ReadTextFile(rig.app + kCamCurveFileName), old);
   }
 
+  // A record a hand added past the twenty rows has no row to show it: the
+  // start names it, and a registration keeps it after the rows it writes.
+  void aRecordPastTheTwentiethIsNamedAndKeptByARegistration() {
+    Rig rig(StandardRows(), false);
+    const std::string u21 = "\"PTFE®曲線\"\r\n0\r\n0\r\n0.5\r\n0.5\r\n1\r\n1\r\n\"21件目\"\r\n";
+    WriteBytes(rig.app + kCamCurveFileName, "\xEF\xBB\xBF" + ComposeCamCurveFile(StandardRows()) + u21);
+    QVERIFY(rig.Start(1));
+    CamCurve1& w = *rig.w;
+    QCOMPARE(rig.fake->messages.size(), size_t{1});
+    QCOMPARE(rig.fake->messages[0].prompt,
+             std::string("任意カム曲線のデータファイル（CamCurve1.dat）の161行目から後は表示できません．"
+                         "カム曲線は20件までです．登録してもそのまま残ります．"));
+    QCOMPARE(rig.fake->messages[0].title, std::string("データファイル読込"));
+    w.OptNo[6]->setChecked(true);
+    w.TxtMeisho[6]->setText("new");
+    for (size_t k = 0; k < 6; ++k) w.TxtT[k][6]->setText(k < 2 ? "0" : k < 4 ? "0.5" : "1");
+    rig.fake->messages.clear();
+    rig.fake->msgAnswers = {vbOK};
+    Click(w.BtnTouroku);
+    QCOMPARE(rig.fake->messages.size(), size_t{3});
+    QCOMPARE(rig.fake->messages[1].prompt,
+             std::string("次の項目には保存できない文字「®」があり，「?」として保存しました．\r\n\"PTFE®曲線\""));
+    CamCurveRows rows;
+    CamCurveFileRest rest;
+    QCOMPARE(ReadCamCurveRows(ReadCp932Text(rig.app + kCamCurveFileName), rows, nullptr, &rest), kCamCurveRows);
+    QCOMPARE(rows[6].Name, std::string("new"));
+    QCOMPARE(rows[0], StandardRows()[0]);
+    QCOMPARE(rest.Line, 161);
+    QCOMPARE(rest.Text, std::string("\"PTFE?曲線\"\r\n0\r\n0\r\n0.5\r\n0.5\r\n1\r\n1\r\n\"21件目\"\r\n"));
+  }
+
   void dataFileSaveOpenAndCommandLine() {
     Rig rig;
     QVERIFY(rig.Start(1));
@@ -577,6 +608,15 @@ class CamCurve1Test : public QObject {
     w.BtnHtmlOut_Click();
     QVERIFY(ReadTextFile(rig.app + "bare.htm")->find("無し") != std::string::npos);
     QVERIFY(FileExists(rig.app + "page.bmp"));
+  }
+
+  // The page's one data table misspelt would leave the page without data.
+  void aMisspeltTableKeywordRefusesThePage() {
+    Rig rig;
+    QVERIFY(rig.Start(1));
+    CheckHtmlRefusesAMisspeltTable(*rig.fake, rig.app, "CamCurve_HTML_SET.TXT", 34, "TABLE_カム曲線データ",
+                                   rig.app + "page.html", [&] { rig.w->BtnHtmlOut_Click(); });
+    QVERIFY(!FileExists(rig.app + "page.bmp"));
   }
 
   void reportWindowOfTheEditor() {

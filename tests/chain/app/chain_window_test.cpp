@@ -18,6 +18,7 @@
 
 #include "chain/app/chain1.h"
 #include "chain/core/chain_tension.h"
+#include "common/report_look.h"
 #include "tests/support/file_bytes.h"
 #include "chain/files/chain_settings.h"
 #include "chain/outputs/chain_outputs.h"
@@ -164,6 +165,17 @@ class ChainWindowTest : public QObject {
     CheckCsvNamesTheTitle(*rig.fake, rig.app + "out/t.csv", [&] { rig.w->BtnCsvOut->click(); });
     CheckHtmlKeepsTheTitle(*rig.fake, rig.app + "out/t.htm", [&] { rig.w->BtnHtmlOut->click(); });
     CheckHtmlLinksItsPicture(*rig.fake, rig.app + "out/", [&] { rig.w->BtnHtmlOut->click(); });
+  }
+
+  void aMisspeltTableKeywordRefusesThePage() {
+    Rig rig;
+    for (const char* f : {kChainHtmlPage, kChainHtmlTable}) rig.Ship({f, f});
+    QVERIFY(rig.Start());
+    rig.TensionByShaftMove();
+    MakeFolder(rig.app + "out");
+    CheckHtmlRefusesAMisspeltTable(*rig.fake, rig.app, kChainHtmlPage, 39, "TABLE_チェーン仕様データ", rig.app + "out/t.htm",
+                                   [&] { rig.w->BtnHtmlOut->click(); });
+    QVERIFY(!FileExists(rig.app + "out/t.bmp"));
   }
 
   void commandLineTakesOnlyItsKindTag() {
@@ -349,6 +361,7 @@ class ChainWindowTest : public QObject {
     {
       ProgramState st;
       st.StartUp.WorkPath = rig.app;
+      report_look::SetStartLook(st.Report.ReportSettings);
       st.Report.ReportSettings.ImgScale = 50;
       ChainSettings s;
       SaveChainSettings(s, st);

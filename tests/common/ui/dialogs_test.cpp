@@ -147,6 +147,36 @@ class DialogsTest : public QObject {
     QCOMPARE(lines[0], std::string("0"));
   }
 
+  // A list the dialog cannot read is named by its line and offers no
+  // choice; OK keeps the CAD chosen and leaves the file as it stands.
+  void laySetListItCannotReadIsNamedAndKept() {
+    TempFolder dir;
+    ScopedFakePlatform fake;
+    const std::string refused = "2\r\n\"CAD A\",\"a.exe\"\r\n\"My\" CAD,\"oDRAW.EXE\"\r\n";
+    Write(dir.path() + "CADDRAW.INI", refused);
+    StartUpState st;
+    st.WorkPath = dir.path();
+    st.Cad.Add("CAD A", "a.exe");
+    st.Cad.CadIndex = 1;
+    st.CadName = "CAD A";
+    st.CadProgram = "a.exe";
+    LaySet dialog(st, {"外径線"});
+    QCOMPARE(fake->messages.size(), size_t(1));
+    QCOMPARE(fake->messages[0].prompt,
+             std::string("CAD設定ファイル（CADDRAW.INI）の3行目が読み込めません．1番目の項目の閉じる「\"」の後に文字があります．"));
+    QCOMPARE(fake->messages[0].title, std::string("CAD設定ファイルチェック"));
+    QCOMPARE(dialog.ComboCAD->count(), 1);
+    QVERIFY(!dialog.ComboCAD->isEnabled());
+    dialog.TxtLayer[0]->setText("OUTER");
+    dialog.BtnOK_Click();
+    QCOMPARE(st.DlgResult, 1);
+    QCOMPARE(st.LayerNames[0], std::string("OUTER"));
+    QCOMPARE(st.CadName, std::string("CAD A"));
+    QCOMPARE(st.Cad.CadIndex, 1);
+    QCOMPARE(Cp932ToUtf8(*ReadFileBytes(dir.path() + "CADDRAW.INI")), refused);
+    QCOMPARE(fake->messages.size(), size_t(1));
+  }
+
   void laySetCancelChangesNothing() {
     TempFolder dir;
     ScopedFakePlatform fake;

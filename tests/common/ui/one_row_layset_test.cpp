@@ -20,8 +20,6 @@ namespace {
 
 // Bare line feeds: a rewrite by the dialog (CR LF) would show.
 const char* kThreeCads = "3\n\"CAD A\",\"a.exe\"\n\"CAD B\",\"b.exe\"\n\"CAD C\",\"c.exe\"\n";
-const char* kThreeCadsRewritten =
-    "3\r\n\"CAD A\",\"a.exe\"\r\n\"CAD B\",\"b.exe\"\r\n\"CAD C\",\"c.exe\"\r\n";
 
 struct Fixture {
   Fixture() {
@@ -45,7 +43,8 @@ struct Fixture {
 class OneRowLaySetTest : public QObject {
   Q_OBJECT
  private slots:
-  void opensOnTheSavedCadAndOkRewritesTheList() {
+  // OK on the CAD the list names already leaves the file as it stands.
+  void opensOnTheSavedCadAndOkKeepsTheList() {
     Fixture f;
     f.WriteList(kThreeCads);
     LaySet dialog(f.st, LaySet::OneRow{});
@@ -74,7 +73,7 @@ class OneRowLaySetTest : public QObject {
     QCOMPARE(f.st.LayerColors[0], std::string());
     QCOMPARE(f.st.LayerNames[1], std::string("OTHER"));  // only element 0
     QCOMPARE(f.st.LayerColors[1], std::string("5"));
-    QCOMPARE(f.List(), std::string(kThreeCadsRewritten));
+    QCOMPARE(f.List(), std::string(kThreeCads));
     QVERIFY(f.fake->messages.empty());
   }
 
@@ -89,7 +88,7 @@ class OneRowLaySetTest : public QObject {
     QCOMPARE(f.st.Cad.CadIndex, 0);
     QCOMPARE(f.st.CadName, std::string());
     QCOMPARE(f.st.CadProgram, std::string());
-    QCOMPARE(f.List(), "0" + std::string(kThreeCadsRewritten).substr(1));
+    QCOMPARE(f.List(), std::string("0\r\n\"CAD A\",\"a.exe\"\r\n\"CAD B\",\"b.exe\"\r\n\"CAD C\",\"c.exe\"\r\n"));
   }
 
   void okRefusesAColourThatIsNoNumberAndChangesNothing() {

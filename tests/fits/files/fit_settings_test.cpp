@@ -2,6 +2,7 @@
 // of every line (a title with a comma and a comment of three lines among
 // them), the class items with their leading blank, and lines that do not
 // read keeping their values.
+#include "common/report_look.h"
 #include "fits/files/fit_settings.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ namespace {
 ProgramState Fresh(const std::string& work = "/w/") {
   ProgramState st;
   st.StartUp.WorkPath = work;
+  report_look::SetStartLook(st.Report.ReportSettings);
   return st;
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QGroupBox>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -133,8 +134,21 @@ class Gd2WindowTest : public QObject {
     QVERIFY(WriteFileAtomic(rig.app + "GD2_MAT.CSV", spoilt));
     QVERIFY(!rig.Start());
     QCOMPARE(rig.fake->LastMessage().prompt, std::string("材質ファイル（GD2_MAT.CSV）の3行目が読み込めません．"
-                                                          "項目が足りません（1件の項目は2個です）．"));
+                                                          "項目は2個です（1個あります）．"));
     QCOMPARE(rig.w->Module.Materials.Count(), 0);
+    // Saved by a spreadsheet with semicolons and decimal commas, every line
+    // would read as a material ("炭素鋼・合金鋼;7" of density 85): the list
+    // is refused at its first line, which says what parts its fields.
+    Rig semicolons(false);
+    std::string text = Cp932ToUtf8(*shipped);
+    std::replace(text.begin(), text.end(), ',', ';');
+    std::replace(text.begin(), text.end(), '.', ',');
+    semicolons.WriteText(semicolons.app + "GD2_MAT.CSV", text);
+    QVERIFY(!semicolons.Start());
+    QCOMPARE(semicolons.fake->messages.size(), size_t{1});
+    QCOMPARE(semicolons.fake->LastMessage().prompt, std::string("材質ファイル（GD2_MAT.CSV）の1行目が読み込めません．"
+                                                               "項目の区切りは「,」です（「;」で区切られています）．"));
+    QCOMPARE(semicolons.w->Module.Materials.Count(), 0);
   }
 
   // The material list, the report template and the settings file are found

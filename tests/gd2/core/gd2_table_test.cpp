@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "common/textio.h"
 #include "gd2/core/gd2_undo.h"
 #include "tests/support/test_paths.h"
 
@@ -74,6 +75,19 @@ TEST(Gd2Table, ARecordThatIsNoMaterialLeavesNoMaterial) {
   const auto shipped = ReadMaterialTable(testing_paths::ShippedData("Default/GD2_MAT.CSV"));
   ASSERT_TRUE(shipped);
   EXPECT_GT(shipped->Count(), 0);
+}
+
+// A part's material read back from a CP932 data file is the listed one it
+// was written from (CP932 keeps "〜" as its own "～"): nothing to say of it
+// but a density of its own.
+TEST(Gd2Table, APartsMaterialReadBackFromCp932IsTheListedOne) {
+  const MaterialList list = ParseMaterialTable("材質,密度\r\n球状黒鉛鋳鉄 FCD400〜450,7.1\r\n");
+  ASSERT_EQ(list.Count(), 1);
+  const std::string readBack = Cp932ToUtf8(Utf8ToCp932(list.Names[0]));
+  EXPECT_EQ(PartMaterialNotice(list, readBack, "7.1"), "");
+  EXPECT_EQ(PartMaterialNotice(list, readBack, "7.2"),
+            "データの材質（球状黒鉛鋳鉄 FCD400～450）の値が材質ファイル（GD2_MAT.CSV）と異なります：密度 7.2（材質ファイル 7.1）．"
+            "データの値を使います．");
 }
 
 TEST(Gd2Undo, NewStepsKeepTheRedoListAndTheRoomGrows) {

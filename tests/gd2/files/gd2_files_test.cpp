@@ -120,6 +120,34 @@ TEST(Gd2SettingsFile, ATemplateNameWithACommaComesBackWhole) {
   EXPECT_EQ(ComposeGd2Settings(back), written);
 }
 
+// The report's look comes back in the full precision it is written in, and
+// a value the report window would not show (a font size or a line spacing
+// off its lists, a margin outside its boxes' range) is named by its line and
+// not taken.
+TEST(Gd2SettingsFile, TheReportLookTakesOnlyWhatItsWindowShows) {
+  Gd2Settings s = SettingsSample();
+  s.MarginLeft = 12.3456789;
+  const std::vector<std::string> lines = SplitLines(ComposeGd2Settings(s));
+  ASSERT_EQ(lines[291], " 8 ");  // the font size; the margins and the spacing follow
+  Gd2Settings back;
+  EXPECT_FALSE(ReadGd2Settings(lines, back).Say());
+  EXPECT_EQ(back.MarginLeft, 12.3456789);
+  for (const auto& [index, text] : std::vector<std::pair<size_t, std::string>>{
+           {291, " 2 "}, {292, " -100 "}, {293, " 200 "}, {296, " .45 "}}) {
+    std::vector<std::string> bad = lines;
+    bad[index] = text;
+    Gd2Settings r;
+    r.FontSize = 8;
+    r.MarginLeft = r.MarginRight = 10;
+    r.LineSpacing = 0.4;
+    EXPECT_EQ(ReadGd2Settings(bad, r).DamagedLine, static_cast<int>(index) + 1) << text;
+    EXPECT_EQ(r.FontSize, 8) << text;
+    EXPECT_EQ(r.MarginLeft, 10) << text;
+    EXPECT_EQ(r.MarginRight, 10) << text;
+    EXPECT_EQ(r.LineSpacing, 0.4) << text;
+  }
+}
+
 TEST(Gd2SettingsFile, AShortTailKeepsTheDefaultsAndAShortFileKeepsTheRest) {
   std::vector<std::string> lines = SplitLines(ComposeGd2Settings(SettingsSample()));
   Gd2Settings defaults;

@@ -3,6 +3,7 @@
 // outside its list, and the settings tail.
 #include <gtest/gtest.h>
 
+#include "common/report_look.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "gear/files/gear_data_file.h"
@@ -150,6 +151,7 @@ std::vector<std::string> SettingsLines(const GearSettings& s, const ProgramState
 
 TEST(GearSettingsFile, RoundTripAndShortFiles) {
   ProgramState st;
+  report_look::SetStartLook(st.Report.ReportSettings);
   GearSettings s;
   s.Inputs = Sample();
   s.GearView = 2;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/report_look.h"
 #include "common/ui/layset_dialog.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
@@ -199,6 +200,7 @@ class LinkWindowTest : public QObject {
     LinkageModel m = testing::FourBarModel();
     // Slot 3 lists nodes 2 and 3; the stored choice is 3, not entry 0.
     ProgramState st;
+    report_look::SetStartLook(st.Report.ReportSettings);
     WriteBytes(rig.app + kLinkSettingsFile,
                Utf8ToCp932(ComposeLinkageSettings(s, m, ControlTextsOf(m, 4), st)));
     QVERIFY(rig.Start({Choose(3)}));

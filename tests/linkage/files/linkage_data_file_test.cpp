@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "linkage/core/link_elements.h"
@@ -166,6 +167,24 @@ TEST(LinkageDataFile, BrokenFilesAreNotTaken) {
     EXPECT_EQ(load.Status, c.status);
     EXPECT_FALSE(load.Read);
   }
+}
+
+// The imported drawing's folder and name as the disk names them: the file
+// keeps a folder "図〜" as CP932's "図～", which names no folder.
+TEST(LinkageDataFile, TheDrawingsPathReadsBackAsTheFolderOnDisk) {
+  TempFolder dir;
+  const std::string folder = dir.path() + "図〜/";
+  std::filesystem::create_directories(folder);
+  WriteBytes(folder + "形状−1.dxf", "");
+  LinkageModel m = FourBarModel();
+  m.ShapeDxfFolder = folder;
+  m.ShapeDxfName = "形状−1.dxf";
+  ASSERT_TRUE(WriteLinkageDataFile(dir.path(), "a.Z8LK", m, ControlTextsOf(m, 4), "t", "c"));
+  ASSERT_EQ(SplitLines(TextOfFileBytes(ReadBytes(dir.path() + "a.Z8LK")))[3], dir.path() + "図～/");
+  const auto load = LoadLinkageDataFile(dir.path(), "a.Z8LK", DefaultLinkageModel());
+  ASSERT_TRUE(load.Read);
+  EXPECT_EQ(load.Read->Model.ShapeDxfFolder, folder);
+  EXPECT_EQ(load.Read->Model.ShapeDxfName, "形状−1.dxf");
 }
 
 TEST(LinkageDataFile, WrittenWholeOrNotAtAll) {

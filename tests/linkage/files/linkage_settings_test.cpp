@@ -2,6 +2,7 @@
 // nodes set aside for the continue start, the report tail of 9 and 10
 // lines, the picture scale forced to 100, and damaged files that never
 // overrun a table.
+#include "common/report_look.h"
 #include "linkage/files/linkage_settings.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ Saved Compose() {
   s.settings.ChkLaySet = 0;
   s.settings.Left = 120;
   ReportSettingsRecord& rs = s.state.Report.ReportSettings;
+  report_look::SetStartLook(rs);
   rs.Title = "title";
   rs.Comment = "one\r\ntwo\r\nthree";
   rs.FileFlag = 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/program_state.h"
+#include "common/report_look.h"
 #include "common/textio.h"
 #include "platform/fake_platform.h"
 #include "power/files/power_data_file.h"
@@ -127,6 +128,7 @@ TEST(PowerSettings, TextsCp932CannotHoldComeBackAsTyped) {
   TempFolder folder;
   ProgramState st;
   st.StartUp.WorkPath = folder.path();
+  report_look::SetStartLook(st.Report.ReportSettings);
   st.Report.ReportSettings.Title = "PTFE®製 Ø25";
   st.Report.ReportSettings.Comment = "材質：PTFE® 樹脂 Ø\r\n二行目";
   PowerSettings s;

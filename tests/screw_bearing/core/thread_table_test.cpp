@@ -1,5 +1,5 @@
-// The thread-table reader: titles passed over, items read across commas and
-// line ends, the 301-record limit, an incomplete last record, and the
+// The thread-table reader: titles passed over, the items of a line, which
+// holds its threads whole, every record, an incomplete last record, and the
 // shipped tables in the order the load search needs.
 #include <gtest/gtest.h>
 
@@ -9,13 +9,20 @@
 namespace zel {
 namespace {
 
-TEST(ThreadTable, ReadsItemsAcrossCommasAndLineEnds) {
+// A line holds its threads whole: quotes and the blanks around an item
+// apart, and two threads on one line read as two; a thread whose items run
+// on over a line end is refused at its first line, told its count.
+TEST(ThreadTable, ALineHoldsItsThreadsWhole) {
   const auto rows = ParseThreadTable(
-      "title\r\ncolumns, with, commas\r\n\"M8\",1.25,8,6.647\r\nM10,1.5\r\n10,8.376\nM12 , 1.75 , 12, 10.106\r\n");
+      "title\r\ncolumns, with, commas\r\n\"M8\",1.25,8,6.647,M10,1.5,10,8.376\nM12 , 1.75 , 12, 10.106\r\n");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], (ThreadRow{"M8", 1.25, 8, 6.647}));
   EXPECT_EQ(rows[1], (ThreadRow{"M10", 1.5, 10, 8.376}));
   EXPECT_EQ(rows[2], (ThreadRow{"M12", 1.75, 12, 10.106}));
+  TableNotes notes;
+  EXPECT_TRUE(ParseThreadTable("t\r\nt\r\nM8,1.25,8,6.647\r\nM10,1.5\r\n10,8.376\r\n", &notes).empty());
+  EXPECT_EQ(notes.SpoiltLine, 4);
+  EXPECT_EQ(notes.SpoiltWhy, "項目は4個です（2個あります）");
 }
 
 TEST(ThreadTable, ARecordThatIsNoThreadLeavesNoRows) {

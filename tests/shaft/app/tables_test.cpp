@@ -1167,6 +1167,42 @@ class ShaftWindowTablesTest : public QObject {
     }
   }
 
+  // A user's row added to the table in UTF-8, whose name holds "〜" as an
+  // input method types it: chosen and saved, the data file holds it as
+  // CP932 keeps it ("～"), and read again with the same table the row is
+  // chosen with its values, without a word of a material the table lacks.
+  void aUsersRowReadBackFromADataFileIsThatRow() {
+    const std::string name = "調質鋼 HB217〜255";
+    delete rig_;
+    rig_ = new Rig(false);
+    const std::string table = Cp932ToUtf8(ReadFileBytes(testing_paths::ShippedData("Default/MAT_JIKU.CSV")).value_or(""));
+    WriteBytes(rig_->app + "MAT_JIKU.CSV", table + name + ",SCM440,210000,81000,0.3,7.85,780,450,450\r\n");
+    rig_->Ship({"Sample/歯車軸_二点支持.Z8JK", "sample.Z8JK"});
+    QVERIFY(rig_->Start());
+    w_ = rig_->w.get();
+    w_->show();
+    rig_->fake->fileAnswers = {rig_->app + "sample.Z8JK"};
+    testing_window::Click(w_->BtnRead);
+    w_->TabMain->setCurrentIndex(1);
+    QVERIFY(testing_window::ChooseEntry(w_->ComboZai, Q(name)));
+    QCOMPARE(w_->TxtTuyosaM->text(), Q("780"));
+    const std::string path = rig_->app + "user.Z8JK";
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnSave);
+    const auto saved = ReadTextLines(path);
+    QVERIFY(saved);
+    QVERIFY(std::find(saved->begin(), saved->end(), "調質鋼 HB217～255") != saved->end());
+
+    rig_->fake->messages.clear();
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnRead);
+    QCOMPARE(rig_->fake->messages.size(), size_t(1));
+    QCOMPARE(rig_->fake->LastMessage().prompt, std::string("データ読込が完了しました．"));
+    QCOMPARE(w_->ComboZai->currentText(), Q(name));
+    QCOMPARE(w_->TxtTuyosaM->text(), Q("780"));
+    QVERIFY(!w_->TxtTuyosaM->isEnabled());
+  }
+
   // Values typed for "任意" are replaced by the table's when a material of
   // the table is chosen; one press of undo brings back "任意" with the
   // typed values in its boxes, redo the table's, and a save after the undo
