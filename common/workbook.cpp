@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <cstdio>
+#include <map>
 #include <unistd.h>
 
 #include "common/open_written.h"
@@ -12,25 +13,55 @@
 
 namespace zel {
 
-std::vector<std::vector<std::string>> PasteCells(std::string_view text) {
-  std::vector<std::vector<std::string>> rows;
-  std::vector<std::string> row(1);
-  bool open = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      rows.push_back(std::move(row));
-      row.assign(1, std::string());
-      open = false;
-    } else {
-      open = true;
-      if (c == '\t') row.emplace_back();
-      else row.back() += c;
+std::vector<std::string> CellTexts(const PasteRow& row) {
+  std::vector<std::string> texts;
+  for (const PasteCell& cell : row) texts.push_back(cell.Text);
+  return texts;
+}
+
+std::string PasteText(const PasteRows& rows) {
+  std::string text;
+  for (const PasteRow& row : rows) {
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) text += '\t';
+      text += row[i].Text;
     }
+    text += "\r\n";
   }
-  if (open) rows.push_back(std::move(row));
-  return rows;
+  return text;
+}
+
+std::vector<std::vector<PasteCell>> PlacedCells(const PasteRows& rows) {
+  std::vector<std::vector<PasteCell>> placed;
+  std::vector<PasteCell> line;
+  auto endLine = [&] {
+    placed.push_back(std::move(line));
+    line.clear();
+  };
+  for (const PasteRow& row : rows) {
+    for (size_t i = 0; i < row.size(); ++i) {
+      line.emplace_back("");
+      if (row[i].IsNumber) {
+        line.back() = row[i];
+        continue;
+      }
+      const std::string& text = row[i].Text;
+      for (size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '\r' || c == '\n') {
+          if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
+          endLine();
+          line.emplace_back("");
+        } else if (c == '\t') {
+          line.emplace_back("");
+        } else {
+          line.back().Text += c;
+        }
+      }
+    }
+    endLine();
+  }
+  return placed;
 }
 
 bool CellNumber(const std::string& cell, double& value) {
@@ -42,7 +73,19 @@ bool CellNumber(const std::string& cell, double& value) {
   return true;
 }
 
-bool WriteWorkbook(const std::string& path, std::string_view text) {
+std::string NumberCellFormat(std::string_view shown) {
+  const size_t point = shown.find('.');
+  const size_t exponent = shown.find_first_of("Ee");
+  size_t decimals = 0;
+  if (point != std::string_view::npos) {
+    for (size_t i = point + 1; i < shown.size() && shown[i] >= '0' && shown[i] <= '9'; ++i) ++decimals;
+  }
+  std::string format = decimals > 0 ? "0." + std::string(decimals, '0') : "0";
+  if (exponent != std::string_view::npos) format += "E+00";
+  return format;
+}
+
+bool WriteWorkbook(const std::string& path, const PasteRows& rows) {
   // The library writes by name: it gets a name made for this write alone.
   std::string temp;
   const int fd = CreateTempFileBeside(path, temp);
@@ -55,16 +98,28 @@ bool WriteWorkbook(const std::string& path, std::string_view text) {
   }
   lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
   bool ok = sheet != nullptr;
-  const auto rows = PasteCells(text);
-  for (size_t r = 0; ok && r < rows.size(); ++r) {
-    for (size_t c = 0; ok && c < rows[r].size(); ++c) {
-      const std::string& cell = rows[r][c];
-      if (cell.empty()) continue;
+  // One format per number form; the workbook owns them.
+  std::map<std::string, lxw_format*> formats;
+  auto formatOf = [&](const std::string& shown) {
+    const std::string form = NumberCellFormat(shown);
+    lxw_format*& format = formats[form];
+    if (!format) {
+      format = workbook_add_format(book);
+      if (format) format_set_num_format(format, form.c_str());
+    }
+    return format;
+  };
+  const auto placed = PlacedCells(rows);
+  for (size_t r = 0; ok && r < placed.size(); ++r) {
+    for (size_t c = 0; ok && c < placed[r].size(); ++c) {
+      const PasteCell& cell = placed[r][c];
+      if (cell.Text.empty()) continue;
       double v = 0;
       const lxw_row_t row = static_cast<lxw_row_t>(r);
       const lxw_col_t col = static_cast<lxw_col_t>(c);
-      const lxw_error err = CellNumber(cell, v) ? worksheet_write_number(sheet, row, col, v, nullptr)
-                                                : worksheet_write_string(sheet, row, col, cell.c_str(), nullptr);
+      const lxw_error err = cell.IsNumber && CellNumber(cell.Text, v)
+                                ? worksheet_write_number(sheet, row, col, v, formatOf(cell.Text))
+                                : worksheet_write_string(sheet, row, col, cell.Text.c_str(), nullptr);
       ok = err == LXW_NO_ERROR;
     }
   }
@@ -76,9 +131,11 @@ bool WriteWorkbook(const std::string& path, std::string_view text) {
   return ReplaceFileWith(temp, path);
 }
 
-bool SpreadsheetOutput(const std::string& workPath, std::string_view text) {
+void CopyPasteRows(const PasteRows& rows) { platform().SetClipboardText(PasteText(rows)); }
+
+bool SpreadsheetOutput(const std::string& workPath, const PasteRows& rows) {
   const std::string path = workPath + kWorkbookFileName;
-  if (!WriteWorkbook(path, text)) {
+  if (!WriteWorkbook(path, rows)) {
     platform().MsgBox("エクセルへの貼り付けに失敗しました.", vbExclamation, "エクセルへ貼り付け");
     return false;
   }

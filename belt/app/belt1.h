@@ -193,7 +193,8 @@ class Belt1 : public QMainWindow,
   void MnuTmpConfig_Click();
   // Where the report buttons print (tests put their own here).
   report::ReportSeams ReportPath;
-  void BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard.
+  PasteRows BuildClipboardText();
   void BtnCsvOut_Click();
   void BtnHtmlOut_Click();
   void BtnBmpOut_Click();

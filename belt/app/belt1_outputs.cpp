@@ -126,17 +126,16 @@ void Belt1::MnuTmpConfig_Click() {
   report::ShowPreViewSet(ReportContextOf(st_), BeltReportProfile([this] { SavePreViewData(); }).Template(), this);
 }
 
-void Belt1::BuildClipboardText() {
+PasteRows Belt1::BuildClipboardText() {
   report::Set_OutPut_FileDate(st_.Report.ReportSettings, S(windowTitle()));
   Hourglass busy;
   const ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  platform().SetClipboardText(BeltClipboardText(OutputTexts(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment}));
+  PasteRows rows = BeltPasteRows(OutputTexts(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
+  CopyPasteRows(rows);
+  return rows;
 }
 
-void Belt1::BtnExcelOut_Click() {
-  BuildClipboardText();
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
-}
+void Belt1::BtnExcelOut_Click() { SpreadsheetOutput(st_.StartUp.WorkPath, BuildClipboardText()); }
 
 void Belt1::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;

@@ -27,29 +27,34 @@ std::string LabelThree(const std::string& text) { return FormatDecimals(NumberOf
 
 std::string SectionValueText(const BeltSectionRow& r) { return r.Number ? BeltNumberText(*r.Number) : r.Value; }
 
-// The listed row's cells in the order of the headings.
-std::vector<std::string> RowCells(const BeltListedRow& r, bool flat, bool teethColumn, const std::string& pulleyOne) {
-  std::vector<std::string> cells{r.X, r.Y};
-  if (teethColumn) cells.push_back(flat ? "" : r.Teeth);
-  cells.push_back(r.Diameter);
+// The listed row's cells in the order of the headings: the boxes and the
+// pitch and angle are numbers, the direction and the crossing words.
+PasteRow RowPasteCells(const BeltListedRow& r, bool flat, bool teethColumn, const std::string& pulleyOne) {
+  using N = PasteCell;
+  PasteRow cells{N::Number(r.X), N::Number(r.Y)};
+  if (teethColumn) cells.push_back(flat ? PasteCell("") : N::Number(r.Teeth));
+  cells.push_back(N::Number(r.Diameter));
   cells.push_back(r.Rotation.empty() ? pulleyOne : r.Rotation);
-  cells.push_back(r.Pitch);
-  cells.push_back(r.Angle);
+  cells.push_back(N::Number(r.Pitch));
+  cells.push_back(N::Number(r.Angle));
   cells.push_back(r.Cross);
   return cells;
+}
+std::vector<std::string> RowCells(const BeltListedRow& r, bool flat, bool teethColumn, const std::string& pulleyOne) {
+  return CellTexts(RowPasteCells(r, flat, teethColumn, pulleyOne));
 }
 
 }  // namespace
 
 std::vector<BeltSectionRow> BeltSection(const BeltOutputTexts& t) {
-  std::vector<BeltSectionRow> rows{{"ベルト種類　　", t.KindName, std::nullopt}};
+  std::vector<BeltSectionRow> rows{{"ベルト種類　　", t.KindName, std::nullopt, false}};
   if (t.Flat) {
-    rows.push_back({"ベルト厚さ　　", t.Thickness, std::nullopt});
+    rows.push_back({"ベルト厚さ　　", t.Thickness, std::nullopt, true});
   } else {
-    rows.push_back({"ベルトピッチ　", BeltNumberText(t.Pitch), t.Pitch});
-    rows.push_back({"補正値　　　　", BeltNumberText(t.Corr), t.Corr});
+    rows.push_back({"ベルトピッチ　", BeltNumberText(t.Pitch), t.Pitch, true});
+    rows.push_back({"補正値　　　　", BeltNumberText(t.Corr), t.Corr, true});
   }
-  rows.push_back({"ベルト長さ　　", FormatDecimals(NumberOf(t.LengthLabel), 3), std::nullopt});
+  rows.push_back({"ベルト長さ　　", FormatDecimals(NumberOf(t.LengthLabel), 3), std::nullopt, true});
   return rows;
 }
 
@@ -86,24 +91,21 @@ std::vector<std::string> PulleyHeadings(bool flat) {
   return h;
 }
 
-std::string BeltClipboardText(const BeltOutputTexts& t, const BeltOutputHeading& h) {
-  std::string text;
-  auto line = [&](const std::vector<std::string>& items) {
-    for (size_t i = 0; i < items.size(); ++i) text += (i ? "\t" : "") + items[i];
-    text += "\r\n";
-  };
-  line({h.Caption});
-  line({"出力タイトル", h.Title});
-  line({"ファイル名，作成日付", h.FileDateText});
-  for (const BeltSectionRow& r : BeltSection(t)) line({r.Label, SectionValueText(r)});
-  line(PulleyHeadings(t.Flat));
-  for (const BeltListedRow& r : ListedRows(t)) {
-    std::vector<std::string> items{std::to_string(r.Number)};
-    for (const std::string& c : RowCells(r, t.Flat, !t.Flat, "")) items.push_back(c);
-    line(items);
+PasteRows BeltPasteRows(const BeltOutputTexts& t, const BeltOutputHeading& h) {
+  PasteRows rows{{h.Caption}, {"出力タイトル", h.Title}, {"ファイル名，作成日付", h.FileDateText}};
+  for (const BeltSectionRow& r : BeltSection(t)) {
+    const std::string value = SectionValueText(r);
+    rows.push_back({r.Label, PasteCell::Of(value, r.ValueIsNumber)});
   }
-  line({"出力コメント", h.Comment});
-  return text;
+  const std::vector<std::string> headings = PulleyHeadings(t.Flat);
+  rows.emplace_back(headings.begin(), headings.end());
+  for (const BeltListedRow& r : ListedRows(t)) {
+    PasteRow row{PasteCell::Number(std::to_string(r.Number))};
+    for (PasteCell& c : RowPasteCells(r, t.Flat, !t.Flat, "")) row.push_back(std::move(c));
+    rows.push_back(std::move(row));
+  }
+  rows.push_back({"出力コメント", h.Comment});
+  return rows;
 }
 
 void WriteBeltCsv(TextWriter& out, const BeltOutputTexts& t, const BeltOutputHeading& h) {

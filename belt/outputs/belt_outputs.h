@@ -21,6 +21,7 @@
 #include "common/html_output.h"
 #include "common/report_settings.h"
 #include "common/textio.h"
+#include "common/workbook.h"
 #include "report/handoff_data.h"
 #include "report/picture_file.h"
 
@@ -50,11 +51,13 @@ struct BeltOutputTexts {
 };
 
 // A row of the belt section: label and value; pitch and correction carry
-// their number.
+// their number. Every value but the kind's name is a number the window
+// shows.
 struct BeltSectionRow {
   std::string Label;
   std::string Value;
   std::optional<double> Number;
+  bool ValueIsNumber = false;
 };
 std::vector<BeltSectionRow> BeltSection(const BeltOutputTexts& t);
 
@@ -78,7 +81,8 @@ struct BeltOutputHeading {
   std::string Comment;
 };
 
-std::string BeltClipboardText(const BeltOutputTexts& t, const BeltOutputHeading& h);
+// The clipboard's and the spreadsheet's rows.
+PasteRows BeltPasteRows(const BeltOutputTexts& t, const BeltOutputHeading& h);
 void WriteBeltCsv(TextWriter& out, const BeltOutputTexts& t, const BeltOutputHeading& h);
 // The belt's keyword lines of the page; nothing for any other line.
 std::optional<std::vector<std::string>> BeltHtmlKeyword(const std::string& line, const BeltOutputTexts& t,

@@ -34,6 +34,7 @@
 #include "common/program_state.h"
 #include "common/ui/layset_dialog.h"
 #include "common/ui/wheel_hook.h"
+#include "common/workbook.h"
 #include "frame/calc_memory.h"
 #include "frame/data_file_commands.h"
 #include "frame/ui/standard_menus.h"
@@ -285,10 +286,11 @@ class CamWindow : public QMainWindow,
   // The sections, inputs, evaluation labels and result arrays the clipboard,
   // CSV and HTML outputs write, with OutputStep set from ComboStep.
   CamTextModel TextModel();
-  // The clipboard text of the chosen sections (OutputStatus 0 once it is on
-  // the clipboard); the warning "出力項目を選択してください．" when no data
-  // section is chosen, the clipboard then untouched.
-  void BuildClipboardText();
+  // The rows of the chosen sections, put on the clipboard as its text
+  // (OutputStatus 0 once they are there); the warning "出力項目を選択して
+  // ください．" and nothing when no data section is chosen, the clipboard
+  // then untouched.
+  std::optional<PasteRows> BuildClipboardText();
   void BtnClipCopy_Click();
   void BtnExcelOut_Click();
   void BtnCsvOut_Click();

@@ -80,21 +80,23 @@ bool CamWindow::TextSectionChosen() {
   return false;
 }
 
-void CamWindow::BuildClipboardText() {
-  if (!TextSectionChosen()) return;
+std::optional<PasteRows> CamWindow::BuildClipboardText() {
+  if (!TextSectionChosen()) return std::nullopt;
   RebuildFileDateText();
   const Hourglass busy;
-  platform().SetClipboardText(CamClipboardText(TextModel()));
+  PasteRows rows = CamPasteRows(TextModel());
+  CopyPasteRows(rows);
   OutputStatus = 0;
+  return rows;
 }
 
 void CamWindow::BtnClipCopy_Click() { BuildClipboardText(); }
 
 void CamWindow::BtnExcelOut_Click() {
   OutputStatus = -1;
-  BuildClipboardText();
-  if (OutputStatus == -1) return;  // nothing chosen: the warning was the answer
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
+  const std::optional<PasteRows> rows = BuildClipboardText();
+  if (!rows) return;  // nothing chosen: the warning was the answer
+  SpreadsheetOutput(st_.StartUp.WorkPath, *rows);
 }
 
 // ---- CSV ------------------------------------------------------------------------------------

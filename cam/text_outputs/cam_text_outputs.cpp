@@ -62,6 +62,13 @@ bool CamTextModel::NoConcave() const { return LblOu[0].find(kNoConcaveMark) != s
 CamTextCell CamTextCell::Number(double v) {
   CamTextCell cell(DisplayNumberText(v));
   cell.number = true;
+  cell.quoted = false;
+  return cell;
+}
+
+CamTextCell CamTextCell::Shown(const std::string& shown) {
+  CamTextCell cell(shown);
+  cell.number = true;
   return cell;
 }
 
@@ -102,7 +109,7 @@ std::vector<CamTextRow> CamTextRows(const CamTextModel& m) {
     rows.push_back(heads);
     ForEachCoordinateRow(m, [&](int c, const std::array<std::string, 10>& cells) {
       CamTextRow row{Cell::Number(c / 10.0)};
-      for (const std::string& cell : cells) row.emplace_back(cell);
+      for (const std::string& cell : cells) row.push_back(Cell::Shown(cell));
       rows.push_back(std::move(row));
     });
   }
@@ -110,16 +117,14 @@ std::vector<CamTextRow> CamTextRows(const CamTextModel& m) {
   return rows;
 }
 
-std::string CamClipboardText(const CamTextModel& m) {
-  std::string text;
+PasteRows CamPasteRows(const CamTextModel& m) {
+  PasteRows rows;
   for (const CamTextRow& row : CamTextRows(m)) {
-    for (size_t i = 0; i < row.size(); ++i) {
-      if (i > 0) text += '\t';
-      text += row[i].text;
-    }
-    text += "\r\n";
+    PasteRow cells;
+    for (const CamTextCell& cell : row) cells.push_back(PasteCell::Of(cell.text, cell.number));
+    rows.push_back(std::move(cells));
   }
-  return text;
+  return rows;
 }
 
 void WriteCamCsv(TextWriter& out, const CamTextModel& m) {
@@ -127,7 +132,7 @@ void WriteCamCsv(TextWriter& out, const CamTextModel& m) {
     std::vector<CsvItem> items;
     for (const CamTextCell& cell : row) {
       CsvItem item(cell.text);
-      item.quoted = !cell.number;
+      item.quoted = cell.quoted;
       items.push_back(std::move(item));
     }
     out.Line(CsvRecord(items));

@@ -1,12 +1,13 @@
-// The text outputs of the six cam programs: the clipboard text (which the
-// spreadsheet output also takes), the CSV file and the HTML page's tables.
+// The text outputs of the six cam programs: the clipboard text and the
+// spreadsheet of the same rows, the CSV file and the HTML page's tables.
 // The window fills one model once from its controls and the last result;
 // each output renders it in its own layout:
 //
 //   clipboard, CSV  one row per item, as the rows of CamTextRows: a heading
 //                   of three rows, then each chosen section, numbers as
 //                   numbers (the value a box or label reads as) and the
-//                   coordinate cells as texts
+//                   coordinate cells as texts in the CSV; the spreadsheet
+//                   keeps every number, the coordinates too, as a number
 //   HTML            the cam data as one heading and one value row with the
 //                   texts as typed, the segments, the evaluation in 7 or 9
 //                   cells, the coordinates, and the comment (always, or
@@ -24,6 +25,7 @@
 #include "cam/core/cam_tables.h"
 #include "common/html_output.h"
 #include "common/textio.h"
+#include "common/workbook.h"
 
 namespace zel::cam {
 
@@ -85,23 +87,27 @@ struct CamTextModel {
   bool NoConcave() const;
 };
 
-// One cell of the clipboard and CSV rows: a text, or a number written as
-// general number text (no blank, "0.5", "-3", 15 significant digits).
+// One cell of the clipboard and CSV rows: a text, a number written as
+// general number text (no blank, "0.5", "-3", 15 significant digits), or a
+// number in the form the coordinate table shows it, which the CSV quotes as
+// the text it is.
 struct CamTextCell {
   CamTextCell(const char* s) : text(s) {}
   CamTextCell(const std::string& s) : text(s) {}
   static CamTextCell Number(double v);
+  static CamTextCell Shown(const std::string& shown);
   std::string text;
-  bool number = false;
+  bool number = false;  // a number cell of the spreadsheet
+  bool quoted = true;   // quoted in the CSV
 };
 using CamTextRow = std::vector<CamTextCell>;
 
 // The rows of the clipboard and the CSV file, in their order.
 std::vector<CamTextRow> CamTextRows(const CamTextModel& m);
 
-// The clipboard text: cells separated by a tab, every row ending in CR LF.
-// Texts go in as they stand, so a comment's line breaks start rows.
-std::string CamClipboardText(const CamTextModel& m);
+// The rows of the clipboard and the spreadsheet, the same rows; texts go in
+// as they stand, so a comment's line breaks start rows.
+PasteRows CamPasteRows(const CamTextModel& m);
 
 // The CSV file: texts quoted (an embedded double quote doubled), numbers bare.
 void WriteCamCsv(TextWriter& out, const CamTextModel& m);

@@ -141,7 +141,8 @@ class CamCurve1 : public QMainWindow, public StandardMenuItems {
   cam_curve::CamCurveShown ShownTexts() const;
   void Set_OutPut_FileDate();
   void SavePreViewData();
-  void BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard.
+  PasteRows BuildClipboardText();
   void BtnPreView_Click();
   void BtnPrintConfig_Click();
   void BtnPrintOut_Click();

@@ -78,18 +78,16 @@ void CamCurve1::BtnPrintConfig_Click() { ReportButtonsOf(*this, st_).BtnPrintCon
 void CamCurve1::BtnPdfOut_Click() { ReportButtonsOf(*this, st_).BtnPdfOut_Click(); }
 void CamCurve1::BtnPrintOut_Click() { ReportButtonsOf(*this, st_).BtnPrintOut_Click(); }
 
-void CamCurve1::BuildClipboardText() {
+PasteRows CamCurve1::BuildClipboardText() {
   Hourglass busy;
   Set_OutPut_FileDate();
   const ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  platform().SetClipboardText(
-      cam_curve::CamCurveClipboardText(ShownTexts(), {StartCaption, rs.Title, rs.FileDateText, rs.Comment}));
+  PasteRows rows = cam_curve::CamCurvePasteRows(ShownTexts(), {StartCaption, rs.Title, rs.FileDateText, rs.Comment});
+  CopyPasteRows(rows);
+  return rows;
 }
 
-void CamCurve1::BtnExcelOut_Click() {
-  BuildClipboardText();
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
-}
+void CamCurve1::BtnExcelOut_Click() { SpreadsheetOutput(st_.StartUp.WorkPath, BuildClipboardText()); }
 
 void CamCurve1::BtnBmpOut_Click() {
   RunFileOutput(BmpOutputKind(), Settings.BmpFolder, st_.Report.ReportSettings.OutFileName,

@@ -15,22 +15,16 @@ namespace {
 const std::vector<std::string> kListHeading = {"カム曲線名称", "Ｔ１", "Ｔ２", "Ｔ３", "Ｔ４",
                                                "Ｔ５", "Ｔ６", "カム曲線コメント"};
 
-std::string Joined(const std::vector<std::string>& cells, const std::string& sep) {
-  std::string s;
-  for (size_t i = 0; i < cells.size(); ++i) s += (i ? sep : "") + cells[i];
-  return s;
-}
-
 }  // namespace
 
 bool CamCurveRowTexts::HoldsCurve() const { return Val(T[5]) > 0; }
 
-std::vector<std::vector<std::string>> CurveListRows(const CamCurveShown& shown) {
-  std::vector<std::vector<std::string>> rows;
+PasteRows CurveListRows(const CamCurveShown& shown) {
+  PasteRows rows;
   for (const CamCurveRowTexts& r : shown.Rows) {
     if (!r.HoldsCurve()) continue;
-    std::vector<std::string> cells{r.Caption + r.Name};
-    cells.insert(cells.end(), r.T.begin(), r.T.end());
+    PasteRow cells{r.Caption + r.Name};
+    for (const std::string& t : r.T) cells.push_back(PasteCell::Number(t));
     cells.push_back(r.Comment);
     rows.push_back(std::move(cells));
   }
@@ -49,14 +43,12 @@ std::vector<std::vector<std::string>> SelectedCurvePairs(const CamCurveShown& sh
   return pairs;
 }
 
-std::string CamCurveClipboardText(const CamCurveShown& shown, const CamCurveHeading& h) {
-  std::string text = h.Caption + "\r\n";
-  text += "出力タイトル\t" + h.Title + "\r\n";
-  text += "作成日付\t" + h.FileDateText + "\r\n";
-  text += Joined(kListHeading, "\t") + "\r\n";
-  for (const auto& row : CurveListRows(shown)) text += Joined(row, "\t") + "\r\n";
-  text += "出力コメント\t" + h.Comment + "\r\n";
-  return text;
+PasteRows CamCurvePasteRows(const CamCurveShown& shown, const CamCurveHeading& h) {
+  PasteRows rows{{h.Caption}, {"出力タイトル", h.Title}, {"作成日付", h.FileDateText},
+                 PasteRow(kListHeading.begin(), kListHeading.end())};
+  for (PasteRow& row : CurveListRows(shown)) rows.push_back(std::move(row));
+  rows.push_back({"出力コメント", h.Comment});
+  return rows;
 }
 
 void WriteCamCurveCsv(TextWriter& out, const CamCurveShown& shown, const CamCurveHeading& h) {
@@ -67,7 +59,7 @@ void WriteCamCurveCsv(TextWriter& out, const CamCurveShown& shown, const CamCurv
   record({"出力タイトル", h.Title});
   record({"ファイル名，作成日付", h.FileDateText});
   record(kListHeading);
-  for (const auto& row : CurveListRows(shown)) record(row);
+  for (const PasteRow& row : CurveListRows(shown)) record(CellTexts(row));
   record({"出力コメント", h.Comment});
 }
 

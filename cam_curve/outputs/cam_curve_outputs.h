@@ -18,6 +18,7 @@
 #include "common/html_output.h"
 #include "common/report_settings.h"
 #include "common/textio.h"
+#include "common/workbook.h"
 #include "report/handoff_data.h"
 
 namespace zel::cam_curve {
@@ -51,12 +52,15 @@ struct CamCurveHeading {
   std::string Comment;
 };
 
-// Caption and name, T1 to T6, comment, for each row holding a curve.
-std::vector<std::vector<std::string>> CurveListRows(const CamCurveShown& shown);
+// Caption and name, T1 to T6 (numbers), comment, for each row holding a
+// curve.
+PasteRows CurveListRows(const CamCurveShown& shown);
 // The ten label and value pairs of the selected row.
 std::vector<std::vector<std::string>> SelectedCurvePairs(const CamCurveShown& shown);
 
-std::string CamCurveClipboardText(const CamCurveShown& shown, const CamCurveHeading& h);
+// The clipboard's and the spreadsheet's rows: the heading, the list, the
+// comment.
+PasteRows CamCurvePasteRows(const CamCurveShown& shown, const CamCurveHeading& h);
 void WriteCamCurveCsv(TextWriter& out, const CamCurveShown& shown, const CamCurveHeading& h);
 // "TABLE_カム曲線データ" and "TABLE_コメント"; nothing for any other line.
 std::optional<std::vector<std::string>> CamCurveHtmlKeyword(const std::string& line, const CamCurveShown& shown,

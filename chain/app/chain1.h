@@ -28,6 +28,7 @@
 #include "chain/files/chain_settings.h"
 #include "common/program_state.h"
 #include "common/ui/numeric_key_filter.h"
+#include "common/workbook.h"
 #include "common/ui/wheel_hook.h"
 #include "frame/calc_memory.h"
 #include "frame/data_file_commands.h"
@@ -243,7 +244,8 @@ class Chain1 : public QMainWindow,
 
   // ---- outputs (the report buttons, files, clipboard, CAD) ----------------------------
   void SavePreViewData();
-  void BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard.
+  PasteRows BuildClipboardText();
   void BtnPreView_Click();
   void BtnPrintConfig_Click();
   void BtnPdfOut_Click();

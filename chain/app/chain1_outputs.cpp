@@ -62,18 +62,17 @@ void Chain1::BtnPrintConfig_Click() { ReportButtonsOf(*this, st_).BtnPrintConfig
 void Chain1::BtnPdfOut_Click() { ReportButtonsOf(*this, st_).BtnPdfOut_Click(); }
 void Chain1::BtnPrintOut_Click() { ReportButtonsOf(*this, st_).BtnPrintOut_Click(); }
 
-void Chain1::BuildClipboardText() {
+PasteRows Chain1::BuildClipboardText() {
   report::Set_OutPut_FileDate(st_.Report.ReportSettings, S(windowTitle()));
   Hourglass busy;
   const ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  platform().SetClipboardText(ChainClipboardText(Result.ResultNames, Result.ResultValues,
-                                                 {BaseCaption, rs.Title, rs.FileDateText, rs.Comment}));
+  PasteRows rows = ChainPasteRows(Result.ResultNames, Result.ResultValues, Result.ResultIsNumber,
+                                  {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
+  CopyPasteRows(rows);
+  return rows;
 }
 
-void Chain1::BtnExcelOut_Click() {
-  BuildClipboardText();
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
-}
+void Chain1::BtnExcelOut_Click() { SpreadsheetOutput(st_.StartUp.WorkPath, BuildClipboardText()); }
 
 void Chain1::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;

@@ -55,52 +55,59 @@ void TakeChain(const ChainRow& row, SelectedChain& c) {
 }
 
 void FillResultList(const SelectionInputs& in, SelectionResult& r) {
-  const std::string rows[kResultRows + 1][2] = {
-      {"", ""},
-      {"伝動条件", ""},
-      {"原動機の種類", in.KikaiText},
-      {"使用機械", in.JokenText},
-      {"使用係数ｋ１", r.LblK1},
-      {"伝達動力Ｐ(kW)", in.PowerText},
-      {"補正動力(kW)", r.LblHosei},
-      {"回転数Ｎ(rpm)", in.NrpmText},
-      {"駆動側歯数Ｔ１", in.T1Text},
-      {"チェーン列数", in.RetuText},
-      {"多列係数ｋｔ", r.LblK2},
-      {"最小安全率", in.SRMinText},
-      {"推奨呼び番号", r.LblYobi},
-      {"", ""},
-      {"チェーン仕様", ""},
-      {"呼び番号", in.YobiText},
-      {"ピッチｐ(mm)", r.LblPit},
-      {"破断荷重Ｆｂ(kN)", r.LblFb},
-      {"疲れ限度Ｆｔ(kN)", r.LblFt},
-      {"チェーン速度Ｖ(m/min)", r.LblV},
-      {"チェーン荷重Ｆｃ(kN)", r.LblFc},
-      {"安全率Ｓｆ", r.LblSf},
-      {"最大動力伝達回転数(rpm)", r.LblNmax},
-      {"", ""},
-      {"従動側条件", ""},
-      {"歯数Ｔ２", in.T2Text},
-      {"水平軸間寸法(mm)", in.X2Text},
-      {"垂直軸間寸法(mm)", in.Y2Text},
-      {"", ""},
-      {"基本諸元", ""},
-      {"総リンク数", r.Links.LblSouKoma},
-      {"チェーン長(mm)", r.Links.LblShu},
-      {"軸間距離(mm)", r.Sprockets.LblJikukan},
-      {"減速比", r.LblGensokuhi},
-      {"ＰＣＤ１(mm)", r.Sprockets.LblPCD1},
-      {"ＯＤ１(mm)", r.Sprockets.LblOD1},
-      {"ＢＤ１(mm)", r.Sprockets.LblBD1},
-      {"ＰＣＤ２(mm)", r.Sprockets.LblPCD2},
-      {"ＯＤ２(mm)", r.Sprockets.LblOD2},
-      {"ＢＤ２(mm)", r.Sprockets.LblBD2},
-      {"オフセットリンク", r.Links.TotalLinks % 2 != 0 ? "必要" : "不要"},
+  // Each row's name, value and whether the value is a number (a result, a
+  // number box) rather than a word (a chosen list entry, a chain number).
+  struct Row {
+    std::string name, value;
+    bool number;
+  };
+  const Row rows[kResultRows + 1] = {
+      {"", "", false},
+      {"伝動条件", "", false},
+      {"原動機の種類", in.KikaiText, false},
+      {"使用機械", in.JokenText, false},
+      {"使用係数ｋ１", r.LblK1, true},
+      {"伝達動力Ｐ(kW)", in.PowerText, true},
+      {"補正動力(kW)", r.LblHosei, true},
+      {"回転数Ｎ(rpm)", in.NrpmText, true},
+      {"駆動側歯数Ｔ１", in.T1Text, true},
+      {"チェーン列数", in.RetuText, true},
+      {"多列係数ｋｔ", r.LblK2, true},
+      {"最小安全率", in.SRMinText, true},
+      {"推奨呼び番号", r.LblYobi, false},
+      {"", "", false},
+      {"チェーン仕様", "", false},
+      {"呼び番号", in.YobiText, false},
+      {"ピッチｐ(mm)", r.LblPit, true},
+      {"破断荷重Ｆｂ(kN)", r.LblFb, true},
+      {"疲れ限度Ｆｔ(kN)", r.LblFt, true},
+      {"チェーン速度Ｖ(m/min)", r.LblV, true},
+      {"チェーン荷重Ｆｃ(kN)", r.LblFc, true},
+      {"安全率Ｓｆ", r.LblSf, true},
+      {"最大動力伝達回転数(rpm)", r.LblNmax, true},
+      {"", "", false},
+      {"従動側条件", "", false},
+      {"歯数Ｔ２", in.T2Text, true},
+      {"水平軸間寸法(mm)", in.X2Text, true},
+      {"垂直軸間寸法(mm)", in.Y2Text, true},
+      {"", "", false},
+      {"基本諸元", "", false},
+      {"総リンク数", r.Links.LblSouKoma, true},
+      {"チェーン長(mm)", r.Links.LblShu, true},
+      {"軸間距離(mm)", r.Sprockets.LblJikukan, true},
+      {"減速比", r.LblGensokuhi, true},
+      {"ＰＣＤ１(mm)", r.Sprockets.LblPCD1, true},
+      {"ＯＤ１(mm)", r.Sprockets.LblOD1, true},
+      {"ＢＤ１(mm)", r.Sprockets.LblBD1, true},
+      {"ＰＣＤ２(mm)", r.Sprockets.LblPCD2, true},
+      {"ＯＤ２(mm)", r.Sprockets.LblOD2, true},
+      {"ＢＤ２(mm)", r.Sprockets.LblBD2, true},
+      {"オフセットリンク", r.Links.TotalLinks % 2 != 0 ? "必要" : "不要", false},
   };
   for (int i = 1; i <= kResultRows; ++i) {
-    r.ResultNames[static_cast<size_t>(i)] = rows[i][0];
-    r.ResultValues[static_cast<size_t>(i)] = rows[i][1];
+    r.ResultNames[static_cast<size_t>(i)] = rows[i].name;
+    r.ResultValues[static_cast<size_t>(i)] = rows[i].value;
+    r.ResultIsNumber[static_cast<size_t>(i)] = rows[i].number;
   }
 }
 

@@ -62,8 +62,10 @@ struct SelectionResult {
   std::string LblT1, LblGensokuhi;
   SprocketResult Sprockets;
   LinkCountResult Links;
-  // Rows 1..40 (element 0 unused).
+  // Rows 1..40 (element 0 unused); a value that is a number the window
+  // shows, which the spreadsheet keeps as a number.
   std::array<std::string, kResultRows + 1> ResultNames, ResultValues;
+  std::array<bool, kResultRows + 1> ResultIsNumber{};
 };
 
 // The service factor for the two list indexes; 0 when either is outside its

@@ -49,31 +49,35 @@ void SaveChainPreViewData(ReportState& report, const std::string& workPath, cons
 
 namespace {
 
-// The lines every text output carries, as (item, value) pairs.
-std::vector<std::pair<std::string, std::string>> HeadingAndRows(const ChainResultRows& names,
-                                                                 const ChainResultRows& values,
-                                                                 const ChainOutputHeading& h) {
-  std::vector<std::pair<std::string, std::string>> lines{{"出力タイトル", h.Title}, {"ファイル名，作成日付", h.FileDateText}};
+// The lines every text output carries after the caption: the heading, the
+// rows with a name (item and value), the comment.
+PasteRows HeadingAndRows(const ChainResultRows& names, const ChainResultRows& values,
+                         const ChainResultNumbers& numbers, const ChainOutputHeading& h) {
+  PasteRows lines{{"出力タイトル", h.Title}, {"ファイル名，作成日付", h.FileDateText}};
   for (int i = 1; i <= kResultRows; ++i) {
-    if (!names[i].empty()) lines.emplace_back(names[i], values[i]);
+    const auto k = static_cast<size_t>(i);
+    if (!names[k].empty()) lines.push_back({names[k], PasteCell::Of(values[k], numbers[k])});
   }
-  lines.emplace_back("出力コメント", h.Comment);
+  lines.push_back({"出力コメント", h.Comment});
   return lines;
 }
 
 }  // namespace
 
-std::string ChainClipboardText(const ChainResultRows& names, const ChainResultRows& values,
-                               const ChainOutputHeading& heading) {
-  std::string text = heading.Caption + "\r\n";
-  for (const auto& [item, value] : HeadingAndRows(names, values, heading)) text += item + "\t" + value + "\r\n";
-  return text;
+PasteRows ChainPasteRows(const ChainResultRows& names, const ChainResultRows& values,
+                         const ChainResultNumbers& numbers, const ChainOutputHeading& heading) {
+  PasteRows rows{{heading.Caption}};
+  for (PasteRow& row : HeadingAndRows(names, values, numbers, heading)) rows.push_back(std::move(row));
+  return rows;
 }
 
 void WriteChainCsv(TextWriter& out, const ChainResultRows& names, const ChainResultRows& values,
                    const ChainOutputHeading& heading) {
   out.Line(CsvRecord({heading.Caption}));
-  for (const auto& [item, value] : HeadingAndRows(names, values, heading)) out.Line(CsvRecord({item, value}));
+  for (const PasteRow& row : HeadingAndRows(names, values, {}, heading)) {
+    const std::vector<std::string> texts = CellTexts(row);
+    out.Line(CsvRecord(std::vector<CsvItem>(texts.begin(), texts.end())));
+  }
 }
 
 std::optional<std::vector<std::string>> ChainHtmlKeyword(const std::string& line, const ChainResultRows& names,

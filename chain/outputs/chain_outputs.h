@@ -22,6 +22,7 @@
 #include "common/html_output.h"
 #include "common/report_settings.h"
 #include "common/textio.h"
+#include "common/workbook.h"
 #include "report/handoff_data.h"
 #include "report/picture_file.h"
 
@@ -74,10 +75,13 @@ struct ChainOutputHeading {
   std::string FileDateText;
   std::string Comment;
 };
-// The caption, "出力タイトル", "ファイル名，作成日付", the rows with a name
-// (item tab value), "出力コメント" tab the comment; CR LF after each line.
-std::string ChainClipboardText(const ChainResultRows& names, const ChainResultRows& values,
-                               const ChainOutputHeading& heading);
+// Which values of rows 1..40 are numbers (SelectionResult::ResultIsNumber).
+using ChainResultNumbers = std::array<bool, kResultRows + 1>;
+// The clipboard's and the spreadsheet's rows: the caption, "出力タイトル",
+// "ファイル名，作成日付", the rows with a name (item and value),
+// "出力コメント" and the comment.
+PasteRows ChainPasteRows(const ChainResultRows& names, const ChainResultRows& values,
+                         const ChainResultNumbers& numbers, const ChainOutputHeading& heading);
 // The same lines as CSV records of quoted texts.
 void WriteChainCsv(TextWriter& out, const ChainResultRows& names, const ChainResultRows& values,
                    const ChainOutputHeading& heading);

@@ -112,7 +112,8 @@ class Hameai : public QMainWindow, public StandardMenuItems {
   void UpdateOutputButtons();
   void SavePreViewData();
   void Set_OutPut_FileDate();
-  void BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard.
+  PasteRows BuildClipboardText();
   void BtnPreView_Click();
   void BtnPrintConfig_Click();
   void BtnPrintOut_Click();

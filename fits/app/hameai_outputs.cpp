@@ -106,18 +106,19 @@ void Hameai::BtnPrintOut_Click() { ReportButtonsOf(*this, st_).BtnPrintOut_Click
 
 // ---- clipboard and spreadsheet ------------------------------------------------------------------
 
-void Hameai::BuildClipboardText() {
+PasteRows Hameai::BuildClipboardText() {
   PicOutPutBtn->hide();
   Set_OutPut_FileDate();
   Hourglass busy;
   const ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  platform().SetClipboardText(fits::FitClipboardText(ShownTexts(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment}));
+  PasteRows rows = fits::FitPasteRows(ShownTexts(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
+  CopyPasteRows(rows);
+  return rows;
 }
 
 void Hameai::BtnExcelOut_Click() {
   PicOutPutBtn->hide();
-  BuildClipboardText();
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
+  SpreadsheetOutput(st_.StartUp.WorkPath, BuildClipboardText());
 }
 
 // ---- BMP, CSV, HTML -------------------------------------------------------------------------------

@@ -10,46 +10,35 @@
 namespace zel::fits {
 
 std::vector<FitRow> FitResultRows(const FitShownTexts& t) {
+  using N = PasteCell;
   return {
-      {"基準寸法(ｍｍ)", t.SizeText},
+      {"基準寸法(ｍｍ)", N::Number(t.SizeText)},
       {"基準寸法の区分", t.Kubun},
       {"", "軸側", "穴側"},
       {"公差域クラス", t.ShaftClass, t.HoleClass},
-      {"上の寸法許容差", t.Up[0], t.Up[1]},
-      {"下の寸法許容差", t.Lo[0], t.Lo[1]},
-      {"上の実寸法", t.Up[2], t.Up[3]},
-      {"下の実寸法", t.Lo[2], t.Lo[3]},
+      {"上の寸法許容差", N::Number(t.Up[0]), N::Number(t.Up[1])},
+      {"下の寸法許容差", N::Number(t.Lo[0]), N::Number(t.Lo[1])},
+      {"上の実寸法", N::Number(t.Up[2]), N::Number(t.Up[3])},
+      {"下の実寸法", N::Number(t.Lo[2]), N::Number(t.Lo[3])},
       {"はめあいの種類", t.Hame[2]},
-      {t.Hame[0], t.Max},
-      {t.Hame[1], t.Min},
+      {t.Hame[0], N::Number(t.Max)},
+      {t.Hame[1], N::Number(t.Min)},
   };
 }
 
-namespace {
-
-std::string Joined(const std::vector<std::string>& cells, const std::string& sep) {
-  std::string s;
-  for (size_t i = 0; i < cells.size(); ++i) s += (i ? sep : "") + cells[i];
-  return s;
-}
-
-}  // namespace
-
-std::string FitClipboardText(const FitShownTexts& t, const FitHeading& h) {
-  std::string text = h.Caption + "\r\n";
-  text += "出力タイトル\t" + h.Title + "\r\n";
-  text += std::string(kHeadingLabel) + "\t" + h.FileDateText + "\r\n";
-  for (const FitRow& row : FitResultRows(t)) text += Joined(row, "\t") + "\r\n";
-  text += "出力コメント\t" + h.Comment + "\r\n";
-  return text;
+PasteRows FitPasteRows(const FitShownTexts& t, const FitHeading& h) {
+  PasteRows rows{{h.Caption}, {"出力タイトル", h.Title}, {kHeadingLabel, h.FileDateText}};
+  for (FitRow& row : FitResultRows(t)) rows.push_back(std::move(row));
+  rows.push_back({"出力コメント", h.Comment});
+  return rows;
 }
 
 void WriteFitCsv(TextWriter& out, const FitShownTexts& t, const FitHeading& h) {
   out.Line(CsvRecord({h.Caption}));
   out.Line(CsvRecord({kHeadingLabel, h.FileDateText}));
   for (const FitRow& row : FitResultRows(t)) {
-    std::vector<CsvItem> items(row.begin(), row.end());
-    out.Line(CsvRecord(items));
+    const std::vector<std::string> texts = CellTexts(row);
+    out.Line(CsvRecord(std::vector<CsvItem>(texts.begin(), texts.end())));
   }
   out.Line(CsvRecord({"出力コメント", h.Comment}));
 }
@@ -72,8 +61,8 @@ std::optional<std::vector<std::string>> FitHtmlKeyword(const std::string& line, 
     const std::vector<FitRow> rows = FitResultRows(t);
     std::vector<HtmlRow> cells;
     for (int i = table.first; i <= table.last; ++i) {
-      const FitRow& row = rows[static_cast<size_t>(i - 1)];
-      cells.emplace_back(row.begin(), row.end());
+      const std::vector<std::string> texts = CellTexts(rows[static_cast<size_t>(i - 1)]);
+      cells.emplace_back(texts.begin(), texts.end());
     }
     AppendHtmlTable(out, pieces, cells);
     return out;
@@ -90,7 +79,8 @@ std::vector<report::HandoffSection> FitReportSections(const FitShownTexts& t) {
   const std::vector<FitRow> rows = FitResultRows(t);
   report::HandoffSection list{"RES1_DATA", {}};
   auto add = [&](const FitRow& row) {
-    report::HandoffRow cells(row.begin(), row.end());
+    const std::vector<std::string> texts = CellTexts(row);
+    report::HandoffRow cells(texts.begin(), texts.end());
     while (cells.size() < 3) cells.emplace_back("");
     list.Rows.push_back(std::move(cells));
   };

@@ -1,7 +1,7 @@
 // What the fit calculator puts into its outputs: the eleven result rows,
 // built once from the texts the window shows, and written as the CSV file
-// (14 lines), the clipboard text (15 lines), the HTML page's tables and the
-// report hand-off (RES1_DATA of 13 rows of three, an empty RES2_DATA, the
+// (14 lines), the clipboard text and the spreadsheet (15 lines), the HTML
+// page's tables and the report hand-off (RES1_DATA of 13 rows of three, an empty RES2_DATA, the
 // comment cut to the report's width, the three-line picture file and the
 // bitmap).
 //
@@ -19,6 +19,7 @@
 #include "common/html_output.h"
 #include "common/report_settings.h"
 #include "common/textio.h"
+#include "common/workbook.h"
 #include "report/handoff_data.h"
 
 namespace zel::fits {
@@ -42,8 +43,9 @@ struct FitShownTexts {
 };
 
 // Rows 1 to 11: caption and one value (rows 1, 2, 9 to 11) or caption,
-// shaft value and hole value (rows 3 to 8).
-using FitRow = std::vector<std::string>;
+// shaft value and hole value (rows 3 to 8); the size, the deviations, the
+// sizes and the clearances are numbers.
+using FitRow = PasteRow;
 std::vector<FitRow> FitResultRows(const FitShownTexts& t);
 
 struct FitHeading {
@@ -53,9 +55,9 @@ struct FitHeading {
   std::string Comment;
 };
 
-// Caption, "出力タイトル", "作成日付", the rows (cells by TAB), "出力コメント";
-// CR LF after each line.
-std::string FitClipboardText(const FitShownTexts& t, const FitHeading& h);
+// The clipboard's and the spreadsheet's rows: caption, "出力タイトル",
+// "作成日付", the rows, "出力コメント".
+PasteRows FitPasteRows(const FitShownTexts& t, const FitHeading& h);
 // Caption, "作成日付", the rows, "出力コメント" as records of quoted texts.
 void WriteFitCsv(TextWriter& out, const FitShownTexts& t, const FitHeading& h);
 // The table keyword lines of the fit page ("日付" among them); nothing for

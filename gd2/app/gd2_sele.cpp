@@ -520,16 +520,15 @@ void GD2_Sele::SavePreViewData() {
   report::CommitHandoffData(work, out.Content());
 }
 
-void GD2_Sele::BuildClipboardText() {
+PasteRows GD2_Sele::BuildClipboardText() {
   Hourglass wait;
   setOutputFileDate_();
-  platform().SetClipboardText(PartClipboardText(Output(), st_.Report.ReportSettings));
+  PasteRows rows = PartPasteRows(Output(), st_.Report.ReportSettings);
+  CopyPasteRows(rows);
+  return rows;
 }
 
-void GD2_Sele::BtnExcelOut_Click() {
-  BuildClipboardText();
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
-}
+void GD2_Sele::BtnExcelOut_Click() { SpreadsheetOutput(st_.StartUp.WorkPath, BuildClipboardText()); }
 
 void GD2_Sele::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;

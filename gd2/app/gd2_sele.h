@@ -100,7 +100,8 @@ class GD2_Sele : public QDialog {
   // ---- outputs ----
   PartOutput Output() const;
   void SavePreViewData();
-  void BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard.
+  PasteRows BuildClipboardText();
   void BtnCsvOut_Click();
   void BtnHtmlOut_Click();
   void BtnExcelOut_Click();

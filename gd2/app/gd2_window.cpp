@@ -630,18 +630,17 @@ void GD2::SavePreViewData() {
   report::CommitHandoffData(work, w.Content());
 }
 
-void GD2::BuildClipboardText() {
+PasteRows GD2::BuildClipboardText() {
   Hourglass wait;
   Set_OutPut_FileDate();
   const PartsTable table = Table();
   const MainOutput out = Output(table);
-  platform().SetClipboardText(MainClipboardText(out, st_.Report.ReportSettings));
+  PasteRows rows = MainPasteRows(out, st_.Report.ReportSettings);
+  CopyPasteRows(rows);
+  return rows;
 }
 
-void GD2::BtnExcelOut_Click() {
-  BuildClipboardText();
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
-}
+void GD2::BtnExcelOut_Click() { SpreadsheetOutput(st_.StartUp.WorkPath, BuildClipboardText()); }
 
 void GD2::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;

@@ -102,7 +102,8 @@ class GD2 : public QMainWindow, public StandardMenuItems, public TopBandControls
   MainOutput Output(const PartsTable& table) const;
   void Set_OutPut_FileDate();
   void SavePreViewData();
-  void BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard.
+  PasteRows BuildClipboardText();
   void BtnCsvOut_Click();
   void BtnHtmlOut_Click();
   void BtnExcelOut_Click();

@@ -17,19 +17,32 @@ const std::vector<std::string> kResultHeadings = {"GD^2(kgf・m^2)", "I (kg・m^
 const std::vector<std::string> kShapeHeadings = {"部品名称", "形状タイプ", "Ｌ１", "Ｌ２", "Ｌ３", "Ｌ４", "Ｌ５"};
 const std::vector<std::string> kMaterialLine = {"材質", "密度(g/cm^3)", "個数"};
 
-// The cells of a row in the order of the parts table's outputs.
-std::vector<std::string> PartCells(const PartRow& r) {
-  return {r[kCellName], r[kCellType], r[2], r[3], r[4], r[5], r[6], r[kCellCount]};
+using N = PasteCell;
+
+// The cells of a row in the order of the parts table's outputs: the name,
+// the shape and the material are words, the rest numbers.
+PasteRow PartPasteCells(const PartRow& r) {
+  return {r[kCellName], r[kCellType], N::Number(r[2]), N::Number(r[3]), N::Number(r[4]),
+          N::Number(r[5]), N::Number(r[6]), N::Number(r[kCellCount])};
 }
-std::vector<std::string> MaterialCells(const PartRow& r) {
-  return {r[kCellMaterial], r[kCellDensity], r[kCellGD2], r[kCellI], r[kCellVolume], r[kCellMass]};
+PasteRow MaterialPasteCells(const PartRow& r) {
+  return {r[kCellMaterial], N::Number(r[kCellDensity]), N::Number(r[kCellGD2]), N::Number(r[kCellI]),
+          N::Number(r[kCellVolume]), N::Number(r[kCellMass])};
+}
+std::vector<std::string> PartCells(const PartRow& r) { return CellTexts(PartPasteCells(r)); }
+std::vector<std::string> MaterialCells(const PartRow& r) { return CellTexts(MaterialPasteCells(r)); }
+
+PasteRow Numbers(const std::vector<std::string>& shown) {
+  PasteRow cells;
+  for (const std::string& s : shown) cells.push_back(N::Number(s));
+  return cells;
 }
 
 // ---- CSV and clipboard: the same lines, two record styles ------------------------------
 
 // A line of cells; `number` leads with a bare row number.
 struct OutLine {
-  std::vector<std::string> Cells;
+  PasteRow Cells;
   int Number = 0;  // > 0: a row number before the cells
 };
 
@@ -38,25 +51,24 @@ std::string Csv(const std::vector<OutLine>& lines) {
   for (const OutLine& l : lines) {
     std::vector<CsvItem> items;
     if (l.Number > 0) items.push_back(CsvItem::Number(l.Number));
-    for (const std::string& c : l.Cells) items.emplace_back(c);
+    for (const PasteCell& c : l.Cells) items.emplace_back(c.Text);
     w.Line(CsvRecord(items));
   }
   return w.Content();
 }
 
-std::string Tabbed(const std::vector<OutLine>& lines) {
-  std::string out;
+PasteRows Pasted(const std::vector<OutLine>& lines) {
+  PasteRows rows;
   for (const OutLine& l : lines) {
-    std::string line;
-    if (l.Number > 0) line = std::to_string(l.Number);
-    for (size_t i = 0; i < l.Cells.size(); ++i) {
-      if (i > 0 || l.Number > 0) line += '\t';
-      line += l.Cells[i];
-    }
-    out += line + "\r\n";
+    PasteRow row;
+    if (l.Number > 0) row.push_back(N::Number(std::to_string(l.Number)));
+    row.insert(row.end(), l.Cells.begin(), l.Cells.end());
+    rows.push_back(std::move(row));
   }
-  return out;
+  return rows;
 }
+
+PasteRow Texts(const std::vector<std::string>& texts) { return PasteRow(texts.begin(), texts.end()); }
 
 std::vector<OutLine> MainLines(const MainOutput& out, const ReportSettingsRecord& rs) {
   std::vector<OutLine> lines = {{{kBaseCaption}},
@@ -64,13 +76,13 @@ std::vector<OutLine> MainLines(const MainOutput& out, const ReportSettingsRecord
                                 {{"ファイル名，作成日付", rs.FileDateText}},
                                 {{"計算タイトル", out.Title}},
                                 {{"積算結果"}},
-                                {kTotalHeadings},
-                                {{out.Totals.begin(), out.Totals.end()}},
+                                {Texts(kTotalHeadings)},
+                                {Numbers({out.Totals.begin(), out.Totals.end()})},
                                 {{"部品データ"}},
-                                {kPartHeadings}};
-  for (int i = 0; i < kRows; ++i) lines.push_back({PartCells((*out.Table)[static_cast<size_t>(i)]), i + 1});
-  lines.push_back({kMaterialHeadings});
-  for (int i = 0; i < kRows; ++i) lines.push_back({MaterialCells((*out.Table)[static_cast<size_t>(i)]), i + 1});
+                                {Texts(kPartHeadings)}};
+  for (int i = 0; i < kRows; ++i) lines.push_back({PartPasteCells((*out.Table)[static_cast<size_t>(i)]), i + 1});
+  lines.push_back({Texts(kMaterialHeadings)});
+  for (int i = 0; i < kRows; ++i) lines.push_back({MaterialPasteCells((*out.Table)[static_cast<size_t>(i)]), i + 1});
   lines.push_back({{"出力コメント", rs.Comment}});
   return lines;
 }
@@ -82,16 +94,17 @@ std::vector<OutLine> PartLines(const PartOutput& p, const ReportSettingsRecord& 
           {{"出力タイトル", rs.Title}},
           {{"ファイル名，作成日付", rs.FileDateText}},
           {{"個別部品データ"}},
-          {kShapeHeadings},
-          {{p.Name, p.ShapeType, p.L[0], p.L[1], p.L[2], p.L[3], p.L[4]}},
-          {kMaterialLine},
-          {{p.Material, p.Density, p.Count}},
+          {Texts(kShapeHeadings)},
+          {{p.Name, p.ShapeType, N::Number(p.L[0]), N::Number(p.L[1]), N::Number(p.L[2]), N::Number(p.L[3]),
+            N::Number(p.L[4])}},
+          {Texts(kMaterialLine)},
+          {{p.Material, N::Number(p.Density), N::Number(p.Count)}},
           {{"単体データ"}},
-          {kResultHeadings},
-          {results0},
+          {Texts(kResultHeadings)},
+          {Numbers(results0)},
           {{"合算データ"}},
-          {kResultHeadings},
-          {results1},
+          {Texts(kResultHeadings)},
+          {Numbers(results1)},
           {{"出力コメント", rs.Comment}}};
 }
 
@@ -121,9 +134,7 @@ std::string MainCsvContent(const MainOutput& out, const ReportSettingsRecord& rs
   return Csv(MainLines(out, rs));
 }
 
-std::string MainClipboardText(const MainOutput& out, const ReportSettingsRecord& rs) {
-  return Tabbed(MainLines(out, rs));
-}
+PasteRows MainPasteRows(const MainOutput& out, const ReportSettingsRecord& rs) { return Pasted(MainLines(out, rs)); }
 
 std::vector<std::string> MainHtmlPage(const HtmlTemplates& templates, const MainOutput& out,
                                       const ReportSettingsRecord& rs, const std::string& templateTitle) {
@@ -198,9 +209,7 @@ std::string PartHeading(int row) { return "ＧＤ＾２の計算：個別部品(
 
 std::string PartCsvContent(const PartOutput& out, const ReportSettingsRecord& rs) { return Csv(PartLines(out, rs)); }
 
-std::string PartClipboardText(const PartOutput& out, const ReportSettingsRecord& rs) {
-  return Tabbed(PartLines(out, rs));
-}
+PasteRows PartPasteRows(const PartOutput& out, const ReportSettingsRecord& rs) { return Pasted(PartLines(out, rs)); }
 
 std::vector<std::string> PartHtmlPage(const HtmlTemplates& templates, const PartOutput& p,
                                       const ReportSettingsRecord& rs, const std::string& templateTitle,

@@ -11,6 +11,7 @@
 
 #include "common/html_output.h"
 #include "common/report_settings.h"
+#include "common/workbook.h"
 #include "gd2/core/gd2_table.h"
 #include "report/handoff_data.h"
 
@@ -25,7 +26,9 @@ struct MainOutput {
 };
 
 std::string MainCsvContent(const MainOutput& out, const ReportSettingsRecord& rs);
-std::string MainClipboardText(const MainOutput& out, const ReportSettingsRecord& rs);
+// The clipboard's and the spreadsheet's rows; the totals, the sizes, counts,
+// densities and results are numbers.
+PasteRows MainPasteRows(const MainOutput& out, const ReportSettingsRecord& rs);
 // The keyword lines of its own its page template may hold, for the reader to
 // tell a damaged one.
 inline const std::vector<std::string> kMainHtmlKeywords = {"計算タイトル", "TABLE_積算結果データ", "TABLE_部品データ",
@@ -52,7 +55,7 @@ struct PartOutput {
 // "ＧＤ＾２の計算：個別部品(No=n)"
 std::string PartHeading(int row);
 std::string PartCsvContent(const PartOutput& out, const ReportSettingsRecord& rs);
-std::string PartClipboardText(const PartOutput& out, const ReportSettingsRecord& rs);
+PasteRows PartPasteRows(const PartOutput& out, const ReportSettingsRecord& rs);
 // The keyword lines of its own its page template may hold, for the reader to
 // tell a damaged one.
 inline const std::vector<std::string> kPartHtmlKeywords = {"TABLE_個別部品データ", "TABLE_単体データ", "TABLE_合算データ",

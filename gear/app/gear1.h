@@ -257,8 +257,10 @@ class Gear1 : public QMainWindow,
   void BtnPdfOut_Click();
   void BtnPrintOut_Click();
   void MnuTmpConfig_Click();
-  // False when the strength question was cancelled (the clipboard unchanged).
-  bool BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard;
+  // nothing when the strength question was cancelled (the clipboard
+  // unchanged).
+  std::optional<PasteRows> BuildClipboardText();
   void BtnClipCopy_Click() { BuildClipboardText(); }
   void BtnExcelOut_Click();
   void BtnCsvOut_Click();

@@ -165,19 +165,20 @@ gear::TextRows Gear1::OutputRows(const std::optional<gear::GearStrengthTexts>& s
                               gear::FormatGearResults(ShownTexts()), strength ? &*strength : nullptr);
 }
 
-bool Gear1::BuildClipboardText() {
+std::optional<PasteRows> Gear1::BuildClipboardText() {
   const auto strength = AskStrength(gear::kStrengthTitleClipboard);
-  if (!strength) return false;
-  const gear::TextRows rows = OutputRows(*strength);
+  if (!strength) return std::nullopt;
+  PasteRows rows = OutputRows(*strength);
   Hourglass busy;
-  platform().SetClipboardText(gear::GearClipboardText(rows));
-  return true;
+  CopyPasteRows(rows);
+  return rows;
 }
 
 // A cancelled strength question pastes nothing, not the clipboard of before.
 void Gear1::BtnExcelOut_Click() {
-  if (!BuildClipboardText()) return;
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
+  const std::optional<PasteRows> rows = BuildClipboardText();
+  if (!rows) return;
+  SpreadsheetOutput(st_.StartUp.WorkPath, *rows);
 }
 
 void Gear1::BtnCsvOut_Click() {

@@ -10,10 +10,12 @@ namespace {
 constexpr const char* kFullWidthSpace = "　";
 
 // Where each row's cells come from: an input box (D), an over-pin box (P),
-// a result caption (R) or nothing (-1).
+// a result caption (R) or nothing (-1). Every value is a number but those
+// of the rows that say yes or no.
 struct RowSource {
   int pinion, gear, common;  // indexes into the kind below
   char kind;                 // 'D' DatTxt, 'R' RLbl0, 'P' TxtOverPin
+  bool words = false;
 };
 
 // Rows 0..32: -1 leaves the cell unassigned. Row 0's common cell and rows 1
@@ -25,24 +27,36 @@ constexpr std::array<RowSource, kResultRows> kSources{{
     {23, 24, -1, 'R'}, {25, 26, -1, 'R'}, {27, 28, -1, 'R'}, {29, 30, -1, 'R'}, {31, 32, -1, 'R'},
     {-1, -1, 33, 'R'}, {-1, -1, 34, 'R'}, {-1, -1, 35, 'R'}, {36, 37, -1, 'R'}, {38, 39, -1, 'R'},
     {40, 41, -1, 'R'}, {0, 1, -1, 'P'},   {44, 45, -1, 'R'}, {46, 47, -1, 'R'}, {-1, -1, 11, 'R'},
-    {48, 49, -1, 'R'}, {50, 51, -1, 'R'}, {52, 53, -1, 'R'},
+    {48, 49, -1, 'R', true}, {50, 51, -1, 'R', true}, {52, 53, -1, 'R'},
 }};
 
-std::vector<std::string> Row(std::initializer_list<std::string> cells) { return cells; }
+using N = PasteCell;
+
+// The material fields the calculation reads as numbers: the hardness, the
+// two allowable stresses, Young's modulus and Poisson's ratio.
+bool MaterialFieldIsNumber(size_t field) {
+  return field == 3 || field == 6 || field == 7 || field == 10 || field == 11;
+}
+
+// A metal result's value: the eight lists' entries are words, the safety
+// factors and the powers numbers.
+PasteCell MetalValue(const GearStrengthTexts& s, size_t i) {
+  return PasteCell::Of(s.MetalValues[i], i >= 8);
+}
 
 void AddStrengthBlock(TextRows& rows, const GearStrengthTexts& s) {
   // S1 and S2: the data rows without the empty row of the report.
   for (const auto& r : StrengthDataRows(s)) {
-    if (r[0].empty() && r[1].empty() && r[2].empty()) continue;
+    if (r[0].Text.empty() && r[1].Text.empty() && r[2].Text.empty()) continue;
     rows.push_back(r);
   }
   if (s.Metal) {
     rows.push_back({"強度計算結果（材質：金属）"});
-    for (int i = 0; i < 12; ++i) rows.push_back({s.LblKyoudoM[static_cast<size_t>(i)], s.MetalValues[static_cast<size_t>(i)]});
+    for (size_t i = 0; i < 12; ++i) rows.push_back({s.LblKyoudoM[i], MetalValue(s, i)});
     rows.push_back({"歯元曲げ強度計算詳細データ"});
-    for (const auto& g : s.GridKeisuuF) rows.push_back({g[0], g[1]});
+    for (const auto& g : s.GridKeisuuF) rows.push_back({g[0], N::Number(g[1])});
     rows.push_back({"歯面強度計算詳細データ"});
-    for (const auto& g : s.GridKeisuuH) rows.push_back({g[0], g[1]});
+    for (const auto& g : s.GridKeisuuH) rows.push_back({g[0], N::Number(g[1])});
   } else {
     rows.push_back({"強度計算結果（ナイロン）"});
     const TextRows rn = StrengthResultRows(s);
@@ -100,20 +114,28 @@ GearResultTable FormatGearResults(const GearShownTexts& shown) {
     if (s.pinion >= 0) t.Pinion[r] = text(s.kind, s.pinion);
     if (s.gear >= 0) t.Gear[r] = text(s.kind, s.gear);
     if (s.common >= 0) t.Common[r] = text(s.kind, s.common);
+    t.Words[r] = s.words;
   }
   return t;
 }
 
 TextRows StrengthDataRows(const GearStrengthTexts& s) {
   TextRows rows{
-      Row({"強度計算データ", HeadTexts()[3], HeadTexts()[4]}),
-      Row({"歯幅(mm)", s.TxtB[0], s.TxtB[1]}),
-      Row({"歯面逃がし(片側：mm)", s.TxtC[0], s.TxtC[1]}),
-      Row({"回転数(rpm)", s.TxtN, s.LblNrpm2}),
+      {"強度計算データ", HeadTexts()[3], HeadTexts()[4]},
+      {"歯幅(mm)", N::Number(s.TxtB[0]), N::Number(s.TxtB[1])},
+      {"歯面逃がし(片側：mm)", N::Number(s.TxtC[0]), N::Number(s.TxtC[1])},
+      {"回転数(rpm)", N::Number(s.TxtN), N::Number(s.LblNrpm2)},
   };
   if (!s.Metal) return rows;
   rows.push_back({"", "", ""});
-  for (size_t f = 1; f <= 11; ++f) rows.push_back({s.MatTitles[f], s.MatFields[0][f], s.MatFields[1][f]});
+  for (size_t f = 1; f <= 11; ++f) {
+    PasteRow row{s.MatTitles[f]};
+    for (size_t g = 0; g < 2; ++g) {
+      const std::string& field = s.MatFields[g][f];
+      row.push_back(PasteCell::Of(field, MaterialFieldIsNumber(f)));
+    }
+    rows.push_back(std::move(row));
+  }
   return rows;
 }
 
@@ -121,13 +143,13 @@ TextRows StrengthResultRows(const GearStrengthTexts& s) {
   TextRows rows;
   if (s.Metal) {
     rows.push_back({"強度計算結果（材質：金属）", ""});
-    for (size_t i = 0; i < 12; ++i) rows.push_back({s.LblKyoudoM[i], s.MetalValues[i]});
+    for (size_t i = 0; i < 12; ++i) rows.push_back({s.LblKyoudoM[i], MetalValue(s, i)});
     rows.push_back({"", ""});
     rows.push_back({"歯元曲げ強度計算詳細データ", ""});
-    for (const auto& g : s.GridKeisuuF) rows.push_back({g[0], g[1]});
+    for (const auto& g : s.GridKeisuuF) rows.push_back({g[0], N::Number(g[1])});
     rows.push_back({"", ""});
     rows.push_back({"歯面強度計算詳細データ", ""});
-    for (const auto& g : s.GridKeisuuH) rows.push_back({g[0], g[1]});
+    for (const auto& g : s.GridKeisuuH) rows.push_back({g[0], N::Number(g[1])});
     return rows;
   }
   static const std::array<const char*, 6> kLabelsN{"小歯車有効歯幅ｂ0(mm)",   "大歯車有効歯幅ｂ1(mm)",
@@ -136,49 +158,54 @@ TextRows StrengthResultRows(const GearStrengthTexts& s) {
   rows.push_back({"強度計算結果（ナイロン）", ""});
   rows.push_back({s.LblKyoudoN[0], s.NylonLists[0]});
   rows.push_back({s.LblKyoudoN[1], s.NylonLists[1]});
-  for (size_t i = 0; i < 3; ++i) rows.push_back({s.LblKyoudoN[i + 2], s.LblKeisuuN[i]});
-  for (size_t i = 0; i < 6; ++i) rows.push_back({kLabelsN[i], s.LblKeisuuN[i + 3]});
-  rows.push_back({s.LblKyoudoN[5], s.NylonPower});
+  for (size_t i = 0; i < 3; ++i) rows.push_back({s.LblKyoudoN[i + 2], N::Number(s.LblKeisuuN[i])});
+  for (size_t i = 0; i < 6; ++i) rows.push_back({kLabelsN[i], N::Number(s.LblKeisuuN[i + 3])});
+  rows.push_back({s.LblKyoudoN[5], N::Number(s.NylonPower)});
   return rows;
 }
 
+namespace {
+
+// The heading row and the 33 rows of the result table.
+TextRows GearTableRows(const GearResultTable& t) {
+  TextRows rows{{HeadTexts()[1], HeadTexts()[2], HeadTexts()[3], HeadTexts()[4], HeadTexts()[5]}};
+  for (size_t i = 0; i < kResultRows; ++i) {
+    PasteRow row{ItemNames()[i], ItemSymbols()[i]};
+    for (const std::string* value : {&t.Pinion[i], &t.Gear[i], &t.Common[i]}) {
+      row.push_back(PasteCell::Of(*value, !t.Words[i]));
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace
+
 TextRows GearOutputRows(const GearHeading& h, const GearResultTable& t, const GearStrengthTexts* strength) {
   TextRows rows{{h.BaseCaption}, {"出力タイトル", h.Title}, {"ファイル名，作成日付", h.FileDateText}};
-  rows.push_back({HeadTexts()[1], HeadTexts()[2], HeadTexts()[3], HeadTexts()[4], HeadTexts()[5]});
-  for (size_t i = 0; i < kResultRows; ++i) {
-    rows.push_back({ItemNames()[i], ItemSymbols()[i], t.Pinion[i], t.Gear[i], t.Common[i]});
-  }
+  for (PasteRow& row : GearTableRows(t)) rows.push_back(std::move(row));
   if (strength) AddStrengthBlock(rows, *strength);
   rows.push_back({"出力コメント", h.Comment});
   return rows;
 }
 
 void WriteGearCsv(TextWriter& out, const TextRows& rows) {
-  for (const auto& r : rows) out.Line(CsvRecord(std::vector<CsvItem>(r.begin(), r.end())));
-}
-
-std::string GearClipboardText(const TextRows& rows) {
-  std::string text;
   for (const auto& r : rows) {
-    for (size_t i = 0; i < r.size(); ++i) {
-      if (i > 0) text += '\t';
-      text += r[i];
-    }
-    text += "\r\n";
+    const std::vector<std::string> texts = CellTexts(r);
+    out.Line(CsvRecord(std::vector<CsvItem>(texts.begin(), texts.end())));
   }
-  return text;
 }
 
 std::vector<report::HandoffSection> GearReportSections(const GearResultTable& t, const GearStrengthTexts* strength) {
   auto section = [](const char* key, const TextRows& rows) {
     report::HandoffSection s{key, {}};
-    for (const auto& r : rows) s.Rows.push_back(report::HandoffRow(r.begin(), r.end()));
+    for (const auto& r : rows) {
+      const std::vector<std::string> texts = CellTexts(r);
+      s.Rows.push_back(report::HandoffRow(texts.begin(), texts.end()));
+    }
     return s;
   };
-  TextRows base{{HeadTexts()[1], HeadTexts()[2], HeadTexts()[3], HeadTexts()[4], HeadTexts()[5]}};
-  for (size_t i = 0; i < kResultRows; ++i) {
-    base.push_back({ItemNames()[i], ItemSymbols()[i], t.Pinion[i], t.Gear[i], t.Common[i]});
-  }
+  const TextRows base = GearTableRows(t);
   return {section("BASE_DATA", base), section("KYODO_DATA", strength ? StrengthDataRows(*strength) : TextRows{}),
           section("RES_DATA", strength ? StrengthResultRows(*strength) : TextRows{})};
 }
@@ -216,20 +243,16 @@ std::optional<std::vector<std::string>> GearHtmlKeyword(const std::string& line,
     std::vector<HtmlRow> html;
     for (const auto& r : rows) {
       HtmlRow row;
-      for (const auto& c : r) row.emplace_back(filled(c));
+      for (const PasteCell& c : r) row.emplace_back(filled(c.Text));
       html.push_back(std::move(row));
     }
     AppendHtmlTable(lines, pieces, html);
   };
-  TextRows base{{HeadTexts()[1], HeadTexts()[2], HeadTexts()[3], HeadTexts()[4], HeadTexts()[5]}};
-  for (size_t i = 0; i < kResultRows; ++i) {
-    base.push_back({ItemNames()[i], ItemSymbols()[i], t.Pinion[i], t.Gear[i], t.Common[i]});
-  }
-  table(base);
+  table(GearTableRows(t));
   if (!strength) return lines;
   const GearStrengthTexts& s = *strength;
   TextRows data = StrengthDataRows(s);
-  data[0][0] = kFullWidthSpace;
+  data[0][0] = PasteCell(kFullWidthSpace);
   if (s.Metal) data.erase(data.begin() + 4);  // the report's empty row
   lines.push_back("<P>");
   lines.push_back("強度計算データ");

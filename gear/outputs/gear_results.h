@@ -16,6 +16,7 @@
 
 #include "common/html_output.h"
 #include "common/textio.h"
+#include "common/workbook.h"
 #include "report/handoff_data.h"
 #include "report/picture_file.h"
 #include "gear/picture/gear_shape.h"
@@ -37,8 +38,11 @@ struct GearShownTexts {
 };
 
 // The value columns of the table; each row's name and symbol are fixed.
+// The values are numbers but in the rows of words (the undercut and the
+// pointed tip: "有り", "無し").
 struct GearResultTable {
   std::array<std::string, kResultRows> Pinion, Gear, Common;
+  std::array<bool, kResultRows> Words{};
 };
 
 // FormatGearResults: fills the assigned cells of the 33 rows; the others
@@ -62,7 +66,8 @@ struct GearStrengthTexts {
   std::string NylonPower;  // LblPower(2)
 };
 
-using TextRows = std::vector<std::vector<std::string>>;
+// Rows of cells, each declared a text or a number the window shows.
+using TextRows = PasteRows;
 
 // The report's KYODO_DATA rows: 4 on the nylon page, 16 on the metal page
 // (an empty row before the material rows).
@@ -75,13 +80,11 @@ struct GearHeading {
   std::string BaseCaption, Title, FileDateText, Comment;
 };
 
-// The rows of the CSV file and the clipboard text: heading, table, the
-// strength block when given, the comment row.
+// The rows of the CSV file, the clipboard text and the spreadsheet:
+// heading, table, the strength block when given, the comment row.
 TextRows GearOutputRows(const GearHeading& h, const GearResultTable& t, const GearStrengthTexts* strength);
 // Every cell quoted (an embedded quote doubled), one row a line.
 void WriteGearCsv(TextWriter& out, const TextRows& rows);
-// Cells joined by TAB, each row followed by CR LF.
-std::string GearClipboardText(const TextRows& rows);
 
 // The three table sections of ZEL8DATA.TMP; the strength sections keep their
 // key lines and stay empty without a strength block.

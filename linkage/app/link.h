@@ -299,7 +299,8 @@ class Link : public QMainWindow,
   void BtnBmpOut_Click();
   void BtnDxfOut_Click();
   void BtnCadOut_Click();
-  void BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard.
+  PasteRows BuildClipboardText();
   void BtnClipCopy_Click() { BuildClipboardText(); }
   void BtnExcelOut_Click();
   // The input assistant of a node row's X (axis 0) or Y (axis 1), and of a

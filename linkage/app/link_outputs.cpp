@@ -137,18 +137,16 @@ void Link::BtnHtmlOut_Click() {
                 });
 }
 
-void Link::BuildClipboardText() {
+PasteRows Link::BuildClipboardText() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   report::Set_OutPut_FileDate(rs, S(windowTitle()));
   Hourglass busy;
-  platform().SetClipboardText(
-      LinkageClipboardText(OutputSource(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment}));
+  PasteRows rows = LinkagePasteRows(OutputSource(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
+  CopyPasteRows(rows);
+  return rows;
 }
 
-void Link::BtnExcelOut_Click() {
-  BuildClipboardText();
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
-}
+void Link::BtnExcelOut_Click() { SpreadsheetOutput(st_.StartUp.WorkPath, BuildClipboardText()); }
 
 // ---- drawings --------------------------------------------------------------------------------
 

@@ -228,24 +228,22 @@ void WriteLinkageCsv(TextWriter& out, const LinkageOutputSource& src, const Link
   out.Line(CsvRecord({"出力コメント", h.Comment}));
 }
 
-std::string LinkageClipboardText(const LinkageOutputSource& src, const LinkageHeading& h) {
+PasteRows LinkagePasteRows(const LinkageOutputSource& src, const LinkageHeading& h) {
   const LinkageModel& m = *src.Model;
-  std::string text;
-  auto line = [&](const std::vector<std::string>& cells) {
-    for (size_t i = 0; i < cells.size(); ++i) text += (i ? "\t" : "") + cells[i];
-    text += "\r\n";
-  };
-  line({h.BaseCaption});
-  line({"出力タイトル", h.Title});
-  line({"ファイル名，作成日付", h.FileDateText});
-  line({kDxfPathCaption, m.ShapeDxfFolder + m.ShapeDxfName});
-  line({kStepTimeCaption, DisplayNumberText(src.StepTime)});
-  line(std::vector<std::string>(std::begin(kTableHeader), std::end(kTableHeader)));
-  StepRows<std::string>(
-      src, false, [&](std::vector<std::string>&& r) { line(r); }, [](int v) { return std::to_string(v); },
-      [](const std::string& s) { return s; }, {});
-  line({"出力コメント", h.Comment});
-  return text;
+  PasteRows rows{{h.BaseCaption},
+                 {"出力タイトル", h.Title},
+                 {"ファイル名，作成日付", h.FileDateText},
+                 {kDxfPathCaption, m.ShapeDxfFolder + m.ShapeDxfName},
+                 {kStepTimeCaption, PasteCell::Number(DisplayNumberText(src.StepTime))},
+                 PasteRow(std::begin(kTableHeader), std::end(kTableHeader))};
+  // Every cell of the step table is a number: step, node, coordinates, speed
+  // and acceleration.
+  StepRows<PasteCell>(
+      src, false, [&](std::vector<PasteCell>&& r) { rows.push_back(std::move(r)); },
+      [](int v) { return PasteCell::Number(std::to_string(v)); },
+      [](const std::string& s) { return PasteCell::Number(s); }, {});
+  rows.push_back({"出力コメント", h.Comment});
+  return rows;
 }
 
 std::optional<std::vector<std::string>> LinkageHtmlKeyword(const std::string& line, const LinkageOutputSource& src,

@@ -15,6 +15,7 @@
 #include "common/drawfile.h"
 #include "common/html_output.h"
 #include "common/textio.h"
+#include "common/workbook.h"
 #include "linkage/core/linkage_model.h"
 #include "linkage/core/step_table.h"
 #include "report/handoff_data.h"
@@ -60,8 +61,8 @@ struct LinkageHeading {
 // The CSV records: the heading, every node of every step from node 1 (four
 // fields at step 0, six after), the comment.
 void WriteLinkageCsv(TextWriter& out, const LinkageOutputSource& src, const LinkageHeading& heading);
-// The same table tab-separated, lines ending in CR LF.
-std::string LinkageClipboardText(const LinkageOutputSource& src, const LinkageHeading& heading);
+// The same table as the clipboard's and the spreadsheet's rows.
+PasteRows LinkagePasteRows(const LinkageOutputSource& src, const LinkageHeading& heading);
 
 // The keyword lines of its own its page template may hold, for the reader to
 // tell a damaged one.

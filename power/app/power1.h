@@ -15,6 +15,7 @@
 #include <string>
 
 #include "common/program_state.h"
+#include "common/workbook.h"
 #include "frame/calc_memory.h"
 #include "frame/data_file_commands.h"
 #include "frame/ui/standard_menus.h"
@@ -122,7 +123,8 @@ class Power1 : public QMainWindow, public StandardMenuItems, public TopBandContr
 
   // ---- outputs ------------------------------------------------------------------------------
   void SavePreViewData();
-  void BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard.
+  PasteRows BuildClipboardText();
   void BtnPreView_Click();
   void BtnPrintConfig_Click();
   void BtnPdfOut_Click();

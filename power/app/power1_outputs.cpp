@@ -90,18 +90,17 @@ PowerOutputHeading HeadingOf(const std::string& caption, const ReportSettingsRec
 
 }  // namespace
 
-void Power1::BuildClipboardText() {
+PasteRows Power1::BuildClipboardText() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   report::Set_OutPut_FileDate(rs, S(windowTitle()));
   Hourglass busy;
   const PowerOutputRows rows = OutputRows(CurrentInputs(), Labels, captions_);
-  platform().SetClipboardText(PowerClipboardText(rows, HeadingOf(BaseCaption, rs, S(TxtTitle->text()))));
+  PasteRows pasted = PowerPasteRows(rows, HeadingOf(BaseCaption, rs, S(TxtTitle->text())));
+  CopyPasteRows(pasted);
+  return pasted;
 }
 
-void Power1::BtnExcelOut_Click() {
-  BuildClipboardText();
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
-}
+void Power1::BtnExcelOut_Click() { SpreadsheetOutput(st_.StartUp.WorkPath, BuildClipboardText()); }
 
 void Power1::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;

@@ -14,6 +14,7 @@ constexpr const char* kBlankCell = "　";  // a full-width space for an empty HT
 
 OutputCell T(const std::string& s) { return {s, false}; }
 OutputCell N(int n) { return {std::to_string(n), true}; }
+OutputCell V(const std::string& s) { return {s, false, true}; }
 
 size_t U(int i) { return static_cast<size_t>(i); }
 
@@ -61,7 +62,7 @@ PowerOutputRows OutputRows(const PowerInputs& in, const PowerLabels& l, const Un
   const std::string loadHead = "負荷トルク" + u.LblFuka1[3];
   const std::string unit = u.LblFuka1[3];
   auto inputRow = [&](OutputCell first, int row) {
-    return OutputRow{first, T(in.Name[U(row)]), T(in.Nrpm[U(row)]), T(in.GD2[U(row)]), T(in.Fuka[U(row)])};
+    return OutputRow{first, T(in.Name[U(row)]), V(in.Nrpm[U(row)]), V(in.GD2[U(row)]), V(in.Fuka[U(row)])};
   };
   r.I[1] = {T(""), T("名称"), T("定格回転数(rpm)"), T(gd2Head), T(loadHead)};
   r.I[2] = inputRow(T("制御軸"), 0);
@@ -71,14 +72,14 @@ PowerOutputRows OutputRows(const PowerInputs& in, const PowerLabels& l, const Un
   for (int n = 1; n <= 4; ++n) r.I[U(12 + n)] = inputRow(N(n), 8 + n);
 
   r.R[1] = {T("定格動力(kW)"), T("定格回転数(rpm)"), T("変速後動力(kW)"), T("変速後回転数(rpm)")};
-  r.R[2] = {T(l.LblPower[0]), T(l.LblNrpm[0]), T(l.LblPower[1]), T(l.LblNrpm[1])};
+  r.R[2] = {V(l.LblPower[0]), V(l.LblNrpm[0]), V(l.LblPower[1]), V(l.LblNrpm[1])};
   r.R[3] = {T(""), T("起動時"), T("制動時"), T("変速時")};
-  r.R[4] = {T("制御トルク" + unit), T(l.LblT1[0]), T(l.LblT2[0]), T(l.LblT3[0])};
-  r.R[5] = {T("制御時間(sec)"), T(l.LblT1[1]), T(l.LblT2[1]), T(l.LblT3[1])};
-  r.R[6] = {T("最大動力(kW)"), T(l.LblPower[2]), T(l.LblPower[3]), T(l.LblPower[4])};
+  r.R[4] = {T("制御トルク" + unit), V(l.LblT1[0]), V(l.LblT2[0]), V(l.LblT3[0])};
+  r.R[5] = {T("制御時間(sec)"), V(l.LblT1[1]), V(l.LblT2[1]), V(l.LblT3[1])};
+  r.R[6] = {T("最大動力(kW)"), V(l.LblPower[2]), V(l.LblPower[3]), V(l.LblPower[4])};
   auto resultRow = [&](OutputCell first, int row) {
-    return OutputRow{first, T(l.LblTouGD2[U(row)]), T(l.LblTouFuka[U(row)]), T(l.LblN1[U(row)]),
-                     T(l.LblN2[U(row)]), T(l.LblN3[U(row)])};
+    return OutputRow{first, V(l.LblTouGD2[U(row)]), V(l.LblTouFuka[U(row)]), V(l.LblN1[U(row)]),
+                     V(l.LblN2[U(row)]), V(l.LblN3[U(row)])};
   };
   r.R[7] = {T(""), T(u.LblGD2[3] + u.LblGD2[6]), T("等価総負荷トルク" + unit), T("起動時回転回数"),
             T("制動時回転回数"), T("変速時回転回数")};
@@ -100,13 +101,14 @@ void WritePowerCsv(TextWriter& out, const PowerOutputRows& rows, const PowerOutp
   }
 }
 
-std::string PowerClipboardText(const PowerOutputRows& rows, const PowerOutputHeading& h) {
-  std::string text;
+PasteRows PowerPasteRows(const PowerOutputRows& rows, const PowerOutputHeading& h) {
+  PasteRows pasted;
   for (const OutputRow& row : AllLines(rows, h)) {
-    for (size_t i = 0; i < row.size(); ++i) text += (i ? "\t" : "") + row[i].Text;
-    text += "\r\n";
+    PasteRow cells;
+    for (const OutputCell& c : row) cells.push_back(PasteCell::Of(c.Text, c.Number || c.Shown));
+    pasted.push_back(std::move(cells));
   }
-  return text;
+  return pasted;
 }
 
 std::optional<std::vector<std::string>> PowerHtmlKeyword(const std::string& line, const PowerOutputRows& rows,

@@ -16,6 +16,7 @@
 #include "common/html_output.h"
 #include "common/report_settings.h"
 #include "common/textio.h"
+#include "common/workbook.h"
 #include "power/core/power_calc.h"
 #include "report/handoff_data.h"
 #include "report/picture_file.h"
@@ -33,10 +34,13 @@ inline const std::vector<std::string> kPowerHtmlKeywords = {
 inline constexpr int kInputRows = 16;
 inline constexpr int kResultRows = 22;
 
-// One cell: a text, or a row number written as a bare number.
+// One cell: a text, a row number written as a bare number, or a number the
+// window shows (a box's value, a result), which the CSV quotes as its text
+// and the spreadsheet keeps as a number.
 struct OutputCell {
   std::string Text;
   bool Number = false;
+  bool Shown = false;
   bool operator==(const OutputCell&) const = default;
 };
 using OutputRow = std::vector<OutputCell>;
@@ -60,8 +64,8 @@ struct PowerOutputHeading {
 // The CSV records: caption, heading, title, "入力データ", I1..I16,
 // "計算結果", R1..R22, "出力コメント".
 void WritePowerCsv(TextWriter& out, const PowerOutputRows& rows, const PowerOutputHeading& h);
-// The same lines, cells separated by tabs, every line ended by CR LF.
-std::string PowerClipboardText(const PowerOutputRows& rows, const PowerOutputHeading& h);
+// The same lines as the clipboard's and the spreadsheet's rows.
+PasteRows PowerPasteRows(const PowerOutputRows& rows, const PowerOutputHeading& h);
 // The lines standing for a keyword line of the page template (the calculation
 // title and the tables); nothing for any other line.
 std::optional<std::vector<std::string>> PowerHtmlKeyword(const std::string& line, const PowerOutputRows& rows,

@@ -101,7 +101,9 @@ CalcOutputRows Bearing1::OutputRowsOf() const {
   rows.Caption = StartCaption;
   rows.Kind = {"軸受の種類", BearingType != 0 ? "ころ軸受" : "玉軸受"};
   const QLabel* units[3] = {LblTan[0], LblTan[1], LblTan[4]};
-  for (size_t i = 0; i < 3; ++i) rows.Inputs[i] = {RowOf(LblData[i], units[i], nullptr).Item, S(TxtData[i]->text())};
+  for (size_t i = 0; i < 3; ++i) {
+    rows.Inputs[i] = {RowOf(LblData[i], units[i], nullptr).Item, S(TxtData[i]->text()), true};
+  }
   rows.Results = {RowOf(LblKm[0], LblTan[2], LblClc[0]), RowOf(LblKm[1], LblTan[3], LblClc[1])};
   return rows;
 }

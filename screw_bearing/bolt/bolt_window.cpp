@@ -191,13 +191,17 @@ CalcOutputRows Bolt1::OutputRowsOf() const {
   CalcOutputRows rows;
   rows.Caption = StartCaption;
   rows.Kind = {"ねじの種類", ThreadKind == 1 ? "メートル細目ねじ" : "メートル並目ねじ"};
-  rows.Inputs[0] = RowOf(LblData[0], LblTan[0], nullptr);
-  rows.Inputs[0].Value = CalcMode == kBoltFromThread ? Working.Designation : S(TxtData[0]->text());
-  rows.Inputs[1] = {RowOf(LblData[1], LblTan[1], nullptr).Item, S(TxtData[1]->text())};
+  // From the thread the first input is its designation and the first result
+  // the load; from the load the other way round.
+  const bool fromThread = CalcMode == kBoltFromThread;
+  rows.Inputs[0] = {RowOf(LblData[0], LblTan[0], nullptr).Item,
+                    fromThread ? Working.Designation : S(TxtData[0]->text()), !fromThread};
+  rows.Inputs[1] = {RowOf(LblData[1], LblTan[1], nullptr).Item, S(TxtData[1]->text()), true};
   // Box 2's unit shows as the pressure table's column head, the same text.
-  rows.Inputs[2] = {RowOf(LblData[2], LblTan[4], nullptr).Item, S(TxtData[2]->text())};
+  rows.Inputs[2] = {RowOf(LblData[2], LblTan[4], nullptr).Item, S(TxtData[2]->text()), true};
   rows.Results = {RowOf(LblKm[0], LblTan[6], LblClc[0]), RowOf(LblKm[1], nullptr, LblClc[1]),
                   RowOf(LblKm[2], nullptr, LblClc[2])};
+  rows.Results[0].ValueIsNumber = fromThread;
   rows.Reference = {RowOf(LblKm[3], nullptr, LblClc[3]), RowOf(LblKm[4], nullptr, LblClc[4]),
                     RowOf(LblKm[5], nullptr, LblClc[5])};
   return rows;

@@ -370,7 +370,8 @@ class Jiku : public QMainWindow,
   report::ReportSeams ReportPath;
   // Rebuilds ReportSettings.FileDateText from the caption and today's date.
   void Set_OutPut_FileDate();
-  void BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard.
+  PasteRows BuildClipboardText();
   void BtnClipCopy_Click();
   void BtnExcelOut_Click();
   void BtnCsvOut_Click();

@@ -144,18 +144,17 @@ void Jiku::MnuTmpConfig_Click() {
 
 // ---- clipboard and spreadsheet --------------------------------------------------------------
 
-void Jiku::BuildClipboardText() {
+PasteRows Jiku::BuildClipboardText() {
   Set_OutPut_FileDate();
   Hourglass busy;
-  platform().SetClipboardText(ShaftClipboardText(OutputSource(), OutputHeading()));
+  PasteRows rows = ShaftPasteRows(OutputSource(), OutputHeading());
+  CopyPasteRows(rows);
+  return rows;
 }
 
 void Jiku::BtnClipCopy_Click() { BuildClipboardText(); }
 
-void Jiku::BtnExcelOut_Click() {
-  BuildClipboardText();
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
-}
+void Jiku::BtnExcelOut_Click() { SpreadsheetOutput(st_.StartUp.WorkPath, BuildClipboardText()); }
 
 // ---- CSV, HTML, BMP, DXF, CAD -------------------------------------------------------------
 

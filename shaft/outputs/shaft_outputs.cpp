@@ -1,5 +1,6 @@
 #include "shaft/outputs/shaft_outputs.h"
 
+#include <functional>
 #include <string>
 
 #include "common/drawfile.h"
@@ -81,13 +82,23 @@ Sections BuildSections(const ShaftOutputSource& s) {
   return t;
 }
 
-// The rows of all sections in file order, without keys.
-std::vector<HandoffRow> AllRows(const Sections& t) {
-  std::vector<HandoffRow> rows{t.base};
-  for (const auto* part : {&t.node, &t.mat, &t.elem, &t.max, &t.res1}) rows.insert(rows.end(), part->begin(), part->end());
-  rows.push_back(t.min);
-  rows.insert(rows.end(), t.res2.begin(), t.res2.end());
-  return rows;
+// Visits the rows of all sections in file order, without keys.
+// `shownNumbers` is true for the rows below the heading and unit rows of the
+// element table and the two result grids, whose texts are values the window
+// shows; every other text (a support, a line of the material or the maxima)
+// is a text.
+void VisitRows(const Sections& t, const std::function<void(const HandoffRow& row, bool shownNumbers)>& visit) {
+  auto table = [&visit](const std::vector<HandoffRow>& rows, bool numbers) {
+    for (size_t r = 0; r < rows.size(); ++r) visit(rows[r], numbers && r >= 2);
+  };
+  visit(t.base, false);
+  table(t.node, false);
+  table(t.mat, false);
+  table(t.elem, true);
+  table(t.max, false);
+  table(t.res1, true);
+  visit(t.min, false);
+  table(t.res2, true);
 }
 
 }  // namespace
@@ -104,29 +115,32 @@ std::vector<HandoffSection> ShaftReportSections(const ShaftOutputSource& src) {
   return sections;
 }
 
-std::string ShaftClipboardText(const ShaftOutputSource& src, const ShaftOutputHeading& heading) {
-  std::string text = heading.Caption + "\r\n";
-  text += "出力タイトル\t" + heading.Title + "\r\n";
-  text += "ファイル名，作成日付\t" + heading.FileDateText + "\r\n";
-  for (const HandoffRow& row : AllRows(BuildSections(src))) {
-    for (size_t i = 0; i < row.size(); ++i) text += (i ? "\t" : "") + row[i].text;
-    text += "\r\n";
-  }
-  return text + "出力コメント\t" + heading.Comment + "\r\n";
+PasteRows ShaftPasteRows(const ShaftOutputSource& src, const ShaftOutputHeading& heading) {
+  PasteRows rows{{heading.Caption}, {"出力タイトル", heading.Title}, {"ファイル名，作成日付", heading.FileDateText}};
+  VisitRows(BuildSections(src), [&rows](const HandoffRow& row, bool shownNumbers) {
+    PasteRow cells;
+    for (const HandoffCell& c : row) {
+      const bool number = c.kind != HandoffCell::Kind::Text || shownNumbers;
+      cells.push_back(PasteCell::Of(c.text, number));
+    }
+    rows.push_back(std::move(cells));
+  });
+  rows.push_back({"出力コメント", heading.Comment});
+  return rows;
 }
 
 void WriteShaftCsv(TextWriter& out, const ShaftOutputSource& src, const ShaftOutputHeading& heading) {
   out.Line(CsvRecord({heading.Caption}));
   out.Line(CsvRecord({"出力タイトル", heading.Title}));
   out.Line(CsvRecord({"ファイル名，作成日付", heading.FileDateText}));
-  for (const HandoffRow& row : AllRows(BuildSections(src))) {
+  VisitRows(BuildSections(src), [&out](const HandoffRow& row, bool) {
     std::vector<CsvItem> items;
     for (const HandoffCell& cell : row) {
       if (cell.kind == HandoffCell::Kind::Text) items.emplace_back(cell.text);
       else items.push_back(CsvItem::Number(cell.value));
     }
     out.Line(CsvRecord(items));
-  }
+  });
   out.Line(CsvRecord({"出力コメント", heading.Comment}));
 }
 

@@ -12,6 +12,7 @@
 #include "common/drawfile.h"
 #include "common/html_output.h"
 #include "common/textio.h"
+#include "common/workbook.h"
 #include "report/handoff_data.h"
 #include "report/picture_file.h"
 #include "shaft/core/shaft_model.h"
@@ -70,8 +71,8 @@ struct ShaftOutputHeading {
   std::string Comment;
 };
 
-// The clipboard text: tab-separated lines ending in CR LF.
-std::string ShaftClipboardText(const ShaftOutputSource& src, const ShaftOutputHeading& heading);
+// The clipboard's and the spreadsheet's rows.
+PasteRows ShaftPasteRows(const ShaftOutputSource& src, const ShaftOutputHeading& heading);
 
 // The CSV file's records.
 void WriteShaftCsv(TextWriter& out, const ShaftOutputSource& src, const ShaftOutputHeading& heading);

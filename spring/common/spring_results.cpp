@@ -33,7 +33,13 @@ void SpringResults::SetRow(int row, const std::string& item, const std::string& 
   if (row < 1 || row > kResultCapacity) return;
   ResultItem[row] = item;
   ResultValue[row] = value;
+  ResultIsNumber[row] = false;
   if (row > ResultRows) ResultRows = row;
+}
+
+void SpringResults::SetNumberRow(int row, const std::string& item, const std::string& value) {
+  SetRow(row, item, value);
+  if (row >= 1 && row <= kResultCapacity) ResultIsNumber[row] = true;
 }
 
 void SpringResults::ClearComments() {

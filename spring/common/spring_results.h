@@ -62,13 +62,18 @@ inline constexpr int kCommentCapacity = 10;
 struct SpringResults {
   std::array<std::string, kResultCapacity + 1> ResultItem;
   std::array<std::string, kResultCapacity + 1> ResultValue;
+  // The value is a number the window shows, which the spreadsheet keeps as a
+  // number; else a word or a name (kind, material, coiling direction).
+  std::array<bool, kResultCapacity + 1> ResultIsNumber{};
   int ResultRows = 0;
   std::array<std::string, kCommentCapacity + 1> CommentText;
   std::array<Color, kCommentCapacity + 1> CommentColor{};
   int CommentCount = 0;
 
-  // Row `row` of the table; ResultRows grows to it.
+  // Row `row` of the table, its value a text; ResultRows grows to it.
   void SetRow(int row, const std::string& item, const std::string& value);
+  // Row `row` of the table, its value a number the window shows.
+  void SetNumberRow(int row, const std::string& item, const std::string& value);
   // All comment colours white and no comments.
   void ClearComments();
   // The next comment; nothing beyond kCommentCapacity.

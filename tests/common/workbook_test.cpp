@@ -13,6 +13,7 @@
 #include "platform/fake_platform.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged.h"
+#include "tests/support/xlsx_reading.h"
 
 namespace zel {
 namespace {
@@ -24,11 +25,23 @@ std::set<std::string> FolderNames(const std::string& folder) {
   return names;
 }
 
+// The texts of the cells as a paste places them.
+std::vector<std::vector<std::string>> Placed(const PasteRows& rows) {
+  std::vector<std::vector<std::string>> texts;
+  for (const auto& row : PlacedCells(rows)) texts.push_back(CellTexts(row));
+  return texts;
+}
+
 TEST(Workbook, PastedTextSplitsAtTabsAndLineEnds) {
   using Rows = std::vector<std::vector<std::string>>;
-  EXPECT_EQ(PasteCells("a\tb\r\n\t\tc\r\n"), (Rows{{"a", "b"}, {"", "", "c"}}));
-  EXPECT_EQ(PasteCells("x\r\ny\nz"), (Rows{{"x"}, {"y"}, {"z"}}));
-  EXPECT_EQ(PasteCells("c\t\r\n\r\n"), (Rows{{"c", ""}, {""}}));
+  EXPECT_EQ(Placed({{"a", "b"}, {"", "", "c"}}), (Rows{{"a", "b"}, {"", "", "c"}}));
+  EXPECT_EQ(Placed({{"x\r\ny\nz"}}), (Rows{{"x"}, {"y"}, {"z"}}));
+  EXPECT_EQ(Placed({{"c", ""}, {""}}), (Rows{{"c", ""}, {""}}));
+  // A comment's breaks and tabs start rows and cells, and what follows goes
+  // on from its last piece, as where the clipboard's text is pasted.
+  const PasteRows comment{{"出力コメント", "一行目\r\n二\t行目\r"}, {"次", PasteCell::Number("2")}};
+  EXPECT_EQ(Placed(comment), (Rows{{"出力コメント", "一行目"}, {"二", "行目"}, {""}, {"次", "2"}}));
+  EXPECT_EQ(PasteText(comment), "出力コメント\t一行目\r\n二\t行目\r\r\n次\t2\r\n");
 }
 
 TEST(Workbook, NumbersAreRecognisedWhole) {
@@ -51,10 +64,46 @@ TEST(Workbook, NumbersAreRecognisedWhole) {
   }
 }
 
+// A text stays the text it is whatever it looks like (a title, a part
+// number, a comment); a number the program shows is a number that shows
+// the decimals it was shown with. Read back as an outside reader reads it.
+TEST(Workbook, TextsStayTextsAndNumbersKeepTheirDecimals) {
+  struct Case {
+    PasteCell cell;
+    std::string read;  // kind, value and number format
+  };
+  const Case cases[] = {
+      {"0012", "str\t0012\tGeneral"},
+      {"12345678901234567890", "str\t12345678901234567890\tGeneral"},
+      {"1.50", "str\t1.50\tGeneral"},
+      {"1E3", "str\t1E3\tGeneral"},
+      {PasteCell::Number("-0.020"), "num\t-0.02\t0.000"},
+      {PasteCell::Number("30.000"), "num\t30\t0.000"},
+      {PasteCell::Number(" 16384"), "num\t16384\t0"},
+      {PasteCell::Number(" 3.2"), "num\t3.2\t0.0"},
+      {PasteCell::Number(".5"), "num\t0.5\t0.0"},
+      {PasteCell::Number("2.5E-07"), "num\t2.5e-07\t0.0E+00"},
+      {PasteCell::Number("1E+15"), "num\t1000000000000000\t0E+00"},
+      // A result the program cannot give is shown as its text.
+      {PasteCell::Number("*****"), "str\t*****\tGeneral"},
+  };
+  PasteRows rows;
+  for (const Case& c : cases) rows.push_back({c.cell});
+  TempFolder folder;
+  const std::string path = folder.path() + kWorkbookFileName;
+  ASSERT_TRUE(WriteWorkbook(path, rows));
+  const SheetReading sheet = ReadSheetCells(path);
+  ASSERT_TRUE(sheet.read) << sheet.output;
+  ASSERT_EQ(sheet.cells.size(), std::size(cases)) << sheet.output;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(sheet.At("A" + std::to_string(i + 1)), cases[i].read) << cases[i].cell.Text;
+  }
+}
+
 TEST(Workbook, WrittenToTheWorkFolderAndOpened) {
   TempFolder folder;
   ScopedFakePlatform fake;
-  EXPECT_TRUE(SpreadsheetOutput(folder.path(), "軸\t1.5\r\n"));
+  EXPECT_TRUE(SpreadsheetOutput(folder.path(), {{"軸", PasteCell::Number("1.5")}}));
   const auto bytes = ReadFileBytes(folder.path() + kWorkbookFileName);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->substr(0, 2), "PK");  // an .xlsx is a zip package
@@ -65,7 +114,7 @@ TEST(Workbook, WrittenToTheWorkFolderAndOpened) {
 TEST(Workbook, AWorkbookThatCannotBeWrittenGivesTheFailure) {
   TempFolder folder;
   ScopedFakePlatform fake;
-  EXPECT_FALSE(SpreadsheetOutput(folder.path() + "missing/", "a"));
+  EXPECT_FALSE(SpreadsheetOutput(folder.path() + "missing/", {{"a"}}));
   EXPECT_EQ(fake->LastMessage().prompt, "エクセルへの貼り付けに失敗しました.");
   EXPECT_EQ(fake->LastMessage().title, "エクセルへ貼り付け");
   EXPECT_EQ(fake->LastMessage().style, vbExclamation);
@@ -78,12 +127,12 @@ TEST(Workbook, AWorkbookTheUserMayNotWriteIsRefusedAndAReplacedOneKeepsItsBits) 
   const std::string path = folder.path() + kWorkbookFileName;
   ASSERT_TRUE(WriteFileAtomic(path, "old"));
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  EXPECT_TRUE(UnprivilegedCheck(path, [&] { return !WriteWorkbook(path, "a\t1\r\n"); }));
+  EXPECT_TRUE(UnprivilegedCheck(path, [&] { return !WriteWorkbook(path, {{"a", PasteCell::Number("1")}}); }));
   EXPECT_EQ(ReadFileBytes(path).value_or(""), "old");
   EXPECT_EQ(FolderNames(folder.path()), std::set<std::string>{kWorkbookFileName});
 
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  ASSERT_TRUE(WriteWorkbook(path, "a\t1\r\n"));
+  ASSERT_TRUE(WriteWorkbook(path, {{"a", PasteCell::Number("1")}}));
   EXPECT_EQ(ReadFileBytes(path).value_or("").substr(0, 2), "PK");
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -107,7 +156,7 @@ TEST(Workbook, NamesAlreadyInTheFolderAreLeftAlone) {
     } else {
       ASSERT_TRUE(WriteFileAtomic(part, "mine"));
     }
-    ASSERT_TRUE(WriteWorkbook(path, "a\t1\r\n")) << link;
+    ASSERT_TRUE(WriteWorkbook(path, {{"a", PasteCell::Number("1")}})) << link;
     EXPECT_EQ(ReadFileBytes(path).value_or("").substr(0, 2), "PK") << link;
     EXPECT_EQ(ReadFileBytes(part).value_or(""), link ? "other" : "mine") << link;
     EXPECT_EQ(std::filesystem::is_symlink(part), link);
@@ -126,7 +175,7 @@ TEST(Workbook, AWrittenWorkbookThatCannotBeOpenedIsReportedWhereItIs) {
     fake->openSucceeds = false;
     fake->openAnswersLate = late;
     const std::string path = folder.path() + kWorkbookFileName;
-    EXPECT_EQ(SpreadsheetOutput(folder.path(), "a"), late);
+    EXPECT_EQ(SpreadsheetOutput(folder.path(), {{"a"}}), late);
     EXPECT_EQ(ReadFileBytes(path).value_or("").substr(0, 2), "PK");
     if (late) {
       EXPECT_TRUE(fake->messages.empty());

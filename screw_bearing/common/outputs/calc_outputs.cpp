@@ -14,18 +14,21 @@ namespace {
 // The lines every output lists, in order: a line of one text or of an item
 // and its value.
 void VisitLines(const CalcOutputRows& rows, const CalcOutputHeading& heading,
-                const std::function<void(const std::vector<std::string>&)>& line) {
+                const std::function<void(const PasteRow&)>& line) {
+  auto item = [&line](const OutputRow& r) {
+    line({r.Item, PasteCell::Of(r.Value, r.ValueIsNumber)});
+  };
   line({rows.Caption});
   line({"出力タイトル", heading.Title});
   line({"作成日付", heading.FileDateText});
   line({"入力データ"});
-  line({rows.Kind.Item, rows.Kind.Value});
-  for (const OutputRow& r : rows.Inputs) line({r.Item, r.Value});
+  item(rows.Kind);
+  for (const OutputRow& r : rows.Inputs) item(r);
   line({"計算結果"});
-  for (const OutputRow& r : rows.Results) line({r.Item, r.Value});
+  for (const OutputRow& r : rows.Results) item(r);
   if (!rows.Reference.empty()) {
     line({"参考データ"});
-    for (const OutputRow& r : rows.Reference) line({r.Item, r.Value});
+    for (const OutputRow& r : rows.Reference) item(r);
   }
   line({"出力コメント", heading.Comment});
 }
@@ -36,19 +39,17 @@ std::string DateOnlyHeading(int dateFlag, const report::HeadingDate& date) {
   return report::FileDateHeading({}, 0, dateFlag, {}, date);
 }
 
-std::string CalcClipboardText(const CalcOutputRows& rows, const CalcOutputHeading& heading) {
-  std::string text;
-  VisitLines(rows, heading, [&text](const std::vector<std::string>& cells) {
-    for (size_t i = 0; i < cells.size(); ++i) text += (i ? "\t" : "") + cells[i];
-    text += "\r\n";
-  });
-  return text;
+PasteRows CalcPasteRows(const CalcOutputRows& rows, const CalcOutputHeading& heading) {
+  PasteRows lines;
+  VisitLines(rows, heading, [&lines](const PasteRow& cells) { lines.push_back(cells); });
+  return lines;
 }
 
 std::string CalcCsvContent(const CalcOutputRows& rows, const CalcOutputHeading& heading) {
   TextWriter out;
-  VisitLines(rows, heading, [&out](const std::vector<std::string>& cells) {
-    std::vector<CsvItem> items(cells.begin(), cells.end());
+  VisitLines(rows, heading, [&out](const PasteRow& cells) {
+    std::vector<CsvItem> items;
+    for (const PasteCell& cell : cells) items.emplace_back(cell.Text);
     out.Line(CsvRecord(items));
   });
   return out.Content();

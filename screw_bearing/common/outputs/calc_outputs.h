@@ -1,8 +1,8 @@
 // The outputs of the screw tension and bearing life calculators: every output
 // lists the same rows, built by the window from its shown captions and texts
 // (leading and trailing blanks kept), so that units and mode read as on the
-// screen. One row model, one writer per format: the clipboard (and the
-// spreadsheet made from it), the CSV file and the report hand-off files
+// screen. One row model, one writer per format: the clipboard and the
+// spreadsheet, the CSV file and the report hand-off files
 // ZEL8IMG.TMP and ZEL8DATA.TMP.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/report_settings.h"
+#include "common/workbook.h"
 #include "report/handoff_data.h"
 
 namespace zel {
@@ -18,6 +19,9 @@ namespace zel {
 struct OutputRow {
   std::string Item;
   std::string Value;
+  // The value is a number the window shows (a result, a number box), which
+  // the spreadsheet keeps as a number; else a text, kept as typed.
+  bool ValueIsNumber = false;
 };
 
 struct CalcOutputRows {
@@ -38,8 +42,9 @@ struct CalcOutputHeading {
 // flag is 1, else empty; never a file name.
 std::string DateOnlyHeading(int dateFlag, const report::HeadingDate& date);
 
-// Item TAB value lines, each ended by CR LF; the comment keeps its breaks.
-std::string CalcClipboardText(const CalcOutputRows& rows, const CalcOutputHeading& heading);
+// The item and value lines of the clipboard and the spreadsheet; the comment
+// keeps its breaks.
+PasteRows CalcPasteRows(const CalcOutputRows& rows, const CalcOutputHeading& heading);
 
 // The CSV file's content (UTF-8, CR LF): the same lines as comma-separated
 // quoted texts, an embedded double quote doubled.

@@ -121,7 +121,8 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   bool SaveSettings();
 
   // ---- outputs ----
-  void BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard.
+  PasteRows BuildClipboardText();
   void BtnClipCopy_Click();
   void BtnExcelOut_Click();
   void BtnCsvOut_Click();
@@ -186,7 +187,8 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   // Shows or hides the result frame and its hint.
   void ShowResult(bool shown);
   // Selects option `index` of a set without running its handler.
-  // "caption" & "unit" of a row, as the outputs list it.
+  // "caption" & "unit" of a row, as the outputs list it, with the number a
+  // value label shows.
   static OutputRow RowOf(const QLabel* item, const QLabel* unit, const QLabel* value);
   static void SelectQuietly(const std::vector<QRadioButton*>& set, int index);
   // Sets a box's text, which runs its change handler when the text differs.

@@ -31,7 +31,8 @@ report::ReportProfile CalcReportProfile(std::function<void()> savePreViewData) {
 }
 
 OutputRow CalcWindow::RowOf(const QLabel* item, const QLabel* unit, const QLabel* value) {
-  return {S(item->text()) + (unit ? S(unit->text()) : std::string()), value ? S(value->text()) : std::string()};
+  return {S(item->text()) + (unit ? S(unit->text()) : std::string()), value ? S(value->text()) : std::string(),
+          value != nullptr};
 }
 
 void CalcWindow::SavePreViewData() {
@@ -42,19 +43,18 @@ void CalcWindow::SavePreViewData() {
                       HeadingDate ? *HeadingDate : report::Today());
 }
 
-void CalcWindow::BuildClipboardText() {
+PasteRows CalcWindow::BuildClipboardText() {
   ReportSettingsRecord& rs = St.Report.ReportSettings;
   rs.FileDateText = DateOnlyHeading(rs.DateFlag, HeadingDate ? *HeadingDate : report::Today());
   Hourglass busy;
-  platform().SetClipboardText(CalcClipboardText(OutputRowsOf(), {rs.Title, rs.FileDateText, rs.Comment}));
+  PasteRows rows = CalcPasteRows(OutputRowsOf(), {rs.Title, rs.FileDateText, rs.Comment});
+  CopyPasteRows(rows);
+  return rows;
 }
 
 void CalcWindow::BtnClipCopy_Click() { BuildClipboardText(); }
 
-void CalcWindow::BtnExcelOut_Click() {
-  BuildClipboardText();
-  SpreadsheetOutput(St.StartUp.WorkPath, platform().ClipboardText());
-}
+void CalcWindow::BtnExcelOut_Click() { SpreadsheetOutput(St.StartUp.WorkPath, BuildClipboardText()); }
 
 void CalcWindow::BtnCsvOut_Click() {
   ReportSettingsRecord& rs = St.Report.ReportSettings;

@@ -91,16 +91,17 @@ void SavePreViewData(ReportState& report, const std::string& workPath, const Spr
   report::CommitHandoffData(workPath, data.Content());
 }
 
-std::string SpringClipboardText(const SpringResults& r, const SpringOutputHeading& heading) {
-  std::string text = "ばねの種類\t" + heading.Caption + "\r\n";
-  text += "出力タイトル\t" + heading.Title + "\r\n";
-  text += "ファイル名，作成日付\t" + heading.FileDateText + "\r\n";
+PasteRows SpringPasteRows(const SpringResults& r, const SpringOutputHeading& heading) {
+  PasteRows rows{{"ばねの種類", heading.Caption},
+                 {"出力タイトル", heading.Title},
+                 {"ファイル名，作成日付", heading.FileDateText}};
   for (int i = 2; i <= r.ResultRows; ++i) {
     const auto k = static_cast<size_t>(i);
-    text += r.ResultItem[k] + "\t" + r.ResultValue[k] + "\r\n";
+    rows.push_back({r.ResultItem[k], PasteCell::Of(r.ResultValue[k], r.ResultIsNumber[k])});
   }
-  for (int i = 1; i <= r.CommentCount; ++i) text += r.CommentText[static_cast<size_t>(i)] + "\r\n";
-  return text + "出力コメント\t" + heading.Comment + "\r\n";
+  for (int i = 1; i <= r.CommentCount; ++i) rows.push_back({r.CommentText[static_cast<size_t>(i)]});
+  rows.push_back({"出力コメント", heading.Comment});
+  return rows;
 }
 
 void WriteSpringCsvList(TextWriter& out, const SpringResults& r, const SpringOutputHeading& heading) {

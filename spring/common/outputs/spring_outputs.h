@@ -21,6 +21,7 @@
 #include "common/html_output.h"
 #include "common/report_settings.h"
 #include "common/textio.h"
+#include "common/workbook.h"
 #include "report/handoff_data.h"
 #include "report/picture_file.h"
 #include "spring/common/picture/spring_picture.h"
@@ -97,10 +98,10 @@ struct SpringOutputHeading {
   std::string Comment;  // lines joined by CR LF
 };
 
-// "ばねの種類", "出力タイトル", "ファイル名，作成日付", rows 2..ResultRows
-// (item tab value), each comment alone, "出力コメント" tab the comment; every
-// line ends in CR LF.
-std::string SpringClipboardText(const SpringResults& results, const SpringOutputHeading& heading);
+// The clipboard's and the spreadsheet's rows: "ばねの種類", "出力タイトル",
+// "ファイル名，作成日付", rows 2..ResultRows (item and value), each comment
+// alone, "出力コメント" and the comment.
+PasteRows SpringPasteRows(const SpringResults& results, const SpringOutputHeading& heading);
 
 // The CSV item list: the same lines as records of quoted texts, the comment
 // as one text with its line breaks.

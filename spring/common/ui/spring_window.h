@@ -30,6 +30,7 @@
 
 #include "common/program_state.h"
 #include "common/ui/wheel_hook.h"
+#include "common/workbook.h"
 #include "frame/calc_memory.h"
 #include "frame/data_file_commands.h"
 #include "frame/ui/standard_menus.h"
@@ -246,8 +247,8 @@ class SpringWindow : public QMainWindow,
   void BtnCadOut_Click();
   void BtnClipCopy_Click() { BuildClipboardText(); }
   void BtnExcelOut_Click();
-  // Puts the result text on the clipboard.
-  virtual void BuildClipboardText();
+  // The rows of the clipboard and the spreadsheet, put on the clipboard.
+  virtual PasteRows BuildClipboardText();
   // Where tests plug a printer or report into the report buttons.
   report::ReportSeams ReportPath;
 

@@ -75,17 +75,16 @@ void SpringWindow::BtnPrintOut_Click() { ReportButtonsOf(*this, st_).BtnPrintOut
 
 // ---- clipboard and spreadsheet --------------------------------------------------------------
 
-void SpringWindow::BuildClipboardText() {
+PasteRows SpringWindow::BuildClipboardText() {
   Set_OutPut_FileDate();
   Hourglass busy;
   const ReportSettingsRecord& rs = st_.Report.ReportSettings;
-  platform().SetClipboardText(SpringClipboardText(Results(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment}));
+  PasteRows rows = SpringPasteRows(Results(), {BaseCaption, rs.Title, rs.FileDateText, rs.Comment});
+  CopyPasteRows(rows);
+  return rows;
 }
 
-void SpringWindow::BtnExcelOut_Click() {
-  BuildClipboardText();
-  SpreadsheetOutput(st_.StartUp.WorkPath, platform().ClipboardText());
-}
+void SpringWindow::BtnExcelOut_Click() { SpreadsheetOutput(st_.StartUp.WorkPath, BuildClipboardText()); }
 
 // ---- CSV, HTML, BMP ---------------------------------------------------------------------------
 

@@ -147,7 +147,7 @@ TEST(BeltGolden, ToothedLayoutWithACrossing) {
   Golden("toothed_CADDRAW.DAT", Cad(l));
   Golden("toothed.dxf", Dxf(l));
   Golden("toothed.csv", Csv(l));
-  Golden("toothed_clipboard.txt", BeltClipboardText(l.Texts, kHeading));
+  Golden("toothed_clipboard.txt", PasteText(BeltPasteRows(l.Texts, kHeading)));
   Golden("toothed_ZEL8DATA.TMP", Data(l));
   Golden("toothed_ZEL8IMG.TMP", Picture(l));
 }
@@ -156,7 +156,7 @@ TEST(BeltGolden, FlatLayout) {
   const Layout l = Flat();
   Golden("flat_CADDRAW.DAT", Cad(l));
   Golden("flat.csv", Csv(l));
-  Golden("flat_clipboard.txt", BeltClipboardText(l.Texts, kHeading));
+  Golden("flat_clipboard.txt", PasteText(BeltPasteRows(l.Texts, kHeading)));
   Golden("flat_ZEL8DATA.TMP", Data(l));
 }
 

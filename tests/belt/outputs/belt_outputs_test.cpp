@@ -93,10 +93,10 @@ TEST(BeltOutputs, CsvOfBothKinds) {
 }
 
 TEST(BeltOutputs, ClipboardOfBothKinds) {
-  const auto toothed = SplitLines(BeltClipboardText(Toothed(), kHeading));
+  const auto toothed = SplitLines(PasteText(BeltPasteRows(Toothed(), kHeading)));
   EXPECT_EQ(toothed[4], "ベルトピッチ　\t8");
   EXPECT_EQ(toothed[8], "1\t0.000\t0.000\t30\t\t\t76.394\t236.049\t有");
-  const auto flat = SplitLines(BeltClipboardText(Flat(), kHeading));
+  const auto flat = SplitLines(PasteText(BeltPasteRows(Flat(), kHeading)));
   EXPECT_EQ(flat[6], "NO\tＸ座標\tＹ座標\t平ﾌﾟｰﾘｰ外径\t回転方向\tﾋﾟｯﾁ径\t接触角\t交差");
   EXPECT_EQ(flat[7], "1\t0.000\t0.000\t98.000\t\t100.000\t180.000\t無");
   EXPECT_EQ(flat.back(), "二行目");

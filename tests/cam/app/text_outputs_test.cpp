@@ -5,10 +5,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QTest>
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 #include "cam/text_outputs/cam_text_outputs.h"
 #include "common/textio.h"
@@ -18,6 +15,7 @@
 #include "tests/cam/app/cam_rig.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/unheld_exports.h"
+#include "tests/support/xlsx_reading.h"
 
 using namespace zel;
 using namespace zel::testing_cam;
@@ -32,37 +30,6 @@ size_t RowCount(const std::string& text) {
   size_t n = 0;
   for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++n;
   return n;
-}
-
-// The first sheet as openpyxl reads it: "A1\tstr\tカムの種類" per cell when
-// the reader read the workbook; else what it said (it may be missing:
-// python3-openpyxl, which the setup installs).
-struct SheetReading {
-  bool read = false;
-  std::vector<std::string> cells;
-  std::string output;
-};
-
-SheetReading SheetCells(const std::string& path) {
-  const std::string script = testing_paths::Fixture("cam/app/xlsx_cells.py");
-  const std::string command = "/usr/bin/python3 '" + script + "' '" + path + "' 2>&1";
-  SheetReading reading;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return reading;
-  std::array<char, 4096> buf{};
-  while (std::fgets(buf.data(), static_cast<int>(buf.size()), pipe)) {
-    std::string line = buf.data();
-    reading.output += line;
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    reading.cells.push_back(line);
-  }
-  const int wait = ::pclose(pipe);
-  reading.read = WIFEXITED(wait) && WEXITSTATUS(wait) == 0;
-  return reading;
-}
-
-bool Has(const std::vector<std::string>& cells, const std::string& cell) {
-  return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
 }  // namespace
@@ -162,20 +129,19 @@ class CamTextOutputsTest : public QObject {
     const std::string book = rig.w->St().StartUp.WorkPath + kWorkbookFileName;
     QCOMPARE(rig.fake->opened, std::vector<std::string>{book});
     QVERIFY(rig.fake->messages.empty());
-    const SheetReading sheet = SheetCells(book);
+    const SheetReading sheet = ReadSheetCells(book);
     QVERIFY2(sheet.read, ("The outside reader did not read the workbook:\n" + sheet.output).c_str());
-    const std::vector<std::string>& cells = sheet.cells;
-    QVERIFY(Has(cells, "A1\tstr\tカムの種類"));
-    QVERIFY(Has(cells, "B1\tstr\tリンク形揺動従節板カム"));
-    QVERIFY(Has(cells, "A5\tstr\tカム基円半径(mm)"));
-    QVERIFY(Has(cells, "B5\tnum\t50"));
-    QVERIFY(Has(cells, "B14\tstr\t反時計まわり"));
-    QVERIFY(Has(cells, "B22\tnum\t21.203"));
-    QVERIFY(Has(cells, "B28\tstr\t凹部なし  "));
+    QVERIFY(sheet.Has("A1\tstr\tカムの種類"));
+    QVERIFY(sheet.Has("B1\tstr\tリンク形揺動従節板カム"));
+    QVERIFY(sheet.Has("A5\tstr\tカム基円半径(mm)"));
+    QVERIFY(sheet.Has("B5\tnum\t50"));
+    QVERIFY(sheet.Has("B14\tstr\t反時計まわり"));
+    QVERIFY(sheet.Has("B22\tnum\t21.203"));
+    QVERIFY(sheet.Has("B28\tstr\t凹部なし  "));
     // The coordinate cells too: row 31 is 0°, its contour radius R − Rr.
-    QVERIFY(Has(cells, "A31\tnum\t0"));
-    QVERIFY(Has(cells, "C31\tnum\t40"));
-    QVERIFY(Has(cells, "A67\tnum\t360"));
+    QVERIFY(sheet.Has("A31\tnum\t0"));
+    QVERIFY(sheet.Has("C31\tnum\t40"));
+    QVERIFY(sheet.Has("A67\tnum\t360"));
   }
 
   void spreadsheetThatCannotBeWritten() {

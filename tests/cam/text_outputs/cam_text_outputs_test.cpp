@@ -180,7 +180,7 @@ TEST(CamClipboard, RowsPerChosenSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CamTextModel m = c.cam.Model(c.chosen, c.step);
-    const auto rows = Rows(CamClipboardText(m));
+    const auto rows = Rows(PasteText(CamPasteRows(m)));
     EXPECT_EQ(rows.size(), c.rows);
     EXPECT_EQ(rows[0], "カムの種類\t" + CamProfile(c.cam.program).Caption);
     EXPECT_EQ(rows[1], "出力タイトル\t");  // an empty title keeps its row
@@ -191,7 +191,7 @@ TEST(CamClipboard, RowsPerChosenSection) {
 TEST(CamClipboard, CellsOfEachSection) {
   CamTextModel m = ExampleA().Model({true, true, true, true, true}, 1);
   m.Comment = "一行目\r\n二行目";
-  const auto rows = Rows(CamClipboardText(m));
+  const auto rows = Rows(PasteText(CamPasteRows(m)));
   EXPECT_EQ(rows[3], "カムデータ");
   EXPECT_EQ(rows[4], "カム基円半径(mm)\t50");
   EXPECT_EQ(rows[12], "カッタ半径(mm)\t12");
@@ -222,7 +222,7 @@ TEST(CamClipboard, CellsOfEachSection) {
 }
 
 TEST(CamClipboard, TranslatingFollowerHeadsItsDisplacementInMillimetres) {
-  const auto rows = Rows(CamClipboardText(Translating().Model({false, false, false, true, false}, 100)));
+  const auto rows = Rows(PasteText(CamPasteRows(Translating().Model({false, false, false, true, false}, 100))));
   EXPECT_EQ(rows[4].substr(0, std::string("θ\t変位(mm)\t").size()), "θ\t変位(mm)\t");
   EXPECT_EQ(rows.back().substr(0, 4), "360\t");
 }

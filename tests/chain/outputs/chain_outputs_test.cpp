@@ -139,7 +139,7 @@ TEST(ChainOutputs, CsvAndClipboard) {
   WriteChainCsv(csv, f.names, f.values, heading);
   ASSERT_TRUE(csv.Commit(f.Path("out.csv")));
   ExpectGolden("chain.csv", ReadBytes(f.Path("out.csv")));
-  const std::string clip = ChainClipboardText(f.names, f.values, {"チェーンの計算", "題", "", ""});
+  const std::string clip = PasteText(ChainPasteRows(f.names, f.values, {}, {"チェーンの計算", "題", "", ""}));
   EXPECT_EQ(clip.find("項目13"), std::string::npos);
   EXPECT_NE(clip.find("項目12\t 120\r\n"), std::string::npos);
   const std::string tail = "\r\n出力コメント\t\r\n";

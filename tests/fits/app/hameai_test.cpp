@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "common/ui/input_assist.h"
+#include "common/workbook.h"
 #include "tests/support/test_paths.h"
 #include "fits/app/hameai.h"
 #include "fits/files/fit_settings.h"
@@ -26,6 +27,7 @@
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
+#include "tests/support/xlsx_reading.h"
 
 using namespace zel;
 using namespace zel::testing_window;
@@ -239,6 +241,27 @@ class HameaiTest : public QObject {
     w.BtnClipCopy->click();
     QVERIFY(!w.PicOutPutBtn->isVisible());
     QVERIFY(rig.fake->clipboard.starts_with("はめあい公差\r\n出力タイトル\t\r\n作成日付\t"));
+  }
+
+  // The spreadsheet shows the deviations and sizes as the window does, as
+  // numbers with three decimals; the classes and a typed title stay texts.
+  void spreadsheetShowsTheWindowsDecimals() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.st.Report.ReportSettings.Title = "0012";
+    rig.w->BtnExcelOut_Click();
+    const SheetReading sheet = ReadSheetCells(rig.st.StartUp.WorkPath + kWorkbookFileName);
+    QVERIFY2(sheet.read, sheet.output.c_str());
+    const struct {
+      const char* at;
+      const char* read;
+      const char* format;
+    } cases[] = {{"B2", "str\t0012", "General"}, {"B4", "num\t30", "0"},          {"B7", "str\tf6", "General"},
+                 {"B8", "num\t-0.02", "0.000"},  {"C9", "num\t0", "0.000"},       {"C11", "num\t30", "0.000"},
+                 {"B12", "str\tすきまばめ", "General"}, {"B13", "num\t54", "0"}};
+    for (const auto& c : cases) {
+      QCOMPARE(QString::fromStdString(sheet.At(c.at)), QString::fromUtf8(c.read) + "\t" + c.format);
+    }
   }
 
   void assistantAppliesOnlyOnOk() {

@@ -43,7 +43,7 @@ TEST(FitOutputs, CsvAndClipboardLines) {
   EXPECT_EQ(lines[11], "\"最大すきま(μｍ)\",\"54\"");
   EXPECT_EQ(lines[13] + "|" + lines[14], "\"出力コメント\",\"A|B\"");
 
-  const std::string clip = FitClipboardText(F6H7(), kHeading);
+  const std::string clip = PasteText(FitPasteRows(F6H7(), kHeading));
   EXPECT_EQ(clip.substr(clip.size() - 2), "\r\n");
   const std::vector<std::string> clipLines = SplitLines(clip);
   ASSERT_EQ(clipLines.size(), 16u);  // 15 lines, the comment's own break adding one

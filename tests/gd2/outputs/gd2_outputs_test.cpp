@@ -39,7 +39,7 @@ TEST(Gd2MainOutputs, CsvAndClipboardCarryTheSameFiftyOneLines) {
   EXPECT_EQ(csv[28], "20,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"");
   EXPECT_EQ(csv[30], "1,\"炭素鋼・合金鋼\",\"7.85\",\"0.030826878\",\"0.007706719\",\" 785.3982\",\" 6.165376\"");
   EXPECT_EQ(csv[50], "\"出力コメント\",\"a");
-  const std::string clip = MainClipboardText(out, Heading());
+  const std::string clip = PasteText(MainPasteRows(out, Heading()));
   const std::vector<std::string> lines = SplitLines(clip);
   ASSERT_EQ(lines.size(), 52u);
   EXPECT_EQ(lines[9], "1\t軸\t円柱１\t100\t100\t0\t\t\t1");
@@ -108,7 +108,7 @@ TEST(Gd2PartOutputs, CsvClipboardAndSections) {
   EXPECT_EQ(csv[0], "\"ＧＤ＾２の計算：個別部品(No=5)\"");
   EXPECT_EQ(csv[5], "\"\",\"円柱１\",\"100\",\"100\",\"0\",\"\",\"\"");
   EXPECT_EQ(csv[13], "\"0.030826878\",\"0.007706719\",\" 785.3982\",\" 6.165376\"");
-  const std::vector<std::string> clip = SplitLines(PartClipboardText(SamplePart(), Heading()));
+  const std::vector<std::string> clip = SplitLines(PasteText(PartPasteRows(SamplePart(), Heading())));
   EXPECT_EQ(clip[7], "炭素鋼・合金鋼\t7.85\t1");
   const auto s = PartReportSections(SamplePart());
   EXPECT_TRUE(s[0].Rows.empty());

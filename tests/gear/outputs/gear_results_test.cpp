@@ -68,7 +68,7 @@ TEST(GearResultsTest, RowSequencesAndSectionsCountTheirRows) {
   for (const Case& c : cases) {
     const TextRows rows = GearOutputRows({"平歯車の計算", "題", "", "注記"}, t, c.strength);
     EXPECT_EQ(rows.size(), c.outputRows);
-    EXPECT_EQ(rows.back(), (std::vector<std::string>{"出力コメント", "注記"}));
+    EXPECT_EQ(CellTexts(rows.back()), (std::vector<std::string>{"出力コメント", "注記"}));
     const auto sections = GearReportSections(t, c.strength);
     ASSERT_EQ(sections.size(), 3u);
     EXPECT_EQ(sections[0].Key, "BASE_DATA");
@@ -80,19 +80,19 @@ TEST(GearResultsTest, RowSequencesAndSectionsCountTheirRows) {
   }
   // The metal block: the headings are rows of one cell, no empty rows.
   const TextRows rows = GearOutputRows({"平歯車の計算", "", "", ""}, t, &metal);
-  EXPECT_EQ(rows[37], (std::vector<std::string>{"強度計算データ", "小歯車", "大歯車"}));
-  EXPECT_EQ(rows[41], (std::vector<std::string>{"T1", "", ""}));
-  EXPECT_EQ(rows[52], (std::vector<std::string>{"強度計算結果（材質：金属）"}));
-  EXPECT_EQ(rows[65], (std::vector<std::string>{"歯元曲げ強度計算詳細データ"}));
-  EXPECT_EQ(rows[82], (std::vector<std::string>{"歯面強度計算詳細データ"}));
+  EXPECT_EQ(CellTexts(rows[37]), (std::vector<std::string>{"強度計算データ", "小歯車", "大歯車"}));
+  EXPECT_EQ(CellTexts(rows[41]), (std::vector<std::string>{"T1", "", ""}));
+  EXPECT_EQ(CellTexts(rows[52]), (std::vector<std::string>{"強度計算結果（材質：金属）"}));
+  EXPECT_EQ(CellTexts(rows[65]), (std::vector<std::string>{"歯元曲げ強度計算詳細データ"}));
+  EXPECT_EQ(CellTexts(rows[82]), (std::vector<std::string>{"歯面強度計算詳細データ"}));
   // The report's metal results keep the empty rows before each grid.
   const TextRows res = StrengthResultRows(metal);
-  EXPECT_EQ(res[13], (std::vector<std::string>{"", ""}));
-  EXPECT_EQ(res[14][0], "歯元曲げ強度計算詳細データ");
-  EXPECT_EQ(res[32][0], "歯面強度計算詳細データ");
+  EXPECT_EQ(CellTexts(res[13]), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(res[14][0].Text, "歯元曲げ強度計算詳細データ");
+  EXPECT_EQ(res[32][0].Text, "歯面強度計算詳細データ");
   const TextRows resN = StrengthResultRows(nylon);
-  EXPECT_EQ(resN[6][0], "小歯車有効歯幅ｂ0(mm)");
-  EXPECT_EQ(resN[12][0], "N5");
+  EXPECT_EQ(resN[6][0].Text, "小歯車有効歯幅ｂ0(mm)");
+  EXPECT_EQ(resN[12][0].Text, "N5");
 }
 
 TEST(GearResultsTest, CsvQuotesEveryCellAndTheClipboardJoinsWithTabs) {
@@ -106,7 +106,7 @@ TEST(GearResultsTest, CsvQuotesEveryCellAndTheClipboardJoinsWithTabs) {
   EXPECT_NE(csv.find("\"出力タイトル\",\"題 \"\"A\"\"\"\r\n"), std::string::npos);
   EXPECT_NE(csv.find("\"オーバーピン径(mm)\",\"dp1,dp2\",\"\",\"3.5\",\"\"\r\n"), std::string::npos);
   EXPECT_NE(csv.find("\"出力コメント\",\"一行目\r\n二行目\"\r\n"), std::string::npos);
-  const std::string clip = GearClipboardText(rows);
+  const std::string clip = PasteText(rows);
   EXPECT_TRUE(clip.starts_with("平歯車の計算\r\n出力タイトル\t題 \"A\"\r\n"));
   EXPECT_NE(clip.find("オーバーピン径(mm)\tdp1,dp2\t\t3.5\t\r\n"), std::string::npos);
   EXPECT_TRUE(clip.ends_with("\r\n出力コメント\t一行目\r\n二行目\r\n"));

@@ -184,7 +184,7 @@ TEST(LinkageOutputs, CsvListsEveryNodeWithFourFieldsAtStepZero) {
                    "\"ｽﾃｯﾌﾟNo\",\"節点No\",\"X座標(mm)\",\"Y座標(mm)\",\"速度(mm/sec)\",\"加速度(mm/sec^2)\"",
                    "0,1,\"0\",\"0\"", "0,2,\"10\",\"0\"", "1,1,\"0\",\"0\",\"0\",\"0\"",
                    "1,2,\"11\",\"0\",\"2\",\"0.5\"", "\"出力コメント\",\"一\r\n二\""}));
-  const std::string clip = LinkageClipboardText(f.src, {"リンク機構の計算", "題", "", ""});
+  const std::string clip = PasteText(LinkagePasteRows(f.src, {"リンク機構の計算", "題", "", ""}));
   EXPECT_NE(clip.find("0\t2\t10\t0\r\n1\t1\t0\t0\t0\t0\r\n"), std::string::npos);
   // Numbers below 1 keep their zero before the point, the step time too.
   EXPECT_NE(clip.find("１ｽﾃｯﾌﾟ相当時間(sec)\t0.5\r\n"), std::string::npos);

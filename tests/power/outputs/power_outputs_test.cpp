@@ -34,8 +34,7 @@ PowerInputs Example() {
   return in;
 }
 
-PowerOutputRows RowsIn(int unitSI) {
-  PowerInputs in = Example();
+PowerOutputRows RowsIn(int unitSI, PowerInputs in = Example()) {
   if (unitSI == 1) ConvertUnits(in, 1, 0);
   PowerModel m;
   m.UnitSI = unitSI;
@@ -69,12 +68,36 @@ TEST(PowerOutputs, CsvHeadingsFollowTheUnitSystem) {
 }
 
 TEST(PowerOutputs, ClipboardIsTheSameLinesWithTabs) {
-  const std::string text = PowerClipboardText(RowsIn(0), Heading());
+  const std::string text = PasteText(PowerPasteRows(RowsIn(0), Heading()));
   EXPECT_TRUE(text.starts_with("軸の動力計算\r\n出力タイトル\t出力題\r\n"));
   EXPECT_NE(text.find("\r\n1\t\t500\t2\t3\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n直動部\t等価GD^2(kgf･m^2)\t等価負荷トルク(kgf･m)\t起動時移動距離(m)\t制動時移動距離(m)\t変速時移動距離(m)\r\n"
                       "1\t 0.016211\t 0.063662\t 0.764\t\t\r\n"),
             std::string::npos);
+}
+
+// In the spreadsheet a name and the calculation title stay the texts the
+// user typed, however they read; the row numbers, the boxes' values and the
+// results are numbers.
+TEST(PowerOutputs, PastedNamesStayTextsBesideTheNumbers) {
+  PowerInputs in = Example();
+  in.Name[0] = "0012";
+  PowerOutputHeading h = Heading();
+  h.CalcTitle = "1E3";
+  const PasteRows rows = PowerPasteRows(RowsIn(0, in), h);
+  auto rowOf = [&rows](const std::string& first) {
+    for (const PasteRow& r : rows) {
+      if (!r.empty() && r[0].Text == first) return r;
+    }
+    return PasteRow{};
+  };
+  using N = PasteCell;
+  EXPECT_EQ(rowOf("計算タイトル"), (PasteRow{"計算タイトル", "1E3"}));
+  EXPECT_EQ(rowOf("制御軸"), (PasteRow{"制御軸", "0012", N::Number("1500"), N::Number("0.5"), N::Number("2")}));
+  EXPECT_EQ(rowOf("1"), (PasteRow{N::Number("1"), "", N::Number("500"), N::Number("2"), N::Number("3")}));
+  const PasteRow power = rowOf("最大動力(kW)");
+  ASSERT_EQ(power.size(), 4u);
+  EXPECT_EQ(power[1], N::Number(" 7.702"));
 }
 
 TEST(PowerOutputs, HtmlTablesBlankCellsAndTheMaximumPowerRow) {
@@ -155,7 +178,7 @@ TEST(PowerOutputs, GoldenFilesInBothUnitSystems) {
     TextWriter csv;
     WritePowerCsv(csv, rows, Heading());
     ExpectGolden("power" + tag + ".csv", Utf8ToCp932(csv.Content()));
-    ExpectGolden("clipboard" + tag + ".txt", PowerClipboardText(rows, Heading()));
+    ExpectGolden("clipboard" + tag + ".txt", PasteText(PowerPasteRows(rows, Heading())));
     HtmlPageContent content;
     content.FileDateText = Heading().FileDateText;
     content.Title = Heading().Title;

@@ -16,6 +16,7 @@
 #include "common/message_style.h"
 #include "tests/support/test_paths.h"
 #include "common/textio.h"
+#include "common/workbook.h"
 #include "frame/ui/report_buttons.h"
 #include "report/fixed_list_report.h"
 #include "report/page_paint.h"
@@ -28,6 +29,7 @@
 #include "tests/screw_bearing/app/calc_rig.h"
 #include "tests/support/assistant_answer.h"
 #include "tests/support/golden_file.h"
+#include "tests/support/xlsx_reading.h"
 
 using namespace zel;
 namespace fs = std::filesystem;
@@ -196,6 +198,38 @@ class OutputsTest : public QObject {
     rs.Comment = "abc";
     w.SavePreViewData();
     QCOMPARE(rig.st.Report.ReportSections.CommentLines, 3);
+  }
+
+  // The spreadsheet keeps what the user typed as the text it is, however it
+  // reads (a title of digits, a part number, a comment "1.50" or "1E3"),
+  // and the inputs and results as numbers with the decimals they show.
+  void spreadsheetKeepsTypedTextsAndShownNumbers() {
+    testing_calc::Rig<Bearing1> rig;
+    StartFirstBearingCase(rig);
+    ReportSettingsRecord& rs = rig.st.Report.ReportSettings;
+    rs.Title = "0012";
+    rs.Comment = "1.50\r\n1E3\r\n12345678901234567890";
+    rig.w->BtnExcelOut_Click();
+    const std::string book = rig.st.StartUp.WorkPath + kWorkbookFileName;
+    QCOMPARE(rig.fake->opened, std::vector<std::string>{book});
+    QVERIFY(rig.fake->clipboard.starts_with("ベアリングの寿命計算\r\n出力タイトル\t0012\r\n"));
+    const SheetReading sheet = ReadSheetCells(book);
+    QVERIFY2(sheet.read, sheet.output.c_str());
+    const struct {
+      const char* at;
+      const char* read;
+      const char* format;
+    } cases[] = {{"B2", "str\t0012", "General"},
+                 {"B5", "str\t玉軸受", "General"},
+                 {"B6", "num\t10000", "0"},
+                 {"B10", "num\t16384", "0"},
+                 {"B11", "num\t3.2", "0.0"},
+                 {"B12", "str\t1.50", "General"},
+                 {"A13", "str\t1E3", "General"},
+                 {"A14", "str\t12345678901234567890", "General"}};
+    for (const auto& c : cases) {
+      QCOMPARE(QString::fromStdString(sheet.At(c.at)), QString::fromUtf8(c.read) + "\t" + c.format);
+    }
   }
 
   void quotesAreDoubledInTheCsv() {

@@ -154,7 +154,7 @@ ShaftOutputHeading Heading(const std::string& comment) {
 
 TEST(ShaftClipboard, LinesAreTheReportCellsBetweenHeadingAndComment) {
   FiveNodeShaft f;
-  const std::string text = ShaftClipboardText(f.src, Heading("a\r\nb"));
+  const std::string text = PasteText(ShaftPasteRows(f.src, Heading("a\r\nb")));
   const auto lines = SplitLines(text);
   // 3 heading lines, 1 + 6 + 2 + 6 + 2 + 7 + 1 + 10 table rows, the comment over two lines.
   ASSERT_EQ(lines.size(), 3u + 35u + 2u);
@@ -167,7 +167,7 @@ TEST(ShaftClipboard, LinesAreTheReportCellsBetweenHeadingAndComment) {
   EXPECT_EQ(lines[38], "出力コメント\ta");
   EXPECT_EQ(lines[39], "b");
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-  const auto empty = SplitLines(ShaftClipboardText(f.src, Heading("")));
+  const auto empty = SplitLines(PasteText(ShaftPasteRows(f.src, Heading(""))));
   EXPECT_EQ(empty.back(), "出力コメント\t");
 }
 

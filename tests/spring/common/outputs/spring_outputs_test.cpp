@@ -248,7 +248,7 @@ TEST(SpringHandoff, FailuresNameTheFile) {
 SpringOutputHeading Heading(const std::string& comment) { return {"引張コイルばね", "試作", "2024/5/3", comment}; }
 
 TEST(SpringTextOutputs, ClipboardOf27RowsAndTwoComments) {
-  const std::string text = SpringClipboardText(MadeResults(27, 2), Heading("一行目\r\n二行目"));
+  const std::string text = PasteText(SpringPasteRows(MadeResults(27, 2), Heading("一行目\r\n二行目")));
   size_t lines = 0;
   for (size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++lines;
   // 3 heading lines, rows 2..27, 2 comments, the report comment (whose own
@@ -257,7 +257,7 @@ TEST(SpringTextOutputs, ClipboardOf27RowsAndTwoComments) {
   EXPECT_TRUE(text.starts_with("ばねの種類\t引張コイルばね\r\n出力タイトル\t試作\r\nファイル名，作成日付\t2024/5/3\r\n項目2\t20\r\n"));
   EXPECT_TRUE(text.ends_with("項目27\t270\r\n解説1\r\n解説2\r\n出力コメント\t一行目\r\n二行目\r\n"));
   // Without the report comment's line break: exactly 32 lines.
-  const std::string plain = SpringClipboardText(MadeResults(27, 2), Heading("一行"));
+  const std::string plain = PasteText(SpringPasteRows(MadeResults(27, 2), Heading("一行")));
   EXPECT_EQ(std::count(plain.begin(), plain.end(), '\n'), 32);
 }
 

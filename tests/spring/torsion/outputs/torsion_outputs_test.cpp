@@ -88,7 +88,7 @@ TEST(TorsionClipboard, GoldenTextWithACommentOfTwoLines) {
   SpringResults results;
   BuildTorsionResults(d, "ねじりコイルばね", results);
   const std::string text =
-      SpringClipboardText(results, {"ねじりコイルばね", "試作1", "[ばね1.Z8S3]-2024/06/03", "一行目\r\n二行目"});
+      PasteText(SpringPasteRows(results, {"ねじりコイルばね", "試作1", "[ばね1.Z8S3]-2024/06/03", "一行目\r\n二行目"}));
   // Three heading lines, rows 2..19, the comments, the comment's two lines.
   EXPECT_EQ(LineCount(text), static_cast<size_t>(3 + 18 + results.CommentCount + 2));
   EXPECT_TRUE(text.ends_with("出力コメント\t一行目\r\n二行目\r\n"));

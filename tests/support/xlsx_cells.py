@@ -1,6 +1,7 @@
 # Lists the cells of a workbook's first sheet as an outside reader
-# (python3-openpyxl) takes them: "A1<TAB>str|num<TAB>value" per cell with a
-# value, numbers in their shortest form. Exit 3 when openpyxl is missing.
+# (python3-openpyxl) takes them: "A1<TAB>str|num<TAB>value<TAB>number format"
+# per cell with a value, numbers in their shortest form. Exit 3 when openpyxl
+# is missing.
 import sys
 
 try:
@@ -18,6 +19,6 @@ for row in sheet.iter_rows():
         if isinstance(cell.value, (int, float)):
             v = cell.value
             text = str(int(v)) if float(v).is_integer() else repr(float(v))
-            print(f"{cell.coordinate}\tnum\t{text}")
+            print(f"{cell.coordinate}\tnum\t{text}\t{cell.number_format}")
         else:
-            print(f"{cell.coordinate}\tstr\t{cell.value}")
+            print(f"{cell.coordinate}\tstr\t{cell.value}\t{cell.number_format}")
