@@ -68,6 +68,11 @@ inline constexpr int kMinWidthTwips = 15585;
 // The value box `field` of a drive row shows (0 start step, 1 end step,
 // 2 and 3 the nodes, 4 the amount).
 double DriveValue(const DriveRow& d, int field);
+// The text that box shows.
+std::string DriveText(const DriveRow& d, int field);
+// The entry of the kind list a drive row shows: none (-1) for a kind the
+// list lacks.
+int DriveKindEntry(int kind);
 
 class Link : public QMainWindow,
              public WheelZoomTarget,
@@ -234,6 +239,10 @@ class Link : public QMainWindow,
   void btnNodePage_Click(int index);
   void btnDrvPage_Click(int index);
   void RefreshDrivePage();
+  // The node page shown: 1 for nodes 1 to 20.
+  int NodePage() const { return (NodePageStart - 1) / kNodeRows + 1; }
+  // The drive row (0 for row 1) that place `place` of the shown page holds.
+  int ShownDriveRow(int place) const { return (DrivePage - 1) * kDriveRowsPerPage + place; }
 
   // ---- model ------------------------------------------------------------------------------
   // The shape import from a DXF drawing.
@@ -352,10 +361,20 @@ class Link : public QMainWindow,
   // The text box or the tick an undo item puts its value into, or none.
   QLineEdit* UndoBox(int item, int index) const;
   QCheckBox* UndoCheck(int item, int index) const;
-  void ShowNodeRows(int last);
+  // Node page `page` (a page the nodes fill, the nearest one else) and
+  // drive page `page` shown with their buttons; the boxes are filled with
+  // nothing recorded and nothing redrawn.
+  void ShowNodePage(int page);
+  void ShowDrivePage(int page);
+  // The place on the shown page of an undo step's row (the box or tick it
+  // shows in), or -1 when another page holds it or there is no such row; the
+  // index itself for items outside the two tables.
+  int PageRow(int item, int index) const;
+  // Brings the page that holds an undo step's row to the front; false when
+  // there is no such row.
+  bool ShowPageOf(int item, int index);
   void ConnectInputs();
   std::array<QLineEdit*, kLayerSlots>& ColourBoxes(int component);
-  void ShowDriveRows();
   void ConnectDriveInputs();
   void ConnectOutputs();
   QLineEdit* DriveBox(int field, int row) const;

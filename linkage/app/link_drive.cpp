@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "common/format.h"
 #include "common/paths.h"
@@ -66,8 +68,6 @@ std::string TextAfterKey(const QLineEdit* box, int key) {
   return S(t);
 }
 
-constexpr int kDriveItems[] = {kItemStartStep, kItemEndStep, kItemDriveN1, kItemDriveN2, kItemDriveAmount};
-
 }  // namespace
 
 double DriveValue(const DriveRow& d, int field) {
@@ -78,6 +78,14 @@ double DriveValue(const DriveRow& d, int field) {
     case 3: return d.N2;
     default: return d.Amount;
   }
+}
+
+std::string DriveText(const DriveRow& d, int field) {
+  return field == 4 ? NumberText(d.Amount) : std::to_string(static_cast<int>(DriveValue(d, field)));
+}
+
+int DriveKindEntry(int kind) {
+  return kind >= 0 && kind < static_cast<int>(std::size(kDriveKindNames)) ? kind : -1;
 }
 
 QLineEdit* Link::DriveBox(int field, int row) const {
@@ -146,7 +154,7 @@ void Link::CollectDriveConditions() {
 void Link::txtDrv_Change(int field, int row) {
   QLineEdit* box = DriveBox(field, row);
   const std::string text = Text(box);
-  DriveRow& d = Model.Drives[static_cast<size_t>((DrivePage - 1) * kDriveRowsPerPage + row)];
+  DriveRow& d = Model.Drives[static_cast<size_t>(ShownDriveRow(row))];
   // A blank, a sign or a point alone is no number: the row keeps the value
   // it had before the edit until the box holds one, and leaving the box
   // says so.
@@ -165,7 +173,7 @@ void Link::txtDrv_Change(int field, int row) {
   }
   CollectDriveConditions();
   DataChanged = 1;
-  RecordUndo(kDriveItems[field], UndoOldText, text, row);
+  RecordUndo(kDriveFieldItems[field], UndoOldText, text, ShownDriveRow(row));
 }
 
 void Link::txtDrv_KeyPress(int field, int row, int& KeyAscii) {
@@ -190,18 +198,18 @@ void Link::txtDrv_KeyPress(int field, int row, int& KeyAscii) {
 void Link::cmbDrvKind_Click(int row) {
   const int index = cmbDrvKind[static_cast<size_t>(row)]->currentIndex();
   if (index < 0) return;
-  DriveRow& d = Model.Drives[static_cast<size_t>((DrivePage - 1) * kDriveRowsPerPage + row)];
+  DriveRow& d = Model.Drives[static_cast<size_t>(ShownDriveRow(row))];
   const std::string old = std::to_string(d.Kind);
   d.Kind = index;
   CollectDriveConditions();
   DataChanged = 1;
-  RecordUndo(kItemDriveKind, old, std::to_string(index), row);
+  RecordUndo(kItemDriveKind, old, std::to_string(index), ShownDriveRow(row));
 }
 
 void Link::txtDrvTitle_Change() {
   Model.DriveTitles[static_cast<size_t>(DrivePage - 1)] = Text(txtDrvTitle);
   DataChanged = 1;
-  RecordUndo(kItemDriveTitle, UndoOldText, Text(txtDrvTitle), 1);
+  RecordUndo(kItemDriveTitle, UndoOldText, Text(txtDrvTitle), DrivePage);
 }
 
 void Link::txtDeley_Change() {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -188,17 +189,9 @@ void Link::ResetData() {
 // ---- pages -------------------------------------------------------------------------------
 
 void Link::btnDrvPage_Click(int index) {
-  DrawSuspended = 1;
-  DrivePage = std::clamp(DrivePage + (index == 0 ? -1 : 1), 1, kDrivePages);
-  btnDrvPage[0]->setEnabled(DrivePage > 1);
-  btnDrvPage[1]->setEnabled(DrivePage < kDrivePages);
-  RecordUndo(kItemDrivePage, index == 0 ? "1" : "0", index == 0 ? "0" : "1", 1);
-  // The boxes store their shown values again through their handlers, which
-  // neither redraw nor record here.
-  UndoRecording() = 0;
-  ShowDriveRows();
-  DrawSuspended = 0;
-  UndoRecording() = -1;
+  const int old = DrivePage;
+  ShowDrivePage(DrivePage + (index == 0 ? -1 : 1));
+  RecordUndo(kItemDrivePage, std::to_string(old), std::to_string(DrivePage), 1);
 }
 
 void Link::RefreshDrivePage() {
@@ -208,23 +201,29 @@ void Link::RefreshDrivePage() {
   CollectDriveConditions();
 }
 
-void Link::ShowDriveRows() {
+// The boxes store their shown values again through their handlers, which
+// neither redraw nor record here.
+void Link::ShowDrivePage(int page) {
+  DrawSuspended = 1;
+  const QScopedValueRollback<int> quiet(UndoRecording(), 0);
+  DrivePage = std::clamp(page, 1, kDrivePages);
+  btnDrvPage[0]->setEnabled(DrivePage > 1);
+  btnDrvPage[1]->setEnabled(DrivePage < kDrivePages);
   lblDrvPage->setText(QString("%1/%2").arg(DrivePage).arg(kDrivePages));
   txtDrvTitle->setText(Q(Model.DriveTitles[static_cast<size_t>(DrivePage - 1)]));
   for (int r = 0; r < kDriveRowsPerPage; ++r) {
     const size_t i = static_cast<size_t>(r);
-    const int row = (DrivePage - 1) * kDriveRowsPerPage + r + 1;
-    const DriveRow& d = Model.Drives[static_cast<size_t>(row - 1)];
-    lblDrvNo[i]->setText(QString::number(row));
-    for (int f = 0; f < 5; ++f) HoldRowValue(DriveBox(f, r), DriveValue(d, f));
-    txtDrvSS[i]->setText(QString::number(d.StartStep));
-    txtDrvES[i]->setText(QString::number(d.EndStep));
-    txtDrvN1[i]->setText(QString::number(d.N1));
-    txtDrvN2[i]->setText(QString::number(d.N2));
-    txtDrvVL[i]->setText(Q(NumberText(d.Amount)));
-    // Kinds outside the list show none.
-    cmbDrvKind[i]->setCurrentIndex(d.Kind >= 0 && d.Kind < cmbDrvKind[i]->count() ? d.Kind : -1);
+    const int row = ShownDriveRow(r);
+    const DriveRow& d = Model.Drives[static_cast<size_t>(row)];
+    lblDrvNo[i]->setText(QString::number(row + 1));
+    for (int f = 0; f < 5; ++f) {
+      HoldRowValue(DriveBox(f, r), DriveValue(d, f));
+      DriveBox(f, r)->setText(Q(DriveText(d, f)));
+    }
+    cmbDrvKind[i]->setCurrentIndex(DriveKindEntry(d.Kind));
   }
+  // A page change ends any hold of the drawing, as the node page's does.
+  DrawSuspended = 0;
 }
 
 // ---- picture seams -----------------------------------------------------------------------
@@ -379,8 +378,42 @@ auto At(const Array& controls, size_t i) -> typename Array::value_type {
 
 }  // namespace
 
+int Link::PageRow(int item, int index) const {
+  if (item == kItemDriveTitle) return index == DrivePage ? 0 : -1;
+  int place = index;
+  int rows = 0;
+  if (IsNodeRowItem(item)) {
+    if (index >= Model.NodeCount()) return -1;
+    place = index + 1 - NodePageStart;
+    rows = kNodeRows;
+  } else if (IsDriveRowItem(item)) {
+    place = index - ShownDriveRow(0);
+    rows = kDriveRowsPerPage;
+  } else {
+    return index;
+  }
+  return place >= 0 && place < rows ? place : -1;
+}
+
+bool Link::ShowPageOf(int item, int index) {
+  if (IsNodeRowItem(item)) {
+    if (index < 0 || index >= Model.NodeCount()) return false;
+    if (PageRow(item, index) < 0) ShowNodePage(index / kNodeRows + 1);
+  } else if (IsDriveRowItem(item)) {
+    if (index < 0 || index >= kDriveRows) return false;
+    if (PageRow(item, index) < 0) ShowDrivePage(index / kDriveRowsPerPage + 1);
+  } else if (item == kItemDriveTitle) {
+    if (index < 1 || index > kDrivePages) return false;
+    if (index != DrivePage) ShowDrivePage(index);
+  }
+  return true;
+}
+
 QLineEdit* Link::UndoBox(int item, int index) const {
-  const size_t i = static_cast<size_t>(std::max(index, 0));
+  const int place = PageRow(item, index);
+  if (place < 0) return nullptr;
+  const size_t i = static_cast<size_t>(place);
+  if (const int field = DriveFieldOf(item); field >= 0) return DriveBox(field, place);
   switch (item) {
     case kItemLayerName: return At(txtLayName, i);
     case kItemLayerR: return At(txtLayR, i);
@@ -390,11 +423,6 @@ QLineEdit* Link::UndoBox(int item, int index) const {
     case kItemNodeY: return At(txtNodeY, i);
     case kItemRelease: return At(txtKaijo, i);
     case kItemDriveTitle: return txtDrvTitle;
-    case kItemStartStep: return At(txtDrvSS, i);
-    case kItemEndStep: return At(txtDrvES, i);
-    case kItemDriveN1: return At(txtDrvN1, i);
-    case kItemDriveN2: return At(txtDrvN2, i);
-    case kItemDriveAmount: return At(txtDrvVL, i);
     case kItemDelay: return txtDeley;
     case kItemCalcStep: return txtClcStep;
     default: return nullptr;
@@ -402,7 +430,9 @@ QLineEdit* Link::UndoBox(int item, int index) const {
 }
 
 QCheckBox* Link::UndoCheck(int item, int index) const {
-  const size_t i = static_cast<size_t>(std::max(index, 0));
+  const int place = PageRow(item, index);
+  if (place < 0) return nullptr;
+  const size_t i = static_cast<size_t>(place);
   switch (item) {
     case kItemLayerShown: return At(chkDsp, i);
     case kItemLaySetBox: return ChkLaySet;
@@ -416,9 +446,10 @@ void Link::PutBack(int item, int index, const std::string& value) {
     PutBackPage(Tab1, static_cast<int>(Val(value)));
     return;
   }
+  // A row of the node or drive table goes back where it is, its page in front.
+  if (!ShowPageOf(item, index)) return;
   const int tab = LinkageUndoTab(item);
   if (tab >= 0 && tab < 5) Tab1->setCurrentIndex(tab);
-  const size_t i = static_cast<size_t>(std::max(index, 0));
   if (QLineEdit* box = UndoBox(item, index)) {
     box->setText(Q(value));
     box->setFocus();
@@ -428,6 +459,7 @@ void Link::PutBack(int item, int index, const std::string& value) {
     check->setChecked(Val(value) != 0);
     return;
   }
+  const size_t i = static_cast<size_t>(std::max(PageRow(item, index), 0));
   switch (item) {
     case kItemBaseNode:
       if (i >= 1 && i < kElementSlots) {
@@ -436,8 +468,8 @@ void Link::PutBack(int item, int index, const std::string& value) {
         cmbLayK[i]->setFocus();
       }
       break;
-    case kItemNodePage: btnNodePage_Click(static_cast<int>(Val(value))); break;
-    case kItemDrivePage: btnDrvPage_Click(static_cast<int>(Val(value))); break;
+    case kItemNodePage: ShowNodePage(static_cast<int>(Val(value))); break;
+    case kItemDrivePage: ShowDrivePage(static_cast<int>(Val(value))); break;
     case kItemDriveKind:
       if (i < kDriveRowsPerPage) cmbDrvKind[i]->setCurrentIndex(static_cast<int>(Val(value)));
       break;
@@ -457,20 +489,35 @@ std::optional<std::string> Link::UndoText(int item, int index) const {
   if (const QLineEdit* box = UndoBox(item, index)) return S(box->text());
   if (const QCheckBox* check = UndoCheck(item, index)) return std::to_string(CheckValue(check));
   const size_t i = static_cast<size_t>(std::max(index, 0));
+  // A row another page holds: what its box or tick shows on that page.
+  if (IsNodeRowItem(item) && index >= 0 && index < Model.NodeCount()) {
+    const LinkNode& n = Model.Nodes[i];
+    if (item == kItemTrace) return std::to_string(n.Trace != 0 ? 1 : 0);
+    return NumberText(item == kItemNodeX ? n.X : n.Y);
+  }
+  if (IsDriveRowItem(item) && index >= 0 && index < kDriveRows) {
+    const int place = PageRow(item, index);
+    if (item == kItemDriveKind) {
+      if (place >= 0) return std::to_string(cmbDrvKind[static_cast<size_t>(place)]->currentIndex());
+      return std::to_string(DriveKindEntry(Model.Drives[i].Kind));
+    }
+    return DriveText(Model.Drives[i], DriveFieldOf(item));
+  }
+  if (item == kItemDriveTitle && index >= 1 && index <= kDrivePages) return Model.DriveTitles[i - 1];
   switch (item) {
     case kItemTab:
       return std::to_string(Tab1->currentIndex());
     case kItemBaseNode:
       if (i >= 1 && i < kElementSlots) return std::to_string(Model.Layers[i].MoveBaseNode);
       return std::nullopt;
-    case kItemDriveKind:
-      if (i < kDriveRowsPerPage) return std::to_string(cmbDrvKind[i]->currentIndex());
-      return std::nullopt;
+    case kItemNodePage:
+      return std::to_string(NodePage());
+    case kItemDrivePage:
+      return std::to_string(DrivePage);
     case kItemDrawMode:
     case kItemRunMode:
       return std::to_string((item == kItemDrawMode ? optDraw : optJikko)[1]->isChecked() ? 1 : 0);
     default:
-      // The page buttons are actions, no inputs.
       return std::nullopt;
   }
 }

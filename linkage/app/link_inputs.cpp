@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <functional>
 
@@ -146,7 +147,7 @@ void Link::txtNode_Change(int axis, int row) {
   ResultState = 0;
   DataChanged = 1;
   DrawLinkModel();
-  RecordUndo(axis == 0 ? kItemNodeX : kItemNodeY, UndoOldText, text, row);
+  RecordUndo(axis == 0 ? kItemNodeX : kItemNodeY, UndoOldText, text, node - 1);
 }
 
 void Link::txtNode_KeyPress(int axis, int row, int& KeyAscii) {
@@ -157,31 +158,22 @@ void Link::txtNode_KeyPress(int axis, int row, int& KeyAscii) {
 }
 
 void Link::btnNodePage_Click(int index) {
-  DrawSuspended = 1;
-  UndoRecording() = 0;
-  if (index == 1) {
-    NodePageStart += kNodeRows;
-    const bool lastPage = Model.NodeCount() < NodePageStart + kNodeRows;
-    ShowNodeRows(lastPage ? Model.NodeCount() : NodePageStart + kNodeRows - 1);
-    btnNodePage[1]->setEnabled(!lastPage);
-  } else {
-    NodePageStart = std::max(1, NodePageStart - kNodeRows);
-    ShowNodeRows(NodePageStart + kNodeRows - 1);
-    btnNodePage[1]->setEnabled(true);
-  }
-  btnNodePage[0]->setEnabled(NodePageStart > 1);
-  UndoRecording() = -1;
-  RecordUndo(kItemNodePage, index == 1 ? "0" : "1", index == 1 ? "1" : "0", 1);
-  DrawSuspended = 0;
+  const int old = NodePage();
+  ShowNodePage(old + (index == 1 ? 1 : -1));
+  RecordUndo(kItemNodePage, std::to_string(old), std::to_string(NodePage()), 1);
 }
 
-// Rows for nodes NodePageStart .. last, the others hidden. Setting a box
-// writes its shown number back into its node through the change handler.
-void Link::ShowNodeRows(int last) {
+// The boxes of the rows shown write their shown numbers back into their
+// nodes through their change handlers; rows past the last node are hidden.
+void Link::ShowNodePage(int page) {
+  const int lastPage = std::max(1, (Model.NodeCount() + kNodeRows - 1) / kNodeRows);
+  DrawSuspended = 1;
+  const QScopedValueRollback<int> quiet(UndoRecording(), 0);
+  NodePageStart = (std::clamp(page, 1, lastPage) - 1) * kNodeRows + 1;
   for (int r = 0; r < kNodeRows; ++r) {
     const size_t i = static_cast<size_t>(r);
     const int node = NodePageStart + r;
-    const bool shown = node <= last && node <= Model.NodeCount();
+    const bool shown = node <= Model.NodeCount();
     lblNodeNo[i]->setVisible(shown);
     BtnGetSunpouX[i]->setVisible(shown);
     BtnGetSunpouY[i]->setVisible(shown);
@@ -197,6 +189,11 @@ void Link::ShowNodeRows(int last) {
     txtNodeY[i]->setText(Q(NumberText(n.Y)));
     chkTrace[i]->setChecked(n.Trace != 0);
   }
+  btnNodePage[0]->setEnabled(NodePageStart > 1);
+  btnNodePage[1]->setEnabled(Model.NodeCount() >= NodePageStart + kNodeRows);
+  // A page change ends any hold of the drawing: the import's hold ends here
+  // even where the drawing gives no link element.
+  DrawSuspended = 0;
 }
 
 // ---- release nodes -----------------------------------------------------------------------

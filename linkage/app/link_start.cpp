@@ -226,7 +226,7 @@ void Link::chkTrace_Click(int index) {
   const int node = NodePageStart + index;
   if (node >= 1 && node <= Model.NodeCount()) Model.Nodes[static_cast<size_t>(node - 1)].Trace = on ? 1 : 0;
   DrawStepResult();
-  RecordUndo(kItemTrace, on ? "0" : "1", on ? "1" : "0", index);
+  RecordUndo(kItemTrace, on ? "0" : "1", on ? "1" : "0", node - 1);
 }
 
 void Link::optDraw_Click(int index) {

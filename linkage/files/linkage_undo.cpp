@@ -1,5 +1,7 @@
 #include "linkage/files/linkage_undo.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace zel::linkage {
@@ -10,6 +12,15 @@ int LinkageUndoTab(int item) {
   if (item == kItemRelease) return 2;
   if (item >= kItemDrivePage && item <= kItemCalcStep) return 3;
   return -1;
+}
+
+bool IsNodeRowItem(int item) { return item >= kItemNodeX && item <= kItemTrace; }
+
+bool IsDriveRowItem(int item) { return item >= kItemStartStep && item <= kItemDriveAmount; }
+
+int DriveFieldOf(int item) {
+  const auto* found = std::find(std::begin(kDriveFieldItems), std::end(kDriveFieldItems), item);
+  return found == std::end(kDriveFieldItems) ? -1 : static_cast<int>(found - std::begin(kDriveFieldItems));
 }
 
 UndoConfig LinkageUndoConfig() {

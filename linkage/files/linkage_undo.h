@@ -2,6 +2,13 @@
 // tab brought to the front when its value goes back, and the undo table the
 // frame's engine runs. Every item is a field step; the linkage keeps no
 // snapshot files.
+//
+// The node and drive tables show a page of rows at a time, so a step names
+// the row itself, not its place on the page: the node (0 for node 1) for
+// items 10 to 12, the drive row (0 for row 1) for items 16 to 21, the page
+// for its title (item 15). The page steps (items 9 and 14) hold the page
+// shown before and after (1 for the first). Putting a value back brings the
+// page of its row to the front, whatever page is shown then.
 #pragma once
 
 #include "frame/undo_engine.h"
@@ -39,6 +46,15 @@ enum LinkageUndoItem : int {
 // The tab that shows an item: 0 for items 2 to 8, 1 for 9 to 12, 2 for 13,
 // 3 for 14 to 25; −1 for the tab switch, whose value names its tab.
 int LinkageUndoTab(int item);
+
+// Items whose index is a node, and items whose index is a drive row.
+bool IsNodeRowItem(int item);
+bool IsDriveRowItem(int item);
+
+// The items of a drive row's five boxes (start step, end step, the two
+// nodes, the amount), and the box of an item: −1 for any other item.
+inline constexpr int kDriveFieldItems[] = {kItemStartStep, kItemEndStep, kItemDriveN1, kItemDriveN2, kItemDriveAmount};
+int DriveFieldOf(int item);
 
 UndoConfig LinkageUndoConfig();
 

@@ -41,9 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto prepared = file.Prepare(folder, fileName);
     ZEL_FUZZ_CHECK(prepared.Data.has_value() && prepared.Data->Memo == memo);
 
-    // Written again, the same data come back, unless a box text itself
-    // stands between quotes (the reader takes one pair off, as it does for
-    // every text line).
+    // Written again in the form it was read in (what a UTF-8 file holds
+    // beyond CP932 keeps only there, and a save names it), the same data
+    // come back, unless a box text itself stands between quotes (the reader
+    // takes one pair off, as it does for every text line).
     bool plain = true;
     auto check = [&](const std::string& s) { plain = plain && !(s.size() >= 2 && s.front() == '"' && s.back() == '"'); };
     for (const auto* rows : {&shown.Inputs.Name, &shown.Inputs.Nrpm, &shown.Inputs.GD2, &shown.Inputs.Fuka}) {
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!plain) continue;
     const PowerData taken = shown;
     std::string again = std::string("again") + (std::string(fileName).ends_with("PW1") ? ".PW1" : ".Z8PW");
-    ZEL_FUZZ_CHECK(file.WriteDataFile(folder, again, memo));
+    ZEL_FUZZ_CHECK(file.WriteDataFile(folder, again, memo, fuzz::FormOfFile(folder + fileName)));
     shown = before;
     std::string memo2;
     ZEL_FUZZ_CHECK(file.ReadDataFile(folder, again, memo2));

@@ -16,8 +16,12 @@
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "common/format.h"
 #include "common/message_style.h"
 #include "common/textio.h"
 #include "common/ui/image_canvas.h"
@@ -121,6 +125,44 @@ class Rig : public WindowRig {
   int yields = 0;
   std::function<void(int)> duringYield;
 };
+
+// A step on the second page of a paged table: the tab, the control (on
+// that page), the key typed into it (a box: one key, one step), and the value of the row at
+// the control's place on page 1 or 2 as the model holds it.
+struct PagedStep {
+  const char* what;
+  int tab;
+  std::function<QWidget*(Link&)> control;
+  const char* typed;
+  std::function<std::string(Link&, int page)> value;
+};
+
+const std::vector<PagedStep>& PagedSteps() {
+  auto node = [](size_t place, auto field) {
+    return [place, field](Link& w, int page) {
+      return NumberText(w.Model.Nodes[static_cast<size_t>(page - 1) * kNodeRows + place].*field);
+    };
+  };
+  auto drive = [](size_t place, auto field) {
+    return [place, field](Link& w, int page) {
+      return NumberText(w.Model.Drives[static_cast<size_t>(page - 1) * kDriveRowsPerPage + place].*field);
+    };
+  };
+  static const std::vector<PagedStep> steps = {
+      {"node 21 X", 1, [](Link& w) -> QWidget* { return w.txtNodeX[0]; }, "7", node(0, &LinkNode::X)},
+      {"node 22 Y", 1, [](Link& w) -> QWidget* { return w.txtNodeY[1]; }, "5", node(1, &LinkNode::Y)},
+      {"node 25 trace", 1, [](Link& w) -> QWidget* { return w.chkTrace[4]; }, "", node(4, &LinkNode::Trace)},
+      {"row 11 start step", 3, [](Link& w) -> QWidget* { return w.txtDrvSS[0]; }, "3", drive(0, &DriveRow::StartStep)},
+      {"row 12 end step", 3, [](Link& w) -> QWidget* { return w.txtDrvES[1]; }, "9", drive(1, &DriveRow::EndStep)},
+      {"row 12 kind", 3, [](Link& w) -> QWidget* { return w.cmbDrvKind[1]; }, "", drive(1, &DriveRow::Kind)},
+      {"row 13 node 1", 3, [](Link& w) -> QWidget* { return w.txtDrvN1[2]; }, "2", drive(2, &DriveRow::N1)},
+      {"row 14 node 2", 3, [](Link& w) -> QWidget* { return w.txtDrvN2[3]; }, "4", drive(3, &DriveRow::N2)},
+      {"row 20 amount", 3, [](Link& w) -> QWidget* { return w.txtDrvVL[9]; }, "4", drive(9, &DriveRow::Amount)},
+      {"page title", 3, [](Link& w) -> QWidget* { return w.txtDrvTitle; }, "T",
+       [](Link& w, int page) { return w.Model.DriveTitles[static_cast<size_t>(page - 1)]; }},
+  };
+  return steps;
+}
 
 }  // namespace
 
@@ -700,6 +742,83 @@ class LinkRunTest : public QObject {
     QCOMPARE(w.Model.Display.RunMode, 0);
     w.BtnUndoRedo_Click(1);
     QVERIFY(w.optJikko[1]->isChecked());
+  }
+
+  // A step made on the second page of the node table or the drive table,
+  // undone, the first page shown, then redone: the value goes back into the
+  // row it was made in, with that page in front, and the row at the same
+  // place of the first page keeps its value. Undone again, back to the
+  // first page and redone all the way, the same; no page step shows a page
+  // the table does not have.
+  void aStepGoesBackToItsOwnRowWhicheverPageIsShown_data() {
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < PagedSteps().size(); ++i) QTest::newRow(PagedSteps()[i].what) << static_cast<int>(i);
+  }
+
+  void aStepGoesBackToItsOwnRowWhicheverPageIsShown() {
+    QFETCH(int, index);
+    const PagedStep& c = PagedSteps()[static_cast<size_t>(index)];
+    Rig rig;
+    LinkageModel m = CrankRocker();
+    for (int i = 5; i <= 36; ++i) m.Nodes.push_back({double(i), 0, 0});
+    m.DriveTitles[1] = "page two";
+    Link& w = rig.Start(m);
+    const bool nodes = c.tab == 1;
+    w.Tab1->setCurrentIndex(c.tab);
+    QVERIFY(ActivateWindowOf(w.Tab1));
+    const auto& pages = nodes ? w.btnNodePage : w.btnDrvPage;
+    // The page the user sees, by its first row's number or its page label.
+    auto pageShown = [&] {
+      return nodes ? (w.lblNodeNo[0]->text().toInt() - 1) / kNodeRows + 1 : w.lblDrvPage->text().section('/', 0, 0).toInt();
+    };
+    auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier); };
+    const std::string first = c.value(w, 1), second = c.value(w, 2);
+
+    Click(pages[1]);
+    QCOMPARE(pageShown(), 2);
+    QWidget* control = c.control(w);
+    auto* box = qobject_cast<QLineEdit*>(control);
+    if (box) {
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 4, box->height() / 2));
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(box, c.typed);
+      QTest::keyClick(box, Qt::Key_Tab);
+    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Down);
+    } else {
+      Click(control);
+    }
+    const std::string made = c.value(w, 2);
+    QVERIFY(made != second);
+    key(Qt::Key_Z);
+    QCOMPARE(c.value(w, 2), second);
+    Click(pages[0]);
+    QCOMPARE(pageShown(), 1);
+
+    key(Qt::Key_Y);
+    QCOMPARE(c.value(w, 1), first);
+    QCOMPARE(c.value(w, 2), made);
+    QCOMPARE(pageShown(), 2);
+    QVERIFY(control->isVisible());
+    if (box) {
+      QCOMPARE(QApplication::focusWidget(), control);
+      QCOMPARE(S(box->text()), std::string(c.typed));
+    }
+
+    // Back: the step, the page steps (page 2 was shown before "＜"), page 1.
+    key(Qt::Key_Z);
+    QCOMPARE(c.value(w, 2), second);
+    key(Qt::Key_Z);
+    QCOMPARE(pageShown(), 2);
+    QVERIFY(control->isVisible());
+    key(Qt::Key_Z);
+    QCOMPARE(pageShown(), 1);
+    QVERIFY(!pages[0]->isEnabled());
+    for (int i = 0; i < 3; ++i) key(Qt::Key_Y);
+    QCOMPARE(pageShown(), 2);
+    QCOMPARE(c.value(w, 2), made);
+    QCOMPARE(c.value(w, 1), first);
   }
 };
 
