@@ -190,6 +190,22 @@ std::optional<int> SettingsLines::Whole(int& v, int lo, int hi) {
   return x;
 }
 
+void SettingsLines::TableChoice(int& v, std::optional<int> entries, std::optional<int>& held, int fixed) {
+  if (entries) {
+    Choice(v, *entries, true);
+    return;
+  }
+  if (!NumberLine()) return;
+  const auto x = WrittenWhole(item_(*Current()));
+  if (!x || *x < -1) return NotWhatItHolds();
+  if (*x < fixed) {
+    Put(v, *x);
+    return;
+  }
+  Put(held, std::optional<int>(*x));
+  WaitForTable();
+}
+
 void SettingsLines::SingleRect(ReportRect& r) {
   for (double* v : {&r.Left, &r.Top, &r.Width, &r.Height}) Single(*v);
 }
@@ -352,6 +368,7 @@ SettingsNotes SettingsLines::Finish() {
     if (b.IsDataSet && !blockTaken(b) && (damaged_ > 0 || missing_ > 0 || b.Spoilt)) n.DataSetLost = true;
     if (b.IsDataSet && !blockTaken(b)) n.LastRunKept = false;
   }
+  if (waitsForTable_) n.LastRunKept = false;
   for (int line : questionLines_) {
     if (line < limit) n.QuestionMarksTaken = true;
   }
@@ -393,8 +410,13 @@ bool ReadSettingsFileWith(const std::string& workPath, const std::string& fileNa
     if (HoldsUnreadable(workPath, fileName)) SayUnreadable(fileName);
     return false;
   }
+  // The suite writes a settings file after the UTF-8 mark, and an older
+  // version wrote it in CP932; a user who mends one in an editor may save it
+  // in UTF-8 without the mark. Which of the three it is, the bytes tell by
+  // the rule of the tables users edit alike (TableEncodingOf), so that a
+  // CP932 file whose half-width kana pair up as UTF-8 stays CP932.
   std::vector<int> badLines;
-  const auto lines = ReadTextLines(*file, kTextFileLimit, &badLines);
+  const auto lines = ReadTableLines(*file, &badLines, kTextFileLimit);
   if (!lines) {
     SayUnreadable(fileName);
     return false;

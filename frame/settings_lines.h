@@ -124,9 +124,10 @@ struct SettingsNotes {
   // The file is there but cannot be read (no permission, a folder in its
   // place): nothing of it was taken.
   bool Unreadable = false;
-  // The last run's inputs (the layout's data set) were taken; true for a
-  // layout without one. When false, a start offers no continuation of the
-  // last run and starts as a first start does.
+  // The last run's inputs (the layout's data set) were taken, and name no
+  // row of a table that could not be read (TableChoice); true for a layout
+  // without one. When false, a start offers no continuation of the last run
+  // and starts as a first start does.
   bool LastRunKept = true;
 
   bool Say() const { return !BadLines.empty() || Empty || DamagedLine > 0 || MissingLine > 0 || Unreadable; }
@@ -186,6 +187,19 @@ class SettingsLines {
   std::optional<int> Choice(int& v, int count, bool noneAllowed = false) {
     return Whole(v, noneAllowed ? -1 : 0, count - 1);
   }
+  // A choice among the entries of a list that a table fills (−1: none
+  // chosen): the list's first `fixed` entries are its own, the rest rows of
+  // the table, `entries` in all. A table that could not be read (missing or
+  // refused, nothing for `entries`) cannot say whether the line names one of
+  // its rows, and says what is wrong with it itself: a line naming a row is
+  // then kept in `held` as written, for the file to be written back with
+  // (TableChoiceToWrite), and the last run is not offered to continue until
+  // the table reads.
+  void TableChoice(int& v, std::optional<int> entries, std::optional<int>& held, int fixed = 0);
+  // For a line that a reader of its own checks against a table (KnownText):
+  // the table could not be read, so the line was taken unchecked, and the
+  // last run waits for the table as TableChoice's does.
+  void WaitForTable() { Put(waitsForTable_, true); }
   // A check box's value: 0 or 1.
   void Flag(int& v) { Whole(v, 0, 1); }
   // Four singles: a rectangle's left, top, width and height.
@@ -289,11 +303,18 @@ class SettingsLines {
   int missing_ = 0;
   int firstLoose_ = 0;  // the first line read that takes any text
   bool unreadValue_ = false;
+  bool waitsForTable_ = false;
   std::vector<int> questionLines_;
   int block_ = -1;
   std::vector<Block> blocks_;
   std::vector<Pending> pending_;
 };
+
+// The value a TableChoice line is written back with: the line as it was
+// read while its table could not be read, as long as nothing is chosen.
+inline int TableChoiceToWrite(int chosen, const std::optional<int>& held) {
+  return chosen < 0 && held ? *held : chosen;
+}
 
 // ---- the head most settings files begin with ----
 // The window's place (Left and Top, with Width and Height where `settings`
@@ -327,7 +348,9 @@ void ReadSettingsHead(SettingsLines& in, Settings& s, ReportSettingsRecord& rs) 
 // (SettingsNotesText, under kSettingsCheckTitle). False when there is no file
 // or it cannot be read, and when its data set (the last run's inputs) was
 // not taken: the start then offers no continuation of the last run, so that
-// what it starts from is a first start's, whatever the file held. A file
+// what it starts from is a first start's, whatever the file held. The file
+// may be in the suite's own form, in CP932 as an older version wrote it, or
+// in UTF-8 without a mark as an editor saves it (TableEncodingOf). A file
 // that is there but cannot be read (no permission to read it, a folder in
 // its place) is named under the same title.
 bool ReadSettingsFile(const std::string& workPath, const std::string& fileName,

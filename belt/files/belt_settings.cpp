@@ -31,21 +31,29 @@ bool SaveBeltSettings(const BeltSettings& s, const ProgramState& st) {
 
 namespace {
 
-void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st, int kindCount) {
+void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st, std::optional<int> kindCount) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
   in.SetNumberItem(FirstListField);
   ReadSettingsHead(in, s, rs);
   // Every item of the record is a number or a box's text; the first is the
-  // kind, which must name a kind of the list the table gives.
+  // kind, which must name a kind of the list the table gives. A table that
+  // could not be read cannot check it: it is kept as written, and the last
+  // run waits for the table.
   in.DataSet([&] {
+    bool namesKind = false;
     in.KnownText(
         s.Record[0],
-        [kindCount](const std::string& item) {
+        [kindCount, &namesKind](const std::string& item) {
           const auto stored = WrittenWhole(item);
-          return TrimBlanks(item).empty() || (stored && ListKindIndex(*stored, kindCount).has_value());
+          if (!kindCount) {
+            namesKind = stored && *stored >= 0;
+            return TrimBlanks(item).empty() || (stored && *stored >= -1);
+          }
+          return TrimBlanks(item).empty() || (stored && ListKindIndex(*stored, *kindCount).has_value());
         },
         FirstListField);
+    if (namesKind) in.WaitForTable();
     for (size_t i = 1; i < s.Record.size(); ++i) in.NumberBox(s.Record[i], FirstListField);
   });
   in.Text(su.LayerNames[0], FirstListField);
@@ -58,18 +66,19 @@ void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st, int kin
 
 }  // namespace
 
-int BeltKindCountAt(const std::string& workPath) {
+std::optional<int> BeltKindCountAt(const std::string& workPath) {
   BeltModel m;
-  return ReadBeltKinds(workPath, m) ? m.BeltKindCount : 0;
+  if (!ReadBeltKinds(workPath, m)) return std::nullopt;
+  return m.BeltKindCount;
 }
 
 SettingsNotes ApplyBeltSettings(const std::vector<std::string>& lines, BeltSettings& s, ProgramState& st,
-                                int kindCount, const std::vector<int>& badLines) {
+                                std::optional<int> kindCount, const std::vector<int>& badLines) {
   return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadBeltLines(in, s, st, kindCount); }, badLines);
 }
 
 bool ReadBeltSettings(BeltSettings& s, ProgramState& st) {
-  const int kindCount = BeltKindCountAt(st.StartUp.WorkPath);
+  const std::optional<int> kindCount = BeltKindCountAt(st.StartUp.WorkPath);
   return ReadSettingsFile(st.StartUp.WorkPath, kBeltSettingsFile,
                           [&](SettingsLines& in) { ReadBeltLines(in, s, st, kindCount); });
 }

@@ -44,13 +44,15 @@ struct BeltSettings {
 
 std::string ComposeBeltSettings(const BeltSettings& s, const ProgramState& st);
 bool SaveBeltSettings(const BeltSettings& s, const ProgramState& st);
-// The toothed kinds the work folder's BELT.CSV gives now (0 without it).
-int BeltKindCountAt(const std::string& workPath);
+// The toothed kinds the work folder's BELT.CSV gives now; nothing when it
+// could not be read (missing, refused or without a kind).
+std::optional<int> BeltKindCountAt(const std::string& workPath);
 // Takes what the lines can give (SettingsLines), the kind one of the list
-// of `kindCount` toothed kinds and the flat belt; `badLines` held a byte
-// that is no character.
+// of `kindCount` toothed kinds and the flat belt, or kept as written when
+// the table could not be read (SettingsLines::WaitForTable); `badLines`
+// held a byte that is no character.
 SettingsNotes ApplyBeltSettings(const std::vector<std::string>& lines, BeltSettings& s, ProgramState& st,
-                                int kindCount, const std::vector<int>& badLines = {});
+                                std::optional<int> kindCount, const std::vector<int>& badLines = {});
 // Reads the work folder's settings file, its kind one of the work folder's
 // table at the time, and names what it could not give. False when the work
 // folder has none.

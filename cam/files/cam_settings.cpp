@@ -92,14 +92,18 @@ bool SaveCamSettings(const CamProgramProfile& profile, const CamSettings& s,
 
 namespace {
 
-void ReadCamLines(SettingsLines& in, CamSettings& s, CamData& data, ProgramState& st) {
+void ReadCamLines(SettingsLines& in, const CamProgramProfile& profile, CamSettings& s, CamData& data,
+                  ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   in.SetNumberItem(ItemUpToComma);
   ReadSettingsHead(in, s, rs);
   // Lines 15 to the last segment line: the counts place the lines after
-  // them, so a count the model cannot hold ends the reading.
+  // them, so a count the model cannot hold ends the reading. The item count
+  // is the program's own: another cam's file (copied under this name) holds
+  // the items of another follower, which this window's boxes would show as
+  // its own, one place off.
   in.DataSet([&] {
-    const int items = in.Count(data.ItemCount, 0, kMaxItems).value_or(0);
+    const int items = in.Count(data.ItemCount, profile.ItemCount(), profile.ItemCount()).value_or(0);
     for (int i = 0; i < items; ++i) in.NumberBox(data.ItemText[static_cast<size_t>(i)], ItemUpToComma);
     in.Flag(data.Rotation);
     const int segments = in.Count(data.SegmentCount, 2, kMaxSegments).value_or(0);
@@ -154,14 +158,14 @@ void ReadCamLines(SettingsLines& in, CamSettings& s, CamData& data, ProgramState
 
 }  // namespace
 
-SettingsNotes ApplyCamSettings(const std::vector<std::string>& lines, CamSettings& s, CamData& data,
-                               ProgramState& st, const std::vector<int>& badLines) {
-  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadCamLines(in, s, data, st); }, badLines);
+SettingsNotes ApplyCamSettings(const std::vector<std::string>& lines, const CamProgramProfile& profile,
+                               CamSettings& s, CamData& data, ProgramState& st, const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadCamLines(in, profile, s, data, st); }, badLines);
 }
 
 bool ReadCamSettings(const CamProgramProfile& profile, CamSettings& s, CamData& data, ProgramState& st) {
   return ReadSettingsFile(st.StartUp.WorkPath, profile.SettingsFile,
-                          [&](SettingsLines& in) { ReadCamLines(in, s, data, st); });
+                          [&](SettingsLines& in) { ReadCamLines(in, profile, s, data, st); });
 }
 
 }  // namespace zel::cam

@@ -16,8 +16,8 @@
 //
 // Reading goes through SettingsLines: lines 15 to the last segment line are
 // the data set, taken whole or not at all. A count that the data model
-// cannot hold (items above 11, segments outside 2..16) is damage, since
-// nothing after it can be placed. The report block is applied only when it
+// cannot hold (an item count other than the program's, segments outside
+// 2..16) is damage, since nothing after it can be placed. The report block is applied only when it
 // has at least 20 lines and is read whole however long the comment is.
 #pragma once
 
@@ -98,11 +98,13 @@ std::string ComposeCamSettings(const CamSettings& s, const CamShownData& shown,
 bool SaveCamSettings(const CamProgramProfile& profile, const CamSettings& s,
                      const CamShownData& shown, const ProgramState& st);
 
-// Takes what the lines of a settings file can give (SettingsLines) into
-// `s`, `data`, the layers and the report settings. `badLines` held a byte
-// that is no character.
-SettingsNotes ApplyCamSettings(const std::vector<std::string>& lines, CamSettings& s, CamData& data,
-                               ProgramState& st, const std::vector<int>& badLines = {});
+// Takes what the lines of a settings file of `profile`'s program can give
+// (SettingsLines) into `s`, `data`, the layers and the report settings; a
+// data set of another item count than the program's is named. `badLines`
+// held a byte that is no character.
+SettingsNotes ApplyCamSettings(const std::vector<std::string>& lines, const CamProgramProfile& profile,
+                               CamSettings& s, CamData& data, ProgramState& st,
+                               const std::vector<int>& badLines = {});
 // Reads WorkPath & the profile's settings file and names what it could not
 // give; false when there is none or it did not give the last run's data
 // (ReadSettingsFile).

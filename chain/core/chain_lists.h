@@ -29,8 +29,9 @@ inline constexpr int kFineShiftZeroIndex = 5;
 // the whole number of ComboT1's text ("0" alone when it holds none).
 std::vector<std::string> DrivenTeethEntries(const std::string& t1Text);
 
-// ComboTension: the two shaft moves, then "逆転ﾃﾝｼｮﾅｰ" and "正転ﾃﾝｼｮﾅｰ" with
-// each tensioner name in table order.
+// ComboTension: the two shaft moves (kFixedTensionTypes), then "逆転ﾃﾝｼｮﾅｰ"
+// and "正転ﾃﾝｼｮﾅｰ" with each tensioner name in table order.
+inline constexpr int kFixedTensionTypes = 2;
 std::vector<std::string> TensionTypeEntries(const TensionerTable& tensioners);
 
 // ComboMove "リンク位置移動" for a total link count: an odd count lists the

@@ -19,8 +19,9 @@ std::string ComposeChainSettings(const ChainSettings& s, const ProgramState& st)
   w.Text(s.CsvFolder).Text(s.HtmlFolder).Text(s.DxfFolder);
   const ChainInputs& in = s.Inputs;
   w.Whole(in.Kikai).Whole(in.Joken).Text(in.Power).Text(in.Nrpm).Whole(in.T1).Whole(in.Retu);  // 15-20
-  w.Text(in.SRMin).Whole(in.Yobi).Whole(in.T2).Text(in.X2).Text(in.Y2);                         // 21-25
-  w.Whole(in.KomaA).Whole(in.Tension);                                                          // 26, 27
+  w.Text(in.SRMin).Whole(TableChoiceToWrite(in.Yobi, s.HeldYobi)).Whole(in.T2);                // 21-23
+  w.Text(in.X2).Text(in.Y2);                                                                    // 24, 25
+  w.Whole(in.KomaA).Whole(TableChoiceToWrite(in.Tension, s.HeldTension));                       // 26, 27
   w.Whole(s.DspKoma);                                                                           // 28
   w.Text(su.LayerNames[0]).Text(su.LayerColors[0]).Text(su.LayerNames[1]).Text(su.LayerColors[1]);
   WriteReportLook(w, rs);                                                                       // 33-42
@@ -36,7 +37,7 @@ bool SaveChainSettings(const ChainSettings& s, const ProgramState& st) {
 
 namespace {
 
-void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st, const ChainListSizes& sizes) {
+void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st, const ChainSettingsLists& lists) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
   in.SetNumberItem(ItemUpToComma);
@@ -52,12 +53,12 @@ void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st, const
     const int t1 = in.Whole(d.T1, -1, kT1Entries - 1).value_or(-1);
     in.Whole(d.Retu, -1, kRetuEntries - 1);
     in.NumberBox(d.SRMin, ItemUpToComma);
-    in.Choice(d.Yobi, sizes.ChainCount, true);
+    in.TableChoice(d.Yobi, lists.Chains, s.HeldYobi);
     in.Whole(d.T2, -1, DrivenTeethListSize(t1) - 1);
     in.NumberBox(d.X2, ItemUpToComma);
     in.NumberBox(d.Y2, ItemUpToComma);
     in.Whole(d.KomaA, -1, kKomaAEntries - 1);
-    in.Choice(d.Tension, sizes.TensionerCount, true);
+    in.TableChoice(d.Tension, lists.TensionTypes, s.HeldTension, kFixedTensionTypes);
   });
   in.Flag(s.DspKoma);
   in.Text(su.LayerNames[0]);
@@ -75,24 +76,27 @@ void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st, const
 
 }  // namespace
 
-ChainListSizes ChainListSizesAt(const std::string& workPath) {
-  ChainListSizes sizes;
-  if (const auto chains = ReadChainTable(workPath)) sizes.ChainCount = static_cast<int>(chains->size());
-  if (const auto tensioners = ReadTensionerTable(workPath)) {
-    sizes.TensionerCount = static_cast<int>(TensionTypeEntries(*tensioners).size());
+ChainSettingsLists ChainSettingsListsAt(const std::string& workPath) {
+  ChainSettingsLists lists;
+  // A table refused for a line that reads as no row comes back without rows.
+  const auto chains = ReadChainTable(workPath);
+  if (chains && !chains->empty()) lists.Chains = static_cast<int>(chains->size());
+  const auto tensioners = ReadTensionerTable(workPath);
+  if (tensioners && !tensioners->empty()) {
+    lists.TensionTypes = static_cast<int>(TensionTypeEntries(*tensioners).size());
   }
-  return sizes;
+  return lists;
 }
 
 SettingsNotes ApplyChainSettings(const std::vector<std::string>& lines, ChainSettings& s, ProgramState& st,
-                                 const ChainListSizes& sizes, const std::vector<int>& badLines) {
-  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadChainLines(in, s, st, sizes); }, badLines);
+                                 const ChainSettingsLists& lists, const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadChainLines(in, s, st, lists); }, badLines);
 }
 
 bool ReadChainSettings(ChainSettings& s, ProgramState& st) {
-  const ChainListSizes sizes = ChainListSizesAt(st.StartUp.WorkPath);
+  const ChainSettingsLists lists = ChainSettingsListsAt(st.StartUp.WorkPath);
   return ReadSettingsFile(st.StartUp.WorkPath, kChainSettingsFile,
-                          [&](SettingsLines& in) { ReadChainLines(in, s, st, sizes); });
+                          [&](SettingsLines& in) { ReadChainLines(in, s, st, lists); });
 }
 
 }  // namespace zel

@@ -43,6 +43,10 @@ struct ChainSettings {
   // a file that cannot give its own leaves.
   ChainInputs Inputs;
   int DspKoma = 0;
+  // The chain and the tensioning type as lines 22 and 27 named them while
+  // their table could not be read: written back in their place as long as
+  // nothing is chosen, so that the last run is whole once the table reads.
+  std::optional<int> HeldYobi, HeldTension;
   std::string ReservedText;  // line 47, kept as read
   int ReservedNumber = 2;    // line 49, kept as read
 
@@ -56,15 +60,20 @@ std::string ComposeChainSettings(const ChainSettings& s, const ProgramState& st)
 // not be written (the old file then stays).
 bool SaveChainSettings(const ChainSettings& s, const ProgramState& st);
 
-// The rows the chain and tensioning-type lists hold with the tables of the
-// work folder as they are now.
-ChainListSizes ChainListSizesAt(const std::string& workPath);
+// The entries the chain and tensioning-type lists hold with the tables of
+// the work folder as they are now; nothing for a list whose table could not
+// be read (missing, refused or without a row), which cannot check a choice.
+struct ChainSettingsLists {
+  std::optional<int> Chains;
+  std::optional<int> TensionTypes;
+};
+ChainSettingsLists ChainSettingsListsAt(const std::string& workPath);
 // Takes what the lines of a settings file can give (SettingsLines) and
 // says what they could not; the chain and the tensioning type choose among
-// `sizes`' rows. `badLines` are the lines that held a byte that is no
+// `lists`' entries. `badLines` are the lines that held a byte that is no
 // character.
 SettingsNotes ApplyChainSettings(const std::vector<std::string>& lines, ChainSettings& s, ProgramState& st,
-                                 const ChainListSizes& sizes, const std::vector<int>& badLines = {});
+                                 const ChainSettingsLists& lists, const std::vector<int>& badLines = {});
 // Reads the settings file of the work folder (its name compared without
 // regard to case), its lists' rows those of the work folder's tables at the
 // time, and names what it could not give. False when there is none or it gave no last run to continue

@@ -7,7 +7,9 @@
 // Each is named with the file and its line under one title, and the last
 // data set comes back as written or as a first start has it, never shifted
 // or zeroed; the start offers to continue the last run only when the file
-// gave its data set.
+// gave its data set. A file in CP932 or in UTF-8 without its mark reads as
+// the suite's own form does, and a choice whose table is refused is neither
+// blamed on the file nor lost.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -551,6 +553,26 @@ TEST(EverySettingsFile, ReadsBackAsWrittenWithoutAWord) {
   }
 }
 
+// A settings file an older version wrote in CP932, and one an editor saved
+// in UTF-8 without the mark: each reads as the suite's own form does,
+// without a word.
+TEST(EverySettingsFile, ReadsAsWrittenInCp932AndInUtf8WithoutItsMark) {
+  for (const SettingsFileCase& c : EveryCalculator()) {
+    std::string content;
+    for (const std::string& l : c.Lines) content += l + "\r\n";
+    for (const auto& [form, bytes] : {std::pair{"CP932", Utf8ToCp932(content)}, std::pair{"UTF-8", content}}) {
+      SCOPED_TRACE(c.File + " in " + form);
+      WorkFolder dir;
+      ScopedFakePlatform fake;
+      WriteBytes(dir.path() + c.File, FileOf(c.Lines));
+      const auto written = c.Read(dir.path());
+      WriteBytes(dir.path() + c.File, bytes);
+      EXPECT_EQ(c.Read(dir.path()), written);
+      EXPECT_TRUE(fake->messages.empty()) << fake->LastMessage().prompt;
+    }
+  }
+}
+
 TEST(EverySettingsFile, DamageIsNamedAndNoValueIsShiftedOrZeroed) {
   for (const SettingsFileCase& c : EveryCalculator()) {
     for (const Damage& d : Damages()) {
@@ -615,6 +637,58 @@ TEST(EverySettingsFile, ALineOutOfWhatItMayHoldIsNamed) {
         EXPECT_EQ(read, fresh);
       }
     }
+  }
+}
+
+// A table its calculator refuses (a row written twice) cannot say whether a
+// line of the last data set names one of its rows, and says what is wrong
+// itself: the settings file is not blamed, the line is kept as written and
+// the file written back from the read is the file as it was, and the last
+// run is offered to continue once the table reads again.
+TEST(EverySettingsFile, AChoiceOfARefusedTableIsKeptAsWritten) {
+  struct Case {
+    std::string Table;
+    SettingsFileCase Settings;
+    // Reads the settings file as the start does: whether the last run may
+    // be continued, and the file the end writes from what was read.
+    std::function<std::pair<bool, std::string>(const std::string& workPath)> ReadAndWriteBack;
+  };
+  const auto chain = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    ChainSettings s;
+    const bool lastRun = ReadChainSettings(s, st);
+    return std::pair{lastRun, ComposeChainSettings(s, st)};
+  };
+  const auto belt = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    BeltSettings s;
+    const bool lastRun = ReadBeltSettings(s, st);
+    return std::pair{lastRun, ComposeBeltSettings(s, st)};
+  };
+  const std::vector<Case> cases{{"CHAIN.CSV", ChainCase(), chain},
+                                {"CHAIN_T.CSV", ChainCase(), chain},
+                                {"BELT.CSV", BeltCase(), belt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Table);
+    WorkFolder dir;
+    const std::string table = dir.path() + c.Table;
+    const std::string rows = ReadBytes(table);
+    // The last row once more, as a spreadsheet's copied row.
+    std::string last = rows.substr(0, rows.find_last_not_of("\r\n") + 1);
+    last = last.substr(last.find_last_of('\n') + 1);
+    WriteBytes(table, rows + last + "\r\n");
+    WriteBytes(dir.path() + c.Settings.File, FileOf(c.Settings.Lines));
+    ScopedFakePlatform fake;
+    const auto [lastRun, written] = c.ReadAndWriteBack(dir.path());
+    EXPECT_TRUE(fake->messages.empty()) << fake->LastMessage().prompt;
+    EXPECT_FALSE(lastRun);
+    EXPECT_EQ(SplitLines(written), c.Settings.Lines);
+
+    WriteBytes(table, rows);
+    const auto [mended, again] = c.ReadAndWriteBack(dir.path());
+    EXPECT_TRUE(mended);
+    EXPECT_EQ(SplitLines(again), c.Settings.Lines);
+    EXPECT_TRUE(fake->messages.empty());
   }
 }
 

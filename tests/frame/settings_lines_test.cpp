@@ -6,6 +6,7 @@
 
 #include "common/textio.h"
 #include "frame/settings_lines.h"
+#include "platform/fake_platform.h"
 #include "tests/support/comma_locale.h"
 #include "tests/support/temp_folder.h"
 
@@ -336,6 +337,54 @@ TEST(SettingsLines, NumberBoxTexts) {
     EXPECT_TRUE(IsNumberBoxText(t)) << t;
   }
   for (const char* t : {"abc", "?2.2", "2.2200x", "１２", "12mm", "12.5 3.25"}) EXPECT_FALSE(IsNumberBoxText(t)) << t;
+}
+
+// A settings file in each form it is found in: the suite's own (UTF-8 after
+// its mark), CP932 as an older version wrote it, and UTF-8 without the mark
+// as an editor saves it. Each reads as written, without a word and with its
+// last run to continue; CP932 half-width kana that pair up as UTF-8
+// ("ﾃｽ" is C3 BD, "ý" in UTF-8) stay kana.
+TEST(SettingsLines, EachFormAFileIsSavedInReadsAsWritten) {
+  const std::string content = " 1500 \r\n/home/u/データ/\r\n 2 \r\n12.5\r\n軸の計算\r\n注記, 二行目\r\n";
+  const std::string kana = " 1500 \r\n/home/u/ﾃｽ/\r\n 2 \r\n12.5\r\nﾃｽ\r\nﾃｽ\r\n";
+  const struct {
+    const char* form;
+    std::string text;
+    std::string bytes;
+  } cases[] = {
+      {"own", content, FileBytes(content, FileForm::Own)},
+      {"CP932", content, Utf8ToCp932(content)},
+      {"UTF-8 without its mark", content, content},
+      {"CP932 kana that pair up as UTF-8", kana, Utf8ToCp932(kana)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    TempFolder dir;
+    ASSERT_TRUE(WriteFileAtomic(dir.path() + "TOY.MNU", c.bytes));
+    ScopedFakePlatform fake;
+    double left = 0, real = 0;
+    int choice = 0;
+    std::string folder, title, comment;
+    const bool lastRun = ReadSettingsFile(dir.path(), "TOY.MNU", [&](SettingsLines& in) {
+      in.Single(left);
+      in.Text(folder);
+      in.DataSet([&] {
+        in.Whole(choice, 0, 3);
+        in.Real(real);
+        in.Text(title);
+      });
+      in.Rest(comment);
+    });
+    EXPECT_TRUE(lastRun);
+    EXPECT_TRUE(fake->messages.empty());
+    const std::vector<std::string> lines = SplitLines(c.text);
+    EXPECT_EQ(left, 1500);
+    EXPECT_EQ(folder, lines[1]);
+    EXPECT_EQ(choice, 2);
+    EXPECT_EQ(real, 12.5);
+    EXPECT_EQ(title, lines[4]);
+    EXPECT_EQ(comment, lines[5]);
+  }
 }
 
 TEST(SettingsLines, TheMessageNamesTheFileAndItsLines) {

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   report_look::SetStartLook(st2.Report.ReportSettings);
   st2.StartUp.WorkPath = folder;
   ChainSettings s2;
-  ZEL_FUZZ_CHECK(!ApplyChainSettings(SplitLines(written), s2, st2, ChainListSizesAt(folder)).Say());
+  ZEL_FUZZ_CHECK(!ApplyChainSettings(SplitLines(written), s2, st2, ChainSettingsListsAt(folder)).Say());
   ZEL_FUZZ_CHECK(ComposeChainSettings(s2, st2) == written);
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "cam/files/cam_settings.h"
 #include "common/textio.h"
+#include "platform/fake_platform.h"
 #include "tests/support/temp_folder.h"
 
 using namespace zel;
@@ -88,7 +89,7 @@ TEST(CamSettingsFile, RoundTripOfDataSetLayersAndReportBlock) {
 
   Fixture r;
   ASSERT_TRUE(r.data.ItemCount == 0);
-  ApplyCamSettings(Lines(content), r.s, r.data, r.st);
+  ApplyCamSettings(Lines(content), p, r.s, r.data, r.st);
   EXPECT_TRUE(r.s.HasWindowRect);
   EXPECT_DOUBLE_EQ(r.s.WindowRect.Left, 1200);
   EXPECT_EQ(r.s.DataFolder, "/data/cams");
@@ -128,7 +129,7 @@ TEST(CamSettingsFile, ReportBlockOfNineteenLinesKeepsThePresetsTwentyApply) {
 
   std::vector<std::string> cut19(lines.begin(), lines.begin() + static_cast<long>(blockStart + 19));
   Fixture r19;
-  ApplyCamSettings(cut19, r19.s, r19.data, r19.st);
+  ApplyCamSettings(cut19, p, r19.s, r19.data, r19.st);
   EXPECT_EQ(r19.st.Report.ReportSettings.TemplateName, "Default.ZSC");
   EXPECT_DOUBLE_EQ(r19.st.Report.ReportSettings.FontSize, 8);
   EXPECT_EQ(r19.data.SegmentCount, 2);  // the data set before it is read
@@ -137,7 +138,7 @@ TEST(CamSettingsFile, ReportBlockOfNineteenLinesKeepsThePresetsTwentyApply) {
   Fixture r20;
   r20.st.Report.ReportSettings.Title = "前の題";
   r20.st.Report.ReportSettings.Comment = "前";
-  ApplyCamSettings(cut20, r20.s, r20.data, r20.st);
+  ApplyCamSettings(cut20, p, r20.s, r20.data, r20.st);
   const ReportSettingsRecord& rr = r20.st.Report.ReportSettings;
   EXPECT_EQ(rr.TemplateName, "Other.ZSC");
   EXPECT_DOUBLE_EQ(rr.FontSize, 10);
@@ -152,9 +153,10 @@ TEST(CamSettingsFile, LongReportBlockIsReadWhole) {
   std::string comment;
   for (int i = 1; i <= 130; ++i) comment += (i > 1 ? "\r\n" : "") + std::string("行") + std::to_string(i);
   w.st.Report.ReportSettings.Comment = comment;
-  const std::string content = ComposeCamSettings(w.s, Shown(CamProfile(CamProgram::Cam01), 2), w.st);
+  const CamProgramProfile& p = CamProfile(CamProgram::Cam01);
+  const std::string content = ComposeCamSettings(w.s, Shown(p, 2), w.st);
   Fixture r;
-  ApplyCamSettings(Lines(content), r.s, r.data, r.st);
+  ApplyCamSettings(Lines(content), p, r.s, r.data, r.st);
   EXPECT_EQ(r.st.Report.ReportSettings.Comment, comment);
 }
 
@@ -174,7 +176,7 @@ TEST(CamSettingsFile, CountsTheModelCannotHoldKeepTheDefaults) {
     Fixture r;
     r.data = NewCamData(9);
     r.data.ItemText[0] = "kept";
-    ApplyCamSettings(lines, r.s, r.data, r.st);
+    ApplyCamSettings(lines, p, r.s, r.data, r.st);
     EXPECT_EQ(r.data.ItemText[0], "kept") << c.line << " " << c.text;
     EXPECT_EQ(r.data.SegmentCount, 2) << c.text;
     EXPECT_EQ(r.data.ItemCount, 9) << c.text;
@@ -197,7 +199,7 @@ TEST(CamSettingsFile, FileCutAfterTheLayersKeepsChartAndOptions) {
   const size_t kept = static_cast<size_t>(19 + p.ItemCount() + 8 + 14);  // through the layer lines
   lines.resize(kept + 1);  // and the chart width
   Fixture r;
-  EXPECT_EQ(ApplyCamSettings(lines, r.s, r.data, r.st).MissingLine, static_cast<int>(kept) + 2);
+  EXPECT_EQ(ApplyCamSettings(lines, p, r.s, r.data, r.st).MissingLine, static_cast<int>(kept) + 2);
   EXPECT_EQ(r.data.SegmentCount, 2);
   EXPECT_DOUBLE_EQ(r.s.ChartWidth, 150);
   EXPECT_DOUBLE_EQ(r.s.ChartTextHeight, 3);
@@ -220,6 +222,38 @@ TEST(CamSettingsFile, WrittenWholeUnderTheProgramsNameAndReadBack) {
   EXPECT_EQ(r.data.ItemCount, 5);
   EXPECT_EQ(r.st.Report.ReportSettings.Comment, "");
   EXPECT_FALSE(ReadCamSettings(CamProfile(CamProgram::Cam04), r.s, r.data, r.st));
+}
+
+// One cam's settings file copied under another's name: the data set holds
+// the other follower's items, which this window's boxes would take one
+// place off. It is named at its item count and not taken, and the start
+// offers no continuation. (The two seven-item programs write files of one
+// layout, which nothing in them tells apart.)
+TEST(CamSettingsFile, AnotherCamsFileIsNamedAtItsItemCount) {
+  for (const CamProgram from : AllCamPrograms()) {
+    for (const CamProgram to : AllCamPrograms()) {
+      const CamProgramProfile& written = CamProfile(from);
+      const CamProgramProfile& reader = CamProfile(to);
+      if (written.ItemCount() == reader.ItemCount()) continue;
+      SCOPED_TRACE(written.Form + " read by " + reader.Form);
+      TempFolder folder;
+      Fixture w(folder.path());
+      WriteFileAtomic(folder.path() + reader.SettingsFile,
+                      FileBytes(ComposeCamSettings(w.s, Shown(written, 2), w.st), FileForm::Own));
+      ScopedFakePlatform fake;
+      Fixture r(folder.path());
+      r.data = NewCamData(reader.ItemCount());
+      EXPECT_FALSE(ReadCamSettings(reader, r.s, r.data, r.st));
+      ASSERT_EQ(fake->messages.size(), 1u);
+      EXPECT_EQ(fake->LastMessage().prompt.rfind("設定ファイル（" + reader.SettingsFile +
+                                                     "）の15行目が読み込めません．前回終了時のデータは読み込めませんでした．",
+                                                 0),
+                0u)
+          << fake->LastMessage().prompt;
+      EXPECT_EQ(r.data.ItemCount, reader.ItemCount());
+      for (int i = 0; i < reader.ItemCount(); ++i) EXPECT_EQ(r.data.ItemText[static_cast<size_t>(i)], "0");
+    }
+  }
 }
 
 TEST(CamProfiles, EveryDifferenceIsData) {
@@ -292,7 +326,7 @@ TEST(CamSettingsFile, DataSetCutShortOrOutOfRangeNumbersAreNotTaken) {
   std::vector<std::string> cut(good.begin(), good.begin() + 26);
   Fixture r;
   r.data = NewCamData(9);
-  ApplyCamSettings(cut, r.s, r.data, r.st);
+  ApplyCamSettings(cut, p, r.s, r.data, r.st);
   EXPECT_EQ(r.data.ItemText[0], "0");
   EXPECT_EQ(r.data.SegmentCount, 2);
   // A number beyond the range of a double is no value, and a chart size the
@@ -308,7 +342,7 @@ TEST(CamSettingsFile, DataSetCutShortOrOutOfRangeNumbersAreNotTaken) {
     huge[index] = text;
     Fixture h;
     h.data = NewCamData(9);
-    const SettingsNotes notes = ApplyCamSettings(huge, h.s, h.data, h.st);
+    const SettingsNotes notes = ApplyCamSettings(huge, p, h.s, h.data, h.st);
     EXPECT_EQ(notes.DamagedLine, static_cast<int>(index) + 1);
     EXPECT_TRUE(notes.DataSetLost);
     EXPECT_EQ(h.data.SegmentCount, 2);

@@ -15,7 +15,7 @@ namespace {
 
 // The rows of the chain and tensioning-type lists the settings are read
 // against.
-constexpr ChainListSizes kTables{50, 30};
+const ChainSettingsLists kTables{50, 30};
 
 ProgramState Defaults() {
   ProgramState st;
