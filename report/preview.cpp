@@ -49,7 +49,6 @@ constexpr int kDesignClientHeight = 7725;
 constexpr int kDesignHeight = 8235;       // outer height of the design
 constexpr int kSettingsOnlyWidth = 6960;  // mode 0
 constexpr int kMinWidth = 11565;
-constexpr double kMarginMax = report_look::kMarginMax;
 
 const char kTitlePrint[] = "印刷設定";
 const char kTitlePdf[] = "ＰＤＦ出力設定";
@@ -160,9 +159,6 @@ QToolButton* PictureOption(QWidget* parent, Icon icon, QButtonGroup* group, int 
   return b;
 }
 
-// Margins are kept within the spin range.
-double ClampMargin(double mm) { return report_look::HeldMargin(mm); }
-
 QString MarginText(double mm) { return QString::number(mm, 'g', 7); }
 
 }  // namespace
@@ -253,7 +249,7 @@ void PreView::BuildControls() {
     Caption(marginLabels[i], FrmPageSet, left, top + 30, 570);
     TxtSheetSet[static_cast<size_t>(i + 2)] = Place(new QLineEdit(FrmPageSet), left + 555, top, 585, 315);
     auto* bar = Place(new QScrollBar(Qt::Vertical, FrmPageSet), left + 1140, top, 195, 315);
-    bar->setRange(0, static_cast<int>(kMarginMax));
+    bar->setRange(static_cast<int>(report_look::kMarginMin), static_cast<int>(report_look::kMarginMax));
     bar->setInvertedAppearance(true);  // the up arrow increases
     bar->setInvertedControls(true);
     VScrollMargin[static_cast<size_t>(i)] = bar;
@@ -819,7 +815,7 @@ void PreView::TakeSettings(bool refresh) {
   rs.FontSize = Val(S(ComboFontSize->currentText()));
   rs.LineSpacing = Val(S(ComboGyoukan->currentText()));
   double* margins[4] = {&rs.MarginTop, &rs.MarginBottom, &rs.MarginLeft, &rs.MarginRight};
-  for (size_t i = 0; i < 4; ++i) *margins[i] = ClampMargin(Val(S(TxtSheetSet[i + 2]->text())));
+  for (size_t i = 0; i < 4; ++i) *margins[i] = report_look::HeldMargin(Val(S(TxtSheetSet[i + 2]->text())));
   // 4.
   if (own.Picture) {
     const double scale = std::nearbyint(Val(S(ComboImgScale->currentText())));
@@ -847,7 +843,7 @@ bool PreView::SideMarginsLeaveRoom() {
   // A sign or a point alone is no margin.
   if (!NumberBoxesTaken(this)) return false;
   const std::string refusal =
-      WideSideMarginsMessage(ClampMargin(Val(S(TxtSheetSet[4]->text()))), ClampMargin(Val(S(TxtSheetSet[5]->text()))));
+      WideSideMarginsMessage(report_look::HeldMargin(Val(S(TxtSheetSet[4]->text()))), report_look::HeldMargin(Val(S(TxtSheetSet[5]->text()))));
   if (refusal.empty()) return true;
   platform().MsgBox(refusal, vbExclamation, S(windowTitle()));
   TxtSheetSet[4]->setFocus();
