@@ -113,6 +113,10 @@ class UserCurveNumbersTest : public QObject {
     QCOMPARE(pressure, QString("11.529 "));
     rig.fake->fileAnswers.push_back(rig.app + "u.Z8C1");
     Click(w.BtnSave);
+    // With no row empty above it, U02's number is its place in the list: the
+    // file is as every earlier version wrote it.
+    QCOMPARE(cam::ReadCamDataFile(CamProfile(CamProgram::Cam01), rig.app, "u.Z8C1", w.Data).Data.SegCurve[1],
+             kStandardCamCurves - 1 + 2);
 
     QVERIFY(ClearAndRegister(rig, *editor, 1));
     QVERIFY(rig.Restart(CamProgram::Cam01));
