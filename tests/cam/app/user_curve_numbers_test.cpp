@@ -210,7 +210,15 @@ class UserCurveNumbersTest : public QObject {
         const cam::CamInput in = w.InputFromControls();
         QVERIFY2(in.SegCurve[1] == index, trace.c_str());
         QVERIFY2(cam::CurveOfIndex(in.SegCurve[1], w.Curves) == row.Shape, trace.c_str());
+        QVERIFY2(w.CurveText(index) == UserCurveNumber(u) + row.Name, trace.c_str());  // reports and tables
       }
+      // A choice taken back returns to the curve by its number, though its
+      // place in the list is one less.
+      w.ComboType[0]->setCurrentIndex(3);
+      QCOMPARE(w.HeldCurve(0), 3);
+      Click(w.BtnUndoRedo[0]);
+      QCOMPARE(S(w.ComboType[0]->currentText()), UserCurveNumber(kCamCurveRows) + rows.back().Name);
+      QCOMPARE(w.HeldCurve(0), kStandardCamCurves - 1 + kCamCurveRows);
     }
   }
 };
