@@ -9,6 +9,8 @@
 
 namespace zel {
 
+std::string UserCurveNumber(int row) { return (row >= 0 && row < 10 ? "U0" : "U") + std::to_string(row); }
+
 std::string CamCurveDropQuotes(const std::string& line) {
   auto charLen = [](unsigned char c) { return c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2; };
   if (line.empty()) return {};

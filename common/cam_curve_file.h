@@ -36,6 +36,11 @@ struct CamCurveRecord {
 
 using CamCurveRows = std::array<CamCurveRecord, kCamCurveRows>;
 
+// "U01".."U20": the number of the editor's row `row` (from 1), which names
+// its curve in the editor, in the cam programs' curve lists and in their
+// messages alike.
+std::string UserCurveNumber(int row);
+
 // A line without its first and its last character (the quotes); whole
 // characters, so a line that lost a quote keeps whole characters.
 std::string CamCurveDropQuotes(const std::string& line);

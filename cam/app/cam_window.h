@@ -189,6 +189,14 @@ class CamWindow : public QMainWindow,
   // The curve of segment box `i`: its choice, or where it shows none, a
   // user curve the data hold that the list lacks (UnlistedCurves).
   int HeldCurve(size_t i) const;
+  // The curve index of segment box `i`'s choice (a user curve by its U
+  // number, not by its place in the list); -1 for none.
+  int ChosenCurve(size_t i) const;
+  // Shows curve index `curve` in segment box `i`: none for a curve its list
+  // lacks.
+  void ShowCurve(size_t i, int curve);
+  // The list's text of curve index `curve`; empty for one the list lacks.
+  std::string CurveText(int curve) const;
 
   // ---- calculation -----------------------------------------------------------------
   void BtnClc_Click();

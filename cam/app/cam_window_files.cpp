@@ -50,7 +50,7 @@ bool CamWindow::ReadCamFile(const std::string& folder, std::string& name, std::s
 }
 
 std::string CamWindow::UnlistedCurvesText(const CamData& d) const {
-  return MissingRowsText(UnlistedCurves(d, ComboType[0]->count()));
+  return MissingRowsText(UnlistedCurves(d, Curves));
 }
 
 bool CamWindow::WriteCamFile(const std::string& folder, std::string& name, const std::string& comment,

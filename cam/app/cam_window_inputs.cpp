@@ -184,12 +184,14 @@ void CamWindow::ComboType_Click(int index) {
   const size_t row = static_cast<size_t>(index + 1);
   UndoOldText = std::to_string(Data.SegCurve[row]);
   QComboBox* combo = ComboType[static_cast<size_t>(index)];
-  const int k = combo->currentIndex();
+  const int position = combo->currentIndex();
+  const int k = ChosenCurve(static_cast<size_t>(index));
   // A box left blank over a user curve its list lacks keeps that curve in
   // the data, which a save writes back.
-  if (k >= 0 || Data.SegCurve[row] < combo->count()) Data.SegCurve[row] = k;
-  const std::string tip = k >= 7 && k - 6 <= Curves.UserCurveCount
-                              ? Curves.UserCurveComment[static_cast<size_t>(k - 6)]
+  if (k >= 0 || !CurveUnlisted(Data.SegCurve[row], Curves)) Data.SegCurve[row] = k;
+  const int entry = position - (kStandardCamCurves - 1);
+  const std::string tip = entry >= 1 && entry <= Curves.UserCurveCount
+                              ? Curves.UserCurveComment[static_cast<size_t>(entry)]
                               : std::string("標準カム曲線");
   ComboType[static_cast<size_t>(index)]->setToolTip(Q(tip));
   if (FillingControls == 0 && DrawTimingChart) DrawTimingChart();
@@ -218,7 +220,7 @@ CamInput CamWindow::InputFromControls() const {
     in.SegStart[i + 1] = Val(S(TxtSang[i]->text()));
     in.SegEnd[i + 1] = Val(S(TxtEang[i]->text()));
     in.SegDisp[i + 1] = Val(S(TxtDist[i]->text()));
-    in.SegCurve[i + 1] = ComboType[i]->currentIndex();
+    in.SegCurve[i + 1] = ChosenCurve(i);
   }
   in.Rotation = Data.Rotation;
   return in;

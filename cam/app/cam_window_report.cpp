@@ -96,8 +96,7 @@ bool CamWindow::SavePreViewData() {
     src.SegStart.push_back(in.SegStart[static_cast<size_t>(k)]);
     src.SegEnd.push_back(in.SegEnd[static_cast<size_t>(k)]);
     src.SegDisp.push_back(in.SegDisp[static_cast<size_t>(k)]);
-    const int curve = in.SegCurve[static_cast<size_t>(k)];
-    src.SegCurveNames.push_back(curve >= 0 && curve < ComboType[0]->count() ? S(ComboType[0]->itemText(curve)) : "");
+    src.SegCurveNames.push_back(CurveText(in.SegCurve[static_cast<size_t>(k)]));
   }
   for (size_t i = 0; i < 3; ++i) {
     src.LblPress[i] = S(LblPress[i]->text());

@@ -203,10 +203,9 @@ void CamWindow::ShowData() {
     TxtSang[i]->setText(Q(NumberText(Data.SegStart[i + 1])));
     TxtEang[i]->setText(Q(NumberText(Data.SegEnd[i + 1])));
     TxtDist[i]->setText(Q(NumberText(Data.SegDisp[i + 1])));
-    // A curve index saved while more user curves were registered shows as
-    // no choice and stays in the data (UnlistedCurves).
-    const int curve = Data.SegCurve[i + 1];
-    ComboType[i]->setCurrentIndex(curve >= -1 && curve < ComboType[i]->count() ? curve : -1);
+    // A user curve whose row was emptied since shows as no choice and stays
+    // in the data (UnlistedCurves).
+    ShowCurve(i, Data.SegCurve[i + 1]);
   }
   FillingControls = 0;
   if (DrawTimingChart) DrawTimingChart();
@@ -244,9 +243,18 @@ CamShownData CamWindow::ShownData() const {
 }
 
 int CamWindow::HeldCurve(size_t i) const {
-  const int chosen = ComboType[i]->currentIndex();
+  const int chosen = ChosenCurve(i);
   const int held = Data.SegCurve[i + 1];
-  return chosen < 0 && held >= ComboType[i]->count() ? held : chosen;
+  return chosen < 0 && CurveUnlisted(held, Curves) ? held : chosen;
+}
+
+int CamWindow::ChosenCurve(size_t i) const { return CurveAtListPosition(ComboType[i]->currentIndex(), Curves); }
+
+void CamWindow::ShowCurve(size_t i, int curve) { ComboType[i]->setCurrentIndex(CurveListPosition(curve, Curves)); }
+
+std::string CamWindow::CurveText(int curve) const {
+  const int position = CurveListPosition(curve, Curves);
+  return position >= 0 && position < ComboType[0]->count() ? S(ComboType[0]->itemText(position)) : "";
 }
 
 bool CamWindow::SaveSettings() {

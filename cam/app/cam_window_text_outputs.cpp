@@ -54,9 +54,8 @@ CamTextModel CamWindow::TextModel() {
   m.InitText = S(TxtInit->text());
   for (int k = 1; k <= LastInput.SegmentCount && k < kSegmentSlots; ++k) {
     const size_t i = static_cast<size_t>(k);
-    const int curve = LastInput.SegCurve[i];
     m.Segments.push_back({LastInput.SegStart[i], LastInput.SegEnd[i], LastInput.SegDisp[i],
-                          curve >= 0 && curve < ComboType[0]->count() ? S(ComboType[0]->itemText(curve)) : ""});
+                          CurveText(LastInput.SegCurve[i])});
   }
   for (size_t k = 0; k < 3; ++k) {
     m.LblPress[k] = S(LblPress[k]->text());

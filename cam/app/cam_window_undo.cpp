@@ -69,12 +69,12 @@ void CamWindow::PutBackUndo(int item, int index, const std::string& value) {
       break;
     case CamUndoTarget::ComboType:
       if (QComboBox* combo = At(ComboType, index)) {
-        if (v >= combo->count()) {
+        if (CurveUnlisted(v, Curves)) {
           // A user curve the list lacks goes back into the data, its box blank.
           Data.SegCurve[static_cast<size_t>(index + 1)] = v;
           combo->setCurrentIndex(-1);
         } else if (v >= -1) {
-          combo->setCurrentIndex(v);
+          ShowCurve(static_cast<size_t>(index), v);
         }
       }
       break;

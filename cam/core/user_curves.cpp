@@ -18,14 +18,48 @@ std::string Label(int n, const std::string& name) { return UserCurveNumber(n) + 
 
 }  // namespace
 
-std::string UserCurveNumber(int n) { return (n >= 0 && n < 10 ? "U0" : "U") + std::to_string(n); }
+namespace {
+
+// The entry of the kept curves numbered `number`; 0 for none.
+int EntryOfNumber(int number, const UserCurves& curves) {
+  const int count = std::clamp(curves.UserCurveCount, 0, kMaxUserCurves);
+  for (int n = 1; n <= count; ++n) {
+    if (curves.UserCurveRow[static_cast<size_t>(n)] == number) return n;
+  }
+  return 0;
+}
+
+// The entry of a user curve index; 0 for a standard curve, none or a number
+// not registered.
+int EntryOfIndex(int index, const UserCurves& curves) {
+  if (index < kStandardCamCurves) return 0;
+  return EntryOfNumber(index - (kStandardCamCurves - 1), curves);
+}
+
+}  // namespace
 
 std::optional<CamCurveShape> CurveOfIndex(int index, const UserCurves& curves) {
   if (index >= 0 && index < kStandardCamCurves) return StandardCamCurve(index);
-  const int n = index - (kStandardCamCurves - 1);
-  if (n >= 1 && n <= curves.UserCurveCount && n <= kMaxUserCurves)
-    return curves.UserCurveT[static_cast<size_t>(n)];
+  if (const int n = EntryOfIndex(index, curves)) return curves.UserCurveT[static_cast<size_t>(n)];
   return std::nullopt;
+}
+
+int CurveListPosition(int index, const UserCurves& curves) {
+  if (index >= 0 && index < kStandardCamCurves) return index;
+  if (const int n = EntryOfIndex(index, curves)) return kStandardCamCurves - 1 + n;
+  return -1;
+}
+
+int CurveAtListPosition(int position, const UserCurves& curves) {
+  if (position >= 0 && position < kStandardCamCurves) return position;
+  const int n = position - (kStandardCamCurves - 1);
+  if (n >= 1 && n <= std::min(curves.UserCurveCount, kMaxUserCurves))
+    return kStandardCamCurves - 1 + curves.UserCurveRow[static_cast<size_t>(n)];
+  return -1;
+}
+
+bool CurveUnlisted(int index, const UserCurves& curves) {
+  return index >= kStandardCamCurves && EntryOfIndex(index, curves) == 0;
 }
 
 UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves, int* brokenLine) {
@@ -33,6 +67,7 @@ UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves, int*
   TextReader in{std::string(content)};
   UserCurveRead outcome = UserCurveRead::Read;
   if (brokenLine) *brokenLine = 0;
+  int number = 0;  // the record's place in the file: its row in the editor
   for (;;) {
     CamCurveRecord record;
     const size_t start = in.Offset();
@@ -48,11 +83,13 @@ UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves, int*
       outcome = UserCurveRead::Broken;
       break;
     }
+    ++number;
     if (record.Shape.T[5] == 0) continue;  // an empty row of the editor
     const int n = list.UserCurveCount + 1;
     const auto k = static_cast<size_t>(n);
     list.UserCurveCount = n;
-    list.UserCurveLabel[k] = Label(n, record.Name);
+    list.UserCurveRow[k] = number;
+    list.UserCurveLabel[k] = Label(number, record.Name);
     list.UserCurveComment[k] = record.Comment;
     list.UserCurveT[k] = record.Shape;
   }

@@ -4,8 +4,14 @@
 // CamCurve1.dat holds records of eight lines: the name in double quotes, T1
 // to T6 one number a line, the comment in double quotes. The editor writes
 // twenty records, an empty row as an empty name, six "0" and an empty
-// comment. Records whose T6 is 0 are dropped; the kept ones are numbered
-// "U01".."U20" in file order and are curve index 6 + n of the segment lists.
+// comment. Records whose T6 is 0 are dropped from the segment lists, which
+// show the kept ones in file order after the seven standard curves.
+//
+// A curve keeps the number of its record, the editor's row: "U03" is the
+// editor's U03 in every list, and data name a user curve by that number
+// (curve index 6 + U number). A place in the lists would name another curve
+// as soon as a row above it is emptied; the number names the same curve, or
+// a row no longer registered, which the read of the data then tells.
 #pragma once
 
 #include <array>
@@ -14,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cam_curve_file.h"
 #include "common/cam_laws.h"
 #include "common/startup.h"
 
@@ -22,19 +29,27 @@ namespace zel::cam {
 inline constexpr int kMaxUserCurves = 20;
 inline constexpr const char* kUserCurveFile = "CamCurve1.dat";
 
+// Entries 1..UserCurveCount are the kept curves in file order, the lists'
+// places 7.. after the standard curves.
 struct UserCurves {
   int UserCurveCount = 0;
-  std::array<std::string, kMaxUserCurves + 1> UserCurveLabel;  // "U01" and the name
+  std::array<std::string, kMaxUserCurves + 1> UserCurveLabel;  // its U number and the name
   std::array<std::string, kMaxUserCurves + 1> UserCurveComment;
   std::array<CamCurveShape, kMaxUserCurves + 1> UserCurveT;  // entry 0 unused
+  std::array<int, kMaxUserCurves + 1> UserCurveRow{};       // its U number: the record's place in the file
 };
 
-// "U01".."U20": the number of user curve n as its label starts.
-std::string UserCurveNumber(int n);
-
-// The curve of a segment's list index: 0..6 the standard curves, 6 + n user
-// curve n; nothing for an index outside the lists.
+// Curve indices as data hold them: -1 none, 0..6 the standard curves,
+// 6 + n the user curve numbered n ("U" n), whatever its place in the lists.
+// The curve of an index; nothing for none or a user curve not registered.
 std::optional<CamCurveShape> CurveOfIndex(int index, const UserCurves& curves);
+// The place in a segment's list that shows curve `index`; -1 for none or a
+// user curve the list lacks.
+int CurveListPosition(int index, const UserCurves& curves);
+// The curve index of place `position` of a segment's list; -1 for none.
+int CurveAtListPosition(int position, const UserCurves& curves);
+// A user curve index whose number the list lacks (a row emptied since).
+bool CurveUnlisted(int index, const UserCurves& curves);
 
 enum class UserCurveRead {
   Missing,  // no file: the list is unchanged

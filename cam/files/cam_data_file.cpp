@@ -149,12 +149,12 @@ CamFileContent ReadCamDataFile(const CamProgramProfile& profile, const std::stri
   return ParseCamDataFile(profile, *lines, name, previous);
 }
 
-std::vector<MissingRow> UnlistedCurves(const CamData& d, int listCount) {
+std::vector<MissingRow> UnlistedCurves(const CamData& d, const UserCurves& curves) {
   std::vector<MissingRow> rows;
   const int shown = d.SameCurve == 1 ? 1 : std::clamp(d.SegmentCount, 0, kMaxSegments);
   for (int k = 1; k <= shown; ++k) {
     const int curve = d.SegCurve[static_cast<size_t>(k)];
-    if (curve < listCount) continue;
+    if (!CurveUnlisted(curve, curves)) continue;
     const std::string item = d.SameCurve == 1 ? "全工程のカム曲線" : "工程" + std::to_string(k) + "のカム曲線";
     rows.push_back({kCamCurveFileNaming, kUserCurveFile, item, UserCurveNumber(curve - (kStandardCamCurves - 1)),
                     "カム曲線を空欄にしました（保存ではデータのまま残します）．"});

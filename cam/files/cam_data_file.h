@@ -68,12 +68,12 @@ struct CamFileContent {
 CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vector<std::string>& lines,
                                 const std::string& fileName, const CamData& previous);
 
-// The user curves the data name that the curve lists lack (a record emptied
-// in CamCurve1.dat since, a file of another computer): one row for each
-// segment shown (the first alone when one curve serves all) whose curve is
-// past the `listCount` entries of the lists. The data keep the curve, which
+// The user curves the data name that the curve lists lack (a row emptied in
+// CamCurve1.dat since, a file of another computer): one row for each segment
+// shown (the first alone when one curve serves all) whose curve's U number
+// `curves` do not hold, named by that number. The data keep the curve, which
 // a save writes back; its box shows none.
-std::vector<MissingRow> UnlistedCurves(const CamData& d, int listCount);
+std::vector<MissingRow> UnlistedCurves(const CamData& d, const UserCurves& curves);
 
 // Reads and parses folder & name; a file that cannot be read is Broken.
 CamFileContent ReadCamDataFile(const CamProgramProfile& profile, const std::string& folder,

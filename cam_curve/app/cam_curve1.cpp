@@ -52,7 +52,7 @@ constexpr int kClrLeft = kComLeft + kComWidth, kClrWidth = 255;
 constexpr int kWindowWidth = kClrLeft + kClrWidth + 120;
 constexpr int kWindowHeight = kRowsTop + 20 * kRowHeight + 120;
 
-QString RowCaption(int index) { return Q(std::string(index < 9 ? "U0" : "U") + std::to_string(index + 1)); }
+QString RowCaption(int index) { return Q(UserCurveNumber(index + 1)); }
 
 // A row's eight texts kept apart inside one undo text: ";" separates them
 // and a ";" or "\" inside a text is escaped, so the texts come back whole.

@@ -34,7 +34,8 @@ TEST(CamCurveFileTest, OneCurveInRowThreeIsReadByBothViews) {
   cam::UserCurves curves;
   EXPECT_EQ(cam::ParseUserCurves(content, curves), cam::UserCurveRead::Read);
   ASSERT_EQ(curves.UserCurveCount, 1);
-  EXPECT_EQ(curves.UserCurveLabel[1], "U01cyc, \"a\"");
+  // Named by its row, as the editor names it.
+  EXPECT_EQ(curves.UserCurveLabel[1], "U03cyc, \"a\"");
   EXPECT_EQ(curves.UserCurveComment[1], "コメント, \"b\"");
 }
 

@@ -31,13 +31,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool named = broken || !badLines.empty();
   ZEL_FUZZ_CHECK(read != UserCurveRead::Missing);
   ZEL_FUZZ_CHECK(curves.UserCurveCount >= 0 && curves.UserCurveCount <= kMaxUserCurves);
+  // Each kept curve is named by the place of its record, in file order, and
+  // its curve index finds it again.
   for (int n = 1; n <= curves.UserCurveCount; ++n) {
     const auto k = static_cast<size_t>(n);
-    char number[8];
-    std::snprintf(number, sizeof number, "U%02d", n);
+    const int row = curves.UserCurveRow[k];
+    ZEL_FUZZ_CHECK(row >= n && (n == 1 || row > curves.UserCurveRow[k - 1]));
+    char number[16];
+    std::snprintf(number, sizeof number, "U%02d", row);
     ZEL_FUZZ_CHECK(curves.UserCurveLabel[k].rfind(number, 0) == 0);
     ZEL_FUZZ_CHECK(curves.UserCurveT[k].T[5] != 0);
     for (double t : curves.UserCurveT[k].T) ZEL_FUZZ_CHECK(std::isfinite(t));
+    const int index = CurveAtListPosition(kStandardCamCurves - 1 + n, curves);
+    ZEL_FUZZ_CHECK(index == kStandardCamCurves - 1 + row);
+    ZEL_FUZZ_CHECK(CurveListPosition(index, curves) == kStandardCamCurves - 1 + n);
+    ZEL_FUZZ_CHECK(!CurveUnlisted(index, curves));
   }
 
   UserCurves startUp;
@@ -51,11 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZEL_FUZZ_CHECK(!warned || !warned->ends);
   ZEL_FUZZ_CHECK(programFolder.UserCurveCount == curves.UserCurveCount);
 
-  // Written again as the editor writes them, the same list.
+  // Written again as the editor writes them, rows between as empty records,
+  // the same list.
   TextWriter w;
-  for (int n = 1; n <= curves.UserCurveCount; ++n) {
+  for (int n = 1, row = 1; n <= curves.UserCurveCount; ++n, ++row) {
     const auto k = static_cast<size_t>(n);
-    w.Line("\"" + curves.UserCurveLabel[k].substr(3) + "\"");
+    for (; row < curves.UserCurveRow[k]; ++row) {
+      w.Line("\"\"");
+      for (int t = 0; t < 6; ++t) w.Line("0");
+      w.Line("\"\"");
+    }
+    w.Line("\"" + curves.UserCurveLabel[k].substr(UserCurveNumber(row).size()) + "\"");
     for (double t : curves.UserCurveT[k].T) w.Line(NumberText(t));
     w.Line("\"" + curves.UserCurveComment[k] + "\"");
   }
@@ -75,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every kept curve through the engine, over a short segment.
   for (int n = 1; n <= curves.UserCurveCount; ++n) {
     std::vector<double> table(kCamTableSize, 0.0);
-    AddCamCurveSegment(table, 10, 20, 5, *CurveOfIndex(6 + n, curves));
+    AddCamCurveSegment(table, 10, 20, 5, *CurveOfIndex(6 + curves.UserCurveRow[static_cast<size_t>(n)], curves));
     for (double v : table) ZEL_FUZZ_CHECK(std::isfinite(v));
   }
   return 0;

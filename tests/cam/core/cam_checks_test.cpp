@@ -44,6 +44,7 @@ UserCurves Users() {
   u.UserCurveT[1] = StandardCamCurve(4);
   u.UserCurveLabel[2] = "U02加速のみ";  // no deceleration area
   u.UserCurveT[2] = CamCurveShape{{0, 0.5, 1, 1, 1, 1}};
+  u.UserCurveRow = {0, 1, 2};
   return u;
 }
 

@@ -1,5 +1,5 @@
 // The user cam curves: CamCurve1.dat as the editor writes it, the dropping
-// and numbering of records, the work folder's file in place of the program
+// of empty records and the numbers the kept ones keep, the work folder's file in place of the program
 // folder's, and damaged files (more than twenty records, a record cut off, a
 // breakpoint that is not a number). Also the shipped empty table.
 #include "cam/core/user_curves.h"
@@ -49,7 +49,9 @@ size_t LineStart(const std::string& text, int line) {
   return at;
 }
 
-TEST(UserCurves, EditorRowsAreNumberedInFileOrder) {
+// The lists show the kept curves in file order, each named by its row's U
+// number; data name a user curve by that number, never by its place.
+TEST(UserCurves, KeptCurvesKeepTheirRowNumbers) {
   UserCurves u;
   const auto read = ParseUserCurves(
       EditorFile({{2, {"台形", kTrapezoid, "やわらかい"}},
@@ -60,19 +62,34 @@ TEST(UserCurves, EditorRowsAreNumberedInFileOrder) {
       u);
   EXPECT_EQ(read, UserCurveRead::Read);
   ASSERT_EQ(u.UserCurveCount, 4);
-  EXPECT_EQ(u.UserCurveLabel[1], "U01台形");
-  EXPECT_EQ(u.UserCurveLabel[2], "U02加速のみ");
-  EXPECT_EQ(u.UserCurveLabel[3], "U03");
-  EXPECT_EQ(u.UserCurveLabel[4], "U04サイン");
+  EXPECT_EQ(u.UserCurveLabel[1], "U02台形");
+  EXPECT_EQ(u.UserCurveLabel[2], "U04加速のみ");
+  EXPECT_EQ(u.UserCurveLabel[3], "U05");
+  EXPECT_EQ(u.UserCurveLabel[4], "U07サイン");
   // A curve without deceleration keeps its place; a calculation refuses it.
   EXPECT_FALSE(CamCurveUsable(u.UserCurveT[2]));
   EXPECT_EQ(u.UserCurveComment[1], "やわらかい");
   EXPECT_EQ(u.UserCurveT[1].T, kTrapezoid);
-  // Curve index 6 + n of the segment lists.
-  EXPECT_EQ(CurveOfIndex(7, u)->T, kTrapezoid);
-  EXPECT_EQ(CurveOfIndex(10, u)->T[0], 0.25);
-  EXPECT_FALSE(CurveOfIndex(11, u));
-  EXPECT_FALSE(CurveOfIndex(-1, u));
+  // Curve index 6 + U number; list place 6 + n.
+  const struct {
+    int index, position;
+    bool unlisted;
+  } indices[] = {
+      {-1, -1, false}, {0, 0, false},  {6, 6, false},  {7, -1, true},  {8, 7, false},   {9, -1, true},
+      {10, 8, false},  {11, 9, false}, {12, -1, true}, {13, 10, false}, {26, -1, true}, {27, -1, true},
+  };
+  for (const auto& c : indices) {
+    SCOPED_TRACE(c.index);
+    EXPECT_EQ(CurveListPosition(c.index, u), c.position);
+    EXPECT_EQ(CurveUnlisted(c.index, u), c.unlisted);
+    EXPECT_EQ(CurveOfIndex(c.index, u).has_value(), c.index >= 0 && !c.unlisted);
+    if (c.position >= 0) {
+      EXPECT_EQ(CurveAtListPosition(c.position, u), c.index);
+    }
+  }
+  EXPECT_EQ(CurveAtListPosition(11, u), -1);
+  EXPECT_EQ(CurveOfIndex(8, u)->T, kTrapezoid);
+  EXPECT_EQ(CurveOfIndex(13, u)->T[0], 0.25);
   EXPECT_EQ(CurveOfIndex(4, u), StandardCamCurve(4));
 }
 
@@ -96,7 +113,7 @@ TEST(UserCurves, WorkFolderFileReplacesTheList) {
   Write(work.path(), EditorFile({{3, {"作業", kTrapezoid, ""}}}));
   EXPECT_FALSE(LoadStartUpCurves(app.path(), work.path(), -1, u));
   ASSERT_EQ(u.UserCurveCount, 1);
-  EXPECT_EQ(u.UserCurveLabel[1], "U01作業");
+  EXPECT_EQ(u.UserCurveLabel[1], "U03作業");
   // When the program folder is the work folder, it is read once.
   EXPECT_FALSE(LoadStartUpCurves(app.path(), app.path(), 0, u));
   EXPECT_EQ(u.UserCurveCount, 2);
@@ -177,7 +194,8 @@ TEST(UserCurves, BlankLinesBetweenAndAfterTheRecordsArePassedOver) {
     UserCurves u;
     EXPECT_EQ(ParseUserCurves(content, u), UserCurveRead::Read) << content.substr(content.size() - 8);
     ASSERT_EQ(u.UserCurveCount, 2);
-    EXPECT_EQ(u.UserCurveLabel[2], "U02末尾");
+    EXPECT_EQ(u.UserCurveLabel[1], "U02台形");
+    EXPECT_EQ(u.UserCurveLabel[2], "U20末尾");
     CamCurveRows rows;
     EXPECT_EQ(ReadCamCurveRows(content, rows), kCamCurveRows);
     EXPECT_EQ(rows[1].Name, "台形");
