@@ -167,6 +167,26 @@ const NumberRequirement* RequirementOf(const QLineEdit* box) {
   return static_cast<NumberRequirement*>(box->findChild<QObject*>(kNumberRequired, Qt::FindDirectChildrenOnly));
 }
 
+constexpr const char* kNumberRange = "zelNumberRange";
+
+// The range of numbers a box holds (HoldNumberRange), a child of the box
+// under the object name kNumberRange.
+class NumberRange : public QObject {
+ public:
+  NumberRange(QLineEdit* box, double least, double most) : QObject(box), least_(least), most_(most) {
+    setObjectName(kNumberRange);
+  }
+  bool Holds(double value) const { return value >= least_ && value <= most_; }
+  std::string Message(std::string_view caption) const { return OutOfRangeMessage(caption, least_, most_); }
+
+ private:
+  double least_, most_;
+};
+
+const NumberRange* RangeOf(const QLineEdit* box) {
+  return static_cast<NumberRange*>(box->findChild<QObject*>(kNumberRange, Qt::FindDirectChildrenOnly));
+}
+
 }  // namespace
 
 namespace {
@@ -259,6 +279,11 @@ bool ShowBlankNumber(QLineEdit* box) {
   return true;
 }
 
+void HoldNumberRange(QLineEdit* box, double least, double most) {
+  delete RangeOf(box);
+  new NumberRange(box, least, most);
+}
+
 void DeclareTextBox(QLineEdit* box) {
   if (IsTextBox(box)) return;
   auto* mark = new QObject(box);
@@ -308,8 +333,13 @@ std::string NumberBoxCaption(const QLineEdit* box) {
 }
 
 bool NumberBoxTaken(const QLineEdit* box) {
-  if (!HoldsNoNumber(box)) return true;
-  platform().MsgBox(NoNumberMessage(NumberBoxCaption(box)), vbExclamation, kNoNumberTitle);
+  if (HoldsNoNumber(box)) {
+    platform().MsgBox(NoNumberMessage(NumberBoxCaption(box)), vbExclamation, kNoNumberTitle);
+    return false;
+  }
+  const NumberRange* range = RangeOf(box);
+  if (!range || range->Holds(Val(S(box->text())))) return true;
+  platform().MsgBox(range->Message(NumberBoxCaption(box)), vbExclamation, kNoNumberTitle);
   return false;
 }
 
