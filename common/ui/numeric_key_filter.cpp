@@ -36,6 +36,10 @@ int EnteredLength(const QLineEdit* box) {
   return own.isValid() ? std::min(own.toInt(), most) : most;
 }
 
+// What a number box says of a key or a paste it refuses for its length, as
+// the key filter says it of a character it refuses.
+void RefuseEntry() { platform().Beep(); }
+
 }  // namespace
 
 void InstallNumericKeyFilter(QLineEdit* box, int mode, double* keyLimit) {
@@ -64,7 +68,10 @@ int FilterBoxKey(const QLineEdit* box, int key, int mode, double& keyLimit) {
   const int from = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
   const int replaced = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
   const bool character = key >= 0 && !IsControlCode(static_cast<char32_t>(key));
-  if (character && text.size() - replaced >= EnteredLength(box)) return 0;
+  if (character && text.size() - replaced >= EnteredLength(box)) {
+    RefuseEntry();
+    return 0;
+  }
   return FilterNumericKey(key, mode, S(text), keyLimit, S(text.left(from)).size(),
                           S(text.mid(from, replaced)).size());
 }
@@ -75,7 +82,7 @@ bool PasteNumber(QLineEdit* box, int mode, double& keyLimit, std::string* oldTex
   const std::optional<std::string> text = NumericPasteText(PastedText(), mode, keyLimit);
   if (!text) return false;
   if (Q(*text).size() > EnteredLength(box) || (accepts && !accepts(*text))) {
-    platform().Beep();
+    RefuseEntry();
     return false;
   }
   if (oldText) *oldText = S(box->text());

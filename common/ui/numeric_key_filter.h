@@ -42,7 +42,8 @@ void LimitEnteredLength(QLineEdit* box, int length);
 // FilterNumericKey for `key` typed into `box`, where the user types it: in
 // place of the selection, else at the caret. A character that would make the
 // text longer than the box takes (LimitEnteredLength, QLineEdit's own limit)
-// is dropped without a beep, as the box would drop it.
+// is refused with the beep of a paste too long for the box: every key a
+// number box refuses says so.
 int FilterBoxKey(const QLineEdit* box, int key, int mode, double& keyLimit);
 
 // A paste into a number box: the pasted text (PastedText) replaces the box's
