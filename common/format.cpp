@@ -249,4 +249,9 @@ std::string NoNumberMessage(std::string_view caption) {
   return "「" + std::string(caption) + "」の値が数値ではありません．";
 }
 
+std::string OutOfRangeMessage(std::string_view caption, double least, double most) {
+  return "「" + std::string(caption) + "」の値は " + NumberText(least) + " から " + NumberText(most) +
+         " の範囲で入力してください．";
+}
+
 }  // namespace zel

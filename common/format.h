@@ -99,4 +99,8 @@ bool IsNoNumberText(std::string_view text, bool numberRequired = false);
 std::string NoNumberMessage(std::string_view caption);
 inline constexpr const char* kNoNumberTitle = "データチェック";
 
+// The message, under kNoNumberTitle, for the box with the caption `caption`
+// whose number lies outside the range from `least` to `most` it holds.
+std::string OutOfRangeMessage(std::string_view caption, double least, double most);
+
 }  // namespace zel

@@ -24,6 +24,10 @@ inline constexpr int kDefaultLineSpacingEntry = 5;  // "0.5pt"
 // The margin boxes and their spin bars (mm).
 inline constexpr double kMarginMin = 0;
 inline constexpr double kMarginMax = 100;
+// The fixed list's column widths (mm): whole millimetres, as the report
+// sections keep them in 16 bits.
+inline constexpr int kColumnWidthMin = 0;
+inline constexpr int kColumnWidthMax = 32767;
 // The picture's scale (percent).
 inline constexpr int kImgScaleMin = 10;
 inline constexpr int kImgScaleMax = 100;

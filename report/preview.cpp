@@ -403,6 +403,7 @@ void PreView::BuildControls() {
     InstallNumericKeyFilter(box, 2, &ctx_.KeyLimit);
     NameNumberBox(box, marginLabels[i]);
     ShowBlankAsZero(box);
+    HoldNumberRange(box, report_look::kMarginMin, report_look::kMarginMax);
   }
   InstallNumericKeyFilter(ComboImgScale, 0, &ctx_.KeyLimit);
   NameNumberBox(ComboImgScale->lineEdit(), "縮尺(%)");
@@ -413,6 +414,7 @@ void PreView::BuildControls() {
       if (!TxtMojiPos[i]) continue;
       NameNumberBox(TxtMojiPos[i], captions[i]);
       ShowBlankAsZero(TxtMojiPos[i]);
+      HoldNumberRange(TxtMojiPos[i], report_look::kColumnWidthMin, report_look::kColumnWidthMax);
     }
   }
   connect(BtnPrtSetup, &QPushButton::clicked, this, &PreView::BtnPrtSetup_Click);
@@ -811,22 +813,24 @@ void PreView::TakeSettings(bool refresh) {
   if (own.Picture && own.PictureKind) rs.ImgColor = OptImgColor[1]->isChecked() ? 1 : 0;
   using OkStores = FixedListWindow::OkStores;
   if (own.Picture && (refresh || own.OkButtonStores != OkStores::Nothing)) rs.ImgPos = OptImgPos[1]->isChecked() ? 1 : 0;
-  // 3. Margins are held to the spin range.
+  // 3. The margins as the boxes show them: the doors refuse one outside the
+  // spin range before they come here (SideMarginsLeaveRoom).
   rs.FontSize = Val(S(ComboFontSize->currentText()));
   rs.LineSpacing = Val(S(ComboGyoukan->currentText()));
   double* margins[4] = {&rs.MarginTop, &rs.MarginBottom, &rs.MarginLeft, &rs.MarginRight};
-  for (size_t i = 0; i < 4; ++i) *margins[i] = report_look::HeldMargin(Val(S(TxtSheetSet[i + 2]->text())));
-  // 4.
+  for (size_t i = 0; i < 4; ++i) *margins[i] = Val(S(TxtSheetSet[i + 2]->text()));
+  // 4. The scale is held to its range in its box, as leaving the box holds
+  // it, also where a key pressed the button without leaving the box.
   if (own.Picture) {
-    const double scale = std::nearbyint(Val(S(ComboImgScale->currentText())));
-    rs.ImgScale = static_cast<int>(std::clamp(scale, 10.0, 100.0));
+    ComboImgScale_LostFocus();
+    rs.ImgScale = static_cast<int>(std::nearbyint(Val(S(ComboImgScale->currentText()))));
   }
-  // 5. The fixed list's column widths, whole millimetres within 16 bits.
+  // 5. The fixed list's column widths, whole millimetres (digits only),
+  // refused outside the 16 bits they are kept in before they come here.
   if (FixedList() && (refresh || own.OkButtonStores == OkStores::PlaceAndWidths)) {
     for (size_t i = 0; i < 3; ++i) {
       if (!TxtMojiPos[i]) continue;
-      const double mm = std::nearbyint(Val(S(TxtMojiPos[i]->text())));
-      st_.ReportSections.ColWidth[1][i + 1] = static_cast<int>(std::clamp(mm, 0.0, 32767.0));
+      st_.ReportSections.ColWidth[1][i + 1] = static_cast<int>(std::nearbyint(Val(S(TxtMojiPos[i]->text()))));
       if (own.WidthsInBothSections) st_.ReportSections.ColWidth[2][i + 1] = st_.ReportSections.ColWidth[1][i + 1];
     }
   }
@@ -840,10 +844,10 @@ int PreView::SelectedPrintMode() const {
 }
 
 bool PreView::SideMarginsLeaveRoom() {
-  // A sign or a point alone is no margin.
+  // A sign or a point alone is no margin, nor a margin outside the spin
+  // range or a width beyond what the report keeps: each refused by name.
   if (!NumberBoxesTaken(this)) return false;
-  const std::string refusal =
-      WideSideMarginsMessage(report_look::HeldMargin(Val(S(TxtSheetSet[4]->text()))), report_look::HeldMargin(Val(S(TxtSheetSet[5]->text()))));
+  const std::string refusal = WideSideMarginsMessage(Val(S(TxtSheetSet[4]->text())), Val(S(TxtSheetSet[5]->text())));
   if (refusal.empty()) return true;
   platform().MsgBox(refusal, vbExclamation, S(windowTitle()));
   TxtSheetSet[4]->setFocus();

@@ -157,10 +157,12 @@ class PreView : public QDialog {
   // What the settings-complete button (and with `refresh` the refresh)
   // takes from the window.
   void TakeSettings(bool refresh = false);
-  // False, having said so and put the cursor in the left margin box, when
-  // the side margins leave less than the least printable width: before the
-  // settings are taken, and before the report (made from the margins the
-  // boxes show, stored ones too) is printed or written to a PDF.
+  // False, having said so, when a number box holds no number or one outside
+  // its range (a margin beyond its spin bar, a column width beyond 16 bits),
+  // the box named and given the cursor, or when the side margins leave less
+  // than the least printable width, the cursor in the left margin box:
+  // before the settings are taken, and before the report (made from the
+  // margins the boxes show, stored ones too) is printed or written to a PDF.
   bool SideMarginsLeaveRoom();
   void BtnSetOK_Click();
   void BtnArvRefresh_Click();

@@ -16,6 +16,7 @@
 
 #include "common/files.h"
 #include "common/format.h"
+#include "common/report_look.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "common/ui/fitted_text.h"
@@ -116,6 +117,7 @@ void PreViewSet::Build() {
         // A blank width is none.
         NameNumberBox(box, TrimBlanks(S(heading->text())) + " カラム幅");
         ShowBlankAsZero(box);
+        HoldNumberRange(box, report_look::kColumnWidthMin, report_look::kColumnWidthMax);
         TxtColW[k].push_back(box);
         grid->addWidget(box, 1, c + 1);
 
@@ -229,6 +231,8 @@ void PreViewSet::TxtColW_KeyPress(int section, int index, int& KeyAscii) {
 }
 
 void PreViewSet::BtnOK_Click() {
+  // A width beyond what the report keeps is refused by name, not cut.
+  if (!NumberBoxesTaken(this)) return;
   ReportSectionTable& sec = st_.ReportSections;
   st_.ReportSettings.TemplateTitle = S(TxtARSetTitle->text());
   for (size_t i = 0; i < ChkNotOutPut.size(); ++i) sec.Hidden[i + 1] = ChkNotOutPut[i]->isChecked() ? 1 : 0;
@@ -242,6 +246,7 @@ void PreViewSet::BtnOK_Click() {
 }
 
 void PreViewSet::BtnSave_Click() {
+  if (!NumberBoxesTaken(this)) return;
   st_.TemplateFileSel = st_.ReportSettings.TemplateName;
   ctx_.DlgResult = 1;
   st_.TemplateTitleSel = S(TxtARSetTitle->text());

@@ -36,6 +36,10 @@ int EnteredLength(const QLineEdit* box) {
   return own.isValid() ? std::min(own.toInt(), most) : most;
 }
 
+// What a number box says of a key or a paste it refuses for its length, as
+// the key filter says it of a character it refuses.
+void RefuseEntry() { platform().Beep(); }
+
 }  // namespace
 
 void InstallNumericKeyFilter(QLineEdit* box, int mode, double* keyLimit) {
@@ -64,7 +68,10 @@ int FilterBoxKey(const QLineEdit* box, int key, int mode, double& keyLimit) {
   const int from = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
   const int replaced = box->hasSelectedText() ? static_cast<int>(box->selectedText().size()) : 0;
   const bool character = key >= 0 && !IsControlCode(static_cast<char32_t>(key));
-  if (character && text.size() - replaced >= EnteredLength(box)) return 0;
+  if (character && text.size() - replaced >= EnteredLength(box)) {
+    RefuseEntry();
+    return 0;
+  }
   return FilterNumericKey(key, mode, S(text), keyLimit, S(text.left(from)).size(),
                           S(text.mid(from, replaced)).size());
 }
@@ -75,7 +82,7 @@ bool PasteNumber(QLineEdit* box, int mode, double& keyLimit, std::string* oldTex
   const std::optional<std::string> text = NumericPasteText(PastedText(), mode, keyLimit);
   if (!text) return false;
   if (Q(*text).size() > EnteredLength(box) || (accepts && !accepts(*text))) {
-    platform().Beep();
+    RefuseEntry();
     return false;
   }
   if (oldText) *oldText = S(box->text());
@@ -165,6 +172,26 @@ class NumberRequirement : public QObject {
 
 const NumberRequirement* RequirementOf(const QLineEdit* box) {
   return static_cast<NumberRequirement*>(box->findChild<QObject*>(kNumberRequired, Qt::FindDirectChildrenOnly));
+}
+
+constexpr const char* kNumberRange = "zelNumberRange";
+
+// The range of numbers a box holds (HoldNumberRange), a child of the box
+// under the object name kNumberRange.
+class NumberRange : public QObject {
+ public:
+  NumberRange(QLineEdit* box, double least, double most) : QObject(box), least_(least), most_(most) {
+    setObjectName(kNumberRange);
+  }
+  bool Holds(double value) const { return value >= least_ && value <= most_; }
+  std::string Message(std::string_view caption) const { return OutOfRangeMessage(caption, least_, most_); }
+
+ private:
+  double least_, most_;
+};
+
+const NumberRange* RangeOf(const QLineEdit* box) {
+  return static_cast<NumberRange*>(box->findChild<QObject*>(kNumberRange, Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace
@@ -259,6 +286,11 @@ bool ShowBlankNumber(QLineEdit* box) {
   return true;
 }
 
+void HoldNumberRange(QLineEdit* box, double least, double most) {
+  delete RangeOf(box);
+  new NumberRange(box, least, most);
+}
+
 void DeclareTextBox(QLineEdit* box) {
   if (IsTextBox(box)) return;
   auto* mark = new QObject(box);
@@ -308,8 +340,13 @@ std::string NumberBoxCaption(const QLineEdit* box) {
 }
 
 bool NumberBoxTaken(const QLineEdit* box) {
-  if (!HoldsNoNumber(box)) return true;
-  platform().MsgBox(NoNumberMessage(NumberBoxCaption(box)), vbExclamation, kNoNumberTitle);
+  if (HoldsNoNumber(box)) {
+    platform().MsgBox(NoNumberMessage(NumberBoxCaption(box)), vbExclamation, kNoNumberTitle);
+    return false;
+  }
+  const NumberRange* range = RangeOf(box);
+  if (!range || range->Holds(Val(S(box->text())))) return true;
+  platform().MsgBox(range->Message(NumberBoxCaption(box)), vbExclamation, kNoNumberTitle);
   return false;
 }
 

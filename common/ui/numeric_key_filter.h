@@ -42,7 +42,8 @@ void LimitEnteredLength(QLineEdit* box, int length);
 // FilterNumericKey for `key` typed into `box`, where the user types it: in
 // place of the selection, else at the caret. A character that would make the
 // text longer than the box takes (LimitEnteredLength, QLineEdit's own limit)
-// is dropped without a beep, as the box would drop it.
+// is refused with the beep of a paste too long for the box: every key a
+// number box refuses says so.
 int FilterBoxKey(const QLineEdit* box, int key, int mode, double& keyLimit);
 
 // A paste into a number box: the pasted text (PastedText) replaces the box's
@@ -110,6 +111,13 @@ void ShowBlankOrZeroAs(QLineEdit* box, const char* number);
 // condition holds now; true when it did. The caller holds its undo.
 bool ShowBlankNumber(QLineEdit* box);
 
+// The range of numbers `box` holds (a margin within its spin bar's range, a
+// width the report keeps in 16 bits): where its value is taken
+// (NumberBoxTaken), a number outside it is refused by name, with the range,
+// as a text that is no number is, and the text stays. So nothing takes a
+// number held to a range that the box does not show.
+void HoldNumberRange(QLineEdit* box, double least, double most);
+
 // A text box (DeclareTextBox): its text is the user's (a title, a comment,
 // a name, a password, a file name), taken as it stands and never read as a
 // number. An editable list of texts is declared by its box.
@@ -142,8 +150,9 @@ bool HoldNumbers(const std::vector<const QLineEdit*>& boxes);
 
 // Where the program takes the value of `box` (a commit, a calculation, a
 // save): false, after one message naming its caption, when its text is no
-// number (HoldsNoNumber); the text stays as the user left it, and the
-// caller takes nothing from it.
+// number (HoldsNoNumber) or a number outside the range the box holds
+// (HoldNumberRange); the text stays as the user left it, and the caller
+// takes nothing from it.
 bool NumberBoxTaken(const QLineEdit* box);
 
 // The same for the boxes a command takes: the first of `boxes` in use (not

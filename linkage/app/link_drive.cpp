@@ -120,8 +120,10 @@ void Link::ConnectDriveInputs() {
   connect(txtDeley, &QLineEdit::textChanged, this, [this] { txtDeley_Change(); });
   OnKeyPress(txtDeley, [this](int& k) { txtDeley_KeyPress(k); });
   OnGotFocus(txtDeley, [this] { txtDeley->selectAll(); });
-  // The run takes a blank delay as none.
+  // The run takes a blank delay as none, and refuses one longer than it
+  // waits.
   ShowBlankAsZero(txtDeley);
+  HoldNumberRange(txtDeley, 0, kMaxStepDelaySeconds);
   connect(txtClcStep, &QLineEdit::textChanged, this, [this] { txtClcStep_Change(); });
   OnKeyPress(txtClcStep, [this](int& k) { txtClcStep_KeyPress(k); });
   OnGotFocus(txtClcStep, [this] { txtClcStep->selectAll(); });
@@ -184,7 +186,7 @@ void Link::txtDrv_KeyPress(int field, int row, int& KeyAscii) {
   QLineEdit* box = DriveBox(field, row);
   UndoOldText = Text(box);
   if (TakeNumberPaste(box, KeyAscii, field == 4 ? 3 : 0, st_.StartUp.KeyLimit, &UndoOldText,
-                      [field](const std::string& pasted) { return field > 1 || Val(pasted) <= kMaxStepNumber; })) {
+                      [field](const std::string& pasted) { return field > 3 || Val(pasted) <= kMaxStepNumber; })) {
     return;
   }
   if (field == 4) {
@@ -192,8 +194,9 @@ void Link::txtDrv_KeyPress(int field, int row, int& KeyAscii) {
     return;
   }
   KeyAscii = FilterBoxKey(box, KeyAscii, 0, st_.StartUp.KeyLimit);
-  // Steps are 16-bit: a digit that would go beyond is refused.
-  if (field <= 1 && KeyAscii >= '0' && KeyAscii <= '9' && Val(TextAfterKey(box, KeyAscii)) > kMaxStepNumber) {
+  // Steps and node numbers are 16-bit: a digit that would go beyond is
+  // refused, so that a row never keeps a number other than its box's.
+  if (field <= 3 && KeyAscii >= '0' && KeyAscii <= '9' && Val(TextAfterKey(box, KeyAscii)) > kMaxStepNumber) {
     platform().Beep();
     KeyAscii = 0;
   }
@@ -408,6 +411,11 @@ void Link::BtnClc_Click() {
     return;
   }
   if (!NumberBoxesTaken(this)) return;
+  // The run takes a time of a step not above 0 as one second: the box shows
+  // the time the run and its outputs use.
+  if (const double taken = ReadRunValues(CurrentRunInputs()).StepTime; Val(Text(txtStepTime)) != taken) {
+    txtStepTime->setText(Q(NumberText(taken)));
+  }
   CollectDriveConditions();
   RunContext ctx{Model, Elements, *Pairs, Drive, Steps, Extents, ResultState};
   RunLinkage(ctx, CurrentRunInputs(), MakeRunHooks());

@@ -46,7 +46,7 @@ LinkageOutputSource Link::OutputSource() const {
   s.Steps = &Steps;
   s.HasResult = ResultState == 1 && Steps.Steps >= 0;
   s.LastStep = Drive.LastStep;
-  s.StepTime = Val(S(txtStepTime->text())) > 0 ? Val(S(txtStepTime->text())) : 1;
+  s.StepTime = ReadRunValues(CurrentRunInputs()).StepTime;
   for (int k = 0; k < kElementSlots; ++k) s.LayerShown[static_cast<size_t>(k)] = chkDsp[static_cast<size_t>(k)]->isChecked();
   s.Traces = chkDspTrace->isChecked();
   s.Velocity = chkSokudo->isChecked();

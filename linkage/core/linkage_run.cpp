@@ -10,7 +10,7 @@ namespace zel::linkage {
 RunValues ReadRunValues(const RunInputs& in) {
   RunValues v;
   const double delay = Val(in.DelayText) * 1000;
-  v.StepDelay = delay > 0 ? RoundHalfEven(std::min(delay, 2.0e9)) : 0;
+  v.StepDelay = delay > 0 ? RoundHalfEven(std::min(delay, kMaxStepDelaySeconds * 1000)) : 0;
   const double t = Val(in.StepTimeText);
   v.StepTime = t > 0 ? t : 1;
   v.PauseEvery = std::max(1, RoundHalfEven(Val(in.CalcStepText)));

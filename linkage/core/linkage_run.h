@@ -29,6 +29,10 @@ inline constexpr const char* kPauseTitle = "計算実行";
 // Answers of the pause question (the message box's).
 enum PauseAnswer : int { kPauseYes = 6, kPauseNo = 7, kPauseCancel = 2 };
 
+// The longest delay between steps the run waits (seconds): its wait is
+// counted in milliseconds of an int. The delay box holds no more.
+inline constexpr double kMaxStepDelaySeconds = 2.0e6;
+
 // The texts the run reads from its controls when it starts.
 struct RunInputs {
   std::string DelayText = "0";     // seconds

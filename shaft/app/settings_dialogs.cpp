@@ -84,6 +84,9 @@ ClcSet::ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
   // The subdivision the user gives for the accuracy 任意.
   NameNumberBox(TxtBunkatu, "精度係数");
   RequireNumber(TxtBunkatu, [this] { return TxtBunkatu->isEnabled(); });
+  // The subdivision is kept as a 16-bit count: a larger one is refused by
+  // name, not taken as another.
+  HoldNumberRange(TxtBunkatu, 0, 32767);
 
   auto* weightFrame = new QGroupBox(Q("自重条件(&J)"), this);
   auto* weightGrid = new QGridLayout(weightFrame);
@@ -147,10 +150,9 @@ void ClcSet::BtnOK_Click() {
   if (!NumberBoxesTaken(this)) return;
   dx_.DlgValues[1] = UnitChoice;
   dx_.DlgValues[2] = ComboSeido->currentIndex();
-  // The subdivision is a 16-bit count: larger numbers are taken as its
-  // largest value (the calculation then refuses the mesh as too large).
-  const double n = std::round(Val(S(TxtBunkatu->text())));
-  dx_.DlgValues[3] = static_cast<int>(std::clamp(n, -32768.0, 32767.0));
+  // The subdivision, a whole 16-bit count (digits only, its range held
+  // where it is taken).
+  dx_.DlgValues[3] = static_cast<int>(std::round(Val(S(TxtBunkatu->text()))));
   dx_.DlgValues[4] = ChkJiju->isChecked() ? 1 : 0;
   dx_.DlgTexts[1] = S(ComboSeido->currentText());
   dx_.DlgTexts[2] = S(TxtGV->text());

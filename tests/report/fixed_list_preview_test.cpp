@@ -28,6 +28,7 @@
 #include "report/page_paint.h"
 #include "report/report_path.h"
 #include "spring/common/outputs/spring_outputs.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/temp_folder.h"
 #include "tests/report/fake_printer.h"
 #include "tests/report/made_up_template.h"
@@ -205,6 +206,7 @@ class FixedListPreViewTest : public QObject {
   void fontSizeAndSpacing();
   void heading();
   void widthEditWaitsForTheRefresh();
+  void widthBeyondWhatTheReportKeepsRefusedByName();
   void widthBoxesTakeDigitsOnly();
   void scaleAndMarginClamps();
   void modeMoves();
@@ -315,10 +317,40 @@ void FixedListPreViewTest::widthEditWaitsForTheRefresh() {
   const TextOp* value = Fixture::Find(*w, "1.2");
   QVERIFY(value);
   QCOMPARE(value->Left, 567 + 45 * 56.7);
-  // A width beyond 16 bits is held to it.
-  w->TxtMojiPos[1]->setText("99999");
-  w->BtnArvRefresh_Click();
-  QCOMPARE(f.st.Report.ReportSections.ColWidth[1][2], 32767);
+}
+
+// A column width beyond the 16 bits the report keeps it in is refused by
+// name, with its range, by the refresh and by the OK button, before anything
+// is laid out or stored; the box keeps what was typed. Its largest is taken.
+void FixedListPreViewTest::widthBeyondWhatTheReportKeepsRefusedByName() {
+  using testing_window::ActivateWindowOf;
+  using testing_window::Click;
+  using testing_window::ClickAndRetype;
+  for (const char* typed : {"99999999", "32768"}) {
+    Fixture f;
+    auto w = f.Open(kDlgPrintSettingsPreview);
+    QLineEdit* box = w->TxtMojiPos[1];
+    QVERIFY(ActivateWindowOf(box));
+    ClickAndRetype(box, QString::fromLatin1(typed));
+    QCOMPARE(box->text(), QString::fromLatin1(typed));
+    const int saves = f.calculator.saves;
+    Click(w->BtnArvRefresh);
+    const QString refusal = QStringLiteral("「値幅」の値は 0 から 32767 の範囲で入力してください．");
+    QCOMPARE(f.fake->messages.size(), size_t{1});
+    QCOMPARE(Q(f.fake->messages[0].prompt), refusal);
+    QCOMPARE(f.calculator.saves, saves);  // nothing handed over nor laid out
+    QCOMPARE(f.st.Report.ReportSections.ColWidth[1][2], 80);
+    QVERIFY(box->hasFocus());
+    Click(w->BtnSetOK);
+    QCOMPARE(f.fake->messages.size(), size_t{2});
+    QCOMPARE(Q(f.fake->messages[1].prompt), refusal);
+    QVERIFY(w->isVisible());
+    QCOMPARE(f.st.Report.ReportSections.ColWidth[1][2], 80);
+    ClickAndRetype(box, QStringLiteral("32767"));
+    Click(w->BtnArvRefresh);
+    QCOMPARE(f.fake->messages.size(), size_t{2});
+    QCOMPARE(f.st.Report.ReportSections.ColWidth[1][2], 32767);
+  }
 }
 
 void FixedListPreViewTest::widthBoxesTakeDigitsOnly() {
@@ -342,10 +374,13 @@ void FixedListPreViewTest::scaleAndMarginClamps() {
   QCOMPARE(w->TxtSheetSet[4]->text(), QStringLiteral("100"));
   QCOMPARE(w->VScrollMargin[2]->value(), 100);
   w->TxtSheetSet[4]->setText("10");
-  for (const auto& [typed, kept] : {std::pair{"150", 100}, {"5", 10}, {"74.6", 75}}) {
+  // The scale is held to its range in its box where it is taken, also when
+  // the box was not left: the box shows the scale the report is made at.
+  for (const auto& [typed, kept] : {std::pair{"150", 100}, {"5", 10}, {"74", 74}}) {
     w->ComboImgScale->setEditText(typed);
     w->BtnArvRefresh_Click();
     QCOMPARE(rs.ImgScale, kept);
+    QCOMPARE(w->ComboImgScale->currentText(), QString::number(kept));
   }
 }
 

@@ -136,6 +136,7 @@ class PreViewTest : public QObject {
   void fontSizeAndSpacing_data();
   void fontSizeAndSpacing();
   void marginsHeldToTheSpinRange();
+  void marginsBeyondTheSpinRangeRefusedByName();
   void sideMarginsLeavingTooLittleWidthRefused();
   void fullWidthDigitsNeverStandInAMarginOrTheScale_data();
   void fullWidthDigitsNeverStandInAMarginOrTheScale();
@@ -432,14 +433,61 @@ void PreViewTest::marginsHeldToTheSpinRange() {
   QCOMPARE(w->TxtSheetSet[4]->text(), QStringLiteral("0"));
   QCOMPARE(w->VScrollMargin[3]->value(), 12);
   QCOMPARE(w->TxtSheetSet[5]->text(), QStringLiteral("12"));  // the spin bar writes its whole value
-  w->TxtSheetSet[3]->setText(QStringLiteral("250"));
-  w->TxtSheetSet[4]->setText(QStringLiteral("abc"));
   w->VScrollMargin[0]->setValue(40);
   QCOMPARE(w->TxtSheetSet[2]->text(), QStringLiteral("40"));
   w->TakeSettings();
   QCOMPARE(f.st.Report.ReportSettings.MarginTop, 40.0);
-  QCOMPARE(f.st.Report.ReportSettings.MarginBottom, 100.0);
-  QCOMPARE(f.st.Report.ReportSettings.MarginLeft, 0.0);
+}
+
+// A margin typed beyond the spin bar's range is refused by every door that
+// takes it, naming the box and its range, before anything is laid out,
+// stored or written: the box keeps the number typed, and the settings and
+// the report stay as they were until the box holds one in range.
+void PreViewTest::marginsBeyondTheSpinRangeRefusedByName() {
+  using testing_window::ActivateWindowOf;
+  using testing_window::Click;
+  using testing_window::ClickAndRetype;
+  const struct {
+    int box;
+    const char* typed;
+    const char* caption;
+  } cases[] = {{2, "150", "上余白"}, {5, "150", "右余白"}, {3, "100.5", "下余白"}, {4, "99999999", "左余白"}};
+  for (const auto& c : cases) {
+    for (const int mode : {kDlgPrintSettingsPreview, kDlgPdfSettings}) {
+      Fixture f;
+      auto w = f.Open(mode);
+      QLineEdit* box = w->TxtSheetSet[static_cast<size_t>(c.box)];
+      QVERIFY(ActivateWindowOf(box));
+      ClickAndRetype(box, QString::fromLatin1(c.typed));
+      const int reports = f.reports;
+      Click(w->BtnArvRefresh);
+      const QString refusal = QStringLiteral("「%1」の値は 0 から 100 の範囲で入力してください．").arg(QString::fromUtf8(c.caption));
+      QCOMPARE(f.fake->messages.size(), size_t{1});
+      QCOMPARE(Q(f.fake->messages[0].prompt), refusal);
+      QCOMPARE(f.reports, reports);  // nothing laid out
+      QCOMPARE(box->text(), QString::fromLatin1(c.typed));
+      QVERIFY(box->hasFocus());
+      const ReportSettingsRecord& rs = f.st.Report.ReportSettings;
+      for (double m : {rs.MarginTop, rs.MarginBottom, rs.MarginLeft, rs.MarginRight}) QCOMPARE(m, 10.0);
+      // Output stays off until a refresh takes the settings.
+      QVERIFY(!w->BtnPdfOut->isEnabled() && !w->BtnPrintOut->isEnabled());
+      if (mode == kDlgPrintSettingsPreview) {
+        Click(w->BtnSetOK);
+        QCOMPARE(f.fake->messages.size(), size_t{2});
+        QCOMPARE(Q(f.fake->messages[1].prompt), refusal);
+        QVERIFY(w->isVisible());
+        QCOMPARE(rs.MarginTop + rs.MarginBottom + rs.MarginLeft + rs.MarginRight, 40.0);
+      }
+      // The end of the range is taken as it stands.
+      const size_t said = f.fake->messages.size();
+      ClickAndRetype(box, QStringLiteral("100"));
+      Click(w->BtnArvRefresh);
+      QCOMPARE(f.fake->messages.size(), said);
+      QCOMPARE(f.reports, reports + 1);
+      const double kept[] = {rs.MarginTop, rs.MarginBottom, rs.MarginLeft, rs.MarginRight};
+      QCOMPARE(kept[c.box - 2], 100.0);
+    }
+  }
 }
 
 // Side margins that leave less than 50 mm between them are refused where

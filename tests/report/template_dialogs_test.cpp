@@ -19,6 +19,7 @@
 #include "report/template_dialogs.h"
 #include "shaft/outputs/shaft_report_profile.h"
 #include "tests/report/made_up_template.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/temp_folder.h"
 
 using namespace zel;
@@ -164,6 +165,37 @@ class TemplateDialogsTest : public QObject {
     QCOMPARE(st_->Report.ReportSections.ColWidth[1][1], 0);
     QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));
     QCOMPARE(ReadFileBytes(T("Default.ZSJ")), before);
+  }
+
+  // A width beyond the 16 bits a section keeps it in is refused by name by
+  // the apply and the save button alike, its page brought to the front and
+  // nothing taken or written; the box keeps what was typed.
+  void aWidthBeyondWhatASectionKeepsIsRefusedByName() {
+    const auto before = ReadFileBytes(T("Default.ZSJ"));
+    for (int mode : {0, 1}) {
+      st_->Report.TemplateDlgMode = mode;
+      PreViewSet d(Ctx(), ShaftTemplateLayout());
+      QLineEdit* box = d.TxtColW[4][2];
+      const int width = st_->Report.ReportSections.ColWidth[4][3];
+      QVERIFY(testing_window::ActivateWindowOf(box));
+      int page = 0;
+      while (page < d.TabInput->count() && !d.TabInput->widget(page)->isAncestorOf(box)) ++page;
+      QVERIFY(page > 0 && page < d.TabInput->count());
+      d.TabInput->setCurrentIndex(page);
+      testing_window::ClickAndRetype(box, QStringLiteral("99999999"));
+      d.TabInput->setCurrentIndex(0);
+      const size_t said = (*fake_)->messages.size();
+      if (mode == 0) d.BtnOK_Click();
+      else d.BtnSave_Click();
+      QCOMPARE((*fake_)->messages.size(), said + 1);
+      const std::string& prompt = (*fake_)->messages.back().prompt;
+      QVERIFY2(prompt.find("カラム幅」の値は 0 から 32767 の範囲で入力してください．") != std::string::npos, prompt.c_str());
+      QVERIFY(d.result() != int(QDialog::Accepted));
+      QCOMPARE(d.TabInput->currentIndex(), page);
+      QCOMPARE(box->text(), QStringLiteral("99999999"));
+      QCOMPARE(st_->Report.ReportSections.ColWidth[4][3], width);
+      QCOMPARE(ReadFileBytes(T("Default.ZSJ")), before);
+    }
   }
 
   void saveWritesTheFileKeepingUninterpretedCells() {

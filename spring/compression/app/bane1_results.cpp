@@ -3,6 +3,7 @@
 // picture, its report profile and its data-sheet CSV.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -24,6 +25,14 @@ void Bane1::BtnClc_Click() {
   if (!message.Empty()) {
     ShowCalcMessage(message);
     return;
+  }
+  // A tip thickness larger than the wire was taken as the wire's: the box
+  // shows it, as a change of the box that undo takes back, and the results
+  // are of the box as it now stands.
+  if (const QString taken = Q(Data.TxtZaken); TxtZaken->text() != taken) {
+    PrevText = S(TxtZaken->text());
+    TxtZaken->setText(taken);
+    Data.Calculated = 1;
   }
   ShowCompressionResults();
   DrawCompressionSpring();

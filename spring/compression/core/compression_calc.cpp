@@ -8,6 +8,7 @@
 
 #include "common/geometry.h"
 #include "common/textio.h"
+#include "spring/common/spring_results.h"
 #include "spring/common/wire_search.h"
 
 namespace zel {
@@ -173,6 +174,10 @@ SpringMessage CalculateCompression(CompressionSpringData& data) {
   }
   if (!(data.AllowStress > 0)) return CalcFailure(kCompAllowNotPositive);
   if (data.TotalTurns > kCompMaxTurns) return CalcFailure(kCompTooManyTurns);
+  // The tip thickness box shows what the spring was made with.
+  if (data.GrindBasis == kGrindGiven && Val(data.TxtZaken) > data.TipThickness) {
+    data.TxtZaken = ValueText(data.TipThickness);
+  }
   data.Calculated = 1;
   return {};
 }

@@ -47,7 +47,10 @@ SpringMessage CalcCompressionSpring(CompressionSpringData& data);
 
 // The calculate button without the window: checks, material copy, the given
 // diameter or the search, the allowable-stress and turns limits. On success
-// Calculated is 1 and the message empty. A failed check changes nothing; a
+// Calculated is 1 and the message empty, and TxtZaken holds the tip
+// thickness the calculation took where one was given: a thickness typed
+// larger than the wire is limited to the wire's diameter, and the box is to
+// show that number (ValueText). A failed check changes nothing; a
 // failed search or limit leaves the values of the last candidate and
 // Calculated as it was.
 SpringMessage CalculateCompression(CompressionSpringData& data);

@@ -617,13 +617,21 @@ void KeyPressTest::pasteIsOneNumberWithinTheBoxLength() {
     QVERIFY(PasteBy(way, signedBox, "", *fake));
     QCOMPARE(signedBox->text(), QStringLiteral("7"));
   }
-  // Typed keys stop at the box's length; the program may set a longer text.
+  // Typed keys stop at the box's length, each refused one with the beep of
+  // a paste too long; the program may set a longer text.
   shortBox->clear();
+  int beeps = fake->beeps;
   QTest::keyClicks(shortBox, QStringLiteral("1234567"));
   QCOMPARE(shortBox->text(), QStringLiteral("12345"));
+  QCOMPARE(fake->beeps - beeps, 2);
+  beeps = fake->beeps;
+  QTest::keyClick(shortBox, Qt::Key_Backspace);  // a key that takes away is never refused
+  QTest::keyClicks(shortBox, QStringLiteral("5"));
+  QCOMPARE(fake->beeps, beeps);
   shortBox->selectAll();
   QTest::keyClicks(shortBox, QStringLiteral("9"));
   QCOMPARE(shortBox->text(), QStringLiteral("9"));
+  QCOMPARE(fake->beeps, beeps);
   shortBox->setText(QStringLiteral("1.23456"));
   QCOMPARE(shortBox->text(), QStringLiteral("1.23456"));
   // A box without a length of its own takes no more than a settings file
@@ -631,8 +639,10 @@ void KeyPressTest::pasteIsOneNumberWithinTheBoxLength() {
   // back at the next start.
   const QString longest = QStringLiteral("0.") + QString(static_cast<int>(zel::kNumberLineLength) - 2, QChar('0'));
   signedBox->clear();
+  beeps = fake->beeps;
   QTest::keyClicks(signedBox, longest + QStringLiteral("15"));
   QCOMPARE(signedBox->text(), longest);
+  QCOMPARE(fake->beeps - beeps, 2);
   failed = CheckPasteRule(signedBox, QStringLiteral("7"), {(longest + QStringLiteral("1")).toStdString()},
                           longest.toStdString(), *fake);
   QVERIFY2(failed.empty(), failed.c_str());

@@ -374,6 +374,36 @@ class LinkRunTest : public QObject {
     QCOMPARE(S(w.BtnClc->text()), std::string("計算実行"));
   }
 
+  // The run's numbers are the ones its boxes show: a time of a step of 0,
+  // which the run takes as one second, is shown as 1 when the run takes it;
+  // a delay longer than the run waits is refused by name, and nothing runs.
+  void theRunTakesTheNumbersItsBoxesShow() {
+    Rig rig;
+    Link& w = rig.Start();
+    w.Tab1->setCurrentIndex(4);
+    QVERIFY(testing_window::ActivateWindowOf(w.txtStepTime));
+    testing_window::ClickAndRetype(w.txtStepTime, QStringLiteral("0"));
+    QCOMPARE(S(w.txtStepTime->text()), std::string("0"));
+    w.BtnClc_Click();
+    QCOMPARE(w.ResultState, 1);
+    QCOMPARE(S(w.txtStepTime->text()), std::string("1"));
+    w.BtnClipCopy_Click();
+    QVERIFY(rig.fake->ClipboardText().find("１ｽﾃｯﾌﾟ相当時間(sec)\t1\r\n") != std::string::npos);
+
+    w.Tab1->setCurrentIndex(3);
+    QVERIFY(testing_window::ActivateWindowOf(w.txtDeley));
+    testing_window::ClickAndRetype(w.txtDeley, QStringLiteral("2000001"));
+    const int last = w.Drive.LastStep;
+    const size_t said = rig.fake->messages.size();
+    w.ResultState = 0;
+    w.BtnClc_Click();
+    QCOMPARE(rig.fake->messages.size(), said + 1);
+    QCOMPARE(rig.fake->messages.back().prompt, std::string("「遅延時間」の値は 0 から 2000000 の範囲で入力してください．"));
+    QCOMPARE(w.ResultState, 0);
+    QCOMPARE(w.Drive.LastStep, last);
+    QCOMPARE(S(w.txtDeley->text()), std::string("2000001"));
+  }
+
   void pausesAskAndFix() {
     Rig rig;
     Link& w = rig.Start();

@@ -569,6 +569,19 @@ class LinkWindowTest : public QObject {
         CheckPasteRule(w.txtDrvSS[1], Q("2"), {"1,5", "1e308", "40000", "12.5", "-12"}, "32767", *rig.fake);
     QVERIFY2(failed.empty(), failed.c_str());
     QCOMPARE(w.Model.Drives[1].StartStep, 32767);
+    // A node number is 16-bit as the steps are: the row keeps the number
+    // its box shows, never one held below it.
+    for (QLineEdit* node : {w.txtDrvN1[1], w.txtDrvN2[1]}) {
+      failed = CheckPasteRule(node, Q("2"), {"40000", "99999999", "12.5"}, "32767", *rig.fake);
+      QVERIFY2(failed.empty(), failed.c_str());
+      QVERIFY(ActivateWindowOf(node));
+      const int beeps = rig.fake->beeps;
+      testing_window::ClickAndRetype(node, QStringLiteral("999999"));
+      QCOMPARE(node->text(), QStringLiteral("9999"));
+      QCOMPARE(rig.fake->beeps - beeps, 2);
+    }
+    QCOMPARE(w.Model.Drives[1].N1, 9999);
+    QCOMPARE(w.Model.Drives[1].N2, 9999);
     failed = CheckPasteRule(w.txtLayR[0], Q("30"), {"1,5", "1e308"}, "128", *rig.fake);
     QVERIFY2(failed.empty(), failed.c_str());
     QCOMPARE(w.Model.Layer(1).R, 128);

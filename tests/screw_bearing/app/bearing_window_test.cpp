@@ -282,6 +282,30 @@ class BearingWindowTest : public QObject {
     QCOMPARE(rig.fake->clipboard, std::string("10000"));
   }
 
+  // The digits-only boxes typed into as a user types: each key they refuse
+  // beeps as their refused paste does, in every number box of the window,
+  // and the text keeps the digits alone.
+  void aRefusedKeyBeeps() {
+    BearingRig rig;
+    QVERIFY(rig.Start());
+    Bearing1& w = *rig.w;
+    const struct {
+      int box;
+      const char* typed;
+      const char* shown;
+      int beeps;
+    } cases[] = {{1, "2000.0", "20000", 1}, {2, "1000.50", "100050", 1}, {1, "-45", "45", 1},
+                 {2, "3000", "3000", 0}, {0, "1a330", "1330", 1}};
+    for (const auto& c : cases) {
+      QLineEdit* box = w.TxtData[static_cast<size_t>(c.box)];
+      QVERIFY(testing_window::ActivateWindowOf(box));
+      const int beeps = rig.fake->beeps;
+      testing_window::ClickAndRetype(box, QString::fromLatin1(c.typed));
+      QCOMPARE(rig.Box(c.box), std::string(c.shown));
+      QCOMPARE(rig.fake->beeps - beeps, c.beeps);
+    }
+  }
+
   void endKeepsTheInputsAndClosingDoesNot() {
     BearingRig rig;
     QVERIFY(rig.Start());

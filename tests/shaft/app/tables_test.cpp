@@ -1570,6 +1570,13 @@ class ShaftWindowTablesTest : public QObject {
       QVERIFY(c.TxtBunkatu->isEnabled());
       QCOMPARE(c.TxtBunkatu->text(), Q("8"));
       c.ChkJiju->setChecked(true);
+      // A subdivision beyond the 16 bits it is kept in is refused by name,
+      // not taken as another number; the dialog stays.
+      QVERIFY(testing_window::ActivateWindowOf(c.TxtBunkatu));
+      testing_window::ClickAndRetype(c.TxtBunkatu, Q("99999"));
+      c.BtnOK_Click();
+      QVERIFY(c.isVisible());
+      testing_window::ClickAndRetype(c.TxtBunkatu, Q("8"));
       c.BtnOK_Click();
     }};
     Nodes({0, 100});
@@ -1578,6 +1585,7 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.AccuracyIndex, 3);
     QCOMPARE(w_->Model.AccuracyText, std::string("任意"));
     QCOMPARE(w_->Model.DivSetting, 8);
+    QVERIFY(rig_->MessageShown("「精度係数」の値は 0 から 32767 の範囲で入力してください．"));
     QCOMPARE(w_->Model.SelfWeightOn, 1);
     QCOMPARE(w_->Undo.UndoCount(), 0);  // confirmed without a unit change: no question, undo emptied
     QVERIFY(!rig_->MessageShown("単位を変更するとUNDO情報がクリアされますがよろしいですか？"));

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
@@ -193,6 +195,51 @@ class Bane1Test : public QObject {
     QVERIFY(w.TxtZaken->isVisibleTo(&w) || !w.TxtZaken->isHidden());
     // One undo step each.
     QVERIFY(w.Undo.UndoCount() >= 7);
+  }
+
+  // A tip thickness typed larger than the wire is limited to the wire's
+  // diameter where the calculation takes it, and the box shows that number
+  // at once: the results, the picture and a save are of the box as it
+  // stands, and undo gives back the number typed.
+  void aTipThicknessBeyondTheWireIsShownLimited() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    rig.TypeWorkedExample();  // a wire of 2 mm
+    w.Tab1->setCurrentIndex(1);
+    testing_window::Click(w.OptZaken[1]);
+    w.Tab1->setCurrentIndex(2);
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtZaken));
+    for (const auto& [typed, shown] : {std::pair{"9", "2"}, {"2.5", "2"}, {"1.5", "1.5"}, {"2", "2"}}) {
+      w.Tab1->setCurrentIndex(2);
+      testing_window::ClickAndRetype(w.TxtZaken, QString::fromLatin1(typed));
+      const int steps = w.Undo.UndoCount();
+      testing_window::Click(w.BtnClc);
+      QVERIFY(rig.fake->messages.empty());
+      QCOMPARE(w.Data.Calculated, 1);
+      QCOMPARE(S(w.TxtZaken->text()), std::string(shown));
+      QCOMPARE(w.Data.TipThickness, Val(shown));
+      QCOMPARE(w.Data.SolidLength, 10 + 2 * Val(shown));  // (Nt − 1) d + 2 t with Nt = 6
+      QVERIFY(w.BtnPdfOut->isEnabled());
+      QCOMPARE(w.Undo.UndoCount(), steps + (std::string(typed) == shown ? 0 : 1));
+    }
+    // Saved as shown: the box's line and the held value alike.
+    w.Tab1->setCurrentIndex(2);
+    testing_window::ClickAndRetype(w.TxtZaken, QStringLiteral("9"));
+    testing_window::Click(w.BtnClc);
+    rig.fake->fileAnswers = {rig.app + "tip.Z8S1"};
+    testing_window::Click(w.BtnSave);
+    std::vector<std::string> lines;
+    std::istringstream file(ReadFileBytes(rig.app + "tip.Z8S1").value_or(""));
+    for (std::string line; std::getline(file, line);) lines.push_back(TrimBlanks(line.substr(0, line.find('\r'))));
+    QVERIFY(lines.size() > 32);
+    QCOMPARE(lines[24], std::string("2"));  // TxtZaken
+    QCOMPARE(lines[32], std::string("2"));  // TipThickness
+    // Undo takes the limit back to the number typed; the results then wait
+    // for the next calculation.
+    testing_window::Click(w.BtnUndoRedo[0]);
+    QCOMPARE(S(w.TxtZaken->text()), std::string("9"));
+    QCOMPARE(w.Data.Calculated, 0);
   }
 
   void refusedCalculationShowsItsMessageOnTheInputTab() {

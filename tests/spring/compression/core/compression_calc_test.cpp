@@ -118,17 +118,23 @@ TEST(CompressionCalc, HalfTurnRounding) {
 }
 
 TEST(CompressionCalc, TipThicknessByGrindBasis) {
+  // The box's text after: a given thickness above the wire is shown as the
+  // wire's diameter, the number the spring is made with; a box not in use
+  // keeps its text.
   struct Case {
     int grind;
     const char* zaken;
     double t, hs;
+    const char* shown;
   };
   const Case cases[] = {
-      {kGrindQuarter, "9", 0.5, 11},
-      {kGrindGiven, "0.8", 0.8, 11.6},
-      {kGrindGiven, "5", 2, 14},  // above d: limited to d
-      {kGrindNone, "0", 2, 14},
-      {kGrindGiven, "0", 0, 10},
+      {kGrindQuarter, "9", 0.5, 11, "9"},
+      {kGrindGiven, "0.8", 0.8, 11.6, "0.8"},
+      {kGrindGiven, "5", 2, 14, "2"},  // above d: limited to d
+      {kGrindGiven, "2.0000001", 2, 14, "2"},
+      {kGrindGiven, "2.0", 2, 14, "2.0"},
+      {kGrindNone, "0", 2, 14, "0"},
+      {kGrindGiven, "0", 0, 10, "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zaken);
@@ -138,6 +144,7 @@ TEST(CompressionCalc, TipThicknessByGrindBasis) {
     ASSERT_TRUE(CalculateCompression(data).Empty());
     EXPECT_DOUBLE_EQ(data.TipThickness, c.t);
     EXPECT_NEAR(data.SolidLength, c.hs, 1e-12);
+    EXPECT_EQ(data.TxtZaken, c.shown);
   }
 }
 
