@@ -96,9 +96,11 @@ CadListRead ReadCadList(const std::string& path, CadList& list, CadListReadRules
   TableNotes found;
   CadListRead outcome = CadListRead::Missing;
   if (FileExists(path)) {
-    // The suite writes the list in CP932; a user's editor may save it in
-    // UTF-8, with or without its mark.
-    if (const auto content = ReadTableFile(path, &found.BadLines, kTextFileLimit, TableSource::Suite)) {
+    // A list a user keeps by hand: his editor may save it in UTF-8, with or
+    // without its mark, so it is read by the rule of the files users edit
+    // (TableEncodingOf). What the suite writes reads back so as well
+    // (CadListBytes).
+    if (const auto content = ReadTableFile(path, &found.BadLines)) {
       outcome = ParseCadList(*content, list, rules, found);
     } else {
       list = RefusedList();
@@ -122,14 +124,28 @@ void SayCadListRead(const CadList& list, const TableNotes& notes) {
   if (!text.empty()) platform().MsgBox(text, vbExclamation, kCadListNaming.Title);
 }
 
-bool WriteCadList(const std::string& path, const CadList& list) {
+namespace {
+
+// The list's bytes: CP932, as the suite's files of the kind are, unless the
+// rule the list is read by would take those bytes for UTF-8 (kanji whose
+// CP932 bytes pair up with a half-width kana as UTF-8, "茉ｶ" as "䝶", and no
+// other kana or kanji); then UTF-8 after the mark, which reads back as
+// written. `cp932`, when given, tells which.
+std::string CadListBytes(const CadList& list, bool* cp932 = nullptr) {
   TextWriter w;
   w.Line(NumberText(list.CadIndex));
   for (int n = 1; n <= list.CadCount(); ++n) {
     w.Record({list.CadNames[static_cast<size_t>(n)], list.CadPrograms[static_cast<size_t>(n)]});
   }
-  return w.Commit(path);
+  std::string bytes = FileBytes(w.Content(), FileForm::Exchange);
+  const bool readsBack = TableEncodingOf(bytes) == TableEncoding::Cp932;
+  if (cp932) *cp932 = readsBack;
+  return readsBack ? bytes : FileBytes(w.Content(), FileForm::Own);
 }
+
+}  // namespace
+
+bool WriteCadList(const std::string& path, const CadList& list) { return WriteFileAtomic(path, CadListBytes(list)); }
 
 CadListSave SaveCadList(const std::string& path, const CadList& list, const std::string& title,
                         CadListReadRules rules) {
@@ -144,7 +160,9 @@ CadListSave SaveCadList(const std::string& path, const CadList& list, const std:
     case CadListRead::Missing:
       break;
   }
-  if (!WriteCadList(path, list)) return CadListSave::Failed;
+  bool cp932 = true;
+  if (!WriteFileAtomic(path, CadListBytes(list, &cp932))) return CadListSave::Failed;
+  if (!cp932) return CadListSave::Written;  // every character kept
   std::vector<KeptText> written;
   for (int n = 1; n <= list.CadCount(); ++n) {
     written.push_back({TextKind::Name, list.CadNames[static_cast<size_t>(n)]});

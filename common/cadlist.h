@@ -53,7 +53,8 @@ enum class CadListRead {
   Refused,  // the file cannot be read as a list: the list is an empty one marked Refused
 };
 
-// Reads the list from `path`. Line 1 is a whole number; every further line
+// Reads the list from `path` as a user's editor saves it: UTF-8 with or
+// without its mark, else CP932 (TableEncodingOf). Line 1 is a whole number; every further line
 // that is not blank is a record of exactly two fields, split as a
 // spreadsheet writes them (blanks around a field dropped), and at most 100
 // of them, none written twice. A file that holds anything else (a record
@@ -73,7 +74,9 @@ CadListRead ReadCadList(const std::string& path, CadList& list, CadListReadRules
 std::string CadListReadText(const CadList& list, const TableNotes& notes);
 void SayCadListRead(const CadList& list, const TableNotes& notes);
 
-// Writes the list whole to `path`; false when it could not be written.
+// Writes the list whole to `path`, in CP932 unless ReadCadList would take
+// those bytes for UTF-8 (then UTF-8 after the mark, so that every list the
+// suite writes reads back as written); false when it could not be written.
 // Whether a list is to be written at all is SaveCadList's to decide.
 bool WriteCadList(const std::string& path, const CadList& list);
 
@@ -86,8 +89,8 @@ enum class CadListSave {
 // Writes the list to `path` where the file does not hold it already (no
 // file, another selection, other records; read by `rules`, as the list
 // was), never over a file that cannot be read as a list and never a list
-// marked Refused. A write names, under `title`, the names and programs that
-// CP932 cannot hold, as every CP932 writer does.
+// marked Refused. A write in CP932 names, under `title`, the names and
+// programs that CP932 cannot hold, as every CP932 writer does.
 CadListSave SaveCadList(const std::string& path, const CadList& list, const std::string& title,
                         CadListReadRules rules = {});
 

@@ -50,6 +50,29 @@ const std::vector<std::string>& CommonKeywords() {
   return kCommon;
 }
 
+// Blanks, tabs and full-width blanks at both ends removed: the blanks an
+// editor leaves around a keyword, which no page shows.
+std::string TrimPageBlanks(std::string_view line) {
+  static constexpr std::string_view kFullWidthBlank = "\xE3\x80\x80";
+  for (;;) {
+    const size_t before = line.size();
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    if (line.starts_with(kFullWidthBlank)) line.remove_prefix(kFullWidthBlank.size());
+    if (line.ends_with(kFullWidthBlank)) line.remove_suffix(kFullWidthBlank.size());
+    if (line.size() == before) return std::string(line);
+  }
+}
+
+bool IsTableKeyword(std::string_view text) { return text.substr(0, 6) == "TABLE_"; }
+
+// True when `text` is one of the page's keywords: the calculator's own or
+// one every page may hold.
+bool IsKeyword(const std::string& text, const std::vector<std::string>& keywords) {
+  return std::find(CommonKeywords().begin(), CommonKeywords().end(), text) != CommonKeywords().end() ||
+         std::find(keywords.begin(), keywords.end(), text) != keywords.end();
+}
+
 bool BeginsOrEnds(std::string_view line, std::string_view keyword) {
   return line.size() > keyword.size() &&
          (line.substr(0, keyword.size()) == keyword || line.substr(line.size() - keyword.size()) == keyword);
@@ -82,42 +105,55 @@ char32_t LastChar(std::string_view s) {
   return CodePoint(s.substr(i));
 }
 
-// True when `line` holds `keyword` at its start or end as a part of a longer
-// word of the template's own text (「作成日付」 ends with the keyword 日付):
-// a lost line end joins the keyword to another line's markup or text, not
-// to a letter of the keyword's own script. A table's keyword (TABLE_…) is
-// no word a page's text holds.
-bool KeywordInsideWord(std::string_view line, std::string_view keyword) {
-  if (line.size() <= keyword.size() || keyword.substr(0, 6) == "TABLE_") return false;
-  if (line.substr(0, keyword.size()) == keyword) {
-    const int script = WordScript(LastChar(keyword));
-    return script != 0 && script == WordScript(FirstChar(line.substr(keyword.size())));
-  }
-  if (line.substr(line.size() - keyword.size()) == keyword) {
-    const int script = WordScript(FirstChar(keyword));
-    return script != 0 && script == WordScript(LastChar(line.substr(0, line.size() - keyword.size())));
-  }
-  return false;
+// True when the `keyword` at `at` in `line` is a part of a longer word of
+// the template's own text (「作成日付」 ends with the keyword 日付, 「画像ファイル名は」
+// begins with one): a lost line end or markup joins the keyword to another
+// line's markup or text, not to a letter of the keyword's own script. A
+// table's keyword (TABLE_…) is no word a page's text holds.
+bool KeywordInsideWord(std::string_view line, size_t at, std::string_view keyword) {
+  if (IsTableKeyword(keyword)) return false;
+  const std::string_view before = line.substr(0, at), after = line.substr(at + keyword.size());
+  const int first = WordScript(FirstChar(keyword)), last = WordScript(LastChar(keyword));
+  return (!before.empty() && first != 0 && first == WordScript(LastChar(before))) ||
+         (!after.empty() && last != 0 && last == WordScript(FirstChar(after)));
 }
 
-// The keyword a page template line holds with something else before or
-// after it: a line end lost before or after the keyword line, or a stray
-// byte in front of it (a lead byte 0x81 takes the keyword's first byte
-// along, so the keyword shows only in the line's bytes). Such a line would
-// print the keyword as text and leave its table out. A keyword that is the
-// start or the end of a longer word of the line is the template's own text.
+// The keyword a page template line holds with something else on the line:
+// markup on either side or both (「<h1>出力タイトル</h1>」), a line end lost
+// before or after the keyword line, or a stray byte in front of it (a lead
+// byte 0x81 takes the keyword's first byte along, so the keyword shows only
+// in the line's bytes). Such a line would print the keyword as text and
+// leave out what stands for it. Blanks around a keyword are no other text;
+// a keyword that is a part of a longer word of the line, or of a longer
+// keyword (「ファイル名＋日付」 holds 「日付」), is the template's own text.
 std::optional<std::string> JoinedKeyword(const std::string& line, std::string_view bytes, bool cp932,
                                          const std::vector<std::string>& keywords) {
-  for (const std::vector<std::string>* list : {&CommonKeywords(), &keywords}) {
+  const std::vector<const std::vector<std::string>*> lists = {&CommonKeywords(), &keywords};
+  struct Found {
+    const std::string* keyword;
+    size_t at;
+  };
+  std::vector<Found> found;
+  for (const std::vector<std::string>* list : lists) {
     for (const std::string& keyword : *list) {
-      if (line == keyword) return std::nullopt;
+      for (size_t at = line.find(keyword); at != std::string::npos; at = line.find(keyword, at + 1)) {
+        found.push_back({&keyword, at});
+      }
     }
   }
-  for (const std::vector<std::string>* list : {&CommonKeywords(), &keywords}) {
+  auto withinLonger = [&found](const Found& f) {
+    return std::any_of(found.begin(), found.end(), [&f](const Found& g) {
+      return g.keyword->size() > f.keyword->size() && g.at <= f.at &&
+             f.at + f.keyword->size() <= g.at + g.keyword->size();
+    });
+  };
+  for (const Found& f : found) {
+    if (!withinLonger(f) && !KeywordInsideWord(line, f.at, *f.keyword)) return *f.keyword;
+  }
+  for (const std::vector<std::string>* list : lists) {
     for (const std::string& keyword : *list) {
-      if (BeginsOrEnds(line, keyword)) {
-        if (!KeywordInsideWord(line, keyword)) return keyword;
-      } else if (BeginsOrEnds(bytes, cp932 ? Utf8ToCp932(keyword) : keyword)) {
+      if (line.find(keyword) == std::string::npos &&
+          BeginsOrEnds(TrimBlanks(bytes), cp932 ? Utf8ToCp932(keyword) : keyword)) {
         return keyword;
       }
     }
@@ -125,26 +161,24 @@ std::optional<std::string> JoinedKeyword(const std::string& line, std::string_vi
   return std::nullopt;
 }
 
-bool IsTableKeyword(std::string_view text) { return text.substr(0, 6) == "TABLE_"; }
-
 // The table a page template line asks for that the calculator does not
 // fill (a misspelt or another calculator's "TABLE_…"): the line would be
-// printed as text where a table belongs.
-std::optional<std::string> UnknownTable(const std::string& line, const std::vector<std::string>& keywords) {
-  const std::string text = TrimBlanks(line);
-  if (IsComment(line) || !IsTableKeyword(text)) return std::nullopt;
+// printed as text where a table belongs. `text` is the line less its blanks.
+std::optional<std::string> UnknownTable(const std::string& text, const std::vector<std::string>& keywords) {
+  if (!IsTableKeyword(text)) return std::nullopt;
   if (std::find(keywords.begin(), keywords.end(), text) != keywords.end()) return std::nullopt;
   return text;
 }
 
-// The calculator's tables that no line of the page stands for alone: their
-// data would be left out of the page without a word.
-std::vector<std::string> TablesLeftOut(const std::vector<std::string>& lines, const std::vector<std::string>& keywords) {
+// The calculator's tables that no line of the page names: named beside a
+// misspelt table keyword, whose table it is likely to be.
+std::vector<std::string> TablesNotNamed(const std::vector<std::string>& lines, const std::vector<std::string>& keywords) {
   std::vector<std::string> missing;
   for (const std::string& keyword : keywords) {
-    if (IsTableKeyword(keyword) && std::find(lines.begin(), lines.end(), keyword) == lines.end()) {
-      missing.push_back(keyword);
-    }
+    const bool named = std::any_of(lines.begin(), lines.end(), [&keyword](const std::string& line) {
+      return !IsComment(line) && TrimPageBlanks(line) == keyword;
+    });
+    if (IsTableKeyword(keyword) && !named) missing.push_back(keyword);
   }
   return missing;
 }
@@ -164,7 +198,9 @@ struct TemplateLines {
 
 // The lines of the template file `path`, which the messages call `file`;
 // nothing, after the message, when it cannot be read or holds a byte that
-// is no character.
+// is no character. A template is a file a user edits in an editor of his
+// own, so its bytes are read by the rule of the files users edit
+// (DecodeTableText): UTF-8 with or without its mark, else CP932.
 std::optional<TemplateLines> ReadTemplateLines(const std::string& path, const std::string& file) {
   TemplateLines read;
   const std::optional<std::string> bytes = ReadFileBytes(path);
@@ -172,17 +208,16 @@ std::optional<TemplateLines> ReadTemplateLines(const std::string& path, const st
     Warn(file + "を読み込めません．");
     return std::nullopt;
   }
-  std::vector<int> badLines;
-  read.Lines = SplitLines(TextOfFileBytes(*bytes, &badLines));
-  if (!badLines.empty()) {
-    Warn(file + "の" + std::to_string(badLines.front()) + "行目に文字として読めないバイトがあります．");
+  const TableText text = DecodeTableText(*bytes);
+  if (!text.BadLines.empty()) {
+    Warn(file + "の" + std::to_string(text.BadLines.front()) + "行目に文字として読めないバイトがあります．");
     return std::nullopt;
   }
+  read.Lines = SplitLines(text.Text);
+  const TableEncoding encoding = TableEncodingOf(*bytes);
   std::string_view raw = *bytes;
-  if (raw.substr(0, 3) == "\xEF\xBB\xBF") {
-    raw.remove_prefix(3);
-    read.Cp932 = false;
-  }
+  if (encoding == TableEncoding::Utf8WithMark) raw.remove_prefix(3);
+  read.Cp932 = encoding == TableEncoding::Cp932;
   read.Bytes = SplitLines(raw);
   return read;
 }
@@ -219,27 +254,34 @@ std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const 
   const std::string pageFile = "HTML設定ファイル（" + FileNameOf(*pagePath) + "）";
   const std::optional<TemplateLines> page = ReadTemplateLines(*pagePath, pageFile);
   if (!page) return std::nullopt;
-  const std::vector<std::string> leftOut = TablesLeftOut(page->Lines, keywords);
-  const std::string leftOutText = "表のキーワード" + QuotedList(leftOut) + "の行がありません．";
+  // A page writes what its lines name: a table no line names is left out,
+  // as a user who took its line out of the page wants it.
+  std::vector<std::string> lines;
   for (size_t i = 0; i < page->Lines.size(); ++i) {
+    const std::string& line = page->Lines[i];
+    if (IsComment(line)) continue;
+    const std::string text = TrimPageBlanks(line);
+    if (IsKeyword(text, keywords)) {
+      lines.push_back(text);
+      continue;
+    }
     const std::string_view bytes = i < page->Bytes.size() ? std::string_view(page->Bytes[i]) : std::string_view();
     const std::string lineText = pageFile + "の" + std::to_string(i + 1) + "行目が読み込めません．";
-    if (const auto keyword = JoinedKeyword(page->Lines[i], bytes, page->Cp932, keywords)) {
+    if (const auto keyword = JoinedKeyword(line, bytes, page->Cp932, keywords)) {
       Warn(lineText + "キーワード「" + *keyword + "」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．");
       return std::nullopt;
     }
-    if (const auto table = UnknownTable(page->Lines[i], keywords)) {
-      // A misspelt table's own keyword is then left out too: both are named.
+    if (const auto table = UnknownTable(text, keywords)) {
+      // A misspelt table's own keyword is named on no line either: both are
+      // said, for the user to tell which was meant.
+      const std::vector<std::string> notNamed = TablesNotNamed(page->Lines, keywords);
       Warn(lineText + "「" + *table + "」はこの計算の表のキーワードではありません．" +
-           (leftOut.empty() ? "" : "\r\n" + leftOutText));
+           (notNamed.empty() ? "" : "\r\n表のキーワード" + QuotedList(notNamed) + "の行がありません．"));
       return std::nullopt;
     }
+    lines.push_back(line);
   }
-  if (!leftOut.empty()) {
-    Warn(pageFile + "に" + leftOutText);
-    return std::nullopt;
-  }
-  return HtmlTemplates{page->Lines, *pieces.Pieces};
+  return HtmlTemplates{std::move(lines), *pieces.Pieces};
 }
 
 std::string HtmlEscape(std::string_view text) {
@@ -288,6 +330,7 @@ void AppendHtmlTable(std::vector<std::string>& lines, const HtmlTablePieces& pie
 std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const HtmlPageContent& content) {
   std::vector<std::string> page;
   for (const std::string& line : templates.Page) {
+    if (line.empty() || IsComment(line)) continue;
     if (line == "ファイル名＋日付") {
       if (!content.FileDateText.empty()) page.push_back(HtmlEscape(content.FileDateText));
       if (!content.FileDateNote.empty() && (!content.FileDateText.empty() || !content.NoteNeedsFileDate)) {
@@ -299,8 +342,6 @@ std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const H
       page.push_back("<IMG SRC=\"" + HtmlFileLink(content.PictureName) + "\">");
     } else if (auto generated = content.Keyword ? content.Keyword(line) : std::nullopt) {
       page.insert(page.end(), generated->begin(), generated->end());
-    } else if (line.empty() || IsComment(line)) {
-      continue;
     } else {
       page.push_back(line);
     }

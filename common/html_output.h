@@ -18,22 +18,29 @@ namespace zel {
 using HtmlTablePieces = std::array<std::string, 6>;
 
 struct HtmlTemplates {
-  std::vector<std::string> Page;  // the page template's lines
+  // The page template's lines less its "//" lines, a keyword line as its
+  // keyword alone (the blanks around it dropped).
+  std::vector<std::string> Page;
   HtmlTablePieces Table;
 };
 
 // Reads the pair from `folder` whole, or refuses it with its message under
-// "HTML出力" and gives nothing: a missing page template, a missing table
-// template or a table template without exactly six pieces, by the messages
-// of their own; a file that cannot be read or holds a byte that is no
-// character, and a page template line that holds one of its keywords with
-// something else before or after it (a line end lost before or after the
+// "HTML出力" and gives nothing. Both files are read as a user's editor saves
+// them: UTF-8 with or without its mark, else CP932 (DecodeTableText). A
+// line of either that begins with "//" is a comment, whatever follows it.
+// In the page a line that is a keyword, blanks (half- or full-width) around
+// it allowed, stands for it; a page writes what its lines name, and a table
+// of the calculator that no line names is left out of it. Refused: a
+// missing page template, a missing table template or a table template
+// without exactly six pieces, by the messages of their own; a file that
+// cannot be read or holds a byte that is no character, and a page template
+// line that holds one of its keywords with something else on the line
+// (markup on either side or both, a line end lost before or after the
 // keyword line, a stray byte in front of it), which would print the keyword
-// and leave its table out, and a line "TABLE_…" that names no table of the
-// calculator, each naming the file and the line; a page without a line for
-// one of the calculator's tables, naming the table. `keywords` are the
-// calculator's own keyword lines (its tables "TABLE_…", "計算タイトル", …);
-// the three every page may hold are added.
+// and leave out what stands for it, and a line "TABLE_…" that names no
+// table of the calculator, each naming the file and the line. `keywords`
+// are the calculator's own keyword lines (its tables "TABLE_…",
+// "計算タイトル", …); the three every page may hold are added.
 std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const std::string& pageName,
                                                const std::string& tableName, const std::vector<std::string>& keywords);
 
@@ -84,8 +91,8 @@ struct HtmlPageContent {
   bool TitleWhenEmpty = false;  // the title line also when the title is empty
 };
 
-// The page: keyword lines replaced, empty lines and lines beginning with "//"
-// dropped, every other line copied.
+// The page: empty lines and lines beginning with "//" dropped, keyword lines
+// replaced, every other line copied.
 std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const HtmlPageContent& content);
 
 // The text of a page's file: each line followed by CR LF.

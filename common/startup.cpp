@@ -58,7 +58,9 @@ std::optional<std::string> SetUpWorkFolder(const WorkFolderOptions& options, Cad
   if (auto file = FindFile(options.appPath, "WORKPATH.DAT")) {
     std::string asRead;
     bool ok = false;
-    if (auto lines = ReadTextLines(*file)) {
+    // A file the user writes by hand, in the encoding his editor saves:
+    // read by the rule of such files (TableEncodingOf).
+    if (auto lines = ReadTableLines(*file)) {
       ok = true;
       // The folder as the disk names it (CP932 keeps "作業〜" as "作業～").
       if (lines->size() >= 2) asRead = PathOnDisk((*lines)[1]);

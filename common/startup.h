@@ -128,7 +128,9 @@ void ApplySectionDefaults(const CalculatorConstants& constants, ReportSectionTab
 
 // The per-user path of the work-folder rule, entered when the program folder
 // cannot be used: the folder named on line 2 of WORKPATH.DAT in the program
-// folder when it can be written (a TEMP.DAT is left there as proof), else
+// folder (a file the user writes by hand, read as his editor saved it:
+// UTF-8 with or without its mark, else CP932) when it can be written (a
+// TEMP.DAT is left there as proof), else
 // the standard folder Korvana_Series/Zelva8/ below the per-user data folder,
 // each level created when missing. A CAD list in the chosen folder replaces
 // `cad`; a folder without one gets `cad` (SaveCadList). Nothing when the

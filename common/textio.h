@@ -178,7 +178,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 // (Latin, Greek) and whose bytes also read as CP932 is taken for CP932
 // unless it carries its byte-order mark.
 
-// Who writes a table: the user alone (the CSV tables), or the suite as well
+// Who writes a table: the user alone (the CSV tables, and by the same rule
+// every file a user edits by hand: the settings files, the HTML page
+// templates, CADDRAW.INI, WORKPATH.DAT), or the suite as well
 // (CamCurve1.dat), whose every text must read back as written.
 enum class TableSource { User, Suite };
 

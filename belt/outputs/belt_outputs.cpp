@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kForward = "正転";
 constexpr const char* kReversed = "逆転";
-constexpr const char* kPulleyOneDirection = "　　";
 
 double NumberOf(const std::string& text) {
   const double v = Val(text);
@@ -29,19 +28,19 @@ std::string SectionValueText(const BeltSectionRow& r) { return r.Number ? BeltNu
 
 // The listed row's cells in the order of the headings: the boxes and the
 // pitch and angle are numbers, the direction and the crossing words.
-PasteRow RowPasteCells(const BeltListedRow& r, bool flat, bool teethColumn, const std::string& pulleyOne) {
+PasteRow RowPasteCells(const BeltListedRow& r, bool flat, bool teethColumn) {
   using N = PasteCell;
   PasteRow cells{N::Number(r.X), N::Number(r.Y)};
   if (teethColumn) cells.push_back(flat ? PasteCell("") : N::Number(r.Teeth));
   cells.push_back(N::Number(r.Diameter));
-  cells.push_back(r.Rotation.empty() ? pulleyOne : r.Rotation);
+  cells.push_back(r.Rotation);
   cells.push_back(N::Number(r.Pitch));
   cells.push_back(N::Number(r.Angle));
   cells.push_back(r.Cross);
   return cells;
 }
-std::vector<std::string> RowCells(const BeltListedRow& r, bool flat, bool teethColumn, const std::string& pulleyOne) {
-  return CellTexts(RowPasteCells(r, flat, teethColumn, pulleyOne));
+std::vector<std::string> RowCells(const BeltListedRow& r, bool flat, bool teethColumn) {
+  return CellTexts(RowPasteCells(r, flat, teethColumn));
 }
 
 }  // namespace
@@ -70,7 +69,8 @@ std::vector<BeltListedRow> ListedRows(const BeltOutputTexts& t) {
     row.Y = BoxThree(in.Y);
     row.Teeth = t.Flat ? "" : in.Teeth;
     row.Diameter = BoxThree(in.Diameter);
-    row.Rotation = r == 0 ? "" : in.Rotation == kRotForward ? kForward : kReversed;
+    // Pulley 1 always turns forward, as its row in the window says.
+    row.Rotation = r == 0 || in.Rotation == kRotForward ? kForward : kReversed;
     row.Pitch = LabelThree(in.Pitch);
     row.Angle = LabelThree(in.Angle);
     row.Cross = in.Cross;
@@ -101,7 +101,7 @@ PasteRows BeltPasteRows(const BeltOutputTexts& t, const BeltOutputHeading& h) {
   rows.emplace_back(headings.begin(), headings.end());
   for (const BeltListedRow& r : ListedRows(t)) {
     PasteRow row{PasteCell::Number(std::to_string(r.Number))};
-    for (PasteCell& c : RowPasteCells(r, t.Flat, !t.Flat, "")) row.push_back(std::move(c));
+    for (PasteCell& c : RowPasteCells(r, t.Flat, !t.Flat)) row.push_back(std::move(c));
     rows.push_back(std::move(row));
   }
   rows.push_back({"出力コメント", h.Comment});
@@ -119,7 +119,7 @@ void WriteBeltCsv(TextWriter& out, const BeltOutputTexts& t, const BeltOutputHea
   out.Line(CsvRecord(heads));
   for (const BeltListedRow& r : ListedRows(t)) {
     std::vector<CsvItem> items{CsvItem::Number(r.Number)};
-    for (const std::string& c : RowCells(r, t.Flat, !t.Flat, kPulleyOneDirection)) items.emplace_back(c);
+    for (const std::string& c : RowCells(r, t.Flat, !t.Flat)) items.emplace_back(c);
     out.Line(CsvRecord(items));
   }
   out.Line(CsvRecord({"出力コメント", h.Comment}));
@@ -143,7 +143,7 @@ std::optional<std::vector<std::string>> BeltHtmlKeyword(const std::string& line,
       HtmlRow row{std::to_string(r.Number)};
       BeltListedRow shown = r;
       if (shown.Diameter.empty()) shown.Diameter = "－";
-      for (const std::string& c : RowCells(shown, t.Flat, !t.Flat, kPulleyOneDirection)) row.emplace_back(c);
+      for (const std::string& c : RowCells(shown, t.Flat, !t.Flat)) row.emplace_back(c);
       rows.push_back(row);
     }
     AppendHtmlTable(out, pieces, rows);
@@ -168,7 +168,7 @@ std::vector<report::HandoffSection> BeltReportSections(const BeltOutputTexts& t)
   pulleys.Rows.push_back(heads);
   for (const BeltListedRow& r : ListedRows(t)) {
     report::HandoffRow row{report::HandoffCell::Int(r.Number)};
-    for (const std::string& c : RowCells(r, t.Flat, true, "")) row.emplace_back(c);
+    for (const std::string& c : RowCells(r, t.Flat, true)) row.emplace_back(c);
     pulleys.Rows.push_back(row);
   }
   return {base, pulleys};

@@ -62,8 +62,8 @@ struct BeltSectionRow {
 std::vector<BeltSectionRow> BeltSection(const BeltOutputTexts& t);
 
 // A listed pulley row: the running number and the nine columns' values
-// (column 4 the teeth text, empty for a flat belt; column 6 empty for
-// pulley 1).
+// (column 4 the teeth text, empty for a flat belt; column 6 "正転" for
+// pulley 1, as the window shows it).
 struct BeltListedRow {
   int Number = 0;
   std::string X, Y, Teeth, Diameter, Rotation, Pitch, Angle, Cross;

@@ -74,9 +74,10 @@ TEST(HtmlTemplates, MissingOrMalformedTemplatesAreReportedInTheirOrderNamingTheF
 }
 
 // A page template is read whole or refused naming its file and line: a
-// keyword line with something before or after the keyword (in either file
-// form, a trailing blank too) would print the keyword and leave its table
-// out; a keyword inside other markup is text the user wrote, and stays.
+// keyword line with something else on it (markup on either side or both,
+// in any file form) would print the keyword and leave out what stands for
+// it; blanks around a keyword are none, a keyword inside a longer word is
+// text the user wrote, and a "//" line is a comment whatever follows.
 TEST(HtmlTemplates, APageLineThatHoldsAKeywordWithMoreIsRefusedByItsLine) {
   TempFolder folder;
   const std::string table = "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n";
@@ -85,11 +86,17 @@ TEST(HtmlTemplates, APageLineThatHoldsAKeywordWithMoreIsRefusedByItsLine) {
     std::string page, table;
     std::string said;  // empty: taken
   } cases[] = {
-      {Utf8ToCp932("<p>\r\nTABLE_X\r\n<h2>出力タイトル</h2>\r\n// TABLE_X の表\r\n"), table, ""},
+      {Utf8ToCp932("<p>\r\nTABLE_X\r\n//<h2>出力タイトル</h2>\r\n// TABLE_X の表\r\n//TABLE_X\r\n"), table, ""},
+      {Utf8ToCp932("<p>\r\n TABLE_X\t\r\n出力タイトル \r\n　画像ファイル名　\r\n"), table, ""},
       // A word of the page's own text that begins or ends with a keyword.
-      {Utf8ToCp932("<p>\r\n新しい出力タイトル\r\n出力タイトル一覧\r\nTABLE_X\r\n"), table, ""},
+      {Utf8ToCp932("<p>\r\n新しい出力タイトル\r\n出力タイトル一覧\r\n<p>この出力タイトルは</p>\r\nTABLE_X\r\n"), table, ""},
       {Utf8ToCp932("<p>\r\nTABLE_X表\r\n"), table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
-      {Utf8ToCp932("<p>\r\nTABLE_X \r\n"), table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      {Utf8ToCp932("<p>\r\n<h2>出力タイトル</h2>\r\n"), table, pageFile + "2行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      {"<p>\r\n<div> 画像ファイル名 </div>\r\n", table, pageFile + "2行目が読み込めません．キーワード「画像ファイル名」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      {Utf8ToCp932("<p>\r\n<td>TABLE_X</td>\r\n"), table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      {Utf8ToCp932("<p>\r\n 出力タイトル</p>\r\n"), table, pageFile + "2行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      // Not a comment: the comment mark begins the line.
+      {Utf8ToCp932("<p>\r\n //出力タイトル\r\n"), table, pageFile + "2行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
       {Utf8ToCp932("<p>出力タイトル\r\n"), table, pageFile + "1行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
       {"\xEF\xBB\xBF<p>\r\nTABLE_X</p>\r\n", table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
       {"<p>\r\n\x81TABLE_X\r\n", table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
@@ -99,10 +106,13 @@ TEST(HtmlTemplates, APageLineThatHoldsAKeywordWithMoreIsRefusedByItsLine) {
       {Utf8ToCp932("<p>\r\nｱ出力タイトル\r\nTABLE_X\r\n"), table, pageFile + "2行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
       {Utf8ToCp932("<p>\r\nTABLE_X\r\n出力タイトルﾞ\r\n"), table, pageFile + "3行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
       // A table the calculator does not fill would print its keyword as
-      // text; misspelt, the calculator's own table is then left out too.
+      // text; the calculator's tables no line names are said beside it, as
+      // the one that was likely meant.
       {Utf8ToCp932("<p>\r\nTABLE_X\r\n  TABLE_節点データ\r\n"), table, pageFile + "3行目が読み込めません．「TABLE_節点データ」はこの計算の表のキーワードではありません．"},
       {Utf8ToCp932("<p>\r\nTABLE_Y\r\n</p>\r\n"), table, pageFile + "2行目が読み込めません．「TABLE_Y」はこの計算の表のキーワードではありません．\r\n表のキーワード「TABLE_X」の行がありません．"},
-      {Utf8ToCp932("<p>\r\n// TABLE_Y\r\n</p>\r\n"), table, "HTML設定ファイル（P.TXT）に表のキーワード「TABLE_X」の行がありません．"},
+      {Utf8ToCp932("<p>\r\n　TABLE_Y\r\n</p>\r\n"), table, pageFile + "2行目が読み込めません．「TABLE_Y」はこの計算の表のキーワードではありません．\r\n表のキーワード「TABLE_X」の行がありません．"},
+      // A page without the table's line is a page without the table.
+      {Utf8ToCp932("<p>\r\n// TABLE_Y\r\n</p>\r\n"), table, ""},
       {"<p>\r\n", "a\r\nb\r\nc\xFF\r\nd\r\ne\r\nf\r\n", "HTML表設定ファイル（T.TXT）の3行目に文字として読めないバイトがあります．"},
   };
   for (const auto& c : cases) {

@@ -228,6 +228,72 @@ TEST(CadList, SavedOnlyWhereItChangesNamingLostCharacters) {
   EXPECT_EQ(fake->messages.size(), 1u);
 }
 
+// A list kept by hand reads as its editor saved it: UTF-8 without the mark
+// (as a Linux editor saves it), with it, or CP932, kana and kanji alike.
+TEST(CadList, AListInAnyEncodingAnEditorSavesReadsAsWritten) {
+  TempFolder dir;
+  const std::string path = dir.path() + "CADDRAW.INI";
+  const struct {
+    std::string text;
+    std::vector<std::string> names;
+  } lists[] = {
+      // Bytes that are CP932 text as well ("繝槭うCAD", "閾ｪ遉ｾ逕ｨCAD").
+      {"2\r\n\"マイCAD\",\"myDRAW.EXE\"\r\n\"自社用CAD\",\"own.exe\"\r\n", {"", "マイCAD", "自社用CAD"}},
+      {"2\n\"マイCAD\",\"myDRAW.EXE\"\n\"自社用CAD\",\"own.exe\"\n\"カスタムＣＡＤ\",\"custom.exe\"\n\"ﾏｲCAD\",\"h.exe\"\n",
+       {"", "マイCAD", "自社用CAD", "カスタムＣＡＤ", "ﾏｲCAD"}},
+  };
+  for (const auto& l : lists) {
+    for (const std::string& bytes : {l.text, "\xEF\xBB\xBF" + l.text, Utf8ToCp932(l.text)}) {
+      SCOPED_TRACE(bytes);
+      WriteBytes(path, bytes);
+      CadList list;
+      TableNotes notes;
+      ASSERT_EQ(ReadCadList(path, list, {}, &notes), CadListRead::Read);
+      EXPECT_TRUE(notes.BadLines.empty());
+      EXPECT_EQ(list.CadNames, l.names);
+      EXPECT_EQ(SelectedCadName(list), "自社用CAD");
+      EXPECT_EQ(SelectedCadProgram(list), "own.exe");
+      // Read as written, it is kept as it stands.
+      ScopedFakePlatform fake;
+      EXPECT_EQ(SaveCadList(path, list, "t"), CadListSave::Kept);
+      EXPECT_EQ(ReadBytes(path), bytes);
+    }
+  }
+}
+
+// What the suite writes reads back as written: CP932, or UTF-8 after the
+// mark where the rule a list is read by would take its CP932 bytes for
+// UTF-8 (a kanji that pairs up with a half-width kana, "茉ｶ" as "䝶", and no
+// other kana or kanji); then nothing is lost, and nothing is said.
+TEST(CadList, EveryListTheSuiteWritesReadsBackAsWritten) {
+  TempFolder dir;
+  const std::string path = dir.path() + "CADDRAW.INI";
+  const struct {
+    std::vector<std::string> names;
+    bool cp932;
+  } cases[] = {
+      {{"マイCAD", "自社用CAD"}, true},
+      {{"茉ｶ"}, false},
+      {{"濶ｶCAD", "B"}, false},
+      {{"茉ｶ", "マイCAD"}, true},  // the kana's CP932 bytes are no UTF-8
+      {{"CAD A"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.names.front());
+    CadList list;
+    list.CadIndex = 1;
+    for (const std::string& name : c.names) list.Add(name, "p.exe");
+    std::filesystem::remove(path);
+    ScopedFakePlatform fake;
+    ASSERT_EQ(SaveCadList(path, list, "t"), CadListSave::Written);
+    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_EQ(ReadBytes(path).starts_with("\xEF\xBB\xBF"), !c.cp932);
+    CadList back;
+    ASSERT_EQ(ReadCadList(path, back), CadListRead::Read);
+    EXPECT_EQ(back.CadNames, list.CadNames);
+  }
+}
+
 TEST(CadList, WriteRoundTripIsByteForByte) {
   TempFolder dir;
   Write(dir.path() + "in.ini", std::string(kThreeCads));
@@ -532,6 +598,27 @@ TEST_F(StartUpTest, WorkPathDatNamesTheFolderItsCp932FormStandsFor) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(st.WorkPath, chosen + "/");
   EXPECT_TRUE(fake->messages.empty());
+}
+
+// A file the user writes by hand: a folder of kana and kanji saved in UTF-8
+// without the mark (as a Linux editor saves it), with it or in CP932 is the
+// folder it names.
+TEST_F(StartUpTest, WorkPathDatInAnyEncodingAnEditorSavesNamesItsFolder) {
+  const std::string chosen = root.path() + "自社用の作業フォルダ";
+  std::filesystem::create_directories(chosen);
+  const std::string text = "作業フォルダ\r\n" + chosen + "\r\n";
+  for (const std::string& bytes : {text, "\xEF\xBB\xBF" + text, Utf8ToCp932(text)}) {
+    SCOPED_TRACE(bytes.substr(0, 3));
+    std::filesystem::remove_all(app);
+    std::filesystem::create_directories(app);
+    WriteBytes(app + "WORKPATH.DAT", bytes);
+    BlockProgramFolder();
+    st = StartUpState{};
+    fake->messages.clear();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(st.WorkPath, chosen + "/");
+    EXPECT_TRUE(fake->messages.empty());
+  }
 }
 
 TEST_F(StartUpTest, WorkPathDatNamesAMissingFolder) {

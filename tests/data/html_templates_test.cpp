@@ -1,9 +1,12 @@
 // Every HTML template pair that ships, read by the one reader as each
-// calculator reads it, whole and under the damages an editor or a transfer
-// gives a file: a line end lost before or after a keyword line, a stray
-// byte in front of one, a table keyword misspelt or its line deleted (each
-// would print the keyword or leave its table out), and a blank last line in
-// the table template (read as meant).
+// calculator reads it: whole; under the damages an editor or a transfer
+// gives a file (a line end lost before or after a keyword line, a stray
+// byte in front of one, a keyword in markup, a table keyword misspelt: each
+// would print the keyword where what it stands for belongs); and under the
+// edits a user makes on purpose, read as meant (a keyword line made a
+// comment, blanks around a keyword, a table's line taken out, the files
+// saved in UTF-8 with or without the mark, a blank last line in the table
+// template).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,51 +156,179 @@ TEST(ShippedHtmlTemplates, ADamagedKeywordLineIsRefusedByFileAndLine) {
 }
 
 // Each table keyword of each shipped page misspelt (its last letter
-// lost: 「TABLE_チェーン仕様デタ」 as a slip of the keyboard gives) or its
-// line deleted refuses the output: the misspelt line by file and line, the
-// table left out by its keyword. A page without any table line names them
-// all.
-TEST(ShippedHtmlTemplates, ATableKeywordMisspeltOrLeftOutIsRefused) {
+// lost: 「TABLE_チェーン仕様デタ」 as a slip of the keyboard gives) refuses the
+// output by its file and line, naming beside it the table no line names, the
+// one that was likely meant.
+TEST(ShippedHtmlTemplates, AMisspeltTableKeywordIsRefusedByItsLine) {
   for (const ShippedPair& pair : ShippedPairs()) {
     const std::vector<std::string> lines = SplitLines(Cp932ToUtf8(Shipped(pair.page)));
     const std::string table = Shipped(pair.table);
     const std::string pageFile = "HTML設定ファイル（" + pair.page + "）";
-    auto refusal = [&](const std::vector<std::string>& page) {
-      TempFolder work;
-      std::string bytes;
-      for (const std::string& l : page) bytes += Utf8ToCp932(l) + "\r\n";
-      EXPECT_TRUE(WriteFileAtomic(work.path() + pair.page, bytes));
-      EXPECT_TRUE(WriteFileAtomic(work.path() + pair.table, table));
-      ScopedFakePlatform fake;
-      EXPECT_FALSE(ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords));
-      EXPECT_EQ(fake->messages.size(), 1u);
-      EXPECT_EQ(fake->LastMessage().title, "HTML出力");
-      return fake->LastMessage().prompt;
-    };
-    std::vector<std::string> withoutTables;
     for (size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].rfind("TABLE_", 0) != 0) {
-        withoutTables.push_back(lines[i]);
-        continue;
-      }
+      if (lines[i].rfind("TABLE_", 0) != 0) continue;
       const std::string& keyword = lines[i];
       SCOPED_TRACE(pair.page + ": " + keyword);
       std::string misspelt = keyword;
       misspelt.resize(keyword.size() - 3);  // the last letter, kana or kanji
       std::vector<std::string> page = lines;
       page[i] = misspelt;
-      EXPECT_EQ(refusal(page), pageFile + "の" + std::to_string(i + 1) + "行目が読み込めません．「" + misspelt +
-                                   "」はこの計算の表のキーワードではありません．\r\n表のキーワード「" + keyword +
-                                   "」の行がありません．");
-      page.erase(page.begin() + static_cast<long>(i));
-      EXPECT_EQ(refusal(page), pageFile + "に表のキーワード「" + keyword + "」の行がありません．");
+      TempFolder work;
+      std::string bytes;
+      for (const std::string& l : page) bytes += Utf8ToCp932(l) + "\r\n";
+      ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, bytes));
+      ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, table));
+      ScopedFakePlatform fake;
+      EXPECT_FALSE(ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords));
+      ASSERT_EQ(fake->messages.size(), 1u);
+      EXPECT_EQ(fake->LastMessage().title, "HTML出力");
+      EXPECT_EQ(fake->LastMessage().prompt, pageFile + "の" + std::to_string(i + 1) + "行目が読み込めません．「" +
+                                                misspelt + "」はこの計算の表のキーワードではありません．\r\n表のキーワード「" +
+                                                keyword + "」の行がありません．");
     }
-    std::string allTables;
-    for (const std::string& keyword : *pair.keywords) {
-      if (keyword.rfind("TABLE_", 0) == 0) allTables += (allTables.empty() ? "「" : "，「") + keyword + "」";
-    }
-    EXPECT_EQ(refusal(withoutTables), pageFile + "に表のキーワード" + allTables + "の行がありません．");
   }
+}
+
+// The pair's files as a user's editor saves them.
+enum class Saved { Cp932, Utf8, Utf8WithMark };
+
+std::string SavedBytes(const std::vector<std::string>& lines, Saved saved) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  switch (saved) {
+    case Saved::Cp932: return Utf8ToCp932(text);
+    case Saved::Utf8: return text;
+    case Saved::Utf8WithMark: return "\xEF\xBB\xBF" + text;
+  }
+  return text;
+}
+
+const char* SavedName(Saved saved) {
+  return saved == Saved::Cp932 ? "CP932" : saved == Saved::Utf8 ? "UTF-8" : "UTF-8 with its mark";
+}
+
+// What a user does to a shipped page in an editor of his own, each read as
+// he meant it, in CP932 and in UTF-8 with or without the mark alike: a
+// keyword line made a comment ("//" and the keyword, or a comment holding
+// the keyword in markup) leaves its part out of the page; blanks (half- or
+// full-width, tabs) around a keyword are no other text; a table's line
+// taken out leaves the table out; and the whole file saved in UTF-8 without
+// the mark reads as the shipped one.
+TEST(ShippedHtmlTemplates, AUsersEditsAreReadAsMeant) {
+  size_t read = 0;
+  for (const ShippedPair& pair : ShippedPairs()) {
+    ScopedFakePlatform shippedFake;
+    const auto shipped = ReadHtmlTemplates(testing_paths::ShippedData(), pair.page, pair.table, *pair.keywords);
+    ASSERT_TRUE(shipped) << pair.page;
+    const std::vector<std::string> lines = SplitLines(Cp932ToUtf8(Shipped(pair.page)));
+    const std::vector<std::string> tableLines = SplitLines(Cp932ToUtf8(Shipped(pair.table)));
+    struct Edit {
+      std::string what;
+      std::vector<std::string> lines;
+      std::vector<std::string> page;  // the page lines read
+    };
+    std::vector<Edit> edits{{"as shipped", lines, shipped->Page}};
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string& keyword = lines[i];
+      if (!IsKeyword(keyword, pair)) continue;
+      std::vector<std::string> without = shipped->Page;
+      without.erase(std::find(without.begin(), without.end(), keyword));
+      auto edited = [&](const std::string& line) {
+        std::vector<std::string> l = lines;
+        l[i] = line;
+        return l;
+      };
+      edits.push_back({"//" + keyword, edited("//" + keyword), without});
+      edits.push_back({"// <h1>" + keyword + "</h1>", edited("// <h1>" + keyword + "</h1>"), without});
+      for (const std::string& blanks : {" " + keyword, keyword + " ", "　" + keyword, keyword + "　",
+                                        "\t " + keyword + " 　", "　 " + keyword + "\t"}) {
+        edits.push_back({"[" + blanks + "]", edited(blanks), shipped->Page});
+      }
+      if (keyword.rfind("TABLE_", 0) == 0) {
+        std::vector<std::string> taken = lines;
+        taken.erase(taken.begin() + static_cast<long>(i));
+        edits.push_back({"without " + keyword, taken, without});
+      }
+    }
+    for (const Edit& e : edits) {
+      for (const Saved saved : {Saved::Cp932, Saved::Utf8, Saved::Utf8WithMark}) {
+        SCOPED_TRACE(pair.page + ": " + e.what + " in " + SavedName(saved));
+        TempFolder work;
+        ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, SavedBytes(e.lines, saved)));
+        ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, SavedBytes(tableLines, saved)));
+        ScopedFakePlatform fake;
+        const auto templates = ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords);
+        ASSERT_TRUE(templates) << (fake->messages.empty() ? "" : fake->messages[0].prompt);
+        EXPECT_TRUE(fake->messages.empty());
+        EXPECT_EQ(templates->Page, e.page);
+        EXPECT_EQ(templates->Table, shipped->Table);
+        ++read;
+      }
+    }
+  }
+  EXPECT_GT(read, 1500u);
+}
+
+// A page whose table lines were all taken out writes the page without a
+// table: every line but the tables' is composed as shipped.
+TEST(ShippedHtmlTemplates, APageWithoutItsTablesIsWrittenWithoutThem) {
+  for (const ShippedPair& pair : ShippedPairs()) {
+    SCOPED_TRACE(pair.page);
+    std::vector<std::string> lines;
+    for (const std::string& line : SplitLines(Cp932ToUtf8(Shipped(pair.page)))) {
+      if (line.rfind("TABLE_", 0) != 0) lines.push_back(line);
+    }
+    TempFolder work;
+    ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, SavedBytes(lines, Saved::Utf8)));
+    ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, Shipped(pair.table)));
+    ScopedFakePlatform fake;
+    const auto templates = ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords);
+    ASSERT_TRUE(templates);
+    EXPECT_TRUE(fake->messages.empty());
+    HtmlPageContent content;
+    content.Title = "題";
+    content.PictureName = "p.bmp";
+    content.Keyword = [](const std::string& line) -> std::optional<std::vector<std::string>> {
+      if (line.rfind("TABLE_", 0) == 0) return std::vector<std::string>{"<table>" + line + "</table>"};
+      return std::nullopt;
+    };
+    for (const std::string& line : ComposeHtmlPage(*templates, content)) {
+      EXPECT_EQ(line.find("<table>"), std::string::npos) << line;
+    }
+  }
+}
+
+// A keyword with markup on either side or both, blanks between them or
+// not, is refused by its line alike, in any file form: it would print the
+// keyword where what it stands for belongs.
+TEST(ShippedHtmlTemplates, AKeywordInMarkupIsRefusedByItsLine) {
+  size_t refused = 0;
+  for (const ShippedPair& pair : ShippedPairs()) {
+    const std::vector<std::string> lines = SplitLines(Cp932ToUtf8(Shipped(pair.page)));
+    const std::vector<std::string> tableLines = SplitLines(Cp932ToUtf8(Shipped(pair.table)));
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string& keyword = lines[i];
+      if (!IsKeyword(keyword, pair)) continue;
+      for (const std::string& line : {"<h1>" + keyword + "</h1>", "<div>" + keyword + "</div>", keyword + "</p>",
+                                      "<p>" + keyword, "<td> " + keyword + "　</td>"}) {
+        for (const Saved saved : {Saved::Cp932, Saved::Utf8}) {
+          SCOPED_TRACE(pair.page + ": " + line + " in " + SavedName(saved));
+          std::vector<std::string> page = lines;
+          page[i] = line;
+          TempFolder work;
+          ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, SavedBytes(page, saved)));
+          ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, SavedBytes(tableLines, saved)));
+          ScopedFakePlatform fake;
+          EXPECT_FALSE(ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords));
+          ASSERT_EQ(fake->messages.size(), 1u);
+          EXPECT_EQ(fake->messages[0].prompt, "HTML設定ファイル（" + pair.page + "）の" + std::to_string(i + 1) +
+                                                  "行目が読み込めません．キーワード「" + keyword +
+                                                  "」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．");
+          ++refused;
+        }
+      }
+    }
+  }
+  EXPECT_GT(refused, 500u);
 }
 
 // A blank last line in a table template is an editor's last line end: the

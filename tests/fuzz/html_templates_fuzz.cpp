@@ -7,11 +7,11 @@
 //
 // Holds: a pair is refused with one message, and a table template without
 // exactly six pieces always is; a pair taken has no comment among its
-// pieces, no page line that holds a keyword with anything else (but a
-// word keyword inside a longer word of the page's text, never joined to a
-// half-width kana), a line of its own for each of the shaft's tables and no
-// other table line, and gives a page of at most the lines its keywords
-// stand for, user text escaped.
+// pieces nor among its page lines, no page line that holds a keyword with
+// anything else (but a word keyword inside a longer word of the page's
+// text, never joined to a half-width kana), a keyword line as its keyword
+// alone and no other table line, and gives a page of at most the lines its
+// keywords stand for, user text escaped.
 #include <algorithm>
 
 #include "common/html_output.h"
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FakePlatform& fake = fuzz::FreshPlatform();
   const auto templates = ReadHtmlTemplates(folder, "PAGE.TXT", "TABLE.TXT", kShaftHtmlKeywords);
-  const auto tableLines = ReadTextLines(folder + "TABLE.TXT");
+  const auto tableLines = ReadTableLines(folder + "TABLE.TXT");
   ZEL_FUZZ_CHECK(tableLines.has_value());
   if (!TablePiecesOf(*tableLines)) ZEL_FUZZ_CHECK(!templates.has_value());
   if (!templates) {
@@ -58,29 +58,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZEL_FUZZ_CHECK(fake.messages.empty());
   for (const std::string& piece : templates->Table) ZEL_FUZZ_CHECK(piece.rfind("//", 0) != 0);
   for (const std::string& line : templates->Page) {
+    ZEL_FUZZ_CHECK(line.rfind("//", 0) != 0);
     for (const std::string& keyword : kKeywords) {
-      const bool holds = line.find(keyword) != std::string::npos;
-      const bool begins = line.size() > keyword.size() && line.rfind(keyword, 0) == 0;
-      const bool ends = line.size() > keyword.size() &&
-                        line.compare(line.size() - keyword.size(), keyword.size(), keyword) == 0;
-      const bool inside = holds && !begins && !ends;
-      // A word keyword (all of them kanji and kana) may begin or end a
-      // longer word of the page's own text, joined to a letter, never to
-      // markup, a blank or a sign; a table's keyword never does.
-      const bool inWord = keyword.rfind("TABLE_", 0) != 0 &&
-                          ((begins && static_cast<unsigned char>(line[keyword.size()]) >= 0x80 &&
-                            !HalfWidthKanaAt(line, keyword.size())) ||
-                           (ends && static_cast<unsigned char>(line[line.size() - keyword.size() - 1]) >= 0x80 &&
-                            !(line.size() >= keyword.size() + 3 && HalfWidthKanaAt(line, line.size() - keyword.size() - 3))));
-      ZEL_FUZZ_CHECK(!holds || line == keyword || inside || inWord);
+      if (line == keyword) continue;
+      for (size_t at = line.find(keyword); at != std::string::npos; at = line.find(keyword, at + 1)) {
+        // A word keyword (all of them kanji and kana) may stand inside a
+        // longer word of the page's own text, joined to a letter, never to
+        // markup, a blank or a sign; a table's keyword never does.
+        const size_t after = at + keyword.size();
+        const bool letterBefore = at > 0 && static_cast<unsigned char>(line[at - 1]) >= 0x80 &&
+                                  !(at >= 3 && HalfWidthKanaAt(line, at - 3));
+        const bool letterAfter = after < line.size() && static_cast<unsigned char>(line[after]) >= 0x80 &&
+                                 !HalfWidthKanaAt(line, after);
+        ZEL_FUZZ_CHECK(keyword.rfind("TABLE_", 0) != 0 && (letterBefore || letterAfter));
+      }
     }
     const size_t text = line.find_first_not_of(" \t");
-    if (line.rfind("//", 0) != 0 && text != std::string::npos && line.compare(text, 6, "TABLE_") == 0) {
+    if (text != std::string::npos && line.compare(text, 6, "TABLE_") == 0) {
       ZEL_FUZZ_CHECK(std::count(kShaftHtmlKeywords.begin(), kShaftHtmlKeywords.end(), line) == 1);
     }
-  }
-  for (const std::string& keyword : kShaftHtmlKeywords) {
-    ZEL_FUZZ_CHECK(std::count(templates->Page.begin(), templates->Page.end(), keyword) >= 1);
   }
 
   HtmlPageContent content;

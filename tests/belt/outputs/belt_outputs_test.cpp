@@ -51,12 +51,14 @@ const BeltOutputHeading kHeading{"ベルトの長さ計算", "題 \"A\"", "[x.Z8
 
 }  // namespace
 
+// Pulley 1 always turns forward, and every output says so where the window
+// shows 「正転」 on its row.
 TEST(BeltOutputs, ListedRowsAreNumberedWithoutGaps) {
   const auto rows = ListedRows(Toothed());
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[3].Number, 4);
   EXPECT_EQ(rows[3].X, "-5.000");
-  EXPECT_EQ(rows[0].Rotation, "");
+  EXPECT_EQ(rows[0].Rotation, "正転");
   EXPECT_EQ(rows[2].Rotation, "逆転");
   EXPECT_EQ(rows[2].Y, "200.500");
   EXPECT_EQ(rows[2].Diameter, "40.000");
@@ -77,7 +79,7 @@ TEST(BeltOutputs, CsvOfBothKinds) {
             "\"補正値　　　　\",3.868\r\n"
             "\"ベルト長さ　　\",\"1224.260\"\r\n"
             "\"NO\",\"Ｘ座標\",\"Ｙ座標\",\"歯数\",\"背面ﾌﾟｰﾘｰ外径\",\"回転方向\",\"ﾋﾟｯﾁ径\",\"接触角\",\"交差\"\r\n"
-            "1,\"0.000\",\"0.000\",\"30\",\"\",\"　　\",\"76.394\",\"236.049\",\"有\"\r\n"
+            "1,\"0.000\",\"0.000\",\"30\",\"\",\"正転\",\"76.394\",\"236.049\",\"有\"\r\n"
             "2,\"300.000\",\"0.000\",\"30\",\"\",\"正転\",\"76.394\",\"236.049\",\"有\"\r\n"
             "3,\"150.000\",\"200.500\",\"0\",\"40.000\",\"逆転\",\"43.868\",\"247.901\",\"有\"\r\n"
             "4,\"-5.000\",\"7.000\",\"20\",\"\",\"正転\",\"0.000\",\"0.000\",\"\"\r\n"
@@ -89,16 +91,16 @@ TEST(BeltOutputs, CsvOfBothKinds) {
   EXPECT_EQ(lines[4], "\"ベルト厚さ　　\",\"2\"");
   EXPECT_EQ(lines[5], "\"ベルト長さ　　\",\"914.160\"");
   EXPECT_EQ(lines[6], "\"NO\",\"Ｘ座標\",\"Ｙ座標\",\"平ﾌﾟｰﾘｰ外径\",\"回転方向\",\"ﾋﾟｯﾁ径\",\"接触角\",\"交差\"");
-  EXPECT_EQ(lines[7], "1,\"0.000\",\"0.000\",\"98.000\",\"　　\",\"100.000\",\"180.000\",\"無\"");
+  EXPECT_EQ(lines[7], "1,\"0.000\",\"0.000\",\"98.000\",\"正転\",\"100.000\",\"180.000\",\"無\"");
 }
 
 TEST(BeltOutputs, ClipboardOfBothKinds) {
   const auto toothed = SplitLines(PasteText(BeltPasteRows(Toothed(), kHeading)));
   EXPECT_EQ(toothed[4], "ベルトピッチ　\t8");
-  EXPECT_EQ(toothed[8], "1\t0.000\t0.000\t30\t\t\t76.394\t236.049\t有");
+  EXPECT_EQ(toothed[8], "1\t0.000\t0.000\t30\t\t正転\t76.394\t236.049\t有");
   const auto flat = SplitLines(PasteText(BeltPasteRows(Flat(), kHeading)));
   EXPECT_EQ(flat[6], "NO\tＸ座標\tＹ座標\t平ﾌﾟｰﾘｰ外径\t回転方向\tﾋﾟｯﾁ径\t接触角\t交差");
-  EXPECT_EQ(flat[7], "1\t0.000\t0.000\t98.000\t\t100.000\t180.000\t無");
+  EXPECT_EQ(flat[7], "1\t0.000\t0.000\t98.000\t正転\t100.000\t180.000\t無");
   EXPECT_EQ(flat.back(), "二行目");
 }
 
@@ -112,7 +114,7 @@ TEST(BeltOutputs, ReportSectionsOfBothKinds) {
   EXPECT_EQ(lines[3], "\"ベルト厚さ　　\",\"2\"");
   EXPECT_EQ(lines[6], "\"RES_DATA\"");
   EXPECT_EQ(lines[7], "\"NO\",\"Ｘ座標\",\"Ｙ座標\",\"\",\"平ﾌﾟｰﾘｰ外径\",\"回転方向\",\"ﾋﾟｯﾁ径\",\"接触角\",\"交差\"");
-  EXPECT_EQ(lines[8], "1,\"0.000\",\"0.000\",\"\",\"98.000\",\"\",\"100.000\",\"180.000\",\"無\"");
+  EXPECT_EQ(lines[8], "1,\"0.000\",\"0.000\",\"\",\"98.000\",\"正転\",\"100.000\",\"180.000\",\"無\"");
   EXPECT_EQ(lines[10], "\"RES_DATA_END\"");
   EXPECT_EQ(lines[11], "\"COM_DATA\"");
   const auto toothed = BeltReportSections(Toothed());
@@ -125,10 +127,10 @@ TEST(BeltOutputs, HtmlTables) {
   const auto pulleys = BeltHtmlKeyword("TABLE_プーリーデータ", Toothed(), "", pieces);
   ASSERT_TRUE(pulleys);
   const std::vector<std::string>& p = *pulleys;
-  // The heading row, then row 1: number, X, Y, teeth, diameter "－", "　　".
+  // The heading row, then row 1: number, X, Y, teeth, diameter "－", "正転".
   EXPECT_EQ(p[13], "<td>1</td>");
   EXPECT_EQ(p[17], "<td>－</td>");
-  EXPECT_EQ(p[18], "<td>　　</td>");
+  EXPECT_EQ(p[18], "<td>正転</td>");
   const auto belt = BeltHtmlKeyword("TABLE_ベルトデータ", Toothed(), "", pieces);
   EXPECT_EQ((*belt)[11], "<td>3.868</td>");
   EXPECT_EQ(*BeltHtmlKeyword("TABLE_コメント", Toothed(), "", pieces), std::vector<std::string>{"無し"});
