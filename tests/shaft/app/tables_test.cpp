@@ -1821,6 +1821,14 @@ class ShaftWindowTablesTest : public QObject {
     ClickCell(w_->GridNode, 6, 1);
     testing_window::Click(w_->BtnNodeCmd[2]);
     QCOMPARE(w_->Model.NodeCount, 6);
+    // The undo of the delete brings the element back with its load.
+    KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w_->Model.NodeCount, 7);
+    QCOMPARE(w_->Model.DiaOut[6], 40.0);
+    QCOMPARE(w_->Model.LoadE[6], 5.0);
+    ClickCell(w_->GridNode, 6, 1);
+    testing_window::Click(w_->BtnNodeCmd[2]);
+    QCOMPARE(w_->Model.NodeCount, 6);
     addNodes({300});
     QCOMPARE(w_->Model.NodeCount, 7);
     QCOMPARE(w_->Model.NodeX[7], 300.0);
