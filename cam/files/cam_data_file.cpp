@@ -100,8 +100,11 @@ CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vec
     out.Status = CamReadStatus::NotThisKind;
     return out;
   }
-  CamData d = previous;
   const int n = profile.ItemCount();
+  // The file's rows go into new data: a segment row past the file's count
+  // holds what new data hold, never a row of the data the file replaces,
+  // which a larger segment count would otherwise show and save again.
+  CamData d = NewCamData(n);
   const auto body = [&](LineCursor& in, bool previousLayout) {
     if (WholeField(in) != n) throw NotThisKind{};
     d.ItemCount = n;

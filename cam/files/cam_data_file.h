@@ -63,8 +63,9 @@ struct CamFileContent {
   DataFileFrame Frame;  // comment line, title and comment (HasReport false: keep the old ones)
 };
 
-// Parses the lines of a file named `fileName` over a copy of `previous`
-// (segment rows after the file's count keep their values).
+// Parses the lines of a file named `fileName` into new data (NewCamData):
+// segment rows after the file's count are those of new data. A file not
+// taken leaves `previous` as the content's data.
 CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vector<std::string>& lines,
                                 const std::string& fileName, const CamData& previous);
 

@@ -248,6 +248,9 @@ ModelLinesRead ReadModelLines(const NextLine& next, LinkageModel& m, ModelLayout
     int scratch = 0;
     in.Whole(e < kMaxElements ? m.ReleaseNode[static_cast<size_t>(e)] : scratch);
   }
+  // An element the file has no release for has none, not one of the model
+  // the file replaces.
+  for (int e = std::max(releases, 0); e < kMaxElements; ++e) m.ReleaseNode[static_cast<size_t>(e)] = 0;
   for (std::string& t : m.DriveTitles) in.Text(t);
   for (DriveRow& r : m.Drives) {
     in.Whole(r.N1);

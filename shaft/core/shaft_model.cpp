@@ -33,15 +33,31 @@ double ShaftLengthOf(const ShaftModel& model) {
   return *std::max_element(first, last) - *std::min_element(first, last);
 }
 
+void ClearNodeSlot(ShaftModel& m, int node) {
+  const size_t i = static_cast<size_t>(node);
+  m.NodeX[i] = m.LoadF[i] = m.LoadD[i] = m.LoadT[i] = m.LoadM[i] = 0;
+  m.NodeSupport[i] = kSupportFree;
+}
+
+void ClearElementSlot(ShaftModel& m, int e) {
+  const size_t i = static_cast<size_t>(e);
+  m.DiaOut[i] = m.DiaIn[i] = m.LoadE[i] = 0;
+  m.SecA[i] = m.SecZ[i] = m.SecZp[i] = m.SecI[i] = m.SecIp[i] = 0;
+}
+
+void ClearSlotsPastCount(ShaftModel& m) {
+  const int count = std::clamp(m.NodeCount, 0, kShaftMaxNodes);
+  ClearNodeSlot(m, 0);
+  ClearElementSlot(m, 0);
+  for (int i = count + 1; i <= kShaftMaxNodes; ++i) {
+    ClearNodeSlot(m, i);
+    ClearElementSlot(m, i);
+  }
+}
+
 void ResetShaftData(ShaftModel& m) {
   m.NodeCount = 0;
-  for (size_t i = 0; i <= static_cast<size_t>(kShaftMaxNodes); ++i) {
-    for (double* v : {&m.NodeX[i], &m.DiaOut[i], &m.DiaIn[i], &m.LoadF[i], &m.LoadD[i], &m.LoadT[i],
-                      &m.LoadM[i], &m.LoadE[i], &m.SecA[i], &m.SecZ[i], &m.SecZp[i]}) {
-      *v = 0;
-    }
-    m.NodeSupport[i] = kSupportFree;
-  }
+  ClearSlotsPastCount(m);
   m.ShaftLength = 0;
   m.MatName = kDefaultMaterial;
   m.ResultValid = 0;

@@ -85,9 +85,20 @@ void CalcSectionProperties(ShaftModel& model, int e);
 // Largest minus smallest NodeX; 0 with fewer than two nodes.
 double ShaftLengthOf(const ShaftModel& model);
 
-// New data: no nodes, the node and element arrays cleared, every support
-// free, no shaft length, the default material, no results. SecI and SecIp
-// are left alone: every element shown derives its sections again.
+// Empties node slot i (X 0, free, no loads) or element slot i (no
+// diameters, no load, no sections), as new data leaves them.
+void ClearNodeSlot(ShaftModel& model, int i);
+void ClearElementSlot(ShaftModel& model, int i);
+
+// Empties every slot that no row of the table holds: node and element slots
+// past NodeCount, and index 0, which the editors write into while they are
+// closed. Whatever a row later added or read there holds comes from the
+// user, the row it copies or the file, never from a row deleted or data
+// closed before.
+void ClearSlotsPastCount(ShaftModel& model);
+
+// New data: no nodes, every node and element slot cleared, every support
+// free, no shaft length, the default material, no results.
 void ResetShaftData(ShaftModel& model);
 
 // Clears the concentrated, distributed and bending-moment loads of every

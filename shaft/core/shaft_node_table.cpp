@@ -44,10 +44,24 @@ void CopyWholeNode(ShaftModel& m, int from, int to) {
   m.SecIp[t] = m.SecIp[f];
 }
 
-void ClearWholeNode(ShaftModel& m, int node) {
-  const size_t i = static_cast<size_t>(node);
-  PutRow(m, node, DeletedRow{node, 0, kSupportFree});
-  m.SecA[i] = m.SecZ[i] = m.SecZp[i] = m.SecI[i] = m.SecIp[i] = 0;
+// Row k's entry on the stack. When k is the last row, the element before it
+// loses its end node with it and goes along, to come back with the row.
+DeletedRow TakeAside(const ShaftModel& m, int k) {
+  DeletedRow row = RowAt(m, k);
+  if (k == m.NodeCount && k > 1) {
+    const size_t e = static_cast<size_t>(k - 1);
+    row.DelClosed = ClosedElement{m.DiaOut[e], m.DiaIn[e], m.LoadE[e]};
+  }
+  return row;
+}
+
+// Row k of the table has gone and the rows after it moved down: NodeCount
+// shrinks by one, the element that ended at a removed last row goes with it,
+// and no slot past the table keeps a value of the rows that were there.
+void CloseRemovedRow(ShaftModel& m, int k) {
+  if (k == m.NodeCount && k > 1) ClearElementSlot(m, k - 1);
+  --m.NodeCount;
+  ClearSlotsPastCount(m);
 }
 
 }  // namespace
@@ -64,6 +78,7 @@ int AddNodeRow(ShaftModel& m, DeletedRowStack& deleted, const NodeRowValues& v) 
   if (NodeTableFull(m)) return 0;
   const int n = ++m.NodeCount;
   PutNodeValues(m, n, v);
+  ClearElementSlot(m, n);
   deleted.clear();
   return n;
 }
@@ -85,12 +100,12 @@ bool InsertNodeRow(ShaftModel& m, DeletedRowStack& deleted, int k) {
 
 bool DeleteNodeRow(ShaftModel& m, DeletedRowStack& deleted, int k) {
   if (m.NodeCount < 1 || k < 1) return false;
-  deleted.push_back(RowAt(m, k));
+  deleted.push_back(TakeAside(m, k));
   for (int l = k; l <= m.NodeCount - 1; ++l) {
     CopyNodeRow(m, l + 1, l);
     CalcSectionProperties(m, l);
   }
-  --m.NodeCount;
+  CloseRemovedRow(m, k);
   return true;
 }
 
@@ -100,12 +115,24 @@ std::optional<DeletedRow> RestoreNodeRow(ShaftModel& m, DeletedRowStack& deleted
   deleted.pop_back();
   // Rows removed since the delete (the equal-X merge, a whole-data undo) can
   // have left its place beyond the table; it then becomes the new last row.
-  d.DelNode = std::clamp(d.DelNode, 1, m.NodeCount + 1);
+  const int place = std::clamp(d.DelNode, 1, m.NodeCount + 1);
+  // The element its delete closed comes back only at its own place: moved
+  // there, the row ends another element.
+  const bool ownPlace = place == d.DelNode;
+  d.DelNode = place;
   const int k = d.DelNode;
   for (int l = m.NodeCount; l >= k; --l) CopyNodeRow(m, l, l + 1);
   ++m.NodeCount;
   PutRow(m, k, d);
-  for (int e = k; e <= m.NodeCount; ++e) CalcSectionProperties(m, e);
+  int firstChanged = k;
+  if (d.DelClosed && ownPlace && k == m.NodeCount && k > 1) {
+    const size_t e = static_cast<size_t>(k - 1);
+    m.DiaOut[e] = d.DelClosed->Dout;
+    m.DiaIn[e] = d.DelClosed->Din;
+    m.LoadE[e] = d.DelClosed->E;
+    firstChanged = k - 1;
+  }
+  for (int e = firstChanged; e <= m.NodeCount; ++e) CalcSectionProperties(m, e);
   return d;
 }
 
@@ -123,7 +150,7 @@ bool MergeSameXNodes(ShaftModel& m, std::vector<int>* placeOf) {
         if (m.NodeX[static_cast<size_t>(i)] == m.NodeX[static_cast<size_t>(b)]) {
           for (int l = i; l <= m.NodeCount - 1; ++l) CopyNodeRow(m, l + 1, l);
           origin.erase(origin.begin() + i);
-          --m.NodeCount;
+          CloseRemovedRow(m, i);
           removed = true;
           again = true;
           break;
@@ -161,10 +188,9 @@ void InsertPickedNode(ShaftModel& m, int at, double x) {
 
 void DeletePickedNode(ShaftModel& m, DeletedRowStack& deleted, int p) {
   const int n = m.NodeCount;
-  deleted.push_back(RowAt(m, p));
+  deleted.push_back(TakeAside(m, p));
   for (int i = p + 1; i <= n; ++i) CopyWholeNode(m, i, i - 1);
-  ClearWholeNode(m, n);
-  m.NodeCount = n - 1;
+  CloseRemovedRow(m, p);
 }
 
 }  // namespace zel

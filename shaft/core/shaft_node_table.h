@@ -27,13 +27,22 @@ namespace zel {
 // nodes (not at the model's capacity).
 inline constexpr int kNodeCommandLimit = 99;
 
-// A row put aside by a delete, with the node number it had.
+// The values of one element that a delete took away with a row.
+struct ClosedElement {
+  double Dout = 0, Din = 0, E = 0;
+  bool operator==(const ClosedElement&) const = default;
+};
+
+// A row put aside by a delete, with the node number it had. A delete of the
+// last row also ends the element before it, which has no end node any more
+// and is emptied; `DelClosed` keeps it for the restore.
 struct DeletedRow {
   int DelNode = 0;
   double DelX = 0;
   std::string DelSupport;
   double DelF = 0, DelM = 0, DelD = 0, DelT = 0;
   double DelDout = 0, DelDin = 0, DelE = 0;
+  std::optional<ClosedElement> DelClosed = std::nullopt;
   bool operator==(const DeletedRow&) const = default;
 };
 // Last in, first out.
@@ -56,8 +65,9 @@ bool NodeTableFull(const ShaftModel& model);
 // The nine values of row `from` copied to place `to`; the sections stay.
 void CopyNodeRow(ShaftModel& model, int from, int to);
 
-// Add: node NodeCount + 1 takes `values`; the element values at its index
-// stay as they are. Empties the stack. Returns the new node number, or 0 with
+// Add: node NodeCount + 1 takes `values`; the element it closes keeps what
+// the last row held there (its own, read or moved with it; nothing after the
+// delete of a last row), and its own element slot is empty. Empties the stack. Returns the new node number, or 0 with
 // nothing changed when the table is full.
 int AddNodeRow(ShaftModel& model, DeletedRowStack& deleted, const NodeRowValues& values);
 
@@ -69,7 +79,8 @@ bool InsertNodeRow(ShaftModel& model, DeletedRowStack& deleted, int k);
 
 // Delete row k: the row goes onto the stack, the rows after it move down one
 // place with their sections derived anew, and NodeCount shrinks by one; the
-// place after the new last row keeps the values it had. False with nothing
+// slots past the new count are emptied (ClearSlotsPastCount); the delete of
+// the last row empties the element it ended, too. False with nothing
 // changed when the table is empty or k < 1.
 bool DeleteNodeRow(ShaftModel& model, DeletedRowStack& deleted, int k);
 
@@ -78,13 +89,15 @@ bool DeleteNodeRow(ShaftModel& model, DeletedRowStack& deleted, int k);
 // there to the new NodeCount are derived anew. A place beyond the table (rows
 // were removed since the delete) becomes the new last row. Returns the row
 // taken from the stack with DelNode the place it was put back at; nothing
-// when the stack is empty.
+// when the stack is empty. A row that comes back as the last row brings back
+// the element its delete closed (DelClosed).
 std::optional<DeletedRow> RestoreNodeRow(ShaftModel& model, DeletedRowStack& deleted);
 
 // The table's tidy-up: of two rows with exactly the same X the later one is
 // removed (the rows after it moving up), until no two rows share an X; then
 // the rows are sorted by X. The sections stay where they are. True when a
-// row was removed. `placeOf`, when given, takes for each row before (index
+// row was removed; as after a delete, the slots past the new count and an
+// element a removed last row ended are emptied. `placeOf`, when given, takes for each row before (index
 // 1 to the NodeCount before) the row it is after, 0 for a row removed.
 bool MergeSameXNodes(ShaftModel& model, std::vector<int>* placeOf = nullptr);
 
@@ -97,7 +110,7 @@ void InsertPickedNode(ShaftModel& model, int at, double x);
 
 // The picture's delete of node p (1 to NodeCount): its row goes onto the
 // stack, the nodes after it move down one place with every array, and the
-// place the last node left is emptied.
+// slots past the new count are emptied, as by the table's delete.
 void DeletePickedNode(ShaftModel& model, DeletedRowStack& deleted, int p);
 
 }  // namespace zel

@@ -190,6 +190,11 @@ bool ShaftDataFile::WriteDataFile(const std::string& folder, std::string& name,
 
 std::optional<PreparedData> ShaftDataFile::Prepare(const std::string& folder, std::string& name) {
   auto data = std::make_shared<ShaftModel>(model_);
+  // The rows read hold only what the file gives them: none of the data it
+  // replaces is left in a node or element slot, also where an older layout
+  // stores no element loads.
+  data->NodeCount = 0;
+  ClearSlotsPastCount(*data);
   bool strengthsRead = false;
   const auto frame = ReadDataFileFrame(ShaftDataKind(), folder, name, [&](LineCursor& in, bool) {
     return ReadShaftBody(in, *data, &strengthsRead);

@@ -11,7 +11,8 @@
 //   AccuracyIndex, AccuracyText, DivSetting.
 // A current file has 25 + 13n + c lines (c comment lines), a "JK1" file
 // 20 + 13n + c. Older files without the "V5_DATA" block, or ending right
-// after the material name, are still read; what they lack keeps its value.
+// after the material name, are still read; what they lack keeps its value,
+// but for the element loads: their elements carry none.
 #pragma once
 
 #include <functional>
@@ -84,7 +85,8 @@ std::vector<DifferingValue> DifferingMaterialValues(const ShaftModel& data, cons
 std::string DifferingMaterialText(const ShaftModel& data, const std::vector<DifferingValue>& values);
 
 void WriteShaftBody(TextWriter& w, const ShaftModel& model, const ShaftShownTexts& shown);
-// Parses the body into `data`, a copy of the current model. Throws
+// Parses the body into `data`, a copy of the current model whose node and
+// element slots are empty (Prepare empties them). Throws
 // DataFileError when the body is not understood. `strengthsRead`, when
 // given, is set when the file held the symbol and the reference strengths.
 BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& data, bool* strengthsRead = nullptr);

@@ -4,6 +4,8 @@
 // undoable step, typing recorded key by key, the tables growing without
 // losing a step, the snapshot files a start deletes, and one table of the
 // input editing rules.
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 
@@ -131,6 +133,67 @@ class CamFilesUndoTest : public QObject {
       for (char c : p.PreviousExt) old += static_cast<char>(std::tolower(c));
       QVERIFY(w.WriteCamFile(rig->app, old, "Ver8"));
       QCOMPARE(SplitLines(ReadCp932Text(rig->app + old)).size() + 5, SplitLines(ReadCp932Text(rig->app + name)).size());
+    }
+  }
+
+  // Six segment rows typed, saved and opened, then the sample of three
+  // opened and the count raised to six again: rows 4 to 6 show what new data hold, not the rows
+  // of the data closed, and the save writes that.
+  void rowsPastAReadFilesCountHoldNothingOfTheDataClosed() {
+    // A list's entry chosen with the arrow keys, the focus in the list.
+    auto choose = [](QComboBox* box, int entry) {
+      box->setFocus();
+      while (box->currentIndex() < entry) QTest::keyClick(box, Qt::Key_Down);
+      while (box->currentIndex() > entry) QTest::keyClick(box, Qt::Key_Up);
+      QCOMPARE(box->currentIndex(), entry);
+    };
+    auto rig = Started(CamProgram::Cam01);
+    QVERIFY(rig);
+    CamWindow& w = *rig->w;
+    QVERIFY(testing_window::ActivateWindowOf(w.ComboKcnt));
+    QTest::mouseClick(w.Tab1->tabBar(), Qt::LeftButton, {}, w.Tab1->tabBar()->tabRect(1).center());
+    choose(w.ComboKcnt, 4);  // " 6"
+    // A curve per row: the box is clicked until it is clear (the start may
+    // leave it clear over data of one curve for all).
+    for (int i = 0; i < 2 && (w.ChkType->isChecked() || w.Data.SameCurve != 0); ++i) Click(w.ChkType);
+    QCOMPARE(w.Data.SameCurve, 0);
+    for (int i = 0; i < 6; ++i) {
+      const size_t r = static_cast<size_t>(i);
+      testing_window::ClickAndRetype(w.TxtSang[r], QString::number(60 * i));
+      testing_window::ClickAndRetype(w.TxtEang[r], QString::number(60 * i + 60));
+      testing_window::ClickAndRetype(w.TxtDist[r], "7");
+      choose(w.ComboType[r], 2);
+    }
+    // Saved and opened: the six rows are the data's.
+    QCOMPARE(SavedByClick(*rig, CamProgram::Cam01, "six.Z8C1").Data.SegDisp[6], 7.0);
+    rig->fake->fileAnswers.push_back(rig->app + "six.Z8C1");
+    Click(w.BtnRead);
+    QCOMPARE(w.Data.SegmentCount, 6);
+    QCOMPARE(w.Data.SegEnd[6], 360.0);
+
+    rig->Ship({"Sample/直動従節カム_例.Z8C1", "sample.Z8C1"});
+    rig->fake->msgAnswers.push_back(vbOK);  // the data changed: open anyway
+    rig->fake->fileAnswers.push_back(rig->app + "sample.Z8C1");
+    Click(w.BtnRead);
+    QCOMPARE(w.Data.SegmentCount, 3);
+    QTest::mouseClick(w.Tab1->tabBar(), Qt::LeftButton, {}, w.Tab1->tabBar()->tabRect(1).center());
+    choose(w.ComboKcnt, 4);
+    for (size_t r = 3; r < 6; ++r) {
+      QVERIFY(w.TxtSang[r]->isVisible());
+      QCOMPARE(w.TxtSang[r]->text(), QString("0"));
+      QCOMPARE(w.TxtEang[r]->text(), QString("0"));
+      QCOMPARE(w.TxtDist[r]->text(), QString("0"));
+      QCOMPARE(w.ComboType[r]->currentIndex(), 0);
+    }
+    const cam::CamFileContent saved = SavedByClick(*rig, CamProgram::Cam01, "grown.Z8C1");
+    QCOMPARE(saved.Status, cam::CamReadStatus::Read);
+    QCOMPARE(saved.Data.SegmentCount, 6);
+    QCOMPARE(saved.Data.SegEnd[3], 300.0);  // the sample's own
+    for (size_t s = 4; s <= 6; ++s) {
+      QCOMPARE(saved.Data.SegStart[s], 0.0);
+      QCOMPARE(saved.Data.SegEnd[s], 0.0);
+      QCOMPARE(saved.Data.SegDisp[s], 0.0);
+      QCOMPARE(saved.Data.SegCurve[s], 0);
     }
   }
 

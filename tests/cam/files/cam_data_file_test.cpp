@@ -81,7 +81,29 @@ TEST(CamDataFile, RoundTripOverTheSixPrograms) {
       EXPECT_EQ(c.Data.SegEnd[3], 230);
       EXPECT_EQ(c.Data.SegDisp[2], -5);
       EXPECT_EQ(c.Data.SegCurve[3], 2);
-      EXPECT_EQ(c.Data.SegStart[4], 777);  // rows after the count keep their values
+      // The rows after the file's count hold nothing of the data replaced:
+      // a larger count shows them as new data does, and a save writes that.
+      const CamData fresh = NewCamData(p.ItemCount());
+      for (size_t s = 4; s < kSegmentSlots; ++s) {
+        EXPECT_EQ(c.Data.SegStart[s], fresh.SegStart[s]) << s;
+        EXPECT_EQ(c.Data.SegEnd[s], fresh.SegEnd[s]) << s;
+        EXPECT_EQ(c.Data.SegDisp[s], fresh.SegDisp[s]) << s;
+        EXPECT_EQ(c.Data.SegCurve[s], fresh.SegCurve[s]) << s;
+      }
+      EXPECT_EQ(c.Data.SegStart[0], 0);
+      CamData grown = c.Data;
+      grown.SegmentCount = kMaxSegments;
+      const CamShownData shown = ShownDataOf(grown);
+      for (size_t i = 3; i < kMaxSegments; ++i) {
+        EXPECT_EQ(shown.Sang[i], "0") << i;
+        EXPECT_EQ(shown.Eang[i], "0") << i;
+        EXPECT_EQ(shown.Dist[i], "0") << i;
+        EXPECT_EQ(shown.Curve[i], 0) << i;
+      }
+      const auto saved = Compose(p, name, shown);
+      const CamFileContent back = ParseCamDataFile(p, saved, name, Previous(p.ItemCount()));
+      ASSERT_EQ(back.Status, CamReadStatus::Read);
+      for (size_t s = 4; s <= kMaxSegments; ++s) EXPECT_EQ(back.Data.SegStart[s], 0) << s;
     }
   }
 }

@@ -100,6 +100,20 @@ TEST(LinkageDataFile, GoldenFileRoundTrips) {
                                      r.Frame.Comment) == content);
 }
 
+// A file of four elements read over a model of more: the elements past the
+// file's count have no release of the model before, which more elements
+// built from the shapes would otherwise show and save again.
+TEST(LinkageDataFile, ReleasesPastTheFilesCountAreNone) {
+  LinkageModel before = FourBarModel();
+  before.ReleaseNode.fill(9);
+  const auto load = Parse(Lines(Cp932ToUtf8(ReadBytes(Golden("fourbar.Z8LK")))), before);
+  ASSERT_EQ(load.Status, DataFileStatus::Read);
+  const LinkageModel& m = load.Read->Model;
+  EXPECT_EQ(m.ReleaseNode[1], 2);
+  EXPECT_EQ(m.ReleaseNode[0], 0);
+  for (size_t e = 4; e < kMaxElements; ++e) EXPECT_EQ(m.ReleaseNode[e], 0) << e;
+}
+
 TEST(LinkageDataFile, NodeMovedByHandKeepsItsElement) {
   LinkageModel m = FourBarModel();
   LinkElements elements;

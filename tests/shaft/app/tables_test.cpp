@@ -18,6 +18,7 @@
 #include "common/format.h"
 #include "common/ui/picture_box.h"
 #include "platform/qt_app.h"
+#include "shaft/files/shaft_data_file.h"
 #include "tests/shaft/app/shaft_window_rig.h"
 #include "tests/support/click_and_type.h"
 #include "tests/support/save_and_read_back.h"
@@ -1751,6 +1752,120 @@ class ShaftWindowTablesTest : public QObject {
     // Undo brings back the data from before the read.
     w_->UndoRedo('U');
     QCOMPARE(w_->Model.NodeX[2], 300.0);
+  }
+
+  // Rows the user adds after deleting rows or opening other data hold what
+  // was typed and the row 追加 copies, nothing of a deleted row or of the
+  // data closed: not on the node tab, not on 材質・軸径, not in the save.
+  void newRowsTakeNothingOfDeletedOrClosedRows() {
+    auto clickTab = [this](int tab) {
+      QTabBar* bar = w_->TabMain->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+      QCOMPARE(w_->TabMain->currentIndex(), tab);
+    };
+    auto typeElementLoad = [&](int e, const char* load) {
+      clickTab(1);
+      ClickCell(w_->GridElem, e - 1, 4);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), load);
+      clickTab(0);
+      QCOMPARE(w_->Model.LoadE[static_cast<size_t>(e)], Val(load));
+    };
+    auto addNodes = [&](std::initializer_list<double> xs) {
+      for (double x : xs) {
+        testing_window::Click(w_->BtnNodeCmd[0]);
+        KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(x));
+      }
+      testing_window::Click(w_->BtnNodeCmd[4]);
+    };
+    // Nodes from `node` on carry no loads, elements from `element` on no
+    // diameters, load or sections: in the model, in both tables and in the
+    // file a save writes.
+    auto expectEmptyFrom = [&](int node, int element) {
+      const ShaftModel& m = w_->Model;
+      clickTab(0);
+      for (int n = node; n <= m.NodeCount; ++n) {
+        const size_t k = static_cast<size_t>(n);
+        for (const double v : {m.LoadF[k], m.LoadD[k], m.LoadM[k], m.LoadT[k]}) QCOMPARE(v, 0.0);
+        for (int col = 3; col <= 6; ++col) QCOMPARE(rig_->Cell(w_->GridNode, n - 1, col), std::string(" 0"));
+      }
+      clickTab(1);
+      QCOMPARE(w_->GridElem->Rows(), m.NodeCount - 1);
+      for (int e = element; e < m.NodeCount; ++e) {
+        const size_t k = static_cast<size_t>(e);
+        for (const double v : {m.DiaOut[k], m.DiaIn[k], m.LoadE[k], m.SecA[k], m.SecZ[k], m.SecZp[k]}) {
+          QCOMPARE(v, 0.0);
+        }
+        for (int col = 2; col <= 7; ++col) QCOMPARE(CellValue(w_->GridElem, e - 1, col), 0.0);
+      }
+      clickTab(0);
+      const std::string path = rig_->app + "new rows.Z8JK";
+      rig_->fake->fileAnswers = {path};
+      testing_window::Click(w_->BtnSave);
+      QCOMPARE(rig_->fake->LastMessage().prompt, path + "にデータを保存しました．");
+      ShaftModel saved;
+      ReportSettingsRecord report;
+      ShaftDataFile reader(saved, report);
+      std::string name = "new rows.Z8JK", comment;
+      QVERIFY(reader.ReadDataFile(rig_->app, name, comment));
+      QCOMPARE(saved.NodeCount, m.NodeCount);
+      for (int n = 1; n <= m.NodeCount; ++n) {
+        const size_t k = static_cast<size_t>(n);
+        QCOMPARE(saved.NodeX[k], m.NodeX[k]);
+        for (const double v : {saved.LoadF[k], saved.LoadD[k], saved.LoadM[k], saved.LoadT[k]}) {
+          if (n >= node) QCOMPARE(v, 0.0);
+        }
+        for (const double v : {saved.DiaOut[k], saved.DiaIn[k], saved.LoadE[k], saved.SecA[k]}) {
+          if (n >= element) QCOMPARE(v, 0.0);
+        }
+      }
+    };
+
+    // The last node deleted and another added: element 6 (40/20 with a load
+    // of 5 typed before) ended with node 7.
+    OpenSample("段付き中空軸.Z8JK");
+    typeElementLoad(6, "5");
+    ClickCell(w_->GridNode, 6, 1);
+    testing_window::Click(w_->BtnNodeCmd[2]);
+    QCOMPARE(w_->Model.NodeCount, 6);
+    // The undo of the delete brings the element back with its load.
+    KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w_->Model.NodeCount, 7);
+    QCOMPARE(w_->Model.DiaOut[6], 40.0);
+    QCOMPARE(w_->Model.LoadE[6], 5.0);
+    ClickCell(w_->GridNode, 6, 1);
+    testing_window::Click(w_->BtnNodeCmd[2]);
+    QCOMPARE(w_->Model.NodeCount, 6);
+    addNodes({300});
+    QCOMPARE(w_->Model.NodeCount, 7);
+    QCOMPARE(w_->Model.NodeX[7], 300.0);
+    QCOMPARE(w_->Model.DiaOut[5], 45.0);  // the elements before stay
+    expectEmptyFrom(7, 6);
+
+    // Every row deleted from the end, then three nodes added.
+    OpenSample("段付き中空軸.Z8JK");
+    ClickCell(w_->GridNode, 6, 1);
+    for (int i = 0; i < 7; ++i) testing_window::Click(w_->BtnNodeCmd[2]);
+    QCOMPARE(w_->Model.NodeCount, 0);
+    addNodes({0, 100, 200});
+    QCOMPARE(w_->Model.NodeCount, 3);
+    for (size_t k = 1; k <= 3; ++k) QCOMPARE(w_->Model.NodeSupport[k], std::string(kSupportFree));
+    expectEmptyFrom(1, 1);
+
+    // Other data opened over a shaft with a load typed on element 4, then
+    // three nodes added after its three.
+    OpenSample("段付き中空軸.Z8JK");
+    typeElementLoad(4, "5");
+    rig_->Ship({"Sample/片持ち軸.Z8JK", "cantilever.Z8JK"});
+    rig_->fake->msgAnswers = {vbOK};
+    rig_->fake->fileAnswers = {rig_->app + "cantilever.Z8JK"};
+    testing_window::Click(w_->BtnRead);
+    QCOMPARE(w_->Model.NodeCount, 3);
+    addNodes({300, 400, 500});
+    QCOMPARE(w_->Model.NodeCount, 6);
+    QCOMPARE(w_->Model.DiaOut[2], 40.0);  // the file's own
+    expectEmptyFrom(4, 3);
   }
 };
 

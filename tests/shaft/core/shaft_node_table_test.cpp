@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace zel {
@@ -62,6 +63,31 @@ void ExpectDerivedSections(const ShaftModel& m, int e) {
   EXPECT_EQ(m.SecIp[i], check.SecIp[i]) << e;
 }
 
+// No slot that a row of the table does not hold keeps a value: the slots
+// past NodeCount and index 0.
+void ExpectEmptyPastCount(const ShaftModel& m) {
+  for (int i = 0; i <= kShaftMaxNodes; ++i) {
+    SCOPED_TRACE(testing::Message() << "slot " << i << " of " << m.NodeCount);
+    const size_t k = static_cast<size_t>(i);
+    if (i == 0 || i > m.NodeCount) {
+      EXPECT_EQ(m.NodeX[k], 0);
+      EXPECT_EQ(m.NodeSupport[k], kSupportFree);
+      EXPECT_EQ(m.LoadF[k], 0);
+      EXPECT_EQ(m.LoadD[k], 0);
+      EXPECT_EQ(m.LoadM[k], 0);
+      EXPECT_EQ(m.LoadT[k], 0);
+      EXPECT_EQ(m.DiaOut[k], 0);
+      EXPECT_EQ(m.DiaIn[k], 0);
+      EXPECT_EQ(m.LoadE[k], 0);
+      EXPECT_EQ(m.SecA[k], 0);
+      EXPECT_EQ(m.SecZ[k], 0);
+      EXPECT_EQ(m.SecZp[k], 0);
+      EXPECT_EQ(m.SecI[k], 0);
+      EXPECT_EQ(m.SecIp[k], 0);
+    }
+  }
+}
+
 TEST(NodeTable, FixedSupportOnlyAtTheLastNode) {
   EXPECT_EQ(SupportOfRow(kSupportFixed, 3, 3), kSupportFixed);
   EXPECT_EQ(SupportOfRow(kSupportFixed, 2, 3), kSupportSimple);
@@ -105,7 +131,7 @@ TEST(NodeTable, AddAndInsertStopAt99Nodes) {
   }
 }
 
-TEST(NodeTable, AddMakesTheNewLastNodeAndLeavesItsElementValues) {
+TEST(NodeTable, AddMakesTheNewLastNodeWithAnEmptyElementSlot) {
   ShaftModel m;  // as new data leaves it
   DeletedRowStack deleted{{1, 0, kSupportFree}};
   EXPECT_EQ(AddNodeRow(m, deleted, {}), 1);
@@ -114,7 +140,7 @@ TEST(NodeTable, AddMakesTheNewLastNodeAndLeavesItsElementValues) {
   EXPECT_TRUE(deleted.empty());
 
   m = Table({0, 100});
-  m.DiaOut[3] = 7;  // left there by an earlier delete
+  m.DiaOut[3] = 7;  // a stale slot the new row must not take
   EXPECT_EQ(AddNodeRow(m, deleted, {200, kSupportFixed, 1, 2, 3, 4}), 3);
   EXPECT_EQ(m.NodeX[3], 200);
   EXPECT_EQ(m.NodeSupport[3], kSupportFixed);
@@ -122,7 +148,7 @@ TEST(NodeTable, AddMakesTheNewLastNodeAndLeavesItsElementValues) {
   EXPECT_EQ(m.LoadM[3], 2);
   EXPECT_EQ(m.LoadD[3], 3);
   EXPECT_EQ(m.LoadT[3], 4);
-  EXPECT_EQ(m.DiaOut[3], 7);
+  EXPECT_EQ(m.DiaOut[3], 0);
   EXPECT_EQ(m.DiaOut[2], 22);  // the element the new node closes keeps its values
 }
 
@@ -173,8 +199,8 @@ TEST(NodeTable, DeletedRowsComeBackInReverseOrderAtTheirPlaces) {
     ExpectRow(m, i, before, i + 1);
     ExpectDerivedSections(m, i);
   }
-  // The place after the new last row keeps what it held.
-  ExpectRow(m, 5, before, 5);
+  // The place after the new last row is emptied.
+  ExpectEmptyPastCount(m);
   ASSERT_TRUE(DeleteNodeRow(m, deleted, 4));
   EXPECT_EQ(Xs(m), (std::vector<double>{0, 200, 300}));
   ASSERT_EQ(deleted.size(), 2u);
@@ -218,12 +244,13 @@ TEST(NodeTable, MergeRemovesLaterNodesOfEqualXAndSorts) {
     bool removed;
     std::vector<double> merged;
     std::vector<int> rowsFrom;  // the row of the table before that each row holds
+    int ended;  // the row before whose element ended with a removed last row
   };
   const Case cases[] = {
-      {"a copy of row 2 at the end", {0, 100, 200, 100}, true, {0, 100, 200}, {1, 2, 3}},
-      {"out of order", {0, 300, 100}, false, {0, 100, 300}, {1, 3, 2}},
-      {"three at one X", {50, 50, 50}, true, {50}, {1}},
-      {"a copy first, then out of order", {300, 0, 300, 100}, true, {0, 100, 300}, {2, 4, 1}},
+      {"a copy of row 2 at the end", {0, 100, 200, 100}, true, {0, 100, 200}, {1, 2, 3}, 3},
+      {"out of order", {0, 300, 100}, false, {0, 100, 300}, {1, 3, 2}, 0},
+      {"three at one X", {50, 50, 50}, true, {50}, {1}, 1},
+      {"a copy first, then out of order", {300, 0, 300, 100}, true, {0, 100, 300}, {2, 4, 1}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,13 +259,23 @@ TEST(NodeTable, MergeRemovesLaterNodesOfEqualXAndSorts) {
     std::vector<int> placeOf;
     EXPECT_EQ(MergeSameXNodes(m, &placeOf), c.removed);
     EXPECT_EQ(Xs(m), c.merged);
-    for (size_t r = 0; r < c.rowsFrom.size(); ++r) ExpectRow(m, static_cast<int>(r + 1), before, c.rowsFrom[r]);
+    ShaftModel endedBefore = before;
+    if (c.ended > 0) {
+      const size_t e = static_cast<size_t>(c.ended);
+      endedBefore.DiaOut[e] = endedBefore.DiaIn[e] = endedBefore.LoadE[e] = 0;
+    }
+    for (size_t r = 0; r < c.rowsFrom.size(); ++r) ExpectRow(m, static_cast<int>(r + 1), endedBefore, c.rowsFrom[r]);
+    ExpectEmptyPastCount(m);
     // Each row before is told where it went; a row removed went nowhere.
     std::vector<int> expected(c.xs.size() + 1, 0);
     for (size_t r = 0; r < c.rowsFrom.size(); ++r) expected[static_cast<size_t>(c.rowsFrom[r])] = static_cast<int>(r + 1);
     EXPECT_EQ(placeOf, expected);
     // The sections stay where they were until the table is shown again.
-    EXPECT_EQ(m.SecA, before.SecA);
+    for (int i = 1; i <= m.NodeCount; ++i) {
+      if (i != c.ended) {
+        EXPECT_EQ(m.SecA[static_cast<size_t>(i)], before.SecA[static_cast<size_t>(i)]) << i;
+      }
+    }
   }
 }
 
@@ -300,6 +337,108 @@ TEST(PickedNodes, AllArraysMoveAndTheFreedPlaceIsEmptied) {
   InsertPickedNode(m, 1, 50);
   EXPECT_EQ(Xs(m), (std::vector<double>{50, 100, 200, 300}));
   EXPECT_EQ(m.DiaOut[1], 21);
+}
+
+// A row added or inserted after rows were deleted, by the table or in the
+// picture, holds what it was given and the row it copies, never a deleted
+// row's diameters or loads; the element the new node closes is empty.
+TEST(NodeTable, NewRowsTakeNothingOfDeletedRows) {
+  using Deleting = std::function<void(ShaftModel&, DeletedRowStack&)>;
+  auto table = [](std::vector<int> rows) -> Deleting {
+    return [rows](ShaftModel& m, DeletedRowStack& d) {
+      for (int k : rows) ASSERT_TRUE(DeleteNodeRow(m, d, k));
+    };
+  };
+  auto picture = [](std::vector<int> rows) -> Deleting {
+    return [rows](ShaftModel& m, DeletedRowStack& d) {
+      for (int k : rows) DeletePickedNode(m, d, k);
+    };
+  };
+  auto merge = [](ShaftModel& m, DeletedRowStack&) {
+    m.NodeX[5] = 300;  // the last node typed onto node 4
+    ASSERT_TRUE(MergeSameXNodes(m));
+  };
+  struct Case {
+    const char* name;
+    Deleting remove;
+    int left;
+    bool lastWent;  // the element before the last row ended with it
+  };
+  const Case cases[] = {
+      {"table: the last row", table({5}), 4, true},
+      {"table: a middle row", table({3}), 4, false},
+      {"table: every row", table({1, 1, 1, 1, 1}), 0, true},
+      {"table: every row from the end", table({5, 4, 3, 2, 1}), 0, true},
+      {"picture: the last node", picture({5}), 4, true},
+      {"picture: a middle node", picture({3}), 4, false},
+      {"picture: every node", picture({5, 1, 1, 1, 1}), 0, true},
+      {"update: the later of two equal X", merge, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShaftModel m = Table({0, 100, 200, 300, 400});
+    m.LoadE[4] = 5;  // on the element that ends at the last node
+    DeletedRowStack deleted;
+    c.remove(m, deleted);
+    ASSERT_EQ(m.NodeCount, c.left);
+    ExpectEmptyPastCount(m);
+    const size_t last = static_cast<size_t>(c.left);
+    if (c.lastWent) {
+      // Element 4 with its load of 5 ended at node 5.
+      EXPECT_EQ(m.DiaOut[last], 0);
+      EXPECT_EQ(m.DiaIn[last], 0);
+      EXPECT_EQ(m.LoadE[last], 0);
+      EXPECT_EQ(m.SecA[last], 0);
+    } else {
+      // The last row moved down with its own element values.
+      EXPECT_EQ(m.DiaOut[last], 25);
+      EXPECT_EQ(m.LoadE[last], .5);
+    }
+    const ShaftModel kept = m;
+
+    // 追加 with the editors' values; then another, and an insert above it.
+    const NodeRowValues typed{500, kSupportSimple, 1, 2, 3, 4};
+    const int n = AddNodeRow(m, deleted, typed);
+    ASSERT_EQ(n, c.left + 1);
+    const size_t k = static_cast<size_t>(n);
+    EXPECT_EQ(m.NodeX[k], 500);
+    EXPECT_EQ(m.NodeSupport[k], kSupportSimple);
+    EXPECT_EQ(m.LoadF[k], 1);
+    EXPECT_EQ(m.LoadM[k], 2);
+    EXPECT_EQ(m.LoadD[k], 3);
+    EXPECT_EQ(m.LoadT[k], 4);
+    for (int i = 1; i < n; ++i) ExpectRow(m, i, kept, i);
+    ExpectEmptyPastCount(m);
+    ASSERT_EQ(AddNodeRow(m, deleted, {600}), n + 1);
+    const ShaftModel added = m;
+    ASSERT_TRUE(InsertNodeRow(m, deleted, n + 1));
+    ExpectRow(m, n + 2, added, n + 1);
+    EXPECT_EQ(m.NodeX[k + 1], 550);
+    EXPECT_EQ(m.NodeX[k + 2], 600);
+    ExpectEmptyPastCount(m);
+  }
+}
+
+// The restore gives back what the delete took, the element before a deleted
+// last row included; moved to another place, the row brings no element.
+TEST(NodeTable, RestoreOfTheLastRowBringsBackTheElementItEnded) {
+  for (const bool picture : {false, true}) {
+    SCOPED_TRACE(picture ? "picture" : "table");
+    const ShaftModel before = Table({0, 100, 200, 300});
+    ShaftModel m = before;
+    DeletedRowStack deleted;
+    if (picture) {
+      DeletePickedNode(m, deleted, 4);
+    } else {
+      ASSERT_TRUE(DeleteNodeRow(m, deleted, 4));
+    }
+    EXPECT_EQ(m.DiaOut[3], 0);
+    ASSERT_TRUE(RestoreNodeRow(m, deleted).has_value());
+    for (int i = 1; i <= 4; ++i) {
+      ExpectRow(m, i, before, i);
+      ExpectDerivedSections(m, i);
+    }
+  }
 }
 
 }  // namespace

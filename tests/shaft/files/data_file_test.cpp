@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "platform/fake_platform.h"
 #include "frame/data_file_commands.h"
+#include "shaft/core/shaft_node_table.h"
 #include "shaft/files/shaft_data_file.h"
 #include "tests/shaft/files/files_fixture.h"
 
@@ -203,17 +204,77 @@ TEST_F(ShaftDataFileTest, HandMadeCp932FileWithoutV5Block) {
   EXPECT_EQ(model.MatName, "一般構造用鋼");
   EXPECT_EQ(model.MatE, "21000");
   EXPECT_EQ(model.UnitSystem, 1);
-  // What the older layout lacks keeps its value.
-  EXPECT_EQ(model.LoadE[1], 7);
+  // The older layout has no element loads: its elements carry none, not
+  // those of the data read before. The material texts it lacks keep theirs.
+  EXPECT_EQ(model.LoadE[1], 0);
   EXPECT_EQ(model.MatSymbol, "kept");
   EXPECT_EQ(model.MatStrengthBend, "11");
   EXPECT_EQ(report.Title, "Title");
   EXPECT_EQ(report.Comment, "line1\r\nline2");
 }
 
+// A file read over other data holds nothing of them in its rows or past
+// them: nodes added after the read start with empty elements, and a save
+// writes what the file gave.
+TEST_F(ShaftDataFileTest, ReadRowsTakeNothingOfTheDataBefore) {
+  for (const char* name : {"three.Z8JK", "three.JK1"}) {
+    SCOPED_TRACE(name);
+    model = SampleModel(3);
+    const ShaftModel written = model;
+    std::string file3 = name;
+    ASSERT_TRUE(file.WriteDataFile(dir.path(), file3, "Ver8"));
+
+    model = SampleModel(7);
+    model.LoadE[0] = model.NodeX[0] = 9;  // typed while the editors were closed
+    ASSERT_TRUE(Read(name));
+    ASSERT_EQ(model.NodeCount, 3);
+    for (size_t i = 0; i <= static_cast<size_t>(kShaftMaxNodes); ++i) {
+      SCOPED_TRACE(i);
+      const bool row = i >= 1 && i <= 3;
+      EXPECT_EQ(model.NodeX[i], row ? written.NodeX[i] : 0);
+      EXPECT_EQ(model.NodeSupport[i], row ? written.NodeSupport[i] : kSupportFree);
+      EXPECT_EQ(model.LoadF[i], row ? written.LoadF[i] : 0);
+      EXPECT_EQ(model.LoadD[i], row ? written.LoadD[i] : 0);
+      EXPECT_EQ(model.LoadM[i], row ? written.LoadM[i] : 0);
+      EXPECT_EQ(model.LoadT[i], row ? written.LoadT[i] : 0);
+      // The last node's element values are stored too.
+      EXPECT_EQ(model.DiaOut[i], row ? written.DiaOut[i] : 0);
+      EXPECT_EQ(model.DiaIn[i], row ? written.DiaIn[i] : 0);
+      EXPECT_EQ(model.LoadE[i], row ? written.LoadE[i] : 0);
+      EXPECT_EQ(model.SecA[i], row ? written.SecA[i] : 0);
+      EXPECT_EQ(model.SecZ[i], row ? written.SecZ[i] : 0);
+      EXPECT_EQ(model.SecZp[i], row ? written.SecZp[i] : 0);
+      EXPECT_EQ(model.SecI[i], row ? written.SecI[i] : 0);
+      if (!row) {
+        EXPECT_EQ(model.SecIp[i], 0);
+      }
+    }
+
+    // Two nodes added: their element slots are empty, and so is what a save
+    // writes for them.
+    DeletedRowStack deleted;
+    ASSERT_EQ(AddNodeRow(model, deleted, {100}), 4);
+    ASSERT_EQ(AddNodeRow(model, deleted, {200}), 5);
+    std::string saved = "saved.Z8JK";
+    ASSERT_TRUE(file.WriteDataFile(dir.path(), saved, "Ver8"));
+    ShaftModel back = SampleModel(9);
+    ShaftDataFile reader(back, report);
+    std::string c;
+    ASSERT_TRUE(reader.ReadDataFile(dir.path(), saved, c));
+    for (size_t i = 4; i <= 5; ++i) {
+      EXPECT_EQ(back.DiaOut[i], 0) << i;
+      EXPECT_EQ(back.DiaIn[i], 0) << i;
+      EXPECT_EQ(back.LoadE[i], 0) << i;
+      EXPECT_EQ(back.SecA[i], 0) << i;
+    }
+    EXPECT_EQ(back.DiaOut[3], written.DiaOut[3]);
+  }
+}
+
 TEST_F(ShaftDataFileTest, KeptValuesFollowTheFilesUnitSystem) {
   // An SI model read from an engineering-unit file of the older layout: the
-  // kept LoadE and strength are converted with the unit system.
+  // kept strength is converted with the unit system; the element load of
+  // the data before is not kept.
   model = SampleModel(1);
   model.LoadE[1] = 98.0665;
   model.MatStrengthBend = "98.0665";
@@ -228,7 +289,7 @@ TEST_F(ShaftDataFileTest, KeptValuesFollowTheFilesUnitSystem) {
   ASSERT_TRUE(Read("e.Z8JK"));
   EXPECT_EQ(model.UnitSystem, 1);
   EXPECT_EQ(model.UnitFactor, 1.0);
-  EXPECT_NEAR(model.LoadE[1], 10, 1e-12);
+  EXPECT_EQ(model.LoadE[1], 0);
   EXPECT_EQ(model.MatStrengthBend, "10");
   EXPECT_EQ(model.LoadF[1], 1000);  // from the file, not converted
 }
