@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "common/format.h"
+#include "common/switched_texts.h"
 #include "common/table_fields.h"
 #include "common/textio.h"
 #include "common/units.h"
@@ -41,7 +42,9 @@ std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::s
 }
 
 std::string MaterialBoxText(double tableValue, bool engineering) {
-  return engineering ? FormatTrimValue(ConvertForceValue(tableValue, true), 0) : NumberText(tableValue);
+  // The converted strength itself, not a whole number of it: the same shaft
+  // gives the same results in either unit system.
+  return engineering ? SwitchedNumberText(ConvertForceValue(tableValue, true)) : NumberText(tableValue);
 }
 
 }  // namespace zel

@@ -49,7 +49,8 @@ std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::s
                                                                     TableNotes* notes = nullptr);
 
 // A modulus or strength of the table as its material box shows it: the
-// table's value under SI units, whole kgf/mm² under engineering units.
+// table's value under SI units, under engineering units its value in kgf/mm²
+// with the digits that hold it (SwitchedNumberText).
 std::string MaterialBoxText(double tableValue, bool engineering);
 
 }  // namespace zel
