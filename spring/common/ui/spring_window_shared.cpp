@@ -108,6 +108,7 @@ void SpringWindow::ShowCalcMessage(const SpringMessage& message) {
 }
 
 void SpringWindow::ShowCalculated(int level, const SpringResults& results) {
+  basisTexts_.Forget();
   ShowJudgement(level);
   Comments.clear();
   for (int i = 1; i <= results.CommentCount; ++i) {
@@ -138,6 +139,24 @@ void SpringWindow::SetLabelBack(QLabel* label, Color color) {
   label->setPalette(p);
 }
 
+std::vector<std::string> SpringWindow::NumberBoxTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& [box, item] : numberBoxes_) texts.push_back(S(box->text()));
+  return texts;
+}
+
+void SpringWindow::KeepTypedTexts(SwitchedTexts& kept, int keyBase, const std::vector<std::string>& before, int from,
+                                  int to) {
+  for (size_t i = 0; i < numberBoxes_.size() && i < before.size(); ++i) {
+    const auto& [box, item] = numberBoxes_[i];
+    const int key = keyBase + item;
+    const std::string written = S(box->text());
+    if (written == before[i] && !kept.Keeps(key)) continue;
+    const std::string shown = kept.Switch(key, before[i], from, to, written);
+    if (shown != written) box->setText(Q(shown));
+  }
+}
+
 void SpringWindow::BasisOption(int item, int& field, int index, const std::function<void()>& relabel) {
   const int old = field;
   // The relabelling puts held results into boxes: the step keeps what they
@@ -147,7 +166,13 @@ void SpringWindow::BasisOption(int item, int& field, int index, const std::funct
     // The boxes the relabelling fills record nothing and leave the buttons.
     const FlagScope quiet(ChangeGuard(0), 0);
     field = index;
+    const std::vector<std::string> before = NumberBoxTexts();
     relabel();
+    // A number of the unit system comes back as typed only under the unit it
+    // was typed in.
+    const int unit = FrameValues().UnitMode;
+    const auto state = [&](int basis) { return basis * 2 + (ForceBasis(item, basis) ? unit : 0); };
+    KeepTypedTexts(basisTexts_, (item + 1) * 1000, before, state(old), state(index));
     FrameValues().ResultsValid = 0;
     DataChanged = 1;
   }

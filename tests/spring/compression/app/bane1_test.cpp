@@ -180,8 +180,9 @@ class Bane1Test : public QObject {
     QCOMPARE(w.Data.Calculated, 0);
     w.OptBaneK[2]->setChecked(true);
     QCOMPARE(S(w.TxtBaneK->text()), std::string("4"));
+    // Back on the basis typed in, with no calculation since: the text typed.
     w.OptBaneK[0]->setChecked(true);
-    QCOMPARE(S(w.TxtBaneK->text()), RoundedText(d.SetLoad * f, 3));
+    QCOMPARE(S(w.TxtBaneK->text()), NumberText(5 * f));
     w.OptStress[1]->setChecked(true);
     QCOMPARE(S(w.TxtStress->text()), RoundedText(d.MaxStress * f, 1));
     w.OptStress[0]->setChecked(true);

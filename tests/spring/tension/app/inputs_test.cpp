@@ -23,6 +23,7 @@ class Zevo2InputsTest : public QObject {
     Zevo2& w = *rig.w;
     rig.Calculate();
     QCOMPARE(w.Data.ResultsValid, 1);
+    const std::string setLoadTyped = S(w.TxtBaneK->text());
     const double uf = w.Data.UnitFactor;
     struct Row {
       int index;
@@ -43,7 +44,9 @@ class Zevo2InputsTest : public QObject {
       QCOMPARE(w.LblBaneK->text(), Q(r.caption));
       QCOMPARE(!w.LblTanLoad[0]->isHidden(), r.loadUnit);
       QCOMPARE(!w.LblTanBaneK[0]->isHidden(), r.rateUnit);
-      QCOMPARE(S(w.TxtBaneK->text()), RoundedText(double(r.value), r.decimals));
+      // Back on the basis typed in, with no calculation since: the text typed.
+      const std::string shown = r.index == 0 ? setLoadTyped : RoundedText(double(r.value), r.decimals);
+      QCOMPARE(S(w.TxtBaneK->text()), shown);
       QCOMPARE(w.Data.RateBasis, r.index);
       // One step, item 7, old and new index; the box's own change is not one.
       QCOMPARE(rig.UndoCount(), before + 1);
