@@ -54,9 +54,6 @@ class SwitchedTexts {
   // now, unless it is still the last switch's) for a later switch back.
   std::string Switch(int box, const std::string& shown, int from, int to, const std::string& written);
 
-  // Whether a text typed into `box` is kept.
-  bool Keeps(int box) const { return kept_.count(box) != 0; }
-
   // Forgets what was typed into every box (new data, a file read, a new
   // calculation that makes the shown numbers the inputs), or into one.
   void Forget() { kept_.clear(); }

@@ -431,10 +431,10 @@ class SpringWindow : public QMainWindow,
   virtual bool ForceBasis(int /*item*/, int /*basis*/) const { return false; }
   // The number boxes' texts, in the order of numberBoxes_.
   std::vector<std::string> NumberBoxTexts() const;
-  // After a switch from `from` to `to` rewrote boxes that held `before`:
-  // every box it rewrote, or that still shows what the set's last switch
-  // wrote, takes the text SwitchedTexts gives (the typed text on the way
-  // back). `keyBase` keeps the boxes of different switches of one set apart.
+  // After a switch from `from` to `to` whose boxes held `before`: every box
+  // takes the text SwitchedTexts gives (the typed text on the way back, else
+  // what the switch left in it). `keyBase` keeps the boxes of different
+  // switches of one set apart.
   void KeepTypedTexts(SwitchedTexts& kept, int keyBase, const std::vector<std::string>& before, int from, int to);
 
  private:

@@ -150,8 +150,9 @@ void SpringWindow::KeepTypedTexts(SwitchedTexts& kept, int keyBase, const std::v
   for (size_t i = 0; i < numberBoxes_.size() && i < before.size(); ++i) {
     const auto& [box, item] = numberBoxes_[i];
     const int key = keyBase + item;
+    // A box the switch leaves (one it hides keeps its text) is kept too: the
+    // way back may write a held value into it.
     const std::string written = S(box->text());
-    if (written == before[i] && !kept.Keeps(key)) continue;
     const std::string shown = kept.Switch(key, before[i], from, to, written);
     if (shown != written) box->setText(Q(shown));
   }
