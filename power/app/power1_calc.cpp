@@ -152,6 +152,9 @@ void Power1::OptSeigyo_Click(int index) {
 // ---- boxes ---------------------------------------------------------------------------------------
 
 void Power1::NumberBox_Change(int item, int index) {
+  // An input the user changed: the method switch's way back leads to the
+  // values computed from it, not to the texts typed before.
+  if (UndoReady() != 0) methodTexts_.Forget();
   DataChanged = 1;
   CalcPower();
   QLineEdit* box = BoxOf(item, index);
