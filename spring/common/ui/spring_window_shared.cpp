@@ -190,14 +190,17 @@ void SpringWindow::ShowWireList(bool fromList, QWidget* stressAssistant) {
 void SpringWindow::WireListCheck(QCheckBox* check, bool wireGiven, int item, int& flag, QWidget* stressAssistant) {
   const bool fromList = wireGiven && check->isChecked();
   const InputWatch watch = WatchInputs();
+  const std::vector<std::string> before = NumberBoxTexts();
   ShowWireList(fromList, stressAssistant);
   const int old = flag;
   flag = check->isChecked() ? 1 : 0;
   // The list offers the sizes of the selected material as soon as it shows;
-  // the size it takes, and TxtStress with it, belong to this step.
-  if (fromList) {
+  // the size it takes, and TxtStress with it, belong to this step. Off
+  // again with no other choice between, the diameter typed comes back.
+  {
     const FlagScope quiet(ChangeGuard(0), 0);
-    DrawMaterialChart(WireSizes::Pick);
+    if (fromList) DrawMaterialChart(WireSizes::Pick);
+    KeepTypedTexts(basisTexts_, (item + 1) * 1000, before, old, flag);
   }
   Undo.RecordUndo({item, 0, std::to_string(old), std::to_string(flag)}, watch.Changes());
 }

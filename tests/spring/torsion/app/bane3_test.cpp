@@ -197,6 +197,27 @@ class Bane3Test : public QObject {
     QCOMPARE(w.TxtStress->text(), w.ComboSenkei->currentText());
   }
 
+  // The wire list on and off again, clicked, gives back the diameter typed;
+  // a size chosen from the list in between is the diameter then.
+  void wireListOnAndOffGivesBackTheTypedDiameter() {
+    Rig rig;
+    rig.WriteText(rig.app + "Senkei_Bane.CSV", "線径(mm)\r\n0.4\r\n0.5\r\n1\r\n3\r\n3.2\r\n");
+    QVERIFY(rig.Start());
+    Bane3& w = *rig.w;
+    testing_window::ClickOnPage(w.OptStress[2]);
+    testing_window::RetypeOnPage(w.TxtStress, "2.123456789");
+    testing_window::ClickOnPage(w.ChkSenkei);
+    QVERIFY(w.ChkSenkei->isChecked());
+    QVERIFY(w.TxtStress->text() != Q("2.123456789"));
+    testing_window::ClickOnPage(w.ChkSenkei);
+    QVERIFY(!w.ChkSenkei->isChecked());
+    QCOMPARE(w.TxtStress->text(), Q("2.123456789"));
+    testing_window::ClickOnPage(w.ChkSenkei);
+    QVERIFY(testing_window::ChooseEntry(w.ComboSenkei, w.ComboSenkei->itemText(2)));
+    testing_window::ClickOnPage(w.ChkSenkei);
+    QCOMPARE(w.TxtStress->text(), w.ComboSenkei->itemText(2));
+  }
+
   // The CSV button's file of the worked spring: 23 records from the labels
   // as shown, the evaluation comments left out.
   void csvHasItsTwentyThreeRecordsFromTheLabels() {
