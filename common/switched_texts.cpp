@@ -2,8 +2,8 @@
 // switched_texts.h.
 #include "common/switched_texts.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 

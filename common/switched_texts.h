@@ -29,7 +29,7 @@ inline constexpr int kSwitchedDigits = 15;
 // significant digits, in plain decimals (no exponent, which no number box
 // takes from the keys), trailing zeros and a trailing point dropped, a zero
 // before the point of a magnitude below 1 ("0.0000003", "-4.903325",
-// "135.623275583604"); 0 and -0 are "0".
+// "135.622256326064"); 0 and -0 are "0".
 std::string SwitchedNumberText(double value);
 
 // The number of a box's text put through `convert`, as SwitchedNumberText
@@ -42,8 +42,8 @@ std::string ScaledNumberText(std::string_view text, double factor);
 // The texts typed into the boxes a switch rewrote, one set per switch (a
 // window with a unit switch and a basis switch keeps one of each, so that
 // the two unwind in turn). A box is named by a number its window gives it
-// (its undo item, its index); a state is the switch's position (a unit system, a basis, a
-// tab, or a window's own code for a pair of switches).
+// (its undo item, its index); a state is the switch's position (a unit
+// system, a basis, a tab, or a window's own code for a pair of switches).
 class SwitchedTexts {
  public:
   // The text `box` shows after the switch from state `from` to state `to`,

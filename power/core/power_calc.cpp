@@ -251,9 +251,11 @@ std::array<std::string, 4> ControlCaptionsOf(int controlByTime) {
   return {"起動時平均ﾄﾙｸ", "制動時平均ﾄﾙｸ", "変速時平均ﾄﾙｸ", "変速後回転数"};
 }
 
-// The box keys of the kept texts: a column's item and its row.
 namespace {
+
+// The key of a box's kept text: its column and its row.
 int KeyOf(int column, int row) { return column * 100 + row; }
+
 }  // namespace
 
 void ConvertUnits(PowerInputs& in, int toUnitSI, int controlByTime, SwitchedTexts& kept) {
@@ -277,7 +279,8 @@ void FillControlBoxes(const PowerModel& m, PowerInputs& in, int fromMethod, Swit
                      : m.UnitSI == 1      ? m.CtrlTorqueN[U(k)]
                                           : m.CtrlTorqueKgf[U(k)];
     std::string& text = in.Seigyo[U(k - 1)];
-    // A torque is of a unit: the way back leads to the typed text only under the unit it was typed in.
+    // A torque is of a unit: the way back leads to the typed text only under
+    // the unit it was typed in.
     text = kept.Switch(k, text, fromMethod * 2 + m.UnitSI, m.ControlByTime * 2 + m.UnitSI,
                        v != 0 ? SwitchedNumberText(v) : std::string());
   }

@@ -107,7 +107,8 @@ BoltModeBoxes BoltBoxesForMode(const BoltModeBoxes& shown, int fromMode, int toM
   } else {
     kept.Switch(0, shown.Load, from, to, shown.Load);
     const int found = w.Designation.empty() ? -1 : ThreadRowNamed(table, w.Designation);
-    out.ListIndex = static_cast<int>(Val(kept.Switch(1, row, from, to, std::to_string(found >= 0 ? found : shown.ListIndex))));
+    const std::string last = std::to_string(found >= 0 ? found : shown.ListIndex);
+    out.ListIndex = static_cast<int>(Val(kept.Switch(1, row, from, to, last)));
   }
   return out;
 }

@@ -6,6 +6,7 @@
 #include "common/format.h"
 #include "common/switched_texts.h"
 #include "common/table_fields.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "common/units.h"
 #include "frame/data_file_frame.h"
@@ -45,6 +46,13 @@ std::string MaterialBoxText(double tableValue, bool engineering) {
   // The converted strength itself, not a whole number of it: the same shaft
   // gives the same results in either unit system.
   return engineering ? SwitchedNumberText(ConvertForceValue(tableValue, true)) : NumberText(tableValue);
+}
+
+bool IsMaterialBoxText(std::string_view text, double tableValue, bool engineering) {
+  const auto number = ParseNumberText(TrimBlanks(text));
+  if (!number) return false;
+  if (*number == Val(MaterialBoxText(tableValue, engineering))) return true;
+  return engineering && *number == Val(FormatTrimValue(ConvertForceValue(tableValue, true), 0));
 }
 
 }  // namespace zel

@@ -133,10 +133,11 @@ UndoHooks SpringWindow::MakeUndoHooks() {
 DocumentCommands SpringWindow::MakeDocument(ProgramState& st, const SpringWindowSetup& setup) {
   DocumentVariables vars{&DataChanged, &DataFolder, &OutFolder, &st.Report.ReportSettings.OutFileName,
                          &st.Report.ReportSettings};
-  DocumentHooks hooks = WindowDocumentHooks({.Window = this, .Undo = &Undo, .ResetData = [this] {
-                                                                ResetData();
-                                                                ForgetSwitchedTexts();
-                                                              }});
+  const auto reset = [this] {
+    ResetData();
+    ForgetSwitchedTexts();
+  };
+  DocumentHooks hooks = WindowDocumentHooks({.Window = this, .Undo = &Undo, .ResetData = reset});
   hooks.SaveSettings = [this] { return SaveSettings(); };
   CompleteDocumentHooks(hooks);
   return DocumentCommands(setup.Kind, vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
