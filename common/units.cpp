@@ -1,7 +1,7 @@
 // The one conversion between SI and engineering units; see units.h.
 #include "common/units.h"
 
-#include "common/textio.h"
+#include "common/switched_texts.h"
 
 namespace zel {
 
@@ -10,7 +10,7 @@ double ConvertForceValue(double value, bool toEngineering) {
 }
 
 std::string ConvertForceText(std::string_view text, bool toEngineering) {
-  return NumberText(ConvertForceValue(Val(text), toEngineering));
+  return ConvertedNumberText(text, [toEngineering](double v) { return ConvertForceValue(v, toEngineering); });
 }
 
 }  // namespace zel

@@ -22,10 +22,10 @@ constexpr double UnitFactorFor(bool engineering) { return engineering ? 1.0 : kG
 // kGravityFactor going to engineering units, multiplied going to SI units.
 double ConvertForceValue(double value, bool toEngineering);
 
-// The text of an input box put into the other unit system: the number at its
-// start (0 when there is none, as the calculation reads a box), converted and
-// written with up to 15 significant digits. An empty or non-numeric text
-// therefore becomes "0", and "12abc" the conversion of 12.
+// The text of an input box put into the other unit system: its number
+// converted and written as a switch writes a number (SwitchedNumberText). A
+// text that holds no number stays as it is. A switch there and back keeps
+// the typed text through SwitchedTexts.
 std::string ConvertForceText(std::string_view text, bool toEngineering);
 
 }  // namespace zel

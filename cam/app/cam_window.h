@@ -32,6 +32,7 @@
 #include "cam/picture/cam_drawing.h"
 #include "cam/picture/timing_chart.h"
 #include "common/program_state.h"
+#include "common/switched_texts.h"
 #include "common/ui/layset_dialog.h"
 #include "common/ui/wheel_hook.h"
 #include "common/workbook.h"
@@ -81,6 +82,8 @@ class CamWindow : public QMainWindow,
   int ResultValid = 0;   // a valid result exists: the outputs are enabled
   int DataChanged = 0;   // closing asks whether to save
   int FillingControls = 0;  // the window is writing its own controls
+  // The cutter radius typed before the tie to the roller, for the untie.
+  SwitchedTexts cutterTexts_;
   int LoadHeight = 0;    // twips: the window height at load, the minimum height
   std::string BaseCaption;
   std::string DataFilePath;  // folder of the current data file

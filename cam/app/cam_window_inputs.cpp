@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <utility>
 #include <vector>
 
 #include "cam/app/cam_window.h"
@@ -124,6 +125,15 @@ void CamWindow::ChkCutter_Click() {
   } else {
     TxtData[cutter]->setEnabled(true);
     BtnGetSunpou[cutter]->show();
+  }
+  // Untied again with no edit between, the cutter radius typed comes back;
+  // the step below holds the change.
+  const std::string tied = S(TxtData[cutter]->text());
+  const std::string shown = cutterTexts_.Switch(0, cutterBefore, on ? 0 : 1, on ? 1 : 0, tied);
+  if (shown != tied) {
+    const int recording = std::exchange(Undo.UndoRecording, 0);
+    TxtData[cutter]->setText(Q(shown));
+    Undo.UndoRecording = recording;
   }
   std::vector<InputChange> writes;
   const std::string cutterNow = S(TxtData[cutter]->text());

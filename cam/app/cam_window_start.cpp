@@ -194,6 +194,7 @@ void CamWindow::ShowData() {
   } else {
     TxtData[cutter]->setEnabled(true);
   }
+  cutterTexts_.Forget();
   FillingControls = 1;
   if (Data.Rotation >= 0 && Data.Rotation <= 1) OptRot[static_cast<size_t>(Data.Rotation)]->setChecked(true);
   ComboKcnt->setCurrentIndex(Data.SegmentCount >= 2 && Data.SegmentCount <= kMaxSegments ? Data.SegmentCount - 2 : -1);

@@ -218,6 +218,7 @@ void GD2_Sele::Form_Load() {
   }
   DialogLoading = 1;
   ShapeMode = 0;
+  shapeTexts_.Forget();
   m_.PartOK = 0;
   const PartRow& rec = m_.PartRecord;
   if (!rec[kCellType].empty()) {
@@ -255,6 +256,9 @@ void GD2_Sele::Form_Load() {
 }
 
 void GD2_Sele::Tab1_Click() {
+  const int from = ShapeMode;
+  std::array<std::string, 5> before;
+  for (size_t i = 0; i < before.size(); ++i) before[i] = S(TxtL[i]->text());
   ShapeMode = Tab1->currentIndex() + 1;
   const int boxes = ShapeBoxCount(ShapeMode);
   for (int i = 0; i < 5; ++i) {
@@ -268,6 +272,16 @@ void GD2_Sele::Tab1_Click() {
   // Back on the part's own shape, its dimensions come back.
   if (ShapeCaption(ShapeMode) == m_.PartRecord[kCellType]) {
     for (int i = 0; i < 5; ++i) TxtL[static_cast<size_t>(i)]->setText(Q(m_.PartRecord[static_cast<size_t>(kCellL1 + i)]));
+  }
+  // Back on a shape whose dimensions were typed, with no edit since, the
+  // typed dimensions come back (the shape's own undo list is gone with the
+  // switch). The dialog's load shows the part as stored.
+  if (DialogLoading == 0 && from != ShapeMode) {
+    for (size_t i = 0; i < before.size(); ++i) {
+      const std::string written = S(TxtL[i]->text());
+      const std::string shown = shapeTexts_.Switch(static_cast<int>(i), before[i], from, ShapeMode, written);
+      if (shown != written) TxtL[i]->setText(Q(shown));
+    }
   }
   InitUndo();
 }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/program_state.h"
+#include "common/switched_texts.h"
 #include "gd2/core/gd2_part.h"
 #include "gd2/core/gd2_table.h"
 #include "gd2/core/gd2_undo.h"
@@ -66,6 +67,8 @@ class GD2_Sele : public QDialog {
   // ---- state ----
   int ShapeMode = 0;
   int DialogLoading = 0;
+  // The dimensions typed on the shapes a tab switch left, for the way back.
+  SwitchedTexts shapeTexts_;
   std::string UndoOldText;
   UndoList PartUndo;
 

@@ -167,6 +167,7 @@ void GearSelZ::TxtSelDt_KeyPress(int index, int& KeyAscii) {
 void GearSelZ::MakeToothNumberCandidates() {
   const auto outcome = gear::MakeToothNumberCandidates(SelModule, SelCentreDist, SelRatio,
                                                        constants_.pressureAngleRad, constants_.invAlpha, Candidates);
+  shiftTexts_.Forget();  // other candidates
   if (outcome == gear::CandidateOutcome::PinionTooLarge || outcome == gear::CandidateOutcome::GearTooLarge) {
     platform().MsgBox(gear::CandidateMessage(outcome), vbCritical, gear::kCandidateTitle);
   }
@@ -175,9 +176,17 @@ void GearSelZ::MakeToothNumberCandidates() {
 
 void GearSelZ::OptSel_Click(int index) {
   for (int i = 0; i < 10; ++i) OptSel[static_cast<size_t>(i)]->setChecked(i == index);
+  const int from = SelectedCandidate;
+  const std::string typed[] = {S(TxtSelX1->text()), S(TxtSelX2->text())};
   SelectedCandidate = index + 1;
   TxtSelX1->clear();
   TxtSelX2->clear();
+  // Back on a candidate whose shift shares were typed, with no edit
+  // between, they come back.
+  if (from != SelectedCandidate) {
+    TxtSelX1->setText(Q(shiftTexts_.Switch(1, typed[0], from, SelectedCandidate, "")));
+    TxtSelX2->setText(Q(shiftTexts_.Switch(2, typed[1], from, SelectedCandidate, "")));
+  }
   if (index >= 5) {
     const size_t n = static_cast<size_t>(index - 5);
     LblUnderX1->setText(Q(FormatDecimals(Candidates.shiftXu1[n], 9)));

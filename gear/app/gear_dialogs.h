@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/program_state.h"
+#include "common/switched_texts.h"
 #include "gear/core/gear_candidates.h"
 #include "gear/core/gear_geometry.h"
 #include "gear/core/gear_materials.h"
@@ -68,6 +69,8 @@ class GearSelZ : public QDialog {
   void SplitShiftSum(QLineEdit* from, QLineEdit* to);
   ProgramState& st_;
   gear::GearConstants constants_;
+  // The shift shares typed for the candidates a choice left.
+  SwitchedTexts shiftTexts_;
 };
 
 // "材料選択" of one gear: the whole material table, the gear's row chosen.

@@ -100,7 +100,7 @@ void Power1::ApplyUnitSystem() {
   // The entered numbers follow a switch, so that the drive train stays the same.
   if (Model.UnitSI != before) {
     PowerInputs in = CurrentInputs();
-    ConvertUnits(in, Model.UnitSI, Model.ControlByTime);
+    ConvertUnits(in, Model.UnitSI, Model.ControlByTime, unitTexts_);
     PutInputs(in);
   }
   CalcLock = 0;
@@ -108,6 +108,7 @@ void Power1::ApplyUnitSystem() {
 }
 
 void Power1::ApplyControlMethod() {
+  const int before = Model.ControlByTime;
   if (!OptSeigyo[U(Model.ControlByTime == 1 ? 1 : 0)]->isChecked()) {
     Model.ControlByTime = Model.ControlByTime == 0 ? 1 : 0;
   }
@@ -115,7 +116,7 @@ void Power1::ApplyControlMethod() {
   controlCaptions_ = ControlCaptionsOf(Model.ControlByTime);
   ShowCaptions();
   PowerInputs in = CurrentInputs();
-  FillControlBoxes(Model, in);
+  FillControlBoxes(Model, in, before, methodTexts_);
   for (size_t k = 0; k < 3; ++k) TxtSeigyo[k]->setText(Q(in.Seigyo[k]));
   CalcLock = 0;
   CalcPower();
@@ -151,6 +152,9 @@ void Power1::OptSeigyo_Click(int index) {
 // ---- boxes ---------------------------------------------------------------------------------------
 
 void Power1::NumberBox_Change(int item, int index) {
+  // An input the user changed: the method switch's way back leads to the
+  // values computed from it, not to the texts typed before.
+  if (UndoReady() != 0) methodTexts_.Forget();
   DataChanged = 1;
   CalcPower();
   QLineEdit* box = BoxOf(item, index);

@@ -63,6 +63,7 @@ bool Power1::Form_Load(const std::string& commandLine) {
     TxtTitle->setText(Q(Settings.Data.Inputs.Title));
     PutInputs(Settings.Data.Inputs);
   }
+  ForgetSwitchedTexts();
   OutputsEnabled = false;
   UpdateOutputButtons();
 
@@ -139,6 +140,7 @@ void Power1::ApplyData(const PowerData& d) {
   ApplyControlMethod();
   CalcLock = 1;
   PutInputs(d.Inputs);
+  ForgetSwitchedTexts();
   CalcLock = 0;
   CalcPower();
 }
@@ -153,6 +155,7 @@ void Power1::ResetData() {
   TxtTitle->clear();
   CalcLock = 1;
   PutInputs(PowerInputs{});
+  ForgetSwitchedTexts();
   setWindowTitle(Q(kPowerCaption));
   CalcLock = 0;
   CalcPower();

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "common/format.h"
+#include "common/switched_texts.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "common/units.h"
 
 namespace zel::power {
 
@@ -249,31 +251,38 @@ std::array<std::string, 4> ControlCaptionsOf(int controlByTime) {
   return {"起動時平均ﾄﾙｸ", "制動時平均ﾄﾙｸ", "変速時平均ﾄﾙｸ", "変速後回転数"};
 }
 
-std::string ConvertedText(const std::string& text, double factor) {
-  if (text.empty()) return text;
-  double v = Val(text) * factor;
-  int decimals = 6;
-  return TrimBlanks(FormatFixed(v, decimals));
-}
+namespace {
 
-void ConvertUnits(PowerInputs& in, int toUnitSI, int controlByTime) {
+// The key of a box's kept text: its column and its row.
+int KeyOf(int column, int row) { return column * 100 + row; }
+
+}  // namespace
+
+void ConvertUnits(PowerInputs& in, int toUnitSI, int controlByTime, SwitchedTexts& kept) {
   const bool si = toUnitSI == 1;
-  for (int r = 0; r < kFirstLinear; ++r) in.GD2[U(r)] = ConvertedText(in.GD2[U(r)], si ? 0.25 : 4);
-  const double load = si ? kG : 1 / kG;
-  for (auto& text : in.Fuka) text = ConvertedText(text, load);
+  const int from = si ? 0 : 1;
+  auto convert = [&](std::string& text, int key, std::string converted) {
+    text = kept.Switch(key, text, from, toUnitSI, converted);
+  };
+  for (int r = 0; r < kFirstLinear; ++r) {
+    convert(in.GD2[U(r)], KeyOf(1, r), ScaledNumberText(in.GD2[U(r)], si ? 0.25 : 4));
+  }
+  for (int r = 0; r < kRows; ++r) convert(in.Fuka[U(r)], KeyOf(2, r), ConvertForceText(in.Fuka[U(r)], !si));
   if (controlByTime == 0) {
-    for (int k = 0; k < 3; ++k) in.Seigyo[U(k)] = ConvertedText(in.Seigyo[U(k)], load);
+    for (int k = 0; k < 3; ++k) convert(in.Seigyo[U(k)], KeyOf(3, k), ConvertForceText(in.Seigyo[U(k)], !si));
   }
 }
 
-void FillControlBoxes(PowerModel& m, PowerInputs& in) {
+void FillControlBoxes(const PowerModel& m, PowerInputs& in, int fromMethod, SwitchedTexts& kept) {
   for (int k = 1; k <= 3; ++k) {
-    double& v = m.ControlByTime == 1 ? m.CtrlTime[U(k)]
-                : m.UnitSI == 1      ? m.CtrlTorqueN[U(k)]
-                                     : m.CtrlTorqueKgf[U(k)];
-    int decimals = 6;
-    const std::string text = TrimBlanks(FormatFixed(v, decimals));
-    in.Seigyo[U(k - 1)] = v != 0 ? text : std::string();
+    const double v = m.ControlByTime == 1 ? m.CtrlTime[U(k)]
+                     : m.UnitSI == 1      ? m.CtrlTorqueN[U(k)]
+                                          : m.CtrlTorqueKgf[U(k)];
+    std::string& text = in.Seigyo[U(k - 1)];
+    // A torque is of a unit: the way back leads to the typed text only under
+    // the unit it was typed in.
+    text = kept.Switch(k, text, fromMethod * 2 + m.UnitSI, m.ControlByTime * 2 + m.UnitSI,
+                       v != 0 ? SwitchedNumberText(v) : std::string());
   }
 }
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <string>
 
+#include "common/switched_texts.h"
+
 namespace zel::power {
 
 inline constexpr int kRows = 13;        // 0 control shaft, 1..8 driven, 9..12 linear
@@ -88,20 +90,19 @@ UnitCaptions UnitCaptionsOf(int unitSI);
 // LblSeigyo(0..3) for the control method.
 std::array<std::string, 4> ControlCaptionsOf(int controlByTime);
 
-// A box's number × factor as FormatFixed with 6 decimals gives it, without
-// the blanks; an empty box stays empty.
-std::string ConvertedText(const std::string& text, double factor);
-
 // Rewrites the entered numbers into the unit system `toUnitSI`: GD² and I of
 // the shafts × 0.25 or 4, loads and (in the torque method) the control
-// torques × g or 1/g. Weights, speeds, times and the rpm after the change
-// stay as typed.
-void ConvertUnits(PowerInputs& in, int toUnitSI, int controlByTime);
+// torques × g or 1/g, each written with the digits that hold it
+// (SwitchedNumberText). Weights, speeds, times and the rpm after the change
+// stay as typed. A box the last switch rewrote and nobody edited since gets
+// back, on the way back, the text typed into it (`kept`).
+void ConvertUnits(PowerInputs& in, int toUnitSI, int controlByTime, SwitchedTexts& kept);
 
-// The control boxes 0..2 after a switch of the control method: the values
-// computed last in the new method's quantity, empty for 0. The model's
-// values below 1e-8 become 0, as the formatter sets them.
-void FillControlBoxes(PowerModel& model, PowerInputs& in);
+// The control boxes 0..2 after a switch of the control method from
+// `fromMethod` to the model's: the values computed last in the new method's
+// quantity, with the digits that hold them, empty for 0; on the way back to
+// the method a box was typed in, with no edit since, the typed text (`kept`).
+void FillControlBoxes(const PowerModel& model, PowerInputs& in, int fromMethod, SwitchedTexts& kept);
 
 // ---- input assistant -----------------------------------------------------------
 

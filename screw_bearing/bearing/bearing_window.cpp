@@ -62,6 +62,7 @@ void Bearing1::OptType_Click(int index) {
 }
 
 void Bearing1::OptClc_Click(int index) {
+  const int from = CalcMode;
   const std::string old = std::to_string(CalcMode);
   const InputWatch written(BoxInputs());
   RecordEnabled0() = 0;
@@ -70,9 +71,8 @@ void Bearing1::OptClc_Click(int index) {
   LblData[0]->setText(Q(captions.LblData0));
   LblKm[0]->setText(Q(captions.LblKm0));
   LblKm[1]->setText(Q(captions.LblKm1));
-  // The quantity that has become the input keeps its last value; P and N go
-  // back as whole numbers.
-  const std::array<std::string, 3> boxes = BearingBoxesForMode(index, Working);
+  // The quantity that has become the input keeps its last value.
+  const std::array<std::string, 3> boxes = BearingBoxesForMode(BoxTexts(), from, index, UnitSystem, Working, ModeTexts);
   for (int i = 0; i < 3; ++i) SetBoxText(i, boxes[static_cast<size_t>(i)]);
   Calculate();
   RecordEnabled0() = -1;
@@ -125,7 +125,7 @@ std::optional<std::string> Bearing1::ItemText(int item) const {
 }
 
 std::array<std::string, 3> Bearing1::ConvertedBoxes(int toUnit) {
-  return ConvertBearingBoxes(BoxTexts(), toUnit, CalcMode);
+  return ConvertBearingBoxes(BoxTexts(), toUnit, CalcMode, UnitTexts);
 }
 
 QLabel* Bearing1::UnitLabelOf(int index) { return index == 2 ? LblTan[4] : LblTan[static_cast<size_t>(index)]; }

@@ -116,12 +116,14 @@ void Bolt1::OptType_Click(int index) {
   }
   ThreadKind = index;
   LoadThreadList();
+  ModeTexts.Forget();  // another table: a row kept names another thread
   Calculate();
   InitUndo();
   RecordEnabled0() = -1;
 }
 
 void Bolt1::OptClc_Click(int index) {
+  const int from = CalcMode;
   const std::string old = std::to_string(CalcMode);
   // The switch writes the load box or chooses the thread of the last result.
   std::vector<WatchedInput> inputs = BoxInputs();
@@ -132,18 +134,17 @@ void Bolt1::OptClc_Click(int index) {
   const BoltModeCaptions captions = BoltCaptionsOf(index);
   LblData[0]->setText(Q(captions.LblData0));
   LblKm[0]->setText(Q(captions.LblKm0));
+  const BoltModeBoxes boxes =
+      BoltBoxesForMode({BoxTexts()[0], ComboNeji->currentIndex()}, from, index, UnitSystem, Working, Table, ModeTexts);
   if (index == kBoltFromThread) {
     ComboNeji->show();
     TxtData[0]->hide();
     BtnGetSunpou[0]->hide();
-    if (!Working.Designation.empty()) {
-      const int row = ThreadRowNamed(Table, Working.Designation);
-      if (row >= 0) ComboNeji->setCurrentIndex(row);
-    }
+    if (boxes.ListIndex != ComboNeji->currentIndex()) ComboNeji->setCurrentIndex(boxes.ListIndex);
   } else {
     ComboNeji->hide();
     TxtData[0]->show();
-    SetBoxText(0, FormatDecimals(Working.W, 0));
+    SetBoxText(0, boxes.Load);
     BtnGetSunpou[0]->show();
   }
   Calculate();
@@ -152,12 +153,14 @@ void Bolt1::OptClc_Click(int index) {
 }
 
 void Bolt1::ChkNejiri_Click() {
+  InputEdited();
   Calculate();
   const bool on = ChkNejiri->isChecked();
   RecordUndo(kBoltItemTorsion, on ? "0" : "1", on ? "1" : "0");
 }
 
 void Bolt1::ComboNeji_Click() {
+  InputEdited();
   Calculate();
   PrevText = std::to_string(PrevListIndex);
   PrevListIndex = ComboNeji->currentIndex();
@@ -240,7 +243,7 @@ std::optional<std::string> Bolt1::ItemText(int item) const {
 }
 
 std::array<std::string, 3> Bolt1::ConvertedBoxes(int toUnit) {
-  return ConvertBoltBoxes(BoxTexts(), toUnit, CalcMode);
+  return ConvertBoltBoxes(BoxTexts(), toUnit, CalcMode, UnitTexts);
 }
 
 void Bolt1::ShowUnitSet(int unit) {

@@ -80,35 +80,37 @@ BearingOutcome CalcBearingLife(const BearingInputs& in, BearingWorking& w) {
   return out;
 }
 
-std::array<std::string, 3> BearingBoxesForMode(int calcMode, const BearingWorking& w) {
-  std::array<std::string, 3> boxes;
-  switch (calcMode) {
+std::array<std::string, 3> BearingBoxesForMode(const std::array<std::string, 3>& texts, int fromMode, int toMode,
+                                               int unitSystem, const BearingWorking& w, SwitchedTexts& kept) {
+  std::array<std::string, 3> boxes = texts;
+  std::string held;
+  switch (toMode) {
     case kBearingFromRating:
-      boxes[0] = FormatDecimals(w.LoadRatingC, 0);
+      held = FormatDecimals(w.LoadRatingC, 0);
       break;
     case kBearingFromLife:
-      boxes[0] = FormatDecimals(w.LifeHours, 0);
+      held = FormatDecimals(w.LifeHours, 0);
       break;
     case kBearingFromFactor:
-      boxes[0] = FormatDecimals(w.LifeFactor, 1);
+      held = FormatDecimals(w.LifeFactor, 1);
       break;
     default:
-      break;
+      return boxes;
   }
-  boxes[1] = FormatDecimals(w.LoadP, 0);
-  boxes[2] = FormatDecimals(w.SpeedN, 0);
+  // C is a force: the way back leads to the typed text under the unit it was typed in.
+  boxes[0] = kept.Switch(0, texts[0], fromMode * 2 + unitSystem, toMode * 2 + unitSystem, held);
   return boxes;
 }
 
-std::array<std::string, 3> ConvertBearingBoxes(const std::array<std::string, 3>& texts, int toUnit,
-                                               int calcMode) {
+std::array<std::string, 3> ConvertBearingBoxes(const std::array<std::string, 3>& texts, int toUnit, int calcMode,
+                                               SwitchedTexts& kept) {
   std::array<std::string, 3> out = texts;
-  auto convert = [toUnit](const std::string& t) {
-    const double v = Val(t);
-    return FormatDecimals(toUnit == 1 ? v / kGravityFactor : v * kGravityFactor, 0);
+  const int fromUnit = toUnit == 1 ? 0 : 1;
+  auto convert = [&](size_t i) {
+    out[i] = kept.Switch(static_cast<int>(i), texts[i], fromUnit, toUnit, ConvertForceText(texts[i], toUnit == 1));
   };
-  if (calcMode == kBearingFromRating) out[0] = convert(texts[0]);
-  out[1] = convert(texts[1]);
+  if (calcMode == kBearingFromRating) convert(0);
+  convert(1);
   return out;
 }
 

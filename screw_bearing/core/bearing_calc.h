@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "common/switched_texts.h"
+
 namespace zel {
 
 enum BearingMode : int { kBearingFromRating = 0, kBearingFromLife = 1, kBearingFromFactor = 2 };
@@ -40,13 +42,18 @@ struct BearingModeCaptions {
 };
 BearingModeCaptions BearingCaptionsOf(int calcMode);
 
-// What a mode switch puts into the boxes: the last value of the quantity that
-// becomes the input (C and Lh whole, fh with one decimal), P and N whole.
-std::array<std::string, 3> BearingBoxesForMode(int calcMode, const BearingWorking& w);
+// What a mode switch from `fromMode` to `toMode` puts into the boxes
+// `texts`: the last value of the quantity that becomes the input (C and Lh
+// whole, fh with one decimal), or, on the way back to the mode and unit a
+// box was typed in with no edit since, the typed text (`kept`). P and N are
+// the same quantities in every mode and stay as they are.
+std::array<std::string, 3> BearingBoxesForMode(const std::array<std::string, 3>& texts, int fromMode, int toMode,
+                                               int unitSystem, const BearingWorking& w, SwitchedTexts& kept);
 
-// The unit switch: the force inputs as whole numbers in the new unit; C only
-// in the rating mode, P always.
-std::array<std::string, 3> ConvertBearingBoxes(const std::array<std::string, 3>& texts, int toUnit,
-                                               int calcMode);
+// The unit switch: the force inputs converted into the new unit with the
+// digits that hold them (SwitchedNumberText), C only in the rating mode, P
+// always; on the way back with no edit since, the texts typed (`kept`).
+std::array<std::string, 3> ConvertBearingBoxes(const std::array<std::string, 3>& texts, int toUnit, int calcMode,
+                                               SwitchedTexts& kept);
 
 }  // namespace zel

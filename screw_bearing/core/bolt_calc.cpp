@@ -79,12 +79,37 @@ BoltOutcome CalcBoltTension(const BoltInputs& in, const std::vector<ThreadRow>& 
   return out;
 }
 
-std::array<std::string, 3> ConvertBoltBoxes(const std::array<std::string, 3>& texts, int toUnit, int calcMode) {
+std::array<std::string, 3> ConvertBoltBoxes(const std::array<std::string, 3>& texts, int toUnit, int calcMode,
+                                            SwitchedTexts& kept) {
   std::array<std::string, 3> out = texts;
-  const bool toEngineering = toUnit == 1;
-  auto convert = [&](double v) { return toEngineering ? v / kGravityFactor : v * kGravityFactor; };
-  for (size_t i = 1; i <= 2; ++i) out[i] = FormatDecimals(convert(Val(texts[i])), toEngineering ? 3 : 2);
-  if (calcMode == kBoltFromLoad) out[0] = FormatDecimals(convert(Val(texts[0])), 0);
+  const int fromUnit = toUnit == 1 ? 0 : 1;
+  auto convert = [&](size_t i) {
+    out[i] = kept.Switch(static_cast<int>(i), texts[i], fromUnit, toUnit, ConvertForceText(texts[i], toUnit == 1));
+  };
+  convert(1);
+  convert(2);
+  if (calcMode == kBoltFromLoad) convert(0);
+  return out;
+}
+
+BoltModeBoxes BoltBoxesForMode(const BoltModeBoxes& shown, int fromMode, int toMode, int unitSystem,
+                               const BoltWorking& w, const std::vector<ThreadRow>& table, SwitchedTexts& kept) {
+  if (fromMode == toMode) return shown;
+  // The load is a force: the way back leads to the typed load under the
+  // unit it was typed in. The box that becomes hidden keeps its text, kept
+  // as typed; the one that shows takes the last result.
+  const int from = fromMode * 2 + unitSystem, to = toMode * 2 + unitSystem;
+  BoltModeBoxes out = shown;
+  const std::string row = std::to_string(shown.ListIndex);
+  if (toMode == kBoltFromLoad) {
+    kept.Switch(1, row, from, to, row);
+    out.Load = kept.Switch(0, shown.Load, from, to, FormatDecimals(w.W, 0));
+  } else {
+    kept.Switch(0, shown.Load, from, to, shown.Load);
+    const int found = w.Designation.empty() ? -1 : ThreadRowNamed(table, w.Designation);
+    const std::string last = std::to_string(found >= 0 ? found : shown.ListIndex);
+    out.ListIndex = static_cast<int>(Val(kept.Switch(1, row, from, to, last)));
+  }
   return out;
 }
 

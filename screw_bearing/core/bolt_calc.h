@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/switched_texts.h"
 #include "screw_bearing/core/thread_table.h"
 
 namespace zel {
@@ -61,9 +62,25 @@ struct BoltModeCaptions {
 };
 BoltModeCaptions BoltCaptionsOf(int calcMode);
 
-// The unit switch of the screw window: σ and q to engineering units with
-// three decimals, back to SI with two; in the load mode the load as a whole
-// number as well. `texts` are TxtData(0..2).
-std::array<std::string, 3> ConvertBoltBoxes(const std::array<std::string, 3>& texts, int toUnit, int calcMode);
+// The unit switch of the screw window: σ and q, and in the load mode the
+// load, converted into the new unit with the digits that hold them
+// (SwitchedNumberText); on the way back with no edit since, the texts typed
+// (`kept`). `texts` are TxtData(0..2).
+std::array<std::string, 3> ConvertBoltBoxes(const std::array<std::string, 3>& texts, int toUnit, int calcMode,
+                                            SwitchedTexts& kept);
+
+// What the mode switch shows: the load box and the thread list's row.
+struct BoltModeBoxes {
+  std::string Load;
+  int ListIndex = -1;
+};
+// The mode switch from `fromMode` to `toMode`, where `shown` is shown: to
+// the load mode the load of the last result as a whole number, to the
+// designation mode the row of the last result's thread (the row shown when
+// the table lacks it); on the way back to the mode and unit the load or the
+// thread was given in, with no edit since, the load typed or the row chosen
+// (`kept`, which the window forgets on every edit of an input).
+BoltModeBoxes BoltBoxesForMode(const BoltModeBoxes& shown, int fromMode, int toMode, int unitSystem,
+                               const BoltWorking& w, const std::vector<ThreadRow>& table, SwitchedTexts& kept);
 
 }  // namespace zel

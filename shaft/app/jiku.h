@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/program_state.h"
+#include "common/switched_texts.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/wheel_hook.h"
 #include "shaft/app/settings_dialogs.h"
@@ -456,6 +457,9 @@ class Jiku : public QMainWindow,
   // record with them. Data just read pass false: the model already holds the
   // file's values in the file's units.
   void ConvertShownValues(bool toEngineering, bool withModel);
+  // The texts typed into the material boxes the unit switch rewrote, for the
+  // way back.
+  SwitchedTexts materialUnitTexts_;
   class PictureHost;
   void ClearResultLabels();
   void RefreshCaption(const std::string& fileName);

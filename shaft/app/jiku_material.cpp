@@ -122,8 +122,12 @@ void Jiku::ConvertShownValues(bool toEngineering, bool withModel) {
                         {TxtTuyosaM, &Model.MatStrengthBend},
                         {TxtTuyosaS, &Model.MatStrengthShear},
                         {TxtTuyosaT, &Model.MatStrengthTorsion}};
-  for (const Pair& p : pairs) {
-    const std::string text = ConvertForceText(S(p.box->text()), toEngineering);
+  // A box nobody edited since the last switch gets its typed text back.
+  for (size_t i = 0; i < std::size(pairs); ++i) {
+    const Pair& p = pairs[i];
+    const std::string shown = S(p.box->text());
+    const std::string text = materialUnitTexts_.Switch(static_cast<int>(i), shown, toEngineering ? 0 : 1,
+                                                       toEngineering ? 1 : 0, ConvertForceText(shown, toEngineering));
     p.box->setText(Q(text));
     if (withModel && !p.record->empty()) *p.record = text;
   }

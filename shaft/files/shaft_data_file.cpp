@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "common/text_helpers.h"
 #include "common/textio.h"
@@ -75,24 +76,30 @@ std::vector<DifferingValue> DifferingMaterialValues(const ShaftModel& data, cons
     const char* caption;
     const std::string& data;
     std::string table;
+    std::optional<double> boxValue = std::nullopt;  // a table value a material box shows
   };
-  std::vector<Pair> pairs = {{"縦弾性係数", data.MatE, MaterialBoxText(row.E, engineering)},
-                             {"横弾性係数", data.MatG, MaterialBoxText(row.G, engineering)},
+  auto box = [engineering](const char* caption, const std::string& data, double value) {
+    return Pair{caption, data, MaterialBoxText(value, engineering), value};
+  };
+  std::vector<Pair> pairs = {box("縦弾性係数", data.MatE, row.E), box("横弾性係数", data.MatG, row.G),
                              {"密度", data.MatDensity, NumberText(row.Density)}};
   if (withStrengths) {
     pairs.push_back({"記号", data.MatSymbol, row.Symbol});
-    pairs.push_back({"曲げ基準強さ", data.MatStrengthBend, MaterialBoxText(row.StrengthM, engineering)});
-    pairs.push_back({"せん断基準強さ", data.MatStrengthShear, MaterialBoxText(row.StrengthS, engineering)});
-    pairs.push_back({"ねじり基準強さ", data.MatStrengthTorsion, MaterialBoxText(row.StrengthT, engineering)});
+    pairs.push_back(box("曲げ基準強さ", data.MatStrengthBend, row.StrengthM));
+    pairs.push_back(box("せん断基準強さ", data.MatStrengthShear, row.StrengthS));
+    pairs.push_back(box("ねじり基準強さ", data.MatStrengthTorsion, row.StrengthT));
   }
   std::vector<DifferingValue> differing;
   for (const Pair& p : pairs) {
     const std::string shown = TrimBlanks(p.data);
     // Numbers compare as numbers ("210000" and "210000.0" are one value);
-    // the symbol as text.
+    // the symbol as text. A file of engineering units written before holds
+    // the table's strengths as whole kgf/mm²: the same values.
     const auto number = ParseNumberText(shown);
     const auto tableNumber = ParseNumberText(p.table);
-    const bool same = number && tableNumber ? *number == *tableNumber : shown == TrimBlanks(p.table);
+    const bool same = p.boxValue ? IsMaterialBoxText(shown, *p.boxValue, engineering)
+                      : number && tableNumber ? *number == *tableNumber
+                                              : shown == TrimBlanks(p.table);
     if (!same) differing.push_back({p.caption, shown, p.table});
   }
   return differing;

@@ -4,7 +4,9 @@
 
 #include "common/files.h"
 #include "common/format.h"
+#include "common/switched_texts.h"
 #include "common/table_fields.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "common/units.h"
 #include "frame/data_file_frame.h"
@@ -41,7 +43,16 @@ std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::s
 }
 
 std::string MaterialBoxText(double tableValue, bool engineering) {
-  return engineering ? FormatTrimValue(ConvertForceValue(tableValue, true), 0) : NumberText(tableValue);
+  // The converted strength itself, not a whole number of it: the same shaft
+  // gives the same results in either unit system.
+  return engineering ? SwitchedNumberText(ConvertForceValue(tableValue, true)) : NumberText(tableValue);
+}
+
+bool IsMaterialBoxText(std::string_view text, double tableValue, bool engineering) {
+  const auto number = ParseNumberText(TrimBlanks(text));
+  if (!number) return false;
+  if (*number == Val(MaterialBoxText(tableValue, engineering))) return true;
+  return engineering && *number == Val(FormatTrimValue(ConvertForceValue(tableValue, true), 0));
 }
 
 }  // namespace zel

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/table_fields.h"
@@ -49,7 +50,12 @@ std::optional<std::vector<ShaftMaterialRow>> ReadShaftMaterialTable(const std::s
                                                                     TableNotes* notes = nullptr);
 
 // A modulus or strength of the table as its material box shows it: the
-// table's value under SI units, whole kgf/mm² under engineering units.
+// table's value under SI units, under engineering units its value in kgf/mm²
+// with the digits that hold it (SwitchedNumberText).
 std::string MaterialBoxText(double tableValue, bool engineering);
+// Whether `text` is the table value `tableValue` as a material box shows it
+// (MaterialBoxText) or, under engineering units, as earlier versions and the
+// files they wrote hold it: a whole number of kgf/mm².
+bool IsMaterialBoxText(std::string_view text, double tableValue, bool engineering);
 
 }  // namespace zel

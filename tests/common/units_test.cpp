@@ -22,10 +22,14 @@ TEST(ConvertForceText, TheBoxNumberConvertedInFullPrecision) {
       {" 400 ", true, "40.7886485191171"},  // not cut to whole numbers
       {"1E3", true, "101.971621297793"},
       {"-.5", false, "-4.903325"},
-      // The box's leading number counts, as the calculation reads a box: a
-      // text without one becomes 0, trailing characters are dropped.
-      {"", true, "0"},
-      {"abc", false, "0"},
+      {"0.0000012", true, "0.000000122365945557351"},  // a small number keeps its digits
+      {"398", true, "40.5847052765215"},
+      // A text that holds no number stays: what a blank counts as is its
+      // box's rule. Of a number the leading number counts, as the
+      // calculation reads a box.
+      {"", true, ""},
+      {"-", true, "-"},
+      {"abc", false, "abc"},
       {"12abc", false, "117.6798"},
   };
   for (const Case& c : cases) {

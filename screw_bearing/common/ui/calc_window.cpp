@@ -311,6 +311,7 @@ void CalcWindow::TxtData_Change(int index) {
   // it changed (a key, Delete, the box's own menu, a paste or the assistant).
   const std::string old = committed_[static_cast<size_t>(index)];
   committed_[static_cast<size_t>(index)] = now;
+  InputEdited();
   Calculate();
   RecordUndo(kItemTxtData0 + index, old, now);
 }

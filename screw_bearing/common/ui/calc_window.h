@@ -21,6 +21,7 @@
 
 #include "common/program_state.h"
 #include "common/startup.h"
+#include "common/switched_texts.h"
 #include "frame/ui/standard_menus.h"
 #include "frame/undo_engine.h"
 #include "report/handoff_data.h"
@@ -166,8 +167,17 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   virtual void PutBackItem(int item, const std::string& value) = 0;
   // What such an item's control shows, in the form its steps hold.
   virtual std::optional<std::string> ItemText(int item) const = 0;
-  // The boxes' texts after a switch to `toUnit`.
+  // The boxes' texts after a switch to `toUnit` (through UnitTexts).
   virtual std::array<std::string, 3> ConvertedBoxes(int toUnit) = 0;
+  // The texts typed into the boxes the unit switch and the mode switch
+  // rewrote, for the way back. A mode switch shows the last result, which an
+  // edit of any input changes: every edit forgets the mode switch's texts.
+  SwitchedTexts UnitTexts, ModeTexts;
+  // An input the user changed (not a switch): the mode switch's way back
+  // leads to the last result again.
+  void InputEdited() {
+    if (RecordEnabled0() != 0) ModeTexts.Forget();
+  }
   // The window's own controls that follow the unit system (reference sets).
   virtual void ShowUnitSet(int) {}
   // The unit label of a box, shown in the assistant's title.

@@ -133,7 +133,11 @@ UndoHooks SpringWindow::MakeUndoHooks() {
 DocumentCommands SpringWindow::MakeDocument(ProgramState& st, const SpringWindowSetup& setup) {
   DocumentVariables vars{&DataChanged, &DataFolder, &OutFolder, &st.Report.ReportSettings.OutFileName,
                          &st.Report.ReportSettings};
-  DocumentHooks hooks = WindowDocumentHooks({.Window = this, .Undo = &Undo, .ResetData = [this] { ResetData(); }});
+  const auto reset = [this] {
+    ResetData();
+    ForgetSwitchedTexts();
+  };
+  DocumentHooks hooks = WindowDocumentHooks({.Window = this, .Undo = &Undo, .ResetData = reset});
   hooks.SaveSettings = [this] { return SaveSettings(); };
   CompleteDocumentHooks(hooks);
   return DocumentCommands(setup.Kind, vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
@@ -327,7 +331,10 @@ void SpringWindow::SelectMaterialRow(int row) {
 
 bool SpringWindow::StartUpLoop(bool hasSettings) {
   StartUpChoices choices;
-  choices.FromZero = [this] { ResetData(); };
+  choices.FromZero = [this] {
+    ResetData();
+    ForgetSwitchedTexts();
+  };
   choices.FromLastRun = [this] {
     DataChanged = 0;
     // The last run's data keep their wire size as a read keeps it, and say

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "common/program_state.h"
+#include "common/switched_texts.h"
 #include "common/ui/wheel_hook.h"
 #include "common/workbook.h"
 #include "frame/calc_memory.h"
@@ -373,6 +374,7 @@ class SpringWindow : public QMainWindow,
       const FlagScope quietRecording(ChangeGuard(0), 0);
       const FlagScope quietGuard(ChangeGuard(1), 0);
       show();
+      ForgetSwitchedTexts();
       SwitchSpringView();
     };
     ReadWriteThrough(dataFile_, file);
@@ -414,6 +416,26 @@ class SpringWindow : public QMainWindow,
   int shownTab_ = 0;
   // The numeric boxes with their undo items, as WireNumberBox connected them.
   std::vector<std::pair<QLineEdit*, int>> numberBoxes_;
+  // The texts typed into the boxes the unit switch and the design-basis
+  // switches rewrote, for the way back. A new calculation makes the held
+  // values the basis switches show those of the boxes: it forgets theirs.
+  SwitchedTexts unitTexts_, basisTexts_;
+  // Whole data came in (a file, a memory slot, new data): no way back leads
+  // to a text typed before.
+  void ForgetSwitchedTexts() {
+    unitTexts_.Forget();
+    basisTexts_.Forget();
+  }
+  // Whether basis `basis` of the design option `item` gives its box a number
+  // of the unit system (a force, a spring constant, a torque or a stress).
+  virtual bool ForceBasis(int /*item*/, int /*basis*/) const { return false; }
+  // The number boxes' texts, in the order of numberBoxes_.
+  std::vector<std::string> NumberBoxTexts() const;
+  // After a switch from `from` to `to` whose boxes held `before`: every box
+  // takes the text SwitchedTexts gives (the typed text on the way back, else
+  // what the switch left in it). `keyBase` keeps the boxes of different
+  // switches of one set apart.
+  void KeepTypedTexts(SwitchedTexts& kept, int keyBase, const std::vector<std::string>& before, int from, int to);
 
  private:
   void BuildTopBand();

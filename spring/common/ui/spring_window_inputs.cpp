@@ -183,8 +183,12 @@ void SpringWindow::OptTanni_Click(int index) {
   }
   {
     const FlagScope quiet(ChangeGuard(0), 0);
-    // Forces, spring constants and stresses typed by the user follow.
-    ConvertTypedTexts(v.UnitMode, index);
+    // Forces, spring constants and stresses typed by the user follow; on the
+    // way back, as typed.
+    const std::vector<std::string> before = NumberBoxTexts();
+    const int from = v.UnitMode;
+    ConvertTypedTexts(from, index);
+    KeepTypedTexts(unitTexts_, 0, before, from, index);
     ApplyUnitSystem(index);
     v.ResultsValid = 0;
     DataChanged = 1;

@@ -108,6 +108,7 @@ void SpringWindow::ShowCalcMessage(const SpringMessage& message) {
 }
 
 void SpringWindow::ShowCalculated(int level, const SpringResults& results) {
+  basisTexts_.Forget();
   ShowJudgement(level);
   Comments.clear();
   for (int i = 1; i <= results.CommentCount; ++i) {
@@ -138,6 +139,25 @@ void SpringWindow::SetLabelBack(QLabel* label, Color color) {
   label->setPalette(p);
 }
 
+std::vector<std::string> SpringWindow::NumberBoxTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& [box, item] : numberBoxes_) texts.push_back(S(box->text()));
+  return texts;
+}
+
+void SpringWindow::KeepTypedTexts(SwitchedTexts& kept, int keyBase, const std::vector<std::string>& before, int from,
+                                  int to) {
+  for (size_t i = 0; i < numberBoxes_.size() && i < before.size(); ++i) {
+    const auto& [box, item] = numberBoxes_[i];
+    const int key = keyBase + item;
+    // A box the switch leaves (one it hides keeps its text) is kept too: the
+    // way back may write a held value into it.
+    const std::string written = S(box->text());
+    const std::string shown = kept.Switch(key, before[i], from, to, written);
+    if (shown != written) box->setText(Q(shown));
+  }
+}
+
 void SpringWindow::BasisOption(int item, int& field, int index, const std::function<void()>& relabel) {
   const int old = field;
   // The relabelling puts held results into boxes: the step keeps what they
@@ -147,7 +167,13 @@ void SpringWindow::BasisOption(int item, int& field, int index, const std::funct
     // The boxes the relabelling fills record nothing and leave the buttons.
     const FlagScope quiet(ChangeGuard(0), 0);
     field = index;
+    const std::vector<std::string> before = NumberBoxTexts();
     relabel();
+    // A number of the unit system comes back as typed only under the unit it
+    // was typed in.
+    const int unit = FrameValues().UnitMode;
+    const auto state = [&](int basis) { return basis * 2 + (ForceBasis(item, basis) ? unit : 0); };
+    KeepTypedTexts(basisTexts_, (item + 1) * 1000, before, state(old), state(index));
     FrameValues().ResultsValid = 0;
     DataChanged = 1;
   }
@@ -164,14 +190,17 @@ void SpringWindow::ShowWireList(bool fromList, QWidget* stressAssistant) {
 void SpringWindow::WireListCheck(QCheckBox* check, bool wireGiven, int item, int& flag, QWidget* stressAssistant) {
   const bool fromList = wireGiven && check->isChecked();
   const InputWatch watch = WatchInputs();
+  const std::vector<std::string> before = NumberBoxTexts();
   ShowWireList(fromList, stressAssistant);
   const int old = flag;
   flag = check->isChecked() ? 1 : 0;
   // The list offers the sizes of the selected material as soon as it shows;
-  // the size it takes, and TxtStress with it, belong to this step.
-  if (fromList) {
+  // the size it takes, and TxtStress with it, belong to this step. Off
+  // again with no other choice between, the diameter typed comes back.
+  {
     const FlagScope quiet(ChangeGuard(0), 0);
-    DrawMaterialChart(WireSizes::Pick);
+    if (fromList) DrawMaterialChart(WireSizes::Pick);
+    KeepTypedTexts(basisTexts_, (item + 1) * 1000, before, old, flag);
   }
   Undo.RecordUndo({item, 0, std::to_string(old), std::to_string(flag)}, watch.Changes());
 }

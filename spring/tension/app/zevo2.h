@@ -127,6 +127,10 @@ class Zevo2 : public SpringWindow {
   const MaterialTable& Materials() const override { return Data.Materials; }
   const WireDiameterList& Wires() const override { return Data.Wires; }
   void ConvertTypedTexts(int fromMode, int toMode) override;
+  bool ForceBasis(int item, int basis) const override {
+    return (item == kItemStress && basis == kWireStress) ||
+           (item == kItemBaneK && (basis == kRateSetLoad || basis == kRateSpringRate || basis == kRateInitTension));
+  }
   // An undo step's value back into its control, on the tab that shows it.
   void PutBack(int item, const std::string& value, char direction) override;
   std::optional<std::string> UndoText(int item) override;

@@ -110,6 +110,9 @@ class Bane3 : public SpringWindow {
   const MaterialTable& Materials() const override { return Data.Materials; }
   const WireDiameterList& Wires() const override { return Data.Wires; }
   void ConvertTypedTexts(int fromMode, int toMode) override;
+  bool ForceBasis(int item, int basis) const override {
+    return (item == kTorsionItemStress && basis == kStressValue) || (item == kTorsionItemBaneK && basis != kRateTurns);
+  }
   void PutBack(int item, const std::string& value, char direction) override;
   std::optional<std::string> UndoText(int item) override;
   const SpringResults& Results() const override { return Results_; }

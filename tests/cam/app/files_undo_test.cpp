@@ -281,6 +281,31 @@ class CamFilesUndoTest : public QObject {
     QCOMPARE(rig.w->Undo.UndoCount(), 0);
   }
 
+  // The tie of the cutter to the roller on and off again, clicked, gives
+  // back the cutter radius typed; a roller typed while tied is the cutter's
+  // then.
+  void cutterTieOnAndOffGivesBackTheTypedRadius() {
+    Rig rig;
+    QVERIFY(rig.Start(CamProgram::Cam06));
+    rig.EnterExampleA();
+    CamWindow& w = *rig.w;
+    w.show();
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[8]));
+    for (const char* typed : {"12.3456", "0.0000012", "123456.789012"}) {
+      testing_window::ClickAndRetype(w.TxtData[8], typed);
+      testing_window::Click(w.ChkCutter);
+      QVERIFY(w.ChkCutter->isChecked());
+      QCOMPARE(w.TxtData[8]->text(), QString("10"));
+      testing_window::Click(w.ChkCutter);
+      QVERIFY(!w.ChkCutter->isChecked());
+      QCOMPARE(w.TxtData[8]->text(), QString(typed));
+    }
+    testing_window::Click(w.ChkCutter);
+    testing_window::ClickAndRetype(w.TxtData[1], "11");
+    testing_window::Click(w.ChkCutter);
+    QCOMPARE(w.TxtData[8]->text(), QString("11"));
+  }
+
   // A design keeps its own cutter radius through every way it is read back
   // (open, command line, memory slot, the last run), although each start
   // ties the cutter to the roller; equal radii come back tied.

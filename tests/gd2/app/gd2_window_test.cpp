@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QGroupBox>
 #include <QToolButton>
@@ -307,6 +308,42 @@ class Gd2WindowTest : public QObject {
     });
     QVERIFY2(failed.empty(), failed.c_str());
     QCOMPARE(T(rig.w->Cells[kCellL1][0]), std::string("-1.5"));
+  }
+
+  // A shape tab away and back, clicked, gives back the dimensions typed on
+  // it (L1 123.4567 and L2 50.25 never become 0), small, ordinary and
+  // many-digit alike; the other shape shows its own boxes at 0.
+  void shapeTabThereAndBackGivesBackTheTypedDimensions() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    bool ran = false;
+    rig.w->ShowPartDialog = [&](GD2_Sele& d) {
+      QVERIFY(ActivateWindowOf(d.TxtL[0]));
+      QTabBar* bar = d.Tab1->tabBar();
+      for (const char* typed : {"123.4567", "0.0000012", "123456.789012345"}) {
+        ClickAndRetype(d.TxtL[0], typed);
+        ClickAndRetype(d.TxtL[1], "50.25");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        QCOMPARE(d.Tab1->currentIndex(), 2);
+        QCOMPARE(d.TxtL[0]->text(), QString("0"));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        QCOMPARE(d.Tab1->currentIndex(), 0);
+        QCOMPARE(d.TxtL[0]->text(), QString(typed));
+        QCOMPARE(d.TxtL[1]->text(), QString("50.25"));
+      }
+      // An edit on the other shape is that shape's: it comes back to it.
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+      ClickAndRetype(d.TxtL[0], "7");
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+      QCOMPARE(d.TxtL[1]->text(), QString("50.25"));
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+      QCOMPARE(d.TxtL[0]->text(), QString("7"));
+      ran = true;
+      d.hide();
+    };
+    rig.w->BtnSelect_Click(0);
+    QVERIFY(ran);
   }
 
   void theDialogsOwnUndoAndItsShapes() {

@@ -293,6 +293,39 @@ class GearWindowTest : public QObject {
     QVERIFY(rig.modal.empty());
   }
 
+  // Another candidate and back, clicked, gives back the shift shares typed
+  // for the candidate; the other candidate starts empty.
+  void candidateChoiceThereAndBackGivesBackTheTypedShares() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    rig.EnterPair();
+    rig.modal.push_back([&rig](QDialog& d) {
+      auto& s = dynamic_cast<GearSelZ&>(d);
+      QVERIFY(ActivateWindowOf(s.OptSel[6]));
+      Click(s.OptSel[6]);
+      QCOMPARE(s.SelectedCandidate, 7);
+      for (const char* typed : {"0.0000012", "0.25", "-0.123456789"}) {
+        s.TxtSelX1->clear();
+        ClickAndType(s.TxtSelX1, QString(typed));
+        // Enter gives the other box the rest of the shift sum.
+        QTest::keyClick(s.TxtSelX1, Qt::Key_Return);
+        const std::string rest = T(s.TxtSelX2);
+        QVERIFY(!rest.empty());
+        Click(s.OptSel[7]);
+        QCOMPARE(s.SelectedCandidate, 8);
+        QCOMPARE(T(s.TxtSelX1), std::string());
+        Click(s.OptSel[6]);
+        QCOMPARE(s.SelectedCandidate, 7);
+        QCOMPARE(T(s.TxtSelX1), std::string(typed));
+        QCOMPARE(T(s.TxtSelX2), rest);
+      }
+      s.CancelBtn_Click();
+    });
+    w.BtnSeleZ_Click();
+    QVERIFY(rig.modal.empty());
+  }
+
   void overPinBoxes() {
     Rig rig;
     QVERIFY(rig.Start());

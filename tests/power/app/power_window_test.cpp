@@ -16,6 +16,8 @@
 #include <memory>
 #include <sstream>
 
+#include "common/switched_texts.h"
+#include "common/textio.h"
 #include "frame/ui/memory_frame.h"
 #include "tests/support/test_paths.h"
 #include "platform/qt_text.h"
@@ -188,6 +190,67 @@ class PowerWindowTest : public QObject {
              std::string("従動軸No2：負荷ﾄﾙｸ(N･m)"));
   }
 
+  // The unit switch, clicked, shows a small servo's GD² as I with every
+  // digit (0.0000012 is 0.0000003, not 0), the results stay, and the switch
+  // back gives back the texts typed, small, ordinary and many-digit alike.
+  void unitSwitchThereAndBackGivesBackTheTypedNumbers() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    rig.EnterExample();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtGD2[0]));
+    for (const char* typed : {"0.0000012", "0.0000029", "398", "123456.789012"}) {
+      for (QLineEdit* box : {w.TxtGD2[0], w.TxtGD2[1], w.TxtFuka[1], w.TxtSeigyo[0]}) ClickAndRetype(box, typed);
+      const std::string power = T(w.LblPower[0]), total = T(w.LblTouGD2[0]), time = T(w.LblT1[1]);
+      rig.fake->msgAnswers = {vbOK};
+      Click(w.OptGD2[1]);
+      QCOMPARE(w.Model.UnitSI, 1);
+      QCOMPARE(T(w.TxtGD2[0]), SwitchedNumberText(Val(typed) / 4));
+      QCOMPARE(T(w.TxtFuka[1]), SwitchedNumberText(Val(typed) * 9.80665));
+      QCOMPARE(T(w.LblPower[0]), power);
+      QCOMPARE(T(w.LblT1[1]), time);
+      rig.fake->msgAnswers = {vbOK};
+      Click(w.OptGD2[0]);
+      QCOMPARE(w.Model.UnitSI, 0);
+      for (QLineEdit* box : {w.TxtGD2[0], w.TxtGD2[1], w.TxtFuka[1], w.TxtSeigyo[0]}) {
+        QCOMPARE(T(box), std::string(typed));
+      }
+      QCOMPARE(T(w.LblTouGD2[0]), total);
+    }
+  }
+
+  // 制御時間 → 制御トルク → 制御時間 gives back the times typed (1.5 / 1 / 1,
+  // not 1.500006 / 0.999997 / 1.000005); after an edit between, the way
+  // back shows the times computed.
+  void methodSwitchThereAndBackGivesBackTheTypedTimes() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    rig.EnterExample();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtSeigyo[0]));
+    Click(w.OptSeigyo[1]);
+    QVERIFY(w.OptSeigyo[1]->isChecked());
+    ClickAndRetype(w.TxtSeigyo[3], "1000");
+    for (const auto& times : {std::array<const char*, 3>{"1.5", "1", "1"},
+                              std::array<const char*, 3>{"0.0000012", "2.5", "123456.789012"}}) {
+      for (size_t k = 0; k < 3; ++k) ClickAndRetype(w.TxtSeigyo[k], times[k]);
+      const std::string start = T(w.LblT1[0]);
+      Click(w.OptSeigyo[0]);
+      QVERIFY(w.OptSeigyo[0]->isChecked());
+      QCOMPARE(T(w.LblT1[1]).empty(), start.empty());
+      Click(w.OptSeigyo[1]);
+      QVERIFY(w.OptSeigyo[1]->isChecked());
+      for (size_t k = 0; k < 3; ++k) QCOMPARE(T(w.TxtSeigyo[k]), std::string(times[k]));
+      QCOMPARE(T(w.LblT1[0]), start);
+    }
+    Click(w.OptSeigyo[0]);
+    ClickAndRetype(w.TxtGD2[1], "3");
+    Click(w.OptSeigyo[1]);
+    QVERIFY(T(w.TxtSeigyo[1]) != "2.5");
+  }
+
   void methodSwitchIsOneUndoStep() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -196,7 +259,7 @@ class PowerWindowTest : public QObject {
     const int steps = w.Undo.UndoCount();
     w.OptSeigyo[1]->setChecked(true);
     QCOMPARE(w.Model.ControlByTime, 1);
-    QCOMPARE(T(w.TxtSeigyo[0]), std::string("1.527107"));
+    QCOMPARE(T(w.TxtSeigyo[0]).substr(0, 8), std::string("1.527107"));  // with every digit it has
     QCOMPARE(T(w.LblSeigyo[0]), std::string("起動時間"));
     QCOMPARE(w.Undo.UndoCount(), steps + 1);
     w.BtnUndoRedo_Click(0);

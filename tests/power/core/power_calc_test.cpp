@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/textio.h"
+
 namespace zel::power {
 namespace {
 
@@ -73,7 +75,8 @@ TEST(CalcPower, WorkedExampleInEngineeringUnits) {
 
 TEST(CalcPower, SameResultsInSIUnits) {
   PowerInputs in = Example();
-  ConvertUnits(in, 1, 0);
+  SwitchedTexts kept;
+  ConvertUnits(in, 1, 0, kept);
   EXPECT_EQ(in.GD2[0], "0.125");
   EXPECT_EQ(in.GD2[9], "100");  // a weight in kgf is a mass in kg
   EXPECT_EQ(in.Seigyo[0], "49.03325");
@@ -277,7 +280,8 @@ TEST(Conversions, UnitSwitchTexts) {
   in.Nrpm[0] = "1500";
   in.Seigyo = {"5", "", "", "1200"};
   PowerInputs time = in;
-  ConvertUnits(in, 1, 0);
+  SwitchedTexts kept, keptTime;
+  ConvertUnits(in, 1, 0, kept);
   EXPECT_EQ(in.GD2[0], "0.5");
   EXPECT_EQ(in.Fuka[0], "9.80665");
   EXPECT_EQ(in.GD2[9], "100");
@@ -286,13 +290,74 @@ TEST(Conversions, UnitSwitchTexts) {
   EXPECT_EQ(in.Seigyo[1], "");
   EXPECT_EQ(in.Seigyo[3], "1200");
   EXPECT_EQ(in.GD2[1], "");
-  ConvertUnits(time, 1, 1);
+  ConvertUnits(time, 1, 1, keptTime);
   EXPECT_EQ(time.Seigyo[0], "5");  // times are not converted
-  ConvertUnits(in, 0, 0);
-  EXPECT_EQ(in.GD2[0], "2.0");
-  EXPECT_EQ(in.Fuka[0], "1.0");
-  EXPECT_EQ(ConvertedText("8", 1), "8.0");
-  EXPECT_EQ(ConvertedText("0.1234567", 1), "0.123457");
+  ConvertUnits(in, 0, 0, kept);
+  EXPECT_EQ(in.GD2[0], "2");
+  EXPECT_EQ(in.Fuka[0], "1");
+}
+
+// A unit switch writes the converted number with the digits that hold it
+// (a small servo's GD² never becomes 0), and a switch there and back gives
+// back the very texts typed, small, ordinary and many-digit alike.
+TEST(Conversions, UnitSwitchKeepsEveryNumber) {
+  struct Case {
+    const char* typed;
+    const char* inertia;  // GD² / 4 in kg·m²
+    const char* torqueN;  // the same text as a torque in kgf·m, in N·m
+  };
+  const Case cases[] = {
+      {"0.0000012", "0.0000003", "0.00001176798"},
+      {"0.0000029", "0.000000725", "0.000028439285"},
+      {"1.5", "0.375", "14.709975"},
+      {"398", "99.5", "3903.0467"},
+      {"123456.789012345", "30864.1972530863", "1210697.51996791"},
+  };
+  for (const Case& c : cases) {
+    PowerInputs in;
+    in.Nrpm[0] = "1500";
+    in.GD2[0] = c.typed;
+    in.GD2[1] = c.typed;
+    in.Fuka[0] = c.typed;
+    in.Fuka[12] = c.typed;
+    in.Seigyo = {c.typed, c.typed, c.typed, "1000"};
+    const PowerInputs typed = in;
+    SwitchedTexts kept;
+    ConvertUnits(in, 1, 0, kept);
+    EXPECT_EQ(in.GD2[0], c.inertia) << c.typed;
+    EXPECT_EQ(in.Fuka[0], c.torqueN) << c.typed;
+    EXPECT_EQ(in.Seigyo[2], c.torqueN) << c.typed;
+    ConvertUnits(in, 0, 0, kept);
+    EXPECT_EQ(in, typed) << c.typed;
+    // And the other way: typed under SI units, to engineering units and back.
+    SwitchedTexts keptSI;
+    ConvertUnits(in, 0, 0, keptSI);
+    EXPECT_EQ(Val(in.GD2[0]), Val(c.typed) * 4) << c.typed;
+    ConvertUnits(in, 1, 0, keptSI);
+    EXPECT_EQ(in, typed) << c.typed;
+  }
+}
+
+// The results of a drive train stay the same across a unit switch: the
+// converted inputs hold the typed numbers, not a six-decimal cut of them.
+TEST(Conversions, ResultsStayAcrossAUnitSwitch) {
+  PowerInputs in = Example();
+  in.GD2[1] = "0.0000012";
+  in.GD2[0] = "0.0000029";
+  in.Fuka[1] = "0.0000037";
+  PowerModel engineering;
+  PowerLabels before;
+  ASSERT_TRUE(CalcPower(engineering, in, before));
+  SwitchedTexts kept;
+  ConvertUnits(in, 1, 0, kept);
+  PowerModel si;
+  si.UnitSI = 1;
+  PowerLabels after;
+  ASSERT_TRUE(CalcPower(si, in, after));
+  EXPECT_NEAR(si.EqGD2[0], engineering.EqGD2[0], 1e-12 * engineering.EqGD2[0]);
+  EXPECT_NEAR(si.CtrlTime[1], engineering.CtrlTime[1], 1e-12);
+  EXPECT_EQ(after.LblPower, before.LblPower);
+  EXPECT_EQ(after.LblT1[1], before.LblT1[1]);
 }
 
 TEST(Conversions, MethodSwitchTurnsTheLastResultsIntoInputs) {
@@ -301,20 +366,49 @@ TEST(Conversions, MethodSwitchTurnsTheLastResultsIntoInputs) {
   PowerInputs in = Example();
   ASSERT_TRUE(CalcPower(m, in, l));
   m.ControlByTime = 1;
-  FillControlBoxes(m, in);
-  EXPECT_EQ(in.Seigyo[0], "1.527107");
+  SwitchedTexts kept;
+  FillControlBoxes(m, in, 0, kept);
+  EXPECT_EQ(in.Seigyo[0].substr(0, 8), "1.527107");
   // With no brake torque the brake time still came out (from the load alone).
-  EXPECT_EQ(in.Seigyo[1], "0.965183");
-  EXPECT_EQ(in.Seigyo[2], "0.965183");  // the change to 0 rpm likewise
+  EXPECT_EQ(in.Seigyo[1].substr(0, 8), "0.965183");
+  EXPECT_EQ(in.Seigyo[2].substr(0, 8), "0.965183");  // the change to 0 rpm likewise
   PowerModel zero;
   zero.ControlByTime = 1;
   PowerInputs none;
   none.Seigyo[0] = "7";
-  FillControlBoxes(zero, none);
+  SwitchedTexts keptNone;
+  FillControlBoxes(zero, none, 0, keptNone);
   EXPECT_EQ(none.Seigyo[0], "");  // a value of 0 empties the box
   ASSERT_TRUE(CalcPower(m, in, l));
-  EXPECT_NEAR(m.CtrlTorqueKgf[1], 5, 1e-5);
+  EXPECT_NEAR(m.CtrlTorqueKgf[1], 5, 1e-12);
   EXPECT_EQ(l.LblT1[0], " 5");
+}
+
+// 制御時間 → 制御トルク → 制御時間 gives back the times typed, whatever the
+// torques computed in between, and the torques computed back from the
+// switched times are those the times give.
+TEST(Conversions, MethodSwitchThereAndBackGivesBackTheTypedTimes) {
+  for (const auto& times : {std::array<std::string, 3>{"1.5", "1", "1"},
+                            std::array<std::string, 3>{"0.0000012", "0.25", "12345.6789012345"}}) {
+    PowerInputs in = Example();
+    in.Seigyo = {times[0], times[1], times[2], "1000"};
+    PowerModel m;
+    m.ControlByTime = 1;
+    PowerLabels l;
+    ASSERT_TRUE(CalcPower(m, in, l));
+    const PowerLabels byTime = l;
+    SwitchedTexts kept;
+    m.ControlByTime = 0;
+    FillControlBoxes(m, in, 1, kept);
+    ASSERT_TRUE(CalcPower(m, in, l));
+    EXPECT_EQ(l.LblT1, byTime.LblT1) << times[0];
+    EXPECT_EQ(l.LblT2, byTime.LblT2) << times[0];
+    m.ControlByTime = 1;
+    FillControlBoxes(m, in, 0, kept);
+    EXPECT_EQ(in.Seigyo[0], times[0]);
+    EXPECT_EQ(in.Seigyo[1], times[1]);
+    EXPECT_EQ(in.Seigyo[2], times[2]);
+  }
 }
 
 TEST(Captions, UnitsMethodsAndAssistantLabels) {

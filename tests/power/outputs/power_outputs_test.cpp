@@ -35,7 +35,8 @@ PowerInputs Example() {
 }
 
 PowerOutputRows RowsIn(int unitSI, PowerInputs in = Example()) {
-  if (unitSI == 1) ConvertUnits(in, 1, 0);
+  SwitchedTexts kept;
+  if (unitSI == 1) ConvertUnits(in, 1, 0, kept);
   PowerModel m;
   m.UnitSI = unitSI;
   PowerLabels l;

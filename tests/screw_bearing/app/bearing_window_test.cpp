@@ -8,6 +8,8 @@
 
 #include "common/format.h"
 #include "common/message_style.h"
+#include "common/switched_texts.h"
+#include "common/textio.h"
 #include "screw_bearing/bearing/bearing_window.h"
 #include "tests/screw_bearing/app/calc_rig.h"
 #include "tests/support/click_and_type.h"
@@ -85,6 +87,42 @@ class BearingWindowTest : public QObject {
     QVERIFY(rig.fake->messages.empty());
   }
 
+  // The unit switch, clicked, shows C and P converted with every digit (P 4
+  // N is no 0 kgf), the results stay those of the typed numbers (Lh 143748 h
+  // in either unit), and the switch back gives back the texts typed; the
+  // mode switch 定格荷重 → 寿命係数 → 定格荷重 gives back the C typed, not 1331.
+  void switchesThereAndBackGiveBackTheTypedNumbers() {
+    BearingRig rig;
+    QVERIFY(rig.Start());
+    Bearing1& w = *rig.w;
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[0]));
+    const std::array<std::string, 3> cases[] = {{"1330", "45", "3000"}, {"1330", "4", "3000"},
+                                                {"98765432", "123456", "1"}};
+    for (const auto& typed : cases) {
+      for (size_t i = 0; i < 3; ++i) testing_window::ClickAndRetype(w.TxtData[i], Q(typed[i]));
+      QCOMPARE(Q(rig.Box(0) + " " + rig.Box(1) + " " + rig.Box(2)), Q(typed[0] + " " + typed[1] + " " + typed[2]));
+      QVERIFY(w.ResultShown());
+      const std::string life = rig.Result(0), factor = rig.Result(1);
+      rig.fake->msgAnswers = {vbOK};
+      testing_window::Click(w.OptTanni[1]);
+      QCOMPARE(w.UnitSystem, 1);
+      QCOMPARE(rig.Box(0), SwitchedNumberText(Val(typed[0]) / 9.80665));
+      QCOMPARE(rig.Box(1), SwitchedNumberText(Val(typed[1]) / 9.80665));
+      QVERIFY(w.ResultShown());
+      QCOMPARE(rig.Result(0), life);
+      QCOMPARE(rig.Result(1), factor);
+      testing_window::Click(w.OptTanni[0]);
+      QCOMPARE(w.UnitSystem, 0);
+      for (size_t i = 0; i < 3; ++i) QCOMPARE(rig.Box(static_cast<int>(i)), typed[i]);
+      testing_window::Click(w.OptClc[2]);
+      QCOMPARE(w.CalcMode, 2);
+      testing_window::Click(w.OptClc[0]);
+      QCOMPARE(w.CalcMode, 0);
+      for (size_t i = 0; i < 3; ++i) QCOMPARE(rig.Box(static_cast<int>(i)), typed[i]);
+      if (typed[1] == "45") QCOMPARE(Q(life), Q(" 143748"));
+    }
+  }
+
   void unitSwitchAsksOnlyWithUndoStepsAndCancelKeepsAll() {
     BearingRig rig;
     QVERIFY(rig.Start());
@@ -93,12 +131,12 @@ class BearingWindowTest : public QObject {
     w.InitUndo();
     w.OptTanni[1]->setChecked(true);
     QVERIFY(rig.fake->messages.empty());
-    QCOMPARE(rig.Box(0), std::string("1020"));
-    QCOMPARE(rig.Box(1), std::string("102"));
+    QCOMPARE(rig.Box(0), std::string("1019.71621297793"));
+    QCOMPARE(rig.Box(1), std::string("101.971621297793"));
     QCOMPARE(rig.Unit(0), std::string("(kgf)"));
     QCOMPARE(rig.UndoCount(), 0);
     w.OptTanni[0]->setChecked(true);
-    QCOMPARE(rig.Box(0), std::string("10003"));
+    QCOMPARE(rig.Box(0), std::string("10000"));
     QCOMPARE(rig.Box(1), std::string("1000"));
 
     rig.Type(2, "1500");
@@ -109,13 +147,13 @@ class BearingWindowTest : public QObject {
     QCOMPARE(rig.fake->LastMessage().title, std::string("単位変更"));
     QVERIFY(w.OptTanni[0]->isChecked());
     QCOMPARE(w.UnitSystem, 0);
-    QCOMPARE(rig.Box(0), std::string("10003"));
+    QCOMPARE(rig.Box(0), std::string("10000"));
     QCOMPARE(rig.UndoCount(), 1);
 
     rig.fake->msgAnswers = {vbOK};
     w.OptTanni[1]->setChecked(true);
     QCOMPARE(w.UnitSystem, 1);
-    QCOMPARE(rig.Box(1), std::string("102"));
+    QCOMPARE(rig.Box(1), std::string("101.971621297793"));
     QCOMPARE(rig.UndoCount(), 0);
     QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
   }
@@ -175,21 +213,22 @@ class BearingWindowTest : public QObject {
     QVERIFY(w.OptType[1]->isChecked());
   }
 
-  // A mode switch rewrites the boxes from the last results (C 10000 becomes
-  // Lh 16384, which gives back C 9943): undoing it brings back the mode and
-  // the typed texts, redoing it the switch's texts.
+  // A mode switch rewrites the input box from the last results (C 10000
+  // becomes Lh 16384, which gives back C 9939) and leaves P and N as typed:
+  // undoing it brings back the mode and the typed texts, redoing it the
+  // switch's texts.
   void undoOfAModeSwitchPutsBackTheTypedBoxes() {
     BearingRig rig;
     QVERIFY(rig.Start());
     Bearing1& w = *rig.w;
     w.show();
     rig.Type(0, "10000");
-    rig.Type(1, "999.6");  // rounded to 1000 by the switch
+    rig.Type(1, "999.6");  // the same P in every mode
     rig.Type(2, "1000");
     w.InitUndo();
     QTest::mouseClick(w.OptClc[1], Qt::LeftButton);
     QVERIFY(w.OptClc[1]->isChecked());
-    QCOMPARE(rig.Box(0) + " " + rig.Box(1), std::string("16384 1000"));
+    QCOMPARE(rig.Box(0) + " " + rig.Box(1), std::string("16384 999.6"));
     QCOMPARE(rig.UndoCount(), 1);
     QTest::mouseClick(w.BtnUndoRedo[0], Qt::LeftButton);
     QVERIFY(w.OptClc[0]->isChecked());
@@ -200,8 +239,8 @@ class BearingWindowTest : public QObject {
     QCOMPARE(rig.RedoCount(), 1);
     QTest::mouseClick(w.BtnUndoRedo[1], Qt::LeftButton);
     QVERIFY(w.OptClc[1]->isChecked());
-    QCOMPARE(rig.Box(0) + " " + rig.Box(1), std::string("16384 1000"));
-    QCOMPARE(rig.Result(0), std::string(" 9943"));
+    QCOMPARE(rig.Box(0) + " " + rig.Box(1), std::string("16384 999.6"));
+    QCOMPARE(rig.Result(0), std::string(" 9939"));  // of P 999.6
     // Once undone again, later changes are recorded as before.
     w.UndoRedo('U');
     rig.Type(0, "12000");

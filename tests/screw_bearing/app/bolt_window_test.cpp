@@ -12,6 +12,8 @@
 
 #include "common/format.h"
 #include "common/message_style.h"
+#include "common/switched_texts.h"
+#include "common/textio.h"
 #include "screw_bearing/bolt/bolt_window.h"
 #include "tests/screw_bearing/app/calc_rig.h"
 #include "tests/support/click_and_type.h"
@@ -137,20 +139,55 @@ class BoltWindowTest : public QObject {
     QVERIFY(!w.BtnClipCopy->isEnabled());
   }
 
-  void unitSwitchRoundsTheStressBoxes() {
+  // The unit switch, clicked, shows W, σ and q converted with every digit
+  // (W 45 N is no 5 kgf), every result but the load's unit stays (H is no
+  // 9 % longer), and the switch back gives back the texts typed; the mode
+  // switch ねじの呼び → 引張り荷重 → ねじの呼び gives back the thread chosen.
+  void switchesThereAndBackGiveBackTheTypedNumbers() {
+    BoltRig rig;
+    StartM10(rig);
+    Bolt1& w = *rig.w;
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[1]));
+    testing_window::Click(w.OptClc[1]);
+    const std::array<std::string, 3> cases[] = {
+        {"45", "100", "30"}, {"0.0000012", "0.0000012", "0.0000012"}, {"4500.123", "123.4567", "9.876543"}};
+    for (const auto& typed : cases) {
+      for (size_t i = 0; i < 3; ++i) testing_window::ClickAndRetype(w.TxtData[i], Q(typed[i]));
+      QCOMPARE(Q(rig.Box(0) + " " + rig.Box(1) + " " + rig.Box(2)), Q(typed[0] + " " + typed[1] + " " + typed[2]));
+      std::array<std::string, 6> results;
+      for (size_t i = 0; i < results.size(); ++i) results[i] = rig.Result(static_cast<int>(i));
+      rig.fake->msgAnswers = {vbOK};
+      testing_window::Click(w.OptTanni[1]);
+      QCOMPARE(w.UnitSystem, 1);
+      for (size_t i = 0; i < 3; ++i) {
+        QCOMPARE(Q(rig.Box(static_cast<int>(i))), Q(SwitchedNumberText(Val(typed[i]) / 9.80665)));
+      }
+      for (size_t i = 0; i < results.size(); ++i) QCOMPARE(Q(rig.Result(static_cast<int>(i))), Q(results[i]));
+      testing_window::Click(w.OptTanni[0]);
+      QCOMPARE(Q(rig.Box(0) + " " + rig.Box(1) + " " + rig.Box(2)), Q(typed[0] + " " + typed[1] + " " + typed[2]));
+    }
+    testing_window::Click(w.OptClc[0]);
+    QVERIFY(testing_window::ChooseEntry(w.ComboNeji, "M10"));
+    testing_window::Click(w.OptClc[1]);
+    testing_window::Click(w.OptClc[0]);
+    QCOMPARE(w.ComboNeji->currentText(), Q("M10"));
+  }
+
+  // The stress in the other unit with every digit it has; back, as typed.
+  void unitSwitchKeepsTheStressBoxes() {
     BoltRig rig;
     StartM10(rig);
     Bolt1& w = *rig.w;
     rig.Type(1, "1000");
     w.InitUndo();
     w.OptTanni[1]->setChecked(true);
-    QCOMPARE(rig.Box(1), std::string("101.972"));
+    QCOMPARE(rig.Box(1), std::string("101.971621297793"));
     QCOMPARE(rig.Unit(6), std::string("(kgf)"));
     QVERIFY(!w.LblStress1[6]->isHidden());
     QVERIFY(w.LblStress1[0]->isHidden());
     QVERIFY(!w.LblPress[15]->isHidden());
     w.OptTanni[0]->setChecked(true);
-    QCOMPARE(rig.Box(1), std::string("1000.00"));
+    QCOMPARE(rig.Box(1), std::string("1000"));
     QVERIFY(rig.fake->messages.empty());
   }
 
@@ -272,7 +309,7 @@ class BoltWindowTest : public QObject {
     QCOMPARE(rig.Box(1), std::string("62.5"));
     w.OptTanni[1]->setChecked(true);
     const std::string converted = rig.Box(1);
-    QCOMPARE(converted, std::string("6.373"));
+    QCOMPARE(converted, std::string("6.37322633111205"));
     type(1, converted.c_str());
     QCOMPARE(rig.Box(1), converted);
     // The load of the load mode too.
@@ -283,7 +320,9 @@ class BoltWindowTest : public QObject {
     QCOMPARE(rig.Box(0), std::string("1"));
   }
 
-  // Undoing a mode switch puts back the load the switch replaced.
+  // The mode switch there and back gives back the load typed; after an
+  // edit between, the way back shows the found thread's allowable load, and
+  // undoing that switch puts back the load it replaced.
   void undoOfAModeSwitchPutsBackItsBoxes() {
     BoltRig rig;
     StartM10(rig);
@@ -293,14 +332,17 @@ class BoltWindowTest : public QObject {
     w.InitUndo();
     w.OptClc[0]->setChecked(true);
     w.OptClc[1]->setChecked(true);
+    QCOMPARE(rig.Box(0), std::string("6000.5"));
+    w.OptClc[0]->setChecked(true);
+    w.ChkNejiri->setChecked(true);
+    w.ChkNejiri->setChecked(false);
+    w.OptClc[1]->setChecked(true);
     QCOMPARE(rig.Box(0), std::string("8021"));  // the found thread's allowable load
     w.UndoRedo('U');
-    w.UndoRedo('U');
-    QVERIFY(w.OptClc[1]->isChecked());
+    QVERIFY(w.OptClc[0]->isChecked());
     QCOMPARE(rig.Box(0), std::string("6000.5"));
-    QCOMPARE(rig.Result(0), std::string("M12 "));
     w.UndoRedo('R');
-    w.UndoRedo('R');
+    QVERIFY(w.OptClc[1]->isChecked());
     QCOMPARE(rig.Box(0), std::string("8021"));
   }
 

@@ -2,6 +2,7 @@
 // window's inputs and the texts the result labels must show.
 #include <gtest/gtest.h>
 
+#include "common/textio.h"
 #include "screw_bearing/core/bearing_calc.h"
 
 namespace zel {
@@ -75,21 +76,73 @@ TEST(BearingLife, ModeSwitchHandsTheLastValueToTheInputBox) {
   BearingInputs in;
   in.TxtData = {"10000", "1000.4", "1000"};
   ASSERT_TRUE(CalcBearingLife(in, w).Shown);
-  // After the first case, the life mode starts from its life of 16384.
-  EXPECT_EQ(BearingBoxesForMode(kBearingFromLife, w), (std::array<std::string, 3>{"16384", "1000", "1000"}));
-  EXPECT_EQ(BearingBoxesForMode(kBearingFromFactor, w)[0], "3.2");
-  EXPECT_EQ(BearingBoxesForMode(kBearingFromRating, w)[0], "10000");
+  // After the first case, the life mode starts from its life of 16384; P
+  // and N are the same quantities in every mode and stay as typed.
+  SwitchedTexts kept;
+  const auto life = BearingBoxesForMode(in.TxtData, kBearingFromRating, kBearingFromLife, 0, w, kept);
+  EXPECT_EQ(life, (std::array<std::string, 3>{"16384", "1000.4", "1000"}));
+  EXPECT_EQ(BearingBoxesForMode(life, kBearingFromLife, kBearingFromFactor, 0, w, kept)[0], "3.2");
+  SwitchedTexts fresh;
+  EXPECT_EQ(BearingBoxesForMode(life, kBearingFromLife, kBearingFromRating, 0, w, fresh)[0], "10000");
 }
 
-TEST(BearingLife, UnitSwitchConvertsOnlyTheForces) {
-  // Rating mode: C and P; back again the rounding shows.
-  auto kgf = ConvertBearingBoxes({"10000", "1000", "1000"}, 1, kBearingFromRating);
-  EXPECT_EQ(kgf, (std::array<std::string, 3>{"1020", "102", "1000"}));
-  EXPECT_EQ(ConvertBearingBoxes(kgf, 0, kBearingFromRating), (std::array<std::string, 3>{"10003", "1000", "1000"}));
+// 定格荷重 → 寿命係数 → 定格荷重 gives back the C typed, not the C the one-decimal
+// factor computes back (1330 would come back as 1331); under the other unit
+// the held C shows.
+TEST(BearingLife, ModeSwitchThereAndBackGivesBackTheTypedRating) {
+  for (const char* typed : {"1330", "0.0000012", "123456.789012345"}) {
+    BearingWorking w;
+    BearingInputs in;
+    in.TxtData = {typed, "45", "3000"};
+    ASSERT_TRUE(CalcBearingLife(in, w).Shown) << typed;
+    SwitchedTexts kept;
+    in.TxtData = BearingBoxesForMode(in.TxtData, kBearingFromRating, kBearingFromFactor, 0, w, kept);
+    in.CalcMode = kBearingFromFactor;
+    CalcBearingLife(in, w);
+    EXPECT_EQ(BearingBoxesForMode(in.TxtData, kBearingFromFactor, kBearingFromRating, 0, w, kept)[0], typed);
+  }
+  BearingWorking w;
+  BearingInputs in;
+  in.TxtData = {"1330", "45", "3000"};
+  ASSERT_TRUE(CalcBearingLife(in, w).Shown);
+  SwitchedTexts kept;
+  const auto life = BearingBoxesForMode(in.TxtData, kBearingFromRating, kBearingFromLife, 0, w, kept);
+  EXPECT_EQ(BearingBoxesForMode(life, kBearingFromLife, kBearingFromRating, 1, w, kept)[0], "1330");  // held C
+}
+
+// The unit switch writes C and P with the digits that hold them: the
+// results stay those of the typed numbers, a small P never becomes 0, and a
+// switch there and back gives back the texts typed.
+TEST(BearingLife, UnitSwitchKeepsTheNumbers) {
+  const std::array<std::string, 3> cases[] = {
+      {"1330", "45", "3000"}, {"1330", "4", "3000"}, {"0.0000012", "0.0000012", "1"},
+      {"123456.789012345", "9876.54321098765", "100"}};
+  for (const auto& typed : cases) {
+    SCOPED_TRACE(typed[0] + " " + typed[1]);
+    BearingWorking w;
+    BearingInputs in;
+    in.TxtData = typed;
+    const BearingOutcome si = CalcBearingLife(in, w);
+    ASSERT_TRUE(si.Shown);
+    SwitchedTexts kept;
+    in.TxtData = ConvertBearingBoxes(typed, 1, kBearingFromRating, kept);
+    EXPECT_NE(Val(in.TxtData[1]), 0);
+    EXPECT_EQ(in.TxtData[2], typed[2]);
+    in.UnitSystem = 1;
+    const BearingOutcome kgf = CalcBearingLife(in, w);
+    ASSERT_TRUE(kgf.Shown);
+    EXPECT_EQ(kgf.LblClc, si.LblClc);
+    EXPECT_EQ(ConvertBearingBoxes(in.TxtData, 0, kBearingFromRating, kept), typed);
+  }
+  // C 1330, P 45 in kgf: 13043.2 N and 441.3 N, not whole numbers.
+  SwitchedTexts kept;
+  const auto n = ConvertBearingBoxes({"1330", "45", "3000"}, 0, kBearingFromRating, kept);
+  EXPECT_EQ(n, (std::array<std::string, 3>{"13042.8445", "441.29925", "3000"}));
   // Life and factor modes keep the box of Lh or fh.
-  EXPECT_EQ(ConvertBearingBoxes({"20000", "1000", "1000"}, 1, kBearingFromLife),
-            (std::array<std::string, 3>{"20000", "102", "1000"}));
-  EXPECT_EQ(ConvertBearingBoxes({"3.5", "1000", "1000"}, 1, kBearingFromFactor)[0], "3.5");
+  SwitchedTexts other;
+  EXPECT_EQ(ConvertBearingBoxes({"20000", "98.0665", "1000"}, 1, kBearingFromLife, other),
+            (std::array<std::string, 3>{"20000", "10", "1000"}));
+  EXPECT_EQ(ConvertBearingBoxes({"3.5", "1000", "1000"}, 1, kBearingFromFactor, other)[0], "3.5");
 }
 
 }  // namespace

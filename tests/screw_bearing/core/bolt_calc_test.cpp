@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "common/format.h"
+#include "common/textio.h"
 #include "screw_bearing/core/bolt_calc.h"
 
 namespace zel {
@@ -116,12 +118,65 @@ TEST(BoltTension, EngineeringUnitsChangeOnlyTheCaptions) {
   EXPECT_EQ(out.LblTan[3], "(kgf/mm^2)");
 }
 
-TEST(BoltTension, UnitSwitchRoundsTheBoxes) {
-  // σ 1000 becomes 101.972 and comes back as 1000.00; the load only in mode 1.
-  const auto kgf = ConvertBoltBoxes({"5000", "1000", "30"}, 1, kBoltFromThread);
-  EXPECT_EQ(kgf, (std::array<std::string, 3>{"5000", "101.972", "3.059"}));
-  EXPECT_EQ(ConvertBoltBoxes(kgf, 0, kBoltFromThread), (std::array<std::string, 3>{"5000", "1000.00", "30.00"}));
-  EXPECT_EQ(ConvertBoltBoxes({"5000", "1000", "30"}, 1, kBoltFromLoad)[0], "510");
+// The unit switch writes σ, q and the load with the digits that hold them
+// (45 N is 4.58873...kgf, not 5), the results stay those of the typed
+// numbers, and a switch there and back gives back the texts typed.
+TEST(BoltTension, UnitSwitchKeepsTheNumbers) {
+  const std::array<std::string, 3> cases[] = {
+      {"45", "1000", "30"}, {"0.0000012", "0.0000012", "0.0000012"}, {"4500", "123.456789012345", "9.87654321098765"}};
+  for (const auto& typed : cases) {
+    SCOPED_TRACE(typed[0] + " " + typed[1] + " " + typed[2]);
+    for (int mode : {kBoltFromThread, kBoltFromLoad}) {
+      BoltWorking w;
+      BoltInputs in = Inputs(mode, 1, typed[0]);
+      in.TxtData = typed;
+      const BoltOutcome si = CalcBoltTension(in, kRows, w);
+      SwitchedTexts kept;
+      in.TxtData = ConvertBoltBoxes(typed, 1, mode, kept);
+      for (size_t i = mode == kBoltFromLoad ? 0 : 1; i < 3; ++i) EXPECT_NE(Val(in.TxtData[i]), 0);
+      if (mode == kBoltFromThread) {
+        EXPECT_EQ(in.TxtData[0], typed[0]);
+      }
+      in.UnitSystem = 1;
+      const BoltOutcome kgf = CalcBoltTension(in, kRows, w);
+      EXPECT_EQ(kgf.Shown, si.Shown);
+      // The load in the other unit aside, every result is the same.
+      for (size_t i = 1; i < si.LblClc.size(); ++i) EXPECT_EQ(kgf.LblClc[i], si.LblClc[i]) << i;
+      EXPECT_EQ(ConvertBoltBoxes(in.TxtData, 0, mode, kept), typed);
+    }
+  }
+  SwitchedTexts kept;
+  EXPECT_EQ(ConvertBoltBoxes({"5000", "1000", "30"}, 1, kBoltFromThread, kept),
+            (std::array<std::string, 3>{"5000", "101.971621297793", "3.05914863893378"}));
+}
+
+// ねじの呼び → 引張り荷重 → ねじの呼び gives back the thread chosen (the load of
+// a thread's own allowable load would find the next thread), and 引張り荷重 →
+// ねじの呼び → 引張り荷重 the load typed; the way to the other mode shows the
+// last result.
+TEST(BoltTension, ModeSwitchThereAndBackGivesBackTheInput) {
+  BoltWorking w;
+  BoltInputs in = Inputs(kBoltFromThread, 1, "");
+  ASSERT_TRUE(CalcBoltTension(in, kRows, w).Shown);
+  SwitchedTexts kept;
+  BoltModeBoxes boxes = BoltBoxesForMode({"", 1}, kBoltFromThread, kBoltFromLoad, 0, w, kRows, kept);
+  EXPECT_EQ(boxes.Load, FormatDecimals(w.W, 0));
+  in = Inputs(kBoltFromLoad, 1, boxes.Load);
+  CalcBoltTension(in, kRows, w);
+  boxes = BoltBoxesForMode(boxes, kBoltFromLoad, kBoltFromThread, 0, w, kRows, kept);
+  EXPECT_EQ(boxes.ListIndex, 1);
+
+  for (const char* typed : {"45", "4500.123456789", "0.0000012"}) {
+    BoltWorking lw;
+    BoltInputs load = Inputs(kBoltFromLoad, -1, typed);
+    CalcBoltTension(load, kRows, lw);
+    SwitchedTexts keptLoad;
+    BoltModeBoxes b = BoltBoxesForMode({typed, -1}, kBoltFromLoad, kBoltFromThread, 0, lw, kRows, keptLoad);
+    BoltInputs thread = Inputs(kBoltFromThread, b.ListIndex, typed);
+    CalcBoltTension(thread, kRows, lw);
+    b = BoltBoxesForMode(b, kBoltFromThread, kBoltFromLoad, 0, lw, kRows, keptLoad);
+    EXPECT_EQ(b.Load, typed);
+  }
 }
 
 }  // namespace

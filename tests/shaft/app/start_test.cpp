@@ -533,7 +533,27 @@ class ShaftWindowStartTest : public QObject {
     QCOMPARE(rig.w->LblLoadTan->text(), Q("(kgf)"));
     QCOMPARE(rig.w->Model.LoadF[2], 1000.0);
     // The table material shows its values in kgf/mm2.
-    QCOMPARE(rig.w->TxtTuyosaM->text(), Q("41"));
+    QCOMPARE(rig.w->TxtTuyosaM->text(), Q("40.7886485191171"));
+  }
+
+  // A file of engineering units written before holds the table material's
+  // strengths as whole kgf/mm²: it opens with the table's material, without
+  // a word of differing values.
+  void anEarlierFilesWholeKgfStrengthsAreTheTablesMaterial() {
+    Rig rig;
+    std::string text = DataFileText("1");
+    for (const auto& [exact, whole] : {std::pair<std::string, std::string>{MaterialBoxText(400, true), "41"},
+                                       {MaterialBoxText(231, true), "24"},
+                                       {MaterialBoxText(210000, true), "21414"},
+                                       {MaterialBoxText(81000, true), "8260"}}) {
+      for (size_t at = text.find(exact); at != std::string::npos; at = text.find(exact)) {
+        text.replace(at, exact.size(), whole);
+      }
+    }
+    rig.WriteText(rig.app + "old.Z8JK", text);
+    QVERIFY(rig.Start({}, rig.app + "old.Z8JK"));
+    QCOMPARE(rig.w->ComboZai->currentText(), Q("一般構造用鋼"));
+    for (const auto& m : rig.fake->messages) QVERIFY2(m.prompt.find("異なります") == std::string::npos, m.prompt.c_str());
   }
 
   void damagedCommandLineFileIsNotReportedAsRead() {

@@ -1246,14 +1246,14 @@ class ShaftWindowTablesTest : public QObject {
     w_->UndoRedo('U');
     QCOMPARE(w_->ComboZai->currentText(), Q("一般構造用鋼"));
 
-    // Engineering units: strengths in whole kgf/mm2, density unchanged.
+    // Engineering units: strengths in kgf/mm2 as converted, density unchanged.
     Nodes({0, 100});
     w_->TxtLoadF->setText("98.0665");
     w_->CommitNodeRow(0);
     w_->Model.UnitSystem = 1;
     w_->ApplyUnitSystem();
     w_->ShowData();
-    QCOMPARE(w_->TxtTuyosaM->text(), Q("41"));
+    QCOMPARE(w_->TxtTuyosaM->text(), Q("40.7886485191171"));
     QCOMPARE(w_->TxtMitudo->text(), Q("7.85"));
     QCOMPARE(w_->LblMomentTan[1]->text(), Q("(kgf･mm)"));
     QCOMPARE(w_->LblYaTan->text(), Q("(deg)"));
@@ -1266,6 +1266,56 @@ class ShaftWindowTablesTest : public QObject {
     // Applying the same system again converts nothing.
     w_->ApplyUnitSystem();
     QVERIFY(std::fabs(w_->Model.LoadF[2] - 98.0665) < 1e-9);
+  }
+
+  // The unit switch there and back gives back the material values typed
+  // under "任意", small, ordinary and many-digit alike, and a table's
+  // material under engineering units takes its strengths as converted: the
+  // same shaft gives the same safety factors in either unit system.
+  void unitSwitchKeepsTheMaterialNumbers() {
+    int before = 0;
+    QVERIFY(FreeEntryChosen(before));
+    QCOMPARE(w_->ComboZai->currentText(), Q("任意"));
+    const char* typed[] = {"398", "0.0000012", "123456.789012345", "205000", "81000.5"};
+    QLineEdit* boxes[] = {w_->TxtTuyosaM, w_->TxtTuyosaS, w_->TxtTuyosaT, w_->TxtYang, w_->TxtYoko};
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+      boxes[i]->setFocus();
+      boxes[i]->selectAll();
+      QTest::keyClicks(boxes[i], typed[i]);
+      QCOMPARE(boxes[i]->text(), Q(typed[i]));
+    }
+    w_->Model.UnitSystem = 1;
+    w_->ApplyUnitSystem();
+    QCOMPARE(w_->TxtTuyosaS->text(), Q("0.000000122365945557351"));  // never 0
+    QCOMPARE(w_->TxtTuyosaM->text(), Q("40.5847052765215"));
+    w_->Model.UnitSystem = 0;
+    w_->ApplyUnitSystem();
+    for (size_t i = 0; i < std::size(boxes); ++i) QCOMPARE(boxes[i]->text(), Q(typed[i]));
+
+    // S45C 焼入焼戻し (曲げ 690 N/mm2): the same results in SI and in 工学.
+    Fresh();
+    rig_->AddNode(0, "支持");
+    rig_->AddNode(100, "自由", 1000);
+    rig_->AddNode(200, "支持");
+    rig_->SetDiameters(1, 20);
+    rig_->SetDiameters(2, 20);
+    w_->ComboZai->setCurrentIndex(w_->ComboZai->findText(Q("炭素鋼 S45C 焼入焼戻し")));
+    QCOMPARE(w_->TxtTuyosaM->text(), Q("690"));
+    w_->BtnClc_Click();
+    QCOMPARE(w_->Model.ResultValid, 1);
+    const QString si = w_->LblMSafeMin->text();
+    QVERIFY(!si.isEmpty());
+    w_->Model.UnitSystem = 1;
+    w_->ApplyUnitSystem();
+    w_->ShowData();
+    // Chosen again under engineering units, from the table.
+    const int s45c = w_->ComboZai->currentIndex();
+    w_->ComboZai->setCurrentIndex(0);
+    w_->ComboZai->setCurrentIndex(s45c);
+    QCOMPARE(w_->TxtTuyosaM->text(), Q("70.3604186954771"));
+    w_->BtnClc_Click();
+    QCOMPARE(w_->Model.ResultValid, 1);
+    QCOMPARE(w_->LblMSafeMin->text(), si);
   }
 
   // A colleague's file whose material this table lacks, or holds with other

@@ -77,10 +77,13 @@ TEST(ShaftMaterialTable, ShippedTableStartsWithTheDefaultMaterial) {
   for (const ShaftMaterialRow& r : *rows) EXPECT_GT(r.E, r.G) << r.Name;
 }
 
-TEST(MaterialBoxText, WholeKgfUnderEngineeringUnits) {
-  EXPECT_EQ(MaterialBoxText(400, true), "41");  // 40.79
+// Under engineering units the strength itself in kgf/mm², not a whole number
+// of it (690 N/mm² is 70.36, not 70): the same shaft gives the same results.
+TEST(MaterialBoxText, TheConvertedValueUnderEngineeringUnits) {
+  EXPECT_EQ(MaterialBoxText(400, true), "40.7886485191171");
+  EXPECT_EQ(MaterialBoxText(690, true), "70.3604186954771");
   EXPECT_EQ(MaterialBoxText(400, false), "400");
-  EXPECT_EQ(MaterialBoxText(210000, true), "21414");
+  EXPECT_EQ(MaterialBoxText(210000, true), "21414.0404725365");
   EXPECT_EQ(MaterialBoxText(7.85, false), "7.85");
 }
 

@@ -51,7 +51,7 @@ TEST(SpringUnitSwitch, TypedForceTextsConvertOnlyBetweenDifferentSystems) {
   std::string stress = "abc";
   ConvertTypedForceTexts({&load, &stress}, kUnitEngineering, kUnitSI);
   EXPECT_EQ(load, "98.0665");
-  EXPECT_EQ(stress, "0");  // a text without a number reads as 0
+  EXPECT_EQ(stress, "abc");  // a text without a number stays
   ConvertTypedForceTexts({&load}, kUnitSI, kUnitEngineering);
   EXPECT_EQ(load, "10");
   ConvertTypedForceTexts({&load}, kUnitSI, kUnitSI);

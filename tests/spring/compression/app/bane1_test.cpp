@@ -9,11 +9,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/switched_texts.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "common/ui/picture_box.h"
 #include "platform/qt_text.h"
 #include "spring/common/outputs/spring_outputs.h"
+#include "tests/spring/common/switch_clicks.h"
 #include "tests/spring/compression/app/bane1_rig.h"
 #include "tests/support/click_and_type.h"
 
@@ -167,6 +169,56 @@ class Bane1Test : public QObject {
     QCOMPARE(w.Data.Calculated, 1);
   }
 
+  // Before any calculation a basis switch there and back gives back the
+  // numbers typed (取付荷重 12.3456 and 内径 8 never become 0), and so does
+  // every design switch that writes a box, small, ordinary and many-digit.
+  void basisSwitchesThereAndBackGiveBackTheTypedNumbers() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    testing_window::ClickOnPage(w.OptZaken[kGrindGiven]);
+    for (const char* typed : testing_window::kRoundTripNumbers) {
+      testing_window::RetypeOnPage(w.TxtBaneK, typed);
+      testing_window::RetypeOnPage(w.TxtDia, "8");
+      testing_window::RetypeOnPage(w.TxtStress, typed);
+      testing_window::RetypeOnPage(w.TxtZaken, typed);
+      testing_window::ClickOnPage(w.OptBaneK[1]);
+      testing_window::ClickOnPage(w.OptBaneK[2]);
+      testing_window::ClickOnPage(w.OptBaneK[0]);
+      QCOMPARE(w.TxtBaneK->text(), Q(typed));
+      testing_window::ClickOnPage(w.OptDia[1]);
+      testing_window::ClickOnPage(w.OptDia[0]);
+      QCOMPARE(w.TxtDia->text(), Q("8"));
+      testing_window::ClickOnPage(w.OptStress[1]);
+      testing_window::ClickOnPage(w.OptStress[0]);
+      QCOMPARE(w.TxtStress->text(), Q(typed));
+      testing_window::ClickOnPage(w.OptZaken[0]);
+      testing_window::ClickOnPage(w.OptZaken[kGrindGiven]);
+      QCOMPARE(w.TxtZaken->text(), Q(typed));
+    }
+  }
+
+  // The unit switch there and back gives back the forces typed; the other
+  // unit shows them converted, never 0.
+  void unitSwitchThereAndBackGivesBackTheTypedForces() {
+    Rig rig;
+    QVERIFY(rig.Start({Choose(0)}));
+    Bane1& w = *rig.w;
+    testing_window::ClickOnPage(w.OptStress[1]);
+    for (const char* typed : testing_window::kRoundTripNumbers) {
+      for (QLineEdit* box : {w.TxtLoad, w.TxtBaneK, w.TxtStress}) testing_window::RetypeOnPage(box, typed);
+      rig.fake->msgAnswers = {vbOK};
+      testing_window::ClickOnPage(w.OptTanni[1]);
+      QCOMPARE(w.Data.UnitMode, 1);
+      for (QLineEdit* box : {w.TxtLoad, w.TxtBaneK, w.TxtStress}) {
+        QCOMPARE(box->text(), Q(SwitchedNumberText(Val(typed) / 9.80665)));
+      }
+      rig.fake->msgAnswers = {vbOK};
+      testing_window::ClickOnPage(w.OptTanni[0]);
+      for (QLineEdit* box : {w.TxtLoad, w.TxtBaneK, w.TxtStress}) QCOMPARE(box->text(), Q(typed));
+    }
+  }
+
   void basisSwitchesFillTheirBoxFromHeldResultsUnderSI() {
     Rig rig;
     QVERIFY(rig.Start({Choose(0)}));
@@ -182,8 +234,9 @@ class Bane1Test : public QObject {
     QCOMPARE(w.Data.Calculated, 0);
     w.OptBaneK[2]->setChecked(true);
     QCOMPARE(S(w.TxtBaneK->text()), std::string("4"));
+    // Back on the basis typed in, with no calculation since: the text typed.
     w.OptBaneK[0]->setChecked(true);
-    QCOMPARE(S(w.TxtBaneK->text()), RoundedText(d.SetLoad * f, 3));
+    QCOMPARE(S(w.TxtBaneK->text()), NumberText(5 * f));
     w.OptStress[1]->setChecked(true);
     QCOMPARE(S(w.TxtStress->text()), RoundedText(d.MaxStress * f, 1));
     w.OptStress[0]->setChecked(true);

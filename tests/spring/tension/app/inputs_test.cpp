@@ -6,7 +6,10 @@
 #include <QTest>
 #include <cmath>
 
+#include "common/switched_texts.h"
+#include "common/textio.h"
 #include "spring/tension/core/tension_results.h"
+#include "tests/spring/common/switch_clicks.h"
 #include "tests/spring/tension/app/zevo2_rig.h"
 #include "tests/support/context_menu_paste.h"
 
@@ -23,6 +26,7 @@ class Zevo2InputsTest : public QObject {
     Zevo2& w = *rig.w;
     rig.Calculate();
     QCOMPARE(w.Data.ResultsValid, 1);
+    const std::string setLoadTyped = S(w.TxtBaneK->text());
     const double uf = w.Data.UnitFactor;
     struct Row {
       int index;
@@ -43,7 +47,9 @@ class Zevo2InputsTest : public QObject {
       QCOMPARE(w.LblBaneK->text(), Q(r.caption));
       QCOMPARE(!w.LblTanLoad[0]->isHidden(), r.loadUnit);
       QCOMPARE(!w.LblTanBaneK[0]->isHidden(), r.rateUnit);
-      QCOMPARE(S(w.TxtBaneK->text()), RoundedText(double(r.value), r.decimals));
+      // Back on the basis typed in, with no calculation since: the text typed.
+      const std::string shown = r.index == 0 ? setLoadTyped : RoundedText(double(r.value), r.decimals);
+      QCOMPARE(S(w.TxtBaneK->text()), shown);
       QCOMPARE(w.Data.RateBasis, r.index);
       // One step, item 7, old and new index; the box's own change is not one.
       QCOMPARE(rig.UndoCount(), before + 1);
@@ -206,6 +212,34 @@ class Zevo2InputsTest : public QObject {
     QCOMPARE(w.TxtLoad->text(), Q("7.5"));
     QCOMPARE(rig.UndoCount(), before + 1);
     QCOMPARE(rig.LastStep().Old, std::string("12.345"));
+  }
+
+  // Before any calculation the design switches there and back give back
+  // the numbers typed; a new calculation makes its results the ones a switch
+  // shows. The unit switch there and back gives back the forces typed.
+  void switchesThereAndBackGiveBackTheTypedNumbers() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    for (const char* typed : testing_window::kRoundTripNumbers) {
+      testing_window::ClickOnPage(w.OptBaneK[0]);
+      testing_window::RetypeOnPage(w.TxtBaneK, typed);
+      testing_window::RetypeOnPage(w.TxtDia, typed);
+      testing_window::ClickOnPage(w.OptBaneK[3]);
+      testing_window::ClickOnPage(w.OptBaneK[4]);
+      testing_window::ClickOnPage(w.OptBaneK[0]);
+      QCOMPARE(w.TxtBaneK->text(), Q(typed));
+      testing_window::ClickOnPage(w.OptDia[2]);
+      testing_window::ClickOnPage(w.OptDia[0]);
+      QCOMPARE(w.TxtDia->text(), Q(typed));
+      for (QLineEdit* box : {w.TxtLoad, w.TxtBaneK}) testing_window::RetypeOnPage(box, typed);
+      rig.fake->msgAnswers = {vbOK};
+      testing_window::ClickOnPage(w.OptTanni[1]);
+      QCOMPARE(w.TxtLoad->text(), Q(SwitchedNumberText(Val(typed) / 9.80665)));
+      rig.fake->msgAnswers = {vbOK};
+      testing_window::ClickOnPage(w.OptTanni[0]);
+      for (QLineEdit* box : {w.TxtLoad, w.TxtBaneK}) QCOMPARE(box->text(), Q(typed));
+    }
   }
 
   void unitSwitchConvertsOnlyTheUsersChange() {

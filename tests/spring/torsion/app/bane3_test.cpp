@@ -15,12 +15,14 @@
 #include <memory>
 #include <utility>
 
+#include "common/switched_texts.h"
 #include "common/textio.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/flex_grid.h"
 #include "platform/qt_text.h"
 #include "spring/torsion/app/bane3.h"
 #include "tests/spring/torsion/app/bane3_rig.h"
+#include "tests/spring/common/switch_clicks.h"
 #include "tests/support/file_bytes.h"
 
 using namespace zel;
@@ -83,6 +85,58 @@ class Bane3Test : public QObject {
     QCOMPARE(w.TxtBaneK->text(), Q("98.0665"));
   }
 
+  // 設計基準選択 there and back before a new calculation gives back the
+  // diameter typed, not the last calculation's; on the other basis the last
+  // calculation's diameter shows. Clicked as a user clicks.
+  void diameterBasisThereAndBackGivesBackTheTypedDiameter() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Bane3& w = *rig.w;
+    rig.TypeWorkedSpring();  // mean diameter 20, wire 2
+    w.BtnClc_Click();
+    QCOMPARE(w.Data.Calculated, 1);
+    testing_window::ClickOnPage(w.OptDia[0]);
+    QCOMPARE(w.TxtDia->text(), Q("18"));  // the last calculation's inner diameter
+    for (const char* typed : {"18.12345", "0.0000012", "123456.789012345"}) {
+      testing_window::RetypeOnPage(w.TxtDia, typed);
+      testing_window::ClickOnPage(w.OptDia[1]);
+      QCOMPARE(w.TxtDia->text(), Q("22"));
+      testing_window::ClickOnPage(w.OptDia[2]);
+      testing_window::ClickOnPage(w.OptDia[0]);
+      QCOMPARE(w.TxtDia->text(), Q(typed));
+    }
+    // A new calculation makes its own diameters the ones shown.
+    testing_window::RetypeOnPage(w.TxtDia, "18");
+    w.BtnClc_Click();
+    testing_window::ClickOnPage(w.OptDia[2]);
+    QCOMPARE(w.TxtDia->text(), Q("20"));
+  }
+
+  // The unit switch there and back gives back the stress and the torque
+  // typed, small, ordinary and many-digit alike; the other unit shows each
+  // converted, never 0; the turns are no force and stay.
+  void unitSwitchThereAndBackGivesBackTheTypedNumbers() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Bane3& w = *rig.w;
+    testing_window::ClickOnPage(w.OptStress[1]);
+    testing_window::ClickOnPage(w.OptBaneK[0]);
+    for (const char* typed : testing_window::kRoundTripNumbers) {
+      testing_window::RetypeOnPage(w.TxtStress, typed);
+      testing_window::RetypeOnPage(w.TxtBaneK, typed);
+      rig.fake->msgAnswers = {vbOK};
+      testing_window::ClickOnPage(w.OptTanni[1]);
+      QCOMPARE(w.Data.UnitIndex, 1);
+      QCOMPARE(w.TxtStress->text(), Q(SwitchedNumberText(Val(typed) / 9.80665)));
+      QVERIFY(Val(S(w.TxtBaneK->text())) != 0);
+      rig.fake->msgAnswers = {vbOK};
+      testing_window::ClickOnPage(w.OptTanni[0]);
+      QCOMPARE(w.Data.UnitIndex, 0);
+      QCOMPARE(w.TxtStress->text(), Q(typed));
+      QCOMPARE(w.TxtBaneK->text(), Q(typed));
+    }
+  }
+
   void checksReportTheLastFailure() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -141,6 +195,27 @@ class Bane3Test : public QObject {
     QCOMPARE(w.Undo.UndoCount(), steps + 1);
     QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Item, std::string("15"));
     QCOMPARE(w.TxtStress->text(), w.ComboSenkei->currentText());
+  }
+
+  // The wire list on and off again, clicked, gives back the diameter typed;
+  // a size chosen from the list in between is the diameter then.
+  void wireListOnAndOffGivesBackTheTypedDiameter() {
+    Rig rig;
+    rig.WriteText(rig.app + "Senkei_Bane.CSV", "線径(mm)\r\n0.4\r\n0.5\r\n1\r\n3\r\n3.2\r\n");
+    QVERIFY(rig.Start());
+    Bane3& w = *rig.w;
+    testing_window::ClickOnPage(w.OptStress[2]);
+    testing_window::RetypeOnPage(w.TxtStress, "2.123456789");
+    testing_window::ClickOnPage(w.ChkSenkei);
+    QVERIFY(w.ChkSenkei->isChecked());
+    QVERIFY(w.TxtStress->text() != Q("2.123456789"));
+    testing_window::ClickOnPage(w.ChkSenkei);
+    QVERIFY(!w.ChkSenkei->isChecked());
+    QCOMPARE(w.TxtStress->text(), Q("2.123456789"));
+    testing_window::ClickOnPage(w.ChkSenkei);
+    QVERIFY(testing_window::ChooseEntry(w.ComboSenkei, w.ComboSenkei->itemText(2)));
+    testing_window::ClickOnPage(w.ChkSenkei);
+    QCOMPARE(w.TxtStress->text(), w.ComboSenkei->itemText(2));
   }
 
   // The CSV button's file of the worked spring: 23 records from the labels

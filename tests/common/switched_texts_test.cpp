@@ -1,0 +1,65 @@
+// The number a switch writes into a box and the typed text it gives back on
+// the way back.
+#include "common/switched_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "common/textio.h"
+
+namespace zel {
+namespace {
+
+TEST(SwitchedNumberText, EveryNumberWithTheDigitsThatHoldIt) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {8, "8"},  // no decimal zero
+      {0.5, "0.5"},
+      {-0.25, "-0.25"},
+      {3e-7, "0.0000003"},  // never 0, never an exponent no box takes
+      {1.2e-12, "0.0000000000012"},
+      {1330 / 9.80665, "135.622256326064"},
+      {398 / 9.80665 * 9.80665, "398"},  // the last bit of noise is no digit
+      {999.99999999999999, "1000"},
+      {123456789012345678.0, "123456789012346000"},
+      {-4.903325, "-4.903325"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SwitchedNumberText(c.value), c.text) << c.value;
+}
+
+TEST(ScaledNumberText, ATextWithoutANumberStays) {
+  EXPECT_EQ(ScaledNumberText("0.0000012", 0.25), "0.0000003");
+  EXPECT_EQ(ScaledNumberText(" 2 ", 4), "8");
+  for (const char* text : {"", " ", "-", ".", "-."}) EXPECT_EQ(ScaledNumberText(text, 4), text);
+}
+
+// A switch there and back with no edit between gives back the text typed,
+// through any number of states on the way; an edit makes the box's text the
+// typed one.
+TEST(SwitchedTexts, ThereAndBackGivesBackTheTypedText) {
+  SwitchedTexts kept;
+  // 0 → 1 → 0: the typed text, not the conversion of the conversion.
+  EXPECT_EQ(kept.Switch(1, "398", 0, 1, "40.5847052765215"), "40.5847052765215");
+  EXPECT_EQ(kept.Switch(1, "40.5847052765215", 1, 0, "397.999999999999"), "398");
+  // 0 → 1 → 2 → 0 (a three-way basis): the way back ends at the typed text.
+  EXPECT_EQ(kept.Switch(2, "8", 0, 1, "0"), "0");
+  EXPECT_EQ(kept.Switch(2, "0", 1, 2, "13.36"), "13.36");
+  EXPECT_EQ(kept.Switch(2, "13.36", 2, 0, "10"), "8");
+  // An edit in between: the edited text is the typed one now.
+  EXPECT_EQ(kept.Switch(3, "12.3456", 0, 1, "1.2589"), "1.2589");
+  EXPECT_EQ(kept.Switch(3, "1.5", 1, 0, "14.709975"), "14.709975");
+  EXPECT_EQ(kept.Switch(3, "14.709975", 0, 1, "1.49999"), "1.5");
+  // A switch to the state shown changes nothing.
+  EXPECT_EQ(kept.Switch(4, "7", 1, 1, "70"), "7");
+  // Forgotten (new data): the switch's own text.
+  EXPECT_EQ(kept.Switch(5, "5", 0, 1, "49.03325"), "49.03325");
+  kept.Forget();
+  EXPECT_EQ(kept.Switch(5, "49.03325", 1, 0, "5.0000001"), "5.0000001");
+}
+
+}  // namespace
+}  // namespace zel
