@@ -375,7 +375,8 @@ SettingsNotes SettingsLines::Finish() {
   SettingsNotes n;
   n.BadLines = badLines_;
   n.Empty = lines_.empty();
-  n.DamagedLine = damaged_ > 0 && (valueNotHeld_ == 0 || damaged_ < valueNotHeld_) ? damaged_ : valueNotHeld_;
+  // Where a line shows damage, it is the one that cost what was not taken.
+  n.DamagedLine = damaged_ > 0 ? damaged_ : valueNotHeld_;
   n.MissingLine = damaged_ > 0 ? 0 : missing_;
   n.UnreadValue = unreadValue_;
   // The first line not taken. Where a line is not what its place holds, a

@@ -9,7 +9,10 @@
 // or zeroed; the start offers to continue the last run only when the file
 // gave its data set. A file in CP932 or in UTF-8 without its mark reads as
 // the suite's own form does, and a choice whose table is refused is neither
-// blamed on the file nor lost.
+// blamed on the file nor lost, nor written over by a session's end. A report
+// look line of one value its window does not show is named alone and costs
+// nothing else; one whose shape shows a lost line end costs the file's
+// caution.
 #include <gtest/gtest.h>
 
 #include <algorithm>

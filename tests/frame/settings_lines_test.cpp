@@ -452,6 +452,16 @@ TEST(SettingsLines, ALookLineRefusedForItsValueLeavesTheRestOfTheFile) {
       }
     }
   }
+  // A look line refused for its value before one whose shape shows a lost
+  // line end: the message names the line that cost the last run.
+  auto lines = kLookToyLines;
+  lines[6] = " 8.25 ";
+  lines[10] = "abc";
+  SettingsNotes n;
+  ReadLookToy(lines, 8, n);
+  EXPECT_EQ(n.DamagedLine, 11);
+  EXPECT_TRUE(n.DataSetLost);
+  EXPECT_FALSE(n.LastRunKept);
 }
 
 // A choice of a table's rows whose list has an entry of its own before
