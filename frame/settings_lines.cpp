@@ -68,6 +68,22 @@ bool IsNumberBoxText(std::string_view text) {
   return trimmed.size() <= kNumberLineLength && trimmed.find_first_not_of("0123456789+-.,EeDd") == std::string::npos;
 }
 
+namespace {
+
+// One value that is no finite number, as a hand or another program writes
+// one: "nan", "inf", "-Infinity", or a number beyond a double ("1E999").
+bool IsNonFiniteNumber(std::string_view item) {
+  std::string s = TrimBlanks(item);
+  if (!s.empty() && s[0] == '+') s.erase(0, 1);
+  if (s.empty()) return false;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (end != s.data() + s.size()) return false;
+  return ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v));
+}
+
+}  // namespace
+
 std::optional<int> WrittenWhole(std::string_view item) {
   const std::string s = TrimBlanks(item);
   if (s.size() > kNumberLineLength) return std::nullopt;
@@ -89,7 +105,8 @@ std::string SettingsNotesText(std::string_view fileName, const SettingsNotes& n)
     text += file + "が空です．";
   } else if (n.DamagedLine > 0) {
     text += file + "の" + std::to_string(n.DamagedLine) + "行目が読み込めません．";
-  } else if (n.MissingLine > 0) {
+  }
+  if (n.MissingLine > 0 && !n.Unreadable && !n.Empty) {
     text += file + "の" + std::to_string(n.MissingLine) + "行目から後がありません．";
   }
   if (n.DataSetLost) text += "前回終了時のデータは読み込めませんでした．";
@@ -136,6 +153,13 @@ void SettingsLines::NotWhatItHolds() {
   Refuse();
 }
 
+void SettingsLines::ValueNotHeld() {
+  if (HeldBadByte(LineNumber())) return NotWhatItHolds();
+  if (valueNotHeld_ == 0) valueNotHeld_ = LineNumber();
+  // A data set is taken as written or not at all.
+  if (block_ >= 0) blocks_[static_cast<size_t>(block_)].Spoilt = true;
+}
+
 void SettingsLines::Refuse() {
   if (damaged_ == 0) damaged_ = LineNumber();
   stopped_ = true;
@@ -179,6 +203,19 @@ void SettingsLines::Real(double& v, bool (*held)(double value)) {
   Put(v, *x);
 }
 
+void SettingsLines::LookNumber(double& v, bool (*held)(double value), bool single) {
+  const std::string* line = Fetch();
+  if (!line) return;
+  const std::string item = item_(*line);
+  if (item.size() > kNumberLineLength) return NotWhatItHolds();
+  const auto x = ParseNumberText(item);
+  if (!x) return IsNonFiniteNumber(item) ? ValueNotHeld() : NotWhatItHolds();
+  if (single && !(std::fabs(*x) <= std::numeric_limits<float>::max())) return ValueNotHeld();
+  const double value = single ? SingleValue(*x) : *x;
+  if (!held(value)) return ValueNotHeld();
+  Put(v, value);
+}
+
 std::optional<int> SettingsLines::Whole(int& v, int lo, int hi) {
   if (!NumberLine()) return std::nullopt;
   const auto x = WrittenWhole(item_(*Current()));
@@ -190,20 +227,22 @@ std::optional<int> SettingsLines::Whole(int& v, int lo, int hi) {
   return x;
 }
 
-void SettingsLines::TableChoice(int& v, std::optional<int> entries, std::optional<int>& held, int fixed) {
-  if (entries) {
-    Choice(v, *entries, true);
-    return;
-  }
-  if (!NumberLine()) return;
+std::optional<int> SettingsLines::TableChoice(int& v, std::optional<int> entries, std::optional<int>& held,
+                                              int fixed, int none) {
+  if (entries) return Whole(v, none, *entries - 1);
+  if (!NumberLine()) return std::nullopt;
   const auto x = WrittenWhole(item_(*Current()));
-  if (!x || *x < -1) return NotWhatItHolds();
+  if (!x || *x < none) {
+    NotWhatItHolds();
+    return std::nullopt;
+  }
   if (*x < fixed) {
     Put(v, *x);
-    return;
+    return x;
   }
   Put(held, std::optional<int>(*x));
   WaitForTable();
+  return std::nullopt;
 }
 
 void SettingsLines::SingleRect(ReportRect& r) {
@@ -336,7 +375,8 @@ SettingsNotes SettingsLines::Finish() {
   SettingsNotes n;
   n.BadLines = badLines_;
   n.Empty = lines_.empty();
-  n.DamagedLine = damaged_;
+  // Where a line shows damage, it is the one that cost what was not taken.
+  n.DamagedLine = damaged_ > 0 ? damaged_ : valueNotHeld_;
   n.MissingLine = damaged_ > 0 ? 0 : missing_;
   n.UnreadValue = unreadValue_;
   // The first line not taken. Where a line is not what its place holds, a
@@ -368,6 +408,9 @@ SettingsNotes SettingsLines::Finish() {
     if (b.IsDataSet && !blockTaken(b) && (damaged_ > 0 || missing_ > 0 || b.Spoilt)) n.DataSetLost = true;
     if (b.IsDataSet && !blockTaken(b)) n.LastRunKept = false;
   }
+  // A run that waits is one that was taken: a data set not taken left its
+  // held rows unset as well.
+  n.LastRunWaits = waitsForTable_ && n.LastRunKept;
   if (waitsForTable_) n.LastRunKept = false;
   for (int line : questionLines_) {
     if (line < limit) n.QuestionMarksTaken = true;
@@ -470,11 +513,7 @@ void ColumnWidth(SettingsLines& in, int& v) { in.Whole(v, 0, 32767); }
 namespace {
 
 void HeldNumber(SettingsLines& in, double& v, Precision precision, bool (*held)(double value)) {
-  if (precision == Precision::Single) {
-    in.Single(v, held);
-  } else {
-    in.Real(v, held);
-  }
+  in.LookNumber(v, held, precision == Precision::Single);
 }
 
 }  // namespace

@@ -109,8 +109,9 @@ struct SettingsNotes {
   bool Empty = false;
   // The first line that is not what its place holds: a text or a bad byte
   // where a number belongs, a value outside its choices, a count that cannot
-  // be (0: none). Lines joined show so, and nothing from the first text line
-  // on is taken.
+  // be, a report look's value its window does not show (0: none). Lines
+  // joined show so, and nothing from the first text line on is taken; a
+  // look line refused for its value alone leaves only itself (LookNumber).
   int DamagedLine = 0;
   // The first line the file lacks where its layout goes on (0: none). A file
   // that ends where an older version's ends lacks none.
@@ -129,6 +130,11 @@ struct SettingsNotes {
   // without one. When false, a start offers no continuation of the last run
   // and starts as a first start does.
   bool LastRunKept = true;
+  // The last run's inputs were taken but name a row of a table that could
+  // not be read (TableChoice, WaitForTable): the start cannot offer them
+  // (LastRunKept is false), and the settings file keeps them as they were
+  // read until a start can (StoreLastRun).
+  bool LastRunWaits = false;
 
   bool Say() const { return !BadLines.empty() || Empty || DamagedLine > 0 || MissingLine > 0 || Unreadable; }
 };
@@ -149,7 +155,8 @@ std::string SettingsNotesText(std::string_view fileName, const SettingsNotes& no
 //  - a line that is not what its place holds is named; since a line end
 //    lost after a text shows only where a later line no longer fits, nothing
 //    from the first text line on is taken (in every layout the window place
-//    alone stands before it);
+//    alone stands before it); a report look's line of one value that its
+//    window does not show is named and left alone (LookNumber);
 //  - a line holding an unreadable byte where a number belongs is damage in
 //    place: its value is not taken (nor its data set), the lines after it
 //    are; a text line keeps the "?" the byte reads as;
@@ -175,6 +182,15 @@ class SettingsLines {
   // declares its range: any other value is not what the place holds.
   void Single(double& v, bool (*held)(double value));
   void Real(double& v, bool (*held)(double value));
+  // A number line of the report's look (a font size, a margin, a line
+  // spacing): what `held` takes of it, rounded to a single where `single`.
+  // One value the place does not hold (off its list, out of its range, not
+  // finite: "8.25", "100.5", "nan", "inf") is named and leaves the value as
+  // the start gave it, while the lines after it are taken: one value alone
+  // on its line is no lost line end, and a line moved would show on the
+  // whole-number lines around the look. A line that is not one value (two
+  // run together, a text) is damage as on any number line.
+  void LookNumber(double& v, bool (*held)(double value), bool single);
   // A number rounded half to even to a whole number within `lo` to `hi`
   // (every place declares what it may hold: a choice its choices, a count
   // or a width what it can be); the value read is given back as well, for a
@@ -187,15 +203,17 @@ class SettingsLines {
   std::optional<int> Choice(int& v, int count, bool noneAllowed = false) {
     return Whole(v, noneAllowed ? -1 : 0, count - 1);
   }
-  // A choice among the entries of a list that a table fills (−1: none
+  // A choice among the entries of a list that a table fills (`none`: none
   // chosen): the list's first `fixed` entries are its own, the rest rows of
-  // the table, `entries` in all. A table that could not be read (missing or
-  // refused, nothing for `entries`) cannot say whether the line names one of
-  // its rows, and says what is wrong with it itself: a line naming a row is
-  // then kept in `held` as written, for the file to be written back with
-  // (TableChoiceToWrite), and the last run is not offered to continue until
-  // the table reads.
-  void TableChoice(int& v, std::optional<int> entries, std::optional<int>& held, int fixed = 0);
+  // the table, `entries` in all (counted from 0). A table that could not be
+  // read (missing or refused, nothing for `entries`) cannot say whether the
+  // line names one of its rows, and says what is wrong with it itself: a
+  // line naming a row is then kept in `held` as written, for the file to be
+  // written back with (TableChoiceToWrite), and the last run is not offered
+  // to continue until the table reads (SettingsNotes::LastRunWaits). The
+  // value read when it is taken into `v`.
+  std::optional<int> TableChoice(int& v, std::optional<int> entries, std::optional<int>& held, int fixed = 0,
+                                 int none = -1);
   // For a line that a reader of its own checks against a table (KnownText):
   // the table could not be read, so the line was taken unchecked, and the
   // last run waits for the table as TableChoice's does.
@@ -287,6 +305,8 @@ class SettingsLines {
   int LineNumber() const { return static_cast<int>(pos_); }
   std::optional<double> NumberLine();
   void NotWhatItHolds();
+  // A line of one value that its place does not hold (LookNumber).
+  void ValueNotHeld();
   template <typename T>
   void Put(T& target, T value) {
     pending_.push_back({LineNumber(), block_, [&target, value = std::move(value)] { target = value; }});
@@ -300,6 +320,7 @@ class SettingsLines {
   size_t pos_ = 0;
   bool stopped_ = false;
   int damaged_ = 0;
+  int valueNotHeld_ = 0;  // the first look line refused for its value alone
   int missing_ = 0;
   int firstLoose_ = 0;  // the first line read that takes any text
   bool unreadValue_ = false;
@@ -314,6 +335,17 @@ class SettingsLines {
 // read while its table could not be read, as long as nothing is chosen.
 inline int TableChoiceToWrite(int chosen, const std::optional<int>& held) {
   return chosen < 0 && held ? *held : chosen;
+}
+
+// What the end of a session keeps as the last run in the settings file:
+// the session's data, unless the last run read waits for its table
+// (SettingsNotes::LastRunWaits). The start could not offer that run, so the
+// session began from a first start's data, and a first start's data written
+// over it would lose it: it stays as it was read until a start can offer
+// it. Every window whose last run may wait stores it through here.
+template <class Data>
+void StoreLastRun(Data& lastRun, Data session, bool lastRunWaits) {
+  if (!lastRunWaits) lastRun = std::move(session);
 }
 
 // ---- the head most settings files begin with ----

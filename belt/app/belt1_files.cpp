@@ -92,7 +92,7 @@ void Belt1::UnpackBeltRecord(const BeltRecord& record) {
 
 bool Belt1::SaveSettings() {
   StoreWindowPlace(Settings, WindowPlaceTwips(this));
-  Settings.Record = PackBeltRecord();
+  StoreLastRun(Settings.Record, PackBeltRecord(), Settings.LastRunWaits);
   return SaveBeltSettings(Settings, st_);
 }
 

@@ -74,13 +74,18 @@ std::optional<int> BeltKindCountAt(const std::string& workPath) {
 
 SettingsNotes ApplyBeltSettings(const std::vector<std::string>& lines, BeltSettings& s, ProgramState& st,
                                 std::optional<int> kindCount, const std::vector<int>& badLines) {
-  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadBeltLines(in, s, st, kindCount); }, badLines);
+  const SettingsNotes notes =
+      ApplySettingsLines(lines, [&](SettingsLines& in) { ReadBeltLines(in, s, st, kindCount); }, badLines);
+  s.LastRunWaits = notes.LastRunWaits;
+  return notes;
 }
 
 bool ReadBeltSettings(BeltSettings& s, ProgramState& st) {
   const std::optional<int> kindCount = BeltKindCountAt(st.StartUp.WorkPath);
-  return ReadSettingsFile(st.StartUp.WorkPath, kBeltSettingsFile,
-                          [&](SettingsLines& in) { ReadBeltLines(in, s, st, kindCount); });
+  return ReadSettingsFileWith(st.StartUp.WorkPath, kBeltSettingsFile,
+                              [&](const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+                                return ApplyBeltSettings(lines, s, st, kindCount, badLines);
+                              });
 }
 
 }  // namespace zel

@@ -37,6 +37,10 @@ struct BeltSettings {
   std::string DataFolder, BmpFolder, CsvFolder, HtmlFolder, DxfFolder;
   BeltRecord Record;  // empty texts when the file gives none
   ReportTailReserved Reserved;  // the tail's first and third lines, kept as read
+  // The last run read waits for BELT.CSV (SettingsNotes::LastRunWaits):
+  // Record keeps it as read, and the end of the session writes it back so
+  // (StoreLastRun).
+  bool LastRunWaits = false;
 
   // The folders of a first start: the work folder & "Sample".
   void SetStartFolders(ProgramState& st);

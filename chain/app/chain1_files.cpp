@@ -130,7 +130,7 @@ bool Chain1::ReadDataFile(const std::string& folder, std::string& name, std::str
 
 bool Chain1::SaveSettings() {
   StoreWindowPlace(Settings, WindowPlaceTwips(this));
-  Settings.Inputs = CurrentInputs();
+  StoreLastRun(Settings.Inputs, CurrentInputs(), Settings.LastRunWaits);
   Settings.DspKoma = ChkDspKoma->isChecked() ? 1 : 0;
   return SaveChainSettings(Settings, st_);
 }

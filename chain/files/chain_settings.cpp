@@ -90,13 +90,18 @@ ChainSettingsLists ChainSettingsListsAt(const std::string& workPath) {
 
 SettingsNotes ApplyChainSettings(const std::vector<std::string>& lines, ChainSettings& s, ProgramState& st,
                                  const ChainSettingsLists& lists, const std::vector<int>& badLines) {
-  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadChainLines(in, s, st, lists); }, badLines);
+  const SettingsNotes notes =
+      ApplySettingsLines(lines, [&](SettingsLines& in) { ReadChainLines(in, s, st, lists); }, badLines);
+  s.LastRunWaits = notes.LastRunWaits;
+  return notes;
 }
 
 bool ReadChainSettings(ChainSettings& s, ProgramState& st) {
   const ChainSettingsLists lists = ChainSettingsListsAt(st.StartUp.WorkPath);
-  return ReadSettingsFile(st.StartUp.WorkPath, kChainSettingsFile,
-                          [&](SettingsLines& in) { ReadChainLines(in, s, st, lists); });
+  return ReadSettingsFileWith(st.StartUp.WorkPath, kChainSettingsFile,
+                              [&](const std::vector<std::string>& lines, const std::vector<int>& badLines) {
+                                return ApplyChainSettings(lines, s, st, lists, badLines);
+                              });
 }
 
 }  // namespace zel

@@ -47,6 +47,10 @@ struct ChainSettings {
   // their table could not be read: written back in their place as long as
   // nothing is chosen, so that the last run is whole once the table reads.
   std::optional<int> HeldYobi, HeldTension;
+  // The last run read waits for a table (SettingsNotes::LastRunWaits):
+  // Inputs keep it as read, and the end of the session writes it back so
+  // (StoreLastRun).
+  bool LastRunWaits = false;
   std::string ReservedText;  // line 47, kept as read
   int ReservedNumber = 2;    // line 49, kept as read
 

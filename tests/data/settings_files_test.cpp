@@ -9,12 +9,16 @@
 // or zeroed; the start offers to continue the last run only when the file
 // gave its data set. A file in CP932 or in UTF-8 without its mark reads as
 // the suite's own form does, and a choice whose table is refused is neither
-// blamed on the file nor lost.
+// blamed on the file nor lost, nor written over by a session's end. A report
+// look line of one value its window does not show is named alone and costs
+// nothing else; one whose shape shows a lost line end costs the file's
+// caution.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -644,51 +648,177 @@ TEST(EverySettingsFile, ALineOutOfWhatItMayHoldIsNamed) {
 // line of the last data set names one of its rows, and says what is wrong
 // itself: the settings file is not blamed, the line is kept as written and
 // the file written back from the read is the file as it was, and the last
-// run is offered to continue once the table reads again.
-TEST(EverySettingsFile, AChoiceOfARefusedTableIsKeptAsWritten) {
-  struct Case {
-    std::string Table;
-    SettingsFileCase Settings;
-    // Reads the settings file as the start does: whether the last run may
-    // be continued, and the file the end writes from what was read.
-    std::function<std::pair<bool, std::string>(const std::string& workPath)> ReadAndWriteBack;
-  };
-  const auto chain = [](const std::string& work) {
+// run is offered to continue once the table reads again. The start could
+// not offer that run, so a session began from a first start's data: its
+// end keeps the waiting run as it was read (StoreLastRun), and the run is
+// whole when the table reads again. A spring goes on only with its
+// material table, so only what it read is written back.
+struct RefusedTableCase {
+  std::string Table;
+  SettingsFileCase Settings;
+  // Reads the settings file as the start does: whether the last run may be
+  // continued, and the file the end writes after a session from a first
+  // start's data (`session`) or from what was read.
+  std::function<std::pair<bool, std::string>(const std::string& workPath, bool session)> ReadAndWriteBack;
+};
+
+template <typename Kind>
+std::pair<bool, std::string> SpringReadAndWriteBack(const std::string& work, bool) {
+  ProgramState st = StateIn(work);
+  typename Kind::Settings s;
+  typename Kind::Data d;
+  const bool lastRun = Kind::ReadSettings(s, d, st);
+  return std::pair{lastRun, Kind::ComposeSettings(s, d, st)};
+}
+
+std::vector<RefusedTableCase> RefusedTableCases() {
+  const auto chain = [](const std::string& work, bool session) {
     ProgramState st = StateIn(work);
     ChainSettings s;
     const bool lastRun = ReadChainSettings(s, st);
+    if (session) StoreLastRun(s.Inputs, ChainInputs{}, s.LastRunWaits);
     return std::pair{lastRun, ComposeChainSettings(s, st)};
   };
-  const auto belt = [](const std::string& work) {
+  const auto belt = [](const std::string& work, bool session) {
     ProgramState st = StateIn(work);
     BeltSettings s;
     const bool lastRun = ReadBeltSettings(s, st);
+    if (session) StoreLastRun(s.Record, BeltRecord{}, s.LastRunWaits);
     return std::pair{lastRun, ComposeBeltSettings(s, st)};
   };
-  const std::vector<Case> cases{{"CHAIN.CSV", ChainCase(), chain},
-                                {"CHAIN_T.CSV", ChainCase(), chain},
-                                {"BELT.CSV", BeltCase(), belt}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Table);
+  using namespace testing_kinds;
+  return {{"CHAIN.CSV", ChainCase(), chain},
+          {"CHAIN_T.CSV", ChainCase(), chain},
+          {"BELT.CSV", BeltCase(), belt},
+          {"MAT_BANE.CSV", SpringCase<CompressionFiles>(), SpringReadAndWriteBack<CompressionFiles>},
+          {"MAT_BANE.CSV", SpringCase<TensionFiles>(), SpringReadAndWriteBack<TensionFiles>},
+          {"MAT_BANE3.CSV", SpringCase<TorsionFiles>(), SpringReadAndWriteBack<TorsionFiles>}};
+}
+
+// The work folder's `table` with its last row once more, as a spreadsheet's
+// copied row: refused. Gives the table as it was.
+std::string RefuseTable(const std::string& table) {
+  const std::string rows = ReadBytes(table);
+  std::string last = rows.substr(0, rows.find_last_not_of("\r\n") + 1);
+  last = last.substr(last.find_last_of('\n') + 1);
+  WriteBytes(table, rows + last + "\r\n");
+  return rows;
+}
+
+TEST(EverySettingsFile, AChoiceOfARefusedTableIsKeptAsWritten) {
+  for (const RefusedTableCase& c : RefusedTableCases()) {
+    SCOPED_TRACE(c.Settings.File + " with " + c.Table);
     WorkFolder dir;
     const std::string table = dir.path() + c.Table;
-    const std::string rows = ReadBytes(table);
-    // The last row once more, as a spreadsheet's copied row.
-    std::string last = rows.substr(0, rows.find_last_not_of("\r\n") + 1);
-    last = last.substr(last.find_last_of('\n') + 1);
-    WriteBytes(table, rows + last + "\r\n");
+    const std::string rows = RefuseTable(table);
     WriteBytes(dir.path() + c.Settings.File, FileOf(c.Settings.Lines));
     ScopedFakePlatform fake;
-    const auto [lastRun, written] = c.ReadAndWriteBack(dir.path());
+    const auto [lastRun, written] = c.ReadAndWriteBack(dir.path(), false);
     EXPECT_TRUE(fake->messages.empty()) << fake->LastMessage().prompt;
     EXPECT_FALSE(lastRun);
     EXPECT_EQ(SplitLines(written), c.Settings.Lines);
+    const auto [notOffered, afterSession] = c.ReadAndWriteBack(dir.path(), true);
+    EXPECT_FALSE(notOffered);
+    EXPECT_EQ(SplitLines(afterSession), c.Settings.Lines);
 
     WriteBytes(table, rows);
-    const auto [mended, again] = c.ReadAndWriteBack(dir.path());
+    const auto [mended, again] = c.ReadAndWriteBack(dir.path(), false);
     EXPECT_TRUE(mended);
     EXPECT_EQ(SplitLines(again), c.Settings.Lines);
     EXPECT_TRUE(fake->messages.empty());
+  }
+}
+
+// The lines of the report look a file keeps in the one order (FontSize, the
+// four margins, LineSpacing) as a start with the start's look writes them;
+// nothing for a file without them.
+std::optional<int> FirstLookLine(const std::vector<std::string>& lines) {
+  const std::vector<std::string> look{" 8 ", " 10 ", " 10 ", " 10 ", " 10 ", " .4 "};
+  const auto at = std::search(lines.begin(), lines.end(), look.begin(), look.end());
+  if (at == lines.end()) return std::nullopt;
+  return static_cast<int>(at - lines.begin()) + 1;
+}
+
+// The look lines refused in each way: one value the report window does not
+// show, and a line whose shape shows a lost line end.
+struct LookDamage {
+  int Offset;  // from the font size's line
+  const char* Text;
+  bool Shape;
+};
+constexpr LookDamage kLookDamages[] = {
+    {0, " 8.25 ", false}, {1, " 100.5 ", false}, {2, "nan", false}, {3, "inf", false},
+    {4, " -1 ", false},   {5, " .45 ", false},   {0, " 8  10 ", true}, {4, "abc", true},
+};
+
+// A look line refused for its value alone is named and starts at the
+// start's look; the last data set is taken and offered as written, without
+// a word of it. A look line whose shape shows a lost line end keeps the
+// caution of the whole file: the data set is a first start's, and the
+// message says so.
+TEST(EverySettingsFile, ALookLineOffItsListLeavesTheLastRun) {
+  for (const SettingsFileCase& c : EveryCalculator()) {
+    const auto font = FirstLookLine(c.Lines);
+    if (!font) {
+      EXPECT_FALSE(c.HasDataSet) << c.File;  // the cam curve editor keeps no look
+      continue;
+    }
+    for (const LookDamage& d : kLookDamages) {
+      const int line = *font + d.Offset;
+      SCOPED_TRACE(c.File + ": line " + std::to_string(line) + " \"" + d.Text + "\"");
+      WorkFolder dir;
+      ScopedFakePlatform fake;
+      const auto fresh = c.Read(dir.path());
+      WriteBytes(dir.path() + c.File, FileOf(c.Lines));
+      const auto written = c.Read(dir.path());
+      auto lines = c.Lines;
+      lines[static_cast<size_t>(line - 1)] = d.Text;
+      WriteBytes(dir.path() + c.File, FileOf(lines));
+      const auto read = c.Read(dir.path());
+      ASSERT_EQ(fake->messages.size(), 1u);
+      EXPECT_EQ(fake->LastMessage().title, kSettingsCheckTitle);
+      const std::string named = Head(c) + "の" + std::to_string(line) + "行目が読み込めません．";
+      if (d.Shape) {
+        EXPECT_EQ(fake->LastMessage().prompt,
+                  named + "前回終了時のデータは読み込めませんでした．読み込めなかった設定は既定の値で始めます．");
+        EXPECT_EQ(read, fresh);
+      } else {
+        EXPECT_EQ(fake->LastMessage().prompt, named + "読み込めなかった設定は既定の値で始めます．");
+        EXPECT_EQ(read, written);
+      }
+    }
+  }
+}
+
+// With the last run waiting for its refused table as well, a look line
+// refused for its value is the one thing the settings file is named for:
+// the run still waits, and the file written back is the file as it was but
+// for that line, which holds the start's look (as the sample's does).
+TEST(EverySettingsFile, ALookLineOffItsListWithTheLastRunWaiting) {
+  for (const RefusedTableCase& c : RefusedTableCases()) {
+    const int font = FirstLookLine(c.Settings.Lines).value_or(0);
+    ASSERT_GT(font, 0) << c.Settings.File;
+    for (const LookDamage& d : kLookDamages) {
+      const int line = font + d.Offset;
+      SCOPED_TRACE(c.Settings.File + " with " + c.Table + ": line " + std::to_string(line) + " \"" + d.Text + "\"");
+      WorkFolder dir;
+      RefuseTable(dir.path() + c.Table);
+      auto lines = c.Settings.Lines;
+      lines[static_cast<size_t>(line - 1)] = d.Text;
+      WriteBytes(dir.path() + c.Settings.File, FileOf(lines));
+      ScopedFakePlatform fake;
+      const auto [lastRun, written] = c.ReadAndWriteBack(dir.path(), true);
+      EXPECT_FALSE(lastRun);
+      ASSERT_EQ(fake->messages.size(), 1u);
+      const std::string named = Head(c.Settings) + "の" + std::to_string(line) + "行目が読み込めません．";
+      EXPECT_EQ(fake->LastMessage().prompt.rfind(named, 0), 0u) << fake->LastMessage().prompt;
+      if (d.Shape) {
+        EXPECT_NE(fake->LastMessage().prompt.find("前回終了時のデータは読み込めませんでした．"), std::string::npos);
+        continue;
+      }
+      EXPECT_EQ(fake->LastMessage().prompt, named + "読み込めなかった設定は既定の値で始めます．");
+      EXPECT_EQ(SplitLines(written), c.Settings.Lines);
+    }
   }
 }
 

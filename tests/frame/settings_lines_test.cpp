@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
+#include "common/report_look.h"
 #include "common/textio.h"
 #include "frame/settings_lines.h"
 #include "platform/fake_platform.h"
@@ -277,9 +279,12 @@ TEST(SettingsLines, DamageIsNamedAndNothingShiftedIsTaken) {
 
 // The report look's number lines hold what the report window shows: a font
 // size and a line spacing of its lists, a margin within its boxes' range.
-// Any other value is named with its line and not taken, as a whole number
-// outside its range is; the lines before it are taken. The same in a file
-// that keeps them as doubles.
+// One value that is none of them (off the list, out of the range, not
+// finite) is named with its line and not taken, and the lines after it are:
+// one value alone on its line is no lost line end. A line that is not one
+// value (two run together, a text) is damage as on any number line, and
+// nothing from it on is taken. The same in a file that keeps them as
+// doubles.
 TEST(SettingsLines, TheReportLookTakesOnlyWhatItsWindowShows) {
   // FontSize, MarginLeft, MarginRight, MarginTop, MarginBottom, LineSpacing.
   const std::vector<std::string> good{" 9.5 ", " 0 ", " 100 ", " 12.5 ", " 10 ", " .1 "};
@@ -287,11 +292,17 @@ TEST(SettingsLines, TheReportLookTakesOnlyWhatItsWindowShows) {
     size_t index;
     const char* text;
     int damaged;  // 0: taken
+    bool shape;   // the line is not one value
   } cases[] = {
-      {0, " 6 ", 0},       {0, " 10.5 ", 0},     {0, " 2 ", 1},      {0, " 7.2 ", 1}, {0, " 11 ", 1},
-      {0, " 99999 ", 1},   {1, " -100 ", 2},     {2, " 200 ", 3},    {2, " 100.5 ", 3}, {2, " 1E+40 ", 3},
-      {3, " 99.75 ", 0},   {4, " -.5 ", 5},      {5, " 5 ", 0},      {5, " .45 ", 6}, {5, " 6 ", 6},
-      {5, " -1 ", 6},
+      {0, " 6 ", 0, false},        {0, " 10.5 ", 0, false},    {0, " 2 ", 1, false},
+      {0, " 7.2 ", 1, false},      {0, " 8.25 ", 1, false},    {0, " 11 ", 1, false},
+      {0, " 99999 ", 1, false},    {0, "nan", 1, false},       {0, " -Infinity ", 1, false},
+      {1, " -100 ", 2, false},     {2, " 200 ", 3, false},     {2, " 100.5 ", 3, false},
+      {2, " 1E+40 ", 3, false},    {2, " 1E999 ", 3, false},   {2, "inf", 3, false},
+      {3, " 99.75 ", 0, false},    {4, " -.5 ", 5, false},     {5, " 5 ", 0, false},
+      {5, " .45 ", 6, false},      {5, " 6 ", 6, false},       {5, " -1 ", 6, false},
+      {0, " 8  10 ", 1, true},     {2, "abc", 3, true},        {3, " 10.5pt ", 4, true},
+      {5, "NaNa", 6, true},        {1, "", 2, true},
   };
   for (const auto precision : {report_line::Precision::Single, report_line::Precision::Double}) {
     for (const auto& c : cases) {
@@ -320,16 +331,205 @@ TEST(SettingsLines, TheReportLookTakesOnlyWhatItsWindowShows) {
       const std::array<double, 6> before{start.FontSize, start.MarginLeft, start.MarginRight, start.MarginTop,
                                          start.MarginBottom, start.LineSpacing};
       for (size_t i = 0; i < read.size(); ++i) {
-        const bool taken = c.damaged == 0 || static_cast<int>(i) + 1 < c.damaged;
-        EXPECT_EQ(read[i], taken ? Val(lines[i]) : before[i]) << "line " << i + 1;
+        const int line = static_cast<int>(i) + 1;
+        const bool taken = c.damaged == 0 || (c.shape ? line < c.damaged : line != c.damaged);
+        EXPECT_EQ(read[i], taken ? Val(lines[i]) : before[i]) << "line " << line;
       }
     }
   }
-  EXPECT_EQ(SettingsNotesText("ZEL8_JIKU.MNU", ApplySettingsLines({" 8 ", " 0 ", " 200 "}, [](SettingsLines& in) {
+  const std::vector<std::string> wideMargin{" 8 ", " 0 ", " 200 ", " 10 ", " 10 ", " .4 "};
+  EXPECT_EQ(SettingsNotesText("ZEL8_JIKU.MNU", ApplySettingsLines(wideMargin, [](SettingsLines& in) {
               ReportSettingsRecord rs;
               ReadReportSpacing(in, rs);
             })),
             "設定ファイル（ZEL8_JIKU.MNU）の3行目が読み込めません．読み込めなかった設定は既定の値で始めます．");
+}
+
+// A made-up layout as the calculators keep theirs: the window place, a
+// folder, the last run's data set (a whole number and a choice of a table's
+// rows), the report look, a layer between them, and the title block.
+struct LookToy {
+  double Left = -1;
+  std::string Folder = "start";
+  int Kind = 9;
+  int Row = 9;
+  std::optional<int> HeldRow;
+  ReportSettingsRecord Look;
+  std::string Layer = "start";
+  std::array<std::string, 3> Delims{"[", "]", "-"};
+  std::string Title = "start", Comment = "start";
+};
+
+// Line 6 ImgColor, 7 the font size, 8 to 11 the margins, 12 the line
+// spacing, 13 to 15 RowShading, ImgScale and ImgPos.
+const std::vector<std::string> kLookToyLines{" 1500 ", "/d/",  " 2 ", " 5 ", "層", " 0 ",  " 9 ",
+                                             " 12 ",   " 13 ", " 14 ", " 15 ", " .6 ", " 2 ", " 80 ",
+                                             " 1 ",    "<",    ">",    "/",    "題",  "注一", "注二"};
+
+LookToy ReadLookToy(const std::vector<std::string>& lines, std::optional<int> tableRows, SettingsNotes& notes) {
+  LookToy t;
+  report_look::SetStartLook(t.Look);
+  notes = ApplySettingsLines(lines, [&](SettingsLines& in) {
+    in.Single(t.Left);
+    in.Text(t.Folder);
+    in.DataSet([&] {
+      in.Whole(t.Kind, 0, 3);
+      in.TableChoice(t.Row, tableRows, t.HeldRow);
+    });
+    in.Text(t.Layer);
+    ReadReportLook(in, t.Look);
+    ReadTitleBlock(in, t.Delims, t.Title, t.Comment);
+  });
+  return t;
+}
+
+// One look line refused for its value leaves that line alone at the start's
+// value: the folder, the layer, the last run, the other look lines and the
+// title block are taken, the run is offered (or waits for its table, kept
+// as written), and the message names the line without losing the last
+// run. A look line whose shape shows a lost line end keeps the caution of
+// the whole file: from the folder on nothing is taken, nor the run.
+TEST(SettingsLines, ALookLineRefusedForItsValueLeavesTheRestOfTheFile) {
+  const struct {
+    const char* name;
+    int line;
+    const char* text;
+    bool shape;
+  } cases[] = {
+      {"intact", 0, "", false},
+      {"a font size off its list", 7, " 8.25 ", false},
+      {"a margin beyond its range", 8, " 100.5 ", false},
+      {"a margin not a number", 9, "nan", false},
+      {"an infinite margin", 10, "inf", false},
+      {"a line spacing off its list", 12, " .45 ", false},
+      {"two values run together", 7, " 9  12 ", true},
+      {"a text on a margin", 11, "/d/", true},
+      {"a value and a text run together", 12, " .6 <", true},
+  };
+  for (const bool tableRead : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (tableRead ? "" : ", the table refused"));
+      auto lines = kLookToyLines;
+      if (c.line > 0) lines[static_cast<size_t>(c.line - 1)] = c.text;
+      SettingsNotes n;
+      const LookToy t = ReadLookToy(lines, tableRead ? std::optional<int>(8) : std::nullopt, n);
+      LookToy start;
+      report_look::SetStartLook(start.Look);
+      EXPECT_EQ(n.DamagedLine, c.line);
+      EXPECT_EQ(n.MissingLine, 0);
+      EXPECT_EQ(n.DataSetLost, c.shape);
+      EXPECT_EQ(n.LastRunKept, !c.shape && tableRead);
+      EXPECT_EQ(n.LastRunWaits, !c.shape && !tableRead);
+      const bool taken = !c.shape;
+      EXPECT_EQ(t.Left, 1500);
+      EXPECT_EQ(t.Folder, taken ? "/d/" : "start");
+      EXPECT_EQ(t.Kind, taken ? 2 : 9);
+      EXPECT_EQ(t.Row, taken && tableRead ? 5 : 9);
+      EXPECT_EQ(t.HeldRow, taken && !tableRead ? std::optional<int>(5) : std::nullopt);
+      EXPECT_EQ(t.Layer, taken ? "層" : "start");
+      const std::array<double, 6> look{t.Look.FontSize,  t.Look.MarginLeft,   t.Look.MarginRight,
+                                       t.Look.MarginTop, t.Look.MarginBottom, t.Look.LineSpacing};
+      const std::array<double, 6> before{start.Look.FontSize,  start.Look.MarginLeft,   start.Look.MarginRight,
+                                         start.Look.MarginTop, start.Look.MarginBottom, start.Look.LineSpacing};
+      for (size_t i = 0; i < look.size(); ++i) {
+        const int line = 7 + static_cast<int>(i);
+        EXPECT_EQ(look[i], taken && line != c.line ? Val(kLookToyLines[static_cast<size_t>(line - 1)]) : before[i])
+            << "line " << line;
+      }
+      EXPECT_EQ(t.Look.ImgScale, taken ? 80 : start.Look.ImgScale);
+      EXPECT_EQ(t.Title, taken ? "題" : "start");
+      EXPECT_EQ(t.Comment, taken ? "注一\r\n注二" : "start");
+      const std::string text = SettingsNotesText("T.MNU", n);
+      if (c.line == 0) {
+        EXPECT_EQ(text, "");
+      } else if (taken) {
+        EXPECT_EQ(text, "設定ファイル（T.MNU）の" + std::to_string(c.line) +
+                            "行目が読み込めません．読み込めなかった設定は既定の値で始めます．");
+      } else {
+        EXPECT_EQ(text, "設定ファイル（T.MNU）の" + std::to_string(c.line) +
+                            "行目が読み込めません．前回終了時のデータは読み込めませんでした．"
+                            "読み込めなかった設定は既定の値で始めます．");
+      }
+    }
+  }
+  // A look line refused for its value before one whose shape shows a lost
+  // line end: the message names the line that cost the last run.
+  auto lines = kLookToyLines;
+  lines[6] = " 8.25 ";
+  lines[10] = "abc";
+  SettingsNotes n;
+  ReadLookToy(lines, 8, n);
+  EXPECT_EQ(n.DamagedLine, 11);
+  EXPECT_TRUE(n.DataSetLost);
+  EXPECT_FALSE(n.LastRunKept);
+}
+
+// A choice of a table's rows whose list has an entry of its own before
+// them (row 0: none chosen, as the springs' material line): while the table
+// cannot be read, the list's own entry is taken, a row is kept as written
+// and the run waits, and a value below the list is refused. The run waits
+// only when its data set was taken; the end keeps a waiting run as read.
+TEST(SettingsLines, ATableChoiceKeepsItsRowWhileTheTableCannotBeRead) {
+  const struct {
+    const char* text;
+    std::optional<int> rows;
+    int damaged, chosen;
+    std::optional<int> held;
+    bool kept, waits;
+  } cases[] = {
+      {" 6 ", 10, 0, 6, std::nullopt, true, false},
+      {" 0 ", 10, 0, 0, std::nullopt, true, false},
+      {" 11 ", 10, 1, 4, std::nullopt, false, false},
+      {" -1 ", 10, 1, 4, std::nullopt, false, false},
+      {" 6 ", std::nullopt, 0, 4, 6, false, true},
+      {" 99 ", std::nullopt, 0, 4, 99, false, true},
+      {" 0 ", std::nullopt, 0, 0, std::nullopt, true, false},
+      {" -1 ", std::nullopt, 1, 4, std::nullopt, false, false},
+      {"abc", std::nullopt, 1, 4, std::nullopt, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + (c.rows ? "" : ", no table"));
+    int chosen = 4, taken = -9;
+    std::optional<int> held;
+    const SettingsNotes n = ApplySettingsLines({c.text, " 1 "}, [&](SettingsLines& in) {
+      in.DataSet([&] {
+        const auto row = in.TableChoice(chosen, c.rows ? std::optional<int>(*c.rows + 1) : std::nullopt, held, 1, 0);
+        in.Take([&taken, row] { taken = row.value_or(-1); });
+        int next = 0;
+        in.Flag(next);
+      });
+    });
+    EXPECT_EQ(n.DamagedLine, c.damaged);
+    EXPECT_EQ(chosen, c.chosen);
+    EXPECT_EQ(held, c.held);
+    EXPECT_EQ(n.LastRunKept, c.kept);
+    EXPECT_EQ(n.LastRunWaits, c.waits);
+    if (c.damaged == 0) {
+      EXPECT_EQ(taken, c.held ? -1 : c.chosen);
+    }
+  }
+  // A run that waits, but whose data set is lost to a damage after it, does
+  // not wait: its row was not taken either.
+  std::optional<int> held;
+  int chosen = 4;
+  const SettingsNotes lost = ApplySettingsLines({" 6 ", "abc"}, [&](SettingsLines& in) {
+    in.DataSet([&] {
+      in.TableChoice(chosen, std::nullopt, held, 1, 0);
+      int next = 0;
+      in.Flag(next);
+    });
+  });
+  EXPECT_TRUE(lost.DataSetLost);
+  EXPECT_FALSE(lost.LastRunWaits);
+  EXPECT_FALSE(held.has_value());
+
+  // The end writes the session's data as the last run, but never over a run
+  // that waits.
+  std::string lastRun = "read";
+  StoreLastRun(lastRun, std::string("session"), true);
+  EXPECT_EQ(lastRun, "read");
+  StoreLastRun(lastRun, std::string("session"), false);
+  EXPECT_EQ(lastRun, "session");
 }
 
 TEST(SettingsLines, NumberBoxTexts) {

@@ -37,7 +37,9 @@ std::string ComposeSpringSettings(const Settings& s, const Data& d, const Progra
   w.Single(rs.PreViewRect.Width).Single(rs.PreViewRect.Height);
   w.Text(s.DataFolder).Text(s.BmpFolder).Text(rs.PdfFolder);
   w.Text(s.CsvFolder).Text(s.HtmlFolder).Text(s.DxfFolder);
-  w.Whole(d.*f.MaterialRow);
+  // A spring goes on only with its material table, so a row held while the
+  // table could not be read is still the last run's.
+  w.Whole(s.HeldMaterialRow.value_or(d.*f.MaterialRow));
   for (const auto& o : f.Options) w.Whole(d.*o.Field);
   for (const std::string& text : s.BoxTexts) w.Text(text);
   for (const double* v : f.Held(d)) w.Number(*v);
@@ -55,27 +57,31 @@ std::string ComposeSpringSettings(const Settings& s, const Data& d, const Progra
 }
 
 // The rows of the spring's material table in `workPath` as it is now;
-// nothing when it cannot be read (the window then refuses the table and
-// ends, so no row is checked).
+// nothing when it cannot be read (missing, refused or without a row: the
+// window then says so and ends, so no row is checked). Without a work
+// folder there is no table to check a row against: as many as one holds.
 inline std::optional<int> SpringMaterialRowsAt(const std::string& workPath, const char* tableFile) {
-  if (workPath.empty()) return std::nullopt;
+  if (workPath.empty()) return kMaxMaterials;
   const auto table = ReadMaterialTableFile(workPath, tableFile);
-  if (!table) return std::nullopt;
+  if (!table || table->MatCount == 0) return std::nullopt;
   return table->MatCount;
 }
 
 // Declares the settings file's lines on the reader: lines 15 on, from the
 // material row to the held values, are the data set, taken whole or not at
 // all; the material row is one of the work folder's table (0: none
-// selected); the tail is used only when it holds at least twelve lines, and
-// its twelfth line on make the comment.
+// selected), kept as written while the table cannot be read (which the
+// window says itself); the tail is used only when it holds at least twelve
+// lines, and its twelfth line on make the comment.
 template <typename Settings, typename Data, typename Fields>
 void ReadSpringLines(SettingsLines& in, Settings& s, Data& d, ProgramState& st, const Fields& f) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   ReadSettingsHead(in, s, rs);
-  const int materialRows = SpringMaterialRowsAt(st.StartUp.WorkPath, f.MaterialFile).value_or(kMaxMaterials);
+  const auto materialRows = SpringMaterialRowsAt(st.StartUp.WorkPath, f.MaterialFile);
   in.DataSet([&] {
-    if (const auto row = in.Whole(s.MaterialRow, 0, materialRows)) {
+    // Row 0 is the list's own (none selected), the rest the table's.
+    const auto entries = materialRows ? std::optional<int>(*materialRows + 1) : std::nullopt;
+    if (const auto row = in.TableChoice(s.MaterialRow, entries, s.HeldMaterialRow, 1, 0)) {
       in.Take([&d, &f, row = *row] { d.*f.MaterialRow = row; });
     }
     for (const auto& o : f.Options) in.Whole(d.*o.Field, 0, o.Last);

@@ -40,6 +40,9 @@ struct CompressionSettings {
   // The material row to select: 4 without a file or when the file does
   // not give the data set.
   int MaterialRow = 4;
+  // The material row as line 15 named it while the material table could
+  // not be read: written back in its place (ComposeSpringSettings).
+  std::optional<int> HeldMaterialRow;
   CompressionBoxTexts BoxTexts;
   int RotChecked = 0;       // line 46, written, not applied at start
   int CarriedNumber1 = 0;   // lines 47-48, written back as read

@@ -42,6 +42,9 @@ struct TensionSettings {
   // The material row to select: 4 without a file or when the file does
   // not give the data set.
   int MaterialRow = 4;
+  // The material row as line 15 named it while the material table could
+  // not be read: written back in its place (ComposeSpringSettings).
+  std::optional<int> HeldMaterialRow;
   // The boxes' texts: written from the boxes, put back into them at start.
   TensionBoxTexts BoxTexts;
   int RotChecked = 0;       // line 45, written, not applied at start

@@ -39,6 +39,9 @@ struct TorsionSettings {
   // The material row to select: 4 without a file or when the file does
   // not give the data set.
   int MaterialRow = 4;
+  // The material row as line 15 named it while the material table could
+  // not be read: written back in its place (ComposeSpringSettings).
+  std::optional<int> HeldMaterialRow;
   TorsionBoxTexts BoxTexts;
   int CarriedNumber1 = 0, CarriedNumber2 = 0, CarriedNumber3 = 0;  // lines 39-41, written back as read
   std::string CarriedText;  // line 56, written back as read

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "chain/app/chain1.h"
 #include "chain/core/chain_tension.h"
@@ -114,6 +115,34 @@ std::string T(const QLabel* l) { return S(l->text()); }
 std::string DriveFile(const char* x2) {
   return Lines({"Korvanaゼルヴァ・チェーンの計算", "Z8CH", "Ver8", " 0", " 0", "1", "100", " 6", " 0", "1", " 3", " 17", x2,
                 "0", " 0", " 0", "0", "0", "0", "0", "0"});
+}
+
+// The sample's run ended and written to the settings file, its title,
+// layers and folder set, its inputs in `shown`; CHAIN.CSV then spoilt, when
+// `spoil`, by its line 5 written twice, as a spreadsheet's copied row. Gives
+// the settings file's lines.
+std::vector<std::string> EndTheSample(Rig& rig, ChainInputs& shown, bool spoil) {
+  rig.Ship({"Sample/ローラーチェーン_例.Z8CH", "sample.Z8CH"});
+  if (!rig.Start()) return {};
+  Chain1& w = *rig.w;
+  rig.fake->fileAnswers = {rig.app + "sample.Z8CH"};
+  Click(w.BtnRead);
+  rig.st.Report.ReportSettings.Title = "前回の題";
+  rig.st.StartUp.LayerNames[0] = "PITCH";
+  w.Settings.DataFolder = rig.app + "data/";
+  shown = w.CurrentInputs();
+  w.MnuEnd_Click();
+  rig.w.reset();
+  rig.st = ProgramState{};
+  rig.fake->messages.clear();
+  if (spoil) {
+    std::string chains = *ReadFileBytes(rig.app + "CHAIN.CSV");
+    size_t fifth = 0;
+    for (int line = 1; line < 5; ++line) fifth = chains.find("\r\n", fifth) + 2;
+    chains.insert(fifth, chains.substr(fifth, chains.find("\r\n", fifth) + 2 - fifth));
+    WriteBytes(rig.app + "CHAIN.CSV", chains);
+  }
+  return *ReadTableLines(rig.app + kChainSettingsFile);
 }
 
 }  // namespace
@@ -791,6 +820,77 @@ class ChainWindowTest : public QObject {
       QVERIFY(w.BtnDxfOut->isEnabled());
       QCOMPARE(w.Layout.PinCount, 89);
       QVERIFY(rig.fake->messages.empty());
+    }
+  }
+
+  // A last run that names a chain of a refused CHAIN.CSV waits for it: the
+  // start names only the table and offers no continuation, and a session
+  // from zero ended does not write its empty inputs over the waiting run.
+  // Once the table reads again, the run continues whole.
+  void aLastRunWaitingForItsTableOutlivesASessionFromZero() {
+    Rig rig;
+    ChainInputs sample;
+    const auto before = EndTheSample(rig, sample, true);
+    QCOMPARE(sample.Yobi, 6);
+    QVERIFY(!sample.Power.empty());
+    QVERIFY(rig.Start({Choose(0)}));
+    QCOMPARE(rig.fake->messages.size(), size_t{1});
+    QCOMPARE(rig.fake->messages[0].title, std::string("チェーンデータファイルチェック"));
+    QVERIFY(!rig.startUpEnabled[1]);
+    QCOMPARE(rig.w->ComboYobi->count(), 0);
+    QCOMPARE(rig.w->TxtPower->text(), QString());
+    rig.w->MnuEnd_Click();
+    const auto after = *ReadTableLines(rig.app + kChainSettingsFile);
+    QCOMPARE(std::vector<std::string>(after.begin() + 14, after.begin() + 27),
+             std::vector<std::string>(before.begin() + 14, before.begin() + 27));
+
+    rig.w.reset();
+    rig.st = ProgramState{};
+    rig.fake->messages.clear();
+    std::filesystem::copy_file(testing_paths::ShippedData("Default/CHAIN.CSV"), rig.app + "CHAIN.CSV",
+                               std::filesystem::copy_options::overwrite_existing);
+    QVERIFY(rig.Start({Choose(1)}));
+    QVERIFY(rig.fake->messages.empty());
+    QVERIFY(rig.startUpEnabled[1]);
+    QVERIFY(rig.w->CurrentInputs() == sample);
+    QCOMPARE(rig.st.Report.ReportSettings.Title, std::string("前回の題"));
+  }
+
+  // A report look line whose value the report window does not show (a
+  // left margin of 100.5 mm, a font size of 8.25 pt) is named alone: it
+  // starts at the start's look, and the last run, the folders, the layers
+  // and the title are taken and offered. One whose shape shows a lost line
+  // end (two values run together) keeps the caution of the whole file.
+  void aLookLineOffItsListLeavesTheLastRun() {
+    for (const auto& [line, text, shape] :
+         {std::tuple{35, " 100.5 ", false}, std::tuple{34, " 8.25 ", false}, std::tuple{35, " 10  10 ", true}}) {
+      Rig rig;
+      ChainInputs sample;
+      auto lines = EndTheSample(rig, sample, false);
+      lines[static_cast<size_t>(line - 1)] = text;
+      std::string content;
+      for (const std::string& l : lines) content += l + "\r\n";
+      WriteBytes(rig.app + kChainSettingsFile, content);
+      QVERIFY(rig.Start({Choose(shape ? 0 : 1)}));
+      QCOMPARE(rig.fake->messages.size(), size_t{1});
+      QCOMPARE(rig.fake->messages[0].title, std::string(kSettingsCheckTitle));
+      const std::string named = "設定ファイル（ZEL8_CHAIN.MNU）の" + std::to_string(line) + "行目が読み込めません．";
+      const ReportSettingsRecord& rs = rig.st.Report.ReportSettings;
+      if (shape) {
+        QCOMPARE(rig.fake->messages[0].prompt,
+                 named + "前回終了時のデータは読み込めませんでした．読み込めなかった設定は既定の値で始めます．");
+        QVERIFY(!rig.startUpEnabled[1]);
+        QCOMPARE(rs.Title, std::string());
+        continue;
+      }
+      QCOMPARE(rig.fake->messages[0].prompt, named + "読み込めなかった設定は既定の値で始めます．");
+      QVERIFY(rig.startUpEnabled[1]);
+      QVERIFY(rig.w->CurrentInputs() == sample);
+      QCOMPARE(rs.Title, std::string("前回の題"));
+      QCOMPARE(rig.st.StartUp.LayerNames[0], std::string("PITCH"));
+      QCOMPARE(rig.w->Settings.DataFolder, rig.app + "data/");
+      QCOMPARE(rs.MarginLeft, 10.0);
+      QCOMPARE(rs.FontSize, 8.0);
     }
   }
 

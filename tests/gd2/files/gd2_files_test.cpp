@@ -123,10 +123,12 @@ TEST(Gd2SettingsFile, ATemplateNameWithACommaComesBackWhole) {
 // The report's look comes back in the full precision it is written in, and
 // a value the report window would not show (a font size or a line spacing
 // off its lists, a margin outside its boxes' range) is named by its line and
-// not taken.
+// not taken; the lines after it are.
 TEST(Gd2SettingsFile, TheReportLookTakesOnlyWhatItsWindowShows) {
   Gd2Settings s = SettingsSample();
   s.MarginLeft = 12.3456789;
+  s.MarginRight = 15.5;
+  s.LineSpacing = 1.2;
   const std::vector<std::string> lines = SplitLines(ComposeGd2Settings(s));
   ASSERT_EQ(lines[291], " 8 ");  // the font size; the margins and the spacing follow
   Gd2Settings back;
@@ -141,10 +143,12 @@ TEST(Gd2SettingsFile, TheReportLookTakesOnlyWhatItsWindowShows) {
     r.MarginLeft = r.MarginRight = 10;
     r.LineSpacing = 0.4;
     EXPECT_EQ(ReadGd2Settings(bad, r).DamagedLine, static_cast<int>(index) + 1) << text;
-    EXPECT_EQ(r.FontSize, 8) << text;
-    EXPECT_EQ(r.MarginLeft, 10) << text;
-    EXPECT_EQ(r.MarginRight, 10) << text;
-    EXPECT_EQ(r.LineSpacing, 0.4) << text;
+    EXPECT_EQ(r.FontSize, index == 291 ? 8 : s.FontSize) << text;
+    EXPECT_EQ(r.MarginLeft, index == 292 ? 10 : s.MarginLeft) << text;
+    EXPECT_EQ(r.MarginRight, index == 293 ? 10 : s.MarginRight) << text;
+    EXPECT_EQ(r.LineSpacing, index == 296 ? 0.4 : s.LineSpacing) << text;
+    EXPECT_EQ(r.Table, s.Table) << text;
+    EXPECT_EQ(r.ReportTitle, s.ReportTitle) << text;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/fake_platform.h"
 #include "tests/spring/kinds/file_kinds.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace zel::testing_kinds {
 namespace {
@@ -36,6 +38,10 @@ class SpringSettingsFile : public ::testing::Test {
   SpringSettingsFile() {
     st.StartUp.WorkPath = dir.path();
     StartDefaults(st);
+    // A start reads its settings beside its material table, whose rows the
+    // material line names.
+    std::filesystem::copy_file(testing_paths::ShippedData(std::string("Default/") + Kind::Facts.MaterialTable),
+                               dir.path() + Kind::Facts.MaterialTable);
   }
   ScopedFakePlatform fake;
   TempFolder dir;

@@ -301,6 +301,56 @@ TYPED_TEST(SpringWindowFiles, TheNextStartContinuesFromTheSettingsFile) {
   EXPECT_EQ(again->Undo.UndoCount(), 0);
 }
 
+// The material table spoilt after a run ended (its line 3 written twice, as
+// a spreadsheet's copied row): the start says only what is wrong with the
+// table and ends, without blaming the settings file, which stays as it was
+// written. Once the table reads again, the run continues on its material.
+TYPED_TEST(SpringWindowFiles, ARefusedMaterialTableIsNotBlamedOnTheSettingsFile) {
+  using Kind = TypeParam;
+  using Window = typename Kind::Window;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start());
+  Kind::TypeWorkedSpring(rig);
+  rig.w->GridZai->SetRow(2);
+  ASSERT_EQ(rig.w->GridZai->Row(), 2);
+  rig.w->MnuEnd_Click();
+  const std::string settings = rig.app + Kind::Facts.SettingsFile;
+  ASSERT_EQ((*ReadTableLines(settings))[14], " 2 ");
+  const std::string written = *ReadFileBytes(settings);
+  const std::string table = rig.app + Kind::Shown.MaterialFile;
+  const std::string rows = *ReadFileBytes(table);
+  size_t third = 0;
+  for (int line = 1; line < 3; ++line) third = rows.find("\r\n", third) + 2;
+  std::string spoilt = rows;
+  spoilt.insert(third, rows.substr(third, rows.find("\r\n", third) + 2 - third));
+  WriteBytes(table, spoilt);
+  const ProgramState fresh;
+
+  rig.st = fresh;
+  rig.fake->messages.clear();
+  auto refused = std::make_unique<Window>(rig.st);
+  refused->StartEnv.appPath = rig.app;
+  EXPECT_FALSE(refused->Form_Load(""));
+  EXPECT_TRUE(refused->Ended);
+  ASSERT_EQ(rig.fake->messages.size(), 1u);
+  EXPECT_EQ(rig.fake->LastMessage().title, "材料ファイルチェック");
+  const std::string named = std::string("材料ファイル（") + Kind::Shown.MaterialFile + "）の";
+  EXPECT_EQ(rig.fake->LastMessage().prompt.rfind(named, 0), 0u) << rig.fake->LastMessage().prompt;
+  EXPECT_EQ(*ReadFileBytes(settings), written);
+
+  WriteBytes(table, rows);
+  rig.st = fresh;
+  rig.fake->messages.clear();
+  rig.modal = {testing_window::Choose(1)};
+  auto again = std::make_unique<Window>(rig.st);
+  again->StartEnv.appPath = rig.app;
+  ASSERT_TRUE(again->Form_Load(""));
+  EXPECT_TRUE(rig.fake->messages.empty()) << rig.fake->LastMessage().prompt;
+  EXPECT_TRUE(rig.startUpEnabled[1]);
+  EXPECT_EQ(again->GridZai->Row(), 2);
+  EXPECT_EQ(again->Data.*Kind::Fields.MaterialRow, 2);
+}
+
 // A box change undone, then another change, then the undone one redone on
 // top of it; Ctrl+Z and Ctrl+Y reach the same steps.
 TYPED_TEST(SpringWindowFiles, UndoThenANewChangeThenRedo) {
