@@ -355,7 +355,12 @@ class CamWindow : public QMainWindow,
   // The edit effects of every input: result stale, data changed, outputs.
   void EditEffects();
   void RowRule();
+  // The curve lists shown: row 1's always, the other shown rows' only with
+  // a curve per segment.
   void CurveColumnRule();
+  // The one-curve box set from the data, the curve lists following; every
+  // writer of the box from the data passes here.
+  void ShowSameCurve();
   UndoHooks MakeUndoHooks();
   DocumentCommands MakeDocument(ProgramState& st, CamProgram program);
 

@@ -162,16 +162,15 @@ void CamWindow::ComboKcnt_Click() {
 
 void CamWindow::RowRule() {
   const int n = Data.SegmentCount;
-  const bool perRow = !ChkType->isChecked();
   for (int r = 1; r <= kMaxSegments; ++r) {
     const size_t i = static_cast<size_t>(r - 1);
     const bool shown = r <= n;
     for (QWidget* w : std::initializer_list<QWidget*>{LblKcnt[i], TxtSang[i], TxtEang[i], TxtDist[i]}) {
       w->setVisible(shown);
     }
-    if (perRow) ComboType[i]->setVisible(shown);
   }
   TxtDist[1]->setEnabled(n != 2);
+  CurveColumnRule();
 }
 
 void CamWindow::ChkType_Click() {
@@ -183,11 +182,19 @@ void CamWindow::ChkType_Click() {
   RecordUndo(6, UndoOldText, std::to_string(Data.SameCurve), 1);
 }
 
+// The curve lists follow the data, not the box: a read or a reset changes
+// the data before the box, and the segment count's rule runs in between.
 void CamWindow::CurveColumnRule() {
   for (size_t i = 1; i < kMaxSegments; ++i) {
     ComboType[i]->setVisible(Data.SameCurve != 1 && static_cast<int>(i) < Data.SegmentCount);
   }
   ComboType[0]->setVisible(true);
+}
+
+void CamWindow::ShowSameCurve() {
+  ChkType->setChecked(Data.SameCurve != 0);
+  // A box that already showed the value runs no handler.
+  CurveColumnRule();
 }
 
 void CamWindow::ComboType_Click(int index) {

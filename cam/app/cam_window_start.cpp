@@ -143,8 +143,6 @@ void CamWindow::StartUpChoice() {
   RunStartUpChoice(st_.StartUp, HasLastRun, this,
                    {[this] {
                       ResetData();
-                      // The boxes stay empty, but the rotation shows what the data hold.
-                      if (Data.Rotation >= 0 && Data.Rotation <= 1) OptRot[static_cast<size_t>(Data.Rotation)]->setChecked(true);
                       DataChanged = 0;
                     },
                     [this] {
@@ -167,11 +165,15 @@ void CamWindow::ResetData() {
   ResultValid = 0;
   Data = NewCamData(profile_.ItemCount());
   {
-    // Only the segment-count list follows; the boxes show the defaults
-    // after ShowData.
+    // The choices follow the data at once (segment count, rotation, one
+    // curve for all), so that a start from zero, whose text boxes stay
+    // empty, never shows a choice the data do not hold; the text boxes
+    // show the defaults after ShowData.
     const int old = FillingControls;
     FillingControls = 1;
     ComboKcnt->setCurrentIndex(0);
+    OptRot[static_cast<size_t>(Data.Rotation)]->setChecked(true);
+    ShowSameCurve();
     FillingControls = old;
   }
   Tab1->setCurrentIndex(0);
@@ -198,7 +200,7 @@ void CamWindow::ShowData() {
   FillingControls = 1;
   if (Data.Rotation >= 0 && Data.Rotation <= 1) OptRot[static_cast<size_t>(Data.Rotation)]->setChecked(true);
   ComboKcnt->setCurrentIndex(Data.SegmentCount >= 2 && Data.SegmentCount <= kMaxSegments ? Data.SegmentCount - 2 : -1);
-  ChkType->setChecked(Data.SameCurve != 0);
+  ShowSameCurve();
   TxtInit->setText(Q(NumberText(Data.InitialDisp)));
   for (size_t i = 0; i < kMaxSegments; ++i) {
     TxtSang[i]->setText(Q(NumberText(Data.SegStart[i + 1])));

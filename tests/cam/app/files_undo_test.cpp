@@ -75,6 +75,28 @@ cam::CamFileContent SavedByClick(Rig& rig, CamProgram program, const std::string
   return cam::ReadCamDataFile(CamProfile(program), rig.app, name, rig.w->Data);
 }
 
+// A list's entry chosen with the arrow keys, the focus in the list.
+void ChooseByKeys(QComboBox* box, int entry) {
+  box->setFocus();
+  while (box->currentIndex() < entry) QTest::keyClick(box, Qt::Key_Down);
+  while (box->currentIndex() > entry) QTest::keyClick(box, Qt::Key_Up);
+  QCOMPARE(box->currentIndex(), entry);
+}
+
+// What differs between the one-curve box, the data and the curve lists
+// (row 1's list always shown, the other shown rows' only with a curve per
+// segment); empty when they agree on `same`.
+QString SameCurveMismatch(const CamWindow& w, bool same) {
+  QStringList wrong;
+  if (w.ChkType->isChecked() != same) wrong << "box";
+  if (w.Data.SameCurve != (same ? 1 : 0)) wrong << "data " + QString::number(w.Data.SameCurve);
+  for (int i = 0; i < cam::kMaxSegments; ++i) {
+    const bool listed = i == 0 || (!same && i < w.Data.SegmentCount);
+    if (w.ComboType[static_cast<size_t>(i)]->isHidden() == listed) wrong << "list " + QString::number(i + 1);
+  }
+  return wrong.join(", ");
+}
+
 // A start from zero with the window's own reader, tracking on.
 std::unique_ptr<Rig> Started(CamProgram program) {
   auto rig = std::make_unique<Rig>();
@@ -140,22 +162,16 @@ class CamFilesUndoTest : public QObject {
   // opened and the count raised to six again: rows 4 to 6 show what new data hold, not the rows
   // of the data closed, and the save writes that.
   void rowsPastAReadFilesCountHoldNothingOfTheDataClosed() {
-    // A list's entry chosen with the arrow keys, the focus in the list.
-    auto choose = [](QComboBox* box, int entry) {
-      box->setFocus();
-      while (box->currentIndex() < entry) QTest::keyClick(box, Qt::Key_Down);
-      while (box->currentIndex() > entry) QTest::keyClick(box, Qt::Key_Up);
-      QCOMPARE(box->currentIndex(), entry);
-    };
+    const auto choose = ChooseByKeys;
     auto rig = Started(CamProgram::Cam01);
     QVERIFY(rig);
     CamWindow& w = *rig->w;
     QVERIFY(testing_window::ActivateWindowOf(w.ComboKcnt));
     QTest::mouseClick(w.Tab1->tabBar(), Qt::LeftButton, {}, w.Tab1->tabBar()->tabRect(1).center());
     choose(w.ComboKcnt, 4);  // " 6"
-    // A curve per row: the box is clicked until it is clear (the start may
-    // leave it clear over data of one curve for all).
-    for (int i = 0; i < 2 && (w.ChkType->isChecked() || w.Data.SameCurve != 0); ++i) Click(w.ChkType);
+    // A curve per row: the start from zero shows one curve for all.
+    QVERIFY(w.ChkType->isChecked());
+    Click(w.ChkType);
     QCOMPARE(w.Data.SameCurve, 0);
     for (int i = 0; i < 6; ++i) {
       const size_t r = static_cast<size_t>(i);
@@ -194,6 +210,75 @@ class CamFilesUndoTest : public QObject {
       QCOMPARE(saved.Data.SegEnd[s], 0.0);
       QCOMPARE(saved.Data.SegDisp[s], 0.0);
       QCOMPARE(saved.Data.SegCurve[s], 0);
+    }
+  }
+
+  // The one-curve box shows what the data hold, and the curve lists follow,
+  // after a start from zero (whose data hold one curve for all), its clicks
+  // with their undo and redo, New, a file opened either way and a start
+  // that continues the last run either way.
+  void oneCurveBoxShowsTheDataOnEveryPath() {
+    for (CamProgram program : AllCamPrograms()) {
+      const CamProgramProfile& p = CamProfile(program);
+      auto rig = Started(program);
+      QVERIFY(rig);
+      CamWindow* w = rig->w.get();
+      // The segment page shown in an active window, where a click lands.
+      auto showSegments = [&w] {
+        QVERIFY(testing_window::ActivateWindowOf(w->ChkType));
+        QTest::mouseClick(w->Tab1->tabBar(), Qt::LeftButton, {}, w->Tab1->tabBar()->tabRect(1).center());
+        QCOMPARE(w->Tab1->currentIndex(), 1);
+      };
+      QCOMPARE(SameCurveMismatch(*w, true), QString());
+
+      showSegments();
+      ChooseByKeys(w->ComboKcnt, 2);  // " 4"
+      QCOMPARE(SameCurveMismatch(*w, true), QString());
+      Click(w->ChkType);
+      QCOMPARE(SameCurveMismatch(*w, false), QString());
+      Click(w->BtnUndoRedo[0]);
+      QCOMPARE(SameCurveMismatch(*w, true), QString());
+      QCOMPARE(w->Data.SegmentCount, 4);  // the undo takes back the box alone
+      Click(w->BtnUndoRedo[1]);
+      QCOMPARE(SameCurveMismatch(*w, false), QString());
+      FillShownSteps(*w);
+      const std::string perRow = "per-row." + p.KindTag;
+      QCOMPARE(SavedByClick(*rig, program, perRow).Data.SameCurve, 0);
+
+      Click(w->BtnNew);
+      QVERIFY(rig->MessageShown("現設定データを消去してもよろしいですか？"));
+      QCOMPARE(w->Data.SegmentCount, 2);
+      QCOMPARE(SameCurveMismatch(*w, true), QString());
+
+      // A file of a curve per segment opened over one curve for all, and
+      // the other way round.
+      rig->fake->fileAnswers.push_back(rig->app + perRow);
+      Click(w->BtnRead);
+      QCOMPARE(w->Data.SegmentCount, 4);
+      QCOMPARE(SameCurveMismatch(*w, false), QString());
+      showSegments();
+      Click(w->ChkType);
+      const std::string oneCurve = "one-curve." + p.KindTag;
+      QCOMPARE(SavedByClick(*rig, program, oneCurve).Data.SameCurve, 1);
+      Click(w->ChkType);
+      QCOMPARE(SameCurveMismatch(*w, false), QString());
+      rig->fake->fileAnswers.push_back(rig->app + oneCurve);
+      Click(w->BtnRead);
+      QCOMPARE(SameCurveMismatch(*w, true), QString());
+
+      // The last run continued, one curve for all and then a curve per
+      // segment.
+      for (bool same : {true, false}) {
+        showSegments();
+        if (w->ChkType->isChecked() != same) Click(w->ChkType);
+        rig->fake->msgAnswers.push_back(vbNo);  // the close question: end without saving
+        w->MnuEnd_Click();
+        QVERIFY(w->Ended);
+        QVERIFY(rig->Restart(program, {Choose(1)}));
+        w = rig->w.get();
+        QCOMPARE(w->Data.SegmentCount, 4);
+        QCOMPARE(SameCurveMismatch(*w, same), QString());
+      }
     }
   }
 
