@@ -161,18 +161,24 @@ TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
     ls[i] = text;
     return ls;
   };
+  // A file of the kind that is not understood names its line below the
+  // refusal.
+  const std::string file_ = "データファイル（bad.Z8TY）の";
   const struct {
     const char* what;
     Lines content;
+    std::string line;
   } cases[] = {
-      {"another program's file", with(0, "Korvanaゼルヴァ・軸の応力計算")},
-      {"empty file", {}},
-      {"ends in the head", {lines[0], lines[1]}},
-      {"text for a number", with(4, "abc")},
-      {"mode out of range", with(3, " 4 ")},
-      {"ends in the reserved lines", Lines(lines.begin(), lines.begin() + 9)},
-      {"reserved lines missing", without(6, 5)},
-      {"ends before the title", Lines(lines.begin(), lines.begin() + 12)},
+      {"another program's file", with(0, "Korvanaゼルヴァ・軸の応力計算"), ""},
+      {"empty file", {}, ""},
+      {"ends in the head", {lines[0], lines[1]}, file_ + "3行目から後がありません．"},
+      {"text for a number", with(4, "abc"), file_ + "5行目が読み込めません．この行は数値です（「abc」とあります）．"},
+      {"mode out of range", with(3, " 4 "),
+       file_ + "4行目が読み込めません．この行は0から3までの整数です（「4」とあります）．"},
+      {"ends in the reserved lines", Lines(lines.begin(), lines.begin() + 9), file_ + "10行目から後がありません．"},
+      {"reserved lines missing", without(6, 5),
+       file_ + "7行目が読み込めません．この行は0です（「ラベル, カンマ付き」とあります）．"},
+      {"ends before the title", Lines(lines.begin(), lines.begin() + 12), file_ + "13行目から後がありません．"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,7 +199,7 @@ TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
     EXPECT_EQ(file.comment, "old comment");
     ASSERT_EQ(fake->messages.size(), 2u);  // one for each reading
     for (const auto& m : fake->messages) {
-      EXPECT_EQ(m.prompt, RefusalMessage(file.kind));
+      EXPECT_EQ(m.prompt, RefusalMessage(file.kind) + (c.line.empty() ? "" : "\r\n" + c.line));
       EXPECT_EQ(m.title, kRefusalTitle);
       EXPECT_EQ(m.style, vbExclamation);
     }
