@@ -119,7 +119,9 @@ std::string LineCursor::OneOf(const std::vector<std::string>& texts, bool blankA
 
 void LineCursor::Reserved() {
   const auto v = ParseNumberText(ValueItem(Value()));
-  if (!v || *v != 0) Refuse("0");
+  // Named as what it is: a line moved here by one added or lost before it
+  // is told from a value out of its range.
+  if (!v || *v != 0) Refuse("予備の行（0）");
 }
 
 void LineCursor::Skip(int count) {

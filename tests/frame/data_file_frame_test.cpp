@@ -128,8 +128,8 @@ TEST(LineCursorRule, EachPlaceTakesWhatItHoldsAndNothingElse) {
       {"", shape, "", ""},
       {"18.94003", shape, nullptr, "この行は「円筒」か「角柱」か空欄です（「18.94003」とあります）"},
       {" 0 ", reserved, "0", ""},
-      {"1", reserved, nullptr, "この行は0です（「1」とあります）"},
-      {"題名", reserved, nullptr, "この行は0です（「題名」とあります）"},
+      {"1", reserved, nullptr, "この行は予備の行（0）です（「1」とあります）"},
+      {"題名", reserved, nullptr, "この行は予備の行（0）です（「題名」とあります）"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -276,7 +276,7 @@ TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
        file_ + "4行目が読み込めません．この行は0から3までの整数です（「4」とあります）．"},
       {"ends in the reserved lines", Lines(lines.begin(), lines.begin() + 9), file_ + "10行目から後がありません．"},
       {"reserved lines missing", without(6, 5),
-       file_ + "7行目が読み込めません．この行は0です（「ラベル, カンマ付き」とあります）．"},
+       file_ + "7行目が読み込めません．この行は予備の行（0）です（「ラベル, カンマ付き」とあります）．"},
       {"ends before the title", Lines(lines.begin(), lines.begin() + 12), file_ + "13行目から後がありません．"},
   };
   for (const auto& c : cases) {
