@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "platform/platform.h"
 
@@ -238,6 +239,23 @@ std::optional<std::string> NumericPasteText(std::string_view pasted, int mode, d
     return std::nullopt;
   }
   return text;
+}
+
+bool NumberBoxCouldHold(std::string_view text) {
+  const std::string trimmed = TrimBlanks(text);
+  if (trimmed.size() > kNumberLineLength) return false;
+  if (ParseNumberText(trimmed)) return true;
+  size_t i = trimmed.empty() || trimmed.front() != '-' ? 0 : 1;
+  bool point = false;
+  for (; i < trimmed.size(); ++i) {
+    const char c = trimmed[i];
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool IsNoNumberText(std::string_view text, bool numberRequired) {

@@ -72,6 +72,16 @@ int FilterNumericKey(int key, int mode, const std::string& text, double& keyLimi
 // always read back at the next start.
 inline constexpr size_t kNumberLineLength = 64;
 
+// True for a text a number box could hold, the rule of FilterNumericKey
+// for the keys of every mode taken as a whole text: blanks at its ends
+// aside, a "-" in front at most, then digits with one "." at most (a sign
+// or a point alone, and the empty text, on the way to a number), or a
+// number as the program writes one into a box or a file ("1E-05", "+2"),
+// at most kNumberLineLength characters. Never "1,450", "12.5.3", "abc" or
+// full-width digits, which no key puts into a box. A reader of a stored
+// box text takes nothing else.
+bool NumberBoxCouldHold(std::string_view text);
+
 // A pasted text less the blanks and line ends around it: a spreadsheet
 // copies a cell with its line end, the suite's own numbers carry a leading
 // blank.

@@ -207,7 +207,8 @@ bool IsCharacterStart(char c) { return (static_cast<unsigned char>(c) & 0xC0) !=
 // "9番目の項目": field `k` (from 0).
 std::string FieldPlace(size_t k) { return std::to_string(k + 1) + "番目の項目"; }
 
-// A field's text as a message cites it, its first characters of a long one.
+}  // namespace
+
 std::string CitedText(std::string_view text) {
   if (IsBlank(text)) return "空欄です";
   constexpr int kCitedCharacters = 30;
@@ -218,6 +219,8 @@ std::string CitedText(std::string_view text) {
   }
   return "「" + std::string(text.substr(0, end)) + (end < text.size() ? "…" : "") + "」とあります";
 }
+
+namespace {
 
 // "<above>より大きく<below>より小さい<noun>", the bounds a field has.
 std::string Bounded(const TableField& field, const std::string& noun) {

@@ -51,6 +51,11 @@ struct TableNaming {
   const char* Title;     // "公差データファイルチェック"
 };
 
+// A line's or a field's text as a message cites what a place holds instead
+// of its own: "「abc」とあります", the first 30 characters of a long one and
+// "…", or "空欄です" for a blank one.
+std::string CitedText(std::string_view text);
+
 // The message naming the file: "<kind>（<name>）が見つかりません．",
 // "<kind>（<name>）が読み込めません．" or "<kind>（<name>）に<row>がありません．";
 // a file unreadable at a known line (from 1) names it:

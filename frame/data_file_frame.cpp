@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/format.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -27,40 +28,100 @@ std::string RefusalMessage(const DataFileKind& kind) {
   return "選択したファイルは" + kind.BaseCaption + "のデータではありません。";
 }
 
+// ---- what a line holds ----------------------------------------------------------
+
+std::string DataFileFaultText(const std::string& fileName, const DataFileFault& fault) {
+  if (fault.Line <= 0) return {};
+  const std::string file = "データファイル（" + fileName + "）の" + std::to_string(fault.Line) + "行目";
+  if (fault.Missing) return file + "から後がありません．";
+  return file + "が読み込めません．" + (fault.Why.empty() ? "" : fault.Why + "．");
+}
+
+std::string ReadFailedText(const std::string& fileName, const DataFileFault& fault) {
+  const std::string line = DataFileFaultText(fileName, fault);
+  return std::string(kReadFailedMessage) + (line.empty() ? "" : "\r\n" + line);
+}
+
 // ---- LineCursor ------------------------------------------------------------------
 
 const std::string& LineCursor::Peek() const {
-  if (AtEnd()) throw DataFileError("file ends early");
+  if (AtEnd()) throw DataFileError("file ends early", {static_cast<int>(pos_) + 1, true, {}});
   return lines_[pos_];
 }
 
 std::string LineCursor::Line() {
-  if (AtEnd()) throw DataFileError("file ends early");
+  if (AtEnd()) throw DataFileError("file ends early", {static_cast<int>(pos_) + 1, true, {}});
   return lines_[pos_++];
+}
+
+DataFileError LineRefusal(const std::string& holds, const std::string& line) {
+  return DataFileError("line not what its place holds",
+                       {0, false, "この行は" + holds + "です（" + CitedText(TrimBlanks(line)) + "）"});
+}
+
+void LineCursor::Refuse(const std::string& holds) const {
+  const std::string& line = pos_ > 0 && pos_ <= lines_.size() ? lines_[pos_ - 1] : std::string();
+  DataFileFault fault = LineRefusal(holds, line).Fault();
+  fault.Line = static_cast<int>(pos_);
+  throw DataFileError("line not what its place holds", std::move(fault));
+}
+
+std::string LineCursor::ValueItem(const std::string& line) {
+  std::string item = TrimBlanks(line);
+  if (item.size() >= 2 && item.front() == '"' && item.back() == '"') item = TrimBlanks(item.substr(1, item.size() - 2));
+  return item;
 }
 
 std::string LineCursor::Value() {
   std::string line = Line();
-  if (HoldsControlCharacter(line)) throw DataFileError("control character in a value line");
+  if (HoldsControlCharacter(line)) Refuse("制御文字のない値");
   return line;
 }
 
 double LineCursor::Number() {
-  const auto v = ParseNumberText(Value());
-  if (!v) throw DataFileError("number expected");
+  const auto v = ParseNumberText(ValueItem(Value()));
+  if (!v) Refuse("数値");
   return *v;
 }
 
-int LineCursor::Whole() {
-  const auto v = ParseWholeText(Value());
-  if (!v) throw DataFileError("whole number expected");
+double LineCursor::NumberOrBlank() {
+  const std::string item = ValueItem(Value());
+  if (item.empty()) return 0;
+  const auto v = ParseNumberText(item);
+  if (!v) Refuse("数値か空欄");
   return *v;
 }
+
+std::string LineCursor::BoxText() {
+  std::string item = ValueItem(Value());
+  if (!NumberBoxCouldHold(item)) Refuse("数値か空欄");
+  return item;
+}
+
+int LineCursor::Whole() { return WholeIn(-32768, 32767); }
 
 int LineCursor::WholeIn(int lo, int hi) {
-  const int v = Whole();
-  if (v < lo || v > hi) throw DataFileError("value out of range");
-  return v;
+  const auto v = ParseWholeText(ValueItem(Value()));
+  if (!v || *v < lo || *v > hi) Refuse(std::to_string(lo) + "から" + std::to_string(hi) + "までの整数");
+  return *v;
+}
+
+std::string LineCursor::OneOf(const std::vector<std::string>& texts, bool blankAllowed) {
+  const std::string item = TrimBlanks(Value());
+  if (item.empty() && blankAllowed) return item;
+  for (const std::string& t : texts) {
+    if (item == t) return item;
+  }
+  std::string holds;
+  for (size_t i = 0; i < texts.size(); ++i) holds += (i > 0 ? "か「" : "「") + texts[i] + "」";
+  Refuse(holds + (blankAllowed ? "か空欄" : ""));
+}
+
+void LineCursor::Reserved() {
+  const auto v = ParseNumberText(ValueItem(Value()));
+  // Named as what it is: a line moved here by one added or lost before it
+  // is told from a value out of its range.
+  if (!v || *v != 0) Refuse("予備の行（0）");
 }
 
 void LineCursor::Skip(int count) {
@@ -85,7 +146,8 @@ void WriteReservedLines(TextWriter& w, bool previousLayout) {
 }
 
 void SkipReservedLines(LineCursor& in, bool previousLayout) {
-  if (!previousLayout) in.Skip(kReservedLineCount);
+  if (previousLayout) return;
+  for (int i = 0; i < kReservedLineCount; ++i) in.Reserved();
 }
 
 // ---- writing ------------------------------------------------------------------------
@@ -120,13 +182,14 @@ bool WriteDataFileFrame(const DataFileKind& kind, const std::string& folder, std
 std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
                                            const std::vector<std::string>& lines,
                                            const std::string& fileName, const BodyReader& body,
-                                           DataFileStatus* status) {
+                                           DataFileStatus* status, DataFileFault* fault) {
   const bool previous = HasPreviousExtension(kind, fileName);
   DataFileStatus ignored;
   DataFileStatus& outcome = status ? *status : ignored;
   outcome = DataFileStatus::NotUnderstood;
+  if (fault) *fault = {};
+  LineCursor in(lines);
   try {
-    LineCursor in(lines);
     if (in.AtEnd()) {
       outcome = DataFileStatus::Refused;
       return std::nullopt;
@@ -162,7 +225,11 @@ std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
     }
     outcome = DataFileStatus::Read;
     return frame;
-  } catch (const DataFileError&) {
+  } catch (const DataFileError& e) {
+    if (fault) {
+      *fault = e.Fault();
+      if (fault->Line == 0) fault->Line = static_cast<int>(in.Position());
+    }
     return std::nullopt;
   }
 }
@@ -176,11 +243,12 @@ LoadedDataFile LoadDataFileFrame(const DataFileKind& kind, const std::string& fo
     loaded.Status = DataFileStatus::Unreadable;
     return loaded;
   }
-  loaded.Frame = ParseDataFile(kind, *lines, name, body, &loaded.Status);
+  loaded.Frame = ParseDataFile(kind, *lines, name, body, &loaded.Status, &loaded.Fault);
   return loaded;
 }
 
-void ShowDataFileFailure(const DataFileKind& kind, DataFileStatus status, std::string& name) {
+void ShowDataFileFailure(const DataFileKind& kind, DataFileStatus status, std::string& name,
+                         const DataFileFault& fault) {
   switch (status) {
     case DataFileStatus::Read:
       return;
@@ -193,7 +261,7 @@ void ShowDataFileFailure(const DataFileKind& kind, DataFileStatus status, std::s
       return;
     case DataFileStatus::Unreadable:
     case DataFileStatus::NotUnderstood:
-      platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
+      platform().MsgBox(ReadFailedText(name, fault), vbCritical, kReadFailedTitle);
       return;
   }
 }
@@ -231,7 +299,9 @@ std::optional<DataFileFrame> ReadDataFileFrame(const DataFileKind& kind, const s
     return std::nullopt;
   }
   if (!loaded.Frame) {
-    platform().MsgBox(RefusalMessage(kind), vbExclamation, kRefusalTitle);
+    const std::string line =
+        loaded.Status == DataFileStatus::NotUnderstood ? DataFileFaultText(name, loaded.Fault) : std::string();
+    platform().MsgBox(RefusalMessage(kind) + (line.empty() ? "" : "\r\n" + line), vbExclamation, kRefusalTitle);
     name.clear();
   }
   return std::move(loaded.Frame);

@@ -77,6 +77,29 @@ inline constexpr const char* kRefusalTitle = "既存データを開く";
 inline constexpr const char* kReadFailedMessage = "データ読込に失敗しました．";
 inline constexpr const char* kReadFailedTitle = "既存データ読込";
 
+// Where a file of the calculator's kind stopped being what its layout
+// holds: the first line (from 1) that is not what its place holds and what
+// that place holds, or the first line the file lacks.
+struct DataFileFault {
+  int Line = 0;          // 0: nothing named
+  bool Missing = false;  // the file ends before Line
+  // What the place holds and what the line holds instead, a sentence
+  // without its full stop ("この行は数値です（「1,450」とあります）");
+  // empty when only the line is named.
+  std::string Why;
+};
+
+// The sentence naming the fault in the file `fileName`, in the form every
+// reader of the suite names a line it cannot read:
+// "データファイル（<name>）の8行目が読み込めません．<why>．", or for a file
+// that ends early "データファイル（<name>）の70行目から後がありません．";
+// empty when the fault names no line.
+std::string DataFileFaultText(const std::string& fileName, const DataFileFault& fault);
+// kReadFailedMessage, followed on its own line by the fault's sentence when
+// it names a line: the message of every read that did not take its file
+// whole.
+std::string ReadFailedText(const std::string& fileName, const DataFileFault& fault);
+
 // What became of a data file that was to be read.
 enum class DataFileStatus {
   Read,           // understood whole
@@ -86,19 +109,41 @@ enum class DataFileStatus {
   NotUnderstood,  // the calculator's file, but not understood whole
 };
 
-// A file that is not understood.
+// A file that is not understood. A fault without a line names the line the
+// reader took last (the parse fills it in).
 class DataFileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit DataFileError(const std::string& what, DataFileFault fault = {})
+      : std::runtime_error(what), fault_(std::move(fault)) {}
+  const DataFileFault& Fault() const { return fault_; }
+
+ private:
+  DataFileFault fault_;
 };
 
-// Walks the lines of a file being parsed. Every read past the end or of a
-// value that is not what the layout asks for throws DataFileError.
+// The error of a line that is not what its place holds (`holds`: "数値",
+// "0から1までの整数"), for a reader that walks the lines by itself: the
+// parse names the line taken last.
+DataFileError LineRefusal(const std::string& holds, const std::string& line);
+
+// The one rule by which every calculator reads the lines of its data file.
+// The body reader declares, line after line, what each place holds: a text
+// (the user's own: a title, a name, a comment, a folder), a number, the text
+// of a number box, a whole number or a choice of a list within its range,
+// one of a list's texts. A line that is not what its place holds is never
+// made into another value ("1,450" is no 1, "12.5.3" no 12.5, "abc" no 0):
+// the read throws DataFileError naming the line and what it holds, and the
+// caller keeps the data it had. A read past the end names the first line
+// the file lacks. Numbers may stand with blanks around them and in every
+// form the suite and the original write (" 1.5 ", ".5", "-.25", "1E-05");
+// a value line may stand in one pair of double quotes, as a quoted field.
 class LineCursor {
  public:
   explicit LineCursor(std::vector<std::string> lines, size_t start = 0)
       : lines_(std::move(lines)), pos_(start) {}
   bool AtEnd() const { return pos_ >= lines_.size(); }
+  // The number of lines taken, which is also the line number (from 1) of
+  // the line taken last.
   size_t Position() const { return pos_; }
   // The next line without taking it.
   const std::string& Peek() const;
@@ -106,21 +151,42 @@ class LineCursor {
   std::string Line();
   // The next line less the blanks at its ends.
   std::string Text() { return TrimBlanks(Line()); }
-  // The next line holding a value (a number, a list index, the text of a
-  // number box or of a list) as it stands. One holding a control character
-  // is damaged: the file is not understood, so that the digits around the
-  // character are never taken for another number.
+  // The next line holding a value, as it stands. One holding a control
+  // character is damaged: the file is not understood, so that the digits
+  // around the character are never taken for another number.
   std::string Value();
   // The next value line less the blanks at its ends.
   std::string TrimmedValue() { return TrimBlanks(Value()); }
-  // Value lines read as a number or a whole number and nothing else.
+  // A number and nothing else.
   double Number();
+  // A number, or a blank line, which counts as 0.
+  double NumberOrBlank();
+  // The text of a number box: what the box could hold (NumberBoxCouldHold),
+  // the empty text included, less the blanks at its ends.
+  std::string BoxText();
+  // A 16-bit whole number (rounded half to even).
   int Whole();
-  // A whole number within [lo, hi].
+  // A whole number within [lo, hi]: a switch, a list index, a count.
   int WholeIn(int lo, int hi);
+  // One of `texts`, or an empty line where `blankAllowed`: the text of a
+  // list that chooses (a shape type), blanks at its ends aside.
+  std::string OneOf(const std::vector<std::string>& texts, bool blankAllowed);
+  // The five reserved lines' number: 0. A line added or lost before them
+  // moves another line into their place, and is named there.
+  void Reserved();
   void Skip(int count);
   // All remaining lines.
   std::vector<std::string> Rest();
+  // Refuses the line taken last, whose place holds what `holds` says
+  // ("0から3までの整数"): for a check the reader makes itself on a value
+  // read, such as a range that a line before it sets.
+  [[noreturn]] void Refuse(const std::string& holds) const;
+
+  // The item of a value line, as the reads of numbers take it: the line
+  // less the blanks at its ends and one pair of enclosing double quotes
+  // (and the blanks inside them). A comma stays: a number line holding one
+  // is no number.
+  static std::string ValueItem(const std::string& line);
 
  private:
   std::vector<std::string> lines_;
@@ -170,15 +236,17 @@ bool WriteDataFileFrame(const DataFileKind& kind, const std::string& folder, std
 // or is a text in double quotes, line 2 names another kind (all Refused) or
 // the file is not understood; the body reader's copy must then be dropped.
 // `status`, when given, tells the two apart.
+// `fault`, when given, receives the line that was not understood.
 std::optional<DataFileFrame> ParseDataFile(const DataFileKind& kind,
                                            const std::vector<std::string>& lines,
                                            const std::string& fileName, const BodyReader& body,
-                                           DataFileStatus* status = nullptr);
+                                           DataFileStatus* status = nullptr, DataFileFault* fault = nullptr);
 
 // Reads and parses folder & name without a message; `name` is left as it is.
 struct LoadedDataFile {
   DataFileStatus Status = DataFileStatus::NoName;
   std::optional<DataFileFrame> Frame;  // set exactly when Status is Read
+  DataFileFault Fault;                 // the line not understood (NotUnderstood)
 };
 LoadedDataFile LoadDataFileFrame(const DataFileKind& kind, const std::string& folder,
                                  const std::string& name, const BodyReader& body);
@@ -186,13 +254,16 @@ LoadedDataFile LoadDataFileFrame(const DataFileKind& kind, const std::string& fo
 // The messages of a read that did not take its file, for a calculator whose
 // open command tells a refused file from one not read whole: a refused file
 // shows the refusal and empties `name`; a file that could not be read or was
-// not understood whole shows kReadFailedMessage and keeps `name`; an empty
-// folder or name shows nothing and empties `name`. Nothing for a file read.
-void ShowDataFileFailure(const DataFileKind& kind, DataFileStatus status, std::string& name);
+// not understood whole shows ReadFailedText (naming the line of `fault`)
+// and keeps `name`; an empty folder or name shows nothing and empties
+// `name`. Nothing for a file read.
+void ShowDataFileFailure(const DataFileKind& kind, DataFileStatus status, std::string& name,
+                         const DataFileFault& fault = {});
 
 // Reads and parses folder & name. An empty folder or name empties `name`
 // and gives nothing, silently. A file that cannot be read or is refused shows
-// the refusal message, empties `name` and gives nothing.
+// the refusal message, empties `name` and gives nothing; one of the kind
+// that is not understood names its line below the refusal.
 std::optional<DataFileFrame> ReadDataFileFrame(const DataFileKind& kind, const std::string& folder,
                                                std::string& name, const BodyReader& body);
 

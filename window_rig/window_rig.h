@@ -85,6 +85,14 @@ class WindowRig {
   }
 
   bool MessageShown(const std::string& prompt) { return TimesShown(prompt) > 0; }
+  // True when a message shown begins with `start` (a message that names a
+  // line after its first sentence).
+  bool MessageStarting(const std::string& start) {
+    for (const auto& m : fake->messages) {
+      if (m.prompt.rfind(start, 0) == 0) return true;
+    }
+    return false;
+  }
   size_t TimesShown(const std::string& prompt) {
     size_t times = 0;
     for (const auto& m : fake->messages) times += m.prompt == prompt ? 1 : 0;

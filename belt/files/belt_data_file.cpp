@@ -14,12 +14,25 @@ namespace zel {
 
 namespace {
 
-// One field of a line, as a field list reads it.
-std::string Field(LineCursor& in) { return FirstListField(in.Value()); }
+// What each item of the record holds: the kind index, the turning
+// directions and the move tab are choices of their lists, items 20 and 129
+// and the centre before the last move numbers the program wrote, the rest
+// the texts of number boxes.
+constexpr size_t kMoveTabItem = 21;
+constexpr size_t kZeroItems[] = {20, 129};
+constexpr size_t kSavedCentreItems[] = {130, 131};
 
-void CheckIndex(const std::string& text, int lo, int hi) {
-  const double v = std::nearbyint(Val(text));
-  if (!(v >= lo && v <= hi)) throw DataFileError("list index outside its list");
+std::string ReadItem(LineCursor& in, size_t item) {
+  if (item == 0) return std::to_string(in.WholeIn(-1, std::numeric_limits<std::int16_t>::max()));
+  if (item < static_cast<size_t>(kBeltRows)) return std::to_string(in.WholeIn(kRotForward, kRotReversed));
+  if (item == kMoveTabItem) return std::to_string(in.WholeIn(0, 1));
+  for (const size_t number : kZeroItems) {
+    if (item == number) return NumberText(in.Number());
+  }
+  for (const size_t number : kSavedCentreItems) {
+    if (item == number) return NumberText(in.Number());
+  }
+  return in.BoxText();
 }
 
 }  // namespace
@@ -43,9 +56,7 @@ void WriteBeltBody(TextWriter& w, const BeltRecord& record, bool previousLayout)
 }
 
 BodyEnd ReadBeltBody(LineCursor& in, BeltRecord& record, bool previousLayout) {
-  for (std::string& item : record) item = Field(in);
-  CheckIndex(record[0], -1, std::numeric_limits<std::int16_t>::max());
-  for (int i = 1; i < kBeltRows; ++i) CheckIndex(record[static_cast<size_t>(i)], kRotForward, kRotReversed);
+  for (size_t i = 0; i < record.size(); ++i) record[i] = ReadItem(in, i);
   SkipReservedLines(in, previousLayout);
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }
@@ -72,6 +83,7 @@ BeltDataFile::Prepared BeltDataFile::Prepare(const std::string& folder, const st
     return ReadBeltBody(in, *record, previous);
   });
   prepared.Status = loaded.Status;
+  prepared.Fault = loaded.Fault;
   if (!loaded.Frame) return prepared;
   PreparedData ready;
   ready.Memo = loaded.Frame->Memo;
@@ -90,7 +102,7 @@ BeltDataFile::Prepared BeltDataFile::Prepare(const std::string& folder, const st
 bool BeltDataFile::ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
   Prepared prepared = Prepare(folder, name);
   if (prepared.Status != DataFileStatus::Read) {
-    ShowDataFileFailure(BeltDataKind(), prepared.Status, name);
+    ShowDataFileFailure(BeltDataKind(), prepared.Status, name, prepared.Fault);
     return false;
   }
   return CommitOpened(prepared.Data, comment, notice_);

@@ -4,10 +4,11 @@
 // "BL1" file), the report title and the comment lines. A file that ends
 // right after the record keeps the current title and comment.
 //
-// A file is taken only when it is understood whole: a short record, or a
-// turning direction its list does not hold, changes nothing and shows
-// "データ読込に失敗しました．"; a file of another calculator is refused by
-// its first line. A stored kind index that names a kind the table at hand
+// A file is taken only when it is understood whole: a short record, a
+// turning direction its list does not hold or a box's line that no number
+// box could hold ("1,450") changes nothing and shows
+// "データ読込に失敗しました．" with the line it could not read; a file of
+// another calculator is refused by its first line. A stored kind index that names a kind the table at hand
 // does not have (the flat belt is 15 whatever the table's length) is taken
 // as no kind chosen, and the read says which kind the table lacked.
 #pragma once
@@ -31,7 +32,8 @@ DataFileKind BeltDataKind();
 void WriteBeltBody(TextWriter& w, const BeltRecord& record, bool previousLayout);
 
 // Parses the record; throws DataFileError when it is short, its kind index
-// is no 16-bit index from −1 on or a turning direction lies outside its list.
+// is no 16-bit index from −1 on, a turning direction or the move tab lies
+// outside its list, or a line holds what its item cannot.
 BodyEnd ReadBeltBody(LineCursor& in, BeltRecord& record, bool previousLayout);
 
 // A record's stored kind index that names a kind a table of kindCount
@@ -57,6 +59,7 @@ class BeltDataFile {
   struct Prepared {
     DataFileStatus Status = DataFileStatus::NoName;
     std::optional<PreparedData> Data;
+    DataFileFault Fault;  // the line not understood
   };
   Prepared Prepare(const std::string& folder, const std::string& name);
   // Reads folder & name; shows the refusal (name emptied) or the failure,

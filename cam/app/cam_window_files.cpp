@@ -37,7 +37,7 @@ bool CamWindow::ReadCamFile(const std::string& folder, std::string& name, std::s
       name.clear();
       return false;
     case CamReadStatus::Broken:
-      platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
+      platform().MsgBox(ReadFailedText(name, content.Fault), vbCritical, kReadFailedTitle);
       name.clear();
       return false;
     case CamReadStatus::Read:

@@ -15,31 +15,10 @@ namespace {
 // parser lets it pass, since it is no DataFileError.
 struct NotThisKind {};
 
-// A value of the lines read as single fields: up to the first comma, blanks
-// around it dropped.
-std::string Field(LineCursor& in) {
-  std::string line = in.Value();
-  const size_t comma = line.find(',');
-  if (comma != std::string::npos) line.erase(comma);
-  return TrimBlanks(line);
-}
-
-int WholeField(LineCursor& in) {
-  const std::string f = Field(in);
-  if (f.empty()) return 0;
-  const auto v = ParseWholeText(f);
-  if (!v) throw DataFileError("whole number expected");
-  return *v;
-}
-
-// The segment texts were written as typed; their leading number counts, as
-// it does when the calculation reads the boxes. A number beyond the range of
-// a double is no value the window could have written.
-double NumberField(LineCursor& in) {
-  const double v = Val(Field(in));
-  if (!std::isfinite(v)) throw DataFileError("number out of range");
-  return v;
-}
+// A segment's start, end or displacement: the text of its box, whose
+// number counts as it does where the calculation reads the box (a blank or
+// a sign alone 0).
+double SegmentValue(LineCursor& in) { return Val(in.BoxText()); }
 
 }  // namespace
 
@@ -106,22 +85,20 @@ CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vec
   // which a larger segment count would otherwise show and save again.
   CamData d = NewCamData(n);
   const auto body = [&](LineCursor& in, bool previousLayout) {
-    if (WholeField(in) != n) throw NotThisKind{};
+    if (in.Whole() != n) throw NotThisKind{};
     d.ItemCount = n;
-    for (int i = 0; i < n; ++i) d.ItemText[static_cast<size_t>(i)] = in.Value();
-    d.Rotation = WholeField(in);
-    if (d.Rotation < 0 || d.Rotation > 1) throw DataFileError("rotation out of range");
+    for (int i = 0; i < n; ++i) d.ItemText[static_cast<size_t>(i)] = in.BoxText();
+    d.Rotation = in.WholeIn(0, 1);
     // The segment-count list holds 2 to 16.
-    d.SegmentCount = WholeField(in);
-    if (d.SegmentCount < 2 || d.SegmentCount > kMaxSegments) throw DataFileError("segment count out of range");
-    d.InitialDisp = NumberField(in);
-    d.SameCurve = WholeField(in) != 0 ? 1 : 0;
+    d.SegmentCount = in.WholeIn(2, kMaxSegments);
+    d.InitialDisp = in.Number();
+    d.SameCurve = in.Whole() != 0 ? 1 : 0;
     for (int k = 1; k <= d.SegmentCount; ++k) {
       const size_t s = static_cast<size_t>(k);
-      d.SegStart[s] = NumberField(in);
-      d.SegEnd[s] = NumberField(in);
-      d.SegDisp[s] = NumberField(in);
-      d.SegCurve[s] = WholeField(in);
+      d.SegStart[s] = SegmentValue(in);
+      d.SegEnd[s] = SegmentValue(in);
+      d.SegDisp[s] = SegmentValue(in);
+      d.SegCurve[s] = in.Whole();
     }
     SkipReservedLines(in, previousLayout);
     // A file that ends here keeps the report title and comment.
@@ -129,7 +106,7 @@ CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vec
   };
   try {
     DataFileStatus status = DataFileStatus::NotUnderstood;
-    const auto frame = ParseDataFile(CamDataFileKind(profile), lines, fileName, body, &status);
+    const auto frame = ParseDataFile(CamDataFileKind(profile), lines, fileName, body, &status, &out.Fault);
     if (status == DataFileStatus::Refused) out.Status = CamReadStatus::NotThisKind;
     if (!frame) return out;
     out.Status = CamReadStatus::Read;

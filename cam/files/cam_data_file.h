@@ -33,8 +33,6 @@
 namespace zel::cam {
 
 inline constexpr const char* kCamNameCheck = "板カム";
-inline constexpr const char* kReadFailedMessage = "データ読込に失敗しました．";
-inline constexpr const char* kReadFailedTitle = "既存データ読込";
 
 // The frame's kind of a program's data file.
 DataFileKind CamDataFileKind(const CamProgramProfile& profile);
@@ -61,6 +59,7 @@ struct CamFileContent {
   CamReadStatus Status = CamReadStatus::Broken;
   CamData Data;         // the previous data with the file's values in place
   DataFileFrame Frame;  // comment line, title and comment (HasReport false: keep the old ones)
+  DataFileFault Fault;  // Broken: the line not understood
 };
 
 // Parses the lines of a file named `fileName` into new data (NewCamData):

@@ -645,7 +645,7 @@ bool CamCurve1::ReadDataFile(const std::string& folder, std::string& name) {
     return false;
   }
   if (read.Status != DataFileStatus::Read) {
-    platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
+    platform().MsgBox(ReadFailedText(name, read.Fault), vbCritical, kReadFailedTitle);
     return false;
   }
   for (int i = 0; i < kRows; ++i) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cam_curve/core/cam_curve_plot.h"
+#include "common/text_helpers.h"
 
 namespace zel::cam_curve {
 
@@ -71,18 +72,35 @@ std::string ComposeCamCurveDataFile(const CamCurveBoxRows& rows, const std::stri
 
 namespace {
 
+// A record's name or comment line: a text in double quotes, without them.
+std::string QuotedText(LineCursor& in, const char* holds) {
+  const std::string line = in.Line();
+  if (line.size() < 2 || line.front() != '"' || line.back() != '"') in.Refuse(holds);
+  return CamCurveDropQuotes(line);
+}
+
+// One record as CamCurveRecord gives it (common/cam_curve_file.h), line
+// by line: a breakpoint line holds a number or nothing (0), and no other
+// line is taken for one.
+CamCurveRecord ReadRecord(LineCursor& in, std::array<std::string, 6>& items) {
+  CamCurveRecord r;
+  r.Name = QuotedText(in, "「\"」で囲んだ曲線名");
+  for (size_t k = 0; k < items.size(); ++k) {
+    items[k] = TrimBlanks(in.Peek());
+    r.Shape.T[k] = in.NumberOrBlank();
+  }
+  r.Comment = QuotedText(in, "「\"」で囲んだコメント");
+  return r;
+}
+
 // The records, then the title and the comment, read by the body reader
 // itself so that a file ending after the title is told from one ending
 // after the records.
 BodyReader ReaderInto(CamCurveDocument& doc) {
   return [&doc](LineCursor& in, bool) {
-    std::string text;
-    while (!in.AtEnd()) text += in.Line() + "\r\n";
-    TextReader records(text);
     for (CamCurveBoxTexts& row : doc.Rows) {
-      CamCurveRecord r;
       std::array<std::string, 6> items;
-      if (ReadCamCurveRecord(records, r, &items) != CamRecordRead::Read) throw DataFileError("record");
+      const CamCurveRecord r = ReadRecord(in, items);
       if (r.HoldsCurve()) {
         row = TextsOfCurve(r);
       } else if (r == CamCurveRecord{}) {
@@ -91,11 +109,11 @@ BodyReader ReaderInto(CamCurveDocument& doc) {
         row = {r.Name, items[0], items[1], items[2], items[3], items[4], items[5], r.Comment};
       }
     }
-    if (records.Eof()) return BodyEnd::FileEnds;
-    doc.Title = records.LineInput();
-    if (records.Eof()) throw DataFileError("no comment after the title");
-    std::string comment = records.LineInput();
-    while (!records.Eof()) comment += "\r\n" + records.LineInput();
+    if (in.AtEnd()) return BodyEnd::FileEnds;
+    doc.Title = in.Line();
+    // A title needs its comment line after it.
+    std::string comment = in.Line();
+    while (!in.AtEnd()) comment += "\r\n" + in.Line();
     doc.Comment = comment;
     return BodyEnd::FileEnds;
   };
@@ -106,7 +124,7 @@ BodyReader ReaderInto(CamCurveDocument& doc) {
 CamCurveDataRead ParseCamCurveDataFile(const std::vector<std::string>& lines) {
   CamCurveDataRead read;
   CamCurveDocument doc;
-  const auto frame = ParseDataFile(CamCurveDataKind(), lines, "", ReaderInto(doc), &read.Status);
+  const auto frame = ParseDataFile(CamCurveDataKind(), lines, "", ReaderInto(doc), &read.Status, &read.Fault);
   if (frame) read.Document = std::move(doc);
   return read;
 }
@@ -116,6 +134,7 @@ CamCurveDataRead LoadCamCurveDataFile(const std::string& folder, const std::stri
   CamCurveDocument doc;
   const LoadedDataFile loaded = LoadDataFileFrame(CamCurveDataKind(), folder, name, ReaderInto(doc));
   read.Status = loaded.Status;
+  read.Fault = loaded.Fault;
   if (loaded.Status == DataFileStatus::Read) read.Document = std::move(doc);
   return read;
 }

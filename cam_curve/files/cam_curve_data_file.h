@@ -55,10 +55,13 @@ std::string ComposeCamCurveDataFile(const CamCurveBoxRows& rows, const std::stri
 struct CamCurveDataRead {
   DataFileStatus Status = DataFileStatus::NoName;
   CamCurveDocument Document;  // meaningful when Status is Read
+  DataFileFault Fault;        // NotUnderstood: the line not understood
 };
 // Parses the lines of a data file: Refused when line 1 lacks "曲線";
 // NotUnderstood when it ends inside the twenty records or right after the
-// title, or a name or comment line is not a text in double quotes.
+// title, a name or comment line is not a text in double quotes or a
+// breakpoint line holds neither a number nor nothing ("1,450"), its Fault
+// naming the line.
 CamCurveDataRead ParseCamCurveDataFile(const std::vector<std::string>& lines);
 CamCurveDataRead LoadCamCurveDataFile(const std::string& folder, const std::string& name);
 

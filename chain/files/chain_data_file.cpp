@@ -15,19 +15,11 @@ constexpr int kFirstDriverTeeth = 11;
 // A row of a table is any 16-bit index until the tables are at hand.
 constexpr int kAnyRow = 32768;
 
-// An item: the line up to a comma, blanks at its ends removed.
-std::string Item(LineCursor& in) {
-  const std::string line = in.Value();
-  return TrimBlanks(line.substr(0, line.find(',')));
-}
+// A number box's text.
+std::string Item(LineCursor& in) { return in.BoxText(); }
 
-int Index(LineCursor& in, int listSize) {
-  const auto v = ParseNumberText(Item(in));
-  if (!v || !std::isfinite(*v)) throw DataFileError("list index expected");
-  const double i = std::nearbyint(*v);
-  if (i < -1 || i >= listSize) throw DataFileError("list index outside its list");
-  return static_cast<int>(i);
-}
+// A list index, −1 for none chosen.
+int Index(LineCursor& in, int listSize) { return in.WholeIn(-1, listSize - 1); }
 
 bool Fits(int index, int size) { return index >= -1 && index < size; }
 
@@ -119,7 +111,7 @@ std::optional<PreparedData> ChainDataFile::Prepare(const std::string& folder, st
     return ReadChainBody(in, *data, previous);
   });
   if (!loaded.Frame) {
-    ShowDataFileFailure(ChainDataKind(), loaded.Status, name);
+    ShowDataFileFailure(ChainDataKind(), loaded.Status, name, loaded.Fault);
     return std::nullopt;
   }
   PreparedData prepared;

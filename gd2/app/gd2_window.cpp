@@ -478,7 +478,7 @@ bool GD2::ReadDataFile(const std::string& folder, std::string& name) {
     case DataFileStatus::Read:
       break;
     case DataFileStatus::NotUnderstood:
-      platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
+      platform().MsgBox(ReadFailedText(name, loaded.Fault), vbCritical, kReadFailedTitle);
       return false;
     case DataFileStatus::NoName:
       name.clear();

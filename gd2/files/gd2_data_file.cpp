@@ -1,11 +1,32 @@
 #include "gd2/files/gd2_data_file.h"
 
+#include "gd2/core/gd2_part.h"
+
 namespace zel::gd2 {
 
 namespace {
 
 std::string Unquoted(const std::string& line) {
   return line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string();
+}
+
+// The shape types a row may hold, an empty row's none.
+const std::vector<std::string>& ShapeTypes() {
+  static const std::vector<std::string> types = [] {
+    std::vector<std::string> t;
+    for (int s = 1; s <= kShapeCount; ++s) t.push_back(ShapeCaption(s));
+    return t;
+  }();
+  return types;
+}
+
+// A cell of numbers (a dimension, the density, the count or a result): a
+// number as the part dialog formatted it, or empty; kept as the line
+// stands, its leading blank too.
+std::string NumberCell(LineCursor& in) {
+  const std::string line = in.Peek();
+  in.BoxText();
+  return line;
 }
 
 }  // namespace
@@ -31,12 +52,17 @@ void WriteGd2Body(TextWriter& w, const Gd2Data& data) {
 BodyEnd ReadGd2Body(LineCursor& in, Gd2Data& data) {
   // Only the enclosing characters go: quotes and commas inside stay.
   data.Title = Unquoted(in.Line());
-  // The shape type, name and material are the user's texts; the other
-  // cells hold numbers.
+  // The shape type is one of the shapes (or none, in an empty row), the
+  // name and material are the user's texts, the other cells hold numbers.
   for (PartRow& row : data.Table) {
     for (size_t k = 0; k < row.size(); ++k) {
-      const bool text = k == kCellType || k == kCellName || k == kCellMaterial;
-      row[k] = text ? in.Line() : in.Value();
+      if (k == kCellType) {
+        row[k] = in.OneOf(ShapeTypes(), true);
+      } else if (k == kCellName || k == kCellMaterial) {
+        row[k] = in.Line();
+      } else {
+        row[k] = NumberCell(in);
+      }
     }
   }
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
@@ -52,7 +78,8 @@ LoadedGd2File ParseGd2DataFile(const std::vector<std::string>& lines, const std:
   LoadedGd2File out;
   Gd2Data data;
   out.Frame = ParseDataFile(Gd2DataKind(), lines, name,
-                            [&data](LineCursor& in, bool) { return ReadGd2Body(in, data); }, &out.Status);
+                            [&data](LineCursor& in, bool) { return ReadGd2Body(in, data); }, &out.Status,
+                            &out.Fault);
   if (out.Frame) out.Data = std::move(data);
   return out;
 }

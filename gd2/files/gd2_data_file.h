@@ -7,7 +7,9 @@
 // report title and comment; one that ends inside the table is not taken.
 //
 // Each cell is read as its whole line: a part name holding a comma comes
-// back as it was written.
+// back as it was written. A shape type is one of the shapes or empty, the
+// cells of numbers a number or empty; any other line is named and the file
+// is not taken.
 #pragma once
 
 #include <optional>
@@ -40,6 +42,7 @@ struct LoadedGd2File {
   DataFileStatus Status = DataFileStatus::NoName;
   Gd2Data Data;
   std::optional<DataFileFrame> Frame;
+  DataFileFault Fault;  // the line not understood
 };
 LoadedGd2File LoadGd2DataFile(const std::string& folder, const std::string& name);
 // The same on lines already read (the fuzz target's entry).

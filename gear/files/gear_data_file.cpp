@@ -14,22 +14,8 @@ namespace zel {
 
 namespace {
 
-// A number item: the line up to a comma, blanks at its ends removed.
-double NumberItemOf(LineCursor& in) {
-  const std::string line = in.Value();
-  const auto v = ParseNumberText(TrimBlanks(line.substr(0, line.find(','))));
-  if (!v || !std::isfinite(*v)) throw DataFileError("number expected");
-  return *v;
-}
-
-int WholeItem(LineCursor& in, int lo, int hi) {
-  const double v = std::nearbyint(NumberItemOf(in));
-  if (v < lo || v > hi) throw DataFileError("whole number out of range");
-  return static_cast<int>(v);
-}
-
 int ListIndex(LineCursor& in, const std::vector<std::string>& list) {
-  return WholeItem(in, -1, static_cast<int>(list.size()) - 1);
+  return in.WholeIn(-1, static_cast<int>(list.size()) - 1);
 }
 
 }  // namespace
@@ -62,20 +48,20 @@ void WriteGearBody(TextWriter& w, const GearInputs& in, bool previousLayout) {
 }
 
 BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
-  d.Pair[0] = DisplayNumberText(NumberItemOf(in));
-  // Lines 5 to 8 are taken whole; a number shows in the boxes' form.
+  d.Pair[0] = DisplayNumberText(in.Number());
+  // Lines 5 to 8 hold the boxes' texts; a number shows in the boxes' form.
   for (size_t i = 1; i <= 4; ++i) {
-    const std::string text = in.TrimmedValue();
+    const std::string text = in.BoxText();
     const auto v = ParseNumberText(text);
-    d.Pair[i] = v && std::isfinite(*v) ? DisplayNumberText(*v) : text;
+    d.Pair[i] = v ? DisplayNumberText(*v) : text;
   }
-  d.Width[0] = in.Value();
-  d.Width[1] = in.Value();
-  d.Relief[0] = in.Value();
-  d.Relief[1] = in.Value();
-  d.Speed = in.Value();
-  d.Mat[0] = WholeItem(in, -32768, 32767);
-  d.Mat[1] = WholeItem(in, -32768, 32767);
+  d.Width[0] = in.BoxText();
+  d.Width[1] = in.BoxText();
+  d.Relief[0] = in.BoxText();
+  d.Relief[1] = in.BoxText();
+  d.Speed = in.BoxText();
+  d.Mat[0] = in.Whole();
+  d.Mat[1] = in.Whole();
   d.Kamiai = ListIndex(in, gear::kKamiaiList);
   d.KajuHoko = ListIndex(in, gear::kKajuHokoList);
   d.Kafuka1 = ListIndex(in, gear::kKafuka1List);
@@ -83,11 +69,11 @@ BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
   d.Seido = ListIndex(in, gear::kSeidoList);
   d.Dounendo = ListIndex(in, gear::kDounendoList);
   d.Arasa = ListIndex(in, gear::kArasaList);
-  d.SF = in.Value();
-  d.SH = in.Value();
+  d.SF = in.BoxText();
+  d.SH = in.BoxText();
   d.JunkatuN = ListIndex(in, gear::kJunkatuNList);
   d.OndoN = ListIndex(in, gear::kOndoNList);
-  d.DistHosei = in.Value();
+  d.DistHosei = in.BoxText();
   SkipReservedLines(in, previousLayout);
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }
@@ -121,19 +107,9 @@ std::optional<PreparedData> GearDataFile::Prepare(const std::string& folder, std
   const LoadedDataFile loaded = LoadDataFileFrame(GearDataKind(), folder, name, [&](LineCursor& in, bool previous) {
     return ReadGearBody(in, *data, previous);
   });
-  switch (loaded.Status) {
-    case DataFileStatus::Read:
-      break;
-    case DataFileStatus::Refused:
-      platform().MsgBox(RefusalMessage(GearDataKind()), vbExclamation, kRefusalTitle);
-      name.clear();
-      return std::nullopt;
-    case DataFileStatus::NoName:
-      name.clear();
-      return std::nullopt;
-    default:
-      platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
-      return std::nullopt;
+  if (loaded.Status != DataFileStatus::Read) {
+    ShowDataFileFailure(GearDataKind(), loaded.Status, name, loaded.Fault);
+    return std::nullopt;
   }
   const DataFileFrame frame = *loaded.Frame;
   PreparedData prepared;

@@ -55,7 +55,6 @@ constexpr const char* kReadDriveQuestion =
 constexpr const char* kReadDriveAskTitle = "既存データを開く";
 constexpr const char* kReadDriveTitle = "駆動条件読込";
 constexpr const char* kReadDriveDone = "駆動条件の読込が完了しました．";
-constexpr const char* kReadDriveFailed = "データ読込に失敗しました．";
 
 std::string Text(const QLineEdit* box) { return S(box->text()); }
 
@@ -287,9 +286,10 @@ void Link::btnReadDrv_Click() {
   Settings.DataFolder = folder;
   DataFileName = title;
   // The titles and rows are taken only when the drive part was read whole.
-  const auto part = ReadDrivePart(*chosen);
+  DataFileFault fault;
+  const auto part = ReadDrivePart(*chosen, &fault);
   if (!part) {
-    platform().MsgBox(kReadDriveFailed, vbCritical, kReadDriveTitle);
+    platform().MsgBox(ReadFailedText(title, fault), vbCritical, kReadDriveTitle);
     return;
   }
   Model.DriveTitles = part->Titles;

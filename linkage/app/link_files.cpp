@@ -319,7 +319,7 @@ bool Link::ReadDataFile(const std::string& folder, std::string& name) {
       return false;
     case DataFileStatus::Unreadable:
     case DataFileStatus::NotUnderstood:
-      platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
+      platform().MsgBox(ReadFailedText(name, load.Fault), vbCritical, kReadFailedTitle);
       readFailed_ = true;
       return false;
     case DataFileStatus::Read:

@@ -6,10 +6,17 @@
 
 namespace zel::linkage {
 
-std::optional<DrivePart> ParseDrivePart(const std::vector<std::string>& lines) {
+std::optional<DrivePart> ParseDrivePart(const std::vector<std::string>& lines, DataFileFault* fault) {
+  DataFileFault ignored;
+  DataFileFault& found = fault ? *fault : ignored;
+  found = {};
   // Three head lines and the drawing's folder and name.
   constexpr size_t kHeadLines = 5;
-  if (lines.size() < kHeadLines) return std::nullopt;
+  const auto missing = [&] {
+    found = {static_cast<int>(lines.size()) + 1, true, {}};
+    return std::nullopt;
+  };
+  if (lines.size() < kHeadLines) return missing();
   size_t at = kHeadLines;
   const NextLine next = [&]() -> std::optional<std::string> {
     if (at >= lines.size()) return std::nullopt;
@@ -17,8 +24,11 @@ std::optional<DrivePart> ParseDrivePart(const std::vector<std::string>& lines) {
   };
   LinkageModel scratch = DefaultLinkageModel();
   try {
-    if (!ReadModelLines(next, scratch, ModelLayout::DataFile, false).Complete) return std::nullopt;
-  } catch (const DataFileError&) {
+    if (!ReadModelLines(next, scratch, ModelLayout::DataFile, false).Complete) return missing();
+  } catch (const DataFileError& e) {
+    if (at >= lines.size() && e.Fault().Why.empty()) return missing();
+    found = e.Fault();
+    if (found.Line == 0) found.Line = static_cast<int>(at);
     return std::nullopt;
   }
   DrivePart part;
@@ -27,10 +37,11 @@ std::optional<DrivePart> ParseDrivePart(const std::vector<std::string>& lines) {
   return part;
 }
 
-std::optional<DrivePart> ReadDrivePart(const std::string& path) {
+std::optional<DrivePart> ReadDrivePart(const std::string& path, DataFileFault* fault) {
+  if (fault) *fault = {};
   const auto lines = ReadTextLines(path, kDataFileLimit);
   if (!lines) return std::nullopt;
-  return ParseDrivePart(*lines);
+  return ParseDrivePart(*lines, fault);
 }
 
 }  // namespace zel::linkage

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/data_file_frame.h"
 #include "linkage/core/linkage_model.h"
 
 namespace zel::linkage {
@@ -18,9 +19,9 @@ struct DrivePart {
   std::array<DriveRow, kDriveRows> Rows;
 };
 
-// Nothing when the lines end before the last drive row or hold a text where
-// a number is due.
-std::optional<DrivePart> ParseDrivePart(const std::vector<std::string>& lines);
-std::optional<DrivePart> ReadDrivePart(const std::string& path);
+// Nothing when the lines end before the last drive row or hold a line that
+// is not what its place holds; `fault`, when given, then names that line.
+std::optional<DrivePart> ParseDrivePart(const std::vector<std::string>& lines, DataFileFault* fault = nullptr);
+std::optional<DrivePart> ReadDrivePart(const std::string& path, DataFileFault* fault = nullptr);
 
 }  // namespace zel::linkage

@@ -29,10 +29,8 @@ BodyEnd ReadBody(LineCursor& in, LinkageFileRead& read) {
   folder = PathOnDisk(in.Line());
   name = in.Line();
   if (!folder.empty() && IsPlainFileName(name)) name = FileNameOf(PathOnDisk(folder + name));
-  const NextLine next = [&in]() -> std::optional<std::string> {
-    if (in.AtEnd()) return std::nullopt;
-    return in.Line();
-  };
+  // The cursor names the line a file that ends inside the model lacks.
+  const NextLine next = [&in]() -> std::optional<std::string> { return in.Line(); };
   read.BaseNodes = ReadModelLines(next, read.Model, ModelLayout::DataFile, false).BaseNodes;
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }
@@ -81,7 +79,7 @@ LinkageFileLoad ParseLinkageDataFile(const std::vector<std::string>& lines,
   LinkageFileRead read{current, {}, {}};
   auto frame = ParseDataFile(
       LinkageDataKind(), lines, name, [&](LineCursor& in, bool) { return ReadBody(in, read); },
-      &load.Status);
+      &load.Status, &load.Fault);
   if (frame) {
     read.Frame = std::move(*frame);
     load.Read = std::move(read);

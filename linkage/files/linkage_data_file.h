@@ -52,6 +52,7 @@ struct LinkageFileRead {
 struct LinkageFileLoad {
   DataFileStatus Status = DataFileStatus::NoName;
   std::optional<LinkageFileRead> Read;  // set exactly when Status is Read
+  DataFileFault Fault;                  // NotUnderstood: the line not understood
 };
 
 // How the read's message speaks of a moving layer's base-node list: "データの

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/format.h"
 #include "common/text_helpers.h"
 #include "frame/data_file_frame.h"
 #include "frame/settings_lines.h"
@@ -37,7 +38,7 @@ class ValueReader {
   std::optional<std::string> ValueLine() {
     auto line = Line();
     if (!line || !HoldsControlCharacter(*line)) return line;
-    Refuse("control character in a value line");
+    Refuse("制御文字のない値", *line);
     return std::nullopt;
   }
 
@@ -46,9 +47,15 @@ class ValueReader {
     if (auto line = Line()) v = *line;
   }
 
-  // A box's text.
+  // A number box's text: what the box could hold.
   void BoxText(std::string& v) {
-    if (auto line = ValueLine()) v = *line;
+    const auto line = ValueLine();
+    if (!line) return;
+    if (NumberBoxCouldHold(*line)) {
+      v = *line;
+      return;
+    }
+    Refuse("数値か空欄", *line);
   }
 
   void Real(double& v) {
@@ -63,7 +70,7 @@ class ValueReader {
       v = *x;
       return;
     }
-    Refuse("number expected");
+    Refuse("数値か空欄", *line);
   }
 
   // A 16-bit whole number within [lo, hi].
@@ -71,15 +78,15 @@ class ValueReader {
     const auto line = ValueLine();
     if (!line) return;
     const std::string item = Item(*line);
+    const std::string range = std::to_string(lo) + "から" + std::to_string(hi) + "までの整数";
     if (item.empty()) {
       if (lo <= 0 && 0 <= hi) v = 0;
-      else Refuse("value out of range");
+      else Refuse(range, *line);
       return;
     }
     // Strictly, as the writer writes it (WrittenWhole: "01" is two values).
     const auto x = lenient_ ? ParseWholeText(item) : WrittenWhole(item);
-    if (!x) return Refuse("whole number expected");
-    if (*x < lo || *x > hi) return Refuse("value out of range");
+    if (!x || *x < lo || *x > hi) return Refuse(range + "か空欄", *line);
     v = *x;
   }
 
@@ -92,11 +99,10 @@ class ValueReader {
   }
 
  private:
-  static std::string Item(const std::string& line) {
-    return TrimBlanks(line.substr(0, line.find(',')));
-  }
-  void Refuse(const char* why) {
-    if (!lenient_) throw DataFileError(why);
+  // A number's item: the whole line, so that "1,450" is no 1.
+  static std::string Item(const std::string& line) { return LineCursor::ValueItem(line); }
+  void Refuse(const std::string& holds, const std::string& line) {
+    if (!lenient_) throw LineRefusal(holds, line);
   }
 
   const NextLine& next_;

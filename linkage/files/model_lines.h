@@ -4,9 +4,11 @@
 // line. The two files differ in the display values (order, and the drive
 // kind box in the settings file only).
 //
-// Texts (layer names, page titles, the display texts) are read as whole
-// lines, so a comma or a leading quote comes back as typed; numbers as the
-// item before a comma, blanks around it ignored, an empty item as 0.
+// Texts (layer names, page titles) are read as whole lines, so a comma or
+// a leading quote comes back as typed; numbers and the display boxes' texts
+// as whole lines too, blanks around them ignored, an empty line as 0: a line
+// that is not what its place holds ("1,450", "abc") is refused, never read
+// as another number.
 #pragma once
 
 #include <array>

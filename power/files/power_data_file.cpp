@@ -7,16 +7,6 @@
 
 namespace zel::power {
 
-namespace {
-
-int SwitchValue(LineCursor& in) {
-  const auto v = ParseWholeText(ItemText(in.Value()));
-  if (!v) throw DataFileError("switch value expected");
-  return *v;
-}
-
-}  // namespace
-
 std::string QuotedLineText(const std::string& line) {
   if (line.size() >= 2 && line.front() == '"' && line.back() == '"') return line.substr(1, line.size() - 2);
   return line;
@@ -61,16 +51,16 @@ void WritePowerBody(TextWriter& w, const PowerData& d, bool previousLayout) {
 BodyEnd ReadPowerBody(LineCursor& in, PowerData& d, bool previousLayout) {
   PowerInputs& t = d.Inputs;
   t.Title = QuotedLineText(in.Line());
-  d.UnitSI = SwitchValue(in);
-  d.ControlByTime = SwitchValue(in);
+  d.UnitSI = in.WholeIn(0, 1);
+  d.ControlByTime = in.WholeIn(0, 1);
   for (int r = 0; r < kRows; ++r) {
     const size_t i = static_cast<size_t>(r);
     t.Name[i] = QuotedLineText(in.Line());
-    t.Nrpm[i] = BoxLineText(in.Value());
-    t.GD2[i] = BoxLineText(in.Value());
-    t.Fuka[i] = BoxLineText(in.Value());
+    t.Nrpm[i] = in.BoxText();
+    t.GD2[i] = in.BoxText();
+    t.Fuka[i] = in.BoxText();
   }
-  for (std::string& s : t.Seigyo) s = BoxLineText(in.Value());
+  for (std::string& s : t.Seigyo) s = in.BoxText();
   if (in.AtEnd()) return BodyEnd::FileEnds;
   SkipReservedLines(in, previousLayout);
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
@@ -91,6 +81,7 @@ PowerDataFile::Prepared PowerDataFile::Prepare(const std::string& folder, const 
   });
   Prepared prepared;
   prepared.Status = loaded.Status;
+  prepared.Fault = loaded.Fault;
   if (!loaded.Frame) return prepared;
   PreparedData ready;
   ready.Memo = loaded.Frame->Memo;
@@ -119,7 +110,7 @@ bool PowerDataFile::ReadDataFile(const std::string& folder, std::string& name, s
       break;
     case DataFileStatus::Unreadable:
     case DataFileStatus::NotUnderstood:
-      platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
+      platform().MsgBox(ReadFailedText(name, prepared.Fault), vbCritical, kReadFailedTitle);
       break;
   }
   name.clear();
@@ -132,7 +123,7 @@ DataFileAccess PowerDataFile::Access() {
     if (p.Status == DataFileStatus::Refused) {
       platform().MsgBox(RefusalMessage(PowerDataKind()), vbExclamation, kRefusalTitle);
     } else if (p.Status != DataFileStatus::Read && p.Status != DataFileStatus::NoName) {
-      platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
+      platform().MsgBox(ReadFailedText(name, p.Fault), vbCritical, kReadFailedTitle);
     }
     return std::move(p.Data);
   });

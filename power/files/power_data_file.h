@@ -7,11 +7,11 @@
 // lines (none in a "PW1" file), the report title and the comment lines. The
 // texts are those of the boxes as typed, in the unit system of the file.
 //
-// Texts that a user types or pastes (the title, the names and the number
-// boxes) are read as whole lines less one pair of enclosing double quotes
-// (the number boxes' also less the blanks at their ends), so that a comma or
-// a quote in them comes back as written; the two switches are read as the
-// first item of their line. A file that ends right after the control boxes (or the five
+// The title and the names are read as whole lines less one pair of
+// enclosing double quotes, so that a comma or a quote in them comes back as
+// written. The number boxes' lines hold what a number box could hold and
+// the two switches 0 or 1 (LineCursor); any other line is named and the
+// file is not taken. A file that ends right after the control boxes (or the five
 // lines) keeps the current report title and comment.
 #pragma once
 
@@ -67,11 +67,12 @@ class PowerDataFile {
   struct Prepared {
     DataFileStatus Status = DataFileStatus::NoName;
     std::optional<PreparedData> Data;
+    DataFileFault Fault;  // the line not understood
   };
   Prepared Prepare(const std::string& folder, const std::string& name);
   // Reads folder & name into the window. A refused file shows the refusal,
-  // one not understood whole "データ読込に失敗しました．"; then nothing
-  // changed and `name` is emptied.
+  // one not understood whole "データ読込に失敗しました．" and the line it
+  // could not read; then nothing changed and `name` is emptied.
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& memo);
   DataFileAccess Access();
 

@@ -139,7 +139,7 @@ BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m, bool* strengthsRead) {
   m.NodeCount = n;
   for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
     m.NodeX[i] = in.Number();
-    m.NodeSupport[i] = in.TrimmedValue();
+    m.NodeSupport[i] = in.OneOf({kSupportFree, kSupportSimple, kSupportFixed}, false);
     m.DiaOut[i] = in.Number();
     m.DiaIn[i] = in.Number();
     m.LoadF[i] = in.Number();
@@ -158,18 +158,18 @@ BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m, bool* strengthsRead) {
     m.MatE.clear();
     return BodyEnd::FileEnds;
   }
-  m.MatE = in.TrimmedValue();
-  m.MatG = in.TrimmedValue();
-  m.MatDensity = in.TrimmedValue();
+  m.MatE = in.BoxText();
+  m.MatG = in.BoxText();
+  m.MatDensity = in.BoxText();
   m.SelfWeightOn = in.Whole();
-  m.GravityText = in.TrimmedValue();
+  m.GravityText = in.BoxText();
   if (!in.AtEnd() && TrimBlanks(in.Peek()) == kV5Marker) {
     in.Line();
     for (size_t i = 1; i <= static_cast<size_t>(n); ++i) m.LoadE[i] = in.Number();
     m.MatSymbol = in.Text();
-    m.MatStrengthBend = in.TrimmedValue();
-    m.MatStrengthShear = in.TrimmedValue();
-    m.MatStrengthTorsion = in.TrimmedValue();
+    m.MatStrengthBend = in.BoxText();
+    m.MatStrengthShear = in.BoxText();
+    m.MatStrengthTorsion = in.BoxText();
     if (strengthsRead) *strengthsRead = true;
     m.AccuracyIndex = in.Whole();
     m.AccuracyText = in.TrimmedValue();

@@ -302,12 +302,20 @@ Reading ReadingOf(const DataReader& reader, const std::string& folder, const std
   return r;
 }
 
+// A reading with the line its messages name left out: a file refused at
+// one line and one refused at another read alike but for it.
+Reading WithoutLine(Reading r) {
+  for (std::string& m : r.shown) m = m.substr(0, m.find("\r\nデータファイル（"));
+  return r;
+}
+
 // A control character inside a value line of a sample ("1<NUL>0" where the
 // roller radius "10" stood) is damage, not a number to read the digits
 // around it as: the reader refuses the file as it refuses one cut short
-// inside its values, with the same outcome and message, and takes nothing.
-// Every line of every sample that holds a number of two characters or more
-// is tried.
+// inside its values, with the same outcome and message, which names the
+// damaged line where the cut file's names the line it lacks, and takes
+// nothing. Every line of every sample that holds a number of two characters
+// or more is tried.
 TEST(DamagedValueLines, AControlCharacterInsideAValueIsRefusedAsAFileCutShortIs) {
   const std::vector<DataReader> readers = Readers();
   const char controls[] = {'\0', '\x01', '\x1B', '\x7F'};
@@ -330,8 +338,15 @@ TEST(DamagedValueLines, AControlCharacterInsideAValueIsRefusedAsAFileCutShortIs)
         std::vector<std::string> damaged = *lines;
         const char control = controls[static_cast<size_t>(tried++) % std::size(controls)];
         damaged[i].insert(line.find(value) + 1, 1, control);
-        EXPECT_EQ(ReadingOf(reader, dir.path(), name, damaged), cut)
+        const Reading read = ReadingOf(reader, dir.path(), name, damaged);
+        EXPECT_EQ(WithoutLine(read), WithoutLine(cut))
             << name << " line " << i + 1 << " \"" << line << "\" with character " << static_cast<int>(control);
+        for (size_t m = 0; m < read.shown.size() && m < cut.shown.size(); ++m) {
+          if (cut.shown[m] == WithoutLine(cut).shown[m]) continue;
+          EXPECT_NE(read.shown[m].find("データファイル（" + name + "）の" + std::to_string(i + 1) + "行目が読み込めません．"),
+                    std::string::npos)
+              << read.shown[m];
+        }
       }
     }
   }

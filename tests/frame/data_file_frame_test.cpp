@@ -7,8 +7,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "common/files.h"
+#include "common/format.h"
 #include "frame/data_file_commands.h"
 #include "tests/frame/toy_calculator.h"
 
@@ -70,6 +73,102 @@ TEST(DataFileFrame, ReservedLinesStandWhereTheKindPlacesThem) {
     if (c.lines == previous) expected.Extra = 0;  // the previous layout has no Extra
     EXPECT_EQ(read, expected);
   }
+}
+
+// Each read of the line cursor takes what its place holds, in every form
+// the suite and the original write; anything else is refused naming the
+// line and citing it, never made into another value.
+TEST(LineCursorRule, EachPlaceTakesWhatItHoldsAndNothingElse) {
+  using Read = std::function<std::string(LineCursor&)>;
+  const Read number = [](LineCursor& in) { return NumberText(in.Number()); };
+  const Read blankZero = [](LineCursor& in) { return NumberText(in.NumberOrBlank()); };
+  const Read box = [](LineCursor& in) { return in.BoxText(); };
+  const Read switch01 = [](LineCursor& in) { return std::to_string(in.WholeIn(0, 1)); };
+  const Read whole = [](LineCursor& in) { return std::to_string(in.Whole()); };
+  const Read shape = [](LineCursor& in) { return in.OneOf({"円筒", "角柱"}, true); };
+  const Read reserved = [](LineCursor& in) {
+    in.Reserved();
+    return std::string("0");
+  };
+  // Longer than any number box takes: damage, not a number.
+  const std::string longLine(kNumberLineLength + 1, '1');
+  const struct {
+    const char* line;
+    Read read;
+    const char* taken;  // nullptr: refused with `why`
+    const char* why;
+  } cases[] = {
+      {" 1.5 ", number, "1.5", ""},
+      {".5", number, ".5", ""},
+      {"-.25", number, "-.25", ""},
+      {"1E-05", number, "1E-05", ""},
+      {"\"12\"", number, "12", ""},
+      {"1,450", number, nullptr, "この行は数値です（「1,450」とあります）"},
+      {"１５", number, nullptr, "この行は数値です（「１５」とあります）"},
+      {"abc", number, nullptr, "この行は数値です（「abc」とあります）"},
+      {"12.5.3", number, nullptr, "この行は数値です（「12.5.3」とあります）"},
+      {"", number, nullptr, "この行は数値です（空欄です）"},
+      {"", blankZero, "0", ""},
+      {"1,450", blankZero, nullptr, "この行は数値か空欄です（「1,450」とあります）"},
+      {" 3.5", box, "3.5", ""},
+      {"", box, "", ""},
+      {"-", box, "-", ""},
+      {"-.", box, "-.", ""},
+      {"0012", box, "0012", ""},
+      {" 1.2E+03 ", box, "1.2E+03", ""},
+      {"1,450", box, nullptr, "この行は数値か空欄です（「1,450」とあります）"},
+      {"12.5.3", box, nullptr, "この行は数値か空欄です（「12.5.3」とあります）"},
+      {"5-", box, nullptr, "この行は数値か空欄です（「5-」とあります）"},
+      {longLine.c_str(), box, nullptr, nullptr},
+      {" 1 ", switch01, "1", ""},
+      {"2", switch01, nullptr, "この行は0から1までの整数です（「2」とあります）"},
+      {"1,0", switch01, nullptr, "この行は0から1までの整数です（「1,0」とあります）"},
+      {"32768", whole, nullptr, "この行は-32768から32767までの整数です（「32768」とあります）"},
+      {" 円筒 ", shape, "円筒", ""},
+      {"", shape, "", ""},
+      {"18.94003", shape, nullptr, "この行は「円筒」か「角柱」か空欄です（「18.94003」とあります）"},
+      {" 0 ", reserved, "0", ""},
+      {"1", reserved, nullptr, "この行は予備の行（0）です（「1」とあります）"},
+      {"題名", reserved, nullptr, "この行は予備の行（0）です（「題名」とあります）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    LineCursor in({"head", c.line, "after"}, 1);
+    if (c.taken) {
+      EXPECT_EQ(c.read(in), c.taken);
+      EXPECT_EQ(in.Position(), 2u);
+      continue;
+    }
+    try {
+      c.read(in);
+      ADD_FAILURE() << "taken";
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.Fault().Line, 2);
+      EXPECT_FALSE(e.Fault().Missing);
+      if (c.why) EXPECT_EQ(e.Fault().Why, c.why);
+    }
+  }
+}
+
+// The sentence the failed read shows below its first: the file, the line
+// and what it holds, or the first line a file lacks.
+TEST(LineCursorRule, TheMessageNamesTheFileAndTheLine) {
+  LineCursor in({"a", "b"});
+  in.Skip(2);
+  try {
+    in.Number();
+    ADD_FAILURE() << "read past the end";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.Fault().Line, 3);
+    EXPECT_TRUE(e.Fault().Missing);
+    EXPECT_EQ(ReadFailedText("x.Z8PW", e.Fault()),
+              "データ読込に失敗しました．\r\nデータファイル（x.Z8PW）の3行目から後がありません．");
+  }
+  EXPECT_EQ(ReadFailedText("x.Z8PW", {8, false, "この行は数値か空欄です（「1,450」とあります）"}),
+            "データ読込に失敗しました．\r\nデータファイル（x.Z8PW）の8行目が読み込めません．"
+            "この行は数値か空欄です（「1,450」とあります）．");
+  // A failure without a line (a file that could not be opened) says no more.
+  EXPECT_EQ(ReadFailedText("x.Z8PW", {}), "データ読込に失敗しました．");
 }
 
 TEST(DataFileFrame, KindNamesAndTypes) {
@@ -161,18 +260,24 @@ TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
     ls[i] = text;
     return ls;
   };
+  // A file of the kind that is not understood names its line below the
+  // refusal.
+  const std::string file_ = "データファイル（bad.Z8TY）の";
   const struct {
     const char* what;
     Lines content;
+    std::string line;
   } cases[] = {
-      {"another program's file", with(0, "Korvanaゼルヴァ・軸の応力計算")},
-      {"empty file", {}},
-      {"ends in the head", {lines[0], lines[1]}},
-      {"text for a number", with(4, "abc")},
-      {"mode out of range", with(3, " 4 ")},
-      {"ends in the reserved lines", Lines(lines.begin(), lines.begin() + 9)},
-      {"reserved lines missing", without(6, 5)},
-      {"ends before the title", Lines(lines.begin(), lines.begin() + 12)},
+      {"another program's file", with(0, "Korvanaゼルヴァ・軸の応力計算"), ""},
+      {"empty file", {}, ""},
+      {"ends in the head", {lines[0], lines[1]}, file_ + "3行目から後がありません．"},
+      {"text for a number", with(4, "abc"), file_ + "5行目が読み込めません．この行は数値です（「abc」とあります）．"},
+      {"mode out of range", with(3, " 4 "),
+       file_ + "4行目が読み込めません．この行は0から3までの整数です（「4」とあります）．"},
+      {"ends in the reserved lines", Lines(lines.begin(), lines.begin() + 9), file_ + "10行目から後がありません．"},
+      {"reserved lines missing", without(6, 5),
+       file_ + "7行目が読み込めません．この行は予備の行（0）です（「ラベル, カンマ付き」とあります）．"},
+      {"ends before the title", Lines(lines.begin(), lines.begin() + 12), file_ + "13行目から後がありません．"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,7 +298,7 @@ TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
     EXPECT_EQ(file.comment, "old comment");
     ASSERT_EQ(fake->messages.size(), 2u);  // one for each reading
     for (const auto& m : fake->messages) {
-      EXPECT_EQ(m.prompt, RefusalMessage(file.kind));
+      EXPECT_EQ(m.prompt, RefusalMessage(file.kind) + (c.line.empty() ? "" : "\r\n" + c.line));
       EXPECT_EQ(m.title, kRefusalTitle);
       EXPECT_EQ(m.style, vbExclamation);
     }

@@ -36,7 +36,13 @@ void Open(const std::string& folder, const std::string& fileName, const Data& be
   std::string name = fileName, memo = "memo";
   if (!file.ReadDataFile(folder, name, memo)) {
     ZEL_FUZZ_CHECK(fake.messages.size() == 1);
-    ZEL_FUZZ_CHECK(fake.messages[0].prompt == kReadFailedMessage ? name == fileName : name.empty());
+    // A failed read keeps the name and says so, naming the line it could
+    // not read when there is one; a refusal empties the name.
+    const std::string& prompt = fake.messages[0].prompt;
+    const bool failed = prompt.rfind(kReadFailedMessage, 0) == 0;
+    ZEL_FUZZ_CHECK(failed ? name == fileName : name.empty());
+    ZEL_FUZZ_CHECK(!failed || prompt == kReadFailedMessage ||
+                   prompt.rfind(std::string(kReadFailedMessage) + "\r\nデータファイル（" + fileName + "）の", 0) == 0);
     ZEL_FUZZ_CHECK(file.Compose("X.Z8S0", "memo") == unchanged);
     ZEL_FUZZ_CHECK(memo == "memo");
     return;

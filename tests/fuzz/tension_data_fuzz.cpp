@@ -89,7 +89,11 @@ Outcome Open(const std::string& folder, const std::string& fileName) {
     ZEL_FUZZ_CHECK(fake.messages.size() == 1);
     out.refused = fake.messages[0].prompt == RefusalMessage(TensionDataKind());
     ZEL_FUZZ_CHECK(out.refused ? name.empty() : name == fileName);
-    ZEL_FUZZ_CHECK(out.refused || fake.messages[0].prompt == kReadFailedMessage);
+    // A failed read says so, naming the line it could not read when there
+    // is one.
+    const std::string& prompt = fake.messages[0].prompt;
+    ZEL_FUZZ_CHECK(out.refused || prompt == kReadFailedMessage ||
+                   prompt.rfind(std::string(kReadFailedMessage) + "\r\nデータファイル（" + fileName + "）の", 0) == 0);
     ZEL_FUZZ_CHECK(SameData(out.data, Before()));
     ZEL_FUZZ_CHECK(SameReport(out.report, ReportBefore()));
     ZEL_FUZZ_CHECK(out.memo == "memo");

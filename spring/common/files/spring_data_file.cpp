@@ -20,19 +20,4 @@ std::string OneField(const std::string& line) {
   return field;
 }
 
-void ShowDataFileFailure(DataFileStatus status, const DataFileKind& kind) {
-  switch (status) {
-    case DataFileStatus::Refused:
-      platform().MsgBox(RefusalMessage(kind), vbExclamation, kRefusalTitle);
-      return;
-    case DataFileStatus::Unreadable:
-    case DataFileStatus::NotUnderstood:
-      platform().MsgBox(kReadFailedMessage, vbCritical, kReadFailedTitle);
-      return;
-    case DataFileStatus::Read:
-    case DataFileStatus::NoName:
-      return;
-  }
-}
-
 }  // namespace zel

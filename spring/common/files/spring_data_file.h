@@ -21,14 +21,10 @@
 
 namespace zel {
 
-// A box text as the file gives it back: the line up to its first comma, a
+// A box text as the settings file gives it back: the line up to its first comma, a
 // text in double quotes without them, blanks at both ends removed; a quoted
 // field is cut at a comma too, so that the text reads back as written.
 std::string OneField(const std::string& line);
-
-// The messages of a read that failed, for ReadDataFile: the refusal of
-// another calculator's file or "データ読込に失敗しました．".
-void ShowDataFileFailure(DataFileStatus status, const DataFileKind& kind);
 
 // The data file kind of a spring: line 1 checked for the caption, the kind
 // tag and the previous version's extension, the reserved lines in the body.
@@ -70,7 +66,8 @@ void WriteSpringBody(TextWriter& w, const Data& d, int Data::*materialRow, const
 // Reads what WriteSpringBody writes into `d`, a copy of the data set: the
 // file's unit system applied by `applyUnits` before the texts, which stand
 // in it and are not converted. An option the window does not have could not
-// be selected: such a file is not understood (DataFileError). The material
+// be selected, nor a box hold a text no number box could: such a file is
+// not understood (DataFileError). The material
 // row is any 16-bit row from 0 on (TakeListedMaterial fits it to the table).
 // A previous version's file leaves the wire-list choice as it is.
 template <typename Data, typename Options, typename Boxes, typename Held, typename ApplyUnits>
@@ -84,7 +81,7 @@ BodyEnd ReadSpringBody(LineCursor& in, Data& d, int Data::*materialRow, const Op
   }
   applyUnits(d);
   SkipReservedLines(in, previousLayout);
-  for (std::string& text : boxes) text = OneField(in.Value());
+  for (std::string& text : boxes) text = in.BoxText();
   for (double* v : held) *v = in.Number();
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }
@@ -160,6 +157,7 @@ class SpringDataFile {
   struct Prepared {
     DataFileStatus Status = DataFileStatus::NoName;
     std::optional<PreparedData> Data;
+    DataFileFault Fault;  // the line not understood
   };
   Prepared Prepare(const std::string& folder, const std::string& name) {
     auto data = std::make_shared<SpringData>(data_);
@@ -168,6 +166,7 @@ class SpringDataFile {
     });
     Prepared prepared;
     prepared.Status = loaded.Status;
+    prepared.Fault = loaded.Fault;
     if (!loaded.Frame) return prepared;
     PreparedData ready;
     ready.Memo = loaded.Frame->Memo;
@@ -189,13 +188,13 @@ class SpringDataFile {
   // The open command's and the command line's read: the data replaced and
   // line 3 in `comment`, true; a material row the table lacked is said. A refused file shows the refusal and empties
   // `name`; a file of this kind that cannot be read whole shows
-  // "データ読込に失敗しました．" and keeps `name`; an empty folder or name
+  // "データ読込に失敗しました．" with the line it could not read and keeps
+  // `name`; an empty folder or name
   // empties `name` silently. Nothing changes in any of these.
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment) {
     Prepared prepared = Prepare(folder, name);
     if (prepared.Status == DataFileStatus::Read) return CommitOpened(prepared.Data, comment, notice_);
-    ShowDataFileFailure(prepared.Status, body_.Kind());
-    if (prepared.Status == DataFileStatus::NoName || prepared.Status == DataFileStatus::Refused) name.clear();
+    ShowDataFileFailure(body_.Kind(), prepared.Status, name, prepared.Fault);
     return false;
   }
 
@@ -209,7 +208,8 @@ class SpringDataFile {
       const bool failed =
           prepared.Status == DataFileStatus::Unreadable || prepared.Status == DataFileStatus::NotUnderstood;
       if (prepared.Status == DataFileStatus::Refused || (failed && body_.SlotFailureShown)) {
-        ShowDataFileFailure(prepared.Status, body_.Kind());
+        std::string shown = name;
+        ShowDataFileFailure(body_.Kind(), prepared.Status, shown, prepared.Fault);
       }
       if (prepared.Data) notice_.TellOnCommit(*prepared.Data, ReadPath::Restored);
       return std::move(prepared.Data);

@@ -171,11 +171,16 @@ TEST(BeltDataFile, FilesNotTakenChangeNothing) {
   shortFile.resize(100);
   badKind[3] = "-2";
   badRot[4] = "3";
+  // A file of the belt's that is not understood names its line.
+  const std::string failed = "データ読込に失敗しました．\r\nデータファイル（x.Z8BL）の";
+  const std::string cutText = failed + "101行目から後がありません．";
+  const std::string kindText = failed + "4行目が読み込めません．この行は-1から32767までの整数です（「-2」とあります）．";
+  const std::string rotText = failed + "5行目が読み込めません．この行は0から2までの整数です（「3」とあります）．";
   const Case cases[] = {
       {"another calculator", other, "選択したファイルはベルトの長さ計算のデータではありません。", false},
-      {"cut inside the record", shortFile, "データ読込に失敗しました．", true},
-      {"a kind index below -1", badKind, "データ読込に失敗しました．", true},
-      {"a turning direction the list lacks", badRot, "データ読込に失敗しました．", true},
+      {"cut inside the record", shortFile, cutText.c_str(), true},
+      {"a kind index below -1", badKind, kindText.c_str(), true},
+      {"a turning direction the list lacks", badRot, rotText.c_str(), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

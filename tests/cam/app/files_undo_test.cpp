@@ -304,7 +304,7 @@ class CamFilesUndoTest : public QObject {
       std::string file, message;
       int style;
     } cases[] = {{"t.Z8C1", "選択したファイルはリンク形揺動従節板カムのデータではありません。", vbExclamation},
-                 {"b.Z8C6", "データ読込に失敗しました．", vbCritical},
+                 {"b.Z8C6", "データ読込に失敗しました．\r\nデータファイル（b.Z8C6）の21行目から後がありません．", vbCritical},
                  {"missing.Z8C6", "データ読込に失敗しました．", vbCritical}};
     for (const auto& c : cases) {
       rig->fake->messages.clear();

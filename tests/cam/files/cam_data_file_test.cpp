@@ -211,10 +211,16 @@ TEST(CamDataFile, ReportLinesAtTheEnd) {
   EXPECT_TRUE(c.Frame.HasReport);
   EXPECT_EQ(c.Frame.Title, "タイトル");
   EXPECT_EQ(c.Frame.Comment, "");
-  // A blank-padded number and a field cut at a comma read as the number.
+  // A blank-padded number reads as the number; a line holding more than
+  // the number is refused by its line, never read as its first field.
   auto lines = good;
-  lines[4 + 4 + 1] = "  3 , extra";
+  lines[4 + 4 + 1] = "  3  ";
   EXPECT_EQ(ParseCamDataFile(p, lines, "x.Z8C1", Previous(4)).Data.SegmentCount, 3);
+  lines[4 + 4 + 1] = "  3 , extra";
+  c = ParseCamDataFile(p, lines, "x.Z8C1", Previous(4));
+  EXPECT_EQ(c.Status, CamReadStatus::Broken);
+  EXPECT_EQ(c.Fault.Line, 4 + 4 + 2);
+  EXPECT_EQ(c.Fault.Why, "この行は2から16までの整数です（「3 , extra」とあります）");
 }
 
 TEST(CamDataFile, WrittenWholeAsCp932WithCrLf) {

@@ -417,7 +417,8 @@ class CamCurve1Test : public QObject {
     rig.fake->msgAnswers = {vbOK};
     rig.fake->fileAnswers = {rig.app + "cut.Z8CC"};
     w.BtnRead_Click();
-    QCOMPARE(rig.fake->LastMessage().prompt, std::string("データ読込に失敗しました．"));
+    QCOMPARE(rig.fake->LastMessage().prompt,
+             std::string("データ読込に失敗しました．\r\nデータファイル（cut.Z8CC）の165行目から後がありません．"));
     QCOMPARE(S(w.TxtMeisho[0]->text()), std::string("changed"));
     QCOMPARE(S(w.windowTitle()), std::string("任意カム曲線 - [x.z8cc]"));
 

@@ -663,7 +663,9 @@ class ChainWindowTest : public QObject {
     rig.WriteText(rig.app + "bad.Z8CH", bad + "0\r\n0\r\n0\r\n0\r\n0\r\n");
     const std::pair<const char*, const char*> cases[] = {
         {"shaft.Z8CH", "選択したファイルはチェーンの計算のデータではありません。"},
-        {"bad.Z8CH", "データ読込に失敗しました．"}};
+        {"bad.Z8CH",
+         "データ読込に失敗しました．\r\nデータファイル（bad.Z8CH）の4行目が読み込めません．"
+         "この行は-1から2までの整数です（「9」とあります）．"}};
     for (const auto& [name, message] : cases) {
       rig.fake->messages.clear();
       rig.fake->fileAnswers = {rig.app + name};

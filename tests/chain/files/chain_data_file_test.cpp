@@ -97,7 +97,9 @@ TEST(ChainDataFile, DamagedAndForeignFilesChangeNothing) {
     EXPECT_EQ(f.applies, 0) << c.what;
     EXPECT_EQ(f.report.Title, "題") << c.what;
     ASSERT_EQ(f.fake->messages.size(), 1u) << c.what;
-    EXPECT_EQ(f.fake->messages[0].prompt, "データ読込に失敗しました．") << c.what;
+    // The message names the line it could not read.
+    EXPECT_EQ(f.fake->messages[0].prompt.rfind("データ読込に失敗しました．\r\nデータファイル（bad.Z8CH）の", 0), 0u)
+        << c.what << ": " << f.fake->messages[0].prompt;
   }
   // A shaft data file is another calculator's.
   Fixture f;

@@ -738,7 +738,7 @@ class GearWindowTest : public QObject {
     Gear1& w = *rig.w;
     rig.EnterPair();
     w.DatTxt[3]->setText("0.5");
-    w.TxtB[1]->setText("1,5");
+    w.TxtB[1]->setText("1.5");
     w.TxtSF->setText("1.3");
     w.ComboKamiai->setCurrentIndex(2);
     w.ComboSiji->setCurrentIndex(3);
@@ -760,7 +760,7 @@ class GearWindowTest : public QObject {
       QCOMPARE(w.CurrentInputs(), saved);
       QCOMPARE(w.ComboSiji->currentIndex(), 1);  // not in the file
       QCOMPARE(rig.st.Report.ReportSettings.Comment, std::string("一行目\r\n\r\n三行目"));
-      QCOMPARE(T(w.TxtB[1]), std::string("1,5"));
+      QCOMPARE(T(w.TxtB[1]), std::string("1.5"));
       QCOMPARE(T(w.RLbl0[4]), std::string(T(w.RLbl0[4])));
     }
     // A shaft file is refused with the message; a cut file changes nothing.
@@ -773,7 +773,7 @@ class GearWindowTest : public QObject {
     rig.WriteText(folder + "cut.Z8GR", "Korvanaゼルヴァ・平歯車の計算\r\nZ8GR\r\nVer8\r\n2\r\n16\r\n");
     n = "cut.Z8GR";
     QVERIFY(!w.ReadDataFile(folder, n, comment));
-    QVERIFY(rig.MessageShown("データ読込に失敗しました．"));
+    QVERIFY(rig.MessageShown("データ読込に失敗しました．\r\nデータファイル（cut.Z8GR）の6行目から後がありません．"));
     QCOMPARE(w.CurrentInputs(), before);
   }
 

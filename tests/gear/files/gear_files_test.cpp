@@ -16,7 +16,7 @@ namespace {
 GearInputs Sample() {
   GearInputs in;
   in.Pair = {"2.5", "15", "40", "0.3", "-0.25"};
-  in.Width = {"20", "1,5"};
+  in.Width = {"20", "1.5"};
   in.Relief = {"0.5", "0"};
   in.Speed = "1200";
   in.Mat = {3, 7};

@@ -273,7 +273,7 @@ class LinkRunTest : public QObject {
     w.DataChanged = 0;
     rig.fake->fileAnswers = {rig.app + "cut.Z8LK"};
     w.btnReadDrv_Click();
-    QVERIFY(rig.MessageShown("データ読込に失敗しました．"));
+    QVERIFY(rig.MessageStarting("データ読込に失敗しました．\r\nデータファイル（cut.Z8LK）の"));
     QVERIFY(w.Model.Drives == before);
     // Changed data asks first; Cancel ends there.
     w.DataChanged = 1;

@@ -323,7 +323,7 @@ class LinkWindowTest : public QObject {
       std::string bytes = ReadBytes(path);
       WriteBytes(path, bytes.substr(0, bytes.size() / 2));
       QVERIFY(rig.Start({Choose(0)}, path));
-      QVERIFY(rig.MessageShown("データ読込に失敗しました．"));
+      QVERIFY(rig.MessageStarting("データ読込に失敗しました．\r\nデータファイル（cut.Z8LK）の"));
       QCOMPARE(rig.startUpShown, 1);
       QCOMPARE(rig.w->Model.NodeCount(), 0);
     }
@@ -343,7 +343,7 @@ class LinkWindowTest : public QObject {
     rig.fake->fileAnswers = {cut};
     w.Model.Nodes[0].X = 7;
     w.BtnRead_Click();
-    QVERIFY(rig.MessageShown("データ読込に失敗しました．"));
+    QVERIFY(rig.MessageStarting("データ読込に失敗しました．\r\nデータファイル（cut.Z8LK）の"));
     QCOMPARE(w.Model.Nodes[0].X, 7.0);
     QCOMPARE(w.Model.NodeCount(), 4);
     QCOMPARE(w.DataChanged, 1);

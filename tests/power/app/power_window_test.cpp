@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -388,6 +389,35 @@ class PowerWindowTest : public QObject {
     QCOMPARE(T(w.LblPower[0]), std::string(" 4.719341"));
     QCOMPARE(S(w.windowTitle()), std::string("軸の動力計算 - [si.Z8PW]"));
     QCOMPARE(w.DataChanged, 0);
+  }
+
+  // The shipped sample with its rated speed written "1,450" (a spreadsheet's
+  // thousands separator): no box could hold it, so the open refuses the file
+  // naming its line, and the window keeps what it showed.
+  void aSampleLineNoBoxCouldHoldIsRefusedByName() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    rig.EnterExample();
+    w.DataChanged = 0;
+    const QString shownPower = w.LblPower[0]->text();
+    const QString caption = w.windowTitle();
+    std::ifstream in(zel::testing_paths::ShippedData("Sample/軸動力_コンベヤ_例.Z8PW"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = bytes.find("\r\n1450\r\n");
+    QVERIFY(at != std::string::npos);
+    bytes.replace(at + 2, 4, "1,450");
+    const std::string path = rig.app + "comma.Z8PW";
+    std::ofstream(path, std::ios::binary) << bytes;
+    rig.fake->fileAnswers = {path};
+    w.BtnRead_Click();
+    QCOMPARE(rig.fake->LastMessage().prompt,
+             std::string("データ読込に失敗しました．\r\nデータファイル（comma.Z8PW）の8行目が読み込めません．"
+                         "この行は数値か空欄です（「1,450」とあります）．"));
+    QVERIFY(!rig.MessageShown(path + "の読込が完了しました．"));
+    QCOMPARE(T(w.TxtNrpm[0]), std::string("1500"));
+    QCOMPARE(w.LblPower[0]->text(), shownPower);
+    QCOMPARE(w.windowTitle(), caption);
   }
 
   void memoryReadUndoneAndRedone() {

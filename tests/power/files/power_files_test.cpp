@@ -26,7 +26,7 @@ PowerData Sample() {
   in.Fuka[0] = "19.6133";
   in.Name[3] = "a \"引用\" c";
   in.Nrpm[3] = "500";   // rows 1 and 2 stay empty
-  in.Fuka[3] = "1,5";   // pasted text with a comma
+  in.Fuka[3] = "1.5";
   in.Nrpm[9] = "1.5";
   in.GD2[9] = "100";
   in.Seigyo = {"1.527107", "", "2", "1200"};
@@ -102,7 +102,7 @@ TEST(PowerDataFile, TruncatedRefusedOrEndingAfterTheInputs) {
   EXPECT_EQ(n, "");
   EXPECT_EQ(f.applies, 0);
   ASSERT_EQ(f.fake->messages.size(), 1u);
-  EXPECT_EQ(f.fake->messages[0].prompt, "データ読込に失敗しました．");
+  EXPECT_EQ(f.fake->messages[0].prompt, "データ読込に失敗しました．\r\nデータファイル（cut.Z8PW）の31行目から後がありません．");
   // Another calculator's file: the refusal.
   TextWriter other;
   other.Line("Korvanaゼルヴァ・チェーンの計算");

@@ -562,7 +562,8 @@ class ShaftWindowStartTest : public QObject {
     text.resize(text.find("一般構造用鋼") - 40);  // ends inside the node block
     rig.WriteText(rig.app + "broken.Z8JK", text);
     QVERIFY(rig.Start({Choose(0)}, rig.app + "broken.Z8JK"));
-    QVERIFY(rig.MessageShown("選択したファイルは軸の応力計算のデータではありません。"));
+    // The refusal names the line the file lacks.
+    QVERIFY(rig.MessageStarting("選択したファイルは軸の応力計算のデータではありません。\r\nデータファイル（broken.Z8JK）の"));
     QVERIFY(!rig.MessageShown(rig.app + "broken.Z8JK" + "の読込が完了しました．"));
     QCOMPARE(rig.startUpShown, 1);
     QCOMPARE(rig.w->Model.NodeCount, 0);

@@ -374,7 +374,14 @@ TEST_F(ShaftDataFileTest, RefusedFilesLeaveEverythingUntouched) {
     EXPECT_EQ(report.Title, "old title");
     EXPECT_EQ(report.Comment, "old comment");
     ASSERT_EQ(fake->messages.size(), 1u);
-    EXPECT_EQ(fake->messages[0].prompt, "選択したファイルは軸の応力計算のデータではありません。");
+    // A shaft's file that is not understood names its line below the refusal.
+    const std::string refusal = "選択したファイルは軸の応力計算のデータではありません。";
+    const std::string& prompt = fake->messages[0].prompt;
+    if (c.content.empty() || c.content.find("ばね計算") != std::string::npos) {
+      EXPECT_EQ(prompt, refusal);
+    } else {
+      EXPECT_EQ(prompt.rfind(refusal + "\r\nデータファイル（r.Z8JK）の", 0), 0u) << prompt;
+    }
     EXPECT_EQ(fake->messages[0].title, "既存データを開く");
     EXPECT_EQ(fake->messages[0].style, vbExclamation);
   }

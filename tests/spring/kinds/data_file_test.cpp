@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_helpers.h"
 #include "frame/data_file_commands.h"
 #include "tests/spring/kinds/data_file_fixture.h"
 #include "tests/spring/kinds/file_kinds.h"
@@ -179,7 +180,9 @@ TYPED_TEST(SpringDataFile, ATruncatedFileLeavesEverythingAsItWas) {
     EXPECT_EQ(*Kind::Held(this->data)[0], *Kind::Held(before)[0]);
     EXPECT_EQ(this->report.Title, "今の題");
     ASSERT_EQ(this->fake->messages.size(), 1u) << keep;
-    EXPECT_EQ(this->fake->messages[0].prompt, "データ読込に失敗しました．");
+    // The message names the first line the file lacks.
+    EXPECT_EQ(this->fake->messages[0].prompt, "データ読込に失敗しました．\r\nデータファイル（" + Tag<Kind>("t") + "）の" +
+                                                  std::to_string(keep + 1) + "行目から後がありません．");
     EXPECT_EQ(this->fake->messages[0].title, "既存データ読込");
   }
 }
@@ -215,7 +218,14 @@ TYPED_TEST(SpringDataFile, AnOptionTheWindowDoesNotHaveOrAValueThatIsNoNumberIsN
     EXPECT_EQ(BoxTextsOf(this->data), BoxTextsOf(Data{})) << index;
     EXPECT_EQ(this->report.Title, "今の題") << index;
     ASSERT_EQ(this->fake->messages.size(), 1u) << index;
-    EXPECT_EQ(this->fake->messages[0].prompt, "データ読込に失敗しました．");
+    // The message names the line and what it holds.
+    const std::string& prompt = this->fake->messages[0].prompt;
+    EXPECT_EQ(prompt.rfind("データ読込に失敗しました．\r\nデータファイル（" + Tag<Kind>("o") + "）の" +
+                               std::to_string(index + 1) + "行目が読み込めません．",
+                           0),
+              0u)
+        << prompt;
+    EXPECT_NE(prompt.find("（「" + TrimBlanks(text) + "」とあります）"), std::string::npos) << prompt;
     EXPECT_EQ(this->fake->messages[0].title, "既存データ読込");
   }
 }
@@ -270,15 +280,14 @@ TYPED_TEST(SpringDataFile, AnEngineeringFileUnderSiTakesItsUnitsTextsUnconverted
   }
 }
 
-// A box text is read up to its first comma and without the blanks around
-// it, so that the lines after it stay in their places; the title is a
-// whole line.
-TYPED_TEST(SpringDataFile, ABoxTextIsReadUpToItsComma) {
+// A box text is read without the blanks around it; one that no number box
+// could hold ("1,5": a spreadsheet's separator) is refused by its line,
+// never read as its first field. The title is a whole line.
+TYPED_TEST(SpringDataFile, ABoxTextNoBoxCouldHoldIsRefusedByItsLine) {
   using Kind = TypeParam;
   this->data = Kind::SampleSpring();
   const auto sample = BoxTextsOf(this->data);
   auto boxes = sample;
-  boxes[0] += ",5";
   boxes[4] = " 3.5";
   SetBoxTexts(this->data, boxes);
   this->report.Title = "a, b";
@@ -288,10 +297,23 @@ TYPED_TEST(SpringDataFile, ABoxTextIsReadUpToItsComma) {
   ASSERT_TRUE(this->Read(Tag<Kind>("comma")));
   const auto read = BoxTextsOf(this->data);
   EXPECT_EQ(read[0], sample[0]);
-  EXPECT_EQ(read[1], sample[1]);
   EXPECT_EQ(read[4], "3.5");
   EXPECT_EQ(read.back(), sample.back());
   EXPECT_EQ(this->report.Title, "a, b");
+
+  boxes[0] += ",5";
+  this->data = Kind::SampleSpring();
+  SetBoxTexts(this->data, boxes);
+  ASSERT_TRUE(this->Write(Tag<Kind>("comma")));
+  this->data = typename Kind::Data{};
+  this->fake->messages.clear();
+  EXPECT_FALSE(this->Read(Tag<Kind>("comma")));
+  EXPECT_EQ(BoxTextsOf(this->data), BoxTextsOf(typename Kind::Data{}));
+  ASSERT_EQ(this->fake->messages.size(), 1u);
+  EXPECT_EQ(this->fake->messages[0].prompt,
+            "データ読込に失敗しました．\r\nデータファイル（" + Tag<Kind>("comma") + "）の" +
+                std::to_string(FirstBoxIndex<Kind>() + 1) + "行目が読み込めません．この行は数値か空欄です（「" +
+                boxes[0] + "」とあります）．");
 }
 
 TYPED_TEST(SpringDataFile, TheNameDecidesTheLayoutNotLineTwo) {
@@ -310,16 +332,17 @@ TYPED_TEST(SpringDataFile, TheNameDecidesTheLayoutNotLineTwo) {
   };
   // A current file under a previous name is read in the previous layout:
   // the wire choice becomes the first box text.
-  setFirstBox("unchanged");
+  setFirstBox("4321");
   ASSERT_TRUE(this->Read("cur." + previous));
   EXPECT_EQ(BoxTextsOf(this->data)[0], "1");
   // A previous file under a current name ends inside the values.
-  setFirstBox("unchanged");
+  setFirstBox("4321");
   std::string after;
   EXPECT_FALSE(this->Read(Tag<Kind>("old"), nullptr, &after));
-  EXPECT_EQ(BoxTextsOf(this->data)[0], "unchanged");
+  EXPECT_EQ(BoxTextsOf(this->data)[0], "4321");
   ASSERT_EQ(this->fake->messages.size(), 1u);
-  EXPECT_EQ(this->fake->messages[0].prompt, "データ読込に失敗しました．");
+  EXPECT_EQ(this->fake->messages[0].prompt.rfind("データ読込に失敗しました．\r\nデータファイル（" + Tag<Kind>("old") + "）の", 0),
+            0u);
   EXPECT_EQ(this->fake->messages[0].title, "既存データ読込");
   EXPECT_EQ(this->fake->messages[0].style, vbCritical);
   EXPECT_EQ(after, Tag<Kind>("old"));  // the chosen name stays
@@ -395,13 +418,13 @@ TYPED_TEST(SpringDataFile, TheWindowsBoxesAreWrittenAndCommitRunsAfterRead) {
   using Boxes = typename Kind::DataFile::Boxes;
   this->data = Kind::SampleSpring();
   Boxes letters;
-  for (size_t i = 0; i < letters.size(); ++i) letters[i] = std::string(1, static_cast<char>('a' + i));
+  for (size_t i = 0; i < letters.size(); ++i) letters[i] = std::to_string(i + 11);
   this->file.BoxTexts = [letters] { return letters; };
   int afterRead = 0;
   this->file.AfterRead = [&] { ++afterRead; };
   ASSERT_TRUE(this->Write(Tag<Kind>("w")));
   const auto lines = this->FileLines(Tag<Kind>("w"));
-  EXPECT_EQ(lines[FirstBoxIndex<Kind>()], "a");
+  EXPECT_EQ(lines[FirstBoxIndex<Kind>()], "11");
   EXPECT_EQ(lines[FirstBoxIndex<Kind>() + letters.size() - 1], letters.back());
   ASSERT_TRUE(this->Read(Tag<Kind>("w")));
   EXPECT_EQ(afterRead, 1);

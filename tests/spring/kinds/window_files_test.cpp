@@ -194,7 +194,9 @@ TYPED_TEST(SpringWindowFiles, AFileNotReadWholeChangesNothing) {
   rig.st.Report.ReportSettings.OutFileName = this->Tag("before");
   w.OutFolder = rig.app;
   this->Open(rig, rig.app + this->Tag("cut"));
-  EXPECT_EQ(rig.fake->LastMessage().prompt, "データ読込に失敗しました．");
+  // The message names the line the file could not give.
+    EXPECT_EQ(rig.fake->LastMessage().prompt.rfind("データ読込に失敗しました．\r\nデータファイル（", 0), 0u)
+        << rig.fake->LastMessage().prompt;
   EXPECT_EQ(rig.fake->LastMessage().title, "既存データ読込");
   EXPECT_EQ(rig.fake->LastMessage().style, vbCritical);
   EXPECT_EQ(this->Text(w.TxtDia), "25");
@@ -230,7 +232,7 @@ TYPED_TEST(SpringWindowFiles, AMaterialRowTheTableLacksOpensOnTheFirstRow) {
   EXPECT_EQ(rig.fake->messages[0].title, "既存データ読込");
   EXPECT_EQ(rig.fake->messages[0].style, vbExclamation);
   EXPECT_TRUE(rig.MessageShown(this->Opened(rig.app + this->Tag("row3"))));
-  EXPECT_FALSE(rig.MessageShown("データ読込に失敗しました．"));
+  EXPECT_FALSE(rig.MessageStarting("データ読込に失敗しました．"));
   EXPECT_EQ(w.Data.*Kind::Fields.MaterialRow, 1);
   EXPECT_EQ(w.GridZai->Row(), 1);
   EXPECT_EQ(w.BoxTexts(), this->first->w->BoxTexts());
@@ -254,7 +256,7 @@ TYPED_TEST(SpringWindowFiles, AnotherCalculatorsFileIsRefusedAndChangesNothing) 
   EXPECT_EQ(rig.fake->LastMessage().prompt,
             std::string("選択したファイルは") + Kind::Facts.Caption + "のデータではありません。");
   EXPECT_EQ(rig.fake->LastMessage().title, "既存データを開く");
-  EXPECT_FALSE(rig.MessageShown("データ読込に失敗しました．"));
+  EXPECT_FALSE(rig.MessageStarting("データ読込に失敗しました．"));
   EXPECT_EQ(this->Text(Kind::LoadBox(w)), "33");
   EXPECT_TRUE(w.OptTanni[0]->isChecked());
   EXPECT_EQ(w.Undo.UndoCount(), steps);
@@ -816,7 +818,9 @@ TYPED_TEST(SpringWindowFiles, ASlotOrSnapshotNotReadWholeChangesNothing) {
   auto expectSaid = [&] {
     ASSERT_EQ(rig.fake->messages.size(), said);
     if (said) {
-      EXPECT_EQ(rig.fake->LastMessage().prompt, "データ読込に失敗しました．");
+      // The message names the line the file could not give.
+    EXPECT_EQ(rig.fake->LastMessage().prompt.rfind("データ読込に失敗しました．\r\nデータファイル（", 0), 0u)
+        << rig.fake->LastMessage().prompt;
       EXPECT_EQ(rig.fake->LastMessage().title, "既存データ読込");
     }
   };

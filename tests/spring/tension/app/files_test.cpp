@@ -52,7 +52,7 @@ class Zevo2FilesTest : public QObject {
     rig.fake->fileAnswers.push_back(rig.app + "cut.Z8S2");
     QVERIFY(rig.Start({Choose(2), Choose(0)}));
     QCOMPARE(rig.startUpShown, 2);
-    QVERIFY(Shown(rig, "データ読込に失敗しました．"));
+    QVERIFY(rig.MessageStarting("データ読込に失敗しました．\r\nデータファイル（cut.Z8S2）の"));
     QCOMPARE(rig.st.Report.ReportSettings.OutFileName, std::string());
   }
 

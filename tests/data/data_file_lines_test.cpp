@@ -1,0 +1,440 @@
+// Every shipped sample read by its calculator with one line changed: a line
+// that holds a number or a choice replaced by what no box or list could
+// hold ("1,450" of a spreadsheet's thousands separator, full-width digits,
+// a word, two points) is refused by name, and nothing is taken; a line that
+// holds a text (a title, a name, a comment, a folder) takes any text. A
+// line added to or lost from the values is named too, where the lines
+// after it no longer fit their places. The text lines of each sample are
+// counted here from the layouts the calculators write, not asked of the
+// readers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "belt/core/belt_kinds.h"
+#include "belt/files/belt_data_file.h"
+#include "cam/files/cam_data_file.h"
+#include "cam/files/cam_profile.h"
+#include "cam_curve/files/cam_curve_data_file.h"
+#include "chain/files/chain_data_file.h"
+#include "common/text_helpers.h"
+#include "common/textio.h"
+#include "gd2/core/gd2_table.h"
+#include "gd2/files/gd2_data_file.h"
+#include "gear/files/gear_data_file.h"
+#include "linkage/files/linkage_data_file.h"
+#include "platform/fake_platform.h"
+#include "power/files/power_data_file.h"
+#include "shaft/files/shaft_data_file.h"
+#include "spring/compression/files/compression_data_file.h"
+#include "spring/tension/files/tension_data_file.h"
+#include "spring/torsion/files/torsion_data_file.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a read made of a file: whether it took the data, and the message the
+// user was shown of a file it did not take.
+struct Read {
+  bool taken = false;
+  std::string shown;
+};
+
+// Reads folder & name the way the calculator's open command does; `taken`
+// is true only when the data reached the calculator.
+using Reader = std::function<Read(const std::string& folder, std::string name)>;
+
+Read Shown(bool taken, const FakePlatform& fake) {
+  return {taken, fake.messages.empty() ? std::string() : fake.LastMessage().prompt};
+}
+
+// A reader whose window shows the failure: the message it shows.
+Read Failed(bool taken, const std::string& name, const DataFileFault& fault) {
+  return {taken, taken ? std::string() : ReadFailedText(name, fault)};
+}
+
+template <typename File, typename Data>
+Read SpringRead(const std::string& folder, std::string name) {
+  ScopedFakePlatform fake;
+  Data data;
+  ReportSettingsRecord report;
+  File file(data, report);
+  bool applied = false;
+  file.AfterRead = [&applied] { applied = true; };
+  std::string comment;
+  file.ReadDataFile(folder, name, comment);
+  return Shown(applied, *fake);
+}
+
+Reader ReaderOf(const std::string& ext) {
+  if (ext == "Z8JK") {
+    return [](const std::string& folder, std::string name) {
+      ScopedFakePlatform fake;
+      ShaftModel model;
+      ReportSettingsRecord report;
+      ShaftDataFile file(model, report);
+      bool applied = false;
+      file.AfterRead = [&applied] { applied = true; };
+      std::string comment;
+      const bool read = file.ReadDataFile(folder, name, comment);
+      return Shown(read && applied, *fake);
+    };
+  }
+  if (ext == "Z8S1") return SpringRead<CompressionDataFile, CompressionSpringData>;
+  if (ext == "Z8S2") return SpringRead<TensionDataFile, TensionSpringData>;
+  if (ext == "Z8S3") return SpringRead<TorsionDataFile, TorsionSpringData>;
+  if (ext == "Z8LK") {
+    return [](const std::string& folder, std::string name) {
+      const auto load = linkage::LoadLinkageDataFile(folder, name, linkage::LinkageModel{});
+      return Failed(load.Read.has_value(), name, load.Fault);
+    };
+  }
+  if (ext == "Z8GR") {
+    return [](const std::string& folder, std::string name) {
+      ScopedFakePlatform fake;
+      ReportSettingsRecord report;
+      GearDataFile file(report);
+      bool applied = false;
+      file.Apply = [&applied](const GearInputs&) { applied = true; };
+      std::string comment;
+      file.ReadDataFile(folder, name, comment);
+      return Shown(applied, *fake);
+    };
+  }
+  if (ext == "Z8CH") {
+    return [](const std::string& folder, std::string name) {
+      ScopedFakePlatform fake;
+      ReportSettingsRecord report;
+      ChainDataFile file(report);
+      file.Sizes = [] { return ChainListSizes{30, 10}; };
+      bool applied = false;
+      file.Apply = [&applied](const ChainInputs&) { applied = true; };
+      std::string comment;
+      file.ReadDataFile(folder, name, comment);
+      return Shown(applied, *fake);
+    };
+  }
+  if (ext == "Z8BL") {
+    return [](const std::string& folder, std::string name) {
+      ScopedFakePlatform fake;
+      ReportSettingsRecord report;
+      BeltDataFile file(report);
+      file.KindCount = [] { return kStoredFlatBelt; };
+      bool applied = false;
+      file.Unpack = [&applied](const BeltRecord&) { applied = true; };
+      std::string comment;
+      file.ReadDataFile(folder, name, comment);
+      return Shown(applied, *fake);
+    };
+  }
+  if (ext == "Z8GD") {
+    return [](const std::string& folder, std::string name) {
+      const auto load = gd2::LoadGd2DataFile(folder, name);
+      return Failed(load.Frame.has_value(), name, load.Fault);
+    };
+  }
+  if (ext == "Z8PW") {
+    return [](const std::string& folder, std::string name) {
+      ScopedFakePlatform fake;
+      ReportSettingsRecord report;
+      power::PowerDataFile file(report);
+      bool applied = false;
+      file.Apply = [&applied](const power::PowerData&) { applied = true; };
+      std::string memo;
+      file.ReadDataFile(folder, name, memo);
+      return Shown(applied, *fake);
+    };
+  }
+  if (ext == "Z8CC") {
+    return [](const std::string& folder, std::string name) {
+      const auto load = cam_curve::LoadCamCurveDataFile(folder, name);
+      return Failed(load.Status == DataFileStatus::Read, name, load.Fault);
+    };
+  }
+  for (const cam::CamProgram program : cam::AllCamPrograms()) {
+    const cam::CamProgramProfile& profile = cam::CamProfile(program);
+    if (ext != profile.KindTag) continue;
+    return [&profile](const std::string& folder, std::string name) {
+      const cam::CamFileContent content = cam::ReadCamDataFile(profile, folder, name, cam::CamData{});
+      return Failed(content.Status == cam::CamReadStatus::Read, name, content.Fault);
+    };
+  }
+  return {};
+}
+
+// ---- the text lines of each layout (line numbers from 1) ----
+
+struct Layout {
+  int titleLine = 0;        // the report title: the body is line 4 up to the line before it
+  std::set<int> textLines;  // lines of the body that hold a text
+};
+
+int Whole(const std::vector<std::string>& lines, int line) {
+  return static_cast<int>(Val(lines[static_cast<size_t>(line - 1)]));
+}
+
+// The linkage's model lines (Part of the linkage data file's layout): the
+// drawing's folder and name, 24 layers of a name and three colour parts, 20
+// base nodes, 6 display switches and 4 display texts, the four shape lists
+// (each a count, then per shape its layer's name, its layer number and its
+// coordinates), the view, the nodes, the releases, 50 drive titles and 500
+// drive rows of six values.
+Layout LinkageLayout(const std::vector<std::string>& lines) {
+  Layout l;
+  int at = 4;
+  l.textLines = {at, at + 1};
+  at += 2;
+  for (int layer = 0; layer < 24; ++layer, at += 4) l.textLines.insert(at);
+  at += 20 + 6 + 4;
+  for (const int values : {4, 2, 6, 3}) {
+    const int count = Whole(lines, at++);
+    for (int s = 0; s < count; ++s, at += 2 + values) l.textLines.insert(at);
+  }
+  at += 3;
+  at += 1 + 3 * Whole(lines, at);
+  at += 1 + Whole(lines, at);
+  for (int t = 0; t < 50; ++t) l.textLines.insert(at++);
+  at += 500 * 6;
+  l.titleLine = at;
+  return l;
+}
+
+// The GD² body: the calculation title, then 20 rows of 14 cells, the name
+// and the material of a row texts.
+Layout Gd2Layout() {
+  Layout l{5 + gd2::kRows * gd2::kCells, {4}};
+  for (int r = 0; r < gd2::kRows; ++r) {
+    l.textLines.insert(5 + r * gd2::kCells + gd2::kCellName);
+    l.textLines.insert(5 + r * gd2::kCells + gd2::kCellMaterial);
+  }
+  return l;
+}
+
+// The shaft body: unit system and node count, 12 lines a node (its support a
+// choice), the material name, three material boxes, the self weight and
+// gravity, then the "V5_DATA" block: the nodes' E, the symbol, three
+// strengths, the accuracy, its text and the division; five reserved lines.
+Layout ShaftLayout(const std::vector<std::string>& lines) {
+  const int nodes = Whole(lines, 5);
+  const int material = 6 + 12 * nodes;
+  const int symbol = material + 7 + nodes;
+  return {symbol + 4 + 3 + 5, {material, symbol, symbol + 5}};
+}
+
+// The power body: the calculation title, the two switches, 13 rows of a name
+// and three boxes, the four control boxes, five reserved lines.
+Layout PowerLayout() {
+  Layout l{4 + 3 + 13 * 4 + 4 + 5, {4}};
+  for (int r = 0; r < 13; ++r) l.textLines.insert(7 + 4 * r);
+  return l;
+}
+
+// The free cam curve editor: 20 records of a quoted name, six breakpoints
+// and a quoted comment.
+Layout CamCurveLayout() {
+  Layout l{4 + 20 * 8, {}};
+  for (int r = 0; r < 20; ++r) {
+    l.textLines.insert(4 + 8 * r);
+    l.textLines.insert(11 + 8 * r);
+  }
+  return l;
+}
+
+// The other calculators' bodies hold numbers and empty boxes alone: the
+// title, a text in every sample, is their first line that holds a text.
+Layout NumbersOnlyLayout(const std::vector<std::string>& lines) {
+  int line = 4;
+  for (; line <= static_cast<int>(lines.size()); ++line) {
+    const std::string t = TrimBlanks(lines[static_cast<size_t>(line - 1)]);
+    if (!t.empty() && !ParseNumberText(t)) break;
+  }
+  return {line, {}};
+}
+
+Layout LayoutOf(const std::string& ext, const std::vector<std::string>& lines) {
+  if (ext == "Z8LK") return LinkageLayout(lines);
+  if (ext == "Z8GD") return Gd2Layout();
+  if (ext == "Z8JK") return ShaftLayout(lines);
+  if (ext == "Z8PW") return PowerLayout();
+  if (ext == "Z8CC") return CamCurveLayout();
+  return NumbersOnlyLayout(lines);
+}
+
+struct Sample {
+  std::string name;
+  std::string ext;
+  std::vector<std::string> lines;
+  Layout layout;
+  Reader read;
+};
+
+std::vector<Sample> Samples() {
+  std::vector<Sample> samples;
+  for (const auto& e : fs::directory_iterator(testing_paths::ShippedData("Sample"))) {
+    std::string ext = e.path().extension().string().substr(1);
+    if (ext == "dxf" || ext == "DXF") continue;
+    const auto lines = ReadTextLines(e.path().string(), kDataFileLimit);
+    if (!lines) continue;
+    Sample s{e.path().filename().string(), ext, *lines, LayoutOf(ext, *lines), ReaderOf(ext)};
+    samples.push_back(std::move(s));
+  }
+  return samples;
+}
+
+Read ReadLines(const Sample& s, const std::string& folder, const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& line : lines) content += line + "\r\n";
+  WriteBytes(folder + s.name, Utf8ToCp932(content));
+  return s.read(folder, s.name);
+}
+
+std::string Named(const Sample& s, int line) {
+  return "データファイル（" + s.name + "）の" + std::to_string(line) + "行目";
+}
+
+TEST(DataFileLines, EverySampleReadsWhole) {
+  const std::vector<Sample> samples = Samples();
+  ASSERT_GE(samples.size(), 20u);
+  TempFolder dir;
+  for (const Sample& s : samples) {
+    ASSERT_TRUE(s.read) << s.name;
+    const Read read = ReadLines(s, dir.path(), s.lines);
+    EXPECT_TRUE(read.taken) << s.name << ": " << read.shown;
+    EXPECT_GT(s.layout.titleLine, 4) << s.name;
+    EXPECT_LE(s.layout.titleLine, static_cast<int>(s.lines.size())) << s.name;
+  }
+}
+
+// Each line of a sample's body that holds a number or a choice, replaced by
+// what no box or list holds: refused, the message naming the file, the line
+// and what it holds, and nothing taken.
+TEST(DataFileLines, ALineNoBoxCouldHoldIsRefusedByName) {
+  const char* const damages[] = {"1,450", "１５", "abc", "12.5.3"};
+  TempFolder dir;
+  int tried = 0;
+  for (const Sample& s : Samples()) {
+    for (int line = 4; line < s.layout.titleLine; ++line) {
+      if (s.layout.textLines.count(line)) continue;
+      // Past its first 400 lines the linkage's 500 drive rows repeat one
+      // layout: a line in every 97 of them stands for the rest.
+      if (line > 400 && line % 97 != 0) continue;
+      for (const char* damage : damages) {
+        std::vector<std::string> lines = s.lines;
+        lines[static_cast<size_t>(line - 1)] = damage;
+        const Read read = ReadLines(s, dir.path(), lines);
+        ++tried;
+        EXPECT_FALSE(read.taken) << s.name << " line " << line << " " << damage;
+        EXPECT_NE(read.shown.find(Named(s, line) + "が読み込めません．"), std::string::npos)
+            << s.name << " line " << line << " " << damage << ": " << read.shown;
+        EXPECT_NE(read.shown.find(std::string("「") + damage + "」とあります"), std::string::npos)
+            << s.name << " line " << line << " " << damage << ": " << read.shown;
+      }
+    }
+  }
+  EXPECT_GE(tried, 4 * 1000);
+}
+
+// A text line takes any text, full-width digits and a comma included: a
+// title, a name or a comment is never read as a number.
+TEST(DataFileLines, ATextLineTakesAnyText) {
+  TempFolder dir;
+  int tried = 0;
+  for (const Sample& s : Samples()) {
+    std::set<int> texts = s.layout.textLines;
+    texts.insert(s.layout.titleLine);
+    for (const int line : texts) {
+      for (const std::string text : {"１５", "1,450", "abc", "12.5.3"}) {
+        std::vector<std::string> lines = s.lines;
+        std::string& at = lines[static_cast<size_t>(line - 1)];
+        // A text the file keeps in quotes stays in them.
+        const bool quoted = at.size() >= 2 && at.front() == '"' && at.back() == '"';
+        at = quoted ? "\"" + text + "\"" : text;
+        const Read read = ReadLines(s, dir.path(), lines);
+        ++tried;
+        EXPECT_TRUE(read.taken) << s.name << " line " << line << " " << at << ": " << read.shown;
+      }
+    }
+  }
+  EXPECT_GE(tried, 4 * 150);
+}
+
+// A line lost from a sample's values moves every later line up: the title
+// at last into the place of a value, so the file is refused, and the message
+// names the line where it no longer fits. A line added moves every later
+// line down, and is named where a line comes to a place that cannot hold it:
+// at the latest the last value into the first reserved line, which holds 0.
+// A spring's body is numbers from its first line to its last, every place
+// taking any number; a number added there leaves every line a number of its
+// place, the last one taken for the title, and nothing tells such a file
+// from one whose title is that number. The added line is tried at the first
+// value line, as a copied row or a line pasted twice makes it.
+TEST(DataFileLines, ALineAddedOrLostIsNamed) {
+  TempFolder dir;
+  for (const Sample& s : Samples()) {
+    int first = 5;
+    while (s.layout.textLines.count(first)) ++first;
+    const int middle = (4 + s.layout.titleLine) / 2;
+    std::vector<std::pair<std::string, std::vector<std::string>>> changed;
+    for (const int line : {first, middle}) {
+      std::vector<std::string> lost = s.lines;
+      lost.erase(lost.begin() + line - 1);
+      changed.push_back({"line " + std::to_string(line) + " lost", lost});
+    }
+    const bool spring = s.ext == "Z8S1" || s.ext == "Z8S2" || s.ext == "Z8S3";
+    if (!spring) {
+      std::vector<std::string> added = s.lines;
+      added.insert(added.begin() + first - 1, added[static_cast<size_t>(first - 1)]);
+      changed.push_back({"line " + std::to_string(first) + " added", added});
+    }
+    for (const auto& [how, lines] : changed) {
+      const Read read = ReadLines(s, dir.path(), lines);
+      EXPECT_FALSE(read.taken) << s.name << " " << how;
+      EXPECT_NE(read.shown.find("データファイル（" + s.name + "）の"), std::string::npos)
+          << s.name << " " << how << ": " << read.shown;
+    }
+  }
+}
+
+// A file that ends inside its values names the first line it lacks.
+TEST(DataFileLines, AFileThatEndsEarlyIsNamedSo) {
+  TempFolder dir;
+  for (const Sample& s : Samples()) {
+    const int keep = (4 + s.layout.titleLine) / 2;
+    const std::vector<std::string> cut(s.lines.begin(), s.lines.begin() + keep);
+    const Read read = ReadLines(s, dir.path(), cut);
+    EXPECT_FALSE(read.taken) << s.name;
+    EXPECT_NE(read.shown.find(Named(s, keep + 1) + "から後がありません．"), std::string::npos)
+        << s.name << ": " << read.shown;
+  }
+}
+
+// Numbers stand as the suite and the original write them, blanks around
+// them: such a line is what its place holds.
+TEST(DataFileLines, NumbersInEveryWrittenFormAreRead) {
+  TempFolder dir;
+  const Sample* power = nullptr;
+  const std::vector<Sample> samples = Samples();
+  for (const Sample& s : samples) {
+    if (s.ext == "Z8PW") power = &s;
+  }
+  ASSERT_NE(power, nullptr);
+  // Line 9 is the control shaft's GD² box.
+  for (const std::string text : {" 1.5 ", ".5", "-.25", "1E-05", " 1.2E+03 ", "\"0.012\"", "", "-", "0012"}) {
+    std::vector<std::string> lines = power->lines;
+    lines[8] = text;
+    const Read read = ReadLines(*power, dir.path(), lines);
+    EXPECT_TRUE(read.taken) << "\"" << text << "\": " << read.shown;
+  }
+}
+
+}  // namespace
+}  // namespace zel
