@@ -145,7 +145,9 @@ TEST(LineCursorRule, EachPlaceTakesWhatItHoldsAndNothingElse) {
     } catch (const DataFileError& e) {
       EXPECT_EQ(e.Fault().Line, 2);
       EXPECT_FALSE(e.Fault().Missing);
-      if (c.why) EXPECT_EQ(e.Fault().Why, c.why);
+      if (c.why) {
+        EXPECT_EQ(e.Fault().Why, c.why);
+      }
     }
   }
 }

@@ -32,8 +32,6 @@ void WriteSpringFile(const std::string& folder, const std::string& name, const s
   TensionDataFile(d, rs).WriteDataFile(folder, n, memo);
 }
 
-bool Shown(Rig& rig, const std::string& prompt) { return rig.MessageShown(prompt); }
-
 }  // namespace
 
 class Zevo2FilesTest : public QObject {
