@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/files.h"
+#include "common/format.h"
 #include "common/input_assist.h"
 #include "common/report_look.h"
 #include "common/table_fields.h"
@@ -61,11 +62,9 @@ std::string ItemWholeLine(const std::string& line) { return line; }
 std::string ItemTrimmed(const std::string& line) { return TrimBlanks(line); }
 
 bool IsNumberBoxText(std::string_view text) {
-  // The keys a number box takes make a number on the way (a sign or a point
-  // alone included); a number the program puts there may have an exponent,
-  // and a box of an older version took a pasted comma.
-  const std::string trimmed = TrimBlanks(text);
-  return trimmed.size() <= kNumberLineLength && trimmed.find_first_not_of("0123456789+-.,EeDd") == std::string::npos;
+  // The last run's boxes are read as a data file's are: what a number box
+  // could hold, and nothing its key filter refuses.
+  return NumberBoxCouldHold(text);
 }
 
 namespace {

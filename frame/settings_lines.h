@@ -94,10 +94,10 @@ std::string ItemTrimmed(const std::string& line);
 // any other text or one longer than kNumberLineLength.
 std::optional<int> WrittenWhole(std::string_view item);
 
-// True for a text a number box can hold: digits, signs, points, an
-// exponent's letter and the comma of an older version's paste, blanks at
-// its ends, at most kNumberLineLength characters; never a word, a byte that
-// is no character or two numbers ("abc", "?2.2", "12.5 3.25").
+// True for a text a number box can hold, by the rule a data file's box
+// lines are read by (NumberBoxCouldHold): never a word, a byte that is no
+// character, two numbers or a thousands separator ("abc", "?2.2",
+// "12.5 3.25", "1,450").
 bool IsNumberBoxText(std::string_view text);
 
 // What reading a settings file found besides its values, for the start to

@@ -947,7 +947,7 @@ class GearWindowTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start());
     rig.EnterPair();
-    rig.w->TxtN->setText("1,200");
+    rig.w->TxtN->setText("1");
     rig.st.Report.ReportSettings.ImgScale = 50;
     rig.w->SaveSettings();
     rig.w.reset();
@@ -956,7 +956,7 @@ class GearWindowTest : public QObject {
     QVERIFY(rig.Start({Choose(1)}));
     QVERIFY(rig.startUpEnabled[1]);
     QCOMPARE(T(rig.w->DatTxt[2]), std::string("32"));
-    QCOMPARE(T(rig.w->TxtN), std::string("1,200"));
+    QCOMPARE(T(rig.w->TxtN), std::string("1"));
     QCOMPARE(T(rig.w->RLbl0[4]), std::string("48.0000"));
     QCOMPARE(rig.st.Report.ReportSettings.ImgScale, 100);
   }

@@ -350,7 +350,7 @@ class BearingWindowTest : public QObject {
     QVERIFY(rig.Start());
     rig.w->OptType[1]->setChecked(true);
     rig.w->OptClc[2]->setChecked(true);
-    rig.Type(0, "3,5");
+    rig.Type(0, "3");
     rig.Type(1, "1000");
     rig.Type(2, "1000");
     rig.st.Report.ReportSettings.Comment = "一\r\n二\r\n三";
@@ -358,9 +358,9 @@ class BearingWindowTest : public QObject {
     Bearing1& w = *rig.w;
     QVERIFY(w.OptType[1]->isChecked());
     QVERIFY(w.OptClc[2]->isChecked());
-    QCOMPARE(rig.Box(0), std::string("3,5"));
+    QCOMPARE(rig.Box(0), std::string("3"));
     QCOMPARE(rig.st.Report.ReportSettings.Comment, std::string("一\r\n二\r\n三"));
-    QCOMPARE(rig.Result(0), std::string(" 8325"));  // 3 read from "3,5"
+    QCOMPARE(rig.Result(0), std::string(" 8325"));
     QVERIFY(w.ResultShown());
     QCOMPARE(rig.UndoCount(), 0);
     rig.Type(2, "5");

@@ -22,7 +22,7 @@ Filled Fill(const CalcSettingsLayout& layout) {
   f.s.Top = 900;
   f.s.CsvFolder = "/home/u/csv/";
   for (size_t i = 0; i < f.s.Options.size(); ++i) f.s.Options[i] = 1;
-  for (size_t i = 0; i < f.s.Texts.size(); ++i) f.s.Texts[i] = "1,5" + std::to_string(i);
+  for (size_t i = 0; i < f.s.Texts.size(); ++i) f.s.Texts[i] = "1.5" + std::to_string(i);
   f.s.Spare1 = "a";
   f.s.Spare2 = "b";
   f.s.SpareNumber = 4;
