@@ -38,7 +38,12 @@ std::string SwitchedNumberText(double value) {
       text = digits.substr(0, whole) + "." + digits.substr(whole);
     }
   }
-  return value < 0 ? "-" + text : text;
+  if (value < 0) text = "-" + text;
+  // A magnitude whose plain decimals would not fit a number box (which would
+  // cut the text) keeps its exponent, as the program writes a number into a
+  // file; a box and a file both take that form.
+  if (text.size() > kNumberLineLength) return NumberText(value);
+  return text;
 }
 
 std::string ConvertedNumberText(std::string_view text, const std::function<double(double)>& convert) {

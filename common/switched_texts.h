@@ -29,7 +29,9 @@ inline constexpr int kSwitchedDigits = 15;
 // significant digits, in plain decimals (no exponent, which no number box
 // takes from the keys), trailing zeros and a trailing point dropped, a zero
 // before the point of a magnitude below 1 ("0.0000003", "-4.903325",
-// "135.622256326064"); 0 and -0 are "0".
+// "135.622256326064"); 0 and -0 are "0". A magnitude whose plain decimals
+// would pass kNumberLineLength characters keeps the exponent form NumberText
+// writes.
 std::string SwitchedNumberText(double value);
 
 // The number of a box's text put through `convert`, as SwitchedNumberText

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/format.h"
 #include "common/textio.h"
 
 namespace zel {
@@ -29,6 +30,13 @@ TEST(SwitchedNumberText, EveryNumberWithTheDigitsThatHoldIt) {
       {-4.903325, "-4.903325"},
   };
   for (const Case& c : cases) EXPECT_EQ(SwitchedNumberText(c.value), c.text) << c.value;
+  // Past what a box holds, the exponent form: never a text a box would cut.
+  for (const double tiny : {1.23456789012345e-60, -9.80665e-55, 4.5e70}) {
+    const std::string text = SwitchedNumberText(tiny);
+    EXPECT_LE(text.size(), kNumberLineLength) << text;
+    EXPECT_TRUE(NumberBoxCouldHold(text)) << text;
+    EXPECT_DOUBLE_EQ(Val(text), tiny) << text;
+  }
 }
 
 TEST(ScaledNumberText, ATextWithoutANumberStays) {
