@@ -300,7 +300,7 @@ class GearWindowTest : public QObject {
     QVERIFY(rig.Start());
     Gear1& w = *rig.w;
     rig.EnterPair();
-    rig.modal.push_back([&rig](QDialog& d) {
+    rig.modal.push_back([](QDialog& d) {
       auto& s = dynamic_cast<GearSelZ&>(d);
       QVERIFY(ActivateWindowOf(s.OptSel[6]));
       Click(s.OptSel[6]);
