@@ -214,10 +214,9 @@ std::optional<TemplateLines> ReadTemplateLines(const std::string& path, const st
     return std::nullopt;
   }
   read.Lines = SplitLines(text.Text);
-  const TableEncoding encoding = TableEncodingOf(*bytes);
   std::string_view raw = *bytes;
-  if (encoding == TableEncoding::Utf8WithMark) raw.remove_prefix(3);
-  read.Cp932 = encoding == TableEncoding::Cp932;
+  if (text.Encoding == TableEncoding::Utf8WithMark) raw.remove_prefix(3);
+  read.Cp932 = text.Encoding == TableEncoding::Cp932;
   read.Bytes = SplitLines(raw);
   return read;
 }

@@ -619,6 +619,7 @@ TableText DecodeTableText(std::string_view bytes, TableSource source) {
   const std::string_view body =
       reading.encoding == TableEncoding::Utf8WithMark ? bytes.substr(kByteOrderMark.size()) : bytes;
   TableText out;
+  out.Encoding = reading.encoding;
   std::vector<size_t> bad;
   if (reading.encoding != TableEncoding::Cp932) {
     out.Text = Utf8WithStrayBytes(body, bad);

@@ -198,6 +198,8 @@ struct TableText {
   // The lines (from 1, ascending) that held a byte that is no character of
   // the encoding taken; empty when none did.
   std::vector<int> BadLines;
+  // The encoding the bytes were read in.
+  TableEncoding Encoding = TableEncoding::Cp932;
 };
 TableText DecodeTableText(std::string_view bytes, TableSource source = TableSource::User);
 // The decoded content alone.

@@ -61,12 +61,6 @@ std::string ItemWholeLine(const std::string& line) { return line; }
 
 std::string ItemTrimmed(const std::string& line) { return TrimBlanks(line); }
 
-bool IsNumberBoxText(std::string_view text) {
-  // The last run's boxes are read as a data file's are: what a number box
-  // could hold, and nothing its key filter refuses.
-  return NumberBoxCouldHold(text);
-}
-
 namespace {
 
 // One value that is no finite number, as a hand or another program writes
@@ -289,7 +283,7 @@ void SettingsLines::NumberBox(std::string& v, SettingsItemRule rule) {
   const std::string* line = FetchLoose();
   if (!line) return;
   std::string text = rule(*line);
-  if (!IsNumberBoxText(text)) return NotWhatItHolds();
+  if (!NumberBoxCouldHold(text)) return NotWhatItHolds();
   Put(v, std::move(text));
 }
 
@@ -297,7 +291,7 @@ void SettingsLines::BoxNumber(double& v, SettingsItemRule rule) {
   const std::string* line = FetchLoose();
   if (!line) return;
   const std::string text = rule(*line);
-  if (!IsNumberBoxText(text)) return NotWhatItHolds();
+  if (!NumberBoxCouldHold(text)) return NotWhatItHolds();
   const double x = Val(text);
   if (!std::isfinite(x)) return NotWhatItHolds();
   Put(v, x);

@@ -94,12 +94,6 @@ std::string ItemTrimmed(const std::string& line);
 // any other text or one longer than kNumberLineLength.
 std::optional<int> WrittenWhole(std::string_view item);
 
-// True for a text a number box can hold, by the rule a data file's box
-// lines are read by (NumberBoxCouldHold): never a word, a byte that is no
-// character, two numbers or a thousands separator ("abc", "?2.2",
-// "12.5 3.25", "1,450").
-bool IsNumberBoxText(std::string_view text);
-
 // What reading a settings file found besides its values, for the start to
 // say (SettingsNotesText).
 struct SettingsNotes {
@@ -250,7 +244,8 @@ class SettingsLines {
   // what `rule` takes of the line is one of them.
   void KnownText(std::string& v, const std::function<bool(const std::string& text)>& known,
                  SettingsItemRule rule = ItemWholeLine);
-  // The text of a number box (IsNumberBoxText), what `rule` takes of the line.
+  // The text of a number box, what `rule` takes of the line: what a data
+  // file's box line may hold (NumberBoxCouldHold), and nothing else.
   void NumberBox(std::string& v, SettingsItemRule rule = ItemWholeLine);
   // The text of a number box taken as its number: a blank or a sign alone
   // as 0, as Val reads it.

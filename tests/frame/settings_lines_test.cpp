@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "common/format.h"
 #include "common/report_look.h"
 #include "common/textio.h"
 #include "frame/settings_lines.h"
@@ -534,9 +535,9 @@ TEST(SettingsLines, ATableChoiceKeepsItsRowWhileTheTableCannotBeRead) {
 
 TEST(SettingsLines, NumberBoxTexts) {
   for (const char* t : {"", "  ", "12", " -3.5 ", ".5", "1E-05", "-", ".", "-."}) {
-    EXPECT_TRUE(IsNumberBoxText(t)) << t;
+    EXPECT_TRUE(NumberBoxCouldHold(t)) << t;
   }
-  for (const char* t : {"abc", "?2.2", "2.2200x", "１２", "12mm", "12.5 3.25", "1,5", "1,450", "12.5.3"}) EXPECT_FALSE(IsNumberBoxText(t)) << t;
+  for (const char* t : {"abc", "?2.2", "2.2200x", "１２", "12mm", "12.5 3.25", "1,5", "1,450", "12.5.3"}) EXPECT_FALSE(NumberBoxCouldHold(t)) << t;
 }
 
 // A settings file in each form it is found in: the suite's own (UTF-8 after
