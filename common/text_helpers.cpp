@@ -106,6 +106,12 @@ std::optional<int> ParseWholeText(std::string_view text) {
   return static_cast<int>(r);
 }
 
+std::optional<int> ParseExactWholeText(std::string_view text) {
+  const auto v = ParseNumberText(text);
+  if (!v || *v != std::trunc(*v) || *v < -32768.0 || *v > 32767.0) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
 int HeldSmallInt(double value) {
   if (std::isnan(value)) return 0;
   if (value <= -32768.0) return -32768;

@@ -101,7 +101,7 @@ std::string LineCursor::BoxText() {
 int LineCursor::Whole() { return WholeIn(-32768, 32767); }
 
 int LineCursor::WholeIn(int lo, int hi) {
-  const auto v = ParseWholeText(ValueItem(Value()));
+  const auto v = ParseExactWholeText(ValueItem(Value()));
   if (!v || *v < lo || *v > hi) Refuse(std::to_string(lo) + "から" + std::to_string(hi) + "までの整数");
   return *v;
 }

@@ -164,7 +164,8 @@ class LineCursor {
   // The text of a number box: what the box could hold (NumberBoxCouldHold),
   // the empty text included, less the blanks at its ends.
   std::string BoxText();
-  // A 16-bit whole number (rounded half to even).
+  // A 16-bit whole number, written as one: "1.5" is no whole number and
+  // is refused rather than rounded (ParseExactWholeText).
   int Whole();
   // A whole number within [lo, hi]: a switch, a list index, a count.
   int WholeIn(int lo, int hi);

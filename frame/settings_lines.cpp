@@ -83,7 +83,7 @@ std::optional<int> WrittenWhole(std::string_view item) {
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   if (i + 1 < s.size() && s[i] == '0' && s[i + 1] >= '0' && s[i + 1] <= '9') return std::nullopt;
-  return ParseWholeText(s);
+  return ParseExactWholeText(s);
 }
 
 // ---- what was found ----------------------------------------------------------------

@@ -88,8 +88,8 @@ std::string ItemUpToComma(const std::string& line);
 std::string ItemWholeLine(const std::string& line);
 std::string ItemTrimmed(const std::string& line);
 
-// A whole number as a writer writes one, within 16 bits: a number that
-// rounds to a whole one (half to even), never with a leading zero before
+// A whole number as a writer writes one, within 16 bits: a number whose
+// value is whole ("1.5" is none, ParseExactWholeText), never with a leading zero before
 // another digit ("01" is a 0 and a 1 whose line end was lost). Nothing for
 // any other text or one longer than kNumberLineLength.
 std::optional<int> WrittenWhole(std::string_view item);
@@ -185,7 +185,7 @@ class SettingsLines {
   // whole-number lines around the look. A line that is not one value (two
   // run together, a text) is damage as on any number line.
   void LookNumber(double& v, bool (*held)(double value), bool single);
-  // A number rounded half to even to a whole number within `lo` to `hi`
+  // A whole number (WrittenWhole: a fraction is none) within `lo` to `hi`
   // (every place declares what it may hold: a choice its choices, a count
   // or a width what it can be); the value read is given back as well, for a
   // place whose choices follow it. A whole number is never written with a

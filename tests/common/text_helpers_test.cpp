@@ -26,6 +26,17 @@ TEST(ParseNumberText, FormsWrittenByTheSuiteAndOthers) {
   EXPECT_EQ(ParseWholeText("-32768"), -32768);
   EXPECT_EQ(ParseWholeText("32768"), std::nullopt);
   EXPECT_EQ(ParseWholeText("x"), std::nullopt);
+  // A file's whole number is taken only as a whole number: a fraction is
+  // no neighbour of it.
+  const struct {
+    const char* text;
+    std::optional<int> value;
+  } wholes[] = {
+      {" 3 ", 3},     {"3.0", 3},           {"1E+2", 100},       {"-1", -1},           {"32767", 32767},
+      {"2.5", std::nullopt}, {".5", std::nullopt}, {"-0.5", std::nullopt}, {"1.5", std::nullopt},
+      {"32768", std::nullopt}, {"-32769", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& c : wholes) EXPECT_EQ(ParseExactWholeText(c.text), c.value) << c.text;
 }
 
 TEST(TextHelpers, TrimBlanksAndUpperAscii) {

@@ -27,17 +27,19 @@ TEST(SettingsRules, ConversionOfOneLine) {
     const char* asText;
   } cases[] = {
       {" 12 ", 12, 12, "12"},
-      {"2.5", 2, 2.5, "2.5"},
-      {"3.5", 4, 3.5, "3.5"},
+      // A fraction is no whole number, whichever way it would round.
+      {"2.5", std::nullopt, 2.5, "2.5"},
+      {"3.5", std::nullopt, 3.5, "3.5"},
+      {"2.0", 2, 2, "2"},
       {"abc", std::nullopt, 0, "0"},
       {"", std::nullopt, 0, "0"},
       {"12abc", std::nullopt, 12, "12"},
-      {"-.5", 0, -.5, "-.5"},
+      {"-.5", std::nullopt, -.5, "-.5"},
       {"99999", std::nullopt, 99999, "99999"},
       // Never written with a leading zero: two lines joined.
       {"01", std::nullopt, 1, "1"},
       {"-007", std::nullopt, -7, "-7"},
-      {"0.5", 0, .5, ".5"},
+      {"0.5", std::nullopt, .5, ".5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

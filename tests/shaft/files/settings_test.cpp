@@ -228,8 +228,8 @@ TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
   ASSERT_TRUE(SaveSettings(settings, model, st));
   auto lines = Lines();
   const size_t r0 = 16 - 1;  // R1 is line 17 with no nodes; index r0 + R
-  lines[r0 + 12] = "2.5";    // GridMode, halves to even
-  lines[r0 + 14] = "0.5";    // SnapOn
+  lines[r0 + 12] = " 2.0 ";  // GridMode
+  lines[r0 + 14] = " 0 ";    // SnapOn
   lines[r0 + 28] = "abc";    // DeflectionRef
   lines[r0 + 33] = "9.8G";   // GravityText
   lines[r0 + 34] = "5";      // a width below 10
