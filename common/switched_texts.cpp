@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "common/format.h"
 #include "common/text_helpers.h"
@@ -56,21 +57,47 @@ std::string ScaledNumberText(std::string_view text, double factor) {
 }
 
 std::string SwitchedTexts::Switch(int box, const std::string& shown, int from, int to,
-                                  const std::string& written) {
+                                  const std::optional<std::string>& given, const std::string& otherwise) {
   if (from == to) return shown;
-  auto it = kept_.find(box);
-  const bool untouched = it != kept_.end() && it->second.written == shown;
+  const auto found = kept_.find(box);
+  const bool untouched = found != kept_.end() && found->second.written == shown;
+  Kept& k = kept_[box];
   if (!untouched) {
-    kept_[box] = {from, shown, written};
-    return written;
+    // Typed (or put there by something other than a switch): the box's own
+    // text now, and the only one a way back leads to.
+    k.typed[from] = shown;
+    k.fresh = {from};
   }
-  if (it->second.typedIn == to) {
-    std::string typed = std::move(it->second.typed);
-    kept_.erase(it);
-    return typed;
+  const auto typed = k.typed.find(to);
+  std::string text;
+  if (typed != k.typed.end() && k.fresh.count(to) != 0) {
+    text = typed->second;
+  } else if (given) {
+    text = *given;
+  } else if (typed != k.typed.end()) {
+    text = typed->second;
+  } else {
+    text = otherwise;
   }
-  it->second.written = written;
-  return written;
+  k.written = text;
+  k.writtenIn = to;
+  return text;
+}
+
+void SwitchedTexts::MakeStale(Kept& k) {
+  // A unit system is no other quantity: a conversion needs no input.
+  const int quantity = k.writtenIn / 2;
+  for (auto it = k.fresh.begin(); it != k.fresh.end();) {
+    it = *it / 2 != quantity ? k.fresh.erase(it) : std::next(it);
+  }
+}
+
+void SwitchedTexts::Stale(int box) {
+  if (const auto it = kept_.find(box); it != kept_.end()) MakeStale(it->second);
+}
+
+void SwitchedTexts::StaleAll() {
+  for (auto& [box, k] : kept_) MakeStale(k);
 }
 
 }  // namespace zel

@@ -10,12 +10,15 @@
 //     those of the typed ones;
 //   - a switch there and back, with no edit of the box in between, gives
 //     back exactly the text the user typed, not the conversion of a
-//     conversion (SwitchedTexts).
+//     conversion, and a switch never shows a number the current inputs do
+//     not give (SwitchedTexts).
 // Every window's switch that rewrites a box passes through here.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -41,32 +44,55 @@ std::string ConvertedNumberText(std::string_view text, const std::function<doubl
 // ConvertedNumberText of the number multiplied by `factor`.
 std::string ScaledNumberText(std::string_view text, double factor);
 
-// The texts typed into the boxes a switch rewrote, one set per switch (a
-// window with a unit switch and a basis switch keeps one of each, so that
-// the two unwind in turn). A box is named by a number its window gives it
-// (its undo item, its index); a state is the switch's position (a unit
-// system, a basis, a tab, or a window's own code for a pair of switches).
+// The state of a box a switch rewrites: the quantity it holds (a load, a
+// time, a life, a shape's dimension) and, for a quantity of the unit system,
+// the unit system it is shown in (0 for one of no unit).
+constexpr int SwitchState(int quantity, int unit = 0) { return quantity * 2 + unit; }
+
+// The texts typed into the boxes switches rewrite, for the way back. A box is
+// named by a number its window gives it (its undo item, its index); its
+// state is what it holds (SwitchState, or a switch's own code where one
+// switch alone rewrites it). A window keeps one set for all its switches, so
+// that a way back through two switches (a unit and a mode) still ends at the
+// text typed.
+//
+// What a switch shows in a box, in this order:
+//   - on the way back to the state the text was typed in, with no edit of
+//     the box since and no edit of what a number of another quantity was
+//     computed from (Stale), the typed text;
+//   - the number the current inputs give in the new state (`given`: a
+//     conversion, a result of a calculation of the inputs as they stand);
+//   - the text the user typed in the new state before;
+//   - `otherwise` (a blank, or what the box holds before anything is typed,
+//     such as a stored part's dimension).
+// So a result held from inputs that are gone never comes back.
 class SwitchedTexts {
  public:
   // The text `box` shows after the switch from state `from` to state `to`,
-  // where it shows `shown` now and the switch's own text for it is
-  // `written`. When the box still shows what this set's last switch wrote
-  // and `to` is the state the user typed it in, the typed text comes back;
-  // otherwise `written`, and the box's typed text is kept (the text shown
-  // now, unless it is still the last switch's) for a later switch back.
-  std::string Switch(int box, const std::string& shown, int from, int to, const std::string& written);
+  // where it shows `shown` now. A box that shows something other than what
+  // the last switch wrote into it was typed in `from`.
+  std::string Switch(int box, const std::string& shown, int from, int to, const std::optional<std::string>& given,
+                     const std::string& otherwise = {});
 
-  // Forgets what was typed into every box (new data, a file read, a new
-  // calculation that makes the shown numbers the inputs), or into one.
+  // An input that the box's number in another quantity is computed from
+  // changed: the way back to a text typed in another quantity than the one
+  // the box shows leads to the number computed from the inputs as they
+  // stand (or, when they give none, to the typed text still).
+  void Stale(int box);
+  void StaleAll();
+
+  // Forgets what was typed into every box (new data, a file read), or into one.
   void Forget() { kept_.clear(); }
   void Forget(int box) { kept_.erase(box); }
 
  private:
   struct Kept {
-    int typedIn = 0;
-    std::string typed;
-    std::string written;
+    std::map<int, std::string> typed;  // by state
+    std::set<int> fresh;               // states whose typed text a way back gives
+    std::string written;               // what the last switch wrote
+    int writtenIn = 0;                 // and the state it wrote it in
   };
+  void MakeStale(Kept& k);
   std::map<int, Kept> kept_;
 };
 

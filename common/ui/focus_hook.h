@@ -1,7 +1,8 @@
 // Focus handlers: a function run whenever a widget receives the focus, or
 // gives it up to another control of its window. A message box or another
 // window taking the focus for a while is no leaving: the box's own handler
-// may have opened it, and running the handler again would repeat its work.
+// may have opened it, and running the handler again would repeat its work;
+// nor is its window closing.
 // A popup (a box's context menu) giving the focus back is no arriving
 // either: a box that selects its text on the focus would otherwise select
 // it all again under the menu's item, which is to act on the selection the
@@ -40,6 +41,9 @@ class FocusHook : public QObject {
       if (type_ == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        // A window closed (hidden, then taken down with its controls) is no
+        // leaving either: the handler would write into controls going away.
+        if (auto* w = qobject_cast<QWidget*>(watched); w && !w->isVisible()) return false;
       }
       handler_();
       if (type_ == QEvent::FocusIn) NoteSelection(watched, static_cast<QFocusEvent*>(event)->reason());

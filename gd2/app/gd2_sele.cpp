@@ -273,13 +273,15 @@ void GD2_Sele::Tab1_Click() {
   if (ShapeCaption(ShapeMode) == m_.PartRecord[kCellType]) {
     for (int i = 0; i < 5; ++i) TxtL[static_cast<size_t>(i)]->setText(Q(m_.PartRecord[static_cast<size_t>(kCellL1 + i)]));
   }
-  // Back on a shape whose dimensions were typed, with no edit since, the
-  // typed dimensions come back (the shape's own undo list is gone with the
-  // switch). The dialog's load shows the part as stored.
+  // Back on a shape whose dimensions were typed, the typed dimensions come
+  // back (the shape's own undo list is gone with the switch): no shape's
+  // dimensions follow from another's, so the part's stored ones or the
+  // shape's 0 show only where nothing was typed. The dialog's load shows the
+  // part as stored.
   if (DialogLoading == 0 && from != ShapeMode) {
     for (size_t i = 0; i < before.size(); ++i) {
       const std::string written = S(TxtL[i]->text());
-      const std::string shown = shapeTexts_.Switch(static_cast<int>(i), before[i], from, ShapeMode, written);
+      const std::string shown = shapeTexts_.Switch(static_cast<int>(i), before[i], from, ShapeMode, std::nullopt, written);
       if (shown != written) TxtL[i]->setText(Q(shown));
     }
   }

@@ -142,12 +142,16 @@ GearSelZ::GearSelZ(ProgramState& st, const gear::GearPairInput& pair, double cen
 
 void GearSelZ::TxtSelDt_Change(int) {
   SelectedCandidate = 0;
-  for (QLabel* l : LblSelDt) l->clear();
   LblUnderX1->clear();
   LblUnderX2->clear();
   TxtSelX1->clear();
   TxtSelX2->clear();
   for (QRadioButton* o : OptSel) o->setChecked(false);
+  // The list of other inputs is gone, whether or not these give one.
+  Candidates = gear::ToothCandidates{};
+  shiftTexts_.Forget();
+  splitWritten_ = {};
+  ShowCandidates();
   double v[3];
   for (int i = 0; i < 3; ++i) v[i] = gear::BoxNumber(S(TxtSelDt[static_cast<size_t>(i)]->text()));
   if (v[0] * v[1] * v[2] > 0) {
@@ -168,13 +172,24 @@ void GearSelZ::MakeToothNumberCandidates() {
   const auto outcome = gear::MakeToothNumberCandidates(SelModule, SelCentreDist, SelRatio,
                                                        constants_.pressureAngleRad, constants_.invAlpha, Candidates);
   shiftTexts_.Forget();  // other candidates
+  splitWritten_ = {};
   if (outcome == gear::CandidateOutcome::PinionTooLarge || outcome == gear::CandidateOutcome::GearTooLarge) {
     platform().MsgBox(gear::CandidateMessage(outcome), vbCritical, gear::kCandidateTitle);
   }
+  ShowCandidates();
+}
+
+void GearSelZ::ShowCandidates() {
   for (size_t k = 0; k < LblSelDt.size(); ++k) LblSelDt[k]->setText(Q(Candidates.labels[k]));
+  // A row without a candidate is no choice.
+  for (int i = 0; i < 10; ++i) OptSel[static_cast<size_t>(i)]->setEnabled(gear::CandidateHeld(Candidates, i));
 }
 
 void GearSelZ::OptSel_Click(int index) {
+  if (!gear::CandidateHeld(Candidates, index)) {
+    OptSel[static_cast<size_t>(index)]->setChecked(false);
+    return;
+  }
   for (int i = 0; i < 10; ++i) OptSel[static_cast<size_t>(i)]->setChecked(i == index);
   const int from = SelectedCandidate;
   const std::string typed[] = {S(TxtSelX1->text()), S(TxtSelX2->text())};
@@ -200,8 +215,15 @@ void GearSelZ::OptSel_Click(int index) {
 void GearSelZ::SplitShiftSum(QLineEdit* from, QLineEdit* to) {
   // A sign or a point alone gives no share yet: the other box stays.
   if (SelectedCandidate < 6 || IsNoNumberText(S(from->text()))) return;
+  auto& written = splitWritten_[static_cast<size_t>(SelectedCandidate)];
+  const size_t source = from == TxtSelX1 ? 0 : 1;
+  // A share the split wrote, not edited since, gives nothing back: it would
+  // only put the other share, typed, to eight decimals.
+  if (written[source] == S(from->text())) return;
   const double sum = Candidates.shiftSum[static_cast<size_t>(SelectedCandidate - 6)];
-  to->setText(Q(FormatDecimals(sum - gear::BoxNumber(S(from->text())), 8)));
+  const std::string rest = FormatDecimals(sum - gear::BoxNumber(S(from->text())), 8);
+  written[1 - source] = rest;
+  to->setText(Q(rest));
 }
 
 void GearSelZ::TxtSelX1_KeyPress(int& KeyAscii) {
@@ -229,7 +251,7 @@ void GearSelZ::TxtSelX2_LostFocus() { SplitShiftSum(TxtSelX2, TxtSelX1); }
 
 void GearSelZ::OkBtn_Click() {
   if (!NumberBoxesTaken(this)) return;
-  if (SelectedCandidate == 0) {
+  if (!gear::CandidateHeld(Candidates, SelectedCandidate - 1)) {
     platform().MsgBox("標準歯車か転位歯車の候補番号を押してください", vbExclamation, "歯車候補選定");
     return;
   }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/program_state.h"
@@ -65,12 +66,19 @@ class GearSelZ : public QDialog {
   void BtnGetSunpou_Click();
 
  private:
+  // The 40 labels from Candidates; only a row that holds a candidate can
+  // be chosen.
+  void ShowCandidates();
   // The other box takes the shift sum less this box's value.
   void SplitShiftSum(QLineEdit* from, QLineEdit* to);
   ProgramState& st_;
   gear::GearConstants constants_;
   // The shift shares typed for the candidates a choice left.
   SwitchedTexts shiftTexts_;
+  // What the split of the shift sum last wrote into TxtSelX1 and TxtSelX2,
+  // by candidate (SelectedCandidate): a share that still shows it was not
+  // typed.
+  std::array<std::array<std::optional<std::string>, 2>, 11> splitWritten_{};
 };
 
 // "材料選択" of one gear: the whole material table, the gear's row chosen.

@@ -18,9 +18,15 @@ std::string CandidateMessage(CandidateOutcome outcome) {
   }
 }
 
+bool CandidateHeld(const ToothCandidates& c, int index) {
+  if (index < 0 || index >= 10) return false;
+  const size_t n = static_cast<size_t>(index % 5);
+  return index < 5 ? c.stdZ1[n] != 0 && c.stdZ2[n] != 0 : c.shiftZ1[n] != 0 && c.shiftZ2[n] != 0;
+}
+
 CandidateOutcome MakeToothNumberCandidates(double module, double centreDist, double ratio, double pressureAngleRad,
                                            double invAlpha, ToothCandidates& c) {
-  for (auto& l : c.labels) l.clear();
+  c = ToothCandidates{};
   if (module == 0) return CandidateOutcome::Nothing;
   const double sum = 2 * centreDist / module;
   const double za = std::floor(sum * ratio / (ratio + 1) + 0.5);
@@ -42,7 +48,7 @@ CandidateOutcome MakeToothNumberCandidates(double module, double centreDist, dou
   for (size_t n = 0; n < 5; ++n) {
     const std::int32_t a1 = z1 + stdD1[n], a2 = z2 + stdD2[n];
     if (static_cast<std::int64_t>(a1) * a2 == 0) {
-      for (auto& l : c.labels) l.clear();
+      c = ToothCandidates{};
       return CandidateOutcome::Nothing;
     }
     c.stdZ1[n] = a1;
@@ -58,6 +64,7 @@ CandidateOutcome MakeToothNumberCandidates(double module, double centreDist, dou
     const double y = centreDist / module - s / 2;
     const double cosW = cosA / (2 * y / s + 1);
     if (cosW >= 1) {
+      // No shift makes the pair fit: no candidate.
       c.shiftZ1[n] = c.shiftZ2[n] = 0;
       c.shiftRatio[n] = c.shiftSum[n] = 0;
     } else {
@@ -78,6 +85,7 @@ CandidateOutcome MakeToothNumberCandidates(double module, double centreDist, dou
     row[1] = std::to_string(c.stdZ2[n]);
     row[2] = PatternText(c.stdRatio[n], 1, 6);
     row[3] = PatternText(c.stdDist[n], 1, 6);
+    if (!CandidateHeld(c, static_cast<int>(5 + n))) continue;
     row = &c.labels[20 + 4 * n];
     row[0] = std::to_string(c.shiftZ1[n]);
     row[1] = std::to_string(c.shiftZ2[n]);

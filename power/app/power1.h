@@ -143,10 +143,7 @@ class Power1 : public QMainWindow, public StandardMenuItems, public TopBandContr
   // Puts inputs into the boxes while CalcLock is 1.
   void PutInputs(const PowerInputs& in);
   // Whole data put into the boxes: no switch's way back leads to a text typed before.
-  void ForgetSwitchedTexts() {
-    unitTexts_.Forget();
-    methodTexts_.Forget();
-  }
+  void ForgetSwitchedTexts() { switchTexts_.Forget(); }
   // A read data set: switches first, then the texts, then one calculation.
   void ApplyData(const PowerData& d);
   bool SaveSettings();
@@ -177,8 +174,9 @@ class Power1 : public QMainWindow, public StandardMenuItems, public TopBandContr
   UnitCaptions captions_ = UnitCaptionsOf(0);
   std::array<std::string, 4> controlCaptions_ = ControlCaptionsOf(0);
   // The texts typed into the boxes the unit switch and the method switch
-  // rewrote, for the way back; forgotten when whole data comes in.
-  SwitchedTexts unitTexts_, methodTexts_;
+  // rewrote, one set for both, so that a way back through the two ends at
+  // the text typed; forgotten when whole data comes in.
+  SwitchedTexts switchTexts_;
 };
 
 }  // namespace zel::power

@@ -100,7 +100,7 @@ void Power1::ApplyUnitSystem() {
   // The entered numbers follow a switch, so that the drive train stays the same.
   if (Model.UnitSI != before) {
     PowerInputs in = CurrentInputs();
-    ConvertUnits(in, Model.UnitSI, Model.ControlByTime, unitTexts_);
+    ConvertUnits(in, Model.UnitSI, Model.ControlByTime, switchTexts_);
     PutInputs(in);
   }
   CalcLock = 0;
@@ -116,7 +116,7 @@ void Power1::ApplyControlMethod() {
   controlCaptions_ = ControlCaptionsOf(Model.ControlByTime);
   ShowCaptions();
   PowerInputs in = CurrentInputs();
-  FillControlBoxes(Model, in, before, methodTexts_);
+  FillControlBoxes(Model, in, before, switchTexts_);
   for (size_t k = 0; k < 3; ++k) TxtSeigyo[k]->setText(Q(in.Seigyo[k]));
   CalcLock = 0;
   CalcPower();
@@ -152,9 +152,18 @@ void Power1::OptSeigyo_Click(int index) {
 // ---- boxes ---------------------------------------------------------------------------------------
 
 void Power1::NumberBox_Change(int item, int index) {
-  // An input the user changed: the method switch's way back leads to the
-  // values computed from it, not to the texts typed before.
-  if (UndoReady() != 0) methodTexts_.Forget();
+  // An input changed by the user or by undo (not by a switch): the method
+  // switch's way back to a control box typed in the other method leads to
+  // the value computed from the inputs as they stand. A control value
+  // depends on its own box (which the switch sees edited) and on the drive;
+  // the speed after the change on the change step alone.
+  if (CalcLock == 0) {
+    if (item == kItemSeigyo && index == 3) {
+      switchTexts_.Stale(SwitchedBoxKey(3, 2));
+    } else if (item != kItemSeigyo) {
+      for (int k = 0; k < 3; ++k) switchTexts_.Stale(SwitchedBoxKey(3, k));
+    }
+  }
   DataChanged = 1;
   CalcPower();
   QLineEdit* box = BoxOf(item, index);

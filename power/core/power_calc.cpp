@@ -1,6 +1,7 @@
 #include "power/core/power_calc.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/format.h"
 #include "common/switched_texts.h"
@@ -31,8 +32,9 @@ bool AllFinite(const PowerModel& m) {
 std::string Show(double& value, int decimals) { return FormatTrimSigned(value, decimals); }
 
 // Steps 3 to 11 of the calculation on the model; false when the control
-// shaft has no rated speed (the results are then not computed).
-bool Compute(PowerModel& m, const PowerInputs& in) {
+// shaft has no rated speed (the results are then not computed). `computed`
+// says which control steps got their torque and time from these inputs.
+bool Compute(PowerModel& m, const PowerInputs& in, std::array<bool, 4>& computed) {
   const double g = kG;
   const double pi = kPi;
   for (int r = 0; r < kRows; ++r) {
@@ -93,12 +95,14 @@ bool Compute(PowerModel& m, const PowerInputs& in) {
   auto& T = m.CtrlTorqueKgf;
   auto& t = m.CtrlTime;
   if (m.ControlByTime != 0) {
+    computed = {false, t[1] != 0, t[2] != 0, t[3] != 0};
     if (t[1] != 0) T[1] = GD / C * N0 / t[1] + TL;
     if (t[2] != 0) T[2] = GD / C * N0 / t[2] - TL;
     if (t[3] != 0) {
       T[3] = N2 > N0 ? GD / C * (N2 - N0) / t[3] + TL : GD / C * (N0 - N2) / t[3] - TL;
     }
   } else {
+    computed = {false, T[1] - TL != 0, T[2] + TL != 0, N2 > N0 ? T[3] - TL != 0 : T[3] + TL != 0};
     if (T[1] - TL != 0) t[1] = GD / C * N0 / (T[1] - TL);
     if (T[2] + TL != 0) t[2] = GD / C * N0 / (T[2] + TL);
     if (N2 > N0) {
@@ -184,10 +188,13 @@ double GD2Constant() { return 4 * kG * 60 / 2 / kPi; }
 
 bool CalcPower(PowerModel& model, const PowerInputs& in, PowerLabels& labels, const NoNumberInputs& noNumber) {
   labels = PowerLabels{};
+  // Until this calculation gives them, no control value is of these inputs.
+  model.CtrlGiven = {};
   if (noNumber.Nrpm[0]) return false;
   const PowerModel previous = model;
   PowerModel m = model;
-  const bool computed = Compute(m, in);
+  std::array<bool, 4> stepComputed{};
+  const bool computed = Compute(m, in, stepComputed);
   if (!AllFinite(m)) return false;  // the model keeps its previous values
   model = m;
   if (!computed) return false;
@@ -225,6 +232,7 @@ bool CalcPower(PowerModel& model, const PowerInputs& in, PowerLabels& labels, co
   const UnknownResults unknown = UnknownOf(noNumber);
   ClearUnknown(labels, unknown);
   for (size_t k = 1; k <= 3; ++k) {
+    m.CtrlGiven[k] = stepComputed[k] && !unknown.Step[k];
     if (!unknown.Step[k]) continue;
     m.CtrlTorqueKgf[k] = previous.CtrlTorqueKgf[k];
     m.CtrlTorqueN[k] = previous.CtrlTorqueN[k];
@@ -253,8 +261,11 @@ std::array<std::string, 4> ControlCaptionsOf(int controlByTime) {
 
 namespace {
 
-// The key of a box's kept text: its column and its row.
-int KeyOf(int column, int row) { return column * 100 + row; }
+// What a control box holds: a time, or a torque in a unit system.
+constexpr int kTorqueQuantity = 0, kTimeQuantity = 1;
+int ControlState(int controlByTime, int unitSI) {
+  return controlByTime == 1 ? SwitchState(kTimeQuantity) : SwitchState(kTorqueQuantity, unitSI);
+}
 
 }  // namespace
 
@@ -262,14 +273,19 @@ void ConvertUnits(PowerInputs& in, int toUnitSI, int controlByTime, SwitchedText
   const bool si = toUnitSI == 1;
   const int from = si ? 0 : 1;
   auto convert = [&](std::string& text, int key, std::string converted) {
-    text = kept.Switch(key, text, from, toUnitSI, converted);
+    text = kept.Switch(key, text, SwitchState(0, from), SwitchState(0, toUnitSI), converted);
   };
   for (int r = 0; r < kFirstLinear; ++r) {
-    convert(in.GD2[U(r)], KeyOf(1, r), ScaledNumberText(in.GD2[U(r)], si ? 0.25 : 4));
+    convert(in.GD2[U(r)], SwitchedBoxKey(1, r), ScaledNumberText(in.GD2[U(r)], si ? 0.25 : 4));
   }
-  for (int r = 0; r < kRows; ++r) convert(in.Fuka[U(r)], KeyOf(2, r), ConvertForceText(in.Fuka[U(r)], !si));
+  for (int r = 0; r < kRows; ++r) {
+    convert(in.Fuka[U(r)], SwitchedBoxKey(2, r), ConvertForceText(in.Fuka[U(r)], !si));
+  }
   if (controlByTime == 0) {
-    for (int k = 0; k < 3; ++k) convert(in.Seigyo[U(k)], KeyOf(3, k), ConvertForceText(in.Seigyo[U(k)], !si));
+    for (int k = 0; k < 3; ++k) {
+      in.Seigyo[U(k)] = kept.Switch(SwitchedBoxKey(3, k), in.Seigyo[U(k)], ControlState(0, from),
+                                    ControlState(0, toUnitSI), ConvertForceText(in.Seigyo[U(k)], !si));
+    }
   }
 }
 
@@ -278,11 +294,11 @@ void FillControlBoxes(const PowerModel& m, PowerInputs& in, int fromMethod, Swit
     const double v = m.ControlByTime == 1 ? m.CtrlTime[U(k)]
                      : m.UnitSI == 1      ? m.CtrlTorqueN[U(k)]
                                           : m.CtrlTorqueKgf[U(k)];
+    std::optional<std::string> given;
+    if (m.CtrlGiven[U(k)] && v > 0) given = SwitchedNumberText(v);
     std::string& text = in.Seigyo[U(k - 1)];
-    // A torque is of a unit: the way back leads to the typed text only under
-    // the unit it was typed in.
-    text = kept.Switch(k, text, fromMethod * 2 + m.UnitSI, m.ControlByTime * 2 + m.UnitSI,
-                       v != 0 ? SwitchedNumberText(v) : std::string());
+    text = kept.Switch(SwitchedBoxKey(3, k - 1), text, ControlState(fromMethod, m.UnitSI),
+                       ControlState(m.ControlByTime, m.UnitSI), given);
   }
 }
 

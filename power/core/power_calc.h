@@ -44,6 +44,10 @@ struct PowerModel {
   double GD2Const = GD2Constant();
   RowValues RowSpeed{}, RowGD2{}, RowLoadKgf{};
   std::array<double, 4> CtrlTorqueKgf{}, CtrlTorqueN{}, CtrlTime{};  // 1..3
+  // Whether the last calculation computed step k's torque and time (1..3)
+  // from the inputs as they stand; the values of a step it did not compute
+  // are held from an earlier one.
+  std::array<bool, 4> CtrlGiven{};
   double ChangedRpm = 0;
   RowValues EqGD2{}, EqInertia{}, EqLoadKgf{}, EqLoadN{};
   std::array<double, 5> PowerKw{};
@@ -90,18 +94,27 @@ UnitCaptions UnitCaptionsOf(int unitSI);
 // LblSeigyo(0..3) for the control method.
 std::array<std::string, 4> ControlCaptionsOf(int controlByTime);
 
+// The key of a box in the switches' kept texts: its column (1 GD², 2 load,
+// 3 control) and its row.
+constexpr int SwitchedBoxKey(int column, int row) { return column * 100 + row; }
+
 // Rewrites the entered numbers into the unit system `toUnitSI`: GD² and I of
 // the shafts × 0.25 or 4, loads and (in the torque method) the control
 // torques × g or 1/g, each written with the digits that hold it
 // (SwitchedNumberText). Weights, speeds, times and the rpm after the change
 // stay as typed. A box the last switch rewrote and nobody edited since gets
-// back, on the way back, the text typed into it (`kept`).
+// back, on the way back, the text typed into it (`kept`, which the method
+// switch shares).
 void ConvertUnits(PowerInputs& in, int toUnitSI, int controlByTime, SwitchedTexts& kept);
 
 // The control boxes 0..2 after a switch of the control method from
-// `fromMethod` to the model's: the values computed last in the new method's
-// quantity, with the digits that hold them, empty for 0; on the way back to
-// the method a box was typed in, with no edit since, the typed text (`kept`).
+// `fromMethod` to the model's: on the way back to the method (and, for a
+// torque, the unit) a box was typed in, with no edit of it or of the drive
+// since, the typed text; else the value of the new method's quantity that
+// the last calculation computed from the inputs as they stand, with the
+// digits that hold it, where it is above 0; else the text typed in that
+// method before, or a blank. A value held from inputs that are gone, or a
+// time or torque of 0 or below, never goes into a box.
 void FillControlBoxes(const PowerModel& model, PowerInputs& in, int fromMethod, SwitchedTexts& kept);
 
 // ---- input assistant -----------------------------------------------------------

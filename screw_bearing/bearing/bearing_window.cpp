@@ -57,6 +57,7 @@ Bearing1::Bearing1(ProgramState& st, QWidget* parent) : CalcWindow(st, BearingSe
 void Bearing1::OptType_Click(int index) {
   const std::string old = std::to_string(BearingType);
   BearingType = index;
+  InputEdited();  // the life exponent: C, Lh and fh of one another change
   Calculate();
   RecordUndo(kBearingItemType, old, std::to_string(BearingType));
 }
@@ -72,7 +73,8 @@ void Bearing1::OptClc_Click(int index) {
   LblKm[0]->setText(Q(captions.LblKm0));
   LblKm[1]->setText(Q(captions.LblKm1));
   // The quantity that has become the input keeps its last value.
-  const std::array<std::string, 3> boxes = BearingBoxesForMode(BoxTexts(), from, index, UnitSystem, Working, ModeTexts);
+  const std::array<std::string, 3> boxes =
+      BearingBoxesForMode(BoxTexts(), from, index, UnitSystem, Working, ResultShown(), SwitchTexts);
   for (int i = 0; i < 3; ++i) SetBoxText(i, boxes[static_cast<size_t>(i)]);
   Calculate();
   RecordEnabled0() = -1;
@@ -125,7 +127,7 @@ std::optional<std::string> Bearing1::ItemText(int item) const {
 }
 
 std::array<std::string, 3> Bearing1::ConvertedBoxes(int toUnit) {
-  return ConvertBearingBoxes(BoxTexts(), toUnit, CalcMode, UnitTexts);
+  return ConvertBearingBoxes(BoxTexts(), toUnit, CalcMode, SwitchTexts);
 }
 
 QLabel* Bearing1::UnitLabelOf(int index) { return index == 2 ? LblTan[4] : LblTan[static_cast<size_t>(index)]; }

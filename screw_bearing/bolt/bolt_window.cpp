@@ -116,7 +116,7 @@ void Bolt1::OptType_Click(int index) {
   }
   ThreadKind = index;
   LoadThreadList();
-  ModeTexts.Forget();  // another table: a row kept names another thread
+  SwitchTexts.Forget(kBoltModeInputKey);  // another table: a row kept names another thread
   Calculate();
   InitUndo();
   RecordEnabled0() = -1;
@@ -135,7 +135,8 @@ void Bolt1::OptClc_Click(int index) {
   LblData[0]->setText(Q(captions.LblData0));
   LblKm[0]->setText(Q(captions.LblKm0));
   const BoltModeBoxes boxes =
-      BoltBoxesForMode({BoxTexts()[0], ComboNeji->currentIndex()}, from, index, UnitSystem, Working, Table, ModeTexts);
+      BoltBoxesForMode({BoxTexts()[0], ComboNeji->currentIndex()}, from, index, UnitSystem, Working, ResultShown(),
+                       Table, SwitchTexts);
   if (index == kBoltFromThread) {
     ComboNeji->show();
     TxtData[0]->hide();
@@ -243,7 +244,7 @@ std::optional<std::string> Bolt1::ItemText(int item) const {
 }
 
 std::array<std::string, 3> Bolt1::ConvertedBoxes(int toUnit) {
-  return ConvertBoltBoxes(BoxTexts(), toUnit, CalcMode, UnitTexts);
+  return ConvertBoltBoxes(BoxTexts(), toUnit, CalcMode, SwitchTexts);
 }
 
 void Bolt1::ShowUnitSet(int unit) {

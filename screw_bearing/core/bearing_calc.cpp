@@ -1,6 +1,7 @@
 #include "screw_bearing/core/bearing_calc.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/format.h"
 #include "common/textio.h"
@@ -80,8 +81,23 @@ BearingOutcome CalcBearingLife(const BearingInputs& in, BearingWorking& w) {
   return out;
 }
 
+namespace {
+
+// What box 0 holds in a mode: C in a unit, Lh or fh; P is a force.
+constexpr int kRatingQuantity = 0, kLifeQuantity = 1, kFactorQuantity = 2;
+int FirstBoxState(int calcMode, int unitSystem) {
+  switch (calcMode) {
+    case kBearingFromLife: return SwitchState(kLifeQuantity);
+    case kBearingFromFactor: return SwitchState(kFactorQuantity);
+    default: return SwitchState(kRatingQuantity, unitSystem);
+  }
+}
+
+}  // namespace
+
 std::array<std::string, 3> BearingBoxesForMode(const std::array<std::string, 3>& texts, int fromMode, int toMode,
-                                               int unitSystem, const BearingWorking& w, SwitchedTexts& kept) {
+                                               int unitSystem, const BearingWorking& w, bool resultShown,
+                                               SwitchedTexts& kept) {
   std::array<std::string, 3> boxes = texts;
   std::string held;
   switch (toMode) {
@@ -97,8 +113,8 @@ std::array<std::string, 3> BearingBoxesForMode(const std::array<std::string, 3>&
     default:
       return boxes;
   }
-  // C is a force: the way back leads to the typed text under the unit it was typed in.
-  boxes[0] = kept.Switch(0, texts[0], fromMode * 2 + unitSystem, toMode * 2 + unitSystem, held);
+  boxes[0] = kept.Switch(0, texts[0], FirstBoxState(fromMode, unitSystem), FirstBoxState(toMode, unitSystem),
+                         resultShown ? std::optional<std::string>(held) : std::nullopt);
   return boxes;
 }
 
@@ -106,11 +122,12 @@ std::array<std::string, 3> ConvertBearingBoxes(const std::array<std::string, 3>&
                                                SwitchedTexts& kept) {
   std::array<std::string, 3> out = texts;
   const int fromUnit = toUnit == 1 ? 0 : 1;
-  auto convert = [&](size_t i) {
-    out[i] = kept.Switch(static_cast<int>(i), texts[i], fromUnit, toUnit, ConvertForceText(texts[i], toUnit == 1));
+  auto convert = [&](size_t i, int quantity) {
+    out[i] = kept.Switch(static_cast<int>(i), texts[i], SwitchState(quantity, fromUnit), SwitchState(quantity, toUnit),
+                         ConvertForceText(texts[i], toUnit == 1));
   };
-  if (calcMode == kBearingFromRating) convert(0);
-  convert(1);
+  if (calcMode == kBearingFromRating) convert(0, kRatingQuantity);
+  convert(1, 0);
   return out;
 }
 

@@ -43,12 +43,17 @@ struct BearingModeCaptions {
 BearingModeCaptions BearingCaptionsOf(int calcMode);
 
 // What a mode switch from `fromMode` to `toMode` puts into the boxes
-// `texts`: the last value of the quantity that becomes the input (C and Lh
-// whole, fh with one decimal), or, on the way back to the mode and unit a
-// box was typed in with no edit since, the typed text (`kept`). P and N are
-// the same quantities in every mode and stay as they are.
+// `texts`: on the way back to the mode (and, for C, the unit) a box was
+// typed in, with no edit of it or of P, N or the bearing type since, the
+// typed text; else the last value of the quantity that becomes the input
+// (C and Lh whole, fh with one decimal) when the last calculation gave a
+// result (`resultShown`), which is then of the inputs as they stand; else
+// the text typed in that mode before, or a blank (`kept`, which the unit
+// switch shares). P and N are the same quantities in every mode and stay as
+// they are.
 std::array<std::string, 3> BearingBoxesForMode(const std::array<std::string, 3>& texts, int fromMode, int toMode,
-                                               int unitSystem, const BearingWorking& w, SwitchedTexts& kept);
+                                               int unitSystem, const BearingWorking& w, bool resultShown,
+                                               SwitchedTexts& kept);
 
 // The unit switch: the force inputs converted into the new unit with the
 // digits that hold them (SwitchedNumberText), C only in the rating mode, P

@@ -1,5 +1,7 @@
 #include "screw_bearing/core/bolt_calc.h"
 
+#include <optional>
+
 #include "common/format.h"
 #include "common/textio.h"
 #include "common/units.h"
@@ -79,36 +81,46 @@ BoltOutcome CalcBoltTension(const BoltInputs& in, const std::vector<ThreadRow>& 
   return out;
 }
 
+namespace {
+
+// What the mode's first input holds: a load in a unit, or a thread (its row).
+constexpr int kLoadQuantity = 0, kThreadQuantity = 1;
+
+}  // namespace
+
 std::array<std::string, 3> ConvertBoltBoxes(const std::array<std::string, 3>& texts, int toUnit, int calcMode,
                                             SwitchedTexts& kept) {
   std::array<std::string, 3> out = texts;
   const int fromUnit = toUnit == 1 ? 0 : 1;
   auto convert = [&](size_t i) {
-    out[i] = kept.Switch(static_cast<int>(i), texts[i], fromUnit, toUnit, ConvertForceText(texts[i], toUnit == 1));
+    out[i] = kept.Switch(static_cast<int>(i), texts[i], SwitchState(0, fromUnit), SwitchState(0, toUnit),
+                         ConvertForceText(texts[i], toUnit == 1));
   };
   convert(1);
   convert(2);
-  if (calcMode == kBoltFromLoad) convert(0);
+  if (calcMode == kBoltFromLoad) {
+    out[0] = kept.Switch(kBoltModeInputKey, texts[0], SwitchState(kLoadQuantity, fromUnit),
+                         SwitchState(kLoadQuantity, toUnit), ConvertForceText(texts[0], toUnit == 1));
+  }
   return out;
 }
 
 BoltModeBoxes BoltBoxesForMode(const BoltModeBoxes& shown, int fromMode, int toMode, int unitSystem,
-                               const BoltWorking& w, const std::vector<ThreadRow>& table, SwitchedTexts& kept) {
+                               const BoltWorking& w, bool resultShown, const std::vector<ThreadRow>& table,
+                               SwitchedTexts& kept) {
   if (fromMode == toMode) return shown;
-  // The load is a force: the way back leads to the typed load under the
-  // unit it was typed in. The box that becomes hidden keeps its text, kept
-  // as typed; the one that shows takes the last result.
-  const int from = fromMode * 2 + unitSystem, to = toMode * 2 + unitSystem;
+  const int load = SwitchState(kLoadQuantity, unitSystem), thread = SwitchState(kThreadQuantity);
   BoltModeBoxes out = shown;
   const std::string row = std::to_string(shown.ListIndex);
   if (toMode == kBoltFromLoad) {
-    kept.Switch(1, row, from, to, row);
-    out.Load = kept.Switch(0, shown.Load, from, to, FormatDecimals(w.W, 0));
+    std::optional<std::string> given;
+    if (resultShown) given = FormatDecimals(w.W, 0);
+    out.Load = kept.Switch(kBoltModeInputKey, row, thread, load, given);
   } else {
-    kept.Switch(0, shown.Load, from, to, shown.Load);
-    const int found = w.Designation.empty() ? -1 : ThreadRowNamed(table, w.Designation);
-    const std::string last = std::to_string(found >= 0 ? found : shown.ListIndex);
-    out.ListIndex = static_cast<int>(Val(kept.Switch(1, row, from, to, last)));
+    std::optional<std::string> given;
+    const int found = resultShown && !w.Designation.empty() ? ThreadRowNamed(table, w.Designation) : -1;
+    if (found >= 0) given = std::to_string(found);
+    out.ListIndex = static_cast<int>(Val(kept.Switch(kBoltModeInputKey, shown.Load, load, thread, given, "-1")));
   }
   return out;
 }

@@ -62,10 +62,14 @@ struct BoltModeCaptions {
 };
 BoltModeCaptions BoltCaptionsOf(int calcMode);
 
+// The kept texts' key of the mode's first input (the load box or the thread
+// list's row), which the mode switch rewrites; σ and q are keys 1 and 2.
+inline constexpr int kBoltModeInputKey = 0;
+
 // The unit switch of the screw window: σ and q, and in the load mode the
 // load, converted into the new unit with the digits that hold them
 // (SwitchedNumberText); on the way back with no edit since, the texts typed
-// (`kept`). `texts` are TxtData(0..2).
+// (`kept`, which the mode switch shares). `texts` are TxtData(0..2).
 std::array<std::string, 3> ConvertBoltBoxes(const std::array<std::string, 3>& texts, int toUnit, int calcMode,
                                             SwitchedTexts& kept);
 
@@ -74,13 +78,16 @@ struct BoltModeBoxes {
   std::string Load;
   int ListIndex = -1;
 };
-// The mode switch from `fromMode` to `toMode`, where `shown` is shown: to
-// the load mode the load of the last result as a whole number, to the
-// designation mode the row of the last result's thread (the row shown when
-// the table lacks it); on the way back to the mode and unit the load or the
-// thread was given in, with no edit since, the load typed or the row chosen
-// (`kept`, which the window forgets on every edit of an input).
+// The mode switch from `fromMode` to `toMode`, where `shown` is shown. The
+// input of the new mode is, on the way back to the mode (and, for the load,
+// the unit) it was given in with no edit of it or of σ, q, the torsion or
+// the thread since, the load typed or the row chosen; else, when the last
+// calculation gave a result (`resultShown`), which is then of the inputs as
+// they stand, its load as a whole number or the row of its thread; else the
+// load typed or the row chosen in that mode before, or an empty load box or
+// no row (`kept`). The input the mode leaves stays as it is.
 BoltModeBoxes BoltBoxesForMode(const BoltModeBoxes& shown, int fromMode, int toMode, int unitSystem,
-                               const BoltWorking& w, const std::vector<ThreadRow>& table, SwitchedTexts& kept);
+                               const BoltWorking& w, bool resultShown, const std::vector<ThreadRow>& table,
+                               SwitchedTexts& kept);
 
 }  // namespace zel

@@ -69,5 +69,42 @@ TEST(SwitchedTexts, ThereAndBackGivesBackTheTypedText) {
   EXPECT_EQ(kept.Switch(5, "49.03325", 1, 0, "5.0000001"), "5.0000001");
 }
 
+// Where the inputs give no number in the new state, the switch shows what
+// was typed there before, else what it is told to (a blank): never a result
+// held from inputs that are gone. A state is a quantity in a unit system.
+TEST(SwitchedTexts, WithoutANumberOfTheInputsTheTypedTextOrABlank) {
+  const int load = SwitchState(0, 0), loadKgf = SwitchState(0, 1), life = SwitchState(1);
+  SwitchedTexts kept;
+  // Nothing given and nothing typed there: the blank, or the text told.
+  EXPECT_EQ(kept.Switch(1, "1330", load, life, std::nullopt), "");
+  EXPECT_EQ(kept.Switch(2, "100", 1, 2, std::nullopt, "200"), "200");
+  // The life typed then erased; back on the load, none given: the load typed.
+  EXPECT_EQ(kept.Switch(1, "", life, load, std::nullopt), "1330");
+  // Typed on the life side before, edited since: a given number wins ...
+  EXPECT_EQ(kept.Switch(1, "1331", load, life, "12195"), "12195");
+  // ... and without one, the text typed there.
+  EXPECT_EQ(kept.Switch(1, "1400", life, load, std::nullopt), "1331");
+  EXPECT_EQ(kept.Switch(1, "1331", load, life, std::nullopt), "1400");
+
+  // Through a unit and a mode: typed 13 N, to the life, to kgf (the life has
+  // no unit: its box stays), to the load in kgf, to N: 13 again.
+  EXPECT_EQ(kept.Switch(3, "13", load, life, "12195"), "12195");
+  EXPECT_EQ(kept.Switch(3, "12195", life, loadKgf, "1"), "1");
+  EXPECT_EQ(kept.Switch(3, "1", loadKgf, load, "9.80665"), "13");
+
+  // An input of the life changed while the box shows the life: the way back
+  // to the load is the load the inputs give now; a unit's way back stays.
+  EXPECT_EQ(kept.Switch(4, "13", load, life, "12195"), "12195");
+  kept.Stale(4);
+  EXPECT_EQ(kept.Switch(4, "12195", life, load, "14"), "14");
+  EXPECT_EQ(kept.Switch(5, "12.50", load, loadKgf, "1.27464"), "1.27464");
+  kept.StaleAll();
+  EXPECT_EQ(kept.Switch(5, "1.27464", loadKgf, load, "12.5"), "12.50");
+  // With no number given after it, the typed text still.
+  EXPECT_EQ(kept.Switch(6, "13", load, life, "12195"), "12195");
+  kept.Stale(6);
+  EXPECT_EQ(kept.Switch(6, "12195", life, load, std::nullopt), "13");
+}
+
 }  // namespace
 }  // namespace zel

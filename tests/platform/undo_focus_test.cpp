@@ -228,7 +228,21 @@ const std::vector<FocusCase>& Cases() {
        },
        [](QWidget& window, const auto&) -> QWidget* { return dynamic_cast<Belt1&>(window).XTxt[0]; }},
       // The measure of the calculation, which puts values into the boxes.
-      {"Zel8_Bolt", "", "the measure", {}, OtherMeasure, ThirdBox},
+      // A thread chosen, σ and q typed: a result whose load the switch writes.
+      {"Zel8_Bolt", "", "the measure",
+       [](QWidget& window) {
+         auto& w = dynamic_cast<CalcWindow&>(window);
+         auto* threads = window.findChild<QComboBox*>();
+         ShowTabsOf(threads);
+         ChooseEntry(threads, QStringLiteral("M10"));
+         const char* const typed[] = {"100", "30"};
+         for (size_t i = 1; i < 3; ++i) {
+           ClickInto(w.TxtData[i]);
+           QTest::keyClick(w.TxtData[i], Qt::Key_A, Qt::ControlModifier);
+           QTest::keyClicks(w.TxtData[i], typed[i - 1]);
+         }
+       },
+       OtherMeasure, ThirdBox},
       // A material of the springs' table (their windows share it), whose
       // wire sizes and the size chosen follow.
       {"Zel8_Bane1", "圧縮ばね_例.Z8S1", "a material",

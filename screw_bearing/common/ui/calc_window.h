@@ -167,16 +167,17 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   virtual void PutBackItem(int item, const std::string& value) = 0;
   // What such an item's control shows, in the form its steps hold.
   virtual std::optional<std::string> ItemText(int item) const = 0;
-  // The boxes' texts after a switch to `toUnit` (through UnitTexts).
+  // The boxes' texts after a switch to `toUnit` (through SwitchTexts).
   virtual std::array<std::string, 3> ConvertedBoxes(int toUnit) = 0;
   // The texts typed into the boxes the unit switch and the mode switch
-  // rewrote, for the way back. A mode switch shows the last result, which an
-  // edit of any input changes: every edit forgets the mode switch's texts.
-  SwitchedTexts UnitTexts, ModeTexts;
-  // An input the user changed (not a switch): the mode switch's way back
-  // leads to the last result again.
+  // rewrote, one set for both, so that a way back through the two ends at
+  // the text typed. Box 0 (the mode's input) is kept as key 0.
+  SwitchedTexts SwitchTexts;
+  // An input the user changed or an undo put back (not a switch): a mode
+  // switch's way back to a text typed in another mode leads to the result
+  // of the inputs as they stand.
   void InputEdited() {
-    if (RecordEnabled0() != 0) ModeTexts.Forget();
+    if (RecordEnabled0() != 0) SwitchTexts.Stale(0);
   }
   // The window's own controls that follow the unit system (reference sets).
   virtual void ShowUnitSet(int) {}

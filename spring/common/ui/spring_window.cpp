@@ -133,10 +133,7 @@ UndoHooks SpringWindow::MakeUndoHooks() {
 DocumentCommands SpringWindow::MakeDocument(ProgramState& st, const SpringWindowSetup& setup) {
   DocumentVariables vars{&DataChanged, &DataFolder, &OutFolder, &st.Report.ReportSettings.OutFileName,
                          &st.Report.ReportSettings};
-  const auto reset = [this] {
-    ResetData();
-    ForgetSwitchedTexts();
-  };
+  const auto reset = [this] { NewData(); };
   DocumentHooks hooks = WindowDocumentHooks({.Window = this, .Undo = &Undo, .ResetData = reset});
   hooks.SaveSettings = [this] { return SaveSettings(); };
   CompleteDocumentHooks(hooks);
@@ -329,12 +326,18 @@ void SpringWindow::SelectMaterialRow(int row) {
   GridGuard = old;
 }
 
+void SpringWindow::NewData() {
+  ForgetSwitchedTexts();
+  ResetData();
+  // New data hold nothing typed before; the values they hold are those a
+  // basis switch shows.
+  ForgetSwitchedTexts();
+  heldFromInputs_ = true;
+}
+
 bool SpringWindow::StartUpLoop(bool hasSettings) {
   StartUpChoices choices;
-  choices.FromZero = [this] {
-    ResetData();
-    ForgetSwitchedTexts();
-  };
+  choices.FromZero = [this] { NewData(); };
   choices.FromLastRun = [this] {
     DataChanged = 0;
     // The last run's data keep their wire size as a read keeps it, and say
@@ -388,7 +391,17 @@ void SpringWindow::Form_KeyPress(int& KeyAscii) {
 
 void SpringWindow::Form_MouseMove() { View.MouseOverPic = 0; }
 
-void SpringWindow::UndoRedo(char direction) { Undo.UndoRedo(direction); }
+void SpringWindow::UndoRedo(char direction) {
+  // The held results stay those of the inputs only through a step that
+  // restates the spring (a basis switch, its texts put back with it) or
+  // changes no input (a tab); any other step changes an input.
+  const bool undo = direction == 'U';
+  const int count = undo ? Undo.UndoCount() : Undo.RedoCount();
+  const int item = count > 0 ? static_cast<int>(Val((undo ? Undo.UndoList(count) : Undo.RedoList(count)).Item)) : 0;
+  const bool held = heldFromInputs_;
+  Undo.UndoRedo(direction);
+  heldFromInputs_ = held && count > 0 && (item == setup_.TabItem || RestatesSpring(item));
+}
 
 void SpringWindow::BtnUndoRedo_Click(int index) { UndoRedo(index == 0 ? 'U' : 'R'); }
 

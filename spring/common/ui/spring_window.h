@@ -375,6 +375,7 @@ class SpringWindow : public QMainWindow,
       const FlagScope quietGuard(ChangeGuard(1), 0);
       show();
       ForgetSwitchedTexts();
+      InputsChanged();
       SwitchSpringView();
     };
     ReadWriteThrough(dataFile_, file);
@@ -417,26 +418,50 @@ class SpringWindow : public QMainWindow,
   // The numeric boxes with their undo items, as WireNumberBox connected them.
   std::vector<std::pair<QLineEdit*, int>> numberBoxes_;
   // The texts typed into the boxes the unit switch and the design-basis
-  // switches rewrote, for the way back. A new calculation makes the held
-  // values the basis switches show those of the boxes: it forgets theirs.
-  SwitchedTexts unitTexts_, basisTexts_;
+  // switches rewrote, for the way back: one set for all of them, so that a
+  // way back through two (a basis and the unit) ends at the text typed.
+  SwitchedTexts switchTexts_;
+  // Whether the held results (the last calculation's, or new data's) are
+  // still those of the inputs: no input changed since but by a switch that
+  // only restates the spring. Only then does a basis switch put a held value
+  // into its box.
+  bool heldFromInputs_ = false;
+  // An input changed (by the user, an undo or a choice that changes the
+  // spring): the held results are no longer of the inputs.
+  void InputsChanged() { heldFromInputs_ = false; }
   // Whole data came in (a file, a memory slot, new data): no way back leads
   // to a text typed before.
-  void ForgetSwitchedTexts() {
-    unitTexts_.Forget();
-    basisTexts_.Forget();
-  }
+  void ForgetSwitchedTexts() { switchTexts_.Forget(); }
+  // ResetData as new data: nothing typed before comes back.
+  void NewData();
+  // Whether the design option of undo item `item` only restates the spring
+  // the held results are of (which diameter, which of stress and wire,
+  // which of load, constant and turns is given), rather than change it
+  // (load kind, hook, turns rounding).
+  virtual bool RestatesSpring(int /*item*/) const { return false; }
   // Whether basis `basis` of the design option `item` gives its box a number
   // of the unit system (a force, a spring constant, a torque or a stress).
   virtual bool ForceBasis(int /*item*/, int /*basis*/) const { return false; }
-  // The number boxes' texts, in the order of numberBoxes_.
+  // What the number box of undo item `boxItem` holds now (SwitchState): the
+  // basis of the design option it follows (and whether the wire comes from
+  // the list) and, for a number of the unit system, the unit system. A box
+  // no switch rewrites is always in state 0.
+  virtual int BoxState(int /*boxItem*/) const { return 0; }
+  // The state of a box that follows design option `option` at `basis`, in
+  // unit system `unit`; `fromList` for a wire diameter the list gives.
+  int BasisBoxState(int option, int basis, int unit, bool fromList = false) const {
+    return SwitchState(basis * 2 + (fromList ? 1 : 0), ForceBasis(option, basis) ? unit : 0);
+  }
+  // The number boxes' texts and states, in the order of numberBoxes_.
   std::vector<std::string> NumberBoxTexts() const;
-  // After a switch from `from` to `to` whose boxes held `before`: every box
-  // takes the text SwitchedTexts gives (the typed text on the way back, else
-  // what the switch left in it). `keyBase` keeps the boxes of different
-  // switches of one set apart.
-  void KeepTypedTexts(SwitchedTexts& kept, int keyBase, const std::vector<std::string>& before, int from, int to);
-
+  std::vector<int> NumberBoxStates() const;
+  // After a switch that left the boxes as they show now, where they held
+  // `before` in `statesBefore`: every box whose state the switch changed
+  // takes the text SwitchedTexts gives. What the switch wrote into it is a
+  // number of the inputs as they stand when `given` (a conversion, a held
+  // result that still belongs to the inputs); otherwise the box gets the
+  // text typed in its new state before, or a blank.
+  void KeepTypedTexts(const std::vector<std::string>& before, const std::vector<int>& statesBefore, bool given);
  private:
   void BuildTopBand();
   void BuildTabs();

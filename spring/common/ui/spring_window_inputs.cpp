@@ -140,6 +140,7 @@ void SpringWindow::GridZai_RowColChange() {
     const FlagScope quiet(ChangeGuard(0), 0);
     DrawMaterialChart(WireSizes::Pick);
   }
+  if (v.MatIndex != oldRow) InputsChanged();
   Undo.RecordUndo({setup_.GridItem, 0, std::to_string(oldRow), std::to_string(v.MatIndex)}, watch.Changes());
   v.ResultsValid = 0;
   DataChanged = 1;
@@ -186,10 +187,10 @@ void SpringWindow::OptTanni_Click(int index) {
     // Forces, spring constants and stresses typed by the user follow; on the
     // way back, as typed.
     const std::vector<std::string> before = NumberBoxTexts();
-    const int from = v.UnitMode;
-    ConvertTypedTexts(from, index);
-    KeepTypedTexts(unitTexts_, 0, before, from, index);
+    const std::vector<int> statesBefore = NumberBoxStates();
+    ConvertTypedTexts(v.UnitMode, index);
     ApplyUnitSystem(index);
+    KeepTypedTexts(before, statesBefore, true);
     v.ResultsValid = 0;
     DataChanged = 1;
     Undo.InitUndo();
@@ -205,6 +206,8 @@ void SpringWindow::ComboSenkei_Click() {
   const std::string text = S(ComboSenkei->currentText());
   const std::string old = S(TxtStress->text());
   TxtStress->setText(Q(text));
+  // Picked by the user or put back by undo, not by a choice that refills the list.
+  if (ChangeGuard(0) != 0 && text != old) InputsChanged();
   FrameValues().ResultsValid = 0;
   DataChanged = 1;
   UpdateOutputButtons();
@@ -217,6 +220,8 @@ void SpringWindow::NumberBox_KeyPress(QLineEdit* box, int& KeyAscii) {
 
 void SpringWindow::NumberBox_Change(QLineEdit* box, int item) {
   if (box == TxtStress && box->isHidden()) return;
+  // Typed, or put back by undo; a switch writes with the guard off.
+  if (ChangeGuard(0) != 0) InputsChanged();
   FrameValues().ResultsValid = 0;
   DataChanged = 1;
   UpdateOutputButtons();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
+#include <optional>
 
 #include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
@@ -108,7 +109,10 @@ void SpringWindow::ShowCalcMessage(const SpringMessage& message) {
 }
 
 void SpringWindow::ShowCalculated(int level, const SpringResults& results) {
-  basisTexts_.Forget();
+  // The held results are now those of the inputs: a basis switch's way back
+  // leads to them, not to a text typed in another basis before.
+  heldFromInputs_ = true;
+  switchTexts_.StaleAll();
   ShowJudgement(level);
   Comments.clear();
   for (int i = 1; i <= results.CommentCount; ++i) {
@@ -145,15 +149,23 @@ std::vector<std::string> SpringWindow::NumberBoxTexts() const {
   return texts;
 }
 
-void SpringWindow::KeepTypedTexts(SwitchedTexts& kept, int keyBase, const std::vector<std::string>& before, int from,
-                                  int to) {
-  for (size_t i = 0; i < numberBoxes_.size() && i < before.size(); ++i) {
+std::vector<int> SpringWindow::NumberBoxStates() const {
+  std::vector<int> states;
+  for (const auto& [box, item] : numberBoxes_) states.push_back(BoxState(item));
+  return states;
+}
+
+void SpringWindow::KeepTypedTexts(const std::vector<std::string>& before, const std::vector<int>& statesBefore,
+                                  bool given) {
+  for (size_t i = 0; i < numberBoxes_.size() && i < before.size() && i < statesBefore.size(); ++i) {
     const auto& [box, item] = numberBoxes_[i];
-    const int key = keyBase + item;
-    // A box the switch leaves (one it hides keeps its text) is kept too: the
-    // way back may write a held value into it.
+    const int to = BoxState(item);
+    if (to == statesBefore[i]) continue;
+    // A box the switch leaves as it was (one it hides keeps its text) goes
+    // through too: the way back may write a held value into it.
     const std::string written = S(box->text());
-    const std::string shown = kept.Switch(key, before[i], from, to, written);
+    const std::string shown = switchTexts_.Switch(item, before[i], statesBefore[i], to,
+                                                  given ? std::optional<std::string>(written) : std::nullopt);
     if (shown != written) box->setText(Q(shown));
   }
 }
@@ -166,14 +178,12 @@ void SpringWindow::BasisOption(int item, int& field, int index, const std::funct
   {
     // The boxes the relabelling fills record nothing and leave the buttons.
     const FlagScope quiet(ChangeGuard(0), 0);
-    field = index;
     const std::vector<std::string> before = NumberBoxTexts();
+    const std::vector<int> statesBefore = NumberBoxStates();
+    if (!RestatesSpring(item) && old != index) InputsChanged();
+    field = index;
     relabel();
-    // A number of the unit system comes back as typed only under the unit it
-    // was typed in.
-    const int unit = FrameValues().UnitMode;
-    const auto state = [&](int basis) { return basis * 2 + (ForceBasis(item, basis) ? unit : 0); };
-    KeepTypedTexts(basisTexts_, (item + 1) * 1000, before, state(old), state(index));
+    KeepTypedTexts(before, statesBefore, heldFromInputs_);
     FrameValues().ResultsValid = 0;
     DataChanged = 1;
   }
@@ -191,6 +201,7 @@ void SpringWindow::WireListCheck(QCheckBox* check, bool wireGiven, int item, int
   const bool fromList = wireGiven && check->isChecked();
   const InputWatch watch = WatchInputs();
   const std::vector<std::string> before = NumberBoxTexts();
+  const std::vector<int> statesBefore = NumberBoxStates();
   ShowWireList(fromList, stressAssistant);
   const int old = flag;
   flag = check->isChecked() ? 1 : 0;
@@ -200,8 +211,9 @@ void SpringWindow::WireListCheck(QCheckBox* check, bool wireGiven, int item, int
   {
     const FlagScope quiet(ChangeGuard(0), 0);
     if (fromList) DrawMaterialChart(WireSizes::Pick);
-    KeepTypedTexts(basisTexts_, (item + 1) * 1000, before, old, flag);
+    KeepTypedTexts(before, statesBefore, true);
   }
+  if (old != flag) InputsChanged();
   Undo.RecordUndo({item, 0, std::to_string(old), std::to_string(flag)}, watch.Changes());
 }
 

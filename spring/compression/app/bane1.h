@@ -140,6 +140,10 @@ class Bane1 : public SpringWindow {
     return (item == kCompItemStress && basis == kCompWireStress) ||
            (item == kCompItemBaneK && (basis == kCompRateSetLoad || basis == kCompRateSpringRate));
   }
+  int BoxState(int boxItem) const override;
+  bool RestatesSpring(int item) const override {
+    return item == kCompItemDia || item == kCompItemStress || item == kCompItemBaneK || item == kCompItemZaken;
+  }
   void PutBack(int item, const std::string& value, char direction) override;
   std::optional<std::string> UndoText(int item) override;
   const SpringResults& Results() const override { return Data.Results; }

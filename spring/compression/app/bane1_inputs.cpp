@@ -77,6 +77,7 @@ void Bane1::OptZaken_Click(int index) {
 void Bane1::ChkYuko_Click() {
   const int old = Data.HalfTurnFlag;
   Data.HalfTurnFlag = ChkYuko->isChecked() ? 1 : 0;
+  if (Data.HalfTurnFlag != old) InputsChanged();
   RecordUndo(kCompItemYuko, std::to_string(old), std::to_string(Data.HalfTurnFlag));
 }
 
@@ -168,6 +169,19 @@ void Bane1::ConvertTypedTexts(int fromMode, int toMode) {
   TxtStress->setText(Q(Data.TxtStress));
   TxtBaneK->setText(Q(Data.TxtBaneK));
   TxtLoad->setText(Q(Data.TxtLoad));
+}
+
+int Bane1::BoxState(int boxItem) const {
+  switch (boxItem) {
+    case kCompItemTxtDia: return BasisBoxState(kCompItemDia, Data.DiaBasis, Data.UnitMode);
+    case kCompItemTxtStress:
+      return BasisBoxState(kCompItemStress, Data.WireBasis, Data.UnitMode,
+                           Data.WireBasis == kCompWireGiven && Data.WireFromList == 1);
+    case kCompItemTxtBaneK: return BasisBoxState(kCompItemBaneK, Data.RateBasis, Data.UnitMode);
+    case kCompItemTxtLoad: return SwitchState(0, Data.UnitMode);
+    case kCompItemTxtZaken: return BasisBoxState(kCompItemZaken, Data.GrindBasis, Data.UnitMode);
+    default: return 0;
+  }
 }
 
 // ---- undo ----------------------------------------------------------------------------------

@@ -131,6 +131,10 @@ class Zevo2 : public SpringWindow {
     return (item == kItemStress && basis == kWireStress) ||
            (item == kItemBaneK && (basis == kRateSetLoad || basis == kRateSpringRate || basis == kRateInitTension));
   }
+  int BoxState(int boxItem) const override;
+  bool RestatesSpring(int item) const override {
+    return item == kItemDia || item == kItemStress || item == kItemBaneK;
+  }
   // An undo step's value back into its control, on the tab that shows it.
   void PutBack(int item, const std::string& value, char direction) override;
   std::optional<std::string> UndoText(int item) override;

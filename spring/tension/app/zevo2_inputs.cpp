@@ -182,6 +182,18 @@ void Zevo2::ConvertTypedTexts(int fromMode, int toMode) {
   SetBoxText(TxtLoad, Data.TxtLoad);
 }
 
+int Zevo2::BoxState(int boxItem) const {
+  switch (boxItem) {
+    case kItemTxtDia: return BasisBoxState(kItemDia, Data.DiaBasis, Data.UnitMode);
+    case kItemTxtStress:
+      return BasisBoxState(kItemStress, Data.WireBasis, Data.UnitMode,
+                           Data.WireBasis == kWireGiven && Data.WireFromList == 1);
+    case kItemTxtBaneK: return BasisBoxState(kItemBaneK, Data.RateBasis, Data.UnitMode);
+    case kItemTxtLoad: return SwitchState(0, Data.UnitMode);
+    default: return 0;
+  }
+}
+
 // ---- undo ----------------------------------------------------------------------------------
 
 void Zevo2::PutBack(int item, const std::string& value, char) {

@@ -113,6 +113,10 @@ class Bane3 : public SpringWindow {
   bool ForceBasis(int item, int basis) const override {
     return (item == kTorsionItemStress && basis == kStressValue) || (item == kTorsionItemBaneK && basis != kRateTurns);
   }
+  int BoxState(int boxItem) const override;
+  bool RestatesSpring(int item) const override {
+    return item == kTorsionItemDia || item == kTorsionItemStress || item == kTorsionItemBaneK;
+  }
   void PutBack(int item, const std::string& value, char direction) override;
   std::optional<std::string> UndoText(int item) override;
   const SpringResults& Results() const override { return Results_; }

@@ -142,6 +142,17 @@ void Bane3::ConvertTypedTexts(int fromMode, int toMode) {
   TxtBaneK->setText(Q(rate));
 }
 
+int Bane3::BoxState(int boxItem) const {
+  switch (boxItem) {
+    case kTorsionItemTxtDia: return BasisBoxState(kTorsionItemDia, Data.DiaBasis, Data.UnitIndex);
+    case kTorsionItemTxtDia + 1:
+      return BasisBoxState(kTorsionItemStress, Data.WireBasis, Data.UnitIndex,
+                           Data.WireBasis == kWireDiameter && Data.WireFromList == 1);
+    case kTorsionItemTxtDia + 2: return BasisBoxState(kTorsionItemBaneK, Data.RateBasis, Data.UnitIndex);
+    default: return 0;
+  }
+}
+
 void Bane3::PutBack(int item, const std::string& value, char) {
   const int n = static_cast<int>(Val(value));
   if (item == kTorsionItemMaterial) {

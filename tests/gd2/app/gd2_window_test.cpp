@@ -346,6 +346,35 @@ class Gd2WindowTest : public QObject {
     QVERIFY(ran);
   }
 
+  // The part's own shape with L1 typed over the stored 100, another shape
+  // with its L1 edited, back: L1 is the 150 typed, not the part's stored
+  // 100 beside the L2 typed, and the part computed is of the two typed.
+  void backOnThePartsShapeItsTypedDimensionComesBackAfterAnEditElsewhere() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.EditRow(0, Rig::Cylinder);
+    std::string weight;
+    rig.w->ShowPartDialog = [&](GD2_Sele& d) {
+      QVERIFY(ActivateWindowOf(d.TxtL[0]));
+      QCOMPARE(d.TxtL[0]->text(), QString("100"));
+      QTabBar* bar = d.Tab1->tabBar();
+      ClickAndRetype(d.TxtL[0], "150");
+      ClickAndRetype(d.TxtL[1], "80");
+      weight = S(d.LblResult[2]->text());
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+      QCOMPARE(d.Tab1->currentIndex(), 1);
+      ClickAndRetype(d.TxtL[0], "7");
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+      QCOMPARE(d.Tab1->currentIndex(), 0);
+      QCOMPARE(d.TxtL[0]->text(), QString("150"));
+      QCOMPARE(d.TxtL[1]->text(), QString("80"));
+      QCOMPARE(S(d.LblResult[2]->text()), weight);
+      d.hide();
+    };
+    rig.w->BtnSelect_Click(0);
+    QVERIFY(!weight.empty());
+  }
+
   void theDialogsOwnUndoAndItsShapes() {
     Rig rig;
     QVERIFY(rig.Start());

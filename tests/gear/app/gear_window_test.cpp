@@ -326,6 +326,77 @@ class GearWindowTest : public QObject {
     QVERIFY(rig.modal.empty());
   }
 
+  // A search that finds nothing (中心距離 3) empties every row, and a row
+  // that shows no candidate cannot be chosen: 確定 asks for a candidate
+  // instead of taking the 17 / 31 row 3 showed before. A profile-shifted
+  // pair that cannot reach the distance (row 5 at 中心距離 20) shows an empty
+  // row, not 0 / 0 with the undercut limits of the list before.
+  void aCandidateRowThatShowsNothingCannotBeConfirmed() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    rig.EnterPair();
+    rig.modal.push_back([&rig](QDialog& d) {
+      auto& s = dynamic_cast<GearSelZ&>(d);
+      QVERIFY(ActivateWindowOf(s.TxtSelDt[1]));
+      QCOMPARE(T(s.LblSelDt[8]) + " / " + T(s.LblSelDt[9]), std::string("17 / 31"));
+      Click(s.OptSel[9]);
+      QVERIFY(!T(s.LblUnderX1).empty());
+      ClickAndRetype(s.TxtSelDt[1], "3");
+      for (QLabel* l : s.LblSelDt) QCOMPARE(T(l), std::string());
+      for (QRadioButton* o : s.OptSel) QVERIFY(!o->isEnabled());
+      Click(s.OptSel[2]);
+      QVERIFY(!s.OptSel[2]->isChecked());
+      const size_t shown = rig.fake->messages.size();
+      Click(s.OkBtn);
+      QCOMPARE(rig.fake->messages.size(), shown + 1);
+      QCOMPARE(rig.fake->LastMessage().prompt, std::string("標準歯車か転位歯車の候補番号を押してください"));
+      QVERIFY(s.result() != QDialog::Accepted);
+
+      ClickAndRetype(s.TxtSelDt[1], "20");
+      QCOMPARE(T(s.LblSelDt[0]) + " / " + T(s.LblSelDt[1]), std::string("7 / 13"));
+      for (size_t k = 36; k < 40; ++k) QCOMPARE(T(s.LblSelDt[k]), std::string());
+      QVERIFY(!s.OptSel[9]->isEnabled());
+      QVERIFY(s.OptSel[8]->isEnabled());
+      Click(s.OptSel[9]);
+      QVERIFY(!s.OptSel[9]->isChecked());
+      QCOMPARE(T(s.LblUnderX1), std::string());
+      Click(s.CancelBtn);
+    });
+    w.BtnSeleZ_Click();
+    QVERIFY(rig.modal.empty());
+    QCOMPARE(T(w.DatTxt[1]) + " / " + T(w.DatTxt[2]), std::string("16 / 32"));
+  }
+
+  // The share typed for the pinion stays as typed when the focus passes
+  // through the gear's box, which the split filled (0.000000004 does not
+  // become 0.00000000); Enter there with no edit leaves it too. An edit of
+  // the gear's share splits the sum again.
+  void aTypedShiftShareStaysWhenTheOtherBoxIsLeftUnedited() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    rig.EnterPair();
+    rig.modal.push_back([](QDialog& d) {
+      auto& s = dynamic_cast<GearSelZ&>(d);
+      QVERIFY(ActivateWindowOf(s.OptSel[6]));
+      Click(s.OptSel[6]);
+      const double sum = s.Candidates.shiftSum[1];
+      ClickAndType(s.TxtSelX1, QStringLiteral("0.000000004"));
+      Click(s.TxtSelX2);  // leaves the pinion's box: the gear's takes the rest
+      QCOMPARE(T(s.TxtSelX2), FormatDecimals(sum - 0.000000004, 8));
+      QTest::keyClick(s.TxtSelX2, Qt::Key_Return);
+      Click(s.TxtSelX1);  // leaves the gear's box, unedited
+      QCOMPARE(T(s.TxtSelX1), std::string("0.000000004"));
+      ClickAndRetype(s.TxtSelX2, "0.1");
+      Click(s.TxtSelX1);
+      QCOMPARE(T(s.TxtSelX1), FormatDecimals(sum - 0.1, 8));
+      s.CancelBtn_Click();
+    });
+    w.BtnSeleZ_Click();
+    QVERIFY(rig.modal.empty());
+  }
+
   void overPinBoxes() {
     Rig rig;
     QVERIFY(rig.Start());

@@ -76,22 +76,28 @@ TEST(ToothCandidates, NoCandidatesWithoutModuleOrWithOneTooth) {
   for (const auto& l : c.labels) EXPECT_EQ(l, "");
 }
 
-TEST(ToothCandidates, VoidShiftedCandidateShowsZeros) {
-  // Z 3 and 6: candidate 5, 4 and 7 teeth, cannot reach the centre distance.
+// A profile-shifted pair that cannot reach the centre distance is no
+// candidate: its row is empty and cannot be chosen, and nothing of an
+// earlier computation stays in it (nor in any row after a search that
+// finds nothing).
+TEST(ToothCandidates, AVoidOrMissingCandidateIsNone) {
+  // Z 7 and 13: profile-shifted candidate 5, 8 and 14 teeth, is too large.
   ToothCandidates v;
-  v.shiftXu1[4] = 0.25;
-  ASSERT_EQ(Make(10, 48, 0.5, v), CandidateOutcome::Filled);
-  bool anyVoid = false;
-  for (int n = 0; n < 5; ++n) {
-    if (v.shiftZ1[static_cast<size_t>(n)] == 0) {
-      anyVoid = true;
-      EXPECT_EQ(v.labels[static_cast<size_t>(20 + 4 * n + 2)], "0.0");
-      EXPECT_EQ(v.labels[static_cast<size_t>(20 + 4 * n + 3)], "0.0");
-    }
-  }
-  EXPECT_TRUE(anyVoid);
-  EXPECT_EQ(v.shiftZ1[4], 0);
-  EXPECT_EQ(v.shiftXu1[4], 0.25);  // kept from before
+  ASSERT_EQ(Make(2, 48, 0.5, v), CandidateOutcome::Filled);
+  ASSERT_TRUE(CandidateHeld(v, 9));
+  ASSERT_NE(v.shiftXu1[4], 0);
+  ASSERT_EQ(Make(2, 20, 0.5, v), CandidateOutcome::Filled);
+  EXPECT_FALSE(CandidateHeld(v, 9));
+  EXPECT_TRUE(CandidateHeld(v, 8));
+  for (size_t k = 36; k < 40; ++k) EXPECT_EQ(v.labels[k], "") << k;
+  EXPECT_EQ(v.shiftXu1[4], 0);
+  EXPECT_EQ(v.labels[32], "6");
+
+  ASSERT_EQ(Make(2, 3, 0.5, v), CandidateOutcome::Nothing);
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(CandidateHeld(v, i)) << i;
+  EXPECT_EQ(v.stdZ1[0], 0);
+  EXPECT_FALSE(CandidateHeld(v, -1));
+  EXPECT_FALSE(CandidateHeld(v, 10));
 }
 
 }  // namespace

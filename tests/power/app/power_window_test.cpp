@@ -252,6 +252,106 @@ class PowerWindowTest : public QObject {
     QVERIFY(T(w.TxtSeigyo[1]) != "2.5");
   }
 
+  // The method switch shows a control value only where the inputs as they
+  // stand give it: after new data every box stays empty (not the closed
+  // drive's 1.5 / 1 / 1), an emptied start torque gives no start time (no
+  // -1.13 from a torque of 0), and after an emptied start time the way back
+  // gives the torque typed there, not the one of the last run.
+  void methodSwitchShowsNoValueOfInputsThatAreGone() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    rig.EnterExample();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtSeigyo[0]));
+    QVERIFY(!T(w.LblT1[1]).empty());
+    rig.fake->msgAnswers = {vbOK};
+    Click(w.BtnNew);
+    QCOMPARE(T(w.TxtNrpm[0]), std::string());
+    for (int method : {1, 0}) {
+      Click(w.OptSeigyo[static_cast<size_t>(method)]);
+      QCOMPARE(w.Model.ControlByTime, method);
+      for (size_t k = 0; k < 3; ++k) QCOMPARE(T(w.TxtSeigyo[k]), std::string());
+    }
+
+    rig.EnterExample();
+    ClickAndRetype(w.TxtSeigyo[0], "");
+    Click(w.OptSeigyo[1]);
+    QCOMPARE(T(w.TxtSeigyo[0]), std::string());
+    QVERIFY(!T(w.TxtSeigyo[1]).empty());  // the brake time the load alone gives
+    Click(w.OptSeigyo[0]);
+    ClickAndRetype(w.TxtSeigyo[0], "5");
+    Click(w.OptSeigyo[1]);
+    ClickAndRetype(w.TxtSeigyo[0], "2");
+    ClickAndRetype(w.TxtSeigyo[0], "");
+    Click(w.OptSeigyo[0]);
+    QCOMPARE(T(w.TxtSeigyo[0]), std::string("5"));
+  }
+
+  // An edit of one control box leaves the way back of the others: times
+  // 1.50 / 1.0 / 1.0, the start torque retyped, the times again: the brake
+  // and change times as typed, the start time that of the new torque. The
+  // speed after the change is an input of the change step alone.
+  void anEditOfOneControlBoxLeavesTheOthersWayBack() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    rig.EnterExample();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtSeigyo[0]));
+    Click(w.OptSeigyo[1]);
+    ClickAndRetype(w.TxtSeigyo[3], "1000");
+    const char* times[] = {"1.50", "1.0", "1.0"};
+    for (size_t k = 0; k < 3; ++k) ClickAndRetype(w.TxtSeigyo[k], times[k]);
+    Click(w.OptSeigyo[0]);
+    ClickAndRetype(w.TxtSeigyo[0], "6");
+    Click(w.OptSeigyo[1]);
+    QVERIFY(T(w.TxtSeigyo[0]) != "1.50");
+    QVERIFY(!T(w.TxtSeigyo[0]).empty());
+    QCOMPARE(T(w.TxtSeigyo[1]), std::string("1.0"));
+    QCOMPARE(T(w.TxtSeigyo[2]), std::string("1.0"));
+    Click(w.OptSeigyo[0]);
+    ClickAndRetype(w.TxtSeigyo[3], "900");
+    Click(w.OptSeigyo[1]);
+    QCOMPARE(T(w.TxtSeigyo[1]), std::string("1.0"));
+    QVERIFY(T(w.TxtSeigyo[2]) != "1.0");
+    QVERIFY(!T(w.TxtSeigyo[2]).empty());
+  }
+
+  // The two switches crossed give back the texts typed, with their own
+  // digits: a torque of 5.50 through SI units, the time method and
+  // engineering units back to the torque method; a time of 1.50 through SI
+  // units, the torque method and engineering units back to the time method.
+  void unitAndMethodSwitchesCrossedGiveBackTheTypedTexts() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    rig.EnterExample();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.TxtSeigyo[0]));
+    ClickAndRetype(w.TxtSeigyo[0], "5.50");
+    const std::string time = T(w.LblT1[1]);
+    for (QWidget* option : {static_cast<QWidget*>(w.OptGD2[1]), static_cast<QWidget*>(w.OptSeigyo[1]),
+                            static_cast<QWidget*>(w.OptGD2[0]), static_cast<QWidget*>(w.OptSeigyo[0])}) {
+      rig.fake->msgAnswers = {vbOK};
+      Click(option);
+    }
+    QCOMPARE(w.Model.UnitSI, 0);
+    QCOMPARE(w.Model.ControlByTime, 0);
+    QCOMPARE(T(w.TxtSeigyo[0]), std::string("5.50"));
+    QCOMPARE(T(w.LblT1[1]), time);
+
+    Click(w.OptSeigyo[1]);
+    ClickAndRetype(w.TxtSeigyo[0], "1.50");
+    for (QWidget* option : {static_cast<QWidget*>(w.OptGD2[1]), static_cast<QWidget*>(w.OptSeigyo[0]),
+                            static_cast<QWidget*>(w.OptGD2[0]), static_cast<QWidget*>(w.OptSeigyo[1])}) {
+      rig.fake->msgAnswers = {vbOK};
+      Click(option);
+    }
+    QCOMPARE(w.Model.ControlByTime, 1);
+    QCOMPARE(T(w.TxtSeigyo[0]), std::string("1.50"));
+  }
+
   void methodSwitchIsOneUndoStep() {
     Rig rig;
     QVERIFY(rig.Start());

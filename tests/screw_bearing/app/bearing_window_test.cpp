@@ -123,6 +123,63 @@ class BearingWindowTest : public QObject {
     }
   }
 
+  // A mode switch shows a result only of the inputs as they stand: the
+  // life emptied, 定格荷重 gives back the C typed (1330, not the 1331 of the
+  // erased life); a life typed gives its own C; a bearing type changed while
+  // the life shows gives the C of that life and type, not the C typed.
+  void modeSwitchShowsNoResultOfAnErasedInput() {
+    BearingRig rig;
+    QVERIFY(rig.Start());
+    Bearing1& w = *rig.w;
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[0]));
+    const char* typed[] = {"1330", "45", "3000"};
+    for (size_t i = 0; i < 3; ++i) testing_window::ClickAndRetype(w.TxtData[i], typed[i]);
+    testing_window::Click(w.OptClc[1]);
+    QCOMPARE(w.CalcMode, 1);
+    testing_window::ClickAndRetype(w.TxtData[0], "");
+    QVERIFY(!w.ResultShown());
+    testing_window::Click(w.OptClc[0]);
+    QCOMPARE(w.CalcMode, 0);
+    QCOMPARE(rig.Box(0), std::string("1330"));
+    QVERIFY(w.ResultShown());
+
+    testing_window::Click(w.OptClc[1]);
+    testing_window::ClickAndRetype(w.TxtData[0], "20000");
+    const std::string rating = rig.Result(0);
+    testing_window::Click(w.OptClc[0]);
+    QCOMPARE(" " + rig.Box(0), rating);
+
+    testing_window::ClickAndRetype(w.TxtData[0], "1330");
+    testing_window::Click(w.OptClc[1]);
+    testing_window::Click(w.OptType[1]);
+    const std::string roller = rig.Result(0);
+    QVERIFY(roller != " 1330");
+    testing_window::Click(w.OptClc[0]);
+    QCOMPARE(" " + rig.Box(0), roller);
+  }
+
+  // The two switches crossed: C 13 N through 寿命時間, 工学単位 and 定格荷重
+  // back to SI units gives back 13 (not 9.80665 N) and its life.
+  void modeAndUnitSwitchesCrossedGiveBackTheTypedRating() {
+    BearingRig rig;
+    QVERIFY(rig.Start());
+    Bearing1& w = *rig.w;
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[0]));
+    const char* typed[] = {"13", "1", "1000"};
+    for (size_t i = 0; i < 3; ++i) testing_window::ClickAndRetype(w.TxtData[i], typed[i]);
+    const std::string life = rig.Result(0);
+    for (QWidget* option : {static_cast<QWidget*>(w.OptClc[1]), static_cast<QWidget*>(w.OptTanni[1]),
+                            static_cast<QWidget*>(w.OptClc[0]), static_cast<QWidget*>(w.OptTanni[0])}) {
+      rig.fake->msgAnswers = {vbOK};
+      testing_window::Click(option);
+    }
+    QCOMPARE(w.CalcMode, 0);
+    QCOMPARE(w.UnitSystem, 0);
+    QCOMPARE(rig.Box(0), std::string("13"));
+    QCOMPARE(rig.Box(1), std::string("1"));
+    QCOMPARE(rig.Result(0), life);
+  }
+
   void unitSwitchAsksOnlyWithUndoStepsAndCancelKeepsAll() {
     BearingRig rig;
     QVERIFY(rig.Start());

@@ -174,6 +174,51 @@ class BoltWindowTest : public QObject {
   }
 
   // The stress in the other unit with every digit it has; back, as typed.
+  // A mode switch shows a result only of the inputs as they stand: W
+  // 4500.123 at σ 60 finds M12; σ emptied under ねじの呼び, 引張り荷重 gives
+  // back the load typed (not M12's 4813), so σ 60 again finds M12, not M14.
+  void modeSwitchShowsNoResultOfAnErasedInput() {
+    BoltRig rig;
+    QVERIFY(rig.Start());
+    Bolt1& w = *rig.w;
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[1]));
+    testing_window::Click(w.OptClc[1]);
+    const char* typed[] = {"4500.123", "60", "30"};
+    for (size_t i = 0; i < 3; ++i) testing_window::ClickAndRetype(w.TxtData[i], typed[i]);
+    QCOMPARE(rig.Result(0), std::string("M12 "));
+    testing_window::Click(w.OptClc[0]);
+    QCOMPARE(w.ComboNeji->currentText(), Q("M12"));
+    testing_window::ClickAndRetype(w.TxtData[1], "");
+    testing_window::Click(w.OptClc[1]);
+    QCOMPARE(rig.Box(0), std::string("4500.123"));
+    testing_window::ClickAndRetype(w.TxtData[1], "60");
+    QCOMPARE(rig.Result(0), std::string("M12 "));
+  }
+
+  // The two switches crossed: W 45 N through ねじの呼び, 工学単位 and 引張り荷重
+  // back to SI units gives back 45 (not 58.8399 N) and the thread it finds.
+  void modeAndUnitSwitchesCrossedGiveBackTheTypedLoad() {
+    BoltRig rig;
+    QVERIFY(rig.Start());
+    Bolt1& w = *rig.w;
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[1]));
+    testing_window::Click(w.OptClc[1]);
+    const char* typed[] = {"45", "60", "30"};
+    for (size_t i = 0; i < 3; ++i) testing_window::ClickAndRetype(w.TxtData[i], typed[i]);
+    const std::string thread = rig.Result(0);
+    QVERIFY(!thread.empty());
+    for (QWidget* option : {static_cast<QWidget*>(w.OptClc[0]), static_cast<QWidget*>(w.OptTanni[1]),
+                            static_cast<QWidget*>(w.OptClc[1]), static_cast<QWidget*>(w.OptTanni[0])}) {
+      rig.fake->msgAnswers = {vbOK};
+      testing_window::Click(option);
+    }
+    QCOMPARE(w.CalcMode, 1);
+    QCOMPARE(w.UnitSystem, 0);
+    QCOMPARE(rig.Box(0), std::string("45"));
+    QCOMPARE(rig.Box(1), std::string("60"));
+    QCOMPARE(rig.Result(0), thread);
+  }
+
   void unitSwitchKeepsTheStressBoxes() {
     BoltRig rig;
     StartM10(rig);

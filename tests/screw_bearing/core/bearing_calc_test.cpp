@@ -79,11 +79,11 @@ TEST(BearingLife, ModeSwitchHandsTheLastValueToTheInputBox) {
   // After the first case, the life mode starts from its life of 16384; P
   // and N are the same quantities in every mode and stay as typed.
   SwitchedTexts kept;
-  const auto life = BearingBoxesForMode(in.TxtData, kBearingFromRating, kBearingFromLife, 0, w, kept);
+  const auto life = BearingBoxesForMode(in.TxtData, kBearingFromRating, kBearingFromLife, 0, w, true, kept);
   EXPECT_EQ(life, (std::array<std::string, 3>{"16384", "1000.4", "1000"}));
-  EXPECT_EQ(BearingBoxesForMode(life, kBearingFromLife, kBearingFromFactor, 0, w, kept)[0], "3.2");
+  EXPECT_EQ(BearingBoxesForMode(life, kBearingFromLife, kBearingFromFactor, 0, w, true, kept)[0], "3.2");
   SwitchedTexts fresh;
-  EXPECT_EQ(BearingBoxesForMode(life, kBearingFromLife, kBearingFromRating, 0, w, fresh)[0], "10000");
+  EXPECT_EQ(BearingBoxesForMode(life, kBearingFromLife, kBearingFromRating, 0, w, true, fresh)[0], "10000");
 }
 
 // 定格荷重 → 寿命係数 → 定格荷重 gives back the C typed, not the C the one-decimal
@@ -96,18 +96,18 @@ TEST(BearingLife, ModeSwitchThereAndBackGivesBackTheTypedRating) {
     in.TxtData = {typed, "45", "3000"};
     ASSERT_TRUE(CalcBearingLife(in, w).Shown) << typed;
     SwitchedTexts kept;
-    in.TxtData = BearingBoxesForMode(in.TxtData, kBearingFromRating, kBearingFromFactor, 0, w, kept);
+    in.TxtData = BearingBoxesForMode(in.TxtData, kBearingFromRating, kBearingFromFactor, 0, w, true, kept);
     in.CalcMode = kBearingFromFactor;
     CalcBearingLife(in, w);
-    EXPECT_EQ(BearingBoxesForMode(in.TxtData, kBearingFromFactor, kBearingFromRating, 0, w, kept)[0], typed);
+    EXPECT_EQ(BearingBoxesForMode(in.TxtData, kBearingFromFactor, kBearingFromRating, 0, w, true, kept)[0], typed);
   }
   BearingWorking w;
   BearingInputs in;
   in.TxtData = {"1330", "45", "3000"};
   ASSERT_TRUE(CalcBearingLife(in, w).Shown);
   SwitchedTexts kept;
-  const auto life = BearingBoxesForMode(in.TxtData, kBearingFromRating, kBearingFromLife, 0, w, kept);
-  EXPECT_EQ(BearingBoxesForMode(life, kBearingFromLife, kBearingFromRating, 1, w, kept)[0], "1330");  // held C
+  const auto life = BearingBoxesForMode(in.TxtData, kBearingFromRating, kBearingFromLife, 0, w, true, kept);
+  EXPECT_EQ(BearingBoxesForMode(life, kBearingFromLife, kBearingFromRating, 1, w, true, kept)[0], "1330");  // held C
 }
 
 // The unit switch writes C and P with the digits that hold them: the

@@ -159,22 +159,22 @@ TEST(BoltTension, ModeSwitchThereAndBackGivesBackTheInput) {
   BoltInputs in = Inputs(kBoltFromThread, 1, "");
   ASSERT_TRUE(CalcBoltTension(in, kRows, w).Shown);
   SwitchedTexts kept;
-  BoltModeBoxes boxes = BoltBoxesForMode({"", 1}, kBoltFromThread, kBoltFromLoad, 0, w, kRows, kept);
+  BoltModeBoxes boxes = BoltBoxesForMode({"", 1}, kBoltFromThread, kBoltFromLoad, 0, w, true, kRows, kept);
   EXPECT_EQ(boxes.Load, FormatDecimals(w.W, 0));
   in = Inputs(kBoltFromLoad, 1, boxes.Load);
-  CalcBoltTension(in, kRows, w);
-  boxes = BoltBoxesForMode(boxes, kBoltFromLoad, kBoltFromThread, 0, w, kRows, kept);
+  const bool shown = CalcBoltTension(in, kRows, w).Shown;
+  boxes = BoltBoxesForMode(boxes, kBoltFromLoad, kBoltFromThread, 0, w, shown, kRows, kept);
   EXPECT_EQ(boxes.ListIndex, 1);
 
   for (const char* typed : {"45", "4500.123456789", "0.0000012"}) {
     BoltWorking lw;
     BoltInputs load = Inputs(kBoltFromLoad, -1, typed);
-    CalcBoltTension(load, kRows, lw);
+    const bool loadShown = CalcBoltTension(load, kRows, lw).Shown;
     SwitchedTexts keptLoad;
-    BoltModeBoxes b = BoltBoxesForMode({typed, -1}, kBoltFromLoad, kBoltFromThread, 0, lw, kRows, keptLoad);
+    BoltModeBoxes b = BoltBoxesForMode({typed, -1}, kBoltFromLoad, kBoltFromThread, 0, lw, loadShown, kRows, keptLoad);
     BoltInputs thread = Inputs(kBoltFromThread, b.ListIndex, typed);
-    CalcBoltTension(thread, kRows, lw);
-    b = BoltBoxesForMode(b, kBoltFromThread, kBoltFromLoad, 0, lw, kRows, keptLoad);
+    const bool threadShown = CalcBoltTension(thread, kRows, lw).Shown;
+    b = BoltBoxesForMode(b, kBoltFromThread, kBoltFromLoad, 0, lw, threadShown, kRows, keptLoad);
     EXPECT_EQ(b.Load, typed);
   }
 }

@@ -16,6 +16,9 @@
 #include "common/files.h"
 #include "common/ui/flex_grid.h"
 #include "frame/ui/memory_frame.h"
+#include "common/switched_texts.h"
+#include "common/textio.h"
+#include "tests/spring/common/switch_clicks.h"
 #include "tests/spring/kinds/window_kinds.h"
 #include "tests/support/click_and_type.h"
 #include "tests/support/file_bytes.h"
@@ -443,6 +446,78 @@ TYPED_TEST(SpringWindowFiles, UndoOfARateOptionBringsBackTheTextTheBoxHeld) {
   w.BtnUndoRedo_Click(1);
   EXPECT_TRUE(w.OptBaneK[Kind::Shown.RateTo]->isChecked());
   EXPECT_EQ(this->Text(w.TxtBaneK), Kind::Shown.RateToText);
+}
+
+// A rate switch shows a held result only while it belongs to the inputs:
+// after the calculation the new basis shows it, after the box's number is
+// emptied none (neither on the way there nor back: the box typed empty
+// stays empty), after a new calculation again; new data show new data's
+// value, nothing of the spring before.
+TYPED_TEST(SpringWindowFiles, ARateSwitchShowsAHeldResultOnlyOfTheInputsAsTheyStand) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  w.show();
+  Kind::TypeWorkedSpring(rig);
+  testing_window::ClickOnPage(w.OptBaneK[Kind::Shown.RateFrom]);
+  w.BtnClc_Click();
+  ASSERT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+  const std::string typed = this->Text(w.TxtBaneK);
+  testing_window::ClickOnPage(w.OptBaneK[Kind::Shown.RateTo]);
+  EXPECT_EQ(this->Text(w.TxtBaneK), Kind::Shown.RateToText);
+  testing_window::ClickOnPage(w.OptBaneK[Kind::Shown.RateFrom]);
+  EXPECT_EQ(this->Text(w.TxtBaneK), typed);
+
+  testing_window::RetypeOnPage(w.TxtBaneK, "");
+  testing_window::ClickOnPage(w.OptBaneK[Kind::Shown.RateTo]);
+  EXPECT_EQ(this->Text(w.TxtBaneK), "");
+  testing_window::ClickOnPage(w.OptBaneK[Kind::Shown.RateFrom]);
+  EXPECT_EQ(this->Text(w.TxtBaneK), "");
+
+  testing_window::RetypeOnPage(w.TxtBaneK, typed.c_str());
+  w.BtnClc_Click();
+  ASSERT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+  testing_window::ClickOnPage(w.OptBaneK[Kind::Shown.RateTo]);
+  EXPECT_EQ(this->Text(w.TxtBaneK), Kind::Shown.RateToText);
+
+  rig.fake->msgAnswers = {vbOK};
+  w.BtnNew_Click();
+  testing_window::ClickOnPage(w.OptBaneK[Kind::Shown.RateTo]);
+  EXPECT_EQ(this->Text(w.TxtBaneK), "0");
+}
+
+// The unit switch there and back gives back the force typed as typed, its
+// own digits too (12.50, which a conversion back writes 12.5); through a
+// rate switch between, in either order, the same.
+TYPED_TEST(SpringWindowFiles, UnitAndRateSwitchesGiveBackTheForceAsTyped) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start());
+  auto& w = *rig.w;
+  w.show();
+  testing_window::ClickOnPage(w.OptBaneK[0]);  // a set load or a torque: a force
+  QWidget* unitThenRate[] = {w.OptTanni[1], w.OptBaneK[1], w.OptTanni[0], w.OptBaneK[0]};
+  QWidget* rateThenUnit[] = {w.OptBaneK[1], w.OptTanni[1], w.OptBaneK[0], w.OptTanni[0]};
+  for (const char* typed : {"12.50", "12.3456789012"}) {
+    testing_window::RetypeOnPage(w.TxtBaneK, typed);
+    rig.fake->msgAnswers = {vbOK};
+    testing_window::ClickOnPage(w.OptTanni[1]);
+    ASSERT_EQ(w.Data.*Kind::Fields.UnitSystem, 1);
+    EXPECT_EQ(this->Text(w.TxtBaneK), SwitchedNumberText(Val(typed) / 9.80665));
+    rig.fake->msgAnswers = {vbOK};
+    testing_window::ClickOnPage(w.OptTanni[0]);
+    EXPECT_EQ(this->Text(w.TxtBaneK), typed);
+    for (auto* order : {unitThenRate, rateThenUnit}) {
+      for (size_t i = 0; i < 4; ++i) {
+        rig.fake->msgAnswers = {vbOK};
+        testing_window::ClickOnPage(order[i]);
+      }
+      ASSERT_TRUE(w.OptBaneK[0]->isChecked());
+      ASSERT_EQ(w.Data.*Kind::Fields.UnitSystem, 0);
+      EXPECT_EQ(this->Text(w.TxtBaneK), typed);
+    }
+  }
 }
 
 // A coil-diameter basis switched before any calculation puts the held

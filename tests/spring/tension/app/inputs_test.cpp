@@ -72,11 +72,12 @@ class Zevo2InputsTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start());
     Zevo2& w = *rig.w;
-    // Wire basis 0 without a calculation keeps the text, relabelled.
+    // Without a calculation of the inputs typed the stress value is none:
+    // the box is empty, not the 0 held; back on wire basis 0 the text typed.
     w.TxtStress->setText("55");
     w.OptStress[1]->setChecked(true);
     QVERIFY(!w.LblTanStress[0]->isHidden());
-    QCOMPARE(w.TxtStress->text(), Q("0"));
+    QCOMPARE(w.TxtStress->text(), Q(""));
     QCOMPARE(rig.LastStep().Item, std::string("6"));
     w.TxtStress->setText("55");
     w.OptStress[0]->setChecked(true);

@@ -87,7 +87,9 @@ class Bane3Test : public QObject {
 
   // 設計基準選択 there and back before a new calculation gives back the
   // diameter typed, not the last calculation's; on the other basis the last
-  // calculation's diameter shows. Clicked as a user clicks.
+  // calculation's diameter shows while it is of the inputs, and nothing once
+  // the diameter is retyped (22 is no outer diameter of 18.12345). Clicked as
+  // a user clicks.
   void diameterBasisThereAndBackGivesBackTheTypedDiameter() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -95,12 +97,14 @@ class Bane3Test : public QObject {
     rig.TypeWorkedSpring();  // mean diameter 20, wire 2
     w.BtnClc_Click();
     QCOMPARE(w.Data.Calculated, 1);
+    testing_window::ClickOnPage(w.OptDia[1]);
+    QCOMPARE(w.TxtDia->text(), Q("22"));  // the last calculation's outer diameter
     testing_window::ClickOnPage(w.OptDia[0]);
-    QCOMPARE(w.TxtDia->text(), Q("18"));  // the last calculation's inner diameter
+    QCOMPARE(w.TxtDia->text(), Q("18"));  // and its inner one
     for (const char* typed : {"18.12345", "0.0000012", "123456.789012345"}) {
       testing_window::RetypeOnPage(w.TxtDia, typed);
       testing_window::ClickOnPage(w.OptDia[1]);
-      QCOMPARE(w.TxtDia->text(), Q("22"));
+      QCOMPARE(w.TxtDia->text(), Q(""));
       testing_window::ClickOnPage(w.OptDia[2]);
       testing_window::ClickOnPage(w.OptDia[0]);
       QCOMPARE(w.TxtDia->text(), Q(typed));
