@@ -245,7 +245,9 @@ TEST_F(DataFileOnDisk, EmptyCommentIsOneEmptyLineAndMayBeMissing) {
   EXPECT_EQ(file.comment, "");
 }
 
-// A file that is not understood whole changes nothing and shows the refusal.
+// A file that is not taken changes nothing: one that is not of the kind
+// shows the refusal, one of the kind that is not understood whole the failed
+// read naming its line.
 TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
   file.data = Sample();
   file.title = "T";
@@ -262,8 +264,6 @@ TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
     ls[i] = text;
     return ls;
   };
-  // A file of the kind that is not understood names its line below the
-  // refusal.
   const std::string file_ = "データファイル（bad.Z8TY）の";
   const struct {
     const char* what;
@@ -293,22 +293,29 @@ TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
       ToyData scratch;
       return toy::ReadToyBody(in, scratch, Place::InBody, p);
     }));
-    EXPECT_EQ(name, "");
+    EXPECT_EQ(name, c.line.empty() ? "" : "bad.Z8TY");
     EXPECT_FALSE(Read("bad.Z8TY"));
     EXPECT_EQ(file.data, (ToyData{1, 3, 0, "before"}));
     EXPECT_EQ(file.title, "old title");
     EXPECT_EQ(file.comment, "old comment");
     ASSERT_EQ(fake->messages.size(), 2u);  // one for each reading
     for (const auto& m : fake->messages) {
-      EXPECT_EQ(m.prompt, RefusalMessage(file.kind) + (c.line.empty() ? "" : "\r\n" + c.line));
-      EXPECT_EQ(m.title, kRefusalTitle);
-      EXPECT_EQ(m.style, vbExclamation);
+      if (c.line.empty()) {
+        EXPECT_EQ(m.prompt, RefusalMessage(file.kind));
+        EXPECT_EQ(m.title, kRefusalTitle);
+        EXPECT_EQ(m.style, vbExclamation);
+      } else {
+        EXPECT_EQ(m.prompt, std::string(kReadFailedMessage) + "\r\n" + c.line);
+        EXPECT_EQ(m.title, kReadFailedTitle);
+        EXPECT_EQ(m.style, vbCritical);
+      }
     }
   }
-  // A missing file is refused alike.
+  // A missing file cannot be read.
   fake->messages.clear();
   EXPECT_FALSE(Read("none.Z8TY"));
-  EXPECT_EQ(fake->messages.size(), 1u);
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->messages[0].prompt, kReadFailedMessage);
   // Line 2 is compared only with the kind lines of the other calculators
   // whose files pass the name check: one of them refuses the file, in any
   // case and with blanks around it; any other kind line is read.
@@ -369,8 +376,8 @@ TEST_F(DataFileOnDisk, LoadingTellsARefusedFileFromOneNotUnderstood) {
 }
 
 // A file named like a data file that no data file can be: one far beyond
-// any data file's size, a FIFO, a device. Each is refused at once with the
-// kind's message, without being read (a FIFO would wait for good).
+// any data file's size, a FIFO, a device. Each is given up at once as a
+// file that cannot be read, without being read (a FIFO would wait for good).
 TEST_F(DataFileOnDisk, HugeFilesAndFifosNamedLikeADataFileAreRefusedAtOnce) {
   const std::string huge = dir.path() + "huge.Z8TY";
   WriteBytes(huge, "x");
@@ -385,7 +392,7 @@ TEST_F(DataFileOnDisk, HugeFilesAndFifosNamedLikeADataFileAreRefusedAtOnce) {
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   ASSERT_EQ(fake->messages.size(), 2u);
-  EXPECT_EQ(fake->messages[0].title, kRefusalTitle);
+  EXPECT_EQ(fake->messages[0].title, kReadFailedTitle);
 }
 
 TEST_F(DataFileOnDisk, EmptyFolderOrNameWritesAndReadsNothing) {
