@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/format.h"
+#include "frame/settings_lines.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -113,7 +114,7 @@ std::string LineCursor::BoxText() {
 int LineCursor::Whole() { return WholeIn(-32768, 32767); }
 
 int LineCursor::WholeIn(int lo, int hi) {
-  const auto v = ParseExactWholeText(ValueItem(Value()));
+  const auto v = WrittenWhole(ValueItem(Value()));
   if (!v || *v < lo || *v > hi) Refuse(std::to_string(lo) + "から" + std::to_string(hi) + "までの整数");
   return *v;
 }
@@ -121,7 +122,7 @@ int LineCursor::WholeIn(int lo, int hi) {
 int LineCursor::WholeInOrBlank(int lo, int hi) {
   const std::string item = ValueItem(Value());
   if (item.empty()) return 0;
-  const auto v = ParseExactWholeText(item);
+  const auto v = WrittenWhole(item);
   if (!v || *v < lo || *v > hi) Refuse(std::to_string(lo) + "から" + std::to_string(hi) + "までの整数か空欄");
   return *v;
 }

@@ -172,8 +172,9 @@ class LineCursor {
   // The text of a number box: what the box could hold (NumberBoxCouldHold),
   // the empty text included, less the blanks at its ends.
   std::string BoxText();
-  // A 16-bit whole number, written as one: "1.5" is no whole number and
-  // is refused rather than rounded (ParseExactWholeText).
+  // A 16-bit whole number, written as one (WrittenWhole, the settings
+  // files' rule too): "1.5" is no whole number and is refused rather than
+  // rounded, "01" is a 0 and a 1 whose line end was lost.
   int Whole();
   // A whole number within [lo, hi]: a switch, a list index, a count. Each
   // place declares what it can hold (a list its entries, with -1 only where
@@ -271,9 +272,8 @@ struct LoadedDataFile {
 LoadedDataFile LoadDataFileFrame(const DataFileKind& kind, const std::string& folder,
                                  const std::string& name, const BodyReader& body);
 
-// The messages of a read that did not take its file, for a calculator whose
-// open command tells a refused file from one not read whole: a refused file
-// shows the refusal and empties `name`; a file that could not be read or was
+// The messages of a read that did not take its file, alike in every
+// calculator: a refused file shows the refusal and empties `name`; a file that could not be read or was
 // not understood whole shows ReadFailedText (naming the line of `fault`)
 // and keeps `name`; an empty folder or name shows nothing and empties
 // `name`. Nothing for a file read.

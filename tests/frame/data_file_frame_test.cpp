@@ -85,6 +85,7 @@ TEST(LineCursorRule, EachPlaceTakesWhatItHoldsAndNothingElse) {
   const Read box = [](LineCursor& in) { return in.BoxText(); };
   const Read switch01 = [](LineCursor& in) { return std::to_string(in.WholeIn(0, 1)); };
   const Read whole = [](LineCursor& in) { return std::to_string(in.Whole()); };
+  const Read nodeOrNone = [](LineCursor& in) { return std::to_string(in.WholeInOrBlank(0, 200)); };
   const Read shape = [](LineCursor& in) { return in.OneOf({"円筒", "角柱"}, true); };
   const Read reserved = [](LineCursor& in) {
     in.Reserved();
@@ -124,6 +125,19 @@ TEST(LineCursorRule, EachPlaceTakesWhatItHoldsAndNothingElse) {
       {"2", switch01, nullptr, "この行は0から1までの整数です（「2」とあります）"},
       {"1,0", switch01, nullptr, "この行は0から1までの整数です（「1,0」とあります）"},
       {"32768", whole, nullptr, "この行は-32768から32767までの整数です（「32768」とあります）"},
+      // A whole number or a list's choice is written as one: a fraction is
+      // never rounded to its neighbour, "01" is two lines run together, and
+      // -1 is no entry of a list that has no none.
+      {"1.5", switch01, nullptr, "この行は0から1までの整数です（「1.5」とあります）"},
+      {".5", switch01, nullptr, "この行は0から1までの整数です（「.5」とあります）"},
+      {"-1", switch01, nullptr, "この行は0から1までの整数です（「-1」とあります）"},
+      {"01", switch01, nullptr, "この行は0から1までの整数です（「01」とあります）"},
+      {"2.6", whole, nullptr, "この行は-32768から32767までの整数です（「2.6」とあります）"},
+      {" 3.0 ", whole, "3", ""},
+      {"", nodeOrNone, "0", ""},
+      {" 12 ", nodeOrNone, "12", ""},
+      {"0.5", nodeOrNone, nullptr, "この行は0から200までの整数か空欄です（「0.5」とあります）"},
+      {"-1", nodeOrNone, nullptr, "この行は0から200までの整数か空欄です（「-1」とあります）"},
       {" 円筒 ", shape, "円筒", ""},
       {"", shape, "", ""},
       {"18.94003", shape, nullptr, "この行は「円筒」か「角柱」か空欄です（「18.94003」とあります）"},
@@ -149,6 +163,29 @@ TEST(LineCursorRule, EachPlaceTakesWhatItHoldsAndNothingElse) {
         EXPECT_EQ(e.Fault().Why, c.why);
       }
     }
+  }
+}
+
+// A cursor over lines that another reader hands on (the linkage's model
+// inside its settings file) takes a line from it only as it reads one, so
+// that the lines after the block are left to that reader.
+TEST(LineCursorRule, ACursorOverASourceTakesNoLinePastWhatItReads) {
+  const std::vector<std::string> lines = {" 1 ", "name", "after"};
+  size_t handed = 0;
+  LineCursor in([&]() -> std::optional<std::string> {
+    if (handed >= lines.size()) return std::nullopt;
+    return lines[handed++];
+  });
+  EXPECT_EQ(in.WholeIn(0, 1), 1);
+  EXPECT_EQ(in.Line(), "name");
+  EXPECT_EQ(handed, 2u);
+  in.Skip(1);
+  try {
+    in.Number();
+    ADD_FAILURE() << "read past the end";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.Fault().Line, 4);
+    EXPECT_TRUE(e.Fault().Missing);
   }
 }
 
