@@ -213,7 +213,12 @@ std::optional<std::string> DocumentCommands::OpenCommandLine(const std::string& 
     return std::nullopt;
   }
   std::string comment;
-  if (!hooks_.Read || !hooks_.Read(folder, name, comment) || name.empty()) return std::nullopt;
+  if (!hooks_.Read || !hooks_.Read(folder, name, comment) || name.empty()) {
+    // A file the reader kept the name of could not be read whole: nothing
+    // was opened, and the start goes on as without a file.
+    name.clear();
+    return std::nullopt;
+  }
   SayUnreadableLines(folder, name);
   if (hooks_.SetCaption) hooks_.SetCaption(CaptionWithFile(kind_, name));
   platform().MsgBox(CommandLineReadMessage(folder, name), vbInformation, kOpenDoneTitle);

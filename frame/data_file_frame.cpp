@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/format.h"
+#include "frame/settings_lines.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -43,6 +44,18 @@ std::string ReadFailedText(const std::string& fileName, const DataFileFault& fau
 }
 
 // ---- LineCursor ------------------------------------------------------------------
+
+bool LineCursor::Holds(size_t index) const {
+  while (index >= lines_.size() && source_) {
+    auto line = source_();
+    if (!line) {
+      source_ = nullptr;
+      break;
+    }
+    lines_.push_back(std::move(*line));
+  }
+  return index < lines_.size();
+}
 
 const std::string& LineCursor::Peek() const {
   if (AtEnd()) throw DataFileError("file ends early", {static_cast<int>(pos_) + 1, true, {}});
@@ -101,8 +114,16 @@ std::string LineCursor::BoxText() {
 int LineCursor::Whole() { return WholeIn(-32768, 32767); }
 
 int LineCursor::WholeIn(int lo, int hi) {
-  const auto v = ParseExactWholeText(ValueItem(Value()));
+  const auto v = WrittenWhole(ValueItem(Value()));
   if (!v || *v < lo || *v > hi) Refuse(std::to_string(lo) + "から" + std::to_string(hi) + "までの整数");
+  return *v;
+}
+
+int LineCursor::WholeInOrBlank(int lo, int hi) {
+  const std::string item = ValueItem(Value());
+  if (item.empty()) return 0;
+  const auto v = WrittenWhole(item);
+  if (!v || *v < lo || *v > hi) Refuse(std::to_string(lo) + "から" + std::to_string(hi) + "までの整数か空欄");
   return *v;
 }
 
@@ -129,6 +150,8 @@ void LineCursor::Skip(int count) {
 }
 
 std::vector<std::string> LineCursor::Rest() {
+  while (Holds(lines_.size())) {
+  }
   std::vector<std::string> rest(lines_.begin() + static_cast<std::ptrdiff_t>(pos_), lines_.end());
   pos_ = lines_.size();
   return rest;
@@ -294,16 +317,7 @@ bool CommitOpened(std::optional<PreparedData>& prepared, std::string& comment, M
 std::optional<DataFileFrame> ReadDataFileFrame(const DataFileKind& kind, const std::string& folder,
                                                std::string& name, const BodyReader& body) {
   LoadedDataFile loaded = LoadDataFileFrame(kind, folder, name, body);
-  if (loaded.Status == DataFileStatus::NoName) {
-    name.clear();
-    return std::nullopt;
-  }
-  if (!loaded.Frame) {
-    const std::string line =
-        loaded.Status == DataFileStatus::NotUnderstood ? DataFileFaultText(name, loaded.Fault) : std::string();
-    platform().MsgBox(RefusalMessage(kind) + (line.empty() ? "" : "\r\n" + line), vbExclamation, kRefusalTitle);
-    name.clear();
-  }
+  if (!loaded.Frame) ShowDataFileFailure(kind, loaded.Status, name, loaded.Fault);
   return std::move(loaded.Frame);
 }
 

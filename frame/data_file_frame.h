@@ -139,9 +139,17 @@ DataFileError LineRefusal(const std::string& holds, const std::string& line);
 // a value line may stand in one pair of double quotes, as a quoted field.
 class LineCursor {
  public:
+  // A line source: the next line, nothing at the end.
+  using LineSource = std::function<std::optional<std::string>()>;
+
   explicit LineCursor(std::vector<std::string> lines, size_t start = 0)
       : lines_(std::move(lines)), pos_(start) {}
-  bool AtEnd() const { return pos_ >= lines_.size(); }
+  // Lines pulled from `source` one at a time, for a block of lines that
+  // another reader hands on (the linkage's model lines inside its settings
+  // file): a line is pulled only when it is taken or looked at (Peek,
+  // AtEnd), so the source gives up no line past the block.
+  explicit LineCursor(LineSource source) : pos_(0), source_(std::move(source)) {}
+  bool AtEnd() const { return !Holds(pos_); }
   // The number of lines taken, which is also the line number (from 1) of
   // the line taken last.
   size_t Position() const { return pos_; }
@@ -164,11 +172,18 @@ class LineCursor {
   // The text of a number box: what the box could hold (NumberBoxCouldHold),
   // the empty text included, less the blanks at its ends.
   std::string BoxText();
-  // A 16-bit whole number, written as one: "1.5" is no whole number and
-  // is refused rather than rounded (ParseExactWholeText).
+  // A 16-bit whole number, written as one (WrittenWhole, the settings
+  // files' rule too): "1.5" is no whole number and is refused rather than
+  // rounded, "01" is a 0 and a 1 whose line end was lost.
   int Whole();
-  // A whole number within [lo, hi]: a switch, a list index, a count.
+  // A whole number within [lo, hi]: a switch, a list index, a count. Each
+  // place declares what it can hold (a list its entries, with -1 only where
+  // nothing chosen is one of them), so that a value shifted into it from a
+  // line added or lost before it is named rather than taken.
   int WholeIn(int lo, int hi);
+  // A whole number within [lo, hi], or a blank line, which counts as 0: the
+  // text of a box or list that shows nothing chosen as empty (a node number).
+  int WholeInOrBlank(int lo, int hi);
   // One of `texts`, or an empty line where `blankAllowed`: the text of a
   // list that chooses (a shape type), blanks at its ends aside.
   std::string OneOf(const std::vector<std::string>& texts, bool blankAllowed);
@@ -190,8 +205,13 @@ class LineCursor {
   static std::string ValueItem(const std::string& line);
 
  private:
-  std::vector<std::string> lines_;
+  // True when line `index` (from 0) is there, pulled from the source if
+  // need be.
+  bool Holds(size_t index) const;
+
+  mutable std::vector<std::string> lines_;
   size_t pos_;
+  mutable LineSource source_;
 };
 
 // How a body ended.
@@ -252,19 +272,19 @@ struct LoadedDataFile {
 LoadedDataFile LoadDataFileFrame(const DataFileKind& kind, const std::string& folder,
                                  const std::string& name, const BodyReader& body);
 
-// The messages of a read that did not take its file, for a calculator whose
-// open command tells a refused file from one not read whole: a refused file
-// shows the refusal and empties `name`; a file that could not be read or was
+// The messages of a read that did not take its file, alike in every
+// calculator: a refused file shows the refusal and empties `name`; a file that could not be read or was
 // not understood whole shows ReadFailedText (naming the line of `fault`)
 // and keeps `name`; an empty folder or name shows nothing and empties
 // `name`. Nothing for a file read.
 void ShowDataFileFailure(const DataFileKind& kind, DataFileStatus status, std::string& name,
                          const DataFileFault& fault = {});
 
-// Reads and parses folder & name. An empty folder or name empties `name`
-// and gives nothing, silently. A file that cannot be read or is refused shows
-// the refusal message, empties `name` and gives nothing; one of the kind
-// that is not understood names its line below the refusal.
+// Reads and parses folder & name; a file not taken is told as
+// ShowDataFileFailure tells it (a refused file by the refusal, `name`
+// emptied; one that cannot be read or is not understood whole by
+// ReadFailedText naming its line, `name` kept; an empty folder or name
+// silently, `name` emptied) and gives nothing.
 std::optional<DataFileFrame> ReadDataFileFrame(const DataFileKind& kind, const std::string& folder,
                                                std::string& name, const BodyReader& body);
 

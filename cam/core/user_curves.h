@@ -41,6 +41,7 @@ struct UserCurves {
 
 // Curve indices as data hold them: -1 none, 0..6 the standard curves,
 // 6 + n the user curve numbered n ("U" n), whatever its place in the lists.
+inline constexpr int kLastCurveIndex = kStandardCamCurves - 1 + kMaxUserCurves;
 // The curve of an index; nothing for none or a user curve not registered.
 std::optional<CamCurveShape> CurveOfIndex(int index, const UserCurves& curves);
 // The place in a segment's list that shows curve `index`; -1 for none or a

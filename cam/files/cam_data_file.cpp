@@ -85,20 +85,21 @@ CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vec
   // which a larger segment count would otherwise show and save again.
   CamData d = NewCamData(n);
   const auto body = [&](LineCursor& in, bool previousLayout) {
-    if (in.Whole() != n) throw NotThisKind{};
+    // A count of items; another count is another cam's file.
+    if (in.WholeIn(0, kMaxItems) != n) throw NotThisKind{};
     d.ItemCount = n;
     for (int i = 0; i < n; ++i) d.ItemText[static_cast<size_t>(i)] = in.BoxText();
     d.Rotation = in.WholeIn(0, 1);
     // The segment-count list holds 2 to 16.
     d.SegmentCount = in.WholeIn(2, kMaxSegments);
     d.InitialDisp = in.Number();
-    d.SameCurve = in.Whole() != 0 ? 1 : 0;
+    d.SameCurve = in.WholeIn(0, 1);
     for (int k = 1; k <= d.SegmentCount; ++k) {
       const size_t s = static_cast<size_t>(k);
       d.SegStart[s] = SegmentValue(in);
       d.SegEnd[s] = SegmentValue(in);
       d.SegDisp[s] = SegmentValue(in);
-      d.SegCurve[s] = in.Whole();
+      d.SegCurve[s] = in.WholeIn(-1, kLastCurveIndex);
     }
     SkipReservedLines(in, previousLayout);
     // A file that ends here keeps the report title and comment.

@@ -14,9 +14,14 @@ namespace zel {
 
 namespace {
 
+// Every list of the window always shows one of its entries.
 int ListIndex(LineCursor& in, const std::vector<std::string>& list) {
-  return in.WholeIn(-1, static_cast<int>(list.size()) - 1);
+  return in.WholeIn(0, static_cast<int>(list.size()) - 1);
 }
+
+// A row of the material table, counted from 1; one the table lacks is
+// taken as its first row where it is used (TakeListedMaterials).
+int MaterialRow(LineCursor& in) { return in.WholeIn(1, 32767); }
 
 }  // namespace
 
@@ -60,8 +65,8 @@ BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
   d.Relief[0] = in.BoxText();
   d.Relief[1] = in.BoxText();
   d.Speed = in.BoxText();
-  d.Mat[0] = in.Whole();
-  d.Mat[1] = in.Whole();
+  d.Mat[0] = MaterialRow(in);
+  d.Mat[1] = MaterialRow(in);
   d.Kamiai = ListIndex(in, gear::kKamiaiList);
   d.KajuHoko = ListIndex(in, gear::kKajuHokoList);
   d.Kafuka1 = ListIndex(in, gear::kKafuka1List);

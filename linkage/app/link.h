@@ -391,7 +391,6 @@ class Link : public QMainWindow,
   ProgramState& st_;
   double tabWidthTwips_ = 0;  // the tab panel's width
   int shownTab_ = 0;
-  bool readFailed_ = false;
   bool redrawAfterRun_ = false;
   bool closeAfterRun_ = false;
 };

@@ -307,23 +307,10 @@ void Link::UpdateOutputButtons() {
 // ---- files ---------------------------------------------------------------------------------
 
 bool Link::ReadDataFile(const std::string& folder, std::string& name) {
-  readFailed_ = false;
   const LinkageFileLoad load = LoadLinkageDataFile(folder, name, Model);
-  switch (load.Status) {
-    case DataFileStatus::NoName:
-      name.clear();
-      return false;
-    case DataFileStatus::Refused:
-      platform().MsgBox(RefusalMessage(LinkageDataKind()), vbExclamation, kRefusalTitle);
-      name.clear();
-      return false;
-    case DataFileStatus::Unreadable:
-    case DataFileStatus::NotUnderstood:
-      platform().MsgBox(ReadFailedText(name, load.Fault), vbCritical, kReadFailedTitle);
-      readFailed_ = true;
-      return false;
-    case DataFileStatus::Read:
-      break;
+  if (load.Status != DataFileStatus::Read) {
+    ShowDataFileFailure(LinkageDataKind(), load.Status, name, load.Fault);
+    return false;
   }
   const LinkageFileRead& read = *load.Read;
   Model = read.Model;

@@ -94,11 +94,7 @@ bool Link::Form_Load(const std::string& commandLine) {
   show();
   DataChanged = 0;
 
-  readFailed_ = false;
   Document.OpenCommandLine(commandLine, DataFileDir);
-  // A command-line file that could not be read whole changed nothing: the
-  // start goes on with the start-up choice.
-  if (readFailed_) DataFileName.clear();
   if (DataFileName.empty()) {
     StartUpChoice(hasSettings);
     if (Ended) return false;

@@ -1,5 +1,7 @@
 #include "linkage/files/drive_part.h"
 
+#include <algorithm>
+
 #include "common/textio.h"
 #include "frame/data_file_frame.h"
 #include "linkage/files/model_lines.h"
@@ -10,25 +12,16 @@ std::optional<DrivePart> ParseDrivePart(const std::vector<std::string>& lines, D
   DataFileFault ignored;
   DataFileFault& found = fault ? *fault : ignored;
   found = {};
-  // Three head lines and the drawing's folder and name.
+  // Past the three head lines and the drawing's folder and name, read by
+  // the data file's own rule.
   constexpr size_t kHeadLines = 5;
-  const auto missing = [&] {
-    found = {static_cast<int>(lines.size()) + 1, true, {}};
-    return std::nullopt;
-  };
-  if (lines.size() < kHeadLines) return missing();
-  size_t at = kHeadLines;
-  const NextLine next = [&]() -> std::optional<std::string> {
-    if (at >= lines.size()) return std::nullopt;
-    return lines[at++];
-  };
+  LineCursor in(lines, std::min(kHeadLines, lines.size()));
   LinkageModel scratch = DefaultLinkageModel();
   try {
-    if (!ReadModelLines(next, scratch, ModelLayout::DataFile, false).Complete) return missing();
+    ReadModelLines(in, scratch, ModelLayout::DataFile);
   } catch (const DataFileError& e) {
-    if (at >= lines.size() && e.Fault().Why.empty()) return missing();
     found = e.Fault();
-    if (found.Line == 0) found.Line = static_cast<int>(at);
+    if (found.Line == 0) found.Line = static_cast<int>(in.Position());
     return std::nullopt;
   }
   DrivePart part;

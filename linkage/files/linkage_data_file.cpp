@@ -29,9 +29,7 @@ BodyEnd ReadBody(LineCursor& in, LinkageFileRead& read) {
   folder = PathOnDisk(in.Line());
   name = in.Line();
   if (!folder.empty() && IsPlainFileName(name)) name = FileNameOf(PathOnDisk(folder + name));
-  // The cursor names the line a file that ends inside the model lacks.
-  const NextLine next = [&in]() -> std::optional<std::string> { return in.Line(); };
-  read.BaseNodes = ReadModelLines(next, read.Model, ModelLayout::DataFile, false).BaseNodes;
+  read.BaseNodes = ReadModelLines(in, read.Model, ModelLayout::DataFile).BaseNodes;
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }
 

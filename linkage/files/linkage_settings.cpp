@@ -44,9 +44,9 @@ void ReadLinkageLines(SettingsLines& in, LinkageSettings& s, LinkageModel& model
   in.DataSet([&] {
     if (!in.Reading()) return;
     LinkageModel read = model;
-    const NextLine next = [&in]() { return in.Next(); };
+    LineCursor cursor([&in]() { return in.Next(); });
     try {
-      const ModelLinesRead lines = ReadModelLines(next, read, ModelLayout::Settings, false);
+      const ModelLinesRead lines = ReadModelLines(cursor, read, ModelLayout::Settings);
       for (int slot = 2; slot <= kElementSlots; ++slot)
         read.Layer(slot).MoveBaseNode = lines.BaseNodes[static_cast<size_t>(slot - 2)];
       in.Take([&s, &model, read, baseNodes = lines.BaseNodes]() mutable {

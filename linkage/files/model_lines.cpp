@@ -7,7 +7,7 @@
 #include "common/format.h"
 #include "common/text_helpers.h"
 #include "frame/data_file_frame.h"
-#include "frame/settings_lines.h"
+#include "linkage/core/drive_conditions.h"
 
 namespace zel::linkage {
 
@@ -15,108 +15,23 @@ namespace {
 
 std::string NumberOrEmpty(int v) { return v >= 1 ? std::to_string(v) : std::string(); }
 
-// Reads values off a line source, strictly (throwing DataFileError) or
-// leniently (a value that cannot be read keeps its target).
-class ValueReader {
- public:
-  ValueReader(const NextLine& next, bool lenient) : next_(next), lenient_(lenient) {}
+// A count of groups: 0 to the list's capacity.
+int Count(LineCursor& in, int cap) { return in.WholeIn(0, cap); }
 
-  bool Ended() const { return ended_; }
+// The layer slot a shape was imported into: one of the element layers.
+int LayerSlot(LineCursor& in) { return in.WholeIn(1, kElementSlots); }
 
-  std::optional<std::string> Line() {
-    if (ended_) return std::nullopt;
-    auto line = next_();
-    if (!line) {
-      ended_ = true;
-      if (!lenient_) throw DataFileError("the file ends inside the model");
-    }
-    return line;
-  }
+// A node number as its box or list shows it: blank (0) when none is chosen.
+int NodeOrNone(LineCursor& in) { return in.WholeInOrBlank(0, kMaxNodes); }
 
-  // A line holding a value (a number, a box's text): one with a control
-  // character is damaged and no value, strictly refused.
-  std::optional<std::string> ValueLine() {
-    auto line = Line();
-    if (!line || !HoldsControlCharacter(*line)) return line;
-    Refuse("制御文字のない値", *line);
-    return std::nullopt;
-  }
+// A whole number of the drive table: what its box can hold.
+int DriveWhole(LineCursor& in) { return in.WholeIn(-kMaxStepNumber - 1, kMaxStepNumber); }
 
-  // A name, as it stands.
-  void Text(std::string& v) {
-    if (auto line = Line()) v = *line;
-  }
-
-  // A number box's text: what the box could hold.
-  void BoxText(std::string& v) {
-    const auto line = ValueLine();
-    if (!line) return;
-    if (NumberBoxCouldHold(*line)) {
-      v = *line;
-      return;
-    }
-    Refuse("数値か空欄", *line);
-  }
-
-  void Real(double& v) {
-    const auto line = ValueLine();
-    if (!line) return;
-    const std::string item = Item(*line);
-    if (item.empty()) {
-      v = 0;
-      return;
-    }
-    if (const auto x = ParseNumberText(item)) {
-      v = *x;
-      return;
-    }
-    Refuse("数値か空欄", *line);
-  }
-
-  // A 16-bit whole number within [lo, hi].
-  void Whole(int& v, int lo = -32768, int hi = 32767) {
-    const auto line = ValueLine();
-    if (!line) return;
-    const std::string item = Item(*line);
-    const std::string range = std::to_string(lo) + "から" + std::to_string(hi) + "までの整数";
-    if (item.empty()) {
-      if (lo <= 0 && 0 <= hi) v = 0;
-      else Refuse(range, *line);
-      return;
-    }
-    // Strictly, as the writer writes it (WrittenWhole: "01" is two values).
-    const auto x = lenient_ ? ParseWholeText(item) : WrittenWhole(item);
-    if (!x || *x < lo || *x > hi) return Refuse(range + "か空欄", *line);
-    v = *x;
-  }
-
-  // A count of groups: strictly within 0..cap; leniently any count read
-  // (a negative one as 0), the caller keeping the first `cap` groups.
-  int Count(int current, int cap) {
-    int n = current;
-    Whole(n, lenient_ ? -32768 : 0, lenient_ ? 32767 : cap);
-    return std::max(n, 0);
-  }
-
- private:
-  // A number's item: the whole line, so that "1,450" is no 1.
-  static std::string Item(const std::string& line) { return LineCursor::ValueItem(line); }
-  void Refuse(const std::string& holds, const std::string& line) {
-    if (!lenient_) throw LineRefusal(holds, line);
-  }
-
-  const NextLine& next_;
-  bool lenient_;
-  bool ended_ = false;
-};
-
-// Reads `n` groups into `list`, keeping the first `cap` of them; the
-// entries already there are the targets a lenient read keeps.
+// Reads a count of at most `cap` groups and the groups into `list`.
 template <typename T, typename ReadOne>
-void ReadGroups(std::vector<T>& list, int n, int cap, ReadOne readOne) {
-  list.resize(static_cast<size_t>(std::min(n, cap)));
-  T scratch{};
-  for (int i = 0; i < n; ++i) readOne(i < cap ? list[static_cast<size_t>(i)] : scratch);
+void ReadGroups(LineCursor& in, std::vector<T>& list, int cap, ReadOne readOne) {
+  list.assign(static_cast<size_t>(Count(in, cap)), T{});
+  for (T& item : list) readOne(item);
 }
 
 }  // namespace
@@ -185,88 +100,74 @@ std::vector<KeptText> ModelLineTexts(const LinkageModel& m) {
   return texts;
 }
 
-ModelLinesRead ReadModelLines(const NextLine& next, LinkageModel& m, ModelLayout layout,
-                              bool lenient) {
+ModelLinesRead ReadModelLines(LineCursor& in, LinkageModel& m, ModelLayout layout) {
   ModelLinesRead out;
-  for (int slot = 2; slot <= kElementSlots; ++slot)
-    out.BaseNodes[slot - 2] = m.Layer(slot).MoveBaseNode;
-  ValueReader in(next, lenient);
   for (ImportLayer& l : m.Layers) {
-    in.Text(l.Name);
+    l.Name = in.Line();
     // A colour's parts, and the display's ticks below, hold what their
     // controls can.
-    in.Whole(l.R, 0, 255);
-    in.Whole(l.G, 0, 255);
-    in.Whole(l.B, 0, 255);
+    l.R = in.WholeIn(0, 255);
+    l.G = in.WholeIn(0, 255);
+    l.B = in.WholeIn(0, 255);
   }
-  for (int& node : out.BaseNodes) in.Whole(node);
+  for (int& node : out.BaseNodes) node = NodeOrNone(in);
   DisplaySettings& d = m.Display;
-  in.Whole(d.DrawMode, 0, 1);
-  in.Whole(d.RunMode, 0, 1);
+  d.DrawMode = in.WholeIn(0, 1);
+  d.RunMode = in.WholeIn(0, 1);
   if (layout == ModelLayout::DataFile) {
-    for (int* v : {&d.ShowTrace, &d.ShowAcceleration, &d.ShowNodeNo, &d.ShowVelocity}) in.Whole(*v, 0, 1);
+    for (int* v : {&d.ShowTrace, &d.ShowAcceleration, &d.ShowNodeNo, &d.ShowVelocity}) *v = in.WholeIn(0, 1);
   } else {
-    for (int* v : {&d.ShowTrace, &d.ShowNodeNo, &d.ShowVelocity, &d.ShowAcceleration,
-                   &d.ShowDriveKind})
-      in.Whole(*v, 0, 1);
+    for (int* v : {&d.ShowTrace, &d.ShowNodeNo, &d.ShowVelocity, &d.ShowAcceleration, &d.ShowDriveKind})
+      *v = in.WholeIn(0, 1);
   }
-  in.BoxText(d.FontSize);
-  in.BoxText(d.Delay);
-  in.BoxText(d.CalcStep);
-  in.BoxText(d.StepTime);
+  d.FontSize = in.BoxText();
+  d.Delay = in.BoxText();
+  d.CalcStep = in.BoxText();
+  d.StepTime = in.BoxText();
 
-  ReadGroups(m.Lines, in.Count(static_cast<int>(m.Lines.size()), kMaxShapes), kMaxShapes,
-             [&](LineShape& s) {
-               in.Text(s.Layer);
-               in.Whole(s.LayerSlot);
-               for (double* v : {&s.X1, &s.Y1, &s.X2, &s.Y2}) in.Real(*v);
-             });
-  ReadGroups(m.Points, in.Count(static_cast<int>(m.Points.size()), kMaxShapes), kMaxShapes,
-             [&](PointShape& p) {
-               in.Text(p.Layer);
-               in.Whole(p.LayerSlot);
-               in.Real(p.X);
-               in.Real(p.Y);
-             });
-  ReadGroups(m.Arcs, in.Count(static_cast<int>(m.Arcs.size()), kMaxShapes), kMaxShapes,
-             [&](ArcShape& a) {
-               in.Text(a.Layer);
-               in.Whole(a.LayerSlot);
-               for (double* v : {&a.CX, &a.CY, &a.SX, &a.SY, &a.EX, &a.EY}) in.Real(*v);
-             });
-  ReadGroups(m.Circles, in.Count(static_cast<int>(m.Circles.size()), kMaxShapes), kMaxShapes,
-             [&](CircleShape& c) {
-               in.Text(c.Layer);
-               in.Whole(c.LayerSlot);
-               for (double* v : {&c.CX, &c.CY, &c.Radius}) in.Real(*v);
-             });
-  in.Real(m.View.Size);
-  in.Real(m.View.Left);
-  in.Real(m.View.Bottom);
-  ReadGroups(m.Nodes, in.Count(static_cast<int>(m.Nodes.size()), kMaxNodes), kMaxNodes,
-             [&](LinkNode& n) {
-               in.Real(n.X);
-               in.Real(n.Y);
-               in.Whole(n.Trace);
-             });
-  const int releases = in.Count(0, kMaxElements);
-  for (int e = 0; e < releases; ++e) {
-    int scratch = 0;
-    in.Whole(e < kMaxElements ? m.ReleaseNode[static_cast<size_t>(e)] : scratch);
-  }
+  ReadGroups(in, m.Lines, kMaxShapes, [&](LineShape& s) {
+    s.Layer = in.Line();
+    s.LayerSlot = LayerSlot(in);
+    for (double* v : {&s.X1, &s.Y1, &s.X2, &s.Y2}) *v = in.NumberOrBlank();
+  });
+  ReadGroups(in, m.Points, kMaxShapes, [&](PointShape& p) {
+    p.Layer = in.Line();
+    p.LayerSlot = LayerSlot(in);
+    p.X = in.NumberOrBlank();
+    p.Y = in.NumberOrBlank();
+  });
+  ReadGroups(in, m.Arcs, kMaxShapes, [&](ArcShape& a) {
+    a.Layer = in.Line();
+    a.LayerSlot = LayerSlot(in);
+    for (double* v : {&a.CX, &a.CY, &a.SX, &a.SY, &a.EX, &a.EY}) *v = in.NumberOrBlank();
+  });
+  ReadGroups(in, m.Circles, kMaxShapes, [&](CircleShape& c) {
+    c.Layer = in.Line();
+    c.LayerSlot = LayerSlot(in);
+    for (double* v : {&c.CX, &c.CY, &c.Radius}) *v = in.NumberOrBlank();
+  });
+  m.View.Size = in.NumberOrBlank();
+  m.View.Left = in.NumberOrBlank();
+  m.View.Bottom = in.NumberOrBlank();
+  ReadGroups(in, m.Nodes, kMaxNodes, [&](LinkNode& n) {
+    n.X = in.NumberOrBlank();
+    n.Y = in.NumberOrBlank();
+    n.Trace = in.WholeIn(0, 1);
+  });
   // An element the file has no release for has none, not one of the model
   // the file replaces.
-  for (int e = std::max(releases, 0); e < kMaxElements; ++e) m.ReleaseNode[static_cast<size_t>(e)] = 0;
-  for (std::string& t : m.DriveTitles) in.Text(t);
+  m.ReleaseNode.fill(0);
+  const int releases = Count(in, kMaxElements);
+  for (int e = 0; e < releases; ++e) m.ReleaseNode[static_cast<size_t>(e)] = NodeOrNone(in);
+  for (std::string& t : m.DriveTitles) t = in.Line();
   for (DriveRow& r : m.Drives) {
-    in.Whole(r.N1);
-    in.Whole(r.N2);
-    in.Whole(r.Kind, kDriveNone, kDriveRotate);
-    in.Whole(r.StartStep);
-    in.Whole(r.EndStep);
-    in.Real(r.Amount);
+    r.N1 = DriveWhole(in);
+    r.N2 = DriveWhole(in);
+    r.Kind = in.WholeIn(kDriveNone, kDriveRotate);
+    r.StartStep = DriveWhole(in);
+    r.EndStep = DriveWhole(in);
+    r.Amount = in.NumberOrBlank();
   }
-  out.Complete = !in.Ended();
   return out;
 }
 

@@ -4,21 +4,21 @@
 // line. The two files differ in the display values (order, and the drive
 // kind box in the settings file only).
 //
-// Texts (layer names, page titles) are read as whole lines, so a comma or
-// a leading quote comes back as typed; numbers and the display boxes' texts
-// as whole lines too, blanks around them ignored, an empty line as 0: a line
-// that is not what its place holds ("1,450", "abc") is refused, never read
-// as another number.
+// The lines are read by the data files' one rule (LineCursor): texts (layer
+// names, page titles) as whole lines, so a comma or a leading quote comes
+// back as typed; every other line as what its place holds (a number, a
+// display box's text, a whole number within what its control holds, a node
+// number or a blank for none), so that a line that is not ("1,450", "abc",
+// "1.5" for a count) is refused, never read as another value.
 #pragma once
 
 #include <array>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/textio.h"
 #include "common/unheld_texts.h"
+#include "frame/data_file_frame.h"
 #include "linkage/core/linkage_model.h"
 
 namespace zel::linkage {
@@ -44,22 +44,15 @@ void WriteModelLines(TextWriter& w, const LinkageModel& m, const ControlTexts& c
 // character CP932 has not as "?", and the save names such a text.
 std::vector<KeptText> ModelLineTexts(const LinkageModel& m);
 
-// A line source: the next line, nothing at the end of the file.
-using NextLine = std::function<std::optional<std::string>()>;
-
 // What was read besides the model.
 struct ModelLinesRead {
   std::array<int, kElementSlots - 1> BaseNodes{};  // slots 2..21, read as numbers
-  bool Complete = false;                           // every line up to the last drive row was there
 };
 
-// Strict reading (the data file): a line missing before the end of the drive
-// rows, a text where a number is due, or a count above its capacity (3000
-// shapes of a kind, 200 nodes, 21 release entries) throws DataFileError.
-// Lenient reading (the settings file): a value that cannot be read keeps
-// its target, a count beyond the capacity reads all its groups and keeps
-// the first ones, and reading stops quietly at the end of the file.
-ModelLinesRead ReadModelLines(const NextLine& next, LinkageModel& m, ModelLayout layout,
-                              bool lenient);
+// Reads the model's lines into `m`. A line that is not what its place holds,
+// a count above its capacity (3000 shapes of a kind, 200 nodes, 21 release
+// entries) or a line missing before the end of the drive rows throws
+// DataFileError naming the line.
+ModelLinesRead ReadModelLines(LineCursor& in, LinkageModel& m, ModelLayout layout);
 
 }  // namespace zel::linkage

@@ -6,6 +6,7 @@
 
 #include "common/text_helpers.h"
 #include "common/textio.h"
+#include "shaft/files/shaft_settings.h"
 
 namespace zel {
 
@@ -161,7 +162,7 @@ BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m, bool* strengthsRead) {
   m.MatE = in.BoxText();
   m.MatG = in.BoxText();
   m.MatDensity = in.BoxText();
-  m.SelfWeightOn = in.Whole();
+  m.SelfWeightOn = in.WholeIn(0, 1);
   m.GravityText = in.BoxText();
   if (!in.AtEnd() && TrimBlanks(in.Peek()) == kV5Marker) {
     in.Line();
@@ -171,9 +172,10 @@ BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m, bool* strengthsRead) {
     m.MatStrengthShear = in.BoxText();
     m.MatStrengthTorsion = in.BoxText();
     if (strengthsRead) *strengthsRead = true;
-    m.AccuracyIndex = in.Whole();
+    m.AccuracyIndex = in.WholeIn(0, kShaftAccuracyChoices - 1);
     m.AccuracyText = in.TrimmedValue();
-    m.DivSetting = in.Whole();
+    // What the conditions dialog's box takes; below 2 is raised where used.
+    m.DivSetting = in.WholeIn(0, 32767);
   }
   return BodyEnd::Full;
 }

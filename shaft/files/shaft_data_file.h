@@ -115,7 +115,9 @@ class ShaftDataFile {
 
   // Parses folder & name whole. Nothing, name emptied, when it is refused
   // (message "選択したファイルは軸の応力計算のデータではありません。" shown)
-  // or folder or name is empty. A material the list lacks, or values of a
+  // or folder or name is empty; nothing, name kept, when a shaft file cannot
+  // be read whole ("データ読込に失敗しました．" and the line it could not
+  // read shown). A material the list lacks, or values of a
   // listed one that differ from its row, are said in the prepared data's
   // MissingRows (UnlistedMaterial, DifferingMaterialText).
   std::optional<PreparedData> Prepare(const std::string& folder, std::string& name);
@@ -130,8 +132,8 @@ class ShaftDataFile {
   void TakeMaterialAsRead(const std::function<void()>& show);
 
   // Prepare and commit: the model, the report title and comment replaced,
-  // line 3 returned in `comment`, a material the list lacked said. False,
-  // nothing changed and name emptied when the file is refused.
+  // line 3 returned in `comment`, a material the list lacked said. False
+  // and nothing changed when the file is not taken (name as Prepare leaves it).
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
 
   // The file operations for undo snapshots and memory slots.

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -176,6 +177,10 @@ Reader ReaderOf(const std::string& ext) {
 struct Layout {
   int titleLine = 0;        // the report title: the body is line 4 up to the line before it
   std::set<int> textLines;  // lines of the body that hold a text
+  // Lines of the body that hold a whole number or a choice of a list, and
+  // whether -1 is one of the values the place holds (a list whose entries
+  // include none chosen, a number that may be negative).
+  std::map<int, bool> wholeLines = {};
 };
 
 int Whole(const std::vector<std::string>& lines, int line) {
@@ -193,17 +198,35 @@ Layout LinkageLayout(const std::vector<std::string>& lines) {
   int at = 4;
   l.textLines = {at, at + 1};
   at += 2;
-  for (int layer = 0; layer < 24; ++layer, at += 4) l.textLines.insert(at);
-  at += 20 + 6 + 4;
+  // Each colour part 0 to 255.
+  for (int layer = 0; layer < 24; ++layer, at += 4) {
+    l.textLines.insert(at);
+    for (int part = 1; part <= 3; ++part) l.wholeLines[at + part] = false;
+  }
+  // The base nodes (a node or blank), the display's option and check values.
+  for (int i = 0; i < 20 + 6; ++i) l.wholeLines[at++] = false;
+  at += 4;
   for (const int values : {4, 2, 6, 3}) {
-    const int count = Whole(lines, at++);
-    for (int s = 0; s < count; ++s, at += 2 + values) l.textLines.insert(at);
+    const int count = Whole(lines, at);
+    l.wholeLines[at++] = false;
+    for (int s = 0; s < count; ++s, at += 2 + values) {
+      l.textLines.insert(at);
+      l.wholeLines[at + 1] = false;  // the layer's slot
+    }
   }
   at += 3;
-  at += 1 + 3 * Whole(lines, at);
-  at += 1 + Whole(lines, at);
+  const int nodes = Whole(lines, at);
+  l.wholeLines[at++] = false;
+  for (int n = 0; n < nodes; ++n, at += 3) l.wholeLines[at + 2] = false;  // the trace flag
+  const int releases = Whole(lines, at);
+  for (int r = 0; r <= releases; ++r) l.wholeLines[at++] = false;  // the count, the release nodes
   for (int t = 0; t < 50; ++t) l.textLines.insert(at++);
-  at += 500 * 6;
+  // A row's two nodes and two steps are any whole numbers its boxes take;
+  // its drive kind is one of three.
+  for (int r = 0; r < 500; ++r, at += 6) {
+    for (const int k : {0, 1, 3, 4}) l.wholeLines[at + k] = true;
+    l.wholeLines[at + 2] = false;
+  }
   l.titleLine = at;
   return l;
 }
@@ -215,6 +238,7 @@ Layout Gd2Layout() {
   for (int r = 0; r < gd2::kRows; ++r) {
     l.textLines.insert(5 + r * gd2::kCells + gd2::kCellName);
     l.textLines.insert(5 + r * gd2::kCells + gd2::kCellMaterial);
+    l.wholeLines[5 + r * gd2::kCells + gd2::kCellType] = false;  // a shape of the list, or blank
   }
   return l;
 }
@@ -227,13 +251,18 @@ Layout ShaftLayout(const std::vector<std::string>& lines) {
   const int nodes = Whole(lines, 5);
   const int material = 6 + 12 * nodes;
   const int symbol = material + 7 + nodes;
-  return {symbol + 4 + 3 + 5, {material, symbol, symbol + 5}};
+  Layout l{symbol + 4 + 3 + 5, {material, symbol, symbol + 5}};
+  // The unit system, the node count, each node's support, the self-weight
+  // switch, the accuracy choice and the subdivision.
+  for (const int line : {4, 5, material + 4, symbol + 4, symbol + 6}) l.wholeLines[line] = false;
+  for (int n = 0; n < nodes; ++n) l.wholeLines[7 + 12 * n] = false;
+  return l;
 }
 
 // The power body: the calculation title, the two switches, 13 rows of a name
 // and three boxes, the four control boxes, five reserved lines.
 Layout PowerLayout() {
-  Layout l{4 + 3 + 13 * 4 + 4 + 5, {4}};
+  Layout l{4 + 3 + 13 * 4 + 4 + 5, {4}, {{5, false}, {6, false}}};
   for (int r = 0; r < 13; ++r) l.textLines.insert(7 + 4 * r);
   return l;
 }
@@ -260,12 +289,64 @@ Layout NumbersOnlyLayout(const std::vector<std::string>& lines) {
   return {line, {}};
 }
 
+// The gear: the two material rows (from 1) and the nine lists, each of which
+// always shows one of its entries.
+Layout GearLayout(const std::vector<std::string>& lines) {
+  Layout l = NumbersOnlyLayout(lines);
+  for (int line = 14; line <= 22; ++line) l.wholeLines[line] = false;
+  for (const int line : {25, 26}) l.wholeLines[line] = false;
+  return l;
+}
+
+// The chain: eight lists, each of which may have nothing chosen.
+Layout ChainLayout(const std::vector<std::string>& lines) {
+  Layout l = NumbersOnlyLayout(lines);
+  for (const int line : {4, 5, 8, 9, 11, 12, 15, 16}) l.wholeLines[line] = true;
+  return l;
+}
+
+// The belt: the kind list (none chosen is one of its entries), the nineteen
+// turning directions and the move tab.
+Layout BeltLayout(const std::vector<std::string>& lines) {
+  Layout l = NumbersOnlyLayout(lines);
+  l.wholeLines[4] = true;
+  for (int line = 5; line <= 23; ++line) l.wholeLines[line] = false;
+  l.wholeLines[25] = false;
+  return l;
+}
+
+// A plate cam: the item count, then after the items the rotation, the
+// segment count and the one-curve switch, and each segment's curve (none
+// chosen is one of the list's entries).
+Layout CamLayout(const std::vector<std::string>& lines) {
+  Layout l = NumbersOnlyLayout(lines);
+  const int items = Whole(lines, 4);
+  const int segments = Whole(lines, 4 + items + 2);
+  for (const int line : {4, 4 + items + 1, 4 + items + 2, 4 + items + 4}) l.wholeLines[line] = false;
+  for (int k = 0; k < segments; ++k) l.wholeLines[4 + items + 4 + 4 * (k + 1)] = true;
+  return l;
+}
+
+// A spring: the material row and the option lists before the reserved lines.
+Layout SpringLayout(const std::vector<std::string>& lines, size_t options) {
+  Layout l = NumbersOnlyLayout(lines);
+  for (int line = 4; line <= 4 + static_cast<int>(options); ++line) l.wholeLines[line] = false;
+  return l;
+}
+
 Layout LayoutOf(const std::string& ext, const std::vector<std::string>& lines) {
   if (ext == "Z8LK") return LinkageLayout(lines);
   if (ext == "Z8GD") return Gd2Layout();
   if (ext == "Z8JK") return ShaftLayout(lines);
   if (ext == "Z8PW") return PowerLayout();
   if (ext == "Z8CC") return CamCurveLayout();
+  if (ext == "Z8GR") return GearLayout(lines);
+  if (ext == "Z8CH") return ChainLayout(lines);
+  if (ext == "Z8BL") return BeltLayout(lines);
+  if (ext == "Z8S1") return SpringLayout(lines, std::size(kCompressionOptions));
+  if (ext == "Z8S2") return SpringLayout(lines, std::size(kTensionOptions));
+  if (ext == "Z8S3") return SpringLayout(lines, std::size(kTorsionOptions));
+  if (ext.size() == 4 && ext.rfind("Z8C", 0) == 0) return CamLayout(lines);
   return NumbersOnlyLayout(lines);
 }
 
@@ -341,6 +422,100 @@ TEST(DataFileLines, ALineNoBoxCouldHoldIsRefusedByName) {
     }
   }
   EXPECT_GE(tried, 4 * 1000);
+}
+
+// Each line that holds a whole number or a choice of a list, written with a
+// fraction or with -1 where its place holds no -1: refused by name and
+// nothing taken. A fraction is never rounded to its neighbour, nor a value
+// its list lacks taken for another entry; where nothing chosen is one of the
+// list's entries, -1 is what the line may hold.
+TEST(DataFileLines, AWholeNumberLineTakesNoFractionNorAValueItsPlaceLacks) {
+  TempFolder dir;
+  int tried = 0;
+  for (const Sample& s : Samples()) {
+    for (const auto& [line, minusOneHeld] : s.layout.wholeLines) {
+      if (line > 400 && line % 97 != 0) continue;
+      for (const std::string value : {"1.5", "0.5", "-1"}) {
+        std::vector<std::string> lines = s.lines;
+        lines[static_cast<size_t>(line - 1)] = value;
+        const Read read = ReadLines(s, dir.path(), lines);
+        const bool named = read.shown.find(Named(s, line) + "が読み込めません．") != std::string::npos;
+        if (value == "-1" && minusOneHeld) {
+          EXPECT_FALSE(named) << s.name << " line " << line << ": " << read.shown;
+          continue;
+        }
+        ++tried;
+        EXPECT_FALSE(read.taken) << s.name << " line " << line << " " << value;
+        EXPECT_TRUE(named) << s.name << " line " << line << " " << value << ": " << read.shown;
+        EXPECT_NE(read.shown.find("「" + value + "」とあります"), std::string::npos)
+            << s.name << " line " << line << " " << value << ": " << read.shown;
+      }
+    }
+  }
+  EXPECT_GE(tried, 3 * 300);
+}
+
+// The first line of a sample from which a line written twice leaves a file
+// that reads as another sound one: every line after it moves into a place
+// that holds it, the last line of the body into the reserved lines or the
+// title, the title into the comment. Nothing in such a file tells it from
+// one the calculator writes for other data.
+int FirstLineTwiceUntold(const Sample& s) {
+  // Lines moved down the five reserved lines leave them five "0" and make
+  // the title "0": in every file that has them.
+  const int reserved = s.layout.titleLine - 5;
+  // The gear's nylon lists hold 1 and 3 and fit the list and the box after
+  // them; the centre-distance box's 0 goes into the reserved lines.
+  if (s.ext == "Z8GR") return 25;
+  // The chain from its row list on: the lists' small indexes fit the lists
+  // and table rows after them, the boxes take any number, the tensioner
+  // row's 1 ends in the reserved lines.
+  if (s.ext == "Z8CH") return 9;
+  // The belt's record ends in three "0" items (a constant and the moved
+  // pulley's saved centre), which take one another's place.
+  if (s.ext == "Z8BL") return reserved - 3;
+  // The cam curves' last record is an empty row: its empty comment moves into
+  // the title.
+  if (s.ext == "Z8CC") return s.layout.titleLine - 1;
+  // The parts table's rows after the four used ones are empty lines.
+  if (s.ext == "Z8GD") return 5 + 4 * gd2::kCells;
+  // The drive table from the first row's kind on: its kind and steps fit the
+  // steps, the amount and the next row's nodes, the empty rows are zeros and
+  // the last amount becomes the title.
+  if (s.ext == "Z8LK") return s.layout.titleLine - 3000 + 2;
+  // A spring's body after its material row: option indexes that each fit the
+  // next option, then numbers in places that all take any number.
+  if (s.ext == "Z8S1" || s.ext == "Z8S2" || s.ext == "Z8S3") return 5;
+  return reserved;
+}
+
+// Each line of a sample up to its title written twice, as a slip in an
+// editor leaves it: every line after it moves one place down, and the file
+// is refused, naming the line where one comes to a place that cannot hold
+// it, and nothing is taken. Only where no such place follows
+// (FirstLineTwiceUntold) is the file read, as the other sound file it is.
+TEST(DataFileLines, ALineWrittenTwiceIsNamed) {
+  TempFolder dir;
+  int named = 0;
+  for (const Sample& s : Samples()) {
+    const int untold = FirstLineTwiceUntold(s);
+    ASSERT_GT(untold, 4) << s.name;
+    for (int line = 1; line < s.layout.titleLine; ++line) {
+      if (line > 400 && line % 97 != 0) continue;
+      std::vector<std::string> lines = s.lines;
+      lines.insert(lines.begin() + line - 1, lines[static_cast<size_t>(line - 1)]);
+      const Read read = ReadLines(s, dir.path(), lines);
+      if (line >= untold) {
+        EXPECT_TRUE(read.taken) << s.name << " line " << line << ": " << read.shown;
+        continue;
+      }
+      ++named;
+      EXPECT_FALSE(read.taken) << s.name << " line " << line;
+      EXPECT_NE(read.shown.find("データファイル（" + s.name + "）の"), std::string::npos)
+          << s.name << " line " << line << ": " << read.shown;
+    }
+  }
+  EXPECT_GE(named, 1000);
 }
 
 // A text line takes any text, full-width digits and a comma included: a

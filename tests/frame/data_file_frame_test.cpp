@@ -85,6 +85,7 @@ TEST(LineCursorRule, EachPlaceTakesWhatItHoldsAndNothingElse) {
   const Read box = [](LineCursor& in) { return in.BoxText(); };
   const Read switch01 = [](LineCursor& in) { return std::to_string(in.WholeIn(0, 1)); };
   const Read whole = [](LineCursor& in) { return std::to_string(in.Whole()); };
+  const Read nodeOrNone = [](LineCursor& in) { return std::to_string(in.WholeInOrBlank(0, 200)); };
   const Read shape = [](LineCursor& in) { return in.OneOf({"円筒", "角柱"}, true); };
   const Read reserved = [](LineCursor& in) {
     in.Reserved();
@@ -124,6 +125,19 @@ TEST(LineCursorRule, EachPlaceTakesWhatItHoldsAndNothingElse) {
       {"2", switch01, nullptr, "この行は0から1までの整数です（「2」とあります）"},
       {"1,0", switch01, nullptr, "この行は0から1までの整数です（「1,0」とあります）"},
       {"32768", whole, nullptr, "この行は-32768から32767までの整数です（「32768」とあります）"},
+      // A whole number or a list's choice is written as one: a fraction is
+      // never rounded to its neighbour, "01" is two lines run together, and
+      // -1 is no entry of a list that has no none.
+      {"1.5", switch01, nullptr, "この行は0から1までの整数です（「1.5」とあります）"},
+      {".5", switch01, nullptr, "この行は0から1までの整数です（「.5」とあります）"},
+      {"-1", switch01, nullptr, "この行は0から1までの整数です（「-1」とあります）"},
+      {"01", switch01, nullptr, "この行は0から1までの整数です（「01」とあります）"},
+      {"2.6", whole, nullptr, "この行は-32768から32767までの整数です（「2.6」とあります）"},
+      {" 3.0 ", whole, "3", ""},
+      {"", nodeOrNone, "0", ""},
+      {" 12 ", nodeOrNone, "12", ""},
+      {"0.5", nodeOrNone, nullptr, "この行は0から200までの整数か空欄です（「0.5」とあります）"},
+      {"-1", nodeOrNone, nullptr, "この行は0から200までの整数か空欄です（「-1」とあります）"},
       {" 円筒 ", shape, "円筒", ""},
       {"", shape, "", ""},
       {"18.94003", shape, nullptr, "この行は「円筒」か「角柱」か空欄です（「18.94003」とあります）"},
@@ -149,6 +163,29 @@ TEST(LineCursorRule, EachPlaceTakesWhatItHoldsAndNothingElse) {
         EXPECT_EQ(e.Fault().Why, c.why);
       }
     }
+  }
+}
+
+// A cursor over lines that another reader hands on (the linkage's model
+// inside its settings file) takes a line from it only as it reads one, so
+// that the lines after the block are left to that reader.
+TEST(LineCursorRule, ACursorOverASourceTakesNoLinePastWhatItReads) {
+  const std::vector<std::string> lines = {" 1 ", "name", "after"};
+  size_t handed = 0;
+  LineCursor in([&]() -> std::optional<std::string> {
+    if (handed >= lines.size()) return std::nullopt;
+    return lines[handed++];
+  });
+  EXPECT_EQ(in.WholeIn(0, 1), 1);
+  EXPECT_EQ(in.Line(), "name");
+  EXPECT_EQ(handed, 2u);
+  in.Skip(1);
+  try {
+    in.Number();
+    ADD_FAILURE() << "read past the end";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.Fault().Line, 4);
+    EXPECT_TRUE(e.Fault().Missing);
   }
 }
 
@@ -245,7 +282,9 @@ TEST_F(DataFileOnDisk, EmptyCommentIsOneEmptyLineAndMayBeMissing) {
   EXPECT_EQ(file.comment, "");
 }
 
-// A file that is not understood whole changes nothing and shows the refusal.
+// A file that is not taken changes nothing: one that is not of the kind
+// shows the refusal, one of the kind that is not understood whole the failed
+// read naming its line.
 TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
   file.data = Sample();
   file.title = "T";
@@ -262,8 +301,6 @@ TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
     ls[i] = text;
     return ls;
   };
-  // A file of the kind that is not understood names its line below the
-  // refusal.
   const std::string file_ = "データファイル（bad.Z8TY）の";
   const struct {
     const char* what;
@@ -293,22 +330,29 @@ TEST_F(DataFileOnDisk, RefusedFilesChangeNothing) {
       ToyData scratch;
       return toy::ReadToyBody(in, scratch, Place::InBody, p);
     }));
-    EXPECT_EQ(name, "");
+    EXPECT_EQ(name, c.line.empty() ? "" : "bad.Z8TY");
     EXPECT_FALSE(Read("bad.Z8TY"));
     EXPECT_EQ(file.data, (ToyData{1, 3, 0, "before"}));
     EXPECT_EQ(file.title, "old title");
     EXPECT_EQ(file.comment, "old comment");
     ASSERT_EQ(fake->messages.size(), 2u);  // one for each reading
     for (const auto& m : fake->messages) {
-      EXPECT_EQ(m.prompt, RefusalMessage(file.kind) + (c.line.empty() ? "" : "\r\n" + c.line));
-      EXPECT_EQ(m.title, kRefusalTitle);
-      EXPECT_EQ(m.style, vbExclamation);
+      if (c.line.empty()) {
+        EXPECT_EQ(m.prompt, RefusalMessage(file.kind));
+        EXPECT_EQ(m.title, kRefusalTitle);
+        EXPECT_EQ(m.style, vbExclamation);
+      } else {
+        EXPECT_EQ(m.prompt, std::string(kReadFailedMessage) + "\r\n" + c.line);
+        EXPECT_EQ(m.title, kReadFailedTitle);
+        EXPECT_EQ(m.style, vbCritical);
+      }
     }
   }
-  // A missing file is refused alike.
+  // A missing file cannot be read.
   fake->messages.clear();
   EXPECT_FALSE(Read("none.Z8TY"));
-  EXPECT_EQ(fake->messages.size(), 1u);
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->messages[0].prompt, kReadFailedMessage);
   // Line 2 is compared only with the kind lines of the other calculators
   // whose files pass the name check: one of them refuses the file, in any
   // case and with blanks around it; any other kind line is read.
@@ -369,8 +413,8 @@ TEST_F(DataFileOnDisk, LoadingTellsARefusedFileFromOneNotUnderstood) {
 }
 
 // A file named like a data file that no data file can be: one far beyond
-// any data file's size, a FIFO, a device. Each is refused at once with the
-// kind's message, without being read (a FIFO would wait for good).
+// any data file's size, a FIFO, a device. Each is given up at once as a
+// file that cannot be read, without being read (a FIFO would wait for good).
 TEST_F(DataFileOnDisk, HugeFilesAndFifosNamedLikeADataFileAreRefusedAtOnce) {
   const std::string huge = dir.path() + "huge.Z8TY";
   WriteBytes(huge, "x");
@@ -385,7 +429,7 @@ TEST_F(DataFileOnDisk, HugeFilesAndFifosNamedLikeADataFileAreRefusedAtOnce) {
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   ASSERT_EQ(fake->messages.size(), 2u);
-  EXPECT_EQ(fake->messages[0].title, kRefusalTitle);
+  EXPECT_EQ(fake->messages[0].title, kReadFailedTitle);
 }
 
 TEST_F(DataFileOnDisk, EmptyFolderOrNameWritesAndReadsNothing) {

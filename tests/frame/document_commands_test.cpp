@@ -507,6 +507,7 @@ TEST_F(DocumentCommandsTest, CommandLineTakesOnlyFilesOfTheKind) {
   WriteFile("old.TT1", "4");
   WriteFile("other.txt", "5");
   WriteFile("foreign.Z8TT", "6", "別の計算");
+  WriteFile("damaged.Z8TT", "1,450");
   struct Case {
     std::string argument;
     double value;             // 0: not read
@@ -522,6 +523,9 @@ TEST_F(DocumentCommandsTest, CommandLineTakesOnlyFilesOfTheKind) {
       {d + "other.txt", 0, d, ""},
       {d + "missing.Z8TT", 0, "", ""},
       {d + "foreign.Z8TT", 0, d, ""},
+      // A file of the kind that cannot be read whole: nothing was opened,
+      // and the start goes on as without a file.
+      {d + "damaged.Z8TT", 0, d, ""},
       {"", 0, "", ""},
   };
   for (const Case& k : cases) {
@@ -540,7 +544,7 @@ TEST_F(DocumentCommandsTest, CommandLineTakesOnlyFilesOfTheKind) {
       EXPECT_EQ(fake->LastMessage().title, "既存データ読込");
     } else {
       EXPECT_EQ(c.caption, "") << k.argument;
-      EXPECT_NE(fake->LastMessage().title, "既存データ読込") << k.argument;
+      EXPECT_EQ(fake->LastMessage().prompt.find("の読込が完了しました．"), std::string::npos) << k.argument;
     }
   }
 }

@@ -13,7 +13,7 @@
 
 namespace {
 bool Inside(int index, const std::vector<std::string>& list) {
-  return index >= -1 && index < static_cast<int>(list.size());
+  return index >= 0 && index < static_cast<int>(list.size());
 }
 }  // namespace
 

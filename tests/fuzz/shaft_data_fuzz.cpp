@@ -2,7 +2,8 @@
 // by: opened as a current file and as a previous version's ("JK1"), read
 // back from a memory slot, and put back from an undo snapshot.
 //
-// Holds: a refused file shows the refusal message once and leaves the model
+// Holds: a file not taken shows one message (the refusal for a file that is
+// no shaft data, the failed read for one that cannot be read whole) and leaves the model
 // and the report's title and comment exactly as they were (also a slot or a
 // snapshot, which must not be taken either); a file taken is taken alike in
 // every place, holds no control character in a box text, says once in each
@@ -102,9 +103,13 @@ Outcome Open(const std::string& folder, const std::string& fileName) {
   std::string name = fileName;
   out.taken = file.ReadDataFile(folder, name, out.memo);
   if (!out.taken) {
-    ZEL_FUZZ_CHECK(name.empty());
+    // A file that is no shaft data is refused and its name emptied; a shaft
+    // file that cannot be read whole fails to read and keeps its name.
     ZEL_FUZZ_CHECK(fake.messages.size() == 1);
-    ZEL_FUZZ_CHECK(fake.messages[0].title == kRefusalTitle);
+    const bool refused = fake.messages[0].title == kRefusalTitle;
+    ZEL_FUZZ_CHECK(refused ? fake.messages[0].prompt == RefusalMessage(ShaftDataKind()) && name.empty()
+                           : fake.messages[0].title == kReadFailedTitle &&
+                                 fake.messages[0].prompt.rfind(kReadFailedMessage, 0) == 0 && name == fileName);
     ZEL_FUZZ_CHECK(SameModel(out.model, Before()));
     ZEL_FUZZ_CHECK(SameReport(out.report, ReportBefore()));
     ZEL_FUZZ_CHECK(out.memo == "memo");

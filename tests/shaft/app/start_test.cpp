@@ -562,8 +562,10 @@ class ShaftWindowStartTest : public QObject {
     text.resize(text.find("一般構造用鋼") - 40);  // ends inside the node block
     rig.WriteText(rig.app + "broken.Z8JK", text);
     QVERIFY(rig.Start({Choose(0)}, rig.app + "broken.Z8JK"));
-    // The refusal names the line the file lacks.
-    QVERIFY(rig.MessageStarting("選択したファイルは軸の応力計算のデータではありません。\r\nデータファイル（broken.Z8JK）の"));
+    // A shaft file that cannot be read whole fails to read, as in every
+    // calculator, naming the line the file lacks; it is no refusal.
+    QVERIFY(rig.MessageStarting("データ読込に失敗しました．\r\nデータファイル（broken.Z8JK）の"));
+    QVERIFY(!rig.MessageStarting("選択したファイルは"));
     QVERIFY(!rig.MessageShown(rig.app + "broken.Z8JK" + "の読込が完了しました．"));
     QCOMPARE(rig.startUpShown, 1);
     QCOMPARE(rig.w->Model.NodeCount, 0);

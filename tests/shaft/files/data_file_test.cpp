@@ -313,7 +313,8 @@ TEST_F(ShaftDataFileTest, FileEndingAfterTheMaterialName) {
   EXPECT_EQ(report.Comment, "keep too");
 }
 
-// Files that are not understood whole change nothing and show the refusal.
+// Files that are not taken change nothing: one of another calculator shows
+// the refusal, a shaft file that cannot be read whole the failed read.
 TEST_F(ShaftDataFileTest, RefusedFilesLeaveEverythingUntouched) {
   ShaftModel src = SampleModel(3);
   ReportSettingsRecord srcReport;
@@ -364,7 +365,6 @@ TEST_F(ShaftDataFileTest, RefusedFilesLeaveEverythingUntouched) {
     std::string name = "r.Z8JK";
     std::string comment = "unchanged";
     EXPECT_FALSE(file.ReadDataFile(dir.path(), name, comment));
-    EXPECT_EQ(name, "");
     EXPECT_EQ(comment, "unchanged");
     EXPECT_EQ(model.NodeCount, before.NodeCount);
     EXPECT_EQ(model.NodeX, before.NodeX);
@@ -374,16 +374,22 @@ TEST_F(ShaftDataFileTest, RefusedFilesLeaveEverythingUntouched) {
     EXPECT_EQ(report.Title, "old title");
     EXPECT_EQ(report.Comment, "old comment");
     ASSERT_EQ(fake->messages.size(), 1u);
-    // A shaft's file that is not understood names its line below the refusal.
-    const std::string refusal = "選択したファイルは軸の応力計算のデータではありません。";
+    // A file whose line 1 does not name the shaft is refused as no shaft
+    // data; a shaft's file that cannot be read whole fails to read, as in
+    // every calculator, and names its line.
     const std::string& prompt = fake->messages[0].prompt;
     if (c.content.empty() || c.content.find("ばね計算") != std::string::npos) {
-      EXPECT_EQ(prompt, refusal);
+      EXPECT_EQ(prompt, "選択したファイルは軸の応力計算のデータではありません。");
+      EXPECT_EQ(fake->messages[0].title, "既存データを開く");
+      EXPECT_EQ(fake->messages[0].style, vbExclamation);
+      EXPECT_EQ(name, "");
     } else {
-      EXPECT_EQ(prompt.rfind(refusal + "\r\nデータファイル（r.Z8JK）の", 0), 0u) << prompt;
+      EXPECT_EQ(prompt.rfind("データ読込に失敗しました．\r\nデータファイル（r.Z8JK）の", 0), 0u) << prompt;
+      EXPECT_EQ(prompt.find("ではありません"), std::string::npos) << prompt;
+      EXPECT_EQ(fake->messages[0].title, "既存データ読込");
+      EXPECT_EQ(fake->messages[0].style, vbCritical);
+      EXPECT_EQ(name, "r.Z8JK");
     }
-    EXPECT_EQ(fake->messages[0].title, "既存データを開く");
-    EXPECT_EQ(fake->messages[0].style, vbExclamation);
   }
   // The untouched file itself reads.
   WriteBytes(dir.path() + "r.Z8JK", Utf8ToCp932(join(lines)));
