@@ -8,6 +8,7 @@
 #include "common/text_helpers.h"
 #include "frame/data_file_frame.h"
 #include "frame/settings_lines.h"
+#include "linkage/core/linkage_run.h"
 
 namespace zel::linkage {
 
@@ -56,6 +57,15 @@ class ValueReader {
       return;
     }
     Refuse("数値か空欄", *line);
+  }
+
+  // The text of a number box that holds `range` alone.
+  void BoxText(std::string& v, const NumberRange& range) {
+    std::string text = v;
+    BoxText(text);
+    const auto x = ParseNumberText(Item(text));
+    if (x && !range.Holds(*x)) return Refuse(range.Text() + "か空欄", text);
+    v = text;
   }
 
   void Real(double& v) {
@@ -195,9 +205,9 @@ ModelLinesRead ReadModelLines(const NextLine& next, LinkageModel& m, ModelLayout
     in.Text(l.Name);
     // A colour's parts, and the display's ticks below, hold what their
     // controls can.
-    in.Whole(l.R, 0, 255);
-    in.Whole(l.G, 0, 255);
-    in.Whole(l.B, 0, 255);
+    in.Whole(l.R, 0, kColourPartMost);
+    in.Whole(l.G, 0, kColourPartMost);
+    in.Whole(l.B, 0, kColourPartMost);
   }
   for (int& node : out.BaseNodes) in.Whole(node);
   DisplaySettings& d = m.Display;
@@ -211,8 +221,8 @@ ModelLinesRead ReadModelLines(const NextLine& next, LinkageModel& m, ModelLayout
       in.Whole(*v, 0, 1);
   }
   in.BoxText(d.FontSize);
-  in.BoxText(d.Delay);
-  in.BoxText(d.CalcStep);
+  in.BoxText(d.Delay, kStepDelayRange);
+  in.BoxText(d.CalcStep, kCalcStepRange);
   in.BoxText(d.StepTime);
 
   ReadGroups(m.Lines, in.Count(static_cast<int>(m.Lines.size()), kMaxShapes), kMaxShapes,

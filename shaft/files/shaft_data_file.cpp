@@ -173,7 +173,7 @@ BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m, bool* strengthsRead) {
     if (strengthsRead) *strengthsRead = true;
     m.AccuracyIndex = in.Whole();
     m.AccuracyText = in.TrimmedValue();
-    m.DivSetting = in.Whole();
+    m.DivSetting = in.WholeIn(kDivSettingRange);
   }
   return BodyEnd::Full;
 }
