@@ -314,6 +314,26 @@ TEST(DataFileLines, EverySampleReadsWhole) {
   }
 }
 
+// A sound file as an editor may leave it: blanks or a tab after every line,
+// or its last line end cut off (the empty comment line of most samples then
+// goes with it, and the file ends after its title). Each opens as saved.
+TEST(DataFileLines, BlanksAtLineEndsAndALostLastLineEndAreNoDamage) {
+  TempFolder dir;
+  for (const Sample& s : Samples()) {
+    for (const std::string blanks : {"  ", "\t"}) {
+      std::vector<std::string> lines = s.lines;
+      for (std::string& line : lines) line += blanks;
+      const Read read = ReadLines(s, dir.path(), lines);
+      EXPECT_TRUE(read.taken) << s.name << " with \"" << blanks << "\": " << read.shown;
+    }
+    std::string content;
+    for (const std::string& line : s.lines) content += (content.empty() ? "" : "\r\n") + line;
+    WriteBytes(dir.path() + s.name, Utf8ToCp932(content));
+    const Read read = s.read(dir.path(), s.name);
+    EXPECT_TRUE(read.taken) << s.name << " without its last line end: " << read.shown;
+  }
+}
+
 // A box that holds a number to a range (cutting a larger one, or refusing it
 // where its value is taken) gets from a file only what it holds: a number
 // past the range is named by its line, as a text no box holds is, and the
