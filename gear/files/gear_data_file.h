@@ -32,7 +32,7 @@ inline constexpr const char* kGearCaption = "平歯車の計算";
 // The tooth numbers as their boxes hold them: whole numbers of four digits
 // at most; the boxes cut a longer number to the largest and a fraction to
 // its whole part, so a file's are refused.
-inline constexpr NumberRange kTeethRange{0, 9999, true};
+inline constexpr NumberRange kTeethRange{.Most = 9999, .Whole = true};
 
 // The inputs of one gear pair as the window's boxes and lists hold them.
 struct GearInputs {
