@@ -61,21 +61,19 @@ std::string CamCurveNumberText(double value) {
   return std::string(buffer, result.ptr);
 }
 
-namespace {
-
-// A name or comment line: a text in double quotes. A table's heading or a
-// number where the name belongs is no record.
-bool Quoted(const std::string& line) { return line.size() >= 2 && line.front() == '"' && line.back() == '"'; }
-
-}  // namespace
+std::optional<std::string> CamCurveQuotedText(const std::string& line) {
+  const std::string quoted = TrimBlanks(line);
+  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return std::nullopt;
+  return CamCurveDropQuotes(quoted);
+}
 
 CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, std::array<std::string, 6>* items) {
   if (in.Eof()) return CamRecordRead::End;
   CamCurveRecord r;
   try {
-    const std::string nameLine = in.LineInput();
-    if (!Quoted(nameLine)) return CamRecordRead::Broken;
-    r.Name = CamCurveDropQuotes(nameLine);
+    auto name = CamCurveQuotedText(in.LineInput());
+    if (!name) return CamRecordRead::Broken;
+    r.Name = std::move(*name);
     std::array<std::string, 6> read;
     for (size_t k = 0; k < read.size(); ++k) {
       if (in.Eof()) return CamRecordRead::Broken;
@@ -86,9 +84,9 @@ CamRecordRead ReadCamCurveRecord(TextReader& in, CamCurveRecord& record, std::ar
     }
     if (items) *items = std::move(read);
     if (in.Eof()) return CamRecordRead::Broken;
-    const std::string commentLine = in.LineInput();
-    if (!Quoted(commentLine)) return CamRecordRead::Broken;
-    r.Comment = CamCurveDropQuotes(commentLine);
+    auto comment = CamCurveQuotedText(in.LineInput());
+    if (!comment) return CamRecordRead::Broken;
+    r.Comment = std::move(*comment);
   } catch (const TextReadError&) {
     return CamRecordRead::Broken;
   }

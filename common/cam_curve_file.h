@@ -45,6 +45,12 @@ std::string UserCurveNumber(int row);
 // characters, so a line that lost a quote keeps whole characters.
 std::string CamCurveDropQuotes(const std::string& line);
 
+// The text of a record's name or comment line: a text in double quotes,
+// blanks and tabs outside them aside (as an editor may leave them at a
+// line's end), the text inside as it stands. Nothing for any other line (a
+// table's heading, a number where a name belongs).
+std::optional<std::string> CamCurveQuotedText(const std::string& line);
+
 // A breakpoint as a number: a plain decimal (sign, digits with a point, an
 // exponent), blanks around it; an empty item reads as 0. Nothing for any
 // other text.

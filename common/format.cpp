@@ -272,4 +272,17 @@ std::string OutOfRangeMessage(std::string_view caption, double least, double mos
          " の範囲で入力してください．";
 }
 
+bool NumberRange::Holds(double value) const {
+  return value >= Least && value <= Most && (!Whole || value == std::floor(value));
+}
+
+std::string NumberRange::Text() const {
+  const bool fromLeast = std::isfinite(Least), toMost = std::isfinite(Most);
+  const std::string kind = Whole ? "整数" : "数値";
+  if (fromLeast && toMost) return DisplayNumberText(Least) + "から" + DisplayNumberText(Most) + "までの" + kind;
+  if (toMost) return DisplayNumberText(Most) + "以下の" + kind;
+  if (fromLeast) return DisplayNumberText(Least) + "以上の" + kind;
+  return kind;
+}
+
 }  // namespace zel

@@ -1,6 +1,7 @@
 // Number formatting shared by every calculator, and the numeric key filter.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,5 +113,22 @@ inline constexpr const char* kNoNumberTitle = "データチェック";
 // The message, under kNoNumberTitle, for the box with the caption `caption`
 // whose number lies outside the range from `least` to `most` it holds.
 std::string OutOfRangeMessage(std::string_view caption, double least, double most);
+
+// The numbers a number box holds where it holds fewer than every number (a
+// margin within its spin bar's range, a width the report keeps in 16 bits,
+// the cam's initial displacement that its box cuts at 1e8), declared once
+// for the box and for every file that carries its value: the box holds its
+// number to it (HoldNumberRange, or a cut of its own), and a file's line for
+// the box is read by it (LineCursor::BoxText), so that no door takes a
+// number that the box would then show otherwise or refuse.
+struct NumberRange {
+  double Least = -std::numeric_limits<double>::infinity();
+  double Most = std::numeric_limits<double>::infinity();
+  bool Whole = false;  // whole numbers alone (a count, whole millimetres)
+  bool Holds(double value) const;
+  // What the range holds, as the refusal of a file's line says it:
+  // "0から32767までの整数", "100000000以下の数値".
+  std::string Text() const;
+};
 
 }  // namespace zel

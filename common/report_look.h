@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "common/format.h"
 #include "common/report_settings.h"
 
 namespace zel::report_look {
@@ -28,6 +29,10 @@ inline constexpr double kMarginMax = 100;
 // sections keep them in 16 bits.
 inline constexpr int kColumnWidthMin = 0;
 inline constexpr int kColumnWidthMax = 32767;
+// The ranges the margin and width boxes hold; a template file's widths are
+// read by the width boxes' range.
+inline constexpr NumberRange kMarginRange{kMarginMin, kMarginMax};
+inline constexpr NumberRange kColumnWidthRange{kColumnWidthMin, kColumnWidthMax, true};
 // The picture's scale (percent).
 inline constexpr int kImgScaleMin = 10;
 inline constexpr int kImgScaleMax = 100;

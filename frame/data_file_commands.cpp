@@ -207,8 +207,10 @@ std::optional<std::string> DocumentCommands::OpenCommandLine(const std::string& 
     if (!name.empty()) folder = chosen.Folder;
   }
   if (name.empty()) return std::nullopt;
-  // A file of the previous version, or of any other kind, is not taken.
-  if (!HasKindTag(kind_, name)) {
+  // A file of any other kind is not taken. One of the previous version is:
+  // the install registers its type, so a file manager hands it over as it
+  // does a current one, and the reader takes its layout from its name.
+  if (!HasKindTag(kind_, name) && !HasPreviousExtension(kind_, name)) {
     name.clear();
     return std::nullopt;
   }

@@ -62,7 +62,8 @@ std::string CommandLineReadMessage(const std::string& folder, const std::string&
 std::string UnreadableDataLinesText(const std::string& name, const std::vector<int>& lines);
 
 // True when `fileName` ends in the kind tag, compared without regard to case
-// (the only files taken from the command line).
+// (with the previous version's extension, the files taken from the command
+// line).
 bool HasKindTag(const DataFileKind& kind, const std::string& fileName);
 
 // The command-line argument as a path: one leading and one trailing double
@@ -171,8 +172,10 @@ class DocumentCommands {
   // window closed; a settings file that could not be written is said first.
   void End(const std::string& settingsFile);
   // The data file named on the command line: taken only when its name ends
-  // in the kind tag; `folder` takes its folder, the output file name its
-  // name (emptied when the file is not taken). After a read, the caption
+  // in the kind tag or the previous version's extension (HasKindTag,
+  // HasPreviousExtension), read in the layout its name says; `folder` takes
+  // its folder, the output file name its name (emptied when the file is not
+  // taken). After a read, the caption
   // shows the name and the completion message is shown. The file's line 3
   // when it was read, else nothing.
   std::optional<std::string> OpenCommandLine(const std::string& argument, std::string& folder);

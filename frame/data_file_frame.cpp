@@ -1,5 +1,7 @@
 #include "frame/data_file_frame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "common/format.h"
@@ -97,6 +99,12 @@ double LineCursor::Number() {
   return *v;
 }
 
+double LineCursor::Number(const NumberRange& range) {
+  const double v = Number();
+  if (!range.Holds(v)) Refuse(range.Text());
+  return v;
+}
+
 double LineCursor::NumberOrBlank() {
   const std::string item = ValueItem(Value());
   if (item.empty()) return 0;
@@ -111,7 +119,19 @@ std::string LineCursor::BoxText() {
   return item;
 }
 
+std::string LineCursor::BoxText(const NumberRange& range) {
+  std::string item = BoxText();
+  const auto v = ParseNumberText(item);
+  if (v && !range.Holds(*v)) Refuse(range.Text() + "か空欄");
+  return item;
+}
+
 int LineCursor::Whole() { return WholeIn(-32768, 32767); }
+
+int LineCursor::WholeIn(const NumberRange& range) {
+  const auto end = [](double v) { return static_cast<int>(std::clamp(v, -32768.0, 32767.0)); };
+  return WholeIn(end(std::ceil(range.Least)), end(std::floor(range.Most)));
+}
 
 int LineCursor::WholeIn(int lo, int hi) {
   const auto v = WrittenWhole(ValueItem(Value()));

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
 #include "common/table_fields.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
@@ -167,11 +168,17 @@ class LineCursor {
   std::string TrimmedValue() { return TrimBlanks(Value()); }
   // A number and nothing else.
   double Number();
+  // A number within the range of the box that shows it.
+  double Number(const NumberRange& range);
   // A number, or a blank line, which counts as 0.
   double NumberOrBlank();
   // The text of a number box: what the box could hold (NumberBoxCouldHold),
   // the empty text included, less the blanks at its ends.
   std::string BoxText();
+  // The text of a number box that holds `range` alone: as BoxText, and a
+  // number outside the range is refused, where the box would cut it or
+  // refuse it once shown.
+  std::string BoxText(const NumberRange& range);
   // A 16-bit whole number, written as one (WrittenWhole, the settings
   // files' rule too): "1.5" is no whole number and is refused rather than
   // rounded, "01" is a 0 and a 1 whose line end was lost.
@@ -184,6 +191,8 @@ class LineCursor {
   // A whole number within [lo, hi], or a blank line, which counts as 0: the
   // text of a box or list that shows nothing chosen as empty (a node number).
   int WholeInOrBlank(int lo, int hi);
+  // A whole number within the range of the box that edits it.
+  int WholeIn(const NumberRange& range);
   // One of `texts`, or an empty line where `blankAllowed`: the text of a
   // list that chooses (a shape type), blanks at its ends aside.
   std::string OneOf(const std::vector<std::string>& texts, bool blankAllowed);

@@ -403,7 +403,7 @@ void PreView::BuildControls() {
     InstallNumericKeyFilter(box, 2, &ctx_.KeyLimit);
     NameNumberBox(box, marginLabels[i]);
     ShowBlankAsZero(box);
-    HoldNumberRange(box, report_look::kMarginMin, report_look::kMarginMax);
+    HoldNumberRange(box, report_look::kMarginRange);
   }
   InstallNumericKeyFilter(ComboImgScale, 0, &ctx_.KeyLimit);
   NameNumberBox(ComboImgScale->lineEdit(), "縮尺(%)");
@@ -414,7 +414,7 @@ void PreView::BuildControls() {
       if (!TxtMojiPos[i]) continue;
       NameNumberBox(TxtMojiPos[i], captions[i]);
       ShowBlankAsZero(TxtMojiPos[i]);
-      HoldNumberRange(TxtMojiPos[i], report_look::kColumnWidthMin, report_look::kColumnWidthMax);
+      HoldNumberRange(TxtMojiPos[i], report_look::kColumnWidthRange);
     }
   }
   connect(BtnPrtSetup, &QPushButton::clicked, this, &PreView::BtnPrtSetup_Click);
@@ -1086,9 +1086,14 @@ void PreView::SelectTemplateEntry(int index) {
 void PreView::ComboTemplate_Click() {
   if (!ComboTemplate) return;
   const int n = ComboTemplate->currentIndex();
-  if (n >= 0 && n < static_cast<int>(TemplateFiles.size())) {
-    // A file that cannot be read leaves the template in force.
-    ChooseTemplate(ctx_, profile_.Template().Shape, TemplateFiles[static_cast<size_t>(n)]);
+  if (n >= 0 && n < static_cast<int>(TemplateFiles.size()) &&
+      !ChooseTemplate(ctx_, profile_.Template().Shape, TemplateFiles[static_cast<size_t>(n)])) {
+    // A file that cannot be read leaves the template in force, which the
+    // list shows again; nothing is laid out from the file.
+    const auto inForce = FindName(TemplateFiles, st_.ReportSettings.TemplateName);
+    const QSignalBlocker block(ComboTemplate);
+    ComboTemplate->setCurrentIndex(inForce ? static_cast<int>(*inForce) : -1);
+    return;
   }
   if (BtnArvRefresh->isVisibleTo(this)) BtnArvRefresh_Click();
 }

@@ -117,7 +117,7 @@ void PreViewSet::Build() {
         // A blank width is none.
         NameNumberBox(box, TrimBlanks(S(heading->text())) + " カラム幅");
         ShowBlankAsZero(box);
-        HoldNumberRange(box, report_look::kColumnWidthMin, report_look::kColumnWidthMax);
+        HoldNumberRange(box, report_look::kColumnWidthRange);
         TxtColW[k].push_back(box);
         grid->addWidget(box, 1, c + 1);
 
@@ -289,7 +289,12 @@ void PreViewSet::BtnRead_Click() {
   if (ShowPreViewFileIO(ctx_, this) == -1 || st_.TemplateFileSel.empty()) return;
   if (!IsTemplateFileName(st_.TemplateFileSel)) return;
   TemplateCells grid = st_.TemplateGrid;
-  if (!ReadTemplateIntoGrid(TemplateFolder(ctx_.WorkPath) + st_.TemplateFileSel, grid)) return;
+  TemplateFault fault;
+  if (!ReadTemplateFile(TemplateFolder(ctx_.WorkPath) + st_.TemplateFileSel, shape_, st_.ReportSections, grid,
+                        &fault)) {
+    platform().MsgBox(TemplateFaultText(st_.TemplateFileSel, fault), vbExclamation, "出力テンプレート設定");
+    return;
+  }
   st_.TemplateGrid = grid;
 
   TxtARSetTitle->setText(Q(grid(1, 2)));

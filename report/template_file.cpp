@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "common/files.h"
+#include "common/format.h"
+#include "common/report_look.h"
+#include "common/table_fields.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 #include "platform/platform.h"
@@ -63,9 +66,50 @@ std::optional<TemplateHeader> ReadTemplateHeader(const std::string& path) {
   return TemplateHeader{f[2], f[4]};
 }
 
-bool ReadTemplateIntoGrid(const std::string& path, TemplateCells& grid) {
+namespace {
+
+// What a flag's check box holds.
+constexpr NumberRange kFlagRange{0, 1, true};
+
+// The first cell of `line` (from 1) that the shape applies and that is not
+// what its box holds, as TemplateFault's sentence; empty when there is none.
+std::string CellFault(const TemplateLine& cells, int line, const TemplateShape& shape,
+                      const ReportSectionTable& sections) {
+  const auto why = [&cells](int field, const NumberRange& range) -> std::string {
+    const std::string item = TrimBlanks(cells[static_cast<size_t>(field)]);
+    if (item.empty()) return {};  // a blank flag or width is 0
+    const auto v = ParseNumberText(item);
+    if (v && range.Holds(*v)) return {};
+    return std::to_string(field) + "番目の項目は" + range.Text() + "か空欄です（" + CitedText(item) + "）";
+  };
+  for (size_t f = 1; f < shape.FlagLine.size(); ++f) {
+    if (shape.FlagLine[f] != line) continue;
+    if (std::string w = why(2, kFlagRange); !w.empty()) return w;
+  }
+  for (int k = 1; k <= shape.Sections && k < static_cast<int>(shape.WidthLine.size()); ++k) {
+    if (shape.WidthLine[static_cast<size_t>(k)] != line) continue;
+    const int count = sections.ColCount[static_cast<size_t>(k)];
+    for (int c = 1; c <= count && c + 1 < TemplateCells::kFields && c < ReportSectionTable::kColumns; ++c) {
+      if (std::string w = why(c + 1, report_look::kColumnWidthRange); !w.empty()) return w;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+bool ReadTemplateFile(const std::string& path, const TemplateShape& shape, const ReportSectionTable& sections,
+                      TemplateCells& grid, TemplateFault* fault) {
+  if (fault) *fault = {};
   const auto lines = ReadTemplateLines(path);
   if (!lines) return false;
+  for (size_t i = 0; i < lines->size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    std::string why = CellFault((*lines)[i], line, shape, sections);
+    if (why.empty()) continue;
+    if (fault) *fault = {line, std::move(why)};
+    return false;
+  }
   for (size_t i = 0; i < lines->size(); ++i) {
     for (int c = 1; c <= kTemplateReadFields; ++c) {
       grid(static_cast<int>(i) + 1, c) = (*lines)[i][static_cast<size_t>(c)];
@@ -74,30 +118,47 @@ bool ReadTemplateIntoGrid(const std::string& path, TemplateCells& grid) {
   return true;
 }
 
+std::string TemplateFaultText(const std::string& fileName, const TemplateFault& fault) {
+  std::string text = "出力テンプレートファイル（" + fileName + "）";
+  if (fault.Line <= 0) return text + "が読み込めません．";
+  text += "の" + std::to_string(fault.Line) + "行目が読み込めません．";
+  return fault.Why.empty() ? text : text + fault.Why + "．";
+}
+
 bool ReadStartTemplate(const std::vector<std::string>& folders, const std::string& templateExt, std::string& name,
-                       TemplateCells& grid) {
+                       const TemplateShape& shape, const ReportSectionTable& sections, TemplateCells& grid) {
   const std::string defaultName = "Default." + templateExt;
   if (name.empty()) name = defaultName;
+  // A file that is there but not read whole, named by its line.
+  std::optional<TemplateFault> damaged;
   auto read = [&](const std::string& file) {
     grid.Clear();
+    damaged.reset();
     // A name from the settings file is looked up only as a file of the folders.
     if (!IsPlainFileName(file)) return false;
     for (const std::string& folder : folders) {
       const auto path = FindFile(folder, file);
-      if (path && ReadTemplateIntoGrid(*path, grid)) return true;
+      if (!path) continue;
+      TemplateFault fault;
+      if (ReadTemplateFile(*path, shape, sections, grid, &fault)) return true;
+      if (fault.Line > 0 && !damaged) damaged = fault;
     }
     return false;
   };
   const std::string first = folders.empty() ? std::string() : folders.front();
+  const auto notRead = [&](const std::string& file) {
+    return damaged ? TemplateFaultText(file, *damaged)
+                   : "印刷テンプレートファイル(" + first + file + ")が見つかりません";
+  };
   if (read(name)) return true;
   if (name != defaultName) {
-    platform().MsgBox("印刷テンプレートファイル(" + first + name + ")が見つかりません．既定の印刷テンプレートファイル(" +
-                          defaultName + ")を使います．",
+    platform().MsgBox(notRead(name) + (damaged ? "" : "．") + "既定の印刷テンプレートファイル(" + defaultName +
+                          ")を使います．",
                       vbExclamation, kTemplateCheckTitle);
     name = defaultName;
     if (read(name)) return true;
   }
-  platform().MsgBox("印刷テンプレートファイル(" + first + name + ")が見つかりません", vbCritical, kTemplateCheckTitle);
+  platform().MsgBox(notRead(name), vbCritical, kTemplateCheckTitle);
   return false;
 }
 
@@ -138,7 +199,11 @@ bool ChooseTemplate(const ReportContext& ctx, const TemplateShape& shape, const 
   if (!IsPlainFileName(fileName)) return false;
   ReportState& st = ctx.Report;
   TemplateCells grid = st.TemplateGrid;
-  if (!ReadTemplateIntoGrid(TemplateFolder(ctx.WorkPath) + fileName, grid)) return false;
+  TemplateFault fault;
+  if (!ReadTemplateFile(TemplateFolder(ctx.WorkPath) + fileName, shape, st.ReportSections, grid, &fault)) {
+    platform().MsgBox(TemplateFaultText(fileName, fault), vbExclamation, kTemplateChoiceTitle);
+    return false;
+  }
   st.TemplateGrid = grid;
   st.ReportSettings.TemplateName = fileName;
   ApplyTemplateGrid(st.TemplateGrid, shape, st.ReportSettings, st.ReportSections);

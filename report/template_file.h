@@ -7,10 +7,13 @@
 // The other lines hold a not-output flag in field 2 or column widths in fields
 // 2 to ColCount + 1. Every cell no routine interprets is written back as read.
 //
-// Reading fills the calculator's template grid (lines from 1, fields 1 to 15);
-// applying copies the title, flags and widths into the report settings and the
-// section table by the calculator's template shape, which each calculator
-// supplies in its report profile.
+// Reading fills the calculator's template grid (lines from 1, fields 1 to 15)
+// by one rule at every door into a template file (the start, the preview's
+// template list, the template dialog's read): a flag or a width that is not
+// what its box holds refuses the file by its line, and nothing is laid out
+// or written from it. Applying copies the title, flags and widths into the
+// report settings and the section table by the calculator's template shape,
+// which each calculator supplies in its report profile.
 #pragma once
 
 #include <array>
@@ -65,23 +68,45 @@ struct TemplateHeader {
 };
 std::optional<TemplateHeader> ReadTemplateHeader(const std::string& path);
 
-// Reads a template file into the grid: lines 1..n of a file of n lines,
-// fields 1..15 each; lines past n keep what they held. False, with the grid
-// unchanged, when the file cannot be read.
-bool ReadTemplateIntoGrid(const std::string& path, TemplateCells& grid);
+// Where a template file is not what its cells hold: the line (from 1) and
+// what its cell holds instead, a sentence without its full stop ("3番目の項目は
+// 0から32767までの整数か空欄です（「99999」とあります）"). Line 0: the file
+// could not be read at all.
+struct TemplateFault {
+  int Line = 0;
+  std::string Why;
+};
 
-// The report template a calculator starts with, read into `grid`: `name`
-// (the settings file's; empty: the default "Default." & `templateExt`)
-// taken as a plain file name of the first of `folders` that holds it and
-// can be read. A named template that is not there (removed since, or a
-// name from a damaged settings file) is replaced by the default one, with a
-// message naming both, so that the settings file never ends the program;
-// `name` becomes the default's. False, after the critical message naming
-// the default in the first folder, when the default is not there either:
-// the program ends.
+// Reads a template file into the grid: lines 1..n of a file of n lines,
+// fields 1..15 each; lines past n keep what they held. The cells the shape
+// applies are read as their boxes in the template dialog hold them: a flag
+// (field 2 of a flag line) 0 or 1, a width (fields 2 to ColCount + 1 of a
+// section's width line, by `sections`) a whole number of
+// report_look::kColumnWidthRange; a blank one 0. False, with the grid
+// unchanged and `fault` (when given) naming the first cell that is none of
+// these, or a fault without a line when the file cannot be read.
+bool ReadTemplateFile(const std::string& path, const TemplateShape& shape, const ReportSectionTable& sections,
+                      TemplateCells& grid, TemplateFault* fault = nullptr);
+
+// The message of a template file `fileName` not read:
+// "出力テンプレートファイル（<name>）の4行目が読み込めません．<why>．", or without a
+// line "出力テンプレートファイル（<name>）が読み込めません．".
+std::string TemplateFaultText(const std::string& fileName, const TemplateFault& fault);
+
+// The report template a calculator starts with, read into `grid` by the
+// calculator's shape and sections (ReadTemplateFile): `name` (the settings
+// file's; empty: the default "Default." & `templateExt`) taken as a plain
+// file name of the first of `folders` that holds it and can be read. A
+// named template that is not there (removed since, or a name from a damaged
+// settings file) is replaced by the default one, with a message naming both,
+// so that the settings file never ends the program; one that is there but
+// not read whole is replaced so too, the message naming its line; `name`
+// becomes the default's. False, after the critical message naming the
+// default in the first folder (or its line), when the default is not there
+// or not read whole either: the program ends.
 inline constexpr const char* kTemplateCheckTitle = "印刷テンプレートファイルチェック";
 bool ReadStartTemplate(const std::vector<std::string>& folders, const std::string& templateExt, std::string& name,
-                       TemplateCells& grid);
+                       const TemplateShape& shape, const ReportSectionTable& sections, TemplateCells& grid);
 
 // Applies the grid: TemplateTitle = cell (1, 2); ReportSections.Hidden(f)
 // from field 2 of each flag line; ReportSections.ColWidth(k, c) from field
@@ -103,9 +128,12 @@ std::vector<TemplateEntry> ListTemplateFiles(const std::string& workPath,
 std::vector<TemplateEntry> ListTemplateFiles(const ReportContext& ctx);
 
 // The template choice: reads "<WorkPath>Template/<fileName>" into
-// TemplateGrid, sets ReportSettings.TemplateName to fileName and applies the
-// grid by the calculator's shape. False, with nothing changed, when the name
-// is not a plain file name or the file cannot be read.
+// TemplateGrid (ReadTemplateFile), sets ReportSettings.TemplateName to
+// fileName and applies the grid by the calculator's shape. False, with
+// nothing changed, when the name is not a plain file name; false after the
+// message naming the file and its line (TemplateFaultText, under
+// kTemplateChoiceTitle) when the file cannot be read whole.
+inline constexpr const char* kTemplateChoiceTitle = "出力テンプレート";
 bool ChooseTemplate(const ReportContext& ctx, const TemplateShape& shape, const std::string& fileName);
 
 // The file content of the grid's first shape.Lines lines, fields

@@ -75,12 +75,13 @@ bool Belt1::Form_Load(const std::string& commandLine) {
   sections.ColCount[1] = 2;
   sections.ColCount[2] = 9;
 
-  if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, kTemplateExt, rs.TemplateName,
-                                 st_.Report.TemplateGrid)) {
+  const report::TemplateShape shape = report::PlainTemplateShape(5, 10, 2);
+  if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, kTemplateExt, rs.TemplateName, shape,
+                                 sections, st_.Report.TemplateGrid)) {
     Ended = true;
     return false;
   }
-  report::ApplyTemplateGrid(st_.Report.TemplateGrid, report::PlainTemplateShape(5, 10, 2), rs, sections);
+  report::ApplyTemplateGrid(st_.Report.TemplateGrid, shape, rs, sections);
   rs.ImgScale = 100;
   rs.PrintDocName = "Korvanaゼルヴァ・" + BaseCaption;
 

@@ -32,7 +32,6 @@ namespace zel::cam {
 namespace {
 
 constexpr const char* kCommittedText = "zelCommittedText";
-constexpr double kInitialDispCap = 1e8;
 
 // The key handling every number box of the cam window shares.
 void CamNumberKey(QLineEdit* box, int& KeyAscii, int mode, double& keyLimit, std::string& undoOldText) {
@@ -134,9 +133,9 @@ void CamWindow::TxtDist_Change(int index) {
 }
 
 void CamWindow::TxtInit_Change() {
-  if (Val(S(TxtInit->text())) > kInitialDispCap) {
+  if (Val(S(TxtInit->text())) > kInitialDispRange.Most) {
     // The capped text runs this handler once more and is recorded there.
-    TxtInit->setText("100000000");
+    TxtInit->setText(Q(NumberText(kInitialDispRange.Most)));
     TxtInit->end(false);
   }
   const std::string old = TakeOldText(TxtInit);

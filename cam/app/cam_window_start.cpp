@@ -132,10 +132,12 @@ bool CamWindow::ReadReportTemplate() {
   std::vector<std::string> folders;
   if (profile_.TemplateInProgramFolder) folders.push_back(su.AppPath + "Template/");
   folders.push_back(report::TemplateFolder(su.WorkPath));
-  if (!report::ReadStartTemplate(folders, st_.Report.TemplateExt, rs.TemplateName, st_.Report.TemplateGrid)) {
+  const report::TemplateShape shape = CamTemplateShape();
+  if (!report::ReadStartTemplate(folders, st_.Report.TemplateExt, rs.TemplateName, shape, st_.Report.ReportSections,
+                                 st_.Report.TemplateGrid)) {
     return false;
   }
-  report::ApplyTemplateGrid(st_.Report.TemplateGrid, CamTemplateShape(), rs, st_.Report.ReportSections);
+  report::ApplyTemplateGrid(st_.Report.TemplateGrid, shape, rs, st_.Report.ReportSections);
   return true;
 }
 

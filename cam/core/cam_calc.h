@@ -20,6 +20,7 @@
 
 #include "cam/core/cam_tables.h"
 #include "cam/core/user_curves.h"
+#include "common/format.h"
 
 namespace zel::cam {
 
@@ -113,6 +114,9 @@ inline constexpr const char* kCentrePassText = "ローラ中心がカム中心�
 // it, gives no cam the numbers can hold: it is refused before the
 // calculation, under the title of the checks of its kind.
 inline constexpr double kLargestInput = 1e8;
+// The initial displacement as its box holds it: a larger number typed or
+// pasted into the box is cut to the largest, and a data file's is refused.
+inline constexpr NumberRange kInitialDispRange{.Most = kLargestInput};
 inline constexpr const char* kInputRangeText = "数値が大き過ぎる入力があります．";
 // A calculation that still meets a value it cannot give (a division by
 // zero no check foresaw) shows nothing of it.

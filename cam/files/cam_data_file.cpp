@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cam/core/cam_calc.h"
 #include "common/cam_curve_file.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
@@ -92,7 +93,7 @@ CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vec
     d.Rotation = in.WholeIn(0, 1);
     // The segment-count list holds 2 to 16.
     d.SegmentCount = in.WholeIn(2, kMaxSegments);
-    d.InitialDisp = in.Number();
+    d.InitialDisp = in.Number(kInitialDispRange);
     d.SameCurve = in.WholeIn(0, 1);
     for (int k = 1; k <= d.SegmentCount; ++k) {
       const size_t s = static_cast<size_t>(k);

@@ -74,9 +74,9 @@ namespace {
 
 // A record's name or comment line: a text in double quotes, without them.
 std::string QuotedText(LineCursor& in, const char* holds) {
-  const std::string line = in.Line();
-  if (line.size() < 2 || line.front() != '"' || line.back() != '"') in.Refuse(holds);
-  return CamCurveDropQuotes(line);
+  auto text = CamCurveQuotedText(in.Line());
+  if (!text) in.Refuse(holds);
+  return std::move(*text);
 }
 
 // One record as CamCurveRecord gives it (common/cam_curve_file.h), line
@@ -111,9 +111,12 @@ BodyReader ReaderInto(CamCurveDocument& doc) {
     }
     if (in.AtEnd()) return BodyEnd::FileEnds;
     doc.Title = in.Line();
-    // A title needs its comment line after it.
-    std::string comment = in.Line();
-    while (!in.AtEnd()) comment += "\r\n" + in.Line();
+    // The comment is one line or more; a file whose empty last comment line
+    // was cut off with its line end reads as an empty comment, as every
+    // calculator's file does.
+    const std::vector<std::string> rest = in.Rest();
+    std::string comment;
+    for (size_t i = 0; i < rest.size(); ++i) comment += (i > 0 ? "\r\n" : "") + rest[i];
     doc.Comment = comment;
     return BodyEnd::FileEnds;
   };

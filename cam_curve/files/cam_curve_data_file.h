@@ -58,10 +58,11 @@ struct CamCurveDataRead {
   DataFileFault Fault;        // NotUnderstood: the line not understood
 };
 // Parses the lines of a data file: Refused when line 1 lacks "曲線";
-// NotUnderstood when it ends inside the twenty records or right after the
-// title, a name or comment line is not a text in double quotes or a
+// NotUnderstood when it ends inside the twenty records, a name or comment
+// line is not a text in double quotes (blanks outside them aside) or a
 // breakpoint line holds neither a number nor nothing ("1,450"), its Fault
-// naming the line.
+// naming the line. A file that ends right after its title has an empty
+// comment.
 CamCurveDataRead ParseCamCurveDataFile(const std::vector<std::string>& lines);
 CamCurveDataRead LoadCamCurveDataFile(const std::string& folder, const std::string& name);
 

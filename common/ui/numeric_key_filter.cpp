@@ -178,20 +178,20 @@ constexpr const char* kNumberRange = "zelNumberRange";
 
 // The range of numbers a box holds (HoldNumberRange), a child of the box
 // under the object name kNumberRange.
-class NumberRange : public QObject {
+class HeldRange : public QObject {
  public:
-  NumberRange(QLineEdit* box, double least, double most) : QObject(box), least_(least), most_(most) {
-    setObjectName(kNumberRange);
+  HeldRange(QLineEdit* box, const NumberRange& range) : QObject(box), range_(range) { setObjectName(kNumberRange); }
+  bool Holds(double value) const { return range_.Holds(value); }
+  std::string Message(std::string_view caption) const {
+    return OutOfRangeMessage(caption, range_.Least, range_.Most);
   }
-  bool Holds(double value) const { return value >= least_ && value <= most_; }
-  std::string Message(std::string_view caption) const { return OutOfRangeMessage(caption, least_, most_); }
 
  private:
-  double least_, most_;
+  NumberRange range_;
 };
 
-const NumberRange* RangeOf(const QLineEdit* box) {
-  return static_cast<NumberRange*>(box->findChild<QObject*>(kNumberRange, Qt::FindDirectChildrenOnly));
+const HeldRange* RangeOf(const QLineEdit* box) {
+  return static_cast<HeldRange*>(box->findChild<QObject*>(kNumberRange, Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace
@@ -286,9 +286,9 @@ bool ShowBlankNumber(QLineEdit* box) {
   return true;
 }
 
-void HoldNumberRange(QLineEdit* box, double least, double most) {
+void HoldNumberRange(QLineEdit* box, const NumberRange& range) {
   delete RangeOf(box);
-  new NumberRange(box, least, most);
+  new HeldRange(box, range);
 }
 
 void DeclareTextBox(QLineEdit* box) {
@@ -344,7 +344,7 @@ bool NumberBoxTaken(const QLineEdit* box) {
     platform().MsgBox(NoNumberMessage(NumberBoxCaption(box)), vbExclamation, kNoNumberTitle);
     return false;
   }
-  const NumberRange* range = RangeOf(box);
+  const HeldRange* range = RangeOf(box);
   if (!range || range->Holds(Val(S(box->text())))) return true;
   platform().MsgBox(range->Message(NumberBoxCaption(box)), vbExclamation, kNoNumberTitle);
   return false;

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -112,11 +114,12 @@ void ShowBlankOrZeroAs(QLineEdit* box, const char* number);
 bool ShowBlankNumber(QLineEdit* box);
 
 // The range of numbers `box` holds (a margin within its spin bar's range, a
-// width the report keeps in 16 bits): where its value is taken
-// (NumberBoxTaken), a number outside it is refused by name, with the range,
-// as a text that is no number is, and the text stays. So nothing takes a
-// number held to a range that the box does not show.
-void HoldNumberRange(QLineEdit* box, double least, double most);
+// width the report keeps in 16 bits), as declared for the box and the files
+// that carry its value: where its value is taken (NumberBoxTaken), a number
+// outside it is refused by name, with the range, as a text that is no
+// number is, and the text stays. So nothing takes a number held to a range
+// that the box does not show.
+void HoldNumberRange(QLineEdit* box, const NumberRange& range);
 
 // A text box (DeclareTextBox): its text is the user's (a title, a comment,
 // a name, a password, a file name), taken as it stands and never read as a

@@ -349,12 +349,13 @@ bool GD2::Form_Load(const std::string& commandLine) {
 
   // The report template: its widths; a named one that is missing gives way to
   // the default, and without that the program ends.
-  if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, kTemplateExt, rs.TemplateName,
-                                 r.TemplateGrid)) {
+  const report::TemplateShape shape = Gd2TemplateLayout().Shape;
+  if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, kTemplateExt, rs.TemplateName, shape,
+                                 r.ReportSections, r.TemplateGrid)) {
     Ended = true;
     return false;
   }
-  report::ApplyTemplateGrid(r.TemplateGrid, Gd2TemplateLayout().Shape, rs, r.ReportSections);
+  report::ApplyTemplateGrid(r.TemplateGrid, shape, rs, r.ReportSections);
 
   if (s.HasWindowPlace) {
     MoveWindowTwips(this, s.WindowLeft, s.WindowTop);

@@ -76,7 +76,7 @@ void Gear1::DatTxt_Change(int index) {
   View.ViewPanX = View.ViewPanY = 0;
   QLineEdit* box = DatTxt[static_cast<size_t>(index)];
   if (index == 1 || index == 2) {
-    if (box->text().size() > 4) box->setText("9999");
+    if (box->text().size() > 4) box->setText(Q(NumberText(kTeethRange.Most)));
     const std::string whole = NumberText(std::floor(gear::BoxNumber(S(box->text()))));
     if (S(box->text()) != whole) box->setText(Q(whole));
   }

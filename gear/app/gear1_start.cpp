@@ -191,12 +191,12 @@ bool Gear1::ReadMaterialTable() {
 
 bool Gear1::ReadReportTemplate() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
+  const report::TemplateShape shape = report::TwoSectionLayout(gear::GearReportShape()).Shape;
   if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, st_.Report.TemplateExt,
-                                 rs.TemplateName, st_.Report.TemplateGrid)) {
+                                 rs.TemplateName, shape, st_.Report.ReportSections, st_.Report.TemplateGrid)) {
     return false;
   }
-  report::ApplyTemplateGrid(st_.Report.TemplateGrid, report::TwoSectionLayout(gear::GearReportShape()).Shape, rs,
-                            st_.Report.ReportSections);
+  report::ApplyTemplateGrid(st_.Report.TemplateGrid, shape, rs, st_.Report.ReportSections);
   return true;
 }
 

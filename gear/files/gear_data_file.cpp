@@ -56,7 +56,7 @@ BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
   d.Pair[0] = DisplayNumberText(in.Number());
   // Lines 5 to 8 hold the boxes' texts; a number shows in the boxes' form.
   for (size_t i = 1; i <= 4; ++i) {
-    const std::string text = in.BoxText();
+    const std::string text = i <= 2 ? in.BoxText(kTeethRange) : in.BoxText();
     const auto v = ParseNumberText(text);
     d.Pair[i] = v ? DisplayNumberText(*v) : text;
   }

@@ -29,6 +29,11 @@ namespace zel {
 
 inline constexpr const char* kGearCaption = "平歯車の計算";
 
+// The tooth numbers as their boxes hold them: whole numbers of four digits
+// at most; the boxes cut a longer number to the largest and a fraction to
+// its whole part, so a file's are refused.
+inline constexpr NumberRange kTeethRange{.Most = 9999, .Whole = true};
+
 // The inputs of one gear pair as the window's boxes and lists hold them.
 struct GearInputs {
   // DatTxt(0..4): m, z1, z2, x1, x2.

@@ -122,7 +122,7 @@ void Link::ConnectDriveInputs() {
   // The run takes a blank delay as none, and refuses one longer than it
   // waits.
   ShowBlankAsZero(txtDeley);
-  HoldNumberRange(txtDeley, 0, kMaxStepDelaySeconds);
+  HoldNumberRange(txtDeley, kStepDelayRange);
   connect(txtClcStep, &QLineEdit::textChanged, this, [this] { txtClcStep_Change(); });
   OnKeyPress(txtClcStep, [this](int& k) { txtClcStep_KeyPress(k); });
   OnGotFocus(txtClcStep, [this] { txtClcStep->selectAll(); });
@@ -239,11 +239,11 @@ void Link::txtClcStep_Change() {
 void Link::txtClcStep_KeyPress(int& KeyAscii) {
   UndoOldText = Text(txtClcStep);
   if (TakeNumberPaste(txtClcStep, KeyAscii, 0, st_.StartUp.KeyLimit, &UndoOldText,
-                      [](const std::string& pasted) { return Val(pasted) <= kMaxStepNumber; })) {
+                      [](const std::string& pasted) { return Val(pasted) <= kCalcStepRange.Most; })) {
     return;
   }
   KeyAscii = FilterBoxKey(txtClcStep, KeyAscii, 0, st_.StartUp.KeyLimit);
-  if (KeyAscii >= '0' && KeyAscii <= '9' && Val(TextAfterKey(txtClcStep, KeyAscii)) > kMaxStepNumber) {
+  if (KeyAscii >= '0' && KeyAscii <= '9' && Val(TextAfterKey(txtClcStep, KeyAscii)) > kCalcStepRange.Most) {
     platform().Beep();
     KeyAscii = 0;
   }

@@ -98,8 +98,8 @@ void Link::txtLayName_KeyPress(int index, int&) { UndoOldText = Text(txtLayName[
 void Link::txtLayColor_Change(int component, int index) {
   QLineEdit* box = ColourBoxes(component)[static_cast<size_t>(index)];
   const std::string text = Text(box);
-  if (Val(text) > 255) {
-    box->setText("255");  // runs this handler again
+  if (Val(text) > kColourPartMost) {
+    box->setText(QString::number(kColourPartMost));  // runs this handler again
     return;
   }
   // A blank is no number: the layer keeps the colour it had before the edit

@@ -107,11 +107,12 @@ bool Link::Form_Load(const std::string& commandLine) {
 
 bool Link::ReadReportTemplate() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
+  const report::TemplateShape shape = LinkTemplateLayout().Shape;
   if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, st_.Report.TemplateExt,
-                                 rs.TemplateName, st_.Report.TemplateGrid)) {
+                                 rs.TemplateName, shape, st_.Report.ReportSections, st_.Report.TemplateGrid)) {
     return false;
   }
-  report::ApplyTemplateGrid(st_.Report.TemplateGrid, LinkTemplateLayout().Shape, rs, st_.Report.ReportSections);
+  report::ApplyTemplateGrid(st_.Report.TemplateGrid, shape, rs, st_.Report.ReportSections);
   return true;
 }
 

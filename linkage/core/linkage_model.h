@@ -24,9 +24,13 @@ inline constexpr int kDriveRowsPerPage = 10;
 // Two positions closer than this are one point.
 inline constexpr double kPointTolerance = 0.0001;
 
+// The most a colour part holds: its box cuts a larger number to it, and a
+// file's is refused.
+inline constexpr int kColourPartMost = 255;
+
 struct ImportLayer {
   std::string Name;
-  int R = 0, G = 0, B = 0;
+  int R = 0, G = 0, B = 0;  // 0..kColourPartMost
   int MoveBaseNode = 0;  // slots 2..21: node carrying the layer's shapes in the run; 0 none
 };
 

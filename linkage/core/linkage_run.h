@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/format.h"
 #include "linkage/core/drive_conditions.h"
 #include "linkage/core/link_elements.h"
 #include "linkage/core/step_table.h"
@@ -32,6 +33,11 @@ enum PauseAnswer : int { kPauseYes = 6, kPauseNo = 7, kPauseCancel = 2 };
 // The longest delay between steps the run waits (seconds): its wait is
 // counted in milliseconds of an int. The delay box holds no more.
 inline constexpr double kMaxStepDelaySeconds = 2.0e6;
+// What the delay box and the box of the steps between pauses hold, and so
+// what a file may carry for them: the steps box takes no key beyond a
+// 16-bit step.
+inline constexpr NumberRange kStepDelayRange{0, kMaxStepDelaySeconds};
+inline constexpr NumberRange kCalcStepRange{0, kMaxStepNumber, true};
 
 // The texts the run reads from its controls when it starts.
 struct RunInputs {

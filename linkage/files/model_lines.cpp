@@ -8,6 +8,7 @@
 #include "common/text_helpers.h"
 #include "frame/data_file_frame.h"
 #include "linkage/core/drive_conditions.h"
+#include "linkage/core/linkage_run.h"
 
 namespace zel::linkage {
 
@@ -106,9 +107,9 @@ ModelLinesRead ReadModelLines(LineCursor& in, LinkageModel& m, ModelLayout layou
     l.Name = in.Line();
     // A colour's parts, and the display's ticks below, hold what their
     // controls can.
-    l.R = in.WholeIn(0, 255);
-    l.G = in.WholeIn(0, 255);
-    l.B = in.WholeIn(0, 255);
+    l.R = in.WholeIn(0, kColourPartMost);
+    l.G = in.WholeIn(0, kColourPartMost);
+    l.B = in.WholeIn(0, kColourPartMost);
   }
   for (int& node : out.BaseNodes) node = NodeOrNone(in);
   DisplaySettings& d = m.Display;
@@ -121,8 +122,8 @@ ModelLinesRead ReadModelLines(LineCursor& in, LinkageModel& m, ModelLayout layou
       *v = in.WholeIn(0, 1);
   }
   d.FontSize = in.BoxText();
-  d.Delay = in.BoxText();
-  d.CalcStep = in.BoxText();
+  d.Delay = in.BoxText(kStepDelayRange);
+  d.CalcStep = in.BoxText(kCalcStepRange);
   d.StepTime = in.BoxText();
 
   ReadGroups(in, m.Lines, kMaxShapes, [&](LineShape& s) {

@@ -86,11 +86,12 @@ bool Power1::Form_Load(const std::string& commandLine) {
 bool Power1::ReadReportTemplate() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
   rs.TemplateName = SafeTemplateName(rs.TemplateName, st_.Report.TemplateExt);
+  const report::TemplateShape shape = PowerTemplateLayout().Shape;
   if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, st_.Report.TemplateExt,
-                                 rs.TemplateName, st_.Report.TemplateGrid)) {
+                                 rs.TemplateName, shape, st_.Report.ReportSections, st_.Report.TemplateGrid)) {
     return false;
   }
-  report::ApplyTemplateGrid(st_.Report.TemplateGrid, PowerTemplateLayout().Shape, rs, st_.Report.ReportSections);
+  report::ApplyTemplateGrid(st_.Report.TemplateGrid, shape, rs, st_.Report.ReportSections);
   return true;
 }
 

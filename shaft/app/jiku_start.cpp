@@ -196,11 +196,12 @@ void Jiku::ReadMaterialTable() {
 
 bool Jiku::ReadReportTemplate() {
   ReportSettingsRecord& rs = st_.Report.ReportSettings;
+  const report::TemplateShape shape = ShaftTemplateShape();
   if (!report::ReadStartTemplate({report::TemplateFolder(st_.StartUp.WorkPath)}, st_.Report.TemplateExt,
-                                 rs.TemplateName, st_.Report.TemplateGrid)) {
+                                 rs.TemplateName, shape, st_.Report.ReportSections, st_.Report.TemplateGrid)) {
     return false;
   }
-  report::ApplyTemplateGrid(st_.Report.TemplateGrid, ShaftTemplateShape(), rs, st_.Report.ReportSections);
+  report::ApplyTemplateGrid(st_.Report.TemplateGrid, shape, rs, st_.Report.ReportSections);
   return true;
 }
 

@@ -86,7 +86,7 @@ ClcSet::ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
   RequireNumber(TxtBunkatu, [this] { return TxtBunkatu->isEnabled(); });
   // The subdivision is kept as a 16-bit count: a larger one is refused by
   // name, not taken as another.
-  HoldNumberRange(TxtBunkatu, 0, 32767);
+  HoldNumberRange(TxtBunkatu, kDivSettingRange);
 
   auto* weightFrame = new QGroupBox(Q("自重条件(&J)"), this);
   auto* weightGrid = new QGridLayout(weightFrame);

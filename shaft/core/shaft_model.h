@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "common/format.h"
 #include "common/units.h"
 
 namespace zel {
@@ -23,6 +24,10 @@ inline constexpr const char* kSupportFixed = "固定";
 
 // The material of new data.
 inline constexpr const char* kDefaultMaterial = "一般構造用鋼";
+
+// The subdivisions the accuracy 任意 asks for, as its box and the data file
+// hold them: a 16-bit count.
+inline constexpr NumberRange kDivSettingRange{0, 32767, true};
 
 struct ShaftModel {
   template <typename T>
@@ -62,7 +67,7 @@ struct ShaftModel {
   double UnitFactor = kGravityFactor;  // force unit per kgf
   int AccuracyIndex = 1;          // 0 low, 1 standard, 2 high, 3 free
   std::string AccuracyText = "標準";
-  int DivSetting = 4;             // subdivisions per element asked for
+  int DivSetting = 4;             // subdivisions per element asked for (kDivSettingRange)
   int SelfWeightOn = 0;
   std::string GravityText = "1";  // multiples of standard gravity
 

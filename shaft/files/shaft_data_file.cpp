@@ -174,8 +174,7 @@ BodyEnd ReadShaftBody(LineCursor& in, ShaftModel& m, bool* strengthsRead) {
     if (strengthsRead) *strengthsRead = true;
     m.AccuracyIndex = in.WholeIn(0, kShaftAccuracyChoices - 1);
     m.AccuracyText = in.TrimmedValue();
-    // What the conditions dialog's box takes; below 2 is raised where used.
-    m.DivSetting = in.WholeIn(0, 32767);
+    m.DivSetting = in.WholeIn(kDivSettingRange);
   }
   return BodyEnd::Full;
 }

@@ -395,6 +395,85 @@ TEST(DataFileLines, EverySampleReadsWhole) {
   }
 }
 
+// A sound file as an editor may leave it: blanks or a tab after every line,
+// or its last line end cut off (the empty comment line of most samples then
+// goes with it, and the file ends after its title). Each opens as saved.
+TEST(DataFileLines, BlanksAtLineEndsAndALostLastLineEndAreNoDamage) {
+  TempFolder dir;
+  for (const Sample& s : Samples()) {
+    for (const std::string blanks : {"  ", "\t"}) {
+      std::vector<std::string> lines = s.lines;
+      for (std::string& line : lines) line += blanks;
+      const Read read = ReadLines(s, dir.path(), lines);
+      EXPECT_TRUE(read.taken) << s.name << " with \"" << blanks << "\": " << read.shown;
+    }
+    std::string content;
+    for (const std::string& line : s.lines) content += (content.empty() ? "" : "\r\n") + line;
+    WriteBytes(dir.path() + s.name, Utf8ToCp932(content));
+    const Read read = s.read(dir.path(), s.name);
+    EXPECT_TRUE(read.taken) << s.name << " without its last line end: " << read.shown;
+  }
+}
+
+// A box that holds a number to a range (cutting a larger one, or refusing it
+// where its value is taken) gets from a file only what it holds: a number
+// past the range is named by its line, as a text no box holds is, and the
+// number at the range's end is read.
+TEST(DataFileLines, ANumberPastWhatItsBoxHoldsIsNamedByItsLine) {
+  struct Place {
+    const char* what;
+    int line;
+    std::vector<std::string> past;
+    std::string end;  // the largest the box holds
+  };
+  const auto placesOf = [](const Sample& s) -> std::vector<Place> {
+    const std::vector<std::string>& l = s.lines;
+    if (s.ext.rfind("Z8C", 0) == 0 && s.ext != "Z8CC" && s.ext != "Z8CH") {
+      // Line 4 counts the dimension boxes; rotation and segments follow.
+      return {{"初期変位", 7 + Whole(l, 4), {"200000000", "1E+09"}, "100000000"}};
+    }
+    if (s.ext == "Z8GR") {
+      return {{"歯数 z1", 5, {"10000", "12.5"}, "9999"}, {"歯数 z2", 6, {"12345", "0.5"}, "9999"}};
+    }
+    if (s.ext == "Z8LK") {
+      return {{"レイヤ色 R", 7, {"256"}, "255"},
+              {"遅延時間", 129, {"2000001", "3E+06"}, "2000000"},
+              {"設定ステップ", 130, {"32768", "2.5"}, "32767"}};
+    }
+    if (s.ext == "Z8JK") {
+      // Past the nodes, the material and the V5 block's strengths.
+      return {{"精度係数", 6 + 12 * Whole(l, 5) + 7 + Whole(l, 5) + 6, {"-1", "4.5"}, "32767"}};
+    }
+    return {};
+  };
+  TempFolder dir;
+  int tried = 0;
+  for (const Sample& s : Samples()) {
+    for (const Place& p : placesOf(s)) {
+      const std::string at = TrimBlanks(s.lines[static_cast<size_t>(p.line - 1)]);
+      ASSERT_TRUE(ParseNumberText(at)) << s.name << " " << p.what << " line " << p.line << ": " << at;
+      for (const std::string& past : p.past) {
+        std::vector<std::string> lines = s.lines;
+        lines[static_cast<size_t>(p.line - 1)] = past;
+        const Read read = ReadLines(s, dir.path(), lines);
+        ++tried;
+        EXPECT_FALSE(read.taken) << s.name << " " << p.what << " " << past;
+        EXPECT_NE(read.shown.find(Named(s, p.line) + "が読み込めません．"), std::string::npos)
+            << s.name << " " << p.what << " " << past << ": " << read.shown;
+        EXPECT_NE(read.shown.find("「" + past + "」とあります"), std::string::npos)
+            << s.name << " " << p.what << " " << past << ": " << read.shown;
+      }
+      std::vector<std::string> lines = s.lines;
+      lines[static_cast<size_t>(p.line - 1)] = p.end;
+      const Read read = ReadLines(s, dir.path(), lines);
+      EXPECT_TRUE(read.taken) << s.name << " " << p.what << " " << p.end << ": " << read.shown;
+    }
+  }
+  // The six cams, the gear's two tooth numbers, the linkage's three boxes
+  // and the three shafts.
+  EXPECT_GE(tried, 6 * 2 + 2 * 2 + 5 + 3 * 2);
+}
+
 // Each line of a sample's body that holds a number or a choice, replaced by
 // what no box or list holds: refused, the message naming the file, the line
 // and what it holds, and nothing taken.

@@ -91,6 +91,12 @@ TEST(LineCursorRule, EachPlaceTakesWhatItHoldsAndNothingElse) {
     in.Reserved();
     return std::string("0");
   };
+  // Boxes that hold a range: one that cuts a larger number (the cam's
+  // initial displacement), one of whole millimetres (a column width).
+  const Read boxUpTo = [](LineCursor& in) { return in.BoxText(NumberRange{.Most = 1e8}); };
+  const Read numberUpTo = [](LineCursor& in) { return NumberText(in.Number(NumberRange{.Most = 1e8})); };
+  const Read widthBox = [](LineCursor& in) { return in.BoxText(NumberRange{0, 32767, true}); };
+  const Read count = [](LineCursor& in) { return std::to_string(in.WholeIn(NumberRange{0, 32767, true})); };
   // Longer than any number box takes: damage, not a number.
   const std::string longLine(kNumberLineLength + 1, '1');
   const struct {
@@ -121,6 +127,22 @@ TEST(LineCursorRule, EachPlaceTakesWhatItHoldsAndNothingElse) {
       {"12.5.3", box, nullptr, "この行は数値か空欄です（「12.5.3」とあります）"},
       {"5-", box, nullptr, "この行は数値か空欄です（「5-」とあります）"},
       {longLine.c_str(), box, nullptr, nullptr},
+      {" 100000000 ", boxUpTo, "100000000", ""},
+      {"-2E+08", boxUpTo, "-2E+08", ""},
+      {"", boxUpTo, "", ""},
+      {"200000000", boxUpTo, nullptr, "この行は100000000以下の数値か空欄です（「200000000」とあります）"},
+      {"1,450", boxUpTo, nullptr, "この行は数値か空欄です（「1,450」とあります）"},
+      {"1E+08", numberUpTo, "100000000", ""},
+      {"100000000.5", numberUpTo, nullptr, "この行は100000000以下の数値です（「100000000.5」とあります）"},
+      {"", numberUpTo, nullptr, "この行は数値です（空欄です）"},
+      {"32767", widthBox, "32767", ""},
+      {"-", widthBox, "-", ""},
+      {"99999", widthBox, nullptr, "この行は0から32767までの整数か空欄です（「99999」とあります）"},
+      {"12.5", widthBox, nullptr, "この行は0から32767までの整数か空欄です（「12.5」とあります）"},
+      {"-5", widthBox, nullptr, "この行は0から32767までの整数か空欄です（「-5」とあります）"},
+      {"abc", widthBox, nullptr, "この行は数値か空欄です（「abc」とあります）"},
+      {" 0 ", count, "0", ""},
+      {"-1", count, nullptr, "この行は0から32767までの整数です（「-1」とあります）"},
       {" 1 ", switch01, "1", ""},
       {"2", switch01, nullptr, "この行は0から1までの整数です（「2」とあります）"},
       {"1,0", switch01, nullptr, "この行は0から1までの整数です（「1,0」とあります）"},

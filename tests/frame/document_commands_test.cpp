@@ -498,6 +498,8 @@ TEST_F(DocumentCommandsTest, EndSaysASettingsFileThatCouldNotBeWrittenThenCloses
   EXPECT_EQ(fake->messages[0].style, vbExclamation);
 }
 
+// The kind's files and the previous version's, as a file manager hands
+// them over; no other.
 TEST_F(DocumentCommandsTest, CommandLineTakesOnlyFilesOfTheKind) {
   namespace fs = std::filesystem;
   fs::create_directory(dir.path() + "same.Z8TT");
@@ -505,6 +507,7 @@ TEST_F(DocumentCommandsTest, CommandLineTakesOnlyFilesOfTheKind) {
   WriteFile("lower.z8tt", "2");
   WriteFile("with blank.Z8TT", "3");
   WriteFile("old.TT1", "4");
+  WriteFile("lower.tt1", "7");
   WriteFile("other.txt", "5");
   WriteFile("foreign.Z8TT", "6", "別の計算");
   WriteFile("damaged.Z8TT", "1,450");
@@ -519,7 +522,8 @@ TEST_F(DocumentCommandsTest, CommandLineTakesOnlyFilesOfTheKind) {
       {d + "lower.z8tt", 2, d, "lower.z8tt"},
       // A folder named like the file: the folder is the path less the name.
       {d + "same.Z8TT/same.Z8TT", 1, d + "same.Z8TT/", "same.Z8TT"},
-      {d + "old.TT1", 0, d, ""},
+      {d + "old.TT1", 4, d, "old.TT1"},
+      {d + "lower.tt1", 7, d, "lower.tt1"},
       {d + "other.txt", 0, d, ""},
       {d + "missing.Z8TT", 0, "", ""},
       {d + "foreign.Z8TT", 0, d, ""},

@@ -215,6 +215,10 @@ void ReportSeeds() {
   grid(1, 4) = "ZEL8JIKU";
   for (int l = 2; l <= shape.Lines; ++l) grid(l, 2) = std::to_string(l % 3 == 0 ? 12 : 1);
   Seed("report_template", "Narrow.ZSJ", report::ComposeTemplateFile(grid, shape));
+  // A width no width box holds: the choice refuses the file by its line.
+  grid(1, 2) = "幅の広すぎる表";
+  grid(4, 3) = "99999";
+  Seed("report_template", "Wide.ZSJ", report::ComposeTemplateFile(grid, shape));
 
   Copy("picture_file", "shaft.TMP", "tests/report/fixtures/shaft/ZEL8IMG.TMP");
   Copy("picture_file", "fixed_list.TMP", "tests/report/fixtures/fixed_list/ZEL8IMG.TMP");

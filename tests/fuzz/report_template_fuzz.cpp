@@ -6,10 +6,12 @@
 // from the grid.
 //
 // Holds: a template is listed exactly when its first line names the
-// calculator; choosing it fills the grid, the title, the flags and widths
-// within their ranges; the grid written as the calculator's shape and read
-// again gives the same cells on every line the shape writes (as CP932 keeps
-// them, or whole where the file took the suite's own form).
+// calculator; choosing it fills the grid, the title, the flags 0 or 1 and
+// the widths within the width boxes' range, or is refused with one message
+// naming the file and leaves the grid, the title and the section table as
+// they were; the grid written as the calculator's shape and read again gives
+// the same cells on every line the shape writes (as CP932 keeps them, or
+// whole where the file took the suite's own form).
 #include <vector>
 
 #include "belt/outputs/belt_report_profile.h"
@@ -63,15 +65,31 @@ void CheckKind(const TemplateKind& kind, std::string_view bytes) {
 
   const TemplateShape& shape = kind.Shape;
   for (int k = 1; k <= shape.Sections; ++k) st.Report.ReportSections.ColCount[static_cast<size_t>(k)] = 12;
-  ZEL_FUZZ_CHECK(ChooseTemplate(ReportContextOf(st), shape, name));
+  const TemplateCells gridBefore = st.Report.TemplateGrid;
+  const ReportSectionTable sectionsBefore = st.Report.ReportSections;
+  const size_t messagesBefore = fuzz::Fake().messages.size();
+  const bool chosen = ChooseTemplate(ReportContextOf(st), shape, name);
   const TemplateCells& grid = st.Report.TemplateGrid;
+  if (!chosen) {
+    ZEL_FUZZ_CHECK(fuzz::Fake().messages.size() == messagesBefore + 1);
+    ZEL_FUZZ_CHECK(fuzz::Fake().messages.back().prompt.find("出力テンプレートファイル（" + name + "）") == 0);
+    ZEL_FUZZ_CHECK(grid.Cells == gridBefore.Cells);
+    ZEL_FUZZ_CHECK(st.Report.ReportSections.ColWidth == sectionsBefore.ColWidth);
+    ZEL_FUZZ_CHECK(st.Report.ReportSections.Hidden == sectionsBefore.Hidden);
+    ZEL_FUZZ_CHECK(st.Report.ReportSettings.TemplateName.empty());
+    return;
+  }
+  ZEL_FUZZ_CHECK(fuzz::Fake().messages.size() == messagesBefore);
   ZEL_FUZZ_CHECK(st.Report.ReportSettings.TemplateTitle == grid(1, 2));
-  for (int w : st.Report.ReportSections.Hidden) ZEL_FUZZ_CHECK(w >= -32768 && w <= 32767);
+  for (int h : st.Report.ReportSections.Hidden) ZEL_FUZZ_CHECK(h == 0 || h == 1);
+  for (int k = 1; k <= shape.Sections; ++k) {
+    for (int w : st.Report.ReportSections.ColWidth[static_cast<size_t>(k)]) ZEL_FUZZ_CHECK(w >= 0 && w <= 32767);
+  }
 
   const std::string backPath = fuzz::SandboxFolder("back") + "BACK." + kind.Ext;
   ZEL_FUZZ_CHECK(WriteTemplateFile(backPath, grid, shape));
   TemplateCells back;
-  ZEL_FUZZ_CHECK(ReadTemplateIntoGrid(backPath, back));
+  ZEL_FUZZ_CHECK(ReadTemplateFile(backPath, shape, st.Report.ReportSections, back));
   // A grid CP932 cannot hold whole is written in the suite's own form and
   // comes back as it was; any other as CP932 would keep it.
   const bool own = fuzz::FormOfFile(backPath) == FileForm::Own;
@@ -86,6 +104,5 @@ void CheckKind(const TemplateKind& kind, std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zel::fuzz::FreshPlatform();
   for (const TemplateKind& kind : Kinds()) CheckKind(kind, zel::fuzz::Bytes(data, size));
-  ZEL_FUZZ_CHECK(zel::fuzz::Fake().messages.empty());
   return 0;
 }

@@ -39,14 +39,14 @@ using namespace zel::report;
 namespace {
 
 // A template of the shaft calculator's shape: 25 lines, flag of section 2 on
-// line 5.
+// line 5, widths on lines 4, 7, ..., 22 and 24.
 void WriteTemplate(const std::string& path, const std::string& title, const std::string& program,
                    int hideNodes) {
   TextWriter w;
   w.Line("TITLE," + title + ",PROGRAM," + program + ",,,,,,,,");
   for (int line = 2; line <= 25; ++line) {
     if (line == 5) w.Line("NOTOUT2," + std::to_string(hideNodes) + ",,,,,,,,,,");
-    else if ((line - 1) % 3 == 0) w.Line("WIDTH,20,20,20,20,20,20,20,20,20,20,20");
+    else if (line != 25 && (line - 1) % 3 == 0) w.Line("WIDTH,20,20,20,20,20,20,20,20,20,20,20");
     else w.Line("NOTOUT,0,,,,,,,,,,");
   }
   QVERIFY(w.Commit(path));
@@ -147,6 +147,7 @@ class PreViewTest : public QObject {
   void escapeClosesTheWindow();
   void printerPanel();
   void templates();
+  void aTemplateWhoseWidthNoBoxHoldsIsRefusedFromTheList();
   void emptyTemplateListStillLoads();
   void templateButtonKeepsTheMode();
   void printButtonPrintsTheShownReport();
@@ -790,6 +791,47 @@ void PreViewTest::templates() {
   auto w3 = f.Open(1);
   QCOMPARE(w3->ComboTemplate->currentIndex(), 1);
   QCOMPARE(f.st.Report.ReportSettings.TemplateName, std::string("NoNode.ZSJ"));
+}
+
+// A template whose column width no width box holds, picked from the list
+// with the mouse, is refused naming the file, its line and the width: the
+// list shows the template in force again, nothing is laid out from the file
+// and the PDF written next is laid out from the template in force.
+void PreViewTest::aTemplateWhoseWidthNoBoxHoldsIsRefusedFromTheList() {
+  for (const char* width : {"99999", "abc", "12.5", "-5"}) {
+    Fixture f;
+    auto lines = ReadTextLines(f.work.path() + "Template/Default.ZSJ").value_or(std::vector<std::string>{});
+    QCOMPARE(lines.size(), size_t{25});
+    lines[0] = "TITLE,幅違い,PROGRAM,ZEL8JIKU,,,,,,,,";
+    lines[6] = std::string("WIDTH,20,20,") + width + ",20,20,20,20,20,20,20,20";
+    TextWriter t;
+    for (const std::string& line : lines) t.Line(line);
+    QVERIFY(t.Commit(f.work.path() + "Template/Wide.ZSJ"));
+    int writes = 0;
+    f.seams.PdfOut = [&](PreView&) {
+      ++writes;
+      QCOMPARE(f.st.Report.ReportSections.ColWidth[2][3], 20);
+    };
+    auto w = f.Open(kDlgPdfSettings);
+    w->show();
+    QVERIFY(testing_window::ActivateWindowOf(w->ComboTemplate));
+    QCOMPARE(w->ComboTemplate->currentText(), QStringLiteral("標準テンプレート"));
+    const int reports = f.reports;
+    // The click chooses the entry; the refusal puts the one in force back.
+    QVERIFY(!testing_window::ChooseEntry(w->ComboTemplate, QStringLiteral("幅違い")));
+    QCOMPARE(f.fake->messages.size(), size_t{1});
+    QCOMPARE(f.fake->messages[0].prompt,
+             std::string("出力テンプレートファイル（Wide.ZSJ）の7行目が読み込めません．4番目の項目は0から32767までの整数か"
+                         "空欄です（「") + width + "」とあります）．");
+    QCOMPARE(f.fake->messages[0].title, std::string("出力テンプレート"));
+    QCOMPARE(w->ComboTemplate->currentText(), QStringLiteral("標準テンプレート"));
+    QCOMPARE(f.st.Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));
+    QCOMPARE(f.st.Report.ReportSettings.TemplateTitle, std::string("標準テンプレート"));
+    QCOMPARE(f.st.Report.ReportSections.ColWidth[2][3], 20);
+    QCOMPARE(f.reports, reports);  // nothing laid out
+    testing_window::Click(w->BtnPdfOut);
+    QCOMPARE(writes, 1);
+  }
 }
 
 void PreViewTest::emptyTemplateListStillLoads() {

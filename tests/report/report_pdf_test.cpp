@@ -153,7 +153,8 @@ class ShaftReportPdf : public ::testing::Test {
   // applies them.
   void UseShippedTemplate() {
     auto grid = std::make_unique<TemplateCells>();
-    ASSERT_TRUE(ReadTemplateIntoGrid(testing_paths::ShippedData("Template/Default.ZSJ"), *grid));
+    ASSERT_TRUE(
+        ReadTemplateFile(testing_paths::ShippedData("Template/Default.ZSJ"), ShaftTemplateShape(), sections, *grid));
     ApplyTemplateGrid(*grid, ShaftTemplateShape(), settings, sections);
   }
 

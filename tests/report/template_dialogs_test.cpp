@@ -248,7 +248,7 @@ class TemplateDialogsTest : public QObject {
 
   void readThenCancelKeepsTheReadNameButNotItsSettings() {
     auto lines = ShaftLines("別の");
-    lines[3] = "WIDTH1,020,,x,30,30,,,,,,";
+    lines[3] = "WIDTH1,020,, ,30,30,,,,,,";
     lines[13] = "NOTOUT5,1,,,,,,,,,,";
     lines[2] = "BASE_DATA,uninterpreted,,,,,,,,,,";
     WriteLines(T("Other.ZSJ"), lines);
@@ -273,6 +273,39 @@ class TemplateDialogsTest : public QObject {
     QCOMPARE(st_->Report.ReportSettings.TemplateTitle, std::string("標準テンプレート"));
     QCOMPARE(st_->Report.ReportSections.Hidden[5], 0);
     QCOMPARE(st_->Report.ReportSections.ColWidth[1][1], 30);
+  }
+
+  // The dialog's read takes a template by the rule of the preview's list:
+  // a width no width box holds refuses the file by its line, and the
+  // dialog keeps what it showed, so nothing is applied or saved from it.
+  void readRefusesAWidthNoBoxHolds() {
+    for (const char* width : {"99999", "abc", "12.5", "-5"}) {
+      auto lines = ShaftLines("幅違い");
+      lines[3] = std::string("WIDTH1,30,") + width + ",30,30,30,,,,,,";
+      WriteLines(T("Other.ZSJ"), lines);
+      (*fake_)->messages.clear();
+      st_->Report.TemplateDlgMode = 1;
+      PreViewSet d(Ctx(), ShaftTemplateLayout());
+      d.show();
+      QVERIFY(testing_window::ActivateWindowOf(d.BtnRead));
+      ScopedModalRunner answer([](QDialog& dlg) {
+        auto& io = dynamic_cast<PreViewFileIO&>(dlg);
+        io.File1->setCurrentRow(1);  // Default.ZSJ, Other.ZSJ
+        io.BtnOK_Click();
+        return io.result();
+      });
+      testing_window::Click(d.BtnRead);
+      QCOMPARE((*fake_)->messages.size(), size_t{1});
+      QCOMPARE((*fake_)->messages[0].prompt,
+               std::string("出力テンプレートファイル（Other.ZSJ）の4行目が読み込めません．3番目の項目は0から32767までの"
+                           "整数か空欄です（「") + width + "」とあります）．");
+      QCOMPARE((*fake_)->messages[0].title, std::string("出力テンプレート設定"));
+      QCOMPARE(d.TxtARSetTitle->text(), QString("標準テンプレート"));
+      QCOMPARE(d.TxtColW[1][1]->text(), QString("30"));
+      QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));
+      QCOMPARE(st_->Report.TemplateGrid(1, 2), std::string("標準テンプレート"));
+      QCOMPARE(st_->Report.TemplateGrid(4, 3), std::string("30"));
+    }
   }
 
   void closeBoxRunsNoButtonHandler() {

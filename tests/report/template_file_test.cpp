@@ -99,6 +99,10 @@ class TemplateFileTest : public ::testing::Test {
     ShaftSections(st.Report.ReportSections);
   }
   std::string T(const std::string& name) { return folder.path() + "Template/" + name; }
+  // Reads a shaft template as every door does.
+  bool Read(const std::string& path, TemplateCells& grid, TemplateFault* fault = nullptr) {
+    return ReadTemplateFile(path, ShaftTemplateShape(), st.Report.ReportSections, grid, fault);
+  }
   TempFolder folder;
   ProgramState st;
 };
@@ -107,7 +111,7 @@ TEST_F(TemplateFileTest, ReadFillsLinesOfTheFileAndKeepsTheRest) {
   st.Report.TemplateGrid(30, 3) = "kept";
   st.Report.TemplateGrid(2, 14) = "overwritten";
   WriteLines(T("A.ZSJ"), ShaftLines("題名"));
-  ASSERT_TRUE(ReadTemplateIntoGrid(T("A.ZSJ"), st.Report.TemplateGrid));
+  ASSERT_TRUE(Read(T("A.ZSJ"), st.Report.TemplateGrid));
   EXPECT_EQ(st.Report.TemplateGrid(1, 2), "題名");
   EXPECT_EQ(st.Report.TemplateGrid(3, 1), "BASE_DATA");
   EXPECT_EQ(st.Report.TemplateGrid(24, 12), "16");
@@ -116,7 +120,7 @@ TEST_F(TemplateFileTest, ReadFillsLinesOfTheFileAndKeepsTheRest) {
   EXPECT_EQ(st.Report.TemplateGrid(0, 0), "");
 
   const TemplateCells before = st.Report.TemplateGrid;
-  EXPECT_FALSE(ReadTemplateIntoGrid(T("missing.ZSJ"), st.Report.TemplateGrid));
+  EXPECT_FALSE(Read(T("missing.ZSJ"), st.Report.TemplateGrid));
   EXPECT_EQ(st.Report.TemplateGrid.Cells, before.Cells);
 }
 
@@ -157,7 +161,9 @@ TEST_F(TemplateFileTest, StartTemplateFallsBackToTheDefaultNamed) {
     ScopedFakePlatform fake;
     std::string name = c.name;
     st.Report.TemplateGrid(1, 2) = "before";
-    EXPECT_EQ(ReadStartTemplate({folder}, "ZSJ", name, st.Report.TemplateGrid), c.read);
+    EXPECT_EQ(ReadStartTemplate({folder}, "ZSJ", name, ShaftTemplateShape(), st.Report.ReportSections,
+                                st.Report.TemplateGrid),
+              c.read);
     EXPECT_EQ(name, c.nameAfter);
     EXPECT_EQ(st.Report.TemplateGrid(1, 2), c.title);
     std::string message = c.message;
@@ -172,16 +178,92 @@ TEST_F(TemplateFileTest, StartTemplateFallsBackToTheDefaultNamed) {
   }
 }
 
+// A template's flags and widths are read as the template dialog's boxes
+// hold them, by every door: a cell no box holds refuses the file by its
+// line and field, and the grid stays as it was. Cells no rule applies (the
+// names in field 1, a width past a section's columns) are kept as they are.
+TEST_F(TemplateFileTest, AFlagOrWidthItsBoxCannotHoldRefusesTheFile) {
+  const struct {
+    int line;           // from 1
+    const char* text;   // the whole line
+    const char* why;    // nullptr: read
+  } cases[] = {
+      {4, "WIDTH1,30,99999,30,30,30,,,,,,", "3番目の項目は0から32767までの整数か空欄です（「99999」とあります）"},
+      {4, "WIDTH1,30,abc,30,30,30,,,,,,", "3番目の項目は0から32767までの整数か空欄です（「abc」とあります）"},
+      {4, "WIDTH1,30,12.5,30,30,30,,,,,,", "3番目の項目は0から32767までの整数か空欄です（「12.5」とあります）"},
+      {4, "WIDTH1,30,-5,30,30,30,,,,,,", "3番目の項目は0から32767までの整数か空欄です（「-5」とあります）"},
+      {24, "WIDTH8,10,10,16,16,16,16,16,16,14,16,16,32768", "13番目の項目は0から32767までの整数か空欄です（「32768」とあります）"},
+      {2, "NOTOUT1,2,,,,,,,,,,", "2番目の項目は0から1までの整数か空欄です（「2」とあります）"},
+      {25, "COMMENT,はい,,,,,,,,,,", "2番目の項目は0から1までの整数か空欄です（「はい」とあります）"},
+      {4, "WIDTH1, 30 ,,32767,0,30,,,,,,", nullptr},
+      {4, "WIDTH1,30,30,30,30,30,x,,,,,", nullptr},  // past the section's five columns
+      {3, "BASE_DATA,99999,abc,,,,,,,,,", nullptr},   // a caption line
+      {2, "NOTOUT1,,,,,,,,,,,", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto lines = ShaftLines("題名");
+    lines[static_cast<size_t>(c.line - 1)] = c.text;
+    WriteLines(T("A.ZSJ"), lines);
+    TemplateCells grid;
+    grid(1, 2) = "before";
+    TemplateFault fault;
+    EXPECT_EQ(Read(T("A.ZSJ"), grid, &fault), c.why == nullptr);
+    if (!c.why) {
+      EXPECT_EQ(grid(1, 2), "題名");
+      continue;
+    }
+    EXPECT_EQ(grid(1, 2), "before");
+    EXPECT_EQ(fault.Line, c.line);
+    EXPECT_EQ(TemplateFaultText("A.ZSJ", fault), "出力テンプレートファイル（A.ZSJ）の" + std::to_string(c.line) +
+                                                     "行目が読み込めません．" + c.why + "．");
+  }
+}
+
+// The start's door: a named template not read whole gives way to the
+// default, its line named; a default not read whole ends the program after
+// the critical message naming its line.
+TEST_F(TemplateFileTest, AStartTemplateNotReadWholeIsNamedByItsLine) {
+  auto bad = ShaftLines("壊れた");
+  bad[6] = "WIDTH2,12,22,20,26,26,30,99999,,,,";
+  WriteLines(T("Default.ZSJ"), ShaftLines("既定"));
+  WriteLines(T("Bad.ZSJ"), bad);
+  const std::string why = "7行目が読み込めません．8番目の項目は0から32767までの整数か空欄です（「99999」とあります）．";
+  {
+    ScopedFakePlatform fake;
+    std::string name = "Bad.ZSJ";
+    EXPECT_TRUE(ReadStartTemplate({TemplateFolder(st.StartUp.WorkPath)}, "ZSJ", name, ShaftTemplateShape(),
+                                  st.Report.ReportSections, st.Report.TemplateGrid));
+    EXPECT_EQ(name, "Default.ZSJ");
+    EXPECT_EQ(st.Report.TemplateGrid(1, 2), "既定");
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].prompt, "出力テンプレートファイル（Bad.ZSJ）の" + why +
+                                            "既定の印刷テンプレートファイル(Default.ZSJ)を使います．");
+    EXPECT_EQ(fake->messages[0].style, vbExclamation);
+  }
+  WriteLines(T("Default.ZSJ"), bad);
+  {
+    ScopedFakePlatform fake;
+    std::string name = "Default.ZSJ";
+    EXPECT_FALSE(ReadStartTemplate({TemplateFolder(st.StartUp.WorkPath)}, "ZSJ", name, ShaftTemplateShape(),
+                                   st.Report.ReportSections, st.Report.TemplateGrid));
+    ASSERT_EQ(fake->messages.size(), 1u);
+    EXPECT_EQ(fake->messages[0].prompt, "出力テンプレートファイル（Default.ZSJ）の" + why);
+    EXPECT_EQ(fake->messages[0].style, vbCritical);
+    EXPECT_EQ(fake->messages[0].title, kTemplateCheckTitle);
+  }
+}
+
 TEST_F(TemplateFileTest, LongFileStopsAtTheGridsLastLine) {
   std::vector<std::string> lines(130, "x,1");
   WriteLines(T("Long.ZSJ"), lines);
-  ASSERT_TRUE(ReadTemplateIntoGrid(T("Long.ZSJ"), st.Report.TemplateGrid));
+  ASSERT_TRUE(Read(T("Long.ZSJ"), st.Report.TemplateGrid));
   EXPECT_EQ(st.Report.TemplateGrid(120, 2), "1");
 }
 
 TEST_F(TemplateFileTest, ApplyShaftFlagsAndWidths) {
   WriteLines(T("A.ZSJ"), ShaftLines("題名"));
-  ASSERT_TRUE(ReadTemplateIntoGrid(T("A.ZSJ"), st.Report.TemplateGrid));
+  ASSERT_TRUE(Read(T("A.ZSJ"), st.Report.TemplateGrid));
   st.Report.TemplateGrid(4, 3) = "020";
   st.Report.TemplateGrid(7, 2) = "12.5";  // halves to even
   st.Report.TemplateGrid(24, 13) = "18";  // section 8's twelfth column stands in field 13
@@ -232,6 +314,7 @@ TEST_F(TemplateFileTest, ListFiltersByExtensionAndProgram) {
 }
 
 TEST_F(TemplateFileTest, ChooseTemplateSetsNameAndApplies) {
+  ScopedFakePlatform fake;
   WriteLines(T("A.ZSJ"), ShaftLines("題名"));
   ASSERT_TRUE(ChooseTemplate(ReportContextOf(st), ShaftTemplateShape(), "A.ZSJ"));
   EXPECT_EQ(st.Report.ReportSettings.TemplateName, "A.ZSJ");
@@ -245,11 +328,16 @@ TEST_F(TemplateFileTest, ChooseTemplateSetsNameAndApplies) {
     EXPECT_EQ(st.Report.ReportSettings.TemplateName, "A.ZSJ");
     EXPECT_EQ(st.Report.ReportSettings.TemplateTitle, "題名");
   }
+  // A name that is no file of the folder says nothing; a file gone since
+  // the list was made is named.
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->messages[0].prompt, "出力テンプレートファイル（missing.ZSJ）が読み込めません．");
+  EXPECT_EQ(fake->messages[0].title, kTemplateChoiceTitle);
 }
 
 TEST_F(TemplateFileTest, WriteKeepsUninterpretedCellsByteForByte) {
   WriteLines(T("A.ZSJ"), ShaftLines("題名"));
-  ASSERT_TRUE(ReadTemplateIntoGrid(T("A.ZSJ"), st.Report.TemplateGrid));
+  ASSERT_TRUE(Read(T("A.ZSJ"), st.Report.TemplateGrid));
   ASSERT_TRUE(WriteTemplateFile(T("B.ZSJ"), st.Report.TemplateGrid, ShaftTemplateShape()));
   EXPECT_EQ(ReadFileBytes(T("B.ZSJ")), ReadFileBytes(T("A.ZSJ")));
 }
@@ -281,7 +369,7 @@ TEST_F(TemplateFileTest, ATitleCp932CannotHoldComesBackWhole) {
     ASSERT_TRUE(header);
     EXPECT_EQ(header->Title, title);
     TemplateCells grid;
-    ASSERT_TRUE(ReadTemplateIntoGrid(T("E.ZSJ"), grid));
+    ASSERT_TRUE(Read(T("E.ZSJ"), grid));
     EXPECT_EQ(grid(1, 2), title);
   }
 }

@@ -171,13 +171,26 @@ class TwoSectionDialogTest : public QObject {
   }
 
   void thePreviewsChoiceReadsAnEmptyFirstFieldAsNothing() {
-    WriteLines(T("Empty.ZSL"), {"TITLE,空,PROGRAM,ZEL8LINK", "", ",40,60", "", ",1.5,2.5,3,,x,7"});
+    WriteLines(T("Empty.ZSL"), {"TITLE,空,PROGRAM,ZEL8LINK", "", ",40,60", "", ",1, 2 ,3,,,7"});
     QVERIFY(ChooseTemplate(Ctx(), LinkLayout().Shape, "Empty.ZSL"));
     QCOMPARE(Sections().ColWidth[1][1], 40);
     QCOMPARE(Sections().ColWidth[1][2], 60);
-    // Halves to the even neighbour; an empty or non-numeric field gives 0.
-    const int expected[] = {0, 2, 2, 3, 0, 0, 7};
+    // An empty width is none.
+    const int expected[] = {0, 1, 2, 3, 0, 0, 7};
     for (int c = 1; c <= 6; ++c) QCOMPARE(Sections().ColWidth[2][c], expected[c]);
+    QCOMPARE(st_->Report.ReportSettings.TemplateTitle, std::string("空"));
+    QVERIFY((*fake_)->messages.empty());
+
+    // A width its box cannot hold is no width rounded or read as 0: the
+    // choice refuses the file by its line and keeps the template in force.
+    WriteLines(T("Half.ZSL"), {"TITLE,半端,PROGRAM,ZEL8LINK", "", ",40,60", "", ",1.5,2,3,,,7"});
+    QVERIFY(!ChooseTemplate(Ctx(), LinkLayout().Shape, "Half.ZSL"));
+    QCOMPARE((*fake_)->LastMessage().prompt,
+             std::string("出力テンプレートファイル（Half.ZSL）の5行目が読み込めません．2番目の項目は0から32767までの整数か"
+                         "空欄です（「1.5」とあります）．"));
+    QCOMPARE((*fake_)->LastMessage().title, std::string("出力テンプレート"));
+    for (int c = 1; c <= 6; ++c) QCOMPARE(Sections().ColWidth[2][c], expected[c]);
+    QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Empty.ZSL"));
     QCOMPARE(st_->Report.ReportSettings.TemplateTitle, std::string("空"));
   }
 };

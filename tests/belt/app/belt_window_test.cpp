@@ -509,6 +509,8 @@ class BeltWindowTest : public QObject {
     const std::string length = T(w.BLenLbl[0]);
     rig.fake->fileAnswers.push_back(rig.app + "layout.Z8BL");
     w.BtnSave_Click();
+    rig.fake->fileAnswers.push_back(rig.app + "layout.BL1");
+    w.BtnSave_Click();
     const auto lines = ReadTextLines(rig.app + "layout.Z8BL");
     QVERIFY(lines);
     QCOMPARE(lines->size(), size_t(142));
@@ -535,10 +537,13 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(v.BLenLbl[0]), length);
     QCOMPARE(T(v.Otxt[2]), std::string("0"));  // a direction of 0 comes back
 
+    // A previous version's file, saved so in its layout.
     Rig previous;
-    std::filesystem::copy_file(rig.app + "layout.Z8BL", previous.app + "layout.BL1");
+    std::filesystem::copy_file(rig.app + "layout.BL1", previous.app + "layout.BL1");
     QVERIFY(previous.Start({}, previous.app + "layout.BL1"));
-    QCOMPARE(previous.startUpShown, 1);
+    QCOMPARE(previous.startUpShown, 0);
+    QCOMPARE(T(previous.w->XTxt[0]), std::string("123.456"));
+    QCOMPARE(T(previous.w->BLenLbl[0]), length);
 
   }
 

@@ -103,11 +103,20 @@ class CamStartTest : public QObject {
     QVERIFY(rig.w->Ended);
   }
 
-  void commandLineTakesOnlyTheKindTag() {
+  void commandLineTakesTheKindTagAndThePreviousExtension() {
     for (CamProgram program : AllCamPrograms()) {
       const CamProgramProfile& p = CamProfile(program);
       std::string lower = p.KindTag;
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      {
+        // A previous version's file, as a file manager hands it over.
+        Rig rig;
+        MakeFile(rig.app + "old." + p.PreviousExt);
+        QVERIFY(rig.Start(program, {}, rig.app + "old." + p.PreviousExt));
+        QCOMPARE(rig.startUpShown, 0);
+        QCOMPARE(rig.readName, "old." + p.PreviousExt);
+        QVERIFY(rig.MessageShown(rig.app + "old." + p.PreviousExt + "の読込が完了しました．"));
+      }
       {
         // The folder is the text before the last "/", even where the name
         // also stands earlier in the path.
@@ -122,7 +131,7 @@ class CamStartTest : public QObject {
         QCOMPARE(rig.w->windowTitle(), Q(p.Caption + " - [cam." + lower + "]"));
         QVERIFY(rig.MessageShown(folder + "cam." + lower + "の読込が完了しました．"));
       }
-      for (const std::string& other : {"cam." + p.PreviousExt, std::string(program == CamProgram::Cam06 ? "cam.Z8C1" : "cam.Z8C6")}) {
+      for (const std::string& other : {std::string("cam.txt"), std::string(program == CamProgram::Cam06 ? "cam.Z8C1" : "cam.Z8C6")}) {
         Rig rig;
         MakeFile(rig.app + other);
         QVERIFY(rig.Start(program, {}, rig.app + other));

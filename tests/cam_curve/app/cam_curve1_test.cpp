@@ -408,19 +408,22 @@ class CamCurve1Test : public QObject {
     QCOMPARE(S(w.TxtMeisho[0]->text()), std::string("changed"));
     QCOMPARE(w.SelectedRow, 0);
 
-    // A file that ends right after its title is not taken: the rows stay.
+    // A file that ends right after its title, its comment line cut off
+    // with the last line end as an editor may save it, opens as every
+    // calculator's file does: its rows and title, an empty comment.
     auto cut = *lines;
     cut.resize(3 + 160 + 1);
     std::string text;
     for (const std::string& l : cut) text += l + "\r\n";
+    text.resize(text.size() - 2);
     rig.WriteText(rig.app + "cut.Z8CC", text);
     rig.fake->msgAnswers = {vbOK};
     rig.fake->fileAnswers = {rig.app + "cut.Z8CC"};
     w.BtnRead_Click();
-    QCOMPARE(rig.fake->LastMessage().prompt,
-             std::string("データ読込に失敗しました．\r\nデータファイル（cut.Z8CC）の165行目から後がありません．"));
-    QCOMPARE(S(w.TxtMeisho[0]->text()), std::string("changed"));
-    QCOMPARE(S(w.windowTitle()), std::string("任意カム曲線 - [x.z8cc]"));
+    QCOMPARE(S(w.TxtMeisho[0]->text()), std::string("等加速度"));
+    QCOMPARE(S(w.windowTitle()), std::string("任意カム曲線 - [cut.Z8CC]"));
+    QCOMPARE(rig.st.Report.ReportSettings.Title, cut.back());
+    QCOMPARE(rig.st.Report.ReportSettings.Comment, std::string());
 
     // The command line: a .z8cc file opens, any other is passed over.
     Rig second;

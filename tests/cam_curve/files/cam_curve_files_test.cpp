@@ -39,9 +39,13 @@ TEST(CamCurveDataFileTest, EndingsAndRefusals) {
   CamCurveDataRead read = ParseCamCurveDataFile(records);
   EXPECT_EQ(read.Status, DataFileStatus::Read);
   EXPECT_FALSE(read.Document.Title);
-  // Ending after the title: not understood.
+  // Ending after the title, its empty comment line cut off: the title and an
+  // empty comment, as every calculator's file reads.
   records.push_back("t");
-  EXPECT_EQ(ParseCamCurveDataFile(records).Status, DataFileStatus::NotUnderstood);
+  read = ParseCamCurveDataFile(records);
+  ASSERT_EQ(read.Status, DataFileStatus::Read);
+  EXPECT_EQ(read.Document.Title, "t");
+  EXPECT_EQ(read.Document.Comment, "");
   // Ending inside the twentieth record, and a name line without its quotes.
   std::vector<std::string> cut(lines.begin(), lines.begin() + 160);
   EXPECT_EQ(ParseCamCurveDataFile(cut).Status, DataFileStatus::NotUnderstood);
@@ -60,6 +64,39 @@ TEST(CamCurveDataFileTest, EndingsAndRefusals) {
   read = ParseCamCurveDataFile(old);
   ASSERT_EQ(read.Status, DataFileStatus::Read);
   EXPECT_EQ(read.Document.Rows[0][1], "0.5");
+}
+
+// Blanks or a tab that an editor leaves after a name or comment line stand
+// outside its quotes: the line is the text in them, in the editor's data
+// file and in the cam-curve file alike. Blanks inside the quotes are the
+// user's text. A line that is no text in quotes is still named.
+TEST(CamCurveDataFileTest, BlanksOutsideTheQuotesAreNoPartOfTheText) {
+  std::vector<std::string> lines = SplitLines(ComposeCamCurveDataFile(SampleRows(), "t", ""));
+  for (const std::string blanks : {"  ", "\t", " \t "}) {
+    std::vector<std::string> edited = lines;
+    for (std::string& line : edited) line += blanks;
+    const CamCurveDataRead read = ParseCamCurveDataFile(edited);
+    ASSERT_EQ(read.Status, DataFileStatus::Read) << read.Fault.Line << " " << read.Fault.Why;
+    EXPECT_EQ(read.Document.Rows, SampleRows());
+  }
+  std::vector<std::string> inside = lines;
+  inside[3] = " \" 変形正弦 \"\t";
+  CamCurveDataRead read = ParseCamCurveDataFile(inside);
+  ASSERT_EQ(read.Status, DataFileStatus::Read);
+  EXPECT_EQ(read.Document.Rows[0][0], " 変形正弦 ");
+  std::vector<std::string> lost = lines;
+  lost[3] = "\"変形正弦  ";
+  read = ParseCamCurveDataFile(lost);
+  EXPECT_EQ(read.Status, DataFileStatus::NotUnderstood);
+  EXPECT_EQ(read.Fault.Line, 4);
+
+  CamCurveRows rows{};
+  rows[0] = RecordOfTexts(SampleRows()[0]);
+  std::string content;
+  for (const std::string& line : SplitLines(ComposeCamCurveFile(rows))) content += line + "  \r\n";
+  CamCurveRows back{};
+  EXPECT_EQ(ReadCamCurveRows(content, back), kCamCurveRows);
+  EXPECT_EQ(back[0], rows[0]);
 }
 
 // A row typed without its T6 yet is the user's work: the data file keeps

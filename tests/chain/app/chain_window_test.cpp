@@ -207,19 +207,26 @@ class ChainWindowTest : public QObject {
     QVERIFY(!FileExists(rig.app + "out/t.bmp"));
   }
 
-  void commandLineTakesOnlyItsKindTag() {
+  // Its kind tag in any case and the previous version's extension, whose
+  // layout has no reserved lines.
+  void commandLineTakesItsKindTagAndThePreviousExtension() {
     Rig rig;
     std::string data = "Korvanaゼルヴァ・チェーンの計算\r\nZ8CH\r\nVer8\r\n";
     for (int i = 0; i < 13; ++i) data += "-1\r\n";
+    const std::string previous = data;
     data += "0\r\n0\r\n0\r\n0\r\n0\r\n";
     rig.WriteText(rig.app + "lower.z8ch", data);
-    rig.WriteText(rig.app + "other.CH1", data);
     QVERIFY(rig.Start({}, rig.app + "lower.z8ch"));
     QCOMPARE(rig.startUpShown, 0);
     Rig other;
-    other.WriteText(other.app + "other.CH1", data);
+    other.WriteText(other.app + "other.CH1", previous);
     QVERIFY(other.Start({}, other.app + "other.CH1"));
-    QCOMPARE(other.startUpShown, 1);
+    QCOMPARE(other.startUpShown, 0);
+    QVERIFY(other.MessageShown(other.app + "other.CH1の読込が完了しました．"));
+    Rig text;
+    text.WriteText(text.app + "other.txt", data);
+    QVERIFY(text.Start({}, text.app + "other.txt"));
+    QCOMPARE(text.startUpShown, 1);
     Rig missing;
     QVERIFY(missing.Start({}, missing.app + "none.Z8CH"));
     QCOMPARE(missing.startUpShown, 1);

@@ -774,16 +774,19 @@ class Gd2WindowTest : public QObject {
       MakeFolder(rig.app + "Sample");
       rig.fake->fileAnswers = {rig.app + "Sample/b.z8gd"};
       rig.w->BtnSave_Click();
+      rig.fake->fileAnswers = {rig.app + "Sample/c.GD1"};
+      rig.w->BtnSave_Click();
       rig.w.reset();
       const int shown = rig.startUpShown;
       QVERIFY(rig.Start({}, rig.app + "Sample/b.z8gd"));
       QCOMPARE(rig.startUpShown, shown);
       QCOMPARE(rig.w->windowTitle(), QString("ＧＤ＾２の計算 - [b.z8gd]"));
-      // A previous version's file on the command line is not read.
-      std::filesystem::copy_file(rig.app + "Sample/b.z8gd", rig.app + "Sample/c.GD1");
+      // So is a previous version's file, saved so in its layout.
       rig.w.reset();
-      QVERIFY(rig.Start({Choose(0)}, rig.app + "Sample/c.GD1"));
-      QCOMPARE(rig.startUpShown, shown + 1);
+      QVERIFY(rig.Start({}, rig.app + "Sample/c.GD1"));
+      QCOMPARE(rig.startUpShown, shown);
+      QCOMPARE(rig.w->windowTitle(), QString("ＧＤ＾２の計算 - [c.GD1]"));
+      QCOMPARE(T(rig.w->LblSouResult[2]), std::string(" 785.3982"));
     }
   }
 

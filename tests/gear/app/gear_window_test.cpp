@@ -859,10 +859,13 @@ class GearWindowTest : public QObject {
     QVERIFY(rig.MessageShown(rig.app + "pair.z8grの読込が完了しました．"));
     QCOMPARE(S(rig.w->windowTitle()), std::string("平歯車の計算 - [pair.z8gr]"));
     QCOMPARE(T(rig.w->RLbl0[4]), std::string("48.0000"));
+    // A previous version's file, in its layout without the reserved lines.
     Rig other;
     other.WriteText(other.app + "old.GR1", body);
     QVERIFY(other.Start({}, other.app + "old.GR1"));
-    QCOMPARE(other.startUpShown, 1);
+    QCOMPARE(other.startUpShown, 0);
+    QVERIFY(other.MessageShown(other.app + "old.GR1の読込が完了しました．"));
+    QCOMPARE(T(other.w->RLbl0[4]), std::string("48.0000"));
   }
 
   void memorySlotsAndSnapshots() {

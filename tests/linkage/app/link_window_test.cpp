@@ -305,10 +305,12 @@ class LinkWindowTest : public QObject {
     }
     {
       Rig rig;
+      // A previous version's file, saved so in its layout.
       const std::string path = rig.SaveFourBar("old.LK1");
-      QVERIFY(rig.Start({Choose(0)}, path));
-      QCOMPARE(rig.startUpShown, 1);
-      QCOMPARE(rig.w->Model.NodeCount(), 0);
+      QVERIFY(rig.Start({}, path));
+      QCOMPARE(rig.startUpShown, 0);
+      QCOMPARE(rig.w->Model.NodeCount(), 4);
+      QVERIFY(rig.MessageShown(rig.app + "old.LK1の読込が完了しました．"));
     }
     {
       Rig rig;

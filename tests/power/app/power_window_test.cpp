@@ -620,11 +620,13 @@ class PowerWindowTest : public QObject {
     QCOMPARE(rig.startUpShown, 0);
     QCOMPARE(T(rig.w->TxtNrpm[0]), std::string("1500"));
     QCOMPARE(S(rig.w->windowTitle()), std::string("軸の動力計算 - [cmd.Z8PW]"));
+    // A previous version's file, in its layout.
     Rig old;
     QVERIFY(writeExample(old.app, "cmd.PW1"));
     QVERIFY(old.Start({}, old.app + "cmd.PW1"));
-    QCOMPARE(old.startUpShown, 1);
-    QCOMPARE(T(old.w->TxtNrpm[0]), std::string());
+    QCOMPARE(old.startUpShown, 0);
+    QCOMPARE(T(old.w->TxtNrpm[0]), std::string("1500"));
+    QCOMPARE(S(old.w->windowTitle()), std::string("軸の動力計算 - [cmd.PW1]"));
   }
 
   void blankOnlyChangesRecordNothingAndTheListGrows() {

@@ -503,12 +503,15 @@ class ShaftWindowStartTest : public QObject {
     const Case cases[] = {
         {"a.Z8JK", "\"%a.Z8JK\"", true},   // quoted path
         {"b.z8jk", "%b.z8jk", true},       // kind tag in lower case
-        {"c.JK1", "%c.JK1", false},        // previous version: not from the command line
+        {"c.JK1", "%c.JK1", true},         // previous version: read in its layout, as a file manager hands it over
         {"d.Z8JK", "%missing.Z8JK", false},  // no such file
     };
     for (const Case& c : cases) {
       Rig rig;
-      rig.WriteText(rig.app + c.file, DataFileText());
+      std::string text = DataFileText();
+      // The previous layout has no reserved lines.
+      if (EndsWithIgnoringCase(c.file, "JK1")) text.replace(text.find("0\r\n0\r\n0\r\n0\r\n0\r\nタイトル"), 15, "");
+      rig.WriteText(rig.app + c.file, text);
       std::string arg = c.arg;
       arg.replace(arg.find('%'), 1, rig.app);
       QVERIFY(rig.Start({Choose(0)}, arg));

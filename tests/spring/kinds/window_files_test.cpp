@@ -91,12 +91,18 @@ class SpringWindowFiles : public ::testing::Test {
 };
 TYPED_TEST_SUITE(SpringWindowFiles, SpringWindowKinds, KindName);
 
-TYPED_TEST(SpringWindowFiles, CommandLineTakesACurrentFileQuotedOrNotInAnyCaseNotAPreviousOne) {
+// A file of the kind or of the previous version (saved so by the window, in
+// its layout), as a file manager names it; no other.
+TYPED_TEST(SpringWindowFiles, CommandLineTakesACurrentOrPreviousFileQuotedOrNotInAnyCase) {
   using Kind = TypeParam;
   using Rig = typename Kind::Rig;
   const std::string saved = "spring." + Lower(Kind::Facts.KindTag);
+  const std::string previous = std::string("old.") + Kind::Facts.PreviousExt;
   this->SaveFirst(saved, true);
-  const auto& first = *this->first;
+  auto& first = *this->first;
+  first.fake->fileAnswers.push_back(first.app + previous);
+  first.w->BtnSave_Click();
+  ASSERT_TRUE(first.MessageShown(this->Saved(first.app + previous)));
   const auto boxes = first.w->BoxTexts();
   const std::string folder = first.app + "data dir/";
   fs::create_directories(folder);
@@ -107,10 +113,10 @@ TYPED_TEST(SpringWindowFiles, CommandLineTakesACurrentFileQuotedOrNotInAnyCaseNo
   };
   const Case cases[] = {{saved, false, true},
                         {this->Tag("with blanks in it"), true, true},
-                        {std::string("old.") + Kind::Facts.PreviousExt, false, false},
+                        {previous, false, true},
                         {"other.txt", false, false}};
   for (const Case& c : cases) {
-    fs::copy_file(first.app + saved, folder + c.name);
+    fs::copy_file(first.app + (c.name == previous ? previous : saved), folder + c.name);
     const std::string path = folder + c.name;
     Rig rig;
     ASSERT_TRUE(rig.Start({}, c.quoted ? "\"" + path + "\"" : path));
