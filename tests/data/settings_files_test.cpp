@@ -89,8 +89,14 @@ struct SettingsFileCase {
   // end with a one-line comment (0: the file has no delimiters).
   int DelimiterFromEnd = 5;
   // The lines of the last run: the data set, and an input of the run the
-  // file keeps outside it.
+  // file keeps outside it. Of them, the lines that hold a text and those
+  // that hold a choice, a count or a whole number; the others hold a
+  // number or a number box's text. A file whose last run a reader of its
+  // own reads (the linkage's model) says nothing of its lines' places.
   std::vector<int> LastRunLines = {};
+  std::vector<int> TextLines = {};
+  std::vector<int> ChoiceLines = {};
+  bool PlacesGiven = true;
   // Reads the file as the start does and gives the lines the end would
   // write from what was read.
   std::function<std::vector<std::string>(const std::string& workPath)> WrittenBack = {};
@@ -153,6 +159,12 @@ SettingsFileCase ShaftCase() {
   c.LastRunLines = LinesFrom(15, afterNodes + 11);
   c.LastRunLines.push_back(afterNodes + 32);
   c.LastRunLines.push_back(afterNodes + 33);
+  // The name, the symbol and the accuracy's text; the unit system, the node
+  // count, each node's support, the accuracy, the division, the weight's
+  // tick.
+  c.TextLines = {afterNodes + 1, afterNodes + 5, afterNodes + 10};
+  c.ChoiceLines = {15, 16, afterNodes + 9, afterNodes + 11, afterNodes + 32};
+  for (int node = 0; node < m.NodeCount; ++node) c.ChoiceLines.push_back(17 + 13 * node + 1);
   c.WrittenBack = [](const std::string& work) {
     ProgramState st = StateIn(work);
     ShaftSettings s;
@@ -199,6 +211,7 @@ SettingsFileCase SpringCase() {
                      7};
   // The material row, the options, the boxes and the held values.
   c.LastRunLines = LinesFrom(15, firstHeld + static_cast<int>(Kind::Held(sample).size()) - 1);
+  c.ChoiceLines = LinesFrom(15, 15 + static_cast<int>(std::size(Kind::Options)));
   c.WrittenBack = [](const std::string& work) {
     ProgramState st = StateIn(work);
     typename Kind::Settings s;
@@ -252,6 +265,8 @@ SettingsFileCase CamCase() {
   // The item count and the items, the rotation, the segment count, the
   // first displacement, the one-curve tick and three segments of four.
   c.LastRunLines = LinesFrom(15, 15 + items + 4 + 3 * 4);
+  c.ChoiceLines = {15, 15 + items + 1, 15 + items + 2, 15 + items + 4};
+  for (int k = 1; k <= 3; ++k) c.ChoiceLines.push_back(15 + items + 4 + 4 * k);
   c.WrittenBack = [&p](const std::string& work) {
     ProgramState st = StateIn(work);
     cam::CamSettings s;
@@ -295,6 +310,7 @@ SettingsFileCase LinkageCase() {
   const int driveRows = n - 26 - 6 * linkage::kDriveRows + 1;
   c.LastRunLines = LinesFrom(17, driveRows + 11);
   for (const int line : LinesFrom(n - 26 - 5, n - 26)) c.LastRunLines.push_back(line);
+  c.PlacesGiven = false;
   c.WrittenBack = [](const std::string& work) {
     ProgramState st = StateIn(work);
     LinkageSettings s;
@@ -330,6 +346,8 @@ SettingsFileCase GearCase() {
   SettingsFileCase c{kGearSettingsFile, SplitLines(ComposeGearSettings(s, st)), read, 21, 28, 17, true, true,
                      {{20, "7"}, {26, "99"}, {27, "21"}, {26, "0"}}};
   c.LastRunLines = LinesFrom(15, 39);
+  // The tooth numbers, the gears shown, the material rows and the lists.
+  c.ChoiceLines = {16, 17, 20, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37, 38};
   c.WrittenBack = [](const std::string& work) {
     ProgramState st = StateIn(work);
     GearSettings s;
@@ -360,6 +378,7 @@ SettingsFileCase ChainCase() {
   SettingsFileCase c{kChainSettingsFile, SplitLines(ComposeChainSettings(s, st)), read, 17, 19, 24, true, true,
                      {{22, "99"}, {27, "99"}, {28, "99"}}};
   c.LastRunLines = LinesFrom(15, 27);
+  c.ChoiceLines = {15, 16, 19, 20, 22, 23, 26, 27};
   c.WrittenBack = [](const std::string& work) {
     ProgramState st = StateIn(work);
     ChainSettings s;
@@ -397,6 +416,9 @@ SettingsFileCase BeltCase() {
   SettingsFileCase c{kBeltSettingsFile, SplitLines(ComposeBeltSettings(s, st)), read, 37, 15, 38, true, true,
                      {{15, "99"}, {16, "3"}}};
   c.LastRunLines = LinesFrom(15, 146);
+  // The kind, the turning directions and the move tab.
+  c.ChoiceLines = LinesFrom(15, 34);
+  c.ChoiceLines.push_back(36);
   c.WrittenBack = [](const std::string& work) {
     ProgramState st = StateIn(work);
     BeltSettings s;
@@ -435,6 +457,13 @@ SettingsFileCase Gd2Case() {
   SettingsFileCase c{kSettingsFileName, SplitLines(ComposeGd2Settings(s)), read, 13, 298, 14, false, true,
                      {{298, "7"}, {12, "球"}}};
   c.LastRunLines = LinesFrom(11, 291);
+  // The title; each row's name and material, and its shape.
+  c.TextLines = {11};
+  for (int row = 0; row < gd2::kRows; ++row) {
+    c.TextLines.push_back(12 + gd2::kCells * row + gd2::kCellName);
+    c.TextLines.push_back(12 + gd2::kCells * row + gd2::kCellMaterial);
+    c.ChoiceLines.push_back(12 + gd2::kCells * row + gd2::kCellType);
+  }
   c.WrittenBack = [](const std::string& work) {
     Gd2Settings s = Gd2FirstStart();
     ReadGd2SettingsFile(work, s);
@@ -476,6 +505,10 @@ SettingsFileCase PowerCase() {
   // The title, the two switches, the rows and the control boxes, up to the
   // report's look.
   c.LastRunLines = LinesFrom(11, FirstLookLine(c.Lines).value_or(12) - 1);
+  // The title and each row's name; the two switches.
+  c.TextLines = {11};
+  for (int row = 0; row < power::kRows; ++row) c.TextLines.push_back(14 + 4 * row);
+  c.ChoiceLines = {12, 13};
   c.WrittenBack = [](const std::string& work) {
     ProgramState st = StateIn(work);
     st.Report.TemplateExt = "ZSP";
@@ -535,6 +568,7 @@ SettingsFileCase FitsCase() {
   SettingsFileCase c{kSettingsFile, SplitLines(ComposeSettings(s, st)), read, 14, 22, 13, false, true,
                      {{14, " f99"}, {14, " zz"}, {15, " H99"}, {14, " g6, H8"}}, 0};
   c.LastRunLines = LinesFrom(13, 15);
+  c.ChoiceLines = {14, 15};
   c.WrittenBack = [](const std::string& work) {
     ProgramState st = StateIn(work);
     HameaiSettings s;
@@ -567,6 +601,9 @@ SettingsFileCase CalcCase(const CalcSettingsLayout& layout) {
   SettingsFileCase c{layout.FileName, SplitLines(ComposeCalcSettings(layout, s, st)), read, firstBox, 9, firstBox,
                      true, true, {{9, "7"}}};
   c.LastRunLines = LinesFrom(9, 9 + static_cast<int>(layout.OptionChoices.size()) + layout.TextLines - 1);
+  const int firstText = 9 + static_cast<int>(layout.OptionChoices.size());
+  c.ChoiceLines = LinesFrom(9, firstText - 1);
+  c.TextLines = LinesFrom(firstText, firstText + layout.FirstBoxText - 1);
   c.WrittenBack = [&layout](const std::string& work) {
     ProgramState st = StateIn(work);
     CalcSettings s = DefaultCalcSettings(layout);
@@ -787,11 +824,12 @@ TEST(EverySettingsFile, ALineOutOfWhatItMayHoldIsNamed) {
 }
 
 // Each line of the last run written "1,450" (a thousands separator, or two
-// values joined at a comma) and "1.5" (a fraction on a whole number's or a
-// choice's line): a place that holds a number, a box's text or a choice
-// names the line and the start is a first start's; a place that holds a
-// text takes the line whole, as the file written back from the read shows.
-// Never the "1" before the comma, nor a choice rounded to its neighbour.
+// values joined at a comma) and "1.5" (a fraction): a place that holds a
+// text takes either whole; one that holds a number or a box's text names
+// "1,450" and takes 1.5; one that holds a choice, a count or a whole
+// number names both. A line named leaves the start a first start's; what
+// is taken shows whole in the file written back from the read. Never the
+// "1" before the comma, nor a choice rounded to its neighbour.
 TEST(EverySettingsFile, ALastRunLineWithACommaOrAFractionIsNamedOrTakenWhole) {
   for (const SettingsFileCase& c : EveryCalculator()) {
     if (!c.HasDataSet) continue;
@@ -799,9 +837,14 @@ TEST(EverySettingsFile, ALastRunLineWithACommaOrAFractionIsNamedOrTakenWhole) {
     WorkFolder dir;
     ScopedFakePlatform fake;
     const auto fresh = c.Read(dir.path());
+    auto among = [](const std::vector<int>& lines, int line) {
+      return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
     for (const std::string text : {"1,450", "1.5"}) {
       for (const int line : c.LastRunLines) {
         SCOPED_TRACE(c.File + ": line " + std::to_string(line) + " \"" + text + "\"");
+        const bool aText = among(c.TextLines, line);
+        const bool aChoice = among(c.ChoiceLines, line);
         auto lines = c.Lines;
         lines[static_cast<size_t>(line - 1)] = text;
         WriteBytes(dir.path() + c.File, FileOf(lines));
@@ -813,8 +856,13 @@ TEST(EverySettingsFile, ALastRunLineWithACommaOrAFractionIsNamedOrTakenWhole) {
                     0u)
               << fake->LastMessage().prompt;
           EXPECT_EQ(read, fresh);
+          if (c.PlacesGiven) {
+            EXPECT_FALSE(aText) << "a text place named";
+            EXPECT_TRUE(aChoice || text == "1,450") << "a number place named 1.5";
+          }
           continue;
         }
+        if (c.PlacesGiven) EXPECT_TRUE(aText || (!aChoice && text == "1.5")) << "taken";
         const auto back = c.WrittenBack(dir.path());
         ASSERT_GE(back.size(), static_cast<size_t>(line));
         const std::string kept = LineCursor::ValueItem(back[static_cast<size_t>(line - 1)]);
