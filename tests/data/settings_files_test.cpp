@@ -862,7 +862,9 @@ TEST(EverySettingsFile, ALastRunLineWithACommaOrAFractionIsNamedOrTakenWhole) {
           }
           continue;
         }
-        if (c.PlacesGiven) EXPECT_TRUE(aText || (!aChoice && text == "1.5")) << "taken";
+        if (c.PlacesGiven) {
+          EXPECT_TRUE(aText || (!aChoice && text == "1.5")) << "taken";
+        }
         const auto back = c.WrittenBack(dir.path());
         ASSERT_GE(back.size(), static_cast<size_t>(line));
         const std::string kept = LineCursor::ValueItem(back[static_cast<size_t>(line - 1)]);
