@@ -29,20 +29,31 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(b, e - b));
 }
 
-std::string FirstListField(const std::string& line) {
+std::optional<std::string> OnlyListField(std::string_view line) {
   const std::string t = TrimBlanks(line);
-  if (!t.empty() && t.front() == '"') {
-    std::string field;
-    for (size_t p = 1; p < t.size(); ++p) {
-      if (t[p] == '"') {
-        if (p + 1 >= t.size() || t[p + 1] != '"') break;
-        ++p;
-      }
-      field += t[p];
-    }
-    return TrimBlanks(field);
+  if (t.empty() || t.front() != '"') {
+    if (t.find(',') != std::string::npos) return std::nullopt;
+    return t;
   }
-  return TrimBlanks(std::string_view(t).substr(0, t.find(',')));
+  std::string field;
+  for (size_t p = 1; p < t.size(); ++p) {
+    if (t[p] != '"') {
+      field += t[p];
+    } else if (p + 1 < t.size() && t[p + 1] == '"') {
+      field += '"';
+      ++p;
+    } else {
+      // The closing quote ends the line, blanks aside (TrimBlanks took them).
+      if (p + 1 != t.size()) return std::nullopt;
+      return TrimBlanks(field);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string UnquotedLine(const std::string& line) {
+  if (line.size() >= 2 && line.front() == '"' && line.back() == '"') return line.substr(1, line.size() - 2);
+  return line;
 }
 
 std::string ListFieldLine(const std::string& field) {

@@ -13,12 +13,19 @@ namespace zel {
 // Blanks and tabs at both ends removed.
 std::string TrimBlanks(std::string_view text);
 
-// The first field of a line as a field list reads it: a quoted field runs to
-// its closing quote ("" in it a quote, as a spreadsheet writes one), another
-// to the first comma; blanks around it removed.
-std::string FirstListField(const std::string& line);
+// The one field of a line that holds a field of a list alone: a quoted field
+// runs to its closing quote ("" in it a quote, as a spreadsheet writes one),
+// another to the line's end; blanks around it removed. Nothing when the line
+// holds more than the field: a comma outside quotes (an item too many,
+// "BELT,7"), text after the closing quote, a quote that never closes.
+std::optional<std::string> OnlyListField(std::string_view line);
 
-// A field's text written alone on its line so that FirstListField reads it
+// A text its writer puts in double quotes on its own line (a title): the
+// line less one pair of enclosing quotes; a line without them (one a person
+// wrote) whole, blanks and all.
+std::string UnquotedLine(const std::string& line);
+
+// A field's text written alone on its line so that OnlyListField reads it
 // back: quoted, its quotes doubled, when it holds a comma or a quote.
 std::string ListFieldLine(const std::string& field);
 

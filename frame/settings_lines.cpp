@@ -13,6 +13,7 @@
 #include "common/table_fields.h"
 #include "common/text_helpers.h"
 #include "common/value_exchange.h"
+#include "frame/data_file_frame.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -55,11 +56,11 @@ std::string NumberAsText(const std::string& line) { return NumberText(LeadingRea
 
 // ---- items and texts ------------------------------------------------------------
 
-std::string ItemUpToComma(const std::string& line) { return TrimBlanks(line.substr(0, line.find(','))); }
-
 std::string ItemWholeLine(const std::string& line) { return line; }
 
 std::string ItemTrimmed(const std::string& line) { return TrimBlanks(line); }
+
+std::string ItemValue(const std::string& line) { return LineCursor::ValueItem(line); }
 
 namespace {
 
@@ -161,7 +162,7 @@ void SettingsLines::Refuse() {
 std::optional<double> SettingsLines::NumberLine() {
   const std::string* line = Fetch();
   if (!line) return std::nullopt;
-  const std::string item = item_(*line);
+  const std::string item = ItemValue(*line);
   const auto x = item.size() <= kNumberLineLength ? ParseNumberText(item) : std::nullopt;
   if (!x) NotWhatItHolds();
   return x;
@@ -199,7 +200,7 @@ void SettingsLines::Real(double& v, bool (*held)(double value)) {
 void SettingsLines::LookNumber(double& v, bool (*held)(double value), bool single) {
   const std::string* line = Fetch();
   if (!line) return;
-  const std::string item = item_(*line);
+  const std::string item = ItemValue(*line);
   if (item.size() > kNumberLineLength) return NotWhatItHolds();
   const auto x = ParseNumberText(item);
   if (!x) return IsNonFiniteNumber(item) ? ValueNotHeld() : NotWhatItHolds();
@@ -209,22 +210,31 @@ void SettingsLines::LookNumber(double& v, bool (*held)(double value), bool singl
   Put(v, value);
 }
 
-std::optional<int> SettingsLines::Whole(int& v, int lo, int hi) {
+std::optional<int> SettingsLines::WholeLine(int lo, int hi) {
   if (!NumberLine()) return std::nullopt;
-  const auto x = WrittenWhole(item_(*Current()));
+  const auto x = WrittenWhole(ItemValue(*Current()));
   if (!x || *x < lo || *x > hi) {
     NotWhatItHolds();
     return std::nullopt;
   }
-  Put(v, *x);
   return x;
+}
+
+std::optional<int> SettingsLines::Whole(int& v, int lo, int hi) {
+  const auto x = WholeLine(lo, hi);
+  if (x) Put(v, *x);
+  return x;
+}
+
+void SettingsLines::WholeText(std::string& v, int lo, int hi) {
+  if (const auto x = WholeLine(lo, hi)) Put(v, std::to_string(*x));
 }
 
 std::optional<int> SettingsLines::TableChoice(int& v, std::optional<int> entries, std::optional<int>& held,
                                               int fixed, int none) {
   if (entries) return Whole(v, none, *entries - 1);
   if (!NumberLine()) return std::nullopt;
-  const auto x = WrittenWhole(item_(*Current()));
+  const auto x = WrittenWhole(ItemValue(*Current()));
   if (!x || *x < none) {
     NotWhatItHolds();
     return std::nullopt;
@@ -253,7 +263,7 @@ void SettingsLines::Width(long& v, long minimum) {
 std::optional<int> SettingsLines::Count(int& v, int lo, int hi) {
   const std::string* line = Fetch();
   if (!line) return std::nullopt;
-  const auto x = WrittenWhole(item_(*line));
+  const auto x = WrittenWhole(ItemValue(*line));
   // Whatever spoilt it, the lines after a count cannot be placed.
   if (!x || *x < lo || *x > hi) {
     Refuse();
@@ -279,23 +289,32 @@ void SettingsLines::KnownText(std::string& v, const std::function<bool(const std
   Put(v, std::move(text));
 }
 
-void SettingsLines::NumberBox(std::string& v, SettingsItemRule rule) {
+void SettingsLines::ListField(std::string& v, const std::function<bool(const std::string& text)>& known) {
   const std::string* line = FetchLoose();
   if (!line) return;
-  std::string text = rule(*line);
-  if (!NumberBoxCouldHold(text)) return NotWhatItHolds();
-  Put(v, std::move(text));
+  std::optional<std::string> field = OnlyListField(*line);
+  if (!field || (known && !known(*field))) return NotWhatItHolds();
+  if (HeldBadByte(LineNumber())) questionLines_.push_back(LineNumber());
+  Put(v, std::move(*field));
 }
 
-void SettingsLines::BoxNumber(double& v, SettingsItemRule rule) {
+void SettingsLines::NumberBox(std::string& v, SettingsItemRule kept) {
   const std::string* line = FetchLoose();
   if (!line) return;
-  const std::string text = rule(*line);
+  if (!NumberBoxCouldHold(ItemValue(*line))) return NotWhatItHolds();
+  Put(v, kept(*line));
+}
+
+void SettingsLines::BoxNumber(double& v) {
+  const std::string* line = FetchLoose();
+  if (!line) return;
+  const std::string text = ItemValue(*line);
   if (!NumberBoxCouldHold(text)) return NotWhatItHolds();
   const double x = Val(text);
   if (!std::isfinite(x)) return NotWhatItHolds();
   Put(v, x);
 }
+
 
 void SettingsLines::NumberAsText(std::string& v) {
   const std::string* line = FetchLoose();

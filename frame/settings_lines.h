@@ -79,14 +79,18 @@ double LeadingSingle(const std::string& line);
 std::string NumberAsText(const std::string& line);
 }  // namespace settings_rule
 
-// What the item of a line is differs between files, so it is the file's
-// rule: up to a comma with blanks trimmed (`ItemUpToComma`), or that less
-// enclosing quotes, or the whole line (`ItemWholeLine`), or that with blanks
-// trimmed (`ItemTrimmed`).
+// What a text line gives differs between files, so it is the file's rule:
+// the whole line (`ItemWholeLine`), that with blanks trimmed (`ItemTrimmed`),
+// or what a file of its own takes of it. A line holding a number is read by
+// one rule in every file (`ItemValue`): the line whole, as a data file's
+// value line is read, never cut at a comma: "1,450" is no 1.
 using SettingsItemRule = std::string (*)(const std::string& line);
-std::string ItemUpToComma(const std::string& line);
 std::string ItemWholeLine(const std::string& line);
 std::string ItemTrimmed(const std::string& line);
+// The value of a line holding a number or a number box's text: the line
+// less the blanks at its ends and one pair of enclosing double quotes
+// (LineCursor::ValueItem).
+std::string ItemValue(const std::string& line);
 
 // A whole number as a writer writes one, within 16 bits: a number whose
 // value is whole ("1.5" is none, ParseExactWholeText), never with a leading zero before
@@ -163,9 +167,6 @@ std::string SettingsNotesText(std::string_view fileName, const SettingsNotes& no
 class SettingsLines {
  public:
   explicit SettingsLines(std::vector<std::string> lines, std::vector<int> badLines = {});
-
-  // The rule of a number line's item (ItemWholeLine unless set).
-  void SetNumberItem(SettingsItemRule item) { item_ = item; }
 
   // ---- a line holding a number ----
   void Single(double& v);
@@ -244,12 +245,22 @@ class SettingsLines {
   // what `rule` takes of the line is one of them.
   void KnownText(std::string& v, const std::function<bool(const std::string& text)>& known,
                  SettingsItemRule rule = ItemWholeLine);
-  // The text of a number box, what `rule` takes of the line: what a data
-  // file's box line may hold (NumberBoxCouldHold), and nothing else.
-  void NumberBox(std::string& v, SettingsItemRule rule = ItemWholeLine);
+  // A text written alone on its line as a field of a list (ListFieldLine:
+  // quoted where it holds a comma or a quote), blanks around it removed. A
+  // line of more than the one field ("BELT,7") is not what the place holds;
+  // nor is a field that `known`, where given, does not know.
+  void ListField(std::string& v, const std::function<bool(const std::string& text)>& known = {});
+  // The text of a number box: the line's value (ItemValue) what a data
+  // file's box line may hold (NumberBoxCouldHold), and nothing else. `kept`
+  // says what of the line the place keeps: the value, or the line as it
+  // stands where a file keeps a box's text with its leading blank.
+  void NumberBox(std::string& v, SettingsItemRule kept = ItemValue);
   // The text of a number box taken as its number: a blank or a sign alone
   // as 0, as Val reads it.
-  void BoxNumber(double& v, SettingsItemRule rule = ItemWholeLine);
+  void BoxNumber(double& v);
+  // A whole number within `lo` to `hi` (Whole) kept as its text, for a
+  // record of texts whose item is a choice.
+  void WholeText(std::string& v, int lo, int hi);
   // A text whose leading number is taken, as text ("abc" gives "0").
   void NumberAsText(std::string& v);
   // The lines from here to the end of the file, at most `cap` of them, joined
@@ -299,6 +310,9 @@ class SettingsLines {
   // The line number of the line read last (from 1).
   int LineNumber() const { return static_cast<int>(pos_); }
   std::optional<double> NumberLine();
+  // A whole number line within `lo` to `hi`: its value, or nothing (the
+  // line refused) when it holds none.
+  std::optional<int> WholeLine(int lo, int hi);
   void NotWhatItHolds();
   // A line of one value that its place does not hold (LookNumber).
   void ValueNotHeld();
@@ -311,7 +325,6 @@ class SettingsLines {
 
   std::vector<std::string> lines_;
   std::vector<int> badLines_;
-  SettingsItemRule item_ = ItemWholeLine;
   size_t pos_ = 0;
   bool stopped_ = false;
   int damaged_ = 0;

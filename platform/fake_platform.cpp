@@ -4,6 +4,7 @@ namespace zel {
 
 int FakePlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {
   messages.push_back({prompt, style, title});
+  if (whileShown) whileShown(messages.back());
   if (msgAnswers.empty()) return DefaultMsgAnswer(style);
   const int answer = msgAnswers.front();
   msgAnswers.pop_front();

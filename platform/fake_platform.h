@@ -28,6 +28,9 @@ class FakePlatform : public Platform {
 
   // Scripted answers, taken in order; an empty script accepts the first button.
   std::deque<int> msgAnswers;
+  // What the user does while a message box is open, before it is answered
+  // (mends a file in another program, say); called with the message.
+  std::function<void(const Message&)> whileShown;
   // Scripted file dialog answers (nullopt = cancelled); empty script cancels.
   std::deque<std::optional<std::string>> fileAnswers;
   bool startSucceeds = true;

@@ -36,6 +36,14 @@ std::array<RowBlock, 5> RowBlocks(BeltModel& m) {
 
 }  // namespace
 
+BeltItemKind BeltItemHolds(size_t item) {
+  if (item == 0) return BeltItemKind::KindIndex;
+  if (item < static_cast<size_t>(kBeltRows)) return BeltItemKind::Direction;
+  if (item == 21) return BeltItemKind::MoveTab;
+  if (item == 20 || item == 129 || item == kSavedXItem || item == kSavedYItem) return BeltItemKind::Number;
+  return BeltItemKind::BoxText;
+}
+
 BeltRecord PackBeltRecord(BeltModel& m, int moveTab) {
   BeltRecord rec;
   rec[0] = BeltNumberText(StoredKindIndex(m.KindIndex, m.BeltKindCount));

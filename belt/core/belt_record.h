@@ -18,6 +18,13 @@ namespace zel {
 inline constexpr int kBeltRecordItems = 132;
 using BeltRecord = std::array<std::string, kBeltRecordItems>;
 
+// What each item of the record holds, as every file that carries the record
+// reads it: item 0 the kind index, 1 to 19 a pulley's turning direction
+// (BeltRotation), 21 the move tab (0 or 1), 20, 129, 130 and 131 numbers the
+// program wrote, every other item a number box's text.
+enum class BeltItemKind { KindIndex, Direction, MoveTab, Number, BoxText };
+BeltItemKind BeltItemHolds(size_t item);
+
 // Builds the record. A row text that is not empty is first put into the
 // fixed-width form in the model itself (decimals cut, a whole part too long
 // for it becomes "", not entered), as it is written.

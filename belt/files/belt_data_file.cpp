@@ -14,23 +14,18 @@ namespace zel {
 
 namespace {
 
-// What each item of the record holds: the kind index, the turning
-// directions and the move tab are choices of their lists, items 20 and 129
-// and the centre before the last move numbers the program wrote, the rest
-// the texts of number boxes.
-constexpr size_t kMoveTabItem = 21;
-constexpr size_t kZeroItems[] = {20, 129};
-constexpr size_t kSavedCentreItems[] = {130, 131};
-
 std::string ReadItem(LineCursor& in, size_t item) {
-  if (item == 0) return std::to_string(in.WholeIn(-1, std::numeric_limits<std::int16_t>::max()));
-  if (item < static_cast<size_t>(kBeltRows)) return std::to_string(in.WholeIn(kRotForward, kRotReversed));
-  if (item == kMoveTabItem) return std::to_string(in.WholeIn(0, 1));
-  for (const size_t number : kZeroItems) {
-    if (item == number) return NumberText(in.Number());
-  }
-  for (const size_t number : kSavedCentreItems) {
-    if (item == number) return NumberText(in.Number());
+  switch (BeltItemHolds(item)) {
+    case BeltItemKind::KindIndex:
+      return std::to_string(in.WholeIn(-1, std::numeric_limits<std::int16_t>::max()));
+    case BeltItemKind::Direction:
+      return std::to_string(in.WholeIn(kRotForward, kRotReversed));
+    case BeltItemKind::MoveTab:
+      return std::to_string(in.WholeIn(0, 1));
+    case BeltItemKind::Number:
+      return NumberText(in.Number());
+    case BeltItemKind::BoxText:
+      break;
   }
   return in.BoxText();
 }

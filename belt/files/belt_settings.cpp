@@ -34,12 +34,12 @@ namespace {
 void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st, std::optional<int> kindCount) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
-  in.SetNumberItem(FirstListField);
   ReadSettingsHead(in, s, rs);
-  // Every item of the record is a number or a box's text; the first is the
-  // kind, which must name a kind of the list the table gives. A table that
-  // could not be read cannot check it: it is kept as written, and the last
-  // run waits for the table.
+  // Every item of the record is read by what it holds (BeltItemHolds), as
+  // the data file reads it, its one field the whole line; the kind must
+  // name a kind of the list the table gives. A table that could not be read
+  // cannot check it: it is kept as written, and the last run waits for the
+  // table.
   in.DataSet([&] {
     bool namesKind = false;
     in.KnownText(
@@ -52,12 +52,29 @@ void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st, std::op
           }
           return TrimBlanks(item).empty() || (stored && ListKindIndex(*stored, *kindCount).has_value());
         },
-        FirstListField);
+        ItemValue);
     if (namesKind) in.WaitForTable();
-    for (size_t i = 1; i < s.Record.size(); ++i) in.NumberBox(s.Record[i], FirstListField);
+    for (size_t i = 1; i < s.Record.size(); ++i) {
+      std::string& item = s.Record[i];
+      switch (BeltItemHolds(i)) {
+        case BeltItemKind::Direction:
+          in.WholeText(item, kRotForward, kRotReversed);
+          break;
+        case BeltItemKind::MoveTab:
+          in.WholeText(item, 0, 1);
+          break;
+        case BeltItemKind::Number:
+          in.Number(item, +[](double x) -> std::optional<std::string> { return NumberText(x); });
+          break;
+        case BeltItemKind::KindIndex:
+        case BeltItemKind::BoxText:
+          in.NumberBox(item);
+          break;
+      }
+    }
   });
-  in.Text(su.LayerNames[0], FirstListField);
-  in.Text(su.LayerColors[0], FirstListField);
+  in.ListField(su.LayerNames[0]);
+  in.ListField(su.LayerColors[0]);
   // The template name is its whole line, as it is written.
   ReadReportBlock(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, ItemWholeLine);
   // Every tail line is kept, so a comment of any length comes back whole.

@@ -95,7 +95,6 @@ namespace {
 void ReadCamLines(SettingsLines& in, const CamProgramProfile& profile, CamSettings& s, CamData& data,
                   ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
-  in.SetNumberItem(ItemUpToComma);
   ReadSettingsHead(in, s, rs);
   // Lines 15 to the last segment line: the counts place the lines after
   // them, so a count the model cannot hold ends the reading. The item count
@@ -104,15 +103,15 @@ void ReadCamLines(SettingsLines& in, const CamProgramProfile& profile, CamSettin
   // its own, one place off.
   in.DataSet([&] {
     const int items = in.Count(data.ItemCount, profile.ItemCount(), profile.ItemCount()).value_or(0);
-    for (int i = 0; i < items; ++i) in.NumberBox(data.ItemText[static_cast<size_t>(i)], ItemUpToComma);
+    for (int i = 0; i < items; ++i) in.NumberBox(data.ItemText[static_cast<size_t>(i)]);
     in.Flag(data.Rotation);
     const int segments = in.Count(data.SegmentCount, 2, kMaxSegments).value_or(0);
     in.Real(data.InitialDisp);
     in.Flag(data.SameCurve);
     for (size_t k = 1; k <= static_cast<size_t>(segments); ++k) {
-      in.BoxNumber(data.SegStart[k], ItemUpToComma);
-      in.BoxNumber(data.SegEnd[k], ItemUpToComma);
-      in.BoxNumber(data.SegDisp[k], ItemUpToComma);
+      in.BoxNumber(data.SegStart[k]);
+      in.BoxNumber(data.SegEnd[k]);
+      in.BoxNumber(data.SegDisp[k]);
       // None chosen, or a row of the curve list; the window names a row its
       // list does not hold.
       in.Whole(data.SegCurve[k], -1, 32767);

@@ -40,7 +40,6 @@ namespace {
 void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st, const ChainSettingsLists& lists) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
-  in.SetNumberItem(ItemUpToComma);
   ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
     // The indexes of the fixed lists within their lists (−1: none chosen);
@@ -48,15 +47,15 @@ void ReadChainLines(SettingsLines& in, ChainSettings& s, ProgramState& st, const
     ChainInputs& d = s.Inputs;
     in.Whole(d.Kikai, -1, kKikaiEntries - 1);
     in.Whole(d.Joken, -1, kJokenEntries - 1);
-    in.NumberBox(d.Power, ItemUpToComma);
-    in.NumberBox(d.Nrpm, ItemUpToComma);
+    in.NumberBox(d.Power);
+    in.NumberBox(d.Nrpm);
     const int t1 = in.Whole(d.T1, -1, kT1Entries - 1).value_or(-1);
     in.Whole(d.Retu, -1, kRetuEntries - 1);
-    in.NumberBox(d.SRMin, ItemUpToComma);
+    in.NumberBox(d.SRMin);
     in.TableChoice(d.Yobi, lists.Chains, s.HeldYobi);
     in.Whole(d.T2, -1, DrivenTeethListSize(t1) - 1);
-    in.NumberBox(d.X2, ItemUpToComma);
-    in.NumberBox(d.Y2, ItemUpToComma);
+    in.NumberBox(d.X2);
+    in.NumberBox(d.Y2);
     in.Whole(d.KomaA, -1, kKomaAEntries - 1);
     in.TableChoice(d.Tension, lists.TensionTypes, s.HeldTension, kFixedTensionTypes);
   });

@@ -50,14 +50,6 @@ bool SaveSettings(const HameaiSettings& s, const ProgramState& st) {
 
 namespace {
 
-// An item of a line: its text up to the first comma, leading blanks dropped
-// and enclosing double quotes removed.
-std::string ItemOf(const std::string& line) {
-  if (line.empty()) return {};
-  TextReader in(line);
-  return in.InputItem();
-}
-
 // A class line holds a class of its table, with the blank its list shows
 // before it.
 std::function<bool(const std::string&)> KnownClass(const std::optional<std::vector<std::string>>& names) {
@@ -70,17 +62,18 @@ void ReadFitLines(SettingsLines& in, HameaiSettings& s, ProgramState& st, const 
   ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
     in.Number(s.SizeText, +[](double size) -> std::optional<std::string> { return TrimBlanks(SingleItem(size)); });
-    // A class is an item of its line, quoted when a table's class holds a
-    // comma or a quote.
-    in.KnownText(s.ShaftClassText, KnownClass(classes.Shaft), FirstListField);
-    in.KnownText(s.HoleClassText, KnownClass(classes.Hole), FirstListField);
+    // A class is the one field of its line, quoted when a table's class
+    // holds a comma or a quote.
+    in.ListField(s.ShaftClassText, KnownClass(classes.Shaft));
+    in.ListField(s.HoleClassText, KnownClass(classes.Hole));
   });
   ReadReportLines(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, kFitLookLines);
   auto& widths = st.Report.ReportSections.ColWidth[1];
   for (size_t i = 1; i <= 3; ++i) report_line::ColumnWidth(in, widths[i]);
   ReadReportLines(in, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, kFitAssistLines);
-  in.Text(s.SpareText, ItemOf);
-  in.Text(rs.HeadingFileName, ItemOf);
+  // Texts as the writer wrote them: a file name may hold a comma.
+  in.Text(s.SpareText);
+  in.Text(rs.HeadingFileName);
   in.Flag(rs.DateFlag);
   in.Text(rs.Title);
   // A file without a comment line keeps the comment.

@@ -6,10 +6,6 @@ namespace zel::gd2 {
 
 namespace {
 
-std::string Unquoted(const std::string& line) {
-  return line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string();
-}
-
 // The shape types a row may hold, an empty row's none.
 const std::vector<std::string>& ShapeTypes() {
   static const std::vector<std::string> types = [] {
@@ -50,8 +46,8 @@ void WriteGd2Body(TextWriter& w, const Gd2Data& data) {
 }
 
 BodyEnd ReadGd2Body(LineCursor& in, Gd2Data& data) {
-  // Only the enclosing characters go: quotes and commas inside stay.
-  data.Title = Unquoted(in.Line());
+  // Only the enclosing quotes go: quotes and commas inside stay.
+  data.Title = UnquotedLine(in.Line());
   // The shape type is one of the shapes (or none, in an empty row), the
   // name and material are the user's texts, the other cells hold numbers.
   for (PartRow& row : data.Table) {

@@ -1,6 +1,8 @@
 #include "gd2/files/gd2_settings.h"
 
+#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
+#include "gd2/core/gd2_part.h"
 
 namespace zel::gd2 {
 
@@ -57,18 +59,22 @@ void ReadGd2Lines(SettingsLines& in, Gd2Settings& s) {
   in.Text(s.LastCsvFolder);
   in.Text(s.LastHtmlFolder);
   in.DataSet([&] {
-    in.Text(s.Title, [](const std::string& line) {
-      return line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string();
-    });
-    // The lengths and the count are number boxes; the other cells are
-    // texts as the part dialog left them.
+    in.Text(s.Title, UnquotedLine);
+    // As the data file reads a row: the shape type one of the shapes (none
+    // in an empty row), the name and the material the user's texts, every
+    // other cell a number as the part dialog formatted it (the lengths, the
+    // density, the count and the results the totals add up), kept as the
+    // line stands, its leading blank too.
     for (PartRow& row : s.Table) {
       for (size_t k = 0; k < row.size(); ++k) {
-        const bool box = (k >= kCellL1 && k < kCellL1 + 5) || k == kCellCount;
-        if (box) {
-          in.NumberBox(row[k]);
-        } else {
+        if (k == kCellType) {
+          in.KnownText(
+              row[k], [](const std::string& type) { return type.empty() || ShapeOfCaption(type) > 0; },
+              ItemTrimmed);
+        } else if (k == kCellName || k == kCellMaterial) {
           in.Text(row[k]);
+        } else {
+          in.NumberBox(row[k], ItemWholeLine);
         }
       }
     }

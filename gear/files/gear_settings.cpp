@@ -47,19 +47,19 @@ namespace {
 // A list index of one of the strength lists: −1 (none chosen) or an entry.
 int LastIndexOf(const std::vector<std::string>& list) { return static_cast<int>(list.size()) - 1; }
 
-void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st) {
+void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st, std::optional<int> materialRows) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   StartUpState& su = st.StartUp;
   GearInputs& d = s.Inputs;
-  in.SetNumberItem(ItemUpToComma);
   ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
     using Shown = std::optional<std::string>;
     Shown (*shown)(double) = [](double x) -> Shown { return DisplayNumberText(x); };
-    // A tooth number goes into a 16-bit whole number.
+    // A tooth number is written whole and goes into a 16-bit whole number:
+    // a fraction is no tooth number, not one rounded to its neighbour.
     Shown (*teeth)(double) = [](double z) -> Shown {
-      if (!(std::fabs(z) <= 32767)) return std::nullopt;
-      return DisplayNumberText(std::nearbyint(z));
+      if (!(std::fabs(z) <= 32767) || z != std::floor(z)) return std::nullopt;
+      return DisplayNumberText(z);
     };
     in.Number(d.Pair[0], shown);
     in.Number(d.Pair[1], teeth);
@@ -72,10 +72,16 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st) {
     in.NumberBox(d.Relief[0]);
     in.NumberBox(d.Relief[1]);
     in.NumberBox(d.Speed);
-    // A material's row; one the table does not hold is taken as its first
-    // row where it is used (UsableMaterialRow).
-    in.Whole(d.Mat[0], -32768, 32767);
-    in.Whole(d.Mat[1], -32768, 32767);
+    // A row of the material table (from 1), as the window selects one; a
+    // table without rows (or none: the window then ends) cannot say, and the
+    // row is kept as written.
+    for (int& row : d.Mat) {
+      if (materialRows) {
+        in.Whole(row, 1, *materialRows);
+      } else {
+        in.Whole(row, -32768, 32767);
+      }
+    }
     in.Whole(d.Kamiai, -1, LastIndexOf(gear::kKamiaiList));
     in.Whole(d.KajuHoko, -1, LastIndexOf(gear::kKajuHokoList));
     in.Whole(d.Kafuka1, -1, LastIndexOf(gear::kKafuka1List));
@@ -103,13 +109,21 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st) {
 
 }  // namespace
 
+std::optional<int> GearMaterialRowsAt(const std::string& workPath) {
+  const auto table = gear::ReadMaterialTable(workPath);
+  if (!table || table->Count() == 0) return std::nullopt;
+  return table->Count();
+}
+
 SettingsNotes ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st,
-                                const std::vector<int>& badLines) {
-  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadGearLines(in, s, st); }, badLines);
+                                std::optional<int> materialRows, const std::vector<int>& badLines) {
+  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); }, badLines);
 }
 
 bool ReadGearSettings(GearSettings& s, ProgramState& st) {
-  return ReadSettingsFile(st.StartUp.WorkPath, kGearSettingsFile, [&](SettingsLines& in) { ReadGearLines(in, s, st); });
+  const std::optional<int> materialRows = GearMaterialRowsAt(st.StartUp.WorkPath);
+  return ReadSettingsFile(st.StartUp.WorkPath, kGearSettingsFile,
+                          [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); });
 }
 
 }  // namespace zel

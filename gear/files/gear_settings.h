@@ -10,7 +10,7 @@
 //   15-19  m, z1, z2, x1, x2
 //   20     GearView
 //   21-25  TxtB(0), TxtB(1), TxtC(0), TxtC(1), TxtN (whole lines)
-//   26-27  MatIndex(0), MatIndex(1)
+//   26-27  MatIndex(0), MatIndex(1): rows of MAT_GEAR.CSV
 //   28-34  the metal list indexes, then TxtSF, TxtSH at 35-36 (whole lines)
 //   37-38  the nylon list indexes; 39 TxtDistHosei (whole line)
 //   40-42  DrawMode, ChkHasaki, ChkPitch
@@ -55,10 +55,14 @@ struct GearSettings {
 
 std::string ComposeGearSettings(const GearSettings& s, const ProgramState& st);
 bool SaveGearSettings(const GearSettings& s, const ProgramState& st);
-// Takes what the lines can give (SettingsLines); `badLines` held a byte
-// that is no character.
+// The rows of the work folder's material table MAT_GEAR.CSV as it is now;
+// nothing when it cannot be read or holds no material.
+std::optional<int> GearMaterialRowsAt(const std::string& workPath);
+// Takes what the lines can give (SettingsLines), a material row one of the
+// table's `materialRows` (any 16-bit number without them); `badLines` held
+// a byte that is no character.
 SettingsNotes ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st,
-                                const std::vector<int>& badLines = {});
+                                std::optional<int> materialRows = std::nullopt, const std::vector<int>& badLines = {});
 // Reads the settings file of the work folder and names what it could not
 // give; false when there is none or it gave no last run to continue (ReadSettingsFile).
 bool ReadGearSettings(GearSettings& s, ProgramState& st);

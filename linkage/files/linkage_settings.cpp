@@ -36,7 +36,6 @@ namespace {
 
 void ReadLinkageLines(SettingsLines& in, LinkageSettings& s, LinkageModel& model, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
-  in.SetNumberItem(ItemUpToComma);
   ReadSettingsHead(in, s, rs);
   in.Text(model.ShapeDxfFolder);
   in.Text(model.ShapeDxfName);

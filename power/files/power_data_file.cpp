@@ -7,22 +7,6 @@
 
 namespace zel::power {
 
-std::string QuotedLineText(const std::string& line) {
-  if (line.size() >= 2 && line.front() == '"' && line.back() == '"') return line.substr(1, line.size() - 2);
-  return line;
-}
-
-std::string ItemText(const std::string& line) {
-  std::string item = TrimBlanks(line);
-  if (!item.empty() && item.front() == '"') {
-    const size_t close = item.find('"', 1);
-    return close == std::string::npos ? item.substr(1) : item.substr(1, close - 1);
-  }
-  return TrimBlanks(item.substr(0, item.find(',')));
-}
-
-std::string BoxLineText(const std::string& line) { return TrimBlanks(QuotedLineText(TrimBlanks(line))); }
-
 DataFileKind PowerDataKind() {
   DataFileKind k;
   k.BaseCaption = kPowerCaption;
@@ -50,12 +34,12 @@ void WritePowerBody(TextWriter& w, const PowerData& d, bool previousLayout) {
 
 BodyEnd ReadPowerBody(LineCursor& in, PowerData& d, bool previousLayout) {
   PowerInputs& t = d.Inputs;
-  t.Title = QuotedLineText(in.Line());
+  t.Title = UnquotedLine(in.Line());
   d.UnitSI = in.WholeIn(0, 1);
   d.ControlByTime = in.WholeIn(0, 1);
   for (int r = 0; r < kRows; ++r) {
     const size_t i = static_cast<size_t>(r);
-    t.Name[i] = QuotedLineText(in.Line());
+    t.Name[i] = UnquotedLine(in.Line());
     t.Nrpm[i] = in.BoxText();
     t.GD2[i] = in.BoxText();
     t.Fuka[i] = in.BoxText();

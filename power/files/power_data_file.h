@@ -37,15 +37,6 @@ struct PowerData {
 
 DataFileKind PowerDataKind();
 
-// A line holding user text: the line less one pair of enclosing quotes.
-std::string QuotedLineText(const std::string& line);
-// An item of a line: up to the first comma, blanks at its ends and one pair
-// of enclosing quotes removed.
-std::string ItemText(const std::string& line);
-// A number box's line: the whole line less one pair of enclosing quotes and
-// the blanks at its ends (outside and inside the quotes), so that a pasted
-// text holding a comma comes back as written.
-std::string BoxLineText(const std::string& line);
 
 void WritePowerBody(TextWriter& w, const PowerData& d, bool previousLayout);
 // Throws DataFileError when the body is not understood.

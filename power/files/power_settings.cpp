@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/files.h"
+#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 
 namespace zel::power {
@@ -53,24 +54,23 @@ namespace {
 
 void ReadPowerLines(SettingsLines& in, PowerSettings& s, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
-  in.SetNumberItem(ItemText);
   ReadSettingsHead(in, s, rs);
   PowerInputs& d = s.Data.Inputs;
   in.DataSet([&] {
-    in.Text(d.Title, QuotedLineText);
+    in.Text(d.Title, UnquotedLine);
     in.Flag(s.Data.UnitSI);
     in.Flag(s.Data.ControlByTime);
     for (int r = 0; r < kRows; ++r) {
       const size_t i = static_cast<size_t>(r);
-      in.Text(d.Name[i], QuotedLineText);
-      in.NumberBox(d.Nrpm[i], BoxLineText);
-      in.NumberBox(d.GD2[i], BoxLineText);
-      in.NumberBox(d.Fuka[i], BoxLineText);
+      in.Text(d.Name[i], UnquotedLine);
+      in.NumberBox(d.Nrpm[i]);
+      in.NumberBox(d.GD2[i]);
+      in.NumberBox(d.Fuka[i]);
     }
-    for (std::string& t : d.Seigyo) in.NumberBox(t, BoxLineText);
+    for (std::string& t : d.Seigyo) in.NumberBox(t);
   });
   int noCad = st.Assist.SunCadIndex;  // the file keeps no CAD choice
-  ReadReportLines(in, rs, noCad, st.Assist.SunRoundIndex, kPowerReportLines, BoxLineText);
+  ReadReportLines(in, rs, noCad, st.Assist.SunRoundIndex, kPowerReportLines, ItemValue);
   ReadReportTail(in, rs, s.Reserved, kPowerSettingsTailCap);
 }
 

@@ -61,6 +61,10 @@ bool SaveSettings(const ShaftSettings& s, const ShaftModel& model, const Program
 
 namespace {
 
+bool IsSupport(const std::string& text) {
+  return text == kSupportFree || text == kSupportSimple || text == kSupportFixed;
+}
+
 void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   ReadSettingsHead(in, s, rs);
@@ -73,7 +77,7 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
     const int nodes = in.Count(m.NodeCount, 0, kShaftMaxNodes).value_or(0);
     for (size_t i = 1; i <= static_cast<size_t>(nodes); ++i) {
       in.Real(m.NodeX[i]);
-      in.Text(m.NodeSupport[i], ItemTrimmed);
+      in.KnownText(m.NodeSupport[i], IsSupport, ItemTrimmed);
       for (double* v : {&m.DiaOut[i], &m.DiaIn[i], &m.LoadF[i], &m.LoadD[i], &m.LoadM[i], &m.LoadT[i], &m.LoadE[i],
                         &m.SecA[i], &m.SecZ[i], &m.SecZp[i], &m.SecI[i]}) {
         in.Real(*v);
@@ -103,8 +107,10 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
   in.NumberAsText(im.MomentRef);
   in.NumberAsText(im.ShearRef);
   in.NumberAsText(im.ShaftRef);
+  // The gravity the shaft's own weight is taken under, as its box holds
+  // it: "abc" is no gravity, not one of 0 that drops the weight.
   in.Flag(m.SelfWeightOn);
-  in.NumberAsText(m.GravityText);
+  in.NumberBox(m.GravityText);
   for (long& v : s.GridResWidths) in.Width(v, 10);
   for (long& v : s.GridTrqWidths) in.Width(v, 10);
   in.Text(st.StartUp.LayerNames[0]);

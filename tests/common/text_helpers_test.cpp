@@ -67,22 +67,28 @@ TEST(TextHelpers, ControlCharactersOtherThanTheTab) {
 }
 
 // A layer name the user typed ("My, \"X\" layer") is kept on a settings line
-// so; a file of an older version, whose quotes were never doubled, reads as
-// it did.
-TEST(ListField, AQuotedFieldRunsToItsQuoteAndEveryFieldWrittenReadsBack) {
+// so and reads back as typed; a line that holds more than its one field (an
+// item too many, text after the closing quote, a quote left open) is none.
+TEST(ListField, AFieldWrittenAloneReadsBackAndALineOfMoreIsNone) {
   const struct {
     const char* line;
-    const char* field;
+    const char* field;  // nullptr: none
   } cases[] = {
-      {" 300 ", "300"},     {"\"abc\"", "abc"},       {"\"\"", ""},     {"\"a,b\" tail", "a,b"},
-      {"a,b", "a"},         {"\"open", "open"},        {"a\"b", "a\"b"}, {"", ""},
-      {"\"a,\"b\"\"", "a,"}, {"\"My, \"\"X\"\" layer\"", "My, \"X\" layer"}, {"\"\"\"q\"\"\"", "\"q\""},
+      {" 300 ", "300"},      {"\"abc\"", "abc"},     {"\"\"", ""},          {"", ""},
+      {"a\"b", "a\"b"},      {"\" a,b \" ", "a,b"}, {"\"My, \"\"X\"\" layer\"", "My, \"X\" layer"},
+      {"\"\"\"q\"\"\"", "\"q\""}, {"a,b", nullptr},       {"1,450", nullptr},     {"12,", nullptr},
+      {"\"a,b\" tail", nullptr}, {"\"a\",\"b\"", nullptr}, {"\"open", nullptr},     {"\"a,\"b\"\"", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    const std::string f = FirstListField(c.line);
-    EXPECT_EQ(f, c.field);
-    EXPECT_EQ(FirstListField(ListFieldLine(f)), f);
+    const std::optional<std::string> f = OnlyListField(c.line);
+    if (!c.field) {
+      EXPECT_FALSE(f.has_value()) << *f;
+      continue;
+    }
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(*f, c.field);
+    EXPECT_EQ(OnlyListField(ListFieldLine(*f)), f);
   }
 }
 

@@ -30,6 +30,8 @@
 #include "chain/files/chain_settings.h"
 #include "common/files.h"
 #include "common/report_look.h"
+#include "common/text_helpers.h"
+#include "frame/data_file_frame.h"
 #include "common/textio.h"
 #include "fits/files/fit_settings.h"
 #include "frame/settings_lines.h"
@@ -86,7 +88,36 @@ struct SettingsFileCase {
   // Where the title block's first delimiter stands, counted from the file's
   // end with a one-line comment (0: the file has no delimiters).
   int DelimiterFromEnd = 5;
+  // The lines of the last run: the data set, and an input of the run the
+  // file keeps outside it. Of them, the lines that hold a text and those
+  // that hold a choice, a count or a whole number; the others hold a
+  // number or a number box's text. A file whose last run a reader of its
+  // own reads (the linkage's model) says nothing of its lines' places.
+  std::vector<int> LastRunLines = {};
+  std::vector<int> TextLines = {};
+  std::vector<int> ChoiceLines = {};
+  bool PlacesGiven = true;
+  // Reads the file as the start does and gives the lines the end would
+  // write from what was read.
+  std::function<std::vector<std::string>(const std::string& workPath)> WrittenBack = {};
 };
+
+// The lines of the report look a file keeps in the one order (FontSize, the
+// four margins, LineSpacing) as a start with the start's look writes them;
+// nothing for a file without them.
+std::optional<int> FirstLookLine(const std::vector<std::string>& lines) {
+  const std::vector<std::string> look{" 8 ", " 10 ", " 10 ", " 10 ", " 10 ", " .4 "};
+  const auto at = std::search(lines.begin(), lines.end(), look.begin(), look.end());
+  if (at == lines.end()) return std::nullopt;
+  return static_cast<int>(at - lines.begin()) + 1;
+}
+
+// The lines `first` to `last`.
+std::vector<int> LinesFrom(int first, int last) {
+  std::vector<int> lines;
+  for (int line = first; line <= last; ++line) lines.push_back(line);
+  return lines;
+}
 
 ProgramState StateIn(const std::string& workPath) {
   ProgramState st;
@@ -120,8 +151,28 @@ SettingsFileCase ShaftCase() {
   // From the end: the ten tail lines, the assistant's two choices, the six
   // spacing singles, ImgPos, ImgColor, RowShading.
   const int n = static_cast<int>(lines.size());
-  return {kShaftSettingsFile, lines, read, 18, 15, 17, true, true,
-          {{15, "2"}, {young, "abc"}, {n - 20, "3"}, {n - 19, "2"}, {n - 11, "3"}, {n - 10, "7"}}};
+  SettingsFileCase c{kShaftSettingsFile, lines, read, 18, 15, 17, true, true,
+                     {{15, "2"}, {18, "ピン"}, {young, "abc"}, {n - 20, "3"}, {n - 19, "2"}, {n - 11, "3"}, {n - 10, "7"}}};
+  // Lines 15 and 16, the node block, R1 to R11; the shaft's own weight and
+  // its gravity at R32 and R33.
+  const int afterNodes = 16 + 13 * m.NodeCount;
+  c.LastRunLines = LinesFrom(15, afterNodes + 11);
+  c.LastRunLines.push_back(afterNodes + 32);
+  c.LastRunLines.push_back(afterNodes + 33);
+  // The name, the symbol and the accuracy's text; the unit system, the node
+  // count, each node's support, the accuracy, the division, the weight's
+  // tick.
+  c.TextLines = {afterNodes + 1, afterNodes + 5, afterNodes + 10};
+  c.ChoiceLines = {15, 16, afterNodes + 9, afterNodes + 11, afterNodes + 32};
+  for (int node = 0; node < m.NodeCount; ++node) c.ChoiceLines.push_back(17 + 13 * node + 1);
+  c.WrittenBack = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    ShaftSettings s;
+    ShaftModel m;
+    ReadSettings(s, m, st);
+    return SplitLines(ComposeShaftSettings(s, m, st));
+  };
+  return c;
 }
 
 template <typename Kind>
@@ -148,16 +199,27 @@ SettingsFileCase SpringCase() {
   const int firstHeld = firstBox + static_cast<int>(BoxTextsOf(sample).size());
   // Line 15 the material row, a row of the shipped table; the options from
   // 16.
-  return {Kind::Facts.SettingsFile,
-          SplitLines(Kind::ComposeSettings(s, sample, st)),
-          read,
-          firstBox,
-          16,
-          firstHeld,
-          true,
-          true,
-          {{15, "99"}, {16, "7"}},
-          7};
+  SettingsFileCase c{Kind::Facts.SettingsFile,
+                     SplitLines(Kind::ComposeSettings(s, sample, st)),
+                     read,
+                     firstBox,
+                     16,
+                     firstHeld,
+                     true,
+                     true,
+                     {{15, "99"}, {16, "7"}},
+                     7};
+  // The material row, the options, the boxes and the held values.
+  c.LastRunLines = LinesFrom(15, firstHeld + static_cast<int>(Kind::Held(sample).size()) - 1);
+  c.ChoiceLines = LinesFrom(15, 15 + static_cast<int>(std::size(Kind::Options)));
+  c.WrittenBack = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    typename Kind::Settings s;
+    typename Kind::Data d;
+    Kind::ReadSettings(s, d, st);
+    return SplitLines(Kind::ComposeSettings(s, d, st));
+  };
+  return c;
 }
 
 SettingsFileCase CamCase() {
@@ -195,11 +257,24 @@ SettingsFileCase CamCase() {
   // end, the report block's picture scale and the assistant's CAD.
   const auto lines = SplitLines(cam::ComposeCamSettings(s, shown, st));
   const int n = static_cast<int>(lines.size());
-  return {p.SettingsFile, lines,
-          read,             16,
-          15 + items + 1,   15 + items + 3,
-          true,             true,
-          {{15 + items + 1, "7"}, {15 + items + 4, "7"}, {n - 21, "5"}, {n - 11, "3"}}};
+  SettingsFileCase c{p.SettingsFile, lines,
+                     read,             16,
+                     15 + items + 1,   15 + items + 3,
+                     true,             true,
+                     {{15 + items + 1, "7"}, {15 + items + 4, "7"}, {n - 21, "5"}, {n - 11, "3"}}};
+  // The item count and the items, the rotation, the segment count, the
+  // first displacement, the one-curve tick and three segments of four.
+  c.LastRunLines = LinesFrom(15, 15 + items + 4 + 3 * 4);
+  c.ChoiceLines = {15, 15 + items + 1, 15 + items + 2, 15 + items + 4};
+  for (int k = 1; k <= 3; ++k) c.ChoiceLines.push_back(15 + items + 4 + 4 * k);
+  c.WrittenBack = [&p](const std::string& work) {
+    ProgramState st = StateIn(work);
+    cam::CamSettings s;
+    cam::CamData d = cam::NewCamData(p.ItemCount());
+    cam::ReadCamSettings(p, s, d, st);
+    return SplitLines(cam::ComposeCamSettings(s, cam::ShownDataOf(d), st));
+  };
+  return c;
 }
 
 SettingsFileCase LinkageCase() {
@@ -228,8 +303,22 @@ SettingsFileCase LinkageCase() {
   // block (RowShading, ImgScale, ImgPos, the template, the assistant's
   // choices) and, before it, ChkLaySet.
   const int n = static_cast<int>(lines.size());
-  return {kLinkSettingsFile, lines, read, 17, 18, nodeX, true, true,
-          {{n - 23, "7"}, {n - 15, "3"}, {n - 14, "5"}, {n - 11, "3"}, {n - 6, "7"}}};
+  SettingsFileCase c{kLinkSettingsFile, lines, read, 17, 18, nodeX, true, true,
+                     {{n - 23, "7"}, {n - 15, "3"}, {n - 14, "5"}, {n - 11, "3"}, {n - 6, "7"}}};
+  // The model, from line 17 to the line before StepLayerMode; of its 500
+  // drive rows, alike line by line, the first two and the last.
+  const int driveRows = n - 26 - 6 * linkage::kDriveRows + 1;
+  c.LastRunLines = LinesFrom(17, driveRows + 11);
+  for (const int line : LinesFrom(n - 26 - 5, n - 26)) c.LastRunLines.push_back(line);
+  c.PlacesGiven = false;
+  c.WrittenBack = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    LinkageSettings s;
+    LinkageModel m = DefaultLinkageModel();
+    ReadLinkageSettings(s, m, st);
+    return SplitLines(ComposeLinkageSettings(s, m, ControlTextsOf(m, 0), st));
+  };
+  return c;
 }
 
 SettingsFileCase GearCase() {
@@ -237,6 +326,7 @@ SettingsFileCase GearCase() {
   GearSettings s;
   s.SetStartFolders(st);
   s.Inputs = GearInputs{};  // 2, 16, 32 and the strength inputs
+  s.Inputs.Mat = {3, 20};    // rows of the shipped table
   s.GearView = 1;
   auto read = [](const std::string& work) {
     ProgramState st = StateIn(work);
@@ -251,8 +341,20 @@ SettingsFileCase GearCase() {
   };
   // Lines 15 to 19 the pair (17 the second tooth number), 21 the first
   // width, 28 the first strength list.
-  // Line 20 the gears shown (both, or one of the two).
-  return {kGearSettingsFile, SplitLines(ComposeGearSettings(s, st)), read, 21, 28, 17, true, true, {{20, "7"}}};
+  // Line 20 the gears shown (both, or one of the two); 26 and 27 the
+  // material rows, of the 20 of the shipped table.
+  SettingsFileCase c{kGearSettingsFile, SplitLines(ComposeGearSettings(s, st)), read, 21, 28, 17, true, true,
+                     {{20, "7"}, {26, "99"}, {27, "21"}, {26, "0"}}};
+  c.LastRunLines = LinesFrom(15, 39);
+  // The tooth numbers, the gears shown, the material rows and the lists.
+  c.ChoiceLines = {16, 17, 20, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37, 38};
+  c.WrittenBack = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    GearSettings s;
+    ReadGearSettings(s, st);
+    return SplitLines(ComposeGearSettings(s, st));
+  };
+  return c;
 }
 
 SettingsFileCase ChainCase() {
@@ -273,15 +375,29 @@ SettingsFileCase ChainCase() {
   // Line 17 the power, 19 the driver's teeth, 24 the driven shaft's x.
   // Line 22 the chain (a row of CHAIN.CSV), 27 the tensioning type, 28 the
   // link shape's tick.
-  return {kChainSettingsFile, SplitLines(ComposeChainSettings(s, st)), read, 17, 19, 24, true, true,
-          {{22, "99"}, {27, "99"}, {28, "99"}}};
+  SettingsFileCase c{kChainSettingsFile, SplitLines(ComposeChainSettings(s, st)), read, 17, 19, 24, true, true,
+                     {{22, "99"}, {27, "99"}, {28, "99"}}};
+  c.LastRunLines = LinesFrom(15, 27);
+  c.ChoiceLines = {15, 16, 19, 20, 22, 23, 26, 27};
+  c.WrittenBack = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    ChainSettings s;
+    ReadChainSettings(s, st);
+    return SplitLines(ComposeChainSettings(s, st));
+  };
+  return c;
 }
 
 SettingsFileCase BeltCase() {
   ProgramState st = StateIn("/w/");
   BeltSettings s;
   s.SetStartFolders(st);
-  for (size_t i = 0; i < s.Record.size(); ++i) s.Record[i] = std::to_string(i);
+  // Every item what it holds: the turning directions of pulleys 2 to 20
+  // (items 1 to 19) and the move tab (21) choices of their lists, the rest
+  // numbers.
+  for (size_t i = 0; i < s.Record.size(); ++i) {
+    s.Record[i] = i >= 1 && i <= 19 ? "2" : i == 21 ? "1" : std::to_string(i);
+  }
   s.Record[0] = "3";
   s.Record[23] = "600";  // pulley 2's x
   st.StartUp.LayerNames[0] = "BELT";
@@ -295,9 +411,21 @@ SettingsFileCase BeltCase() {
     return v.Fields();
   };
   // The record from line 15: the kind on 15, pulley 1's and 2's x on 37, 38.
-  // Line 15 the belt's kind: one of BELT.CSV's, or the flat belt (15).
-  return {kBeltSettingsFile, SplitLines(ComposeBeltSettings(s, st)), read, 37, 15, 38, true, true,
-          {{15, "99"}}};
+  // Line 15 the belt's kind: one of BELT.CSV's, or the flat belt (15);
+  // 16 pulley 2's turning direction.
+  SettingsFileCase c{kBeltSettingsFile, SplitLines(ComposeBeltSettings(s, st)), read, 37, 15, 38, true, true,
+                     {{15, "99"}, {16, "3"}}};
+  c.LastRunLines = LinesFrom(15, 146);
+  // The kind, the turning directions and the move tab.
+  c.ChoiceLines = LinesFrom(15, 34);
+  c.ChoiceLines.push_back(36);
+  c.WrittenBack = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    BeltSettings s;
+    ReadBeltSettings(s, st);
+    return SplitLines(ComposeBeltSettings(s, st));
+  };
+  return c;
 }
 
 // The GD² window starts its settings from the start's report look.
@@ -324,9 +452,24 @@ SettingsFileCase Gd2Case() {
     for (const std::string& cell : s.Table[0]) v << cell;
     return v.Fields();
   };
-  // Line 11 the title, 12 on the table: row 1's name on 13, its L1 on 14;
-  // 298 the row shading after the table.
-  return {kSettingsFileName, SplitLines(ComposeGd2Settings(s)), read, 13, 298, 14, false, true, {{298, "7"}}};
+  // Line 11 the title, 12 on the table: row 1's shape on 12, its name on
+  // 13, its L1 on 14; 298 the row shading after the table.
+  SettingsFileCase c{kSettingsFileName, SplitLines(ComposeGd2Settings(s)), read, 13, 298, 14, false, true,
+                     {{298, "7"}, {12, "球"}}};
+  c.LastRunLines = LinesFrom(11, 291);
+  // The title; each row's name and material, and its shape.
+  c.TextLines = {11};
+  for (int row = 0; row < gd2::kRows; ++row) {
+    c.TextLines.push_back(12 + gd2::kCells * row + gd2::kCellName);
+    c.TextLines.push_back(12 + gd2::kCells * row + gd2::kCellMaterial);
+    c.ChoiceLines.push_back(12 + gd2::kCells * row + gd2::kCellType);
+  }
+  c.WrittenBack = [](const std::string& work) {
+    Gd2Settings s = Gd2FirstStart();
+    ReadGd2SettingsFile(work, s);
+    return SplitLines(ComposeGd2Settings(s));
+  };
+  return c;
 }
 
 SettingsFileCase PowerCase() {
@@ -357,8 +500,23 @@ SettingsFileCase PowerCase() {
   };
   // Line 12 the unit switch, 14 row 1's name, 15 its speed.
   // Line 13 how the run is controlled: by torques or by times.
-  return {kPowerSettingsFile, SplitLines(ComposePowerSettings(s, st)), read, 14, 12, 15, true, true,
-          {{12, "7"}, {13, "7"}}};
+  SettingsFileCase c{kPowerSettingsFile, SplitLines(ComposePowerSettings(s, st)), read, 14, 12, 15, true, true,
+                     {{12, "7"}, {13, "7"}}};
+  // The title, the two switches, the rows and the control boxes, up to the
+  // report's look.
+  c.LastRunLines = LinesFrom(11, FirstLookLine(c.Lines).value_or(12) - 1);
+  // The title and each row's name; the two switches.
+  c.TextLines = {11};
+  for (int row = 0; row < power::kRows; ++row) c.TextLines.push_back(14 + 4 * row);
+  c.ChoiceLines = {12, 13};
+  c.WrittenBack = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    st.Report.TemplateExt = "ZSP";
+    PowerSettings s;
+    ReadPowerSettings(s, st);
+    return SplitLines(ComposePowerSettings(s, st));
+  };
+  return c;
 }
 
 SettingsFileCase CamCurveCase() {
@@ -407,8 +565,18 @@ SettingsFileCase FitsCase() {
   };
   // Line 13 the size, 14 the shaft's class; 22 the row shading.
   // Line 14 the shaft's class, 15 the hole's: classes of the shipped tables.
-  return {kSettingsFile, SplitLines(ComposeSettings(s, st)), read, 14, 22, 13, false, true,
-          {{14, " f99"}, {14, " zz"}, {15, " H99"}}, 0};
+  SettingsFileCase c{kSettingsFile, SplitLines(ComposeSettings(s, st)), read, 14, 22, 13, false, true,
+                     {{14, " f99"}, {14, " zz"}, {15, " H99"}, {14, " g6, H8"}}, 0};
+  c.LastRunLines = LinesFrom(13, 15);
+  c.ChoiceLines = {14, 15};
+  c.WrittenBack = [](const std::string& work) {
+    ProgramState st = StateIn(work);
+    HameaiSettings s;
+    s.SetStartValues(st);
+    ReadSettings(s, st);
+    return SplitLines(ComposeSettings(s, st));
+  };
+  return c;
 }
 
 SettingsFileCase CalcCase(const CalcSettingsLayout& layout) {
@@ -430,8 +598,19 @@ SettingsFileCase CalcCase(const CalcSettingsLayout& layout) {
   };
   // The options from line 9, then the texts; the first box's line.
   const int firstBox = 9 + static_cast<int>(layout.OptionChoices.size()) + layout.FirstBoxText;
-  return {layout.FileName, SplitLines(ComposeCalcSettings(layout, s, st)), read, firstBox, 9, firstBox, true, true,
-          {{9, "7"}}};
+  SettingsFileCase c{layout.FileName, SplitLines(ComposeCalcSettings(layout, s, st)), read, firstBox, 9, firstBox,
+                     true, true, {{9, "7"}}};
+  c.LastRunLines = LinesFrom(9, 9 + static_cast<int>(layout.OptionChoices.size()) + layout.TextLines - 1);
+  const int firstText = 9 + static_cast<int>(layout.OptionChoices.size());
+  c.ChoiceLines = LinesFrom(9, firstText - 1);
+  c.TextLines = LinesFrom(firstText, firstText + layout.FirstBoxText - 1);
+  c.WrittenBack = [&layout](const std::string& work) {
+    ProgramState st = StateIn(work);
+    CalcSettings s = DefaultCalcSettings(layout);
+    ReadCalcSettings(layout, s, st);
+    return SplitLines(ComposeCalcSettings(layout, s, st));
+  };
+  return c;
 }
 
 std::vector<SettingsFileCase> EveryCalculator() {
@@ -644,6 +823,57 @@ TEST(EverySettingsFile, ALineOutOfWhatItMayHoldIsNamed) {
   }
 }
 
+// Each line of the last run written "1,450" (a thousands separator, or two
+// values joined at a comma) and "1.5" (a fraction): a place that holds a
+// text takes either whole; one that holds a number or a box's text names
+// "1,450" and takes 1.5; one that holds a choice, a count or a whole
+// number names both. A line named leaves the start a first start's; what
+// is taken shows whole in the file written back from the read. Never the
+// "1" before the comma, nor a choice rounded to its neighbour.
+TEST(EverySettingsFile, ALastRunLineWithACommaOrAFractionIsNamedOrTakenWhole) {
+  for (const SettingsFileCase& c : EveryCalculator()) {
+    if (!c.HasDataSet) continue;
+    ASSERT_FALSE(c.LastRunLines.empty()) << c.File;
+    WorkFolder dir;
+    ScopedFakePlatform fake;
+    const auto fresh = c.Read(dir.path());
+    auto among = [](const std::vector<int>& lines, int line) {
+      return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    for (const std::string text : {"1,450", "1.5"}) {
+      for (const int line : c.LastRunLines) {
+        SCOPED_TRACE(c.File + ": line " + std::to_string(line) + " \"" + text + "\"");
+        const bool aText = among(c.TextLines, line);
+        const bool aChoice = among(c.ChoiceLines, line);
+        auto lines = c.Lines;
+        lines[static_cast<size_t>(line - 1)] = text;
+        WriteBytes(dir.path() + c.File, FileOf(lines));
+        fake->messages.clear();
+        const auto read = c.Read(dir.path());
+        if (!fake->messages.empty()) {
+          ASSERT_EQ(fake->messages.size(), 1u);
+          EXPECT_EQ(fake->LastMessage().prompt.rfind(Head(c) + "の" + std::to_string(line) + "行目が読み込めません．", 0),
+                    0u)
+              << fake->LastMessage().prompt;
+          EXPECT_EQ(read, fresh);
+          if (c.PlacesGiven) {
+            EXPECT_FALSE(aText) << "a text place named";
+            EXPECT_TRUE(aChoice || text == "1,450") << "a number place named 1.5";
+          }
+          continue;
+        }
+        if (c.PlacesGiven) {
+          EXPECT_TRUE(aText || (!aChoice && text == "1.5")) << "taken";
+        }
+        const auto back = c.WrittenBack(dir.path());
+        ASSERT_GE(back.size(), static_cast<size_t>(line));
+        const std::string kept = LineCursor::ValueItem(back[static_cast<size_t>(line - 1)]);
+        EXPECT_TRUE(kept == text || (text == "1.5" && ParseNumberText(kept) == 1.5)) << kept;
+      }
+    }
+  }
+}
+
 // A table its calculator refuses (a row written twice) cannot say whether a
 // line of the last data set names one of its rows, and says what is wrong
 // itself: the settings file is not blamed, the line is kept as written and
@@ -729,15 +959,6 @@ TEST(EverySettingsFile, AChoiceOfARefusedTableIsKeptAsWritten) {
   }
 }
 
-// The lines of the report look a file keeps in the one order (FontSize, the
-// four margins, LineSpacing) as a start with the start's look writes them;
-// nothing for a file without them.
-std::optional<int> FirstLookLine(const std::vector<std::string>& lines) {
-  const std::vector<std::string> look{" 8 ", " 10 ", " 10 ", " 10 ", " 10 ", " .4 "};
-  const auto at = std::search(lines.begin(), lines.end(), look.begin(), look.end());
-  if (at == lines.end()) return std::nullopt;
-  return static_cast<int>(at - lines.begin()) + 1;
-}
 
 // The look lines refused in each way: one value the report window does not
 // show, and a line whose shape shows a lost line end.

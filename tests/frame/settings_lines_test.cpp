@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "common/format.h"
 #include "common/report_look.h"
@@ -540,6 +543,73 @@ TEST(SettingsLines, NumberBoxTexts) {
     EXPECT_TRUE(NumberBoxCouldHold(t)) << t;
   }
   for (const char* t : {"abc", "?2.2", "2.2200x", "１２", "12mm", "12.5 3.25", "1,5", "1,450", "12.5.3"}) EXPECT_FALSE(NumberBoxCouldHold(t)) << t;
+}
+
+// Every place that holds a number reads its line whole, by the rule a data
+// file's value line is read by: blanks and one pair of quotes around the
+// value aside, a comma is no end of it ("1,450" is no 1, "12," is an item
+// too many). A place that holds a field of a list takes the one field,
+// quoted or not, and names a line of more.
+TEST(SettingsLines, ANumberLineIsReadWholeAndAListFieldAlone) {
+  struct Read {
+    double number = -1;
+    int whole = -1;
+    std::string text = "start";
+    SettingsNotes notes;
+  };
+  struct Place {
+    const char* name;
+    std::function<void(SettingsLines& in, Read& r)> declare;
+    std::function<std::string(const Read& r)> shown;
+  };
+  const auto number = [](const Read& r) { return NumberText(r.number); };
+  const auto whole = [](const Read& r) { return std::to_string(r.whole); };
+  const auto text = [](const Read& r) { return r.text; };
+  const Place places[] = {
+      {"single", [](SettingsLines& in, Read& r) { in.Single(r.number); }, number},
+      {"real", [](SettingsLines& in, Read& r) { in.Real(r.number); }, number},
+      {"whole", [](SettingsLines& in, Read& r) { in.Whole(r.whole, 0, 2000); }, whole},
+      {"count", [](SettingsLines& in, Read& r) { in.Count(r.whole, 0, 2000); }, whole},
+      {"whole as text", [](SettingsLines& in, Read& r) { in.WholeText(r.text, 0, 2000); }, text},
+      {"box", [](SettingsLines& in, Read& r) { in.NumberBox(r.text); }, text},
+      {"box as number", [](SettingsLines& in, Read& r) { in.BoxNumber(r.number); }, number},
+  };
+  const struct {
+    const char* line;
+    const char* value;  // nullptr: named
+  } lines[] = {
+      {" 12 ", "12"}, {"\"12\"", "12"}, {"\" 12 \"", "12"}, {"1,450", nullptr}, {"12,", nullptr},
+      {"1,5", nullptr}, {"\"1,450\"", nullptr}, {"12 \"3\"", nullptr},
+  };
+  for (const Place& place : places) {
+    for (const auto& l : lines) {
+      SCOPED_TRACE(std::string(place.name) + ": " + l.line);
+      Read r;
+      r.notes = ApplySettingsLines({l.line}, [&](SettingsLines& in) { place.declare(in, r); });
+      EXPECT_EQ(r.notes.DamagedLine, l.value ? 0 : 1);
+      EXPECT_EQ(place.shown(r), l.value ? l.value : place.shown(Read{}));
+    }
+  }
+
+  const struct {
+    const char* line;
+    const char* field;  // nullptr: named
+  } fields[] = {
+      {" BELT ", "BELT"}, {"\"My, \"\"X\"\" layer\"", "My, \"X\" layer"}, {"BELT,7", nullptr}, {"\"a\",\"b\"", nullptr},
+  };
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.line);
+    Read r;
+    r.notes = ApplySettingsLines({f.line}, [&](SettingsLines& in) { in.ListField(r.text); });
+    EXPECT_EQ(r.notes.DamagedLine, f.field ? 0 : 1);
+    EXPECT_EQ(r.text, f.field ? f.field : "start");
+  }
+  // A field its closed list does not know is named as well.
+  Read unknown;
+  unknown.notes = ApplySettingsLines({" g6 "}, [&](SettingsLines& in) {
+    in.ListField(unknown.text, [](const std::string& field) { return field == "h7"; });
+  });
+  EXPECT_EQ(unknown.notes.DamagedLine, 1);
 }
 
 // A settings file in each form it is found in: the suite's own (UTF-8 after

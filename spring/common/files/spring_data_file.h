@@ -21,11 +21,6 @@
 
 namespace zel {
 
-// A box text as the settings file gives it back: the line up to its first comma, a
-// text in double quotes without them, blanks at both ends removed; a quoted
-// field is cut at a comma too, so that the text reads back as written.
-std::string OneField(const std::string& line);
-
 // The data file kind of a spring: line 1 checked for the caption, the kind
 // tag and the previous version's extension, the reserved lines in the body.
 inline DataFileKind SpringDataKind(const std::string& caption, const std::string& kindTag,

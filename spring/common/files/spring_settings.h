@@ -85,7 +85,7 @@ void ReadSpringLines(SettingsLines& in, Settings& s, Data& d, ProgramState& st, 
       in.Take([&d, &f, row = *row] { d.*f.MaterialRow = row; });
     }
     for (const auto& o : f.Options) in.Whole(d.*o.Field, 0, o.Last);
-    for (std::string& box : s.BoxTexts) in.NumberBox(box, OneField);
+    for (std::string& box : s.BoxTexts) in.NumberBox(box);
     for (double* v : f.Held(d)) in.Real(*v);
   });
   // The picture's options and the two values the file carries.

@@ -24,6 +24,7 @@
 #include "belt/core/belt_kinds.h"
 #include "belt/core/belt_record.h"
 #include "belt/files/belt_data_file.h"
+#include "belt/files/belt_settings.h"
 #include "belt/outputs/belt_report_profile.h"
 #include "common/report_look.h"
 #include "report/pdf_output.h"
@@ -689,6 +690,62 @@ class BeltWindowTest : public QObject {
     rig.w->BtnRead_Click();
     QCOMPARE(T(rig.w->XTxt[1]), std::string("300"));
     QCOMPARE(std::filesystem::last_write_time(rig.app + "Zel8_Belt.MNU"), written - std::chrono::hours(1));
+  }
+
+  // A last run naming a kind of a BELT.CSV the start could not read waits
+  // for the table. Mended while the start's message was open, the table
+  // reads for the window, which runs: the start offers no continuation, and
+  // the session from zero, ended, leaves the waiting run in the settings
+  // file, which the next start continues whole.
+  void aLastRunWaitingForItsTableOutlivesASessionFromZero() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.ThreePulleys();
+    rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
+    rig.w->MnuEnd_Click();
+    const std::string settings = rig.app + kBeltSettingsFile;
+    auto before = *ReadTextLines(settings);
+    // The record's lines, each its item less the blanks around it.
+    const auto recordOf = [](const std::vector<std::string>& lines) {
+      std::vector<std::string> record;
+      for (size_t i = 14; i < 146; ++i) record.push_back(TrimBlanks(lines[i]));
+      return record;
+    };
+    const std::vector<std::string> record = recordOf(before);
+    // A font size the report window does not show, so that the start says
+    // a word of the file; a kind row written twice refuses the table.
+    before[149] = " 8.25 ";
+    std::string content;
+    for (const std::string& line : before) content += line + "\r\n";
+    rig.WriteText(settings, content);
+    rig.WriteText(rig.app + "BELT.CSV", FifteenKinds() + "k14,5,1\r\n");
+    rig.fake->whileShown = [&rig](const FakePlatform::Message& m) {
+      if (m.title == kSettingsCheckTitle) rig.WriteText(rig.app + "BELT.CSV", FifteenKinds());
+    };
+
+    rig.w.reset();
+    rig.st = ProgramState{};
+    rig.fake->messages.clear();
+    QVERIFY(rig.Start({Choose(0)}));
+    rig.fake->whileShown = {};
+    QCOMPARE(rig.fake->messages.size(), size_t{1});
+    QCOMPARE(rig.fake->messages[0].prompt.rfind("設定ファイル（Zel8_Belt.MNU）の150行目が読み込めません．", 0), size_t{0});
+    QVERIFY(!rig.startUpEnabled[1]);
+    QCOMPARE(rig.w->Belt1Cmb->count(), 16);
+    QCOMPARE(T(rig.w->XTxt[1]), std::string());
+    rig.w->MnuEnd_Click();
+    const auto after = *ReadTextLines(settings);
+    QCOMPARE(recordOf(after), record);
+
+    rig.w.reset();
+    rig.st = ProgramState{};
+    rig.fake->messages.clear();
+    QVERIFY(rig.Start({Choose(1)}));
+    QVERIFY(rig.fake->messages.empty());
+    QVERIFY(rig.startUpEnabled[1]);
+    QCOMPARE(rig.w->Belt1Cmb->currentIndex(), 0);
+    QCOMPARE(T(rig.w->XTxt[1]), std::string("300"));
+    QCOMPARE(T(rig.w->YTxt[2]), std::string("100"));
   }
 
   // With the shipped table, whatever its length below 15 kinds: a file of

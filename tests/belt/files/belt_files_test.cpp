@@ -394,44 +394,51 @@ TEST(BeltSettingsFile, ALongCommentComesBackWhole) {
   EXPECT_EQ(st2.Report.ReportSettings.Comment, comment);
 }
 
-// Record lines are read as a field list reads them: a quoted field to its
-// closing quote ("" in it a quote), another to its first comma. What is read is written so that it
-// reads back the same (a turning direction's line here; the kind's line
-// holds a kind of the list). Every item of the record is a number or a box's text:
-// a line holding another text is no record line, and the record is not
-// taken.
-TEST(BeltSettingsFile, RecordFieldsReadBackTheSame) {
+// Each record line is read by what its item holds, as the data file reads
+// it: the whole line its one field, quoted or not. A turning direction is
+// one of its list, a number box's line what a box could hold, the numbers
+// the program wrote numbers. A line holding an item too many, a fraction
+// where a choice belongs or a text where a number does refuses the record;
+// what is read is written so that it reads back the same.
+TEST(BeltSettingsFile, EachRecordLineIsReadWholeByWhatItsItemHolds) {
+  constexpr size_t kDirection = 1, kNumber = 20, kBox = 22;
   const struct {
+    size_t item;
     const char* line;
     const char* field;  // nullptr: the line is refused
   } cases[] = {
-      {" 300 ", "300"},      {"\"12\"", "12"},   {"\"\"", ""},             {"\"1.5\" tail", "1.5"},
-      {"12,5", "12"},        {"\"-7", "-7"},      {"\"abc\"", nullptr},   {"\"a,b\" tail", nullptr},
-      {"a\"b", nullptr},    {"\"\"\"\"\"\"\"\"", nullptr},
+      {kDirection, " 2 ", "2"},  {kDirection, "\"0\"", "0"},   {kDirection, "1.5", nullptr},
+      {kDirection, "3", nullptr}, {kDirection, "0,2", nullptr},  {kDirection, "", nullptr},
+      {kBox, " 300 ", "300"},    {kBox, "\"12\"", "12"},       {kBox, "\"\"", ""},
+      {kBox, "", ""},            {kBox, "-", "-"},             {kBox, "1,450", nullptr},
+      {kBox, "12,5", nullptr},   {kBox, "\"1.5\" tail", nullptr}, {kBox, "\"-7", nullptr},
+      {kBox, "abc", nullptr},    {kBox, "\"a,b\" tail", nullptr}, {kNumber, " 1.5 ", "1.5"},
+      {kNumber, "1,450", nullptr}, {kNumber, "", nullptr},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
+    SCOPED_TRACE(std::to_string(c.item) + ": " + c.line);
     SettingsFixture f;
     BeltSettings s;
     FillSettings(s, f.st);
     auto lines = SplitLines(ComposeBeltSettings(s, f.st));
-    lines[15] = c.line;
+    const int line = 15 + static_cast<int>(c.item);
+    lines[static_cast<size_t>(line - 1)] = c.line;
     ProgramState st2;
     BeltSettings back;
-    back.Record[1] = "kept";
+    back.Record[c.item] = "kept";
     const SettingsNotes notes = ApplyBeltSettings(lines, back, st2, kListedKinds);
     if (!c.field) {
-      EXPECT_EQ(notes.DamagedLine, 16);
-      EXPECT_EQ(back.Record[1], "kept");
+      EXPECT_EQ(notes.DamagedLine, line);
+      EXPECT_EQ(back.Record[c.item], "kept");
       continue;
     }
     EXPECT_FALSE(notes.Say());
-    EXPECT_EQ(back.Record[1], c.field);
+    EXPECT_EQ(back.Record[c.item], c.field);
     const std::string written = ComposeBeltSettings(back, st2);
     ProgramState st3;
     BeltSettings again;
     ApplyBeltSettings(SplitLines(written), again, st3, kListedKinds);
-    EXPECT_EQ(again.Record[1], c.field);
+    EXPECT_EQ(again.Record[c.item], c.field);
     EXPECT_EQ(ComposeBeltSettings(again, st3), written);
   }
 }

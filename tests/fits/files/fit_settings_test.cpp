@@ -150,14 +150,17 @@ TEST(FitSettings, LinesThatDoNotReadKeepTheirValues) {
   EXPECT_DOUBLE_EQ(st.Report.ReportSettings.FontSize, 8);
   EXPECT_EQ(st.Report.ReportSections.ColWidth[1][1], 30);
   EXPECT_EQ(st.Report.ReportSettings.DateFlag, 1);
-  // The class lines are items: a quoted one less its quotes, an empty one
-  // empty.
+  // A class line holds its class alone: a quoted one less its quotes, an
+  // empty one empty; one of two items is named.
   lines = SplitLines(ComposeSettings(s, st));
-  lines[13] = "\"f7\", more";
+  lines[13] = "\"f7\"";
   lines[14] = "";
   EXPECT_FALSE(ApplySettings(lines, s, st, FitClassNames{}).Say());
   EXPECT_EQ(s.ShaftClassText, "f7");
   EXPECT_EQ(s.HoleClassText, "");
+  lines[13] = "\"f8\", more";
+  EXPECT_EQ(ApplySettings(lines, s, st, FitClassNames{}).DamagedLine, 14);
+  EXPECT_EQ(s.ShaftClassText, "f7");
   // A short file keeps everything after its end.
   ProgramState shortState = Fresh();
   HameaiSettings shortSettings;

@@ -231,7 +231,6 @@ TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
   lines[r0 + 12] = " 2.0 ";  // GridMode
   lines[r0 + 14] = " 0 ";    // SnapOn
   lines[r0 + 28] = "abc";    // DeflectionRef
-  lines[r0 + 33] = "9.8G";   // GravityText
   lines[r0 + 34] = "5";      // a width below 10
   lines[r0 + 60] = "";       // template name
   auto write = [&] {
@@ -248,13 +247,15 @@ TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
   EXPECT_EQ(s2.GridMode, 2);
   EXPECT_EQ(s2.SnapOn, 0);
   EXPECT_EQ(s2.ImageSettings.DeflectionRef, "0");
-  EXPECT_EQ(m2.GravityText, "9.8");
   EXPECT_EQ(s2.GridResWidths[0], 10);
   EXPECT_EQ(st.Report.ReportSettings.TemplateName, "Default.ZSJ");
 
-  // A text where a whole number is due is no conversion but damage: named
-  // with its line, and it keeps its value as everything from the data set on.
-  for (const auto& [r, text] : std::vector<std::pair<size_t, std::string>>{{9, "x"}, {75, "yes"}}) {
+  // A text where a whole number or the gravity's box is due is no
+  // conversion but damage: named with its line, and it keeps its value as
+  // everything from the data set on (a gravity "abc" is none of 0 that
+  // would drop the shaft's own weight).
+  for (const auto& [r, text] : std::vector<std::pair<size_t, std::string>>{
+           {9, "x"}, {75, "yes"}, {33, "abc"}, {33, "9.8G"}, {33, "1,450"}}) {
     auto saved = lines;
     lines[r0 + r] = text;
     write();
@@ -269,6 +270,7 @@ TEST_F(ShaftSettingsTest, TailLinesConvertedByTheirRules) {
     EXPECT_EQ(fake->LastMessage().prompt.substr(0, fake->LastMessage().prompt.find("が読み込めません")),
               "設定ファイル（ZEL8_JIKU.MNU）の" + std::to_string(16 + r) + "行目") << text;
     EXPECT_EQ(m3.AccuracyIndex, 7) << text;
+    EXPECT_EQ(m3.GravityText, "1") << text;
     EXPECT_EQ(s3.GridMode, 1) << text;
     EXPECT_EQ(st.Report.ReportSettings.FileFlag, 1) << text;
   }

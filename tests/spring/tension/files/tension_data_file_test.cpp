@@ -1,6 +1,6 @@
-// What the tension spring's data file alone is tried with: the field reader
-// of its box texts and a hand-made file in engineering units. What it does
-// as every spring's file does: tests/spring/kinds/data_file_test.cpp.
+// What the tension spring's data file alone is tried with: a hand-made file
+// in engineering units. What it does as every spring's file does:
+// tests/spring/kinds/data_file_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,12 +12,6 @@
 
 namespace zel {
 namespace {
-
-TEST(OneField, UpToTheFirstCommaWithoutQuotes) {
-  const std::pair<const char*, const char*> cases[] = {
-      {" 12.5 ", "12.5"}, {"12,5", "12"}, {"\"7,5\"", "7"}, {"\"\"x\"", ""}, {"\" 8 \"", "8"}, {"\"9 ", "9"}, {"", ""}, {"   ", ""}, {"abc", "abc"}};
-  for (const auto& [line, field] : cases) EXPECT_EQ(OneField(line), field) << line;
-}
 
 using TensionDataFileTest = testing_kinds::DataFileFixture<testing_kinds::TensionFiles>;
 
