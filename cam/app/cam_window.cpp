@@ -377,6 +377,14 @@ void CamWindow::BuildMenus() {
 void CamWindow::FillLists() {
   ComboKcnt->clear();
   for (int n = 2; n <= kMaxSegments; ++n) ComboKcnt->addItem(Q(" " + std::to_string(n)));
+  FillCurveLists();
+  ComboStep->clear();
+  for (const char* step : kStepTexts) ComboStep->addItem(Q(step));
+  ComboStep->setCurrentIndex(3);
+  ComboKcnt->setCurrentIndex(-1);
+}
+
+void CamWindow::FillCurveLists() {
   for (QComboBox* combo : ComboType) {
     combo->clear();
     for (const char* name : kCurveNames) combo->addItem(Q(name));
@@ -385,10 +393,6 @@ void CamWindow::FillLists() {
     }
     combo->setCurrentIndex(-1);
   }
-  ComboStep->clear();
-  for (const char* step : kStepTexts) ComboStep->addItem(Q(step));
-  ComboStep->setCurrentIndex(3);
-  ComboKcnt->setCurrentIndex(-1);
 }
 
 // ---- layout ------------------------------------------------------------------------------
@@ -435,6 +439,12 @@ void CamWindow::SwitchCamView() {
 
 void CamWindow::RedrawView() {
   if (ResultValid == 1 && DrawCamImage) DrawCamImage();
+}
+
+void CamWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Back from the curve editor, the lists show what it registered.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) RefreshUserCurves();
 }
 
 // ---- outputs ------------------------------------------------------------------------------

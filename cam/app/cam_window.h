@@ -200,6 +200,13 @@ class CamWindow : public QMainWindow,
   void ShowCurve(size_t i, int curve);
   // The list's text of curve index `curve`; empty for one the list lacks.
   std::string CurveText(int curve) const;
+  // Reads the user curves again when their file changed since the last
+  // read (a curve registered or emptied in the editor while this program
+  // runs): the lists follow, each row keeping the curve its data hold, and a
+  // result that used a user curve is no longer offered to the outputs. Run
+  // where the curves are needed: the calculation, a read of data, a curve
+  // list taking the focus, the window becoming active.
+  void RefreshUserCurves();
 
   // ---- calculation -----------------------------------------------------------------
   void BtnClc_Click();
@@ -323,6 +330,7 @@ class CamWindow : public QMainWindow,
 
  protected:
   void RedrawView() override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildTopBand();
@@ -345,6 +353,13 @@ class CamWindow : public QMainWindow,
   // path & " に出力が完了しました．" or the writer's failure, under "ＤＸＦ出力".
   void FinishWriterDxf(const std::string& path, bool written);
   void FillLists();
+  // The segment lists: the standard curves, then the user curves.
+  void FillCurveLists();
+  // The tooltip of segment list `index`: the comment of its user curve, or
+  // "標準カム曲線".
+  void ShowCurveTip(size_t index);
+  // What the curve files held at the last read (UserCurveFilesStamp).
+  std::string curveStamp_;
   // The default report template read into the template grid; false after
   // the missing-template message (the program then ends).
   bool ReadReportTemplate();

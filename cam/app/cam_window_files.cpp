@@ -30,6 +30,7 @@ bool CamWindow::ReadCamFile(const std::string& folder, std::string& name, std::s
     name.clear();
     return false;
   }
+  RefreshUserCurves();
   const CamFileContent content = ReadCamDataFile(profile_, folder, name, Data);
   switch (content.Status) {
     case CamReadStatus::NotThisKind:
@@ -68,6 +69,7 @@ DataFileAccess CamWindow::FileAccess() {
   // Slots and snapshots are read silently: one that is not understood
   // changes nothing.
   access.Prepare = [this](const std::string& folder, const std::string& name) -> std::optional<PreparedData> {
+    RefreshUserCurves();
     CamFileContent content = ReadCamDataFile(profile_, folder, name, Data);
     if (content.Status != CamReadStatus::Read) return std::nullopt;
     const std::string memo = content.Frame.Memo;

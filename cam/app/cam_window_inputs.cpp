@@ -64,6 +64,8 @@ void CamWindow::ConnectHandlers() {
   for (size_t i = 0; i < kMaxSegments; ++i) {
     const int index = static_cast<int>(i);
     connect(ComboType[i], &QComboBox::currentIndexChanged, this, [this, index] { ComboType_Click(index); });
+    // A list opened offers the curves registered now.
+    OnGotFocus(ComboType[i], [this] { RefreshUserCurves(); });
     for (QLineEdit* box : {TxtSang[i], TxtEang[i], TxtDist[i]}) OnGotFocus(box, [box] { box->selectAll(); });
   }
   // The change handlers of the segment boxes and TxtInit, with their key
@@ -200,20 +202,22 @@ void CamWindow::ShowSameCurve() {
 void CamWindow::ComboType_Click(int index) {
   const size_t row = static_cast<size_t>(index + 1);
   UndoOldText = std::to_string(Data.SegCurve[row]);
-  QComboBox* combo = ComboType[static_cast<size_t>(index)];
-  const int position = combo->currentIndex();
   const int k = ChosenCurve(static_cast<size_t>(index));
   // A box left blank over a user curve its list lacks keeps that curve in
   // the data, which a save writes back.
   if (k >= 0 || !CurveUnlisted(Data.SegCurve[row], Curves)) Data.SegCurve[row] = k;
-  const int entry = position - (kStandardCamCurves - 1);
-  const std::string tip = entry >= 1 && entry <= Curves.UserCurveCount
-                              ? Curves.UserCurveComment[static_cast<size_t>(entry)]
-                              : std::string("標準カム曲線");
-  ComboType[static_cast<size_t>(index)]->setToolTip(Q(tip));
+  ShowCurveTip(static_cast<size_t>(index));
   if (FillingControls == 0 && DrawTimingChart) DrawTimingChart();
   EditEffects();
   RecordUndo(11, UndoOldText, std::to_string(k), index);
+}
+
+void CamWindow::ShowCurveTip(size_t index) {
+  const int entry = ComboType[index]->currentIndex() - (kStandardCamCurves - 1);
+  const std::string tip = entry >= 1 && entry <= Curves.UserCurveCount
+                              ? Curves.UserCurveComment[static_cast<size_t>(entry)]
+                              : std::string("標準カム曲線");
+  ComboType[index]->setToolTip(Q(tip));
 }
 
 void CamWindow::SegmentBox_Change() {
@@ -237,7 +241,8 @@ CamInput CamWindow::InputFromControls() const {
     in.SegStart[i + 1] = Val(S(TxtSang[i]->text()));
     in.SegEnd[i + 1] = Val(S(TxtEang[i]->text()));
     in.SegDisp[i + 1] = Val(S(TxtDist[i]->text()));
-    in.SegCurve[i + 1] = ChosenCurve(i);
+    // A user curve the list lacks is named by its number.
+    in.SegCurve[i + 1] = HeldCurve(i);
   }
   in.Rotation = Data.Rotation;
   return in;
@@ -245,6 +250,7 @@ CamInput CamWindow::InputFromControls() const {
 
 void CamWindow::BtnClc_Click() {
   if (!NumberBoxesTaken(this)) return;
+  RefreshUserCurves();
   SaveSettings();
   CamInput in = InputFromControls();
   CamResult result;

@@ -40,6 +40,7 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
     Ended = true;
     return false;
   }
+  curveStamp_ = UserCurveFilesStamp(su.AppPath, su.WorkPath, su.RestrictedUser);
   if (const auto message = LoadStartUpCurves(su.AppPath, su.WorkPath, su.RestrictedUser, Curves)) {
     platform().MsgBox(message->text, vbExclamation, message->title);
     if (message->ends) {
@@ -260,6 +261,44 @@ void CamWindow::ShowCurve(size_t i, int curve) { ComboType[i]->setCurrentIndex(C
 std::string CamWindow::CurveText(int curve) const {
   const int position = CurveListPosition(curve, Curves);
   return position >= 0 && position < ComboType[0]->count() ? S(ComboType[0]->itemText(position)) : "";
+}
+
+void CamWindow::RefreshUserCurves() {
+  // Before the start-up read there is nothing to compare with.
+  if (curveStamp_.empty()) return;
+  const StartUpState& su = st_.StartUp;
+  std::string stamp = UserCurveFilesStamp(su.AppPath, su.WorkPath, su.RestrictedUser);
+  if (stamp == curveStamp_) return;
+  curveStamp_ = std::move(stamp);
+  UserCurves fresh;
+  // A file broken since keeps its good records, as the program folder's
+  // does at the start: the program goes on.
+  if (const auto message = LoadStartUpCurves(su.AppPath, su.WorkPath, su.RestrictedUser, fresh)) {
+    platform().MsgBox(message->text, vbExclamation, message->title);
+  }
+  if (fresh == Curves) return;
+  std::array<int, kMaxSegments> held{};
+  for (size_t i = 0; i < kMaxSegments; ++i) held[i] = HeldCurve(i);
+  Curves = std::move(fresh);
+  // The lists change under the data, which stay as they are: no edit, no
+  // undo step.
+  std::array<bool, kMaxSegments> blocked{};
+  for (size_t i = 0; i < kMaxSegments; ++i) blocked[i] = ComboType[i]->blockSignals(true);
+  FillCurveLists();
+  for (size_t i = 0; i < kMaxSegments; ++i) {
+    ShowCurve(i, held[i]);
+    ShowCurveTip(i);
+    ComboType[i]->blockSignals(blocked[i]);
+  }
+  bool usedUserCurve = false;
+  for (int k = 1; k <= LastInput.SegmentCount && k <= kMaxSegments; ++k) {
+    usedUserCurve = usedUserCurve || LastInput.SegCurve[static_cast<size_t>(k)] >= kStandardCamCurves;
+  }
+  if (ResultValid == 1 && usedUserCurve) {
+    ResultValid = 0;
+    UpdateOutputButtons();
+  }
+  if (FillingControls == 0 && DrawTimingChart) DrawTimingChart();
 }
 
 bool CamWindow::SaveSettings() {

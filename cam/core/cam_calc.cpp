@@ -82,6 +82,14 @@ void ApplySameCurve(CamInput& in) {
   for (int i = 2; i <= kMaxSegments; ++i) in.SegCurve[static_cast<size_t>(i)] = in.SegCurve[1];
 }
 
+std::string SegmentCurveText(int row, int curve, int sameCurve, const UserCurves& curves) {
+  if (CurveOfIndex(curve, curves)) return {};
+  const std::string item = SegmentCurveItem(row, sameCurve);
+  if (curve < kStandardCamCurves) return item + "が選択されていません．";
+  return item + "（" + UserCurveNumber(curve - (kStandardCamCurves - 1)) + "）が" + kCamCurveFileNaming.FileKind +
+         "（" + kUserCurveFile + "）にありません．";
+}
+
 std::string RadiusText(double value) { return FormatDecimals(value, 3) + " "; }
 std::string AngleText(double value) { return FormatDecimals(value, 1) + " "; }
 
@@ -129,14 +137,15 @@ CamMessage CheckSegments(CamInput& in, const UserCurves& curves, Lifts& lifts) {
     if (sum < lifts.min) lifts.min = sum;
   }
   if (std::fabs(sum) > 1e-8) return SegmentMessage("相対変位の合計が０になっていません．");
+  // A row without its curve would add none of its displacement: the cam
+  // would be computed without its lift.
   for (int i = 1; i <= n; ++i) {
-    const int c = at(in.SegCurve, i);
-    if (c < -1 || (c >= 0 && !CurveOfIndex(c, curves))) return SegmentMessage(kCurveChoiceText);
+    if (std::string text = SegmentCurveText(i, at(in.SegCurve, i), in.SameCurve, curves); !text.empty())
+      return {kSegmentCheckTitle, std::move(text)};
   }
   for (int i = 1; i <= n; ++i) {
     const int c = at(in.SegCurve, i);
-    if (c >= 0 && !CamCurveUsable(*CurveOfIndex(c, curves)))
-      return SegmentMessage(kCurveUnbalancedText);
+    if (!CamCurveUsable(*CurveOfIndex(c, curves))) return SegmentMessage(kCurveUnbalancedText);
   }
   return {};
 }

@@ -103,8 +103,6 @@ inline constexpr double kNoRadius = 99999999;
 // The guards this system adds to the checks (the same in all six programs).
 inline constexpr const char* kSegmentCountText = "工程数は２～１６にしてください．";
 inline constexpr const char* kNegativeAngleText = "開始角度か終了角度が０°未満のものがあります．";
-inline constexpr const char* kCurveChoiceText =
-    "登録されていないカム曲線を選択している工程があります．";
 inline constexpr const char* kCurveUnbalancedText =
     "負の加速度のないユーザーカム曲線を選択している工程があります．";
 inline constexpr const char* kPinionRadiusText = "ピニオン・ピッチ半径を入力してください．";
@@ -124,6 +122,14 @@ inline constexpr const char* kNoResultText = "この入力ではカムの形状�
 
 // Copies row 1's curve into rows 2..16 when SameCurve is 1.
 void ApplySameCurve(CamInput& in);
+
+// What segment row `row` (from 1) lacks of its curve `curve` under the
+// lists of `curves`, as the segment check says it: "工程3のカム曲線が選択
+// されていません．" for none chosen (a box left blank, an index below −1),
+// "工程3のカム曲線（U03）が任意カム曲線のデータファイル（CamCurve1.dat）に
+// ありません．" for a user curve the file does not hold (SegmentCurveItem
+// names the row). Empty when the curve is there.
+std::string SegmentCurveText(int row, int curve, int sameCurve, const UserCurves& curves);
 
 // The whole calculation. `in` gets the same-curve choice applied; `result`
 // is replaced only when every check passes (then the message is empty).

@@ -62,6 +62,10 @@ bool CurveUnlisted(int index, const UserCurves& curves) {
   return index >= kStandardCamCurves && EntryOfIndex(index, curves) == 0;
 }
 
+std::string SegmentCurveItem(int row, int sameCurve) {
+  return (sameCurve == 1 ? std::string("全工程") : "工程" + std::to_string(row)) + "のカム曲線";
+}
+
 UserCurveRead ParseUserCurves(std::string_view content, UserCurves& curves, int* brokenLine) {
   UserCurves list;
   TextReader in{std::string(content)};
@@ -138,6 +142,17 @@ std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
   }
   if (fromProgramFolder == UserCurveRead::Broken) return broken(false, badLines, brokenLine);
   return badLineMessage(badLines);
+}
+
+std::string UserCurveFilesStamp(const std::string& appPath, const std::string& workPath, int restrictedUser) {
+  const auto bytesOf = [](const std::string& folder) {
+    const auto path = FindFile(folder, kUserCurveFile);
+    const auto bytes = path ? ReadFileBytes(*path) : std::nullopt;
+    return bytes ? "1" + *bytes : std::string("0");
+  };
+  std::string stamp = bytesOf(appPath);
+  if (restrictedUser == -1 && !workPath.empty() && workPath != appPath) stamp += '\0' + bytesOf(workPath);
+  return stamp;
 }
 
 CalculatorConstants CamConstants() {

@@ -37,6 +37,7 @@ struct UserCurves {
   std::array<std::string, kMaxUserCurves + 1> UserCurveComment;
   std::array<CamCurveShape, kMaxUserCurves + 1> UserCurveT;  // entry 0 unused
   std::array<int, kMaxUserCurves + 1> UserCurveRow{};       // its U number: the record's place in the file
+  bool operator==(const UserCurves&) const = default;
 };
 
 // Curve indices as data hold them: -1 none, 0..6 the standard curves,
@@ -51,6 +52,11 @@ int CurveListPosition(int index, const UserCurves& curves);
 int CurveAtListPosition(int position, const UserCurves& curves);
 // A user curve index whose number the list lacks (a row emptied since).
 bool CurveUnlisted(int index, const UserCurves& curves);
+
+// How the messages name the curve box of segment row `row` (from 1):
+// "工程3のカム曲線", or "全工程のカム曲線" while one curve serves all rows
+// (`sameCurve` 1).
+std::string SegmentCurveItem(int row, int sameCurve);
 
 enum class UserCurveRead {
   Missing,  // no file: the list is unchanged
@@ -86,6 +92,13 @@ struct StartUpMessage {
 std::optional<StartUpMessage> LoadStartUpCurves(const std::string& appPath,
                                                 const std::string& workPath, int restrictedUser,
                                                 UserCurves& curves);
+
+// What the curve files LoadStartUpCurves chooses between hold now (both
+// folders' bytes, a missing file told apart from an empty one): a running
+// program reads its curves again when this changed, so that a curve the
+// editor registered since the start is found, and one emptied there is no
+// longer used.
+std::string UserCurveFilesStamp(const std::string& appPath, const std::string& workPath, int restrictedUser);
 
 // What the cam programs compile into the common start-up.
 CalculatorConstants CamConstants();

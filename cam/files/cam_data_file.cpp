@@ -137,7 +137,7 @@ std::vector<MissingRow> UnlistedCurves(const CamData& d, const UserCurves& curve
   for (int k = 1; k <= shown; ++k) {
     const int curve = d.SegCurve[static_cast<size_t>(k)];
     if (!CurveUnlisted(curve, curves)) continue;
-    const std::string item = d.SameCurve == 1 ? "全工程のカム曲線" : "工程" + std::to_string(k) + "のカム曲線";
+    const std::string item = SegmentCurveItem(k, d.SameCurve);
     rows.push_back({kCamCurveFileNaming, kUserCurveFile, item, UserCurveNumber(curve - (kStandardCamCurves - 1)),
                     "カム曲線を空欄にしました（保存ではデータのまま残します）．"});
   }

@@ -117,7 +117,7 @@ Chain1::Chain1(ProgramState& st, QWidget* parent)
   File.Apply = [this](const ChainInputs& in) {
     ApplyInputs(in);
     CalcChainSelection();
-    if (RestoringData == 0) BtnTension_Click();
+    if (RestoringData == 0) TensionChain(false);
   };
   Central = new QWidget(this);
   setCentralWidget(Central);

@@ -221,7 +221,12 @@ class Chain1 : public QMainWindow,
 
   // ---- calculation ---------------------------------------------------------------------
   void CalcChainSelection();
+  // "張り実行": a click without a tensioning type or a chain length is
+  // refused with its message.
   void BtnTension_Click();
+  // The tensioning itself, which a read, a continued start and an undo run
+  // again with the type they bring: silently nothing without one.
+  void TensionChain(bool byClick);
   void BtnKaijo_Click();
   // The release itself, which an undo of a tensioning runs too: true when it
   // gave back the boxes before a shaft move or took a tensioner away.

@@ -194,7 +194,7 @@ void Chain1::PutBack(int item, const std::string& value) {
       if (whole != 0) {
         ReleaseTension();
       } else {
-        BtnTension_Click();
+        TensionChain(false);
       }
       return;
     default:

@@ -216,13 +216,22 @@ void Chain1::ShowSelection() {
 
 // ---- tensioning --------------------------------------------------------------------------
 
-void Chain1::BtnTension_Click() {
+void Chain1::BtnTension_Click() { TensionChain(true); }
+
+void Chain1::TensionChain(bool byClick) {
   if (!NumberBoxesTaken(this)) return;
   if (Result.Sprockets.BaseLinks > kMaxBaseLinks) {
     platform().MsgBox(kTooManyLinksMessage, vbCritical, kTooManyLinksTitle);
     return;
   }
-  if (ComboTension->currentIndex() < 0 || Result.Links.TotalLinks == 0) return;
+  if (ComboTension->currentIndex() < 0) {
+    if (byClick) platform().MsgBox(kNoTensionTypeMessage, vbExclamation, kTensionFailedTitle);
+    return;
+  }
+  if (Result.Links.TotalLinks == 0) {
+    if (byClick) platform().MsgBox(kNoChainLengthMessage, vbExclamation, kTensionFailedTitle);
+    return;
+  }
   // Moving the driven shaft writes its position and the base link: the step
   // keeps what they held, so that its undo brings them back whatever has
   // become of the tensioned state since.

@@ -139,7 +139,7 @@ void Chain1::StartUpChoice(bool hasSettings) {
                    {[this] { ResetData(); },
                     [this] {
                       CalcChainSelection();
-                      BtnTension_Click();
+                      TensionChain(false);
                       DataChanged = 0;
                     },
                     [this] {

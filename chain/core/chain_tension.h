@@ -22,6 +22,11 @@ inline constexpr const char* kTensionFailedTitle = "チェーン張り処理";
 inline constexpr const char* kNothingToRelease =
     "張る前の水平・垂直軸間寸法と追加リンク数が残っていないため，戻す値はありません．";
 inline constexpr const char* kReleaseTitle = "張り解除";
+// 張り実行 without what it needs: no tensioning type chosen, or no chain
+// length yet (the chain, the teeth or the driven shaft's place missing).
+inline constexpr const char* kNoTensionTypeMessage = "張りタイプを選択してください．";
+inline constexpr const char* kNoChainLengthMessage =
+    "総リンク数が求められていません．チェーン仕様と従動側条件を入力してください．";
 
 // Key points 1 to 9 of the chain path (index 0 and 10 unused), mm, driver
 // centre at the origin.

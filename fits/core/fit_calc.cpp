@@ -88,6 +88,27 @@ FitResult CalcFit(const FitInputs& in) {
   res.LblUp[3] = DeviationText(Val(res.LblUp[1]) + size);
   res.LblLo[3] = DeviationText(Val(res.LblLo[1]) + size);
 
+  // One of a class's two values missing at the range: its 0 is no
+  // deviation, and the fit would be computed from it. The missing value
+  // shows nothing, its deviation and limit size alike.
+  bool missing = false;
+  const ToleranceClass* classes[] = {shaft, hole};
+  for (size_t k = 0; k < 2; ++k) {
+    const ToleranceClass& c = *classes[k];
+    if (c.UpperBlank[ri] == c.LowerBlank[ri]) continue;
+    missing = true;
+    std::array<std::string, 4>& labels = c.UpperBlank[ri] ? res.LblUp : res.LblLo;
+    labels[k].clear();
+    labels[k + 2].clear();
+  }
+  if (missing) {
+    res.Outcome = FitOutcome::NoData;
+    res.LblKubun = res.RangeLowText + "をこえ" + res.RangeHighText + "以下";
+    res.LblHame[2] = kNoDataText;
+    res.MaxBack = res.MinBack = kNoResultBack;
+    return res;
+  }
+
   res.es = Val(res.LblUp[0]);
   res.ei = Val(res.LblLo[0]);
   res.ES = Val(res.LblUp[1]);

@@ -5,6 +5,7 @@
 
 #include "common/files.h"
 #include "common/table_fields.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "fits/core/fit_calc.h"
 
@@ -27,6 +28,8 @@ ToleranceClass ClassOf(const TableRow& row) {
   for (size_t r = 1; r <= kSizeRanges; ++r) {
     c.UpperDev[r] = static_cast<float>(row.Number(2 + r));
     c.LowerDev[r] = static_cast<float>(row.Number(29 + r));
+    c.UpperBlank[r] = TrimBlanks(row.Text(2 + r)).empty();
+    c.LowerBlank[r] = TrimBlanks(row.Text(29 + r)).empty();
   }
   return c;
 }
@@ -62,6 +65,8 @@ const TableLayout& ClassLayout() {
 bool RecordHasClassLayout(const ToleranceClass& c) {
   if (!IsTableName(c.ClassName)) return false;
   for (size_t r = 1; r <= kSizeRanges; ++r) {
+    // A range missing a value is refused where it is used, naming the value.
+    if (c.UpperBlank[r] || c.LowerBlank[r]) continue;
     if (LabelDeviation(c.LowerPrefix, c.LowerDev[r]) > LabelDeviation(c.UpperPrefix, c.UpperDev[r])) return false;
   }
   return true;

@@ -29,6 +29,11 @@ struct ToleranceClass {
   // Ranges 1..25; element 0 unused. An empty item reads as 0.
   std::array<float, kSizeRanges + 1> UpperDev{};
   std::array<float, kSizeRanges + 1> LowerDev{};
+  // Which items were empty. Both empty: the class has no values at the
+  // range; one of the two: a value is missing, and the range of the class
+  // gives no result (its 0 is no deviation).
+  std::array<bool, kSizeRanges + 1> UpperBlank{};
+  std::array<bool, kSizeRanges + 1> LowerBlank{};
 };
 
 // Class n (1..100) is Classes[n - 1], the n-th record of its file.
@@ -41,9 +46,10 @@ struct ToleranceTable {
 };
 
 // True when a record has the layout of a tolerance class: a designation that
-// is a text (not a number), and in every range a lower deviation not above
-// the upper one as the result labels read them back (the prefix taking
-// part). The reader has made sure the deviations were numbers or empty.
+// is a text (not a number), and in every range whose two items hold values a
+// lower deviation not above the upper one as the result labels read them
+// back (the prefix taking part). The reader has made sure the deviations
+// were numbers or empty.
 bool RecordHasClassLayout(const ToleranceClass& c);
 
 // The records of a decoded table file: after the heading line, whole

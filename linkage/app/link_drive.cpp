@@ -360,9 +360,11 @@ void Link::SetRunning(bool running) {
 RunHooks Link::MakeRunHooks() {
   RunHooks h;
   Canvas& pic = Pic1->canvas();
+  // A refused run leaves no result: the outputs of the last one go off.
   h.Refuse = [this](const std::string& message, const std::string& title, int tab) {
     platform().MsgBox(message, vbExclamation, title);
     Tab1->setCurrentIndex(tab);
+    UpdateOutputButtons();
   };
   h.SaveSettings = [this] { SaveSettings(); };
   h.DrawInitial = [this, &pic] {

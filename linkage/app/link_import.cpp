@@ -71,7 +71,7 @@ void Link::BtnDXFIN_Click() {
   ShapeImport imported = ImportDxfShapes(*text, names, Model.Nodes);
   if (imported.Outcome != ShapeImportOutcome::Imported) {
     const bool failed = imported.Outcome == ShapeImportOutcome::ReadFailed;
-    platform().MsgBox(ShapeImportMessage(imported.Outcome), failed ? vbCritical : vbExclamation, kDxfReadTitle);
+    platform().MsgBox(ShapeImportMessage(imported), failed ? vbCritical : vbExclamation, kDxfReadTitle);
     return;
   }
   for (int k = 1; k < kElementSlots; ++k) {

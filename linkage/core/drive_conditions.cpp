@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zel::linkage {
 
@@ -18,6 +19,25 @@ CollectedDrive CollectDriveConditions(const LinkageModel& model) {
     c.Entries.push_back({d.N1, d.N2, d.Kind, r, d.StartStep, d.EndStep, d.Amount});
   }
   return c;
+}
+
+std::string DriveRowProblem(const LinkageModel& model) {
+  const int nodes = model.NodeCount();
+  for (int r = 1; r <= kDriveRows; ++r) {
+    const DriveRow& d = model.Drives[static_cast<size_t>(r - 1)];
+    if (d.Kind != kDriveStretch && d.Kind != kDriveRotate) continue;
+    const std::string row = "駆動条件 No" + std::to_string(r) + " の";
+    const std::pair<int, const char*> ends[] = {{d.N1, "節点1"}, {d.N2, "節点2"}};
+    for (const auto& [node, box] : ends) {
+      if (node < 1) return row + box + "が設定されていません．";
+      if (node > nodes)
+        return row + box + "（" + std::to_string(node) + "）がありません．節点数は " + std::to_string(nodes) +
+               " です．";
+    }
+    if (d.N1 == d.N2) return row + "節点1と節点2が同じ節点です．";
+    if (d.EndStep < d.StartStep) return row + "終了ｽﾃｯﾌﾟが開始ｽﾃｯﾌﾟより前です．";
+  }
+  return {};
 }
 
 std::vector<StepDrive> StepDrivesAt(const CollectedDrive& drive, int step, double factor) {

@@ -3,6 +3,7 @@
 // increments each step hands to the step solver.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "linkage/core/linkage_model.h"
@@ -29,6 +30,15 @@ struct CollectedDrive {
 // The valid rows: a kind set, both nodes within 1..node count and not equal,
 // the end step not below the start step.
 CollectedDrive CollectDriveConditions(const LinkageModel& model);
+
+// The first row with a kind set that the run could not drive (a node not
+// set or not in the model, the same node twice, an end step before the
+// start step), named with its box as the row's boxes are named:
+// "駆動条件 No12 の節点2（9）がありません．節点数は 4 です．". Empty when
+// every row with a kind can be driven. The run refuses such a table rather
+// than leave the row out: a drawing imported since may have fewer nodes
+// than the rows were written for.
+std::string DriveRowProblem(const LinkageModel& model);
 
 // The solver entries of step `step`: for each collected entry the length
 // cell (lower node first) of a stretch or the direction cell (higher node

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "common/drawfile.h"
@@ -114,19 +115,17 @@ ShapeImport ImportDxfShapes(const std::string& text,
   Extents ext;
   try {
     DxfFields f(text);
+    std::map<std::string, int> counts;
     f.Scan([&](const std::string& keyword) {
-      const size_t count = keyword == "LINE"    ? out.Lines.size()
-                           : keyword == "POINT" ? out.Points.size()
-                           : keyword == "CIRCLE" ? out.Circles.size()
-                                                 : out.Arcs.size();
-      if (count >= static_cast<size_t>(kMaxShapes)) {
-        // A full list stores nothing more of its kind: on with the next field.
-        if (!f.Eof()) f.Field();
-        return;
-      }
       const std::string layer = f.Layer();
       const int slot = slotOf(layer);
       if (slot == 0) return;
+      // Past a full list the entities of its kind are only counted, for the
+      // message that refuses the drawing.
+      if (++counts[keyword] > kMaxShapes) {
+        if (out.OverflowKind.empty()) out.OverflowKind = keyword;
+        return;
+      }
       if (keyword == "LINE") {
         LineShape s{layer, slot};
         f.Until("10");
@@ -180,6 +179,11 @@ ShapeImport ImportDxfShapes(const std::string& text,
         out.Arcs.push_back(a);
       }
     });
+    if (!out.OverflowKind.empty()) {
+      out.OverflowCount = counts[out.OverflowKind];
+      out.Outcome = ShapeImportOutcome::TooManyShapes;
+      return out;
+    }
   } catch (const std::runtime_error&) {
     out.Outcome = ShapeImportOutcome::ReadFailed;
     return out;
@@ -239,11 +243,14 @@ ShapeImport ImportDxfShapes(const std::string& text,
   return out;
 }
 
-const char* ShapeImportMessage(ShapeImportOutcome outcome) {
-  switch (outcome) {
+std::string ShapeImportMessage(const ShapeImport& import) {
+  switch (import.Outcome) {
     case ShapeImportOutcome::NoPoints: return kNoPointsMessage;
     case ShapeImportOutcome::NoFixedNodes: return kNoFixedNodesMessage;
     case ShapeImportOutcome::ReadFailed: return kDxfReadFailedMessage;
+    case ShapeImportOutcome::TooManyShapes:
+      return "取込レイヤの " + import.OverflowKind + " が " + std::to_string(import.OverflowCount) + " あります．取り込めるのは " +
+             std::to_string(kMaxShapes) + " までです．";
     case ShapeImportOutcome::Imported: break;
   }
   return "";

@@ -33,10 +33,17 @@ inline constexpr const char* kDxfReadFailedMessage = "ＤＸＦ形状データ�
 // 100 of them.
 std::optional<std::vector<std::string>> CollectDxfLayers(const std::string& text);
 
-enum class ShapeImportOutcome { Imported, NoPoints, NoFixedNodes, ReadFailed };
+// TooManyShapes: the slots' layers hold more entities of one kind than the
+// model keeps (kMaxShapes). The import refuses such a drawing rather than
+// keep the first of them: the linkage would move without the rest.
+enum class ShapeImportOutcome { Imported, NoPoints, NoFixedNodes, ReadFailed, TooManyShapes };
 
 struct ShapeImport {
   ShapeImportOutcome Outcome = ShapeImportOutcome::ReadFailed;
+  // TooManyShapes: the first kind that overflowed ("LINE") and how many
+  // entities of it the slots' layers hold.
+  std::string OverflowKind;
+  int OverflowCount = 0;
   std::vector<LineShape> Lines;
   std::vector<PointShape> Points;
   std::vector<ArcShape> Arcs;
@@ -52,7 +59,8 @@ ShapeImport ImportDxfShapes(const std::string& text,
                             const std::array<std::string, kElementSlots>& slotNames,
                             const std::vector<LinkNode>& currentNodes);
 
-// The message of an outcome that is not Imported.
-const char* ShapeImportMessage(ShapeImportOutcome outcome);
+// The message of an import that is not Imported; for TooManyShapes
+// "取込レイヤの LINE が 3500 あります．取り込めるのは 3000 までです．".
+std::string ShapeImportMessage(const ShapeImport& import);
 
 }  // namespace zel::linkage

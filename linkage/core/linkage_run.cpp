@@ -17,18 +17,40 @@ RunValues ReadRunValues(const RunInputs& in) {
   return v;
 }
 
+namespace {
+
+// The node the release text of element e (from 0) names; 0 for none.
+int ReleaseTextNode(const RunInputs& in, int e) {
+  if (static_cast<size_t>(e) >= in.ReleaseTexts.size()) return 0;
+  const double v = Val(in.ReleaseTexts[static_cast<size_t>(e)]);
+  return v > 0 ? RoundHalfEven(v) : 0;
+}
+
+bool ElementHolds(const LinkElements& elements, int e, int node) {
+  const auto& m = elements.Members[static_cast<size_t>(e)];
+  return std::find(m.begin(), m.end(), node) != m.end();
+}
+
+}  // namespace
+
 std::vector<int> ReadReleaseNodes(const RunInputs& in, const LinkElements& elements) {
   std::vector<int> release(static_cast<size_t>(elements.Count()), 0);
   for (int e = 0; e < elements.Count(); ++e) {
-    if (static_cast<size_t>(e) >= in.ReleaseTexts.size()) break;
-    const double v = Val(in.ReleaseTexts[static_cast<size_t>(e)]);
-    if (!(v > 0)) continue;
-    const int node = RoundHalfEven(v);
-    const auto& m = elements.Members[static_cast<size_t>(e)];
+    const int node = ReleaseTextNode(in, e);
     // A text naming a node outside its element releases nothing.
-    if (std::find(m.begin(), m.end(), node) != m.end()) release[static_cast<size_t>(e)] = node;
+    if (node != 0 && ElementHolds(elements, e, node)) release[static_cast<size_t>(e)] = node;
   }
   return release;
+}
+
+std::string ReleaseProblem(const RunInputs& in, const LinkElements& elements) {
+  for (int e = 0; e < elements.Count(); ++e) {
+    const int node = ReleaseTextNode(in, e);
+    if (node != 0 && !ElementHolds(elements, e, node))
+      return "リンク要素 " + std::to_string(e + 1) + " の拘束を解除する節点（" + std::to_string(node) +
+             "）はこの要素の節点ではありません．";
+  }
+  return {};
 }
 
 void ApplyReleases(PairTable& pairs, const LinkElements& elements, const std::vector<int>& release) {
@@ -58,6 +80,10 @@ void CopyReleaseIntoModel(LinkageModel& model, const std::vector<int>& release) 
 RunEnd RunLinkage(RunContext& ctx, const RunInputs& in, const RunHooks& hooks) {
   ctx.Drive = CollectDriveConditions(ctx.Model);
   ctx.ResultState = 0;
+  if (const std::string problem = DriveRowProblem(ctx.Model); !problem.empty()) {
+    hooks.Refuse(problem, kRunCheckTitle, 3);
+    return RunEnd::Refused;
+  }
   if (ctx.Drive.DriveCount() == 0) {
     hooks.Refuse(kNoDriveMessage, kRunCheckTitle, 3);
     return RunEnd::Refused;
@@ -71,8 +97,10 @@ RunEnd RunLinkage(RunContext& ctx, const RunInputs& in, const RunHooks& hooks) {
   ctx.Pairs.RestoreInitial();
   const std::vector<int> release = ReadReleaseNodes(in, ctx.Elements);
   CopyReleaseIntoModel(ctx.Model, release);
-  if (!release.empty() && release[0] == 1) {
-    hooks.Refuse(kFixedReleaseMessage, kReleaseCheckTitle, 2);
+  std::string releaseProblem = ReleaseProblem(in, ctx.Elements);
+  if (!release.empty() && release[0] == 1) releaseProblem = kFixedReleaseMessage;
+  if (!releaseProblem.empty()) {
+    hooks.Refuse(releaseProblem, kReleaseCheckTitle, 2);
     hooks.SetRunning(false);
     return RunEnd::Refused;
   }

@@ -106,6 +106,13 @@ RunValues ReadRunValues(const RunInputs& in);
 // a member of the element, else 0.
 std::vector<int> ReadReleaseNodes(const RunInputs& in, const LinkElements& elements);
 
+// The first element whose release text names a node (a number above 0) that
+// is not one of the element's: "リンク要素 3 の拘束を解除する節点（9）は
+// この要素の節点ではありません．". Empty when every text names a member or
+// no node. The run refuses it rather than release nothing: elements
+// rebuilt by an import keep the texts written for the elements before.
+std::string ReleaseProblem(const RunInputs& in, const LinkElements& elements);
+
 // The constraints of the released nodes taken out of the pair tables; the
 // fixed element's released node keeps its direction from node 1.
 void ApplyReleases(PairTable& pairs, const LinkElements& elements, const std::vector<int>& release);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "common/text_helpers.h"
+#include "common/textio.h"
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/key_preview.h"
@@ -331,11 +332,20 @@ void Power1::ConnectHandlers() {
     connect(BtnGetSunpouF[U(r)], &QPushButton::clicked, this, [this, r] { BtnGetSunpou_Click(AssistBox::Fuka, r); });
   }
   // A member's speed and GD^2 are part of its row: blank only in a row
-  // without a name.
+  // left wholly empty. A row that holds a name, a speed, a GD^2 or a load
+  // is a member of the drive train, whatever is missing: the totals and the
+  // outputs never take it as absent, nor its blank as 0.
   for (int r = 0; r < kRows; ++r) {
     const auto named = [this, r] { return !TrimBlanks(S(TxtName[U(r)]->text())).empty(); };
-    RequireNumber(TxtNrpm[U(r)], named);
-    RequireNumber(TxtGD2[U(r)], named);
+    const auto inUse = [this, r, named] {
+      const auto holds = [](const QLineEdit* box) { return !TrimBlanks(S(box->text())).empty(); };
+      // The 0 a named row shows for its blank load is the program's, not
+      // an entry: the row emptied of the rest is empty.
+      const QLineEdit* load = TxtFuka[U(r)];
+      return named() || holds(TxtNrpm[U(r)]) || holds(TxtGD2[U(r)]) || (holds(load) && Val(S(load->text())) != 0);
+    };
+    RequireNumber(TxtNrpm[U(r)], inUse);
+    RequireNumber(TxtGD2[U(r)], inUse);
     // A member's load left blank is none.
     ShowBlankAsZero(TxtFuka[U(r)], named);
   }

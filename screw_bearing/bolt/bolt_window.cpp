@@ -87,6 +87,7 @@ void Bolt1::LoadThreadList() {
   const QSignalBlocker block(ComboNeji);
   ComboNeji->clear();
   Table.clear();
+  unusableRowShown_ = -1;
   if (const auto path = FindFile(St.StartUp.WorkPath, ThreadFileName(ThreadKind))) {
     TableNotes notes;
     if (auto rows = ReadThreadTable(*path, &notes)) Table = std::move(*rows);
@@ -179,16 +180,23 @@ void Bolt1::Calculate() {
   for (size_t i = 0; i < 3; ++i) in.TxtData[i] = S(TxtData[i]->text());
   const BoltOutcome out = CalcBoltTension(in, Table, Working);
   for (size_t i = 0; i < out.LblTan.size(); ++i) LblTan[i]->setText(Q(out.LblTan[i]));
-  if (out.NotFound) {
-    platform().MsgBox("適応するねじが見つかりませんでした。", vbOKOnly + vbExclamation, "ねじ検索");
-  }
   if (out.Shown) {
     for (size_t i = 0; i < out.LblClc.size(); ++i) LblClc[i]->setText(Q(out.LblClc[i]));
     ShowResult(true);
   }
   // Every end of the calculation, with or without a result, sets the
-  // outputs, so that a hidden result is never output.
+  // outputs, so that a hidden result is never output; before a message, so
+  // that the window behind it shows none offered.
   UpdateOutputButtons();
+  if (out.NotFound) {
+    platform().MsgBox("適応するねじが見つかりませんでした。", vbOKOnly + vbExclamation, "ねじ検索");
+  }
+  const bool tell = out.UnusableRow >= 0 && out.UnusableRow != unusableRowShown_;
+  unusableRowShown_ = out.UnusableRow;
+  if (tell) {
+    platform().MsgBox(UnusableThreadText(ThreadFileName(ThreadKind), Table[static_cast<size_t>(out.UnusableRow)]),
+                      vbOKOnly + vbExclamation, kThreadTableNaming.Title);
+  }
 }
 
 CalcOutputRows Bolt1::OutputRowsOf() const {

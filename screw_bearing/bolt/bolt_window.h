@@ -59,6 +59,10 @@ class Bolt1 : public CalcWindow {
  private:
   void BuildPanels();
   void LoadThreadList();
+  // The table row whose refusal the last calculations showed: every input
+  // change recalculates, and the same refusal is not shown again while the
+  // calculation keeps meeting that row. -1 for none.
+  int unusableRowShown_ = -1;
 };
 
 }  // namespace zel

@@ -47,7 +47,10 @@ BoltOutcome CalcBoltTension(const BoltInputs& in, const std::vector<ThreadRow>& 
     if (in.ListIndex < 0 || in.ListIndex >= static_cast<int>(table.size())) return out;
     const ThreadRow& row = table[static_cast<size_t>(in.ListIndex)];
     take(row);
-    if (!ThreadRowUsable(row)) return out;
+    if (!ThreadRowUsable(row)) {
+      out.UnusableRow = in.ListIndex;
+      return out;
+    }
     w.W = AllowableLoad(row, w.Sigma, in.Torsion);
     int decimals = 0;
     out.LblClc[0] = FormatFixed(w.W, decimals);
@@ -55,7 +58,10 @@ BoltOutcome CalcBoltTension(const BoltInputs& in, const std::vector<ThreadRow>& 
     w.W = Val(in.TxtData[0]);
     if (!(w.W > 0)) return out;
     for (size_t r = 0; r < table.size(); ++r) {
-      if (!ThreadRowUsable(table[r])) continue;
+      if (!ThreadRowUsable(table[r])) {
+        out.UnusableRow = static_cast<int>(r);
+        return out;
+      }
       take(table[r]);
       if (AllowableLoad(table[r], w.Sigma, in.Torsion) > w.W) {
         out.FoundRow = static_cast<int>(r);

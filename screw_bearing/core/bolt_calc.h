@@ -43,6 +43,11 @@ struct BoltOutcome {
   bool Shown = false;     // a complete result: FrmClc shows
   bool NotFound = false;  // mode 1 found no thread: the window says so
   int FoundRow = -1;      // mode 1: the row found
+  // The row of the table the calculation cannot use (ThreadRowUsable) that
+  // it met: the thread chosen, or in the load search a smaller thread than
+  // any that carries the load, which might carry it. No result then; the
+  // window names the row (UnusableThreadText). -1 for none.
+  int UnusableRow = -1;
   std::array<std::string, 6> LblClc;  // result texts; unchanged rows stay empty
   std::array<std::string, 7> LblTan;  // unit captions
 };
@@ -52,7 +57,9 @@ double AllowableLoad(const ThreadRow& row, double sigma, bool torsion);
 
 // CalcBoltTension without the window: the unit captions always, the results
 // when the inputs give one. A row whose major diameter is not above its minor
-// diameter is passed over by the search and gives no result when chosen.
+// diameter gives no result when chosen, and the load search stops at it:
+// the search cannot tell whether that thread would carry the load, and the
+// next size is not the answer.
 BoltOutcome CalcBoltTension(const BoltInputs& in, const std::vector<ThreadRow>& table, BoltWorking& w);
 
 // The captions of the first input row and of result row 0 in a mode.

@@ -47,4 +47,9 @@ bool ThreadRowUsable(const ThreadRow& row) {
   return std::isfinite(row.D) && std::isfinite(row.D1) && row.D > row.D1 && row.D * row.D - row.D1 * row.D1 > 0;
 }
 
+std::string UnusableThreadText(const std::string& fileName, const ThreadRow& row) {
+  return std::string(kThreadTableNaming.FileKind) + "（" + fileName + "）の" + kThreadTableNaming.RowKind + " " + row.Name +
+         " は外径 d が谷の径 d1 以下のため計算できません．";
+}
+
 }  // namespace zel

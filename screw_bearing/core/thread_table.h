@@ -49,4 +49,9 @@ int ThreadRowNamed(const std::vector<ThreadRow>& rows, std::string_view designat
 // minor diameter, so that the flank area of the engaged threads is positive.
 bool ThreadRowUsable(const ThreadRow& row);
 
+// The message naming a row of the table `fileName` that the calculation
+// cannot use: "ねじデータファイル（Neji_Nami.CSV）のねじ M14 は外径 d が谷の径
+// d1 以下のため計算できません．", under kThreadTableNaming's title.
+std::string UnusableThreadText(const std::string& fileName, const ThreadRow& row);
+
 }  // namespace zel

@@ -221,6 +221,87 @@ class UserCurveNumbersTest : public QObject {
       QCOMPARE(w.HeldCurve(0), kStandardCamCurves - 1 + kCamCurveRows);
     }
   }
+
+  // The translating example with its rise and its fall on U03, calculated;
+  // then U03 emptied in CamCurve1.dat while the cam runs, as the editor
+  // registers it: 計算実行 reads the file again and refuses, naming the
+  // segment and U03, instead of computing the cam without its lift, and the
+  // outputs stay off. U03 registered again is found by the next calculation,
+  // its list showing it. Neither read edits the data or adds an undo step.
+  void aCurveChangedWhileTheCamRunsIsReadAgain() {
+    CamCurveRows rows{};
+    rows[2] = {"山形", StandardCamCurve(3), "サイクロイドと同じ"};
+    Rig rig;
+    rig.fakeRead = false;
+    rig.WriteText(rig.app + kCamCurveFileName, ComposeCamCurveFile(rows));
+    QVERIFY(rig.Start(CamProgram::Cam01));
+    CamWindow& w = *rig.w;
+    rig.EnterTranslatingExample();
+    const int u03 = EntryOf(w.ComboType[0], "U03山形");
+    QCOMPARE(u03, kStandardCamCurves);
+    w.ComboType[0]->setCurrentIndex(u03);
+    w.ComboType[2]->setCurrentIndex(u03);
+    Click(w.BtnClc);
+    QCOMPARE(w.ResultValid, 1);
+    const QString pressure = w.LblPress[0]->text();
+    const int steps = w.Undo.UndoCount();
+    const int changed = w.DataChanged;
+
+    CamCurveRows emptied = rows;
+    emptied[2] = {"", CamCurveShape{}, ""};
+    rig.WriteText(rig.app + kCamCurveFileName, ComposeCamCurveFile(emptied));
+    rig.fake->messages.clear();
+    Click(w.BtnClc);
+    QVERIFY(rig.MessageShown("工程1のカム曲線（U03）が任意カム曲線のデータファイル（CamCurve1.dat）にありません．"));
+    QCOMPARE(rig.fake->messages.back().title, std::string("工程チェック"));
+    QCOMPARE(w.ResultValid, 0);
+    QVERIFY(!w.BtnCsvOut->isEnabled());
+    QVERIFY(!w.BtnClipCopy->isEnabled());
+    QCOMPARE(w.ComboType[0]->currentIndex(), -1);
+    QCOMPARE(w.HeldCurve(0), kStandardCamCurves - 1 + 3);
+    QCOMPARE(w.Undo.UndoCount(), steps);
+
+    rig.WriteText(rig.app + kCamCurveFileName, ComposeCamCurveFile(rows));
+    Click(w.BtnClc);
+    QCOMPARE(w.ResultValid, 1);
+    QCOMPARE(w.ComboType[0]->currentText(), QString("U03山形"));
+    QCOMPARE(w.ComboType[2]->currentText(), QString("U03山形"));
+    QCOMPARE(w.LblPress[0]->text(), pressure);
+    QCOMPARE(w.Undo.UndoCount(), steps);
+    QCOMPARE(w.DataChanged, changed);
+  }
+
+  // The saved cam of that example opened after U03 was emptied: the read
+  // names the curve missing, and 計算実行 refuses the segment by name rather
+  // than compute it without its curve.
+  void aSavedCamWhoseCurveWasEmptiedIsRefused() {
+    CamCurveRows rows{};
+    rows[2] = {"山形", StandardCamCurve(3), ""};
+    Rig rig;
+    rig.fakeRead = false;
+    rig.WriteText(rig.app + kCamCurveFileName, ComposeCamCurveFile(rows));
+    QVERIFY(rig.Start(CamProgram::Cam01));
+    CamWindow& w = *rig.w;
+    rig.EnterTranslatingExample();
+    w.ComboType[2]->setCurrentIndex(EntryOf(w.ComboType[2], "U03山形"));
+    rig.fake->fileAnswers.push_back(rig.app + "u.Z8C1");
+    Click(w.BtnSave);
+
+    rows[2] = {"", CamCurveShape{}, ""};
+    rig.WriteText(rig.app + kCamCurveFileName, ComposeCamCurveFile(rows));
+    QVERIFY(rig.Restart(CamProgram::Cam01));
+    CamWindow& again = *rig.w;
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers.push_back(rig.app + "u.Z8C1");
+    Click(again.BtnRead);
+    QCOMPARE(CurveMessages(rig), size_t{1});
+    rig.fake->messages.clear();
+    Click(again.BtnClc);
+    QVERIFY(rig.MessageShown("工程3のカム曲線（U03）が任意カム曲線のデータファイル（CamCurve1.dat）にありません．"));
+    QCOMPARE(again.ResultValid, 0);
+    QVERIFY(!again.Tab1->isTabEnabled(2));
+    QVERIFY(!again.BtnClipCopy->isEnabled());
+  }
 };
 
 QTEST_MAIN(UserCurveNumbersTest)

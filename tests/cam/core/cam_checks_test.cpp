@@ -72,10 +72,21 @@ const CheckCase kCases[] = {
     {"sum 2e-8", [](CamInput& in) { in.SegDisp[2] = -10 + 2e-8; }, kSeg,
      "相対変位の合計が０になっていません．"},
     {"sum 1e-9 passes", [](CamInput& in) { in.SegDisp[2] = -10 + 1e-9; }, nullptr, nullptr},
-    {"curve past the user curves", [](CamInput& in) { in.SegCurve[2] = 9; }, kSeg,
-     kCurveChoiceText},
-    {"curve below -1", [](CamInput& in) { in.SegCurve[1] = -2; }, kSeg, kCurveChoiceText},
-    {"no curve chosen passes", [](CamInput& in) { in.SegCurve[1] = -1; }, nullptr, nullptr},
+    // A row without its curve would lose its displacement: it is named.
+    {"user curve the file lacks", [](CamInput& in) { in.SegCurve[2] = 9; }, kSeg,
+     "工程2のカム曲線（U03）が任意カム曲線のデータファイル（CamCurve1.dat）にありません．"},
+    {"curve below -1", [](CamInput& in) { in.SegCurve[1] = -2; }, kSeg, "工程1のカム曲線が選択されていません．"},
+    {"no curve chosen", [](CamInput& in) { in.SegCurve[2] = -1; }, kSeg, "工程2のカム曲線が選択されていません．"},
+    {"no curve chosen for a dwell",
+     [](CamInput& in) {
+       Rows(in, {{0, 90, 10}, {90, 180, 0}, {180, 270, -10}});
+       in.SegCurve[2] = -1;
+     },
+     kSeg, "工程2のカム曲線が選択されていません．"},
+    {"no curve for all rows", [](CamInput& in) { in.SegCurve[1] = -1, in.SameCurve = 1; }, kSeg,
+     "全工程のカム曲線が選択されていません．"},
+    {"a user curve numbered past twenty", [](CamInput& in) { in.SegCurve[1] = 6 + 21; }, kSeg,
+     "工程1のカム曲線（U21）が任意カム曲線のデータファイル（CamCurve1.dat）にありません．"},
     {"balanced user curve", [](CamInput& in) { in.SegCurve[1] = 7; }, nullptr, nullptr},
     {"user curve without deceleration", [](CamInput& in) { in.SegCurve[2] = 8; }, kSeg,
      kCurveUnbalancedText},

@@ -1046,6 +1046,50 @@ class ChainWindowTest : public QObject {
     const std::string drawing = ReadCp932Text(rig.st.StartUp.WorkPath + "CADDRAW.DAT");
     QVERIFY(drawing.find("LAYER") == 0);
   }
+
+  // 張り実行 without a tensioning type, or before the chain has a length
+  // (no chain chosen), says what is missing and changes nothing; a data
+  // file read without a type tensions nothing and says nothing.
+  void tensioningWithoutItsConditionsSaysWhatIsMissing() {
+    Rig rig;
+    QVERIFY(rig.StartWithDriveShown());
+    Chain1& w = *rig.w;
+    QCOMPARE(w.ComboTension->currentIndex(), -1);
+    w.Tab1->setCurrentIndex(1);
+    const QString x2 = w.TxtX2->text();
+    rig.fake->messages.clear();
+    Click(w.BtnTension);
+    QCOMPARE(rig.fake->messages.size(), size_t{1});
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("張りタイプを選択してください．"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string(kTensionFailedTitle));
+    QCOMPARE(w.TensionState, 0);
+    QCOMPARE(w.TxtX2->text(), x2);
+    QVERIFY(!w.BtnDxfOut->isEnabled());
+
+    Rig empty;
+    QVERIFY(empty.Start());
+    QVERIFY(ActivateWindowOf(empty.w->TxtPower));
+    empty.w->Tab1->setCurrentIndex(1);
+    QVERIFY(ChooseEntry(empty.w->ComboTension, empty.w->ComboTension->itemText(0)));
+    QCOMPARE(empty.w->Result.Links.TotalLinks, 0);
+    empty.fake->messages.clear();
+    Click(empty.w->BtnTension);
+    QCOMPARE(empty.fake->messages.size(), size_t{1});
+    QCOMPARE(empty.fake->LastMessage().prompt,
+             std::string("総リンク数が求められていません．チェーン仕様と従動側条件を入力してください．"));
+    QCOMPARE(empty.w->TensionState, 0);
+
+    // Saved without a type, read back: silent, untensioned.
+    Rig saved;
+    QVERIFY(saved.StartWithDriveShown());
+    saved.fake->fileAnswers.push_back(saved.app + "untyped.Z8CH");
+    Click(saved.w->BtnSave);
+    saved.fake->messages.clear();
+    saved.fake->fileAnswers.push_back(saved.app + "untyped.Z8CH");
+    Click(saved.w->BtnRead);
+    QVERIFY(!saved.MessageShown("張りタイプを選択してください．"));
+    QCOMPARE(saved.w->TensionState, 0);
+  }
 };
 
 QTEST_MAIN(ChainWindowTest)

@@ -27,7 +27,7 @@ TEST(FitCalc, SizesFindTheirRangeAtTheEdges) {
     holeFile += "H7,";
     for (int r = 1; r <= kSizeRanges; ++r) {
       shaftFile += half == 0 ? ",-20" : ",-33";
-      holeFile += half == 0 ? ",21" : ",";
+      holeFile += half == 0 ? ",21" : ",0";
     }
     shaftFile += "\r\n";
     holeFile += "\r\n";
@@ -128,6 +128,41 @@ TEST(FitCalc, ClassWithoutValuesAtTheRangeShowsNoData) {
   EXPECT_EQ(res.LblMax + res.LblMin, "");
   EXPECT_EQ(res.MaxBack, Rgb(200, 200, 200));
   EXPECT_EQ(res.ResultValid(), 0);
+}
+
+// A class with one of its two items empty at the range lacks a value; its
+// 0 is no deviation. No result: the missing value's deviation and limit size
+// show nothing, the range shows which row of the table lacks it, the other
+// values stand. A 0 written in the table is a deviation like any other.
+TEST(FitCalc, AClassMissingOneValueAtTheRangeGivesNoResult) {
+  constexpr int kRange18To24 = 6;
+  struct Case {
+    testing::TestClass shaft, hole;
+    std::array<std::string, 4> up, lo;
+  } cases[] = {
+      {{"g6", "", "-20"}, {"H7", "21", "0"}, {"", "0.021", "", "20.021"}, {"-0.020", "0.000", "19.980", "20.000"}},
+      {{"g6", "-7", ""}, {"H7", "21", "0"}, {"-0.007", "0.021", "19.993", "20.021"}, {"", "0.000", "", "20.000"}},
+      {{"f6", "-20", "-33"}, {"H7", "", "0"}, {"-0.020", "", "19.980", ""}, {"-0.033", "0.000", "19.967", "20.000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shaft.name + c.shaft.upper + "/" + c.shaft.lower + " " + c.hole.upper + "/" + c.hole.lower);
+    const ToleranceTable shafts = Table({c.shaft}, kRange18To24), holes = Table({c.hole}, kRange18To24);
+    ASSERT_EQ(shafts.Classes.size(), 1u);
+    ASSERT_EQ(holes.Classes.size(), 1u);
+    const FitResult res = Calc("20", shafts, holes);
+    EXPECT_EQ(res.Outcome, FitOutcome::NoData);
+    EXPECT_EQ(res.LblUp, c.up);
+    EXPECT_EQ(res.LblLo, c.lo);
+    EXPECT_EQ(res.LblKubun, "18をこえ24以下");
+    EXPECT_EQ(res.LblHame[2], "公差データがありません");
+    EXPECT_EQ(res.LblHame[0] + res.LblHame[1] + res.LblMax + res.LblMin, "");
+    EXPECT_EQ(res.MaxBack, Rgb(200, 200, 200));
+    EXPECT_EQ(res.MinBack, Rgb(200, 200, 200));
+    EXPECT_EQ(res.ResultValid(), 0);
+  }
+  const FitResult h6 = Calc("20", Table({{"h6", "0", "-13"}}, kRange18To24), Table({{"H7", "21", "0"}}, kRange18To24));
+  EXPECT_EQ(h6.Outcome, FitOutcome::Complete);
+  EXPECT_EQ(h6.LblMin, "0");
 }
 
 TEST(FitCalc, NoSizeOrNoClassBlanksEverythingAndIsNoResult) {

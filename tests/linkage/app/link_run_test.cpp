@@ -298,6 +298,32 @@ class LinkRunTest : public QObject {
     QCOMPARE(w.ResultState, 0);
   }
 
+  // A row naming a node the model lacks (node 9 of this four-node linkage,
+  // as rows written for a larger drawing stay after the import of a smaller
+  // one): 計算実行 names the row and the node instead of running 36 steps
+  // without it, and the outputs of the run before go off.
+  void aRowNamingANodeTheModelLacksIsRefusedByName() {
+    Rig rig;
+    Link& w = rig.Start();
+    w.Tab1->setCurrentIndex(3);
+    QVERIFY(ActivateWindowOf(w.BtnClc));
+    Click(w.BtnClc);
+    QCOMPARE(w.ResultState, 1);
+    QVERIFY(w.BtnCsvOut->isEnabled());
+    w.Model.Drives[1] = {3, 9, kDriveStretch, 37, 72, 1};
+    const int yields = rig.yields;
+    rig.fake->messages.clear();
+    Click(w.BtnClc);
+    QCOMPARE(rig.fake->messages.size(), size_t{1});
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("駆動条件 No2 の節点2（9）がありません．節点数は 4 です．"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string("実行条件チェック"));
+    QCOMPARE(w.Tab1->currentIndex(), 3);
+    QCOMPARE(rig.yields, yields);
+    QCOMPARE(w.ResultState, 0);
+    QVERIFY(!w.BtnCsvOut->isEnabled());
+    QVERIFY(!w.BtnClipCopy->isEnabled());
+  }
+
   void runHoldsOtherHandlersWhileItYields() {
     Rig rig;
     Link& w = rig.Start();

@@ -103,16 +103,24 @@ TEST(DxfShapeImport, TwoHundredNodesAndNoMore) {
   EXPECT_EQ(Import(d.Text()).Outcome, ShapeImportOutcome::ReadFailed);
 }
 
-TEST(DxfShapeImport, ThreeThousandLinesAndLaterEntitiesStillRead) {
+// The model keeps 3000 entities of a kind: a drawing whose slot layers hold
+// more is refused, naming the kind and how many there are, rather than
+// imported without the rest. Entities of other layers do not count.
+TEST(DxfShapeImport, MoreThanThreeThousandOfAKindAreRefusedByName) {
   Dxf d;
-  for (int i = 0; i < 3500; ++i) d.Line("LINK01", i, 0, i, 1);
+  for (int i = 0; i < 3000; ++i) d.Line("LINK01", i, 0, i, 1);
+  for (int i = 0; i < 600; ++i) d.Line("下書き", i, 0, i, 1);
   d.Point("LINK00", 1, 2).Circle("LINK01", 3, 4, 1);
+  const ShapeImport full = Import(d.Text());
+  ASSERT_EQ(full.Outcome, ShapeImportOutcome::Imported);
+  EXPECT_EQ(full.Lines.size(), 3000u);
+  EXPECT_EQ(full.Circles.size(), 1u);
+
+  for (int i = 0; i < 500; ++i) d.Line("LINK02", i, 0, i, 1);
   const ShapeImport r = Import(d.Text());
-  ASSERT_EQ(r.Outcome, ShapeImportOutcome::Imported);
-  EXPECT_EQ(r.Lines.size(), 3000u);
-  EXPECT_EQ(r.Lines.back().X1, 2999);
-  EXPECT_EQ(r.Points.size(), 1u);
-  EXPECT_EQ(r.Circles.size(), 1u);
+  EXPECT_EQ(r.Outcome, ShapeImportOutcome::TooManyShapes);
+  EXPECT_TRUE(r.Nodes.empty());
+  EXPECT_EQ(ShapeImportMessage(r), "取込レイヤの LINE が 3500 あります．取り込めるのは 3000 までです．");
 }
 
 TEST(DxfShapeImport, GroupCodesWithLeadingBlanksAndCrLf) {

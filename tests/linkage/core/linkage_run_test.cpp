@@ -289,13 +289,49 @@ TEST(StepKinematics, AFailedBackwardHalfStepLeavesNoMotion) {
 
 TEST(Run, NoValidRowIsRefusedBeforeAnythingChanges) {
   Fixture f;
-  f.Model.Drives[0] = {1, 1, kDriveRotate, 1, 5, 3};
+  f.Model.Drives[0] = {1, 2, kDriveNone, 1, 5, 3};
   EXPECT_EQ(f.Run(), RunEnd::Refused);
   EXPECT_EQ(f.Refusals, std::vector<std::string>{kNoDriveMessage});
   EXPECT_EQ(f.RefusedTab, 3);
   EXPECT_TRUE(f.RunningCalls.empty());
   EXPECT_EQ(f.Saves, 0);
   EXPECT_EQ(f.ResultState, 0);
+}
+
+// A row with a kind that the run could not drive is refused by its number
+// and box, before anything changes, rather than left out: the crank turned
+// alone over 72 steps must not run 36 because the row naming the rocker's
+// node lost it to a smaller drawing.
+TEST(Run, ARowThatCannotBeDrivenIsRefusedByName) {
+  const struct {
+    DriveRow row;
+    const char* message;
+  } cases[] = {
+      {{1, 9, kDriveStretch, 37, 72, 1}, "駆動条件 No2 の節点2（9）がありません．節点数は 5 です．"},
+      {{9, 1, kDriveStretch, 37, 72, 1}, "駆動条件 No2 の節点1（9）がありません．節点数は 5 です．"},
+      {{0, 4, kDriveRotate, 37, 72, 1}, "駆動条件 No2 の節点1が設定されていません．"},
+      {{1, 0, kDriveRotate, 37, 72, 1}, "駆動条件 No2 の節点2が設定されていません．"},
+      {{4, 4, kDriveRotate, 37, 72, 1}, "駆動条件 No2 の節点1と節点2が同じ節点です．"},
+      {{1, 4, kDriveRotate, 72, 37, 1}, "駆動条件 No2 の終了ｽﾃｯﾌﾟが開始ｽﾃｯﾌﾟより前です．"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Fixture f;
+    f.Model.Drives[0] = {1, 2, kDriveRotate, 1, 36, 5};
+    f.Model.Drives[1] = c.row;
+    EXPECT_EQ(f.Run(), RunEnd::Refused);
+    EXPECT_EQ(f.Refusals, std::vector<std::string>{c.message});
+    EXPECT_EQ(f.RefusedTab, 3);
+    EXPECT_TRUE(f.RunningCalls.empty());
+    EXPECT_EQ(f.Saves, 0);
+    EXPECT_TRUE(f.DrawnSteps.empty());
+  }
+  // A row without a kind is no row, whatever it holds.
+  Fixture f;
+  f.Model.Drives[0] = {1, 2, kDriveRotate, 1, 36, 5};
+  f.Model.Drives[1] = {1, 9, kDriveNone, 37, 72, 1};
+  EXPECT_EQ(f.Run(), RunEnd::Completed);
+  EXPECT_EQ(f.Drive.LastStep, 36);
 }
 
 TEST(Run, ATableBeyondTheMemoryBudgetIsRefused) {
@@ -319,6 +355,27 @@ TEST(Run, ReleasingNodeOneOfTheFixedElementIsRefusedAfterTheSave) {
   EXPECT_EQ(f.RunningCalls, (std::vector<bool>{true, false}));
   EXPECT_EQ(f.ResultState, 0);
   EXPECT_TRUE(f.DrawnSteps.empty());
+}
+
+// A release naming a node its element does not hold is refused by the
+// element's number, where the fixed element's node 1 is: the linkage would
+// run with that element still rigid.
+TEST(Run, AReleaseOutsideItsElementIsRefusedByName) {
+  Fixture f;
+  f.Model.Drives[0] = {1, 2, kDriveRotate, 1, 5, 3};
+  f.Inputs.ReleaseTexts[1] = "3";  // the crank holds nodes 1 and 2
+  EXPECT_EQ(f.Run(), RunEnd::Refused);
+  EXPECT_EQ(f.Refusals,
+            std::vector<std::string>{"リンク要素 2 の拘束を解除する節点（3）はこの要素の節点ではありません．"});
+  EXPECT_EQ(f.RefusedTab, 2);
+  EXPECT_EQ(f.RunningCalls, (std::vector<bool>{true, false}));
+  EXPECT_EQ(f.ResultState, 0);
+  EXPECT_TRUE(f.DrawnSteps.empty());
+  // Its own node releases; a text naming no node releases nothing.
+  Fixture g;
+  g.Model.Drives[0] = {1, 2, kDriveRotate, 1, 5, 3};
+  g.Inputs.ReleaseTexts = {"", "2", "abc", "0", ""};
+  EXPECT_TRUE(ReleaseProblem(g.Inputs, g.Elements).empty());
 }
 
 TEST(Run, ReleaseTextsOutsideTheirElementReleaseNothing) {

@@ -730,6 +730,43 @@ class PowerWindowTest : public QObject {
       QVERIFY2(text.find(expected) != std::string::npos, expected);
     }
   }
+
+  // A driven row belongs to the drive train as soon as it holds anything,
+  // named or not: one with a GD² and no speed, or a speed and no GD², is
+  // neither left out of the totals nor taken with 0. The totals show
+  // nothing, and COPY names the box that lacks its number and copies
+  // nothing; the number typed, the total holds the row.
+  void aRowWithoutANameCountsWhole() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    rig.EnterExample();
+    QVERIFY(ActivateWindowOf(w.TxtGD2[3]));
+    const std::string total = T(w.LblTouGD2[0]);
+    QVERIFY(!total.empty());
+    ClickAndType(w.TxtGD2[3], "2");
+    QCOMPARE(T(w.LblTouGD2[0]), std::string());
+    QCOMPARE(T(w.LblPower[0]), std::string());
+    rig.fake->clipboard = "before";
+    rig.fake->messages.clear();
+    Click(w.BtnClipCopy);
+    QVERIFY(rig.MessageShown("「従動軸No3：回転数(rpm)」の値が数値ではありません．"));
+    QCOMPARE(rig.fake->clipboard, std::string("before"));
+    ClickAndType(w.TxtNrpm[3], "500");
+    QCOMPARE(T(w.LblTouGD2[0]), std::string(" 0.960656"));
+
+    ClickAndType(w.TxtNrpm[4], "300");
+    QCOMPARE(T(w.LblTouGD2[0]), std::string());
+    rig.fake->messages.clear();
+    Click(w.BtnClipCopy);
+    QVERIFY(rig.MessageShown("「従動軸No4：GD^2(kgf･m^2)」の値が数値ではありません．"));
+    QCOMPARE(rig.fake->clipboard, std::string("before"));
+    // The row emptied again is no member.
+    ClickAndRetype(w.TxtNrpm[4], "");
+    QCOMPARE(T(w.LblTouGD2[0]), std::string(" 0.960656"));
+    Click(w.BtnClipCopy);
+    QVERIFY(rig.fake->clipboard.starts_with("軸の動力計算\r\n"));
+  }
 };
 
 QTEST_MAIN(PowerWindowTest)

@@ -407,6 +407,51 @@ class BoltWindowTest : public QObject {
     QCOMPARE(rig.UndoCount(), 0);
     QCOMPARE(w.PrevListIndex, w.ComboNeji->currentIndex());
   }
+
+  // The shipped coarse table with M12's minor diameter typed over its major
+  // one: the load search of 4500 N at σ 60 meets M12 before any thread that
+  // carries the load, and says so naming the file and the thread, once while
+  // the keys go on meeting it, instead of answering M14; nothing is shown
+  // and the outputs stay off. The designation M12 chosen is refused alike.
+  void aThreadRowTheCalculationCannotUseIsNamed() {
+    BoltRig rig;
+    std::string table = Cp932ToUtf8(*ReadFileBytes(rig.app + "Neji_Nami.CSV"));
+    const std::string m12 = "M12,1.75,12,10.106";
+    QVERIFY(table.find(m12) != std::string::npos);
+    table.replace(table.find(m12), m12.size(), "M12,1.75,12,12.106");
+    rig.WriteText(rig.app + "Neji_Nami.CSV", table);
+    QVERIFY(rig.Start());
+    Bolt1& w = *rig.w;
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[1]));
+    testing_window::Click(w.OptClc[1]);
+    testing_window::ClickAndType(w.TxtData[1], "60");
+    testing_window::ClickAndType(w.TxtData[2], "30");
+    rig.fake->messages.clear();
+    testing_window::ClickAndType(w.TxtData[0], "45000");
+    const std::string named = "ねじデータファイル（Neji_Nami.CSV）のねじ M12 は外径 d が谷の径 d1 以下のため計算できません．";
+    QCOMPARE(rig.TimesShown(named), size_t{1});
+    QCOMPARE(rig.fake->messages.size(), size_t{1});
+    QCOMPARE(rig.fake->LastMessage().title, std::string("ねじデータファイルチェック"));
+    QVERIFY(!w.ResultShown());
+    QVERIFY(!w.BtnCsvOut->isEnabled());
+    QVERIFY(!w.BtnClipCopy->isEnabled());
+    // A load M10 carries is answered, and the row is named again when met.
+    testing_window::ClickAndRetype(w.TxtData[0], "3000");
+    QVERIFY(w.ResultShown());
+    QCOMPARE(rig.Result(0), std::string("M10 "));
+    testing_window::ClickAndRetype(w.TxtData[0], "4500");
+    QCOMPARE(rig.TimesShown(named), size_t{2});
+    QVERIFY(!w.ResultShown());
+
+    testing_window::Click(w.OptClc[0]);
+    rig.fake->messages.clear();
+    QVERIFY(testing_window::ChooseEntry(w.ComboNeji, "M14"));
+    QVERIFY(w.ResultShown());
+    QVERIFY(testing_window::ChooseEntry(w.ComboNeji, "M12"));
+    QCOMPARE(rig.TimesShown(named), size_t{1});
+    QVERIFY(!w.ResultShown());
+    QVERIFY(!w.BtnCsvOut->isEnabled());
+  }
 };
 
 QTEST_MAIN(BoltWindowTest)

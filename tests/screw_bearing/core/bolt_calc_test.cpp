@@ -100,12 +100,37 @@ TEST(BoltTension, InputsThatGiveNoResultStopQuietly) {
   }
 }
 
-TEST(BoltTension, RowWithMajorNotAboveMinorIsPassedOver) {
-  const std::vector<ThreadRow> rows = {{"bad", 1, 5, 9}, {"flat", 1, 6, 6}, {"M10", 1.5, 10, 8.376}};
-  BoltWorking w;
-  EXPECT_EQ(CalcBoltTension(Inputs(kBoltFromLoad, -1, "100"), rows, w).LblClc[0], "M10 ");
-  EXPECT_FALSE(CalcBoltTension(Inputs(kBoltFromThread, 0, ""), rows, w).Shown);
-  EXPECT_FALSE(CalcBoltTension(Inputs(kBoltFromThread, 1, ""), rows, w).Shown);
+// A row whose major diameter is not above its minor one gives no result,
+// chosen or met by the search before the thread that carries the load: the
+// search does not answer the next size for it. One after the answer is
+// never met.
+TEST(BoltTension, RowWithMajorNotAboveMinorIsRefusedWhereItIsMet) {
+  const std::vector<ThreadRow> rows = {
+      {"M8", 1.25, 8, 6.647}, {"M10", 1.5, 10, 10}, {"M12", 1.75, 12, 10.106}, {"M16", 2, 13, 13.835}};
+  struct Case {
+    const char* name;
+    BoltInputs in;
+    int unusable;  // -1: a result
+  } cases[] = {
+      {"chosen", Inputs(kBoltFromThread, 1, ""), 1},
+      {"chosen, with a major below the minor", Inputs(kBoltFromThread, 3, ""), 3},
+      {"a usable row chosen", Inputs(kBoltFromThread, 2, ""), -1},
+      {"the search meets it", Inputs(kBoltFromLoad, -1, "4500"), 1},
+      {"the answer before it", Inputs(kBoltFromLoad, -1, "3000"), -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoltWorking w;
+    const BoltOutcome out = CalcBoltTension(c.in, rows, w);
+    EXPECT_EQ(out.UnusableRow, c.unusable);
+    EXPECT_EQ(out.Shown, c.unusable < 0);
+    EXPECT_FALSE(out.NotFound);
+    if (c.unusable >= 0) {
+      EXPECT_EQ(out.LblClc[0], "");
+    }
+  }
+  EXPECT_EQ(UnusableThreadText("Neji_Nami.CSV", rows[1]),
+            "ねじデータファイル（Neji_Nami.CSV）のねじ M10 は外径 d が谷の径 d1 以下のため計算できません．");
 }
 
 TEST(BoltTension, EngineeringUnitsChangeOnlyTheCaptions) {
