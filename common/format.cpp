@@ -272,4 +272,8 @@ std::string OutOfRangeMessage(std::string_view caption, double least, double mos
          " の範囲で入力してください．";
 }
 
+std::string NotAboveMessage(std::string_view caption, double bound) {
+  return "「" + std::string(caption) + "」の値は " + NumberText(bound) + " より大きい数値で入力してください．";
+}
+
 }  // namespace zel

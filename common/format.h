@@ -112,5 +112,7 @@ inline constexpr const char* kNoNumberTitle = "データチェック";
 // The message, under kNoNumberTitle, for the box with the caption `caption`
 // whose number lies outside the range from `least` to `most` it holds.
 std::string OutOfRangeMessage(std::string_view caption, double least, double most);
+// The same for a box whose number must be above `bound` and is not.
+std::string NotAboveMessage(std::string_view caption, double bound);
 
 }  // namespace zel

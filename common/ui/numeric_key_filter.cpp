@@ -9,6 +9,7 @@
 #include <QValidator>
 #include <QVariant>
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -176,18 +177,22 @@ const NumberRequirement* RequirementOf(const QLineEdit* box) {
 
 constexpr const char* kNumberRange = "zelNumberRange";
 
-// The range of numbers a box holds (HoldNumberRange), a child of the box
-// under the object name kNumberRange.
+// The range of numbers a box holds (HoldNumberRange, HoldNumberAbove), a
+// child of the box under the object name kNumberRange.
 class NumberRange : public QObject {
  public:
-  NumberRange(QLineEdit* box, double least, double most) : QObject(box), least_(least), most_(most) {
+  NumberRange(QLineEdit* box, double least, double most, bool leastHeld)
+      : QObject(box), least_(least), most_(most), leastHeld_(leastHeld) {
     setObjectName(kNumberRange);
   }
-  bool Holds(double value) const { return value >= least_ && value <= most_; }
-  std::string Message(std::string_view caption) const { return OutOfRangeMessage(caption, least_, most_); }
+  bool Holds(double value) const { return (leastHeld_ ? value >= least_ : value > least_) && value <= most_; }
+  std::string Message(std::string_view caption) const {
+    return leastHeld_ ? OutOfRangeMessage(caption, least_, most_) : NotAboveMessage(caption, least_);
+  }
 
  private:
   double least_, most_;
+  bool leastHeld_;  // false: the numbers above least_
 };
 
 const NumberRange* RangeOf(const QLineEdit* box) {
@@ -288,7 +293,12 @@ bool ShowBlankNumber(QLineEdit* box) {
 
 void HoldNumberRange(QLineEdit* box, double least, double most) {
   delete RangeOf(box);
-  new NumberRange(box, least, most);
+  new NumberRange(box, least, most, true);
+}
+
+void HoldNumberAbove(QLineEdit* box, double bound) {
+  delete RangeOf(box);
+  new NumberRange(box, bound, std::numeric_limits<double>::infinity(), false);
 }
 
 void DeclareTextBox(QLineEdit* box) {
