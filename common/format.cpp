@@ -273,16 +273,21 @@ std::string OutOfRangeMessage(std::string_view caption, double least, double mos
 }
 
 bool NumberRange::Holds(double value) const {
-  return value >= Least && value <= Most && (!Whole || value == std::floor(value));
+  return (LeastHeld ? value >= Least : value > Least) && value <= Most && (!Whole || value == std::floor(value));
 }
 
 std::string NumberRange::Text() const {
   const bool fromLeast = std::isfinite(Least), toMost = std::isfinite(Most);
   const std::string kind = Whole ? "整数" : "数値";
+  if (!LeastHeld && !toMost) return DisplayNumberText(Least) + "より大きい" + kind;
   if (fromLeast && toMost) return DisplayNumberText(Least) + "から" + DisplayNumberText(Most) + "までの" + kind;
   if (toMost) return DisplayNumberText(Most) + "以下の" + kind;
   if (fromLeast) return DisplayNumberText(Least) + "以上の" + kind;
   return kind;
+}
+
+std::string NotAboveMessage(std::string_view caption, double bound) {
+  return "「" + std::string(caption) + "」の値は " + NumberText(bound) + " より大きい数値で入力してください．";
 }
 
 }  // namespace zel

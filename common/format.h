@@ -113,6 +113,8 @@ inline constexpr const char* kNoNumberTitle = "データチェック";
 // The message, under kNoNumberTitle, for the box with the caption `caption`
 // whose number lies outside the range from `least` to `most` it holds.
 std::string OutOfRangeMessage(std::string_view caption, double least, double most);
+// The same for a box whose number must be above `bound` and is not.
+std::string NotAboveMessage(std::string_view caption, double bound);
 
 // The numbers a number box holds where it holds fewer than every number (a
 // margin within its spin bar's range, a width the report keeps in 16 bits,
@@ -125,9 +127,12 @@ struct NumberRange {
   double Least = -std::numeric_limits<double>::infinity();
   double Most = std::numeric_limits<double>::infinity();
   bool Whole = false;  // whole numbers alone (a count, whole millimetres)
+  // False for the numbers above Least alone (a size drawn, which 0 would
+  // leave out).
+  bool LeastHeld = true;
   bool Holds(double value) const;
   // What the range holds, as the refusal of a file's line says it:
-  // "0から32767までの整数", "100000000以下の数値".
+  // "0から32767までの整数", "100000000以下の数値", "0より大きい数値".
   std::string Text() const;
 };
 

@@ -168,7 +168,7 @@ LaySetFrames CamLayerFrames(CamSettings& settings) {
   f.SecondKinds = {{"目盛り", kBlack}, {"行程", Rgb(255, 0, 0)}, {"カム曲線", Rgb(0, 0, 255)}};
   f.SizeCaptions = {"幅", "高さ", "文字高さ"};
   f.Sizes = {&settings.ChartWidth, &settings.ChartHeight, &settings.ChartTextHeight};
-  f.SizeHeld = IsChartSize;
+  f.SizesAbove = kChartSizeAbove;
   return f;
 }
 

@@ -48,7 +48,7 @@ CamShownData ShownDataOf(const CamData& d) {
   return shown;
 }
 
-bool IsChartSize(double mm) { return mm > 0; }
+bool IsChartSize(double mm) { return mm > kChartSizeAbove; }
 
 void CamSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 

@@ -67,7 +67,9 @@ struct CamShownData {
 CamShownData ShownDataOf(const CamData& d);
 
 // A timing chart size (ChartWidth, ChartHeight, ChartTextHeight, mm) the
-// layer dialog takes and the chart files can be drawn at: above 0.
+// layer dialog takes and the chart files can be drawn at: above
+// kChartSizeAbove.
+inline constexpr double kChartSizeAbove = 0;
 bool IsChartSize(double mm);
 
 // Window state the file keeps beside the data and the program-wide state.

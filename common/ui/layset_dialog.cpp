@@ -109,12 +109,12 @@ LaySet::LaySet(StartUpState& st, const std::vector<std::string>* lineKinds, cons
       box->setMaximumWidth(TwipsToPixels(900));
       InstallNumericKeyFilter(box, 2, &st_.KeyLimit);
       NameNumberBox(box, caption);
+      if (frames->SizesAbove) HoldNumberAbove(box, *frames->SizesAbove);
       sizeRow->addWidget(new QLabel(Q(caption), Frame5));
       sizeRow->addWidget(box);
       TxtTmChart.push_back(box);
       sizes_.push_back(frames->Sizes[i]);
     }
-    sizeHeld_ = frames->SizeHeld;
     sizeRow->addStretch(1);
     grid->addLayout(sizeRow, grid->rowCount(), 0, 1, 3);
     layout->addWidget(Frame5);
@@ -206,16 +206,9 @@ bool LaySet::BoxesHoldDxfValues() {
 
 void LaySet::BtnOK_Click() {
   // A colour that is no colour number is named as such before the boxes'
-  // common rule of a number.
+  // common rule of a number (a chart size the chart cannot be drawn at
+  // among them).
   if (!BoxesHoldDxfValues() || !NumberBoxesTaken(this)) return;
-  // A chart size the chart cannot be drawn at: a beep, and the dialog waits.
-  for (QLineEdit* box : TxtTmChart) {
-    if (sizeHeld_ && !sizeHeld_(Val(S(box->text())))) {
-      platform().Beep();
-      box->setFocus();
-      return;
-    }
-  }
   for (size_t i = 0; i < TxtLayer.size(); ++i) {
     st_.LayerNames[i] = S(TxtLayer[i]->text());
     const auto color = DxfColorNumber(S(TxtCol[i]->text()));

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct LaySetKind {
 
 // The variant of a calculator that draws a picture and a chart: its kinds in
 // two frames (rows numbered on through both), and in the second frame the
-// chart's sizes, which OK takes only where `SizeHeld` does, as the
-// calculator's settings file does (else a beep and the dialog stays open).
+// chart's sizes, which OK takes only above `SizesAbove`, where given, as the
+// calculator's settings file does: a size not above it is refused by name
+// and the dialog stays open with the focus in its box.
 struct LaySetFrames {
   LaySetFrames() = default;  // no aggregate: a list of kind names means the one-frame dialog
   std::string FirstTitle;
@@ -42,7 +44,7 @@ struct LaySetFrames {
   std::vector<LaySetKind> SecondKinds;
   std::vector<std::string> SizeCaptions;  // "幅", "高さ", "文字高さ"
   std::vector<double*> Sizes;             // the values the size boxes edit
-  bool (*SizeHeld)(double size) = nullptr;  // the sizes the boxes take (any when none)
+  std::optional<double> SizesAbove;       // the sizes the boxes take are above it (any when none)
 };
 
 class LaySet : public QDialog {
@@ -92,7 +94,6 @@ class LaySet : public QDialog {
   StartUpState& st_;
   bool oneRow_ = false;
   std::vector<double*> sizes_;
-  bool (*sizeHeld_)(double size) = nullptr;
 };
 
 // Shows the dialog modally; returns DlgResult (1 after OK, -1 after Cancel).

@@ -9,6 +9,7 @@
 #include <QValidator>
 #include <QVariant>
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -176,14 +177,15 @@ const NumberRequirement* RequirementOf(const QLineEdit* box) {
 
 constexpr const char* kNumberRange = "zelNumberRange";
 
-// The range of numbers a box holds (HoldNumberRange), a child of the box
-// under the object name kNumberRange.
+// The range of numbers a box holds (HoldNumberRange, HoldNumberAbove), a
+// child of the box under the object name kNumberRange.
 class HeldRange : public QObject {
  public:
   HeldRange(QLineEdit* box, const NumberRange& range) : QObject(box), range_(range) { setObjectName(kNumberRange); }
   bool Holds(double value) const { return range_.Holds(value); }
   std::string Message(std::string_view caption) const {
-    return OutOfRangeMessage(caption, range_.Least, range_.Most);
+    return range_.LeastHeld ? OutOfRangeMessage(caption, range_.Least, range_.Most)
+                            : NotAboveMessage(caption, range_.Least);
   }
 
  private:
@@ -289,6 +291,10 @@ bool ShowBlankNumber(QLineEdit* box) {
 void HoldNumberRange(QLineEdit* box, const NumberRange& range) {
   delete RangeOf(box);
   new HeldRange(box, range);
+}
+
+void HoldNumberAbove(QLineEdit* box, double bound) {
+  HoldNumberRange(box, NumberRange{.Least = bound, .LeastHeld = false});
 }
 
 void DeclareTextBox(QLineEdit* box) {

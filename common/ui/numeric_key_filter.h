@@ -120,6 +120,9 @@ bool ShowBlankNumber(QLineEdit* box);
 // number is, and the text stays. So nothing takes a number held to a range
 // that the box does not show.
 void HoldNumberRange(QLineEdit* box, const NumberRange& range);
+// The same for a box whose number must be above `bound` (a size drawn, which
+// 0 would leave out): a number not above it is refused by name.
+void HoldNumberAbove(QLineEdit* box, double bound);
 
 // A text box (DeclareTextBox): its text is the user's (a title, a comment,
 // a name, a password, a file name), taken as it stands and never read as a

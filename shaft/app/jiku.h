@@ -421,6 +421,9 @@ class Jiku : public QMainWindow,
   // back to where an editor is left without a number.
   void FillNodeEditors(int node);
   void WriteNodeRowCells(int node);
+  // Both tables take the rows of the data: their row counts, every cell,
+  // the element sections computed afresh, and the node count.
+  void ShowTableRows();
   void SetRestoreEnabled(bool enabled);
   // The row the editors stand on, which the grid shows chosen; 0 while they
   // are closed, whatever CurNodeRow / CurElemRow still name.

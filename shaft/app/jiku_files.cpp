@@ -75,6 +75,9 @@ UndoHooks Jiku::MakeUndoHooks() {
     BtnUndoRedo[3]->setEnabled(redoEnabled);
   };
   h.AfterUndoRedo = [this] {
+    // Whatever the step put back (a value, a row, the whole data), both
+    // tables show the data as they now stand.
+    ShowTableRows();
     Model.ResultValid = 0;
     DrawShaftImage();
     DataChanged = 1;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 #include <optional>
 
 #include "common/format.h"
@@ -246,6 +247,26 @@ void Jiku::WriteNodeRowCells(int node) {
   GridNode->SetTextMatrix(node - 1, 6, FormatSignificantTrim(Model.LoadT[i]));
 }
 
+void Jiku::ShowTableRows() {
+  GridNode->SetRows(Model.NodeCount);
+  LblNodeCnt->setText(Q(std::to_string(Model.NodeCount)));
+  for (int b = 1; b <= Model.NodeCount; ++b) WriteNodeRowCells(b);
+  const int elements = std::max(Model.NodeCount - 1, 0);
+  GridElem->SetRows(elements);
+  for (int e = 1; e <= elements; ++e) {
+    const size_t i = static_cast<size_t>(e);
+    zel::CalcSectionProperties(Model, e);
+    GridElem->SetTextMatrix(e - 1, 0, std::to_string(e));
+    GridElem->SetTextMatrix(e - 1, 1, std::to_string(e + 1));
+    GridElem->SetTextMatrix(e - 1, 2, FormatSignificantTrim(Model.DiaOut[i]));
+    GridElem->SetTextMatrix(e - 1, 3, FormatSignificantTrim(Model.DiaIn[i]));
+    GridElem->SetTextMatrix(e - 1, 4, FormatSignificantTrim(Model.LoadE[i]));
+    GridElem->SetTextMatrix(e - 1, 5, FormatSignificantTrim(Model.SecA[i]));
+    GridElem->SetTextMatrix(e - 1, 6, FormatSignificantTrim(Model.SecZ[i]));
+    GridElem->SetTextMatrix(e - 1, 7, FormatSignificantTrim(Model.SecZp[i]));
+  }
+}
+
 void Jiku::ShowData() {
   if (ShowDataBusy == 1) return;
   ShowDataBusy = 1;
@@ -271,26 +292,7 @@ void Jiku::ShowData() {
     TxtTuyosaS->setText(Q(Model.MatStrengthShear));
     TxtTuyosaT->setText(Q(Model.MatStrengthTorsion));
   }
-  GridNode->SetRows(Model.NodeCount);
-  LblNodeCnt->setText(Q(std::to_string(Model.NodeCount)));
-  for (int b = 1; b <= Model.NodeCount; ++b) WriteNodeRowCells(b);
-  if (Model.NodeCount < 2) {
-    GridElem->SetRows(0);
-  } else {
-    GridElem->SetRows(Model.NodeCount - 1);
-    for (int e = 1; e <= Model.NodeCount - 1; ++e) {
-      const size_t i = static_cast<size_t>(e);
-      CalcSectionProperties(e);
-      GridElem->SetTextMatrix(e - 1, 0, std::to_string(e));
-      GridElem->SetTextMatrix(e - 1, 1, std::to_string(e + 1));
-      GridElem->SetTextMatrix(e - 1, 2, FormatSignificantTrim(Model.DiaOut[i]));
-      GridElem->SetTextMatrix(e - 1, 3, FormatSignificantTrim(Model.DiaIn[i]));
-      GridElem->SetTextMatrix(e - 1, 4, FormatSignificantTrim(Model.LoadE[i]));
-      GridElem->SetTextMatrix(e - 1, 5, FormatSignificantTrim(Model.SecA[i]));
-      GridElem->SetTextMatrix(e - 1, 6, FormatSignificantTrim(Model.SecZ[i]));
-      GridElem->SetTextMatrix(e - 1, 7, FormatSignificantTrim(Model.SecZp[i]));
-    }
-  }
+  ShowTableRows();
   ShowDataBusy = 0;
   Undo.UndoRecording = -1;
 }
@@ -318,6 +320,10 @@ void Jiku::OpenNodeEditorsOn(int node) {
 
 void Jiku::BtnNodeCmd_Click(int index) {
   auto commonEnd = [this] {
+    // A row command moves the element values with their rows (and its undo
+    // moves them back): the element table follows at once, not only at the
+    // next 更新, whichever tab shows and however the command was pressed.
+    ShowTableRows();
     RedrawHold = 0;
     DrawShaftImage();
   };

@@ -21,6 +21,7 @@
 #include "common/ui/fitted_text.h"
 #include "common/ui/focus_hook.h"
 #include "common/ui/numeric_key_filter.h"
+#include "shaft/core/shaft_calc.h"
 #include "shaft/files/shaft_settings.h"
 
 namespace zel {
@@ -84,9 +85,11 @@ ClcSet::ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
   // The subdivision the user gives for the accuracy 任意.
   NameNumberBox(TxtBunkatu, "精度係数");
   RequireNumber(TxtBunkatu, [this] { return TxtBunkatu->isEnabled(); });
-  // The subdivision is kept as a 16-bit count: a larger one is refused by
-  // name, not taken as another.
-  HoldNumberRange(TxtBunkatu, kDivSettingRange);
+  // The calculation divides each element into two parts at least, and the
+  // subdivision is kept as a 16-bit count: 0, 1 or a larger count is
+  // refused by name, not taken and replaced by another. (A file may hold
+  // less, as an earlier version let it: kDivSettingRange, raised where used.)
+  HoldNumberRange(TxtBunkatu, NumberRange{kLeastSubdivision, kDivSettingRange.Most, true});
 
   auto* weightFrame = new QGroupBox(Q("自重条件(&J)"), this);
   auto* weightGrid = new QGridLayout(weightFrame);

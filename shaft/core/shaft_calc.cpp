@@ -79,9 +79,9 @@ ShaftMessage CheckShaftData(ShaftModel& model, const ShaftMaterialBoxes& boxes) 
 ShaftMessage SetSubdivision(ShaftModel& model, bool& askFirst) {
   askFirst = false;
   model.SubDiv = model.DivSetting;
-  if (model.SubDiv < 2) {
-    model.SubDiv = 2;
-    model.DivSetting = 2;
+  if (model.SubDiv < kLeastSubdivision) {
+    model.SubDiv = kLeastSubdivision;
+    model.DivSetting = kLeastSubdivision;
   }
   const long long meshNodes = static_cast<long long>(model.NodeCount - 1) * model.SubDiv + 1;
   if (3 * meshNodes > kMaxMeshEquations) {

@@ -54,7 +54,11 @@ inline constexpr long long kMaxMeshEquations = 32767;
 // Returns the message of the first failed check, or an empty message.
 ShaftMessage CheckShaftData(ShaftModel& model, const ShaftMaterialBoxes& boxes);
 
-// Subdivision: SubDiv from DivSetting, both raised to 2 when below. A mesh
+// The fewest parts the calculation divides an element into.
+inline constexpr int kLeastSubdivision = 2;
+
+// Subdivision: SubDiv from DivSetting, both raised to kLeastSubdivision when
+// below. A mesh
 // beyond the solver's counts is refused with its message; otherwise
 // askFirst tells whether LongCalculationQuestion must be answered Yes first.
 ShaftMessage SetSubdivision(ShaftModel& model, bool& askFirst);

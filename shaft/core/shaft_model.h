@@ -25,8 +25,9 @@ inline constexpr const char* kSupportFixed = "固定";
 // The material of new data.
 inline constexpr const char* kDefaultMaterial = "一般構造用鋼";
 
-// The subdivisions the accuracy 任意 asks for, as its box and the data file
-// hold them: a 16-bit count.
+// The subdivisions the accuracy 任意 asks for, as a data file holds them: a
+// 16-bit count. The box takes 2 and more (kLeastSubdivision); a file of an
+// earlier version may hold less, which the calculation raises to 2.
 inline constexpr NumberRange kDivSettingRange{0, 32767, true};
 
 struct ShaftModel {

@@ -3,6 +3,7 @@
 // step, BMP of each tab, the CAD drawing file, the DXF of worked example A
 // as an outside reader takes it, both ways a DXF output reports, a failing
 // DXF output that keeps the old file, and the cam layer dialog.
+#include <QApplication>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "common/ui/image_canvas.h"
 #include "common/ui/picture_box.h"
 #include "tests/cam/app/cam_rig.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/ezdxf_reading.h"
 #include "tests/support/unprivileged.h"
 
@@ -286,14 +288,29 @@ class CamPictureTest : public QObject {
       QTest::keyClicks(dialog.TxtTmChart[1], "-12.5");
       QCOMPARE(dialog.TxtTmChart[1]->text(), Q("12.5"));
       dialog.TxtTmChart[1]->setText("40");
-      // "120", "40", "0": a beep, the dialog stays open and nothing is kept.
-      dialog.TxtTmChart[2]->setText("0");
+      // A size of 0 typed into any of the three (beside sizes the chart
+      // takes) is refused by name at 確定: the dialog stays open with the
+      // box in focus, and nothing is kept.
       dialog.TxtLayer[0]->setText("KEEP");
-      const int beeps = rig.fake->beeps;
-      dialog.BtnOK_Click();
-      QCOMPARE(rig.fake->beeps, beeps + 1);
-      QCOMPARE(st.LayerNames[0], std::string("CAM"));
-      QVERIFY(!std::filesystem::exists(ini));
+      dialog.show();
+      QVERIFY(testing_window::ActivateWindowOf(dialog.BtnOK));
+      const char* const captions[] = {"幅", "高さ", "文字高さ"};
+      for (size_t i = 0; i < dialog.TxtTmChart.size(); ++i) {
+        for (const char* zero : {"0", "0.0"}) {
+          QLineEdit* box = dialog.TxtTmChart[i];
+          const QString kept = box->text();
+          testing_window::ClickAndRetype(box, Q(zero));
+          testing_window::Click(dialog.BtnOK);
+          const std::string message = std::string("「") + captions[i] + "」の値は 0 より大きい数値で入力してください．";
+          QCOMPARE(rig.fake->LastMessage().prompt, message);
+          QVERIFY(dialog.isVisible());
+          QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+          QCOMPARE(st.LayerNames[0], std::string("CAM"));
+          QVERIFY(!std::filesystem::exists(ini));
+          testing_window::ClickAndRetype(box, kept);
+        }
+      }
+      QCOMPARE(w.Settings.ChartHeight, 40.0);
       // Cancel writes nothing.
       dialog.BtnCancel_Click();
       QCOMPARE(st.DlgResult, -1);

@@ -972,6 +972,130 @@ class ShaftWindowTablesTest : public QObject {
     QVERIFY(NodeGridShowsTheData("read back"));
   }
 
+  // Every row of the element grid shows what the data hold: one row per
+  // element, its nodes, diameters, load and the sections of its diameters;
+  // the row under the open editors in the editors.
+  bool ElemGridShowsTheData(const std::string& after) const {
+    const ShaftModel& m = w_->Model;
+    const int elements = std::max(m.NodeCount - 1, 0);
+    if (w_->GridElem->Rows() != elements) {
+      qWarning() << Q(after) << ": the element grid has" << w_->GridElem->Rows() << "rows for" << elements;
+      return false;
+    }
+    const int open = w_->TxtLoadE->isVisible() ? w_->CurElemRow : 0;
+    for (int e = 1; e <= elements; ++e) {
+      const size_t i = static_cast<size_t>(e);
+      ShaftModel sections = m;
+      CalcSectionProperties(sections, e);
+      const auto shown = [&](int col, QLineEdit* editor) {
+        return e == open ? Val(S(editor->text())) : CellValue(w_->GridElem, e - 1, col);
+      };
+      const std::vector<std::pair<double, double>> cells = {
+          {CellValue(w_->GridElem, e - 1, 0), e},
+          {CellValue(w_->GridElem, e - 1, 1), e + 1},
+          {shown(2, w_->TxtDiaOut), m.DiaOut[i]},
+          {shown(3, w_->TxtDiaIn), m.DiaIn[i]},
+          {shown(4, w_->TxtLoadE), m.LoadE[i]},
+          {w_->GridElem->TextMatrix(e - 1, 5) == FormatSignificantTrim(sections.SecA[i]) ? 1.0 : 0.0, 1},
+          {w_->GridElem->TextMatrix(e - 1, 6) == FormatSignificantTrim(sections.SecZ[i]) ? 1.0 : 0.0, 1},
+          {w_->GridElem->TextMatrix(e - 1, 7) == FormatSignificantTrim(sections.SecZp[i]) ? 1.0 : 0.0, 1},
+      };
+      for (size_t col = 0; col < cells.size(); ++col) {
+        if (cells[col].first != cells[col].second) {
+          qWarning() << Q(after) << ": element" << e << "column" << col << "shows"
+                     << Q(w_->GridElem->TextMatrix(e - 1, static_cast<int>(col))) << "for"
+                     << (col < 5 ? cells[col].second : 0.0);
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // What the user does before undoing it all, and what each undo and redo
+  // then meets: a value typed into an element, row commands on the last
+  // node with the equal-X tidy-up of 更新 (a whole-data step), looks at the
+  // element tab (steps of their own, which undo puts back without a
+  // 更新), and a memory slot read over rows deleted. After every press of
+  // undo and of redo the element table shows what the picture, the
+  // calculation and a save use; back at the start it shows the sample.
+  void theElementTableShowsTheDataAfterEveryUndo() {
+    const auto clickTab = [this](int tab) {
+      QTabBar* bar = w_->TabMain->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    };
+    const auto typeInto = [](FlexGrid* grid, int row, int col, const char* keys) {
+      ClickCell(grid, row, col);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), keys);
+    };
+    const struct {
+      const char* what;
+      std::function<void()> steps;
+    } cases[] = {
+        {"an element's diameter typed",
+         [&] {
+           clickTab(1);
+           typeInto(w_->GridElem, 5, 2, "48");
+           typeInto(w_->GridElem, 5, 3, "12");
+           ClickCell(w_->GridElem, 0, 4);
+           clickTab(0);
+         }},
+        {"node 7 削除, 追加, 更新 with looks at the element tab",
+         [&] {
+           clickTab(1);
+           clickTab(0);
+           ClickCell(w_->GridNode, 6, 1);
+           testing_window::Click(w_->BtnNodeCmd[2]);
+           testing_window::Click(w_->BtnNodeCmd[0]);
+           testing_window::Click(w_->BtnNodeCmd[4]);
+           clickTab(1);
+           clickTab(0);
+         }},
+        {"a memory slot read over rows deleted",
+         [&] {
+           testing_window::Click(w_->OptClcMemoMode[1]);
+           testing_window::Click(w_->BtnClcMemoNo[1]);
+           ClickCell(w_->GridNode, 2, 1);
+           testing_window::Click(w_->BtnNodeCmd[2]);
+           ClickCell(w_->GridNode, 5, 1);
+           testing_window::Click(w_->BtnNodeCmd[2]);
+           clickTab(1);
+           clickTab(0);
+           testing_window::Click(w_->OptClcMemoMode[0]);
+           testing_window::Click(w_->BtnClcMemoNo[1]);
+           QCOMPARE(w_->Model.NodeCount, 7);
+         }},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      OpenSample("段付き中空軸.Z8JK");
+      const std::vector<NodeRowValues> rows = NodeRows();
+      const std::vector<std::array<double, 3>> elems = ElemRows();
+      QCOMPARE(elems[5][0], 40.0);
+      c.steps();
+      QVERIFY(ElemGridShowsTheData("the steps"));
+      // The undo and redo buttons of the tab shown.
+      const auto press = [this](bool undo) {
+        const size_t tab = w_->TabMain->currentIndex() == 1 ? 2 : 0;
+        QPushButton* button = w_->BtnUndoRedo[tab + (undo ? 0 : 1)];
+        if (!button->isEnabled()) return false;
+        testing_window::Click(button);
+        return true;
+      };
+      int undone = 0;
+      for (; undone < 40 && press(true); ++undone) {
+        QVERIFY(ElemGridShowsTheData(std::string(c.what) + ", undo " + std::to_string(undone + 1)));
+      }
+      QVERIFY(undone > 1);
+      QCOMPARE(NodeRows(), rows);
+      QCOMPARE(ElemRows(), elems);
+      for (int redone = 1; redone < 40 && press(false); ++redone) {
+        QVERIFY(ElemGridShowsTheData(std::string(c.what) + ", redo " + std::to_string(redone)));
+      }
+    }
+  }
+
   // After the undo of a row command (削除, 追加, 挿入), and after a redo
   // that follows it, each command acts on the row the grid shows chosen,
   // which is the row the undo put back, and writes nothing into any other
@@ -1621,14 +1745,21 @@ class ShaftWindowTablesTest : public QObject {
       QVERIFY(c.TxtBunkatu->isEnabled());
       QCOMPARE(c.TxtBunkatu->text(), Q("8"));
       c.ChkJiju->setChecked(true);
-      // A subdivision beyond the 16 bits it is kept in is refused by name,
-      // not taken as another number; the dialog stays.
+      // A subdivision below the two parts the calculation divides an
+      // element into at least, or beyond the 16 bits it is kept in, is
+      // refused by name at 確定, not taken as another number; the dialog
+      // stays with the box in focus.
       QVERIFY(testing_window::ActivateWindowOf(c.TxtBunkatu));
-      testing_window::ClickAndRetype(c.TxtBunkatu, Q("99999"));
-      c.BtnOK_Click();
-      QVERIFY(c.isVisible());
+      for (const char* refused : {"0", "1", "99999"}) {
+        testing_window::ClickAndRetype(c.TxtBunkatu, Q(refused));
+        c.BtnOK->setFocus();
+        testing_window::Click(c.BtnOK);
+        QVERIFY2(c.isVisible(), refused);
+        QVERIFY2(QApplication::focusWidget() == c.TxtBunkatu, refused);
+        QCOMPARE(c.TxtBunkatu->text(), Q(refused));
+      }
       testing_window::ClickAndRetype(c.TxtBunkatu, Q("8"));
-      c.BtnOK_Click();
+      testing_window::Click(c.BtnOK);
     }};
     Nodes({0, 100});
     QVERIFY(w_->Undo.UndoCount() > 0);
@@ -1636,7 +1767,7 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.AccuracyIndex, 3);
     QCOMPARE(w_->Model.AccuracyText, std::string("任意"));
     QCOMPARE(w_->Model.DivSetting, 8);
-    QVERIFY(rig_->MessageShown("「精度係数」の値は 0 から 32767 の範囲で入力してください．"));
+    QCOMPARE(rig_->TimesShown("「精度係数」の値は 2 から 32767 の範囲で入力してください．"), size_t{3});
     QCOMPARE(w_->Model.SelfWeightOn, 1);
     QCOMPARE(w_->Undo.UndoCount(), 0);  // confirmed without a unit change: no question, undo emptied
     QVERIFY(!rig_->MessageShown("単位を変更するとUNDO情報がクリアされますがよろしいですか？"));
