@@ -97,7 +97,7 @@ inline void CheckHtmlFollowsAUtf8Template(FakePlatform& fake, const std::string&
   QVERIFY(bytes.find("&#") == std::string::npos);
   const PictureLinks read = PictureLinksOf({path});
   QCOMPARE(read.charsets.at(0), std::string("utf-8"));
-  for (const std::string shown : {std::string(kUnheldTitle), std::string("<h2>出力タイトル</h2>"),
+  for (const std::string& shown : {std::string(kUnheldTitle), std::string("<h2>出力タイトル</h2>"),
                                   std::string("<!-- 出力タイトル -->")}) {
     QVERIFY2(read.texts.at(0).find(shown + "\n") != std::string::npos, (shown + "\n" + read.output).c_str());
   }
