@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/files.h"
-#include "common/text_helpers.h"
+#include "common/output_files.h"
 #include "common/textio.h"
 #include "platform/platform.h"
 
@@ -50,18 +50,19 @@ const std::vector<std::string>& CommonKeywords() {
   return kCommon;
 }
 
-// Blanks, tabs and full-width blanks at both ends removed: the blanks an
-// editor leaves around a keyword, which no page shows.
+// The blanks an editor leaves around a keyword, which no page shows:
+// blanks, tabs, full-width blanks, no-break spaces and byte-order marks
+// (one pasted from another file's beginning), all removed at both ends.
 std::string TrimPageBlanks(std::string_view line) {
-  static constexpr std::string_view kFullWidthBlank = "\xE3\x80\x80";
-  for (;;) {
-    const size_t before = line.size();
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    if (line.starts_with(kFullWidthBlank)) line.remove_prefix(kFullWidthBlank.size());
-    if (line.ends_with(kFullWidthBlank)) line.remove_suffix(kFullWidthBlank.size());
-    if (line.size() == before) return std::string(line);
+  static constexpr std::string_view kBlanks[] = {" ", "\t", "\xE3\x80\x80", "\xC2\xA0", "\xEF\xBB\xBF"};
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view blank : kBlanks) {
+      for (; line.starts_with(blank); trimmed = true) line.remove_prefix(blank.size());
+      for (; line.ends_with(blank); trimmed = true) line.remove_suffix(blank.size());
+    }
   }
+  return std::string(line);
 }
 
 bool IsTableKeyword(std::string_view text) { return text.substr(0, 6) == "TABLE_"; }
@@ -71,94 +72,6 @@ bool IsTableKeyword(std::string_view text) { return text.substr(0, 6) == "TABLE_
 bool IsKeyword(const std::string& text, const std::vector<std::string>& keywords) {
   return std::find(CommonKeywords().begin(), CommonKeywords().end(), text) != CommonKeywords().end() ||
          std::find(keywords.begin(), keywords.end(), text) != keywords.end();
-}
-
-bool BeginsOrEnds(std::string_view line, std::string_view keyword) {
-  return line.size() > keyword.size() &&
-         (line.substr(0, keyword.size()) == keyword || line.substr(line.size() - keyword.size()) == keyword);
-}
-
-// The script of a letter a word is made of: Latin letters and digits, kanji
-// and kana (full-width letters and digits with them), or half-width kana; 0
-// for anything else (markup, blanks, signs). Half-width kana are a script of
-// their own: each is one byte of a CP932 file, so one stray byte in front of
-// a keyword reads as such a letter, and no word of a page's text joins one
-// to a kanji or a full-width kana.
-int WordScript(char32_t c) {
-  if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'_') return 1;
-  if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-      c == 0x3005 || (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A))
-    return 2;
-  if (c >= 0xFF66 && c <= 0xFF9F) return 3;
-  return 0;
-}
-
-// The first and the last character of a UTF-8 text.
-char32_t FirstChar(std::string_view s) {
-  std::size_t n = 1;
-  while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
-  return CodePoint(s.substr(0, n));
-}
-char32_t LastChar(std::string_view s) {
-  std::size_t i = s.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-  return CodePoint(s.substr(i));
-}
-
-// True when the `keyword` at `at` in `line` is a part of a longer word of
-// the template's own text (「作成日付」 ends with the keyword 日付, 「画像ファイル名は」
-// begins with one): a lost line end or markup joins the keyword to another
-// line's markup or text, not to a letter of the keyword's own script. A
-// table's keyword (TABLE_…) is no word a page's text holds.
-bool KeywordInsideWord(std::string_view line, size_t at, std::string_view keyword) {
-  if (IsTableKeyword(keyword)) return false;
-  const std::string_view before = line.substr(0, at), after = line.substr(at + keyword.size());
-  const int first = WordScript(FirstChar(keyword)), last = WordScript(LastChar(keyword));
-  return (!before.empty() && first != 0 && first == WordScript(LastChar(before))) ||
-         (!after.empty() && last != 0 && last == WordScript(FirstChar(after)));
-}
-
-// The keyword a page template line holds with something else on the line:
-// markup on either side or both (「<h1>出力タイトル</h1>」), a line end lost
-// before or after the keyword line, or a stray byte in front of it (a lead
-// byte 0x81 takes the keyword's first byte along, so the keyword shows only
-// in the line's bytes). Such a line would print the keyword as text and
-// leave out what stands for it. Blanks around a keyword are no other text;
-// a keyword that is a part of a longer word of the line, or of a longer
-// keyword (「ファイル名＋日付」 holds 「日付」), is the template's own text.
-std::optional<std::string> JoinedKeyword(const std::string& line, std::string_view bytes, bool cp932,
-                                         const std::vector<std::string>& keywords) {
-  const std::vector<const std::vector<std::string>*> lists = {&CommonKeywords(), &keywords};
-  struct Found {
-    const std::string* keyword;
-    size_t at;
-  };
-  std::vector<Found> found;
-  for (const std::vector<std::string>* list : lists) {
-    for (const std::string& keyword : *list) {
-      for (size_t at = line.find(keyword); at != std::string::npos; at = line.find(keyword, at + 1)) {
-        found.push_back({&keyword, at});
-      }
-    }
-  }
-  auto withinLonger = [&found](const Found& f) {
-    return std::any_of(found.begin(), found.end(), [&f](const Found& g) {
-      return g.keyword->size() > f.keyword->size() && g.at <= f.at &&
-             f.at + f.keyword->size() <= g.at + g.keyword->size();
-    });
-  };
-  for (const Found& f : found) {
-    if (!withinLonger(f) && !KeywordInsideWord(line, f.at, *f.keyword)) return *f.keyword;
-  }
-  for (const std::vector<std::string>* list : lists) {
-    for (const std::string& keyword : *list) {
-      if (line.find(keyword) == std::string::npos &&
-          BeginsOrEnds(TrimBlanks(bytes), cp932 ? Utf8ToCp932(keyword) : keyword)) {
-        return keyword;
-      }
-    }
-  }
-  return std::nullopt;
 }
 
 // The table a page template line asks for that the calculator does not
@@ -189,11 +102,10 @@ std::string QuotedList(const std::vector<std::string>& names) {
   return text;
 }
 
-// The lines of a template file, decoded and as its bytes stand.
+// The lines of a template file and the encoding they were read in.
 struct TemplateLines {
   std::vector<std::string> Lines;
-  std::vector<std::string> Bytes;
-  bool Cp932 = true;
+  TableEncoding Encoding = TableEncoding::Cp932;
 };
 
 // The lines of the template file `path`, which the messages call `file`;
@@ -202,7 +114,6 @@ struct TemplateLines {
 // own, so its bytes are read by the rule of the files users edit
 // (DecodeTableText): UTF-8 with or without its mark, else CP932.
 std::optional<TemplateLines> ReadTemplateLines(const std::string& path, const std::string& file) {
-  TemplateLines read;
   const std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) {
     Warn(file + "を読み込めません．");
@@ -213,12 +124,7 @@ std::optional<TemplateLines> ReadTemplateLines(const std::string& path, const st
     Warn(file + "の" + std::to_string(text.BadLines.front()) + "行目に文字として読めないバイトがあります．");
     return std::nullopt;
   }
-  read.Lines = SplitLines(text.Text);
-  std::string_view raw = *bytes;
-  if (text.Encoding == TableEncoding::Utf8WithMark) raw.remove_prefix(3);
-  read.Cp932 = text.Encoding == TableEncoding::Cp932;
-  read.Bytes = SplitLines(raw);
-  return read;
+  return TemplateLines{SplitLines(text.Text), text.Encoding};
 }
 
 }  // namespace
@@ -264,23 +170,18 @@ std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const 
       lines.push_back(text);
       continue;
     }
-    const std::string_view bytes = i < page->Bytes.size() ? std::string_view(page->Bytes[i]) : std::string_view();
-    const std::string lineText = pageFile + "の" + std::to_string(i + 1) + "行目が読み込めません．";
-    if (const auto keyword = JoinedKeyword(line, bytes, page->Cp932, keywords)) {
-      Warn(lineText + "キーワード「" + *keyword + "」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．");
-      return std::nullopt;
-    }
     if (const auto table = UnknownTable(text, keywords)) {
       // A misspelt table's own keyword is named on no line either: both are
       // said, for the user to tell which was meant.
       const std::vector<std::string> notNamed = TablesNotNamed(page->Lines, keywords);
-      Warn(lineText + "「" + *table + "」はこの計算の表のキーワードではありません．" +
+      Warn(pageFile + "の" + std::to_string(i + 1) + "行目が読み込めません．「" + *table + "」はこの計算の表のキーワードではありません．" +
            (notNamed.empty() ? "" : "\r\n表のキーワード" + QuotedList(notNamed) + "の行がありません．"));
       return std::nullopt;
     }
+    // Any other line is the author's markup, whatever words it holds.
     lines.push_back(line);
   }
-  return HtmlTemplates{std::move(lines), *pieces.Pieces};
+  return HtmlTemplates{std::move(lines), *pieces.Pieces, page->Encoding};
 }
 
 std::string HtmlEscape(std::string_view text) {
@@ -338,7 +239,9 @@ std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const H
     } else if (line == "出力タイトル") {
       if (!content.Title.empty() || content.TitleWhenEmpty) page.push_back(HtmlEscape(content.Title));
     } else if (line == "画像ファイル名") {
-      page.push_back("<IMG SRC=\"" + HtmlFileLink(content.PictureName) + "\">");
+      if (!content.PictureName.empty()) {
+        page.push_back("<IMG SRC=\"" + HtmlFileLink(content.PictureName, templates.Encoding) + "\">");
+      }
     } else if (auto generated = content.Keyword ? content.Keyword(line) : std::nullopt) {
       page.insert(page.end(), generated->begin(), generated->end());
     } else {
@@ -348,13 +251,20 @@ std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const H
   return page;
 }
 
-std::string HtmlPageText(const std::vector<std::string>& lines) {
+std::string HtmlPageText(const HtmlTemplates& templates, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
+  switch (templates.Encoding) {
+    case TableEncoding::Cp932: return Utf8ToCp932WithReferences(text);
+    case TableEncoding::Utf8: return text;
+    // The mark the template began with: a browser takes it before any
+    // declaration, as the template's editor did.
+    case TableEncoding::Utf8WithMark: return "\xEF\xBB\xBF" + text;
+  }
   return text;
 }
 
-std::string HtmlFileLink(std::string_view fileName) {
+std::string HtmlFileLink(std::string_view fileName, TableEncoding page) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   static constexpr std::string_view kPlain =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~!$()*+,;=@";
@@ -364,7 +274,8 @@ std::string HtmlFileLink(std::string_view fileName) {
     size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
     n = std::min(n, fileName.size() - i);
     const std::string_view c = fileName.substr(i, n);
-    if (n == 1 ? kPlain.find(c[0]) != std::string_view::npos : IsUtf8(c) && Cp932Holds(c)) {
+    const bool pageHolds = page != TableEncoding::Cp932 || Cp932Holds(c);
+    if (n == 1 ? kPlain.find(c[0]) != std::string_view::npos : IsUtf8(c) && pageHolds) {
       link += c;
     } else {
       for (const char byte : c) {

@@ -2,7 +2,9 @@
 // page: the page template, whose keyword lines are replaced by the heading,
 // the title, the picture and the calculator's tables, and the table template
 // of exactly six pieces of markup (lines beginning with "//" not counted).
-// Template text is copied as it stands; user text is HTML-escaped.
+// Template text is copied as it stands; user text is HTML-escaped. A page is
+// written in the encoding its page template was read in, so that the charset
+// the template declares stays true.
 #pragma once
 
 #include <array>
@@ -11,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/textio.h"
 
 namespace zel {
 
@@ -22,25 +26,29 @@ struct HtmlTemplates {
   // keyword alone (the blanks around it dropped).
   std::vector<std::string> Page;
   HtmlTablePieces Table;
+  // The encoding the page template was read in: its page is written in it
+  // (HtmlPageText), and its picture link follows it (HtmlFileLink).
+  TableEncoding Encoding = TableEncoding::Cp932;
 };
 
 // Reads the pair from `folder` whole, or refuses it with its message under
 // "HTML出力" and gives nothing. Both files are read as a user's editor saves
 // them: UTF-8 with or without its mark, else CP932 (DecodeTableText). A
 // line of either that begins with "//" is a comment, whatever follows it.
-// In the page a line that is a keyword, blanks (half- or full-width) around
-// it allowed, stands for it; a page writes what its lines name, and a table
-// of the calculator that no line names is left out of it. Refused: a
-// missing page template, a missing table template or a table template
-// without exactly six pieces, by the messages of their own; a file that
-// cannot be read or holds a byte that is no character, and a page template
-// line that holds one of its keywords with something else on the line
-// (markup on either side or both, a line end lost before or after the
-// keyword line, a stray byte in front of it), which would print the keyword
-// and leave out what stands for it, and a line "TABLE_…" that names no
-// table of the calculator, each naming the file and the line. `keywords`
-// are the calculator's own keyword lines (its tables "TABLE_…",
-// "計算タイトル", …); the three every page may hold are added.
+// In the page a line that is a keyword, blanks around it allowed (half- or
+// full-width, tabs, and the no-break space and byte-order mark no editor
+// shows), stands for it; every other line is copied as it stands, whatever
+// words it holds (a heading 「<h2>計算タイトル</h2>」 or a comment
+// 「<!-- 出力タイトル -->」 that names a keyword is the author's markup). A
+// page writes what its lines name: a table of the calculator that no line
+// names is left out of it. Refused: a missing page template, a missing table
+// template or a table template without exactly six pieces, by the messages
+// of their own; a file that cannot be read or holds a byte that is no
+// character, and a line "TABLE_…" that names no table of the calculator
+// (it would print its keyword where a table belongs), each naming the file
+// and the line. `keywords` are the calculator's own keyword lines (its
+// tables "TABLE_…", "計算タイトル", …); the three every page may hold are
+// added.
 std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const std::string& pageName,
                                                const std::string& tableName, const std::vector<std::string>& keywords);
 
@@ -80,7 +88,9 @@ void AppendHtmlTable(std::vector<std::string>& lines, const HtmlTablePieces& pie
 struct HtmlPageContent {
   std::string FileDateText;  // "ファイル名＋日付"; nothing when empty
   std::string Title;         // "出力タイトル"; nothing when empty
-  std::string PictureName;   // "画像ファイル名": <IMG SRC="name">
+  // "画像ファイル名": <IMG SRC="name">; nothing when empty (a calculator
+  // without a picture), where the line would show a broken image.
+  std::string PictureName;
   // The lines that stand for a calculator's own keyword line; nothing when
   // the line is no keyword of the calculator.
   std::function<std::optional<std::vector<std::string>>(const std::string& line)> Keyword;
@@ -95,19 +105,24 @@ struct HtmlPageContent {
 // replaced, every other line copied.
 std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const HtmlPageContent& content);
 
-// The text of a page's file: each line followed by CR LF.
-std::string HtmlPageText(const std::vector<std::string>& lines);
+// The file of a page made from `templates`: each line followed by CR LF, in
+// the encoding its page template was read in. A CP932 page gives a
+// character CP932 cannot hold as its numeric character reference ("&#174;"),
+// so it loses nothing; a UTF-8 page holds every character as it is, after
+// the byte-order mark when its template began with one.
+std::string HtmlPageText(const HtmlTemplates& templates, const std::vector<std::string>& lines);
 
-// The link of a page to the file `fileName` (UTF-8) beside it. A character
-// the page's CP932 holds stands as it is; the UTF-8 bytes of any other, and
-// every ASCII sign but "-._~!$()*+,;=@", are percent-encoded ("軸®〜 #1.bmp"
-// gives "軸%C2%AE%E3%80%9C%20%231.bmp"). A browser turns the page's
-// characters and such escapes alike into the name's UTF-8, so the link
-// reaches the file under the name it was written with; as page text, "〜"
-// would read as "～" and "¥" as a backslash, a "#" or "?" would end the
-// path, a "%" begin an escape and a ":" a scheme. Nothing in the link needs
-// HTML escaping.
-std::string HtmlFileLink(std::string_view fileName);
+// The link of a page in the encoding `page` to the file `fileName` (UTF-8)
+// beside it. A character the page holds stands as it is (in a CP932 page
+// those CP932 holds, in a UTF-8 page every one); the UTF-8 bytes of any
+// other, and every ASCII sign but "-._~!$()*+,;=@", are percent-encoded
+// (in a CP932 page "軸®〜 #1.bmp" gives "軸%C2%AE%E3%80%9C%20%231.bmp"). A
+// browser turns the page's characters and such escapes alike into the
+// name's UTF-8, so the link reaches the file under the name it was written
+// with; as CP932 page text, "〜" would read as "～" and "¥" as a backslash,
+// and in any page a "#" or "?" would end the path, a "%" begin an escape and
+// a ":" a scheme. Nothing in the link needs HTML escaping.
+std::string HtmlFileLink(std::string_view fileName, TableEncoding page);
 
 // The picture of a page: its file name with the extension replaced by ".bmp"
 // ("page.htm" and "page.html" both give "page.bmp").

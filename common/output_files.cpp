@@ -46,7 +46,7 @@ const OutputFileKind& HtmlOutputKind() {
                                    .ShowsHourglass = false,
                                    .FailureBase = "HTML出力に失敗しました．",
                                    .FailureTitle = "HTML出力",
-                                   .CharacterReferences = true};
+                                   .WrittenAsComposed = true};
   return kind;
 }
 
@@ -122,7 +122,7 @@ std::string Utf8ToCp932WithReferences(std::string_view utf8) { return Utf8ToCp93
 
 bool WriteOutputText(const OutputFileKind& kind, const std::string& path, std::string_view content,
                      std::vector<KeptText>& unheld) {
-  if (kind.CharacterReferences) return WriteFileAtomic(path, Utf8ToCp932WithReferences(content));
+  if (kind.WrittenAsComposed) return WriteFileAtomic(path, content);
   if (!Cp932Keeps(content)) {
     // Each line of an item on its own, as the data file's save names the
     // lines of a comment.

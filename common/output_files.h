@@ -34,11 +34,11 @@ struct OutputFileKind {
   std::string FailureTitle{};
   // False: the failure text never adds the output-folder sentence.
   bool FailureHint = true;
-  // How a text output holds a character CP932 cannot hold: a page gives it
-  // as its numeric character reference ("&#174;"), which a browser shows
-  // under the templates' Shift_JIS charset, so the page loses nothing; any
-  // other text output writes "?" for it and names the texts it changed.
-  bool CharacterReferences = false;
+  // True: the composed text is already the file's bytes (a page, which
+  // HtmlPageText writes in its template's encoding). False: the text is
+  // written in CP932, a character CP932 cannot hold as "?", and the texts
+  // it changed are named.
+  bool WrittenAsComposed = false;
 };
 
 const OutputFileKind& BmpOutputKind();   // "BMP形式で保存"
@@ -73,9 +73,9 @@ std::string OutputFailureText(const std::string& base, int restrictedUser,
 bool FinishFileOutput(const OutputFileKind& kind, const std::string& path, bool written, int restrictedUser,
                       const std::vector<KeptText>& unheld = {});
 
-// Writes the text of an output of `kind` (UTF-8, CR LF) to `path` whole, in
-// CP932 by the kind's rule for a character CP932 cannot hold
-// (CharacterReferences). Where such a character became "?", `unheld` takes
+// Writes the text of an output of `kind` to `path` whole: as composed where
+// the kind says so (WrittenAsComposed), else the text (UTF-8, CR LF) in
+// CP932. Where a character CP932 cannot hold became "?", `unheld` takes
 // each line of a CSV item that held one (CsvItems), for FinishFileOutput to
 // name: as a title, a comment or a path where the item follows the report
 // heading's "出力タイトル", "計算タイトル", "出力コメント" or the file name

@@ -165,7 +165,7 @@ void Belt1::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return BeltHtmlKeyword(line, texts, rs.Comment, templates->Table);
                   };
-                  return HtmlPageText(ComposeHtmlPage(*templates, content));
+                  return HtmlPageText(*templates, ComposeHtmlPage(*templates, content));
                 });
 }
 

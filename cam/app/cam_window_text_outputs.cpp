@@ -137,7 +137,7 @@ void CamWindow::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return CamHtmlKeyword(line, model, templates->Table);
                   };
-                  return HtmlPageText(ComposeHtmlPage(*templates, content));
+                  return HtmlPageText(*templates, ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -125,7 +125,7 @@ void CamCurve1::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return cam_curve::CamCurveHtmlKeyword(line, shown, heading, templates->Table);
                   };
-                  return HtmlPageText(ComposeHtmlPage(*templates, content));
+                  return HtmlPageText(*templates, ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -102,7 +102,7 @@ void Chain1::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return ChainHtmlKeyword(line, Result.ResultNames, Result.ResultValues, rs.Comment, templates->Table);
                   };
-                  return HtmlPageText(ComposeHtmlPage(*templates, content));
+                  return HtmlPageText(*templates, ComposeHtmlPage(*templates, content));
                 });
 }
 

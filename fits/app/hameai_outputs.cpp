@@ -161,7 +161,7 @@ void Hameai::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return fits::FitHtmlKeyword(line, texts, heading, templates->Table);
                   };
-                  return HtmlPageText(ComposeHtmlPage(*templates, content));
+                  return HtmlPageText(*templates, ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -31,14 +31,15 @@ bool RunFileOutput(const OutputFileKind& kind, std::string& folder, std::string&
                    int restrictedUser, const OutputWriter& write);
 
 // Composes the whole text of a CSV or HTML output to be written at `path`
-// (UTF-8, CR LF); nothing when the output cannot go on (a picture beside a
-// page could not be written).
+// (a CSV file's text in UTF-8, CR LF; a page's file as HtmlPageText gives
+// it); nothing when the output cannot go on (a picture beside a page could
+// not be written).
 using OutputComposer = std::function<std::optional<std::string>(const std::string& path)>;
 
 // Runs a text output as RunFileOutput does, writing the composed text by
-// the kind's rule for the characters CP932 cannot hold (WriteOutputText):
-// a page keeps them as character references, a CSV file names the texts
-// that lost one before its completion message.
+// the kind's rule (WriteOutputText): a page as composed, in its template's
+// encoding; a CSV file in CP932, naming the texts that lost a character
+// before its completion message.
 bool RunTextOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
                    int restrictedUser, const OutputComposer& compose);
 

@@ -567,7 +567,7 @@ void GD2_Sele::BtnHtmlOut_Click() {
                   const std::string folder = path.substr(0, path.size() - name.size());
                   if (!SaveBitmapFile(ShapePicture(ShapeMode), folder + picture)) return std::nullopt;
                   setOutputFileDate_();
-                  return HtmlPageText(PartHtmlPage(*templates, Output(), rs, st_.Report.TemplateTitleSel, picture));
+                  return HtmlPageText(*templates, PartHtmlPage(*templates, Output(), rs, st_.Report.TemplateTitleSel, picture));
                 });
 }
 

@@ -663,7 +663,7 @@ void GD2::BtnHtmlOut_Click() {
                   Set_OutPut_FileDate();
                   const PartsTable table = Table();
                   const MainOutput out = Output(table);
-                  return HtmlPageText(MainHtmlPage(*templates, out, rs, st_.Report.TemplateTitleSel));
+                  return HtmlPageText(*templates, MainHtmlPage(*templates, out, rs, st_.Report.TemplateTitleSel));
                 });
 }
 

@@ -214,7 +214,7 @@ void Gear1::BtnHtmlOut_Click() {
                     return gear::GearHtmlKeyword(line, table, strength->has_value() ? &**strength : nullptr,
                                                  rs.Comment, templates->Table);
                   };
-                  return HtmlPageText(ComposeHtmlPage(*templates, content));
+                  return HtmlPageText(*templates, ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -133,7 +133,7 @@ void Link::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return LinkageHtmlKeyword(line, src, rs.Comment, templates->Table);
                   };
-                  return HtmlPageText(ComposeHtmlPage(*templates, content));
+                  return HtmlPageText(*templates, ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -130,7 +130,7 @@ void Power1::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return PowerHtmlKeyword(line, rows, calcTitle, rs.Comment, templates->Table);
                   };
-                  return HtmlPageText(ComposeHtmlPage(*templates, content));
+                  return HtmlPageText(*templates, ComposeHtmlPage(*templates, content));
                 });
 }
 

@@ -186,7 +186,7 @@ void Jiku::BtnHtmlOut_Click() {
                   content.Keyword = [&](const std::string& line) {
                     return ShaftHtmlKeyword(line, src, rs.Comment, templates->Table);
                   };
-                  return HtmlPageText(ComposeHtmlPage(*templates, content));
+                  return HtmlPageText(*templates, ComposeHtmlPage(*templates, content));
                 });
 }
 

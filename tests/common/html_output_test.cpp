@@ -73,57 +73,85 @@ TEST(HtmlTemplates, MissingOrMalformedTemplatesAreReportedInTheirOrderNamingTheF
   EXPECT_EQ(t->Table[0], "a");
 }
 
-// A page template is read whole or refused naming its file and line: a
-// keyword line with something else on it (markup on either side or both,
-// in any file form) would print the keyword and leave out what stands for
-// it; blanks around a keyword are none, a keyword inside a longer word is
-// text the user wrote, and a "//" line is a comment whatever follows.
-TEST(HtmlTemplates, APageLineThatHoldsAKeywordWithMoreIsRefusedByItsLine) {
+// A page template line stands for a keyword only when it is the keyword
+// alone, blanks around it allowed (half- or full-width, tabs, and the
+// no-break space and byte-order mark an editor does not show); any other
+// line is the author's markup and copied as written, whatever words it
+// holds: a label or a one-line comment that names a keyword, a keyword in a
+// longer word, a line end lost beside a keyword line. A line "TABLE_…" that
+// names no table of the calculator is refused by its line, as a byte that
+// is no character is; a "//" line is a comment whatever follows.
+TEST(HtmlTemplates, OnlyAKeywordAloneOnItsLineStandsForIt) {
   TempFolder folder;
   const std::string table = "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n";
   const std::string pageFile = "HTML設定ファイル（P.TXT）の";
+  using Lines = std::vector<std::string>;
+  const std::string nbsp = "\u00A0", mark = "\uFEFF";
   const struct {
     std::string page, table;
-    std::string said;  // empty: taken
+    Lines read;         // the page lines taken
+    std::string said;   // the refusal; empty: taken
   } cases[] = {
-      {Utf8ToCp932("<p>\r\nTABLE_X\r\n//<h2>出力タイトル</h2>\r\n// TABLE_X の表\r\n//TABLE_X\r\n"), table, ""},
-      {Utf8ToCp932("<p>\r\n TABLE_X\t\r\n出力タイトル \r\n　画像ファイル名　\r\n"), table, ""},
-      // A word of the page's own text that begins or ends with a keyword.
-      {Utf8ToCp932("<p>\r\n新しい出力タイトル\r\n出力タイトル一覧\r\n<p>この出力タイトルは</p>\r\nTABLE_X\r\n"), table, ""},
-      {Utf8ToCp932("<p>\r\nTABLE_X表\r\n"), table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
-      {Utf8ToCp932("<p>\r\n<h2>出力タイトル</h2>\r\n"), table, pageFile + "2行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
-      {"<p>\r\n<div> 画像ファイル名 </div>\r\n", table, pageFile + "2行目が読み込めません．キーワード「画像ファイル名」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
-      {Utf8ToCp932("<p>\r\n<td>TABLE_X</td>\r\n"), table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
-      {Utf8ToCp932("<p>\r\n 出力タイトル</p>\r\n"), table, pageFile + "2行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
-      // Not a comment: the comment mark begins the line.
-      {Utf8ToCp932("<p>\r\n //出力タイトル\r\n"), table, pageFile + "2行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
-      {Utf8ToCp932("<p>出力タイトル\r\n"), table, pageFile + "1行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
-      {"\xEF\xBB\xBF<p>\r\nTABLE_X</p>\r\n", table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
-      {"<p>\r\n\x81TABLE_X\r\n", table, pageFile + "2行目が読み込めません．キーワード「TABLE_X」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
-      {"<p>\r\n<b>\x81\r\nTABLE_X\r\n", table, pageFile + "2行目に文字として読めないバイトがあります．"},
-      // A stray half-width kana byte before or after a keyword: no word of
-      // the page's text joins one to a kanji or a full-width kana.
-      {Utf8ToCp932("<p>\r\nｱ出力タイトル\r\nTABLE_X\r\n"), table, pageFile + "2行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
-      {Utf8ToCp932("<p>\r\nTABLE_X\r\n出力タイトルﾞ\r\n"), table, pageFile + "3行目が読み込めません．キーワード「出力タイトル」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．"},
+      {Utf8ToCp932("<p>\r\nTABLE_X\r\n//<h2>出力タイトル</h2>\r\n// TABLE_X の表\r\n//TABLE_X\r\n"), table,
+       {"<p>", "TABLE_X"}, ""},
+      {Utf8ToCp932("<p>\r\n TABLE_X\t\r\n出力タイトル \r\n　画像ファイル名　\r\n"), table,
+       {"<p>", "TABLE_X", "出力タイトル", "画像ファイル名"}, ""},
+      // Labels and one-line comments that name keywords, in either file form.
+      {Utf8ToCp932("<h2>出力タイトル</h2>\r\n<!-- 出力タイトル -->\r\n出力タイトル\r\n<td>TABLE_X</td>\r\n"
+                   "<!--TABLE_X-->\r\nTABLE_X\r\n<div> 画像ファイル名 </div>\r\n"),
+       table,
+       {"<h2>出力タイトル</h2>", "<!-- 出力タイトル -->", "出力タイトル", "<td>TABLE_X</td>", "<!--TABLE_X-->",
+        "TABLE_X", "<div> 画像ファイル名 </div>"},
+       ""},
+      {"\xEF\xBB\xBF<h2>ファイル名＋日付</h2>\r\n<!-- ファイル名＋日付 -->\r\nファイル名＋日付\r\n", table,
+       {"<h2>ファイル名＋日付</h2>", "<!-- ファイル名＋日付 -->", "ファイル名＋日付"}, ""},
+      // Words of the page's own text, a lost line end, a comment mark that
+      // does not begin its line, a stray half-width kana.
+      {Utf8ToCp932("<p>\r\n新しい出力タイトル\r\n<p>この出力タイトルは</p>\r\n</p>出力タイトル\r\n出力タイトル</p>\r\n"
+                   " //出力タイトル\r\nｱ出力タイトル\r\nTABLE_X\r\n"),
+       table,
+       {"<p>", "新しい出力タイトル", "<p>この出力タイトルは</p>", "</p>出力タイトル", "出力タイトル</p>", " //出力タイトル",
+        "ｱ出力タイトル", "TABLE_X"},
+       ""},
+      // Characters no editor shows beside a keyword are blanks, and
+      // within a line the author's text.
+      {nbsp + "出力タイトル\r\n画像ファイル名" + nbsp + "\r\n" + mark + "TABLE_X\r\n\t" + nbsp + "　" + mark +
+           " ファイル名＋日付 " + mark + nbsp + "\r\n<p>" + nbsp + "</p>\r\n",
+       table, {"出力タイトル", "画像ファイル名", "TABLE_X", "ファイル名＋日付", "<p>" + nbsp + "</p>"}, ""},
+      {"\xEF\xBB\xBF" + mark + "出力タイトル\r\nTABLE_X\r\n", table, {"出力タイトル", "TABLE_X"}, ""},
       // A table the calculator does not fill would print its keyword as
       // text; the calculator's tables no line names are said beside it, as
       // the one that was likely meant.
-      {Utf8ToCp932("<p>\r\nTABLE_X\r\n  TABLE_節点データ\r\n"), table, pageFile + "3行目が読み込めません．「TABLE_節点データ」はこの計算の表のキーワードではありません．"},
-      {Utf8ToCp932("<p>\r\nTABLE_Y\r\n</p>\r\n"), table, pageFile + "2行目が読み込めません．「TABLE_Y」はこの計算の表のキーワードではありません．\r\n表のキーワード「TABLE_X」の行がありません．"},
-      {Utf8ToCp932("<p>\r\n　TABLE_Y\r\n</p>\r\n"), table, pageFile + "2行目が読み込めません．「TABLE_Y」はこの計算の表のキーワードではありません．\r\n表のキーワード「TABLE_X」の行がありません．"},
+      {Utf8ToCp932("<p>\r\nTABLE_X\r\n  TABLE_節点データ\r\n"), table, {},
+       pageFile + "3行目が読み込めません．「TABLE_節点データ」はこの計算の表のキーワードではありません．"},
+      {Utf8ToCp932("<p>\r\nTABLE_Y\r\n</p>\r\n"), table, {},
+       pageFile + "2行目が読み込めません．「TABLE_Y」はこの計算の表のキーワードではありません．\r\n表のキーワード「TABLE_X」の行がありません．"},
+      {Utf8ToCp932("<p>\r\n　TABLE_Y\r\n</p>\r\n"), table, {},
+       pageFile + "2行目が読み込めません．「TABLE_Y」はこの計算の表のキーワードではありません．\r\n表のキーワード「TABLE_X」の行がありません．"},
+      {"<p>\r\n" + nbsp + "TABLE_Y" + mark + "\r\n", table, {},
+       pageFile + "2行目が読み込めません．「TABLE_Y」はこの計算の表のキーワードではありません．\r\n表のキーワード「TABLE_X」の行がありません．"},
+      {Utf8ToCp932("<p>\r\nTABLE_X</p>\r\n"), table, {},
+       pageFile + "2行目が読み込めません．「TABLE_X</p>」はこの計算の表のキーワードではありません．\r\n表のキーワード「TABLE_X」の行がありません．"},
+      {Utf8ToCp932("<p>\r\nTABLE_X表\r\n"), table, {},
+       pageFile + "2行目が読み込めません．「TABLE_X表」はこの計算の表のキーワードではありません．\r\n表のキーワード「TABLE_X」の行がありません．"},
       // A page without the table's line is a page without the table.
-      {Utf8ToCp932("<p>\r\n// TABLE_Y\r\n</p>\r\n"), table, ""},
-      {"<p>\r\n", "a\r\nb\r\nc\xFF\r\nd\r\ne\r\nf\r\n", "HTML表設定ファイル（T.TXT）の3行目に文字として読めないバイトがあります．"},
+      {Utf8ToCp932("<p>\r\n// TABLE_Y\r\n</p>\r\n"), table, {"<p>", "</p>"}, ""},
+      {"<p>\r\n<b>\x81\r\nTABLE_X\r\n", table, {}, pageFile + "2行目に文字として読めないバイトがあります．"},
+      {"<p>\r\n", "a\r\nb\r\nc\xFF\r\nd\r\ne\r\nf\r\n", {},
+       "HTML表設定ファイル（T.TXT）の3行目に文字として読めないバイトがあります．"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.said);
+    SCOPED_TRACE(c.page);
     ASSERT_TRUE(WriteFileAtomic(folder.path() + "P.TXT", c.page));
     ASSERT_TRUE(WriteFileAtomic(folder.path() + "T.TXT", c.table));
     ScopedFakePlatform fake;
     const auto t = ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT", {"TABLE_X"});
     EXPECT_EQ(t.has_value(), c.said.empty());
     if (c.said.empty()) {
-      EXPECT_TRUE(fake->messages.empty());
+      EXPECT_TRUE(fake->messages.empty()) << fake->LastMessage().prompt;
+      if (t) {
+        EXPECT_EQ(t->Page, c.read);
+      }
     } else {
       ASSERT_EQ(fake->messages.size(), 1u);
       EXPECT_EQ(fake->messages[0].prompt, c.said);
@@ -183,37 +211,67 @@ TEST(HtmlPage, ReplacesKeywordLinesDropsEmptyAndCommentLinesCopiesTheRest) {
   c.Title.clear();
   c.TitleWhenEmpty = true;
   EXPECT_EQ(ComposeHtmlPage(t, c)[1], "");
+  // A calculator without a picture leaves its line out rather than show a
+  // broken image.
+  c.PictureName.clear();
+  EXPECT_EQ(ComposeHtmlPage(t, c),
+            (std::vector<std::string>{"<h1>", "", "<table/>", "TABLE_節点データ ", " 出力タイトル", "</h1>"}));
 }
 
-// A link names the file by the characters the page holds and by the UTF-8
-// of the others, percent-encoded, as it does a sign that would end the path
-// or begin an escape or a scheme.
+// A link names the file by the characters the page holds (in a CP932 page
+// those CP932 holds, in a UTF-8 page every one) and by the UTF-8 of the
+// others, percent-encoded, as it does a sign that would end the path or
+// begin an escape or a scheme.
 TEST(HtmlFileLink, KeepsWhatThePageHoldsAndEncodesTheRest) {
   const struct {
     const char* name;
-    const char* link;
+    const char* cp932;
+    const char* utf8;
   } cases[] = {
-      {"page.bmp", "page.bmp"},
-      {"Ab-1_2.~(3)!.bmp", "Ab-1_2.~(3)!.bmp"},
-      {"軸の計算ｺﾒﾝﾄ①～.bmp", "軸の計算ｺﾒﾝﾄ①～.bmp"},
-      {"軸HTML®〜.bmp", "軸HTML%C2%AE%E3%80%9C.bmp"},
-      {"¥100 #2?.bmp", "%C2%A5100%20%232%3F.bmp"},
-      {"50%.bmp", "50%25.bmp"},
-      {"a&b \"c\" 'd'<e>.bmp", "a%26b%20%22c%22%20%27d%27%3Ce%3E.bmp"},
-      {"C:x\\y.bmp", "C%3Ax%5Cy.bmp"},  // not a scheme, not a folder
-      {"😀.bmp", "%F0%9F%98%80.bmp"},
-      {"", ""},
+      {"page.bmp", "page.bmp", "page.bmp"},
+      {"Ab-1_2.~(3)!.bmp", "Ab-1_2.~(3)!.bmp", "Ab-1_2.~(3)!.bmp"},
+      {"軸の計算ｺﾒﾝﾄ①～.bmp", "軸の計算ｺﾒﾝﾄ①～.bmp", "軸の計算ｺﾒﾝﾄ①～.bmp"},
+      {"軸HTML®〜.bmp", "軸HTML%C2%AE%E3%80%9C.bmp", "軸HTML®〜.bmp"},
+      {"¥100 #2?.bmp", "%C2%A5100%20%232%3F.bmp", "¥100%20%232%3F.bmp"},
+      {"50%.bmp", "50%25.bmp", "50%25.bmp"},
+      {"a&b \"c\" 'd'<e>.bmp", "a%26b%20%22c%22%20%27d%27%3Ce%3E.bmp", "a%26b%20%22c%22%20%27d%27%3Ce%3E.bmp"},
+      {"C:x\\y.bmp", "C%3Ax%5Cy.bmp", "C%3Ax%5Cy.bmp"},  // not a scheme, not a folder
+      {"😀.bmp", "%F0%9F%98%80.bmp", "😀.bmp"},
+      {"", "", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(HtmlFileLink(c.name), c.link) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(HtmlFileLink(c.name, TableEncoding::Cp932), c.cp932) << c.name;
+    EXPECT_EQ(HtmlFileLink(c.name, TableEncoding::Utf8), c.utf8) << c.name;
+    EXPECT_EQ(HtmlFileLink(c.name, TableEncoding::Utf8WithMark), c.utf8) << c.name;
+  }
 }
 
-// Written as the HTML output writes a page beside its picture, the link
-// reaches the picture's file as a browser follows it, whatever the page's
-// name holds: characters CP932 lacks or writes as others, and signs of a URL.
+// A page template as a user's editor saves it, declaring the charset it is
+// saved in.
+struct SavedTemplate {
+  const char* what;
+  std::string bytes;
+  std::string charset;  // the encoding a browser reads the page in
+  std::string mark;     // the page's first bytes: its byte-order mark
+};
+
+std::vector<SavedTemplate> TemplatesDeclaringTheirCharset(const std::string& body) {
+  const std::string shiftJis = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">"
+                               "\r\n<title>軸の計算</title></head><body>\r\n";
+  const std::string utf8 = "<html><head><meta charset=\"UTF-8\">\r\n<title>軸の計算</title></head><body>\r\n";
+  return {
+      {"CP932", Utf8ToCp932(shiftJis + body), "cp932", ""},
+      {"UTF-8", utf8 + body, "utf-8", ""},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8 + body, "utf-8-sig", "\xEF\xBB\xBF"},
+  };
+}
+
+// Written as the HTML output writes a page beside its picture, in its
+// template's encoding, the link reaches the picture's file as a browser
+// follows it, whatever the page's name holds: characters CP932 lacks or
+// writes as others, and signs of a URL.
 TEST(HtmlPage, ThePictureLinkReachesThePictureWritten) {
   TempFolder dir;
-  HtmlTemplates t;
-  t.Page = {"<HTML>", "画像ファイル名", "</HTML>"};
   const std::vector<std::string> names = {"page.htm",
                                           "軸の計算ｺﾒﾝﾄ①～.htm",
                                           "軸HTML®〜.htm",
@@ -222,19 +280,78 @@ TEST(HtmlPage, ThePictureLinkReachesThePictureWritten) {
                                           "50% a&b \"c\".htm",
                                           "C:x\\y.htm",
                                           "😀.htm"};
-  std::vector<std::string> pages, pictures;
-  for (const std::string& name : names) {
-    HtmlPageContent c;
-    c.PictureName = HtmlPictureName(name);
-    pictures.push_back(dir.path() + c.PictureName);
-    std::ofstream(pictures.back()) << "BM";
-    pages.push_back(dir.path() + name);
-    std::vector<KeptText> unheld;
-    ASSERT_TRUE(WriteOutputText(HtmlOutputKind(), pages.back(), HtmlPageText(ComposeHtmlPage(t, c)), unheld));
+  const std::string table = "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n";
+  for (const SavedTemplate& saved : TemplatesDeclaringTheirCharset("画像ファイル名\r\n</body></html>\r\n")) {
+    SCOPED_TRACE(saved.what);
+    TempFolder folder;
+    ASSERT_TRUE(WriteFileAtomic(folder.path() + "P.TXT", saved.bytes));
+    ASSERT_TRUE(WriteFileAtomic(folder.path() + "T.TXT", table));
+    ScopedFakePlatform fake;
+    const auto t = ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT", {});
+    ASSERT_TRUE(t);
+    std::vector<std::string> pages, pictures;
+    for (const std::string& name : names) {
+      HtmlPageContent c;
+      c.PictureName = HtmlPictureName(std::string(saved.what) + " " + name);
+      pictures.push_back(dir.path() + c.PictureName);
+      std::ofstream(pictures.back()) << "BM";
+      pages.push_back(dir.path() + saved.what + " " + name);
+      std::vector<KeptText> unheld;
+      ASSERT_TRUE(WriteOutputText(HtmlOutputKind(), pages.back(), HtmlPageText(*t, ComposeHtmlPage(*t, c)), unheld));
+    }
+    const PictureLinks links = PictureLinksOf(pages);
+    for (size_t i = 0; i < names.size(); ++i) {
+      EXPECT_EQ(links.charsets[i], saved.charset) << names[i];
+      EXPECT_EQ(links.paths[i], std::vector<std::string>{pictures[i]}) << names[i] << "\n" << links.output;
+    }
   }
-  const PictureLinks links = PictureLinksOf(pages);
-  for (size_t i = 0; i < names.size(); ++i) {
-    EXPECT_EQ(links.paths[i], std::vector<std::string>{pictures[i]}) << names[i] << "\n" << links.output;
+}
+
+// A page is written in the encoding its page template was read in, so that
+// the charset the template declares stays true: read by that declaration, as
+// a browser reads it, the page shows the template's own text, the title, the
+// heading and the table cells as they were given, also characters CP932
+// lacks or writes as others (as character references in a CP932 page, as
+// they are in a UTF-8 one). A UTF-8 page begins with the byte-order mark
+// when its template did.
+TEST(HtmlPage, APageIsWrittenInItsTemplatesEncoding) {
+  const std::string title = "PTFE®製 Ø25 〜−¥‖—¢£¬‾ <軸>";
+  const std::string body = "<h1>軸の応力計算</h1>\r\nファイル名＋日付\r\n出力タイトル\r\nTABLE_X\r\n</body></html>\r\n";
+  const std::string table = "<table>\r\n<tr>\r\n<td>\r\n</td>\r\n</tr>\r\n</table>\r\n";
+  for (const SavedTemplate& saved : TemplatesDeclaringTheirCharset(body)) {
+    SCOPED_TRACE(saved.what);
+    TempFolder folder;
+    ASSERT_TRUE(WriteFileAtomic(folder.path() + "P.TXT", saved.bytes));
+    ASSERT_TRUE(WriteFileAtomic(folder.path() + "T.TXT", Utf8ToCp932(table)));
+    ScopedFakePlatform fake;
+    const auto t = ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT", {"TABLE_X"});
+    ASSERT_TRUE(t);
+    HtmlPageContent c;
+    c.FileDateText = "[軸®.Z8JK]-2026/12/17";
+    c.Title = title;
+    c.Keyword = [&t](const std::string& line) -> std::optional<std::vector<std::string>> {
+      if (line != "TABLE_X") return std::nullopt;
+      std::vector<std::string> lines;
+      AppendHtmlTable(lines, t->Table, {{"節点", "①〜⑳ Ø"}});
+      return lines;
+    };
+    const std::string page = folder.path() + "page.htm";
+    std::vector<KeptText> unheld;
+    ASSERT_TRUE(WriteOutputText(HtmlOutputKind(), page, HtmlPageText(*t, ComposeHtmlPage(*t, c)), unheld));
+    const std::string bytes = ReadFileBytes(page).value_or("");
+    EXPECT_EQ(bytes.substr(0, saved.mark.size()), saved.mark);
+    EXPECT_EQ(bytes.find("\xEF\xBB\xBF", saved.mark.size()), std::string::npos);
+    const PictureLinks read = PictureLinksOf({page});
+    EXPECT_EQ(read.charsets[0], saved.charset);
+    const std::string& text = read.texts[0];
+    for (const std::string& shown : {std::string("<title>軸の計算</title>"), std::string("<h1>軸の応力計算</h1>"),
+                                     std::string("[軸®.Z8JK]-2026/12/17\n"), title + "\n",
+                                     std::string("<td>節点</td>"), std::string("<td>①〜⑳ Ø</td>")}) {
+      EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    }
+    if (saved.charset != "cp932") {
+      EXPECT_EQ(bytes.find("&#"), std::string::npos) << bytes;
+    }
   }
 }
 

@@ -119,11 +119,12 @@ TEST(Csv, ItemsReadBackAsCsvRecordWroteThem) {
   EXPECT_EQ(CsvItems(content), (std::vector<std::string>{"a\"b", "1.5", "x,y\r\nz", "", "末"}));
 }
 
-// A text output holds what CP932 cannot: a page by character references, a
-// CSV file by naming each text (each line of a comment) that kept a "?"
-// with the characters it lost, before its completion message. The JIS
-// characters a Linux input method types ("〜" for "～") a CSV file holds as
-// CP932's bytes of the same characters, without a word.
+// A text output holds what CP932 cannot: a page is written as composed, in
+// its template's encoding (HtmlPageText, which gives a CP932 page character
+// references), a CSV file by naming each text (each line of a comment) that
+// kept a "?" with the characters it lost, before its completion message.
+// The JIS characters a Linux input method types ("〜" for "～") a CSV file
+// holds as CP932's bytes of the same characters, without a word.
 TEST(OutputText, APageKeepsEveryCharacterAndACsvFileNamesWhatItLost) {
   const std::string csv = CsvRecord({"計算タイトル", "PTFE®製シャフト Ø25"}) + "\r\n" +
                           CsvRecord({"材質", "PTFE® 樹脂 Ø", CsvItem::Number(2.19)}) + "\r\n" +
@@ -148,10 +149,11 @@ TEST(OutputText, APageKeepsEveryCharacterAndACsvFileNamesWhatItLost) {
        "次のパスには保存できない文字「®」があり，「?」として保存しました．\r\n軸®.Z8JK 2026/12/17"},
       {CsvOutputKind(), "\"10〜20\",\"−‖—¢£¬\"\r\n",
        "\"10\x81\x60" "20\",\"\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92\x81\xCA\"\r\n", {}},
-      {HtmlOutputKind(), page,
+      {HtmlOutputKind(), Utf8ToCp932WithReferences(page),
        Utf8ToCp932("<TITLE>PTFE") + "&#174;" + Utf8ToCp932("製シャフト ") + "&#216;" +
            Utf8ToCp932("25</TITLE>\r\n<td>&lt;①&gt;</td>\r\n"),
        {}},
+      {HtmlOutputKind(), page, page, {}},  // a UTF-8 page
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);

@@ -1,22 +1,23 @@
 // Every HTML template pair that ships, read by the one reader as each
-// calculator reads it: whole; under the damages an editor or a transfer
-// gives a file (a line end lost before or after a keyword line, a stray
-// byte in front of one, a keyword in markup, a table keyword misspelt: each
-// would print the keyword where what it stands for belongs); and under the
-// edits a user makes on purpose, read as meant (a keyword line made a
-// comment, blanks around a keyword, a table's line taken out, the files
-// saved in UTF-8 with or without the mark, a blank last line in the table
-// template).
+// calculator reads it: whole; under the edits a user makes on purpose, read
+// as meant (a keyword line made a comment, blanks around a keyword, a label
+// or a one-line comment that names a keyword, a table's line taken out, the
+// files saved in UTF-8 with or without the mark, a blank last line in the
+// table template); a table keyword misspelt refused by its line, as it
+// would print the keyword where its table belongs; and a page written in
+// the encoding its template was saved in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "belt/outputs/belt_outputs.h"
 #include "cam/text_outputs/cam_text_outputs.h"
 #include "cam_curve/outputs/cam_curve_outputs.h"
 #include "chain/outputs/chain_outputs.h"
 #include "common/html_output.h"
+#include "common/output_files.h"
 #include "common/textio.h"
 #include "fits/outputs/fit_outputs.h"
 #include "gd2/outputs/gd2_outputs.h"
@@ -26,6 +27,7 @@
 #include "power/outputs/power_outputs.h"
 #include "shaft/outputs/shaft_outputs.h"
 #include "spring/common/outputs/spring_outputs.h"
+#include "tests/support/html_links.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -94,67 +96,6 @@ TEST(ShippedHtmlTemplates, EveryPairIsReadWholeWithItsKeywords) {
   }
 }
 
-// Each keyword line of each shipped page, damaged four ways, refuses the
-// output before anything is written, naming the page template and the line
-// that holds the damaged keyword.
-TEST(ShippedHtmlTemplates, ADamagedKeywordLineIsRefusedByFileAndLine) {
-  size_t damaged = 0;
-  for (const ShippedPair& pair : ShippedPairs()) {
-    const std::string page = Shipped(pair.page), table = Shipped(pair.table);
-    ASSERT_FALSE(page.empty()) << pair.page;
-    const std::vector<std::string> lines = SplitLines(page);
-    auto join = [](const std::vector<std::string>& ls) {
-      std::string bytes;
-      for (const std::string& l : ls) bytes += l + "\r\n";
-      return bytes;
-    };
-    for (size_t i = 0; i < lines.size(); ++i) {
-      if (!IsKeyword(Cp932ToUtf8(lines[i]), pair)) continue;
-      struct Damage {
-        const char* what;
-        std::vector<std::string> lines;
-        size_t line;  // from 1
-      };
-      std::vector<Damage> damages;
-      if (i > 0 && !lines[i - 1].empty()) {
-        std::vector<std::string> before = lines;
-        before[i - 1] += before[i];
-        before.erase(before.begin() + static_cast<long>(i));
-        damages.push_back({"line end lost before", before, i});
-      }
-      if (i + 1 < lines.size() && !lines[i + 1].empty()) {
-        std::vector<std::string> after = lines;
-        after[i] += after[i + 1];
-        after.erase(after.begin() + static_cast<long>(i) + 1);
-        damages.push_back({"line end lost after", after, i + 1});
-      }
-      std::vector<std::string> stray = lines;
-      stray[i] = "\x81" + stray[i];
-      damages.push_back({"0x81 in front", stray, i + 1});
-      // A half-width kana byte reads as a letter of its own: 「ｱ出力タイトル」.
-      std::vector<std::string> kana = lines;
-      kana[i] = "\xB1" + kana[i];
-      damages.push_back({"0xB1 in front", kana, i + 1});
-      for (const Damage& d : damages) {
-        SCOPED_TRACE(pair.page + ": " + d.what + " " + Cp932ToUtf8(lines[i]));
-        TempFolder work;
-        ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, join(d.lines)));
-        ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, table));
-        ScopedFakePlatform fake;
-        EXPECT_FALSE(ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords));
-        ASSERT_EQ(fake->messages.size(), 1u);
-        EXPECT_EQ(fake->messages[0].prompt.rfind(
-                      "HTML設定ファイル（" + pair.page + "）の" + std::to_string(d.line) + "行目", 0),
-                  0u)
-            << fake->messages[0].prompt;
-        EXPECT_EQ(fake->messages[0].title, "HTML出力");
-        ++damaged;
-      }
-    }
-  }
-  EXPECT_GT(damaged, 150u);
-}
-
 // Each table keyword of each shipped page misspelt (its last letter
 // lost: 「TABLE_チェーン仕様デタ」 as a slip of the keyboard gives) refuses the
 // output by its file and line, naming beside it the table no line names, the
@@ -210,9 +151,10 @@ const char* SavedName(Saved saved) {
 // he meant it, in CP932 and in UTF-8 with or without the mark alike: a
 // keyword line made a comment ("//" and the keyword, or a comment holding
 // the keyword in markup) leaves its part out of the page; blanks (half- or
-// full-width, tabs) around a keyword are no other text; a table's line
-// taken out leaves the table out; and the whole file saved in UTF-8 without
-// the mark reads as the shipped one.
+// full-width, tabs, and in UTF-8 the no-break space and the byte-order mark)
+// around a keyword are no other text; a table's line taken out leaves the
+// table out; and the whole file saved in UTF-8 without the mark reads as the
+// shipped one.
 TEST(ShippedHtmlTemplates, AUsersEditsAreReadAsMeant) {
   size_t read = 0;
   for (const ShippedPair& pair : ShippedPairs()) {
@@ -225,6 +167,7 @@ TEST(ShippedHtmlTemplates, AUsersEditsAreReadAsMeant) {
       std::string what;
       std::vector<std::string> lines;
       std::vector<std::string> page;  // the page lines read
+      bool utf8Only = false;          // characters CP932 has not
     };
     std::vector<Edit> edits{{"as shipped", lines, shipped->Page}};
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -243,6 +186,13 @@ TEST(ShippedHtmlTemplates, AUsersEditsAreReadAsMeant) {
                                         "\t " + keyword + " 　", "　 " + keyword + "\t"}) {
         edits.push_back({"[" + blanks + "]", edited(blanks), shipped->Page});
       }
+      // A no-break space or a byte-order mark (one pasted from the top of
+      // another file) beside a keyword: blanks no editor shows.
+      const std::string nbsp = "\u00A0", mark = "\uFEFF";
+      for (const std::string& blanks : {nbsp + keyword, keyword + nbsp, mark + keyword, keyword + mark,
+                                        mark + " " + keyword + nbsp + "　", "\t" + nbsp + mark + keyword + mark}) {
+        edits.push_back({"[" + blanks + "]", edited(blanks), shipped->Page, true});
+      }
       if (keyword.rfind("TABLE_", 0) == 0) {
         std::vector<std::string> taken = lines;
         taken.erase(taken.begin() + static_cast<long>(i));
@@ -251,6 +201,7 @@ TEST(ShippedHtmlTemplates, AUsersEditsAreReadAsMeant) {
     }
     for (const Edit& e : edits) {
       for (const Saved saved : {Saved::Cp932, Saved::Utf8, Saved::Utf8WithMark}) {
+        if (e.utf8Only && saved == Saved::Cp932) continue;
         SCOPED_TRACE(pair.page + ": " + e.what + " in " + SavedName(saved));
         TempFolder work;
         ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, SavedBytes(e.lines, saved)));
@@ -265,7 +216,7 @@ TEST(ShippedHtmlTemplates, AUsersEditsAreReadAsMeant) {
       }
     }
   }
-  EXPECT_GT(read, 1500u);
+  EXPECT_GT(read, 2500u);
 }
 
 // A page whose table lines were all taken out writes the page without a
@@ -297,38 +248,167 @@ TEST(ShippedHtmlTemplates, APageWithoutItsTablesIsWrittenWithoutThem) {
   }
 }
 
-// A keyword with markup on either side or both, blanks between them or
-// not, is refused by its line alike, in any file form: it would print the
-// keyword where what it stands for belongs.
-TEST(ShippedHtmlTemplates, AKeywordInMarkupIsRefusedByItsLine) {
-  size_t refused = 0;
+// The page as it would be composed, each keyword line standing for a line
+// that names it, so that what a keyword line gave and what was copied can
+// be told apart.
+std::vector<std::string> Composed(const HtmlTemplates& templates, const ShippedPair& pair) {
+  HtmlPageContent content;
+  content.FileDateText = "[ファイル名＋日付]";
+  content.Title = "[出力タイトル]";
+  content.PictureName = "picture.bmp";
+  content.Keyword = [&pair](const std::string& line) -> std::optional<std::vector<std::string>> {
+    if (std::count(pair.keywords->begin(), pair.keywords->end(), line) == 0) return std::nullopt;
+    return std::vector<std::string>{"[" + line + "]"};
+  };
+  return ComposeHtmlPage(templates, content);
+}
+
+// A label above each keyword line that names its keyword (the heading
+// 「<h2>計算タイトル</h2>」 of an older shipped page) and a one-line HTML
+// comment that names it, in every calculator's page, in CP932 and in UTF-8:
+// the page is read without a word, both lines are copied as written, and the
+// keyword line alone stands for its keyword. A keyword line turned into
+// markup (「<h1>出力タイトル</h1>」, a line end lost before it) is such a line
+// too: copied as written, its part left out of the page.
+TEST(ShippedHtmlTemplates, ALineThatNamesAKeywordAmongOtherTextIsCopiedAsWritten) {
+  size_t read = 0;
   for (const ShippedPair& pair : ShippedPairs()) {
+    ScopedFakePlatform shippedFake;
+    const auto shipped = ReadHtmlTemplates(testing_paths::ShippedData(), pair.page, pair.table, *pair.keywords);
+    ASSERT_TRUE(shipped) << pair.page;
     const std::vector<std::string> lines = SplitLines(Cp932ToUtf8(Shipped(pair.page)));
     const std::vector<std::string> tableLines = SplitLines(Cp932ToUtf8(Shipped(pair.table)));
+    std::vector<std::string> labelled, expected;
+    for (const std::string& line : lines) {
+      if (IsKeyword(line, pair)) {
+        labelled.insert(labelled.end(), {"<h2>" + line + "</h2>", "<!-- " + line + " -->"});
+      }
+      labelled.push_back(line);
+    }
+    for (const std::string& line : shipped->Page) {
+      if (IsKeyword(line, pair)) expected.insert(expected.end(), {"<h2>" + line + "</h2>", "<!-- " + line + " -->"});
+      expected.push_back(line);
+    }
+    struct Edit {
+      std::string what;
+      std::vector<std::string> lines;
+      std::vector<std::string> page;  // the page lines read
+    };
+    std::vector<Edit> edits{{"labelled", labelled, expected}};
     for (size_t i = 0; i < lines.size(); ++i) {
       const std::string& keyword = lines[i];
       if (!IsKeyword(keyword, pair)) continue;
-      for (const std::string& line : {"<h1>" + keyword + "</h1>", "<div>" + keyword + "</div>", keyword + "</p>",
-                                      "<p>" + keyword, "<td> " + keyword + "　</td>"}) {
-        for (const Saved saved : {Saved::Cp932, Saved::Utf8}) {
-          SCOPED_TRACE(pair.page + ": " + line + " in " + SavedName(saved));
-          std::vector<std::string> page = lines;
-          page[i] = line;
-          TempFolder work;
-          ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, SavedBytes(page, saved)));
-          ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, SavedBytes(tableLines, saved)));
-          ScopedFakePlatform fake;
-          EXPECT_FALSE(ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords));
-          ASSERT_EQ(fake->messages.size(), 1u);
-          EXPECT_EQ(fake->messages[0].prompt, "HTML設定ファイル（" + pair.page + "）の" + std::to_string(i + 1) +
-                                                  "行目が読み込めません．キーワード「" + keyword +
-                                                  "」が他の文字と同じ行にあります（キーワードは１行に単独で書きます）．");
-          ++refused;
+      const auto at = std::find(shipped->Page.begin(), shipped->Page.end(), keyword);
+      std::vector<std::string> marked = {"<h1>" + keyword + "</h1>", "<td> " + keyword + "　</td>", "<p>" + keyword,
+                                         " //" + keyword};
+      // A line that begins with "TABLE_" is a table's line, refused when it
+      // names no table of the calculator.
+      if (keyword.rfind("TABLE_", 0) != 0) marked.push_back(keyword + "</p>");
+      for (const std::string& line : marked) {
+        std::vector<std::string> edited = lines, page = shipped->Page;
+        edited[i] = line;
+        page[static_cast<size_t>(at - shipped->Page.begin())] = line;
+        edits.push_back({line, edited, page});
+      }
+    }
+    for (const Edit& e : edits) {
+      for (const Saved saved : {Saved::Cp932, Saved::Utf8}) {
+        SCOPED_TRACE(pair.page + ": " + e.what + " in " + SavedName(saved));
+        TempFolder work;
+        ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, SavedBytes(e.lines, saved)));
+        ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, SavedBytes(tableLines, saved)));
+        ScopedFakePlatform fake;
+        const auto templates = ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords);
+        ASSERT_TRUE(templates) << fake->LastMessage().prompt;
+        EXPECT_TRUE(fake->messages.empty());
+        EXPECT_EQ(templates->Page, e.page);
+        // Every line that is no keyword line reaches the page as written.
+        std::vector<std::string> copied;
+        for (const std::string& line : e.page) {
+          if (!line.empty() && !IsKeyword(line, pair)) copied.push_back(line);
         }
+        std::vector<std::string> composed;
+        for (const std::string& line : Composed(*templates, pair)) {
+          if (line.rfind("[", 0) != 0 && line.rfind("<IMG", 0) != 0) composed.push_back(line);
+        }
+        EXPECT_EQ(composed, copied);
+        ++read;
       }
     }
   }
-  EXPECT_GT(refused, 500u);
+  EXPECT_GT(read, 500u);
+}
+
+// Every calculator's page saved in UTF-8, with or without the mark, its
+// declaration made 「<meta charset="UTF-8">」, gives a UTF-8 page that a
+// browser reads by that declaration: the template's own heading, the
+// heading line, a title and table cells with characters CP932 lacks or
+// writes as others, and the link to a picture whose name holds such
+// characters, all as given.
+TEST(ShippedHtmlTemplates, AUtf8PageTemplateGivesAUtf8Page) {
+  const std::string title = "PTFE®製 Ø25 〜−¥‖—¢£¬‾";
+  const std::string cell = "①〜⑳ Ø <軸>";
+  TempFolder out;
+  std::vector<std::string> pages, pictures;
+  struct Expected {
+    std::string page, charset, heading;
+    bool picture, fileDate;
+  };
+  std::vector<Expected> expected;
+  for (const ShippedPair& pair : ShippedPairs()) {
+    std::vector<std::string> lines = SplitLines(Cp932ToUtf8(Shipped(pair.page)));
+    const std::string shiftJis = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">";
+    const auto meta = std::find(lines.begin(), lines.end(), shiftJis);
+    ASSERT_NE(meta, lines.end()) << pair.page;
+    *meta = "<meta charset=\"UTF-8\">";
+    const auto h1 = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("<h1>", 0) == 0; });
+    ASSERT_NE(h1, lines.end()) << pair.page;
+    const bool picture = std::count(lines.begin(), lines.end(), "画像ファイル名") > 0;
+    const bool fileDate = std::count(lines.begin(), lines.end(), "ファイル名＋日付") > 0;
+    for (const Saved saved : {Saved::Utf8, Saved::Utf8WithMark}) {
+      SCOPED_TRACE(pair.page + " in " + SavedName(saved));
+      TempFolder work;
+      ASSERT_TRUE(WriteFileAtomic(work.path() + pair.page, SavedBytes(lines, saved)));
+      ASSERT_TRUE(WriteFileAtomic(work.path() + pair.table, Shipped(pair.table)));
+      ScopedFakePlatform fake;
+      const auto templates = ReadHtmlTemplates(work.path(), pair.page, pair.table, *pair.keywords);
+      ASSERT_TRUE(templates) << fake->LastMessage().prompt;
+      const std::string name = std::to_string(pages.size()) + " 軸®〜 #1.htm";
+      HtmlPageContent content;
+      content.FileDateText = "[軸®.Z8JK]-2026/12/17";
+      content.Title = title;
+      content.PictureName = HtmlPictureName(name);
+      content.Keyword = [&](const std::string& line) -> std::optional<std::vector<std::string>> {
+        if (std::count(pair.keywords->begin(), pair.keywords->end(), line) == 0) return std::nullopt;
+        std::vector<std::string> table;
+        AppendHtmlTable(table, templates->Table, {{"節点", cell}});
+        return table;
+      };
+      pages.push_back(out.path() + name);
+      pictures.push_back(out.path() + content.PictureName);
+      std::ofstream(pictures.back()) << "BM";
+      std::vector<KeptText> unheld;
+      ASSERT_TRUE(WriteOutputText(HtmlOutputKind(), pages.back(),
+                                  HtmlPageText(*templates, ComposeHtmlPage(*templates, content)), unheld));
+      expected.push_back({pair.page, saved == Saved::Utf8 ? "utf-8" : "utf-8-sig", *h1, picture, fileDate});
+    }
+  }
+  const PictureLinks read = PictureLinksOf(pages);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const Expected& e = expected[i];
+    SCOPED_TRACE(e.page + " as " + e.charset);
+    EXPECT_EQ(read.charsets[i], e.charset);
+    const std::string& text = read.texts[i];
+    for (const std::string& shown : {e.heading + "\n", title + "\n", cell + "</td>"}) {
+      EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    }
+    if (e.fileDate) {
+      EXPECT_NE(text.find("\n[軸®.Z8JK]-2026/12/17\n"), std::string::npos) << text;
+    }
+    EXPECT_EQ(read.paths[i], e.picture ? std::vector<std::string>{pictures[i]} : std::vector<std::string>{})
+        << read.output;
+    EXPECT_EQ(ReadFileBytes(pages[i]).value_or("").find("&#"), std::string::npos);
+  }
 }
 
 // A blank last line in a table template is an editor's last line end: the

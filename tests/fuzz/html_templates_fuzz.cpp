@@ -7,11 +7,10 @@
 //
 // Holds: a pair is refused with one message, and a table template without
 // exactly six pieces always is; a pair taken has no comment among its
-// pieces nor among its page lines, no page line that holds a keyword with
-// anything else (but a word keyword inside a longer word of the page's
-// text, never joined to a half-width kana), a keyword line as its keyword
-// alone and no other table line, and gives a page of at most the lines its
-// keywords stand for, user text escaped.
+// pieces nor among its page lines, a keyword line (a keyword and blanks) as
+// its keyword alone and no other table line, and gives a page of at most the
+// lines its keywords stand for, user text escaped, whose file a UTF-8
+// template gives in UTF-8.
 #include <algorithm>
 
 #include "common/html_output.h"
@@ -28,11 +27,23 @@ std::vector<std::string> Keywords() {
 }
 const std::vector<std::string> kKeywords = Keywords();
 
-// The UTF-8 of a half-width kana (U+FF66..U+FF9F) begins at `at`.
-bool HalfWidthKanaAt(const std::string& line, size_t at) {
-  if (at + 3 > line.size() || static_cast<unsigned char>(line[at]) != 0xEF) return false;
-  const unsigned char b1 = static_cast<unsigned char>(line[at + 1]), b2 = static_cast<unsigned char>(line[at + 2]);
-  return (b1 == 0xBD && b2 >= 0xA6) || (b1 == 0xBE && b2 <= 0x9F);
+// The line less the blanks a keyword may stand among.
+std::string_view Trimmed(std::string_view line) {
+  static constexpr std::string_view kBlanks[] = {" ", "\t", "\u3000", "\u00A0", "\uFEFF"};
+  for (bool more = true; more;) {
+    more = false;
+    for (const std::string_view blank : kBlanks) {
+      if (line.starts_with(blank)) {
+        line.remove_prefix(blank.size());
+        more = true;
+      }
+      if (line.ends_with(blank)) {
+        line.remove_suffix(blank.size());
+        more = true;
+      }
+    }
+  }
+  return line;
 }
 }  // namespace
 
@@ -59,22 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& piece : templates->Table) ZEL_FUZZ_CHECK(piece.rfind("//", 0) != 0);
   for (const std::string& line : templates->Page) {
     ZEL_FUZZ_CHECK(line.rfind("//", 0) != 0);
-    for (const std::string& keyword : kKeywords) {
-      if (line == keyword) continue;
-      for (size_t at = line.find(keyword); at != std::string::npos; at = line.find(keyword, at + 1)) {
-        // A word keyword (all of them kanji and kana) may stand inside a
-        // longer word of the page's own text, joined to a letter, never to
-        // markup, a blank or a sign; a table's keyword never does.
-        const size_t after = at + keyword.size();
-        const bool letterBefore = at > 0 && static_cast<unsigned char>(line[at - 1]) >= 0x80 &&
-                                  !(at >= 3 && HalfWidthKanaAt(line, at - 3));
-        const bool letterAfter = after < line.size() && static_cast<unsigned char>(line[after]) >= 0x80 &&
-                                 !HalfWidthKanaAt(line, after);
-        ZEL_FUZZ_CHECK(keyword.rfind("TABLE_", 0) != 0 && (letterBefore || letterAfter));
-      }
-    }
-    const size_t text = line.find_first_not_of(" \t");
-    if (text != std::string::npos && line.compare(text, 6, "TABLE_") == 0) {
+    const std::string_view text = Trimmed(line);
+    if (std::count(kKeywords.begin(), kKeywords.end(), text) > 0) ZEL_FUZZ_CHECK(text == line);
+    if (text.starts_with("TABLE_")) {
       ZEL_FUZZ_CHECK(std::count(kShaftHtmlKeywords.begin(), kShaftHtmlKeywords.end(), line) == 1);
     }
   }
@@ -96,5 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return std::count(lines.begin(), lines.end(), line);
   };
   ZEL_FUZZ_CHECK(count(composed, HtmlEscape(content.Title)) >= count(templates->Page, "出力タイトル"));
+  const std::string written = HtmlPageText(*templates, composed);
+  std::string_view file = written;
+  if (templates->Encoding == TableEncoding::Utf8WithMark) {
+    ZEL_FUZZ_CHECK(file.starts_with("\xEF\xBB\xBF"));
+    file.remove_prefix(3);
+  }
+  if (templates->Encoding != TableEncoding::Cp932) ZEL_FUZZ_CHECK(IsUtf8(file));
   return 0;
 }

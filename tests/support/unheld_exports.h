@@ -4,7 +4,8 @@
 // before its completion message; the page keeps every character as a
 // character reference and says nothing more than its completion, and its
 // picture link reaches the picture whatever the page's name holds. A page
-// template whose table keyword is misspelt refuses the output.
+// template saved in UTF-8 gives a UTF-8 page. A page template whose table
+// keyword is misspelt refuses the output.
 #pragma once
 
 #include <QImage>
@@ -69,6 +70,42 @@ inline void CheckHtmlLinksItsPicture(FakePlatform& fake, const std::string& fold
   QVERIFY(!QImage(QString::fromStdString(picture)).isNull());
   const PictureLinks links = PictureLinksOf({page});
   QVERIFY2(links.paths.at(0) == std::vector<std::string>{picture}, links.output.c_str());
+}
+
+// The HTML output of a window whose report title is kUnheldTitle, its page
+// template `page` in `folder` (a shipped one) saved by a user's editor in
+// UTF-8, its charset declared UTF-8, a label and a one-line comment that
+// name the title's keyword added above the keyword line: into a page whose
+// name holds characters CP932 lacks and signs of a URL, a UTF-8 page that a
+// browser reads by its declaration, showing the title as typed (no
+// character references) and the label and the comment as written; its link
+// reaches the picture when the window has one, and there is no image else.
+inline void CheckHtmlFollowsAUtf8Template(FakePlatform& fake, const std::string& folder, const std::string& page,
+                                          const std::string& out, bool picture, const std::function<void()>& run) {
+  std::string text = ReadCp932Text(folder + page);
+  const std::string shiftJis = "charset=Shift_JIS", keyword = "\r\n出力タイトル\r\n";
+  QVERIFY(text.find(shiftJis) != std::string::npos && text.find(keyword) != std::string::npos);
+  text.replace(text.find(shiftJis), shiftJis.size(), "charset=UTF-8");
+  text.replace(text.find(keyword), keyword.size(), "\r\n<h2>出力タイトル</h2>\r\n<!-- 出力タイトル -->" + keyword);
+  WriteBytes(folder + page, text);
+  const std::string path = out + "軸HTML®〜¥ #1.htm";
+  RunOutputInto(fake, path, run);
+  QCOMPARE(fake.messages.size(), size_t{1});
+  QCOMPARE(fake.messages[0].prompt, path + " に出力が完了しました．ファイルを開きますか？");
+  const std::string bytes = ReadBytes(path);
+  QVERIFY(bytes.find(std::string("\r\n") + kUnheldTitle + "\r\n") != std::string::npos);
+  QVERIFY(bytes.find("&#") == std::string::npos);
+  const PictureLinks read = PictureLinksOf({path});
+  QCOMPARE(read.charsets.at(0), std::string("utf-8"));
+  for (const std::string& shown : {std::string(kUnheldTitle), std::string("<h2>出力タイトル</h2>"),
+                                  std::string("<!-- 出力タイトル -->")}) {
+    QVERIFY2(read.texts.at(0).find(shown + "\n") != std::string::npos, (shown + "\n" + read.output).c_str());
+  }
+  const std::vector<std::string> links =
+      picture ? std::vector<std::string>{out + "軸HTML®〜¥ #1.bmp"} : std::vector<std::string>{};
+  QVERIFY2(read.paths.at(0) == links, read.output.c_str());
+  fake.fileAnswers.clear();
+  fake.msgAnswers.clear();
 }
 
 // The HTML output of a window whose page template `page` in `folder` (a

@@ -136,7 +136,7 @@ void SpringWindow::BtnHtmlOut_Click() {
     content.Keyword = [&](const std::string& line) {
       return SpringHtmlKeyword(line, Results(), rs.Comment, templates->Table);
     };
-    return HtmlPageText(ComposeHtmlPage(*templates, content));
+    return HtmlPageText(*templates, ComposeHtmlPage(*templates, content));
   });
 }
 

@@ -31,6 +31,7 @@
 #include "tests/support/click_and_type.h"
 #include "tests/support/save_and_read_back.h"
 #include "tests/support/context_menu_paste.h"
+#include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
 
 using namespace zel;
@@ -598,6 +599,46 @@ class PowerWindowTest : public QObject {
     QVERIFY(std::filesystem::exists(rig.app + "ZEL8IMG.TMP"));
     w.BtnClipCopy_Click();
     QVERIFY(rig.fake->clipboard.starts_with("軸の動力計算\r\n"));
+  }
+
+  // The page template the suite shipped before, kept in a work folder: a
+  // heading 「<h2>計算タイトル</h2>」 above the keyword line, and a user's
+  // one-line comment and picture line, which the shaft power has no picture
+  // for. The page copies the heading and the comment as written, gives the
+  // typed calculation title on the keyword's line and shows no broken image.
+  void anOlderPageTemplateCopiesItsLabelsAndLeavesOutThePicture() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    rig.EnterExample();
+    QVERIFY(ActivateWindowOf(w.TxtTitle));
+    ClickAndTypeText(w.TxtTitle, QStringLiteral("ポンプ駆動軸"));
+    std::string text = ReadCp932Text(rig.app + "Power_HTML_SET.TXT");
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"<h2>計算のタイトル</h2>\r\n", "<h2>計算タイトル</h2>\r\n"},
+          {"<p class=\"title\">\r\n", "<!-- 出力タイトル -->\r\n<div>\r\n画像ファイル名\r\n</div>\r\n<p class=\"title\">\r\n"}}) {
+      QVERIFY(text.find(from) != std::string::npos);
+      text.replace(text.find(from), from.size(), to);
+    }
+    WriteCp932Text(rig.app + "Power_HTML_SET.TXT", text);
+    const std::string path = rig.app + "p.htm";
+    RunOutputInto(*rig.fake, path, [&] { w.BtnHtmlOut_Click(); });
+    QCOMPARE(rig.fake->messages.size(), size_t{1});
+    QCOMPARE(rig.fake->messages[0].prompt, path + " に出力が完了しました．ファイルを開きますか？");
+    const std::string page = ReadCp932Text(path);
+    QVERIFY(page.find("<h2>計算タイトル</h2>\r\n<p>\r\nポンプ駆動軸\r\n</p>\r\n") != std::string::npos);
+    QVERIFY(page.find("<!-- 出力タイトル -->\r\n<div>\r\n</div>\r\n") != std::string::npos);
+    QVERIFY(page.find("<IMG") == std::string::npos);
+    QVERIFY(page.find("\r\n画像ファイル名\r\n") == std::string::npos);
+  }
+
+  void aPageTemplateSavedInUtf8GivesAUtf8Page() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    rig.EnterExample();
+    rig.st.Report.ReportSettings.Title = kUnheldTitle;
+    CheckHtmlFollowsAUtf8Template(*rig.fake, rig.app, "Power_HTML_SET.TXT", rig.app, false,
+                                  [&] { rig.w->BtnHtmlOut->click(); });
   }
 
   void commandLineOpensOnlyTheCurrentKind() {

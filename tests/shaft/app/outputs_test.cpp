@@ -254,6 +254,17 @@ class ShaftOutputsTest : public QObject {
     testing_window::CheckHtmlKeepsTheTitle(*rig_->fake, out_ + "t.html", [this] { w_->BtnHtmlOut->click(); });
   }
 
+  void aPageTemplateSavedInUtf8GivesAUtf8Page() {
+    Calculated();
+    const std::string work = w_->St().StartUp.WorkPath;
+    for (const char* f : {"JIKU_HTML_SET.TXT", "JIKU_HTML_TABLE.TXT"}) {
+      std::filesystem::copy_file(testing_paths::ShippedData(f), work + f);
+    }
+    w_->St().Report.ReportSettings.Title = testing_window::kUnheldTitle;
+    testing_window::CheckHtmlFollowsAUtf8Template(*rig_->fake, work, "JIKU_HTML_SET.TXT", out_, true,
+                                                  [this] { w_->BtnHtmlOut->click(); });
+  }
+
   void bmpFile() {
     Calculated();
     rig_->fake->fileAnswers.push_back(out_ + "shaft.bmp");
