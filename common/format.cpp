@@ -272,6 +272,14 @@ std::string OutOfRangeMessage(std::string_view caption, double least, double mos
          " の範囲で入力してください．";
 }
 
+namespace {
+int SmallWhole(double v) { return static_cast<int>(std::clamp(v, -32768.0, 32767.0)); }
+}  // namespace
+
+int NumberRange::LeastWhole() const { return SmallWhole(LeastHeld ? std::ceil(Least) : std::floor(Least) + 1); }
+
+int NumberRange::MostWhole() const { return SmallWhole(std::floor(Most)); }
+
 bool NumberRange::Holds(double value) const {
   return (LeastHeld ? value >= Least : value > Least) && value <= Most && (!Whole || value == std::floor(value));
 }

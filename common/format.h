@@ -131,6 +131,10 @@ struct NumberRange {
   // leave out).
   bool LeastHeld = true;
   bool Holds(double value) const;
+  // The least and the most 16-bit whole numbers within the range, for a
+  // place that holds a whole number.
+  int LeastWhole() const;
+  int MostWhole() const;
   // What the range holds, as the refusal of a file's line says it:
   // "0から32767までの整数", "100000000以下の数値", "0より大きい数値".
   std::string Text() const;

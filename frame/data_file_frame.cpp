@@ -128,10 +128,7 @@ std::string LineCursor::BoxText(const NumberRange& range) {
 
 int LineCursor::Whole() { return WholeIn(-32768, 32767); }
 
-int LineCursor::WholeIn(const NumberRange& range) {
-  const auto end = [](double v) { return static_cast<int>(std::clamp(v, -32768.0, 32767.0)); };
-  return WholeIn(end(std::ceil(range.Least)), end(std::floor(range.Most)));
-}
+int LineCursor::WholeIn(const NumberRange& range) { return WholeIn(range.LeastWhole(), range.MostWhole()); }
 
 int LineCursor::WholeIn(int lo, int hi) {
   const auto v = WrittenWhole(ValueItem(Value()));

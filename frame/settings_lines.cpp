@@ -197,6 +197,13 @@ void SettingsLines::Real(double& v, bool (*held)(double value)) {
   Put(v, *x);
 }
 
+void SettingsLines::Real(double& v, const NumberRange& range) {
+  const auto x = NumberLine();
+  if (!x) return;
+  if (!range.Holds(*x)) return NotWhatItHolds();
+  Put(v, *x);
+}
+
 void SettingsLines::LookNumber(double& v, bool (*held)(double value), bool single) {
   const std::string* line = Fetch();
   if (!line) return;

@@ -177,6 +177,9 @@ class SettingsLines {
   // declares its range: any other value is not what the place holds.
   void Single(double& v, bool (*held)(double value));
   void Real(double& v, bool (*held)(double value));
+  // A real within the range of the box that shows it, as the data file's
+  // line of the same box is read.
+  void Real(double& v, const NumberRange& range);
   // A number line of the report's look (a font size, a margin, a line
   // spacing): what `held` takes of it, rounded to a single where `single`.
   // One value the place does not hold (off its list, out of its range, not
@@ -193,6 +196,11 @@ class SettingsLines {
   // leading zero, so "00", "01" or "10" on a 0/1 line (two lines joined by a
   // lost line end) is not what the place holds.
   std::optional<int> Whole(int& v, int lo, int hi);
+  // A whole number within the range of the box that edits it, as the data
+  // file's line of the same box is read.
+  std::optional<int> Whole(int& v, const NumberRange& range) {
+    return Whole(v, range.LeastWhole(), range.MostWhole());
+  }
   // A choice of `count` entries: 0 to count − 1, or −1 (none chosen) where
   // `noneAllowed`.
   std::optional<int> Choice(int& v, int count, bool noneAllowed = false) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cam/core/cam_calc.h"
 #include "common/files.h"
 #include "common/textio.h"
 #include "frame/settings_lines.h"
@@ -106,7 +107,7 @@ void ReadCamLines(SettingsLines& in, const CamProgramProfile& profile, CamSettin
     for (int i = 0; i < items; ++i) in.NumberBox(data.ItemText[static_cast<size_t>(i)]);
     in.Flag(data.Rotation);
     const int segments = in.Count(data.SegmentCount, 2, kMaxSegments).value_or(0);
-    in.Real(data.InitialDisp);
+    in.Real(data.InitialDisp, kInitialDispRange);
     in.Flag(data.SameCurve);
     for (size_t k = 1; k <= static_cast<size_t>(segments); ++k) {
       in.BoxNumber(data.SegStart[k]);

@@ -5,6 +5,7 @@
 
 #include "common/textio.h"
 #include "frame/settings_lines.h"
+#include "gear/files/gear_data_file.h"
 #include "gear/core/gear_materials.h"
 #include "gear/core/gear_math.h"
 
@@ -44,7 +45,8 @@ bool SaveGearSettings(const GearSettings& s, const ProgramState& st) {
 
 namespace {
 
-// A list index of one of the strength lists: −1 (none chosen) or an entry.
+// The last index of one of the strength lists, none of which has an entry
+// for nothing chosen: a line holds one of its entries, as the data file's.
 int LastIndexOf(const std::vector<std::string>& list) { return static_cast<int>(list.size()) - 1; }
 
 void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st, std::optional<int> materialRows) {
@@ -55,10 +57,11 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st, std::op
   in.DataSet([&] {
     using Shown = std::optional<std::string>;
     Shown (*shown)(double) = [](double x) -> Shown { return DisplayNumberText(x); };
-    // A tooth number is written whole and goes into a 16-bit whole number:
-    // a fraction is no tooth number, not one rounded to its neighbour.
+    // A tooth number is what its box holds (kTeethRange, as the data file
+    // reads it): a fraction is no tooth number, not one rounded to its
+    // neighbour.
     Shown (*teeth)(double) = [](double z) -> Shown {
-      if (!(std::fabs(z) <= 32767) || z != std::floor(z)) return std::nullopt;
+      if (!kTeethRange.Holds(z)) return std::nullopt;
       return DisplayNumberText(z);
     };
     in.Number(d.Pair[0], shown);
@@ -82,17 +85,17 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st, std::op
         in.Whole(row, -32768, 32767);
       }
     }
-    in.Whole(d.Kamiai, -1, LastIndexOf(gear::kKamiaiList));
-    in.Whole(d.KajuHoko, -1, LastIndexOf(gear::kKajuHokoList));
-    in.Whole(d.Kafuka1, -1, LastIndexOf(gear::kKafuka1List));
-    in.Whole(d.Kafuka2, -1, LastIndexOf(gear::kKafuka2List));
-    in.Whole(d.Seido, -1, LastIndexOf(gear::kSeidoList));
-    in.Whole(d.Dounendo, -1, LastIndexOf(gear::kDounendoList));
-    in.Whole(d.Arasa, -1, LastIndexOf(gear::kArasaList));
+    in.Whole(d.Kamiai, 0, LastIndexOf(gear::kKamiaiList));
+    in.Whole(d.KajuHoko, 0, LastIndexOf(gear::kKajuHokoList));
+    in.Whole(d.Kafuka1, 0, LastIndexOf(gear::kKafuka1List));
+    in.Whole(d.Kafuka2, 0, LastIndexOf(gear::kKafuka2List));
+    in.Whole(d.Seido, 0, LastIndexOf(gear::kSeidoList));
+    in.Whole(d.Dounendo, 0, LastIndexOf(gear::kDounendoList));
+    in.Whole(d.Arasa, 0, LastIndexOf(gear::kArasaList));
     in.NumberBox(d.SF);
     in.NumberBox(d.SH);
-    in.Whole(d.JunkatuN, -1, LastIndexOf(gear::kJunkatuNList));
-    in.Whole(d.OndoN, -1, LastIndexOf(gear::kOndoNList));
+    in.Whole(d.JunkatuN, 0, LastIndexOf(gear::kJunkatuNList));
+    in.Whole(d.OndoN, 0, LastIndexOf(gear::kOndoNList));
     in.NumberBox(d.DistHosei);
   });
   in.Choice(s.DrawMode, GearSettings::kGearDrawModeChoices);

@@ -91,7 +91,7 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
     for (std::string* box : {&b.TuyosaM, &b.TuyosaS, &b.TuyosaT}) in.NumberBox(*box);
     in.Choice(m.AccuracyIndex, kShaftAccuracyChoices);
     in.Text(m.AccuracyText);
-    in.Whole(m.DivSetting, -32768, 32767);  // below 2 is raised to 2 where it is used
+    in.Whole(m.DivSetting, kDivSettingRange);  // below 2 is raised to 2 where it is used
   });
   in.Choice(s.GridMode, kShaftGridModeChoices);
   in.Real(s.GridPitch);

@@ -159,6 +159,8 @@ SettingsFileCase ShaftCase() {
   c.LastRunLines = LinesFrom(15, afterNodes + 11);
   c.LastRunLines.push_back(afterNodes + 32);
   c.LastRunLines.push_back(afterNodes + 33);
+  // A division no box or file of the shaft holds.
+  c.OutOfRange.push_back({afterNodes + 11, "-1"});
   // The name, the symbol and the accuracy's text; the unit system, the node
   // count, each node's support, the accuracy, the division, the weight's
   // tick.
@@ -261,7 +263,12 @@ SettingsFileCase CamCase() {
                      read,             16,
                      15 + items + 1,   15 + items + 3,
                      true,             true,
-                     {{15 + items + 1, "7"}, {15 + items + 4, "7"}, {n - 21, "5"}, {n - 11, "3"}}};
+                     {{15 + items + 1, "7"},
+                      {15 + items + 4, "7"},
+                      {n - 21, "5"},
+                      {n - 11, "3"},
+                      // the first displacement past what its box holds
+                      {15 + items + 3, "200000000"}}};
   // The item count and the items, the rotation, the segment count, the
   // first displacement, the one-curve tick and three segments of four.
   c.LastRunLines = LinesFrom(15, 15 + items + 4 + 3 * 4);
@@ -344,7 +351,9 @@ SettingsFileCase GearCase() {
   // Line 20 the gears shown (both, or one of the two); 26 and 27 the
   // material rows, of the 20 of the shipped table.
   SettingsFileCase c{kGearSettingsFile, SplitLines(ComposeGearSettings(s, st)), read, 21, 28, 17, true, true,
-                     {{20, "7"}, {26, "99"}, {27, "21"}, {26, "0"}}};
+                     // a strength list holds no "none chosen"; a tooth
+                     // number what its box holds
+                     {{20, "7"}, {26, "99"}, {27, "21"}, {26, "0"}, {28, "-1"}, {38, "-1"}, {16, "10000"}}};
   c.LastRunLines = LinesFrom(15, 39);
   // The tooth numbers, the gears shown, the material rows and the lists.
   c.ChoiceLines = {16, 17, 20, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37, 38};
