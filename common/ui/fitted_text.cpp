@@ -52,6 +52,10 @@ class BoxStart : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != box_) return false;
     if (event->type() == QEvent::FocusOut) {
+      // A box taken down with its window gives up its focus as its widget
+      // is destroyed, when it is a line edit no more: nothing to bring back
+      // to its start.
+      if (!qobject_cast<QLineEdit*>(watched)) return false;
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) box_->setCursorPosition(0);
       return false;
