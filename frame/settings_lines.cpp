@@ -377,6 +377,13 @@ void SettingsLines::DataSet(const std::function<void()>& read) { RunBlock(true, 
 
 void SettingsLines::AllOrNone(const std::function<void()>& read) { RunBlock(false, read); }
 
+bool SettingsLines::BlankLinesAhead(size_t count) const {
+  if (stopped_ || lines_.size() - pos_ < count) return false;
+  return std::all_of(lines_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                     lines_.begin() + static_cast<std::ptrdiff_t>(pos_ + count),
+                     [](const std::string& line) { return ItemValue(line).empty(); });
+}
+
 std::optional<std::string> SettingsLines::Next() {
   const std::string* line = FetchLoose();
   if (!line) return std::nullopt;

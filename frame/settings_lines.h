@@ -294,6 +294,9 @@ class SettingsLines {
   bool Reading() const { return !stopped_; }
   // True when every line of the file has been read.
   bool AtEnd() const { return pos_ >= lines_.size(); }
+  // True when the file holds `count` more lines and every one is blank (or
+  // blanks alone): a record the writer wrote while it held none.
+  bool BlankLinesAhead(size_t count) const;
 
   // Sets every value whose line may be taken and says what was found.
   SettingsNotes Finish();

@@ -41,6 +41,12 @@ void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st, std::op
   // cannot check it: it is kept as written, and the last run waits for the
   // table.
   in.DataSet([&] {
+    // A session that held no last run writes its record blank: read back,
+    // it is no last run again.
+    if (in.BlankLinesAhead(s.Record.size())) {
+      for (std::string& item : s.Record) in.Text(item, ItemValue);
+      return;
+    }
     bool namesKind = false;
     in.KnownText(
         s.Record[0],

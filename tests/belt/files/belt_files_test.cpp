@@ -442,3 +442,24 @@ TEST(BeltSettingsFile, EachRecordLineIsReadWholeByWhatItsItemHolds) {
     EXPECT_EQ(ComposeBeltSettings(again, st3), written);
   }
 }
+
+// A session that never held a last run (the file gave none) writes its
+// record blank; read back, that is no last run again, without a word, while
+// a record blank but for one line is still refused at its first blank place.
+TEST(BeltSettingsFile, ARecordWrittenBlankIsNoLastRun) {
+  SettingsFixture f;
+  BeltSettings none;
+  const std::string written = ComposeBeltSettings(none, f.st);
+  ProgramState st2;
+  BeltSettings back;
+  back.Record[1] = "kept";
+  EXPECT_FALSE(ApplyBeltSettings(SplitLines(written), back, st2, kListedKinds).Say());
+  EXPECT_EQ(back.Record, BeltRecord{});
+  EXPECT_EQ(ComposeBeltSettings(back, st2), written);
+
+  auto lines = SplitLines(written);
+  lines[15 + 22 - 1] = "300";
+  ProgramState st3;
+  BeltSettings partly;
+  EXPECT_EQ(ApplyBeltSettings(lines, partly, st3, kListedKinds).DamagedLine, 15 + 1);
+}
