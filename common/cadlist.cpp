@@ -126,21 +126,16 @@ void SayCadListRead(const CadList& list, const TableNotes& notes) {
 
 namespace {
 
-// The list's bytes: CP932, as the suite's files of the kind are, unless the
-// rule the list is read by would take those bytes for UTF-8 (kanji whose
-// CP932 bytes pair up with a half-width kana as UTF-8, "茉ｶ" as "䝶", and no
-// other kana or kanji); then UTF-8 after the mark, which reads back as
-// written. `cp932`, when given, tells which.
+// The list's bytes: CP932, as the suite's files of the kind are, or UTF-8
+// after the mark where CP932 would not read back as written
+// (UserTableBytes). `cp932`, when given, tells which.
 std::string CadListBytes(const CadList& list, bool* cp932 = nullptr) {
   TextWriter w;
   w.Line(NumberText(list.CadIndex));
   for (int n = 1; n <= list.CadCount(); ++n) {
     w.Record({list.CadNames[static_cast<size_t>(n)], list.CadPrograms[static_cast<size_t>(n)]});
   }
-  std::string bytes = FileBytes(w.Content(), FileForm::Exchange);
-  const bool readsBack = TableEncodingOf(bytes) == TableEncoding::Cp932;
-  if (cp932) *cp932 = readsBack;
-  return readsBack ? bytes : FileBytes(w.Content(), FileForm::Own);
+  return UserTableBytes(w.Content(), cp932);
 }
 
 }  // namespace

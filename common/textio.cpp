@@ -854,6 +854,13 @@ TextWriter& TextWriter::Record(const std::vector<RecordField>& fields) {
   return Line(QuotedRecord(fields));
 }
 
+std::string UserTableBytes(std::string_view utf8, bool* cp932) {
+  std::string bytes = FileBytes(utf8, FileForm::Exchange);
+  const bool readsBack = TableEncodingOf(bytes) == TableEncoding::Cp932;
+  if (cp932) *cp932 = readsBack;
+  return readsBack ? bytes : FileBytes(utf8, FileForm::Own);
+}
+
 bool TextWriter::Commit(const std::string& path, FileForm form) const {
   return WriteFileAtomic(path, FileBytes(content_, form));
 }

@@ -192,6 +192,12 @@ enum class TableEncoding { Cp932, Utf8, Utf8WithMark };
 inline constexpr size_t kUtf8LongCharsPerStrayByte = 4;
 // The encoding a table's bytes are read in, by the rule above.
 TableEncoding TableEncodingOf(std::string_view bytes, TableSource source = TableSource::User);
+// The bytes of a file the suite writes in CP932 and reads back by the rule
+// above for the files a user edits: CP932, unless the rule would take those
+// bytes for UTF-8 (kanji whose CP932 bytes pair up with a half-width kana
+// as UTF-8, "茉ｶ" as "䝶", and no other kana or kanji); then UTF-8 after the
+// mark, which reads back as written. `cp932`, when given, tells which.
+std::string UserTableBytes(std::string_view utf8, bool* cp932 = nullptr);
 
 struct TableText {
   std::string Text;  // UTF-8, less a byte-order mark

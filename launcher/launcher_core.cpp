@@ -135,7 +135,8 @@ bool WriteUpdateIni(const std::string& path, const UpdateSchedule& schedule) {
   w.Line(NumberText(schedule.AutoUpdate));
   w.Line(NumberText(schedule.UpdateInterval));
   w.Line(schedule.LastUpdate);
-  return w.Commit(path);
+  // CP932 as ever, unless a date note's kanji would read back as other text.
+  return WriteFileAtomic(path, UserTableBytes(w.Content()));
 }
 
 bool UpdateDue(const UpdateSchedule& schedule, const DateTime& today) {

@@ -240,6 +240,23 @@ TEST(UpdateSchedule, WrittenFileBytes) {
   EXPECT_EQ(Read(path), "0\r\n0\r\n2024/05/01 09:05:03\r\n");
 }
 
+// A date note a user wrote is kept as written: in CP932 as ever, and where
+// its kanji's CP932 bytes would read as other UTF-8 text ("茉ｶ" as "䝶"),
+// after the UTF-8 mark.
+TEST(UpdateSchedule, ADateNoteReadsBackAsWritten) {
+  for (const char* note : {"2024/05/01 点検", "2024/05/01 茉ｶ", "逶ｿ"}) {
+    SCOPED_TRACE(note);
+    TempFolder dir;
+    const std::string path = dir.path() + "UPDATE.INI";
+    ASSERT_TRUE(WriteUpdateIni(path, {1, 2, note}));
+    ScopedFakePlatform fake;
+    UpdateSchedule back;
+    ASSERT_TRUE(ReadUpdateIni(path, back));
+    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_EQ(back.LastUpdate, note);
+  }
+}
+
 TEST(DateText, ParseForms) {
   struct Case {
     const char* text;
