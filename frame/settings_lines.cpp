@@ -438,6 +438,7 @@ SettingsNotes SettingsLines::Finish() {
   // held rows unset as well.
   n.LastRunWaits = waitsForTable_ && n.LastRunKept;
   if (waitsForTable_) n.LastRunKept = false;
+  if (noLastRun_) n.LastRunKept = false;
   for (int line : questionLines_) {
     if (line < limit) n.QuestionMarksTaken = true;
   }

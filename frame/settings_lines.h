@@ -221,6 +221,9 @@ class SettingsLines {
   // the table could not be read, so the line was taken unchecked, and the
   // last run waits for the table as TableChoice's does.
   void WaitForTable() { Put(waitsForTable_, true); }
+  // For a data set written while the session held none (a record of blank
+  // lines): read without a word, it is no last run to continue.
+  void HoldsNoLastRun() { Put(noLastRun_, true); }
   // A check box's value: 0 or 1.
   void Flag(int& v) { Whole(v, 0, 1); }
   // Four singles: a rectangle's left, top, width and height.
@@ -344,6 +347,7 @@ class SettingsLines {
   int firstLoose_ = 0;  // the first line read that takes any text
   bool unreadValue_ = false;
   bool waitsForTable_ = false;
+  bool noLastRun_ = false;
   std::vector<int> questionLines_;
   int block_ = -1;
   std::vector<Block> blocks_;

@@ -42,9 +42,10 @@ void ReadBeltLines(SettingsLines& in, BeltSettings& s, ProgramState& st, std::op
   // table.
   in.DataSet([&] {
     // A session that held no last run writes its record blank: read back,
-    // it is no last run again.
+    // it is no last run again, and nothing to continue.
     if (in.BlankLinesAhead(s.Record.size())) {
       for (std::string& item : s.Record) in.Text(item, ItemValue);
+      in.HoldsNoLastRun();
       return;
     }
     bool namesKind = false;

@@ -444,8 +444,9 @@ TEST(BeltSettingsFile, EachRecordLineIsReadWholeByWhatItsItemHolds) {
 }
 
 // A session that never held a last run (the file gave none) writes its
-// record blank; read back, that is no last run again, without a word, while
-// a record blank but for one line is still refused at its first blank place.
+// record blank; read back, that is no last run again (nothing to continue),
+// without a word, while a record blank but for one line is still refused at
+// its first blank place.
 TEST(BeltSettingsFile, ARecordWrittenBlankIsNoLastRun) {
   SettingsFixture f;
   BeltSettings none;
@@ -453,7 +454,10 @@ TEST(BeltSettingsFile, ARecordWrittenBlankIsNoLastRun) {
   ProgramState st2;
   BeltSettings back;
   back.Record[1] = "kept";
-  EXPECT_FALSE(ApplyBeltSettings(SplitLines(written), back, st2, kListedKinds).Say());
+  const SettingsNotes notes = ApplyBeltSettings(SplitLines(written), back, st2, kListedKinds);
+  EXPECT_FALSE(notes.Say());
+  EXPECT_FALSE(notes.LastRunKept);
+  EXPECT_FALSE(notes.DataSetLost);
   EXPECT_EQ(back.Record, BeltRecord{});
   EXPECT_EQ(ComposeBeltSettings(back, st2), written);
 
