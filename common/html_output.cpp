@@ -259,7 +259,7 @@ std::string HtmlPageText(const HtmlTemplates& templates, const std::vector<std::
     case TableEncoding::Utf8: return text;
     // The mark the template began with: a browser takes it before any
     // declaration, as the template's editor did.
-    case TableEncoding::Utf8WithMark: return "\xEF\xBB\xBF" + text;
+    case TableEncoding::Utf8WithMark: return FileBytes(text, FileForm::Own);
   }
   return text;
 }

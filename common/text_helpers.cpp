@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/control_code.h"
+#include "common/format.h"
 
 namespace zel {
 
@@ -117,8 +118,13 @@ std::optional<int> ParseWholeText(std::string_view text) {
   return static_cast<int>(r);
 }
 
-std::optional<int> ParseExactWholeText(std::string_view text) {
-  const auto v = ParseNumberText(text);
+std::optional<int> WrittenWhole(std::string_view text) {
+  const std::string s = TrimBlanks(text);
+  if (s.size() > kNumberLineLength) return std::nullopt;
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i + 1 < s.size() && s[i] == '0' && s[i + 1] >= '0' && s[i + 1] <= '9') return std::nullopt;
+  const auto v = ParseNumberText(s);
   if (!v || *v != std::trunc(*v) || *v < -32768.0 || *v > 32767.0) return std::nullopt;
   return static_cast<int>(*v);
 }

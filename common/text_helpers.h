@@ -58,11 +58,14 @@ double CFormStrtod(const char* text, char** end = nullptr);
 // when it is not a number or out of range.
 std::optional<int> ParseWholeText(std::string_view text);
 
-// A 16-bit whole number as a file holds one: a number as above whose value
-// is whole (" 3 ", "3.0", "1E+2"). Nothing for a fraction ("2.5", ".5"), any
-// other text and a value out of range: a place that holds a whole number, a
-// switch or a list's choice never takes a fraction rounded to its neighbour.
-std::optional<int> ParseExactWholeText(std::string_view text);
+// A 16-bit whole number as a writer writes one in a file: a number as above
+// whose value is whole (" 3 ", "3.0", "1E+2"), never with a leading zero
+// before another digit ("01" is a 0 and a 1 whose line end was lost).
+// Nothing for a fraction ("2.5", ".5"), any other text, one longer than
+// kNumberLineLength and a value out of range: a place that holds a whole
+// number, a switch or a list's choice never takes a fraction rounded to its
+// neighbour.
+std::optional<int> WrittenWhole(std::string_view text);
 
 // A number read from a file (Val) held as a 16-bit whole number: rounded
 // half away from zero, a value beyond -32768..32767 (an infinity included)

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "common/format.h"
-#include "frame/settings_lines.h"
 #include "platform/platform.h"
 
 namespace zel {

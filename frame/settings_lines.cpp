@@ -78,15 +78,6 @@ bool IsNonFiniteNumber(std::string_view item) {
 
 }  // namespace
 
-std::optional<int> WrittenWhole(std::string_view item) {
-  const std::string s = TrimBlanks(item);
-  if (s.size() > kNumberLineLength) return std::nullopt;
-  size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  if (i + 1 < s.size() && s[i] == '0' && s[i + 1] >= '0' && s[i + 1] <= '9') return std::nullopt;
-  return ParseExactWholeText(s);
-}
-
 // ---- what was found ----------------------------------------------------------------
 
 std::string SettingsNotesText(std::string_view fileName, const SettingsNotes& n) {
@@ -321,7 +312,6 @@ void SettingsLines::BoxNumber(double& v) {
   if (!std::isfinite(x)) return NotWhatItHolds();
   Put(v, x);
 }
-
 
 void SettingsLines::NumberAsText(std::string& v) {
   const std::string* line = FetchLoose();

@@ -92,11 +92,6 @@ std::string ItemTrimmed(const std::string& line);
 // (LineCursor::ValueItem).
 std::string ItemValue(const std::string& line);
 
-// A whole number as a writer writes one, within 16 bits: a number whose
-// value is whole ("1.5" is none, ParseExactWholeText), never with a leading zero before
-// another digit ("01" is a 0 and a 1 whose line end was lost). Nothing for
-// any other text or one longer than kNumberLineLength.
-std::optional<int> WrittenWhole(std::string_view item);
 
 // What reading a settings file found besides its values, for the start to
 // say (SettingsNotesText).

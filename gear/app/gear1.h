@@ -284,7 +284,9 @@ class Gear1 : public QMainWindow,
   gear::TextRows OutputRows(const std::optional<gear::GearStrengthTexts>& strength);
   UndoHooks MakeUndoHooks();
   DocumentCommands MakeDocument(ProgramState& st);
-  bool ReadMaterialTable();
+  // The material table read at the start (`table`, `notes` what its read
+  // found), said where it is wanting; false when there is none.
+  bool TakeMaterialTable(std::optional<gear::MaterialTable> table, const TableNotes& notes);
   bool ReadReportTemplate();
   void StartUpChoice(bool hasSettings);
   void PutBack(int item, const std::string& value);

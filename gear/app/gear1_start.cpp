@@ -76,7 +76,11 @@ bool Gear1::Form_Load(const std::string& commandLine) {
   SkipGeometry = 1;
   SkipStrength = 1;
 
-  const bool hasSettings = ReadGearSettings(Settings, st_);
+  // The material table is read once, before the settings whose rows it
+  // checks; what is wrong with it is said after them (ReadMaterialTable).
+  TableNotes materialNotes;
+  std::optional<gear::MaterialTable> materials = gear::ReadMaterialTable(st_.StartUp.WorkPath, &materialNotes);
+  const bool hasSettings = ReadGearSettings(Settings, st_, GearMaterialRows(materials));
   const GearInputs& in = Settings.Inputs;
   GearView = std::clamp(Settings.GearView, 0, 2);
   DrawMode = std::clamp(Settings.DrawMode, 0, 2);
@@ -95,7 +99,7 @@ bool Gear1::Form_Load(const std::string& commandLine) {
   TxtDistHosei->setText(Q(in.DistHosei));
   MatIndex = in.Mat;
 
-  if (!ReadMaterialTable()) {
+  if (!TakeMaterialTable(std::move(materials), materialNotes)) {
     DataChanged = 0;
     Ended = true;
     hide();
@@ -167,9 +171,7 @@ bool Gear1::Form_Load(const std::string& commandLine) {
   return true;
 }
 
-bool Gear1::ReadMaterialTable() {
-  TableNotes notes;
-  auto table = gear::ReadMaterialTable(st_.StartUp.WorkPath, &notes);
+bool Gear1::TakeMaterialTable(std::optional<gear::MaterialTable> table, const TableNotes& notes) {
   if (!table) {
     const TableNaming& naming = gear::kMaterialTableNaming;
     platform().MsgBox(TableProblemText(naming, gear::kMaterialFileName, TableProblem::Missing), vbCritical,

@@ -112,10 +112,13 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st, std::op
 
 }  // namespace
 
-std::optional<int> GearMaterialRowsAt(const std::string& workPath) {
-  const auto table = gear::ReadMaterialTable(workPath);
+std::optional<int> GearMaterialRows(const std::optional<gear::MaterialTable>& table) {
   if (!table || table->Count() == 0) return std::nullopt;
   return table->Count();
+}
+
+std::optional<int> GearMaterialRowsAt(const std::string& workPath) {
+  return GearMaterialRows(gear::ReadMaterialTable(workPath));
 }
 
 SettingsNotes ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st,
@@ -123,10 +126,13 @@ SettingsNotes ApplyGearSettings(const std::vector<std::string>& lines, GearSetti
   return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); }, badLines);
 }
 
-bool ReadGearSettings(GearSettings& s, ProgramState& st) {
-  const std::optional<int> materialRows = GearMaterialRowsAt(st.StartUp.WorkPath);
+bool ReadGearSettings(GearSettings& s, ProgramState& st, std::optional<int> materialRows) {
   return ReadSettingsFile(st.StartUp.WorkPath, kGearSettingsFile,
                           [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); });
+}
+
+bool ReadGearSettings(GearSettings& s, ProgramState& st) {
+  return ReadGearSettings(s, st, GearMaterialRowsAt(st.StartUp.WorkPath));
 }
 
 }  // namespace zel

@@ -33,6 +33,7 @@
 
 #include "common/program_state.h"
 #include "frame/settings_lines.h"
+#include "gear/core/gear_materials.h"
 #include "gear/files/gear_data_file.h"
 
 namespace zel {
@@ -55,8 +56,10 @@ struct GearSettings {
 
 std::string ComposeGearSettings(const GearSettings& s, const ProgramState& st);
 bool SaveGearSettings(const GearSettings& s, const ProgramState& st);
-// The rows of the work folder's material table MAT_GEAR.CSV as it is now;
-// nothing when it cannot be read or holds no material.
+// The rows of a material table read; nothing when it could not be read or
+// holds no material.
+std::optional<int> GearMaterialRows(const std::optional<gear::MaterialTable>& table);
+// The same of the work folder's material table MAT_GEAR.CSV as it is now.
 std::optional<int> GearMaterialRowsAt(const std::string& workPath);
 // Takes what the lines can give (SettingsLines), a material row one of the
 // table's `materialRows` (any 16-bit number without them); `badLines` held
@@ -64,7 +67,10 @@ std::optional<int> GearMaterialRowsAt(const std::string& workPath);
 SettingsNotes ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st,
                                 std::optional<int> materialRows = std::nullopt, const std::vector<int>& badLines = {});
 // Reads the settings file of the work folder and names what it could not
-// give; false when there is none or it gave no last run to continue (ReadSettingsFile).
+// give; false when there is none or it gave no last run to continue
+// (ReadSettingsFile). The material rows are those of the table the caller
+// read (`materialRows`), or of the work folder's table as it is now.
+bool ReadGearSettings(GearSettings& s, ProgramState& st, std::optional<int> materialRows);
 bool ReadGearSettings(GearSettings& s, ProgramState& st);
 
 }  // namespace zel

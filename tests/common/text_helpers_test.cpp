@@ -36,7 +36,7 @@ TEST(ParseNumberText, FormsWrittenByTheSuiteAndOthers) {
       {"2.5", std::nullopt}, {".5", std::nullopt}, {"-0.5", std::nullopt}, {"1.5", std::nullopt},
       {"32768", std::nullopt}, {"-32769", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
   };
-  for (const auto& c : wholes) EXPECT_EQ(ParseExactWholeText(c.text), c.value) << c.text;
+  for (const auto& c : wholes) EXPECT_EQ(WrittenWhole(c.text), c.value) << c.text;
 }
 
 TEST(TextHelpers, TrimBlanksAndUpperAscii) {

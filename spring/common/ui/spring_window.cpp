@@ -327,6 +327,7 @@ void SpringWindow::SelectMaterialRow(int row) {
 }
 
 void SpringWindow::NewData() {
+  // The switches ResetData sets give back nothing typed before either.
   ForgetSwitchedTexts();
   ResetData();
   // New data hold nothing typed before; the values they hold are those a
