@@ -30,29 +30,36 @@ namespace zel::tutorials {
 
 namespace fs = std::filesystem;
 
-ProgramFolder::ProgramFolder() {
+void CopyShippedFiles(const std::string& app) {
   // The shipped files keep their folders; the tables of Default/ lie beside
   // the programs too, as the build puts them.
   const fs::path data = testing_paths::ShippedData();
+  const auto ship = [&](const std::string& from, const std::string& to) {
+    const fs::path target = fs::path(app) / to;
+    fs::create_directories(target.parent_path());
+    fs::copy_file(data / from, target, fs::copy_options::overwrite_existing);
+  };
   for (const auto& entry : fs::recursive_directory_iterator(data)) {
     if (!entry.is_regular_file()) continue;
     const std::string relative = fs::relative(entry.path(), data).generic_string();
     if (relative == "CMakeLists.txt" || relative == "README.md") continue;
-    Ship({relative, relative});
+    ship(relative, relative);
     if (relative.rfind("Default/", 0) == 0 && UpperAscii(fs::path(relative).extension().string()) == ".CSV") {
-      Ship({relative, relative.substr(8)});
+      ship(relative, relative.substr(8));
     }
   }
 }
+
+ProgramFolder::ProgramFolder() { CopyShippedFiles(app); }
 
 namespace {
 
 // A window of type W (made from the program state) loaded with a command line.
 template <typename W, typename... Extra>
-std::unique_ptr<QWidget> Load(ProgramFolder& folder, const std::string& argument, bool& loaded, Extra... extra) {
-  auto w = std::make_unique<W>(folder.st, extra...);
-  w->StartEnv.appPath = folder.app;
-  w->StartEnv.dataHome = folder.app + "home/";
+std::unique_ptr<QWidget> LoadIn(ProgramState& st, const StartUpEnvironment& env, const std::string& argument,
+                                bool& loaded, Extra... extra) {
+  auto w = std::make_unique<W>(st, extra...);
+  w->StartEnv = env;
   if constexpr (requires { w->Form_Load(argument); }) {
     loaded = w->Form_Load(argument);
   } else {
@@ -62,13 +69,21 @@ std::unique_ptr<QWidget> Load(ProgramFolder& folder, const std::string& argument
 }
 
 template <typename W, typename... Extra>
+std::unique_ptr<QWidget> Load(ProgramFolder& folder, const std::string& argument, bool& loaded, Extra... extra) {
+  return LoadIn<W>(folder.st, {folder.app, folder.app + "home/"}, argument, loaded, extra...);
+}
+
+template <typename W, typename... Extra>
 ProgramEntry Entry(const char* program, const char* kind, std::function<void(QWidget&)> calculate,
                    Extra... extra) {
   return {program, kind,
           [=](ProgramFolder& folder, const std::string& argument, bool& loaded) {
             return Load<W>(folder, argument, loaded, extra...);
           },
-          std::move(calculate)};
+          std::move(calculate),
+          [=](ProgramState& st, const StartUpEnvironment& env, const std::string& argument, bool& loaded) {
+            return LoadIn<W>(st, env, argument, loaded, extra...);
+          }};
 }
 
 template <typename W>
@@ -102,7 +117,10 @@ std::vector<ProgramEntry> MakePrograms() {
       Entry<CamWindow>("Zel8_Cam04", "Z8C4", Press<CamWindow>(), CamProgram::Cam04),
       Entry<CamWindow>("Zel8_Cam02", "Z8C2", Press<CamWindow>(), CamProgram::Cam02),
       Entry<CamCurve1>("Zel8_CamCurve", "Z8CC", {}),
-      {"Zel8_Link", "Z8LK", OpenLinkage, Press<linkage::Link>()},
+      {"Zel8_Link", "Z8LK", OpenLinkage, Press<linkage::Link>(),
+       [](ProgramState& st, const StartUpEnvironment& env, const std::string& argument, bool& loaded) {
+         return LoadIn<linkage::Link>(st, env, argument, loaded);
+       }},
       Entry<Gear1>("Zel8_Gear", "Z8GR", {}),
       Entry<Chain1>("Zel8_Chain", "Z8CH", {}),
       Entry<Belt1>("Zel8_Belt", "Z8BL", {}),

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/startup.h"
 #include "launcher/launcher_state.h"
 #include "window_rig/window_rig.h"
 
@@ -22,6 +23,11 @@ class ZelvaMenu;
 }
 
 namespace zel::tutorials {
+
+// Copies every shipped file of data/ into the program folder `app` (ending
+// in "/"), keeping their folders, the tables of Default/ also beside the
+// programs, as the build lays them out.
+void CopyShippedFiles(const std::string& app);
 
 // A program folder holding every shipped file of data/ (the tables of
 // Default/ also beside the programs), with the per-user folder inside it.
@@ -40,6 +46,12 @@ struct ProgramEntry {
   std::string kind;
   std::function<std::unique_ptr<QWidget>(ProgramFolder&, const std::string& argument, bool& loaded)> open;
   std::function<void(QWidget&)> calculate;
+  // The window made from a program state of its own in the program folder
+  // and per-user folder `env` names, its load handler run with `argument`
+  // (a data file; the linkage's drawings come through its start-up only).
+  std::function<std::unique_ptr<QWidget>(ProgramState&, const StartUpEnvironment& env, const std::string& argument,
+                                         bool& loaded)>
+      load;
 };
 
 // The calculators, in the launcher's order of families.

@@ -1,0 +1,17 @@
+// The walk's table of the window: see walk/walk_target.h.
+#include "shaft/app/jiku.h"
+#include "walk/walk_profiles.h"
+
+namespace zel::walk {
+
+WalkProfile ShaftWalkProfile() {
+  WalkProfile p;
+  p.undoCounts = EngineCounts<Jiku>();
+  // How a click on the picture works on the nodes, not what the shaft is.
+  for (const char* mode : {"解除", "移動", "追加", "削除"}) {
+    p.byDesign.push_back({"bcef", mode, "the picture's mouse mode, which no file keeps"});
+  }
+  return p;
+}
+
+}  // namespace zel::walk

@@ -1,0 +1,1372 @@
+#include "walk/walk_engine.h"
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "common/text_helpers.h"
+#include "common/textio.h"
+#include "common/ui/modal.h"
+#include "common/ui/startup_dialog.h"
+#include "docs/tutorials/tool/tutorial_windows.h"
+#include "frame/data_file_commands.h"
+#include "frame/ui/standard_menus.h"
+#include "frame/ui/top_band.h"
+#include "platform/fake_platform.h"
+#include "walk/walk_state.h"
+
+namespace zel::walk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kWalkUser = 65534;  // nobody
+constexpr const char* kContinueCaption = "前回終了時の続きからスタート";
+constexpr const char* kCloseQuestionTitle = "終了確認";
+
+struct Dirs {
+  std::string app, home, dataHome, files;
+};
+
+Dirs DirsOf(const std::string& scratch) {
+  std::string root = scratch;
+  if (root.empty() || root.back() != '/') root += "/";
+  return {root + "app/", root + "home/", root + "home/share/", root + "files/"};
+}
+
+// Every file below `folder` with its size and time of change.
+std::map<std::string, std::string> Listing(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0) continue;
+    const std::string relative = fs::relative(it->path(), folder).generic_string();
+    if (S_ISDIR(st.st_mode)) {
+      files[relative + "/"] = "folder";
+      continue;
+    }
+    files[relative] = std::to_string(st.st_size) + " bytes, changed " + std::to_string(st.st_mtim.tv_sec) + "." +
+                      std::to_string(st.st_mtim.tv_nsec);
+  }
+  return files;
+}
+
+std::string ListingDifference(const std::map<std::string, std::string>& before,
+                              const std::map<std::string, std::string>& after) {
+  std::string out;
+  for (const auto& [name, what] : before) {
+    auto it = after.find(name);
+    if (it == after.end()) {
+      out += "  " + name + ": removed\n";
+    } else if (it->second != what) {
+      out += "  " + name + ": written (" + it->second + ")\n";
+    }
+  }
+  for (const auto& [name, what] : after) {
+    if (!before.count(name)) out += "  " + name + ": made (" + what + ")\n";
+  }
+  return out;
+}
+
+// The kind tag a file name ends in ("Z8GR"), upper case.
+std::string KindOf(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : UpperAscii(name.substr(dot + 1));
+}
+
+// Damaged copies of a sample, each a way a file gets damaged or changed
+// outside the suite: cut short, a line written twice, a line lost, saved by
+// an editor in UTF-8 without its mark, a byte that is no character.
+void WriteDamagedCopies(const std::string& sample, const std::string& files) {
+  const std::optional<std::string> bytes = ReadFileBytes(sample);
+  if (!bytes || bytes->empty()) return;
+  const std::string name = fs::path(sample).filename().string();
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes->size()) {
+    const size_t lf = bytes->find('\n', start);
+    const size_t end = lf == std::string::npos ? bytes->size() : lf + 1;
+    lines.push_back(bytes->substr(start, end - start));
+    start = end;
+  }
+  const auto join = [](const std::vector<std::string>& ls) {
+    std::string s;
+    for (const std::string& l : ls) s += l;
+    return s;
+  };
+  WriteFileAtomic(files + "cut_" + name, bytes->substr(0, bytes->size() / 2));
+  if (lines.size() > 6) {
+    std::vector<std::string> twice = lines;
+    twice.insert(twice.begin() + 5, lines[5]);
+    WriteFileAtomic(files + "twice_" + name, join(twice));
+    std::vector<std::string> lost = lines;
+    lost.erase(lost.begin() + 5);
+    WriteFileAtomic(files + "lost_" + name, join(lost));
+  }
+  WriteFileAtomic(files + "utf8_" + name, Cp932ToUtf8(*bytes));
+  std::string bad = *bytes;
+  bad[bad.size() / 3] = '\x81';
+  bad.insert(bad.size() / 3 + 1, "\x7F");
+  WriteFileAtomic(files + "byte_" + name, bad);
+}
+
+// ---- events --------------------------------------------------------------
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string f;
+  while (in >> f) out.push_back(f);
+  return out;
+}
+
+// ---- the widgets a user can reach ------------------------------------------
+
+bool Reachable(const QWidget* w, const QWidget& top) {
+  return w && w->window() == &top && w->isVisible() && w->isEnabled();
+}
+
+bool InsideOf(const QWidget* w, const char* className) {
+  for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+    if (p->inherits(className)) return true;
+  }
+  return false;
+}
+
+bool IsPicture(const QWidget* w) { return std::string(w->metaObject()->className()).find("PictureBox") != std::string::npos; }
+
+std::string QtText(const QString& s) { return s.toStdString(); }
+
+QString Plain(QString text) { return text.remove('&'); }
+
+QPushButton* ButtonCaptioned(QWidget& window, const QString& caption) {
+  for (QPushButton* b : window.findChildren<QPushButton*>()) {
+    if (b->window() == &window && Plain(b->text()) == caption) return b;
+  }
+  return nullptr;
+}
+
+// The window's undo (0) or redo (1) button; of several (one a page), an
+// enabled one.
+QPushButton* UndoButton(QWidget& window, int which) {
+  if (auto* band = dynamic_cast<TopBandControls*>(&window)) {
+    if (band->BtnUndoRedo[static_cast<size_t>(which)]) return band->BtnUndoRedo[static_cast<size_t>(which)];
+  }
+  const QString caption = which == 0 ? QStringLiteral("元に戻す") : QStringLiteral("やり直し");
+  QPushButton* any = nullptr;
+  for (QPushButton* b : window.findChildren<QPushButton*>()) {
+    if (b->window() != &window || Plain(b->text()) != caption) continue;
+    if (b->isEnabled()) return b;
+    if (!any) any = b;
+  }
+  return any;
+}
+
+QPushButton* CopyButton(QWidget& window) {
+  if (auto* band = dynamic_cast<TopBandControls*>(&window)) {
+    if (band->BtnClipCopy) return band->BtnClipCopy;
+  }
+  return ButtonCaptioned(window, QStringLiteral("COPY"));
+}
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+}
+
+void ClosePopups() {
+  for (int i = 0; i < 8; ++i) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return;
+    popup->close();
+    Settle();
+  }
+}
+
+bool ActivateWindow(QWidget* window) {
+  if (!window->isVisible()) window->show();
+  if (window->isActiveWindow()) return true;
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  return window->isActiveWindow();
+}
+
+// Qt's messages while a walk runs; a warning breaks promise a.
+std::vector<std::string>& QtWarnings() {
+  static std::vector<std::string> warnings;
+  return warnings;
+}
+
+void KeepQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  // The offscreen platform's word that it has no window manager to tell a
+  // window's size hints: about the walk's screen, not the program.
+  if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+  QtWarnings().push_back(text.toStdString());
+  std::fprintf(stderr, "Qt: %s\n", text.toLocal8Bit().constData());
+}
+
+// A check ran into a broken promise.
+struct Broken {
+  char promise;
+  std::string text;
+};
+
+class Walker;
+
+// The platform the walk answers: messages and file dialogs are the walk's.
+class WalkPlatform : public FakePlatform {
+ public:
+  explicit WalkPlatform(Walker& walker) : walker_(walker) {}
+  int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  double Timer() override { return sys::SecondsSinceMidnight(); }
+
+ protected:
+  std::optional<std::string> ShowOpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> ShowSaveFileDialog(const FileDialogRequest& request) override;
+
+ private:
+  Walker& walker_;
+};
+
+class Walker {
+ public:
+  Walker(const WalkTarget& target, const WalkOptions& options);
+  ~Walker();
+  WalkOutcome Run();
+
+  int AnswerMessage(const std::string& prompt, int style, const std::string& title);
+  std::optional<std::string> AnswerFile(const FileDialogRequest& request, bool save);
+  int RunDialog(QDialog& dialog);
+
+ private:
+  enum class Mode { Random, Replay, Check };
+
+  // What the dialogs of one step were answered with.
+  struct StepNotes {
+    int answers = 0;
+    int cancels = 0;
+    bool fileChosen = false;
+    bool refused = false;
+    std::vector<std::string> messages;
+  };
+
+  void Log(const std::string& line);
+  std::optional<std::string> Take(const std::string& kind);
+  std::string Encode(const std::string& path) const;
+  std::string Decode(const std::string& path) const;
+
+  // The walk's windows.
+  std::unique_ptr<QWidget> Open(ProgramState& st, const std::string& argument, bool& loaded);
+  void Start(const std::string& argument);
+  void Step(const std::string& event);
+  bool Perform(QWidget& top, const std::string& action);
+  std::string RandomAction(QWidget& top, bool inDialog);
+  std::string RandomKeys(QWidget* target);
+  std::string RandomNumber();
+  void SendKeys(QWidget* w, const std::string& spec);
+  bool ChooseRow(QComboBox* box, int row);
+  bool ClickMenu(QWidget& top, const std::string& path);
+  void EndDialog(QDialog& dialog, const std::string& how);
+
+  // The promises.
+  void CheckAfterStep(const WindowState& before, const std::map<std::string, std::string>& filesBefore);
+  void CheckSaveAndOpen();    // b and f
+  void CheckUndoAndRedo();    // c
+  void CheckEndAndContinue(); // e
+  void Restart(const WindowState& before, const std::string& how);
+  void Fail(char promise, const std::string& text);
+  std::map<std::string, std::string> UserFiles() const;
+  void NoteBaseline();
+  bool UndoEmpty();
+  std::string CopyText(QWidget& window);
+  void ArmWatch();
+  void DisarmWatch();
+
+  const WalkTarget& target_;
+  WalkOptions options_;
+  Dirs dirs_;
+  StartUpEnvironment env_;
+  std::mt19937_64 rng_;
+  Mode mode_ = Mode::Random;
+  std::deque<std::string> queue_;
+  WalkPlatform platform_;
+  std::unique_ptr<ScopedModalRunner> runner_;
+  std::unique_ptr<ProgramState> state_;
+  std::unique_ptr<QWidget> window_;
+  std::map<std::string, std::string> programFolder_;
+  std::optional<WindowState> baseline_;
+  StepNotes notes_;
+  int startChoice_ = -1;  // the start-up button the next start takes; -2: the continue button
+  std::optional<std::string> checkAnswer_;  // the file a check's dialog is answered with
+  int stepNumber_ = 0;
+  int checks_ = 0;
+  int saved_ = 0;
+  long pid_ = 4660;
+  std::vector<std::string> samples_;     // the shipped samples of this program, relative to app
+  std::vector<std::string> otherFiles_;  // other programs' samples and the damaged copies
+  // The watch over a step's time.
+  std::atomic<bool> stepRunning_{false};
+  std::atomic<int64_t> stepStartMs_{0};
+  std::atomic<bool> stopWatch_{false};
+  std::thread watch_;
+};
+
+int WalkPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  messages.push_back({prompt, style, title});
+  return walker_.AnswerMessage(prompt, style, title);
+}
+
+std::optional<std::string> WalkPlatform::ShowOpenFileDialog(const FileDialogRequest& request) {
+  fileDialogs.push_back(request);
+  return walker_.AnswerFile(request, false);
+}
+
+std::optional<std::string> WalkPlatform::ShowSaveFileDialog(const FileDialogRequest& request) {
+  fileDialogs.push_back(request);
+  return walker_.AnswerFile(request, true);
+}
+
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+Walker::Walker(const WalkTarget& target, const WalkOptions& options)
+    : target_(target), options_(options), dirs_(DirsOf(options.scratch)), rng_(options.seed), platform_(*this) {
+  env_.appPath = dirs_.app;
+  env_.dataHome = dirs_.dataHome;
+  if (!options_.replay.empty()) {
+    mode_ = Mode::Replay;
+    queue_.assign(options_.replay.begin(), options_.replay.end());
+  }
+  platform_.pid = pid_;
+  SetPlatform(&platform_);
+  runner_ = std::make_unique<ScopedModalRunner>([this](QDialog& d) { return RunDialog(d); });
+  qInstallMessageHandler(KeepQtMessage);
+  // The files the open dialogs are answered with.
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dirs_.app + "Sample", ec)) {
+    const std::string name = e.path().filename().string();
+    if (!target_.kind.empty() && KindOf(name) == UpperAscii(target_.kind)) {
+      samples_.push_back("$app/Sample/" + name);
+    } else {
+      otherFiles_.push_back("$app/Sample/" + name);
+    }
+  }
+  for (const auto& e : fs::directory_iterator(dirs_.files, ec)) otherFiles_.push_back("$files/" + e.path().filename().string());
+  std::sort(samples_.begin(), samples_.end());
+  std::sort(otherFiles_.begin(), otherFiles_.end());
+  programFolder_ = Listing(dirs_.app);
+  watch_ = std::thread([this] {
+    while (!stopWatch_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (stepRunning_ && NowMs() - stepStartMs_ > options_.stepLimitMs) {
+        std::fprintf(stdout, "broken promise a (%s) at step %d of %s, seed %llu\n  the step did not answer within %d s\n",
+                     PromiseText('a').c_str(), stepNumber_, target_.program.c_str(),
+                     static_cast<unsigned long long>(options_.seed), options_.stepLimitMs / 1000);
+        std::fflush(stdout);
+        std::_Exit(4);
+      }
+    }
+  });
+}
+
+Walker::~Walker() {
+  stopWatch_ = true;
+  if (watch_.joinable()) watch_.join();
+  window_.reset();
+  runner_.reset();
+  SetPlatform(nullptr);
+  qInstallMessageHandler(nullptr);
+}
+
+void Walker::ArmWatch() {
+  stepStartMs_ = NowMs();
+  stepRunning_ = true;
+}
+
+void Walker::DisarmWatch() { stepRunning_ = false; }
+
+void Walker::Log(const std::string& line) {
+  if (mode_ == Mode::Check) return;
+  if (options_.record) {
+    *options_.record << line << '\n';
+    options_.record->flush();
+  }
+}
+
+std::optional<std::string> Walker::Take(const std::string& kind) {
+  if (queue_.empty()) return std::nullopt;
+  const std::string& front = queue_.front();
+  if (front.rfind(kind + " ", 0) != 0 && front != kind) return std::nullopt;
+  std::string rest = front.size() > kind.size() ? front.substr(kind.size() + 1) : std::string();
+  queue_.pop_front();
+  return rest;
+}
+
+std::string Walker::Encode(const std::string& path) const {
+  if (path.rfind(dirs_.app, 0) == 0) return "$app/" + path.substr(dirs_.app.size());
+  if (path.rfind(dirs_.files, 0) == 0) return "$files/" + path.substr(dirs_.files.size());
+  if (path.rfind(dirs_.home, 0) == 0) return "$home/" + path.substr(dirs_.home.size());
+  return path;
+}
+
+std::string Walker::Decode(const std::string& path) const {
+  if (path.rfind("$app/", 0) == 0) return dirs_.app + path.substr(5);
+  if (path.rfind("$files/", 0) == 0) return dirs_.files + path.substr(7);
+  if (path.rfind("$home/", 0) == 0) return dirs_.home + path.substr(6);
+  return path;
+}
+
+// ---- answers ----------------------------------------------------------------
+
+int Walker::AnswerMessage(const std::string& prompt, int style, const std::string& title) {
+  notes_.messages.push_back(title + ": " + prompt);
+  if (prompt.rfind("選択したファイルは", 0) == 0 || prompt.rfind("データ読込に失敗", 0) == 0) notes_.refused = true;
+  int answer = DefaultMsgAnswer(style);
+  if (mode_ == Mode::Check) {
+    if (title == kCloseQuestionTitle && (style & 7) == vbYesNoCancel) answer = vbNo;
+  } else if (mode_ == Mode::Replay) {
+    if (auto a = Take("M")) answer = std::atoi(a->c_str());
+  } else {
+    std::vector<int> buttons;
+    switch (style & 7) {
+      case vbOKCancel: buttons = {vbOK, vbCancel}; break;
+      case vbAbortRetryIgnore: buttons = {vbAbort, vbRetry, vbIgnore}; break;
+      case vbYesNoCancel: buttons = {vbYes, vbNo, vbCancel}; break;
+      case vbYesNo: buttons = {vbYes, vbNo}; break;
+      case vbRetryCancel: buttons = {vbRetry, vbCancel}; break;
+      default: buttons = {vbOK}; break;
+    }
+    answer = buttons[rng_() % buttons.size()];
+  }
+  Log("M " + std::to_string(answer));
+  ++notes_.answers;
+  if (answer == vbCancel) ++notes_.cancels;
+  return answer;
+}
+
+std::optional<std::string> Walker::AnswerFile(const FileDialogRequest& request, bool save) {
+  std::optional<std::string> answer;
+  if (mode_ == Mode::Check) {
+    answer = checkAnswer_;
+  } else if (mode_ == Mode::Replay) {
+    if (auto a = Take("F"); a && *a != "-") answer = Decode(*a);
+  } else {
+    const int r = static_cast<int>(rng_() % 100);
+    std::string ext = request.defaultExt;
+    if (ext.empty()) {
+      const size_t star = request.filter.find("*.");
+      if (star != std::string::npos) {
+        size_t end = star + 2;
+        while (end < request.filter.size() && std::isalnum(static_cast<unsigned char>(request.filter[end]))) ++end;
+        ext = request.filter.substr(star + 2, end - star - 2);
+      }
+    }
+    std::vector<std::string> made;
+    for (const auto& e : fs::directory_iterator(dirs_.files)) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind("walk_", 0) == 0) made.push_back("$files/" + name);
+    }
+    std::sort(made.begin(), made.end());
+    const auto pick = [this](const std::vector<std::string>& from) {
+      return from.empty() ? std::optional<std::string>() : std::optional<std::string>(from[rng_() % from.size()]);
+    };
+    std::optional<std::string> chosen;
+    if (r < 15) {
+      chosen = std::nullopt;
+    } else if (save) {
+      if (r < 35 && !made.empty()) {
+        chosen = pick(made);
+      } else {
+        chosen = "$files/walk_" + std::to_string(++saved_) + (ext.empty() ? "" : "." + ext);
+      }
+    } else if (r < 50) {
+      chosen = pick(samples_);
+    } else if (r < 70) {
+      chosen = pick(made);
+    } else if (r < 95) {
+      chosen = pick(otherFiles_);
+    } else {
+      chosen = "$files/missing." + (ext.empty() ? std::string("DAT") : ext);
+    }
+    if (chosen) answer = Decode(*chosen);
+  }
+  Log("F " + (answer ? Encode(*answer) : std::string("-")));
+  ++notes_.answers;
+  if (!answer) {
+    ++notes_.cancels;
+  } else if (!save) {
+    notes_.fileChosen = true;
+  }
+  return answer;
+}
+
+int Walker::RunDialog(QDialog& dialog) {
+  const std::string cls = dialog.metaObject()->className();
+  Log("D " + cls);
+  dialog.show();
+  ActivateWindow(&dialog);
+  Settle();
+  auto* startUp = dynamic_cast<StartUp*>(&dialog);
+  if (startUp && startChoice_ != -1) {
+    int index = startChoice_;
+    if (index == -2) {
+      index = -1;
+      for (size_t i = 0; i < startUp->BtnStart.size(); ++i) {
+        if (startUp->BtnStart[i] && Plain(startUp->BtnStart[i]->text()) == QString::fromUtf8(kContinueCaption)) {
+          index = static_cast<int>(i);
+        }
+      }
+      if (index < 0 || !startUp->BtnStart[static_cast<size_t>(index)]->isEnabled()) {
+        startChoice_ = -3;  // told by the restart
+        dialog.reject();
+        return dialog.result();
+      }
+    }
+    startChoice_ = -1;
+    startUp->BtnStart_Click(index);
+    dialog.hide();
+    return dialog.result();
+  }
+  if (mode_ == Mode::Check) {
+    dialog.reject();
+    dialog.hide();
+    return dialog.result();
+  }
+  if (mode_ == Mode::Replay) {
+    if (!queue_.empty() && queue_.front() == "D " + cls) queue_.pop_front();
+    while (dialog.isVisible()) {
+      if (auto a = Take("A")) {
+        Perform(dialog, *a);
+        Settle();
+        continue;
+      }
+      if (auto e = Take("E")) {
+        EndDialog(dialog, *e);
+      } else {
+        EndDialog(dialog, "escape");
+      }
+      break;
+    }
+  } else {
+    const int actions = static_cast<int>(rng_() % 6);
+    for (int i = 0; i < actions && dialog.isVisible(); ++i) {
+      const std::string a = RandomAction(dialog, true);
+      if (a.empty()) break;
+      Log("A " + a);
+      Perform(dialog, a);
+      Settle();
+    }
+    if (dialog.isVisible()) {
+      const int r = static_cast<int>(rng_() % 3);
+      const std::string how = r == 0 ? "escape" : r == 1 ? "close" : "button";
+      if (how == "button") {
+        std::vector<QAbstractButton*> buttons;
+        for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
+          if (Reachable(b, dialog) && !b->isCheckable()) buttons.push_back(b);
+        }
+        if (!buttons.empty()) {
+          QAbstractButton* b = buttons[rng_() % buttons.size()];
+          const std::string a = "click " + WidgetPath(b) + " " + std::to_string(b->width() / 2) + " " +
+                                std::to_string(b->height() / 2);
+          Log("A " + a);
+          Perform(dialog, a);
+          Settle();
+        }
+        if (dialog.isVisible()) {
+          Log("E escape");
+          EndDialog(dialog, "escape");
+        }
+      } else {
+        Log("E " + how);
+        EndDialog(dialog, how);
+      }
+    }
+  }
+  Settle();
+  ++notes_.answers;
+  if (dialog.result() == QDialog::Rejected) ++notes_.cancels;
+  if (dialog.isVisible()) dialog.hide();
+  return dialog.result();
+}
+
+void Walker::EndDialog(QDialog& dialog, const std::string& how) {
+  if (how == "close") {
+    dialog.close();
+  } else {
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  }
+  Settle();
+  // A dialog that takes neither Escape nor its close button is left the
+  // way a user gets out of it at last.
+  if (dialog.isVisible()) dialog.reject();
+}
+
+// ---- actions ------------------------------------------------------------------
+
+std::string Walker::RandomNumber() {
+  switch (rng_() % 9) {
+    case 0: return std::to_string(rng_() % 10);
+    case 1: return std::to_string(rng_() % 1000);
+    case 2: return std::to_string(rng_() % 100) + "." + std::to_string(rng_() % 100);
+    case 3: return "0." + std::to_string(rng_() % 1000);
+    case 4: return "-" + std::to_string(1 + rng_() % 50);
+    case 5: return "0.000012";
+    case 6: return std::to_string(1 + rng_() % 20) + ".50";
+    case 7: return "1.5";
+    default: return std::to_string(10 + rng_() % 90);
+  }
+}
+
+std::string Walker::RandomKeys(QWidget* target) {
+  const int r = static_cast<int>(rng_() % 100);
+  if (r < 30) return "r:" + RandomNumber();
+  if (r < 44) return "t:" + RandomNumber();
+  if (r < 47) return "t:-";
+  if (r < 50) return "t:.";
+  if (r < 52) return "t: ";
+  if (r < 54) return "t:1,450";
+  if (r < 56) return "u:１２．５";
+  if (r < 58) return "t:1e999";
+  if (r < 59) return "t:" + std::string(120, '7');
+  if (r < 61) return "t:abc";
+  if (r < 62) return "r:";
+  if (r < 68) return "k:Backspace";
+  if (r < 71) return "k:Delete";
+  if (r < 75) return "k:Tab";
+  if (r < 82) return "k:Return";
+  if (r < 86) return "c:Z";
+  if (r < 89) return "c:Y";
+  if (target && qobject_cast<QComboBox*>(target) && r < 94) return r < 92 ? "k:Down" : "k:Up";
+  const char* pastes[] = {"1,450", "abc", " 3.5 ", "１２", "0.000012"};
+  if (r < 97) return "p:" + std::string(pastes[rng_() % 5]);
+  return "p:" + RandomNumber();
+}
+
+std::string Walker::RandomAction(QWidget& top, bool inDialog) {
+  std::vector<QLineEdit*> boxes;
+  std::vector<QAbstractButton*> buttons;
+  std::vector<QComboBox*> lists;
+  std::vector<QAbstractItemView*> tables;
+  std::vector<QTabBar*> tabs;
+  std::vector<QWidget*> pictures;
+  for (QWidget* w : top.findChildren<QWidget*>()) {
+    if (!Reachable(w, top)) continue;
+    if (auto* box = qobject_cast<QLineEdit*>(w)) {
+      if (!box->isReadOnly() && !InsideOf(box, "QComboBox") && !InsideOf(box, "QAbstractSpinBox")) boxes.push_back(box);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      if (!InsideOf(b, "QTabBar") && !InsideOf(b, "QComboBox") && !InsideOf(b, "QAbstractItemView")) buttons.push_back(b);
+    } else if (auto* l = qobject_cast<QComboBox*>(w)) {
+      if (l->count() > 0) lists.push_back(l);
+    } else if (auto* t = qobject_cast<QAbstractItemView*>(w)) {
+      if (t->model() && t->model()->rowCount() > 0) tables.push_back(t);
+    } else if (auto* tb = qobject_cast<QTabBar*>(w)) {
+      if (tb->count() > 1) tabs.push_back(tb);
+    } else if (IsPicture(w)) {
+      pictures.push_back(w);
+    }
+  }
+  QMenuBar* bar = inDialog ? nullptr : top.findChild<QMenuBar*>();
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus->window() != &top) focus = nullptr;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const int r = static_cast<int>(rng_() % 100);
+    if (r < 30 && !boxes.empty()) {
+      QLineEdit* box = boxes[rng_() % boxes.size()];
+      return "type " + WidgetPath(box) + " " + EscapeField(RandomKeys(box));
+    }
+    if (r < 45 && r >= 30 && focus) return "keys " + WidgetPath(focus) + " " + EscapeField(RandomKeys(focus));
+    if (r < 67 && r >= 45 && !buttons.empty()) {
+      QAbstractButton* b = buttons[rng_() % buttons.size()];
+      return "click " + WidgetPath(b) + " " + std::to_string(std::min(8, b->width() / 2)) + " " +
+             std::to_string(b->height() / 2);
+    }
+    if (r < 77 && r >= 67 && !lists.empty()) {
+      QComboBox* l = lists[rng_() % lists.size()];
+      return "choose " + WidgetPath(l) + " " + std::to_string(rng_() % l->count());
+    }
+    if (r < 85 && r >= 77 && !tables.empty()) {
+      QAbstractItemView* t = tables[rng_() % tables.size()];
+      QWidget* port = t->viewport();
+      const QAbstractItemModel* m = t->model();
+      const int row = static_cast<int>(rng_() % m->rowCount());
+      const int col = static_cast<int>(rng_() % std::max(1, m->columnCount()));
+      QRect cell = t->visualRect(m->index(row, col));
+      if (!cell.isValid() || !port->rect().intersects(cell)) {
+        cell = QRect(0, 0, port->width(), port->height());
+      }
+      const QPoint at = cell.intersected(port->rect()).center();
+      const bool twice = rng_() % 4 == 0;
+      return std::string(twice ? "dclick " : "click ") + WidgetPath(port) + " " + std::to_string(at.x()) + " " +
+             std::to_string(at.y());
+    }
+    if (r < 90 && r >= 85 && !tabs.empty()) {
+      QTabBar* t = tabs[rng_() % tabs.size()];
+      return "tab " + WidgetPath(t) + " " + std::to_string(rng_() % t->count());
+    }
+    if (r < 96 && r >= 90 && bar) {
+      std::vector<std::string> items;
+      std::function<void(QMenu*, const std::string&)> collect = [&](QMenu* menu, const std::string& prefix) {
+        for (QAction* a : menu->actions()) {
+          if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+          const std::string path = prefix + ">" + QtText(a->text());
+          if (a->menu()) {
+            collect(a->menu(), path);
+          } else {
+            items.push_back(path);
+          }
+        }
+      };
+      for (QAction* a : bar->actions()) {
+        if (a->menu() && a->isEnabled() && a->isVisible()) collect(a->menu(), QtText(a->text()));
+      }
+      if (!items.empty()) return "menu " + EscapeField(items[rng_() % items.size()]);
+    }
+    if (r >= 96 && !pictures.empty()) {
+      QWidget* p = pictures[rng_() % pictures.size()];
+      return "click " + WidgetPath(p) + " " + std::to_string(rng_() % std::max(1, p->width())) + " " +
+             std::to_string(rng_() % std::max(1, p->height()));
+    }
+  }
+  return {};
+}
+
+void Walker::SendKeys(QWidget* w, const std::string& spec) {
+  if (spec.size() < 2 || spec[1] != ':') return;
+  const std::string text = spec.substr(2);
+  const char kind = spec[0];
+  if (kind == 'r') {
+    QTest::keyClick(w, Qt::Key_End);
+    if (auto* box = qobject_cast<QLineEdit*>(w)) {
+      for (qsizetype i = box->text().size(); i > 0 && box == QApplication::focusWidget(); --i) {
+        QTest::keyClick(w, Qt::Key_Backspace);
+      }
+    }
+    QTest::keyClicks(w, QString::fromStdString(text));
+  } else if (kind == 't') {
+    QTest::keyClicks(w, QString::fromStdString(text));
+  } else if (kind == 'u') {
+    for (char32_t c : QString::fromStdString(text).toUcs4()) {
+      const QString one = QString::fromUcs4(&c, 1);
+      const int key = c <= 0xFFFF ? int(QChar(static_cast<char16_t>(c)).toUpper().unicode()) : int(Qt::Key_unknown);
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, one);
+      QApplication::sendEvent(w, &press);
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, one);
+      QApplication::sendEvent(w, &release);
+    }
+  } else if (kind == 'k') {
+    static const std::map<std::string, Qt::Key> keys = {
+        {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Tab", Qt::Key_Tab},
+        {"Return", Qt::Key_Return},       {"Escape", Qt::Key_Escape}, {"Down", Qt::Key_Down},
+        {"Up", Qt::Key_Up},               {"Home", Qt::Key_Home},     {"End", Qt::Key_End}};
+    auto it = keys.find(text);
+    if (it != keys.end()) QTest::keyClick(w, it->second);
+  } else if (kind == 'c' && !text.empty()) {
+    QTest::keyClick(w, static_cast<Qt::Key>(Qt::Key_A + (std::toupper(text[0]) - 'A')), Qt::ControlModifier);
+  } else if (kind == 'p') {
+    platform_.clipboard = text;
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+  }
+}
+
+bool Walker::ChooseRow(QComboBox* box, int row) {
+  if (row < 0 || row >= box->count()) return false;
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+  QAbstractItemView* list = box->view();
+  if (!list->isVisible()) box->showPopup();
+  if (!list->isVisible()) return false;
+  const QModelIndex entry = list->model()->index(row, box->modelColumn());
+  list->scrollTo(entry);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+  if (list->isVisible()) box->hidePopup();
+  return true;
+}
+
+bool Walker::ClickMenu(QWidget& top, const std::string& path) {
+  QMenuBar* bar = top.findChild<QMenuBar*>();
+  if (!bar) return false;
+  std::vector<std::string> levels;
+  size_t start = 0;
+  while (true) {
+    const size_t gt = path.find('>', start);
+    levels.push_back(path.substr(start, gt == std::string::npos ? std::string::npos : gt - start));
+    if (gt == std::string::npos) break;
+    start = gt + 1;
+  }
+  QAction* title = nullptr;
+  for (QAction* a : bar->actions()) {
+    if (QtText(a->text()) == levels[0] && a->menu()) title = a;
+  }
+  if (!title || !title->isEnabled() || levels.size() < 2) return false;
+  QMenu* menu = title->menu();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+  if (!menu->isVisible()) menu->popup(bar->mapToGlobal(bar->actionGeometry(title).bottomLeft()));
+  for (size_t i = 1; i < levels.size(); ++i) {
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (!a->isSeparator() && QtText(a->text()) == levels[i]) item = a;
+    }
+    if (!item || !item->isEnabled() || !item->isVisible()) {
+      ClosePopups();
+      return false;
+    }
+    if (item->menu()) {
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+      QMenu* sub = item->menu();
+      if (!sub->isVisible()) sub->popup(menu->mapToGlobal(menu->actionGeometry(item).topRight()));
+      menu = sub;
+      continue;
+    }
+    bool triggered = false;
+    QMetaObject::Connection c = QObject::connect(item, &QAction::triggered, [&triggered] { triggered = true; });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QObject::disconnect(c);
+    if (!triggered) {
+      ClosePopups();
+      item->trigger();
+    }
+    ClosePopups();
+    return true;
+  }
+  ClosePopups();
+  return false;
+}
+
+bool Walker::Perform(QWidget& top, const std::string& action) {
+  const std::vector<std::string> f = Fields(action);
+  if (f.size() < 2) return false;
+  const std::string& verb = f[0];
+  if (verb == "menu") return ClickMenu(top, UnescapeField(f[1]));
+  QWidget* w = FindWidget(top, f[1]);
+  if (!Reachable(w, top)) return false;
+  ActivateWindow(&top);
+  if ((verb == "click" || verb == "dclick") && f.size() >= 4) {
+    const QPoint at(std::atoi(f[2].c_str()), std::atoi(f[3].c_str()));
+    if (verb == "dclick") {
+      QTest::mouseClick(w, Qt::LeftButton, {}, at);
+      if (Reachable(w, top)) QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+    } else {
+      QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    }
+    return true;
+  }
+  if (verb == "type" && f.size() >= 3) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 4, w->height() / 2));
+    if (Reachable(w, top)) SendKeys(w, UnescapeField(f[2]));
+    return true;
+  }
+  if (verb == "keys" && f.size() >= 3) {
+    if (!w->hasFocus()) w->setFocus();
+    SendKeys(w, UnescapeField(f[2]));
+    return true;
+  }
+  if (verb == "choose" && f.size() >= 3) {
+    if (auto* box = qobject_cast<QComboBox*>(w)) return ChooseRow(box, std::atoi(f[2].c_str()));
+    return false;
+  }
+  if (verb == "tab" && f.size() >= 3) {
+    if (auto* bar = qobject_cast<QTabBar*>(w)) {
+      const int i = std::atoi(f[2].c_str());
+      if (i >= 0 && i < bar->count()) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- the walk -------------------------------------------------------------------
+
+std::unique_ptr<QWidget> Walker::Open(ProgramState& st, const std::string& argument, bool& loaded) {
+  loaded = false;
+  std::unique_ptr<QWidget> w = target_.load(st, env_, argument, loaded);
+  if (loaded && w) {
+    w->show();
+    ActivateWindow(w.get());
+    Settle();
+  }
+  return w;
+}
+
+void Walker::Start(const std::string& argument) {
+  state_ = std::make_unique<ProgramState>();
+  startChoice_ = 0;
+  bool loaded = false;
+  window_ = Open(*state_, argument.empty() ? std::string() : Decode(argument), loaded);
+  startChoice_ = -1;
+  if (!loaded || !window_ || !window_->isVisible()) {
+    Fail('a', "the program did not start" + (argument.empty() ? std::string() : " on " + argument));
+  }
+}
+
+void Walker::Fail(char promise, const std::string& text) { throw Broken{promise, text}; }
+
+std::map<std::string, std::string> Walker::UserFiles() const {
+  std::map<std::string, std::string> all;
+  for (const auto& [k, v] : Listing(dirs_.home)) all["home/" + k] = v;
+  for (const auto& [k, v] : Listing(dirs_.files)) all["files/" + k] = v;
+  return all;
+}
+
+bool Walker::UndoEmpty() {
+  if (target_.profile.undoCounts) return target_.profile.undoCounts(*window_).first == 0;
+  QPushButton* undo = UndoButton(*window_, 0);
+  return !undo || !undo->isEnabled();
+}
+
+void Walker::NoteBaseline() {
+  if (UndoEmpty()) baseline_ = Capture(*window_, target_.profile);
+}
+
+void Walker::Step(const std::string& event) {
+  const std::vector<std::string> f = Fields(event);
+  if (f.size() == 2 && f[0] == "check") {
+    ++checks_;
+    if (f[1] == "b") CheckSaveAndOpen();
+    if (f[1] == "c") CheckUndoAndRedo();
+    if (f[1] == "e") CheckEndAndContinue();
+    return;
+  }
+  const WindowState before = Capture(*window_, target_.profile);
+  const auto filesBefore = UserFiles();
+  notes_ = {};
+  QtWarnings().clear();
+  ArmWatch();
+  Perform(*window_, event);
+  Settle();
+  ClosePopups();
+  DisarmWatch();
+  if (!window_->isVisible()) {
+    ++checks_;
+    Restart(before, "the window closed by the step");
+    NoteBaseline();
+    return;
+  }
+  CheckAfterStep(before, filesBefore);
+}
+
+void Walker::CheckAfterStep(const WindowState& before, const std::map<std::string, std::string>& filesBefore) {
+  ++checks_;
+  if (!QtWarnings().empty()) Fail('a', "Qt warned: " + QtWarnings().front());
+  const auto folder = Listing(dirs_.app);
+  if (folder != programFolder_) Fail('a', "written into the program folder:\n" + ListingDifference(programFolder_, folder));
+  ++checks_;
+  for (const Tie& tie : target_.profile.ties) {
+    if (auto broken = tie.broken(*window_)) Fail('g', tie.name + ": " + *broken);
+  }
+  const bool cancelled = notes_.answers > 0 && notes_.answers == notes_.cancels;
+  const bool refused = notes_.refused && notes_.fileChosen;
+  if (cancelled || refused) {
+    ++checks_;
+    const WindowState after = Capture(*window_, target_.profile);
+    const auto diffs = Compare(before, after,
+                               {Part::Input, Part::Result, Part::Output, Part::Title, Part::Document, Part::Undo}, 'd',
+                               target_.profile);
+    std::string files = ListingDifference(filesBefore, UserFiles());
+    if (!diffs.empty() || !files.empty()) {
+      std::string text = cancelled ? "every dialog of the step was cancelled, yet the window or its files changed\n"
+                                   : "the open was refused, yet the window or its files changed\n";
+      for (const std::string& m : notes_.messages) text += "  message: " + m + "\n";
+      text += DifferenceLines(diffs, "before", "after");
+      if (!files.empty()) text += "  files:\n" + files;
+      Fail('d', text);
+    }
+  }
+  NoteBaseline();
+}
+
+std::string Walker::CopyText(QWidget& window) {
+  QPushButton* copy = CopyButton(window);
+  if (!copy || !copy->isEnabled()) return "(COPY not offered)";
+  platform_.clipboard.clear();
+  copy->click();
+  Settle();
+  return platform_.clipboard;
+}
+
+void Walker::CheckSaveAndOpen() {
+  auto* menus = dynamic_cast<StandardMenuItems*>(window_.get());
+  if (target_.kind.empty() || !menus || !menus->MnuSave) return;
+  const Mode mode = mode_;
+  mode_ = Mode::Check;
+  struct Back {
+    Walker& w;
+    Mode m;
+    ~Back() {
+      w.mode_ = m;
+      w.checkAnswer_.reset();
+      w.platform_.otherInstance = false;
+    }
+  } back{*this, mode};
+  const std::string n = std::to_string(stepNumber_);
+  const std::string first = dirs_.files + "check_" + n + "." + target_.kind;
+  const std::string again = dirs_.files + "check_" + n + "_again." + target_.kind;
+  std::error_code ec;
+  fs::remove(first, ec);
+  fs::remove(again, ec);
+  const WindowState before = Capture(*window_, target_.profile);
+  checkAnswer_ = first;
+  if (menus->MnuSave->isEnabled()) menus->MnuSave->trigger();
+  Settle();
+  if (!fs::exists(first)) return;  // the save refused an input, by name
+  const WindowState walked = Capture(*window_, target_.profile);
+  if (auto d = Compare(before, walked, InputParts(), 'b', target_.profile); !d.empty()) {
+    Fail('b', "保存 changed the inputs\n" + DifferenceLines(d, "before", "after"));
+  }
+  // A second instance of the program on the file.
+  ProgramState st;
+  platform_.otherInstance = true;
+  platform_.pid = ++pid_;
+  const size_t shown = platform_.messages.size();
+  bool loaded = false;
+  std::unique_ptr<QWidget> fresh = Open(st, first, loaded);
+  platform_.pid = pid_ - 1;
+  if (!loaded || !fresh) Fail('b', "the program did not start on the file it saved");
+  std::string messages;
+  for (size_t i = shown; i < platform_.messages.size(); ++i) {
+    if (platform_.messages[i].prompt != kOpenDoneMessage) messages += "  message: " + platform_.messages[i].prompt + "\n";
+  }
+  ChooseSamePages(*fresh, walked);
+  const WindowState opened = Capture(*fresh, target_.profile);
+  if (auto d = Compare(walked, opened, InputParts(), 'b', target_.profile, true); !d.empty()) {
+    Fail('b', "保存, then 開く of that file in a fresh window gives another window\n" + messages +
+                  DifferenceLines(d, "saved", "opened"));
+  }
+  auto* freshMenus = dynamic_cast<StandardMenuItems*>(fresh.get());
+  checkAnswer_ = again;
+  if (freshMenus && freshMenus->MnuSave && freshMenus->MnuSave->isEnabled()) freshMenus->MnuSave->trigger();
+  Settle();
+  const std::string a = ReadFileBytes(first).value_or("");
+  const std::string b = ReadFileBytes(again).value_or("(not written)");
+  if (a != b) {
+    size_t line = 1, i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) line += a[i++] == '\n' ? 1 : 0;
+    Fail('b', "the file opened and saved again differs from the file saved, from its line " + std::to_string(line) + "\n" +
+                  messages);
+  }
+  // f: the results shown are those a calculation of the inputs gives now.
+  // Results stand while the print is offered (some pictures are drawn and
+  // offered without a calculation); a window without a print item offers
+  // any output only on results.
+  bool offered = false;
+  if (auto print = walked.find("(output 印刷)"); print != walked.end()) {
+    offered = print->second.value == "offered";
+  } else {
+    offered = std::any_of(walked.begin(), walked.end(), [](const auto& kv) {
+      return kv.second.part == Part::Output && kv.second.value == "offered";
+    });
+  }
+  if (offered) {
+    ++checks_;
+    if (target_.calculate) target_.calculate(*fresh);
+    Settle();
+    ChooseSamePages(*fresh, walked);
+    const WindowState calculated = Capture(*fresh, target_.profile);
+    auto d = Compare(walked, calculated, {Part::Result, Part::Output, Part::Input}, 'f', target_.profile, true);
+    const std::string copyWalked = CopyText(*window_);
+    const std::string copyFresh = CopyText(*fresh);
+    if (!d.empty() || copyWalked != copyFresh) {
+      std::string text = "the results shown are not what a calculation of the inputs shown gives\n" +
+                         DifferenceLines(d, "shown", "calculated");
+      if (copyWalked != copyFresh) {
+        text += "  COPY text differs:\n    shown: 「" + copyWalked.substr(0, 600) + "」\n    calculated: 「" +
+                copyFresh.substr(0, 600) + "」\n";
+      }
+      Fail('f', text);
+    }
+  }
+  fresh.reset();
+  Settle();
+}
+
+void Walker::CheckUndoAndRedo() {
+  if (!UndoButton(*window_, 0) || !UndoButton(*window_, 1) || !baseline_) return;
+  const Mode mode = mode_;
+  mode_ = Mode::Check;
+  struct Back {
+    Walker& w;
+    Mode m;
+    ~Back() { w.mode_ = m; }
+  } back{*this, mode};
+  const WindowState current = Capture(*window_, target_.profile);
+  int undone = 0;
+  for (QPushButton* undo = UndoButton(*window_, 0); undo->isEnabled() && undone < 2000;
+       undo = UndoButton(*window_, 0)) {
+    undo->click();
+    Settle();
+    ++undone;
+  }
+  const WindowState start = Capture(*window_, target_.profile);
+  if (auto d = Compare(*baseline_, start, InputParts(), 'c', target_.profile, true); !d.empty()) {
+    Fail('c', "undo back to the start (" + std::to_string(undone) + " steps) does not give the start's window\n" +
+                  DifferenceLines(d, "start", "undone"));
+  }
+  for (int i = 0; i < undone; ++i) {
+    QPushButton* redo = UndoButton(*window_, 1);
+    if (!redo->isEnabled()) {
+      Fail('c', "redo stopped after " + std::to_string(i) + " of the " + std::to_string(undone) + " steps undone");
+    }
+    redo->click();
+    Settle();
+  }
+  const WindowState again = Capture(*window_, target_.profile);
+  if (auto d = Compare(current, again, InputParts(), 'c', target_.profile, true); !d.empty()) {
+    Fail('c', "redo of the " + std::to_string(undone) + " steps undone does not give the window back\n" +
+                  DifferenceLines(d, "before the undo", "redone"));
+  }
+}
+
+void Walker::CheckEndAndContinue() {
+  auto* menus = dynamic_cast<StandardMenuItems*>(window_.get());
+  if (!menus || !menus->MnuEnd) return;
+  const Mode mode = mode_;
+  mode_ = Mode::Check;
+  struct Back {
+    Walker& w;
+    Mode m;
+    ~Back() { w.mode_ = m; }
+  } back{*this, mode};
+  const WindowState before = Capture(*window_, target_.profile);
+  menus->MnuEnd->trigger();
+  Settle();
+  if (window_->isVisible()) Fail('e', "終了 did not end the program");
+  Restart(before, "終了");
+  baseline_.reset();
+  NoteBaseline();
+}
+
+void Walker::Restart(const WindowState& before, const std::string& how) {
+  window_.reset();
+  Settle();
+  const Mode mode = mode_;
+  mode_ = Mode::Check;
+  const size_t shown = platform_.messages.size();
+  state_ = std::make_unique<ProgramState>();
+  platform_.pid = ++pid_;
+  startChoice_ = -2;
+  bool loaded = false;
+  window_ = Open(*state_, "", loaded);
+  mode_ = mode;
+  const bool offered = startChoice_ != -3;
+  startChoice_ = -1;
+  if (!offered) Fail('e', how + ", then a new start: 前回終了時の続きからスタート is not offered");
+  if (!loaded || !window_ || !window_->isVisible()) Fail('e', how + ", then a new start: the program did not start");
+  std::string messages;
+  for (size_t i = shown; i < platform_.messages.size(); ++i) {
+    messages += "  message: " + platform_.messages[i].title + ": " + platform_.messages[i].prompt + "\n";
+  }
+  // The new start shows the pages the old one did, as a user chooses them.
+  ChooseSamePages(*window_, before);
+  Settle();
+  const WindowState after = Capture(*window_, target_.profile);
+  auto d = Compare(before, after, InputParts(), 'e', target_.profile, true);
+  if (!d.empty() || !messages.empty()) {
+    Fail('e', how + ", then a new start that continues the last run gives other inputs or a message\n" + messages +
+                  DifferenceLines(d, "ended", "continued"));
+  }
+}
+
+WalkOutcome Walker::Run() {
+  WalkOutcome out;
+  const auto started = std::chrono::steady_clock::now();
+  const auto timeLeft = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() < options_.minutes * 60;
+  };
+  try {
+    std::string start = "-";
+    if (mode_ == Mode::Replay) {
+      if (auto s = Take("start")) start = *s;
+    } else if (!samples_.empty() && rng_() % 3 != 0) {
+      start = samples_[rng_() % samples_.size()];
+    }
+    Log("start " + start);
+    ArmWatch();
+    Start(start == "-" ? std::string() : start);
+    DisarmWatch();
+    NoteBaseline();
+    int nextCheck = options_.checkEvery / 2 + static_cast<int>(rng_() % std::max(1, options_.checkEvery));
+    int rotation = static_cast<int>(rng_() % 3);
+    const char order[] = {'b', 'c', 'e'};
+    while (true) {
+      std::string event;
+      if (mode_ == Mode::Replay) {
+        while (!queue_.empty() && queue_.front().rfind("S ", 0) != 0) queue_.pop_front();
+        if (queue_.empty()) break;
+        event = queue_.front().substr(2);
+        queue_.pop_front();
+      } else {
+        const bool more = options_.minutes > 0 ? timeLeft() : stepNumber_ < options_.steps;
+        if (!more) break;
+        if (stepNumber_ + 1 >= nextCheck) {
+          event = std::string("check ") + order[rotation++ % 3];
+          nextCheck = stepNumber_ + 1 + options_.checkEvery / 2 + static_cast<int>(rng_() % std::max(1, options_.checkEvery));
+        } else {
+          event = RandomAction(*window_, false);
+          if (event.empty()) event = "keys . k:Tab";
+        }
+      }
+      ++stepNumber_;
+      Log("S " + event);
+      ArmWatch();
+      Step(event);
+      DisarmWatch();
+    }
+    if (mode_ == Mode::Random) {
+      for (const char* last : {"check c", "check b", "check e"}) {
+        ++stepNumber_;
+        Log(std::string("S ") + last);
+        ArmWatch();
+        Step(last);
+        DisarmWatch();
+      }
+    }
+  } catch (const Broken& b) {
+    DisarmWatch();
+    out.promise = b.promise;
+    out.report = "broken promise " + std::string(1, b.promise) + " (" + PromiseText(b.promise) + ") at step " +
+                 std::to_string(stepNumber_) + " of " + target_.program + ", seed " + std::to_string(options_.seed) +
+                 "\n" + b.text;
+    if (out.report.back() != '\n') out.report += "\n";
+  }
+  out.steps = stepNumber_;
+  out.checks = checks_;
+  return out;
+}
+
+void Own(const std::string& path, uid_t uid, gid_t gid) {
+  if (::chown(path.c_str(), uid, gid) != 0) return;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (::lchown(it->path().c_str(), uid, gid) != 0) continue;
+  }
+}
+
+}  // namespace
+
+std::string PromiseText(char promise) {
+  switch (promise) {
+    case 'a': return "no crash, no hang, no Qt warning, nothing written into the program folder";
+    case 'b': return "保存, then 開く of that file in a fresh window gives the same window and the same bytes";
+    case 'c': return "undo back to the start gives the start's window, and redo the current one";
+    case 'd': return "a dialog cancelled and an open refused leave the window, the undo history and the files as they were";
+    case 'e': return "終了 and a new start that continues the last run give the same inputs, without a message";
+    case 'f': return "while an output is offered, the results shown are those a calculation of the inputs gives now";
+    case 'g': return "each box another control writes shows what that control gives";
+    default: return "?";
+  }
+}
+
+std::string EscapeField(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == ' ' || c == '%' || c == '\n' || c == '\r' || c == '\t' || c < 0x20) {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out.empty() ? "%" : out;
+}
+
+std::string UnescapeField(const std::string& text) {
+  if (text == "%") return {};
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+void PrepareScratch(const std::string& scratch) {
+  const Dirs d = DirsOf(scratch);
+  fs::create_directories(d.app);
+  fs::create_directories(d.dataHome);
+  fs::create_directories(d.files);
+  tutorials::CopyShippedFiles(d.app);
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(d.app + "Sample", ec)) {
+    if (e.is_regular_file()) {
+      fs::copy_file(e.path(), d.files + e.path().filename().string(), fs::copy_options::overwrite_existing, ec);
+      WriteDamagedCopies(e.path().string(), d.files);
+    }
+  }
+  ::chmod(scratch.c_str(), 0755);
+}
+
+void DropToWalkUser(const std::string& scratch) {
+  const Dirs d = DirsOf(scratch);
+  if (::geteuid() == 0) {
+    Own(d.home, kWalkUser, kWalkUser);
+    Own(d.files, kWalkUser, kWalkUser);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kWalkUser) != 0 || ::setuid(kWalkUser) != 0) {
+      std::perror("the walk cannot go on as the user nobody");
+      std::_Exit(2);
+    }
+  } else {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(d.app, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      if (it->is_directory()) ::chmod(it->path().c_str(), 0555);
+    }
+    ::chmod(d.app.c_str(), 0555);
+  }
+  ::setenv("HOME", d.home.c_str(), 1);
+  ::setenv("XDG_DATA_HOME", d.dataHome.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (d.home + "config").c_str(), 1);
+  ::setenv("XDG_CACHE_HOME", (d.home + "cache").c_str(), 1);
+  ::setenv("XDG_RUNTIME_DIR", (d.home + "runtime").c_str(), 1);
+  fs::create_directories(d.home + "runtime");
+  ::chmod((d.home + "runtime").c_str(), 0700);
+}
+
+WalkOutcome RunWalk(const WalkTarget& target, const WalkOptions& options) {
+  Walker walker(target, options);
+  return walker.Run();
+}
+
+}  // namespace zel::walk

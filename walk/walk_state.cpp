@@ -1,0 +1,308 @@
+#include "walk/walk_state.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "common/ui/numeric_key_filter.h"
+#include "frame/ui/memory_frame.h"
+#include "frame/ui/standard_menus.h"
+#include "frame/ui/zoom_frame.h"
+#include "platform/qt_text.h"
+
+namespace zel::walk {
+
+namespace {
+
+std::string Utf8(const QString& s) { return s.toStdString(); }
+
+// The level of `w` in a path: its class and its place among the siblings of
+// that class.
+std::string Level(const QWidget* w) {
+  const char* cls = w->metaObject()->className();
+  int index = 0;
+  if (const QObject* parent = w->parentWidget()) {
+    for (const QObject* sibling : parent->children()) {
+      if (sibling == w) break;
+      if (sibling->isWidgetType() && std::string(sibling->metaObject()->className()) == cls) ++index;
+    }
+  }
+  return std::string(cls) + "#" + std::to_string(index);
+}
+
+bool Matches(const std::string& pattern, const std::string& name, const std::string& path) {
+  if (pattern.empty()) return false;
+  if (pattern == name) return true;
+  if (path.size() >= pattern.size() && path.compare(path.size() - pattern.size(), pattern.size(), pattern) == 0) {
+    return true;
+  }
+  // A cell's table named alone.
+  const size_t at = path.find('@');
+  return at != std::string::npos && Matches(pattern, name.substr(0, name.find('@')), path.substr(0, at));
+}
+
+bool IsResult(const WalkProfile& profile, const std::string& name, const std::string& path) {
+  return std::any_of(profile.results.begin(), profile.results.end(),
+                     [&](const std::string& r) { return Matches(r, name, path); });
+}
+
+// The label beside `box` (to its left, level with it, nearest), or "".
+std::string LabelBeside(const QWidget* box) {
+  const QWidget* parent = box->parentWidget();
+  if (!parent) return {};
+  const QRect g = box->geometry();
+  const QLabel* best = nullptr;
+  int bestGap = 1 << 30;
+  for (const QObject* o : parent->children()) {
+    const auto* label = qobject_cast<const QLabel*>(o);
+    if (!label || label->text().isEmpty()) continue;
+    const QRect l = label->geometry();
+    if (l.bottom() < g.top() || l.top() > g.bottom()) continue;
+    const int gap = g.left() - l.right();
+    if (gap < -2 || gap >= bestGap) continue;
+    best = label;
+    bestGap = gap;
+  }
+  return best ? Utf8(best->text().simplified()) : std::string();
+}
+
+std::string Greyed(const QWidget* w) { return w->isEnabled() ? "" : " (greyed)"; }
+
+// A box or a list laid over a table beside it: the table's row editor.
+bool OverTable(const QWidget* w) {
+  const QWidget* parent = w->parentWidget();
+  if (!parent) return false;
+  for (const QObject* o : parent->children()) {
+    const auto* table = qobject_cast<const QTableWidget*>(o);
+    if (table && table != w && table->geometry().intersects(w->geometry())) return true;
+  }
+  return false;
+}
+
+void CaptureWidget(QWidget* w, const WalkProfile& profile, WindowState& state) {
+  const std::string path = WidgetPath(w);
+  if (auto* box = qobject_cast<QLineEdit*>(w)) {
+    if (qobject_cast<QComboBox*>(box->parentWidget())) return;  // an editable list's own box
+    const std::string name = WidgetName(box);
+    const Part part = OverTable(box)                                     ? Part::Editor
+                      : box->isReadOnly() || IsResult(profile, name, path) ? Part::Result
+                                                                           : Part::Input;
+    state[path] = {part, name, Utf8(box->text()) + Greyed(box), box->isVisible()};
+  } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+    state[path] = {OverTable(list) ? Part::Editor : Part::Input, WidgetName(list),
+                   Utf8(list->currentText()) + " [" + std::to_string(list->currentIndex()) + "/" +
+                       std::to_string(list->count()) + "]" + Greyed(list),
+                   list->isVisible()};
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    if (!button->isCheckable()) return;
+    state[path] = {OverTable(button) ? Part::Editor : Part::Input, WidgetName(button),
+                   std::string(button->isChecked() ? "on" : "off") + Greyed(button), button->isVisible()};
+  } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+    const std::string name = WidgetName(table);
+    const Part part = IsResult(profile, name, path) ? Part::Result : Part::Input;
+    for (int r = 0; r < table->rowCount(); ++r) {
+      for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* item = table->item(r, c);
+        const QString text = item ? item->text() : QString();
+        if (text.isEmpty()) continue;
+        const std::string at = "@" + std::to_string(r) + "," + std::to_string(c);
+        state[path + at] = {part, name + at, Utf8(text), table->isVisible()};
+      }
+    }
+    state[path + "@rows"] = {part, name + "@rows", std::to_string(table->rowCount()), table->isVisible()};
+  } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+    state[path] = {Part::Page, WidgetName(tabs), std::to_string(tabs->currentIndex()), tabs->isVisible()};
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (label->text().isEmpty() || !label->pixmap().isNull()) return;
+    state[path] = {Part::Result, Utf8(label->text().simplified()).substr(0, 40), Utf8(label->text()),
+                   label->isVisible()};
+  } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+    const std::string name = WidgetName(text);
+    state[path] = {text->isReadOnly() ? Part::Result : Part::Input, name, Utf8(text->toPlainText()),
+                   text->isVisible()};
+  } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
+    const std::string name = WidgetName(text);
+    state[path] = {text->isReadOnly() ? Part::Result : Part::Input, name, Utf8(text->toPlainText()),
+                   text->isVisible()};
+  }
+}
+
+void CaptureBelow(QWidget* parent, QWidget& window, const WalkProfile& profile, WindowState& state) {
+  for (QObject* o : parent->children()) {
+    if (!o->isWidgetType()) continue;
+    auto* w = static_cast<QWidget*>(o);
+    if (w->isWindow()) continue;  // a dialog or a popup of its own
+    // The memory slots' and the zoom's buttons say how the window is used,
+    // not what it holds.
+    if (dynamic_cast<MemoryFrame*>(w) || dynamic_cast<ZoomFrame*>(w)) continue;
+    CaptureWidget(w, profile, state);
+    // A table's own editors and scroll bars say nothing more.
+    if (qobject_cast<QTableWidget*>(w) || qobject_cast<QComboBox*>(w)) continue;
+    CaptureBelow(w, window, profile, state);
+  }
+}
+
+}  // namespace
+
+std::string WidgetPath(const QWidget* widget) {
+  std::vector<std::string> levels;
+  for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) levels.push_back(Level(w));
+  std::string path;
+  for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
+    if (!path.empty()) path += "/";
+    path += *it;
+  }
+  return path;
+}
+
+QWidget* FindWidget(QWidget& window, const std::string& path) {
+  QWidget* at = &window;
+  size_t start = 0;
+  while (start < path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string level = path.substr(start, end - start);
+    const size_t hash = level.rfind('#');
+    if (hash == std::string::npos) return nullptr;
+    const std::string cls = level.substr(0, hash);
+    const int index = std::atoi(level.c_str() + hash + 1);
+    QWidget* next = nullptr;
+    int seen = 0;
+    for (QObject* o : at->children()) {
+      if (!o->isWidgetType() || cls != o->metaObject()->className()) continue;
+      if (seen++ == index) {
+        next = static_cast<QWidget*>(o);
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    at = next;
+    start = end + 1;
+  }
+  return at == &window ? nullptr : at;
+}
+
+std::string WidgetName(const QWidget* widget) {
+  if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
+    const std::string caption = NumberBoxCaption(box);
+    if (!caption.empty()) return caption;
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    if (!button->text().isEmpty()) return Utf8(button->text().simplified());
+  }
+  std::string beside = LabelBeside(widget);
+  if (!beside.empty()) return beside + " (" + Level(widget) + ")";
+  if (!widget->toolTip().isEmpty()) return Utf8(widget->toolTip().simplified());
+  return Level(widget);
+}
+
+WindowState Capture(QWidget& window, const WalkProfile& profile) {
+  WindowState state;
+  CaptureBelow(&window, window, profile, state);
+  state["(caption)"] = {Part::Title, "caption", Utf8(window.windowTitle())};
+  if (auto* menus = dynamic_cast<StandardMenuItems*>(&window)) {
+    const std::pair<const char*, QAction*> outputs[] = {
+        {"印刷", menus->MnuPrintOut}, {"PDF", menus->MnuPdfOut}, {"DXF", menus->MnuDxfOut},
+        {"BMP", menus->MnuBmpOut},    {"CSV", menus->MnuCsvOut}, {"HTML", menus->MnuHtmlOut},
+        {"CAD", menus->MnuCadOut},    {"Excel", menus->MnuExcelOut}};
+    for (const auto& [name, action] : outputs) {
+      if (!action) continue;
+      state[std::string("(output ") + name + ")"] = {Part::Output, std::string("output ") + name,
+                                                     action->isEnabled() ? "offered" : "not offered"};
+    }
+  }
+  if (profile.document) state["(document)"] = {Part::Document, "document", profile.document(window)};
+  if (profile.undoCounts) {
+    const auto [undo, redo] = profile.undoCounts(window);
+    state["(undo)"] = {Part::Undo, "undo history",
+                       std::to_string(undo) + " to undo, " + std::to_string(redo) + " to redo"};
+  }
+  return state;
+}
+
+std::vector<Part> InputParts() { return {Part::Input}; }
+
+void ChooseSamePages(QWidget& window, const WindowState& like) {
+  for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+    if (tabs->window() != &window) continue;
+    auto it = like.find(WidgetPath(tabs));
+    if (it == like.end() || it->second.part != Part::Page) continue;
+    const int page = std::atoi(it->second.value.c_str());
+    QTabBar* bar = tabs->tabBar();
+    if (page == tabs->currentIndex() || page < 0 || page >= bar->count()) continue;
+    if (bar->isVisible() && bar->isEnabled() && bar->isTabEnabled(page)) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    }
+  }
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+// Whether the widget of `path` is shown in `state`: its own entry, or for a
+// cell left empty, its table's.
+bool ShownIn(const WindowState& state, const std::string& path) {
+  auto it = state.find(path);
+  if (it != state.end()) return it->second.visible;
+  const size_t at = path.find('@');
+  if (at == std::string::npos) return false;
+  it = state.find(path.substr(0, at) + "@rows");
+  return it != state.end() && it->second.visible;
+}
+
+std::vector<Difference> Compare(const WindowState& before, const WindowState& after, const std::vector<Part>& parts,
+                                char promise, const WalkProfile& profile, bool shownOnly) {
+  std::vector<Difference> out;
+  const auto wanted = [&](const Shown& s) { return std::find(parts.begin(), parts.end(), s.part) != parts.end(); };
+  const auto byDesign = [&](const std::string& name, const std::string& path) {
+    for (const ByDesign& d : profile.byDesign) {
+      if (d.promises.find(promise) != std::string::npos && Matches(d.widget, name, path)) return true;
+    }
+    return false;
+  };
+  auto a = before.begin();
+  auto b = after.begin();
+  const Shown none{};
+  while (a != before.end() || b != after.end()) {
+    const bool takeA = b == after.end() || (a != before.end() && a->first < b->first);
+    const bool takeB = a == before.end() || (b != after.end() && b->first < a->first);
+    const std::string path = takeA ? a->first : b->first;
+    const Shown& sa = takeB ? none : a->second;
+    const Shown& sb = takeA ? none : b->second;
+    const Shown& any = takeB ? sb : sa;
+    bool relevant = (!takeB && wanted(sa)) || (!takeA && wanted(sb));
+    if (shownOnly && !(ShownIn(before, path) && ShownIn(after, path))) relevant = false;
+    if (relevant && (takeA || takeB || sa.value != sb.value) && !byDesign(any.name, path)) {
+      out.push_back({any.name, path, takeB ? "(none)" : sa.value, takeA ? "(none)" : sb.value});
+    }
+    if (!takeB) ++a;
+    if (!takeA) ++b;
+  }
+  return out;
+}
+
+std::string DifferenceLines(const std::vector<Difference>& differences, const std::string& beforeCaption,
+                            const std::string& afterCaption) {
+  std::string out;
+  size_t shown = 0;
+  for (const Difference& d : differences) {
+    if (++shown > 40) {
+      out += "  … " + std::to_string(differences.size() - 40) + " more\n";
+      break;
+    }
+    out += "  " + d.name + "  [" + d.path + "]\n";
+    out += "    " + beforeCaption + ": 「" + d.before + "」\n";
+    out += "    " + afterCaption + ": 「" + d.after + "」\n";
+  }
+  return out;
+}
+
+}  // namespace zel::walk

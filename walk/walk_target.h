@@ -1,0 +1,66 @@
+// A program the walk goes through: how its window is made and calculated,
+// and the small table declared beside each window of what the walk cannot
+// learn from the widgets alone: where its undo history and its document
+// stand, which widgets hold results only, the boxes other controls write
+// (ties) and what differs by design.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/program_state.h"
+#include "common/startup.h"
+
+namespace zel::walk {
+
+// A widget whose state differs by design where a promise compares two
+// windows, with the reason. `promises` holds the promise letters ("b",
+// "be"); `widget` is the widget's name as a report shows it, or the end of
+// its path.
+struct ByDesign {
+  std::string promises;
+  std::string widget;
+  std::string reason;
+};
+
+// A box another control writes: `broken` gives what the box shows against
+// what the control gives, or nothing while the two agree.
+struct Tie {
+  std::string name;
+  std::function<std::optional<std::string>(QWidget&)> broken;
+};
+
+struct WalkProfile {
+  // The undo and redo lists' lengths.
+  std::function<std::pair<int, int>(QWidget&)> undoCounts;
+  // The folder and name of the data file the window works on (what a save
+  // and an output offer).
+  std::function<std::string(QWidget&)> document;
+  // Widgets (names or path ends) that show results only: an undo and a new
+  // start need not give them back.
+  std::vector<std::string> results;
+  std::vector<ByDesign> byDesign;
+  std::vector<Tie> ties;
+};
+
+struct WalkTarget {
+  std::string program;
+  std::string kind;  // the data files' kind tag; empty: the program keeps none
+  std::function<std::unique_ptr<QWidget>(ProgramState&, const StartUpEnvironment&, const std::string& argument,
+                                         bool& loaded)>
+      load;
+  // Presses the calculation; empty where every input change recalculates.
+  std::function<void(QWidget&)> calculate;
+  WalkProfile profile;
+};
+
+// The twenty calculators with their tables.
+const std::vector<WalkTarget>& WalkTargets();
+const WalkTarget* FindWalkTarget(const std::string& program);
+
+}  // namespace zel::walk
