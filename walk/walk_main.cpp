@@ -21,8 +21,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/text_helpers.h"
@@ -48,12 +50,13 @@ struct Args {
   std::string record;
   double shrinkSeconds = 120;
   int stepLimitMs = 10000;
+  int jobs = 1;
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: zel_walk --program NAME|all [--seed N]... [--steps K] [--minutes M] [--replay FILE]\n"
-               "                [--out DIR] [--shrink-seconds S] [--check-every N] [--step-seconds S]\n");
+               "                [--out DIR] [--shrink-seconds S] [--check-every N] [--step-seconds S] [--jobs N]\n");
   return 2;
 }
 
@@ -280,47 +283,72 @@ int RunDriver(Args a) {
   };
   // With --minutes, the time is shared out among the programs and seeds.
   Args each = a;
-  if (a.minutes > 0 && a.replay.empty()) each.minutes = a.minutes / static_cast<double>(programs.size() * seeds.size());
-  for (uint64_t seed : seeds) {
-    for (const std::string& program : programs) {
-      if (a.minutes > 0 && spent() > a.minutes) break;
-      const std::string record = a.out + "/walk_" + program + "_" + std::to_string(seed) + ".path";
-      ChildResult r = RunOne(each, program, seed, a.replay, a.replay.empty() ? record : "", false);
-      steps += r.steps;
-      checks += r.checks;
-      if (r.status == 0) {
-        std::printf("%s seed %llu: %d steps, %d checks, every promise held\n", program.c_str(),
-                    static_cast<unsigned long long>(seed), r.steps, r.checks);
-        std::fflush(stdout);
-        std::error_code ec;
-        fs::remove(record, ec);
-        continue;
-      }
-      ++broken;
-      std::string report = r.output.substr(0, r.output.rfind("walked "));
-      if (r.status != 3 && r.status != 4) {
-        report += "broken promise a (" + PromiseText('a') + ") in " + program + ", seed " + std::to_string(seed) +
-                  ": the program ended with status " + std::to_string(r.status) + "\n";
-      }
-      std::printf("%s", report.c_str());
-      if (!a.replay.empty()) continue;
-      const std::vector<std::string> path = ReadLines(record);
-      const std::string replayFile = a.out + "/walk_" + program + "_" + std::to_string(seed) + ".replay";
-      const std::vector<std::string> shortest = Shrink(a, program, seed, path, r.promise, replayFile + ".try");
-      std::error_code ec;
-      fs::remove(replayFile + ".try", ec);
-      const std::string head = "# " + program + ", seed " + std::to_string(seed) + ": promise " +
-                               std::string(1, r.promise) + " (" + PromiseText(r.promise) + ")\n";
-      WriteLines(replayFile, shortest, head);
-      const ChildResult again = RunOne(a, program, seed, replayFile, "", false);
-      std::printf("the shortest path found (%zu steps) still breaks it:\n%s", Groups(shortest).size() - (shortest.empty() ? 0 : 1),
-                  again.output.substr(0, again.output.rfind("walked ")).c_str());
-      for (const std::string& l : shortest) std::printf("  %s\n", l.c_str());
-      std::printf("replay: scripts/walk.sh --build <build> --program %s --replay %s\n", program.c_str(),
-                  replayFile.c_str());
-      std::fflush(stdout);
-    }
+  if (a.minutes > 0 && a.replay.empty()) {
+    each.minutes = a.minutes * a.jobs / static_cast<double>(programs.size() * seeds.size());
   }
+  // Each walk with its seed, side by side on `jobs` workers; what a walk
+  // prints is printed whole.
+  std::vector<std::pair<uint64_t, std::string>> tasks;
+  for (uint64_t seed : seeds) {
+    for (const std::string& program : programs) tasks.emplace_back(seed, program);
+  }
+  std::mutex lock;
+  size_t next = 0;
+  const auto walkOne = [&](uint64_t seed, const std::string& program) {
+    std::string printed;
+    const std::string record = a.out + "/walk_" + program + "_" + std::to_string(seed) + ".path";
+    ChildResult r = RunOne(each, program, seed, a.replay, a.replay.empty() ? record : "", false);
+    bool failed = false;
+    if (r.status == 0) {
+      printed = program + " seed " + std::to_string(seed) + ": " + std::to_string(r.steps) + " steps, " +
+                std::to_string(r.checks) + " checks, every promise held\n";
+      std::error_code ec;
+      fs::remove(record, ec);
+    } else {
+      failed = true;
+      printed = r.output.substr(0, r.output.rfind("walked "));
+      if (r.status != 3 && r.status != 4) {
+        printed += "broken promise a (" + PromiseText('a') + ") in " + program + ", seed " + std::to_string(seed) +
+                   ": the program ended with status " + std::to_string(r.status) + "\n";
+      }
+      if (a.replay.empty()) {
+        const std::vector<std::string> path = ReadLines(record);
+        const std::string replayFile = a.out + "/walk_" + program + "_" + std::to_string(seed) + ".replay";
+        const std::vector<std::string> shortest = Shrink(a, program, seed, path, r.promise, replayFile + ".try");
+        std::error_code ec;
+        fs::remove(replayFile + ".try", ec);
+        const std::string head = "# " + program + ", seed " + std::to_string(seed) + ": promise " +
+                                 std::string(1, r.promise) + " (" + PromiseText(r.promise) + ")\n";
+        WriteLines(replayFile, shortest, head);
+        const ChildResult again = RunOne(a, program, seed, replayFile, "", false);
+        printed += "the shortest path found (" + std::to_string(Groups(shortest).size() - (shortest.empty() ? 0 : 1)) +
+                   " steps) still breaks it:\n" + again.output.substr(0, again.output.rfind("walked "));
+        for (const std::string& l : shortest) printed += "  " + l + "\n";
+        printed += "replay: scripts/walk.sh --build <build> --replay " + replayFile + "\n";
+      }
+    }
+    std::lock_guard<std::mutex> hold(lock);
+    steps += r.steps;
+    checks += r.checks;
+    broken += failed ? 1 : 0;
+    std::fputs(printed.c_str(), stdout);
+    std::fflush(stdout);
+  };
+  std::vector<std::thread> workers;
+  for (int j = 0; j < a.jobs; ++j) {
+    workers.emplace_back([&] {
+      while (true) {
+        std::pair<uint64_t, std::string> task;
+        {
+          std::lock_guard<std::mutex> hold(lock);
+          if (next >= tasks.size() || (a.minutes > 0 && spent() > a.minutes)) return;
+          task = tasks[next++];
+        }
+        walkOne(task.first, task.second);
+      }
+    });
+  }
+  for (std::thread& w : workers) w.join();
   std::printf("walked %ld steps, %ld checks\n", steps, checks);
   return broken ? 1 : 0;
 }
@@ -362,6 +390,8 @@ int main(int argc, char** argv) {
       a.shrinkSeconds = std::stod(value());
     } else if (arg == "--check-every") {
       a.checkEvery = std::max(2, std::stoi(value()));
+    } else if (arg == "--jobs") {
+      a.jobs = std::max(1, std::stoi(value()));
     } else if (arg == "--step-ms") {
       a.stepLimitMs = std::stoi(value());
     } else if (arg == "--step-seconds") {
