@@ -38,6 +38,8 @@ inline constexpr double kMaxStepDelaySeconds = 2.0e6;
 // 16-bit step.
 inline constexpr NumberRange kStepDelayRange{0, kMaxStepDelaySeconds};
 inline constexpr NumberRange kCalcStepRange{0, kMaxStepNumber, true};
+// What a release box may name: a node, 0 (or a blank) for none.
+inline constexpr NumberRange kReleaseNodeRange{0, kMaxNodes, true};
 
 // The texts the run reads from its controls when it starts.
 struct RunInputs {

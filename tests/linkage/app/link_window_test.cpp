@@ -325,6 +325,110 @@ class LinkWindowTest : public QObject {
     QCOMPARE(S(w.txtKaijo[1]->text()), std::string("2"));
   }
 
+  // Every box of the four-bar left blank or holding a point alone, as each
+  // can be left (a box that shows its blank as a number shows it, one that
+  // takes no point keeps the blank), and the per-step layer head so, then
+  // 終了: the next start's continuation says nothing and shows each box
+  // whose settings line is its text as it was left, each row box (a node,
+  // a colour, a drive row) with the number its row kept, since a box left
+  // without a number never changed its row.
+  void endKeepsEveryBoxAsLeft() {
+    for (const QString left : {QString(), QStringLiteral(".")}) {
+      Rig rig;
+      QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
+      Link& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.txtFontSize));
+      using Of = std::function<QLineEdit*(const Link&)>;
+      struct Box {
+        int tab;
+        Of of;        // the box in a window
+        bool rowBox;  // its row keeps its number
+        QString shown = {};  // as left
+      };
+      std::vector<Box> boxes = {
+          {4, [](const Link& l) { return l.txtFontSize; }, false},
+          {4, [](const Link& l) { return l.txtStepTime; }, false},
+          {3, [](const Link& l) { return l.txtDeley; }, false},
+          {3, [](const Link& l) { return l.txtClcStep; }, false},
+          {3, [](const Link& l) { return l.txtDrvTitle; }, false},
+          {1, [](const Link& l) { return l.txtNodeX[1]; }, true},
+          {1, [](const Link& l) { return l.txtNodeY[2]; }, true},
+          {0, [](const Link& l) { return l.txtLayR[2]; }, true},
+          {3, [](const Link& l) { return l.txtDrvVL[1]; }, true},
+          {3, [](const Link& l) { return l.txtDrvSS[0]; }, true},
+      };
+      for (size_t e = 0; e < static_cast<size_t>(w.Elements.Count()); ++e)
+        boxes.push_back({2, [e](const Link& l) { return l.txtKaijo[e]; }, false});
+      for (Box& b : boxes) {
+        w.Tab1->setCurrentIndex(b.tab);
+        QLineEdit* box = b.of(w);
+        const QString before = box->text();
+        ClickAndRetype(box, left);
+        QTest::keyClick(box, Qt::Key_Tab);  // left for the next control
+        b.shown = b.rowBox ? before : box->text();
+      }
+      rig.modal.push_back([&left](QDialog& d) {
+        auto* lay = dynamic_cast<LaySet*>(&d);
+        QVERIFY(lay);
+        auto* head = lay->findChild<QLineEdit*>("TxtLayHead");
+        head->setFocus();
+        QTest::keyClick(head, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(head, Qt::Key_Backspace);
+        QTest::keyClicks(head, left);
+        lay->BtnOK_Click();
+      });
+      w.MnuLayerConfig_Click();
+      QCOMPARE(QString::fromStdString(w.Settings.StepLayerHead), left);
+      QCOMPARE(w.txtDeley->text(), left.isEmpty() ? QStringLiteral("0") : left);
+      QCOMPARE(w.txtDrvTitle->text(), left);
+      QCOMPARE(w.txtKaijo[1]->text(), QString());
+
+      rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
+      w.MnuEnd_Click();
+      rig.w.reset();
+      rig.st = ProgramState{};
+      rig.fake->messages.clear();
+      QVERIFY(rig.Start({Choose(3)}));
+      QVERIFY(rig.startUpEnabled[3]);
+      for (const auto& m : rig.fake->messages) QVERIFY2(false, m.prompt.c_str());
+      const Link& next = *rig.w;
+      for (const Box& b : boxes) QCOMPARE(b.of(next)->text(), b.shown);
+      QCOMPARE(QString::fromStdString(next.Settings.StepLayerHead), left);
+    }
+  }
+
+  // A release typed with a leading zero names its node: the file saved so
+  // opens again, and a session ended so continues, without a word.
+  void aReleaseTypedWithALeadingZeroReadsBack() {
+    Rig rig;
+    QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
+    Link& w = *rig.w;
+    w.Tab1->setCurrentIndex(2);
+    QVERIFY(ActivateWindowOf(w.txtKaijo[1]));
+    ClickAndRetype(w.txtKaijo[1], QStringLiteral("01"));
+    QTest::keyClick(w.txtKaijo[1], Qt::Key_Tab);
+    QCOMPARE(w.txtKaijo[1]->text(), QStringLiteral("01"));
+    rig.fake->fileAnswers = {rig.app + "zero.Z8LK"};
+    w.BtnSave_Click();
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "zero.Z8LK"};
+    w.BtnRead_Click();
+    QCOMPARE(rig.fake->messages.size(), size_t(1));
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "zero.Z8LKの読込が完了しました．");
+    QCOMPARE(w.Model.ReleaseNode[1], 1);
+    QCOMPARE(w.txtKaijo[1]->text(), QStringLiteral("1"));
+    ClickAndRetype(w.txtKaijo[1], QStringLiteral("01"));
+    w.MnuEnd_Click();
+    rig.w.reset();
+    rig.st = ProgramState{};
+    rig.fake->messages.clear();
+    QVERIFY(rig.Start({Choose(3)}));
+    QVERIFY(rig.startUpEnabled[3]);
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(rig.w->Model.ReleaseNode[1], 1);
+    QCOMPARE(rig.w->txtKaijo[1]->text(), QStringLiteral("1"));
+  }
+
   // A window closed on a second screen comes back there while that screen
   // is connected, and centred on the first when it is not.
   void aPlaceOnASecondScreenIsKept() {
