@@ -333,7 +333,7 @@ class LinkWindowTest : public QObject {
   // a colour, a drive row) with the number its row kept, since a box left
   // without a number never changed its row.
   void endKeepsEveryBoxAsLeft() {
-    for (const QString left : {QString(), QStringLiteral(".")}) {
+    for (const QString& left : {QString(), QStringLiteral(".")}) {
       Rig rig;
       QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
       Link& w = *rig.w;
