@@ -102,7 +102,7 @@ bool DocumentCommands::Open() {
     return false;
   }
   std::string& name = *vars_.OutFileName;
-  const std::string previousName = name, previousFolder = *vars_.CurrentFolder;
+  const std::string previousName = name, previousFolder = *vars_.CurrentFolder, previousDataFolder = *vars_.DataFolder;
   if (!TakeChosenPath(platform().OpenFileDialog(OpenDataRequest(kind_, *vars_.DataFolder, name)))) {
     StripExtension(name);  // the name the dialog offered
     return false;
@@ -110,12 +110,13 @@ bool DocumentCommands::Open() {
   if (hooks_.OpenWritesSettings) WriteSettings();
   std::string comment;
   if (!hooks_.Read || !hooks_.Read(*vars_.CurrentFolder, name, comment)) {
-    // A file the reader kept the name of could not be read whole: the
-    // current file stays the one before (a refused file's name is emptied).
-    if (!name.empty()) {
-      name = previousName;
-      *vars_.CurrentFolder = previousFolder;
-    }
+    // Nothing was opened, whether the file was refused or not read whole:
+    // the current file, the name the save and the outputs offer and the
+    // dialogs' folder stay what they were, in the settings file too.
+    name = previousName;
+    *vars_.CurrentFolder = previousFolder;
+    *vars_.DataFolder = previousDataFolder;
+    if (hooks_.OpenWritesSettings) WriteSettings();
     return false;
   }
   Call(hooks_.AfterRead);
@@ -200,6 +201,7 @@ void DocumentCommands::End(const std::string& settingsFile) {
 
 std::optional<std::string> DocumentCommands::OpenCommandLine(const std::string& argument, std::string& folder) {
   std::string& name = *vars_.OutFileName;
+  const std::string previousFolder = folder;
   const std::string path = CommandLinePath(argument);
   if (!path.empty()) {
     const ChosenFile chosen = SplitChosenPath(path);
@@ -210,15 +212,13 @@ std::optional<std::string> DocumentCommands::OpenCommandLine(const std::string& 
   // A file of any other kind is not taken. One of the previous version is:
   // the install registers its type, so a file manager hands it over as it
   // does a current one, and the reader takes its layout from its name.
-  if (!HasKindTag(kind_, name) && !HasPreviousExtension(kind_, name)) {
-    name.clear();
-    return std::nullopt;
-  }
   std::string comment;
-  if (!hooks_.Read || !hooks_.Read(folder, name, comment) || name.empty()) {
-    // A file the reader kept the name of could not be read whole: nothing
-    // was opened, and the start goes on as without a file.
+  if ((!HasKindTag(kind_, name) && !HasPreviousExtension(kind_, name)) || !hooks_.Read ||
+      !hooks_.Read(folder, name, comment) || name.empty()) {
+    // Nothing was opened: the start goes on as without a file, in the
+    // folder it had.
     name.clear();
+    folder = previousFolder;
     return std::nullopt;
   }
   SayUnreadableLines(folder, name);

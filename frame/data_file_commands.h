@@ -155,10 +155,10 @@ class DocumentCommands {
   // The open command (BtnRead_Click): the question over changed data, the
   // open dialog, the settings file, the read, the note of its unreadable
   // lines (UnreadableDataLinesText), the caption and the message.
-  // True when a file was read. When Read fails and leaves the name (a file
-  // of the kind not read whole), the name and folder of the current file go
-  // back to what they were; when it empties the name (a refused file), the
-  // name stays empty.
+  // True when a file was read. When Read fails (a file refused, or one of
+  // the kind not read whole), the name and folder of the current file and
+  // the dialogs' folder go back to what they were, and a settings file
+  // written on the way is written again with them.
   bool Open();
   // The save command (BtnSave_Click). True when the file was written.
   bool Save();
@@ -174,8 +174,8 @@ class DocumentCommands {
   // The data file named on the command line: taken only when its name ends
   // in the kind tag or the previous version's extension (HasKindTag,
   // HasPreviousExtension), read in the layout its name says; `folder` takes
-  // its folder, the output file name its name (emptied when the file is not
-  // taken). After a read, the caption
+  // its folder, the output file name its name (emptied, and `folder` left as
+  // it was, when the file is not taken). After a read, the caption
   // shows the name and the completion message is shown. The file's line 3
   // when it was read, else nothing.
   std::optional<std::string> OpenCommandLine(const std::string& argument, std::string& folder);

@@ -48,6 +48,19 @@ inline ModalAnswer CancelDialog() {
   return [](QDialog& d) { d.reject(); };
 }
 
+// The dialog's push button captioned `caption` (UTF-8) pressed; nothing
+// when it has none.
+inline ModalAnswer PressButton(const char* caption) {
+  return [caption](QDialog& d) {
+    for (QPushButton* button : d.findChildren<QPushButton*>()) {
+      if (button->text() == QString::fromUtf8(caption)) {
+        button->click();
+        return;
+      }
+    }
+  };
+}
+
 // A shipped file of data/ (`from`) and where it goes in the program folder.
 struct ShippedFile {
   std::string from;

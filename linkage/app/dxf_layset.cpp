@@ -7,6 +7,7 @@
 
 #include "common/ui/modal.h"
 #include "common/ui/twips_layout.h"
+#include "linkage/core/linkage_model.h"
 #include "platform/qt_text.h"
 
 namespace zel::linkage {
@@ -21,7 +22,7 @@ DxfLaySet::DxfLaySet(std::vector<std::string>& layers, QWidget* owner)
   for (int k = 0; k < 21; ++k) {
     const int col = k < 11 ? 0 : 1, row = k < 11 ? k : k - 11;
     const int left = 120 + col * 2640, top = 540 + row * 360;
-    PlaceTwips(NewCaption(this, k == 0 ? "固定" : std::to_string(k).c_str()), left, top, 420, 300);
+    PlaceTwips(NewCaption(this, SlotLabel(k).c_str()), left, top, 420, 300);
     QComboBox* box = ComboLay[static_cast<size_t>(k)] = new QComboBox(this);
     PlaceTwips(box, left + 450, top, 2040, 300);
     connect(box, &QComboBox::activated, this, [this, k] { ComboLay_Click(k); });
@@ -80,10 +81,11 @@ void DxfLaySet::BtnCancel_Click() {
   reject();
 }
 
-void ShowDxfLaySet(std::vector<std::string>& layers, QWidget* owner) {
+bool ShowDxfLaySet(std::vector<std::string>& layers, QWidget* owner) {
   DxfLaySet dialog(layers, owner);
-  // Closed any other way than by "確定": nothing picked.
-  if (RunModal(dialog) != QDialog::Accepted) layers.clear();
+  if (RunModal(dialog) == QDialog::Accepted) return true;
+  layers.clear();
+  return false;
 }
 
 }  // namespace zel::linkage

@@ -36,7 +36,9 @@ class DxfLaySet : public QDialog {
   std::vector<std::string> found_;
 };
 
-// Shows the dialog modally over `layers`.
-void ShowDxfLaySet(std::vector<std::string>& layers, QWidget* owner);
+// Shows the dialog modally over `layers`. False when it was closed any other
+// way than by "確定" (ｷｬﾝｾﾙ, Escape, the close box), `layers` then empty: the
+// import ends there with nothing changed.
+bool ShowDxfLaySet(std::vector<std::string>& layers, QWidget* owner);
 
 }  // namespace zel::linkage

@@ -74,13 +74,6 @@ QCheckBox* NewCheck(QWidget* parent, const char* text, double left, double top, 
   return c;
 }
 
-std::string SlotLabel(int index) {
-  if (index == 0) return "固定";
-  if (index <= 20) return std::to_string(index);
-  static const char* kExtra[] = {"軌跡", "速度", "加速度"};
-  return kExtra[index - 21];
-}
-
 }  // namespace
 
 Link::Link(ProgramState& st, QWidget* parent)

@@ -283,15 +283,16 @@ void Link::btnReadDrv_Click() {
   const std::string folder = slash == std::string::npos ? std::string() : chosen->substr(0, slash + 1);
   const std::string title = slash == std::string::npos ? *chosen : chosen->substr(slash + 1);
   if (folder.empty() || title.empty()) return;
-  Settings.DataFolder = folder;
-  DataFileName = title;
-  // The titles and rows are taken only when the drive part was read whole.
+  // The titles and rows are taken only when the drive part was read whole;
+  // a file that was not leaves the data's name and the dialogs' folder too.
   DataFileFault fault;
   const auto part = ReadDrivePart(*chosen, &fault);
   if (!part) {
     platform().MsgBox(ReadFailedText(title, fault), vbCritical, kReadDriveTitle);
     return;
   }
+  Settings.DataFolder = folder;
+  DataFileName = title;
   Model.DriveTitles = part->Titles;
   Model.Drives = part->Rows;
   ResultState = 0;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "common/files.h"
 #include "common/paths.h"
@@ -27,27 +28,29 @@ void Link::BtnDXFIN_Click() {
                         vbOKCancel + vbExclamation, "ＤＸＦ形状データを取り込み") != vbOK) {
     return;
   }
-  StripExtension(DataFileName);
   FileDialogRequest request;
   request.title = "DXF形状データを開く";
   request.filter = BaseCaption + "DXF形状ﾃﾞｰﾀﾌｧｲﾙ(*.dxf)|*.dxf";
   request.initialDir = Model.ShapeDxfFolder;
   if (!request.initialDir.empty() && request.initialDir.back() != '/') request.initialDir += '/';
-  request.fileName = DataFileName;
+  std::string offered = DataFileName;
+  request.fileName = StripExtension(offered);
   request.overwritePrompt = false;
   const auto path = platform().OpenFileDialog(request);
   if (!path || path->empty()) return;
   const ChosenFile chosen = SplitChosenPath(*path);
-  if (chosen.Name.empty()) return;
-  Model.ShapeDxfFolder = chosen.Folder;
-  Model.ShapeDxfName = chosen.Name;
-  if (!FileExists(*path)) return;
+  if (chosen.Name.empty() || !FileExists(*path)) return;
   const auto text = ReadTextFile(*path, kDrawingFileLimit);
   if (!text) {
     platform().MsgBox(kDxfReadFailedMessage, vbCritical, kDxfReadTitle);
     return;
   }
 
+  // The slots take their names from the boxes, the layers picked in the
+  // dialog in the first of them.
+  std::array<std::string, kElementSlots> names;
+  for (size_t s = 0; s < kElementSlots; ++s) names[s] = S(txtLayName[s]->text());
+  std::vector<std::string> picked;
   if (ChkLaySet->isChecked()) {
     auto layers = CollectDxfLayers(*text);
     if (!layers) {
@@ -58,15 +61,10 @@ void Link::BtnDXFIN_Click() {
       platform().MsgBox(kNoLayersMessage, vbExclamation, kDxfReadTitle);
       return;
     }
-    ShowDxfLaySet(*layers, this);
-    for (size_t i = 0; i < layers->size() && i < kElementSlots; ++i) txtLayName[i]->setText(Q((*layers)[i]));
-  }
-
-  // The slots take their names from the boxes.
-  std::array<std::string, kElementSlots> names;
-  for (int s = 0; s < kElementSlots; ++s) {
-    names[static_cast<size_t>(s)] = S(txtLayName[static_cast<size_t>(s)]->text());
-    Model.Layers[static_cast<size_t>(s)].Name = names[static_cast<size_t>(s)];
+    if (!ShowDxfLaySet(*layers, this)) return;
+    picked = std::move(*layers);
+    picked.resize(std::min(picked.size(), names.size()));
+    std::copy(picked.begin(), picked.end(), names.begin());
   }
   ShapeImport imported = ImportDxfShapes(*text, names, Model.Nodes);
   if (imported.Outcome != ShapeImportOutcome::Imported) {
@@ -74,6 +72,14 @@ void Link::BtnDXFIN_Click() {
     platform().MsgBox(ShapeImportMessage(imported), failed ? vbCritical : vbExclamation, kDxfReadTitle);
     return;
   }
+
+  // A drawing imported whole is the data's from here: its file, the layers
+  // picked for it and its shapes and nodes. A refused one or a cancelled
+  // dialog has changed none of them.
+  Model.ShapeDxfFolder = chosen.Folder;
+  Model.ShapeDxfName = chosen.Name;
+  for (size_t i = 0; i < picked.size(); ++i) txtLayName[i]->setText(Q(picked[i]));
+  for (size_t s = 0; s < kElementSlots; ++s) Model.Layers[s].Name = names[s];
   for (int k = 1; k < kElementSlots; ++k) {
     const QSignalBlocker block(cmbLayK[static_cast<size_t>(k)]);
     cmbLayK[static_cast<size_t>(k)]->clear();

@@ -5,6 +5,13 @@
 
 namespace zel::linkage {
 
+std::string SlotLabel(int index) {
+  if (index == 0) return "固定";
+  if (index < kElementSlots) return std::to_string(index);
+  static const char* const kOutputLayers[] = {"軌跡", "速度", "加速度"};
+  return kOutputLayers[index - kElementSlots];
+}
+
 std::array<ImportLayer, kLayerSlots> DefaultLayers() {
   static constexpr int kCycle[7][3] = {{0, 0, 0},     {0, 255, 0},   {0, 0, 255}, {0, 255, 255},
                                        {255, 255, 0}, {255, 0, 255}, {255, 0, 0}};

@@ -123,6 +123,12 @@ struct LinkageModel {
   int NodeCount() const { return static_cast<int>(Nodes.size()); }
 };
 
+// How the window labels row `index` (from 0) of its slot and element
+// tables and of the import's layer dialog: "固定" for the fixed element,
+// "1" to "20" for the moving links, then "軌跡", "速度", "加速度" for the
+// output layers. A message about a row names it so.
+std::string SlotLabel(int index);
+
 // The default names and colours of the 24 slots: "LINK00", "LINK01" …
 // "LINK20", "LINK_TR", "LINK_VL", "LINK_AC"; slots 1..21 cycle black, green,
 // blue, cyan, yellow, magenta, red; trace black, velocity blue, acceleration

@@ -47,7 +47,7 @@ std::string ReleaseProblem(const RunInputs& in, const LinkElements& elements) {
   for (int e = 0; e < elements.Count(); ++e) {
     const int node = ReleaseTextNode(in, e);
     if (node != 0 && !ElementHolds(elements, e, node))
-      return "リンク要素 " + std::to_string(e + 1) + " の拘束を解除する節点（" + std::to_string(node) +
+      return "リンク要素 " + SlotLabel(e) + " の拘束を解除する節点（" + std::to_string(node) +
              "）はこの要素の節点ではありません．";
   }
   return {};

@@ -38,6 +38,8 @@ inline constexpr double kMaxStepDelaySeconds = 2.0e6;
 // 16-bit step.
 inline constexpr NumberRange kStepDelayRange{0, kMaxStepDelaySeconds};
 inline constexpr NumberRange kCalcStepRange{0, kMaxStepNumber, true};
+// What a release box may name: a node, 0 (or a blank) for none.
+inline constexpr NumberRange kReleaseNodeRange{0, kMaxNodes, true};
 
 // The texts the run reads from its controls when it starts.
 struct RunInputs {
@@ -107,10 +109,12 @@ RunValues ReadRunValues(const RunInputs& in);
 std::vector<int> ReadReleaseNodes(const RunInputs& in, const LinkElements& elements);
 
 // The first element whose release text names a node (a number above 0) that
-// is not one of the element's: "リンク要素 3 の拘束を解除する節点（9）は
-// この要素の節点ではありません．". Empty when every text names a member or
-// no node. The run refuses it rather than release nothing: elements
-// rebuilt by an import keep the texts written for the elements before.
+// is not one of the element's, named by the label its row shows (SlotLabel):
+// "リンク要素 2 の拘束を解除する節点（9）はこの要素の節点ではありません．"
+// for the third element, "リンク要素 固定 の…" for the first. Empty when
+// every text names a member or no node. The run refuses it rather than
+// release nothing: elements rebuilt by an import keep the texts written for
+// the elements before.
 std::string ReleaseProblem(const RunInputs& in, const LinkElements& elements);
 
 // The constraints of the released nodes taken out of the pair tables; the

@@ -25,6 +25,10 @@ int LayerSlot(LineCursor& in) { return in.WholeIn(1, kElementSlots); }
 // A node number as its box or list shows it: blank (0) when none is chosen.
 int NodeOrNone(LineCursor& in) { return in.WholeInOrBlank(0, kMaxNodes); }
 
+// A release line: the text of its box as the box held it, so a node typed
+// with a leading zero ("07") reads back as the node it names; blank for none.
+int ReleaseNode(LineCursor& in) { return static_cast<int>(Val(in.BoxText(kReleaseNodeRange))); }
+
 // A whole number of the drive table: what its box can hold.
 int DriveWhole(LineCursor& in) { return in.WholeIn(-kMaxStepNumber - 1, kMaxStepNumber); }
 
@@ -159,7 +163,7 @@ ModelLinesRead ReadModelLines(LineCursor& in, LinkageModel& m, ModelLayout layou
   // the file replaces.
   m.ReleaseNode.fill(0);
   const int releases = Count(in, kMaxElements);
-  for (int e = 0; e < releases; ++e) m.ReleaseNode[static_cast<size_t>(e)] = NodeOrNone(in);
+  for (int e = 0; e < releases; ++e) m.ReleaseNode[static_cast<size_t>(e)] = ReleaseNode(in);
   for (std::string& t : m.DriveTitles) t = in.Line();
   for (DriveRow& r : m.Drives) {
     r.N1 = DriveWhole(in);

@@ -8,8 +8,9 @@
 // names, page titles) as whole lines, so a comma or a leading quote comes
 // back as typed; every other line as what its place holds (a number, a
 // display box's text, a whole number within what its control holds, a node
-// number or a blank for none), so that a line that is not ("1,450", "abc",
-// "1.5" for a count) is refused, never read as another value.
+// number or a blank for none, a release box's text as the box held it), so
+// that a line that is not ("1,450", "abc", "1.5" for a count) is refused,
+// never read as another value.
 #pragma once
 
 #include <array>

@@ -37,6 +37,7 @@ class Calculator {
   std::string caption;
   std::vector<std::string> log;
   bool settingsWritten = true;  // what writing the settings file gives
+  std::vector<std::string> settingsFolders;  // the dialogs' folder of each settings file written
   std::vector<std::string> tableTexts;  // the names the file keeps from a table
   bool inputsTaken = true;      // what the check of the inputs gives
   DocumentCommands commands;
@@ -50,6 +51,7 @@ class Calculator {
     h.InputsTaken = [this] { return inputsTaken; };
     h.SaveSettings = [this] {
       log.push_back("settings");
+      settingsFolders.push_back(DataFolder);
       return settingsWritten;
     };
     h.Read = [this](const std::string& folder, std::string& name, std::string& comment) {
@@ -196,10 +198,13 @@ TEST_F(DocumentCommandsTest, AFailedReadThatKeepsTheNameLeavesTheCurrentFile) {
   EXPECT_FALSE(c.commands.Open());
   EXPECT_EQ(c.OutFileName, "before.Z8TT");
   EXPECT_EQ(c.CurrentFolder, "/before/");
+  // A reader that empties the name of a refused file leaves it all the same.
   emptyName = true;
   fake->fileAnswers = {dir.path() + "refused.Z8TT"};
   EXPECT_FALSE(c.commands.Open());
-  EXPECT_EQ(c.OutFileName, "");
+  EXPECT_EQ(c.OutFileName, "before.Z8TT");
+  EXPECT_EQ(c.CurrentFolder, "/before/");
+  EXPECT_EQ(c.DataFolder, "/start/");
 }
 
 TEST_F(DocumentCommandsTest, OpenOverChangedDataAsksFirst) {
@@ -229,18 +234,40 @@ TEST_F(DocumentCommandsTest, OpenCancelledOrRefusedChangesNothing) {
     EXPECT_EQ(c.OutFileName, "last");
     EXPECT_EQ(c.log, std::vector<std::string>{"commit"});
   }
-  {  // another calculator's file: refused with the reader's message
-    WriteFile("other.Z8TT", "7", "別の計算");
+  // A file not taken leaves the data, the name the save and the outputs
+  // offer, the current file and the dialogs' folder as they were, in the
+  // settings file as in the window.
+  WriteFile("other.Z8TT", "7", "別の計算");
+  WriteFile("damaged.Z8TT", "1,450");
+  const struct {
+    std::string file, message;
+  } cases[] = {
+      {"other.Z8TT", "選択したファイルは試験計算のデータではありません。"},
+      {"damaged.Z8TT", "データ読込に失敗しました．\r\nデータファイル（damaged.Z8TT）の4行目が読み込めません．"},
+      {"missing.Z8TT", "データ読込に失敗しました．"},
+  };
+  for (const auto& k : cases) {
     Calculator c;
     c.value = 3;
-    c.DataChanged = 0;
-    fake->fileAnswers = {dir.path() + "other.Z8TT"};
-    EXPECT_FALSE(c.commands.Open());
-    EXPECT_EQ(c.value, 3);
-    EXPECT_EQ(c.OutFileName, "");
-    EXPECT_EQ(c.caption, "");
-    EXPECT_EQ(fake->LastMessage().prompt, "選択したファイルは試験計算のデータではありません。");
-    EXPECT_EQ(c.DataFolder, dir.path());  // the dialog's folder is kept
+    c.OutFileName = "last.Z8TT";
+    c.CurrentFolder = "/last/";
+    c.caption = "試験計算 - [last.Z8TT]";
+    fake->messages.clear();
+    fake->fileAnswers = {dir.path() + k.file};
+    EXPECT_FALSE(c.commands.Open()) << k.file;
+    EXPECT_EQ(fake->LastMessage().prompt.rfind(k.message, 0), 0u) << fake->LastMessage().prompt;
+    EXPECT_EQ(c.value, 3) << k.file;
+    EXPECT_EQ(c.OutFileName, "last.Z8TT") << k.file;
+    EXPECT_EQ(c.CurrentFolder, "/last/") << k.file;
+    EXPECT_EQ(c.DataFolder, "/start/") << k.file;
+    EXPECT_EQ(c.caption, "試験計算 - [last.Z8TT]") << k.file;
+    ASSERT_FALSE(c.settingsFolders.empty());
+    EXPECT_EQ(c.settingsFolders.back(), "/start/") << k.file;
+    // The next save offers the name and folder of before.
+    fake->fileAnswers = {std::nullopt};
+    c.commands.Save();
+    EXPECT_EQ(fake->fileDialogs.back().initialDir, "/start/") << k.file;
+    EXPECT_EQ(fake->fileDialogs.back().fileName, "last") << k.file;
   }
 }
 
@@ -517,6 +544,8 @@ TEST_F(DocumentCommandsTest, CommandLineTakesOnlyFilesOfTheKind) {
     std::string folder, name;  // after the call
   };
   const std::string d = dir.path();
+  // A file not taken leaves the folder the start had.
+  const std::string before = "/before/";
   const Case cases[] = {
       {"\"" + d + "with blank.Z8TT\"", 3, d, "with blank.Z8TT"},
       {d + "lower.z8tt", 2, d, "lower.z8tt"},
@@ -524,18 +553,18 @@ TEST_F(DocumentCommandsTest, CommandLineTakesOnlyFilesOfTheKind) {
       {d + "same.Z8TT/same.Z8TT", 1, d + "same.Z8TT/", "same.Z8TT"},
       {d + "old.TT1", 4, d, "old.TT1"},
       {d + "lower.tt1", 7, d, "lower.tt1"},
-      {d + "other.txt", 0, d, ""},
-      {d + "missing.Z8TT", 0, "", ""},
-      {d + "foreign.Z8TT", 0, d, ""},
+      {d + "other.txt", 0, before, ""},
+      {d + "missing.Z8TT", 0, before, ""},
+      {d + "foreign.Z8TT", 0, before, ""},
       // A file of the kind that cannot be read whole: nothing was opened,
       // and the start goes on as without a file.
-      {d + "damaged.Z8TT", 0, d, ""},
-      {"", 0, "", ""},
+      {d + "damaged.Z8TT", 0, before, ""},
+      {"", 0, before, ""},
   };
   for (const Case& k : cases) {
     Calculator c;
     fake->messages.clear();
-    std::string folder;
+    std::string folder = before;
     const auto comment = c.commands.OpenCommandLine(k.argument, folder);
     EXPECT_EQ(comment.has_value(), k.value != 0) << k.argument;
     EXPECT_EQ(c.value, k.value) << k.argument;

@@ -492,6 +492,8 @@ void LinkScenes(Album& album) {
     if (!s.window) return;
     auto& w = s.As<linkage::Link>();
     s.folder.fake->fileAnswers.push_back(s.folder.Sample("四節リンク_例.dxf"));
+    // The layer dialog confirmed without a pick: the slots keep their names.
+    s.folder.modal.push_back(testing_window::PressButton("確定"));
     w.BtnDXFIN_Click();
     s.Check("Zel8_Link drawing import");
     w.Tab1->setCurrentIndex(0);

@@ -97,6 +97,8 @@ std::unique_ptr<QWidget> OpenLinkage(ProgramFolder& folder, const std::string& a
   if (UpperAscii(fs::path(argument).extension().string()) != ".DXF") {
     return Load<linkage::Link>(folder, argument, loaded);
   }
+  // The layer dialog confirmed without a pick: the slots keep their names.
+  folder.modal.push_front(testing_window::PressButton("確定"));
   folder.modal.push_front(testing_window::Choose(1));
   folder.fake->fileAnswers.push_back(argument);
   return Load<linkage::Link>(folder, "", loaded);

@@ -98,7 +98,7 @@ class Rig : public WindowRig {
   Link& StartSample() {
     Ship({"Sample/四節リンク_例.dxf", "Sample/四節リンク_例.dxf"});
     fake->fileAnswers = {app + "Sample/四節リンク_例.dxf"};
-    modal = {Choose(1), CancelDialog()};
+    modal = {Choose(1), PressButton("確定")};
     w = std::make_unique<Link>(st);
     w->StartEnv.appPath = app;
     w->Form_Load("");
@@ -265,16 +265,26 @@ class LinkRunTest : public QObject {
     QCOMPARE(S(w.txtDrvVL[0]->text()), std::string("-5"));
     QVERIFY(rig.MessageShown("駆動条件の読込が完了しました．"));
 
-    // A file cut inside the drive rows changes nothing.
+    // A file cut inside the drive rows, in another folder, changes nothing:
+    // neither the rows nor the name and folder the next save offers.
     std::string bytes = ReadBytes(path);
     bytes.resize(bytes.size() - 4000);
-    WriteBytes(rig.app + "cut.Z8LK", bytes);
+    std::filesystem::create_directories(rig.app + "damaged/");
+    WriteBytes(rig.app + "damaged/cut.Z8LK", bytes);
     const auto before = w.Model.Drives;
+    const std::string name = w.DataFileName, folder = w.Settings.DataFolder;
     w.DataChanged = 0;
-    rig.fake->fileAnswers = {rig.app + "cut.Z8LK"};
+    rig.fake->fileAnswers = {rig.app + "damaged/cut.Z8LK"};
     w.btnReadDrv_Click();
     QVERIFY(rig.MessageStarting("データ読込に失敗しました．\r\nデータファイル（cut.Z8LK）の"));
     QVERIFY(w.Model.Drives == before);
+    QCOMPARE(w.DataFileName, name);
+    QCOMPARE(w.Settings.DataFolder, folder);
+    rig.fake->fileAnswers = {std::nullopt};
+    w.BtnSave_Click();
+    QCOMPARE(rig.fake->fileDialogs.back().title, std::string("現データを保存する"));
+    QCOMPARE(rig.fake->fileDialogs.back().initialDir, rig.app);
+    QCOMPARE(rig.fake->fileDialogs.back().fileName, std::string("other"));
     // Changed data asks first; Cancel ends there.
     w.DataChanged = 1;
     rig.fake->msgAnswers = {vbCancel};

@@ -29,8 +29,8 @@
 namespace zel::linkage {
 namespace {
 
-using testing_window::CancelDialog;
 using testing_window::Choose;
+using testing_window::PressButton;
 using testing_window::ShippedFile;
 using testing_window::WindowRig;
 
@@ -42,7 +42,7 @@ class Rig : public WindowRig {
       : WindowRig(std::vector<ShippedFile>{{"Template/Default.ZSL", "Template/Default.ZSL"},
                                            {"Sample/四節リンク_例.dxf", "Sample/四節リンク_例.dxf"}}) {
     fake->fileAnswers = {app + "Sample/四節リンク_例.dxf"};
-    modal = {Choose(1), CancelDialog()};
+    modal = {Choose(1), PressButton("確定")};
     w = std::make_unique<Link>(st);
     w->StartEnv.appPath = app;
     w->Form_Load("");

@@ -61,6 +61,60 @@ class Rig : public WindowRig {
   std::unique_ptr<Link> w;
 };
 
+// What a cancelled or refused command leaves as it was: every input as a
+// save writes it (the drawing's name, the layer names, the nodes), the
+// layer boxes, the current file and the dialogs' folder, the caption, the
+// changed mark and the undo history.
+struct Kept {
+  std::string data;
+  std::vector<std::string> layerBoxes;
+  std::string fileName, fileDir, dataFolder;
+  QString title;
+  int changed = 0;
+  int undoSteps = 0;
+};
+
+Kept KeptOf(const Link& w) {
+  Kept k;
+  k.data = ComposeLinkageDataFile(w.Model, w.CurrentControlTexts(), "", "");
+  for (const QLineEdit* box : w.txtLayName) k.layerBoxes.push_back(S(box->text()));
+  k.fileName = w.DataFileName;
+  k.fileDir = w.DataFileDir;
+  k.dataFolder = w.Settings.DataFolder;
+  k.title = w.windowTitle();
+  k.changed = w.DataChanged;
+  k.undoSteps = w.Undo.UndoCount();
+  return k;
+}
+
+void CompareKept(const Kept& after, const Kept& before) {
+  QCOMPARE(after.data, before.data);
+  QCOMPARE(after.layerBoxes, before.layerBoxes);
+  QCOMPARE(after.fileName, before.fileName);
+  QCOMPARE(after.fileDir, before.fileDir);
+  QCOMPARE(after.dataFolder, before.dataFolder);
+  QCOMPARE(after.title, before.title);
+  QCOMPARE(after.changed, before.changed);
+  QCOMPARE(after.undoSteps, before.undoSteps);
+}
+
+// The folder and name the next save dialog offers, and the folder of the
+// next import's dialog (both cancelled).
+struct Offers {
+  std::string saveFolder, saveName, importFolder;
+};
+
+Offers NextOffers(Rig& rig, Link& w) {
+  rig.fake->fileAnswers = {std::nullopt, std::nullopt};
+  rig.fake->msgAnswers = {vbOK};  // the import's question over changed data
+  const size_t dialogs = rig.fake->fileDialogs.size();
+  w.BtnSave_Click();
+  w.BtnDXFIN_Click();
+  if (rig.fake->fileDialogs.size() != dialogs + 2) return {};
+  const FileDialogRequest& save = rig.fake->fileDialogs[dialogs];
+  return {save.initialDir, save.fileName, rig.fake->fileDialogs[dialogs + 1].initialDir};
+}
+
 // Three nodes, node 2 at (12.5, -7.25), shown in the rows of the first page.
 void ShowThreeNodes(Link& w) {
   w.Model.Nodes = {{0, 0, 0}, {12.5, -7.25, 0}, {30, 4, 0}};
@@ -271,6 +325,110 @@ class LinkWindowTest : public QObject {
     QCOMPARE(S(w.txtKaijo[1]->text()), std::string("2"));
   }
 
+  // Every box of the four-bar left blank or holding a point alone, as each
+  // can be left (a box that shows its blank as a number shows it, one that
+  // takes no point keeps the blank), and the per-step layer head so, then
+  // 終了: the next start's continuation says nothing and shows each box
+  // whose settings line is its text as it was left, each row box (a node,
+  // a colour, a drive row) with the number its row kept, since a box left
+  // without a number never changed its row.
+  void endKeepsEveryBoxAsLeft() {
+    for (const QString& left : {QString(), QStringLiteral(".")}) {
+      Rig rig;
+      QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
+      Link& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.txtFontSize));
+      using Of = std::function<QLineEdit*(const Link&)>;
+      struct Box {
+        int tab;
+        Of of;        // the box in a window
+        bool rowBox;  // its row keeps its number
+        QString shown = {};  // as left
+      };
+      std::vector<Box> boxes = {
+          {4, [](const Link& l) { return l.txtFontSize; }, false},
+          {4, [](const Link& l) { return l.txtStepTime; }, false},
+          {3, [](const Link& l) { return l.txtDeley; }, false},
+          {3, [](const Link& l) { return l.txtClcStep; }, false},
+          {3, [](const Link& l) { return l.txtDrvTitle; }, false},
+          {1, [](const Link& l) { return l.txtNodeX[1]; }, true},
+          {1, [](const Link& l) { return l.txtNodeY[2]; }, true},
+          {0, [](const Link& l) { return l.txtLayR[2]; }, true},
+          {3, [](const Link& l) { return l.txtDrvVL[1]; }, true},
+          {3, [](const Link& l) { return l.txtDrvSS[0]; }, true},
+      };
+      for (size_t e = 0; e < static_cast<size_t>(w.Elements.Count()); ++e)
+        boxes.push_back({2, [e](const Link& l) { return l.txtKaijo[e]; }, false});
+      for (Box& b : boxes) {
+        w.Tab1->setCurrentIndex(b.tab);
+        QLineEdit* box = b.of(w);
+        const QString before = box->text();
+        ClickAndRetype(box, left);
+        QTest::keyClick(box, Qt::Key_Tab);  // left for the next control
+        b.shown = b.rowBox ? before : box->text();
+      }
+      rig.modal.push_back([&left](QDialog& d) {
+        auto* lay = dynamic_cast<LaySet*>(&d);
+        QVERIFY(lay);
+        auto* head = lay->findChild<QLineEdit*>("TxtLayHead");
+        head->setFocus();
+        QTest::keyClick(head, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(head, Qt::Key_Backspace);
+        QTest::keyClicks(head, left);
+        lay->BtnOK_Click();
+      });
+      w.MnuLayerConfig_Click();
+      QCOMPARE(QString::fromStdString(w.Settings.StepLayerHead), left);
+      QCOMPARE(w.txtDeley->text(), left.isEmpty() ? QStringLiteral("0") : left);
+      QCOMPARE(w.txtDrvTitle->text(), left);
+      QCOMPARE(w.txtKaijo[1]->text(), QString());
+
+      rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
+      w.MnuEnd_Click();
+      rig.w.reset();
+      rig.st = ProgramState{};
+      rig.fake->messages.clear();
+      QVERIFY(rig.Start({Choose(3)}));
+      QVERIFY(rig.startUpEnabled[3]);
+      for (const auto& m : rig.fake->messages) QVERIFY2(false, m.prompt.c_str());
+      const Link& next = *rig.w;
+      for (const Box& b : boxes) QCOMPARE(b.of(next)->text(), b.shown);
+      QCOMPARE(QString::fromStdString(next.Settings.StepLayerHead), left);
+    }
+  }
+
+  // A release typed with a leading zero names its node: the file saved so
+  // opens again, and a session ended so continues, without a word.
+  void aReleaseTypedWithALeadingZeroReadsBack() {
+    Rig rig;
+    QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
+    Link& w = *rig.w;
+    w.Tab1->setCurrentIndex(2);
+    QVERIFY(ActivateWindowOf(w.txtKaijo[1]));
+    ClickAndRetype(w.txtKaijo[1], QStringLiteral("01"));
+    QTest::keyClick(w.txtKaijo[1], Qt::Key_Tab);
+    QCOMPARE(w.txtKaijo[1]->text(), QStringLiteral("01"));
+    rig.fake->fileAnswers = {rig.app + "zero.Z8LK"};
+    w.BtnSave_Click();
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "zero.Z8LK"};
+    w.BtnRead_Click();
+    QCOMPARE(rig.fake->messages.size(), size_t(1));
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "zero.Z8LKの読込が完了しました．");
+    QCOMPARE(w.Model.ReleaseNode[1], 1);
+    QCOMPARE(w.txtKaijo[1]->text(), QStringLiteral("1"));
+    ClickAndRetype(w.txtKaijo[1], QStringLiteral("01"));
+    w.MnuEnd_Click();
+    rig.w.reset();
+    rig.st = ProgramState{};
+    rig.fake->messages.clear();
+    QVERIFY(rig.Start({Choose(3)}));
+    QVERIFY(rig.startUpEnabled[3]);
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(rig.w->Model.ReleaseNode[1], 1);
+    QCOMPARE(rig.w->txtKaijo[1]->text(), QStringLiteral("1"));
+  }
+
   // A window closed on a second screen comes back there while that screen
   // is connected, and centred on the first when it is not.
   void aPlaceOnASecondScreenIsKept() {
@@ -331,6 +489,9 @@ class LinkWindowTest : public QObject {
     }
   }
 
+  // An open of another calculator's file or of one not read whole, from
+  // another folder, leaves the data, the current file and the folders and
+  // names the next dialogs offer as they were.
   void failedOpenChangesNothing() {
     Rig rig;
     const std::string good = rig.SaveFourBar("four.Z8LK");
@@ -338,19 +499,41 @@ class LinkWindowTest : public QObject {
     QVERIFY(rig.Start({Choose(2)}));
     Link& w = *rig.w;
     w.DataChanged = 1;
-    const std::string cut = rig.SaveFourBar("cut.Z8LK");
+    std::filesystem::create_directories(rig.app + "other/");
+    const std::string cut = rig.SaveFourBar("other/cut.Z8LK");
     std::string bytes = ReadBytes(cut);
     WriteBytes(cut, bytes.substr(0, bytes.size() - 4000));
-    rig.fake->msgAnswers = {vbOK};
-    rig.fake->fileAnswers = {cut};
+    const std::string foreign = rig.app + "other/shaft.Z8LK";
+    std::string text = Cp932ToUtf8(ReadBytes(good));
+    text.replace(text.find("リンク機構の計算"), std::string("リンク機構の計算").size(), "軸の強度計算");
+    WriteBytes(foreign, Utf8ToCp932(text));
     w.Model.Nodes[0].X = 7;
-    w.BtnRead_Click();
-    QVERIFY(rig.MessageStarting("データ読込に失敗しました．\r\nデータファイル（cut.Z8LK）の"));
-    QCOMPARE(w.Model.Nodes[0].X, 7.0);
-    QCOMPARE(w.Model.NodeCount(), 4);
-    QCOMPARE(w.DataChanged, 1);
-    QCOMPARE(w.windowTitle(), QString("リンク機構の計算 - [four.Z8LK]"));
-    QCOMPARE(w.DataFileName, std::string("four.Z8LK"));
+    const Offers offered = NextOffers(rig, w);
+    QCOMPARE(offered.saveFolder, rig.app);
+    QCOMPARE(offered.saveName, std::string("four"));
+    const struct {
+      std::string path, message;
+    } cases[] = {
+        {cut, "データ読込に失敗しました．\r\nデータファイル（cut.Z8LK）の"},
+        {foreign, "選択したファイルはリンク機構の計算のデータではありません。"},
+    };
+    for (const auto& k : cases) {
+      const Kept before = KeptOf(w);
+      rig.fake->messages.clear();
+      rig.fake->msgAnswers = {vbOK};
+      rig.fake->fileAnswers = {k.path};
+      w.BtnRead_Click();
+      QVERIFY2(rig.MessageStarting(k.message), k.path.c_str());
+      QCOMPARE(w.Model.Nodes[0].X, 7.0);
+      QCOMPARE(w.Model.NodeCount(), 4);
+      QCOMPARE(w.windowTitle(), QString("リンク機構の計算 - [four.Z8LK]"));
+      QCOMPARE(w.DataFileName, std::string("four.Z8LK"));
+      CompareKept(KeptOf(w), before);
+      const Offers after = NextOffers(rig, w);
+      QCOMPARE(after.saveFolder, offered.saveFolder);
+      QCOMPARE(after.saveName, offered.saveName);
+      QCOMPARE(after.importFolder, offered.importFolder);
+    }
   }
 
   void saveWritesTheFileAndTheSettings() {
@@ -461,8 +644,8 @@ class LinkWindowTest : public QObject {
     Rig rig;
     rig.Ship({"Sample/四節リンク_例.dxf", "Sample/四節リンク_例.dxf"});
     rig.fake->fileAnswers = {rig.app + "Sample/四節リンク_例.dxf"};
-    // The layer dialog is closed without picks: the slot names stay.
-    QVERIFY(rig.Start({Choose(1), CancelDialog()}));
+    // The layer dialog is confirmed without picks: the slot names stay.
+    QVERIFY(rig.Start({Choose(1), PressButton("確定")}));
     Link& w = *rig.w;
     QCOMPARE(rig.startUpShown, 1);
     QCOMPARE(w.Model.NodeCount(), 4);
@@ -500,6 +683,93 @@ class LinkWindowTest : public QObject {
     QCOMPARE(w.Model.NodeCount(), 4);
     QCOMPARE(w.Model.Lines.size(), size_t(11));
     QCOMPARE(w.Elements.Count(), 4);
+  }
+
+  // A layer dialog closed without 確定 (ｷｬﾝｾﾙ, Escape, the close box) ends
+  // the import, and a drawing the import refuses (more lines than the model
+  // keeps, on a layer picked in the dialog; no layers; no points) changes
+  // nothing: the node typed and its undo step, the layer names in the boxes
+  // and in the data, the drawing the data names and the folders and names
+  // the next dialogs offer stay as they were.
+  void anImportCancelledOrRefusedChangesNothing() {
+    const std::string sample = "Sample/四節リンク_例.dxf";
+    std::string big = "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n  8\nBIG\n 10\n0\n 20\n0\n";
+    for (int i = 0; i < 3001; ++i) {
+      const std::string x = std::to_string(i);
+      big += "  0\nLINE\n  8\nBIG\n 10\n" + x + "\n 20\n0\n 11\n" + x + "\n 21\n1\n";
+    }
+    big += "  0\nENDSEC\n  0\nEOF\n";
+    // The dialog shown, answered as a user does.
+    auto answered = [](std::function<void(DxfLaySet&)> act) -> ModalAnswer {
+      return [act](QDialog& d) {
+        auto* dialog = dynamic_cast<DxfLaySet*>(&d);
+        QVERIFY(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        act(*dialog);
+      };
+    };
+    const struct {
+      const char* what;
+      std::string file, text;  // text: the drawing written there, else the sample
+      bool laySet;
+      ModalAnswer dialog;
+      std::string message;  // after the question over changed data
+    } cases[] = {
+        {"ｷｬﾝｾﾙ", sample, "", true, answered([](DxfLaySet& d) { Click(d.BtnCancel); }), ""},
+        {"Escape", sample, "", true, answered([](DxfLaySet& d) { QTest::keyClick(&d, Qt::Key_Escape); }), ""},
+        {"close box", sample, "", true, answered([](DxfLaySet& d) { d.close(); }), ""},
+        {"too many lines", "big.dxf", big, true,
+         answered([](DxfLaySet& d) {
+           d.ComboLay[0]->setFocus();
+           QTest::keyClick(d.ComboLay[0], Qt::Key_Down);
+           QCOMPARE(S(d.ComboLay[0]->currentText()), std::string("BIG"));
+           Click(d.BtnOK);
+         }),
+         "取込レイヤの LINE が 3001 あります．取り込めるのは 3000 までです．"},
+        {"no layers", "none.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n", true, {},
+         "取込レイヤ情報がありません．"},
+        {"no points", "lines.dxf",
+         "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nLINK00\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n  0\nENDSEC\n",
+         false, {}, "点データがありません．"},
+    };
+    for (const auto& k : cases) {
+      Rig rig;
+      rig.Ship({sample, sample});
+      if (!k.text.empty()) rig.WriteText(rig.app + k.file, k.text);
+      QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
+      Link& w = *rig.w;
+      // Node 4 typed from 40 to 25: a change of the data and its undo steps.
+      w.Tab1->setCurrentIndex(1);
+      QVERIFY(ActivateWindowOf(w.txtNodeX[3]));
+      ClickAndRetype(w.txtNodeX[3], QStringLiteral("25"));
+      QCOMPARE(w.Model.Nodes[3].X, 25.0);
+      w.Tab1->setCurrentIndex(0);
+      if (w.ChkLaySet->isChecked() != k.laySet) Click(w.ChkLaySet);
+      QCOMPARE(w.ChkLaySet->isChecked(), k.laySet);
+      const Kept before = KeptOf(w);
+      QCOMPARE(before.changed, 1);
+      QVERIFY(before.undoSteps > 0);
+      const Offers offered = NextOffers(rig, w);
+      QCOMPARE(offered.importFolder, std::string("/home/user/dxf/"));
+
+      rig.fake->messages.clear();
+      rig.fake->msgAnswers = {vbOK};
+      rig.fake->fileAnswers = {rig.app + k.file};
+      if (k.dialog) rig.modal.push_back(k.dialog);
+      Click(w.BtnDXFIN);
+      QVERIFY2(rig.modal.empty(), k.what);
+      QCOMPARE(rig.fake->messages.size(), k.message.empty() ? size_t(1) : size_t(2));
+      if (!k.message.empty()) QCOMPARE(rig.fake->LastMessage().prompt, k.message);
+      QCOMPARE(w.Model.Nodes[3].X, 25.0);
+      QCOMPARE(w.Model.ShapeDxfName, std::string("four bar.dxf"));
+      QCOMPARE(S(w.txtLayName[0]->text()), std::string("LINK00"));
+      CompareKept(KeptOf(w), before);
+      const Offers after = NextOffers(rig, w);
+      QCOMPARE(after.saveFolder, offered.saveFolder);
+      QCOMPARE(after.saveName, offered.saveName);
+      QCOMPARE(after.importFolder, offered.importFolder);
+    }
   }
 
   void dxfLaySetPicksInSlotOrder() {

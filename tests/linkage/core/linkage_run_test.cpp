@@ -358,19 +358,30 @@ TEST(Run, ReleasingNodeOneOfTheFixedElementIsRefusedAfterTheSave) {
 }
 
 // A release naming a node its element does not hold is refused by the
-// element's number, where the fixed element's node 1 is: the linkage would
-// run with that element still rigid.
+// label of the element's row, where the fixed element's node 1 is: the
+// linkage would run with that element still rigid.
 TEST(Run, AReleaseOutsideItsElementIsRefusedByName) {
-  Fixture f;
-  f.Model.Drives[0] = {1, 2, kDriveRotate, 1, 5, 3};
-  f.Inputs.ReleaseTexts[1] = "3";  // the crank holds nodes 1 and 2
-  EXPECT_EQ(f.Run(), RunEnd::Refused);
-  EXPECT_EQ(f.Refusals,
-            std::vector<std::string>{"リンク要素 2 の拘束を解除する節点（3）はこの要素の節点ではありません．"});
-  EXPECT_EQ(f.RefusedTab, 2);
-  EXPECT_EQ(f.RunningCalls, (std::vector<bool>{true, false}));
-  EXPECT_EQ(f.ResultState, 0);
-  EXPECT_TRUE(f.DrawnSteps.empty());
+  const struct {
+    size_t element;  // from 0, the row labelled 固定, 1, 2 …
+    const char* text;
+    const char* message;
+  } cases[] = {
+      // the crank holds nodes 1 and 2
+      {1, "3", "リンク要素 1 の拘束を解除する節点（3）はこの要素の節点ではありません．"},
+      {0, "2", "リンク要素 固定 の拘束を解除する節点（2）はこの要素の節点ではありません．"},
+      {3, "1", "リンク要素 3 の拘束を解除する節点（1）はこの要素の節点ではありません．"},
+  };
+  for (const auto& k : cases) {
+    Fixture f;
+    f.Model.Drives[0] = {1, 2, kDriveRotate, 1, 5, 3};
+    f.Inputs.ReleaseTexts[k.element] = k.text;
+    EXPECT_EQ(f.Run(), RunEnd::Refused);
+    EXPECT_EQ(f.Refusals, std::vector<std::string>{k.message});
+    EXPECT_EQ(f.RefusedTab, 2);
+    EXPECT_EQ(f.RunningCalls, (std::vector<bool>{true, false}));
+    EXPECT_EQ(f.ResultState, 0);
+    EXPECT_TRUE(f.DrawnSteps.empty());
+  }
   // Its own node releases; a text naming no node releases nothing.
   Fixture g;
   g.Model.Drives[0] = {1, 2, kDriveRotate, 1, 5, 3};

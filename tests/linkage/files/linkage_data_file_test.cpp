@@ -114,6 +114,31 @@ TEST(LinkageDataFile, ReleasesPastTheFilesCountAreNone) {
   for (size_t e = 4; e < kMaxElements; ++e) EXPECT_EQ(m.ReleaseNode[e], 0) << e;
 }
 
+// A release line holds its box's text as the box held it: a node typed with
+// a leading zero reads back as the node it names, as a blank or 0 reads as
+// none; what the box cannot hold is refused by its line.
+TEST(LinkageDataFile, AReleaseLineIsReadAsItsBoxHeldIt) {
+  const LinkageModel m = FourBarModel();
+  ControlTexts controls = ControlTextsOf(m, 4);
+  const struct {
+    const char* text;
+    int node;  // -1: the file is refused
+  } cases[] = {{"2", 2}, {"02", 2}, {"002", 2}, {"", 0}, {"0", 0}, {"00", 0},
+               {"200", 200}, {"201", -1}, {"2.5", -1}, {"-1", -1}, {"1,5", -1}, {"abc", -1}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    controls.Release[1] = k.text;
+    const auto load = Parse(Lines(ComposeLinkageDataFile(m, controls, "", "")), DefaultLinkageModel());
+    if (k.node < 0) {
+      EXPECT_EQ(load.Status, DataFileStatus::NotUnderstood);
+      EXPECT_EQ(load.Fault.Line, 205);
+      continue;
+    }
+    ASSERT_EQ(load.Status, DataFileStatus::Read);
+    EXPECT_EQ(load.Read->Model.ReleaseNode[1], k.node);
+  }
+}
+
 TEST(LinkageDataFile, NodeMovedByHandKeepsItsElement) {
   LinkageModel m = FourBarModel();
   LinkElements elements;

@@ -152,6 +152,40 @@ TEST(LinkageSettings, DamagedFilesKeepValuesAndNeverOverrun) {
   EXPECT_EQ(empty.model.Layer(1).Name, "LINK00");
 }
 
+// Every line a box gives the settings file, written with the box blank or
+// holding a point alone (the display boxes, the release boxes, the page
+// titles, the per-step layer head, the report's title, comment and
+// delimiters), reads back with nothing named and every text as written.
+TEST(LinkageSettings, EveryBoxBlankOrAPointAloneReadsBackAsWritten) {
+  for (const std::string left : {"", "."}) {
+    Saved s = Compose();
+    DisplaySettings& d = s.model.Display;
+    d.FontSize = d.Delay = d.CalcStep = d.StepTime = left;
+    for (std::string& title : s.model.DriveTitles) title = left;
+    s.settings.StepLayerHead = left;
+    ReportSettingsRecord& rs = s.state.Report.ReportSettings;
+    rs.Title = rs.Comment = left;
+    rs.Delims = {left, left, left};
+    rs.ImgScale = 100;  // as every read leaves it
+    ControlTexts controls = ControlTextsOf(s.model, 4);
+    controls.Release.assign(4, "");
+    const std::string written = ComposeLinkageSettings(s.settings, s.model, controls, s.state);
+    const Read r = Apply(SplitLines(written));
+    EXPECT_FALSE(r.notes.Say()) << "\"" << left << "\" line " << r.notes.DamagedLine;
+    EXPECT_EQ(r.model.Display.FontSize, left);
+    EXPECT_EQ(r.model.Display.Delay, left);
+    EXPECT_EQ(r.model.Display.CalcStep, left);
+    EXPECT_EQ(r.model.Display.StepTime, left);
+    EXPECT_EQ(r.model.DriveTitles[49], left);
+    EXPECT_EQ(r.settings.StepLayerHead, left);
+    EXPECT_EQ(r.state.Report.ReportSettings.Title, left);
+    EXPECT_EQ(r.state.Report.ReportSettings.Comment, left);
+    EXPECT_EQ(r.state.Report.ReportSettings.Delims, rs.Delims);
+    EXPECT_EQ(r.model.ReleaseNode[1], 0);
+    EXPECT_TRUE(ComposeLinkageSettings(r.settings, r.model, ControlTextsOf(r.model, 4), r.state) == written);
+  }
+}
+
 TEST(LinkageSettings, SavedIntoTheWorkFolder) {
   TempFolder dir;
   Saved s = Compose();
