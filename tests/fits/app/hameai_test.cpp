@@ -218,11 +218,15 @@ class HameaiTest : public QObject {
     QVERIFY(!w.BtnPreView->isEnabled());
     QVERIFY(!w.MnuPrintOut->isEnabled());
     QCOMPARE(w.LblMin->palette().color(QPalette::Window), QColor(200, 200, 200));
-    // A class without values at the range.
+    // A class without values at the range: its deviations and limit sizes
+    // show nothing beside the refusal, the range and the hole's stand.
     w.TxtKei->setText("20");
     w.ComboJiku->setCurrentIndex(w.ComboJiku->findText(Q(" t6")));
     QCOMPARE(T(w.LblHame[2]), std::string("公差データがありません"));
     QCOMPARE(w.ResultValid, 0);
+    QCOMPARE(T(w.LblUp[0]) + "|" + T(w.LblLo[0]) + "|" + T(w.LblUp[2]) + "|" + T(w.LblLo[2]), std::string("|||"));
+    QCOMPARE(T(w.LblUp[3]) + "|" + T(w.LblLo[3]), std::string("20.021|20.000"));
+    QCOMPARE(T(w.LblKubun), std::string("18をこえ24以下"));
   }
 
   void panelAndMouseOver() {
