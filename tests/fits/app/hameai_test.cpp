@@ -24,6 +24,7 @@
 #include "report/printer.h"
 #include "report/viewer.h"
 #include "tests/support/assistant_answer.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
@@ -156,6 +157,32 @@ class HameaiTest : public QObject {
     QCOMPARE(gone.fake->LastMessage().title, std::string(kSettingsCheckTitle));
     QVERIFY(gone.fake->LastMessage().prompt.rfind("設定ファイル（ZEL8_HAMEAI.MNU）の14行目が読み込めません．", 0) == 0);
     QCOMPARE(gone.w->ComboJiku->currentText(), Q(" f6"));
+  }
+
+  // The size box left blank or holding a point alone, the classes chosen,
+  // 終了: the next start says nothing of the settings file and shows the
+  // box as it was left beside the classes chosen.
+  void endKeepsTheSizeBoxAsLeft() {
+    for (const QString left : {QString(), Q(".")}) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      Hameai& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.TxtKei));
+      QVERIFY(ChooseEntry(w.ComboJiku, Q(" f8")));
+      QVERIFY(ChooseEntry(w.ComboAna, Q(" H9")));
+      ClickAndRetype(w.TxtKei, left);
+      QCOMPARE(w.TxtKei->text(), left);
+      w.MnuEnd_Click();
+
+      Rig next;
+      fs::copy_file(rig.app + fits::kSettingsFile, next.app + fits::kSettingsFile);
+      QVERIFY(next.Start());
+      QVERIFY(next.fake->messages.empty());
+      QCOMPARE(next.w->TxtKei->text(), left);
+      QCOMPARE(next.w->ComboJiku->currentText(), Q(" f8"));
+      QCOMPARE(next.w->ComboAna->currentText(), Q(" H9"));
+      QCOMPARE(T(next.w->LblKubun), std::string());
+    }
   }
 
   // A window kept against the screen's right or bottom edge at its own
