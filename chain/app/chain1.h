@@ -225,7 +225,8 @@ class Chain1 : public QMainWindow,
   // refused with its message.
   void BtnTension_Click();
   // The tensioning itself, which a read, a continued start and an undo run
-  // again with the type they bring: silently nothing without one.
+  // again with the type they bring: silently nothing without one, or with a
+  // distance box that holds no number.
   void TensionChain(bool byClick);
   void BtnKaijo_Click();
   // The release itself, which an undo of a tensioning runs too: true when it

@@ -219,7 +219,10 @@ void Chain1::ShowSelection() {
 void Chain1::BtnTension_Click() { TensionChain(true); }
 
 void Chain1::TensionChain(bool byClick) {
-  if (!NumberBoxesTaken(this)) return;
+  // A click names a box that holds no number. A read, a continued start or
+  // an undo tensions again without a word, and not along a distance whose
+  // box holds none: it would move the shaft from a 0 the box does not show.
+  if (byClick ? !NumberBoxesTaken(this) : !HoldNumbers({TxtX2, TxtY2})) return;
   if (Result.Sprockets.BaseLinks > kMaxBaseLinks) {
     platform().MsgBox(kTooManyLinksMessage, vbCritical, kTooManyLinksTitle);
     return;

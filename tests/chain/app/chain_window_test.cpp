@@ -903,6 +903,46 @@ class ChainWindowTest : public QObject {
     }
   }
 
+  // Every number box left blank or holding a point alone, as each can be
+  // left (a distance left blank shows the 0 it counts as), 終了 on the
+  // sample read: the next start's continuation says nothing and shows every
+  // box as it was left.
+  void endKeepsEveryBoxAsLeft() {
+    for (const QString left : {QString(), Q(".")}) {
+      Rig rig;
+      rig.Ship({"Sample/ローラーチェーン_例.Z8CH", "sample.Z8CH"});
+      QVERIFY(rig.Start());
+      Chain1& w = *rig.w;
+      rig.fake->fileAnswers = {rig.app + "sample.Z8CH"};
+      Click(w.BtnRead);
+      QVERIFY(ActivateWindowOf(w.TxtPower));
+      const std::pair<QLineEdit*, QString> boxes[] = {{w.TxtPower, left}, {w.txtNrpm, left}, {w.TxtSRMin, left},
+                                                      {w.TxtX2, left.isEmpty() ? Q("0") : left},
+                                                      {w.TxtY2, left.isEmpty() ? Q("0") : left}};
+      for (const auto& [box, shown] : boxes) {
+        w.Tab1->setCurrentWidget(box == w.TxtX2 || box == w.TxtY2 ? w.TabPage[1] : w.TabPage[0]);
+        ClickAndRetype(box, left);
+        QCOMPARE(box->text(), shown);
+      }
+      rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
+      w.MnuEnd_Click();
+      rig.w.reset();
+      rig.st = ProgramState{};
+      rig.fake->messages.clear();
+      QVERIFY(rig.Start({Choose(1)}));
+      QVERIFY(rig.startUpEnabled[1]);
+      QVERIFY(rig.fake->messages.empty());
+      const Chain1& next = *rig.w;
+      QCOMPARE(next.TxtPower->text(), left);
+      QCOMPARE(next.txtNrpm->text(), left);
+      QCOMPARE(next.TxtSRMin->text(), left);
+      QCOMPARE(next.TxtX2->text(), left.isEmpty() ? Q("0") : left);
+      QCOMPARE(next.TxtY2->text(), left.isEmpty() ? Q("0") : left);
+      QCOMPARE(next.ComboYobi->currentIndex(), 6);
+      QCOMPARE(next.ComboTension->currentIndex(), 0);
+    }
+  }
+
   // A session that ended tensioned continues tensioned where it ended; as
   // after a change of chain, nothing from before its tensioning is kept:
   // the release says so and gives no box back.
