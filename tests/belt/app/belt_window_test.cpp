@@ -894,6 +894,36 @@ class BeltWindowTest : public QObject {
     QCOMPARE(w.Model.PulleyX[1], 12345678.0);
   }
 
+  // A coordinate below 0.0001 typed with Return keeps its value: the box,
+  // the model, a saved file and the settings file of 終了 hold its exponent
+  // form whole, and the file opened and the run continued give it back.
+  void aTinyCoordinateKeepsItsValue() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    QVERIFY(ActivateWindowOf(w.XTxt[0]));
+    Enter(w.XTxt[0], "0.000012");
+    QCOMPARE(w.Model.PulleyX[0], 0.000012);
+    QCOMPARE(T(w.XTxt[0]), std::string("1.2E-05"));
+    const std::string length = T(w.BLenLbl[0]);
+    QVERIFY(!length.empty());
+    SaveChangeAndReadBack(rig, "tiny.Z8BL", w.BtnSave, w.BtnRead, [&] { Enter(w.XTxt[0], "5"); });
+    QCOMPARE((*ReadTextLines(rig.app + "tiny.Z8BL"))[25], std::string("   1.2E-05"));
+    QCOMPARE(w.Model.PulleyX[0], 0.000012);
+    QCOMPARE(T(w.XTxt[0]), std::string("1.2E-05"));
+    rig.fake->msgAnswers = {vbNo};
+    w.MnuEnd_Click();
+    rig.w.reset();
+    rig.st = ProgramState{};
+    rig.fake->messages.clear();
+    QVERIFY(rig.Start({Choose(1)}));
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(rig.w->Model.PulleyX[0], 0.000012);
+    QCOMPARE(T(rig.w->XTxt[0]), std::string("1.2E-05"));
+    QCOMPARE(T(rig.w->BLenLbl[0]), length);
+  }
+
   // A sign or a point left alone in a number box is no number: Enter says so
   // naming the box, and the box and the model keep what they hold; the belt
   // shows no length while a pulley's box holds no number, and the same
