@@ -38,6 +38,8 @@
 #include "frame/data_file_frame.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/click_and_type.h"
 #include "tests/support/save_and_read_back.h"
 #include "tests/support/cut_captions.h"
@@ -896,6 +898,25 @@ class BeltWindowTest : public QObject {
     QCOMPARE((*lines)[26], std::string("12345678"));
     QCOMPARE(T(w.XTxt[1]), std::string("12345678"));
     QCOMPARE(w.Model.PulleyX[1], 12345678.0);
+  }
+
+  // The shipped samples opened and saved without an edit are written byte
+  // for byte as they were read: the record holds inputs alone, none of
+  // which a calculation sets.
+  void theSamplesSaveAsTheyWereRead() {
+    for (const char* sample : {"Sample/平ベルト_例.Z8BL", "Sample/歯付きベルト_交差_例.Z8BL"}) {
+      Rig rig(false);
+      rig.Ship({"Default/BELT.CSV", "BELT.CSV"});
+      rig.Ship({sample, "sample.Z8BL"});
+      QVERIFY(rig.Start());
+      rig.fake->fileAnswers = {rig.app + "sample.Z8BL"};
+      Click(rig.w->BtnRead);
+      QVERIFY2(rig.MessageShown(rig.app + "sample.Z8BLの読込が完了しました．"), sample);
+      rig.fake->fileAnswers = {rig.app + "saved.Z8BL"};
+      Click(rig.w->BtnSave);
+      const std::string diff = test::GoldenDifference(ReadBytes(rig.app + "saved.Z8BL"), rig.app + "sample.Z8BL");
+      QVERIFY2(diff.empty(), (std::string(sample) + ": " + diff).c_str());
+    }
   }
 
   // Every box the settings file keeps left blank, as a row emptied of its
