@@ -163,7 +163,7 @@ class HameaiTest : public QObject {
   // 終了: the next start says nothing of the settings file and shows the
   // box as it was left beside the classes chosen.
   void endKeepsTheSizeBoxAsLeft() {
-    for (const QString left : {QString(), Q(".")}) {
+    for (const QString& left : {QString(), Q(".")}) {
       Rig rig;
       QVERIFY(rig.Start());
       Hameai& w = *rig.w;
