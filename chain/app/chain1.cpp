@@ -109,7 +109,11 @@ Chain1::Chain1(ProgramState& st, QWidget* parent)
       st_(st) {
   setWindowTitle(Q(kChainCaption));
   setFont(JapaneseFont("ＭＳ Ｐゴシック", 9));
-  File.Inputs = [this] { return CurrentInputs(); };
+  // A file or a slot is read tensioned again: it keeps the drive as it was
+  // before a shaft move that still stands; a snapshot, put back as it was,
+  // keeps what the window shows.
+  File.Inputs = [this] { return InputsToKeep(CurrentInputs(), TensionState == 1 ? ShaftMoved : std::nullopt); };
+  File.ShownInputs = [this] { return CurrentInputs(); };
   File.Sizes = [this] { return ListSizes(); };
   // A read puts the inputs back, selects again and tensions the chain again
   // with the type read; an undo's snapshot comes back as it was, the driven

@@ -99,6 +99,9 @@ class Chain1 : public QMainWindow,
   double TensionerRadius = 0;  // Rt of the placed tensioner
   std::string SavedX2Text, SavedY2Text;  // the boxes before the last shaft move
   int SavedKomaA = -1;                   // ComboKomaA's index before it
+  // The inputs before and after the last shaft move, for what a data file
+  // keeps of the drive while its tension stands (InputsToKeep).
+  std::optional<ShaftMoveInputs> ShaftMoved;
   ChainPathPoints BasePath;              // key points of the last tensioning
   // The last complete layout: pins, fitted box and the entity list the
   // picture, the report picture, the drawing file and the DXF file replay.

@@ -279,6 +279,7 @@ TensionInputs TensionInputsOf(const SelectionResult& r, const SelectedChain& c) 
 }  // namespace
 
 void Chain1::TensionByShaftMove(int entry) {
+  const ChainInputs before = CurrentInputs();
   SavedX2Text = S(TxtX2->text());
   SavedY2Text = S(TxtY2->text());
   SavedKomaA = ComboKomaA->currentIndex();
@@ -296,6 +297,7 @@ void Chain1::TensionByShaftMove(int entry) {
   box->setText(Q(ShaftMoveFor(in, *c, entry).Text));
   BasePath = ShaftMovePath(Result.X2, Result.Y2, Result.Sprockets.R1, Result.Sprockets.R2);
   TensionState = 1;
+  ShaftMoved = ShaftMoveInputs{before, CurrentInputs()};
   LayoutChainPath();
 }
 

@@ -33,6 +33,7 @@
 #include "tests/support/save_and_read_back.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/crlf_lines.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/painted_text.h"
 #include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
@@ -903,12 +904,59 @@ class ChainWindowTest : public QObject {
     }
   }
 
+  // The shipped sample opened and saved without an edit is written byte for
+  // byte as it was read: the read tensions it again by moving the driven
+  // shaft, and the file keeps the place and the added link the move was
+  // made from, so that opened again it gives the same drive. An input the
+  // move does not depend on is kept as edited beside them; once the shaft
+  // is moved by hand, the file keeps the drive as shown.
+  void theSampleSavesAsItWasRead() {
+    Rig rig;
+    rig.Ship({"Sample/ローラーチェーン_例.Z8CH", "sample.Z8CH"});
+    QVERIFY(rig.Start());
+    Chain1& w = *rig.w;
+    rig.fake->fileAnswers = {rig.app + "sample.Z8CH"};
+    Click(w.BtnRead);
+    QCOMPARE(w.TensionState, 1);
+    const QString moved = w.TxtX2->text();
+    const std::string links = T(w.LblSouKoma);
+    QVERIFY(moved != Q("500"));
+    QCOMPARE(w.ComboKomaA->currentIndex(), 0);
+    const std::string saved = rig.app + "saved.Z8CH";
+    rig.fake->fileAnswers = {saved};
+    Click(w.BtnSave);
+    const std::string diff = test::GoldenDifference(ReadBytes(saved), rig.app + "sample.Z8CH");
+    QVERIFY2(diff.empty(), diff.c_str());
+
+    rig.fake->fileAnswers = {saved};
+    Click(w.BtnRead);
+    QCOMPARE(w.TensionState, 1);
+    QCOMPARE(w.TxtX2->text(), moved);
+    QCOMPARE(T(w.LblSouKoma), links);
+
+    QVERIFY(ActivateWindowOf(w.TxtPower));
+    ClickAndRetype(w.TxtPower, "3");
+    QCOMPARE(w.TensionState, 1);
+    rig.fake->fileAnswers = {saved};
+    Click(w.BtnSave);
+    std::vector<std::string> lines = *ReadTextLines(saved);
+    QCOMPARE(lines[5] + "|" + lines[12] + "|" + lines[14], std::string("3|500| 1"));
+
+    w.Tab1->setCurrentIndex(1);
+    ClickAndRetype(w.TxtX2, "600");
+    QCOMPARE(w.TensionState, 0);
+    rig.fake->fileAnswers = {saved};
+    Click(w.BtnSave);
+    lines = *ReadTextLines(saved);
+    QCOMPARE(lines[12] + "|" + lines[14], std::string("600| 0"));
+  }
+
   // Every number box left blank or holding a point alone, as each can be
   // left (a distance left blank shows the 0 it counts as), 終了 on the
   // sample read: the next start's continuation says nothing and shows every
   // box as it was left.
   void endKeepsEveryBoxAsLeft() {
-    for (const QString left : {QString(), Q(".")}) {
+    for (const QString& left : {QString(), Q(".")}) {
       Rig rig;
       rig.Ship({"Sample/ローラーチェーン_例.Z8CH", "sample.Z8CH"});
       QVERIFY(rig.Start());
