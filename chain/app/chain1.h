@@ -267,6 +267,10 @@ class Chain1 : public QMainWindow,
   void BtnClipCopy_Click() { BuildClipboardText(); }
   void BtnExcelOut_Click();
   void BtnGetSunpou_Click(int index);
+  // Before an output that prints the selection's results: false, with the
+  // list that gives no factor named and in focus, while one does
+  // (SelectionResult::MissingFactor).
+  bool ResultsComplete();
 
   // ---- files and undo ---------------------------------------------------------------------
   ChainInputs CurrentInputs() const;

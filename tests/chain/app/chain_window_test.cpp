@@ -904,6 +904,51 @@ class ChainWindowTest : public QObject {
     }
   }
 
+  // A drive opened with 原動機の種類, 使用機械 or チェーン列数 not chosen is
+  // tensioned, but its strength results stay blank: every output that
+  // prints them names the list, brings it to the front and writes nothing;
+  // the picture's outputs are whole and stay.
+  void outputsNameTheListAStrengthResultLacks() {
+    const struct {
+      size_t line;  // of the data file, from 0
+      const char* message;
+      QComboBox* Chain1::*list;
+    } cases[] = {{3, "原動機の種類を選択してください．", &Chain1::ComboKikai},
+                 {4, "使用機械を選択してください．", &Chain1::ComboJoken},
+                 {8, "チェーン列数を選択してください．", &Chain1::ComboRetu}};
+    for (const auto& c : cases) {
+      Rig rig;
+      std::vector<std::string> lines = SplitLines(DriveFile("400"));
+      lines[c.line] = "-1";
+      rig.WriteText(rig.app + "unchosen.Z8CH", Lines(lines));
+      QVERIFY(rig.Start({}, rig.app + "unchosen.Z8CH"));
+      Chain1& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.TxtPower));
+      QCOMPARE((w.*c.list)->currentIndex(), -1);
+      QCOMPARE(w.TensionState, 1);
+      QCOMPARE(T(w.LblSf), std::string());
+      w.Tab1->setCurrentIndex(1);
+      rig.fake->clipboard = "before";
+      for (QPushButton* output : {w.BtnCsvOut, w.BtnClipCopy}) {
+        rig.fake->messages.clear();
+        QVERIFY(output->isEnabled());
+        Click(output);
+        QCOMPARE(rig.fake->messages.size(), size_t{1});
+        QCOMPARE(rig.fake->LastMessage().prompt, std::string(c.message));
+        QCOMPARE(rig.fake->LastMessage().title, std::string("データチェック"));
+        QCOMPARE(w.Tab1->currentIndex(), 0);
+        QVERIFY((w.*c.list)->hasFocus());
+        w.Tab1->setCurrentIndex(1);
+      }
+      QVERIFY(rig.fake->fileDialogs.empty());
+      QCOMPARE(rig.fake->clipboard, std::string("before"));
+      rig.fake->messages.clear();
+      Click(w.BtnBmpOut);
+      QCOMPARE(rig.fake->fileDialogs.size(), size_t{1});
+      QVERIFY(rig.fake->messages.empty());
+    }
+  }
+
   // The shipped sample opened and saved without an edit is written byte for
   // byte as it was read: the read tensions it again by moving the driven
   // shaft, and the file keeps the place and the added link the move was
