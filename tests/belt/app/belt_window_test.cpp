@@ -943,12 +943,7 @@ class BeltWindowTest : public QObject {
     for (QLineEdit* box : {w.XTxt[2], w.YTxt[2], w.HTxt[2]}) Enter(box, "");
     const std::string length = T(w.BLenLbl[0]);
     QVERIFY(!length.empty());
-    rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
-    w.MnuEnd_Click();
-    rig.w.reset();
-    rig.st = ProgramState{};
-    rig.fake->messages.clear();
-    QVERIFY(rig.Start({Choose(1)}));
+    QVERIFY(EndAndContinue(rig));
     QVERIFY(rig.fake->messages.empty());
     Belt1& next = *rig.w;
     for (int i = 0; i < 6; ++i) QCOMPARE(T(next.Otxt[static_cast<size_t>(i)]), std::string());
@@ -975,12 +970,7 @@ class BeltWindowTest : public QObject {
     QCOMPARE((*ReadTextLines(rig.app + "tiny.Z8BL"))[25], std::string("   1.2E-05"));
     QCOMPARE(w.Model.PulleyX[0], 0.000012);
     QCOMPARE(T(w.XTxt[0]), std::string("1.2E-05"));
-    rig.fake->msgAnswers = {vbNo};
-    w.MnuEnd_Click();
-    rig.w.reset();
-    rig.st = ProgramState{};
-    rig.fake->messages.clear();
-    QVERIFY(rig.Start({Choose(1)}));
+    QVERIFY(EndAndContinue(rig));
     QVERIFY(rig.fake->messages.empty());
     QCOMPARE(rig.w->Model.PulleyX[0], 0.000012);
     QCOMPARE(T(rig.w->XTxt[0]), std::string("1.2E-05"));

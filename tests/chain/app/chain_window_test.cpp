@@ -98,6 +98,17 @@ class Rig : public WindowRig {
     return w->TensionState == 1;
   }
 
+  // A fresh window with the shipped sample opened by a click on 開く; false
+  // when the start failed.
+  bool StartWithSample() {
+    Ship({"Sample/ローラーチェーン_例.Z8CH", "sample.Z8CH"});
+    if (!Start()) return false;
+    fake->fileAnswers = {app + "sample.Z8CH"};
+    Click(w->BtnRead);
+    return true;
+  }
+
+
   // A key typed into a number box through its handlers, as the key filter
   // sees it.
   void Type(QLineEdit* box, char key) {
@@ -957,11 +968,8 @@ class ChainWindowTest : public QObject {
   // is moved by hand, the file keeps the drive as shown.
   void theSampleSavesAsItWasRead() {
     Rig rig;
-    rig.Ship({"Sample/ローラーチェーン_例.Z8CH", "sample.Z8CH"});
-    QVERIFY(rig.Start());
+    QVERIFY(rig.StartWithSample());
     Chain1& w = *rig.w;
-    rig.fake->fileAnswers = {rig.app + "sample.Z8CH"};
-    Click(w.BtnRead);
     QCOMPARE(w.TensionState, 1);
     const QString moved = w.TxtX2->text();
     const std::string links = T(w.LblSouKoma);
@@ -1003,11 +1011,8 @@ class ChainWindowTest : public QObject {
   void endKeepsEveryBoxAsLeft() {
     for (const QString& left : {QString(), Q(".")}) {
       Rig rig;
-      rig.Ship({"Sample/ローラーチェーン_例.Z8CH", "sample.Z8CH"});
-      QVERIFY(rig.Start());
+      QVERIFY(rig.StartWithSample());
       Chain1& w = *rig.w;
-      rig.fake->fileAnswers = {rig.app + "sample.Z8CH"};
-      Click(w.BtnRead);
       QVERIFY(ActivateWindowOf(w.TxtPower));
       const std::pair<QLineEdit*, QString> boxes[] = {{w.TxtPower, left}, {w.txtNrpm, left}, {w.TxtSRMin, left},
                                                       {w.TxtX2, left.isEmpty() ? Q("0") : left},
@@ -1017,12 +1022,7 @@ class ChainWindowTest : public QObject {
         ClickAndRetype(box, left);
         QCOMPARE(box->text(), shown);
       }
-      rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
-      w.MnuEnd_Click();
-      rig.w.reset();
-      rig.st = ProgramState{};
-      rig.fake->messages.clear();
-      QVERIFY(rig.Start({Choose(1)}));
+      QVERIFY(EndAndContinue(rig));
       QVERIFY(rig.startUpEnabled[1]);
       QVERIFY(rig.fake->messages.empty());
       const Chain1& next = *rig.w;
