@@ -1,5 +1,6 @@
 #include "belt/core/belt_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/text_helpers.h"
@@ -12,6 +13,10 @@ std::string BeltNumberText(double value) { return DisplayNumberText(value); }
 std::string FormatFixedWidth(double value, int width, int decimals) {
   const std::string t = BeltNumberText(value);
   const int n = static_cast<int>(BeltNumberText(std::floor(value)).size());
+  // The exponent form is one number only whole: cut to the field, 1.2E-05
+  // would become "1.2E-", which reads as 1.2. It keeps its blanks in front
+  // and every character.
+  if (t.find('E') != std::string::npos) return std::string(static_cast<size_t>(std::max(width - n, 0)), ' ') + t;
   // A whole part wider than the field gives the number whole, with at most
   // `decimals` decimals, rather than no text: a box never loses a number
   // because it is wide.

@@ -12,7 +12,8 @@ namespace zel {
 // needs fewer) and at most `decimals` decimals, cut; a whole part that needs
 // more than width + decimals places is given whole, with at most `decimals`
 // decimals ("12345678"). A whole value has no point ("   5"); an exponent
-// form passes through as it stands.
+// form is given whole after its blanks ("   1.2E-05"), never cut to the
+// field, where it would read as another number.
 std::string FormatFixedWidth(double value, int width, int decimals);
 
 // As FormatFixedWidth without blanks at either end. A magnitude below 1e-6

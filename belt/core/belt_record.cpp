@@ -1,6 +1,7 @@
 #include "belt/core/belt_record.h"
 
 #include <cmath>
+#include <utility>
 
 #include "belt/core/belt_format.h"
 #include "belt/core/belt_kinds.h"
@@ -96,9 +97,12 @@ int UnpackBeltRecord(const BeltRecord& rec, BeltModel& m) {
   m.MoveCentreY = ValueOf(m.MoveCentreYText);
   m.SavedX = ValueOf(rec[kSavedXItem]);
   m.SavedY = ValueOf(rec[kSavedYItem]);
-  if (m.MoveDirection == 0) m.MoveDirectionText = "0.000";
-  if (m.MoveCentreX == 0) m.MoveCentreXText = "0.000";
-  if (m.MoveCentreY == 0) m.MoveCentreYText = "0.000";
+  // A direction or centre of 0 shows so; one left blank is not entered and
+  // stays blank, so that no move takes it as 0 and a save writes it blank.
+  for (auto [text, value] : {std::pair{&m.MoveDirectionText, m.MoveDirection},
+                             std::pair{&m.MoveCentreXText, m.MoveCentreX}, std::pair{&m.MoveCentreYText, m.MoveCentreY}}) {
+    if (value == 0 && !TrimBlanks(*text).empty()) *text = "0.000";
+  }
   // A toothed kind the table does not have leaves no kind chosen (a data
   // file naming one has said so in its read, TakeListedKind).
   m.KindIndex = ListKindIndex(HeldSmallInt(ValueOf(rec[0])), m.BeltKindCount).value_or(-1);

@@ -31,7 +31,8 @@ BeltItemKind BeltItemHolds(size_t item);
 BeltRecord PackBeltRecord(BeltModel& m, int moveTab);
 
 // Puts a record into the model: texts and their values, the kind index, the
-// turning directions; a move direction or centre of 0 shows "0.000". Gives
+// turning directions; a move direction or centre of 0 shows "0.000", one left
+// blank stays blank. Gives
 // the move tab of item 21. The window then selects the kind and directions
 // in its lists and recalculates.
 int UnpackBeltRecord(const BeltRecord& record, BeltModel& m);

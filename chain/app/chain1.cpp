@@ -109,7 +109,11 @@ Chain1::Chain1(ProgramState& st, QWidget* parent)
       st_(st) {
   setWindowTitle(Q(kChainCaption));
   setFont(JapaneseFont("ＭＳ Ｐゴシック", 9));
-  File.Inputs = [this] { return CurrentInputs(); };
+  // A file or a slot is read tensioned again: it keeps the drive as it was
+  // before a shaft move that still stands; a snapshot, put back as it was,
+  // keeps what the window shows.
+  File.Inputs = [this] { return InputsToKeep(CurrentInputs(), TensionState == 1 ? ShaftMoved : std::nullopt); };
+  File.ShownInputs = [this] { return CurrentInputs(); };
   File.Sizes = [this] { return ListSizes(); };
   // A read puts the inputs back, selects again and tensions the chain again
   // with the type read; an undo's snapshot comes back as it was, the driven
@@ -178,14 +182,14 @@ void Chain1::BuildTabs() {
   PlaceTwips(Tab1, 120, kPicTop, 5640, 7700);
 
   QGroupBox* f = NewFrame(TabPage[0], "伝動条件", 60, 11);
-  ComboKikai = ComboRow(f, 0, "原動機の種類");
-  ComboJoken = ComboRow(f, 1, "使用機械");
+  ComboKikai = ComboRow(f, 0, kKikaiCaption);
+  ComboJoken = ComboRow(f, 1, kJokenCaption);
   LblK1 = ResultRow(f, 2, "使用係数ｋ１", 1200);
   TxtPower = TextRow(f, 3, "伝達動力Ｐ(kW)", 1200);
   LblHosei = ResultRow(f, 4, "補正動力(kW)", 1200);
   txtNrpm = TextRow(f, 5, "回転数Ｎ(rpm)", 1200);
   ComboT1 = ComboRow(f, 6, "駆動側歯数Ｔ１", 1200);
-  ComboRetu = ComboRow(f, 7, "チェーン列数", 1200);
+  ComboRetu = ComboRow(f, 7, kRetuCaption, 1200);
   LblK2 = ResultRow(f, 8, "多列係数ｋｔ", 1200);
   TxtSRMin = TextRow(f, 9, "最小安全率", 1200);
   LblYobi = ResultRow(f, 10, "推奨呼び番号", 1200);

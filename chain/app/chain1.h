@@ -99,6 +99,9 @@ class Chain1 : public QMainWindow,
   double TensionerRadius = 0;  // Rt of the placed tensioner
   std::string SavedX2Text, SavedY2Text;  // the boxes before the last shaft move
   int SavedKomaA = -1;                   // ComboKomaA's index before it
+  // The inputs before and after the last shaft move, for what a data file
+  // keeps of the drive while its tension stands (InputsToKeep).
+  std::optional<ShaftMoveInputs> ShaftMoved;
   ChainPathPoints BasePath;              // key points of the last tensioning
   // The last complete layout: pins, fitted box and the entity list the
   // picture, the report picture, the drawing file and the DXF file replay.
@@ -225,7 +228,8 @@ class Chain1 : public QMainWindow,
   // refused with its message.
   void BtnTension_Click();
   // The tensioning itself, which a read, a continued start and an undo run
-  // again with the type they bring: silently nothing without one.
+  // again with the type they bring: silently nothing without one, or with a
+  // distance box that holds no number.
   void TensionChain(bool byClick);
   void BtnKaijo_Click();
   // The release itself, which an undo of a tensioning runs too: true when it
@@ -263,6 +267,10 @@ class Chain1 : public QMainWindow,
   void BtnClipCopy_Click() { BuildClipboardText(); }
   void BtnExcelOut_Click();
   void BtnGetSunpou_Click(int index);
+  // Before an output that prints the selection's results: false, with the
+  // list that gives no factor named and in focus, while one does
+  // (SelectionResult::MissingFactor).
+  bool ResultsComplete();
 
   // ---- files and undo ---------------------------------------------------------------------
   ChainInputs CurrentInputs() const;

@@ -51,7 +51,7 @@ UndoHooks Chain1::MakeUndoHooks() {
   UndoHooks h;
   h.PutBack = PutBackInPlace(this, [this](int item, int, const std::string& value, char) { PutBack(item, value); });
   h.Text = [this](int item, int) { return UndoText(item); };
-  h.Data = RestoringAccess(File.Access(), RestoringData);
+  h.Data = File.UndoAccess(RestoringData);
   FillUndoHooks(h, Memory);
   return h;
 }

@@ -219,7 +219,10 @@ void Chain1::ShowSelection() {
 void Chain1::BtnTension_Click() { TensionChain(true); }
 
 void Chain1::TensionChain(bool byClick) {
-  if (!NumberBoxesTaken(this)) return;
+  // A click names a box that holds no number. A read, a continued start or
+  // an undo tensions again without a word, and not along a distance whose
+  // box holds none: it would move the shaft from a 0 the box does not show.
+  if (byClick ? !NumberBoxesTaken(this) : !HoldNumbers({TxtX2, TxtY2})) return;
   if (Result.Sprockets.BaseLinks > kMaxBaseLinks) {
     platform().MsgBox(kTooManyLinksMessage, vbCritical, kTooManyLinksTitle);
     return;
@@ -276,6 +279,7 @@ TensionInputs TensionInputsOf(const SelectionResult& r, const SelectedChain& c) 
 }  // namespace
 
 void Chain1::TensionByShaftMove(int entry) {
+  const ChainInputs before = CurrentInputs();
   SavedX2Text = S(TxtX2->text());
   SavedY2Text = S(TxtY2->text());
   SavedKomaA = ComboKomaA->currentIndex();
@@ -293,6 +297,7 @@ void Chain1::TensionByShaftMove(int entry) {
   box->setText(Q(ShaftMoveFor(in, *c, entry).Text));
   BasePath = ShaftMovePath(Result.X2, Result.Y2, Result.Sprockets.R1, Result.Sprockets.R2);
   TensionState = 1;
+  ShaftMoved = ShaftMoveInputs{before, CurrentInputs()};
   LayoutChainPath();
 }
 

@@ -4,8 +4,10 @@
 // list of the last layout, the clipboard and the spreadsheet, and the two
 // input-assistant buttons beside the driven shaft's position. The formats
 // are the chain's outputs (chain/outputs) over the shared writers.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "chain/app/chain1.h"
 #include "chain/core/chain_text.h"
@@ -57,8 +59,12 @@ void Chain1::SavePreViewData() {
 }
 
 void Chain1::BtnPreView_Click() { ReportButtonsOf(*this, st_).BtnPreView_Click(); }
-// Results exist while the DXF button is enabled: a tensioned chain.
-void Chain1::BtnPrintConfig_Click() { ReportButtonsOf(*this, st_).BtnPrintConfig_Click(BtnDxfOut->isEnabled()); }
+// Results exist while the DXF button is enabled (a tensioned chain) and no
+// strength result lacks its factor.
+void Chain1::BtnPrintConfig_Click() {
+  ReportButtonsOf(*this, st_).BtnPrintConfig_Click(BtnDxfOut->isEnabled() &&
+                                                   Result.MissingFactor == FactorList::None);
+}
 void Chain1::BtnPdfOut_Click() { ReportButtonsOf(*this, st_).BtnPdfOut_Click(); }
 void Chain1::BtnPrintOut_Click() { ReportButtonsOf(*this, st_).BtnPrintOut_Click(); }
 
@@ -142,14 +148,35 @@ void Chain1::BtnGetSunpou_Click(int index) {
   RunAssistButton(AssistContextOf(st_), handOver, box, LastText, this);
 }
 
+bool Chain1::ResultsComplete() {
+  const FactorList missing = Result.MissingFactor;
+  if (missing == FactorList::None) return true;
+  QComboBox* list = missing == FactorList::Kikai ? ComboKikai : missing == FactorList::Joken ? ComboJoken : ComboRetu;
+  platform().MsgBox(MissingFactorText(missing), vbExclamation, kMissingFactorTitle);
+  Tab1->setCurrentWidget(TabPage[0]);
+  if (list->isVisible() && list->isEnabled()) list->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
 void Chain1::ConnectOutputs() {
-  ConnectOutputButtons(this, {
-      {BtnPreView, &Chain1::BtnPreView_Click}, {BtnPrintConfig, &Chain1::BtnPrintConfig_Click},
-      {BtnPdfOut, &Chain1::BtnPdfOut_Click},   {BtnPrintOut, &Chain1::BtnPrintOut_Click},
-      {BtnCsvOut, &Chain1::BtnCsvOut_Click},   {BtnHtmlOut, &Chain1::BtnHtmlOut_Click},
-      {BtnBmpOut, &Chain1::BtnBmpOut_Click},   {BtnDxfOut, &Chain1::BtnDxfOut_Click},
-      {BtnCadOut, &Chain1::BtnCadOut_Click},   {BtnClipCopy, &Chain1::BtnClipCopy_Click},
-      {BtnExcelOut, &Chain1::BtnExcelOut_Click}});
+  // The report, the files of results, the clipboard and the spreadsheet
+  // print the selection's results: none with a strength result blank for
+  // want of a list's entry. The picture and the drawings are whole without.
+  const auto withResults = [this](void (Chain1::*handler)()) -> std::function<void()> {
+    return [this, handler] {
+      if (ResultsComplete()) (this->*handler)();
+    };
+  };
+  const auto alone = [this](void (Chain1::*handler)()) -> std::function<void()> {
+    return [this, handler] { (this->*handler)(); };
+  };
+  ConnectOutputButtons(this, std::vector<OutputButton>{
+      {BtnPreView, withResults(&Chain1::BtnPreView_Click)}, {BtnPrintConfig, alone(&Chain1::BtnPrintConfig_Click)},
+      {BtnPdfOut, withResults(&Chain1::BtnPdfOut_Click)},   {BtnPrintOut, withResults(&Chain1::BtnPrintOut_Click)},
+      {BtnCsvOut, withResults(&Chain1::BtnCsvOut_Click)},   {BtnHtmlOut, withResults(&Chain1::BtnHtmlOut_Click)},
+      {BtnBmpOut, alone(&Chain1::BtnBmpOut_Click)},         {BtnDxfOut, alone(&Chain1::BtnDxfOut_Click)},
+      {BtnCadOut, alone(&Chain1::BtnCadOut_Click)},         {BtnClipCopy, withResults(&Chain1::BtnClipCopy_Click)},
+      {BtnExcelOut, withResults(&Chain1::BtnExcelOut_Click)}});
   for (int i = 0; i < 2; ++i) {
     connect(BtnGetSunpou[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { BtnGetSunpou_Click(i); });
   }

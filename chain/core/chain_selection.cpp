@@ -16,6 +16,24 @@ double StrandFactor(int strands) {
   return strands >= 1 && strands <= 6 ? table[strands - 1] : 0;
 }
 
+FactorList MissingFactorList(int kikaiIndex, int jokenIndex, int strands) {
+  // Any entry of the other list gives a factor with a chosen one.
+  if (ServiceFactor(kikaiIndex, 0) == 0) return FactorList::Kikai;
+  if (ServiceFactor(0, jokenIndex) == 0) return FactorList::Joken;
+  if (StrandFactor(strands) == 0) return FactorList::Retu;
+  return FactorList::None;
+}
+
+std::string MissingFactorText(FactorList list) {
+  switch (list) {
+    case FactorList::Kikai: return std::string(kKikaiCaption) + "を選択してください．";
+    case FactorList::Joken: return std::string(kJokenCaption) + "を選択してください．";
+    case FactorList::Retu: return std::string(kRetuCaption) + "を選択してください．";
+    case FactorList::None: break;
+  }
+  return {};
+}
+
 std::string FindRecommendedChain(const ChainTable& table, double power, double nrpm, int t1, int strands,
                                  double srMin, double k1, double kt) {
   if (nrpm * power * t1 * strands * srMin * k1 * kt == 0) return "";
@@ -64,14 +82,14 @@ void FillResultList(const SelectionInputs& in, SelectionResult& r) {
   const Row rows[kResultRows + 1] = {
       {"", "", false},
       {"伝動条件", "", false},
-      {"原動機の種類", in.KikaiText, false},
-      {"使用機械", in.JokenText, false},
+      {kKikaiCaption, in.KikaiText, false},
+      {kJokenCaption, in.JokenText, false},
       {"使用係数ｋ１", r.LblK1, true},
       {"伝達動力Ｐ(kW)", in.PowerText, true},
       {"補正動力(kW)", r.LblHosei, true},
       {"回転数Ｎ(rpm)", in.NrpmText, true},
       {"駆動側歯数Ｔ１", in.T1Text, true},
-      {"チェーン列数", in.RetuText, true},
+      {kRetuCaption, in.RetuText, true},
       {"多列係数ｋｔ", r.LblK2, true},
       {"最小安全率", in.SRMinText, true},
       {"推奨呼び番号", r.LblYobi, false},
@@ -130,6 +148,7 @@ SelectionResult CalcChainSelection(const SelectionInputs& in, const ChainTable& 
   if (r.T1 > 0 && r.T2 > 0) r.LblGensokuhi = FormatFixedValue(static_cast<double>(r.T2) / r.T1, 5);
   r.Kt = StrandFactor(r.Strands);
   if (r.Kt > 0) r.LblK2 = SignedText(r.Kt);
+  r.MissingFactor = MissingFactorList(in.KikaiIndex, in.JokenIndex, r.Strands);
 
   held.ChainNo.clear();
   held.Pitch = 0;

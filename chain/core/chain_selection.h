@@ -26,6 +26,23 @@ inline constexpr const char* kSingleStrandChain = "41";
 // (0): the speed is then not judged.
 inline constexpr const char* kNmaxNotGiven = "－";
 
+// The lists the service and multi-strand factors come from, by their
+// captions.
+inline constexpr const char* kKikaiCaption = "原動機の種類";
+inline constexpr const char* kJokenCaption = "使用機械";
+inline constexpr const char* kRetuCaption = "チェーン列数";
+
+// The list whose entry a strength result lacks: k1 takes the prime mover
+// and the load, kt the strands. Without one the chain speed, load, safety
+// factor and recommendation stay blank, and no output may print them so.
+enum class FactorList { None, Kikai, Joken, Retu };
+// The first list without a factor, in the window's order.
+FactorList MissingFactorList(int kikaiIndex, int jokenIndex, int strands);
+// The refusal of an output that prints the results, naming the list:
+// "原動機の種類を選択してください．"; empty for FactorList::None.
+std::string MissingFactorText(FactorList list);
+inline constexpr const char* kMissingFactorTitle = "データチェック";
+
 // The inputs as the controls hold them: list indexes (−1 without a
 // selection) and texts.
 struct SelectionInputs {
@@ -58,6 +75,7 @@ struct SelectionResult {
   double V = 0, Fc = 0, Sf = 0;
   bool NmaxRed = false;        // LblNmax on light red
   bool Warn41 = false;         // the "41" message is due
+  FactorList MissingFactor = FactorList::None;  // the outputs refuse the results while one is missing
   std::string LblK1, LblHosei, LblK2, LblYobi, LblPit, LblFb, LblFt, LblV, LblFc, LblSf, LblNmax;
   std::string LblT1, LblGensokuhi;
   SprocketResult Sprockets;

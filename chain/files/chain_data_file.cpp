@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "chain/core/chain_tables.h"
 #include "common/text_helpers.h"
@@ -84,6 +85,20 @@ BodyEnd ReadChainBody(LineCursor& in, ChainInputs& d, bool previousLayout) {
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }
 
+ChainInputs InputsToKeep(const ChainInputs& shown, const std::optional<ShaftMoveInputs>& move) {
+  if (!move) return shown;
+  const ChainInputs& after = move->After;
+  const bool asMoved = shown.T1 == after.T1 && shown.T2 == after.T2 && shown.Yobi == after.Yobi &&
+                       shown.Tension == after.Tension && shown.X2 == after.X2 && shown.Y2 == after.Y2 &&
+                       shown.KomaA == after.KomaA;
+  if (!asMoved) return shown;
+  ChainInputs kept = shown;
+  kept.X2 = move->Before.X2;
+  kept.Y2 = move->Before.Y2;
+  kept.KomaA = move->Before.KomaA;
+  return kept;
+}
+
 std::vector<MissingRow> TakeListedRows(ChainInputs& d, const ChainListSizes& s) {
   std::vector<MissingRow> missing;
   if (!Fits(d.Yobi, s.ChainCount)) {
@@ -99,7 +114,11 @@ std::vector<MissingRow> TakeListedRows(ChainInputs& d, const ChainListSizes& s) 
 
 bool ChainDataFile::WriteDataFile(const std::string& folder, std::string& name, const std::string& comment,
                                   FileForm form) const {
-  const ChainInputs inputs = Inputs ? Inputs() : ChainInputs{};
+  return Write(folder, name, comment, form, Inputs ? Inputs() : ChainInputs{});
+}
+
+bool ChainDataFile::Write(const std::string& folder, std::string& name, const std::string& comment, FileForm form,
+                          const ChainInputs& inputs) const {
   return WriteDataFileFrame(
       ChainDataKind(), folder, name, comment,
       [&](TextWriter& w, bool previous) { WriteChainBody(w, inputs, previous); }, report_.Title, report_.Comment, form);
@@ -133,5 +152,14 @@ bool ChainDataFile::ReadDataFile(const std::string& folder, std::string& name, s
 }
 
 DataFileAccess ChainDataFile::Access() { return DataFileAccessOf(*this, notice_); }
+
+DataFileAccess ChainDataFile::UndoAccess(int& restoring) {
+  DataFileAccess access = Access();
+  access.Write = [this](const std::string& folder, const std::string& name, const std::string& memo) {
+    std::string n = name;
+    return !n.empty() && Write(folder, n, memo, FileForm::Own, ShownInputs ? ShownInputs() : ChainInputs{});
+  };
+  return RestoringAccess(std::move(access), restoring);
+}
 
 }  // namespace zel

@@ -65,6 +65,25 @@ void WriteChainBody(TextWriter& w, const ChainInputs& in, bool previousLayout);
 // tensioning type are any index from −1 on (TakeListedRows fits them).
 BodyEnd ReadChainBody(LineCursor& in, ChainInputs& data, bool previousLayout);
 
+// The inputs of the window before and after the shaft move of a
+// tensioning (the driven shaft moved along X or Y, the added links taken
+// into the base links).
+struct ShaftMoveInputs {
+  ChainInputs Before, After;
+};
+
+// What a data file or a memory slot keeps of the inputs `shown`. A read
+// tensions the drive again with the type it brings, so a drive the window
+// shows as a shaft move left it (`move`, while the move's tension stands)
+// is kept with the driven shaft's place and the added links of before the
+// move: read, it is tensioned into the same drive, and a file opened and
+// saved without an edit is written as it was read. Written after the move,
+// the added links would be lost to the base ones, and the next read would
+// take the moved place for a new start. Once the shaft's place, the added
+// links or what the move was made with (teeth, chain, type) change, the
+// inputs are kept as shown.
+ChainInputs InputsToKeep(const ChainInputs& shown, const std::optional<ShaftMoveInputs>& move);
+
 // The chain and the tensioning type of read inputs that lists of these
 // sizes do not hold become no selection; what was missing is returned for
 // the read's message.
@@ -74,8 +93,12 @@ class ChainDataFile {
  public:
   explicit ChainDataFile(ReportSettingsRecord& report) : report_(report) {}
 
-  // The window's inputs, written by WriteDataFile.
+  // The inputs a data file and a memory slot keep (InputsToKeep), written
+  // by WriteDataFile.
   std::function<ChainInputs()> Inputs;
+  // The window's inputs as it shows them, which an undo snapshot keeps: the
+  // undo puts them back as they were, without tensioning again.
+  std::function<ChainInputs()> ShownInputs;
   // The sizes of the lists at the time of a read.
   std::function<ChainListSizes()> Sizes;
   // Puts read inputs into the window (ReadDataFile steps 7 to 9).
@@ -92,8 +115,14 @@ class ChainDataFile {
   // Prepare and commit; a row the tables lacked is said.
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
   DataFileAccess Access();
+  // The undo's access: snapshots of ShownInputs, put back with `restoring`
+  // at 1 (RestoringAccess).
+  DataFileAccess UndoAccess(int& restoring);
 
  private:
+  bool Write(const std::string& folder, std::string& name, const std::string& comment, FileForm form,
+             const ChainInputs& inputs) const;
+
   ReportSettingsRecord& report_;
   MissingRowsNotice notice_;
 };

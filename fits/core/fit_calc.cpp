@@ -88,18 +88,20 @@ FitResult CalcFit(const FitInputs& in) {
   res.LblUp[3] = DeviationText(Val(res.LblUp[1]) + size);
   res.LblLo[3] = DeviationText(Val(res.LblLo[1]) + size);
 
-  // One of a class's two values missing at the range: its 0 is no
-  // deviation, and the fit would be computed from it. The missing value
-  // shows nothing, its deviation and limit size alike.
+  // A class's value missing at the range (one of its two or both): its 0
+  // is no deviation, and the fit would be computed from it. A missing value
+  // shows nothing, its deviation and limit size alike, so that no 0.000 or
+  // size stands beside the refusal as if it were the class's.
   bool missing = false;
   const ToleranceClass* classes[] = {shaft, hole};
   for (size_t k = 0; k < 2; ++k) {
     const ToleranceClass& c = *classes[k];
-    if (c.UpperBlank[ri] == c.LowerBlank[ri]) continue;
-    missing = true;
-    std::array<std::string, 4>& labels = c.UpperBlank[ri] ? res.LblUp : res.LblLo;
-    labels[k].clear();
-    labels[k + 2].clear();
+    for (const auto& [blank, labels] : {std::pair{c.UpperBlank[ri], &res.LblUp}, std::pair{c.LowerBlank[ri], &res.LblLo}}) {
+      if (!blank) continue;
+      missing = true;
+      (*labels)[k].clear();
+      (*labels)[k + 2].clear();
+    }
   }
   if (missing) {
     res.Outcome = FitOutcome::NoData;

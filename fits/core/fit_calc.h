@@ -44,14 +44,14 @@ struct FitInputs {
   const ToleranceTable* Holes = nullptr;
 };
 
-// How a run ended. A class whose table item of one of its two deviations
-// is empty at the range gives no result either (NoData): the empty value's
-// deviation and limit size show nothing, the range is shown, the other
-// values stand, so that the window names the value that is missing.
+// How a run ended. A class whose table item of a deviation is empty at the
+// range (one of its two or both) gives no result either (NoData): an empty
+// value's deviation and limit size show nothing, the range is shown, the
+// other values stand, so that the window names the value that is missing.
 enum class FitOutcome {
   NoInput,     // empty size, size 0 or a class not selected: everything blank
   OutOfRange,  // above 500 mm
-  NoData,      // a class without values at the range, or with one of its two missing
+  NoData,      // a class with zeros written at the range, or a value missing there
   Complete,
 };
 

@@ -61,7 +61,9 @@ void ReadFitLines(SettingsLines& in, HameaiSettings& s, ProgramState& st, const 
   // A number is due alone on its line.
   ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
-    in.Number(s.SizeText, +[](double size) -> std::optional<std::string> { return TrimBlanks(SingleItem(size)); });
+    // The size box's text as the box held it: a blank or a point alone,
+    // which the box may be left with, comes back as it was left.
+    in.NumberBox(s.SizeText);
     // A class is the one field of its line, quoted when a table's class
     // holds a comma or a quote.
     in.ListField(s.ShaftClassText, KnownClass(classes.Shaft));

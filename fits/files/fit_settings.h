@@ -6,7 +6,7 @@
 //   1-4    window Left, Top, Width, Height (twips)
 //   5-8    ReportSettings.PreViewRect
 //   9-12   BmpFolder, ReportSettings.PdfFolder, CsvFolder, HtmlFolder (whole lines)
-//   13     the nominal size
+//   13     the text of the size box, as the box held it
 //   14-15  the shaft and hole class texts (items, with their leading blank)
 //   16-21  FontSize, MarginLeft, MarginRight, MarginTop, MarginBottom, LineSpacing
 //   22-24  RowShading, ImgScale, ImgPos
@@ -36,7 +36,7 @@ struct HameaiSettings {
   // Window place in twips; what the file does not give stays unset.
   std::optional<double> Left, Top, Width, Height;
   std::string BmpFolder, CsvFolder, HtmlFolder;
-  std::string SizeText = "30";  // written from TxtKei, read as a number
+  std::string SizeText = "30";  // the text of TxtKei, read back as it was written
   std::string ShaftClassText = " f6";
   std::string HoleClassText = " H7";
   std::string SpareText;

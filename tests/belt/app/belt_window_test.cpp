@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,8 @@
 #include "frame/data_file_frame.h"
 #include "frame/ui/memory_frame.h"
 #include "platform/qt_text.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/click_and_type.h"
 #include "tests/support/save_and_read_back.h"
 #include "tests/support/cut_captions.h"
@@ -507,6 +510,8 @@ class BeltWindowTest : public QObject {
     w.CombRot[1]->setCurrentIndex(1);
     rig.Put(w.XTxt[0], "123.4567");
     w.CommitPulleyX(0);
+    rig.Put(w.Otxt[2], "0");
+    w.CommitMoveInput(2);
     const std::string length = T(w.BLenLbl[0]);
     rig.fake->fileAnswers.push_back(rig.app + "layout.Z8BL");
     w.BtnSave_Click();
@@ -537,6 +542,7 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(v.XTxt[0]), std::string("123.456"));
     QCOMPARE(T(v.BLenLbl[0]), length);
     QCOMPARE(T(v.Otxt[2]), std::string("0"));  // a direction of 0 comes back
+    QCOMPARE(T(v.Otxt[4]), std::string());     // a centre never entered stays blank
 
     // A previous version's file, saved so in its layout.
     Rig previous;
@@ -892,6 +898,83 @@ class BeltWindowTest : public QObject {
     QCOMPARE((*lines)[26], std::string("12345678"));
     QCOMPARE(T(w.XTxt[1]), std::string("12345678"));
     QCOMPARE(w.Model.PulleyX[1], 12345678.0);
+  }
+
+  // The shipped samples opened and saved without an edit are written byte
+  // for byte as they were read: the record holds inputs alone, none of
+  // which a calculation sets.
+  void theSamplesSaveAsTheyWereRead() {
+    for (const char* sample : {"Sample/平ベルト_例.Z8BL", "Sample/歯付きベルト_交差_例.Z8BL"}) {
+      Rig rig(false);
+      rig.Ship({"Default/BELT.CSV", "BELT.CSV"});
+      rig.Ship({sample, "sample.Z8BL"});
+      QVERIFY(rig.Start());
+      rig.fake->fileAnswers = {rig.app + "sample.Z8BL"};
+      Click(rig.w->BtnRead);
+      QVERIFY2(rig.MessageShown(rig.app + "sample.Z8BLの読込が完了しました．"), sample);
+      rig.fake->fileAnswers = {rig.app + "saved.Z8BL"};
+      Click(rig.w->BtnSave);
+      const std::string diff = test::GoldenDifference(ReadBytes(rig.app + "saved.Z8BL"), rig.app + "sample.Z8BL");
+      QVERIFY2(diff.empty(), (std::string(sample) + ": " + diff).c_str());
+    }
+  }
+
+  // Every box the settings file keeps left blank, as a row emptied of its
+  // pulley and the move boxes emptied after a number can be: 終了, and the
+  // next start's continuation says nothing and shows every box as left.
+  void endKeepsEveryBlankBoxBlank() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    w.show();
+    QVERIFY(ActivateWindowOf(w.XTxt[0]));
+    w.Belt1Cmb->setCurrentIndex(0);
+    const char* rows[3][3] = {{"0", "0", "30"}, {"300", "0", "30"}, {"150", "100", "30"}};
+    for (int r = 0; r < 3; ++r) {
+      for (int k = 0; k < 3; ++k) Enter(std::array{w.XTxt[r], w.YTxt[r], w.HTxt[r]}[static_cast<size_t>(k)], rows[r][k]);
+    }
+    for (int i = 0; i < 6; ++i) {
+      w.TabMove->setCurrentIndex(i >= 3 ? 1 : 0);
+      Enter(w.Otxt[static_cast<size_t>(i)], "1");
+      Enter(w.Otxt[static_cast<size_t>(i)], "");
+    }
+    w.TabMove->setCurrentIndex(0);
+    // The third pulley taken away: its centre, then its tooth number.
+    for (QLineEdit* box : {w.XTxt[2], w.YTxt[2], w.HTxt[2]}) Enter(box, "");
+    const std::string length = T(w.BLenLbl[0]);
+    QVERIFY(!length.empty());
+    QVERIFY(EndAndContinue(rig));
+    QVERIFY(rig.fake->messages.empty());
+    Belt1& next = *rig.w;
+    for (int i = 0; i < 6; ++i) QCOMPARE(T(next.Otxt[static_cast<size_t>(i)]), std::string());
+    QCOMPARE(T(next.XTxt[2]) + T(next.YTxt[2]) + T(next.HTxt[2]), std::string());
+    QCOMPARE(T(next.XTxt[1]) + "," + T(next.YTxt[1]) + "," + T(next.HTxt[1]), std::string("300,0,30"));
+    QCOMPARE(T(next.BLenLbl[0]), length);
+  }
+
+  // A coordinate below 0.0001 typed with Return keeps its value: the box,
+  // the model, a saved file and the settings file of 終了 hold its exponent
+  // form whole, and the file opened and the run continued give it back.
+  void aTinyCoordinateKeepsItsValue() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    QVERIFY(ActivateWindowOf(w.XTxt[0]));
+    Enter(w.XTxt[0], "0.000012");
+    QCOMPARE(w.Model.PulleyX[0], 0.000012);
+    QCOMPARE(T(w.XTxt[0]), std::string("1.2E-05"));
+    const std::string length = T(w.BLenLbl[0]);
+    QVERIFY(!length.empty());
+    SaveChangeAndReadBack(rig, "tiny.Z8BL", w.BtnSave, w.BtnRead, [&] { Enter(w.XTxt[0], "5"); });
+    QCOMPARE((*ReadTextLines(rig.app + "tiny.Z8BL"))[25], std::string("   1.2E-05"));
+    QCOMPARE(w.Model.PulleyX[0], 0.000012);
+    QCOMPARE(T(w.XTxt[0]), std::string("1.2E-05"));
+    QVERIFY(EndAndContinue(rig));
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(rig.w->Model.PulleyX[0], 0.000012);
+    QCOMPARE(T(rig.w->XTxt[0]), std::string("1.2E-05"));
+    QCOMPARE(T(rig.w->BLenLbl[0]), length);
   }
 
   // A sign or a point left alone in a number box is no number: Enter says so

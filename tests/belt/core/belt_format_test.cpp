@@ -19,6 +19,10 @@ TEST(BeltFormat, FixedWidthTexts) {
       // A whole part wider than the field: the number whole, decimals cut.
       {-12345678, 4, 3, "-12345678"}, {123456789.98765, 4, 3, "123456789.987"},
       {1234567, 3, 3, "1234567"},     {1e20, 4, 3, "1E+20"},
+      // The exponent form whole: cut to the field it would read as another
+      // number ("1.2E-" is 1.2).
+      {0.000012, 4, 3, "   1.2E-05"},  {-0.000015, 4, 3, "  -1.5E-05"},  {0.00001, 4, 3, "   1E-05"},
+      {0.000098765, 3, 3, "  9.8765E-05"}, {1.25e20, 4, 3, "1.25E+20"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatFixedWidth(c.value, c.width, c.decimals), c.text) << c.value;
 }

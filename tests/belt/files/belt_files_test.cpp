@@ -87,6 +87,7 @@ struct Fixture {
 
 TEST(BeltRecord, NumbersAreWrittenCutToTheFixedWidth) {
   BeltModel m = Sample();
+  m.MoveDirectionText = "0";
   const BeltRecord r = PackBeltRecord(m, 0);
   EXPECT_EQ(r[0], "3");
   EXPECT_EQ(r[1], "2");
@@ -111,6 +112,8 @@ TEST(BeltRecord, NumbersAreWrittenCutToTheFixedWidth) {
   EXPECT_EQ(back.PulleyRot[1], kRotReversed);
   EXPECT_EQ(back.KindIndex, 3);
   EXPECT_EQ(back.MoveDirectionText, "0.000");  // a direction of 0 shows so
+  EXPECT_EQ(back.MoveCentreXText, "");         // a centre left blank is not entered
+  EXPECT_EQ(back.MoveCentreYText, "");
   EXPECT_EQ(back.MovePulleyNoText, "2");
   EXPECT_EQ(back.SavedY, -12.5);
 }

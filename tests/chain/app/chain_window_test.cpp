@@ -33,6 +33,7 @@
 #include "tests/support/save_and_read_back.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/crlf_lines.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/painted_text.h"
 #include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
@@ -96,6 +97,17 @@ class Rig : public WindowRig {
     fake->messages.clear();
     return w->TensionState == 1;
   }
+
+  // A fresh window with the shipped sample opened by a click on 開く; false
+  // when the start failed.
+  bool StartWithSample() {
+    Ship({"Sample/ローラーチェーン_例.Z8CH", "sample.Z8CH"});
+    if (!Start()) return false;
+    fake->fileAnswers = {app + "sample.Z8CH"};
+    Click(w->BtnRead);
+    return true;
+  }
+
 
   // A key typed into a number box through its handlers, as the key filter
   // sees it.
@@ -900,6 +912,127 @@ class ChainWindowTest : public QObject {
       QCOMPARE(rig.w->Settings.DataFolder, rig.app + "data/");
       QCOMPARE(rs.MarginLeft, 10.0);
       QCOMPARE(rs.FontSize, 8.0);
+    }
+  }
+
+  // A drive opened with 原動機の種類, 使用機械 or チェーン列数 not chosen is
+  // tensioned, but its strength results stay blank: every output that
+  // prints them names the list, brings it to the front and writes nothing;
+  // the picture's outputs are whole and stay.
+  void outputsNameTheListAStrengthResultLacks() {
+    const struct {
+      size_t line;  // of the data file, from 0
+      const char* message;
+      QComboBox* Chain1::*list;
+    } cases[] = {{3, "原動機の種類を選択してください．", &Chain1::ComboKikai},
+                 {4, "使用機械を選択してください．", &Chain1::ComboJoken},
+                 {8, "チェーン列数を選択してください．", &Chain1::ComboRetu}};
+    for (const auto& c : cases) {
+      Rig rig;
+      std::vector<std::string> lines = SplitLines(DriveFile("400"));
+      lines[c.line] = "-1";
+      rig.WriteText(rig.app + "unchosen.Z8CH", Lines(lines));
+      QVERIFY(rig.Start({}, rig.app + "unchosen.Z8CH"));
+      Chain1& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.TxtPower));
+      QCOMPARE((w.*c.list)->currentIndex(), -1);
+      QCOMPARE(w.TensionState, 1);
+      QCOMPARE(T(w.LblSf), std::string());
+      w.Tab1->setCurrentIndex(1);
+      rig.fake->clipboard = "before";
+      for (QPushButton* output : {w.BtnCsvOut, w.BtnClipCopy}) {
+        rig.fake->messages.clear();
+        QVERIFY(output->isEnabled());
+        Click(output);
+        QCOMPARE(rig.fake->messages.size(), size_t{1});
+        QCOMPARE(rig.fake->LastMessage().prompt, std::string(c.message));
+        QCOMPARE(rig.fake->LastMessage().title, std::string("データチェック"));
+        QCOMPARE(w.Tab1->currentIndex(), 0);
+        QVERIFY((w.*c.list)->hasFocus());
+        w.Tab1->setCurrentIndex(1);
+      }
+      QVERIFY(rig.fake->fileDialogs.empty());
+      QCOMPARE(rig.fake->clipboard, std::string("before"));
+      rig.fake->messages.clear();
+      Click(w.BtnBmpOut);
+      QCOMPARE(rig.fake->fileDialogs.size(), size_t{1});
+      QVERIFY(rig.fake->messages.empty());
+    }
+  }
+
+  // The shipped sample opened and saved without an edit is written byte for
+  // byte as it was read: the read tensions it again by moving the driven
+  // shaft, and the file keeps the place and the added link the move was
+  // made from, so that opened again it gives the same drive. An input the
+  // move does not depend on is kept as edited beside them; once the shaft
+  // is moved by hand, the file keeps the drive as shown.
+  void theSampleSavesAsItWasRead() {
+    Rig rig;
+    QVERIFY(rig.StartWithSample());
+    Chain1& w = *rig.w;
+    QCOMPARE(w.TensionState, 1);
+    const QString moved = w.TxtX2->text();
+    const std::string links = T(w.LblSouKoma);
+    QVERIFY(moved != Q("500"));
+    QCOMPARE(w.ComboKomaA->currentIndex(), 0);
+    const std::string saved = rig.app + "saved.Z8CH";
+    rig.fake->fileAnswers = {saved};
+    Click(w.BtnSave);
+    const std::string diff = test::GoldenDifference(ReadBytes(saved), rig.app + "sample.Z8CH");
+    QVERIFY2(diff.empty(), diff.c_str());
+
+    rig.fake->fileAnswers = {saved};
+    Click(w.BtnRead);
+    QCOMPARE(w.TensionState, 1);
+    QCOMPARE(w.TxtX2->text(), moved);
+    QCOMPARE(T(w.LblSouKoma), links);
+
+    QVERIFY(ActivateWindowOf(w.TxtPower));
+    ClickAndRetype(w.TxtPower, "3");
+    QCOMPARE(w.TensionState, 1);
+    rig.fake->fileAnswers = {saved};
+    Click(w.BtnSave);
+    std::vector<std::string> lines = *ReadTextLines(saved);
+    QCOMPARE(lines[5] + "|" + lines[12] + "|" + lines[14], std::string("3|500| 1"));
+
+    w.Tab1->setCurrentIndex(1);
+    ClickAndRetype(w.TxtX2, "600");
+    QCOMPARE(w.TensionState, 0);
+    rig.fake->fileAnswers = {saved};
+    Click(w.BtnSave);
+    lines = *ReadTextLines(saved);
+    QCOMPARE(lines[12] + "|" + lines[14], std::string("600| 0"));
+  }
+
+  // Every number box left blank or holding a point alone, as each can be
+  // left (a distance left blank shows the 0 it counts as), 終了 on the
+  // sample read: the next start's continuation says nothing and shows every
+  // box as it was left.
+  void endKeepsEveryBoxAsLeft() {
+    for (const QString& left : {QString(), Q(".")}) {
+      Rig rig;
+      QVERIFY(rig.StartWithSample());
+      Chain1& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.TxtPower));
+      const std::pair<QLineEdit*, QString> boxes[] = {{w.TxtPower, left}, {w.txtNrpm, left}, {w.TxtSRMin, left},
+                                                      {w.TxtX2, left.isEmpty() ? Q("0") : left},
+                                                      {w.TxtY2, left.isEmpty() ? Q("0") : left}};
+      for (const auto& [box, shown] : boxes) {
+        w.Tab1->setCurrentWidget(box == w.TxtX2 || box == w.TxtY2 ? w.TabPage[1] : w.TabPage[0]);
+        ClickAndRetype(box, left);
+        QCOMPARE(box->text(), shown);
+      }
+      QVERIFY(EndAndContinue(rig));
+      QVERIFY(rig.startUpEnabled[1]);
+      QVERIFY(rig.fake->messages.empty());
+      const Chain1& next = *rig.w;
+      QCOMPARE(next.TxtPower->text(), left);
+      QCOMPARE(next.txtNrpm->text(), left);
+      QCOMPARE(next.TxtSRMin->text(), left);
+      QCOMPARE(next.TxtX2->text(), left.isEmpty() ? Q("0") : left);
+      QCOMPARE(next.TxtY2->text(), left.isEmpty() ? Q("0") : left);
+      QCOMPARE(next.ComboYobi->currentIndex(), 6);
+      QCOMPARE(next.ComboTension->currentIndex(), 0);
     }
   }
 

@@ -24,6 +24,7 @@
 #include "report/printer.h"
 #include "report/viewer.h"
 #include "tests/support/assistant_answer.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/context_menu_paste.h"
 #include "tests/support/unheld_exports.h"
 #include "tests/support/window_rig.h"
@@ -158,6 +159,32 @@ class HameaiTest : public QObject {
     QCOMPARE(gone.w->ComboJiku->currentText(), Q(" f6"));
   }
 
+  // The size box left blank or holding a point alone, the classes chosen,
+  // 終了: the next start says nothing of the settings file and shows the
+  // box as it was left beside the classes chosen.
+  void endKeepsTheSizeBoxAsLeft() {
+    for (const QString& left : {QString(), Q(".")}) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      Hameai& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.TxtKei));
+      QVERIFY(ChooseEntry(w.ComboJiku, Q(" f8")));
+      QVERIFY(ChooseEntry(w.ComboAna, Q(" H9")));
+      ClickAndRetype(w.TxtKei, left);
+      QCOMPARE(w.TxtKei->text(), left);
+      w.MnuEnd_Click();
+
+      Rig next;
+      fs::copy_file(rig.app + fits::kSettingsFile, next.app + fits::kSettingsFile);
+      QVERIFY(next.Start());
+      QVERIFY(next.fake->messages.empty());
+      QCOMPARE(next.w->TxtKei->text(), left);
+      QCOMPARE(next.w->ComboJiku->currentText(), Q(" f8"));
+      QCOMPARE(next.w->ComboAna->currentText(), Q(" H9"));
+      QCOMPARE(T(next.w->LblKubun), std::string());
+    }
+  }
+
   // A window kept against the screen's right or bottom edge at its own
   // size, narrower and lower than its design, comes back there, its frame
   // whole on the screen (a 1920 by 1080 screen; 600 px is its least width).
@@ -218,11 +245,15 @@ class HameaiTest : public QObject {
     QVERIFY(!w.BtnPreView->isEnabled());
     QVERIFY(!w.MnuPrintOut->isEnabled());
     QCOMPARE(w.LblMin->palette().color(QPalette::Window), QColor(200, 200, 200));
-    // A class without values at the range.
+    // A class without values at the range: its deviations and limit sizes
+    // show nothing beside the refusal, the range and the hole's stand.
     w.TxtKei->setText("20");
     w.ComboJiku->setCurrentIndex(w.ComboJiku->findText(Q(" t6")));
     QCOMPARE(T(w.LblHame[2]), std::string("公差データがありません"));
     QCOMPARE(w.ResultValid, 0);
+    QCOMPARE(T(w.LblUp[0]) + "|" + T(w.LblLo[0]) + "|" + T(w.LblUp[2]) + "|" + T(w.LblLo[2]), std::string("|||"));
+    QCOMPARE(T(w.LblUp[3]) + "|" + T(w.LblLo[3]), std::string("20.021|20.000"));
+    QCOMPARE(T(w.LblKubun), std::string("18をこえ24以下"));
   }
 
   void panelAndMouseOver() {

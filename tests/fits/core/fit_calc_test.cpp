@@ -115,8 +115,10 @@ TEST(FitCalc, KindsOfFitAndTheirColours) {
   }
 }
 
-TEST(FitCalc, ClassWithoutValuesAtTheRangeShowsNoData) {
-  const ToleranceTable shafts = Table({{"t6", "", ""}}, kRange24To30);
+// Zeros written in the table for both deviations are the class's values:
+// no fit, the zero values shown.
+TEST(FitCalc, ClassWithZerosAtTheRangeShowsNoData) {
+  const ToleranceTable shafts = Table({{"t6", "0", "0"}}, kRange24To30);
   const ToleranceTable holes = Table({{"H7", "21", "0"}}, kRange24To30);
   const FitResult res = Calc("30", shafts, holes);
   EXPECT_EQ(res.Outcome, FitOutcome::NoData);
@@ -130,8 +132,8 @@ TEST(FitCalc, ClassWithoutValuesAtTheRangeShowsNoData) {
   EXPECT_EQ(res.ResultValid(), 0);
 }
 
-// A class with one of its two items empty at the range lacks a value; its
-// 0 is no deviation. No result: the missing value's deviation and limit size
+// A class with one of its two items or both empty at the range lacks a
+// value; its 0 is no deviation. No result: the missing value's deviation and limit size
 // show nothing, the range shows which row of the table lacks it, the other
 // values stand. A 0 written in the table is a deviation like any other.
 TEST(FitCalc, AClassMissingOneValueAtTheRangeGivesNoResult) {
@@ -143,6 +145,10 @@ TEST(FitCalc, AClassMissingOneValueAtTheRangeGivesNoResult) {
       {{"g6", "", "-20"}, {"H7", "21", "0"}, {"", "0.021", "", "20.021"}, {"-0.020", "0.000", "19.980", "20.000"}},
       {{"g6", "-7", ""}, {"H7", "21", "0"}, {"-0.007", "0.021", "19.993", "20.021"}, {"", "0.000", "", "20.000"}},
       {{"f6", "-20", "-33"}, {"H7", "", "0"}, {"-0.020", "", "19.980", ""}, {"-0.033", "0.000", "19.967", "20.000"}},
+      // Both missing, as t6 below 24 mm in the shipped table: no 0.000 nor
+      // the size itself stands beside the refusal.
+      {{"t6", "", ""}, {"H7", "21", "0"}, {"", "0.021", "", "20.021"}, {"", "0.000", "", "20.000"}},
+      {{"f6", "-20", "-33"}, {"H7", "", ""}, {"-0.020", "", "19.980", ""}, {"-0.033", "", "19.967", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shaft.name + c.shaft.upper + "/" + c.shaft.lower + " " + c.hole.upper + "/" + c.hole.lower);
