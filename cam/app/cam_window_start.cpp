@@ -199,7 +199,7 @@ void CamWindow::ShowData() {
   } else {
     TxtData[cutter]->setEnabled(true);
   }
-  cutterTexts_.Forget();
+  cutterTie_.Forget();
   FillingControls = 1;
   if (Data.Rotation >= 0 && Data.Rotation <= 1) OptRot[static_cast<size_t>(Data.Rotation)]->setChecked(true);
   ComboKcnt->setCurrentIndex(Data.SegmentCount >= 2 && Data.SegmentCount <= kMaxSegments ? Data.SegmentCount - 2 : -1);
@@ -234,7 +234,7 @@ bool CamWindow::Form_Unload() {
 
 CamShownData CamWindow::ShownData() const {
   CamShownData d;
-  for (int i = 0; i < profile_.ItemCount(); ++i) d.ItemTexts.push_back(S(TxtData[static_cast<size_t>(i)]->text()));
+  d.ItemTexts = ItemTexts();
   d.Rotation = Data.Rotation;
   d.SegmentCount = Data.SegmentCount;
   d.InitialDisp = Val(S(TxtInit->text()));

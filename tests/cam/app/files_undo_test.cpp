@@ -17,6 +17,7 @@
 #include "common/textio.h"
 #include "frame/ui/memory_frame.h"
 #include "tests/cam/app/cam_rig.h"
+#include "tests/cam/app/cam_samples.h"
 #include "tests/support/click_and_type.h"
 #include "tests/support/file_bytes.h"
 
@@ -389,6 +390,67 @@ class CamFilesUndoTest : public QObject {
     testing_window::ClickAndRetype(w.TxtData[1], "11");
     testing_window::Click(w.ChkCutter);
     QCOMPARE(w.TxtData[8]->text(), QString("11"));
+  }
+
+  // Each program's sample, its cutter tied to the roller: the roller typed
+  // 12 (the cutter follows), the tie clicked off, the roller typed 10 and
+  // the tie clicked on again. The tied cutter is the roller's 10 wherever it
+  // is read: the greyed box, the calculation (no cutter path of its own to
+  // draw), the clipboard, the saved file and the settings file; undo brings
+  // back the untied 12, redo the tie's 10.
+  void retiedCutterIsTheRollerEverywhere() {
+    for (const CamSample& sample : CamSamples()) {
+      const CamProgramProfile& p = CamProfile(sample.program);
+      const char* name = p.Caption.c_str();
+      Rig rig;
+      rig.fakeRead = false;
+      rig.Ship({"Sample/" + sample.file, "Sample/" + sample.file});
+      rig.fake->fileAnswers.push_back(rig.app + "Sample/" + sample.file);
+      QVERIFY2(rig.Start(sample.program, {Choose(2)}), name);
+      CamWindow& w = *rig.w;
+      const size_t cutter = static_cast<size_t>(p.CutterIndex());
+      QLineEdit* roller = w.TxtData[1];
+      QLineEdit* Rc = w.TxtData[cutter];
+      w.Tab1->setCurrentIndex(0);
+      QVERIFY2(testing_window::ActivateWindowOf(roller), name);
+      if (!w.ChkCutter->isChecked()) Click(w.ChkCutter);
+      QVERIFY2(w.ChkCutter->isChecked(), name);
+
+      testing_window::ClickAndRetype(roller, "12");
+      QCOMPARE(Rc->text(), Q("12"));
+      Click(w.ChkCutter);
+      QVERIFY2(!w.ChkCutter->isChecked(), name);
+      testing_window::ClickAndRetype(roller, "10");
+      QCOMPARE(Rc->text(), Q("12"));
+      Click(w.ChkCutter);
+      QVERIFY2(w.ChkCutter->isChecked() && !Rc->isEnabled(), name);
+      QVERIFY2(Rc->text() == Q("10"), (p.Caption + ": " + S(Rc->text())).c_str());
+
+      rig.fake->messages.clear();
+      Click(w.BtnClc);
+      QVERIFY2(w.ResultValid == 1, name);
+      QCOMPARE(w.LastInput.dims.Rc, 10.0);
+      QVERIFY2(!w.ChkOut[2]->isEnabled(), name);  // the cutter path is the roller's
+      Click(w.BtnClipCopy);
+      QVERIFY2(rig.fake->clipboard.find("\r\nカッタ半径(mm)\t10\r\n") != std::string::npos, name);
+      const cam::CamFileContent saved = SavedByClick(rig, sample.program, "retied." + p.KindTag);
+      QVERIFY2(saved.Status == cam::CamReadStatus::Read, name);
+      QCOMPARE(saved.Data.ItemText[cutter], std::string("10"));
+      cam::CamSettings settings;
+      cam::CamData last = cam::NewCamData(p.ItemCount());
+      ProgramState st;
+      st.StartUp.WorkPath = rig.app;
+      QVERIFY2(cam::ReadCamSettings(p, settings, last, st), name);
+      QCOMPARE(last.ItemText[cutter], std::string("10"));
+
+      w.Tab1->setCurrentIndex(0);
+      Click(w.BtnUndoRedo[0]);
+      QVERIFY2(!w.ChkCutter->isChecked(), name);
+      QCOMPARE(Rc->text(), Q("12"));
+      Click(w.BtnUndoRedo[1]);
+      QVERIFY2(w.ChkCutter->isChecked(), name);
+      QCOMPARE(Rc->text(), Q("10"));
+    }
   }
 
   // A design keeps its own cutter radius through every way it is read back
