@@ -5,6 +5,7 @@
 
 #include "cam/core/cam_calc.h"
 #include "common/cam_curve_file.h"
+#include "common/format.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 
@@ -16,10 +17,15 @@ namespace {
 // parser lets it pass, since it is no DataFileError.
 struct NotThisKind {};
 
-// A segment's start, end or displacement: the text of its box, whose
-// number counts as it does where the calculation reads the box (a blank or
-// a sign alone 0).
-double SegmentValue(LineCursor& in) { return Val(in.BoxText()); }
+// A segment's start, end or displacement: the text of its box. A number
+// shows in the program's number form (a file's "30.0" as 30); a text that
+// holds none (a blank, a point alone, as an undo snapshot of the boxes may
+// hold it) comes back as written, for the calculation to refuse by name
+// rather than take as 0.
+std::string SegmentText(LineCursor& in) {
+  std::string text = in.BoxText();
+  return IsNoNumberText(text, true) ? text : NumberText(Val(text));
+}
 
 }  // namespace
 
@@ -48,7 +54,8 @@ std::string ComposeCamDataFile(const CamProgramProfile& profile, const std::stri
     }
     w.Item(static_cast<double>(shown.Rotation));
     w.Item(static_cast<double>(shown.SegmentCount));
-    w.Item(shown.InitialDisp);
+    // The number of the box, as the exchange layout holds it.
+    w.Item(Val(shown.InitialDisp));
     w.Item(static_cast<double>(shown.SameCurve));
     for (int k = 0; k < shown.SegmentCount && k < kMaxSegments; ++k) {
       const size_t i = static_cast<size_t>(k);
@@ -93,13 +100,13 @@ CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vec
     d.Rotation = in.WholeIn(0, 1);
     // The segment-count list holds 2 to 16.
     d.SegmentCount = in.WholeIn(2, kMaxSegments);
-    d.InitialDisp = in.Number(kInitialDispRange);
+    d.InitialDisp = NumberText(in.Number(kInitialDispRange));
     d.SameCurve = in.WholeIn(0, 1);
     for (int k = 1; k <= d.SegmentCount; ++k) {
       const size_t s = static_cast<size_t>(k);
-      d.SegStart[s] = SegmentValue(in);
-      d.SegEnd[s] = SegmentValue(in);
-      d.SegDisp[s] = SegmentValue(in);
+      d.SegStart[s] = SegmentText(in);
+      d.SegEnd[s] = SegmentText(in);
+      d.SegDisp[s] = SegmentText(in);
       d.SegCurve[s] = in.WholeIn(-1, kLastCurveIndex);
     }
     SkipReservedLines(in, previousLayout);

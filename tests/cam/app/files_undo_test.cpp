@@ -182,11 +182,11 @@ class CamFilesUndoTest : public QObject {
       choose(w.ComboType[r], 2);
     }
     // Saved and opened: the six rows are the data's.
-    QCOMPARE(SavedByClick(*rig, CamProgram::Cam01, "six.Z8C1").Data.SegDisp[6], 7.0);
+    QCOMPARE(SavedByClick(*rig, CamProgram::Cam01, "six.Z8C1").Data.SegDisp[6], std::string("7"));
     rig->fake->fileAnswers.push_back(rig->app + "six.Z8C1");
     Click(w.BtnRead);
     QCOMPARE(w.Data.SegmentCount, 6);
-    QCOMPARE(w.Data.SegEnd[6], 360.0);
+    QCOMPARE(w.Data.SegEnd[6], std::string("360"));
 
     rig->Ship({"Sample/直動従節カム_例.Z8C1", "sample.Z8C1"});
     rig->fake->msgAnswers.push_back(vbOK);  // the data changed: open anyway
@@ -205,11 +205,11 @@ class CamFilesUndoTest : public QObject {
     const cam::CamFileContent saved = SavedByClick(*rig, CamProgram::Cam01, "grown.Z8C1");
     QCOMPARE(saved.Status, cam::CamReadStatus::Read);
     QCOMPARE(saved.Data.SegmentCount, 6);
-    QCOMPARE(saved.Data.SegEnd[3], 300.0);  // the sample's own
+    QCOMPARE(saved.Data.SegEnd[3], std::string("300"));  // the sample's own
     for (size_t s = 4; s <= 6; ++s) {
-      QCOMPARE(saved.Data.SegStart[s], 0.0);
-      QCOMPARE(saved.Data.SegEnd[s], 0.0);
-      QCOMPARE(saved.Data.SegDisp[s], 0.0);
+      QCOMPARE(saved.Data.SegStart[s], std::string("0"));
+      QCOMPARE(saved.Data.SegEnd[s], std::string("0"));
+      QCOMPARE(saved.Data.SegDisp[s], std::string("0"));
       QCOMPARE(saved.Data.SegCurve[s], 0);
     }
   }
@@ -450,6 +450,65 @@ class CamFilesUndoTest : public QObject {
       Click(w.BtnUndoRedo[1]);
       QVERIFY2(w.ChkCutter->isChecked(), name);
       QCOMPARE(Rc->text(), Q("10"));
+    }
+  }
+
+  // Boxes of the stroke table left without a number (a start angle emptied,
+  // a displacement and the initial displacement left as a point), refused
+  // by name by 計算実行; the program ends and the next start continues the
+  // last run: each box shows what it was left with, and 計算実行 refuses it
+  // by name again rather than run with 0. An undo snapshot (a memory slot
+  // read over them, then undone) gives them back alike.
+  void boxesLeftWithoutANumberComeBackAsTheyWereLeft() {
+    for (CamProgram program : {CamProgram::Cam06, CamProgram::Cam02}) {
+      const char* name = CamProfile(program).Caption.c_str();
+      auto rig = Started(program);
+      QVERIFY2(rig, name);
+      CamWindow& w = *rig->w;
+      EnterItems(w);
+      w.Tab1->setCurrentIndex(1);
+      QVERIFY2(testing_window::ActivateWindowOf(w.TxtSang[0]), name);
+      ChooseByKeys(w.ComboKcnt, 1);  // three segments
+      FillShownSteps(w);
+      testing_window::ClickAndRetype(w.TxtSang[0], "");
+      testing_window::ClickAndRetype(w.TxtDist[1], ".");
+      testing_window::ClickAndRetype(w.TxtInit, ".");
+      const QStringList left{w.TxtSang[0]->text(), w.TxtDist[1]->text(), w.TxtInit->text()};
+      QCOMPARE(left, QStringList({"", ".", "."}));
+      const std::string initRefused = "「" + CamProfile(program).InitialDispCaption() + "」の値が数値ではありません．";
+      const std::string startRefused = "「工程１ 開始角度」の値が数値ではありません．";
+      Click(w.BtnClc);
+      QVERIFY2(rig->MessageShown(initRefused), name);
+
+      rig->fake->msgAnswers.push_back(vbNo);  // the data changed: not saved
+      w.MnuEnd_Click();
+      rig->fake->messages.clear();
+      QVERIFY2(rig->Restart(program, {Choose(1)}), name);
+      CamWindow& v = *rig->w;
+      QVERIFY2(rig->fake->messages.empty(), rig->fake->messages.front().prompt.c_str());
+      QCOMPARE(QStringList({v.TxtSang[0]->text(), v.TxtDist[1]->text(), v.TxtInit->text()}), left);
+      v.Tab1->setCurrentIndex(1);
+      QVERIFY2(testing_window::ActivateWindowOf(v.BtnClc), name);
+      Click(v.BtnClc);
+      QVERIFY2(rig->MessageShown(initRefused), name);
+      testing_window::ClickAndRetype(v.TxtInit, "0");
+      Click(v.BtnClc);
+      QVERIFY2(rig->MessageShown(startRefused), name);
+      QCOMPARE(v.ResultValid, 0);
+
+      // A slot stored from sound boxes, read over these and undone.
+      v.TxtSang[0]->setText("0");
+      v.TxtDist[1]->setText("0");
+      MemoryFrame& m = *v.FrmMemory;
+      m.OptClcMemoMode_Click(1);
+      m.BtnClcMemoNo_Click(4);
+      v.TxtSang[0]->setText("");
+      v.TxtDist[1]->setText(".");
+      m.OptClcMemoMode_Click(0);
+      m.BtnClcMemoNo_Click(4);
+      QCOMPARE(v.TxtSang[0]->text(), QString("0"));
+      v.BtnUndoRedo_Click(0);
+      QCOMPARE(QStringList({v.TxtSang[0]->text(), v.TxtDist[1]->text()}), QStringList({"", "."}));
     }
   }
 
@@ -696,7 +755,7 @@ class CamFilesUndoTest : public QObject {
         cam::ReadCamDataFile(CamProfile(CamProgram::Cam06), rig->app, saved, cam::NewCamData(9));
     QVERIFY(content.Status == cam::CamReadStatus::Read);
     QCOMPARE(content.Data.SegmentCount, 3);
-    QCOMPARE(content.Data.SegDisp[2], 5.0);
+    QCOMPARE(content.Data.SegDisp[2], std::string("5"));
   }
 
   void memorySlotStoredRecalledAndUndone() {
