@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "cam/app/cam_reference_windows.h"
@@ -318,6 +319,57 @@ class CamFilesUndoTest : public QObject {
       QCOMPARE(rig->fake->messages.back().style & 0xF0, c.style);
       QCOMPARE(rig->st.Report.ReportSettings.OutFileName, std::string());
       QCOMPARE(w.DataChanged, 1);
+    }
+  }
+
+  // A data file that cannot be taken (larger than any data file is read, or
+  // cut short) opened, named on the command line or read from a memory
+  // slot: each path shows the suite's one message of a file not read
+  // ("データ読込に失敗しました．" and why), as the frame gives it for that
+  // file, and the data stay as they were.
+  void aFileNotTakenIsToldByTheSharedMessageOnEveryPath() {
+    const CamProgramProfile& p = CamProfile(CamProgram::Cam06);
+    const DataFileKind kind = cam::CamDataFileKind(p);
+    const std::string head = "Korvanaゼルヴァ・" + p.Caption + "\r\n" + p.KindTag + "\r\nVer8\r\n";
+    const std::string tooLarge = head + std::string(kDataFileLimit, '0') + "\r\n";
+    const std::string cutShort = head + " 9 \r\n50\r\n";
+    enum class Path { Open, CommandLine, MemorySlot };
+    for (const std::string* content : {&tooLarge, &cutShort}) {
+      for (Path path : {Path::Open, Path::CommandLine, Path::MemorySlot}) {
+        Rig rig;
+        rig.fakeRead = false;
+        const std::string name = path == Path::MemorySlot ? MemorySlotFileName(p.MemoryPrefix, 4) : "x." + p.KindTag;
+        WriteBytes(rig.app + name, Utf8ToCp932(*content));
+        // The message the frame gives for what it found in this file.
+        const cam::CamFileContent read = cam::ReadCamDataFile(p, rig.app, name, cam::NewCamData(p.ItemCount()));
+        QVERIFY(read.Status == cam::CamReadStatus::Broken);
+        std::string named = name;
+        ShowDataFileFailure(kind, read.Load, named, read.Fault);
+        QVERIFY(!rig.fake->messages.empty());
+        const auto expected = rig.fake->messages.back();
+        QVERIFY(expected.prompt.starts_with("データ読込に失敗しました．"));
+        rig.fake->messages.clear();
+
+        QVERIFY(rig.Start(CamProgram::Cam06, {}, path == Path::CommandLine ? rig.app + name : ""));
+        CamWindow& w = *rig.w;
+        const QString before = Texts(w);
+        if (path == Path::Open) {
+          rig.fake->fileAnswers.push_back(rig.app + name);
+          Click(w.BtnRead);
+        } else if (path == Path::MemorySlot) {
+          w.FrmMemory->OptClcMemoMode_Click(0);
+          w.FrmMemory->BtnClcMemoNo_Click(4);
+        }
+        const std::string what = name + " " + std::to_string(static_cast<int>(path));
+        QVERIFY2(std::any_of(rig.fake->messages.begin(), rig.fake->messages.end(),
+                             [&](const auto& m) {
+                               return m.prompt == expected.prompt && m.title == expected.title &&
+                                      m.style == expected.style;
+                             }),
+                 what.c_str());
+        QCOMPARE(Texts(w), before);
+        QCOMPARE(rig.st.Report.ReportSettings.OutFileName, std::string());
+      }
     }
   }
 
