@@ -303,6 +303,16 @@ void SettingsLines::NumberBox(std::string& v, SettingsItemRule kept) {
   Put(v, kept(*line));
 }
 
+void SettingsLines::NumberBox(std::string& v, const NumberRange& range) {
+  const std::string* line = FetchLoose();
+  if (!line) return;
+  std::string text = ItemValue(*line);
+  if (!NumberBoxCouldHold(text)) return NotWhatItHolds();
+  const auto x = ParseNumberText(text);
+  if (x && !range.Holds(*x)) return NotWhatItHolds();
+  Put(v, std::move(text));
+}
+
 void SettingsLines::BoxNumber(double& v) {
   const std::string* line = FetchLoose();
   if (!line) return;

@@ -261,6 +261,10 @@ class SettingsLines {
   // says what of the line the place keeps: the value, or the line as it
   // stands where a file keeps a box's text with its leading blank.
   void NumberBox(std::string& v, SettingsItemRule kept = ItemValue);
+  // The text of a number box that holds `range` alone: as NumberBox, and a
+  // number outside the range is not what the place holds, as the data
+  // file's line of the same box is read (LineCursor::BoxText).
+  void NumberBox(std::string& v, const NumberRange& range);
   // The text of a number box taken as its number: a blank or a sign alone
   // as 0, as Val reads it.
   void BoxNumber(double& v);

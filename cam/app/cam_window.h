@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cam/core/cam_calc.h"
@@ -32,7 +33,6 @@
 #include "cam/picture/cam_drawing.h"
 #include "cam/picture/timing_chart.h"
 #include "common/program_state.h"
-#include "common/switched_texts.h"
 #include "common/ui/layset_dialog.h"
 #include "common/ui/wheel_hook.h"
 #include "common/workbook.h"
@@ -64,6 +64,32 @@ namespace cam {
 
 struct CamTextModel;
 
+// What the tie of the cutter radius to the roller radius wrote over. Tied,
+// the cutter radius is the roller radius and nothing else: the tied box
+// holds no text of its own, so a tie never shows a text from before. The
+// untie gives back the cutter radius typed before the tie while the box
+// still shows what the tie wrote; a roller radius typed while tied stays
+// the cutter's.
+class CutterTie {
+ public:
+  // The tie writes `roller` over the cutter's `typed`.
+  void Tie(std::string typed, std::string roller) {
+    typed_ = std::move(typed);
+    wrote_ = std::move(roller);
+  }
+  // The cutter's text after the untie, where the box shows `shown`.
+  std::string Untie(const std::string& shown) {
+    std::optional<std::string> typed = std::exchange(typed_, std::nullopt);
+    return typed && shown == wrote_ ? *typed : shown;
+  }
+  // New data or a file read: their cutter radius is the one to keep.
+  void Forget() { typed_.reset(); }
+
+ private:
+  std::optional<std::string> typed_;
+  std::string wrote_;
+};
+
 class CamWindow : public QMainWindow,
                   public ViewButtons,
                   public StandardMenuItems,
@@ -82,8 +108,8 @@ class CamWindow : public QMainWindow,
   int ResultValid = 0;   // a valid result exists: the outputs are enabled
   int DataChanged = 0;   // closing asks whether to save
   int FillingControls = 0;  // the window is writing its own controls
-  // The cutter radius typed before the tie to the roller, for the untie.
-  SwitchedTexts cutterTexts_;
+  // The cutter radius the tie to the roller wrote over, for the untie.
+  CutterTie cutterTie_;
   int LoadHeight = 0;    // twips: the window height at load, the minimum height
   std::string BaseCaption;
   std::string DataFilePath;  // folder of the current data file
@@ -212,6 +238,10 @@ class CamWindow : public QMainWindow,
   void BtnClc_Click();
   // The calculation's input from the controls.
   CamInput InputFromControls() const;
+  // The dimension boxes' texts as the calculation, the outputs and the files
+  // take them: while the cutter is tied to the roller, the cutter radius is
+  // the roller radius.
+  std::vector<std::string> ItemTexts() const;
 
   // ---- inputs (their undo recording joins with the undo item table) ----------------
   void TxtData_Change(int index);

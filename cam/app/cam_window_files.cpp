@@ -1,10 +1,10 @@
 // The cam window's data file: the read and write seams of the open and save
 // commands and the command line, and the file access of the memory slots and
 // the undo snapshots. A file is parsed whole into a copy of the data; only a
-// file understood whole replaces the data, the boxes and the caption.
+// file understood whole replaces the data, the boxes and the caption, and one
+// not taken is told by the frame's message, as in every calculator.
 #include "cam/app/cam_window.h"
 #include "frame/ui/memory_frame.h"
-#include "platform/platform.h"
 
 namespace zel::cam {
 
@@ -32,17 +32,9 @@ bool CamWindow::ReadCamFile(const std::string& folder, std::string& name, std::s
   }
   RefreshUserCurves();
   const CamFileContent content = ReadCamDataFile(profile_, folder, name, Data);
-  switch (content.Status) {
-    case CamReadStatus::NotThisKind:
-      platform().MsgBox(RefusalMessage(CamDataFileKind(profile_)), vbExclamation, kRefusalTitle);
-      name.clear();
-      return false;
-    case CamReadStatus::Broken:
-      platform().MsgBox(ReadFailedText(name, content.Fault), vbCritical, kReadFailedTitle);
-      name.clear();
-      return false;
-    case CamReadStatus::Read:
-      break;
+  if (content.Status != CamReadStatus::Read) {
+    ShowDataFileFailure(CamDataFileKind(profile_), content.Load, name, content.Fault);
+    return false;
   }
   comment = content.Frame.Memo;
   CommitFile(content);
@@ -66,12 +58,16 @@ DataFileAccess CamWindow::FileAccess() {
     std::string n = name;
     return WriteCamFile(folder, n, memo, FileForm::Own) && !n.empty();
   };
-  // Slots and snapshots are read silently: one that is not understood
-  // changes nothing.
+  // A slot or a snapshot that is not taken changes nothing, and is told as
+  // an opened file is.
   access.Prepare = [this](const std::string& folder, const std::string& name) -> std::optional<PreparedData> {
     RefreshUserCurves();
     CamFileContent content = ReadCamDataFile(profile_, folder, name, Data);
-    if (content.Status != CamReadStatus::Read) return std::nullopt;
+    if (content.Status != CamReadStatus::Read) {
+      std::string shown = name;
+      ShowDataFileFailure(CamDataFileKind(profile_), content.Load, shown, content.Fault);
+      return std::nullopt;
+    }
     const std::string memo = content.Frame.Memo;
     const std::string missing = UnlistedCurvesText(content.Data);
     PreparedData prepared{memo, [this, content = std::move(content)] { CommitFile(content); }, missing};

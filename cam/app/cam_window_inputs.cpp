@@ -120,19 +120,18 @@ void CamWindow::ChkCutter_Click() {
   // The tie overwrites the cutter's text: its step keeps that text, so that
   // undoing the tie brings it back.
   const std::string cutterBefore = S(TxtData[cutter]->text());
+  std::string shown;
   if (on) {
-    TxtData[cutter]->setEnabled(false);
-    TxtData[cutter]->setText(TxtData[1]->text());
-    BtnGetSunpou[cutter]->hide();
+    shown = S(TxtData[1]->text());
+    cutterTie_.Tie(cutterBefore, shown);
   } else {
-    TxtData[cutter]->setEnabled(true);
-    BtnGetSunpou[cutter]->show();
+    shown = cutterTie_.Untie(cutterBefore);
   }
-  // Untied again with no edit between, the cutter radius typed comes back;
-  // the step below holds the change.
-  const std::string tied = S(TxtData[cutter]->text());
-  const std::string shown = cutterTexts_.Switch(0, cutterBefore, on ? 0 : 1, on ? 1 : 0, tied);
-  if (shown != tied) {
+  TxtData[cutter]->setEnabled(!on);
+  BtnGetSunpou[cutter]->setVisible(!on);
+  if (shown != cutterBefore) {
+    // Tied, the cutter's change is no step of its own; untied, the step
+    // below holds it.
     const int recording = std::exchange(Undo.UndoRecording, 0);
     TxtData[cutter]->setText(Q(shown));
     Undo.UndoRecording = recording;
@@ -230,8 +229,7 @@ void CamWindow::SegmentBox_Change() {
 CamInput CamWindow::InputFromControls() const {
   CamInput in;
   in.follower = profile_.Follower;
-  std::vector<std::string> texts;
-  for (QLineEdit* box : TxtData) texts.push_back(S(box->text()));
+  const std::vector<std::string> texts = ItemTexts();
   in.dims = DimsFromTexts(profile_.Follower, texts);
   in.BlankDims = BlankDimsOf(profile_.Follower, texts);
   in.InitialDisp = Val(S(TxtInit->text()));
@@ -246,6 +244,14 @@ CamInput CamWindow::InputFromControls() const {
   }
   in.Rotation = Data.Rotation;
   return in;
+}
+
+std::vector<std::string> CamWindow::ItemTexts() const {
+  std::vector<std::string> texts;
+  for (QLineEdit* box : TxtData) texts.push_back(S(box->text()));
+  const size_t cutter = static_cast<size_t>(profile_.CutterIndex());
+  if (ChkCutter->isChecked() && cutter < texts.size()) texts[cutter] = texts[1];
+  return texts;
 }
 
 void CamWindow::BtnClc_Click() {

@@ -85,10 +85,8 @@ bool CamWindow::SavePreViewData() {
   }
 
   CamReportSource src;
-  for (int i = 0; i < profile_.ItemCount(); ++i) {
-    src.ItemLabels.push_back(S(LblData[static_cast<size_t>(i)]->text()));
-    src.ItemTexts.push_back(S(TxtData[static_cast<size_t>(i)]->text()));
-  }
+  for (const QLabel* label : LblData) src.ItemLabels.push_back(S(label->text()));
+  src.ItemTexts = ItemTexts();
   src.Rotation = in.Rotation;
   src.SegmentCount = in.SegmentCount;
   src.InitText = S(TxtInit->text());

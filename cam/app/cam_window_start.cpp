@@ -199,16 +199,16 @@ void CamWindow::ShowData() {
   } else {
     TxtData[cutter]->setEnabled(true);
   }
-  cutterTexts_.Forget();
+  cutterTie_.Forget();
   FillingControls = 1;
   if (Data.Rotation >= 0 && Data.Rotation <= 1) OptRot[static_cast<size_t>(Data.Rotation)]->setChecked(true);
   ComboKcnt->setCurrentIndex(Data.SegmentCount >= 2 && Data.SegmentCount <= kMaxSegments ? Data.SegmentCount - 2 : -1);
   ShowSameCurve();
-  TxtInit->setText(Q(NumberText(Data.InitialDisp)));
+  TxtInit->setText(Q(Data.InitialDisp));
   for (size_t i = 0; i < kMaxSegments; ++i) {
-    TxtSang[i]->setText(Q(NumberText(Data.SegStart[i + 1])));
-    TxtEang[i]->setText(Q(NumberText(Data.SegEnd[i + 1])));
-    TxtDist[i]->setText(Q(NumberText(Data.SegDisp[i + 1])));
+    TxtSang[i]->setText(Q(Data.SegStart[i + 1]));
+    TxtEang[i]->setText(Q(Data.SegEnd[i + 1]));
+    TxtDist[i]->setText(Q(Data.SegDisp[i + 1]));
     // A user curve whose row was emptied since shows as no choice and stays
     // in the data (UnlistedCurves).
     ShowCurve(i, Data.SegCurve[i + 1]);
@@ -234,10 +234,10 @@ bool CamWindow::Form_Unload() {
 
 CamShownData CamWindow::ShownData() const {
   CamShownData d;
-  for (int i = 0; i < profile_.ItemCount(); ++i) d.ItemTexts.push_back(S(TxtData[static_cast<size_t>(i)]->text()));
+  d.ItemTexts = ItemTexts();
   d.Rotation = Data.Rotation;
   d.SegmentCount = Data.SegmentCount;
-  d.InitialDisp = Val(S(TxtInit->text()));
+  d.InitialDisp = S(TxtInit->text());
   d.SameCurve = ChkType->isChecked() ? 1 : 0;
   for (size_t i = 0; i < kMaxSegments; ++i) {
     d.Sang[i] = S(TxtSang[i]->text());

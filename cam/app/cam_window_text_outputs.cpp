@@ -44,10 +44,8 @@ CamTextModel CamWindow::TextModel() {
   m.Comment = rs.Comment;
   for (size_t k = 0; k < m.Chosen.size(); ++k) m.Chosen[k] = ChkTxtOut[k]->isChecked();
   m.Step = OutputStep;
-  for (size_t i = 0; i < LblData.size() && i < TxtData.size(); ++i) {
-    m.ItemCaptions.push_back(S(LblData[i]->text()));
-    m.ItemTexts.push_back(S(TxtData[i]->text()));
-  }
+  for (const QLabel* label : LblData) m.ItemCaptions.push_back(S(label->text()));
+  m.ItemTexts = ItemTexts();
   // The outputs run only on a valid result, so the calculation's input is
   // what the controls show.
   m.Rotation = LastInput.Rotation;

@@ -5,6 +5,7 @@
 
 #include "cam/core/cam_calc.h"
 #include "common/cam_curve_file.h"
+#include "common/format.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
 
@@ -16,10 +17,15 @@ namespace {
 // parser lets it pass, since it is no DataFileError.
 struct NotThisKind {};
 
-// A segment's start, end or displacement: the text of its box, whose
-// number counts as it does where the calculation reads the box (a blank or
-// a sign alone 0).
-double SegmentValue(LineCursor& in) { return Val(in.BoxText()); }
+// A segment's start, end or displacement: the text of its box. A number
+// shows in the program's number form (a file's "30.0" as 30); a text that
+// holds none (a blank, a point alone, as an undo snapshot of the boxes may
+// hold it) comes back as written, for the calculation to refuse by name
+// rather than take as 0.
+std::string SegmentText(LineCursor& in) {
+  std::string text = in.BoxText();
+  return IsNoNumberText(text, true) ? text : NumberText(Val(text));
+}
 
 }  // namespace
 
@@ -48,7 +54,8 @@ std::string ComposeCamDataFile(const CamProgramProfile& profile, const std::stri
     }
     w.Item(static_cast<double>(shown.Rotation));
     w.Item(static_cast<double>(shown.SegmentCount));
-    w.Item(shown.InitialDisp);
+    // The number of the box, as the exchange layout holds it.
+    w.Item(Val(shown.InitialDisp));
     w.Item(static_cast<double>(shown.SameCurve));
     for (int k = 0; k < shown.SegmentCount && k < kMaxSegments; ++k) {
       const size_t i = static_cast<size_t>(k);
@@ -72,20 +79,12 @@ bool WriteCamDataFile(const CamProgramProfile& profile, const std::string& folde
   return WriteFileAtomic(folder + name, FileBytes(ComposeCamDataFile(profile, name, memo, shown, title, comment), form));
 }
 
-CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vector<std::string>& lines,
-                                const std::string& fileName, const CamData& previous) {
-  CamFileContent out;
-  out.Data = previous;
-  if (lines.empty() || lines[0].find(kCamNameCheck) == std::string::npos) {
-    out.Status = CamReadStatus::NotThisKind;
-    return out;
-  }
-  const int n = profile.ItemCount();
-  // The file's rows go into new data: a segment row past the file's count
-  // holds what new data hold, never a row of the data the file replaces,
-  // which a larger segment count would otherwise show and save again.
-  CamData d = NewCamData(n);
-  const auto body = [&](LineCursor& in, bool previousLayout) {
+namespace {
+
+// The body of `profile`'s data file, read into `d`.
+BodyReader CamBodyReader(const CamProgramProfile& profile, CamData& d) {
+  return [&profile, &d](LineCursor& in, bool previousLayout) {
+    const int n = profile.ItemCount();
     // A count of items; another count is another cam's file.
     if (in.WholeIn(0, kMaxItems) != n) throw NotThisKind{};
     d.ItemCount = n;
@@ -93,42 +92,73 @@ CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vec
     d.Rotation = in.WholeIn(0, 1);
     // The segment-count list holds 2 to 16.
     d.SegmentCount = in.WholeIn(2, kMaxSegments);
-    d.InitialDisp = in.Number(kInitialDispRange);
+    d.InitialDisp = NumberText(in.Number(kInitialDispRange));
     d.SameCurve = in.WholeIn(0, 1);
     for (int k = 1; k <= d.SegmentCount; ++k) {
       const size_t s = static_cast<size_t>(k);
-      d.SegStart[s] = SegmentValue(in);
-      d.SegEnd[s] = SegmentValue(in);
-      d.SegDisp[s] = SegmentValue(in);
+      d.SegStart[s] = SegmentText(in);
+      d.SegEnd[s] = SegmentText(in);
+      d.SegDisp[s] = SegmentText(in);
       d.SegCurve[s] = in.WholeIn(-1, kLastCurveIndex);
     }
     SkipReservedLines(in, previousLayout);
     // A file that ends here keeps the report title and comment.
     return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
   };
+}
+
+// A read through the frame (`read`: the lines parsed, or the file loaded)
+// as the cam window takes it. The file's rows go into new data: a segment
+// row past the file's count holds what new data hold, never a row of the
+// data the file replaces, which a larger segment count would otherwise show
+// and save again.
+template <typename Read>
+CamFileContent CamReadOf(const CamProgramProfile& profile, const CamData& previous, const Read& read) {
+  CamFileContent out;
+  out.Data = previous;
+  CamData d = NewCamData(profile.ItemCount());
+  std::optional<DataFileFrame> frame;
   try {
-    DataFileStatus status = DataFileStatus::NotUnderstood;
-    const auto frame = ParseDataFile(CamDataFileKind(profile), lines, fileName, body, &status, &out.Fault);
-    if (status == DataFileStatus::Refused) out.Status = CamReadStatus::NotThisKind;
-    if (!frame) return out;
-    out.Status = CamReadStatus::Read;
-    out.Data = d;
-    out.Frame = *frame;
+    frame = read(CamBodyReader(profile, d), out.Load, out.Fault);
   } catch (const NotThisKind&) {
-    out.Status = CamReadStatus::NotThisKind;
+    out.Load = DataFileStatus::Refused;
+    out.Fault = {};
+  }
+  switch (out.Load) {
+    case DataFileStatus::Read:
+      out.Status = CamReadStatus::Read;
+      out.Data = d;
+      out.Frame = *frame;
+      break;
+    case DataFileStatus::Refused:
+      out.Status = CamReadStatus::NotThisKind;
+      break;
+    default:
+      out.Status = CamReadStatus::Broken;
+      break;
   }
   return out;
 }
 
+}  // namespace
+
+CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vector<std::string>& lines,
+                                const std::string& fileName, const CamData& previous) {
+  return CamReadOf(profile, previous, [&](const BodyReader& body, DataFileStatus& status, DataFileFault& fault) {
+    return ParseDataFile(CamDataFileKind(profile), lines, fileName, body, &status, &fault);
+  });
+}
+
 CamFileContent ReadCamDataFile(const CamProgramProfile& profile, const std::string& folder,
                                const std::string& name, const CamData& previous) {
-  const auto lines = ReadTextLines(folder + name, kDataFileLimit);
-  if (!lines) {
-    CamFileContent out;
-    out.Data = previous;
-    return out;
-  }
-  return ParseCamDataFile(profile, *lines, name, previous);
+  // Loaded by the frame, as every calculator's file is: what it cannot read
+  // (a file too large, one it cannot decode) it says as it says it for all.
+  return CamReadOf(profile, previous, [&](const BodyReader& body, DataFileStatus& status, DataFileFault& fault) {
+    LoadedDataFile loaded = LoadDataFileFrame(CamDataFileKind(profile), folder, name, body);
+    status = loaded.Status;
+    fault = loaded.Fault;
+    return std::move(loaded.Frame);
+  });
 }
 
 std::vector<MissingRow> UnlistedCurves(const CamData& d, const UserCurves& curves) {

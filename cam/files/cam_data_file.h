@@ -57,6 +57,9 @@ enum class CamReadStatus {
 
 struct CamFileContent {
   CamReadStatus Status = CamReadStatus::Broken;
+  // What the frame found, for its message of a file not taken
+  // (ShowDataFileFailure): NotThisKind is Refused.
+  DataFileStatus Load = DataFileStatus::NoName;
   CamData Data;         // the previous data with the file's values in place
   DataFileFrame Frame;  // comment line, title and comment (HasReport false: keep the old ones)
   DataFileFault Fault;  // Broken: the line not understood
@@ -75,7 +78,9 @@ CamFileContent ParseCamDataFile(const CamProgramProfile& profile, const std::vec
 // a save writes back; its box shows none.
 std::vector<MissingRow> UnlistedCurves(const CamData& d, const UserCurves& curves);
 
-// Reads and parses folder & name; a file that cannot be read is Broken.
+// Reads and parses folder & name through the frame (LoadDataFileFrame); a
+// file that cannot be read is Broken (Load: Unreadable), no folder or name
+// Broken (Load: NoName).
 CamFileContent ReadCamDataFile(const CamProgramProfile& profile, const std::string& folder,
                                const std::string& name, const CamData& previous);
 

@@ -28,8 +28,9 @@ CamData NewCamData(int itemCount) {
   for (int i = 0; i < itemCount && i < kMaxItems; ++i) d.ItemText[static_cast<size_t>(i)] = "0";
   d.Rotation = 1;
   d.SegmentCount = 2;
-  d.InitialDisp = 0;
+  d.InitialDisp = "0";
   d.SameCurve = 1;
+  for (auto* texts : {&d.SegStart, &d.SegEnd, &d.SegDisp}) texts->fill("0");
   return d;
 }
 
@@ -41,9 +42,9 @@ CamShownData ShownDataOf(const CamData& d) {
   shown.InitialDisp = d.InitialDisp;
   shown.SameCurve = d.SameCurve;
   for (size_t i = 0; i < kMaxSegments; ++i) {
-    shown.Sang[i] = NumberText(d.SegStart[i + 1]);
-    shown.Eang[i] = NumberText(d.SegEnd[i + 1]);
-    shown.Dist[i] = NumberText(d.SegDisp[i + 1]);
+    shown.Sang[i] = d.SegStart[i + 1];
+    shown.Eang[i] = d.SegEnd[i + 1];
+    shown.Dist[i] = d.SegDisp[i + 1];
     shown.Curve[i] = d.SegCurve[i + 1];
   }
   return shown;
@@ -72,7 +73,7 @@ std::string ComposeCamSettings(const CamSettings& s, const CamShownData& shown,
   w.Text(s.CsvFolder).Text(s.HtmlFolder).Text(s.DxfFolder);
   w.Whole(static_cast<int>(shown.ItemTexts.size()));
   for (const std::string& text : shown.ItemTexts) w.Text(text);
-  w.Whole(shown.Rotation).Whole(shown.SegmentCount).Number(shown.InitialDisp).Whole(shown.SameCurve);
+  w.Whole(shown.Rotation).Whole(shown.SegmentCount).Text(shown.InitialDisp).Whole(shown.SameCurve);
   for (int i = 0; i < shown.SegmentCount && i < kMaxSegments; ++i) {
     const size_t k = static_cast<size_t>(i);
     w.Text(shown.Sang[k]).Text(shown.Eang[k]).Text(shown.Dist[k]).Whole(shown.Curve[k]);
@@ -107,12 +108,12 @@ void ReadCamLines(SettingsLines& in, const CamProgramProfile& profile, CamSettin
     for (int i = 0; i < items; ++i) in.NumberBox(data.ItemText[static_cast<size_t>(i)]);
     in.Flag(data.Rotation);
     const int segments = in.Count(data.SegmentCount, 2, kMaxSegments).value_or(0);
-    in.Real(data.InitialDisp, kInitialDispRange);
+    in.NumberBox(data.InitialDisp, kInitialDispRange);
     in.Flag(data.SameCurve);
     for (size_t k = 1; k <= static_cast<size_t>(segments); ++k) {
-      in.BoxNumber(data.SegStart[k]);
-      in.BoxNumber(data.SegEnd[k]);
-      in.BoxNumber(data.SegDisp[k]);
+      in.NumberBox(data.SegStart[k]);
+      in.NumberBox(data.SegEnd[k]);
+      in.NumberBox(data.SegDisp[k]);
       // None chosen, or a row of the curve list; the window names a row its
       // list does not hold.
       in.Whole(data.SegCurve[k], -1, 32767);

@@ -7,7 +7,7 @@
 //   1-4    window left, top, width, height (twips)   5-8  PreView rectangle
 //   9-14   folders: data, BMP, PDF, CSV, HTML, DXF
 //   15     item count N, then N item texts
-//   +1..4  rotation, segment count K, initial displacement, same curve
+//   +1..4  rotation, segment count K, initial displacement (box text), same curve
 //   4K     per segment: start, end, displacement (box texts), curve index
 //   14     layer names and colours 0..6     3  chart width, height, text height
 //   5 + 5  ChkOut 0..4, ChkTxtOut 0..4
@@ -17,7 +17,9 @@
 // Reading goes through SettingsLines: lines 15 to the last segment line are
 // the data set, taken whole or not at all. A count that the data model
 // cannot hold (an item count other than the program's, segments outside
-// 2..16) is damage, since nothing after it can be placed. The report block is applied only when it
+// 2..16) is damage, since nothing after it can be placed. A box's line
+// gives back the box's text as it was written, a blank and a point alone
+// too: a program reads what it wrote. The report block is applied only when it
 // has at least 20 lines and is read whole however long the comment is.
 #pragma once
 
@@ -36,14 +38,17 @@ inline constexpr int kLayerCount = 7;
 inline constexpr int kOutputOptions = 5;
 
 // The window's data model (the values ShowData puts into the controls).
+// The boxes' values are their texts as the boxes hold them: a blank or a
+// point alone, which the calculation and a save refuse by name, comes back
+// as it was left, never as a 0 the box did not show.
 struct CamData {
   int ItemCount = 0;
   std::array<std::string, kMaxItems> ItemText;
   int Rotation = 0;      // 0 clockwise, 1 counter-clockwise
   int SegmentCount = 0;  // 2..16 once set
-  double InitialDisp = 0;
+  std::string InitialDisp = "0";  // TxtInit
   int SameCurve = 0;
-  std::array<double, kSegmentSlots> SegStart{}, SegEnd{}, SegDisp{};
+  std::array<std::string, kSegmentSlots> SegStart, SegEnd, SegDisp;  // TxtSang, TxtEang, TxtDist
   std::array<int, kSegmentSlots> SegCurve{};  // -1: none chosen
 };
 
@@ -56,14 +61,13 @@ struct CamShownData {
   std::vector<std::string> ItemTexts;  // TxtData 0..N-1
   int Rotation = 0;
   int SegmentCount = 2;
-  double InitialDisp = 0;  // the number in TxtInit
-  int SameCurve = 0;       // ChkType
+  std::string InitialDisp = "0";  // TxtInit
+  int SameCurve = 0;              // ChkType
   std::array<std::string, kMaxSegments> Sang, Eang, Dist;
   std::array<int, kMaxSegments> Curve{};  // list positions, -1 when none
 };
 
-// The controls as ShowData fills them from a data set: the item texts as
-// they stand, the segment values in their number text.
+// The controls as ShowData fills them from a data set.
 CamShownData ShownDataOf(const CamData& d);
 
 // A timing chart size (ChartWidth, ChartHeight, ChartTextHeight, mm) the

@@ -68,6 +68,13 @@ std::string JoinRow(const std::array<std::string, 8>& texts) {
   return joined;
 }
 
+// A row's texts as its whole-row step holds them (a clear, a row another
+// program registered): nothing for a row left empty.
+std::string RowStepText(const std::array<std::string, 8>& texts) {
+  const std::string joined = JoinRow(texts);
+  return joined == JoinRow({}) ? std::string() : joined;
+}
+
 std::array<std::string, 8> SplitRow(const std::string& joined) {
   std::array<std::string, 8> texts{};
   size_t field = 0;
@@ -127,11 +134,7 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
   hooks.Text = [this](int item, int index) -> std::optional<std::string> {
     if (item == kItemRow) return std::to_string(SelectedRow);
     if (index < 0 || index >= kRows) return std::nullopt;
-    if (item == kItemClear) {
-      // A row's clearing holds its texts, and nothing for a row left empty.
-      const std::string joined = JoinRow(RowTexts(index));
-      return joined == JoinRow({}) ? std::string() : joined;
-    }
+    if (item == kItemClear) return RowStepText(RowTexts(index));
     if (const QLineEdit* box = BoxOf(item, index)) return S(box->text());
     return std::nullopt;
   };
@@ -385,7 +388,9 @@ bool CamCurve1::Form_Load(const std::string& argument) {
   }
   int brokenLine = 0;
   const TableNaming& naming = kCamCurveFileNaming;
-  if (ReadCamCurveRows(*content, RecordBuffer, &brokenLine, &CurvesPastRows) < kCamCurveRows) {
+  const int wholeRows = ReadCamCurveRows(*content, RecordBuffer, &brokenLine, &CurvesPastRows);
+  CurveFileRead = {RecordBuffer, wholeRows, CurvesPastRows};
+  if (wholeRows < kCamCurveRows) {
     // Cut short, or a file of another layout under its name: the rows read
     // are shown, and a registration writes the file anew.
     platform().MsgBox(TableProblemText(naming, kCamCurveFileName, TableProblem::Unreadable, brokenLine),
@@ -458,6 +463,11 @@ void CamCurve1::FillRow(int index, const cam_curve::CamCurveBoxTexts& texts) {
     boxes[k]->setCursorPosition(0);
   }
   RecordEnabled0() = saved;
+}
+
+void CamCurve1::TakeRow(int index, const cam_curve::CamCurveBoxTexts& texts) {
+  RecordUndo(kItemClear, RowStepText(RowTexts(index)), RowStepText(texts), index);
+  FillRow(index, texts);
 }
 
 // ---- rows -------------------------------------------------------------------------------------
@@ -622,10 +632,7 @@ cam_curve::CamCurveBoxRows CamCurve1::RowTextsOfBoxes() const {
 CamCurveRows CamCurve1::RowsOfBoxes() const {
   CamCurveRows rows{};
   const cam_curve::CamCurveBoxRows texts = RowTextsOfBoxes();
-  for (size_t r = 0; r < rows.size(); ++r) {
-    CamCurveRecord record = cam_curve::RecordOfTexts(texts[r]);
-    if (record.HoldsCurve()) rows[r] = std::move(record);
-  }
+  for (size_t r = 0; r < rows.size(); ++r) rows[r] = cam_curve::RegisteredRecord(texts[r]);
   return rows;
 }
 
@@ -665,18 +672,35 @@ void CamCurve1::BtnTouroku_Click() {
   if (!NumberBoxesTaken(this)) return;
   if (platform().MsgBox("現データを登録してもよろしいですか？", vbOKCancel + vbExclamation, kTourokuTitle) != vbOK) return;
   const std::string path = ResolveFile(st_.StartUp.WorkPath, kCamCurveFileName);
-  const CamCurveRows rows = RowsOfBoxes();
+  // The file as it is now: rows another program registered or emptied since
+  // the window read it are kept, and a row changed here and there too is
+  // not written over.
+  const cam_curve::RegistrationPlan plan =
+      cam_curve::PlanRegistration(CurveFileRead, RowTextsOfBoxes(), cam_curve::ReadCurveFileState(path));
+  if (!plan.Conflicts.empty()) {
+    platform().MsgBox(cam_curve::ConflictRowsText(plan.Conflicts), vbExclamation, kTourokuTitle);
+    return;
+  }
   // The records past the rows, which the window did not show, stay.
-  if (!WriteFileAtomic(path, Utf8ToCp932(ComposeCamCurveFile(rows, CurvesPastRows)))) {
+  if (!WriteFileAtomic(path, Utf8ToCp932(ComposeCamCurveFile(plan.Rows, plan.Rest)))) {
     platform().MsgBox("カム曲線データの登録に失敗しました．", vbCritical, kTourokuTitle);
     return;
   }
+  CurvesPastRows = plan.Rest;
+  for (const int row : plan.Taken) {
+    TakeRow(row - 1, cam_curve::TextsOfCurve(plan.Rows[static_cast<size_t>(row - 1)]));
+  }
+  // What the file holds as written (a character CP932 lacks as "?"): the
+  // next registration compares with it.
+  CurveFileRead = cam_curve::ReadCurveFileState(path).value_or(
+      cam_curve::CurveFileState{plan.Rows, kCamCurveRows, plan.Rest});
+  if (!plan.Taken.empty()) platform().MsgBox(cam_curve::TakenRowsText(plan.Taken), vbInformation, kTourokuTitle);
   std::vector<KeptText> registered;
-  for (const CamCurveRecord& row : rows) {
+  for (const CamCurveRecord& row : plan.Rows) {
     registered.push_back({TextKind::Name, row.Name});
     registered.push_back({TextKind::Comment, row.Comment});
   }
-  for (const std::string& line : SplitLines(CurvesPastRows.Text)) registered.push_back({TextKind::Item, line});
+  for (const std::string& line : SplitLines(plan.Rest.Text)) registered.push_back({TextKind::Item, line});
   SayUnheldTexts(registered, kTourokuTitle);
   // Named as every save names its file: the registration goes to the work
   // folder, which the user does not choose.

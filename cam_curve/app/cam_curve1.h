@@ -16,6 +16,7 @@
 
 #include "cam_curve/core/cam_curve_plot.h"
 #include "cam_curve/files/cam_curve_data_file.h"
+#include "cam_curve/files/cam_curve_registration.h"
 #include "cam_curve/files/cam_curve_settings.h"
 #include "cam_curve/outputs/cam_curve_outputs.h"
 #include "common/cam_curve_file.h"
@@ -65,6 +66,9 @@ class CamCurve1 : public QMainWindow, public StandardMenuItems {
   // What CamCurve1.dat holds past its twenty records: not shown, and kept
   // after the rows by a registration.
   CamCurveFileRest CurvesPastRows;
+  // What CamCurve1.dat held when the window last read or wrote it: a
+  // registration tells from it what another program changed since.
+  cam_curve::CurveFileState CurveFileRead;
   cam_curve::CamCurvePlot LastPlot;
   cam_curve::CamCurveSettings Settings;
   UndoEngine Undo;
@@ -167,6 +171,8 @@ class CamCurve1 : public QMainWindow, public StandardMenuItems {
   // Puts a row's eight texts into row `index` with recording off; each box
   // shows the beginning of its text.
   void FillRow(int index, const cam_curve::CamCurveBoxTexts& texts);
+  // Row `index` takes `texts` as one undoable step, as a clear is one.
+  void TakeRow(int index, const cam_curve::CamCurveBoxTexts& texts);
   bool ReadDataFile(const std::string& folder, std::string& name);
   QLineEdit* BoxOf(int item, int index) const;
   // The name, the six values and the comment of row `index`.

@@ -233,7 +233,7 @@ SettingsFileCase CamCase() {
   for (int i = 0; i < p.ItemCount(); ++i) shown.ItemTexts.push_back(std::to_string(10 * (i + 1)));
   shown.Rotation = 0;
   shown.SegmentCount = 3;
-  shown.InitialDisp = 2.5;
+  shown.InitialDisp = "2.5";
   shown.SameCurve = 0;
   for (size_t k = 0; k < 3; ++k) {
     shown.Sang[k] = std::to_string(90 * k);

@@ -5,8 +5,6 @@
 // Holds: a file not taken leaves the data as it was; a file taken holds the
 // program's item count, item texts without a control character, a rotation
 // of 0 or 1 and two to sixteen segments; what it took, written again and read back, gives the same file.
-#include <cstring>
-
 #include "cam/files/cam_data_file.h"
 #include "common/textio.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -16,17 +14,11 @@ namespace {
 using namespace zel;
 using namespace zel::cam;
 
-// Equal to the bit, NaN included.
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 bool Same(const CamData& a, const CamData& b) {
   return a.ItemCount == b.ItemCount && a.ItemText == b.ItemText && a.Rotation == b.Rotation &&
          a.SegmentCount == b.SegmentCount && a.SameCurve == b.SameCurve && a.SegCurve == b.SegCurve &&
-         SameBits(a.InitialDisp, b.InitialDisp) && SameBits(a.SegStart, b.SegStart) &&
-         SameBits(a.SegEnd, b.SegEnd) && SameBits(a.SegDisp, b.SegDisp);
+         a.InitialDisp == b.InitialDisp && a.SegStart == b.SegStart && a.SegEnd == b.SegEnd &&
+         a.SegDisp == b.SegDisp;
 }
 
 }  // namespace
@@ -40,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FreshPlatform();
 
   CamData previous = NewCamData(profile.ItemCount());
-  previous.SegStart[5] = 123;
+  previous.SegStart[5] = "123";
   const CamFileContent read = ReadCamDataFile(profile, folder, name, previous);
   ZEL_FUZZ_CHECK(fuzz::Fake().messages.empty());
   if (read.Status != CamReadStatus::Read) {

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "cam/app/cam_reference_windows.h"
@@ -17,6 +18,7 @@
 #include "common/textio.h"
 #include "frame/ui/memory_frame.h"
 #include "tests/cam/app/cam_rig.h"
+#include "tests/cam/app/cam_samples.h"
 #include "tests/support/click_and_type.h"
 #include "tests/support/file_bytes.h"
 
@@ -181,11 +183,11 @@ class CamFilesUndoTest : public QObject {
       choose(w.ComboType[r], 2);
     }
     // Saved and opened: the six rows are the data's.
-    QCOMPARE(SavedByClick(*rig, CamProgram::Cam01, "six.Z8C1").Data.SegDisp[6], 7.0);
+    QCOMPARE(SavedByClick(*rig, CamProgram::Cam01, "six.Z8C1").Data.SegDisp[6], std::string("7"));
     rig->fake->fileAnswers.push_back(rig->app + "six.Z8C1");
     Click(w.BtnRead);
     QCOMPARE(w.Data.SegmentCount, 6);
-    QCOMPARE(w.Data.SegEnd[6], 360.0);
+    QCOMPARE(w.Data.SegEnd[6], std::string("360"));
 
     rig->Ship({"Sample/直動従節カム_例.Z8C1", "sample.Z8C1"});
     rig->fake->msgAnswers.push_back(vbOK);  // the data changed: open anyway
@@ -204,11 +206,11 @@ class CamFilesUndoTest : public QObject {
     const cam::CamFileContent saved = SavedByClick(*rig, CamProgram::Cam01, "grown.Z8C1");
     QCOMPARE(saved.Status, cam::CamReadStatus::Read);
     QCOMPARE(saved.Data.SegmentCount, 6);
-    QCOMPARE(saved.Data.SegEnd[3], 300.0);  // the sample's own
+    QCOMPARE(saved.Data.SegEnd[3], std::string("300"));  // the sample's own
     for (size_t s = 4; s <= 6; ++s) {
-      QCOMPARE(saved.Data.SegStart[s], 0.0);
-      QCOMPARE(saved.Data.SegEnd[s], 0.0);
-      QCOMPARE(saved.Data.SegDisp[s], 0.0);
+      QCOMPARE(saved.Data.SegStart[s], std::string("0"));
+      QCOMPARE(saved.Data.SegEnd[s], std::string("0"));
+      QCOMPARE(saved.Data.SegDisp[s], std::string("0"));
       QCOMPARE(saved.Data.SegCurve[s], 0);
     }
   }
@@ -320,6 +322,57 @@ class CamFilesUndoTest : public QObject {
     }
   }
 
+  // A data file that cannot be taken (larger than any data file is read, or
+  // cut short) opened, named on the command line or read from a memory
+  // slot: each path shows the suite's one message of a file not read
+  // ("データ読込に失敗しました．" and why), as the frame gives it for that
+  // file, and the data stay as they were.
+  void aFileNotTakenIsToldByTheSharedMessageOnEveryPath() {
+    const CamProgramProfile& p = CamProfile(CamProgram::Cam06);
+    const DataFileKind kind = cam::CamDataFileKind(p);
+    const std::string head = "Korvanaゼルヴァ・" + p.Caption + "\r\n" + p.KindTag + "\r\nVer8\r\n";
+    const std::string tooLarge = head + std::string(kDataFileLimit, '0') + "\r\n";
+    const std::string cutShort = head + " 9 \r\n50\r\n";
+    enum class Path { Open, CommandLine, MemorySlot };
+    for (const std::string* content : {&tooLarge, &cutShort}) {
+      for (Path path : {Path::Open, Path::CommandLine, Path::MemorySlot}) {
+        Rig rig;
+        rig.fakeRead = false;
+        const std::string name = path == Path::MemorySlot ? MemorySlotFileName(p.MemoryPrefix, 4) : "x." + p.KindTag;
+        WriteBytes(rig.app + name, Utf8ToCp932(*content));
+        // The message the frame gives for what it found in this file.
+        const cam::CamFileContent read = cam::ReadCamDataFile(p, rig.app, name, cam::NewCamData(p.ItemCount()));
+        QVERIFY(read.Status == cam::CamReadStatus::Broken);
+        std::string named = name;
+        ShowDataFileFailure(kind, read.Load, named, read.Fault);
+        QVERIFY(!rig.fake->messages.empty());
+        const auto expected = rig.fake->messages.back();
+        QVERIFY(expected.prompt.starts_with("データ読込に失敗しました．"));
+        rig.fake->messages.clear();
+
+        QVERIFY(rig.Start(CamProgram::Cam06, {}, path == Path::CommandLine ? rig.app + name : ""));
+        CamWindow& w = *rig.w;
+        const QString before = Texts(w);
+        if (path == Path::Open) {
+          rig.fake->fileAnswers.push_back(rig.app + name);
+          Click(w.BtnRead);
+        } else if (path == Path::MemorySlot) {
+          w.FrmMemory->OptClcMemoMode_Click(0);
+          w.FrmMemory->BtnClcMemoNo_Click(4);
+        }
+        const std::string what = name + " " + std::to_string(static_cast<int>(path));
+        QVERIFY2(std::any_of(rig.fake->messages.begin(), rig.fake->messages.end(),
+                             [&](const auto& m) {
+                               return m.prompt == expected.prompt && m.title == expected.title &&
+                                      m.style == expected.style;
+                             }),
+                 what.c_str());
+        QCOMPARE(Texts(w), before);
+        QCOMPARE(rig.st.Report.ReportSettings.OutFileName, std::string());
+      }
+    }
+  }
+
   void failedSaveKeepsTheCaption() {
     auto rig = Started(CamProgram::Cam05);
     CamWindow& w = *rig->w;
@@ -389,6 +442,126 @@ class CamFilesUndoTest : public QObject {
     testing_window::ClickAndRetype(w.TxtData[1], "11");
     testing_window::Click(w.ChkCutter);
     QCOMPARE(w.TxtData[8]->text(), QString("11"));
+  }
+
+  // Each program's sample, its cutter tied to the roller: the roller typed
+  // 12 (the cutter follows), the tie clicked off, the roller typed 10 and
+  // the tie clicked on again. The tied cutter is the roller's 10 wherever it
+  // is read: the greyed box, the calculation (no cutter path of its own to
+  // draw), the clipboard, the saved file and the settings file; undo brings
+  // back the untied 12, redo the tie's 10.
+  void retiedCutterIsTheRollerEverywhere() {
+    for (const CamSample& sample : CamSamples()) {
+      const CamProgramProfile& p = CamProfile(sample.program);
+      const char* name = p.Caption.c_str();
+      Rig rig;
+      rig.fakeRead = false;
+      rig.Ship({"Sample/" + sample.file, "Sample/" + sample.file});
+      rig.fake->fileAnswers.push_back(rig.app + "Sample/" + sample.file);
+      QVERIFY2(rig.Start(sample.program, {Choose(2)}), name);
+      CamWindow& w = *rig.w;
+      const size_t cutter = static_cast<size_t>(p.CutterIndex());
+      QLineEdit* roller = w.TxtData[1];
+      QLineEdit* Rc = w.TxtData[cutter];
+      w.Tab1->setCurrentIndex(0);
+      QVERIFY2(testing_window::ActivateWindowOf(roller), name);
+      if (!w.ChkCutter->isChecked()) Click(w.ChkCutter);
+      QVERIFY2(w.ChkCutter->isChecked(), name);
+
+      testing_window::ClickAndRetype(roller, "12");
+      QCOMPARE(Rc->text(), Q("12"));
+      Click(w.ChkCutter);
+      QVERIFY2(!w.ChkCutter->isChecked(), name);
+      testing_window::ClickAndRetype(roller, "10");
+      QCOMPARE(Rc->text(), Q("12"));
+      Click(w.ChkCutter);
+      QVERIFY2(w.ChkCutter->isChecked() && !Rc->isEnabled(), name);
+      QVERIFY2(Rc->text() == Q("10"), (p.Caption + ": " + S(Rc->text())).c_str());
+
+      rig.fake->messages.clear();
+      Click(w.BtnClc);
+      QVERIFY2(w.ResultValid == 1, name);
+      QCOMPARE(w.LastInput.dims.Rc, 10.0);
+      QVERIFY2(!w.ChkOut[2]->isEnabled(), name);  // the cutter path is the roller's
+      Click(w.BtnClipCopy);
+      QVERIFY2(rig.fake->clipboard.find("\r\nカッタ半径(mm)\t10\r\n") != std::string::npos, name);
+      const cam::CamFileContent saved = SavedByClick(rig, sample.program, "retied." + p.KindTag);
+      QVERIFY2(saved.Status == cam::CamReadStatus::Read, name);
+      QCOMPARE(saved.Data.ItemText[cutter], std::string("10"));
+      cam::CamSettings settings;
+      cam::CamData last = cam::NewCamData(p.ItemCount());
+      ProgramState st;
+      st.StartUp.WorkPath = rig.app;
+      QVERIFY2(cam::ReadCamSettings(p, settings, last, st), name);
+      QCOMPARE(last.ItemText[cutter], std::string("10"));
+
+      w.Tab1->setCurrentIndex(0);
+      Click(w.BtnUndoRedo[0]);
+      QVERIFY2(!w.ChkCutter->isChecked(), name);
+      QCOMPARE(Rc->text(), Q("12"));
+      Click(w.BtnUndoRedo[1]);
+      QVERIFY2(w.ChkCutter->isChecked(), name);
+      QCOMPARE(Rc->text(), Q("10"));
+    }
+  }
+
+  // Boxes of the stroke table left without a number (a start angle emptied,
+  // a displacement and the initial displacement left as a point), refused
+  // by name by 計算実行; the program ends and the next start continues the
+  // last run: each box shows what it was left with, and 計算実行 refuses it
+  // by name again rather than run with 0. An undo snapshot (a memory slot
+  // read over them, then undone) gives them back alike.
+  void boxesLeftWithoutANumberComeBackAsTheyWereLeft() {
+    for (CamProgram program : {CamProgram::Cam06, CamProgram::Cam02}) {
+      const char* name = CamProfile(program).Caption.c_str();
+      auto rig = Started(program);
+      QVERIFY2(rig, name);
+      CamWindow& w = *rig->w;
+      EnterItems(w);
+      w.Tab1->setCurrentIndex(1);
+      QVERIFY2(testing_window::ActivateWindowOf(w.TxtSang[0]), name);
+      ChooseByKeys(w.ComboKcnt, 1);  // three segments
+      FillShownSteps(w);
+      testing_window::ClickAndRetype(w.TxtSang[0], "");
+      testing_window::ClickAndRetype(w.TxtDist[1], ".");
+      testing_window::ClickAndRetype(w.TxtInit, ".");
+      const QStringList left{w.TxtSang[0]->text(), w.TxtDist[1]->text(), w.TxtInit->text()};
+      QCOMPARE(left, QStringList({"", ".", "."}));
+      const std::string initRefused = "「" + CamProfile(program).InitialDispCaption() + "」の値が数値ではありません．";
+      const std::string startRefused = "「工程１ 開始角度」の値が数値ではありません．";
+      Click(w.BtnClc);
+      QVERIFY2(rig->MessageShown(initRefused), name);
+
+      rig->fake->msgAnswers.push_back(vbNo);  // the data changed: not saved
+      w.MnuEnd_Click();
+      rig->fake->messages.clear();
+      QVERIFY2(rig->Restart(program, {Choose(1)}), name);
+      CamWindow& v = *rig->w;
+      QVERIFY2(rig->fake->messages.empty(), rig->fake->messages.front().prompt.c_str());
+      QCOMPARE(QStringList({v.TxtSang[0]->text(), v.TxtDist[1]->text(), v.TxtInit->text()}), left);
+      v.Tab1->setCurrentIndex(1);
+      QVERIFY2(testing_window::ActivateWindowOf(v.BtnClc), name);
+      Click(v.BtnClc);
+      QVERIFY2(rig->MessageShown(initRefused), name);
+      testing_window::ClickAndRetype(v.TxtInit, "0");
+      Click(v.BtnClc);
+      QVERIFY2(rig->MessageShown(startRefused), name);
+      QCOMPARE(v.ResultValid, 0);
+
+      // A slot stored from sound boxes, read over these and undone.
+      v.TxtSang[0]->setText("0");
+      v.TxtDist[1]->setText("0");
+      MemoryFrame& m = *v.FrmMemory;
+      m.OptClcMemoMode_Click(1);
+      m.BtnClcMemoNo_Click(4);
+      v.TxtSang[0]->setText("");
+      v.TxtDist[1]->setText(".");
+      m.OptClcMemoMode_Click(0);
+      m.BtnClcMemoNo_Click(4);
+      QCOMPARE(v.TxtSang[0]->text(), QString("0"));
+      v.BtnUndoRedo_Click(0);
+      QCOMPARE(QStringList({v.TxtSang[0]->text(), v.TxtDist[1]->text()}), QStringList({"", "."}));
+    }
   }
 
   // A design keeps its own cutter radius through every way it is read back
@@ -634,7 +807,7 @@ class CamFilesUndoTest : public QObject {
         cam::ReadCamDataFile(CamProfile(CamProgram::Cam06), rig->app, saved, cam::NewCamData(9));
     QVERIFY(content.Status == cam::CamReadStatus::Read);
     QCOMPARE(content.Data.SegmentCount, 3);
-    QCOMPARE(content.Data.SegDisp[2], 5.0);
+    QCOMPARE(content.Data.SegDisp[2], std::string("5"));
   }
 
   void memorySlotStoredRecalledAndUndone() {

@@ -211,7 +211,7 @@ class CamStartTest : public QObject {
       QVERIFY(rig.startUpEnabled[1]);
       QCOMPARE(again.TxtData[0]->text(), Q("42"));
       QCOMPARE(again.Data.SegmentCount, 4);
-      QCOMPARE(again.TxtSang[2]->text(), Q("30"));
+      QCOMPARE(again.TxtSang[2]->text(), Q("30.0"));  // as the box held it
       QCOMPARE(rig.st.Report.ReportSettings.ImgScale, 100);
       QCOMPARE(rig.st.Report.ReportSettings.Comment, std::string("一\r\n二\r\n三"));
       QVERIFY(!again.ChkTxtOut[2]->isChecked());

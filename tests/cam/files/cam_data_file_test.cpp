@@ -21,7 +21,7 @@ CamShownData Shown(const CamProgramProfile& p, int segments = 3) {
   for (int i = 0; i < p.ItemCount(); ++i) d.ItemTexts.push_back(std::to_string(10 + i) + ".5");
   d.Rotation = 0;
   d.SegmentCount = segments;
-  d.InitialDisp = -2.5;
+  d.InitialDisp = "-2.5";
   d.SameCurve = 0;
   for (int k = 0; k < segments; ++k) {
     const size_t i = static_cast<size_t>(k);
@@ -41,7 +41,7 @@ std::vector<std::string> Compose(const CamProgramProfile& p, const std::string& 
 // The data a file would replace: recognisable values everywhere.
 CamData Previous(int items) {
   CamData d = NewCamData(items);
-  for (size_t s = 0; s < kSegmentSlots; ++s) d.SegStart[s] = 777;
+  for (size_t s = 0; s < kSegmentSlots; ++s) d.SegStart[s] = "777";
   return d;
 }
 
@@ -75,11 +75,11 @@ TEST(CamDataFile, RoundTripOverTheSixPrograms) {
       EXPECT_EQ(c.Data.ItemText[static_cast<size_t>(p.CutterIndex())], std::to_string(10 + p.CutterIndex()) + ".5");
       EXPECT_EQ(c.Data.Rotation, 0);
       EXPECT_EQ(c.Data.SegmentCount, 3);
-      EXPECT_EQ(c.Data.InitialDisp, -2.5);
+      EXPECT_EQ(c.Data.InitialDisp, "-2.5");
       EXPECT_EQ(c.Data.SameCurve, 0);
-      EXPECT_EQ(c.Data.SegStart[2], 100);  // "100.0" reads as the number 100 (shown "100")
-      EXPECT_EQ(c.Data.SegEnd[3], 230);
-      EXPECT_EQ(c.Data.SegDisp[2], -5);
+      EXPECT_EQ(c.Data.SegStart[2], "100");  // "100.0" reads as the number 100
+      EXPECT_EQ(c.Data.SegEnd[3], "230");
+      EXPECT_EQ(c.Data.SegDisp[2], "-5");
       EXPECT_EQ(c.Data.SegCurve[3], 2);
       // The rows after the file's count hold nothing of the data replaced:
       // a larger count shows them as new data does, and a save writes that.
@@ -90,7 +90,7 @@ TEST(CamDataFile, RoundTripOverTheSixPrograms) {
         EXPECT_EQ(c.Data.SegDisp[s], fresh.SegDisp[s]) << s;
         EXPECT_EQ(c.Data.SegCurve[s], fresh.SegCurve[s]) << s;
       }
-      EXPECT_EQ(c.Data.SegStart[0], 0);
+      EXPECT_EQ(c.Data.SegStart[0], "0");
       CamData grown = c.Data;
       grown.SegmentCount = kMaxSegments;
       const CamShownData shown = ShownDataOf(grown);
@@ -103,8 +103,30 @@ TEST(CamDataFile, RoundTripOverTheSixPrograms) {
       const auto saved = Compose(p, name, shown);
       const CamFileContent back = ParseCamDataFile(p, saved, name, Previous(p.ItemCount()));
       ASSERT_EQ(back.Status, CamReadStatus::Read);
-      for (size_t s = 4; s <= kMaxSegments; ++s) EXPECT_EQ(back.Data.SegStart[s], 0) << s;
+      for (size_t s = 4; s <= kMaxSegments; ++s) EXPECT_EQ(back.Data.SegStart[s], "0") << s;
     }
+  }
+}
+
+// An undo snapshot holds the segment boxes as they stand, a blank or a
+// point or a sign alone too (a memory slot read over them): read back, each
+// box shows it again for the calculation to refuse by name, never a 0.
+TEST(CamDataFile, ASegmentBoxHoldingNoNumberComesBackAsWritten) {
+  for (CamProgram program : AllCamPrograms()) {
+    const CamProgramProfile& p = CamProfile(program);
+    SCOPED_TRACE(p.Form);
+    CamShownData d = Shown(p);
+    d.Sang[0] = "";
+    d.Eang[1] = ".";
+    d.Dist[2] = "-";
+    d.Dist[0] = "-.";
+    const CamFileContent c = ParseCamDataFile(p, Compose(p, "x." + p.KindTag, d), "x." + p.KindTag, Previous(p.ItemCount()));
+    ASSERT_EQ(c.Status, CamReadStatus::Read);
+    EXPECT_EQ(c.Data.SegStart[1], "");
+    EXPECT_EQ(c.Data.SegEnd[2], ".");
+    EXPECT_EQ(c.Data.SegDisp[3], "-");
+    EXPECT_EQ(c.Data.SegDisp[1], "-.");
+    EXPECT_EQ(c.Data.SegEnd[1], "30");
   }
 }
 

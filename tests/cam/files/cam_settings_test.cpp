@@ -38,7 +38,7 @@ CamShownData Shown(const CamProgramProfile& p, int segments) {
   for (int i = 0; i < p.ItemCount(); ++i) d.ItemTexts.push_back(std::to_string(10 + i));
   d.Rotation = 1;
   d.SegmentCount = segments;
-  d.InitialDisp = 2.5;
+  d.InitialDisp = "2.5";
   d.SameCurve = 0;
   for (int i = 0; i < segments; ++i) {
     const size_t k = static_cast<size_t>(i);
@@ -97,10 +97,10 @@ TEST(CamSettingsFile, RoundTripOfDataSetLayersAndReportBlock) {
   EXPECT_EQ(r.data.ItemText[6], "16");
   EXPECT_EQ(r.data.Rotation, 1);
   EXPECT_EQ(r.data.SegmentCount, 3);
-  EXPECT_DOUBLE_EQ(r.data.InitialDisp, 2.5);
-  EXPECT_DOUBLE_EQ(r.data.SegStart[3], 40);
-  EXPECT_DOUBLE_EQ(r.data.SegDisp[1], 5);  // "5.0" comes back as a number
-  EXPECT_DOUBLE_EQ(r.data.SegDisp[2], -5);
+  EXPECT_EQ(r.data.InitialDisp, "2.5");
+  EXPECT_EQ(r.data.SegStart[3], "40");
+  EXPECT_EQ(r.data.SegDisp[1], "5.0");  // as the box held it
+  EXPECT_EQ(r.data.SegDisp[2], "-5");
   EXPECT_EQ(r.data.SegCurve[3], 2);
   EXPECT_EQ(r.st.StartUp.LayerNames[2], "CUT_PATH");
   EXPECT_EQ(r.st.StartUp.LayerColors[6], "5");
@@ -114,6 +114,35 @@ TEST(CamSettingsFile, RoundTripOfDataSetLayersAndReportBlock) {
   EXPECT_EQ(rr.ImgScale, 50);  // the start sets it to 100 afterwards
   EXPECT_DOUBLE_EQ(rr.MarginLeft, 12.5);
   EXPECT_EQ(rr.Delims[2], "-");
+}
+
+// Every box the settings file keeps, left blank or holding no number (a
+// point or a sign alone, which a calculation and a save refuse by name),
+// written at the end and read at the next start: nothing is named and each
+// box comes back as it was left, never as a 0 it did not show.
+TEST(CamSettingsFile, EveryBoxComesBackAsItWasLeft) {
+  for (const CamProgram program : AllCamPrograms()) {
+    const CamProgramProfile& p = CamProfile(program);
+    for (const std::string left : {"", ".", "-", "-."}) {
+      SCOPED_TRACE(p.Form + " \"" + left + "\"");
+      Fixture w;
+      CamShownData shown = Shown(p, kMaxSegments);
+      for (std::string& text : shown.ItemTexts) text = left;
+      shown.InitialDisp = left;
+      for (auto* texts : {&shown.Sang, &shown.Eang, &shown.Dist}) texts->fill(left);
+      Fixture r;
+      r.data = NewCamData(p.ItemCount());
+      const SettingsNotes notes = ApplyCamSettings(Lines(ComposeCamSettings(w.s, shown, w.st)), p, r.s, r.data, r.st);
+      EXPECT_FALSE(notes.Say());
+      EXPECT_FALSE(notes.DataSetLost);
+      const CamShownData back = ShownDataOf(r.data);
+      EXPECT_EQ(back.ItemTexts, shown.ItemTexts);
+      EXPECT_EQ(back.InitialDisp, left);
+      EXPECT_EQ(back.Sang, shown.Sang);
+      EXPECT_EQ(back.Eang, shown.Eang);
+      EXPECT_EQ(back.Dist, shown.Dist);
+    }
+  }
 }
 
 TEST(CamSettingsFile, ReportBlockOfNineteenLinesKeepsThePresetsTwentyApply) {
@@ -346,7 +375,7 @@ TEST(CamSettingsFile, DataSetCutShortOrOutOfRangeNumbersAreNotTaken) {
     EXPECT_EQ(notes.DamagedLine, static_cast<int>(index) + 1);
     EXPECT_TRUE(notes.DataSetLost);
     EXPECT_EQ(h.data.SegmentCount, 2);
-    EXPECT_DOUBLE_EQ(h.data.SegEnd[1], 0);
+    EXPECT_EQ(h.data.SegEnd[1], "0");
     EXPECT_DOUBLE_EQ(h.s.ChartWidth, 120);
   }
 }

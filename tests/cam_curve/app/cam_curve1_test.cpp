@@ -351,6 +351,61 @@ class CamCurve1Test : public QObject {
     QCOMPARE(*ReadTextFile(rig.app + kCamCurveFileName), old);
   }
 
+  // While the editor runs, another program registers U07 into
+  // CamCurve1.dat; here U09 is typed and registered. The file keeps both,
+  // the editor shows U07 and says so, and undo takes U07 out of the rows
+  // again. A U09 registered elsewhere meanwhile, where this window typed
+  // another U09, stops the registration by name and the file keeps it.
+  void anotherProgramsCurveIsKeptByARegistration() {
+    Rig rig;
+    QVERIFY(rig.Start(1));
+    CamCurve1& w = *rig.w;
+    const std::string file = rig.app + kCamCurveFileName;
+    CamCurveRows elsewhere = StandardRows();
+    elsewhere[6] = {"U7", StandardCamCurve(3), "他"};
+    rig.WriteText(file, ComposeCamCurveFile(elsewhere));
+    QVERIFY(ActivateWindowOf(w.TxtMeisho[8]));
+    const auto typeRow = [&](size_t r, const char* name) {
+      Click(w.OptNo[r]);
+      ClickAndType(w.TxtMeisho[r], name);
+      const char* t[6] = {"0", "0", "0.5", "0.5", "1", "1"};
+      for (size_t k = 0; k < 6; ++k) ClickAndType(w.TxtT[k][r], t[k]);
+    };
+    typeRow(8, "mine");
+    rig.fake->messages.clear();
+    rig.fake->msgAnswers = {vbOK};
+    Click(w.BtnTouroku);
+    QCOMPARE(rig.fake->messages.size(), size_t{3});
+    QCOMPARE(rig.fake->messages[1].prompt, cam_curve::TakenRowsText({7}));
+    QCOMPARE(rig.fake->LastMessage().prompt, file + "にカム曲線データを登録しました．");
+    CamCurveRows registered;
+    QCOMPARE(ReadCamCurveRows(ReadCp932Text(file), registered), kCamCurveRows);
+    QCOMPARE(registered[6], elsewhere[6]);
+    QCOMPARE(registered[8].Name, std::string("mine"));
+    QCOMPARE(registered[0], StandardRows()[0]);
+    QCOMPARE(S(w.TxtMeisho[6]->text()), std::string("U7"));
+    QCOMPARE(S(w.TxtCom[6]->text()), std::string("他"));
+    Click(w.BtnUndoRedo[0]);
+    QVERIFY(w.TxtMeisho[6]->text().isEmpty() && w.TxtT[5][6]->text().isEmpty());
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(S(w.TxtMeisho[6]->text()), std::string("U7"));
+
+    // Both sides' U10.
+    elsewhere[8] = registered[8];
+    elsewhere[9] = {"theirs", StandardCamCurve(4), ""};
+    rig.WriteText(file, ComposeCamCurveFile(elsewhere));
+    const std::string before = ReadBytes(file);
+    typeRow(9, "ours");
+    rig.fake->messages.clear();
+    rig.fake->msgAnswers = {vbOK};
+    Click(w.BtnTouroku);
+    QCOMPARE(rig.fake->messages.size(), size_t{2});
+    QCOMPARE(rig.fake->LastMessage().prompt, cam_curve::ConflictRowsText({10}));
+    QCOMPARE(rig.fake->LastMessage().style & 0xF0, vbExclamation);
+    QCOMPARE(ReadBytes(file), before);
+    QCOMPARE(S(w.TxtMeisho[9]->text()), std::string("ours"));
+  }
+
   // A record a hand added past the twenty rows has no row to show it: the
   // start names it, and a registration keeps it after the rows it writes.
   void aRecordPastTheTwentiethIsNamedAndKeptByARegistration() {

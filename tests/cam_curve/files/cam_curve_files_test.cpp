@@ -1,11 +1,16 @@
 // The editor's data file and settings file: round trips, the files that
-// are refused or not understood, and the settings comment of several lines.
+// are refused or not understood, and the settings comment of several lines;
+// the registration over a CamCurve1.dat another program changed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "cam_curve/files/cam_curve_data_file.h"
+#include "cam_curve/files/cam_curve_registration.h"
 #include "cam_curve/files/cam_curve_settings.h"
+#include "common/cam_laws.h"
 
 namespace zel::cam_curve {
 namespace {
@@ -173,6 +178,81 @@ TEST(CamCurveSettingsTest, ThreeLineCommentAndShortFiles) {
   ApplySettings(cut, u, shortSt);
   EXPECT_EQ(shortSt.Report.ReportSettings.FileFlag, 1);
   EXPECT_EQ(u.BmpFolder, "/w/Sample");
+}
+
+
+// The editor read U01 and U02; since, the boxes and another program changed
+// CamCurve1.dat as each case says. A row only one side changed keeps that
+// side's curve, a row both changed alike is written, a row both changed
+// otherwise stops the registration; nothing is ever lost.
+TEST(CamCurveRegistrationTest, EveryCurveOfEitherSideIsKept) {
+  const CamCurveRecord a{"A", StandardCamCurve(3), "a"};
+  const CamCurveRecord b{"B", StandardCamCurve(4), "b"};
+  const CamCurveRecord c{"C", StandardCamCurve(5), "c"};
+  const CamCurveRecord d{"D", StandardCamCurve(6), "d"};
+  CurveFileState read;
+  read.Rows[0] = a;
+  read.Rows[1] = b;
+  CamCurveBoxRows shownAsRead;
+  for (size_t r = 0; r < shownAsRead.size(); ++r) shownAsRead[r] = TextsOfCurve(read.Rows[r]);
+  const CamCurveFileRest rest21{161, "\"U21\"\r\n0\r\n0\r\n0.5\r\n0.5\r\n1\r\n1\r\n\"\"\r\n"};
+  struct Case {
+    const char* what;
+    std::function<void(CamCurveBoxRows&)> edit;         // in the editor
+    std::function<void(CurveFileState&)> elsewhere;     // by another program
+    bool fileThere;
+    std::vector<std::pair<int, CamCurveRecord>> written;  // rows (from 1) beside the empty ones
+    std::vector<int> taken, conflicts;
+    CamCurveFileRest rest;
+  };
+  const Case cases[] = {
+      {"nothing changed elsewhere", [&](CamCurveBoxRows& s) { s[4] = TextsOfCurve(c); }, [](CurveFileState&) {}, true,
+       {{1, a}, {2, b}, {5, c}}, {}, {}, {}},
+      {"U03 added elsewhere, U05 here", [&](CamCurveBoxRows& s) { s[4] = TextsOfCurve(c); },
+       [&](CurveFileState& f) { f.Rows[2] = d; }, true, {{1, a}, {2, b}, {3, d}, {5, c}}, {3}, {}, {}},
+      {"U02 emptied elsewhere", [](CamCurveBoxRows&) {}, [](CurveFileState& f) { f.Rows[1] = {}; }, true,
+       {{1, a}}, {2}, {}, {}},
+      {"U01 emptied here", [](CamCurveBoxRows& s) { s[0] = {}; }, [](CurveFileState&) {}, true, {{2, b}}, {}, {}, {}},
+      {"U03 added on both sides alike", [&](CamCurveBoxRows& s) { s[2] = TextsOfCurve(d); },
+       [&](CurveFileState& f) { f.Rows[2] = d; }, true, {{1, a}, {2, b}, {3, d}}, {}, {}, {}},
+      {"U03 added on both sides otherwise", [&](CamCurveBoxRows& s) { s[2] = TextsOfCurve(c); },
+       [&](CurveFileState& f) { f.Rows[2] = d; }, true, {}, {}, {3}, {}},
+      {"U02 emptied here, changed elsewhere", [](CamCurveBoxRows& s) { s[1] = {}; },
+       [&](CurveFileState& f) { f.Rows[1] = d; }, true, {}, {}, {2}, {}},
+      {"U03 begun here but not finished, added elsewhere",
+       [](CamCurveBoxRows& s) { s[2] = {"half", "0", "0.5", "", "", "", "", ""}; },
+       [&](CurveFileState& f) { f.Rows[2] = d; }, true, {}, {}, {3}, {}},
+      {"a record past the rows added elsewhere", [](CamCurveBoxRows&) {},
+       [&](CurveFileState& f) { f.Rest = rest21; }, true, {{1, a}, {2, b}}, {}, {}, rest21},
+      {"the file cut short after U01 elsewhere", [&](CamCurveBoxRows& s) { s[4] = TextsOfCurve(c); },
+       [](CurveFileState& f) {
+         f.Rows[1] = {};
+         f.WholeRows = 1;
+       },
+       true, {{1, a}, {2, b}, {5, c}}, {}, {}, {}},
+      {"the file gone", [&](CamCurveBoxRows& s) { s[4] = TextsOfCurve(c); }, [](CurveFileState&) {}, false,
+       {{1, a}, {2, b}, {5, c}}, {}, {}, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CamCurveBoxRows shown = shownAsRead;
+    k.edit(shown);
+    CurveFileState now = read;
+    k.elsewhere(now);
+    const RegistrationPlan plan = PlanRegistration(read, shown, k.fileThere ? std::optional(now) : std::nullopt);
+    EXPECT_EQ(plan.Taken, k.taken);
+    EXPECT_EQ(plan.Conflicts, k.conflicts);
+    if (!k.conflicts.empty()) continue;
+    CamCurveRows expected{};
+    for (const auto& [row, record] : k.written) expected[static_cast<size_t>(row - 1)] = record;
+    EXPECT_EQ(plan.Rows, expected);
+    EXPECT_EQ(plan.Rest.Text, k.rest.Text);
+    EXPECT_EQ(plan.Rest.Line, k.rest.Line);
+  }
+  EXPECT_EQ(ConflictRowsText({3, 5}),
+            "任意カム曲線のデータファイル（CamCurve1.dat）は，この画面が読み込んだ後に他のプログラムで変更されています．"
+            "\r\nU03，U05 はこの画面でも変更されているため，登録しませんでした．\r\n"
+            "この画面での変更を元に戻すか，空いている番号に移してから登録してください．");
 }
 
 }  // namespace
