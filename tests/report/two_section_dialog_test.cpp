@@ -134,7 +134,7 @@ class TwoSectionDialogTest : public QObject {
     QCOMPARE(d.TxtColW[2][2]->text(), QString("13"));
     QCOMPARE(d.TxtColW[2][3]->text(), QString("0"));
     QCOMPARE(d.TxtColW[2][5]->text(), QString("0"));
-    QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Short.ZSL"));
+    QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Default.ZSL"));
     QCOMPARE(st_->Report.ReportSettings.TemplateTitle, std::string("標準"));
     QCOMPARE(Sections().ColWidth[2][1], 20);
   }
