@@ -375,6 +375,71 @@ class TemplateDialogsTest : public QObject {
     }
   }
 
+  // A template cut short after its line 3, and one whose width line holds a
+  // number more than its section's columns ("1,450" written without
+  // quotes), are named alike by every door into a template file: the
+  // preview's list, 設定を読み込む and the start, each keeping the template
+  // it had (the start the default one).
+  void aTemplateShortOfLinesOrWithAnItemTooManyIsNamedAtEveryDoor() {
+    auto shortLines = ShaftLines("短い");
+    shortLines.resize(3);
+    WriteLines(T("Short.ZSJ"), shortLines);
+    auto extra = ShaftLines("多い");
+    extra[3] = "WIDTH1,30,30,30,1,450,30,,,,,";
+    WriteLines(T("Extra.ZSJ"), extra);
+    const struct {
+      const char* file;
+      std::string said;
+    } cases[] = {
+        {"Short.ZSJ", "出力テンプレートファイル（Short.ZSJ）の4行目から後がありません．"},
+        {"Extra.ZSJ", "出力テンプレートファイル（Extra.ZSJ）の4行目が読み込めません．この行の値は5個までです"
+                      "（7番目の項目に「30」とあります）．"},
+    };
+    ReportState& rp = st_->Report;
+    for (const auto& c : cases) {
+      const ReportState before = rp;
+      const auto unchanged = [&] {
+        return rp.TemplateGrid.Cells == before.TemplateGrid.Cells &&
+               rp.ReportSections.ColWidth == before.ReportSections.ColWidth &&
+               rp.ReportSettings.TemplateName == "Default.ZSJ" && rp.ReportSettings.TemplateTitle == "標準テンプレート";
+      };
+      // The preview's list.
+      (*fake_)->messages.clear();
+      QVERIFY(!ChooseTemplate(Ctx(), ShaftTemplateShape(), c.file));
+      QCOMPARE((*fake_)->messages.size(), size_t{1});
+      QCOMPARE((*fake_)->messages[0].prompt, c.said);
+      QCOMPARE((*fake_)->messages[0].title, std::string(kTemplateChoiceTitle));
+      QVERIFY2(unchanged(), c.file);
+      // 設定を読み込む.
+      (*fake_)->messages.clear();
+      {
+        PreViewSet d(Ctx(), ShaftTemplateLayout());
+        QVERIFY(testing_window::ActivateWindowOf(d.BtnRead));
+        ScopedModalRunner answer(PickTemplate(c.file));
+        testing_window::Click(d.BtnRead);
+        QCOMPARE((*fake_)->messages.size(), size_t{1});
+        QCOMPARE((*fake_)->messages[0].prompt, c.said);
+        QCOMPARE((*fake_)->messages[0].title, std::string("出力テンプレート設定"));
+        QCOMPARE(d.TxtARSetTitle->text(), QString("標準テンプレート"));
+        QCOMPARE(d.TxtColW[1][3]->text(), QString("30"));
+        testing_window::Click(d.BtnOK);
+        QVERIFY2(unchanged(), c.file);
+      }
+      // The start, with the file the settings file names.
+      (*fake_)->messages.clear();
+      std::string name = c.file;
+      TemplateCells grid = before.TemplateGrid;
+      QVERIFY(ReadStartTemplate({TemplateFolder(folder_->path())}, "ZSJ", name, ShaftTemplateShape(),
+                                rp.ReportSections, grid));
+      QCOMPARE(name, std::string("Default.ZSJ"));
+      QCOMPARE(grid(1, 2), std::string("標準テンプレート"));
+      QCOMPARE(grid(4, 5), std::string("30"));
+      QCOMPARE((*fake_)->messages.size(), size_t{1});
+      QCOMPARE((*fake_)->messages[0].prompt, c.said + "既定の印刷テンプレートファイル(Default.ZSJ)を使います．");
+      QCOMPARE((*fake_)->messages[0].title, std::string(kTemplateCheckTitle));
+    }
+  }
+
   // A calculator of the family with two sections and no flags: its tabs and
   // boxes come from its profile, and save and apply use its shape.
   void madeUpCalculatorTakesItsOwnTabsAndShape() {
