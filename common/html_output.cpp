@@ -1,9 +1,12 @@
 #include "common/html_output.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/files.h"
 #include "common/output_files.h"
+#include "common/table_fields.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "platform/platform.h"
 
@@ -127,6 +130,161 @@ std::optional<TemplateLines> ReadTemplateLines(const std::string& path, const st
   return TemplateLines{SplitLines(text.Text), text.Encoding};
 }
 
+// ---- the charset a page declares ----
+
+bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// One attribute of a tag from `at` (as a browser's prescan reads it: the
+// name in upper case here, the value quoted or up to a blank or ">");
+// nothing at the tag's end, `at` then on its ">" or past the text.
+std::optional<std::pair<std::string, std::string>> NextAttribute(std::string_view text, size_t& at) {
+  while (at < text.size() && (IsAsciiSpace(text[at]) || text[at] == '/')) ++at;
+  if (at >= text.size() || text[at] == '>') return std::nullopt;
+  std::string name;
+  while (at < text.size() && !IsAsciiSpace(text[at]) && text[at] != '/' && text[at] != '>' &&
+         (text[at] != '=' || name.empty())) {
+    name += text[at++];
+  }
+  name = UpperAscii(name);
+  while (at < text.size() && IsAsciiSpace(text[at])) ++at;
+  if (at >= text.size() || text[at] != '=') return std::pair{name, std::string()};
+  ++at;
+  while (at < text.size() && IsAsciiSpace(text[at])) ++at;
+  std::string value;
+  if (at < text.size() && (text[at] == '"' || text[at] == '\'')) {
+    const char quote = text[at++];
+    const size_t end = std::min(text.find(quote, at), text.size());
+    value = text.substr(at, end - at);
+    at = std::min(end + 1, text.size());
+  } else {
+    while (at < text.size() && !IsAsciiSpace(text[at]) && text[at] != '>') value += text[at++];
+  }
+  return std::pair{name, value};
+}
+
+// The charset a content attribute names ("text/html; charset=Shift_JIS"),
+// as a browser takes it from a meta element; empty for none.
+std::string CharsetOfContent(std::string_view content) {
+  const std::string upper = UpperAscii(content);
+  for (size_t at = 0; (at = upper.find("CHARSET", at)) != std::string::npos;) {
+    at += 7;
+    size_t p = at;
+    while (p < content.size() && IsAsciiSpace(content[p])) ++p;
+    if (p >= content.size() || content[p] != '=') continue;
+    ++p;
+    while (p < content.size() && IsAsciiSpace(content[p])) ++p;
+    if (p < content.size() && (content[p] == '"' || content[p] == '\'')) {
+      const size_t end = content.find(content[p], p + 1);
+      return end == std::string_view::npos ? std::string() : std::string(content.substr(p + 1, end - p - 1));
+    }
+    size_t end = p;
+    while (end < content.size() && !IsAsciiSpace(content[end]) && content[end] != ';') ++end;
+    return std::string(content.substr(p, end - p));
+  }
+  return {};
+}
+
+// The first charset the markup `text` declares, where it starts, as a
+// browser finds it before it reads a page: a <meta charset>, or a <meta
+// http-equiv="Content-Type"> whose content names one, outside comments.
+struct Declaration {
+  std::string Label;
+  size_t At = 0;
+};
+
+std::optional<Declaration> DeclaredCharset(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    if (text.compare(at, 4, "<!--") == 0) {
+      const size_t end = text.find("-->", at + 2);
+      at = end == std::string_view::npos ? text.size() : end + 3;
+    } else if (UpperAscii(text.substr(at, 5)) == "<META" && at + 5 < text.size() &&
+               (IsAsciiSpace(text[at + 5]) || text[at + 5] == '/')) {
+      const size_t start = at;
+      at += 5;
+      // The first of charset= and a content naming one counts; a content's
+      // only with http-equiv="Content-Type" beside it.
+      bool pragma = false, needPragma = false, seen = false;
+      std::string charset;
+      while (const auto attribute = NextAttribute(text, at)) {
+        const auto& [name, value] = *attribute;
+        if (name == "HTTP-EQUIV") {
+          pragma |= UpperAscii(value) == "CONTENT-TYPE";
+        } else if (name == "CONTENT" && !seen) {
+          if (std::string named = CharsetOfContent(value); !named.empty()) {
+            charset = std::move(named);
+            needPragma = seen = true;
+          }
+        } else if (name == "CHARSET" && !seen) {
+          charset = value;
+          needPragma = false;
+          seen = true;
+        }
+      }
+      const std::string label = TrimBlanks(charset);
+      if (seen && (!needPragma || pragma) && !label.empty()) return Declaration{label, start};
+    } else if (text[at] == '<' && at + 1 < text.size() &&
+               (std::isalpha(static_cast<unsigned char>(text[at + 1])) || text[at + 1] == '/')) {
+      // Another tag: its attributes are passed over whole, so that a ">"
+      // or a "<meta" inside a quoted value is not taken for markup.
+      at += 2;
+      while (at < text.size() && !IsAsciiSpace(text[at]) && text[at] != '>') ++at;
+      while (NextAttribute(text, at)) {
+      }
+    } else if (text[at] == '<' && at + 1 < text.size() && (text[at + 1] == '!' || text[at + 1] == '?')) {
+      const size_t end = text.find('>', at);
+      at = end == std::string_view::npos ? text.size() : end + 1;
+    } else {
+      ++at;
+    }
+  }
+  return std::nullopt;
+}
+
+// The encoding a browser reads a page in by the charset it declares, for
+// the two a page of the suite is written in; nothing for any other. The
+// labels are a browser's for Shift_JIS (read as CP932, its Windows form)
+// and for UTF-8, which it takes for a declared UTF-16 too.
+std::optional<TableEncoding> EncodingOfLabel(const std::string& label) {
+  static const std::vector<std::string> kShiftJis = {"CSSHIFTJIS", "MS932", "MS_KANJI",    "SHIFT-JIS",
+                                                     "SHIFT_JIS",  "SJIS",  "WINDOWS-31J", "X-SJIS", "CP932"};
+  static const std::vector<std::string> kUtf8 = {
+      "UNICODE-1-1-UTF-8", "UNICODE11UTF8", "UNICODE20UTF8", "UTF-8",       "UTF8",   "X-UNICODE20UTF8",
+      "CSUNICODE",         "ISO-10646-UCS-2", "UCS-2",       "UNICODE",     "UNICODEFEFF", "UTF-16", "UTF-16LE",
+      "UNICODEFFFE",       "UTF-16BE"};
+  const std::string name = UpperAscii(label);
+  if (std::find(kShiftJis.begin(), kShiftJis.end(), name) != kShiftJis.end()) return TableEncoding::Cp932;
+  if (std::find(kUtf8.begin(), kUtf8.end(), name) != kUtf8.end()) return TableEncoding::Utf8;
+  return std::nullopt;
+}
+
+// The encoding the page of `page`'s written lines is written in, so that
+// its bytes are what it declares: a template's byte-order mark, which a
+// browser takes before any declaration, else the charset its markup
+// declares, else the encoding the template was saved in. Nothing, after the
+// message naming the line, for a declared charset the page cannot be
+// written in. `written` holds whether each line goes into the page (not a
+// comment, not a keyword).
+std::optional<TableEncoding> PageEncoding(const TemplateLines& page, const std::vector<bool>& written,
+                                          const std::string& pageFile) {
+  if (page.Encoding == TableEncoding::Utf8WithMark) return page.Encoding;
+  std::string markup;
+  std::vector<size_t> starts;  // where each line written begins in `markup`
+  std::vector<size_t> lineOf;
+  for (size_t i = 0; i < page.Lines.size(); ++i) {
+    if (!written[i]) continue;
+    starts.push_back(markup.size());
+    lineOf.push_back(i + 1);
+    markup += page.Lines[i] + "\n";
+  }
+  const std::optional<Declaration> declared = DeclaredCharset(markup);
+  if (!declared) return page.Encoding;
+  if (const auto encoding = EncodingOfLabel(declared->Label)) return encoding;
+  const size_t k = static_cast<size_t>(std::upper_bound(starts.begin(), starts.end(), declared->At) - starts.begin()) - 1;
+  Warn(pageFile + "の" + std::to_string(lineOf[k]) + "行目が読み込めません．ページの文字コードはShift_JISかUTF-8です（" +
+       CitedText(declared->Label) + "）．");
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<HtmlTablePieces> TablePiecesOf(const std::vector<std::string>& lines) {
@@ -162,6 +320,7 @@ std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const 
   // A page writes what its lines name: a table no line names is left out,
   // as a user who took its line out of the page wants it.
   std::vector<std::string> lines;
+  std::vector<bool> markup(page->Lines.size(), false);
   for (size_t i = 0; i < page->Lines.size(); ++i) {
     const std::string& line = page->Lines[i];
     if (IsComment(line)) continue;
@@ -180,8 +339,11 @@ std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const 
     }
     // Any other line is the author's markup, whatever words it holds.
     lines.push_back(line);
+    markup[i] = true;
   }
-  return HtmlTemplates{std::move(lines), *pieces.Pieces, page->Encoding};
+  const std::optional<TableEncoding> encoding = PageEncoding(*page, markup, pageFile);
+  if (!encoding) return std::nullopt;
+  return HtmlTemplates{std::move(lines), *pieces.Pieces, *encoding};
 }
 
 std::string HtmlEscape(std::string_view text) {

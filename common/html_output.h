@@ -3,8 +3,8 @@
 // the title, the picture and the calculator's tables, and the table template
 // of exactly six pieces of markup (lines beginning with "//" not counted).
 // Template text is copied as it stands; user text is HTML-escaped. A page is
-// written in the encoding its page template was read in, so that the charset
-// the template declares stays true.
+// written in the charset its page template declares, whatever encoding an
+// editor saved the template in, so that its bytes are what it says.
 #pragma once
 
 #include <array>
@@ -26,8 +26,11 @@ struct HtmlTemplates {
   // keyword alone (the blanks around it dropped).
   std::vector<std::string> Page;
   HtmlTablePieces Table;
-  // The encoding the page template was read in: its page is written in it
-  // (HtmlPageText), and its picture link follows it (HtmlFileLink).
+  // The encoding of the page: the charset its template declares (its
+  // byte-order mark first, as a browser takes it; else a <meta> naming
+  // Shift_JIS, written as CP932, or UTF-8), else the encoding the template
+  // was read in. Its page is written in it (HtmlPageText), and its picture
+  // link follows it (HtmlFileLink).
   TableEncoding Encoding = TableEncoding::Cp932;
 };
 
@@ -44,9 +47,10 @@ struct HtmlTemplates {
 // names is left out of it. Refused: a missing page template, a missing table
 // template or a table template without exactly six pieces, by the messages
 // of their own; a file that cannot be read or holds a byte that is no
-// character, and a line "TABLE_…" that names no table of the calculator
-// (it would print its keyword where a table belongs), each naming the file
-// and the line. `keywords` are the calculator's own keyword lines (its
+// character, a line "TABLE_…" that names no table of the calculator (it
+// would print its keyword where a table belongs), and a page declaring a
+// charset other than Shift_JIS and UTF-8 (no page of it could be what it
+// says), each naming the file and the line. `keywords` are the calculator's own keyword lines (its
 // tables "TABLE_…", "計算タイトル", …); the three every page may hold are
 // added.
 std::optional<HtmlTemplates> ReadHtmlTemplates(const std::string& folder, const std::string& pageName,
@@ -106,7 +110,7 @@ struct HtmlPageContent {
 std::vector<std::string> ComposeHtmlPage(const HtmlTemplates& templates, const HtmlPageContent& content);
 
 // The file of a page made from `templates`: each line followed by CR LF, in
-// the encoding its page template was read in. A CP932 page gives a
+// the page's encoding (HtmlTemplates::Encoding). A CP932 page gives a
 // character CP932 cannot hold as its numeric character reference ("&#174;"),
 // so it loses nothing; a UTF-8 page holds every character as it is, after
 // the byte-order mark when its template began with one.

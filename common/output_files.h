@@ -35,9 +35,9 @@ struct OutputFileKind {
   // False: the failure text never adds the output-folder sentence.
   bool FailureHint = true;
   // True: the composed text is already the file's bytes (a page, which
-  // HtmlPageText writes in its template's encoding). False: the text is
-  // written in CP932, a character CP932 cannot hold as "?", and the texts
-  // it changed are named.
+  // HtmlPageText writes in the charset its template declares). False: the
+  // text is written in CP932, a character CP932 cannot hold as "?", and the
+  // texts it changed are named.
   bool WrittenAsComposed = false;
 };
 

@@ -1,7 +1,6 @@
 #include "report/template_dialogs.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,7 +50,11 @@ PreViewSet::PreViewSet(const ReportContext& ctx, const TemplateLayout& layout, Q
       ctx_(ctx),
       st_(ctx.Report),
       layout_(layout.Dialog),
-      shape_(layout.Shape) {
+      shape_(layout.Shape),
+      grid_(ctx.Report.TemplateGrid),
+      templateName_(ctx.Report.ReportSettings.TemplateName),
+      fileSelBefore_(ctx.Report.TemplateFileSel),
+      titleSelBefore_(ctx.Report.TemplateTitleSel) {
   Build();
   ShowTextFromStart(this);
   Form_Load();
@@ -233,6 +236,8 @@ void PreViewSet::TxtColW_KeyPress(int section, int index, int& KeyAscii) {
 void PreViewSet::BtnOK_Click() {
   // A width beyond what the report keeps is refused by name, not cut.
   if (!NumberBoxesTaken(this)) return;
+  st_.TemplateGrid = grid_;
+  st_.ReportSettings.TemplateName = templateName_;
   ReportSectionTable& sec = st_.ReportSections;
   st_.ReportSettings.TemplateTitle = S(TxtARSetTitle->text());
   for (size_t i = 0; i < ChkNotOutPut.size(); ++i) sec.Hidden[i + 1] = ChkNotOutPut[i]->isChecked() ? 1 : 0;
@@ -247,7 +252,7 @@ void PreViewSet::BtnOK_Click() {
 
 void PreViewSet::BtnSave_Click() {
   if (!NumberBoxesTaken(this)) return;
-  st_.TemplateFileSel = st_.ReportSettings.TemplateName;
+  st_.TemplateFileSel = templateName_;
   ctx_.DlgResult = 1;
   st_.TemplateTitleSel = S(TxtARSetTitle->text());
   if (ShowPreViewFileIO(ctx_, this) == -1 || st_.TemplateFileSel.empty()) return;
@@ -255,7 +260,7 @@ void PreViewSet::BtnSave_Click() {
 
   // The grid as it will be saved; it replaces the current one only when the
   // file was written.
-  TemplateCells grid = st_.TemplateGrid;
+  TemplateCells grid = grid_;
   grid(1, 2) = st_.TemplateTitleSel;
   for (size_t i = 0; i < ChkNotOutPut.size() && i + 1 < shape_.FlagLine.size(); ++i) {
     const int line = shape_.FlagLine[i + 1];
@@ -284,18 +289,18 @@ void PreViewSet::BtnSave_Click() {
 }
 
 void PreViewSet::BtnRead_Click() {
-  st_.TemplateFileSel = st_.ReportSettings.TemplateName;
+  st_.TemplateFileSel = templateName_;
   ctx_.DlgResult = 0;
   if (ShowPreViewFileIO(ctx_, this) == -1 || st_.TemplateFileSel.empty()) return;
   if (!IsTemplateFileName(st_.TemplateFileSel)) return;
-  TemplateCells grid = st_.TemplateGrid;
+  TemplateCells grid = grid_;
   TemplateFault fault;
   if (!ReadTemplateFile(TemplateFolder(ctx_.WorkPath) + st_.TemplateFileSel, shape_, st_.ReportSections, grid,
                         &fault)) {
     platform().MsgBox(TemplateFaultText(st_.TemplateFileSel, fault), vbExclamation, "出力テンプレート設定");
     return;
   }
-  st_.TemplateGrid = grid;
+  grid_ = grid;
 
   TxtARSetTitle->setText(Q(grid(1, 2)));
   for (size_t i = 0; i < ChkNotOutPut.size() && i + 1 < shape_.FlagLine.size(); ++i) {
@@ -308,27 +313,18 @@ void PreViewSet::BtnRead_Click() {
       TxtColW[k][c]->setText(Q(NumberText(Val(grid(line, static_cast<int>(c) + 2)))));
     }
   }
-  st_.ReportSettings.TemplateName = st_.TemplateFileSel;
+  templateName_ = st_.TemplateFileSel;
 }
 
 void PreViewSet::BtnCancel_Click() {
   st_.TemplateDlgMode = -1;
+  st_.TemplateFileSel = fileSelBefore_;
+  st_.TemplateTitleSel = titleSelBefore_;
   QDialog::reject();
 }
 
-void PreViewSet::reject() {
-  if (closing_) {
-    QDialog::reject();
-  } else {
-    BtnCancel_Click();
-  }
-}
-
-void PreViewSet::closeEvent(QCloseEvent* event) {
-  closing_ = true;
-  QDialog::closeEvent(event);
-  closing_ = false;
-}
+// QDialog's close event rejects, so the close box leaves by this door too.
+void PreViewSet::reject() { BtnCancel_Click(); }
 
 int ShowPreViewSet(const ReportContext& ctx, const TemplateLayout& layout, QWidget* owner) {
   PreViewSet dialog(ctx, layout, owner);

@@ -7,10 +7,14 @@
 // start-up part, reached through the ReportContext):
 //   PreViewSet: the caller sets TemplateDlgMode (1 from the calculator's menu,
 //   0 from the preview window, which also empties TemplateFileSel) and shows
-//   it with ShowPreViewSet. Afterwards TemplateDlgMode -1 = cancelled;
-//   TemplateFileSel "" = applied without saving (ReportSections and
-//   ReportSettings.TemplateTitle hold the new values); TemplateFileSel =
-//   ReportSettings.TemplateName = the settings were saved to that file.
+//   it with ShowPreViewSet. Afterwards TemplateDlgMode -1 = cancelled
+//   (ｷｬﾝｾﾙ, Escape or the close box alike): nothing was applied or saved, a
+//   template read meanwhile included, and TemplateFileSel and
+//   TemplateTitleSel hold what they held before; TemplateFileSel "" =
+//   applied without saving (ReportSections and ReportSettings.TemplateTitle
+//   hold the new values, and a template read meanwhile is the one in force);
+//   TemplateFileSel = ReportSettings.TemplateName = the settings were saved
+//   to that file.
 //   PreViewFileIO: DlgResult in 0 open, 1 save; TemplateFileSel in the name to
 //   preselect. Out: DlgResult -1 when cancelled; else TemplateFileSel the
 //   chosen file name (with its extension) and TemplateTitleSel the title.
@@ -64,19 +68,25 @@ class PreViewSet : public QDialog {
   void UpdateColumnPositions();
 
  protected:
-  void reject() override;  // Escape presses the cancel button
-  // The close box closes without running a button handler.
-  void closeEvent(QCloseEvent* event) override;
+  void reject() override;  // Escape and the close box press the cancel button
 
  private:
   void Build();
-  bool closing_ = false;
   void Form_Load();
   int FlagOfSection(int section) const;
   ReportContext ctx_;
   ReportState& st_;
   TemplateDialogLayout layout_;
   TemplateShape shape_;
+  // The template the dialog works on: the one in force, or the one
+  // 設定を読み込む brought in, which becomes the one in force only with an
+  // apply or a save, so that a way out that takes nothing leaves it as it was.
+  TemplateCells grid_;
+  std::string templateName_;
+  // The file dialog's hand-off values as the caller left them, given back on
+  // a cancel (a template title typed there is printed by some calculators).
+  std::string fileSelBefore_;
+  std::string titleSelBefore_;
 };
 
 // Shows PreViewSet modally through RunModal (TemplateDlgMode set by the

@@ -15,10 +15,32 @@ namespace zel::report {
 
 namespace {
 
-TemplateLine SplitTemplateLine(std::string line) {
-  const std::vector<std::string> f = SplitFields(line, ",", kTemplateReadFields);
+// The fields of a template line by the CSV rule the data tables are read
+// by (a quoted cell whole, "" in it a quote), from field 1: a template is
+// as often saved from a spreadsheet as typed.
+std::vector<std::string> TemplateLineFields(std::string_view line) {
+  std::vector<std::string> fields = TableLineFields(line);
+  fields.insert(fields.begin(), std::string());
+  return fields;
+}
+
+// Fields 1..15 of a line's fields (element 0 unused); missing ones empty.
+TemplateLine GridLine(const std::vector<std::string>& fields) {
   TemplateLine out{};
-  for (int c = 1; c <= kTemplateReadFields; ++c) out[static_cast<size_t>(c)] = f[static_cast<size_t>(c)];
+  for (size_t c = 1; c < fields.size() && c <= static_cast<size_t>(kTemplateReadFields); ++c) out[c] = fields[c];
+  return out;
+}
+
+// The lines of a template file, each as all its fields from field 1; at
+// most the grid's lines. Nothing when the file cannot be read.
+std::optional<std::vector<std::vector<std::string>>> ReadTemplateFields(const std::string& path) {
+  auto lines = ReadTextLines(path);
+  if (!lines) return std::nullopt;
+  std::vector<std::vector<std::string>> out;
+  for (const std::string& line : *lines) {
+    if (static_cast<int>(out.size()) >= kTemplateMaxLines) break;
+    out.push_back(TemplateLineFields(line));
+  }
   return out;
 }
 
@@ -47,13 +69,10 @@ int TemplateWhole(std::string_view cell) {
 std::string TemplateFolder(const std::string& workPath) { return WithSlash(workPath) + "Template/"; }
 
 std::optional<std::vector<TemplateLine>> ReadTemplateLines(const std::string& path) {
-  auto lines = ReadTextLines(path);
+  const auto lines = ReadTemplateFields(path);
   if (!lines) return std::nullopt;
   std::vector<TemplateLine> out;
-  for (const std::string& line : *lines) {
-    if (static_cast<int>(out.size()) >= kTemplateMaxLines) break;
-    out.push_back(SplitTemplateLine(line));
-  }
+  for (const std::vector<std::string>& fields : *lines) out.push_back(GridLine(fields));
   return out;
 }
 
@@ -62,7 +81,7 @@ std::optional<TemplateHeader> ReadTemplateHeader(const std::string& path) {
   if (!content) return std::nullopt;
   const std::vector<std::string> lines = SplitLines(*content);
   if (lines.empty()) return std::nullopt;
-  const TemplateLine f = SplitTemplateLine(lines.front());
+  const TemplateLine f = GridLine(TemplateLineFields(lines.front()));
   return TemplateHeader{f[2], f[4]};
 }
 
@@ -71,27 +90,56 @@ namespace {
 // What a flag's check box holds.
 constexpr NumberRange kFlagRange{0, 1, true};
 
+// The last line the shape reads: a file that ends before it would leave
+// its flags or widths to whatever template was read before.
+int LastLineRead(const TemplateShape& shape) {
+  int last = 1;  // the title
+  for (int k = 1; k <= shape.Sections && k < static_cast<int>(shape.WidthLine.size()); ++k) {
+    last = std::max(last, shape.WidthLine[static_cast<size_t>(k)]);
+  }
+  for (const int line : shape.FlagLine) last = std::max(last, line);
+  return std::min(last, kTemplateMaxLines);
+}
+
 // The first cell of `line` (from 1) that the shape applies and that is not
-// what its box holds, as TemplateFault's sentence; empty when there is none.
-std::string CellFault(const TemplateLine& cells, int line, const TemplateShape& shape,
+// what its box holds, or a number past the values the line holds, as
+// TemplateFault's sentence; empty when there is none. `fields` are all the
+// line's fields from field 1.
+std::string CellFault(const std::vector<std::string>& fields, int line, const TemplateShape& shape,
                       const ReportSectionTable& sections) {
-  const auto why = [&cells](int field, const NumberRange& range) -> std::string {
-    const std::string item = TrimBlanks(cells[static_cast<size_t>(field)]);
+  const auto cell = [&fields](size_t field) { return field < fields.size() ? TrimBlanks(fields[field]) : std::string(); };
+  const auto why = [&cell](int field, const NumberRange& range) -> std::string {
+    const std::string item = cell(static_cast<size_t>(field));
     if (item.empty()) return {};  // a blank flag or width is 0
     const auto v = ParseNumberText(item);
     if (v && range.Holds(*v)) return {};
     return std::to_string(field) + "番目の項目は" + range.Text() + "か空欄です（" + CitedText(item) + "）";
   };
+  // A number after the line's values is one a comma split off a value
+  // ("1,450" written without quotes) or one typed beyond the columns: the
+  // report would print without it.
+  const auto tooMany = [&fields, &cell](int values) -> std::string {
+    for (size_t field = static_cast<size_t>(values) + 2; field < fields.size(); ++field) {
+      const std::string item = cell(field);
+      if (!ParseNumberText(item)) continue;  // a note of the author's, written back as read
+      return "この行の値は" + std::to_string(values) + "個までです（" + std::to_string(field) + "番目の項目に" +
+             CitedText(item) + "）";
+    }
+    return {};
+  };
   for (size_t f = 1; f < shape.FlagLine.size(); ++f) {
     if (shape.FlagLine[f] != line) continue;
     if (std::string w = why(2, kFlagRange); !w.empty()) return w;
+    return tooMany(1);
   }
   for (int k = 1; k <= shape.Sections && k < static_cast<int>(shape.WidthLine.size()); ++k) {
     if (shape.WidthLine[static_cast<size_t>(k)] != line) continue;
-    const int count = sections.ColCount[static_cast<size_t>(k)];
-    for (int c = 1; c <= count && c + 1 < TemplateCells::kFields && c < ReportSectionTable::kColumns; ++c) {
+    const int count = std::min(sections.ColCount[static_cast<size_t>(k)],
+                               std::min(TemplateCells::kFields - 2, ReportSectionTable::kColumns - 1));
+    for (int c = 1; c <= count; ++c) {
       if (std::string w = why(c + 1, report_look::kColumnWidthRange); !w.empty()) return w;
     }
+    return tooMany(std::max(count, 0));
   }
   return {};
 }
@@ -101,7 +149,7 @@ std::string CellFault(const TemplateLine& cells, int line, const TemplateShape& 
 bool ReadTemplateFile(const std::string& path, const TemplateShape& shape, const ReportSectionTable& sections,
                       TemplateCells& grid, TemplateFault* fault) {
   if (fault) *fault = {};
-  const auto lines = ReadTemplateLines(path);
+  const auto lines = ReadTemplateFields(path);
   if (!lines) return false;
   for (size_t i = 0; i < lines->size(); ++i) {
     const int line = static_cast<int>(i) + 1;
@@ -110,10 +158,13 @@ bool ReadTemplateFile(const std::string& path, const TemplateShape& shape, const
     if (fault) *fault = {line, std::move(why)};
     return false;
   }
+  if (static_cast<int>(lines->size()) < LastLineRead(shape)) {
+    if (fault) *fault = {static_cast<int>(lines->size()) + 1, {}, true};
+    return false;
+  }
   for (size_t i = 0; i < lines->size(); ++i) {
-    for (int c = 1; c <= kTemplateReadFields; ++c) {
-      grid(static_cast<int>(i) + 1, c) = (*lines)[i][static_cast<size_t>(c)];
-    }
+    const TemplateLine cells = GridLine((*lines)[i]);
+    for (int c = 1; c <= kTemplateReadFields; ++c) grid(static_cast<int>(i) + 1, c) = cells[static_cast<size_t>(c)];
   }
   return true;
 }
@@ -121,6 +172,7 @@ bool ReadTemplateFile(const std::string& path, const TemplateShape& shape, const
 std::string TemplateFaultText(const std::string& fileName, const TemplateFault& fault) {
   std::string text = "出力テンプレートファイル（" + fileName + "）";
   if (fault.Line <= 0) return text + "が読み込めません．";
+  if (fault.Missing) return text + "の" + std::to_string(fault.Line) + "行目から後がありません．";
   text += "の" + std::to_string(fault.Line) + "行目が読み込めません．";
   return fault.Why.empty() ? text : text + fault.Why + "．";
 }
@@ -210,6 +262,26 @@ bool ChooseTemplate(const ReportContext& ctx, const TemplateShape& shape, const 
   return true;
 }
 
+namespace {
+
+// A cell as a template line holds it: a "," as "，" and no line break, so
+// that a typed title cannot shift the fields after it; a cell holding a
+// quote in quotes, its quotes doubled, so that the CSV rule reads it back
+// as it was (not a quoted cell's text, nor a spreadsheet's ="…").
+std::string TemplateCellText(const std::string& cell) {
+  std::string text;
+  for (char ch : cell) {
+    if (ch == ',') {
+      text += "，";
+    } else if (ch != '\r' && ch != '\n') {
+      text += ch;
+    }
+  }
+  return ListFieldLine(text);
+}
+
+}  // namespace
+
 std::string ComposeTemplateFile(const TemplateCells& grid, const TemplateShape& shape) {
   TextWriter w;
   const int lines = std::min(shape.Lines, kTemplateMaxLines);
@@ -228,13 +300,7 @@ std::string ComposeTemplateFile(const TemplateCells& grid, const TemplateShape& 
     std::string text;
     for (int c = 1; c <= last; ++c) {
       if (c > 1) text += ',';
-      for (char ch : grid(l, c)) {
-        if (ch == ',') {
-          text += "，";
-        } else if (ch != '\r' && ch != '\n') {
-          text += ch;
-        }
-      }
+      text += TemplateCellText(grid(l, c));
     }
     w.Line(text);
   }

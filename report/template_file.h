@@ -3,15 +3,16 @@
 //
 // A template is a CP932 text file in the work folder's "Template/" folder,
 // named "<name>.<TemplateExt>", one record a line, fixed fields joined by ","
-// without quotes. Line 1: field 2 the title, field 4 the program identifier.
+// without quotes (a spreadsheet's quoted cell is read whole). Line 1: field 2 the title, field 4 the program identifier.
 // The other lines hold a not-output flag in field 2 or column widths in fields
 // 2 to ColCount + 1. Every cell no routine interprets is written back as read.
 //
 // Reading fills the calculator's template grid (lines from 1, fields 1 to 15)
 // by one rule at every door into a template file (the start, the preview's
 // template list, the template dialog's read): a flag or a width that is not
-// what its box holds refuses the file by its line, and nothing is laid out
-// or written from it. Applying copies the title, flags and widths into the
+// what its box holds, a number too many after them or a line of the shape
+// the file lacks refuses the file by its line, and nothing is laid out or
+// written from it. Applying copies the title, flags and widths into the
 // report settings and the section table by the calculator's template shape,
 // which each calculator supplies in its report profile.
 #pragma once
@@ -55,8 +56,9 @@ int TemplateWhole(std::string_view cell);
 // The work folder's template folder ("<WorkPath>Template/").
 std::string TemplateFolder(const std::string& workPath);
 
-// The lines of a template file split into fields 1..15 (element 0 of each
-// line unused); at most 120 lines. Nothing when the file cannot be read.
+// The lines of a template file split into fields 1..15 by the CSV rule
+// (element 0 of each line unused); at most 120 lines. Nothing when the file
+// cannot be read.
 using TemplateLine = std::array<std::string, TemplateCells::kFields>;
 std::optional<std::vector<TemplateLine>> ReadTemplateLines(const std::string& path);
 
@@ -68,29 +70,38 @@ struct TemplateHeader {
 };
 std::optional<TemplateHeader> ReadTemplateHeader(const std::string& path);
 
-// Where a template file is not what its cells hold: the line (from 1) and
+// Where a template file is not what its shape holds: the line (from 1) and
 // what its cell holds instead, a sentence without its full stop ("3番目の項目は
-// 0から32767までの整数か空欄です（「99999」とあります）"). Line 0: the file
+// 0から32767までの整数か空欄です（「99999」とあります）"), or the first line
+// of the shape a file that ends early lacks (Missing). Line 0: the file
 // could not be read at all.
 struct TemplateFault {
   int Line = 0;
   std::string Why;
+  bool Missing = false;
 };
 
-// Reads a template file into the grid: lines 1..n of a file of n lines,
-// fields 1..15 each; lines past n keep what they held. The cells the shape
-// applies are read as their boxes in the template dialog hold them: a flag
-// (field 2 of a flag line) 0 or 1, a width (fields 2 to ColCount + 1 of a
-// section's width line, by `sections`) a whole number of
-// report_look::kColumnWidthRange; a blank one 0. False, with the grid
-// unchanged and `fault` (when given) naming the first cell that is none of
-// these, or a fault without a line when the file cannot be read.
+// Reads a template file into the grid by its shape, the one rule of every
+// door into a template file: lines 1..n of a file of n lines, fields 1..15
+// each, split by the CSV rule of the data tables (a quoted cell whole, a
+// comma in it part of it); lines past n keep what they held. The cells the
+// shape applies are read as their boxes in the template dialog hold them: a
+// flag (field 2 of a flag line) 0 or 1, a width (fields 2 to ColCount + 1 of
+// a section's width line, by `sections`) a whole number of
+// report_look::kColumnWidthRange; a blank one 0. A number after a line's
+// values (after its flag, after its section's widths) is an item too many,
+// one a lost quote split off a value or one the report would not print;
+// other text there is written back as read. False, with the grid unchanged
+// and `fault` (when given) naming the first cell that is none of these, else
+// the first line the shape reads that a file ending early lacks, or a fault
+// without a line when the file cannot be read.
 bool ReadTemplateFile(const std::string& path, const TemplateShape& shape, const ReportSectionTable& sections,
                       TemplateCells& grid, TemplateFault* fault = nullptr);
 
 // The message of a template file `fileName` not read:
-// "出力テンプレートファイル（<name>）の4行目が読み込めません．<why>．", or without a
-// line "出力テンプレートファイル（<name>）が読み込めません．".
+// "出力テンプレートファイル（<name>）の4行目が読み込めません．<why>．", for a file
+// that ends early "出力テンプレートファイル（<name>）の4行目から後がありません．",
+// or without a line "出力テンプレートファイル（<name>）が読み込めません．".
 std::string TemplateFaultText(const std::string& fileName, const TemplateFault& fault);
 
 // The report template a calculator starts with, read into `grid` by the
@@ -140,7 +151,9 @@ bool ChooseTemplate(const ReportContext& ctx, const TemplateShape& shape, const 
 // 1..shape.Fields each (more when a later field of the line is filled, up to
 // 15, unless the shape's fields are exact), joined by "," (UTF-8, CR LF line ends). A "," inside
 // a cell is written as "，" and line breaks inside a cell are dropped, so a
-// typed title cannot shift the fields after it.
+// typed title cannot shift the fields after it; a cell holding a quote,
+// which the CSV rule might read otherwise, is written in quotes with its
+// quotes doubled.
 std::string ComposeTemplateFile(const TemplateCells& grid, const TemplateShape& shape);
 // Writes ComposeTemplateFile as CP932 when CP932 holds all of it, else as
 // UTF-8 after the mark (FileForm::Own, which the template readers take as

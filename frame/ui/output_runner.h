@@ -37,9 +37,9 @@ bool RunFileOutput(const OutputFileKind& kind, std::string& folder, std::string&
 using OutputComposer = std::function<std::optional<std::string>(const std::string& path)>;
 
 // Runs a text output as RunFileOutput does, writing the composed text by
-// the kind's rule (WriteOutputText): a page as composed, in its template's
-// encoding; a CSV file in CP932, naming the texts that lost a character
-// before its completion message.
+// the kind's rule (WriteOutputText): a page as composed, in the charset its
+// template declares; a CSV file in CP932, naming the texts that lost a
+// character before its completion message.
 bool RunTextOutput(const OutputFileKind& kind, std::string& folder, std::string& outFileName,
                    int restrictedUser, const OutputComposer& compose);
 

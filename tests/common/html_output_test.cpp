@@ -246,24 +246,39 @@ TEST(HtmlFileLink, KeepsWhatThePageHoldsAndEncodesTheRest) {
   }
 }
 
-// A page template as a user's editor saves it, declaring the charset it is
-// saved in.
+// A page template as a user's editor saves it: in CP932, in UTF-8 or in
+// UTF-8 after its mark, declaring Shift_JIS, UTF-8 or no charset (as an
+// editor that converts a file keeps the declaration it found).
 struct SavedTemplate {
-  const char* what;
+  std::string what;
   std::string bytes;
-  std::string charset;  // the encoding a browser reads the page in
-  std::string mark;     // the page's first bytes: its byte-order mark
+  std::string charset;     // the encoding a browser reads the page in
+  std::string undeclared;  // the encoding of a page that declares none: its template's
+  std::string mark;        // the page's first bytes: its byte-order mark
 };
 
-std::vector<SavedTemplate> TemplatesDeclaringTheirCharset(const std::string& body) {
-  const std::string shiftJis = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">"
-                               "\r\n<title>軸の計算</title></head><body>\r\n";
-  const std::string utf8 = "<html><head><meta charset=\"UTF-8\">\r\n<title>軸の計算</title></head><body>\r\n";
-  return {
-      {"CP932", Utf8ToCp932(shiftJis + body), "cp932", ""},
-      {"UTF-8", utf8 + body, "utf-8", ""},
-      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8 + body, "utf-8-sig", "\xEF\xBB\xBF"},
+std::vector<SavedTemplate> SavedTemplates(const std::string& body) {
+  const struct {
+    std::string what;
+    std::string meta;
+    std::string charset;  // "": none declared
+  } declarations[] = {
+      {"Shift_JIS", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">", "cp932"},
+      {"UTF-8", "<meta charset=\"UTF-8\">", "utf-8"},
+      {"no charset", "", ""},
   };
+  std::vector<SavedTemplate> saved;
+  for (const auto& d : declarations) {
+    const std::string text = "<html><head>" + d.meta + "\r\n<title>軸の計算</title></head><body>\r\n" + body;
+    const std::string declaring = " declaring " + d.what;
+    saved.push_back({"CP932" + declaring, Utf8ToCp932(text), d.charset.empty() ? "cp932" : d.charset,
+                     d.charset.empty() ? "cp932" : "", ""});
+    saved.push_back({"UTF-8" + declaring, text, d.charset.empty() ? "utf-8" : d.charset,
+                     d.charset.empty() ? "utf-8" : "", ""});
+    // The mark is a declaration a browser takes before any other.
+    saved.push_back({"UTF-8 with its mark" + declaring, "\xEF\xBB\xBF" + text, "utf-8-sig", "", "\xEF\xBB\xBF"});
+  }
+  return saved;
 }
 
 // Written as the HTML output writes a page beside its picture, in its
@@ -281,7 +296,7 @@ TEST(HtmlPage, ThePictureLinkReachesThePictureWritten) {
                                           "C:x\\y.htm",
                                           "😀.htm"};
   const std::string table = "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n";
-  for (const SavedTemplate& saved : TemplatesDeclaringTheirCharset("画像ファイル名\r\n</body></html>\r\n")) {
+  for (const SavedTemplate& saved : SavedTemplates("画像ファイル名\r\n</body></html>\r\n")) {
     SCOPED_TRACE(saved.what);
     TempFolder folder;
     ASSERT_TRUE(WriteFileAtomic(folder.path() + "P.TXT", saved.bytes));
@@ -299,7 +314,7 @@ TEST(HtmlPage, ThePictureLinkReachesThePictureWritten) {
       std::vector<KeptText> unheld;
       ASSERT_TRUE(WriteOutputText(HtmlOutputKind(), pages.back(), HtmlPageText(*t, ComposeHtmlPage(*t, c)), unheld));
     }
-    const PictureLinks links = PictureLinksOf(pages);
+    const PictureLinks links = PictureLinksOf(pages, saved.undeclared);
     for (size_t i = 0; i < names.size(); ++i) {
       EXPECT_EQ(links.charsets[i], saved.charset) << names[i];
       EXPECT_EQ(links.paths[i], std::vector<std::string>{pictures[i]}) << names[i] << "\n" << links.output;
@@ -307,18 +322,18 @@ TEST(HtmlPage, ThePictureLinkReachesThePictureWritten) {
   }
 }
 
-// A page is written in the encoding its page template was read in, so that
-// the charset the template declares stays true: read by that declaration, as
-// a browser reads it, the page shows the template's own text, the title, the
-// heading and the table cells as they were given, also characters CP932
-// lacks or writes as others (as character references in a CP932 page, as
-// they are in a UTF-8 one). A UTF-8 page begins with the byte-order mark
-// when its template did.
-TEST(HtmlPage, APageIsWrittenInItsTemplatesEncoding) {
+// A page is written in the charset its page template declares (Shift_JIS
+// as CP932, UTF-8; a template's mark as UTF-8 after the mark), whatever
+// encoding the template was saved in, and in that encoding where it
+// declares none: read by its declaration, as a browser reads it, the page
+// shows the template's own text, the title, the heading and the table cells
+// as they were given, also characters CP932 lacks or writes as others (as
+// character references in a CP932 page, as they are in a UTF-8 one).
+TEST(HtmlPage, APageIsWrittenInTheCharsetItsTemplateDeclares) {
   const std::string title = "PTFE®製 Ø25 〜−¥‖—¢£¬‾ <軸>";
   const std::string body = "<h1>軸の応力計算</h1>\r\nファイル名＋日付\r\n出力タイトル\r\nTABLE_X\r\n</body></html>\r\n";
   const std::string table = "<table>\r\n<tr>\r\n<td>\r\n</td>\r\n</tr>\r\n</table>\r\n";
-  for (const SavedTemplate& saved : TemplatesDeclaringTheirCharset(body)) {
+  for (const SavedTemplate& saved : SavedTemplates(body)) {
     SCOPED_TRACE(saved.what);
     TempFolder folder;
     ASSERT_TRUE(WriteFileAtomic(folder.path() + "P.TXT", saved.bytes));
@@ -341,7 +356,7 @@ TEST(HtmlPage, APageIsWrittenInItsTemplatesEncoding) {
     const std::string bytes = ReadFileBytes(page).value_or("");
     EXPECT_EQ(bytes.substr(0, saved.mark.size()), saved.mark);
     EXPECT_EQ(bytes.find("\xEF\xBB\xBF", saved.mark.size()), std::string::npos);
-    const PictureLinks read = PictureLinksOf({page});
+    const PictureLinks read = PictureLinksOf({page}, saved.undeclared);
     EXPECT_EQ(read.charsets[0], saved.charset);
     const std::string& text = read.texts[0];
     for (const std::string& shown : {std::string("<title>軸の計算</title>"), std::string("<h1>軸の応力計算</h1>"),
@@ -349,8 +364,52 @@ TEST(HtmlPage, APageIsWrittenInItsTemplatesEncoding) {
                                      std::string("<td>節点</td>"), std::string("<td>①〜⑳ Ø</td>")}) {
       EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
     }
-    if (saved.charset != "cp932") {
+    if (saved.charset == "cp932") {
+      EXPECT_FALSE(IsUtf8(bytes));
+    } else {
       EXPECT_EQ(bytes.find("&#"), std::string::npos) << bytes;
+    }
+  }
+}
+
+// The declaration a browser takes before it reads a page decides: the first
+// <meta charset> or <meta http-equiv="Content-Type"> naming a charset, in
+// any case of letters and quoting, not one inside an HTML comment, on a
+// comment line of the template, or in a content without the http-equiv. A
+// charset the page cannot be written in is named by its line, and no page
+// is written.
+TEST(HtmlPage, TheDeclarationABrowserTakesDecidesThePagesCharset) {
+  const struct {
+    std::string head;  // lines 2.. of a UTF-8 page template
+    std::optional<TableEncoding> encoding;
+    std::string said;
+  } cases[] = {
+      {"<meta charset=\"shift_jis\">", TableEncoding::Cp932, ""},
+      {"<meta charset=Windows-31J>", TableEncoding::Cp932, ""},
+      {"<META HTTP-EQUIV='content-type' CONTENT='text/html;charset=utf8'>", TableEncoding::Utf8, ""},
+      {"<meta content=\"text/html; charset=Shift_JIS\" http-equiv=\"Content-Type\" />", TableEncoding::Cp932, ""},
+      {"<meta content=\"text/html; charset=Shift_JIS\">", TableEncoding::Utf8, ""},
+      {"<!-- <meta charset=\"Shift_JIS\"> -->\r\n<meta charset=\"UTF-8\">", TableEncoding::Utf8, ""},
+      {"// <meta charset=\"Shift_JIS\">", TableEncoding::Utf8, ""},
+      {"<meta name=\"note\" content=\"<meta charset=Shift_JIS>\">", TableEncoding::Utf8, ""},
+      {"<title>軸</title>\r\n<meta charset=\"EUC-JP\">", std::nullopt,
+       "HTML設定ファイル（P.TXT）の3行目が読み込めません．ページの文字コードはShift_JISかUTF-8です（「EUC-JP」とあります）．"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.head);
+    TempFolder folder;
+    ASSERT_TRUE(WriteFileAtomic(folder.path() + "P.TXT", "<html><head>\r\n" + c.head + "\r\n</head><body>\r\n軸\r\n"));
+    ASSERT_TRUE(WriteFileAtomic(folder.path() + "T.TXT", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n"));
+    ScopedFakePlatform fake;
+    const auto t = ReadHtmlTemplates(folder.path(), "P.TXT", "T.TXT", {});
+    ASSERT_EQ(t.has_value(), c.encoding.has_value());
+    if (t) {
+      EXPECT_EQ(t->Encoding, *c.encoding);
+      EXPECT_TRUE(fake->messages.empty());
+    } else {
+      ASSERT_EQ(fake->messages.size(), 1u);
+      EXPECT_EQ(fake->messages[0].prompt, c.said);
+      EXPECT_EQ(fake->messages[0].title, "HTML出力");
     }
   }
 }

@@ -9,8 +9,9 @@
 // exactly six pieces always is; a pair taken has no comment among its
 // pieces nor among its page lines, a keyword line (a keyword and blanks) as
 // its keyword alone and no other table line, and gives a page of at most the
-// lines its keywords stand for, user text escaped, whose file a UTF-8
-// template gives in UTF-8.
+// lines its keywords stand for, user text escaped, whose file is UTF-8
+// (after the mark when the template had one) where the page's encoding,
+// the charset its template declares, is.
 #include <algorithm>
 
 #include "common/html_output.h"

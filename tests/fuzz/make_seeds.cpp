@@ -219,6 +219,13 @@ void ReportSeeds() {
   grid(1, 2) = "幅の広すぎる表";
   grid(4, 3) = "99999";
   Seed("report_template", "Wide.ZSJ", report::ComposeTemplateFile(grid, shape));
+  // A spreadsheet's quotes: a title holding a comma, a width in quotes.
+  grid(1, 2) = "TITLE_CELL";
+  grid(4, 3) = "WIDTH_CELL";
+  std::string quoted = report::ComposeTemplateFile(grid, shape);
+  quoted.replace(quoted.find("TITLE_CELL"), 10, "\"引用の表, 二\"");
+  quoted.replace(quoted.find("WIDTH_CELL"), 10, "\"12\"");
+  Seed("report_template", "Quoted.ZSJ", quoted);
 
   Copy("picture_file", "shaft.TMP", "tests/report/fixtures/shaft/ZEL8IMG.TMP");
   Copy("picture_file", "fixed_list.TMP", "tests/report/fixtures/fixed_list/ZEL8IMG.TMP");

@@ -10,8 +10,9 @@
 // the widths within the width boxes' range, or is refused with one message
 // naming the file and leaves the grid, the title and the section table as
 // they were; the grid written as the calculator's shape and read again gives
-// the same cells on every line the shape writes (as CP932 keeps them, or
-// whole where the file took the suite's own form).
+// the same cells on every line the shape writes (a comma in a cell, which
+// only a quoted cell brings in, as the "，" the writer puts for it; as CP932
+// keeps them, or whole where the file took the suite's own form).
 #include <vector>
 
 #include "belt/outputs/belt_report_profile.h"
@@ -32,6 +33,13 @@ struct TemplateKind {
   std::string Ext;
   zel::report::TemplateShape Shape;
 };
+
+// A cell as the template writer keeps it: its commas full-width, so that
+// no reader splits it.
+std::string AsWritten(std::string cell) {
+  for (size_t at = cell.find(','); at != std::string::npos; at = cell.find(',', at)) cell.replace(at, 1, "，");
+  return cell;
+}
 
 const std::vector<TemplateKind>& Kinds() {
   using namespace zel;
@@ -95,7 +103,10 @@ void CheckKind(const TemplateKind& kind, std::string_view bytes) {
   const bool own = fuzz::FormOfFile(backPath) == FileForm::Own;
   for (int l = 1; l <= shape.Lines; ++l) {
     const int fields = shape.ExactFields ? shape.Fields : TemplateCells::kFields - 1;
-    for (int c = 1; c <= fields; ++c) ZEL_FUZZ_CHECK(back(l, c) == (own ? grid(l, c) : fuzz::AsExchanged(grid(l, c))));
+    for (int c = 1; c <= fields; ++c) {
+      const std::string written = AsWritten(grid(l, c));
+      ZEL_FUZZ_CHECK(back(l, c) == (own ? written : fuzz::AsExchanged(written)));
+    }
   }
 }
 

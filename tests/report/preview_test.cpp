@@ -46,7 +46,7 @@ void WriteTemplate(const std::string& path, const std::string& title, const std:
   w.Line("TITLE," + title + ",PROGRAM," + program + ",,,,,,,,");
   for (int line = 2; line <= 25; ++line) {
     if (line == 5) w.Line("NOTOUT2," + std::to_string(hideNodes) + ",,,,,,,,,,");
-    else if (line != 25 && (line - 1) % 3 == 0) w.Line("WIDTH,20,20,20,20,20,20,20,20,20,20,20");
+    else if (line != 25 && (line - 1) % 3 == 0) w.Line("WIDTH,20,20,20,20,20,,,,,,");
     else w.Line("NOTOUT,0,,,,,,,,,,");
   }
   QVERIFY(w.Commit(path));
@@ -793,17 +793,35 @@ void PreViewTest::templates() {
   QCOMPARE(f.st.Report.ReportSettings.TemplateName, std::string("NoNode.ZSJ"));
 }
 
-// A template whose column width no width box holds, picked from the list
-// with the mouse, is refused naming the file, its line and the width: the
-// list shows the template in force again, nothing is laid out from the file
-// and the PDF written next is laid out from the template in force.
+// A template whose column width no width box holds, that ends before the
+// last line its shape reads or that holds a number after its section's
+// widths ("1,450" written without quotes), picked from the list with the
+// mouse, is refused naming the file, its line and what it holds: the list
+// shows the template in force again, nothing is laid out from the file and
+// the PDF written next is laid out from the template in force.
 void PreViewTest::aTemplateWhoseWidthNoBoxHoldsIsRefusedFromTheList() {
-  for (const char* width : {"99999", "abc", "12.5", "-5"}) {
+  const std::string noWidth = "の7行目が読み込めません．4番目の項目は0から32767までの整数か空欄です（「";
+  const struct {
+    std::string width;  // field 4 of line 7
+    size_t lines;       // the lines of the file
+    std::string said;   // after "出力テンプレートファイル（Wide.ZSJ）"
+  } cases[] = {
+      {"99999", 25, noWidth + "99999」とあります）．"},
+      {"abc", 25, noWidth + "abc」とあります）．"},
+      {"12.5", 25, noWidth + "12.5」とあります）．"},
+      {"-5", 25, noWidth + "-5」とあります）．"},
+      {"1,450", 25, "の7行目が読み込めません．この行の値は5個までです（7番目の項目に「20」とあります）．"},
+      {"\"1,450\"", 25, noWidth + "1,450」とあります）．"},
+      {"20", 3, "の4行目から後がありません．"},
+      {"20", 24, "の25行目から後がありません．"},
+  };
+  for (const auto& c : cases) {
     Fixture f;
     auto lines = ReadTextLines(f.work.path() + "Template/Default.ZSJ").value_or(std::vector<std::string>{});
     QCOMPARE(lines.size(), size_t{25});
     lines[0] = "TITLE,幅違い,PROGRAM,ZEL8JIKU,,,,,,,,";
-    lines[6] = std::string("WIDTH,20,20,") + width + ",20,20,20,20,20,20,20,20";
+    lines[6] = "WIDTH,20,20," + c.width + ",20,20,,,,,,";
+    lines.resize(c.lines);
     TextWriter t;
     for (const std::string& line : lines) t.Line(line);
     QVERIFY(t.Commit(f.work.path() + "Template/Wide.ZSJ"));
@@ -820,9 +838,7 @@ void PreViewTest::aTemplateWhoseWidthNoBoxHoldsIsRefusedFromTheList() {
     // The click chooses the entry; the refusal puts the one in force back.
     QVERIFY(!testing_window::ChooseEntry(w->ComboTemplate, QStringLiteral("幅違い")));
     QCOMPARE(f.fake->messages.size(), size_t{1});
-    QCOMPARE(f.fake->messages[0].prompt,
-             std::string("出力テンプレートファイル（Wide.ZSJ）の7行目が読み込めません．4番目の項目は0から32767までの整数か"
-                         "空欄です（「") + width + "」とあります）．");
+    QCOMPARE(f.fake->messages[0].prompt, "出力テンプレートファイル（Wide.ZSJ）" + c.said);
     QCOMPARE(f.fake->messages[0].title, std::string("出力テンプレート"));
     QCOMPARE(w->ComboTemplate->currentText(), QStringLiteral("標準テンプレート"));
     QCOMPARE(f.st.Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));

@@ -17,6 +17,7 @@
 #include "common/ui/modal.h"
 #include "platform/fake_platform.h"
 #include "report/template_dialogs.h"
+#include "shaft/files/shaft_settings.h"
 #include "shaft/outputs/shaft_report_profile.h"
 #include "tests/report/made_up_template.h"
 #include "tests/support/click_and_type.h"
@@ -47,6 +48,19 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
   TextWriter w;
   for (const auto& l : lines) w.Line(l);
   QVERIFY(w.Commit(path));
+}
+
+// Answers the template file dialog as a user does: picks `name` in its list
+// and clicks its button.
+ModalRunner PickTemplate(const std::string& name) {
+  return [name](QDialog& dlg) {
+    auto& io = dynamic_cast<PreViewFileIO&>(dlg);
+    const QList<QListWidgetItem*> found = io.File1->findItems(QString::fromStdString(name), Qt::MatchExactly);
+    if (found.isEmpty() || !testing_window::ActivateWindowOf(io.BtnOK)) return int(QDialog::Rejected);
+    io.File1->setCurrentItem(found.front());
+    testing_window::Click(io.BtnOK);
+    return io.result();
+  };
 }
 
 QStringList Items(QListWidget* list) {
@@ -246,7 +260,9 @@ class TemplateDialogsTest : public QObject {
     QCOMPARE(ListFiles(folder_->path() + "Template/").size(), size_t{1});
   }
 
-  void readThenCancelKeepsTheReadNameButNotItsSettings() {
+  // 設定を読み込む shows the read template's cells in the boxes; the template
+  // in force stays until 保存しないで適用 takes the read one with the boxes.
+  void aReadTemplateIsShownAndTakenByApply() {
     auto lines = ShaftLines("別の");
     lines[3] = "WIDTH1,020,, ,30,30,,,,,,";
     lines[13] = "NOTOUT5,1,,,,,,,,,,";
@@ -254,25 +270,76 @@ class TemplateDialogsTest : public QObject {
     WriteLines(T("Other.ZSJ"), lines);
     st_->Report.TemplateDlgMode = 0;
     PreViewSet d(Ctx(), ShaftTemplateLayout());
-    ScopedModalRunner answer([](QDialog& dlg) {
-      auto& io = dynamic_cast<PreViewFileIO&>(dlg);
-      io.File1->setCurrentRow(1);  // Default.ZSJ, Other.ZSJ
-      io.BtnOK_Click();
-      return io.result();
-    });
-    d.BtnRead_Click();
+    QVERIFY(testing_window::ActivateWindowOf(d.BtnRead));
+    {
+      ScopedModalRunner answer(PickTemplate("Other.ZSJ"));
+      testing_window::Click(d.BtnRead);
+    }
     QCOMPARE(d.TxtARSetTitle->text(), QString("別の"));
     QCOMPARE(d.TxtColW[1][0]->text(), QString("20"));
     QCOMPARE(d.TxtColW[1][1]->text(), QString("0"));
     QCOMPARE(d.TxtColW[1][2]->text(), QString("0"));
     QVERIFY(d.ChkNotOutPut[4]->isChecked());
+    QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Default.ZSJ"));
+    QCOMPARE(st_->Report.TemplateGrid(3, 2), std::string("基本データ"));
+    testing_window::Click(d.BtnOK);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Other.ZSJ"));
     QCOMPARE(st_->Report.TemplateGrid(3, 2), std::string("uninterpreted"));
-    d.BtnCancel_Click();
-    QCOMPARE(st_->Report.TemplateDlgMode, -1);
-    QCOMPARE(st_->Report.ReportSettings.TemplateTitle, std::string("標準テンプレート"));
-    QCOMPARE(st_->Report.ReportSections.Hidden[5], 0);
-    QCOMPARE(st_->Report.ReportSections.ColWidth[1][1], 30);
+    QCOMPARE(st_->Report.ReportSettings.TemplateTitle, std::string("別の"));
+    QCOMPARE(st_->Report.ReportSections.Hidden[5], 1);
+    QCOMPARE(st_->Report.ReportSections.ColWidth[1][1], 20);
+  }
+
+  // ｷｬﾝｾﾙ, Escape and the close box each leave everything as it was, also
+  // after 設定を読み込む brought in another template: the template in force
+  // (its name, title, cells, flags and widths), the settings file the
+  // calculator writes from it, and the hand-off values its caller reads.
+  void everyWayOutAfterAReadLeavesTheTemplateInForce() {
+    auto lines = ShaftLines("別の");
+    lines[3] = "WIDTH1,11,12,13,14,15,,,,,,";
+    lines[4] = "NOTOUT2,1,,,,,,,,,,";
+    WriteLines(T("Other.ZSJ"), lines);
+    const std::string settingsFile = folder_->path() + kShaftSettingsFile;
+    enum class WayOut { Cancel, Escape, CloseBox };
+    for (const WayOut way : {WayOut::Cancel, WayOut::Escape, WayOut::CloseBox}) {
+      for (const int mode : {0, 1}) {
+        const std::string what = std::to_string(int(way)) + " from mode " + std::to_string(mode);
+        ReportState& rp = st_->Report;
+        rp.ReportSections.ColWidth[2][1] = 99;  // applied without saving earlier
+        rp.TemplateDlgMode = mode;
+        rp.TemplateFileSel = mode == 0 ? "" : "Default.ZSJ";
+        rp.TemplateTitleSel = "前の題";
+        QVERIFY(SaveSettings(ShaftSettings{}, ShaftModel{}, *st_));
+        const auto settingsBefore = ReadFileBytes(settingsFile);
+        const ReportState before = rp;
+
+        PreViewSet d(Ctx(), ShaftTemplateLayout());
+        QVERIFY(testing_window::ActivateWindowOf(d.BtnRead));
+        {
+          ScopedModalRunner answer(PickTemplate("Other.ZSJ"));
+          testing_window::Click(d.BtnRead);
+        }
+        QVERIFY2(d.TxtColW[1][0]->text() == QString("11"), what.c_str());
+        QVERIFY2(d.ChkNotOutPut[1]->isChecked(), what.c_str());
+        switch (way) {
+          case WayOut::Cancel: testing_window::Click(d.BtnCancel); break;
+          case WayOut::Escape: QTest::keyClick(d.TxtColW[1][0], Qt::Key_Escape); break;
+          case WayOut::CloseBox: QVERIFY(d.close()); break;
+        }
+        QVERIFY2(d.isHidden() && d.result() == QDialog::Rejected, what.c_str());
+        QVERIFY2(rp.TemplateDlgMode == -1, what.c_str());
+        QVERIFY2(rp.TemplateFileSel == before.TemplateFileSel, what.c_str());
+        QVERIFY2(rp.TemplateTitleSel == before.TemplateTitleSel, what.c_str());
+        QVERIFY2(rp.ReportSettings.TemplateName == "Default.ZSJ", what.c_str());
+        QVERIFY2(rp.ReportSettings.TemplateTitle == "標準テンプレート", what.c_str());
+        QVERIFY2(rp.TemplateGrid.Cells == before.TemplateGrid.Cells, what.c_str());
+        QVERIFY2(rp.ReportSections.ColWidth == before.ReportSections.ColWidth, what.c_str());
+        QVERIFY2(rp.ReportSections.Hidden == before.ReportSections.Hidden, what.c_str());
+        QVERIFY(SaveSettings(ShaftSettings{}, ShaftModel{}, *st_));
+        QVERIFY2(ReadFileBytes(settingsFile) == settingsBefore, what.c_str());
+      }
+    }
   }
 
   // The dialog's read takes a template by the rule of the preview's list:
@@ -308,18 +375,69 @@ class TemplateDialogsTest : public QObject {
     }
   }
 
-  void closeBoxRunsNoButtonHandler() {
-    st_->Report.TemplateDlgMode = 0;
-    st_->Report.TemplateFileSel = "";
-    PreViewSet d(Ctx(), ShaftTemplateLayout());
-    d.show();
-    d.close();
-    QCOMPARE(st_->Report.TemplateDlgMode, 0);
-    QVERIFY(st_->Report.TemplateFileSel.empty());
-    PreViewSet e(Ctx(), ShaftTemplateLayout());
-    e.show();
-    QTest::keyClick(&e, Qt::Key_Escape);
-    QCOMPARE(st_->Report.TemplateDlgMode, -1);
+  // A template cut short after its line 3, and one whose width line holds a
+  // number more than its section's columns ("1,450" written without
+  // quotes), are named alike by every door into a template file: the
+  // preview's list, 設定を読み込む and the start, each keeping the template
+  // it had (the start the default one).
+  void aTemplateShortOfLinesOrWithAnItemTooManyIsNamedAtEveryDoor() {
+    auto shortLines = ShaftLines("短い");
+    shortLines.resize(3);
+    WriteLines(T("Short.ZSJ"), shortLines);
+    auto extra = ShaftLines("多い");
+    extra[3] = "WIDTH1,30,30,30,1,450,30,,,,,";
+    WriteLines(T("Extra.ZSJ"), extra);
+    const struct {
+      const char* file;
+      std::string said;
+    } cases[] = {
+        {"Short.ZSJ", "出力テンプレートファイル（Short.ZSJ）の4行目から後がありません．"},
+        {"Extra.ZSJ", "出力テンプレートファイル（Extra.ZSJ）の4行目が読み込めません．この行の値は5個までです"
+                      "（7番目の項目に「30」とあります）．"},
+    };
+    ReportState& rp = st_->Report;
+    for (const auto& c : cases) {
+      const ReportState before = rp;
+      const auto unchanged = [&] {
+        return rp.TemplateGrid.Cells == before.TemplateGrid.Cells &&
+               rp.ReportSections.ColWidth == before.ReportSections.ColWidth &&
+               rp.ReportSettings.TemplateName == "Default.ZSJ" && rp.ReportSettings.TemplateTitle == "標準テンプレート";
+      };
+      // The preview's list.
+      (*fake_)->messages.clear();
+      QVERIFY(!ChooseTemplate(Ctx(), ShaftTemplateShape(), c.file));
+      QCOMPARE((*fake_)->messages.size(), size_t{1});
+      QCOMPARE((*fake_)->messages[0].prompt, c.said);
+      QCOMPARE((*fake_)->messages[0].title, std::string(kTemplateChoiceTitle));
+      QVERIFY2(unchanged(), c.file);
+      // 設定を読み込む.
+      (*fake_)->messages.clear();
+      {
+        PreViewSet d(Ctx(), ShaftTemplateLayout());
+        QVERIFY(testing_window::ActivateWindowOf(d.BtnRead));
+        ScopedModalRunner answer(PickTemplate(c.file));
+        testing_window::Click(d.BtnRead);
+        QCOMPARE((*fake_)->messages.size(), size_t{1});
+        QCOMPARE((*fake_)->messages[0].prompt, c.said);
+        QCOMPARE((*fake_)->messages[0].title, std::string("出力テンプレート設定"));
+        QCOMPARE(d.TxtARSetTitle->text(), QString("標準テンプレート"));
+        QCOMPARE(d.TxtColW[1][3]->text(), QString("30"));
+        testing_window::Click(d.BtnOK);
+        QVERIFY2(unchanged(), c.file);
+      }
+      // The start, with the file the settings file names.
+      (*fake_)->messages.clear();
+      std::string name = c.file;
+      TemplateCells grid = before.TemplateGrid;
+      QVERIFY(ReadStartTemplate({TemplateFolder(folder_->path())}, "ZSJ", name, ShaftTemplateShape(),
+                                rp.ReportSections, grid));
+      QCOMPARE(name, std::string("Default.ZSJ"));
+      QCOMPARE(grid(1, 2), std::string("標準テンプレート"));
+      QCOMPARE(grid(4, 5), std::string("30"));
+      QCOMPARE((*fake_)->messages.size(), size_t{1});
+      QCOMPARE((*fake_)->messages[0].prompt, c.said + "既定の印刷テンプレートファイル(Default.ZSJ)を使います．");
+      QCOMPARE((*fake_)->messages[0].title, std::string(kTemplateCheckTitle));
+    }
   }
 
   // A calculator of the family with two sections and no flags: its tabs and

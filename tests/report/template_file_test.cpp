@@ -195,8 +195,19 @@ TEST_F(TemplateFileTest, AFlagOrWidthItsBoxCannotHoldRefusesTheFile) {
       {24, "WIDTH8,10,10,16,16,16,16,16,16,14,16,16,32768", "13番目の項目は0から32767までの整数か空欄です（「32768」とあります）"},
       {2, "NOTOUT1,2,,,,,,,,,,", "2番目の項目は0から1までの整数か空欄です（「2」とあります）"},
       {25, "COMMENT,はい,,,,,,,,,,", "2番目の項目は0から1までの整数か空欄です（「はい」とあります）"},
+      // A number after a line's values: a comma split a value written
+      // without quotes, or a width the report would not print.
+      {4, "WIDTH1,30,30,30,30,1,450,,,,,", "この行の値は5個までです（7番目の項目に「450」とあります）"},
+      {4, "WIDTH1,30,30,30,30,30,,,,,,,,,,,9", "この行の値は5個までです（17番目の項目に「9」とあります）"},
+      {24, "WIDTH8,10,10,16,16,16,16,16,16,14,16,16,16, 20 ", "この行の値は12個までです（14番目の項目に「20」とあります）"},
+      {2, "NOTOUT1,0,1,,,,,,,,,", "この行の値は1個までです（3番目の項目に「1」とあります）"},
+      // A quoted cell is one cell, as the CSV rule reads it.
+      {4, "WIDTH1,30,\"1,450\",30,30,30,,,,,,", "3番目の項目は0から32767までの整数か空欄です（「1,450」とあります）"},
+      {4, "WIDTH1,30,\"1,450,30,30,30,,,,,,", "3番目の項目は0から32767までの整数か空欄です（「\"1」とあります）"},
       {4, "WIDTH1, 30 ,,32767,0,30,,,,,,", nullptr},
+      {4, "WIDTH1,\"30\", \"25\" ,=\"20\",30,30,,,,,,", nullptr},  // a spreadsheet's quotes
       {4, "WIDTH1,30,30,30,30,30,x,,,,,", nullptr},  // past the section's five columns
+      {4, "WIDTH1,30,30,30,30,30,12mm,,,,,", nullptr},
       {3, "BASE_DATA,99999,abc,,,,,,,,,", nullptr},   // a caption line
       {2, "NOTOUT1,,,,,,,,,,,", nullptr},
   };
@@ -251,6 +262,68 @@ TEST_F(TemplateFileTest, AStartTemplateNotReadWholeIsNamedByItsLine) {
     EXPECT_EQ(fake->messages[0].prompt, "出力テンプレートファイル（Default.ZSJ）の" + why);
     EXPECT_EQ(fake->messages[0].style, vbCritical);
     EXPECT_EQ(fake->messages[0].title, kTemplateCheckTitle);
+  }
+}
+
+// A file that ends before the last line its shape reads is named by the
+// first line it lacks, whatever template was read before; lines past it
+// that no rule reads may be missing.
+TEST_F(TemplateFileTest, AFileEndingBeforeItsShapesLastLineIsNamed) {
+  for (const size_t kept : {size_t{0}, size_t{1}, size_t{3}, size_t{24}}) {
+    SCOPED_TRACE(kept);
+    auto lines = ShaftLines("短い");
+    lines.resize(kept);
+    WriteLines(T("A.ZSJ"), lines);
+    TemplateCells grid;
+    grid(4, 2) = "before";
+    TemplateFault fault;
+    EXPECT_FALSE(Read(T("A.ZSJ"), grid, &fault));
+    EXPECT_EQ(grid(4, 2), "before");
+    EXPECT_EQ(TemplateFaultText("A.ZSJ", fault),
+              "出力テンプレートファイル（A.ZSJ）の" + std::to_string(kept + 1) + "行目から後がありません．");
+  }
+  // The family without flags reads up to its last width line.
+  ReportSectionTable sections;
+  sections.ColCount = {0, 2, 3};
+  const TemplateShape shape = PlainTemplateShape(7, 6, 2);
+  WriteLines(T("B.ZSL"), {"TITLE,短い,PROGRAM,ZEL8LINK", "", "W1,1,2", ""});
+  TemplateCells grid;
+  TemplateFault fault;
+  EXPECT_FALSE(ReadTemplateFile(T("B.ZSL"), shape, sections, grid, &fault));
+  EXPECT_EQ(TemplateFaultText("B.ZSL", fault), "出力テンプレートファイル（B.ZSL）の5行目から後がありません．");
+  WriteLines(T("B.ZSL"), {"TITLE,短い,PROGRAM,ZEL8LINK", "", "W1,1,2", "", "W2,3,4,5"});
+  EXPECT_TRUE(ReadTemplateFile(T("B.ZSL"), shape, sections, grid, &fault));
+  EXPECT_EQ(grid(5, 4), "5");
+}
+
+// A spreadsheet's quoted cells read whole, in the title as in a width, and
+// a cell that begins with a quote is written so that it reads back so.
+TEST_F(TemplateFileTest, QuotedCellsReadWholeAndComeBackAsTheyWere) {
+  auto lines = ShaftLines("x");
+  lines[0] = "TITLE,\"軸,\"\"標準\"\"\",PROGRAM,ZEL8JIKU,,,,,,,,";
+  lines[3] = "WIDTH1,\"30\",=\"25\",30,30,30,,,,,,";
+  WriteLines(T("Q.ZSJ"), lines);
+  const auto header = ReadTemplateHeader(T("Q.ZSJ"));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->Title, "軸,\"標準\"");
+  EXPECT_EQ(header->ProgramId, "ZEL8JIKU");
+  ASSERT_TRUE(Read(T("Q.ZSJ"), st.Report.TemplateGrid));
+  ApplyTemplateGrid(st.Report.TemplateGrid, ShaftTemplateShape(), st.Report.ReportSettings, st.Report.ReportSections);
+  EXPECT_EQ(st.Report.ReportSections.ColWidth[1][1], 30);
+  EXPECT_EQ(st.Report.ReportSections.ColWidth[1][2], 25);
+
+  for (const std::string cell : {"\"引用\"", " \"a\" b", "=\"f6\"", "\"", "a\"b"}) {
+    SCOPED_TRACE(cell);
+    TemplateCells grid = st.Report.TemplateGrid;
+    grid(1, 2) = cell;
+    grid(3, 5) = cell;
+    ASSERT_TRUE(WriteTemplateFile(T("R.ZSJ"), grid, ShaftTemplateShape()));
+    TemplateCells back;
+    ASSERT_TRUE(Read(T("R.ZSJ"), back));
+    EXPECT_EQ(back(1, 2), cell);
+    EXPECT_EQ(back(3, 5), cell);
+    EXPECT_EQ(back(1, 4), "ZEL8JIKU");
+    EXPECT_EQ(ReadTemplateHeader(T("R.ZSJ"))->Title, cell);
   }
 }
 

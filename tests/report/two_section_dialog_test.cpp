@@ -134,15 +134,16 @@ class TwoSectionDialogTest : public QObject {
     QCOMPARE(d.TxtColW[2][2]->text(), QString("13"));
     QCOMPARE(d.TxtColW[2][3]->text(), QString("0"));
     QCOMPARE(d.TxtColW[2][5]->text(), QString("0"));
-    QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Short.ZSL"));
+    QCOMPARE(st_->Report.ReportSettings.TemplateName, std::string("Default.ZSL"));
     QCOMPARE(st_->Report.ReportSettings.TemplateTitle, std::string("標準"));
     QCOMPARE(Sections().ColWidth[2][1], 20);
   }
 
   void aSaveWritesExactlySevenLinesOfSevenFields() {
-    // A wider file read before leaves cells beyond the shape in the grid.
-    WriteLines(T("Wide.ZSL"), {"TITLE,広い,PROGRAM,ZEL8LINK,5,6,7,8,9", "a,b,c,d,e,f,g,h", "WIDTH1,1,2,3,4,5,6,7,8",
-                               "", "WIDTH2,1,2,3,4,5,6,7,8,9", "", "", "line8,x"});
+    // A wider file read before leaves cells beyond the shape in the grid
+    // (notes after the widths, which are no widths).
+    WriteLines(T("Wide.ZSL"), {"TITLE,広い,PROGRAM,ZEL8LINK,5,6,7,8,9", "a,b,c,d,e,f,g,h", "WIDTH1,1,2,c,d,e,f,g,h",
+                               "", "WIDTH2,1,2,3,4,5,6,g,h,i", "", "", "line8,x"});
     PreViewSet d(Ctx(), LinkLayout());
     {
       ScopedModalRunner answer(Pick("Wide.ZSL"));
@@ -161,7 +162,7 @@ class TwoSectionDialogTest : public QObject {
     QCOMPARE(st_->Report.ReportSettings.TemplateTitle, std::string("私の"));
     const auto lines = ReadTextLines(T("Mine.ZSL"));
     QVERIFY(lines);
-    const std::vector<std::string> expected = {"TITLE,私の,PROGRAM,ZEL8LINK,5,6,7", "a,b,c,d,e,f,g", "WIDTH1,1,55,3,4,5,6",
+    const std::vector<std::string> expected = {"TITLE,私の,PROGRAM,ZEL8LINK,5,6,7", "a,b,c,d,e,f,g", "WIDTH1,1,55,c,d,e,f",
                                                ",,,,,,", "WIDTH2,1,2,3,4,5,6", ",,,,,,", ",,,,,,"};
     QCOMPARE(*lines, expected);
     // The preview's choice of the saved file takes its widths.

@@ -1,7 +1,8 @@
 // HTML pages as a browser reads them (tests/support/html_links.py run by
-// /usr/bin/python3): for each page, the encoding its bytes declare, the
-// local paths its <IMG> links reach, in page order, and its lines as read in
-// that encoding, character references resolved.
+// /usr/bin/python3): for each page, the encoding its bytes declare (a page
+// that declares none in `undeclared`, a Japanese browser's CP932 unless
+// given), the local paths its <IMG> links reach, in page order, and its
+// lines as read in that encoding, character references resolved.
 #pragma once
 
 #include <cstdlib>
@@ -14,17 +15,19 @@ namespace zel {
 
 struct PictureLinks {
   std::vector<std::vector<std::string>> paths;  // per page
-  std::vector<std::string> charsets;            // per page: "cp932", "utf-8" or "utf-8-sig"
+  std::vector<std::string> charsets;            // per page: "cp932", "utf-8", "utf-8-sig" or another declared
   std::vector<std::string> texts;               // per page: its lines as read, each ending with "\n"
   std::string output;                           // all the script printed, for a failure message
 };
 
-inline PictureLinks PictureLinksOf(const std::vector<std::string>& pages) {
+inline PictureLinks PictureLinksOf(const std::vector<std::string>& pages, const std::string& undeclared = "") {
   PictureLinks links;
   links.paths.resize(pages.size());
   links.charsets.resize(pages.size());
   links.texts.resize(pages.size());
-  links.output = RunPythonScript("html_links.py", pages).first;
+  std::vector<std::string> args = pages;
+  if (!undeclared.empty()) args.insert(args.begin(), "--undeclared=" + undeclared);
+  links.output = RunPythonScript("html_links.py", args).first;
   size_t current = pages.size();
   size_t start = 0;
   while (start < links.output.size()) {

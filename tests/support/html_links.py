@@ -1,7 +1,8 @@
 # Reads HTML pages as a browser does: each page in the encoding its bytes
 # declare (a UTF-8 byte-order mark first, else the charset of a <meta> in
 # its first 1024 bytes, Shift_JIS as CP932, else CP932 as a Japanese
-# browser takes an undeclared page), the SRC of each <IMG> taken from the
+# browser takes an undeclared page, or the encoding a first argument
+# "--undeclared=<encoding>" names), the SRC of each <IMG> taken from the
 # parsed markup (character references resolved), a backslash taken for a
 # slash as in a file or web URL, and the link joined to the page's own file
 # URL. Prints, one line each in UTF-8:
@@ -23,7 +24,7 @@ SHIFT_JIS_LABELS = {"shift_jis", "shift-jis", "sjis", "x-sjis", "ms_kanji", "css
 UTF8_LABELS = {"utf-8", "utf8", "unicode-1-1-utf-8"}
 
 
-def encoding_of(data):
+def encoding_of(data, undeclared):
     if data.startswith(b"\xef\xbb\xbf"):
         return "utf-8-sig"
     for meta in re.finditer(rb"<meta[^>]*>", data[:1024], re.IGNORECASE):
@@ -35,7 +36,7 @@ def encoding_of(data):
             if label in SHIFT_JIS_LABELS:
                 return "cp932"
             return label
-    return "cp932"
+    return undeclared
 
 
 class Pictures(HTMLParser):
@@ -48,10 +49,15 @@ class Pictures(HTMLParser):
             self.sources += [value or "" for name, value in attrs if name == "src"]
 
 
-for number, page in enumerate(sys.argv[1:]):
+pages = sys.argv[1:]
+undeclared = "cp932"
+if pages and pages[0].startswith("--undeclared="):
+    undeclared = pages.pop(0)[len("--undeclared="):]
+
+for number, page in enumerate(pages):
     print("PAGE", number)
     data = pathlib.Path(page).read_bytes()
-    encoding = encoding_of(data)
+    encoding = encoding_of(data, undeclared)
     print("CHARSET", encoding)
     text = data.decode(encoding, errors="replace")
     parser = Pictures()

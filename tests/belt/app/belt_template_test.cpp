@@ -85,7 +85,7 @@ class BeltTemplateTest : public QObject {
   void aSaveWritesFiveLinesOfTenFields() {
     TextWriter wide;
     for (const char* l : {"TITLE,広い,PROGRAM,ZEL8BELT,5,6,7,8,9,10,11,12", "BASE_DATA,x,,,,,,,,,,",
-                          "WIDTH1,41,61,,,,,,,,99", "RES_DATA,,,,,,,,,,,", "WIDTH2,1,2,3,4,5,6,7,8,19,77"})
+                          "WIDTH1,41,61,,,,,,,,x", "RES_DATA,,,,,,,,,,,", "WIDTH2,1,2,3,4,5,6,7,8,19,y"})
       wide.Line(l);
     QVERIFY(wide.Commit(T("Wide.ZSB")));
     PreViewSet d(Ctx(), BeltLayout());
