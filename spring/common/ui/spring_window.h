@@ -186,7 +186,7 @@ class SpringWindow : public QMainWindow,
   // the size TxtStress holds chosen, nothing written and nothing recorded.
   // A held size the material's list lacks stays, among the sizes in its
   // place (the read said so); data that hold no size take the entry the
-  // list offers first (not below the last calculated wire) into TxtStress.
+  // list offers first (not below WantedWireSize) into TxtStress.
   // Every path that puts data into the window ends here: a read, a memory
   // slot, the next start, an undo or redo, a page shown.
   void ShowHeldWireSize();
@@ -480,8 +480,12 @@ class SpringWindow : public QMainWindow,
   // The list refilled with the selected material's sizes, nothing chosen;
   // the entry not below `target`, else the first, is returned.
   WireChoice FillWireList(double target);
-  // The user's pick: the size not below the last calculated wire (or the
-  // list's text) chosen through the list's click handler.
+  // The size the list is to show: the one TxtStress holds (typed, or
+  // picked from the list before), else the last calculated wire, else the
+  // list's text.
+  double WantedWireSize();
+  // The user's pick: the size not below WantedWireSize chosen through the
+  // list's click handler; a list that offers none leaves TxtStress blank.
   void PickWireSize();
   // True while a redo puts a step's change back.
   bool redoing_ = false;

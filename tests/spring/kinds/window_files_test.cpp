@@ -735,6 +735,122 @@ TYPED_TEST(SpringWindowFiles, EveryPathThatPutsDataBackKeepsTheWireSizeChosen) {
   }
 }
 
+// The list shown for a given wire takes the size the box holds, typed or
+// picked before, not the wire of the last calculation: a size of the list
+// is chosen as it stands, one between two sizes gives the next larger one,
+// and a size picked, unticked and ticked again comes back. The
+// calculation takes the size the list shows.
+TYPED_TEST(SpringWindowFiles, TheWireListTakesTheSizeTypedOrPicked) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  rig.WriteText(rig.app + "Senkei_Bane.CSV", "線径(mm)\r\n0.5\r\n1\r\n1.6\r\n2\r\n");
+  this->StartTyped(rig);
+  auto& w = *rig.w;
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  testing_window::Click(w.BtnClc);
+  const double held = w.Data.WireDia;
+  ASSERT_GT(held, 0);
+  w.Tab1->setCurrentIndex(1);
+  if (!w.OptStress[2]->isChecked()) testing_window::Click(w.OptStress[2]);
+  w.Tab1->setCurrentIndex(2);
+  if (w.ChkSenkei->isChecked()) testing_window::Click(w.ChkSenkei);
+  auto calculated = [&] {
+    testing_window::Click(w.BtnClc);
+    return w.Data.WireDia;
+  };
+  const struct {
+    const char* typed;
+    const char* listed;
+  } cases[] = {{"1", "1"}, {"1.4", "1.6"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_NE(held, Val(c.listed));
+    testing_window::ClickAndRetype(w.TxtStress, c.typed);
+    testing_window::Click(w.ChkSenkei);
+    ASSERT_FALSE(w.ComboSenkei->isHidden());
+    EXPECT_EQ(S(w.ComboSenkei->currentText()), c.listed);
+    EXPECT_EQ(this->Text(w.TxtStress), c.listed);
+    EXPECT_DOUBLE_EQ(calculated(), Val(c.listed));
+    w.Tab1->setCurrentIndex(2);
+    testing_window::Click(w.ChkSenkei);
+    ASSERT_TRUE(w.ComboSenkei->isHidden());
+  }
+  testing_window::Click(w.ChkSenkei);
+  ASSERT_TRUE(testing_window::ChooseEntry(w.ComboSenkei, "1"));
+  testing_window::Click(w.ChkSenkei);
+  testing_window::Click(w.ChkSenkei);
+  EXPECT_EQ(S(w.ComboSenkei->currentText()), "1");
+  EXPECT_EQ(this->Text(w.TxtStress), "1");
+  EXPECT_DOUBLE_EQ(calculated(), 1);
+}
+
+// A material whose range holds no size of the list leaves the list empty:
+// the calculation of a wire given from it is refused, naming the list and
+// the material, rather than run on the size of the material chosen before.
+TYPED_TEST(SpringWindowFiles, AnEmptyWireListIsRefusedByName) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  rig.WriteText(rig.app + "Senkei_Bane.CSV", "線径(mm)\r\n2.6\r\n3\r\n");
+  this->StartTyped(rig);
+  auto& w = *rig.w;
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  w.Tab1->setCurrentIndex(0);
+  w.GridZai->SetRow(4);
+  w.Tab1->setCurrentIndex(1);
+  if (!w.OptStress[2]->isChecked()) testing_window::Click(w.OptStress[2]);
+  w.Tab1->setCurrentIndex(2);
+  if (!w.ChkSenkei->isChecked()) testing_window::Click(w.ChkSenkei);
+  ASSERT_TRUE(testing_window::ChooseEntry(w.ComboSenkei, "2.6"));
+  testing_window::Click(w.BtnClc);
+  ASSERT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+  ASSERT_DOUBLE_EQ(w.Data.WireDia, 2.6);
+  // Row 1 goes up to 2 mm.
+  w.Tab1->setCurrentIndex(0);
+  w.GridZai->SetRow(1);
+  w.Tab1->setCurrentIndex(2);
+  EXPECT_EQ(w.ComboSenkei->count(), 0);
+  rig.fake->messages.clear();
+  testing_window::Click(w.BtnClc);
+  ASSERT_EQ(rig.fake->messages.size(), 1u);
+  EXPECT_EQ(rig.fake->LastMessage().prompt, "線径ファイル（Senkei_Bane.CSV）に材料（" + w.GridZai->TextMatrix(1, 1) +
+                                                 "  " + w.GridZai->TextMatrix(1, 2) + "）の線径がありません．");
+  EXPECT_EQ(rig.fake->LastMessage().title, "データチェック");
+  EXPECT_EQ(rig.fake->LastMessage().style, vbCritical);
+  EXPECT_EQ(w.Tab1->currentIndex(), 2);
+  EXPECT_EQ(w.Data.*Kind::Fields.Calculated, 0);
+  EXPECT_FALSE(w.Tab1->isTabEnabled(3));
+}
+
+// A click on another cell of the material row already chosen changes
+// nothing: the results and the outputs stay, and no step is recorded.
+TYPED_TEST(SpringWindowFiles, AnotherCellOfTheChosenMaterialChangesNothing) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  this->StartTyped(rig);
+  auto& w = *rig.w;
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  testing_window::Click(w.BtnClc);
+  ASSERT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+  rig.fake->fileAnswers.push_back(rig.app + this->Tag("saved"));
+  testing_window::Click(w.BtnSave);
+  ASSERT_EQ(w.DataChanged, 0);
+  w.Tab1->setCurrentIndex(0);
+  const int row = w.GridZai->Row();
+  ASSERT_GE(row, 1);
+  const int steps = w.Undo.UndoCount();
+  for (int col : {3, 6, 1}) {
+    SCOPED_TRACE(col);
+    const QRect cell = w.GridZai->visualRect(w.GridZai->model()->index(row - 1, col));
+    QTest::mouseClick(w.GridZai->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(w.GridZai->Row(), row);
+    EXPECT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+    EXPECT_TRUE(w.Tab1->isTabEnabled(3));
+    EXPECT_TRUE(w.BtnPdfOut->isEnabled());
+    EXPECT_EQ(w.DataChanged, 0);
+    EXPECT_EQ(w.Undo.UndoCount(), steps);
+  }
+}
+
 // Data whose wire size the material's list lacks (a list changed since
 // the save) keep their size: the list shows it, one message says so, and
 // the calculation and the next save take it.
