@@ -160,7 +160,9 @@ std::string EmptyWireListText(const MaterialTable& table, int row);
 // number above 0.
 template <typename Data>
 std::string WireBoxCheckText(const Data& d, int row, const std::string& caption) {
-  if (WireGivenFromList(d)) return HeldWireSize(d.ComboSenkeiText) ? std::string() : EmptyWireListText(d.Materials, row);
+  if (WireGivenFromList(d)) {
+    return HeldWireSize(d.ComboSenkeiText) ? std::string() : EmptyWireListText(d.Materials, row);
+  }
   return Val(d.TxtStress) > 0 ? std::string() : caption + "を入力してください．";
 }
 

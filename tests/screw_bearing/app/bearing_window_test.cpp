@@ -31,6 +31,28 @@ class BearingWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A box left blank or holding a point alone, one box or all three, in
+  // every mode, comes back as it was left at the next start, and the
+  // settings file it was written to is read without a word.
+  void aBoxLeftBlankOrAPointComesBackAtTheNextStart() {
+    for (int mode = 0; mode < 3; ++mode) {
+      for (const char* state : {"", "."}) {
+        for (int box = 0; box <= 3; ++box) {
+          const std::string where =
+              "mode " + std::to_string(mode) + ", 「" + state + "」 in box " + std::to_string(box);
+          BearingRig rig;
+          QVERIFY(rig.Start());
+          TypeFirstCase(rig);
+          rig.w->OptClc[static_cast<size_t>(mode)]->setChecked(true);
+          const BearingRig::Continued c = rig.LeaveAndContinue(state, box);
+          for (const std::string& said : c.said) QVERIFY2(false, (where + ": " + said).c_str());
+          QVERIFY2(c.boxesAsLeft, where.c_str());
+          QVERIFY2(rig.w->OptClc[static_cast<size_t>(mode)]->isChecked(), where.c_str());
+        }
+      }
+    }
+  }
+
   void firstStartShowsNothingAndKeepsOutputsOff() {
     BearingRig rig;
     QVERIFY(rig.Start());

@@ -408,6 +408,27 @@ class BoltWindowTest : public QObject {
     QCOMPARE(w.PrevListIndex, w.ComboNeji->currentIndex());
   }
 
+  // A box left blank or holding a point alone, one box or all three, in
+  // either mode, comes back as it was left at the next start, and the
+  // settings file it was written to is read without a word.
+  void aBoxLeftBlankOrAPointComesBackAtTheNextStart() {
+    for (int mode : {0, 1}) {
+      for (const char* state : {"", "."}) {
+        for (int box = 0; box <= 3; ++box) {
+          const std::string where =
+              "mode " + std::to_string(mode) + ", 「" + state + "」 in box " + std::to_string(box);
+          BoltRig rig;
+          StartM10(rig);
+          rig.w->OptClc[static_cast<size_t>(mode)]->setChecked(true);
+          const BoltRig::Continued c = rig.LeaveAndContinue(state, box);
+          for (const std::string& said : c.said) QVERIFY2(false, (where + ": " + said).c_str());
+          QVERIFY2(c.boxesAsLeft, where.c_str());
+          QVERIFY2(rig.w->OptClc[static_cast<size_t>(mode)]->isChecked(), where.c_str());
+        }
+      }
+    }
+  }
+
   // A last run naming a thread its table no longer holds: the settings
   // check names the line as it names any row a table lacks, and the start
   // goes on from a first start's values. A fine thread under the fine kind

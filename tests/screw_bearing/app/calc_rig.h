@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/qt_text.h"
+#include "tests/support/click_and_type.h"
 #include "tests/support/window_rig.h"
 
 namespace zel::testing_calc {
@@ -35,6 +38,31 @@ class Rig : public testing_window::WindowRig {
     st.Report = ReportState();
     st.Assist = InputAssistState();
     return Start();
+  }
+
+  // The three boxes left in `state` by keys (box `box`, or all of them for
+  // 3), the program ended and started again: what it said on the way back
+  // (nothing, when it reads what it wrote), and whether the boxes hold what
+  // they were left with.
+  struct Continued {
+    std::vector<std::string> said;
+    bool boxesAsLeft = false;
+  };
+  Continued LeaveAndContinue(const std::string& state, int box) {
+    Continued c;
+    if (!testing_window::ActivateWindowOf(w->TxtData[1])) return c;
+    for (int i = 0; i < 3; ++i) {
+      if ((box == 3 || i == box) && w->TxtData[static_cast<size_t>(i)]->isVisible()) {
+        testing_window::ClickAndRetype(w->TxtData[static_cast<size_t>(i)], Q(state));
+      }
+    }
+    const std::array<std::string, 3> left = w->BoxTexts();
+    w->MnuEnd_Click();
+    fake->messages.clear();
+    if (!Restart(false)) return c;
+    for (const auto& m : fake->messages) c.said.push_back(m.prompt);
+    c.boxesAsLeft = w->BoxTexts() == left;
+    return c;
   }
 
   void Type(int box, const std::string& text) { w->TxtData[static_cast<size_t>(box)]->setText(Q(text)); }

@@ -312,6 +312,49 @@ TYPED_TEST(SpringWindowFiles, TheNextStartContinuesFromTheSettingsFile) {
   EXPECT_EQ(again->Undo.UndoCount(), 0);
 }
 
+// Every box left blank or holding a point alone, one box or all of them,
+// comes back as it was left when the next start continues the last run,
+// and the settings file it was written to is read without a word.
+TYPED_TEST(SpringWindowFiles, ABoxLeftBlankOrAPointComesBackAtTheNextStart) {
+  using Kind = TypeParam;
+  using Window = typename Kind::Window;
+  // The worked spring with one box (or all, `box` past the last) left in
+  // `state`, ended and started again; false when there is no such box.
+  auto leaveAndContinue = [](const std::string& state, size_t box) {
+    typename Kind::Rig rig;
+    TestFixture::StartTyped(rig);
+    Window& w = *rig.w;
+    Kind::ChooseOtherOptions(w);
+    w.Tab1->setCurrentIndex(2);
+    EXPECT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+    const std::vector<QLineEdit*> boxes = Kind::Boxes(w);
+    if (box > boxes.size()) return false;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      // A box that shows a blank as its number (ShowBlankAs) is left so.
+      if (box == boxes.size() || i == box) testing_window::ClickAndRetype(boxes[i], Q(state));
+    }
+    const auto left = w.BoxTexts();
+    w.MnuEnd_Click();
+    rig.fake->messages.clear();
+    ProgramState next;
+    rig.st = next;
+    rig.modal = {testing_window::Choose(1)};
+    auto again = std::make_unique<Window>(rig.st);
+    again->StartEnv.appPath = rig.app;
+    EXPECT_TRUE(again->Form_Load(""));
+    EXPECT_TRUE(rig.startUpEnabled[1]);
+    for (const auto& m : rig.fake->messages) ADD_FAILURE() << m.prompt;
+    EXPECT_EQ(again->BoxTexts(), left);
+    return true;
+  };
+  for (const char* state : {"", "."}) {
+    for (size_t box = 0;; ++box) {
+      SCOPED_TRACE(std::string("「") + state + "」 in box " + std::to_string(box));
+      if (!leaveAndContinue(state, box)) break;
+    }
+  }
+}
+
 // The material table spoilt after a run ended (its line 3 written twice, as
 // a spreadsheet's copied row): the start says only what is wrong with the
 // table and ends, without blaming the settings file, which stays as it was
