@@ -318,15 +318,17 @@ TYPED_TEST(SpringWindowFiles, TheNextStartContinuesFromTheSettingsFile) {
 TYPED_TEST(SpringWindowFiles, ABoxLeftBlankOrAPointComesBackAtTheNextStart) {
   using Kind = TypeParam;
   using Window = typename Kind::Window;
-  // The worked spring with one box (or all, `box` past the last) left in
-  // `state`, ended and started again; false when there is no such box.
+  // The worked spring calculated, one box (or all, `box` past the last)
+  // left in `state`, ended and started again; false when there is no such
+  // box.
   auto leaveAndContinue = [](const std::string& state, size_t box) {
     typename Kind::Rig rig;
     TestFixture::StartTyped(rig);
     Window& w = *rig.w;
     Kind::ChooseOtherOptions(w);
-    w.Tab1->setCurrentIndex(2);
     EXPECT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+    testing_window::Click(w.BtnClc);
+    w.Tab1->setCurrentIndex(2);
     const std::vector<QLineEdit*> boxes = Kind::Boxes(w);
     if (box > boxes.size()) return false;
     for (size_t i = 0; i < boxes.size(); ++i) {
