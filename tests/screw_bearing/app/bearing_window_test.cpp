@@ -35,22 +35,11 @@ class BearingWindowTest : public QObject {
   // every mode, comes back as it was left at the next start, and the
   // settings file it was written to is read without a word.
   void aBoxLeftBlankOrAPointComesBackAtTheNextStart() {
-    for (int mode = 0; mode < 3; ++mode) {
-      for (const char* state : {"", "."}) {
-        for (int box = 0; box <= 3; ++box) {
-          const std::string where =
-              "mode " + std::to_string(mode) + ", 「" + state + "」 in box " + std::to_string(box);
-          BearingRig rig;
-          QVERIFY(rig.Start());
-          TypeFirstCase(rig);
-          rig.w->OptClc[static_cast<size_t>(mode)]->setChecked(true);
-          const BearingRig::Continued c = rig.LeaveAndContinue(state, box);
-          for (const std::string& said : c.said) QVERIFY2(false, (where + ": " + said).c_str());
-          QVERIFY2(c.boxesAsLeft, where.c_str());
-          QVERIFY2(rig.w->OptClc[static_cast<size_t>(mode)]->isChecked(), where.c_str());
-        }
-      }
-    }
+    const std::vector<std::string> wrong = testing_calc::BoxesNotKept<Bearing1>(3, [](BearingRig& rig) {
+      QVERIFY(rig.Start());
+      TypeFirstCase(rig);
+    });
+    for (const std::string& what : wrong) QVERIFY2(false, what.c_str());
   }
 
   void firstStartShowsNothingAndKeepsOutputsOff() {

@@ -412,21 +412,9 @@ class BoltWindowTest : public QObject {
   // either mode, comes back as it was left at the next start, and the
   // settings file it was written to is read without a word.
   void aBoxLeftBlankOrAPointComesBackAtTheNextStart() {
-    for (int mode : {0, 1}) {
-      for (const char* state : {"", "."}) {
-        for (int box = 0; box <= 3; ++box) {
-          const std::string where =
-              "mode " + std::to_string(mode) + ", 「" + state + "」 in box " + std::to_string(box);
-          BoltRig rig;
-          StartM10(rig);
-          rig.w->OptClc[static_cast<size_t>(mode)]->setChecked(true);
-          const BoltRig::Continued c = rig.LeaveAndContinue(state, box);
-          for (const std::string& said : c.said) QVERIFY2(false, (where + ": " + said).c_str());
-          QVERIFY2(c.boxesAsLeft, where.c_str());
-          QVERIFY2(rig.w->OptClc[static_cast<size_t>(mode)]->isChecked(), where.c_str());
-        }
-      }
-    }
+    const std::vector<std::string> wrong =
+        testing_calc::BoxesNotKept<Bolt1>(2, [](BoltRig& rig) { StartM10(rig); });
+    for (const std::string& what : wrong) QVERIFY2(false, what.c_str());
   }
 
   // A last run naming a thread its table no longer holds: the settings

@@ -87,6 +87,28 @@ class SpringWindowFiles : public ::testing::Test {
     return S(rig.w->TxtDia->text());
   }
 
+  // The next run from the rig's program folder, a fresh program state and
+  // the start-up dialog answered "前回終了時の続きからスタート"; null when it
+  // ended.
+  static std::unique_ptr<Window> NextRun(Rig& rig) {
+    ProgramState next;
+    rig.st = next;
+    rig.modal = {testing_window::Choose(1)};
+    auto again = std::make_unique<Window>(rig.st);
+    again->StartEnv.appPath = rig.app;
+    if (!again->Form_Load("")) return nullptr;
+    return again;
+  }
+
+  // The wire diameter given (a click on the design page), from the list
+  // or typed, on the input page shown.
+  static void GiveWire(Window& w, bool fromList) {
+    w.Tab1->setCurrentIndex(1);
+    if (!w.OptStress[2]->isChecked()) testing_window::Click(w.OptStress[2]);
+    w.Tab1->setCurrentIndex(2);
+    if (w.ChkSenkei->isChecked() != fromList) testing_window::Click(w.ChkSenkei);
+  }
+
   std::string Text(QLineEdit* box) { return S(box->text()); }
 };
 TYPED_TEST_SUITE(SpringWindowFiles, SpringWindowKinds, KindName);
@@ -292,12 +314,8 @@ TYPED_TEST(SpringWindowFiles, TheNextStartContinuesFromTheSettingsFile) {
   EXPECT_TRUE(FindFile(rig.app, Kind::Facts.SettingsFile));
 
   // The next run, from the same program folder, continues.
-  ProgramState next;
-  rig.st = next;
-  rig.modal = {testing_window::Choose(1)};
-  auto again = std::make_unique<Window>(rig.st);
-  again->StartEnv.appPath = rig.app;
-  ASSERT_TRUE(again->Form_Load(""));
+  const std::unique_ptr<Window> again = this->NextRun(rig);
+  ASSERT_TRUE(again);
   EXPECT_TRUE(rig.startUpEnabled[1]);
   EXPECT_EQ(again->geometry(), place);
   EXPECT_TRUE(again->OptTanni[1]->isChecked());
@@ -338,12 +356,11 @@ TYPED_TEST(SpringWindowFiles, ABoxLeftBlankOrAPointComesBackAtTheNextStart) {
     const auto left = w.BoxTexts();
     w.MnuEnd_Click();
     rig.fake->messages.clear();
-    ProgramState next;
-    rig.st = next;
-    rig.modal = {testing_window::Choose(1)};
-    auto again = std::make_unique<Window>(rig.st);
-    again->StartEnv.appPath = rig.app;
-    EXPECT_TRUE(again->Form_Load(""));
+    const std::unique_ptr<Window> again = TestFixture::NextRun(rig);
+    if (!again) {
+      ADD_FAILURE() << "the next run ended";
+      return true;
+    }
     EXPECT_TRUE(rig.startUpEnabled[1]);
     for (const auto& m : rig.fake->messages) ADD_FAILURE() << m.prompt;
     EXPECT_EQ(again->BoxTexts(), left);
@@ -732,12 +749,9 @@ TYPED_TEST(SpringWindowFiles, EveryPathThatPutsDataBackKeepsTheWireSizeChosen) {
       {"next start continues",
        [&](Chosen& c) {
          c.shown->MnuEnd_Click();
-         ProgramState next;
-         c.rig.st = next;
-         c.rig.modal = {testing_window::Choose(1)};
-         c.again = std::make_unique<Window>(c.rig.st);
-         c.again->StartEnv.appPath = c.rig.app;
-         EXPECT_TRUE(c.again->Form_Load(""));
+         c.again = this->NextRun(c.rig);
+         EXPECT_TRUE(c.again);
+         if (!c.again) return std::string();
          c.shown = c.again.get();
          c.shown->show();
          return c.chosen;
@@ -795,10 +809,7 @@ TYPED_TEST(SpringWindowFiles, TheWireListTakesTheSizeTypedOrPicked) {
   testing_window::Click(w.BtnClc);
   const double held = w.Data.WireDia;
   ASSERT_GT(held, 0);
-  w.Tab1->setCurrentIndex(1);
-  if (!w.OptStress[2]->isChecked()) testing_window::Click(w.OptStress[2]);
-  w.Tab1->setCurrentIndex(2);
-  if (w.ChkSenkei->isChecked()) testing_window::Click(w.ChkSenkei);
+  this->GiveWire(w, false);
   auto calculated = [&] {
     testing_window::Click(w.BtnClc);
     return w.Data.WireDia;
@@ -841,10 +852,7 @@ TYPED_TEST(SpringWindowFiles, AnEmptyWireListIsRefusedByName) {
   ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
   w.Tab1->setCurrentIndex(0);
   w.GridZai->SetRow(4);
-  w.Tab1->setCurrentIndex(1);
-  if (!w.OptStress[2]->isChecked()) testing_window::Click(w.OptStress[2]);
-  w.Tab1->setCurrentIndex(2);
-  if (!w.ChkSenkei->isChecked()) testing_window::Click(w.ChkSenkei);
+  this->GiveWire(w, true);
   ASSERT_TRUE(testing_window::ChooseEntry(w.ComboSenkei, "2.6"));
   testing_window::Click(w.BtnClc);
   ASSERT_EQ(w.Data.*Kind::Fields.Calculated, 1);
