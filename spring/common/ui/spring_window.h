@@ -301,7 +301,8 @@ class SpringWindow : public QMainWindow,
   // unit for a stress value, the held value in TxtStress (the percentage of
   // `stress` over `allowStress` unless that is 0, the stress in the unit
   // system, the wire diameter), and the wire-size list in the box's place
-  // while the wire is given and `wireCheck` ticked.
+  // while the wire is given and `wireCheck` ticked, which BasisOption fills
+  // once the box holds its text.
   void ShowWireBasis(int basis, QLabel* caption, const std::string& captionText, double stress, double allowStress,
                      QCheckBox* wireCheck, QWidget* stressAssistant);
   // TxtStress's ">" for wire basis `basis`: the percentage or the value of
@@ -489,6 +490,9 @@ class SpringWindow : public QMainWindow,
   void PickWireSize();
   // True while a redo puts a step's change back.
   bool redoing_ = false;
+  // ShowWireBasis showed the wire-size list: BasisOption fills it after the
+  // switch gave TxtStress its text.
+  bool pickWireAfterSwitch_ = false;
   bool unloading_ = false;
   // The bound data file's read and write.
   DocumentHooks dataFile_;

@@ -838,6 +838,17 @@ TYPED_TEST(SpringWindowFiles, TheWireListTakesTheSizeTypedOrPicked) {
   EXPECT_EQ(S(w.ComboSenkei->currentText()), "1");
   EXPECT_EQ(this->Text(w.TxtStress), "1");
   EXPECT_DOUBLE_EQ(calculated(), 1);
+  // Picked, the wire basis switched away and back: the size picked, which
+  // the calculation takes before any page is shown again.
+  w.Tab1->setCurrentIndex(2);
+  ASSERT_TRUE(testing_window::ChooseEntry(w.ComboSenkei, ".5"));
+  w.Tab1->setCurrentIndex(1);
+  testing_window::Click(w.OptStress[0]);
+  testing_window::Click(w.OptStress[2]);
+  EXPECT_EQ(S(w.ComboSenkei->currentText()), ".5");
+  EXPECT_EQ(this->Text(w.TxtStress), ".5");
+  w.BtnClc_Click();
+  EXPECT_DOUBLE_EQ(w.Data.WireDia, 0.5);
 }
 
 // A material whose range holds no size of the list leaves the list empty:
