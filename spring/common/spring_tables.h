@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/table_fields.h"
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "spring/common/spring_results.h"
 #include "spring/common/spring_units.h"
@@ -156,12 +157,12 @@ std::string EmptyWireListText(const MaterialTable& table, int row);
 
 // The input check of TxtStress, or of the list in its place: empty when it
 // holds what the calculation takes; else EmptyWireListText for a list that
-// shows no size, or "`caption`を入力してください．" for a box that holds no
-// number above 0.
+// shows no entry, as one that offers none does, or "`caption`を入力して
+// ください．" for a box that holds no number above 0.
 template <typename Data>
 std::string WireBoxCheckText(const Data& d, int row, const std::string& caption) {
   if (WireGivenFromList(d)) {
-    return HeldWireSize(d.ComboSenkeiText) ? std::string() : EmptyWireListText(d.Materials, row);
+    return TrimBlanks(d.ComboSenkeiText).empty() ? EmptyWireListText(d.Materials, row) : std::string();
   }
   return Val(d.TxtStress) > 0 ? std::string() : caption + "を入力してください．";
 }
