@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/files.h"
+#include "common/table_fields.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -10,6 +11,13 @@ namespace zel {
 namespace {
 size_t Ix(int slot) { return static_cast<size_t>(slot); }
 }  // namespace
+
+std::string MemorySlotMissingText(const std::string& fileName) {
+  std::string text = kReadFailedMessage;
+  text += "\r\n";
+  text += TableProblemText({"データファイル", "", kReadFailedTitle}, fileName, TableProblem::Missing);
+  return text;
+}
 
 CalcMemory::CalcMemory(StartUpState& st, UndoEngine* undo, MemoryHooks hooks)
     : st_(st), undo_(undo), hooks_(std::move(hooks)) {}
@@ -109,6 +117,10 @@ void CalcMemory::BtnClcMemoNo_Click(int slot) {
       }
       if (hooks_.Calculate) hooks_.Calculate();
     }
+  } else if (!found && MemoMode == 0 && st_.MemoSlotUsed[Ix(slot)] != 0) {
+    // The slot shown as used lost its file since the last scan: said, and
+    // nothing changes.
+    platform().MsgBox(MemorySlotMissingText(name), vbCritical, kReadFailedTitle);
   } else if (!found && MemoMode == 1) {
     if (InputsTaken && !InputsTaken()) return;
     const std::string memo = View.MemoText;

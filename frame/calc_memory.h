@@ -48,6 +48,11 @@ inline constexpr const char* kMemoryClearAllTitle = "計算メモリＡＣ";
 // A slot that cannot be written.
 inline constexpr const char* kMemoryStoreFailed = "データ保存に失敗しました．";
 inline constexpr const char* kMemoryStoreFailedTitle = "現データ保存";
+// A used slot whose file is gone when it is read (deleted by hand, by
+// another window of the program), titled kReadFailedTitle:
+// "データ読込に失敗しました．" and "データファイル（<name>）が見つかりません．"
+// on its own line.
+std::string MemorySlotMissingText(const std::string& fileName);
 
 class CalcMemory {
  public:

@@ -3,17 +3,29 @@
 #include <array>
 #include <limits>
 
+#include "common/files.h"
+#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
+#include "screw_bearing/core/thread_table.h"
 
 namespace zel {
 
 const CalcSettingsLayout& BoltSettingsLayout() {
-  static const CalcSettingsLayout layout{"Zel8_BOLT.MNU", {2, 2, 2, 2}, 4, 1};
+  static const CalcSettingsLayout layout{
+      "Zel8_BOLT.MNU", {2, 2, 2, 2}, 4, 1,
+      [](const std::string& workPath, const std::vector<int>& options,
+         const std::string& text) -> std::optional<bool> {
+        // Option 1 is the thread kind, whose table the window lists.
+        const auto path = FindFile(workPath, ThreadFileName(options[1]));
+        const auto rows = path ? ReadThreadTable(*path) : std::nullopt;
+        if (!rows || rows->empty()) return std::nullopt;
+        return TrimBlanks(text).empty() || ThreadRowNamed(*rows, text) >= 0;
+      }};
   return layout;
 }
 
 const CalcSettingsLayout& BearingSettingsLayout() {
-  static const CalcSettingsLayout layout{"ZEL8_BEARING.MNU", {2, 2, 3}, 3, 0};
+  static const CalcSettingsLayout layout{"ZEL8_BEARING.MNU", {2, 2, 3}, 3, 0, nullptr};
   return layout;
 }
 
@@ -36,9 +48,17 @@ void ReadCalcLines(const CalcSettingsLayout& layout, SettingsLines& in, CalcSett
   ReportSectionTable& sec = st.Report.ReportSections;
   ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
-    for (size_t i = 0; i < layout.OptionChoices.size(); ++i) in.Whole(s.Options[i], 0, layout.OptionChoices[i] - 1);
+    // The options as read, for the table a list's text names a row of.
+    std::vector<int> options(layout.OptionChoices.size(), 0);
+    for (size_t i = 0; i < layout.OptionChoices.size(); ++i) {
+      options[i] = in.Whole(s.Options[i], 0, layout.OptionChoices[i] - 1).value_or(0);
+    }
     for (size_t i = 0; i < s.Texts.size(); ++i) {
-      if (static_cast<int>(i) < layout.FirstBoxText) {
+      if (static_cast<int>(i) < layout.FirstBoxText && layout.ListNames) {
+        in.KnownText(s.Texts[i], [&](const std::string& text) {
+          return layout.ListNames(st.StartUp.WorkPath, options, text).value_or(true);
+        });
+      } else if (static_cast<int>(i) < layout.FirstBoxText) {
         in.Text(s.Texts[i]);
       } else {
         in.NumberBox(s.Texts[i]);

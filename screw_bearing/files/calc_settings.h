@@ -11,6 +11,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +26,18 @@ struct CalcSettingsLayout {
   std::vector<int> OptionChoices;   // per option line, how many values it may take
   int TextLines = 0;                // input texts after the option lines
   int FirstBoxText = 0;             // the texts before it are a list's, the rest number boxes'
+  // Whether a list's text names an entry of the table the options read
+  // before it choose, in the work folder `workPath`, or is blank (none
+  // chosen); nothing while that table cannot be read, and the text is taken
+  // as written. A text that names no entry is not what its line holds, as
+  // a row a table lacks is in every settings file. Null: any text.
+  std::function<std::optional<bool>(const std::string& workPath, const std::vector<int>& options,
+                                    const std::string& text)>
+      ListNames;
 };
 
-// Zel8_BOLT.MNU: unit, thread kind, mode and torsion; the designation and the
-// three boxes.
+// Zel8_BOLT.MNU: unit, thread kind, mode and torsion; the designation, one
+// of the thread table of the kind, and the three boxes.
 const CalcSettingsLayout& BoltSettingsLayout();
 // ZEL8_BEARING.MNU: unit, bearing type and mode; the three boxes.
 const CalcSettingsLayout& BearingSettingsLayout();

@@ -460,9 +460,10 @@ class Jiku : public QMainWindow,
   // record with them. Data just read pass false: the model already holds the
   // file's values in the file's units.
   void ConvertShownValues(bool toEngineering, bool withModel);
-  // The texts typed into the material boxes the unit switch rewrote, for the
-  // way back.
-  SwitchedTexts materialUnitTexts_;
+  // The window's switch record, for the way back to a text typed: the
+  // material boxes the unit switch rewrote (keys 0 to 4) and 精度係数,
+  // which a preset accuracy fills (kSubdivisionSwitchKey).
+  SwitchedTexts switchTexts_;
   class PictureHost;
   void ClearResultLabels();
   void RefreshCaption(const std::string& fileName);

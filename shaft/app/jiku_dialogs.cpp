@@ -21,7 +21,7 @@ void Jiku::MnuClcConfig_Click() {
   Dlg.DlgTexts[2] = Model.GravityText;
   st_.Report.DlgMode = 0;
   {
-    ClcSet dialog(st_, Dlg, this);
+    ClcSet dialog(st_, Dlg, switchTexts_, this);
     RunModal(dialog);
   }
   if (st_.Report.DlgMode != 1) return;

@@ -110,7 +110,7 @@ void Jiku::WireFiles() {
     // (ShowData), and are not overwritten with the boxes' earlier texts.
     const bool engineering = Model.UnitSystem != 0;
     if (engineering != ShownInEngineeringUnits()) ConvertShownValues(engineering, false);
-    materialUnitTexts_.Forget();
+    switchTexts_.Forget();
     SetUnitLabels(Model.UnitSystem);
     DataChanged = 1;
     ShowData();

@@ -126,8 +126,8 @@ void Jiku::ConvertShownValues(bool toEngineering, bool withModel) {
   for (size_t i = 0; i < std::size(pairs); ++i) {
     const Pair& p = pairs[i];
     const std::string shown = S(p.box->text());
-    const std::string text = materialUnitTexts_.Switch(static_cast<int>(i), shown, toEngineering ? 0 : 1,
-                                                       toEngineering ? 1 : 0, ConvertForceText(shown, toEngineering));
+    const std::string text = switchTexts_.Switch(static_cast<int>(i), shown, toEngineering ? 0 : 1,
+                                                 toEngineering ? 1 : 0, ConvertForceText(shown, toEngineering));
     p.box->setText(Q(text));
     if (withModel && !p.record->empty()) *p.record = text;
   }

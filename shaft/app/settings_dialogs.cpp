@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "common/format.h"
 #include "common/textio.h"
@@ -52,8 +54,8 @@ void SelectAll(QLineEdit* box) { box->setSelection(0, static_cast<int>(box->text
 
 // ---- ClcSet ------------------------------------------------------------------
 
-ClcSet::ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner)
-    : QDialog(owner, kFixedDialog), st_(st), dx_(dx) {
+ClcSet::ClcSet(ProgramState& st, DialogExchange& dx, SwitchedTexts& switched, QWidget* owner)
+    : QDialog(owner, kFixedDialog), st_(st), dx_(dx), switched_(switched) {
   setWindowTitle(Q("計算条件・単位設定"));
   auto* top = new QVBoxLayout(this);
 
@@ -132,7 +134,19 @@ void ClcSet::ComboSeido_Click() {
   const int k = ComboSeido->currentIndex();
   TxtBunkatu->setEnabled(k == 3);
   static const char* const kPreset[] = {"2", "4", "8"};
-  if (k >= 0 && k <= 2) TxtBunkatu->setText(Q(kPreset[k]));
+  const std::optional<std::string> preset =
+      k >= 0 && k <= 2 ? std::optional<std::string>(kPreset[k]) : std::nullopt;
+  const std::string shown = S(TxtBunkatu->text());
+  std::string text = preset.value_or(shown);
+  if (shownAccuracy_ >= 0 && k >= 0 && k != shownAccuracy_) {
+    // 任意 gets back the subdivision typed under it; a preset always shows
+    // its own, whatever the record holds.
+    const std::string back =
+        switched_.Switch(kSubdivisionSwitchKey, shown, SwitchState(shownAccuracy_), SwitchState(k), preset, shown);
+    if (!preset) text = back;
+  }
+  shownAccuracy_ = k;
+  if (text != shown) TxtBunkatu->setText(Q(text));
 }
 
 void ClcSet::OptTanni_Click(int index) { UnitChoice = index; }

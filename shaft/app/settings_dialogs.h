@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/program_state.h"
+#include "common/switched_texts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,10 +30,16 @@ struct DialogExchange {
   std::array<std::string, 5> DlgTexts;
 };
 
+// The key of 精度係数 (TxtBunkatu) in the shaft window's switch record,
+// beside the five material boxes (0 to 4).
+inline constexpr int kSubdivisionSwitchKey = 5;
+
 class ClcSet : public QDialog {
   Q_OBJECT
  public:
-  ClcSet(ProgramState& st, DialogExchange& dx, QWidget* owner = nullptr);
+  // `switched`: the window's switch record, which keeps the subdivision
+  // typed under 任意 while a preset shows its own.
+  ClcSet(ProgramState& st, DialogExchange& dx, SwitchedTexts& switched, QWidget* owner = nullptr);
 
   std::array<QRadioButton*, 2> OptTanni{};
   QComboBox* ComboSeido = nullptr;
@@ -59,6 +66,9 @@ class ClcSet : public QDialog {
  private:
   ProgramState& st_;
   DialogExchange& dx_;
+  SwitchedTexts& switched_;
+  // The accuracy TxtBunkatu was last filled for; -1 before the first.
+  int shownAccuracy_ = -1;
 };
 
 class ImgSet : public QDialog {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/format.h"
+#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 
 namespace zel {
@@ -65,6 +67,15 @@ bool IsSupport(const std::string& text) {
   return text == kSupportFree || text == kSupportSimple || text == kSupportFixed;
 }
 
+// A reference value of the picture as its box held it ("0.50", "1."), which
+// the picture reads as its number; a line no box could hold gives the
+// number it begins with ("abc" gives "0"), as such a line always did.
+std::string ReferenceText(const std::string& line) {
+  const std::string item = ItemValue(line);
+  if (!TrimBlanks(item).empty() && NumberBoxCouldHold(item)) return item;
+  return settings_rule::NumberAsText(line);
+}
+
 void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramState& st) {
   ReportSettingsRecord& rs = st.Report.ReportSettings;
   ReadSettingsHead(in, s, rs);
@@ -103,10 +114,7 @@ void ReadShaftLines(SettingsLines& in, ShaftSettings& s, ShaftModel& m, ProgramS
     in.Flag(*v);
     if (v == &im.ElemNo) in.Choice(im.FontIndex, kShaftFontChoices);
   }
-  in.NumberAsText(im.DeflectionRef);
-  in.NumberAsText(im.MomentRef);
-  in.NumberAsText(im.ShearRef);
-  in.NumberAsText(im.ShaftRef);
+  for (std::string* ref : {&im.DeflectionRef, &im.MomentRef, &im.ShearRef, &im.ShaftRef}) in.Text(*ref, ReferenceText);
   // The gravity the shaft's own weight is taken under, as its box holds
   // it: "abc" is no gravity, not one of 0 that drops the weight.
   in.Flag(m.SelfWeightOn);

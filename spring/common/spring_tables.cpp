@@ -34,6 +34,14 @@ const TableLayout& WireLayout() {
   return layout;
 }
 
+// "材料（symbol  name）の" of material row `row`, nothing for a row the
+// table lacks.
+std::string MaterialOfRowText(const MaterialTable& table, int row) {
+  if (row < 1 || row > table.MatCount) return {};
+  const auto k = static_cast<size_t>(row);
+  return "材料（" + table.MatTabText1[k] + "  " + table.MatTabText2[k] + "）の";
+}
+
 }  // namespace
 
 MaterialTable ParseMaterialTable(const std::vector<std::string>& lines, TableNotes* notes) {
@@ -152,13 +160,16 @@ std::string UnlistedWireSizeText(const MaterialTable& table, int row, const Wire
   // nothing to compare with: the start has said what it could not use.
   if (wires.WireCount <= 0 || table.MatCount <= 0) return {};
   if (!HeldWireSize(held) || HeldWireEntry(MaterialWireSizes(table, row, wires), held) >= 0) return {};
-  std::string material;
-  if (row >= 1 && row <= table.MatCount) {
-    const auto k = static_cast<size_t>(row);
-    material = "材料（" + table.MatTabText1[k] + "  " + table.MatTabText2[k] + "）の";
-  }
   return "データの線径（" + TrimBlanks(held) + "）が" + kWireListNaming.FileKind + "（" + kWireListFile + "）の" +
-         material + "線径にありません．データの線径をそのまま使います．";
+         MaterialOfRowText(table, row) + "線径にありません．データの線径をそのまま使います．";
+}
+
+std::string EmptyWireListText(const MaterialTable& table, int row) {
+  std::string text = kWireListNaming.FileKind;
+  text += "（";
+  text += kWireListFile;
+  text += "）に" + MaterialOfRowText(table, row) + "線径がありません．";
+  return text;
 }
 
 }  // namespace zel

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "common/table_fields.h"
+#include "common/text_helpers.h"
+#include "common/textio.h"
 #include "spring/common/spring_results.h"
 #include "spring/common/spring_units.h"
 
@@ -130,6 +132,40 @@ int HeldWireEntry(const std::vector<double>& sizes, std::string_view held);
 // there is no wire list or material table to compare with.
 std::string UnlistedWireSizeText(const MaterialTable& table, int row, const WireDiameterList& wires,
                                  std::string_view held);
+
+// The wire basis every spring numbers "the wire diameter given".
+inline constexpr int kWireGivenBasis = 2;
+
+// Whether the data of a spring take the given wire diameter from the wire
+// list (ChkSenkei ticked): the list's text is then the wire, and TxtStress,
+// hidden, holds the same size.
+template <typename Data>
+bool WireGivenFromList(const Data& d) {
+  return d.WireBasis == kWireGivenBasis && d.WireFromList == 1;
+}
+
+// The text a given wire diameter is read from: the list's or TxtStress.
+template <typename Data>
+const std::string& GivenWireText(const Data& d) {
+  return WireGivenFromList(d) ? d.ComboSenkeiText : d.TxtStress;
+}
+
+// The refusal of a wire given from the list when the list shows no size,
+// as it does for a material whose range holds no size of the wire list:
+// names the list and material row `row`.
+std::string EmptyWireListText(const MaterialTable& table, int row);
+
+// The input check of TxtStress, or of the list in its place: empty when it
+// holds what the calculation takes; else EmptyWireListText for a list that
+// shows no entry, as one that offers none does, or "`caption`を入力して
+// ください．" for a box that holds no number above 0.
+template <typename Data>
+std::string WireBoxCheckText(const Data& d, int row, const std::string& caption) {
+  if (WireGivenFromList(d)) {
+    return TrimBlanks(d.ComboSenkeiText).empty() ? EmptyWireListText(d.Materials, row) : std::string();
+  }
+  return Val(d.TxtStress) > 0 ? std::string() : caption + "を入力してください．";
+}
 
 // ---- the material grid GridZai ---------------------------------------------
 // Columns 0..7 are shown: row number, the three texts, G, density, smallest

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/files.h"
 #include "tests/frame/toy_calculator.h"
@@ -234,6 +235,36 @@ TEST_F(MemoryTest, RefusedSlotChangesNothing) {
   EXPECT_EQ(w.engine.UndoCount(), 0);
   EXPECT_FALSE(FileExists(dir.path() + "TOYTMP_2BU1.qv$"));
   EXPECT_NE(Colour(5), w.st.MemoFilledActiveColor);
+}
+
+// A used slot whose file went after the start (deleted by hand or by
+// another window): its read says so and changes nothing.
+TEST_F(MemoryTest, AUsedSlotWhoseFileIsGoneSaysSoAndChangesNothing) {
+  StoreSlot(3, "slot data", "slot three");
+  StoreSlot(5, "other", "slot five");
+  w.file.data.Label = "keep";
+  w.Start();
+  mem.Start();
+  mem.BtnClcMemoNo_Click(5);
+  ASSERT_EQ(w.engine.UndoCount(), 1);
+  const MemoryFrameView before = mem.View;
+  const std::string label = w.file.data.Label;
+  ASSERT_TRUE(std::filesystem::remove(SlotPath(3)));
+  mem.BtnClcMemoNo_Click(3);
+  ASSERT_EQ(fake->messages.size(), 1u);
+  EXPECT_EQ(fake->LastMessage().prompt,
+            "データ読込に失敗しました．\r\nデータファイル（ClcMemoToy_03.qv$）が見つかりません．");
+  EXPECT_EQ(fake->LastMessage().title, "既存データ読込");
+  EXPECT_EQ(fake->LastMessage().style, vbCritical);
+  EXPECT_EQ(w.file.data.Label, label);
+  EXPECT_EQ(calculations, 1);
+  EXPECT_EQ(w.engine.UndoCount(), 1);
+  EXPECT_EQ(mem.View.MemoText, before.MemoText);
+  EXPECT_EQ(mem.View.SlotColor, before.SlotColor);
+  EXPECT_EQ(mem.View.SlotEnabled, before.SlotEnabled);
+  EXPECT_EQ(mem.View.SlotToolTip, before.SlotToolTip);
+  EXPECT_EQ(mem.View.McEnabled, before.McEnabled);
+  EXPECT_EQ(w.st.MemoSlotUsed[3], 1);
 }
 
 TEST_F(MemoryTest, SlotNotMatchingTheModeOnlyMovesTheFocus) {

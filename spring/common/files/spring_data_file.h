@@ -93,14 +93,13 @@ std::vector<MissingRow> TakeListedMaterial(Data& d, int Data::*materialRow, cons
   return {};
 }
 
-// Data that take the given wire diameter (wire basis 2, as every spring
-// numbers it) from the wire list hold the size chosen in TxtStress; the
-// line of the read's message when the list of their material lacks it
+// Data that take the given wire diameter from the wire list
+// (WireGivenFromList) hold the size chosen in TxtStress; the line of the
+// read's message when the list of their material lacks it
 // (UnlistedWireSizeText), empty otherwise.
-inline constexpr int kWireGivenBasis = 2;
 template <typename Data>
 std::string UnlistedHeldWire(const Data& d, int Data::*materialRow) {
-  if (d.WireBasis != kWireGivenBasis || d.WireFromList != 1) return {};
+  if (!WireGivenFromList(d)) return {};
   return UnlistedWireSizeText(d.Materials, d.*materialRow, d.Wires, d.TxtStress);
 }
 

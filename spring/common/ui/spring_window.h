@@ -186,7 +186,7 @@ class SpringWindow : public QMainWindow,
   // the size TxtStress holds chosen, nothing written and nothing recorded.
   // A held size the material's list lacks stays, among the sizes in its
   // place (the read said so); data that hold no size take the entry the
-  // list offers first (not below the last calculated wire) into TxtStress.
+  // list offers first (not below WantedWireSize) into TxtStress.
   // Every path that puts data into the window ends here: a read, a memory
   // slot, the next start, an undo or redo, a page shown.
   void ShowHeldWireSize();
@@ -301,7 +301,8 @@ class SpringWindow : public QMainWindow,
   // unit for a stress value, the held value in TxtStress (the percentage of
   // `stress` over `allowStress` unless that is 0, the stress in the unit
   // system, the wire diameter), and the wire-size list in the box's place
-  // while the wire is given and `wireCheck` ticked.
+  // while the wire is given and `wireCheck` ticked, which BasisOption fills
+  // once the box holds its text.
   void ShowWireBasis(int basis, QLabel* caption, const std::string& captionText, double stress, double allowStress,
                      QCheckBox* wireCheck, QWidget* stressAssistant);
   // TxtStress's ">" for wire basis `basis`: the percentage or the value of
@@ -480,11 +481,18 @@ class SpringWindow : public QMainWindow,
   // The list refilled with the selected material's sizes, nothing chosen;
   // the entry not below `target`, else the first, is returned.
   WireChoice FillWireList(double target);
-  // The user's pick: the size not below the last calculated wire (or the
-  // list's text) chosen through the list's click handler.
+  // The size the list is to show: the one TxtStress holds (typed, or
+  // picked from the list before), else the last calculated wire, else the
+  // list's text.
+  double WantedWireSize();
+  // The user's pick: the size not below WantedWireSize chosen through the
+  // list's click handler; a list that offers none leaves TxtStress blank.
   void PickWireSize();
   // True while a redo puts a step's change back.
   bool redoing_ = false;
+  // ShowWireBasis showed the wire-size list: BasisOption fills it after the
+  // switch gave TxtStress its text.
+  bool pickWireAfterSwitch_ = false;
   bool unloading_ = false;
   // The bound data file's read and write.
   DocumentHooks dataFile_;

@@ -74,12 +74,22 @@ void SpringWindow::DrawMaterialChart(WireSizes list) {
   }
 }
 
-void SpringWindow::PickWireSize() {
+double SpringWindow::WantedWireSize() {
+  if (const std::optional<double> size = HeldWireSize(TrimBlanks(S(TxtStress->text())))) return *size;
   const SpringFrameValues v = FrameValues();
-  const double target = v.WireDia > 0 ? v.WireDia : Val(S(ComboSenkei->currentText()));
-  const WireChoice choice = FillWireList(target);
-  // Selecting runs the list's click handler; an empty list selects nothing.
-  if (choice.Selected >= 0) ComboSenkei->setCurrentIndex(choice.Selected);
+  return v.WireDia > 0 ? v.WireDia : Val(S(ComboSenkei->currentText()));
+}
+
+void SpringWindow::PickWireSize() {
+  const WireChoice choice = FillWireList(WantedWireSize());
+  // Selecting runs the list's click handler.
+  if (choice.Selected >= 0) {
+    ComboSenkei->setCurrentIndex(choice.Selected);
+    return;
+  }
+  // An empty list gives no size: the size of the material chosen before
+  // goes too, or the next redraw would show it as the data's own.
+  TxtStress->clear();
 }
 
 WireChoice SpringWindow::FillWireList(double target) {
@@ -101,8 +111,7 @@ void SpringWindow::ShowHeldWireSize() {
   if (ComboSenkei == nullptr || ComboSenkei->isHidden()) return;
   const std::string held = TrimBlanks(S(TxtStress->text()));
   const std::optional<double> size = HeldWireSize(held);
-  const SpringFrameValues v = FrameValues();
-  const WireChoice choice = FillWireList(size ? *size : v.WireDia > 0 ? v.WireDia : 0);
+  const WireChoice choice = FillWireList(WantedWireSize());
   const QSignalBlocker block(ComboSenkei);
   if (!size) {
     // Data that hold no size yet take the one the list offers first.
@@ -133,6 +142,8 @@ void SpringWindow::GridZai_RowColChange() {
   GridZai->clearSelection();
   if (row >= 1) GridZai->setRangeSelected(QTableWidgetSelectionRange(row - 1, 0, row - 1, 4), true);
   GridGuard = 0;
+  // Another cell of the material chosen changes nothing.
+  if (row == oldRow) return;
   // The wire-size list follows the material: the step keeps the size it
   // showed and what it put into TxtStress.
   const InputWatch watch = WatchInputs();

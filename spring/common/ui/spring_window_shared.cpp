@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "common/ui/numeric_key_filter.h"
 #include "common/ui/picture_box.h"
@@ -184,6 +185,10 @@ void SpringWindow::BasisOption(int item, int& field, int index, const std::funct
     field = index;
     relabel();
     KeepTypedTexts(before, statesBefore, heldFromInputs_);
+    // The list the wire basis showed takes the size its box holds now, the
+    // one typed or picked in it before (KeepTypedTexts), not the held wire
+    // the relabelling wrote on the way.
+    if (std::exchange(pickWireAfterSwitch_, false)) DrawMaterialChart(WireSizes::Pick);
     FrameValues().ResultsValid = 0;
     DataChanged = 1;
   }
@@ -253,7 +258,7 @@ void SpringWindow::ShowWireBasis(int basis, QLabel* caption, const std::string& 
   }
   if (basis == 2 && wireCheck->isChecked()) {
     ComboSenkei->show();
-    DrawMaterialChart(WireSizes::Pick);
+    pickWireAfterSwitch_ = true;
     TxtStress->hide();
     stressAssistant->hide();
   } else {

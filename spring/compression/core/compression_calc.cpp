@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "common/geometry.h"
 #include "common/textio.h"
 #include "spring/common/spring_results.h"
+#include "spring/common/spring_tables.h"
 #include "spring/common/wire_search.h"
 
 namespace zel {
@@ -38,7 +41,10 @@ SpringMessage CheckCompressionInputs(const CompressionSpringData& data) {
   if (load <= 0) text = "最大荷重を入力してください．";
   if (setLen <= 0) text = "取付長さを入力してください．";
   if (baneK <= 0) text = CompressionBaneKCaption(data.RateBasis) + "を入力してください．";
-  if (Val(data.TxtStress) <= 0) text = CompressionStressCaption(data.WireBasis) + "を入力してください．";
+  if (std::string wire = WireBoxCheckText(data, MaterialRowOf(data), CompressionStressCaption(data.WireBasis));
+      !wire.empty()) {
+    text = std::move(wire);
+  }
   if (Val(data.TxtDia) <= 0) text = "コイル径を入力してください．";
   if (Val(data.TxtZamaki) > 10) text = "座巻き数が過大です．";
   if (text.empty()) return {};
@@ -153,7 +159,7 @@ SpringMessage CalculateCompression(CompressionSpringData& data) {
   data.EndTurns = Val(data.TxtZamaki);
 
   if (data.WireBasis == kCompWireGiven) {
-    data.WireDia = Val(data.WireFromList == 1 ? data.ComboSenkeiText : data.TxtStress);
+    data.WireDia = Val(GivenWireText(data));
     message = CalcCompressionSpring(data);
     if (!message.Empty()) return message;
   } else {

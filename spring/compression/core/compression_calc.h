@@ -31,7 +31,8 @@ inline constexpr double kCompMaxTurns = 1000;
 // The tab the input-check message turns Tab1 to ("設計データ入力").
 inline constexpr int kCompInputTab = 2;
 
-// The nine input checks on the typed texts; each failing check replaces the
+// The nine input checks on the typed texts (TxtStress's, or the wire list's
+// in its place: WireBoxCheckText); each failing check replaces the
 // message, so the last failing one wins. Empty when all pass.
 SpringMessage CheckCompressionInputs(const CompressionSpringData& data);
 

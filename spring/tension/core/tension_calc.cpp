@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "common/textio.h"
+#include "spring/common/spring_tables.h"
 #include "spring/common/wire_search.h"
 
 namespace zel {
@@ -56,7 +59,9 @@ SpringMessage CheckTensionInputs(const TensionSpringData& data) {
   if (loadLen <= 0) text = "使用時長さを入力してください．";
   if (load <= 0) text = "使用時荷重を入力してください．";
   if (baneK <= 0) text = BaneKCaption(data.RateBasis) + "を入力してください．";
-  if (Val(data.TxtStress) <= 0) text = StressCaption(data.WireBasis) + "を入力してください．";
+  if (std::string wire = WireBoxCheckText(data, MaterialRowOf(data), StressCaption(data.WireBasis)); !wire.empty()) {
+    text = std::move(wire);
+  }
   if (Val(data.TxtDia) <= 0) text = "コイル径を入力してください．";
   if (text.empty()) return {};
   return {kCheckTitle, text, vbCritical, kInputTab};
@@ -218,7 +223,7 @@ SpringMessage CalculateTension(TensionSpringData& data) {
   data.ResultsValid = 0;
 
   if (data.WireBasis == kWireGiven) {
-    data.WireDia = Val(data.WireFromList == 1 ? data.ComboSenkeiText : data.TxtStress);
+    data.WireDia = Val(GivenWireText(data));
     message = CalcTensionSpring(data);
     if (!message.Empty()) return message;
   } else {

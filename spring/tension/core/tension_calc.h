@@ -27,7 +27,8 @@ inline constexpr double kMaxTurns = 1000;
 // The tab the input-check message turns Tab1 to ("設計データ入力").
 inline constexpr int kInputTab = 2;
 
-// The input checks of the calculate button on the typed texts; each failing
+// The input checks of the calculate button on the typed texts (TxtStress's,
+// or the wire list's in its place: WireBoxCheckText); each failing
 // check replaces the message, so the last one in the order of the checks
 // wins. An empty message when all pass; else titled "データチェック" with the
 // critical icon and Tab kInputTab.

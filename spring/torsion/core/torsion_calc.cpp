@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "common/geometry.h"
 #include "common/textio.h"
+#include "spring/common/spring_tables.h"
 #include "spring/common/wire_search.h"
 
 namespace zel {
@@ -21,7 +24,10 @@ SpringMessage CheckTorsionInputs(const TorsionSpringData& data) {
   std::string text;
   if (Val(data.TxtMaxAng) <= 0) text = "最大動作角を入力してください．";
   if (Val(data.TxtBaneK) <= 0) text = RateCaption(data.RateBasis) + "を入力してください．";
-  if (Val(data.TxtStress) <= 0) text = TorsionStressCaption(data.WireBasis) + "を入力してください．";
+  if (std::string wire = WireBoxCheckText(data, data.MaterialIndex, TorsionStressCaption(data.WireBasis));
+      !wire.empty()) {
+    text = std::move(wire);
+  }
   if (Val(data.TxtDia) <= 0) text = "コイル径を入力してください．";
   if (text.empty()) return {};
   return {kTorsionCheckTitle, text, vbCritical, kTorsionInputTab};
@@ -111,7 +117,7 @@ SpringMessage CalculateTorsion(TorsionSpringData& data) {
   data.Calculated = 0;
 
   if (data.WireBasis == kWireDiameter) {
-    data.WireDia = Val(data.WireFromList == 1 ? data.ComboSenkeiText : data.TxtStress);
+    data.WireDia = Val(GivenWireText(data));
     if (!CalcTorsionSpring(data) || !(data.AllowStress > 0)) return CalcFailure(kTorsionNoWire);
   } else {
     const WireSearchInput search = WireSearchOver(data.Material, data.Wires, data.WireFromList == 1, data.TxtStress,

@@ -30,7 +30,8 @@ inline constexpr int kTorsionInputTab = 2;
 inline constexpr double kNoCoilStress = 999999999999999.0;
 
 // The input checks on the typed texts, in the order maximum angle, TxtBaneK,
-// TxtStress, coil diameter; each failing one replaces the message, so the
+// TxtStress (or the wire list in its place: WireBoxCheckText), coil
+// diameter; each failing one replaces the message, so the
 // last wins. Empty when all pass.
 SpringMessage CheckTorsionInputs(const TorsionSpringData& data);
 

@@ -31,6 +31,17 @@ class BearingWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A box left blank or holding a point alone, one box or all three, in
+  // every mode, comes back as it was left at the next start, and the
+  // settings file it was written to is read without a word.
+  void aBoxLeftBlankOrAPointComesBackAtTheNextStart() {
+    const std::vector<std::string> wrong = testing_calc::BoxesNotKept<Bearing1>(3, [](BearingRig& rig) {
+      QVERIFY(rig.Start());
+      TypeFirstCase(rig);
+    });
+    for (const std::string& what : wrong) QVERIFY2(false, what.c_str());
+  }
+
   void firstStartShowsNothingAndKeepsOutputsOff() {
     BearingRig rig;
     QVERIFY(rig.Start());

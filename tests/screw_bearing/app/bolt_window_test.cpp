@@ -408,6 +408,50 @@ class BoltWindowTest : public QObject {
     QCOMPARE(w.PrevListIndex, w.ComboNeji->currentIndex());
   }
 
+  // A box left blank or holding a point alone, one box or all three, in
+  // either mode, comes back as it was left at the next start, and the
+  // settings file it was written to is read without a word.
+  void aBoxLeftBlankOrAPointComesBackAtTheNextStart() {
+    const std::vector<std::string> wrong =
+        testing_calc::BoxesNotKept<Bolt1>(2, [](BoltRig& rig) { StartM10(rig); });
+    for (const std::string& what : wrong) QVERIFY2(false, what.c_str());
+  }
+
+  // A last run naming a thread its table no longer holds: the settings
+  // check names the line as it names any row a table lacks, and the start
+  // goes on from a first start's values. A fine thread under the fine kind
+  // is one of its own table's, taken without a word.
+  void aLastRunsThreadTheTableLacksIsNamed() {
+    {
+      BoltRig rig;
+      StartM10(rig);
+      rig.w->MnuEnd_Click();
+      std::string table = Cp932ToUtf8(*ReadFileBytes(rig.app + "Neji_Nami.CSV"));
+      const std::string m10 = "M10,1.5,10,8.376\r\n";
+      QVERIFY(table.find(m10) != std::string::npos);
+      table.erase(table.find(m10), m10.size());
+      rig.WriteText(rig.app + "Neji_Nami.CSV", table);
+      QVERIFY(rig.Restart(false));
+      QCOMPARE(rig.fake->messages.size(), size_t{1});
+      QCOMPARE(rig.fake->LastMessage().prompt,
+               std::string("設定ファイル（Zel8_BOLT.MNU）の13行目が読み込めません．"
+                           "前回終了時のデータは読み込めませんでした．読み込めなかった設定は既定の値で始めます．"));
+      QCOMPARE(rig.fake->LastMessage().title, std::string(kSettingsCheckTitle));
+      QCOMPARE(rig.w->ComboNeji->currentIndex(), -1);
+      QCOMPARE(rig.Box(1), std::string());
+      QCOMPARE(rig.Box(2), std::string());
+    }
+    BoltRig rig;
+    QVERIFY(rig.Start());
+    rig.w->OptType[1]->setChecked(true);
+    Pick(*rig.w, "M10×1.25");
+    rig.Type(1, "100");
+    QVERIFY(rig.Restart());
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(S(rig.w->ComboNeji->currentText()), std::string("M10×1.25"));
+    QCOMPARE(rig.Box(1), std::string("100"));
+  }
+
   // The shipped coarse table with M12's minor diameter typed over its major
   // one: the load search of 4500 N at σ 60 meets M12 before any thread that
   // carries the load, and says so naming the file and the thread, once while

@@ -201,6 +201,87 @@ class ShaftWindowStartTest : public QObject {
     for (const auto& m : rig.fake->messages) QVERIFY2(m.prompt.find("PTFE") == std::string::npos, m.prompt.c_str());
   }
 
+  // Every material box under "任意" left blank or holding a point alone, one
+  // box or all of them, comes back as it was left when the next start
+  // continues the last run, and the settings file is read without a word.
+  void aMaterialBoxLeftBlankOrAPointComesBackAtTheNextStart() {
+    const auto boxesOf = [](Jiku& w) {
+      return std::vector<QLineEdit*>{w.TxtYang,    w.TxtYoko,    w.TxtMitudo,  w.TxtKigou,
+                                     w.TxtTuyosaM, w.TxtTuyosaS, w.TxtTuyosaT};
+    };
+    const auto textsOf = [&](Jiku& w) {
+      std::vector<std::string> texts;
+      for (QLineEdit* box : boxesOf(w)) texts.push_back(S(box->text()));
+      return texts;
+    };
+    for (const char* state : {"", "."}) {
+      for (size_t box = 0; box <= 7; ++box) {
+        const std::string where = std::string("「") + state + "」 in box " + std::to_string(box);
+        Rig rig;
+        QVERIFY(rig.Start());
+        Jiku& w = *rig.w;
+        rig.AddNode(0, "支持");
+        rig.AddNode(100, "支持");
+        w.BtnNodeCmd_Click(4);
+        w.TabMain->setCurrentIndex(1);
+        QVERIFY(testing_window::ActivateWindowOf(w.TxtYang));
+        w.ComboZai->setFocus();
+        QTest::keyClick(w.ComboZai, Qt::Key_End);
+        QCOMPARE(w.ComboZai->currentText(), Q("任意"));
+        const std::vector<QLineEdit*> boxes = boxesOf(w);
+        for (size_t i = 0; i < boxes.size(); ++i) {
+          if (box == boxes.size() || i == box) testing_window::ClickAndRetype(boxes[i], Q(state));
+        }
+        const std::vector<std::string> left = textsOf(w);
+        w.MnuEnd_Click();
+        rig.fake->messages.clear();
+
+        ProgramState st2;
+        Jiku w2(st2);
+        bool offered = false;
+        QVERIFY2(StartAgain(w2, rig.app, 3, &offered), where.c_str());
+        QVERIFY2(offered, where.c_str());
+        for (const auto& m : rig.fake->messages) QVERIFY2(false, (where + ": " + m.prompt).c_str());
+        QCOMPARE(w2.ComboZai->currentText(), Q("任意"));
+        QVERIFY2(textsOf(w2) == left, where.c_str());
+      }
+    }
+  }
+
+  // The reference values of the picture ("イメージ表示条件設定") come back
+  // at the next start as they were typed, whatever number they spell, and
+  // the settings file is read without a word. A blank or a point alone is
+  // no number, which the dialog does not take.
+  void pictureReferencesComeBackAsTypedAtTheNextStart() {
+    const auto boxesOf = [](ImgSet& s) { return std::vector<QLineEdit*>{s.TxtDMax, s.TxtMMax, s.TxtFMax, s.TxtJMax}; };
+    for (const char* typed : {"0.5", "1.", "007", "2.50"}) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      rig.modal = {[&](QDialog& d) {
+        auto& s = dynamic_cast<ImgSet&>(d);
+        QVERIFY(testing_window::ActivateWindowOf(s.TxtDMax));
+        for (QLineEdit* box : boxesOf(s)) testing_window::ClickAndRetype(box, Q(typed));
+        testing_window::Click(s.BtnOK);
+      }};
+      rig.w->MnuImgConfig_Click();
+      QCOMPARE(rig.w->Settings.ImageSettings.ShaftRef, std::string(typed));
+      rig.w->MnuEnd_Click();
+      rig.fake->messages.clear();
+
+      ProgramState st2;
+      Jiku w2(st2);
+      QVERIFY(StartAgain(w2, rig.app, 3));
+      for (const auto& m : rig.fake->messages) QVERIFY2(false, m.prompt.c_str());
+      std::vector<std::string> shown;
+      const ScopedModalRunner look([&](QDialog& d) {
+        for (QLineEdit* box : boxesOf(dynamic_cast<ImgSet&>(d))) shown.push_back(S(box->text()));
+        return 0;
+      });
+      w2.MnuImgConfig_Click();
+      QVERIFY2(shown == std::vector<std::string>(4, typed), typed);
+    }
+  }
+
   // Every material of the table is listed, then "任意".
   void materialTableOf120RowsListsThemAll() {
     Rig rig;

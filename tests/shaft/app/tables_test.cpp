@@ -1787,6 +1787,63 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(rig_->fake->LastMessage().title, std::string("計算条件・単位設定"));
   }
 
+  // 精度係数 typed under 任意 comes back on the way back to 任意 past the
+  // presets, which show their own, in one dialog and in the next; data
+  // read forget it.
+  void subdivisionTypedUnderFreeAccuracyComesBack() {
+    Fresh();
+    Nodes({0, 100});
+    const std::string path = rig_->app + "standard.Z8JK";
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnSave);
+    auto dialog = [this](const std::function<void(ClcSet&)>& steps) {
+      rig_->modal = {[steps](QDialog& d) {
+        auto& c = dynamic_cast<ClcSet&>(d);
+        QVERIFY(testing_window::ActivateWindowOf(c.TxtBunkatu));
+        steps(c);
+        testing_window::Click(c.BtnOK);
+      }};
+      w_->MnuClcConfig_Click();
+    };
+    // The accuracy chosen with the arrow keys, one entry a key.
+    auto choose = [](ClcSet& c, const char* accuracy) {
+      const int row = c.ComboSeido->findText(Q(accuracy));
+      QVERIFY(row >= 0);
+      c.ComboSeido->setFocus();
+      while (c.ComboSeido->currentIndex() < row) QTest::keyClick(c.ComboSeido, Qt::Key_Down);
+      while (c.ComboSeido->currentIndex() > row) QTest::keyClick(c.ComboSeido, Qt::Key_Up);
+    };
+    dialog([&](ClcSet& c) {
+      choose(c, "任意");
+      testing_window::ClickAndRetype(c.TxtBunkatu, "12");
+      choose(c, "高");
+      QCOMPARE(c.TxtBunkatu->text(), Q("8"));
+      choose(c, "低");
+      QCOMPARE(c.TxtBunkatu->text(), Q("2"));
+      choose(c, "任意");
+      QCOMPARE(c.TxtBunkatu->text(), Q("12"));
+      choose(c, "高");
+    });
+    QCOMPARE(w_->Model.AccuracyIndex, 2);
+    QCOMPARE(w_->Model.DivSetting, 8);
+    dialog([&](ClcSet& c) {
+      QCOMPARE(c.TxtBunkatu->text(), Q("8"));
+      choose(c, "任意");
+      QCOMPARE(c.TxtBunkatu->text(), Q("12"));
+    });
+    QCOMPARE(w_->Model.AccuracyIndex, 3);
+    QCOMPARE(w_->Model.DivSetting, 12);
+    rig_->fake->msgAnswers = {vbOK};
+    rig_->fake->fileAnswers = {path};
+    testing_window::Click(w_->BtnRead);
+    QCOMPARE(w_->Model.AccuracyIndex, 1);
+    dialog([&](ClcSet& c) {
+      choose(c, "任意");
+      QCOMPARE(c.TxtBunkatu->text(), Q("8"));
+    });
+    QCOMPARE(w_->Model.DivSetting, 8);
+  }
+
   void pictureAndWorkAssistDialogs() {
     Fresh();
     rig_->modal = {[](QDialog& d) {

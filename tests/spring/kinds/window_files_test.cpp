@@ -87,6 +87,28 @@ class SpringWindowFiles : public ::testing::Test {
     return S(rig.w->TxtDia->text());
   }
 
+  // The next run from the rig's program folder, a fresh program state and
+  // the start-up dialog answered "前回終了時の続きからスタート"; null when it
+  // ended.
+  static std::unique_ptr<Window> NextRun(Rig& rig) {
+    ProgramState next;
+    rig.st = next;
+    rig.modal = {testing_window::Choose(1)};
+    auto again = std::make_unique<Window>(rig.st);
+    again->StartEnv.appPath = rig.app;
+    if (!again->Form_Load("")) return nullptr;
+    return again;
+  }
+
+  // The wire diameter given (a click on the design page), from the list
+  // or typed, on the input page shown.
+  static void GiveWire(Window& w, bool fromList) {
+    w.Tab1->setCurrentIndex(1);
+    if (!w.OptStress[2]->isChecked()) testing_window::Click(w.OptStress[2]);
+    w.Tab1->setCurrentIndex(2);
+    if (w.ChkSenkei->isChecked() != fromList) testing_window::Click(w.ChkSenkei);
+  }
+
   std::string Text(QLineEdit* box) { return S(box->text()); }
 };
 TYPED_TEST_SUITE(SpringWindowFiles, SpringWindowKinds, KindName);
@@ -292,12 +314,8 @@ TYPED_TEST(SpringWindowFiles, TheNextStartContinuesFromTheSettingsFile) {
   EXPECT_TRUE(FindFile(rig.app, Kind::Facts.SettingsFile));
 
   // The next run, from the same program folder, continues.
-  ProgramState next;
-  rig.st = next;
-  rig.modal = {testing_window::Choose(1)};
-  auto again = std::make_unique<Window>(rig.st);
-  again->StartEnv.appPath = rig.app;
-  ASSERT_TRUE(again->Form_Load(""));
+  const std::unique_ptr<Window> again = this->NextRun(rig);
+  ASSERT_TRUE(again);
   EXPECT_TRUE(rig.startUpEnabled[1]);
   EXPECT_EQ(again->geometry(), place);
   EXPECT_TRUE(again->OptTanni[1]->isChecked());
@@ -310,6 +328,50 @@ TYPED_TEST(SpringWindowFiles, TheNextStartContinuesFromTheSettingsFile) {
   EXPECT_EQ(again->Data.*Kind::Fields.Calculated, 0);
   EXPECT_EQ(again->DataChanged, 0);
   EXPECT_EQ(again->Undo.UndoCount(), 0);
+}
+
+// Every box left blank or holding a point alone, one box or all of them,
+// comes back as it was left when the next start continues the last run,
+// and the settings file it was written to is read without a word.
+TYPED_TEST(SpringWindowFiles, ABoxLeftBlankOrAPointComesBackAtTheNextStart) {
+  using Kind = TypeParam;
+  using Window = typename Kind::Window;
+  // The worked spring calculated, one box (or all, `box` past the last)
+  // left in `state`, ended and started again; false when there is no such
+  // box.
+  auto leaveAndContinue = [](const std::string& state, size_t box) {
+    typename Kind::Rig rig;
+    TestFixture::StartTyped(rig);
+    Window& w = *rig.w;
+    Kind::ChooseOtherOptions(w);
+    EXPECT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+    testing_window::Click(w.BtnClc);
+    w.Tab1->setCurrentIndex(2);
+    const std::vector<QLineEdit*> boxes = Kind::Boxes(w);
+    if (box > boxes.size()) return false;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      // A box that shows a blank as its number (ShowBlankAs) is left so.
+      if (box == boxes.size() || i == box) testing_window::ClickAndRetype(boxes[i], Q(state));
+    }
+    const auto left = w.BoxTexts();
+    w.MnuEnd_Click();
+    rig.fake->messages.clear();
+    const std::unique_ptr<Window> again = TestFixture::NextRun(rig);
+    if (!again) {
+      ADD_FAILURE() << "the next run ended";
+      return true;
+    }
+    EXPECT_TRUE(rig.startUpEnabled[1]);
+    for (const auto& m : rig.fake->messages) ADD_FAILURE() << m.prompt;
+    EXPECT_EQ(again->BoxTexts(), left);
+    return true;
+  };
+  for (const char* state : {"", "."}) {
+    for (size_t box = 0;; ++box) {
+      SCOPED_TRACE(std::string("「") + state + "」 in box " + std::to_string(box));
+      if (!leaveAndContinue(state, box)) break;
+    }
+  }
 }
 
 // The material table spoilt after a run ended (its line 3 written twice, as
@@ -687,12 +749,9 @@ TYPED_TEST(SpringWindowFiles, EveryPathThatPutsDataBackKeepsTheWireSizeChosen) {
       {"next start continues",
        [&](Chosen& c) {
          c.shown->MnuEnd_Click();
-         ProgramState next;
-         c.rig.st = next;
-         c.rig.modal = {testing_window::Choose(1)};
-         c.again = std::make_unique<Window>(c.rig.st);
-         c.again->StartEnv.appPath = c.rig.app;
-         EXPECT_TRUE(c.again->Form_Load(""));
+         c.again = this->NextRun(c.rig);
+         EXPECT_TRUE(c.again);
+         if (!c.again) return std::string();
          c.shown = c.again.get();
          c.shown->show();
          return c.chosen;
@@ -732,6 +791,127 @@ TYPED_TEST(SpringWindowFiles, EveryPathThatPutsDataBackKeepsTheWireSizeChosen) {
     w.Tab1->setCurrentIndex(2);
     testing_window::Click(w.BtnClc);
     EXPECT_DOUBLE_EQ(w.Data.WireDia, Val(expected));
+  }
+}
+
+// The list shown for a given wire takes the size the box holds, typed or
+// picked before, not the wire of the last calculation: a size of the list
+// is chosen as it stands, one between two sizes gives the next larger one,
+// and a size picked, unticked and ticked again comes back. The
+// calculation takes the size the list shows.
+TYPED_TEST(SpringWindowFiles, TheWireListTakesTheSizeTypedOrPicked) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  rig.WriteText(rig.app + "Senkei_Bane.CSV", "線径(mm)\r\n0.5\r\n1\r\n1.6\r\n2\r\n");
+  this->StartTyped(rig);
+  auto& w = *rig.w;
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  testing_window::Click(w.BtnClc);
+  const double held = w.Data.WireDia;
+  ASSERT_GT(held, 0);
+  this->GiveWire(w, false);
+  auto calculated = [&] {
+    testing_window::Click(w.BtnClc);
+    return w.Data.WireDia;
+  };
+  const struct {
+    const char* typed;
+    const char* listed;
+  } cases[] = {{"1", "1"}, {"1.4", "1.6"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_NE(held, Val(c.listed));
+    testing_window::ClickAndRetype(w.TxtStress, c.typed);
+    testing_window::Click(w.ChkSenkei);
+    ASSERT_FALSE(w.ComboSenkei->isHidden());
+    EXPECT_EQ(S(w.ComboSenkei->currentText()), c.listed);
+    EXPECT_EQ(this->Text(w.TxtStress), c.listed);
+    EXPECT_DOUBLE_EQ(calculated(), Val(c.listed));
+    w.Tab1->setCurrentIndex(2);
+    testing_window::Click(w.ChkSenkei);
+    ASSERT_TRUE(w.ComboSenkei->isHidden());
+  }
+  testing_window::Click(w.ChkSenkei);
+  ASSERT_TRUE(testing_window::ChooseEntry(w.ComboSenkei, "1"));
+  testing_window::Click(w.ChkSenkei);
+  testing_window::Click(w.ChkSenkei);
+  EXPECT_EQ(S(w.ComboSenkei->currentText()), "1");
+  EXPECT_EQ(this->Text(w.TxtStress), "1");
+  EXPECT_DOUBLE_EQ(calculated(), 1);
+  // Picked, the wire basis switched away and back: the size picked, which
+  // the calculation takes before any page is shown again.
+  w.Tab1->setCurrentIndex(2);
+  ASSERT_TRUE(testing_window::ChooseEntry(w.ComboSenkei, ".5"));
+  w.Tab1->setCurrentIndex(1);
+  testing_window::Click(w.OptStress[0]);
+  testing_window::Click(w.OptStress[2]);
+  EXPECT_EQ(S(w.ComboSenkei->currentText()), ".5");
+  EXPECT_EQ(this->Text(w.TxtStress), ".5");
+  w.BtnClc_Click();
+  EXPECT_DOUBLE_EQ(w.Data.WireDia, 0.5);
+}
+
+// A material whose range holds no size of the list leaves the list empty:
+// the calculation of a wire given from it is refused, naming the list and
+// the material, rather than run on the size of the material chosen before.
+TYPED_TEST(SpringWindowFiles, AnEmptyWireListIsRefusedByName) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  rig.WriteText(rig.app + "Senkei_Bane.CSV", "線径(mm)\r\n2.6\r\n3\r\n");
+  this->StartTyped(rig);
+  auto& w = *rig.w;
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  w.Tab1->setCurrentIndex(0);
+  w.GridZai->SetRow(4);
+  this->GiveWire(w, true);
+  ASSERT_TRUE(testing_window::ChooseEntry(w.ComboSenkei, "2.6"));
+  testing_window::Click(w.BtnClc);
+  ASSERT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+  ASSERT_DOUBLE_EQ(w.Data.WireDia, 2.6);
+  // Row 1 goes up to 2 mm.
+  w.Tab1->setCurrentIndex(0);
+  w.GridZai->SetRow(1);
+  w.Tab1->setCurrentIndex(2);
+  EXPECT_EQ(w.ComboSenkei->count(), 0);
+  rig.fake->messages.clear();
+  testing_window::Click(w.BtnClc);
+  ASSERT_EQ(rig.fake->messages.size(), 1u);
+  EXPECT_EQ(rig.fake->LastMessage().prompt, "線径ファイル（Senkei_Bane.CSV）に材料（" + w.GridZai->TextMatrix(1, 1) +
+                                                 "  " + w.GridZai->TextMatrix(1, 2) + "）の線径がありません．");
+  EXPECT_EQ(rig.fake->LastMessage().title, "データチェック");
+  EXPECT_EQ(rig.fake->LastMessage().style, vbCritical);
+  EXPECT_EQ(w.Tab1->currentIndex(), 2);
+  EXPECT_EQ(w.Data.*Kind::Fields.Calculated, 0);
+  EXPECT_FALSE(w.Tab1->isTabEnabled(3));
+}
+
+// A click on another cell of the material row already chosen changes
+// nothing: the results and the outputs stay, and no step is recorded.
+TYPED_TEST(SpringWindowFiles, AnotherCellOfTheChosenMaterialChangesNothing) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  this->StartTyped(rig);
+  auto& w = *rig.w;
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  testing_window::Click(w.BtnClc);
+  ASSERT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+  rig.fake->fileAnswers.push_back(rig.app + this->Tag("saved"));
+  testing_window::Click(w.BtnSave);
+  ASSERT_EQ(w.DataChanged, 0);
+  w.Tab1->setCurrentIndex(0);
+  const int row = w.GridZai->Row();
+  ASSERT_GE(row, 1);
+  const int steps = w.Undo.UndoCount();
+  for (int col : {3, 6, 1}) {
+    SCOPED_TRACE(col);
+    const QRect cell = w.GridZai->visualRect(w.GridZai->model()->index(row - 1, col));
+    QTest::mouseClick(w.GridZai->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(w.GridZai->Row(), row);
+    EXPECT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+    EXPECT_TRUE(w.Tab1->isTabEnabled(3));
+    EXPECT_TRUE(w.BtnPdfOut->isEnabled());
+    EXPECT_EQ(w.DataChanged, 0);
+    EXPECT_EQ(w.Undo.UndoCount(), steps);
   }
 }
 

@@ -103,7 +103,12 @@ struct CompressionWindow : CompressionFiles {
   static QLabel* LoadUnit(Window& w) { return w.LblTanLoad[1]; }
   static double Result(const Window& w) { return w.Data.MaxLoad; }
   static double Stress(const Window& w) { return w.Data.MaxStress; }
-  // Options of the design page that a next start takes from the settings.
+  // The number boxes in the order of the data set (BoxTexts).
+  static std::vector<QLineEdit*> Boxes(Window& w) {
+    return {w.TxtDia, w.TxtStress, w.TxtBaneK, w.TxtSetLen, w.TxtLoad, w.TxtLoadLen, w.TxtZamaki, w.TxtZaken};
+  }
+  // Options of the design page that a next start takes from the settings
+  // (the tip thickness box shown).
   static void ChooseOtherOptions(Window& w) { w.OptZaken[2]->setChecked(true); }
   static bool OtherOptionsChosen(const Window& w) { return w.OptZaken[2]->isChecked(); }
   static std::vector<AssistantCase<Window>> Assistants() {
@@ -138,6 +143,9 @@ struct TensionWindow : TensionFiles {
   static QLabel* LoadUnit(Window& w) { return w.LblTanLoad[1]; }
   static double Result(const Window& w) { return w.Data.SetLoad; }
   static double Stress(const Window& w) { return w.Data.UseStress; }
+  static std::vector<QLineEdit*> Boxes(Window& w) {
+    return {w.TxtDia, w.TxtStress, w.TxtBaneK, w.TxtSetLen, w.TxtLoad, w.TxtLoadLen, w.TxtHook};
+  }
   // The square hook and its length.
   static void ChooseOtherOptions(Window& w) {
     w.OptHook[3]->setChecked(true);
@@ -179,6 +187,9 @@ struct TorsionWindow : TorsionFiles {
   static QLabel* LoadUnit(Window& w) { return w.LblTanBaneK[0]; }
   static double Result(const Window& w) { return w.Data.MaxTorque; }
   static double Stress(const Window& w) { return w.Data.BendStress; }
+  static std::vector<QLineEdit*> Boxes(Window& w) {
+    return {w.TxtDia, w.TxtStress, w.TxtBaneK, w.TxtFreeAng, w.TxtMaxAng, w.TxtArmL1, w.TxtArmL2};
+  }
   static void ChooseOtherOptions(Window& w) { w.OptBaneK[2]->setChecked(true); }
   static bool OtherOptionsChosen(const Window& w) { return w.OptBaneK[2]->isChecked() && w.OptDia[2]->isChecked(); }
   static std::vector<AssistantCase<Window>> Assistants() {

@@ -200,7 +200,9 @@ TEST(CompressionCalc, SpringsThatCannotBeMadeAreRefusedWithoutNaN) {
   const Case cases[] = {
       {"c = 1", 2, "2", 0, "", 100, "データチェック", kCompCoilTooSmall},
       {"c < 1", 1, "3", 0, "", 100, "データチェック", kCompCoilTooSmall},
-      {"wire 0 from an empty list", 2, "20", 1, "", 100, "データチェック", kCompWireZero},
+      {"an empty list, named", 2, "20", 1, "", 100, "データチェック",
+       "線径ファイル（Senkei_Bane.CSV）に材料（SWP-A  ピアノ線A種）の線径がありません．"},
+      {"wire 0 from the list", 2, "20", 1, "0", 100, "データチェック", kCompWireZero},
       {"allowable stress 0", 2, "20", 0, "", 0, "ばね計算", kCompAllowNotPositive},
       {"allowable stress below 0", 2, "20", 0, "", -5, "ばね計算", kCompAllowNotPositive},
   };

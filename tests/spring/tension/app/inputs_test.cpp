@@ -308,8 +308,8 @@ class Zevo2InputsTest : public QObject {
     // No wire diameter yet and an empty list text: the first size.
     QCOMPARE(w.ComboSenkei->currentIndex(), 0);
     QCOMPARE(rig.UndoStepItem(before + 1), std::string("17"));
-    // A target between two sizes selects the larger.
-    w.Data.WireDia = (inRange[1] + inRange[2]) / 2;
+    // A size between two sizes selects the larger.
+    w.TxtStress->setText(Q(GeneralText((inRange[1] + inRange[2]) / 2)));
     w.DrawMaterialChart(SpringWindow::WireSizes::Pick);
     QCOMPARE(S(w.ComboSenkei->currentText()), GeneralText(inRange[2]));
     // Picking a size is one step (item 18) and goes into TxtStress unrecorded.

@@ -217,9 +217,11 @@ class Bane3Test : public QObject {
     QVERIFY(!w.ChkSenkei->isChecked());
     QCOMPARE(w.TxtStress->text(), Q("2.123456789"));
     testing_window::ClickOnPage(w.ChkSenkei);
-    QVERIFY(testing_window::ChooseEntry(w.ComboSenkei, w.ComboSenkei->itemText(2)));
+    // The list offers 3, the size after the one typed; 1 is chosen.
+    QCOMPARE(w.ComboSenkei->currentText(), w.ComboSenkei->itemText(2));
+    QVERIFY(testing_window::ChooseEntry(w.ComboSenkei, w.ComboSenkei->itemText(1)));
     testing_window::ClickOnPage(w.ChkSenkei);
-    QCOMPARE(w.TxtStress->text(), w.ComboSenkei->itemText(2));
+    QCOMPARE(w.TxtStress->text(), w.ComboSenkei->itemText(1));
   }
 
   // The CSV button's file of the worked spring: 23 records from the labels
