@@ -594,7 +594,8 @@ SettingsFileCase CalcCase(const CalcSettingsLayout& layout) {
   s.CsvFolder = "/w/Sample";
   for (int& o : s.Options) o = 1;
   for (size_t i = 0; i < s.Texts.size(); ++i) {
-    s.Texts[i] = static_cast<int>(i) < layout.FirstBoxText ? "M10" : std::to_string(i) + ".5";
+    // A row of the fine thread table, the kind option 1 chooses.
+    s.Texts[i] = static_cast<int>(i) < layout.FirstBoxText ? "M10×1.25" : std::to_string(i) + ".5";
   }
   auto read = [&layout](const std::string& work) {
     ProgramState st = StateIn(work);
@@ -612,7 +613,11 @@ SettingsFileCase CalcCase(const CalcSettingsLayout& layout) {
   c.LastRunLines = LinesFrom(9, 9 + static_cast<int>(layout.OptionChoices.size()) + layout.TextLines - 1);
   const int firstText = 9 + static_cast<int>(layout.OptionChoices.size());
   c.ChoiceLines = LinesFrom(9, firstText - 1);
-  c.TextLines = LinesFrom(firstText, firstText + layout.FirstBoxText - 1);
+  // A list's text that names a row of a table (the bolt's thread) is a
+  // choice among the table's rows.
+  const std::vector<int> listTexts = LinesFrom(firstText, firstText + layout.FirstBoxText - 1);
+  (layout.ListNames ? c.ChoiceLines : c.TextLines).insert((layout.ListNames ? c.ChoiceLines : c.TextLines).end(),
+                                                          listTexts.begin(), listTexts.end());
   c.WrittenBack = [&layout](const std::string& work) {
     ProgramState st = StateIn(work);
     CalcSettings s = DefaultCalcSettings(layout);
