@@ -521,7 +521,9 @@ void GD2::BtnSelect_Click(int index) {
   } else {
     RunModal(dialog);
   }
-  if (Module.PartOK == 0) return;
+  // A part confirmed as it stood (or an empty row deleted) is no change:
+  // no step, no changed data, and the totals keep the form they are shown in.
+  if (Module.PartOK == 0 || Module.PartRecord == Module.PartBefore) return;
   SetRow(index, Module.PartRecord);
   RecordUndo(index, Module.PartBefore, Module.PartRecord);
   SumTotals();

@@ -550,6 +550,44 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(rig.w->Undo.UndoCount(), 2);
   }
 
+  // 選定確定 on a part of the opened sample as it stands, or with a
+  // dimension retyped to the same number, and 削除 on an empty row change
+  // nothing: the data stay unchanged, no undo step is left and the totals
+  // keep the form the open showed them in.
+  void confirmingAPartAsItStandsChangesNothing() {
+    Rig rig;
+    rig.Ship({"Sample/GD2_コンベヤドラム_例.Z8GD", "drum.Z8GD"});
+    QVERIFY(rig.Start({}, rig.app + "drum.Z8GD"));
+    GD2& w = *rig.w;
+    QCOMPARE(T(w.Cells[kCellL1][0]), std::string("200"));
+    std::array<std::string, 4> totals;
+    for (size_t k = 0; k < totals.size(); ++k) totals[k] = T(w.LblSouResult[k]);
+    const PartsTable table = w.Table();
+    const std::vector<std::pair<int, std::function<void(GD2_Sele&)>>> cases = {
+        {0, [](GD2_Sele& d) { Click(d.BtnOK); }},
+        {0,
+         [](GD2_Sele& d) {
+           ClickAndRetype(d.TxtL[0], "200");
+           Click(d.BtnOK);
+         }},
+        {kRows - 1, [](GD2_Sele& d) { Click(d.BtnDel); }},
+    };
+    for (const auto& [row, press] : cases) {
+      rig.fake->msgAnswers = {vbOK};
+      w.ShowPartDialog = [&press](GD2_Sele& d) {
+        QVERIFY(ActivateWindowOf(d.TxtL[0]));
+        press(d);
+      };
+      w.BtnSelect_Click(row);
+      QCOMPARE(w.Module.PartOK, 1);
+      QVERIFY(w.Table() == table);
+      QCOMPARE(w.DataChanged, 0);
+      QCOMPARE(w.Undo.UndoCount(), 0);
+      QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
+      for (size_t k = 0; k < totals.size(); ++k) QCOMPARE(T(w.LblSouResult[k]), totals[k]);
+    }
+  }
+
   void aSavedFileOpensAgainWithItsTotalsInTheSignificantForm() {
     Rig rig;
     QVERIFY(rig.Start());
