@@ -17,15 +17,25 @@ const std::vector<std::string>& ShapeTypes() {
 }
 
 // A cell of numbers (a dimension, the density, the count or a result): a
-// number as the part dialog formatted it, or empty; kept as the line
-// stands, its leading blank too.
-std::string NumberCell(LineCursor& in) {
+// number as the part dialog formatted it, or empty where `filled` is not
+// asked for.
+std::string NumberCell(LineCursor& in, bool filled) {
   const std::string line = in.Peek();
-  in.BoxText();
-  return line;
+  if (filled) {
+    in.Number();
+  } else {
+    in.BoxText();
+  }
+  return NumberCellText(line);
 }
 
 }  // namespace
+
+std::string NumberCellText(const std::string& line) {
+  const std::string trimmed = TrimBlanks(line);
+  if (trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"') return LineCursor::ValueItem(line);
+  return line;
+}
 
 DataFileKind Gd2DataKind() {
   DataFileKind k;
@@ -57,7 +67,7 @@ BodyEnd ReadGd2Body(LineCursor& in, Gd2Data& data) {
       } else if (k == kCellName || k == kCellMaterial) {
         row[k] = in.Line();
       } else {
-        row[k] = NumberCell(in);
+        row[k] = NumberCell(in, !row[kCellType].empty() && IsSummedCell(k));
       }
     }
   }
