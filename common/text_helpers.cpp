@@ -110,6 +110,12 @@ std::optional<double> ParseNumberText(std::string_view text) {
   return v;
 }
 
+bool SameNumberText(std::string_view a, std::string_view b) {
+  const auto x = ParseNumberText(a);
+  const auto y = ParseNumberText(b);
+  return x && y ? *x == *y : TrimBlanks(a) == TrimBlanks(b);
+}
+
 std::optional<int> ParseWholeText(std::string_view text) {
   const auto v = ParseNumberText(text);
   if (!v) return std::nullopt;

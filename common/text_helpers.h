@@ -49,6 +49,11 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
 // included. Val (textio.h) is the lenient reader that takes a leading number.
 std::optional<double> ParseNumberText(std::string_view text);
 
+// True when two texts hold the same number ("2", " 2.0", "2E0"), or, where
+// either holds none, are the same text but for the blanks at their ends: a
+// box retyped to the number it held, a value written as the table writes it.
+bool SameNumberText(std::string_view a, std::string_view b);
+
 // strtod's reading of `text` (up to its first NUL) in the C form, the point
 // as the decimal sign, whatever the locale the desktop gave the program; the
 // position after the number in `end` when asked.

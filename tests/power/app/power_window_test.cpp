@@ -253,6 +253,65 @@ class PowerWindowTest : public QObject {
     QVERIFY(T(w.TxtSeigyo[1]) != "2.5");
   }
 
+  // Between 制御時間 and the way back through 制御トルク, an input retyped to
+  // the number it held (the same text, another writing of it, or changed and
+  // changed back), on its own or after a unit switch there and back, is no
+  // edit: the times typed come back as typed (1.5 / 1 / 1, not
+  // 1.50000000000001 / 0.999999999999997), where an input that now holds
+  // another number gives the times computed.
+  void anInputRetypedToItsNumberBetweenTheSwitchesIsNoEdit() {
+    struct Retype {
+      int box;  // 0..12 a row's GD², 13 the rated speed, 14 the speed after the change
+      const char* text;
+    };
+    const struct {
+      std::vector<Retype> retypes;
+      bool unitsThereAndBack;
+      std::array<bool, 3> typedBack;
+    } cases[] = {
+        {{{1, "2"}}, false, {true, true, true}},
+        {{{13, "1500.0"}, {14, "1000"}}, false, {true, true, true}},
+        {{{1, "3"}, {1, "2"}}, false, {true, true, true}},
+        {{{9, "100"}}, true, {true, true, true}},
+        {{{1, "3"}}, false, {false, false, false}},
+        {{{14, "900"}}, false, {true, true, false}},
+    };
+    for (const auto& c : cases) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      Power1& w = *rig.w;
+      rig.EnterExample();
+      w.show();
+      QVERIFY(ActivateWindowOf(w.TxtSeigyo[0]));
+      Click(w.OptSeigyo[1]);
+      ClickAndRetype(w.TxtSeigyo[3], "1000");
+      const char* times[] = {"1.5", "1", "1"};
+      for (size_t k = 0; k < 3; ++k) ClickAndRetype(w.TxtSeigyo[k], times[k]);
+      Click(w.OptSeigyo[0]);
+      QVERIFY(w.OptSeigyo[0]->isChecked());
+      for (const Retype& r : c.retypes) {
+        QLineEdit* box = r.box < kRows ? w.TxtGD2[static_cast<size_t>(r.box)]
+                         : r.box == 13 ? w.TxtNrpm[0]
+                                       : w.TxtSeigyo[3];
+        ClickAndRetype(box, r.text);
+      }
+      if (c.unitsThereAndBack) {
+        for (QPushButton* option : {w.OptGD2[1], w.OptGD2[0]}) {
+          rig.fake->msgAnswers = {vbOK};
+          Click(option);
+        }
+        QCOMPARE(w.Model.UnitSI, 0);
+      }
+      Click(w.OptSeigyo[1]);
+      QVERIFY(w.OptSeigyo[1]->isChecked());
+      for (size_t k = 0; k < 3; ++k) {
+        const std::string shown = T(w.TxtSeigyo[k]);
+        QVERIFY2((shown == times[k]) == c.typedBack[k], (std::to_string(k) + ": " + shown).c_str());
+        QVERIFY(!shown.empty());
+      }
+    }
+  }
+
   // The method switch shows a control value only where the inputs as they
   // stand give it: after new data every box stays empty (not the closed
   // drive's 1.5 / 1 / 1), an emptied start torque gives no start time (no
