@@ -57,6 +57,10 @@ std::string UnquotedLine(const std::string& line) {
   return line;
 }
 
+std::string UnquotedLineWriting(const std::string& text) {
+  return UnquotedLine(text) == text ? text : "\"" + text + "\"";
+}
+
 std::string ListFieldLine(const std::string& field) {
   if (field.find_first_of(",\"") == std::string::npos) return field;
   std::string line = "\"";

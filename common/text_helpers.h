@@ -25,6 +25,11 @@ std::optional<std::string> OnlyListField(std::string_view line);
 // wrote) whole, blanks and all.
 std::string UnquotedLine(const std::string& line);
 
+// The line a text is written on so that UnquotedLine gives it back as it
+// stands: the text itself, or, where it begins and ends with a double quote
+// of its own (a name typed "M1" in quotes), the text in one more pair.
+std::string UnquotedLineWriting(const std::string& text);
+
 // A field's text written alone on its line so that OnlyListField reads it
 // back: quoted, its quotes doubled, when it holds a comma or a quote.
 std::string ListFieldLine(const std::string& field);

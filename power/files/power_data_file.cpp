@@ -26,7 +26,7 @@ void WritePowerBody(TextWriter& w, const PowerData& d, bool previousLayout) {
   w.Item(static_cast<double>(d.UnitSI)).Item(static_cast<double>(d.ControlByTime));
   for (int r = 0; r < kRows; ++r) {
     const size_t i = static_cast<size_t>(r);
-    w.Line(in.Name[i]).Line(in.Nrpm[i]).Line(in.GD2[i]).Line(in.Fuka[i]);
+    w.Line(UnquotedLineWriting(in.Name[i])).Line(in.Nrpm[i]).Line(in.GD2[i]).Line(in.Fuka[i]);
   }
   for (const std::string& s : in.Seigyo) w.Line(s);
   WriteReservedLines(w, previousLayout);

@@ -27,6 +27,8 @@ PowerData Sample() {
   in.Name[3] = "a \"引用\" c";
   in.Nrpm[3] = "500";   // rows 1 and 2 stay empty
   in.Fuka[3] = "1.5";
+  in.Name[4] = "\"M1\"";  // typed in quotes: they stay
+  in.Name[5] = "\"\"";
   in.Nrpm[9] = "1.5";
   in.GD2[9] = "100";
   in.Seigyo = {"1.527107", "", "2", "1200"};
@@ -67,6 +69,7 @@ TEST(PowerDataFile, RoundTripsInBothLayouts) {
     EXPECT_EQ(lines[4], " 1 ");
     EXPECT_EQ(lines[6], "主軸, A");
     EXPECT_EQ(lines[10], "");  // row 1's name
+    EXPECT_EQ(lines[6 + 4 * 4], "\"\"M1\"\"");
     EXPECT_EQ(lines[62 + (previous ? 0 : 5)], "");  // the report title
     f.report.Comment.clear();
     std::string memo;
