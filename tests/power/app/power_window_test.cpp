@@ -312,6 +312,77 @@ class PowerWindowTest : public QObject {
     }
   }
 
+  // Every box the settings file keeps left blank or holding a point alone
+  // (the rows named or not, under either control method and unit system, the
+  // print settings' delimiters, title and margins emptied), 終了, and the
+  // next start continued: the settings file names nothing, the last run is
+  // offered and every box shows what it showed at the end.
+  void boxesLeftBlankOrAPointAloneComeBackAsLeft() {
+    const struct {
+      const char* left;
+      int method;  // also the unit system
+      bool named;
+    } cases[] = {{"", 0, true}, {".", 1, true}, {"", 1, false}, {".", 0, false}};
+    for (const auto& c : cases) {
+      qInfo() << c.left << c.method << c.named;
+      Rig rig;
+      QVERIFY(rig.Start());
+      Power1& w = *rig.w;
+      w.show();
+      QVERIFY(ActivateWindowOf(w.TxtNrpm[0]));
+      if (c.method == 1) {
+        Click(w.OptSeigyo[1]);
+        rig.fake->msgAnswers = {vbOK};
+        Click(w.OptGD2[1]);
+      }
+      if (c.named) {
+        ClickAndRetype(w.TxtTitle, c.left);
+        for (QLineEdit* box : w.TxtName) ClickAndRetype(box, "M");
+      }
+      std::vector<QLineEdit*> boxes;
+      for (size_t r = 0; r < kRows; ++r) boxes.insert(boxes.end(), {w.TxtNrpm[r], w.TxtGD2[r], w.TxtFuka[r]});
+      boxes.insert(boxes.end(), w.TxtSeigyo.begin(), w.TxtSeigyo.end());
+      for (QLineEdit* box : boxes) {
+        ClickAndRetype(box, "1");
+        ClickAndRetype(box, c.left);
+      }
+      rig.modal.push_back([](QDialog& d) {
+        auto* p = dynamic_cast<report::PreView*>(&d);
+        if (!p) return;
+        QVERIFY(ActivateWindowOf(p->TxtTitle));
+        for (QLineEdit* box : {p->TxtDeli[0], p->TxtDeli[1], p->TxtDeli[2], p->TxtTitle, p->TxtSheetSet[2],
+                               p->TxtSheetSet[3], p->TxtSheetSet[4], p->TxtSheetSet[5]}) {
+          ClickAndRetype(box, "");
+        }
+        Click(p->BtnSetOK);
+      });
+      rig.fake->messages.clear();
+      w.BtnPrintConfig_Click();
+      QVERIFY(rig.fake->messages.empty());
+      const PowerInputs inputs = w.CurrentInputs();
+      const ReportSettingsRecord report = rig.st.Report.ReportSettings;
+      QCOMPARE(report.Delims[0], std::string());
+      w.MnuEnd_Click();
+      rig.w.reset();
+
+      rig.st = ProgramState();
+      rig.fake->messages.clear();
+      QVERIFY(rig.Start({Choose(1)}));
+      QVERIFY(rig.startUpEnabled[1]);
+      for (const auto& m : rig.fake->messages) qInfo() << m.prompt.c_str();
+      QVERIFY(rig.fake->messages.empty());
+      Power1& back = *rig.w;
+      QCOMPARE(back.Model.ControlByTime, c.method);
+      QCOMPARE(back.Model.UnitSI, c.method);
+      QVERIFY(back.CurrentInputs() == inputs);
+      const ReportSettingsRecord& read = rig.st.Report.ReportSettings;
+      QVERIFY(read.Delims == report.Delims);
+      QCOMPARE(read.Title, report.Title);
+      QCOMPARE(read.MarginLeft, report.MarginLeft);
+      QCOMPARE(read.MarginBottom, report.MarginBottom);
+    }
+  }
+
   // The method switch shows a control value only where the inputs as they
   // stand give it: after new data every box stays empty (not the closed
   // drive's 1.5 / 1 / 1), an emptied start torque gives no start time (no
