@@ -475,19 +475,9 @@ void GD2::BtnSave_Click() {
 
 bool GD2::ReadDataFile(const std::string& folder, std::string& name) {
   LoadedGd2File loaded = LoadGd2DataFile(folder, name);
-  switch (loaded.Status) {
-    case DataFileStatus::Read:
-      break;
-    case DataFileStatus::NotUnderstood:
-      platform().MsgBox(ReadFailedText(name, loaded.Fault), vbCritical, kReadFailedTitle);
-      return false;
-    case DataFileStatus::NoName:
-      name.clear();
-      return false;
-    default:
-      platform().MsgBox(RefusalMessage(Gd2DataKind()), vbExclamation, kRefusalTitle);
-      name.clear();
-      return false;
+  if (loaded.Status != DataFileStatus::Read) {
+    ShowDataFileFailure(Gd2DataKind(), loaded.Status, name, loaded.Fault);
+    return false;
   }
   TxtTitle->setText(Q(loaded.Data.Title));
   if (loaded.Frame->HasReport) {

@@ -91,14 +91,12 @@ LoadedGd2File ParseGd2DataFile(const std::vector<std::string>& lines, const std:
 }
 
 LoadedGd2File LoadGd2DataFile(const std::string& folder, const std::string& name) {
-  LoadedGd2File out;
-  if (folder.empty() || name.empty()) return out;
-  const auto lines = ReadTextLines(folder + name, kDataFileLimit);
-  if (!lines) {
-    out.Status = DataFileStatus::Unreadable;
-    return out;
-  }
-  return ParseGd2DataFile(*lines, name);
+  Gd2Data data;
+  LoadedDataFile loaded = LoadDataFileFrame(Gd2DataKind(), folder, name,
+                                            [&data](LineCursor& in, bool) { return ReadGd2Body(in, data); });
+  LoadedGd2File out{loaded.Status, {}, std::move(loaded.Frame), std::move(loaded.Fault)};
+  if (out.Frame) out.Data = std::move(data);
+  return out;
 }
 
 }  // namespace zel::gd2

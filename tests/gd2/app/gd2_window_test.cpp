@@ -622,6 +622,40 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(T(rig.w->Cells[kCellType][4]), std::string("円柱１"));
   }
 
+  // The open reads a file as every calculator reads one: the sample saved by
+  // an editor in UTF-8 without the mark opens as it is, with nothing said but
+  // the completion; a file too large to be a data file is no file of another
+  // calculator but a read that failed, and says why.
+  void aSampleInUtf8OpensAndATooLargeFileSaysWhy() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    GD2& w = *rig.w;
+    const auto sample = ReadFileBytes(testing_paths::ShippedData("Sample/GD2_コンベヤドラム_例.Z8GD"));
+    QVERIFY(sample);
+    WriteBytes(rig.app + "utf8.Z8GD", Cp932ToUtf8(*sample));
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "utf8.Z8GD"};
+    w.BtnRead_Click();
+    QCOMPARE(rig.fake->messages.size(), size_t{1});
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "utf8.Z8GDの読込が完了しました．");
+    QCOMPARE(T(w.Cells[kCellMaterial][0]), std::string("炭素鋼・合金鋼"));
+    QCOMPARE(S(w.TxtTitle->text()), std::string("駆動ドラム一式"));
+    const PartsTable table = w.Table();
+
+    const std::string huge = rig.app + "huge.Z8GD";
+    WriteBytes(huge, "x");
+    std::filesystem::resize_file(huge, kDataFileLimit + 1);
+    rig.fake->fileAnswers = {huge};
+    w.BtnRead_Click();
+    QCOMPARE(rig.fake->messages.size(), size_t{2});
+    QCOMPARE(rig.fake->LastMessage().prompt,
+             std::string("データ読込に失敗しました．\r\n"
+                         "データファイル（huge.Z8GD）が読み込めません．ファイルの大きさが16MBを超えています．"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string(kReadFailedTitle));
+    QVERIFY(w.Table() == table);
+    QCOMPARE(w.windowTitle(), QString("ＧＤ＾２の計算 - [utf8.Z8GD]"));
+  }
+
   // A part of a colleague's file whose material this list lacks, or whose
   // density differs from the list's, keeps its material and density through
   // the part dialog, which says so when it opens: a material the list lacks
