@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +69,20 @@ class Rig : public WindowRig {
     w->TxtGD2[9]->setText("100");
     w->TxtFuka[9]->setText("10");
     w->TxtSeigyo[0]->setText("5");
+  }
+
+  // The worked example, shown and active, in the time method with the speed
+  // after the change 1000 and `times` typed by keys, then clicked back to the
+  // torque method. False when the window could not be made active.
+  bool TimesTypedThenTorques(const std::array<const char*, 3>& times) {
+    EnterExample();
+    w->show();
+    if (!ActivateWindowOf(w->TxtSeigyo[0])) return false;
+    Click(w->OptSeigyo[1]);
+    ClickAndRetype(w->TxtSeigyo[3], "1000");
+    for (size_t k = 0; k < 3; ++k) ClickAndRetype(w->TxtSeigyo[k], times[k]);
+    Click(w->OptSeigyo[0]);
+    return w->OptSeigyo[0]->isChecked();
   }
 
   // A key typed into a box through its handler.
@@ -276,19 +291,12 @@ class PowerWindowTest : public QObject {
         {{{1, "3"}}, false, {false, false, false}},
         {{{14, "900"}}, false, {true, true, false}},
     };
+    const std::array<const char*, 3> times{"1.5", "1", "1"};
     for (const auto& c : cases) {
       Rig rig;
       QVERIFY(rig.Start());
       Power1& w = *rig.w;
-      rig.EnterExample();
-      w.show();
-      QVERIFY(ActivateWindowOf(w.TxtSeigyo[0]));
-      Click(w.OptSeigyo[1]);
-      ClickAndRetype(w.TxtSeigyo[3], "1000");
-      const char* times[] = {"1.5", "1", "1"};
-      for (size_t k = 0; k < 3; ++k) ClickAndRetype(w.TxtSeigyo[k], times[k]);
-      Click(w.OptSeigyo[0]);
-      QVERIFY(w.OptSeigyo[0]->isChecked());
+      QVERIFY(rig.TimesTypedThenTorques(times));
       for (const Retype& r : c.retypes) {
         QLineEdit* box = r.box < kRows ? w.TxtGD2[static_cast<size_t>(r.box)]
                          : r.box == 13 ? w.TxtNrpm[0]
@@ -427,14 +435,7 @@ class PowerWindowTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start());
     Power1& w = *rig.w;
-    rig.EnterExample();
-    w.show();
-    QVERIFY(ActivateWindowOf(w.TxtSeigyo[0]));
-    Click(w.OptSeigyo[1]);
-    ClickAndRetype(w.TxtSeigyo[3], "1000");
-    const char* times[] = {"1.50", "1.0", "1.0"};
-    for (size_t k = 0; k < 3; ++k) ClickAndRetype(w.TxtSeigyo[k], times[k]);
-    Click(w.OptSeigyo[0]);
+    QVERIFY(rig.TimesTypedThenTorques({"1.50", "1.0", "1.0"}));
     ClickAndRetype(w.TxtSeigyo[0], "6");
     Click(w.OptSeigyo[1]);
     QVERIFY(T(w.TxtSeigyo[0]) != "1.50");
