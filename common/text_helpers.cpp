@@ -57,6 +57,10 @@ std::string UnquotedLine(const std::string& line) {
   return line;
 }
 
+std::string UnquotedLineWriting(const std::string& text) {
+  return UnquotedLine(text) == text ? text : "\"" + text + "\"";
+}
+
 std::string ListFieldLine(const std::string& field) {
   if (field.find_first_of(",\"") == std::string::npos) return field;
   std::string line = "\"";
@@ -108,6 +112,12 @@ std::optional<double> ParseNumberText(std::string_view text) {
   const double v = CFormStrtod(s.c_str());
   if (!std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+bool SameNumberText(std::string_view a, std::string_view b) {
+  const auto x = ParseNumberText(a);
+  const auto y = ParseNumberText(b);
+  return x && y ? *x == *y : TrimBlanks(a) == TrimBlanks(b);
 }
 
 std::optional<int> ParseWholeText(std::string_view text) {

@@ -25,6 +25,11 @@ std::optional<std::string> OnlyListField(std::string_view line);
 // wrote) whole, blanks and all.
 std::string UnquotedLine(const std::string& line);
 
+// The line a text is written on so that UnquotedLine gives it back as it
+// stands: the text itself, or, where it begins and ends with a double quote
+// of its own (a name typed "M1" in quotes), the text in one more pair.
+std::string UnquotedLineWriting(const std::string& text);
+
 // A field's text written alone on its line so that OnlyListField reads it
 // back: quoted, its quotes doubled, when it holds a comma or a quote.
 std::string ListFieldLine(const std::string& field);
@@ -48,6 +53,11 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
 // "3D2"). Nothing for any other text, the empty text and an overflow
 // included. Val (textio.h) is the lenient reader that takes a leading number.
 std::optional<double> ParseNumberText(std::string_view text);
+
+// True when two texts hold the same number ("2", " 2.0", "2E0"), or, where
+// either holds none, are the same text but for the blanks at their ends: a
+// box retyped to the number it held, a value written as the table writes it.
+bool SameNumberText(std::string_view a, std::string_view b);
 
 // strtod's reading of `text` (up to its first NUL) in the C form, the point
 // as the decimal sign, whatever the locale the desktop gave the program; the

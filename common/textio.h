@@ -181,7 +181,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 // Who writes a table: the user alone (the CSV tables, and by the same rule
 // every file a user edits by hand: the settings files, the HTML page
 // templates, CADDRAW.INI, WORKPATH.DAT), or the suite as well
-// (CamCurve1.dat), whose every text must read back as written.
+// (CamCurve1.dat, and the calculators' data files), whose every text must
+// read back as written.
 enum class TableSource { User, Suite };
 
 // True when `bytes` is well-formed UTF-8 as a whole: no stray or missing

@@ -21,7 +21,7 @@ namespace {
 // whatever the calculator's reader, before it says the read is done.
 void SayUnreadableLines(const std::string& folder, const std::string& name) {
   std::vector<int> lines;
-  if (!ReadTextFile(folder + name, kDataFileLimit, &lines)) return;
+  if (!ReadDataFileLines(folder + name, nullptr, &lines)) return;
   const std::string text = UnreadableDataLinesText(name, lines);
   if (!text.empty()) platform().MsgBox(text, vbExclamation, kMissingRowsTitle);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include "common/format.h"
@@ -33,10 +34,34 @@ std::string RefusalMessage(const DataFileKind& kind) {
 // ---- what a line holds ----------------------------------------------------------
 
 std::string DataFileFaultText(const std::string& fileName, const DataFileFault& fault) {
+  const std::string file = "データファイル（" + fileName + "）";
+  // A file that could not be read at all is named where the file tells why;
+  // else the headline says all there is.
+  if (fault.Unreadable) return fault.Why.empty() ? std::string() : file + "が読み込めません．" + fault.Why + "．";
   if (fault.Line <= 0) return {};
-  const std::string file = "データファイル（" + fileName + "）の" + std::to_string(fault.Line) + "行目";
-  if (fault.Missing) return file + "から後がありません．";
-  return file + "が読み込めません．" + (fault.Why.empty() ? "" : fault.Why + "．");
+  const std::string line = file + "の" + std::to_string(fault.Line) + "行目";
+  if (fault.Missing) return line + "から後がありません．";
+  return line + "が読み込めません．" + (fault.Why.empty() ? "" : fault.Why + "．");
+}
+
+std::optional<std::vector<std::string>> ReadDataFileLines(const std::string& path, DataFileFault* fault,
+                                                          std::vector<int>* badLines) {
+  const auto bytes = ReadFileBytes(path, kDataFileLimit);
+  if (!bytes) {
+    if (fault) {
+      *fault = {};
+      fault->Unreadable = true;
+      std::error_code ec;
+      const bool regular = std::filesystem::is_regular_file(path, ec);
+      if (regular && std::filesystem::file_size(path, ec) > kDataFileLimit && !ec) {
+        fault->Why = "ファイルの大きさが" + std::to_string(kDataFileLimit >> 20) + "MBを超えています";
+      }
+    }
+    return std::nullopt;
+  }
+  TableText text = DecodeTableText(*bytes, TableSource::Suite);
+  if (badLines) *badLines = std::move(text.BadLines);
+  return SplitLines(text.Text);
 }
 
 std::string ReadFailedText(const std::string& fileName, const DataFileFault& fault) {
@@ -277,7 +302,7 @@ LoadedDataFile LoadDataFileFrame(const DataFileKind& kind, const std::string& fo
                                  const std::string& name, const BodyReader& body) {
   LoadedDataFile loaded;
   if (folder.empty() || name.empty()) return loaded;
-  const auto lines = ReadTextLines(folder + name, kDataFileLimit);
+  const auto lines = ReadDataFileLines(folder + name, &loaded.Fault);
   if (!lines) {
     loaded.Status = DataFileStatus::Unreadable;
     return loaded;

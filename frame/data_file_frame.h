@@ -86,16 +86,33 @@ struct DataFileFault {
   bool Missing = false;  // the file ends before Line
   // What the place holds and what the line holds instead, a sentence
   // without its full stop ("この行は数値です（「1,450」とあります）");
-  // empty when only the line is named.
+  // empty when only the line is named. For a file that could not be read
+  // at all, why, where the file tells ("ファイルの大きさが16MBを超えています").
   std::string Why;
+  // The file could not be read at all (Line is 0).
+  bool Unreadable = false;
 };
 
 // The sentence naming the fault in the file `fileName`, in the form every
 // reader of the suite names a line it cannot read:
-// "データファイル（<name>）の8行目が読み込めません．<why>．", or for a file
-// that ends early "データファイル（<name>）の70行目から後がありません．";
-// empty when the fault names no line.
+// "データファイル（<name>）の8行目が読み込めません．<why>．", for a file
+// that ends early "データファイル（<name>）の70行目から後がありません．",
+// for one that could not be read at all, where it tells why,
+// "データファイル（<name>）が読み込めません．<why>．"; empty when the fault
+// names neither.
 std::string DataFileFaultText(const std::string& fileName, const DataFileFault& fault);
+
+// The lines of a data file (a saved design, a shipped sample, a memory slot,
+// an undo snapshot), whoever saved it: UTF-8 after a byte-order mark (the
+// slots and snapshots), CP932 where its bytes are CP932 as the suite writes
+// it (a file it saved reads back as written), else by the rule of the files
+// a user edits (TableEncodingOf): UTF-8 without the mark, as an editor saves
+// a sample, or CP932. Nothing when it cannot be read whole (no such file, no
+// permission, no regular file, larger than kDataFileLimit); `fault`, when
+// given, then says so, and why where the file tells. `badLines`, when given,
+// receive the lines that held a byte that is no character (read as "?").
+std::optional<std::vector<std::string>> ReadDataFileLines(const std::string& path, DataFileFault* fault = nullptr,
+                                                          std::vector<int>* badLines = nullptr);
 // kReadFailedMessage, followed on its own line by the fault's sentence when
 // it names a line: the message of every read that did not take its file
 // whole.

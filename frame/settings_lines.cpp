@@ -332,6 +332,10 @@ void SettingsLines::NumberAsText(std::string& v) {
   Put(v, settings_rule::NumberAsText(*line));
 }
 
+void SettingsLines::FilledNumberBox(std::string& v, SettingsItemRule kept) {
+  if (NumberLine()) Put(v, kept(*Current()));
+}
+
 void SettingsLines::Rest(std::string& v, size_t cap) {
   const std::string* first = FetchLoose();
   if (!first) return;

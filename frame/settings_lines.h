@@ -273,6 +273,10 @@ class SettingsLines {
   void WholeText(std::string& v, int lo, int hi);
   // A text whose leading number is taken, as text ("abc" gives "0").
   void NumberAsText(std::string& v);
+  // The text of a number box that must hold a number (a result a total adds
+  // up): a number line as Real reads it, kept as NumberBox keeps it; a
+  // blank, or a sign or a point alone, is not what the place holds.
+  void FilledNumberBox(std::string& v, SettingsItemRule kept = ItemValue);
   // The lines from here to the end of the file, at most `cap` of them, joined
   // by CR LF; the file must hold at least one.
   void Rest(std::string& v, size_t cap = static_cast<size_t>(-1));

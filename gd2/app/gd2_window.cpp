@@ -475,19 +475,9 @@ void GD2::BtnSave_Click() {
 
 bool GD2::ReadDataFile(const std::string& folder, std::string& name) {
   LoadedGd2File loaded = LoadGd2DataFile(folder, name);
-  switch (loaded.Status) {
-    case DataFileStatus::Read:
-      break;
-    case DataFileStatus::NotUnderstood:
-      platform().MsgBox(ReadFailedText(name, loaded.Fault), vbCritical, kReadFailedTitle);
-      return false;
-    case DataFileStatus::NoName:
-      name.clear();
-      return false;
-    default:
-      platform().MsgBox(RefusalMessage(Gd2DataKind()), vbExclamation, kRefusalTitle);
-      name.clear();
-      return false;
+  if (loaded.Status != DataFileStatus::Read) {
+    ShowDataFileFailure(Gd2DataKind(), loaded.Status, name, loaded.Fault);
+    return false;
   }
   TxtTitle->setText(Q(loaded.Data.Title));
   if (loaded.Frame->HasReport) {
@@ -521,7 +511,9 @@ void GD2::BtnSelect_Click(int index) {
   } else {
     RunModal(dialog);
   }
-  if (Module.PartOK == 0) return;
+  // A part confirmed as it stood (or an empty row deleted) is no change:
+  // no step, no changed data, and the totals keep the form they are shown in.
+  if (Module.PartOK == 0 || Module.PartRecord == Module.PartBefore) return;
   SetRow(index, Module.PartRecord);
   RecordUndo(index, Module.PartBefore, Module.PartRecord);
   SumTotals();

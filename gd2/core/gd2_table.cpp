@@ -51,9 +51,7 @@ std::string PartMaterialNotice(const MaterialList& list, const std::string& mate
   if (material.empty() || material == kFreeMaterial) return {};
   if (const int i = NamedRow(list.Names, material); i >= 0) {
     const std::string& listed = list.Densities[static_cast<size_t>(i)];
-    const auto a = ParseNumberText(density);
-    const auto b = ParseNumberText(listed);
-    if (a && b ? *a == *b : TrimBlanks(density) == TrimBlanks(listed)) return {};
+    if (SameNumberText(density, listed)) return {};
     return DifferingValuesText(kMaterialTableNaming, kMaterialFile, "材質", material,
                                {{"密度", TrimBlanks(density), listed}}, "データの値を使います．");
   }

@@ -33,6 +33,9 @@ enum RowCell : int {
   kCellVolume = 12,
   kCellMass = 13,
 };
+// The cells the totals add up, fields 11..14: a row holding a part holds a
+// number in each, as the part dialog confirms none without them.
+constexpr bool IsSummedCell(size_t cell) { return cell >= kCellGD2; }
 using PartRow = std::array<std::string, kCells>;
 using PartsTable = std::array<PartRow, kRows>;
 

@@ -17,15 +17,25 @@ const std::vector<std::string>& ShapeTypes() {
 }
 
 // A cell of numbers (a dimension, the density, the count or a result): a
-// number as the part dialog formatted it, or empty; kept as the line
-// stands, its leading blank too.
-std::string NumberCell(LineCursor& in) {
+// number as the part dialog formatted it, or empty where `filled` is not
+// asked for.
+std::string NumberCell(LineCursor& in, bool filled) {
   const std::string line = in.Peek();
-  in.BoxText();
-  return line;
+  if (filled) {
+    in.Number();
+  } else {
+    in.BoxText();
+  }
+  return NumberCellText(line);
 }
 
 }  // namespace
+
+std::string NumberCellText(const std::string& line) {
+  const std::string trimmed = TrimBlanks(line);
+  if (trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"') return LineCursor::ValueItem(line);
+  return line;
+}
 
 DataFileKind Gd2DataKind() {
   DataFileKind k;
@@ -57,7 +67,7 @@ BodyEnd ReadGd2Body(LineCursor& in, Gd2Data& data) {
       } else if (k == kCellName || k == kCellMaterial) {
         row[k] = in.Line();
       } else {
-        row[k] = NumberCell(in);
+        row[k] = NumberCell(in, !row[kCellType].empty() && IsSummedCell(k));
       }
     }
   }
@@ -81,14 +91,12 @@ LoadedGd2File ParseGd2DataFile(const std::vector<std::string>& lines, const std:
 }
 
 LoadedGd2File LoadGd2DataFile(const std::string& folder, const std::string& name) {
-  LoadedGd2File out;
-  if (folder.empty() || name.empty()) return out;
-  const auto lines = ReadTextLines(folder + name, kDataFileLimit);
-  if (!lines) {
-    out.Status = DataFileStatus::Unreadable;
-    return out;
-  }
-  return ParseGd2DataFile(*lines, name);
+  Gd2Data data;
+  LoadedDataFile loaded = LoadDataFileFrame(Gd2DataKind(), folder, name,
+                                            [&data](LineCursor& in, bool) { return ReadGd2Body(in, data); });
+  LoadedGd2File out{loaded.Status, {}, std::move(loaded.Frame), std::move(loaded.Fault)};
+  if (out.Frame) out.Data = std::move(data);
+  return out;
 }
 
 }  // namespace zel::gd2

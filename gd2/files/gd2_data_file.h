@@ -8,8 +8,9 @@
 //
 // Each cell is read as its whole line: a part name holding a comma comes
 // back as it was written. A shape type is one of the shapes or empty, the
-// cells of numbers a number or empty; any other line is named and the file
-// is not taken.
+// cells of numbers a number or empty, and the results of a row holding a
+// part (IsSummedCell) a number; any other line is named and the file is not
+// taken.
 #pragma once
 
 #include <optional>
@@ -27,6 +28,13 @@ struct Gd2Data {
 };
 
 DataFileKind Gd2DataKind();
+
+// What a cell of numbers keeps of its line, in the data file and in the
+// settings file alike: the line as it stands, its leading blank too (a
+// result as the part dialog formatted it), or the value within one pair of
+// enclosing double quotes (a spreadsheet's "0.699417568"), whose number the
+// totals then add up.
+std::string NumberCellText(const std::string& line);
 
 void WriteGd2Body(TextWriter& w, const Gd2Data& data);
 // Parses the body into `data`; throws DataFileError when the file ends

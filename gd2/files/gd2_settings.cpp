@@ -3,6 +3,7 @@
 #include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 #include "gd2/core/gd2_part.h"
+#include "gd2/files/gd2_data_file.h"
 
 namespace zel::gd2 {
 
@@ -63,18 +64,25 @@ void ReadGd2Lines(SettingsLines& in, Gd2Settings& s) {
     // As the data file reads a row: the shape type one of the shapes (none
     // in an empty row), the name and the material the user's texts, every
     // other cell a number as the part dialog formatted it (the lengths, the
-    // density, the count and the results the totals add up), kept as the
-    // line stands, its leading blank too.
+    // density, the count and the results the totals add up, which a row
+    // holding a part cannot be without), kept as NumberCellText keeps it.
     for (PartRow& row : s.Table) {
+      bool part = false;
       for (size_t k = 0; k < row.size(); ++k) {
         if (k == kCellType) {
           in.KnownText(
-              row[k], [](const std::string& type) { return type.empty() || ShapeOfCaption(type) > 0; },
+              row[k],
+              [&part](const std::string& type) {
+                part = !type.empty();
+                return type.empty() || ShapeOfCaption(type) > 0;
+              },
               ItemTrimmed);
         } else if (k == kCellName || k == kCellMaterial) {
           in.Text(row[k]);
+        } else if (part && IsSummedCell(k)) {
+          in.FilledNumberBox(row[k], NumberCellText);
         } else {
-          in.NumberBox(row[k], ItemWholeLine);
+          in.NumberBox(row[k], NumberCellText);
         }
       }
     }

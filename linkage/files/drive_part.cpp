@@ -32,7 +32,7 @@ std::optional<DrivePart> ParseDrivePart(const std::vector<std::string>& lines, D
 
 std::optional<DrivePart> ReadDrivePart(const std::string& path, DataFileFault* fault) {
   if (fault) *fault = {};
-  const auto lines = ReadTextLines(path, kDataFileLimit);
+  const auto lines = ReadDataFileLines(path, fault);
   if (!lines) return std::nullopt;
   return ParseDrivePart(*lines, fault);
 }

@@ -89,7 +89,7 @@ LinkageFileLoad LoadLinkageDataFile(const std::string& folder, const std::string
                                     const LinkageModel& current) {
   LinkageFileLoad load;
   if (folder.empty() || name.empty()) return load;
-  const auto lines = ReadTextLines(folder + name, kDataFileLimit);
+  const auto lines = ReadDataFileLines(folder + name, &load.Fault);
   if (!lines) {
     load.Status = DataFileStatus::Unreadable;
     return load;

@@ -143,7 +143,10 @@ class Power1 : public QMainWindow, public StandardMenuItems, public TopBandContr
   // Puts inputs into the boxes while CalcLock is 1.
   void PutInputs(const PowerInputs& in);
   // Whole data put into the boxes: no switch's way back leads to a text typed before.
-  void ForgetSwitchedTexts() { switchTexts_.Forget(); }
+  void ForgetSwitchedTexts() {
+    switchTexts_.Forget();
+    inputsAtSwitch_ = CurrentInputs();
+  }
   // A read data set: switches first, then the texts, then one calculation.
   void ApplyData(const PowerData& d);
   bool SaveSettings();
@@ -177,6 +180,9 @@ class Power1 : public QMainWindow, public StandardMenuItems, public TopBandContr
   // rewrote, one set for both, so that a way back through the two ends at
   // the text typed; forgotten when whole data comes in.
   SwitchedTexts switchTexts_;
+  // The inputs as the last switch left them, against which the next one
+  // tells the inputs edited since (StaleControlBoxes).
+  PowerInputs inputsAtSwitch_;
 };
 
 }  // namespace zel::power

@@ -93,6 +93,7 @@ void Power1::UpdateOutputButtons() {
 
 void Power1::ApplyUnitSystem() {
   const int before = Model.UnitSI;
+  StaleControlBoxes(inputsAtSwitch_, CurrentInputs(), switchTexts_);
   if (!OptGD2[U(Model.UnitSI == 1 ? 1 : 0)]->isChecked()) Model.UnitSI = Model.UnitSI == 0 ? 1 : 0;
   CalcLock = 1;
   captions_ = UnitCaptionsOf(Model.UnitSI);
@@ -103,6 +104,7 @@ void Power1::ApplyUnitSystem() {
     ConvertUnits(in, Model.UnitSI, Model.ControlByTime, switchTexts_);
     PutInputs(in);
   }
+  inputsAtSwitch_ = CurrentInputs();
   CalcLock = 0;
   CalcPower();
 }
@@ -116,8 +118,10 @@ void Power1::ApplyControlMethod() {
   controlCaptions_ = ControlCaptionsOf(Model.ControlByTime);
   ShowCaptions();
   PowerInputs in = CurrentInputs();
+  StaleControlBoxes(inputsAtSwitch_, in, switchTexts_);
   FillControlBoxes(Model, in, before, switchTexts_);
   for (size_t k = 0; k < 3; ++k) TxtSeigyo[k]->setText(Q(in.Seigyo[k]));
+  inputsAtSwitch_ = CurrentInputs();
   CalcLock = 0;
   CalcPower();
 }
@@ -152,18 +156,9 @@ void Power1::OptSeigyo_Click(int index) {
 // ---- boxes ---------------------------------------------------------------------------------------
 
 void Power1::NumberBox_Change(int item, int index) {
-  // An input changed by the user or by undo (not by a switch): the method
-  // switch's way back to a control box typed in the other method leads to
-  // the value computed from the inputs as they stand. A control value
-  // depends on its own box (which the switch sees edited) and on the drive;
-  // the speed after the change on the change step alone.
-  if (CalcLock == 0) {
-    if (item == kItemSeigyo && index == 3) {
-      switchTexts_.Stale(SwitchedBoxKey(3, 2));
-    } else if (item != kItemSeigyo) {
-      for (int k = 0; k < 3; ++k) switchTexts_.Stale(SwitchedBoxKey(3, k));
-    }
-  }
+  // An edit of an input is told to the switches when one comes
+  // (StaleControlBoxes): an input retyped key by key to the number it held
+  // passes through other numbers, and is no edit.
   DataChanged = 1;
   CalcPower();
   QLineEdit* box = BoxOf(item, index);

@@ -302,6 +302,21 @@ void FillControlBoxes(const PowerModel& m, PowerInputs& in, int fromMethod, Swit
   }
 }
 
+void StaleControlBoxes(const PowerInputs& atSwitch, const PowerInputs& now, SwitchedTexts& kept) {
+  const auto changed = [](const RowTexts& a, const RowTexts& b) {
+    for (size_t r = 0; r < a.size(); ++r) {
+      if (!SameNumberText(a[r], b[r])) return true;
+    }
+    return false;
+  };
+  const bool drive = changed(atSwitch.Nrpm, now.Nrpm) || changed(atSwitch.GD2, now.GD2) ||
+                     changed(atSwitch.Fuka, now.Fuka);
+  const bool changeSpeed = !SameNumberText(atSwitch.Seigyo[3], now.Seigyo[3]);
+  for (int k = 0; k < 3; ++k) {
+    if (drive || (k == 2 && changeSpeed)) kept.Stale(SwitchedBoxKey(3, k));
+  }
+}
+
 std::string AssistLabel(AssistBox box, int n, const UnitCaptions& u,
                         const std::array<std::string, 4>& control) {
   const std::string num = std::to_string(n);

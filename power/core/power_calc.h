@@ -117,6 +117,15 @@ void ConvertUnits(PowerInputs& in, int toUnitSI, int controlByTime, SwitchedText
 // time or torque of 0 or below, never goes into a box.
 void FillControlBoxes(const PowerModel& model, PowerInputs& in, int fromMethod, SwitchedTexts& kept);
 
+// Tells `kept` which control boxes lost their way back to a text typed in
+// the other method: those whose value there is computed from an input that
+// holds another number now than right after the last switch (`atSwitch`).
+// Each step's value is computed from the drive (every row's speed, GD² and
+// load), the change step's also from the speed after the change. An input
+// retyped to the number it held, or changed and changed back, is no edit
+// (SameNumberText); a control box's own edit `kept` sees by itself.
+void StaleControlBoxes(const PowerInputs& atSwitch, const PowerInputs& now, SwitchedTexts& kept);
+
 // ---- input assistant -----------------------------------------------------------
 
 enum class AssistBox { Nrpm, GD2, Fuka, Seigyo };

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "common/text_helpers.h"
-#include "platform/platform.h"
 
 namespace zel::power {
 
@@ -26,7 +25,7 @@ void WritePowerBody(TextWriter& w, const PowerData& d, bool previousLayout) {
   w.Item(static_cast<double>(d.UnitSI)).Item(static_cast<double>(d.ControlByTime));
   for (int r = 0; r < kRows; ++r) {
     const size_t i = static_cast<size_t>(r);
-    w.Line(in.Name[i]).Line(in.Nrpm[i]).Line(in.GD2[i]).Line(in.Fuka[i]);
+    w.Line(UnquotedLineWriting(in.Name[i])).Line(in.Nrpm[i]).Line(in.GD2[i]).Line(in.Fuka[i]);
   }
   for (const std::string& s : in.Seigyo) w.Line(s);
   WriteReservedLines(w, previousLayout);
@@ -82,21 +81,12 @@ PowerDataFile::Prepared PowerDataFile::Prepare(const std::string& folder, const 
 
 bool PowerDataFile::ReadDataFile(const std::string& folder, std::string& name, std::string& memo) {
   Prepared prepared = Prepare(folder, name);
-  switch (prepared.Status) {
-    case DataFileStatus::Read:
-      prepared.Data->Commit();
-      memo = prepared.Data->Memo;
-      return true;
-    case DataFileStatus::NoName:
-      break;
-    case DataFileStatus::Refused:
-      platform().MsgBox(RefusalMessage(PowerDataKind()), vbExclamation, kRefusalTitle);
-      break;
-    case DataFileStatus::Unreadable:
-    case DataFileStatus::NotUnderstood:
-      platform().MsgBox(ReadFailedText(name, prepared.Fault), vbCritical, kReadFailedTitle);
-      break;
+  if (prepared.Status == DataFileStatus::Read) {
+    prepared.Data->Commit();
+    memo = prepared.Data->Memo;
+    return true;
   }
+  ShowDataFileFailure(PowerDataKind(), prepared.Status, name, prepared.Fault);
   name.clear();
   return false;
 }
@@ -104,11 +94,8 @@ bool PowerDataFile::ReadDataFile(const std::string& folder, std::string& name, s
 DataFileAccess PowerDataFile::Access() {
   return DataFileAccessOf(*this, [this](const std::string& folder, const std::string& name) {
     Prepared p = Prepare(folder, name);
-    if (p.Status == DataFileStatus::Refused) {
-      platform().MsgBox(RefusalMessage(PowerDataKind()), vbExclamation, kRefusalTitle);
-    } else if (p.Status != DataFileStatus::Read && p.Status != DataFileStatus::NoName) {
-      platform().MsgBox(ReadFailedText(name, p.Fault), vbCritical, kReadFailedTitle);
-    }
+    std::string shown = name;
+    ShowDataFileFailure(PowerDataKind(), p.Status, shown, p.Fault);
     return std::move(p.Data);
   });
 }

@@ -61,9 +61,11 @@ class PowerDataFile {
     DataFileFault Fault;  // the line not understood
   };
   Prepared Prepare(const std::string& folder, const std::string& name);
-  // Reads folder & name into the window. A refused file shows the refusal,
-  // one not understood whole "データ読込に失敗しました．" and the line it
-  // could not read; then nothing changed and `name` is emptied.
+  // Reads folder & name into the window. A file not taken is told as every
+  // calculator tells it (ShowDataFileFailure: a refused file by the refusal,
+  // one that cannot be read or is not understood whole by
+  // "データ読込に失敗しました．" and why); then nothing changed and `name`
+  // is emptied.
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& memo);
   DataFileAccess Access();
 

@@ -38,7 +38,7 @@ std::string ComposePowerSettings(const PowerSettings& s, const ProgramState& st)
   w.Whole(s.Data.UnitSI).Whole(s.Data.ControlByTime);
   for (int r = 0; r < kRows; ++r) {
     const size_t i = static_cast<size_t>(r);
-    w.Text(in.Name[i]).Text(in.Nrpm[i]).Text(in.GD2[i]).Text(in.Fuka[i]);
+    w.Text(UnquotedLineWriting(in.Name[i])).Text(in.Nrpm[i]).Text(in.GD2[i]).Text(in.Fuka[i]);
   }
   for (const std::string& t : in.Seigyo) w.Text(t);
   WriteReportLines(w, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex, kPowerReportLines);  // 70-78

@@ -92,5 +92,22 @@ TEST(ListField, AFieldWrittenAloneReadsBackAndALineOfMoreIsNone) {
   }
 }
 
+// A text written on a line that UnquotedLine reads (a title, a name) comes
+// back as typed, quotes of its own included; one without them is written
+// as it stands.
+TEST(UnquotedLine, ATextWrittenForItReadsBackAsTyped) {
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"M1", "M1"},           {"\"M1\"", "\"\"M1\"\""}, {"\"\"", "\"\"\"\""}, {"\"", "\""},
+      {"", ""},               {"a \"b\" c", "a \"b\" c"}, {" \"x\" ", " \"x\" "},   {"\"M1", "\"M1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UnquotedLineWriting(c.text), c.line) << c.text;
+    EXPECT_EQ(UnquotedLine(UnquotedLineWriting(c.text)), c.text) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace zel

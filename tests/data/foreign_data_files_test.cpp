@@ -245,6 +245,42 @@ TEST(DataFilesOfAnotherCalculator, EachReaderTakesItsOwnFilesAndRefusesEveryOthe
   EXPECT_GE(samplesRead, 17);  // every kind has a sample
 }
 
+// A shipped sample opened in an editor and saved in UTF-8 without the
+// byte-order mark, as today's editors save a text, is read by its own
+// calculator line for line as the CP932 sample is, with no line named for
+// a byte it could not read, and so is one saved with the mark.
+TEST(DataFilesSavedInUtf8, EachSampleIsReadByItsOwnReaderAsItsCp932Self) {
+  const std::vector<DataReader> readers = Readers();
+  TempFolder dir;
+  int read = 0;
+  for (const DataFileCase& file : Files()) {
+    if (!file.sample) continue;
+    const auto bytes = ReadFileBytes(file.path);
+    ASSERT_TRUE(bytes) << file.path;
+    const std::string name = fs::path(file.path).filename().string();
+    std::vector<int> badLines;
+    const auto cp932 = ReadDataFileLines(file.path, nullptr, &badLines);
+    ASSERT_TRUE(cp932) << name;
+    EXPECT_TRUE(badLines.empty()) << name;
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+      WriteBytes(dir.path() + name, mark + Cp932ToUtf8(*bytes));
+      DataFileFault fault;
+      const auto utf8 = ReadDataFileLines(dir.path() + name, &fault, &badLines);
+      ASSERT_TRUE(utf8) << name;
+      EXPECT_EQ(*utf8, *cp932) << name << (mark.empty() ? "" : " with the mark");
+      EXPECT_TRUE(badLines.empty()) << name;
+      for (const DataReader& reader : readers) {
+        if (!OwnFile(reader.kind, file.path)) continue;
+        ScopedFakePlatform fake;
+        EXPECT_EQ(Said(reader.open(dir.path(), name, *fake)), Said(Outcome::Read)) << name;
+        EXPECT_TRUE(fake->messages.empty()) << name << ": " << fake->LastMessage().prompt;
+        ++read;
+      }
+    }
+  }
+  EXPECT_GE(read, 2 * 17);  // every kind has a sample
+}
+
 // The linkage's "駆動条件のみ読込" takes the drive part of a linkage file
 // without its head lines: no other calculator's file gives it one.
 TEST(DataFilesOfAnotherCalculator, OnlyALinkageFileGivesTheDrivePart) {

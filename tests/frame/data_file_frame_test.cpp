@@ -452,6 +452,12 @@ TEST_F(DataFileOnDisk, HugeFilesAndFifosNamedLikeADataFileAreRefusedAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   ASSERT_EQ(fake->messages.size(), 2u);
   EXPECT_EQ(fake->messages[0].title, kReadFailedTitle);
+  // The message says why where the file tells: one too large to be a data
+  // file is no refusal of another calculator's file.
+  EXPECT_EQ(fake->messages[0].prompt,
+            std::string(kReadFailedMessage) +
+                "\r\nデータファイル（huge.Z8TY）が読み込めません．ファイルの大きさが16MBを超えています．");
+  EXPECT_EQ(fake->messages[1].prompt, kReadFailedMessage);
 }
 
 TEST_F(DataFileOnDisk, EmptyFolderOrNameWritesAndReadsNothing) {

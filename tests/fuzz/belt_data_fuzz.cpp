@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Written again, the same record comes back.
     const BeltRecord taken = shown;
     std::string again = std::string("again") + (std::string(fileName) == "data.BL1" ? ".BL1" : ".Z8BL");
-    ZEL_FUZZ_CHECK(file.WriteDataFile(folder, again, comment, fuzz::FormOfFile(folder + fileName)));
+    ZEL_FUZZ_CHECK(file.WriteDataFile(folder, again, comment, fuzz::FormOfDataFile(folder + fileName)));
     shown = before;
     std::string comment2;
     const size_t said = fake.messages.size();

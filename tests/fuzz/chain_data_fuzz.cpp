@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Written again, the same inputs come back.
     const ChainInputs taken = shown;
     std::string again = std::string("again") + (name.size() > 4 && name.substr(name.size() - 3) == "CH1" ? ".CH1" : ".Z8CH");
-    ZEL_FUZZ_CHECK(file.WriteDataFile(folder, again, comment, fuzz::FormOfFile(folder + fileName)));
+    ZEL_FUZZ_CHECK(file.WriteDataFile(folder, again, comment, fuzz::FormOfDataFile(folder + fileName)));
     shown = before;
     std::string comment2;
     const size_t said = fake.messages.size();

@@ -53,6 +53,14 @@ inline FileForm FormOfFile(const std::string& path) {
   return bytes && bytes->starts_with("\xEF\xBB\xBF") ? FileForm::Own : FileForm::Exchange;
 }
 
+// The same for a data file, which is read in UTF-8 without its mark as well
+// (ReadDataFileLines): whatever was read in UTF-8 stays in the suite's form.
+inline FileForm FormOfDataFile(const std::string& path) {
+  const std::optional<std::string> bytes = ReadFileBytes(path, kDataFileLimit);
+  return bytes && TableEncodingOf(*bytes, TableSource::Suite) != TableEncoding::Cp932 ? FileForm::Own
+                                                                                      : FileForm::Exchange;
+}
+
 // The folder of this process (ends in "/"), below $TMPDIR, removed at exit.
 inline const std::string& Sandbox() {
   static TempFolder folder;

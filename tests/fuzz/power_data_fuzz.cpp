@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!plain) continue;
     const PowerData taken = shown;
     std::string again = std::string("again") + (std::string(fileName).ends_with("PW1") ? ".PW1" : ".Z8PW");
-    ZEL_FUZZ_CHECK(file.WriteDataFile(folder, again, memo, fuzz::FormOfFile(folder + fileName)));
+    ZEL_FUZZ_CHECK(file.WriteDataFile(folder, again, memo, fuzz::FormOfDataFile(folder + fileName)));
     shown = before;
     std::string memo2;
     ZEL_FUZZ_CHECK(file.ReadDataFile(folder, again, memo2));

@@ -130,7 +130,7 @@ Outcome Open(const std::string& folder, const std::string& fileName) {
   // the file that was written.
   const std::string backName = "BACK" + fileName.substr(fileName.find('.'));
   std::string written = backName;
-  ZEL_FUZZ_CHECK(file.WriteDataFile(folder, written, out.memo, fuzz::FormOfFile(folder + fileName)));
+  ZEL_FUZZ_CHECK(file.WriteDataFile(folder, written, out.memo, fuzz::FormOfDataFile(folder + fileName)));
   Outcome back{false, false, out.model, out.report, ""};
   ShaftDataFile backFile(back.model, back.report);
   backFile.MaterialList = MaterialList;

@@ -53,7 +53,7 @@ void Open(const std::string& folder, const std::string& fileName, const Data& be
   ZEL_FUZZ_CHECK(data.Calculated == 0);
   const std::string backName = "BACK" + fileName.substr(fileName.find('.'));
   std::string written = backName;
-  ZEL_FUZZ_CHECK(file.WriteDataFile(folder, written, memo, fuzz::FormOfFile(folder + fileName)));
+  ZEL_FUZZ_CHECK(file.WriteDataFile(folder, written, memo, fuzz::FormOfDataFile(folder + fileName)));
   Data back = data;
   ReportSettingsRecord backReport = report;
   File backFile(back, backReport);

@@ -550,6 +550,44 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(rig.w->Undo.UndoCount(), 2);
   }
 
+  // 選定確定 on a part of the opened sample as it stands, or with a
+  // dimension retyped to the same number, and 削除 on an empty row change
+  // nothing: the data stay unchanged, no undo step is left and the totals
+  // keep the form the open showed them in.
+  void confirmingAPartAsItStandsChangesNothing() {
+    Rig rig;
+    rig.Ship({"Sample/GD2_コンベヤドラム_例.Z8GD", "drum.Z8GD"});
+    QVERIFY(rig.Start({}, rig.app + "drum.Z8GD"));
+    GD2& w = *rig.w;
+    QCOMPARE(T(w.Cells[kCellL1][0]), std::string("200"));
+    std::array<std::string, 4> totals;
+    for (size_t k = 0; k < totals.size(); ++k) totals[k] = T(w.LblSouResult[k]);
+    const PartsTable table = w.Table();
+    const std::vector<std::pair<int, std::function<void(GD2_Sele&)>>> cases = {
+        {0, [](GD2_Sele& d) { Click(d.BtnOK); }},
+        {0,
+         [](GD2_Sele& d) {
+           ClickAndRetype(d.TxtL[0], "200");
+           Click(d.BtnOK);
+         }},
+        {kRows - 1, [](GD2_Sele& d) { Click(d.BtnDel); }},
+    };
+    for (const auto& [row, press] : cases) {
+      rig.fake->msgAnswers = {vbOK};
+      w.ShowPartDialog = [&press](GD2_Sele& d) {
+        QVERIFY(ActivateWindowOf(d.TxtL[0]));
+        press(d);
+      };
+      w.BtnSelect_Click(row);
+      QCOMPARE(w.Module.PartOK, 1);
+      QVERIFY(w.Table() == table);
+      QCOMPARE(w.DataChanged, 0);
+      QCOMPARE(w.Undo.UndoCount(), 0);
+      QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
+      for (size_t k = 0; k < totals.size(); ++k) QCOMPARE(T(w.LblSouResult[k]), totals[k]);
+    }
+  }
+
   void aSavedFileOpensAgainWithItsTotalsInTheSignificantForm() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -582,6 +620,40 @@ class Gd2WindowTest : public QObject {
     rig.w->BtnRead_Click();
     QVERIFY(rig.MessageShown("選択したファイルはＧＤ＾２の計算のデータではありません。"));
     QCOMPARE(T(rig.w->Cells[kCellType][4]), std::string("円柱１"));
+  }
+
+  // The open reads a file as every calculator reads one: the sample saved by
+  // an editor in UTF-8 without the mark opens as it is, with nothing said but
+  // the completion; a file too large to be a data file is no file of another
+  // calculator but a read that failed, and says why.
+  void aSampleInUtf8OpensAndATooLargeFileSaysWhy() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    GD2& w = *rig.w;
+    const auto sample = ReadFileBytes(testing_paths::ShippedData("Sample/GD2_コンベヤドラム_例.Z8GD"));
+    QVERIFY(sample);
+    WriteBytes(rig.app + "utf8.Z8GD", Cp932ToUtf8(*sample));
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "utf8.Z8GD"};
+    w.BtnRead_Click();
+    QCOMPARE(rig.fake->messages.size(), size_t{1});
+    QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "utf8.Z8GDの読込が完了しました．");
+    QCOMPARE(T(w.Cells[kCellMaterial][0]), std::string("炭素鋼・合金鋼"));
+    QCOMPARE(S(w.TxtTitle->text()), std::string("駆動ドラム一式"));
+    const PartsTable table = w.Table();
+
+    const std::string huge = rig.app + "huge.Z8GD";
+    WriteBytes(huge, "x");
+    std::filesystem::resize_file(huge, kDataFileLimit + 1);
+    rig.fake->fileAnswers = {huge};
+    w.BtnRead_Click();
+    QCOMPARE(rig.fake->messages.size(), size_t{2});
+    QCOMPARE(rig.fake->LastMessage().prompt,
+             std::string("データ読込に失敗しました．\r\n"
+                         "データファイル（huge.Z8GD）が読み込めません．ファイルの大きさが16MBを超えています．"));
+    QCOMPARE(rig.fake->LastMessage().title, std::string(kReadFailedTitle));
+    QVERIFY(w.Table() == table);
+    QCOMPARE(w.windowTitle(), QString("ＧＤ＾２の計算 - [utf8.Z8GD]"));
   }
 
   // A part of a colleague's file whose material this list lacks, or whose

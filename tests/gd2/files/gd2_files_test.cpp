@@ -57,6 +57,69 @@ TEST(Gd2DataFile, ShortFilesAndForeignFiles) {
   EXPECT_EQ(ParseGd2DataFile(lines, "a.Z8GD").Status, DataFileStatus::Refused);
 }
 
+Gd2Settings SettingsSample();
+
+// A row holding a part holds the results the totals add up. A cell of
+// numbers written in quotes, as a spreadsheet writes it, is its number, which
+// the totals add; a result left blank or holding a text is named at its line
+// and nothing is taken, in a data file and in the settings file's last run
+// alike. An empty row's results may be blank.
+TEST(Gd2Files, APartsCellsOfNumbersHoldWhatTheTotalsCanAdd) {
+  const struct {
+    int row;
+    size_t cell;
+    const char* line;
+    const char* kept;  // null: refused at the line
+  } cases[] = {
+      {0, kCellGD2, "\"0.030826878\"", "0.030826878"},
+      {0, kCellGD2, " \" 0.030826878 \" ", "0.030826878"},
+      {0, kCellMass, "\"6.165376\"", "6.165376"},
+      {0, kCellL1, "\"100\"", "100"},
+      {0, kCellVolume, " 785.3982", " 785.3982"},
+      {0, kCellGD2, "", nullptr},
+      {0, kCellGD2, "  ", nullptr},
+      {0, kCellI, "\"\"", nullptr},
+      {0, kCellMass, ".", nullptr},
+      {7, kCellVolume, "", nullptr},
+      {0, kCellGD2, "0.03 kgf", nullptr},
+      {1, kCellGD2, "", ""},
+      {1, kCellGD2, "\"\"", ""},
+  };
+  const Gd2Data sample = Sample();
+  const std::vector<std::string> dataLines = SplitLines(ComposeGd2DataFile(sample, "t", "c"));
+  const std::vector<std::string> settingsLines = SplitLines(ComposeGd2Settings(SettingsSample()));
+  for (const auto& c : cases) {
+    const size_t offset = static_cast<size_t>(c.row) * kCells + c.cell;
+    const std::string shown = std::to_string(c.row) + "/" + std::to_string(c.cell) + " \"" + c.line + "\"";
+    std::vector<std::string> data = dataLines;
+    data[3 + 1 + offset] = c.line;
+    const LoadedGd2File read = ParseGd2DataFile(data, "a.Z8GD");
+    std::vector<std::string> settings = settingsLines;
+    settings[10 + 1 + offset] = c.line;
+    Gd2Settings last;
+    const SettingsNotes notes = ReadGd2Settings(settings, last);
+    if (!c.kept) {
+      EXPECT_EQ(read.Status, DataFileStatus::NotUnderstood) << shown;
+      EXPECT_EQ(read.Fault.Line, static_cast<int>(4 + 1 + offset)) << shown;
+      EXPECT_EQ(read.Fault.Why.rfind("この行は数値です（", 0), 0u) << shown << " " << read.Fault.Why;
+      EXPECT_EQ(notes.DamagedLine, static_cast<int>(11 + 1 + offset)) << shown;
+      EXPECT_TRUE(notes.DataSetLost) << shown;
+      EXPECT_EQ(last.Table, PartsTable()) << shown;
+      continue;
+    }
+    PartsTable expected = sample.Table;
+    expected[static_cast<size_t>(c.row)][c.cell] = c.kept;
+    ASSERT_EQ(read.Status, DataFileStatus::Read) << shown;
+    EXPECT_EQ(read.Data.Table, expected) << shown;
+    EXPECT_FALSE(notes.Say()) << shown;
+    EXPECT_EQ(last.Table, expected) << shown;
+    // The totals add the quoted number as the window shows the row.
+    const std::array<double, 4> sums = SumTotals(read.Data.Table);
+    EXPECT_EQ(sums, SumTotals(expected)) << shown;
+    if (c.row == 0 && c.cell == kCellGD2) EXPECT_DOUBLE_EQ(sums[0], 0.030826878 - 1) << shown;
+  }
+}
+
 Gd2Settings SettingsSample() {
   Gd2Settings s;
   s.WindowLeft = 1200;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +69,20 @@ class Rig : public WindowRig {
     w->TxtGD2[9]->setText("100");
     w->TxtFuka[9]->setText("10");
     w->TxtSeigyo[0]->setText("5");
+  }
+
+  // The worked example, shown and active, in the time method with the speed
+  // after the change 1000 and `times` typed by keys, then clicked back to the
+  // torque method. False when the window could not be made active.
+  bool TimesTypedThenTorques(const std::array<const char*, 3>& times) {
+    EnterExample();
+    w->show();
+    if (!ActivateWindowOf(w->TxtSeigyo[0])) return false;
+    Click(w->OptSeigyo[1]);
+    ClickAndRetype(w->TxtSeigyo[3], "1000");
+    for (size_t k = 0; k < 3; ++k) ClickAndRetype(w->TxtSeigyo[k], times[k]);
+    Click(w->OptSeigyo[0]);
+    return w->OptSeigyo[0]->isChecked();
   }
 
   // A key typed into a box through its handler.
@@ -253,6 +268,129 @@ class PowerWindowTest : public QObject {
     QVERIFY(T(w.TxtSeigyo[1]) != "2.5");
   }
 
+  // Between 制御時間 and the way back through 制御トルク, an input retyped to
+  // the number it held (the same text, another writing of it, or changed and
+  // changed back), on its own or after a unit switch there and back, is no
+  // edit: the times typed come back as typed (1.5 / 1 / 1, not
+  // 1.50000000000001 / 0.999999999999997), where an input that now holds
+  // another number gives the times computed.
+  void anInputRetypedToItsNumberBetweenTheSwitchesIsNoEdit() {
+    struct Retype {
+      int box;  // 0..12 a row's GD², 13 the rated speed, 14 the speed after the change
+      const char* text;
+    };
+    const struct {
+      std::vector<Retype> retypes;
+      bool unitsThereAndBack;
+      std::array<bool, 3> typedBack;
+    } cases[] = {
+        {{{1, "2"}}, false, {true, true, true}},
+        {{{13, "1500.0"}, {14, "1000"}}, false, {true, true, true}},
+        {{{1, "3"}, {1, "2"}}, false, {true, true, true}},
+        {{{9, "100"}}, true, {true, true, true}},
+        {{{1, "3"}}, false, {false, false, false}},
+        {{{14, "900"}}, false, {true, true, false}},
+    };
+    const std::array<const char*, 3> times{"1.5", "1", "1"};
+    for (const auto& c : cases) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      Power1& w = *rig.w;
+      QVERIFY(rig.TimesTypedThenTorques(times));
+      for (const Retype& r : c.retypes) {
+        QLineEdit* box = r.box < kRows ? w.TxtGD2[static_cast<size_t>(r.box)]
+                         : r.box == 13 ? w.TxtNrpm[0]
+                                       : w.TxtSeigyo[3];
+        ClickAndRetype(box, r.text);
+      }
+      if (c.unitsThereAndBack) {
+        for (QPushButton* option : {w.OptGD2[1], w.OptGD2[0]}) {
+          rig.fake->msgAnswers = {vbOK};
+          Click(option);
+        }
+        QCOMPARE(w.Model.UnitSI, 0);
+      }
+      Click(w.OptSeigyo[1]);
+      QVERIFY(w.OptSeigyo[1]->isChecked());
+      for (size_t k = 0; k < 3; ++k) {
+        const std::string shown = T(w.TxtSeigyo[k]);
+        QVERIFY2((shown == times[k]) == c.typedBack[k], (std::to_string(k) + ": " + shown).c_str());
+        QVERIFY(!shown.empty());
+      }
+    }
+  }
+
+  // Every box the settings file keeps left blank or holding a point alone
+  // (the rows named or not, under either control method and unit system, the
+  // print settings' delimiters, title and margins emptied), 終了, and the
+  // next start continued: the settings file names nothing, the last run is
+  // offered and every box shows what it showed at the end.
+  void boxesLeftBlankOrAPointAloneComeBackAsLeft() {
+    const struct {
+      const char* left;
+      int method;  // also the unit system
+      bool named;
+    } cases[] = {{"", 0, true}, {".", 1, true}, {"", 1, false}, {".", 0, false}};
+    for (const auto& c : cases) {
+      qInfo() << c.left << c.method << c.named;
+      Rig rig;
+      QVERIFY(rig.Start());
+      Power1& w = *rig.w;
+      w.show();
+      QVERIFY(ActivateWindowOf(w.TxtNrpm[0]));
+      if (c.method == 1) {
+        Click(w.OptSeigyo[1]);
+        rig.fake->msgAnswers = {vbOK};
+        Click(w.OptGD2[1]);
+      }
+      if (c.named) {
+        ClickAndRetype(w.TxtTitle, c.left);
+        for (QLineEdit* box : w.TxtName) ClickAndRetype(box, "M");
+      }
+      std::vector<QLineEdit*> boxes;
+      for (size_t r = 0; r < kRows; ++r) boxes.insert(boxes.end(), {w.TxtNrpm[r], w.TxtGD2[r], w.TxtFuka[r]});
+      boxes.insert(boxes.end(), w.TxtSeigyo.begin(), w.TxtSeigyo.end());
+      for (QLineEdit* box : boxes) {
+        ClickAndRetype(box, "1");
+        ClickAndRetype(box, c.left);
+      }
+      rig.modal.push_back([](QDialog& d) {
+        auto* p = dynamic_cast<report::PreView*>(&d);
+        if (!p) return;
+        QVERIFY(ActivateWindowOf(p->TxtTitle));
+        for (QLineEdit* box : {p->TxtDeli[0], p->TxtDeli[1], p->TxtDeli[2], p->TxtTitle, p->TxtSheetSet[2],
+                               p->TxtSheetSet[3], p->TxtSheetSet[4], p->TxtSheetSet[5]}) {
+          ClickAndRetype(box, "");
+        }
+        Click(p->BtnSetOK);
+      });
+      rig.fake->messages.clear();
+      w.BtnPrintConfig_Click();
+      QVERIFY(rig.fake->messages.empty());
+      const PowerInputs inputs = w.CurrentInputs();
+      const ReportSettingsRecord report = rig.st.Report.ReportSettings;
+      QCOMPARE(report.Delims[0], std::string());
+      w.MnuEnd_Click();
+      rig.w.reset();
+
+      rig.st = ProgramState();
+      rig.fake->messages.clear();
+      QVERIFY(rig.Start({Choose(1)}));
+      QVERIFY(rig.startUpEnabled[1]);
+      for (const auto& m : rig.fake->messages) qInfo() << m.prompt.c_str();
+      QVERIFY(rig.fake->messages.empty());
+      Power1& back = *rig.w;
+      QCOMPARE(back.Model.ControlByTime, c.method);
+      QCOMPARE(back.Model.UnitSI, c.method);
+      QVERIFY(back.CurrentInputs() == inputs);
+      const ReportSettingsRecord& read = rig.st.Report.ReportSettings;
+      QVERIFY(read.Delims == report.Delims);
+      QCOMPARE(read.Title, report.Title);
+      QCOMPARE(read.MarginLeft, report.MarginLeft);
+      QCOMPARE(read.MarginBottom, report.MarginBottom);
+    }
+  }
+
   // The method switch shows a control value only where the inputs as they
   // stand give it: after new data every box stays empty (not the closed
   // drive's 1.5 / 1 / 1), an emptied start torque gives no start time (no
@@ -297,14 +435,7 @@ class PowerWindowTest : public QObject {
     Rig rig;
     QVERIFY(rig.Start());
     Power1& w = *rig.w;
-    rig.EnterExample();
-    w.show();
-    QVERIFY(ActivateWindowOf(w.TxtSeigyo[0]));
-    Click(w.OptSeigyo[1]);
-    ClickAndRetype(w.TxtSeigyo[3], "1000");
-    const char* times[] = {"1.50", "1.0", "1.0"};
-    for (size_t k = 0; k < 3; ++k) ClickAndRetype(w.TxtSeigyo[k], times[k]);
-    Click(w.OptSeigyo[0]);
+    QVERIFY(rig.TimesTypedThenTorques({"1.50", "1.0", "1.0"}));
     ClickAndRetype(w.TxtSeigyo[0], "6");
     Click(w.OptSeigyo[1]);
     QVERIFY(T(w.TxtSeigyo[0]) != "1.50");

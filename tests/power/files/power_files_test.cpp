@@ -3,6 +3,8 @@
 // file, a truncated file that changes nothing, and the settings tail rule.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/program_state.h"
 #include "common/report_look.h"
 #include "common/textio.h"
@@ -27,6 +29,8 @@ PowerData Sample() {
   in.Name[3] = "a \"引用\" c";
   in.Nrpm[3] = "500";   // rows 1 and 2 stay empty
   in.Fuka[3] = "1.5";
+  in.Name[4] = "\"M1\"";  // typed in quotes: they stay
+  in.Name[5] = "\"\"";
   in.Nrpm[9] = "1.5";
   in.GD2[9] = "100";
   in.Seigyo = {"1.527107", "", "2", "1200"};
@@ -67,6 +71,7 @@ TEST(PowerDataFile, RoundTripsInBothLayouts) {
     EXPECT_EQ(lines[4], " 1 ");
     EXPECT_EQ(lines[6], "主軸, A");
     EXPECT_EQ(lines[10], "");  // row 1's name
+    EXPECT_EQ(lines[6 + 4 * 4], "\"\"M1\"\"");
     EXPECT_EQ(lines[62 + (previous ? 0 : 5)], "");  // the report title
     f.report.Comment.clear();
     std::string memo;
@@ -120,6 +125,25 @@ TEST(PowerDataFile, TruncatedRefusedOrEndingAfterTheInputs) {
   EXPECT_TRUE(f.file.ReadDataFile(f.folder.path(), n, memo));
   EXPECT_EQ(f.report.Title, "前の題");
   EXPECT_EQ(f.applied, Sample());
+}
+
+// A file too large to be a data file, opened or read as a memory slot, is
+// a read that failed and says why, as in every calculator.
+TEST(PowerDataFile, ATooLargeFileSaysWhy) {
+  Fixture f;
+  const std::string huge = f.folder.path() + "huge.Z8PW";
+  ASSERT_TRUE(WriteFileAtomic(huge, "x"));
+  std::filesystem::resize_file(huge, kDataFileLimit + 1);
+  std::string name = "huge.Z8PW", memo;
+  EXPECT_FALSE(f.file.ReadDataFile(f.folder.path(), name, memo));
+  EXPECT_FALSE(f.file.Access().Prepare(f.folder.path(), "huge.Z8PW"));
+  ASSERT_EQ(f.fake->messages.size(), 2u);
+  for (const auto& m : f.fake->messages) {
+    EXPECT_EQ(m.prompt, "データ読込に失敗しました．\r\n"
+                        "データファイル（huge.Z8PW）が読み込めません．ファイルの大きさが16MBを超えています．");
+    EXPECT_EQ(m.title, kReadFailedTitle);
+  }
+  EXPECT_EQ(f.applies, 0);
 }
 
 // The settings file is read by the suite alone and keeps every character:
