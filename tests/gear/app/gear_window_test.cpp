@@ -14,12 +14,14 @@
 #include <QTest>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "common/format.h"
 #include "common/message_style.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/image_canvas.h"
+#include "common/ui/input_assist.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
@@ -44,6 +46,9 @@ const char* kTable =
     "材質,記号,硬さ(HB),熱処理,歯面硬さ,σFlim,σHlim,備考,種別,E,ν\n"
     "S45C 調質,S45C,200,,,245,490,,調質歯車,206000,0.3\n"
     "SCM415 浸炭,SCM415,,,,400,1500,,表面硬化歯車,206000,0.3\n";
+
+std::string T(const QLabel* l) { return S(l->text()); }
+std::string T(const QLineEdit* e) { return S(e->text()); }
 
 class Rig : public WindowRig {
  public:
@@ -74,6 +79,29 @@ class Rig : public WindowRig {
     w->TxtB[1]->setText("20");
   }
 
+  // The user's pair as a dialog finds it, typed key by key: the module
+  // "2.50", the pinion's shift 0.25 replaced by a sign on its way to another
+  // number (the pair keeps 0.25), a pin typed on the dimensions page, a
+  // digit more typed and taken back (a step to redo).
+  void EnterUsersPair() {
+    Gear1& g = *w;
+    QVERIFY(ActivateWindowOf(g.DatTxt[0]));
+    ClickAndRetype(g.DatTxt[0], "2.50");
+    ClickAndRetype(g.DatTxt[1], "16");
+    ClickAndRetype(g.DatTxt[2], "32");
+    ClickAndRetype(g.DatTxt[3], "0.25");
+    QTest::keyClick(g.DatTxt[3], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(g.DatTxt[3], "-");
+    QCOMPARE(T(g.DatTxt[3]), std::string("-"));
+    QCOMPARE(g.Pair.shift[0], 0.25);
+    QTabBar* bar = g.Tab1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ClickAndRetype(g.TxtOverPin[0], "3.56");
+    QTest::keyClick(g.TxtOverPin[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(T(g.TxtOverPin[0]), std::string("3.5"));
+    QCOMPARE(g.Undo.RedoCount(), 1);
+  }
+
   // A key typed into a box through its handler, as the key filter sees it.
   void Type(QLineEdit* box, int mode, char key) {
     int k = key;
@@ -89,8 +117,33 @@ class Rig : public WindowRig {
   std::unique_ptr<Gear1> w;
 };
 
-std::string T(const QLabel* l) { return S(l->text()); }
-std::string T(const QLineEdit* e) { return S(e->text()); }
+// What a dialog left without confirming must leave of the window as it was,
+// a line each: the text of every box, the entry of every list, every option
+// and check box, the page of every tab, the materials and their grid's
+// column widths, the undo and redo steps and the data-changed mark.
+QString StateOf(const Gear1& w) {
+  QStringList lines;
+  int n = 0;
+  for (const QLineEdit* e : w.findChildren<QLineEdit*>()) lines << QString("box %1 [%2]").arg(n++).arg(e->text());
+  n = 0;
+  for (const QComboBox* c : w.findChildren<QComboBox*>()) lines << QString("list %1: %2").arg(n++).arg(c->currentIndex());
+  n = 0;
+  for (const QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+    if (b->isCheckable()) lines << QString("option %1: %2").arg(n++).arg(b->isChecked());
+  }
+  for (const QTabWidget* t : w.findChildren<QTabWidget*>()) lines << QString("page %1").arg(t->currentIndex());
+  lines << QString("materials %1 %2").arg(w.MatIndex[0]).arg(w.MatIndex[1]);
+  for (int width : w.MatColWidths) lines << QString("width %1").arg(width);
+  const std::function<QString(const UndoStepRecord&)> step = [&step](const UndoStepRecord& s) {
+    QString text = Q(s.Item + " " + s.Index + " [" + s.Old + "] [" + s.New + "]");
+    for (const UndoStepRecord& with : s.With) text += " with " + step(with);
+    return text;
+  };
+  for (int i = 1; i <= w.Undo.UndoCount(); ++i) lines << "undo " + step(w.Undo.UndoList(i));
+  for (int i = 1; i <= w.Undo.RedoCount(); ++i) lines << "redo " + step(w.Undo.RedoList(i));
+  lines << QString("changed %1").arg(w.DataChanged);
+  return lines.join('\n');
+}
 
 }  // namespace
 
@@ -294,7 +347,8 @@ class GearWindowTest : public QObject {
   }
 
   // Another candidate and back, clicked, gives back the shift shares typed
-  // for the candidate; the other candidate starts empty.
+  // for the candidate; the other candidate starts empty. A click on the row
+  // already chosen keeps them.
   void candidateChoiceThereAndBackGivesBackTheTypedShares() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -312,6 +366,10 @@ class GearWindowTest : public QObject {
         QTest::keyClick(s.TxtSelX1, Qt::Key_Return);
         const std::string rest = T(s.TxtSelX2);
         QVERIFY(!rest.empty());
+        Click(s.OptSel[6]);
+        QVERIFY(s.OptSel[6]->isChecked());
+        QCOMPARE(T(s.TxtSelX1), std::string(typed));
+        QCOMPARE(T(s.TxtSelX2), rest);
         Click(s.OptSel[7]);
         QCOMPARE(s.SelectedCandidate, 8);
         QCOMPARE(T(s.TxtSelX1), std::string());
@@ -695,7 +753,7 @@ class GearWindowTest : public QObject {
     QCOMPARE(w.GridMat->TextMatrix(2, 2), std::string("SCM415"));
     QCOMPARE(w.MatColWidths[1], 6000);
     QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Item, std::string("16"));
-    // The same material again: no step, but the data count as changed.
+    // The same material again: no step, and nothing changed.
     const int steps = w.Undo.UndoCount();
     w.DataChanged = 0;
     rig.modal.push_back([](QDialog& d) {
@@ -706,7 +764,7 @@ class GearWindowTest : public QObject {
     });
     w.GridMat_Click(2);
     QCOMPARE(w.Undo.UndoCount(), steps);
-    QCOMPARE(w.DataChanged, 1);
+    QCOMPARE(w.DataChanged, 0);
     // The title row chooses for the pinion; cancelling changes nothing.
     rig.modal.push_back([](QDialog& d) {
       QCOMPARE(S(d.windowTitle()), std::string("小歯車材質選択"));
@@ -760,6 +818,96 @@ class GearWindowTest : public QObject {
     const int after = w.Undo.UndoCount();
     w.BtnSeleZ_Click();
     QCOMPARE(w.Undo.UndoCount(), after);
+  }
+
+  // Each dialog of the gear window left by its キャンセル (or the button that
+  // stands for it), by Escape or by its close box, after the user worked in
+  // it, leaves the window as it was: no box rewritten ("2.50" stays, the
+  // pinion's shift left at "-" does not come back as 0.25, the pin typed
+  // stays), no undo step, the redo kept; and once the pair is saved, nothing
+  // marked changed.
+  void aDialogLeftWithoutConfirmingLeavesTheWindowAsItWas() {
+    struct DialogCase {
+      const char* name;
+      std::function<void(Gear1&)> open;
+      // What the user does in the dialog before leaving it.
+      std::function<void(QDialog&)> work;
+      // Its キャンセル, or the one button that closes it.
+      std::function<QPushButton*(QDialog&)> cancel;
+    };
+    const auto pressed = [](QPushButton* Gear1::*button) {
+      return [button](Gear1& w) { Click(w.*button); };
+    };
+    const auto onlyButton = [](QDialog& d) { return d.findChild<QPushButton*>(); };
+    const auto assistant = [](QDialog& d) {
+      auto& a = dynamic_cast<InputAssistant&>(d);
+      ClickAndRetype(a.TxtKijun, "35");
+    };
+    const auto assistantCancel = [](QDialog& d) { return dynamic_cast<InputAssistant&>(d).BtnCancel; };
+    const auto otherMaterial = [](QDialog& d) {
+      auto& m = dynamic_cast<MatSele&>(d);
+      m.GridMat->SetRow(2);
+      m.GridMat->SetColWidthTwips(1, 6000);
+    };
+    const auto materialCancel = [](QDialog& d) { return dynamic_cast<MatSele&>(d).BtnCancel; };
+    const DialogCase cases[] = {
+        {"歯数候補選択", pressed(&Gear1::BtnSeleZ),
+         [](QDialog& d) {
+           auto& s = dynamic_cast<GearSelZ&>(d);
+           Click(s.OptSel[6]);
+           ClickAndType(s.TxtSelX1, "0.3");
+           QTest::keyClick(s.TxtSelX1, Qt::Key_Return);
+         },
+         [](QDialog& d) { return dynamic_cast<GearSelZ&>(d).CancelBtn; }},
+        {"小歯車材質選択", [](Gear1& w) { w.GridMat_Click(1); }, otherMaterial, materialCancel},
+        {"大歯車材質選択", [](Gear1& w) { w.GridMat_Click(2); }, otherMaterial, materialCancel},
+        {"モジュールの標準値", pressed(&Gear1::BtnModule), {}, onlyButton},
+        {"解説", pressed(&Gear1::BtnKaisetu), {}, onlyButton},
+        {"歯幅の入力アシスタント", [](Gear1& w) { w.BtnGetSunpou_Click(1); }, assistant, assistantCancel},
+        {"歯面逃がしの入力アシスタント", [](Gear1& w) { w.BtnGetSunpou_Click(2); }, assistant, assistantCancel},
+        {"オーバーピンの入力アシスタント", [](Gear1& w) { Click(w.BtnGetSunpouOP[0]); }, assistant, assistantCancel},
+        {"レイヤ設定", [](Gear1& w) { w.MnuLayerConfig_Click(); },
+         [](QDialog& d) { ClickAndRetype(dynamic_cast<LaySet&>(d).TxtLayer[0], "GEAR"); },
+         [](QDialog& d) { return dynamic_cast<LaySet&>(d).BtnCancel; }},
+    };
+    const char* const ways[] = {"キャンセル", "Escape", "閉じる"};
+    for (const DialogCase& c : cases) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      rig.EnterUsersPair();
+      Gear1& w = *rig.w;
+      QString before = StateOf(w);
+      for (int way = 0; way < 6; ++way) {
+        if (way == 3) {
+          // The pair saved, with a number in every box.
+          ClickAndRetype(w.DatTxt[3], "0.25");
+          rig.fake->fileAnswers.push_back(rig.app + "users.Z8GR");
+          Click(w.BtnSave);
+          QCOMPARE(w.DataChanged, 0);
+          before = StateOf(w);
+        }
+        const QString what = QString("%1 / %2").arg(c.name, ways[way % 3]);
+        bool shown = false;
+        rig.modal.push_back([&](QDialog& d) {
+          shown = true;
+          QVERIFY(ActivateWindowOf(&d));
+          if (c.work) c.work(d);
+          if (way % 3 == 0) {
+            Click(c.cancel(d));
+          } else if (way % 3 == 1) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == &d ? focus : &d, Qt::Key_Escape);
+            QVERIFY2(d.result() == QDialog::Rejected && !d.isVisible(), qPrintable(what));
+          } else {
+            d.close();
+            QVERIFY2(d.result() == QDialog::Rejected && !d.isVisible(), qPrintable(what));
+          }
+        });
+        c.open(w);
+        QVERIFY2(shown && rig.modal.empty(), qPrintable(what));
+        QCOMPARE(StateOf(w) + "\n" + what, before + "\n" + what);
+      }
+    }
   }
 
   void assistantCancelledRecordsNothing() {
