@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "frame/settings_lines.h"
 #include "gear/files/gear_data_file.h"
@@ -35,7 +36,9 @@ std::string ComposeGearSettings(const GearSettings& s, const ProgramState& st) {
   w.Whole(s.DrawMode).Whole(s.Hasaki).Whole(s.Pitch);
   for (size_t i = 0; i < 3; ++i) w.Text(su.LayerNames[i]).Text(su.LayerColors[i]);
   WriteReportBlock(w, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex);
-  WriteReportTail(w, rs, s.Reserved);
+  ReportTailReserved reserved = s.Reserved;
+  reserved.Text = in.Siji ? std::to_string(SupportLineValue(in.Siji)) : std::string();
+  WriteReportTail(w, rs, reserved);
   return w.Content();
 }
 
@@ -110,6 +113,16 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st, std::op
   ReadReportTail(in, rs, s.Reserved, std::numeric_limits<int>::max());
 }
 
+// The support method of a last run taken, from the reserved text line as
+// the tail gave it: an older file's empty line (or one of another hand)
+// says none, and the start's stays.
+void TakeSupport(GearSettings& s, bool lastRunKept) {
+  if (!lastRunKept) return;
+  const auto value = WrittenWhole(TrimBlanks(s.Reserved.Text));
+  if (!value || *value < 1 || *value > static_cast<int>(gear::kSijiList.size())) return;
+  s.Inputs.Siji = SupportOfLineValue(*value);
+}
+
 }  // namespace
 
 std::optional<int> GearMaterialRows(const std::optional<gear::MaterialTable>& table) {
@@ -123,12 +136,17 @@ std::optional<int> GearMaterialRowsAt(const std::string& workPath) {
 
 SettingsNotes ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st,
                                 std::optional<int> materialRows, const std::vector<int>& badLines) {
-  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); }, badLines);
+  const SettingsNotes notes =
+      ApplySettingsLines(lines, [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); }, badLines);
+  TakeSupport(s, notes.LastRunKept);
+  return notes;
 }
 
 bool ReadGearSettings(GearSettings& s, ProgramState& st, std::optional<int> materialRows) {
-  return ReadSettingsFile(st.StartUp.WorkPath, kGearSettingsFile,
-                          [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); });
+  const bool lastRun = ReadSettingsFile(st.StartUp.WorkPath, kGearSettingsFile,
+                                        [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); });
+  TakeSupport(s, lastRun);
+  return lastRun;
 }
 
 bool ReadGearSettings(GearSettings& s, ProgramState& st) {

@@ -965,19 +965,27 @@ class GearWindowTest : public QObject {
     rig.st.Report.ReportSettings.Title = "題";
     rig.st.Report.ReportSettings.Comment = "一行目\r\n\r\n三行目";
     const std::string folder = rig.app;
+    // The support method is in the file; the previous layout has no place
+    // for it, and its read says which one it kept.
+    const std::string keptSaid = "データに歯車の支持方法がありません．今の「両側支持：非対称・軸こわさ大」のままにしました．";
     for (const std::string name : {"pair.Z8GR", "pair.gr1"}) {
+      const bool previous = name == "pair.gr1";
+      w.ComboSiji->setCurrentIndex(3);
       std::string n = name;
       QVERIFY(w.WriteDataFile(folder, n, "Ver8"));
-      const GearInputs saved = w.CurrentInputs();
+      GearInputs saved = w.CurrentInputs();
       w.BtnNew_Click();  // the fake answers OK
       QCOMPARE(T(w.DatTxt[1]), std::string("0"));
       rig.st.Report.ReportSettings.Comment.clear();
       w.ComboSiji->setCurrentIndex(1);
       std::string comment;
+      const size_t shown = rig.TimesShown(keptSaid);
       QVERIFY(w.ReadDataFile(folder, n, comment));
       QCOMPARE(comment, std::string("Ver8"));
+      if (previous) saved.Siji = 1;
       QCOMPARE(w.CurrentInputs(), saved);
-      QCOMPARE(w.ComboSiji->currentIndex(), 1);  // not in the file
+      QCOMPARE(w.ComboSiji->currentIndex(), previous ? 1 : 3);
+      QCOMPARE(rig.TimesShown(keptSaid), shown + (previous ? 1 : 0));
       QCOMPARE(rig.st.Report.ReportSettings.Comment, std::string("一行目\r\n\r\n三行目"));
       QCOMPARE(T(w.TxtB[1]), std::string("1.5"));
       QCOMPARE(T(w.RLbl0[4]), std::string(T(w.RLbl0[4])));
@@ -1163,6 +1171,76 @@ class GearWindowTest : public QObject {
     other.StartUp.WorkPath = rig.app;
     QVERIFY(ReadGearSettings(saved, other));
     QCOMPARE(saved.Inputs.Pair[2], std::string("40"));
+  }
+
+  // 片持ち支持 chosen for the sample gives 1.084912 kW by the flank
+  // (1.720452 with both bearings symmetric, as the sample says). It stays so
+  // through 終了 and a start that continues, through a save and an open, and
+  // through a memory slot. A file written before the support method was
+  // kept (0 on its first reserved line) keeps the one chosen and says so,
+  // together with a material row its table lacks.
+  void theSupportMethodStaysWithItsData() {
+    Rig rig(false);
+    rig.ShipFirstLines({"Default/MAT_GEAR.CSV", "MAT_GEAR.CSV"}, 5);
+    auto lines = *ReadTextLines(testing_paths::ShippedData("Sample/平歯車_例.Z8GR"));
+    rig.WriteText(rig.app + "sample.Z8GR", Lines(lines));
+    lines[27] = "0";
+    lines[14] = " 7 ";
+    rig.WriteText(rig.app + "older.Z8GR", Lines(lines));
+    QVERIFY(rig.Start({}, rig.app + "sample.Z8GR"));
+    QCOMPARE(rig.fake->messages.size(), size_t{1});  // the completion
+    {
+      Gear1& w = *rig.w;
+      QCOMPARE(w.ComboSiji->currentIndex(), 0);
+      QTabBar* bar = w.Tab1->tabBar();
+      QVERIFY(ActivateWindowOf(w.ComboSiji));
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+      QCOMPARE(T(w.LblPower[1]), std::string(" 1.720452"));
+      QVERIFY(ChooseEntry(w.ComboSiji, Q("片持ち支持")));
+      QCOMPARE(T(w.LblPower[1]), std::string(" 1.084912"));
+      w.MnuEnd_Click();
+    }
+    rig.w.reset();
+    rig.st = ProgramState{};
+    rig.fake->messages.clear();
+    QVERIFY(rig.Start({Choose(1)}));
+    Gear1& w = *rig.w;
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(w.ComboSiji->currentIndex(), 3);
+    QTabBar* bar = w.Tab1->tabBar();
+    QVERIFY(ActivateWindowOf(w.ComboSiji));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(T(w.LblPower[1]), std::string(" 1.084912"));
+    // Saved, another method chosen, opened again.
+    rig.fake->fileAnswers.push_back(rig.app + "cantilever.Z8GR");
+    Click(w.BtnSave);
+    QVERIFY(ChooseEntry(w.ComboSiji, Q("両側支持：両軸受に対称")));
+    QCOMPARE(T(w.LblPower[1]), std::string(" 1.720452"));
+    rig.fake->msgAnswers.push_back(vbOK);  // open over the changed data
+    rig.fake->fileAnswers.push_back(rig.app + "cantilever.Z8GR");
+    Click(w.BtnRead);
+    QCOMPARE(w.ComboSiji->currentIndex(), 3);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(T(w.LblPower[1]), std::string(" 1.084912"));
+    // The older file keeps 片持ち支持, and the read's one message says so.
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers.push_back(rig.app + "older.Z8GR");
+    Click(w.BtnRead);
+    QCOMPARE(w.ComboSiji->currentIndex(), 3);
+    QCOMPARE(rig.fake->messages.size(), size_t{2});
+    QCOMPARE(rig.fake->messages[0].prompt,
+             std::string("データの大歯車の材料（番号 7）が材料ファイル（MAT_GEAR.CSV）にありません．代わりに番号 1 の材料を選びました．\r\n"
+                         "データに歯車の支持方法がありません．今の「片持ち支持」のままにしました．"));
+    // A memory slot holds it too.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    w.FrmMemory->OptClcMemoMode_Click(1);
+    w.FrmMemory->BtnClcMemoNo_Click(2);
+    QVERIFY(ChooseEntry(w.ComboSiji, Q("両側支持：両軸受に対称")));
+    w.FrmMemory->OptClcMemoMode_Click(0);
+    rig.fake->messages.clear();
+    w.FrmMemory->BtnClcMemoNo_Click(2);
+    QCOMPARE(w.ComboSiji->currentIndex(), 3);
+    QVERIFY(rig.fake->messages.empty());
   }
 
   void settingsCarryTheLastRun() {
