@@ -7,7 +7,8 @@
 //   5-8    ReportSettings.PreViewRect
 //   9-14   DataFolder, BmpFolder, ReportSettings.PdfFolder, CsvFolder,
 //          HtmlFolder, DxfFolder (whole lines)
-//   15-19  m, z1, z2, x1, x2
+//   15-19  m, z1, z2, x1, x2 (the module and the shifts as their boxes
+//          hold them, a blank, a sign or a point alone too)
 //   20     GearView
 //   21-25  TxtB(0), TxtB(1), TxtC(0), TxtC(1), TxtN (whole lines)
 //   26-27  MatIndex(0), MatIndex(1): rows of MAT_GEAR.CSV

@@ -1198,12 +1198,8 @@ class GearWindowTest : public QObject {
       QCOMPARE(T(w.LblPower[1]), std::string(" 1.720452"));
       QVERIFY(ChooseEntry(w.ComboSiji, Q("片持ち支持")));
       QCOMPARE(T(w.LblPower[1]), std::string(" 1.084912"));
-      w.MnuEnd_Click();
     }
-    rig.w.reset();
-    rig.st = ProgramState{};
-    rig.fake->messages.clear();
-    QVERIFY(rig.Start({Choose(1)}));
+    QVERIFY(EndAndContinue(rig));
     Gear1& w = *rig.w;
     QVERIFY(rig.fake->messages.empty());
     QCOMPARE(w.ComboSiji->currentIndex(), 3);
@@ -1241,6 +1237,60 @@ class GearWindowTest : public QObject {
     w.FrmMemory->BtnClcMemoNo_Click(2);
     QCOMPARE(w.ComboSiji->currentIndex(), 3);
     QVERIFY(rig.fake->messages.empty());
+  }
+
+  // Every box the settings file keeps, left in each state without a number
+  // it can be left in (blank where its blank is no entry, a point, a sign
+  // on a shift) and with a number as typed ("2.50", "0.000012"), then 終了
+  // and a start that continues: nothing is named, the last run is offered,
+  // and every box is as it was left.
+  void boxesComeBackAsLeft() {
+    const auto pair = [](size_t i) { return [i](Gear1& w) { return w.DatTxt[i]; }; };
+    const auto width = [](size_t i) { return [i](Gear1& w) { return w.TxtB[i]; }; };
+    const auto relief = [](size_t i) { return [i](Gear1& w) { return w.TxtC[i]; }; };
+    const struct {
+      const char* name;
+      std::function<QLineEdit*(Gear1&)> box;
+      std::vector<const char*> states;
+    } boxes[] = {
+        {"m", pair(0), {"", ".", "", "2.50"}},
+        {"x1", pair(3), {"-", ".", "-.", "0.000012"}},
+        {"x2", pair(4), {".", "-.", "-", "-.25"}},
+        {"b1", width(0), {"", ".", "", "20.50"}},
+        {"b2", width(1), {".", ""}},
+        {"c1", relief(0), {"."}},
+        {"c2", relief(1), {"."}},
+        {"n", [](Gear1& w) { return w.TxtN; }, {"", "."}},
+        {"sf", [](Gear1& w) { return w.TxtSF; }, {".", ""}},
+        {"sh", [](Gear1& w) { return w.TxtSH; }, {"", "."}},
+        {"dist", [](Gear1& w) { return w.TxtDistHosei; }, {"."}},
+    };
+    // The boxes' texts, a line each, as the window shows them and as left.
+    const auto shown = [&boxes](Gear1& w) {
+      QStringList texts;
+      for (const auto& b : boxes) texts << QString("%1 [%2]").arg(b.name, b.box(w)->text());
+      return texts.join('\n');
+    };
+    for (size_t round = 0; round < 4; ++round) {
+      QStringList left;
+      for (const auto& b : boxes) left << QString("%1 [%2]").arg(b.name, b.states[std::min(round, b.states.size() - 1)]);
+      Rig rig;
+      QVERIFY(rig.Start());
+      {
+        Gear1& w = *rig.w;
+        rig.EnterPair();
+        QVERIFY(ActivateWindowOf(w.DatTxt[0]));
+        Click(w.OptGear[2]);  // both gears: the centre-distance box shows
+        QTabBar* bar = w.Tab1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        for (const auto& b : boxes) ClickAndRetype(b.box(w), b.states[std::min(round, b.states.size() - 1)]);
+        QCOMPARE(shown(w), left.join('\n'));
+      }
+      QVERIFY(EndAndContinue(rig));
+      for (const auto& m : rig.fake->messages) QVERIFY2(false, m.prompt.c_str());
+      QVERIFY(rig.startUpEnabled[1]);
+      QCOMPARE(shown(*rig.w), left.join('\n'));
+    }
   }
 
   void settingsCarryTheLastRun() {
