@@ -83,6 +83,7 @@ GearInputs Gear1::CurrentInputs() const {
   in.JunkatuN = ComboIndex[kComboJunkatuN];
   in.OndoN = ComboIndex[kComboOndoN];
   in.DistHosei = S(TxtDistHosei->text());
+  in.Siji = ComboIndex[kComboSiji];
   return in;
 }
 
@@ -104,7 +105,8 @@ void Gear1::ApplyInputs(const GearInputs& in) {
   TxtSH->setText(Q(in.SH));
   TxtDistHosei->setText(Q(in.DistHosei));
   const int indexes[kGearComboCount] = {in.Kamiai, in.KajuHoko, in.Kafuka1,  in.Kafuka2,  in.Seido,
-                                        in.Dounendo, in.Arasa, ComboIndex[kComboSiji], in.JunkatuN, in.OndoN};
+                                        in.Dounendo, in.Arasa, in.Siji.value_or(ComboIndex[kComboSiji]),
+                                        in.JunkatuN, in.OndoN};
   for (size_t k = 0; k < kGearComboCount; ++k) SelectIndex(Combo[k], indexes[k]);
   ComboZurasi->setCurrentIndex(0);
   ShowMaterialRow(0);

@@ -214,6 +214,10 @@ void Gear1::BtnSeleZ_Click() {
   const std::string old = PairTexts();
   GearSelZ dialog(st_, Pair, Geometry.centreDistA, this);
   RunModal(dialog);
+  // Left without 確定 (キャンセル, Escape), the dialog gives nothing: the
+  // boxes keep their texts as typed, a sign on its way to a number included,
+  // and the pins and the undo list stay as they were.
+  if (!dialog.Confirmed) return;
   const gear::GearPairInput p = dialog.Result;
   const InputWatch pins = WatchPins();
   // The box writes and their recalculations record nothing of their own:
@@ -275,6 +279,8 @@ void Gear1::GridMat_Click(int row) {
   RunModal(dialog);
   if (dialog.MatChoice < 0) return;
   MatColWidths = dialog.Widths;
+  // The row the gear had, confirmed, changes no data.
+  if (dialog.MatChoice == MatIndex[static_cast<size_t>(g)]) return;
   MatIndex[static_cast<size_t>(g)] = dialog.MatChoice;
   ShowMaterialRow(g);
   DataChanged = 1;

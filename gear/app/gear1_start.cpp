@@ -119,7 +119,7 @@ bool Gear1::Form_Load(const std::string& commandLine) {
   for (int r = 0; r < 22; ++r) GridKeisuuH->SetTextMatrix(r, 0, kSurfaceFactorNames[r]);
 
   const int indexes[kGearComboCount] = {in.Kamiai, in.KajuHoko, in.Kafuka1, in.Kafuka2, in.Seido,
-                                        in.Dounendo, in.Arasa, 0, in.JunkatuN, in.OndoN};
+                                        in.Dounendo, in.Arasa, in.Siji.value_or(0), in.JunkatuN, in.OndoN};
   for (size_t k = 0; k < kGearComboCount; ++k) {
     const QSignalBlocker block(Combo[k]);
     const int index = indexes[k] < Combo[k]->count() ? indexes[k] : -1;

@@ -191,6 +191,8 @@ void GearSelZ::OptSel_Click(int index) {
     return;
   }
   for (int i = 0; i < 10; ++i) OptSel[static_cast<size_t>(i)]->setChecked(i == index);
+  // The row already chosen, clicked again, keeps the shares typed for it.
+  if (index + 1 == SelectedCandidate) return;
   const int from = SelectedCandidate;
   const std::string typed[] = {S(TxtSelX1->text()), S(TxtSelX2->text())};
   SelectedCandidate = index + 1;
@@ -198,10 +200,8 @@ void GearSelZ::OptSel_Click(int index) {
   TxtSelX2->clear();
   // Back on a candidate whose shift shares were typed, with no edit
   // between, they come back.
-  if (from != SelectedCandidate) {
-    TxtSelX1->setText(Q(shiftTexts_.Switch(1, typed[0], from, SelectedCandidate, "")));
-    TxtSelX2->setText(Q(shiftTexts_.Switch(2, typed[1], from, SelectedCandidate, "")));
-  }
+  TxtSelX1->setText(Q(shiftTexts_.Switch(1, typed[0], from, SelectedCandidate, "")));
+  TxtSelX2->setText(Q(shiftTexts_.Switch(2, typed[1], from, SelectedCandidate, "")));
   if (index >= 5) {
     const size_t n = static_cast<size_t>(index - 5);
     LblUnderX1->setText(Q(FormatDecimals(Candidates.shiftXu1[n], 9)));

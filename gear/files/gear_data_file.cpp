@@ -23,7 +23,23 @@ int ListIndex(LineCursor& in, const std::vector<std::string>& list) {
 // taken as its first row where it is used (TakeListedMaterials).
 int MaterialRow(LineCursor& in) { return in.WholeIn(1, 32767); }
 
+// The reserved lines after the one that holds the support method.
+constexpr int kReservedAfterSupport = 4;
+
 }  // namespace
+
+int SupportLineValue(const std::optional<int>& siji) { return siji ? *siji + 1 : 0; }
+
+std::optional<int> SupportOfLineValue(int value) {
+  if (value == 0) return std::nullopt;
+  return value - 1;
+}
+
+std::string SupportKeptText(int siji) {
+  const bool listed = siji >= 0 && siji < static_cast<int>(gear::kSijiList.size());
+  return "データに歯車の支持方法がありません．今の「" +
+         (listed ? gear::kSijiList[static_cast<size_t>(siji)] : std::string()) + "」のままにしました．";
+}
 
 DataFileKind GearDataKind() {
   DataFileKind k;
@@ -49,7 +65,10 @@ void WriteGearBody(TextWriter& w, const GearInputs& in, bool previousLayout) {
   w.Line(in.SF).Line(in.SH);
   w.Item(static_cast<double>(in.JunkatuN)).Item(static_cast<double>(in.OndoN));
   w.Line(in.DistHosei);
-  WriteReservedLines(w, previousLayout);
+  // The previous layout has no reserved lines, and so no place for it.
+  if (previousLayout) return;
+  w.Item(static_cast<double>(SupportLineValue(in.Siji)));
+  for (int i = 0; i < kReservedAfterSupport; ++i) w.Line("0");
 }
 
 BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
@@ -79,7 +98,11 @@ BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
   d.JunkatuN = ListIndex(in, gear::kJunkatuNList);
   d.OndoN = ListIndex(in, gear::kOndoNList);
   d.DistHosei = in.BoxText();
-  SkipReservedLines(in, previousLayout);
+  d.Siji = std::nullopt;
+  if (!previousLayout) {
+    d.Siji = SupportOfLineValue(in.WholeIn(0, static_cast<int>(gear::kSijiList.size())));
+    for (int i = 0; i < kReservedAfterSupport; ++i) in.Reserved();
+  }
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }
 
@@ -120,6 +143,12 @@ std::optional<PreparedData> GearDataFile::Prepare(const std::string& folder, std
   PreparedData prepared;
   prepared.Memo = frame.Memo;
   prepared.MissingRows = MissingRowsText(TakeListedMaterials(*data, MaterialCount ? MaterialCount() : 0));
+  if (!data->Siji) {
+    const int kept = Inputs ? Inputs().Siji.value_or(0) : 0;
+    data->Siji = kept;
+    if (!prepared.MissingRows.empty()) prepared.MissingRows += "\r\n";
+    prepared.MissingRows += SupportKeptText(kept);
+  }
   prepared.Commit = [this, data, frame]() {
     if (frame.HasReport) {
       report_.Title = frame.Title;

@@ -5,10 +5,12 @@
 // two tooth numbers and the two shift coefficients, the texts of the face
 // widths, flank reliefs and speed, the two material rows, the seven metal
 // list indexes, the two safety factors, the two nylon list indexes and the
-// drawing's centre-distance correction; then five "0" lines (none in a
-// "GR1" file), the report title and the comment lines. Line 2 is "Z8GR" in
-// every file written, also under a "GR1" name. A file that ends right after
-// its body keeps the current title and comment.
+// drawing's centre-distance correction; then the five reserved lines (none
+// in a "GR1" file), the first of which holds the support method
+// (SupportLineValue) and the rest "0", then the report title and the
+// comment lines. Line 2 is "Z8GR" in every file written, also under a "GR1"
+// name. A file that ends right after its body keeps the current title and
+// comment.
 //
 // The text lines are taken whole, so that a value holding a comma comes
 // back as it was typed. A list index outside its list makes the file one
@@ -46,8 +48,21 @@ struct GearInputs {
   std::string SF = "1.2", SH = "1.15";
   int JunkatuN = 1, OndoN = 3;
   std::string DistHosei = "0";  // TxtDistHosei
+  // ComboSiji "歯車の支持方法", its list index; none where a file read did
+  // not say it.
+  std::optional<int> Siji = 0;
   bool operator==(const GearInputs&) const = default;
 };
+
+// The support method as the data file's first reserved line and the
+// settings file's reserved text line keep it: its entry counted from 1, so
+// that the 0 (or the empty line) of every file written before it was kept
+// says none.
+int SupportLineValue(const std::optional<int>& siji);
+std::optional<int> SupportOfLineValue(int value);
+// What a read whose data do not say the support method tells: the support
+// kept, `siji`, named.
+std::string SupportKeptText(int siji);
 
 // Caption, name check, tags and dialog types of the gear calculator.
 DataFileKind GearDataKind();
@@ -77,8 +92,9 @@ class GearDataFile {
   // Parses folder & name whole; nothing, name emptied and the refusal shown,
   // when it is refused; nothing, with "データ読込に失敗しました．" shown and
   // the name left, when it is the gear's but not understood whole. A
-  // material row the table lacks is taken as row 1 (TakeListedMaterials);
-  // the prepared data say so in MissingRows.
+  // material row the table lacks is taken as row 1 (TakeListedMaterials),
+  // and data that do not say the support method keep the window's: the
+  // prepared data say so in MissingRows.
   std::optional<PreparedData> Prepare(const std::string& folder, std::string& name);
   // Prepare and commit; a material row the table lacked is said.
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/text_helpers.h"
 #include "common/textio.h"
 #include "frame/settings_lines.h"
 #include "gear/files/gear_data_file.h"
@@ -21,9 +22,12 @@ std::string ComposeGearSettings(const GearSettings& s, const ProgramState& st) {
   w.Single(s.Left.value_or(0)).Single(s.Top.value_or(0)).Single(s.Width.value_or(0)).Single(s.Height.value_or(0));
   w.Single(rs.PreViewRect.Left).Single(rs.PreViewRect.Top).Single(rs.PreViewRect.Width).Single(rs.PreViewRect.Height);
   w.Text(s.DataFolder).Text(s.BmpFolder).Text(rs.PdfFolder).Text(s.CsvFolder).Text(s.HtmlFolder).Text(s.DxfFolder);
-  w.Number(gear::BoxNumber(in.Pair[0]));
+  // The module and the shifts as their boxes hold them ("2.50", a blank, a
+  // sign or a point on its way to a number), which the next start shows
+  // again; the tooth numbers' boxes hold whole numbers alone.
+  w.Text(in.Pair[0]);
   w.Number(std::floor(gear::BoxNumber(in.Pair[1]))).Number(std::floor(gear::BoxNumber(in.Pair[2])));
-  w.Number(gear::BoxNumber(in.Pair[3])).Number(gear::BoxNumber(in.Pair[4]));
+  w.Text(in.Pair[3]).Text(in.Pair[4]);
   w.Whole(s.GearView);
   w.Text(in.Width[0]).Text(in.Width[1]).Text(in.Relief[0]).Text(in.Relief[1]).Text(in.Speed);
   w.Whole(in.Mat[0]).Whole(in.Mat[1]);
@@ -35,7 +39,9 @@ std::string ComposeGearSettings(const GearSettings& s, const ProgramState& st) {
   w.Whole(s.DrawMode).Whole(s.Hasaki).Whole(s.Pitch);
   for (size_t i = 0; i < 3; ++i) w.Text(su.LayerNames[i]).Text(su.LayerColors[i]);
   WriteReportBlock(w, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex);
-  WriteReportTail(w, rs, s.Reserved);
+  ReportTailReserved reserved = s.Reserved;
+  reserved.Text = in.Siji ? std::to_string(SupportLineValue(in.Siji)) : std::string();
+  WriteReportTail(w, rs, reserved);
   return w.Content();
 }
 
@@ -56,7 +62,6 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st, std::op
   ReadSettingsHead(in, s, rs);
   in.DataSet([&] {
     using Shown = std::optional<std::string>;
-    Shown (*shown)(double) = [](double x) -> Shown { return DisplayNumberText(x); };
     // A tooth number is what its box holds (kTeethRange, as the data file
     // reads it): a fraction is no tooth number, not one rounded to its
     // neighbour.
@@ -64,11 +69,11 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st, std::op
       if (!kTeethRange.Holds(z)) return std::nullopt;
       return DisplayNumberText(z);
     };
-    in.Number(d.Pair[0], shown);
+    in.NumberBox(d.Pair[0]);
     in.Number(d.Pair[1], teeth);
     in.Number(d.Pair[2], teeth);
-    in.Number(d.Pair[3], shown);
-    in.Number(d.Pair[4], shown);
+    in.NumberBox(d.Pair[3]);
+    in.NumberBox(d.Pair[4]);
     in.Choice(s.GearView, GearSettings::kGearViewChoices);
     in.NumberBox(d.Width[0]);
     in.NumberBox(d.Width[1]);
@@ -110,6 +115,16 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st, std::op
   ReadReportTail(in, rs, s.Reserved, std::numeric_limits<int>::max());
 }
 
+// The support method of a last run taken, from the reserved text line as
+// the tail gave it: an older file's empty line (or one of another hand)
+// says none, and the start's stays.
+void TakeSupport(GearSettings& s, bool lastRunKept) {
+  if (!lastRunKept) return;
+  const auto value = WrittenWhole(TrimBlanks(s.Reserved.Text));
+  if (!value || *value < 1 || *value > static_cast<int>(gear::kSijiList.size())) return;
+  s.Inputs.Siji = SupportOfLineValue(*value);
+}
+
 }  // namespace
 
 std::optional<int> GearMaterialRows(const std::optional<gear::MaterialTable>& table) {
@@ -123,12 +138,17 @@ std::optional<int> GearMaterialRowsAt(const std::string& workPath) {
 
 SettingsNotes ApplyGearSettings(const std::vector<std::string>& lines, GearSettings& s, ProgramState& st,
                                 std::optional<int> materialRows, const std::vector<int>& badLines) {
-  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); }, badLines);
+  const SettingsNotes notes =
+      ApplySettingsLines(lines, [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); }, badLines);
+  TakeSupport(s, notes.LastRunKept);
+  return notes;
 }
 
 bool ReadGearSettings(GearSettings& s, ProgramState& st, std::optional<int> materialRows) {
-  return ReadSettingsFile(st.StartUp.WorkPath, kGearSettingsFile,
-                          [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); });
+  const bool lastRun = ReadSettingsFile(st.StartUp.WorkPath, kGearSettingsFile,
+                                        [&](SettingsLines& in) { ReadGearLines(in, s, st, materialRows); });
+  TakeSupport(s, lastRun);
+  return lastRun;
 }
 
 bool ReadGearSettings(GearSettings& s, ProgramState& st) {

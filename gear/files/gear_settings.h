@@ -7,7 +7,8 @@
 //   5-8    ReportSettings.PreViewRect
 //   9-14   DataFolder, BmpFolder, ReportSettings.PdfFolder, CsvFolder,
 //          HtmlFolder, DxfFolder (whole lines)
-//   15-19  m, z1, z2, x1, x2
+//   15-19  m, z1, z2, x1, x2 (the module and the shifts as their boxes
+//          hold them, a blank, a sign or a point alone too)
 //   20     GearView
 //   21-25  TxtB(0), TxtB(1), TxtC(0), TxtC(1), TxtN (whole lines)
 //   26-27  MatIndex(0), MatIndex(1): rows of MAT_GEAR.CSV
@@ -19,8 +20,10 @@
 //          ImgScale, ImgPos
 //   59     ReportSettings.TemplateName (whole line)
 //   60-61  SunCadIndex, SunRoundIndex
-//   62 on  the tail: reserved text, HeadingFileName, reserved number,
-//          FileFlag, DateFlag, Delims(0..2), Title, the comment lines
+//   62 on  the tail: reserved text, which holds the support method
+//          (SupportLineValue; empty in an older file), HeadingFileName,
+//          reserved number, FileFlag, DateFlag, Delims(0..2), Title, the
+//          comment lines
 // Lines 15 to 39 are the data set, taken whole or not at all. Lines 49 to
 // 61 and the tail are the frame's report block and tail
 // (frame/settings_lines.h); the tail is read to the end of the file and
@@ -49,7 +52,7 @@ struct GearSettings {
   // GearView: 両歯車 and each gear alone; DrawMode: the three drawings.
   static constexpr int kGearViewChoices = 3;
   static constexpr int kGearDrawModeChoices = 3;
-  ReportTailReserved Reserved;  // lines 62 and 64, kept as read
+  ReportTailReserved Reserved;  // lines 62 and 64: 62 the support method, 64 kept as read
 
   void SetStartFolders(ProgramState& st);
 };

@@ -543,9 +543,10 @@ int FirstLineTwiceUntold(const Sample& s) {
   // Lines moved down the five reserved lines leave them five "0" and make
   // the title "0": in every file that has them.
   const int reserved = s.layout.titleLine - 5;
-  // The gear's nylon lists hold 1 and 3 and fit the list and the box after
-  // them; the centre-distance box's 0 goes into the reserved lines.
-  if (s.ext == "Z8GR") return 25;
+  // The gear's support method, on its first reserved line, goes into a
+  // reserved 0 when a line before it is written twice; after it, the zeros
+  // move into zeros and the title.
+  if (s.ext == "Z8GR") return reserved + 1;
   // The chain from its row list on: the lists' small indexes fit the lists
   // and table rows after them, the boxes take any number, the tensioner
   // row's 1 ends in the reserved lines.

@@ -4,9 +4,10 @@
 // Holds: a file not taken shows one message (refusal or failed read) and
 // changes nothing (inputs, report title and comment); a file taken holds
 // list indexes inside their lists, material rows of the table (a row it
-// lacks said in one message and taken as row 1) and box texts without a
-// control character, reads the same under either path, and written again
-// reads back into the same inputs.
+// lacks said in one message and taken as row 1), a support method of its
+// list (where the file has none, the one kept said in the same message) and
+// box texts without a control character, reads the same under either path,
+// and written again reads back into the same inputs.
 #include "gear/core/gear_materials.h"
 #include "gear/files/gear_data_file.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     ZEL_FUZZ_CHECK(fake.messages.size() <= 1);
     for (int row : shown.Mat) ZEL_FUZZ_CHECK(row >= 1 && row <= 7);
+    ZEL_FUZZ_CHECK(shown.Siji && Inside(*shown.Siji, gear::kSijiList));
     const size_t said = fake.messages.size();
     ZEL_FUZZ_CHECK(fuzz::ValuesClean(shown.Pair, shown.Width, shown.Relief, shown.Speed, shown.SF, shown.SH,
                                      shown.DistHosei));
@@ -70,7 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZEL_FUZZ_CHECK(shown.Width == taken.Width && shown.Relief == taken.Relief && shown.Speed == taken.Speed);
     ZEL_FUZZ_CHECK(shown.Mat == taken.Mat && shown.Kamiai == taken.Kamiai && shown.SF == taken.SF);
     ZEL_FUZZ_CHECK(shown.DistHosei == taken.DistHosei && shown.OndoN == taken.OndoN);
-    ZEL_FUZZ_CHECK(fake.messages.size() == said);
+    ZEL_FUZZ_CHECK(shown.Siji == taken.Siji);
+    // The previous layout has no place for the support method: each read of
+    // it says which one it kept.
+    ZEL_FUZZ_CHECK(fake.messages.size() == said + (previous ? 2 : 0));
   }
   return 0;
 }

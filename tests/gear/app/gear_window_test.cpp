@@ -14,12 +14,14 @@
 #include <QTest>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "common/format.h"
 #include "common/message_style.h"
 #include "common/ui/flex_grid.h"
 #include "common/ui/image_canvas.h"
+#include "common/ui/input_assist.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/twips_layout.h"
 #include "frame/ui/memory_frame.h"
@@ -44,6 +46,9 @@ const char* kTable =
     "材質,記号,硬さ(HB),熱処理,歯面硬さ,σFlim,σHlim,備考,種別,E,ν\n"
     "S45C 調質,S45C,200,,,245,490,,調質歯車,206000,0.3\n"
     "SCM415 浸炭,SCM415,,,,400,1500,,表面硬化歯車,206000,0.3\n";
+
+std::string T(const QLabel* l) { return S(l->text()); }
+std::string T(const QLineEdit* e) { return S(e->text()); }
 
 class Rig : public WindowRig {
  public:
@@ -74,6 +79,29 @@ class Rig : public WindowRig {
     w->TxtB[1]->setText("20");
   }
 
+  // The user's pair as a dialog finds it, typed key by key: the module
+  // "2.50", the pinion's shift 0.25 replaced by a sign on its way to another
+  // number (the pair keeps 0.25), a pin typed on the dimensions page, a
+  // digit more typed and taken back (a step to redo).
+  void EnterUsersPair() {
+    Gear1& g = *w;
+    QVERIFY(ActivateWindowOf(g.DatTxt[0]));
+    ClickAndRetype(g.DatTxt[0], "2.50");
+    ClickAndRetype(g.DatTxt[1], "16");
+    ClickAndRetype(g.DatTxt[2], "32");
+    ClickAndRetype(g.DatTxt[3], "0.25");
+    QTest::keyClick(g.DatTxt[3], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(g.DatTxt[3], "-");
+    QCOMPARE(T(g.DatTxt[3]), std::string("-"));
+    QCOMPARE(g.Pair.shift[0], 0.25);
+    QTabBar* bar = g.Tab1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ClickAndRetype(g.TxtOverPin[0], "3.56");
+    QTest::keyClick(g.TxtOverPin[0], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(T(g.TxtOverPin[0]), std::string("3.5"));
+    QCOMPARE(g.Undo.RedoCount(), 1);
+  }
+
   // A key typed into a box through its handler, as the key filter sees it.
   void Type(QLineEdit* box, int mode, char key) {
     int k = key;
@@ -89,8 +117,33 @@ class Rig : public WindowRig {
   std::unique_ptr<Gear1> w;
 };
 
-std::string T(const QLabel* l) { return S(l->text()); }
-std::string T(const QLineEdit* e) { return S(e->text()); }
+// What a dialog left without confirming must leave of the window as it was,
+// a line each: the text of every box, the entry of every list, every option
+// and check box, the page of every tab, the materials and their grid's
+// column widths, the undo and redo steps and the data-changed mark.
+QString StateOf(const Gear1& w) {
+  QStringList lines;
+  int n = 0;
+  for (const QLineEdit* e : w.findChildren<QLineEdit*>()) lines << QString("box %1 [%2]").arg(n++).arg(e->text());
+  n = 0;
+  for (const QComboBox* c : w.findChildren<QComboBox*>()) lines << QString("list %1: %2").arg(n++).arg(c->currentIndex());
+  n = 0;
+  for (const QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+    if (b->isCheckable()) lines << QString("option %1: %2").arg(n++).arg(b->isChecked());
+  }
+  for (const QTabWidget* t : w.findChildren<QTabWidget*>()) lines << QString("page %1").arg(t->currentIndex());
+  lines << QString("materials %1 %2").arg(w.MatIndex[0]).arg(w.MatIndex[1]);
+  for (int width : w.MatColWidths) lines << QString("width %1").arg(width);
+  const std::function<QString(const UndoStepRecord&)> step = [&step](const UndoStepRecord& s) {
+    QString text = Q(s.Item + " " + s.Index + " [" + s.Old + "] [" + s.New + "]");
+    for (const UndoStepRecord& with : s.With) text += " with " + step(with);
+    return text;
+  };
+  for (int i = 1; i <= w.Undo.UndoCount(); ++i) lines << "undo " + step(w.Undo.UndoList(i));
+  for (int i = 1; i <= w.Undo.RedoCount(); ++i) lines << "redo " + step(w.Undo.RedoList(i));
+  lines << QString("changed %1").arg(w.DataChanged);
+  return lines.join('\n');
+}
 
 }  // namespace
 
@@ -294,7 +347,8 @@ class GearWindowTest : public QObject {
   }
 
   // Another candidate and back, clicked, gives back the shift shares typed
-  // for the candidate; the other candidate starts empty.
+  // for the candidate; the other candidate starts empty. A click on the row
+  // already chosen keeps them.
   void candidateChoiceThereAndBackGivesBackTheTypedShares() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -312,6 +366,10 @@ class GearWindowTest : public QObject {
         QTest::keyClick(s.TxtSelX1, Qt::Key_Return);
         const std::string rest = T(s.TxtSelX2);
         QVERIFY(!rest.empty());
+        Click(s.OptSel[6]);
+        QVERIFY(s.OptSel[6]->isChecked());
+        QCOMPARE(T(s.TxtSelX1), std::string(typed));
+        QCOMPARE(T(s.TxtSelX2), rest);
         Click(s.OptSel[7]);
         QCOMPARE(s.SelectedCandidate, 8);
         QCOMPARE(T(s.TxtSelX1), std::string());
@@ -695,7 +753,7 @@ class GearWindowTest : public QObject {
     QCOMPARE(w.GridMat->TextMatrix(2, 2), std::string("SCM415"));
     QCOMPARE(w.MatColWidths[1], 6000);
     QCOMPARE(w.Undo.UndoList(w.Undo.UndoCount()).Item, std::string("16"));
-    // The same material again: no step, but the data count as changed.
+    // The same material again: no step, and nothing changed.
     const int steps = w.Undo.UndoCount();
     w.DataChanged = 0;
     rig.modal.push_back([](QDialog& d) {
@@ -706,7 +764,7 @@ class GearWindowTest : public QObject {
     });
     w.GridMat_Click(2);
     QCOMPARE(w.Undo.UndoCount(), steps);
-    QCOMPARE(w.DataChanged, 1);
+    QCOMPARE(w.DataChanged, 0);
     // The title row chooses for the pinion; cancelling changes nothing.
     rig.modal.push_back([](QDialog& d) {
       QCOMPARE(S(d.windowTitle()), std::string("小歯車材質選択"));
@@ -760,6 +818,96 @@ class GearWindowTest : public QObject {
     const int after = w.Undo.UndoCount();
     w.BtnSeleZ_Click();
     QCOMPARE(w.Undo.UndoCount(), after);
+  }
+
+  // Each dialog of the gear window left by its キャンセル (or the button that
+  // stands for it), by Escape or by its close box, after the user worked in
+  // it, leaves the window as it was: no box rewritten ("2.50" stays, the
+  // pinion's shift left at "-" does not come back as 0.25, the pin typed
+  // stays), no undo step, the redo kept; and once the pair is saved, nothing
+  // marked changed.
+  void aDialogLeftWithoutConfirmingLeavesTheWindowAsItWas() {
+    struct DialogCase {
+      const char* name;
+      std::function<void(Gear1&)> open;
+      // What the user does in the dialog before leaving it.
+      std::function<void(QDialog&)> work;
+      // Its キャンセル, or the one button that closes it.
+      std::function<QPushButton*(QDialog&)> cancel;
+    };
+    const auto pressed = [](QPushButton* Gear1::*button) {
+      return [button](Gear1& w) { Click(w.*button); };
+    };
+    const auto onlyButton = [](QDialog& d) { return d.findChild<QPushButton*>(); };
+    const auto assistant = [](QDialog& d) {
+      auto& a = dynamic_cast<InputAssistant&>(d);
+      ClickAndRetype(a.TxtKijun, "35");
+    };
+    const auto assistantCancel = [](QDialog& d) { return dynamic_cast<InputAssistant&>(d).BtnCancel; };
+    const auto otherMaterial = [](QDialog& d) {
+      auto& m = dynamic_cast<MatSele&>(d);
+      m.GridMat->SetRow(2);
+      m.GridMat->SetColWidthTwips(1, 6000);
+    };
+    const auto materialCancel = [](QDialog& d) { return dynamic_cast<MatSele&>(d).BtnCancel; };
+    const DialogCase cases[] = {
+        {"歯数候補選択", pressed(&Gear1::BtnSeleZ),
+         [](QDialog& d) {
+           auto& s = dynamic_cast<GearSelZ&>(d);
+           Click(s.OptSel[6]);
+           ClickAndType(s.TxtSelX1, "0.3");
+           QTest::keyClick(s.TxtSelX1, Qt::Key_Return);
+         },
+         [](QDialog& d) { return dynamic_cast<GearSelZ&>(d).CancelBtn; }},
+        {"小歯車材質選択", [](Gear1& w) { w.GridMat_Click(1); }, otherMaterial, materialCancel},
+        {"大歯車材質選択", [](Gear1& w) { w.GridMat_Click(2); }, otherMaterial, materialCancel},
+        {"モジュールの標準値", pressed(&Gear1::BtnModule), {}, onlyButton},
+        {"解説", pressed(&Gear1::BtnKaisetu), {}, onlyButton},
+        {"歯幅の入力アシスタント", [](Gear1& w) { w.BtnGetSunpou_Click(1); }, assistant, assistantCancel},
+        {"歯面逃がしの入力アシスタント", [](Gear1& w) { w.BtnGetSunpou_Click(2); }, assistant, assistantCancel},
+        {"オーバーピンの入力アシスタント", [](Gear1& w) { Click(w.BtnGetSunpouOP[0]); }, assistant, assistantCancel},
+        {"レイヤ設定", [](Gear1& w) { w.MnuLayerConfig_Click(); },
+         [](QDialog& d) { ClickAndRetype(dynamic_cast<LaySet&>(d).TxtLayer[0], "GEAR"); },
+         [](QDialog& d) { return dynamic_cast<LaySet&>(d).BtnCancel; }},
+    };
+    const char* const ways[] = {"キャンセル", "Escape", "閉じる"};
+    for (const DialogCase& c : cases) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      rig.EnterUsersPair();
+      Gear1& w = *rig.w;
+      QString before = StateOf(w);
+      for (int way = 0; way < 6; ++way) {
+        if (way == 3) {
+          // The pair saved, with a number in every box.
+          ClickAndRetype(w.DatTxt[3], "0.25");
+          rig.fake->fileAnswers.push_back(rig.app + "users.Z8GR");
+          Click(w.BtnSave);
+          QCOMPARE(w.DataChanged, 0);
+          before = StateOf(w);
+        }
+        const QString what = QString("%1 / %2").arg(c.name, ways[way % 3]);
+        bool shown = false;
+        rig.modal.push_back([&](QDialog& d) {
+          shown = true;
+          QVERIFY(ActivateWindowOf(&d));
+          if (c.work) c.work(d);
+          if (way % 3 == 0) {
+            Click(c.cancel(d));
+          } else if (way % 3 == 1) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == &d ? focus : &d, Qt::Key_Escape);
+            QVERIFY2(d.result() == QDialog::Rejected && !d.isVisible(), qPrintable(what));
+          } else {
+            d.close();
+            QVERIFY2(d.result() == QDialog::Rejected && !d.isVisible(), qPrintable(what));
+          }
+        });
+        c.open(w);
+        QVERIFY2(shown && rig.modal.empty(), qPrintable(what));
+        QCOMPARE(StateOf(w) + "\n" + what, before + "\n" + what);
+      }
+    }
   }
 
   void assistantCancelledRecordsNothing() {
@@ -817,19 +965,27 @@ class GearWindowTest : public QObject {
     rig.st.Report.ReportSettings.Title = "題";
     rig.st.Report.ReportSettings.Comment = "一行目\r\n\r\n三行目";
     const std::string folder = rig.app;
+    // The support method is in the file; the previous layout has no place
+    // for it, and its read says which one it kept.
+    const std::string keptSaid = "データに歯車の支持方法がありません．今の「両側支持：非対称・軸こわさ大」のままにしました．";
     for (const std::string name : {"pair.Z8GR", "pair.gr1"}) {
+      const bool previous = name == "pair.gr1";
+      w.ComboSiji->setCurrentIndex(3);
       std::string n = name;
       QVERIFY(w.WriteDataFile(folder, n, "Ver8"));
-      const GearInputs saved = w.CurrentInputs();
+      GearInputs saved = w.CurrentInputs();
       w.BtnNew_Click();  // the fake answers OK
       QCOMPARE(T(w.DatTxt[1]), std::string("0"));
       rig.st.Report.ReportSettings.Comment.clear();
       w.ComboSiji->setCurrentIndex(1);
       std::string comment;
+      const size_t shown = rig.TimesShown(keptSaid);
       QVERIFY(w.ReadDataFile(folder, n, comment));
       QCOMPARE(comment, std::string("Ver8"));
+      if (previous) saved.Siji = 1;
       QCOMPARE(w.CurrentInputs(), saved);
-      QCOMPARE(w.ComboSiji->currentIndex(), 1);  // not in the file
+      QCOMPARE(w.ComboSiji->currentIndex(), previous ? 1 : 3);
+      QCOMPARE(rig.TimesShown(keptSaid), shown + (previous ? 1 : 0));
       QCOMPARE(rig.st.Report.ReportSettings.Comment, std::string("一行目\r\n\r\n三行目"));
       QCOMPARE(T(w.TxtB[1]), std::string("1.5"));
       QCOMPARE(T(w.RLbl0[4]), std::string(T(w.RLbl0[4])));
@@ -1015,6 +1171,126 @@ class GearWindowTest : public QObject {
     other.StartUp.WorkPath = rig.app;
     QVERIFY(ReadGearSettings(saved, other));
     QCOMPARE(saved.Inputs.Pair[2], std::string("40"));
+  }
+
+  // 片持ち支持 chosen for the sample gives 1.084912 kW by the flank
+  // (1.720452 with both bearings symmetric, as the sample says). It stays so
+  // through 終了 and a start that continues, through a save and an open, and
+  // through a memory slot. A file written before the support method was
+  // kept (0 on its first reserved line) keeps the one chosen and says so,
+  // together with a material row its table lacks.
+  void theSupportMethodStaysWithItsData() {
+    Rig rig(false);
+    rig.ShipFirstLines({"Default/MAT_GEAR.CSV", "MAT_GEAR.CSV"}, 5);
+    auto lines = *ReadTextLines(testing_paths::ShippedData("Sample/平歯車_例.Z8GR"));
+    rig.WriteText(rig.app + "sample.Z8GR", Lines(lines));
+    lines[27] = "0";
+    lines[14] = " 7 ";
+    rig.WriteText(rig.app + "older.Z8GR", Lines(lines));
+    QVERIFY(rig.Start({}, rig.app + "sample.Z8GR"));
+    QCOMPARE(rig.fake->messages.size(), size_t{1});  // the completion
+    {
+      Gear1& w = *rig.w;
+      QCOMPARE(w.ComboSiji->currentIndex(), 0);
+      QTabBar* bar = w.Tab1->tabBar();
+      QVERIFY(ActivateWindowOf(w.ComboSiji));
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+      QCOMPARE(T(w.LblPower[1]), std::string(" 1.720452"));
+      QVERIFY(ChooseEntry(w.ComboSiji, Q("片持ち支持")));
+      QCOMPARE(T(w.LblPower[1]), std::string(" 1.084912"));
+    }
+    QVERIFY(EndAndContinue(rig));
+    Gear1& w = *rig.w;
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(w.ComboSiji->currentIndex(), 3);
+    QTabBar* bar = w.Tab1->tabBar();
+    QVERIFY(ActivateWindowOf(w.ComboSiji));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(T(w.LblPower[1]), std::string(" 1.084912"));
+    // Saved, another method chosen, opened again.
+    rig.fake->fileAnswers.push_back(rig.app + "cantilever.Z8GR");
+    Click(w.BtnSave);
+    QVERIFY(ChooseEntry(w.ComboSiji, Q("両側支持：両軸受に対称")));
+    QCOMPARE(T(w.LblPower[1]), std::string(" 1.720452"));
+    rig.fake->msgAnswers.push_back(vbOK);  // open over the changed data
+    rig.fake->fileAnswers.push_back(rig.app + "cantilever.Z8GR");
+    Click(w.BtnRead);
+    QCOMPARE(w.ComboSiji->currentIndex(), 3);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(T(w.LblPower[1]), std::string(" 1.084912"));
+    // The older file keeps 片持ち支持, and the read's one message says so.
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers.push_back(rig.app + "older.Z8GR");
+    Click(w.BtnRead);
+    QCOMPARE(w.ComboSiji->currentIndex(), 3);
+    QCOMPARE(rig.fake->messages.size(), size_t{2});
+    QCOMPARE(rig.fake->messages[0].prompt,
+             std::string("データの大歯車の材料（番号 7）が材料ファイル（MAT_GEAR.CSV）にありません．代わりに番号 1 の材料を選びました．\r\n"
+                         "データに歯車の支持方法がありません．今の「片持ち支持」のままにしました．"));
+    // A memory slot holds it too.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    w.FrmMemory->OptClcMemoMode_Click(1);
+    w.FrmMemory->BtnClcMemoNo_Click(2);
+    QVERIFY(ChooseEntry(w.ComboSiji, Q("両側支持：両軸受に対称")));
+    w.FrmMemory->OptClcMemoMode_Click(0);
+    rig.fake->messages.clear();
+    w.FrmMemory->BtnClcMemoNo_Click(2);
+    QCOMPARE(w.ComboSiji->currentIndex(), 3);
+    QVERIFY(rig.fake->messages.empty());
+  }
+
+  // Every box the settings file keeps, left in each state without a number
+  // it can be left in (blank where its blank is no entry, a point, a sign
+  // on a shift) and with a number as typed ("2.50", "0.000012"), then 終了
+  // and a start that continues: nothing is named, the last run is offered,
+  // and every box is as it was left.
+  void boxesComeBackAsLeft() {
+    const auto pair = [](size_t i) { return [i](Gear1& w) { return w.DatTxt[i]; }; };
+    const auto width = [](size_t i) { return [i](Gear1& w) { return w.TxtB[i]; }; };
+    const auto relief = [](size_t i) { return [i](Gear1& w) { return w.TxtC[i]; }; };
+    const struct {
+      const char* name;
+      std::function<QLineEdit*(Gear1&)> box;
+      std::vector<const char*> states;
+    } boxes[] = {
+        {"m", pair(0), {"", ".", "", "2.50"}},
+        {"x1", pair(3), {"-", ".", "-.", "0.000012"}},
+        {"x2", pair(4), {".", "-.", "-", "-.25"}},
+        {"b1", width(0), {"", ".", "", "20.50"}},
+        {"b2", width(1), {".", ""}},
+        {"c1", relief(0), {"."}},
+        {"c2", relief(1), {"."}},
+        {"n", [](Gear1& w) { return w.TxtN; }, {"", "."}},
+        {"sf", [](Gear1& w) { return w.TxtSF; }, {".", ""}},
+        {"sh", [](Gear1& w) { return w.TxtSH; }, {"", "."}},
+        {"dist", [](Gear1& w) { return w.TxtDistHosei; }, {"."}},
+    };
+    // The boxes' texts, a line each, as the window shows them and as left.
+    const auto shown = [&boxes](Gear1& w) {
+      QStringList texts;
+      for (const auto& b : boxes) texts << QString("%1 [%2]").arg(b.name, b.box(w)->text());
+      return texts.join('\n');
+    };
+    for (size_t round = 0; round < 4; ++round) {
+      QStringList left;
+      for (const auto& b : boxes) left << QString("%1 [%2]").arg(b.name, b.states[std::min(round, b.states.size() - 1)]);
+      Rig rig;
+      QVERIFY(rig.Start());
+      {
+        Gear1& w = *rig.w;
+        rig.EnterPair();
+        QVERIFY(ActivateWindowOf(w.DatTxt[0]));
+        Click(w.OptGear[2]);  // both gears: the centre-distance box shows
+        QTabBar* bar = w.Tab1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        for (const auto& b : boxes) ClickAndRetype(b.box(w), b.states[std::min(round, b.states.size() - 1)]);
+        QCOMPARE(shown(w), left.join('\n'));
+      }
+      QVERIFY(EndAndContinue(rig));
+      for (const auto& m : rig.fake->messages) QVERIFY2(false, m.prompt.c_str());
+      QVERIFY(rig.startUpEnabled[1]);
+      QCOMPARE(shown(*rig.w), left.join('\n'));
+    }
   }
 
   void settingsCarryTheLastRun() {

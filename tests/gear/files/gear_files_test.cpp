@@ -29,6 +29,7 @@ GearInputs Sample() {
   in.JunkatuN = 0;
   in.OndoN = 5;
   in.DistHosei = "0.25";
+  in.Siji = 3;
   return in;
 }
 
@@ -43,16 +44,24 @@ std::string Compose(const GearInputs& in, const std::string& name, const std::st
                          [&](TextWriter& w, bool previous) { WriteGearBody(w, in, previous); }, "題", comment);
 }
 
+// The support method stands on the first reserved line, counted from 1; the
+// previous layout has no place for it, and its read says none.
 TEST(GearDataFile, RoundTripsInBothLayouts) {
   for (const std::string name : {"a.Z8GR", "a.gr1"}) {
     const std::string text = Compose(Sample(), name, "一\r\n\r\n三");
     const auto lines = SplitLines(text);
     EXPECT_EQ(lines[1], "Z8GR");
     EXPECT_EQ(lines.size(), name == "a.gr1" ? 31u : 36u);
+    if (name == "a.Z8GR") {
+      EXPECT_EQ(TrimBlanks(lines[27]), "4");
+      for (size_t i = 28; i < 32; ++i) EXPECT_EQ(lines[i], "0");
+    }
     GearInputs back;
     const auto frame = Parse(text, name, back);
     ASSERT_TRUE(frame) << name;
-    EXPECT_EQ(back, Sample());
+    GearInputs expected = Sample();
+    if (name == "a.gr1") expected.Siji = std::nullopt;
+    EXPECT_EQ(back, expected);
     EXPECT_EQ(frame->Title, "題");
     EXPECT_EQ(frame->Comment, "一\r\n\r\n三");
   }
@@ -97,10 +106,27 @@ TEST(GearDataFile, LineOneDecidesTheKind) {
   EXPECT_EQ(status, DataFileStatus::Refused);
 }
 
+// A file written before the support method was kept holds 0 on its first
+// reserved line: it says none, and the lines read as they did.
+TEST(GearDataFile, AnEarlierFileSaysNoSupportMethod) {
+  auto lines = SplitLines(Compose(Sample(), "a.Z8GR", "c"));
+  lines[27] = "0";
+  std::string text;
+  for (const auto& l : lines) text += l + "\r\n";
+  GearInputs back;
+  ASSERT_TRUE(Parse(text, "a.Z8GR", back));
+  GearInputs expected = Sample();
+  expected.Siji = std::nullopt;
+  EXPECT_EQ(back, expected);
+  EXPECT_EQ(SupportKeptText(3), "データに歯車の支持方法がありません．今の「片持ち支持」のままにしました．");
+}
+
 TEST(GearDataFile, IndexOutsideItsListOrTextWhereANumberStandsIsRefused) {
   auto lines = SplitLines(Compose(Sample(), "a.Z8GR", "c"));
+  // Line 28 the support method (0 none, 1 to 4), line 29 a reserved 0.
   for (const auto& [line, value] : std::vector<std::pair<size_t, std::string>>{
-           {15, "5"}, {19, "7"}, {24, "2"}, {3, "abc"}, {13, "x"}, {25, "6"}}) {
+           {15, "5"}, {19, "7"}, {24, "2"}, {3, "abc"}, {13, "x"}, {25, "6"}, {27, "5"}, {27, "-1"}, {27, "1.5"},
+           {28, "1"}}) {
     auto changed = lines;
     changed[line] = value;
     std::string text;
@@ -171,6 +197,7 @@ TEST(GearSettingsFile, RoundTripAndShortFiles) {
   GearInputs expected = Sample();
   expected.Pair = {"2.5", "15", "40", "0.3", "-0.25"};
   EXPECT_EQ(back.Inputs, expected);
+  EXPECT_EQ(back.Inputs.Siji, 3);
   EXPECT_EQ(back.GearView, 2);
   EXPECT_EQ(back.DrawMode, 1);
   EXPECT_EQ(back.Hasaki, 1);
@@ -178,10 +205,12 @@ TEST(GearSettingsFile, RoundTripAndShortFiles) {
   EXPECT_EQ(st2.Report.ReportSettings.Comment, "一\r\n二");
   EXPECT_EQ(st2.Report.ReportSettings.TemplateName, "Default.ZSG");
 
-  // 39 lines: the gear data, the defaults for the rest.
+  // 39 lines: the gear data, the defaults for the rest (the support method
+  // is in the tail).
   ProgramState st3;
   GearSettings shortFile;
   ApplyGearSettings({lines.begin(), lines.begin() + 39}, shortFile, st3);
+  expected.Siji = 0;
   EXPECT_EQ(shortFile.Inputs, expected);
   EXPECT_EQ(shortFile.DrawMode, 0);
   EXPECT_EQ(st3.StartUp.LayerNames[2], "");
@@ -203,6 +232,25 @@ TEST(GearSettingsFile, RoundTripAndShortFiles) {
   GearSettings l;
   ApplyGearSettings(SettingsLines(s, st), l, st5);
   EXPECT_EQ(st5.Report.ReportSettings.Comment, longComment);
+}
+
+// The support method is kept on the tail's reserved text line, counted
+// from 1; an older file's line is empty and starts with the first method.
+TEST(GearSettingsFile, TheSupportMethodIsOnTheReservedTextLine) {
+  ProgramState st;
+  report_look::SetStartLook(st.Report.ReportSettings);
+  GearSettings s;
+  s.Inputs = Sample();
+  auto lines = SettingsLines(s, st);
+  EXPECT_EQ(lines[61], "4");
+  for (const auto& [written, taken] : std::vector<std::pair<std::string, int>>{{"4", 3}, {"2", 1}, {"", 0}}) {
+    lines[61] = written;
+    ProgramState back;
+    GearSettings read;
+    const SettingsNotes notes = ApplyGearSettings(lines, read, back);
+    EXPECT_FALSE(notes.Say()) << written;
+    EXPECT_EQ(read.Inputs.Siji, taken) << written;
+  }
 }
 
 }  // namespace
