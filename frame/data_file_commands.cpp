@@ -174,7 +174,7 @@ bool DocumentCommands::New() {
 }
 
 bool DocumentCommands::CloseQuestion() {
-  if (*vars_.DataChanged != 1) return false;
+  if (*vars_.DataChanged != 1 || closeAnswered_) return false;
   Call(hooks_.BeforeCloseQuestion);
   const int answer = platform().MsgBox(kCloseQuestion, vbYesNoCancel + vbExclamation, kCloseTitle);
   if (answer == vbYes) {
@@ -195,8 +195,13 @@ void SayIfSettingsNotWritten(bool written, const std::string& settingsFile) {
 }
 
 void DocumentCommands::End(const std::string& settingsFile) {
+  // The close question comes first: a window the user keeps writes
+  // nothing, and the close that follows an answer asks no more.
+  if (CloseQuestion()) return;
   if (hooks_.SaveSettings) SayIfSettingsNotWritten(hooks_.SaveSettings(), settingsFile);
+  closeAnswered_ = true;
   Call(hooks_.Close);
+  closeAnswered_ = false;
 }
 
 std::optional<std::string> DocumentCommands::OpenCommandLine(const std::string& argument, std::string& folder) {

@@ -168,8 +168,10 @@ class DocumentCommands {
   // and keeps the window, Cancel keeps it, No lets it go; unchanged data let
   // it go at once. True keeps the window open.
   bool CloseQuestion();
-  // MnuEnd_Click: the settings file `settingsFile` is written, then the
-  // window closed; a settings file that could not be written is said first.
+  // MnuEnd_Click: the close question first (a window kept writes nothing),
+  // then the settings file `settingsFile` is written and the window closed
+  // without asking again; a settings file that could not be written is
+  // said first.
   void End(const std::string& settingsFile);
   // The data file named on the command line: taken only when its name ends
   // in the kind tag or the previous version's extension (HasKindTag,
@@ -195,6 +197,7 @@ class DocumentCommands {
   DocumentVariables vars_;
   DocumentHooks hooks_;
   NewDataTexts newTexts_;
+  bool closeAnswered_ = false;  // End asked the close question already
 };
 
 }  // namespace zel

@@ -65,7 +65,22 @@ Dirs DirsOf(const std::string& scratch) {
   return {root + "app/", root + "home/", root + "home/share/", root + "files/"};
 }
 
-// Every file below `folder` with its size and time of change.
+// What a file holds, as a short digest, read again only when its size or
+// time of change moved.
+std::string Digest(const std::string& path, const struct stat& st) {
+  static std::map<std::string, std::pair<std::string, std::string>> known;
+  const std::string stamp = std::to_string(st.st_size) + "/" + std::to_string(st.st_mtim.tv_sec) + "." +
+                            std::to_string(st.st_mtim.tv_nsec);
+  auto it = known.find(path);
+  if (it != known.end() && it->second.first == stamp) return it->second.second;
+  const std::string bytes = ReadFileBytes(path).value_or("");
+  const std::string digest = std::to_string(bytes.size()) + " bytes, digest " +
+                             std::to_string(std::hash<std::string>{}(bytes));
+  known[path] = {stamp, digest};
+  return digest;
+}
+
+// Every file below `folder` with what it holds.
 std::map<std::string, std::string> Listing(const std::string& folder) {
   std::map<std::string, std::string> files;
   std::error_code ec;
@@ -78,16 +93,26 @@ std::map<std::string, std::string> Listing(const std::string& folder) {
       files[relative + "/"] = "folder";
       continue;
     }
-    files[relative] = std::to_string(st.st_size) + " bytes, changed " + std::to_string(st.st_mtim.tv_sec) + "." +
-                      std::to_string(st.st_mtim.tv_nsec);
+    files[relative] = Digest(it->path().string(), st);
   }
   return files;
 }
 
+// The files a preview hands the report (written whenever a preview opens,
+// as the report reads them), which no promise is about.
+bool HandOffFile(const std::string& name) {
+  const std::string file = UpperAscii(fs::path(name).filename().string());
+  return file == "ZEL8DATA.TMP" || file == "ZEL8IMG.TMP" || file == "ZEL8IMG.BMP";
+}
+
+bool SettingsFile(const std::string& name) { return UpperAscii(fs::path(name).extension().string()) == ".MNU"; }
+
 std::string ListingDifference(const std::map<std::string, std::string>& before,
-                              const std::map<std::string, std::string>& after) {
+                              const std::map<std::string, std::string>& after,
+                              const std::function<bool(const std::string&)>& ignored = {}) {
   std::string out;
   for (const auto& [name, what] : before) {
+    if (ignored && ignored(name)) continue;
     auto it = after.find(name);
     if (it == after.end()) {
       out += "  " + name + ": removed\n";
@@ -96,6 +121,7 @@ std::string ListingDifference(const std::map<std::string, std::string>& before,
     }
   }
   for (const auto& [name, what] : after) {
+    if (ignored && ignored(name)) continue;
     if (!before.count(name)) out += "  " + name + ": made (" + what + ")\n";
   }
   return out;
@@ -459,6 +485,9 @@ std::string Walker::Decode(const std::string& path) const {
 int Walker::AnswerMessage(const std::string& prompt, int style, const std::string& title) {
   notes_.messages.push_back(title + ": " + prompt);
   if (prompt.rfind("選択したファイルは", 0) == 0 || prompt.rfind("データ読込に失敗", 0) == 0) notes_.refused = true;
+  for (const std::string& r : target_.profile.refusals) {
+    if (prompt.rfind(r, 0) == 0) notes_.refused = true;
+  }
   int answer = DefaultMsgAnswer(style);
   if (mode_ == Mode::Check) {
     if (title == kCloseQuestionTitle && (style & 7) == vbYesNoCancel) answer = vbNo;
@@ -914,6 +943,20 @@ bool Walker::Perform(QWidget& top, const std::string& action) {
 
 // ---- the walk -------------------------------------------------------------------
 
+void TakeFocus(QWidget& top, const std::string& action) {
+  const std::vector<std::string> f = Fields(action);
+  if (f.size() < 2 || (f[0] != "click" && f[0] != "dclick" && f[0] != "choose" && f[0] != "tab")) return;
+  QWidget* w = FindWidget(top, f[1]);
+  if (!Reachable(w, top)) return;
+  // The table's cells take the focus for the table.
+  if (qobject_cast<QAbstractItemView*>(w->parentWidget()) && w == static_cast<QAbstractItemView*>(w->parentWidget())->viewport()) {
+    w = w->parentWidget();
+  }
+  if (!(w->focusPolicy() & Qt::ClickFocus) || w->hasFocus()) return;
+  ActivateWindow(&top);
+  w->setFocus(Qt::MouseFocusReason);
+}
+
 std::unique_ptr<QWidget> Walker::Open(ProgramState& st, const std::string& argument, bool& loaded) {
   loaded = false;
   std::unique_ptr<QWidget> w = target_.load(st, env_, argument, loaded);
@@ -964,6 +1007,13 @@ void Walker::Step(const std::string& event) {
     if (f[1] == "e") CheckEndAndContinue();
     return;
   }
+  // A click first takes the focus, which ends an edit in progress (a box
+  // typed into takes its text then): what the step then does is compared
+  // with the window after that.
+  ArmWatch();
+  TakeFocus(*window_, event);
+  Settle();
+  DisarmWatch();
   const WindowState before = Capture(*window_, target_.profile);
   const auto filesBefore = UserFiles();
   notes_ = {};
@@ -999,7 +1049,11 @@ void Walker::CheckAfterStep(const WindowState& before, const std::map<std::strin
     const auto diffs = Compare(before, after,
                                {Part::Input, Part::Result, Part::Output, Part::Title, Part::Document, Part::Undo}, 'd',
                                target_.profile);
-    std::string files = ListingDifference(filesBefore, UserFiles());
+    // The open command writes the settings file on its way, before it
+    // reads; a refused open writes it with what the window still holds.
+    std::string files = ListingDifference(filesBefore, UserFiles(), [refused, cancelled](const std::string& name) {
+      return HandOffFile(name) || (refused && !cancelled && SettingsFile(name));
+    });
     if (!diffs.empty() || !files.empty()) {
       std::string text = cancelled ? "every dialog of the step was cancelled, yet the window or its files changed\n"
                                    : "the open was refused, yet the window or its files changed\n";

@@ -127,7 +127,8 @@ struct ChildResult {
   int steps = 0, checks = 0;
 };
 
-std::string Self() { return fs::read_symlink("/proc/self/exe").string(); }
+// The walk's own program, also when the build has replaced its file since.
+std::string Self() { return "/proc/self/exe"; }
 
 std::string MakeScratch() {
   const char* tmp = std::getenv("TMPDIR");

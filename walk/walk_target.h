@@ -46,6 +46,10 @@ struct WalkProfile {
   std::vector<std::string> results;
   std::vector<ByDesign> byDesign;
   std::vector<Tie> ties;
+  // The beginnings of the window's own messages that refuse a file chosen
+  // (besides the data files' shared ones): a step that shows one changes
+  // nothing.
+  std::vector<std::string> refusals;
 };
 
 struct WalkTarget {

@@ -514,6 +514,29 @@ TEST_F(DocumentCommandsTest, EndWritesTheSettingsThenCloses) {
   EXPECT_TRUE(fake->messages.empty());
 }
 
+// Over changed data the close question comes first: キャンセル and はい
+// (which saves) keep the window and write no settings file; いいえ writes
+// it and closes without asking again.
+TEST_F(DocumentCommandsTest, EndAsksFirstOverChangedData) {
+  const struct {
+    int answer;
+    std::vector<std::string> log;
+  } cases[] = {
+      {vbCancel, {"commit before close"}},
+      {vbNo, {"commit before close", "settings", "close"}},
+  };
+  for (const auto& k : cases) {
+    Calculator c;
+    c.value = 1;
+    c.DataChanged = 1;
+    fake->messages.clear();
+    fake->msgAnswers = {k.answer};
+    c.commands.End("ZEL8_TEST.MNU");
+    EXPECT_EQ(c.log, k.log) << k.answer;
+    EXPECT_EQ(fake->messages.size(), 1u) << k.answer;
+  }
+}
+
 TEST_F(DocumentCommandsTest, EndSaysASettingsFileThatCouldNotBeWrittenThenCloses) {
   Calculator c;
   c.settingsWritten = false;
