@@ -262,7 +262,7 @@ void Link::BuildDriveTab() {
                                                           {txtDrvN1[i], " 節点1"},      {txtDrvN2[i], " 節点2"},
                                                           {txtDrvVL[i], " 駆動量/ｽﾃｯﾌﾟ"}};
     for (const auto& [box, column] : columns) {
-      NameNumberBox(box, [this, i, column] { return "No" + S(lblDrvNo[i]->text()) + column; });
+      NameNumberBox(box, [this, i, column = column] { return "No" + S(lblDrvNo[i]->text()) + column; });
     }
     BtnGetSunpouVL[i] = NewButton(p, ">");
     PlaceTwips(BtnGetSunpouVL[i], 4830, y, 240, kRowH);
