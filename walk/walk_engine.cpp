@@ -331,7 +331,11 @@ class Walker {
   void EndDialog(QDialog& dialog, const std::string& how);
 
   // The promises.
-  void CheckAfterStep(const WindowState& before, const std::map<std::string, std::string>& filesBefore);
+  void CheckAfterStep(const WindowState& before, const std::map<std::string, std::string>& filesBefore,
+                      const std::string& documentBefore);
+  // The folder and name the save offers now (its dialog cancelled), where
+  // the window tells nothing of its document itself.
+  std::string ProbeDocument();
   void CheckSaveAndOpen();    // b and f
   void CheckUndoAndRedo();    // c
   void CheckEndAndContinue(); // e
@@ -483,15 +487,19 @@ std::string Walker::Decode(const std::string& path) const {
 // ---- answers ----------------------------------------------------------------
 
 int Walker::AnswerMessage(const std::string& prompt, int style, const std::string& title) {
+  // ZEL_WALK_TRACE set: every message on the error stream, to follow a path.
+  if (std::getenv("ZEL_WALK_TRACE")) std::fprintf(stderr, "walk: message %s: %s\n", title.c_str(), prompt.c_str());
+  if (mode_ == Mode::Check) {
+    if (title == kCloseQuestionTitle && (style & 7) == vbYesNoCancel) return vbNo;
+    return DefaultMsgAnswer(style);
+  }
   notes_.messages.push_back(title + ": " + prompt);
   if (prompt.rfind("選択したファイルは", 0) == 0 || prompt.rfind("データ読込に失敗", 0) == 0) notes_.refused = true;
   for (const std::string& r : target_.profile.refusals) {
     if (prompt.rfind(r, 0) == 0) notes_.refused = true;
   }
   int answer = DefaultMsgAnswer(style);
-  if (mode_ == Mode::Check) {
-    if (title == kCloseQuestionTitle && (style & 7) == vbYesNoCancel) answer = vbNo;
-  } else if (mode_ == Mode::Replay) {
+  if (mode_ == Mode::Replay) {
     if (auto a = Take("M")) answer = std::atoi(a->c_str());
   } else {
     std::vector<int> buttons;
@@ -513,9 +521,8 @@ int Walker::AnswerMessage(const std::string& prompt, int style, const std::strin
 
 std::optional<std::string> Walker::AnswerFile(const FileDialogRequest& request, bool save) {
   std::optional<std::string> answer;
-  if (mode_ == Mode::Check) {
-    answer = checkAnswer_;
-  } else if (mode_ == Mode::Replay) {
+  if (mode_ == Mode::Check) return checkAnswer_;
+  if (mode_ == Mode::Replay) {
     if (auto a = Take("F"); a && *a != "-") answer = Decode(*a);
   } else {
     const int r = static_cast<int>(rng_() % 100);
@@ -573,6 +580,7 @@ int Walker::RunDialog(QDialog& dialog) {
   dialog.show();
   ActivateWindow(&dialog);
   Settle();
+  TagWidgets(dialog);
   auto* startUp = dynamic_cast<StartUp*>(&dialog);
   if (startUp && startChoice_ != -1) {
     int index = startChoice_;
@@ -599,6 +607,7 @@ int Walker::RunDialog(QDialog& dialog) {
     dialog.hide();
     return dialog.result();
   }
+  ++notes_.answers;
   if (mode_ == Mode::Replay) {
     if (!queue_.empty() && queue_.front() == "D " + cls) queue_.pop_front();
     while (dialog.isVisible()) {
@@ -650,7 +659,6 @@ int Walker::RunDialog(QDialog& dialog) {
     }
   }
   Settle();
-  ++notes_.answers;
   if (dialog.result() == QDialog::Rejected) ++notes_.cancels;
   if (dialog.isVisible()) dialog.hide();
   return dialog.result();
@@ -964,6 +972,7 @@ std::unique_ptr<QWidget> Walker::Open(ProgramState& st, const std::string& argum
     w->show();
     ActivateWindow(w.get());
     Settle();
+    TagWidgets(*w);
   }
   return w;
 }
@@ -1016,6 +1025,9 @@ void Walker::Step(const std::string& event) {
   DisarmWatch();
   const WindowState before = Capture(*window_, target_.profile);
   const auto filesBefore = UserFiles();
+  // What a click or a menu item may open or refuse: the document before it.
+  const std::string verb = event.substr(0, event.find(' '));
+  const std::string documentBefore = verb == "click" || verb == "menu" ? ProbeDocument() : std::string();
   notes_ = {};
   QtWarnings().clear();
   ArmWatch();
@@ -1029,10 +1041,33 @@ void Walker::Step(const std::string& event) {
     NoteBaseline();
     return;
   }
-  CheckAfterStep(before, filesBefore);
+  CheckAfterStep(before, filesBefore, documentBefore);
 }
 
-void Walker::CheckAfterStep(const WindowState& before, const std::map<std::string, std::string>& filesBefore) {
+std::string Walker::ProbeDocument() {
+  if (target_.profile.document) return {};
+  auto* menus = dynamic_cast<StandardMenuItems*>(window_.get());
+  if (!menus || !menus->MnuSave || !menus->MnuSave->isEnabled()) return {};
+  const Mode mode = mode_;
+  mode_ = Mode::Check;
+  checkAnswer_.reset();
+  const size_t asked = platform_.fileDialogs.size();
+  menus->MnuSave->trigger();
+  Settle();
+  mode_ = mode;
+  std::string document;
+  if (platform_.fileDialogs.size() > asked) {
+    const FileDialogRequest& r = platform_.fileDialogs.back();
+    document = Encode(r.initialDir) + " | " + r.fileName;
+  }
+  // What the outputs write of the data (a name the window shows nowhere
+  // else): the COPY text.
+  const std::string copy = CopyText(*window_);
+  return document.empty() && copy.empty() ? std::string() : document + "\n    COPY: " + copy.substr(0, 2000);
+}
+
+void Walker::CheckAfterStep(const WindowState& before, const std::map<std::string, std::string>& filesBefore,
+                            const std::string& documentBefore) {
   ++checks_;
   if (!QtWarnings().empty()) Fail('a', "Qt warned: " + QtWarnings().front());
   const auto folder = Listing(dirs_.app);
@@ -1041,16 +1076,24 @@ void Walker::CheckAfterStep(const WindowState& before, const std::map<std::strin
   for (const Tie& tie : target_.profile.ties) {
     if (auto broken = tie.broken(*window_)) Fail('g', tie.name + ": " + *broken);
   }
-  const bool cancelled = notes_.answers > 0 && notes_.answers == notes_.cancels;
+  // A command given up at any of its questions or dialogs changes nothing.
+  const bool cancelled = notes_.cancels > 0;
   const bool refused = notes_.refused && notes_.fileChosen;
   if (cancelled || refused) {
     ++checks_;
     const WindowState after = Capture(*window_, target_.profile);
-    const auto diffs = Compare(before, after,
+    auto diffs = Compare(before, after,
                                {Part::Input, Part::Result, Part::Output, Part::Title, Part::Document, Part::Undo}, 'd',
                                target_.profile);
     // The open command writes the settings file on its way, before it
     // reads; a refused open writes it with what the window still holds.
+    if (!documentBefore.empty()) {
+      const std::string documentAfter = ProbeDocument();
+      if (!documentAfter.empty() && documentAfter != documentBefore) {
+        diffs.push_back({"the folder and name 保存 offers, and the COPY text", "(document)", documentBefore,
+                         documentAfter});
+      }
+    }
     std::string files = ListingDifference(filesBefore, UserFiles(), [refused, cancelled](const std::string& name) {
       return HandOffFile(name) || (refused && !cancelled && SettingsFile(name));
     });
@@ -1274,6 +1317,25 @@ WalkOutcome Walker::Run() {
     ArmWatch();
     Start(start == "-" ? std::string() : start);
     DisarmWatch();
+
+    const auto listWidgets = [&] {
+      const WindowState shown = Capture(*window_, target_.profile);
+      for (QWidget* w : window_->findChildren<QWidget*>()) {
+        if (w->window() != window_.get() || !w->isEnabled()) continue;
+        if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w) &&
+            !qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QTabBar*>(w) && !IsPicture(w)) {
+          continue;
+        }
+        const std::string path = WidgetPath(w);
+        auto it = shown.find(path);
+        out.widgets += path + "  " + WidgetName(w) + (w->isVisible() ? "" : " (not shown)") +
+                       (it == shown.end() ? std::string() : "  「" + it->second.value + "」") + "\n";
+      }
+    };
+    if (options_.listWidgets && mode_ != Mode::Replay) {
+      listWidgets();
+      return out;
+    }
     NoteBaseline();
     int nextCheck = options_.checkEvery / 2 + static_cast<int>(rng_() % std::max(1, options_.checkEvery));
     int rotation = static_cast<int>(rng_() % 3);
@@ -1297,10 +1359,15 @@ WalkOutcome Walker::Run() {
         }
       }
       ++stepNumber_;
+      if (std::getenv("ZEL_WALK_TRACE")) std::fprintf(stderr, "walk: step %d: %s\n", stepNumber_, event.c_str());
       Log("S " + event);
       ArmWatch();
       Step(event);
       DisarmWatch();
+    }
+    if (options_.listWidgets) {
+      listWidgets();
+      return out;
     }
     if (mode_ == Mode::Random) {
       for (const char* last : {"check c", "check b", "check e"}) {

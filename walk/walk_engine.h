@@ -41,10 +41,12 @@ struct WalkOptions {
   int stepLimitMs = 10000; // a step that takes longer is a hang
   std::ostream* record = nullptr;  // where the path is written as it goes
   std::vector<std::string> replay;  // a path to run again instead of a random one
+  bool listWidgets = false;  // list the window's controls after the start, for a path written by hand
 };
 
 // What a walk came to.
 struct WalkOutcome {
+  std::string widgets;  // with listWidgets: each control's path and name, a line each
   int steps = 0;
   int checks = 0;
   char promise = 0;    // the promise broken, 0 when every one held

@@ -51,12 +51,14 @@ struct Args {
   double shrinkSeconds = 120;
   int stepLimitMs = 10000;
   int jobs = 1;
+  bool widgets = false;
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: zel_walk --program NAME|all [--seed N]... [--steps K] [--minutes M] [--replay FILE]\n"
-               "                [--out DIR] [--shrink-seconds S] [--check-every N] [--step-seconds S] [--jobs N]\n");
+               "                [--out DIR] [--shrink-seconds S] [--check-every N] [--step-seconds S] [--jobs N]\n"
+               "       zel_walk --program NAME --widgets [--replay FILE]   (the controls' paths, for a path by hand)\n");
   return 2;
 }
 
@@ -109,7 +111,13 @@ int RunChild(const Args& a, int argc, char** argv) {
   o.record = record.is_open() ? &record : nullptr;
   o.stepLimitMs = a.stepLimitMs;
   o.replay = replay;
+  o.listWidgets = a.widgets;
   const WalkOutcome out = RunWalk(*target, o);
+  if (a.widgets) {
+    std::printf("%s", out.widgets.c_str());
+    std::fflush(stdout);
+    std::_Exit(0);
+  }
   std::printf("%s", out.report.c_str());
   std::printf("walked %d steps, %d checks\n", out.steps, out.checks);
   std::fflush(stdout);
@@ -250,6 +258,29 @@ std::vector<std::string> Shrink(const Args& a, const std::string& program, uint6
 }
 
 int RunDriver(Args a) {
+  if (a.widgets) {
+    if (a.programs.empty()) return Usage();
+    const std::string scratch = MakeScratch();
+    std::vector<std::string> args = {Self(), "--child", "--widgets", "--program", a.programs.front(), "--scratch",
+                                     scratch};
+    if (!a.replay.empty()) {
+      args.push_back("--replay");
+      args.push_back(a.replay);
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      std::vector<char*> argv;
+      for (std::string& s : args) argv.push_back(s.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      std::_Exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+  }
   // A replay file names its program and seed on its first line.
   if (!a.replay.empty() && (a.programs.empty() || a.seeds.empty())) {
     std::ifstream in(a.replay);
@@ -391,6 +422,8 @@ int main(int argc, char** argv) {
       a.shrinkSeconds = std::stod(value());
     } else if (arg == "--check-every") {
       a.checkEvery = std::max(2, std::stoi(value()));
+    } else if (arg == "--widgets") {
+      a.widgets = true;
     } else if (arg == "--jobs") {
       a.jobs = std::max(1, std::stoi(value()));
     } else if (arg == "--step-ms") {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
 
 #include "common/ui/numeric_key_filter.h"
 #include "frame/ui/memory_frame.h"
@@ -153,42 +154,59 @@ void CaptureBelow(QWidget* parent, QWidget& window, const WalkProfile& profile, 
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kPathProperty = "zelWalkPath";
+
+std::string Tagged(const QWidget* w) { return w->property(kPathProperty).toString().toStdString(); }
+
+}  // namespace
+
+// A widget keeps the path it had when the walk first saw it: a page raised
+// or a box laid over a table moves among its siblings, and a path read anew
+// would then name another widget. A widget first seen later takes the next
+// place of its class that no sibling holds.
 std::string WidgetPath(const QWidget* widget) {
-  std::vector<std::string> levels;
-  for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) levels.push_back(Level(w));
-  std::string path;
-  for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
-    if (!path.empty()) path += "/";
-    path += *it;
+  if (!widget || widget->isWindow()) return {};
+  std::string path = Tagged(widget);
+  if (!path.empty()) return path;
+  const QWidget* parent = widget->parentWidget();
+  const std::string above = WidgetPath(parent);
+  const char* cls = widget->metaObject()->className();
+  std::string level = Level(widget);
+  const auto taken = [&](const std::string& candidate) {
+    if (!parent) return false;
+    for (const QObject* o : parent->children()) {
+      if (o != widget && o->isWidgetType() && Tagged(static_cast<const QWidget*>(o)) == candidate) return true;
+    }
+    return false;
+  };
+  path = above.empty() ? level : above + "/" + level;
+  for (int next = 0; taken(path); ++next) {
+    level = std::string(cls) + "#" + std::to_string(next);
+    path = above.empty() ? level : above + "/" + level;
   }
+  const_cast<QWidget*>(widget)->setProperty(kPathProperty, QString::fromStdString(path));
   return path;
 }
 
-QWidget* FindWidget(QWidget& window, const std::string& path) {
-  QWidget* at = &window;
-  size_t start = 0;
-  while (start < path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    const std::string level = path.substr(start, end - start);
-    const size_t hash = level.rfind('#');
-    if (hash == std::string::npos) return nullptr;
-    const std::string cls = level.substr(0, hash);
-    const int index = std::atoi(level.c_str() + hash + 1);
-    QWidget* next = nullptr;
-    int seen = 0;
-    for (QObject* o : at->children()) {
-      if (!o->isWidgetType() || cls != o->metaObject()->className()) continue;
-      if (seen++ == index) {
-        next = static_cast<QWidget*>(o);
-        break;
-      }
+void TagWidgets(QWidget& window) {
+  std::function<void(QWidget*)> tag = [&](QWidget* parent) {
+    for (QObject* o : parent->children()) {
+      if (!o->isWidgetType() || static_cast<QWidget*>(o)->isWindow()) continue;
+      WidgetPath(static_cast<QWidget*>(o));
+      tag(static_cast<QWidget*>(o));
     }
-    if (!next) return nullptr;
-    at = next;
-    start = end + 1;
+  };
+  tag(&window);
+}
+
+QWidget* FindWidget(QWidget& window, const std::string& path) {
+  TagWidgets(window);
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->window() == &window && Tagged(w) == path) return w;
   }
-  return at == &window ? nullptr : at;
+  return nullptr;
 }
 
 std::string WidgetName(const QWidget* widget) {

@@ -39,8 +39,10 @@ using WindowState = std::map<std::string, Shown>;
 WindowState Capture(QWidget& window, const WalkProfile& profile);
 
 // A widget's path below its window: each level its class and its place
-// among its siblings of that class.
+// among its siblings of that class when the walk first saw it.
 std::string WidgetPath(const QWidget* widget);
+// Gives every widget of `window` its path, as a window just made has them.
+void TagWidgets(QWidget& window);
 // The widget at `path` below `window`, or null.
 QWidget* FindWidget(QWidget& window, const std::string& path);
 // The name a person knows the widget by.
