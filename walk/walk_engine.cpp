@@ -98,11 +98,24 @@ std::map<std::string, std::string> Listing(const std::string& folder) {
   return files;
 }
 
-// The files a preview hands the report (written whenever a preview opens,
-// as the report reads them), which no promise is about.
+// The files handed to another part of the suite or another program as it
+// is asked (the report's hand-off files, written whenever a preview opens;
+// the values asked of the drawing's value program), which no promise is
+// about.
 bool HandOffFile(const std::string& name) {
   const std::string file = UpperAscii(fs::path(name).filename().string());
-  return file == "ZEL8DATA.TMP" || file == "ZEL8IMG.TMP" || file == "ZEL8IMG.BMP";
+  return file == "ZEL8DATA.TMP" || file == "ZEL8IMG.TMP" || file == "ZEL8IMG.BMP" || file == "KORVANA_PARA.DAT";
+}
+
+// The first line where two texts differ, each as it stands there.
+std::string FirstDifferentLine(const std::string& a, const std::string& b) {
+  const std::vector<std::string> la = SplitLines(a), lb = SplitLines(b);
+  for (size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+    const std::string x = i < la.size() ? la[i] : "(none)";
+    const std::string y = i < lb.size() ? lb[i] : "(none)";
+    if (x != y) return "line " + std::to_string(i + 1) + ":\n      「" + x + "」\n      「" + y + "」\n";
+  }
+  return "the same lines\n";
 }
 
 bool SettingsFile(const std::string& name) { return UpperAscii(fs::path(name).extension().string()) == ".MNU"; }
@@ -1090,8 +1103,8 @@ void Walker::CheckAfterStep(const WindowState& before, const std::map<std::strin
     if (!documentBefore.empty()) {
       const std::string documentAfter = ProbeDocument();
       if (!documentAfter.empty() && documentAfter != documentBefore) {
-        diffs.push_back({"the folder and name 保存 offers, and the COPY text", "(document)", documentBefore,
-                         documentAfter});
+        diffs.push_back({"the folder and name 保存 offers, and the COPY text", "(document)",
+                         FirstDifferentLine(documentBefore, documentAfter), "(after)"});
       }
     }
     std::string files = ListingDifference(filesBefore, UserFiles(), [refused, cancelled](const std::string& name) {
@@ -1134,7 +1147,10 @@ void Walker::CheckSaveAndOpen() {
   } back{*this, mode};
   const std::string n = std::to_string(stepNumber_);
   const std::string first = dirs_.files + "check_" + n + "." + target_.kind;
-  const std::string again = dirs_.files + "check_" + n + "_again." + target_.kind;
+  // Saved again under the same name in a folder of its own: the outputs
+  // name the file.
+  fs::create_directories(dirs_.files + "again");
+  const std::string again = dirs_.files + "again/check_" + n + "." + target_.kind;
   std::error_code ec;
   fs::remove(first, ec);
   fs::remove(again, ec);
@@ -1203,8 +1219,7 @@ void Walker::CheckSaveAndOpen() {
       std::string text = "the results shown are not what a calculation of the inputs shown gives\n" +
                          DifferenceLines(d, "shown", "calculated");
       if (copyWalked != copyFresh) {
-        text += "  COPY text differs:\n    shown: 「" + copyWalked.substr(0, 600) + "」\n    calculated: 「" +
-                copyFresh.substr(0, 600) + "」\n";
+        text += "  COPY text shown and calculated differ from its " + FirstDifferentLine(copyWalked, copyFresh);
       }
       Fail('f', text);
     }
