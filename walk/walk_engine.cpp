@@ -316,6 +316,24 @@ class Walker {
  private:
   enum class Mode { Random, Replay, Check };
 
+  // A check answers by rule for its length: the mode, the file a dialog is
+  // answered with and the second instance come back on every way out.
+  class CheckScope {
+   public:
+    explicit CheckScope(Walker& w) : w_(w), mode_(w.mode_) { w.mode_ = Mode::Check; }
+    ~CheckScope() {
+      w_.mode_ = mode_;
+      w_.checkAnswer_.reset();
+      w_.platform_.otherInstance = false;
+    }
+    CheckScope(const CheckScope&) = delete;
+    CheckScope& operator=(const CheckScope&) = delete;
+
+   private:
+    Walker& w_;
+    Mode mode_;
+  };
+
   // What the dialogs of one step were answered with.
   struct StepNotes {
     int answers = 0;
@@ -1134,17 +1152,7 @@ std::string Walker::CopyText(QWidget& window) {
 void Walker::CheckSaveAndOpen() {
   auto* menus = dynamic_cast<StandardMenuItems*>(window_.get());
   if (target_.kind.empty() || !menus || !menus->MnuSave) return;
-  const Mode mode = mode_;
-  mode_ = Mode::Check;
-  struct Back {
-    Walker& w;
-    Mode m;
-    ~Back() {
-      w.mode_ = m;
-      w.checkAnswer_.reset();
-      w.platform_.otherInstance = false;
-    }
-  } back{*this, mode};
+  const CheckScope check(*this);
   const std::string n = std::to_string(stepNumber_);
   const std::string first = dirs_.files + "check_" + n + "." + target_.kind;
   // Saved again under the same name in a folder of its own: the outputs
@@ -1230,13 +1238,7 @@ void Walker::CheckSaveAndOpen() {
 
 void Walker::CheckUndoAndRedo() {
   if (!UndoButton(*window_, 0) || !UndoButton(*window_, 1) || !baseline_) return;
-  const Mode mode = mode_;
-  mode_ = Mode::Check;
-  struct Back {
-    Walker& w;
-    Mode m;
-    ~Back() { w.mode_ = m; }
-  } back{*this, mode};
+  const CheckScope check(*this);
   const WindowState current = Capture(*window_, target_.profile);
   int undone = 0;
   for (QPushButton* undo = UndoButton(*window_, 0); undo->isEnabled() && undone < 2000;
@@ -1268,13 +1270,7 @@ void Walker::CheckUndoAndRedo() {
 void Walker::CheckEndAndContinue() {
   auto* menus = dynamic_cast<StandardMenuItems*>(window_.get());
   if (!menus || !menus->MnuEnd) return;
-  const Mode mode = mode_;
-  mode_ = Mode::Check;
-  struct Back {
-    Walker& w;
-    Mode m;
-    ~Back() { w.mode_ = m; }
-  } back{*this, mode};
+  const CheckScope check(*this);
   const WindowState before = Capture(*window_, target_.profile);
   menus->MnuEnd->trigger();
   Settle();
