@@ -622,7 +622,20 @@ int Walker::RunDialog(QDialog& dialog) {
           index = static_cast<int>(i);
         }
       }
-      if (index < 0 || !startUp->BtnStart[static_cast<size_t>(index)]->isEnabled()) {
+      if (index < 0) {
+        // A program whose start offers no last run in its place (the cam
+        // curve editor shows what is registered there): it starts by that
+        // button, and a new start has nothing of the last run to give back.
+        startChoice_ = -4;
+        if (startUp->BtnStart[1] && startUp->BtnStart[1]->isEnabled()) index = 1;
+        for (size_t i = 0; i < startUp->BtnStart.size() && index < 0; ++i) {
+          if (startUp->BtnStart[i] && startUp->BtnStart[i]->isEnabled()) index = static_cast<int>(i);
+        }
+        startUp->BtnStart_Click(std::max(index, 0));
+        dialog.hide();
+        return dialog.result();
+      }
+      if (!startUp->BtnStart[static_cast<size_t>(index)]->isEnabled()) {
         startChoice_ = -3;  // told by the restart
         dialog.reject();
         return dialog.result();
@@ -655,7 +668,10 @@ int Walker::RunDialog(QDialog& dialog) {
       break;
     }
   } else {
-    const int actions = static_cast<int>(rng_() % 6);
+    // Qt's own dialogs (the printer's) are answered, not walked: a button
+    // of theirs may open a dialog of Qt's that no script can answer.
+    const bool qtOwn = std::string(dialog.metaObject()->className()).rfind("Q", 0) == 0;
+    const int actions = qtOwn ? 0 : static_cast<int>(rng_() % 6);
     for (int i = 0; i < actions && dialog.isVisible(); ++i) {
       const std::string a = RandomAction(dialog, true);
       if (a.empty()) break;
@@ -665,7 +681,7 @@ int Walker::RunDialog(QDialog& dialog) {
     }
     if (dialog.isVisible()) {
       const int r = static_cast<int>(rng_() % 3);
-      const std::string how = r == 0 ? "escape" : r == 1 ? "close" : "button";
+      const std::string how = r == 0 || qtOwn ? "escape" : r == 1 ? "close" : "button";
       if (how == "button") {
         std::vector<QAbstractButton*> buttons;
         for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
@@ -1276,8 +1292,6 @@ void Walker::CheckEndAndContinue() {
   Settle();
   if (window_->isVisible()) Fail('e', "終了 did not end the program");
   Restart(before, "終了");
-  baseline_.reset();
-  NoteBaseline();
 }
 
 void Walker::Restart(const WindowState& before, const std::string& how) {
@@ -1293,9 +1307,13 @@ void Walker::Restart(const WindowState& before, const std::string& how) {
   window_ = Open(*state_, "", loaded);
   mode_ = mode;
   const bool offered = startChoice_ != -3;
+  const bool noLastRun = startChoice_ == -4;
   startChoice_ = -1;
   if (!offered) Fail('e', how + ", then a new start: 前回終了時の続きからスタート is not offered");
   if (!loaded || !window_ || !window_->isVisible()) Fail('e', how + ", then a new start: the program did not start");
+  // The undo history starts at the new start, before any page is chosen.
+  baseline_ = Capture(*window_, target_.profile);
+  if (noLastRun) return;
   std::string messages;
   for (size_t i = shown; i < platform_.messages.size(); ++i) {
     messages += "  message: " + platform_.messages[i].title + ": " + platform_.messages[i].prompt + "\n";

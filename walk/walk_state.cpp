@@ -286,6 +286,20 @@ std::vector<Difference> Compare(const WindowState& before, const WindowState& af
     }
     return false;
   };
+  // Whether a control is greyed may differ by design (kGreyedByDesign).
+  bool greyedByDesign = false;
+  for (const ByDesign& d : profile.byDesign) {
+    if (d.promises.find(promise) != std::string::npos && d.widget == kGreyedByDesign) greyedByDesign = true;
+  }
+  const auto same = [&](std::string x, std::string y) {
+    if (greyedByDesign) {
+      for (std::string* v : {&x, &y}) {
+        const std::string g = " (greyed)";
+        if (v->size() >= g.size() && v->compare(v->size() - g.size(), g.size(), g) == 0) v->resize(v->size() - g.size());
+      }
+    }
+    return x == y;
+  };
   auto a = before.begin();
   auto b = after.begin();
   const Shown none{};
@@ -298,7 +312,7 @@ std::vector<Difference> Compare(const WindowState& before, const WindowState& af
     const Shown& any = takeB ? sb : sa;
     bool relevant = (!takeB && wanted(sa)) || (!takeA && wanted(sb));
     if (shownOnly && !(ShownIn(before, path) && ShownIn(after, path))) relevant = false;
-    if (relevant && (takeA || takeB || sa.value != sb.value) && !byDesign(any.name, path)) {
+    if (relevant && (takeA || takeB || !same(sa.value, sb.value)) && !byDesign(any.name, path)) {
       out.push_back({any.name, path, takeB ? "(none)" : sa.value, takeA ? "(none)" : sb.value});
     }
     if (!takeB) ++a;

@@ -22,6 +22,10 @@ namespace zel::walk {
 // windows, with the reason. `promises` holds the promise letters ("b",
 // "be"); `widget` is the widget's name as a report shows it, or the end of
 // its path.
+// As a ByDesign's widget: which controls are greyed differs by design
+// (the texts, ticks and choices are still compared).
+inline constexpr const char* kGreyedByDesign = "(greyed)";
+
 struct ByDesign {
   std::string promises;
   std::string widget;
