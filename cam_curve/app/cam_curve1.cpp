@@ -152,10 +152,7 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
   vars.Report = &st_.Report.ReportSettings;
   DocumentHooks doc = WindowDocumentHooks({.Window = this});
   doc.Close = nullptr;  // the End item closes the window itself
-  doc.Read = [this](const std::string& folder, std::string& name, std::string&) {
-    Deselect();
-    return ReadDataFile(folder, name);
-  };
+  doc.Read = [this](const std::string& folder, std::string& name, std::string&) { return ReadDataFile(folder, name); };
   doc.Write = [this](const std::string& folder, std::string& name, const std::string&) {
     SaveSettings();
     const ReportSettingsRecord& rs = st_.Report.ReportSettings;
@@ -655,6 +652,9 @@ bool CamCurve1::ReadDataFile(const std::string& folder, std::string& name) {
     platform().MsgBox(ReadFailedText(name, read.Fault), vbCritical, kReadFailedTitle);
     return false;
   }
+  // Only a file read whole changes the window: a refused one leaves the row
+  // being edited as it was.
+  Deselect();
   for (int i = 0; i < kRows; ++i) {
     const auto r = static_cast<size_t>(i);
     RecordBuffer[r] = cam_curve::RecordOfTexts(read.Document.Rows[r]);
