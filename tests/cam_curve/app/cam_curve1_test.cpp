@@ -613,6 +613,33 @@ class CamCurve1Test : public QObject {
     }
   }
 
+  // 終了 over changed data asks first: キャンセル keeps the window and
+  // writes no settings file; いいえ writes it and ends without asking again.
+  void endAsksBeforeItWritesTheSettings() {
+    const struct {
+      int answer;
+      bool ends;
+    } cases[] = {{vbCancel, false}, {vbNo, true}};
+    for (const auto& c : cases) {
+      Rig rig;
+      QVERIFY(rig.Start(1));
+      CamCurve1& w = *rig.w;
+      const std::string settings = rig.app + cam_curve::kSettingsFile;
+      QVERIFY(!fs::exists(settings));
+      QVERIFY(ActivateWindowOf(w.TxtT[5][0]));
+      ClickAndRetype(w.TxtT[5][0], "0.9");
+      QCOMPARE(w.DataChanged, 1);
+      rig.fake->msgAnswers = {c.answer};
+      const size_t before = rig.fake->messages.size();
+      QVERIFY(ClickMenuItem(w.menuBar(), w.MnuFile, w.MnuEnd));
+      QCOMPARE(rig.fake->messages.size(), before + 1);
+      QCOMPARE(rig.fake->LastMessage().title, std::string("終了確認"));
+      QCOMPARE(fs::exists(settings), c.ends);
+      QCOMPARE(w.isVisible(), !c.ends);
+      QCOMPARE(w.Ended, c.ends);
+    }
+  }
+
   void settingsCommentAndTheCloseQuestion() {
     Rig rig;
     QVERIFY(rig.Start(1));
