@@ -27,7 +27,17 @@ std::string SegmentText(LineCursor& in) {
   return IsNoNumberText(text, true) ? text : NumberText(Val(text));
 }
 
+// The reserved lines after the one that holds the cutter tie.
+constexpr int kReservedAfterCutterTie = 4;
+
 }  // namespace
+
+int CutterTieLineValue(const std::optional<bool>& tied) { return tied ? (*tied ? 2 : 1) : 0; }
+
+std::optional<bool> CutterTieOfLineValue(int value) {
+  if (value == 0) return std::nullopt;
+  return value == 2;
+}
 
 DataFileKind CamDataFileKind(const CamProgramProfile& profile) {
   DataFileKind kind{profile.Caption, kCamNameCheck, profile.KindTag, profile.PreviousExt,
@@ -64,7 +74,10 @@ std::string ComposeCamDataFile(const CamProgramProfile& profile, const std::stri
       w.Line(shown.Dist[i]);
       w.Item(static_cast<double>(shown.Curve[i]));
     }
-    WriteReservedLines(w, previousLayout);
+    // The previous layout has no reserved lines, and so no place for it.
+    if (previousLayout) return;
+    w.Line(std::to_string(CutterTieLineValue(shown.CutterTied)));
+    for (int i = 0; i < kReservedAfterCutterTie; ++i) w.Line("0");
   };
   return ComposeDataFile(CamDataFileKind(profile), fileName, memo, body, title, comment);
 }
@@ -101,7 +114,11 @@ BodyReader CamBodyReader(const CamProgramProfile& profile, CamData& d) {
       d.SegDisp[s] = SegmentText(in);
       d.SegCurve[s] = in.WholeIn(-1, kLastCurveIndex);
     }
-    SkipReservedLines(in, previousLayout);
+    d.CutterTied = std::nullopt;
+    if (!previousLayout) {
+      d.CutterTied = CutterTieOfLineValue(in.WholeIn(0, 2));
+      for (int i = 0; i < kReservedAfterCutterTie; ++i) in.Reserved();
+    }
     // A file that ends here keeps the report title and comment.
     return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
   };
