@@ -31,6 +31,14 @@ WalkProfile CamWalkProfile() {
                              roller->text().toStdString() + "」";
   };
   p.ties.push_back(std::move(cutter));
+  // What the timing chart shows, not what the cam is.
+  p.byDesign.push_back({"bce", "カム曲線を表示", "a view choice of the timing chart, which no file keeps and no undo step records"});
+  // The data file holds the initial displacement as its number, shown again
+  // in the program's number form.
+  for (const char* unit : {"mm", "deg"}) {
+    p.byDesign.push_back({"b", std::string("初期変位(") + unit + ")",
+                          "the data file holds its number, shown again in the number form (0.000012 as 1.2E-05)"});
+  }
   return p;
 }
 
