@@ -7,8 +7,8 @@
 //   4          item count N (9, 4, 7, 6, 7 or 5)
 //   5..4+N     the dimension box texts as typed
 //   next 4     rotation, segment count K (2..16), initial displacement, ChkType
-//   4K lines   per segment: start, end, displacement (box texts as typed),
-//              curve list index
+//   4K lines   per segment: start, end, displacement (the box texts, a
+//              number in the program's number form), curve list index
 //   5 lines    reserved, none when the name ends in the previous extension:
 //              the cutter tie (CutterTieLineValue), then "0" each
 //   title, comment lines

@@ -108,6 +108,34 @@ TEST(CamDataFile, RoundTripOverTheSixPrograms) {
   }
 }
 
+// The stroke table's boxes are written as the file gives them back: a
+// number in the program's number form, so that the data opened and saved
+// again write the file they were read from; a text that holds no number as
+// it stands.
+TEST(CamDataFile, SegmentTextsAreWrittenAsTheyAreReadBack) {
+  const CamProgramProfile& p = CamProfile(CamProgram::Cam05);
+  const std::string name = "x." + p.KindTag;
+  const size_t firstSegment = 3 + 1 + static_cast<size_t>(p.ItemCount()) + 4;
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {{"30.0", "30"}, {"0.000012", "1.2E-05"}, {"0.5", ".5"}, {"-2.50", "-2.5"},
+               {"", ""},       {".", "."},              {"-", "-"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    CamShownData d = Shown(p, 2);
+    d.Sang[0] = d.Eang[1] = d.Dist[0] = c.typed;
+    const std::vector<std::string> lines = Compose(p, name, d);
+    EXPECT_EQ(lines[firstSegment], c.written);
+    EXPECT_EQ(lines[firstSegment + 5], c.written);
+    EXPECT_EQ(lines[firstSegment + 2], c.written);
+    const CamFileContent back = ParseCamDataFile(p, lines, name, Previous(p.ItemCount()));
+    ASSERT_EQ(back.Status, CamReadStatus::Read);
+    EXPECT_EQ(back.Data.SegStart[1], c.written);
+    EXPECT_EQ(Compose(p, name, ShownDataOf(back.Data)), lines);
+  }
+}
+
 // The cutter tie (ChkCutter) on the first reserved line, counted from 1: a
 // file that does not say it (its reserved 0, or the previous layout, which
 // has no reserved lines) gives none, and a value past 2 is named there.
