@@ -31,6 +31,21 @@ WalkProfile CamWalkProfile() {
                              roller->text().toStdString() + "」";
   };
   p.ties.push_back(std::move(cutter));
+  // What the timing chart shows, not what the cam is.
+  p.byDesign.push_back({"bce", "カム曲線を表示", "a view choice of the timing chart, which no file keeps and no undo step records"});
+  // The data file holds the initial displacement and the stroke table's
+  // angles and displacements as numbers, shown again in the program's
+  // number form.
+  const std::string asNumber = "the data file holds its number, shown again in the number form (30.0 as 30)";
+  for (const char* unit : {"mm", "deg"}) {
+    p.byDesign.push_back({"b", std::string("初期変位(") + unit + ")", asNumber});
+  }
+  for (size_t i = 0; i < cam::kMaxSegments; ++i) {
+    const std::string row = cam::SegmentRowName(i);
+    for (const char* box : {"開始角度", "終了角度", "相対変位(mm)", "相対変位(deg)"}) {
+      p.byDesign.push_back({"b", row + box, asNumber});
+    }
+  }
   return p;
 }
 

@@ -63,6 +63,8 @@ QLineEdit* NewBox(QWidget* parent) {
 
 }  // namespace
 
+std::string SegmentRowName(size_t i) { return std::string("工程") + kRowNumbers[i] + " "; }
+
 std::string PrintDocNameOf(const CamProgramProfile& profile) {
   return profile.PrintDocPrefix + profile.Caption;
 }
@@ -267,7 +269,7 @@ void CamWindow::BuildSegmentPage() {
     TxtSang[i] = NewBox(p);
     TxtEang[i] = NewBox(p);
     TxtDist[i] = NewBox(p);
-    const std::string row = std::string("工程") + kRowNumbers[i] + " ";
+    const std::string row = SegmentRowName(i);
     NameNumberBox(TxtSang[i], row + "開始角度");
     NameNumberBox(TxtEang[i], row + "終了角度");
     NameNumberBox(TxtDist[i], [this, row] { return row + S(LblDistHead->text()); });

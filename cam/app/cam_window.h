@@ -431,5 +431,9 @@ LaySetFrames CamLayerFrames(CamSettings& settings);
 // "Korvanaゼルヴァ７・" or "Korvanaゼルヴァ・" followed by the caption.
 std::string PrintDocNameOf(const CamProgramProfile& profile);
 
+// The row part of the name of stroke table row `i`'s boxes ("工程１ "), by
+// which a message names them.
+std::string SegmentRowName(size_t i);
+
 }  // namespace cam
 }  // namespace zel

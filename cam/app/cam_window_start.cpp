@@ -188,10 +188,10 @@ void CamWindow::ResetData() {
 void CamWindow::ShowData() {
   const int n = std::min(profile_.ItemCount(), Data.ItemCount);
   const size_t cutter = static_cast<size_t>(profile_.CutterIndex());
-  // The data keep their own cutter radius: the tie to the roller holds only
-  // where the two texts are equal, so that the roller box's change does not
-  // overwrite the cutter.
-  if (static_cast<int>(cutter) < n) ChkCutter->setChecked(Data.ItemText[1] == Data.ItemText[cutter]);
+  // The data keep their own cutter radius: the tie to the roller holds
+  // where they say so, or, where they do not, where the two texts are equal,
+  // so that the roller box's change does not overwrite the cutter.
+  if (static_cast<int>(cutter) < n) ChkCutter->setChecked(TiesCutter(Data));
   for (int i = 0; i < n; ++i) TxtData[static_cast<size_t>(i)]->setText(Q(Data.ItemText[static_cast<size_t>(i)]));
   if (ChkCutter->isChecked()) {
     TxtData[cutter]->setEnabled(false);
@@ -245,6 +245,7 @@ CamShownData CamWindow::ShownData() const {
     d.Dist[i] = S(TxtDist[i]->text());
     d.Curve[i] = HeldCurve(i);
   }
+  d.CutterTied = ChkCutter->isChecked();
   return d;
 }
 

@@ -17,17 +17,29 @@ namespace {
 // parser lets it pass, since it is no DataFileError.
 struct NotThisKind {};
 
-// A segment's start, end or displacement: the text of its box. A number
-// shows in the program's number form (a file's "30.0" as 30); a text that
-// holds none (a blank, a point alone, as an undo snapshot of the boxes may
-// hold it) comes back as written, for the calculation to refuse by name
-// rather than take as 0.
-std::string SegmentText(LineCursor& in) {
-  std::string text = in.BoxText();
+// A segment's start, end or displacement as the file holds it and the box
+// shows it again: a number in the program's number form ("30.0" as 30), so
+// that a file saved again is the file it was read from; a text that holds
+// none (a blank, a point alone, as an undo snapshot of the boxes may hold
+// it) as written, for the calculation to refuse by name rather than take
+// as 0.
+std::string SegmentNumberForm(const std::string& text) {
   return IsNoNumberText(text, true) ? text : NumberText(Val(text));
 }
 
+std::string SegmentText(LineCursor& in) { return SegmentNumberForm(in.BoxText()); }
+
+// The reserved lines after the one that holds the cutter tie.
+constexpr int kReservedAfterCutterTie = 4;
+
 }  // namespace
+
+int CutterTieLineValue(const std::optional<bool>& tied) { return tied ? (*tied ? 2 : 1) : 0; }
+
+std::optional<bool> CutterTieOfLineValue(int value) {
+  if (value == 0) return std::nullopt;
+  return value == 2;
+}
 
 DataFileKind CamDataFileKind(const CamProgramProfile& profile) {
   DataFileKind kind{profile.Caption, kCamNameCheck, profile.KindTag, profile.PreviousExt,
@@ -59,12 +71,15 @@ std::string ComposeCamDataFile(const CamProgramProfile& profile, const std::stri
     w.Item(static_cast<double>(shown.SameCurve));
     for (int k = 0; k < shown.SegmentCount && k < kMaxSegments; ++k) {
       const size_t i = static_cast<size_t>(k);
-      w.Line(shown.Sang[i]);
-      w.Line(shown.Eang[i]);
-      w.Line(shown.Dist[i]);
+      w.Line(SegmentNumberForm(shown.Sang[i]));
+      w.Line(SegmentNumberForm(shown.Eang[i]));
+      w.Line(SegmentNumberForm(shown.Dist[i]));
       w.Item(static_cast<double>(shown.Curve[i]));
     }
-    WriteReservedLines(w, previousLayout);
+    // The previous layout has no reserved lines, and so no place for it.
+    if (previousLayout) return;
+    w.Line(std::to_string(CutterTieLineValue(shown.CutterTied)));
+    for (int i = 0; i < kReservedAfterCutterTie; ++i) w.Line("0");
   };
   return ComposeDataFile(CamDataFileKind(profile), fileName, memo, body, title, comment);
 }
@@ -101,7 +116,11 @@ BodyReader CamBodyReader(const CamProgramProfile& profile, CamData& d) {
       d.SegDisp[s] = SegmentText(in);
       d.SegCurve[s] = in.WholeIn(-1, kLastCurveIndex);
     }
-    SkipReservedLines(in, previousLayout);
+    d.CutterTied = std::nullopt;
+    if (!previousLayout) {
+      d.CutterTied = CutterTieOfLineValue(in.WholeIn(0, 2));
+      for (int i = 0; i < kReservedAfterCutterTie; ++i) in.Reserved();
+    }
     // A file that ends here keeps the report title and comment.
     return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
   };

@@ -7,9 +7,10 @@
 //   4          item count N (9, 4, 7, 6, 7 or 5)
 //   5..4+N     the dimension box texts as typed
 //   next 4     rotation, segment count K (2..16), initial displacement, ChkType
-//   4K lines   per segment: start, end, displacement (box texts as typed),
-//              curve list index
-//   5 lines    "0" each; none when the name ends in the previous extension
+//   4K lines   per segment: start, end, displacement (the box texts, a
+//              number in the program's number form), curve list index
+//   5 lines    reserved, none when the name ends in the previous extension:
+//              the cutter tie (CutterTieLineValue), then "0" each
 //   title, comment lines
 //
 // Line 1 must contain "板カム", line 2 must not be another cam program's
@@ -21,6 +22,7 @@
 // data before anything changes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,12 @@
 namespace zel::cam {
 
 inline constexpr const char* kCamNameCheck = "板カム";
+
+// The cutter tie (ChkCutter) as the first reserved line keeps it: its value
+// counted from 1 (1 the cutter's own radius, 2 tied), so that the 0 of every
+// file written before it was kept says none.
+int CutterTieLineValue(const std::optional<bool>& tied);
+std::optional<bool> CutterTieOfLineValue(int value);
 
 // The frame's kind of a program's data file.
 DataFileKind CamDataFileKind(const CamProgramProfile& profile);

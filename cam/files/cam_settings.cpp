@@ -34,6 +34,12 @@ CamData NewCamData(int itemCount) {
   return d;
 }
 
+bool TiesCutter(const CamData& d) {
+  if (d.CutterTied) return *d.CutterTied;
+  const size_t cutter = static_cast<size_t>(d.ItemCount - 1);
+  return d.ItemCount > 1 && cutter < d.ItemText.size() && d.ItemText[1] == d.ItemText[cutter];
+}
+
 CamShownData ShownDataOf(const CamData& d) {
   CamShownData shown;
   for (int i = 0; i < d.ItemCount && i < kMaxItems; ++i) shown.ItemTexts.push_back(d.ItemText[static_cast<size_t>(i)]);
@@ -47,6 +53,7 @@ CamShownData ShownDataOf(const CamData& d) {
     shown.Dist[i] = d.SegDisp[i + 1];
     shown.Curve[i] = d.SegCurve[i + 1];
   }
+  shown.CutterTied = d.CutterTied;
   return shown;
 }
 
@@ -83,7 +90,8 @@ std::string ComposeCamSettings(const CamSettings& s, const CamShownData& shown,
   for (int v : s.ChkOut) w.Whole(v);
   for (int v : s.ChkTxtOut) w.Whole(v);
   WriteReportLines(w, rs, s.SunCadIndex, s.SunRoundIndex, kCamReportLines);  // R1-R13
-  WriteReportTail(w, rs, {s.OutputFolder, s.SpareValue}, s.OutputFileName);   // R14 on
+  const int spare = shown.CutterTied ? (*shown.CutterTied ? 1 : 0) : s.SpareValue;
+  WriteReportTail(w, rs, {s.OutputFolder, spare}, s.OutputFileName);  // R14 on
   return w.Content();
 }
 
@@ -136,7 +144,7 @@ void ReadCamLines(SettingsLines& in, const CamProgramProfile& profile, CamSettin
     ReadReportLines(in, rs, s.SunCadIndex, s.SunRoundIndex, kCamReportLines);
     in.Text(s.OutputFolder);
     in.Text(s.OutputFileName);
-    in.Whole(s.SpareValue, -32768, 32767);  // kept as read
+    in.Whole(s.SpareValue, -32768, 32767);  // the cutter tie, else kept as read
     in.Flag(rs.FileFlag);
     in.Flag(rs.DateFlag);
     in.Text(rs.Delims[0]);
@@ -159,14 +167,29 @@ void ReadCamLines(SettingsLines& in, const CamProgramProfile& profile, CamSettin
 
 }  // namespace
 
+namespace {
+
+// The cutter tie of a last run taken, from the spare number as the report
+// block gave it.
+void TakeCutterTie(const CamSettings& s, CamData& data, bool lastRunKept) {
+  if (lastRunKept && (s.SpareValue == 0 || s.SpareValue == 1)) data.CutterTied = s.SpareValue == 1;
+}
+
+}  // namespace
+
 SettingsNotes ApplyCamSettings(const std::vector<std::string>& lines, const CamProgramProfile& profile,
                                CamSettings& s, CamData& data, ProgramState& st, const std::vector<int>& badLines) {
-  return ApplySettingsLines(lines, [&](SettingsLines& in) { ReadCamLines(in, profile, s, data, st); }, badLines);
+  const SettingsNotes notes =
+      ApplySettingsLines(lines, [&](SettingsLines& in) { ReadCamLines(in, profile, s, data, st); }, badLines);
+  TakeCutterTie(s, data, notes.LastRunKept);
+  return notes;
 }
 
 bool ReadCamSettings(const CamProgramProfile& profile, CamSettings& s, CamData& data, ProgramState& st) {
-  return ReadSettingsFile(st.StartUp.WorkPath, profile.SettingsFile,
-                          [&](SettingsLines& in) { ReadCamLines(in, profile, s, data, st); });
+  const bool lastRun = ReadSettingsFile(st.StartUp.WorkPath, profile.SettingsFile,
+                                        [&](SettingsLines& in) { ReadCamLines(in, profile, s, data, st); });
+  TakeCutterTie(s, data, lastRun);
+  return lastRun;
 }
 
 }  // namespace zel::cam

@@ -11,7 +11,8 @@
 //   4K     per segment: start, end, displacement (box texts), curve index
 //   14     layer names and colours 0..6     3  chart width, height, text height
 //   5 + 5  ChkOut 0..4, ChkTxtOut 0..4
-//   R1 …   the report block: template … title (R22), comment from R23 on
+//   R1 …   the report block: template … title (R22), comment from R23 on;
+//          its spare number (R16) holds the cutter tie (CutterTieSpareValue)
 // A file of K segments and a C-line comment has 68 + N + 4K + C lines.
 //
 // Reading goes through SettingsLines: lines 15 to the last segment line are
@@ -24,6 +25,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,16 @@ struct CamData {
   int SameCurve = 0;
   std::array<std::string, kSegmentSlots> SegStart, SegEnd, SegDisp;  // TxtSang, TxtEang, TxtDist
   std::array<int, kSegmentSlots> SegCurve{};  // -1: none chosen
+  // ChkCutter "カッタ半径はローラ半径と等しいとする"; none where the file
+  // read did not say it (one written before it was kept), and TiesCutter
+  // tells it from the radii.
+  std::optional<bool> CutterTied;
 };
+
+// Whether the data tie the cutter radius to the roller radius: as they say,
+// else where the two texts are equal, so that data that do not say it keep
+// their own cutter radius.
+bool TiesCutter(const CamData& d);
 
 // The defaults of new data (ResetData): N items "0", counter-clockwise, two
 // segments of zeros with the first curve, one curve for all segments.
@@ -65,6 +76,7 @@ struct CamShownData {
   int SameCurve = 0;              // ChkType
   std::array<std::string, kMaxSegments> Sang, Eang, Dist;
   std::array<int, kMaxSegments> Curve{};  // list positions, -1 when none
+  std::optional<bool> CutterTied;         // ChkCutter; none: not said
 };
 
 // The controls as ShowData fills them from a data set.
@@ -87,6 +99,10 @@ struct CamSettings {
   std::array<int, kOutputOptions> ChkTxtOut{1, 1, 1, 1, 1};
   int SunCadIndex = 2, SunRoundIndex = 2;
   std::string OutputFolder, OutputFileName;  // restored, used by no start
+  // The spare number as read: it holds the cutter tie, the ChkCutter value
+  // itself (1 tied, 0 the cutter's own radius); any other value (the 2 of
+  // every file written before the tie was kept) says none and is written
+  // back as read while the data do not say it either.
   int SpareValue = 2;
 
   // The folders of a first start: the work folder & "Sample".

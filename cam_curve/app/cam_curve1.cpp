@@ -151,13 +151,11 @@ CamCurve1::CamCurve1(ProgramState& st, QWidget* parent)
   vars.OutFileName = &st_.Report.ReportSettings.OutFileName;
   vars.Report = &st_.Report.ReportSettings;
   DocumentHooks doc = WindowDocumentHooks({.Window = this});
-  doc.Close = nullptr;  // the End item closes the window itself
-  doc.Read = [this](const std::string& folder, std::string& name, std::string&) {
-    Deselect();
-    return ReadDataFile(folder, name);
-  };
+  // A save and the End item write the settings file; an open does not.
+  doc.SaveSettings = [this] { return SaveSettings(); };
+  doc.OpenWritesSettings = false;
+  doc.Read = [this](const std::string& folder, std::string& name, std::string&) { return ReadDataFile(folder, name); };
   doc.Write = [this](const std::string& folder, std::string& name, const std::string&) {
-    SaveSettings();
     const ReportSettingsRecord& rs = st_.Report.ReportSettings;
     const std::string content = cam_curve::ComposeCamCurveDataFile(RowTextsOfBoxes(), rs.Title, rs.Comment);
     return WriteFileAtomic(folder + name, Utf8ToCp932(content));
@@ -655,6 +653,9 @@ bool CamCurve1::ReadDataFile(const std::string& folder, std::string& name) {
     platform().MsgBox(ReadFailedText(name, read.Fault), vbCritical, kReadFailedTitle);
     return false;
   }
+  // Only a file read whole changes the window: a refused one leaves the row
+  // being edited as it was.
+  Deselect();
   for (int i = 0; i < kRows; ++i) {
     const auto r = static_cast<size_t>(i);
     RecordBuffer[r] = cam_curve::RecordOfTexts(read.Document.Rows[r]);
@@ -717,10 +718,7 @@ bool CamCurve1::SaveSettings() {
   return cam_curve::SaveSettings(Settings, st_);
 }
 
-void CamCurve1::MnuEnd_Click() {
-  SayIfSettingsNotWritten(SaveSettings(), cam_curve::kSettingsFile);
-  close();
-}
+void CamCurve1::MnuEnd_Click() { documents_->End(cam_curve::kSettingsFile); }
 
 void CamCurve1::closeEvent(QCloseEvent* e) {
   if (!closing_ && documents_->CloseQuestion()) {

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QString>
 #include <QTest>
 #include <QWheelEvent>
@@ -62,6 +64,16 @@ inline void ClickAndTypeText(QLineEdit* box, const QString& text) {
 // A left click in the middle of `w` (a button, an option, a check box): on
 // its caption's first letters, where a click always lands on the control.
 inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+
+// Opens `menu` of the active window's menu bar `bar` with a click on its
+// title and clicks its item `item`, as the mouse chooses a menu item. False
+// when the menu did not open.
+inline bool ClickMenuItem(QMenuBar* bar, QMenu* menu, QAction* item) {
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  return true;
+}
 
 // A wheel notch over `w` at `at`, as the window system delivers it, so that
 // what `w` leaves unused goes on to its parents; positive turns away from

@@ -99,6 +99,18 @@ QString SameCurveMismatch(const CamWindow& w, bool same) {
   return wrong.join(", ");
 }
 
+// What differs between the cutter tie's box, the cutter box and `tied`
+// (the box ticked, the cutter greyed and showing the roller's radius);
+// empty when they agree.
+QString TieMismatch(const CamWindow& w, bool tied) {
+  const size_t cutter = w.TxtData.size() - 1;
+  QStringList wrong;
+  if (w.ChkCutter->isChecked() != tied) wrong << "tie";
+  if (w.TxtData[cutter]->isEnabled() == tied) wrong << "cutter box";
+  if (w.TxtData[cutter]->text() != w.TxtData[1]->text()) wrong << "radii " + w.TxtData[1]->text() + " " + w.TxtData[cutter]->text();
+  return wrong.join(", ");
+}
+
 // A start from zero with the window's own reader, tracking on.
 std::unique_ptr<Rig> Started(CamProgram program) {
   auto rig = std::make_unique<Rig>();
@@ -614,16 +626,66 @@ class CamFilesUndoTest : public QObject {
     QCOMPARE(cutterOf(*rig.w), QString("16"));
     QVERIFY(!rig.w->ChkCutter->isChecked());
 
-    // Equal radii read back tied.
+    // Equal radii saved untied read back untied; a file that does not say
+    // the tie (one written before it was kept, its first reserved line 0)
+    // ties them.
     rig.w->TxtData[8]->setText("10");
-    rig.fake->fileAnswers.push_back(rig.app + "tied.Z8C6");
+    const std::string equal = rig.app + "equal.Z8C6";
+    rig.fake->fileAnswers.push_back(equal);
     rig.w->BtnSave_Click();
-    rig.w.reset();
-    rig.st = ProgramState{};
-    QVERIFY(rig.Start(CamProgram::Cam06, {}, rig.app + "tied.Z8C6"));
-    QVERIFY(rig.w->ChkCutter->isChecked());
-    QVERIFY(!rig.w->TxtData[8]->isEnabled());
-    QCOMPARE(cutterOf(*rig.w), QString("10"));
+    std::vector<std::string> lines = SplitLines(ReadCp932Text(equal));
+    const size_t tieLine = 17 + 4 * static_cast<size_t>(rig.w->Data.SegmentCount);
+    QCOMPARE(lines[tieLine], std::string("1"));
+    for (const std::string tie : {"1", "0"}) {
+      lines[tieLine] = tie;
+      std::string text;
+      for (const std::string& l : lines) text += l + "\r\n";
+      WriteCp932Text(equal, text);
+      rig.w.reset();
+      rig.st = ProgramState{};
+      QVERIFY(rig.Start(CamProgram::Cam06, {}, equal));
+      QCOMPARE(rig.w->ChkCutter->isChecked(), tie == "0");
+      QCOMPARE(rig.w->TxtData[8]->isEnabled(), tie != "0");
+      QCOMPARE(cutterOf(*rig.w), QString("10"));
+    }
+  }
+
+  // The tie of the cutter to the roller is the designer's: clicked off over
+  // equal radii (a cutter of the roller's size for now), it stays off
+  // through a save opened in a fresh window and through 終了 with the last
+  // run continued, as one left on stays on. Each program.
+  void cutterTieComesBackAsLeft() {
+    for (CamProgram program : AllCamPrograms()) {
+      const CamProgramProfile& p = CamProfile(program);
+      for (bool tied : {false, true}) {
+        const QString what = Q(p.Caption) + (tied ? " tied" : " untied");
+        Rig rig;
+        rig.fakeRead = false;
+        QVERIFY(rig.Start(program));
+        CamWindow* w = rig.w.get();
+        EnterItems(*w);
+        FillShownSteps(*w);
+        QVERIFY(testing_window::ActivateWindowOf(w->ChkCutter));
+        testing_window::ClickAndRetype(w->TxtData[1], "6");  // the tied cutter follows
+        if (!tied) Click(w->ChkCutter);
+        QVERIFY2(TieMismatch(*w, tied).isEmpty(), qPrintable(what + ": " + TieMismatch(*w, tied)));
+        const std::string path = rig.app + "tie." + p.KindTag;
+        rig.fake->fileAnswers.push_back(path);
+        Click(w->BtnSave);
+        QCOMPARE(rig.fake->LastMessage().title, std::string("現データ保存"));
+
+        rig.fake->msgAnswers.push_back(vbNo);
+        QVERIFY(testing_window::ClickMenuItem(w->menuBar(), w->MnuFile, w->MnuEnd));
+        QVERIFY(w->Ended);
+        QVERIFY(rig.Restart(program, {Choose(1)}));
+        QVERIFY2(TieMismatch(*rig.w, tied).isEmpty(), qPrintable(what + " continued: " + TieMismatch(*rig.w, tied)));
+
+        rig.w.reset();
+        rig.st = ProgramState{};
+        QVERIFY(rig.Start(program, {}, path));
+        QVERIFY2(TieMismatch(*rig.w, tied).isEmpty(), qPrintable(what + " opened: " + TieMismatch(*rig.w, tied)));
+      }
+    }
   }
 
   // A design whose cutter radius differs from the roller's (roller 14,

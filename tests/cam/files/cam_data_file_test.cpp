@@ -108,6 +108,70 @@ TEST(CamDataFile, RoundTripOverTheSixPrograms) {
   }
 }
 
+// The stroke table's boxes are written as the file gives them back: a
+// number in the program's number form, so that the data opened and saved
+// again write the file they were read from; a text that holds no number as
+// it stands.
+TEST(CamDataFile, SegmentTextsAreWrittenAsTheyAreReadBack) {
+  const CamProgramProfile& p = CamProfile(CamProgram::Cam05);
+  const std::string name = "x." + p.KindTag;
+  const size_t firstSegment = 3 + 1 + static_cast<size_t>(p.ItemCount()) + 4;
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {{"30.0", "30"}, {"0.000012", "1.2E-05"}, {"0.5", ".5"}, {"-2.50", "-2.5"},
+               {"", ""},       {".", "."},              {"-", "-"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    CamShownData d = Shown(p, 2);
+    d.Sang[0] = d.Eang[1] = d.Dist[0] = c.typed;
+    const std::vector<std::string> lines = Compose(p, name, d);
+    EXPECT_EQ(lines[firstSegment], c.written);
+    EXPECT_EQ(lines[firstSegment + 5], c.written);
+    EXPECT_EQ(lines[firstSegment + 2], c.written);
+    const CamFileContent back = ParseCamDataFile(p, lines, name, Previous(p.ItemCount()));
+    ASSERT_EQ(back.Status, CamReadStatus::Read);
+    EXPECT_EQ(back.Data.SegStart[1], c.written);
+    EXPECT_EQ(Compose(p, name, ShownDataOf(back.Data)), lines);
+  }
+}
+
+// The cutter tie (ChkCutter) on the first reserved line, counted from 1: a
+// file that does not say it (its reserved 0, or the previous layout, which
+// has no reserved lines) gives none, and a value past 2 is named there.
+TEST(CamDataFile, TheCutterTieOnTheFirstReservedLine) {
+  const CamProgramProfile& p = CamProfile(CamProgram::Cam03);
+  const std::string name = "x." + p.KindTag;
+  const size_t tieLine = 3 + 1 + static_cast<size_t>(p.ItemCount()) + 4 + 12;
+  const struct {
+    std::optional<bool> tied;
+    const char* written;
+  } cases[] = {{std::nullopt, "0"}, {false, "1"}, {true, "2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    CamShownData d = Shown(p);
+    d.CutterTied = c.tied;
+    std::vector<std::string> lines = Compose(p, name, d);
+    EXPECT_EQ(lines[tieLine], c.written);
+    for (size_t i = tieLine + 1; i < tieLine + 5; ++i) EXPECT_EQ(lines[i], "0") << i;
+    const CamFileContent back = ParseCamDataFile(p, lines, name, Previous(p.ItemCount()));
+    ASSERT_EQ(back.Status, CamReadStatus::Read);
+    EXPECT_EQ(back.Data.CutterTied, c.tied);
+    EXPECT_EQ(ShownDataOf(back.Data).CutterTied, c.tied);
+    lines[tieLine] = "3";
+    const CamFileContent past = ParseCamDataFile(p, lines, name, Previous(p.ItemCount()));
+    EXPECT_EQ(past.Status, CamReadStatus::Broken);
+    EXPECT_EQ(past.Fault.Line, static_cast<int>(tieLine) + 1);
+  }
+  CamShownData d = Shown(p);
+  d.CutterTied = true;
+  const std::string previousName = "x." + p.PreviousExt;
+  const CamFileContent previous =
+      ParseCamDataFile(p, Compose(p, previousName, d), previousName, Previous(p.ItemCount()));
+  ASSERT_EQ(previous.Status, CamReadStatus::Read);
+  EXPECT_EQ(previous.Data.CutterTied, std::nullopt);
+}
+
 // An undo snapshot holds the segment boxes as they stand, a blank or a
 // point or a sign alone too (a memory slot read over them): read back, each
 // box shows it again for the calculation to refuse by name, never a 0.

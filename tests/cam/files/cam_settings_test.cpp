@@ -116,6 +116,44 @@ TEST(CamSettingsFile, RoundTripOfDataSetLayersAndReportBlock) {
   EXPECT_EQ(rr.Delims[2], "-");
 }
 
+// The cutter tie on the report block's spare number: the ChkCutter value
+// itself, taken back with the last run; the spare number of a file written
+// before the tie was kept (2) says none and is written back as read, and
+// data that do not say it are tied where the two radii's texts are equal.
+TEST(CamSettingsFile, TheCutterTieOnTheSpareNumber) {
+  const CamProgramProfile& p = CamProfile(CamProgram::Cam04);
+  const size_t spareLine = 62 + 7 + 8 - 1;  // line 62 + N + 4K, report line R16
+  const struct {
+    std::optional<bool> tied;
+    int spare;  // as read before
+    const char* written;
+  } cases[] = {{false, 2, " 0 "}, {true, 2, " 1 "}, {std::nullopt, 2, " 2 "}, {std::nullopt, 7, " 7 "},
+               {false, 7, " 0 "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    Fixture w;
+    w.s.SpareValue = c.spare;
+    CamShownData shown = Shown(p, 2);
+    shown.CutterTied = c.tied;
+    const std::vector<std::string> lines = Lines(ComposeCamSettings(w.s, shown, w.st));
+    EXPECT_EQ(lines[spareLine], c.written);
+    Fixture r;
+    r.data = NewCamData(p.ItemCount());
+    ApplyCamSettings(lines, p, r.s, r.data, r.st);
+    EXPECT_EQ(r.data.CutterTied, c.tied);
+    EXPECT_EQ(Lines(ComposeCamSettings(r.s, ShownDataOf(r.data), r.st)), lines);
+  }
+  CamData d = NewCamData(p.ItemCount());
+  EXPECT_TRUE(TiesCutter(d));  // "0" and "0"
+  d.ItemText[6] = "12";
+  EXPECT_FALSE(TiesCutter(d));
+  d.CutterTied = true;
+  EXPECT_TRUE(TiesCutter(d));
+  d.ItemText[6] = "0";
+  d.CutterTied = false;
+  EXPECT_FALSE(TiesCutter(d));
+}
+
 // Every box the settings file keeps, left blank or holding no number (a
 // point or a sign alone, which a calculation and a save refuse by name),
 // written at the end and read at the next start: nothing is named and each

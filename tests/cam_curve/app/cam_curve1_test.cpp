@@ -453,15 +453,30 @@ class CamCurve1Test : public QObject {
     QVERIFY(lines && lines->size() == 3 + 160 + 1 + 2);
     QCOMPARE((*lines)[1], std::string("Z8CC"));
 
-    // A refused file changes nothing but the deselection.
+    // A file refused, or one of the editor's not read whole, changes
+    // nothing: the row being edited stays selected, its boxes open.
     rig.WriteText(rig.app + "other.Z8CC", "Korvanaゼルヴァ・軸\r\nZ8JK\r\n");
-    w.TxtMeisho[0]->setText("changed");
-    rig.fake->msgAnswers = {vbOK};
-    rig.fake->fileAnswers = {rig.app + "other.Z8CC"};
-    w.BtnRead_Click();
-    QCOMPARE(rig.fake->LastMessage().prompt, std::string("選択したファイルは任意カム曲線のデータではありません。"));
-    QCOMPARE(S(w.TxtMeisho[0]->text()), std::string("changed"));
-    QCOMPARE(w.SelectedRow, 0);
+    rig.WriteText(rig.app + "short.Z8CC", "Korvanaゼルヴァ・任意カム曲線\r\nZ8CC\r\nVer8\r\n\"a\"\r\n0\r\n");
+    QVERIFY(ActivateWindowOf(w.TxtMeisho[0]));
+    ClickAndTypeText(w.TxtMeisho[0], "changed");
+    const QString typed = w.TxtMeisho[0]->text();
+    QVERIFY(typed.contains("changed"));
+    const struct {
+      const char* file;
+      const char* message;
+    } notTaken[] = {{"other.Z8CC", "選択したファイルは任意カム曲線のデータではありません。"},
+                    {"short.Z8CC", "データ読込に失敗しました．"}};
+    for (const auto& c : notTaken) {
+      rig.fake->msgAnswers = {vbOK};
+      rig.fake->fileAnswers = {rig.app + c.file};
+      QTest::mouseClick(w.BtnRead, Qt::LeftButton);
+      QVERIFY2(rig.fake->LastMessage().prompt.rfind(c.message, 0) == 0, c.file);
+      QCOMPARE(w.TxtMeisho[0]->text(), typed);
+      QCOMPARE(w.SelectedRow, 1);
+      QVERIFY(w.OptNo[0]->isChecked());
+      QVERIFY(w.TxtMeisho[0]->isEnabled() && w.TxtT[5][0]->isEnabled() && w.BtnClr[0]->isEnabled());
+      QCOMPARE(S(w.windowTitle()), std::string("任意カム曲線 - [x.z8cc]"));
+    }
 
     // A file that ends right after its title, its comment line cut off
     // with the last line end as an editor may save it, opens as every
@@ -595,6 +610,33 @@ class CamCurve1Test : public QObject {
     for (int i = 0; i < kCamCurveRows; ++i) {
       QCOMPARE(w.TxtMeisho[static_cast<size_t>(i)]->cursorPosition(), 0);
       QCOMPARE(w.TxtCom[static_cast<size_t>(i)]->cursorPosition(), 0);
+    }
+  }
+
+  // 終了 over changed data asks first: キャンセル keeps the window and
+  // writes no settings file; いいえ writes it and ends without asking again.
+  void endAsksBeforeItWritesTheSettings() {
+    const struct {
+      int answer;
+      bool ends;
+    } cases[] = {{vbCancel, false}, {vbNo, true}};
+    for (const auto& c : cases) {
+      Rig rig;
+      QVERIFY(rig.Start(1));
+      CamCurve1& w = *rig.w;
+      const std::string settings = rig.app + cam_curve::kSettingsFile;
+      QVERIFY(!fs::exists(settings));
+      QVERIFY(ActivateWindowOf(w.TxtT[5][0]));
+      ClickAndRetype(w.TxtT[5][0], "0.9");
+      QCOMPARE(w.DataChanged, 1);
+      rig.fake->msgAnswers = {c.answer};
+      const size_t before = rig.fake->messages.size();
+      QVERIFY(ClickMenuItem(w.menuBar(), w.MnuFile, w.MnuEnd));
+      QCOMPARE(rig.fake->messages.size(), before + 1);
+      QCOMPARE(rig.fake->LastMessage().title, std::string("終了確認"));
+      QCOMPARE(fs::exists(settings), c.ends);
+      QCOMPARE(w.isVisible(), !c.ends);
+      QCOMPARE(w.Ended, c.ends);
     }
   }
 
