@@ -1000,6 +1000,12 @@ bool Walker::Perform(QWidget& top, const std::string& action) {
 
 void TakeFocus(QWidget& top, const std::string& action) {
   const std::vector<std::string> f = Fields(action);
+  // A menu opened takes the focus from the box being typed into.
+  if (!f.empty() && f[0] == "menu") {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == &top && qobject_cast<QLineEdit*>(focus)) focus->clearFocus();
+    return;
+  }
   if (f.size() < 2 || (f[0] != "click" && f[0] != "dclick" && f[0] != "choose" && f[0] != "tab")) return;
   QWidget* w = FindWidget(top, f[1]);
   if (!Reachable(w, top)) return;

@@ -7,6 +7,12 @@ namespace zel::walk {
 WalkProfile CamCurveWalkProfile() {
   WalkProfile p;
   p.undoCounts = EngineCounts<CamCurve1>();
+  // The row being edited opens its boxes and greys the others: an open
+  // selects the first row, and undoing a row's selection leaves it chosen.
+  p.byDesign.push_back({"bc", kGreyedByDesign, "the row being edited is a view of the curves, not kept"});
+  for (int row = 1; row <= 20; ++row) {
+    p.byDesign.push_back({"b", (row < 10 ? "U0" : "U") + std::to_string(row), "an open chooses the first row"});
+  }
   return p;
 }
 
