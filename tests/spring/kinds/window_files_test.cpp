@@ -310,6 +310,7 @@ TYPED_TEST(SpringWindowFiles, TheNextStartContinuesFromTheSettingsFile) {
   w.setGeometry(120, 90, w.width() + 40, w.height() + 30);
   const QRect place = w.geometry();
   const auto boxes = w.BoxTexts();
+  rig.fake->msgAnswers = {vbNo};  // ended without saving the data
   w.MnuEnd_Click();
   EXPECT_TRUE(FindFile(rig.app, Kind::Facts.SettingsFile));
 
@@ -354,6 +355,7 @@ TYPED_TEST(SpringWindowFiles, ABoxLeftBlankOrAPointComesBackAtTheNextStart) {
       if (box == boxes.size() || i == box) testing_window::ClickAndRetype(boxes[i], Q(state));
     }
     const auto left = w.BoxTexts();
+    rig.fake->msgAnswers = {vbNo};  // ended without saving the data
     w.MnuEnd_Click();
     rig.fake->messages.clear();
     const std::unique_ptr<Window> again = TestFixture::NextRun(rig);
@@ -386,6 +388,7 @@ TYPED_TEST(SpringWindowFiles, ARefusedMaterialTableIsNotBlamedOnTheSettingsFile)
   Kind::TypeWorkedSpring(rig);
   rig.w->GridZai->SetRow(2);
   ASSERT_EQ(rig.w->GridZai->Row(), 2);
+  rig.fake->msgAnswers = {vbNo};  // ended without saving the data
   rig.w->MnuEnd_Click();
   const std::string settings = rig.app + Kind::Facts.SettingsFile;
   ASSERT_EQ((*ReadTableLines(settings))[14], " 2 ");
@@ -748,6 +751,7 @@ TYPED_TEST(SpringWindowFiles, EveryPathThatPutsDataBackKeepsTheWireSizeChosen) {
        }},
       {"next start continues",
        [&](Chosen& c) {
+         c.rig.fake->msgAnswers = {vbNo};  // ended without saving the data
          c.shown->MnuEnd_Click();
          c.again = this->NextRun(c.rig);
          EXPECT_TRUE(c.again);
