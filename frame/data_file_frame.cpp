@@ -204,14 +204,14 @@ namespace {
 constexpr int kReservedLineCount = 5;
 }  // namespace
 
-void WriteReservedLines(TextWriter& w, bool previousLayout) {
+void WriteReservedLines(TextWriter& w, bool previousLayout, int from) {
   if (previousLayout) return;
-  for (int i = 0; i < kReservedLineCount; ++i) w.Line("0");
+  for (int i = from; i < kReservedLineCount; ++i) w.Line("0");
 }
 
-void SkipReservedLines(LineCursor& in, bool previousLayout) {
+void SkipReservedLines(LineCursor& in, bool previousLayout, int from) {
   if (previousLayout) return;
-  for (int i = 0; i < kReservedLineCount; ++i) in.Reserved();
+  for (int i = from; i < kReservedLineCount; ++i) in.Reserved();
 }
 
 // ---- writing ------------------------------------------------------------------------

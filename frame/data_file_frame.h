@@ -248,9 +248,11 @@ enum class BodyEnd {
 
 // The five reserved lines where the body holds them (ReservedLinesPlace::
 // InBody): written at their place, and skipped there when read. The previous
-// version's layout has none, so both do nothing for it.
-void WriteReservedLines(TextWriter& w, bool previousLayout);
-void SkipReservedLines(LineCursor& in, bool previousLayout);
+// version's layout has none, so both do nothing for it. A kind that keeps a
+// value of its own in the first lines writes and reads those itself and the
+// rest from line `from` (counted from 0) here.
+void WriteReservedLines(TextWriter& w, bool previousLayout, int from = 0);
+void SkipReservedLines(LineCursor& in, bool previousLayout, int from = 0);
 
 using BodyWriter = std::function<void(TextWriter&, bool previousLayout)>;
 // Parses the body into the caller's copy of the data; throws DataFileError.

@@ -37,6 +37,20 @@ void SpringResults::SetRow(int row, const std::string& item, const std::string& 
   if (row > ResultRows) ResultRows = row;
 }
 
+namespace {
+constexpr const char* kWindingItem = "巻方向";
+}  // namespace
+
+std::string WindingText(bool rightHand) { return rightHand ? "右" : "左"; }
+
+void SpringResults::SetWindingRow(int row, bool rightHand) { SetRow(row, kWindingItem, WindingText(rightHand)); }
+
+void SpringResults::TakeWinding(bool rightHand) {
+  for (int row = 1; row <= ResultRows && row <= kResultCapacity; ++row) {
+    if (ResultItem[row] == kWindingItem) ResultValue[row] = WindingText(rightHand);
+  }
+}
+
 void SpringResults::SetNumberRow(int row, const std::string& item, const std::string& value) {
   SetRow(row, item, value);
   if (row >= 1 && row <= kResultCapacity) ResultIsNumber[row] = true;

@@ -54,6 +54,10 @@ std::string RoundedText(double value, int decimals);
 // empty for an infinite or NaN value.
 std::string FixedText(double value, int decimals);
 
+// The coiling direction as the result table and the data sheet say it: "右"
+// for a right-hand spring, else "左".
+std::string WindingText(bool rightHand);
+
 inline constexpr int kResultCapacity = 100;
 inline constexpr int kCommentCapacity = 10;
 
@@ -74,6 +78,13 @@ struct SpringResults {
   void SetRow(int row, const std::string& item, const std::string& value);
   // Row `row` of the table, its value a number the window shows.
   void SetNumberRow(int row, const std::string& item, const std::string& value);
+  // Row `row` of the table, the coiling direction: "巻方向" and its
+  // WindingText.
+  void SetWindingRow(int row, bool rightHand);
+  // The coiling direction's row, wherever the table holds it, says
+  // `rightHand`: the winding is chosen after a calculation too, and changes
+  // no number of it.
+  void TakeWinding(bool rightHand);
   // All comment colours white and no comments.
   void ClearComments();
   // The next comment; nothing beyond kCommentCapacity.

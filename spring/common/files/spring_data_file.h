@@ -35,6 +35,11 @@ inline DataFileKind SpringDataKind(const std::string& caption, const std::string
   return k;
 }
 
+// The winding (ArcReverse) on the first reserved line of a spring's data
+// file: "0" for a right-hand spring, as every file written before it was
+// kept holds, "1" for a left-hand one.
+inline std::string WindingLine(int arcReverse) { return arcReverse == 1 ? "1" : "0"; }
+
 // One option index of a spring's files and the last index of its set.
 template <typename Data>
 struct SpringOptionField {
@@ -44,7 +49,8 @@ struct SpringOptionField {
 
 // A spring's data-file body: the material row (`materialRow`), the option indexes (the
 // last, the wire-list choice, not in a previous version's file), the
-// reserved lines, the box texts and the held values.
+// reserved lines, the first of which holds the winding (WindingLine), the
+// box texts and the held values.
 template <typename Data, typename Options, typename Boxes, typename Held>
 void WriteSpringBody(TextWriter& w, const Data& d, int Data::*materialRow, const Options& options, const Boxes& boxes,
                      const Held& held, bool previousLayout) {
@@ -53,7 +59,8 @@ void WriteSpringBody(TextWriter& w, const Data& d, int Data::*materialRow, const
   for (size_t i = 0; i < count; ++i) {
     if (i + 1 < count || !previousLayout) w.Item(static_cast<double>(d.*options[i].Field));
   }
-  WriteReservedLines(w, previousLayout);
+  if (!previousLayout) w.Line(WindingLine(d.ArcReverse));
+  WriteReservedLines(w, previousLayout, 1);
   for (const std::string& text : boxes) w.Line(text);
   for (const double* v : held) w.Item(*v);
 }
@@ -64,7 +71,8 @@ void WriteSpringBody(TextWriter& w, const Data& d, int Data::*materialRow, const
 // be selected, nor a box hold a text no number box could: such a file is
 // not understood (DataFileError). The material
 // row is any 16-bit row from 0 on (TakeListedMaterial fits it to the table).
-// A previous version's file leaves the wire-list choice as it is.
+// A previous version's file leaves the wire-list choice and the winding as
+// they are.
 template <typename Data, typename Options, typename Boxes, typename Held, typename ApplyUnits>
 BodyEnd ReadSpringBody(LineCursor& in, Data& d, int Data::*materialRow, const Options& options, Boxes& boxes,
                        const Held& held, bool previousLayout, ApplyUnits applyUnits) {
@@ -75,7 +83,8 @@ BodyEnd ReadSpringBody(LineCursor& in, Data& d, int Data::*materialRow, const Op
     if (i + 1 < count || !previousLayout) d.*options[i].Field = in.WholeIn(0, options[i].Last);
   }
   applyUnits(d);
-  SkipReservedLines(in, previousLayout);
+  if (!previousLayout) d.ArcReverse = in.WholeIn(0, 1);
+  SkipReservedLines(in, previousLayout, 1);
   for (std::string& text : boxes) text = in.BoxText();
   for (double* v : held) *v = in.Number();
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;

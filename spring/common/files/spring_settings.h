@@ -1,10 +1,11 @@
 // The settings file of a spring calculator (ZEL8_ZEVO2.MNU, ZEL8_BANE1.MNU):
 // the window place, the report preview, the six folders, the material row,
 // the option indexes, the box texts, the held values, three picture-option
-// slots, the report settings and a tail of twelve lines or more (a carried
-// text, the heading file, a reserved number, the file and date flags, the
-// delimiters, the layer, the report title and comment). The springs differ
-// only in the fields of their data set, given as SpringSettingsFields.
+// slots (the second holds the winding), the report settings and a tail of
+// twelve lines or more (a carried text, the heading file, a reserved
+// number, the file and date flags, the delimiters, the layer, the report
+// title and comment). The springs differ only in the fields of their data
+// set, given as SpringSettingsFields.
 #pragma once
 
 #include <array>
@@ -21,11 +22,19 @@
 
 namespace zel {
 
+// The second of the three picture slots, which the program carried as it
+// read it, holds the winding (ArcReverse): 1 for a left-hand spring. A
+// right-hand one writes back what the slot held (0 in every file written
+// before the winding was kept), but a 1, which would read as left: 0.
+inline int WindingSlot(int held, int arcReverse) { return arcReverse == 1 ? 1 : (held == 1 ? 0 : held); }
+inline int WindingOfSlot(int slot) { return slot == 1 ? 1 : 0; }
+
 // `Fields` tells one spring's settings file from another's, as static
 // members: FileName (in the work folder), MaterialRow (member pointer), Options (the option indexes in file
 // order), Held(data) (the held values), PictureSlots(settings) (three
-// integers), ApplyUnits(data) (the unit system after the options) and
-// Stale(data) (the results no longer shown).
+// integers, the second of which holds the winding too), ApplyUnits(data)
+// (the unit system after the options) and Stale(data) (the results no
+// longer shown).
 //
 // The whole content of the settings file (UTF-8, CR LF).
 template <typename Settings, typename Data, typename Fields>
@@ -43,7 +52,8 @@ std::string ComposeSpringSettings(const Settings& s, const Data& d, const Progra
   for (const auto& o : f.Options) w.Whole(d.*o.Field);
   for (const std::string& text : s.BoxTexts) w.Text(text);
   for (const double* v : f.Held(d)) w.Number(*v);
-  for (const int* slot : f.PictureSlots(s)) w.Whole(*slot);
+  const auto slots = f.PictureSlots(s);
+  w.Whole(*slots[0]).Whole(WindingSlot(*slots[1], d.ArcReverse)).Whole(*slots[2]);
   WriteReportLook(w, rs);
   w.Whole(st.Report.ReportSections.ColWidth[1][1]).Whole(st.Report.ReportSections.ColWidth[1][2]);
   w.Whole(st.Assist.SunCadIndex).Whole(st.Assist.SunRoundIndex);
@@ -88,7 +98,8 @@ void ReadSpringLines(SettingsLines& in, Settings& s, Data& d, ProgramState& st, 
     for (std::string& box : s.BoxTexts) in.NumberBox(box);
     for (double* v : f.Held(d)) in.Real(*v);
   });
-  // The picture's options and the two values the file carries.
+  // The picture's options and the values the file carries, the winding
+  // among them (taken by ApplySpringSettings).
   for (int* slot : f.PictureSlots(s)) in.Whole(*slot, -32768, 32767);
   ReadReportLook(in, rs);
   report_line::ColumnWidth(in, st.Report.ReportSections.ColWidth[1][1]);
@@ -108,15 +119,17 @@ void ReadSpringLines(SettingsLines& in, Settings& s, Data& d, ProgramState& st, 
 }
 
 // Takes what the lines of a settings file can give (ReadSpringLines) and
-// says what they could not: the data set gets the file's unit system, and
-// its results are no longer shown. The boxes keep the data set's texts when
-// the file does not give them. `badLines` held a byte that is no character.
+// says what they could not: the data set gets the file's unit system and
+// winding, and its results are no longer shown. The boxes keep the data
+// set's texts when the file does not give them. `badLines` held a byte that
+// is no character.
 template <typename Settings, typename Data, typename Fields>
 SettingsNotes ApplySpringSettings(const std::vector<std::string>& lines, Settings& s, Data& d, ProgramState& st,
                                   const Fields& f, const std::vector<int>& badLines = {}) {
   s.BoxTexts = BoxTextsOf(d);
   const SettingsNotes notes =
       ApplySettingsLines(lines, [&](SettingsLines& in) { ReadSpringLines(in, s, d, st, f); }, badLines);
+  d.ArcReverse = WindingOfSlot(*f.PictureSlots(s)[1]);
   f.ApplyUnits(d);
   f.Stale(d);
   return notes;

@@ -8,6 +8,7 @@
 
 #include "spring/common/files/spring_data_file.h"
 #include "frame/undo_engine.h"
+#include "spring/common/spring_results.h"
 
 namespace zel {
 
@@ -21,6 +22,7 @@ struct SpringWindowSetup {
   int GridItem = 3;            // undo item of a material row change
   int ListItem = 18;           // undo item of a wire size picked from the list
   int MemoryItem = 90;         // the whole-data item of a memory read
+  int WindingItem = 20;        // undo item of the winding (OptRot), past every window's own
   std::string TutorialPdf;     // the window's own tutorial, relative to AppPath
   std::string SettingsFile;    // the settings file, "ZEL8_ZEVO2.MNU"
 };
@@ -43,6 +45,8 @@ struct SpringFrameValues {
   double& UnitFactor; // 9.80665 or 1
   int& MatIndex;      // the selected material row, 1-based
   double& WireDia;    // the last wire diameter, mm
+  int& ArcReverse;    // the winding: 0 right hand, 1 left hand
+  SpringResults& Results;  // the result table of the last calculation
 };
 
 

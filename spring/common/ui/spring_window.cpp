@@ -116,6 +116,12 @@ UndoHooks SpringWindow::MakeUndoHooks() {
   h.PutBack = PutBackInPlace(this, [this](int item, int, const std::string& value, char direction) {
     // A redo makes the user's change again, a size picked with it.
     const QScopedValueRollback<bool> redo(redoing_, direction == 'R');
+    // The winding stands beside the tabs: no page to show for it.
+    if (item == setup_.WindingItem) {
+      const int index = static_cast<int>(Val(value));
+      if (index >= 0 && index < static_cast<int>(OptRot.size())) OptRot[static_cast<size_t>(index)]->setChecked(true);
+      return;
+    }
     PutBack(item, value, direction);
   });
   h.Text = [this](int item, int) { return UndoText(item); };
@@ -395,13 +401,15 @@ void SpringWindow::Form_MouseMove() { View.MouseOverPic = 0; }
 void SpringWindow::UndoRedo(char direction) {
   // The held results stay those of the inputs only through a step that
   // restates the spring (a basis switch, its texts put back with it) or
-  // changes no input (a tab); any other step changes an input.
+  // changes no number of it (a tab, the winding); any other step changes an
+  // input.
   const bool undo = direction == 'U';
   const int count = undo ? Undo.UndoCount() : Undo.RedoCount();
   const int item = count > 0 ? static_cast<int>(Val((undo ? Undo.UndoList(count) : Undo.RedoList(count)).Item)) : 0;
   const bool held = heldFromInputs_;
   Undo.UndoRedo(direction);
-  heldFromInputs_ = held && count > 0 && (item == setup_.TabItem || RestatesSpring(item));
+  heldFromInputs_ =
+      held && count > 0 && (item == setup_.TabItem || item == setup_.WindingItem || RestatesSpring(item));
 }
 
 void SpringWindow::BtnUndoRedo_Click(int index) { UndoRedo(index == 0 ? 'U' : 'R'); }
@@ -412,6 +420,7 @@ void SpringWindow::PutBack(int, const std::string&, char) {}
 std::optional<std::string> SpringWindow::UndoText(int item) {
   if (item == setup_.TabItem) return std::to_string(Tab1->currentIndex());
   if (item == setup_.GridItem) return std::to_string(FrameValues().MatIndex);
+  if (item == setup_.WindingItem) return std::to_string(FrameValues().ArcReverse);
   if (item == setup_.ListItem) return ComboSenkei ? S(ComboSenkei->currentText()) : std::string();
   for (const auto& [box, boxItem] : numberBoxes_) {
     if (boxItem == item) return S(box->text());

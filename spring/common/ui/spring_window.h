@@ -171,8 +171,11 @@ class SpringWindow : public QMainWindow,
   void Pic1_MouseMove(int button, int shift, double x, double y) { View.Pic1_MouseMove(button, shift, x, y); }
   void Pic1_MouseUp(int button, int shift, double x, double y) { View.Pic1_MouseUp(button, shift, x, y); }
   void FrameDraw_MouseMove() { View.MouseOverPic = 0; }
-  // The picture options only redraw: the length shown, the winding (also
-  // the arc direction of every later output) and the upright drawing.
+  // The picture options: the length shown and the upright drawing only
+  // redraw; the winding (also the arc direction of every later output and
+  // the results' coiling direction) is an input of the data set, kept in
+  // its files and one undo step, which marks the data changed but leaves
+  // the results standing.
   void OptLen_Click(int index);
   void OptRot_Click(int index);
   void ChkRot_Click();

@@ -263,7 +263,15 @@ void SpringWindow::OptLen_Click(int index) {
 }
 
 void SpringWindow::OptRot_Click(int index) {
+  // The winding is the spring's own, kept with its data: one undo step that
+  // changes no number, so the results stand and say it.
+  SpringFrameValues v = FrameValues();
+  const int old = v.ArcReverse;
+  v.ArcReverse = index;
   st_.StartUp.ArcReverse = index;
+  v.Results.TakeWinding(index == 0);
+  if (old != index) DataChanged = 1;
+  RecordUndo(setup_.WindingItem, std::to_string(old), std::to_string(index));
   DrawSpringPicture();
 }
 

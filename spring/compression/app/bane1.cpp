@@ -55,7 +55,7 @@ Bane1::Bane1(ProgramState& st, QWidget* parent) : SpringWindow(st, CompressionWi
 Bane1::~Bane1() = default;
 
 SpringFrameValues Bane1::FrameValues() {
-  return {Data.Calculated, Data.UnitMode, Data.UnitFactor, Data.MatIndex, Data.WireDia};
+  return {Data.Calculated, Data.UnitMode, Data.UnitFactor, Data.MatIndex, Data.WireDia, Data.ArcReverse, Data.Results};
 }
 
 // ---- pages ----------------------------------------------------------------------------
@@ -275,7 +275,7 @@ void Bane1::ShowDataSet(int materialRow) {
   for (const auto& [box, text] : boxes) box->setText(Q(*text));
   SelectOption(OptDraw, 0, [this](int i) { OptDraw_Click(i); });
   SelectOption(OptLen, 0, [this](int i) { OptLen_Click(i); });
-  SelectOption(SpringWindow::OptRot, 0, [this](int i) { OptRot_Click(i); });
+  SelectOption(SpringWindow::OptRot, Data.ArcReverse, [this](int i) { OptRot_Click(i); });
   SelectMaterialRow(materialRow);
 }
 

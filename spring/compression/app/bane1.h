@@ -167,7 +167,8 @@ class Bane1 : public SpringWindow {
   void ConnectOwnHandlers();
   void WireFiles();
   // The data set's options and texts into the controls, each option running
-  // its handler; the picture options to their first choices.
+  // its handler; the winding as the data hold it, the other picture options
+  // to their first choices.
   void ShowDataSet(int materialRow);
   void ShowResultView(const CompressionResultView& view);
   int drawChoice_ = 0;

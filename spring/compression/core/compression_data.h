@@ -55,6 +55,7 @@ struct CompressionSpringData {
   int GrindBasis = kGrindQuarter;
   int HalfTurnFlag = 0;  // ChkYuko
   int WireFromList = 0;  // ChkSenkei
+  int ArcReverse = 0;    // the winding, OptRot: 0 right hand "右巻", 1 left hand "左巻"
 
   // ---- input texts, as typed ----
   std::string TxtDia, TxtStress, TxtBaneK, TxtSetLen, TxtLoad, TxtLoadLen, TxtZamaki, TxtZaken;

@@ -126,7 +126,7 @@ CompressionResultView BuildCompressionResults(CompressionSpringData& data, bool 
   r.SetNumberRow(10, "有効巻数(巻)", v.LblNyuko);
   r.SetNumberRow(11, "総巻数(巻)", v.LblNSou);
   r.SetNumberRow(12, "総座巻数(巻)", v.LblNSouZamaki);
-  r.SetRow(13, "巻方向", rightHandCoiling ? "右" : "左");
+  r.SetWindingRow(13, rightHandCoiling);
   r.SetNumberRow(14, "ばね定数" + u.RateLabel, v.LblK);
   r.SetNumberRow(15, "取付長さ(mm)", v.LblSetLen);
   r.SetNumberRow(16, "取付荷重" + u.LoadLabel, v.LblSetLoad);

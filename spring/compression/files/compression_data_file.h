@@ -4,7 +4,8 @@
 // Body, after the frame's three head lines:
 //   MatIndex, UnitMode, LoadType, DiaBasis, RateBasis, WireBasis,
 //   GrindBasis, HalfTurnFlag,
-//   WireFromList and the five reserved "0" lines (not in an "SP1" file),
+//   WireFromList and the five reserved lines, the first the winding
+//   (ArcReverse, "0" or "1") and the rest "0" (none in an "SP1" file),
 //   the eight box texts TxtDia … TxtZaken as they stand in the boxes,
 //   the fourteen held values CoilDiaInner … AllowStress (kgf, kgf/mm,
 //   kgf/mm²).

@@ -8,7 +8,8 @@
 //          HtmlFolder, DxfFolder
 //   15     the material row      16-23 UnitMode … WireFromList
 //   24-31  the eight box texts   32-45 the fourteen held values
-//   46-48  ChkRot and two carried numbers
+//   46-48  ChkRot and two carried numbers, the first of which also holds
+//          the winding (WindingSlot)
 //   49-62  report picture colour, font, margins, line spacing, shading,
 //          picture scale and place, the two column widths, assistant CAD and
 //          rounding choices
@@ -45,7 +46,7 @@ struct CompressionSettings {
   std::optional<int> HeldMaterialRow;
   CompressionBoxTexts BoxTexts;
   int RotChecked = 0;       // line 46, written, not applied at start
-  int CarriedNumber1 = 0;   // lines 47-48, written back as read
+  int CarriedNumber1 = 0;   // lines 47-48, written back as read; 47 holds the winding too
   int CarriedNumber2 = 0;
   std::string CarriedText;  // line 63, written back as read
   int ReservedNumber = 2;   // line 65, written back as read

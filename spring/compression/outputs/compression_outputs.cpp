@@ -1,6 +1,7 @@
 #include "spring/compression/outputs/compression_outputs.h"
 
 #include "spring/common/outputs/spring_outputs.h"
+#include "spring/common/spring_results.h"
 
 namespace zel {
 
@@ -14,7 +15,7 @@ void WriteCompressionDataSheetCsv(TextWriter& out, const CompressionDataSheet& s
                                 {"平均径", s.LblDAve},
                                 {"有効巻数", s.LblNyuko},
                                 {"総巻数", s.LblNSou},
-                                {"巻方向", s.RightHand ? "右" : "左"},
+                                {"巻方向", WindingText(s.RightHand)},
                                 {"ばね定数単位", s.RateUnit},
                                 {"ばね定数", s.LblK},
                                 {"荷重単位", s.LoadUnit},

@@ -57,7 +57,7 @@ Zevo2::Zevo2(ProgramState& st, QWidget* parent) : SpringWindow(st, TensionWindow
 Zevo2::~Zevo2() = default;
 
 SpringFrameValues Zevo2::FrameValues() {
-  return {Data.ResultsValid, Data.UnitMode, Data.UnitFactor, Data.MatIndex, Data.WireDia};
+  return {Data.ResultsValid, Data.UnitMode, Data.UnitFactor, Data.MatIndex, Data.WireDia, Data.ArcReverse, Data.Results};
 }
 
 // ---- pages ----------------------------------------------------------------------------
@@ -275,7 +275,7 @@ void Zevo2::ShowDataSet(const TensionBoxTexts& texts, int materialRow) {
   QLineEdit* boxes[] = {TxtDia, TxtStress, TxtBaneK, TxtSetLen, TxtLoad, TxtLoadLen, TxtHook};
   for (size_t i = 0; i < texts.size(); ++i) boxes[i]->setText(Q(texts[i]));
   SelectOption(OptLen, 0, [this](int i) { OptLen_Click(i); });
-  SelectOption(OptRot, 0, [this](int i) { OptRot_Click(i); });
+  SelectOption(OptRot, Data.ArcReverse, [this](int i) { OptRot_Click(i); });
   SelectMaterialRow(materialRow);
 }
 

@@ -151,7 +151,7 @@ class Zevo2 : public SpringWindow {
   // ---- data files, settings, undo (zevo2_files.cpp) ----
   // The data set into the controls: the options (each running its handler,
   // the unit system applied as it stands), the box texts, the picture's
-  // free length and right winding, the material row. The start and every
+  // free length, the data's winding, the material row. The start and every
   // whole-data read run it.
   void ShowDataSet(const TensionBoxTexts& texts, int materialRow);
   // The settings file at start: false when there is none.

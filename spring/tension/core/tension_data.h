@@ -59,6 +59,7 @@ struct TensionSpringData {
   int HookKind = kHookRound;
   int TurnsRounding = 0;  // 0 turns *.0 or *.5, 1 turns *.25 or *.75
   int WireFromList = 0;   // 1: the wire diameter comes from the wire list
+  int ArcReverse = 0;     // the winding, OptRot: 0 right hand "右巻", 1 left hand "左巻"
 
   // ---- input texts, as typed ----
   std::string TxtDia = "0";      // coil diameter named by DiaBasis, mm

@@ -108,7 +108,7 @@ TensionResultView BuildTensionResults(TensionSpringData& data, bool rightHandCoi
   r.SetNumberRow(8, "外径(mm)", v.LblDGai);
   r.SetNumberRow(9, "平均径(mm)", v.LblDAve);
   r.SetNumberRow(10, "総巻数(巻)", v.LblNSou);
-  r.SetRow(11, "巻方向", rightHandCoiling ? "右" : "左");
+  r.SetWindingRow(11, rightHandCoiling);
   r.SetNumberRow(12, "ばね定数" + units.RateLabel, v.LblK);
   r.SetNumberRow(13, "取付長さ(mm)", v.LblSetLen);
   r.SetNumberRow(14, "取付荷重" + units.LoadLabel, v.LblSetLoad);

@@ -4,7 +4,8 @@
 // Body, after the frame's three head lines:
 //   MatIndex, UnitMode, LoadKind, DiaBasis, RateBasis, WireBasis, HookKind,
 //   TurnsRounding,
-//   WireFromList and the five reserved "0" lines (not in an "SP2" file),
+//   WireFromList and the five reserved lines, the first the winding
+//   (ArcReverse, "0" or "1") and the rest "0" (none in an "SP2" file),
 //   the seven box texts TxtDia … TxtHook as they stand in the boxes,
 //   the fourteen held values InnerDia … InitTension (kgf, kgf/mm, kgf/mm²).
 // Title and comment follow; a file that ends after the fourteen values keeps

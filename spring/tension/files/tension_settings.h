@@ -8,7 +8,8 @@
 //          HtmlFolder, DxfFolder
 //   15     the material row      16-23 UnitMode … WireFromList
 //   24-30  the seven box texts   31-44 the fourteen held values
-//   45-47  ChkRot, a carried number, ChkHook
+//   45-47  ChkRot, a carried number that also holds the winding
+//          (WindingSlot), ChkHook
 //   48-61  report picture colour, font, margins, line spacing, shading,
 //          picture scale and place, the two column widths, assistant CAD and
 //          rounding choices
@@ -48,7 +49,7 @@ struct TensionSettings {
   // The boxes' texts: written from the boxes, put back into them at start.
   TensionBoxTexts BoxTexts;
   int RotChecked = 0;       // line 45, written, not applied at start
-  int CarriedNumber = 0;    // line 46, written back as read
+  int CarriedNumber = 0;    // line 46, written back as read; it holds the winding too
   int HookChecked = 0;      // line 47, written, not applied at start
   std::string CarriedText;  // line 62, written back as read
   int ReservedNumber = 2;   // line 64, written back as read

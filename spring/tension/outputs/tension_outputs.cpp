@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "spring/common/outputs/spring_outputs.h"
+#include "spring/common/spring_results.h"
 
 namespace zel {
 
@@ -15,7 +16,7 @@ void WriteTensionDataSheetCsv(TextWriter& out, const TensionDataSheet& t) {
                                 {"外径", t.LblDGai},
                                 {"平均径", t.LblDAve},
                                 {"総巻数", t.LblNSou},
-                                {"巻方向", t.RightHand ? "右" : "左"},
+                                {"巻方向", WindingText(t.RightHand)},
                                 {"ばね定数単位", t.RateUnit},
                                 {"ばね定数", t.LblK},
                                 {"荷重単位", t.LoadUnit},

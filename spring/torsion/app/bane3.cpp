@@ -60,7 +60,7 @@ Bane3::Bane3(ProgramState& st, QWidget* parent) : SpringWindow(st, TorsionWindow
 Bane3::~Bane3() = default;
 
 SpringFrameValues Bane3::FrameValues() {
-  return {Data.Calculated, Data.UnitIndex, Data.UnitFactor, Data.MaterialIndex, Data.WireDia};
+  return {Data.Calculated, Data.UnitIndex, Data.UnitFactor, Data.MaterialIndex, Data.WireDia, Data.ArcReverse, Results_};
 }
 
 SpringUnitSystem Bane3::UnitSystemFor(int unitMode) const {
@@ -218,7 +218,7 @@ void Bane3::ShowDataSet(int materialRow) {
   const TorsionBoxTexts texts = BoxTextsOf(Data);
   for (size_t i = 0; i < texts.size(); ++i) boxes[i]->setText(Q(texts[i]));
   SelectOption(OptAng, 0, [this](int i) { OptAng_Click(i); });
-  SelectOption(OptRot, 0, [this](int i) { OptRot_Click(i); });
+  SelectOption(OptRot, Data.ArcReverse, [this](int i) { OptRot_Click(i); });
   SelectMaterialRow(materialRow);
   Data.MaterialIndex = GridZai->Row();
 }

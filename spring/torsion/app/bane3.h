@@ -140,7 +140,8 @@ class Bane3 : public SpringWindow {
   void ConnectOwnHandlers();
   void WireFiles();
   // The data set's options and texts into the controls, each option running
-  // its handler; the picture options to their first choices.
+  // its handler; the winding as the data hold it, the angle shown to its
+  // first choice.
   void ShowDataSet(int materialRow);
   void ShowResultLabels(const TorsionResultLabels& labels);
 };

@@ -38,6 +38,7 @@ struct TorsionSpringData {
   int RateBasis = kRateMaxTorque;
   int WireBasis = kStressPercent;
   int WireFromList = 0;
+  int ArcReverse = 0;  // the winding, OptRot: 0 right hand "右巻", 1 left hand "左巻"
 
   // ---- the input boxes as typed ----
   std::string TxtDia = "0", TxtStress = "80", TxtBaneK = "0", TxtFreeAng = "90", TxtMaxAng = "0",

@@ -3,7 +3,8 @@
 //
 // Body, after the frame's three head lines:
 //   MaterialIndex, UnitIndex, DiaBasis, RateBasis, WireBasis,
-//   WireFromList and the five reserved "0" lines (not in an "SP3" file),
+//   WireFromList and the five reserved lines, the first the winding
+//   (ArcReverse, "0" or "1") and the rest "0" (none in an "SP3" file),
 //   the seven box texts TxtDia … TxtArmL2 as they stand in the boxes,
 //   the eleven held values CoilDiaInner … AllowStress (kgfmm, kgfmm/deg,
 //   kgf/mm²).

@@ -8,7 +8,8 @@
 //          HtmlFolder, DxfFolder
 //   15     the material row      16-20 UnitIndex … WireFromList
 //   21-27  the seven box texts   28-38 the eleven held values
-//   39-41  three carried numbers
+//   39-41  three carried numbers, the second of which also holds the
+//          winding (WindingSlot)
 //   42-55  report picture colour, font, margins, line spacing, shading,
 //          picture scale and place, the two column widths, assistant CAD and
 //          rounding choices
@@ -43,7 +44,8 @@ struct TorsionSettings {
   // not be read: written back in its place (ComposeSpringSettings).
   std::optional<int> HeldMaterialRow;
   TorsionBoxTexts BoxTexts;
-  int CarriedNumber1 = 0, CarriedNumber2 = 0, CarriedNumber3 = 0;  // lines 39-41, written back as read
+  // Lines 39-41, written back as read; 40 holds the winding too.
+  int CarriedNumber1 = 0, CarriedNumber2 = 0, CarriedNumber3 = 0;
   std::string CarriedText;  // line 56, written back as read
   int ReservedNumber = 2;   // line 58, written back as read
 };

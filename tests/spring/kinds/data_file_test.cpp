@@ -119,6 +119,37 @@ TYPED_TEST(SpringDataFile, RoundTripsInBothLayoutsWithAThreeLineComment) {
   }
 }
 
+// The winding stands on the first reserved line of a current file ("0"
+// right-hand, as every earlier file has it, "1" left-hand); a previous
+// version's file has no place for it and leaves the window's as it is.
+TYPED_TEST(SpringDataFile, TheWindingIsOnTheFirstReservedLine) {
+  using Kind = TypeParam;
+  const struct {
+    std::string name;
+    int written, before, read;
+  } cases[] = {{Tag<Kind>("left"), 1, 0, 1},
+               {Tag<Kind>("right"), 0, 1, 0},
+               {std::string("old.") + Kind::Facts.PreviousExt, 1, 0, 0},
+               {std::string("old.") + Kind::Facts.PreviousExt, 0, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + " " + std::to_string(c.written));
+    this->data = Kind::SampleSpring();
+    this->data.ArcReverse = c.written;
+    ASSERT_TRUE(this->Write(c.name));
+    const auto lines = this->FileLines(c.name);
+    if (c.name.starts_with("old.")) {
+      EXPECT_EQ(lines.size(), Kind::Facts.PreviousLines + 2);
+    } else {
+      const size_t reserved = FirstBoxIndex<Kind>() - 5;
+      EXPECT_EQ(lines[reserved], c.written == 1 ? "1" : "0");
+      for (size_t i = 1; i < 5; ++i) EXPECT_EQ(lines[reserved + i], "0");
+    }
+    this->data.ArcReverse = c.before;
+    ASSERT_TRUE(this->Read(c.name));
+    EXPECT_EQ(this->data.ArcReverse, c.read);
+  }
+}
+
 TYPED_TEST(SpringDataFile, TheCaptionAnywhereInLineOneFitsAnotherCalculatorsFileIsRefused) {
   using Kind = TypeParam;
   this->data = Kind::SampleSpring();

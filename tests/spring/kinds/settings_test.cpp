@@ -195,6 +195,31 @@ TYPED_TEST(SpringSettingsFile, LinesCarriedOverAreWrittenBackAsRead) {
   EXPECT_EQ(SplitLines(Kind::ComposeSettings(s2, d2, this->st)), lines);
 }
 
+// The second picture slot keeps the winding as well as what it carried: a
+// left-hand spring writes 1, a right-hand one what the slot held but a 1;
+// the next start reads the winding back.
+TYPED_TEST(SpringSettingsFile, TheSecondPictureSlotKeepsTheWinding) {
+  using Kind = TypeParam;
+  const struct {
+    int held, arcReverse;
+    const char* written;
+  } cases[] = {{0, 1, " 1 "}, {0, 0, " 0 "}, {7, 0, " 7 "}, {7, 1, " 1 "}, {1, 0, " 0 "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.held) + " held, winding " + std::to_string(c.arcReverse));
+    this->data = Kind::SampleSpring();
+    this->data.ArcReverse = c.arcReverse;
+    *Kind::Slots(this->settings)[1] = c.held;
+    const auto lines = this->Composed();
+    EXPECT_EQ(lines[Kind::Facts.FirstSlotLine], c.written);
+    typename Kind::Settings s2;
+    typename Kind::Data d2;
+    d2.ArcReverse = 1 - c.arcReverse;
+    Kind::ApplySettings(lines, s2, d2, this->st);
+    EXPECT_EQ(d2.ArcReverse, c.arcReverse);
+    EXPECT_EQ(SplitLines(Kind::ComposeSettings(s2, d2, this->st)), lines);
+  }
+}
+
 TYPED_TEST(SpringSettingsFile, ACommentOfMoreThanEightyNineLinesComesBackWhole) {
   using Kind = TypeParam;
   std::string comment;

@@ -798,6 +798,112 @@ TYPED_TEST(SpringWindowFiles, EveryPathThatPutsDataBackKeepsTheWireSizeChosen) {
   }
 }
 
+// The winding is the spring's own: a left-hand spring chosen with the
+// mouse after a calculation is one undo step that marks the data changed,
+// leaves the results standing and makes the result table say 左, and every
+// path that puts data back gives the winding its data hold: the open
+// command, a memory slot, the next start, undo and redo; new data are
+// right-hand.
+TYPED_TEST(SpringWindowFiles, EveryPathThatPutsDataBackKeepsTheWinding) {
+  using Kind = TypeParam;
+  using Window = typename Kind::Window;
+  struct Wound {
+    typename Kind::Rig rig;
+    std::unique_ptr<Window> again;
+    Window* shown = nullptr;  // the window the path ends in
+  };
+  // The coiling direction of the result table, empty where it has none.
+  auto tableSays = [](const Window& w) {
+    const SpringResults& r = static_cast<const SpringWindow&>(w).Results();
+    for (int row = 1; row <= r.ResultRows; ++row) {
+      if (r.ResultItem[row] == "巻方向") return r.ResultValue[row];
+    }
+    return std::string();
+  };
+  auto start = [&](Wound& c) {
+    this->StartTyped(c.rig);
+    Window& w = *c.rig.w;
+    c.shown = &w;
+    ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+    testing_window::Click(w.BtnClc);
+    ASSERT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+    const bool tabled = !tableSays(w).empty();
+    EXPECT_EQ(tableSays(w), tabled ? "右" : "");
+    const int steps = w.Undo.UndoCount();
+    w.DataChanged = 0;
+    testing_window::Click(w.OptRot[1]);
+    ASSERT_TRUE(w.OptRot[1]->isChecked());
+    EXPECT_EQ(c.rig.st.StartUp.ArcReverse, 1);
+    EXPECT_EQ(w.Undo.UndoCount(), steps + 1);
+    EXPECT_EQ(w.DataChanged, 1);
+    EXPECT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+    EXPECT_TRUE(w.BtnPreView->isEnabled());
+    EXPECT_EQ(tableSays(w), tabled ? "左" : "");
+  };
+  const struct {
+    const char* name;
+    // Runs the path and gives the winding it must show.
+    std::function<int(Wound&)> run;
+  } paths[] = {
+      {"saved and opened again",
+       [&](Wound& c) {
+         const std::string path = c.rig.app + this->Tag("wound");
+         c.rig.fake->fileAnswers.push_back(path);
+         testing_window::Click(c.shown->BtnSave);
+         testing_window::Click(c.shown->OptRot[0]);
+         this->Open(c.rig, path);
+         return 1;
+       }},
+      {"memory slot read",
+       [&](Wound& c) {
+         MemoryFrame* m = c.shown->FrmMemory;
+         testing_window::Click(m->BtnClcMemoNo[1]);
+         testing_window::Click(c.shown->OptRot[0]);
+         testing_window::Click(m->OptClcMemoMode[0]);
+         testing_window::Click(m->BtnClcMemoNo[1]);
+         return 1;
+       }},
+      {"next start continues",
+       [&](Wound& c) {
+         c.rig.fake->msgAnswers = {vbNo};  // ended without saving the data
+         c.shown->MnuEnd_Click();
+         c.again = this->NextRun(c.rig);
+         EXPECT_TRUE(c.again);
+         if (!c.again) return -1;
+         c.shown = c.again.get();
+         c.shown->show();
+         return 1;
+       }},
+      {"undone",
+       [&](Wound& c) {
+         testing_window::Click(c.shown->BtnUndoRedo[0]);
+         return 0;
+       }},
+      {"undone and redone",
+       [&](Wound& c) {
+         testing_window::Click(c.shown->BtnUndoRedo[0]);
+         testing_window::Click(c.shown->BtnUndoRedo[1]);
+         return 1;
+       }},
+      {"new data",
+       [&](Wound& c) {
+         testing_window::Click(c.shown->BtnNew);
+         return 0;
+       }},
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    Wound c;
+    start(c);
+    if (::testing::Test::HasFatalFailure()) return;
+    const int expected = path.run(c);
+    ASSERT_GE(expected, 0);
+    Window& w = *c.shown;
+    EXPECT_TRUE(w.OptRot[static_cast<size_t>(expected)]->isChecked());
+    EXPECT_EQ(c.rig.st.StartUp.ArcReverse, expected);
+  }
+}
+
 // The list shown for a given wire takes the size the box holds, typed or
 // picked before, not the wire of the last calculation: a size of the list
 // is chosen as it stands, one between two sizes gives the next larger one,

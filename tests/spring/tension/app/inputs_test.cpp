@@ -116,16 +116,21 @@ class Zevo2InputsTest : public QObject {
     QCOMPARE(w.Data.TurnsRounding, 1);
     QCOMPARE(rig.LastStep().Item, std::string("16"));
 
-    // The picture options redraw only.
+    // The length shown and the hook's drawing redraw only; the winding is
+    // the spring's, one step that marks the data changed.
     const int steps = rig.UndoCount();
     w.DataChanged = 0;
-    w.OptRot[1]->setChecked(true);
     w.OptLen[2]->setChecked(true);
     w.ChkHook->setChecked(true);
-    QCOMPARE(rig.st.StartUp.ArcReverse, 1);
     QCOMPARE(w.LenChoice, 2);
     QCOMPARE(rig.UndoCount(), steps);
     QCOMPARE(w.DataChanged, 0);
+    w.OptRot[1]->setChecked(true);
+    QCOMPARE(rig.st.StartUp.ArcReverse, 1);
+    QCOMPARE(w.Data.ArcReverse, 1);
+    QCOMPARE(rig.UndoCount(), steps + 1);
+    QCOMPARE(rig.LastStep().Item, std::string("20"));
+    QCOMPARE(w.DataChanged, 1);
   }
 
   void boxesTakeKeysPasteAndAssistants() {
