@@ -357,8 +357,10 @@ void CalcWindow::BtnGetSunpou_Click(int index) {
   PrevText = NumberStr(handOver.value);
   ShowAssistant(AssistContextOf(St), AssistantKind::Plain, {}, this);
   if (QWidget* target = FocusTargetOf(index)) target->setFocus();
-  if (!AssistedBoxText(St.Assist, AssistantKind::Plain)) return;
-  SetBoxText(index, NumberStr(St.Assist.SunValue));
+  // The number as every assistant writes it, without the blank of the old
+  // number-to-text conversion: a blank no step records would make the box
+  // differ from what undo, the settings file and the data file give back.
+  if (auto text = AssistedBoxText(St.Assist, AssistantKind::Plain)) SetBoxText(index, *text);
 }
 
 // ---- unit switch -------------------------------------------------------------------------

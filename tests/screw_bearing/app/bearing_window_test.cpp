@@ -12,6 +12,7 @@
 #include "common/textio.h"
 #include "screw_bearing/bearing/bearing_window.h"
 #include "tests/screw_bearing/app/calc_rig.h"
+#include "tests/support/assistant_answer.h"
 #include "tests/support/click_and_type.h"
 
 using namespace zel;
@@ -314,6 +315,37 @@ class BearingWindowTest : public QObject {
     rig.Type(0, "12000");
     QCOMPARE(rig.UndoCount(), 1);
     QCOMPARE(w.Undo.UndoList(1).Old, std::string("10000"));
+  }
+
+  // The assistant writes its number as typed numbers stand, without a blank
+  // before it: the number the box holds leaves the box as it is, another is
+  // one step; undo back to the start, redo and the next start give the box
+  // as the assistant left it.
+  void assistantWritesItsNumberAsTheBoxKeepsIt() {
+    const struct {
+      const char* typed;
+      double applied;
+      const char* shown;
+      int steps;
+    } cases[] = {{"949", 949, "949", 0}, {"", 0, "0", 1}, {"94", 949, "949", 1}};
+    for (const auto& c : cases) {
+      BearingRig rig;
+      QVERIFY(rig.Start());
+      Bearing1& w = *rig.w;
+      QVERIFY(testing_window::ActivateWindowOf(w.TxtData[1]));
+      testing_window::ClickAndType(w.TxtData[1], c.typed);
+      const int typedSteps = rig.UndoCount();
+      rig.modal = {[&c](QDialog& d) { testing_window::AnswerAssistant(d, "OK", c.applied); }};
+      testing_window::Click(w.BtnGetSunpou[1]);
+      QCOMPARE(rig.Box(1), std::string(c.shown));
+      QCOMPARE(rig.UndoCount(), typedSteps + c.steps);
+      while (w.BtnUndoRedo[0]->isEnabled()) testing_window::Click(w.BtnUndoRedo[0]);
+      QCOMPARE(rig.Box(1), std::string());
+      while (w.BtnUndoRedo[1]->isEnabled()) testing_window::Click(w.BtnUndoRedo[1]);
+      QCOMPARE(rig.Box(1), std::string(c.shown));
+      QVERIFY(rig.Restart());
+      QCOMPARE(rig.Box(1), std::string(c.shown));
+    }
   }
 
   // The mode switch undone, 800 typed into the speed, the switch redone: the

@@ -264,11 +264,11 @@ class OutputsTest : public QObject {
     rig.modal = {[&](QDialog& d) { shown = testing_window::AnswerAssistant(d, "OK", 1500); }};
     rig.w->BtnGetSunpou_Click(2);
     QVERIFY(QString::fromStdString(shown.title).startsWith(QStringLiteral("回転数 Ｎ(rpm)")));
-    QCOMPARE(rig.Box(2), std::string(" 1500"));
+    QCOMPARE(rig.Box(2), std::string("1500"));
     QCOMPARE(rig.w->Undo.UndoList(rig.UndoCount()).Old, std::string("1000"));
     rig.modal = {[&](QDialog& d) { testing_window::AnswerAssistant(d, "Cancel", 0); }};
     rig.w->BtnGetSunpou_Click(2);
-    QCOMPARE(rig.Box(2), std::string(" 1500"));
+    QCOMPARE(rig.Box(2), std::string("1500"));
   }
 
   void printSettingsWithoutResultWritesNoHandOff() {
