@@ -100,6 +100,9 @@ bool SpringWindow::FinishLoad(const std::string& commandLine, bool hasSettings) 
   DataChanged = 0;
   ChangeGuard(0) = -1;
   ChangeGuard(1) = -1;
+  // The menu's outputs follow their buttons from the start: none is offered
+  // before a calculation gives results.
+  UpdateOutputButtons();
   return true;
 }
 

@@ -4,6 +4,7 @@
 // command-line file of another kind passed over.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +35,39 @@ TYPED_TEST(SpringWindowPages, InputTabsShowTheReferenceFigure) {
   }
   const QStringList problems = testing_window::ReferenceFigureProblems(pic, labels);
   EXPECT_TRUE(problems.isEmpty()) << problems.join(" / ").toStdString();
+}
+
+// A start offers no output, by button or menu, until a calculation gives
+// results, whichever way it began: from zero, or continuing the last run;
+// the layer dialog cancelled leaves it so.
+TYPED_TEST(SpringWindowPages, NoOutputIsOfferedBeforeACalculation) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start({testing_window::Choose(0)}));
+  auto offered = [](typename Kind::Window& w) {
+    std::vector<std::string> on;
+    const std::pair<const char*, QAction*> items[] = {
+        {"印刷", w.MnuPrintOut}, {"PDF", w.MnuPdfOut},   {"DXF", w.MnuDxfOut},  {"BMP", w.MnuBmpOut},
+        {"CSV", w.MnuCsvOut},    {"HTML", w.MnuHtmlOut}, {"CAD", w.MnuCadOut}, {"EXL", w.MnuExcelOut}};
+    for (const auto& [name, item] : items) {
+      if (item && item->isEnabled()) on.push_back(name);
+    }
+    return on;
+  };
+  EXPECT_EQ(offered(*rig.w), std::vector<std::string>{});
+  rig.modal = {testing_window::CancelDialog()};
+  rig.w->MnuLayerConfig_Click();
+  EXPECT_EQ(offered(*rig.w), std::vector<std::string>{});
+  Kind::TypeWorkedSpring(rig);
+  rig.w->BtnClc_Click();
+  EXPECT_EQ(offered(*rig.w), (std::vector<std::string>{"印刷", "PDF", "DXF", "BMP", "CSV", "HTML", "EXL"}));
+
+  rig.fake->msgAnswers = {vbNo};  // ended without saving the data
+  rig.w->MnuEnd_Click();
+  rig.w.reset();
+  rig.st = ProgramState();
+  ASSERT_TRUE(rig.Start({testing_window::Choose(1)}));
+  EXPECT_EQ(offered(*rig.w), std::vector<std::string>{});
 }
 
 // Every caption of the pages is whole.
