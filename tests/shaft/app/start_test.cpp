@@ -189,6 +189,7 @@ class ShaftWindowStartTest : public QObject {
     rig.st.Report.ReportSettings.Title = "PTFE®製シャフト Ø25";
     rig.st.Report.ReportSettings.Comment = "材質：PTFE® 樹脂 Ø\r\n二行目";
     rig.fake->messages.clear();
+    rig.fake->msgAnswers = {vbNo};  // ended without saving the data
     w.MnuEnd_Click();
 
     ProgramState st2;
@@ -233,6 +234,7 @@ class ShaftWindowStartTest : public QObject {
           if (box == boxes.size() || i == box) testing_window::ClickAndRetype(boxes[i], Q(state));
         }
         const std::vector<std::string> left = textsOf(w);
+        rig.fake->msgAnswers = {vbNo};  // ended without saving the data
         w.MnuEnd_Click();
         rig.fake->messages.clear();
 
@@ -330,6 +332,7 @@ class ShaftWindowStartTest : public QObject {
     const std::string yang = S(w.TxtYang->text());
     rig.st.Report.ReportSettings.Comment = "一行目\r\n二行目\r\n三行目";
     rig.st.Report.ReportSettings.ImgPos = 1;
+    rig.fake->msgAnswers = {vbNo};  // ended without saving the data
     w.MnuEnd_Click();
     QVERIFY(FileExists(rig.app + "ZEL8_JIKU.MNU"));
 
@@ -375,6 +378,7 @@ class ShaftWindowStartTest : public QObject {
     rig.AddNode(100, "自由", 50);
     rig.AddNode(200, "支持");
     rig.w->BtnNodeCmd_Click(4);
+    rig.fake->msgAnswers = {vbNo};  // ended without saving the data
     rig.w->MnuEnd_Click();
     const std::vector<std::string> lines = *ReadTextLines(rig.app + "ZEL8_JIKU.MNU");
     auto lostLineEnd = lines;  // after node 1's support, line 18
@@ -735,14 +739,17 @@ class ShaftWindowStartTest : public QObject {
     Jiku& w = *rig.w;
     w.show();
     rig.AddNode(0, "支持");
+    // The window kept by キャンセル writes nothing; いいえ writes the
+    // settings, then closes.
     rig.fake->msgAnswers = {vbCancel};
     w.MnuEnd->trigger();
-    QVERIFY(FileExists(rig.app + "ZEL8_JIKU.MNU"));
+    QVERIFY(!FileExists(rig.app + "ZEL8_JIKU.MNU"));
     QCOMPARE(rig.fake->LastMessage().title, std::string("終了確認"));
     QVERIFY(w.isVisible());
     QVERIFY(!w.Ended);
     rig.fake->msgAnswers = {vbNo};
     w.MnuEnd->trigger();
+    QVERIFY(FileExists(rig.app + "ZEL8_JIKU.MNU"));
     QVERIFY(!w.isVisible());
     QVERIFY(w.Ended);
   }
