@@ -100,6 +100,17 @@ class SpringWindowFiles : public ::testing::Test {
     return again;
   }
 
+  // 終了 answered いいえ (the data not saved), then the next run (NextRun)
+  // shown in `again`; null when it ended.
+  static Window* EndAndGoOn(Rig& rig, Window& shown, std::unique_ptr<Window>& again) {
+    rig.fake->msgAnswers = {vbNo};
+    shown.MnuEnd_Click();
+    again = NextRun(rig);
+    EXPECT_TRUE(again);
+    if (again) again->show();
+    return again.get();
+  }
+
   // The wire diameter given (a click on the design page), from the list
   // or typed, on the input page shown.
   static void GiveWire(Window& w, bool fromList) {
@@ -751,14 +762,8 @@ TYPED_TEST(SpringWindowFiles, EveryPathThatPutsDataBackKeepsTheWireSizeChosen) {
        }},
       {"next start continues",
        [&](Chosen& c) {
-         c.rig.fake->msgAnswers = {vbNo};  // ended without saving the data
-         c.shown->MnuEnd_Click();
-         c.again = this->NextRun(c.rig);
-         EXPECT_TRUE(c.again);
-         if (!c.again) return std::string();
-         c.shown = c.again.get();
-         c.shown->show();
-         return c.chosen;
+         c.shown = this->EndAndGoOn(c.rig, *c.shown, c.again);
+         return c.shown ? c.chosen : std::string();
        }},
       {"wire basis switched away and back, both undone",
        [&](Chosen& c) {
@@ -787,6 +792,7 @@ TYPED_TEST(SpringWindowFiles, EveryPathThatPutsDataBackKeepsTheWireSizeChosen) {
     start(c);
     if (::testing::Test::HasFatalFailure()) return;
     const std::string expected = path.run(c);
+    ASSERT_TRUE(c.shown);
     Window& w = *c.shown;
     EXPECT_FALSE(w.ComboSenkei->isHidden());
     EXPECT_EQ(S(w.ComboSenkei->currentText()), expected);
@@ -865,14 +871,8 @@ TYPED_TEST(SpringWindowFiles, EveryPathThatPutsDataBackKeepsTheWinding) {
        }},
       {"next start continues",
        [&](Wound& c) {
-         c.rig.fake->msgAnswers = {vbNo};  // ended without saving the data
-         c.shown->MnuEnd_Click();
-         c.again = this->NextRun(c.rig);
-         EXPECT_TRUE(c.again);
-         if (!c.again) return -1;
-         c.shown = c.again.get();
-         c.shown->show();
-         return 1;
+         c.shown = this->EndAndGoOn(c.rig, *c.shown, c.again);
+         return c.shown ? 1 : -1;
        }},
       {"undone",
        [&](Wound& c) {
