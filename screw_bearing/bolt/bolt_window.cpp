@@ -188,7 +188,9 @@ void Bolt1::Calculate() {
   // outputs, so that a hidden result is never output; before a message, so
   // that the window behind it shows none offered.
   UpdateOutputButtons();
-  if (out.NotFound) {
+  // The last run's search that found no thread was said when it was made:
+  // the start shows it as it was left, without a word.
+  if (out.NotFound && !Starting) {
     platform().MsgBox("適応するねじが見つかりませんでした。", vbOKOnly + vbExclamation, "ねじ検索");
   }
   const bool tell = out.UnusableRow >= 0 && out.UnusableRow != unusableRowShown_;

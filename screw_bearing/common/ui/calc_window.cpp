@@ -248,7 +248,9 @@ bool CalcWindow::Form_Load() {
   RestoreControls();
   MoveWindowTwips(this, Settings.Left, Settings.Top);
   SuppressCalc = 0;
+  Starting = true;
   Calculate();
+  Starting = false;
   RecordEnabled0() = -1;
   RecordEnabled1() = -1;
   show();

@@ -97,6 +97,9 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   int UnitSystem = 0;
   int CalcMode = 0;
   double SuppressCalc = 0;
+  // True during the start's first calculation, which brings back the last
+  // run as it was left.
+  bool Starting = false;
   std::string PrevText;
   CalcSettings Settings;
   UndoEngine Undo;

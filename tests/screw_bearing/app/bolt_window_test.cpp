@@ -137,6 +137,17 @@ class BoltWindowTest : public QObject {
     QVERIFY(!w.ResultShown());
     QVERIFY(!w.BtnCsvOut->isEnabled());
     QVERIFY(!w.BtnClipCopy->isEnabled());
+    // The next start brings the load back as it was left, without a word;
+    // the next change searches and says so again.
+    rig.fake->messages.clear();
+    QVERIFY(rig.Restart());
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(rig.Box(0), std::string("99999999"));
+    QVERIFY(!rig.w->ResultShown());
+    QVERIFY(!rig.w->BtnCsvOut->isEnabled());
+    QVERIFY(testing_window::ActivateWindowOf(rig.w->TxtData[0]));
+    testing_window::ClickAndRetype(rig.w->TxtData[0], "9999999");
+    QCOMPARE(rig.fake->LastMessage().prompt, std::string("適応するねじが見つかりませんでした。"));
   }
 
   // The unit switch, clicked, shows W, σ and q converted with every digit
