@@ -21,6 +21,7 @@ CalcWindowSetup BearingSetup() {
   s.Caption = kBearingCaption;
   s.WidthTwips = 10575;
   s.HeightTwips = 8145;
+  s.ModeItem = kBearingItemMode;
   s.Settings = &BearingSettingsLayout();
   s.TutorialPdf = "tut_html/pdf/zel8_tut_bearing.pdf";
   s.TypeFrame = "軸受の種類";

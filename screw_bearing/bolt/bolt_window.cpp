@@ -29,6 +29,7 @@ CalcWindowSetup BoltSetup() {
   s.Caption = kBoltCaption;
   s.WidthTwips = 9015;
   s.HeightTwips = 8205;
+  s.ModeItem = kBoltItemMode;
   s.Settings = &BoltSettingsLayout();
   s.TutorialPdf = "tut_html/pdf/zel8_tut_neji.pdf";
   s.PrintConfigMenu = "計算書印刷設定(&P)";

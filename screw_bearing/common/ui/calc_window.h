@@ -54,6 +54,7 @@ struct CalcWindowSetup {
   const char* TypeFrame = "";    // Frame1
   std::array<const char*, 2> TypeOptions{};
   std::vector<const char*> ModeOptions;  // Frame2
+  int ModeItem = 0;                       // the undo item of the mode switch (OptClc)
   std::array<const char*, 3> DataCaptions{};  // LblData design captions
   int UnitLabels = 0;           // how many LblTan the window has
   int ResultRows = 0;           // LblKm / LblClc
@@ -178,7 +179,9 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   SwitchedTexts SwitchTexts;
   // An input the user changed or an undo put back (not a switch): a mode
   // switch's way back to a text typed in another mode leads to the result
-  // of the inputs as they stand.
+  // of the inputs as they stand. The user's change says so here; an undo
+  // or redo of any step but the mode switch says so in UndoRedo, as its
+  // replay records nothing.
   void InputEdited() {
     if (RecordEnabled0() != 0) SwitchTexts.Stale(0);
   }

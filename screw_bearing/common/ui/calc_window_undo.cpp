@@ -34,7 +34,13 @@ void CalcWindow::RecordModeSwitch(int item, const std::string& oldMode, const st
   Undo.RecordUndo({item, 0, oldMode, newMode}, written.All());
 }
 
-void CalcWindow::UndoRedo(char direction) { Undo.UndoRedo(direction == 'U' ? 'U' : 'R'); }
+void CalcWindow::UndoRedo(char direction) {
+  const bool undo = direction == 'U';
+  const int count = undo ? Undo.UndoCount() : Undo.RedoCount();
+  const int item = count > 0 ? StepValue((undo ? Undo.UndoList(count) : Undo.RedoList(count)).Item) : 0;
+  Undo.UndoRedo(undo ? 'U' : 'R');
+  if (count > 0 && item != Setup.ModeItem) SwitchTexts.Stale(0);
+}
 
 void CalcWindow::InitUndo() { Undo.InitUndo(); }
 

@@ -32,6 +32,7 @@ class BearingWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+
   // A box left blank or holding a point alone, one box or all three, in
   // every mode, comes back as it was left at the next start, and the
   // settings file it was written to is read without a word.
@@ -346,6 +347,30 @@ class BearingWindowTest : public QObject {
       QVERIFY(rig.Restart());
       QCOMPARE(rig.Box(1), std::string(c.shown));
     }
+  }
+
+  // C typed, the switch to the life, the speed changed, the switch back: C
+  // is the rating of the life shown at the new speed, not the C typed. Undo
+  // back to the start and redo back give that rating again, as the redone
+  // speed changes the input as the typed one did.
+  void redoOfASwitchBackAfterAChangeGivesTheRatingAgain() {
+    BearingRig rig;
+    QVERIFY(rig.Start());
+    Bearing1& w = *rig.w;
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[1]));
+    testing_window::ClickAndType(w.TxtData[0], "10000");
+    testing_window::ClickAndType(w.TxtData[1], "1000");
+    testing_window::ClickAndType(w.TxtData[2], "1000");
+    testing_window::Click(w.OptClc[1]);
+    testing_window::ClickAndRetype(w.TxtData[2], "2000");
+    testing_window::Click(w.OptClc[0]);
+    const std::string rating = rig.Box(0);
+    QVERIFY(rating != "10000");
+    while (w.BtnUndoRedo[0]->isEnabled()) testing_window::Click(w.BtnUndoRedo[0]);
+    QCOMPARE(rig.Box(0), std::string());
+    while (w.BtnUndoRedo[1]->isEnabled()) testing_window::Click(w.BtnUndoRedo[1]);
+    QVERIFY(w.OptClc[0]->isChecked());
+    QCOMPARE(rig.Box(0), rating);
   }
 
   // The mode switch undone, 800 typed into the speed, the switch redone: the
