@@ -277,7 +277,8 @@ class SpringWindow : public QMainWindow,
   // memory slots, the first tab, the window shown, then the command line's
   // data file or the start-up dialog. False when the program must end.
   bool FinishLoad(const std::string& commandLine, bool hasSettings);
-  // A refused calculation: its message box, and the tab it names.
+  // A refused calculation: the outputs as the results stand, its message
+  // box, and the tab it names.
   void ShowCalcMessage(const SpringMessage& message);
   // After a calculation: the judgement on BtnComment, the comments it
   // shows, the results tab enabled and shown, the focus on BtnComment.

@@ -107,6 +107,10 @@ bool SpringWindow::FinishLoad(const std::string& commandLine, bool hasSettings) 
 }
 
 void SpringWindow::ShowCalcMessage(const SpringMessage& message) {
+  // No result of these inputs: no output offers one of earlier inputs (a
+  // memory slot read with the change guards off changed them unseen),
+  // before the message, so that the window behind it offers none.
+  UpdateOutputButtons();
   platform().MsgBox(message.Text, message.Icon, message.Title);
   if (message.Tab >= 0) Tab1->setCurrentIndex(message.Tab);
   QApplication::restoreOverrideCursor();

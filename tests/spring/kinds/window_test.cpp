@@ -11,13 +11,28 @@
 
 #include "tests/spring/common/cut_spring_captions.h"
 #include "tests/spring/common/reference_figure_check.h"
+#include "frame/ui/memory_frame.h"
 #include "tests/spring/kinds/window_kinds.h"
+#include "tests/support/click_and_type.h"
 
 namespace zel::testing_kinds {
 namespace {
 
 template <typename Kind>
 class SpringWindowPages : public ::testing::Test {};
+
+// The outputs the window's menu offers.
+template <typename Window>
+std::vector<std::string> OfferedOutputs(Window& w) {
+  std::vector<std::string> on;
+  const std::pair<const char*, QAction*> items[] = {
+      {"印刷", w.MnuPrintOut}, {"PDF", w.MnuPdfOut},   {"DXF", w.MnuDxfOut},  {"BMP", w.MnuBmpOut},
+      {"CSV", w.MnuCsvOut},    {"HTML", w.MnuHtmlOut}, {"CAD", w.MnuCadOut}, {"EXL", w.MnuExcelOut}};
+  for (const auto& [name, item] : items) {
+    if (item && item->isEnabled()) on.push_back(name);
+  }
+  return on;
+}
 TYPED_TEST_SUITE(SpringWindowPages, SpringWindowKinds, KindName);
 
 // The input tabs show the figure of the dimensions the boxes hold.
@@ -44,16 +59,7 @@ TYPED_TEST(SpringWindowPages, NoOutputIsOfferedBeforeACalculation) {
   using Kind = TypeParam;
   typename Kind::Rig rig;
   ASSERT_TRUE(rig.Start({testing_window::Choose(0)}));
-  auto offered = [](typename Kind::Window& w) {
-    std::vector<std::string> on;
-    const std::pair<const char*, QAction*> items[] = {
-        {"印刷", w.MnuPrintOut}, {"PDF", w.MnuPdfOut},   {"DXF", w.MnuDxfOut},  {"BMP", w.MnuBmpOut},
-        {"CSV", w.MnuCsvOut},    {"HTML", w.MnuHtmlOut}, {"CAD", w.MnuCadOut}, {"EXL", w.MnuExcelOut}};
-    for (const auto& [name, item] : items) {
-      if (item && item->isEnabled()) on.push_back(name);
-    }
-    return on;
-  };
+  auto offered = [](typename Kind::Window& w) { return OfferedOutputs(w); };
   EXPECT_EQ(offered(*rig.w), std::vector<std::string>{});
   rig.modal = {testing_window::CancelDialog()};
   rig.w->MnuLayerConfig_Click();
@@ -68,6 +74,28 @@ TYPED_TEST(SpringWindowPages, NoOutputIsOfferedBeforeACalculation) {
   rig.st = ProgramState();
   ASSERT_TRUE(rig.Start({testing_window::Choose(1)}));
   EXPECT_EQ(offered(*rig.w), std::vector<std::string>{});
+}
+
+// A memory slot read whose calculation is refused offers none of the
+// outputs of the spring calculated before it.
+TYPED_TEST(SpringWindowPages, ASlotReadTheCalculationRefusesOffersNoOutput) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start({testing_window::Choose(0)}));
+  auto& w = *rig.w;
+  MemoryFrame& m = *w.FrmMemory;
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  testing_window::Click(m.BtnClcMemoNo[1]);  // new data stored
+  Kind::TypeWorkedSpring(rig);
+  testing_window::Click(w.BtnClc);
+  ASSERT_FALSE(OfferedOutputs(w).empty());
+  testing_window::Click(m.OptClcMemoMode[0]);
+  rig.fake->messages.clear();
+  testing_window::Click(m.BtnClcMemoNo[1]);
+  ASSERT_FALSE(rig.fake->messages.empty());  // the calculation's refusal
+  EXPECT_EQ(rig.fake->messages[0].title, "データチェック");
+  EXPECT_EQ(OfferedOutputs(w), std::vector<std::string>{});
+  EXPECT_FALSE(w.BtnPreView->isEnabled());
 }
 
 // Every caption of the pages is whole.
