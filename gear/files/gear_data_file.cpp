@@ -1,8 +1,11 @@
 #include "gear/files/gear_data_file.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
+#include "common/format.h"
 #include "common/message_style.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
@@ -23,8 +26,36 @@ int ListIndex(LineCursor& in, const std::vector<std::string>& list) {
 // taken as its first row where it is used (TakeListedMaterials).
 int MaterialRow(LineCursor& in) { return in.WholeIn(1, 32767); }
 
-// The reserved lines after the one that holds the support method.
-constexpr int kReservedAfterSupport = 4;
+// The reserved lines after the one that holds the support method: the
+// first three keep the module's and the shifts' texts, the last is "0".
+constexpr size_t kReservedAfterSupport = 4;
+
+// The pair boxes whose number lines hold a number of any form (m, x1, x2),
+// in the order their texts follow the support method.
+constexpr size_t kTypedPairBoxes[] = {0, 3, 4};
+
+// A pair box's text as its number line alone gives it back.
+std::string PairTextOfNumber(double value) { return DisplayNumberText(value); }
+
+// What a reserved line keeps of a pair box's text: "0" when its number line
+// gives the text back as it stands, else the text as typed ("2.50",
+// "0.000012", a blank or a sign on its way to a number).
+std::string KeptPairText(const std::string& text) {
+  return PairTextOfNumber(gear::BoxNumber(text)) == text ? std::string("0") : text;
+}
+
+// The pair box's text from its number line (`value`, at `line`) and the
+// reserved line that keeps its text: a kept text holds that number, as
+// written (a file edited by hand to another number keeps the number line
+// alone, and a line moved here from another place is named).
+std::string PairTextOf(LineCursor& in, double value, size_t line) {
+  const std::string kept = TrimBlanks(in.Value());
+  if (kept == "0") return PairTextOfNumber(value);
+  if (!NumberBoxCouldHold(kept) || NumberText(gear::BoxNumber(kept)) != NumberText(value)) {
+    in.Refuse("0か" + std::to_string(line) + "行目と同じ値");
+  }
+  return kept;
+}
 
 }  // namespace
 
@@ -68,16 +99,25 @@ void WriteGearBody(TextWriter& w, const GearInputs& in, bool previousLayout) {
   // The previous layout has no reserved lines, and so no place for it.
   if (previousLayout) return;
   w.Item(static_cast<double>(SupportLineValue(in.Siji)));
-  for (int i = 0; i < kReservedAfterSupport; ++i) w.Line("0");
+  for (size_t box : kTypedPairBoxes) w.Line(KeptPairText(in.Pair[box]));
+  for (size_t i = std::size(kTypedPairBoxes); i < kReservedAfterSupport; ++i) w.Line("0");
 }
 
 BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
-  d.Pair[0] = DisplayNumberText(in.Number());
+  // The number lines of m, x1 and x2 and where they stand, for the texts the
+  // reserved lines keep.
+  std::array<double, 5> numbers{};
+  std::array<size_t, 5> lines{};
+  numbers[0] = in.Number();
+  lines[0] = in.Position();
+  d.Pair[0] = PairTextOfNumber(numbers[0]);
   // Lines 5 to 8 hold the boxes' texts; a number shows in the boxes' form.
   for (size_t i = 1; i <= 4; ++i) {
     const std::string text = i <= 2 ? in.BoxText(kTeethRange) : in.BoxText();
     const auto v = ParseNumberText(text);
-    d.Pair[i] = v ? DisplayNumberText(*v) : text;
+    d.Pair[i] = v ? PairTextOfNumber(*v) : text;
+    numbers[i] = v.value_or(0);
+    lines[i] = in.Position();
   }
   d.Width[0] = in.BoxText();
   d.Width[1] = in.BoxText();
@@ -101,7 +141,8 @@ BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
   d.Siji = std::nullopt;
   if (!previousLayout) {
     d.Siji = SupportOfLineValue(in.WholeIn(0, static_cast<int>(gear::kSijiList.size())));
-    for (int i = 0; i < kReservedAfterSupport; ++i) in.Reserved();
+    for (size_t box : kTypedPairBoxes) d.Pair[box] = PairTextOf(in, numbers[box], lines[box]);
+    for (size_t i = std::size(kTypedPairBoxes); i < kReservedAfterSupport; ++i) in.Reserved();
   }
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }

@@ -6,9 +6,10 @@
 // widths, flank reliefs and speed, the two material rows, the seven metal
 // list indexes, the two safety factors, the two nylon list indexes and the
 // drawing's centre-distance correction; then the five reserved lines (none
-// in a "GR1" file), the first of which holds the support method
-// (SupportLineValue) and the rest "0", then the report title and the
-// comment lines. Line 2 is "Z8GR" in every file written, also under a "GR1"
+// in a "GR1" file): the support method (SupportLineValue); the module's and
+// the two shifts' texts where their number lines would not give them back
+// as the boxes hold them ("2.50", "0.000012", a blank), else "0"; and "0".
+// Then the report title and the comment lines. Line 2 is "Z8GR" in every file written, also under a "GR1"
 // name. A file that ends right after its body keeps the current title and
 // comment.
 //

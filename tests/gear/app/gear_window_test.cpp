@@ -1293,6 +1293,38 @@ class GearWindowTest : public QObject {
     }
   }
 
+  // The module and the shifts typed as a designer types them ("2.50",
+  // "0.000012", "0.0") or the module left blank, saved with a click on 保存
+  // and opened in another window: every box shows what was typed.
+  void pairBoxesComeBackAsTypedFromTheirFile() {
+    const std::array<std::array<const char*, 3>, 3> rounds = {{
+        {"2.50", "0.000012", "-0.50"},
+        {"", "0.0", "0"},
+        {"1.250", "0.5", "-.25"},
+    }};
+    for (const auto& typed : rounds) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      {
+        Gear1& w = *rig.w;
+        QVERIFY(ActivateWindowOf(w.DatTxt[0]));
+        ClickAndRetype(w.DatTxt[1], "16");
+        ClickAndRetype(w.DatTxt[2], "32");
+        const size_t boxes[] = {0, 3, 4};
+        for (size_t k = 0; k < 3; ++k) ClickAndRetype(w.DatTxt[boxes[k]], typed[k]);
+        rig.fake->fileAnswers.push_back(rig.app + "typed.Z8GR");
+        Click(w.BtnSave);
+      }
+      rig.w.reset();
+      rig.st = ProgramState();
+      QVERIFY(rig.Start({}, rig.app + "typed.Z8GR"));
+      Gear1& w = *rig.w;
+      QCOMPARE(Q(T(w.DatTxt[0]) + "|" + T(w.DatTxt[3]) + "|" + T(w.DatTxt[4])),
+               Q(std::string(typed[0]) + "|" + typed[1] + "|" + typed[2]));
+      QCOMPARE(Q(T(w.DatTxt[1]) + "|" + T(w.DatTxt[2])), Q("16|32"));
+    }
+  }
+
   void settingsCarryTheLastRun() {
     Rig rig;
     QVERIFY(rig.Start());

@@ -121,6 +121,59 @@ TEST(GearDataFile, AnEarlierFileSaysNoSupportMethod) {
   EXPECT_EQ(SupportKeptText(3), "データに歯車の支持方法がありません．今の「片持ち支持」のままにしました．");
 }
 
+// The module and the shifts stand on their lines as numbers, which every
+// reader takes; where that number would not give back the box's text as it
+// was typed, the reserved lines after the support method keep the text, and
+// a read shows it again. A kept text that is not the number of its line (a
+// file edited by hand, a line moved) is named.
+TEST(GearDataFile, ReservedLinesKeepThePairBoxesAsTyped) {
+  const struct {
+    std::array<std::string, 3> typed;  // m, x1, x2
+    std::array<std::string, 3> numbers;
+    std::array<std::string, 3> kept;
+  } cases[] = {
+      {{"2.5", "0.3", "-0.25"}, {" 2.5 ", " .3 ", "-.25 "}, {"0", "0", "0"}},
+      {{"2.50", "0.000012", "0"}, {" 2.5 ", " 1.2E-05 ", " 0 "}, {"2.50", "0.000012", "0"}},
+      {{"", "-", "."}, {" 0 ", " 0 ", " 0 "}, {"", "-", "."}},
+      {{"02", "-0", "-.5"}, {" 2 ", " 0 ", "-.5 "}, {"02", "-0", "-.5"}},
+  };
+  for (const auto& c : cases) {
+    GearInputs in = Sample();
+    in.Pair = {c.typed[0], "15", "40", c.typed[1], c.typed[2]};
+    const auto lines = SplitLines(Compose(in, "a.Z8GR", "c"));
+    EXPECT_EQ(lines[3] + "|" + lines[6] + "|" + lines[7], c.numbers[0] + "|" + c.numbers[1] + "|" + c.numbers[2]);
+    EXPECT_EQ(lines[28] + "|" + lines[29] + "|" + lines[30] + "|" + lines[31],
+              c.kept[0] + "|" + c.kept[1] + "|" + c.kept[2] + "|0");
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    GearInputs back;
+    ASSERT_TRUE(Parse(text, "a.Z8GR", back)) << c.typed[0];
+    EXPECT_EQ(back, in) << c.typed[0];
+  }
+  // The previous layout has no place for them: the numbers' own form.
+  GearInputs in = Sample();
+  in.Pair = {"2.50", "15", "40", "0.000012", "."};
+  GearInputs back;
+  ASSERT_TRUE(Parse(Compose(in, "a.gr1", "c"), "a.gr1", back));
+  EXPECT_EQ(back.Pair, (std::array<std::string, 5>{"2.5", "15", "40", "1.2E-05", "0"}));
+
+  auto lines = SplitLines(Compose(Sample(), "a.Z8GR", "c"));
+  for (const auto& [line, value] : std::vector<std::pair<size_t, std::string>>{
+           {28, "2.6"}, {29, "abc"}, {30, "1,450"}, {29, ""}}) {
+    auto changed = lines;
+    changed[line] = value;
+    std::string text;
+    for (const auto& l : changed) text += l + "\r\n";
+    DataFileStatus status;
+    DataFileFault fault;
+    EXPECT_FALSE(ParseDataFile(GearDataKind(), SplitLines(text), "a.Z8GR",
+                               [&](LineCursor& c, bool previous) { return ReadGearBody(c, back, previous); }, &status,
+                               &fault))
+        << line << " " << value;
+    EXPECT_EQ(fault.Line, static_cast<int>(line) + 1) << value;
+  }
+}
+
 TEST(GearDataFile, IndexOutsideItsListOrTextWhereANumberStandsIsRefused) {
   auto lines = SplitLines(Compose(Sample(), "a.Z8GR", "c"));
   // Line 28 the support method (0 none, 1 to 4), line 29 a reserved 0.
