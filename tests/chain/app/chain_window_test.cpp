@@ -1044,6 +1044,7 @@ class ChainWindowTest : public QObject {
       Rig rig;
       QVERIFY(rig.StartTensioned());
       if (continued) {
+        rig.fake->msgAnswers = {vbNo};  // ended without saving the data
         rig.w->MnuEnd_Click();
         QVERIFY(rig.Start({Choose(1)}));
       } else {
