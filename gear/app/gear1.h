@@ -308,6 +308,7 @@ class Gear1 : public QMainWindow,
   int shownTab1_ = 0;
   int shownTab2_ = 0;
   bool calculating_ = false;
+  std::string distHoseiText_ = "0";  // TxtDistHosei's text before its change
   int datTxtDepth_ = 0;  // nesting of DatTxt_Change while it rewrites its box  // the geometry's event yield must not start another run
 };
 

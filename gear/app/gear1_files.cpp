@@ -183,6 +183,7 @@ QLineEdit* Gear1::UndoBox(int item) const {
   if (item == kGearItemSpeed) return TxtN;
   if (item == kGearItemSF) return TxtSF;
   if (item == kGearItemSH) return TxtSH;
+  if (item == kGearItemDistHosei) return TxtDistHosei;
   return nullptr;
 }
 

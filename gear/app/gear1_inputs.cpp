@@ -525,6 +525,10 @@ void Gear1::OptGear_Click(int index) {
 void Gear1::TxtDistHosei_Change() {
   DataChanged = 1;
   DrawGears();
+  // The correction is kept with the data and drawn into the drawing outputs:
+  // an undo gives it back as any input.
+  const std::string text = S(TxtDistHosei->text());
+  RecordUndo(kGearItemDistHosei, std::exchange(distHoseiText_, text), text);
 }
 
 void Gear1::DrawGears() {

@@ -951,6 +951,25 @@ class GearWindowTest : public QObject {
     QVERIFY(w.Undo.UndoCount() >= 101);
   }
 
+  // The drawing's centre-distance correction, which the data file keeps
+  // and the drawing outputs draw, typed key by key: undo takes the keys back
+  // to the 0 it held, redo brings them again.
+  void distanceCorrectionUndoneAndRedone() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    QVERIFY(ActivateWindowOf(w.TxtDistHosei));
+    Click(w.OptGear[2]);
+    ClickAndRetype(w.TxtDistHosei, "0.5");
+    QCOMPARE(w.TxtDistHosei->text(), Q("0.5"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(w.TxtDistHosei->text(), Q("0."));
+    while (w.BtnUndoRedo[0]->isEnabled()) Click(w.BtnUndoRedo[0]);
+    QCOMPARE(w.TxtDistHosei->text(), Q("0"));
+    while (w.BtnUndoRedo[1]->isEnabled()) Click(w.BtnUndoRedo[1]);
+    QCOMPARE(w.TxtDistHosei->text(), Q("0.5"));
+  }
+
   void dataFileRoundTrip() {
     Rig rig;
     QVERIFY(rig.Start());
