@@ -563,11 +563,15 @@ class GearWindowTest : public QObject {
   // each brings back the pin typed with its measurement, in as many presses
   // as the action took keys; redo puts the ideal pin back, and the undo
   // after it a pin typed since.
+  // A pin typed, then a page switch (which keeps it, as every run of the
+  // same pair does), 理想値に戻す or a pair edit (which write the ideal pin):
+  // undo and redo of the action give the pin typed back.
   void undoBringsBackThePinTyped() {
     const struct {
       const char* name;
-      int presses;  // undo presses that take the action back
-    } cases[] = {{"page", 1}, {"reset", 1}, {"module", 2}};
+      int presses;      // undo presses that take the action back
+      bool overwrites;  // the action writes the ideal pin
+    } cases[] = {{"page", 1, false}, {"reset", 1, true}, {"module", 2, true}};
     for (const auto& c : cases) {
       Rig rig;
       QVERIFY(rig.Start());
@@ -589,14 +593,14 @@ class GearWindowTest : public QObject {
         ClickAndRetype(w.DatTxt[0], "3");
         QCOMPARE(T(w.DatTxt[0]), std::string("3"));
       }
-      QVERIFY2(T(w.TxtOverPin[0]) != "3.5", c.name);
+      QVERIFY2((T(w.TxtOverPin[0]) != "3.5") == c.overwrites, c.name);
       for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[0]);
       QCOMPARE(w.Tab1->currentIndex(), 1);
       QCOMPARE(T(w.DatTxt[0]), std::string("2"));
       QCOMPARE(T(w.TxtOverPin[0]), std::string("3.5"));
       QCOMPARE(T(w.RLbl0[44]), std::string("36.8995"));
       for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[1]);
-      QVERIFY2(T(w.TxtOverPin[0]) != "3.5", c.name);
+      QVERIFY2((T(w.TxtOverPin[0]) != "3.5") == c.overwrites, c.name);
       for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[0]);
       QCOMPARE(T(w.TxtOverPin[0]), std::string("3.5"));
       // A pin of 3.6 typed, the action redone: the undo after the redo
@@ -604,7 +608,7 @@ class GearWindowTest : public QObject {
       ClickAndRetype(w.TxtOverPin[0], "3.6");
       const std::string measured = T(w.RLbl0[44]);
       for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[1]);
-      QVERIFY2(T(w.TxtOverPin[0]) != "3.6", c.name);
+      QVERIFY2((T(w.TxtOverPin[0]) != "3.6") == c.overwrites, c.name);
       for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[0]);
       QVERIFY2(T(w.TxtOverPin[0]) == "3.6", c.name);
       QCOMPARE(T(w.RLbl0[44]), measured);
@@ -1346,13 +1350,19 @@ class GearWindowTest : public QObject {
 
   // A pin diameter typed into ｵｰﾊﾞｰﾋﾟﾝ修正値 in place of the ideal one is
   // an input: saved and opened in another window, and ended and continued,
-  // the box holds it and the over-pin measurement is the one of that pin;
-  // the other gear keeps its ideal pin.
+  // the box holds it and the over-pin measurement is the one of that pin,
+  // also once the page that shows them is chosen again; the other gear
+  // keeps its ideal pin.
   void aTypedPinComesBackWithItsMeasurement() {
     Rig rig;
     rig.WriteText(rig.app + "pair.Z8GR", Lines(*ReadTextLines(testing_paths::ShippedData("Sample/平歯車_例.Z8GR"))));
     QVERIFY(rig.Start({}, rig.app + "pair.Z8GR"));
+    // The pins' page chosen with a click, as a user goes to them.
     const auto shown = [](Gear1& w) {
+      if (!ActivateWindowOf(w.TxtOverPin[0])) return Q("not shown");
+      QTabBar* bar = w.Tab1->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
       return Q(T(w.TxtOverPin[0]) + "|" + T(w.TxtOverPin[1]) + "|" + T(w.RLbl0[44]) + "|" + T(w.RLbl0[45]));
     };
     const QString typed = Q("3.5|3.4068|36.8995|68.6505");
@@ -1363,6 +1373,7 @@ class GearWindowTest : public QObject {
       QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
       ClickAndRetype(w.TxtOverPin[0], "3.5");
       QCOMPARE(shown(w), typed);
+      QCOMPARE(w.Tab1->currentIndex(), 1);
       rig.fake->fileAnswers.push_back(rig.app + "pin.Z8GR");
       Click(w.BtnSave);
     }
