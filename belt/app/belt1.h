@@ -209,6 +209,12 @@ class Belt1 : public QMainWindow,
   bool SaveSettings();
   void ResetData();
   void RecordUndo(int item, const std::string& oldText, const std::string& newText, int index);
+  // The box of the window the user is in takes what was typed into it, as
+  // leaving it does: a step of its own, the text in the form the belt keeps.
+  // Gives the box (the focus has left it), or none. An undo runs this
+  // first, and so do the save and the end before they write the files,
+  // which a menu item reaches with the focus left in the box.
+  QLineEdit* TakeTypedBox();
   // Undo or redo: the focus ends in the control of the step put back, a
   // box with its whole text selected.
   void UndoRedo(char direction);

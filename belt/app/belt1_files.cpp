@@ -45,7 +45,14 @@ DocumentCommands Belt1::MakeDocument(ProgramState& st) {
       {.Window = this, .Undo = &Undo, .ResetData = [this] { ResetData(); }, .Memory = &Memory, .MemoryView = &FrmMemory});
   // The belt writes its settings file when it saves a data file and when
   // the user ends the program through the menu, not when it opens one.
-  hooks.SaveSettings = [this] { return SaveSettings(); };
+  // The save, once its dialog chose a file, and the end write the settings
+  // file first: a menu item reaches them with the focus left in the box
+  // typed into, which takes its text then, so that both files hold it; the
+  // user goes on in the box. A dialog cancelled before leaves it as typed.
+  hooks.SaveSettings = [this] {
+    if (QLineEdit* box = TakeTypedBox()) box->setFocus();
+    return SaveSettings();
+  };
   hooks.OpenWritesSettings = false;
   ReadWriteThrough(hooks, File);
   return DocumentCommands(BeltDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
@@ -124,16 +131,22 @@ void Belt1::RecordUndo(int item, const std::string& oldText, const std::string& 
   Undo.RecordUndo(item, index, oldText, newText);
 }
 
+QLineEdit* Belt1::TakeTypedBox() {
+  auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (!box || !isAncestorOf(box)) return nullptr;
+  box->clearFocus();
+  return box;
+}
+
 void Belt1::UndoRedo(char direction) {
-  // The box the user is in takes what was typed into it as leaving it does,
-  // a step of its own, before any step is put back: the put back moves the
-  // focus, and a box left while a step is put back would take the typing
-  // with no step to take it back. A click on the undo button leaves the box
-  // the same way.
+  // The box the user is in takes what was typed into it before any step is
+  // put back: the put back moves the focus, and a box left while a step is
+  // put back would take the typing with no step to take it back. A click on
+  // the undo button leaves the box the same way.
   const QPointer<QWidget> user = QApplication::focusWidget();
   auto* userBox = qobject_cast<QLineEdit*>(user);
   const QString shown = userBox ? userBox->text() : QString();
-  if (userBox && isAncestorOf(userBox)) userBox->clearFocus();
+  TakeTypedBox();
   Undo.UndoRedo(direction);
   // The focus is in the control put back; with none, back in the user's.
   if (user && !QApplication::focusWidget()) user->setFocus();

@@ -3,6 +3,7 @@
 // the keys of the X and Y boxes, the move box, an invalid path, undo and
 // redo, data files and the command line, memory slots, new data and the
 // input assistant.
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -950,6 +951,44 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(next.XTxt[2]) + T(next.YTxt[2]) + T(next.HTxt[2]), std::string());
     QCOMPARE(T(next.XTxt[1]) + "," + T(next.YTxt[1]) + "," + T(next.HTxt[1]), std::string("300,0,30"));
     QCOMPARE(T(next.BLenLbl[0]), length);
+  }
+
+  // A number typed into a box and not left (no Return, no click elsewhere)
+  // when 現データを保存 or 終了 is chosen from the menu, which takes no focus
+  // from the box: the box takes it as leaving it does, so the saved file and
+  // the continued run hold it, and after the save the user goes on in it. A
+  // save dialog cancelled leaves the box as typed, not yet taken.
+  void theMenusSaveAndEndWithTheBoxTypedInto() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    QVERIFY(ActivateWindowOf(w.XTxt[1]));
+    ClickAndRetype(w.XTxt[1], "350");
+    const int steps = w.Undo.UndoCount();
+    rig.fake->fileAnswers.push_back(std::nullopt);
+    w.MnuSave->trigger();
+    QCOMPARE(w.Model.PulleyX[1], 300.0);
+    QCOMPARE(w.Undo.UndoCount(), steps);
+    QCOMPARE(T(w.XTxt[1]), std::string("350"));
+    rig.fake->fileAnswers.push_back(rig.app + "typed.Z8BL");
+    w.MnuSave->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.XTxt[1]));
+    const std::string length = T(w.BLenLbl[0]);
+    QCOMPARE(w.Model.PulleyX[1], 350.0);
+    ClickAndRetype(w.YTxt[1], "20");
+    rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
+    w.MnuEnd->trigger();
+    QVERIFY(!w.isVisible());
+    rig.w.reset();
+    rig.st = ProgramState{};
+    QVERIFY(rig.Start({Choose(1)}));
+    QCOMPARE(T(rig.w->XTxt[1]) + "," + T(rig.w->YTxt[1]), std::string("350,20"));
+    rig.w.reset();
+    rig.st = ProgramState{};
+    QVERIFY(rig.Start({}, rig.app + "typed.Z8BL"));
+    QCOMPARE(T(rig.w->XTxt[1]) + "," + T(rig.w->YTxt[1]), std::string("350,0"));
+    QCOMPARE(T(rig.w->BLenLbl[0]), length);
   }
 
   // A coordinate below 0.0001 typed with Return keeps its value: the box,
