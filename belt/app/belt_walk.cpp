@@ -1,12 +1,48 @@
 // The walk's table of the window: see walk/walk_target.h.
+#include <QApplication>
+#include <QLineEdit>
+
 #include "belt/app/belt1.h"
+#include "belt/core/belt_results.h"
+#include "common/ui/numeric_key_filter.h"
+#include "platform/qt_text.h"
 #include "walk/walk_profiles.h"
 
 namespace zel::walk {
 
+namespace {
+
+// The box of a pulley row the user is in holds typing the belt has not taken
+// yet: it takes a row box's entry on Enter or on leaving it, and an undo
+// takes it first as a step of its own (Belt1::UndoRedo). A box that holds no
+// number is taken nowhere.
+bool TypingNotTaken(Belt1& w) {
+  auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (!box || !w.isAncestorOf(box) || HoldsNoNumber(box)) return false;
+  BeltModel model = w.Model;
+  const BeltBoxes shown = PulleyRowBoxes(model);
+  for (int r = 0; r < kBeltRows; ++r) {
+    const BeltRowBoxes& row = shown.Rows[static_cast<size_t>(r)];
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {
+        {w.XTxt[r], &row.X}, {w.YTxt[r], &row.Y}, {w.HTxt[r], &row.Teeth}, {w.PTxt[r], &row.Diameter}};
+    for (const auto& [rowBox, text] : boxes) {
+      if (rowBox == box) return S(box->text()) != *text;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 WalkProfile BeltWalkProfile() {
   WalkProfile p;
-  p.undoCounts = EngineCounts<Belt1>();
+  // Typing not yet taken is the step an undo takes back first: a window
+  // that shows it is not where the undo history starts.
+  p.undoCounts = [](QWidget& w) {
+    std::pair<int, int> counts = EngineCounts<Belt1>()(w);
+    if (TypingNotTaken(dynamic_cast<Belt1&>(w))) ++counts.first;
+    return counts;
+  };
   return p;
 }
 
