@@ -367,6 +367,26 @@ class BeltWindowTest : public QObject {
     QCOMPARE(w.Undo.UndoCapacity(), 200);
   }
 
+  // A number typed into a pulley box of a window without steps is a step
+  // before it is taken: the undo button offers it at once, and a click on
+  // it takes the box back to what it held; redo brings the number again.
+  void typingIsAStepTheUndoButtonOffers() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    w.Undo.InitUndo();
+    QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
+    QVERIFY(ActivateWindowOf(w.XTxt[3]));
+    ClickAndRetype(w.XTxt[3], "50");
+    QVERIFY(w.BtnUndoRedo[0]->isEnabled());
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.XTxt[3]), std::string());
+    QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.XTxt[3]), std::string("50"));
+  }
+
   // Teeth typed over a back pulley's 0 clear its diameter and turn it
   // forward: one press of undo brings back the 0, the diameter and the
   // reversed direction with the belt length they gave, redo takes them away
@@ -951,6 +971,27 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(next.XTxt[2]) + T(next.YTxt[2]) + T(next.HTxt[2]), std::string());
     QCOMPARE(T(next.XTxt[1]) + "," + T(next.YTxt[1]) + "," + T(next.HTxt[1]), std::string("300,0,30"));
     QCOMPARE(T(next.BLenLbl[0]), length);
+  }
+
+  // New data with the flat belt chosen leaves its thickness box empty (no
+  // thickness, nothing computed, a save says so): ended and continued, the
+  // run comes back so, not with the thickness of 0 that a choice of the kind
+  // puts in.
+  void theFlatBeltWithoutThicknessComesBackSo() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    QVERIFY(ActivateWindowOf(w.Belt1Cmb));
+    QVERIFY(ChooseEntry(w.Belt1Cmb, Q("平ベルト")));
+    QCOMPARE(T(w.WTxt), std::string("0"));
+    rig.fake->msgAnswers = {vbYes};
+    Click(w.BtnNew);
+    QCOMPARE(T(w.WTxt), std::string());
+    QVERIFY(EndAndContinue(rig));
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(rig.w->Belt1Cmb->currentIndex(), 15);
+    QCOMPARE(T(rig.w->WTxt), std::string());
+    QVERIFY(rig.w->Model.BeltThicknessText.empty());
   }
 
   // A number typed into a box and not left (no Return, no click elsewhere)
