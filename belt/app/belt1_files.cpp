@@ -68,6 +68,7 @@ BeltRecord Belt1::PackBeltRecord() {
 void Belt1::UnpackBeltRecord(const BeltRecord& record) {
   const int tab = zel::UnpackBeltRecord(record, Model);
   const int kind = Model.KindIndex;
+  const bool noThickness = Model.BeltThicknessText.empty();
   if (!Model.BeltThicknessText.empty() && kind == Model.BeltKindCount) {
     WTxt->setEnabled(true);
     Refreshing = 1;
@@ -93,6 +94,12 @@ void Belt1::UnpackBeltRecord(const BeltRecord& record) {
     // A direction the list does not hold (a damaged settings file) leaves
     // the list's choice, and the model follows the list.
     Model.PulleyRot[i] = static_cast<std::int16_t>(CombRot[i - 1]->currentIndex());
+  }
+  // The flat belt's choice puts its thickness, 0 at first, into the box; a
+  // record of the flat belt without one (new data) comes back without it.
+  if (noThickness && Model.FlatKind() && !Model.BeltThicknessText.empty()) {
+    Model.BeltThicknessText.clear();
+    RunChain(LeftBoxes::Replace);
   }
   TabMove->setCurrentIndex(tab);
 }
