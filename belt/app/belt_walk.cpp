@@ -1,5 +1,4 @@
 // The walk's table of the window: see walk/walk_target.h.
-#include <QApplication>
 #include <QLineEdit>
 
 #include "belt/app/belt1.h"
@@ -12,12 +11,13 @@ namespace zel::walk {
 
 namespace {
 
-// The box of a pulley row the user is in holds typing the belt has not taken
-// yet: it takes a row box's entry on Enter or on leaving it, and an undo
-// takes it first as a step of its own (Belt1::UndoRedo). A box that holds no
-// number is taken nowhere.
+// The box of a pulley row the user is in (the window's focus, also while a
+// dialog or a message has the application's) holds typing the belt has not
+// taken yet: it takes a row box's entry on Enter or on leaving it, and an
+// undo takes it first as a step of its own (Belt1::UndoRedo). A box that
+// holds no number is taken nowhere.
 bool TypingNotTaken(Belt1& w) {
-  auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  auto* box = qobject_cast<QLineEdit*>(w.focusWidget());
   if (!box || !w.isAncestorOf(box) || HoldsNoNumber(box)) return false;
   BeltModel model = w.Model;
   const BeltBoxes shown = PulleyRowBoxes(model);
@@ -43,6 +43,11 @@ WalkProfile BeltWalkProfile() {
     if (TypingNotTaken(dynamic_cast<Belt1&>(w))) ++counts.first;
     return counts;
   };
+  // They set up a move, whose result (the moved pulley) its step records;
+  // no step records them.
+  for (const char* move : kMoveCaptions) {
+    p.byDesign.push_back({"c", move, "the move frame's inputs, which no undo step records"});
+  }
   return p;
 }
 
