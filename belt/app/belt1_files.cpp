@@ -104,9 +104,46 @@ void Belt1::UnpackBeltRecord(const BeltRecord& record) {
   TabMove->setCurrentIndex(tab);
 }
 
+std::vector<LeftBoxText> Belt1::BoxesLeftWithoutNumber() const {
+  std::vector<LeftBoxText> left;
+  const auto keep = [&left](char kind, int row, const QLineEdit* box) {
+    if (HoldsNoNumber(box)) left.push_back({kind, row, S(box->text())});
+  };
+  for (int r = 0; r < kBeltRows; ++r) {
+    keep('X', r, XTxt[r]);
+    keep('Y', r, YTxt[r]);
+    keep('H', r, HTxt[r]);
+    keep('P', r, PTxt[r]);
+  }
+  keep('W', 0, WTxt);
+  for (int i = 0; i < static_cast<int>(Otxt.size()); ++i) keep('O', i, Otxt[static_cast<size_t>(i)]);
+  return left;
+}
+
+void Belt1::PutBoxesLeft(const std::vector<LeftBoxText>& boxes) {
+  if (boxes.empty()) return;
+  {
+    Refreshing = 1;
+    for (const LeftBoxText& b : boxes) {
+      QLineEdit* box = b.Box == 'W' ? WTxt
+                       : b.Box == 'O' ? (b.Row < static_cast<int>(Otxt.size()) ? Otxt[static_cast<size_t>(b.Row)] : nullptr)
+                                      : RowBoxOf(b.Box == 'X'   ? kBeltItemX
+                                                 : b.Box == 'Y' ? kBeltItemY
+                                                 : b.Box == 'H' ? kBeltItemTeeth
+                                                                : kBeltItemDiameter,
+                                                 b.Row);
+      if (box) box->setText(Q(b.Text));
+    }
+    Refreshing = 0;
+  }
+  // The texts stay, and the rows of a box without a number show nothing.
+  RunChain();
+}
+
 bool Belt1::SaveSettings() {
   StoreWindowPlace(Settings, WindowPlaceTwips(this));
   StoreLastRun(Settings.Record, PackBeltRecord(), Settings.LastRunWaits);
+  if (!Settings.LastRunWaits) Settings.Reserved.Text = LeftBoxesLine(BoxesLeftWithoutNumber());
   return SaveBeltSettings(Settings, st_);
 }
 

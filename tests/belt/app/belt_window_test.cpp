@@ -1108,6 +1108,44 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(w.Otxt[2]), std::string("."));
   }
 
+  // A box left holding a sign or a point alone keeps it as a step of its
+  // own: undo gives back what the box showed (the model's number, which it
+  // keeps), redo the text left, once however often the box is passed
+  // through; ended and continued, every box shows what it was left with,
+  // without a message, and the belt nothing while one holds no number.
+  void boxesLeftWithoutANumberAreUndoneAndContinued() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    QVERIFY(ActivateWindowOf(w.YTxt[2]));
+    const int steps = w.Undo.UndoCount();
+    Enter(w.YTxt[2], "-");
+    Click(w.XTxt[0]);
+    Click(w.YTxt[2]);
+    Click(w.XTxt[0]);
+    QCOMPARE(w.Undo.UndoCount(), steps + 1);
+    QCOMPARE(T(w.BLenLbl[0]), std::string());
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.YTxt[2]), std::string("100"));
+    QCOMPARE(w.Model.PulleyY[2], 100.0);
+    QVERIFY(!T(w.BLenLbl[0]).empty());
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.YTxt[2]), std::string("-"));
+    QCOMPARE(w.Model.PulleyY[2], 100.0);
+    QCOMPARE(T(w.BLenLbl[0]), std::string());
+
+    Enter(w.XTxt[4], ".");
+    Enter(w.Otxt[1], "-.");
+    rig.fake->messages.clear();
+    QVERIFY(EndAndContinue(rig));
+    QVERIFY(rig.fake->messages.empty());
+    Belt1& next = *rig.w;
+    QCOMPARE(T(next.YTxt[2]) + "|" + T(next.XTxt[4]) + "|" + T(next.Otxt[1]), std::string("-|.|-."));
+    QCOMPARE(next.Model.PulleyY[2], 100.0);
+    QCOMPARE(T(next.BLenLbl[0]), std::string());
+  }
+
   void assistantLabelAndCancel() {
     Rig rig;
     QVERIFY(rig.Start());
