@@ -163,9 +163,14 @@ class Belt1 : public QMainWindow,
   void CommitTeeth(int row);
   void CommitPulleyOD(int row);
   // The commits of the user's Enter or leaving the box: a text that is no
-  // number is named and nothing is taken.
+  // number is named and nothing is taken; the box keeps it as a step of its
+  // own (RecordLeftBox).
   void EnterTeeth(int row);
   void EnterPulleyOD(int row);
+  // A row box the user leaves holding no number: the step from what the
+  // box shows of the model to the text left, so that undo gives the one
+  // back and redo the other; the model keeps its number.
+  void RecordLeftBox(int item, int row, QLineEdit* box);
   void CommitMoveInput(int index);
   // X and Y boxes (axis 0 X, 1 Y): Enter commits, Ctrl+C copies, Ctrl+V
   // pastes and commits, other keys are filtered (a selected leading "-"
@@ -207,8 +212,18 @@ class Belt1 : public QMainWindow,
   BeltRecord PackBeltRecord();
   void UnpackBeltRecord(const BeltRecord& record);
   bool SaveSettings();
+  // The boxes that hold no number as the user left them (the record keeps
+  // numbers only), and those of a last run put back over the record's.
+  std::vector<LeftBoxText> BoxesLeftWithoutNumber() const;
+  void PutBoxesLeft(const std::vector<LeftBoxText>& boxes);
   void ResetData();
   void RecordUndo(int item, const std::string& oldText, const std::string& newText, int index);
+  // The box of the window the user is in takes what was typed into it, as
+  // leaving it does: a step of its own, the text in the form the belt keeps.
+  // Gives the box (the focus has left it), or none. An undo runs this
+  // first, and so do the save and the end before they write the files,
+  // which a menu item reaches with the focus left in the box.
+  QLineEdit* TakeTypedBox();
   // Undo or redo: the focus ends in the control of the step put back, a
   // box with its whole text selected.
   void UndoRedo(char direction);

@@ -45,7 +45,14 @@ DocumentCommands Belt1::MakeDocument(ProgramState& st) {
       {.Window = this, .Undo = &Undo, .ResetData = [this] { ResetData(); }, .Memory = &Memory, .MemoryView = &FrmMemory});
   // The belt writes its settings file when it saves a data file and when
   // the user ends the program through the menu, not when it opens one.
-  hooks.SaveSettings = [this] { return SaveSettings(); };
+  // The save, once its dialog chose a file, and the end write the settings
+  // file first: a menu item reaches them with the focus left in the box
+  // typed into, which takes its text then, so that both files hold it; the
+  // user goes on in the box. A dialog cancelled before leaves it as typed.
+  hooks.SaveSettings = [this] {
+    if (QLineEdit* box = TakeTypedBox()) box->setFocus();
+    return SaveSettings();
+  };
   hooks.OpenWritesSettings = false;
   ReadWriteThrough(hooks, File);
   return DocumentCommands(BeltDataKind(), vars, hooks, NewDataTexts{kNewTitle, kNewQuestion, {}});
@@ -61,6 +68,7 @@ BeltRecord Belt1::PackBeltRecord() {
 void Belt1::UnpackBeltRecord(const BeltRecord& record) {
   const int tab = zel::UnpackBeltRecord(record, Model);
   const int kind = Model.KindIndex;
+  const bool noThickness = Model.BeltThicknessText.empty();
   if (!Model.BeltThicknessText.empty() && kind == Model.BeltKindCount) {
     WTxt->setEnabled(true);
     Refreshing = 1;
@@ -87,12 +95,55 @@ void Belt1::UnpackBeltRecord(const BeltRecord& record) {
     // the list's choice, and the model follows the list.
     Model.PulleyRot[i] = static_cast<std::int16_t>(CombRot[i - 1]->currentIndex());
   }
+  // The flat belt's choice puts its thickness, 0 at first, into the box; a
+  // record of the flat belt without one (new data) comes back without it.
+  if (noThickness && Model.FlatKind() && !Model.BeltThicknessText.empty()) {
+    Model.BeltThicknessText.clear();
+    RunChain(LeftBoxes::Replace);
+  }
   TabMove->setCurrentIndex(tab);
+}
+
+std::vector<LeftBoxText> Belt1::BoxesLeftWithoutNumber() const {
+  std::vector<LeftBoxText> left;
+  const auto keep = [&left](char kind, int row, const QLineEdit* box) {
+    if (HoldsNoNumber(box)) left.push_back({kind, row, S(box->text())});
+  };
+  for (int r = 0; r < kBeltRows; ++r) {
+    keep('X', r, XTxt[r]);
+    keep('Y', r, YTxt[r]);
+    keep('H', r, HTxt[r]);
+    keep('P', r, PTxt[r]);
+  }
+  keep('W', 0, WTxt);
+  for (int i = 0; i < static_cast<int>(Otxt.size()); ++i) keep('O', i, Otxt[static_cast<size_t>(i)]);
+  return left;
+}
+
+void Belt1::PutBoxesLeft(const std::vector<LeftBoxText>& boxes) {
+  if (boxes.empty()) return;
+  {
+    Refreshing = 1;
+    for (const LeftBoxText& b : boxes) {
+      QLineEdit* box = b.Box == 'W' ? WTxt
+                       : b.Box == 'O' ? (b.Row < static_cast<int>(Otxt.size()) ? Otxt[static_cast<size_t>(b.Row)] : nullptr)
+                                      : RowBoxOf(b.Box == 'X'   ? kBeltItemX
+                                                 : b.Box == 'Y' ? kBeltItemY
+                                                 : b.Box == 'H' ? kBeltItemTeeth
+                                                                : kBeltItemDiameter,
+                                                 b.Row);
+      if (box) box->setText(Q(b.Text));
+    }
+    Refreshing = 0;
+  }
+  // The texts stay, and the rows of a box without a number show nothing.
+  RunChain();
 }
 
 bool Belt1::SaveSettings() {
   StoreWindowPlace(Settings, WindowPlaceTwips(this));
   StoreLastRun(Settings.Record, PackBeltRecord(), Settings.LastRunWaits);
+  if (!Settings.LastRunWaits) Settings.Reserved.Text = LeftBoxesLine(BoxesLeftWithoutNumber());
   return SaveBeltSettings(Settings, st_);
 }
 
@@ -124,16 +175,22 @@ void Belt1::RecordUndo(int item, const std::string& oldText, const std::string& 
   Undo.RecordUndo(item, index, oldText, newText);
 }
 
+QLineEdit* Belt1::TakeTypedBox() {
+  auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (!box || !isAncestorOf(box)) return nullptr;
+  box->clearFocus();
+  return box;
+}
+
 void Belt1::UndoRedo(char direction) {
-  // The box the user is in takes what was typed into it as leaving it does,
-  // a step of its own, before any step is put back: the put back moves the
-  // focus, and a box left while a step is put back would take the typing
-  // with no step to take it back. A click on the undo button leaves the box
-  // the same way.
+  // The box the user is in takes what was typed into it before any step is
+  // put back: the put back moves the focus, and a box left while a step is
+  // put back would take the typing with no step to take it back. A click on
+  // the undo button leaves the box the same way.
   const QPointer<QWidget> user = QApplication::focusWidget();
   auto* userBox = qobject_cast<QLineEdit*>(user);
   const QString shown = userBox ? userBox->text() : QString();
-  if (userBox && isAncestorOf(userBox)) userBox->clearFocus();
+  TakeTypedBox();
   Undo.UndoRedo(direction);
   // The focus is in the control put back; with none, back in the user's.
   if (user && !QApplication::focusWidget()) user->setFocus();

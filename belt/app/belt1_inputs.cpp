@@ -233,11 +233,42 @@ std::string StepText(const std::string& boxText, double value) {
 }  // namespace
 
 void Belt1::EnterPulleyCoord(int axis, int row) {
-  if (Refreshing != 1 && NumberBoxTaken(CoordBox(axis, row))) CommitPulleyCoord(axis, row);
+  if (Refreshing == 1) return;
+  QLineEdit* box = CoordBox(axis, row);
+  if (NumberBoxTaken(box)) {
+    CommitPulleyCoord(axis, row);
+  } else {
+    RecordLeftBox(axis == 0 ? kBeltItemX : kBeltItemY, row, box);
+  }
+}
+
+void Belt1::RecordLeftBox(int item, int row, QLineEdit* box) {
+  const std::string left = S(box->text());
+  // The same text left again (the box passed through) is no new step.
+  const int last = Undo.UndoCount();
+  if (last > 0) {
+    const UndoStepRecord& step = Undo.UndoList(last);
+    if (step.Item == std::to_string(item) && step.Index == std::to_string(row) && step.New == left) return;
+  }
+  // From what the box shows of the model, which an undo puts back and takes.
+  BeltModel model = Model;
+  const BeltRowBoxes shown = PulleyRowBoxes(model).Rows[static_cast<size_t>(row)];
+  const std::string before = item == kBeltItemX       ? shown.X
+                             : item == kBeltItemY     ? shown.Y
+                             : item == kBeltItemTeeth ? shown.Teeth
+                                                      : shown.Diameter;
+  DataChanged = 1;
+  RecordUndo(item, before, left, row);
 }
 
 void Belt1::CommitPulleyCoord(int axis, int row) {
   if (Refreshing == 1) return;
+  // A sign or a point left (a step put back) takes nothing: the box keeps
+  // it and the belt shows nothing of the row. A blank is taken as it stands.
+  if (IsNoNumberText(S(CoordBox(axis, row)->text()))) {
+    RunChain();
+    return;
+  }
   std::string* texts[2] = {&Model.PulleyXText[row], &Model.PulleyYText[row]};
   double* values[2] = {&Model.PulleyX[row], &Model.PulleyY[row]};
   const std::string oldText = StepText(*texts[axis], *values[axis]);
@@ -266,6 +297,10 @@ void Belt1::CommitPulleyY(int row) { CommitPulleyCoord(1, row); }
 
 void Belt1::CommitTeeth(int row) {
   if (Refreshing == 1 || Model.FlatKind()) return;
+  if (IsNoNumberText(S(HTxt[row]->text()))) {
+    RunChain();
+    return;
+  }
   const std::string oldText = StepText(Model.PulleyTeethText[row], Model.PulleyTeeth[row]);
   const std::string text = S(HTxt[row]->text());
   const double value = BoxValue(HTxt[row]);
@@ -324,15 +359,29 @@ void Belt1::CommitTeeth(int row) {
 // declaration; an undo step puts back a text the window held, a blank of a
 // half-entered row too, and commits it as it stands.
 void Belt1::EnterTeeth(int row) {
-  if (Refreshing != 1 && !Model.FlatKind() && NumberBoxTaken(HTxt[row])) CommitTeeth(row);
+  if (Refreshing == 1 || Model.FlatKind()) return;
+  if (NumberBoxTaken(HTxt[row])) {
+    CommitTeeth(row);
+  } else {
+    RecordLeftBox(kBeltItemTeeth, row, HTxt[row]);
+  }
 }
 
 void Belt1::EnterPulleyOD(int row) {
-  if (Refreshing != 1 && NumberBoxTaken(PTxt[row])) CommitPulleyOD(row);
+  if (Refreshing == 1) return;
+  if (NumberBoxTaken(PTxt[row])) {
+    CommitPulleyOD(row);
+  } else {
+    RecordLeftBox(kBeltItemDiameter, row, PTxt[row]);
+  }
 }
 
 void Belt1::CommitPulleyOD(int row) {
   if (Refreshing == 1) return;
+  if (IsNoNumberText(S(PTxt[row]->text()))) {
+    RunChain();
+    return;
+  }
   const bool flat = Model.FlatKind();
   std::string& text = flat ? Model.FlatPulleyODText[row] : Model.BackPulleyODText[row];
   double& value = flat ? Model.FlatPulleyOD[row] : Model.BackPulleyOD[row];

@@ -114,6 +114,8 @@ bool Belt1::Form_Load(const std::string& commandLine) {
   if (hasSettings) UnpackBeltRecord(Settings.Record);
   ClearBeltStatus();
   RunChain(LeftBoxes::Replace);
+  // The boxes the last run left holding no number, as they were left.
+  if (hasSettings) PutBoxesLeft(LeftBoxesOf(Settings.Reserved.Text));
 
   Memory.Start();
   FrmMemory->ShowMemoryView();

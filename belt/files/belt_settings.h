@@ -13,7 +13,8 @@
 //            MarginBottom, LineSpacing, RowShading, ImgScale, ImgPos
 //   159      ReportSettings.TemplateName
 //   160-161  SunCadIndex, SunRoundIndex
-//   tail     reserved text, HeadingFileName, reserved number, FileFlag,
+//   tail     reserved text (the boxes left holding no number,
+//            LeftBoxesLine), HeadingFileName, reserved number, FileFlag,
 //            DateFlag, Delims(0 … 2), Title, then the comment lines
 // The record is the data set, taken whole or not at all; the tail is taken
 // only when it has at least 10 lines, and then every line of it, so a long
@@ -32,11 +33,27 @@ namespace zel {
 
 inline constexpr const char* kBeltSettingsFile = "Zel8_Belt.MNU";
 
+// A box the last run left holding no number ("-", ".", a blank where a
+// number belongs), which the record beside it cannot hold: X, Y, H or P of
+// pulley row Row, W the thickness, O the move box Row.
+struct LeftBoxText {
+  char Box = 'X';
+  int Row = 0;
+  std::string Text;
+  bool operator==(const LeftBoxText&) const = default;
+};
+// The tail's reserved text line keeps them: "X10=.;Y3=;W0=-". Read back, an
+// entry of any other form (a line of an older file) gives nothing.
+std::string LeftBoxesLine(const std::vector<LeftBoxText>& boxes);
+std::vector<LeftBoxText> LeftBoxesOf(const std::string& line);
+
 struct BeltSettings {
   std::optional<double> Left, Top, Width, Height;
   std::string DataFolder, BmpFolder, CsvFolder, HtmlFolder, DxfFolder;
   BeltRecord Record;  // empty texts when the file gives none
-  ReportTailReserved Reserved;  // the tail's first and third lines, kept as read
+  // The tail's first and third lines: the first holds the boxes the last run
+  // left holding no number (LeftBoxesLine), the third is kept as read.
+  ReportTailReserved Reserved;
   // The last run read waits for BELT.CSV (SettingsNotes::LastRunWaits):
   // Record keeps it as read, and the end of the session writes it back so
   // (StoreLastRun).

@@ -116,12 +116,13 @@ Chain1::Chain1(ProgramState& st, QWidget* parent)
   File.ShownInputs = [this] { return CurrentInputs(); };
   File.Sizes = [this] { return ListSizes(); };
   // A read puts the inputs back, selects again and tensions the chain again
-  // with the type read; an undo's snapshot comes back as it was, the driven
-  // shaft where it stood.
+  // with the type read, unless the drive was kept without its tension; an
+  // undo's snapshot comes back as it was, the driven shaft where it stood.
   File.Apply = [this](const ChainInputs& in) {
     ApplyInputs(in);
+    if (RestoringData == 0) TensionState = 0;
     CalcChainSelection();
-    if (RestoringData == 0) TensionChain(false);
+    if (RestoringData == 0 && !in.Untensioned) TensionChain(false);
   };
   Central = new QWidget(this);
   setCentralWidget(Central);

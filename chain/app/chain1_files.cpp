@@ -88,6 +88,7 @@ ChainInputs Chain1::CurrentInputs() const {
   in.Y2 = S(TxtY2->text());
   in.KomaA = ComboKomaA->currentIndex();
   in.Tension = ComboTension->currentIndex();
+  in.Untensioned = TensionState == 0 && in.Tension >= 0;
   return in;
 }
 

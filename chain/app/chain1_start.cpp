@@ -139,7 +139,8 @@ void Chain1::StartUpChoice(bool hasSettings) {
                    {[this] { ResetData(); },
                     [this] {
                       CalcChainSelection();
-                      TensionChain(false);
+                      // A run that ended without its tension continues so.
+                      if (!Settings.Inputs.Untensioned) TensionChain(false);
                       DataChanged = 0;
                     },
                     [this] {

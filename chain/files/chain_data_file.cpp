@@ -16,6 +16,9 @@ constexpr int kFirstDriverTeeth = 11;
 // A row of a table is any 16-bit index until the tables are at hand.
 constexpr int kAnyRow = 32768;
 
+// The five reserved lines, the first of which says Untensioned.
+constexpr int kReservedLines = 5;
+
 // A number box's text.
 std::string Item(LineCursor& in) { return in.BoxText(); }
 
@@ -64,7 +67,9 @@ void WriteChainBody(TextWriter& w, const ChainInputs& in, bool previousLayout) {
   w.Line(in.X2).Line(in.Y2);
   index(in.KomaA);
   index(in.Tension);
-  WriteReservedLines(w, previousLayout);
+  if (previousLayout) return;
+  w.Line(in.Untensioned ? "1" : "0");
+  for (int i = 1; i < kReservedLines; ++i) w.Line("0");
 }
 
 BodyEnd ReadChainBody(LineCursor& in, ChainInputs& d, bool previousLayout) {
@@ -81,7 +86,11 @@ BodyEnd ReadChainBody(LineCursor& in, ChainInputs& d, bool previousLayout) {
   d.Y2 = Item(in);
   d.KomaA = Index(in, kKomaAEntries);
   d.Tension = Index(in, kAnyRow);
-  SkipReservedLines(in, previousLayout);
+  d.Untensioned = false;
+  if (!previousLayout) {
+    d.Untensioned = in.WholeIn(0, 1) == 1;
+    for (int i = 1; i < kReservedLines; ++i) in.Reserved();
+  }
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }
 

@@ -5,8 +5,9 @@
 // indexes of ComboKikai and ComboJoken, the texts of TxtPower and txtNrpm,
 // the indexes of ComboT1 and ComboRetu, the text of TxtSRMin, the indexes of
 // ComboYobi and ComboT2, the texts of TxtX2 and TxtY2, the indexes of
-// ComboKomaA and ComboTension; then five "0" lines (none in a "CH1" file),
-// the report title and the comment lines. A file that ends right after its
+// ComboKomaA and ComboTension; then five reserved lines (none in a "CH1"
+// file): the first "1" for a drive kept without its tension (Untensioned),
+// else "0" as the rest; then the report title and the comment lines. A file that ends right after its
 // inputs (or after the five lines) is taken and keeps the current title and
 // comment.
 //
@@ -38,6 +39,12 @@ struct ChainInputs {
   int Yobi = -1, T2 = -1;
   std::string X2, Y2;
   int KomaA = -1, Tension = -1;
+  // The drive is kept without its tension while a tensioning type is
+  // chosen (never tensioned, released, or an edit that loosened it): a read
+  // and a continued start leave it so, instead of tensioning it, which would
+  // move a driven shaft from where it was typed. A file that does not say
+  // it (an earlier one, a "CH1" one) is tensioned again after its read.
+  bool Untensioned = false;
   bool operator==(const ChainInputs&) const = default;
 };
 

@@ -2,11 +2,26 @@
 
 #include "chain/core/chain_lists.h"
 #include "chain/core/chain_tables.h"
+#include "common/text_helpers.h"
 #include "frame/settings_lines.h"
 
 namespace zel {
 
 void ChainSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
+
+namespace {
+
+// The reserved text line of the tail says a last run kept without its
+// tension with "1"; otherwise it holds what it held when read (empty in an
+// older file), and the run is tensioned again.
+constexpr const char* kUntensionedText = "1";
+
+std::string UntensionedText(const ChainSettings& s) {
+  if (s.Inputs.Untensioned) return kUntensionedText;
+  return TrimBlanks(s.ReservedText) == kUntensionedText ? std::string() : s.ReservedText;
+}
+
+}  // namespace
 
 std::string ComposeChainSettings(const ChainSettings& s, const ProgramState& st) {
   const ReportSettingsRecord& rs = st.Report.ReportSettings;
@@ -27,7 +42,7 @@ std::string ComposeChainSettings(const ChainSettings& s, const ProgramState& st)
   WriteReportLook(w, rs);                                                                       // 33-42
   w.Whole(st.Report.ReportSections.ColWidth[1][1]).Whole(st.Report.ReportSections.ColWidth[1][2]);
   w.Whole(st.Assist.SunCadIndex).Whole(st.Assist.SunRoundIndex);                                // 45, 46
-  WriteReportTail(w, rs, {s.ReservedText, s.ReservedNumber});                                   // 47 on
+  WriteReportTail(w, rs, {UntensionedText(s), s.ReservedNumber});                               // 47 on
   return w.Content();
 }
 
@@ -92,6 +107,8 @@ SettingsNotes ApplyChainSettings(const std::vector<std::string>& lines, ChainSet
   const SettingsNotes notes =
       ApplySettingsLines(lines, [&](SettingsLines& in) { ReadChainLines(in, s, st, lists); }, badLines);
   s.LastRunWaits = notes.LastRunWaits;
+  // Of a last run taken (or waiting for its table), from the tail as read.
+  if (notes.LastRunKept || notes.LastRunWaits) s.Inputs.Untensioned = TrimBlanks(s.ReservedText) == kUntensionedText;
   return notes;
 }
 

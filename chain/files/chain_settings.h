@@ -12,8 +12,10 @@
 //   33-42  ImgColor, FontSize, MarginLeft, MarginRight, MarginTop,
 //          MarginBottom, LineSpacing, RowShading, ImgScale, ImgPos
 //   43-46  ColWidth(1, 1), ColWidth(1, 2), SunCadIndex, SunRoundIndex
-//   47-56  reserved text, HeadingFileName, reserved integer, FileFlag,
-//          DateFlag, Delims(0..2), Title, the first comment line
+//   47-56  reserved text ("1": the last run kept without its tension,
+//          Inputs.Untensioned; else as read), HeadingFileName, reserved
+//          integer, FileFlag, DateFlag, Delims(0..2), Title, the first
+//          comment line
 //   57 on  further comment lines
 // Lines 15 to 27 are the data set, taken whole or not at all. Lines 47 on
 // are kept (at most 100 of them) and taken only when there are at least 10;
@@ -51,7 +53,7 @@ struct ChainSettings {
   // Inputs keep it as read, and the end of the session writes it back so
   // (StoreLastRun).
   bool LastRunWaits = false;
-  std::string ReservedText;  // line 47, kept as read
+  std::string ReservedText;  // line 47 as read; it says Inputs.Untensioned
   int ReservedNumber = 2;    // line 49, kept as read
 
   // The folders of a first start: the work folder & "Sample".

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <utility>
 
 #include "common/ui/flex_grid.h"
 #include "common/ui/twips_layout.h"
@@ -84,7 +85,25 @@ GearInputs Gear1::CurrentInputs() const {
   in.OndoN = ComboIndex[kComboOndoN];
   in.DistHosei = S(TxtDistHosei->text());
   in.Siji = ComboIndex[kComboSiji];
+  const std::array<std::string, 2> pins{S(TxtOverPin[0]->text()), S(TxtOverPin[1]->text())};
+  if (pins != GeometryPins()) in.Pins = pins;
   return in;
+}
+
+std::array<std::string, 2> Gear1::GeometryPins() const {
+  if (!GeometryPublished) return {};
+  return {Geometry.resultText[42], Geometry.resultText[43]};
+}
+
+void Gear1::PutTypedPins(const GearInputs& in) {
+  if (!in.Pins) return;
+  // As the data held them: no step of their own, the measurements of the
+  // pins recomputed.
+  const int recording = std::exchange(ChangeGuard0(), 0);
+  for (size_t i = 0; i < 2; ++i) {
+    if (S(TxtOverPin[i]->text()) != (*in.Pins)[i]) TxtOverPin[i]->setText(Q((*in.Pins)[i]));
+  }
+  ChangeGuard0() = recording;
 }
 
 void Gear1::ApplyInputs(const GearInputs& in) {
@@ -114,6 +133,7 @@ void Gear1::ApplyInputs(const GearInputs& in) {
   SkipStrength = 0;
   SkipGeometry = 0;
   CalcGearGeometry();
+  PutTypedPins(in);
   ChangeGuard1() = guard;
 }
 
@@ -163,6 +183,7 @@ QLineEdit* Gear1::UndoBox(int item) const {
   if (item == kGearItemSpeed) return TxtN;
   if (item == kGearItemSF) return TxtSF;
   if (item == kGearItemSH) return TxtSH;
+  if (item == kGearItemDistHosei) return TxtDistHosei;
   return nullptr;
 }
 

@@ -156,8 +156,8 @@ void Gear1::Combo_Click(int combo) {
 }
 
 void Gear1::Tab1_Click(int previousTab) {
-  // The geometry puts the ideal pins back into the pin boxes: the step keeps
-  // the pins they held, so that its undo brings back a pin typed.
+  // The geometry writes its pins into pin boxes left empty: the step keeps
+  // what they held, so that its undo gives it back.
   const InputWatch pins = WatchPins();
   CalcGearGeometry();
   Undo.RecordUndo({kGearItemTab1, 0, std::to_string(previousTab), std::to_string(Tab1->currentIndex())},
@@ -247,6 +247,12 @@ void Gear1::TxtOverPin_Change(int index) {
 
 void Gear1::BtnOverPinReset_Click() {
   const InputWatch pins = WatchPins();
+  {
+    // Emptied, the boxes take the ideal pins of the geometry run.
+    const int recording = std::exchange(ChangeGuard0(), 0);
+    for (QLineEdit* pin : TxtOverPin) pin->clear();
+    ChangeGuard0() = recording;
+  }
   CalcGearGeometry();
   Undo.RecordUndo(pins.Changes());
   FocusPicture();
@@ -300,6 +306,9 @@ void Gear1::CalcGearGeometry() {
     bool& flag;
     ~Done() { flag = false; }
   } done{calculating_};
+  // The pins the last run wrote, which this run replaces where the boxes
+  // still hold them.
+  const std::array<std::string, 2> lastPins = GeometryPins();
   Pic1->canvas().SetForeColor(Rgb(0, 0, 255));
   LblPower[0]->clear();
   LblPower[1]->clear();
@@ -330,11 +339,20 @@ void Gear1::CalcGearGeometry() {
   for (size_t k = 0; k < RLbl0.size(); ++k) RLbl0[k]->setText(Q(Geometry.resultText[k]));
   const std::string pins[2] = {Geometry.resultText[42], Geometry.resultText[43]};
   {
-    // The pins the geometry writes are recorded by the action that ran it,
-    // with the texts the boxes held.
+    // The ideal pins go into the boxes that hold the last run's, or none: a
+    // pin typed stays through a run of the same pair (a page switch), until
+    // a change of the pair empties the boxes or 理想値に戻す does. The pins
+    // the geometry writes are recorded by the action that ran it, with the
+    // texts the boxes held.
     const int recording = std::exchange(ChangeGuard0(), 0);
     for (size_t i = 0; i < 2; ++i) {
-      if (S(TxtOverPin[i]->text()) != pins[i]) TxtOverPin[i]->setText(Q(pins[i]));
+      const std::string shown = S(TxtOverPin[i]->text());
+      if (shown == pins[i]) continue;
+      if (shown.empty() || shown == lastPins[i]) {
+        TxtOverPin[i]->setText(Q(pins[i]));
+      } else {
+        TxtOverPin_Change(static_cast<int>(i));  // the measurement over the pin kept
+      }
     }
     ChangeGuard0() = recording;
   }
@@ -525,6 +543,10 @@ void Gear1::OptGear_Click(int index) {
 void Gear1::TxtDistHosei_Change() {
   DataChanged = 1;
   DrawGears();
+  // The correction is kept with the data and drawn into the drawing outputs:
+  // an undo gives it back as any input.
+  const std::string text = S(TxtDistHosei->text());
+  RecordUndo(kGearItemDistHosei, std::exchange(distHoseiText_, text), text);
 }
 
 void Gear1::DrawGears() {

@@ -205,7 +205,10 @@ bool Gear1::ReadReportTemplate() {
 void Gear1::StartUpChoice(bool hasSettings) {
   RunStartUpChoice(st_.StartUp, hasSettings, this,
                    {[this] { ResetData(); },
-                    [this] { CalcGearGeometry(); },
+                    [this] {
+                      CalcGearGeometry();
+                      PutTypedPins(Settings.Inputs);
+                    },
                     [this] {
                       MnuRead_Click();
                       return !st_.Report.ReportSettings.OutFileName.empty();

@@ -7,6 +7,15 @@ namespace zel::walk {
 WalkProfile GearWalkProfile() {
   WalkProfile p;
   p.undoCounts = EngineCounts<Gear1>();
+  // How far the picture turns the gears into mesh, not what the pair is: a
+  // read and a start show the first entry again, and no step records it.
+  p.byDesign.push_back({"bcef", "ずらし歯数 (QComboBox#0)", "the picture's tooth shift, which no file keeps"});
+  // What the picture shows, not what the pair is: the settings file keeps
+  // them, no undo step records them (a pair of over 1000 teeth turns 全歯形
+  // into 一部歯形 by itself).
+  for (const char* view : {"小歯車", "大歯車", "両歯車", "全歯形", "一部歯形", "歯形なし", "歯底・歯先円", "ピッチ円作図"}) {
+    p.byDesign.push_back({"c", view, "the picture's view, which no undo step records"});
+  }
   return p;
 }
 

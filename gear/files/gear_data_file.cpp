@@ -1,8 +1,12 @@
 #include "gear/files/gear_data_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 
+#include "common/format.h"
 #include "common/message_style.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
@@ -23,10 +27,81 @@ int ListIndex(LineCursor& in, const std::vector<std::string>& list) {
 // taken as its first row where it is used (TakeListedMaterials).
 int MaterialRow(LineCursor& in) { return in.WholeIn(1, 32767); }
 
-// The reserved lines after the one that holds the support method.
-constexpr int kReservedAfterSupport = 4;
+// The reserved lines after the one that holds the support method: the pair
+// boxes' texts (PairTextsLine), the pins typed (PinsLine), two "0".
+constexpr int kReservedAfterTexts = 2;
+
+// The pair boxes whose number lines hold a number of any form (m, x1, x2),
+// in the order their texts stand on their reserved line.
+constexpr std::array<size_t, 3> kTypedPairBoxes = {0, 3, 4};
+
+// What a reserved line holds when it keeps no texts.
+constexpr const char* kNoTexts = "0";
+
+// A pair box's text as its number line alone gives it back.
+std::string PairTextOfNumber(double value) { return DisplayNumberText(value); }
+
+// Texts joined by ";", which no number box holds.
+std::string JoinedTexts(std::span<const std::string> texts) {
+  std::string line;
+  for (size_t i = 0; i < texts.size(); ++i) line += (i ? ";" : "") + texts[i];
+  return line;
+}
+
+// The `count` texts of a line JoinedTexts wrote, each one a number box could
+// hold; nothing for any other line.
+std::optional<std::vector<std::string>> SplitTexts(std::string line, size_t count) {
+  if (static_cast<size_t>(std::count(line.begin(), line.end(), ';')) != count - 1) return std::nullopt;
+  const std::vector<std::string> fields = SplitFields(line, ";", static_cast<int>(count));
+  std::vector<std::string> texts(fields.begin() + 1, fields.end());
+  for (const std::string& t : texts) {
+    if (!NumberBoxCouldHold(t)) return std::nullopt;
+  }
+  return texts;
+}
+
+// The module's and the shifts' texts, kept where their number lines would
+// not give one of them back as the box holds it ("2.50", "0.000012", a
+// blank or a sign on its way to a number), else kNoTexts.
+std::string PairTextsLine(const std::array<std::string, 5>& pair) {
+  std::vector<std::string> texts;
+  bool kept = false;
+  for (size_t box : kTypedPairBoxes) {
+    texts.push_back(pair[box]);
+    kept = kept || PairTextOfNumber(gear::BoxNumber(pair[box])) != pair[box];
+  }
+  return kept ? JoinedTexts(texts) : kNoTexts;
+}
+
+// The pair boxes' texts from their reserved line: each kept text must hold
+// the number of its line (`numbers`, at `lines`), as written; a file edited
+// by hand to another number, or a line moved here, is named.
+void TakePairTexts(LineCursor& in, std::array<std::string, 5>& pair, const std::array<double, 5>& numbers,
+                   const std::array<size_t, 5>& lines) {
+  const std::string line = TrimBlanks(in.Value());
+  if (line == kNoTexts) return;
+  const auto texts = SplitTexts(line, kTypedPairBoxes.size());
+  bool fits = texts.has_value();
+  for (size_t k = 0; fits && k < kTypedPairBoxes.size(); ++k) {
+    fits = NumberText(gear::BoxNumber((*texts)[k])) == NumberText(numbers[kTypedPairBoxes[k]]);
+  }
+  if (!fits) {
+    std::string where;
+    for (size_t box : kTypedPairBoxes) where += (where.empty() ? "" : "・") + std::to_string(lines[box]);
+    in.Refuse("0か" + where + "行目と同じ値を「;」で区切ったもの");
+  }
+  for (size_t k = 0; k < kTypedPairBoxes.size(); ++k) pair[kTypedPairBoxes[k]] = (*texts)[k];
+}
 
 }  // namespace
+
+std::string PinsLine(const std::array<std::string, 2>& pins) { return JoinedTexts(pins); }
+
+std::optional<std::array<std::string, 2>> PinsOfLine(const std::string& line) {
+  const auto texts = SplitTexts(TrimBlanks(line), 2);
+  if (!texts) return std::nullopt;
+  return std::array<std::string, 2>{(*texts)[0], (*texts)[1]};
+}
 
 int SupportLineValue(const std::optional<int>& siji) { return siji ? *siji + 1 : 0; }
 
@@ -68,16 +143,26 @@ void WriteGearBody(TextWriter& w, const GearInputs& in, bool previousLayout) {
   // The previous layout has no reserved lines, and so no place for it.
   if (previousLayout) return;
   w.Item(static_cast<double>(SupportLineValue(in.Siji)));
-  for (int i = 0; i < kReservedAfterSupport; ++i) w.Line("0");
+  w.Line(PairTextsLine(in.Pair));
+  w.Line(in.Pins ? PinsLine(*in.Pins) : kNoTexts);
+  for (int i = 0; i < kReservedAfterTexts; ++i) w.Line("0");
 }
 
 BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
-  d.Pair[0] = DisplayNumberText(in.Number());
+  // The number lines of m, x1 and x2 and where they stand, for the texts the
+  // reserved lines keep.
+  std::array<double, 5> numbers{};
+  std::array<size_t, 5> lines{};
+  numbers[0] = in.Number();
+  lines[0] = in.Position();
+  d.Pair[0] = PairTextOfNumber(numbers[0]);
   // Lines 5 to 8 hold the boxes' texts; a number shows in the boxes' form.
   for (size_t i = 1; i <= 4; ++i) {
     const std::string text = i <= 2 ? in.BoxText(kTeethRange) : in.BoxText();
     const auto v = ParseNumberText(text);
-    d.Pair[i] = v ? DisplayNumberText(*v) : text;
+    d.Pair[i] = v ? PairTextOfNumber(*v) : text;
+    numbers[i] = v.value_or(0);
+    lines[i] = in.Position();
   }
   d.Width[0] = in.BoxText();
   d.Width[1] = in.BoxText();
@@ -99,9 +184,16 @@ BodyEnd ReadGearBody(LineCursor& in, GearInputs& d, bool previousLayout) {
   d.OndoN = ListIndex(in, gear::kOndoNList);
   d.DistHosei = in.BoxText();
   d.Siji = std::nullopt;
+  d.Pins = std::nullopt;
   if (!previousLayout) {
     d.Siji = SupportOfLineValue(in.WholeIn(0, static_cast<int>(gear::kSijiList.size())));
-    for (int i = 0; i < kReservedAfterSupport; ++i) in.Reserved();
+    TakePairTexts(in, d.Pair, numbers, lines);
+    const std::string pins = TrimBlanks(in.Value());
+    if (pins != kNoTexts) {
+      d.Pins = PinsOfLine(pins);
+      if (!d.Pins) in.Refuse("0か2つのピン径を「;」で区切ったもの");
+    }
+    for (int i = 0; i < kReservedAfterTexts; ++i) in.Reserved();
   }
   return in.AtEnd() ? BodyEnd::FileEnds : BodyEnd::Full;
 }

@@ -6,9 +6,11 @@
 // widths, flank reliefs and speed, the two material rows, the seven metal
 // list indexes, the two safety factors, the two nylon list indexes and the
 // drawing's centre-distance correction; then the five reserved lines (none
-// in a "GR1" file), the first of which holds the support method
-// (SupportLineValue) and the rest "0", then the report title and the
-// comment lines. Line 2 is "Z8GR" in every file written, also under a "GR1"
+// in a "GR1" file): the support method (SupportLineValue); the module's and
+// the two shifts' texts joined by ";" where their number lines would not
+// give one of them back as its box holds it ("2.50", "0.000012", a blank),
+// else "0"; the pins typed (PinsLine), else "0"; and two "0". Then the
+// report title and the comment lines. Line 2 is "Z8GR" in every file written, also under a "GR1"
 // name. A file that ends right after its body keeps the current title and
 // comment.
 //
@@ -51,6 +53,9 @@ struct GearInputs {
   // ComboSiji "歯車の支持方法", its list index; none where a file read did
   // not say it.
   std::optional<int> Siji = 0;
+  // TxtOverPin(0..1) where a pin diameter was typed in place of the ideal
+  // ones the geometry writes; none while they hold what it wrote.
+  std::optional<std::array<std::string, 2>> Pins = std::nullopt;
   bool operator==(const GearInputs&) const = default;
 };
 
@@ -60,6 +65,12 @@ struct GearInputs {
 // says none.
 int SupportLineValue(const std::optional<int>& siji);
 std::optional<int> SupportOfLineValue(int value);
+// The pins typed as a data file's and the settings file's reserved line
+// keep them: the two texts joined by ";", which no number box holds. Read
+// back, nothing for a line of any other form.
+std::string PinsLine(const std::array<std::string, 2>& pins);
+std::optional<std::array<std::string, 2>> PinsOfLine(const std::string& line);
+
 // What a read whose data do not say the support method tells: the support
 // kept, `siji`, named.
 std::string SupportKeptText(int siji);

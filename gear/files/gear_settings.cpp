@@ -41,6 +41,7 @@ std::string ComposeGearSettings(const GearSettings& s, const ProgramState& st) {
   WriteReportBlock(w, rs, st.Assist.SunCadIndex, st.Assist.SunRoundIndex);
   ReportTailReserved reserved = s.Reserved;
   reserved.Text = in.Siji ? std::to_string(SupportLineValue(in.Siji)) : std::string();
+  if (in.Pins) reserved.Text += ";" + PinsLine(*in.Pins);
   WriteReportTail(w, rs, reserved);
   return w.Content();
 }
@@ -115,12 +116,16 @@ void ReadGearLines(SettingsLines& in, GearSettings& s, ProgramState& st, std::op
   ReadReportTail(in, rs, s.Reserved, std::numeric_limits<int>::max());
 }
 
-// The support method of a last run taken, from the reserved text line as
-// the tail gave it: an older file's empty line (or one of another hand)
-// says none, and the start's stays.
+// The support method and the pins typed of a last run taken, from the
+// reserved text line as the tail gave it ("4", "4;3.5;3.4068"): an older
+// file's empty line (or one of another hand) says none, and the start's
+// stay.
 void TakeSupport(GearSettings& s, bool lastRunKept) {
   if (!lastRunKept) return;
-  const auto value = WrittenWhole(TrimBlanks(s.Reserved.Text));
+  const std::string& text = s.Reserved.Text;
+  const size_t pins = text.find(';');
+  if (pins != std::string::npos) s.Inputs.Pins = PinsOfLine(text.substr(pins + 1));
+  const auto value = WrittenWhole(TrimBlanks(text.substr(0, pins)));
   if (!value || *value < 1 || *value > static_cast<int>(gear::kSijiList.size())) return;
   s.Inputs.Siji = SupportOfLineValue(*value);
 }

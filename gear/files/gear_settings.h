@@ -21,7 +21,8 @@
 //   59     ReportSettings.TemplateName (whole line)
 //   60-61  SunCadIndex, SunRoundIndex
 //   62 on  the tail: reserved text, which holds the support method
-//          (SupportLineValue; empty in an older file), HeadingFileName,
+//          (SupportLineValue; empty in an older file) and after a ";" the
+//          pins typed (PinsLine), HeadingFileName,
 //          reserved number, FileFlag, DateFlag, Delims(0..2), Title, the
 //          comment lines
 // Lines 15 to 39 are the data set, taken whole or not at all. Lines 49 to
@@ -52,7 +53,7 @@ struct GearSettings {
   // GearView: 両歯車 and each gear alone; DrawMode: the three drawings.
   static constexpr int kGearViewChoices = 3;
   static constexpr int kGearDrawModeChoices = 3;
-  ReportTailReserved Reserved;  // lines 62 and 64: 62 the support method, 64 kept as read
+  ReportTailReserved Reserved;  // lines 62 and 64: 62 the support method and the pins typed, 64 kept as read
 
   void SetStartFolders(ProgramState& st);
 };

@@ -30,6 +30,7 @@ enum GearUndoItem : int {
   kGearItemJunkatuN = 27,
   kGearItemOndoN = 28,
   kGearItemCandidate = 29,  // the five pair texts joined by ";"
+  kGearItemDistHosei = 30,  // TxtDistHosei, the drawing's centre-distance correction
   kGearItemMemoryRead = 90,
 };
 

@@ -3,6 +3,7 @@
 // the keys of the X and Y boxes, the move box, an invalid path, undo and
 // redo, data files and the command line, memory slots, new data and the
 // input assistant.
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -364,6 +365,26 @@ class BeltWindowTest : public QObject {
       w.CommitPulleyX(3);
     }
     QCOMPARE(w.Undo.UndoCapacity(), 200);
+  }
+
+  // A number typed into a pulley box of a window without steps is a step
+  // before it is taken: the undo button offers it at once, and a click on
+  // it takes the box back to what it held; redo brings the number again.
+  void typingIsAStepTheUndoButtonOffers() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    w.Undo.InitUndo();
+    QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
+    QVERIFY(ActivateWindowOf(w.XTxt[3]));
+    ClickAndRetype(w.XTxt[3], "50");
+    QVERIFY(w.BtnUndoRedo[0]->isEnabled());
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.XTxt[3]), std::string());
+    QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.XTxt[3]), std::string("50"));
   }
 
   // Teeth typed over a back pulley's 0 clear its diameter and turn it
@@ -952,6 +973,65 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(next.BLenLbl[0]), length);
   }
 
+  // New data with the flat belt chosen leaves its thickness box empty (no
+  // thickness, nothing computed, a save says so): ended and continued, the
+  // run comes back so, not with the thickness of 0 that a choice of the kind
+  // puts in.
+  void theFlatBeltWithoutThicknessComesBackSo() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    QVERIFY(ActivateWindowOf(w.Belt1Cmb));
+    QVERIFY(ChooseEntry(w.Belt1Cmb, Q("平ベルト")));
+    QCOMPARE(T(w.WTxt), std::string("0"));
+    rig.fake->msgAnswers = {vbYes};
+    Click(w.BtnNew);
+    QCOMPARE(T(w.WTxt), std::string());
+    QVERIFY(EndAndContinue(rig));
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(rig.w->Belt1Cmb->currentIndex(), 15);
+    QCOMPARE(T(rig.w->WTxt), std::string());
+    QVERIFY(rig.w->Model.BeltThicknessText.empty());
+  }
+
+  // A number typed into a box and not left (no Return, no click elsewhere)
+  // when 現データを保存 or 終了 is chosen from the menu, which takes no focus
+  // from the box: the box takes it as leaving it does, so the saved file and
+  // the continued run hold it, and after the save the user goes on in it. A
+  // save dialog cancelled leaves the box as typed, not yet taken.
+  void theMenusSaveAndEndWithTheBoxTypedInto() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    QVERIFY(ActivateWindowOf(w.XTxt[1]));
+    ClickAndRetype(w.XTxt[1], "350");
+    const int steps = w.Undo.UndoCount();
+    rig.fake->fileAnswers.push_back(std::nullopt);
+    w.MnuSave->trigger();
+    QCOMPARE(w.Model.PulleyX[1], 300.0);
+    QCOMPARE(w.Undo.UndoCount(), steps);
+    QCOMPARE(T(w.XTxt[1]), std::string("350"));
+    rig.fake->fileAnswers.push_back(rig.app + "typed.Z8BL");
+    w.MnuSave->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.XTxt[1]));
+    const std::string length = T(w.BLenLbl[0]);
+    QCOMPARE(w.Model.PulleyX[1], 350.0);
+    ClickAndRetype(w.YTxt[1], "20");
+    rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
+    w.MnuEnd->trigger();
+    QVERIFY(!w.isVisible());
+    rig.w.reset();
+    rig.st = ProgramState{};
+    QVERIFY(rig.Start({Choose(1)}));
+    QCOMPARE(T(rig.w->XTxt[1]) + "," + T(rig.w->YTxt[1]), std::string("350,20"));
+    rig.w.reset();
+    rig.st = ProgramState{};
+    QVERIFY(rig.Start({}, rig.app + "typed.Z8BL"));
+    QCOMPARE(T(rig.w->XTxt[1]) + "," + T(rig.w->YTxt[1]), std::string("350,0"));
+    QCOMPARE(T(rig.w->BLenLbl[0]), length);
+  }
+
   // A coordinate below 0.0001 typed with Return keeps its value: the box,
   // the model, a saved file and the settings file of 終了 hold its exponent
   // form whole, and the file opened and the run continued give it back.
@@ -1026,6 +1106,44 @@ class BeltWindowTest : public QObject {
     QVERIFY(rig.fake->fileDialogs.empty());
     QVERIFY(!std::filesystem::exists(rig.app + "kept.Z8BL"));
     QCOMPARE(T(w.Otxt[2]), std::string("."));
+  }
+
+  // A box left holding a sign or a point alone keeps it as a step of its
+  // own: undo gives back what the box showed (the model's number, which it
+  // keeps), redo the text left, once however often the box is passed
+  // through; ended and continued, every box shows what it was left with,
+  // without a message, and the belt nothing while one holds no number.
+  void boxesLeftWithoutANumberAreUndoneAndContinued() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    QVERIFY(ActivateWindowOf(w.YTxt[2]));
+    const int steps = w.Undo.UndoCount();
+    Enter(w.YTxt[2], "-");
+    Click(w.XTxt[0]);
+    Click(w.YTxt[2]);
+    Click(w.XTxt[0]);
+    QCOMPARE(w.Undo.UndoCount(), steps + 1);
+    QCOMPARE(T(w.BLenLbl[0]), std::string());
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.YTxt[2]), std::string("100"));
+    QCOMPARE(w.Model.PulleyY[2], 100.0);
+    QVERIFY(!T(w.BLenLbl[0]).empty());
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.YTxt[2]), std::string("-"));
+    QCOMPARE(w.Model.PulleyY[2], 100.0);
+    QCOMPARE(T(w.BLenLbl[0]), std::string());
+
+    Enter(w.XTxt[4], ".");
+    Enter(w.Otxt[1], "-.");
+    rig.fake->messages.clear();
+    QVERIFY(EndAndContinue(rig));
+    QVERIFY(rig.fake->messages.empty());
+    Belt1& next = *rig.w;
+    QCOMPARE(T(next.YTxt[2]) + "|" + T(next.XTxt[4]) + "|" + T(next.Otxt[1]), std::string("-|.|-."));
+    QCOMPARE(next.Model.PulleyY[2], 100.0);
+    QCOMPARE(T(next.BLenLbl[0]), std::string());
   }
 
   void assistantLabelAndCancel() {

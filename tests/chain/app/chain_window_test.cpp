@@ -1036,6 +1036,48 @@ class ChainWindowTest : public QObject {
     }
   }
 
+  // A drive left without its tension, while a shaft move is its tensioning
+  // type (the sample's driven shaft moved again by a key, a shaft move
+  // released), saved and opened again, and ended and continued: the driven
+  // shaft stays where it was left and the drive untensioned, without a
+  // message; the read and the continued start do not move the shaft.
+  void aDriveLeftWithoutItsTensionComesBackSo() {
+    for (const bool released : {false, true}) {
+      Rig rig;
+      QVERIFY(released ? rig.StartTensioned() : rig.StartWithSample());
+      Chain1& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.TxtPower));
+      QTest::mouseClick(w.Tab1->tabBar(), Qt::LeftButton, {}, w.Tab1->tabBar()->tabRect(1).center());
+      if (released) {
+        Click(w.BtnKaijo);
+      } else {
+        ClickAndRetype(w.TxtY2, "28");
+      }
+      QCOMPARE(w.TensionState, 0);
+      const QString left = w.TxtX2->text() + "|" + w.TxtY2->text();
+      QCOMPARE(left, Q(released ? "400|0" : "521.382176|28"));
+      rig.fake->fileAnswers = {rig.app + "loose.Z8CH"};
+      Click(w.BtnSave);
+      rig.fake->fileAnswers = {rig.app + "loose.Z8CH"};
+      rig.fake->messages.clear();
+      Click(w.BtnRead);
+      QCOMPARE(rig.fake->messages.size(), size_t{1});  // the read's completion
+      QCOMPARE(w.TxtX2->text() + "|" + w.TxtY2->text(), left);
+      QCOMPARE(w.TensionState, 0);
+      QVERIFY(!w.BtnDxfOut->isEnabled());
+      QVERIFY(EndAndContinue(rig));
+      QVERIFY(rig.fake->messages.empty());
+      QCOMPARE(rig.w->TxtX2->text() + "|" + rig.w->TxtY2->text(), left);
+      QCOMPARE(rig.w->TensionState, 0);
+      // 張り実行 tensions it as before.
+      QVERIFY(ActivateWindowOf(rig.w->TxtPower));
+      QTest::mouseClick(rig.w->Tab1->tabBar(), Qt::LeftButton, {}, rig.w->Tab1->tabBar()->tabRect(1).center());
+      Click(rig.w->BtnTension);
+      QCOMPARE(rig.w->TensionState, 1);
+      QVERIFY(rig.w->TxtX2->text() != (released ? Q("400") : Q("521.382176")));
+    }
+  }
+
   // A session that ended tensioned continues tensioned where it ended; as
   // after a change of chain, nothing from before its tensioning is kept:
   // the release says so and gives no box back.
@@ -1044,6 +1086,7 @@ class ChainWindowTest : public QObject {
       Rig rig;
       QVERIFY(rig.StartTensioned());
       if (continued) {
+        rig.fake->msgAnswers = {vbNo};  // ended without saving the data
         rig.w->MnuEnd_Click();
         QVERIFY(rig.Start({Choose(1)}));
       } else {

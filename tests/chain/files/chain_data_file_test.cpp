@@ -74,6 +74,37 @@ TEST(ChainDataFile, BothLayoutsRoundTrip) {
   }
 }
 
+// A drive kept without its tension says so on the first reserved line, so
+// that its read leaves it untensioned; an earlier file's 0 says nothing and
+// is tensioned again, the previous layout has no place for it, and any
+// other value there is named.
+TEST(ChainDataFile, TheFirstReservedLineSaysADriveKeptWithoutItsTension) {
+  for (const std::string ext : {".Z8CH", ".CH1"}) {
+    Fixture f;
+    f.shown.Untensioned = true;
+    std::string name = "loose" + ext, comment;
+    ASSERT_TRUE(f.file.WriteDataFile(f.folder.path(), name, "Ver8"));
+    const auto lines = f.Lines(name);
+    const bool previous = ext == ".CH1";
+    EXPECT_EQ(lines[16], previous ? "題" : "1");
+    ASSERT_TRUE(f.file.ReadDataFile(f.folder.path(), name, comment));
+    EXPECT_EQ(f.applied.Untensioned, !previous) << ext;
+  }
+  Fixture f;
+  std::string name = "drive.Z8CH", comment;
+  ASSERT_TRUE(f.file.WriteDataFile(f.folder.path(), name, "Ver8"));
+  auto lines = f.Lines(name);
+  EXPECT_EQ(lines[16], "0");
+  for (const std::string value : {"2", "-1", "x"}) {
+    lines[16] = value;
+    WriteCrlfLines(f.folder.path() + name, lines);
+    EXPECT_FALSE(f.file.ReadDataFile(f.folder.path(), name, comment)) << value;
+    EXPECT_EQ(f.fake->LastMessage().prompt.rfind("データ読込に失敗しました．\r\nデータファイル（drive.Z8CH）の17行目", 0), 0u)
+        << f.fake->LastMessage().prompt;
+  }
+  EXPECT_EQ(f.applies, 0);
+}
+
 TEST(ChainDataFile, DamagedAndForeignFilesChangeNothing) {
   struct Case {
     const char* what;

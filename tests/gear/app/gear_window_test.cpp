@@ -563,11 +563,15 @@ class GearWindowTest : public QObject {
   // each brings back the pin typed with its measurement, in as many presses
   // as the action took keys; redo puts the ideal pin back, and the undo
   // after it a pin typed since.
+  // A pin typed, then a page switch (which keeps it, as every run of the
+  // same pair does), 理想値に戻す or a pair edit (which write the ideal pin):
+  // undo and redo of the action give the pin typed back.
   void undoBringsBackThePinTyped() {
     const struct {
       const char* name;
-      int presses;  // undo presses that take the action back
-    } cases[] = {{"page", 1}, {"reset", 1}, {"module", 2}};
+      int presses;      // undo presses that take the action back
+      bool overwrites;  // the action writes the ideal pin
+    } cases[] = {{"page", 1, false}, {"reset", 1, true}, {"module", 2, true}};
     for (const auto& c : cases) {
       Rig rig;
       QVERIFY(rig.Start());
@@ -589,14 +593,14 @@ class GearWindowTest : public QObject {
         ClickAndRetype(w.DatTxt[0], "3");
         QCOMPARE(T(w.DatTxt[0]), std::string("3"));
       }
-      QVERIFY2(T(w.TxtOverPin[0]) != "3.5", c.name);
+      QVERIFY2((T(w.TxtOverPin[0]) != "3.5") == c.overwrites, c.name);
       for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[0]);
       QCOMPARE(w.Tab1->currentIndex(), 1);
       QCOMPARE(T(w.DatTxt[0]), std::string("2"));
       QCOMPARE(T(w.TxtOverPin[0]), std::string("3.5"));
       QCOMPARE(T(w.RLbl0[44]), std::string("36.8995"));
       for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[1]);
-      QVERIFY2(T(w.TxtOverPin[0]) != "3.5", c.name);
+      QVERIFY2((T(w.TxtOverPin[0]) != "3.5") == c.overwrites, c.name);
       for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[0]);
       QCOMPARE(T(w.TxtOverPin[0]), std::string("3.5"));
       // A pin of 3.6 typed, the action redone: the undo after the redo
@@ -604,7 +608,7 @@ class GearWindowTest : public QObject {
       ClickAndRetype(w.TxtOverPin[0], "3.6");
       const std::string measured = T(w.RLbl0[44]);
       for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[1]);
-      QVERIFY2(T(w.TxtOverPin[0]) != "3.6", c.name);
+      QVERIFY2((T(w.TxtOverPin[0]) != "3.6") == c.overwrites, c.name);
       for (int i = 0; i < c.presses; ++i) Click(w.BtnUndoRedo[0]);
       QVERIFY2(T(w.TxtOverPin[0]) == "3.6", c.name);
       QCOMPARE(T(w.RLbl0[44]), measured);
@@ -951,6 +955,25 @@ class GearWindowTest : public QObject {
     QVERIFY(w.Undo.UndoCount() >= 101);
   }
 
+  // The drawing's centre-distance correction, which the data file keeps
+  // and the drawing outputs draw, typed key by key: undo takes the keys back
+  // to the 0 it held, redo brings them again.
+  void distanceCorrectionUndoneAndRedone() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Gear1& w = *rig.w;
+    QVERIFY(ActivateWindowOf(w.TxtDistHosei));
+    Click(w.OptGear[2]);
+    ClickAndRetype(w.TxtDistHosei, "0.5");
+    QCOMPARE(w.TxtDistHosei->text(), Q("0.5"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(w.TxtDistHosei->text(), Q("0."));
+    while (w.BtnUndoRedo[0]->isEnabled()) Click(w.BtnUndoRedo[0]);
+    QCOMPARE(w.TxtDistHosei->text(), Q("0"));
+    while (w.BtnUndoRedo[1]->isEnabled()) Click(w.BtnUndoRedo[1]);
+    QCOMPARE(w.TxtDistHosei->text(), Q("0.5"));
+  }
+
   void dataFileRoundTrip() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -1291,6 +1314,84 @@ class GearWindowTest : public QObject {
       QVERIFY(rig.startUpEnabled[1]);
       QCOMPARE(shown(*rig.w), left.join('\n'));
     }
+  }
+
+  // The module and the shifts typed as a designer types them ("2.50",
+  // "0.000012", "0.0") or the module left blank, saved with a click on 保存
+  // and opened in another window: every box shows what was typed.
+  void pairBoxesComeBackAsTypedFromTheirFile() {
+    const std::array<std::array<const char*, 3>, 3> rounds = {{
+        {"2.50", "0.000012", "-0.50"},
+        {"", "0.0", "0"},
+        {"1.250", "0.5", "-.25"},
+    }};
+    for (const auto& typed : rounds) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      {
+        Gear1& w = *rig.w;
+        QVERIFY(ActivateWindowOf(w.DatTxt[0]));
+        ClickAndRetype(w.DatTxt[1], "16");
+        ClickAndRetype(w.DatTxt[2], "32");
+        const size_t boxes[] = {0, 3, 4};
+        for (size_t k = 0; k < 3; ++k) ClickAndRetype(w.DatTxt[boxes[k]], typed[k]);
+        rig.fake->fileAnswers.push_back(rig.app + "typed.Z8GR");
+        Click(w.BtnSave);
+      }
+      rig.w.reset();
+      rig.st = ProgramState();
+      QVERIFY(rig.Start({}, rig.app + "typed.Z8GR"));
+      Gear1& w = *rig.w;
+      QCOMPARE(Q(T(w.DatTxt[0]) + "|" + T(w.DatTxt[3]) + "|" + T(w.DatTxt[4])),
+               Q(std::string(typed[0]) + "|" + typed[1] + "|" + typed[2]));
+      QCOMPARE(Q(T(w.DatTxt[1]) + "|" + T(w.DatTxt[2])), Q("16|32"));
+    }
+  }
+
+  // A pin diameter typed into ｵｰﾊﾞｰﾋﾟﾝ修正値 in place of the ideal one is
+  // an input: saved and opened in another window, and ended and continued,
+  // the box holds it and the over-pin measurement is the one of that pin,
+  // also once the page that shows them is chosen again; the other gear
+  // keeps its ideal pin.
+  void aTypedPinComesBackWithItsMeasurement() {
+    Rig rig;
+    rig.WriteText(rig.app + "pair.Z8GR", Lines(*ReadTextLines(testing_paths::ShippedData("Sample/平歯車_例.Z8GR"))));
+    QVERIFY(rig.Start({}, rig.app + "pair.Z8GR"));
+    // The pins' page chosen with a click, as a user goes to them.
+    const auto shown = [](Gear1& w) {
+      if (!ActivateWindowOf(w.TxtOverPin[0])) return Q("not shown");
+      QTabBar* bar = w.Tab1->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+      return Q(T(w.TxtOverPin[0]) + "|" + T(w.TxtOverPin[1]) + "|" + T(w.RLbl0[44]) + "|" + T(w.RLbl0[45]));
+    };
+    const QString typed = Q("3.5|3.4068|36.8995|68.6505");
+    {
+      Gear1& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.TxtOverPin[0]));
+      QTabBar* bar = w.Tab1->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+      ClickAndRetype(w.TxtOverPin[0], "3.5");
+      QCOMPARE(shown(w), typed);
+      QCOMPARE(w.Tab1->currentIndex(), 1);
+      rig.fake->fileAnswers.push_back(rig.app + "pin.Z8GR");
+      Click(w.BtnSave);
+    }
+    rig.w.reset();
+    rig.st = ProgramState();
+    QVERIFY(rig.Start({}, rig.app + "pin.Z8GR"));
+    QCOMPARE(shown(*rig.w), typed);
+    QVERIFY(EndAndContinue(rig));
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(shown(*rig.w), typed);
+    // Back to the ideal pin, nothing is kept of it.
+    Gear1& w = *rig.w;
+    QVERIFY(ActivateWindowOf(w.BtnOverPinReset));
+    QTabBar* bar = w.Tab1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    Click(w.BtnOverPinReset);
+    QCOMPARE(T(w.TxtOverPin[0]), std::string("3.4787"));
+    QVERIFY(!w.CurrentInputs().Pins);
   }
 
   void settingsCarryTheLastRun() {

@@ -121,6 +121,68 @@ TEST(GearDataFile, AnEarlierFileSaysNoSupportMethod) {
   EXPECT_EQ(SupportKeptText(3), "データに歯車の支持方法がありません．今の「片持ち支持」のままにしました．");
 }
 
+// The module and the shifts stand on their lines as numbers, which every
+// reader takes; where one of those numbers would not give back its box's
+// text as it was typed, the second reserved line keeps the three texts, and
+// the third the pins typed in place of the ideal ones. A read shows them
+// again. A kept text that is not the number of its line (a file edited by
+// hand, a line moved) is named.
+TEST(GearDataFile, ReservedLinesKeepTheBoxesAsTyped) {
+  using Pins = std::optional<std::array<std::string, 2>>;
+  const struct {
+    std::array<std::string, 3> typed;  // m, x1, x2
+    Pins pins;
+    std::array<std::string, 3> numbers;
+    std::string kept, keptPins;
+  } cases[] = {
+      {{"2.5", "0.3", "-0.25"}, {}, {" 2.5 ", " .3 ", "-.25 "}, "0", "0"},
+      {{"2.50", "0.000012", "0"}, {}, {" 2.5 ", " 1.2E-05 ", " 0 "}, "2.50;0.000012;0", "0"},
+      {{"", "-", "."}, Pins{{"3.5", ""}}, {" 0 ", " 0 ", " 0 "}, ";-;.", "3.5;"},
+      {{"02", "-0", "-.5"}, Pins{{"3.4787", "4"}}, {" 2 ", " 0 ", "-.5 "}, "02;-0;-.5", "3.4787;4"},
+  };
+  for (const auto& c : cases) {
+    GearInputs in = Sample();
+    in.Pair = {c.typed[0], "15", "40", c.typed[1], c.typed[2]};
+    in.Pins = c.pins;
+    const auto lines = SplitLines(Compose(in, "a.Z8GR", "c"));
+    EXPECT_EQ(lines[3] + "|" + lines[6] + "|" + lines[7], c.numbers[0] + "|" + c.numbers[1] + "|" + c.numbers[2]);
+    EXPECT_EQ(lines[28] + "|" + lines[29] + "|" + lines[30] + "|" + lines[31], c.kept + "|" + c.keptPins + "|0|0");
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    GearInputs back;
+    ASSERT_TRUE(Parse(text, "a.Z8GR", back)) << c.kept;
+    EXPECT_EQ(back, in) << c.kept;
+  }
+  // The previous layout has no place for them: the numbers' own form, and
+  // the pins the geometry gives.
+  GearInputs in = Sample();
+  in.Pair = {"2.50", "15", "40", "0.000012", "."};
+  in.Pins = {{"3.5", "3.5"}};
+  GearInputs back;
+  ASSERT_TRUE(Parse(Compose(in, "a.gr1", "c"), "a.gr1", back));
+  EXPECT_EQ(back.Pair, (std::array<std::string, 5>{"2.5", "15", "40", "1.2E-05", "0"}));
+  EXPECT_FALSE(back.Pins);
+
+  in = Sample();
+  in.Pair[0] = "2.50";
+  auto lines = SplitLines(Compose(in, "a.Z8GR", "c"));
+  for (const auto& [line, value] : std::vector<std::pair<size_t, std::string>>{
+           {28, "2.6;0.3;-0.25"}, {28, "2.50;0.3"}, {28, "2.50;abc;-0.25"}, {28, "2.50;0.3;-0.25;1"}, {28, ""},
+           {29, "3.5"}, {29, "1,450;2"}, {29, "1;2;3"}, {30, "1"}}) {
+    auto changed = lines;
+    changed[line] = value;
+    std::string text;
+    for (const auto& l : changed) text += l + "\r\n";
+    DataFileStatus status;
+    DataFileFault fault;
+    EXPECT_FALSE(ParseDataFile(GearDataKind(), SplitLines(text), "a.Z8GR",
+                               [&](LineCursor& c, bool previous) { return ReadGearBody(c, back, previous); }, &status,
+                               &fault))
+        << line << " " << value;
+    EXPECT_EQ(fault.Line, static_cast<int>(line) + 1) << value;
+  }
+}
+
 TEST(GearDataFile, IndexOutsideItsListOrTextWhereANumberStandsIsRefused) {
   auto lines = SplitLines(Compose(Sample(), "a.Z8GR", "c"));
   // Line 28 the support method (0 none, 1 to 4), line 29 a reserved 0.
@@ -243,13 +305,24 @@ TEST(GearSettingsFile, TheSupportMethodIsOnTheReservedTextLine) {
   s.Inputs = Sample();
   auto lines = SettingsLines(s, st);
   EXPECT_EQ(lines[61], "4");
-  for (const auto& [written, taken] : std::vector<std::pair<std::string, int>>{{"4", 3}, {"2", 1}, {"", 0}}) {
-    lines[61] = written;
+  s.Inputs.Pins = {{"3.5", ""}};
+  EXPECT_EQ(SettingsLines(s, st)[61], "4;3.5;");
+  // After a ";" the pins typed; a line of another hand gives none.
+  using Pins = std::optional<std::array<std::string, 2>>;
+  const struct {
+    std::string written;
+    int siji;
+    Pins pins;
+  } cases[] = {{"4", 3, {}},          {"2", 1, {}},   {"", 0, {}}, {"4;3.5;", 3, Pins{{"3.5", ""}}},
+               {";3.5;4", 0, Pins{{"3.5", "4"}}}, {"4;abc;1", 3, {}}, {"4;3.5", 3, {}}};
+  for (const auto& c : cases) {
+    lines[61] = c.written;
     ProgramState back;
     GearSettings read;
     const SettingsNotes notes = ApplyGearSettings(lines, read, back);
-    EXPECT_FALSE(notes.Say()) << written;
-    EXPECT_EQ(read.Inputs.Siji, taken) << written;
+    EXPECT_FALSE(notes.Say()) << c.written;
+    EXPECT_EQ(read.Inputs.Siji, c.siji) << c.written;
+    EXPECT_EQ(read.Inputs.Pins, c.pins) << c.written;
   }
 }
 
