@@ -370,6 +370,7 @@ class PowerWindowTest : public QObject {
       const PowerInputs inputs = w.CurrentInputs();
       const ReportSettingsRecord report = rig.st.Report.ReportSettings;
       QCOMPARE(report.Delims[0], std::string());
+      rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
       w.MnuEnd_Click();
       rig.w.reset();
 
@@ -900,6 +901,28 @@ class PowerWindowTest : public QObject {
     for (const char* expected : {"動力計算書", "計算タイトル＝搬送ライン", "入力データ", "4.719341",
                                  "1.527", "7.702", "0.738434", "モータ選定の根拠", "1/1"}) {
       QVERIFY2(text.find(expected) != std::string::npos, expected);
+    }
+  }
+
+  // A row named by keys shows its blank load as 0 at once, as part of the
+  // name's step: undo back to the start leaves the row empty again, the
+  // load's box blank, and redo names it and shows the 0 again.
+  void undoOfANameLeavesItsLoadBlankAgain() {
+    for (const int row : {3, 10}) {  // a driven shaft, a linear part
+      Rig rig;
+      QVERIFY(rig.Start());
+      Power1& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.TxtName[row]));
+      QCOMPARE(T(w.TxtFuka[row]), std::string());
+      ClickAndType(w.TxtName[row], "ab");
+      QCOMPARE(T(w.TxtFuka[row]), std::string("0"));
+      QCOMPARE(w.Undo.UndoCount(), 2);
+      while (w.BtnUndoRedo[0]->isEnabled()) Click(w.BtnUndoRedo[0]);
+      QCOMPARE(T(w.TxtName[row]), std::string());
+      QCOMPARE(T(w.TxtFuka[row]), std::string());
+      while (w.BtnUndoRedo[1]->isEnabled()) Click(w.BtnUndoRedo[1]);
+      QCOMPARE(T(w.TxtName[row]), std::string("ab"));
+      QCOMPARE(T(w.TxtFuka[row]), std::string("0"));
     }
   }
 
