@@ -166,6 +166,8 @@ void Link::ResetData() {
     cmbLayK[static_cast<size_t>(k)]->clear();
   }
   ClearModelData(Model);
+  // No drawing, no element: a save writes no release of the model gone.
+  Elements = LinkElements{};
   ResultState = 0;
   NodePageStart = -19;
   btnNodePage_Click(1);

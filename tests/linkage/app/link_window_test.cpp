@@ -1076,6 +1076,44 @@ class LinkWindowTest : public QObject {
     QCOMPARE(rig.st.StartUp.DlgResult, -1);
   }
 
+  // A model without a drawing (a start from zero, the four-bar made new)
+  // has no link element and nothing to say of it: saved, it opens and saves
+  // again to the same bytes, with no element of the model it replaced; ended,
+  // the next start continues it without a word.
+  void anEmptyModelSavesOpensAndContinuesQuietly() {
+    for (const bool fourBarFirst : {false, true}) {
+      Rig rig;
+      const std::string four = rig.SaveFourBar("four.Z8LK");
+      QVERIFY(fourBarFirst ? rig.Start({}, four) : rig.Start({Choose(0)}));
+      Link& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.BtnNew));
+      if (fourBarFirst) {
+        QCOMPARE(w.Elements.Count(), 4);
+        rig.fake->msgAnswers = {vbOK};
+        Click(w.BtnNew);
+        QCOMPARE(w.Model.NodeCount(), 0);
+      }
+      rig.fake->messages.clear();
+      rig.fake->fileAnswers = {rig.app + "empty.Z8LK"};
+      Click(w.BtnSave);
+      rig.fake->fileAnswers = {rig.app + "empty.Z8LK"};
+      Click(w.BtnRead);
+      rig.fake->fileAnswers = {rig.app + "again.Z8LK"};
+      Click(w.BtnSave);
+      QVERIFY(!rig.MessageShown(kNoElementMessage));
+      QCOMPARE(ReadFileBytes(rig.app + "again.Z8LK"), ReadFileBytes(rig.app + "empty.Z8LK"));
+      QCOMPARE(w.Elements.Count(), 0);
+
+      w.MnuEnd_Click();
+      rig.w.reset();
+      rig.st = ProgramState{};
+      rig.fake->messages.clear();
+      QVERIFY(rig.Start({Choose(3)}));
+      for (const auto& m : rig.fake->messages) QVERIFY2(false, m.prompt.c_str());
+      QCOMPARE(rig.w->Model.NodeCount(), 0);
+    }
+  }
+
   void newKeepsLayersAndEmptiesTheModel() {
     Rig rig;
     const std::string path = rig.SaveFourBar("four.Z8LK");
