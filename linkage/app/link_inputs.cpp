@@ -89,8 +89,11 @@ void Link::ConnectInputs() {
 // ---- layers ----------------------------------------------------------------------------
 
 void Link::txtLayName_Change(int index) {
-  // The box is the working copy of the name; the import and the outputs take it.
-  RecordUndo(kItemLayerName, UndoOldText, Text(txtLayName[static_cast<size_t>(index)]), index);
+  // The name is the layer's as typed: a save, the settings, the import and
+  // the outputs all take it from the model.
+  const std::string name = Text(txtLayName[static_cast<size_t>(index)]);
+  RenameLayer(Model, index + 1, name);
+  RecordUndo(kItemLayerName, UndoOldText, name, index);
 }
 
 void Link::txtLayName_KeyPress(int index, int&) { UndoOldText = Text(txtLayName[static_cast<size_t>(index)]); }

@@ -1076,6 +1076,47 @@ class LinkWindowTest : public QObject {
     QCOMPARE(rig.st.StartUp.DlgResult, -1);
   }
 
+  // A layer name typed into its box is the layer's: saved, the file opens
+  // with it and with the elements its points give; ended, the next start
+  // continues with it; the undo of the typing gives the name back.
+  void aTypedLayerNameIsSavedAndContinued() {
+    Rig rig;
+    QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
+    Link& w = *rig.w;
+    w.Tab1->setCurrentIndex(0);
+    QVERIFY(ActivateWindowOf(w.txtLayName[1]));
+    ClickAndRetype(w.txtLayName[1], "crank");   // slot 2, with points on nodes 1 and 2
+    ClickAndRetype(w.txtLayName[22], "VEL");    // the velocity layer of the outputs
+    const auto names = [](const Link& l) { return std::make_pair(l.txtLayName[1]->text(), l.txtLayName[22]->text()); };
+    const auto typed = std::make_pair(QStringLiteral("crank"), QStringLiteral("VEL"));
+    QCOMPARE(names(w), typed);
+    rig.fake->fileAnswers = {rig.app + "named.Z8LK"};
+    Click(w.BtnSave);
+    const std::string elements = S(w.lblElem[1]->text());
+
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "named.Z8LK"};
+    Click(w.BtnRead);
+    QCOMPARE(rig.fake->messages.size(), size_t(1));
+    QCOMPARE(names(w), typed);
+    QCOMPARE(w.Elements.Count(), 4);
+    QCOMPARE(S(w.lblElem[1]->text()), elements);
+    ClickAndRetype(w.txtLayName[1], "crank2");
+    QCOMPARE(w.Model.Layer(2).Name, std::string("crank2"));
+    while (w.BtnUndoRedo[0]->isEnabled()) Click(w.BtnUndoRedo[0]);
+    QCOMPARE(names(w), typed);
+    QCOMPARE(w.Model.Layer(2).Name, std::string("crank"));
+
+    w.MnuEnd_Click();
+    rig.w.reset();
+    rig.st = ProgramState{};
+    rig.fake->messages.clear();
+    QVERIFY(rig.Start({Choose(3)}));
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(names(*rig.w), typed);
+    QCOMPARE(rig.w->Elements.Count(), 4);
+  }
+
   // A model without a drawing (a start from zero, the four-bar made new)
   // has no link element and nothing to say of it: saved, it opens and saves
   // again to the same bytes, with no element of the model it replaced; ended,
