@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <sstream>
 
 #include "common/switched_texts.h"
+#include "common/ui/input_assist.h"
 #include "common/textio.h"
 #include "frame/ui/memory_frame.h"
 #include "tests/support/test_paths.h"
@@ -924,6 +926,30 @@ class PowerWindowTest : public QObject {
       QCOMPARE(T(w.TxtName[row]), std::string("ab"));
       QCOMPARE(T(w.TxtFuka[row]), std::string("0"));
     }
+  }
+
+  // A blank box given a number by its input assistant: undo back to the
+  // start leaves it blank again, not at the 0 the blank handed over.
+  void undoOfAnAssistedBlankBoxLeavesItBlank() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    QVERIFY(ActivateWindowOf(w.TxtNrpm[10]));
+    rig.modal = {[](QDialog& d) {
+      auto* assistant = dynamic_cast<SunpouMod2*>(&d);
+      QVERIFY(assistant);
+      Click(assistant->BtnUp[0]);
+      Click(assistant->BtnRet[2]);
+    }};
+    Click(w.BtnGetSunpouN[10]);
+    QVERIFY(rig.modal.empty());
+    const std::string assisted = T(w.TxtNrpm[10]);
+    QVERIFY(!assisted.empty());
+    QCOMPARE(w.Undo.UndoCount(), 1);
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.TxtNrpm[10]), std::string());
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.TxtNrpm[10]), assisted);
   }
 
   // A driven row belongs to the drive train as soon as it holds anything,
