@@ -261,9 +261,13 @@ void Link::ClearDriveConditions() {
   RefreshDrivePage();
 }
 
+// Clearing the table and reading it alone from a file put a whole table in:
+// as after an open, the undo list starts anew, since no step could give the
+// table it replaced back.
 void Link::btnDrvClr_Click() {
   if (platform().MsgBox(kClearQuestion, vbOKCancel + vbExclamation, kClearTitle) != vbOK) return;
   ClearDriveConditions();
+  Undo.InitUndo();
 }
 
 void Link::btnReadDrv_Click() {
@@ -298,6 +302,7 @@ void Link::btnReadDrv_Click() {
   ResultState = 0;
   RefreshDrivePage();
   DrawLinkModel();
+  Undo.InitUndo();
   platform().MsgBox(kReadDriveDone, vbInformation, kReadDriveTitle);
 }
 
