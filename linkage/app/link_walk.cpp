@@ -33,30 +33,30 @@ WalkProfile LinkageWalkProfile() {
   p.byDesign.push_back({"be", "ﾊﾟｽ・ﾌｧｲﾙ名の表示", "the drawing's name shown in the picture"});
   p.byDesign.push_back({"b", "駆動種類の表示", "no data file keeps it: an open puts back its value at start"});
 
-  // A row's box left without a number never changed its row (a colour, a
-  // node, a drive row): a continued start shows the number the row kept.
-  const std::string kept = "a row box left without a number: the row keeps its number, which a continued start shows";
+  // A row's box (a colour, a node, a drive row) edits its row's number:
+  // the files keep the number, which an open and a continued start show in
+  // the program's form ("1.5" for "1.50" typed, "12" for "012"), and a box
+  // left without a number never changed its row, whose number they show.
+  const std::string number = "a row box: the files keep its row's number, shown in the program's form";
   for (int k = 0; k < kLayerSlots; ++k) {
-    for (const char* part : {" Ｒ", " Ｇ", " Ｂ"}) p.byDesign.push_back({"e", "レイヤ " + SlotLabel(k) + part, kept});
+    for (const char* part : {" Ｒ", " Ｇ", " Ｂ"}) p.byDesign.push_back({"be", "レイヤ " + SlotLabel(k) + part, number});
   }
-  // A data file opened and a continued start show the first page of the
-  // node and the drive tables: a row on another page is seen there.
-  const std::string page = "a row past the table's first page, which an open and a continued start show";
   for (int n = 1; n <= kMaxNodes; ++n) {
-    const std::string why = n <= kNodeRows ? kept : page;
-    const std::string promises = n <= kNodeRows ? "e" : "be";
-    for (const char* axis : {" Ｘ座標", " Ｙ座標"}) p.byDesign.push_back({promises, "節点" + std::to_string(n) + axis, why});
-    if (n > kNodeRows) p.byDesign.push_back({"be", RowControl(std::to_string(n), "QCheckBox", (n - 1) % kNodeRows), page});
+    for (const char* axis : {" Ｘ座標", " Ｙ座標"}) p.byDesign.push_back({"be", "節点" + std::to_string(n) + axis, number});
   }
   for (int r = 1; r <= kDriveRows; ++r) {
-    const std::string why = r <= kDriveRowsPerPage ? kept : page;
-    const std::string promises = r <= kDriveRowsPerPage ? "e" : "be";
     for (const char* column : {" 開始ｽﾃｯﾌﾟ", " 終了ｽﾃｯﾌﾟ", " 節点1", " 節点2", " 駆動量/ｽﾃｯﾌﾟ"}) {
-      p.byDesign.push_back({promises, "No" + std::to_string(r) + column, why});
+      p.byDesign.push_back({"be", "No" + std::to_string(r) + column, number});
     }
-    if (r > kDriveRowsPerPage) {
-      p.byDesign.push_back({"be", RowControl(std::to_string(r), "QComboBox", (r - 1) % kDriveRowsPerPage), page});
-    }
+  }
+  // An open and a continued start show the first page of the node and the
+  // drive tables: a row on another page is seen there.
+  const std::string page = "a row past the table's first page, which an open and a continued start show";
+  for (int n = kNodeRows + 1; n <= kMaxNodes; ++n) {
+    p.byDesign.push_back({"be", RowControl(std::to_string(n), "QCheckBox", (n - 1) % kNodeRows), page});
+  }
+  for (int r = kDriveRowsPerPage + 1; r <= kDriveRows; ++r) {
+    p.byDesign.push_back({"be", RowControl(std::to_string(r), "QComboBox", (r - 1) % kDriveRowsPerPage), page});
   }
   return p;
 }
