@@ -214,11 +214,9 @@ void Link::txtKaijo_Change(int index) {
 }
 
 void Link::txtKaijo_KeyPress(int index, int& KeyAscii) {
-  QLineEdit* box = txtKaijo[static_cast<size_t>(index)];
-  const std::string text = Text(box);
-  UndoOldText = text;
-  if (TakeNumberPaste(box, KeyAscii, 0, st_.StartUp.KeyLimit, &UndoOldText)) return;
-  KeyAscii = FilterBoxKey(box, KeyAscii, 0, st_.StartUp.KeyLimit);
+  // A node number: no more than the files read as one.
+  WholeBoxKeyPress(txtKaijo[static_cast<size_t>(index)], KeyAscii, static_cast<int>(kReleaseNodeRange.Most),
+                   st_.StartUp.KeyLimit, UndoOldText);
 }
 
 void Link::txtKaijo_LostFocus(int index) {

@@ -1076,6 +1076,34 @@ class LinkWindowTest : public QObject {
     QCOMPARE(rig.st.StartUp.DlgResult, -1);
   }
 
+  // A release box holds a node number, so no more than a file reads as one:
+  // a digit that would go beyond is refused at the key, and what a save
+  // writes from the box as left (its focus not yet gone) opens again.
+  void aReleaseBoxHoldsANodeNumberAFileReads() {
+    const struct {
+      const char* typed;
+      const char* shown;
+    } cases[] = {{"1650", "165"}, {"16.50", "165"}, {"250", "25"}, {"200", "200"}};
+    for (const auto& k : cases) {
+      Rig rig;
+      QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
+      Link& w = *rig.w;
+      w.Tab1->setCurrentIndex(2);
+      QVERIFY(ActivateWindowOf(w.txtKaijo[1]));
+      ClickAndRetype(w.txtKaijo[1], k.typed);
+      QCOMPARE(w.txtKaijo[1]->text(), QString(k.shown));
+      rig.fake->fileAnswers = {rig.app + "released.Z8LK"};
+      w.MnuSave->trigger();
+      rig.w.reset();
+      rig.st = ProgramState{};
+      rig.fake->messages.clear();
+      QVERIFY(rig.Start({}, rig.app + "released.Z8LK"));
+      QCOMPARE(rig.fake->messages.size(), size_t(1));
+      QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "released.Z8LKの読込が完了しました．");
+      QCOMPARE(rig.w->txtKaijo[1]->text(), QString(k.shown));
+    }
+  }
+
   // A layer name typed into its box is the layer's: saved, the file opens
   // with it and with the elements its points give; ended, the next start
   // continues with it; the undo of the typing gives the name back.
