@@ -69,13 +69,13 @@ std::string TextAfterKey(const QLineEdit* box, int key) {
 
 }  // namespace
 
-void WholeBoxKeyPress(QLineEdit* box, int& KeyAscii, int most, double& keyLimit, std::string& oldText) {
+void RangedBoxKeyPress(QLineEdit* box, int& KeyAscii, int mode, double most, double& keyLimit, std::string& oldText) {
   oldText = Text(box);
-  if (TakeNumberPaste(box, KeyAscii, 0, keyLimit, &oldText,
+  if (TakeNumberPaste(box, KeyAscii, mode, keyLimit, &oldText,
                       [most](const std::string& pasted) { return Val(pasted) <= most; })) {
     return;
   }
-  KeyAscii = FilterBoxKey(box, KeyAscii, 0, keyLimit);
+  KeyAscii = FilterBoxKey(box, KeyAscii, mode, keyLimit);
   if (KeyAscii >= '0' && KeyAscii <= '9' && Val(TextAfterKey(box, KeyAscii)) > most) {
     platform().Beep();
     KeyAscii = 0;
@@ -199,7 +199,7 @@ void Link::txtDrv_KeyPress(int field, int row, int& KeyAscii) {
   if (field <= 3) {
     // Steps and node numbers are 16-bit: a digit that would go beyond is
     // refused, so that a row never keeps a number other than its box's.
-    WholeBoxKeyPress(box, KeyAscii, kMaxStepNumber, st_.StartUp.KeyLimit, UndoOldText);
+    RangedBoxKeyPress(box, KeyAscii, 0, kMaxStepNumber, st_.StartUp.KeyLimit, UndoOldText);
     return;
   }
   UndoOldText = Text(box);
@@ -243,7 +243,7 @@ void Link::txtClcStep_Change() {
 }
 
 void Link::txtClcStep_KeyPress(int& KeyAscii) {
-  WholeBoxKeyPress(txtClcStep, KeyAscii, static_cast<int>(kCalcStepRange.Most), st_.StartUp.KeyLimit, UndoOldText);
+  RangedBoxKeyPress(txtClcStep, KeyAscii, 0, kCalcStepRange.Most, st_.StartUp.KeyLimit, UndoOldText);
 }
 
 void Link::optJikko_Click(int index) {

@@ -215,8 +215,8 @@ void Link::txtKaijo_Change(int index) {
 
 void Link::txtKaijo_KeyPress(int index, int& KeyAscii) {
   // A node number: no more than the files read as one.
-  WholeBoxKeyPress(txtKaijo[static_cast<size_t>(index)], KeyAscii, static_cast<int>(kReleaseNodeRange.Most),
-                   st_.StartUp.KeyLimit, UndoOldText);
+  RangedBoxKeyPress(txtKaijo[static_cast<size_t>(index)], KeyAscii, 0, kReleaseNodeRange.Most, st_.StartUp.KeyLimit,
+                    UndoOldText);
 }
 
 void Link::txtKaijo_LostFocus(int index) {

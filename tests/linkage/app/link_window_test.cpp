@@ -1104,6 +1104,39 @@ class LinkWindowTest : public QObject {
     }
   }
 
+  // A box whose number the run holds to a range, ended with what was typed
+  // (a delay longer than the run waits, which the run and a save refuse by
+  // name; more steps between pauses than 設定ｽﾃｯﾌﾟ takes, the last digit
+  // refused): the next start continues the last run with it as left,
+  // without a word.
+  void aRangedBoxEndsWithWhatTheNextStartReads() {
+    const struct {
+      std::function<QLineEdit*(Link&)> box;
+      const char* typed;
+      const char* shown;
+    } cases[] = {{[](Link& l) { return l.txtDeley; }, "5000000", "5000000"},
+                 {[](Link& l) { return l.txtDeley; }, "2000000.5", "2000000.5"},
+                 {[](Link& l) { return l.txtClcStep; }, "99999", "9999"}};
+    for (const auto& k : cases) {
+      Rig rig;
+      QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
+      Link& w = *rig.w;
+      w.Tab1->setCurrentIndex(3);
+      QVERIFY(ActivateWindowOf(k.box(w)));
+      ClickAndRetype(k.box(w), k.typed);
+      QCOMPARE(k.box(w)->text(), QString(k.shown));
+      rig.fake->msgAnswers = {vbNo};
+      w.MnuEnd_Click();
+      rig.w.reset();
+      rig.st = ProgramState{};
+      rig.fake->messages.clear();
+      QVERIFY(rig.Start({Choose(3)}));
+      for (const auto& m : rig.fake->messages) QVERIFY2(false, m.prompt.c_str());
+      QCOMPARE(k.box(*rig.w)->text(), QString(k.shown));
+      QCOMPARE(rig.w->Model.NodeCount(), 4);
+    }
+  }
+
   // A layer name typed into its box is the layer's: saved, the file opens
   // with it and with the elements its points give; ended, the next start
   // continues with it; the undo of the typing gives the name back.
