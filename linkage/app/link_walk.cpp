@@ -50,8 +50,10 @@ WalkProfile LinkageWalkProfile() {
     }
   }
   // An open and a continued start show the first page of the node and the
-  // drive tables: a row on another page is seen there.
+  // drive tables: a row on another page, and the drive page's title, are
+  // seen there.
   const std::string page = "a row past the table's first page, which an open and a continued start show";
+  p.byDesign.push_back({"be", "タイトル (QLineEdit#0)", "the title of the drive page shown: " + page});
   for (int n = kNodeRows + 1; n <= kMaxNodes; ++n) {
     p.byDesign.push_back({"be", RowControl(std::to_string(n), "QCheckBox", (n - 1) % kNodeRows), page});
   }
