@@ -1125,12 +1125,7 @@ class LinkWindowTest : public QObject {
       QVERIFY(ActivateWindowOf(k.box(w)));
       ClickAndRetype(k.box(w), k.typed);
       QCOMPARE(k.box(w)->text(), QString(k.shown));
-      rig.fake->msgAnswers = {vbNo};
-      w.MnuEnd_Click();
-      rig.w.reset();
-      rig.st = ProgramState{};
-      rig.fake->messages.clear();
-      QVERIFY(rig.Start({Choose(3)}));
+      QVERIFY(EndAndContinue(rig, 3));
       for (const auto& m : rig.fake->messages) QVERIFY2(false, m.prompt.c_str());
       QCOMPARE(k.box(*rig.w)->text(), QString(k.shown));
       QCOMPARE(rig.w->Model.NodeCount(), 4);
@@ -1168,11 +1163,7 @@ class LinkWindowTest : public QObject {
     QCOMPARE(names(w), typed);
     QCOMPARE(w.Model.Layer(2).Name, std::string("crank"));
 
-    w.MnuEnd_Click();
-    rig.w.reset();
-    rig.st = ProgramState{};
-    rig.fake->messages.clear();
-    QVERIFY(rig.Start({Choose(3)}));
+    QVERIFY(EndAndContinue(rig, 3));
     QVERIFY(rig.fake->messages.empty());
     QCOMPARE(names(*rig.w), typed);
     QCOMPARE(rig.w->Elements.Count(), 4);
@@ -1206,11 +1197,7 @@ class LinkWindowTest : public QObject {
       QCOMPARE(ReadFileBytes(rig.app + "again.Z8LK"), ReadFileBytes(rig.app + "empty.Z8LK"));
       QCOMPARE(w.Elements.Count(), 0);
 
-      w.MnuEnd_Click();
-      rig.w.reset();
-      rig.st = ProgramState{};
-      rig.fake->messages.clear();
-      QVERIFY(rig.Start({Choose(3)}));
+      QVERIFY(EndAndContinue(rig, 3));
       for (const auto& m : rig.fake->messages) QVERIFY2(false, m.prompt.c_str());
       QCOMPARE(rig.w->Model.NodeCount(), 0);
     }
