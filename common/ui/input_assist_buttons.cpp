@@ -23,7 +23,10 @@ void ShowAssistant(const AssistContext& ctx, AssistantKind kind, const std::stri
 
 void RunAssistButton(const AssistContext& ctx, const AssistHandOver& handOver, QLineEdit* box,
                      std::string& editOldText, QWidget* owner, const std::string& torqueUnit) {
-  editOldText = HandOverToAssistant(ctx.Assist, handOver);
+  const std::string handed = HandOverToAssistant(ctx.Assist, handOver);
+  // The undo step gives back the text the box showed: a blank box hands 0
+  // over, which it never held.
+  editOldText = box ? S(box->text()) : handed;
   ShowAssistant(ctx, handOver.kind, torqueUnit, owner);
   if (box == nullptr) return;
   box->setFocus(Qt::OtherFocusReason);

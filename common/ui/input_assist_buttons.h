@@ -18,7 +18,7 @@ namespace zel {
 void ShowAssistant(const AssistContext& ctx, AssistantKind kind, const std::string& torqueUnit, QWidget* owner);
 
 // One button press: SunLabel, SunValue and SunMinusOK from `handOver`,
-// `editOldText` = the box's value as text (the undo record's old value), the
+// `editOldText` = the box's text (the undo record's old value), the
 // assistant, the focus back to `box`, and the box's new text when the
 // assistant applied one (the cancelling torque after "SOUSAI").
 // For the torque assistant `torqueUnit` is the unit caption it shows and

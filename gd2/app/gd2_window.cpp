@@ -76,8 +76,9 @@ GD2::GD2(ProgramState& st, QWidget* parent) : QMainWindow(parent), st_(st) {
   vars.OutFileName = &st_.Report.ReportSettings.OutFileName;
   vars.Report = &st_.Report.ReportSettings;
   DocumentHooks hooks = WindowDocumentHooks({.Window = this});
-  // The open command does not write the settings file; the save does.
-  hooks.SaveSettings = [this] { return !saving_ || SaveSettings(); };
+  // The open command does not write the settings file; the save and the end do.
+  hooks.SaveSettings = [this] { return SaveSettings(); };
+  hooks.OpenWritesSettings = false;
   hooks.Read = [this](const std::string& folder, std::string& name, std::string&) {
     return ReadDataFile(folder, name);
   };
@@ -450,10 +451,7 @@ bool GD2::SaveSettings() {
 
 bool GD2::Form_Unload() { return Document->CloseQuestion(); }
 
-void GD2::MnuEnd_Click() {
-  SayIfSettingsNotWritten(SaveSettings(), kSettingsFileName);
-  close();
-}
+void GD2::MnuEnd_Click() { Document->End(kSettingsFileName); }
 
 void GD2::Form_KeyPress(int& KeyAscii) {
   UndoRedoKeyPress(KeyAscii, [this](char direction) { UndoRedo(direction); });
@@ -467,11 +465,7 @@ void GD2::BtnNew_Click() {
 
 void GD2::BtnRead_Click() { Document->Open(); }
 
-void GD2::BtnSave_Click() {
-  saving_ = true;
-  Document->Save();
-  saving_ = false;
-}
+void GD2::BtnSave_Click() { Document->Save(); }
 
 bool GD2::ReadDataFile(const std::string& folder, std::string& name) {
   LoadedGd2File loaded = LoadGd2DataFile(folder, name);

@@ -123,7 +123,6 @@ class GD2 : public QMainWindow, public StandardMenuItems, public TopBandControls
   Gd2Settings CurrentSettings() const;
   ProgramState& st_;
   std::unique_ptr<FixedListReportButtons> report_;
-  bool saving_ = false;
 };
 
 }  // namespace zel::gd2

@@ -73,6 +73,12 @@ std::string DriveText(const DriveRow& d, int field);
 // The entry of the kind list a drive row shows: none (-1) for a kind the
 // list lacks.
 int DriveKindEntry(int kind);
+// The key press of a box whose files hold numbers up to `most` (a step, a
+// node, the steps between pauses): the key filter in `mode`, and
+// no digit that would make the number more; a paste whole or not at all.
+// `oldText` takes the text before the key, the old text of its undo step.
+void RangedBoxKeyPress(QLineEdit* box, int& KeyAscii, int mode, double most, double& keyLimit,
+                       std::string& oldText);
 
 class Link : public QMainWindow,
              public WheelZoomTarget,

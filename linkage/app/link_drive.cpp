@@ -69,6 +69,19 @@ std::string TextAfterKey(const QLineEdit* box, int key) {
 
 }  // namespace
 
+void RangedBoxKeyPress(QLineEdit* box, int& KeyAscii, int mode, double most, double& keyLimit, std::string& oldText) {
+  oldText = Text(box);
+  if (TakeNumberPaste(box, KeyAscii, mode, keyLimit, &oldText,
+                      [most](const std::string& pasted) { return Val(pasted) <= most; })) {
+    return;
+  }
+  KeyAscii = FilterBoxKey(box, KeyAscii, mode, keyLimit);
+  if (KeyAscii >= '0' && KeyAscii <= '9' && Val(TextAfterKey(box, KeyAscii)) > most) {
+    platform().Beep();
+    KeyAscii = 0;
+  }
+}
+
 double DriveValue(const DriveRow& d, int field) {
   switch (field) {
     case 0: return d.StartStep;
@@ -183,22 +196,15 @@ void Link::txtDrv_Change(int field, int row) {
 
 void Link::txtDrv_KeyPress(int field, int row, int& KeyAscii) {
   QLineEdit* box = DriveBox(field, row);
+  if (field <= 3) {
+    // Steps and node numbers are 16-bit: a digit that would go beyond is
+    // refused, so that a row never keeps a number other than its box's.
+    RangedBoxKeyPress(box, KeyAscii, 0, kMaxStepNumber, st_.StartUp.KeyLimit, UndoOldText);
+    return;
+  }
   UndoOldText = Text(box);
-  if (TakeNumberPaste(box, KeyAscii, field == 4 ? 3 : 0, st_.StartUp.KeyLimit, &UndoOldText,
-                      [field](const std::string& pasted) { return field > 3 || Val(pasted) <= kMaxStepNumber; })) {
-    return;
-  }
-  if (field == 4) {
-    KeyAscii = FilterBoxKey(box, KeyAscii, 3, st_.StartUp.KeyLimit);
-    return;
-  }
-  KeyAscii = FilterBoxKey(box, KeyAscii, 0, st_.StartUp.KeyLimit);
-  // Steps and node numbers are 16-bit: a digit that would go beyond is
-  // refused, so that a row never keeps a number other than its box's.
-  if (field <= 3 && KeyAscii >= '0' && KeyAscii <= '9' && Val(TextAfterKey(box, KeyAscii)) > kMaxStepNumber) {
-    platform().Beep();
-    KeyAscii = 0;
-  }
+  if (TakeNumberPaste(box, KeyAscii, 3, st_.StartUp.KeyLimit, &UndoOldText)) return;
+  KeyAscii = FilterBoxKey(box, KeyAscii, 3, st_.StartUp.KeyLimit);
 }
 
 void Link::cmbDrvKind_Click(int row) {
@@ -237,16 +243,7 @@ void Link::txtClcStep_Change() {
 }
 
 void Link::txtClcStep_KeyPress(int& KeyAscii) {
-  UndoOldText = Text(txtClcStep);
-  if (TakeNumberPaste(txtClcStep, KeyAscii, 0, st_.StartUp.KeyLimit, &UndoOldText,
-                      [](const std::string& pasted) { return Val(pasted) <= kCalcStepRange.Most; })) {
-    return;
-  }
-  KeyAscii = FilterBoxKey(txtClcStep, KeyAscii, 0, st_.StartUp.KeyLimit);
-  if (KeyAscii >= '0' && KeyAscii <= '9' && Val(TextAfterKey(txtClcStep, KeyAscii)) > kCalcStepRange.Most) {
-    platform().Beep();
-    KeyAscii = 0;
-  }
+  RangedBoxKeyPress(txtClcStep, KeyAscii, 0, kCalcStepRange.Most, st_.StartUp.KeyLimit, UndoOldText);
 }
 
 void Link::optJikko_Click(int index) {
@@ -261,9 +258,13 @@ void Link::ClearDriveConditions() {
   RefreshDrivePage();
 }
 
+// Clearing the table and reading it alone from a file put a whole table in:
+// as after an open, the undo list starts anew, since no step could give the
+// table it replaced back.
 void Link::btnDrvClr_Click() {
   if (platform().MsgBox(kClearQuestion, vbOKCancel + vbExclamation, kClearTitle) != vbOK) return;
   ClearDriveConditions();
+  Undo.InitUndo();
 }
 
 void Link::btnReadDrv_Click() {
@@ -298,6 +299,7 @@ void Link::btnReadDrv_Click() {
   ResultState = 0;
   RefreshDrivePage();
   DrawLinkModel();
+  Undo.InitUndo();
   platform().MsgBox(kReadDriveDone, vbInformation, kReadDriveTitle);
 }
 

@@ -99,8 +99,7 @@ ControlTexts Link::CurrentControlTexts() const {
 }
 
 void Link::BuildLinkElements() {
-  NodePageStart = -19;
-  btnNodePage_Click(1);
+  ShowNodePage(1);
   for (int k = 1; k < kElementSlots; ++k) {
     const QSignalBlocker block(cmbLayK[static_cast<size_t>(k)]);
     cmbLayK[static_cast<size_t>(k)]->clear();
@@ -166,9 +165,10 @@ void Link::ResetData() {
     cmbLayK[static_cast<size_t>(k)]->clear();
   }
   ClearModelData(Model);
+  // No drawing, no element: a save writes no release of the model gone.
+  Elements = LinkElements{};
   ResultState = 0;
-  NodePageStart = -19;
-  btnNodePage_Click(1);
+  ShowNodePage(1);
   for (int e = 0; e < kMaxElements; ++e) {
     const size_t i = static_cast<size_t>(e);
     lblElem[i]->clear();
@@ -195,8 +195,8 @@ void Link::btnDrvPage_Click(int index) {
 }
 
 void Link::RefreshDrivePage() {
-  DrivePage = 2;
-  btnDrvPage_Click(0);
+  // Page 1 of a table put in whole: no page step of the user's to undo.
+  ShowDrivePage(1);
   // The counts and the marks follow the table even where no box changed.
   CollectDriveConditions();
 }

@@ -89,8 +89,11 @@ void Link::ConnectInputs() {
 // ---- layers ----------------------------------------------------------------------------
 
 void Link::txtLayName_Change(int index) {
-  // The box is the working copy of the name; the import and the outputs take it.
-  RecordUndo(kItemLayerName, UndoOldText, Text(txtLayName[static_cast<size_t>(index)]), index);
+  // The name is the layer's as typed: a save, the settings, the import and
+  // the outputs all take it from the model.
+  const std::string name = Text(txtLayName[static_cast<size_t>(index)]);
+  RenameLayer(Model, index + 1, name);
+  RecordUndo(kItemLayerName, UndoOldText, name, index);
 }
 
 void Link::txtLayName_KeyPress(int index, int&) { UndoOldText = Text(txtLayName[static_cast<size_t>(index)]); }
@@ -211,11 +214,9 @@ void Link::txtKaijo_Change(int index) {
 }
 
 void Link::txtKaijo_KeyPress(int index, int& KeyAscii) {
-  QLineEdit* box = txtKaijo[static_cast<size_t>(index)];
-  const std::string text = Text(box);
-  UndoOldText = text;
-  if (TakeNumberPaste(box, KeyAscii, 0, st_.StartUp.KeyLimit, &UndoOldText)) return;
-  KeyAscii = FilterBoxKey(box, KeyAscii, 0, st_.StartUp.KeyLimit);
+  // A node number: no more than the files read as one.
+  RangedBoxKeyPress(txtKaijo[static_cast<size_t>(index)], KeyAscii, 0, kReleaseNodeRange.Most, st_.StartUp.KeyLimit,
+                    UndoOldText);
 }
 
 void Link::txtKaijo_LostFocus(int index) {

@@ -155,12 +155,6 @@ void Link::BtnBmpOut_Click() {
                 st_.StartUp.RestrictedUser, [this](const std::string& path) { return Pic1->SavePicture(path); });
 }
 
-// The layer names as their boxes hold them go into the model first.
-static void TakeLayerNames(Link& w) {
-  for (int k = 0; k < kLayerSlots; ++k)
-    w.Model.Layers[static_cast<size_t>(k)].Name = S(w.txtLayName[static_cast<size_t>(k)]->text());
-}
-
 void Link::BtnDxfOut_Click() {
   const LinkageOutputSource src = OutputSource();
   const StepLayers layers{Settings.StepLayerMode == 1, Settings.StepLayerHead};
@@ -169,7 +163,6 @@ void Link::BtnDxfOut_Click() {
     return;
   RunFileOutput(DxfOutputKind(), Settings.DxfFolder, st_.Report.ReportSettings.OutFileName,
                 st_.StartUp.RestrictedUser, [&](const std::string& path) {
-                  TakeLayerNames(*this);
                   TextWriter out;
                   DxfStyle state = DxfState;
                   WriteLinkageDxf(out, OutputSource(), layers, state);
@@ -189,7 +182,6 @@ void Link::BtnCadOut_Click() {
       su, question,
       [&](TextWriter& out) {
         Hourglass busy;
-        TakeLayerNames(*this);
         WriteLinkageCadDrawing(out, OutputSource(), layers, DxfState);
         return true;
       },

@@ -61,7 +61,10 @@ ElementBuild BuildLinkElements(LinkageModel& model, LinkElements& elements, Pair
     if (!list.empty()) model.Layer(slot).MoveBaseNode = list.front();
   }
 
-  if (groups.empty()) {
+  // A drawing whose points lie on no node gives nothing to build from; a
+  // model without points (nothing imported, data made new) has no element,
+  // and the elements and tables of the model it replaced go.
+  if (groups.empty() && !model.Points.empty()) {
     result.NoElement = true;
     return result;
   }
@@ -106,7 +109,7 @@ ElementBuild BuildLinkElements(LinkageModel& model, LinkElements& elements, Pair
     });
   for (int e = count; e >= 1; --e)
     forEachPair(e, [&](int lo, int hi) { pairs.Element[1](lo, hi) = static_cast<std::int16_t>(e); });
-  forEachPair(1, [&](int lo, int hi) { pairs.State(hi, lo) = kPairFixed; });
+  if (count >= 1) forEachPair(1, [&](int lo, int hi) { pairs.State(hi, lo) = kPairFixed; });
   pairs.ElementInitial[0] = pairs.Element[0];
   pairs.ElementInitial[1] = pairs.Element[1];
   pairs.StateInitial = pairs.State;

@@ -22,7 +22,7 @@ struct LinkElements {
 };
 
 struct ElementBuild {
-  bool NoElement = false;  // no point lies on a node: nothing but the lists was rebuilt
+  bool NoElement = false;  // the model's points lie on no node: nothing but the lists was rebuilt
   // For slots 2..21 (index slot − 2): the nodes lying on the slot's points,
   // the list of its movement base node.
   std::array<std::vector<int>, kElementSlots - 1> BaseNodeLists;
@@ -39,8 +39,9 @@ inline constexpr const char* kNoElementTitle = "DXFデータ読込";
 // cell of every pair of an element and in the direction cells of the fixed
 // element, copied into ElementInitial and StateInitial.
 //
-// With no element at all the result says so and `elements` and the pair
-// tables keep their previous contents.
+// With points but no element at all the result says so and `elements` and
+// the pair tables keep their previous contents; a model without points has
+// no element and empty tables.
 ElementBuild BuildLinkElements(LinkageModel& model, LinkElements& elements, PairTable& pairs);
 
 }  // namespace zel::linkage

@@ -38,6 +38,21 @@ LinkageModel DefaultLinkageModel() {
   return m;
 }
 
+void RenameLayer(LinkageModel& model, int slot, const std::string& name) {
+  if (slot < 1 || slot > kLayerSlots) return;
+  std::string& current = model.Layer(slot).Name;
+  if (current == name) return;
+  const auto follow = [&](auto& shapes) {
+    for (auto& shape : shapes)
+      if (shape.LayerSlot == slot && shape.Layer == current) shape.Layer = name;
+  };
+  follow(model.Lines);
+  follow(model.Points);
+  follow(model.Arcs);
+  follow(model.Circles);
+  current = name;
+}
+
 void ClearModelData(LinkageModel& model) {
   for (LinkNode& n : model.Nodes) n.Trace = 0;
   model.Lines.clear();

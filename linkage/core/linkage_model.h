@@ -138,6 +138,12 @@ std::array<ImportLayer, kLayerSlots> DefaultLayers();
 // A model with the default layers and settings and nothing imported.
 LinkageModel DefaultLinkageModel();
 
+// Names slot `slot` (1..24) `name`, as its box holds it. The shapes
+// imported on the slot (its number, under its former name) take the name
+// with it, so that the points still find their elements by it when the
+// model is built again from a file.
+void RenameLayer(LinkageModel& model, int slot, const std::string& name);
+
 // Empties what a new drawing replaces: trace flags, the four shape lists,
 // the nodes and the drive table. Layers, settings, folders and the release
 // nodes stay.

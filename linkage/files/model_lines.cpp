@@ -126,7 +126,9 @@ ModelLinesRead ReadModelLines(LineCursor& in, LinkageModel& m, ModelLayout layou
       *v = in.WholeIn(0, 1);
   }
   d.FontSize = in.BoxText();
-  d.Delay = in.BoxText(kStepDelayRange);
+  // A save refuses a delay longer than the run waits, by name, as the run
+  // does; 終了 keeps it as left, for the next start to show and refuse so.
+  d.Delay = layout == ModelLayout::DataFile ? in.BoxText(kStepDelayRange) : in.BoxText();
   d.CalcStep = in.BoxText(kCalcStepRange);
   d.StepTime = in.BoxText();
 

@@ -168,13 +168,19 @@ void Power1::NumberBox_Change(int item, int index) {
 void Power1::TextBox_Change(int item, int index) {
   DataChanged = 1;
   QLineEdit* box = BoxOf(item, index);
-  if (box) Undo.RecordUndo(item, index, UndoOldText, S(box->text()));
-  if (item == kItemName && index >= 0 && index < kRows) {
-    // A row named now takes its blank load as 0, which its box shows.
-    const int replaying = std::exchange(UndoNotReplaying(), 0);
-    ShowBlankNumber(TxtFuka[U(index)]);
-    UndoNotReplaying() = replaying;
+  if (!box) return;
+  if (item != kItemName || index < 0 || index >= kRows) {
+    Undo.RecordUndo(item, index, UndoOldText, S(box->text()));
+    return;
   }
+  // A row named now takes its blank load as 0, which its box shows: one
+  // step with the name, so that its undo leaves the load blank again.
+  QLineEdit* load = TxtFuka[U(index)];
+  const InputWatch watch({{kItemFuka, index, [load] { return S(load->text()); }}});
+  const int replaying = std::exchange(UndoNotReplaying(), 0);
+  ShowBlankNumber(load);
+  UndoNotReplaying() = replaying;
+  Undo.RecordUndo({item, index, UndoOldText, S(box->text())}, watch.Changes());
 }
 
 void Power1::Box_KeyPress(QLineEdit* box, bool numeric, int& KeyAscii) {

@@ -14,16 +14,17 @@ namespace zel::testing_window {
 // and the next start continued from the settings file it wrote: a fresh
 // program state, the messages of that start alone kept. False when that
 // start failed. The rig holds its window as `w` and starts it with
-// Start(answers), as every calculator's rig does.
+// Start(answers), as every calculator's rig does; `continueChoice` is the
+// start-up dialog's button that continues (the linkage's is 3).
 template <class CalculatorRig>
-bool EndAndContinue(CalculatorRig& rig) {
+bool EndAndContinue(CalculatorRig& rig, int continueChoice = 1) {
   rig.fake->msgAnswers = {vbNo};
   rig.w->MnuEnd_Click();
   rig.fake->msgAnswers.clear();
   rig.w.reset();
   rig.st = ProgramState();
   rig.fake->messages.clear();
-  return rig.Start({Choose(1)});
+  return rig.Start({Choose(continueChoice)});
 }
 
 }  // namespace zel::testing_window

@@ -74,7 +74,7 @@ class AssistButtonsTest : public QObject {
     QCOMPARE(seen.shown, 1);
     QCOMPARE(int(seen.kind), kind);
     QCOMPARE(seen.title, AssistTitle(S(label), 0.5, minusOK));
-    QCOMPARE(editOldText, std::string(".5"));
+    QCOMPARE(editOldText, std::string("0.5"));  // what undo gives back: the box's text as it stood
     QCOMPARE(box.text(), Q(GeneralText(answer)));
   }
 
@@ -93,7 +93,7 @@ class AssistButtonsTest : public QObject {
   }
 
   // A box without a number hands over 0 (the calculator's hand-over reads it
-  // so); the undo record's old text is "0".
+  // so); the undo record's old text is the box's own, which undo gives back.
   void noNumberInTheBoxOpensWithZero() {
     ScopedFakePlatform fake;
     ProgramState st;
@@ -104,7 +104,7 @@ class AssistButtonsTest : public QObject {
     RunAssistButton(AssistContextOf(st), {AssistantKind::Plain, "集中荷重(kgf)", Val(S(box.text())), -1}, &box,
                     editOldText, nullptr);
     QCOMPARE(seen.title, AssistTitle("集中荷重(kgf)", 0, -1));
-    QCOMPARE(editOldText, std::string("0"));
+    QCOMPARE(editOldText, std::string("abc"));
     QCOMPARE(box.text(), QString("3"));
   }
 

@@ -186,6 +186,7 @@ class Gd2WindowTest : public QObject {
     QCOMPARE(rig.w->Module.Materials.Count(), 18);
     QCOMPARE(rig.st.Report.ReportSections.ColWidth[2][9], 12);
     rig.w->TxtTitle->setText("前回");
+    rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
     rig.w->MnuEnd_Click();
     rig.w.reset();
     fs::rename(rig.app + "ZEL8_GD2.MNU", rig.app + "zel8_gd2.mnu");
@@ -831,6 +832,7 @@ class Gd2WindowTest : public QObject {
       QVERIFY(rig.Start());
       rig.EditRow(1, Rig::Cylinder);
       rig.w->TxtTitle->setText("前回");
+      rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
       rig.w->MnuEnd_Click();
       // The next start continues from it: the row, the title, the significant totals.
       rig.w.reset();
@@ -859,6 +861,34 @@ class Gd2WindowTest : public QObject {
       QCOMPARE(rig.startUpShown, shown);
       QCOMPARE(rig.w->windowTitle(), QString("ＧＤ＾２の計算 - [c.GD1]"));
       QCOMPARE(T(rig.w->LblSouResult[2]), std::string(" 785.3982"));
+    }
+  }
+
+  // 終了 over changed data asks the close question before anything is
+  // written: キャンセル, and はい whose save dialog is cancelled, keep the
+  // window and write no settings file; いいえ writes it and ends without
+  // asking again.
+  void anEndAsksFirstAndAWindowKeptWritesNothing() {
+    const struct {
+      int answer;
+      bool ends;
+    } cases[] = {{vbCancel, false}, {vbYes, false}, {vbNo, true}};
+    for (const auto& k : cases) {
+      Rig rig;
+      QVERIFY(rig.Start());
+      rig.w->show();
+      QVERIFY(ActivateWindowOf(rig.w->TxtTitle));
+      ClickAndType(rig.w->TxtTitle, "kept");
+      QCOMPARE(rig.w->DataChanged, 1);
+      const std::string settings = rig.st.StartUp.WorkPath + kSettingsFileName;
+      QVERIFY(!std::filesystem::exists(settings));
+      rig.fake->messages.clear();
+      rig.fake->msgAnswers = {k.answer};
+      rig.w->MnuEnd_Click();
+      QCOMPARE(rig.fake->messages.size(), size_t{1});
+      QCOMPARE(rig.fake->messages[0].title, std::string("終了確認"));
+      QCOMPARE(rig.w->isVisible(), !k.ends);
+      QCOMPARE(std::filesystem::exists(settings), k.ends);
     }
   }
 

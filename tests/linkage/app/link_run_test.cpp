@@ -293,6 +293,38 @@ class LinkRunTest : public QObject {
     QCOMPARE(rig.fake->fileDialogs.size(), dialogs);
   }
 
+  // A drive table put in whole (read alone from a file, cleared) and a
+  // drawing imported leave no step behind, not even the page they show:
+  // the undo list starts anew, as after an open, since no step could give
+  // the table or the drawing they replaced back.
+  void aWholeTablePutInLeavesNoUndoStep() {
+    for (const char* how : {"read", "clear"}) {
+      Rig rig;
+      Link& w = rig.Start();
+      const std::string path = rig.app + "crank.Z8LK";
+      QVERIFY(ActivateWindowOf(w.btnDrvPage[1]));
+      w.Tab1->setCurrentIndex(3);
+      Click(w.btnDrvPage[1]);
+      QCOMPARE(w.DrivePage, 2);
+      QVERIFY(w.BtnUndoRedo[0]->isEnabled());
+      if (std::string(how) == "read") {
+        rig.fake->fileAnswers = {path};
+        Click(w.btnReadDrv);
+        QVERIFY(rig.MessageShown("駆動条件の読込が完了しました．"));
+      } else {
+        rig.fake->msgAnswers = {vbOK};
+        Click(w.btnDrvClr);
+      }
+      QCOMPARE(w.DrivePage, 1);
+      QVERIFY2(!w.BtnUndoRedo[0]->isEnabled(), how);
+      QCOMPARE(w.Undo.UndoCount(), 0);
+    }
+    Rig rig;
+    Link& w = rig.StartSample();
+    QVERIFY(w.Model.NodeCount() > 0);
+    QCOMPARE(w.Undo.UndoCount(), 0);
+  }
+
   void runWithoutRowsIsRefused() {
     Rig rig;
     LinkageModel m = CrankRocker();

@@ -1076,6 +1076,133 @@ class LinkWindowTest : public QObject {
     QCOMPARE(rig.st.StartUp.DlgResult, -1);
   }
 
+  // A release box holds a node number, so no more than a file reads as one:
+  // a digit that would go beyond is refused at the key, and what a save
+  // writes from the box as left (its focus not yet gone) opens again.
+  void aReleaseBoxHoldsANodeNumberAFileReads() {
+    const struct {
+      const char* typed;
+      const char* shown;
+    } cases[] = {{"1650", "165"}, {"16.50", "165"}, {"250", "25"}, {"200", "200"}};
+    for (const auto& k : cases) {
+      Rig rig;
+      QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
+      Link& w = *rig.w;
+      w.Tab1->setCurrentIndex(2);
+      QVERIFY(ActivateWindowOf(w.txtKaijo[1]));
+      ClickAndRetype(w.txtKaijo[1], k.typed);
+      QCOMPARE(w.txtKaijo[1]->text(), QString(k.shown));
+      rig.fake->fileAnswers = {rig.app + "released.Z8LK"};
+      w.MnuSave->trigger();
+      rig.w.reset();
+      rig.st = ProgramState{};
+      rig.fake->messages.clear();
+      QVERIFY(rig.Start({}, rig.app + "released.Z8LK"));
+      QCOMPARE(rig.fake->messages.size(), size_t(1));
+      QCOMPARE(rig.fake->LastMessage().prompt, rig.app + "released.Z8LKの読込が完了しました．");
+      QCOMPARE(rig.w->txtKaijo[1]->text(), QString(k.shown));
+    }
+  }
+
+  // A box whose number the run holds to a range, ended with what was typed
+  // (a delay longer than the run waits, which the run and a save refuse by
+  // name; more steps between pauses than 設定ｽﾃｯﾌﾟ takes, the last digit
+  // refused): the next start continues the last run with it as left,
+  // without a word.
+  void aRangedBoxEndsWithWhatTheNextStartReads() {
+    const struct {
+      std::function<QLineEdit*(Link&)> box;
+      const char* typed;
+      const char* shown;
+    } cases[] = {{[](Link& l) { return l.txtDeley; }, "5000000", "5000000"},
+                 {[](Link& l) { return l.txtDeley; }, "2000000.5", "2000000.5"},
+                 {[](Link& l) { return l.txtClcStep; }, "99999", "9999"}};
+    for (const auto& k : cases) {
+      Rig rig;
+      QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
+      Link& w = *rig.w;
+      w.Tab1->setCurrentIndex(3);
+      QVERIFY(ActivateWindowOf(k.box(w)));
+      ClickAndRetype(k.box(w), k.typed);
+      QCOMPARE(k.box(w)->text(), QString(k.shown));
+      QVERIFY(EndAndContinue(rig, 3));
+      for (const auto& m : rig.fake->messages) QVERIFY2(false, m.prompt.c_str());
+      QCOMPARE(k.box(*rig.w)->text(), QString(k.shown));
+      QCOMPARE(rig.w->Model.NodeCount(), 4);
+    }
+  }
+
+  // A layer name typed into its box is the layer's: saved, the file opens
+  // with it and with the elements its points give; ended, the next start
+  // continues with it; the undo of the typing gives the name back.
+  void aTypedLayerNameIsSavedAndContinued() {
+    Rig rig;
+    QVERIFY(rig.Start({}, rig.SaveFourBar("four.Z8LK")));
+    Link& w = *rig.w;
+    w.Tab1->setCurrentIndex(0);
+    QVERIFY(ActivateWindowOf(w.txtLayName[1]));
+    ClickAndRetype(w.txtLayName[1], "crank");   // slot 2, with points on nodes 1 and 2
+    ClickAndRetype(w.txtLayName[22], "VEL");    // the velocity layer of the outputs
+    const auto names = [](const Link& l) { return std::make_pair(l.txtLayName[1]->text(), l.txtLayName[22]->text()); };
+    const auto typed = std::make_pair(QStringLiteral("crank"), QStringLiteral("VEL"));
+    QCOMPARE(names(w), typed);
+    rig.fake->fileAnswers = {rig.app + "named.Z8LK"};
+    Click(w.BtnSave);
+    const std::string elements = S(w.lblElem[1]->text());
+
+    rig.fake->messages.clear();
+    rig.fake->fileAnswers = {rig.app + "named.Z8LK"};
+    Click(w.BtnRead);
+    QCOMPARE(rig.fake->messages.size(), size_t(1));
+    QCOMPARE(names(w), typed);
+    QCOMPARE(w.Elements.Count(), 4);
+    QCOMPARE(S(w.lblElem[1]->text()), elements);
+    ClickAndRetype(w.txtLayName[1], "crank2");
+    QCOMPARE(w.Model.Layer(2).Name, std::string("crank2"));
+    while (w.BtnUndoRedo[0]->isEnabled()) Click(w.BtnUndoRedo[0]);
+    QCOMPARE(names(w), typed);
+    QCOMPARE(w.Model.Layer(2).Name, std::string("crank"));
+
+    QVERIFY(EndAndContinue(rig, 3));
+    QVERIFY(rig.fake->messages.empty());
+    QCOMPARE(names(*rig.w), typed);
+    QCOMPARE(rig.w->Elements.Count(), 4);
+  }
+
+  // A model without a drawing (a start from zero, the four-bar made new)
+  // has no link element and nothing to say of it: saved, it opens and saves
+  // again to the same bytes, with no element of the model it replaced; ended,
+  // the next start continues it without a word.
+  void anEmptyModelSavesOpensAndContinuesQuietly() {
+    for (const bool fourBarFirst : {false, true}) {
+      Rig rig;
+      const std::string four = rig.SaveFourBar("four.Z8LK");
+      QVERIFY(fourBarFirst ? rig.Start({}, four) : rig.Start({Choose(0)}));
+      Link& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.BtnNew));
+      if (fourBarFirst) {
+        QCOMPARE(w.Elements.Count(), 4);
+        rig.fake->msgAnswers = {vbOK};
+        Click(w.BtnNew);
+        QCOMPARE(w.Model.NodeCount(), 0);
+      }
+      rig.fake->messages.clear();
+      rig.fake->fileAnswers = {rig.app + "empty.Z8LK"};
+      Click(w.BtnSave);
+      rig.fake->fileAnswers = {rig.app + "empty.Z8LK"};
+      Click(w.BtnRead);
+      rig.fake->fileAnswers = {rig.app + "again.Z8LK"};
+      Click(w.BtnSave);
+      QVERIFY(!rig.MessageShown(kNoElementMessage));
+      QCOMPARE(ReadFileBytes(rig.app + "again.Z8LK"), ReadFileBytes(rig.app + "empty.Z8LK"));
+      QCOMPARE(w.Elements.Count(), 0);
+
+      QVERIFY(EndAndContinue(rig, 3));
+      for (const auto& m : rig.fake->messages) QVERIFY2(false, m.prompt.c_str());
+      QCOMPARE(rig.w->Model.NodeCount(), 0);
+    }
+  }
+
   void newKeepsLayersAndEmptiesTheModel() {
     Rig rig;
     const std::string path = rig.SaveFourBar("four.Z8LK");

@@ -132,5 +132,18 @@ TEST(LinkElements, NoPointOnANodeKeepsThePreviousElementsAndTables) {
   EXPECT_EQ(other.Points[0].Node, 0);
 }
 
+// A model without points (nothing imported, data made new) is no drawing
+// without elements: it has none, and the tables of the model before go.
+TEST(LinkElements, AModelWithoutPointsHasNoElement) {
+  Built b = Build(3, {{1, 2}, {2, 3}});
+  LinkageModel empty = DefaultLinkageModel();
+  const ElementBuild r = BuildLinkElements(empty, b.elements, *b.pairs);
+  EXPECT_FALSE(r.NoElement);
+  EXPECT_EQ(b.elements.Count(), 0);
+  EXPECT_EQ(b.pairs->State(1, 2), kPairUnknown);
+  EXPECT_EQ(b.pairs->Element[0](2, 3), 0);
+  EXPECT_EQ(b.pairs->StateInitial, b.pairs->State);
+}
+
 }  // namespace
 }  // namespace zel::linkage

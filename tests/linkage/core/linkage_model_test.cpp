@@ -31,6 +31,26 @@ TEST(LinkageModel, DefaultLayerNamesAndColours) {
   EXPECT_EQ(m.Display.StepTime, "1");
 }
 
+// A slot renamed takes its shapes with it, and no shape of another slot
+// that happens to stand under the same name.
+TEST(LinkageModel, ARenamedLayerTakesItsShapesAlong) {
+  LinkageModel m = DefaultLinkageModel();
+  m.Points = {{"LINK01", 2, 0, 0, 0}, {"LINK01", 3, 1, 0, 0}, {"LINK00", 1, 2, 0, 0}};
+  m.Lines = {{"LINK01", 2, 0, 0, 1, 1}};
+  m.Arcs = {{"LINK01", 2}};
+  m.Circles = {{"LINK01", 2, 0, 0, 1}};
+  RenameLayer(m, 2, "arm");
+  EXPECT_EQ(m.Layer(2).Name, "arm");
+  EXPECT_EQ(m.Points[0].Layer, "arm");
+  EXPECT_EQ(m.Points[1].Layer, "LINK01");
+  EXPECT_EQ(m.Points[2].Layer, "LINK00");
+  EXPECT_EQ(m.Lines[0].Layer, "arm");
+  EXPECT_EQ(m.Arcs[0].Layer, "arm");
+  EXPECT_EQ(m.Circles[0].Layer, "arm");
+  RenameLayer(m, 23, "VEL");
+  EXPECT_EQ(m.Layer(23).Name, "VEL");
+}
+
 TEST(LinkageModel, ClearKeepsLayersAndSettings) {
   LinkageModel m = DefaultLinkageModel();
   m.Layer(3).Name = "ARM";

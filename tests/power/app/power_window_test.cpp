@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <sstream>
 
 #include "common/switched_texts.h"
+#include "common/ui/input_assist.h"
 #include "common/textio.h"
 #include "frame/ui/memory_frame.h"
 #include "tests/support/test_paths.h"
@@ -370,6 +372,7 @@ class PowerWindowTest : public QObject {
       const PowerInputs inputs = w.CurrentInputs();
       const ReportSettingsRecord report = rig.st.Report.ReportSettings;
       QCOMPARE(report.Delims[0], std::string());
+      rig.fake->msgAnswers = {vbNo};  // the close question: end without saving
       w.MnuEnd_Click();
       rig.w.reset();
 
@@ -901,6 +904,52 @@ class PowerWindowTest : public QObject {
                                  "1.527", "7.702", "0.738434", "モータ選定の根拠", "1/1"}) {
       QVERIFY2(text.find(expected) != std::string::npos, expected);
     }
+  }
+
+  // A row named by keys shows its blank load as 0 at once, as part of the
+  // name's step: undo back to the start leaves the row empty again, the
+  // load's box blank, and redo names it and shows the 0 again.
+  void undoOfANameLeavesItsLoadBlankAgain() {
+    for (const int row : {3, 10}) {  // a driven shaft, a linear part
+      Rig rig;
+      QVERIFY(rig.Start());
+      Power1& w = *rig.w;
+      QVERIFY(ActivateWindowOf(w.TxtName[row]));
+      QCOMPARE(T(w.TxtFuka[row]), std::string());
+      ClickAndType(w.TxtName[row], "ab");
+      QCOMPARE(T(w.TxtFuka[row]), std::string("0"));
+      QCOMPARE(w.Undo.UndoCount(), 2);
+      while (w.BtnUndoRedo[0]->isEnabled()) Click(w.BtnUndoRedo[0]);
+      QCOMPARE(T(w.TxtName[row]), std::string());
+      QCOMPARE(T(w.TxtFuka[row]), std::string());
+      while (w.BtnUndoRedo[1]->isEnabled()) Click(w.BtnUndoRedo[1]);
+      QCOMPARE(T(w.TxtName[row]), std::string("ab"));
+      QCOMPARE(T(w.TxtFuka[row]), std::string("0"));
+    }
+  }
+
+  // A blank box given a number by its input assistant: undo back to the
+  // start leaves it blank again, not at the 0 the blank handed over.
+  void undoOfAnAssistedBlankBoxLeavesItBlank() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Power1& w = *rig.w;
+    QVERIFY(ActivateWindowOf(w.TxtNrpm[10]));
+    rig.modal = {[](QDialog& d) {
+      auto* assistant = dynamic_cast<SunpouMod2*>(&d);
+      QVERIFY(assistant);
+      Click(assistant->BtnUp[0]);
+      Click(assistant->BtnRet[2]);
+    }};
+    Click(w.BtnGetSunpouN[10]);
+    QVERIFY(rig.modal.empty());
+    const std::string assisted = T(w.TxtNrpm[10]);
+    QVERIFY(!assisted.empty());
+    QCOMPARE(w.Undo.UndoCount(), 1);
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.TxtNrpm[10]), std::string());
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.TxtNrpm[10]), assisted);
   }
 
   // A driven row belongs to the drive train as soon as it holds anything,
