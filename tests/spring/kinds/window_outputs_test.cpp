@@ -50,8 +50,9 @@ TYPED_TEST(SpringWindowOutputs, AssistantsGetTheirLabelAndGiveBackThePlainValue)
     EXPECT_TRUE(shown.title.starts_with(c.label)) << shown.title;
     EXPECT_EQ(shown.kind, c.kind) << c.label;
   }
-  // 12.50 kept by a cancelled assistant; given back unchanged it reads 12.5
-  // and records nothing; another value is one step from the box's value.
+  // 12.50 kept by a cancelled assistant; given back unchanged it reads 12.5,
+  // a step that gives back "12.50"; another value is one step from the box's
+  // value.
   QLineEdit* box = Kind::LengthBox(w);
   box->setText("12.50");
   const int steps = w.Undo.UndoCount();
@@ -61,14 +62,15 @@ TYPED_TEST(SpringWindowOutputs, AssistantsGetTheirLabelAndGiveBackThePlainValue)
   answer("OK", 12.5);
   w.BtnGetSunpou_Click(Kind::LengthButton);
   EXPECT_EQ(S(box->text()), "12.5");
-  EXPECT_EQ(w.Undo.UndoCount(), steps);
+  ASSERT_EQ(w.Undo.UndoCount(), steps + 1);
+  EXPECT_EQ(w.Undo.UndoList(steps + 1).Old, "12.50");
   answer("OK", 20);
   w.BtnGetSunpou_Click(Kind::LengthButton);
   EXPECT_EQ(S(box->text()), "20");
-  ASSERT_EQ(w.Undo.UndoCount(), steps + 1);
-  EXPECT_EQ(w.Undo.UndoList(steps + 1).Item, "12");
-  EXPECT_EQ(w.Undo.UndoList(steps + 1).Old, "12.5");
-  EXPECT_EQ(w.Undo.UndoList(steps + 1).New, "20");
+  ASSERT_EQ(w.Undo.UndoCount(), steps + 2);
+  EXPECT_EQ(w.Undo.UndoList(steps + 2).Item, "12");
+  EXPECT_EQ(w.Undo.UndoList(steps + 2).Old, "12.5");
+  EXPECT_EQ(w.Undo.UndoList(steps + 2).New, "20");
 }
 
 // Ctrl+V takes a number whole, as one step; a text the number filter would

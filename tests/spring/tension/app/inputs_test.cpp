@@ -170,7 +170,8 @@ class Zevo2InputsTest : public QObject {
     QCOMPARE(rig.fake->clipboard, std::string("7.5"));
 
     // A cancelled assistant keeps "12.50"; the same value applied shows 12.5,
-    // marks the results stale and records nothing.
+    // marks the results stale and records the text it replaced, so that undo
+    // gives back "12.50".
     w.TxtSetLen->setText("12.50");
     const int beforeAssist = rig.UndoCount();
     rig.modal = {CancelDialog()};
@@ -183,7 +184,8 @@ class Zevo2InputsTest : public QObject {
     w.BtnGetSunpou_Click(3);
     QCOMPARE(w.TxtSetLen->text(), Q("12.5"));
     QCOMPARE(w.Data.ResultsValid, 0);
-    QCOMPARE(rig.UndoCount(), beforeAssist);
+    QCOMPARE(rig.UndoCount(), beforeAssist + 1);
+    QCOMPARE(rig.LastStep().Old, std::string("12.50"));
     // Another value is one step from the box's value.
     rig.modal = {ApplyAssistant("20")};
     w.BtnGetSunpou_Click(3);
