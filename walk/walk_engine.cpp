@@ -338,6 +338,7 @@ class Walker {
   struct StepNotes {
     int answers = 0;
     int cancels = 0;
+    bool lastGivenUp = false;  // the last dialog of the step was cancelled or closed
     bool fileChosen = false;
     bool refused = false;
     std::vector<std::string> messages;
@@ -547,6 +548,7 @@ int Walker::AnswerMessage(const std::string& prompt, int style, const std::strin
   Log("M " + std::to_string(answer));
   ++notes_.answers;
   if (answer == vbCancel) ++notes_.cancels;
+  notes_.lastGivenUp = false;
   return answer;
 }
 
@@ -597,6 +599,7 @@ std::optional<std::string> Walker::AnswerFile(const FileDialogRequest& request, 
   }
   Log("F " + (answer ? Encode(*answer) : std::string("-")));
   ++notes_.answers;
+  notes_.lastGivenUp = !answer;
   if (!answer) {
     ++notes_.cancels;
   } else if (!save) {
@@ -707,6 +710,7 @@ int Walker::RunDialog(QDialog& dialog) {
   }
   Settle();
   if (dialog.result() == QDialog::Rejected) ++notes_.cancels;
+  notes_.lastGivenUp = dialog.result() == QDialog::Rejected;
   if (dialog.isVisible()) dialog.hide();
   return dialog.result();
 }
@@ -776,7 +780,11 @@ std::string Walker::RandomAction(QWidget& top, bool inDialog) {
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
       if (!box->isReadOnly() && !InsideOf(box, "QComboBox") && !InsideOf(box, "QAbstractSpinBox")) boxes.push_back(box);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-      if (!InsideOf(b, "QTabBar") && !InsideOf(b, "QComboBox") && !InsideOf(b, "QAbstractItemView")) buttons.push_back(b);
+      // A toolbar's extension button opens a menu of its own that blocks.
+      if (!InsideOf(b, "QTabBar") && !InsideOf(b, "QComboBox") && !InsideOf(b, "QAbstractItemView") &&
+          !b->inherits("QToolBarExtension")) {
+        buttons.push_back(b);
+      }
     } else if (auto* l = qobject_cast<QComboBox*>(w)) {
       if (l->count() > 0) lists.push_back(l);
     } else if (auto* t = qobject_cast<QAbstractItemView*>(w)) {
@@ -1129,8 +1137,10 @@ void Walker::CheckAfterStep(const WindowState& before, const std::map<std::strin
   for (const Tie& tie : target_.profile.ties) {
     if (auto broken = tie.broken(*window_)) Fail('g', tie.name + ": " + *broken);
   }
-  // A command given up at any of its questions or dialogs changes nothing.
-  const bool cancelled = notes_.cancels > 0;
+  // A command given up at every question, or at its last dialog, changes
+  // nothing (a message after a deed, "open the file written?", gives up
+  // no deed).
+  const bool cancelled = notes_.answers > 0 && (notes_.answers == notes_.cancels || notes_.lastGivenUp);
   const bool refused = notes_.refused && notes_.fileChosen;
   if (cancelled || refused) {
     ++checks_;
@@ -1140,15 +1150,20 @@ void Walker::CheckAfterStep(const WindowState& before, const std::map<std::strin
                                target_.profile);
     // The open command writes the settings file on its way, before it
     // reads; a refused open writes it with what the window still holds.
-    if (!documentBefore.empty()) {
+    // Around a refused open, the folder and name the save offers and the
+    // COPY text (an output's file name becomes the document's by design).
+    if (!documentBefore.empty() && refused) {
       const std::string documentAfter = ProbeDocument();
       if (!documentAfter.empty() && documentAfter != documentBefore) {
         diffs.push_back({"the folder and name 保存 offers, and the COPY text", "(document)",
                          FirstDifferentLine(documentBefore, documentAfter), "(after)"});
       }
     }
+    // An output saved where a dialog was answered (files/) or opened from
+    // the work folder (a workbook) was made by a deed no cancel gives up.
     std::string files = ListingDifference(filesBefore, UserFiles(), [refused, cancelled](const std::string& name) {
-      return HandOffFile(name) || (refused && !cancelled && SettingsFile(name));
+      return HandOffFile(name) || (refused && !cancelled && SettingsFile(name)) || name.rfind("files/", 0) == 0 ||
+             UpperAscii(fs::path(name).extension().string()) == ".XLSX";
     });
     if (!diffs.empty() || !files.empty()) {
       std::string text = cancelled ? "every dialog of the step was cancelled, yet the window or its files changed\n"

@@ -292,6 +292,13 @@ std::vector<Difference> Compare(const WindowState& before, const WindowState& af
     if (d.promises.find(promise) != std::string::npos && d.widget == kGreyedByDesign) greyedByDesign = true;
   }
   const auto same = [&](std::string x, std::string y) {
+    // The undo history holds no change of blanks at a text's ends.
+    if (promise == 'c') {
+      for (std::string* v : {&x, &y}) {
+        const size_t first = v->find_first_not_of(' ');
+        *v = first == std::string::npos ? std::string() : v->substr(first, v->find_last_not_of(' ') - first + 1);
+      }
+    }
     if (greyedByDesign) {
       for (std::string* v : {&x, &y}) {
         const std::string g = " (greyed)";
