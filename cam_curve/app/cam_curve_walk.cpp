@@ -11,7 +11,8 @@ WalkProfile CamCurveWalkProfile() {
   // selects the first row, and undoing a row's selection leaves it chosen.
   p.byDesign.push_back({"bc", kGreyedByDesign, "the row being edited is a view of the curves, not kept"});
   for (int row = 1; row <= 20; ++row) {
-    p.byDesign.push_back({"b", (row < 10 ? "U0" : "U") + std::to_string(row), "an open chooses the first row"});
+    p.byDesign.push_back({"bc", (row < 10 ? "U0" : "U") + std::to_string(row),
+                          "an open chooses the first row; undoing a choice made from none keeps it"});
   }
   return p;
 }
