@@ -267,6 +267,10 @@ class Belt1 : public QMainWindow,
   // What a pulley box shows of the model (RefreshPulleyRows); nothing for
   // another box.
   std::optional<std::string> ShownOfModel(const QLineEdit* box) const;
+  // The old text of a commit's step: the text the box was left with holding
+  // no number, else what the model held (`taken`), so that an undo shows
+  // the box as it was.
+  std::string LeftTextOr(const QLineEdit* box, const std::string& taken) const;
   // A row box's caption: "No1 Ｘ座標", "No3 " and the text of the column
   // caption `column`.
   std::string CoordCaption(int axis, int row) const;

@@ -270,6 +270,11 @@ void Belt1::RecordLeftBox(int item, int row, QLineEdit* box) {
   RecordUndo(item, before, left, row);
 }
 
+std::string Belt1::LeftTextOr(const QLineEdit* box, const std::string& taken) const {
+  const auto kept = leftTexts_.find(box);
+  return kept != leftTexts_.end() ? kept->second : taken;
+}
+
 bool Belt1::TypingNotTaken() const {
   auto* box = qobject_cast<QLineEdit*>(focusWidget());
   if (!box) return false;
@@ -293,7 +298,7 @@ void Belt1::CommitPulleyCoord(int axis, int row) {
   }
   std::string* texts[2] = {&Model.PulleyXText[row], &Model.PulleyYText[row]};
   double* values[2] = {&Model.PulleyX[row], &Model.PulleyY[row]};
-  const std::string oldText = StepText(*texts[axis], *values[axis]);
+  const std::string oldText = LeftTextOr(CoordBox(axis, row), StepText(*texts[axis], *values[axis]));
   const auto take = [&](int a) {
     QLineEdit* box = CoordBox(a, row);
     if (!box->text().isEmpty()) {
@@ -324,7 +329,7 @@ void Belt1::CommitTeeth(int row) {
     RunChain();
     return;
   }
-  const std::string oldText = StepText(Model.PulleyTeethText[row], Model.PulleyTeeth[row]);
+  const std::string oldText = LeftTextOr(HTxt[row], StepText(Model.PulleyTeethText[row], Model.PulleyTeeth[row]));
   const std::string text = S(HTxt[row]->text());
   const double value = BoxValue(HTxt[row]);
   // A tooth number clears the back pulley's diameter and sets the turning
@@ -409,7 +414,7 @@ void Belt1::CommitPulleyOD(int row) {
   const bool flat = Model.FlatKind();
   std::string& text = flat ? Model.FlatPulleyODText[row] : Model.BackPulleyODText[row];
   double& value = flat ? Model.FlatPulleyOD[row] : Model.BackPulleyOD[row];
-  const std::string oldText = text;
+  const std::string oldText = LeftTextOr(PTxt[row], text);
   if (!PTxt[row]->text().isEmpty()) {
     value = BoxValue(PTxt[row]);
     text = FormatFixedWidth(value, 4, 3);

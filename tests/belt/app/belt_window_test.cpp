@@ -1149,6 +1149,13 @@ class BeltWindowTest : public QObject {
     Click(next.YTxt[2]);
     Click(next.XTxt[0]);
     QCOMPARE(next.Undo.UndoCount(), 0);
+    // A number taken over the text left: its undo shows the text left again.
+    Enter(next.YTxt[2], "120");
+    QCOMPARE(next.Model.PulleyY[2], 120.0);
+    Click(next.BtnUndoRedo[0]);
+    QCOMPARE(T(next.YTxt[2]), std::string("-"));
+    Click(next.BtnUndoRedo[1]);
+    QCOMPARE(T(next.YTxt[2]), std::string("120"));
   }
 
   void assistantLabelAndCancel() {
