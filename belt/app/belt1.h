@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -167,10 +168,15 @@ class Belt1 : public QMainWindow,
   // own (RecordLeftBox).
   void EnterTeeth(int row);
   void EnterPulleyOD(int row);
-  // A row box the user leaves holding no number: the step from what the
-  // box shows of the model to the text left, so that undo gives the one
-  // back and redo the other; the model keeps its number.
+  // A row box the user leaves holding no number: the step from what it
+  // held (the text left before, or what it shows of the model) to the text
+  // left, so that undo gives the one back and redo the other; the model
+  // keeps its number. The same text left again is no new step.
   void RecordLeftBox(int item, int row, QLineEdit* box);
+  // The pulley box the user is in (the window's focus) holds typing the
+  // belt has not taken yet: a number other than the one it shows, or a text
+  // without one that it was not left with. An undo takes it first.
+  bool TypingNotTaken() const;
   void CommitMoveInput(int index);
   // X and Y boxes (axis 0 X, 1 Y): Enter commits, Ctrl+C copies, Ctrl+V
   // pastes and commits, other keys are filtered (a selected leading "-"
@@ -258,10 +264,22 @@ class Belt1 : public QMainWindow,
   void ShowStatus();
   void GetSunpou(int axis, int row);
   QLineEdit* CoordBox(int axis, int row) const { return axis == 0 ? XTxt[row] : YTxt[row]; }
+  // What a pulley box shows of the model (RefreshPulleyRows); nothing for
+  // another box.
+  std::optional<std::string> ShownOfModel(const QLineEdit* box) const;
+  // The old text of a commit's step: the text the box was left with holding
+  // no number, else what the model held (`taken`), so that an undo shows
+  // the box as it was.
+  std::string LeftTextOr(const QLineEdit* box, const std::string& taken) const;
   // A row box's caption: "No1 Ｘ座標", "No3 " and the text of the column
   // caption `column`.
   std::string CoordCaption(int axis, int row) const;
   std::string RowCaption(int row, const QLabel* column) const;
+
+  // The text each pulley box was left with holding no number, as its step
+  // recorded it or a continued run put it back; gone once the box shows
+  // another text.
+  std::map<const QLineEdit*, std::string> leftTexts_;
 
   ProgramState& st_;
   // The move buttons, which move a pulley by the move boxes' numbers.

@@ -132,7 +132,9 @@ void Belt1::PutBoxesLeft(const std::vector<LeftBoxText>& boxes) {
                                                  : b.Box == 'H' ? kBeltItemTeeth
                                                                 : kBeltItemDiameter,
                                                  b.Row);
-      if (box) box->setText(Q(b.Text));
+      if (!box) continue;
+      box->setText(Q(b.Text));
+      leftTexts_[box] = b.Text;
     }
     Refreshing = 0;
   }

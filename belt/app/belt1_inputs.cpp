@@ -79,6 +79,8 @@ void Belt1::RefreshPulleyRows(LeftBoxes left) {
     show(PTxt[r], b.Diameter);
   }
   for (int i = 0; i < 6; ++i) show(Otxt[i], boxes.Move[i]);
+  // A box that shows another text than it was left with is left so no more.
+  std::erase_if(leftTexts_, [](const auto& kept) { return S(kept.first->text()) != kept.second; });
 }
 
 void Belt1::CalcPitchDiameters() {
@@ -242,23 +244,47 @@ void Belt1::EnterPulleyCoord(int axis, int row) {
   }
 }
 
+std::optional<std::string> Belt1::ShownOfModel(const QLineEdit* box) const {
+  BeltModel model = Model;
+  const BeltBoxes shown = PulleyRowBoxes(model);
+  for (int r = 0; r < kBeltRows; ++r) {
+    const BeltRowBoxes& row = shown.Rows[static_cast<size_t>(r)];
+    if (box == XTxt[r]) return row.X;
+    if (box == YTxt[r]) return row.Y;
+    if (box == HTxt[r]) return row.Teeth;
+    if (box == PTxt[r]) return row.Diameter;
+  }
+  return std::nullopt;
+}
+
 void Belt1::RecordLeftBox(int item, int row, QLineEdit* box) {
   const std::string left = S(box->text());
-  // The same text left again (the box passed through) is no new step.
-  const int last = Undo.UndoCount();
-  if (last > 0) {
-    const UndoStepRecord& step = Undo.UndoList(last);
-    if (step.Item == std::to_string(item) && step.Index == std::to_string(row) && step.New == left) return;
-  }
-  // From what the box shows of the model, which an undo puts back and takes.
-  BeltModel model = Model;
-  const BeltRowBoxes shown = PulleyRowBoxes(model).Rows[static_cast<size_t>(row)];
-  const std::string before = item == kBeltItemX       ? shown.X
-                             : item == kBeltItemY     ? shown.Y
-                             : item == kBeltItemTeeth ? shown.Teeth
-                                                      : shown.Diameter;
+  // The same text left again (the box passed through, a continued run's)
+  // is no new step. The step goes from the text left before, else from
+  // what the box shows of the model, which an undo puts back and takes.
+  const auto kept = leftTexts_.find(box);
+  if (kept != leftTexts_.end() && kept->second == left) return;
+  const std::string before = kept != leftTexts_.end() ? kept->second : ShownOfModel(box).value_or(std::string());
+  leftTexts_[box] = left;
   DataChanged = 1;
   RecordUndo(item, before, left, row);
+}
+
+std::string Belt1::LeftTextOr(const QLineEdit* box, const std::string& taken) const {
+  const auto kept = leftTexts_.find(box);
+  return kept != leftTexts_.end() ? kept->second : taken;
+}
+
+bool Belt1::TypingNotTaken() const {
+  auto* box = qobject_cast<QLineEdit*>(focusWidget());
+  if (!box) return false;
+  const std::optional<std::string> shown = ShownOfModel(box);
+  if (!shown) return false;
+  const std::string typed = S(box->text());
+  if (typed == *shown) return false;
+  if (!HoldsNoNumber(box)) return true;
+  const auto kept = leftTexts_.find(box);
+  return kept == leftTexts_.end() || kept->second != typed;
 }
 
 void Belt1::CommitPulleyCoord(int axis, int row) {
@@ -266,12 +292,13 @@ void Belt1::CommitPulleyCoord(int axis, int row) {
   // A sign or a point left (a step put back) takes nothing: the box keeps
   // it and the belt shows nothing of the row. A blank is taken as it stands.
   if (IsNoNumberText(S(CoordBox(axis, row)->text()))) {
+    leftTexts_[CoordBox(axis, row)] = S(CoordBox(axis, row)->text());
     RunChain();
     return;
   }
   std::string* texts[2] = {&Model.PulleyXText[row], &Model.PulleyYText[row]};
   double* values[2] = {&Model.PulleyX[row], &Model.PulleyY[row]};
-  const std::string oldText = StepText(*texts[axis], *values[axis]);
+  const std::string oldText = LeftTextOr(CoordBox(axis, row), StepText(*texts[axis], *values[axis]));
   const auto take = [&](int a) {
     QLineEdit* box = CoordBox(a, row);
     if (!box->text().isEmpty()) {
@@ -298,10 +325,11 @@ void Belt1::CommitPulleyY(int row) { CommitPulleyCoord(1, row); }
 void Belt1::CommitTeeth(int row) {
   if (Refreshing == 1 || Model.FlatKind()) return;
   if (IsNoNumberText(S(HTxt[row]->text()))) {
+    leftTexts_[HTxt[row]] = S(HTxt[row]->text());
     RunChain();
     return;
   }
-  const std::string oldText = StepText(Model.PulleyTeethText[row], Model.PulleyTeeth[row]);
+  const std::string oldText = LeftTextOr(HTxt[row], StepText(Model.PulleyTeethText[row], Model.PulleyTeeth[row]));
   const std::string text = S(HTxt[row]->text());
   const double value = BoxValue(HTxt[row]);
   // A tooth number clears the back pulley's diameter and sets the turning
@@ -379,13 +407,14 @@ void Belt1::EnterPulleyOD(int row) {
 void Belt1::CommitPulleyOD(int row) {
   if (Refreshing == 1) return;
   if (IsNoNumberText(S(PTxt[row]->text()))) {
+    leftTexts_[PTxt[row]] = S(PTxt[row]->text());
     RunChain();
     return;
   }
   const bool flat = Model.FlatKind();
   std::string& text = flat ? Model.FlatPulleyODText[row] : Model.BackPulleyODText[row];
   double& value = flat ? Model.FlatPulleyOD[row] : Model.BackPulleyOD[row];
-  const std::string oldText = text;
+  const std::string oldText = LeftTextOr(PTxt[row], text);
   if (!PTxt[row]->text().isEmpty()) {
     value = BoxValue(PTxt[row]);
     text = FormatFixedWidth(value, 4, 3);

@@ -1144,6 +1144,18 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(next.YTxt[2]) + "|" + T(next.XTxt[4]) + "|" + T(next.Otxt[1]), std::string("-|.|-."));
     QCOMPARE(next.Model.PulleyY[2], 100.0);
     QCOMPARE(T(next.BLenLbl[0]), std::string());
+    // Passed through, a box left so is no step of the new session.
+    QVERIFY(ActivateWindowOf(next.YTxt[2]));
+    Click(next.YTxt[2]);
+    Click(next.XTxt[0]);
+    QCOMPARE(next.Undo.UndoCount(), 0);
+    // A number taken over the text left: its undo shows the text left again.
+    Enter(next.YTxt[2], "120");
+    QCOMPARE(next.Model.PulleyY[2], 120.0);
+    Click(next.BtnUndoRedo[0]);
+    QCOMPARE(T(next.YTxt[2]), std::string("-"));
+    Click(next.BtnUndoRedo[1]);
+    QCOMPARE(T(next.YTxt[2]), std::string("120"));
   }
 
   void assistantLabelAndCancel() {
