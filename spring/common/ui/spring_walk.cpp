@@ -1,4 +1,7 @@
 // The walk's table of the window: see walk/walk_target.h.
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "spring/common/ui/spring_window.h"
 #include "walk/walk_profiles.h"
 
@@ -25,6 +28,23 @@ WalkProfile SpringWalkProfile() {
                         "the convention the picture draws the hooks by, which the calculation does not see; the "
                         "settings file notes it, a start does not apply it"});
   p.byDesign.push_back({"bcef", "CSVを要目表ﾃﾞｰﾀとする", "which layout the CSV output writes, a choice no file keeps"});
+  // While the wire is chosen from the list, the list shows the size the
+  // box holds, the size the calculation takes.
+  Tie wire;
+  wire.name = "線径をデータファイルより選択";
+  wire.broken = [](QWidget& w) -> std::optional<std::string> {
+    auto& spring = dynamic_cast<SpringWindow&>(w);
+    QComboBox* list = spring.ComboSenkei;
+    QLineEdit* box = spring.TxtStress;
+    if (!list || !box || list->isHidden() || !list->isEnabled() || list->currentIndex() < 0) return std::nullopt;
+    bool shownOk = false, heldOk = false;
+    const double shown = list->currentText().trimmed().toDouble(&shownOk);
+    const double held = box->text().trimmed().toDouble(&heldOk);
+    if (!shownOk || !heldOk || shown == held) return std::nullopt;
+    return "the list shows 「" + list->currentText().toStdString() + "」, the wire size box holds 「" +
+           box->text().toStdString() + "」";
+  };
+  p.ties.push_back(std::move(wire));
   return p;
 }
 
