@@ -974,9 +974,9 @@ class BeltWindowTest : public QObject {
   }
 
   // New data with the flat belt chosen leaves its thickness box empty (no
-  // thickness, nothing computed, a save says so): ended and continued, the
-  // run comes back so, not with the thickness of 0 that a choice of the kind
-  // puts in.
+  // thickness, nothing computed, a save says so): ended and continued, and
+  // another kind chosen and taken back, the flat belt comes back so, not
+  // with the thickness of 0 that a choice of the flat belt puts in.
   void theFlatBeltWithoutThicknessComesBackSo() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -989,9 +989,15 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(w.WTxt), std::string());
     QVERIFY(EndAndContinue(rig));
     QVERIFY(rig.fake->messages.empty());
-    QCOMPARE(rig.w->Belt1Cmb->currentIndex(), 15);
-    QCOMPARE(T(rig.w->WTxt), std::string());
-    QVERIFY(rig.w->Model.BeltThicknessText.empty());
+    Belt1& next = *rig.w;
+    QCOMPARE(next.Belt1Cmb->currentIndex(), 15);
+    QCOMPARE(T(next.WTxt), std::string());
+    QVERIFY(next.Model.BeltThicknessText.empty());
+    QVERIFY(ActivateWindowOf(next.Belt1Cmb));
+    QVERIFY(ChooseEntry(next.Belt1Cmb, Q("ｋ０")));
+    Click(next.BtnUndoRedo[0]);
+    QCOMPARE(next.Belt1Cmb->currentIndex(), 15);
+    QCOMPARE(T(next.WTxt), std::string());
   }
 
   // A number typed into a box and not left (no Return, no click elsewhere)
