@@ -1117,8 +1117,9 @@ class BeltWindowTest : public QObject {
   // A box left holding a sign or a point alone keeps it as a step of its
   // own: undo gives back what the box showed (the model's number, which it
   // keeps), redo the text left, once however often the box is passed
-  // through; ended and continued, every box shows what it was left with,
-  // without a message, and the belt nothing while one holds no number.
+  // through; ended and continued, every box shows what it was left with (a
+  // move pulley refused too), without a message, and the belt nothing while
+  // one holds no number.
   void boxesLeftWithoutANumberAreUndoneAndContinued() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -1143,11 +1144,13 @@ class BeltWindowTest : public QObject {
 
     Enter(w.XTxt[4], ".");
     Enter(w.Otxt[1], "-.");
+    Enter(w.Otxt[0], "94");  // past the 20 pulleys: refused, and kept as typed
     rig.fake->messages.clear();
     QVERIFY(EndAndContinue(rig));
     QVERIFY(rig.fake->messages.empty());
     Belt1& next = *rig.w;
-    QCOMPARE(T(next.YTxt[2]) + "|" + T(next.XTxt[4]) + "|" + T(next.Otxt[1]), std::string("-|.|-."));
+    QCOMPARE(T(next.YTxt[2]) + "|" + T(next.XTxt[4]) + "|" + T(next.Otxt[1]) + "|" + T(next.Otxt[0]),
+             std::string("-|.|-.|94"));
     QCOMPARE(next.Model.PulleyY[2], 100.0);
     QCOMPARE(T(next.BLenLbl[0]), std::string());
     // Passed through, a box left so is no step of the new session.
