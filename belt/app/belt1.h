@@ -218,9 +218,11 @@ class Belt1 : public QMainWindow,
   BeltRecord PackBeltRecord();
   void UnpackBeltRecord(const BeltRecord& record);
   bool SaveSettings();
-  // The boxes that hold no number as the user left them (the record keeps
-  // numbers only), and those of a last run put back over the record's.
-  std::vector<LeftBoxText> BoxesLeftWithoutNumber() const;
+  // The boxes that show a text the belt did not take as it stands (a text
+  // without a number, a move pulley refused, a thickness typed in another
+  // form), as the user left them, which the record does not hold; and those
+  // of a last run put back over the record's.
+  std::vector<LeftBoxText> BoxesLeftUntaken() const;
   void PutBoxesLeft(const std::vector<LeftBoxText>& boxes);
   void ResetData();
   void RecordUndo(int item, const std::string& oldText, const std::string& newText, int index);

@@ -10,6 +10,7 @@
 
 #include "belt/app/belt1.h"
 #include "belt/core/belt_format.h"
+#include "belt/core/belt_results.h"
 #include "belt/files/belt_undo.h"
 #include "common/text_helpers.h"
 #include "common/textio.h"
@@ -104,25 +105,30 @@ void Belt1::UnpackBeltRecord(const BeltRecord& record) {
   TabMove->setCurrentIndex(tab);
 }
 
-std::vector<LeftBoxText> Belt1::BoxesLeftWithoutNumber() const {
+std::vector<LeftBoxText> Belt1::BoxesLeftUntaken() const {
+  // The pulley boxes take every number as it ends (a save and the end take
+  // the box typed into first); the thickness and the move boxes keep a text
+  // typed beside the number they took.
+  BeltModel model = Model;
+  const BeltBoxes shown = PulleyRowBoxes(model);
   std::vector<LeftBoxText> left;
-  const auto keep = [&left](char kind, int row, const QLineEdit* box) {
-    if (HoldsNoNumber(box)) left.push_back({kind, row, S(box->text())});
+  const auto keep = [&left](char kind, int row, const QLineEdit* box, bool taken) {
+    if (!taken) left.push_back({kind, row, S(box->text())});
   };
   for (int r = 0; r < kBeltRows; ++r) {
-    keep('X', r, XTxt[r]);
-    keep('Y', r, YTxt[r]);
-    keep('H', r, HTxt[r]);
-    keep('P', r, PTxt[r]);
+    keep('X', r, XTxt[r], !HoldsNoNumber(XTxt[r]));
+    keep('Y', r, YTxt[r], !HoldsNoNumber(YTxt[r]));
+    keep('H', r, HTxt[r], !HoldsNoNumber(HTxt[r]));
+    keep('P', r, PTxt[r], !HoldsNoNumber(PTxt[r]));
   }
-  keep('W', 0, WTxt);
-  for (int i = 0; i < static_cast<int>(Otxt.size()); ++i) keep('O', i, Otxt[static_cast<size_t>(i)]);
+  keep('W', 0, WTxt, S(WTxt->text()) == shown.Thickness);
+  for (size_t i = 0; i < Otxt.size(); ++i) keep('O', static_cast<int>(i), Otxt[i], S(Otxt[i]->text()) == shown.Move[i]);
   return left;
 }
 
 void Belt1::PutBoxesLeft(const std::vector<LeftBoxText>& boxes) {
   if (boxes.empty()) return;
-  {
+  const auto put = [this, &boxes] {
     Refreshing = 1;
     for (const LeftBoxText& b : boxes) {
       QLineEdit* box = b.Box == 'W' ? WTxt
@@ -134,18 +140,22 @@ void Belt1::PutBoxesLeft(const std::vector<LeftBoxText>& boxes) {
                                                  b.Row);
       if (!box) continue;
       box->setText(Q(b.Text));
-      leftTexts_[box] = b.Text;
+      if (HoldsNoNumber(box)) leftTexts_[box] = b.Text;
     }
     Refreshing = 0;
-  }
-  // The texts stay, and the rows of a box without a number show nothing.
+  };
+  // The rows of a box without a number show nothing; a number the belt did
+  // not take, which the chain shows as the model holds it, is put back
+  // after it.
+  put();
   RunChain();
+  put();
 }
 
 bool Belt1::SaveSettings() {
   StoreWindowPlace(Settings, WindowPlaceTwips(this));
   StoreLastRun(Settings.Record, PackBeltRecord(), Settings.LastRunWaits);
-  if (!Settings.LastRunWaits) Settings.Reserved.Text = LeftBoxesLine(BoxesLeftWithoutNumber());
+  if (!Settings.LastRunWaits) Settings.Reserved.Text = LeftBoxesLine(BoxesLeftUntaken());
   return SaveBeltSettings(Settings, st_);
 }
 

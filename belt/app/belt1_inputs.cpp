@@ -186,6 +186,11 @@ void Belt1::DrawBelt() {
 // ---- lists ---------------------------------------------------------------------------------
 
 void Belt1::Belt1Cmb_Click() {
+  // The flat belt's choice writes its thickness into the box, 0 where none
+  // is given yet: the step keeps what the box held, changed or not (a box
+  // left empty by new data), so that its undo, which chooses the flat belt
+  // again, gives it back.
+  const InputWatch thickness({{kBeltItemThickness, 1, [this] { return S(WTxt->text()); }}});
   UndoReady() = 0;
   const int k = Belt1Cmb->currentIndex();
   Model.KindIndex = k;
@@ -210,7 +215,7 @@ void Belt1::Belt1Cmb_Click() {
   DataChanged = 1;
   const std::string oldText = std::to_string(PrevKindIndex);
   PrevKindIndex = k;
-  RecordUndo(kBeltItemKind, oldText, std::to_string(PrevKindIndex), 1);
+  Undo.RecordUndo({kBeltItemKind, 1, oldText, std::to_string(PrevKindIndex)}, thickness.All());
 }
 
 void Belt1::CombRot_Click(int index) {

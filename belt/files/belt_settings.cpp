@@ -39,7 +39,7 @@ std::vector<LeftBoxText> LeftBoxesOf(const std::string& line) {
     const auto row = WrittenWhole(entry.substr(1, eq - 1));
     const std::string text = entry.substr(eq + 1);
     if (!row || *row < 0 || *row >= kBeltRows) continue;
-    if (!TrimBlanks(text).empty() && !IsNoNumberText(text)) continue;
+    if (!NumberBoxCouldHold(text)) continue;
     boxes.push_back({entry[0], *row, text});
   }
   return boxes;

@@ -13,7 +13,7 @@
 //            MarginBottom, LineSpacing, RowShading, ImgScale, ImgPos
 //   159      ReportSettings.TemplateName
 //   160-161  SunCadIndex, SunRoundIndex
-//   tail     reserved text (the boxes left holding no number,
+//   tail     reserved text (the boxes left with a text not taken,
 //            LeftBoxesLine), HeadingFileName, reserved number, FileFlag,
 //            DateFlag, Delims(0 … 2), Title, then the comment lines
 // The record is the data set, taken whole or not at all; the tail is taken
@@ -33,9 +33,11 @@ namespace zel {
 
 inline constexpr const char* kBeltSettingsFile = "Zel8_Belt.MNU";
 
-// A box the last run left holding no number ("-", ".", a blank where a
-// number belongs), which the record beside it cannot hold: X, Y, H or P of
-// pulley row Row, W the thickness, O the move box Row.
+// A box the last run left showing a text the belt did not take as it
+// stands, which the record beside it cannot hold: a text without a number
+// ("-", ".", a blank where a number belongs), a number refused (a move
+// pulley past 20) or typed in another form than the belt keeps ("373.40").
+// X, Y, H or P of pulley row Row, W the thickness, O the move box Row.
 struct LeftBoxText {
   char Box = 'X';
   int Row = 0;
@@ -43,7 +45,8 @@ struct LeftBoxText {
   bool operator==(const LeftBoxText&) const = default;
 };
 // The tail's reserved text line keeps them: "X10=.;Y3=;W0=-". Read back, an
-// entry of any other form (a line of an older file) gives nothing.
+// entry of any other form (a line of an older file), or with a text no
+// number box holds, gives nothing.
 std::string LeftBoxesLine(const std::vector<LeftBoxText>& boxes);
 std::vector<LeftBoxText> LeftBoxesOf(const std::string& line);
 
@@ -52,7 +55,7 @@ struct BeltSettings {
   std::string DataFolder, BmpFolder, CsvFolder, HtmlFolder, DxfFolder;
   BeltRecord Record;  // empty texts when the file gives none
   // The tail's first and third lines: the first holds the boxes the last run
-  // left holding no number (LeftBoxesLine), the third is kept as read.
+  // left with a text not taken (LeftBoxesLine), the third is kept as read.
   ReportTailReserved Reserved;
   // The last run read waits for BELT.CSV (SettingsNotes::LastRunWaits):
   // Record keeps it as read, and the end of the session writes it back so

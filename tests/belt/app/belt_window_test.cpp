@@ -974,9 +974,9 @@ class BeltWindowTest : public QObject {
   }
 
   // New data with the flat belt chosen leaves its thickness box empty (no
-  // thickness, nothing computed, a save says so): ended and continued, the
-  // run comes back so, not with the thickness of 0 that a choice of the kind
-  // puts in.
+  // thickness, nothing computed, a save says so): ended and continued, and
+  // another kind chosen and taken back, the flat belt comes back so, not
+  // with the thickness of 0 that a choice of the flat belt puts in.
   void theFlatBeltWithoutThicknessComesBackSo() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -989,9 +989,15 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(w.WTxt), std::string());
     QVERIFY(EndAndContinue(rig));
     QVERIFY(rig.fake->messages.empty());
-    QCOMPARE(rig.w->Belt1Cmb->currentIndex(), 15);
-    QCOMPARE(T(rig.w->WTxt), std::string());
-    QVERIFY(rig.w->Model.BeltThicknessText.empty());
+    Belt1& next = *rig.w;
+    QCOMPARE(next.Belt1Cmb->currentIndex(), 15);
+    QCOMPARE(T(next.WTxt), std::string());
+    QVERIFY(next.Model.BeltThicknessText.empty());
+    QVERIFY(ActivateWindowOf(next.Belt1Cmb));
+    QVERIFY(ChooseEntry(next.Belt1Cmb, Q("ｋ０")));
+    Click(next.BtnUndoRedo[0]);
+    QCOMPARE(next.Belt1Cmb->currentIndex(), 15);
+    QCOMPARE(T(next.WTxt), std::string());
   }
 
   // A number typed into a box and not left (no Return, no click elsewhere)
@@ -1111,8 +1117,9 @@ class BeltWindowTest : public QObject {
   // A box left holding a sign or a point alone keeps it as a step of its
   // own: undo gives back what the box showed (the model's number, which it
   // keeps), redo the text left, once however often the box is passed
-  // through; ended and continued, every box shows what it was left with,
-  // without a message, and the belt nothing while one holds no number.
+  // through; ended and continued, every box shows what it was left with (a
+  // move pulley refused too), without a message, and the belt nothing while
+  // one holds no number.
   void boxesLeftWithoutANumberAreUndoneAndContinued() {
     Rig rig;
     QVERIFY(rig.Start());
@@ -1137,11 +1144,13 @@ class BeltWindowTest : public QObject {
 
     Enter(w.XTxt[4], ".");
     Enter(w.Otxt[1], "-.");
+    Enter(w.Otxt[0], "94");  // past the 20 pulleys: refused, and kept as typed
     rig.fake->messages.clear();
     QVERIFY(EndAndContinue(rig));
     QVERIFY(rig.fake->messages.empty());
     Belt1& next = *rig.w;
-    QCOMPARE(T(next.YTxt[2]) + "|" + T(next.XTxt[4]) + "|" + T(next.Otxt[1]), std::string("-|.|-."));
+    QCOMPARE(T(next.YTxt[2]) + "|" + T(next.XTxt[4]) + "|" + T(next.Otxt[1]) + "|" + T(next.Otxt[0]),
+             std::string("-|.|-.|94"));
     QCOMPARE(next.Model.PulleyY[2], 100.0);
     QCOMPARE(T(next.BLenLbl[0]), std::string());
     // Passed through, a box left so is no step of the new session.

@@ -471,15 +471,15 @@ TEST(BeltSettingsFile, ARecordWrittenBlankIsNoLastRun) {
   EXPECT_EQ(ApplyBeltSettings(lines, partly, st3, kListedKinds).DamagedLine, 15 + 1);
 }
 
-// The boxes a last run left holding no number stand on the tail's reserved
-// text line; an entry of another form, a row past the table or a number
-// where no number was left gives nothing.
-TEST(BeltSettingsFile, BoxesLeftWithoutANumberOnTheReservedTextLine) {
-  const std::vector<LeftBoxText> left{{'X', 10, "."}, {'Y', 3, ""}, {'W', 0, "-"}, {'O', 5, "-."}};
+// The boxes a last run left with a text not taken stand on the tail's
+// reserved text line; an entry of another form, a row past the table or a
+// text no number box holds gives nothing.
+TEST(BeltSettingsFile, BoxesLeftUntakenOnTheReservedTextLine) {
+  const std::vector<LeftBoxText> left{{'X', 10, "."}, {'Y', 3, ""}, {'W', 0, "-"}, {'O', 5, "-."}, {'O', 0, "94"}};
   const std::string line = LeftBoxesLine(left);
-  EXPECT_EQ(line, "X10=.;Y3=;W0=-;O5=-.");
+  EXPECT_EQ(line, "X10=.;Y3=;W0=-;O5=-.;O0=94");
   EXPECT_EQ(LeftBoxesOf(line), left);
   EXPECT_EQ(LeftBoxesOf(""), std::vector<LeftBoxText>{});
   EXPECT_EQ(LeftBoxesOf("kept as read"), std::vector<LeftBoxText>{});
-  EXPECT_EQ(LeftBoxesOf("X20=.;Q1=.;X1=5;Yx=.;P2=-"), (std::vector<LeftBoxText>{{'P', 2, "-"}}));
+  EXPECT_EQ(LeftBoxesOf("X20=.;Q1=.;X1=1,5;Yx=.;O1=abc;P2=-"), (std::vector<LeftBoxText>{{'P', 2, "-"}}));
 }
