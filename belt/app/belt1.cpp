@@ -300,7 +300,8 @@ void Belt1::ConnectHandlers() {
       connect(box, &QLineEdit::textChanged, this, [this] { PulleyBox_Change(); });
       // What is typed is the step an undo takes back first (UndoRedo takes
       // the box): the undo button offers it at once.
-      connect(box, &QLineEdit::textEdited, this, [this] { BtnUndoRedo[0]->setEnabled(true); });
+      connect(box, &QLineEdit::textEdited, this,
+              [this] { BtnUndoRedo[0]->setEnabled(Undo.UndoEnabled() || TypingNotTaken()); });
     }
     OnKeyPress(HTxt[r], [this, r](int& k) { HTxt_KeyPress(r, k); });
     OnLostFocus(HTxt[r], [this, r] { EnterTeeth(r); });
