@@ -87,11 +87,13 @@ Belt1::Belt1(ProgramState& st, QWidget* parent)
   setFont(JapaneseFont("ＭＳ ゴシック", 9.75));
   File.Pack = [this] { return PackBeltRecord(); };
   File.KindCount = [this] { return static_cast<int>(Model.BeltKindCount); };
+  File.Left = [this] { return BoxesLeftUntaken(); };
   File.Unpack = [this](const BeltRecord& r) {
     UnpackBeltRecord(r);
     ClearBeltStatus();
     RunChain(LeftBoxes::Replace);
   };
+  File.PutLeft = [this](const std::vector<LeftBoxText>& left) { PutBoxesLeft(left); };
   Central = new QWidget(this);
   setCentralWidget(Central);
   BuildTopBand();

@@ -62,8 +62,11 @@ void Belt1::RunChain(LeftBoxes left) {
 
 void Belt1::RefreshPulleyRows(LeftBoxes left) {
   RefreshGuard guard(Refreshing);
-  const auto show = [left](QLineEdit* box, const std::string& text) {
-    if (left == LeftBoxes::Keep && HoldsNoNumber(box)) return;
+  // A box left with a text not taken (no number, a number refused) keeps it.
+  const auto show = [this, left](QLineEdit* box, const std::string& text) {
+    const auto kept = leftTexts_.find(box);
+    const bool leftSo = kept != leftTexts_.end() && kept->second == S(box->text());
+    if (left == LeftBoxes::Keep && (HoldsNoNumber(box) || leftSo)) return;
     box->setText(Q(text));
   };
   const BeltBoxes boxes = PulleyRowBoxes(Model);
@@ -297,11 +300,9 @@ bool Belt1::TypingNotTaken() const {
   if (!box) return false;
   const std::optional<std::string> shown = ShownOfModel(box);
   if (!shown) return false;
-  const std::string typed = S(box->text());
-  if (typed == *shown) return false;
-  if (!HoldsNoNumber(box)) return true;
-  const auto kept = leftTexts_.find(box);
-  return kept == leftTexts_.end() || kept->second != typed;
+  // What the box showed before the typing: the text it was left with, else
+  // what it shows of the model. Anything else is a step to come.
+  return S(box->text()) != LeftTextOr(box, *shown);
 }
 
 void Belt1::CommitPulleyCoord(int axis, int row) {
@@ -452,6 +453,7 @@ void Belt1::CommitMoveInput(int i) {
     case 0:
       if (value > 20) {
         platform().MsgBox("移動プーリーNoが不正です．", vbExclamation, "移動プーリーNoチェック");
+        leftTexts_[Otxt[0]] = text;
         return;
       }
       Model.MovePulleyNoText = text;

@@ -1199,6 +1199,34 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(next.YTxt[2]), std::string("120"));
   }
 
+  // The data file keeps the boxes left with a text not taken beside its
+  // record (a memory slot and a save refuse one that holds no number): a
+  // move pulley refused comes back from a memory slot read over other data,
+  // its undo gives back what the read replaced, and a file saved and opened
+  // gives it back too.
+  void aRefusedMovePulleyComesBackFromASlotItsUndoAndAFile() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    QVERIFY(ActivateWindowOf(w.Otxt[0]));
+    Enter(w.Otxt[0], "94");  // past the 20 pulleys: refused, and kept as typed
+    QCOMPARE(w.Model.MovePulleyNoText, std::string());
+    MemoryFrame& mem = *w.FrmMemory;
+    mem.OptClcMemoMode_Click(1);
+    mem.BtnClcMemoNo_Click(2);
+    Enter(w.Otxt[0], "2");
+    mem.OptClcMemoMode_Click(0);
+    mem.BtnClcMemoNo_Click(2);
+    QCOMPARE(T(w.Otxt[0]), std::string("94"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.Otxt[0]), std::string("2"));
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.Otxt[0]), std::string("94"));
+    SaveChangeAndReadBack(rig, "left.Z8BL", w.BtnSave, w.BtnRead, [&] { Enter(w.Otxt[0], "2"); });
+    QCOMPARE(T(w.Otxt[0]), std::string("94"));
+  }
+
   void assistantLabelAndCancel() {
     Rig rig;
     QVERIFY(rig.Start());
