@@ -87,11 +87,13 @@ Belt1::Belt1(ProgramState& st, QWidget* parent)
   setFont(JapaneseFont("ＭＳ ゴシック", 9.75));
   File.Pack = [this] { return PackBeltRecord(); };
   File.KindCount = [this] { return static_cast<int>(Model.BeltKindCount); };
+  File.Left = [this] { return BoxesLeftUntaken(); };
   File.Unpack = [this](const BeltRecord& r) {
     UnpackBeltRecord(r);
     ClearBeltStatus();
     RunChain(LeftBoxes::Replace);
   };
+  File.PutLeft = [this](const std::vector<LeftBoxText>& left) { PutBoxesLeft(left); };
   Central = new QWidget(this);
   setCentralWidget(Central);
   BuildTopBand();
@@ -300,7 +302,8 @@ void Belt1::ConnectHandlers() {
       connect(box, &QLineEdit::textChanged, this, [this] { PulleyBox_Change(); });
       // What is typed is the step an undo takes back first (UndoRedo takes
       // the box): the undo button offers it at once.
-      connect(box, &QLineEdit::textEdited, this, [this] { BtnUndoRedo[0]->setEnabled(true); });
+      connect(box, &QLineEdit::textEdited, this,
+              [this] { BtnUndoRedo[0]->setEnabled(Undo.UndoEnabled() || TypingNotTaken()); });
     }
     OnKeyPress(HTxt[r], [this, r](int& k) { HTxt_KeyPress(r, k); });
     OnLostFocus(HTxt[r], [this, r] { EnterTeeth(r); });

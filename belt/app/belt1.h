@@ -174,8 +174,8 @@ class Belt1 : public QMainWindow,
   // keeps its number. The same text left again is no new step.
   void RecordLeftBox(int item, int row, QLineEdit* box);
   // The pulley box the user is in (the window's focus) holds typing the
-  // belt has not taken yet: a number other than the one it shows, or a text
-  // without one that it was not left with. An undo takes it first.
+  // belt has not taken yet: a text other than the one it was left with, or
+  // than what it shows of the model. An undo takes it first.
   bool TypingNotTaken() const;
   void CommitMoveInput(int index);
   // X and Y boxes (axis 0 X, 1 Y): Enter commits, Ctrl+C copies, Ctrl+V
@@ -278,8 +278,9 @@ class Belt1 : public QMainWindow,
   std::string CoordCaption(int axis, int row) const;
   std::string RowCaption(int row, const QLabel* column) const;
 
-  // The text each pulley box was left with holding no number, as its step
-  // recorded it or a continued run put it back; gone once the box shows
+  // The text each box was left with, not taken (no number, a move pulley
+  // refused), as its step recorded it or a read or a continued run put it
+  // back: a recalculation leaves it in the box. Gone once the box shows
   // another text.
   std::map<const QLineEdit*, std::string> leftTexts_;
 

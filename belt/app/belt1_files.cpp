@@ -106,50 +106,44 @@ void Belt1::UnpackBeltRecord(const BeltRecord& record) {
 }
 
 std::vector<LeftBoxText> Belt1::BoxesLeftUntaken() const {
-  // The pulley boxes take every number as it ends (a save and the end take
-  // the box typed into first); the thickness and the move boxes keep a text
-  // typed beside the number they took.
+  // Every box that shows another text than the recalculation shows of the
+  // model (a save and the end take the box typed into first).
   BeltModel model = Model;
   const BeltBoxes shown = PulleyRowBoxes(model);
   std::vector<LeftBoxText> left;
-  const auto keep = [&left](char kind, int row, const QLineEdit* box, bool taken) {
-    if (!taken) left.push_back({kind, row, S(box->text())});
+  const auto keep = [&left](char kind, int row, const QLineEdit* box, const std::string& ofModel) {
+    if (S(box->text()) != ofModel) left.push_back({kind, row, S(box->text())});
   };
   for (int r = 0; r < kBeltRows; ++r) {
-    keep('X', r, XTxt[r], !HoldsNoNumber(XTxt[r]));
-    keep('Y', r, YTxt[r], !HoldsNoNumber(YTxt[r]));
-    keep('H', r, HTxt[r], !HoldsNoNumber(HTxt[r]));
-    keep('P', r, PTxt[r], !HoldsNoNumber(PTxt[r]));
+    const BeltRowBoxes& row = shown.Rows[static_cast<size_t>(r)];
+    keep('X', r, XTxt[r], row.X);
+    keep('Y', r, YTxt[r], row.Y);
+    keep('H', r, HTxt[r], row.Teeth);
+    keep('P', r, PTxt[r], row.Diameter);
   }
-  keep('W', 0, WTxt, S(WTxt->text()) == shown.Thickness);
-  for (size_t i = 0; i < Otxt.size(); ++i) keep('O', static_cast<int>(i), Otxt[i], S(Otxt[i]->text()) == shown.Move[i]);
+  keep('W', 0, WTxt, shown.Thickness);
+  for (size_t i = 0; i < Otxt.size(); ++i) keep('O', static_cast<int>(i), Otxt[i], shown.Move[i]);
   return left;
 }
 
 void Belt1::PutBoxesLeft(const std::vector<LeftBoxText>& boxes) {
   if (boxes.empty()) return;
-  const auto put = [this, &boxes] {
-    Refreshing = 1;
-    for (const LeftBoxText& b : boxes) {
-      QLineEdit* box = b.Box == 'W' ? WTxt
-                       : b.Box == 'O' ? (b.Row < static_cast<int>(Otxt.size()) ? Otxt[static_cast<size_t>(b.Row)] : nullptr)
-                                      : RowBoxOf(b.Box == 'X'   ? kBeltItemX
-                                                 : b.Box == 'Y' ? kBeltItemY
-                                                 : b.Box == 'H' ? kBeltItemTeeth
-                                                                : kBeltItemDiameter,
-                                                 b.Row);
-      if (!box) continue;
-      box->setText(Q(b.Text));
-      if (HoldsNoNumber(box)) leftTexts_[box] = b.Text;
-    }
-    Refreshing = 0;
-  };
-  // The rows of a box without a number show nothing; a number the belt did
-  // not take, which the chain shows as the model holds it, is put back
-  // after it.
-  put();
+  Refreshing = 1;
+  for (const LeftBoxText& b : boxes) {
+    QLineEdit* box = b.Box == 'W' ? WTxt
+                     : b.Box == 'O' ? (b.Row < static_cast<int>(Otxt.size()) ? Otxt[static_cast<size_t>(b.Row)] : nullptr)
+                                    : RowBoxOf(b.Box == 'X'   ? kBeltItemX
+                                               : b.Box == 'Y' ? kBeltItemY
+                                               : b.Box == 'H' ? kBeltItemTeeth
+                                                              : kBeltItemDiameter,
+                                               b.Row);
+    if (!box) continue;
+    box->setText(Q(b.Text));
+    leftTexts_[box] = b.Text;
+  }
+  Refreshing = 0;
+  // The texts stay, and the rows of a box without a number show nothing.
   RunChain();
-  put();
 }
 
 bool Belt1::SaveSettings() {

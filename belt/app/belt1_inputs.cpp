@@ -62,8 +62,11 @@ void Belt1::RunChain(LeftBoxes left) {
 
 void Belt1::RefreshPulleyRows(LeftBoxes left) {
   RefreshGuard guard(Refreshing);
-  const auto show = [left](QLineEdit* box, const std::string& text) {
-    if (left == LeftBoxes::Keep && HoldsNoNumber(box)) return;
+  // A box left with a text not taken (no number, a number refused) keeps it.
+  const auto show = [this, left](QLineEdit* box, const std::string& text) {
+    const auto kept = leftTexts_.find(box);
+    const bool leftSo = kept != leftTexts_.end() && kept->second == S(box->text());
+    if (left == LeftBoxes::Keep && (HoldsNoNumber(box) || leftSo)) return;
     box->setText(Q(text));
   };
   const BeltBoxes boxes = PulleyRowBoxes(Model);
@@ -189,8 +192,18 @@ void Belt1::Belt1Cmb_Click() {
   // The flat belt's choice writes its thickness into the box, 0 where none
   // is given yet: the step keeps what the box held, changed or not (a box
   // left empty by new data), so that its undo, which chooses the flat belt
-  // again, gives it back.
+  // again, gives it back. Another kind replaces the pulley boxes left
+  // without a number: the step keeps their texts too.
   const InputWatch thickness({{kBeltItemThickness, 1, [this] { return S(WTxt->text()); }}});
+  std::vector<WatchedInput> left;
+  for (int r = 0; r < kBeltRows; ++r) {
+    const std::pair<int, QLineEdit*> boxes[] = {
+        {kBeltItemX, XTxt[r]}, {kBeltItemY, YTxt[r]}, {kBeltItemTeeth, HTxt[r]}, {kBeltItemDiameter, PTxt[r]}};
+    for (const auto& [item, box] : boxes) {
+      if (HoldsNoNumber(box)) left.push_back({item, r, [box] { return S(box->text()); }});
+    }
+  }
+  const InputWatch leftBoxes(std::move(left));
   UndoReady() = 0;
   const int k = Belt1Cmb->currentIndex();
   Model.KindIndex = k;
@@ -215,7 +228,9 @@ void Belt1::Belt1Cmb_Click() {
   DataChanged = 1;
   const std::string oldText = std::to_string(PrevKindIndex);
   PrevKindIndex = k;
-  Undo.RecordUndo({kBeltItemKind, 1, oldText, std::to_string(PrevKindIndex)}, thickness.All());
+  std::vector<InputChange> writes = thickness.All();
+  for (InputChange& change : leftBoxes.Changes()) writes.push_back(std::move(change));
+  Undo.RecordUndo({kBeltItemKind, 1, oldText, std::to_string(PrevKindIndex)}, writes);
 }
 
 void Belt1::CombRot_Click(int index) {
@@ -285,11 +300,9 @@ bool Belt1::TypingNotTaken() const {
   if (!box) return false;
   const std::optional<std::string> shown = ShownOfModel(box);
   if (!shown) return false;
-  const std::string typed = S(box->text());
-  if (typed == *shown) return false;
-  if (!HoldsNoNumber(box)) return true;
-  const auto kept = leftTexts_.find(box);
-  return kept == leftTexts_.end() || kept->second != typed;
+  // What the box showed before the typing: the text it was left with, else
+  // what it shows of the model. Anything else is a step to come.
+  return S(box->text()) != LeftTextOr(box, *shown);
 }
 
 void Belt1::CommitPulleyCoord(int axis, int row) {
@@ -440,6 +453,7 @@ void Belt1::CommitMoveInput(int i) {
     case 0:
       if (value > 20) {
         platform().MsgBox("移動プーリーNoが不正です．", vbExclamation, "移動プーリーNoチェック");
+        leftTexts_[Otxt[0]] = text;
         return;
       }
       Model.MovePulleyNoText = text;
@@ -480,10 +494,11 @@ void Belt1::CommitMoveInput(int i) {
 }
 
 void Belt1::WTxt_Change() {
-  if (Refreshing == 1 || WTxt->text().isEmpty()) return;
-  // A sign or a point alone is a number on its way: the thickness stays
-  // what it was until the box holds one.
-  if (!IsNoNumberText(S(WTxt->text()))) {
+  if (Refreshing == 1) return;
+  // A sign or a point alone, or the box emptied, is a number on its way:
+  // the thickness stays what it was until the box holds one. Each is a step
+  // of its own, so that undo goes back through the texts typed.
+  if (!WTxt->text().isEmpty() && !IsNoNumberText(S(WTxt->text()))) {
     Model.BeltThicknessText = TrimBlanks(FormatFixedWidth(BoxValue(WTxt), 3, 3));
     Model.BeltThickness = BoxValue(WTxt);
   }

@@ -13,38 +13,6 @@ namespace zel {
 
 void BeltSettings::SetStartFolders(ProgramState& st) { SetSampleFolders(*this, st); }
 
-namespace {
-constexpr std::string_view kLeftBoxKinds = "XYHPWO";
-}  // namespace
-
-std::string LeftBoxesLine(const std::vector<LeftBoxText>& boxes) {
-  std::string line;
-  for (const LeftBoxText& b : boxes) {
-    if (!line.empty()) line += ";";
-    line += std::string(1, b.Box) + std::to_string(b.Row) + "=" + b.Text;
-  }
-  return line;
-}
-
-std::vector<LeftBoxText> LeftBoxesOf(const std::string& line) {
-  std::vector<LeftBoxText> boxes;
-  size_t start = 0;
-  while (start < line.size()) {
-    size_t end = line.find(';', start);
-    if (end == std::string::npos) end = line.size();
-    const std::string entry = line.substr(start, end - start);
-    start = end + 1;
-    const size_t eq = entry.find('=');
-    if (entry.empty() || kLeftBoxKinds.find(entry[0]) == std::string_view::npos || eq == std::string::npos) continue;
-    const auto row = WrittenWhole(entry.substr(1, eq - 1));
-    const std::string text = entry.substr(eq + 1);
-    if (!row || *row < 0 || *row >= kBeltRows) continue;
-    if (!NumberBoxCouldHold(text)) continue;
-    boxes.push_back({entry[0], *row, text});
-  }
-  return boxes;
-}
-
 std::string ComposeBeltSettings(const BeltSettings& s, const ProgramState& st) {
   const ReportSettingsRecord& rs = st.Report.ReportSettings;
   SettingsWriter w;

@@ -14,7 +14,8 @@
 //   159      ReportSettings.TemplateName
 //   160-161  SunCadIndex, SunRoundIndex
 //   tail     reserved text (the boxes left with a text not taken,
-//            LeftBoxesLine), HeadingFileName, reserved number, FileFlag,
+//            LeftBoxesLine, empty for none), HeadingFileName, reserved
+//            number, FileFlag,
 //            DateFlag, Delims(0 … 2), Title, then the comment lines
 // The record is the data set, taken whole or not at all; the tail is taken
 // only when it has at least 10 lines, and then every line of it, so a long
@@ -26,29 +27,13 @@
 #include <vector>
 
 #include "belt/core/belt_record.h"
+#include "belt/files/belt_data_file.h"
 #include "common/program_state.h"
 #include "frame/settings_lines.h"
 
 namespace zel {
 
 inline constexpr const char* kBeltSettingsFile = "Zel8_Belt.MNU";
-
-// A box the last run left showing a text the belt did not take as it
-// stands, which the record beside it cannot hold: a text without a number
-// ("-", ".", a blank where a number belongs), a number refused (a move
-// pulley past 20) or typed in another form than the belt keeps ("373.40").
-// X, Y, H or P of pulley row Row, W the thickness, O the move box Row.
-struct LeftBoxText {
-  char Box = 'X';
-  int Row = 0;
-  std::string Text;
-  bool operator==(const LeftBoxText&) const = default;
-};
-// The tail's reserved text line keeps them: "X10=.;Y3=;W0=-". Read back, an
-// entry of any other form (a line of an older file), or with a text no
-// number box holds, gives nothing.
-std::string LeftBoxesLine(const std::vector<LeftBoxText>& boxes);
-std::vector<LeftBoxText> LeftBoxesOf(const std::string& line);
 
 struct BeltSettings {
   std::optional<double> Left, Top, Width, Height;

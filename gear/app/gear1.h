@@ -231,9 +231,10 @@ class Gear1 : public QMainWindow,
   // Puts inputs into the controls with the calculations held, then runs the
   // geometry once (the reader's steps 4 to 9).
   void ApplyInputs(const GearInputs& in);
-  // The pins the last geometry run wrote into TxtOverPin (none after a run
-  // it refused), and the pins typed that inputs keep put back over them.
-  std::array<std::string, 2> GeometryPins() const;
+  // The pins the geometry last wrote into TxtOverPin (none since a change
+  // of the pair or 理想値に戻す emptied them), and the pins typed that
+  // inputs keep put back over them.
+  const std::array<std::string, 2>& GeometryPins() const { return geometryPins_; }
   void PutTypedPins(const GearInputs& in);
   bool WriteDataFile(const std::string& folder, std::string& name, const std::string& comment);
   bool ReadDataFile(const std::string& folder, std::string& name, std::string& comment);
@@ -309,6 +310,10 @@ class Gear1 : public QMainWindow,
   int shownTab2_ = 0;
   bool calculating_ = false;
   std::string distHoseiText_ = "0";  // TxtDistHosei's text before its change
+  // The pins the geometry last wrote: a run writes its pins into the boxes
+  // that still hold them (or are emptied with them), and keeps a pin typed
+  // or a box emptied by the user.
+  std::array<std::string, 2> geometryPins_{};
   int datTxtDepth_ = 0;  // nesting of DatTxt_Change while it rewrites its box  // the geometry's event yield must not start another run
 };
 

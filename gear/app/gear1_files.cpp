@@ -90,10 +90,6 @@ GearInputs Gear1::CurrentInputs() const {
   return in;
 }
 
-std::array<std::string, 2> Gear1::GeometryPins() const {
-  if (!GeometryPublished) return {};
-  return {Geometry.resultText[42], Geometry.resultText[43]};
-}
 
 void Gear1::PutTypedPins(const GearInputs& in) {
   if (!in.Pins) return;

@@ -82,6 +82,7 @@ void Gear1::DatTxt_Change(int index) {
   }
   for (QLabel* l : RLbl0) l->clear();
   for (QLineEdit* pin : TxtOverPin) pin->clear();
+  geometryPins_ = {};
   Pair.teeth = {WholeTeeth(S(DatTxt[1]->text())), WholeTeeth(S(DatTxt[2]->text()))};
   // A sign or a point alone is a number on its way: the pair keeps its
   // value until the box holds one.
@@ -251,6 +252,7 @@ void Gear1::BtnOverPinReset_Click() {
     // Emptied, the boxes take the ideal pins of the geometry run.
     const int recording = std::exchange(ChangeGuard0(), 0);
     for (QLineEdit* pin : TxtOverPin) pin->clear();
+    geometryPins_ = {};
     ChangeGuard0() = recording;
   }
   CalcGearGeometry();
@@ -306,9 +308,6 @@ void Gear1::CalcGearGeometry() {
     bool& flag;
     ~Done() { flag = false; }
   } done{calculating_};
-  // The pins the last run wrote, which this run replaces where the boxes
-  // still hold them.
-  const std::array<std::string, 2> lastPins = GeometryPins();
   Pic1->canvas().SetForeColor(Rgb(0, 0, 255));
   LblPower[0]->clear();
   LblPower[1]->clear();
@@ -339,20 +338,20 @@ void Gear1::CalcGearGeometry() {
   for (size_t k = 0; k < RLbl0.size(); ++k) RLbl0[k]->setText(Q(Geometry.resultText[k]));
   const std::string pins[2] = {Geometry.resultText[42], Geometry.resultText[43]};
   {
-    // The ideal pins go into the boxes that hold the last run's, or none: a
-    // pin typed stays through a run of the same pair (a page switch), until
-    // a change of the pair empties the boxes or 理想値に戻す does. The pins
-    // the geometry writes are recorded by the action that ran it, with the
-    // texts the boxes held.
+    // The ideal pins go into the boxes that hold what the geometry last
+    // wrote: a pin typed, or a box emptied, stays through a run of the same
+    // pair (a page switch), until a change of the pair empties the boxes or
+    // 理想値に戻す does. The pins the geometry writes are recorded by the
+    // action that ran it, with the texts the boxes held.
     const int recording = std::exchange(ChangeGuard0(), 0);
     for (size_t i = 0; i < 2; ++i) {
       const std::string shown = S(TxtOverPin[i]->text());
-      if (shown == pins[i]) continue;
-      if (shown.empty() || shown == lastPins[i]) {
-        TxtOverPin[i]->setText(Q(pins[i]));
+      if (shown == geometryPins_[i]) {
+        if (shown != pins[i]) TxtOverPin[i]->setText(Q(pins[i]));
       } else {
         TxtOverPin_Change(static_cast<int>(i));  // the measurement over the pin kept
       }
+      geometryPins_[i] = pins[i];
     }
     ChangeGuard0() = recording;
   }

@@ -11,10 +11,15 @@ WalkProfile GearWalkProfile() {
   // read and a start show the first entry again, and no step records it.
   p.byDesign.push_back({"bcef", "ずらし歯数 (QComboBox#0)", "the picture's tooth shift, which no file keeps"});
   // What the picture shows, not what the pair is: the settings file keeps
-  // them, no undo step records them (a pair of over 1000 teeth turns 全歯形
-  // into 一部歯形 by itself).
-  for (const char* view : {"小歯車", "大歯車", "両歯車", "全歯形", "一部歯形", "歯形なし", "歯底・歯先円", "ピッチ円作図"}) {
+  // them, no undo step records them.
+  for (const char* view : {"小歯車", "大歯車", "両歯車", "歯底・歯先円", "ピッチ円作図"}) {
     p.byDesign.push_back({"c", view, "the picture's view, which no undo step records"});
+  }
+  // How the teeth are drawn: besides, the drawing of a pair of over 1000
+  // teeth turns 全歯形 into 一部歯形 by itself, whenever the pair is drawn,
+  // in a window read or continued too.
+  for (const char* view : {"全歯形", "一部歯形", "歯形なし"}) {
+    p.byDesign.push_back({"bce", view, "the picture's tooth drawing, which a large pair switches when drawn"});
   }
   return p;
 }

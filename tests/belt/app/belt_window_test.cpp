@@ -387,6 +387,38 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(w.XTxt[3]), std::string("50"));
   }
 
+  // Undo goes back through what a window's own handlers replace: the flat
+  // belt's thickness emptied key by key and typed again, and a box left
+  // without a number that a change of kind empties; and the undo button
+  // offers nothing for typing that gives the box back as it was.
+  void undoGivesBackTheThicknessAndTheBoxesAKindEmpties() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    QVERIFY(ActivateWindowOf(w.Belt1Cmb));
+    QVERIFY(ChooseEntry(w.Belt1Cmb, Q("平ベルト")));
+    rig.Put(w.WTxt, "3");
+    w.Undo.InitUndo();
+    ClickAndRetype(w.WTxt, "4");
+    while (w.BtnUndoRedo[0]->isEnabled()) Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.WTxt), std::string("3"));
+    while (w.BtnUndoRedo[1]->isEnabled()) Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.WTxt), std::string("4"));
+
+    Enter(w.XTxt[3], "-");
+    QVERIFY(ChooseEntry(w.Belt1Cmb, Q("ｋ０")));
+    QCOMPARE(T(w.XTxt[3]), std::string());
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(w.Belt1Cmb->currentIndex(), 15);
+    QCOMPARE(T(w.XTxt[3]), std::string("-"));
+
+    w.Undo.InitUndo();
+    ClickAndType(w.XTxt[5], "5");
+    QVERIFY(w.BtnUndoRedo[0]->isEnabled());
+    QTest::keyClick(w.XTxt[5], Qt::Key_Backspace);
+    QVERIFY(!w.BtnUndoRedo[0]->isEnabled());
+  }
+
   // Teeth typed over a back pulley's 0 clear its diameter and turn it
   // forward: one press of undo brings back the 0, the diameter and the
   // reversed direction with the belt length they gave, redo takes them away
@@ -1165,6 +1197,34 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(next.YTxt[2]), std::string("-"));
     Click(next.BtnUndoRedo[1]);
     QCOMPARE(T(next.YTxt[2]), std::string("120"));
+  }
+
+  // The data file keeps the boxes left with a text not taken beside its
+  // record (a memory slot and a save refuse one that holds no number): a
+  // move pulley refused comes back from a memory slot read over other data,
+  // its undo gives back what the read replaced, and a file saved and opened
+  // gives it back too.
+  void aRefusedMovePulleyComesBackFromASlotItsUndoAndAFile() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    QVERIFY(ActivateWindowOf(w.Otxt[0]));
+    Enter(w.Otxt[0], "94");  // past the 20 pulleys: refused, and kept as typed
+    QCOMPARE(w.Model.MovePulleyNoText, std::string());
+    MemoryFrame& mem = *w.FrmMemory;
+    mem.OptClcMemoMode_Click(1);
+    mem.BtnClcMemoNo_Click(2);
+    Enter(w.Otxt[0], "2");
+    mem.OptClcMemoMode_Click(0);
+    mem.BtnClcMemoNo_Click(2);
+    QCOMPARE(T(w.Otxt[0]), std::string("94"));
+    Click(w.BtnUndoRedo[0]);
+    QCOMPARE(T(w.Otxt[0]), std::string("2"));
+    Click(w.BtnUndoRedo[1]);
+    QCOMPARE(T(w.Otxt[0]), std::string("94"));
+    SaveChangeAndReadBack(rig, "left.Z8BL", w.BtnSave, w.BtnRead, [&] { Enter(w.Otxt[0], "2"); });
+    QCOMPARE(T(w.Otxt[0]), std::string("94"));
   }
 
   void assistantLabelAndCancel() {

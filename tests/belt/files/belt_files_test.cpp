@@ -483,3 +483,31 @@ TEST(BeltSettingsFile, BoxesLeftUntakenOnTheReservedTextLine) {
   EXPECT_EQ(LeftBoxesOf("kept as read"), std::vector<LeftBoxText>{});
   EXPECT_EQ(LeftBoxesOf("X20=.;Q1=.;X1=1,5;Yx=.;O1=abc;P2=-"), (std::vector<LeftBoxText>{{'P', 2, "-"}}));
 }
+
+// The first reserved line of a data file holds the boxes left with a text
+// not taken ("0" for none); a line of any other form there is named.
+TEST(BeltDataFile, TheFirstReservedLineHoldsTheBoxesLeft) {
+  BeltModel model = Sample();
+  const BeltRecord record = PackBeltRecord(model, 1);
+  const std::vector<LeftBoxText> left{{'Y', 2, "-"}, {'O', 0, "94"}};
+  const auto compose = [&](const std::vector<LeftBoxText>& l) {
+    return ComposeDataFile(BeltDataKind(), "a.Z8BL", "Ver8",
+                           [&](TextWriter& w, bool previous) { WriteBeltBody(w, record, previous, l); }, "題", "");
+  };
+  auto lines = SplitLines(compose(left));
+  EXPECT_EQ(lines[3 + record.size()], "Y2=-;O0=94");
+  EXPECT_EQ(SplitLines(compose({}))[3 + record.size()], "0");
+  const auto parse = [&](const std::vector<std::string>& ls, std::vector<LeftBoxText>& back) {
+    BeltRecord r{};
+    return ParseDataFile(BeltDataKind(), ls, "a.Z8BL",
+                         [&](LineCursor& in, bool previous) { return ReadBeltBody(in, r, previous, &back); })
+        .has_value();
+  };
+  std::vector<LeftBoxText> back;
+  ASSERT_TRUE(parse(lines, back));
+  EXPECT_EQ(back, left);
+  for (const std::string bad : {"12.5", "Y2=-;abc", "Y20=-", "O0=1,450"}) {
+    lines[3 + record.size()] = bad;
+    EXPECT_FALSE(parse(lines, back)) << bad;
+  }
+}

@@ -1349,49 +1349,56 @@ class GearWindowTest : public QObject {
   }
 
   // A pin diameter typed into ｵｰﾊﾞｰﾋﾟﾝ修正値 in place of the ideal one is
-  // an input: saved and opened in another window, and ended and continued,
-  // the box holds it and the over-pin measurement is the one of that pin,
+  // an input, and so is a box emptied (no measurement): saved and opened in
+  // another window, and ended and continued, the box holds it and the
+  // over-pin measurement is the one of that pin (none for an empty box),
   // also once the page that shows them is chosen again; the other gear
   // keeps its ideal pin.
   void aTypedPinComesBackWithItsMeasurement() {
-    Rig rig;
-    rig.WriteText(rig.app + "pair.Z8GR", Lines(*ReadTextLines(testing_paths::ShippedData("Sample/平歯車_例.Z8GR"))));
-    QVERIFY(rig.Start({}, rig.app + "pair.Z8GR"));
-    // The pins' page chosen with a click, as a user goes to them.
-    const auto shown = [](Gear1& w) {
-      if (!ActivateWindowOf(w.TxtOverPin[0])) return Q("not shown");
-      QTabBar* bar = w.Tab1->tabBar();
-      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-      return Q(T(w.TxtOverPin[0]) + "|" + T(w.TxtOverPin[1]) + "|" + T(w.RLbl0[44]) + "|" + T(w.RLbl0[45]));
-    };
-    const QString typed = Q("3.5|3.4068|36.8995|68.6505");
-    {
+    const struct {
+      const char* typed;
+      const char* shown;
+    } cases[] = {{"3.5", "3.5|3.4068|36.8995|68.6505"}, {"", "|3.4068||68.6505"}};
+    for (const auto& c : cases) {
+      Rig rig;
+      rig.WriteText(rig.app + "pair.Z8GR", Lines(*ReadTextLines(testing_paths::ShippedData("Sample/平歯車_例.Z8GR"))));
+      QVERIFY(rig.Start({}, rig.app + "pair.Z8GR"));
+      // The pins' page chosen with a click, as a user goes to them.
+      const auto shown = [](Gear1& w) {
+        if (!ActivateWindowOf(w.TxtOverPin[0])) return Q("not shown");
+        QTabBar* bar = w.Tab1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        return Q(T(w.TxtOverPin[0]) + "|" + T(w.TxtOverPin[1]) + "|" + T(w.RLbl0[44]) + "|" + T(w.RLbl0[45]));
+      };
+      const QString typed = Q(c.shown);
+      {
+        Gear1& w = *rig.w;
+        QVERIFY(ActivateWindowOf(w.TxtOverPin[0]));
+        QTabBar* bar = w.Tab1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        ClickAndRetype(w.TxtOverPin[0], c.typed);
+        QCOMPARE(shown(w), typed);
+        QCOMPARE(w.Tab1->currentIndex(), 1);
+        rig.fake->fileAnswers.push_back(rig.app + "pin.Z8GR");
+        Click(w.BtnSave);
+      }
+      rig.w.reset();
+      rig.st = ProgramState();
+      QVERIFY(rig.Start({}, rig.app + "pin.Z8GR"));
+      QCOMPARE(shown(*rig.w), typed);
+      QVERIFY(EndAndContinue(rig));
+      QVERIFY(rig.fake->messages.empty());
+      QCOMPARE(shown(*rig.w), typed);
+      // Back to the ideal pin, nothing is kept of it.
       Gear1& w = *rig.w;
-      QVERIFY(ActivateWindowOf(w.TxtOverPin[0]));
+      QVERIFY(ActivateWindowOf(w.BtnOverPinReset));
       QTabBar* bar = w.Tab1->tabBar();
       QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-      ClickAndRetype(w.TxtOverPin[0], "3.5");
-      QCOMPARE(shown(w), typed);
-      QCOMPARE(w.Tab1->currentIndex(), 1);
-      rig.fake->fileAnswers.push_back(rig.app + "pin.Z8GR");
-      Click(w.BtnSave);
+      Click(w.BtnOverPinReset);
+      QCOMPARE(T(w.TxtOverPin[0]), std::string("3.4787"));
+      QVERIFY(!w.CurrentInputs().Pins);
     }
-    rig.w.reset();
-    rig.st = ProgramState();
-    QVERIFY(rig.Start({}, rig.app + "pin.Z8GR"));
-    QCOMPARE(shown(*rig.w), typed);
-    QVERIFY(EndAndContinue(rig));
-    QVERIFY(rig.fake->messages.empty());
-    QCOMPARE(shown(*rig.w), typed);
-    // Back to the ideal pin, nothing is kept of it.
-    Gear1& w = *rig.w;
-    QVERIFY(ActivateWindowOf(w.BtnOverPinReset));
-    QTabBar* bar = w.Tab1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    Click(w.BtnOverPinReset);
-    QCOMPARE(T(w.TxtOverPin[0]), std::string("3.4787"));
-    QVERIFY(!w.CurrentInputs().Pins);
   }
 
   void settingsCarryTheLastRun() {
