@@ -200,7 +200,7 @@ void Belt1::Belt1Cmb_Click() {
     const std::pair<int, QLineEdit*> boxes[] = {
         {kBeltItemX, XTxt[r]}, {kBeltItemY, YTxt[r]}, {kBeltItemTeeth, HTxt[r]}, {kBeltItemDiameter, PTxt[r]}};
     for (const auto& [item, box] : boxes) {
-      if (HoldsNoNumber(box)) left.push_back({item, r, [box] { return S(box->text()); }});
+      if (HoldsNoNumber(box)) left.push_back({item, r, [box = box] { return S(box->text()); }});
     }
   }
   const InputWatch leftBoxes(std::move(left));
