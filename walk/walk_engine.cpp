@@ -44,6 +44,7 @@
 #include "frame/ui/top_band.h"
 #include "platform/fake_platform.h"
 #include "walk/walk_state.h"
+#include "window_rig/user_keys.h"
 
 namespace zel::walk {
 
@@ -257,14 +258,6 @@ void ClosePopups() {
   }
 }
 
-bool ActivateWindow(QWidget* window) {
-  if (!window->isVisible()) window->show();
-  if (window->isActiveWindow()) return true;
-  window->activateWindow();
-  QApplication::setActiveWindow(window);
-  return window->isActiveWindow();
-}
-
 // Qt's messages while a walk runs; a warning breaks promise a.
 std::vector<std::string>& QtWarnings() {
   static std::vector<std::string> warnings;
@@ -358,15 +351,14 @@ class Walker {
   std::string RandomKeys(QWidget* target);
   std::string RandomNumber();
   void SendKeys(QWidget* w, const std::string& spec);
-  bool ChooseRow(QComboBox* box, int row);
   bool ClickMenu(QWidget& top, const std::string& path);
   void EndDialog(QDialog& dialog, const std::string& how);
 
   // The promises.
   void CheckAfterStep(const WindowState& before, const std::map<std::string, std::string>& filesBefore,
                       const std::string& documentBefore);
-  // The folder and name the save offers now (its dialog cancelled), where
-  // the window tells nothing of its document itself.
+  // The folder and name the save offers now (its dialog cancelled) and the
+  // COPY text: what the window shows nowhere else of its document.
   std::string ProbeDocument();
   void CheckSaveAndOpen();    // b and f
   void CheckUndoAndRedo();    // c
@@ -612,7 +604,7 @@ int Walker::RunDialog(QDialog& dialog) {
   const std::string cls = dialog.metaObject()->className();
   Log("D " + cls);
   dialog.show();
-  ActivateWindow(&dialog);
+  testing_window::ActivateWindowOf(&dialog);
   Settle();
   TagWidgets(dialog);
   auto* startUp = dynamic_cast<StartUp*>(&dialog);
@@ -875,14 +867,7 @@ void Walker::SendKeys(QWidget* w, const std::string& spec) {
   } else if (kind == 't') {
     QTest::keyClicks(w, QString::fromStdString(text));
   } else if (kind == 'u') {
-    for (char32_t c : QString::fromStdString(text).toUcs4()) {
-      const QString one = QString::fromUcs4(&c, 1);
-      const int key = c <= 0xFFFF ? int(QChar(static_cast<char16_t>(c)).toUpper().unicode()) : int(Qt::Key_unknown);
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, one);
-      QApplication::sendEvent(w, &press);
-      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, one);
-      QApplication::sendEvent(w, &release);
-    }
+    testing_window::TypeCharacters(w, QString::fromStdString(text));
   } else if (kind == 'k') {
     static const std::map<std::string, Qt::Key> keys = {
         {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Tab", Qt::Key_Tab},
@@ -896,20 +881,6 @@ void Walker::SendKeys(QWidget* w, const std::string& spec) {
     platform_.clipboard = text;
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
   }
-}
-
-bool Walker::ChooseRow(QComboBox* box, int row) {
-  if (row < 0 || row >= box->count()) return false;
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
-  QAbstractItemView* list = box->view();
-  if (!list->isVisible()) box->showPopup();
-  if (!list->isVisible()) return false;
-  const QModelIndex entry = list->model()->index(row, box->modelColumn());
-  list->scrollTo(entry);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
-  if (list->isVisible()) box->hidePopup();
-  return true;
 }
 
 bool Walker::ClickMenu(QWidget& top, const std::string& path) {
@@ -969,7 +940,7 @@ bool Walker::Perform(QWidget& top, const std::string& action) {
   if (verb == "menu") return ClickMenu(top, UnescapeField(f[1]));
   QWidget* w = FindWidget(top, f[1]);
   if (!Reachable(w, top)) return false;
-  ActivateWindow(&top);
+  testing_window::ActivateWindowOf(&top);
   if ((verb == "click" || verb == "dclick") && f.size() >= 4) {
     const QPoint at(std::atoi(f[2].c_str()), std::atoi(f[3].c_str()));
     if (verb == "dclick") {
@@ -991,7 +962,7 @@ bool Walker::Perform(QWidget& top, const std::string& action) {
     return true;
   }
   if (verb == "choose" && f.size() >= 3) {
-    if (auto* box = qobject_cast<QComboBox*>(w)) return ChooseRow(box, std::atoi(f[2].c_str()));
+    if (auto* box = qobject_cast<QComboBox*>(w)) return testing_window::ChooseRow(box, std::atoi(f[2].c_str()));
     return false;
   }
   if (verb == "tab" && f.size() >= 3) {
@@ -1022,7 +993,7 @@ void TakeFocus(QWidget& top, const std::string& action) {
     w = w->parentWidget();
   }
   if (!(w->focusPolicy() & Qt::ClickFocus) || w->hasFocus()) return;
-  ActivateWindow(&top);
+  testing_window::ActivateWindowOf(&top);
   w->setFocus(Qt::MouseFocusReason);
 }
 
@@ -1031,7 +1002,7 @@ std::unique_ptr<QWidget> Walker::Open(ProgramState& st, const std::string& argum
   std::unique_ptr<QWidget> w = target_.load(st, env_, argument, loaded);
   if (loaded && w) {
     w->show();
-    ActivateWindow(w.get());
+    testing_window::ActivateWindowOf(w.get());
     Settle();
     TagWidgets(*w);
   }
@@ -1106,7 +1077,6 @@ void Walker::Step(const std::string& event) {
 }
 
 std::string Walker::ProbeDocument() {
-  if (target_.profile.document) return {};
   auto* menus = dynamic_cast<StandardMenuItems*>(window_.get());
   if (!menus || !menus->MnuSave || !menus->MnuSave->isEnabled()) return {};
   const Mode mode = mode_;
@@ -1146,7 +1116,7 @@ void Walker::CheckAfterStep(const WindowState& before, const std::map<std::strin
     ++checks_;
     const WindowState after = Capture(*window_, target_.profile);
     auto diffs = Compare(before, after,
-                               {Part::Input, Part::Result, Part::Output, Part::Title, Part::Document, Part::Undo}, 'd',
+                               {Part::Input, Part::Result, Part::Output, Part::Title, Part::Undo}, 'd',
                                target_.profile);
     // The open command writes the settings file on its way, before it
     // reads; a refused open writes it with what the window still holds.

@@ -169,6 +169,7 @@ ChildResult RunOne(const Args& a, const std::string& program, uint64_t seed, con
     args.push_back("--record");
     args.push_back(record);
   }
+  if (a.widgets) args.push_back("--widgets");
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) std::exit(2);
   const pid_t pid = ::fork();
@@ -258,29 +259,6 @@ std::vector<std::string> Shrink(const Args& a, const std::string& program, uint6
 }
 
 int RunDriver(Args a) {
-  if (a.widgets) {
-    if (a.programs.empty()) return Usage();
-    const std::string scratch = MakeScratch();
-    std::vector<std::string> args = {Self(), "--child", "--widgets", "--program", a.programs.front(), "--scratch",
-                                     scratch};
-    if (!a.replay.empty()) {
-      args.push_back("--replay");
-      args.push_back(a.replay);
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      std::vector<char*> argv;
-      for (std::string& s : args) argv.push_back(s.data());
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      std::_Exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-  }
   // A replay file names its program and seed on its first line.
   if (!a.replay.empty() && (a.programs.empty() || a.seeds.empty())) {
     std::ifstream in(a.replay);
@@ -292,6 +270,11 @@ int RunDriver(Args a) {
       if (a.programs.empty()) a.programs.push_back(program);
       if (a.seeds.empty()) a.seeds.push_back(seed);
     }
+  }
+  // A window's controls, listed by a child of its own.
+  if (a.widgets) {
+    if (a.programs.empty()) return Usage();
+    return RunOne(a, a.programs.front(), a.seeds.empty() ? 1 : a.seeds.front(), a.replay, "", true).status;
   }
   std::vector<std::string> programs;
   for (const std::string& p : a.programs) {

@@ -238,7 +238,6 @@ WindowState Capture(QWidget& window, const WalkProfile& profile) {
                                                      action->isEnabled() ? "offered" : "not offered"};
     }
   }
-  if (profile.document) state["(document)"] = {Part::Document, "document", profile.document(window)};
   if (profile.undoCounts) {
     const auto [undo, redo] = profile.undoCounts(window);
     state["(undo)"] = {Part::Undo, "undo history",

@@ -1,8 +1,8 @@
 // What a window shows, as the walk compares it: every box, list, tick,
-// table cell, result, enabled output, the caption, the document and the
-// undo history, each under its widget's path from the window, with a name a
-// person recognises (the caption a message gives a number box, the label
-// beside a box, a button's text).
+// table cell, result, enabled output, the caption and the undo history,
+// each under its widget's path from the window, with a name a person
+// recognises (the caption a message gives a number box, the label beside a
+// box, a button's text).
 #pragma once
 
 #include <QWidget>
@@ -19,7 +19,6 @@ enum class Part {
   Result,    // a label, a read-only box, a cell of a results table
   Output,    // an output offered (its menu item enabled)
   Title,     // the window's caption
-  Document,  // the data file the window works on
   Undo,      // the undo and redo lists' lengths
   Editor,    // a box laid over a table's current row: a view of the cells
   Page,      // the page a tab shows

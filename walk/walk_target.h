@@ -1,8 +1,8 @@
 // A program the walk goes through: how its window is made and calculated,
 // and the small table declared beside each window of what the walk cannot
-// learn from the widgets alone: where its undo history and its document
-// stand, which widgets hold results only, the boxes other controls write
-// (ties) and what differs by design.
+// learn from the widgets alone: where its undo history stands, which
+// widgets hold results only, the boxes other controls write (ties), what
+// differs by design and which of its messages refuse a file.
 #pragma once
 
 #include <QWidget>
@@ -42,9 +42,6 @@ struct Tie {
 struct WalkProfile {
   // The undo and redo lists' lengths.
   std::function<std::pair<int, int>(QWidget&)> undoCounts;
-  // The folder and name of the data file the window works on (what a save
-  // and an output offer).
-  std::function<std::string(QWidget&)> document;
   // Widgets (names or path ends) that show results only: an undo and a new
   // start need not give them back.
   std::vector<std::string> results;

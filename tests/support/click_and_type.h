@@ -15,18 +15,9 @@
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
-namespace zel::testing_window {
+#include "window_rig/user_keys.h"
 
-// Shows and activates the window of `box` (once), so that a click gives the
-// focus as on a desktop. False when the window could not be made active.
-inline bool ActivateWindowOf(QWidget* box) {
-  QWidget* window = box->window();
-  if (!window->isVisible()) window->show();
-  if (window->isActiveWindow()) return true;
-  window->activateWindow();
-  QApplication::setActiveWindow(window);
-  return QTest::qWaitForWindowActive(window);
-}
+namespace zel::testing_window {
 
 // Clicks into `box` with the left button and types `keys` (Latin-1).
 inline void ClickAndType(QLineEdit* box, const QString& keys) {
@@ -46,19 +37,11 @@ inline void ClickAndRetype(QLineEdit* box, const QString& keys) {
 }
 
 // Clicks into `box` and types `text` key by key as key events of its own
-// characters, so that kanji, kana and full-width text reach the box as a
-// keyboard's input method gives them (QTest::keyClicks sends Latin-1 only).
+// characters (TypeCharacters).
 inline void ClickAndTypeText(QLineEdit* box, const QString& text) {
   const QPoint at(box->width() / 4, box->height() / 2);
   QTest::mouseClick(box, Qt::LeftButton, {}, at);
-  for (char32_t c : text.toUcs4()) {
-    const QString one = QString::fromUcs4(&c, 1);
-    const int key = c <= 0xFFFF ? int(QChar(static_cast<char16_t>(c)).toUpper().unicode()) : int(Qt::Key_unknown);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, one);
-    QApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, one);
-    QApplication::sendEvent(box, &release);
-  }
+  TypeCharacters(box, text);
 }
 
 // A left click in the middle of `w` (a button, an option, a check box): on
@@ -90,15 +73,7 @@ inline void Wheel(QWidget* w, QPoint at, int notch) {
 // list has no such entry or the click chose another.
 inline bool ChooseEntry(QComboBox* box, const QString& text) {
   const int row = box->findText(text);
-  if (row < 0 || !box->isVisible()) return false;
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
-  QAbstractItemView* list = box->view();
-  if (!list->isVisible()) return false;
-  const QModelIndex entry = list->model()->index(row, box->modelColumn());
-  list->scrollTo(entry);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
-  return !list->isVisible() && box->currentIndex() == row;
+  return row >= 0 && ChooseRow(box, row);
 }
 
 }  // namespace zel::testing_window
