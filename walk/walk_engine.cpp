@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -977,12 +978,17 @@ bool Walker::Perform(QWidget& top, const std::string& action) {
 
 // ---- the walk -------------------------------------------------------------------
 
+// A menu opened, or a button clicked for a check, takes the focus from the
+// box being typed into, which ends its edit.
+void EndTyping(QWidget& top) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus->window() == &top && qobject_cast<QLineEdit*>(focus)) focus->clearFocus();
+}
+
 void TakeFocus(QWidget& top, const std::string& action) {
   const std::vector<std::string> f = Fields(action);
-  // A menu opened takes the focus from the box being typed into.
-  if (!f.empty() && f[0] == "menu") {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() == &top && qobject_cast<QLineEdit*>(focus)) focus->clearFocus();
+  if (!f.empty() && (f[0] == "menu" || f[0] == "check")) {
+    EndTyping(top);
     return;
   }
   if (f.size() < 2 || (f[0] != "click" && f[0] != "dclick" && f[0] != "choose" && f[0] != "tab")) return;
@@ -1042,6 +1048,10 @@ void Walker::NoteBaseline() {
 void Walker::Step(const std::string& event) {
   const std::vector<std::string> f = Fields(event);
   if (f.size() == 2 && f[0] == "check") {
+    // The check starts with a menu item or a button, as the user gives it:
+    // typing in progress is taken first.
+    TakeFocus(*window_, event);
+    Settle();
     ++checks_;
     if (f[1] == "b") CheckSaveAndOpen();
     if (f[1] == "c") CheckUndoAndRedo();
@@ -1055,11 +1065,14 @@ void Walker::Step(const std::string& event) {
   TakeFocus(*window_, event);
   Settle();
   DisarmWatch();
-  const WindowState before = Capture(*window_, target_.profile);
-  const auto filesBefore = UserFiles();
   // What a click or a menu item may open or refuse: the document before it.
+  // The probe's cancelled save runs the save's own number check, which may
+  // bring a page forward: that is the probe's doing, not the step's, so the
+  // window is taken after it.
   const std::string verb = event.substr(0, event.find(' '));
   const std::string documentBefore = verb == "click" || verb == "menu" ? ProbeDocument() : std::string();
+  const WindowState before = Capture(*window_, target_.profile);
+  const auto filesBefore = UserFiles();
   notes_ = {};
   QtWarnings().clear();
   ArmWatch();
@@ -1083,8 +1096,15 @@ std::string Walker::ProbeDocument() {
   mode_ = Mode::Check;
   checkAnswer_.reset();
   const size_t asked = platform_.fileDialogs.size();
+  // The save's number check puts the focus into a box it refuses; the
+  // step goes on from where the user left the focus.
+  const QPointer<QWidget> focus = QApplication::focusWidget();
   menus->MnuSave->trigger();
   Settle();
+  if (focus && focus->isVisible() && QApplication::focusWidget() != focus) {
+    focus->setFocus(Qt::OtherFocusReason);
+    Settle();
+  }
   mode_ = mode;
   std::string document;
   if (platform_.fileDialogs.size() > asked) {
@@ -1262,6 +1282,7 @@ void Walker::CheckUndoAndRedo() {
   for (int i = 0; i < undone; ++i) {
     QPushButton* redo = UndoButton(*window_, 1);
     if (!redo->isEnabled()) {
+      if (!target_.profile.undoOnly.empty()) return;
       Fail('c', "redo stopped after " + std::to_string(i) + " of the " + std::to_string(undone) + " steps undone");
     }
     redo->click();

@@ -89,6 +89,47 @@ bool OverTable(const QWidget* w) {
   return false;
 }
 
+// The row editors laid over `table` that show now.
+std::vector<QWidget*> EditorsOver(const QTableWidget* table) {
+  std::vector<QWidget*> editors;
+  const QWidget* parent = table->parentWidget();
+  if (!parent) return editors;
+  for (QObject* o : parent->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w == table || !w->isVisible() || !table->geometry().intersects(w->geometry())) continue;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) editors.push_back(w);
+  }
+  return editors;
+}
+
+// Whether boxes are laid over `table` to edit its rows (shown or not).
+bool HasRowEditors(const QTableWidget* table) {
+  const QWidget* parent = table->parentWidget();
+  if (!parent) return false;
+  for (QObject* o : parent->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && w != table && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) && OverTable(w)) return true;
+  }
+  return false;
+}
+
+// The editor covering the middle of `item`'s cell, if any.
+QWidget* EditorAt(const QTableWidget* table, const std::vector<QWidget*>& editors, const QTableWidgetItem& item) {
+  const QRect cell = table->visualItemRect(&item);
+  if (!cell.isValid() || !table->viewport()->rect().contains(cell.center())) return nullptr;
+  const QPoint at = table->viewport()->mapTo(table->parentWidget(), cell.center());
+  for (QWidget* editor : editors) {
+    if (editor->geometry().contains(at)) return editor;
+  }
+  return nullptr;
+}
+
+QString EditorText(const QWidget* editor) {
+  if (const auto* box = qobject_cast<const QLineEdit*>(editor)) return box->text();
+  if (const auto* list = qobject_cast<const QComboBox*>(editor)) return list->currentText();
+  return {};
+}
+
 void CaptureWidget(QWidget* w, const WalkProfile& profile, WindowState& state) {
   const std::string path = WidgetPath(w);
   if (auto* box = qobject_cast<QLineEdit*>(w)) {
@@ -110,10 +151,23 @@ void CaptureWidget(QWidget* w, const WalkProfile& profile, WindowState& state) {
   } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
     const std::string name = WidgetName(table);
     const Part part = IsResult(profile, name, path) ? Part::Result : Part::Input;
+    const std::vector<QWidget*> editors = EditorsOver(table);
+    const bool edited = HasRowEditors(table);
     for (int r = 0; r < table->rowCount(); ++r) {
       for (int c = 0; c < table->columnCount(); ++c) {
         const QTableWidgetItem* item = table->item(r, c);
-        const QString text = item ? item->text() : QString();
+        QString text = item ? item->text() : QString();
+        // A cell under an open row editor shows the user the editor's text.
+        if (QWidget* editor = item && table->isVisible() ? EditorAt(table, editors, *item) : nullptr) {
+          text = EditorText(editor);
+        }
+        // Blanks at a cell's ends only place its number; a number typed
+        // into a row editor shows in the table's own form once the row is
+        // taken, so such a table's numbers are compared as numbers.
+        text = text.trimmed();
+        bool number = false;
+        const double value = text.toDouble(&number);
+        if (number && edited) text = QString::number(value, 'g', 15);
         if (text.isEmpty()) continue;
         const std::string at = "@" + std::to_string(r) + "," + std::to_string(c);
         state[path + at] = {part, name + at, Utf8(text), table->isVisible()};

@@ -51,6 +51,10 @@ struct WalkProfile {
   // (besides the data files' shared ones): a step that shows one changes
   // nothing.
   std::vector<std::string> refusals;
+  // Why some of the window's steps are undone but never redone (empty:
+  // every step undone can be redone); the walk then redoes what the redo
+  // list offers and compares only the undo back to the start.
+  std::string undoOnly;
 };
 
 struct WalkTarget {

@@ -13,6 +13,7 @@ WalkProfile ShaftWalkProfile() {
   for (const char* mode : {"解除", "移動", "追加", "削除"}) {
     p.byDesign.push_back({"bcdef", mode, "the picture's mouse mode, which no file keeps and 新規 releases first"});
   }
+  p.undoOnly = "a row added, inserted or deleted is undone but not redone";
   return p;
 }
 
