@@ -335,6 +335,7 @@ class Walker {
     bool lastGivenUp = false;  // the last dialog of the step was cancelled or closed
     bool fileChosen = false;
     bool refused = false;
+    bool innerAccepted = false;  // a dialog opened from another dialog was ended by its own button
     std::vector<std::string> messages;
   };
 
@@ -388,6 +389,7 @@ class Walker {
   std::optional<WindowState> baseline_;
   StepNotes notes_;
   int startChoice_ = -1;  // the start-up button the next start takes; -2: the continue button
+  int dialogDepth_ = 0;   // dialogs open, one inside another
   std::optional<std::string> checkAnswer_;  // the file a check's dialog is answered with
   int stepNumber_ = 0;
   int checks_ = 0;
@@ -603,6 +605,11 @@ std::optional<std::string> Walker::AnswerFile(const FileDialogRequest& request, 
 
 int Walker::RunDialog(QDialog& dialog) {
   const std::string cls = dialog.metaObject()->className();
+  ++dialogDepth_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{dialogDepth_};
   Log("D " + cls);
   dialog.show();
   testing_window::ActivateWindowOf(&dialog);
@@ -703,6 +710,7 @@ int Walker::RunDialog(QDialog& dialog) {
   }
   Settle();
   if (dialog.result() == QDialog::Rejected) ++notes_.cancels;
+  if (dialog.result() == QDialog::Accepted && dialogDepth_ > 1) notes_.innerAccepted = true;
   notes_.lastGivenUp = dialog.result() == QDialog::Rejected;
   if (dialog.isVisible()) dialog.hide();
   return dialog.result();
@@ -1151,10 +1159,15 @@ void Walker::CheckAfterStep(const WindowState& before, const std::map<std::strin
     }
     // An output saved where a dialog was answered (files/) or opened from
     // the work folder (a workbook) was made by a deed no cancel gives up.
-    std::string files = ListingDifference(filesBefore, UserFiles(), [refused, cancelled](const std::string& name) {
-      return HandOffFile(name) || (refused && !cancelled && SettingsFile(name)) || name.rfind("files/", 0) == 0 ||
-             UpperAscii(fs::path(name).extension().string()) == ".XLSX";
-    });
+    // So is a template saved by the template dialogs' own 保存, within a
+    // dialog given up afterwards.
+    const bool templateSaved = notes_.innerAccepted;
+    std::string files =
+        ListingDifference(filesBefore, UserFiles(), [refused, cancelled, templateSaved](const std::string& name) {
+          return HandOffFile(name) || (refused && !cancelled && SettingsFile(name)) || name.rfind("files/", 0) == 0 ||
+                 UpperAscii(fs::path(name).extension().string()) == ".XLSX" ||
+                 (templateSaved && name.find("/Template/") != std::string::npos);
+        });
     if (!diffs.empty() || !files.empty()) {
       std::string text = cancelled ? "every dialog of the step was cancelled, yet the window or its files changed\n"
                                    : "the open was refused, yet the window or its files changed\n";
