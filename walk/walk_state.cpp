@@ -345,17 +345,19 @@ std::vector<Difference> Compare(const WindowState& before, const WindowState& af
     if (d.promises.find(promise) != std::string::npos && d.widget == kGreyedByDesign) greyedByDesign = true;
   }
   const auto same = [&](std::string x, std::string y) {
+    // The mark first: an empty greyed box is 「 (greyed)」, which the trim
+    // below would leave without its blank.
+    if (greyedByDesign) {
+      for (std::string* v : {&x, &y}) {
+        const std::string g = " (greyed)";
+        if (v->size() >= g.size() && v->compare(v->size() - g.size(), g.size(), g) == 0) v->resize(v->size() - g.size());
+      }
+    }
     // The undo history holds no change of blanks at a text's ends.
     if (promise == 'c') {
       for (std::string* v : {&x, &y}) {
         const size_t first = v->find_first_not_of(' ');
         *v = first == std::string::npos ? std::string() : v->substr(first, v->find_last_not_of(' ') - first + 1);
-      }
-    }
-    if (greyedByDesign) {
-      for (std::string* v : {&x, &y}) {
-        const std::string g = " (greyed)";
-        if (v->size() >= g.size() && v->compare(v->size() - g.size(), g.size(), g) == 0) v->resize(v->size() - g.size());
       }
     }
     return x == y;
