@@ -74,8 +74,16 @@ CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
       ViewButtons(View),
       PictureViewHost(*this, PicCam),
       Undo(CamUndoConfig(), MakeUndoHooks()),
-      // A slot read back is calculated at once.
-      Memory(st.StartUp, &Undo, MemoryHooks{FileAccess(), [this] { BtnClc_Click(); }, kUndoMemoryRead}),
+      // A slot read back is calculated at once. The read ran untracked, so
+      // the outputs follow its data first: a calculation that refuses them
+      // leaves no earlier results offered beside them.
+      Memory(st.StartUp, &Undo,
+             MemoryHooks{FileAccess(),
+                         [this] {
+                           UpdateOutputButtons();
+                           BtnClc_Click();
+                         },
+                         kUndoMemoryRead}),
       Document(MakeDocument(st, program)),
       View(*this),
       st_(st),
