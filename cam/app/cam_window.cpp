@@ -51,7 +51,7 @@ constexpr int kChartHeight = 8460;  // PicKoutei keeps its height
 
 constexpr std::array<const char*, 7> kCurveNames{"等速度", "等加速度", "単弦", "サイクロイド",
                                                  "変形台形", "変形正弦", "変形等速度"};
-constexpr std::array<const char*, 7> kStepTexts{"0.1", "0.2", "0.5", " 1 ", " 2 ", " 5 ", " 10 "};
+constexpr std::array<const char*, kStepChoices> kStepTexts{"0.1", "0.2", "0.5", " 1 ", " 2 ", " 5 ", " 10 "};
 constexpr std::array<const char*, 16> kRowNumbers{"１", "２", "３", "４", "５", "６", "７", "８",
                                                   "９", "１０", "１１", "１２", "１３", "１４", "１５", "１６"};
 
@@ -74,8 +74,16 @@ CamWindow::CamWindow(ProgramState& st, CamProgram program, QWidget* parent)
       ViewButtons(View),
       PictureViewHost(*this, PicCam),
       Undo(CamUndoConfig(), MakeUndoHooks()),
-      // A slot read back is calculated at once.
-      Memory(st.StartUp, &Undo, MemoryHooks{FileAccess(), [this] { BtnClc_Click(); }, kUndoMemoryRead}),
+      // A slot read back is calculated at once. The read ran untracked, so
+      // the outputs follow its data first: a calculation that refuses them
+      // leaves no earlier results offered beside them.
+      Memory(st.StartUp, &Undo,
+             MemoryHooks{FileAccess(),
+                         [this] {
+                           UpdateOutputButtons();
+                           BtnClc_Click();
+                         },
+                         kUndoMemoryRead}),
       Document(MakeDocument(st, program)),
       View(*this),
       st_(st),
@@ -382,7 +390,7 @@ void CamWindow::FillLists() {
   FillCurveLists();
   ComboStep->clear();
   for (const char* step : kStepTexts) ComboStep->addItem(Q(step));
-  ComboStep->setCurrentIndex(3);
+  ComboStep->setCurrentIndex(kDefaultStepChoice);
   ComboKcnt->setCurrentIndex(-1);
 }
 

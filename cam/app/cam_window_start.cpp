@@ -92,6 +92,7 @@ bool CamWindow::Form_Load(const std::string& commandLine) {
     if (i == 4 && !profile_.RestoreCommentOption) continue;
     ChkTxtOut[i]->setChecked(Settings.ChkTxtOut[i] != 0);
   }
+  ComboStep->setCurrentIndex(Settings.StepChoice);
 
   if (Settings.HasWindowRect) {
     const ReportRect& r = Settings.WindowRect;
@@ -307,6 +308,7 @@ bool CamWindow::SaveSettings() {
   Settings.WindowRect = WindowPlaceTwips(this);
   for (size_t i = 0; i < ChkOut.size(); ++i) Settings.ChkOut[i] = ChkOutChoice[i] ? 1 : 0;
   for (size_t i = 0; i < ChkTxtOut.size(); ++i) Settings.ChkTxtOut[i] = ChkTxtOut[i]->isChecked() ? 1 : 0;
+  Settings.StepChoice = ComboStep->currentIndex();
   Settings.SunCadIndex = st_.Assist.SunCadIndex;
   Settings.SunRoundIndex = st_.Assist.SunRoundIndex;
   return SaveCamSettings(profile_, Settings, ShownData(), st_);

@@ -68,6 +68,24 @@ void SetCamLayerDefaults(StartUpState& st) {
   }
 }
 
+int SpareNumber(const std::optional<bool>& tied, int spare, int stepChoice) {
+  int tie = tied ? (*tied ? 1 : 0) : spare;
+  if (stepChoice < 0 || stepChoice >= kStepChoices || stepChoice == kDefaultStepChoice) return tie;
+  if (tie < 0 || tie > 9) tie = 2;  // no digit: says no tie
+  return tie + 10 * (stepChoice + 1);
+}
+
+void TakeSpareNumber(int number, CamSettings& s) {
+  const int step = number / 10;
+  if (number >= 10 && step <= kStepChoices) {
+    s.SpareValue = number % 10;
+    s.StepChoice = step - 1;
+  } else {
+    s.SpareValue = number;
+    s.StepChoice = kDefaultStepChoice;
+  }
+}
+
 std::string ComposeCamSettings(const CamSettings& s, const CamShownData& shown,
                                const ProgramState& st) {
   const ReportSettingsRecord& rs = st.Report.ReportSettings;
@@ -90,7 +108,7 @@ std::string ComposeCamSettings(const CamSettings& s, const CamShownData& shown,
   for (int v : s.ChkOut) w.Whole(v);
   for (int v : s.ChkTxtOut) w.Whole(v);
   WriteReportLines(w, rs, s.SunCadIndex, s.SunRoundIndex, kCamReportLines);  // R1-R13
-  const int spare = shown.CutterTied ? (*shown.CutterTied ? 1 : 0) : s.SpareValue;
+  const int spare = SpareNumber(shown.CutterTied, s.SpareValue, s.StepChoice);
   WriteReportTail(w, rs, {s.OutputFolder, spare}, s.OutputFileName);  // R14 on
   return w.Content();
 }
@@ -144,7 +162,7 @@ void ReadCamLines(SettingsLines& in, const CamProgramProfile& profile, CamSettin
     ReadReportLines(in, rs, s.SunCadIndex, s.SunRoundIndex, kCamReportLines);
     in.Text(s.OutputFolder);
     in.Text(s.OutputFileName);
-    in.Whole(s.SpareValue, -32768, 32767);  // the cutter tie, else kept as read
+    in.Whole(s.SpareValue, -32768, 32767);  // split by TakeSpareNumber
     in.Flag(rs.FileFlag);
     in.Flag(rs.DateFlag);
     in.Text(rs.Delims[0]);
@@ -169,9 +187,10 @@ void ReadCamLines(SettingsLines& in, const CamProgramProfile& profile, CamSettin
 
 namespace {
 
-// The cutter tie of a last run taken, from the spare number as the report
-// block gave it.
-void TakeCutterTie(const CamSettings& s, CamData& data, bool lastRunKept) {
+// The output interval, and the cutter tie of a last run taken, from the
+// spare number as the report block gave it.
+void TakeSpareNumberAndTie(CamSettings& s, CamData& data, bool lastRunKept) {
+  TakeSpareNumber(s.SpareValue, s);
   if (lastRunKept && (s.SpareValue == 0 || s.SpareValue == 1)) data.CutterTied = s.SpareValue == 1;
 }
 
@@ -181,14 +200,14 @@ SettingsNotes ApplyCamSettings(const std::vector<std::string>& lines, const CamP
                                CamSettings& s, CamData& data, ProgramState& st, const std::vector<int>& badLines) {
   const SettingsNotes notes =
       ApplySettingsLines(lines, [&](SettingsLines& in) { ReadCamLines(in, profile, s, data, st); }, badLines);
-  TakeCutterTie(s, data, notes.LastRunKept);
+  TakeSpareNumberAndTie(s, data, notes.LastRunKept);
   return notes;
 }
 
 bool ReadCamSettings(const CamProgramProfile& profile, CamSettings& s, CamData& data, ProgramState& st) {
   const bool lastRun = ReadSettingsFile(st.StartUp.WorkPath, profile.SettingsFile,
                                         [&](SettingsLines& in) { ReadCamLines(in, profile, s, data, st); });
-  TakeCutterTie(s, data, lastRun);
+  TakeSpareNumberAndTie(s, data, lastRun);
   return lastRun;
 }
 

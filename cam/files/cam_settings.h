@@ -12,7 +12,8 @@
 //   14     layer names and colours 0..6     3  chart width, height, text height
 //   5 + 5  ChkOut 0..4, ChkTxtOut 0..4
 //   R1 …   the report block: template … title (R22), comment from R23 on;
-//          its spare number (R16) holds the cutter tie (CutterTieSpareValue)
+//          its spare number (R16) holds the cutter tie and the output
+//          interval chosen (SpareNumber)
 // A file of K segments and a C-line comment has 68 + N + 4K + C lines.
 //
 // Reading goes through SettingsLines: lines 15 to the last segment line are
@@ -38,6 +39,10 @@ namespace zel::cam {
 inline constexpr int kMaxItems = 11;  // ItemText 0..10
 inline constexpr int kLayerCount = 7;
 inline constexpr int kOutputOptions = 5;
+// ComboStep's list ("0.1" … " 10 ") and the position of " 1 ", chosen in a
+// new window.
+inline constexpr int kStepChoices = 7;
+inline constexpr int kDefaultStepChoice = 3;
 
 // The window's data model (the values ShowData puts into the controls).
 // The boxes' values are their texts as the boxes hold them: a blank or a
@@ -99,15 +104,29 @@ struct CamSettings {
   std::array<int, kOutputOptions> ChkTxtOut{1, 1, 1, 1, 1};
   int SunCadIndex = 2, SunRoundIndex = 2;
   std::string OutputFolder, OutputFileName;  // restored, used by no start
-  // The spare number as read: it holds the cutter tie, the ChkCutter value
-  // itself (1 tied, 0 the cutter's own radius); any other value (the 2 of
-  // every file written before the tie was kept) says none and is written
-  // back as read while the data do not say it either.
+  // The spare number as read, less an output interval in its tens: it holds
+  // the cutter tie, the ChkCutter value itself (1 tied, 0 the cutter's own
+  // radius); any other value (the 2 of every file written before the tie
+  // was kept) says none and is written back as read while the data do not
+  // say it either.
   int SpareValue = 2;
+  // The output interval (ComboStep's list position), kept beside the output
+  // options it serves.
+  int StepChoice = kDefaultStepChoice;
 
   // The folders of a first start: the work folder & "Sample".
   void SetStartFolders(ProgramState& st);
 };
+
+// The spare number written for a cutter tie (none: `spare` as read) and an
+// output interval chosen: the tie in its last digit, the interval's list
+// position counted from 1 in its tens, none for the interval of a new
+// window, so that a file keeps the number every earlier file held until
+// another interval is chosen.
+int SpareNumber(const std::optional<bool>& tied, int spare, int stepChoice);
+// Splits a spare number read into `s.SpareValue` (the tie's part, or the
+// number as read) and `s.StepChoice`.
+void TakeSpareNumber(int number, CamSettings& s);
 
 // The layer presets (CAM, ROLLER, CUTTER, CAM_ETC, CHART, STROKE, CAM_CURVE).
 void SetCamLayerDefaults(StartUpState& st);

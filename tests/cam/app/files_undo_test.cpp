@@ -576,6 +576,40 @@ class CamFilesUndoTest : public QObject {
     }
   }
 
+  // A slot read back over results is calculated at once; where that
+  // calculation refuses the slot's data, the earlier results are not
+  // offered beside them.
+  void slotTheCalculationRefusesOffersNoEarlierResults() {
+    Rig rig;
+    rig.fakeRead = false;
+    const std::string sample = "Sample/サイン形揺動従節カム_例.Z8C5";
+    rig.Ship({sample, sample});
+    rig.fake->fileAnswers.push_back(rig.app + sample);
+    QVERIFY(rig.Start(CamProgram::Cam05, {Choose(2)}));
+    CamWindow& w = *rig.w;
+    w.Tab1->setCurrentIndex(0);
+    QVERIFY(testing_window::ActivateWindowOf(w.BtnClc));
+    const QString sound = w.TxtData[5]->text();
+    MemoryFrame& m = *w.FrmMemory;
+    testing_window::ClickAndRetype(w.TxtData[5], "1.5");
+    Click(m.OptClcMemoMode[1]);
+    Click(m.BtnClcMemoNo[2]);
+    w.Tab1->setCurrentIndex(0);
+    testing_window::ClickAndRetype(w.TxtData[5], sound);
+    Click(w.BtnClc);
+    QCOMPARE(w.ResultValid, 1);
+    QVERIFY(w.BtnCsvOut->isEnabled());
+
+    rig.fake->messages.clear();
+    Click(m.OptClcMemoMode[0]);
+    Click(m.BtnClcMemoNo[2]);
+    QVERIFY(rig.MessageShown("変位が過大かピン位置が近すぎます．"));
+    QCOMPARE(w.TxtData[5]->text(), Q("1.5"));
+    QCOMPARE(w.ResultValid, 0);
+    for (QPushButton* b : {w.BtnCsvOut, w.BtnClipCopy, w.BtnPrintOut, w.BtnPdfOut}) QVERIFY(!b->isEnabled());
+    QVERIFY(!w.Tab1->isTabEnabled(2));
+  }
+
   // A design keeps its own cutter radius through every way it is read back
   // (open, command line, memory slot, the last run), although each start
   // ties the cutter to the roller; equal radii come back tied.

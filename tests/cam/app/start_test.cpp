@@ -4,6 +4,7 @@
 // settings file's values taken back at the next start, and a saved curve
 // that the lists no longer hold.
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "common/textio.h"
 #include "common/ui/picture_box.h"
 #include "tests/cam/app/cam_rig.h"
+#include "tests/support/click_and_type.h"
 
 using namespace zel;
 using namespace zel::testing_cam;
@@ -218,6 +220,56 @@ class CamStartTest : public QObject {
       QVERIFY(!again.ChkOut[3]->isChecked());
       // The comment option comes back only in the swinging-follower variants.
       QCOMPARE(again.ChkTxtOut[4]->isChecked(), !p.RestoreCommentOption);
+    }
+  }
+
+  // The output interval chosen stays chosen, as the output options beside it
+  // do: after 終了 with the last run continued, and in a new start on a
+  // file saved (the save writes the settings file on the way).
+  void outputIntervalComesBack() {
+    enum class Way { EndAndContinue, SaveAndStartOnFile };
+    for (CamProgram program : {CamProgram::Cam01, CamProgram::Cam06}) {
+      for (Way way : {Way::EndAndContinue, Way::SaveAndStartOnFile}) {
+        const CamProgramProfile& p = CamProfile(program);
+        Rig rig;
+        rig.fakeRead = false;
+        QVERIFY(rig.Start(program));
+        CamWindow& w = *rig.w;
+        // The output page opens on results.
+        if (program == CamProgram::Cam01) {
+          rig.EnterTranslatingExample();
+        } else {
+          rig.EnterExampleA();
+        }
+        QVERIFY(testing_window::ActivateWindowOf(w.BtnClc));
+        testing_window::Click(w.BtnClc);
+        QTabBar* tabs = w.Tab1->tabBar();
+        int outputs = -1;
+        for (int i = 0; i < tabs->count(); ++i) {
+          if (tabs->tabText(i).contains(Q("出力条件"))) outputs = i;
+        }
+        QVERIFY(outputs >= 0);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(outputs).center());
+        // " 1 " to " 10 " with the arrow keys.
+        w.ComboStep->setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(w.ComboStep, Qt::Key_Down);
+        QCOMPARE(w.ComboStep->currentText(), Q(" 10 "));
+        if (way == Way::EndAndContinue) {
+          rig.fake->msgAnswers.push_back(vbNo);
+          w.MnuEnd_Click();
+          QVERIFY(rig.Restart(program, {Choose(1)}));
+        } else {
+          const std::string name = "interval." + p.KindTag;
+          rig.fake->fileAnswers.push_back(rig.app + name);
+          testing_window::Click(w.BtnSave);
+          QVERIFY(FileExists(rig.app + name));
+          rig.w.reset();
+          rig.st = ProgramState{};
+          QVERIFY(rig.Start(program, {}, rig.app + name));
+        }
+        QCOMPARE(rig.w->ComboStep->currentText(), Q(" 10 "));
+        QCOMPARE(rig.w->OutputStep, 100);
+      }
     }
   }
 

@@ -154,6 +154,39 @@ TEST(CamSettingsFile, TheCutterTieOnTheSpareNumber) {
   EXPECT_FALSE(TiesCutter(d));
 }
 
+// The output interval shares the spare number with the cutter tie: an
+// interval other than a new window's goes into its tens, so that the number
+// stays what every earlier file held until another interval is chosen, and
+// both come back as they were written.
+TEST(CamSettingsFile, TheOutputIntervalOnTheSpareNumber) {
+  const CamProgramProfile& p = CamProfile(CamProgram::Cam01);
+  const size_t spareLine = 62 + 4 + 8 - 1;
+  const struct {
+    std::optional<bool> tied;
+    int spare;  // as read before
+    int step;
+    const char* written;
+  } cases[] = {{true, 2, cam::kDefaultStepChoice, " 1 "}, {true, 2, 6, " 71 "},         {false, 2, 0, " 10 "},
+               {std::nullopt, 2, 4, " 52 "},              {std::nullopt, 7, 6, " 77 "}, {std::nullopt, -3, 6, " 72 "},
+               {std::nullopt, 99, cam::kDefaultStepChoice, " 99 "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    Fixture w;
+    w.s.SpareValue = c.spare;
+    w.s.StepChoice = c.step;
+    CamShownData shown = Shown(p, 2);
+    shown.CutterTied = c.tied;
+    const std::vector<std::string> lines = Lines(ComposeCamSettings(w.s, shown, w.st));
+    EXPECT_EQ(lines[spareLine], c.written);
+    Fixture r;
+    r.data = NewCamData(p.ItemCount());
+    ApplyCamSettings(lines, p, r.s, r.data, r.st);
+    EXPECT_EQ(r.s.StepChoice, c.step);
+    EXPECT_EQ(r.data.CutterTied, c.tied);
+    EXPECT_EQ(Lines(ComposeCamSettings(r.s, ShownDataOf(r.data), r.st)), lines);
+  }
+}
+
 // Every box the settings file keeps, left blank or holding no number (a
 // point or a sign alone, which a calculation and a save refuse by name),
 // written at the end and read at the next start: nothing is named and each
