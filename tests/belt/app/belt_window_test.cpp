@@ -1199,6 +1199,38 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(next.YTxt[2]), std::string("120"));
   }
 
+  // A box of a placed pulley emptied and left is no entry: its redo leaves
+  // it so again, and the belt keeps the pulley it had (a back pulley stays
+  // one, turning backwards), as when the user left it.
+  void aBoxLeftEmptyIsRedoneAsLeft() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.HTxt[2]));
+    Enter(w.HTxt[2], "0");
+    Enter(w.PTxt[2], "40");
+    QCOMPARE(w.CombRot[1]->currentIndex(), int(kRotReversed));
+    const auto pulleys = [&] {
+      return w.Model.PulleyXText[1] + "|" + w.Model.PulleyTeethText[2] + "|" + w.Model.BackPulleyODText[2] + "|" +
+             std::to_string(w.CombRot[1]->currentIndex()) + "|" + std::to_string(w.PTxt[2]->isEnabled());
+    };
+    const std::string kept = pulleys();
+    for (QLineEdit* box : {w.HTxt[2], w.XTxt[1]}) {
+      ClickAndRetype(box, "4");
+      QTest::keyClick(box, Qt::Key_Backspace);
+      Click(w.YTxt[0]);
+      QCOMPARE(T(box), std::string());
+      QCOMPARE(pulleys(), kept);
+      Click(w.BtnUndoRedo[0]);
+      QVERIFY(!T(box).empty());
+      Click(w.BtnUndoRedo[1]);
+      QCOMPARE(T(box), std::string());
+      QCOMPARE(pulleys(), kept);
+    }
+  }
+
   // The data file keeps the boxes left with a text not taken beside its
   // record (a memory slot and a save refuse one that holds no number): a
   // move pulley refused comes back from a memory slot read over other data,
