@@ -257,6 +257,8 @@ class Belt1 : public QMainWindow,
   // Puts a step's value back; the step's own value ('U', 'R') leaves the
   // focus in its control, a write beside it ('u') leaves the focus alone.
   void PutBack(int item, int index, const std::string& value, char direction);
+  // A pulley box's step put back: its text into the box, then committed.
+  void PutBackRowBox(int item, int row, const QString& text, char direction);
   // What an undo item's control shows, in the form its steps hold.
   std::optional<std::string> UndoText(int item, int index) const;
   // The pulley row's box of an undo item, or none.

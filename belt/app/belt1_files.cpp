@@ -226,24 +226,11 @@ void Belt1::PutBack(int item, int index, const std::string& value, char directio
       WTxt->setText(text);
       break;
     case kBeltItemX:
-      if (!row) return;
-      XTxt[index]->setText(text);
-      CommitPulleyX(index);
-      break;
     case kBeltItemY:
-      if (!row) return;
-      YTxt[index]->setText(text);
-      CommitPulleyY(index);
-      break;
     case kBeltItemTeeth:
-      if (!row) return;
-      HTxt[index]->setText(text);
-      CommitTeeth(index);
-      break;
     case kBeltItemDiameter:
       if (!row) return;
-      PTxt[index]->setText(text);
-      CommitPulleyOD(index);
+      PutBackRowBox(item, index, text, direction);
       break;
     case kBeltItemRotation:
       if (index >= 0 && index < kBeltRows - 1) CombRot[index]->setCurrentIndex(HeldSmallInt(Val(value)));
@@ -275,6 +262,35 @@ QWidget* Belt1::UndoControlOf(int item, int index) const {
     case kBeltItemThickness: return WTxt;
     case kBeltItemRotation: return index >= 0 && index < kBeltRows - 1 ? CombRot[index] : nullptr;
     default: return nullptr;
+  }
+}
+
+void Belt1::PutBackRowBox(int item, int row, const QString& text, char direction) {
+  QLineEdit* box = RowBoxOf(item, row);
+  box->setText(text);
+  // A redo enters the text as the user did: one the box holds no number by
+  // (a blank in a row with a centre) was left, not taken, and the belt
+  // keeps the pulley it had. An undo commits what it puts back as it
+  // stands: the step's old text, a blank of a half-entered row too, was the
+  // row's then.
+  if (direction == 'R' && HoldsNoNumber(box)) {
+    leftTexts_[box] = S(text);
+    RunChain();
+    return;
+  }
+  switch (item) {
+    case kBeltItemX:
+      CommitPulleyX(row);
+      break;
+    case kBeltItemY:
+      CommitPulleyY(row);
+      break;
+    case kBeltItemTeeth:
+      CommitTeeth(row);
+      break;
+    default:
+      CommitPulleyOD(row);
+      break;
   }
 }
 

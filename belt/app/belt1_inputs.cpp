@@ -320,7 +320,7 @@ void Belt1::CommitPulleyCoord(int axis, int row) {
   const auto take = [&](int a) {
     QLineEdit* box = CoordBox(a, row);
     if (!box->text().isEmpty()) {
-      *values[a] = BoxValue(box);
+      *values[a] = FixedWidthValue(BoxValue(box), 4, 3);
       *texts[a] = FormatFixedWidth(*values[a], 4, 3);
     } else {
       texts[a]->clear();
@@ -434,7 +434,7 @@ void Belt1::CommitPulleyOD(int row) {
   double& value = flat ? Model.FlatPulleyOD[row] : Model.BackPulleyOD[row];
   const std::string oldText = LeftTextOr(PTxt[row], text);
   if (!PTxt[row]->text().isEmpty()) {
-    value = BoxValue(PTxt[row]);
+    value = FixedWidthValue(BoxValue(PTxt[row]), 4, 3);
     text = FormatFixedWidth(value, 4, 3);
   } else {
     value = 0;

@@ -28,6 +28,11 @@ std::string FormatFixedWidth(double value, int width, int decimals) {
   return (std::string(static_cast<size_t>(width - n), ' ') + t).substr(0, keep);
 }
 
+double FixedWidthValue(double value, int width, int decimals) {
+  const double kept = Val(FormatFixedWidth(value, width, decimals));
+  return std::isfinite(kept) ? kept : 0.0;
+}
+
 std::string FormatFixedWidthTrim(double& value, int width, int decimals) {
   if (value > -1e-6 && value < 1e-6) value = 0;
   return TrimBlanks(FormatFixedWidth(value, width, decimals));

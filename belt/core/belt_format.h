@@ -16,6 +16,11 @@ namespace zel {
 // field, where it would read as another number.
 std::string FormatFixedWidth(double value, int width, int decimals);
 
+// The number FormatFixedWidth's text reads as: what a box's number is kept
+// as, the data file holding that text, so that the belt computed from it is
+// the one a saved file (a continued run, an undo step) gives back.
+double FixedWidthValue(double value, int width, int decimals);
+
 // As FormatFixedWidth without blanks at either end. A magnitude below 1e-6
 // is first set to 0 in the caller's variable.
 std::string FormatFixedWidthTrim(double& value, int width, int decimals);

@@ -1199,6 +1199,76 @@ class BeltWindowTest : public QObject {
     QCOMPARE(T(next.YTxt[2]), std::string("120"));
   }
 
+  // A box of a placed pulley emptied and left is no entry: its redo leaves
+  // it so again, and the belt keeps the pulley it had (a back pulley stays
+  // one, turning backwards), as when the user left it.
+  void aBoxLeftEmptyIsRedoneAsLeft() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.HTxt[2]));
+    Enter(w.HTxt[2], "0");
+    Enter(w.PTxt[2], "40");
+    QCOMPARE(w.CombRot[1]->currentIndex(), int(kRotReversed));
+    const auto pulleys = [&] {
+      return w.Model.PulleyXText[1] + "|" + w.Model.PulleyTeethText[2] + "|" + w.Model.BackPulleyODText[2] + "|" +
+             std::to_string(w.CombRot[1]->currentIndex()) + "|" + std::to_string(w.PTxt[2]->isEnabled());
+    };
+    const std::string kept = pulleys();
+    for (QLineEdit* box : {w.HTxt[2], w.XTxt[1]}) {
+      ClickAndRetype(box, "4");
+      QTest::keyClick(box, Qt::Key_Backspace);
+      Click(w.YTxt[0]);
+      QCOMPARE(T(box), std::string());
+      QCOMPARE(pulleys(), kept);
+      Click(w.BtnUndoRedo[0]);
+      QVERIFY(!T(box).empty());
+      Click(w.BtnUndoRedo[1]);
+      QCOMPARE(T(box), std::string());
+      QCOMPARE(pulleys(), kept);
+    }
+  }
+
+  // A number with more decimals than the data file keeps is taken as the
+  // file keeps it: the box, the belt and the file show the same number now,
+  // after undo and redo, and in the next run.
+  void decimalsPastTheThirdAreCutAsTheFileKeepsThem() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Belt1& w = *rig.w;
+    rig.ThreePulleys();
+    w.show();
+    QVERIFY(ActivateWindowOf(w.YTxt[2]));
+    Enter(w.HTxt[1], "0");
+    struct Case {
+      QLineEdit* box;
+      const char* typed;
+      const char* shown;
+      double* value;
+    } cases[] = {
+        {w.YTxt[2], "440.000012", "440", &w.Model.PulleyY[2]},
+        {w.XTxt[1], "300.2509", "300.25", &w.Model.PulleyX[1]},
+        {w.PTxt[1], "40.0009", "40", &w.Model.BackPulleyOD[1]},
+    };
+    for (const Case& c : cases) {
+      Enter(c.box, c.typed);
+      QCOMPARE(T(c.box), std::string(c.shown));
+      QCOMPARE(*c.value, Val(c.shown));
+      Click(w.BtnUndoRedo[0]);
+      Click(w.BtnUndoRedo[1]);
+      QCOMPARE(T(c.box), std::string(c.shown));
+    }
+    const std::string length = T(w.BLenLbl[0]);
+    QVERIFY(!length.empty());
+    QVERIFY(EndAndContinue(rig));
+    QVERIFY(rig.fake->messages.empty());
+    Belt1& next = *rig.w;
+    QCOMPARE(T(next.YTxt[2]) + "|" + T(next.XTxt[1]) + "|" + T(next.PTxt[1]), std::string("440|300.25|40"));
+    QCOMPARE(T(next.BLenLbl[0]), length);
+  }
+
   // The data file keeps the boxes left with a text not taken beside its
   // record (a memory slot and a save refuse one that holds no number): a
   // move pulley refused comes back from a memory slot read over other data,
