@@ -408,6 +408,11 @@ class Jiku : public QMainWindow,
   // A row commit that cannot stop says which of `editors`, the first, holds
   // no number; the row keeps that value.
   static void SayEditorsTaken(const std::vector<QLineEdit*>& editors);
+  // A command that may still stop (a question or a dialog follows) and
+  // takes the open row editors: false, after the message naming the first
+  // that holds no number, which keeps its text and the focus; the command
+  // then changes nothing.
+  bool RowEditorsTaken();
   // An editor's caption with the row it edits: "節点3 集中荷重", "要素2 軸外径".
   std::string NodeCaption(const char* column) const;
   std::string ElementCaption(const char* column) const;
