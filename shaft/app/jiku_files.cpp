@@ -300,7 +300,12 @@ std::optional<std::string> Jiku::UndoText(int item, int index) const {
 
 void Jiku::MnuRead_Click() { BtnRead_Click(); }
 
-void Jiku::BtnRead_Click() { Document.Open(); }
+void Jiku::BtnRead_Click() {
+  // Before the open takes the rows: its question or dialog cancelled must
+  // leave an editor as typed.
+  if (!RowEditorsTaken()) return;
+  Document.Open();
+}
 
 void Jiku::BtnSave_Click() { Document.Save(); }
 

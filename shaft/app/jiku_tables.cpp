@@ -674,7 +674,7 @@ void Jiku::BtnLoadClr_Click() {
 }
 
 void Jiku::BtnNew_Click() {
-  if (!Document.New()) return;
+  if (!RowEditorsTaken() || !Document.New()) return;
   RedrawHold = 1;
   Model.ResultValid = 0;
   TabMain->setCurrentIndex(0);

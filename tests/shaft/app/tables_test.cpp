@@ -1273,6 +1273,8 @@ class ShaftWindowTablesTest : public QObject {
         {"計算条件・単位設定",
          [](Jiku& w) { QVERIFY(testing_window::ClickMenuItem(w.menuBar(), w.MnuConfig, w.MnuClcConfig)); }},
         {"荷重条件 全消去", [](Jiku& w) { testing_window::Click(w.BtnLoadClr); }},
+        {"開く", [](Jiku& w) { testing_window::Click(w.BtnRead); }},
+        {"新規", [](Jiku& w) { testing_window::Click(w.BtnNew); }},
     };
     for (const auto& c : cases) {
       OpenSample("歯車軸_二点支持.Z8JK");
