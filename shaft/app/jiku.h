@@ -409,7 +409,7 @@ class Jiku : public QMainWindow,
   // no number; the row keeps that value.
   static void SayEditorsTaken(const std::vector<QLineEdit*>& editors);
   // A command that may still stop (a question or a dialog follows: 開く,
-  // 新規, 荷重条件 全消去, 計算条件・単位設定) and takes the open row
+  // 新規, 荷重条件 全消去, 計算条件・単位設定, 終了) and takes the open row
   // editors: false, after the message naming the first that holds no
   // number, which keeps its text and the focus; the command then changes
   // nothing. (保存 and the calculation refuse every number box.)

@@ -317,7 +317,11 @@ DocumentCommands Jiku::MakeDocument(ProgramState& st) {
     CommitElementRow(0);
     OptNodeImg[0]->setChecked(true);
   };
+  // An editor left without a number is named and not taken: the question
+  // answered キャンセル, or a save it refuses or that is cancelled, leaves
+  // it as typed; いいえ ends with the number its row holds.
   h.BeforeCloseQuestion = [this] {
+    if (!RowEditorsTaken()) return;
     CommitNodeRow(0);
     CommitElementRow(0);
   };

@@ -1302,6 +1302,33 @@ class ShaftWindowTablesTest : public QObject {
     }
   }
 
+  // 終了 with a row editor left without a number names it before its close
+  // question; a window kept by that question (キャンセル, or はい and the
+  // save dialog cancelled) shows the editor as typed.
+  void aWindowKeptByTheCloseQuestionKeepsARowEditorAsTyped() {
+    const struct {
+      const char* what;
+      std::deque<int> answers;  // after the message naming the editor
+    } cases[] = {{"キャンセル", {vbCancel}}, {"はい, the save cancelled", {vbYes}}};
+    for (const auto& c : cases) {
+      OpenSample("歯車軸_二点支持.Z8JK");
+      const auto rows = NodeRows();
+      ClickCell(w_->GridNode, 1, 1);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), ".");
+      rig_->fake->messages.clear();
+      rig_->fake->msgAnswers = {vbOK};
+      rig_->fake->msgAnswers.insert(rig_->fake->msgAnswers.end(), c.answers.begin(), c.answers.end());
+      rig_->fake->fileAnswers = {std::nullopt};
+      QVERIFY(testing_window::ClickMenuItem(w_->menuBar(), w_->MnuFile, w_->MnuEnd));
+      QVERIFY2(rig_->MessageStarting("「節点2 Ｘ座標」"), c.what);
+      QVERIFY2(w_->isVisible(), c.what);
+      QVERIFY2(w_->TxtPos->isVisible(), c.what);
+      QCOMPARE(w_->TxtPos->text(), QString("."));
+      QVERIFY2(NodeRows() == rows, c.what);
+    }
+  }
+
   // 荷重条件 全消去 is one step: undo gives back every load it cleared, the
   // steps before it then go back one by one, and redo clears them again.
   void loadClearIsOneUndoStep() {
