@@ -408,6 +408,12 @@ class Jiku : public QMainWindow,
   // A row commit that cannot stop says which of `editors`, the first, holds
   // no number; the row keeps that value.
   static void SayEditorsTaken(const std::vector<QLineEdit*>& editors);
+  // A command that may still stop (a question or a dialog follows: 開く,
+  // 新規, 荷重条件 全消去, 計算条件・単位設定, 終了) and takes the open row
+  // editors: false, after the message naming the first that holds no
+  // number, which keeps its text and the focus; the command then changes
+  // nothing. (保存 and the calculation refuse every number box.)
+  bool RowEditorsTaken();
   // An editor's caption with the row it edits: "節点3 集中荷重", "要素2 軸外径".
   std::string NodeCaption(const char* column) const;
   std::string ElementCaption(const char* column) const;

@@ -11,6 +11,9 @@
 namespace zel {
 
 void Jiku::MnuClcConfig_Click() {
+  // Before the dialog: a row taken with a text that is no number would
+  // stay changed when the dialog is cancelled.
+  if (!RowEditorsTaken()) return;
   CommitNodeRow(0);
   CommitElementRow(0);
   Dlg.DlgValues[1] = Model.UnitSystem;

@@ -300,7 +300,12 @@ std::optional<std::string> Jiku::UndoText(int item, int index) const {
 
 void Jiku::MnuRead_Click() { BtnRead_Click(); }
 
-void Jiku::BtnRead_Click() { Document.Open(); }
+void Jiku::BtnRead_Click() {
+  // Before the open takes the rows: its question or dialog cancelled must
+  // leave an editor as typed.
+  if (!RowEditorsTaken()) return;
+  Document.Open();
+}
 
 void Jiku::BtnSave_Click() { Document.Save(); }
 
@@ -312,7 +317,11 @@ DocumentCommands Jiku::MakeDocument(ProgramState& st) {
     CommitElementRow(0);
     OptNodeImg[0]->setChecked(true);
   };
+  // An editor left without a number is named and not taken: the question
+  // answered キャンセル, or a save it refuses or that is cancelled, leaves
+  // it as typed; いいえ ends with the number its row holds.
   h.BeforeCloseQuestion = [this] {
+    if (!RowEditorsTaken()) return;
     CommitNodeRow(0);
     CommitElementRow(0);
   };

@@ -509,6 +509,10 @@ void Jiku::SayEditorsTaken(const std::vector<QLineEdit*>& editors) {
   }
 }
 
+bool Jiku::RowEditorsTaken() {
+  return NumberBoxesTaken({TxtPos, TxtLoadF, TxtLoadD, TxtLoadM, TxtLoadT, TxtDiaOut, TxtDiaIn, TxtLoadE});
+}
+
 std::string Jiku::NodeCaption(const char* column) const {
   return "節点" + std::to_string(CurNodeRow) + " " + column;
 }
@@ -652,12 +656,16 @@ void Jiku::GridElem_Scroll() {
 // ---- commands around the tables -----------------------------------------------------
 
 void Jiku::BtnLoadClr_Click() {
+  if (!RowEditorsTaken()) return;
   CommitNodeRow(0);
   CommitElementRow(0);
   if (platform().MsgBox("荷重条件を全て消去してもよろしいですか？", vbOKCancel + vbExclamation,
                         "荷重条件全消去") != vbOK) {
     return;
   }
+  // One step of the whole data: the steps before it name loads it clears,
+  // and one undo gives every load back.
+  RecordUndo(kUndoLoadClear, 1, "0", "1");
   ClearBendingLoads(Model);
   Model.ResultValid = 0;
   ShowData();
@@ -666,7 +674,7 @@ void Jiku::BtnLoadClr_Click() {
 }
 
 void Jiku::BtnNew_Click() {
-  if (!Document.New()) return;
+  if (!RowEditorsTaken() || !Document.New()) return;
   RedrawHold = 1;
   Model.ResultValid = 0;
   TabMain->setCurrentIndex(0);

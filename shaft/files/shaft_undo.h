@@ -29,6 +29,7 @@ enum ShaftUndoItem : int {
   kUndoNodeRow = 21,       // node row added, inserted or deleted
   kUndoMemoryRead = 90,    // memory-slot read (whole data)
   kUndoNodeMerge = 91,     // Update's tidy-up: equal X removed, rows sorted (whole data)
+  kUndoLoadClear = 92,     // 荷重条件 全消去 (whole data)
 };
 
 // Where an item's value goes back.

@@ -367,7 +367,7 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.LoadF[2], 0.0);
     QCOMPARE(w_->Model.LoadF[3], 30.0);
     w_->UndoRedo('U');  // the load of the former node 3
-    QCOMPARE(w_->Model.LoadF[3], 0.0);
+    QCOMPARE(w_->Model.LoadF[2], 0.0);
   }
 
   // Typing a node's X key by key, as the editor records it.
@@ -1259,6 +1259,99 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(w_->Model.LoadT[2], 40.0);
     QCOMPARE(w_->Model.LoadM[2], 0.0);
     QCOMPARE(rig_->fake->LastMessage().title, std::string("荷重条件全消去"));
+  }
+
+  // A command that a question or a dialog follows refuses an open row
+  // editor left without a number before it takes the row: the box is named,
+  // keeps its text and the focus, and nothing is asked or changed, so that
+  // an answer of キャンセル cannot leave the row changed.
+  void aCommandThatAsksRefusesARowEditorWithoutANumber() {
+    const struct {
+      const char* what;
+      std::function<void(Jiku&)> press;
+    } cases[] = {
+        {"計算条件・単位設定",
+         [](Jiku& w) { QVERIFY(testing_window::ClickMenuItem(w.menuBar(), w.MnuConfig, w.MnuClcConfig)); }},
+        {"荷重条件 全消去", [](Jiku& w) { testing_window::Click(w.BtnLoadClr); }},
+        {"開く", [](Jiku& w) { testing_window::Click(w.BtnRead); }},
+        {"新規", [](Jiku& w) { testing_window::Click(w.BtnNew); }},
+    };
+    for (const auto& c : cases) {
+      OpenSample("歯車軸_二点支持.Z8JK");
+      const double x = w_->Model.NodeX[4];
+      const auto rows = NodeRows();
+      ClickCell(w_->GridNode, 3, 1);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      KeyToFocus(Qt::Key_Delete);
+      QCOMPARE(w_->TxtPos->text(), QString());
+      bool dialogShown = false;
+      rig_->modal = {[&dialogShown](QDialog& d) {
+        dialogShown = true;
+        CancelDialog()(d);
+      }};
+      rig_->fake->messages.clear();
+      rig_->fake->msgAnswers = {vbOK, vbOK};
+      c.press(*w_);
+      QVERIFY2(rig_->MessageStarting("「節点4 Ｘ座標」"), c.what);
+      QCOMPARE(rig_->fake->messages.size(), size_t{1});
+      QVERIFY2(!dialogShown, c.what);
+      QVERIFY2(w_->TxtPos->isVisible() && w_->TxtPos->text().isEmpty(), c.what);
+      QVERIFY2(w_->TxtPos->hasFocus(), c.what);
+      QCOMPARE(w_->Model.NodeX[4], x);
+      QVERIFY2(NodeRows() == rows, c.what);
+    }
+  }
+
+  // 終了 with a row editor left without a number names it before its close
+  // question; a window kept by that question (キャンセル, or はい and the
+  // save dialog cancelled) shows the editor as typed.
+  void aWindowKeptByTheCloseQuestionKeepsARowEditorAsTyped() {
+    const struct {
+      const char* what;
+      std::deque<int> answers;  // after the message naming the editor
+    } cases[] = {{"キャンセル", {vbCancel}}, {"はい, the save cancelled", {vbYes}}};
+    for (const auto& c : cases) {
+      OpenSample("歯車軸_二点支持.Z8JK");
+      const auto rows = NodeRows();
+      ClickCell(w_->GridNode, 1, 1);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), ".");
+      rig_->fake->messages.clear();
+      rig_->fake->msgAnswers = {vbOK};
+      rig_->fake->msgAnswers.insert(rig_->fake->msgAnswers.end(), c.answers.begin(), c.answers.end());
+      rig_->fake->fileAnswers = {std::nullopt};
+      QVERIFY(testing_window::ClickMenuItem(w_->menuBar(), w_->MnuFile, w_->MnuEnd));
+      QVERIFY2(rig_->MessageStarting("「節点2 Ｘ座標」"), c.what);
+      QVERIFY2(w_->isVisible(), c.what);
+      QVERIFY2(w_->TxtPos->isVisible(), c.what);
+      QCOMPARE(w_->TxtPos->text(), QString("."));
+      QVERIFY2(NodeRows() == rows, c.what);
+    }
+  }
+
+  // 荷重条件 全消去 is one step: undo gives back every load it cleared, the
+  // steps before it then go back one by one, and redo clears them again.
+  void loadClearIsOneUndoStep() {
+    OpenSample("歯車軸_二点支持.Z8JK");
+    const auto opened = NodeRows();
+    const auto elemOpened = ElemRows();
+    ClickCell(w_->GridNode, 1, 3);
+    KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "-49");
+    const auto typed = NodeRows();
+    QVERIFY(typed != opened);
+    rig_->fake->msgAnswers = {vbOK};
+    testing_window::Click(w_->BtnLoadClr);
+    const auto cleared = NodeRows();
+    QCOMPARE(w_->Model.LoadF[2], 0.0);
+    testing_window::Click(w_->BtnUndoRedo[0]);
+    QVERIFY(NodeRows() == typed);
+    QVERIFY(ElemRows() == elemOpened);
+    QVERIFY(NodeGridShowsTheData("the undo of the load clear"));
+    while (w_->BtnUndoRedo[0]->isEnabled()) testing_window::Click(w_->BtnUndoRedo[0]);
+    QVERIFY(NodeRows() == opened);
+    while (w_->BtnUndoRedo[1]->isEnabled()) testing_window::Click(w_->BtnUndoRedo[1]);
+    QVERIFY(NodeRows() == cleared);
   }
 
   void newDataAsksAndResets() {

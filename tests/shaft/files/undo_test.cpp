@@ -57,6 +57,7 @@ TEST(ShaftUndoTargets, ItemsGoToTheirEditors) {
       {11, 0, ShaftUndoTarget::Kind::Tab, -1, -1, -1, "TabMain"},
       {90, 1, ShaftUndoTarget::Kind::WholeData, -1, -1, -1, ""},
       {kUndoNodeMerge, 1, ShaftUndoTarget::Kind::WholeData, -1, -1, -1, ""},
+      {kUndoLoadClear, 1, ShaftUndoTarget::Kind::WholeData, -1, -1, -1, ""},
       {15, 1, ShaftUndoTarget::Kind::None, -1, -1, -1, ""},
   };
   for (const auto& c : cases) {
