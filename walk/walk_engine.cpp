@@ -1280,6 +1280,7 @@ void Walker::CheckUndoAndRedo() {
   if (!UndoButton(*window_, 0) || !UndoButton(*window_, 1) || !baseline_) return;
   const CheckScope check(*this);
   const WindowState current = Capture(*window_, target_.profile);
+  const int redoBefore = target_.profile.undoCounts ? target_.profile.undoCounts(*window_).second : 0;
   int undone = 0;
   for (QPushButton* undo = UndoButton(*window_, 0); undo->isEnabled() && undone < 2000;
        undo = UndoButton(*window_, 0)) {
@@ -1291,6 +1292,12 @@ void Walker::CheckUndoAndRedo() {
   if (auto d = Compare(*baseline_, start, InputParts(), 'c', target_.profile, true); !d.empty()) {
     Fail('c', "undo back to the start (" + std::to_string(undone) + " steps) does not give the start's window\n" +
                   DifferenceLines(d, "start", "undone"));
+  }
+  // Where some steps are undone but never redone, the redo list may still
+  // offer older steps undone before: what comes back is not the window.
+  if (!target_.profile.undoOnly.empty() &&
+      (!target_.profile.undoCounts || target_.profile.undoCounts(*window_).second != redoBefore + undone)) {
+    return;
   }
   for (int i = 0; i < undone; ++i) {
     QPushButton* redo = UndoButton(*window_, 1);

@@ -102,17 +102,6 @@ std::vector<QWidget*> EditorsOver(const QTableWidget* table) {
   return editors;
 }
 
-// Whether boxes are laid over `table` to edit its rows (shown or not).
-bool HasRowEditors(const QTableWidget* table) {
-  const QWidget* parent = table->parentWidget();
-  if (!parent) return false;
-  for (QObject* o : parent->children()) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (w && w != table && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) && OverTable(w)) return true;
-  }
-  return false;
-}
-
 // The editor covering the middle of `item`'s cell, if any.
 QWidget* EditorAt(const QTableWidget* table, const std::vector<QWidget*>& editors, const QTableWidgetItem& item) {
   const QRect cell = table->visualItemRect(&item);
@@ -152,7 +141,6 @@ void CaptureWidget(QWidget* w, const WalkProfile& profile, WindowState& state) {
     const std::string name = WidgetName(table);
     const Part part = IsResult(profile, name, path) ? Part::Result : Part::Input;
     const std::vector<QWidget*> editors = EditorsOver(table);
-    const bool edited = HasRowEditors(table);
     for (int r = 0; r < table->rowCount(); ++r) {
       for (int c = 0; c < table->columnCount(); ++c) {
         const QTableWidgetItem* item = table->item(r, c);
@@ -162,12 +150,14 @@ void CaptureWidget(QWidget* w, const WalkProfile& profile, WindowState& state) {
           text = EditorText(editor);
         }
         // Blanks at a cell's ends only place its number; a number typed
-        // into a row editor shows in the table's own form once the row is
-        // taken, so such a table's numbers are compared as numbers.
+        // into a row editor shows in the table's own form, rounded, once
+        // the row is taken, and a read writes it in another (1.2e-05 for
+        // 0.000012): an input table's numbers are compared as numbers, to
+        // the digits a table shows.
         text = text.trimmed();
         bool number = false;
         const double value = text.toDouble(&number);
-        if (number && edited) text = QString::number(value, 'g', 15);
+        if (number && part == Part::Input) text = QString::number(value, 'g', 5);
         if (text.isEmpty()) continue;
         const std::string at = "@" + std::to_string(r) + "," + std::to_string(c);
         state[path + at] = {part, name + at, Utf8(text), table->isVisible()};
