@@ -506,6 +506,10 @@ void SpringWindow::SwitchSpringView() {
   BtnUndoRedo[1]->setVisible(tab != 3);
 }
 
+void SpringWindow::NameSpringPicture() {
+  if (Tab1->currentIndex() == 3) LblImage->setText(Q("ばねイメージ"));
+}
+
 void SpringWindow::ShowZoomFaces(bool enabled) {
   OptImgMode[0]->setEnabled(enabled);
   OptImgMode[1]->setEnabled(enabled);

@@ -335,6 +335,9 @@ class SpringWindow : public QMainWindow,
 
   // ---- the window's own procedures, called back ----------------------------------
   virtual void DrawSpringPicture() = 0;
+  // The heading of the spring picture, while it is the picture shown: a
+  // picture option redraws it behind the other pages too.
+  void NameSpringPicture();
   // The input reference figure on PicSanko.
   virtual void DrawSanko() {}
   virtual void ResetData() = 0;
