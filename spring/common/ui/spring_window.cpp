@@ -339,7 +339,7 @@ void SpringWindow::NewData() {
   // New data hold nothing typed before; the values they hold are those a
   // basis switch shows.
   ForgetSwitchedTexts();
-  heldFromInputs_ = true;
+  HeldFromInputsNow();
 }
 
 bool SpringWindow::StartUpLoop(bool hasSettings) {
@@ -402,14 +402,25 @@ void SpringWindow::UndoRedo(char direction) {
   // The held results stay those of the inputs only through a step that
   // restates the spring (a basis switch, its texts put back with it) or
   // changes no number of it (a tab, the winding); any other step changes an
-  // input.
+  // input. A step that leads back to exactly the inputs the results are of
+  // makes them theirs again.
   const bool undo = direction == 'U';
   const int count = undo ? Undo.UndoCount() : Undo.RedoCount();
   const int item = count > 0 ? static_cast<int>(Val((undo ? Undo.UndoList(count) : Undo.RedoList(count)).Item)) : 0;
   const bool held = heldFromInputs_;
   Undo.UndoRedo(direction);
   heldFromInputs_ =
-      held && count > 0 && (item == setup_.TabItem || item == setup_.WindingItem || RestatesSpring(item));
+      (held && count > 0 && (item == setup_.TabItem || item == setup_.WindingItem || RestatesSpring(item))) ||
+      (!heldInputs_.empty() && InputsShown() == heldInputs_);
+}
+
+std::string SpringWindow::InputsShown() {
+  std::string shown = std::to_string(FrameValues().UnitMode);
+  for (int item = 0; item < setup_.MemoryItem; ++item) {
+    if (item == setup_.TabItem || item == setup_.WindingItem) continue;
+    if (const std::optional<std::string> value = UndoText(item)) shown += '\n' + std::to_string(item) + '=' + *value;
+  }
+  return shown;
 }
 
 void SpringWindow::BtnUndoRedo_Click(int index) { UndoRedo(index == 0 ? 'U' : 'R'); }
@@ -493,6 +504,10 @@ void SpringWindow::SwitchSpringView() {
   ShowZoomFaces(tab == 3);
   BtnUndoRedo[0]->setVisible(tab != 3);
   BtnUndoRedo[1]->setVisible(tab != 3);
+}
+
+void SpringWindow::NameSpringPicture() {
+  if (Tab1->currentIndex() == 3) LblImage->setText(Q("ばねイメージ"));
 }
 
 void SpringWindow::ShowZoomFaces(bool enabled) {

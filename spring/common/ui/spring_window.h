@@ -335,6 +335,9 @@ class SpringWindow : public QMainWindow,
 
   // ---- the window's own procedures, called back ----------------------------------
   virtual void DrawSpringPicture() = 0;
+  // The heading of the spring picture, while it is the picture shown: a
+  // picture option redraws it behind the other pages too.
+  void NameSpringPicture();
   // The input reference figure on PicSanko.
   virtual void DrawSanko() {}
   virtual void ResetData() = 0;
@@ -381,6 +384,7 @@ class SpringWindow : public QMainWindow,
       show();
       ForgetSwitchedTexts();
       InputsChanged();
+      heldInputs_.clear();
       SwitchSpringView();
     };
     ReadWriteThrough(dataFile_, file);
@@ -431,9 +435,21 @@ class SpringWindow : public QMainWindow,
   // only restates the spring. Only then does a basis switch put a held value
   // into its box.
   bool heldFromInputs_ = false;
+  // The inputs the held results are of, as the window shows them
+  // (InputsShown), empty when whole data came in since: an undo or redo
+  // back to exactly them makes the held results theirs again.
+  std::string heldInputs_;
   // An input changed (by the user, an undo or a choice that changes the
   // spring): the held results are no longer of the inputs.
   void InputsChanged() { heldFromInputs_ = false; }
+  // The held results are those of the inputs as they stand.
+  void HeldFromInputsNow() {
+    heldFromInputs_ = true;
+    heldInputs_ = InputsShown();
+  }
+  // Every input the results depend on, as shown, in one text: each undo
+  // item's value but the tab's and the winding's, and the unit system.
+  std::string InputsShown();
   // Whole data came in (a file, a memory slot, new data): no way back leads
   // to a text typed before.
   void ForgetSwitchedTexts() { switchTexts_.Forget(); }

@@ -119,7 +119,7 @@ void SpringWindow::ShowCalcMessage(const SpringMessage& message) {
 void SpringWindow::ShowCalculated(int level, const SpringResults& results) {
   // The held results are now those of the inputs: a basis switch's way back
   // leads to them, not to a text typed in another basis before.
-  heldFromInputs_ = true;
+  HeldFromInputsNow();
   switchTexts_.StaleAll();
   ShowJudgement(level);
   Comments.clear();

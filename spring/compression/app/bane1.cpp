@@ -260,6 +260,9 @@ void Bane1::ConnectOwnHandlers() {
 // ---- start -------------------------------------------------------------------------------
 
 void Bane1::ShowDataSet(int materialRow) {
+  // The row first: the handlers below redraw the chart, which takes the
+  // material from the row the table shows.
+  SelectMaterialRow(materialRow);
   SelectOption(OptTanni, Data.UnitMode, [this](int i) { OptTanni_Click(i); });
   SelectOption(OptLoad, Data.LoadType, [this](int i) { OptLoad_Click(i); });
   SelectOption(OptDia, Data.DiaBasis, [this](int i) { OptDia_Click(i); });
@@ -276,7 +279,6 @@ void Bane1::ShowDataSet(int materialRow) {
   SelectOption(OptDraw, 0, [this](int i) { OptDraw_Click(i); });
   SelectOption(OptLen, 0, [this](int i) { OptLen_Click(i); });
   SelectOption(SpringWindow::OptRot, Data.ArcReverse, [this](int i) { OptRot_Click(i); });
-  SelectMaterialRow(materialRow);
 }
 
 bool Bane1::Form_Load(const std::string& commandLine) {

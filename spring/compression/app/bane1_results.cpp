@@ -73,7 +73,7 @@ void Bane1::DrawSanko() { DrawCompressionReferenceFigure(PicSanko->canvas()); }
 
 void Bane1::DrawCompressionSpring() {
   if (Data.Calculated != 1) return;
-  LblImage->setText(Q("ばねイメージ"));
+  NameSpringPicture();
   CompressionPictureInput in;
   in.MeanDia = Data.CoilDiaMean;
   in.WireDia = Data.WireDia;

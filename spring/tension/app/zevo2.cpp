@@ -264,6 +264,9 @@ void Zevo2::ConnectOwnHandlers() {
 // ---- start -------------------------------------------------------------------------------
 
 void Zevo2::ShowDataSet(const TensionBoxTexts& texts, int materialRow) {
+  // The row first: the handlers below redraw the chart, which takes the
+  // material from the row the table shows.
+  SelectMaterialRow(materialRow);
   SelectOption(OptTanni, Data.UnitMode, [this](int i) { OptTanni_Click(i); });
   SelectOption(OptLoad, Data.LoadKind, [this](int i) { OptLoad_Click(i); });
   SelectOption(OptDia, Data.DiaBasis, [this](int i) { OptDia_Click(i); });
@@ -276,7 +279,6 @@ void Zevo2::ShowDataSet(const TensionBoxTexts& texts, int materialRow) {
   for (size_t i = 0; i < texts.size(); ++i) boxes[i]->setText(Q(texts[i]));
   SelectOption(OptLen, 0, [this](int i) { OptLen_Click(i); });
   SelectOption(OptRot, Data.ArcReverse, [this](int i) { OptRot_Click(i); });
-  SelectMaterialRow(materialRow);
 }
 
 bool Zevo2::Form_Load(const std::string& commandLine) {

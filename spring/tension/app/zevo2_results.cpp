@@ -60,7 +60,7 @@ void Zevo2::ShowTensionResults() {
 
 void Zevo2::DrawTensionSpring() {
   if (Data.ResultsValid != 1) return;
-  LblImage->setText(Q("ばねイメージ"));
+  NameSpringPicture();
   TensionDrawValues v;
   v.HookKind = Data.HookKind;
   v.DrawLen = LenChoice == 1 ? Data.SetLen : (LenChoice == 2 ? Data.UseLen : Data.FreeLen);

@@ -209,6 +209,9 @@ void Bane3::ConnectOwnHandlers() {
 // ---- start -------------------------------------------------------------------------------
 
 void Bane3::ShowDataSet(int materialRow) {
+  // The row first: the handlers below redraw the chart, which takes the
+  // material from the row the table shows.
+  SelectMaterialRow(materialRow);
   SelectOption(OptTanni, Data.UnitIndex, [this](int i) { OptTanni_Click(i); });
   SelectOption(OptDia, Data.DiaBasis, [this](int i) { OptDia_Click(i); });
   SelectOption(OptStress, Data.WireBasis, [this](int i) { OptStress_Click(i); });
@@ -219,7 +222,6 @@ void Bane3::ShowDataSet(int materialRow) {
   for (size_t i = 0; i < texts.size(); ++i) boxes[i]->setText(Q(texts[i]));
   SelectOption(OptAng, 0, [this](int i) { OptAng_Click(i); });
   SelectOption(OptRot, Data.ArcReverse, [this](int i) { OptRot_Click(i); });
-  SelectMaterialRow(materialRow);
   Data.MaterialIndex = GridZai->Row();
 }
 

@@ -56,7 +56,7 @@ void Bane3::DrawSanko() { DrawTorsionReferenceFigure(PicSanko->canvas()); }
 
 void Bane3::DrawTorsionSpring() {
   if (Data.Calculated != 1) return;
-  LblImage->setText(Q("ばねイメージ"));
+  NameSpringPicture();
   TorsionPictureInput in;
   in.CoilDiaInner = Data.CoilDiaInner;
   in.CoilDiaOuter = Data.CoilDiaOuter;

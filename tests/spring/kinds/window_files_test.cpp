@@ -1025,6 +1025,60 @@ TYPED_TEST(SpringWindowFiles, AnotherCellOfTheChosenMaterialChangesNothing) {
   }
 }
 
+// Data of another material put back while an input page is shown (the
+// open command, a memory slot) are calculated and saved with their own
+// material, the row the material table shows.
+TYPED_TEST(SpringWindowFiles, DataPutBackOnAnInputPageAreCalculatedWithTheirMaterial) {
+  using Kind = TypeParam;
+  using Window = typename Kind::Window;
+  auto clickRow = [](Window& w, int row) {
+    w.Tab1->setCurrentIndex(0);
+    const QRect cell = w.GridZai->visualRect(w.GridZai->model()->index(row - 1, 1));
+    QTest::mouseClick(w.GridZai->viewport(), Qt::LeftButton, {}, cell.center());
+  };
+  const struct {
+    const char* name;
+    // Keeps the data of the material shown, chooses `other`, shows an
+    // input page and puts the data kept back.
+    std::function<void(typename Kind::Rig&, int other)> run;
+  } paths[] = {
+      {"opened",
+       [this, &clickRow](typename Kind::Rig& rig, int other) {
+         const std::string path = rig.app + this->Tag("material");
+         rig.fake->fileAnswers.push_back(path);
+         testing_window::Click(rig.w->BtnSave);
+         clickRow(*rig.w, other);
+         rig.w->Tab1->setCurrentIndex(2);
+         this->Open(rig, path);
+       }},
+      {"memory slot read",
+       [&clickRow](typename Kind::Rig& rig, int other) {
+         MemoryFrame* m = rig.w->FrmMemory;
+         testing_window::Click(m->BtnClcMemoNo[1]);
+         clickRow(*rig.w, other);
+         rig.w->Tab1->setCurrentIndex(2);
+         testing_window::Click(m->OptClcMemoMode[0]);
+         testing_window::Click(m->BtnClcMemoNo[1]);
+       }},
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    typename Kind::Rig rig;
+    this->StartTyped(rig);
+    Window& w = *rig.w;
+    ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+    const int kept = w.GridZai->Row();
+    ASSERT_GE(kept, 1);
+    const int other = kept == 1 ? 2 : 1;
+    path.run(rig, other);
+    EXPECT_EQ(w.GridZai->Row(), kept);
+    EXPECT_EQ(w.Data.*Kind::Fields.MaterialRow, kept);
+    w.Tab1->setCurrentIndex(2);
+    testing_window::Click(w.BtnClc);
+    EXPECT_EQ(w.Data.*Kind::Fields.MaterialRow, kept);
+  }
+}
+
 // Data whose wire size the material's list lacks (a list changed since
 // the save) keep their size: the list shows it, one message says so, and
 // the calculation and the next save take it.

@@ -52,6 +52,36 @@ TYPED_TEST(SpringWindowPages, InputTabsShowTheReferenceFigure) {
   EXPECT_TRUE(problems.isEmpty()) << problems.join(" / ").toStdString();
 }
 
+// The picture options redraw the spring picture behind another page: the
+// heading stays the one of the picture shown, and is the spring's again on
+// the results page.
+TYPED_TEST(SpringWindowPages, APictureOptionBehindAnotherPageLeavesItsHeading) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start({testing_window::Choose(0)}));
+  auto& w = *rig.w;
+  Kind::TypeWorkedSpring(rig);
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  testing_window::Click(w.BtnClc);
+  ASSERT_EQ(w.Tab1->currentIndex(), 3);
+  const struct {
+    int tab;
+    const char* heading;
+  } pages[] = {{0, "ばね材の線径と最大許容応力"}, {1, "データ入力参考図"}, {2, "データ入力参考図"}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.tab);
+    QTest::mouseClick(w.Tab1->tabBar(), Qt::LeftButton, {}, w.Tab1->tabBar()->tabRect(page.tab).center());
+    ASSERT_EQ(w.Tab1->currentIndex(), page.tab);
+    for (QWidget* option : {static_cast<QWidget*>(w.OptRot[1]), static_cast<QWidget*>(w.OptRot[0]),
+                            static_cast<QWidget*>(w.OptLen.back()), static_cast<QWidget*>(w.ChkRot)}) {
+      testing_window::Click(option);
+      EXPECT_EQ(S(w.LblImage->text()), std::string(page.heading));
+    }
+  }
+  QTest::mouseClick(w.Tab1->tabBar(), Qt::LeftButton, {}, w.Tab1->tabBar()->tabRect(3).center());
+  EXPECT_EQ(S(w.LblImage->text()), std::string("ばねイメージ"));
+}
+
 // A start offers no output, by button or menu, until a calculation gives
 // results, whichever way it began: from zero, or continuing the last run;
 // the layer dialog cancelled leaves it so.

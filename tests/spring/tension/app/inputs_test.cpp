@@ -250,6 +250,31 @@ class Zevo2InputsTest : public QObject {
     }
   }
 
+  // An undo back to the inputs calculated makes the held results theirs
+  // again: a diameter basis switch redone shows the diameter it showed.
+  void undoBackToTheCalculatedInputsLetsABasisSwitchRedoItsResult() {
+    Rig rig;
+    QVERIFY(rig.Start());
+    Zevo2& w = *rig.w;
+    const std::pair<QLineEdit*, const char*> typed[] = {{w.TxtDia, "10"},    {w.TxtStress, "64"},
+                                                        {w.TxtBaneK, "10"},  {w.TxtSetLen, "50"},
+                                                        {w.TxtLoad, "30"},   {w.TxtLoadLen, "70"}};
+    for (const auto& [box, keys] : typed) testing_window::RetypeOnPage(box, keys);
+    testing_window::ClickOnPage(w.BtnClc);
+    QCOMPARE(w.Data.ResultsValid, 1);
+    const QString meanDia = Q(RoundedText(double(w.Data.MeanDia), 3));
+    testing_window::ClickOnPage(w.OptDia[2]);
+    QCOMPARE(w.TxtDia->text(), meanDia);
+    testing_window::ClickOnPage(w.OptHook[3]);
+    for (int i = 0; i < 2; ++i) testing_window::ClickOnPage(w.BtnUndoRedo[0]);
+    QVERIFY(w.OptDia[0]->isChecked());
+    QCOMPARE(w.TxtDia->text(), Q("10"));
+    for (int i = 0; i < 2; ++i) testing_window::ClickOnPage(w.BtnUndoRedo[1]);
+    QVERIFY(w.OptHook[3]->isChecked());
+    QVERIFY(w.OptDia[2]->isChecked());
+    QCOMPARE(w.TxtDia->text(), meanDia);
+  }
+
   void unitSwitchConvertsOnlyTheUsersChange() {
     Rig rig;
     QVERIFY(rig.Start());
