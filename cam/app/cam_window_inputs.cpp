@@ -110,7 +110,12 @@ void CamWindow::TxtData_Change(int index) {
   const std::string old = TakeOldText(box);
   if (index == 1 && coupled) TxtData[cutter]->setText(TxtData[1]->text());
   EditEffects();
-  if (index == static_cast<int>(cutter) && coupled) return;
+  if (index == static_cast<int>(cutter) && coupled) {
+    // Tied, the cutter is the roller: a text put into its greyed box (a
+    // redo of a step typed before the tie) gives way to the roller's.
+    if (box->text() != TxtData[1]->text()) box->setText(TxtData[1]->text());
+    return;
+  }
   RecordUndo(2, old, S(box->text()), index);
 }
 

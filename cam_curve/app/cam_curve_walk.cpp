@@ -14,6 +14,16 @@ WalkProfile CamCurveWalkProfile() {
     p.byDesign.push_back({"bc", (row < 10 ? "U0" : "U") + std::to_string(row),
                           "an open chooses the first row; undoing a choice made from none keeps it"});
   }
+  // A curve's breakpoints are saved as numbers and read back in the number
+  // form (0.50 as 0.5); the window opened on the file, which f calculates,
+  // shows them so too.
+  static const char* const kBreakpoints[] = {"Ｔ１", "Ｔ２", "Ｔ３", "Ｔ４", "Ｔ５", "Ｔ６"};
+  for (int row = 1; row <= 20; ++row) {
+    for (const char* t : kBreakpoints) {
+      p.byDesign.push_back({"bf", (row < 10 ? "U0" : "U") + std::to_string(row) + " " + t,
+                            "a curve's breakpoints are saved as numbers, shown again in the number form"});
+    }
+  }
   return p;
 }
 

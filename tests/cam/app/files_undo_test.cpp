@@ -818,6 +818,53 @@ class CamFilesUndoTest : public QObject {
     QCOMPARE(cutter->text(), Q("15"));
   }
 
+  // The link-type sample (roller 10, cutter 12): 15 typed into the free
+  // cutter and its last key undone, then the cutter tied to the roller,
+  // either by a click on the tie or by a memory slot read back that holds
+  // tied radii. The redo of the typing that waits on the redo list keeps the
+  // greyed cutter showing the roller's 10, as save and calculation take it;
+  // undo and redo again keep it so.
+  void redoIntoATiedCutterKeepsTheRollerRadius() {
+    struct Case {
+      const char* name;
+      bool bySlot;
+    };
+    for (const Case& c : {Case{"tie clicked", false}, Case{"tied slot read", true}}) {
+      auto started = StartedWithLinkSample();
+      QVERIFY(started);
+      CamWindow& w = *started->w;
+      QLineEdit* cutter = w.TxtData[8];
+      MemoryFrame& m = *w.FrmMemory;
+      if (c.bySlot) {
+        Click(w.ChkCutter);
+        Click(m.OptClcMemoMode[1]);
+        Click(m.BtnClcMemoNo[2]);
+        Click(w.ChkCutter);
+        QVERIFY2(cutter->isEnabled(), c.name);
+      }
+      testing_window::ClickAndRetype(cutter, "15");
+      Click(w.BtnUndoRedo[0]);
+      QCOMPARE(cutter->text(), Q("1"));
+      if (c.bySlot) {
+        Click(m.OptClcMemoMode[0]);
+        Click(m.BtnClcMemoNo[2]);
+        w.Tab1->setCurrentIndex(0);
+      } else {
+        Click(w.ChkCutter);
+      }
+      QVERIFY2(TieMismatch(w, true).isEmpty(), qPrintable(QString(c.name) + ": " + TieMismatch(w, true)));
+
+      QVERIFY2(w.BtnUndoRedo[1]->isEnabled(), c.name);
+      Click(w.BtnUndoRedo[1]);
+      QVERIFY2(TieMismatch(w, true).isEmpty(), qPrintable(QString(c.name) + " redo: " + TieMismatch(w, true)));
+      QCOMPARE(cutter->text(), Q("10"));
+      Click(w.BtnUndoRedo[0]);
+      QVERIFY2(TieMismatch(w, true).isEmpty(), qPrintable(QString(c.name) + " undo: " + TieMismatch(w, true)));
+      Click(w.BtnUndoRedo[1]);
+      QVERIFY2(TieMismatch(w, true).isEmpty(), qPrintable(QString(c.name) + " redo again: " + TieMismatch(w, true)));
+    }
+  }
+
   // The link-type sample: 13 typed into the cutter and its last key undone
   // (1); the tie makes the cutter 10, 14 typed into the roller goes on into
   // the cutter without a step of the cutter's own, and the tie is undone by
