@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -986,6 +987,22 @@ bool Walker::Perform(QWidget& top, const std::string& action) {
 
 // ---- the walk -------------------------------------------------------------------
 
+// `text` with every decimal number written in one form.
+std::string NumbersAsNumbers(const std::string& text) {
+  static const QRegularExpression number(QStringLiteral("[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?"));
+  const QString in = QString::fromStdString(text);
+  QString out;
+  qsizetype at = 0;
+  for (auto it = number.globalMatch(in); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += in.mid(at, m.capturedStart() - at);
+    out += QString::number(m.captured().toDouble(), 'g', 12);
+    at = m.capturedEnd();
+  }
+  out += in.mid(at);
+  return out.toStdString();
+}
+
 // A menu opened, or a button clicked for a check, takes the focus from the
 // box being typed into, which ends its edit.
 void EndTyping(QWidget& top) {
@@ -1224,6 +1241,8 @@ void Walker::CheckSaveAndOpen() {
   for (size_t i = shown; i < platform_.messages.size(); ++i) {
     if (platform_.messages[i].prompt != kOpenDoneMessage) messages += "  message: " + platform_.messages[i].prompt + "\n";
   }
+  if (target_.profile.sameView) target_.profile.sameView(*window_, *fresh);
+  Settle();
   ChooseSamePages(*fresh, walked);
   const WindowState opened = Capture(*fresh, target_.profile);
   if (auto d = Compare(walked, opened, InputParts(), 'b', target_.profile, true); !d.empty()) {
@@ -1258,11 +1277,15 @@ void Walker::CheckSaveAndOpen() {
     ++checks_;
     if (target_.calculate) target_.calculate(*fresh);
     Settle();
+    if (target_.profile.sameView) target_.profile.sameView(*window_, *fresh);
+    Settle();
     ChooseSamePages(*fresh, walked);
     const WindowState calculated = Capture(*fresh, target_.profile);
     auto d = Compare(walked, calculated, {Part::Result, Part::Output, Part::Input}, 'f', target_.profile, true);
-    const std::string copyWalked = CopyText(*window_);
-    const std::string copyFresh = CopyText(*fresh);
+    // The COPY text lists boxes as typed (「15.50」) where a read shows the
+    // number's own form (「15.5」): its numbers are compared as numbers.
+    const std::string copyWalked = NumbersAsNumbers(CopyText(*window_));
+    const std::string copyFresh = NumbersAsNumbers(CopyText(*fresh));
     if (!d.empty() || copyWalked != copyFresh) {
       std::string text = "the results shown are not what a calculation of the inputs shown gives\n" +
                          DifferenceLines(d, "shown", "calculated");

@@ -55,6 +55,9 @@ struct WalkProfile {
   // every step undone can be redone); the walk then redoes what the redo
   // list offers and compares only the undo back to the start.
   std::string undoOnly;
+  // Gives the fresh window opened on the saved file what the walked one
+  // shows and no file keeps (the row being edited), before b and f compare.
+  std::function<void(QWidget& walked, QWidget& fresh)> sameView;
 };
 
 struct WalkTarget {

@@ -24,6 +24,13 @@ WalkProfile CamCurveWalkProfile() {
                             "a curve's breakpoints are saved as numbers, shown again in the number form"});
     }
   }
+  // The row being edited, which an open does not keep, decides what the
+  // results and the COPY text show.
+  p.sameView = [](QWidget& walked, QWidget& fresh) {
+    auto& from = static_cast<CamCurve1&>(walked);
+    auto& to = static_cast<CamCurve1&>(fresh);
+    if (from.SelectedRow >= 1 && from.SelectedRow != to.SelectedRow) to.OptNo[static_cast<size_t>(from.SelectedRow - 1)]->click();
+  };
   return p;
 }
 
