@@ -987,16 +987,20 @@ bool Walker::Perform(QWidget& top, const std::string& action) {
 
 // ---- the walk -------------------------------------------------------------------
 
-// `text` with every decimal number written in one form.
+// `text` with every decimal number written in one form, to the six
+// significant digits a result is shown with at least, and without the
+// blanks that place a number at the start of a field.
 std::string NumbersAsNumbers(const std::string& text) {
   static const QRegularExpression number(QStringLiteral("[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?"));
-  const QString in = QString::fromStdString(text);
+  static const QRegularExpression placing(QStringLiteral("(^|\\t) +(?=[-0-9])"),
+                                          QRegularExpression::MultilineOption);
+  const QString in = QString::fromStdString(text).replace(placing, QStringLiteral("\\1"));
   QString out;
   qsizetype at = 0;
   for (auto it = number.globalMatch(in); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     out += in.mid(at, m.capturedStart() - at);
-    out += QString::number(m.captured().toDouble(), 'g', 12);
+    out += QString::number(m.captured().toDouble(), 'g', 6);
     at = m.capturedEnd();
   }
   out += in.mid(at);

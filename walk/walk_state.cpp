@@ -146,8 +146,14 @@ void CaptureWidget(QWidget* w, const WalkProfile& profile, WindowState& state) {
         const QTableWidgetItem* item = table->item(r, c);
         QString text = item ? item->text() : QString();
         // A cell under an open row editor shows the user the editor's text.
+        Part cellPart = part;
         if (QWidget* editor = item && table->isVisible() ? EditorAt(table, editors, *item) : nullptr) {
           text = EditorText(editor);
+          // A text that is no number is not the row's: what the row holds
+          // after it is the window's own rule, not compared.
+          bool number = false;
+          text.trimmed().toDouble(&number);
+          if (!number && !qobject_cast<QComboBox*>(editor)) cellPart = Part::Editor;
         }
         // Blanks at a cell's ends only place its number; a number typed
         // into a row editor shows in the table's own form, rounded, once
@@ -158,9 +164,9 @@ void CaptureWidget(QWidget* w, const WalkProfile& profile, WindowState& state) {
         bool number = false;
         const double value = text.toDouble(&number);
         if (number && part == Part::Input) text = QString::number(value, 'g', 5);
-        if (text.isEmpty()) continue;
+        if (text.isEmpty() && cellPart != Part::Editor) continue;
         const std::string at = "@" + std::to_string(r) + "," + std::to_string(c);
-        state[path + at] = {part, name + at, Utf8(text), table->isVisible()};
+        state[path + at] = {cellPart, name + at, Utf8(text), table->isVisible()};
       }
     }
     state[path + "@rows"] = {part, name + "@rows", std::to_string(table->rowCount()), table->isVisible()};
@@ -364,6 +370,8 @@ std::vector<Difference> Compare(const WindowState& before, const WindowState& af
     const Shown& any = takeB ? sb : sa;
     bool relevant = (!takeB && wanted(sa)) || (!takeA && wanted(sb));
     if (shownOnly && !(ShownIn(before, path) && ShownIn(after, path))) relevant = false;
+    // A cell under a row editor holding no number on either side.
+    if (!takeA && !takeB && (sa.part == Part::Editor || sb.part == Part::Editor)) relevant = false;
     if (relevant && (takeA || takeB || !same(sa.value, sb.value)) && !byDesign(any.name, path)) {
       out.push_back({any.name, path, takeB ? "(none)" : sa.value, takeA ? "(none)" : sb.value});
     }
