@@ -96,6 +96,13 @@ void SwitchedTexts::Stale(int box) {
   if (const auto it = kept_.find(box); it != kept_.end()) MakeStale(it->second);
 }
 
+void SwitchedTexts::Restored(int box, const std::string& shown, int state) {
+  const auto it = kept_.find(box);
+  if (it == kept_.end()) return;
+  it->second.written = shown;
+  it->second.writtenIn = state;
+}
+
 void SwitchedTexts::StaleAll() {
   for (auto& [box, k] : kept_) MakeStale(k);
 }

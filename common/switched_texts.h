@@ -81,6 +81,11 @@ class SwitchedTexts {
   void Stale(int box);
   void StaleAll();
 
+  // An undo of a switch put back what the box showed in `state` before it:
+  // the box stands as the switch found it, not as typed, so that the redo
+  // takes the way the switch took.
+  void Restored(int box, const std::string& shown, int state);
+
   // Forgets what was typed into every box (new data, a file read), or into one.
   void Forget() { kept_.clear(); }
   void Forget(int box) { kept_.erase(box); }

@@ -116,6 +116,9 @@ class Chain1 : public QMainWindow,
   // Where the start-up looks for the program folder (tests give a folder).
   StartUpEnvironment StartEnv;
   bool Ended = false;
+  // True while the start continues the last run: the selection's warnings
+  // were said when its inputs were made, and are said again at the next change.
+  bool ContinuingRun = false;
 
   ChainDataFile File;
   UndoEngine Undo;  // its two switches are ChangeTracking and WindowReady

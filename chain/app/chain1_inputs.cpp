@@ -175,8 +175,10 @@ void Chain1::CalcChainSelection() {
   in.KomaAText = ChosenText(ComboKomaA);
   Result = zel::CalcChainSelection(in, Chains, Selected);
   ShowSelection();
-  if (Result.Warn41) platform().MsgBox(kChain41Message, vbExclamation, kChain41Title);
-  if (Result.Links.TooManyLinks) platform().MsgBox(kTooManyLinksMessage, vbCritical, kTooManyLinksTitle);
+  if (Result.Warn41 && !ContinuingRun) platform().MsgBox(kChain41Message, vbExclamation, kChain41Title);
+  if (Result.Links.TooManyLinks && !ContinuingRun) {
+    platform().MsgBox(kTooManyLinksMessage, vbCritical, kTooManyLinksTitle);
+  }
   TensionState = SettleTensionState(TensionState, Result.Links.Slack, Result.Links.TotalLinks);
   UpdateOutputButtons();
   LayoutChainPath(true);
@@ -224,7 +226,7 @@ void Chain1::TensionChain(bool byClick) {
   // box holds none: it would move the shaft from a 0 the box does not show.
   if (byClick ? !NumberBoxesTaken(this) : !HoldNumbers({TxtX2, TxtY2})) return;
   if (Result.Sprockets.BaseLinks > kMaxBaseLinks) {
-    platform().MsgBox(kTooManyLinksMessage, vbCritical, kTooManyLinksTitle);
+    if (!ContinuingRun) platform().MsgBox(kTooManyLinksMessage, vbCritical, kTooManyLinksTitle);
     return;
   }
   if (ComboTension->currentIndex() < 0) {

@@ -5,12 +5,15 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "chain/app/chain1.h"
+
+#include <QScopedValueRollback>
 #include "chain/core/chain_lists.h"
 #include "chain/files/chain_undo.h"
 #include "common/files.h"
@@ -138,6 +141,7 @@ void Chain1::StartUpChoice(bool hasSettings) {
   RunStartUpChoice(st_.StartUp, hasSettings, this,
                    {[this] { ResetData(); },
                     [this] {
+                      const QScopedValueRollback<bool> quiet(ContinuingRun, true);
                       CalcChainSelection();
                       // A run that ended without its tension continues so.
                       if (!Settings.Inputs.Untensioned) TensionChain(false);

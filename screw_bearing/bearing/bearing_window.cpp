@@ -131,6 +131,8 @@ std::array<std::string, 3> Bearing1::ConvertedBoxes(int toUnit) {
   return ConvertBearingBoxes(BoxTexts(), toUnit, CalcMode, SwitchTexts);
 }
 
+void Bearing1::ModeSwitchUndone() { BearingModeSwitchUndone(BoxTexts(), CalcMode, UnitSystem, SwitchTexts); }
+
 QLabel* Bearing1::UnitLabelOf(int index) { return index == 2 ? LblTan[4] : LblTan[static_cast<size_t>(index)]; }
 
 int Bearing1::KeyModeOf(int index) const { return index == 0 && CalcMode == kBearingFromFactor ? 2 : 0; }

@@ -33,6 +33,7 @@ class Bearing1 : public CalcWindow {
   void PutBackItem(int item, const std::string& value) override;
   std::optional<std::string> ItemText(int item) const override;
   std::array<std::string, 3> ConvertedBoxes(int toUnit) override;
+  void ModeSwitchUndone() override;
   QLabel* UnitLabelOf(int index) override;
   int KeyModeOf(int index) const override;
   void RestoreControls() override;

@@ -254,6 +254,10 @@ std::optional<std::string> Bolt1::ItemText(int item) const {
   }
 }
 
+void Bolt1::ModeSwitchUndone() {
+  BoltModeSwitchUndone({BoxTexts()[0], ComboNeji->currentIndex()}, CalcMode, UnitSystem, SwitchTexts);
+}
+
 std::array<std::string, 3> Bolt1::ConvertedBoxes(int toUnit) {
   return ConvertBoltBoxes(BoxTexts(), toUnit, CalcMode, SwitchTexts);
 }

@@ -50,6 +50,7 @@ class Bolt1 : public CalcWindow {
   void PutBackItem(int item, const std::string& value) override;
   std::optional<std::string> ItemText(int item) const override;
   std::array<std::string, 3> ConvertedBoxes(int toUnit) override;
+  void ModeSwitchUndone() override;
   void ShowUnitSet(int unit) override;
   int KeyModeOf(int index) const override;
   QWidget* FocusTargetOf(int index) override;

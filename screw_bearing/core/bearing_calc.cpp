@@ -131,4 +131,8 @@ std::array<std::string, 3> ConvertBearingBoxes(const std::array<std::string, 3>&
   return out;
 }
 
+void BearingModeSwitchUndone(const std::array<std::string, 3>& texts, int mode, int unitSystem, SwitchedTexts& kept) {
+  kept.Restored(0, texts[0], FirstBoxState(mode, unitSystem));
+}
+
 }  // namespace zel

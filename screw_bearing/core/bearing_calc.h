@@ -54,6 +54,10 @@ BearingModeCaptions BearingCaptionsOf(int calcMode);
 std::array<std::string, 3> BearingBoxesForMode(const std::array<std::string, 3>& texts, int fromMode, int toMode,
                                                int unitSystem, const BearingWorking& w, bool resultShown,
                                                SwitchedTexts& kept);
+// An undo of a mode switch put `texts` back in `mode`: box 0 stands as the
+// switch found it (`kept`), so that the redo shows what the switch showed.
+void BearingModeSwitchUndone(const std::array<std::string, 3>& texts, int mode, int unitSystem, SwitchedTexts& kept);
+
 
 // The unit switch: the force inputs converted into the new unit with the
 // digits that hold them (SwitchedNumberText), C only in the rating mode, P

@@ -131,4 +131,12 @@ BoltModeBoxes BoltBoxesForMode(const BoltModeBoxes& shown, int fromMode, int toM
   return out;
 }
 
+void BoltModeSwitchUndone(const BoltModeBoxes& shown, int mode, int unitSystem, SwitchedTexts& kept) {
+  if (mode == kBoltFromLoad) {
+    kept.Restored(kBoltModeInputKey, shown.Load, SwitchState(kLoadQuantity, unitSystem));
+  } else {
+    kept.Restored(kBoltModeInputKey, std::to_string(shown.ListIndex), SwitchState(kThreadQuantity));
+  }
+}
+
 }  // namespace zel

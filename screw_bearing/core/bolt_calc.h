@@ -96,5 +96,9 @@ struct BoltModeBoxes {
 BoltModeBoxes BoltBoxesForMode(const BoltModeBoxes& shown, int fromMode, int toMode, int unitSystem,
                                const BoltWorking& w, bool resultShown, const std::vector<ThreadRow>& table,
                                SwitchedTexts& kept);
+// An undo of a mode switch put `shown` back in `mode`: the first input stands
+// as the switch found it (`kept`), so that the redo shows what it showed.
+void BoltModeSwitchUndone(const BoltModeBoxes& shown, int mode, int unitSystem, SwitchedTexts& kept);
+
 
 }  // namespace zel

@@ -173,6 +173,9 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   virtual std::optional<std::string> ItemText(int item) const = 0;
   // The boxes' texts after a switch to `toUnit` (through SwitchTexts).
   virtual std::array<std::string, 3> ConvertedBoxes(int toUnit) = 0;
+  // An undo of the mode switch has put back the mode's input as it stood
+  // before the switch: SwitchTexts learns it is no text typed.
+  virtual void ModeSwitchUndone() = 0;
   // The texts typed into the boxes the unit switch and the mode switch
   // rewrote, one set for both, so that a way back through the two ends at
   // the text typed. Box 0 (the mode's input) is kept as key 0.
@@ -183,8 +186,11 @@ class CalcWindow : public QMainWindow, public StandardMenuItems {
   // or redo of any step but the mode switch says so in UndoRedo, as its
   // replay records nothing.
   void InputEdited() {
-    if (RecordEnabled0() != 0) SwitchTexts.Stale(0);
+    if (RecordEnabled0() != 0 && !ModeStepReplayed) SwitchTexts.Stale(0);
   }
+  // While an undo or redo replays a mode switch: what it puts back into the
+  // boxes is the switch's own, no edit.
+  bool ModeStepReplayed = false;
   // The window's own controls that follow the unit system (reference sets).
   virtual void ShowUnitSet(int) {}
   // The unit label of a box, shown in the assistant's title.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "common/text_helpers.h"
@@ -38,8 +39,13 @@ void CalcWindow::UndoRedo(char direction) {
   const bool undo = direction == 'U';
   const int count = undo ? Undo.UndoCount() : Undo.RedoCount();
   const int item = count > 0 ? StepValue((undo ? Undo.UndoList(count) : Undo.RedoList(count)).Item) : 0;
-  Undo.UndoRedo(undo ? 'U' : 'R');
-  if (count > 0 && item != Setup.ModeItem) SwitchTexts.Stale(0);
+  const bool modeStep = count > 0 && item == Setup.ModeItem;
+  {
+    const QScopedValueRollback<bool> replay(ModeStepReplayed, modeStep);
+    Undo.UndoRedo(undo ? 'U' : 'R');
+  }
+  if (count > 0 && !modeStep) SwitchTexts.Stale(0);
+  if (modeStep && undo) ModeSwitchUndone();
 }
 
 void CalcWindow::InitUndo() { Undo.InitUndo(); }

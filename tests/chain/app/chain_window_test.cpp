@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QStyle>
 #include <QTest>
+#include <functional>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -345,6 +346,43 @@ class ChainWindowTest : public QObject {
     int warnings = 0;
     for (const auto& m : rig.fake->messages) warnings += m.prompt == kChain41Message;
     QCOMPARE(warnings, 2);
+  }
+
+  // The selection's warnings about inputs as they were left were said when
+  // they were made: the start that continues the last run is silent, and
+  // the next change warns again.
+  void aContinuedStartRepeatsNoWarningOfTheInputsLeft() {
+    const struct {
+      const char* name;
+      const char* warning;
+      std::function<void(Chain1&)> leave;
+    } cases[] = {
+        {"chain 41 in two strands", kChain41Message,
+         [](Chain1& w) {
+           QVERIFY(ChooseEntry(w.ComboYobi, w.ComboYobi->itemText(2)));
+           QVERIFY(ChooseEntry(w.ComboRetu, w.ComboRetu->itemText(1)));
+         }},
+        {"a distance of too many links", kTooManyLinksMessage,
+         [](Chain1& w) { ClickAndRetype(w.TxtX2, "77777777"); }},
+    };
+    const auto said = [](Rig& rig, const char* warning) {
+      for (const auto& m : rig.fake->messages)
+        if (m.prompt == warning) return true;
+      return false;
+    };
+    for (const auto& c : cases) {
+      Rig rig;
+      QVERIFY(rig.StartWithDriveShown());
+      rig.fake->messages.clear();
+      c.leave(*rig.w);
+      QVERIFY2(said(rig, c.warning), c.name);
+      QVERIFY(EndAndContinue(rig));
+      QVERIFY2(rig.fake->messages.empty(), rig.fake->messages.empty() ? c.name : rig.fake->LastMessage().prompt.c_str());
+      rig.w->show();
+      QVERIFY(ActivateWindowOf(rig.w->TxtPower));
+      ClickAndRetype(rig.w->TxtPower, "2");
+      QVERIFY2(said(rig, c.warning), c.name);
+    }
   }
 
   // The shipped chains recommend a chain for an ordinary drive typed in:

@@ -318,6 +318,36 @@ class BearingWindowTest : public QObject {
     QCOMPARE(w.Undo.UndoList(1).Old, std::string("10000"));
   }
 
+  // Lh typed, the mode left for C, the unit switched (C in the digits of
+  // its conversion) and the mode switched back to the typed Lh: undo puts
+  // back C as converted, not the whole number the switch would show, and
+  // the redo shows the typed Lh again, not the result's.
+  void redoOfAModeSwitchAfterAConvertedBoxShowsTheTypedText() {
+    BearingRig rig;
+    QVERIFY(rig.Start());
+    Bearing1& w = *rig.w;
+    w.show();
+    QVERIFY(testing_window::ActivateWindowOf(w.TxtData[0]));
+    testing_window::ClickAndRetype(w.TxtData[0], "10000");
+    testing_window::ClickAndRetype(w.TxtData[1], "1000");
+    testing_window::ClickAndRetype(w.TxtData[2], "1000");
+    testing_window::Click(w.OptClc[1]);
+    testing_window::ClickAndRetype(w.TxtData[0], "20000");
+    testing_window::Click(w.OptClc[0]);
+    rig.fake->msgAnswers = {vbOK};
+    testing_window::Click(w.OptTanni[1]);
+    QCOMPARE(w.UnitSystem, 1);
+    const std::string converted = rig.Box(0);
+    testing_window::Click(w.OptClc[1]);
+    QCOMPARE(rig.Box(0), std::string("20000"));
+    QTest::mouseClick(w.BtnUndoRedo[0], Qt::LeftButton);
+    QVERIFY(w.OptClc[0]->isChecked());
+    QCOMPARE(rig.Box(0), converted);
+    QTest::mouseClick(w.BtnUndoRedo[1], Qt::LeftButton);
+    QVERIFY(w.OptClc[1]->isChecked());
+    QCOMPARE(rig.Box(0), std::string("20000"));
+  }
+
   // The assistant writes its number as typed numbers stand, without a blank
   // before it: the number the box holds leaves the box as it is, another is
   // one step; undo back to the start, redo and the next start give the box
