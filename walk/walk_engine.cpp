@@ -710,9 +710,12 @@ int Walker::RunDialog(QDialog& dialog) {
     }
   }
   Settle();
-  if (dialog.result() == QDialog::Rejected) ++notes_.cancels;
-  if (dialog.result() == QDialog::Accepted && dialogDepth_ > 1) notes_.innerAccepted = true;
-  notes_.lastGivenUp = dialog.result() == QDialog::Rejected;
+  const auto& choices = target_.profile.choiceDialogs;
+  const bool answered = dialog.result() == QDialog::Accepted ||
+                        std::find(choices.begin(), choices.end(), cls) != choices.end();
+  if (!answered) ++notes_.cancels;
+  if (answered && dialogDepth_ > 1) notes_.innerAccepted = true;
+  notes_.lastGivenUp = !answered;
   if (dialog.isVisible()) dialog.hide();
   return dialog.result();
 }

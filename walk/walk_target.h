@@ -58,6 +58,9 @@ struct WalkProfile {
   // Gives the fresh window opened on the saved file what the walked one
   // shows and no file keeps (the row being edited), before b and f compare.
   std::function<void(QWidget& walked, QWidget& fresh)> sameView;
+  // Dialogs (class names) whose every ending is an answer, never a command
+  // given up: its Escape or close box chooses as a button of it does.
+  std::vector<std::string> choiceDialogs;
 };
 
 struct WalkTarget {

@@ -60,6 +60,9 @@ WalkProfile LinkageWalkProfile() {
   for (int r = kDriveRowsPerPage + 1; r <= kDriveRows; ++r) {
     p.byDesign.push_back({"be", RowControl(std::to_string(r), "QComboBox", (r - 1) % kDriveRowsPerPage), page});
   }
+  // The lock-up dialog asks how the run ends: 実行中止 (and Escape) keeps
+  // the steps run before the lock, 限界まで実行 runs to the limit.
+  p.choiceDialogs = {"zel::linkage::Err3"};
   return p;
 }
 
