@@ -1,4 +1,6 @@
 // The walk's table of the window: see walk/walk_target.h.
+#include <QPushButton>
+
 #include "cam_curve/app/cam_curve1.h"
 #include "walk/walk_profiles.h"
 

@@ -30,7 +30,6 @@ struct CurveFileState {
   CamCurveRows Rows{};
   int WholeRows = kCamCurveRows;  // the complete records read (ReadCamCurveRows)
   CamCurveFileRest Rest;
-  bool operator==(const CurveFileState&) const = default;
 };
 
 // The state of the file at `path`; nothing when it is not there or cannot be
