@@ -959,6 +959,26 @@ class ShaftWindowTablesTest : public QObject {
     }
   }
 
+  // A memory slot read over new data calculates; each undo and redo after it
+  // offers the outputs only while the results shown are those of the data.
+  void outputsAreOfferedOnlyWithTheirResults() {
+    OpenSample("段付き中空軸.Z8JK");
+    testing_window::Click(w_->OptClcMemoMode[1]);
+    testing_window::Click(w_->BtnClcMemoNo[10]);
+    rig_->fake->msgAnswers = {vbOK};
+    testing_window::Click(w_->BtnNew);
+    testing_window::Click(w_->BtnNodeCmd[0]);
+    testing_window::Click(w_->OptClcMemoMode[0]);
+    testing_window::Click(w_->BtnClcMemoNo[10]);
+    QCOMPARE(w_->Model.ResultValid, 1);
+    QVERIFY(w_->BtnPrintOut->isEnabled());
+    for (int undo : {2, 2, 3, 3, 2, 2}) {
+      if (!w_->BtnUndoRedo[static_cast<size_t>(undo)]->isEnabled()) continue;
+      testing_window::Click(w_->BtnUndoRedo[static_cast<size_t>(undo)]);
+      QCOMPARE(w_->BtnPrintOut->isEnabled(), w_->Model.ResultValid != 0);
+    }
+  }
+
   // Every row of the node grid shows what the data hold, the row under the
   // open editors in the editors, and only the last row a fixed support.
   bool NodeGridShowsTheData(const char* after) const {
