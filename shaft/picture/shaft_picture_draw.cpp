@@ -96,10 +96,6 @@ void ShaftPicture::DrawShaftImage() {
   pic_.SetDrawStyle(LineStyle::Solid);
   pic_.SetFillStyle(FillStyle::None);
   pic_.SetFillColor(kBlack);
-  // The outputs follow the results on every draw, a shaft too short to draw
-  // included: data cut down to one node (an undo, a memory read) leave no
-  // results to offer.
-  host_.UpdateOutputButtons();
   if (n < 2) return;
 
   // ---- extents ----
@@ -125,6 +121,7 @@ void ShaftPicture::DrawShaftImage() {
   } else if (is.FontIndex == 2) {
     pic_.SetFontSize(8);
   }
+  host_.UpdateOutputButtons();
 
   // ---- view window ----
   const double s = ViewScale;
