@@ -107,6 +107,10 @@ void Jiku::BuildPicture() {
 void Jiku::DrawShaftImage() {
   if (drawingHeld_ == 0) {
     picture_->DrawShaftImage();
+    // The picture withdraws the outputs as it draws a shaft; data left with
+    // no shaft to draw (one node, no length), as an undo or a read may leave
+    // them, have no results to offer either.
+    if (Model.ResultValid == 0 && RedrawHold != 1 && ShowDataBusy != 1 && LoadingHold != 1) UpdateOutputButtons();
   } else if (RedrawHold != 1 && ShowDataBusy != 1 && LoadingHold != 1) {
     drawingPending_ = true;  // a redraw the picture would make now
   }

@@ -567,8 +567,11 @@ void Jiku::TxtDiaIn_Change() {
   const std::string text = S(TxtDiaIn->text());
   const size_t e = static_cast<size_t>(row);
   const double v = RowEditorValue(TxtDiaIn);
-  if (v > Model.DiaOut[e]) {
-    // An inner diameter larger than the outer one becomes the outer one.
+  // An inner diameter typed larger than the outer one becomes the outer one.
+  // What the program puts into the box (a row's editors opened on it, a step
+  // undone or redone) is the row's own value: an outer diameter typed below
+  // it later left it as it stands, and a fill must not change it.
+  if (Undo.UndoRecording != 0 && v > Model.DiaOut[e]) {
     TxtDiaIn->setText(Q(General(Model.DiaOut[e])));
     return;
   }

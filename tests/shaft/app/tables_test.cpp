@@ -916,6 +916,69 @@ class ShaftWindowTablesTest : public QObject {
     QCOMPARE(NodeRows(), (std::vector<NodeRowValues>{{0, 0, 0, 0, 0, "自由"}}));
   }
 
+  // An outer diameter typed below the inner one typed before it leaves the
+  // inner one as typed (its sections are then 0): neither undo back to the
+  // start and redo, nor opening the row again, nor a save and open, change
+  // the inner diameter behind the user's back.
+  void anInnerDiameterAboveTheOuterIsKept() {
+    const struct {
+      const char* what;
+      std::function<void()> then;
+    } cases[] = {
+        {"undone to the start and redone",
+         [this] {
+           while (w_->BtnUndoRedo[2]->isEnabled()) testing_window::Click(w_->BtnUndoRedo[2]);
+           QCOMPARE(w_->Model.DiaIn[1], 0.0);
+           while (w_->BtnUndoRedo[3]->isEnabled()) testing_window::Click(w_->BtnUndoRedo[3]);
+         }},
+        {"its row left and opened again",
+         [this] {
+           ClickCell(w_->GridElem, 1, 2);
+           ClickCell(w_->GridElem, 0, 4);
+         }},
+        {"saved and opened",
+         [this] { testing_window::SaveChangeAndReadBack(*rig_, "bore.Z8JK", w_->BtnSave, w_->BtnRead, [] {}); }},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      OpenSample("歯車軸_二点支持.Z8JK");
+      QTabBar* bar = w_->TabMain->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+      QCOMPARE(w_->Model.DiaIn[1], 0.0);
+      ClickCell(w_->GridElem, 0, 3);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), "0.793");
+      ClickCell(w_->GridElem, 0, 2);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), "0.5");
+      QCOMPARE(w_->Model.DiaIn[1], 0.793);
+      c.then();
+      QCOMPARE(w_->Model.DiaOut[1], 0.5);
+      QCOMPARE(w_->Model.DiaIn[1], 0.793);
+      QVERIFY(ElemGridShowsTheData(c.what));
+    }
+  }
+
+  // A memory slot read over new data calculates; each undo and redo after it
+  // offers the outputs only while the results shown are those of the data.
+  void outputsAreOfferedOnlyWithTheirResults() {
+    OpenSample("段付き中空軸.Z8JK");
+    testing_window::Click(w_->OptClcMemoMode[1]);
+    testing_window::Click(w_->BtnClcMemoNo[10]);
+    rig_->fake->msgAnswers = {vbOK};
+    testing_window::Click(w_->BtnNew);
+    testing_window::Click(w_->BtnNodeCmd[0]);
+    testing_window::Click(w_->OptClcMemoMode[0]);
+    testing_window::Click(w_->BtnClcMemoNo[10]);
+    QCOMPARE(w_->Model.ResultValid, 1);
+    QVERIFY(w_->BtnPrintOut->isEnabled());
+    for (int undo : {2, 2, 3, 3, 2, 2}) {
+      if (!w_->BtnUndoRedo[static_cast<size_t>(undo)]->isEnabled()) continue;
+      testing_window::Click(w_->BtnUndoRedo[static_cast<size_t>(undo)]);
+      QCOMPARE(w_->BtnPrintOut->isEnabled(), w_->Model.ResultValid != 0);
+    }
+  }
+
   // Every row of the node grid shows what the data hold, the row under the
   // open editors in the editors, and only the last row a fixed support.
   bool NodeGridShowsTheData(const char* after) const {
