@@ -128,9 +128,7 @@ UndoHooks SpringWindow::MakeUndoHooks() {
   FillUndoHooks(h, Memory);
   // A step put back leaves results to calculate again.
   h.AfterUndoRedo = [this] {
-    FrameValues().ResultsValid = 0;
-    DataChanged = 1;
-    UpdateOutputButtons();
+    ResultsOutdated();
   };
   CompleteUndoHooks(h);
   return h;
