@@ -128,9 +128,7 @@ UndoHooks SpringWindow::MakeUndoHooks() {
   FillUndoHooks(h, Memory);
   // A step put back leaves results to calculate again.
   h.AfterUndoRedo = [this] {
-    FrameValues().ResultsValid = 0;
-    DataChanged = 1;
-    UpdateOutputButtons();
+    ResultsOutdated();
   };
   CompleteUndoHooks(h);
   return h;
@@ -403,12 +401,18 @@ void SpringWindow::UndoRedo(char direction) {
   // restates the spring (a basis switch, its texts put back with it) or
   // changes no number of it (a tab, the winding); any other step changes an
   // input. A step that leads back to exactly the inputs the results are of
-  // makes them theirs again.
+  // makes them theirs again. A whole-data step put back reads its snapshot
+  // like a file, but the held results are untouched by it: they stay those
+  // of the inputs they were of, and a redo of a memory read that was then
+  // calculated leads back to them.
   const bool undo = direction == 'U';
   const int count = undo ? Undo.UndoCount() : Undo.RedoCount();
   const int item = count > 0 ? static_cast<int>(Val((undo ? Undo.UndoList(count) : Undo.RedoList(count)).Item)) : 0;
   const bool held = heldFromInputs_;
-  Undo.UndoRedo(direction);
+  {
+    const QScopedValueRollback<std::string> heldInputs(heldInputs_);
+    Undo.UndoRedo(direction);
+  }
   heldFromInputs_ =
       (held && count > 0 && (item == setup_.TabItem || item == setup_.WindingItem || RestatesSpring(item))) ||
       (!heldInputs_.empty() && InputsShown() == heldInputs_);

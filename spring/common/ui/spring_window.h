@@ -442,6 +442,13 @@ class SpringWindow : public QMainWindow,
   // An input changed (by the user, an undo or a choice that changes the
   // spring): the held results are no longer of the inputs.
   void InputsChanged() { heldFromInputs_ = false; }
+  // The inputs changed since the calculation: the results wait for the next
+  // one and no output offers them.
+  void ResultsOutdated() {
+    FrameValues().ResultsValid = 0;
+    DataChanged = 1;
+    UpdateOutputButtons();
+  }
   // The held results are those of the inputs as they stand.
   void HeldFromInputsNow() {
     heldFromInputs_ = true;

@@ -68,9 +68,7 @@ void SpringWindow::CompleteUndoHooks(UndoHooks& h) {
     // The step's handlers and the texts put back after them leave the
     // list where TxtStress holds its size.
     ShowHeldWireSize();
-    FrameValues().ResultsValid = 0;
-    DataChanged = 1;
-    UpdateOutputButtons();
+    ResultsOutdated();
   };
 }
 

@@ -153,9 +153,7 @@ void SpringWindow::GridZai_RowColChange() {
   }
   if (v.MatIndex != oldRow) InputsChanged();
   Undo.RecordUndo({setup_.GridItem, 0, std::to_string(oldRow), std::to_string(v.MatIndex)}, watch.Changes());
-  v.ResultsValid = 0;
-  DataChanged = 1;
-  UpdateOutputButtons();
+  ResultsOutdated();
 }
 
 // ---- unit system -------------------------------------------------------------------------------
@@ -219,9 +217,7 @@ void SpringWindow::ComboSenkei_Click() {
   TxtStress->setText(Q(text));
   // Picked by the user or put back by undo, not by a choice that refills the list.
   if (ChangeGuard(0) != 0 && text != old) InputsChanged();
-  FrameValues().ResultsValid = 0;
-  DataChanged = 1;
-  UpdateOutputButtons();
+  ResultsOutdated();
   RecordUndo(setup_.ListItem, old, text);
 }
 
@@ -233,9 +229,7 @@ void SpringWindow::NumberBox_Change(QLineEdit* box, int item) {
   if (box == TxtStress && box->isHidden()) return;
   // Typed, or put back by undo; a switch writes with the guard off.
   if (ChangeGuard(0) != 0) InputsChanged();
-  FrameValues().ResultsValid = 0;
-  DataChanged = 1;
-  UpdateOutputButtons();
+  ResultsOutdated();
   RecordUndo(item, PrevText, S(box->text()));
 }
 

@@ -226,6 +226,9 @@ void SpringWindow::WireListCheck(QCheckBox* check, bool wireGiven, int item, int
     KeepTypedTexts(before, statesBefore, true);
   }
   if (old != flag) InputsChanged();
+  // The list may have put another size into TxtStress: the results are no
+  // longer those of the inputs shown.
+  if (old != flag) ResultsOutdated();
   Undo.RecordUndo({item, 0, std::to_string(old), std::to_string(flag)}, watch.Changes());
 }
 

@@ -77,7 +77,10 @@ void Bane1::OptZaken_Click(int index) {
 void Bane1::ChkYuko_Click() {
   const int old = Data.HalfTurnFlag;
   Data.HalfTurnFlag = ChkYuko->isChecked() ? 1 : 0;
-  if (Data.HalfTurnFlag != old) InputsChanged();
+  if (Data.HalfTurnFlag != old) {
+    InputsChanged();
+    ResultsOutdated();
+  }
   RecordUndo(kCompItemYuko, std::to_string(old), std::to_string(Data.HalfTurnFlag));
 }
 

@@ -569,6 +569,31 @@ TYPED_TEST(SpringWindowFiles, ARateSwitchShowsAHeldResultOnlyOfTheInputsAsTheySt
   EXPECT_EQ(this->Text(w.TxtBaneK), "0");
 }
 
+// A memory read calculates: its redo leads back to the inputs the results
+// are of, so a wire basis switch redone after it shows the wire it showed.
+TYPED_TEST(SpringWindowFiles, ARedoneSlotReadLetsAWireBasisRedoShowItsWire) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start({testing_window::Choose(0)}));
+  auto& w = *rig.w;
+  MemoryFrame& m = *w.FrmMemory;
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  Kind::TypeWorkedSpring(rig);
+  testing_window::ClickOnPage(w.OptStress[0]);
+  testing_window::Click(m.BtnClcMemoNo[1]);  // stored
+  testing_window::Click(m.OptClcMemoMode[0]);
+  testing_window::Click(m.BtnClcMemoNo[1]);  // read back and calculated
+  ASSERT_EQ(w.Data.*Kind::Fields.Calculated, 1);
+  testing_window::ClickOnPage(w.OptStress[2]);
+  const std::string wire = this->Text(w.TxtStress);
+  ASSERT_NE(wire, "");
+  for (int i = 0; i < 2; ++i) testing_window::Click(w.BtnUndoRedo[0]);
+  ASSERT_TRUE(w.OptStress[0]->isChecked());
+  for (int i = 0; i < 2; ++i) testing_window::Click(w.BtnUndoRedo[1]);
+  ASSERT_TRUE(w.OptStress[2]->isChecked());
+  EXPECT_EQ(this->Text(w.TxtStress), wire);
+}
+
 // The unit switch there and back gives back the force typed as typed, its
 // own digits too (12.50, which a conversion back writes 12.5); through a
 // rate switch between, in either order, the same.

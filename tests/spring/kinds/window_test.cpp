@@ -12,6 +12,7 @@
 #include "tests/spring/common/cut_spring_captions.h"
 #include "tests/spring/common/reference_figure_check.h"
 #include "frame/ui/memory_frame.h"
+#include "tests/spring/common/switch_clicks.h"
 #include "tests/spring/kinds/window_kinds.h"
 #include "tests/support/click_and_type.h"
 
@@ -126,6 +127,28 @@ TYPED_TEST(SpringWindowPages, ASlotReadTheCalculationRefusesOffersNoOutput) {
   EXPECT_EQ(rig.fake->messages[0].title, "データチェック");
   EXPECT_EQ(OfferedOutputs(w), std::vector<std::string>{});
   EXPECT_FALSE(w.BtnPreView->isEnabled());
+}
+
+// A tick that changes what the calculation takes (the wire list, which may
+// put another size into the wire box; the compression spring's half turns)
+// withdraws the outputs of the spring calculated before it.
+TYPED_TEST(SpringWindowPages, ATickThatChangesTheInputsOffersNoOutput) {
+  using Kind = TypeParam;
+  typename Kind::Rig rig;
+  ASSERT_TRUE(rig.Start({testing_window::Choose(0)}));
+  auto& w = *rig.w;
+  ASSERT_TRUE(testing_window::ActivateWindowOf(w.TxtDia));
+  Kind::TypeWorkedSpring(rig);
+  testing_window::ClickOnPage(w.BtnClc);
+  testing_window::ClickOnPage(w.OptStress[2]);  // the wire calculated, no list size
+  std::vector<QCheckBox*> ticks = {w.ChkSenkei};
+  if constexpr (requires { w.ChkYuko; }) ticks.push_back(w.ChkYuko);
+  for (QCheckBox* tick : ticks) {
+    testing_window::ClickOnPage(w.BtnClc);
+    ASSERT_FALSE(OfferedOutputs(w).empty()) << tick->text().toStdString();
+    testing_window::ClickOnPage(tick);
+    EXPECT_EQ(OfferedOutputs(w), std::vector<std::string>{}) << tick->text().toStdString();
+  }
 }
 
 // Every caption of the pages is whole.
