@@ -93,6 +93,13 @@ CamCurveRecord ReadRecord(LineCursor& in, std::array<std::string, 6>& items) {
   return r;
 }
 
+// The empty record has a number on each breakpoint line; a row of zeros
+// whose boxes were partly left empty is written with empty lines there and
+// must come back as typed.
+bool IsEmptyRecord(const CamCurveRecord& r, const std::array<std::string, 6>& items) {
+  return r == CamCurveRecord{} && std::none_of(items.begin(), items.end(), [](const std::string& t) { return t.empty(); });
+}
+
 // The records, then the title and the comment, read by the body reader
 // itself so that a file ending after the title is told from one ending
 // after the records.
@@ -103,8 +110,8 @@ BodyReader ReaderInto(CamCurveDocument& doc) {
       const CamCurveRecord r = ReadRecord(in, items);
       if (r.HoldsCurve()) {
         row = TextsOfCurve(r);
-      } else if (r == CamCurveRecord{}) {
-        row = CamCurveBoxTexts{};  // the empty record
+      } else if (IsEmptyRecord(r, items)) {
+        row = CamCurveBoxTexts{};
       } else {
         row = {r.Name, items[0], items[1], items[2], items[3], items[4], items[5], r.Comment};
       }

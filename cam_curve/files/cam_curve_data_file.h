@@ -10,7 +10,8 @@
 // comment in their quotes, each breakpoint as typed when it is a plain
 // number (an empty box gives an empty line), otherwise its value. Read
 // back, a curve shows its breakpoints in their shortest form, the empty
-// record an empty row, and any other record its texts as they stand.
+// record (six numbers 0) an empty row, and any other record its texts as
+// they stand.
 #pragma once
 
 #include <array>

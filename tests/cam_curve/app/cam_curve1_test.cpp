@@ -552,6 +552,32 @@ class CamCurve1Test : public QObject {
     QCOMPARE(registered[1], CamCurveRecord{});
   }
 
+  // A zero typed into one box of an empty row is the user's input too: the
+  // saved file opens with it in its box, and saving that again writes the
+  // same bytes.
+  void aZeroTypedIntoAnEmptyRowComesBackFromItsFile() {
+    Rig rig;
+    QVERIFY(rig.Start(0));
+    CamCurve1& w = *rig.w;
+    QTest::mouseClick(w.OptNo[7], Qt::LeftButton);
+    QTest::mouseClick(w.TxtT[1][7], Qt::LeftButton);
+    rig.Type(w.TxtT[1][7], "0");
+    const std::string first = rig.app + "zero.Z8CC";
+    rig.fake->fileAnswers = {first};
+    QTest::mouseClick(w.BtnSave, Qt::LeftButton);
+    QCOMPARE(rig.fake->LastMessage().prompt, first + "にデータを保存しました．");
+
+    Rig again;
+    QVERIFY(again.Start(1, first));
+    CamCurve1& v = *again.w;
+    for (size_t k = 0; k < 6; ++k) QCOMPARE(S(v.TxtT[k][7]->text()), std::string(k == 1 ? "0" : ""));
+    const std::string second = again.app + "again.Z8CC";
+    again.fake->fileAnswers = {second};
+    QTest::mouseClick(v.BtnSave, Qt::LeftButton);
+    QCOMPARE(again.fake->LastMessage().prompt, second + "にデータを保存しました．");
+    QCOMPARE(*ReadTextFile(second), *ReadTextFile(first));
+  }
+
   // A breakpoint of a row that holds a curve, emptied with Ctrl+A and
   // BackSpace or left with a point alone, is no number: the save and the
   // registration say so naming it and write nothing, where the blank would

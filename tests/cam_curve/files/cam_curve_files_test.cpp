@@ -147,6 +147,33 @@ TEST(CamCurveDataFileTest, RecordsWithoutACurve) {
   EXPECT_EQ(read.Document.Rows[1], (CamCurveBoxTexts{"名前", "0.25", "0", "0", "0", "0", "0", "c"}));
 }
 
+// A row of zeros typed short of six (boxes left empty) is no empty record:
+// it reads back as typed, and saving it again writes the same lines. Six
+// zeros without a name or comment are the empty record itself.
+TEST(CamCurveDataFileTest, ZerosTypedShortOfTheEmptyRecordComeBackAsTyped) {
+  const CamCurveBoxTexts cases[] = {
+      {"", "0", "", "", "", "", "", ""},
+      {"", "", "0", "", "", "", "", ""},
+      {"", "0", "0", "0", "0", "0", "", ""},
+      {"", "", "", "", "", "", "0", ""},
+      {"", "0.0", "", "", "", "", "", ""},
+  };
+  for (const CamCurveBoxTexts& typed : cases) {
+    CamCurveBoxRows rows = SampleRows();
+    rows[7] = typed;
+    const std::string content = ComposeCamCurveDataFile(rows, "t", "");
+    const CamCurveDataRead read = ParseCamCurveDataFile(SplitLines(content));
+    ASSERT_EQ(read.Status, DataFileStatus::Read);
+    EXPECT_EQ(read.Document.Rows[7], typed) << typed[1] << "|" << typed[2] << "|" << typed[6];
+    EXPECT_EQ(ComposeCamCurveDataFile(read.Document.Rows, "t", ""), content);
+  }
+  CamCurveBoxRows zeros = SampleRows();
+  zeros[7] = {"", "0", "0", "0", "0", "0", "0", ""};
+  const CamCurveDataRead read = ParseCamCurveDataFile(SplitLines(ComposeCamCurveDataFile(zeros, "t", "")));
+  ASSERT_EQ(read.Status, DataFileStatus::Read);
+  EXPECT_EQ(read.Document.Rows[7], CamCurveBoxTexts{});
+}
+
 TEST(CamCurveSettingsTest, ThreeLineCommentAndShortFiles) {
   ProgramState st;
   st.StartUp.WorkPath = "/w/";
