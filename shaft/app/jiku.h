@@ -486,6 +486,8 @@ class Jiku : public QMainWindow,
   int busyClc_ = 0;
   int drawingHeld_ = 0;
   bool drawingPending_ = false;
+  // 元に戻す or やり直し is releasing the picture's node mode.
+  bool releasingForUndo_ = false;
   bool unloading_ = false;
 };
 

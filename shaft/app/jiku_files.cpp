@@ -143,7 +143,14 @@ void Jiku::RowRestored(const DeletedRow& row, int node) {
 void Jiku::UndoRedo(char direction) { Undo.UndoRedo(direction); }
 
 void Jiku::BtnUndoRedo_Click(int index) {
-  if (!OptNodeImg[0]->isChecked()) OptNodeImg[0]->setChecked(true);
+  // The release leaves the rows in the order the window shows: a tidy-up
+  // here would be a step of its own, the one this press then took back,
+  // and the redo would sort rows the user never saw sorted.
+  if (!OptNodeImg[0]->isChecked()) {
+    releasingForUndo_ = true;
+    OptNodeImg[0]->setChecked(true);
+    releasingForUndo_ = false;
+  }
   UndoRedo(index == 0 || index == 2 ? 'U' : 'R');
 }
 

@@ -713,7 +713,7 @@ void Jiku::OptNodeImg_Click(int index) {
   Picture().NodeEditMode = index;
   if (index == 0) {
     CommitNodeRow(0);
-    MergeSameXNodes();
+    if (!releasingForUndo_) MergeSameXNodes();
     Pic1->canvas().SetToolTipText("");
     ShowData();
   }

@@ -793,6 +793,48 @@ class ShaftWindowTablesTest : public QObject {
     }
   }
 
+  // A node's X typed out of order, then a picture mode chosen: 元に戻す
+  // releases the mode and takes back the typing at its first press, without
+  // sorting the rows, and やり直し gives the rows back in the order the
+  // window showed, however the redo is reached.
+  void undoFromAPictureModeLeavesTheRowOrderAlone() {
+    const struct {
+      const char* what;
+      int mode;        // the picture's node mode chosen after the typing
+      bool redoFromMode;  // the mode chosen again before the redo
+    } cases[] = {
+        {"追加, then redo", 2, false},
+        {"移動, then redo", 1, false},
+        {"追加, and 追加 again before the redo", 2, true},
+    };
+    for (const auto& c : cases) {
+      qInfo() << c.what;
+      OpenSample("片持ち軸.Z8JK");
+      const std::vector<double> start = Xs();
+      QVERIFY(start.size() >= 3);
+      ClickCell(w_->GridNode, 1, 1);
+      KeyToFocus(Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), "1450");
+      testing_window::Click(w_->OptNodeImg[static_cast<size_t>(c.mode)]);
+      const std::vector<double> typed = Xs();
+      QCOMPARE(typed[1], 1450.0);
+      QVERIFY(!std::is_sorted(typed.begin(), typed.end()));
+
+      testing_window::Click(w_->BtnUndoRedo[0]);
+      QVERIFY(w_->OptNodeImg[0]->isChecked());
+      QVERIFY(w_->Model.NodeX[2] != 1450.0);
+      QCOMPARE(w_->Model.NodeX[3], start[2]);
+      while (w_->BtnUndoRedo[0]->isEnabled()) testing_window::Click(w_->BtnUndoRedo[0]);
+      QCOMPARE(Xs(), start);
+      if (c.redoFromMode) testing_window::Click(w_->OptNodeImg[static_cast<size_t>(c.mode)]);
+      while (w_->BtnUndoRedo[1]->isEnabled()) testing_window::Click(w_->BtnUndoRedo[1]);
+      QCOMPARE(Xs(), typed);
+      for (int r = 0; r < static_cast<int>(typed.size()); ++r) {
+        QCOMPARE(CellValue(w_->GridNode, r, 1), typed[static_cast<size_t>(r)]);
+      }
+    }
+  }
+
   // An element's step redone while the node editors hold an X out of
   // order: the redo shows the element tab and puts the value on its
   // element; the node rows stay as they are until the user sorts them.
