@@ -21,6 +21,9 @@ WalkProfile GearWalkProfile() {
   for (const char* view : {"全歯形", "一部歯形", "歯形なし"}) {
     p.byDesign.push_back({"bce", view, "the picture's tooth drawing, which a large pair switches when drawn"});
   }
+  // The strength page's two tables of factors (歯元曲げ強度計算詳細データ,
+  // 歯面強度計算詳細データ) are results of the calculation.
+  p.results = {"QTabWidget#0/QStackedWidget#0/zel::FlexGrid#0", "QTabWidget#0/QStackedWidget#0/zel::FlexGrid#1"};
   return p;
 }
 
