@@ -990,9 +990,10 @@ bool Walker::Perform(QWidget& top, const std::string& action) {
 
 // ---- the walk -------------------------------------------------------------------
 
-// `text` with every decimal number written in one form, to the six
-// significant digits a result is shown with at least, and without the
-// blanks that place a number at the start of a field.
+// `text` with every decimal number written in one form, to five
+// significant digits (a total shown with six decimals, 0.090891, holds
+// five), and without the blanks that place a number at the start of a
+// field.
 std::string NumbersAsNumbers(const std::string& text) {
   static const QRegularExpression number(QStringLiteral("[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?"));
   static const QRegularExpression placing(QStringLiteral("(^|\\t) +(?=[-0-9])"),
@@ -1003,7 +1004,7 @@ std::string NumbersAsNumbers(const std::string& text) {
   for (auto it = number.globalMatch(in); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     out += in.mid(at, m.capturedStart() - at);
-    out += QString::number(m.captured().toDouble(), 'g', 6);
+    out += QString::number(m.captured().toDouble(), 'g', 5);
     at = m.capturedEnd();
   }
   out += in.mid(at);
