@@ -23,17 +23,13 @@ WalkProfile PowerWalkProfile();
 WalkProfile FitsWalkProfile();
 WalkProfile ScrewBearingWalkProfile();
 
-// The undo lists of a window that keeps its engine as `Undo`.
+// The undo lists of a window that keeps its engine as `Undo`, in steps: a
+// whole-data step is one step on its list, whatever snapshot it keeps.
 template <typename W>
 std::function<std::pair<int, int>(QWidget&)> EngineCounts() {
   return [](QWidget& w) {
     const auto& undo = dynamic_cast<W&>(w).Undo;
-    if constexpr (requires { undo.SnapshotUndoCount(); }) {
-      return std::pair<int, int>(undo.UndoCount() + undo.SnapshotUndoCount(),
-                                 undo.RedoCount() + undo.SnapshotRedoCount());
-    } else {
-      return std::pair<int, int>(undo.UndoCount(), undo.RedoCount());
-    }
+    return std::pair<int, int>(undo.UndoCount(), undo.RedoCount());
   };
 }
 

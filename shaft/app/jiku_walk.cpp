@@ -6,12 +6,7 @@ namespace zel::walk {
 
 WalkProfile ShaftWalkProfile() {
   WalkProfile p;
-  // The lists' lengths in steps: a whole-data step (更新's tidy-up, a memory
-  // read, 全消去) is one step on its list, whatever snapshot it keeps.
-  p.undoCounts = [](QWidget& w) {
-    const UndoEngine& undo = dynamic_cast<Jiku&>(w).Undo;
-    return std::pair<int, int>(undo.UndoCount(), undo.RedoCount());
-  };
+  p.undoCounts = EngineCounts<Jiku>();
   // How a click on the picture works on the nodes, not what the shaft is;
   // 新規 releases it before it asks, as it closes the row editors, whether
   // the question is then answered or there is nothing to erase.

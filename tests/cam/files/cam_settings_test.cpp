@@ -120,6 +120,26 @@ TEST(CamSettingsFile, RoundTripOfDataSetLayersAndReportBlock) {
 // itself, taken back with the last run; the spare number of a file written
 // before the tie was kept (2) says none and is written back as read, and
 // data that do not say it are tied where the two radii's texts are equal.
+// The spare number written for a cutter tie and an output interval over a
+// spare value read before, and both read back as written, the file again
+// the same.
+void ExpectSpareNumberRoundTrip(const CamProgramProfile& p, size_t spareLine, std::optional<bool> tied, int spare,
+                                int step, const char* written) {
+  Fixture w;
+  w.s.SpareValue = spare;
+  w.s.StepChoice = step;
+  CamShownData shown = Shown(p, 2);
+  shown.CutterTied = tied;
+  const std::vector<std::string> lines = Lines(ComposeCamSettings(w.s, shown, w.st));
+  EXPECT_EQ(lines[spareLine], written);
+  Fixture r;
+  r.data = NewCamData(p.ItemCount());
+  ApplyCamSettings(lines, p, r.s, r.data, r.st);
+  EXPECT_EQ(r.s.StepChoice, step);
+  EXPECT_EQ(r.data.CutterTied, tied);
+  EXPECT_EQ(Lines(ComposeCamSettings(r.s, ShownDataOf(r.data), r.st)), lines);
+}
+
 TEST(CamSettingsFile, TheCutterTieOnTheSpareNumber) {
   const CamProgramProfile& p = CamProfile(CamProgram::Cam04);
   const size_t spareLine = 62 + 7 + 8 - 1;  // line 62 + N + 4K, report line R16
@@ -131,17 +151,7 @@ TEST(CamSettingsFile, TheCutterTieOnTheSpareNumber) {
                {false, 7, " 0 "}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written);
-    Fixture w;
-    w.s.SpareValue = c.spare;
-    CamShownData shown = Shown(p, 2);
-    shown.CutterTied = c.tied;
-    const std::vector<std::string> lines = Lines(ComposeCamSettings(w.s, shown, w.st));
-    EXPECT_EQ(lines[spareLine], c.written);
-    Fixture r;
-    r.data = NewCamData(p.ItemCount());
-    ApplyCamSettings(lines, p, r.s, r.data, r.st);
-    EXPECT_EQ(r.data.CutterTied, c.tied);
-    EXPECT_EQ(Lines(ComposeCamSettings(r.s, ShownDataOf(r.data), r.st)), lines);
+    ExpectSpareNumberRoundTrip(p, spareLine, c.tied, c.spare, cam::kDefaultStepChoice, c.written);
   }
   CamData d = NewCamData(p.ItemCount());
   EXPECT_TRUE(TiesCutter(d));  // "0" and "0"
@@ -171,19 +181,7 @@ TEST(CamSettingsFile, TheOutputIntervalOnTheSpareNumber) {
                {std::nullopt, 99, cam::kDefaultStepChoice, " 99 "}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written);
-    Fixture w;
-    w.s.SpareValue = c.spare;
-    w.s.StepChoice = c.step;
-    CamShownData shown = Shown(p, 2);
-    shown.CutterTied = c.tied;
-    const std::vector<std::string> lines = Lines(ComposeCamSettings(w.s, shown, w.st));
-    EXPECT_EQ(lines[spareLine], c.written);
-    Fixture r;
-    r.data = NewCamData(p.ItemCount());
-    ApplyCamSettings(lines, p, r.s, r.data, r.st);
-    EXPECT_EQ(r.s.StepChoice, c.step);
-    EXPECT_EQ(r.data.CutterTied, c.tied);
-    EXPECT_EQ(Lines(ComposeCamSettings(r.s, ShownDataOf(r.data), r.st)), lines);
+    ExpectSpareNumberRoundTrip(p, spareLine, c.tied, c.spare, c.step, c.written);
   }
 }
 
