@@ -363,6 +363,9 @@ class Walker {
   // The folder and name the save offers now (its dialog cancelled) and the
   // COPY text: what the window shows nowhere else of its document.
   std::string ProbeDocument();
+  // Gives the fresh window on the saved file the view of the walked one:
+  // what no file keeps (the window's own sameView) and the pages shown.
+  void ShowAsWalked(QWidget& fresh, const WindowState& walked);
   void CheckSaveAndOpen();    // b and f
   void CheckUndoAndRedo();    // c
   void CheckEndAndContinue(); // e
@@ -1214,6 +1217,12 @@ std::string Walker::CopyText(QWidget& window) {
   return platform_.clipboard;
 }
 
+void Walker::ShowAsWalked(QWidget& fresh, const WindowState& walked) {
+  if (target_.profile.sameView) target_.profile.sameView(*window_, fresh);
+  Settle();
+  ChooseSamePages(fresh, walked);
+}
+
 void Walker::CheckSaveAndOpen() {
   auto* menus = dynamic_cast<StandardMenuItems*>(window_.get());
   if (target_.kind.empty() || !menus || !menus->MnuSave) return;
@@ -1249,9 +1258,7 @@ void Walker::CheckSaveAndOpen() {
   for (size_t i = shown; i < platform_.messages.size(); ++i) {
     if (platform_.messages[i].prompt != kOpenDoneMessage) messages += "  message: " + platform_.messages[i].prompt + "\n";
   }
-  if (target_.profile.sameView) target_.profile.sameView(*window_, *fresh);
-  Settle();
-  ChooseSamePages(*fresh, walked);
+  ShowAsWalked(*fresh, walked);
   const WindowState opened = Capture(*fresh, target_.profile);
   if (auto d = Compare(walked, opened, InputParts(), 'b', target_.profile, true); !d.empty()) {
     Fail('b', "保存, then 開く of that file in a fresh window gives another window\n" + messages +
@@ -1285,9 +1292,7 @@ void Walker::CheckSaveAndOpen() {
     ++checks_;
     if (target_.calculate) target_.calculate(*fresh);
     Settle();
-    if (target_.profile.sameView) target_.profile.sameView(*window_, *fresh);
-    Settle();
-    ChooseSamePages(*fresh, walked);
+    ShowAsWalked(*fresh, walked);
     const WindowState calculated = Capture(*fresh, target_.profile);
     auto d = Compare(walked, calculated, {Part::Result, Part::Output, Part::Input}, 'f', target_.profile, true);
     // The COPY text lists boxes as typed (「15.50」) where a read shows the

@@ -146,15 +146,8 @@ void CaptureWidget(QWidget* w, const WalkProfile& profile, WindowState& state) {
         const QTableWidgetItem* item = table->item(r, c);
         QString text = item ? item->text() : QString();
         // A cell under an open row editor shows the user the editor's text.
-        Part cellPart = part;
-        if (QWidget* editor = item && table->isVisible() ? EditorAt(table, editors, *item) : nullptr) {
-          text = EditorText(editor);
-          // A text that is no number is not the row's: what the row holds
-          // after it is the window's own rule, not compared.
-          bool number = false;
-          text.trimmed().toDouble(&number);
-          if (!number && !qobject_cast<QComboBox*>(editor)) cellPart = Part::Editor;
-        }
+        QWidget* editor = item && table->isVisible() ? EditorAt(table, editors, *item) : nullptr;
+        if (editor) text = EditorText(editor);
         // Blanks at a cell's ends only place its number; a number typed
         // into a row editor shows in the table's own form, rounded, once
         // the row is taken, and a read writes it in another (1.2e-05 for
@@ -164,6 +157,9 @@ void CaptureWidget(QWidget* w, const WalkProfile& profile, WindowState& state) {
         bool number = false;
         const double value = text.toDouble(&number);
         if (number && part == Part::Input) text = QString::number(value, 'g', 5);
+        // A text that is no number in a row editor is not the row's: what
+        // the row holds after it is the window's own rule, not compared.
+        const Part cellPart = editor && !number && !qobject_cast<QComboBox*>(editor) ? Part::Editor : part;
         if (text.isEmpty() && cellPart != Part::Editor) continue;
         const std::string at = "@" + std::to_string(r) + "," + std::to_string(c);
         state[path + at] = {cellPart, name + at, Utf8(text), table->isVisible()};
